@@ -1,0 +1,19 @@
+#pragma once
+
+// Notices that a calculation raises for the user while it goes on (a value it
+// had to limit, an input it replaced). The engine shows no windows: the
+// program installs a notifier that puts the text in a message box, tests
+// install one that records it. With none installed, notices are dropped.
+
+#include <string>
+
+class Notifier {
+  public:
+    virtual ~Notifier() = default;
+    virtual void Notify(const std::string& message) = 0;
+};
+
+// Installs the notifier the models report through (nullptr: none); returns the previous one.
+Notifier* SetNotifier(Notifier* notifier);
+// Passes a notice to the installed notifier, if any.
+void Notify(const std::string& message);
