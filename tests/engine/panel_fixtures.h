@@ -1,0 +1,132 @@
+#pragma once
+
+// Materials and panels shared by the panel tests.
+
+#include "engine/construction_records.h"
+#include "engine/construction_state.h"
+
+#include <initializer_list>
+
+namespace panel_fixtures {
+
+inline TSheetMaterial Sheet(double density, double youngsModulus, double thickness, double eta)
+{
+    TSheetMaterial s;
+    s.Density = density;
+    s.YoungsModulus = youngsModulus;
+    s.Thickness = thickness;
+    s.eta = eta;
+    s.PoissonsRatio = 0.3;
+    return s;
+}
+
+inline TPlate Layer(const TSheetMaterial& sheet, int linings = 1, MatType sort = MatType::Isotropic)
+{
+    TPlate p;
+    p.SideA = sheet;
+    p.SideB = sheet;
+    p.NumberOfLinings = linings;
+    p.Sort = sort;
+    p.Lx = 2.7;
+    p.Ly = 4.0;
+    return p;
+}
+
+inline TMultiLayer Panel(std::initializer_list<TPlate> layers)
+{
+    TMultiLayer m;
+    int i = 0;
+    for (const TPlate& p : layers)
+        m.Layers[i++] = p;
+    return m;
+}
+
+// 12.5 mm gypsum board, 6 mm float glass, 0.7 mm steel.
+inline TSheetMaterial Gypsum()
+{
+    return Sheet(690.0, 2.5e9, 0.0125, 0.01);
+}
+inline TSheetMaterial Glass()
+{
+    return Sheet(2500.0, 7.0e10, 0.006, 0.005);
+}
+inline TSheetMaterial Steel(double t = 0.0007)
+{
+    return Sheet(7850.0, 2.0e11, t, 0.002);
+}
+
+inline TPlate Trapezoidal(int linings = 1)
+{
+    TPlate p = Layer(Steel(), linings, MatType::Trapezoidal);
+    p.Profile.RibW = 0.04;
+    p.Profile.RibL = 0.2;
+    p.Profile.RibH = 0.035;
+    p.Profile.RibV = 0.1;
+    return p;
+}
+
+inline TPlate Corrugated()
+{
+    TPlate p = Layer(Steel(), 1, MatType::Corrugated);
+    p.Profile.RibW = 0.03;
+    p.Profile.RibL = 0.076;
+    p.Profile.RibH = 0.018;
+    p.Profile.RibV = 0.03;
+    return p;
+}
+
+inline TPlate CompositeDeck()
+{
+    TPlate p = Layer(Sheet(2350.0, 2.5e10, 0.15, 0.01), 1, MatType::CompositeSteelFloor);
+    p.Profile.RibW = 0.12;
+    p.Profile.RibL = 0.3;
+    p.Profile.RibH = 0.055;
+    p.Profile.RibV = 0.1;
+    return p;
+}
+
+// Steel skins on a foam core: sort ElasticCore or InElasticCore.
+inline TPlate Sandwich(MatType sort)
+{
+    TPlate p = Layer(Steel(0.0005), 1, sort);
+    p.Core.Density = 40.0;
+    p.Core.E = 5.0e6;
+    p.Core.eta = 0.05;
+    p.Core.PoissonsRatio = 0.3;
+    p.Core.T = 0.05;
+    p.Core.Plateau = 10.0;
+    return p;
+}
+
+inline TPlate Orthotropic(double ratio)
+{
+    TPlate p = Layer(Sheet(600.0, 1.0e10, 0.018, 0.01), 1, MatType::Orthotropic);
+    p.OrthoRatio = ratio;
+    return p;
+}
+
+// Sets the partition for one test and restores it afterwards.
+class PartitionScope {
+  public:
+    PartitionScope(double height = 2.7, double length = 4.0, bool sewell = false, bool edgeDamping = false)
+        : saved_(Partition), savedLamWindle_(UseLamWindle)
+    {
+        Partition.Height = height;
+        Partition.Length = length;
+        Partition.SewellsCorrection = sewell;
+        Partition.EdgeDamping = edgeDamping;
+    }
+    ~PartitionScope()
+    {
+        Partition = saved_;
+        UseLamWindle = savedLamWindle_;
+    }
+    PartitionScope(const PartitionScope&) = delete;
+    PartitionScope& operator=(const PartitionScope&) = delete;
+
+  private:
+    TPartition saved_;
+    bool savedLamWindle_;
+};
+
+} // namespace panel_fixtures
