@@ -1,0 +1,40 @@
+#pragma once
+
+// Numbers as text, independent of the process locale. Files always carry the
+// point as decimal mark; the readers also take a comma, so a file saved under
+// a decimal-comma setting by an older release still opens. Grids and the
+// clipboard may pass their own separator to the formatters.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// General format: the shortest of fixed and exponent notation with at most
+// `precision` significant digits and no trailing zeros ("0.5", "2500000000",
+// "1.5E-7", "1E20"). Exponent notation is used below 0.00001 and when the
+// integer part needs more than `precision` digits. Throws EngineError for
+// NaN or infinity.
+std::string FormatGeneral(double value, int precision = 15, char decimalSeparator = '.');
+
+// Fixed format: `decimals` decimals, the value rounded to at most `precision`
+// significant digits ("2500.0" for Fixed(8, 1), "0.01250" for Fixed(8, 5)).
+// When the integer part needs more than `precision` digits the value falls
+// back to exponent notation with `precision` significant digits. Throws
+// EngineError for NaN or infinity.
+std::string FormatFixed(double value, int precision, int decimals, char decimalSeparator = '.');
+
+// A real in plain or exponent notation with "." or "," as decimal mark,
+// surrounded by optional blanks. No group separators, no "inf" or "nan";
+// a value out of the range of double is refused.
+std::optional<double> ParseReal(std::string_view text);
+
+// A decimal integer of 32 bits with an optional sign, surrounded by optional blanks.
+std::optional<std::int32_t> ParseInteger(std::string_view text);
+
+// "True" or "False" in any case, or an integer (0 false, any other true).
+std::optional<bool> ParseBoolean(std::string_view text);
+
+// The two ways files write a Boolean: "-1"/"0" and "True"/"False".
+std::string_view BoolToMinusOne(bool value);
+std::string_view BoolToTrueFalse(bool value);
