@@ -1,0 +1,15 @@
+#include "engine/program_state.h"
+
+std::string ProgramVersion;
+int ProgramRelease = 0;
+int ProgramVersionNumber = 0;
+std::string FileVersion;
+int FileRelease = 0;
+
+TProgramState ProgramState;
+bool ReferenceSpectrum = false;
+bool ReferenceSpectrum2 = false;
+bool ShowFlanking = false;
+bool UseCustomLogo = false;
+bool UseUnicode = false;
+std::uint8_t Language = 0;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The program's identity, the state of the main window that a project file keeps, and
+// the display options that live for the whole run.
+
+// The pages and choices of the main window, saved with a project.
+struct TProgramState {
+    int ConstructionTab = 0;
+    int ResultsTab = 0;
+    std::uint8_t ConstructionType = 0;
+    std::uint8_t GlazingType = 0;
+    bool EvaluationASTM_or_ISO = false;
+    std::uint8_t Units = 0;
+    int ISOcorrectionsFreqRange = 0; // the C and Ctr range type
+};
+
+extern std::string ProgramVersion; // at most 4 characters, e.g. "8.0"
+extern int ProgramRelease;
+extern int ProgramVersionNumber; // VersionNumber of the two above
+extern std::string FileVersion;  // version and release of the last opened project file
+extern int FileRelease;
+
+extern TProgramState ProgramState;
+extern bool ReferenceSpectrum; // whether the two user reference spectra are shown
+extern bool ReferenceSpectrum2;
+extern bool ShowFlanking;
+extern bool UseCustomLogo;
+extern bool UseUnicode;
+
+// Interface language: 0 English, 1 French, 2 German, 3 Spanish, 4 Swedish, 5 Polish,
+// 6 Traditional Chinese, 7 Hungarian.
+extern std::uint8_t Language;

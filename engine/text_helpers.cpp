@@ -1,0 +1,100 @@
+#include "engine/text_helpers.h"
+
+#include "engine/engine_error.h"
+#include "engine/number_text.h"
+
+namespace {
+
+double ReadPart(std::string_view part, char separator)
+{
+    if (const auto value = ParseReal(part, std::string_view(&separator, 1)))
+        return *value;
+    throw EngineError("'" + std::string(part) + "' is not a valid floating point value");
+}
+
+double Divide(double numerator, double denominator)
+{
+    if (denominator == 0.0)
+        throw EngineError("Floating point division by zero");
+    return numerator / denominator;
+}
+
+int Digit(std::string_view text, std::size_t position)
+{
+    if (position >= text.size() || text[position] < '0' || text[position] > '9') {
+        const std::string shown = position < text.size() ? std::string(1, text[position]) : std::string();
+        throw EngineError("'" + shown + "' is not a valid integer value");
+    }
+    return text[position] - '0';
+}
+
+} // namespace
+
+double FractionTextToFloat(std::string_view text, char separator)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    const auto blank = text.find(' ');
+    const auto slash = text.find('/');
+    if (blank != std::string_view::npos && slash != std::string_view::npos) {
+        const auto whole = text.substr(0, blank + 1);
+        const auto numerator = blank < slash ? text.substr(blank + 1, slash - blank - 1) : std::string_view();
+        const auto denominator = text.substr(slash + 1);
+        if (blank > slash) // "1/2 3": the whole part holds the slash
+            return ReadPart(whole, separator);
+        return Divide(ReadPart(numerator, separator), ReadPart(denominator, separator)) +
+               ReadPart(whole, separator);
+    }
+    if (slash != std::string_view::npos)
+        return Divide(ReadPart(text.substr(0, slash), separator), ReadPart(text.substr(slash + 1), separator));
+    return ReadPart(text, separator);
+}
+
+std::string StripLeadingNumber(std::string_view text)
+{
+    const auto isNumberPart = [](char c) { return c == ' ' || c == '"' || c == '.' || c == '/' || (c >= '0' && c <= '9'); };
+    while (!text.empty() && isNumberPart(text.front()))
+        text.remove_prefix(1);
+    return std::string(text);
+}
+
+std::string CommaToPoint(std::string_view text)
+{
+    std::string s(text);
+    if (const auto comma = s.find(','); comma != std::string::npos)
+        s[comma] = '.';
+    return s;
+}
+
+int VersionNumber(std::string_view version, std::string_view release)
+{
+    const int major = Digit(version, 0);
+    const int minor = Digit(version, 2);
+    const std::string_view first = release.substr(0, 3);
+    int releaseNumber = 0;
+    if (first.find_first_not_of(' ') != std::string_view::npos)
+        releaseNumber = static_cast<int>(TextToInteger(first));
+    return major * 1000 + minor * 100 + releaseNumber;
+}
+
+std::size_t Utf8Length(std::string_view text)
+{
+    std::size_t length = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80)
+            ++length;
+    return length;
+}
+
+std::string CutToLength(std::string_view text, std::size_t count)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (characters == count)
+                return std::string(text.substr(0, i));
+            ++characters;
+        }
+    }
+    return std::string(text);
+}
