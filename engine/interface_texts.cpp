@@ -12,4 +12,7 @@ constexpr InterfaceTextEntry Entries[] = {
 
 } // namespace
 
-std::span<const InterfaceTextEntry> InterfaceTextEntries() { return Entries; }
+std::span<const InterfaceTextEntry> InterfaceTextEntries()
+{
+    return Entries;
+}

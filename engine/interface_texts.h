@@ -26,13 +26,16 @@ struct TPrintOut {
 
 // The panel names, indexed by panel number 1 to 8.
 class TPanelNames {
-public:
+  public:
     static constexpr int First = 1;
     static constexpr int Last = 8;
     std::string& operator[](int panel) { return names_.at(static_cast<std::size_t>(panel - First)); }
-    const std::string& operator[](int panel) const { return names_.at(static_cast<std::size_t>(panel - First)); }
+    const std::string& operator[](int panel) const
+    {
+        return names_.at(static_cast<std::size_t>(panel - First));
+    }
 
-private:
+  private:
     std::array<std::string, Last - First + 1> names_;
 };
 

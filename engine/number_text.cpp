@@ -72,7 +72,10 @@ std::string FixedDecimals(double value, int decimals, char separator)
     return s;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 std::string_view TrimBlanks(std::string_view text)
 {

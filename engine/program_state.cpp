@@ -1,9 +1,9 @@
 #include "engine/program_state.h"
 
-std::string ProgramVersion;
+ShortString<4> ProgramVersion;
 int ProgramRelease = 0;
 int ProgramVersionNumber = 0;
-std::string FileVersion;
+ShortString<4> FileVersion;
 int FileRelease = 0;
 
 TProgramState ProgramState;

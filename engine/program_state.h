@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/short_string.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,10 +19,10 @@ struct TProgramState {
     int ISOcorrectionsFreqRange = 0; // the C and Ctr range type
 };
 
-extern std::string ProgramVersion; // at most 4 characters, e.g. "8.0"
+extern ShortString<4> ProgramVersion; // e.g. "8.0"
 extern int ProgramRelease;
-extern int ProgramVersionNumber; // VersionNumber of the two above
-extern std::string FileVersion;  // version and release of the last opened project file
+extern int ProgramVersionNumber;   // VersionNumber of the two above
+extern ShortString<4> FileVersion; // version and release of the last opened project file
 extern int FileRelease;
 
 extern TProgramState ProgramState;

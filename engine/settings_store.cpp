@@ -5,9 +5,9 @@
 
 bool MemorySettingsStore::NoCase::operator()(const std::string& a, const std::string& b) const
 {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) < std::tolower(y);
-    });
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
 }
 
 std::optional<std::string> MemorySettingsStore::Read(const std::string& name) const
@@ -17,9 +17,13 @@ std::optional<std::string> MemorySettingsStore::Read(const std::string& name) co
     return std::nullopt;
 }
 
-void MemorySettingsStore::Write(const std::string& name, const std::string& value) { values_[name] = value; }
+void MemorySettingsStore::Write(const std::string& name, const std::string& value)
+{
+    values_[name] = value;
+}
 
-std::filesystem::path MachineDataFolder(const SettingsStore& settings, const std::filesystem::path& programFolder)
+std::filesystem::path MachineDataFolder(const SettingsStore& settings,
+                                        const std::filesystem::path& programFolder)
 {
     if (const auto stored = settings.Read(MachineDataFolderSetting); stored && !stored->empty())
         return *stored;

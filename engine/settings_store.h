@@ -9,18 +9,18 @@
 // group, names compared without regard to case. The desktop program keeps them with the
 // platform's settings service; tests and tools use MemorySettingsStore.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual std::optional<std::string> Read(const std::string& name) const = 0;
     virtual void Write(const std::string& name, const std::string& value) = 0;
 };
 
 class MemorySettingsStore : public SettingsStore {
-public:
+  public:
     std::optional<std::string> Read(const std::string& name) const override;
     void Write(const std::string& name, const std::string& value) override;
 
-private:
+  private:
     struct NoCase {
         bool operator()(const std::string& a, const std::string& b) const;
     };
@@ -40,4 +40,5 @@ inline constexpr const char* MachineDataFolderSetting = "MachineDataFolder";
 
 // The machine data folder: the setting MachineDataFolder when it is stored, else the
 // "share" folder beside the program's folder (<prefix>/share for <prefix>/bin).
-std::filesystem::path MachineDataFolder(const SettingsStore& settings, const std::filesystem::path& programFolder);
+std::filesystem::path MachineDataFolder(const SettingsStore& settings,
+                                        const std::filesystem::path& programFolder);

@@ -46,13 +46,16 @@ double FractionTextToFloat(std::string_view text, char separator)
                ReadPart(whole, separator);
     }
     if (slash != std::string_view::npos)
-        return Divide(ReadPart(text.substr(0, slash), separator), ReadPart(text.substr(slash + 1), separator));
+        return Divide(ReadPart(text.substr(0, slash), separator),
+                      ReadPart(text.substr(slash + 1), separator));
     return ReadPart(text, separator);
 }
 
 std::string StripLeadingNumber(std::string_view text)
 {
-    const auto isNumberPart = [](char c) { return c == ' ' || c == '"' || c == '.' || c == '/' || (c >= '0' && c <= '9'); };
+    const auto isNumberPart = [](char c) {
+        return c == ' ' || c == '"' || c == '.' || c == '/' || (c >= '0' && c <= '9');
+    };
     while (!text.empty() && isNumberPart(text.front()))
         text.remove_prefix(1);
     return std::string(text);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+// Display units. Quantities are held in SI units; a window shows the SI value times
+// the factor of its kind and writes back the typed value divided by it.
+
+extern std::uint8_t UnitsOfMeasurement; // 0 metric, 1 imperial
+
+extern double LengthFactor; // m to displayed thickness (mm or in)
+extern double SurfaceMassFactor;
+extern double DensityFactor;
+extern double ModulusFactor;
+extern double DimensionFactor; // m to displayed room and panel dimensions (m or ft)
+extern double VolumeFactor;
+extern double RainfallRateFactor;
+extern double VelocityFactor;
+extern double ThermalFactor;
+extern double FlowResistivityFactor;
+extern int ThicknessDecimals;      // decimals of displayed thicknesses
+extern double DefaultStudSpacing;  // m
+extern double DefaultJoistSpacing; // m
+
+// Sets the factors, the unit labels of the interface text table and the default
+// dimensions for UnitsOfMeasurement, and resets the depths of Cavities 1, 2, 4 and 5
+// to the round values of the unit system. "(dB)" is set whatever the units; any value
+// other than 0 or 1 changes nothing else.
+void SetUnitLabels();
