@@ -7,7 +7,7 @@ namespace {
 
 double ReadPart(std::string_view part, char separator)
 {
-    if (const auto value = ParseReal(part, std::string_view(&separator, 1)))
+    if (const auto value = ParseRealWithSeparator(part, separator))
         return *value;
     throw EngineError("'" + std::string(part) + "' is not a valid floating point value");
 }
