@@ -150,7 +150,7 @@ std::string FormatFixed(double value, int precision, int decimals, char decimalS
     return PlainText(value < 0, decimal.digits, decimal.exponent, decimals, decimalSeparator);
 }
 
-std::optional<double> ParseReal(std::string_view text)
+std::optional<double> ParseReal(std::string_view text, std::string_view separators)
 {
     text = Trim(text);
     std::string plain;
@@ -167,7 +167,7 @@ std::optional<double> ParseReal(std::string_view text)
         if (IsDigit(c)) {
             plain += c;
             ++mantissaDigits;
-        } else if ((c == '.' || c == ',') && !mark) {
+        } else if (separators.find(c) != std::string_view::npos && !mark) {
             plain += '.';
             mark = true;
         } else {

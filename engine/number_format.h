@@ -24,10 +24,11 @@ std::string FormatGeneral(double value, int precision = 15, char decimalSeparato
 // EngineError for NaN or infinity.
 std::string FormatFixed(double value, int precision, int decimals, char decimalSeparator = '.');
 
-// A real in plain or exponent notation with "." or "," as decimal mark,
-// surrounded by optional blanks. No group separators, no "inf" or "nan";
-// a value out of the range of double is refused.
-std::optional<double> ParseReal(std::string_view text);
+// A real in plain or exponent notation whose decimal mark is any one character
+// of `separators` (the point or the comma unless told), surrounded by optional
+// blanks. No group separators, no "inf" or "nan"; a value out of the range of
+// double is refused.
+std::optional<double> ParseReal(std::string_view text, std::string_view separators = ".,");
 
 // A decimal integer of 32 bits with an optional sign, surrounded by optional blanks.
 std::optional<std::int32_t> ParseInteger(std::string_view text);

@@ -1,7 +1,21 @@
 #include "engine/xml_helpers.h"
 
 #include "engine/engine_error.h"
-#include "engine/number_text.h"
+#include "engine/number_format.h"
+
+#include <cmath>
+
+namespace {
+
+std::string Path(std::string_view where, const char* name)
+{
+    std::string path(where);
+    path += '/';
+    path += name;
+    return path;
+}
+
+} // namespace
 
 void AddXmlAttribute(pugi::xml_node element, const char* name, std::string_view value)
 {
@@ -15,18 +29,81 @@ pugi::xml_node AddXmlTextElement(pugi::xml_node parent, const char* name, std::s
     return element;
 }
 
-pugi::xml_node RootChild(const pugi::xml_document& document, int index)
+ProjectHeader WriteProjectHeaderXml(pugi::xml_document& document)
+{
+    document.reset();
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version").set_value("1.0");
+    pugi::xml_node application = document.append_child(pugi::node_pi);
+    application.set_name("mso-application");
+    application.set_value("progid=\"Excel.Sheet\"");
+
+    ProjectHeader header;
+    header.Root = document.append_child("OrvelConstruction");
+    AddXmlAttribute(header.Root, "xmlns", "urn:schemas-microsoft-com:office:spreadsheet");
+    AddXmlAttribute(header.Root, "xmlns:o", "urn:schemas-microsoft-com:office:office");
+    AddXmlAttribute(header.Root, "xmlns:x", "urn:schemas-microsoft-com:office:excel");
+    AddXmlAttribute(header.Root, "xmlns:ss", "urn:schemas-microsoft-com:office:spreadsheet");
+    AddXmlAttribute(header.Root, "xmlns:html", "http://www.w3.org/TR/REC-html40");
+    header.Header = header.Root.append_child("Header");
+    return header;
+}
+
+pugi::xml_node AddXmlGeneral(pugi::xml_node parent, const char* name, double value)
+{
+    if (!std::isfinite(value))
+        throw EngineError(std::string("Cannot write \"") + name + "\": the value is not a finite number");
+    return AddXmlTextElement(parent, name, FormatGeneral(value));
+}
+
+pugi::xml_node AddXmlFixed(pugi::xml_node parent, const char* name, double value, int precision, int decimals)
+{
+    if (!std::isfinite(value))
+        throw EngineError(std::string("Cannot write \"") + name + "\": the value is not a finite number");
+    return AddXmlTextElement(parent, name, FormatFixed(value, precision, decimals));
+}
+
+pugi::xml_node AddXmlInteger(pugi::xml_node parent, const char* name, std::int64_t value)
+{
+    return AddXmlTextElement(parent, name, std::to_string(value));
+}
+
+pugi::xml_node AddXmlBoolMinusOne(pugi::xml_node parent, const char* name, bool value)
+{
+    return AddXmlTextElement(parent, name, BoolToMinusOne(value));
+}
+
+pugi::xml_node AddXmlBoolTrueFalse(pugi::xml_node parent, const char* name, bool value)
+{
+    return AddXmlTextElement(parent, name, BoolToTrueFalse(value));
+}
+
+pugi::xml_node ElementChild(pugi::xml_node element, int index)
 {
     if (index < 0)
         return {};
     int i = 0;
-    for (pugi::xml_node child : document.document_element().children()) {
+    for (pugi::xml_node child : element.children()) {
         if (child.type() != pugi::node_element)
             continue;
         if (i++ == index)
             return child;
     }
     return {};
+}
+
+pugi::xml_node RootChild(const pugi::xml_document& document, int index)
+{
+    return ElementChild(document.document_element(), index);
+}
+
+void ThrowFormatError(std::string_view where, std::string_view what)
+{
+    std::string message = "Format error in ";
+    message += where;
+    message += ": ";
+    message += what;
+    throw EngineError(message);
 }
 
 std::optional<std::string> ReadChildText(pugi::xml_node element, const char* name, std::string_view where)
@@ -39,8 +116,7 @@ std::optional<std::string> ReadChildText(pugi::xml_node element, const char* nam
         if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata)
             text += part.value();
         else if (part.type() == pugi::node_element)
-            throw EngineError("Format error in " + std::string(where) + "/" + name +
-                              ": the element holds elements instead of a value");
+            ThrowFormatError(Path(where, name), "the element holds elements instead of a value");
     }
     return text;
 }
@@ -52,6 +128,63 @@ std::optional<double> ReadChildReal(pugi::xml_node element, const char* name, st
         return std::nullopt;
     if (const auto value = ParseReal(*text))
         return value;
-    throw EngineError("Format error in " + std::string(where) + "/" + name + ": '" + *text +
-                      "' is not a valid floating point value");
+    ThrowFormatError(Path(where, name), "'" + *text + "' is not a valid floating point value");
+}
+
+std::optional<std::int32_t> ReadChildInteger(pugi::xml_node element, const char* name, std::string_view where,
+                                             std::int64_t lo, std::int64_t hi)
+{
+    const auto text = ReadChildText(element, name, where);
+    if (!text)
+        return std::nullopt;
+    const auto value = ParseInteger(*text);
+    if (!value)
+        ThrowFormatError(Path(where, name), "'" + *text + "' is not a valid integer value");
+    if (*value < lo || *value > hi)
+        ThrowFormatError(Path(where, name), std::to_string(*value) + " is out of the range " +
+                                                std::to_string(lo) + " to " + std::to_string(hi));
+    return value;
+}
+
+std::optional<bool> ReadChildBoolean(pugi::xml_node element, const char* name, std::string_view where)
+{
+    const auto text = ReadChildText(element, name, where);
+    if (!text)
+        return std::nullopt;
+    if (const auto value = ParseBoolean(*text))
+        return value;
+    ThrowFormatError(Path(where, name), "'" + *text + "' is not a valid Boolean value");
+}
+
+void XmlValueReader::Missing(const char* name) const
+{
+    ThrowFormatError(Path(where_, name), "the value is missing");
+}
+
+std::string XmlValueReader::Text(const char* name) const
+{
+    if (auto text = ReadChildText(element_, name, where_))
+        return *text;
+    Missing(name);
+}
+
+double XmlValueReader::Real(const char* name) const
+{
+    if (const auto value = ReadChildReal(element_, name, where_))
+        return *value;
+    Missing(name);
+}
+
+std::int32_t XmlValueReader::Integer(const char* name, std::int64_t lo, std::int64_t hi) const
+{
+    if (const auto value = ReadChildInteger(element_, name, where_, lo, hi))
+        return *value;
+    Missing(name);
+}
+
+bool XmlValueReader::Boolean(const char* name) const
+{
+    if (const auto value = ReadChildBoolean(element_, name, where_))
+        return *value;
+    Missing(name);
 }

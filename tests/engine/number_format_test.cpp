@@ -123,6 +123,8 @@ TEST(NumberFormat, RealsReadWithPointOrComma)
         ASSERT_TRUE(parsed.has_value()) << text;
         EXPECT_DOUBLE_EQ(*parsed, value) << text;
     }
+    EXPECT_EQ(ParseReal("0,5", "."), std::nullopt);
+    EXPECT_EQ(ParseReal("0,5", ","), 0.5);
     const char* bad[] = {"",   " ",  "abc",  "1.2.3", "1,234.5", "1 000", "nan",   "inf",   "-inf",
                          "1e", "e5", "0x10", "--1",   "+-1",     ".",     "1e400", "12abc", "1.5 2"};
     for (const char* text : bad)
