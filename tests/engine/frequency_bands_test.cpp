@@ -6,11 +6,14 @@
 
 TEST(FrequencyBands, FrequencyMapsToBandAndPoint)
 {
-    struct Case { double f; int band; int point; };
+    struct Case {
+        double f;
+        int band;
+        int point;
+    };
     const Case cases[] = {
-        {20, 1, 0},   {25, 1, 4},     {31.5, 1, 8},  {50, 3, 16},   {100, 7, 28},
-        {125, 7, 32}, {1000, 17, 68}, {1250, 17, 72}, {5000, 23, 96}, {20000, 27, 120},
-        {25000, 27, 120}, {10, 1, 0},
+        {20, 1, 0},     {25, 1, 4},     {31.5, 1, 8},   {50, 3, 16},      {100, 7, 28},     {125, 7, 32},
+        {1000, 17, 68}, {1250, 17, 72}, {5000, 23, 96}, {20000, 27, 120}, {25000, 27, 120}, {10, 1, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FrequencyToBandIndex(c.f), c.band) << c.f;
