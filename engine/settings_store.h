@@ -5,6 +5,12 @@
 #include <optional>
 #include <string>
 
+// Where the desktop program keeps its settings: organisation, application and the group
+// within them that holds every value.
+inline constexpr const char* SettingsOrganisation = "Quenby";
+inline constexpr const char* SettingsApplication = "Orvel80";
+inline constexpr const char* SettingsGroup = "8.0.0.0";
+
 // The program's stored settings: string values by name within the program's settings
 // group, names compared without regard to case. The desktop program keeps them with the
 // platform's settings service; tests and tools use MemorySettingsStore.

@@ -38,10 +38,10 @@ double FractionTextToFloat(std::string_view text, char separator)
     const auto slash = text.find('/');
     if (blank != std::string_view::npos && slash != std::string_view::npos) {
         const auto whole = text.substr(0, blank + 1);
-        const auto numerator = blank < slash ? text.substr(blank + 1, slash - blank - 1) : std::string_view();
-        const auto denominator = text.substr(slash + 1);
-        if (blank > slash) // "1/2 3": the whole part holds the slash
+        if (slash < blank) // "1/2 3": the whole part "1/2 " is no number, so this raises the error
             return ReadPart(whole, separator);
+        const auto numerator = text.substr(blank + 1, slash - blank - 1);
+        const auto denominator = text.substr(slash + 1);
         return Divide(ReadPart(numerator, separator), ReadPart(denominator, separator)) +
                ReadPart(whole, separator);
     }
