@@ -1,0 +1,174 @@
+#include "engine/engine_error.h"
+#include "engine/program_data_xml.h"
+#include "engine/xml_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Keeps the program-state globals of the process as they were.
+class ProgramDataXml : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ProgramVersion = "8.0";
+        ProgramRelease = 12;
+        Language = 3;
+        ReferenceSpectrum = true;
+        ReferenceSpectrum2 = false;
+        FileVersion = "";
+        FileRelease = 0;
+    }
+    void TearDown() override
+    {
+        ProgramVersion = savedVersion_;
+        ProgramRelease = savedRelease_;
+        Language = savedLanguage_;
+        ReferenceSpectrum = savedReference1_;
+        ReferenceSpectrum2 = savedReference2_;
+        FileVersion = savedFileVersion_;
+        FileRelease = savedFileRelease_;
+    }
+
+    static TProgramState Sample()
+    {
+        TProgramState state;
+        state.ConstructionTab = 3;
+        state.ResultsTab = 1;
+        state.ConstructionType = 4;
+        state.GlazingType = 2;
+        state.EvaluationASTM_or_ISO = true;
+        state.Units = 1;
+        state.ISOcorrectionsFreqRange = 2;
+        return state;
+    }
+
+    static std::string Header(const std::string& children)
+    {
+        return "<OrvelConstruction><Header>" + children + "</Header><Construction/></OrvelConstruction>";
+    }
+
+  private:
+    ShortString<4> savedVersion_ = ProgramVersion;
+    int savedRelease_ = ProgramRelease;
+    std::uint8_t savedLanguage_ = Language;
+    bool savedReference1_ = ReferenceSpectrum;
+    bool savedReference2_ = ReferenceSpectrum2;
+    ShortString<4> savedFileVersion_ = FileVersion;
+    int savedFileRelease_ = FileRelease;
+};
+
+const std::string SampleText = "<ProgramData><Version>8.0</Version><Release>12</Release>"
+                               "<EvaluationASTM_or_ISO>-1</EvaluationASTM_or_ISO><Units>1</Units>"
+                               "<ISOcorrectionsFreqRange>2</ISOcorrectionsFreqRange><Language>3</Language>"
+                               "</ProgramData><OrvelState><ConstructionTab>3</ConstructionTab>"
+                               "<ResultsTab>1</ResultsTab><ConstructionType>4</ConstructionType>"
+                               "<GlazingType>2</GlazingType><ReferenceSpectrum>-1</ReferenceSpectrum>"
+                               "<ReferenceSpectrum2>0</ReferenceSpectrum2></OrvelState>";
+
+pugi::xml_document Load(const std::string& text)
+{
+    pugi::xml_document document;
+    EXPECT_TRUE(document.load_string(text.c_str())) << text;
+    return document;
+}
+
+bool SameState(const TProgramState& a, const TProgramState& b)
+{
+    return a.ConstructionTab == b.ConstructionTab && a.ResultsTab == b.ResultsTab &&
+           a.ConstructionType == b.ConstructionType && a.GlazingType == b.GlazingType &&
+           a.EvaluationASTM_or_ISO == b.EvaluationASTM_or_ISO && a.Units == b.Units &&
+           a.ISOcorrectionsFreqRange == b.ISOcorrectionsFreqRange;
+}
+
+TEST_F(ProgramDataXml, WrittenAndReadBack)
+{
+    pugi::xml_document document;
+    const ProjectHeader header = WriteProjectHeaderXml(document);
+    WriteProgramDataXml(Sample(), header.Header);
+    std::ostringstream raw;
+    for (pugi::xml_node child : header.Header.children())
+        child.print(raw, "", pugi::format_raw);
+    EXPECT_EQ(raw.str(), SampleText);
+
+    ReferenceSpectrum = false;
+    ReferenceSpectrum2 = true;
+    Language = 0;
+    TProgramState read;
+    ReadProgramDataXml(read, document, 0);
+    EXPECT_TRUE(SameState(read, Sample()));
+    EXPECT_EQ(FileVersion, "8.0");
+    EXPECT_EQ(FileRelease, 12);
+    EXPECT_TRUE(ReferenceSpectrum);
+    EXPECT_FALSE(ReferenceSpectrum2);
+    EXPECT_EQ(Language, 0); // the file's language is not taken
+}
+
+TEST_F(ProgramDataXml, OlderFilesStopAtTheFirstMissingValue)
+{
+    // ResultsTab missing: what follows it in OrvelState is not read, ProgramData still is.
+    std::string text = SampleText;
+    text.erase(text.find("<ResultsTab>"), std::string("<ResultsTab>1</ResultsTab>").size());
+    text.replace(text.find("<GlazingType>2"), 14, "<GlazingType>junk");
+    text.erase(text.find("<Units>"), std::string("<Units>1</Units>").size());
+    text.replace(text.find("<Version>8.0"), 12, "<Version>7.0.15");
+
+    TProgramState read;
+    read.ResultsTab = 9;
+    read.GlazingType = 1;
+    read.ISOcorrectionsFreqRange = 4;
+    ReadProgramDataXml(read, Load(Header(text)), 0);
+    EXPECT_EQ(read.ConstructionTab, 3);
+    EXPECT_EQ(read.ResultsTab, 9);
+    EXPECT_EQ(read.ConstructionType, 0);
+    EXPECT_EQ(read.GlazingType, 1);
+    EXPECT_TRUE(read.EvaluationASTM_or_ISO);
+    EXPECT_EQ(read.Units, 0);
+    EXPECT_EQ(read.ISOcorrectionsFreqRange, 4);
+    EXPECT_EQ(FileVersion, "7.0."); // cut to four characters
+    EXPECT_EQ(FileRelease, 12);
+
+    // No header at all leaves everything.
+    ReadProgramDataXml(read, Load("<OrvelConstruction/>"), 0);
+    EXPECT_EQ(read.ConstructionTab, 3);
+}
+
+TEST_F(ProgramDataXml, MalformedValuesRaiseAndStoreNothing)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Units>1", "<Units>2"},
+        {"<ISOcorrectionsFreqRange>2", "<ISOcorrectionsFreqRange>5"},
+        {"<ConstructionType>4", "<ConstructionType>6"},
+        {"<GlazingType>2", "<GlazingType>3"},
+        {"<ConstructionTab>3", "<ConstructionTab>-1"},
+        {"<Release>12", "<Release>twelve"},
+        {"<EvaluationASTM_or_ISO>-1", "<EvaluationASTM_or_ISO>yes"},
+        {"<ReferenceSpectrum2>0", "<ReferenceSpectrum2>2.5"},
+    };
+    for (const auto& [from, to] : cases) {
+        std::string text = SampleText;
+        text.replace(text.find(from), from.size(), to);
+        TProgramState read;
+        read.ResultsTab = 7;
+        EXPECT_THROW(ReadProgramDataXml(read, Load(Header(text)), 0), EngineError) << to;
+        EXPECT_EQ(read.ResultsTab, 7) << to;
+        EXPECT_EQ(read.Units, 0) << to;
+        EXPECT_EQ(FileVersion, "") << to;
+        EXPECT_EQ(FileRelease, 0) << to;
+        EXPECT_TRUE(ReferenceSpectrum) << to;
+    }
+    std::string text = SampleText;
+    text.replace(text.find("<Units>1"), 8, "<Units>2");
+    TProgramState read;
+    try {
+        ReadProgramDataXml(read, Load(Header(text)), 0);
+        ADD_FAILURE() << "no error";
+    } catch (const EngineError& error) {
+        EXPECT_STREQ(error.what(), "Format error in ProgramData/Units: 2 is out of the range 0 to 1");
+    }
+}
+
+} // namespace
