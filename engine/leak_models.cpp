@@ -1,7 +1,9 @@
 #include "engine/leak_models.h"
 
 #include "engine/construction_state.h"
+#include "engine/display_units.h"
 #include "engine/engine_error.h"
+#include "engine/interface_texts.h"
 #include "engine/notifier.h"
 #include "engine/number_format.h"
 
@@ -22,10 +24,6 @@ constexpr double EulerGamma = 0.57721;
 // The Mechel slit model holds only for gaps up to about 2 cm.
 constexpr double MechelSlitHeightLimit = 0.021;
 constexpr double MechelSlitLimitedHeight = 0.02;
-
-// TEMPORARY: metric display until the unit factors and labels of the display settings land.
-constexpr double LengthFactor = 1000.0;
-const std::string txtUnitThicknessBracketed = "(mm)";
 
 constexpr int SeriesStepLimit = 10000;
 constexpr double SeriesEndRatio = 1e-7;
@@ -360,7 +358,7 @@ void MechelApertureTL(const TLeakageParameters& lp)
 std::string SlitHeightLimitMessage()
 {
     return "Slit height must be less than " + FormatFixed(MechelSlitHeightLimit * LengthFactor, 5, 3) + " " +
-           txtUnitThicknessBracketed;
+           InterfaceTexts.txtUnitThicknessBracketed;
 }
 
 std::optional<double> InitMechelSlit(TLeakageParameters& lp)

@@ -1,6 +1,7 @@
 #include "engine/leak_models.h"
 
 #include "engine/construction_state.h"
+#include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/notifier.h"
 
@@ -33,6 +34,8 @@ class LeakTest : public ::testing::Test {
         Absorbers[0].FlowResistivity = 10000;
         InitLeakParameters(LeakageParameters, 0.0001, 0.05, 4.7, 0.0001, 0.05);
         previousNotifier = SetNotifier(&notices);
+        UnitsOfMeasurement = 0;
+        SetUnitLabels();
     }
     void TearDown() override
     {
@@ -206,7 +209,7 @@ TEST_F(LeakTest, AMechelSlitTooHighIsLimitedOnceWithANotice)
     EXPECT_DOUBLE_EQ(*shown, 0.02);
     EXPECT_DOUBLE_EQ(lp.height, 0.02);
     ASSERT_EQ(notices.Messages.size(), 1u);
-    EXPECT_EQ(notices.Messages[0].rfind("Slit height must be less than ", 0), 0u);
+    EXPECT_EQ(notices.Messages[0], "Slit height must be less than 21.000 (mm)");
     for (double value : lp.LeakTL)
         EXPECT_TRUE(std::isfinite(value));
 
@@ -218,6 +221,12 @@ TEST_F(LeakTest, AMechelSlitTooHighIsLimitedOnceWithANotice)
     EXPECT_FALSE(CalcLeakTL(lp).has_value());
     EXPECT_DOUBLE_EQ(lp.height, 0.025);
     EXPECT_EQ(notices.Messages.size(), 1u);
+
+    UnitsOfMeasurement = 1; // the limit in the user's units
+    SetUnitLabels();
+    EXPECT_EQ(SlitHeightLimitMessage(), "Slit height must be less than 0.827 (in)");
+    UnitsOfMeasurement = 0;
+    SetUnitLabels();
 }
 
 TEST_F(LeakTest, PositionsFollowTheDialogIndexOfTheLeakKindCalculated)
