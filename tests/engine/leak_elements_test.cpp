@@ -1,0 +1,150 @@
+#include "engine/leak_elements.h"
+
+#include "engine/construction_state.h"
+#include "engine/engine_error.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class LeakElementTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        savedLeak = LeakageParameters;
+        savedHasLeaks = PartitionHasLeaks;
+        savedPartition = Partition;
+    }
+    void TearDown() override
+    {
+        LeakageParameters = savedLeak;
+        PartitionHasLeaks = savedHasLeaks;
+        Partition = savedPartition;
+    }
+
+    // A project file whose header (root child 0) holds the leak element.
+    static std::string Document(const std::string& children)
+    {
+        return "<OrvelConstruction><Header><LeakageParameters>" + children +
+               "</LeakageParameters></Header></OrvelConstruction>";
+    }
+
+    static std::string ValidChildren()
+    {
+        return "<PartitionHasLeaks>-1</PartitionHasLeaks><aperturedepth>0,05</aperturedepth>"
+               "<slitdepth>0.1</slitdepth><height>0.002</height><length>1.5</length><radius>0.004</radius>"
+               "<mass1>2.5</mass1><mass2>0</mass2><LeakType>1</LeakType><ApertureModel>1</ApertureModel>"
+               "<SlitModel>0</SlitModel><APosition>2</APosition><SPosition>1</SPosition>"
+               "<LeakSealed>True</LeakSealed>";
+    }
+
+  private:
+    TLeakageParameters savedLeak;
+    bool savedHasLeaks = false;
+    TPartition savedPartition;
+};
+
+} // namespace
+
+TEST_F(LeakElementTest, WritesEveryValueInOrderAndReadsItBack)
+{
+    TLeakageParameters lp;
+    lp.aperturedepth = 0.05;
+    lp.slitdepth = 0.01;
+    lp.height = 0.0001;
+    lp.length = 4.7;
+    lp.radius = 0.0125;
+    lp.mass1 = 1.5;
+    lp.mass2 = 12;
+    lp.LeakType = SlitLeak;
+    lp.ApertureModel = MechelModel;
+    lp.SlitModel = MechelModel;
+    lp.APosition = 2;
+    lp.SPosition = 1;
+    lp.LeakSealed = true;
+    PartitionHasLeaks = true;
+
+    pugi::xml_document document;
+    pugi::xml_node header = document.append_child("OrvelConstruction").append_child("Header");
+    const pugi::xml_node element = WriteLeakageParametersXml(lp, header);
+    std::string written;
+    for (pugi::xml_node child : element.children())
+        written += std::string(child.name()) + "=" + child.text().get() + ";";
+    EXPECT_EQ(written, "PartitionHasLeaks=-1;aperturedepth=0.05;slitdepth=0.01;height=0.0001;length=4.7;"
+                       "radius=0.0125;mass1=1.5;mass2=12;LeakType=1;ApertureModel=1;SlitModel=1;APosition=2;"
+                       "SPosition=1;LeakSealed=-1;");
+
+    TLeakageParameters read;
+    PartitionHasLeaks = false;
+    ReadLeakageParametersXml(read, document, 0);
+    EXPECT_TRUE(PartitionHasLeaks);
+    EXPECT_EQ(read.radius, 0.0125);
+    EXPECT_EQ(read.length, 4.7);
+    EXPECT_EQ(read.mass2, 12.0);
+    EXPECT_EQ(read.LeakType, SlitLeak);
+    EXPECT_EQ(read.SlitModel, MechelModel);
+    EXPECT_TRUE(read.LeakSealed);
+    EXPECT_EQ(read.APositionIndex, 2);
+    EXPECT_EQ(read.SPositionIndex, 1);
+}
+
+TEST_F(LeakElementTest, AStoredCornerApertureStaysInTheCornerAtTheNextCalculation)
+{
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(Document(ValidChildren()).c_str()));
+    ReadLeakageParametersXml(LeakageParameters, document, 0);
+    EXPECT_EQ(LeakageParameters.aperturedepth, 0.05); // a decimal comma reads as well
+    Partition.Height = 2.7;
+    Partition.Length = 4;
+    LeakageParameters.LeakType = ApertureLeak;
+    LeakageParameters.ApertureModel = GompertsModel;
+    CalcLeakTL(LeakageParameters);
+    EXPECT_EQ(LeakageParameters.APosition, 2);
+}
+
+TEST_F(LeakElementTest, MalformedOrUnknownValuesAreFormatErrorsThatChangeNothing)
+{
+    struct Case {
+        const char* child;
+        const char* badText; // nullptr: the child is left out
+    };
+    const Case cases[] = {
+        {"radius", nullptr},      {"radius", "abc"},       {"height", ""},
+        {"mass1", "1.5.2"},       {"ApertureModel", "2"},  {"SlitModel", "255"},
+        {"SlitModel", "-1"},      {"LeakType", "2"},       {"APosition", "3"},
+        {"SPosition", "2"},       {"LeakSealed", "maybe"}, {"PartitionHasLeaks", nullptr},
+        {"ApertureModel", "1.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.child) + " = " + (c.badText ? c.badText : "(missing)"));
+        std::string children = ValidChildren();
+        const std::string open = "<" + std::string(c.child) + ">";
+        const std::string close = "</" + std::string(c.child) + ">";
+        const auto begin = children.find(open);
+        const auto end = children.find(close) + close.size();
+        children.replace(begin, end - begin, c.badText ? open + c.badText + close : "");
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_string(Document(children).c_str()));
+
+        InitLeakParameters(LeakageParameters, 0.0001, 0.01, 4.7, 0.0001, 0.01);
+        PartitionHasLeaks = false;
+        const TLeakageParameters before = LeakageParameters;
+        try {
+            ReadLeakageParametersXml(LeakageParameters, document, 0);
+            ADD_FAILURE() << "no error";
+        } catch (const EngineError& error) {
+            EXPECT_NE(std::string(error.what()).find("LeakageParameters"), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(PartitionHasLeaks);
+        EXPECT_EQ(LeakageParameters.radius, before.radius);
+        EXPECT_EQ(LeakageParameters.aperturedepth, before.aperturedepth);
+        EXPECT_EQ(LeakageParameters.LeakType, before.LeakType);
+        EXPECT_EQ(LeakageParameters.ApertureModel, before.ApertureModel);
+    }
+
+    pugi::xml_document empty;
+    ASSERT_TRUE(empty.load_string("<OrvelConstruction><Header/></OrvelConstruction>"));
+    EXPECT_THROW(ReadLeakageParametersXml(LeakageParameters, empty, 0), EngineError);
+}
