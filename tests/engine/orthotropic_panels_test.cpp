@@ -1,5 +1,6 @@
 #include "engine/orthotropic_panels.h"
 
+#include "engine/complex_number.h"
 #include "engine/panel_properties.h"
 #include "engine/single_panel.h"
 #include "tests/engine/panel_fixtures.h"
@@ -35,7 +36,22 @@ TPlate ProfileWithRibRatio(double ratio)
 
 } // namespace
 
-TEST(OrthotropicPanels, GaussLegendreRuleIntegratesPolynomialsExactly)
+TEST(OrthotropicPanels, TransmissionCoefficientEqualsTheComplexImpedanceForm)
+{
+    // τ = 1/|1 + Z·cosθ/809.48|² with Z = iωm''·(1 − (1 + iη)·v²·x²).
+    for (double omegaMass : {10.0, 1e3, 1e6})
+        for (double eta : {0.0, 0.01, 0.3})
+            for (double v : {0.01, 0.5, 1.0, 3.0})
+                for (double x : {0.0, 0.2, 0.7, 0.999}) {
+                    const TComplex Q = 1.0 + TComplex::OneI * eta;
+                    const TComplex Z = TComplex::OneI * omegaMass * (1.0 - Q * (v * v * x * x));
+                    const double expected = 1.0 / TComplex::AbsSqr(1.0 + Z * std::sqrt(1.0 - x) / 809.48);
+                    EXPECT_NEAR(PlateTransmissionCoefficient(x, omegaMass, eta, v), expected,
+                                1e-12 * expected);
+                }
+}
+
+TEST(OrthotropicPanels, GaussLegendreRuleMatchesTheClosedFormWithoutBending)
 {
     // With v = 0 the coefficient is 1/(1 + a²(1 − x)): check the rule on it against the closed form.
     const double c = 2.0 * std::numbers::pi * 100.0 * 10.0 / 809.48;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 using namespace panel_fixtures;
 
@@ -78,23 +79,23 @@ std::vector<KindCase> EveryKind()
 
 TEST(SinglePanel, EveryKindGivesFiniteResultsWithPointZeroAtZero)
 {
-    for (bool sewell : {false, true})
-        for (bool lamWindle : {false, true}) {
-            PartitionScope scope(2.7, 4.0, sewell, lamWindle);
-            UseLamWindle = lamWindle;
-            for (const KindCase& c : EveryKind()) {
-                const FinePoints tl = TL(c.panel);
-                EXPECT_EQ(tl[0], 0.0) << c.name;
-                for (int k = 0; k < FinePointCount; ++k)
-                    ASSERT_TRUE(std::isfinite(tl[k])) << c.name << " point " << k;
-                spectrum s{};
-                PointsToThirdTL(tl, s);
-                for (int b = 4; b <= 24; ++b) {
-                    EXPECT_GT(s[b], -10.0) << c.name << " band " << b;
-                    EXPECT_LT(s[b], 120.0) << c.name << " band " << b;
-                }
+    // Every combination of the Sewell, edge-damping and Lam + Windle settings.
+    for (int flags = 0; flags < 8; ++flags) {
+        PartitionScope scope(2.7, 4.0, (flags & 1) != 0, (flags & 2) != 0);
+        UseLamWindle = (flags & 4) != 0;
+        for (const KindCase& c : EveryKind()) {
+            const FinePoints tl = TL(c.panel);
+            EXPECT_EQ(tl[0], 0.0) << c.name;
+            for (int k = 0; k < FinePointCount; ++k)
+                ASSERT_TRUE(std::isfinite(tl[k])) << c.name << " point " << k;
+            spectrum s{};
+            PointsToThirdTL(tl, s);
+            for (int b = 4; b <= 24; ++b) {
+                EXPECT_GT(s[b], -10.0) << c.name << " band " << b;
+                EXPECT_LT(s[b], 120.0) << c.name << " band " << b;
             }
         }
+    }
 }
 
 TEST(SinglePanel, MassLawRisesSixDecibelsPerDoublingOfMass)
