@@ -1,0 +1,266 @@
+#include "databases/editor_lists.h"
+
+#include "databases/regions.h"
+#include "engine/interface_texts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+TAllLists EditorLists;
+TMaterialsFilter MaterialsFilter;
+
+std::array<TTypeName, MatTypeCount> MatTypeNames;
+std::array<TTypeName, MatTypeCount> GlazingTypeNames;
+std::array<TTypeName, FloorCategoryCount> FloorCategoryNames;
+std::array<TTypeName, BaseFloorCount> BaseFloorNames;
+std::array<TTypeName, OrvelDataSourceCount> DataSourceNames;
+std::array<TTypeName, InfillCategoryCount> InfillCategoryNames;
+
+namespace {
+
+std::string Upper(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+bool LessNoCase(const std::string& a, const std::string& b)
+{
+    return Upper(a) < Upper(b);
+}
+
+// What every kind's test shares: manufacturer, name and region.
+bool PassesCommon(const TFilterSet& set, const std::string& manufacturer, std::string_view name,
+                  const RegionSet& region)
+{
+    if (!PassesRegionFilter(region))
+        return false;
+    if (set.Manufacturer != InterfaceTexts.txtAll2 && manufacturer != set.Manufacturer)
+        return false;
+    return set.SearchString.empty() || Upper(name).find(Upper(set.SearchString)) != std::string::npos;
+}
+
+template <typename Items, typename Rows, typename Test>
+void BuildView(const Items& items, int last, Rows& rows, int& viewLast, Test passes)
+{
+    std::fill(rows.begin(), rows.end(), TViewRow{});
+    int filled = 0;
+    for (int i = 0; i <= last && i < static_cast<int>(items.size()); ++i) {
+        if (!passes(items[static_cast<std::size_t>(i)]))
+            continue;
+        rows[static_cast<std::size_t>(filled)] = TViewRow{filled + 1, i};
+        ++filled;
+    }
+    viewLast = filled - 1;
+}
+
+template <typename Items, typename Name>
+std::vector<std::string> ManufacturerList(const Items& items, int last, Name manufacturerOf)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i <= last && i < static_cast<int>(items.size()); ++i) {
+        const std::string& name = manufacturerOf(items[static_cast<std::size_t>(i)]);
+        const auto at = std::lower_bound(names.begin(), names.end(), name, LessNoCase);
+        if (at == names.end() || LessNoCase(name, *at))
+            names.insert(at, name);
+    }
+    return names;
+}
+
+} // namespace
+
+void SwitchWorkingList(TAllLists& lists, int list)
+{
+    if (lists.HeldList == UserListCode)
+        lists.UserList = lists.WorkingList;
+    else if (lists.HeldList == ProgramListCode)
+        lists.ProgramList = lists.WorkingList;
+    lists.HeldList = list;
+    if (list == UserListCode)
+        lists.WorkingList = lists.UserList;
+    else if (list == ProgramListCode)
+        lists.WorkingList = lists.ProgramList;
+}
+
+TFilterSet::TFilterSet() : Manufacturer(InterfaceTexts.txtAll2) {}
+
+TFilterSet& TMaterialsFilter::SetFor(MEListCategory kind, int heldList)
+{
+    const bool user = heldList == UserListCode;
+    switch (kind) {
+    case MEListCategory::MaterialsList:
+        return user ? UserMaterialFilter : OrvelMaterialFilter;
+    case MEListCategory::ProfilesList:
+        return user ? UserProfileFilter : OrvelProfileFilter;
+    case MEListCategory::GlazingList:
+        return user ? UserGlazingFilter : OrvelGlazingFilter;
+    case MEListCategory::FloorCoversList:
+        return user ? UserFloorCoverFilter : OrvelFloorCoverFilter;
+    case MEListCategory::AbsorptionList:
+        break;
+    }
+    return user ? UserAbsorptionFilter : OrvelAbsorptionFilter;
+}
+
+const TFilterSet& TMaterialsFilter::SetFor(MEListCategory kind, int heldList) const
+{
+    return const_cast<TMaterialsFilter*>(this)->SetFor(kind, heldList);
+}
+
+void TMaterialsFilter::SetMaterialManufacturerList(const TMaterialsList& working)
+{
+    MaterialManufacturerList = ManufacturerList(working.MaterialItems, working.LastMaterial,
+                                                [](const TPlate& p) -> const std::string& { return p.Manufacturer; });
+}
+
+void TMaterialsFilter::SetProfileManufacturerList(const TMaterialsList& working)
+{
+    ProfileManufacturerList = ManufacturerList(working.ProfileItems, working.LastProfile,
+                                               [](const TProfile& p) -> const std::string& { return p.Manufacturer; });
+}
+
+void TMaterialsFilter::SetGlazingManufacturerList(const TMaterialsList& working)
+{
+    GlazingManufacturerList = ManufacturerList(working.GlazingItems, working.LastGlazing,
+                                               [](const TPlate& p) -> const std::string& { return p.Manufacturer; });
+}
+
+void TMaterialsFilter::SetFloorCoverManufacturerList(const TMaterialsList& working)
+{
+    FloorCoverManufacturerList =
+        ManufacturerList(working.FloorCoverItems, working.LastFloorCover,
+                         [](const TFloorCover& f) -> const std::string& { return f.Manufacturer; });
+}
+
+void TMaterialsFilter::SetAbsorptionManufacturerList(const TMaterialsList& working)
+{
+    AbsorptionManufacturerList = ManufacturerList(working.AbsorberItems, working.LastAbsorber,
+                                                  [](const TInfill& a) -> const std::string& { return a.Manufacturer; });
+}
+
+void BuildMaterialsView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter)
+{
+    const TFilterSet& set = filter.SetFor(MEListCategory::MaterialsList, lists.HeldList);
+    BuildView(lists.WorkingList.MaterialItems, lists.WorkingList.LastMaterial, view.MaterialsView,
+              view.MaterialsViewLast, [&](const TPlate& p) {
+                  if (!set.SortSelectAll && p.Sort != set.Sort)
+                      return false;
+                  if (p.Category != MaterialCategory::AllCategories &&
+                      set.Category != MaterialCategory::AllCategories && p.Category != set.Category)
+                      return false;
+                  return PassesCommon(set, p.Manufacturer, p.Name, p.Region);
+              });
+}
+
+void BuildProfilesView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter)
+{
+    const TFilterSet& set = filter.SetFor(MEListCategory::ProfilesList, lists.HeldList);
+    BuildView(lists.WorkingList.ProfileItems, lists.WorkingList.LastProfile, view.ProfilesView,
+              view.ProfilesViewLast, [&](const TProfile& p) {
+                  if (!set.ProfileSortSelectAll && p.Type != set.ProfileSort)
+                      return false;
+                  return PassesCommon(set, p.Manufacturer, p.Name.str(), p.Region);
+              });
+}
+
+void BuildGlazingView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter)
+{
+    const TFilterSet& set = filter.SetFor(MEListCategory::GlazingList, lists.HeldList);
+    BuildView(lists.WorkingList.GlazingItems, lists.WorkingList.LastGlazing, view.GlazingView,
+              view.GlazingViewLast, [&](const TPlate& p) {
+                  if (!set.SortSelectAll && p.Sort != set.Sort)
+                      return false;
+                  return PassesCommon(set, p.Manufacturer, p.Name, p.Region);
+              });
+}
+
+void BuildFloorCoversView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter)
+{
+    const TFilterSet& set = filter.SetFor(MEListCategory::FloorCoversList, lists.HeldList);
+    BuildView(lists.WorkingList.FloorCoverItems, lists.WorkingList.LastFloorCover, view.FloorCoversView,
+              view.FloorCoversViewLast, [&](const TFloorCover& f) {
+                  if (f.Category != FloorCategory::AllFloorCategories &&
+                      set.FloorCoverCategory != FloorCategory::AllFloorCategories &&
+                      f.Category != set.FloorCoverCategory)
+                      return false;
+                  if (f.CoverType != BaseFloor::All && set.BaseFloorType != BaseFloor::All &&
+                      f.CoverType != set.BaseFloorType)
+                      return false;
+                  return PassesCommon(set, f.Manufacturer, f.Name.str(), f.Region);
+              });
+}
+
+void BuildAbsorptionView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter)
+{
+    const TFilterSet& set = filter.SetFor(MEListCategory::AbsorptionList, lists.HeldList);
+    BuildView(lists.WorkingList.AbsorberItems, lists.WorkingList.LastAbsorber, view.AbsorptionView,
+              view.AbsorptionViewLast, [&](const TInfill& a) {
+                  if (a.Category != InfillCategory::AllInfillCategories &&
+                      set.AbsorptionCategory != InfillCategory::AllInfillCategories &&
+                      a.Category != set.AbsorptionCategory)
+                      return false;
+                  return PassesCommon(set, a.Manufacturer, a.Description, a.Region);
+              });
+}
+
+void BuildProfileChoiceList(TMaterialsListToView& view, TAllLists& lists)
+{
+    if (lists.HeldList == UserListCode)
+        lists.UserList = lists.WorkingList;
+    else if (lists.HeldList == ProgramListCode)
+        lists.ProgramList = lists.WorkingList;
+
+    int count = 0;
+    auto offer = [&](const TProfile& profile) {
+        if (count < static_cast<int>(view.ProfileChoices.size()))
+            view.ProfileChoices[static_cast<std::size_t>(count++)] = profile;
+    };
+    for (int i = 0; i <= lists.UserList.LastProfile; ++i)
+        offer(lists.UserList.ProfileItems[static_cast<std::size_t>(i)]);
+    for (int i = 0; i <= lists.ProgramList.LastProfile; ++i) {
+        const TProfile& profile = lists.ProgramList.ProfileItems[static_cast<std::size_t>(i)];
+        if (PassesRegionFilter(profile.Region))
+            offer(profile);
+    }
+    view.ProfileChoiceCount = count;
+}
+
+std::vector<std::pair<std::string, int>> MaterialProfileChoices(const TMaterialsListToView& view, MatType sort)
+{
+    std::vector<std::pair<std::string, int>> items;
+    for (int k = 0; k < view.ProfileChoiceCount; ++k)
+        if (view.ProfileChoices[static_cast<std::size_t>(k)].Type == sort)
+            items.emplace_back(view.ProfileChoices[static_cast<std::size_t>(k)].Name.str(), k);
+    if (view.ProfileChoiceCount == 0)
+        items.emplace_back(view.ProfileChoices[0].Name.str(), 0);
+    return items;
+}
+
+void FillTypeNameTables()
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    FillCountryNames(CountryNames);
+
+    const std::string* matTypes[MatTypeCount] = {&t.txtIsotropic,     &t.txtOrthotropic, &t.txtElasticCore,
+                                                 &t.txtInelasticCore, &t.txtTrapezoidal2, &t.txtCorrugated,
+                                                 &t.txtCompositeSteelFloor};
+    for (int i = 0; i < MatTypeCount; ++i)
+        MatTypeNames[static_cast<std::size_t>(i)] = *matTypes[i];
+    for (int i = 0; i < MatTypeCount - 1; ++i)
+        GlazingTypeNames[static_cast<std::size_t>(i)] = *matTypes[i];
+    GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)] = t.txtLaminate;
+
+    const std::string* floors[FloorCategoryCount] = {
+        &t.txtAllFloors, &t.txtTile,   &t.txtScreed,        &t.txtTimber,           &t.txtVinyl,       &t.txtCork,
+        &t.txtRubber,    &t.txtCarpet, &t.txtFloatingFloor, &t.txtRaisedAccessFloor, &t.txtMiscellaneous};
+    for (int i = 0; i < FloorCategoryCount; ++i)
+        FloorCategoryNames[static_cast<std::size_t>(i)] = *floors[i];
+
+    BaseFloorNames = {TTypeName(t.txtHeavyWeight), TTypeName(t.txtLightWeight), TTypeName(t.txtAll)};
+    DataSourceNames = {TTypeName(t.txtMeasured), TTypeName(t.txtCalculated)};
+    InfillCategoryNames = {TTypeName(t.txtAll2), TTypeName(t.txtFibreglass), TTypeName(t.txtMineralWool),
+                           TTypeName(t.txtPolyester), TTypeName(t.txtOther)};
+}

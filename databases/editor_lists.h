@@ -1,0 +1,179 @@
+#pragma once
+
+// The materials editor's own lists: the program's lists, the user's lists and
+// the working copy that the pages show, with the filtered views of the working
+// copy, the search filters and the display names of the enumerations.
+
+#include "engine/construction_records.h"
+#include "engine/construction_state.h"
+#include "engine/floor_records.h"
+#include "engine/short_string.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The five kinds in page order.
+enum class MEListCategory : std::uint8_t { MaterialsList, ProfilesList, GlazingList, FloorCoversList, AbsorptionList };
+constexpr int MEListCategoryCount = 5;
+
+// The editor keeps fewer cores than the global list.
+constexpr int EditorCoresCapacity = 501;
+
+// All lists of one database; each count is the index of its last entry (-1: empty).
+struct TMaterialsList {
+    int LastMaterial = -1;
+    int LastCore = -1;
+    int LastAbsorber = -1;
+    int LastGlazing = -1;
+    int LastProfile = -1;
+    int LastFloorCover = -1;
+    std::array<TPlate, MaterialsCapacity> MaterialItems;
+    std::array<TPlate, EditorCoresCapacity> CoreItems;
+    std::array<TPlate, GlazingsCapacity> GlazingItems;
+    std::array<TInfill, AbsorbersCapacity> AbsorberItems;
+    std::array<TProfile, ProfilesCapacity> ProfileItems;
+    std::array<TFloorCover, FloorCoversCapacity> FloorCoverItems;
+};
+
+// Grid row `Row` (from 1) shows entry `Index` of the kind's array of the working copy.
+struct TViewRow {
+    int Row = 0;
+    int Index = 0;
+};
+
+// The filtered views of the working copy and the editor's display flags.
+struct TMaterialsListToView {
+    int MaterialsViewLast = -1;
+    int GlazingViewLast = -1;
+    int ProfilesViewLast = -1;
+    int FloorCoversViewLast = -1;
+    int AbsorptionViewLast = -1;
+    std::array<bool, MEListCategoryCount> RegionListShown{};
+    bool MaterialAdvancedShown = false;
+    std::array<bool, 3> MaterialFaceGroupsShown{};
+    bool GlazingAdvancedShown = false;
+    bool ProfileChooserShown = false;
+    bool FloorCoverAdvancedShown = false;
+    bool ColourNumbersShown = false;
+    int ProfileChoiceCount = 0;
+    std::array<TViewRow, MaterialsCapacity> MaterialsView{};
+    std::array<TViewRow, ProfilesCapacity> ProfilesView{};
+    std::array<TViewRow, GlazingsCapacity> GlazingView{};
+    std::array<TViewRow, FloorCoversCapacity> FloorCoversView{};
+    std::array<TViewRow, AbsorbersCapacity> AbsorptionView{};
+    std::array<TProfile, ProfilesCapacity> ProfileChoices;
+};
+
+// Which list a working copy or a page holds.
+constexpr int UserListCode = 0;
+constexpr int ProgramListCode = 1;
+
+struct TAllLists {
+    TMaterialsList ProgramList;
+    TMaterialsList UserList;
+    TMaterialsList WorkingList;
+    int HeldList = UserListCode; // the list WorkingList was taken from
+    std::array<int, MEListCategoryCount> ShownList{}; // per page: the list it shows
+    TMaterialsListToView View;
+};
+
+extern TAllLists EditorLists;
+
+// Stores the working copy back into the list it was taken from, then takes
+// `list` (0 user, 1 program; another value copies nothing in).
+void SwitchWorkingList(TAllLists& lists, int list);
+
+// One search filter of one list of one kind.
+class TFilterSet {
+  public:
+    TFilterSet();
+    virtual ~TFilterSet() = default;
+
+    std::string SearchString;
+    MatType Sort = MatType::Isotropic;
+    bool SortSelectAll = true;
+    MaterialCategory Category = MaterialCategory::AllCategories;
+    MatType ProfileSort = MatType::Isotropic;
+    bool ProfileSortSelectAll = true;
+    FloorCategory FloorCoverCategory = FloorCategory::AllFloorCategories;
+    BaseFloor BaseFloorType = BaseFloor::All;
+    InfillCategory AbsorptionCategory = InfillCategory::AllInfillCategories;
+    std::string Manufacturer; // the text of txtAll2 means every manufacturer
+};
+
+// The search filters of the editor (one per list and kind) and the
+// manufacturers that each kind's search can offer.
+class TMaterialsFilter {
+  public:
+    virtual ~TMaterialsFilter() = default;
+
+    TFilterSet OrvelMaterialFilter, UserMaterialFilter;
+    TFilterSet OrvelProfileFilter, UserProfileFilter;
+    TFilterSet OrvelGlazingFilter, UserGlazingFilter;
+    TFilterSet OrvelFloorCoverFilter, UserFloorCoverFilter;
+    TFilterSet OrvelAbsorptionFilter, UserAbsorptionFilter;
+
+    // Sorted, without regard to letter case, each name once.
+    std::vector<std::string> MaterialManufacturerList;
+    std::vector<std::string> ProfileManufacturerList;
+    std::vector<std::string> GlazingManufacturerList;
+    std::vector<std::string> FloorCoverManufacturerList;
+    std::vector<std::string> AbsorptionManufacturerList;
+
+    // Each rebuilds its list from the kind's entries of the working copy.
+    void SetMaterialManufacturerList(const TMaterialsList& working = EditorLists.WorkingList);
+    void SetProfileManufacturerList(const TMaterialsList& working = EditorLists.WorkingList);
+    void SetGlazingManufacturerList(const TMaterialsList& working = EditorLists.WorkingList);
+    void SetFloorCoverManufacturerList(const TMaterialsList& working = EditorLists.WorkingList);
+    void SetAbsorptionManufacturerList(const TMaterialsList& working = EditorLists.WorkingList);
+
+    // The filter set of `kind` for the held list (0 user, 1 program).
+    TFilterSet& SetFor(MEListCategory kind, int heldList);
+    const TFilterSet& SetFor(MEListCategory kind, int heldList) const;
+
+    // A filter set in its initial state, for the reset commands.
+    const TFilterSet& Unfiltered() const { return UnfilteredSet; }
+
+  private:
+    TFilterSet UnfilteredSet;
+};
+
+// The editor's filters, created anew (assigned a fresh value) each time the editor is shown.
+extern TMaterialsFilter MaterialsFilter;
+
+// Each rebuilds one kind's view from the working copy, the filter set of the
+// held list and the region filter.
+void BuildMaterialsView(TMaterialsListToView& view, const TAllLists& lists = EditorLists,
+                        const TMaterialsFilter& filter = MaterialsFilter);
+void BuildProfilesView(TMaterialsListToView& view, const TAllLists& lists = EditorLists,
+                       const TMaterialsFilter& filter = MaterialsFilter);
+void BuildGlazingView(TMaterialsListToView& view, const TAllLists& lists = EditorLists,
+                      const TMaterialsFilter& filter = MaterialsFilter);
+void BuildFloorCoversView(TMaterialsListToView& view, const TAllLists& lists = EditorLists,
+                          const TMaterialsFilter& filter = MaterialsFilter);
+void BuildAbsorptionView(TMaterialsListToView& view, const TAllLists& lists = EditorLists,
+                         const TMaterialsFilter& filter = MaterialsFilter);
+
+// Stores the working copy back into its list, then offers every user profile
+// and the program's profiles of the viewed regions, up to the list's capacity.
+void BuildProfileChoiceList(TMaterialsListToView& view, TAllLists& lists = EditorLists);
+
+// The profile chooser of a profiled material of type `sort`: (name, choice
+// index) for each offered profile of that type; with no profile offered at
+// all, the name held in the first choice.
+std::vector<std::pair<std::string, int>> MaterialProfileChoices(const TMaterialsListToView& view, MatType sort);
+
+// Display names of the enumerations in the interface language (at most 25 characters).
+using TTypeName = ShortString<25>;
+extern std::array<TTypeName, MatTypeCount> MatTypeNames;
+extern std::array<TTypeName, MatTypeCount> GlazingTypeNames;
+extern std::array<TTypeName, FloorCategoryCount> FloorCategoryNames;
+extern std::array<TTypeName, BaseFloorCount> BaseFloorNames;
+extern std::array<TTypeName, OrvelDataSourceCount> DataSourceNames;
+extern std::array<TTypeName, InfillCategoryCount> InfillCategoryNames;
+
+// Refills CountryNames and the six tables above from the interface texts.
+void FillTypeNameTables();

@@ -1,0 +1,31 @@
+#pragma once
+
+// A list file: the XML declaration, one root element named by kind with the
+// attributes xmlns, Version and Release, and the records as its children.
+
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <vector>
+
+enum class ListKind { Materials, Profiles, Glazing, FloorCovers, Absorbers, Cores };
+
+// The root element's name; the cores file shares the materials root.
+const char* ListRootName(ListKind kind);
+
+// The value of every list file's xmlns attribute.
+inline constexpr const char* ListNamespace = "urn:orvel:materials-lists";
+
+// Empties `document` and gives it the declaration and the kind's root with its
+// three attributes (the program's version and release); returns the root.
+pugi::xml_node NewListDocument(pugi::xml_document& document, ListKind kind);
+
+// Loads `path` into `document`; a missing or malformed file raises ListFileError.
+void LoadListDocument(pugi::xml_document& document, const std::filesystem::path& path);
+
+// The records of a loaded list file: the root's element children in document order.
+std::vector<pugi::xml_node> ListRecordNodes(const pugi::xml_document& document);
+
+// Writes the document re-indented to a temporary file beside `path` and renames
+// it over `path`, so a failure leaves the old file whole. Raises EngineError.
+void SaveListDocument(const pugi::xml_document& document, const std::filesystem::path& path);

@@ -1,0 +1,273 @@
+#include "databases/load_databases.h"
+
+#include "databases/blank_lists.h"
+#include "databases/list_file.h"
+#include "databases/list_records.h"
+#include "databases/list_values.h"
+#include "databases/regions.h"
+#include "engine/construction_state.h"
+#include "engine/file_locations.h"
+#include "engine/notifier.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct KindTexts {
+    const char* Label; // in messages: "the <label> list"
+    const char* UserMissing;
+    const char* ProgramMissing;
+    const char* Empty;
+};
+
+constexpr KindTexts MaterialsTexts{"materials", "User Materials file not found. See Help file",
+                                   "ORVEL materials file not found. See Help file",
+                                   "No Insulation files have been found"};
+constexpr KindTexts ProfilesTexts{"profiles", "User profiles file not found. See Help file",
+                                  "ORVEL Profiles file not found. See Help file",
+                                  "No Profile files have been found. See Help file"};
+constexpr KindTexts GlazingTexts{"glazing", "User glazing file not found. See Help file",
+                                 "ORVEL Glazing file not found. See Help file", "No Glazing files have been found"};
+constexpr KindTexts FlooringTexts{"floor coverings", "User Flooring file not found. See Help file",
+                                  "ORVEL Flooring file not found. See Help file",
+                                  "No Flooring files have been found"};
+constexpr KindTexts AbsorbersTexts{"absorbers", "User absorbers file not found. See Help file",
+                                   "ORVEL Absorbers file not found. See Help file",
+                                   "No Absorption files have been found"};
+constexpr KindTexts CoresTexts{"cores", "", "", ""};
+
+// A record element passes when all regions are viewed or when one of the
+// viewed regions is marked true in it. Its own AllRegions and Custom flags
+// play no part.
+bool PassesRegionRule(pugi::xml_node record)
+{
+    if (RegionAll)
+        return true;
+    const pugi::xml_node block = record.child("Region");
+    for (int i = 0; i < CountryCount; ++i) {
+        if (!RegionFlags[static_cast<std::size_t>(i)])
+            continue;
+        const std::string name(CountryMemberName(i));
+        const std::string text = block.child(name.c_str()).text().get();
+        if (text.empty())
+            continue;
+        const auto value = ParseListBoolean(text);
+        if (!value)
+            throw ListFileError("Region/" + name, "<" + std::string(record.name()) + "> Region/" + name + ": '" +
+                                                      text + "' is not a boolean");
+        if (*value)
+            return true;
+    }
+    return false;
+}
+
+// Reads the records of one file into `loaded`, at most `capacity` in all.
+// Returns false, after reporting, when the file cannot be read whole.
+template <typename Record, typename Read>
+bool ReadKindFile(const fs::path& path, const KindTexts& texts, bool regionRule, std::size_t capacity,
+                  Read read, std::vector<Record>& loaded)
+{
+    int index = 0;
+    try {
+        pugi::xml_document document;
+        LoadListDocument(document, path);
+        // The readers that fill in place carry a field a record lacks over
+        // from the file's previous record, as they always have.
+        Record scratch{};
+        int leftOut = 0;
+        for (pugi::xml_node node : ListRecordNodes(document)) {
+            ++index;
+            if (regionRule && !PassesRegionRule(node))
+                continue;
+            if (loaded.size() >= capacity) {
+                ++leftOut;
+                continue;
+            }
+            read(node, scratch);
+            loaded.push_back(scratch);
+        }
+        if (leftOut > 0)
+            Notify(std::to_string(leftOut) + (leftOut == 1 ? " record" : " records") + " of " + path.string() +
+                   " could not be loaded: the " + texts.Label + " list holds at most " + std::to_string(capacity) +
+                   " entries.");
+        return true;
+    } catch (const ListFileError& error) {
+        const std::string where = index > 0 ? ", record " + std::to_string(index) : std::string();
+        Notify("The file " + path.string() + " could not be read" + where + ": " + error.what() + ". The " +
+               texts.Label + " list keeps its previous entries.");
+        return false;
+    }
+}
+
+// Loads one kind from the user's and the program's file into `list`.
+template <typename Record, std::size_t N, typename Read, typename Store, typename SetDefault>
+void LoadKind(const KindTexts& texts, const fs::path& userFile, const fs::path& programFile,
+              std::array<Record, N>& list, int& last, Read read, Store store, SetDefault setDefault)
+{
+    std::vector<Record> loaded;
+    bool whole = true;
+    const std::pair<const fs::path*, const char*> files[] = {{&userFile, texts.UserMissing},
+                                                             {&programFile, texts.ProgramMissing}};
+    for (const auto& [file, missing] : files) {
+        const fs::path& path = *file;
+        if (!fs::exists(path)) {
+            Notify(missing);
+            continue;
+        }
+        if (!ReadKindFile(path, texts, true, N, read, loaded)) {
+            whole = false;
+            break;
+        }
+    }
+    if (!whole) {
+        if (last < 0)
+            setDefault(list[0]);
+        return;
+    }
+    for (std::size_t i = 0; i < loaded.size(); ++i)
+        store(list[i], loaded[i]);
+    last = static_cast<int>(loaded.size()) - 1;
+    if (loaded.empty()) {
+        Notify(texts.Empty);
+        setDefault(list[0]);
+    }
+}
+
+void DefaultPlate(TPlate& plate)
+{
+    plate.Sort = MatType::Isotropic;
+    plate.SideA.Density = 1.0;
+    plate.SideA.YoungsModulus = 1.0e9;
+    plate.SideA.eta = 0.001;
+    plate.SideA.Thickness = 0.001;
+    plate.SideA.Colour = 0xFFFFFF;
+    plate.SideB.Thickness = 0;
+    plate.Core.Density = 40.0;
+    plate.Core.E = 1.4e7;
+    plate.Core.eta = 0.1;
+    plate.Core.T = 0;
+    plate.OrthoRatio = 1.0;
+}
+
+void AssignPlateTo(TPlate& slot, const TPlate& record)
+{
+    AssignPlate(slot, record);
+}
+
+template <typename Record> void WholeCopy(Record& slot, const Record& record)
+{
+    slot = record;
+}
+
+// ---- upgrade ----
+
+enum class UpgradeDecision { Upgrade, Keep };
+
+UpgradeDecision Decide(pugi::xml_node root)
+{
+    const pugi::xml_attribute release = root.attribute("Release");
+    if (!release)
+        return UpgradeDecision::Upgrade;
+    const auto version = ParseListReal(root.attribute("Version").value());
+    if (!version)
+        return UpgradeDecision::Keep; // not a version we can judge: leave the file to the load
+    if (*version < 8)
+        return UpgradeDecision::Upgrade;
+    if (*version == 8) {
+        const auto number = ParseListInteger(release.value());
+        if (number && *number < 10)
+            return UpgradeDecision::Upgrade;
+    }
+    return UpgradeDecision::Keep;
+}
+
+template <typename Record> void AddViewedRegions(Record& record)
+{
+    record.AllRegions = RegionAll;
+    for (int i = 0; i < CountryCount; ++i)
+        if (RegionFlags[static_cast<std::size_t>(i)])
+            record.Region[static_cast<std::size_t>(i)] = true;
+}
+
+template <typename Record, typename Read, typename Write>
+void UpgradeFile(const fs::path& path, ListKind kind, Read read, Write write)
+{
+    if (!fs::exists(path))
+        return;
+    try {
+        pugi::xml_document old;
+        LoadListDocument(old, path);
+        if (Decide(old.document_element()) == UpgradeDecision::Keep)
+            return;
+        const std::vector<pugi::xml_node> nodes = ListRecordNodes(old);
+        std::vector<Record> records(nodes.size());
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            read(nodes[i], records[i]);
+            AddViewedRegions(records[i]);
+        }
+        pugi::xml_document upgraded;
+        const pugi::xml_node root = NewListDocument(upgraded, kind);
+        for (const Record& record : records)
+            write(root, record);
+        try {
+            SaveListDocument(upgraded, path);
+        } catch (const EngineError& error) {
+            Notify(error.what()); // the old file is still whole
+        }
+    } catch (const EngineError&) {
+        // The file stays as it was; loading it reports what is wrong.
+    }
+}
+
+} // namespace
+
+void LoadDatabases()
+{
+    const TFileLocations& files = FileLocations;
+
+    LoadKind(MaterialsTexts, files.FileLocationUserMaterials, files.OrvelMaterialsFile, Materials, MaterialsLast,
+             ReadMaterialNode, AssignPlateTo, DefaultPlate);
+    LoadKind(ProfilesTexts, files.FileLocationUserProfile, files.OrvelProfileFile, Profiles, ProfilesLast,
+             ReadProfileNode, WholeCopy<TProfile>, [](TProfile& slot) { slot = BlankLists.BlankProfile; });
+    LoadKind(GlazingTexts, files.FileLocationUserGlazing, files.OrvelGlazingFile, Glazings, GlazingsLast,
+             ReadGlazingNode, AssignPlateTo, DefaultPlate);
+    LoadKind(FlooringTexts, files.FileLocationUserFlooring, files.OrvelFlooringFile, FloorCovers, FloorCoversLast,
+             ReadFloorCoverNode, WholeCopy<TFloorCover>,
+             [](TFloorCover& slot) { slot = BlankLists.BlankFloorCover; });
+    LoadKind(AbsorbersTexts, files.FileLocationUserAbsorption, files.OrvelAbsorptionFile, Absorbers, AbsorbersLast,
+             ReadAbsorptionNode, AssignInfill, [](TInfill& slot) {
+                 slot = BlankLists.BlankAbsorber;
+                 slot.Thickness = 0.001;
+                 slot.FlowResistivity = 1.0;
+                 slot.Density = 1.0;
+             });
+
+    // The cores: the program's list alone, every record, and no message when it is missing.
+    if (fs::exists(files.OrvelCoresFile)) {
+        std::vector<TPlate> cores;
+        if (ReadKindFile(files.OrvelCoresFile, CoresTexts, false, Cores.size(), ReadMaterialNode, cores)) {
+            for (std::size_t i = 0; i < cores.size(); ++i)
+                AssignPlate(Cores[i], cores[i]);
+            CoresLast = static_cast<int>(cores.size()) - 1;
+        }
+    } else {
+        CoresLast = -1;
+    }
+}
+
+void UpgradeUserDatabaseFiles()
+{
+    const TFileLocations& files = FileLocations;
+    UpgradeFile<TPlate>(files.FileLocationUserMaterials, ListKind::Materials, ReadMaterialNode, WriteMaterialNode);
+    UpgradeFile<TProfile>(files.FileLocationUserProfile, ListKind::Profiles, ReadProfileNode, WriteProfileNode);
+    // Glazing records are rewritten as material elements; the glazing reader reads them.
+    UpgradeFile<TPlate>(files.FileLocationUserGlazing, ListKind::Glazing, ReadMaterialNode, WriteMaterialNode);
+    UpgradeFile<TFloorCover>(files.FileLocationUserFlooring, ListKind::FloorCovers, ReadFloorCoverNode,
+                             WriteFloorCoverNode);
+    UpgradeFile<TInfill>(files.FileLocationUserAbsorption, ListKind::Absorbers, ReadAbsorptionNode,
+                         WriteAbsorptionNode);
+}

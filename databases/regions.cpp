@@ -1,0 +1,140 @@
+#include "databases/regions.h"
+
+#include "databases/list_values.h"
+#include "engine/interface_texts.h"
+#include "engine/settings_store.h"
+
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+bool RegionCustom = false;
+bool RegionAll = false;
+RegionSet RegionFlags{};
+bool RegionFirstRun = false;
+TCountryNames CountryNames;
+
+namespace {
+
+std::string RegionValueName(int region)
+{
+    return "Region" + std::string(CountryMemberName(region));
+}
+
+std::optional<bool> ReadFlag(const SettingsStore& settings, const std::string& name)
+{
+    const auto text = settings.Read(name);
+    if (!text)
+        return std::nullopt;
+    const auto value = ParseListInteger(*text);
+    return value && *value != 0;
+}
+
+void WriteFlag(SettingsStore& settings, const std::string& name, bool value)
+{
+    settings.Write(name, value ? "1" : "0");
+}
+
+struct LocaleRegion {
+    std::string_view Locale; // language_TERRITORY
+    CountrySetting Region;
+};
+
+// The locales that select a region; every other locale selects none.
+constexpr LocaleRegion LocaleRegions[] = {
+    {"de_DE", CountrySetting::Germany},    {"en_US", CountrySetting::USA},
+    {"fr_FR", CountrySetting::France},     {"hu_HU", CountrySetting::Hungary},
+    {"it_IT", CountrySetting::Italy},      {"ko_KR", CountrySetting::Korea},
+    {"nl_NL", CountrySetting::TheNetherlands}, {"pl_PL", CountrySetting::Poland},
+    {"sv_SE", CountrySetting::Sweden},     {"en_GB", CountrySetting::UK},
+    {"fr_BE", CountrySetting::Belgium},    {"nl_BE", CountrySetting::Belgium},
+    {"en_AU", CountrySetting::Australia},  {"es_ES", CountrySetting::Spain},
+    {"en_CA", CountrySetting::Canada},     {"en_NZ", CountrySetting::NewZealand},
+    {"es_CL", CountrySetting::Chile},      {"en_HK", CountrySetting::HongKong},
+    {"en_IN", CountrySetting::India},      {"ar_IQ", CountrySetting::MiddleEast},
+    {"ar_EG", CountrySetting::MiddleEast}, {"ar_OM", CountrySetting::MiddleEast},
+    {"ar_YE", CountrySetting::MiddleEast}, {"ar_SY", CountrySetting::MiddleEast},
+    {"ar_JO", CountrySetting::MiddleEast}, {"ar_LB", CountrySetting::MiddleEast},
+    {"ar_KW", CountrySetting::MiddleEast}, {"ar_AE", CountrySetting::MiddleEast},
+    {"ar_BH", CountrySetting::MiddleEast}, {"ar_QA", CountrySetting::MiddleEast},
+};
+
+} // namespace
+
+void ReadRegionSettings(SettingsStore& settings)
+{
+    RegionCustom = ReadFlag(settings, "RegionCustom").value_or(false);
+    RegionAll = ReadFlag(settings, "RegionAll").value_or(false);
+    for (int i = 0; i < CountryCount; ++i) {
+        const std::string name = RegionValueName(i);
+        bool& flag = RegionFlags[static_cast<std::size_t>(i)];
+        if (const auto value = ReadFlag(settings, name))
+            flag = *value;
+        else
+            WriteFlag(settings, name, flag);
+    }
+}
+
+void WriteRegionSettings(SettingsStore& settings)
+{
+    WriteFlag(settings, "RegionCustom", RegionCustom);
+    WriteFlag(settings, "RegionAll", RegionAll);
+    for (int i = 0; i < CountryCount; ++i)
+        WriteFlag(settings, RegionValueName(i), RegionFlags[static_cast<std::size_t>(i)]);
+}
+
+void RegionFromLocale(std::string_view locale)
+{
+    // "en_AU.UTF-8@euro" -> "en_AU"
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    if (locale.empty() || locale == "C" || locale == "POSIX")
+        locale = "en_US";
+    for (const LocaleRegion& entry : LocaleRegions)
+        if (entry.Locale == locale)
+            RegionFlags[static_cast<std::size_t>(entry.Region)] = true;
+}
+
+std::string SystemLocaleName()
+{
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"})
+        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0')
+            return value;
+    return {};
+}
+
+void InitRegionFilter(SettingsStore& settings, std::string_view locale)
+{
+    RegionCustom = false;
+    RegionAll = false;
+    RegionFlags.fill(false);
+    if (settings.Read("RegionAll")) {
+        ReadRegionSettings(settings);
+        RegionFirstRun = false;
+    } else {
+        RegionFromLocale(locale);
+        RegionFirstRun = true;
+    }
+}
+
+void FillCountryNames(TCountryNames& names)
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    const std::string* texts[CountryCount] = {
+        &t.txtRegionAustralia, &t.txtRegionBelgium,  &t.txtRegionCanada,         &t.txtRegionChile,
+        &t.txtRegionChina,     &t.txtRegionFrance,   &t.txtRegionGermany,        &t.txtRegionHongKong,
+        &t.txtRegionHungary,   &t.txtRegionIndia,    &t.txtRegionItaly,          &t.txtRegionKorea,
+        &t.txtRegionMiddleEast, &t.txtRegionTheNetherlands, &t.txtRegionNewZealand, &t.txtRegionPoland,
+        &t.txtRegionSpain,     &t.txtRegionSweden,   &t.txtRegionUK,             &t.txtRegionUS};
+    for (int i = 0; i < CountryCount; ++i)
+        names[static_cast<std::size_t>(i)] = *texts[i];
+}
+
+bool PassesRegionFilter(const RegionSet& record)
+{
+    if (RegionAll)
+        return true;
+    for (int i = 0; i < CountryCount; ++i)
+        if (RegionFlags[static_cast<std::size_t>(i)] && record[static_cast<std::size_t>(i)])
+            return true;
+    return false;
+}
