@@ -1,26 +1,17 @@
 #include "databases/blank_lists.h"
 
-#include <numbers>
+#include "engine/panel_properties.h"
 
 TBlankLists BlankLists;
 
 namespace {
-
-// Young's modulus of a sheet whose critical frequency times surface mass is
-// fcm (Hz·kg/m²): E = 3·c⁴·ρ³/(π·fcm)² with c = 343 m/s.
-double ModulusFromCoincidence(double density, double fcm)
-{
-    const double c2 = 343.0 * 343.0;
-    const double pfcm = std::numbers::pi * fcm;
-    return 3.0 * c2 * c2 * density * density * density / (pfcm * pfcm);
-}
 
 void SetSheet(TSheetMaterial& side, double density, double eta, double fcm, double thickness,
               std::int32_t colour)
 {
     side.Density = density;
     side.eta = eta;
-    side.YoungsModulus = ModulusFromCoincidence(density, fcm);
+    side.YoungsModulus = YoungsModulusFromCoincidence(density, fcm);
     side.PoissonsRatio = 0.3;
     side.Thickness = thickness;
     side.Colour = colour;

@@ -112,20 +112,23 @@ const TFilterSet& TMaterialsFilter::SetFor(MEListCategory kind, int heldList) co
 
 void TMaterialsFilter::SetMaterialManufacturerList(const TMaterialsList& working)
 {
-    MaterialManufacturerList = ManufacturerList(working.MaterialItems, working.LastMaterial,
-                                                [](const TPlate& p) -> const std::string& { return p.Manufacturer; });
+    MaterialManufacturerList =
+        ManufacturerList(working.MaterialItems, working.LastMaterial,
+                         [](const TPlate& p) -> const std::string& { return p.Manufacturer; });
 }
 
 void TMaterialsFilter::SetProfileManufacturerList(const TMaterialsList& working)
 {
-    ProfileManufacturerList = ManufacturerList(working.ProfileItems, working.LastProfile,
-                                               [](const TProfile& p) -> const std::string& { return p.Manufacturer; });
+    ProfileManufacturerList =
+        ManufacturerList(working.ProfileItems, working.LastProfile,
+                         [](const TProfile& p) -> const std::string& { return p.Manufacturer; });
 }
 
 void TMaterialsFilter::SetGlazingManufacturerList(const TMaterialsList& working)
 {
-    GlazingManufacturerList = ManufacturerList(working.GlazingItems, working.LastGlazing,
-                                               [](const TPlate& p) -> const std::string& { return p.Manufacturer; });
+    GlazingManufacturerList =
+        ManufacturerList(working.GlazingItems, working.LastGlazing,
+                         [](const TPlate& p) -> const std::string& { return p.Manufacturer; });
 }
 
 void TMaterialsFilter::SetFloorCoverManufacturerList(const TMaterialsList& working)
@@ -137,8 +140,9 @@ void TMaterialsFilter::SetFloorCoverManufacturerList(const TMaterialsList& worki
 
 void TMaterialsFilter::SetAbsorptionManufacturerList(const TMaterialsList& working)
 {
-    AbsorptionManufacturerList = ManufacturerList(working.AbsorberItems, working.LastAbsorber,
-                                                  [](const TInfill& a) -> const std::string& { return a.Manufacturer; });
+    AbsorptionManufacturerList =
+        ManufacturerList(working.AbsorberItems, working.LastAbsorber,
+                         [](const TInfill& a) -> const std::string& { return a.Manufacturer; });
 }
 
 void BuildMaterialsView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter)
@@ -228,7 +232,8 @@ void BuildProfileChoiceList(TMaterialsListToView& view, TAllLists& lists)
     view.ProfileChoiceCount = count;
 }
 
-std::vector<std::pair<std::string, int>> MaterialProfileChoices(const TMaterialsListToView& view, MatType sort)
+std::vector<std::pair<std::string, int>> MaterialProfileChoices(const TMaterialsListToView& view,
+                                                                MatType sort)
 {
     std::vector<std::pair<std::string, int>> items;
     for (int k = 0; k < view.ProfileChoiceCount; ++k)
@@ -244,9 +249,9 @@ void FillTypeNameTables()
     const TInterfaceTexts& t = InterfaceTexts;
     FillCountryNames(CountryNames);
 
-    const std::string* matTypes[MatTypeCount] = {&t.txtIsotropic,     &t.txtOrthotropic, &t.txtElasticCore,
-                                                 &t.txtInelasticCore, &t.txtTrapezoidal2, &t.txtCorrugated,
-                                                 &t.txtCompositeSteelFloor};
+    const std::string* matTypes[MatTypeCount] = {
+        &t.txtIsotropic,    &t.txtOrthotropic, &t.txtElasticCore,        &t.txtInelasticCore,
+        &t.txtTrapezoidal2, &t.txtCorrugated,  &t.txtCompositeSteelFloor};
     for (int i = 0; i < MatTypeCount; ++i)
         MatTypeNames[static_cast<std::size_t>(i)] = *matTypes[i];
     for (int i = 0; i < MatTypeCount - 1; ++i)
@@ -254,8 +259,9 @@ void FillTypeNameTables()
     GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)] = t.txtLaminate;
 
     const std::string* floors[FloorCategoryCount] = {
-        &t.txtAllFloors, &t.txtTile,   &t.txtScreed,        &t.txtTimber,           &t.txtVinyl,       &t.txtCork,
-        &t.txtRubber,    &t.txtCarpet, &t.txtFloatingFloor, &t.txtRaisedAccessFloor, &t.txtMiscellaneous};
+        &t.txtAllFloors,    &t.txtTile,   &t.txtScreed, &t.txtTimber,        &t.txtVinyl,
+        &t.txtCork,         &t.txtRubber, &t.txtCarpet, &t.txtFloatingFloor, &t.txtRaisedAccessFloor,
+        &t.txtMiscellaneous};
     for (int i = 0; i < FloorCategoryCount; ++i)
         FloorCategoryNames[static_cast<std::size_t>(i)] = *floors[i];
 

@@ -16,7 +16,13 @@
 #include <vector>
 
 // The five kinds in page order.
-enum class MEListCategory : std::uint8_t { MaterialsList, ProfilesList, GlazingList, FloorCoversList, AbsorptionList };
+enum class MEListCategory : std::uint8_t {
+    MaterialsList,
+    ProfilesList,
+    GlazingList,
+    FloorCoversList,
+    AbsorptionList
+};
 constexpr int MEListCategoryCount = 5;
 
 // The editor keeps fewer cores than the global list.
@@ -75,7 +81,7 @@ struct TAllLists {
     TMaterialsList ProgramList;
     TMaterialsList UserList;
     TMaterialsList WorkingList;
-    int HeldList = UserListCode; // the list WorkingList was taken from
+    int HeldList = UserListCode;                      // the list WorkingList was taken from
     std::array<int, MEListCategoryCount> ShownList{}; // per page: the list it shows
     TMaterialsListToView View;
 };
@@ -164,7 +170,8 @@ void BuildProfileChoiceList(TMaterialsListToView& view, TAllLists& lists = Edito
 // The profile chooser of a profiled material of type `sort`: (name, choice
 // index) for each offered profile of that type; with no profile offered at
 // all, the name held in the first choice.
-std::vector<std::pair<std::string, int>> MaterialProfileChoices(const TMaterialsListToView& view, MatType sort);
+std::vector<std::pair<std::string, int>> MaterialProfileChoices(const TMaterialsListToView& view,
+                                                                MatType sort);
 
 // Display names of the enumerations in the interface language (at most 25 characters).
 using TTypeName = ShortString<25>;

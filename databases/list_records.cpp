@@ -451,8 +451,8 @@ void ReadFloorCoverNode(pugi::xml_node node, TFloorCover& destination)
 
     if (in.Has("IsolationGain/Source")) {
         const std::string source = in.Text("IsolationGain/Source");
-        destination.Source =
-            source == "XXX" ? OrvelDataSource::Measured : in.Enumeration<OrvelDataSource>("IsolationGain/Source");
+        destination.Source = source == "XXX" ? OrvelDataSource::Measured
+                                             : in.Enumeration<OrvelDataSource>("IsolationGain/Source");
     }
     spectrum measured{};
     in.BandData("IsolationGain", measured);

@@ -1,31 +1,34 @@
 #include "databases/list_values.h"
 
 #include "engine/frequency_bands.h"
+#include "engine/number_format.h"
+#include "engine/number_text.h"
 
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
 constexpr std::array<std::string_view, MatTypeCount> MatTypeMembers = {
-    "Isotropic", "Orthotropic", "ElasticCore", "InElasticCore", "Trapezoidal", "Corrugated", "CompositeSteelFloor"};
+    "Isotropic",   "Orthotropic", "ElasticCore",        "InElasticCore",
+    "Trapezoidal", "Corrugated",  "CompositeSteelFloor"};
 constexpr std::array<std::string_view, MaterialCategoryCount> MaterialCategoryMembers = {
-    "AllCategories", "Gypsum",        "Masonry", "Wood",           "FibreCement", "Glazing",
-    "InsulatedPanel", "ProfiledMetal", "Other",   "GlazingLaminate", "Underlay",    "PanelCore"};
+    "AllCategories", "Gypsum", "Masonry",         "Wood",     "FibreCement", "Glazing", "InsulatedPanel",
+    "ProfiledMetal", "Other",  "GlazingLaminate", "Underlay", "PanelCore"};
 constexpr std::array<std::string_view, InfillCategoryCount> InfillCategoryMembers = {
     "AllInfillCategories", "FibreGlass", "MineralWool", "Polyester", "OtherInfill"};
 constexpr std::array<std::string_view, FloorCategoryCount> FloorCategoryMembers = {
-    "AllFloorCategories", "Tiled",  "Screed", "Timber",        "Vinyl",       "Cork",
-    "Rubber",             "Carpet", "FloatingFloor", "RaisedAccess", "Miscellaneous"};
-constexpr std::array<std::string_view, BaseFloorCount> BaseFloorMembers = {"HeavyWeight", "LightWeight", "All"};
+    "AllFloorCategories", "Tiled",        "Screed",       "Timber", "Vinyl", "Cork", "Rubber", "Carpet",
+    "FloatingFloor",      "RaisedAccess", "Miscellaneous"};
+constexpr std::array<std::string_view, BaseFloorCount> BaseFloorMembers = {"HeavyWeight", "LightWeight",
+                                                                           "All"};
 constexpr std::array<std::string_view, OrvelDataSourceCount> DataSourceMembers = {"Measured", "Calculated"};
 constexpr std::array<std::string_view, CountryCount> CountryMemberNames = {
-    "Australia", "Belgium", "Canada",   "Chile",          "China",      "France", "Germany",
-    "HongKong",  "Hungary", "India",    "Italy",          "Korea",      "MiddleEast",
-    "TheNetherlands", "NewZealand", "Poland", "Spain", "Sweden", "UK", "USA"};
+    "Australia",  "Belgium", "Canada", "Chile",  "China", "France",     "Germany",
+    "HongKong",   "Hungary", "India",  "Italy",  "Korea", "MiddleEast", "TheNetherlands",
+    "NewZealand", "Poland",  "Spain",  "Sweden", "UK",    "USA"};
 
 bool SameNoCase(std::string_view a, std::string_view b)
 {
@@ -60,39 +63,12 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
-// A decimal number with "." and an optional exponent; nothing else (no "nan", "inf", hex or commas).
-bool IsDecimalNumber(std::string_view text)
-{
-    std::size_t i = 0;
-    auto digits = [&] {
-        const std::size_t start = i;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
-            ++i;
-        return i - start;
-    };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    std::size_t mantissa = digits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        mantissa += digits();
-    }
-    if (mantissa == 0)
-        return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (digits() == 0)
-            return false;
-    }
-    return i == text.size();
-}
-
 } // namespace
 
 std::string FormatListReal(double value)
 {
+    if (!std::isfinite(value))
+        throw EngineError("A value that is not a finite number cannot be written to a list file");
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.15G", value);
     std::string text(buffer);
@@ -118,30 +94,12 @@ std::string FormatListBoolean(bool value)
 
 std::optional<double> ParseListReal(std::string_view text)
 {
-    text = Trim(text);
-    if (!IsDecimalNumber(text))
-        return std::nullopt;
-    if (text.front() == '+')
-        text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return ParseRealWithSeparator(text, '.');
 }
 
 std::optional<std::int32_t> ParseListInteger(std::string_view text)
 {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    if (text.empty())
-        return std::nullopt;
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return ParseInteger(text);
 }
 
 std::optional<bool> ParseListBoolean(std::string_view text)

@@ -31,7 +31,8 @@ constexpr KindTexts ProfilesTexts{"profiles", "User profiles file not found. See
                                   "ORVEL Profiles file not found. See Help file",
                                   "No Profile files have been found. See Help file"};
 constexpr KindTexts GlazingTexts{"glazing", "User glazing file not found. See Help file",
-                                 "ORVEL Glazing file not found. See Help file", "No Glazing files have been found"};
+                                 "ORVEL Glazing file not found. See Help file",
+                                 "No Glazing files have been found"};
 constexpr KindTexts FlooringTexts{"floor coverings", "User Flooring file not found. See Help file",
                                   "ORVEL Flooring file not found. See Help file",
                                   "No Flooring files have been found"};
@@ -57,8 +58,8 @@ bool PassesRegionRule(pugi::xml_node record)
             continue;
         const auto value = ParseListBoolean(text);
         if (!value)
-            throw ListFileError("Region/" + name, "<" + std::string(record.name()) + "> Region/" + name + ": '" +
-                                                      text + "' is not a boolean");
+            throw ListFileError("Region/" + name, "<" + std::string(record.name()) + "> Region/" + name +
+                                                      ": '" + text + "' is not a boolean");
         if (*value)
             return true;
     }
@@ -91,9 +92,9 @@ bool ReadKindFile(const fs::path& path, const KindTexts& texts, bool regionRule,
             loaded.push_back(scratch);
         }
         if (leftOut > 0)
-            Notify(std::to_string(leftOut) + (leftOut == 1 ? " record" : " records") + " of " + path.string() +
-                   " could not be loaded: the " + texts.Label + " list holds at most " + std::to_string(capacity) +
-                   " entries.");
+            Notify(std::to_string(leftOut) + (leftOut == 1 ? " record" : " records") + " of " +
+                   path.string() + " could not be loaded: the " + texts.Label + " list holds at most " +
+                   std::to_string(capacity) + " entries.");
         return true;
     } catch (const ListFileError& error) {
         const std::string where = index > 0 ? ", record " + std::to_string(index) : std::string();
@@ -229,17 +230,17 @@ void LoadDatabases()
 {
     const TFileLocations& files = FileLocations;
 
-    LoadKind(MaterialsTexts, files.FileLocationUserMaterials, files.OrvelMaterialsFile, Materials, MaterialsLast,
-             ReadMaterialNode, AssignPlateTo, DefaultPlate);
+    LoadKind(MaterialsTexts, files.FileLocationUserMaterials, files.OrvelMaterialsFile, Materials,
+             MaterialsLast, ReadMaterialNode, AssignPlateTo, DefaultPlate);
     LoadKind(ProfilesTexts, files.FileLocationUserProfile, files.OrvelProfileFile, Profiles, ProfilesLast,
              ReadProfileNode, WholeCopy<TProfile>, [](TProfile& slot) { slot = BlankLists.BlankProfile; });
     LoadKind(GlazingTexts, files.FileLocationUserGlazing, files.OrvelGlazingFile, Glazings, GlazingsLast,
              ReadGlazingNode, AssignPlateTo, DefaultPlate);
-    LoadKind(FlooringTexts, files.FileLocationUserFlooring, files.OrvelFlooringFile, FloorCovers, FloorCoversLast,
-             ReadFloorCoverNode, WholeCopy<TFloorCover>,
+    LoadKind(FlooringTexts, files.FileLocationUserFlooring, files.OrvelFlooringFile, FloorCovers,
+             FloorCoversLast, ReadFloorCoverNode, WholeCopy<TFloorCover>,
              [](TFloorCover& slot) { slot = BlankLists.BlankFloorCover; });
-    LoadKind(AbsorbersTexts, files.FileLocationUserAbsorption, files.OrvelAbsorptionFile, Absorbers, AbsorbersLast,
-             ReadAbsorptionNode, AssignInfill, [](TInfill& slot) {
+    LoadKind(AbsorbersTexts, files.FileLocationUserAbsorption, files.OrvelAbsorptionFile, Absorbers,
+             AbsorbersLast, ReadAbsorptionNode, AssignInfill, [](TInfill& slot) {
                  slot = BlankLists.BlankAbsorber;
                  slot.Thickness = 0.001;
                  slot.FlowResistivity = 1.0;
@@ -262,10 +263,13 @@ void LoadDatabases()
 void UpgradeUserDatabaseFiles()
 {
     const TFileLocations& files = FileLocations;
-    UpgradeFile<TPlate>(files.FileLocationUserMaterials, ListKind::Materials, ReadMaterialNode, WriteMaterialNode);
-    UpgradeFile<TProfile>(files.FileLocationUserProfile, ListKind::Profiles, ReadProfileNode, WriteProfileNode);
+    UpgradeFile<TPlate>(files.FileLocationUserMaterials, ListKind::Materials, ReadMaterialNode,
+                        WriteMaterialNode);
+    UpgradeFile<TProfile>(files.FileLocationUserProfile, ListKind::Profiles, ReadProfileNode,
+                          WriteProfileNode);
     // Glazing records are rewritten as material elements; the glazing reader reads them.
-    UpgradeFile<TPlate>(files.FileLocationUserGlazing, ListKind::Glazing, ReadMaterialNode, WriteMaterialNode);
+    UpgradeFile<TPlate>(files.FileLocationUserGlazing, ListKind::Glazing, ReadMaterialNode,
+                        WriteMaterialNode);
     UpgradeFile<TFloorCover>(files.FileLocationUserFlooring, ListKind::FloorCovers, ReadFloorCoverNode,
                              WriteFloorCoverNode);
     UpgradeFile<TInfill>(files.FileLocationUserAbsorption, ListKind::Absorbers, ReadAbsorptionNode,

@@ -42,21 +42,21 @@ struct LocaleRegion {
 
 // The locales that select a region; every other locale selects none.
 constexpr LocaleRegion LocaleRegions[] = {
-    {"de_DE", CountrySetting::Germany},    {"en_US", CountrySetting::USA},
-    {"fr_FR", CountrySetting::France},     {"hu_HU", CountrySetting::Hungary},
-    {"it_IT", CountrySetting::Italy},      {"ko_KR", CountrySetting::Korea},
+    {"de_DE", CountrySetting::Germany},        {"en_US", CountrySetting::USA},
+    {"fr_FR", CountrySetting::France},         {"hu_HU", CountrySetting::Hungary},
+    {"it_IT", CountrySetting::Italy},          {"ko_KR", CountrySetting::Korea},
     {"nl_NL", CountrySetting::TheNetherlands}, {"pl_PL", CountrySetting::Poland},
-    {"sv_SE", CountrySetting::Sweden},     {"en_GB", CountrySetting::UK},
-    {"fr_BE", CountrySetting::Belgium},    {"nl_BE", CountrySetting::Belgium},
-    {"en_AU", CountrySetting::Australia},  {"es_ES", CountrySetting::Spain},
-    {"en_CA", CountrySetting::Canada},     {"en_NZ", CountrySetting::NewZealand},
-    {"es_CL", CountrySetting::Chile},      {"en_HK", CountrySetting::HongKong},
-    {"en_IN", CountrySetting::India},      {"ar_IQ", CountrySetting::MiddleEast},
-    {"ar_EG", CountrySetting::MiddleEast}, {"ar_OM", CountrySetting::MiddleEast},
-    {"ar_YE", CountrySetting::MiddleEast}, {"ar_SY", CountrySetting::MiddleEast},
-    {"ar_JO", CountrySetting::MiddleEast}, {"ar_LB", CountrySetting::MiddleEast},
-    {"ar_KW", CountrySetting::MiddleEast}, {"ar_AE", CountrySetting::MiddleEast},
-    {"ar_BH", CountrySetting::MiddleEast}, {"ar_QA", CountrySetting::MiddleEast},
+    {"sv_SE", CountrySetting::Sweden},         {"en_GB", CountrySetting::UK},
+    {"fr_BE", CountrySetting::Belgium},        {"nl_BE", CountrySetting::Belgium},
+    {"en_AU", CountrySetting::Australia},      {"es_ES", CountrySetting::Spain},
+    {"en_CA", CountrySetting::Canada},         {"en_NZ", CountrySetting::NewZealand},
+    {"es_CL", CountrySetting::Chile},          {"en_HK", CountrySetting::HongKong},
+    {"en_IN", CountrySetting::India},          {"ar_IQ", CountrySetting::MiddleEast},
+    {"ar_EG", CountrySetting::MiddleEast},     {"ar_OM", CountrySetting::MiddleEast},
+    {"ar_YE", CountrySetting::MiddleEast},     {"ar_SY", CountrySetting::MiddleEast},
+    {"ar_JO", CountrySetting::MiddleEast},     {"ar_LB", CountrySetting::MiddleEast},
+    {"ar_KW", CountrySetting::MiddleEast},     {"ar_AE", CountrySetting::MiddleEast},
+    {"ar_BH", CountrySetting::MiddleEast},     {"ar_QA", CountrySetting::MiddleEast},
 };
 
 } // namespace
@@ -120,11 +120,11 @@ void FillCountryNames(TCountryNames& names)
 {
     const TInterfaceTexts& t = InterfaceTexts;
     const std::string* texts[CountryCount] = {
-        &t.txtRegionAustralia, &t.txtRegionBelgium,  &t.txtRegionCanada,         &t.txtRegionChile,
-        &t.txtRegionChina,     &t.txtRegionFrance,   &t.txtRegionGermany,        &t.txtRegionHongKong,
-        &t.txtRegionHungary,   &t.txtRegionIndia,    &t.txtRegionItaly,          &t.txtRegionKorea,
+        &t.txtRegionAustralia,  &t.txtRegionBelgium,        &t.txtRegionCanada,     &t.txtRegionChile,
+        &t.txtRegionChina,      &t.txtRegionFrance,         &t.txtRegionGermany,    &t.txtRegionHongKong,
+        &t.txtRegionHungary,    &t.txtRegionIndia,          &t.txtRegionItaly,      &t.txtRegionKorea,
         &t.txtRegionMiddleEast, &t.txtRegionTheNetherlands, &t.txtRegionNewZealand, &t.txtRegionPoland,
-        &t.txtRegionSpain,     &t.txtRegionSweden,   &t.txtRegionUK,             &t.txtRegionUS};
+        &t.txtRegionSpain,      &t.txtRegionSweden,         &t.txtRegionUK,         &t.txtRegionUS};
     for (int i = 0; i < CountryCount; ++i)
         names[static_cast<std::size_t>(i)] = *texts[i];
 }

@@ -15,10 +15,10 @@ class SettingsStore;
 
 using TCountryNames = std::array<ShortString<50>, CountryCount>;
 
-extern bool RegionCustom;   // kept with the others; nothing acts on it
-extern bool RegionAll;      // every region is viewed: nothing is filtered out
+extern bool RegionCustom;     // kept with the others; nothing acts on it
+extern bool RegionAll;        // every region is viewed: nothing is filtered out
 extern RegionSet RegionFlags; // the regions the user chose
-extern bool RegionFirstRun; // no region settings were stored when the program started
+extern bool RegionFirstRun;   // no region settings were stored when the program started
 extern TCountryNames CountryNames;
 
 // Reads the three kinds of values into the globals; a missing region value is
