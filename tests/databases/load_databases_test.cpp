@@ -1,0 +1,468 @@
+#include "database_test_support.h"
+
+#include "databases/blank_lists.h"
+#include "databases/list_records.h"
+#include "databases/load_databases.h"
+#include "databases/regions.h"
+#include "engine/construction_state.h"
+#include "engine/engine_error.h"
+#include "engine/file_locations.h"
+#include "engine/program_state.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace {
+
+constexpr int Germany = static_cast<int>(CountrySetting::Germany);
+constexpr int France = static_cast<int>(CountrySetting::France);
+constexpr int UK = static_cast<int>(CountrySetting::UK);
+constexpr int USA = static_cast<int>(CountrySetting::USA);
+
+TPlate NamedPlate(const std::string& name, int region = USA)
+{
+    TPlate plate = DefaultBlankLists().BlankMaterial;
+    plate.Name = name;
+    plate.Region[static_cast<std::size_t>(region)] = true;
+    return plate;
+}
+
+TProfile NamedProfile(const std::string& name, int region = USA)
+{
+    TProfile profile;
+    profile.Name = name;
+    profile.RibL = 0.2;
+    profile.Region[static_cast<std::size_t>(region)] = true;
+    return profile;
+}
+
+TInfill NamedAbsorber(const std::string& name)
+{
+    TInfill absorber;
+    absorber.Description = name;
+    absorber.Manufacturer = "Generic";
+    absorber.Thickness = 0.05;
+    absorber.Region[USA] = true;
+    return absorber;
+}
+
+TFloorCover NamedCover(const std::string& name)
+{
+    TFloorCover cover;
+    cover.Name = name;
+    cover.Region[USA] = true;
+    return cover;
+}
+
+class LoadDatabasesTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        TFileLocations& f = FileLocations;
+        f.FileLocationUserMaterials = folder / "User Materials.xml";
+        f.FileLocationUserProfile = folder / "User Profile.xml";
+        f.FileLocationUserGlazing = folder / "User Glazing.xml";
+        f.FileLocationUserFlooring = folder / "User Flooring.xml";
+        f.FileLocationUserAbsorption = folder / "User Absorption.xml";
+        f.OrvelMaterialsFile = folder / "Orvel Materials.xml";
+        f.OrvelProfileFile = folder / "Orvel Profile.xml";
+        f.OrvelGlazingFile = folder / "Orvel Glazing.xml";
+        f.OrvelFlooringFile = folder / "Orvel Flooring.xml";
+        f.OrvelAbsorptionFile = folder / "Orvel Absorption.xml";
+        f.OrvelCoresFile = folder / "Orvel Cores.xml";
+        RegionAll = true;
+        RegionFlags.fill(false);
+        InitBlankLists(BlankLists);
+        MaterialsLast = ProfilesLast = GlazingsLast = FloorCoversLast = AbsorbersLast = CoresLast = -1;
+    }
+
+    void WritePlates(const std::filesystem::path& path, ListKind kind, const std::vector<TPlate>& plates)
+    {
+        WriteListFile(path, kind, static_cast<int>(plates.size()), [&](pugi::xml_node root, int i) {
+            if (kind == ListKind::Glazing)
+                WriteGlazingNode(root, plates[static_cast<std::size_t>(i)]);
+            else
+                WriteMaterialNode(root, plates[static_cast<std::size_t>(i)]);
+        });
+    }
+
+    // Every kind gets one user and one program record.
+    void WriteEveryKind()
+    {
+        const TFileLocations& f = FileLocations;
+        WritePlates(f.FileLocationUserMaterials, ListKind::Materials, {NamedPlate("user board")});
+        WritePlates(f.OrvelMaterialsFile, ListKind::Materials, {NamedPlate("program board")});
+        WritePlates(f.FileLocationUserGlazing, ListKind::Glazing, {NamedPlate("user pane")});
+        WritePlates(f.OrvelGlazingFile, ListKind::Glazing, {NamedPlate("program pane")});
+        for (const auto* path : {&f.FileLocationUserProfile, &f.OrvelProfileFile})
+            WriteListFile(*path, ListKind::Profiles, 1, [&](pugi::xml_node root, int) {
+                WriteProfileNode(root, NamedProfile(path->stem()));
+            });
+        for (const auto* path : {&f.FileLocationUserFlooring, &f.OrvelFlooringFile})
+            WriteListFile(*path, ListKind::FloorCovers, 1, [&](pugi::xml_node root, int) {
+                WriteFloorCoverNode(root, NamedCover(path->stem()));
+            });
+        for (const auto* path : {&f.FileLocationUserAbsorption, &f.OrvelAbsorptionFile})
+            WriteListFile(*path, ListKind::Absorbers, 1, [&](pugi::xml_node root, int) {
+                WriteAbsorptionNode(root, NamedAbsorber(path->stem()));
+            });
+    }
+
+    ScratchFolder folder;
+    RecordingNotifier notices;
+};
+
+} // namespace
+
+TEST_F(LoadDatabasesTest, UserRecordsComeFirstThenTheProgramsInDocumentOrder)
+{
+    WriteEveryKind();
+    WritePlates(FileLocations.FileLocationUserMaterials, ListKind::Materials,
+                {NamedPlate("u0"), NamedPlate("u1"), NamedPlate("u2")});
+    WritePlates(FileLocations.OrvelMaterialsFile, ListKind::Materials,
+                {NamedPlate("p0"), NamedPlate("p1"), NamedPlate("p2"), NamedPlate("p3"), NamedPlate("p4")});
+    LoadDatabases();
+    EXPECT_TRUE(notices.Messages.empty());
+    ASSERT_EQ(MaterialsLast, 7);
+    const char* expected[] = {"u0", "u1", "u2", "p0", "p1", "p2", "p3", "p4"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(Materials[static_cast<std::size_t>(i)].Name, expected[i]);
+    EXPECT_EQ(ProfilesLast, 1);
+    EXPECT_EQ(Profiles[0].Name, "User Profile");
+    EXPECT_EQ(GlazingsLast, 1);
+    EXPECT_EQ(Glazings[1].Name, "program pane");
+    EXPECT_EQ(FloorCoversLast, 1);
+    EXPECT_EQ(AbsorbersLast, 1);
+}
+
+TEST_F(LoadDatabasesTest, MissingFilesAreReportedAndAnEmptyKindGetsItsDefaultRecord)
+{
+    WriteEveryKind();
+    std::filesystem::remove(FileLocations.FileLocationUserMaterials);
+    std::filesystem::remove(FileLocations.OrvelMaterialsFile);
+    std::filesystem::remove(FileLocations.FileLocationUserAbsorption);
+    std::filesystem::remove(FileLocations.OrvelAbsorptionFile);
+    std::filesystem::remove(FileLocations.OrvelProfileFile);
+    Materials[0].Name = "kept";
+    Absorbers[0].Manufacturer = "stale";
+    LoadDatabases();
+    const std::vector<std::string> expected = {
+        "User Materials file not found. See Help file", "ORVEL materials file not found. See Help file",
+        "No Insulation files have been found",          "ORVEL Profiles file not found. See Help file",
+        "User absorbers file not found. See Help file", "ORVEL Absorbers file not found. See Help file",
+        "No Absorption files have been found"};
+    EXPECT_EQ(notices.Messages, expected);
+
+    EXPECT_EQ(MaterialsLast, -1);
+    const TPlate& material = Materials[0];
+    EXPECT_EQ(material.Name, "kept"); // only the listed fields are set
+    EXPECT_EQ(material.Sort, MatType::Isotropic);
+    EXPECT_EQ(material.SideA.Density, 1.0);
+    EXPECT_EQ(material.SideA.YoungsModulus, 1.0e9);
+    EXPECT_EQ(material.SideA.eta, 0.001);
+    EXPECT_EQ(material.SideA.Thickness, 0.001);
+    EXPECT_EQ(material.SideA.Colour, 0xFFFFFF);
+    EXPECT_EQ(material.Core.Density, 40.0);
+    EXPECT_EQ(material.Core.E, 1.4e7);
+    EXPECT_EQ(material.OrthoRatio, 1.0);
+
+    EXPECT_EQ(AbsorbersLast, -1);
+    EXPECT_EQ(Absorbers[0].Thickness, 0.001);
+    EXPECT_EQ(Absorbers[0].FlowResistivity, 1.0);
+    EXPECT_EQ(Absorbers[0].Density, 1.0);
+    EXPECT_EQ(Absorbers[0].Category, InfillCategory::FibreGlass);
+    EXPECT_EQ(Absorbers[0].Manufacturer, "");
+    EXPECT_EQ(ProfilesLast, 0); // the user's profile alone
+}
+
+TEST_F(LoadDatabasesTest, RegionRuleReadsTheCountryElementsOnly)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> countries; // element, text
+        const char* allRegions;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"germany true", {{"Germany", "-1"}}, "0", true},
+        {"germany True text", {{"Germany", "True"}}, "0", true},
+        {"germany false, france true", {{"Germany", "0"}, {"France", "-1"}}, "0", false},
+        {"all regions but no country", {}, "-1", false},
+        {"germany empty", {{"Germany", ""}}, "0", false},
+    };
+    WriteEveryKind();
+    WriteListFile(FileLocations.OrvelMaterialsFile, ListKind::Materials, static_cast<int>(std::size(cases)),
+                  [&](pugi::xml_node root, int i) {
+                      WriteMaterialNode(root, NamedPlate(cases[i].name, UK));
+                      pugi::xml_node region = root.last_child().child("Region");
+                      region.child("UK").text().set("0");
+                      region.child("AllRegions").text().set(cases[i].allRegions);
+                      for (const auto& [element, text] : cases[i].countries)
+                          region.child(element).text().set(text);
+                  });
+    RegionAll = false;
+    RegionFlags[Germany] = true;
+    LoadDatabases();
+    std::vector<std::string> kept;
+    for (int i = 0; i <= MaterialsLast; ++i)
+        kept.push_back(Materials[static_cast<std::size_t>(i)].Name);
+    for (const Case& c : cases)
+        EXPECT_EQ(std::count(kept.begin(), kept.end(), c.name), c.kept ? 1 : 0) << c.name;
+
+    RegionAll = true;
+    LoadDatabases();
+    EXPECT_EQ(MaterialsLast, static_cast<int>(std::size(cases))); // the user's record and all five
+}
+
+TEST_F(LoadDatabasesTest, CoresAreReadWholeWhateverTheRegionsAndTheirAbsenceIsSilent)
+{
+    WriteEveryKind();
+    WritePlates(FileLocations.OrvelCoresFile, ListKind::Cores,
+                {NamedPlate("foam", France), NamedPlate("glue", UK), NamedPlate("honeycomb", USA)});
+    RegionAll = false;
+    RegionFlags[Germany] = true;
+    LoadDatabases();
+    EXPECT_EQ(CoresLast, 2);
+    EXPECT_EQ(Cores[1].Name, "glue");
+
+    std::filesystem::remove(FileLocations.OrvelCoresFile);
+    notices.Messages.clear();
+    RegionAll = true;
+    LoadDatabases();
+    EXPECT_EQ(CoresLast, -1);
+    EXPECT_TRUE(notices.Messages.empty());
+}
+
+TEST_F(LoadDatabasesTest, RecordsBeyondTheCapacityAreCountedAndReported)
+{
+    WriteEveryKind();
+    WriteListFile(FileLocations.FileLocationUserProfile, ListKind::Profiles, 400,
+                  [](pugi::xml_node root, int i) {
+                      WriteProfileNode(root, NamedProfile("user " + std::to_string(i)));
+                  });
+    WriteListFile(FileLocations.OrvelProfileFile, ListKind::Profiles, 200, [](pugi::xml_node root, int i) {
+        WriteProfileNode(root, NamedProfile("program " + std::to_string(i)));
+    });
+    LoadDatabases();
+    ASSERT_EQ(ProfilesLast, 500);
+    EXPECT_EQ(Profiles[399].Name, "user 399");
+    EXPECT_EQ(Profiles[400].Name, "program 0");
+    EXPECT_EQ(Profiles[500].Name, "program 100");
+    ASSERT_EQ(notices.Messages.size(), 1u);
+    EXPECT_NE(notices.Messages[0].find("99 records"), std::string::npos) << notices.Messages[0];
+    EXPECT_NE(notices.Messages[0].find(FileLocations.OrvelProfileFile.string()), std::string::npos);
+}
+
+TEST_F(LoadDatabasesTest, AbsorbersAreInstalledAndKeepTheSlotsCategoryAndMaker)
+{
+    WriteEveryKind();
+    Absorbers[0] = TInfill{};
+    Absorbers[1] = TInfill{};
+    LoadDatabases();
+    ASSERT_EQ(AbsorbersLast, 1);
+    EXPECT_TRUE(Absorbers[0].Installed);
+    EXPECT_EQ(Absorbers[0].Manufacturer, ""); // the absorber copy does not carry it
+    EXPECT_EQ(Absorbers[0].Description, "User Absorption");
+}
+
+TEST_F(LoadDatabasesTest, AFileThatCannotBeReadLeavesItsKindAsItWasAndNamesTheFault)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> spoil;
+        const char* expected; // a part of the message
+    };
+    const Case cases[] = {
+        {"truncated XML",
+         [](const std::filesystem::path& p) {
+             const std::string text = ReadWholeFile(p);
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << text.substr(0, text.size() / 2);
+         },
+         "not well-formed"},
+        {"bad number",
+         [](const std::filesystem::path& p) {
+             pugi::xml_document d;
+             d.load_file(p.c_str());
+             d.document_element().last_child().first_element_by_path("Core/Density").text().set("4O");
+             d.save_file(p.c_str());
+         },
+         "Core/Density"},
+        {"unknown enumeration name",
+         [](const std::filesystem::path& p) {
+             pugi::xml_document d;
+             d.load_file(p.c_str());
+             d.document_element().last_child().child("Type").text().set("Wobbly");
+             d.save_file(p.c_str());
+         },
+         "Type"},
+    };
+    for (const Case& c : cases) {
+        WriteEveryKind();
+        WritePlates(FileLocations.OrvelMaterialsFile, ListKind::Materials,
+                    {NamedPlate("p0"), NamedPlate("p1"), NamedPlate("p2")});
+        LoadDatabases();
+        ASSERT_EQ(MaterialsLast, 3);
+        notices.Messages.clear();
+
+        WritePlates(FileLocations.FileLocationUserMaterials, ListKind::Materials,
+                    {NamedPlate("new 0"), NamedPlate("new 1")});
+        c.spoil(FileLocations.FileLocationUserMaterials);
+        LoadDatabases();
+        EXPECT_EQ(MaterialsLast, 3) << c.name;
+        EXPECT_EQ(Materials[0].Name, "user board") << c.name;
+        EXPECT_EQ(Materials[3].Name, "p2") << c.name;
+        ASSERT_EQ(notices.Messages.size(), 1u) << c.name;
+        const std::string& message = notices.Messages[0];
+        EXPECT_NE(message.find(FileLocations.FileLocationUserMaterials.string()), std::string::npos)
+            << message;
+        EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+        EXPECT_EQ(GlazingsLast, 1) << c.name; // the other kinds load as usual
+    }
+}
+
+TEST_F(LoadDatabasesTest, AnUnreadableFileOnTheFirstLoadStillLeavesAUsableSlotZero)
+{
+    WriteEveryKind();
+    std::ofstream(FileLocations.FileLocationUserGlazing) << "<OrvelGlazing><Glazing>";
+    Glazings[0] = TPlate{};
+    LoadDatabases();
+    EXPECT_EQ(GlazingsLast, -1);
+    EXPECT_EQ(Glazings[0].SideA.Density, 1.0);
+    EXPECT_EQ(notices.Messages.size(), 1u);
+}
+
+TEST_F(LoadDatabasesTest, AnEmptyListFileContributesNothingAndSaysNothing)
+{
+    WriteEveryKind();
+    WriteListFile(FileLocations.FileLocationUserMaterials, ListKind::Materials, 0, {});
+    LoadDatabases();
+    EXPECT_TRUE(notices.Messages.empty());
+    EXPECT_EQ(MaterialsLast, 0);
+    EXPECT_EQ(Materials[0].Name, "program board");
+}
+
+namespace {
+
+// A user materials file of two records whose root carries the given attributes.
+void WriteOldFile(const std::filesystem::path& path, const char* version, const char* release)
+{
+    pugi::xml_document document;
+    document.append_child(pugi::node_declaration).append_attribute("version").set_value("1.0");
+    pugi::xml_node root = document.append_child("OrvelMaterials");
+    if (version != nullptr)
+        root.append_attribute("Version").set_value(version);
+    if (release != nullptr)
+        root.append_attribute("Release").set_value(release);
+    TPlate first = NamedPlate("old board", France);
+    first.AllRegions = true;
+    WriteMaterialNode(root, first);
+    WriteMaterialNode(root, NamedPlate("old block", Germany));
+    document.save_file(path.c_str(), "", pugi::format_raw);
+}
+
+} // namespace
+
+TEST_F(LoadDatabasesTest, UpgradeRewritesOnlyFilesOlderThanRelease10)
+{
+    struct Case {
+        const char* version;
+        const char* release;
+        bool rewritten;
+    };
+    const Case cases[] = {{"8.0", "10", false}, {"8.0", "11", false},   {"9.1", "2", false},
+                          {"8.0", "9", true},   {"8.0", nullptr, true}, {"7.3", "15", true},
+                          {"abc", "3", false}};
+    RegionAll = false;
+    RegionFlags[UK] = true;
+    RegionFlags[USA] = true;
+    for (const Case& c : cases) {
+        const auto path = FileLocations.FileLocationUserMaterials;
+        WriteOldFile(path, c.version, c.release);
+        const std::string before = ReadWholeFile(path);
+        UpgradeUserDatabaseFiles();
+        const std::string after = ReadWholeFile(path);
+        EXPECT_EQ(after != before, c.rewritten) << c.version << "/" << (c.release ? c.release : "-");
+        if (!c.rewritten)
+            continue;
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_file(path.c_str()));
+        const pugi::xml_node root = document.document_element();
+        EXPECT_STREQ(root.attribute("Version").value(), "8.0");
+        EXPECT_STREQ(root.attribute("Release").value(), "12");
+        EXPECT_NE(after.find("\n  <Material>"), std::string::npos); // re-indented
+        TPlate first;
+        TPlate second;
+        ReadMaterialNode(root.first_child(), first);
+        ReadMaterialNode(root.last_child(), second);
+        EXPECT_FALSE(first.AllRegions);
+        EXPECT_TRUE(first.Region[France]);
+        EXPECT_TRUE(first.Region[UK] && first.Region[USA]);
+        EXPECT_TRUE(second.Region[Germany] && second.Region[UK] && second.Region[USA]);
+        EXPECT_FALSE(second.Region[France]);
+    }
+    EXPECT_TRUE(notices.Messages.empty());
+}
+
+TEST_F(LoadDatabasesTest, UpgradedGlazingBecomesMaterialElementsThatStillLoad)
+{
+    WriteEveryKind();
+    TPlate pane = NamedPlate("laminated pane");
+    pane.Sort = MatType::ElasticCore;
+    pane.SideB.PoissonsRatio = 0.23;
+    WritePlates(FileLocations.FileLocationUserGlazing, ListKind::Glazing, {pane});
+    pugi::xml_document document;
+    document.load_file(FileLocations.FileLocationUserGlazing.c_str());
+    document.document_element().remove_attribute("Release");
+    document.save_file(FileLocations.FileLocationUserGlazing.c_str());
+
+    UpgradeUserDatabaseFiles();
+    document.load_file(FileLocations.FileLocationUserGlazing.c_str());
+    EXPECT_STREQ(document.document_element().name(), "OrvelGlazing");
+    EXPECT_STREQ(document.document_element().first_child().name(), "Material");
+
+    LoadDatabases();
+    ASSERT_EQ(GlazingsLast, 1);
+    EXPECT_EQ(Glazings[0].Name, "laminated pane");
+    EXPECT_EQ(Glazings[0].Sort, MatType::ElasticCore);
+    EXPECT_EQ(Glazings[0].SideB.PoissonsRatio, 0.23);
+}
+
+TEST_F(LoadDatabasesTest, UpgradeKeepsEveryRecordEvenBeyondTheListsCapacity)
+{
+    WriteListFile(
+        FileLocations.FileLocationUserProfile, ListKind::Profiles, 600,
+        [](pugi::xml_node root, int i) { WriteProfileNode(root, NamedProfile("p" + std::to_string(i))); });
+    pugi::xml_document document;
+    document.load_file(FileLocations.FileLocationUserProfile.c_str());
+    document.document_element().attribute("Release").set_value("9");
+    document.save_file(FileLocations.FileLocationUserProfile.c_str());
+    UpgradeUserDatabaseFiles();
+    document.load_file(FileLocations.FileLocationUserProfile.c_str());
+    EXPECT_STREQ(document.document_element().attribute("Release").value(), "12");
+    EXPECT_EQ(ListRecordNodes(document).size(), 600u);
+}
+
+TEST(ListFileSaving, ReplacesTheFileWholeAndLeavesNoTemporaryBehind)
+{
+    ScratchFolder folder;
+    const auto path = folder / "User Profile.xml";
+    WriteListFile(path, ListKind::Profiles, 3,
+                  [](pugi::xml_node root, int) { WriteProfileNode(root, TProfile{}); });
+    WriteListFile(path, ListKind::Profiles, 1,
+                  [](pugi::xml_node root, int) { WriteProfileNode(root, TProfile{}); });
+    pugi::xml_document document;
+    LoadListDocument(document, path);
+    EXPECT_EQ(ListRecordNodes(document).size(), 1u);
+
+    // A target that cannot be replaced: the save fails and leaves only what was there.
+    const auto blocked = folder / "blocked";
+    std::filesystem::create_directories(blocked / "inside");
+    EXPECT_THROW(SaveListDocument(document, blocked), EngineError);
+    EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        ++entries;
+    EXPECT_EQ(entries, 2);
+}
