@@ -1,0 +1,302 @@
+#include "engine/calculation_core.h"
+
+#include "engine/construction_state.h"
+#include "engine/engine_error.h"
+#include "engine/noise_criteria.h"
+#include "engine/number_format.h"
+#include "engine/panel_properties.h"
+#include "engine/ratings.h"
+#include "engine/simple_room.h"
+#include "engine/single_panel.h"
+
+#include <cmath>
+#include <string>
+
+TCalculationResult CurrentResult;
+
+namespace {
+
+constexpr std::string_view NoDoubleModel = "No model for double constructions is available yet";
+constexpr std::string_view NoTripleModel = "No model for triple constructions is available yet";
+constexpr std::string_view NoFacingModel = "No model for porous layers is available yet";
+constexpr std::string_view NoImpactModel = "No impact sound model is available yet";
+constexpr std::string_view NoRainModel = "No rain noise model is available yet";
+constexpr std::string_view BadGlazingType = "Unknown glazing type";
+
+// Glazing gaps narrower than this are widened to it.
+constexpr double MinimumGlazingGap = 0.003;
+// Above this total the triple-glazing model has not been validated.
+constexpr double TripleGlazingGapLimit = 0.3;
+
+bool IsImpactKind(CalcType kind)
+{
+    return kind == CalcType::ImpactCalc || kind == CalcType::DoubleImpactCalc ||
+           kind == CalcType::TripleImpactCalc;
+}
+
+bool IsRainKind(CalcType kind)
+{
+    return kind == CalcType::RainNoiseCalc || kind == CalcType::DoubleRainNoiseCalc ||
+           kind == CalcType::TripleRainNoiseCalc;
+}
+
+// Single-panel transmission loss of `panel` on the fine list and in bands.
+void SinglePanelInto(const TMultiLayer& panel, FinePoints& points, spectrum& bands)
+{
+    double m = 0, B = 0, cs = 0;
+    PanelMassStiffness(panel, m, B, cs);
+    points.fill(0);
+    SinglePanelTL(panel, points, m, B, cs);
+    PointsToThirdTL(points, bands);
+}
+
+bool NoModel(TCalculationResult& r, std::string_view reason)
+{
+    r.State = CalculationState::NoModel;
+    r.NoModelReason = reason;
+    return false;
+}
+
+bool SinglePanelCalc(TCalculationResult& r)
+{
+    const TMultiLayer& panel = Panels[0];
+    r.ConstructionMass = SurfaceMass(panel);
+    double m = 0, B = 0, cs = 0;
+    PanelMassStiffness(panel, m, B, cs);
+    SinglePanelTL(panel, r.PointTL, m, B, cs);
+    PointsToThirdTL(r.PointTL, r.ResultSpectrum);
+    r.PanelResult = r.ResultSpectrum;
+    STCRating(r.PanelResult, r.PanelSTC);
+    r.PanelNumber = 1;
+    if (SoundFieldSettings.TypeOfSoundField == 1) {
+        ObliqueIncidenceTL(panel, r.ObliquePointTL, m, B, cs, SoundFieldSettings.IncidentAngle);
+        PointsToThirdTL(r.ObliquePointTL, r.ObliqueResult);
+        r.HasObliqueResult = true;
+    }
+    return true;
+}
+
+// The glazing models expect one sheet per pane and gaps of at least 3 mm;
+// the gaps are filled with air or gas, not with an absorber.
+void PrepareGlazing(const TCalculationRequest& request, TCalculationResult& r)
+{
+    for (int pane = 4; pane <= 6; ++pane)
+        Panels[pane].Layers[0].NumberOfLinings = 1;
+    if (Cavities[6].D < MinimumGlazingGap) {
+        Cavities[6].D = MinimumGlazingGap;
+        r.GlazingGap1Widened = true;
+    }
+    if (Cavities[7].D < MinimumGlazingGap) {
+        Cavities[7].D = MinimumGlazingGap;
+        r.GlazingGap2Widened = true;
+    }
+    if (request.GlazingType == 2 && Cavities[6].D + Cavities[7].D > TripleGlazingGapLimit)
+        r.TripleGlazingGapsTooWide = true;
+    Cavities[6].Absorber.FlowResistivity = 100;
+    Cavities[7].Absorber.FlowResistivity = 100;
+    if (request.GlazingType == 2) {
+        Cavities[6].Resistance = 4000;
+        Cavities[7].Resistance = 4000;
+    } else {
+        // Laminated panes damp the gap more.
+        const bool laminated = Panels[4].Layers[0].Sort == MatType::ElasticCore ||
+                               Panels[5].Layers[0].Sort == MatType::ElasticCore;
+        Cavities[6].Resistance = laminated ? 3500 : 1200;
+    }
+    BuildTriplePanel(TriplePanels[0], Panels[4], Panels[5], Panels[6], Cavities[6], Cavities[7]);
+    BuildDoublePanel(DoublePanels[0], Panels[4], Panels[5], Cavities[6]);
+}
+
+bool GlazingCalc(const TCalculationRequest& request, TCalculationResult& r)
+{
+    if (request.GlazingType > 2)
+        return NoModel(r, BadGlazingType);
+    PrepareGlazing(request, r);
+    switch (request.GlazingType) {
+    case 0:
+        r.ConstructionMass = SurfaceMass(Panels[4]);
+        SinglePanelInto(Panels[4], r.PointTL, r.ResultSpectrum);
+        r.HasAccuracy = true;
+        r.AccuracyEstimate = SinglePanelAccuracy(Panels[4]);
+        return true;
+    case 1:
+        return NoModel(r, NoDoubleModel);
+    default:
+        return NoModel(r, NoTripleModel);
+    }
+}
+
+bool RunModels(const TCalculationRequest& request, TCalculationResult& r)
+{
+    switch (request.Kind) {
+    case CalcType::SinglePanelCalc:
+        if (!SinglePanelCalc(r))
+            return false;
+        r.HasAccuracy = true;
+        r.AccuracyEstimate = SinglePanelAccuracy(Panels[0]);
+        return true;
+    case CalcType::DoublePanelCalc:
+    case CalcType::CeilingCalc:
+        return NoModel(r, NoDoubleModel);
+    case CalcType::TriplePanelCalc:
+    case CalcType::TripleCeilingCalc:
+        return NoModel(r, NoTripleModel);
+    case CalcType::GlazingCalc:
+        return GlazingCalc(request, r);
+    case CalcType::PorousCalc:
+        return NoModel(r, NoFacingModel);
+    case CalcType::ImpactCalc:
+    case CalcType::DoubleImpactCalc:
+    case CalcType::TripleImpactCalc:
+        return NoModel(r, NoImpactModel);
+    case CalcType::RainNoiseCalc:
+    case CalcType::DoubleRainNoiseCalc:
+    case CalcType::TripleRainNoiseCalc:
+        return NoModel(r, NoRainModel);
+    }
+    return NoModel(r, NoDoubleModel);
+}
+
+// No value that is not a number may reach a table, a chart or a rating.
+void RequireFinite(const spectrum& s, std::string_view what)
+{
+    for (std::size_t b = 0; b < s.size(); ++b)
+        if (!std::isfinite(s[b]))
+            throw EngineError("The " + std::string(what) + " is not a number at " +
+                              FormatGeneral(ThirdOctaveCentres[b]) + " Hz");
+}
+
+// The rounded value of a rating that the rating routines leave as a real.
+int Nearest(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+
+} // namespace
+
+std::uint8_t RatingModeFor(CalcType kind, bool astm, std::uint8_t noiseCriteria)
+{
+    if (IsRainKind(kind))
+        return noiseCriteria;
+    if (IsImpactKind(kind))
+        return astm ? RatingModeIIC : RatingModeLnw;
+    return astm ? RatingModeSTC : RatingModeRw;
+}
+
+void RateResult(const TCalculationRequest& request, TCalculationResult& r)
+{
+    const spectrum& s = r.ResultSpectrum;
+    r.OctaveResult.fill(0);
+    if (r.RatingMode <= RatingModeRw)
+        ThirdToOctaveTL(s, r.OctaveResult);
+    else
+        ThirdToOctaveLevel(s, r.OctaveResult);
+    OITCRating(UserReference1, r.Reference1OITC);
+    OITCRating(UserReference2, r.Reference2OITC);
+
+    switch (r.RatingMode) {
+    case RatingModeSTC:
+        r.RatingName = "STC";
+        STCRatingWithFlag(s, r.RatingValue, r.RatingDeviationFlag);
+        OITCRating(s, r.RatingOITC);
+        r.RatingContourFirst = 5;
+        r.RatingContourLast = 20;
+        break;
+    case RatingModeRw: {
+        r.RatingName = "Rw";
+        if (request.CCorrectionRange < 0 || request.CCorrectionRange >= AirborneRangeCount)
+            throw EngineError("Unknown frequency range of the adaptation terms: " +
+                              std::to_string(request.CCorrectionRange));
+        bool deviation = false;
+        AirborneRatings(r.HasObliqueResult ? r.ObliqueResult : s, request.CCorrectionRange, r.RatingValue,
+                        r.RatingC, r.RatingCtr, deviation);
+        r.FrequencyRangeLabel = AirborneRangeLabels[request.CCorrectionRange];
+        const double area = Partition.Height * Partition.Length;
+        const double volume = ReceivingRoom.Volume;
+        if (volume > 0 && area > 0) {
+            r.RoomTermValid = true;
+            r.RoomTerm = 10.0 * std::log10(0.32 * volume / area);
+            r.DnTw = Nearest(r.RoomTerm) + r.RatingValue;
+            DnTARatings(s, r.RoomTerm, r.DnTAPink, r.DnTATraffic);
+        }
+        r.RatingContourFirst = 4;
+        r.RatingContourLast = 19;
+        break;
+    }
+    case RatingModeIIC:
+        r.RatingName = "IIC";
+        IICRatingWithFlag(s, r.RatingValue, r.RatingDeviationFlag);
+        r.RatingContourFirst = 4;
+        r.RatingContourLast = 19;
+        break;
+    case RatingModeLnw:
+        r.RatingName = "Ln,w";
+        if (request.CiCorrectionRange != 0 && request.CiCorrectionRange != 1)
+            throw EngineError("Unknown frequency range of CI: " + std::to_string(request.CiCorrectionRange));
+        LnwRating(s, r.RatingValue);
+        CIRating(s, r.RatingValue, request.CiCorrectionRange, r.RatingCI);
+        r.FrequencyRangeLabel = request.CiCorrectionRange == 0 ? "100-2500" : "50-2500";
+        r.RatingContourFirst = 4;
+        r.RatingContourLast = 19;
+        break;
+    case RatingModeAWeighted: {
+        r.RatingName = "A";
+        double level = 0;
+        AWeightedLevel(s, level);
+        r.RatingValue = Nearest(level);
+        break;
+    }
+    case RatingModeNC:
+    case RatingModePNC:
+    case RatingModeNR: {
+        double rating = 0;
+        if (r.RatingMode == RatingModeNC) {
+            r.RatingName = "NC";
+            NCRating(r.OctaveResult, rating, r.CriterionInRange);
+        } else if (r.RatingMode == RatingModePNC) {
+            r.RatingName = "PNC";
+            PNCRating(r.OctaveResult, rating, r.CriterionInRange);
+        } else {
+            r.RatingName = "NR";
+            NRRating(r.OctaveResult, rating, r.CriterionInRange);
+        }
+        r.RatingValue = Nearest(rating);
+        break;
+    }
+    default:
+        throw EngineError("Unknown rating kind: " + std::to_string(r.RatingMode));
+    }
+}
+
+void Recalculate(const TCalculationRequest& request, TCalculationResult& result)
+{
+    result = TCalculationResult{};
+    result.Kind = request.Kind;
+    CalculationType = request.Kind;
+    try {
+        // The assemblies the models and the reports read.
+        BuildDoublePanel(DoublePanels[0], Panels[0], Panels[1], Cavities[0]);
+        BuildDoublePanel(DoublePanels[1], Panels[0], Panels[1], Cavities[3]);
+        BuildTriplePanel(TriplePanels[1], Panels[0], Panels[1], Panels[2], Cavities[0], Cavities[1]);
+        BuildTriplePanel(TriplePanels[2], Panels[0], Panels[1], Panels[2], Cavities[3], Cavities[4]);
+
+        result.RatingMode = RatingModeFor(request.Kind, EvaluationStandard != 0, request.NoiseCriteria);
+        if (!RunModels(request, result))
+            return;
+
+        RequireFinite(result.ResultSpectrum, "predicted spectrum");
+        if (result.PanelNumber != 0)
+            RequireFinite(result.PanelResult, "spectrum of the single panel");
+        if (result.HasObliqueResult)
+            RequireFinite(result.ObliqueResult, "free-field spectrum");
+
+        RateResult(request, result);
+        if (result.HasAccuracy && result.RatingDeviationFlag)
+            result.AccuracyEstimate = 4.625;
+        result.State = CalculationState::Calculated;
+    } catch (...) {
+        result = TCalculationResult{};
+        result.Kind = request.Kind;
+        throw;
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// One recalculation of the current construction. The main window checks and
+// gathers its fields into the global construction records and picks the
+// calculation kind; this unit assembles the double and triple constructions,
+// runs the models for that kind, reduces the result to one-third octaves and
+// octaves, rates it and estimates its accuracy. It shows nothing: blocking
+// notices go through the notifier, label warnings come back in the result.
+
+#include "engine/calculation_result.h"
+#include "engine/construction_records.h"
+
+#include <cstdint>
+
+// Construction types of the main window.
+constexpr std::uint8_t WallConstruction = 0;
+constexpr std::uint8_t CeilingConstruction = 1;
+constexpr std::uint8_t FloorConstruction = 2;
+constexpr std::uint8_t RoofConstruction = 3;
+constexpr std::uint8_t GlazingConstruction = 4;
+constexpr std::uint8_t PorousConstruction = 5;
+
+// What the main window passes beside the global records.
+struct TCalculationRequest {
+    CalcType Kind = CalcType::SinglePanelCalc;
+    std::uint8_t ConstructionType = WallConstruction;
+    std::uint8_t GlazingType = 0; // 0 single, 1 double, 2 triple glazing
+    int CCorrectionRange = 0;     // C and Ctr: 0 100-3150, 1 50-5000, 2 50-3150, 3 100-5000, 4 50-2500 Hz
+    int CiCorrectionRange = 0;    // CI: 0 from 100 Hz, 1 from 50 Hz
+    std::uint8_t NoiseCriteria = RatingModeAWeighted; // rain noise: 4 A-weighted, 5 NC, 6 PNC, 7 NR
+    bool LeakOnly = false;                            // the leak-only box of the active leak page
+    // The first frame page: stud spacing and air gap (m), and the joist depths of the two floor cavities.
+    double StudToStud = 0.6;
+    double FrameAirgap = 0.1;
+    double FloorJoistDepth = 0.2;
+    double FloorJoistDepth2 = 0.2;
+};
+
+// Recalculates into `result`. Sets CalculationType and rebuilds DoublePanels and
+// TriplePanels (glazing also sets the panes' linings and its gaps, as the
+// glazing models require). A model that fails raises EngineError; `result` is
+// then left cleared (NotCalculated), never holding an earlier construction.
+void Recalculate(const TCalculationRequest& request, TCalculationResult& result);
+
+// The result of the main window's last recalculation, read by the tables, the
+// chart, the reports and the calculators.
+extern TCalculationResult CurrentResult;
+
+// The rating kind of a calculation kind under the chosen standard (ASTM or ISO);
+// rain noise takes its noise criterion.
+std::uint8_t RatingModeFor(CalcType kind, bool astm, std::uint8_t noiseCriteria);
+
+// Rates result.ResultSpectrum (or ObliqueResult for Rw in a free field) by
+// result.RatingMode and fills the rating fields and OctaveResult.
+void RateResult(const TCalculationRequest& request, TCalculationResult& result);

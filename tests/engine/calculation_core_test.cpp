@@ -1,0 +1,239 @@
+#include "engine/calculation_core.h"
+#include "engine/construction_state.h"
+#include "engine/engine_error.h"
+#include "engine/ratings.h"
+#include "engine/simple_room.h"
+#include "tests/fixtures/example_constructions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using examples::Example;
+
+namespace {
+
+// What a building acoustician would expect of each example.
+struct PlausibleRating {
+    Example Id;
+    std::string_view RatingName;
+    int Lowest;
+    int Highest;
+};
+
+const std::vector<PlausibleRating> PlausibleRatings = {
+    // One 12.5 mm board: mass law with its coincidence dip near 2.5 kHz.
+    {Example::GypsumBoard, "Rw", 25, 30},
+    // 6 mm float glass.
+    {Example::Glass6mm, "Rw", 29, 33},
+    // 200 mm concrete, about 460 kg/m².
+    {Example::ConcreteWall200mm, "Rw", 51, 62},
+};
+
+bool AllFinite(const spectrum& s)
+{
+    for (double v : s)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+class CalculationCoreTest : public ::testing::Test {
+  protected:
+    examples::ConstructionScope scope_;
+};
+
+TEST_F(CalculationCoreTest, ExamplesGivePlausibleRatingsAndRepeatExactly)
+{
+    for (const PlausibleRating& row : PlausibleRatings) {
+        SCOPED_TRACE(std::string(examples::AllExamples[static_cast<int>(row.Id)].Name));
+        const TCalculationRequest request = examples::SetUpExample(row.Id);
+        TCalculationResult first;
+        Recalculate(request, first);
+        ASSERT_EQ(first.State, CalculationState::Calculated);
+        EXPECT_TRUE(AllFinite(first.ResultSpectrum));
+        for (double v : first.OctaveResult)
+            EXPECT_TRUE(std::isfinite(v));
+        EXPECT_EQ(first.RatingName, row.RatingName);
+        EXPECT_GE(first.RatingValue, row.Lowest);
+        EXPECT_LE(first.RatingValue, row.Highest);
+        EXPECT_GT(first.ConstructionMass, 0.0);
+        EXPECT_TRUE(first.HasAccuracy);
+        EXPECT_EQ(CalculationType, request.Kind);
+
+        TCalculationResult second;
+        Recalculate(request, second);
+        EXPECT_EQ(std::memcmp(first.ResultSpectrum.data(), second.ResultSpectrum.data(), sizeof(spectrum)),
+                  0);
+        EXPECT_EQ(std::memcmp(first.PointTL.data(), second.PointTL.data(), sizeof(FinePoints)), 0);
+        EXPECT_EQ(std::memcmp(first.OctaveResult.data(), second.OctaveResult.data(), sizeof(OctSpectrum)), 0);
+        EXPECT_EQ(first.RatingValue, second.RatingValue);
+        EXPECT_EQ(first.RatingC, second.RatingC);
+        EXPECT_EQ(first.RatingCtr, second.RatingCtr);
+        EXPECT_EQ(first.DnTAPink, second.DnTAPink);
+        EXPECT_EQ(first.AccuracyEstimate, second.AccuracyEstimate);
+    }
+}
+
+TEST_F(CalculationCoreTest, RwRatingCarriesAdaptationTermsRoomTermAndOctaves)
+{
+    const TCalculationRequest request = examples::SetUpExample(Example::ConcreteWall200mm);
+    TCalculationResult r;
+    Recalculate(request, r);
+    int rw = 0, c = 0, ctr = 0;
+    bool deviation = false;
+    AirborneRatings(r.ResultSpectrum, 0, rw, c, ctr, deviation);
+    EXPECT_EQ(r.RatingValue, rw);
+    EXPECT_EQ(r.RatingC, c);
+    EXPECT_EQ(r.RatingCtr, ctr);
+    EXPECT_LT(r.RatingCtr, 0);
+    EXPECT_EQ(r.FrequencyRangeLabel, "100-3150");
+    EXPECT_EQ(r.RatingContourFirst, 4);
+    EXPECT_EQ(r.RatingContourLast, 19);
+    // 50 m³ behind a 2.7 m x 4 m wall: 10·log10(0.32·50/10.8).
+    ASSERT_TRUE(r.RoomTermValid);
+    EXPECT_NEAR(r.RoomTerm, 1.707, 0.001);
+    EXPECT_EQ(r.DnTw, rw + 2);
+    EXPECT_GT(r.DnTAPink, 0);
+    // Octaves 63 Hz .. 4 kHz of a transmission loss: energy mean of their thirds.
+    for (int k = 2; k <= 8; ++k)
+        EXPECT_GT(r.OctaveResult[k], 30.0);
+    EXPECT_EQ(r.OctaveResult[0], 0.0);
+    EXPECT_EQ(r.OctaveResult[10], 0.0);
+    // The user references are rated too.
+    EXPECT_EQ(r.Reference1OITC, r.Reference2OITC);
+}
+
+TEST_F(CalculationCoreTest, AstmRatesStcWithOitc)
+{
+    const TCalculationRequest request = examples::SetUpExample(Example::GypsumBoard);
+    EvaluationStandard = 1;
+    TCalculationResult r;
+    Recalculate(request, r);
+    ASSERT_EQ(r.State, CalculationState::Calculated);
+    EXPECT_EQ(r.RatingMode, RatingModeSTC);
+    EXPECT_EQ(r.RatingName, "STC");
+    int stc = 0, oitc = 0;
+    bool deviation = false;
+    STCRatingWithFlag(r.ResultSpectrum, stc, deviation);
+    OITCRating(r.ResultSpectrum, oitc);
+    EXPECT_EQ(r.RatingValue, stc);
+    EXPECT_EQ(r.RatingDeviationFlag, deviation);
+    EXPECT_EQ(r.RatingOITC, oitc);
+    EXPECT_EQ(r.RatingContourFirst, 5);
+    EXPECT_EQ(r.RatingContourLast, 20);
+    EXPECT_FALSE(r.RoomTermValid);
+}
+
+TEST_F(CalculationCoreTest, FreeFieldRatesTheObliqueResult)
+{
+    const TCalculationRequest request = examples::SetUpExample(Example::GypsumBoard);
+    SoundFieldSettings.TypeOfSoundField = 1;
+    SoundFieldSettings.IncidentAngle = 45.0 * 3.141592653589793 / 180.0;
+    TCalculationResult r;
+    Recalculate(request, r);
+    ASSERT_TRUE(r.HasObliqueResult);
+    EXPECT_TRUE(AllFinite(r.ObliqueResult));
+    int rw = 0, c = 0, ctr = 0;
+    bool deviation = false;
+    AirborneRatings(r.ObliqueResult, 0, rw, c, ctr, deviation);
+    EXPECT_EQ(r.RatingValue, rw);
+    EXPECT_NE(std::memcmp(r.ObliqueResult.data(), r.ResultSpectrum.data(), sizeof(spectrum)), 0);
+}
+
+TEST_F(CalculationCoreTest, RoomTermNeedsAVolumeAndAnArea)
+{
+    const TCalculationRequest request = examples::SetUpExample(Example::GypsumBoard);
+    ReceivingRoom.Volume = 0;
+    TCalculationResult r;
+    Recalculate(request, r);
+    EXPECT_EQ(r.State, CalculationState::Calculated);
+    EXPECT_FALSE(r.RoomTermValid);
+    EXPECT_EQ(r.DnTw, 0);
+    EXPECT_EQ(r.DnTAPink, 0);
+}
+
+TEST_F(CalculationCoreTest, NoModelLeavesNothingOfTheLastResult)
+{
+    TCalculationRequest request = examples::SetUpExample(Example::ConcreteWall200mm);
+    TCalculationResult r;
+    Recalculate(request, r);
+    ASSERT_EQ(r.State, CalculationState::Calculated);
+
+    request.Kind = CalcType::TripleRainNoiseCalc;
+    request.ConstructionType = RoofConstruction;
+    Recalculate(request, r);
+    EXPECT_EQ(r.State, CalculationState::NoModel);
+    EXPECT_FALSE(r.NoModelReason.empty());
+    EXPECT_EQ(r.Kind, CalcType::TripleRainNoiseCalc);
+    EXPECT_EQ(CalculationType, CalcType::TripleRainNoiseCalc);
+    EXPECT_EQ(r.ResultSpectrum, spectrum{});
+    EXPECT_EQ(r.OctaveResult, OctSpectrum{});
+    EXPECT_EQ(r.RatingValue, 0);
+    EXPECT_FALSE(r.HasAccuracy);
+}
+
+TEST_F(CalculationCoreTest, AFailingModelClearsTheResultAndRaises)
+{
+    TCalculationRequest request = examples::SetUpExample(Example::GypsumBoard);
+    TCalculationResult r;
+    Recalculate(request, r);
+    ASSERT_EQ(r.State, CalculationState::Calculated);
+
+    Panels[0].Layers[0].SideA.Thickness = 0;
+    Panels[0].Layers[0].SideB.Thickness = 0;
+    EXPECT_THROW(Recalculate(request, r), EngineError);
+    EXPECT_EQ(r.State, CalculationState::NotCalculated);
+    EXPECT_EQ(r.ResultSpectrum, spectrum{});
+    EXPECT_EQ(r.RatingValue, 0);
+}
+
+TEST_F(CalculationCoreTest, BadSettingsRaise)
+{
+    TCalculationRequest request = examples::SetUpExample(Example::GypsumBoard);
+    TCalculationResult r;
+    request.CCorrectionRange = 5;
+    EXPECT_THROW(Recalculate(request, r), EngineError);
+    EXPECT_EQ(r.State, CalculationState::NotCalculated);
+}
+
+TEST_F(CalculationCoreTest, GlazingWidensNarrowGapsAndOnePaneHasOneSheet)
+{
+    TCalculationRequest request = examples::SetUpExample(Example::Glass6mm);
+    Panels[4].Layers[0].NumberOfLinings = 3;
+    Cavities[6].D = 0.002;
+    Cavities[7].D = 0.012;
+    TCalculationResult r;
+    Recalculate(request, r);
+    ASSERT_EQ(r.State, CalculationState::Calculated);
+    EXPECT_TRUE(r.GlazingGap1Widened);
+    EXPECT_FALSE(r.GlazingGap2Widened);
+    EXPECT_EQ(Cavities[6].D, 0.003);
+    EXPECT_EQ(Panels[4].Layers[0].NumberOfLinings, 1);
+    EXPECT_EQ(DoublePanels[0].Cavity.D, 0.003);
+    EXPECT_EQ(Cavities[6].Resistance, 1200.0);
+    EXPECT_EQ(TriplePanels[0].Panel3.Layers[0].SideA.Thickness, Panels[6].Layers[0].SideA.Thickness);
+}
+
+TEST_F(CalculationCoreTest, RatingModeFollowsKindAndStandard)
+{
+    struct Row {
+        CalcType Kind;
+        bool Astm;
+        std::uint8_t Expected;
+    };
+    const Row rows[] = {
+        {CalcType::SinglePanelCalc, false, RatingModeRw},     {CalcType::GlazingCalc, true, RatingModeSTC},
+        {CalcType::PorousCalc, false, RatingModeRw},          {CalcType::ImpactCalc, false, RatingModeLnw},
+        {CalcType::TripleImpactCalc, true, RatingModeIIC},    {CalcType::RainNoiseCalc, true, RatingModeNC},
+        {CalcType::DoubleRainNoiseCalc, false, RatingModeNC},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(RatingModeFor(row.Kind, row.Astm, RatingModeNC), row.Expected)
+            << static_cast<int>(row.Kind);
+}
+
+} // namespace
