@@ -1,0 +1,19 @@
+// libFuzzer target: every element reader of the project file on arbitrary bytes.
+// Build with -DORVEL_BUILD_FUZZERS=ON and clang; run, for example:
+//   build-fuzz/tests/fuzz/project_elements_fuzzer -max_total_time=60 -max_len=8192
+//     -dict=tests/fuzz/project_elements.dict work-dir tests/fuzz/corpus
+
+#include "tests/fuzz/project_reader_driver.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const auto outcome = project_reader_driver::ReadEverything(data, size);
+    if (!outcome.fault.empty()) {
+        std::fprintf(stderr, "%s\n", outcome.fault.c_str());
+        std::abort();
+    }
+    return 0;
+}
