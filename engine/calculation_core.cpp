@@ -2,14 +2,17 @@
 
 #include "engine/construction_state.h"
 #include "engine/engine_error.h"
+#include "engine/leak_models.h"
 #include "engine/noise_criteria.h"
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
+#include "engine/porous_layers.h"
 #include "engine/ratings.h"
 #include "engine/simple_room.h"
 #include "engine/single_panel.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 TCalculationResult CurrentResult;
@@ -18,7 +21,6 @@ namespace {
 
 constexpr std::string_view NoDoubleModel = "No model for double constructions is available yet";
 constexpr std::string_view NoTripleModel = "No model for triple constructions is available yet";
-constexpr std::string_view NoFacingModel = "No model for porous layers is available yet";
 constexpr std::string_view NoImpactModel = "No impact sound model is available yet";
 constexpr std::string_view NoRainModel = "No rain noise model is available yet";
 constexpr std::string_view BadGlazingType = "Unknown glazing type";
@@ -50,6 +52,13 @@ void SinglePanelInto(const TMultiLayer& panel, FinePoints& points, spectrum& ban
     PointsToThirdTL(points, bands);
 }
 
+// A porous facing on the construction adds its insertion loss.
+void ApplyFacing(TCalculationResult& r)
+{
+    if (FacingMaterial.Applied)
+        ApplyFacingMaterial(FacingMaterial, r.ResultSpectrum);
+}
+
 bool NoModel(TCalculationResult& r, std::string_view reason)
 {
     r.State = CalculationState::NoModel;
@@ -73,7 +82,35 @@ bool SinglePanelCalc(TCalculationResult& r)
         PointsToThirdTL(r.ObliquePointTL, r.ObliqueResult);
         r.HasObliqueResult = true;
     }
+    ApplyFacing(r);
     return true;
+}
+
+// The porous layer alone.
+bool PorousCalc(TCalculationResult& r)
+{
+    r.ResultSpectrum.fill(0);
+    ApplyFacingMaterial(FacingMaterial, r.ResultSpectrum);
+    r.ConstructionMass = InfillSurfaceMass(FacingMaterial);
+    return true;
+}
+
+// A leak through a wall, ceiling or glazing: the leak alone, or combined with the element by their areas.
+void ApplyLeak(const TCalculationRequest& request, TCalculationResult& r)
+{
+    if (!PartitionHasLeaks || request.ConstructionType == FloorConstruction ||
+        request.ConstructionType == RoofConstruction)
+        return;
+    const std::optional<double> limitedHeight = CalcLeakTL(LeakageParameters);
+    if (limitedHeight)
+        r.LimitedSlitHeight = *limitedHeight;
+    if (request.LeakOnly)
+        r.ResultSpectrum = LeakageParameters.LeakTL;
+    else
+        CombineWallAndLeakTL(LeakageParameters, r.ResultSpectrum);
+    r.LeakApplied = true;
+    r.LeakArea = LeakageParameters.LeakArea;
+    r.LeakWallArea = LeakageParameters.WallArea;
 }
 
 // The glazing models expect one sheet per pane and gaps of at least 3 mm;
@@ -144,7 +181,7 @@ bool RunModels(const TCalculationRequest& request, TCalculationResult& r)
     case CalcType::GlazingCalc:
         return GlazingCalc(request, r);
     case CalcType::PorousCalc:
-        return NoModel(r, NoFacingModel);
+        return PorousCalc(r);
     case CalcType::ImpactCalc:
     case CalcType::DoubleImpactCalc:
     case CalcType::TripleImpactCalc:
@@ -283,6 +320,7 @@ void Recalculate(const TCalculationRequest& request, TCalculationResult& result)
         result.RatingMode = RatingModeFor(request.Kind, EvaluationStandard != 0, request.NoiseCriteria);
         if (!RunModels(request, result))
             return;
+        ApplyLeak(request, result);
 
         RequireFinite(result.ResultSpectrum, "predicted spectrum");
         if (result.PanelNumber != 0)

@@ -1,6 +1,7 @@
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
 #include "engine/engine_error.h"
+#include "engine/leak_models.h"
 #include "engine/ratings.h"
 #include "engine/simple_room.h"
 #include "tests/fixtures/example_constructions.h"
@@ -31,6 +32,8 @@ const std::vector<PlausibleRating> PlausibleRatings = {
     {Example::Glass6mm, "Rw", 29, 33},
     // 200 mm concrete, about 460 kg/m².
     {Example::ConcreteWall200mm, "Rw", 51, 62},
+    // The same wall with a 1 mm slit a metre long: the slit, 1/10000 of the area, governs above 500 Hz.
+    {Example::WallWithSlit, "Rw", 38, 50},
 };
 
 bool AllFinite(const spectrum& s)
@@ -216,6 +219,65 @@ TEST_F(CalculationCoreTest, GlazingWidensNarrowGapsAndOnePaneHasOneSheet)
     EXPECT_EQ(DoublePanels[0].Cavity.D, 0.003);
     EXPECT_EQ(Cavities[6].Resistance, 1200.0);
     EXPECT_EQ(TriplePanels[0].Panel3.Layers[0].SideA.Thickness, Panels[6].Layers[0].SideA.Thickness);
+}
+
+TEST_F(CalculationCoreTest, LeakCombinesWithTheWallOrStandsAlone)
+{
+    TCalculationRequest request = examples::SetUpExample(Example::WallWithSlit);
+    PartitionHasLeaks = false;
+    TCalculationResult wall;
+    Recalculate(request, wall);
+    EXPECT_FALSE(wall.LeakApplied);
+
+    PartitionHasLeaks = true;
+    TCalculationResult withLeak;
+    Recalculate(request, withLeak);
+    ASSERT_TRUE(withLeak.LeakApplied);
+    EXPECT_NEAR(withLeak.LeakArea, 0.001, 1e-12);
+    EXPECT_NEAR(withLeak.LeakWallArea, 2.7 * 4.0, 1e-12);
+    for (int b = 4; b <= 24; ++b)
+        EXPECT_LE(withLeak.ResultSpectrum[b], wall.ResultSpectrum[b] + 1e-9) << b;
+    EXPECT_LT(withLeak.RatingValue, wall.RatingValue - 5);
+
+    request.LeakOnly = true;
+    TCalculationResult leakOnly;
+    Recalculate(request, leakOnly);
+    EXPECT_EQ(leakOnly.ResultSpectrum, LeakageParameters.LeakTL);
+
+    // Floors and roofs carry no leak.
+    request.LeakOnly = false;
+    request.ConstructionType = FloorConstruction;
+    TCalculationResult floor;
+    Recalculate(request, floor);
+    EXPECT_FALSE(floor.LeakApplied);
+    EXPECT_EQ(floor.ResultSpectrum, wall.ResultSpectrum);
+}
+
+TEST_F(CalculationCoreTest, PorousFacingAddsItsInsertionLoss)
+{
+    TCalculationRequest request = examples::SetUpExample(Example::GypsumBoard);
+    TCalculationResult bare;
+    Recalculate(request, bare);
+
+    InitFacingMaterial(FacingMaterial, 1, 0.05, 40.0, 20000.0);
+    ASSERT_TRUE(FacingMaterial.Applied);
+    TCalculationResult faced;
+    Recalculate(request, faced);
+    EXPECT_GT(faced.ResultSpectrum[20], bare.ResultSpectrum[20]);
+    EXPECT_EQ(faced.ResultSpectrum[0], bare.ResultSpectrum[0]);
+    EXPECT_EQ(faced.PanelResult, bare.ResultSpectrum);
+
+    // The porous layer alone: only the bands 50 Hz to 5 kHz carry a value.
+    request.Kind = CalcType::PorousCalc;
+    request.ConstructionType = PorousConstruction;
+    TCalculationResult porous;
+    Recalculate(request, porous);
+    ASSERT_EQ(porous.State, CalculationState::Calculated);
+    EXPECT_NEAR(porous.ConstructionMass, 2.0, 1e-12);
+    EXPECT_EQ(porous.ResultSpectrum[3], 0.0);
+    EXPECT_EQ(porous.ResultSpectrum[25], 0.0);
+    EXPECT_GT(porous.ResultSpectrum[24], porous.ResultSpectrum[4]);
+    EXPECT_GT(porous.ResultSpectrum[24], 0.0);
 }
 
 TEST_F(CalculationCoreTest, RatingModeFollowsKindAndStandard)
