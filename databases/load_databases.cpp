@@ -11,11 +11,19 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A path that cannot even be examined counts as absent.
+bool FileExists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
 
 struct KindTexts {
     const char* Label; // in messages: "the <label> list"
@@ -115,7 +123,7 @@ void LoadKind(const KindTexts& texts, const fs::path& userFile, const fs::path& 
                                                              {&programFile, texts.ProgramMissing}};
     for (const auto& [file, missing] : files) {
         const fs::path& path = *file;
-        if (!fs::exists(path)) {
+        if (!FileExists(path)) {
             Notify(missing);
             continue;
         }
@@ -197,7 +205,7 @@ template <typename Record> void AddViewedRegions(Record& record)
 template <typename Record, typename Read, typename Write>
 void UpgradeFile(const fs::path& path, ListKind kind, Read read, Write write)
 {
-    if (!fs::exists(path))
+    if (!FileExists(path))
         return;
     try {
         pugi::xml_document old;
@@ -248,7 +256,7 @@ void LoadDatabases()
              });
 
     // The cores: the program's list alone, every record, and no message when it is missing.
-    if (fs::exists(files.OrvelCoresFile)) {
+    if (FileExists(files.OrvelCoresFile)) {
         std::vector<TPlate> cores;
         if (ReadKindFile(files.OrvelCoresFile, CoresTexts, false, Cores.size(), ReadMaterialNode, cores)) {
             for (std::size_t i = 0; i < cores.size(); ++i)
