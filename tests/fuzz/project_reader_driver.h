@@ -8,7 +8,9 @@
 #include "engine/construction_xml.h"
 #include "engine/engine_error.h"
 #include "engine/job_info.h"
+#include "engine/leak_elements.h"
 #include "engine/program_data_xml.h"
+#include "engine/rain_elements.h"
 #include "engine/simple_room.h"
 
 #include <pugixml.hpp>
@@ -80,6 +82,10 @@ inline Outcome ReadEverything(const pugi::xml_document& d)
             o, "RoomParametersRoom", TSimpleRoom{},
             [](const TSimpleRoom& r, pugi::xml_node p) { return WriteRoomParametersXml(r, p, "Room"); },
             [&](auto& r) { ReadRoomParametersXml(r, d, "Room", i); });
+        Check(o, "LeakageParameters", TLeakageParameters{}, WriteLeakageParametersXml,
+              [&](auto& r) { ReadLeakageParametersXml(r, d, i); });
+        Check(o, "RainFallParameters", TRainFallParameters{}, WriteRainFallParametersXml,
+              [&](auto& r) { ReadRainFallParametersXml(r, d, i); });
         // The older readers fill records that no writer writes; they must only not crash.
         try {
             TPanels old;
