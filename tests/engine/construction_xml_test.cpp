@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
+#include <locale>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -275,6 +278,41 @@ TEST(ConstructionXml, CommaWrittenFileReadsBack)
     spectrum reference{};
     ReadReferenceSpectrumXml(reference, document, 3);
     EXPECT_EQ(reference[7], 52.0);
+}
+
+// A decimal comma in the C++ streams.
+struct CommaPunctuation : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST(ConstructionXml, WrittenUnderACommaLocaleReadsBack)
+{
+    const std::string previousC = std::setlocale(LC_ALL, nullptr);
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaPunctuation));
+    const bool commaC = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    std::ostringstream saved;
+    {
+        pugi::xml_document document;
+        ProjectHeader header = WriteProjectHeaderXml(document);
+        WriteSoundFieldXml(SoundField(), header.Header);
+        WritePartitionXml(Partition(), header.Root.append_child("Construction"));
+        WriteCavityXml(Cavity(), header.Root);
+        document.save(saved, "  ");
+    }
+    TSoundFieldSettings soundField;
+    TCavity cavity;
+    const pugi::xml_document document = Load(saved.str());
+    ReadSoundFieldXml(soundField, document, 0);
+    ReadCavityXml(cavity, document, 2);
+    std::locale::global(previous);
+    std::setlocale(LC_ALL, previousC.c_str());
+
+    EXPECT_NE(saved.str().find("<IncidentAngle>0.5</IncidentAngle>"), std::string::npos);
+    EXPECT_EQ(soundField.IncidentAngle, 0.5);
+    EXPECT_EQ(Written(cavity, WriteCavityXml), CavityText);
+    if (!commaC)
+        GTEST_LOG_(INFO) << "no decimal-comma C locale installed; checked with the C++ locale only";
 }
 
 TEST(ConstructionXml, LongNamesAreCut)
