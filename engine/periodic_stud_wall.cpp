@@ -1,0 +1,287 @@
+#include "engine/periodic_stud_wall.h"
+
+#include "engine/complex_solver.h"
+#include "engine/construction_state.h"
+#include "engine/engine_error.h"
+#include "engine/panel_properties.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+std::array<double, PeriodicStudResultCount> PeriodicStudTL{};
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr double AirDensity = 1.29;
+constexpr double SoundSpeed = 343.0;
+// Damping of the leaves and of the cavity air, as imaginary parts.
+constexpr double LeafLossFactor = 0.009;
+constexpr double CavityLoss = 0.003;
+// Timber stud: Young's modulus, density and width; its depth is the cavity's.
+constexpr double StudModulus = 9.8e9;
+constexpr double StudDensity = 550.0;
+constexpr double StudWidth = 0.05;
+// Stiffness of the spring joining the stud to each leaf.
+constexpr double StudSpring = 1e10;
+constexpr int Harmonics = 5; // orders -2 .. +2
+constexpr int Modes = 3;
+constexpr int Unknowns = 2 + 2 * Modes;
+// Scale of numerator and real denominators of a coupling term, so that only a
+// vanishing denominator is refused.
+constexpr double TermScale = 1e20;
+
+// (−1)ᵐ.
+double Parity(double m)
+{
+    return std::pow(-1.0, m);
+}
+
+// i·k·(1 − (−1)ᵐ·e^{±i k l}).
+TComplex EdgeTerm(double k, double m, double l, double sign)
+{
+    return TComplex::OneI * k * (1.0 - Parity(m) * TComplex::Exp(TComplex(0.0, sign * k * l)));
+}
+
+// num·s / (den·s) with s = 1e20, then divided by Z.
+TComplex ScaledTerm(const TComplex& numerator, double denominator, const TComplex& Z)
+{
+    return numerator * TermScale / (denominator * TermScale) / Z;
+}
+
+} // namespace
+
+TComplex BrunskogHarmonicSumA(std::span<const double> k, std::span<const TComplex> Z, int m, double l)
+{
+    DefuzzComplexAtZero = false;
+    const double q = m * pi / l;
+    TComplex sum = 0.0;
+    for (std::size_t n = 0; n < k.size(); ++n) {
+        try {
+            sum = sum + ScaledTerm(EdgeTerm(k[n], m, l, 1.0), k[n] * k[n] - q * q, Z[n]);
+        } catch (const EngineError&) {
+        }
+    }
+    return sum;
+}
+
+TComplex BrunskogHarmonicSumB(std::span<const double> k, std::span<const TComplex> Z, double m,
+                              double sinTheta, double cosPhi, double k0, double l)
+{
+    DefuzzComplexAtZero = false;
+    const double q = m * pi / l;
+    TComplex sum = 0.0;
+    for (std::size_t n = 0; n < k.size(); ++n) {
+        const double trace = 2.0 * pi * (static_cast<double>(n) - 2.0) / l + k0 * sinTheta * cosPhi;
+        const double denominator = q * q - trace * trace;
+        if (std::abs(denominator) < 1e-10)
+            continue;
+        try {
+            sum = sum + ScaledTerm(EdgeTerm(k[n], m, l, -1.0), denominator, Z[n]);
+        } catch (const EngineError&) {
+        }
+    }
+    return sum;
+}
+
+TComplex BrunskogHarmonicSumC(std::span<const double> k, std::span<const TComplex> Z, int j, double m,
+                              double l)
+{
+    DefuzzComplexAtZero = false;
+    const double qm = m * pi / l;
+    const double qj = j * pi / l;
+    TComplex sum = 0.0;
+    for (std::size_t n = 0; n < k.size(); ++n) {
+        try {
+            const TComplex first = ScaledTerm(EdgeTerm(k[n], m, l, -1.0), qm * qm - k[n] * k[n], Z[n]);
+            const TComplex second =
+                EdgeTerm(k[n], j, l, 1.0) * TermScale / ((k[n] * k[n] - qj * qj) * TermScale);
+            sum = sum + first * second;
+        } catch (const EngineError&) {
+        }
+    }
+    return sum;
+}
+
+void BrunskogDoubleWall()
+{
+    const TSheetMaterial& sheet1 = DoublePanels[0].Panel1.Layers[0].SideA;
+    const TSheetMaterial& sheet2 = DoublePanels[0].Panel2.Layers[0].SideA;
+    const double h = sheet1.Thickness;
+    // Both leaves take the bending stiffness of the first leaf's sheet.
+    const TComplex B = sheet1.YoungsModulus * TComplex(1.0, LeafLossFactor) * (h * h * h) / 12.0;
+    const double m1 = SheetSurfaceMass(sheet1);
+    const double m2 = SheetSurfaceMass(sheet2);
+    const double d = Cavities[0].D;
+    const double l = Cavities[0].StudSpacing;
+    if (!(d > 0.0) || !(l > 0.0))
+        throw EngineError(
+            "The periodic-stud model needs a cavity depth and a stud spacing greater than zero.");
+    const double studStiffness = StudModulus * StudWidth * d * d * d / 12.0;
+    const double studMass = StudDensity * StudWidth * d;
+    const TComplex rhoCavity = AirDensity * TComplex(1.0, CavityLoss);
+    const double K = StudSpring;
+    constexpr std::array<double, Modes> c = {0.5, 1.0, 1.0};
+    constexpr std::array<double, 4> w = {0.0, 1.0, 2.0, 2.0}; // indexed by p = 1..3
+
+    DoubleArray A(Unknowns, ArrayComplex(Unknowns));
+    ArrayComplex rhs(Unknowns);
+    std::array<double, Harmonics> kn{};
+    std::array<TComplex, Harmonics> Z1{};
+    std::array<TComplex, Harmonics> Z2{};
+    std::array<TComplex, Modes> T{};
+    std::array<TComplex, Modes> I{};
+    std::array<TComplex, Modes> SA1{}, SA2{}, SB1{}, SB2{};
+    std::array<std::array<TComplex, Modes>, Modes> SC1{}, SC2{}; // [j][m]
+
+    for (int band = 0; band < PeriodicStudBandCount; ++band) {
+        const double f = std::pow(10.0, (17.0 + band) / 10.0);
+        const double omega = 2.0 * pi * f;
+        const double omega2 = omega * omega;
+        const double k0 = omega / SoundSpeed;
+        const TComplex kc = omega * TComplex(1.0, CavityLoss) / SoundSpeed;
+        const int azimuths = band <= 4 ? 6 : 11;
+        const double azimuthStep = band <= 4 ? 1.0 : 0.5;
+        double Acc = 0.0;
+
+        for (int q = 0; q < 8; ++q) {
+            const double theta = 0.2 * q;
+            const double sinTheta = std::sin(theta);
+            for (int t = 0; t < azimuths; ++t) {
+                const double phi = 1.0 + azimuthStep * t;
+                const double cosPhi = std::cos(phi);
+                const double kx = k0 * sinTheta * cosPhi;
+                const double ky = k0 * sinTheta * std::sin(phi);
+
+                // Cross modes of the stud bay.
+                for (int m = 0; m < Modes; ++m) {
+                    const double qm = m * pi / l;
+                    const TComplex mu = TComplex::Sqrt(qm * qm + ky * ky - kc * kc);
+                    T[m] = -omega2 * rhoCavity / (mu * TComplex::SinH(mu * d));
+                    I[m] = T[m] * TComplex::CosH(mu * d);
+                }
+                // Space harmonics of the leaves.
+                for (int n = 0; n < Harmonics; ++n) {
+                    kn[n] = 2.0 * pi * (n - 2.0) / l + kx;
+                    const TComplex g = TComplex::Sqrt(kn[n] * kn[n] + ky * ky - k0 * k0);
+                    const TComplex R = omega2 * AirDensity / g;
+                    const double k2 = kn[n] * kn[n] + ky * ky;
+                    Z1[n] = B * (k2 * k2) - omega2 * m1 - R;
+                    Z2[n] = B * (k2 * k2) - omega2 * m2 - R;
+                }
+                const double Zs = studStiffness * std::pow(ky, 4.0) - studMass * omega2;
+                TComplex S1 = 0.0;
+                TComplex S2 = 0.0;
+                for (int n = 0; n < Harmonics; ++n) {
+                    S1 = S1 + 1.0 / Z1[n];
+                    S2 = S2 + 1.0 / Z2[n];
+                }
+                for (int m = 0; m < Modes; ++m) {
+                    SA1[m] = BrunskogHarmonicSumA(kn, Z1, m, l);
+                    SA2[m] = BrunskogHarmonicSumA(kn, Z2, m, l);
+                    SB1[m] = BrunskogHarmonicSumB(kn, Z1, m, sinTheta, cosPhi, k0, l);
+                    SB2[m] = BrunskogHarmonicSumB(kn, Z2, m, sinTheta, cosPhi, k0, l);
+                    for (int j = 0; j < Modes; ++j) {
+                        SC1[j][m] = BrunskogHarmonicSumC(kn, Z1, j, m, l);
+                        SC2[j][m] = BrunskogHarmonicSumC(kn, Z2, j, m, l);
+                    }
+                }
+
+                // Rows 0 and 1: the stud lines on leaves 1 and 2; rows 2 + 2m and
+                // 3 + 2m: the pressure pair of cavity mode m.
+                A[0][0] = 1.0 + (Zs + K) * S1 / l;
+                A[0][1] = -K * S1 / l;
+                A[1][0] = -K * S2 / l;
+                A[1][1] = 1.0 + K * S2 / l;
+                for (int m = 0; m < Modes; ++m) {
+                    A[0][2 * m + 2] = c[m] * I[m] * SA1[m] / l;
+                    A[0][2 * m + 3] = -c[m] * T[m] * SA1[m] / l;
+                    A[1][2 * m + 2] = -c[m] * T[m] * SA2[m] / l;
+                    A[1][2 * m + 3] = c[m] * I[m] * SA2[m] / l;
+                }
+                const double l2 = l * l;
+                for (int mr = 0; mr < Modes; ++mr) {
+                    const int r1 = 2 + 2 * mr;
+                    const int r2 = 3 + 2 * mr;
+                    A[r1][0] = 2.0 * SB1[mr] * (Zs + K) / l2;
+                    A[r1][1] = -2.0 * SB1[mr] * K / l2;
+                    A[r2][0] = -2.0 * SB2[mr] * K / l2;
+                    A[r2][1] = 2.0 * SB2[mr] * K / l2;
+                    for (int p = 1; p <= Modes; ++p) {
+                        const double delta1 = (2 * p == r1) ? 1.0 : 0.0;
+                        const double delta2 = (2 * p + 1 == r2) ? 1.0 : 0.0;
+                        A[r1][2 * p] = delta1 + w[p] * I[p - 1] * SC1[p - 1][mr] / l2;
+                        A[r1][2 * p + 1] = -w[p] * T[p - 1] * SC1[p - 1][mr] / l2;
+                        A[r2][2 * p] = -w[p] * T[p - 1] * SC2[p - 1][mr] / l2;
+                        A[r2][2 * p + 1] = delta2 + w[p] * I[p - 1] * SC2[p - 1][mr] / l2;
+                    }
+                }
+
+                // The incident wave drives leaf 1.
+                const double kxy2 = kx * kx + ky * ky;
+                const TComplex gamma0 = TComplex::Sqrt(kxy2 - k0 * k0);
+                const TComplex Zp = B * (kxy2 * kxy2) - omega2 * m1 - omega2 * AirDensity / gamma0;
+                rhs[0] = 2.0 / Zp;
+                rhs[1] = 0.0;
+                for (int m = 0; m < Modes; ++m) {
+                    const double qm = m * pi / l;
+                    try {
+                        rhs[2 * m + 2] = 4.0 * EdgeTerm(kx, m, l, -1.0) / (l * Zp * (qm * qm - kx * kx));
+                    } catch (const EngineError&) {
+                        rhs[2 * m + 2] = 0.0;
+                    }
+                    rhs[2 * m + 3] = 0.0;
+                }
+
+                // Conditioning: scaled, and small entries dropped before the solve.
+                for (ArrayComplex& row : A)
+                    for (TComplex& a : row) {
+                        a = a * 100.0;
+                        if (TComplex::Abs(a) < 1.0)
+                            a = 0.0;
+                    }
+                for (TComplex& v : rhs)
+                    v = v * 100.0;
+
+                const ArrayComplex x = SolveComplexSystem(A, rhs, Unknowns);
+                const TComplex& u1 = x[0];
+                const TComplex& u2 = x[1];
+
+                // Radiated power of the second leaf: order 0 and the radiating orders +1, +2.
+                double sigma = 0.0;
+                for (int n = 0; n < Harmonics; ++n) {
+                    TComplex modal = 0.0;
+                    for (int m = 0; m < Modes; ++m) {
+                        const double qm = m * pi / l;
+                        TComplex H = 0.0;
+                        try {
+                            H = EdgeTerm(kn[n], m, l, 1.0) / (kn[n] * kn[n] - qm * qm);
+                        } catch (const EngineError&) {
+                            H = 0.0;
+                        }
+                        modal = modal + c[m] * H * (T[m] * x[2 * m + 2] - I[m] * x[2 * m + 3]);
+                    }
+                    const TComplex wn = -(K * (u1 - u2) + modal) / (l * Z2[n]);
+                    if (n == 2) {
+                        sigma += TComplex::AbsSqr(wn) / TComplex::Abs(gamma0);
+                    } else if (n > 2) {
+                        const double kp = kx + 2.0 * pi * (n - 2) / l;
+                        const TComplex gamma = TComplex::Sqrt(kp * kp + ky * ky - k0 * k0);
+                        if (gamma.Imaginary != 0.0)
+                            sigma += TComplex::AbsSqr(wn) / TComplex::Abs(gamma);
+                    }
+                }
+                Acc += AirDensity * AirDensity * omega2 * omega2 * sigma * sinTheta / k0;
+            }
+        }
+
+        const double average = pi * std::abs(Acc) / (8.0 * azimuths);
+        const double tl = -5.0 * std::log(average) + 5.0 - 10.0 * std::log10(std::log(std::sqrt(10.0) * k0)) +
+                          20.0 * std::log10(1.0 - (f / 2816.0) * (f / 2816.0));
+        if (!std::isfinite(tl))
+            throw EngineError("The periodic-stud model gave no finite result at " +
+                              std::to_string(static_cast<int>(std::nearbyint(f))) + " Hz.");
+        PeriodicStudTL[static_cast<std::size_t>(band)] = tl;
+    }
+}
