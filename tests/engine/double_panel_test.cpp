@@ -294,6 +294,11 @@ TEST(DoublePanel, ConstructionsThatCannotBeCalculatedAreRefused)
     EXPECT_THROW(TL(noSpan), EngineError);
     noSpan.Cavity.Connection = 3;
     EXPECT_NO_THROW(TL(noSpan));
+    // Two heavy leaves take a near-rigid plate term and need no span either.
+    TDoublePanel masonry = StudWall(1);
+    masonry.Panel1 = masonry.Panel2 = Masonry();
+    masonry.Panel1.Layers[0].Lx = masonry.Panel2.Layers[0].Ly = 0.0;
+    EXPECT_NO_THROW(TL(masonry));
     TDoublePanel noCushion = StudWall(CushionConnection);
     noCushion.Cavity.Core.E = 0.0;
     EXPECT_THROW(TL(noCushion), EngineError);
