@@ -1,0 +1,61 @@
+#pragma once
+
+// Every message box and question of the windows goes through one object, so that
+// tests can put their own in its place and an offscreen run never waits for a click.
+
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+
+class MessageBoxes {
+  public:
+    virtual ~MessageBoxes() = default;
+    // A notice with an OK button.
+    virtual void Information(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A failure with an OK button.
+    virtual void Error(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question answered Yes (true) or No (false).
+    virtual bool Question(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+// The platform's message boxes.
+class QtMessageBoxes : public MessageBoxes {
+  public:
+    void Information(QWidget* parent, const QString& title, const QString& text) override
+    {
+        QMessageBox::information(parent, title, text);
+    }
+    void Error(QWidget* parent, const QString& title, const QString& text) override
+    {
+        QMessageBox::critical(parent, title, text);
+    }
+    bool Question(QWidget* parent, const QString& title, const QString& text) override
+    {
+        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    }
+};
+
+namespace message_box_detail {
+inline MessageBoxes*& Current()
+{
+    static QtMessageBoxes platform;
+    static MessageBoxes* current = &platform;
+    return current;
+}
+} // namespace message_box_detail
+
+// The object in use.
+inline MessageBoxes& Messages()
+{
+    return *message_box_detail::Current();
+}
+
+// Puts `boxes` in place (nullptr: the platform's boxes again); returns the previous one.
+inline MessageBoxes* SetMessages(MessageBoxes* boxes)
+{
+    static QtMessageBoxes platform;
+    MessageBoxes* previous = message_box_detail::Current();
+    message_box_detail::Current() = boxes ? boxes : &platform;
+    return previous;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// The small progress window shown while the databases load or the editor saves.
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QString>
+#include <QWidget>
+
+class TProgressBarForm : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TProgressBarForm(QWidget* parent = nullptr);
+    ~TProgressBarForm() override;
+
+    // Sets the bar to the fraction Tracker (0 to 1) of its range.
+    void UpdateProgress(double Tracker);
+    // Advances the bar by MajorIncrement x MinorIncrement of its range.
+    void UpdateProgressIncrement(double MajorIncrement, double MinorIncrement);
+    void UpdateProgressText(const QString& NewComment);
+
+    QLabel* LBProgressingText;
+    QProgressBar* ProgressBar1;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+// The program's one progress window, created at start-up (nullptr before).
+extern TProgressBarForm* ProgressBarForm;

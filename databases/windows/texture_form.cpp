@@ -1,0 +1,114 @@
+#include "databases/windows/texture_form.h"
+
+#include "databases/windows/display_slots.h"
+#include "databases/windows/texture_painting.h"
+#include "engine/interface_texts.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TTextureForm::TTextureForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("TextureForm");
+    setFixedSize(219, 309);
+    GBTexture = new QGroupBox(this);
+    GBTexture->setObjectName("GBTexture");
+    GBTexture->setGeometry(9, 6, 201, 265);
+
+    const char* radioNames[] = {"RBClearBrush",     "RBHorizontalBrush", "RBVerticalBrush",
+                                "RBFDiagonalBrush", "RBBDiagonalBrush",  "RBCrossBrush",
+                                "RBDiagCrossBrush"};
+    const char* sampleNames[] = {"PBClearBrush",     "PBHorizontalBrush", "PBVerticalBrush",
+                                 "PBFDiagonalBrush", "PBBDiagonalBrush",  "PBCrossBrush",
+                                 "PBDiagCrossBrush"};
+    for (int row = 0; row < 7; ++row) {
+        const int top = 26 + row * 33;
+        auto* radio = new QRadioButton(GBTexture);
+        radio->setObjectName(radioNames[row]);
+        radio->setGeometry(10, top + 3, 20, 18);
+        auto* sample = new TTextureSample(*this, row + 1, GBTexture);
+        sample->setObjectName(sampleNames[row]);
+        sample->setGeometry(30, top, 161, 24);
+        connect(sample, &TTextureSample::clicked, this, [this, radio] {
+            radio->setChecked(true);
+            BTOk->setFocus();
+        });
+        radios_[static_cast<std::size_t>(row)] = radio;
+        samples_[static_cast<std::size_t>(row)] = sample;
+    }
+    RBClearBrush = radios_[0];
+    RBHorizontalBrush = radios_[1];
+    RBVerticalBrush = radios_[2];
+    RBFDiagonalBrush = radios_[3];
+    RBBDiagonalBrush = radios_[4];
+    RBCrossBrush = radios_[5];
+    RBDiagCrossBrush = radios_[6];
+    PBClearBrush = samples_[0];
+    PBHorizontalBrush = samples_[1];
+    PBVerticalBrush = samples_[2];
+    PBFDiagonalBrush = samples_[3];
+    PBBDiagonalBrush = samples_[4];
+    PBCrossBrush = samples_[5];
+    PBDiagCrossBrush = samples_[6];
+
+    BTOk = new QPushButton(this);
+    BTOk->setObjectName("BTOk");
+    BTOk->setGeometry(18, 277, 88, 25);
+    BTOk->setDefault(true);
+    BTCancel = new QPushButton(this);
+    BTCancel->setObjectName("BTCancel");
+    BTCancel->setGeometry(113, 277, 88, 25);
+    connect(BTOk, &QPushButton::clicked, this, &TTextureForm::BTOkClick);
+    connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject); // Escape rejects as well
+    SetTexts();
+}
+
+void TTextureForm::SetTexts()
+{
+    setWindowTitle(QString::fromStdString(InterfaceTexts.txtTexture));
+    GBTexture->setTitle(QString::fromStdString(InterfaceTexts.txtChooseTexture));
+    BTOk->setText(QString::fromStdString(InterfaceTexts.txtOK));
+    BTCancel->setText(QString::fromStdString(InterfaceTexts.txtCancel));
+}
+
+void TTextureForm::showEvent(QShowEvent* event)
+{
+    sampleColour_ = DisplaySlots[TextureDialogColourSlot];
+    chosenTexture_ = DisplaySlots[TextureDialogTextureSlot];
+    for (auto* radio : radios_)
+        radio->setText(QString());
+    // The solid style is not offered: its faces open on the diagonal cross.
+    const std::int32_t shown = chosenTexture_ == 0 ? 7 : chosenTexture_;
+    if (shown >= 1 && shown <= 7)
+        radios_[static_cast<std::size_t>(shown - 1)]->setChecked(true);
+    for (auto* sample : samples_)
+        sample->update();
+    QDialog::showEvent(event);
+}
+
+void TTextureForm::BTOkClick()
+{
+    for (std::size_t row = 0; row < radios_.size(); ++row)
+        if (radios_[row]->isChecked())
+            chosenTexture_ = static_cast<std::int32_t>(row + 1);
+    DisplaySlots[TextureDialogTextureSlot] = chosenTexture_;
+    accept();
+}
+
+TTextureSample::TTextureSample(const TTextureForm& form, std::int32_t texture, QWidget* parent)
+    : QWidget(parent), form_(form), texture_(texture)
+{
+}
+
+void TTextureSample::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintTexturedBox(painter, rect(), form_.SampleColour(), texture_);
+}
+
+void TTextureSample::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}

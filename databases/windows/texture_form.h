@@ -1,0 +1,63 @@
+#pragma once
+
+// The texture dialog: the user picks one of seven hatch styles from painted samples.
+// It opens on the colour in display slot 18 and the texture in slot 19; OK leaves the
+// chosen texture in slot 19, Cancel leaves the slot as it was.
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <cstdint>
+
+class TTextureSample;
+
+class TTextureForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TTextureForm(QWidget* parent = nullptr);
+
+    // Captions from the interface texts.
+    void SetTexts();
+
+    QGroupBox* GBTexture;
+    QRadioButton *RBClearBrush, *RBHorizontalBrush, *RBVerticalBrush, *RBFDiagonalBrush, *RBBDiagonalBrush,
+        *RBCrossBrush, *RBDiagCrossBrush;
+    TTextureSample *PBClearBrush, *PBHorizontalBrush, *PBVerticalBrush, *PBFDiagonalBrush, *PBBDiagonalBrush,
+        *PBCrossBrush, *PBDiagCrossBrush;
+    QPushButton* BTOk;
+    QPushButton* BTCancel;
+
+    std::int32_t SampleColour() const { return sampleColour_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BTOkClick();
+
+    // Row r (0..6) stands for texture r + 1.
+    std::array<QRadioButton*, 7> radios_{};
+    std::array<TTextureSample*, 7> samples_{};
+    std::int32_t sampleColour_ = 0;
+    std::int32_t chosenTexture_ = 0;
+};
+
+// One painted sample of the dialog.
+class TTextureSample : public QWidget {
+    Q_OBJECT
+  public:
+    TTextureSample(const TTextureForm& form, std::int32_t texture, QWidget* parent);
+
+  signals:
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    const TTextureForm& form_;
+    std::int32_t texture_;
+};

@@ -1,0 +1,89 @@
+#include "databases/windows/texture_painting.h"
+
+#include "databases/windows/display_slots.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+
+std::array<std::int32_t, DisplaySlotCount> DisplaySlots{};
+
+QColor WindowsColour(std::int32_t colour)
+{
+    const auto value = static_cast<std::uint32_t>(colour);
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+std::int32_t WindowsColourValue(const QColor& colour)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(colour.red()) |
+                                     (static_cast<std::uint32_t>(colour.green()) << 8) |
+                                     (static_cast<std::uint32_t>(colour.blue()) << 16));
+}
+
+std::optional<Qt::BrushStyle> HatchStyle(std::int32_t texture)
+{
+    switch (texture) {
+    case 2:
+        return Qt::HorPattern;
+    case 3:
+        return Qt::VerPattern;
+    case 4:
+        return Qt::FDiagPattern; // falling from left to right
+    case 5:
+        return Qt::BDiagPattern; // rising from left to right
+    case 6:
+        return Qt::CrossPattern;
+    case 7:
+        return Qt::DiagCrossPattern;
+    default:
+        return std::nullopt;
+    }
+}
+
+void PaintTexturedBox(QPainter& painter, const QRect& box, std::int32_t colour, std::int32_t texture)
+{
+    const QRect inside = box.adjusted(0, 0, -1, -1);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.setBrush(WindowsColour(colour));
+    painter.drawRect(inside);
+    if (const auto hatch = HatchStyle(texture)) {
+        painter.setBrush(QBrush(Qt::black, *hatch));
+        painter.drawRect(inside);
+    }
+}
+
+void PaintDisabledBox(QPainter& painter, const QRect& box)
+{
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.setBrush(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+TDisplayPanel::TDisplayPanel(int colourSlot, QWidget* parent) : QWidget(parent), colourSlot_(colourSlot)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TDisplayPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (isEnabled())
+        PaintTexturedBox(painter, rect(), DisplaySlots.at(static_cast<std::size_t>(colourSlot_)),
+                         DisplaySlots.at(static_cast<std::size_t>(colourSlot_ + 1)));
+    else
+        PaintDisabledBox(painter, rect());
+}
+
+void TDisplayPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void TDisplayPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        update();
+    QWidget::changeEvent(event);
+}

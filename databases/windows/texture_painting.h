@@ -1,0 +1,47 @@
+#pragma once
+
+// Drawing a face: its colour as a fill and its texture as black hatch lines over it.
+// A texture is a hatch number: 0 solid, 1 clear, 2 horizontal, 3 vertical, 4 forward
+// diagonal, 5 backward diagonal, 6 cross, 7 diagonal cross.
+
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+constexpr int TextureCount = 8;
+
+// A stored 0x00BBGGRR colour as the screen's colour; the stored value itself never changes.
+QColor WindowsColour(std::int32_t colour);
+// The stored colour of a screen colour.
+std::int32_t WindowsColourValue(const QColor& colour);
+
+// The hatch of a texture; none for solid, clear and numbers outside 0..7.
+std::optional<Qt::BrushStyle> HatchStyle(std::int32_t texture);
+
+// Fills `box` with the colour, outlines it in grey and lays the texture's hatch over it.
+void PaintTexturedBox(QPainter& painter, const QRect& box, std::int32_t colour, std::int32_t texture);
+// The look of a disabled face: solid grey.
+void PaintDisabledBox(QPainter& painter, const QRect& box);
+
+// A face's display panel of the editor: paints the colour and texture of two display
+// slots, solid grey while disabled, and reports a click.
+class TDisplayPanel : public QWidget {
+    Q_OBJECT
+  public:
+    TDisplayPanel(int colourSlot, QWidget* parent = nullptr);
+    int ColourSlot() const { return colourSlot_; }
+
+  signals:
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    int colourSlot_;
+};

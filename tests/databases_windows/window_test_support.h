@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/message_box.h"
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+// The one application object of the window tests (offscreen), with the English texts.
+QApplication& TestApplication();
+
+// Message boxes that record what they would show and answer questions from a script
+// (Yes when the script is empty).
+class RecordingMessages : public MessageBoxes {
+  public:
+    RecordingMessages() { previous_ = SetMessages(this); }
+    ~RecordingMessages() override { SetMessages(previous_); }
+    void Information(QWidget*, const QString&, const QString& text) override { Shown << text; }
+    void Error(QWidget*, const QString&, const QString& text) override { Shown << text; }
+    bool Question(QWidget*, const QString&, const QString& text) override
+    {
+        Asked << text;
+        if (Answers.empty())
+            return true;
+        const bool answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+    QStringList Shown;
+    QStringList Asked;
+    std::deque<bool> Answers;
+
+  private:
+    MessageBoxes* previous_ = nullptr;
+};
