@@ -1,0 +1,120 @@
+#include "databases/windows/material_regions_form.h"
+
+#include "databases/regions.h"
+#include "engine/interface_texts.h"
+
+#include <QSignalBlocker>
+
+TMaterialRegionBlock MaterialRegionBlock;
+
+TFMMaterialRegionsProperty::TFMMaterialRegionsProperty(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("FMMaterialRegionsProperty");
+    setFixedSize(407, 248);
+    RBCountryList = new QRadioButton(this);
+    RBCountryList->setObjectName("RBCountryList");
+    RBCountryList->setGeometry(12, 8, 380, 20);
+    CLBSetRegions = new QListWidget(this);
+    CLBSetRegions->setObjectName("CLBSetRegions");
+    CLBSetRegions->setGeometry(12, 32, 383, 150);
+    CLBSetRegions->setViewMode(QListView::ListMode);
+    CLBSetRegions->setFlow(QListView::TopToBottom);
+    CLBSetRegions->setWrapping(true);
+    CLBSetRegions->setResizeMode(QListView::Adjust);
+    CLBSetRegions->setGridSize(QSize(125, 21));
+    CHBSelectAll = new QCheckBox(this);
+    CHBSelectAll->setObjectName("CHBSelectAll");
+    CHBSelectAll->setGeometry(12, 188, 200, 20);
+    BTOk = new QPushButton(this);
+    BTOk->setObjectName("BTOk");
+    BTOk->setGeometry(172, 214, 108, 25);
+    BTOk->setDefault(true);
+    BTCancel = new QPushButton(this);
+    BTCancel->setObjectName("BTCancel");
+    BTCancel->setGeometry(287, 214, 108, 25);
+    connect(RBCountryList, &QRadioButton::clicked, this, &TFMMaterialRegionsProperty::RBCountryListClick);
+    connect(CLBSetRegions, &QListWidget::itemChanged, this, &TFMMaterialRegionsProperty::CLBSetRegionsClickCheck);
+    connect(CHBSelectAll, &QCheckBox::stateChanged, this, &TFMMaterialRegionsProperty::CHBSelectAllClick);
+    connect(BTOk, &QPushButton::clicked, this, &TFMMaterialRegionsProperty::BTOkClick);
+    connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetTexts();
+}
+
+void TFMMaterialRegionsProperty::SetTexts()
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    setWindowTitle(QString::fromStdString(t.txtMaterialRegionProperties));
+    CHBSelectAll->setText(QString::fromStdString(t.txtSelectAll));
+    RBCountryList->setText(QString::fromStdString(t.txtSelectCountryList));
+    BTOk->setText(QString::fromStdString(t.txtOK));
+    BTCancel->setText(QString::fromStdString(t.txtCancel));
+}
+
+bool TFMMaterialRegionsProperty::AllChecked() const
+{
+    for (int i = 0; i < CLBSetRegions->count(); ++i)
+        if (CLBSetRegions->item(i)->checkState() != Qt::Checked)
+            return false;
+    return CLBSetRegions->count() == CountryCount;
+}
+
+void TFMMaterialRegionsProperty::SetChecksFromBlock()
+{
+    filling_ = true;
+    for (int i = 0; i < CLBSetRegions->count(); ++i)
+        CLBSetRegions->item(i)->setCheckState(MaterialRegionBlock.Region[static_cast<std::size_t>(i)] ? Qt::Checked
+                                                                                                       : Qt::Unchecked);
+    filling_ = false;
+}
+
+void TFMMaterialRegionsProperty::showEvent(QShowEvent* event)
+{
+    RBCountryList->setChecked(true);
+    FillCountryNames(CountryNames);
+    filling_ = true;
+    CLBSetRegions->clear();
+    for (int i = 0; i < CountryCount; ++i) {
+        auto* item = new QListWidgetItem(QString::fromStdString(std::string(CountryNames[static_cast<std::size_t>(i)])),
+                                         CLBSetRegions);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(MaterialRegionBlock.Region[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+    }
+    filling_ = false;
+    CHBSelectAll->setChecked(AllChecked());
+    QDialog::showEvent(event);
+}
+
+void TFMMaterialRegionsProperty::RBCountryListClick()
+{
+    CLBSetRegions->setEnabled(true);
+    SetChecksFromBlock();
+}
+
+void TFMMaterialRegionsProperty::CLBSetRegionsClickCheck(QListWidgetItem*)
+{
+    if (filling_)
+        return;
+    MaterialRegionsCheckClicked = true;
+    CHBSelectAll->setChecked(AllChecked());
+}
+
+void TFMMaterialRegionsProperty::CHBSelectAllClick()
+{
+    if (CHBSelectAll->isChecked()) {
+        filling_ = true;
+        for (int i = 0; i < CLBSetRegions->count(); ++i)
+            CLBSetRegions->item(i)->setCheckState(Qt::Checked);
+        filling_ = false;
+    } else if (!MaterialRegionsCheckClicked) {
+        SetChecksFromBlock();
+    }
+    MaterialRegionsCheckClicked = false;
+}
+
+void TFMMaterialRegionsProperty::BTOkClick()
+{
+    for (int i = 0; i < CountryCount && i < CLBSetRegions->count(); ++i)
+        MaterialRegionBlock.Region[static_cast<std::size_t>(i)] = CLBSetRegions->item(i)->checkState() == Qt::Checked;
+    accept();
+}

@@ -1,0 +1,96 @@
+#include "databases/windows/region_settings_form.h"
+
+#include "databases/editor_lists.h"
+#include "databases/regions.h"
+#include "engine/interface_texts.h"
+
+TFMRegionSettings::TFMRegionSettings(SettingsStore& settings, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      settings_(settings)
+{
+    setObjectName("FMRegionSettings");
+    LBSelectRegionSettings = new QLabel(this);
+    LBSelectRegionSettings->setObjectName("LBSelectRegionSettings");
+    LBSelectRegionSettings->setAlignment(Qt::AlignCenter);
+    LBSelectRegionSettings->setGeometry(8, 4, 251, 36);
+    RBViewAll = new QRadioButton(this);
+    RBViewAll->setObjectName("RBViewAll");
+    RBViewByRegion = new QRadioButton(this);
+    RBViewByRegion->setObjectName("RBViewByRegion");
+    CLBRegions = new QListWidget(this);
+    CLBRegions->setObjectName("CLBRegions");
+    BTOk = new QPushButton(this);
+    BTOk->setObjectName("BTOk");
+    BTOk->setDefault(true);
+    BTCancel = new QPushButton(this);
+    BTCancel->setObjectName("BTCancel");
+    connect(RBViewAll, &QRadioButton::toggled, this, &TFMRegionSettings::RadioButtonClick);
+    connect(RBViewByRegion, &QRadioButton::toggled, this, &TFMRegionSettings::RadioButtonClick);
+    connect(BTOk, &QPushButton::clicked, this, &TFMRegionSettings::BTOkClick);
+    connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject);
+    CheckFromRegionAll();
+    SetTexts();
+}
+
+void TFMRegionSettings::SetTexts()
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    setWindowTitle(QString::fromStdString(t.txtRegionSettings));
+    RBViewAll->setText(QString::fromStdString(t.txtViewAll));
+    RBViewByRegion->setText(QString::fromStdString(t.txtViewRegion));
+    LBSelectRegionSettings->setText(QString::fromStdString(t.txtWelcomeOrvelVersion));
+    BTOk->setText(QString::fromStdString(t.txtOK));
+    BTCancel->setText(QString::fromStdString(t.txtCancel));
+}
+
+void TFMRegionSettings::CheckFromRegionAll()
+{
+    if (RegionAll)
+        RBViewAll->setChecked(true);
+    else
+        RBViewByRegion->setChecked(true);
+    CLBRegions->setEnabled(RBViewByRegion->isChecked());
+}
+
+void TFMRegionSettings::showEvent(QShowEvent* event)
+{
+    FillTypeNameTables();
+    CLBRegions->clear();
+    for (int i = 0; i < CountryCount; ++i) {
+        auto* item = new QListWidgetItem(QString::fromStdString(std::string(CountryNames[static_cast<std::size_t>(i)])),
+                                         CLBRegions);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(RegionFlags[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+    }
+    // The first run greets the user above the choice.
+    const int shift = RegionFirstRun ? 35 : 0;
+    setFixedSize(267, 442 + shift);
+    LBSelectRegionSettings->setVisible(RegionFirstRun);
+    LBSelectRegionSettings->setText(QString::fromStdString(InterfaceTexts.txtWelcomeOrvelVersion));
+    RBViewAll->setGeometry(16, 11 + shift, 235, 20);
+    RBViewByRegion->setGeometry(16, 34 + shift, 235, 20);
+    CLBRegions->setGeometry(19, 57 + shift, 229, 338);
+    BTOk->setGeometry(19, 405 + shift, 108, 25);
+    BTCancel->setGeometry(140, 405 + shift, 108, 25);
+    CheckFromRegionAll();
+    QDialog::showEvent(event);
+}
+
+void TFMRegionSettings::RadioButtonClick() { CLBRegions->setEnabled(RBViewByRegion->isChecked()); }
+
+void TFMRegionSettings::BTOkClick()
+{
+    RegionAll = RBViewAll->isChecked();
+    // The checks are stored as shown, also while the list is disabled.
+    for (int i = 0; i < CountryCount && i < CLBRegions->count(); ++i)
+        RegionFlags[static_cast<std::size_t>(i)] = CLBRegions->item(i)->checkState() == Qt::Checked;
+    WriteRegionSettings(settings_);
+    accept();
+}
+
+void TFMRegionSettings::done(int result)
+{
+    QDialog::done(result);
+    // A cancelled radio choice is not shown next time.
+    CheckFromRegionAll();
+}

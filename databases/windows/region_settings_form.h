@@ -1,0 +1,38 @@
+#pragma once
+
+// The region settings dialog: the user chooses to view all regions or only the
+// checked ones. OK stores the choice in the region globals and the settings.
+
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+class SettingsStore;
+
+class TFMRegionSettings : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TFMRegionSettings(SettingsStore& settings, QWidget* parent = nullptr);
+
+    void SetTexts();
+
+    QLabel* LBSelectRegionSettings;
+    QRadioButton* RBViewAll;
+    QRadioButton* RBViewByRegion;
+    QListWidget* CLBRegions;
+    QPushButton* BTOk;
+    QPushButton* BTCancel;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+  private:
+    void RadioButtonClick();
+    void BTOkClick();
+    void CheckFromRegionAll();
+
+    SettingsStore& settings_;
+};
