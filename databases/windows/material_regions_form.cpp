@@ -34,7 +34,8 @@ TFMMaterialRegionsProperty::TFMMaterialRegionsProperty(QWidget* parent)
     BTCancel->setObjectName("BTCancel");
     BTCancel->setGeometry(287, 214, 108, 25);
     connect(RBCountryList, &QRadioButton::clicked, this, &TFMMaterialRegionsProperty::RBCountryListClick);
-    connect(CLBSetRegions, &QListWidget::itemChanged, this, &TFMMaterialRegionsProperty::CLBSetRegionsClickCheck);
+    connect(CLBSetRegions, &QListWidget::itemChanged, this,
+            &TFMMaterialRegionsProperty::CLBSetRegionsClickCheck);
     connect(CHBSelectAll, &QCheckBox::stateChanged, this, &TFMMaterialRegionsProperty::CHBSelectAllClick);
     connect(BTOk, &QPushButton::clicked, this, &TFMMaterialRegionsProperty::BTOkClick);
     connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -63,8 +64,8 @@ void TFMMaterialRegionsProperty::SetChecksFromBlock()
 {
     filling_ = true;
     for (int i = 0; i < CLBSetRegions->count(); ++i)
-        CLBSetRegions->item(i)->setCheckState(MaterialRegionBlock.Region[static_cast<std::size_t>(i)] ? Qt::Checked
-                                                                                                       : Qt::Unchecked);
+        CLBSetRegions->item(i)->setCheckState(
+            MaterialRegionBlock.Region[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
     filling_ = false;
 }
 
@@ -75,10 +76,11 @@ void TFMMaterialRegionsProperty::showEvent(QShowEvent* event)
     filling_ = true;
     CLBSetRegions->clear();
     for (int i = 0; i < CountryCount; ++i) {
-        auto* item = new QListWidgetItem(QString::fromStdString(std::string(CountryNames[static_cast<std::size_t>(i)])),
-                                         CLBSetRegions);
+        auto* item = new QListWidgetItem(
+            QString::fromStdString(std::string(CountryNames[static_cast<std::size_t>(i)])), CLBSetRegions);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(MaterialRegionBlock.Region[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(MaterialRegionBlock.Region[static_cast<std::size_t>(i)] ? Qt::Checked
+                                                                                    : Qt::Unchecked);
     }
     filling_ = false;
     CHBSelectAll->setChecked(AllChecked());
@@ -115,6 +117,7 @@ void TFMMaterialRegionsProperty::CHBSelectAllClick()
 void TFMMaterialRegionsProperty::BTOkClick()
 {
     for (int i = 0; i < CountryCount && i < CLBSetRegions->count(); ++i)
-        MaterialRegionBlock.Region[static_cast<std::size_t>(i)] = CLBSetRegions->item(i)->checkState() == Qt::Checked;
+        MaterialRegionBlock.Region[static_cast<std::size_t>(i)] =
+            CLBSetRegions->item(i)->checkState() == Qt::Checked;
     accept();
 }

@@ -57,8 +57,8 @@ void TFMRegionSettings::showEvent(QShowEvent* event)
     FillTypeNameTables();
     CLBRegions->clear();
     for (int i = 0; i < CountryCount; ++i) {
-        auto* item = new QListWidgetItem(QString::fromStdString(std::string(CountryNames[static_cast<std::size_t>(i)])),
-                                         CLBRegions);
+        auto* item = new QListWidgetItem(
+            QString::fromStdString(std::string(CountryNames[static_cast<std::size_t>(i)])), CLBRegions);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(RegionFlags[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
     }
@@ -76,7 +76,10 @@ void TFMRegionSettings::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TFMRegionSettings::RadioButtonClick() { CLBRegions->setEnabled(RBViewByRegion->isChecked()); }
+void TFMRegionSettings::RadioButtonClick()
+{
+    CLBRegions->setEnabled(RBViewByRegion->isChecked());
+}
 
 void TFMRegionSettings::BTOkClick()
 {

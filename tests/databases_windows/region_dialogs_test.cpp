@@ -8,7 +8,10 @@
 
 namespace {
 
-Qt::CheckState CheckOf(QListWidget* list, int row) { return list->item(row)->checkState(); }
+Qt::CheckState CheckOf(QListWidget* list, int row)
+{
+    return list->item(row)->checkState();
+}
 
 TEST(RegionSettingsDialogTest, ViewAllDisablesTheListAndOkStoresTheChecksAsShown)
 {

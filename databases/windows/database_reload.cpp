@@ -1,0 +1,107 @@
+#include "databases/windows/database_reload.h"
+
+#include "app/message_box.h"
+#include "databases/database_lists_copy.h"
+#include "databases/load_databases.h"
+#include "databases/windows/background_job.h"
+#include "databases/windows/progress_bar_form.h"
+#include "engine/interface_texts.h"
+#include "engine/notifier.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Keeps the notices of the worker for the user-interface thread.
+class HeldNotices : public Notifier {
+  public:
+    void Notify(const std::string& message) override
+    {
+        std::lock_guard lock(mutex_);
+        messages_.push_back(message);
+    }
+    std::vector<std::string> Take()
+    {
+        std::lock_guard lock(mutex_);
+        return std::move(messages_);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<std::string> messages_;
+};
+
+void Progress(double fraction)
+{
+    if (ProgressBarForm)
+        ProgressBarForm->UpdateProgress(fraction);
+}
+
+} // namespace
+
+bool ReloadDatabases(const TReloadSteps& steps, double progressAfterWait, QWidget* parent)
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    if (ProgressBarForm) {
+        ProgressBarForm->ProgressBar1->setValue(0);
+        ProgressBarForm->show();
+        ProgressBarForm->UpdateProgress(0.1);
+        ProgressBarForm->UpdateProgressText(QString::fromStdString(t.txtUpdatingRegions));
+        ProgressBarForm->UpdateProgress(0.2);
+        ProgressBarForm->UpdateProgress(0.3);
+        ProgressBarForm->repaint();
+    }
+
+    // The lists in use stay aside until the new ones have loaded whole.
+    const auto inUse = CopyDatabaseLists();
+    HeldNotices notices;
+    Notifier* previous = SetNotifier(&notices);
+    bool loaded = true;
+    std::string failure;
+    try {
+        RunBehindProgress(steps.Load ? steps.Load : std::function<void()>(LoadDatabases),
+                          QString::fromStdString(t.txtLoading + " "), 200, ProgressCount::FromZeroAtStart);
+    } catch (const std::exception& error) {
+        loaded = false;
+        failure = error.what();
+    } catch (...) {
+        loaded = false;
+        failure = "unknown error";
+    }
+    SetNotifier(previous);
+    if (!loaded)
+        RestoreDatabaseLists(*inUse);
+    for (const std::string& message : notices.Take())
+        Notify(message);
+
+    if (ProgressBarForm)
+        ProgressBarForm->repaint();
+    if (loaded) {
+        Progress(progressAfterWait);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        if (steps.UpdateComboBoxes)
+            steps.UpdateComboBoxes();
+        Progress(0.7);
+        if (steps.ResetToInitialConditions)
+            steps.ResetToInitialConditions();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    CloseProgressAfterCancel();
+    if (!loaded)
+        Messages().Error(parent, QString::fromStdString(t.txtOrvelMaterialsEditor),
+                         QString::fromStdString("The databases could not be loaded (" + failure +
+                                                "). The lists in use are kept."));
+    return loaded;
+}
+
+void CloseProgressAfterCancel()
+{
+    if (ProgressBarForm) {
+        ProgressBarForm->UpdateProgress(0.8);
+        ProgressBarForm->close();
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// Reloading the databases after a dialog that changes them closed with OK: the lists
+// load on a worker while the progress window counts; then the main window refills its
+// material lists and resets the construction.
+
+#include <functional>
+
+class QWidget;
+
+struct TReloadSteps {
+    std::function<void()> Load;                     // on the worker; LoadDatabases when empty
+    std::function<void()> UpdateComboBoxes;         // the main window's material lists
+    std::function<void()> ResetToInitialConditions; // the main window's construction
+};
+
+// Runs the reload; `progressAfterWait` is where the bar stands once the lists are in
+// (0.5, or 0.6 after the editor opened from the settings dialog). The load's notices
+// reach the installed notifier on this thread once it has ended. When the load fails
+// the lists in use are kept as they were, the failure is shown, nothing is refilled
+// and false is returned.
+bool ReloadDatabases(const TReloadSteps& steps, double progressAfterWait = 0.5, QWidget* parent = nullptr);
+
+// What the opener does after a cancelled dialog: the bar to 0.8, the progress window closed.
+void CloseProgressAfterCancel();

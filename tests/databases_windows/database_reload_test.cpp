@@ -1,0 +1,108 @@
+#include "databases/windows/database_reload.h"
+#include "databases/windows/progress_bar_form.h"
+#include "engine/construction_state.h"
+#include "engine/notifier.h"
+#include "tests/databases_windows/window_test_support.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+class RecordingNotifier : public Notifier {
+  public:
+    void Notify(const std::string& message) override
+    {
+        Messages.push_back(message);
+        Threads.push_back(std::this_thread::get_id());
+    }
+    std::vector<std::string> Messages;
+    std::vector<std::thread::id> Threads;
+};
+
+struct WithApplication {
+    WithApplication() { TestApplication(); }
+};
+
+struct ReloadTest : ::testing::Test, WithApplication {
+    void SetUp() override
+    {
+        previous = SetNotifier(&notices);
+        Materials[0].Name = "Plasterboard 13";
+        MaterialsLast = 0;
+        AbsorbersLast = -1;
+    }
+    void TearDown() override { SetNotifier(previous); }
+    RecordingNotifier notices;
+    Notifier* previous = nullptr;
+    RecordingMessages boxes;
+    TProgressBarForm progress;
+    std::vector<std::string> calls;
+};
+
+TEST_F(ReloadTest, ALoadThatFailsKeepsTheListsInUseAndSaysSo)
+{
+    TReloadSteps steps;
+    steps.Load = [] {
+        Materials[0].Name = "half written";
+        MaterialsLast = 7;
+        throw std::runtime_error("Orvel Materials.xml: record 8 unreadable");
+    };
+    steps.UpdateComboBoxes = [&] { calls.push_back("combos"); };
+    steps.ResetToInitialConditions = [&] { calls.push_back("reset"); };
+    EXPECT_FALSE(ReloadDatabases(steps));
+    EXPECT_EQ(Materials[0].Name, "Plasterboard 13");
+    EXPECT_EQ(MaterialsLast, 0);
+    EXPECT_TRUE(calls.empty());
+    ASSERT_EQ(boxes.Shown.size(), 1);
+    EXPECT_TRUE(boxes.Shown[0].contains("record 8 unreadable"));
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_EQ(progress.ProgressBar1->value(), 8000);
+}
+
+TEST_F(ReloadTest, ALoadThatSucceedsRefillsThenResetsAndPassesItsNoticesOnHere)
+{
+    TReloadSteps steps;
+    steps.Load = [] {
+        Materials[1].Name = "Brick 110";
+        MaterialsLast = 1;
+        Notify("No absorbers were found");
+    };
+    steps.UpdateComboBoxes = [&] {
+        calls.push_back("combos " + std::to_string(progress.ProgressBar1->value()));
+    };
+    steps.ResetToInitialConditions = [&] {
+        calls.push_back("reset " + std::to_string(progress.ProgressBar1->value()));
+    };
+    EXPECT_TRUE(ReloadDatabases(steps, 0.6));
+    EXPECT_EQ(MaterialsLast, 1);
+    EXPECT_EQ(Materials[1].Name, "Brick 110");
+    EXPECT_EQ(calls, (std::vector<std::string>{"combos 6000", "reset 7000"}));
+    ASSERT_EQ(notices.Messages.size(), 1);
+    EXPECT_EQ(notices.Messages[0], "No absorbers were found");
+    EXPECT_EQ(notices.Threads[0], std::this_thread::get_id());
+    EXPECT_TRUE(boxes.Shown.isEmpty());
+    EXPECT_FALSE(progress.isVisible());
+}
+
+TEST_F(ReloadTest, TheLoadRunsOnAWorkerWhileTheProgressWindowCounts)
+{
+    TReloadSteps steps;
+    std::thread::id worker;
+    steps.Load = [&] {
+        worker = std::this_thread::get_id();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    bool sawCount = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&] { sawCount = sawCount || progress.LBProgressingText->text() == "Loading  1"; });
+    watch.start(10);
+    EXPECT_TRUE(ReloadDatabases(steps));
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_TRUE(sawCount);
+}
+
+} // namespace
