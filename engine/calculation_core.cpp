@@ -318,8 +318,15 @@ void Recalculate(const TCalculationRequest& request, TCalculationResult& result)
         BuildTriplePanel(TriplePanels[2], Panels[0], Panels[1], Panels[2], Cavities[3], Cavities[4]);
 
         result.RatingMode = RatingModeFor(request.Kind, EvaluationStandard != 0, request.NoiseCriteria);
-        if (!RunModels(request, result))
+        if (!RunModels(request, result)) {
+            // Nothing computed: nothing of what the models began may stand.
+            const std::string_view reason = result.NoModelReason;
+            result = TCalculationResult{};
+            result.Kind = request.Kind;
+            result.State = CalculationState::NoModel;
+            result.NoModelReason = reason;
             return;
+        }
         ApplyLeak(request, result);
 
         RequireFinite(result.ResultSpectrum, "predicted spectrum");
