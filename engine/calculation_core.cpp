@@ -1,6 +1,7 @@
 #include "engine/calculation_core.h"
 
 #include "engine/construction_state.h"
+#include "engine/double_panel.h"
 #include "engine/engine_error.h"
 #include "engine/leak_models.h"
 #include "engine/noise_criteria.h"
@@ -10,6 +11,7 @@
 #include "engine/ratings.h"
 #include "engine/simple_room.h"
 #include "engine/single_panel.h"
+#include "engine/triple_panel.h"
 
 #include <cmath>
 #include <optional>
@@ -19,8 +21,6 @@ TCalculationResult CurrentResult;
 
 namespace {
 
-constexpr std::string_view NoDoubleModel = "No model for double constructions is available yet";
-constexpr std::string_view NoTripleModel = "No model for triple constructions is available yet";
 constexpr std::string_view NoImpactModel = "No impact sound model is available yet";
 constexpr std::string_view NoRainModel = "No rain noise model is available yet";
 constexpr std::string_view BadGlazingType = "Unknown glazing type";
@@ -50,6 +50,15 @@ void SinglePanelInto(const TMultiLayer& panel, FinePoints& points, spectrum& ban
     points.fill(0);
     SinglePanelTL(panel, points, m, B, cs);
     PointsToThirdTL(points, bands);
+}
+
+// The panel of the page being edited, alone, with its STC.
+void PanelAlone(int number, const TMultiLayer& panel, TCalculationResult& r)
+{
+    FinePoints points{};
+    SinglePanelInto(panel, points, r.PanelResult);
+    STCRating(r.PanelResult, r.PanelSTC);
+    r.PanelNumber = number;
 }
 
 // A porous facing on the construction adds its insertion loss.
@@ -82,6 +91,30 @@ bool SinglePanelCalc(TCalculationResult& r)
         PointsToThirdTL(r.ObliquePointTL, r.ObliqueResult);
         r.HasObliqueResult = true;
     }
+    ApplyFacing(r);
+    return true;
+}
+
+// Two panels on either side of a cavity: a wall (DoublePanels[0]) or a ceiling (DoublePanels[1]).
+bool DoublePanelCalc(TDoublePanel& construction, TCalculationResult& r)
+{
+    PanelAlone(2, Panels[1], r);
+    r.ConstructionMass = DoublePanelSurfaceMass(construction);
+    DoublePanelTL(construction, r.PointTL);
+    PointsToThirdTL(r.PointTL, r.ResultSpectrum);
+    ApplyFacing(r);
+    return true;
+}
+
+// Three panels and two cavities: a wall (TriplePanels[1]) or a ceiling (TriplePanels[2]).
+bool TriplePanelCalc(TTriplePanel& construction, bool ceiling, TCalculationResult& r)
+{
+    PanelAlone(3, Panels[2], r);
+    TriplePanelTL(construction, r.PointTL);
+    PointsToThirdTL(r.PointTL, r.ResultSpectrum);
+    if (ceiling)
+        TriplePanelImprovement(construction, r.TripleImprovement);
+    r.ConstructionMass = TriplePanelSurfaceMass(construction);
     ApplyFacing(r);
     return true;
 }
@@ -157,9 +190,19 @@ bool GlazingCalc(const TCalculationRequest& request, TCalculationResult& r)
         r.AccuracyEstimate = SinglePanelAccuracy(Panels[4]);
         return true;
     case 1:
-        return NoModel(r, NoDoubleModel);
+        r.ConstructionMass = DoublePanelSurfaceMass(DoublePanels[0]);
+        DoublePanelTL(DoublePanels[0], r.PointTL);
+        PointsToThirdTL(r.PointTL, r.ResultSpectrum);
+        r.HasAccuracy = true;
+        r.AccuracyEstimate = DoublePanelAccuracy(DoublePanels[0]);
+        return true;
     default:
-        return NoModel(r, NoTripleModel);
+        TriplePanelTL(TriplePanels[0], r.PointTL);
+        PointsToThirdTL(r.PointTL, r.ResultSpectrum);
+        r.ConstructionMass = TriplePanelSurfaceMass(TriplePanels[0]);
+        r.HasAccuracy = true;
+        r.AccuracyEstimate = TriplePanelAccuracy(TriplePanels[0]);
+        return true;
     }
 }
 
@@ -173,11 +216,19 @@ bool RunModels(const TCalculationRequest& request, TCalculationResult& r)
         r.AccuracyEstimate = SinglePanelAccuracy(Panels[0]);
         return true;
     case CalcType::DoublePanelCalc:
+        DoublePanelCalc(DoublePanels[0], r);
+        r.HasAccuracy = true;
+        r.AccuracyEstimate = DoublePanelAccuracy(DoublePanels[0]);
+        return true;
     case CalcType::CeilingCalc:
-        return NoModel(r, NoDoubleModel);
+        return DoublePanelCalc(DoublePanels[1], r);
     case CalcType::TriplePanelCalc:
+        TriplePanelCalc(TriplePanels[1], false, r);
+        r.HasAccuracy = true;
+        r.AccuracyEstimate = TriplePanelAccuracy(TriplePanels[1]);
+        return true;
     case CalcType::TripleCeilingCalc:
-        return NoModel(r, NoTripleModel);
+        return TriplePanelCalc(TriplePanels[2], true, r);
     case CalcType::GlazingCalc:
         return GlazingCalc(request, r);
     case CalcType::PorousCalc:
@@ -191,7 +242,7 @@ bool RunModels(const TCalculationRequest& request, TCalculationResult& r)
     case CalcType::TripleRainNoiseCalc:
         return NoModel(r, NoRainModel);
     }
-    return NoModel(r, NoDoubleModel);
+    throw EngineError("Unknown calculation kind: " + std::to_string(static_cast<int>(request.Kind)));
 }
 
 // No value that is not a number may reach a table, a chart or a rating.

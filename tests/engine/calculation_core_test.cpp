@@ -14,6 +14,7 @@
 #include <vector>
 
 using examples::Example;
+using examples::SetPanel;
 
 namespace {
 
@@ -28,8 +29,15 @@ struct PlausibleRating {
 const std::vector<PlausibleRating> PlausibleRatings = {
     // One 12.5 mm board: mass law with its coincidence dip near 2.5 kHz.
     {Example::GypsumBoard, "Rw", 25, 30},
+    // One board each side of 92 mm steel studs, 75 mm glass wool.
+    {Example::SteelStudWall, "Rw", 38, 46},
+    // One board and two boards on resilient channels, 90 mm glass wool.
+    {Example::TimberStudResilientWall, "Rw", 44, 55},
     // 6 mm float glass.
     {Example::Glass6mm, "Rw", 29, 33},
+    // Sealed units: the mass-air-mass dip of the narrow gaps keeps them near a single pane.
+    {Example::DoubleGlazing6_12_6, "Rw", 28, 35},
+    {Example::TripleGlazing4_12_4_12_4, "Rw", 28, 36},
     // 200 mm concrete, about 460 kg/m².
     {Example::ConcreteWall200mm, "Rw", 51, 62},
     // The same wall with a 1 mm slit a metre long: the slit, 1/10000 of the area, governs above 500 Hz.
@@ -278,6 +286,46 @@ TEST_F(CalculationCoreTest, PorousFacingAddsItsInsertionLoss)
     EXPECT_EQ(porous.ResultSpectrum[25], 0.0);
     EXPECT_GT(porous.ResultSpectrum[24], porous.ResultSpectrum[4]);
     EXPECT_GT(porous.ResultSpectrum[24], 0.0);
+}
+
+TEST_F(CalculationCoreTest, CeilingsTakeTheCeilingCavities)
+{
+    TCalculationRequest request = examples::SetUpExample(Example::SteelStudWall);
+    TCalculationResult wall;
+    Recalculate(request, wall);
+
+    // The ceiling frame pages hold their own cavities; the wall's are not read.
+    Cavities[3] = Cavities[0];
+    Cavities[0].D = 0.2;
+    request.Kind = CalcType::CeilingCalc;
+    request.ConstructionType = CeilingConstruction;
+    TCalculationResult ceiling;
+    Recalculate(request, ceiling);
+    ASSERT_EQ(ceiling.State, CalculationState::Calculated);
+    EXPECT_EQ(ceiling.ResultSpectrum, wall.ResultSpectrum);
+    EXPECT_EQ(ceiling.PanelNumber, 2);
+    EXPECT_EQ(DoublePanels[1].Cavity.D, Cavities[3].D);
+
+    // A third panel under a second ceiling cavity: its improvement over the first panel.
+    SetPanel(2, {examples::Layer(examples::GypsumBoard(), 1)});
+    examples::SetPanelSizes();
+    Cavities[4] = Cavities[3];
+    request.Kind = CalcType::TripleCeilingCalc;
+    TCalculationResult triple;
+    Recalculate(request, triple);
+    ASSERT_EQ(triple.State, CalculationState::Calculated);
+    EXPECT_EQ(triple.PanelNumber, 3);
+    EXPECT_GT(triple.TripleImprovement[20], 10.0);
+    EXPECT_GT(triple.ConstructionMass, ceiling.ConstructionMass);
+    EXPECT_FALSE(triple.HasAccuracy);
+
+    request.Kind = CalcType::TriplePanelCalc;
+    request.ConstructionType = WallConstruction;
+    TCalculationResult tripleWall;
+    Recalculate(request, tripleWall);
+    ASSERT_EQ(tripleWall.State, CalculationState::Calculated);
+    EXPECT_TRUE(tripleWall.HasAccuracy);
+    EXPECT_EQ(TriplePanels[1].Cavity1.D, 0.2);
 }
 
 TEST_F(CalculationCoreTest, RatingModeFollowsKindAndStandard)
