@@ -1,0 +1,123 @@
+#include "app/controls.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TRadioGroup::TRadioGroup(const QString& name, int columns, QWidget* parent)
+    : QGroupBox(parent), buttons_(new QButtonGroup(this)), layout_(new QGridLayout(this)), columns_(columns)
+{
+    setObjectName(name);
+    layout_->setContentsMargins(6, 4, 6, 4);
+    layout_->setVerticalSpacing(2);
+    connect(buttons_, &QButtonGroup::idClicked, this, &TRadioGroup::ItemClicked);
+}
+
+void TRadioGroup::SetItems(const QStringList& items)
+{
+    for (QAbstractButton* b : buttons_->buttons()) {
+        buttons_->removeButton(b);
+        delete b;
+    }
+    for (const QString& item : items)
+        SetItemText(Count(), item);
+}
+
+void TRadioGroup::SetItemText(int index, const QString& text)
+{
+    if (QAbstractButton* b = buttons_->button(index)) {
+        b->setText(text);
+        return;
+    }
+    if (index != Count())
+        return;
+    auto* button = new QRadioButton(text, this);
+    buttons_->addButton(button, index);
+    // Fill column by column, as a radio group does.
+    const int rows = std::max(1, (Count() + columns_ - 1) / columns_);
+    Q_UNUSED(rows);
+    const QList<QAbstractButton*> all = buttons_->buttons();
+    for (QAbstractButton* b : all)
+        layout_->removeWidget(b);
+    const int perColumn = (static_cast<int>(all.size()) + columns_ - 1) / columns_;
+    for (QAbstractButton* b : all) {
+        const int i = buttons_->id(b);
+        layout_->addWidget(b, i % perColumn, i / perColumn);
+    }
+}
+
+QString TRadioGroup::ItemText(int index) const
+{
+    const QAbstractButton* b = buttons_->button(index);
+    return b ? b->text() : QString();
+}
+
+int TRadioGroup::Count() const
+{
+    return static_cast<int>(buttons_->buttons().size());
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    return buttons_->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    if (QAbstractButton* b = buttons_->button(index)) {
+        b->setChecked(true);
+        return;
+    }
+    if (QAbstractButton* checked = buttons_->checkedButton()) {
+        buttons_->setExclusive(false);
+        checked->setChecked(false);
+        buttons_->setExclusive(true);
+    }
+}
+
+TSpinButton::TSpinButton(const QString& name, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(name);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* up = new QToolButton(this);
+    up->setObjectName(name + "Up");
+    up->setArrowType(Qt::UpArrow);
+    auto* down = new QToolButton(this);
+    down->setObjectName(name + "Down");
+    down->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up, down}) {
+        b->setFixedSize(18, 12);
+        b->setAutoRaise(true);
+        layout->addWidget(b);
+    }
+    connect(up, &QToolButton::clicked, this, &TSpinButton::UpClicked);
+    connect(down, &QToolButton::clicked, this, &TSpinButton::DownClicked);
+}
+
+int Tag(const QObject* control)
+{
+    return control ? control->property("Tag").toInt() : 0;
+}
+
+void SetTag(QObject* control, int tag)
+{
+    control->setProperty("Tag", tag);
+}
+
+QObject* FindControl(QObject* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName().compare(name, Qt::CaseInsensitive) == 0)
+        return root;
+    const QList<QObject*> all = root->findChildren<QObject*>();
+    for (QObject* o : all)
+        if (o->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return o;
+    return nullptr;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// Small controls the windows share: a group of radio buttons addressed by item index,
+// a pair of up and down buttons, and access to controls by name and by their place tag.
+
+#include <QGroupBox>
+#include <QWidget>
+
+class QButtonGroup;
+class QGridLayout;
+class QToolButton;
+
+// A titled group of radio buttons; the checked item's index is the value.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit TRadioGroup(const QString& name, int columns = 1, QWidget* parent = nullptr);
+    void SetItems(const QStringList& items);
+    // Replaces the text at a position; the position just past the last item appends.
+    void SetItemText(int index, const QString& text);
+    QString ItemText(int index) const;
+    int Count() const;
+    int ItemIndex() const;
+    // Checks an item without emitting ItemClicked (-1 unchecks all).
+    void SetItemIndex(int index);
+
+  signals:
+    // The user clicked an item.
+    void ItemClicked(int index);
+
+  private:
+    QButtonGroup* buttons_;
+    QGridLayout* layout_;
+    int columns_;
+};
+
+// A pair of small arrow buttons beside a field.
+class TSpinButton : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TSpinButton(const QString& name, QWidget* parent = nullptr);
+
+  signals:
+    void UpClicked();
+    void DownClicked();
+};
+
+// The place tag of a control (panel and layer, cavity record); 0 when none is set.
+int Tag(const QObject* control);
+void SetTag(QObject* control, int tag);
+
+// The child of `root` (or `root` itself) whose object name matches without regard to
+// case; nullptr when there is none.
+QObject* FindControl(QObject* root, const QString& name);
+template <typename T> T* FindControl(QObject* root, const QString& name)
+{
+    return qobject_cast<T*>(FindControl(root, name));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/interface_texts.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+
+class QObject;
+class QWidget;
+
+// Applies interface language `index` (its low seven bits: 0 English, 1 French, 2 German,
+// 3 Spanish, 4 Swedish, 5 Polish, 6 Traditional Chinese, 7 Hungarian): fills the interface
+// text table and sets the texts of every open window. An index naming no language, or a
+// language whose texts this release does not carry, changes nothing.
+void ChangeLanguage(std::uint8_t index);
+
+// The English texts: the table, then every window.
+void SetEnglishTexts();
+
+// The English texts of the main window's controls, taken from `t` where they are table
+// entries. Controls are found by name without regard to case; a name the window does
+// not have is passed over.
+void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t);
+
+// Sets texts of a window's controls addressed by name.
+class ControlTexts {
+  public:
+    explicit ControlTexts(QObject* root);
+    QObject* Find(const QString& name) const;
+    // The caption: a label's or button's text, a group's title, a menu's or action's text,
+    // a page's tab text, a window's title.
+    void Caption(const QString& name, const QString& text) const;
+    void Hint(const QString& name, const QString& text) const;
+    // Replaces the text of a list, radio-group or tab item at a position; the position
+    // just past the last item appends.
+    void Item(const QString& name, int index, const QString& text) const;
+
+  private:
+    QHash<QString, QObject*> controls_;
+};

@@ -1,0 +1,51 @@
+// The desktop program: reads its settings, loads the databases and opens the main window.
+
+#include "app/main_window.h"
+#include "app/message_boxes.h"
+#include "app/qt_settings_store.h"
+#include "app/startup_services.h"
+
+#include "engine/notifier.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    // Without a display the window system cannot start: say what to do instead.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && (!platform || !*platform)) {
+        std::fprintf(stderr,
+                     "orvel: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                     "Run it inside a virtual display:   xvfb-run -a %s [project.oxl]\n"
+                     "or without any window system:     QT_QPA_PLATFORM=offscreen %s\n",
+                     argv[0], argv[0]);
+        return 2;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Orvel ");
+    QApplication::setApplicationDisplayName("Orvel");
+    QApplication::setOrganizationName("Quenby");
+
+    MessageBoxNotifier notifier;
+    SetNotifier(&notifier);
+
+    QtSettingsStore settings;
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    const char* locale = std::getenv("LC_ALL");
+    if (!locale || !*locale)
+        locale = std::getenv("LC_CTYPE");
+    if (!locale || !*locale)
+        locale = std::getenv("LANG");
+    TForm1 window(settings, DefaultStartupServices(), locale ? locale : "", arguments);
+    window.show();
+    const int result = QApplication::exec();
+    settings.Sync();
+    SetNotifier(nullptr);
+    return result;
+}

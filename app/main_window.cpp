@@ -1,0 +1,1372 @@
+#include "app/main_window.h"
+
+#include "app/controls.h"
+#include "app/language_switch.h"
+#include "app/message_boxes.h"
+#include "app/program_settings.h"
+#include "app/qt_settings_store.h"
+#include "app/spectrum_chart.h"
+
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/engine_error.h"
+#include "engine/file_locations.h"
+#include "engine/interface_texts.h"
+#include "engine/job_info.h"
+#include "engine/number_format.h"
+#include "engine/panel_properties.h"
+#include "engine/program_state.h"
+#include "engine/ratings.h"
+#include "engine/simple_room.h"
+#include "engine/single_panel.h"
+#include "engine/user_name.h"
+#include "languages/english_texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+std::uint8_t ConstructionType = 0;
+int CurrentPanel = 1;
+int CurrentLayer = 1;
+int CurrentCavity = 3;
+std::string SearchText;
+
+namespace {
+
+// Numeric-field groups by what ends an entry.
+enum FieldGroup : int {
+    LeaveClickEnter = 1, // leaving, clicking or Enter recalculates
+    ClickEnter = 2,      // clicking or Enter
+    EnterOnly = 3,       // Enter only
+};
+
+QString Num(int n)
+{
+    return QString::number(n);
+}
+
+QString General(double value, int precision)
+{
+    return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
+}
+
+QString Fixed(double value, int decimals)
+{
+    return QString::fromStdString(FormatFixed(value, 15, std::max(0, decimals), LocaleDecimalSeparator));
+}
+
+bool IsCored(const TPlate& plate)
+{
+    return plate.Sort == MatType::ElasticCore || plate.Sort == MatType::InElasticCore;
+}
+
+double PaneStepMetres()
+{
+    return UnitsOfMeasurement == 1 ? 0.0015875 : 0.001; // 1/16 inch or 1 mm
+}
+
+constexpr double InterlayerStepMetres = 0.00038;
+constexpr double SmallestSkin = 0.002;
+
+QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* MakeField(const QString& name, QWidget* parent, int width = 70)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setMaximumWidth(width);
+    field->setAlignment(Qt::AlignRight);
+    return field;
+}
+
+QComboBox* MakeList(const QString& name, QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(28);
+    list->setMaxVisibleItems(20);
+    return list;
+}
+
+QPushButton* MakeButton(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QToolButton* MakeToolButton(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string localeName,
+               QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), settings_(settings), services_(std::move(services)),
+      localeName_(std::move(localeName)), arguments_(std::move(arguments))
+{
+    setObjectName("Form1");
+    AskSearchText = [](QWidget* owner, QString& text) {
+        bool ok = false;
+        const QString typed = QInputDialog::getText(
+            owner, QStringLiteral("Search"), QStringLiteral("Search for"), QLineEdit::Normal, text, &ok);
+        if (ok)
+            text = typed;
+        return ok;
+    };
+    BuildWindow();
+    // The window's own texts are the English ones until a language is applied.
+    TInterfaceTexts formTexts;
+    SetEnglishTableTexts(formTexts, LanguageSettings{});
+    SetEnglishMainWindowTexts(this, formTexts);
+    ConnectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+// ---------------------------------------------------------------------------------------
+// Building the window
+
+void TForm1::BuildMenus()
+{
+    QMenu* file = menuBar()->addMenu("File");
+    file->setObjectName("File2");
+    for (int n = 0; n < 5; ++n) {
+        RecentFile[static_cast<std::size_t>(n)] = file->addAction(QString());
+        RecentFile[static_cast<std::size_t>(n)]->setObjectName("RecentFile" + Num(n + 1));
+        RecentFile[static_cast<std::size_t>(n)]->setVisible(false);
+    }
+    file->addSeparator();
+    Exit1 = file->addAction("Exit");
+    Exit1->setObjectName("Exit1");
+    connect(Exit1, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* tools = menuBar()->addMenu("Tools");
+    tools->setObjectName("Print1");
+    Calculate1 = tools->addAction("Calculate");
+    Calculate1->setObjectName("Calculate1");
+    Calculate1->setShortcut(Qt::Key_F9);
+    connect(Calculate1, &QAction::triggered, this, [this] { Guarded([this] { Calculate(); }); });
+    Copy121 = tools->addAction("Copy 1-2");
+    Copy121->setObjectName("Copy121");
+    connect(Copy121, &QAction::triggered, this, [this] {
+        Guarded([this] {
+            CopyPanel(1, 2);
+            Calculate();
+        });
+    });
+}
+
+QWidget* TForm1::BuildLayerTab(int panel, int layer)
+{
+    LayerControls& c = Layers[static_cast<std::size_t>(panel - 1)][static_cast<std::size_t>(layer - 1)];
+    const QString pl = Num(panel) + Num(layer);
+    auto* tab = new QWidget;
+    tab->setObjectName("TsLayer" + pl);
+    SetTag(tab, 100 * layer);
+    c.TsLayer = tab;
+
+    auto* grid = new QGridLayout(tab);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    if (panel <= 3)
+        c.LbMaterial = MakeLabel("LbMaterial" + pl, "Material", tab);
+    else
+        c.LbMaterial = new QLabel("Material", tab);
+    c.CbMaterialList = MakeList("CbMaterialList" + pl, tab);
+    SetTag(c.CbMaterialList, 10 * panel + layer);
+    c.LbCategory = MakeLabel("LbCategory" + pl, "Category", tab);
+    c.CbCategory = MakeList("CbCategory" + pl, tab);
+    c.CbCategory->setMinimumContentsLength(14);
+    c.CbCategory->addItems({"All", "Gypsum", "Masonry", "Wood", "Fibre cement", "Glazing", "Insulated Panel",
+                            "Profiled Metal", "Other"});
+    c.LbThickness = MakeLabel("LbThickness" + pl, "Thickness", tab);
+    c.EdThickness = MakeField("EdThickness" + pl, tab);
+    c.LbThicknessUnits = MakeLabel(panel <= 3 ? "LbThicknessUnits" + pl : QString(), "(mm)", tab);
+    c.LbNumLinings = MakeLabel("LbNumLinings" + pl, "Number of linings", tab);
+    c.SeNumLinings = new QSpinBox(tab);
+    c.SeNumLinings->setObjectName("SeNumLinings" + pl);
+    c.SeNumLinings->setAlignment(Qt::AlignCenter);
+    // Panel 1 keeps at least one sheet in its first layer and at most four in layers 3 to 6.
+    const int lowest = (panel == 1 && layer == 1) ? 1 : 0;
+    const int highest = (panel == 1 && layer >= 3) ? 4 : 20;
+    c.SeNumLinings->setRange(lowest, highest);
+    c.SeNumLinings->setValue(layer == 1 ? 1 : 0);
+    c.BbMaterialProps = MakeButton("BbMaterialProps" + pl, "Material Properties", tab);
+    c.BbMaterialProps->setEnabled(false); // the layer material dialog comes with the element dialogs
+
+    grid->addWidget(c.LbMaterial, 0, 0);
+    grid->addWidget(c.CbMaterialList, 0, 1, 1, 4);
+    grid->addWidget(c.LbCategory, 1, 0);
+    grid->addWidget(c.CbCategory, 1, 1, 1, 2);
+    grid->addWidget(c.LbThickness, 2, 0);
+    auto* thickness = new QHBoxLayout;
+    thickness->addWidget(c.EdThickness);
+    thickness->addWidget(c.LbThicknessUnits);
+    thickness->addStretch();
+    grid->addLayout(thickness, 2, 1);
+    grid->addWidget(c.LbNumLinings, 2, 2, Qt::AlignRight);
+    grid->addWidget(c.SeNumLinings, 2, 3);
+    grid->addWidget(c.BbMaterialProps, 3, 1, 1, 2, Qt::AlignLeft);
+    grid->setColumnStretch(4, 1);
+    grid->setRowStretch(4, 1);
+    return tab;
+}
+
+QWidget* TForm1::BuildPanelPage(int panel)
+{
+    const auto p = static_cast<std::size_t>(panel - 1);
+    static const char* pageNames[] = {"Panel_1_Page", "Panel_2_Page", "Panel_3_Page", "Panel_4_Page"};
+    static const char* layerControlNames[] = {"PcPanel1Layer", "PcPanel2Layer", "PcPanel3layer",
+                                              "PcPanel4layer"};
+    auto* page = new QWidget;
+    page->setObjectName(pageNames[p]);
+    auto* column = new QVBoxLayout(page);
+
+    PcPanelLayer[p] = new QTabWidget(page);
+    PcPanelLayer[p]->setObjectName(layerControlNames[p]);
+    for (int layer = 1; layer <= 6; ++layer)
+        PcPanelLayer[p]->addTab(BuildLayerTab(panel, layer), "Layer " + Num(layer));
+    column->addWidget(PcPanelLayer[p]);
+
+    auto* commands = new QHBoxLayout;
+    BbSearch[p] = MakeButton("BbSearch" + Num(panel), "Search", page);
+    BbResetSearch[p] = MakeToolButton("BbResetSearch" + Num(panel), QString::fromUtf8("\u21BA"), page);
+    BbResetSearch[p]->setEnabled(false);
+    commands->addWidget(BbSearch[p]);
+    commands->addWidget(BbResetSearch[p]);
+    commands->addStretch();
+    static const int copyTargets[3][2] = {{2, 3}, {1, 3}, {1, 2}};
+    if (panel <= 3)
+        for (int target : copyTargets[p]) {
+            auto* copy = MakeToolButton("SbCopy" + Num(panel) + "to" + Num(target),
+                                        Num(panel) + QString::fromUtf8(" \u2192 ") + Num(target), page);
+            copy->setToolTip("copy panel " + Num(panel) + " parameters to panel " + Num(target));
+            commands->addWidget(copy);
+            connect(copy, &QToolButton::clicked, this, [this, panel, target] {
+                Guarded([this, panel, target] {
+                    CopyPanel(panel, target);
+                    Calculate();
+                });
+            });
+        }
+    column->addLayout(commands);
+
+    GbPanelProperties[p] = new QGroupBox("Panel Properties", page);
+    GbPanelProperties[p]->setObjectName("GbPanelProperties" + Num(panel));
+    auto* properties = new QGridLayout(GbPanelProperties[p]);
+    LbSurfaceMass[p] = MakeLabel("LbSurfaceMass" + Num(panel), "Surface mass", GbPanelProperties[p]);
+    LbSurfaceMassValue[p] = MakeLabel("LbSurfaceMassValue" + Num(panel), QString(), GbPanelProperties[p]);
+    LbPanelfc[p] = MakeLabel("LbPanelfc" + Num(panel), "Critical frequency", GbPanelProperties[p]);
+    LbPanelfcValue[p] = MakeLabel("LbPanelfcValue" + Num(panel), QString(), GbPanelProperties[p]);
+    properties->addWidget(LbSurfaceMass[p], 0, 0);
+    properties->addWidget(LbSurfaceMassValue[p], 0, 1);
+    properties->addWidget(LbPanelfc[p], 0, 2);
+    properties->addWidget(LbPanelfcValue[p], 0, 3);
+    if (panel <= 3) {
+        static const char* profileNames[] = {"LbProfileNameP1", "LbProfilenameP3", "LbProfileNameP5"};
+        LbProfileName[p] = MakeLabel(profileNames[p], QString(), GbPanelProperties[p]);
+        properties->addWidget(LbProfileName[p], 1, 0, 1, 4);
+    }
+    properties->setColumnStretch(1, 1);
+    properties->setColumnStretch(3, 1);
+    column->addWidget(GbPanelProperties[p]);
+    return page;
+}
+
+QWidget* TForm1::BuildFramePage(int frame)
+{
+    const auto f = static_cast<std::size_t>(frame - 1);
+    FrameControls& c = Frames[f];
+    static const char* pageNames[] = {"FramePage", "TsFrame2", "TsFrame3"};
+    static const char* absorberLists[] = {"CBAbsorber1", "CbAbsorber2", "CbAbsorber3"};
+    static const char* absorptionLabels[] = {"LbCavityAbsorption", "LbCavity2Absorption",
+                                             "LbCavity3Absorption"};
+    static const char* foLabels[] = {"Lbfo", "LbfoA", "LbfoB"};
+    const QString n = Num(frame);
+    auto* page = new QWidget;
+    page->setObjectName(pageNames[f]);
+    auto* row = new QHBoxLayout(page);
+    auto* left = new QVBoxLayout;
+    row->addLayout(left, 3);
+
+    c.GbCavityParameters = new QGroupBox("Cavity Parameters", page);
+    c.GbCavityParameters->setObjectName("GbCavityParameters" + n);
+    auto* grid = new QGridLayout(c.GbCavityParameters);
+    c.LbAirgap = MakeLabel("LbAirgap" + n, "Air gap", c.GbCavityParameters);
+    c.EdFrameAirgap = MakeField("EdFrameAirgap" + n, c.GbCavityParameters);
+    c.LbThicknessUnitsAG = MakeLabel("LbThicknessUnitsAG" + n, "(mm)", c.GbCavityParameters);
+    c.LbStudToStud = MakeLabel("LbStudToStud" + n, "Stud spacing", c.GbCavityParameters);
+    c.EdStudToStud = MakeField("EdStudToStud" + n, c.GbCavityParameters);
+    c.LbThicknessUnitsSS = MakeLabel("LbThicknessUnitsSS" + n, "(mm)", c.GbCavityParameters);
+    c.LbCavityAbsorption = MakeLabel(absorptionLabels[f], "Cavity absorption", c.GbCavityParameters);
+    c.CBAbsorber = MakeList(absorberLists[f], c.GbCavityParameters);
+    SetTag(c.CBAbsorber, 100 * (frame - 1));
+    c.LbAbsorberThickness = MakeLabel("LbAbsorberThickness" + n, "Thickness", c.GbCavityParameters);
+    c.EdAbsorptionThickness = MakeField("EdAbsorptionThickness" + n, c.GbCavityParameters);
+    c.LbAbsorberThicknessUnits =
+        MakeLabel("LbThicknessUnitsW" + Num(frame == 1 ? 2 : 4 * frame - 2), "(mm)", c.GbCavityParameters);
+    grid->addWidget(c.LbAirgap, 0, 0);
+    grid->addWidget(c.EdFrameAirgap, 0, 1);
+    grid->addWidget(c.LbThicknessUnitsAG, 0, 2);
+    grid->addWidget(c.LbStudToStud, 0, 3, Qt::AlignRight);
+    grid->addWidget(c.EdStudToStud, 0, 4);
+    grid->addWidget(c.LbThicknessUnitsSS, 0, 5);
+    grid->addWidget(c.LbCavityAbsorption, 1, 0);
+    grid->addWidget(c.CBAbsorber, 1, 1, 1, 5);
+    grid->addWidget(c.LbAbsorberThickness, 2, 0);
+    grid->addWidget(c.EdAbsorptionThickness, 2, 1);
+    grid->addWidget(c.LbAbsorberThicknessUnits, 2, 2);
+    if (frame <= 2) {
+        c.BbSearchAbs = MakeButton("BbSearchAbs" + n, "Search", c.GbCavityParameters);
+        c.BbResetSearchAbs =
+            MakeToolButton("BbResetSearchAbs" + n, QString::fromUtf8("\u21BA"), c.GbCavityParameters);
+        c.BbResetSearchAbs->setEnabled(false);
+        auto* search = new QHBoxLayout;
+        search->addWidget(c.BbSearchAbs);
+        search->addWidget(c.BbResetSearchAbs);
+        search->addStretch();
+        grid->addLayout(search, 2, 3, 1, 3);
+    }
+    grid->setColumnStretch(6, 1);
+    left->addWidget(c.GbCavityParameters);
+
+    c.GbUnderlay = new QGroupBox("Underlay Parameters", page);
+    c.GbUnderlay->setObjectName("GbUnderlay" + n);
+    auto* underlay = new QGridLayout(c.GbUnderlay);
+    c.CbCoreType = MakeList("CbCoreType" + n, c.GbUnderlay);
+    SetTag(c.CbCoreType, 100 * (frame + 2));
+    c.EdCoreThickness = MakeField("EdCoreThickness" + n, c.GbUnderlay);
+    c.LbCoreThicknessUnits = MakeLabel(QString(), "(mm)", c.GbUnderlay);
+    underlay->addWidget(c.CbCoreType, 0, 0, 1, 3);
+    underlay->addWidget(MakeLabel(QString(), "Thickness", c.GbUnderlay), 1, 0);
+    underlay->addWidget(c.EdCoreThickness, 1, 1);
+    underlay->addWidget(c.LbCoreThicknessUnits, 1, 2);
+    underlay->setColumnStretch(3, 1);
+    left->addWidget(c.GbUnderlay);
+
+    c.Lbfo = MakeLabel(foLabels[f], "Mass-air-mass resonance", page);
+    left->addWidget(c.Lbfo);
+    left->addStretch();
+
+    c.RgFrameType = new TRadioGroup("RgFrameType" + n, 2, page);
+    c.RgFrameType->setTitle("Frame type");
+    QStringList frameItems;
+    for (int i = 0; i < 19; ++i)
+        frameItems << QString();
+    c.RgFrameType->SetItems(frameItems);
+    c.RgFrameType->SetItemIndex(0);
+    c.RgCeilingFrame = new TRadioGroup("RgCeilingFrame" + n, 1, page);
+    c.RgCeilingFrame->setTitle("Frame type");
+    QStringList ceilingItems;
+    for (int i = 0; i < 10; ++i)
+        ceilingItems << QString();
+    c.RgCeilingFrame->SetItems(ceilingItems);
+    c.RgCeilingFrame->SetItemIndex(0);
+    auto* right = new QVBoxLayout;
+    right->addWidget(c.RgFrameType);
+    right->addWidget(c.RgCeilingFrame);
+    right->addStretch();
+    row->addLayout(right, 4);
+    return page;
+}
+
+QWidget* TForm1::BuildGlazingPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("DoubleGlazingPage");
+    auto* column = new QVBoxLayout(page);
+    TsGlazing = new QTabBar(page);
+    TsGlazing->setObjectName("TsGlazing");
+    SetTag(TsGlazing, 5);
+    TsGlazing->addTab("Single");
+    TsGlazing->addTab("double");
+    TsGlazing->addTab("triple");
+    TsGlazing->setExpanding(false);
+    column->addWidget(TsGlazing);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    LbGlass = MakeLabel("LbGlass", "Glass", page);
+    LbInterlayer = MakeLabel("LbInterlayer", "Interlayer", page);
+    grid->addWidget(LbGlass, 0, 2);
+    grid->addWidget(LbInterlayer, 0, 5);
+    static const char* paneNames[] = {"Inner pane", "Outer pane", "Third pane"};
+    int row = 1;
+    for (int i = 0; i < 3; ++i) {
+        PaneControls& c = Panes[static_cast<std::size_t>(i)];
+        const QString n = Num(5 + i) + "1";
+        c.LbPane = MakeLabel("LbPane" + n, paneNames[i], page);
+        c.CbMaterialList = MakeList("CbMaterialList" + n, page);
+        SetTag(c.CbMaterialList, 10 * (5 + i) + 1);
+        c.LbThickness = MakeLabel("LbThickness" + n, "Thickness", page);
+        c.EdThickness = MakeField("EdThickness" + n, page, 60);
+        c.SpbPane = new TSpinButton("SpbPane" + n, page);
+        c.LbThicknessUnits = MakeLabel("LbThicknessUnitsP" + Num(7 + i), "(mm)", page);
+        c.EdInterLayer = MakeField("EdInterLayer" + n, page, 60);
+        c.SpbInterlayer = new TSpinButton("SpbInterlayer" + n, page);
+        c.LbInterlayerUnits = MakeLabel(i == 0 ? "Label27" : (i == 1 ? "Label43" : QString()), "(mm)", page);
+        c.LbGlazingfc = MakeLabel("LbGlazingfc" + Num(i + 1), QString(), page);
+        grid->addWidget(c.LbPane, row, 0);
+        grid->addWidget(c.CbMaterialList, row, 1, 1, 6);
+        ++row;
+        grid->addWidget(c.LbThickness, row, 0);
+        grid->addWidget(c.EdThickness, row, 2);
+        grid->addWidget(c.SpbPane, row, 3);
+        grid->addWidget(c.LbThicknessUnits, row, 4);
+        grid->addWidget(c.EdInterLayer, row, 5);
+        grid->addWidget(c.SpbInterlayer, row, 6);
+        grid->addWidget(c.LbInterlayerUnits, row, 7);
+        grid->addWidget(c.LbGlazingfc, row, 8);
+        ++row;
+        if (i < 2) {
+            const auto g = static_cast<std::size_t>(i);
+            LbCavityAirgap[g] = MakeLabel(i == 0 ? "Label24" : "Label47", "Space between panes", page);
+            EdCavityAirgap[g] = MakeField("EdCavityAirgap" + Num(6 + i), page, 60);
+            LbCavityAirgapUnits[g] = MakeLabel(QString(), "(mm)", page);
+            LbfoG[g] = MakeLabel(i == 0 ? "LbfoGA" : "LbfoGB", "Hz", page);
+            grid->addWidget(LbCavityAirgap[g], row, 0, 1, 2);
+            grid->addWidget(EdCavityAirgap[g], row, 2);
+            grid->addWidget(LbCavityAirgapUnits[g], row, 4);
+            grid->addWidget(LbfoG[g], row, 5, 1, 4);
+            ++row;
+        }
+    }
+    grid->setColumnStretch(9, 1);
+    column->addLayout(grid);
+    column->addStretch();
+    return page;
+}
+
+QWidget* TForm1::BuildFacingPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("FacingPage");
+    auto* column = new QVBoxLayout(page);
+    GbPorousFacingMaterial = new QGroupBox("Porous Material properties", page);
+    GbPorousFacingMaterial->setObjectName("GbPorousFacingMaterial");
+    auto* grid = new QGridLayout(GbPorousFacingMaterial);
+    LbFacingMaterial = MakeLabel("LbFacingMaterial", "Porous material", GbPorousFacingMaterial);
+    CbFacingMaterialNew = MakeList("CbFacingMaterialNew", GbPorousFacingMaterial);
+    CbFacingMaterial = new QCheckBox("Add to overall construction", GbPorousFacingMaterial);
+    CbFacingMaterial->setObjectName("CbFacingMaterial");
+    LbAbsorberThickness = MakeLabel("LbAbsorberThickness", "Thickness", GbPorousFacingMaterial);
+    LbFacingThicknessValue = MakeLabel("LbFacingThicknessValue", QString(), GbPorousFacingMaterial);
+    grid->addWidget(LbFacingMaterial, 0, 0);
+    grid->addWidget(CbFacingMaterialNew, 0, 1);
+    grid->addWidget(LbAbsorberThickness, 1, 0);
+    grid->addWidget(LbFacingThicknessValue, 1, 1);
+    grid->addWidget(CbFacingMaterial, 2, 0, 1, 2);
+    grid->setColumnStretch(2, 1);
+    column->addWidget(GbPorousFacingMaterial);
+    column->addStretch();
+    return page;
+}
+
+QWidget* TForm1::BuildFloorCoveringPanel()
+{
+    auto* panel = new QGroupBox;
+    panel->setObjectName("PnFloorCovering");
+    auto* grid = new QGridLayout(panel);
+    LbFloorCover = MakeLabel("LbFloorCover", "Floor covering", panel);
+    CbFlooringlist = MakeList("CbFlooringlist", panel);
+    CbFlooringlist->setMinimumContentsLength(24);
+    LbFloorCategory = MakeLabel("LbFloorCategory", "Category", panel);
+    CbFloorCategory = MakeList("CbFloorCategory", panel);
+    CbFloorCategory->setMinimumContentsLength(14);
+    grid->addWidget(LbFloorCover, 0, 0);
+    grid->addWidget(CbFlooringlist, 1, 0, 1, 2);
+    grid->addWidget(LbFloorCategory, 2, 0);
+    grid->addWidget(CbFloorCategory, 2, 1);
+    grid->setRowStretch(3, 1);
+    PnFloorCovering = panel;
+    return panel;
+}
+
+QWidget* TForm1::BuildResultsArea()
+{
+    auto* area = new QWidget;
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    PnSTC = new QFrame(area);
+    PnSTC->setObjectName("PnSTC");
+    PnSTC->setAutoFillBackground(true);
+    auto* rating = new QHBoxLayout(PnSTC);
+    LbSTC = MakeLabel("LbSTC", "STC", PnSTC);
+    QFont big = LbSTC->font();
+    big.setPointSizeF(big.pointSizeF() * 1.8);
+    big.setBold(true);
+    LbSTC->setFont(big);
+    rating->addWidget(LbSTC);
+    rating->addStretch();
+    column->addWidget(PnSTC);
+
+    PcResults = new QTabWidget(area);
+    PcResults->setObjectName("PcResults");
+    auto* graph = new QWidget;
+    graph->setObjectName("TabSheet3");
+    auto* graphLayout = new QVBoxLayout(graph);
+    auto* chart = new TSpectrumChart(graph);
+    chart->setObjectName("Chart1");
+    Chart1 = chart;
+    graphLayout->addWidget(Chart1);
+    PcResults->addTab(graph, "Graph");
+
+    auto* table = new QWidget;
+    table->setObjectName("TabSheet4");
+    auto* tableLayout = new QVBoxLayout(table);
+    SgThirdOctTable = new QTableWidget(21, 2, table);
+    SgThirdOctTable->setObjectName("SgThirdOctTable");
+    SgThirdOctTable->setHorizontalHeaderLabels({"Frequency (Hz)", "TL (dB)"});
+    SgThirdOctTable->verticalHeader()->setVisible(false);
+    SgThirdOctTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    SgThirdOctTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int row = 0; row < 21; ++row) {
+        auto* band = new QTableWidgetItem(QString::fromUtf8(
+            ThirdOctaveLabels[static_cast<std::size_t>(row + 7)].data(),
+            static_cast<qsizetype>(ThirdOctaveLabels[static_cast<std::size_t>(row + 7)].size())));
+        band->setTextAlignment(Qt::AlignCenter);
+        SgThirdOctTable->setItem(row, 0, band);
+        SgThirdOctTable->setItem(row, 1, new QTableWidgetItem);
+        SgThirdOctTable->item(row, 1)->setTextAlignment(Qt::AlignCenter);
+    }
+    tableLayout->addWidget(SgThirdOctTable);
+    OctTable = new QTableWidget(1, 7, table);
+    OctTable->setObjectName("OctTable");
+    OctTable->setHorizontalHeaderLabels({"63", "125", "250", "500", "1k", "2k", "4k"});
+    OctTable->verticalHeader()->setVisible(false);
+    OctTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    OctTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    OctTable->setMaximumHeight(OctTable->horizontalHeader()->sizeHint().height() + 34);
+    for (int col = 0; col < 7; ++col) {
+        OctTable->setItem(0, col, new QTableWidgetItem);
+        OctTable->item(0, col)->setTextAlignment(Qt::AlignCenter);
+    }
+    tableLayout->addWidget(OctTable);
+    PcResults->addTab(table, "Table");
+
+    auto* header = new QWidget;
+    header->setObjectName("TabSheet7");
+    auto* form = new QFormLayout(header);
+    TxtJobNo = new QLineEdit(header);
+    TxtJobNo->setObjectName("TxtJobNo");
+    TxtJobNo->setMaxLength(7);
+    TxtJobName = new QLineEdit(header);
+    TxtJobName->setObjectName("TxtJobName");
+    TxtJobName->setMaxLength(20);
+    TxtInitials = new QLineEdit(header);
+    TxtInitials->setObjectName("TxtInitials");
+    TxtInitials->setMaxLength(24);
+    form->addRow(MakeLabel("JobNo", "Job No.", header), TxtJobNo);
+    form->addRow(MakeLabel("Label2", "Job Name", header), TxtJobName);
+    form->addRow(MakeLabel("Label3", "Initials", header), TxtInitials);
+    PcResults->addTab(header, "Header");
+    column->addWidget(PcResults, 1);
+
+    GbCalcSettings = new QGroupBox("Calculation Settings", area);
+    GbCalcSettings->setObjectName("GbCalcSettings");
+    auto* settingsRow = new QHBoxLayout(GbCalcSettings);
+    RgSoundField = new TRadioGroup("RgSoundField", 1, GbCalcSettings);
+    RgSoundField->setTitle("Sound Field");
+    RgSoundField->SetItems({"Random", "Free"});
+    RgSoundField->SetItemIndex(0);
+    RgEvaluationStandard = new TRadioGroup("RgEvaluationStandard", 1, GbCalcSettings);
+    RgEvaluationStandard->setTitle("Evaluation Standard");
+    RgEvaluationStandard->SetItems({"ISO 717", "ASTM E413"});
+    RgEvaluationStandard->setEnabled(false); // the rating toggle comes with the results
+    CbFlankingLimit = new QCheckBox("Show flanking limit", GbCalcSettings);
+    CbFlankingLimit->setObjectName("CbFlankingLimit");
+    settingsRow->addWidget(RgSoundField);
+    settingsRow->addWidget(RgEvaluationStandard);
+    settingsRow->addWidget(CbFlankingLimit, 0, Qt::AlignTop);
+    settingsRow->addStretch();
+    column->addWidget(GbCalcSettings);
+    return area;
+}
+
+void TForm1::BuildWindow()
+{
+    setWindowTitle("Sound Insulation Prediction");
+    BuildMenus();
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(6, 6, 6, 6);
+
+    Panel1 = new QFrame(central);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setMinimumHeight(150);
+    Panel1->setAutoFillBackground(true);
+    column->addWidget(Panel1, 2);
+
+    auto* lower = new QHBoxLayout;
+    auto* constructionColumn = new QVBoxLayout;
+    TsPartitionType = new QTabBar(central);
+    TsPartitionType->setObjectName("TsPartitionType");
+    for (const char* type : {"WALL", "CEILING", "FLOOR", "ROOF", "GLAZING"})
+        TsPartitionType->addTab(type);
+    TsPartitionType->setExpanding(false);
+    constructionColumn->addWidget(TsPartitionType);
+
+    PcConstruction = new QTabWidget(central);
+    PcConstruction->setObjectName("PcConstruction");
+    PcConstruction->setMaximumWidth(650);
+    PcConstruction->setMinimumWidth(560);
+    Pages[ConstructionPage::Panel1] = BuildPanelPage(1);
+    Pages[ConstructionPage::Frame1] = BuildFramePage(1);
+    Pages[ConstructionPage::Panel2] = BuildPanelPage(2);
+    Pages[ConstructionPage::Frame2] = BuildFramePage(2);
+    Pages[ConstructionPage::Panel3] = BuildPanelPage(3);
+    Pages[ConstructionPage::Glazing] = BuildGlazingPage();
+    Pages[ConstructionPage::Facing] = BuildFacingPage();
+    Pages[ConstructionPage::Frame3] = BuildFramePage(3);
+    Pages[ConstructionPage::Panel4] = BuildPanelPage(4);
+    static const char* captions[] = {"Panel 1", "Frame",           "Panel 2", "Frame",  "Panel 3",
+                                     "Glazing", "Porous material", "Frame",   "Panel 4"};
+    for (int page = 0; page < ConstructionPage::Count; ++page)
+        PcConstruction->addTab(Pages[static_cast<std::size_t>(page)], captions[page]);
+    constructionColumn->addWidget(PcConstruction, 1);
+    lower->addLayout(constructionColumn, 0);
+    lower->addWidget(BuildFloorCoveringPanel(), 0, Qt::AlignTop);
+    lower->addWidget(BuildResultsArea(), 1);
+    column->addLayout(lower, 5);
+    setCentralWidget(central);
+}
+
+// ---------------------------------------------------------------------------------------
+// Handlers
+
+void TForm1::Guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        Messages().Warning(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TForm1::RegisterNumericField(QLineEdit* field, int group)
+{
+    field->setProperty("FieldGroup", group);
+    field->installEventFilter(this);
+    connect(field, &QLineEdit::textEdited, this, [this] { InputParameterChange(); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    const int group = watched->property("FieldGroup").toInt();
+    if (group == 0)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            Guarded([this] { Returnkeypress(); });
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusOut:
+        if (group == LeaveClickEnter)
+            Guarded([this] { Calculate(); });
+        break;
+    case QEvent::MouseButtonPress:
+        if (group == LeaveClickEnter || group == ClickEnter)
+            Guarded([this] { Calculate(); });
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::ConnectHandlers()
+{
+    connect(TsPartitionType, &QTabBar::currentChanged, this,
+            [this] { Guarded([this] { TsPartitionTypeClick(); }); });
+    connect(PcConstruction, &QTabWidget::currentChanged, this,
+            [this](int page) { Guarded([this, page] { PcConstructionChange(page); }); });
+    connect(TsGlazing, &QTabBar::currentChanged, this, [this] { Guarded([this] { Calculate(); }); });
+
+    for (int p = 1; p <= 4; ++p) {
+        for (int l = 1; l <= 6; ++l) {
+            LayerControls& c = Layers[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(l - 1)];
+            RegisterNumericField(c.EdThickness, LeaveClickEnter);
+            QComboBox* list = c.CbMaterialList;
+            connect(list, &QComboBox::activated, this,
+                    [this, list] { Guarded([this, list] { MaterialListExit(list); }); });
+            QComboBox* category = c.CbCategory;
+            connect(category, &QComboBox::activated, this,
+                    [this, category] { Guarded([this, category] { CbCategory11Change(category); }); });
+            connect(c.SeNumLinings, &QSpinBox::valueChanged, this,
+                    [this] { Guarded([this] { SeNumLinings11Change(); }); });
+        }
+        connect(BbSearch[static_cast<std::size_t>(p - 1)], &QPushButton::clicked, this, [this] {
+            Guarded([this] {
+                QString text = QString::fromStdString(SearchText);
+                if (AskSearchText && AskSearchText(this, text))
+                    SearchLayerList(text);
+            });
+        });
+        connect(BbResetSearch[static_cast<std::size_t>(p - 1)], &QToolButton::clicked, this,
+                [this] { Guarded([this] { BbResetSearch1Click(); }); });
+    }
+    for (std::size_t f = 0; f < Frames.size(); ++f) {
+        FrameControls& c = Frames[f];
+        RegisterNumericField(c.EdFrameAirgap, LeaveClickEnter);
+        RegisterNumericField(c.EdCoreThickness, LeaveClickEnter);
+        RegisterNumericField(c.EdStudToStud, ClickEnter);
+        RegisterNumericField(c.EdAbsorptionThickness, ClickEnter);
+        QComboBox* absorber = c.CBAbsorber;
+        connect(absorber, &QComboBox::activated, this,
+                [this, absorber] { Guarded([this, absorber] { CBAbsorber1Change(absorber); }); });
+        QComboBox* core = c.CbCoreType;
+        connect(core, &QComboBox::activated, this,
+                [this, core] { Guarded([this, core] { CbCoreType1Change(core); }); });
+        connect(c.RgFrameType, &TRadioGroup::ItemClicked, this, [this] { Guarded([this] { Calculate(); }); });
+        connect(c.RgCeilingFrame, &TRadioGroup::ItemClicked, this,
+                [this] { Guarded([this] { Calculate(); }); });
+        if (c.BbSearchAbs) {
+            connect(c.BbSearchAbs, &QPushButton::clicked, this, [this] {
+                Guarded([this] {
+                    QString text = QString::fromStdString(SearchText);
+                    if (AskSearchText && AskSearchText(this, text))
+                        SearchAbsorberList(text);
+                });
+            });
+            connect(c.BbResetSearchAbs, &QToolButton::clicked, this,
+                    [this] { Guarded([this] { BbResetSearchAbs1Click(); }); });
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        PaneControls& c = Panes[static_cast<std::size_t>(i)];
+        RegisterNumericField(c.EdThickness, EnterOnly);
+        RegisterNumericField(c.EdInterLayer, EnterOnly);
+        QComboBox* list = c.CbMaterialList;
+        connect(list, &QComboBox::activated, this,
+                [this, list] { Guarded([this, list] { CbMaterialList71Change(list); }); });
+        const int pane = 5 + i;
+        connect(c.SpbPane, &TSpinButton::UpClicked, this,
+                [this, pane] { Guarded([this, pane] { PaneStep(pane, 1); }); });
+        connect(c.SpbPane, &TSpinButton::DownClicked, this,
+                [this, pane] { Guarded([this, pane] { PaneStep(pane, -1); }); });
+        connect(c.SpbInterlayer, &TSpinButton::UpClicked, this,
+                [this, pane] { Guarded([this, pane] { InterlayerStep(pane, 1); }); });
+        connect(c.SpbInterlayer, &TSpinButton::DownClicked, this,
+                [this, pane] { Guarded([this, pane] { InterlayerStep(pane, -1); }); });
+    }
+    for (QLineEdit* gap : EdCavityAirgap)
+        RegisterNumericField(gap, EnterOnly);
+    connect(CbFacingMaterialNew, &QComboBox::activated, this,
+            [this] { Guarded([this] { CbFacingMaterialNewChange(); }); });
+    connect(CbFacingMaterial, &QCheckBox::clicked, this, [this] { Guarded([this] { Calculate(); }); });
+    connect(CbFlooringlist, &QComboBox::activated, this,
+            [this] { Guarded([this] { CbFlooringlistexit(); }); });
+    connect(RgSoundField, &TRadioGroup::ItemClicked, this,
+            [this](int item) { Guarded([this, item] { RgSoundFieldClick(item); }); });
+    connect(CbFlankingLimit, &QCheckBox::clicked, this, [this](bool on) { ShowFlanking = on; });
+}
+
+// ---------------------------------------------------------------------------------------
+// Start-up and shutdown
+
+void TForm1::SetDefaultConstruction()
+{
+    Partition.Height = 2.7;
+    Partition.Length = 4.0;
+    Partition.FloorWidth = 2.4;
+    Partition.FloorLength = 2.4;
+    Partition.EdgeDamping = true;
+
+    for (TJoist& joist : Joists) {
+        joist.Density = 490;
+        joist.Modulus = 4.95e9;
+        joist.Eta = 0.035;
+        joist.Length = Partition.FloorLength;
+        joist.Width = 0.05;
+        joist.Depth = 0.25;
+        joist.Spacing = 0.45;
+        joist.LinkToAirgap = true;
+    }
+    InitSimpleRoom(ReceivingRoom, 50, 0.5);
+
+    for (TCavity& cavity : Cavities)
+        InitCavity(cavity);
+    Cavities[6].D = 0.012;
+    const TInfill& absorber = Absorbers[0];
+    for (std::size_t k = 0; k <= 5; ++k) {
+        TInfill& a = Cavities[k].Absorber;
+        a.Description = absorber.Description;
+        a.Thickness = absorber.Thickness;
+        a.FlowResistivity = absorber.FlowResistivity;
+        a.Density = absorber.Density;
+        a.Colour = absorber.Colour;
+        a.Installed = true;
+    }
+    for (std::size_t k = 6; k <= 7; ++k) {
+        TInfill& a = Cavities[k].Absorber;
+        a.Description = "empty";
+        a.Thickness = 0.025;
+        a.FlowResistivity = 100;
+        a.Density = 10;
+        a.Colour = 0;
+        a.Installed = false;
+    }
+    for (FrameControls& f : Frames)
+        if (f.CBAbsorber->count() > 0 && f.CBAbsorber != Frames[2].CBAbsorber)
+            f.CBAbsorber->setCurrentIndex(0);
+
+    for (std::size_t p = 0; p < 4; ++p)
+        InitMultiLayer(Panels[p], Materials[0]);
+    for (std::size_t p = 4; p < 7; ++p)
+        InitMultiLayer(Panels[p], Glazings[0]);
+    InitFacingMaterial(FacingMaterial, 1, 0.05, 1, 5000);
+
+    CurrentPanel = 1;
+    CurrentLayer = 1;
+}
+
+void TForm1::FormCreate()
+{
+    UseLamWindle = false;
+    const QRect screen =
+        QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect();
+    resize(std::min(1366, std::max(1024, screen.width() - 20)),
+           screen.height() > 768 ? std::min(screen.height() - 30, 840) : 740);
+    PcConstruction->setTabVisible(ConstructionPage::Frame3, false);
+    PcConstruction->setTabVisible(ConstructionPage::Panel4, false);
+
+    ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
+    ShowAuralisationButtons = true;
+
+    InitJobInfo(CurrentJob);
+    CurrentJob.Initials = CurrentUserName();
+    TxtInitials->setText(QString::fromStdString(CurrentJob.Initials));
+
+    ProgramVersion = "8.0";
+    ProgramRelease = 12;
+    ProgramVersionNumber = 8012;
+
+    InitFileLocations(FileLocations, settings_, QtDataFolders(settings_));
+
+    LocaleRegion = LocaleRegionFromName(localeName_);
+    FirstRun = services_.InitRegionFilter ? services_.InitRegionFilter(settings_, localeName_) : false;
+    if (services_.UpgradeUserDatabaseFiles)
+        services_.UpgradeUserDatabaseFiles();
+
+    ReadProgramSettings(settings_);
+    QPalette background = Panel1->palette();
+    const auto colour = static_cast<std::uint32_t>(BackgroundColour);
+    background.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    Panel1->setPalette(background);
+
+    for (int n = 5; n >= 1; --n) {
+        QAction* item = RecentFile[static_cast<std::size_t>(n - 1)];
+        const QString name =
+            QFileInfo(QString::fromStdString(RecentFiles[static_cast<std::size_t>(n - 1)])).fileName();
+        item->setVisible(!name.isEmpty());
+        item->setText(name.isEmpty() ? QString() : Num(n) + " " + name);
+    }
+
+    if (services_.LoadDatabases)
+        services_.LoadDatabases();
+    UpdateComboBoxes();
+    SetDefaultConstruction();
+    ChangeUnits(UnitsOfMeasurement);
+
+    std::random_device seed;
+    std::srand(seed());
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        Guarded([this] { FormShow(); });
+    }
+}
+
+void TForm1::FormShow()
+{
+    ChangeLanguage(Language);
+    if (FirstRun) {
+        if (services_.ShowRegionSettings)
+            services_.ShowRegionSettings(this, settings_);
+        if (services_.LoadDatabases)
+            services_.LoadDatabases();
+        UpdateComboBoxes();
+        FirstRun = false;
+    }
+    if (!arguments_.isEmpty() && !arguments_.front().isEmpty()) {
+        // Project files arrive with the file commands; until then the name is only reported.
+        Messages().Information(this, "Opening project files is not available in this version: " +
+                                         arguments_.front());
+    }
+    CbFlankingLimit->setChecked(ShowFlanking);
+    RgEvaluationStandard->SetItemIndex(RatingMode == 0 ? 1 : 0);
+    Calculate();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    Guarded([this] { FormClose(); });
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::FormClose()
+{
+    WriteClosingSettings(settings_);
+}
+
+void TForm1::ChangeLanguage(int index)
+{
+    ::ChangeLanguage(static_cast<std::uint8_t>(index));
+}
+
+// ---------------------------------------------------------------------------------------
+// Pages, construction type and layers
+
+int TForm1::PanelNumber(int page) const
+{
+    switch (page) {
+    case ConstructionPage::Panel1:
+    case ConstructionPage::Frame1:
+        return 1;
+    case ConstructionPage::Panel2:
+    case ConstructionPage::Frame2:
+        return 2;
+    case ConstructionPage::Panel3:
+    case ConstructionPage::Facing:
+    case ConstructionPage::Frame3:
+        return 3;
+    case ConstructionPage::Glazing:
+        return 5;
+    case ConstructionPage::Panel4:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+int TForm1::LayerNumber(int page) const
+{
+    if (page == ConstructionPage::Glazing || page == ConstructionPage::Facing)
+        return 1;
+    const int panel = std::clamp(CurrentPanel, 1, 4);
+    const QTabWidget* layers = PcPanelLayer[static_cast<std::size_t>(panel - 1)];
+    return Tag(layers->currentWidget()) / 100;
+}
+
+int TForm1::ActivePanel() const
+{
+    return PanelNumber(PcConstruction->currentIndex());
+}
+
+int TForm1::ActiveLayer() const
+{
+    CurrentPanel = ActivePanel();
+    return LayerNumber(PcConstruction->currentIndex());
+}
+
+void TForm1::SetPartitionType()
+{
+    const int page = PcConstruction->currentIndex();
+    const int tab = TsPartitionType->currentIndex();
+    if (page == ConstructionPage::Glazing && tab != PartitionType::Glazing) {
+        const QSignalBlocker block(PcConstruction);
+        PcConstruction->setCurrentIndex(returnPage_);
+        leftPage_ = returnPage_;
+    }
+    if (page != ConstructionPage::Glazing && tab == PartitionType::Glazing &&
+        ProgramState.ConstructionTab != ConstructionPage::Glazing)
+        returnPage_ = ProgramState.ConstructionTab;
+    if (tab == PartitionType::Glazing) {
+        ConstructionType = PartitionType::Glazing;
+        const QSignalBlocker block(PcConstruction);
+        PcConstruction->setCurrentIndex(ConstructionPage::Glazing);
+        leftPage_ = ConstructionPage::Glazing;
+    } else {
+        ConstructionType = static_cast<std::uint8_t>(std::max(0, tab));
+    }
+    if (PcConstruction->currentIndex() == ConstructionPage::Facing)
+        ConstructionType = PartitionType::Porous;
+}
+
+void TForm1::TsPartitionTypeClick()
+{
+    SetPartitionType();
+    const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
+    for (std::size_t n = 0; n < 3; ++n) {
+        const TCavity& cavity = Cavities[ceilingCavities ? n + 3 : n];
+        Frames[n].EdFrameAirgap->setText(Fixed(cavity.D * LengthFactor, ThicknessDecimals - 1));
+    }
+    Calculate();
+}
+
+void TForm1::PcConstructionChange(int page)
+{
+    const int left = leftPage_;
+    leftPage_ = page;
+    if (page == ConstructionPage::Glazing)
+        TsPartitionType->setCurrentIndex(PartitionType::Glazing);
+    else if (left == ConstructionPage::Glazing)
+        TsPartitionType->setCurrentIndex(PartitionType::Wall);
+    Calculate();
+}
+
+void TForm1::HideTripleGlazing()
+{
+    LbInterlayer->setVisible(false);
+    std::array<bool, 3> laminated{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        laminated[i] = IsCored(Panels[4 + i].Layers[0]);
+        if (laminated[i])
+            LbInterlayer->setVisible(true);
+    }
+    const int kind = TsGlazing->currentIndex();
+    auto showPane = [&](std::size_t i, bool show) {
+        PaneControls& c = Panes[i];
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{c.LbPane, c.CbMaterialList, c.LbThickness, c.EdThickness,
+                                             c.SpbPane, c.LbThicknessUnits, c.LbGlazingfc})
+            w->setVisible(show);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{c.EdInterLayer, c.SpbInterlayer, c.LbInterlayerUnits})
+            w->setVisible(show && laminated[i]);
+    };
+    auto showGap = [&](std::size_t g, bool show) {
+        LbCavityAirgap[g]->setVisible(show);
+        EdCavityAirgap[g]->setVisible(show);
+        LbCavityAirgapUnits[g]->setVisible(show);
+        LbfoG[g]->setVisible(show);
+    };
+    showPane(0, true);
+    showPane(1, kind >= 1);
+    showPane(2, kind >= 2);
+    showGap(0, kind >= 1);
+    showGap(1, kind >= 2);
+    ProgramState.GlazingType = static_cast<std::uint8_t>(std::clamp(kind, 0, 2));
+}
+
+void TForm1::PaneStep(int pane, int direction)
+{
+    TPlate& layer = Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
+    const double step = PaneStepMetres() * direction;
+    layer.SideA.Thickness = std::max(SmallestSkin, layer.SideA.Thickness + step);
+    layer.SideB.Thickness = std::max(SmallestSkin, layer.SideB.Thickness + step);
+    QLineEdit* field = Panes[static_cast<std::size_t>(pane - 5)].EdThickness;
+    if (layer.Sort == MatType::Isotropic)
+        field->setText(General(layer.SideA.Thickness * LengthFactor, 3));
+    else if (IsCored(layer))
+        field->setText(General((layer.SideA.Thickness + layer.SideB.Thickness) * LengthFactor, 3));
+    Calculate();
+}
+
+void TForm1::InterlayerStep(int pane, int direction)
+{
+    TPlate& layer = Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
+    layer.Core.T = std::max(InterlayerStepMetres, layer.Core.T + InterlayerStepMetres * direction);
+    Panes[static_cast<std::size_t>(pane - 5)].EdInterLayer->setText(General(layer.Core.T * LengthFactor, 2));
+    Calculate();
+}
+
+void TForm1::CopyPanel(int source, int target)
+{
+    liningChangesActive_ = false;
+    const auto s = static_cast<std::size_t>(source - 1);
+    const auto t = static_cast<std::size_t>(target - 1);
+    for (std::size_t l = 0; l < 6; ++l) {
+        LayerControls& from = Layers[s][l];
+        LayerControls& to = Layers[t][l];
+        if (from.CbMaterialList->currentIndex() < to.CbMaterialList->count())
+            to.CbMaterialList->setCurrentIndex(from.CbMaterialList->currentIndex());
+        to.EdThickness->setText(from.EdThickness->text());
+        to.SeNumLinings->setValue(Panels[s].Layers[l].NumberOfLinings);
+        Panels[t].Layers[l] = Panels[s].Layers[l];
+    }
+    RefreshLayerFields();
+    if (source <= 3 && target <= 3)
+        LbProfileName[t]->setText(LbProfileName[s]->text());
+}
+
+void TForm1::SeNumLinings11Change()
+{
+    if (liningChangesActive_)
+        Calculate();
+}
+
+void TForm1::InputParameterChange()
+{
+    LbSTC->setText(QString::fromStdString(RatingName) + " ");
+    for (int col = 0; col < 7; ++col)
+        OctTable->item(0, col)->setText(QString());
+    Chart1->setVisible(false);
+    for (const FrameControls& f : Frames)
+        f.Lbfo->setText("Hz");
+    for (QLabel* label : LbfoG)
+        label->setText("Hz");
+}
+
+void TForm1::Returnkeypress()
+{
+    Calculate();
+}
+
+void TForm1::RgSoundFieldClick(int item)
+{
+    SoundFieldSettings.TypeOfSoundField = item == 1 ? 1 : 0;
+    const QColor panel(0, 90, 138);
+    const QColor text(214, 214, 214);
+    const bool random = SoundFieldSettings.TypeOfSoundField == 0;
+    QPalette palette = PnSTC->palette();
+    palette.setColor(QPalette::Window, random ? panel : text);
+    palette.setColor(QPalette::WindowText, random ? text : panel);
+    PnSTC->setPalette(palette);
+    LbSTC->setPalette(palette);
+    Calculate();
+}
+
+void TForm1::ChangeUnits(int /*units: the current setting counts*/)
+{
+    SetUnitLabels();
+    const QString unit = QString::fromStdString(InterfaceTexts.txtUnitThicknessBracketed);
+    for (auto& panel : Layers)
+        for (LayerControls& c : panel)
+            c.LbThicknessUnits->setText(unit);
+    for (PaneControls& c : Panes) {
+        c.LbThicknessUnits->setText(unit);
+        c.LbInterlayerUnits->setText(unit);
+    }
+    for (QLabel* label : LbCavityAirgapUnits)
+        label->setText(unit);
+    for (FrameControls& f : Frames)
+        for (QLabel* label :
+             {f.LbThicknessUnitsAG, f.LbThicknessUnitsSS, f.LbAbsorberThicknessUnits, f.LbCoreThicknessUnits})
+            label->setText(unit);
+    RefreshLayerFields();
+}
+
+void TForm1::RefreshLayerFields()
+{
+    liningChangesActive_ = false;
+    for (std::size_t p = 0; p < 4; ++p)
+        for (std::size_t l = 0; l < 6; ++l) {
+            const TPlate& layer = Panels[p].Layers[l];
+            LayerControls& c = Layers[p][l];
+            c.EdThickness->setText(General(SheetThickness(layer) * LengthFactor, 3));
+            c.EdThickness->setEnabled(!IsCored(layer));
+            c.SeNumLinings->setValue(layer.NumberOfLinings);
+        }
+    for (std::size_t i = 0; i < 3; ++i) {
+        const TPlate& pane = Panels[4 + i].Layers[0];
+        Panes[i].EdThickness->setText(General(SkinsThickness(pane) * LengthFactor, 3));
+        Panes[i].EdInterLayer->setText(General(pane.Core.T * LengthFactor, 3));
+    }
+    for (std::size_t g = 0; g < 2; ++g)
+        EdCavityAirgap[g]->setText(General(Cavities[6 + g].D * LengthFactor, 3));
+    const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
+    for (std::size_t n = 0; n < 3; ++n) {
+        const TCavity& cavity = Cavities[ceilingCavities ? n + 3 : n];
+        FrameControls& f = Frames[n];
+        f.EdFrameAirgap->setText(Fixed(cavity.D * LengthFactor, ThicknessDecimals - 1));
+        f.EdStudToStud->setText(Fixed(cavity.StudSpacing * LengthFactor, ThicknessDecimals - 1));
+        f.EdAbsorptionThickness->setText(Fixed(cavity.Absorber.Thickness * LengthFactor, 0));
+        f.EdCoreThickness->setText(General(Cavities[n + 3].Core.T * LengthFactor, 4));
+    }
+    LbFacingThicknessValue->setText(General(FacingMaterial.Thickness * LengthFactor, 3) + " " +
+                                    QString::fromStdString(InterfaceTexts.txtUnitThicknessBracketed));
+    liningChangesActive_ = true;
+}
+
+// Reads a numeric field in display units; a text that is no number is reported and the
+// field shows the value it had.
+static std::optional<double> ReadField(QWidget* owner, QLineEdit* field, double current)
+{
+    const std::string text = field->text().toStdString();
+    if (const auto value = ParseReal(text, std::string(1, LocaleDecimalSeparator)))
+        return *value;
+    Messages().Warning(owner, "'" + field->text() + "' is not a valid floating point value");
+    field->setText(General(current, 3));
+    return std::nullopt;
+}
+
+void TForm1::GatherLayerFields()
+{
+    for (std::size_t p = 0; p < 4; ++p)
+        for (std::size_t l = 0; l < 6; ++l) {
+            TPlate& layer = Panels[p].Layers[l];
+            LayerControls& c = Layers[p][l];
+            layer.NumberOfLinings = c.SeNumLinings->value();
+            if (!IsCored(layer) && c.EdThickness->isEnabled())
+                if (const auto v = ReadField(this, c.EdThickness, SheetThickness(layer) * LengthFactor))
+                    layer.SideA.Thickness = *v / LengthFactor;
+        }
+    for (std::size_t i = 0; i < 3; ++i) {
+        TPlate& pane = Panels[4 + i].Layers[0];
+        if (pane.Sort == MatType::Isotropic)
+            if (const auto v = ReadField(this, Panes[i].EdThickness, SkinsThickness(pane) * LengthFactor))
+                pane.SideA.Thickness = *v / LengthFactor;
+        if (IsCored(pane))
+            if (const auto v = ReadField(this, Panes[i].EdInterLayer, pane.Core.T * LengthFactor))
+                pane.Core.T = *v / LengthFactor;
+    }
+    for (std::size_t g = 0; g < 2; ++g)
+        if (const auto v = ReadField(this, EdCavityAirgap[g], Cavities[6 + g].D * LengthFactor))
+            Cavities[6 + g].D = *v / LengthFactor;
+    const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
+    for (std::size_t n = 0; n < 3; ++n) {
+        TCavity& cavity = Cavities[ceilingCavities ? n + 3 : n];
+        FrameControls& f = Frames[n];
+        if (const auto v = ReadField(this, f.EdFrameAirgap, cavity.D * LengthFactor))
+            cavity.D = *v / LengthFactor;
+        if (const auto v = ReadField(this, f.EdStudToStud, cavity.StudSpacing * LengthFactor))
+            cavity.StudSpacing = *v / LengthFactor;
+        if (const auto v = ReadField(this, f.EdAbsorptionThickness, cavity.Absorber.Thickness * LengthFactor))
+            cavity.Absorber.Thickness = *v / LengthFactor;
+    }
+}
+
+void TForm1::ShowCavityControls()
+{
+    const int type = ConstructionType;
+    if (type <= PartitionType::Roof) {
+        const bool wall = type == PartitionType::Wall;
+        for (FrameControls& f : Frames) {
+            f.RgFrameType->setVisible(wall);
+            f.RgCeilingFrame->setVisible(!wall);
+            f.GbUnderlay->setVisible(!wall);
+        }
+    }
+    if (type != PartitionType::Porous)
+        PnFloorCovering->setVisible(type == PartitionType::Floor);
+    const bool panel2Lined =
+        Panels[1].Layers[0].NumberOfLinings > 0 || Panels[1].Layers[1].NumberOfLinings > 0;
+    PcConstruction->setTabVisible(ConstructionPage::Frame2, panel2Lined);
+    PcConstruction->setTabVisible(ConstructionPage::Panel3, panel2Lined);
+    HideTripleGlazing();
+}
+
+void TForm1::ClearResults()
+{
+    InputParameterChange();
+    for (int row = 0; row < SgThirdOctTable->rowCount(); ++row)
+        SgThirdOctTable->item(row, 1)->setText(QString());
+    static_cast<TSpectrumChart*>(Chart1)->Clear();
+}
+
+void TForm1::ShowResults()
+{
+    // Until the calculation driver arrives, a single panel (or a single pane) is predicted
+    // here; other constructions show no result.
+    const int page = PcConstruction->currentIndex();
+    const TMultiLayer* panel = nullptr;
+    if (page == ConstructionPage::Panel1 && ConstructionType <= PartitionType::Roof)
+        panel = &Panels[0];
+    else if (page == ConstructionPage::Glazing && TsGlazing->currentIndex() == 0)
+        panel = &Panels[4];
+
+    for (std::size_t p = 0; p < 3; ++p) {
+        const double mass = SurfaceMass(Panels[p]);
+        LbSurfaceMassValue[p]->setText(General(mass * SurfaceMassFactor, 3) +
+                                       QString::fromStdString(InterfaceTexts.txtUnitSurfaceMass));
+        const double fc = mass > 0 && BendingStiffness(Panels[p]) > 0 ? CriticalFrequency(Panels[p]) : 0;
+        LbPanelfcValue[p]->setText(fc > 0 ? General(std::nearbyint(fc), 6) + " Hz" : QString());
+    }
+    if (!panel || SurfaceMass(*panel) <= 0) {
+        ClearResults();
+        return;
+    }
+    double m = 0, B = 0, cs = 0;
+    PanelMassStiffness(*panel, m, B, cs);
+    FinePoints points{};
+    SinglePanelTL(*panel, points, m, B, cs);
+    spectrum bands{};
+    PointsToThirdTL(points, bands);
+    OctSpectrum octaves{};
+    ThirdToOctaveTL(bands, octaves);
+
+    int value = 0;
+    if (EvaluationStandard) {
+        STCRating(bands, value);
+    } else {
+        int c = 0, ctr = 0;
+        bool deviation = false;
+        AirborneRatings(bands, CCorrectionRange, value, c, ctr, deviation);
+    }
+    LbSTC->setText(QString::fromStdString(RatingName) + " " + Num(value));
+    for (int row = 0; row < 21; ++row)
+        SgThirdOctTable->item(row, 1)->setText(Fixed(bands[static_cast<std::size_t>(row + 4)], 1));
+    for (int col = 0; col < 7; ++col)
+        OctTable->item(0, col)->setText(Fixed(octaves[static_cast<std::size_t>(col + 2)], 1));
+    auto* chart = static_cast<TSpectrumChart*>(Chart1);
+    chart->SetSpectrum(bands, QString::fromStdString(InterfaceTexts.txtCurrentTLAxisTitle),
+                       QString::fromStdString(InterfaceTexts.txtFrequencyHz));
+    Chart1->setVisible(true);
+}
+
+void TForm1::Calculate()
+{
+    if (calculating_)
+        return;
+    calculating_ = true;
+    ++calculations_;
+    try {
+        SetPartitionType();
+        ShowCavityControls();
+        GatherLayerFields();
+        ProgramState.ConstructionTab = PcConstruction->currentIndex();
+        ProgramState.ConstructionType = ConstructionType;
+        ShowResults();
+    } catch (const std::exception& error) {
+        calculating_ = false;
+        ClearResults();
+        Messages().Warning(this, QString::fromUtf8(error.what()));
+        return;
+    }
+    calculating_ = false;
+}

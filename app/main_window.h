@@ -1,0 +1,279 @@
+#pragma once
+
+#include "app/startup_services.h"
+
+#include "engine/construction_records.h"
+#include "engine/floor_records.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class QCheckBox;
+class SettingsStore;
+class TRadioGroup;
+class TSpinButton;
+
+// Editing state shared with the element dialogs.
+extern std::uint8_t ConstructionType; // 0 wall, 1 ceiling, 2 floor, 3 roof, 4 glazing, 5 porous material
+extern int CurrentPanel;              // the panel the layer dialogs edit, from 1
+extern int CurrentLayer;              // its layer, from 1
+extern int CurrentCavity;             // the cavity record whose underlay the underlay dialog edits
+extern std::string SearchText;        // the last text searched for in a material list
+
+// Copies a database entry into a construction layer field by field; the layer keeps its
+// number of sheets, its size, its Poisson's ratios, maker and editing rights.
+void CopyMaterialIntoLayer(TPlate& layer, const TPlate& entry);
+
+// Pages of the construction page control, by their place in it.
+namespace ConstructionPage {
+constexpr int Panel1 = 0;
+constexpr int Frame1 = 1;
+constexpr int Panel2 = 2;
+constexpr int Frame2 = 3;
+constexpr int Panel3 = 4;
+constexpr int Glazing = 5;
+constexpr int Facing = 6;
+constexpr int Frame3 = 7;
+constexpr int Panel4 = 8;
+constexpr int Count = 9;
+} // namespace ConstructionPage
+
+// Construction types, by tab of the construction-type tab set.
+namespace PartitionType {
+constexpr int Wall = 0;
+constexpr int Ceiling = 1;
+constexpr int Floor = 2;
+constexpr int Roof = 3;
+constexpr int Glazing = 4;
+constexpr int Porous = 5;
+} // namespace PartitionType
+
+// The main window: construction-type tabs, the construction pages with their panels of
+// six layers, frames, glazing panes and porous facing, the material lists, the results
+// area and the calculation settings. It shows and edits the engine's global construction
+// records; creating it reads the settings and loads the databases, showing it applies the
+// language and runs the first-run region dialog, closing it writes the settings back.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    // `arguments` are the command-line arguments after the program name; the first
+    // names a project file to open.
+    TForm1(SettingsStore& settings, StartupServices services, std::string localeName,
+           QStringList arguments = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Page structure.
+    int PanelNumber(int page) const;
+    int LayerNumber(int page) const;
+    void SetPartitionType();
+    void HideTripleGlazing();
+    void CopyPanel(int source, int target);
+    void ChangeUnits(int units);
+    void InputParameterChange();
+    void Returnkeypress();
+
+    // Material lists.
+    void UpdateComboBoxes();
+    void LoadFlooringComboBoxes();
+    void MaterialListExit(QComboBox* list);
+    void CbMaterialList71Change(QComboBox* list);
+    void CBAbsorber1Change(QComboBox* list);
+    void CbCoreType1Change(QComboBox* list);
+    void CbFacingMaterialNewChange();
+    void CbFlooringlistexit();
+    void CbCategory11Change(QComboBox* category);
+    // Search (the prompt's text given) and reset of the active page's layer list.
+    void SearchLayerList(const QString& text);
+    void BbResetSearch1Click();
+    void SearchAbsorberList(const QString& text);
+    void BbResetSearchAbs1Click();
+
+    // Writes the construction records into the fields (all values in display units).
+    void RefreshLayerFields();
+    // Recalculates and shows the result (guarded against re-entry).
+    void Calculate();
+    // Sets a control's texts for the current language.
+    void ChangeLanguage(int index);
+
+    // The base floor whose coverings the floor-covering list shows.
+    BaseFloor OrvelBaseFloorType = BaseFloor::HeavyWeight;
+
+    // Prompt for a search text; replaced by tests. Returns false when cancelled.
+    std::function<bool(QWidget* parent, QString& text)> AskSearchText;
+
+    // Counters the tests read.
+    int CalculationCount() const { return calculations_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void BuildMenus();
+    void BuildWindow();
+    QWidget* BuildPanelPage(int panel);
+    QWidget* BuildLayerTab(int panel, int layer);
+    QWidget* BuildFramePage(int frame);
+    QWidget* BuildGlazingPage();
+    QWidget* BuildFacingPage();
+    QWidget* BuildFloorCoveringPanel();
+    QWidget* BuildResultsArea();
+    void ConnectHandlers();
+    void RegisterNumericField(QLineEdit* field, int group);
+    void SetDefaultConstruction();
+
+    void TsPartitionTypeClick();
+    void PcConstructionChange(int page);
+    void SeNumLinings11Change();
+    void RgSoundFieldClick(int item);
+    void PaneStep(int pane, int direction);
+    void InterlayerStep(int pane, int direction);
+    void GatherLayerFields();
+    void ShowCavityControls();
+    void ShowResults();
+    void ClearResults();
+    void SetListColour(QComboBox* list, bool custom);
+    void FillLayerList(int panel, int layer, const std::function<bool(int)>& accept);
+    QComboBox* LayerList(int panel, int layer) const;
+    int ActivePanel() const;
+    int ActiveLayer() const;
+    // Runs a handler; an error it raises is shown, never left to end the program.
+    void Guarded(const std::function<void()>& handler);
+
+    SettingsStore& settings_;
+    StartupServices services_;
+    std::string localeName_;
+    QStringList arguments_;
+    bool shown_ = false;
+    bool calculating_ = false;
+    bool handling_ = false;
+    bool liningChangesActive_ = true;
+    int calculations_ = 0;
+    int returnPage_ = ConstructionPage::Panel1;
+    int leftPage_ = ConstructionPage::Panel1;
+
+  public:
+    // Controls, named as the window's texts and handlers address them. Repeated controls
+    // are indexed by panel 1..4 (glazing panes 5..7) and layer 1..6 from 0.
+    struct LayerControls {
+        QWidget* TsLayer = nullptr;
+        QLabel* LbMaterial = nullptr;
+        QComboBox* CbMaterialList = nullptr;
+        QLabel* LbCategory = nullptr;
+        QComboBox* CbCategory = nullptr;
+        QLabel* LbThickness = nullptr;
+        QLineEdit* EdThickness = nullptr;
+        QLabel* LbThicknessUnits = nullptr;
+        QLabel* LbNumLinings = nullptr;
+        QSpinBox* SeNumLinings = nullptr;
+        QPushButton* BbMaterialProps = nullptr;
+    };
+    struct PaneControls {
+        QLabel* LbPane = nullptr;
+        QComboBox* CbMaterialList = nullptr;
+        QLabel* LbThickness = nullptr;
+        QLineEdit* EdThickness = nullptr;
+        TSpinButton* SpbPane = nullptr;
+        QLabel* LbThicknessUnits = nullptr;
+        QLineEdit* EdInterLayer = nullptr;
+        TSpinButton* SpbInterlayer = nullptr;
+        QLabel* LbInterlayerUnits = nullptr;
+        QLabel* LbGlazingfc = nullptr;
+    };
+    struct FrameControls {
+        QGroupBox* GbCavityParameters = nullptr;
+        QLabel* LbAirgap = nullptr;
+        QLineEdit* EdFrameAirgap = nullptr;
+        QLabel* LbThicknessUnitsAG = nullptr;
+        QLabel* LbStudToStud = nullptr;
+        QLineEdit* EdStudToStud = nullptr;
+        QLabel* LbThicknessUnitsSS = nullptr;
+        QLabel* LbCavityAbsorption = nullptr;
+        QComboBox* CBAbsorber = nullptr;
+        QPushButton* BbSearchAbs = nullptr;
+        QToolButton* BbResetSearchAbs = nullptr;
+        QLabel* LbAbsorberThickness = nullptr;
+        QLineEdit* EdAbsorptionThickness = nullptr;
+        QLabel* LbAbsorberThicknessUnits = nullptr;
+        QGroupBox* GbUnderlay = nullptr;
+        QComboBox* CbCoreType = nullptr;
+        QLineEdit* EdCoreThickness = nullptr;
+        QLabel* LbCoreThicknessUnits = nullptr;
+        TRadioGroup* RgFrameType = nullptr;
+        TRadioGroup* RgCeilingFrame = nullptr;
+        QLabel* Lbfo = nullptr;
+    };
+
+    QFrame* Panel1 = nullptr; // the picture area above the pages
+    QTabBar* TsPartitionType = nullptr;
+    QTabWidget* PcConstruction = nullptr;
+    std::array<QWidget*, ConstructionPage::Count> Pages{};
+    std::array<QTabWidget*, 4> PcPanelLayer{};
+    std::array<std::array<LayerControls, 6>, 4> Layers{};
+    std::array<QPushButton*, 4> BbSearch{};
+    std::array<QToolButton*, 4> BbResetSearch{};
+    std::array<QGroupBox*, 4> GbPanelProperties{};
+    std::array<QLabel*, 4> LbSurfaceMass{};
+    std::array<QLabel*, 4> LbSurfaceMassValue{};
+    std::array<QLabel*, 4> LbPanelfc{};
+    std::array<QLabel*, 4> LbPanelfcValue{};
+    std::array<QLabel*, 3> LbProfileName{}; // LbProfileNameP1, LbProfilenameP3, LbProfileNameP5
+    std::array<FrameControls, 3> Frames{};
+    QTabBar* TsGlazing = nullptr;
+    std::array<PaneControls, 3> Panes{};        // panes 5, 6, 7
+    std::array<QLineEdit*, 2> EdCavityAirgap{}; // EdCavityAirgap6, EdCavityAirgap7
+    std::array<QLabel*, 2> LbCavityAirgap{};    // Label24, Label47
+    std::array<QLabel*, 2> LbCavityAirgapUnits{};
+    std::array<QLabel*, 2> LbfoG{}; // LbfoGA, LbfoGB
+    QLabel* LbGlass = nullptr;
+    QLabel* LbInterlayer = nullptr;
+    QGroupBox* GbPorousFacingMaterial = nullptr;
+    QLabel* LbFacingMaterial = nullptr;
+    QComboBox* CbFacingMaterialNew = nullptr;
+    QCheckBox* CbFacingMaterial = nullptr;
+    QLabel* LbAbsorberThickness = nullptr;
+    QLabel* LbFacingThicknessValue = nullptr;
+    QWidget* PnFloorCovering = nullptr;
+    QLabel* LbFloorCover = nullptr;
+    QComboBox* CbFlooringlist = nullptr;
+    QLabel* LbFloorCategory = nullptr;
+    QComboBox* CbFloorCategory = nullptr;
+    QWidget* PnSTC = nullptr;
+    QLabel* LbSTC = nullptr;
+    QTabWidget* PcResults = nullptr;
+    QWidget* Chart1 = nullptr;
+    QTableWidget* SgThirdOctTable = nullptr;
+    QTableWidget* OctTable = nullptr;
+    QLineEdit* TxtJobNo = nullptr;
+    QLineEdit* TxtJobName = nullptr;
+    QLineEdit* TxtInitials = nullptr;
+    QGroupBox* GbCalcSettings = nullptr;
+    TRadioGroup* RgSoundField = nullptr;
+    TRadioGroup* RgEvaluationStandard = nullptr;
+    QCheckBox* CbFlankingLimit = nullptr;
+    std::array<QAction*, 5> RecentFile{};
+    QAction* Exit1 = nullptr;
+    QAction* Calculate1 = nullptr;
+    QAction* Copy121 = nullptr;
+};

@@ -1,0 +1,477 @@
+// The material lists of the construction pages: filled from the loaded database lists,
+// filtered by category and search, and a chosen entry copied into its construction record.
+
+#include "app/main_window.h"
+
+#include "app/controls.h"
+#include "app/message_boxes.h"
+#include "app/program_settings.h"
+
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+#include "engine/number_format.h"
+#include "engine/panel_properties.h"
+
+#ifdef ORVEL_HAVE_DATABASES
+#include "databases/blank_lists.h"
+#include "databases/editor_lists.h"
+#endif
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+const QColor UserEntryColour(0, 90, 138);
+const QColor ProgramEntryColour(58, 58, 58);
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString General(double value, int precision)
+{
+    return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
+}
+
+// Adds an entry with its list index; the item is drawn in the colour of its origin.
+void AddEntry(QComboBox* list, const QString& name, int index, bool custom)
+{
+    list->addItem(name, index);
+    list->setItemData(list->count() - 1, custom ? UserEntryColour : ProgramEntryColour, Qt::ForegroundRole);
+}
+
+int EntryOf(const QComboBox* list)
+{
+    const int item = list->currentIndex();
+    return item < 0 ? -1 : list->itemData(item).toInt();
+}
+
+// A list holding more items than its database has entries carries a name a project added
+// (a material not in the database): the extra last item goes at the next choice.
+void RemoveTrailingItem(QComboBox* list, int entries)
+{
+    if (list->count() <= entries)
+        return;
+    const int last = list->count() - 1;
+    if (list->currentIndex() == last)
+        list->setCurrentIndex(last - 1);
+    list->removeItem(last);
+}
+
+bool IsCored(const TPlate& plate)
+{
+    return plate.Sort == MatType::ElasticCore || plate.Sort == MatType::InElasticCore;
+}
+
+QString FloorCategoryName(int category)
+{
+#ifdef ORVEL_HAVE_DATABASES
+    return QString::fromStdString(std::string(FloorCategoryNames[static_cast<std::size_t>(category)]));
+#else
+    return category == 0 ? QString::fromStdString(InterfaceTexts.txtAllFloors) : QString::number(category);
+#endif
+}
+
+const TFloorCover& BlankFloorCover()
+{
+#ifdef ORVEL_HAVE_DATABASES
+    return BlankLists.BlankFloorCover;
+#else
+    return FloorCovers[0];
+#endif
+}
+
+} // namespace
+
+void CopyMaterialIntoLayer(TPlate& layer, const TPlate& entry)
+{
+    layer.Name = entry.Name;
+    auto copySheet = [](TSheetMaterial& to, const TSheetMaterial& from) {
+        to.Density = from.Density;
+        to.eta = from.eta;
+        to.YoungsModulus = from.YoungsModulus;
+        to.Thickness = from.Thickness;
+        to.Colour = from.Colour;
+        to.Texture = from.Texture;
+    };
+    layer.SideA.Name = entry.SideA.Name;
+    copySheet(layer.SideA, entry.SideA);
+    copySheet(layer.SideB, entry.SideB);
+    layer.Core.Description = entry.Core.Description;
+    layer.Core.Density = entry.Core.Density;
+    layer.Core.eta = entry.Core.eta;
+    layer.Core.E = entry.Core.E;
+    layer.Core.Plateau = entry.Core.Plateau;
+    layer.Core.T = entry.Core.T;
+    layer.Core.Colour = entry.Core.Colour;
+    layer.Core.Texture = entry.Core.Texture;
+    layer.OrthoRatio = entry.OrthoRatio;
+    layer.AnisotropicRatio = entry.AnisotropicRatio;
+    layer.Profile = entry.Profile;
+    layer.Sort = entry.Sort;
+    layer.Custom = entry.Custom;
+    layer.AllRegions = entry.AllRegions;
+    layer.Region = entry.Region;
+    layer.Category = entry.Category;
+}
+
+void TForm1::SetListColour(QComboBox* list, bool custom)
+{
+    QPalette palette = list->palette();
+    const QColor colour = custom ? UserEntryColour : ProgramEntryColour;
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    list->setPalette(palette);
+}
+
+QComboBox* TForm1::LayerList(int panel, int layer) const
+{
+    return Layers[static_cast<std::size_t>(panel - 1)][static_cast<std::size_t>(layer - 1)].CbMaterialList;
+}
+
+void TForm1::UpdateComboBoxes()
+{
+    for (auto& panel : Layers)
+        for (LayerControls& c : panel)
+            c.CbMaterialList->clear();
+    for (PaneControls& c : Panes)
+        c.CbMaterialList->clear();
+    for (FrameControls& f : Frames)
+        f.CBAbsorber->clear();
+    CbFacingMaterialNew->clear();
+    CbFlooringlist->clear();
+
+    for (int i = 0; i <= MaterialsLast; ++i)
+        for (auto& panel : Layers)
+            for (LayerControls& c : panel)
+                AddEntry(c.CbMaterialList, Text(Materials[static_cast<std::size_t>(i)].Name), i,
+                         Materials[static_cast<std::size_t>(i)].Custom);
+    const TPlate& material0 = Materials[0];
+    for (auto& panel : Layers)
+        for (LayerControls& c : panel) {
+            SetListColour(c.CbMaterialList, material0.Custom);
+            c.EdThickness->setEnabled(!IsCored(material0));
+            c.CbMaterialList->setCurrentIndex(c.CbMaterialList->count() > 0 ? 0 : -1);
+        }
+
+    for (int i = 0; i <= GlazingsLast; ++i)
+        for (PaneControls& c : Panes)
+            AddEntry(c.CbMaterialList, Text(Glazings[static_cast<std::size_t>(i)].Name), i,
+                     Glazings[static_cast<std::size_t>(i)].Custom);
+    for (PaneControls& c : Panes) {
+        SetListColour(c.CbMaterialList, Glazings[0].Custom);
+        c.CbMaterialList->setCurrentIndex(c.CbMaterialList->count() > 0 ? 0 : -1);
+    }
+
+    // Underlays: the cores of the underlay category (the third frame's list stays as it is).
+    for (std::size_t f = 0; f < 2; ++f) {
+        QComboBox* list = Frames[f].CbCoreType;
+        list->clear();
+        for (int i = 0; i <= CoresLast; ++i)
+            if (Cores[static_cast<std::size_t>(i)].Category == MaterialCategory::Underlay)
+                AddEntry(list, Text(Cores[static_cast<std::size_t>(i)].SideA.Name), i,
+                         Cores[static_cast<std::size_t>(i)].Custom);
+    }
+
+    for (int i = 0; i <= AbsorbersLast; ++i) {
+        const TInfill& absorber = Absorbers[static_cast<std::size_t>(i)];
+        for (FrameControls& f : Frames)
+            AddEntry(f.CBAbsorber, Text(absorber.Description), i, absorber.Custom);
+        AddEntry(CbFacingMaterialNew, Text(absorber.Description), i, absorber.Custom);
+    }
+    for (QComboBox* list : {Frames[0].CBAbsorber, Frames[1].CBAbsorber, CbFacingMaterialNew}) {
+        SetListColour(list, Absorbers[0].Custom);
+        list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+    }
+
+    const TInfill& absorber0 = Absorbers[0];
+    for (std::size_t k = 0; k <= 3; ++k) {
+        TInfill& a = Cavities[k].Absorber;
+        a.Description = absorber0.Description;
+        a.Thickness = absorber0.Thickness;
+        a.FlowResistivity = absorber0.FlowResistivity;
+        a.Colour = absorber0.Colour;
+        a.Installed = true;
+    }
+    for (std::size_t k = 4; k <= 5; ++k) {
+        TInfill& a = Cavities[k].Absorber;
+        a.Description = "empty";
+        a.Thickness = 0.025;
+        a.FlowResistivity = 100;
+        a.Colour = 0;
+        a.Installed = false;
+    }
+    FacingMaterial.Description = absorber0.Description;
+    FacingMaterial.Thickness = absorber0.Thickness;
+    FacingMaterial.FlowResistivity = absorber0.FlowResistivity;
+    FacingMaterial.Density = absorber0.Density;
+    FacingMaterial.Colour = absorber0.Colour;
+
+    LoadFlooringComboBoxes();
+}
+
+void TForm1::LoadFlooringComboBoxes()
+{
+    CbFlooringlist->clear();
+    CbFloorCategory->clear();
+    std::array<bool, FloorCategoryCount> present{};
+    for (int i = 0; i <= FloorCoversLast; ++i) {
+        const TFloorCover& cover = FloorCovers[static_cast<std::size_t>(i)];
+        if (cover.CoverType == OrvelBaseFloorType || cover.CoverType == BaseFloor::All) {
+            AddEntry(CbFlooringlist, Text(cover.Name), i, cover.Custom);
+            present[static_cast<std::size_t>(cover.Category)] = true;
+        }
+    }
+    if (CbFlooringlist->count() == 0)
+        AddEntry(CbFlooringlist, Text(BlankFloorCover().Name), 0, BlankFloorCover().Custom);
+
+    CbFlooringlist->setCurrentIndex(0);
+    const int current = CbFlooringlist->findText(Text(CurrentFloorCover.Name));
+    if (current >= 0)
+        CbFlooringlist->setCurrentIndex(current);
+    const TFloorCover& chosen = FloorCovers[static_cast<std::size_t>(std::max(0, EntryOf(CbFlooringlist)))];
+    SetListColour(CbFlooringlist, chosen.Custom);
+    CurrentFloorCover = chosen;
+
+    CbFloorCategory->addItem(FloorCategoryName(0), 0);
+    for (int category = 1; category < FloorCategoryCount; ++category)
+        if (present[static_cast<std::size_t>(category)])
+            CbFloorCategory->addItem(FloorCategoryName(category), category);
+    CbFloorCategory->setCurrentIndex(0);
+}
+
+void TForm1::MaterialListExit(QComboBox* list)
+{
+    RemoveTrailingItem(list, MaterialsLast + 1);
+    int entry = EntryOf(list);
+    if (entry < 0) {
+        Messages().Information(this, Text(InterfaceTexts.txtNoSuchMaterial));
+        entry = 0;
+    }
+    SetListColour(list, Materials[static_cast<std::size_t>(entry)].Custom);
+    const int panel = Tag(list) / 10;
+    const int layer = Tag(list) % 10;
+    while (entry > 0 && Materials[static_cast<std::size_t>(entry)].Name.empty())
+        --entry;
+    TPlate& target = Panels[static_cast<std::size_t>(panel - 1)].Layers[static_cast<std::size_t>(layer - 1)];
+    CopyMaterialIntoLayer(target, Materials[static_cast<std::size_t>(entry)]);
+
+    QLineEdit* thickness =
+        Layers[static_cast<std::size_t>(panel - 1)][static_cast<std::size_t>(layer - 1)].EdThickness;
+    thickness->setText(General(SheetThickness(target) * LengthFactor, 3));
+    thickness->setEnabled(!IsCored(target));
+
+    const bool fixedOnWasher =
+        Materials[static_cast<std::size_t>(entry)].Name == "Acoustiblok 16 on roofing washer";
+    if (panel == 1) {
+        LbProfileName[0]->clear();
+        Cavities[0].LeftFixing = fixedOnWasher ? 3 : 1;
+    } else if (panel == 2) {
+        LbProfileName[1]->clear();
+        Cavities[0].RightFixing = fixedOnWasher ? 3 : 1;
+    } else if (panel == 3) {
+        LbProfileName[2]->clear();
+    }
+    Calculate();
+}
+
+void TForm1::CbMaterialList71Change(QComboBox* list)
+{
+    RemoveTrailingItem(list, GlazingsLast + 1);
+    const int entry = list->currentIndex();
+    if (entry < 0)
+        return; // nothing chosen: nothing to copy
+    const TPlate& glazing = Glazings[static_cast<std::size_t>(entry)];
+    SetListColour(list, glazing.Custom);
+    const int pane = Tag(list) / 10;
+    TPlate& layer = Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
+    layer = glazing;
+    PaneControls& c = Panes[static_cast<std::size_t>(pane - 5)];
+    c.EdThickness->setText(General(SkinsThickness(layer) * LengthFactor, 3));
+    c.EdInterLayer->setText(General(layer.Core.T * LengthFactor, 3));
+    Calculate();
+}
+
+void TForm1::CBAbsorber1Change(QComboBox* list)
+{
+    RemoveTrailingItem(list, AbsorbersLast + 1);
+    int entry = std::max(0, EntryOf(list));
+    SetListColour(list, Absorbers[static_cast<std::size_t>(entry)].Custom);
+    if (entry > 0 && Absorbers[static_cast<std::size_t>(entry)].Description.empty())
+        --entry;
+    const TInfill& from = Absorbers[static_cast<std::size_t>(entry)];
+    const auto k = static_cast<std::size_t>(Tag(list) / 100);
+    TInfill& a = Cavities[k].Absorber;
+    a.Thickness = from.Thickness;
+    a.Description = from.Description;
+    a.FlowResistivity = from.FlowResistivity;
+    a.Density = from.Density;
+    a.Colour = from.Colour;
+    a.Custom = from.Custom;
+    a.AllRegions = from.AllRegions;
+    a.Region = from.Region;
+    Frames[k].EdAbsorptionThickness->setText(
+        QString::fromStdString(FormatFixed(a.Thickness * LengthFactor, 15, 0, LocaleDecimalSeparator)));
+    Cavities[k + 3].Absorber = a;
+    Calculate();
+}
+
+void TForm1::CbCoreType1Change(QComboBox* list)
+{
+    RemoveTrailingItem(list, CoresLast + 1);
+    int entry = EntryOf(list);
+    if (entry < 0) {
+        Messages().Information(this, Text(InterfaceTexts.txtNoSuchMaterial));
+        entry = 0;
+    }
+    const TPlate& core = Cores[static_cast<std::size_t>(entry)];
+    SetListColour(list, core.Custom);
+    CurrentCavity = Tag(list) / 100;
+    TCoreMaterial& target = Cavities[static_cast<std::size_t>(CurrentCavity)].Core;
+    target.Description = core.Core.Description;
+    target.Density = core.Core.Density;
+    target.eta = core.Core.eta;
+    target.E = core.Core.E;
+    target.T = core.Core.T;
+    FrameControls& f = Frames[static_cast<std::size_t>(CurrentCavity - 3)];
+    f.EdCoreThickness->setText(General(target.T * LengthFactor, 4));
+    f.EdFrameAirgap->setText(General(target.T * LengthFactor, 4));
+    Calculate();
+}
+
+void TForm1::CbFacingMaterialNewChange()
+{
+    RemoveTrailingItem(CbFacingMaterialNew, AbsorbersLast + 1);
+    const int entry = CbFacingMaterialNew->currentIndex();
+    if (entry < 0)
+        return;
+    const TInfill& from = Absorbers[static_cast<std::size_t>(entry)];
+    SetListColour(CbFacingMaterialNew, from.Custom);
+    FacingMaterial.Thickness = from.Thickness;
+    FacingMaterial.Description = from.Description;
+    FacingMaterial.Colour = from.Colour;
+    FacingMaterial.FlowResistivity = from.FlowResistivity;
+    FacingMaterial.Density = from.Density;
+    LbFacingThicknessValue->setText(General(FacingMaterial.Thickness * LengthFactor, 3) + " " +
+                                    Text(InterfaceTexts.txtUnitThicknessBracketed));
+    Calculate();
+}
+
+void TForm1::CbFlooringlistexit()
+{
+    RemoveTrailingItem(CbFlooringlist, FloorCoversLast + 1);
+    const int entry = EntryOf(CbFlooringlist);
+    if (entry < 0) {
+        Messages().Information(this, Text(InterfaceTexts.txtNoSuchMaterial));
+        SetListColour(CbFlooringlist, FloorCovers[0].Custom);
+    } else {
+        CurrentFloorCover = FloorCovers[static_cast<std::size_t>(entry)];
+        SetListColour(CbFlooringlist, CurrentFloorCover.Custom);
+    }
+    spectrum& delta = CurrentFloorCover.DeltaL;
+    constexpr std::size_t b3k15 = 22; // 3.15 kHz; 4 and 5 kHz follow
+    if (delta[b3k15 + 1] == 0)
+        delta[b3k15 + 1] = delta[b3k15];
+    if (delta[b3k15 + 2] == 0)
+        delta[b3k15 + 2] = delta[b3k15 + 1];
+    Calculate();
+}
+
+void TForm1::FillLayerList(int panel, int layer, const std::function<bool(int)>& accept)
+{
+    QComboBox* list = LayerList(panel, layer);
+    list->clear();
+    for (int i = 0; i <= MaterialsLast; ++i)
+        if (accept(i))
+            AddEntry(list, Text(Materials[static_cast<std::size_t>(i)].Name), i,
+                     Materials[static_cast<std::size_t>(i)].Custom);
+    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+}
+
+void TForm1::CbCategory11Change(QComboBox* categoryList)
+{
+    const int category = std::max(0, categoryList->currentIndex());
+    const int panel = ActivePanel();
+    if (panel < 1 || panel > 4)
+        return;
+    CurrentPanel = panel;
+    const int layer = ActiveLayer();
+    FillLayerList(panel, layer, [&](int i) {
+        const TPlate& m = Materials[static_cast<std::size_t>(i)];
+        const bool categoryMatches = category == 0 || static_cast<int>(m.Category) == category;
+        return categoryMatches && (layer == 1 || m.Sort == MatType::Isotropic);
+    });
+    MaterialListExit(LayerList(panel, layer));
+    BbResetSearch[static_cast<std::size_t>(panel - 1)]->setEnabled(true);
+}
+
+void TForm1::SearchLayerList(const QString& text)
+{
+    const int panel = ActivePanel();
+    if (panel < 1 || panel > 4)
+        return;
+    SearchText = text.toStdString();
+    const QString wanted = text.toUpper();
+    const int layer = ActiveLayer();
+    FillLayerList(panel, layer, [&](int i) {
+        return Text(Materials[static_cast<std::size_t>(i)].Name).toUpper().contains(wanted);
+    });
+    MaterialListExit(LayerList(panel, layer));
+    BbResetSearch[static_cast<std::size_t>(panel - 1)]->setEnabled(true);
+}
+
+void TForm1::BbResetSearch1Click()
+{
+    const int panel = ActivePanel();
+    if (panel < 1 || panel > 4)
+        return;
+    const int layer = ActiveLayer();
+    Layers[static_cast<std::size_t>(panel - 1)][static_cast<std::size_t>(layer - 1)]
+        .CbCategory->setCurrentIndex(0);
+    FillLayerList(panel, layer, [&](int i) {
+        return layer == 1 || Materials[static_cast<std::size_t>(i)].Sort == MatType::Isotropic;
+    });
+    MaterialListExit(LayerList(panel, layer));
+    BbResetSearch[static_cast<std::size_t>(panel - 1)]->setEnabled(false);
+}
+
+void TForm1::SearchAbsorberList(const QString& text)
+{
+    const int panel = ActivePanel();
+    if (panel < 1 || panel > 2)
+        return;
+    SearchText = text.toStdString();
+    const QString wanted = text.toUpper();
+    FrameControls& f = Frames[static_cast<std::size_t>(panel - 1)];
+    f.CBAbsorber->clear();
+    for (int i = 0; i <= AbsorbersLast; ++i) {
+        const TInfill& a = Absorbers[static_cast<std::size_t>(i)];
+        if (Text(a.Description).toUpper().contains(wanted))
+            AddEntry(f.CBAbsorber, Text(a.Description), i, a.Custom);
+    }
+    f.CBAbsorber->setCurrentIndex(f.CBAbsorber->count() > 0 ? 0 : -1);
+    CBAbsorber1Change(f.CBAbsorber);
+    f.BbResetSearchAbs->setEnabled(true);
+}
+
+void TForm1::BbResetSearchAbs1Click()
+{
+    const int panel = ActivePanel();
+    if (panel < 1 || panel > 2)
+        return;
+    FrameControls& f = Frames[static_cast<std::size_t>(panel - 1)];
+    f.CBAbsorber->clear();
+    for (int i = 0; i <= AbsorbersLast; ++i)
+        AddEntry(f.CBAbsorber, Text(Absorbers[static_cast<std::size_t>(i)].Description), i,
+                 Absorbers[static_cast<std::size_t>(i)].Custom);
+    f.CBAbsorber->setCurrentIndex(f.CBAbsorber->count() > 0 ? 0 : -1);
+    CBAbsorber1Change(f.CBAbsorber);
+}

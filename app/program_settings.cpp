@@ -1,0 +1,174 @@
+#include "app/program_settings.h"
+
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/number_format.h"
+#include "engine/program_state.h"
+
+#include <algorithm>
+#include <functional>
+
+std::string ProgramFolder;
+CountrySetting LocaleRegion = CountrySetting::Australia;
+char LocaleDecimalSeparator = '.';
+bool FirstRun = false;
+ShortString<80> Company;
+std::uint8_t RatingMode = 1;
+std::string RatingName = "Rw";
+std::uint8_t NoiseCriteria = 4;
+std::uint8_t RainLevelType = 3;
+bool DoubleGlazing = true;
+std::int32_t BackgroundColour = DefaultBackgroundColour;
+std::string OrvelUser;
+bool ShowAuralisationButtons = true;
+int CCorrectionRange = 0;
+int CiCorrectionRange = 0;
+std::array<std::string, 5> RecentFiles;
+spectrum CustomFlankingLimit{};
+
+namespace {
+
+constexpr int FirstTableBand = 4; // 50 Hz
+constexpr int LastTableBand = 24; // 5 kHz
+
+std::string_view Trim(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::string BoolText(bool value)
+{
+    return value ? "1" : "0";
+}
+
+// A Boolean value: read, or created with its default when missing.
+bool ReadBool(SettingsStore& s, const char* name, bool fallback, const char* createAs = nullptr)
+{
+    const auto stored = s.Read(name);
+    if (!stored) {
+        s.Write(createAs ? createAs : name, BoolText(fallback));
+        return fallback;
+    }
+    return ParseBoolean(*stored).value_or(fallback);
+}
+
+// An integer value: read, or created with its default when missing; nullopt when the
+// stored text is no integer.
+std::optional<std::int32_t> ReadInt(SettingsStore& s, const char* name, std::int32_t fallback)
+{
+    const auto stored = s.Read(name);
+    if (!stored) {
+        s.Write(name, std::to_string(fallback));
+        return fallback;
+    }
+    return ParseInteger(*stored);
+}
+
+} // namespace
+
+CountrySetting LocaleRegionFromName(std::string_view locale)
+{
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    if (locale.empty() || locale == "C" || locale == "POSIX")
+        locale = "en_US";
+    struct Entry {
+        std::string_view name;
+        CountrySetting region;
+    };
+    static constexpr Entry table[] = {
+        {"en_US", CountrySetting::USA},        {"sv_SE", CountrySetting::Sweden},
+        {"en_AU", CountrySetting::Australia},  {"en_CA", CountrySetting::Canada},
+        {"en_NZ", CountrySetting::NewZealand}, {"es_CL", CountrySetting::Chile},
+    };
+    for (const Entry& e : table)
+        if (e.name == locale)
+            return e.region;
+    return CountrySetting::Australia;
+}
+
+void ParseFlankingLimit(std::string_view text, char decimalSeparator, spectrum& limit)
+{
+    for (int band = FirstTableBand; band <= LastTableBand; ++band)
+        limit[static_cast<std::size_t>(band)] = -50;
+    const std::string separators(1, decimalSeparator);
+    auto take = [&](std::string_view piece, int band) {
+        limit[static_cast<std::size_t>(band)] = ParseReal(Trim(piece), separators).value_or(-50);
+    };
+    int band = FirstTableBand;
+    while (band < LastTableBand) {
+        const auto comma = text.find(',');
+        if (comma == std::string_view::npos) {
+            if (!Trim(text).empty())
+                take(text, band);
+            return;
+        }
+        take(text.substr(0, comma), band);
+        text.remove_prefix(comma + 1);
+        ++band;
+    }
+    if (!Trim(text).empty())
+        take(text, LastTableBand);
+}
+
+void ReadProgramSettings(SettingsStore& s)
+{
+    Company = s.Read("Company").value_or("");
+    CCorrectionRange = 0;
+    CiCorrectionRange = 0;
+
+    EvaluationStandard = ReadBool(s, "Criteria", false) ? 1 : 0;
+
+    NoiseCriteria = 0;
+    if (const auto v = ReadInt(s, "NoiseCriteria", 4); v && *v >= 4 && *v <= 7)
+        NoiseCriteria = static_cast<std::uint8_t>(*v);
+
+    RainLevelType = 0;
+    if (const auto v = ReadInt(s, "RainLevelType", 3); v && (*v == 0 || *v == 2 || *v == 3))
+        RainLevelType = static_cast<std::uint8_t>(*v);
+
+    DoubleGlazing = ReadBool(s, "DoubleGlazing", true);
+    ShowFlanking = ReadBool(s, "ShowFlanking", true);
+    Partition.SewellsCorrection = ReadBool(s, "SewellCorrection", true);
+
+    BackgroundColour = DefaultBackgroundColour;
+    if (const auto v = ReadInt(s, "BackgroundColour", DefaultBackgroundColour))
+        BackgroundColour = *v;
+
+    ParseFlankingLimit(s.Read("FlankingLimit").value_or(""), LocaleDecimalSeparator, CustomFlankingLimit);
+    OrvelUser = s.Read("OrvelUser").value_or("");
+
+    UnitsOfMeasurement = 0;
+    if (const auto v = ReadInt(s, "UnitsOfMeasurement", 0); v && (*v == 0 || *v == 1))
+        UnitsOfMeasurement = static_cast<std::uint8_t>(*v);
+
+    Language = 0;
+    if (const auto v = ReadInt(s, "Language", 0); v && *v >= 0 && *v <= 7)
+        Language = static_cast<std::uint8_t>(*v);
+
+    UseCustomLogo = ReadBool(s, "UseCustomLogo", false);
+    UseUnicode = ReadBool(s, "UseUnicode", true, "UseUniCode");
+
+    for (std::size_t n = 0; n < RecentFiles.size(); ++n)
+        if (const auto v = s.Read("File" + std::to_string(n + 1)))
+            RecentFiles[n] = *v;
+
+    RatingMode = EvaluationStandard ? 0 : 1;
+    RatingName = EvaluationStandard ? "STC" : "Rw";
+    if (LocaleRegion == CountrySetting::Sweden)
+        CCorrectionRange = 2;
+}
+
+void WriteClosingSettings(SettingsStore& s)
+{
+    for (std::size_t n = 0; n < RecentFiles.size(); ++n)
+        s.Write("File" + std::to_string(n + 1), RecentFiles[n]);
+    s.Write("Company", std::string(Company));
+    s.Write("ShowFlanking", BoolText(ShowFlanking));
+    s.Write("SewellCorrection", BoolText(Partition.SewellsCorrection));
+    s.Write("UseCustomLogo", BoolText(UseCustomLogo));
+    s.Write("UseUnicode", BoolText(UseUnicode));
+}

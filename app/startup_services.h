@@ -1,0 +1,24 @@
+#pragma once
+
+// What start-up asks of the materials databases: the region filter, the upgrade of old
+// user lists, loading every list and the first run's region dialog. The program uses the
+// databases library; tests replace single services to watch or stub them.
+
+#include <functional>
+#include <string>
+
+class QWidget;
+class SettingsStore;
+
+struct StartupServices {
+    // Reads the region filter, or derives it from the locale; true on the first run
+    // (no region settings stored yet).
+    std::function<bool(SettingsStore&, const std::string& locale)> InitRegionFilter;
+    std::function<void()> UpgradeUserDatabaseFiles;
+    std::function<void()> LoadDatabases;
+    // Shows the region settings dialog modally; true when the databases must be reloaded.
+    std::function<bool(QWidget* parent, SettingsStore&)> ShowRegionSettings;
+};
+
+// The services of the databases library as far as it provides them.
+StartupServices DefaultStartupServices();

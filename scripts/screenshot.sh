@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the program and renders its main window, once per construction type, to PNG
+# files without a display. Usage: scripts/screenshot.sh [output folder, default screenshots/]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:-$root/screenshots}"
+"$root/scripts/install-dependencies.sh"
+"$root/scripts/build.sh"
+mkdir -p "$out"
+QT_QPA_PLATFORM=offscreen "$root/build/app/orvel_screenshot" "$out" 2> >(grep -v propagateSizeHints >&2)

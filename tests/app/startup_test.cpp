@@ -1,0 +1,178 @@
+#include "window_test_support.h"
+
+#include "app/program_settings.h"
+
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+#include "engine/program_state.h"
+
+#include <QApplication>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Starts the program on `settings`, shows the window and closes it again.
+void RunOnce(SettingsStore& settings, CountingServices& services, const std::string& locale = "en_AU.UTF-8")
+{
+    TForm1 window(settings, services.Services(), locale);
+    window.show();
+    QApplication::processEvents();
+    window.close();
+}
+
+TEST(StartUp, FirstRunShowsTheRegionDialogOnceAndWritesTheDefaults)
+{
+    RecordingMessages messages;
+    MemorySettingsStore settings;
+    CountingServices services;
+    services.Load = FillSmallDatabase;
+    RunOnce(settings, services);
+
+    EXPECT_EQ(services.RegionDialogs, 1);
+    EXPECT_EQ(services.Loads, 2) << "loaded at creation and again after the region dialog";
+    EXPECT_EQ(services.Upgrades, 1);
+    const std::pair<const char*, const char*> defaults[] = {
+        {"Criteria", "0"},
+        {"NoiseCriteria", "4"},
+        {"RainLevelType", "3"},
+        {"DoubleGlazing", "1"},
+        {"ShowFlanking", "1"},
+        {"SewellCorrection", "1"},
+        {"BackgroundColour", "16250871"},
+        {"UnitsOfMeasurement", "0"},
+        {"Language", "0"},
+        {"UseCustomLogo", "0"},
+        {"UseUnicode", "1"},
+    };
+    for (const auto& [name, value] : defaults) {
+        ASSERT_TRUE(settings.Read(name).has_value()) << name;
+        EXPECT_EQ(*settings.Read(name), value) << name;
+    }
+    EXPECT_FALSE(settings.Read("FlankingLimit").has_value());
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(settings.Read("File" + std::to_string(n)).value_or("missing"), "")
+            << "closing writes File" << n;
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+
+    // The second start finds the region settings and asks nothing.
+    CountingServices again;
+    again.Load = FillSmallDatabase;
+    RunOnce(settings, again);
+    EXPECT_EQ(again.RegionDialogs, 0);
+    EXPECT_EQ(again.Loads, 1);
+}
+
+TEST(StartUp, StoredSettingsOutOfRangeAreIgnored)
+{
+    RecordingMessages messages;
+    MemorySettingsStore settings;
+    settings.Write("RegionAll", "1");
+    settings.Write("Language", "12");
+    settings.Write("RainLevelType", "1");
+    settings.Write("NoiseCriteria", "9");
+    settings.Write("UnitsOfMeasurement", "3");
+    CountingServices services;
+    TForm1 window(settings, services.Services(), "en_AU");
+    EXPECT_EQ(Language, 0);
+    EXPECT_EQ(RainLevelType, 0) << "input power is not offered: intensity";
+    EXPECT_EQ(NoiseCriteria, 0);
+    EXPECT_EQ(UnitsOfMeasurement, 0);
+    EXPECT_EQ(*settings.Read("Language"), "12") << "a stored value is never rewritten";
+}
+
+TEST(StartUp, ValueNamesAreMatchedWithoutRegardToCase)
+{
+    MemorySettingsStore settings;
+    settings.Write("regionall", "1");
+    settings.Write("CRITERIA", "1");
+    CountingServices services;
+    RecordingMessages messages;
+    TForm1 window(settings, services.Services(), "en_AU");
+    EXPECT_EQ(EvaluationStandard, 1);
+    EXPECT_EQ(RatingMode, 0);
+    EXPECT_EQ(RatingName, "STC");
+}
+
+TEST(StartUp, FlankingLimitReadsItsPiecesAndMarksTheRestMissing)
+{
+    spectrum limit{};
+    ParseFlankingLimit("40, 41,x", '.', limit);
+    EXPECT_EQ(limit[4], 40);
+    EXPECT_EQ(limit[5], 41);
+    for (std::size_t band = 6; band <= 24; ++band)
+        EXPECT_EQ(limit[band], -50) << band;
+
+    std::string full;
+    for (int i = 0; i < 21; ++i)
+        full += (i ? "," : "") + std::to_string(30 + i);
+    ParseFlankingLimit(full, '.', limit);
+    EXPECT_EQ(limit[4], 30);
+    EXPECT_EQ(limit[23], 49);
+    EXPECT_EQ(limit[24], 50) << "the rest of the text fills 5 kHz";
+}
+
+TEST(StartUp, LocaleSelectsRegionAndSwedenNarrowsTheAdaptationRange)
+{
+    struct Case {
+        const char* locale;
+        CountrySetting region;
+        int cRange;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", CountrySetting::USA, 0},   {"sv_SE", CountrySetting::Sweden, 2},
+        {"en_CA", CountrySetting::Canada, 0},      {"en_NZ", CountrySetting::NewZealand, 0},
+        {"es_CL.UTF-8", CountrySetting::Chile, 0}, {"de_DE", CountrySetting::Australia, 0},
+    };
+    for (const Case& c : cases) {
+        MemorySettingsStore settings;
+        settings.Write("RegionAll", "1");
+        CountingServices services;
+        RecordingMessages messages;
+        TForm1 window(settings, services.Services(), c.locale);
+        EXPECT_EQ(LocaleRegion, c.region) << c.locale;
+        EXPECT_EQ(CCorrectionRange, c.cRange) << c.locale;
+    }
+}
+
+TEST(StartUp, RecentFilesShowTheirFileNames)
+{
+    MemorySettingsStore settings;
+    settings.Write("RegionAll", "1");
+    settings.Write("File2", "/home/a/b.oxl");
+    CountingServices services;
+    RecordingMessages messages;
+    TForm1 window(settings, services.Services(), "en_AU");
+    EXPECT_TRUE(window.RecentFile[1]->isVisible());
+    EXPECT_EQ(window.RecentFile[1]->text(), "2 b.oxl");
+    EXPECT_FALSE(window.RecentFile[0]->isVisible());
+}
+
+TEST(StartUp, ClosingWritesTheFlagsBack)
+{
+    MemorySettingsStore settings;
+    settings.Write("RegionAll", "1");
+    CountingServices services;
+    RecordingMessages messages;
+    {
+        TForm1 window(settings, services.Services(), "en_AU");
+        window.show();
+        QApplication::processEvents();
+        ShowFlanking = false;
+        Partition.SewellsCorrection = false;
+        Company = "Acme Acoustics";
+        RecentFiles[0] = "/tmp/x.oxl";
+        window.close();
+    }
+    EXPECT_EQ(*settings.Read("ShowFlanking"), "0");
+    EXPECT_EQ(*settings.Read("SewellCorrection"), "0");
+    EXPECT_EQ(*settings.Read("Company"), "Acme Acoustics");
+    EXPECT_EQ(*settings.Read("File1"), "/tmp/x.oxl");
+    EXPECT_EQ(*settings.Read("UseUniCode"), "1");
+    RecentFiles = {};
+    Company = "";
+}
+
+} // namespace

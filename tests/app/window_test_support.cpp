@@ -1,0 +1,101 @@
+#include "window_test_support.h"
+
+#include "engine/construction_state.h"
+
+namespace {
+
+TPlate Sheet(const std::string& name, double density, double modulus, double thickness,
+             MaterialCategory category, MatType sort = MatType::Isotropic, bool custom = false)
+{
+    TPlate p;
+    p.Name = name;
+    p.SideA.Name = name;
+    p.SideA.Density = density;
+    p.SideA.YoungsModulus = modulus;
+    p.SideA.eta = 0.01;
+    p.SideA.PoissonsRatio = 0.3;
+    p.SideA.Thickness = thickness;
+    p.SideB = p.SideA;
+    p.NumberOfLinings = 1;
+    p.Sort = sort;
+    p.Category = category;
+    p.Custom = custom;
+    if (sort == MatType::ElasticCore || sort == MatType::InElasticCore) {
+        p.Core.Description = "PVB";
+        p.Core.T = 0.00076;
+        p.Core.Density = 1100;
+        p.Core.E = 1e7;
+        p.Core.eta = 0.3;
+    }
+    return p;
+}
+
+} // namespace
+
+void ClearDatabase()
+{
+    Materials[0] = TPlate{};
+    Glazings[0] = TPlate{};
+    Cores[0] = TPlate{};
+    Absorbers[0] = TInfill{};
+    FloorCovers[0] = TFloorCover{};
+    MaterialsLast = GlazingsLast = CoresLast = AbsorbersLast = FloorCoversLast = -1;
+}
+
+void FillSmallDatabase()
+{
+    ClearDatabase();
+    const TPlate materials[] = {
+        Sheet("Plasterboard 13mm", 680, 2.5e9, 0.013, MaterialCategory::Gypsum),
+        Sheet("Fire-rated plasterboard 16mm", 800, 2.8e9, 0.016, MaterialCategory::Gypsum),
+        Sheet("Concrete 150mm", 2300, 2.6e10, 0.15, MaterialCategory::Masonry),
+        Sheet("Plywood 12mm", 600, 7e9, 0.012, MaterialCategory::Wood, MatType::Isotropic, true),
+        Sheet("Sandwich panel", 30, 5e6, 0.0005, MaterialCategory::InsulatedPanel, MatType::ElasticCore),
+    };
+    MaterialsLast = -1;
+    for (const TPlate& m : materials)
+        Materials[static_cast<std::size_t>(++MaterialsLast)] = m;
+
+    const TPlate glazings[] = {
+        Sheet("Float glass 6mm", 2500, 6.5e10, 0.006, MaterialCategory::Glazing),
+        Sheet("Laminated glass 6.38mm", 2500, 6.5e10, 0.003, MaterialCategory::GlazingLaminate,
+              MatType::InElasticCore),
+    };
+    GlazingsLast = -1;
+    for (const TPlate& g : glazings)
+        Glazings[static_cast<std::size_t>(++GlazingsLast)] = g;
+
+    TPlate underlay = Sheet("Rubber underlay", 900, 1e6, 0.01, MaterialCategory::Underlay);
+    underlay.Core.Description = "Rubber underlay";
+    underlay.Core.T = 0.01;
+    underlay.Core.Density = 900;
+    Cores[0] = Sheet("Panel core", 100, 1e7, 0.05, MaterialCategory::PanelCore);
+    Cores[1] = underlay;
+    CoresLast = 1;
+
+    auto absorber = [](const std::string& name, double thickness, double resistivity) {
+        TInfill a;
+        a.Description = name;
+        a.Thickness = thickness;
+        a.FlowResistivity = resistivity;
+        a.Density = 14;
+        a.Installed = true;
+        return a;
+    };
+    Absorbers[0] = absorber("Glass wool 75mm", 0.075, 8000);
+    Absorbers[1] = absorber("Polyester 50mm", 0.05, 5000);
+    Absorbers[2] = absorber("Rock wool 100mm", 0.1, 12000);
+    AbsorbersLast = 2;
+
+    TFloorCover carpet;
+    carpet.Name = "Carpet on underlay";
+    carpet.Category = FloorCategory::Carpet;
+    carpet.CoverType = BaseFloor::All;
+    FloorCovers[0] = carpet;
+    TFloorCover timber;
+    timber.Name = "Timber on battens";
+    timber.Category = FloorCategory::Timber;
+    timber.CoverType = BaseFloor::LightWeight;
+    FloorCovers[1] = timber;
+    FloorCoversLast = 1;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "app/message_boxes.h"
+#include "app/startup_services.h"
+
+#include "engine/settings_store.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+// Records every message box instead of showing it.
+class RecordingMessages : public MessageBoxes {
+  public:
+    RecordingMessages() { previous_ = SetMessageBoxes(this); }
+    ~RecordingMessages() override { SetMessageBoxes(previous_); }
+    void Information(QWidget*, const QString& text) override { Shown << text; }
+    void Warning(QWidget*, const QString& text) override { Shown << text; }
+    bool Question(QWidget*, const QString& text) override
+    {
+        Shown << text;
+        return Answer;
+    }
+    QStringList Shown;
+    bool Answer = true;
+
+  private:
+    MessageBoxes* previous_ = nullptr;
+};
+
+// Start-up services that count what start-up asks for; the lists are filled by `load`.
+struct CountingServices {
+    int RegionDialogs = 0;
+    int Loads = 0;
+    int Upgrades = 0;
+    std::function<void()> Load = [] {};
+
+    StartupServices Services()
+    {
+        StartupServices s;
+        s.InitRegionFilter = [](SettingsStore& settings, const std::string&) {
+            return !settings.Read("RegionAll").has_value();
+        };
+        s.UpgradeUserDatabaseFiles = [this] { ++Upgrades; };
+        s.LoadDatabases = [this] {
+            ++Loads;
+            Load();
+        };
+        s.ShowRegionSettings = [this](QWidget*, SettingsStore& settings) {
+            ++RegionDialogs;
+            settings.Write("RegionAll", "1");
+            return true;
+        };
+        return s;
+    }
+};
+
+// Fills the global database lists with a few materials, glazings, cores and absorbers.
+void FillSmallDatabase();
+// Empties the global database lists (slot 0 keeps a zeroed record).
+void ClearDatabase();
