@@ -7,6 +7,7 @@
 #include "app/qt_settings_store.h"
 #include "app/spectrum_chart.h"
 
+#include "engine/calculation_core.h"
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
@@ -16,9 +17,7 @@
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
 #include "engine/program_state.h"
-#include "engine/ratings.h"
 #include "engine/simple_room.h"
-#include "engine/single_panel.h"
 #include "engine/user_name.h"
 #include "languages/english_texts.h"
 
@@ -1299,17 +1298,37 @@ void TForm1::ClearResults()
     static_cast<TSpectrumChart*>(Chart1)->Clear();
 }
 
+CalcType TForm1::ChooseCalculationKind() const
+{
+    const int page = PcConstruction->currentIndex();
+    const int type = ConstructionType;
+    CalcType kind = CurrentResult.Kind;
+    static constexpr CalcType byType[3][4] = {
+        {CalcType::SinglePanelCalc, CalcType::SinglePanelCalc, CalcType::ImpactCalc, CalcType::RainNoiseCalc},
+        {CalcType::DoublePanelCalc, CalcType::CeilingCalc, CalcType::DoubleImpactCalc, CalcType::DoubleRainNoiseCalc},
+        {CalcType::TriplePanelCalc, CalcType::TripleCeilingCalc, CalcType::TripleImpactCalc,
+         CalcType::TripleRainNoiseCalc},
+    };
+    const int row = page == 0 ? 0 : (page <= 2 ? 1 : (page <= 4 ? 2 : -1));
+    if (row >= 0 && type <= PartitionType::Roof)
+        kind = byType[row][type];
+    if (page == ConstructionPage::Glazing)
+        kind = CalcType::GlazingCalc;
+    if (page == ConstructionPage::Facing)
+        kind = CalcType::PorousCalc;
+    auto unlined = [this](int panel) {
+        return Layers[static_cast<std::size_t>(panel - 1)][0].SeNumLinings->value() == 0 &&
+               Layers[static_cast<std::size_t>(panel - 1)][1].SeNumLinings->value() == 0;
+    };
+    if ((page == 1 || page == 2) && unlined(2))
+        kind = CalcType::SinglePanelCalc;
+    if ((page == 3 || page == 4) && unlined(3))
+        kind = CalcType::DoublePanelCalc;
+    return kind;
+}
+
 void TForm1::ShowResults()
 {
-    // Until the calculation driver arrives, a single panel (or a single pane) is predicted
-    // here; other constructions show no result.
-    const int page = PcConstruction->currentIndex();
-    const TMultiLayer* panel = nullptr;
-    if (page == ConstructionPage::Panel1 && ConstructionType <= PartitionType::Roof)
-        panel = &Panels[0];
-    else if (page == ConstructionPage::Glazing && TsGlazing->currentIndex() == 0)
-        panel = &Panels[4];
-
     for (std::size_t p = 0; p < 3; ++p) {
         const double mass = SurfaceMass(Panels[p]);
         LbSurfaceMassValue[p]->setText(General(mass * SurfaceMassFactor, 3) +
@@ -1317,35 +1336,48 @@ void TForm1::ShowResults()
         const double fc = mass > 0 && BendingStiffness(Panels[p]) > 0 ? CriticalFrequency(Panels[p]) : 0;
         LbPanelfcValue[p]->setText(fc > 0 ? General(std::nearbyint(fc), 6) + " Hz" : QString());
     }
-    if (!panel || SurfaceMass(*panel) <= 0) {
+    // The calculation driver with its input checks comes next; until then the kinds the
+    // engine's core can compute from the records as they stand are shown.
+    const bool panelsHaveMass = SurfaceMass(Panels[0]) > 0 && SurfaceMass(Panels[4]) > 0;
+    if (!panelsHaveMass) {
         ClearResults();
         return;
     }
-    double m = 0, B = 0, cs = 0;
-    PanelMassStiffness(*panel, m, B, cs);
-    FinePoints points{};
-    SinglePanelTL(*panel, points, m, B, cs);
-    spectrum bands{};
-    PointsToThirdTL(points, bands);
-    OctSpectrum octaves{};
-    ThirdToOctaveTL(bands, octaves);
-
-    int value = 0;
-    if (EvaluationStandard) {
-        STCRating(bands, value);
-    } else {
-        int c = 0, ctr = 0;
-        bool deviation = false;
-        AirborneRatings(bands, CCorrectionRange, value, c, ctr, deviation);
+    TCalculationRequest request;
+    request.Kind = ChooseCalculationKind();
+    request.ConstructionType = ConstructionType;
+    request.GlazingType = ProgramState.GlazingType;
+    request.CCorrectionRange = CCorrectionRange;
+    request.CiCorrectionRange = CiCorrectionRange;
+    request.NoiseCriteria = NoiseCriteria >= 4 ? NoiseCriteria : RatingModeAWeighted;
+    const TCavity& first = Cavities[ConstructionType >= 1 && ConstructionType <= 3 ? 3 : 0];
+    request.StudToStud = first.StudSpacing;
+    request.FrameAirgap = first.D;
+    request.FloorJoistDepth = Joists[0].Depth;
+    request.FloorJoistDepth2 = Joists[1].Depth;
+    Recalculate(request, CurrentResult);
+    if (CurrentResult.State != CalculationState::Calculated) {
+        ClearResults();
+        LbSTC->setToolTip(QString::fromUtf8(CurrentResult.NoModelReason.data(),
+                                            static_cast<qsizetype>(CurrentResult.NoModelReason.size())));
+        return;
     }
-    LbSTC->setText(QString::fromStdString(RatingName) + " " + Num(value));
+    RatingMode = CurrentResult.RatingMode;
+    RatingName = std::string(CurrentResult.RatingPrefix) + std::string(CurrentResult.RatingName);
+    LbSTC->setToolTip(QString());
+    LbSTC->setText(QString::fromStdString(RatingName) + " " + Num(CurrentResult.RatingValue));
+    const spectrum& bands = CurrentResult.ResultSpectrum;
     for (int row = 0; row < 21; ++row)
         SgThirdOctTable->item(row, 1)->setText(Fixed(bands[static_cast<std::size_t>(row + 4)], 1));
     for (int col = 0; col < 7; ++col)
-        OctTable->item(0, col)->setText(Fixed(octaves[static_cast<std::size_t>(col + 2)], 1));
-    auto* chart = static_cast<TSpectrumChart*>(Chart1);
-    chart->SetSpectrum(bands, QString::fromStdString(InterfaceTexts.txtCurrentTLAxisTitle),
-                       QString::fromStdString(InterfaceTexts.txtFrequencyHz));
+        OctTable->item(0, col)->setText(Fixed(CurrentResult.OctaveResult[static_cast<std::size_t>(col + 2)], 1));
+    const std::uint8_t mode = CurrentResult.RatingMode;
+    const std::string& axis = (mode == RatingModeSTC || mode == RatingModeRw) ? InterfaceTexts.txtCurrentTLAxisTitle
+                              : (mode == RatingModeIIC || mode == RatingModeLnw)
+                                  ? InterfaceTexts.txtNormalisedImpactSoundPressureLevelDB
+                                  : InterfaceTexts.txtCurrentPowerLevelTitle;
+    static_cast<TSpectrumChart*>(Chart1)->SetSpectrum(bands, QString::fromStdString(axis),
+                                                      QString::fromStdString(InterfaceTexts.txtFrequencyHz));
     Chart1->setVisible(true);
 }
 

@@ -151,6 +151,7 @@ class TForm1 : public QMainWindow {
     void InterlayerStep(int pane, int direction);
     void GatherLayerFields();
     void ShowCavityControls();
+    CalcType ChooseCalculationKind() const;
     void ShowResults();
     void ClearResults();
     void SetListColour(QComboBox* list, bool custom);
