@@ -1,7 +1,8 @@
 // The desktop program: reads its settings, loads the databases and opens the main window.
 
 #include "app/main_window.h"
-#include "app/message_boxes.h"
+#include "app/message_box.h"
+#include "app/message_box_notifier.h"
 #include "app/qt_settings_store.h"
 #include "app/startup_services.h"
 

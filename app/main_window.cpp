@@ -2,7 +2,8 @@
 
 #include "app/controls.h"
 #include "app/language_switch.h"
-#include "app/message_boxes.h"
+#include "app/message_box.h"
+#include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 #include "app/qt_settings_store.h"
 #include "app/spectrum_chart.h"
@@ -638,9 +639,9 @@ void TForm1::BuildWindow()
     Panel1 = new QFrame(central);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Panel1->setMinimumHeight(150);
+    Panel1->setMinimumHeight(110);
     Panel1->setAutoFillBackground(true);
-    column->addWidget(Panel1, 2);
+    column->addWidget(Panel1, 1);
 
     auto* lower = new QHBoxLayout;
     auto* constructionColumn = new QVBoxLayout;
@@ -672,7 +673,7 @@ void TForm1::BuildWindow()
     lower->addLayout(constructionColumn, 0);
     lower->addWidget(BuildFloorCoveringPanel(), 0, Qt::AlignTop);
     lower->addWidget(BuildResultsArea(), 1);
-    column->addLayout(lower, 5);
+    column->addLayout(lower, 6);
     setCentralWidget(central);
 }
 
@@ -684,7 +685,7 @@ void TForm1::Guarded(const std::function<void()>& handler)
     try {
         handler();
     } catch (const std::exception& error) {
-        Messages().Warning(this, QString::fromUtf8(error.what()));
+        Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
     }
 }
 
@@ -943,8 +944,9 @@ void TForm1::FormShow()
     }
     if (!arguments_.isEmpty() && !arguments_.front().isEmpty()) {
         // Project files arrive with the file commands; until then the name is only reported.
-        Messages().Information(this, "Opening project files is not available in this version: " +
-                                         arguments_.front());
+        Messages().Information(this, MessageTitle,
+                               "Opening project files is not available in this version: " +
+                                   arguments_.front());
     }
     CbFlankingLimit->setChecked(ShowFlanking);
     RgEvaluationStandard->SetItemIndex(RatingMode == 0 ? 1 : 0);
@@ -1229,7 +1231,7 @@ static std::optional<double> ReadField(QWidget* owner, QLineEdit* field, double 
     const std::string text = field->text().toStdString();
     if (const auto value = ParseReal(text, std::string(1, LocaleDecimalSeparator)))
         return *value;
-    Messages().Warning(owner, "'" + field->text() + "' is not a valid floating point value");
+    Messages().Error(owner, MessageTitle, "'" + field->text() + "' is not a valid floating point value");
     field->setText(General(current, 3));
     return std::nullopt;
 }
@@ -1305,7 +1307,8 @@ CalcType TForm1::ChooseCalculationKind() const
     CalcType kind = CurrentResult.Kind;
     static constexpr CalcType byType[3][4] = {
         {CalcType::SinglePanelCalc, CalcType::SinglePanelCalc, CalcType::ImpactCalc, CalcType::RainNoiseCalc},
-        {CalcType::DoublePanelCalc, CalcType::CeilingCalc, CalcType::DoubleImpactCalc, CalcType::DoubleRainNoiseCalc},
+        {CalcType::DoublePanelCalc, CalcType::CeilingCalc, CalcType::DoubleImpactCalc,
+         CalcType::DoubleRainNoiseCalc},
         {CalcType::TriplePanelCalc, CalcType::TripleCeilingCalc, CalcType::TripleImpactCalc,
          CalcType::TripleRainNoiseCalc},
     };
@@ -1338,8 +1341,8 @@ void TForm1::ShowResults()
     }
     // The calculation driver with its input checks comes next; until then the kinds the
     // engine's core can compute from the records as they stand are shown.
-    const bool panelsHaveMass = SurfaceMass(Panels[0]) > 0 && SurfaceMass(Panels[4]) > 0;
-    if (!panelsHaveMass) {
+    // Without loaded lists the construction is made of blank records: nothing to predict.
+    if (ListIsEmpty(MaterialsLast) || ListIsEmpty(GlazingsLast)) {
         ClearResults();
         return;
     }
@@ -1358,21 +1361,24 @@ void TForm1::ShowResults()
     Recalculate(request, CurrentResult);
     if (CurrentResult.State != CalculationState::Calculated) {
         ClearResults();
-        LbSTC->setToolTip(QString::fromUtf8(CurrentResult.NoModelReason.data(),
-                                            static_cast<qsizetype>(CurrentResult.NoModelReason.size())));
+        const QString reason = QString::fromUtf8(CurrentResult.NoModelReason.data(),
+                                                 static_cast<qsizetype>(CurrentResult.NoModelReason.size()));
+        static_cast<TSpectrumChart*>(Chart1)->Clear(reason);
+        Chart1->setVisible(true);
         return;
     }
     RatingMode = CurrentResult.RatingMode;
     RatingName = std::string(CurrentResult.RatingPrefix) + std::string(CurrentResult.RatingName);
-    LbSTC->setToolTip(QString());
     LbSTC->setText(QString::fromStdString(RatingName) + " " + Num(CurrentResult.RatingValue));
     const spectrum& bands = CurrentResult.ResultSpectrum;
     for (int row = 0; row < 21; ++row)
         SgThirdOctTable->item(row, 1)->setText(Fixed(bands[static_cast<std::size_t>(row + 4)], 1));
     for (int col = 0; col < 7; ++col)
-        OctTable->item(0, col)->setText(Fixed(CurrentResult.OctaveResult[static_cast<std::size_t>(col + 2)], 1));
+        OctTable->item(0, col)->setText(
+            Fixed(CurrentResult.OctaveResult[static_cast<std::size_t>(col + 2)], 1));
     const std::uint8_t mode = CurrentResult.RatingMode;
-    const std::string& axis = (mode == RatingModeSTC || mode == RatingModeRw) ? InterfaceTexts.txtCurrentTLAxisTitle
+    const std::string& axis = (mode == RatingModeSTC || mode == RatingModeRw)
+                                  ? InterfaceTexts.txtCurrentTLAxisTitle
                               : (mode == RatingModeIIC || mode == RatingModeLnw)
                                   ? InterfaceTexts.txtNormalisedImpactSoundPressureLevelDB
                                   : InterfaceTexts.txtCurrentPowerLevelTitle;
@@ -1397,7 +1403,7 @@ void TForm1::Calculate()
     } catch (const std::exception& error) {
         calculating_ = false;
         ClearResults();
-        Messages().Warning(this, QString::fromUtf8(error.what()));
+        Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
         return;
     }
     calculating_ = false;

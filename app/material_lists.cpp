@@ -4,7 +4,8 @@
 #include "app/main_window.h"
 
 #include "app/controls.h"
-#include "app/message_boxes.h"
+#include "app/message_box.h"
+#include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 
 #include "engine/construction_state.h"
@@ -253,7 +254,7 @@ void TForm1::MaterialListExit(QComboBox* list)
     RemoveTrailingItem(list, MaterialsLast + 1);
     int entry = EntryOf(list);
     if (entry < 0) {
-        Messages().Information(this, Text(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtNoSuchMaterial));
         entry = 0;
     }
     SetListColour(list, Materials[static_cast<std::size_t>(entry)].Custom);
@@ -329,7 +330,7 @@ void TForm1::CbCoreType1Change(QComboBox* list)
     RemoveTrailingItem(list, CoresLast + 1);
     int entry = EntryOf(list);
     if (entry < 0) {
-        Messages().Information(this, Text(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtNoSuchMaterial));
         entry = 0;
     }
     const TPlate& core = Cores[static_cast<std::size_t>(entry)];
@@ -370,7 +371,7 @@ void TForm1::CbFlooringlistexit()
     RemoveTrailingItem(CbFlooringlist, FloorCoversLast + 1);
     const int entry = EntryOf(CbFlooringlist);
     if (entry < 0) {
-        Messages().Information(this, Text(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtNoSuchMaterial));
         SetListColour(CbFlooringlist, FloorCovers[0].Custom);
     } else {
         CurrentFloorCover = FloorCovers[static_cast<std::size_t>(entry)];

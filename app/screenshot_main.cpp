@@ -2,7 +2,8 @@
 // Usage: orvel_screenshot <output folder>
 
 #include "app/main_window.h"
-#include "app/message_boxes.h"
+#include "app/message_box.h"
+#include "app/message_box_notifier.h"
 #include "app/startup_services.h"
 
 #include "engine/settings_store.h"
@@ -20,16 +21,16 @@ namespace {
 // Notices would block an unattended run: they go to the terminal instead.
 class PrintedMessages : public MessageBoxes {
   public:
-    void Information(QWidget*, const QString& text) override
+    void Information(QWidget*, const QString&, const QString& text) override { Print(text); }
+    void Error(QWidget*, const QString&, const QString& text) override { Print(text); }
+    bool Question(QWidget*, const QString&, const QString& text) override
     {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-    void Warning(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    bool Question(QWidget*, const QString& text) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
+        Print(text);
         return false;
     }
+
+  private:
+    static void Print(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 };
 
 } // namespace
@@ -40,13 +41,11 @@ int main(int argc, char* argv[])
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(folder);
     PrintedMessages messages;
-    SetMessageBoxes(&messages);
+    SetMessages(&messages);
 
     MemorySettingsStore settings;
     settings.Write("RegionAll", "1"); // not a first run: no region dialog
-    StartupServices services = DefaultStartupServices();
-    services.ShowRegionSettings = [](QWidget*, SettingsStore&) { return false; };
-    TForm1 window(settings, services, "en_AU.UTF-8");
+    TForm1 window(settings, DefaultStartupServices(), "en_AU.UTF-8");
     window.resize(1366, 800);
     window.show();
     QApplication::processEvents();
@@ -70,6 +69,6 @@ int main(int argc, char* argv[])
     const QString porous = folder + "/main-window-porous.png";
     window.grab().save(porous);
     std::printf("%s\n", qPrintable(porous));
-    SetMessageBoxes(nullptr);
+    SetMessages(nullptr);
     return 0;
 }

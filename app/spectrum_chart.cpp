@@ -27,15 +27,17 @@ void TSpectrumChart::SetSpectrum(const spectrum& values, const QString& valueTit
                                  const QString& frequencyTitle)
 {
     values_ = values;
+    note_.clear();
     valueTitle_ = valueTitle;
     frequencyTitle_ = frequencyTitle;
     shown_ = true;
     update();
 }
 
-void TSpectrumChart::Clear()
+void TSpectrumChart::Clear(const QString& note)
 {
     shown_ = false;
+    note_ = note;
     update();
 }
 
@@ -88,8 +90,11 @@ void TSpectrumChart::paintEvent(QPaintEvent*)
                      Qt::AlignCenter, valueTitle_);
     painter.restore();
 
-    if (!shown_)
+    if (!shown_) {
+        painter.setPen(QColor(90, 90, 90));
+        painter.drawText(plot.adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, note_);
         return;
+    }
     QPainterPath line;
     for (int b = FirstBand; b <= LastBand; ++b) {
         const QPointF point(x(b), y(values_[static_cast<std::size_t>(b)]));

@@ -10,7 +10,8 @@ class TSpectrumChart : public QWidget {
   public:
     explicit TSpectrumChart(QWidget* parent = nullptr);
     void SetSpectrum(const spectrum& values, const QString& valueTitle, const QString& frequencyTitle);
-    void Clear();
+    // No spectrum; `note` (may be empty) is written in the plot area.
+    void Clear(const QString& note = QString());
     bool HasSpectrum() const { return shown_; }
 
   protected:
@@ -21,4 +22,5 @@ class TSpectrumChart : public QWidget {
     bool shown_ = false;
     QString valueTitle_;
     QString frequencyTitle_;
+    QString note_;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "app/message_boxes.h"
+#include "app/message_box.h"
+#include "app/message_box_notifier.h"
 #include "app/startup_services.h"
 
 #include "engine/settings_store.h"
@@ -15,11 +16,11 @@
 // Records every message box instead of showing it.
 class RecordingMessages : public MessageBoxes {
   public:
-    RecordingMessages() { previous_ = SetMessageBoxes(this); }
-    ~RecordingMessages() override { SetMessageBoxes(previous_); }
-    void Information(QWidget*, const QString& text) override { Shown << text; }
-    void Warning(QWidget*, const QString& text) override { Shown << text; }
-    bool Question(QWidget*, const QString& text) override
+    RecordingMessages() { previous_ = SetMessages(this); }
+    ~RecordingMessages() override { SetMessages(previous_); }
+    void Information(QWidget*, const QString&, const QString& text) override { Shown << text; }
+    void Error(QWidget*, const QString&, const QString& text) override { Shown << text; }
+    bool Question(QWidget*, const QString&, const QString& text) override
     {
         Shown << text;
         return Answer;
