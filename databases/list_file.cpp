@@ -2,17 +2,12 @@
 
 #include "databases/list_values.h"
 #include "engine/engine_error.h"
+#include "engine/file_replace.h"
 #include "engine/program_state.h"
 #include "engine/xml_helpers.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <random>
 #include <sstream>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 
 const char* ListRootName(ListKind kind)
 {
@@ -69,27 +64,5 @@ void SaveListDocument(const pugi::xml_document& document, const std::filesystem:
 {
     std::ostringstream text;
     document.save(text, "  ", pugi::format_indent, pugi::encoding_utf8);
-    const std::string bytes = text.str();
-
-    std::random_device seed;
-    std::filesystem::path temporary = path;
-    temporary += ".tmp" + std::to_string(seed() % 1000000u);
-    auto fail = [&](const std::string& what) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw EngineError("Cannot write " + path.string() + ": " + what);
-    };
-
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr)
-        fail(std::strerror(errno));
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                         std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
-    const int error = errno;
-    if (std::fclose(file) != 0 || !written)
-        fail(std::strerror(written ? errno : error));
-    std::error_code renamed;
-    std::filesystem::rename(temporary, path, renamed);
-    if (renamed)
-        fail(renamed.message());
+    ReplaceFileContents(path, text.str());
 }

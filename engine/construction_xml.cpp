@@ -220,7 +220,9 @@ void WriteSolidXml(const TSolid& solid, pugi::xml_node sheetElement)
     AddXmlTextElement(sheetElement, "Name", solid.Name.str());
     AddXmlFixed(sheetElement, "Density", solid.Density, 8, 1);
     AddXmlGeneral(sheetElement, "YoungsModulus", solid.YoungsModulus);
-    AddXmlFixed(sheetElement, "eta", solid.eta, 7, 3);
+    // Loss factors and absorber thicknesses in full: three decimals would turn
+    // a loss factor of 0.0004 into 0 and 12.5 mm of absorber into 13 mm.
+    AddXmlGeneral(sheetElement, "eta", solid.eta);
     AddXmlFixed(sheetElement, "PoissonsRatio", solid.PoissonsRatio, 7, 3);
 }
 
@@ -239,7 +241,7 @@ pugi::xml_node WriteCoreXml(const TCoreMaterial& core, pugi::xml_node parent)
     AddXmlFixed(element, "T", core.T, 7, 5);
     AddXmlFixed(element, "Density", core.Density, 8, 2);
     AddXmlFixed(element, "E", core.E, 8, 7);
-    AddXmlFixed(element, "eta", core.eta, 8, 3);
+    AddXmlGeneral(element, "eta", core.eta);
     AddXmlFixed(element, "Plateau", core.Plateau, 8, 0);
     AddXmlInteger(element, "colour", core.Colour);
     AddXmlFixed(element, "PoissonsRatio", core.PoissonsRatio, 5, 2);
@@ -276,7 +278,7 @@ pugi::xml_node WriteAbsorberXml(const TInfill& absorber, pugi::xml_node parent)
 {
     pugi::xml_node element = parent.append_child("Absorber");
     AddXmlTextElement(element, "Description", absorber.Description);
-    AddXmlFixed(element, "Thickness", absorber.Thickness, 8, 3);
+    AddXmlGeneral(element, "Thickness", absorber.Thickness);
     AddXmlFixed(element, "Density", absorber.Density, 8, 0);
     AddXmlFixed(element, "FlowResistivity", absorber.FlowResistivity, 8, 0);
     AddXmlBoolTrueFalse(element, "Installed", absorber.Installed);

@@ -156,7 +156,7 @@ const std::string SheetAText = "<Name>Gypsum board 13 mm</Name><Density>680.5</D
                                "<PoissonsRatio>0.300</PoissonsRatio><thickness>0.01280</thickness>"
                                "<colour>12632256</colour><Texture>4</Texture>";
 const std::string SheetBText = "<Name>Plywood</Name><Density>550.0</Density>"
-                               "<YoungsModulus>7100000000</YoungsModulus><eta>0.020</eta>"
+                               "<YoungsModulus>7100000000</YoungsModulus><eta>0.02</eta>"
                                "<PoissonsRatio>0.250</PoissonsRatio><thickness>0.00900</thickness>"
                                "<colour>4210816</colour><Texture>0</Texture>";
 const std::string CoreText =
@@ -170,7 +170,7 @@ const std::string PlateText = "<Plate><Name>Gypsum board</Name><Sort>2</Sort><Ma
                               "<NumberOfLinings>2</NumberOfLinings><OrthoRatio>1.500</OrthoRatio>"
                               "<AnisotropicRatio>0.750</AnisotropicRatio>" +
                               ProfileText + "</Plate>";
-const std::string AbsorberFields = "<Description>Glass wool 50</Description><Thickness>0.050</Thickness>"
+const std::string AbsorberFields = "<Description>Glass wool 50</Description><Thickness>0.05</Thickness>"
                                    "<Density>12</Density><FlowResistivity>8000</FlowResistivity>";
 const std::string CavityText = "<Cavity><Absorber>" + AbsorberFields + "<Installed>True</Installed>" +
                                "<colour>8421376</colour>" + CoreText +

@@ -150,14 +150,16 @@ TEST(ConstructionXml, WritersRoundToTheirEncodings)
 {
     TPlate plate = Plate();
     plate.SideA.Thickness = 0.0123456;            // Fixed(8, 5)
-    plate.SideA.eta = 0.0004;                     // Fixed(7, 3)
+    plate.SideA.eta = 0.0004;                     // General: a small loss factor survives
+    plate.Core.eta = 0.00025;                     // General
     plate.SideA.YoungsModulus = 1.0 / 3.0 * 1e10; // General
     plate.Core.E = 2.0e8;                         // Fixed(8, 7) beyond 8 integer digits
     const pugi::xml_document document = Load(Project("", "<Partition/>" + Written(plate, WritePlateXml), ""));
     TPlate read;
     ReadPlateXml(read, document, 1);
     EXPECT_EQ(read.SideA.Thickness, 0.01235);
-    EXPECT_EQ(read.SideA.eta, 0.0);
+    EXPECT_EQ(read.SideA.eta, 0.0004);
+    EXPECT_EQ(read.Core.eta, 0.00025);
     EXPECT_DOUBLE_EQ(read.SideA.YoungsModulus, 3333333333.33333);
     EXPECT_EQ(read.Core.E, 2.0e8);
     EXPECT_NE(Written(plate, WritePlateXml).find("<E>2E8</E>"), std::string::npos);

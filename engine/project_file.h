@@ -1,0 +1,111 @@
+#pragma once
+
+// The project file (.oxl): the whole current construction with its settings
+// and job header as one XML document. The root "OrvelConstruction" holds, in
+// this order: "Header" (program data and state, job, leak, rain, room, sound
+// field), "Construction" ("Partition" and the 42 layers, six per panel), the
+// eight cavities, the facing, the two joists, the triple construction, the
+// floor covering and the two reference spectra. Reading finds the root's
+// children and the layers by position, everything else by name.
+//
+// Files of release 7.0 kept nine layers of an older kind under
+// "Construction" and only six cavities; they are read, never written.
+
+#include "engine/construction_records.h"
+#include "engine/floor_records.h"
+#include "engine/frequency_bands.h"
+#include "engine/job_info.h"
+#include "engine/leak_models.h"
+#include "engine/program_state.h"
+#include "engine/rain_records.h"
+#include "engine/short_string.h"
+#include "engine/simple_room.h"
+
+#include <pugixml.hpp>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// The file-dialog filter and extension of project files.
+inline constexpr const char* ProjectFileFilter = "Orvel data files (*.oxl)";
+inline constexpr const char* ProjectFileExtension = "oxl";
+
+// Root positions of the current layout.
+constexpr int HeaderSection = 0;
+constexpr int FirstCavitySection = 2;
+constexpr int ProjectPlateCount = 42; // six layers of each of the seven panels
+
+// The wall's triple construction is the one the file carries.
+constexpr int ProjectTriplePanel = 1;
+
+// Every global record a project file carries or an opening touches.
+struct TProjectRecords {
+    TProgramState State;
+    bool ReferenceShown1 = false;
+    bool ReferenceShown2 = false;
+    ShortString<4> Version;
+    int Release = 0;
+    TJobInfo Job;
+    TLeakageParameters Leak;
+    bool HasLeaks = false;
+    TRainFallParameters Rain;
+    TSimpleRoom Room;
+    TSoundFieldSettings SoundField;
+    TPartition Wall;
+    std::array<TMultiLayer, 7> Layers;
+    std::array<TPanels, 10> OlderLayers;
+    std::array<TCavity, 8> Gaps;
+    TFacingMaterial Facing;
+    std::array<TJoist, 2> Beams;
+    TTriplePanel Triple;
+    TFloorCover FloorCover;
+    spectrum Reference1{};
+    spectrum Reference2{};
+
+    // The records as the globals hold them now.
+    static TProjectRecords Capture();
+    // Stores the records into the globals.
+    void Commit() const;
+};
+
+// What the main window needs to know after a file was opened.
+struct TProjectOpenResult {
+    bool OlderLayout = false;           // a release 7.0 file: nine older layers, six cavities
+    bool FloorMigrationWarning = false; // a timber floor of release 8.0.3 or older
+};
+
+// Builds the project document from the global records. A value that is not a
+// finite number raises EngineError naming it.
+void WriteProjectDocument(pugi::xml_document& document);
+
+// The document as the file's text, indented.
+std::string ProjectDocumentText(const pugi::xml_document& document);
+
+// Writes the project file: to a temporary file beside `path`, renamed over it
+// when complete, so a failure leaves an existing file whole. Raises EngineError.
+void SaveProjectFile(const std::filesystem::path& path);
+
+// Reads a loaded project document into the global records, all or nothing: the
+// whole document is read into copies first, and only when every element was
+// read are the globals replaced. A missing element, a malformed value or a
+// value out of range raises EngineError naming the element, and then no global
+// has changed.
+TProjectOpenResult ReadProjectDocument(const pugi::xml_document& document);
+
+// Loads `path` and reads it as ReadProjectDocument. A file that cannot be read
+// or is not well-formed XML raises EngineError naming the file.
+TProjectOpenResult OpenProjectFile(const std::filesystem::path& path);
+
+// Whether a file of this version and release with this first layer is a floor
+// that the impact model of release 8.0.4 predicts differently.
+bool NeedsFloorMigrationWarning(const std::string& version, int release, const TPlate& firstLayer,
+                                int constructionType);
+
+// The item of the wall frame-type groups for a cavity's connection code; code
+// 26 only for the first group. No item: the group keeps its choice.
+std::optional<int> FrameTypeItem(int connection, bool firstGroup);
+
+// The item of the ceiling frame groups for a cavity's connection code.
+std::optional<int> CeilingFrameItem(int connection);
