@@ -35,3 +35,8 @@ extern bool UseUnicode;
 // Interface language: 0 English, 1 French, 2 German, 3 Spanish, 4 Swedish, 5 Polish,
 // 6 Traditional Chinese, 7 Hungarian.
 extern std::uint8_t Language;
+
+// Expert mode: records protected as program records may be edited. Off at start, never saved.
+extern bool ExpertMode;
+// The rating kind of the current result: 0 STC, 1 Rw, 2 IIC, 3 Ln,w.
+extern std::uint8_t ResultRatingKind;

@@ -1,0 +1,1079 @@
+// The record fields of the editor: showing a record in display units and storing the
+// fields the user changed back into it in SI units.
+
+#include "app/message_box.h"
+#include "databases/blank_lists.h"
+#include "databases/list_undo.h"
+#include "databases/regions.h"
+#include "databases/windows/display_slots.h"
+#include "databases/windows/labeled_edit.h"
+#include "databases/windows/material_regions_form.h"
+#include "databases/windows/materials_editor_form.h"
+#include "databases/windows/texture_form.h"
+#include "databases/windows/texture_painting.h"
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/engine_error.h"
+#include "engine/interface_texts.h"
+#include "engine/number_format.h"
+#include "engine/panel_properties.h"
+#include "engine/program_state.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QLocale>
+#include <QValueAxis>
+#include <cmath>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+std::size_t K(MEListCategory kind)
+{
+    return static_cast<std::size_t>(kind);
+}
+
+char DecimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? '.' : point.at(0).toLatin1();
+}
+
+// Fixed-point text with `decimals` decimals at `precision` significant digits, in the
+// user's number format.
+QString Fixed(double value, int decimals, int precision = 6)
+{
+    return Q(FormatFixed(value, precision, std::max(decimals, 0), DecimalSeparator()));
+}
+
+void Show(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    edit->setModified(false);
+}
+
+double ReadReal(const QLineEdit* edit)
+{
+    const std::string text = edit->text().trimmed().toStdString();
+    const auto value = ParseReal(text, std::string(1, DecimalSeparator()));
+    if (!value)
+        throw EngineError("'" + edit->text().toStdString() + "' is not a valid floating point value");
+    return *value;
+}
+
+// Stores the field only when the user changed its text: an untouched field keeps the
+// stored value in full instead of the rounded value it shows.
+void StoreReal(const QLineEdit* edit, double& target, double multiply = 1, double divide = 1)
+{
+    if (edit->isModified())
+        target = ReadReal(edit) * multiply / divide;
+}
+
+void StoreColour(const QLineEdit* edit, int slot, std::int32_t& colour)
+{
+    if (edit->isModified()) {
+        const auto value = ParseInteger(edit->text().trimmed().toStdString());
+        if (!value)
+            throw EngineError("'" + edit->text().toStdString() + "' is not a valid integer value");
+        DisplaySlots[static_cast<std::size_t>(slot)] = *value;
+    }
+    colour = DisplaySlots[static_cast<std::size_t>(slot)];
+}
+
+void ShowColour(QLineEdit* edit, int slot, std::int32_t colour, std::int32_t texture)
+{
+    Show(edit, QString::number(colour));
+    DisplaySlots[static_cast<std::size_t>(slot)] = colour;
+    DisplaySlots[static_cast<std::size_t>(slot + 1)] = texture;
+}
+
+QString FcmText(double youngs, double density)
+{
+    const std::string unit = InterfaceTexts.txtUnitHzTimesMass;
+    if (youngs == 0)
+        return Q("0 " + unit);
+    return Fixed(CriticalFrequencyMassProduct(youngs, density) * SurfaceMassFactor, 0, 7) + " " + Q(unit);
+}
+
+QString DilatationText(const TPlate& plate)
+{
+    if (plate.Sort != MatType::ElasticCore)
+        return QString();
+    // A record without sides (a core of the cores list) has no resonance to show.
+    const double resonance = DilatationalResonance(plate);
+    if (!std::isfinite(resonance))
+        return QString();
+    return Q(InterfaceTexts.txtDilitationalResonance) + " " + Fixed(resonance, 0, 5) + " Hz";
+}
+
+void NameColour(QLineEdit* edit, int shownList)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, WindowsColour(shownList == UserListCode ? 0x8A5A00 : 0x3A3A3A));
+    edit->setPalette(palette);
+}
+
+void SetComboText(QComboBox* combo, const QString& text)
+{
+    const int at = combo->findText(text);
+    if (at >= 0)
+        combo->setCurrentIndex(at);
+    else if (combo->isEditable())
+        combo->setEditText(text);
+    else
+        combo->setCurrentIndex(-1);
+}
+
+std::string First45(const QString& text)
+{
+    return text.left(45).toStdString();
+}
+
+// An empty view shows its blank record with the controls the grid refresh switched off.
+constexpr std::uint8_t EmptyView = 255;
+
+} // namespace
+
+// --- common frame
+
+void TMaterialsEditorForm::SetSecurityLabel(QLabel* label, const std::string& text)
+{
+    label->setText(Q(text));
+}
+
+void TMaterialsEditorForm::ApplySecurityFrame(MEListCategory kind, std::uint8_t security)
+{
+    TPageControls& c = Pages[K(kind)];
+    static const QStyle::StandardPixmap glyphs[] = {QStyle::SP_DialogOpenButton, QStyle::SP_MessageBoxWarning,
+                                                    QStyle::SP_DialogNoButton};
+    c.LockButton->setIcon(style()->standardIcon(glyphs[std::min<int>(security, 2)]));
+    for (int item = 0; item < c.ExpertSecurity->count(); ++item)
+        c.ExpertSecurity->item(item)->setCheckState(item == security ? Qt::Checked : Qt::Unchecked);
+}
+
+void TMaterialsEditorForm::ShowRegionFlags(MEListCategory kind)
+{
+    const int row = CurrentRow(kind);
+    const int index = RecordIndex(kind, row);
+    RegionSet flags{};
+    if (index >= 0) {
+        const TMaterialsList& w = EditorLists.WorkingList;
+        const auto i = static_cast<std::size_t>(index);
+        switch (kind) {
+        case MEListCategory::MaterialsList:
+            flags = w.MaterialItems[i].Region;
+            break;
+        case MEListCategory::ProfilesList:
+            flags = w.ProfileItems[i].Region;
+            break;
+        case MEListCategory::GlazingList:
+            flags = w.GlazingItems[i].Region;
+            break;
+        case MEListCategory::FloorCoversList:
+            flags = w.FloorCoverItems[i].Region;
+            break;
+        case MEListCategory::AbsorptionList:
+            flags = w.AbsorberItems[i].Region;
+            break;
+        }
+    }
+    QListWidget* list = Pages[K(kind)].RegionList;
+    for (int i = 0; i < list->count() && i < CountryCount; ++i) {
+        QListWidgetItem* item = list->item(i);
+        QFont font = list->font();
+        const bool set = flags[static_cast<std::size_t>(i)];
+        font.setBold(set);
+        item->setFont(font);
+        item->setForeground(set ? WindowsColour(0x8A5A00)
+                                : list->palette().color(QPalette::Disabled, QPalette::Text));
+    }
+}
+
+// --- materials
+
+void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
+{
+    const MEListCategory kind = MEListCategory::MaterialsList;
+    const int index = RecordIndex(kind, Row);
+    const TPlate& r = index >= 0 ? EditorLists.WorkingList.MaterialItems[static_cast<std::size_t>(index)]
+                                 : BlankLists.BlankMaterial;
+    const int td = ThicknessDecimals;
+    NameColour(LEMaterialName, EditorLists.ShownList[K(kind)]);
+    Show(LEMaterialName, Q(r.Name));
+    CBMaterialType->setCurrentIndex(static_cast<int>(r.Sort));
+    if (static_cast<int>(r.Category) <= 8)
+        CbMaterialCategory->setCurrentIndex(static_cast<int>(r.Category));
+    Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
+
+    Show(LESideADensity, Fixed(r.SideA.Density * DensityFactor, td));
+    Show(LESideAYoungs, Fixed(r.SideA.YoungsModulus * ModulusFactor / 1e9, td + 2));
+    LBSideAFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideA.YoungsModulus, r.SideA.Density));
+    Show(LESideAThickness, Fixed(r.SideA.Thickness * LengthFactor, td));
+    Show(LESideADamping, Fixed(r.SideA.eta, 3));
+    Show(LESideAOrthotropicRatio, Fixed(r.OrthoRatio, 2));
+    Show(LESideAAnisotropicRatio, Fixed(r.AnisotropicRatio, 3));
+    Show(LESideAPoissonsRatio, Fixed(r.SideA.PoissonsRatio, 2));
+    ShowColour(EDSideAColourNumber, 0, r.SideA.Colour, r.SideA.Texture);
+    PanelSideADisplay->update();
+
+    SetComboText(CBCoreType, Q(r.Core.Description.str()));
+    Show(LECoreDensity, Fixed(r.Core.Density * DensityFactor, td - 1));
+    Show(LECoreThickness, Fixed(r.Core.T * LengthFactor, td));
+    Show(LECoreModulus, Fixed(r.Core.E * ModulusFactor / 1e6, td));
+    Show(LECoreEta, Fixed(r.Core.eta, 3));
+    Show(LECorePlateau, Fixed(r.Core.Plateau, 0));
+    Show(LECorePoissonsRatio, Fixed(r.Core.PoissonsRatio, 2));
+    ShowColour(EDCoreColourNumber, 2, r.Core.Colour, r.Core.Texture);
+    PanelCoreDisplay->update();
+    LBDilFreq->setText(DilatationText(r));
+
+    Show(LESideBDensity, Fixed(r.SideB.Density * DensityFactor, td - 1));
+    Show(LESideBThickness, Fixed(r.SideB.Thickness * LengthFactor, td));
+    Show(LESideBYoungs, Fixed(r.SideB.YoungsModulus * ModulusFactor / 1e9, td + 2));
+    LBSideBFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideB.YoungsModulus, r.SideB.Density));
+    Show(LESideBDamping, Fixed(r.SideB.eta, 3));
+    Show(LESideBPoissonsRatio, Fixed(r.SideB.PoissonsRatio, 2));
+    ShowColour(EDSideBColourNumber, 4, r.SideB.Colour, r.SideB.Texture);
+    PanelSideBDisplay->update();
+
+    LBMaterialProfileName->setText(Q(InterfaceTexts.txtProfile + ": " + r.Profile.Name.str()));
+    CBMaterialProfile->clear();
+    for (const auto& [name, choice] : MaterialProfileChoices(EditorLists.View, r.Sort))
+        CBMaterialProfile->addItem(Q(name), choice);
+    SetComboText(CBMaterialProfile, Q(r.Profile.Name.str()));
+    Show(EDMaterialProfileHeight, Fixed(r.Profile.RibH * LengthFactor, td - 1));
+    Show(EDMaterialProfilePeriod, Fixed(r.Profile.RibL * LengthFactor, td - 1));
+    Show(EDMaterialProfileRibWidth, Fixed(r.Profile.RibW * LengthFactor, td - 1));
+    Show(EDMaterialProfileValleyWidth, Fixed(r.Profile.RibV * LengthFactor, td - 1));
+
+    ApplySecurityFrame(kind, r.SecuritySetting);
+    QLabel* label = Pages[K(kind)].SecurityLabel;
+    switch (index < 0 ? EmptyView : r.SecuritySetting) {
+    case 0:
+        label->clear();
+        EnableSideA();
+        switch (r.Sort) {
+        case MatType::Isotropic:
+        case MatType::Orthotropic:
+            DisableCore();
+            DisableSideB();
+            DisableInsulationProfile();
+            break;
+        case MatType::ElasticCore:
+        case MatType::InElasticCore:
+            EnableCore();
+            EnableSideB();
+            DisableInsulationProfile();
+            break;
+        case MatType::Trapezoidal:
+            DisableCore();
+            DisableSideB();
+            EnableTrapezoidal();
+            break;
+        case MatType::Corrugated:
+            DisableCore();
+            DisableSideB();
+            EnableCorrugated();
+            break;
+        case MatType::CompositeSteelFloor:
+            DisableCore();
+            DisableSideB();
+            EnableCompositeSteelFloor();
+            break;
+        }
+        break;
+    case 1:
+        DisableInsulation();
+        SetSecurityLabel(label, InterfaceTexts.txtLocked);
+        break;
+    case 2:
+        if (ExpertMode) {
+            EnableExpertInsulation();
+            SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
+        } else {
+            DisableExpertInsulation();
+            DisableInsulation();
+            SetSecurityLabel(label, InterfaceTexts.txtOrvelProtected);
+        }
+        break;
+    default:
+        break;
+    }
+    ShowRegionFlags(kind);
+    UpdateCounterLabel(kind, Row);
+}
+
+void TMaterialsEditorForm::UpdateMaterialsData()
+{
+    const MEListCategory kind = MEListCategory::MaterialsList;
+    const int row = CurrentRow(kind);
+    const int index = RecordIndex(kind, row);
+    if (index < 0)
+        return;
+    PushUndo();
+    TPlate& r = EditorLists.WorkingList.MaterialItems[static_cast<std::size_t>(index)];
+    r.Name = LEMaterialName->text().toStdString();
+    r.SideA.Name = First45(LEMaterialName->text());
+    if (CBMaterialType->currentIndex() >= 0)
+        r.Sort = static_cast<MatType>(CBMaterialType->currentIndex());
+    if (CbMaterialCategory->currentIndex() >= 0 && CbMaterialCategory->currentIndex() <= 8)
+        r.Category = static_cast<MaterialCategory>(CbMaterialCategory->currentIndex());
+    r.Manufacturer = Pages[K(kind)].ManufacturerEdit->text().toStdString();
+
+    StoreReal(LESideADensity, r.SideA.Density, 1, DensityFactor);
+    StoreReal(LESideAYoungs, r.SideA.YoungsModulus, 1e9, ModulusFactor);
+    StoreReal(LESideADamping, r.SideA.eta);
+    StoreReal(LESideAThickness, r.SideA.Thickness, 1, LengthFactor);
+    StoreReal(LESideAOrthotropicRatio, r.OrthoRatio);
+    StoreReal(LESideAAnisotropicRatio, r.AnisotropicRatio);
+    StoreReal(LESideAPoissonsRatio, r.SideA.PoissonsRatio);
+    StoreColour(EDSideAColourNumber, 0, r.SideA.Colour);
+    r.SideA.Texture = DisplaySlots[1];
+
+    r.Core.Description = First45(CBCoreType->currentText());
+    StoreReal(LECoreDensity, r.Core.Density, 1, DensityFactor);
+    StoreReal(LECoreThickness, r.Core.T, 1, LengthFactor);
+    StoreReal(LECoreModulus, r.Core.E, 1e6, ModulusFactor);
+    StoreReal(LECoreEta, r.Core.eta);
+    StoreReal(LECorePlateau, r.Core.Plateau);
+    StoreReal(LECorePoissonsRatio, r.Core.PoissonsRatio);
+    StoreColour(EDCoreColourNumber, 2, r.Core.Colour);
+    r.Core.Texture = DisplaySlots[3];
+
+    StoreReal(LESideBDensity, r.SideB.Density, 1, DensityFactor);
+    StoreReal(LESideBYoungs, r.SideB.YoungsModulus, 1e9, ModulusFactor);
+    StoreReal(LESideBDamping, r.SideB.eta);
+    StoreReal(LESideBThickness, r.SideB.Thickness, 1, LengthFactor);
+    StoreReal(LESideBPoissonsRatio, r.SideB.PoissonsRatio);
+    StoreColour(EDSideBColourNumber, 4, r.SideB.Colour);
+    r.SideB.Texture = DisplaySlots[5];
+
+    if (r.Sort == MatType::Trapezoidal || r.Sort == MatType::CompositeSteelFloor) {
+        StoreReal(EDMaterialProfileHeight, r.Profile.RibH, 1, LengthFactor);
+        StoreReal(EDMaterialProfilePeriod, r.Profile.RibL, 1, LengthFactor);
+        StoreReal(EDMaterialProfileRibWidth, r.Profile.RibW, 1, LengthFactor);
+        StoreReal(EDMaterialProfileValleyWidth, r.Profile.RibV, 1, LengthFactor);
+        r.Profile.Name = First45(CBMaterialProfile->currentText());
+    } else if (r.Sort == MatType::Corrugated) {
+        StoreReal(EDMaterialProfileHeight, r.Profile.RibH, 1, LengthFactor);
+        StoreReal(EDMaterialProfilePeriod, r.Profile.RibL, 1, LengthFactor);
+        r.Profile.Name = First45(CBMaterialProfile->currentText());
+    }
+    // The concrete of a composite steel floor stands 60 mm above the ribs.
+    if (r.Sort == MatType::CompositeSteelFloor && r.SideA.Thickness < r.Profile.RibH)
+        r.SideA.Thickness = r.Profile.RibH + 0.06;
+    BuildMaterialsView(EditorLists.View);
+    UpdateMaterialsFields(CurrentRow(kind));
+}
+
+// --- profiles
+
+void TMaterialsEditorForm::UpdateProfileFields(int Row)
+{
+    const MEListCategory kind = MEListCategory::ProfilesList;
+    const int index = RecordIndex(kind, Row);
+    const TProfile& r = index >= 0 ? EditorLists.WorkingList.ProfileItems[static_cast<std::size_t>(index)]
+                                   : BlankLists.BlankProfile;
+    QLineEdit* name = Pages[K(kind)].NameEdit;
+    NameColour(name, EditorLists.ShownList[K(kind)]);
+    Show(name, Q(r.Name.str()));
+    for (QLineEdit* e :
+         {static_cast<QLineEdit*>(EDCorrugatedPeriod), static_cast<QLineEdit*>(EDTrapezoidalPeriod)})
+        Show(e, Fixed(r.RibL * LengthFactor, 1, 4));
+    for (QLineEdit* e :
+         {static_cast<QLineEdit*>(EDCorrugatedHeight), static_cast<QLineEdit*>(EDTrapezoidalHeight)})
+        Show(e, Fixed(r.RibH * LengthFactor, 1, 4));
+    Show(EDTrapezoidalRib, Fixed(r.RibW * LengthFactor, 1, 4));
+    Show(EdTrapezoidalValley, Fixed(r.RibV * LengthFactor, 1, 4));
+    Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
+    ChangeProfileType(r.Type);
+
+    ApplySecurityFrame(kind, r.SecuritySetting);
+    QLabel* label = Pages[K(kind)].SecurityLabel;
+    switch (index < 0 ? EmptyView : r.SecuritySetting) {
+    case 0:
+        label->clear();
+        EnableProfile();
+        ChangeProfileType(r.Type);
+        break;
+    case 1:
+        DisableProfile();
+        SetSecurityLabel(label, InterfaceTexts.txtLocked);
+        break;
+    case 2:
+        if (ExpertMode) {
+            EnableProfile();
+            EnableExpertProfile();
+            SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
+        } else {
+            DisableExpertProfile();
+            DisableProfile();
+            SetSecurityLabel(label, InterfaceTexts.txtOrvelProtected);
+        }
+        break;
+    default:
+        break;
+    }
+    ShowRegionFlags(kind);
+    UpdateCounterLabel(kind, Row);
+}
+
+void TMaterialsEditorForm::UpdateProfileData()
+{
+    const MEListCategory kind = MEListCategory::ProfilesList;
+    const int index = RecordIndex(kind, CurrentRow(kind));
+    if (index < 0)
+        return;
+    PushUndo();
+    TProfile& r = EditorLists.WorkingList.ProfileItems[static_cast<std::size_t>(index)];
+    r.Name = First45(Pages[K(kind)].NameEdit->text());
+    r.Manufacturer = Pages[K(kind)].ManufacturerEdit->text().toStdString();
+    if (RBProfileFlat->isChecked()) {
+        r.Type = MatType::Isotropic;
+    } else if (RBProfileCorrugated->isChecked()) {
+        r.Type = MatType::Corrugated;
+        StoreReal(EDCorrugatedPeriod, r.RibL, 1, LengthFactor);
+        StoreReal(EDCorrugatedHeight, r.RibH, 1, LengthFactor);
+    } else if (RBProfileTrapezoidal->isChecked() || RbProfileCompositeSteel->isChecked()) {
+        r.Type = RBProfileTrapezoidal->isChecked() ? MatType::Trapezoidal : MatType::CompositeSteelFloor;
+        StoreReal(EDTrapezoidalPeriod, r.RibL, 1, LengthFactor);
+        StoreReal(EDTrapezoidalHeight, r.RibH, 1, LengthFactor);
+        StoreReal(EDTrapezoidalRib, r.RibW, 1, LengthFactor);
+        StoreReal(EdTrapezoidalValley, r.RibV, 1, LengthFactor);
+    }
+    UpdateProfileFields(CurrentRow(kind));
+    BuildProfileChoiceList(EditorLists.View, EditorLists);
+}
+
+// --- glazing
+
+void TMaterialsEditorForm::UpdateGlazingFields(int Row)
+{
+    const MEListCategory kind = MEListCategory::GlazingList;
+    const int index = RecordIndex(kind, Row);
+    const TPlate& r = index >= 0 ? EditorLists.WorkingList.GlazingItems[static_cast<std::size_t>(index)]
+                                 : BlankLists.BlankGlazing;
+    const int td = ThicknessDecimals;
+    QLineEdit* name = Pages[K(kind)].NameEdit;
+    NameColour(name, EditorLists.ShownList[K(kind)]);
+    Show(name, Q(r.Name));
+    int item = 0;
+    for (std::size_t i = 0; i < GlazingTypeTable.size(); ++i)
+        if (GlazingTypeTable[i] == r.Sort) {
+            item = static_cast<int>(i);
+            break;
+        }
+    CBGlazingType->setCurrentIndex(item);
+    Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
+    Show(LEGlazingSideADensity, Fixed(r.SideA.Density * DensityFactor, 0));
+    Show(LEGlazingSideAYoungs, Fixed(r.SideA.YoungsModulus * ModulusFactor / 1e9, td + 2));
+    LBGlazingSideAFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideA.YoungsModulus, r.SideA.Density));
+    Show(LEGlazingSideADamping, Fixed(r.SideA.eta, 3));
+    Show(LEGlazingSideAThickness, Fixed(r.SideA.Thickness * LengthFactor, 1, 4));
+    Show(LEGlazingSideAOrthotropicRatio, Fixed(r.OrthoRatio, 2));
+    Show(LEGlazingSideAPoissonsRatio, Fixed(r.SideA.PoissonsRatio, 2));
+    ShowColour(EDGlazingSideAColourNumber, 6, r.SideA.Colour, r.SideA.Texture);
+    PanelGlazingSideADisplay->update();
+    SetComboText(CBGlazingCoreType, Q(r.Core.Description.str()));
+    Show(LEGlazingCoreDensity, Fixed(r.Core.Density * DensityFactor, td - 1));
+    Show(LEGlazingCoreThickness, Fixed(r.Core.T * LengthFactor, td + 1));
+    Show(LEGlazingCoreModulus, Fixed(r.Core.E * ModulusFactor / 1e6, td));
+    Show(LEGlazingCoreEta, Fixed(r.Core.eta, 3));
+    Show(LEGlazingCorePlateau, Fixed(r.Core.Plateau, 0));
+    Show(LEGlazingCorePoissonsRatio, Fixed(r.Core.PoissonsRatio, 2));
+    ShowColour(EDGlazingCoreColourNumber, 8, r.Core.Colour, r.Core.Texture);
+    PanelGlazingCoreDisplay->update();
+    LBGlazingDilFreq->setText(DilatationText(r));
+    Show(LEGlazingSideBDensity, Fixed(r.SideB.Density * DensityFactor, td - 1));
+    Show(LEGlazingSideBThickness, Fixed(r.SideB.Thickness * LengthFactor, td));
+    Show(LEGlazingSideBYoungs, Fixed(r.SideB.YoungsModulus * ModulusFactor / 1e9, td + 2));
+    LBGlazingSideBFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideB.YoungsModulus, r.SideB.Density));
+    Show(LEGlazingSideBDamping, Fixed(r.SideB.eta, 3));
+    Show(LEGlazingSideBPoissonsRatio, Fixed(r.SideB.PoissonsRatio, 2));
+    ShowColour(EDGlazingSideBColourNumber, 10, r.SideB.Colour, r.SideB.Texture);
+    PanelGlazingSideBDisplay->update();
+
+    ApplySecurityFrame(kind, r.SecuritySetting);
+    QLabel* label = Pages[K(kind)].SecurityLabel;
+    switch (index < 0 ? EmptyView : r.SecuritySetting) {
+    case 0:
+        label->clear();
+        EnableGlazingSideA();
+        if (r.Sort == MatType::ElasticCore || r.Sort == MatType::InElasticCore) {
+            EnableGlazingCore();
+            EnableGlazingSideB();
+        } else {
+            DisableGlazingCore();
+            DisableGlazingSideB();
+        }
+        break;
+    case 1:
+        DisableGlazing();
+        SetSecurityLabel(label, InterfaceTexts.txtLocked);
+        break;
+    case 2:
+        if (ExpertMode) {
+            EnableExpertGlazing();
+            SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
+        } else {
+            DisableExpertGlazing();
+            DisableGlazing();
+            SetSecurityLabel(label, InterfaceTexts.txtOrvelProtected);
+        }
+        break;
+    default:
+        break;
+    }
+    ShowRegionFlags(kind);
+    UpdateCounterLabel(kind, Row);
+}
+
+void TMaterialsEditorForm::UpdateGlazingData()
+{
+    const MEListCategory kind = MEListCategory::GlazingList;
+    const int index = RecordIndex(kind, CurrentRow(kind));
+    if (index < 0)
+        return;
+    PushUndo();
+    TPlate& r = EditorLists.WorkingList.GlazingItems[static_cast<std::size_t>(index)];
+    r.Name = Pages[K(kind)].NameEdit->text().toStdString();
+    r.Manufacturer = Pages[K(kind)].ManufacturerEdit->text().toStdString();
+    const int item = CBGlazingType->currentIndex();
+    if (item >= 0 && item < static_cast<int>(GlazingTypeTable.size()))
+        r.Sort = GlazingTypeTable[static_cast<std::size_t>(item)];
+    StoreReal(LEGlazingSideADensity, r.SideA.Density, 1, DensityFactor);
+    StoreReal(LEGlazingSideAYoungs, r.SideA.YoungsModulus, 1e9, ModulusFactor);
+    StoreReal(LEGlazingSideADamping, r.SideA.eta);
+    StoreReal(LEGlazingSideAThickness, r.SideA.Thickness, 1, LengthFactor);
+    StoreReal(LEGlazingSideAOrthotropicRatio, r.OrthoRatio);
+    StoreReal(LEGlazingSideAPoissonsRatio, r.SideA.PoissonsRatio);
+    StoreColour(EDGlazingSideAColourNumber, 6, r.SideA.Colour);
+    r.SideA.Texture = DisplaySlots[7];
+    r.Core.Description = First45(CBGlazingCoreType->currentText());
+    StoreReal(LEGlazingCoreDensity, r.Core.Density, 1, DensityFactor);
+    StoreReal(LEGlazingCoreThickness, r.Core.T, 1, LengthFactor);
+    StoreReal(LEGlazingCoreModulus, r.Core.E, 1e6, ModulusFactor);
+    StoreReal(LEGlazingCoreEta, r.Core.eta);
+    StoreReal(LEGlazingCorePlateau, r.Core.Plateau);
+    StoreReal(LEGlazingCorePoissonsRatio, r.Core.PoissonsRatio);
+    StoreColour(EDGlazingCoreColourNumber, 8, r.Core.Colour);
+    r.Core.Texture = DisplaySlots[9];
+    StoreReal(LEGlazingSideBDensity, r.SideB.Density, 1, DensityFactor);
+    StoreReal(LEGlazingSideBYoungs, r.SideB.YoungsModulus, 1e9, ModulusFactor);
+    StoreReal(LEGlazingSideBDamping, r.SideB.eta);
+    StoreReal(LEGlazingSideBThickness, r.SideB.Thickness, 1, LengthFactor);
+    StoreReal(LEGlazingSideBPoissonsRatio, r.SideB.PoissonsRatio);
+    StoreColour(EDGlazingSideBColourNumber, 10, r.SideB.Colour);
+    r.SideB.Texture = DisplaySlots[11];
+    BuildGlazingView(EditorLists.View);
+    UpdateGlazingFields(CurrentRow(kind));
+}
+
+// --- absorbers
+
+void TMaterialsEditorForm::UpdateAbsorptionFields(int Row)
+{
+    const MEListCategory kind = MEListCategory::AbsorptionList;
+    const int index = RecordIndex(kind, Row);
+    const TInfill& r = index >= 0 ? EditorLists.WorkingList.AbsorberItems[static_cast<std::size_t>(index)]
+                                  : BlankLists.BlankAbsorber;
+    QLineEdit* name = Pages[K(kind)].NameEdit;
+    NameColour(name, EditorLists.ShownList[K(kind)]);
+    Show(name, Q(r.Description));
+    const int item = CbAbsorptionCategory->findData(static_cast<int>(r.Category));
+    if (item >= 0)
+        CbAbsorptionCategory->setCurrentIndex(item);
+    Show(LEAbsorptionDamping, Fixed(r.FlowResistivity, 0));
+    Show(LEAbsorptionThickness, Fixed(r.Thickness * LengthFactor, 1, 4));
+    Show(LEAbsorptionDensity, Q(FormatGeneral(r.Density * DensityFactor, 3, DecimalSeparator())));
+    ShowColour(EDAbsorptionColourNumber, 16, r.Colour, r.Texture);
+    PanelAbsorptionDisplay->update();
+    Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
+
+    ApplySecurityFrame(kind, r.SecuritySetting);
+    QLabel* label = Pages[K(kind)].SecurityLabel;
+    switch (index < 0 ? EmptyView : r.SecuritySetting) {
+    case 0:
+        label->clear();
+        EnableAbsorption();
+        break;
+    case 1:
+        DisableAbsorption();
+        SetSecurityLabel(label, InterfaceTexts.txtLocked);
+        break;
+    case 2:
+        if (ExpertMode) {
+            EnableExpertAbsorption();
+            SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
+        } else {
+            DisableExpertAbsorption();
+            DisableAbsorption();
+            SetSecurityLabel(label, InterfaceTexts.txtOrvelProtected);
+        }
+        break;
+    default:
+        break;
+    }
+    ShowRegionFlags(kind);
+    UpdateCounterLabel(kind, Row);
+}
+
+void TMaterialsEditorForm::UpdateAbsorptionData()
+{
+    const MEListCategory kind = MEListCategory::AbsorptionList;
+    const int index = RecordIndex(kind, CurrentRow(kind));
+    if (index < 0)
+        return;
+    PushUndo();
+    TInfill& r = EditorLists.WorkingList.AbsorberItems[static_cast<std::size_t>(index)];
+    r.Description = Pages[K(kind)].NameEdit->text().toStdString();
+    if (CbAbsorptionCategory->currentIndex() >= 0)
+        r.Category = static_cast<InfillCategory>(CbAbsorptionCategory->currentData().toInt());
+    StoreReal(LEAbsorptionDamping, r.FlowResistivity);
+    StoreReal(LEAbsorptionThickness, r.Thickness, 1, LengthFactor);
+    StoreReal(LEAbsorptionDensity, r.Density, 1, DensityFactor);
+    StoreColour(EDAbsorptionColourNumber, 16, r.Colour);
+    r.Texture = DisplaySlots[17];
+    r.Manufacturer = Pages[K(kind)].ManufacturerEdit->text().toStdString();
+    UpdateAbsorptionFields(CurrentRow(kind));
+}
+
+// --- floor coverings
+
+void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
+{
+    const MEListCategory kind = MEListCategory::FloorCoversList;
+    const int index = RecordIndex(kind, Row);
+    TFloorCover blank = BlankLists.BlankFloorCover;
+    TFloorCover& r =
+        index >= 0 ? EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)] : blank;
+    const int td = ThicknessDecimals;
+    QLineEdit* name = Pages[K(kind)].NameEdit;
+    NameColour(name, EditorLists.ShownList[K(kind)]);
+    Show(name, Q(r.Name.str()));
+    Show(LEFloorCoverThickness, Fixed(r.Thickness * LengthFactor, 1, 4));
+    Show(LEUnderlayThickness, Fixed(r.UnderlayThickness * LengthFactor, 1, 4));
+    const int searched = std::min(10, CBFlooringType->count() - 1);
+    int item = searched;
+    for (int i = 0; i <= searched; ++i)
+        if (CBFlooringType->itemData(i).toInt() == static_cast<int>(r.Category)) {
+            item = i;
+            break;
+        }
+    CBFlooringType->setCurrentIndex(item);
+    Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
+    CBFloorCoverHasUnderlay->setCurrentIndex(r.Underlay ? 1 : 0);
+    CBFloorCoverGeneralHasUnderlay->setCurrentIndex(r.Underlay ? 1 : 0);
+    CBBaseFloorType->setCurrentIndex(static_cast<int>(r.CoverType));
+    (r.Source == OrvelDataSource::Measured ? RBFloorCoverMeasured : RBFloorCoverCalculated)->setChecked(true);
+    Show(LEFloorCoverGeneralThickness, LEFloorCoverThickness->text());
+    Show(LEUnderlayGeneralThickness, LEUnderlayThickness->text());
+    Show(LEFloorCoverDensity, Fixed(r.Density * DensityFactor, td - 1));
+    Show(LEUnderlayDensity, Fixed(r.UnderlayDensity * DensityFactor, td - 1));
+    Show(LEFloorCoverYoungs, Fixed(r.ElasticModulus * ModulusFactor / 1e9, td + 3));
+    Show(LEUnderlayYoungs, Fixed(r.UnderlayElasticModulus * ModulusFactor / 1e6, td + 3));
+    Show(LEFloorCoverDamping, Fixed(r.Damping, td + 2));
+    Show(LEUnderlayDamping, Fixed(r.UnderlayDamping, td + 2));
+    Show(LEFLoorCoverOrthoRatio, Fixed(r.OrthotropicRatio, td + 2));
+    ShowColour(EDFloorCoverColourNumber, 12, r.Colour, r.Texture);
+    ShowColour(EDUnderlayColourNumber, 14, r.UnderlayColour, r.UnderlayTexture);
+    PanelFloorCoverDisplay->update();
+    PanelUnderlayDisplay->update();
+
+    r.DeltaL = r.Source == OrvelDataSource::Measured ? r.MeasuredDeltaL : r.CalculatedDeltaL;
+    const QString word = ResultRatingKind == 2 ? QString::fromUtf8("ΔIIC") : QString::fromUtf8("ΔLw");
+    SetFloorCoverTable(r);
+    LBDeltaLw->setText(word);
+    LBCalculatedDeltaLw->setText(Q(InterfaceTexts.txtCalculated) + " " + word);
+    LBFloorCoverResFreq->setText(Q(InterfaceTexts.txtResonantFrequency) + " " +
+                                 Fixed(r.ResonanceFrequency, 0, 4) + " Hz");
+
+    ApplySecurityFrame(kind, r.SecuritySetting);
+    LBFloorCoverCalcHints->clear();
+    QLabel* label = Pages[K(kind)].SecurityLabel;
+    auto noUnderlayRule = [this, &r] {
+        if (!r.Underlay) {
+            LEUnderlayGeneralThickness->setEnabled(false);
+            LEUnderlayThickness->setEnabled(false);
+        }
+    };
+    switch (index < 0 ? EmptyView : r.SecuritySetting) {
+    case 0:
+        label->clear();
+        EnableFlooring();
+        if (r.Source == OrvelDataSource::Measured) {
+            DisableFloorCoverMeasured();
+            noUnderlayRule();
+            LBFloorCoverCalcHints->setText(Q(InterfaceTexts.txtNoteCalculationsNotActiveMeasuredSource));
+        } else if (r.Source == OrvelDataSource::Calculated) {
+            if (r.CoverType == BaseFloor::LightWeight) {
+                DisableFloorCoverMeasured();
+                noUnderlayRule();
+                LBFloorCoverCalcHints->setText(Q(InterfaceTexts.txtNoteCalculationsNotActiveLightWeight));
+            } else if (r.CoverType == BaseFloor::HeavyWeight || r.CoverType == BaseFloor::All) {
+                const int category = static_cast<int>(r.Category);
+                if (category == 1 || category == 2) {
+                    if (r.Underlay)
+                        DisableFloorCoverCha();
+                    else
+                        DisableFloorCoverElastic();
+                } else if (category >= 3 && category <= 6) {
+                    if (r.Underlay)
+                        DisableFloorCoverDoubleElastic();
+                    else
+                        DisableFloorCoverElastic();
+                } else if (category >= 7) {
+                    DisableFloorCoverMeasured();
+                    noUnderlayRule();
+                    LBFloorCoverCalcHints->setText(Q(InterfaceTexts.txtNoteCalculationsNotActiveFloorType));
+                }
+            }
+        }
+        break;
+    case 1:
+        DisableFlooring();
+        SetSecurityLabel(label, InterfaceTexts.txtLocked);
+        break;
+    case 2:
+        if (ExpertMode) {
+            EnableExpertFlooring();
+            EnableFlooring();
+            SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
+        } else {
+            DisableExpertFlooring();
+            DisableFlooring();
+            SetSecurityLabel(label, InterfaceTexts.txtOrvelProtected);
+        }
+        break;
+    default:
+        break;
+    }
+    const QString hint = LBFloorCoverCalcHints->text();
+    GBFloorCoverAdvanced->setToolTip(hint);
+    GBUnderlayAdvanced->setToolTip(hint);
+    ShowRegionFlags(kind);
+    UpdateCounterLabel(kind, Row);
+}
+
+void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover)
+{
+    const bool wasBlocked = SGFloorData->blockSignals(true);
+    for (int row = 1; row <= 21; ++row) {
+        const auto band = static_cast<std::size_t>(row + 3);
+        SGFloorData->item(row, 1)->setText(Fixed(cover.DeltaL[band], 1, 4));
+        SGFloorData->item(row, 2)->setText(Fixed(cover.CalculatedDeltaL[band], 1, 4));
+        SGFloorData->item(row, 3)->setText(Fixed(cover.MeasuredDeltaL[band], 1, 4));
+        for (int column = 1; column <= 2; ++column)
+            SGFloorData->item(row, column)->setForeground(WindowsColour(0x3A3A3A));
+    }
+    SGFloorData->blockSignals(wasBlocked);
+
+    QChart* chart = FloorCoverChart->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis);
+    auto* inUse = new QLineSeries;
+    auto* measured = new QLineSeries;
+    auto* calculated = new QLineSeries;
+    inUse->setName(LBDeltaLw ? LBDeltaLw->text() : QString());
+    measured->setName(Q(InterfaceTexts.txtMeasured));
+    calculated->setName(Q(InterfaceTexts.txtCalculated));
+    for (int x = 1; x <= 21; ++x) {
+        const auto band = static_cast<std::size_t>(x + 3);
+        inUse->append(x, cover.DeltaL[band]);
+        measured->append(x, cover.MeasuredDeltaL[band]);
+        calculated->append(x, cover.CalculatedDeltaL[band]);
+    }
+    inUse->setPen(QPen(WindowsColour(0x8A5A00), 2.5));
+    measured->setPen(QPen(QColor(0x30, 0x90, 0x30), 1.2, Qt::DashLine));
+    calculated->setPen(QPen(QColor(0xC0, 0x40, 0x40), 1.2, Qt::DotLine));
+    chart->addSeries(inUse);
+    if (CBChartMeasured->isChecked())
+        chart->addSeries(measured);
+    else
+        delete measured;
+    if (CBChartCalculated->isChecked())
+        chart->addSeries(calculated);
+    else
+        delete calculated;
+    auto* x = new QValueAxis;
+    x->setRange(1, 21);
+    x->setLabelsVisible(false);
+    x->setTitleText(Q(InterfaceTexts.txtFrequency) + " (Hz): 50 - 5000");
+    auto* y = new QValueAxis;
+    y->setRange(-10, 75);
+    y->setTitleText(Q(InterfaceTexts.txtReductionImpactSound2) + " (dB)");
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+}
+
+void TMaterialsEditorForm::UpdateFloorCoverData()
+{
+    const MEListCategory kind = MEListCategory::FloorCoversList;
+    const int index = RecordIndex(kind, CurrentRow(kind));
+    if (index < 0)
+        return;
+    PushUndo();
+    TFloorCover& r = EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)];
+    const TInterfaceTexts& t = InterfaceTexts;
+    r.Name = Pages[K(kind)].NameEdit->text().left(80).toStdString();
+    StoreReal(LEFloorCoverThickness, r.Thickness, 1, LengthFactor);
+    if (r.Thickness > 0.101) {
+        Messages().Information(this, windowTitle(),
+                               Q(t.txtTheMaximumFloorCoverThicknessExceeded) + Fixed(0.1 * LengthFactor, 0) +
+                                   Q(t.txtUnitThickness));
+        r.Thickness = 0.1;
+    }
+    StoreReal(LEUnderlayThickness, r.UnderlayThickness, 1, LengthFactor);
+    if (r.UnderlayThickness > 0.0901) {
+        Messages().Information(this, windowTitle(),
+                               Q(t.txtTheMaximumUnderlayThicknessExceededThickness) +
+                                   Fixed(0.09 * LengthFactor, 0) + Q(t.txtUnitThickness));
+        r.UnderlayThickness = 0.09;
+    }
+    if (CBFlooringType->currentIndex() >= 0)
+        r.Category = static_cast<FloorCategory>(CBFlooringType->currentData().toInt());
+    r.Underlay = CBFloorCoverHasUnderlay->currentIndex() == 1;
+    if (CBBaseFloorType->currentIndex() >= 0)
+        r.CoverType = static_cast<BaseFloor>(CBBaseFloorType->currentIndex());
+    r.Source = RBFloorCoverCalculated->isChecked() ? OrvelDataSource::Calculated : OrvelDataSource::Measured;
+    r.Manufacturer = Pages[K(kind)].ManufacturerEdit->text().toStdString();
+    StoreReal(LEFloorCoverDensity, r.Density, 1, DensityFactor);
+    StoreReal(LEUnderlayDensity, r.UnderlayDensity, 1, DensityFactor);
+    StoreReal(LEFloorCoverYoungs, r.ElasticModulus, 1e9, ModulusFactor);
+    StoreReal(LEUnderlayYoungs, r.UnderlayElasticModulus, 1e6, ModulusFactor);
+    StoreReal(LEFloorCoverDamping, r.Damping);
+    StoreReal(LEUnderlayDamping, r.UnderlayDamping);
+    StoreReal(LEFLoorCoverOrthoRatio, r.OrthotropicRatio);
+    StoreColour(EDFloorCoverColourNumber, 12, r.Colour);
+    r.Texture = DisplaySlots[13];
+    StoreColour(EDUnderlayColourNumber, 14, r.UnderlayColour);
+    r.UnderlayTexture = DisplaySlots[15];
+    UpdateFloorCoverFields(CurrentRow(kind));
+}
+
+void TMaterialsEditorForm::SGFloorDataSetEditText(int row, int)
+{
+    const MEListCategory kind = MEListCategory::FloorCoversList;
+    const int index = RecordIndex(kind, CurrentRow(kind));
+    if (index < 0)
+        return;
+    TMaterialsListUndoRedo& undo = ListsUndoRedo;
+    if (row != undo.LastFloorDataRow || undo.NewStepPending == 1)
+        PushUndo();
+    if (undo.EnterPressed == 0) {
+        undo.NewStepPending = 0;
+    } else {
+        undo.NewStepPending = 1;
+        undo.EnterPressed = 0;
+    }
+    undo.LastFloorDataRow = row;
+    const QString text = SGFloorData->item(row, 3)->text().trimmed();
+    if (text.isEmpty() || text == "-")
+        return;
+    TFloorCover& r = EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)];
+    for (int band = 1; band <= 21; ++band) {
+        const std::string cell = SGFloorData->item(band, 3)->text().trimmed().toStdString();
+        const auto value = ParseReal(cell, std::string(1, DecimalSeparator()));
+        if (!value)
+            throw EngineError("'" + cell + "' is not a valid floating point value");
+        r.MeasuredDeltaL[static_cast<std::size_t>(band + 3)] = *value;
+    }
+}
+
+// --- field entry
+
+void TMaterialsEditorForm::FillCoreFields(bool glazing)
+{
+    QComboBox* combo = glazing ? CBGlazingCoreType : CBCoreType;
+    const TMaterialsList& program = EditorLists.ProgramList;
+    int i = combo->currentIndex();
+    // A core without a name stands for the one before it; the first has none before it.
+    if (i >= 0 && i <= program.LastCore && program.CoreItems[static_cast<std::size_t>(i)].Name.empty())
+        i -= 1;
+    if (i < 0 || i > program.LastCore)
+        return;
+    const TPlate& core = program.CoreItems[static_cast<std::size_t>(i)];
+    const int td = ThicknessDecimals;
+    const TCoreMaterial& c = core.Core;
+    auto set = [](QLineEdit* edit, const QString& text) {
+        edit->setText(text);
+        edit->setModified(true);
+    };
+    set(glazing ? LEGlazingCoreDensity : LECoreDensity, Fixed(c.Density * DensityFactor, td - 1));
+    set(glazing ? LEGlazingCoreThickness : LECoreThickness, Fixed(c.T * LengthFactor, glazing ? td + 1 : td));
+    set(glazing ? LEGlazingCoreModulus : LECoreModulus, Fixed(c.E * ModulusFactor / 1e6, td));
+    set(glazing ? LEGlazingCoreEta : LECoreEta, Fixed(c.eta, 3));
+    set(glazing ? LEGlazingCorePlateau : LECorePlateau, Fixed(c.Plateau, 0));
+    set(glazing ? EDGlazingCoreColourNumber : EDCoreColourNumber, QString::number(c.Colour));
+    const int slot = glazing ? 8 : 2;
+    DisplaySlots[static_cast<std::size_t>(slot)] = c.Colour;
+    DisplaySlots[static_cast<std::size_t>(slot + 1)] = c.Texture;
+    (glazing ? PanelGlazingCoreDisplay : PanelCoreDisplay)->update();
+    (glazing ? LBGlazingDilFreq : LBDilFreq)->setText(DilatationText(core));
+}
+
+void TMaterialsEditorForm::CBCoreTypeChange()
+{
+    FillCoreFields(false);
+    UpdateMaterialsData();
+}
+
+void TMaterialsEditorForm::CBGlazingCoreTypeChange()
+{
+    FillCoreFields(true);
+    UpdateGlazingData();
+}
+
+void TMaterialsEditorForm::TextureClick(int colourSlot, MEListCategory kind)
+{
+    const auto slot = static_cast<std::size_t>(colourSlot);
+    DisplaySlots[TextureDialogColourSlot] = DisplaySlots[slot];
+    DisplaySlots[TextureDialogTextureSlot] = DisplaySlots[slot + 1];
+    TextureForm->exec();
+    if (DisplaySlots[TextureDialogTextureSlot] == DisplaySlots[slot + 1])
+        return;
+    DisplaySlots[slot + 1] = DisplaySlots[TextureDialogTextureSlot];
+    StoreData(kind);
+    Pages[K(kind)].Grid->setFocus();
+}
+
+void TMaterialsEditorForm::PanelClick(int colourSlot, MEListCategory kind)
+{
+    const auto slot = static_cast<std::size_t>(colourSlot);
+    const auto chosen = ChooseColour(WindowsColour(DisplaySlots[slot]));
+    if (!chosen)
+        return;
+    const std::int32_t colour = WindowsColourValue(*chosen);
+    if (colour == DisplaySlots[slot])
+        return;
+    DisplaySlots[slot] = colour;
+    static const std::array<QLineEdit * TMaterialsEditorForm::*, 9> numbers = {
+        &TMaterialsEditorForm::EDSideAColourNumber,       &TMaterialsEditorForm::EDCoreColourNumber,
+        &TMaterialsEditorForm::EDSideBColourNumber,       &TMaterialsEditorForm::EDGlazingSideAColourNumber,
+        &TMaterialsEditorForm::EDGlazingCoreColourNumber, &TMaterialsEditorForm::EDGlazingSideBColourNumber,
+        &TMaterialsEditorForm::EDFloorCoverColourNumber,  &TMaterialsEditorForm::EDUnderlayColourNumber,
+        &TMaterialsEditorForm::EDAbsorptionColourNumber};
+    QLineEdit* number = this->*numbers[slot / 2];
+    number->setText(QString::number(colour));
+    number->setModified(true);
+    StoreData(kind);
+}
+
+void TMaterialsEditorForm::RegionListClick(MEListCategory kind)
+{
+    const int index = RecordIndex(kind, CurrentRow(kind));
+    if (index < 0)
+        return;
+    TMaterialsList& w = EditorLists.WorkingList;
+    const auto i = static_cast<std::size_t>(index);
+    auto edit = [&](auto& record) {
+        MaterialRegionBlock = {record.Custom, record.AllRegions, record.Region};
+        MaterialRegionsForm->exec();
+        if (MaterialRegionBlock.Custom == record.Custom &&
+            MaterialRegionBlock.AllRegions == record.AllRegions &&
+            MaterialRegionBlock.Region == record.Region)
+            return false;
+        if (kind != MEListCategory::FloorCoversList && kind != MEListCategory::AbsorptionList)
+            PushUndo();
+        record.Custom = MaterialRegionBlock.Custom;
+        record.AllRegions = MaterialRegionBlock.AllRegions;
+        record.Region = MaterialRegionBlock.Region;
+        return true;
+    };
+    bool changed = false;
+    switch (kind) {
+    case MEListCategory::MaterialsList:
+        changed = edit(w.MaterialItems[i]);
+        break;
+    case MEListCategory::ProfilesList:
+        changed = edit(w.ProfileItems[i]);
+        break;
+    case MEListCategory::GlazingList:
+        changed = edit(w.GlazingItems[i]);
+        break;
+    case MEListCategory::FloorCoversList:
+        changed = edit(w.FloorCoverItems[i]);
+        break;
+    case MEListCategory::AbsorptionList:
+        changed = edit(w.AbsorberItems[i]);
+        break;
+    }
+    if (!changed)
+        return;
+    BuildView(kind);
+    UpdateStringGrids();
+    ShowFields(kind, CurrentRow(kind));
+    Pages[K(kind)].Grid->setFocus();
+}
+
+void TMaterialsEditorForm::ExpertSecurityClick(MEListCategory kind, int item)
+{
+    const int index = RecordIndex(kind, CurrentRow(kind));
+    if (index < 0 || item < 0 || item > 2)
+        return;
+    PushUndo();
+    TMaterialsList& w = EditorLists.WorkingList;
+    const auto i = static_cast<std::size_t>(index);
+    const auto value = static_cast<std::uint8_t>(item);
+    switch (kind) {
+    case MEListCategory::MaterialsList:
+        w.MaterialItems[i].SecuritySetting = value;
+        break;
+    case MEListCategory::ProfilesList:
+        w.ProfileItems[i].SecuritySetting = value;
+        break;
+    case MEListCategory::GlazingList:
+        w.GlazingItems[i].SecuritySetting = value;
+        break;
+    case MEListCategory::FloorCoversList:
+        w.FloorCoverItems[i].SecuritySetting = value;
+        break;
+    case MEListCategory::AbsorptionList:
+        w.AbsorberItems[i].SecuritySetting = value;
+        break;
+    }
+    ShowFields(kind, CurrentRow(kind));
+    Pages[K(kind)].Grid->setFocus();
+}
+
+void TMaterialsEditorForm::LockClick(MEListCategory kind)
+{
+    const int index = RecordIndex(kind, CurrentRow(kind));
+    if (index < 0)
+        return;
+    TMaterialsList& w = EditorLists.WorkingList;
+    const auto i = static_cast<std::size_t>(index);
+    std::uint8_t* security = nullptr;
+    switch (kind) {
+    case MEListCategory::MaterialsList:
+        security = &w.MaterialItems[i].SecuritySetting;
+        break;
+    case MEListCategory::ProfilesList:
+        security = &w.ProfileItems[i].SecuritySetting;
+        break;
+    case MEListCategory::GlazingList:
+        security = &w.GlazingItems[i].SecuritySetting;
+        break;
+    case MEListCategory::FloorCoversList:
+        security = &w.FloorCoverItems[i].SecuritySetting;
+        break;
+    case MEListCategory::AbsorptionList:
+        security = &w.AbsorberItems[i].SecuritySetting;
+        break;
+    }
+    // The lock toggles open and locked; a record protected as a program record stays so.
+    if (*security > 1)
+        return;
+    PushUndo();
+    *security = *security == 0 ? 1 : 0;
+    ShowFields(kind, CurrentRow(kind));
+}

@@ -1,0 +1,973 @@
+// The list kinds' names match the global lists' names: read them first.
+#include "databases/editor_list_files.h"
+// (keep this order)
+#include "databases/windows/materials_editor_form.h"
+
+#include "app/message_box.h"
+#include "databases/blank_lists.h"
+#include "databases/list_undo.h"
+#include "databases/regions.h"
+#include "databases/windows/display_slots.h"
+#include "databases/windows/labeled_edit.h"
+#include "databases/windows/material_regions_form.h"
+#include "databases/windows/progress_bar_form.h"
+#include "databases/windows/region_settings_form.h"
+#include "databases/windows/texture_form.h"
+#include "databases/windows/texture_painting.h"
+#include "engine/construction_state.h"
+#include "engine/file_locations.h"
+#include "engine/frequency_bands.h"
+#include "engine/interface_texts.h"
+#include "engine/program_state.h"
+
+#include "engine/display_units.h"
+#include "engine/number_format.h"
+#include <QChart>
+#include <QChartView>
+#include <QColorDialog>
+#include <QHeaderView>
+#include <QShowEvent>
+#include <QValueAxis>
+#include <filesystem>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+constexpr MEListCategory Kinds[] = {MEListCategory::MaterialsList, MEListCategory::ProfilesList,
+                                    MEListCategory::GlazingList, MEListCategory::FloorCoversList,
+                                    MEListCategory::AbsorptionList};
+
+std::size_t K(MEListCategory kind)
+{
+    return static_cast<std::size_t>(kind);
+}
+
+} // namespace
+
+template <typename Handler> void TMaterialsEditorForm::Guarded(Handler handler)
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        Messages().Error(this, windowTitle(), Q(error.what()));
+    }
+    busy_ = false;
+}
+
+TMaterialsEditorForm::TMaterialsEditorForm(SettingsStore& settings, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowSystemMenuHint),
+      settings_(settings)
+{
+    ChooseColour = [this](const QColor& start) -> std::optional<QColor> {
+        const QColor chosen = QColorDialog::getColor(start, this);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return chosen;
+    };
+    BuildLayout();
+    TextureForm = new TTextureForm(this);
+    RegionSettingsForm = new TFMRegionSettings(settings_, this);
+    MaterialRegionsForm = new TFMMaterialRegionsProperty(this);
+    ConnectHandlers();
+    FormCreate();
+    SetTexts();
+}
+
+TMaterialsEditorForm::~TMaterialsEditorForm() = default;
+
+void TMaterialsEditorForm::FormCreate()
+{
+    // Region lists and colour numbers start hidden.
+    for (TPageControls& c : Pages)
+        c.RegionList->hide();
+    EditorLists.View.RegionListShown.fill(false);
+    for (QLineEdit* e : {EDSideAColourNumber, EDCoreColourNumber, EDSideBColourNumber,
+                         EDGlazingSideAColourNumber, EDGlazingCoreColourNumber, EDGlazingSideBColourNumber,
+                         EDFloorCoverColourNumber, EDUnderlayColourNumber, EDAbsorptionColourNumber})
+        e->hide();
+    EditorLists.View.ColourNumbersShown = false;
+
+    if (ExpertMode) {
+        EnableExpertInsulation();
+        EnableExpertProfile();
+        EnableExpertGlazing();
+        EnableExpertFlooring();
+        EnableExpertAbsorption();
+        for (TPageControls& c : Pages)
+            SetSecurityLabel(c.SecurityLabel, InterfaceTexts.txtExpertMode);
+    } else {
+        DisableExpertInsulation();
+        DisableExpertProfile();
+        DisableExpertGlazing();
+        DisableExpertFlooring();
+        DisableExpertAbsorption();
+    }
+
+    for (int row = 1; row <= 21; ++row)
+        SGFloorData->setItem(
+            row, 0,
+            new QTableWidgetItem(QString::fromUtf8(ThirdOctaveLabels[static_cast<std::size_t>(row + 4)])));
+    for (int row = 0; row < 23; ++row)
+        for (int column = 0; column < 4; ++column)
+            if (!SGFloorData->item(row, column))
+                SGFloorData->setItem(row, column, new QTableWidgetItem);
+
+    TFEPageControl->setCurrentIndex(0);
+    PCMaterial->setCurrentIndex(0);
+    PCGlazing->setCurrentIndex(0);
+    PCFloorCover->setCurrentIndex(0);
+    PCFloorCoverDetail->setCurrentIndex(0);
+
+    ListsUndoRedo.UndoCount = 0;
+    ListsUndoRedo.RedoCount = 0;
+    SBUndo->setEnabled(false);
+    SBRedo->setEnabled(false);
+
+    for (int slot = 0; slot < 18; slot += 2) {
+        DisplaySlots[static_cast<std::size_t>(slot)] = slot < 4 ? 0xFFFFFF : 0xFF0000;
+        DisplaySlots[static_cast<std::size_t>(slot + 1)] = 2;
+    }
+    EditorLists.ShownList.fill(ProgramListCode);
+    for (TPageControls& c : Pages)
+        c.OrvelListButton->setChecked(true);
+    InitBlankLists(BlankLists);
+}
+
+void TMaterialsEditorForm::SetTexts()
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    setWindowTitle(Q(t.txtOrvelMaterialsEditor));
+    TFEPageControl->setTabText(0, Q(t.txtMaterials));
+    TFEPageControl->setTabText(1, Q(t.txtProfile));
+    TFEPageControl->setTabText(2, Q(t.txtRestoreFactoryQuestion1));
+    TFEPageControl->setTabText(3, Q(t.txtFloorCover));
+    TFEPageControl->setTabText(4, "Porous Material");
+    BTOk->setText(Q(t.txtOK));
+    BTCancel->setText(Q(t.txtCancel));
+    const std::string* lists[] = {&t.txtMaterialsList, &t.txtProfileList, &t.txtGlazingList,
+                                  &t.txtFloorCoverList, &t.txtAbsorptionList};
+    for (const MEListCategory kind : Kinds) {
+        TPageControls& c = Pages[K(kind)];
+        c.UserListButton->setText(Q(t.txtUserList));
+        c.OrvelListButton->setText(Q(t.txtOrvel));
+        c.UserListButton->setToolTip(Q(t.txtShowUser + *lists[K(kind)]));
+        c.OrvelListButton->setToolTip(Q(t.txtShowOrvel + *lists[K(kind)]));
+        c.Grid->setHorizontalHeaderLabels({Q(t.txtName)});
+        c.NameEdit->EditLabel->setText(Q(t.txtName));
+        c.UpButton->setToolTip(Q(t.txtMoveSelectedItemUpList));
+        c.DownButton->setToolTip(Q(t.txtMoveSelectedItemDownList));
+        c.LockButton->setToolTip(Q(t.txtUnLockSelectedItem + " (Ctrl+L)"));
+        c.DuplicateButton->setToolTip(Q(t.txtDuplicateSelectedItem));
+        c.ExpertSecurityLabel->setText("Expert Mode Security Settings:");
+        c.ManufacturerEdit->EditLabel->setText(QString("Manufacturer"));
+        c.SearchGroup->setTitle(Q(t.txtSearch));
+        c.SearchButton->setText(Q(t.txtSearch));
+        c.ResetSearchButton->setText(QString("Reset"));
+        c.RegionShowButton->setText(Q(t.txtRegions));
+    }
+    LBMaterialType->setText(Q(t.txtType2));
+    LbMaterialCategory->setText(Q(t.txtCategory));
+    PCMaterial->setTabText(0, Q(t.txtSide));
+    PCMaterial->setTabText(1, Q(t.txtCore));
+    PCMaterial->setTabText(2, Q(t.txtSideB));
+    PCMaterial->setTabText(3, Q(t.txtProfile));
+    PCGlazing->setTabText(0, Q(t.txtSide));
+    PCGlazing->setTabText(1, Q(t.txtCore));
+    PCGlazing->setTabText(2, Q(t.txtSideB));
+    for (TLabeledEdit* e :
+         {LESideADensity, LECoreDensity, LESideBDensity, LEGlazingSideADensity, LEGlazingCoreDensity,
+          LEGlazingSideBDensity, LEAbsorptionDensity, LEFloorCoverDensity, LEUnderlayDensity})
+        e->EditLabel->setText(Q(t.txtDensity));
+    for (TLabeledEdit* e : {LESideAYoungs, LESideBYoungs, LEGlazingSideAYoungs, LEGlazingSideBYoungs,
+                            LEFloorCoverYoungs, LEUnderlayYoungs})
+        e->EditLabel->setText(Q(t.txtYoungsModulus));
+    for (TLabeledEdit* e : {LECoreModulus, LEGlazingCoreModulus})
+        e->EditLabel->setText(Q(t.txtModulus));
+    for (TLabeledEdit* e : {LESideADamping, LESideBDamping, LEGlazingSideADamping, LEGlazingSideBDamping,
+                            LEFloorCoverDamping, LEUnderlayDamping})
+        e->EditLabel->setText(Q(t.txtDamping) + QString::fromUtf8(" (η)"));
+    for (TLabeledEdit* e : {LECoreEta, LEGlazingCoreEta})
+        e->EditLabel->setText(Q(t.txtLossFactor));
+    for (TLabeledEdit* e : {LESideAThickness, LECoreThickness, LESideBThickness, LEGlazingSideAThickness,
+                            LEGlazingCoreThickness, LEGlazingSideBThickness, LEAbsorptionThickness,
+                            LEFloorCoverThickness, LEUnderlayThickness})
+        e->EditLabel->setText(Q(t.txtThickness));
+    for (TLabeledEdit* e : {LECorePlateau, LEGlazingCorePlateau})
+        e->EditLabel->setText(Q(t.txtPlateauHeight));
+    for (TLabeledEdit* e : {LESideAOrthotropicRatio, LEGlazingSideAOrthotropicRatio, LEFLoorCoverOrthoRatio})
+        e->EditLabel->setText(Q(t.txtOrthotropicRatio));
+    for (TLabeledEdit* e :
+         {LESideAPoissonsRatio, LECorePoissonsRatio, LESideBPoissonsRatio, LEGlazingSideAPoissonsRatio,
+          LEGlazingCorePoissonsRatio, LEGlazingSideBPoissonsRatio})
+        e->EditLabel->setText(Q(t.txtPoissonsRatio));
+    LESideAAnisotropicRatio->EditLabel->setText(Q(t.txtImpactAnisotropicRatio));
+    for (QLabel* l : {LBSideAColour, LBCoreColour, LBSideBColour, LBGlazingSideAColour, LBGlazingCoreColour,
+                      LBGlazingSideBColour, LBAbsorptionColour, LBFloorCoverColour, LBUnderlayColour})
+        l->setText(Q(t.txtColour));
+    for (QPushButton* b :
+         {BTSideATexture, BTCoreTexture, BTSideBTexture, BTGlazingSideATexture, BTGlazingCoreTexture,
+          BTGlazingSideBTexture, BTAbsorptionTexture, BTFloorCoverTexture, BTUnderlayTexture})
+        b->setText(Q(t.txtTexture) + "...");
+    LBCoreType->setText(Q(t.txtCoreType));
+    LBGlazingCoreType->setText(Q(t.txtCoreType));
+    LBGlazingType->setText(Q(t.txtType2));
+    LBProfileType->setText(Q(t.txtType2));
+    LBMaterialProfileName->setText(Q(t.txtProfile));
+    BTChangeMaterialProfile->setText(Q(t.txtProfile) + "...");
+    GBProfile->setTitle(Q(t.txtProfile));
+    EDCorrugatedPeriod->EditLabel->setText("Period");
+    EDCorrugatedHeight->EditLabel->setText("Height");
+    EdTrapezoidalValley->EditLabel->setText("Valley width");
+    EDTrapezoidalPeriod->EditLabel->setText("Period");
+    EDTrapezoidalHeight->EditLabel->setText("Height");
+    EDTrapezoidalRib->EditLabel->setText("Rib width");
+    LEAbsorptionDamping->EditLabel->setText(Q(t.txtFlowResistivity));
+    LbAbsorptionCategory->setText(Q(t.txtCategory));
+    GBAbsorption->setTitle(Q(t.txtProperties));
+
+    PCFloorCover->setTabText(0, Q(t.txtDetails));
+    PCFloorCover->setTabText(1, Q(t.txtChart));
+    PCFloorCover->setTabText(2, Q(t.txtTable));
+    PCFloorCoverDetail->setTabText(0, Q(t.txtGeneral));
+    PCFloorCoverDetail->setTabText(1, Q(t.txtFloorCover));
+    PCFloorCoverDetail->setTabText(2, Q(t.txtUnderlay));
+    LBFlooringType->setText(Q(t.txtType2));
+    LEFloorCoverGeneralThickness->EditLabel->setText(Q(t.txtFloorCoverThickness));
+    LEUnderlayGeneralThickness->EditLabel->setText(Q(t.txtUnderlayThickness));
+    LBBaseFloorType->setText(Q(t.txtBaseFloorType));
+    LBFloorCoverSource->setText(Q(t.txtSource));
+    LBFloorCoverHasUnderlay->setText(Q(t.txtUnderlay));
+    LBFloorCoverGeneralHasUnderlay->setText(Q(t.txtUnderlay));
+    SGFloorData->item(0, 0)->setText(Q(t.txtFrequency) + " (Hz)");
+
+    File1->setTitle(Q(t.txtFile));
+    Save1->setText(Q(t.txtSaveCopy));
+    Exit1->setText(Q(t.txtExit));
+    Edit1->setTitle(Q(t.txtEditCopy));
+    Undo1->setText(Q(t.txtUndo));
+    Redo1->setText(Q(t.txtRedo));
+    Insert1->setText(Q(t.txtInsertCopy));
+    Delete1->setText(Q(t.txtDeleteCopy));
+    Moveup1->setText(Q(t.txtMoveUp));
+    Movedown1->setText(Q(t.txtMoveDown));
+    Lock1->setText(Q(t.txtToggleLock));
+    Tools1->setTitle(Q(t.txtTools));
+    Regions1->setText(Q(t.txtAdjustRegionSettings));
+    Import1->setText(Q(t.txtImportItemS));
+    Export1->setText(Q(t.txtExportSelectedItem));
+    RestoreFromBackUp1->setText(Q(t.txtRestoreFromBackUpFile));
+    OrvelFactorySettings1->setTitle(Q(t.txtRestoreOrvelFactoryFiles));
+    Help1->setText(Q(t.txtHelp2));
+    SBUndo->setToolTip(Q(t.txtUndo) + " (Ctrl+Z)");
+    SBRedo->setToolTip(Q(t.txtRedo) + " (Ctrl+Y)");
+    SBInsert->setToolTip(Q(t.txtInsertCopy) + " (Ctrl+I)");
+    SBDelete->setToolTip(Q(t.txtDeleteCopy));
+    SBRegionSettings->setToolTip(Q(t.txtAdjustRegionSettings) + " (Ctrl+R)");
+}
+
+void TMaterialsEditorForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        Guarded([this] { FormShow(); });
+    QDialog::showEvent(event);
+}
+
+void TMaterialsEditorForm::FormShow()
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    ReloadOrvelFilesOnClose = false;
+    MaterialsFilter = TMaterialsFilter();
+
+    FillTypeNameTables();
+    for (TPageControls& c : Pages) {
+        c.RegionList->clear();
+        for (const auto& name : CountryNames)
+            new QListWidgetItem(Q(std::string(name)), c.RegionList);
+    }
+
+    auto fill = [](QComboBox* combo, auto names, int count) {
+        combo->clear();
+        for (int i = 0; i < count; ++i)
+            combo->addItem(Q(std::string(names[static_cast<std::size_t>(i)])), i);
+    };
+    fill(CBMaterialType, MatTypeNames, MatTypeCount);
+    fill(CBProfileType, MatTypeNames, MatTypeCount);
+    CBGlazingType->clear();
+    CBGlazingType->addItem(Q(std::string(GlazingTypeNames[K(MEListCategory::MaterialsList)])));
+    CBGlazingType->addItem(Q(std::string(GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)])));
+    GlazingTypeTable = {MatType::Isotropic, MatType::ElasticCore};
+    fill(CBFlooringType, FloorCategoryNames, FloorCategoryCount);
+    for (QComboBox* combo : {CBFloorCoverHasUnderlay, CBFloorCoverGeneralHasUnderlay}) {
+        combo->clear();
+        combo->addItems({Q(t.txtFalse), Q(t.txtTrue)});
+    }
+    fill(CBBaseFloorType, BaseFloorNames, BaseFloorCount);
+    RBFloorCoverMeasured->setText(Q(std::string(DataSourceNames[0])));
+    RBFloorCoverCalculated->setText(Q(std::string(DataSourceNames[1])));
+    fill(CbAbsorptionCategory, InfillCategoryNames, InfillCategoryCount);
+    CbMaterialCategory->clear();
+    CbMaterialCategory->addItems({"All", "Gypsum", "Masonry", "Wood", "Fibre cement", "Glazing",
+                                  "Insulated Panel", "Profiled Metal", "Other"});
+
+    setWindowTitle(Q(t.txtOrvelMaterialsEditor));
+    TFEPageControl->blockSignals(true);
+    TFEPageControl->setCurrentIndex(0);
+    TFEPageControl->blockSignals(false);
+    CBChartMeasured->setText(Q(t.txtMeasured));
+    CBChartCalculated->setText(Q(t.txtCalculated));
+
+    // The lists, read from their files each time the window opens.
+    const TFileLocations& files = FileLocations;
+    const TBlankLists& blank = BlankLists;
+    std::error_code missing;
+    TMaterialsList& program = EditorLists.ProgramList;
+    TMaterialsList& user = EditorLists.UserList;
+    if (std::filesystem::exists(files.MaterialsFolder, missing)) {
+        if (ProgressBarForm) {
+            ProgressBarForm->ProgressBar1->setValue(0);
+            ProgressBarForm->show();
+        }
+        if (!ReadEditorListFile(ListKind::Materials, files.OrvelMaterialsFile, program)) {
+            program.MaterialItems[0] = blank.BlankMaterial;
+            program.LastMaterial = -1;
+        }
+        if (!ReadEditorListFile(ListKind::Profiles, files.OrvelProfileFile, program)) {
+            program.ProfileItems[0] = blank.BlankProfile;
+            program.LastProfile = -1;
+        }
+        if (!ReadEditorListFile(ListKind::Glazing, files.OrvelGlazingFile, program)) {
+            program.GlazingItems[0] = blank.BlankGlazing;
+            program.LastGlazing = -1;
+        }
+        if (!ReadEditorListFile(ListKind::FloorCovers, files.OrvelFlooringFile, program)) {
+            program.FloorCoverItems[0] = blank.BlankFloorCover;
+            program.LastFloorCover = -1;
+        }
+        if (!ReadEditorListFile(ListKind::Absorbers, files.OrvelAbsorptionFile, program)) {
+            program.AbsorberItems[0] = blank.BlankAbsorber;
+            program.LastAbsorber = -1;
+        }
+    }
+    auto userBlank = [](auto record, auto& slot, int& last) {
+        record.Custom = true;
+        slot = record;
+        last = -1;
+    };
+    if (!ReadEditorListFile(ListKind::Materials, files.FileLocationUserMaterials, user))
+        userBlank(blank.BlankMaterial, user.MaterialItems[0], user.LastMaterial);
+    if (!ReadEditorListFile(ListKind::Profiles, files.FileLocationUserProfile, user))
+        userBlank(blank.BlankProfile, user.ProfileItems[0], user.LastProfile);
+    if (!ReadEditorListFile(ListKind::Glazing, files.FileLocationUserGlazing, user))
+        userBlank(blank.BlankGlazing, user.GlazingItems[0], user.LastGlazing);
+    if (!ReadEditorListFile(ListKind::FloorCovers, files.FileLocationUserFlooring, user))
+        userBlank(blank.BlankFloorCover, user.FloorCoverItems[0], user.LastFloorCover);
+    if (!ReadEditorListFile(ListKind::Absorbers, files.FileLocationUserAbsorption, user))
+        userBlank(blank.BlankAbsorber, user.AbsorberItems[0], user.LastAbsorber);
+    if (ProgressBarForm)
+        ProgressBarForm->UpdateProgressText(Q(t.txtLoading + " " + t.txtCore));
+    if (!ReadEditorListFile(ListKind::Cores, files.OrvelCoresFile, program)) {
+        program.CoreItems[0] = blank.BlankMaterial;
+        program.LastCore = -1;
+    }
+    if (ProgressBarForm)
+        ProgressBarForm->UpdateProgressText(Q(t.txtPreparingOpen));
+
+    SGFloorData->item(22, 0)->setText(EvaluationStandard == 1 ? QString::fromUtf8("ΔIIC")
+                                                              : QString::fromUtf8("ΔLw"));
+    SGFloorData->item(0, 1)->setText(Q(t.txtReduction));
+    SGFloorData->item(0, 2)->setText(Q(t.txtCalculated));
+    SGFloorData->item(0, 3)->setText(Q(t.txtMeasured));
+    SGFloorData->setColumnWidth(0, 82);
+
+    const int materialsList = EditorLists.ShownList[K(MEListCategory::MaterialsList)];
+    EditorLists.WorkingList = materialsList == UserListCode ? user : program;
+    EditorLists.HeldList = materialsList;
+
+    for (QComboBox* combo : {CBCoreType, CBGlazingCoreType}) {
+        combo->clear();
+        for (int i = 0; i <= program.LastCore; ++i)
+            combo->addItem(Q(program.CoreItems[static_cast<std::size_t>(i)].Name));
+        combo->setCurrentIndex(program.LastCore >= 0 ? 0 : -1);
+    }
+
+    for (const MEListCategory kind : Kinds) {
+        SwitchWorkingList(EditorLists, EditorLists.ShownList[K(kind)]);
+        BuildView(kind);
+    }
+    SwitchWorkingList(EditorLists, materialsList);
+    for (const MEListCategory kind : Kinds) {
+        TPageControls& c = Pages[K(kind)];
+        (EditorLists.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)
+            ->setChecked(true);
+    }
+
+    BuildProfileChoiceList(EditorLists.View, EditorLists);
+    UpdateStringGrids();
+    for (const MEListCategory kind : Kinds) {
+        TPageControls& c = Pages[K(kind)];
+        c.Grid->blockSignals(true);
+        c.Grid->setCurrentCell(1, 0);
+        c.Grid->blockSignals(false);
+        SetStringGridColWidth(c.Grid);
+    }
+    // Each page's fields come from its own list: take each page's list in turn.
+    for (const MEListCategory kind : Kinds) {
+        SwitchWorkingList(EditorLists, EditorLists.ShownList[K(kind)]);
+        ShowFields(kind, 1);
+    }
+    SwitchWorkingList(EditorLists, materialsList);
+    for (const MEListCategory kind : Kinds)
+        if (kind != MEListCategory::ProfilesList)
+            Pages[K(kind)].UpButton->setEnabled(false);
+    Moveup1->setEnabled(false);
+    RBProfileFlat->setText(Q(t.txtFlat));
+    RBProfileCorrugated->setText(Q(t.txtCorrugations));
+    RBProfileTrapezoidal->setText(Q(t.txtTrapezoidal2));
+    RbProfileCompositeSteel->setText(Q(t.txtCompositeSteelFloor));
+
+    SGFloorData->setCurrentCell(1, 3);
+    ListsUndoRedo.LastFloorDataRow = 1;
+    Pages[0].Grid->setFocus();
+    ListsUndoRedo.ListsAtShow = EditorLists;
+
+    for (TLabeledEdit* e :
+         {LESideADensity, LESideBDensity, LECoreDensity, LEGlazingSideADensity, LEGlazingSideBDensity,
+          LEGlazingCoreDensity, LEFloorCoverDensity, LEUnderlayDensity, LEAbsorptionDensity})
+        e->UnitLabel->setText(Q(t.txtUnitDensityBracketed));
+    for (TLabeledEdit* e :
+         {LESideAYoungs, LESideBYoungs, LEGlazingSideAYoungs, LEGlazingSideBYoungs, LEFloorCoverYoungs})
+        e->UnitLabel->setText(Q(t.txtUnitModulusBracketed));
+    for (TLabeledEdit* e : {LECoreModulus, LEGlazingCoreModulus, LEUnderlayYoungs})
+        e->UnitLabel->setText(Q(t.txtUnitCoreModulus));
+    for (TLabeledEdit* e :
+         {LESideAThickness, LESideBThickness, LECoreThickness, LEGlazingSideAThickness,
+          LEGlazingSideBThickness, LEGlazingCoreThickness, LEFloorCoverThickness, LEUnderlayThickness,
+          LEFloorCoverGeneralThickness, LEUnderlayGeneralThickness, LEAbsorptionThickness, EDCorrugatedPeriod,
+          EDCorrugatedHeight, EdTrapezoidalValley})
+        e->UnitLabel->setText(Q(t.txtUnitThicknessBracketed));
+    LEAbsorptionDamping->UnitLabel->setText(Q("(" + t.txtUnitFlowResistivity + ")"));
+    LECorePlateau->UnitLabel->setText(Q(t.txtUnitDecibel));
+    LEGlazingCorePlateau->UnitLabel->setText(Q(t.txtUnitDecibel));
+    LBCoreType->setText(Q(t.txtCoreType));
+    LBGlazingCoreType->setText(Q(t.txtCoreType));
+
+    InterfaceTexts.ReportTexts.Title = t.txtOrvelMaterialsEditor;
+    SBCopyToSideB->setToolTip(Q(t.txtCopySideAToSideB));
+    SBGlazingCopyToSideB->setToolTip(Q(t.txtCopySideAToSideB));
+    SBCopyToSideA->setToolTip(Q(t.txtCopySideBToSideA));
+    SBGlazingCopyToSideA->setToolTip(Q(t.txtCopySideBToSideA));
+    for (TPageControls& c : Pages)
+        c.DuplicateButton->setToolTip(Q(t.txtCopyUserList));
+    if (ProgressBarForm)
+        ProgressBarForm->close();
+}
+
+// --- grids, views and lists
+
+int TMaterialsEditorForm::ViewLast(MEListCategory kind) const
+{
+    const TMaterialsListToView& v = EditorLists.View;
+    switch (kind) {
+    case MEListCategory::MaterialsList:
+        return v.MaterialsViewLast;
+    case MEListCategory::ProfilesList:
+        return v.ProfilesViewLast;
+    case MEListCategory::GlazingList:
+        return v.GlazingViewLast;
+    case MEListCategory::FloorCoversList:
+        return v.FloorCoversViewLast;
+    case MEListCategory::AbsorptionList:
+        return v.AbsorptionViewLast;
+    }
+    return -1;
+}
+
+int TMaterialsEditorForm::RecordIndex(MEListCategory kind, int row) const
+{
+    if (row < 1 || row > ViewLast(kind) + 1)
+        return -1;
+    const auto r = static_cast<std::size_t>(row - 1);
+    const TMaterialsListToView& v = EditorLists.View;
+    switch (kind) {
+    case MEListCategory::MaterialsList:
+        return v.MaterialsView[r].Index;
+    case MEListCategory::ProfilesList:
+        return v.ProfilesView[r].Index;
+    case MEListCategory::GlazingList:
+        return v.GlazingView[r].Index;
+    case MEListCategory::FloorCoversList:
+        return v.FloorCoversView[r].Index;
+    case MEListCategory::AbsorptionList:
+        return v.AbsorptionView[r].Index;
+    }
+    return -1;
+}
+
+void TMaterialsEditorForm::BuildView(MEListCategory kind)
+{
+    switch (kind) {
+    case MEListCategory::MaterialsList:
+        BuildMaterialsView(EditorLists.View);
+        break;
+    case MEListCategory::ProfilesList:
+        BuildProfilesView(EditorLists.View);
+        break;
+    case MEListCategory::GlazingList:
+        BuildGlazingView(EditorLists.View);
+        break;
+    case MEListCategory::FloorCoversList:
+        BuildFloorCoversView(EditorLists.View);
+        break;
+    case MEListCategory::AbsorptionList:
+        BuildAbsorptionView(EditorLists.View);
+        break;
+    }
+}
+
+int TMaterialsEditorForm::CurrentRow(MEListCategory kind) const
+{
+    const int row = Pages[K(kind)].Grid->currentRow();
+    return row < 1 ? 1 : row;
+}
+
+MEListCategory TMaterialsEditorForm::ActiveKind() const
+{
+    return static_cast<MEListCategory>(
+        std::clamp(TFEPageControl->currentIndex(), 0, MEListCategoryCount - 1));
+}
+
+void TMaterialsEditorForm::UpdateStringGrids()
+{
+    const TBlankLists& blank = BlankLists;
+    for (const MEListCategory kind : Kinds) {
+        TPageControls& c = Pages[K(kind)];
+        const int count = ViewLast(kind) + 1;
+        if (kind != MEListCategory::MaterialsList)
+            c.CountLabel->setText(Q(InterfaceTexts.txtCount + ": ") + QString::number(count));
+        const int keep = c.Grid->currentRow();
+        c.Grid->blockSignals(true);
+        // A page that shows another list than the working copy's takes its names from
+        // that list, where the working copy last stored it.
+        const int shown = EditorLists.ShownList[K(kind)];
+        const TMaterialsList& w = shown == EditorLists.HeldList ? EditorLists.WorkingList
+                                  : shown == UserListCode       ? EditorLists.UserList
+                                                                : EditorLists.ProgramList;
+        if (count == 0) {
+            switch (kind) {
+            case MEListCategory::MaterialsList:
+                DisableInsulation();
+                break;
+            case MEListCategory::ProfilesList:
+                DisableProfile();
+                break;
+            case MEListCategory::GlazingList:
+                DisableGlazing();
+                break;
+            case MEListCategory::FloorCoversList:
+                DisableFlooring();
+                break;
+            case MEListCategory::AbsorptionList:
+                DisableAbsorption();
+                break;
+            }
+            c.Grid->setRowCount(2);
+            std::string name;
+            switch (kind) {
+            case MEListCategory::MaterialsList:
+                name = blank.BlankMaterial.Name;
+                break;
+            case MEListCategory::ProfilesList:
+                name = blank.BlankProfile.Name.str();
+                break;
+            case MEListCategory::GlazingList:
+                name = blank.BlankGlazing.Name;
+                break;
+            case MEListCategory::FloorCoversList:
+                name = blank.BlankFloorCover.Name.str();
+                break;
+            case MEListCategory::AbsorptionList:
+                name = blank.BlankAbsorber.Description;
+                break;
+            }
+            c.Grid->setItem(1, 0, new QTableWidgetItem(Q(name)));
+        } else {
+            c.Grid->setRowCount(count + 1);
+            const bool userRows = EditorLists.ShownList[K(kind)] == UserListCode;
+            for (int row = 1; row <= count; ++row) {
+                const auto index = static_cast<std::size_t>(RecordIndex(kind, row));
+                std::string name;
+                switch (kind) {
+                case MEListCategory::MaterialsList:
+                    name = w.MaterialItems[index].Name;
+                    break;
+                case MEListCategory::ProfilesList:
+                    name = w.ProfileItems[index].Name.str();
+                    break;
+                case MEListCategory::GlazingList:
+                    name = w.GlazingItems[index].Name;
+                    break;
+                case MEListCategory::FloorCoversList:
+                    name = w.FloorCoverItems[index].Name.str();
+                    break;
+                case MEListCategory::AbsorptionList:
+                    name = w.AbsorberItems[index].Description;
+                    break;
+                }
+                auto* item = new QTableWidgetItem(Q(name));
+                if (userRows && row <= 1000)
+                    item->setForeground(WindowsColour(0x8A5A00));
+                c.Grid->setItem(row, 0, item);
+            }
+        }
+        c.Grid->setRowHidden(0, true);
+        if (keep >= 1 && keep < c.Grid->rowCount())
+            c.Grid->setCurrentCell(keep, 0);
+        else
+            c.Grid->setCurrentCell(1, 0);
+        c.Grid->blockSignals(false);
+    }
+    if (ViewLast(ActiveKind()) >= 0) {
+        SBDelete->setEnabled(true);
+        Delete1->setEnabled(true);
+    }
+}
+
+void TMaterialsEditorForm::UpdateCounterLabel(MEListCategory kind, int row)
+{
+    const int count = ViewLast(kind) + 1;
+    Pages[K(kind)].CountLabel->setText(Q(InterfaceTexts.txtCount + ": ") +
+                                       QString::number(count == 0 ? 0 : row) + "/" + QString::number(count));
+}
+
+void TMaterialsEditorForm::SetStringGridColWidth(QObject* Sender)
+{
+    if (auto* grid = qobject_cast<QTableWidget*>(Sender))
+        grid->setColumnWidth(0, grid->viewport()->width() - 1);
+}
+
+void TMaterialsEditorForm::ShowFields(MEListCategory kind, int row)
+{
+    switch (kind) {
+    case MEListCategory::MaterialsList:
+        UpdateMaterialsFields(row);
+        break;
+    case MEListCategory::ProfilesList:
+        UpdateProfileFields(row);
+        break;
+    case MEListCategory::GlazingList:
+        UpdateGlazingFields(row);
+        break;
+    case MEListCategory::FloorCoversList:
+        UpdateFloorCoverFields(row);
+        break;
+    case MEListCategory::AbsorptionList:
+        UpdateAbsorptionFields(row);
+        break;
+    }
+}
+
+void TMaterialsEditorForm::StoreData(MEListCategory kind)
+{
+    switch (kind) {
+    case MEListCategory::MaterialsList:
+        UpdateMaterialsData();
+        break;
+    case MEListCategory::ProfilesList:
+        UpdateProfileData();
+        break;
+    case MEListCategory::GlazingList:
+        UpdateGlazingData();
+        break;
+    case MEListCategory::FloorCoversList:
+        UpdateFloorCoverData();
+        break;
+    case MEListCategory::AbsorptionList:
+        UpdateAbsorptionData();
+        break;
+    }
+}
+
+void TMaterialsEditorForm::GridSelect(MEListCategory kind, int row)
+{
+    if (row < 1)
+        return;
+    RefreshUpDownSBs(row);
+    ShowFields(kind, row);
+}
+
+void TMaterialsEditorForm::ListButtonClick(MEListCategory kind)
+{
+    TPageControls& c = Pages[K(kind)];
+    EditorLists.ShownList[K(kind)] = c.UserListButton->isChecked() ? UserListCode : ProgramListCode;
+    SwitchWorkingList(EditorLists, EditorLists.ShownList[K(kind)]);
+    BuildView(kind);
+    UpdateStringGrids();
+    c.Grid->blockSignals(true);
+    c.Grid->setCurrentCell(1, 0);
+    c.Grid->blockSignals(false);
+    ShowFields(kind, CurrentRow(kind));
+    RefreshUpDownSBs(CurrentRow(kind));
+    SetStringGridColWidth(c.Grid);
+}
+
+void TMaterialsEditorForm::SBMaterialsListsUpdate()
+{
+    ListButtonClick(MEListCategory::MaterialsList);
+}
+void TMaterialsEditorForm::SBProfileListsUpdate()
+{
+    ListButtonClick(MEListCategory::ProfilesList);
+}
+void TMaterialsEditorForm::SBGlazingListsUpdate()
+{
+    ListButtonClick(MEListCategory::GlazingList);
+}
+void TMaterialsEditorForm::SBFloorCoverListsUpdate()
+{
+    ListButtonClick(MEListCategory::FloorCoversList);
+}
+void TMaterialsEditorForm::SBAbsorptionListsUpdate()
+{
+    ListButtonClick(MEListCategory::AbsorptionList);
+}
+
+void TMaterialsEditorForm::TFEPageControlChange()
+{
+    const MEListCategory kind = ActiveKind();
+    TPageControls& c = Pages[K(kind)];
+    SwitchWorkingList(EditorLists, EditorLists.ShownList[K(kind)]);
+    UpdateStringGrids();
+    ShowFields(kind, CurrentRow(kind));
+    SetStringGridColWidth(c.Grid);
+    c.Grid->setFocus();
+    RefreshUpDownSBs(CurrentRow(kind));
+}
+
+void TMaterialsEditorForm::PushUndo()
+{
+    TListPosition position;
+    position.Page = TFEPageControl->currentIndex();
+    for (const MEListCategory kind : Kinds)
+        position.Rows[K(kind)] = CurrentRow(kind);
+    position.MaterialsPage = PCMaterial->currentIndex();
+    position.FloorCoverPage = PCFloorCover->currentIndex();
+    PushUndoState(ListsUndoRedo, EditorLists, position);
+    SBUndo->setEnabled(ListsUndoRedo.CanUndo());
+    SBRedo->setEnabled(ListsUndoRedo.CanRedo());
+}
+
+// --- commands
+
+void TMaterialsEditorForm::BTOkClick()
+{
+    if (ListsUndoRedo.CanUndo()) {
+        // Saving the lists comes with the list commands; the question stands already.
+        Messages().Question(this, windowTitle(), Q(InterfaceTexts.txtYouChosenUpdateMaterialsFilesWish));
+    }
+    accept();
+}
+
+void TMaterialsEditorForm::BTCancelClick()
+{
+    const bool reload = ReloadOrvelFilesOnClose;
+    if (reload && ProgressBarForm) {
+        ProgressBarForm->show();
+        ProgressBarForm->ProgressBar1->setValue(10);
+        ProgressBarForm->UpdateProgressText(Q(InterfaceTexts.txtPreparingOrvel + " 1"));
+    }
+    EditorLists = ListsUndoRedo.ListsAtShow;
+    done(reload ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void TMaterialsEditorForm::reject()
+{
+    // Escape answers like Cancel.
+    BTCancelClick();
+}
+
+void TMaterialsEditorForm::Exit1Click()
+{
+    EditorLists = ListsUndoRedo.ListsAtShow;
+    done(QDialog::Rejected);
+}
+
+void TMaterialsEditorForm::Regions1Click()
+{
+    RegionSettingsForm->exec();
+    ReloadOrvelFilesOnClose = true;
+    for (const MEListCategory kind : Kinds) {
+        SwitchWorkingList(EditorLists, EditorLists.ShownList[K(kind)]);
+        BuildView(kind);
+    }
+    SwitchWorkingList(EditorLists, EditorLists.ShownList[K(ActiveKind())]);
+    BuildProfileChoiceList(EditorLists.View, EditorLists);
+    UpdateStringGrids();
+    ShowFields(ActiveKind(), CurrentRow(ActiveKind()));
+}
+
+void TMaterialsEditorForm::ConnectHandlers()
+{
+    connect(BTOk, &QPushButton::clicked, this, [this] { Guarded([this] { BTOkClick(); }); });
+    connect(BTCancel, &QPushButton::clicked, this, [this] { BTCancelClick(); });
+    connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+    connect(File1, &QMenu::aboutToShow, this, [this] { Save1->setEnabled(ListsUndoRedo.CanUndo()); });
+    Save1->setEnabled(false);
+    connect(Regions1, &QAction::triggered, this, [this] { Guarded([this] { Regions1Click(); }); });
+    connect(SBRegionSettings, &QToolButton::clicked, this, [this] { Guarded([this] { Regions1Click(); }); });
+    connect(TFEPageControl, &QTabWidget::currentChanged, this,
+            [this] { Guarded([this] { TFEPageControlChange(); }); });
+    connect(PCFloorCover, &QTabWidget::currentChanged, this, [this] {
+        Guarded([this] { UpdateFloorCoverFields(CurrentRow(MEListCategory::FloorCoversList)); });
+    });
+    connect(Lock1, &QAction::triggered, this, [this] { Guarded([this] { LockClick(ActiveKind()); }); });
+
+    for (const MEListCategory kind : Kinds) {
+        TPageControls& c = Pages[K(kind)];
+        connect(c.ListButtons, &QButtonGroup::idClicked, this,
+                [this, kind] { Guarded([this, kind] { ListButtonClick(kind); }); });
+        connect(c.Grid, &QTableWidget::currentCellChanged, this,
+                [this, kind](int row) { Guarded([this, kind, row] { GridSelect(kind, row); }); });
+        connect(c.LockButton, &QToolButton::clicked, this,
+                [this, kind] { Guarded([this, kind] { LockClick(kind); }); });
+        connect(c.RegionShowButton, &QToolButton::clicked, this, [this, kind] {
+            Guarded([this, kind] {
+                bool& shown = EditorLists.View.RegionListShown[K(kind)];
+                shown = !shown;
+                Pages[K(kind)].RegionList->setVisible(shown);
+                Pages[K(kind)].RegionShowButton->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+            });
+        });
+        connect(c.RegionList, &QListWidget::itemClicked, this,
+                [this, kind] { Guarded([this, kind] { RegionListClick(kind); }); });
+        connect(c.ExpertSecurity, &QListWidget::itemClicked, this, [this, kind](QListWidgetItem* item) {
+            const int row = Pages[K(kind)].ExpertSecurity->row(item);
+            Guarded([this, kind, row] { ExpertSecurityClick(kind, row); });
+        });
+        // The fields of a page store the page when they are left after a change.
+        for (QLineEdit* edit : c.Grid->parentWidget()->findChildren<QLineEdit*>()) {
+            if (qobject_cast<QComboBox*>(edit->parentWidget()))
+                continue;
+            connect(edit, &QLineEdit::editingFinished, this, [this, kind, edit] {
+                if (!edit->isModified())
+                    return;
+                Guarded([this, kind, edit] {
+                    if (edit == LEFloorCoverGeneralThickness || edit == LEUnderlayGeneralThickness) {
+                        // The general page edits the same two thicknesses as the detail pages.
+                        LEFloorCoverThickness->setText(LEFloorCoverGeneralThickness->text());
+                        LEFloorCoverThickness->setModified(LEFloorCoverGeneralThickness->isModified());
+                        LEUnderlayThickness->setText(LEUnderlayGeneralThickness->text());
+                        LEUnderlayThickness->setModified(LEUnderlayGeneralThickness->isModified());
+                    }
+                    StoreData(kind);
+                    if (edit == Pages[K(kind)].NameEdit)
+                        UpdateStringGrids();
+                });
+            });
+        }
+    }
+    auto onChoice = [this](QComboBox* combo, MEListCategory kind) {
+        connect(combo, &QComboBox::activated, this,
+                [this, kind] { Guarded([this, kind] { StoreData(kind); }); });
+    };
+    onChoice(CBMaterialType, MEListCategory::MaterialsList);
+    onChoice(CbMaterialCategory, MEListCategory::MaterialsList);
+    onChoice(CBGlazingType, MEListCategory::GlazingList);
+    onChoice(CBFlooringType, MEListCategory::FloorCoversList);
+    onChoice(CBBaseFloorType, MEListCategory::FloorCoversList);
+    onChoice(CBFloorCoverHasUnderlay, MEListCategory::FloorCoversList);
+    onChoice(CbAbsorptionCategory, MEListCategory::AbsorptionList);
+    connect(CBFloorCoverGeneralHasUnderlay, &QComboBox::activated, this, [this](int index) {
+        Guarded([this, index] {
+            CBFloorCoverHasUnderlay->setCurrentIndex(index);
+            UpdateFloorCoverData();
+        });
+    });
+    for (QRadioButton* source : {RBFloorCoverMeasured, RBFloorCoverCalculated})
+        connect(source, &QRadioButton::clicked, this,
+                [this] { Guarded([this] { UpdateFloorCoverData(); }); });
+    connect(CBCoreType, &QComboBox::activated, this, [this] { Guarded([this] { CBCoreTypeChange(); }); });
+    connect(CBGlazingCoreType, &QComboBox::activated, this,
+            [this] { Guarded([this] { CBGlazingCoreTypeChange(); }); });
+    connect(CBMaterialProfile, &QComboBox::activated, this, [this](int item) {
+        Guarded([this, item] {
+            const int choice = CBMaterialProfile->itemData(item).toInt();
+            if (choice < 0 || choice >= EditorLists.View.ProfileChoiceCount)
+                return;
+            PushUndo();
+            const TProfile& p = EditorLists.View.ProfileChoices[static_cast<std::size_t>(choice)];
+            const auto general = [](double metres) { return Q(FormatGeneral(metres * LengthFactor)); };
+            for (auto [edit, value] :
+                 {std::pair{EDMaterialProfileHeight, p.RibH}, std::pair{EDMaterialProfilePeriod, p.RibL},
+                  std::pair{EDMaterialProfileRibWidth, p.RibW},
+                  std::pair{EDMaterialProfileValleyWidth, p.RibV}}) {
+                edit->setText(general(value));
+                edit->setModified(true);
+            }
+            UpdateMaterialsData();
+        });
+    });
+    const std::pair<QRadioButton*, MatType> shapes[] = {
+        {RBProfileFlat, MatType::Isotropic},
+        {RBProfileCorrugated, MatType::Corrugated},
+        {RBProfileTrapezoidal, MatType::Trapezoidal},
+        {RbProfileCompositeSteel, MatType::CompositeSteelFloor}};
+    for (const auto& [button, shape] : shapes) {
+        connect(button, &QRadioButton::clicked, this, [this, shape = shape] {
+            Guarded([this, shape] {
+                const int index =
+                    RecordIndex(MEListCategory::ProfilesList, CurrentRow(MEListCategory::ProfilesList));
+                if (index < 0)
+                    return;
+                const auto tag = [](MatType t) {
+                    return t == MatType::Trapezoidal           ? 3
+                           : t == MatType::Corrugated          ? 2
+                           : t == MatType::CompositeSteelFloor ? 4
+                                                               : 1;
+                };
+                if (tag(EditorLists.WorkingList.ProfileItems[static_cast<std::size_t>(index)].Type) ==
+                    tag(shape))
+                    return;
+                ChangeProfileType(shape);
+                UpdateProfileData();
+            });
+        });
+    }
+
+    const std::tuple<TDisplayPanel*, QPushButton*, MEListCategory> faces[] = {
+        {PanelSideADisplay, BTSideATexture, MEListCategory::MaterialsList},
+        {PanelCoreDisplay, BTCoreTexture, MEListCategory::MaterialsList},
+        {PanelSideBDisplay, BTSideBTexture, MEListCategory::MaterialsList},
+        {PanelGlazingSideADisplay, BTGlazingSideATexture, MEListCategory::GlazingList},
+        {PanelGlazingCoreDisplay, BTGlazingCoreTexture, MEListCategory::GlazingList},
+        {PanelGlazingSideBDisplay, BTGlazingSideBTexture, MEListCategory::GlazingList},
+        {PanelFloorCoverDisplay, BTFloorCoverTexture, MEListCategory::FloorCoversList},
+        {PanelUnderlayDisplay, BTUnderlayTexture, MEListCategory::FloorCoversList},
+        {PanelAbsorptionDisplay, nullptr, MEListCategory::AbsorptionList}};
+    for (const auto& [panel, texture, kind] : faces) {
+        const int slot = panel->ColourSlot();
+        connect(panel, &TDisplayPanel::clicked, this,
+                [this, slot, kind = kind] { Guarded([this, slot, kind] { PanelClick(slot, kind); }); });
+        if (texture)
+            connect(texture, &QPushButton::clicked, this,
+                    [this, slot, kind = kind] { Guarded([this, slot, kind] { TextureClick(slot, kind); }); });
+    }
+    connect(SGFloorData, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() != 3 || item->row() < 1 || item->row() > 21 || busy_)
+            return;
+        const int row = item->row();
+        Guarded([this, row] { SGFloorDataSetEditText(row, 3); });
+    });
+    connect(SGFloorData, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        const bool editable = column == 3 && row >= 1 && row <= 21 && SBFloorCoverEdit->isChecked();
+        SGFloorData->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers
+                                              : QAbstractItemView::NoEditTriggers);
+    });
+}

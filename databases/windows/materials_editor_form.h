@@ -1,0 +1,317 @@
+#pragma once
+
+// The materials editor: five pages (materials, profiles, glazing, floor coverings,
+// absorbers), each showing the program's list or the user's list in a grid with the
+// selected record's fields beside it. The editor works on lists of its own, read from
+// the list files each time it is shown; the opener reloads the databases after OK.
+
+#include "databases/editor_lists.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <array>
+#include <functional>
+#include <optional>
+
+class TLabeledEdit;
+class TDisplayPanel;
+class TTextureForm;
+class TFMRegionSettings;
+class TFMMaterialRegionsProperty;
+class SettingsStore;
+class QChartView;
+class QLineSeries;
+class QChart;
+
+class TMaterialsEditorForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TMaterialsEditorForm(SettingsStore& settings, QWidget* parent = nullptr);
+    ~TMaterialsEditorForm() override;
+
+    // Captions and hints from the interface texts.
+    void SetTexts();
+
+    // The colour chooser of the display panels (the platform's colour dialog unless
+    // replaced); an empty result means the user cancelled.
+    std::function<std::optional<QColor>(const QColor& start)> ChooseColour;
+
+    // Set when list files were saved or the region settings were opened while shown.
+    bool ReloadOrvelFilesOnClose = false;
+
+    // --- fields routines: show the record of grid row Row
+    void UpdateMaterialsFields(int Row);
+    void UpdateProfileFields(int Row);
+    void UpdateGlazingFields(int Row);
+    void UpdateFloorCoverFields(int Row);
+    void UpdateAbsorptionFields(int Row);
+    // --- data routines: store the page into the current record
+    void UpdateMaterialsData();
+    void UpdateProfileData();
+    void UpdateGlazingData();
+    void UpdateFloorCoverData();
+    void UpdateAbsorptionData();
+
+    // --- control states
+    void EnableSideA();
+    void DisableSideA();
+    void EnableCore();
+    void DisableCore();
+    void EnableSideB();
+    void DisableSideB();
+    void EnableTrapezoidal();
+    void EnableCorrugated();
+    void EnableCompositeSteelFloor();
+    void DisableInsulationProfile();
+    void DisableInsulation();
+    void EnableExpertInsulation();
+    void DisableExpertInsulation();
+    void EnableProfile();
+    void DisableProfile();
+    void EnableExpertProfile();
+    void DisableExpertProfile();
+    void EnableGlazingSideA();
+    void DisableGlazingSideA();
+    void EnableGlazingCore();
+    void DisableGlazingCore();
+    void EnableGlazingSideB();
+    void DisableGlazingSideB();
+    void DisableGlazing();
+    void EnableExpertGlazing();
+    void DisableExpertGlazing();
+    void EnableFlooring();
+    void DisableFlooring();
+    void DisableFloorCoverMeasured();
+    void DisableFloorCoverElastic();
+    void DisableFloorCoverDoubleElastic();
+    void DisableFloorCoverCha();
+    void EnableExpertFlooring();
+    void DisableExpertFlooring();
+    void EnableAbsorption();
+    void DisableAbsorption();
+    void EnableExpertAbsorption();
+    void DisableExpertAbsorption();
+    void RefreshUpDownSBs(int R);
+    void SetStringGridColWidth(QObject* Sender);
+    void ChangeProfileType(MatType ProfileShape);
+
+    // --- grids, lists and pages
+    void UpdateStringGrids();
+    void SBMaterialsListsUpdate();
+    void SBProfileListsUpdate();
+    void SBGlazingListsUpdate();
+    void SBFloorCoverListsUpdate();
+    void SBAbsorptionListsUpdate();
+    void TFEPageControlChange();
+    void CBCoreTypeChange();
+    void CBGlazingCoreTypeChange();
+
+    // --- commands
+    void BTOkClick();
+    void BTCancelClick();
+    void Exit1Click();
+    void Regions1Click();
+
+    // The grid row of each page (from 1).
+    int CurrentRow(MEListCategory kind) const;
+    MEListCategory ActiveKind() const;
+
+    // --- window
+    QMenuBar* MainMenu;
+    QMenu *File1, *Edit1, *Tools1, *OrvelFactorySettings1;
+    QAction *Save1, *Print1, *PrintPreview1, *Exit1;
+    QAction *Undo1, *Redo1, *Insert1, *Delete1, *Moveup1, *Movedown1, *Lock1;
+    QAction *Regions1, *Import1, *Export1, *BackupActiveFile1, *RestoreFromBackUp1, *Help1;
+    QToolButton *SBUndo, *SBRedo, *SBInsert, *SBDelete, *SBRegionSettings;
+    QTabWidget* TFEPageControl;
+    QWidget *InsulationTab, *ProfileTab, *GlazingTab, *FloorCoverTab, *AbsorptionTab;
+    QPushButton *BTOk, *BTCancel;
+
+    // --- per page
+    struct TPageControls {
+        QToolButton* UserListButton = nullptr;
+        QToolButton* OrvelListButton = nullptr;
+        QButtonGroup* ListButtons = nullptr;
+        QTableWidget* Grid = nullptr;
+        QLabel* CountLabel = nullptr;
+        QToolButton* UpButton = nullptr;
+        QToolButton* DownButton = nullptr;
+        TLabeledEdit* NameEdit = nullptr;
+        QToolButton* LockButton = nullptr;
+        QToolButton* DuplicateButton = nullptr;
+        QLabel* SecurityLabel = nullptr;
+        QToolButton* RegionShowButton = nullptr;
+        QListWidget* RegionList = nullptr;
+        QListWidget* ExpertSecurity = nullptr;
+        QLabel* ExpertSecurityLabel = nullptr;
+        TLabeledEdit* ManufacturerEdit = nullptr;
+        QGroupBox* SearchGroup = nullptr;
+        QPushButton* SearchButton = nullptr;
+        QPushButton* ResetSearchButton = nullptr;
+    };
+    std::array<TPageControls, MEListCategoryCount> Pages;
+
+    TLabeledEdit *LEMaterialName, *LEProfileName, *LEGlazingName, *LEFloorCoverName, *LEAbsorptionName;
+
+    // materials
+    QComboBox *CBMaterialType, *CbMaterialCategory;
+    QLabel *LBMaterialType, *LbMaterialCategory;
+    QTabWidget* PCMaterial;
+    QWidget *SideATab, *CoreTab, *SideBTab, *MaterialProfileTab;
+    TLabeledEdit *LESideADensity, *LESideAYoungs, *LESideAThickness, *LESideADamping,
+        *LESideAOrthotropicRatio, *LESideAAnisotropicRatio, *LESideAPoissonsRatio;
+    QLabel *LBSideAFCMValueAndUnits, *LBSideAColour;
+    QLineEdit* EDSideAColourNumber;
+    TDisplayPanel* PanelSideADisplay;
+    QPushButton* BTSideATexture;
+    QToolButton* SBCopyToSideB;
+    QComboBox* CBCoreType;
+    QLabel *LBCoreType, *LBDilFreq, *LBCoreColour;
+    TLabeledEdit *LECoreDensity, *LECoreThickness, *LECoreModulus, *LECoreEta, *LECorePlateau,
+        *LECorePoissonsRatio;
+    QLineEdit* EDCoreColourNumber;
+    TDisplayPanel* PanelCoreDisplay;
+    QPushButton* BTCoreTexture;
+    TLabeledEdit *LESideBDensity, *LESideBThickness, *LESideBYoungs, *LESideBDamping, *LESideBPoissonsRatio;
+    QLabel *LBSideBFCMValueAndUnits, *LBSideBColour;
+    QLineEdit* EDSideBColourNumber;
+    TDisplayPanel* PanelSideBDisplay;
+    QPushButton* BTSideBTexture;
+    QToolButton* SBCopyToSideA;
+    QLabel *LBMaterialProfileName, *MaterialProfileImage;
+    QComboBox* CBMaterialProfile;
+    QPushButton* BTChangeMaterialProfile;
+    TLabeledEdit *EDMaterialProfileHeight, *EDMaterialProfilePeriod, *EDMaterialProfileRibWidth,
+        *EDMaterialProfileValleyWidth;
+
+    // profiles
+    QGroupBox* GBProfile;
+    QLabel* LBProfileType;
+    QComboBox* CBProfileType;
+    QRadioButton *RBProfileFlat, *RBProfileCorrugated, *RBProfileTrapezoidal, *RbProfileCompositeSteel;
+    TLabeledEdit *EDCorrugatedPeriod, *EDCorrugatedHeight, *EDTrapezoidalPeriod, *EDTrapezoidalHeight,
+        *EDTrapezoidalRib, *EdTrapezoidalValley;
+    QLabel* ProfileImage;
+
+    // glazing
+    QComboBox* CBGlazingType;
+    QLabel* LBGlazingType;
+    QTabWidget* PCGlazing;
+    QWidget *GlazingSideATab, *GlazingCoreTab, *GlazingSideBTab;
+    TLabeledEdit *LEGlazingSideADensity, *LEGlazingSideAYoungs, *LEGlazingSideAThickness,
+        *LEGlazingSideADamping, *LEGlazingSideAOrthotropicRatio, *LEGlazingSideAPoissonsRatio;
+    QLabel *LBGlazingSideAFCMValueAndUnits, *LBGlazingSideAColour;
+    QLineEdit* EDGlazingSideAColourNumber;
+    TDisplayPanel* PanelGlazingSideADisplay;
+    QPushButton* BTGlazingSideATexture;
+    QToolButton* SBGlazingCopyToSideB;
+    QComboBox* CBGlazingCoreType;
+    QLabel *LBGlazingCoreType, *LBGlazingDilFreq, *LBGlazingCoreColour;
+    TLabeledEdit *LEGlazingCoreDensity, *LEGlazingCoreThickness, *LEGlazingCoreModulus, *LEGlazingCoreEta,
+        *LEGlazingCorePlateau, *LEGlazingCorePoissonsRatio;
+    QLineEdit* EDGlazingCoreColourNumber;
+    TDisplayPanel* PanelGlazingCoreDisplay;
+    QPushButton* BTGlazingCoreTexture;
+    TLabeledEdit *LEGlazingSideBDensity, *LEGlazingSideBThickness, *LEGlazingSideBYoungs,
+        *LEGlazingSideBDamping, *LEGlazingSideBPoissonsRatio;
+    QLabel *LBGlazingSideBFCMValueAndUnits, *LBGlazingSideBColour;
+    QLineEdit* EDGlazingSideBColourNumber;
+    TDisplayPanel* PanelGlazingSideBDisplay;
+    QPushButton* BTGlazingSideBTexture;
+    QToolButton* SBGlazingCopyToSideA;
+    std::array<MatType, 2> GlazingTypeTable{MatType::Isotropic, MatType::ElasticCore};
+
+    // floor coverings
+    QComboBox *CBFlooringType, *CBFloorCoverHasUnderlay, *CBFloorCoverGeneralHasUnderlay, *CBBaseFloorType;
+    QLabel *LBFlooringType, *LBBaseFloorType, *LBFloorCoverSource, *LBFloorCoverHasUnderlay,
+        *LBFloorCoverGeneralHasUnderlay;
+    QGroupBox* RGFloorCoverSource;
+    QRadioButton *RBFloorCoverMeasured, *RBFloorCoverCalculated;
+    QTabWidget *PCFloorCover, *PCFloorCoverDetail;
+    QWidget *FloorCoverDetailTab, *FloorCoverChartTab, *FloorCoverTableTab, *FloorCoverGeneralTab,
+        *FloorSurfaceTab, *UnderlayTab;
+    TLabeledEdit *LEFloorCoverGeneralThickness, *LEUnderlayGeneralThickness, *LEFloorCoverThickness,
+        *LEUnderlayThickness, *LEFloorCoverDensity, *LEUnderlayDensity, *LEFloorCoverYoungs,
+        *LEUnderlayYoungs, *LEFloorCoverDamping, *LEUnderlayDamping, *LEFLoorCoverOrthoRatio;
+    QGroupBox *GBFloorCoverAdvanced, *GBUnderlayAdvanced;
+    QLabel *LBFloorCoverColour, *LBUnderlayColour, *LBDeltaLw, *LBCalculatedDeltaLw, *LBFloorCoverResFreq,
+        *LBFloorCoverCalcHints;
+    QLineEdit *EDFloorCoverColourNumber, *EDUnderlayColourNumber;
+    TDisplayPanel *PanelFloorCoverDisplay, *PanelUnderlayDisplay;
+    QPushButton *BTFloorCoverTexture, *BTUnderlayTexture;
+    QTableWidget* SGFloorData;
+    QToolButton *SBFloorCoverEdit, *SBFloorCoverCopy, *SbFloorCoverPaste;
+    QChartView* FloorCoverChart;
+    QCheckBox *CBChartMeasured, *CBChartCalculated;
+
+    // absorbers
+    QComboBox* CbAbsorptionCategory;
+    QLabel *LbAbsorptionCategory, *LBAbsorptionColour;
+    QGroupBox* GBAbsorption;
+    TLabeledEdit *LEAbsorptionDensity, *LEAbsorptionDamping, *LEAbsorptionThickness;
+    QLineEdit* EDAbsorptionColourNumber;
+    TDisplayPanel* PanelAbsorptionDisplay;
+    QPushButton* BTAbsorptionTexture;
+
+    TTextureForm* TextureForm;
+    TFMRegionSettings* RegionSettingsForm;
+    TFMMaterialRegionsProperty* MaterialRegionsForm;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;
+
+  private:
+    void FormCreate();
+    void FormShow();
+    void BuildLayout();
+    void BuildMaterialsPage();
+    void BuildProfilesPage();
+    void BuildGlazingPage();
+    void BuildFloorCoverPage();
+    void BuildAbsorptionPage();
+    void BuildCommonPageControls(MEListCategory kind, QWidget* page, const char* prefix,
+                                 const char* nameEdit);
+    void ConnectHandlers();
+
+    void ListButtonClick(MEListCategory kind);
+    void GridSelect(MEListCategory kind, int row);
+    void ShowFields(MEListCategory kind, int row);
+    void StoreData(MEListCategory kind);
+    void UpdateCounterLabel(MEListCategory kind, int row);
+    void BuildView(MEListCategory kind);
+    int ViewLast(MEListCategory kind) const;
+    int RecordIndex(MEListCategory kind, int row) const;
+    void PushUndo();
+    void ApplySecurityFrame(MEListCategory kind, std::uint8_t security);
+    void ShowRegionFlags(MEListCategory kind);
+    void RegionListClick(MEListCategory kind);
+    void ExpertSecurityClick(MEListCategory kind, int item);
+    void TextureClick(int colourSlot, MEListCategory kind);
+    void PanelClick(int colourSlot, MEListCategory kind);
+    void FillCoreFields(bool glazing);
+    void SetFloorCoverTable(const TFloorCover& cover);
+    void SGFloorDataSetEditText(int row, int column);
+    void LockClick(MEListCategory kind);
+    void SetSecurityLabel(QLabel* label, const std::string& text);
+
+    // Runs a handler that stores or shows, once at a time; an error is shown, not passed on.
+    template <typename Handler> void Guarded(Handler handler);
+
+    SettingsStore& settings_;
+    bool busy_ = false;
+};

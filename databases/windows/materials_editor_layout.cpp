@@ -1,0 +1,597 @@
+// The controls of the materials editor and where they stand.
+
+#include "databases/windows/labeled_edit.h"
+#include "databases/windows/materials_editor_form.h"
+#include "databases/windows/texture_painting.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QStyle>
+
+namespace {
+
+constexpr int RightColumn = 325;
+constexpr int FieldLabelWidth = 150;
+constexpr int FieldWidth = 90;
+constexpr int RowStep = 26;
+
+QLabel* Label(QWidget* parent, const char* name, int x, int y, int w, int h = 22)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(x, y, w, h);
+    return label;
+}
+
+QComboBox* Combo(QWidget* parent, const char* name, int x, int y, int w)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setGeometry(x, y, w, 22);
+    return combo;
+}
+
+QToolButton* ToolButton(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(x, y, w, h);
+    return button;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, int x, int y, int w, int h = 24)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(x, y, w, h);
+    return button;
+}
+
+TLabeledEdit* Field(QWidget* parent, const char* name, int row, bool withUnit = true)
+{
+    return new TLabeledEdit(parent, name, 10, 10 + row * RowStep, FieldLabelWidth, FieldWidth, withUnit);
+}
+
+QLineEdit* ColourNumber(QWidget* parent, const char* name, int x, int y)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(x, y, 70, 22);
+    return edit;
+}
+
+TDisplayPanel* Panel(QWidget* parent, const char* name, int slot, int x, int y)
+{
+    auto* panel = new TDisplayPanel(slot, parent);
+    panel->setObjectName(name);
+    panel->setGeometry(x, y, 56, 22);
+    return panel;
+}
+
+QWidget* Tab(QTabWidget* tabs, const char* name)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    tabs->addTab(page, name);
+    return page;
+}
+
+QListWidget* RegionList(QWidget* parent, const char* name)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setGeometry(RightColumn, 406, 440, 66);
+    list->setFlow(QListView::TopToBottom);
+    list->setWrapping(true);
+    list->setGridSize(QSize(145, 16));
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setToolTip("");
+    return list;
+}
+
+} // namespace
+
+void TMaterialsEditorForm::BuildLayout()
+{
+    setObjectName("MaterialsEditorForm");
+    setFixedSize(784, 676);
+    setStyleSheet("QLabel { color: #3A3A3A; } QLabel:disabled { color: #808080; }");
+
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName("MainMenu");
+    MainMenu->setGeometry(0, 0, 784, 24);
+    File1 = MainMenu->addMenu("File");
+    File1->setObjectName("File1");
+    Save1 = File1->addAction("Save");
+    Save1->setObjectName("Save1");
+    Save1->setShortcut(QKeySequence("Ctrl+S"));
+    PrintPreview1 = nullptr;
+    Print1 = nullptr;
+    File1->addSeparator();
+    Exit1 = File1->addAction("Exit");
+    Exit1->setObjectName("Exit1");
+    Edit1 = MainMenu->addMenu("Edit");
+    Edit1->setObjectName("Edit1");
+    Undo1 = Edit1->addAction("Undo");
+    Undo1->setObjectName("Undo1");
+    Undo1->setShortcut(QKeySequence("Ctrl+Z"));
+    Redo1 = Edit1->addAction("Redo");
+    Redo1->setObjectName("Redo1");
+    Redo1->setShortcut(QKeySequence("Ctrl+Y"));
+    Edit1->addSeparator();
+    Insert1 = Edit1->addAction("Insert");
+    Insert1->setObjectName("Insert1");
+    Insert1->setShortcut(QKeySequence("Ctrl+I"));
+    Delete1 = Edit1->addAction("Delete");
+    Delete1->setObjectName("Delete1");
+    Moveup1 = Edit1->addAction("Move up");
+    Moveup1->setObjectName("Moveup1");
+    Movedown1 = Edit1->addAction("Move down");
+    Movedown1->setObjectName("Movedown1");
+    Lock1 = Edit1->addAction("Lock");
+    Lock1->setObjectName("Lock1");
+    Lock1->setShortcut(QKeySequence("Ctrl+L"));
+    Tools1 = MainMenu->addMenu("Tools");
+    Tools1->setObjectName("Tools1");
+    Regions1 = Tools1->addAction("Regions");
+    Regions1->setObjectName("Regions1");
+    Regions1->setShortcut(QKeySequence("Ctrl+R"));
+    Import1 = Tools1->addAction("Import...");
+    Import1->setObjectName("Import1");
+    Export1 = Tools1->addAction("Export...");
+    Export1->setObjectName("Export1");
+    BackupActiveFile1 = Tools1->addAction("Backup active file");
+    BackupActiveFile1->setObjectName("BackupActiveFile1");
+    RestoreFromBackUp1 = Tools1->addAction("Restore...from backup");
+    RestoreFromBackUp1->setObjectName("RestoreFromBackUp1");
+    OrvelFactorySettings1 = Tools1->addMenu("Factory files");
+    OrvelFactorySettings1->setObjectName("OrvelFactorySettings1");
+    Help1 = MainMenu->addAction("Help");
+    Help1->setObjectName("Help1");
+    // Import, export, backup and restore come with the list commands.
+    for (QAction* later : {Import1, Export1, BackupActiveFile1, RestoreFromBackUp1})
+        later->setEnabled(false);
+    OrvelFactorySettings1->setEnabled(false);
+
+    // Toolbar
+    auto* toolbar = new QWidget(this);
+    toolbar->setObjectName("ToolBar");
+    toolbar->setGeometry(0, 24, 784, 48);
+    auto* style = this->style();
+    SBUndo = ToolButton(toolbar, "SBUndo", 4, 1, 45, 45);
+    SBUndo->setIcon(style->standardIcon(QStyle::SP_ArrowBack));
+    SBRedo = ToolButton(toolbar, "SBRedo", 50, 1, 45, 45);
+    SBRedo->setIcon(style->standardIcon(QStyle::SP_ArrowForward));
+    SBInsert = ToolButton(toolbar, "SBInsert", 104, 1, 45, 45);
+    SBInsert->setIcon(style->standardIcon(QStyle::SP_FileIcon));
+    SBDelete = ToolButton(toolbar, "SBDelete", 150, 1, 45, 45);
+    SBDelete->setIcon(style->standardIcon(QStyle::SP_TrashIcon));
+    SBRegionSettings = ToolButton(toolbar, "SBRegionSettings", 204, 1, 45, 45);
+    SBRegionSettings->setIcon(style->standardIcon(QStyle::SP_DriveNetIcon));
+    for (QToolButton* b : {SBUndo, SBRedo, SBInsert, SBDelete, SBRegionSettings}) {
+        b->setIconSize(QSize(28, 28));
+        b->setAutoRaise(true);
+    }
+    // Insert and delete come with the list commands.
+    SBInsert->setEnabled(false);
+    Insert1->setEnabled(false);
+
+    TFEPageControl = new QTabWidget(this);
+    TFEPageControl->setObjectName("TFEPageControl");
+    TFEPageControl->setGeometry(4, 74, 776, 564);
+    InsulationTab = Tab(TFEPageControl, "InsulationTab");
+    ProfileTab = Tab(TFEPageControl, "ProfileTab");
+    GlazingTab = Tab(TFEPageControl, "GlazingTab");
+    FloorCoverTab = Tab(TFEPageControl, "FloorCoverTab");
+    AbsorptionTab = Tab(TFEPageControl, "AbsorptionTab");
+
+    BTOk = Button(this, "BTOk", 552, 644, 108, 25);
+    BTOk->setDefault(true);
+    BTCancel = Button(this, "BTCancel", 668, 644, 108, 25);
+
+    BuildCommonPageControls(MEListCategory::MaterialsList, InsulationTab, "Material", "LEMaterialName");
+    BuildCommonPageControls(MEListCategory::ProfilesList, ProfileTab, "Profile", "LEProfileName");
+    BuildCommonPageControls(MEListCategory::GlazingList, GlazingTab, "Glazing", "LEGlazingName");
+    BuildCommonPageControls(MEListCategory::FloorCoversList, FloorCoverTab, "FloorCover", "LEFloorCoverName");
+    BuildCommonPageControls(MEListCategory::AbsorptionList, AbsorptionTab, "Absorption", "LEAbsorptionName");
+    LEMaterialName = Pages[0].NameEdit;
+    LEProfileName = Pages[1].NameEdit;
+    LEGlazingName = Pages[2].NameEdit;
+    LEFloorCoverName = Pages[3].NameEdit;
+    LEAbsorptionName = Pages[4].NameEdit;
+    BuildMaterialsPage();
+    BuildProfilesPage();
+    BuildGlazingPage();
+    BuildFloorCoverPage();
+    BuildAbsorptionPage();
+}
+
+void TMaterialsEditorForm::BuildCommonPageControls(MEListCategory kind, QWidget* page, const char* prefix,
+                                                   const char* nameEdit)
+{
+    // The Part's names differ a little from page to page; these tables hold them.
+    static const char* userButtons[] = {"SBMaterialsUserList", "SBProfileUserList", "SBGlazingUserList",
+                                        "SBFloorCoverUserList", "SBAbsorptionUserList"};
+    static const char* orvelButtons[] = {"SBMaterialsOrvelList", "SBProfileOrvelList", "SBGlazingOrvelList",
+                                         "SBFloorCoverOrvelList", "SBAbsorptionOrvelList"};
+    static const char* grids[] = {"SGMaterials", "SGProfiles", "SGGlazing", "SGFloorCover", "SGAbsorption"};
+    static const char* counts[] = {"LBInsulationCount", "LBProfileCount", "LBGlazingCount", "LBFlooringCount",
+                                   "LBAbsorptionCount"};
+    static const char* experts[] = {"Insulation", "Profile", "Glazing", "FloorCover", "Absorption"};
+    static const char* manufacturers[] = {"LEMaterialManufacturer", "LEProfileManufacturer",
+                                          "LEGlazingManufacturer", "LEFloorCoverManufacturer",
+                                          "LeAbsorptionManufacturer"};
+    static const char* duplicates[] = {"SBDuplicateMaterial", "SBDuplicateProfile", "SBDuplicateGlazing",
+                                       "SBDuplicateFloorCover", "SBDuplicateAbsorption"};
+    const auto k = static_cast<std::size_t>(kind);
+    TPageControls& c = Pages[k];
+    const QString p(prefix);
+    const QString expert(experts[k]);
+
+    c.UserListButton = ToolButton(page, userButtons[k], 8, 6, 148, 26);
+    c.OrvelListButton = ToolButton(page, orvelButtons[k], 160, 6, 148, 26);
+    c.ListButtons = new QButtonGroup(page);
+    c.ListButtons->setExclusive(true);
+    for (QToolButton* b : {c.UserListButton, c.OrvelListButton}) {
+        b->setCheckable(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+    c.ListButtons->addButton(c.UserListButton, UserListCode);
+    c.ListButtons->addButton(c.OrvelListButton, ProgramListCode);
+
+    c.Grid = new QTableWidget(page);
+    c.Grid->setObjectName(grids[k]);
+    c.Grid->setGeometry(8, 38, 300, 470);
+    c.Grid->setColumnCount(1);
+    c.Grid->verticalHeader()->hide();
+    c.Grid->horizontalHeader()->setStretchLastSection(true);
+    c.Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    c.Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    c.Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    c.Grid->verticalHeader()->setDefaultSectionSize(20);
+    c.Grid->setStyleSheet("QTableWidget { color: #3A3A3A; }");
+
+    c.CountLabel = Label(page, counts[k], 10, 512, 180);
+    c.UpButton = ToolButton(page, ("SB" + p + "Up").toLatin1().constData(), 246, 511, 30, 24);
+    c.UpButton->setArrowType(Qt::UpArrow);
+    c.DownButton = ToolButton(page, ("SB" + p + "Down").toLatin1().constData(), 278, 511, 30, 24);
+    c.DownButton->setArrowType(Qt::DownArrow);
+
+    c.SearchGroup = new QGroupBox(page);
+    c.SearchGroup->setObjectName("GB" + p + "Search");
+    c.SearchGroup->setGeometry(8, 462, 300, 46);
+    c.SearchButton = Button(c.SearchGroup, ("Bb" + p + "Search").toLatin1().constData(), 8, 16, 136, 24);
+    c.ResetSearchButton =
+        Button(c.SearchGroup, ("Bb" + p + "ResetSearch").toLatin1().constData(), 152, 16, 136, 24);
+    // The search dialog comes with the search commands.
+    c.SearchButton->setEnabled(false);
+    c.ResetSearchButton->setEnabled(false);
+
+    c.NameEdit = new TLabeledEdit(page, nameEdit, RightColumn, 8, 80, 290, false);
+    c.LockButton = ToolButton(page, ("SB" + p + "Lock").toLatin1().constData(), 702, 7, 24, 24);
+    c.DuplicateButton = ToolButton(page, duplicates[k], 730, 7, 24, 24);
+    c.DuplicateButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    c.DuplicateButton->setEnabled(false); // copying to the user list comes with the list commands
+    c.SecurityLabel = Label(page, ("LB" + p + "Security").toLatin1().constData(), 620, 64, 140);
+    c.SecurityLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c.ManufacturerEdit = new TLabeledEdit(page, manufacturers[k], RightColumn, 64, 80, 200, false);
+
+    c.RegionShowButton =
+        ToolButton(page, ("BT" + p + "RegionShow").toLatin1().constData(), RightColumn, 380, 200, 22);
+    c.RegionShowButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    c.RegionShowButton->setArrowType(Qt::RightArrow);
+    c.RegionList = RegionList(page, ("LIB" + p + "Region").toLatin1().constData());
+
+    c.ExpertSecurityLabel = Label(page, ("LB" + expert + "ExpertModeSecuritySetting").toLatin1().constData(),
+                                  RightColumn, 478, 300, 18);
+    c.ExpertSecurity = new QListWidget(page);
+    c.ExpertSecurity->setObjectName("CLB" + expert + "ExpertSecurity");
+    c.ExpertSecurity->setGeometry(RightColumn, 498, 440, 26);
+    c.ExpertSecurity->setFlow(QListView::LeftToRight);
+    c.ExpertSecurity->setGridSize(QSize(145, 22));
+    c.ExpertSecurity->setSelectionMode(QAbstractItemView::NoSelection);
+    for (const char* item : {"Open", "User locked", "Orvel protected"}) {
+        auto* entry = new QListWidgetItem(item, c.ExpertSecurity);
+        entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        entry->setCheckState(Qt::Unchecked);
+    }
+}
+
+void TMaterialsEditorForm::BuildMaterialsPage()
+{
+    QWidget* page = InsulationTab;
+    LBMaterialType = Label(page, "LBMaterialType", RightColumn, 36, 76);
+    CBMaterialType = Combo(page, "CBMaterialType", RightColumn + 80, 36, 150);
+    LbMaterialCategory = Label(page, "LbMaterialCategory", 570, 36, 70);
+    CbMaterialCategory = Combo(page, "CbMaterialCategory", 640, 36, 114);
+    LBMaterialType->setBuddy(CBMaterialType);
+
+    PCMaterial = new QTabWidget(page);
+    PCMaterial->setObjectName("PCMaterial");
+    PCMaterial->setGeometry(RightColumn, 92, 440, 282);
+    SideATab = Tab(PCMaterial, "SideATab");
+    CoreTab = Tab(PCMaterial, "CoreTab");
+    SideBTab = Tab(PCMaterial, "SideBTab");
+    MaterialProfileTab = Tab(PCMaterial, "MaterialProfileTab");
+
+    LESideADensity = Field(SideATab, "LESideADensity", 0);
+    LESideAYoungs = Field(SideATab, "LESideAYoungs", 1);
+    LBSideAFCMValueAndUnits = Label(SideATab, "LBSideAFCMValueAndUnits", 10, 10 + 2 * RowStep, 400);
+    LESideAThickness = Field(SideATab, "LESideAThickness", 3);
+    LESideADamping = Field(SideATab, "LESideADamping", 4, false);
+    LESideAOrthotropicRatio = Field(SideATab, "LESideAOrthotropicRatio", 5, false);
+    LESideAAnisotropicRatio = Field(SideATab, "LESideAAnisotropicRatio", 6, false);
+    LESideAPoissonsRatio = Field(SideATab, "LESideAPoissonsRatio", 7, false);
+    LBSideAColour = Label(SideATab, "LBSideAColour", 10, 10 + 8 * RowStep, 146);
+    PanelSideADisplay = Panel(SideATab, "PanelSideADisplay", 0, 160, 10 + 8 * RowStep);
+    EDSideAColourNumber = ColourNumber(SideATab, "EDSideAColourNumber", 220, 10 + 8 * RowStep);
+    BTSideATexture = Button(SideATab, "BTSideATexture", 296, 9 + 8 * RowStep, 90);
+    SBCopyToSideB = ToolButton(SideATab, "SBCopyToSideB", 392, 9 + 8 * RowStep, 28, 24);
+    SBCopyToSideB->setArrowType(Qt::RightArrow);
+    SBCopyToSideB->setEnabled(false); // copying between faces comes with the list commands
+
+    LBCoreType = Label(CoreTab, "LBCoreType", 10, 10, 146);
+    CBCoreType = Combo(CoreTab, "CBCoreType", 160, 10, 250);
+    LECoreDensity = Field(CoreTab, "LECoreDensity", 1);
+    LECoreThickness = Field(CoreTab, "LECoreThickness", 2);
+    LECoreModulus = Field(CoreTab, "LECoreModulus", 3);
+    LECoreEta = Field(CoreTab, "LECoreEta", 4, false);
+    LECorePlateau = Field(CoreTab, "LECorePlateau", 5);
+    LECorePoissonsRatio = Field(CoreTab, "LECorePoissonsRatio", 6, false);
+    LBDilFreq = Label(CoreTab, "LBDilFreq", 10, 10 + 7 * RowStep, 400);
+    LBCoreColour = Label(CoreTab, "LBCoreColour", 10, 10 + 8 * RowStep, 146);
+    PanelCoreDisplay = Panel(CoreTab, "PanelCoreDisplay", 2, 160, 10 + 8 * RowStep);
+    EDCoreColourNumber = ColourNumber(CoreTab, "EDCoreColourNumber", 220, 10 + 8 * RowStep);
+    BTCoreTexture = Button(CoreTab, "BTCoreTexture", 296, 9 + 8 * RowStep, 90);
+
+    LESideBDensity = Field(SideBTab, "LESideBDensity", 0);
+    LESideBYoungs = Field(SideBTab, "LESideBYoungs", 1);
+    LBSideBFCMValueAndUnits = Label(SideBTab, "LBSideBFCMValueAndUnits", 10, 10 + 2 * RowStep, 400);
+    LESideBThickness = Field(SideBTab, "LESideBThickness", 3);
+    LESideBDamping = Field(SideBTab, "LESideBDamping", 4, false);
+    LESideBPoissonsRatio = Field(SideBTab, "LESideBPoissonsRatio", 5, false);
+    LBSideBColour = Label(SideBTab, "LBSideBColour", 10, 10 + 8 * RowStep, 146);
+    PanelSideBDisplay = Panel(SideBTab, "PanelSideBDisplay", 4, 160, 10 + 8 * RowStep);
+    EDSideBColourNumber = ColourNumber(SideBTab, "EDSideBColourNumber", 220, 10 + 8 * RowStep);
+    BTSideBTexture = Button(SideBTab, "BTSideBTexture", 296, 9 + 8 * RowStep, 90);
+    SBCopyToSideA = ToolButton(SideBTab, "SBCopyToSideA", 392, 9 + 8 * RowStep, 28, 24);
+    SBCopyToSideA->setArrowType(Qt::LeftArrow);
+    SBCopyToSideA->setEnabled(false);
+
+    LBMaterialProfileName = Label(MaterialProfileTab, "LBMaterialProfileName", 10, 8, 300);
+    CBMaterialProfile = Combo(MaterialProfileTab, "CBMaterialProfile", 10, 32, 240);
+    BTChangeMaterialProfile = Button(MaterialProfileTab, "BTChangeMaterialProfile", 258, 31, 100);
+    BTChangeMaterialProfile->setEnabled(false);
+    MaterialProfileImage = Label(MaterialProfileTab, "MaterialProfileImage", 10, 64, 412, 176);
+    EDMaterialProfilePeriod =
+        new TLabeledEdit(MaterialProfileTab, "EDMaterialProfilePeriod", 10, 64, 0, 56, false);
+    EDMaterialProfileHeight =
+        new TLabeledEdit(MaterialProfileTab, "EDMaterialProfileHeight", 10, 64, 0, 56, false);
+    EDMaterialProfileRibWidth =
+        new TLabeledEdit(MaterialProfileTab, "EDMaterialProfileRibWidth", 10, 64, 0, 56, false);
+    EDMaterialProfileValleyWidth =
+        new TLabeledEdit(MaterialProfileTab, "EDMaterialProfileValleyWidth", 10, 64, 0, 56, false);
+}
+
+void TMaterialsEditorForm::BuildProfilesPage()
+{
+    QWidget* page = ProfileTab;
+    LBProfileType = Label(page, "LBProfileType", RightColumn, 36, 76);
+    CBProfileType = Combo(page, "CBProfileType", RightColumn + 80, 36, 150);
+    LBProfileType->hide();
+    CBProfileType->hide();
+    GBProfile = new QGroupBox(page);
+    GBProfile->setObjectName("GBProfile");
+    GBProfile->setGeometry(RightColumn, 92, 440, 282);
+    RBProfileFlat = new QRadioButton(GBProfile);
+    RBProfileFlat->setObjectName("RBProfileFlat");
+    RBProfileFlat->setGeometry(12, 24, 100, 20);
+    RBProfileCorrugated = new QRadioButton(GBProfile);
+    RBProfileCorrugated->setObjectName("RBProfileCorrugated");
+    RBProfileCorrugated->setGeometry(116, 24, 110, 20);
+    RBProfileTrapezoidal = new QRadioButton(GBProfile);
+    RBProfileTrapezoidal->setObjectName("RBProfileTrapezoidal");
+    RBProfileTrapezoidal->setGeometry(230, 24, 100, 20);
+    RbProfileCompositeSteel = new QRadioButton(GBProfile);
+    RbProfileCompositeSteel->setObjectName("RbProfileCompositeSteel");
+    RbProfileCompositeSteel->setGeometry(12, 48, 300, 20);
+    ProfileImage = Label(GBProfile, "ProfileImage", 12, 74, 416, 104);
+    EDCorrugatedPeriod = new TLabeledEdit(GBProfile, "EDCorrugatedPeriod", 12, 186, 120, 60, true);
+    EDCorrugatedHeight = new TLabeledEdit(GBProfile, "EDCorrugatedHeight", 12, 212, 120, 60, true);
+    EDTrapezoidalPeriod = new TLabeledEdit(GBProfile, "EDTrapezoidalPeriod", 230, 186, 90, 56, false);
+    EDTrapezoidalHeight = new TLabeledEdit(GBProfile, "EDTrapezoidalHeight", 230, 212, 90, 56, false);
+    EDTrapezoidalRib = new TLabeledEdit(GBProfile, "EDTrapezoidalRib", 230, 238, 90, 56, false);
+    EdTrapezoidalValley = new TLabeledEdit(GBProfile, "EdTrapezoidalValley", 12, 238, 120, 60, true);
+}
+
+void TMaterialsEditorForm::BuildGlazingPage()
+{
+    QWidget* page = GlazingTab;
+    LBGlazingType = Label(page, "LBGlazingType", RightColumn, 36, 76);
+    CBGlazingType = Combo(page, "CBGlazingType", RightColumn + 80, 36, 150);
+    PCGlazing = new QTabWidget(page);
+    PCGlazing->setObjectName("PCGlazing");
+    PCGlazing->setGeometry(RightColumn, 92, 440, 282);
+    GlazingSideATab = Tab(PCGlazing, "GlazingSideATab");
+    GlazingCoreTab = Tab(PCGlazing, "GlazingCoreTab");
+    GlazingSideBTab = Tab(PCGlazing, "GlazingSideBTab");
+
+    LEGlazingSideADensity = Field(GlazingSideATab, "LEGlazingSideADensity", 0);
+    LEGlazingSideAYoungs = Field(GlazingSideATab, "LEGlazingSideAYoungs", 1);
+    LBGlazingSideAFCMValueAndUnits =
+        Label(GlazingSideATab, "LBGlazingSideAFCMValueAndUnits", 10, 10 + 2 * RowStep, 400);
+    LEGlazingSideAThickness = Field(GlazingSideATab, "LEGlazingSideAThickness", 3);
+    LEGlazingSideADamping = Field(GlazingSideATab, "LEGlazingSideADamping", 4, false);
+    LEGlazingSideAOrthotropicRatio = Field(GlazingSideATab, "LEGlazingSideAOrthotropicRatio", 5, false);
+    LEGlazingSideAPoissonsRatio = Field(GlazingSideATab, "LEGlazingSideAPoissonsRatio", 6, false);
+    LBGlazingSideAColour = Label(GlazingSideATab, "LBGlazingSideAColour", 10, 10 + 8 * RowStep, 146);
+    PanelGlazingSideADisplay = Panel(GlazingSideATab, "PanelGlazingSideADisplay", 6, 160, 10 + 8 * RowStep);
+    EDGlazingSideAColourNumber =
+        ColourNumber(GlazingSideATab, "EDGlazingSideAColourNumber", 220, 10 + 8 * RowStep);
+    BTGlazingSideATexture = Button(GlazingSideATab, "BTGlazingSideATexture", 296, 9 + 8 * RowStep, 90);
+    SBGlazingCopyToSideB = ToolButton(GlazingSideATab, "SBGlazingCopyToSideB", 392, 9 + 8 * RowStep, 28, 24);
+    SBGlazingCopyToSideB->setArrowType(Qt::RightArrow);
+    SBGlazingCopyToSideB->setEnabled(false);
+
+    LBGlazingCoreType = Label(GlazingCoreTab, "LBGlazingCoreType", 10, 10, 146);
+    CBGlazingCoreType = Combo(GlazingCoreTab, "CBGlazingCoreType", 160, 10, 250);
+    LEGlazingCoreDensity = Field(GlazingCoreTab, "LEGlazingCoreDensity", 1);
+    LEGlazingCoreThickness = Field(GlazingCoreTab, "LEGlazingCoreThickness", 2);
+    LEGlazingCoreModulus = Field(GlazingCoreTab, "LEGlazingCoreModulus", 3);
+    LEGlazingCoreEta = Field(GlazingCoreTab, "LEGlazingCoreEta", 4, false);
+    LEGlazingCorePlateau = Field(GlazingCoreTab, "LEGlazingCorePlateau", 5);
+    LEGlazingCorePoissonsRatio = Field(GlazingCoreTab, "LEGlazingCorePoissonsRatio", 6, false);
+    LBGlazingDilFreq = Label(GlazingCoreTab, "LBGlazingDilFreq", 10, 10 + 7 * RowStep, 400);
+    LBGlazingCoreColour = Label(GlazingCoreTab, "LBGlazingCoreColour", 10, 10 + 8 * RowStep, 146);
+    PanelGlazingCoreDisplay = Panel(GlazingCoreTab, "PanelGlazingCoreDisplay", 8, 160, 10 + 8 * RowStep);
+    EDGlazingCoreColourNumber =
+        ColourNumber(GlazingCoreTab, "EDGlazingCoreColourNumber", 220, 10 + 8 * RowStep);
+    BTGlazingCoreTexture = Button(GlazingCoreTab, "BTGlazingCoreTexture", 296, 9 + 8 * RowStep, 90);
+
+    LEGlazingSideBDensity = Field(GlazingSideBTab, "LEGlazingSideBDensity", 0);
+    LEGlazingSideBYoungs = Field(GlazingSideBTab, "LEGlazingSideBYoungs", 1);
+    LBGlazingSideBFCMValueAndUnits =
+        Label(GlazingSideBTab, "LBGlazingSideBFCMValueAndUnits", 10, 10 + 2 * RowStep, 400);
+    LEGlazingSideBThickness = Field(GlazingSideBTab, "LEGlazingSideBThickness", 3);
+    LEGlazingSideBDamping = Field(GlazingSideBTab, "LEGlazingSideBDamping", 4, false);
+    LEGlazingSideBPoissonsRatio = Field(GlazingSideBTab, "LEGlazingSideBPoissonsRatio", 5, false);
+    LBGlazingSideBColour = Label(GlazingSideBTab, "LBGlazingSideBColour", 10, 10 + 8 * RowStep, 146);
+    PanelGlazingSideBDisplay = Panel(GlazingSideBTab, "PanelGlazingSideBDisplay", 10, 160, 10 + 8 * RowStep);
+    EDGlazingSideBColourNumber =
+        ColourNumber(GlazingSideBTab, "EDGlazingSideBColourNumber", 220, 10 + 8 * RowStep);
+    BTGlazingSideBTexture = Button(GlazingSideBTab, "BTGlazingSideBTexture", 296, 9 + 8 * RowStep, 90);
+    SBGlazingCopyToSideA = ToolButton(GlazingSideBTab, "SBGlazingCopyToSideA", 392, 9 + 8 * RowStep, 28, 24);
+    SBGlazingCopyToSideA->setArrowType(Qt::LeftArrow);
+    SBGlazingCopyToSideA->setEnabled(false);
+}
+
+void TMaterialsEditorForm::BuildFloorCoverPage()
+{
+    QWidget* page = FloorCoverTab;
+    LBFlooringType = Label(page, "LBFlooringType", RightColumn, 36, 76);
+    CBFlooringType = Combo(page, "CBFlooringType", RightColumn + 80, 36, 180);
+
+    PCFloorCover = new QTabWidget(page);
+    PCFloorCover->setObjectName("PCFloorCover");
+    PCFloorCover->setGeometry(RightColumn, 92, 440, 282);
+    FloorCoverDetailTab = Tab(PCFloorCover, "FloorCoverDetailTab");
+    FloorCoverChartTab = Tab(PCFloorCover, "FloorCoverChartTab");
+    FloorCoverTableTab = Tab(PCFloorCover, "FloorCoverTableTab");
+
+    PCFloorCoverDetail = new QTabWidget(FloorCoverDetailTab);
+    PCFloorCoverDetail->setObjectName("PCFloorCoverDetail");
+    PCFloorCoverDetail->setGeometry(2, 2, 430, 248);
+    FloorCoverGeneralTab = Tab(PCFloorCoverDetail, "FloorCoverGeneralTab");
+    FloorSurfaceTab = Tab(PCFloorCoverDetail, "FloorSurfaceTab");
+    UnderlayTab = Tab(PCFloorCoverDetail, "UnderlayTab");
+
+    QWidget* general = FloorCoverGeneralTab;
+    LEFloorCoverGeneralThickness = Field(general, "LEFloorCoverGeneralThickness", 0);
+    LEUnderlayGeneralThickness = Field(general, "LEUnderlayGeneralThickness", 1);
+    LBFloorCoverGeneralHasUnderlay =
+        Label(general, "LBFloorCoverGeneralHasUnderlay", 10, 10 + 2 * RowStep, 146);
+    CBFloorCoverGeneralHasUnderlay =
+        Combo(general, "CBFloorCoverGeneralHasUnderlay", 160, 10 + 2 * RowStep, 90);
+    LBBaseFloorType = Label(general, "LBBaseFloorType", 10, 10 + 3 * RowStep, 146);
+    CBBaseFloorType = Combo(general, "CBBaseFloorType", 160, 10 + 3 * RowStep, 130);
+    LBFloorCoverSource = Label(general, "LBFloorCoverSource", 10, 12 + 4 * RowStep, 146);
+    RGFloorCoverSource = new QGroupBox(general);
+    RGFloorCoverSource->setObjectName("RGFloorCoverSource");
+    RGFloorCoverSource->setGeometry(160, 6 + 4 * RowStep, 250, 30);
+    RGFloorCoverSource->setFlat(true);
+    RBFloorCoverMeasured = new QRadioButton(RGFloorCoverSource);
+    RBFloorCoverMeasured->setObjectName("RBFloorCoverMeasured");
+    RBFloorCoverMeasured->setGeometry(0, 6, 110, 20);
+    RBFloorCoverCalculated = new QRadioButton(RGFloorCoverSource);
+    RBFloorCoverCalculated->setObjectName("RBFloorCoverCalculated");
+    RBFloorCoverCalculated->setGeometry(115, 6, 120, 20);
+    LBDeltaLw = Label(general, "LBDeltaLw", 10, 14 + 5 * RowStep, 400);
+    LBCalculatedDeltaLw = Label(general, "LBCalculatedDeltaLw", 10, 14 + 6 * RowStep, 400);
+    LBFloorCoverResFreq = Label(general, "LBFloorCoverResFreq", 10, 14 + 7 * RowStep, 400);
+    LBFloorCoverCalcHints = Label(general, "LBFloorCoverCalcHints", 10, 14 + 8 * RowStep - 4, 410, 20);
+    LBFloorCoverCalcHints->setStyleSheet("color: #8A5A00;");
+
+    GBFloorCoverAdvanced = new QGroupBox(FloorSurfaceTab);
+    GBFloorCoverAdvanced->setObjectName("GBFloorCoverAdvanced");
+    GBFloorCoverAdvanced->setGeometry(0, 0, 424, 220);
+    GBFloorCoverAdvanced->setFlat(true);
+    LEFloorCoverThickness = Field(GBFloorCoverAdvanced, "LEFloorCoverThickness", 0);
+    LEFloorCoverDensity = Field(GBFloorCoverAdvanced, "LEFloorCoverDensity", 1);
+    LEFloorCoverYoungs = Field(GBFloorCoverAdvanced, "LEFloorCoverYoungs", 2);
+    LEFloorCoverDamping = Field(GBFloorCoverAdvanced, "LEFloorCoverDamping", 3, false);
+    LEFLoorCoverOrthoRatio = Field(GBFloorCoverAdvanced, "LEFLoorCoverOrthoRatio", 4, false);
+    LBFloorCoverColour = Label(GBFloorCoverAdvanced, "LBFloorCoverColour", 10, 10 + 6 * RowStep, 146);
+    PanelFloorCoverDisplay = Panel(GBFloorCoverAdvanced, "PanelFloorCoverDisplay", 12, 160, 10 + 6 * RowStep);
+    EDFloorCoverColourNumber =
+        ColourNumber(GBFloorCoverAdvanced, "EDFloorCoverColourNumber", 220, 10 + 6 * RowStep);
+    BTFloorCoverTexture = Button(GBFloorCoverAdvanced, "BTFloorCoverTexture", 296, 9 + 6 * RowStep, 90);
+
+    GBUnderlayAdvanced = new QGroupBox(UnderlayTab);
+    GBUnderlayAdvanced->setObjectName("GBUnderlayAdvanced");
+    GBUnderlayAdvanced->setGeometry(0, 0, 424, 220);
+    GBUnderlayAdvanced->setFlat(true);
+    LBFloorCoverHasUnderlay = Label(GBUnderlayAdvanced, "LBFloorCoverHasUnderlay", 10, 10, 146);
+    CBFloorCoverHasUnderlay = Combo(GBUnderlayAdvanced, "CBFloorCoverHasUnderlay", 160, 10, 90);
+    LEUnderlayThickness = Field(GBUnderlayAdvanced, "LEUnderlayThickness", 1);
+    LEUnderlayDensity = Field(GBUnderlayAdvanced, "LEUnderlayDensity", 2);
+    LEUnderlayYoungs = Field(GBUnderlayAdvanced, "LEUnderlayYoungs", 3);
+    LEUnderlayDamping = Field(GBUnderlayAdvanced, "LEUnderlayDamping", 4, false);
+    LBUnderlayColour = Label(GBUnderlayAdvanced, "LBUnderlayColour", 10, 10 + 6 * RowStep, 146);
+    PanelUnderlayDisplay = Panel(GBUnderlayAdvanced, "PanelUnderlayDisplay", 14, 160, 10 + 6 * RowStep);
+    EDUnderlayColourNumber =
+        ColourNumber(GBUnderlayAdvanced, "EDUnderlayColourNumber", 220, 10 + 6 * RowStep);
+    BTUnderlayTexture = Button(GBUnderlayAdvanced, "BTUnderlayTexture", 296, 9 + 6 * RowStep, 90);
+
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    FloorCoverChart = new QChartView(chart, FloorCoverChartTab);
+    FloorCoverChart->setObjectName("FloorCoverChart");
+    FloorCoverChart->setGeometry(2, 2, 430, 226);
+    FloorCoverChart->setRenderHint(QPainter::Antialiasing);
+    CBChartMeasured = new QCheckBox(FloorCoverChartTab);
+    CBChartMeasured->setObjectName("CBChartMeasured");
+    CBChartMeasured->setGeometry(10, 230, 140, 20);
+    CBChartCalculated = new QCheckBox(FloorCoverChartTab);
+    CBChartCalculated->setObjectName("CBChartCalculated");
+    CBChartCalculated->setGeometry(160, 230, 140, 20);
+    CBChartMeasured->setChecked(true);
+    CBChartCalculated->setChecked(true);
+
+    SGFloorData = new QTableWidget(23, 4, FloorCoverTableTab);
+    SGFloorData->setObjectName("SGFloorData");
+    SGFloorData->setGeometry(2, 2, 396, 248);
+    SGFloorData->horizontalHeader()->hide();
+    SGFloorData->verticalHeader()->hide();
+    SGFloorData->verticalHeader()->setDefaultSectionSize(20);
+    SGFloorData->setColumnWidth(0, 82);
+    for (int column = 1; column < 4; ++column)
+        SGFloorData->setColumnWidth(column, 96);
+    SBFloorCoverEdit = ToolButton(FloorCoverTableTab, "SBFloorCoverEdit", 402, 4, 28, 26);
+    SBFloorCoverEdit->setCheckable(true);
+    SBFloorCoverEdit->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    SBFloorCoverCopy = ToolButton(FloorCoverTableTab, "SBFloorCoverCopy", 402, 34, 28, 26);
+    SBFloorCoverCopy->setEnabled(false);
+    SbFloorCoverPaste = ToolButton(FloorCoverTableTab, "SbFloorCoverPaste", 402, 64, 28, 26);
+    SbFloorCoverPaste->setEnabled(false);
+}
+
+void TMaterialsEditorForm::BuildAbsorptionPage()
+{
+    QWidget* page = AbsorptionTab;
+    LbAbsorptionCategory = Label(page, "LbAbsorptionCategory", RightColumn, 36, 76);
+    CbAbsorptionCategory = Combo(page, "CbAbsorptionCategory", RightColumn + 80, 36, 150);
+    GBAbsorption = new QGroupBox(page);
+    GBAbsorption->setObjectName("GBAbsorption");
+    GBAbsorption->setGeometry(RightColumn, 92, 440, 282);
+    LEAbsorptionDensity = Field(GBAbsorption, "LEAbsorptionDensity", 1);
+    LEAbsorptionDamping = Field(GBAbsorption, "LEAbsorptionDamping", 2);
+    LEAbsorptionThickness = Field(GBAbsorption, "LEAbsorptionThickness", 3);
+    LBAbsorptionColour = Label(GBAbsorption, "LBAbsorptionColour", 10, 10 + 5 * RowStep, 146);
+    PanelAbsorptionDisplay = Panel(GBAbsorption, "PanelAbsorptionDisplay", 16, 160, 10 + 5 * RowStep);
+    EDAbsorptionColourNumber = ColourNumber(GBAbsorption, "EDAbsorptionColourNumber", 220, 10 + 5 * RowStep);
+    BTAbsorptionTexture = Button(GBAbsorption, "BTAbsorptionTexture", 296, 9 + 5 * RowStep, 90);
+    BTAbsorptionTexture->hide(); // the absorber's face has no texture button
+}

@@ -1,0 +1,479 @@
+// Which controls of the editor are enabled, shown or hidden for the shown record.
+
+#include "databases/windows/labeled_edit.h"
+#include "databases/windows/materials_editor_form.h"
+#include "databases/windows/profile_pictures.h"
+#include "databases/windows/texture_painting.h"
+
+#include <QChartView>
+
+namespace {
+
+void On(std::initializer_list<QWidget*> widgets, bool enabled)
+{
+    for (QWidget* w : widgets)
+        w->setEnabled(enabled);
+}
+
+} // namespace
+
+// --- materials
+
+void TMaterialsEditorForm::EnableSideA()
+{
+    SBDelete->setEnabled(true);
+    Delete1->setEnabled(true);
+    On({LEMaterialName, CBMaterialType, CbMaterialCategory, LBMaterialType, LbMaterialCategory,
+        LESideADensity, LESideAYoungs, LESideAThickness, LESideADamping, LESideAAnisotropicRatio,
+        LESideAPoissonsRatio, LBSideAColour, EDSideAColourNumber, BTSideATexture, PanelSideADisplay,
+        LBSideAFCMValueAndUnits},
+       true);
+    LESideAOrthotropicRatio->setEnabled(CBMaterialType->currentIndex() ==
+                                        static_cast<int>(MatType::Orthotropic));
+    TPageControls& c = Pages[0];
+    On({c.RegionShowButton, c.RegionList}, true);
+    c.RegionList->setVisible(EditorLists.View.RegionListShown[0]);
+}
+
+void TMaterialsEditorForm::DisableSideA()
+{
+    On({LEMaterialName, CBMaterialType, CbMaterialCategory, LBMaterialType, LbMaterialCategory,
+        LESideADensity, LESideAYoungs, LESideAThickness, LESideADamping, LESideAOrthotropicRatio,
+        LESideAAnisotropicRatio, LESideAPoissonsRatio, LBSideAColour, EDSideAColourNumber, BTSideATexture,
+        PanelSideADisplay, LBSideAFCMValueAndUnits, SBCopyToSideB},
+       false);
+}
+
+void TMaterialsEditorForm::EnableCore()
+{
+    On({CoreTab, CBCoreType, LBCoreType, LBDilFreq, LBCoreColour, EDCoreColourNumber, BTCoreTexture,
+        PanelCoreDisplay, LECoreDensity, LECoreThickness, LECoreModulus, LECoreEta, LECorePlateau,
+        LECorePoissonsRatio},
+       true);
+    PanelCoreDisplay->show();
+    PanelCoreDisplay->update();
+}
+
+void TMaterialsEditorForm::DisableCore()
+{
+    On({CBCoreType, LBCoreType, LBDilFreq, LBCoreColour, EDCoreColourNumber, BTCoreTexture, PanelCoreDisplay,
+        LECoreDensity, LECoreThickness, LECoreModulus, LECoreEta, LECorePlateau, LECorePoissonsRatio},
+       false);
+    PanelCoreDisplay->hide();
+}
+
+void TMaterialsEditorForm::EnableSideB()
+{
+    On({SideBTab, LBSideBColour, EDSideBColourNumber, PanelSideBDisplay, BTSideBTexture, LESideBDensity,
+        LESideBThickness, LESideBYoungs, LESideBDamping, LESideBPoissonsRatio, LBSideBFCMValueAndUnits},
+       true);
+    PanelSideBDisplay->show();
+    PanelSideBDisplay->update();
+}
+
+void TMaterialsEditorForm::DisableSideB()
+{
+    On({LBSideBColour, EDSideBColourNumber, PanelSideBDisplay, BTSideBTexture, LESideBDensity,
+        LESideBThickness, LESideBYoungs, LESideBDamping, LESideBPoissonsRatio, LBSideBFCMValueAndUnits},
+       false);
+    PanelSideBDisplay->hide();
+}
+
+namespace {
+
+void Place(TLabeledEdit* edit, QLabel* image, int left, int top)
+{
+    edit->move(image->x() + left, image->y() + top);
+    edit->show();
+    edit->setEnabled(true);
+    edit->raise();
+}
+
+} // namespace
+
+void TMaterialsEditorForm::EnableTrapezoidal()
+{
+    MaterialProfileImage->setPixmap(ProfilePicture(MatType::Trapezoidal, MaterialProfileImage->size()));
+    MaterialProfileImage->lower();
+    On({MaterialProfileTab, CBMaterialProfile, LBMaterialProfileName}, true);
+    Place(EDMaterialProfilePeriod, MaterialProfileImage, 160, 5);
+    Place(EDMaterialProfileHeight, MaterialProfileImage, 275, 30);
+    Place(EDMaterialProfileRibWidth, MaterialProfileImage, 62, 42);
+    Place(EDMaterialProfileValleyWidth, MaterialProfileImage, 175, 106);
+}
+
+void TMaterialsEditorForm::EnableCompositeSteelFloor()
+{
+    EnableTrapezoidal();
+    MaterialProfileImage->setPixmap(
+        ProfilePicture(MatType::CompositeSteelFloor, MaterialProfileImage->size()));
+    Place(EDMaterialProfileHeight, MaterialProfileImage, 282, 58);
+    Place(EDMaterialProfileValleyWidth, MaterialProfileImage, 175, 132);
+}
+
+void TMaterialsEditorForm::EnableCorrugated()
+{
+    On({MaterialProfileTab, CBMaterialProfile, LBMaterialProfileName}, true);
+    MaterialProfileImage->setPixmap(ProfilePicture(MatType::Corrugated, MaterialProfileImage->size()));
+    MaterialProfileImage->lower();
+    Place(EDMaterialProfilePeriod, MaterialProfileImage, 101, 20);
+    Place(EDMaterialProfileHeight, MaterialProfileImage, 237, 20);
+    for (TLabeledEdit* e : {EDMaterialProfileRibWidth, EDMaterialProfileValleyWidth}) {
+        e->setEnabled(false);
+        e->hide();
+    }
+}
+
+void TMaterialsEditorForm::DisableInsulationProfile()
+{
+    On({MaterialProfileTab, CBMaterialProfile, LBMaterialProfileName}, false);
+    for (TLabeledEdit* e : {EDMaterialProfilePeriod, EDMaterialProfileHeight, EDMaterialProfileRibWidth,
+                            EDMaterialProfileValleyWidth}) {
+        e->setEnabled(false);
+        e->hide();
+    }
+    MaterialProfileImage->setPixmap(ProfilePicture(MatType::Isotropic, MaterialProfileImage->size()));
+    EditorLists.View.ProfileChooserShown = false;
+}
+
+void TMaterialsEditorForm::DisableInsulation()
+{
+    SBDelete->setEnabled(false);
+    Delete1->setEnabled(false);
+    DisableSideA();
+    DisableCore();
+    DisableSideB();
+    DisableInsulationProfile();
+}
+
+namespace {
+
+void Expert(TMaterialsEditorForm::TPageControls& c, bool on, std::initializer_list<QWidget*> more = {})
+{
+    c.ExpertSecurity->setEnabled(on);
+    for (QWidget* w : {static_cast<QWidget*>(c.ExpertSecurity), static_cast<QWidget*>(c.ExpertSecurityLabel),
+                       static_cast<QWidget*>(c.ManufacturerEdit), static_cast<QWidget*>(c.SearchGroup)})
+        w->setVisible(on);
+    for (QWidget* w : more)
+        w->setVisible(on);
+    c.Grid->resize(c.Grid->width(), on ? 420 : 470);
+}
+
+} // namespace
+
+void TMaterialsEditorForm::EnableExpertInsulation()
+{
+    Expert(Pages[0], true);
+}
+void TMaterialsEditorForm::DisableExpertInsulation()
+{
+    Expert(Pages[0], false);
+}
+
+// --- profiles
+
+void TMaterialsEditorForm::EnableProfile()
+{
+    SBDelete->setEnabled(true);
+    Delete1->setEnabled(true);
+    On({LEProfileName, GBProfile, LBProfileType, CBProfileType, RBProfileFlat, RBProfileCorrugated,
+        RBProfileTrapezoidal, RbProfileCompositeSteel, EDCorrugatedPeriod, EDCorrugatedHeight,
+        EDTrapezoidalPeriod, EDTrapezoidalHeight, EDTrapezoidalRib, EdTrapezoidalValley},
+       true);
+    TPageControls& c = Pages[1];
+    On({c.RegionShowButton, c.RegionList}, true);
+    c.RegionList->setVisible(EditorLists.View.RegionListShown[1]);
+}
+
+void TMaterialsEditorForm::DisableProfile()
+{
+    On({LEProfileName, GBProfile, LBProfileType, CBProfileType, RBProfileFlat, RBProfileCorrugated,
+        RBProfileTrapezoidal, RbProfileCompositeSteel, EDCorrugatedPeriod, EDCorrugatedHeight,
+        EDTrapezoidalPeriod, EDTrapezoidalHeight, EDTrapezoidalRib, EdTrapezoidalValley},
+       false);
+}
+
+void TMaterialsEditorForm::ChangeProfileType(MatType ProfileShape)
+{
+    switch (ProfileShape) {
+    case MatType::Trapezoidal:
+    case MatType::CompositeSteelFloor:
+        (ProfileShape == MatType::Trapezoidal ? RBProfileTrapezoidal : RbProfileCompositeSteel)
+            ->setChecked(true);
+        On({EDTrapezoidalPeriod, EDTrapezoidalHeight, EDTrapezoidalRib, EdTrapezoidalValley}, true);
+        On({EDCorrugatedPeriod, EDCorrugatedHeight}, false);
+        break;
+    case MatType::Corrugated:
+        RBProfileCorrugated->setChecked(true);
+        On({EDCorrugatedPeriod, EDCorrugatedHeight}, true);
+        On({EDTrapezoidalPeriod, EDTrapezoidalHeight, EDTrapezoidalRib, EdTrapezoidalValley}, false);
+        break;
+    default:
+        RBProfileFlat->setChecked(true);
+        On({EDCorrugatedPeriod, EDCorrugatedHeight, EDTrapezoidalPeriod, EDTrapezoidalHeight,
+            EDTrapezoidalRib, EdTrapezoidalValley},
+           false);
+        break;
+    }
+    ProfileImage->setPixmap(ProfilePicture(ProfileShape, ProfileImage->size()));
+}
+
+void TMaterialsEditorForm::EnableExpertProfile()
+{
+    Expert(Pages[1], true);
+}
+void TMaterialsEditorForm::DisableExpertProfile()
+{
+    Expert(Pages[1], false);
+}
+
+// --- glazing
+
+void TMaterialsEditorForm::EnableGlazingSideA()
+{
+    SBDelete->setEnabled(true);
+    Delete1->setEnabled(true);
+    On({LEGlazingName, CBGlazingType, LBGlazingType, LEGlazingSideADensity, LEGlazingSideAYoungs,
+        LEGlazingSideAThickness, LEGlazingSideADamping, LEGlazingSideAOrthotropicRatio,
+        LEGlazingSideAPoissonsRatio, LBGlazingSideAColour, EDGlazingSideAColourNumber, BTGlazingSideATexture,
+        PanelGlazingSideADisplay, LBGlazingSideAFCMValueAndUnits},
+       true);
+}
+
+void TMaterialsEditorForm::DisableGlazingSideA()
+{
+    On({LEGlazingName, CBGlazingType, LBGlazingType, LEGlazingSideADensity, LEGlazingSideAYoungs,
+        LEGlazingSideAThickness, LEGlazingSideADamping, LEGlazingSideAOrthotropicRatio,
+        LEGlazingSideAPoissonsRatio, LBGlazingSideAColour, EDGlazingSideAColourNumber, BTGlazingSideATexture,
+        PanelGlazingSideADisplay, LBGlazingSideAFCMValueAndUnits, SBGlazingCopyToSideB},
+       false);
+}
+
+void TMaterialsEditorForm::EnableGlazingCore()
+{
+    On({GlazingCoreTab, CBGlazingCoreType, LBGlazingCoreType, LBGlazingDilFreq, LBGlazingCoreColour,
+        EDGlazingCoreColourNumber, BTGlazingCoreTexture, PanelGlazingCoreDisplay, LEGlazingCoreDensity,
+        LEGlazingCoreThickness, LEGlazingCoreModulus, LEGlazingCoreEta, LEGlazingCorePlateau,
+        LEGlazingCorePoissonsRatio},
+       true);
+    PanelGlazingCoreDisplay->show();
+    PanelGlazingCoreDisplay->update();
+}
+
+void TMaterialsEditorForm::DisableGlazingCore()
+{
+    On({CBGlazingCoreType, LBGlazingCoreType, LBGlazingDilFreq, LBGlazingCoreColour,
+        EDGlazingCoreColourNumber, BTGlazingCoreTexture, PanelGlazingCoreDisplay, LEGlazingCoreDensity,
+        LEGlazingCoreThickness, LEGlazingCoreModulus, LEGlazingCoreEta, LEGlazingCorePlateau,
+        LEGlazingCorePoissonsRatio},
+       false);
+    PanelGlazingCoreDisplay->hide();
+}
+
+void TMaterialsEditorForm::EnableGlazingSideB()
+{
+    On({GlazingSideBTab, LBGlazingSideBColour, EDGlazingSideBColourNumber, PanelGlazingSideBDisplay,
+        BTGlazingSideBTexture, LEGlazingSideBDensity, LEGlazingSideBThickness, LEGlazingSideBYoungs,
+        LEGlazingSideBDamping, LEGlazingSideBPoissonsRatio, LBGlazingSideBFCMValueAndUnits},
+       true);
+    PanelGlazingSideBDisplay->show();
+    PanelGlazingSideBDisplay->update();
+}
+
+void TMaterialsEditorForm::DisableGlazingSideB()
+{
+    On({LBGlazingSideBColour, EDGlazingSideBColourNumber, PanelGlazingSideBDisplay, BTGlazingSideBTexture,
+        LEGlazingSideBDensity, LEGlazingSideBThickness, LEGlazingSideBYoungs, LEGlazingSideBDamping,
+        LEGlazingSideBPoissonsRatio, LBGlazingSideBFCMValueAndUnits},
+       false);
+    PanelGlazingSideBDisplay->hide();
+}
+
+void TMaterialsEditorForm::DisableGlazing()
+{
+    SBDelete->setEnabled(false);
+    Delete1->setEnabled(false);
+    DisableGlazingSideA();
+    DisableGlazingCore();
+    DisableGlazingSideB();
+}
+
+void TMaterialsEditorForm::EnableExpertGlazing()
+{
+    Expert(Pages[2], true);
+}
+void TMaterialsEditorForm::DisableExpertGlazing()
+{
+    Expert(Pages[2], false);
+}
+
+// --- floor coverings
+
+void TMaterialsEditorForm::EnableFlooring()
+{
+    SBDelete->setEnabled(true);
+    Delete1->setEnabled(true);
+    On({LEFloorCoverName,
+        CBFlooringType,
+        LBFlooringType,
+        LEFloorCoverGeneralThickness,
+        LEUnderlayGeneralThickness,
+        CBFloorCoverGeneralHasUnderlay,
+        LBFloorCoverGeneralHasUnderlay,
+        CBBaseFloorType,
+        LBBaseFloorType,
+        RGFloorCoverSource,
+        LBFloorCoverSource,
+        LEFloorCoverThickness,
+        LEUnderlayThickness,
+        LEFloorCoverDensity,
+        LEFloorCoverYoungs,
+        LEFloorCoverDamping,
+        LEFLoorCoverOrthoRatio,
+        CBFloorCoverHasUnderlay,
+        LBFloorCoverHasUnderlay,
+        LEUnderlayDensity,
+        LEUnderlayYoungs,
+        LEUnderlayDamping,
+        PanelFloorCoverDisplay,
+        PanelUnderlayDisplay,
+        BTFloorCoverTexture,
+        BTUnderlayTexture,
+        LBFloorCoverColour,
+        LBUnderlayColour,
+        FloorCoverChart,
+        SBFloorCoverEdit,
+        SGFloorData,
+        LBCalculatedDeltaLw,
+        LBFloorCoverResFreq,
+        LBDeltaLw},
+       true);
+    for (QLabel* l : {LBCalculatedDeltaLw, LBFloorCoverResFreq})
+        l->setStyleSheet("color: #8A5A00;");
+    SGFloorData->setStyleSheet("QTableWidget { color: #8A5A00; }");
+    TPageControls& c = Pages[3];
+    On({c.RegionShowButton, c.RegionList}, true);
+    c.RegionList->setVisible(EditorLists.View.RegionListShown[3]);
+}
+
+void TMaterialsEditorForm::DisableFlooring()
+{
+    SBDelete->setEnabled(false);
+    Delete1->setEnabled(false);
+    On({LEFloorCoverName,
+        CBFlooringType,
+        LBFlooringType,
+        LEFloorCoverGeneralThickness,
+        LEUnderlayGeneralThickness,
+        CBFloorCoverGeneralHasUnderlay,
+        LBFloorCoverGeneralHasUnderlay,
+        CBBaseFloorType,
+        LBBaseFloorType,
+        RGFloorCoverSource,
+        LBFloorCoverSource,
+        LEFloorCoverThickness,
+        LEUnderlayThickness,
+        LEFloorCoverDensity,
+        LEFloorCoverYoungs,
+        LEFloorCoverDamping,
+        LEFLoorCoverOrthoRatio,
+        CBFloorCoverHasUnderlay,
+        LBFloorCoverHasUnderlay,
+        LEUnderlayDensity,
+        LEUnderlayYoungs,
+        LEUnderlayDamping,
+        PanelFloorCoverDisplay,
+        PanelUnderlayDisplay,
+        BTFloorCoverTexture,
+        BTUnderlayTexture,
+        LBFloorCoverColour,
+        LBUnderlayColour,
+        SBFloorCoverEdit,
+        SGFloorData,
+        LBCalculatedDeltaLw,
+        LBFloorCoverResFreq,
+        LBDeltaLw},
+       false);
+    for (QLabel* l : {LBCalculatedDeltaLw, LBFloorCoverResFreq})
+        l->setStyleSheet("");
+    SGFloorData->setStyleSheet("QTableWidget { color: #808080; }");
+}
+
+void TMaterialsEditorForm::DisableFloorCoverMeasured()
+{
+    On({LEFloorCoverDensity, LEFloorCoverYoungs, LEFloorCoverDamping, LEFLoorCoverOrthoRatio,
+        LEUnderlayDensity, LEUnderlayYoungs, LEUnderlayDamping},
+       false);
+    for (QLabel* l : {LBCalculatedDeltaLw, LBFloorCoverResFreq}) {
+        l->setStyleSheet("color: #808080;");
+    }
+}
+
+void TMaterialsEditorForm::DisableFloorCoverElastic()
+{
+    On({LEFloorCoverDensity, LEFloorCoverGeneralThickness, LEUnderlayGeneralThickness, LEUnderlayThickness,
+        LEUnderlayDensity, LEUnderlayYoungs, LEUnderlayDamping},
+       false);
+}
+
+void TMaterialsEditorForm::DisableFloorCoverDoubleElastic()
+{
+    On({LEFloorCoverDensity, LEUnderlayDensity}, false);
+}
+
+void TMaterialsEditorForm::DisableFloorCoverCha()
+{
+    On({LEFloorCoverYoungs, LEFloorCoverDamping, LEFLoorCoverOrthoRatio, LEUnderlayDensity}, false);
+    LEFloorCoverDensity->UnitLabel->setEnabled(false);
+}
+
+void TMaterialsEditorForm::EnableExpertFlooring()
+{
+    Expert(Pages[3], true);
+}
+void TMaterialsEditorForm::DisableExpertFlooring()
+{
+    Expert(Pages[3], false);
+}
+
+// --- absorbers
+
+void TMaterialsEditorForm::EnableAbsorption()
+{
+    SBDelete->setEnabled(true);
+    Delete1->setEnabled(true);
+    On({LEAbsorptionName, GBAbsorption, LEAbsorptionDensity, LEAbsorptionDamping, LEAbsorptionThickness,
+        Pages[4].ManufacturerEdit, PanelAbsorptionDisplay, EDAbsorptionColourNumber, BTAbsorptionTexture,
+        LBAbsorptionColour},
+       true);
+    TPageControls& c = Pages[4];
+    On({c.RegionShowButton, c.RegionList}, true);
+    c.RegionList->setVisible(EditorLists.View.RegionListShown[4]);
+}
+
+void TMaterialsEditorForm::DisableAbsorption()
+{
+    On({LEAbsorptionName, LEAbsorptionDensity, LEAbsorptionDamping, LEAbsorptionThickness,
+        Pages[4].ManufacturerEdit, PanelAbsorptionDisplay, EDAbsorptionColourNumber, BTAbsorptionTexture,
+        LBAbsorptionColour},
+       false);
+}
+
+void TMaterialsEditorForm::EnableExpertAbsorption()
+{
+    Expert(Pages[4], true, {LbAbsorptionCategory, CbAbsorptionCategory});
+}
+void TMaterialsEditorForm::DisableExpertAbsorption()
+{
+    Expert(Pages[4], false, {LbAbsorptionCategory, CbAbsorptionCategory});
+}
+
+void TMaterialsEditorForm::RefreshUpDownSBs(int R)
+{
+    TPageControls& c = Pages[static_cast<std::size_t>(ActiveKind())];
+    c.UpButton->setEnabled(R != 1);
+    Moveup1->setEnabled(R != 1);
+    const bool notLast = R + 1 != c.Grid->rowCount();
+    c.DownButton->setEnabled(notLast);
+    Movedown1->setEnabled(notLast);
+}

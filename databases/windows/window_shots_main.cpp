@@ -1,0 +1,139 @@
+// Renders the windows of the materials databases offscreen into PNG files, so that
+// anyone can look at them: window_shots <folder with the lists> <output folder>.
+
+#include "databases/regions.h"
+#include "databases/windows/display_slots.h"
+#include "databases/windows/material_regions_form.h"
+#include "databases/windows/materials_editor_form.h"
+#include "databases/windows/progress_bar_form.h"
+#include "databases/windows/region_settings_form.h"
+#include "databases/windows/texture_form.h"
+#include "engine/display_units.h"
+#include "engine/file_locations.h"
+#include "engine/interface_texts.h"
+#include "engine/program_state.h"
+#include "engine/settings_store.h"
+#include "languages/english_texts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTableWidget>
+#include <cstdio>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Save(QWidget* window, const QString& folder, const QString& name)
+{
+    QApplication::processEvents();
+    window->grab().save(folder + "/" + name + ".png");
+    std::printf("%s/%s.png\n", qPrintable(folder), qPrintable(name));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: window_shots <lists folder> <output folder>\n");
+        return 2;
+    }
+    const fs::path lists = argv[1];
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(out);
+
+    UnitsOfMeasurement = 0;
+    SetUnitLabels();
+    LanguageSettings language;
+    language.ProgramVersion = "8.0";
+    language.ProgramRelease = 12;
+    SetEnglishTableTexts(InterfaceTexts, language);
+    ProgramVersion = "8.0";
+    ProgramRelease = 12;
+    RegionAll = true;
+    ExpertMode = argc > 3 && std::string(argv[3]) == "expert";
+
+    TFileLocations& f = FileLocations;
+    f.MaterialsFolder = lists;
+    f.OrvelMaterialsFile = lists / "Orvel Materials.xml";
+    f.OrvelProfileFile = lists / "Orvel Profile.xml";
+    f.OrvelGlazingFile = lists / "Orvel Glazing.xml";
+    f.OrvelFlooringFile = lists / "Orvel Flooring.xml";
+    f.OrvelAbsorptionFile = lists / "Orvel Absorption.xml";
+    f.OrvelCoresFile = lists / "Orvel Cores.xml";
+    f.FileLocationUserMaterials = lists / "user" / "User Materials.xml";
+    f.FileLocationUserProfile = lists / "user" / "User Profile.xml";
+    f.FileLocationUserGlazing = lists / "user" / "User Glazing.xml";
+    f.FileLocationUserFlooring = lists / "user" / "User Flooring.xml";
+    f.FileLocationUserAbsorption = lists / "user" / "User Absorption.xml";
+
+    MemorySettingsStore settings;
+    TProgressBarForm progress;
+    TMaterialsEditorForm editor(settings);
+    editor.show();
+    const QString suffix = ExpertMode ? "-expert" : "";
+    const char* pages[] = {"materials", "profiles", "glazing", "floor-coverings", "absorbers"};
+    for (int page = 0; page < 5; ++page) {
+        editor.TFEPageControl->setCurrentIndex(page);
+        Save(&editor, out, QString("editor-") + pages[page] + suffix);
+    }
+    // A sandwich material on its core page and a profiled one on its profile page.
+    editor.TFEPageControl->setCurrentIndex(0);
+    for (int row = 1; row < editor.Pages[0].Grid->rowCount(); ++row) {
+        editor.Pages[0].Grid->setCurrentCell(row, 0);
+        if (editor.CBMaterialType->currentIndex() == 2) {
+            editor.PCMaterial->setCurrentIndex(1);
+            Save(&editor, out, "editor-materials-core" + suffix);
+            break;
+        }
+    }
+    for (int row = 1; row < editor.Pages[0].Grid->rowCount(); ++row) {
+        editor.Pages[0].Grid->setCurrentCell(row, 0);
+        if (editor.CBMaterialType->currentIndex() == 4) {
+            editor.PCMaterial->setCurrentIndex(3);
+            Save(&editor, out, "editor-materials-profile" + suffix);
+            break;
+        }
+    }
+    editor.TFEPageControl->setCurrentIndex(3);
+    editor.PCFloorCover->setCurrentIndex(1);
+    Save(&editor, out, "editor-floor-chart" + suffix);
+    editor.PCFloorCover->setCurrentIndex(2);
+    Save(&editor, out, "editor-floor-table" + suffix);
+    editor.hide();
+    if (ExpertMode)
+        return 0;
+
+    DisplaySlots[TextureDialogColourSlot] = 0xD8E9FC;
+    DisplaySlots[TextureDialogTextureSlot] = 4;
+    TTextureForm texture;
+    texture.show();
+    Save(&texture, out, "texture-dialog");
+    texture.hide();
+
+    RegionAll = false;
+    RegionFirstRun = true;
+    RegionFlags[static_cast<std::size_t>(CountrySetting::Australia)] = true;
+    TFMRegionSettings regions(settings);
+    regions.show();
+    Save(&regions, out, "region-settings");
+    regions.hide();
+
+    MaterialRegionBlock.Region.fill(false);
+    MaterialRegionBlock.Region[static_cast<std::size_t>(CountrySetting::UK)] = true;
+    MaterialRegionBlock.Region[static_cast<std::size_t>(CountrySetting::Sweden)] = true;
+    TFMMaterialRegionsProperty recordRegions;
+    recordRegions.show();
+    Save(&recordRegions, out, "record-regions");
+    recordRegions.hide();
+
+    progress.show();
+    progress.UpdateProgress(0.45);
+    progress.UpdateProgressText(QString::fromStdString(InterfaceTexts.txtLoading + "  3"));
+    Save(&progress, out, "progress");
+    return 0;
+}

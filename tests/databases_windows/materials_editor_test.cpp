@@ -1,0 +1,461 @@
+// The materials editor on the shipped lists and on user lists written here.
+
+#include "databases/list_file.h"
+// (the list kinds first: their names match the global lists)
+#include "databases/blank_lists.h"
+#include "databases/list_records.h"
+#include "databases/list_undo.h"
+#include "databases/regions.h"
+#include "databases/windows/display_slots.h"
+#include "databases/windows/labeled_edit.h"
+#include "databases/windows/materials_editor_form.h"
+#include "databases/windows/region_settings_form.h"
+#include "databases/windows/texture_form.h"
+#include "databases/windows/texture_painting.h"
+#include "engine/display_units.h"
+#include "engine/file_locations.h"
+#include "engine/program_state.h"
+#include "engine/settings_store.h"
+#include "tests/databases_windows/window_test_support.h"
+
+#include <QTimer>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Shipped = fs::path(ORVEL_SOURCE_DIR) / "data" / "materials";
+
+TPlate OpenMaterial(const std::string& name, MatType sort, std::uint8_t security = 0)
+{
+    TPlate p = DefaultBlankLists().BlankMaterial;
+    p.Name = name;
+    p.Sort = sort;
+    p.SecuritySetting = security;
+    p.Region.fill(true);
+    p.AllRegions = true;
+    p.Custom = true;
+    p.SideA.eta = 0.0004; // shows as 0.000
+    p.SideA.Thickness = 0.006;
+    return p;
+}
+
+struct EditorFixture : ::testing::Test {
+    EditorFixture()
+    {
+        TestApplication();
+        scratch =
+            fs::temp_directory_path() / ("orvel-editor-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(scratch);
+        TFileLocations& f = FileLocations;
+        f.MaterialsFolder = Shipped;
+        f.OrvelMaterialsFile = Shipped / "Orvel Materials.xml";
+        f.OrvelProfileFile = Shipped / "Orvel Profile.xml";
+        f.OrvelGlazingFile = Shipped / "Orvel Glazing.xml";
+        f.OrvelFlooringFile = Shipped / "Orvel Flooring.xml";
+        f.OrvelAbsorptionFile = Shipped / "Orvel Absorption.xml";
+        f.OrvelCoresFile = Shipped / "Orvel Cores.xml";
+        f.FileLocationUserMaterials = scratch / "User Materials.xml";
+        f.FileLocationUserProfile = scratch / "User Profile.xml";
+        f.FileLocationUserGlazing = scratch / "User Glazing.xml";
+        f.FileLocationUserFlooring = scratch / "User Flooring.xml";
+        f.FileLocationUserAbsorption = scratch / "User Absorption.xml";
+        RegionAll = true;
+        ExpertMode = false;
+        UnitsOfMeasurement = 0;
+        SetUnitLabels();
+        EditorLists.ShownList.fill(ProgramListCode);
+    }
+    ~EditorFixture() override
+    {
+        editor.reset();
+        std::error_code ignored;
+        fs::remove_all(scratch, ignored);
+        ExpertMode = false;
+        UnitsOfMeasurement = 0;
+        SetUnitLabels();
+    }
+
+    void WriteUserMaterials(const std::vector<TPlate>& plates)
+    {
+        pugi::xml_document document;
+        pugi::xml_node root = NewListDocument(document, ListKind::Materials);
+        for (const TPlate& p : plates)
+            WriteMaterialNode(root, p);
+        SaveListDocument(document, FileLocations.FileLocationUserMaterials);
+    }
+
+    TMaterialsEditorForm& Open()
+    {
+        editor = std::make_unique<TMaterialsEditorForm>(settings);
+        editor->show();
+        return *editor;
+    }
+
+    // Types into a field and leaves it, as the user would.
+    static void Type(QLineEdit* edit, const QString& text)
+    {
+        edit->setText(text);
+        edit->setModified(true);
+        emit edit->editingFinished();
+    }
+
+    TPlate& WorkingMaterial(int row)
+    {
+        return EditorLists.WorkingList.MaterialItems[static_cast<std::size_t>(
+            EditorLists.View.MaterialsView[static_cast<std::size_t>(row - 1)].Index)];
+    }
+
+    fs::path scratch;
+    MemorySettingsStore settings;
+    RecordingMessages boxes;
+    std::unique_ptr<TMaterialsEditorForm> editor;
+};
+
+TEST_F(EditorFixture, OpensOnTheShippedListsWithEachPageOnItsProgramList)
+{
+    TMaterialsEditorForm& e = Open();
+    EXPECT_EQ(e.windowTitle(), "ORVEL Materials Editor");
+    const QString firstNames[] = {"Gypsum board 9.5 mm standard", "", "", "Ceramic tiles 10 mm", ""};
+    for (int page = 0; page < MEListCategoryCount; ++page) {
+        SCOPED_TRACE(page);
+        e.TFEPageControl->setCurrentIndex(page);
+        const auto& c = e.Pages[static_cast<std::size_t>(page)];
+        EXPECT_TRUE(c.OrvelListButton->isChecked());
+        EXPECT_GT(c.Grid->rowCount(), 2);
+        EXPECT_EQ(c.Grid->currentRow(), 1);
+        EXPECT_EQ(c.NameEdit->text(), c.Grid->item(1, 0)->text());
+        if (!firstNames[page].isEmpty()) {
+            EXPECT_EQ(c.NameEdit->text(), firstNames[page]);
+        }
+        EXPECT_EQ(c.CountLabel->text(), QString("Count: 1/%1").arg(c.Grid->rowCount() - 1));
+        // Shipped records are protected: outside expert mode nothing can be changed.
+        EXPECT_FALSE(c.NameEdit->isEnabled());
+        EXPECT_EQ(c.SecurityLabel->text(), "Orvel protected ");
+        EXPECT_TRUE(c.ExpertSecurity->isHidden());
+        EXPECT_EQ(c.Grid->height(), 470);
+    }
+    EXPECT_EQ(EditorLists.HeldList, ProgramListCode);
+    EXPECT_GT(EditorLists.ProgramList.LastCore, 0);
+    EXPECT_GT(e.CBCoreType->count(), 0);
+}
+
+TEST_F(EditorFixture, ShowsTheSelectedRecordOfEachKindInDisplayUnits)
+{
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].Grid->setCurrentCell(2, 0);
+    const TPlate& material = WorkingMaterial(2);
+    EXPECT_EQ(e.LEMaterialName->text(), QString::fromStdString(material.Name));
+    EXPECT_EQ(e.LESideAThickness->text().toDouble(), material.SideA.Thickness * 1000);
+    EXPECT_EQ(e.Pages[0].CountLabel->text(),
+              QString("Count: 2/%1").arg(EditorLists.View.MaterialsViewLast + 1));
+    EXPECT_TRUE(e.LBSideAFCMValueAndUnits->text().contains("Hz"));
+
+    // Glazing: the page takes its own list; the thickness shows in mm with one decimal.
+    e.TFEPageControl->setCurrentIndex(2);
+    e.Pages[2].Grid->setCurrentCell(1, 0);
+    const TPlate& pane =
+        EditorLists.WorkingList.GlazingItems[static_cast<std::size_t>(EditorLists.View.GlazingView[0].Index)];
+    EXPECT_EQ(e.LEGlazingName->text(), QString::fromStdString(pane.Name));
+    EXPECT_EQ(e.LEGlazingSideAThickness->text(), QString::number(pane.SideA.Thickness * 1000, 'f', 1));
+    EXPECT_EQ(e.CBGlazingType->currentIndex(), pane.Sort == MatType::ElasticCore ? 1 : 0);
+
+    // Absorbers and profiles and floor coverings.
+    e.TFEPageControl->setCurrentIndex(4);
+    const TInfill& absorber =
+        EditorLists.WorkingList
+            .AbsorberItems[static_cast<std::size_t>(EditorLists.View.AbsorptionView[0].Index)];
+    EXPECT_EQ(e.LEAbsorptionName->text(), QString::fromStdString(absorber.Description));
+    EXPECT_EQ(e.LEAbsorptionDamping->text(), QString::number(absorber.FlowResistivity, 'f', 0));
+    e.TFEPageControl->setCurrentIndex(1);
+    const TProfile& profile =
+        EditorLists.WorkingList
+            .ProfileItems[static_cast<std::size_t>(EditorLists.View.ProfilesView[0].Index)];
+    EXPECT_EQ(e.LEProfileName->text(), QString::fromStdString(profile.Name.str()));
+    EXPECT_EQ(e.RBProfileTrapezoidal->isChecked(), profile.Type == MatType::Trapezoidal);
+    e.TFEPageControl->setCurrentIndex(3);
+    const TFloorCover& cover =
+        EditorLists.WorkingList
+            .FloorCoverItems[static_cast<std::size_t>(EditorLists.View.FloorCoversView[0].Index)];
+    EXPECT_EQ(e.LEFloorCoverName->text(), QString::fromStdString(cover.Name.str()));
+    EXPECT_EQ(e.LEFloorCoverGeneralThickness->text(), e.LEFloorCoverThickness->text());
+    EXPECT_EQ(e.SGFloorData->item(22, 0)->text(), QString::fromUtf8("ΔLw"));
+
+    // A sandwich material shows its dilatational resonance, the others none.
+    e.TFEPageControl->setCurrentIndex(0);
+    bool sawSandwich = false;
+    for (int row = 1; row < e.Pages[0].Grid->rowCount(); ++row) {
+        e.Pages[0].Grid->setCurrentCell(row, 0);
+        const bool elastic = WorkingMaterial(row).Sort == MatType::ElasticCore;
+        sawSandwich = sawSandwich || elastic;
+        EXPECT_EQ(e.LBDilFreq->text().endsWith(" Hz"), elastic) << row;
+    }
+    EXPECT_TRUE(sawSandwich);
+}
+
+TEST_F(EditorFixture, AnEmptyUserListShowsItsBlankRecordWithItsControlsOff)
+{
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    EXPECT_EQ(EditorLists.ShownList[0], UserListCode);
+    EXPECT_EQ(EditorLists.HeldList, UserListCode);
+    EXPECT_EQ(e.Pages[0].Grid->rowCount(), 2);
+    EXPECT_EQ(e.Pages[0].CountLabel->text(), "Count: 0/0");
+    EXPECT_FALSE(e.LEMaterialName->isEnabled());
+    EXPECT_FALSE(e.SBDelete->isEnabled());
+    EXPECT_TRUE(EditorLists.UserList.MaterialItems[0].Custom);
+
+    // Back to the program list: the view is rebuilt for it.
+    e.Pages[0].OrvelListButton->click();
+    EXPECT_EQ(EditorLists.HeldList, ProgramListCode);
+    EXPECT_GT(e.Pages[0].Grid->rowCount(), 2);
+    EXPECT_EQ(e.LEMaterialName->text(), "Gypsum board 9.5 mm standard");
+
+    // A page's list choice holds for the next showing.
+    e.Pages[0].UserListButton->click();
+    e.BTOk->click();
+    e.show();
+    EXPECT_TRUE(e.Pages[0].UserListButton->isChecked());
+    EXPECT_EQ(EditorLists.HeldList, UserListCode);
+}
+
+TEST_F(EditorFixture, AChangedFieldIsStoredInSIUnitsAndUntouchedFieldsKeepTheirPrecision)
+{
+    WriteUserMaterials({OpenMaterial("Test board", MatType::Isotropic)});
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    ASSERT_EQ(e.LEMaterialName->text(), "Test board");
+    ASSERT_TRUE(e.LESideAThickness->isEnabled());
+    EXPECT_EQ(e.LESideADamping->text(), "0.000");
+
+    Type(e.LESideAThickness, "12.5");
+    TPlate& stored = WorkingMaterial(1);
+    EXPECT_DOUBLE_EQ(stored.SideA.Thickness, 0.0125);
+    EXPECT_DOUBLE_EQ(stored.SideA.eta, 0.0004); // not read back from its rounded text
+    EXPECT_EQ(ListsUndoRedo.UndoCount, 1);
+    EXPECT_TRUE(e.SBUndo->isEnabled());
+
+    Type(e.LESideAYoungs, "3.20");
+    EXPECT_DOUBLE_EQ(stored.SideA.YoungsModulus, 3.2e9);
+    Type(e.LESideADensity, "650.5");
+    EXPECT_DOUBLE_EQ(stored.SideA.Density, 650.5);
+
+    // Leaving a field without typing stores nothing.
+    const int steps = ListsUndoRedo.UndoCount;
+    emit e.LESideADensity->editingFinished();
+    EXPECT_EQ(ListsUndoRedo.UndoCount, steps);
+
+    // A new name reaches the grid at once.
+    Type(e.LEMaterialName, "Renamed board");
+    EXPECT_EQ(e.Pages[0].Grid->item(1, 0)->text(), "Renamed board");
+    EXPECT_EQ(stored.SideA.Name.str(), "Renamed board");
+
+    // A text that is not a number is refused with a message; the record keeps its value.
+    Type(e.LESideAThickness, "abc");
+    ASSERT_FALSE(boxes.Shown.isEmpty());
+    EXPECT_TRUE(boxes.Shown.back().contains("'abc' is not a valid floating point value"));
+    EXPECT_DOUBLE_EQ(stored.SideA.Thickness, 0.0125);
+}
+
+TEST_F(EditorFixture, InInchesATouchedFieldDoesNotRoundTheOthers)
+{
+    WriteUserMaterials({OpenMaterial("Pane", MatType::Isotropic)});
+    UnitsOfMeasurement = 1;
+    SetUnitLabels();
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    EXPECT_EQ(e.LESideAThickness->text(), "0.24");
+    Type(e.LESideADensity, "62.43");
+    const TPlate& stored = WorkingMaterial(1);
+    EXPECT_DOUBLE_EQ(stored.SideA.Thickness, 0.006);
+    EXPECT_NEAR(stored.SideA.Density, 1000.0, 0.1);
+}
+
+TEST_F(EditorFixture, TypeAndSecurityDecideWhichControlsAreOn)
+{
+    WriteUserMaterials(
+        {OpenMaterial("Flat", MatType::Isotropic), OpenMaterial("Ortho", MatType::Orthotropic),
+         OpenMaterial("Sandwich", MatType::ElasticCore), OpenMaterial("Corrugated", MatType::Corrugated),
+         OpenMaterial("Locked", MatType::Isotropic, 1), OpenMaterial("Protected", MatType::Isotropic, 2)});
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    QTableWidget* grid = e.Pages[0].Grid;
+    struct Case {
+        int Row;
+        bool Ortho, Core, Profile, Fields;
+        const char* Label;
+    } cases[] = {
+        {1, false, false, false, true, ""},         {2, true, false, false, true, ""},
+        {3, false, true, false, true, ""},          {4, false, false, true, true, ""},
+        {5, false, false, false, false, "Locked "}, {6, false, false, false, false, "Orvel protected "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        grid->setCurrentCell(c.Row, 0);
+        EXPECT_EQ(e.LESideAOrthotropicRatio->isEnabled(), c.Ortho) << c.Row;
+        EXPECT_EQ(e.LECoreDensity->isEnabled(), c.Core) << c.Row;
+        EXPECT_EQ(e.LESideBDensity->isEnabled(), c.Core) << c.Row;
+        EXPECT_EQ(e.CBMaterialProfile->isEnabled(), c.Profile) << c.Row;
+        EXPECT_EQ(e.LESideAThickness->isEnabled(), c.Fields) << c.Row;
+        EXPECT_EQ(e.SBDelete->isEnabled(), c.Fields) << c.Row;
+        EXPECT_EQ(e.Pages[0].SecurityLabel->text(), c.Label) << c.Row;
+    }
+    // A corrugated sheet hides the rib and valley widths.
+    grid->setCurrentCell(4, 0);
+    EXPECT_TRUE(e.EDMaterialProfileRibWidth->isHidden());
+    EXPECT_FALSE(e.EDMaterialProfilePeriod->isHidden());
+    // Move buttons: up off on the first row, down off on the last.
+    grid->setCurrentCell(1, 0);
+    EXPECT_FALSE(e.Pages[0].UpButton->isEnabled());
+    EXPECT_TRUE(e.Pages[0].DownButton->isEnabled());
+    grid->setCurrentCell(6, 0);
+    EXPECT_TRUE(e.Pages[0].UpButton->isEnabled());
+    EXPECT_FALSE(e.Pages[0].DownButton->isEnabled());
+}
+
+TEST_F(EditorFixture, ExpertModeShowsTheExpertControlsAndLetsProtectedRecordsBeSet)
+{
+    ExpertMode = true;
+    TMaterialsEditorForm& e = Open();
+    for (const auto& c : e.Pages) {
+        EXPECT_FALSE(c.ExpertSecurity->isHidden());
+        EXPECT_FALSE(c.ManufacturerEdit->isHidden());
+        EXPECT_EQ(c.Grid->height(), 420);
+    }
+    EXPECT_EQ(e.Pages[0].SecurityLabel->text(), "Expert Mode!");
+    EXPECT_EQ(e.Pages[0].ExpertSecurity->item(2)->checkState(), Qt::Checked);
+    EXPECT_FALSE(e.CbAbsorptionCategory->isHidden());
+
+    // Opening the record from the security list makes its fields editable.
+    emit e.Pages[0].ExpertSecurity->itemClicked(e.Pages[0].ExpertSecurity->item(0));
+    EXPECT_EQ(WorkingMaterial(1).SecuritySetting, 0);
+    EXPECT_TRUE(e.LESideAThickness->isEnabled());
+    EXPECT_EQ(e.Pages[0].SecurityLabel->text(), "");
+    EXPECT_EQ(e.Pages[0].ExpertSecurity->item(0)->checkState(), Qt::Checked);
+}
+
+TEST_F(EditorFixture, TheLockTogglesOpenAndLockedButNeverProtected)
+{
+    WriteUserMaterials(
+        {OpenMaterial("Open", MatType::Isotropic), OpenMaterial("Protected", MatType::Isotropic, 2)});
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    e.Pages[0].LockButton->click();
+    EXPECT_EQ(WorkingMaterial(1).SecuritySetting, 1);
+    EXPECT_FALSE(e.LESideAThickness->isEnabled());
+    e.Pages[0].LockButton->click();
+    EXPECT_EQ(WorkingMaterial(1).SecuritySetting, 0);
+    e.Pages[0].Grid->setCurrentCell(2, 0);
+    e.Pages[0].LockButton->click();
+    EXPECT_EQ(WorkingMaterial(2).SecuritySetting, 2);
+}
+
+TEST_F(EditorFixture, ChoosingACoreFillsTheCoreAndGuardsAnUnnamedFirstCore)
+{
+    TPlate sandwich = OpenMaterial("Sandwich", MatType::ElasticCore);
+    WriteUserMaterials({sandwich});
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    ASSERT_TRUE(e.CBCoreType->isEnabled());
+    const TPlate& core = EditorLists.ProgramList.CoreItems[0];
+    e.CBCoreType->setCurrentIndex(0);
+    emit e.CBCoreType->activated(0);
+    EXPECT_EQ(WorkingMaterial(1).Core.Description.str(), core.Name.substr(0, 45));
+    EXPECT_DOUBLE_EQ(WorkingMaterial(1).Core.Density, core.Core.Density);
+    EXPECT_DOUBLE_EQ(WorkingMaterial(1).Core.E, core.Core.E);
+
+    // The first core without a name has no core before it: nothing is read.
+    EditorLists.ProgramList.CoreItems[0].Name.clear();
+    const double density = WorkingMaterial(1).Core.Density;
+    e.CBCoreType->setItemText(0, "");
+    e.CBCoreType->setCurrentIndex(0);
+    emit e.CBCoreType->activated(0);
+    EXPECT_DOUBLE_EQ(WorkingMaterial(1).Core.Density, density);
+
+    // No cores at all.
+    EditorLists.ProgramList.LastCore = -1;
+    e.CBCoreType->clear();
+    emit e.CBCoreType->activated(-1);
+    EXPECT_DOUBLE_EQ(WorkingMaterial(1).Core.Density, density);
+    EXPECT_TRUE(boxes.Shown.isEmpty()) << boxes.Shown.join("|").toStdString();
+}
+
+TEST_F(EditorFixture, TexturesAndColoursOfAFaceReachTheRecord)
+{
+    WriteUserMaterials({OpenMaterial("Board", MatType::Isotropic)});
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    TPlate& stored = WorkingMaterial(1);
+    EXPECT_EQ(DisplaySlots[0], stored.SideA.Colour);
+
+    // The same colour chosen again stores nothing.
+    e.ChooseColour = [](const QColor& start) { return std::optional<QColor>(start); };
+    const int steps = ListsUndoRedo.UndoCount;
+    emit e.PanelSideADisplay->clicked();
+    EXPECT_EQ(ListsUndoRedo.UndoCount, steps);
+    e.ChooseColour = [](const QColor&) { return std::optional<QColor>(QColor(255, 0, 0)); };
+    emit e.PanelSideADisplay->clicked();
+    EXPECT_EQ(stored.SideA.Colour, 0x0000FF);
+    EXPECT_EQ(DisplaySlots[0], 0x0000FF);
+
+    // The texture dialog answers with the diagonal cross.
+    QTimer::singleShot(0, [&] {
+        e.TextureForm->RBDiagCrossBrush->setChecked(true);
+        e.TextureForm->BTOk->click();
+    });
+    e.BTSideATexture->click();
+    EXPECT_EQ(stored.SideA.Texture, 7);
+}
+
+TEST_F(EditorFixture, FloorCoveringThicknessesAreLimited)
+{
+    ExpertMode = true;
+    TMaterialsEditorForm& e = Open();
+    e.TFEPageControl->setCurrentIndex(3);
+    emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
+    TFloorCover& cover =
+        EditorLists.WorkingList
+            .FloorCoverItems[static_cast<std::size_t>(EditorLists.View.FloorCoversView[0].Index)];
+    Type(e.LEFloorCoverGeneralThickness, "150");
+    ASSERT_FALSE(boxes.Shown.isEmpty());
+    EXPECT_TRUE(boxes.Shown.back().endsWith("100 mm ")) << boxes.Shown.back().toStdString();
+    EXPECT_DOUBLE_EQ(cover.Thickness, 0.1);
+    EXPECT_EQ(e.LEFloorCoverThickness->text(), "100.0");
+    boxes.Shown.clear();
+    Type(e.LEFloorCoverThickness, "100");
+    EXPECT_TRUE(boxes.Shown.isEmpty());
+    Type(e.LEUnderlayGeneralThickness, "95");
+    EXPECT_DOUBLE_EQ(cover.UnderlayThickness, 0.09);
+    ASSERT_FALSE(boxes.Shown.isEmpty());
+    EXPECT_TRUE(boxes.Shown.back().contains("90"));
+}
+
+TEST_F(EditorFixture, CancelRestoresTheListsAndRegionsTurnItIntoOk)
+{
+    WriteUserMaterials({OpenMaterial("Board", MatType::Isotropic)});
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    Type(e.LESideAThickness, "30");
+    e.BTCancel->click();
+    EXPECT_EQ(e.result(), QDialog::Rejected);
+    EXPECT_DOUBLE_EQ(EditorLists.UserList.MaterialItems[0].SideA.Thickness, 0.006);
+
+    e.show();
+    QTimer::singleShot(0, [&] { e.RegionSettingsForm->BTCancel->click(); });
+    e.Regions1->trigger();
+    EXPECT_TRUE(e.ReloadOrvelFilesOnClose);
+    e.BTCancel->click();
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+
+    // OK asks about saving only when there are steps to undo.
+    e.show();
+    boxes.Asked.clear();
+    e.BTOk->click();
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(boxes.Asked.size(), 1); // an earlier showing left steps in the ring
+}
+
+} // namespace
