@@ -5,6 +5,7 @@
 #include "engine/engine_error.h"
 #include "engine/leak_models.h"
 #include "engine/noise_criteria.h"
+#include "engine/notifier.h"
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
 #include "engine/porous_layers.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr std::string_view NoImpactModel = "No impact sound model is available yet";
 constexpr std::string_view NoRainModel = "No rain noise model is available yet";
+constexpr std::string_view NoTripleRainModel = "Sorry triple constructions not working yet for rain noise";
 constexpr std::string_view BadGlazingType = "Unknown glazing type";
 
 // Glazing gaps narrower than this are widened to it.
@@ -239,8 +241,10 @@ bool RunModels(const TCalculationRequest& request, TCalculationResult& r)
         return NoModel(r, NoImpactModel);
     case CalcType::RainNoiseCalc:
     case CalcType::DoubleRainNoiseCalc:
-    case CalcType::TripleRainNoiseCalc:
         return NoModel(r, NoRainModel);
+    case CalcType::TripleRainNoiseCalc:
+        Notify(std::string(NoTripleRainModel));
+        return NoModel(r, NoTripleRainModel);
     }
     throw EngineError("Unknown calculation kind: " + std::to_string(static_cast<int>(request.Kind)));
 }

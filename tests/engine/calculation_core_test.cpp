@@ -2,6 +2,7 @@
 #include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/leak_models.h"
+#include "engine/notifier.h"
 #include "engine/ratings.h"
 #include "engine/simple_room.h"
 #include "tests/fixtures/example_constructions.h"
@@ -167,8 +168,21 @@ TEST_F(CalculationCoreTest, RoomTermNeedsAVolumeAndAnArea)
     EXPECT_EQ(r.DnTAPink, 0);
 }
 
+// Keeps the notices a calculation raises.
+class RecordingNotifier : public Notifier {
+  public:
+    RecordingNotifier() : previous_(SetNotifier(this)) {}
+    ~RecordingNotifier() override { SetNotifier(previous_); }
+    void Notify(const std::string& message) override { Messages.push_back(message); }
+    std::vector<std::string> Messages;
+
+  private:
+    Notifier* previous_;
+};
+
 TEST_F(CalculationCoreTest, NoModelLeavesNothingOfTheLastResult)
 {
+    RecordingNotifier notices;
     TCalculationRequest request = examples::SetUpExample(Example::ConcreteWall200mm);
     TCalculationResult r;
     Recalculate(request, r);
@@ -178,7 +192,9 @@ TEST_F(CalculationCoreTest, NoModelLeavesNothingOfTheLastResult)
     request.ConstructionType = RoofConstruction;
     Recalculate(request, r);
     EXPECT_EQ(r.State, CalculationState::NoModel);
-    EXPECT_FALSE(r.NoModelReason.empty());
+    EXPECT_EQ(r.NoModelReason, "Sorry triple constructions not working yet for rain noise");
+    ASSERT_EQ(notices.Messages.size(), 1u);
+    EXPECT_EQ(notices.Messages[0], r.NoModelReason);
     EXPECT_EQ(r.Kind, CalcType::TripleRainNoiseCalc);
     EXPECT_EQ(CalculationType, CalcType::TripleRainNoiseCalc);
     EXPECT_EQ(r.ResultSpectrum, spectrum{});
