@@ -9,6 +9,7 @@
 #include "engine/notifier.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <mutex>
 #include <string>
@@ -104,4 +105,15 @@ void CloseProgressAfterCancel()
         ProgressBarForm->UpdateProgress(0.8);
         ProgressBarForm->close();
     }
+}
+
+bool ShowThenReload(QDialog& dialog, const TReloadSteps& steps, double progressAfterWait)
+{
+    if (dialog.exec() != QDialog::Accepted) {
+        CloseProgressAfterCancel();
+        return false;
+    }
+    if (QWidget* opener = dialog.parentWidget())
+        opener->repaint();
+    return ReloadDatabases(steps, progressAfterWait, dialog.parentWidget());
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 struct TReloadSteps {
@@ -20,6 +21,11 @@ struct TReloadSteps {
 // the lists in use are kept as they were, the failure is shown, nothing is refilled
 // and false is returned.
 bool ReloadDatabases(const TReloadSteps& steps, double progressAfterWait = 0.5, QWidget* parent = nullptr);
+
+// What the openers of the editor and the region settings do: show `dialog` modally;
+// after OK reload the databases behind the progress window, after Cancel only set the
+// bar to 0.8 and close the progress window. Returns whether the lists were reloaded.
+bool ShowThenReload(QDialog& dialog, const TReloadSteps& steps, double progressAfterWait = 0.5);
 
 // What the opener does after a cancelled dialog: the bar to 0.8, the progress window closed.
 void CloseProgressAfterCancel();

@@ -19,6 +19,7 @@
 #include "engine/panel_properties.h"
 #include "engine/program_state.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
@@ -252,9 +253,7 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
 
     ApplySecurityFrame(kind, r.SecuritySetting);
     QLabel* label = Pages[K(kind)].SecurityLabel;
-    switch (index < 0 ? EmptyView : r.SecuritySetting) {
-    case 0:
-        label->clear();
+    auto openControls = [&] {
         EnableSideA();
         switch (r.Sort) {
         case MatType::Isotropic:
@@ -285,6 +284,11 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
             EnableCompositeSteelFloor();
             break;
         }
+    };
+    switch (index < 0 ? EmptyView : r.SecuritySetting) {
+    case 0:
+        label->clear();
+        openControls();
         break;
     case 1:
         DisableInsulation();
@@ -292,6 +296,8 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
         break;
     case 2:
         if (ExpertMode) {
+            // In expert mode a protected record is edited like an open one.
+            openControls();
             EnableExpertInsulation();
             SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
         } else {
@@ -407,6 +413,7 @@ void TMaterialsEditorForm::UpdateProfileFields(int Row)
     case 2:
         if (ExpertMode) {
             EnableProfile();
+            ChangeProfileType(r.Type);
             EnableExpertProfile();
             SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
         } else {
@@ -499,9 +506,7 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
 
     ApplySecurityFrame(kind, r.SecuritySetting);
     QLabel* label = Pages[K(kind)].SecurityLabel;
-    switch (index < 0 ? EmptyView : r.SecuritySetting) {
-    case 0:
-        label->clear();
+    auto openControls = [&] {
         EnableGlazingSideA();
         if (r.Sort == MatType::ElasticCore || r.Sort == MatType::InElasticCore) {
             EnableGlazingCore();
@@ -510,6 +515,11 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
             DisableGlazingCore();
             DisableGlazingSideB();
         }
+    };
+    switch (index < 0 ? EmptyView : r.SecuritySetting) {
+    case 0:
+        label->clear();
+        openControls();
         break;
     case 1:
         DisableGlazing();
@@ -517,6 +527,7 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
         break;
     case 2:
         if (ExpertMode) {
+            openControls();
             EnableExpertGlazing();
             SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
         } else {
@@ -607,6 +618,7 @@ void TMaterialsEditorForm::UpdateAbsorptionFields(int Row)
         break;
     case 2:
         if (ExpertMode) {
+            EnableAbsorption();
             EnableExpertAbsorption();
             SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
         } else {
@@ -800,13 +812,21 @@ void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover)
         chart->addSeries(calculated);
     else
         delete calculated;
-    auto* x = new QValueAxis;
+    // Octave labels at their bands: 63 Hz is position 2, then every third band.
+    auto* x = new QCategoryAxis;
     x->setRange(1, 21);
-    x->setLabelsVisible(false);
-    x->setTitleText(Q(InterfaceTexts.txtFrequency) + " (Hz): 50 - 5000");
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const char* octaves[] = {"63", "125", "250", "500", "1000", "2000", "4000"};
+    for (int i = 0; i < 7; ++i)
+        x->append(octaves[i], 2 + 3 * i);
+    x->setTitleText(Q(InterfaceTexts.txtFrequency) + " (Hz)");
     auto* y = new QValueAxis;
     y->setRange(-10, 75);
-    y->setTitleText(Q(InterfaceTexts.txtReductionImpactSound2) + " (dB)");
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(10);
+    y->setLabelFormat("%.0f");
+    y->setTitleText("dB");
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {

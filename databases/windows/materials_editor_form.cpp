@@ -114,7 +114,7 @@ void TMaterialsEditorForm::FormCreate()
     for (int row = 1; row <= 21; ++row)
         SGFloorData->setItem(
             row, 0,
-            new QTableWidgetItem(QString::fromUtf8(ThirdOctaveLabels[static_cast<std::size_t>(row + 4)])));
+            new QTableWidgetItem(QString::fromUtf8(ThirdOctaveLabels[static_cast<std::size_t>(row + 6)])));
     for (int row = 0; row < 23; ++row)
         for (int column = 0; column < 4; ++column)
             if (!SGFloorData->item(row, column))
@@ -447,11 +447,11 @@ void TMaterialsEditorForm::FormShow()
         e->UnitLabel->setText(Q(t.txtUnitModulusBracketed));
     for (TLabeledEdit* e : {LECoreModulus, LEGlazingCoreModulus, LEUnderlayYoungs})
         e->UnitLabel->setText(Q(t.txtUnitCoreModulus));
-    for (TLabeledEdit* e :
-         {LESideAThickness, LESideBThickness, LECoreThickness, LEGlazingSideAThickness,
-          LEGlazingSideBThickness, LEGlazingCoreThickness, LEFloorCoverThickness, LEUnderlayThickness,
-          LEFloorCoverGeneralThickness, LEUnderlayGeneralThickness, LEAbsorptionThickness, EDCorrugatedPeriod,
-          EDCorrugatedHeight, EdTrapezoidalValley})
+    for (TLabeledEdit* e : {LESideAThickness, LESideBThickness, LECoreThickness, LEGlazingSideAThickness,
+                            LEGlazingSideBThickness, LEGlazingCoreThickness, LEFloorCoverThickness,
+                            LEUnderlayThickness, LEFloorCoverGeneralThickness, LEUnderlayGeneralThickness,
+                            LEAbsorptionThickness, EDCorrugatedPeriod, EDCorrugatedHeight,
+                            EDTrapezoidalPeriod, EDTrapezoidalHeight, EDTrapezoidalRib, EdTrapezoidalValley})
         e->UnitLabel->setText(Q(t.txtUnitThicknessBracketed));
     LEAbsorptionDamping->UnitLabel->setText(Q("(" + t.txtUnitFlowResistivity + ")"));
     LECorePlateau->UnitLabel->setText(Q(t.txtUnitDecibel));

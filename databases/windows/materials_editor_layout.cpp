@@ -269,14 +269,14 @@ void TMaterialsEditorForm::BuildCommonPageControls(MEListCategory kind, QWidget*
     c.SearchButton->setEnabled(false);
     c.ResetSearchButton->setEnabled(false);
 
-    c.NameEdit = new TLabeledEdit(page, nameEdit, RightColumn, 8, 80, 290, false);
+    c.NameEdit = new TLabeledEdit(page, nameEdit, RightColumn, 8, 92, 278, false);
     c.LockButton = ToolButton(page, ("SB" + p + "Lock").toLatin1().constData(), 702, 7, 24, 24);
     c.DuplicateButton = ToolButton(page, duplicates[k], 730, 7, 24, 24);
     c.DuplicateButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     c.DuplicateButton->setEnabled(false); // copying to the user list comes with the list commands
     c.SecurityLabel = Label(page, ("LB" + p + "Security").toLatin1().constData(), 620, 64, 140);
     c.SecurityLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    c.ManufacturerEdit = new TLabeledEdit(page, manufacturers[k], RightColumn, 64, 80, 200, false);
+    c.ManufacturerEdit = new TLabeledEdit(page, manufacturers[k], RightColumn, 64, 92, 200, false);
 
     c.RegionShowButton =
         ToolButton(page, ("BT" + p + "RegionShow").toLatin1().constData(), RightColumn, 380, 200, 22);
@@ -302,10 +302,10 @@ void TMaterialsEditorForm::BuildCommonPageControls(MEListCategory kind, QWidget*
 void TMaterialsEditorForm::BuildMaterialsPage()
 {
     QWidget* page = InsulationTab;
-    LBMaterialType = Label(page, "LBMaterialType", RightColumn, 36, 76);
-    CBMaterialType = Combo(page, "CBMaterialType", RightColumn + 80, 36, 150);
-    LbMaterialCategory = Label(page, "LbMaterialCategory", 570, 36, 70);
-    CbMaterialCategory = Combo(page, "CbMaterialCategory", 640, 36, 114);
+    LBMaterialType = Label(page, "LBMaterialType", RightColumn, 36, 88);
+    CBMaterialType = Combo(page, "CBMaterialType", RightColumn + 92, 36, 140);
+    LbMaterialCategory = Label(page, "LbMaterialCategory", 566, 36, 64);
+    CbMaterialCategory = Combo(page, "CbMaterialCategory", 630, 36, 126);
     LBMaterialType->setBuddy(CBMaterialType);
 
     PCMaterial = new QTabWidget(page);
@@ -334,6 +334,7 @@ void TMaterialsEditorForm::BuildMaterialsPage()
 
     LBCoreType = Label(CoreTab, "LBCoreType", 10, 10, 146);
     CBCoreType = Combo(CoreTab, "CBCoreType", 160, 10, 250);
+    CBCoreType->setEditable(true); // shows a record's core description even when the cores list lacks it
     LECoreDensity = Field(CoreTab, "LECoreDensity", 1);
     LECoreThickness = Field(CoreTab, "LECoreThickness", 2);
     LECoreModulus = Field(CoreTab, "LECoreModulus", 3);
@@ -378,8 +379,8 @@ void TMaterialsEditorForm::BuildMaterialsPage()
 void TMaterialsEditorForm::BuildProfilesPage()
 {
     QWidget* page = ProfileTab;
-    LBProfileType = Label(page, "LBProfileType", RightColumn, 36, 76);
-    CBProfileType = Combo(page, "CBProfileType", RightColumn + 80, 36, 150);
+    LBProfileType = Label(page, "LBProfileType", RightColumn, 36, 88);
+    CBProfileType = Combo(page, "CBProfileType", RightColumn + 92, 36, 150);
     LBProfileType->hide();
     CBProfileType->hide();
     GBProfile = new QGroupBox(page);
@@ -397,20 +398,24 @@ void TMaterialsEditorForm::BuildProfilesPage()
     RbProfileCompositeSteel = new QRadioButton(GBProfile);
     RbProfileCompositeSteel->setObjectName("RbProfileCompositeSteel");
     RbProfileCompositeSteel->setGeometry(12, 48, 300, 20);
-    ProfileImage = Label(GBProfile, "ProfileImage", 12, 74, 416, 104);
-    EDCorrugatedPeriod = new TLabeledEdit(GBProfile, "EDCorrugatedPeriod", 12, 186, 120, 60, true);
-    EDCorrugatedHeight = new TLabeledEdit(GBProfile, "EDCorrugatedHeight", 12, 212, 120, 60, true);
-    EDTrapezoidalPeriod = new TLabeledEdit(GBProfile, "EDTrapezoidalPeriod", 230, 186, 90, 56, false);
-    EDTrapezoidalHeight = new TLabeledEdit(GBProfile, "EDTrapezoidalHeight", 230, 212, 90, 56, false);
-    EDTrapezoidalRib = new TLabeledEdit(GBProfile, "EDTrapezoidalRib", 230, 238, 90, 56, false);
-    EdTrapezoidalValley = new TLabeledEdit(GBProfile, "EdTrapezoidalValley", 12, 238, 120, 60, true);
+    ProfileImage = Label(GBProfile, "ProfileImage", 12, 74, 416, 92);
+    // Corrugations on the left, trapezoids on the right.
+    EDCorrugatedPeriod = new TLabeledEdit(GBProfile, "EDCorrugatedPeriod", 12, 174, 76, 56, true);
+    EDCorrugatedHeight = new TLabeledEdit(GBProfile, "EDCorrugatedHeight", 12, 200, 76, 56, true);
+    EDTrapezoidalPeriod = new TLabeledEdit(GBProfile, "EDTrapezoidalPeriod", 222, 174, 92, 56, true);
+    EDTrapezoidalHeight = new TLabeledEdit(GBProfile, "EDTrapezoidalHeight", 222, 200, 92, 56, true);
+    EDTrapezoidalRib = new TLabeledEdit(GBProfile, "EDTrapezoidalRib", 222, 226, 92, 56, true);
+    EdTrapezoidalValley = new TLabeledEdit(GBProfile, "EdTrapezoidalValley", 222, 252, 92, 56, true);
+    for (TLabeledEdit* e : {EDCorrugatedPeriod, EDCorrugatedHeight, EDTrapezoidalPeriod, EDTrapezoidalHeight,
+                            EDTrapezoidalRib, EdTrapezoidalValley})
+        e->UnitLabel->resize(50, 22);
 }
 
 void TMaterialsEditorForm::BuildGlazingPage()
 {
     QWidget* page = GlazingTab;
-    LBGlazingType = Label(page, "LBGlazingType", RightColumn, 36, 76);
-    CBGlazingType = Combo(page, "CBGlazingType", RightColumn + 80, 36, 150);
+    LBGlazingType = Label(page, "LBGlazingType", RightColumn, 36, 88);
+    CBGlazingType = Combo(page, "CBGlazingType", RightColumn + 92, 36, 150);
     PCGlazing = new QTabWidget(page);
     PCGlazing->setObjectName("PCGlazing");
     PCGlazing->setGeometry(RightColumn, 92, 440, 282);
@@ -437,6 +442,7 @@ void TMaterialsEditorForm::BuildGlazingPage()
 
     LBGlazingCoreType = Label(GlazingCoreTab, "LBGlazingCoreType", 10, 10, 146);
     CBGlazingCoreType = Combo(GlazingCoreTab, "CBGlazingCoreType", 160, 10, 250);
+    CBGlazingCoreType->setEditable(true);
     LEGlazingCoreDensity = Field(GlazingCoreTab, "LEGlazingCoreDensity", 1);
     LEGlazingCoreThickness = Field(GlazingCoreTab, "LEGlazingCoreThickness", 2);
     LEGlazingCoreModulus = Field(GlazingCoreTab, "LEGlazingCoreModulus", 3);
@@ -470,8 +476,8 @@ void TMaterialsEditorForm::BuildGlazingPage()
 void TMaterialsEditorForm::BuildFloorCoverPage()
 {
     QWidget* page = FloorCoverTab;
-    LBFlooringType = Label(page, "LBFlooringType", RightColumn, 36, 76);
-    CBFlooringType = Combo(page, "CBFlooringType", RightColumn + 80, 36, 180);
+    LBFlooringType = Label(page, "LBFlooringType", RightColumn, 36, 88);
+    CBFlooringType = Combo(page, "CBFlooringType", RightColumn + 92, 36, 180);
 
     PCFloorCover = new QTabWidget(page);
     PCFloorCover->setObjectName("PCFloorCover");
@@ -581,11 +587,11 @@ void TMaterialsEditorForm::BuildFloorCoverPage()
 void TMaterialsEditorForm::BuildAbsorptionPage()
 {
     QWidget* page = AbsorptionTab;
-    LbAbsorptionCategory = Label(page, "LbAbsorptionCategory", RightColumn, 36, 76);
-    CbAbsorptionCategory = Combo(page, "CbAbsorptionCategory", RightColumn + 80, 36, 150);
+    LbAbsorptionCategory = Label(page, "LbAbsorptionCategory", RightColumn, 36, 88);
+    CbAbsorptionCategory = Combo(page, "CbAbsorptionCategory", RightColumn + 92, 36, 150);
     GBAbsorption = new QGroupBox(page);
     GBAbsorption->setObjectName("GBAbsorption");
-    GBAbsorption->setGeometry(RightColumn, 92, 440, 282);
+    GBAbsorption->setGeometry(RightColumn, 92, 440, 180);
     LEAbsorptionDensity = Field(GBAbsorption, "LEAbsorptionDensity", 1);
     LEAbsorptionDamping = Field(GBAbsorption, "LEAbsorptionDamping", 2);
     LEAbsorptionThickness = Field(GBAbsorption, "LEAbsorptionThickness", 3);

@@ -6,9 +6,11 @@
 #include "databases/list_records.h"
 #include "databases/list_undo.h"
 #include "databases/regions.h"
+#include "databases/windows/database_reload.h"
 #include "databases/windows/display_slots.h"
 #include "databases/windows/labeled_edit.h"
 #include "databases/windows/materials_editor_form.h"
+#include "databases/windows/progress_bar_form.h"
 #include "databases/windows/region_settings_form.h"
 #include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
@@ -184,6 +186,8 @@ TEST_F(EditorFixture, ShowsTheSelectedRecordOfEachKindInDisplayUnits)
     EXPECT_EQ(e.LEFloorCoverName->text(), QString::fromStdString(cover.Name.str()));
     EXPECT_EQ(e.LEFloorCoverGeneralThickness->text(), e.LEFloorCoverThickness->text());
     EXPECT_EQ(e.SGFloorData->item(22, 0)->text(), QString::fromUtf8("ΔLw"));
+    EXPECT_EQ(e.SGFloorData->item(1, 0)->text(), "50");
+    EXPECT_EQ(e.SGFloorData->item(13, 0)->text(), "800");
 
     // A sandwich material shows its dilatational resonance, the others none.
     e.TFEPageControl->setCurrentIndex(0);
@@ -456,6 +460,28 @@ TEST_F(EditorFixture, CancelRestoresTheListsAndRegionsTurnItIntoOk)
     e.BTOk->click();
     EXPECT_EQ(e.result(), QDialog::Accepted);
     EXPECT_EQ(boxes.Asked.size(), 1); // an earlier showing left steps in the ring
+}
+
+TEST_F(EditorFixture, OkReloadsTheDatabasesBehindTheProgressWindowAndCancelDoesNot)
+{
+    TProgressBarForm progress;
+    editor = std::make_unique<TMaterialsEditorForm>(settings);
+    int loads = 0;
+    TReloadSteps steps;
+    steps.Load = [&] { ++loads; };
+    bool reset = false;
+    steps.ResetToInitialConditions = [&] { reset = true; };
+
+    QTimer::singleShot(0, [&] { editor->BTCancel->click(); });
+    EXPECT_FALSE(ShowThenReload(*editor, steps));
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(progress.ProgressBar1->value(), 8000);
+
+    QTimer::singleShot(0, [&] { editor->BTOk->click(); });
+    EXPECT_TRUE(ShowThenReload(*editor, steps, 0.6));
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(reset);
+    EXPECT_FALSE(progress.isVisible());
 }
 
 } // namespace
