@@ -5,6 +5,7 @@
 #include "tests/databases_windows/window_test_support.h"
 
 #include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
@@ -91,15 +92,19 @@ TEST_F(ReloadTest, TheLoadRunsOnAWorkerWhileTheProgressWindowCounts)
 {
     TReloadSteps steps;
     std::thread::id worker;
+    std::atomic<bool> sawCount{false};
+    // The worker ends once the window has counted, or after a generous time.
     steps.Load = [&] {
         worker = std::this_thread::get_id();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        for (int wait = 0; wait < 500 && !sawCount; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     };
-    bool sawCount = false;
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout,
-                     [&] { sawCount = sawCount || progress.LBProgressingText->text() == "Loading  1"; });
-    watch.start(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (progress.LBProgressingText->text() == "Loading  1")
+            sawCount = true;
+    });
+    watch.start(5);
     EXPECT_TRUE(ReloadDatabases(steps));
     EXPECT_NE(worker, std::this_thread::get_id());
     EXPECT_TRUE(sawCount);

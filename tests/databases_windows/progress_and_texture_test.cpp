@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
@@ -43,10 +44,14 @@ TEST(BackgroundJobTest, CountsInTheProgressWindowWhileTheWorkerRuns)
     bool workerRan = false;
     const auto uiThread = std::this_thread::get_id();
     std::thread::id workerThread;
+    std::atomic<int> shown{0};
+    QObject::connect(&watch, &QTimer::timeout, [&] { shown = static_cast<int>(seen.size()); });
     RunBehindProgress(
         [&] {
             workerThread = std::this_thread::get_id();
-            std::this_thread::sleep_for(std::chrono::milliseconds(650));
+            // Ends once the window has shown three counts, or after a generous time.
+            for (int wait = 0; wait < 500 && shown < 3; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             workerRan = true;
         },
         "Loading ", 200, ProgressCount::FromZeroAtStart);
