@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -120,4 +121,15 @@ QObject* FindControl(QObject* root, const QString& name)
         if (o->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return o;
     return nullptr;
+}
+
+void ShowValue(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    field->setProperty("ShownValue", text);
+}
+
+bool ValueEdited(const QLineEdit* field)
+{
+    return field->text() != field->property("ShownValue").toString();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QButtonGroup;
+class QLineEdit;
 class QGridLayout;
 class QToolButton;
 
@@ -56,3 +57,8 @@ template <typename T> T* FindControl(QObject* root, const QString& name)
 {
     return qobject_cast<T*>(FindControl(root, name));
 }
+
+// Writes a value into a numeric field. A field is read back into its record only when the
+// user has changed its text since, so a value never loses precision to its rounded display.
+void ShowValue(QLineEdit* field, const QString& text);
+bool ValueEdited(const QLineEdit* field);

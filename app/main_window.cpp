@@ -22,6 +22,10 @@
 #include "engine/user_name.h"
 #include "languages/english_texts.h"
 
+#ifdef ORVEL_HAVE_DATABASES
+#include "databases/editor_lists.h"
+#endif
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -950,6 +954,10 @@ void TForm1::FormShow()
     }
     CbFlankingLimit->setChecked(ShowFlanking);
     RgEvaluationStandard->SetItemIndex(RatingMode == 0 ? 1 : 0);
+#ifdef ORVEL_HAVE_DATABASES
+    FillTypeNameTables();
+#endif
+    LoadFlooringComboBoxes();
     Calculate();
 }
 
@@ -1044,7 +1052,7 @@ void TForm1::TsPartitionTypeClick()
     const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = Cavities[ceilingCavities ? n + 3 : n];
-        Frames[n].EdFrameAirgap->setText(Fixed(cavity.D * LengthFactor, ThicknessDecimals - 1));
+        ShowValue(Frames[n].EdFrameAirgap, Fixed(cavity.D * LengthFactor, ThicknessDecimals - 1));
     }
     Calculate();
 }
@@ -1102,9 +1110,9 @@ void TForm1::PaneStep(int pane, int direction)
     layer.SideB.Thickness = std::max(SmallestSkin, layer.SideB.Thickness + step);
     QLineEdit* field = Panes[static_cast<std::size_t>(pane - 5)].EdThickness;
     if (layer.Sort == MatType::Isotropic)
-        field->setText(General(layer.SideA.Thickness * LengthFactor, 3));
+        ShowValue(field, General(layer.SideA.Thickness * LengthFactor, 3));
     else if (IsCored(layer))
-        field->setText(General((layer.SideA.Thickness + layer.SideB.Thickness) * LengthFactor, 3));
+        ShowValue(field, General((layer.SideA.Thickness + layer.SideB.Thickness) * LengthFactor, 3));
     Calculate();
 }
 
@@ -1112,7 +1120,8 @@ void TForm1::InterlayerStep(int pane, int direction)
 {
     TPlate& layer = Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     layer.Core.T = std::max(InterlayerStepMetres, layer.Core.T + InterlayerStepMetres * direction);
-    Panes[static_cast<std::size_t>(pane - 5)].EdInterLayer->setText(General(layer.Core.T * LengthFactor, 2));
+    ShowValue(Panes[static_cast<std::size_t>(pane - 5)].EdInterLayer,
+              General(layer.Core.T * LengthFactor, 2));
     Calculate();
 }
 
@@ -1126,7 +1135,7 @@ void TForm1::CopyPanel(int source, int target)
         LayerControls& to = Layers[t][l];
         if (from.CbMaterialList->currentIndex() < to.CbMaterialList->count())
             to.CbMaterialList->setCurrentIndex(from.CbMaterialList->currentIndex());
-        to.EdThickness->setText(from.EdThickness->text());
+        ShowValue(to.EdThickness, from.EdThickness->text());
         to.SeNumLinings->setValue(Panels[s].Layers[l].NumberOfLinings);
         Panels[t].Layers[l] = Panels[s].Layers[l];
     }
@@ -1199,25 +1208,25 @@ void TForm1::RefreshLayerFields()
         for (std::size_t l = 0; l < 6; ++l) {
             const TPlate& layer = Panels[p].Layers[l];
             LayerControls& c = Layers[p][l];
-            c.EdThickness->setText(General(SheetThickness(layer) * LengthFactor, 3));
+            ShowValue(c.EdThickness, General(SheetThickness(layer) * LengthFactor, 3));
             c.EdThickness->setEnabled(!IsCored(layer));
             c.SeNumLinings->setValue(layer.NumberOfLinings);
         }
     for (std::size_t i = 0; i < 3; ++i) {
         const TPlate& pane = Panels[4 + i].Layers[0];
-        Panes[i].EdThickness->setText(General(SkinsThickness(pane) * LengthFactor, 3));
-        Panes[i].EdInterLayer->setText(General(pane.Core.T * LengthFactor, 3));
+        ShowValue(Panes[i].EdThickness, General(SkinsThickness(pane) * LengthFactor, 3));
+        ShowValue(Panes[i].EdInterLayer, General(pane.Core.T * LengthFactor, 3));
     }
     for (std::size_t g = 0; g < 2; ++g)
-        EdCavityAirgap[g]->setText(General(Cavities[6 + g].D * LengthFactor, 3));
+        ShowValue(EdCavityAirgap[g], General(Cavities[6 + g].D * LengthFactor, 3));
     const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = Cavities[ceilingCavities ? n + 3 : n];
         FrameControls& f = Frames[n];
-        f.EdFrameAirgap->setText(Fixed(cavity.D * LengthFactor, ThicknessDecimals - 1));
-        f.EdStudToStud->setText(Fixed(cavity.StudSpacing * LengthFactor, ThicknessDecimals - 1));
-        f.EdAbsorptionThickness->setText(Fixed(cavity.Absorber.Thickness * LengthFactor, 0));
-        f.EdCoreThickness->setText(General(Cavities[n + 3].Core.T * LengthFactor, 4));
+        ShowValue(f.EdFrameAirgap, Fixed(cavity.D * LengthFactor, ThicknessDecimals - 1));
+        ShowValue(f.EdStudToStud, Fixed(cavity.StudSpacing * LengthFactor, ThicknessDecimals - 1));
+        ShowValue(f.EdAbsorptionThickness, Fixed(cavity.Absorber.Thickness * LengthFactor, 0));
+        ShowValue(f.EdCoreThickness, General(Cavities[n + 3].Core.T * LengthFactor, 4));
     }
     LbFacingThicknessValue->setText(General(FacingMaterial.Thickness * LengthFactor, 3) + " " +
                                     QString::fromStdString(InterfaceTexts.txtUnitThicknessBracketed));
@@ -1228,11 +1237,15 @@ void TForm1::RefreshLayerFields()
 // field shows the value it had.
 static std::optional<double> ReadField(QWidget* owner, QLineEdit* field, double current)
 {
+    if (!ValueEdited(field))
+        return std::nullopt;
     const std::string text = field->text().toStdString();
-    if (const auto value = ParseReal(text, std::string(1, LocaleDecimalSeparator)))
+    if (const auto value = ParseReal(text, std::string(1, LocaleDecimalSeparator))) {
+        field->setProperty("ShownValue", field->text());
         return *value;
+    }
     Messages().Error(owner, MessageTitle, "'" + field->text() + "' is not a valid floating point value");
-    field->setText(General(current, 3));
+    ShowValue(field, General(current, 3));
     return std::nullopt;
 }
 
@@ -1269,6 +1282,16 @@ void TForm1::GatherLayerFields()
             cavity.StudSpacing = *v / LengthFactor;
         if (const auto v = ReadField(this, f.EdAbsorptionThickness, cavity.Absorber.Thickness * LengthFactor))
             cavity.Absorber.Thickness = *v / LengthFactor;
+    }
+    // Sheet size for the plate modes: the stud spacing by the height, the panes the whole element.
+    for (std::size_t p = 0; p < 4; ++p)
+        for (TPlate& layer : Panels[p].Layers) {
+            layer.Lx = Cavities[0].StudSpacing;
+            layer.Ly = Partition.Height;
+        }
+    for (std::size_t p = 4; p < 7; ++p) {
+        Panels[p].Layers[0].Lx = Partition.Length;
+        Panels[p].Layers[0].Ly = Partition.Height;
     }
 }
 

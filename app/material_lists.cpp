@@ -267,7 +267,7 @@ void TForm1::MaterialListExit(QComboBox* list)
 
     QLineEdit* thickness =
         Layers[static_cast<std::size_t>(panel - 1)][static_cast<std::size_t>(layer - 1)].EdThickness;
-    thickness->setText(General(SheetThickness(target) * LengthFactor, 3));
+    ShowValue(thickness, General(SheetThickness(target) * LengthFactor, 3));
     thickness->setEnabled(!IsCored(target));
 
     const bool fixedOnWasher =
@@ -296,8 +296,8 @@ void TForm1::CbMaterialList71Change(QComboBox* list)
     TPlate& layer = Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     layer = glazing;
     PaneControls& c = Panes[static_cast<std::size_t>(pane - 5)];
-    c.EdThickness->setText(General(SkinsThickness(layer) * LengthFactor, 3));
-    c.EdInterLayer->setText(General(layer.Core.T * LengthFactor, 3));
+    ShowValue(c.EdThickness, General(SkinsThickness(layer) * LengthFactor, 3));
+    ShowValue(c.EdInterLayer, General(layer.Core.T * LengthFactor, 3));
     Calculate();
 }
 
@@ -319,8 +319,8 @@ void TForm1::CBAbsorber1Change(QComboBox* list)
     a.Custom = from.Custom;
     a.AllRegions = from.AllRegions;
     a.Region = from.Region;
-    Frames[k].EdAbsorptionThickness->setText(
-        QString::fromStdString(FormatFixed(a.Thickness * LengthFactor, 15, 0, LocaleDecimalSeparator)));
+    ShowValue(Frames[k].EdAbsorptionThickness,
+              QString::fromStdString(FormatFixed(a.Thickness * LengthFactor, 15, 0, LocaleDecimalSeparator)));
     Cavities[k + 3].Absorber = a;
     Calculate();
 }
@@ -343,8 +343,8 @@ void TForm1::CbCoreType1Change(QComboBox* list)
     target.E = core.Core.E;
     target.T = core.Core.T;
     FrameControls& f = Frames[static_cast<std::size_t>(CurrentCavity - 3)];
-    f.EdCoreThickness->setText(General(target.T * LengthFactor, 4));
-    f.EdFrameAirgap->setText(General(target.T * LengthFactor, 4));
+    ShowValue(f.EdCoreThickness, General(target.T * LengthFactor, 4));
+    ShowValue(f.EdFrameAirgap, General(target.T * LengthFactor, 4));
     Calculate();
 }
 

@@ -55,6 +55,8 @@ int main(int argc, char* argv[])
         window.TsPartitionType->setCurrentIndex(type);
         if (type < 4)
             window.PcConstruction->setCurrentIndex(type == 0 ? 0 : 1);
+        else
+            window.TsGlazing->setCurrentIndex(1);
         QApplication::processEvents();
         const QString file = folder + "/main-window-" + names[type] + ".png";
         if (!window.grab().save(file)) {

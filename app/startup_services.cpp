@@ -2,9 +2,14 @@
 
 #include "engine/settings_store.h"
 
+#include <QDialog>
+
 #ifdef ORVEL_HAVE_DATABASES
 #include "databases/load_databases.h"
 #include "databases/regions.h"
+#endif
+#ifdef ORVEL_HAVE_DATABASE_WINDOWS
+#include "databases/windows/region_settings_form.h"
 #endif
 
 StartupServices DefaultStartupServices()
@@ -17,11 +22,17 @@ StartupServices DefaultStartupServices()
     };
     services.UpgradeUserDatabaseFiles = [] { UpgradeUserDatabaseFiles(); };
     services.LoadDatabases = [] { LoadDatabases(); };
-    // Until the region dialog exists the first run keeps the region of the locale.
+#ifdef ORVEL_HAVE_DATABASE_WINDOWS
+    services.ShowRegionSettings = [](QWidget* parent, SettingsStore& settings) {
+        TFMRegionSettings dialog(settings, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+#else
     services.ShowRegionSettings = [](QWidget*, SettingsStore& settings) {
         WriteRegionSettings(settings);
         return false;
     };
+#endif
 #else
     services.InitRegionFilter = [](SettingsStore& settings, const std::string&) {
         return !settings.Read("RegionAll").has_value();
