@@ -1,5 +1,6 @@
 // The list kinds' names match the global lists' names: read them first.
 #include "databases/editor_list_files.h"
+#include "databases/editor_list_save.h"
 // (keep this order)
 #include "databases/windows/materials_editor_form.h"
 
@@ -7,6 +8,7 @@
 #include "databases/blank_lists.h"
 #include "databases/list_undo.h"
 #include "databases/regions.h"
+#include "databases/windows/background_job.h"
 #include "databases/windows/display_slots.h"
 #include "databases/windows/labeled_edit.h"
 #include "databases/windows/material_regions_form.h"
@@ -31,6 +33,8 @@
 #include <filesystem>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 QString Q(const std::string& text)
 {
@@ -766,12 +770,73 @@ void TMaterialsEditorForm::PushUndo()
 
 // --- commands
 
+void TMaterialsEditorForm::SaveAllLists()
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    if (ProgressBarForm) {
+        ProgressBarForm->ProgressBar1->setValue(0);
+        ProgressBarForm->show();
+    }
+    const int page = TFEPageControl->currentIndex();
+    if (page >= 0 && page < MEListCategoryCount) {
+        EditorLists.HeldList = EditorLists.ShownList[static_cast<std::size_t>(page)];
+        SwitchWorkingList(EditorLists, EditorLists.HeldList);
+    }
+    const TFileLocations& f = FileLocations;
+    struct File {
+        ListKind Kind;
+        const std::string* Label;
+        const fs::path* Path;
+        bool User;
+        std::uint32_t Size;
+    };
+    const File files[] = {
+        {ListKind::Materials, &t.txtMaterialsList, &f.FileLocationUserMaterials, true, f.UserFileSizes[0]},
+        {ListKind::Profiles, &t.txtProfile, &f.FileLocationUserProfile, true, f.UserFileSizes[1]},
+        {ListKind::Glazing, &t.txtRestoreFactoryQuestion1, &f.FileLocationUserGlazing, true,
+         f.UserFileSizes[2]},
+        {ListKind::FloorCovers, &t.txtFloorCover, &f.FileLocationUserFlooring, true, f.UserFileSizes[3]},
+        {ListKind::Absorbers, &t.txtRestoreFactoryQuestion2, &f.FileLocationUserAbsorption, true,
+         f.UserFileSizes[4]},
+        {ListKind::Materials, &t.txtMaterialsList, &f.OrvelMaterialsFile, false, f.ProgramFileSizes[0]},
+        {ListKind::Profiles, &t.txtProfile, &f.OrvelProfileFile, false, f.ProgramFileSizes[1]},
+        {ListKind::Glazing, &t.txtRestoreFactoryQuestion1, &f.OrvelGlazingFile, false, f.ProgramFileSizes[2]},
+        {ListKind::FloorCovers, &t.txtFloorCover, &f.OrvelFlooringFile, false, f.ProgramFileSizes[3]},
+        {ListKind::Absorbers, &t.txtRestoreFactoryQuestion2, &f.OrvelAbsorptionFile, false,
+         f.ProgramFileSizes[4]}};
+    const double total = static_cast<double>(f.UserFilesTotal + f.ProgramFilesTotal);
+    for (const File& file : files) {
+        const double weight = total > 0 ? file.Size / total : 0.1;
+        pugi::xml_document document;
+        WriteEditorListDocument(file.Kind, file.User ? EditorLists.UserList : EditorLists.ProgramList,
+                                document);
+        if (ProgressBarForm)
+            ProgressBarForm->UpdateProgressText(Q(t.txtSaveCopy + " " + *file.Label));
+        // Indenting and writing run on a worker; a file that cannot be written stops here.
+        RunBehindProgress([&document, &file] { SaveListDocument(document, *file.Path); },
+                          Q(t.txtFormating + " " + *file.Label), 150, ProgressCount::FromOneAfterTick);
+        if (ProgressBarForm)
+            ProgressBarForm->UpdateProgressIncrement(weight, 1);
+    }
+    if (ProgressBarForm)
+        ProgressBarForm->UpdateProgressText(Q(t.txtPreparingOrvel + " 1"));
+}
+
+void TMaterialsEditorForm::Save1Click()
+{
+    if (ListsUndoRedo.CanUndo() &&
+        Messages().Question(this, windowTitle(), Q(InterfaceTexts.txtYouChosenUpdateMaterialsFilesWish)))
+        SaveAllLists();
+    if (ProgressBarForm)
+        ProgressBarForm->close();
+    ReloadOrvelFilesOnClose = true;
+}
+
 void TMaterialsEditorForm::BTOkClick()
 {
-    if (ListsUndoRedo.CanUndo()) {
-        // Saving the lists comes with the list commands; the question stands already.
-        Messages().Question(this, windowTitle(), Q(InterfaceTexts.txtYouChosenUpdateMaterialsFilesWish));
-    }
+    if (ListsUndoRedo.CanUndo() &&
+        Messages().Question(this, windowTitle(), Q(InterfaceTexts.txtYouChosenUpdateMaterialsFilesWish)))
+        SaveAllLists();
     accept();
 }
 
@@ -818,6 +883,7 @@ void TMaterialsEditorForm::ConnectHandlers()
     connect(BTOk, &QPushButton::clicked, this, [this] { Guarded([this] { BTOkClick(); }); });
     connect(BTCancel, &QPushButton::clicked, this, [this] { BTCancelClick(); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+    connect(Save1, &QAction::triggered, this, [this] { Guarded([this] { Save1Click(); }); });
     connect(File1, &QMenu::aboutToShow, this, [this] { Save1->setEnabled(ListsUndoRedo.CanUndo()); });
     Save1->setEnabled(false);
     connect(Regions1, &QAction::triggered, this, [this] { Guarded([this] { Regions1Click(); }); });

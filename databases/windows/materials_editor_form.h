@@ -121,6 +121,8 @@ class TMaterialsEditorForm : public QDialog {
     void CBGlazingCoreTypeChange();
 
     // --- commands
+    void SaveAllLists();
+    void Save1Click();
     void BTOkClick();
     void BTCancelClick();
     void Exit1Click();

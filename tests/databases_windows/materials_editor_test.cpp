@@ -3,6 +3,7 @@
 #include "databases/list_file.h"
 // (the list kinds first: their names match the global lists)
 #include "databases/blank_lists.h"
+#include "databases/editor_list_files.h"
 #include "databases/list_records.h"
 #include "databases/list_undo.h"
 #include "databases/regions.h"
@@ -53,14 +54,20 @@ struct EditorFixture : ::testing::Test {
             fs::temp_directory_path() / ("orvel-editor-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(scratch);
+        // The editor saves: it works on copies of the shipped lists.
+        const fs::path program = scratch / "program";
+        fs::create_directories(program);
+        for (const char* name : {"Orvel Materials.xml", "Orvel Profile.xml", "Orvel Glazing.xml",
+                                 "Orvel Flooring.xml", "Orvel Absorption.xml", "Orvel Cores.xml"})
+            fs::copy_file(Shipped / name, program / name);
         TFileLocations& f = FileLocations;
-        f.MaterialsFolder = Shipped;
-        f.OrvelMaterialsFile = Shipped / "Orvel Materials.xml";
-        f.OrvelProfileFile = Shipped / "Orvel Profile.xml";
-        f.OrvelGlazingFile = Shipped / "Orvel Glazing.xml";
-        f.OrvelFlooringFile = Shipped / "Orvel Flooring.xml";
-        f.OrvelAbsorptionFile = Shipped / "Orvel Absorption.xml";
-        f.OrvelCoresFile = Shipped / "Orvel Cores.xml";
+        f.MaterialsFolder = program;
+        f.OrvelMaterialsFile = program / "Orvel Materials.xml";
+        f.OrvelProfileFile = program / "Orvel Profile.xml";
+        f.OrvelGlazingFile = program / "Orvel Glazing.xml";
+        f.OrvelFlooringFile = program / "Orvel Flooring.xml";
+        f.OrvelAbsorptionFile = program / "Orvel Absorption.xml";
+        f.OrvelCoresFile = program / "Orvel Cores.xml";
         f.FileLocationUserMaterials = scratch / "User Materials.xml";
         f.FileLocationUserProfile = scratch / "User Profile.xml";
         f.FileLocationUserGlazing = scratch / "User Glazing.xml";
@@ -460,6 +467,34 @@ TEST_F(EditorFixture, CancelRestoresTheListsAndRegionsTurnItIntoOk)
     e.BTOk->click();
     EXPECT_EQ(e.result(), QDialog::Accepted);
     EXPECT_EQ(boxes.Asked.size(), 1); // an earlier showing left steps in the ring
+}
+
+TEST_F(EditorFixture, OkSavesTheListsAfterAYesAndLeavesThemAfterANo)
+{
+    WriteUserMaterials({OpenMaterial("Board", MatType::Isotropic)});
+    TProgressBarForm progress;
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    Type(e.LESideAThickness, "18");
+    boxes.Answers = {false};
+    e.BTOk->click();
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    auto onDisk = std::make_unique<TMaterialsList>();
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, FileLocations.FileLocationUserMaterials, *onDisk));
+    EXPECT_DOUBLE_EQ(onDisk->MaterialItems[0].SideA.Thickness, 0.006);
+
+    e.show();
+    e.Pages[0].Grid->setCurrentCell(1, 0);
+    Type(e.LESideAThickness, "18");
+    boxes.Answers = {true};
+    e.BTOk->click();
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, FileLocations.FileLocationUserMaterials, *onDisk));
+    EXPECT_EQ(onDisk->LastMaterial, 0);
+    EXPECT_DOUBLE_EQ(onDisk->MaterialItems[0].SideA.Thickness, 0.018);
+    EXPECT_DOUBLE_EQ(onDisk->MaterialItems[0].SideA.eta, 0.0004);
+    // The program lists are written whole as well.
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, FileLocations.OrvelMaterialsFile, *onDisk));
+    EXPECT_EQ(onDisk->LastMaterial, EditorLists.ProgramList.LastMaterial);
 }
 
 TEST_F(EditorFixture, OkReloadsTheDatabasesBehindTheProgressWindowAndCancelDoesNot)
