@@ -136,6 +136,7 @@ void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("Panel_3_Page", Q(t.PanelNames[3]));
     c.Hint("SbMaterialsListEditor", "Materials List Editor");
     c.Caption("BbMaterialsListEditor", "Materials List Editor");
+    c.Hint("BbMaterialsListEditor", "Materials List Editor");
     c.Caption("GbPanelProperties1", "Panel Properties");
     for (const char* name : {"LbSurfaceMass1", "LbSurfaceMass2", "LbSurfaceMass3"})
         c.Caption(name, Q(t.txtSurfaceMass));

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "app/message_box_notifier.h"
+#include "app/program_windows.h"
 #include "app/qt_settings_store.h"
 #include "app/startup_services.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
     if (!locale || !*locale)
         locale = std::getenv("LANG");
     TForm1 window(settings, DefaultStartupServices(), locale ? locale : "", arguments);
+    const auto programWindows = CreateProgramWindows(&window);
     window.show();
     const int result = QApplication::exec();
     settings.Sync();

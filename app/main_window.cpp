@@ -25,6 +25,10 @@
 #ifdef ORVEL_HAVE_DATABASES
 #include "databases/editor_lists.h"
 #endif
+#ifdef ORVEL_HAVE_DATABASE_WINDOWS
+#include "databases/windows/database_reload.h"
+#include "databases/windows/materials_editor_form.h"
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -158,6 +162,12 @@ TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string lo
             text = typed;
         return ok;
     };
+#ifdef ORVEL_HAVE_DATABASE_WINDOWS
+    ShowMaterialsEditor = [](QWidget* owner, SettingsStore& store) {
+        TMaterialsEditorForm editor(store, owner);
+        return editor.exec() == QDialog::Accepted;
+    };
+#endif
     BuildWindow();
     // The window's own texts are the English ones until a language is applied.
     TInterfaceTexts formTexts;
@@ -192,6 +202,10 @@ void TForm1::BuildMenus()
     Calculate1->setObjectName("Calculate1");
     Calculate1->setShortcut(Qt::Key_F9);
     connect(Calculate1, &QAction::triggered, this, [this] { Guarded([this] { Calculate(); }); });
+    MiEditor = tools->addAction("Materials Editor...");
+    MiEditor->setObjectName("MiEditor");
+    connect(MiEditor, &QAction::triggered, this,
+            [this] { Guarded([this] { SbMaterialsListEditorClick(); }); });
     Copy121 = tools->addAction("Copy 1-2");
     Copy121->setObjectName("Copy121");
     connect(Copy121, &QAction::triggered, this, [this] {
@@ -281,6 +295,12 @@ QWidget* TForm1::BuildPanelPage(int panel)
     BbResetSearch[p]->setEnabled(false);
     commands->addWidget(BbSearch[p]);
     commands->addWidget(BbResetSearch[p]);
+    if (panel == 1) {
+        BbMaterialsListEditor = MakeButton("BbMaterialsListEditor", "Materials List Editor", page);
+        commands->addWidget(BbMaterialsListEditor);
+        connect(BbMaterialsListEditor, &QPushButton::clicked, this,
+                [this] { Guarded([this] { SbMaterialsListEditorClick(); }); });
+    }
     commands->addStretch();
     static const int copyTargets[3][2] = {{2, 3}, {1, 3}, {1, 2}};
     if (panel <= 3)
@@ -970,6 +990,45 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::FormClose()
 {
     WriteClosingSettings(settings_);
+}
+
+void TForm1::ResetToInitialConditions()
+{
+    SetDefaultConstruction();
+    for (auto& panel : Layers)
+        for (LayerControls& c : panel)
+            c.CbCategory->setCurrentIndex(0);
+    for (QToolButton* reset : BbResetSearch)
+        reset->setEnabled(false);
+    RefreshLayerFields();
+    Calculate();
+}
+
+void TForm1::SbMaterialsListEditorClick()
+{
+    if (!ShowMaterialsEditor)
+        return;
+    const bool changed = ShowMaterialsEditor(this, settings_);
+    repaint();
+#ifdef ORVEL_HAVE_DATABASE_WINDOWS
+    if (changed) {
+        TReloadSteps steps;
+        if (services_.LoadDatabases)
+            steps.Load = services_.LoadDatabases;
+        steps.UpdateComboBoxes = [this] { UpdateComboBoxes(); };
+        steps.ResetToInitialConditions = [this] { ResetToInitialConditions(); };
+        ReloadDatabases(steps, 0.5, this);
+    } else {
+        CloseProgressAfterCancel();
+    }
+#else
+    if (changed) {
+        if (services_.LoadDatabases)
+            services_.LoadDatabases();
+        UpdateComboBoxes();
+        ResetToInitialConditions();
+    }
+#endif
 }
 
 void TForm1::ChangeLanguage(int index)

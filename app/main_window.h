@@ -105,6 +105,14 @@ class TForm1 : public QMainWindow {
     void SearchAbsorberList(const QString& text);
     void BbResetSearchAbs1Click();
 
+    // Opens the materials editor; after OK the databases are reloaded behind the progress
+    // window, the lists refilled and the construction reset.
+    void SbMaterialsListEditorClick();
+    // Puts the default construction of a new project back into the records and fields.
+    void ResetToInitialConditions();
+    // The materials editor, shown modally; replaced by tests. True when the lists on disk changed.
+    std::function<bool(QWidget* parent, SettingsStore& settings)> ShowMaterialsEditor;
+
     // Writes the construction records into the fields (all values in display units).
     void RefreshLayerFields();
     // Recalculates and shows the result (guarded against re-entry).
@@ -277,4 +285,6 @@ class TForm1 : public QMainWindow {
     QAction* Exit1 = nullptr;
     QAction* Calculate1 = nullptr;
     QAction* Copy121 = nullptr;
+    QAction* MiEditor = nullptr;
+    QPushButton* BbMaterialsListEditor = nullptr;
 };

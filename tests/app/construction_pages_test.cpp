@@ -410,3 +410,33 @@ TEST(EmptyDatabases, TheWindowStartsWithEmptyListsAndShowsNoResult)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, MaterialsEditorReloadsAndResetsOnlyAfterOk)
+{
+    Choose(Control<QComboBox>("CbMaterialList11"), 2);
+    ASSERT_EQ(Panels[0].Layers[0].Name, "Concrete 150mm");
+    const int loads = services.Loads;
+
+    window->ShowMaterialsEditor = [](QWidget*, SettingsStore&) { return false; };
+    window->MiEditor->trigger();
+    EXPECT_EQ(services.Loads, loads) << "cancelling the editor does not reload";
+    EXPECT_EQ(Panels[0].Layers[0].Name, "Concrete 150mm");
+
+    services.Load = [] {
+        FillSmallDatabase();
+        Absorbers[1] = Absorbers[2];
+        AbsorbersLast = 1; // one absorber fewer
+    };
+    window->ShowMaterialsEditor = [](QWidget*, SettingsStore&) { return true; };
+    emit window->BbMaterialsListEditor->clicked();
+    EXPECT_EQ(services.Loads, loads + 1);
+    EXPECT_EQ(Panels[0].Layers[0].Name, "Plasterboard 13mm") << "the construction is reset";
+    EXPECT_EQ(Control<QComboBox>("CbMaterialList11")->currentIndex(), 0);
+    for (const char* name : {"CBAbsorber1", "CbAbsorber2", "CbAbsorber3"})
+        EXPECT_EQ(Control<QComboBox>(name)->count(), 2) << name << ": each absorber once";
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+}
+
+} // namespace
