@@ -822,6 +822,41 @@ void TMaterialsEditorForm::SaveAllLists()
         ProgressBarForm->UpdateProgressText(Q(t.txtPreparingOrvel + " 1"));
 }
 
+void TMaterialsEditorForm::UndoRedo(bool undo)
+{
+    const auto position =
+        undo ? UndoListsStep(ListsUndoRedo, EditorLists) : RedoListsStep(ListsUndoRedo, EditorLists);
+    SBUndo->setEnabled(ListsUndoRedo.CanUndo());
+    SBRedo->setEnabled(ListsUndoRedo.CanRedo());
+    if (!position)
+        return;
+    // Back to where the step was taken: its page, rows and inner pages.
+    TFEPageControl->blockSignals(true);
+    TFEPageControl->setCurrentIndex(position->Page);
+    TFEPageControl->blockSignals(false);
+    PCMaterial->setCurrentIndex(position->MaterialsPage);
+    PCFloorCover->blockSignals(true);
+    PCFloorCover->setCurrentIndex(position->FloorCoverPage);
+    PCFloorCover->blockSignals(false);
+    for (const MEListCategory kind : Kinds) {
+        TPageControls& c = Pages[K(kind)];
+        (EditorLists.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)
+            ->setChecked(true);
+    }
+    UpdateStringGrids();
+    for (const MEListCategory kind : Kinds) {
+        QTableWidget* grid = Pages[K(kind)].Grid;
+        const int row = position->Rows[K(kind)];
+        grid->blockSignals(true);
+        grid->setCurrentCell(row >= 1 && row < grid->rowCount() ? row : 1, 0);
+        grid->blockSignals(false);
+    }
+    const MEListCategory kind = ActiveKind();
+    ShowFields(kind, CurrentRow(kind));
+    RefreshUpDownSBs(CurrentRow(kind));
+    Pages[K(kind)].Grid->setFocus();
+}
+
 void TMaterialsEditorForm::Save1Click()
 {
     if (ListsUndoRedo.CanUndo() &&
@@ -883,6 +918,12 @@ void TMaterialsEditorForm::ConnectHandlers()
     connect(BTOk, &QPushButton::clicked, this, [this] { Guarded([this] { BTOkClick(); }); });
     connect(BTCancel, &QPushButton::clicked, this, [this] { BTCancelClick(); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+    for (auto [button, action, undo] : {std::tuple{SBUndo, Undo1, true}, std::tuple{SBRedo, Redo1, false}}) {
+        connect(button, &QToolButton::clicked, this,
+                [this, undo = undo] { Guarded([this, undo] { UndoRedo(undo); }); });
+        connect(action, &QAction::triggered, this,
+                [this, undo = undo] { Guarded([this, undo] { UndoRedo(undo); }); });
+    }
     connect(Save1, &QAction::triggered, this, [this] { Guarded([this] { Save1Click(); }); });
     connect(File1, &QMenu::aboutToShow, this, [this] { Save1->setEnabled(ListsUndoRedo.CanUndo()); });
     Save1->setEnabled(false);

@@ -122,6 +122,7 @@ class TMaterialsEditorForm : public QDialog {
 
     // --- commands
     void SaveAllLists();
+    void UndoRedo(bool undo);
     void Save1Click();
     void BTOkClick();
     void BTCancelClick();

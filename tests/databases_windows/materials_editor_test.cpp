@@ -272,6 +272,26 @@ TEST_F(EditorFixture, AChangedFieldIsStoredInSIUnitsAndUntouchedFieldsKeepTheirP
     EXPECT_DOUBLE_EQ(stored.SideA.Thickness, 0.0125);
 }
 
+TEST_F(EditorFixture, UndoAndRedoReturnAnEditAndTheRowItWasMadeIn)
+{
+    WriteUserMaterials(
+        {OpenMaterial("First", MatType::Isotropic), OpenMaterial("Second", MatType::Isotropic)});
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    e.Pages[0].Grid->setCurrentCell(2, 0);
+    Type(e.LESideAThickness, "25");
+    e.Pages[0].Grid->setCurrentCell(1, 0);
+    e.SBUndo->click();
+    EXPECT_EQ(e.TFEPageControl->currentIndex(), 0);
+    EXPECT_EQ(e.Pages[0].Grid->currentRow(), 2);
+    EXPECT_DOUBLE_EQ(WorkingMaterial(2).SideA.Thickness, 0.006);
+    EXPECT_EQ(e.LESideAThickness->text(), "6.0");
+    EXPECT_TRUE(e.SBRedo->isEnabled());
+    e.SBRedo->click();
+    EXPECT_DOUBLE_EQ(WorkingMaterial(2).SideA.Thickness, 0.025);
+    EXPECT_EQ(e.LESideAThickness->text(), "25.0");
+}
+
 TEST_F(EditorFixture, InInchesATouchedFieldDoesNotRoundTheOthers)
 {
     WriteUserMaterials({OpenMaterial("Pane", MatType::Isotropic)});
