@@ -15,9 +15,11 @@
 #include "engine/file_locations.h"
 #include "engine/interface_texts.h"
 #include "engine/job_info.h"
+#include "engine/leak_models.h"
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
 #include "engine/program_state.h"
+#include "engine/rain_records.h"
 #include "engine/simple_room.h"
 #include "engine/user_name.h"
 #include "languages/english_texts.h"
@@ -889,6 +891,13 @@ void TForm1::SetDefaultConstruction()
     for (std::size_t p = 4; p < 7; ++p)
         InitMultiLayer(Panels[p], Glazings[0]);
     InitFacingMaterial(FacingMaterial, 1, 0.05, 1, 5000);
+
+    // Leaks: a small aperture and a slit along the element, neither applied.
+    InitLeakParameters(LeakageParameters, 0.0001, 0.05, 4.7, 0.0001, 0.05);
+    // Rain: natural rain on the laboratory's area; the output kind comes from the settings.
+    InitRainFallParameters(CurrentRainFall);
+    CurrentRainFall.TypeOfRain = NaturalRain;
+    CurrentRainFall.RainAreaChoice = 0;
 
     CurrentPanel = 1;
     CurrentLayer = 1;

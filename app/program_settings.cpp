@@ -4,6 +4,7 @@
 #include "engine/display_units.h"
 #include "engine/number_format.h"
 #include "engine/program_state.h"
+#include "engine/rain_records.h"
 
 #include <algorithm>
 #include <functional>
@@ -129,6 +130,7 @@ void ReadProgramSettings(SettingsStore& s)
     RainLevelType = 0;
     if (const auto v = ReadInt(s, "RainLevelType", 3); v && (*v == 0 || *v == 2 || *v == 3))
         RainLevelType = static_cast<std::uint8_t>(*v);
+    CurrentRainFall.RainOutPut = RainLevelType;
 
     DoubleGlazing = ReadBool(s, "DoubleGlazing", true);
     ShowFlanking = ReadBool(s, "ShowFlanking", true);

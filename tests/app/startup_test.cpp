@@ -6,6 +6,7 @@
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
+#include "engine/rain_records.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -78,6 +79,7 @@ TEST(StartUp, StoredSettingsOutOfRangeAreIgnored)
     TForm1 window(settings, services.Services(), "en_AU");
     EXPECT_EQ(Language, 0);
     EXPECT_EQ(RainLevelType, 0) << "input power is not offered: intensity";
+    EXPECT_EQ(CurrentRainFall.RainOutPut, 0);
     EXPECT_EQ(NoiseCriteria, 0);
     EXPECT_EQ(UnitsOfMeasurement, 0);
     EXPECT_EQ(*settings.Read("Language"), "12") << "a stored value is never rewritten";
