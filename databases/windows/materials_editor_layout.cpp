@@ -81,10 +81,12 @@ QListWidget* RegionList(QWidget* parent, const char* name)
 {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
-    list->setGeometry(RightColumn, 406, 440, 66);
+    list->setGeometry(RightColumn, 406, 440, 80);
     list->setFlow(QListView::TopToBottom);
     list->setWrapping(true);
-    list->setGridSize(QSize(145, 16));
+    list->setGridSize(QSize(108, 15));
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
     list->setToolTip("");
@@ -285,10 +287,10 @@ void TMaterialsEditorForm::BuildCommonPageControls(MEListCategory kind, QWidget*
     c.RegionList = RegionList(page, ("LIB" + p + "Region").toLatin1().constData());
 
     c.ExpertSecurityLabel = Label(page, ("LB" + expert + "ExpertModeSecuritySetting").toLatin1().constData(),
-                                  RightColumn, 478, 300, 18);
+                                  RightColumn, 488, 300, 18);
     c.ExpertSecurity = new QListWidget(page);
     c.ExpertSecurity->setObjectName("CLB" + expert + "ExpertSecurity");
-    c.ExpertSecurity->setGeometry(RightColumn, 498, 440, 26);
+    c.ExpertSecurity->setGeometry(RightColumn, 506, 440, 26);
     c.ExpertSecurity->setFlow(QListView::LeftToRight);
     c.ExpertSecurity->setGridSize(QSize(145, 22));
     c.ExpertSecurity->setSelectionMode(QAbstractItemView::NoSelection);

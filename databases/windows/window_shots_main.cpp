@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTableWidget>
+#include <QToolButton>
 #include <cstdio>
 #include <filesystem>
 
@@ -99,6 +100,11 @@ int main(int argc, char* argv[])
             break;
         }
     }
+    // The record's regions shown below its fields.
+    editor.TFEPageControl->setCurrentIndex(2);
+    editor.Pages[2].RegionShowButton->click();
+    Save(&editor, out, "editor-glazing-regions" + suffix);
+    editor.Pages[2].RegionShowButton->click();
     editor.TFEPageControl->setCurrentIndex(3);
     editor.PCFloorCover->setCurrentIndex(1);
     Save(&editor, out, "editor-floor-chart" + suffix);
