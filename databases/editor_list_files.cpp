@@ -1,15 +1,379 @@
 #include "databases/editor_list_files.h"
 
-#include "databases/blank_lists.h"
-#include "databases/list_records.h"
+#include "databases/list_kinds.h"
 #include "databases/list_values.h"
+#include "engine/engine_error.h"
 #include "engine/notifier.h"
 
+#include <sstream>
 #include <system_error>
 #include <vector>
 
+TListsOnDisk EditorListsOnDisk;
+
+const std::array<TListFileId, ListFileCount> EditorListFiles = {{
+    {MEListCategory::MaterialsList, UserListCode},
+    {MEListCategory::ProfilesList, UserListCode},
+    {MEListCategory::GlazingList, UserListCode},
+    {MEListCategory::FloorCoversList, UserListCode},
+    {MEListCategory::AbsorptionList, UserListCode},
+    {MEListCategory::MaterialsList, ProgramListCode},
+    {MEListCategory::ProfilesList, ProgramListCode},
+    {MEListCategory::GlazingList, ProgramListCode},
+    {MEListCategory::FloorCoversList, ProgramListCode},
+    {MEListCategory::AbsorptionList, ProgramListCode},
+}};
+
 namespace {
 
+namespace fs = std::filesystem;
+
+bool FileExists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+template <typename Traits>
+void WriteList(Traits traits, pugi::xml_document& document, const TMaterialsList& list, double weight,
+               const ListProgress& progress)
+{
+    const pugi::xml_node root = NewListDocument(document, traits.File);
+    const int last = traits.Last(list);
+    const double minor = 1.0 / (last > 0 ? last : 1);
+    const std::string prefix = InterfaceTexts.txtSaveCopy + " " + ListKindProgressLabel(traits.Kind) + " ";
+    for (int i = 0; i <= last; ++i) {
+        traits.Write(root, traits.Items(list)[static_cast<std::size_t>(i)]);
+        if (progress.Text)
+            progress.Text(prefix + std::to_string(i));
+        if (progress.Increment)
+            progress.Increment(weight, minor);
+    }
+}
+
+// Reads the records of a loaded document, at most `capacity`. The readers
+// that fill in place carry a value a record lacks over from the record before
+// it, as the files have always been read.
+template <typename Record, typename Read>
+std::vector<Record> ReadRecords(const pugi::xml_document& document, std::size_t capacity, Read read,
+                                const std::function<void(std::size_t, std::size_t)>& stored)
+{
+    const std::vector<pugi::xml_node> nodes = ListRecordNodes(document);
+    std::vector<Record> records;
+    Record scratch{};
+    for (std::size_t i = 0; i < nodes.size() && i < capacity; ++i) {
+        try {
+            read(nodes[i], scratch);
+        } catch (const ListFileError& error) {
+            throw ListFileError(error.Element(),
+                                "record " + std::to_string(i + 1) + ": " + std::string(error.what()));
+        }
+        records.push_back(scratch);
+        if (stored)
+            stored(i, nodes.size());
+    }
+    return records;
+}
+
+template <typename Traits>
+void LoadList(Traits traits, TMaterialsList& list, const fs::path& path, double weight,
+              const ListProgress& progress)
+{
+    pugi::xml_document document;
+    LoadListDocument(document, path);
+    const std::string prefix = InterfaceTexts.txtLoading + " " + ListKindProgressLabel(traits.Kind) + " ";
+    auto& items = traits.Items(list);
+    const auto records = ReadRecords<typename Traits::Record>(
+        document, items.size(), [&](pugi::xml_node node, auto& record) { traits.Read(node, record); },
+        [&](std::size_t i, std::size_t count) {
+            if (progress.Text)
+                progress.Text(prefix + std::to_string(i));
+            if (progress.Increment)
+                progress.Increment(weight, 1.0 / static_cast<double>(count));
+        });
+    for (std::size_t i = 0; i < records.size(); ++i)
+        traits.Store(items[i], records[i]);
+    traits.Last(list) = static_cast<int>(records.size()) - 1;
+}
+
+template <typename Traits> void PutBlank(Traits traits, TMaterialsList& list, bool custom)
+{
+    auto& slot = traits.Items(list)[0];
+    slot = traits.Blank(BlankLists);
+    slot.Custom = custom;
+    traits.Last(list) = 0;
+}
+
+std::string DocumentText(const pugi::xml_document& document)
+{
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw, pugi::encoding_utf8);
+    return text.str();
+}
+
+} // namespace
+
+void WriteKindListXml(MEListCategory kind, pugi::xml_document& document, const TMaterialsList& list,
+                      double majorIncrement, const ListProgress& progress)
+{
+    VisitListKind(kind, [&](auto traits) { WriteList(traits, document, list, majorIncrement, progress); });
+}
+
+void WriteMaterialsListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
+                           const ListProgress& progress)
+{
+    WriteKindListXml(MEListCategory::MaterialsList, document, list, majorIncrement, progress);
+}
+
+void WriteProfilesListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
+                          const ListProgress& progress)
+{
+    WriteKindListXml(MEListCategory::ProfilesList, document, list, majorIncrement, progress);
+}
+
+void WriteGlazingListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
+                         const ListProgress& progress)
+{
+    WriteKindListXml(MEListCategory::GlazingList, document, list, majorIncrement, progress);
+}
+
+void WriteFloorCoversListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
+                             const ListProgress& progress)
+{
+    WriteKindListXml(MEListCategory::FloorCoversList, document, list, majorIncrement, progress);
+}
+
+void WriteAbsorptionListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
+                            const ListProgress& progress)
+{
+    WriteKindListXml(MEListCategory::AbsorptionList, document, list, majorIncrement, progress);
+}
+
+void LoadKindListXml(MEListCategory kind, TMaterialsList& list, const fs::path& path, double majorIncrement,
+                     const ListProgress& progress)
+{
+    VisitListKind(kind, [&](auto traits) { LoadList(traits, list, path, majorIncrement, progress); });
+}
+
+void LoadMaterialsListXml(TMaterialsList& list, const fs::path& path, double majorIncrement,
+                          const ListProgress& progress)
+{
+    LoadKindListXml(MEListCategory::MaterialsList, list, path, majorIncrement, progress);
+}
+
+void LoadProfilesListXml(TMaterialsList& list, const fs::path& path, double majorIncrement,
+                         const ListProgress& progress)
+{
+    LoadKindListXml(MEListCategory::ProfilesList, list, path, majorIncrement, progress);
+}
+
+void LoadGlazingListXml(TMaterialsList& list, const fs::path& path, double majorIncrement,
+                        const ListProgress& progress)
+{
+    LoadKindListXml(MEListCategory::GlazingList, list, path, majorIncrement, progress);
+}
+
+void LoadFloorCoversListXml(TMaterialsList& list, const fs::path& path, double majorIncrement,
+                            const ListProgress& progress)
+{
+    LoadKindListXml(MEListCategory::FloorCoversList, list, path, majorIncrement, progress);
+}
+
+void LoadAbsorptionListXml(TMaterialsList& list, const fs::path& path, double majorIncrement,
+                           const ListProgress& progress)
+{
+    LoadKindListXml(MEListCategory::AbsorptionList, list, path, majorIncrement, progress);
+}
+
+void LoadCoresListXml(TMaterialsList& list, const fs::path& path)
+{
+    pugi::xml_document document;
+    LoadListDocument(document, path);
+    const auto cores = ReadRecords<TPlate>(document, list.CoreItems.size(), ReadMaterialNode, {});
+    for (std::size_t i = 0; i < cores.size(); ++i)
+        list.CoreItems[i] = cores[i];
+    list.LastCore = static_cast<int>(cores.size()) - 1;
+}
+
+const fs::path& ListFilePath(const TFileLocations& files, TListFileId file)
+{
+    const bool user = file.List == UserListCode;
+    switch (file.Kind) {
+    case MEListCategory::MaterialsList:
+        return user ? files.FileLocationUserMaterials : files.OrvelMaterialsFile;
+    case MEListCategory::ProfilesList:
+        return user ? files.FileLocationUserProfile : files.OrvelProfileFile;
+    case MEListCategory::GlazingList:
+        return user ? files.FileLocationUserGlazing : files.OrvelGlazingFile;
+    case MEListCategory::FloorCoversList:
+        return user ? files.FileLocationUserFlooring : files.OrvelFlooringFile;
+    case MEListCategory::AbsorptionList:
+        break;
+    }
+    return user ? files.FileLocationUserAbsorption : files.OrvelAbsorptionFile;
+}
+
+const TMaterialsList& CurrentList(const TAllLists& lists, int list)
+{
+    if (lists.HeldList == list)
+        return lists.WorkingList;
+    return list == UserListCode ? lists.UserList : lists.ProgramList;
+}
+
+std::string ListFileText(const TAllLists& lists, TListFileId file)
+{
+    pugi::xml_document document;
+    WriteKindListXml(file.Kind, document, CurrentList(lists, file.List), 0);
+    return DocumentText(document);
+}
+
+void TListsOnDisk::Record(const TAllLists& lists)
+{
+    for (std::size_t i = 0; i < ListFileCount; ++i)
+        Record(lists, i);
+}
+
+void TListsOnDisk::Record(const TAllLists& lists, std::size_t file)
+{
+    texts_.at(file) = ListFileText(lists, EditorListFiles.at(file));
+}
+
+void TListsOnDisk::MarkUnreadable(std::size_t file, bool unreadable)
+{
+    unreadable_.at(file) = unreadable;
+}
+
+bool TListsOnDisk::Differs(const TAllLists& lists, std::size_t file) const
+{
+    const auto& text = texts_.at(file);
+    return !text || *text != ListFileText(lists, EditorListFiles.at(file));
+}
+
+bool TListsOnDisk::Differs(const TAllLists& lists) const
+{
+    for (std::size_t i = 0; i < ListFileCount; ++i)
+        if (Differs(lists, i))
+            return true;
+    return false;
+}
+
+TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TListsOnDisk* disk,
+                            const ListProgress& progress)
+{
+    SwitchWorkingList(lists, lists.HeldList);
+
+    double total = 0;
+    for (std::size_t k = 0; k < 5; ++k)
+        total += static_cast<double>(files.UserFileSizes[k]) + static_cast<double>(files.ProgramFileSizes[k]);
+
+    TSaveAllResult result;
+    for (std::size_t i = 0; i < ListFileCount; ++i) {
+        const TListFileId file = EditorListFiles[i];
+        const fs::path& path = ListFilePath(files, file);
+        if (disk != nullptr && disk->Unreadable(i) && !disk->Differs(lists, i)) {
+            result.Kept.push_back(path);
+            continue;
+        }
+        const std::size_t k = static_cast<std::size_t>(file.Kind);
+        const double size = file.List == UserListCode ? files.UserFileSizes[k] : files.ProgramFileSizes[k];
+        const double weight = total > 0 ? size / total : 1.0 / ListFileCount;
+
+        pugi::xml_document document;
+        WriteKindListXml(file.Kind, document, CurrentList(lists, file.List), weight, progress);
+        if (progress.Text)
+            progress.Text(InterfaceTexts.txtFormating + " " + ListKindProgressLabel(file.Kind));
+        try {
+            SaveListDocument(document, path);
+            if (disk != nullptr) {
+                disk->Record(lists, i);
+                disk->MarkUnreadable(i, false);
+            }
+        } catch (const EngineError& error) {
+            result.Failures.push_back({path, error.what()});
+        }
+    }
+    if (progress.Text)
+        progress.Text(InterfaceTexts.txtPreparingOrvel + " 1");
+    return result;
+}
+
+TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& files,
+                                       const ListProgress& progress)
+{
+    TLoadEditorListsResult result;
+    double total = 0;
+    for (std::size_t k = 0; k < 5; ++k)
+        total += static_cast<double>(files.UserFileSizes[k]) + static_cast<double>(files.ProgramFileSizes[k]);
+
+    std::error_code error;
+    const bool programFolder = fs::is_directory(files.MaterialsFolder, error);
+    // Program lists first, then user lists.
+    for (const int list : {ProgramListCode, UserListCode}) {
+        if (list == ProgramListCode && !programFolder)
+            continue;
+        TMaterialsList& target = list == UserListCode ? lists.UserList : lists.ProgramList;
+        for (std::size_t i = 0; i < ListFileCount; ++i) {
+            const TListFileId file = EditorListFiles[i];
+            if (file.List != list)
+                continue;
+            const fs::path& path = ListFilePath(files, file);
+            const std::size_t k = static_cast<std::size_t>(file.Kind);
+            const double size = list == UserListCode ? files.UserFileSizes[k] : files.ProgramFileSizes[k];
+            const double weight = total > 0 ? size / total : 1.0 / ListFileCount;
+            VisitListKind(file.Kind, [&](auto traits) {
+                if (!FileExists(path)) {
+                    PutBlank(traits, target, list == UserListCode);
+                    return;
+                }
+                try {
+                    LoadList(traits, target, path, weight, progress);
+                } catch (const ListFileError& failure) {
+                    result.Failures.push_back({path, failure.what()});
+                    result.Unreadable[i] = true;
+                    PutBlank(traits, target, list == UserListCode);
+                }
+            });
+        }
+    }
+
+    if (progress.Text)
+        progress.Text(InterfaceTexts.txtLoading + " " + InterfaceTexts.txtCore);
+    TMaterialsList& program = lists.ProgramList;
+    auto blankCore = [&] {
+        program.CoreItems[0] = BlankLists.BlankMaterial;
+        program.LastCore = 0;
+    };
+    if (FileExists(files.OrvelCoresFile)) {
+        try {
+            LoadCoresListXml(program, files.OrvelCoresFile);
+        } catch (const ListFileError& failure) {
+            result.Failures.push_back({files.OrvelCoresFile, failure.what()});
+            blankCore();
+        }
+    } else {
+        blankCore();
+    }
+    if (progress.Text)
+        progress.Text(InterfaceTexts.txtPreparingOpen);
+    return result;
+}
+
+void PrepareEditorViews(TAllLists& lists, const TMaterialsFilter& filter)
+{
+    const int materialsPage = lists.ShownList[static_cast<std::size_t>(MEListCategory::MaterialsList)];
+    lists.HeldList = materialsPage;
+    lists.WorkingList = materialsPage == UserListCode ? lists.UserList : lists.ProgramList;
+    for (const MEListCategory kind : AllListKinds) {
+        SwitchWorkingList(lists, lists.ShownList[static_cast<std::size_t>(kind)]);
+        RebuildKindView(kind, lists, filter);
+    }
+    SwitchWorkingList(lists, materialsPage);
+    BuildProfileChoiceList(lists.View, lists);
+}
+
+namespace {
+
+// Each record starts from the kind's blank.
 template <typename Record, typename Items, typename Read>
 bool ReadInto(const std::filesystem::path& path, Items& items, int& last, const Record& blank, Read read)
 {

@@ -1,16 +1,145 @@
 #pragma once
 
-// Reading a list file into the editor's lists.
+// The materials editor's whole-file operations: building a list file of one
+// kind from the editor's lists, loading one into them, saving all ten program
+// and user lists, and loading the editor's lists when it is shown. Also the
+// record of what the ten files hold, which tells whether the editor's lists
+// differ from them.
 
-// The list kinds' names match the global lists' names: read them before those are declared.
-#include "databases/list_file.h"
-// (keep this order)
 #include "databases/editor_lists.h"
+#include "databases/list_file.h"
+#include "engine/file_locations.h"
 
+#include <pugixml.hpp>
+
+#include <array>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Progress of an operation; either part may be left empty.
+struct ListProgress {
+    std::function<void(const std::string& text)> Text;
+    // Advances the bar by (maximum - minimum) * major * minor.
+    std::function<void(double major, double minor)> Increment;
+};
+
+// Whole-file writers: `document` holds the whole list of the kind as a list
+// file; nothing is written to disk. `majorIncrement` is this file's share of
+// the progress bar.
+void WriteMaterialsListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
+                           const ListProgress& progress = {});
+void WriteProfilesListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
+                          const ListProgress& progress = {});
+void WriteGlazingListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
+                         const ListProgress& progress = {});
+void WriteFloorCoversListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
+                             const ListProgress& progress = {});
+void WriteAbsorptionListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
+                            const ListProgress& progress = {});
+void WriteKindListXml(MEListCategory kind, pugi::xml_document& document, const TMaterialsList& list,
+                      double majorIncrement, const ListProgress& progress = {});
+
+// Loaders: the kind's records and last index of `list` are replaced by the
+// file's records, at most the kind's capacity. The whole file is read before
+// anything is stored: a file that is missing, not well-formed or holds a
+// record that cannot be read raises ListFileError and leaves the list as it was.
+void LoadMaterialsListXml(TMaterialsList& list, const std::filesystem::path& path, double majorIncrement,
+                          const ListProgress& progress = {});
+void LoadProfilesListXml(TMaterialsList& list, const std::filesystem::path& path, double majorIncrement,
+                         const ListProgress& progress = {});
+void LoadGlazingListXml(TMaterialsList& list, const std::filesystem::path& path, double majorIncrement,
+                        const ListProgress& progress = {});
+void LoadFloorCoversListXml(TMaterialsList& list, const std::filesystem::path& path, double majorIncrement,
+                            const ListProgress& progress = {});
+void LoadAbsorptionListXml(TMaterialsList& list, const std::filesystem::path& path, double majorIncrement,
+                           const ListProgress& progress = {});
+void LoadKindListXml(MEListCategory kind, TMaterialsList& list, const std::filesystem::path& path,
+                     double majorIncrement, const ListProgress& progress = {});
+// The cores, up to the editor's 501; no progress.
+void LoadCoresListXml(TMaterialsList& list, const std::filesystem::path& path);
+
+// One of the ten list files: a kind and its user or program list.
+struct TListFileId {
+    MEListCategory Kind;
+    int List; // UserListCode or ProgramListCode
+};
+
+// The ten files in the order they are saved: the user files of the five kinds, then the program files.
+constexpr std::size_t ListFileCount = 10;
+extern const std::array<TListFileId, ListFileCount> EditorListFiles;
+
+const std::filesystem::path& ListFilePath(const TFileLocations& files, TListFileId file);
+
+// The list as the editor holds it now: the working copy stands for the list it was taken from.
+const TMaterialsList& CurrentList(const TAllLists& lists, int list);
+
+// The text the editor would write for `file` now.
+std::string ListFileText(const TAllLists& lists, TListFileId file);
+
+// What the ten files hold as far as the editor knows: the lists it loaded
+// from them or last wrote to them. A file the editor could not read is marked
+// so that saving leaves it alone until its list is changed.
+class TListsOnDisk {
+  public:
+    // Records every file as holding the lists as they are now.
+    void Record(const TAllLists& lists);
+    void Record(const TAllLists& lists, std::size_t file);
+    void MarkUnreadable(std::size_t file, bool unreadable = true);
+
+    bool Unreadable(std::size_t file) const { return unreadable_[file]; }
+    // Whether the editor's list of `file` differs from what the file holds.
+    bool Differs(const TAllLists& lists, std::size_t file) const;
+    // Whether any of the ten lists differs: the lists need saving.
+    bool Differs(const TAllLists& lists) const;
+
+  private:
+    std::array<std::optional<std::string>, ListFileCount> texts_;
+    std::array<bool, ListFileCount> unreadable_{};
+};
+
+extern TListsOnDisk EditorListsOnDisk;
+
+struct TListFileFailure {
+    std::filesystem::path File;
+    std::string Message;
+};
+
+struct TSaveAllResult {
+    std::vector<TListFileFailure>
+        Failures; // files that could not be written; each still holds its old content
+    std::vector<std::filesystem::path> Kept; // unreadable files left alone because their list was not changed
+};
+
+// Stores the working copy back into its list, then writes the ten files,
+// each to a temporary file renamed over the old one. A file that fails is
+// reported and the others are still written; every file ends either old or
+// new. `disk` (when given) records each file written.
+TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TListsOnDisk* disk,
+                            const ListProgress& progress = {});
+
+struct TLoadEditorListsResult {
+    std::vector<TListFileFailure> Failures;       // files that could not be read
+    std::array<bool, ListFileCount> Unreadable{}; // by EditorListFiles position
+};
+
+// Loads the program lists (when the program's materials folder exists), the
+// user lists and the cores into `lists`. A missing file gives its kind the
+// blank record in slot 0 (with Custom set in a user list); so does a file
+// that cannot be read, which is reported.
+TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& files,
+                                       const ListProgress& progress = {});
 
 // Replaces the kind's entries of `list` with the records of the file at `path`, up to
 // the kind's capacity in the editor. Returns false when the file is missing. A file
 // that cannot be read whole is reported through the notifier and leaves the kind's
 // entries as they were (false as well).
 bool ReadEditorListFile(ListKind kind, const std::filesystem::path& path, TMaterialsList& list);
+
+// Takes the working copy from the list the materials page shows (without
+// storing the old working copy anywhere), builds each kind's view for the
+// list its page shows, and the profile choice list.
+void PrepareEditorViews(TAllLists& lists, const TMaterialsFilter& filter);

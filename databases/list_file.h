@@ -8,7 +8,11 @@
 #include <filesystem>
 #include <vector>
 
+// The members share names with the global lists; scoped, they cannot be mixed up.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class ListKind { Materials, Profiles, Glazing, FloorCovers, Absorbers, Cores };
+#pragma GCC diagnostic pop
 
 // The root element's name; the cores file shares the materials root.
 const char* ListRootName(ListKind kind);

@@ -1,0 +1,130 @@
+#include "databases/list_backup.h"
+
+#include "databases/editor_list_files.h"
+#include "databases/list_editing.h"
+#include "databases/list_kinds.h"
+#include "engine/short_string.h"
+
+#include <memory>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string MessageText(const std::string& text)
+{
+    return ShortString<300>(text).str();
+}
+
+bool FileExists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+} // namespace
+
+const fs::path& BackupFilePath(const TFileLocations& files, MEListCategory kind, int shownList)
+{
+    const bool user = shownList == UserListCode;
+    switch (kind) {
+    case MEListCategory::MaterialsList:
+        return user ? files.FileLocationBackUpUserMaterials : files.FileLocationBackUpOrvelMaterials;
+    case MEListCategory::ProfilesList:
+        return user ? files.FileLocationBackUpUserProfile : files.FileLocationBackUpOrvelProfile;
+    case MEListCategory::GlazingList:
+        return user ? files.FileLocationBackUpUserGlazing : files.FileLocationBackUpOrvelGlazing;
+    case MEListCategory::FloorCoversList:
+        return user ? files.FileLocationBackUpUserFlooring : files.FileLocationBackUpOrvelFlooring;
+    case MEListCategory::AbsorptionList:
+        break;
+    }
+    return user ? files.FileLocationBackUpUserAbsorption : files.FileLocationBackUpOrvelAbsorption;
+}
+
+const fs::path& FactoryFilePath(const TFileLocations& files, MEListCategory kind)
+{
+    switch (kind) {
+    case MEListCategory::MaterialsList:
+        return files.FileLocationFactoryMaterials;
+    case MEListCategory::ProfilesList:
+        return files.FileLocationFactoryProfile;
+    case MEListCategory::GlazingList:
+        return files.FileLocationFactoryGlazing;
+    case MEListCategory::FloorCoversList:
+        return files.FileLocationFactoryFlooring;
+    case MEListCategory::AbsorptionList:
+        break;
+    }
+    return files.FileLocationFactoryAbsorption;
+}
+
+void BackupKindList(MEListCategory kind, const fs::path& path, const TAllLists& lists)
+{
+    pugi::xml_document document;
+    WriteKindListXml(kind, document, lists.WorkingList, 1.0);
+    SaveListDocument(document, path);
+}
+
+std::string RestoreListDescription(MEListCategory kind, int shownList)
+{
+    if (shownList == UserListCode)
+        return InterfaceTexts.txtUser + " " + ListKindName(kind);
+    return "ORVEL " + ListKindName(kind);
+}
+
+std::string RestoreFromBackupQuestion(MEListCategory kind, int shownList, const fs::path& path)
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    return MessageText(t.txtDoWantReplace + RestoreListDescription(kind, shownList) + t.txtList + "\r\n" +
+                       t.txtWithContentsFrom + "\r\n" + path.string());
+}
+
+std::string RestoreFactoryQuestion(MEListCategory kind)
+{
+    return MessageText(InterfaceTexts.txtAreSureWantRestoreFactorySettings + " ORVEL " + ListKindName(kind) +
+                       "?");
+}
+
+std::string RestoreAllFactoryQuestion()
+{
+    return MessageText(InterfaceTexts.txtAreSureWantRestoreFactorySettings2);
+}
+
+void RestoreKindFromBackup(MEListCategory kind, const fs::path& path, TAllLists& lists,
+                           const TMaterialsFilter& filter)
+{
+    LoadKindListXml(kind, lists.WorkingList, path, 0);
+    RebuildKindView(kind, lists, filter);
+}
+
+bool RestoreFactoryList(MEListCategory kind, const TFileLocations& files, TAllLists& lists,
+                        const TMaterialsFilter& filter)
+{
+    ShowKindList(kind, ProgramListCode, lists, filter);
+    const fs::path& factory = FactoryFilePath(files, kind);
+    if (!FileExists(factory))
+        return false;
+    LoadKindListXml(kind, lists.WorkingList, factory, 0);
+    RebuildKindView(kind, lists, filter);
+    return true;
+}
+
+void RestoreAllFactoryLists(MEListCategory activeKind, const TFileLocations& files, TAllLists& lists,
+                            const TMaterialsFilter& filter)
+{
+    lists.ShownList[static_cast<std::size_t>(activeKind)] = ProgramListCode;
+    SwitchWorkingList(lists, ProgramListCode);
+    // Every factory file is read before any kind is replaced.
+    auto restored = std::make_unique<TMaterialsList>(lists.WorkingList);
+    for (const MEListCategory kind : AllListKinds) {
+        const fs::path& factory = FactoryFilePath(files, kind);
+        if (FileExists(factory))
+            LoadKindListXml(kind, *restored, factory, 0);
+    }
+    lists.WorkingList = *restored;
+    for (const MEListCategory kind : AllListKinds)
+        if (lists.ShownList[static_cast<std::size_t>(kind)] == ProgramListCode)
+            RebuildKindView(kind, lists, filter);
+}
