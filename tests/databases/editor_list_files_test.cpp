@@ -1,0 +1,271 @@
+#include "editor_test_support.h"
+
+#include "databases/editor_session.h"
+#include "databases/list_backup.h"
+#include "databases/list_editing.h"
+#include "databases/list_kinds.h"
+#include "databases/list_records.h"
+#include "databases/list_values.h"
+#include "engine/engine_error.h"
+
+#include <fstream>
+
+namespace {
+
+constexpr auto KMaterials = MEListCategory::MaterialsList;
+constexpr auto KCovers = MEListCategory::FloorCoversList;
+constexpr auto KAbsorbers = MEListCategory::AbsorptionList;
+
+class EditorListFilesTest : public EditorFixture {
+  protected:
+    // Lists with records of every kind in both lists, saved to the ten files.
+    void SaveSample()
+    {
+        for (TMaterialsList* list : {&lists->UserList, &lists->ProgramList}) {
+            const std::string who = list == &lists->UserList ? "user " : "program ";
+            AddMaterial(*list, who + "board", "Maker A").Category = MaterialCategory::Gypsum;
+            AddMaterial(*list, who + "brick", "Maker B");
+            AddProfile(*list, who + "profile").Type = MatType::Trapezoidal;
+            AddGlazing(*list, who + "pane");
+            TFloorCover& cover = AddCover(*list, who + "cover");
+            cover.MeasuredDeltaL[10] = 12.5;
+            cover.Underlay = true;
+            AddAbsorber(*list, who + "wool").FlowResistivity = 5000;
+            list->MaterialItems[0].Custom = list == &lists->UserList;
+        }
+        Show(KMaterials, UserListCode);
+        const TSaveAllResult saved = SaveAllLists(*lists, files, nullptr);
+        ASSERT_TRUE(saved.Failures.empty());
+    }
+
+    std::unique_ptr<TAllLists> Reopen()
+    {
+        auto reopened = std::make_unique<TAllLists>();
+        reopened->ShownList = lists->ShownList;
+        OpenEditorLists(files, *reopened, *undo, disk, filter);
+        return reopened;
+    }
+
+    TListPosition At1(MEListCategory kind) { return At(kind, 1); }
+};
+
+} // namespace
+
+TEST_F(EditorListFilesTest, SavedListsLoadBackTheSameInEveryFile)
+{
+    SaveSample();
+    const auto reopened = Reopen();
+    for (const TListFileId file : EditorListFiles)
+        EXPECT_TRUE(ListFileText(*lists, file) == ListFileText(*reopened, file)) << ListFilePath(files, file);
+    EXPECT_EQ(reopened->UserList.FloorCoverItems[0].MeasuredDeltaL[10], 12.5);
+    EXPECT_EQ(reopened->ProgramList.ProfileItems[0].Type, MatType::Trapezoidal);
+    EXPECT_EQ(reopened->HeldList, UserListCode);
+    EXPECT_EQ(Names(KMaterials, reopened->WorkingList), (NameList{"user board", "user brick"}));
+}
+
+TEST_F(EditorListFilesTest, AnEmptyListIsARootWithItsAttributesAndLoadsEmpty)
+{
+    Show(KMaterials, UserListCode);
+    ASSERT_TRUE(SaveAllLists(*lists, files, nullptr).Failures.empty());
+    pugi::xml_document document;
+    LoadListDocument(document, files.FileLocationUserProfile);
+    const pugi::xml_node root = document.document_element();
+    EXPECT_STREQ(root.name(), "OrvelProfiles");
+    EXPECT_STREQ(root.attribute("Version").value(), "8.0");
+    EXPECT_STREQ(root.attribute("Release").value(), "12");
+    EXPECT_TRUE(root.attribute("xmlns"));
+    EXPECT_FALSE(root.first_child());
+
+    lists->WorkingList.LastProfile = 7;
+    LoadProfilesListXml(lists->WorkingList, files.FileLocationUserProfile, 1);
+    EXPECT_EQ(lists->WorkingList.LastProfile, -1);
+}
+
+TEST_F(EditorListFilesTest, ALoaderThatFailsLeavesTheListAsItWasAndNamesTheRecord)
+{
+    WriteListFile(files.FileLocationUserMaterials, ListKind::Materials, 3, [](pugi::xml_node root, int i) {
+        WriteMaterialNode(root, EditorPlate("file " + std::to_string(i)));
+        if (i == 2)
+            root.last_child().child("SideA").child("Density").text().set("heavy");
+    });
+    AddMaterial(lists->WorkingList, "kept");
+    try {
+        LoadMaterialsListXml(lists->WorkingList, files.FileLocationUserMaterials, 1);
+        FAIL() << "the load should fail";
+    } catch (const ListFileError& error) {
+        EXPECT_NE(std::string(error.what()).find("record 3"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(Names(KMaterials, lists->WorkingList), (NameList{"kept"}));
+    EXPECT_THROW(LoadMaterialsListXml(lists->WorkingList, folder / "missing.xml", 1), ListFileError);
+    EXPECT_EQ(lists->WorkingList.LastMaterial, 0);
+}
+
+TEST_F(EditorListFilesTest, LoadersStopAtTheKindsCapacityAndReportProgress)
+{
+    WriteListFile(
+        files.FileLocationUserAbsorption, ListKind::Absorbers, AbsorbersCapacity + 4,
+        [](pugi::xml_node root, int i) { WriteAbsorptionNode(root, EditorAbsorber(std::to_string(i))); });
+    InterfaceTexts.txtLoading = "Loading";
+    std::vector<std::string> texts;
+    double advanced = 0;
+    ListProgress progress{[&](const std::string& text) { texts.push_back(text); },
+                          [&](double major, double minor) { advanced += major * minor; }};
+    LoadAbsorptionListXml(lists->WorkingList, files.FileLocationUserAbsorption, 0.5, progress);
+    EXPECT_EQ(lists->WorkingList.LastAbsorber, AbsorbersCapacity - 1);
+    EXPECT_EQ(lists->WorkingList.AbsorberItems.back().Description, std::to_string(AbsorbersCapacity - 1));
+    ASSERT_EQ(texts.size(), static_cast<std::size_t>(AbsorbersCapacity));
+    EXPECT_EQ(texts.front(), "Loading Porous material 0");
+    EXPECT_NEAR(advanced, 0.5 * AbsorbersCapacity / (AbsorbersCapacity + 4), 1e-9);
+}
+
+TEST_F(EditorListFilesTest, MissingFilesGiveBlankRecordsAndUnreadableOnesAreReported)
+{
+    SaveSample();
+    std::filesystem::remove(files.FileLocationUserProfile);
+    std::filesystem::remove(files.OrvelCoresFile);
+    std::ofstream(files.OrvelGlazingFile) << "<OrvelGlazing><Glazing>";
+
+    auto reopened = std::make_unique<TAllLists>();
+    const TLoadEditorListsResult result = LoadEditorLists(*reopened, files);
+    ASSERT_EQ(result.Failures.size(), 1u);
+    EXPECT_EQ(result.Failures[0].File, files.OrvelGlazingFile);
+    EXPECT_TRUE(result.Unreadable[7]);
+    EXPECT_EQ(reopened->UserList.LastProfile, 0);
+    EXPECT_TRUE(reopened->UserList.ProfileItems[0].Custom);
+    EXPECT_EQ(reopened->ProgramList.LastGlazing, 0);
+    EXPECT_FALSE(reopened->ProgramList.GlazingItems[0].Custom);
+    EXPECT_EQ(reopened->ProgramList.LastCore, 0);
+    EXPECT_EQ(reopened->UserList.LastMaterial, 1);
+}
+
+TEST_F(EditorListFilesTest, SavingLeavesAnUnreadableFileAloneUntilItsListChanges)
+{
+    SaveSample();
+    const std::string broken = "<OrvelGlazing><Glazing>";
+    std::ofstream(files.OrvelGlazingFile) << broken;
+    auto reopened = Reopen();
+    EXPECT_FALSE(ListsNeedSaving(*reopened, disk));
+
+    // Another list changed: everything is saved but the file that could not be read.
+    SwitchWorkingList(*reopened, UserListCode);
+    reopened->WorkingList.MaterialItems[0].Name = "renamed";
+    TSaveAllResult saved = SaveAllLists(*reopened, files, &disk);
+    EXPECT_TRUE(saved.Failures.empty());
+    EXPECT_EQ(saved.Kept, std::vector<std::filesystem::path>{files.OrvelGlazingFile});
+    EXPECT_EQ(ReadWholeFile(files.OrvelGlazingFile), broken);
+    EXPECT_FALSE(ListsNeedSaving(*reopened, disk));
+
+    // Once the user puts something in that list, it is written.
+    SwitchWorkingList(*reopened, ProgramListCode);
+    reopened->WorkingList.GlazingItems[0].Name = "new pane";
+    saved = SaveAllLists(*reopened, files, &disk);
+    EXPECT_TRUE(saved.Kept.empty());
+    EXPECT_NE(ReadWholeFile(files.OrvelGlazingFile), broken);
+}
+
+TEST_F(EditorListFilesTest, AFileThatCannotBeWrittenIsReportedAndEveryOtherIsStillWritten)
+{
+    SaveSample();
+    const std::string oldUserGlazing = ReadWholeFile(files.FileLocationUserGlazing);
+    // The program glazing file's place is taken by a folder, the user flooring file's folder is missing.
+    std::filesystem::remove(files.OrvelGlazingFile);
+    std::filesystem::create_directories(files.OrvelGlazingFile / "inside");
+    files.FileLocationUserFlooring = folder / "nowhere" / "User Flooring.xml";
+
+    OpenEditorLists(files, *lists, *undo, disk, filter);
+    SwitchWorkingList(*lists, UserListCode);
+    lists->WorkingList.GlazingItems[0].Name = "changed pane";
+    lists->WorkingList.FloorCoverItems[0].Name = "changed cover";
+    const TSaveAllResult saved = SaveAllLists(*lists, files, &disk);
+
+    ASSERT_EQ(saved.Failures.size(), 2u);
+    EXPECT_EQ(saved.Failures[0].File, files.FileLocationUserFlooring);
+    EXPECT_EQ(saved.Failures[1].File, files.OrvelGlazingFile);
+    EXPECT_FALSE(std::filesystem::exists(files.FileLocationUserFlooring));
+    EXPECT_TRUE(std::filesystem::is_directory(files.OrvelGlazingFile / "inside"));
+    // The files that could be written hold the new lists whole.
+    EXPECT_NE(ReadWholeFile(files.FileLocationUserGlazing), oldUserGlazing);
+    auto reopened = Reopen();
+    EXPECT_EQ(reopened->UserList.GlazingItems[0].Name, "changed pane");
+    // No temporary file is left anywhere.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+    // The list that failed still differs from its file.
+    EXPECT_TRUE(disk.Differs(*lists, 3));
+}
+
+TEST_F(EditorListFilesTest, TheListsAreUnsavedWheneverTheyDifferFromTheFiles)
+{
+    SaveSample();
+    OpenEditorLists(files, *lists, *undo, disk, filter);
+    EXPECT_FALSE(ListsNeedSaving(*lists, disk));
+
+    // A region edit of a floor covering takes no undo step, yet it is unsaved.
+    Show(KCovers, UserListCode);
+    std::optional<TRecordRegionBlock> block = RecordRegions(At1(KCovers), *lists);
+    ASSERT_TRUE(block);
+    block->AllRegions = !block->AllRegions;
+    SetRecordRegions(At1(KCovers), *block, *lists, *undo, filter);
+    EXPECT_EQ(undo->UndoCount, 0);
+    EXPECT_TRUE(ListsNeedSaving(*lists, disk));
+    block->AllRegions = !block->AllRegions; // and back: the lists match the files again
+    SetRecordRegions(At1(KCovers), *block, *lists, *undo, filter);
+    EXPECT_FALSE(ListsNeedSaving(*lists, disk));
+
+    // The same for absorbers, and for every restore.
+    Show(KAbsorbers, ProgramListCode);
+    block = RecordRegions(At1(KAbsorbers), *lists);
+    block->Custom = true;
+    SetRecordRegions(At1(KAbsorbers), *block, *lists, *undo, filter);
+    EXPECT_TRUE(ListsNeedSaving(*lists, disk));
+    SaveAllLists(*lists, files, &disk);
+    EXPECT_FALSE(ListsNeedSaving(*lists, disk));
+
+    WriteListFile(files.FileLocationFactoryMaterials, ListKind::Materials, 1,
+                  [](pugi::xml_node root, int) { WriteMaterialNode(root, EditorPlate("factory board")); });
+    RestoreFactoryList(KMaterials, files, *lists, filter);
+    EXPECT_EQ(undo->UndoCount, 0);
+    EXPECT_TRUE(ListsNeedSaving(*lists, disk));
+    SaveAllLists(*lists, files, &disk);
+    EXPECT_FALSE(ListsNeedSaving(*lists, disk));
+
+    Show(KMaterials, UserListCode);
+    BackupKindList(KMaterials, folder / "backup.xml", *lists);
+    lists->WorkingList.MaterialItems[0].Name = "edited";
+    SaveAllLists(*lists, files, &disk);
+    RestoreKindFromBackup(KMaterials, folder / "backup.xml", *lists, filter);
+    EXPECT_TRUE(ListsNeedSaving(*lists, disk));
+
+    // Undoing back to what the files hold leaves nothing to save.
+    SaveAllLists(*lists, files, &disk);
+    Show(KMaterials, UserListCode);
+    LockRecord(At1(KMaterials), *lists, *undo);
+    EXPECT_TRUE(ListsNeedSaving(*lists, disk));
+    UndoListsStep(*undo, *lists);
+    EXPECT_FALSE(ListsNeedSaving(*lists, disk));
+}
+
+TEST_F(EditorListFilesTest, EveryShowingStartsWithAnEmptyHistory)
+{
+    SaveSample();
+    OpenEditorLists(files, *lists, *undo, disk, filter);
+    Show(KMaterials, UserListCode);
+    LockRecord(At1(KMaterials), *lists, *undo);
+    LockRecord(At1(KMaterials), *lists, *undo);
+    UndoListsStep(*undo, *lists);
+    ASSERT_EQ(undo->UndoCount, 1);
+    ASSERT_EQ(undo->RedoCount, 1);
+    filter.UserMaterialFilter.SearchString = "brick";
+
+    // Closed without saving and shown again.
+    OpenEditorLists(files, *lists, *undo, disk, filter);
+    EXPECT_EQ(undo->UndoCount, 0);
+    EXPECT_EQ(undo->RedoCount, 0);
+    EXPECT_FALSE(UndoListsStep(*undo, *lists).has_value());
+    EXPECT_FALSE(RedoListsStep(*undo, *lists).has_value());
+    EXPECT_FALSE(ListsNeedSaving(*lists, disk));
+    EXPECT_EQ(filter.UserMaterialFilter.SearchString, "");
+    EXPECT_EQ(undo->ListsAtShow.UserList.LastMaterial, 1);
+    EXPECT_TRUE(ListFileText(undo->ListsAtShow, EditorListFiles[0]) ==
+                ListFileText(*lists, EditorListFiles[0]));
+}
