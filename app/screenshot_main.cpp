@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
     for (int type = 0; type < 5; ++type) {
         window.TsPartitionType->setCurrentIndex(type);
         if (type < 4)
-            window.PcConstruction->setCurrentIndex(type == 0 ? 0 : 1);
+            window.PcConstruction->setCurrentIndex(type == 0 ? 2 : 1);
         else
             window.TsGlazing->setCurrentIndex(1);
         QApplication::processEvents();
