@@ -464,6 +464,50 @@ TEST_F(EditorFixture, FloorCoveringThicknessesAreLimited)
     EXPECT_TRUE(boxes.Shown.back().contains("90"));
 }
 
+TEST_F(EditorFixture, MeasuredBandsAreStoredFromTheTable)
+{
+    ExpertMode = true;
+    TMaterialsEditorForm& e = Open();
+    e.TFEPageControl->setCurrentIndex(3);
+    emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
+    const TFloorCover& cover =
+        EditorLists.WorkingList
+            .FloorCoverItems[static_cast<std::size_t>(EditorLists.View.FloorCoversView[0].Index)];
+    const int steps = ListsUndoRedo.UndoCount;
+    e.SGFloorData->item(5, 3)->setText("-"); // 100 Hz, while a negative number is typed
+    EXPECT_EQ(cover.MeasuredDeltaL[8], 0.0);
+    e.SGFloorData->item(5, 3)->setText("-2");
+    EXPECT_EQ(cover.MeasuredDeltaL[8], -2.0);
+    EXPECT_EQ(ListsUndoRedo.UndoCount, steps + 1); // one step for edits in one row
+    e.SGFloorData->item(6, 3)->setText("4.5");
+    EXPECT_EQ(cover.MeasuredDeltaL[9], 4.5);
+    EXPECT_EQ(ListsUndoRedo.UndoCount, std::min(steps + 2, UndoSteps));
+}
+
+TEST_F(EditorFixture, TakingARecordOutOfTheViewedRegionsTakesItOutOfTheGrid)
+{
+    WriteUserMaterials(
+        {OpenMaterial("Everywhere", MatType::Isotropic), OpenMaterial("Also", MatType::Isotropic)});
+    RegionAll = false;
+    RegionFlags = {};
+    RegionFlags[static_cast<std::size_t>(CountrySetting::Sweden)] = true;
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    ASSERT_EQ(e.Pages[0].Grid->rowCount(), 3);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = e.findChild<QDialog*>("FMMaterialRegionsProperty");
+        auto* list = dialog->findChild<QListWidget*>("CLBSetRegions");
+        list->item(static_cast<int>(CountrySetting::Sweden))->setCheckState(Qt::Unchecked);
+        dialog->findChild<QPushButton*>("BTOk")->click();
+    });
+    emit e.Pages[0].RegionList->itemClicked(e.Pages[0].RegionList->item(0));
+    EXPECT_FALSE(
+        EditorLists.WorkingList.MaterialItems[0].Region[static_cast<std::size_t>(CountrySetting::Sweden)]);
+    EXPECT_EQ(e.Pages[0].Grid->rowCount(), 2);
+    EXPECT_EQ(e.Pages[0].Grid->item(1, 0)->text(), "Also");
+    RegionAll = true;
+}
+
 TEST_F(EditorFixture, CancelRestoresTheListsAndRegionsTurnItIntoOk)
 {
     WriteUserMaterials({OpenMaterial("Board", MatType::Isotropic)});
