@@ -1,20 +1,22 @@
 #include "bench/allocation_counter.h"
 #include "engine/calculation_core.h"
 #include "tests/fixtures/example_constructions.h"
+#include "tests/fixtures/example_files.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-// One full recalculation of each example construction: assemblies, models,
+// One full recalculation of each example construction (opened from its file in
+// data/examples where it has one): assemblies, models,
 // reduction to bands and octaves, and every rating of the result, as the main
 // window runs it on every keystroke.
 namespace {
 
 void RecalculateExample(benchmark::State& state, examples::Example example)
 {
-    examples::ConstructionScope scope;
-    const TCalculationRequest request = examples::SetUpExample(example);
+    examples::ProjectScope scope;
+    const TCalculationRequest request = examples::LoadExample(example);
     TCalculationResult result;
     Recalculate(request, result);
     if (result.State != CalculationState::Calculated) {

@@ -6,6 +6,7 @@
 #include "engine/ratings.h"
 #include "engine/simple_room.h"
 #include "tests/fixtures/example_constructions.h"
+#include "tests/fixtures/example_files.h"
 
 #include <gtest/gtest.h>
 
@@ -55,14 +56,14 @@ bool AllFinite(const spectrum& s)
 
 class CalculationCoreTest : public ::testing::Test {
   protected:
-    examples::ConstructionScope scope_;
+    examples::ProjectScope scope_;
 };
 
 TEST_F(CalculationCoreTest, ExamplesGivePlausibleRatingsAndRepeatExactly)
 {
     for (const PlausibleRating& row : PlausibleRatings) {
         SCOPED_TRACE(std::string(examples::AllExamples[static_cast<int>(row.Id)].Name));
-        const TCalculationRequest request = examples::SetUpExample(row.Id);
+        const TCalculationRequest request = examples::LoadExample(row.Id);
         TCalculationResult first;
         Recalculate(request, first);
         ASSERT_EQ(first.State, CalculationState::Calculated);
