@@ -38,8 +38,6 @@ void TRadioGroup::SetItemText(int index, const QString& text)
     auto* button = new QRadioButton(text, this);
     buttons_->addButton(button, index);
     // Fill column by column, as a radio group does.
-    const int rows = std::max(1, (Count() + columns_ - 1) / columns_);
-    Q_UNUSED(rows);
     const QList<QAbstractButton*> all = buttons_->buttons();
     for (QAbstractButton* b : all)
         layout_->removeWidget(b);
