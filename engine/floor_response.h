@@ -1,0 +1,51 @@
+#pragma once
+
+// How a floor leaf responds to a point force and how it radiates: loss factor,
+// radiation efficiency, point mobility with joists and between joists, and the
+// joists' own mobility. All arrays are on the fine frequency list.
+
+#include "engine/floor_records.h"
+#include "engine/frequency_bands.h"
+
+// Loss factor per point; x is the critical frequency around which the plate's
+// own damping hands over to the panel's.
+void FloorLossFactorSpectrum(const TFloor& floor, FinePoints& out, double x);
+
+// Radiation efficiency per point of a leaf of perimeter U and area S.
+void PanelRadiationSpectrum(const TFloor& floor, FinePoints& out, double U, double S, double fc);
+
+// Radiation loss factor 809.48·σ/(m″·ω).
+void FloorForceTerm(const TFloor& floor, FinePoints& out, double U, double S, double fc);
+
+// Total loss factor: internal plus radiation.
+void FloorResponseSum(const TFloor& floor, FinePoints& out, double U, double S, double fc);
+
+// Point mobility of the infinite plate, 1/(2.3·m″·c·t), in every point.
+void FillPlateStiffnessTerm(const TFloor& floor, FinePoints& out, double x);
+
+// Modal mobility of the plate between joists.
+void FloorDampingTerm(const TFloor& floor, const TJoist& joist, FinePoints& out, double x);
+
+// Frequency factor of plate mode (m, n) of a plate of sides a and b.
+double WarburtonModeFactor(int m, int n, double b, double a);
+
+// Real part of the point mobility of a leaf on `joist`: the plate, the joist
+// where half a bending wave spans the joist spacing, and the first plate modes
+// between joists. Refreshes the joist's computed fields.
+void FloorDrivingResponse(const TFloor& floor, TJoist& joist, FinePoints& out, double x);
+
+double JoistSecondMomentSolid(const TJoist& joist);
+double JoistSecondMomentIBeam(const TJoist& joist);
+
+// Point mobility of a joist; fills its second moment, flexural rigidity and
+// bending-wave speeds.
+void CalcJoist(TJoist& joist, FinePoints& out);
+
+// 1/(2·ρ·A·c_B) per point.
+void JoistPointTerm(const FinePoints& bendingWaveSpeed, FinePoints& out, double area, double density);
+
+// Resonance of a floating top layer (Hz).
+double FloatingLayerResonance(const TFloor& floor);
+
+// 1 up to the top layer's resonance, then falling 2/75 decades a point.
+void FloatingLayerRolloff(const TFloor& floor, FinePoints& out);

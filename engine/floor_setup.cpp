@@ -1,0 +1,86 @@
+#include "engine/floor_setup.h"
+
+#include "engine/construction_state.h"
+
+namespace {
+// Name, beam kind, material and width; the width default is the caller's.
+void FillJoist(TJoist& joist, std::string_view name, std::uint8_t beam, double density, double modulus,
+               double eta, double width, double depth, double spacing)
+{
+    joist.Name = name;
+    joist.Beam = beam;
+    joist.Density = density;
+    joist.Modulus = modulus;
+    joist.Eta = eta;
+    joist.Length = Partition.FloorLength;
+    switch (beam) {
+    case 0:
+    case 2:
+        joist.Width = width;
+        break;
+    case 1: // standard I-beam: the width argument does not apply
+        joist.Width = 0.019;
+        joist.Flange = 0.0889;
+        break;
+    default:
+        break;
+    }
+    joist.Depth = depth;
+    joist.Spacing = spacing;
+}
+} // namespace
+
+void InitJoist(TJoist& joist, std::string_view name, std::uint8_t beam, double density, double modulus,
+               double eta, double width, double depth, double spacing)
+{
+    FillJoist(joist, name, beam, density, modulus, eta, width, depth, spacing);
+    if (joist.Width == 0)
+        joist.Width = 0.05;
+}
+
+void SetJoist(TJoist& joist, std::string_view name, std::uint8_t beam, double density, double modulus,
+              double eta, double width, double depth, double spacing)
+{
+    FillJoist(joist, name, beam, density, modulus, eta, width, depth, spacing);
+}
+
+TFloorCoverProperties FloorCoverProperties(const TFloorCover& cover)
+{
+    return {cover.Thickness,        cover.UnderlayThickness,        cover.Density,
+            cover.UnderlayDensity,  cover.ElasticModulus,           cover.UnderlayElasticModulus,
+            cover.Damping,          cover.UnderlayDamping,          cover.OrthotropicRatio,
+            cover.UnderlayOrthotropicRatio, cover.PoissonsRatio,    cover.UnderlayPoissonsRatio};
+}
+
+void SetFloorCoverProperties(TFloorCover& cover, TJoist& joist, std::int32_t tag,
+                             const TFloorCoverProperties& properties)
+{
+    cover.Thickness = properties.Thickness;
+    cover.UnderlayThickness = properties.UnderlayThickness;
+    cover.Density = properties.Density;
+    cover.UnderlayDensity = properties.UnderlayDensity;
+    cover.ElasticModulus = properties.ElasticModulus;
+    cover.UnderlayElasticModulus = properties.UnderlayElasticModulus;
+    cover.Damping = properties.Damping;
+    cover.UnderlayDamping = properties.UnderlayDamping;
+    // A zero keeps what the covering held.
+    if (properties.OrthotropicRatio != 0)
+        cover.OrthotropicRatio = properties.OrthotropicRatio;
+    if (properties.UnderlayOrthotropicRatio != 0)
+        cover.UnderlayOrthotropicRatio = properties.UnderlayOrthotropicRatio;
+    if (properties.PoissonsRatio != 0)
+        cover.PoissonsRatio = properties.PoissonsRatio;
+    if (properties.UnderlayPoissonsRatio != 0)
+        cover.UnderlayPoissonsRatio = properties.UnderlayPoissonsRatio;
+    cover.Tag = tag;
+    cover.CalculatedDeltaL.fill(0);
+
+    TPlate& slab = cover.ReferenceFloor.Panel.Layers[0];
+    slab.NumberOfLinings = 1;
+    slab.SideA.Density = ReferenceSlabDensity;
+    slab.SideA.eta = ReferenceSlabEta;
+    slab.SideA.YoungsModulus = ReferenceSlabModulus;
+    slab.SideA.Thickness = ReferenceSlabThickness;
+
+    InitJoist(joist, "Placeholder", 0, 490, 4.95e9, 0.035, joist.Width, 0.2, 0.6);
+}

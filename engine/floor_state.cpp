@@ -1,0 +1,5 @@
+#include "engine/floor_state.h"
+
+std::string FloorCoverRatingLabel;
+std::string CoverResonanceText;
+double CoverResonanceFrequency = 0;
