@@ -45,8 +45,9 @@ SeriesLayers Series(const TFloorCover& cover)
         LayerStiffness(cover.UnderlayElasticModulus, cover.UnderlayOrthotropicRatio, cover.UnderlayThickness);
     const bool noStiffness = s1 == 0 || s2 == 0;
     const double stiffness = noStiffness ? 1.0 : 1.0 / (1.0 / s1 + 1.0 / s2);
-    const double eta =
-        cover.Damping == 0 || cover.UnderlayDamping == 0 ? 1.0 : 1.0 / (1.0 / cover.Damping + 1.0 / cover.UnderlayDamping);
+    const double eta = cover.Damping == 0 || cover.UnderlayDamping == 0
+                           ? 1.0
+                           : 1.0 / (1.0 / cover.Damping + 1.0 / cover.UnderlayDamping);
     return {stiffness, eta, noStiffness};
 }
 
@@ -86,9 +87,9 @@ void ClearSpectrum(spectrum& out)
 }
 } // namespace
 
-const spectrum ReferenceFloorLevels = {0,    0,    0,    0,    0,  0,  0,  67.0, 67.5, 68.0,
+const spectrum ReferenceFloorLevels = {0,    0,    0,    0,    0,    0,    0,    67.0, 67.5, 68.0,
                                        68.5, 69.0, 69.5, 70.0, 70.5, 71.0, 71.5, 72.0, 72.0, 72.0,
-                                       72.0, 72.0, 72.0, 0,    0,  0,  0,  0};
+                                       72.0, 72.0, 72.0, 0,    0,    0,    0,    0};
 
 void CalcFloorCoverImprovement(TFloorCover& cover)
 {
@@ -129,7 +130,7 @@ void CalcFloorCoverImprovement(TFloorCover& cover)
     }
     for (double value : deltaL) {
         if (!std::isfinite(value))
-            throw EngineError("The improvement of the floor covering \"" + std::string(work.Name.view()) +
+            throw EngineError("The improvement of the floor covering \"" + work.Name.str() +
                               "\" cannot be calculated from its properties.");
     }
     work.CalculatedDeltaL = deltaL;
@@ -168,9 +169,9 @@ double CoverResonanceOnUnderlay(TFloorCover& cover)
 
 void CoverImprovementSingleLayer(TFloorCover& cover, spectrum& out)
 {
-    const double k = cover.Thickness == 0
-                         ? 1.0
-                         : HammerStiffnessFactor / 2.0 * cover.ElasticModulus * cover.OrthotropicRatio / cover.Thickness;
+    const double k = cover.Thickness == 0 ? 1.0
+                                          : HammerStiffnessFactor / 2.0 * cover.ElasticModulus *
+                                                cover.OrthotropicRatio / cover.Thickness;
     const double fd = CoverResonanceSingle(cover);
     OscillatorImprovement(k, cover.Damping, fd, out);
 }
@@ -187,7 +188,8 @@ void CoverImprovementOnUnderlay(TFloorCover& cover, TJoist& joist, spectrum& out
 {
     const double f0 = CoverResonanceOnUnderlay(cover);
     FinePoints transfer{};
-    UnderlayTransfer(cover.ReferenceFloor, joist, transfer, cover.Thickness, cover.Density, cover.UnderlayDamping, f0);
+    UnderlayTransfer(cover.ReferenceFloor, joist, transfer, cover.Thickness, cover.Density,
+                     cover.UnderlayDamping, f0);
     FinePoints points{};
     for (int p = 0; p < FinePointCount; ++p) {
         const double deltaL = transfer[p] > 0 ? 20.0 * std::log10(transfer[p]) : 0.0;
@@ -208,7 +210,8 @@ void UnderlayTransfer(const TFloor& floor, TJoist& joist, FinePoints& out, doubl
     for (int p = FrequencyToPointIndex(f0); p < FinePointCount; ++p) {
         const double f = FrequencyPoints[p];
         const double r = f / f0;
-        out[p] = std::abs((1.0 - r * r + i * eta * r) / (1.0 + i * eta * r) + i * 2.0 * Pi * f * rho * t * mobility[p]);
+        out[p] = std::abs((1.0 - r * r + i * eta * r) / (1.0 + i * eta * r) +
+                          i * 2.0 * Pi * f * rho * t * mobility[p]);
     }
 }
 
@@ -218,12 +221,20 @@ int FloorCoverRatingText(std::uint8_t kind, const spectrum& deltaL)
     for (int b = 0; b < static_cast<int>(levels.size()); ++b)
         levels[b] = ReferenceFloorLevels[b] - deltaL[b];
     if (kind == DeltaIICRatingKind) {
-        const int result = IICRating(levels) - IICRating(ReferenceFloorLevels);
+        int covered = 0;
+        int reference = 0;
+        IICRating(levels, covered);
+        IICRating(ReferenceFloorLevels, reference);
+        const int result = covered - reference;
         FloorCoverRatingLabel = "ΔIIC  " + std::to_string(result);
         return result;
     }
     if (kind == DeltaLwRatingKind) {
-        const int result = LnwRating(ReferenceFloorLevels) - LnwRating(levels);
+        int covered = 0;
+        int reference = 0;
+        LnwRating(levels, covered);
+        LnwRating(ReferenceFloorLevels, reference);
+        const int result = reference - covered;
         FloorCoverRatingLabel = "ΔLw  " + std::to_string(result);
         return result;
     }

@@ -85,7 +85,7 @@ struct TFloorCover {
     double DynamicStiffness = 0;   // N/m³
     double ResonanceFrequency = 0; // Hz
     TFloor ReferenceFloor;
-    std::int32_t Tag = 0; // set with the properties; nothing reads it back
+    std::int32_t Tag = 0;        // set with the properties; nothing reads it back
     spectrum DeltaL{};           // improvement in use: measured or calculated, by Source
     spectrum MeasuredDeltaL{};   // as stored in the lists
     spectrum CalculatedDeltaL{}; // as computed from the properties

@@ -1,6 +1,7 @@
 #include "engine/floor_response.h"
 
 #include "engine/construction_state.h"
+#include "engine/engine_error.h"
 #include "engine/floor_formulas.h"
 #include "engine/panel_properties.h"
 
@@ -55,8 +56,7 @@ constexpr std::array<ModeStep, 13> HigherModeSteps = {{{-6, true, 0.2},
                                                        {5, true, 0.3},
                                                        {6, true, 0.2}}};
 
-template <typename Steps>
-void ApplyModeSteps(FinePoints& out, int p, double R, const Steps& steps)
+template <typename Steps> void ApplyModeSteps(FinePoints& out, int p, double R, const Steps& steps)
 {
     for (const ModeStep& step : steps) {
         const int q = p + step.Offset;
@@ -80,6 +80,18 @@ ModeCoefficients ModeCoefficientsFor(int k)
     return {g, (1.0 - 2.0 / (g * Pi)) * g * g};
 }
 } // namespace
+
+void CheckFloorLeaf(const TFloor& floor)
+{
+    const TMultiLayer& panel = floor.Panel;
+    for (double value :
+         {SurfaceMass(panel), PanelThickness(panel), BendingStiffness(panel), CriticalFrequency(panel)}) {
+        if (!std::isfinite(value) || value <= 0)
+            throw EngineError(
+                "A floor or ceiling leaf has no thickness, mass or stiffness: the floor cannot be "
+                "calculated.");
+    }
+}
 
 void FloorLossFactorSpectrum(const TFloor& floor, FinePoints& out, double x)
 {
@@ -122,12 +134,15 @@ void PanelRadiationSpectrum(const TFloor& floor, FinePoints& out, double U, doub
             const double g = std::sqrt(f / fc);
             const double g2 = g * g;
             const double corner =
-                f < fc / 2.0 ? (8.0 / (Pi * Pi * Pi * Pi)) * (1.0 - 2.0 * g2) / (g * std::sqrt(1.0 - g2)) : 0.0;
-            const double edge = (1.0 / (4.0 * Pi * Pi)) * ((1.0 - g2) * std::log((1.0 + g) / (1.0 - g)) + 2.0 * g) /
+                f < fc / 2.0 ? (8.0 / (Pi * Pi * Pi * Pi)) * (1.0 - 2.0 * g2) / (g * std::sqrt(1.0 - g2))
+                             : 0.0;
+            const double edge = (1.0 / (4.0 * Pi * Pi)) *
+                                ((1.0 - g2) * std::log((1.0 + g) / (1.0 - g)) + 2.0 * g) /
                                 std::pow(1.0 - g2, 1.5);
             sigma = lambda * lambda * corner / S + U * lambda * edge / S;
         } else if (f == fc) {
-            sigma = std::sqrt(1000.0 * first.SideA.Thickness / lambda) + std::sqrt(first.Profile.RibL / lambda);
+            sigma =
+                std::sqrt(1000.0 * first.SideA.Thickness / lambda) + std::sqrt(first.Profile.RibL / lambda);
         } else {
             sigma = 1.0;
         }
@@ -189,6 +204,9 @@ double WarburtonModeFactor(int m, int n, double b, double a)
 
 void FloorDrivingResponse(const TFloor& floor, TJoist& joist, FinePoints& out, double x)
 {
+    CheckFloorLeaf(floor);
+    if (!(joist.Spacing > 0) || !(x > 0) || !std::isfinite(x))
+        throw EngineError("The joist spacing of the floor is zero: the floor cannot be calculated.");
     FinePoints plate{};
     FinePoints joistMobility{};
     FinePoints modal{};

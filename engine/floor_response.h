@@ -7,6 +7,10 @@
 #include "engine/floor_records.h"
 #include "engine/frequency_bands.h"
 
+// Raises EngineError unless the leaf has a positive finite surface mass,
+// thickness, bending stiffness and critical frequency: the floor models divide by them.
+void CheckFloorLeaf(const TFloor& floor);
+
 // Loss factor per point; x is the critical frequency around which the plate's
 // own damping hands over to the panel's.
 void FloorLossFactorSpectrum(const TFloor& floor, FinePoints& out, double x);

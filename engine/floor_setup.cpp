@@ -46,10 +46,12 @@ void SetJoist(TJoist& joist, std::string_view name, std::uint8_t beam, double de
 
 TFloorCoverProperties FloorCoverProperties(const TFloorCover& cover)
 {
-    return {cover.Thickness,        cover.UnderlayThickness,        cover.Density,
-            cover.UnderlayDensity,  cover.ElasticModulus,           cover.UnderlayElasticModulus,
-            cover.Damping,          cover.UnderlayDamping,          cover.OrthotropicRatio,
-            cover.UnderlayOrthotropicRatio, cover.PoissonsRatio,    cover.UnderlayPoissonsRatio};
+    return {cover.Thickness,        cover.UnderlayThickness,
+            cover.Density,          cover.UnderlayDensity,
+            cover.ElasticModulus,   cover.UnderlayElasticModulus,
+            cover.Damping,          cover.UnderlayDamping,
+            cover.OrthotropicRatio, cover.UnderlayOrthotropicRatio,
+            cover.PoissonsRatio,    cover.UnderlayPoissonsRatio};
 }
 
 void SetFloorCoverProperties(TFloorCover& cover, TJoist& joist, std::int32_t tag,

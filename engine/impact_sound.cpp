@@ -3,179 +3,16 @@
 #include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/floor_formulas.h"
-#include "engine/floor_response.h"
 #include "engine/panel_properties.h"
-#include "engine/porous_layers.h"
-#include "engine/single_panel.h"
 #include "engine/tapping_machine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <string>
 
-namespace {
-constexpr double Pi = std::numbers::pi;
-
-bool InRange(int p)
-{
-    return p >= 0 && p < FinePointCount;
-}
-
-void AddAt(FinePoints& out, int first, int last, double value)
-{
-    for (int p = std::max(first, 0); p <= std::min(last, FinePointCount - 1); ++p)
-        out[p] += value;
-}
-
-double PowerLevel(double power)
-{
-    return 10.0 * std::log10(power / 1e-12);
-}
-
-// The ceiling's absorber flag is that of the floor/ceiling cavity record.
-bool CavityAbsorberInstalled()
-{
-    return Cavities[3].Absorber.Installed;
-}
-
-// The dip of the mass–air–mass resonance f0 of leaves of reduced mass mr a depth d apart, added to out.
-void AddResonanceDip(FinePoints& out, double f0, double mr, double d)
-{
-    FinePoints dip{};
-    SubtractResonanceDip(dip, d, mr, f0);
-    for (int p = 0; p < FinePointCount; ++p)
-        out[p] += dip[p];
-}
-
-// Power of the floor struck by the tapping machine, radiated from the whole floor.
-void WholeFloorPower(TFloorDoublePanel& r, FinePoints& out)
-{
-    const TFloor& floor = r.FloorCeiling.Floor;
-    FloorCeilingRadiatedPower(floor, Joists[0], out, floor.Perimeter, floor.Area);
-}
-
-// Common ending: bands from the point levels, less the covering in use.
-void FinishImpactLevel(TFloorDoublePanel& r, const FinePoints& level)
-{
-    r.ImpactLevel.fill(0);
-    PointsToThirdLevel(level, r.ImpactLevel);
-    for (int b = 0; b < static_cast<int>(r.ImpactLevel.size()); ++b)
-        r.ImpactLevel[b] -= CurrentFloorCover.DeltaL[b];
-    for (double value : r.ImpactLevel) {
-        if (!std::isfinite(value)) {
-            r.ImpactLevel.fill(0);
-            throw EngineError("The impact sound level cannot be calculated: a thickness, density, modulus, "
-                              "spacing or cavity depth of the floor construction is zero or out of range.");
-        }
-    }
-}
-
-void FiniteSize(const TFloorDoublePanel& r, FinePoints& out)
-{
-    out.fill(0);
-    FloorFiniteSizeCorrection(r, Partition, out);
-}
-
-// Floor path T (mass ratio and ceiling) and the power P of the whole floor.
-void DoubleFloorPaths(TFloorDoublePanel& r, FinePoints& power, FinePoints& ceiling)
-{
-    WholeFloorPower(r, power);
-    FinePoints ratio{};
-    MassRatioTerm(r.FloorCeiling, ratio);
-    CeilingTransmission(r.FloorCeiling, ceiling);
-    for (int p = 0; p < FinePointCount; ++p)
-        ceiling[p] += ratio[p];
-}
-
-// The airborne path through the ceiling and a structural path, added by energy.
-void CombineBridgedPaths(TFloorDoublePanel& r, const FinePoints& power, const FinePoints& ceiling,
-                         const FinePoints& bridge)
-{
-    FinePoints finiteSize{};
-    FiniteSize(r, finiteSize);
-    FinePoints level{};
-    for (int p = 0; p < FinePointCount; ++p) {
-        const double airborne = PowerLevel(power[p]) - ceiling[p];
-        const double structural = PowerLevel(power[p]) - bridge[p];
-        level[p] = 10.0 * std::log10(std::pow(10.0, airborne / 10.0) + std::pow(10.0, structural / 10.0)) -
-                   finiteSize[p];
-    }
-    FinishImpactLevel(r, level);
-}
-
-// Number of links along a side of length `side` for links `spacing` apart: a
-// remainder of less than 0.3 of a spacing takes no further link.
-double LinksAlong(double side, double spacing)
-{
-    const double q = side / spacing;
-    const double whole = std::trunc(q);
-    return q - whole < 0.3 ? whole : whole + 1.0;
-}
-
-double LinksPerArea(double spacing)
-{
-    const double L = Partition.FloorLength;
-    const double W = Partition.FloorWidth;
-    return LinksAlong(L, spacing) * LinksAlong(W, spacing) / (L * W);
-}
-
-void ConnectionCoupling(const FinePoints& floorMobility, const FinePoints& ceilingMobility, FinePoints& out,
-                        double linkStiffness)
-{
-    // |r|²·Yc/(1 + 2·Re(r)·(Yf + Yc) + |r|²·(Yf + Yc)²) with r = K/(iω), whose real part is 0.
-    for (int p = 0; p < FinePointCount; ++p) {
-        const double r = linkStiffness / (2.0 * Pi * FrequencyPoints[p]);
-        const double sum = floorMobility[p] + ceilingMobility[p];
-        out[p] = r * r * ceilingMobility[p] / (1.0 + r * r * sum * sum);
-    }
-}
-
-constexpr double Link23Stiffness = 3.698e5;
-constexpr double Link24Stiffness = 5.1772e7 / 11.0;
-
-using CouplingFunction = void (*)(const FinePoints&, const FinePoints&, FinePoints&);
-
-void FloorCoupling(const TFloorCeiling& fc, FinePoints& floorMobility, FinePoints& ceilingMobility,
-                   FinePoints& out, CouplingFunction coupling)
-{
-    FillPlateStiffnessTerm(fc.Floor, floorMobility, CriticalFrequency(fc.Floor.Panel));
-    FillPlateStiffnessTerm(fc.Ceiling, ceilingMobility, CriticalFrequency(fc.Ceiling.Panel));
-    coupling(floorMobility, ceilingMobility, out);
-}
-
-void LinkTransmission(const TFloorCeiling& fc, FinePoints& out, double linksPerArea, CouplingFunction coupling)
-{
-    const double m1 = SurfaceMass(fc.Floor.Panel);
-    const double m2 = SurfaceMass(fc.Ceiling.Panel);
-    const double eta1 = PanelLossFactor(fc.Floor.Panel, 1000.0);
-    const double eta2 = PanelLossFactor(fc.Ceiling.Panel, 1000.0);
-    const double Q = (m2 * eta2) / (m1 * eta1);
-    FinePoints Yf{};
-    FinePoints Yc{};
-    FinePoints T{};
-    FloorCoupling(fc, Yf, Yc, T, coupling);
-    for (int p = 0; p < FinePointCount; ++p) {
-        const double omega = 2.0 * Pi * FrequencyPoints[p];
-        out[p] = 10.0 * std::log10((eta1 * m1 * Yf[p] / (m2 * Yc[p] * eta2) + 1.0 +
-                                    m1 * omega * eta1 / (linksPerArea * T[p])) *
-                                   Q);
-    }
-}
-
-void ImpactFloorLinks(TFloorDoublePanel& r, double spacing, CouplingFunction coupling)
-{
-    FinePoints power{};
-    FinePoints ceiling{};
-    DoubleFloorPaths(r, power, ceiling);
-    FinePoints bridge{};
-    LinkTransmission(r.FloorCeiling, bridge, LinksPerArea(spacing), coupling);
-    CombineBridgedPaths(r, power, ceiling, bridge);
-}
-} // namespace
-
-void BuildFloorDoublePanel(TFloorDoublePanel& r, const TMultiLayer& floorPanel, const TMultiLayer& ceilingPanel,
-                           double /*studSpacing*/, double cavityDepth, const TCavity& cavity)
+void BuildFloorDoublePanel(TFloorDoublePanel& r, const TMultiLayer& floorPanel,
+                           const TMultiLayer& ceilingPanel, double /*studSpacing*/, double cavityDepth,
+                           const TCavity& cavity)
 {
     const double L = Partition.FloorLength;
     const double W = Partition.FloorWidth;
@@ -193,7 +30,28 @@ void BuildFloorDoublePanel(TFloorDoublePanel& r, const TMultiLayer& floorPanel, 
     }
 }
 
-void ImpactSingleFloor(TFloorDoublePanel& r)
+double ImpactPowerLevel(double power)
+{
+    return 10.0 * std::log10(power / 1e-12);
+}
+
+void SetImpactLevel(TFloorDoublePanel& r, const FinePoints& level)
+{
+    r.ImpactLevel.fill(0);
+    PointsToThirdLevel(level, r.ImpactLevel);
+    for (int b = 0; b < static_cast<int>(r.ImpactLevel.size()); ++b)
+        r.ImpactLevel[b] -= CurrentFloorCover.DeltaL[b];
+    for (double value : r.ImpactLevel) {
+        if (!std::isfinite(value)) {
+            r.ImpactLevel.fill(0);
+            throw EngineError("The impact sound level cannot be calculated: a thickness, density, modulus, "
+                              "spacing or cavity depth of the floor construction is zero or out of range.");
+        }
+    }
+}
+
+namespace {
+void SingleFloorLevel(TFloorDoublePanel& r)
 {
     const TFloor& floor = r.FloorCeiling.Floor;
     const double L = Partition.FloorLength;
@@ -212,98 +70,19 @@ void ImpactSingleFloor(TFloorDoublePanel& r)
     EffectiveBendingSpeed(bendingSpeed, 0.3, t, SurfaceMass(panel) / t, BendingStiffness(panel));
 
     FinePoints finiteSize{};
-    FiniteSize(r, finiteSize);
+    FloorFiniteSizeCorrection(r, Partition, finiteSize);
     FinePoints level{};
     for (int p = 0; p < FinePointCount; ++p) {
         const double power = bendingSpeed[p] / FrequencyPoints[p] < spacing ? strip[p] : whole[p];
-        level[p] = PowerLevel(power) - finiteSize[p];
+        level[p] = ImpactPowerLevel(power) - finiteSize[p];
     }
-    FinishImpactLevel(r, level);
-}
-
-void ImpactDoubleFloor(TFloorDoublePanel& r)
-{
-    FinePoints power{};
-    FinePoints ceiling{};
-    DoubleFloorPaths(r, power, ceiling);
-    FinePoints finiteSize{};
-    FiniteSize(r, finiteSize);
-    FinePoints level{};
-    for (int p = 0; p < FinePointCount; ++p)
-        level[p] = PowerLevel(power[p]) - ceiling[p] - finiteSize[p];
-    FinishImpactLevel(r, level);
-}
-
-void ImpactBridgedFloor(TFloorDoublePanel& r, double bridge)
-{
-    FinePoints power{};
-    FinePoints ceiling{};
-    DoubleFloorPaths(r, power, ceiling);
-    FinePoints structural{};
-    BridgedConnectionTransmission(r.FloorCeiling, structural, bridge);
-    CombineBridgedPaths(r, power, ceiling, structural);
-}
-
-void ImpactFloorConnection23(TFloorDoublePanel& r, double spacing)
-{
-    ImpactFloorLinks(r, spacing, ConnectionCoupling23);
-}
-
-void ImpactFloorConnection24(TFloorDoublePanel& r, double spacing)
-{
-    ImpactFloorLinks(r, spacing, ConnectionCoupling24);
-}
-
-namespace {
-// The bridge term of a connection code as a multiple of the stud spacing; 0 when the code is not bridged.
-double BridgeMultiple(int connectionCode)
-{
-    switch (connectionCode) {
-    case 1:
-        return 1;
-    case 2:
-    case 26:
-        return 6;
-    case 3:
-    case 4:
-        return 20;
-    case 10:
-    case 29:
-        return 30;
-    case 17:
-        return 2;
-    default:
-        return 0;
-    }
-}
-
-bool IsIsolatedConnection(int connectionCode)
-{
-    return connectionCode == 0 || connectionCode == 7 || connectionCode == 28;
+    SetImpactLevel(r, level);
 }
 } // namespace
 
-bool HasImpactModel(int connectionCode)
+void ImpactSingleFloor(TFloorDoublePanel& r)
 {
-    return IsIsolatedConnection(connectionCode) || BridgeMultiple(connectionCode) > 0 || connectionCode == 23 ||
-           connectionCode == 24;
-}
-
-void ImpactFloorWithConnection(TFloorDoublePanel& r, int connectionCode, double studSpacing)
-{
-    if (IsIsolatedConnection(connectionCode))
-        ImpactDoubleFloor(r);
-    else if (const double multiple = BridgeMultiple(connectionCode); multiple > 0)
-        ImpactBridgedFloor(r, multiple * studSpacing);
-    else if (connectionCode == 23)
-        ImpactFloorConnection23(r, studSpacing);
-    else if (connectionCode == 24)
-        ImpactFloorConnection24(r, studSpacing);
-    else {
-        r.ImpactLevel.fill(0);
-        throw EngineError("No impact sound model exists for this floor and ceiling connection (code " +
-                          std::to_string(connectionCode) + "): the impact sound level is not calculated.");
-    }
+    ClearLevelOnError(r, [&r] { SingleFloorLevel(r); });
 }
 
 void FloorFiniteSizeCorrection(const TFloorDoublePanel& r, const TPartition& partition, FinePoints& out)
@@ -315,194 +94,10 @@ void FloorFiniteSizeCorrection(const TFloorDoublePanel& r, const TPartition& par
     const int n = FrequencyToPointIndex(fc1 / 2.0);
     for (int p = 14; p <= n; ++p) {
         const double f = FrequencyPoints[p];
-        // A small floor would take the logarithm of a logarithm at or below
-        // zero; the term is held at its value for ln(k0·√S) = 0.5.
-        const double lnSize = std::max(std::log(std::sqrt(S) * 2.0 * Pi * f / 343.0), 0.5);
+        // On a small floor ln(k0·√S) falls towards or below zero, where the term
+        // has no meaning; it is held at its value for ln(k0·√S) = 0.5.
+        const double lnSize = std::max(std::log(std::sqrt(S) * 2.0 * std::numbers::pi * f / 343.0), 0.5);
         const double ratio = f / fc1;
         out[p] += 5.0 - 10.0 * std::log10(lnSize) + 20.0 * std::log10(1.0 - ratio * ratio);
     }
-}
-
-void MassRatioTerm(const TFloorCeiling& fc, FinePoints& out)
-{
-    const double m1 = SurfaceMass(fc.Floor.Panel);
-    const double m2 = SurfaceMass(fc.Ceiling.Panel);
-    const int last = FrequencyToPointIndex(JoistFrequencyFactor(fc)) + 1;
-    for (int p = 0; p < FinePointCount; ++p)
-        out[p] = p <= last ? -10.0 * std::log10(m1 / (m1 + m2)) : 0.0;
-}
-
-double ReducedSurfaceMass(const TFloorCeiling& fc)
-{
-    const double m1 = SurfaceMass(fc.Floor.Panel);
-    const double m2 = SurfaceMass(fc.Ceiling.Panel);
-    return 2.0 * m1 * m2 / (m1 + m2);
-}
-
-double JoistFrequencyFactor(const TFloorCeiling& fc)
-{
-    const double massDepth = ReducedSurfaceMass(fc) * fc.CavityDepth;
-    return (CavityAbsorberInstalled() ? 85.0 : 100.555) / std::sqrt(massDepth);
-}
-
-void ConnectionRadiationTerm(FinePoints& out, double a, double b)
-{
-    for (int p = 0; p < FinePointCount; ++p)
-        out[p] = 2.0 * 343.0 * b * std::sqrt(FrequencyPoints[p] / a);
-}
-
-void CeilingTransmission(const TFloorCeiling& fc, FinePoints& out)
-{
-    if (!CavityAbsorberInstalled()) {
-        FloorCavityTransmission(fc, out);
-        return;
-    }
-    const TMultiLayer& ceiling = fc.Ceiling.Panel;
-    const TPanelMassStiffness ms = PanelMassStiffness(ceiling);
-    FinePoints tl{};
-    SinglePanelTL(ceiling, tl, ms.SurfaceMass, ms.BendingStiffness, ms.ShearWaveSpeed);
-
-    const double f0 = JoistFrequencyFactor(fc);
-    const double fl = fc.CavityFactor;
-    const double d = fc.CavityDepth;
-    for (int p = 0; p < FinePointCount; ++p) {
-        const double f = FrequencyPoints[p];
-        if (f < f0)
-            out[p] = 0;
-        else if (f < fl)
-            out[p] = 20.0 * std::log10(f * d) + tl[p] - 29.0;
-        else
-            out[p] = tl[p] + 6.0;
-    }
-    AddResonanceDip(out, f0, ReducedSurfaceMass(fc), d);
-}
-
-void FloorCavityTransmission(const TFloorCeiling& fc, FinePoints& out)
-{
-    const TMultiLayer& floor = fc.Floor.Panel;
-    const TMultiLayer& ceiling = fc.Ceiling.Panel;
-    const double m1 = SurfaceMass(floor);
-    const double m2 = SurfaceMass(ceiling);
-    const double d = fc.CavityDepth;
-    const double f0 = JoistFrequencyFactor(fc);
-    const double fc1 = CriticalFrequency(floor);
-    const double fc2 = CriticalFrequency(ceiling);
-
-    const TPorousLayer layer = MakePorousLayer(1, fc.Absorber.FlowResistivity, 1.0, 0.95, 1.0, 1.0,
-                                               fc.Absorber.Thickness);
-    PorousPointArray impedance{};
-    PorousPointArray propagation{};
-    PorousLayerPointProperties(layer, impedance, propagation);
-
-    out.fill(0);
-    const int first = std::min(FrequencyToPointIndex(f0), FrequencyToPointIndex(fc.CavityFactor)) + 1;
-    for (int p = std::max(first, 1); p < FinePointCount; ++p)
-        out[p] = DoubleLeafCavityTL(propagation[p - 1], FrequencyPoints[p], m1, m2, d);
-
-    // Coincidence of each leaf: the floor's loss lowers the insulation, the ceiling's raises it.
-    const int c1 = FrequencyToPointIndex(fc1);
-    const int c2 = FrequencyToPointIndex(fc2);
-    for (int p = std::max(c1, 0); p < FinePointCount; ++p) {
-        const double f = FrequencyPoints[p];
-        out[p] -= 10.0 * std::log10(PanelLossFactor(floor, f) * f / fc1) + 3.7;
-    }
-    for (int p = std::max(c2, 0); p < FinePointCount; ++p) {
-        const double f = FrequencyPoints[p];
-        out[p] += 10.0 * std::log10(PanelLossFactor(ceiling, f) * f / fc2) + 3.7;
-    }
-
-    const double X1 = 10.0 * std::log10(PanelLossFactor(floor, fc1)) + 3.7;
-    const double X2 = 10.0 * std::log10(PanelLossFactor(ceiling, fc2)) + 3.7;
-    const int h1 = FrequencyToPointIndex(fc1 / 2.0);
-    const int h2 = FrequencyToPointIndex(fc2 / 2.0);
-    AddAt(out, h1 - 1, h1 + 2, 2.0);
-    AddAt(out, c1 - 4, c1 - 1, -0.667 * X1);
-    AddAt(out, c1 - 8, c1 - 5, -0.333 * X1);
-    AddAt(out, h2 - 1, h2 + 2, -2.0);
-    AddAt(out, c2 - 4, c2 - 1, 2.0 + 0.667 * X2);
-    AddAt(out, c2 - 8, c2 - 5, 4.0 + 0.333 * X2);
-
-    AddResonanceDip(out, f0, ReducedSurfaceMass(fc), d);
-}
-
-void BridgedConnectionTransmission(const TFloorCeiling& fc, FinePoints& out, double bridge)
-{
-    const TMultiLayer& floor = fc.Floor.Panel;
-    const double m1 = SurfaceMass(floor);
-    const double m2 = SurfaceMass(fc.Ceiling.Panel);
-    const double fc1 = CriticalFrequency(floor);
-    const double fc2 = CriticalFrequency(fc.Ceiling.Panel);
-    const double f0 = JoistFrequencyFactor(fc);
-
-    double fm;
-    switch (floor.Layers[0].Sort) {
-    case MatType::Orthotropic:
-    case MatType::Trapezoidal:
-    case MatType::Corrugated:
-        fm = std::min({CriticalFrequency1(floor), CriticalFrequency2(floor), fc2});
-        break;
-    default: // isotropic, cored and composite decks
-        fm = std::min(fc1, fc2);
-        break;
-    }
-
-    out.fill(0);
-    // The band number of fm serves as the first point, as the model was fitted.
-    const double massRatio = 10.0 * std::fabs(std::log10(m1 / (m1 + m2)));
-    for (int p = FrequencyToBandIndexRounded(fm) - 1; p < FinePointCount; ++p)
-        out[p] = massRatio;
-
-    FinePoints Z1{};
-    FinePoints Z2{};
-    ConnectionRadiationTerm(Z1, fm, m1);
-    ConnectionRadiationTerm(Z2, fc2, m2);
-    for (int p = 0; p < FinePointCount; ++p) {
-        if (!(FrequencyPoints[p] > f0))
-            continue;
-        const double G = 20.0 * std::log10(m1 * (Z2[p] + Z1[p]) / ((m1 + m2) * Z1[p]));
-        out[p] += 10.0 * std::log10(fc2 * bridge) + G - 18.0;
-    }
-
-    // The ceiling's coincidence.
-    const int c = FrequencyToPointIndex(fc2);
-    if (InRange(c - 2) && InRange(c - 3))
-        out[c - 2] = out[c - 3];
-    AddAt(out, c - 1, c - 1, -2.5);
-    AddAt(out, c, c, -5.0);
-    AddAt(out, c + 1, c + 1, -2.5);
-    AddAt(out, c + 2, c + 2, -1.0);
-}
-
-void ConnectionCoupling23(const FinePoints& floorMobility, const FinePoints& ceilingMobility, FinePoints& out)
-{
-    ConnectionCoupling(floorMobility, ceilingMobility, out, Link23Stiffness);
-}
-
-void ConnectionCoupling24(const FinePoints& floorMobility, const FinePoints& ceilingMobility, FinePoints& out)
-{
-    ConnectionCoupling(floorMobility, ceilingMobility, out, Link24Stiffness);
-}
-
-void FloorCoupling23(const TFloorCeiling& fc, FinePoints& out)
-{
-    FinePoints Yf{};
-    FinePoints Yc{};
-    FloorCoupling(fc, Yf, Yc, out, ConnectionCoupling23);
-}
-
-void FloorCoupling24(const TFloorCeiling& fc, FinePoints& out)
-{
-    FinePoints Yf{};
-    FinePoints Yc{};
-    FloorCoupling(fc, Yf, Yc, out, ConnectionCoupling24);
-}
-
-void FloorCeilingTransmission23(const TFloorCeiling& fc, FinePoints& out, double linksPerArea)
-{
-    LinkTransmission(fc, out, linksPerArea, ConnectionCoupling23);
-}
-
-void FloorCeilingTransmission24(const TFloorCeiling& fc, FinePoints& out, double linksPerArea)
-{
-    LinkTransmission(fc, out, linksPerArea, ConnectionCoupling24);
 }

@@ -1,14 +1,17 @@
 #include "engine/tapping_machine.h"
 
 #include "engine/construction_state.h"
+#include "engine/engine_error.h"
 #include "engine/floor_formulas.h"
 #include "engine/floor_response.h"
 #include "engine/floor_state.h"
 #include "engine/panel_properties.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -141,6 +144,9 @@ void RunResilientCoverTransfer(FinePoints& out)
     // The contact is always that of the current construction's upper leaf.
     const TPlate& layer = FloorDoublePanel.FloorCeiling.Floor.Panel.Layers[0];
     const TSheetMaterial& sheet = layer.SideA;
+    if (!(sheet.Thickness > 0) || !(sheet.Density > 0) || !(sheet.YoungsModulus > 0))
+        throw EngineError("The top sheet of the floor has no thickness, density or stiffness: the tapping "
+                          "machine's force on it cannot be calculated.");
     ResilientCoverTransfer(out, layer.AnisotropicRatio, SheetCriticalFrequency(sheet), sheet.Thickness,
                            SheetSurfaceMass(sheet) / sheet.Thickness, sheet.YoungsModulus);
 }

@@ -1,0 +1,142 @@
+#include "engine/engine_error.h"
+#include "engine/impact_sound.h"
+#include "engine/panel_properties.h"
+#include "engine/ratings.h"
+
+#include "floor_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace floor_fixtures;
+
+namespace {
+// Builds the global floor record, as the calculation driver does, and returns it.
+TFloorDoublePanel& BuildFloor(const TMultiLayer& floor, const TMultiLayer& ceiling, double depth)
+{
+    BuildFloorDoublePanel(FloorDoublePanel, floor, ceiling, 0.6, depth, Cavities[3]);
+    return FloorDoublePanel;
+}
+
+int Lnw(const spectrum& level)
+{
+    int lnw = 0;
+    LnwRating(level, lnw);
+    return lnw;
+}
+
+struct SlabCase {
+    double thickness;
+    int lowest;
+    int highest;
+};
+} // namespace
+
+class BareSlab : public FloorState, public ::testing::WithParamInterface<SlabCase> {};
+
+// Bare concrete slabs rate near their measured values: the ISO reference floor
+// of 140 mm at about 78 to 80, a 200 mm slab at about 74 to 77.
+TEST_P(BareSlab, RatesNearPublishedValues)
+{
+    const SlabCase& c = GetParam();
+    TFloorDoublePanel& r = BuildFloor(ConcreteSlab(c.thickness), GypsumCeiling(), 0.2);
+    ImpactSingleFloor(r);
+    const int lnw = Lnw(r.ImpactLevel);
+    EXPECT_GE(lnw, c.lowest);
+    EXPECT_LE(lnw, c.highest);
+    for (int b = 1; b <= 24; ++b)
+        EXPECT_TRUE(std::isfinite(r.ImpactLevel[b]) && r.ImpactLevel[b] > 30) << b;
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, BareSlab, ::testing::Values(SlabCase{0.14, 76, 81}, SlabCase{0.2, 72, 78}));
+
+TEST_F(FloorState, BuildFloorDoublePanelTakesPartitionSize)
+{
+    Partition.FloorLength = 4.2;
+    Partition.FloorWidth = 3;
+    Cavities[3].Absorber = GlassFibre(0.1);
+    const TFloorDoublePanel& r = BuildFloor(ConcreteSlab(0.14), GypsumCeiling(), 0.25);
+    EXPECT_DOUBLE_EQ(r.FloorLength, 4.2);
+    EXPECT_DOUBLE_EQ(r.FloorWidth, 3);
+    EXPECT_DOUBLE_EQ(r.FloorCeiling.CavityDepth, 0.25);
+    EXPECT_DOUBLE_EQ(r.FloorCeiling.CavityFactor, 220);
+    EXPECT_DOUBLE_EQ(r.FloorCeiling.Ceiling.Area, 12.6);
+    EXPECT_DOUBLE_EQ(r.FloorCeiling.Floor.Perimeter, 14.4);
+    EXPECT_DOUBLE_EQ(r.FloorCeiling.Absorber.Thickness, 0.1);
+    EXPECT_DOUBLE_EQ(r.FloorCeiling.Ceiling.Panel.Layers[0].SideA.Thickness, 0.013);
+}
+
+TEST_F(FloorState, CoveringInUseIsSubtractedInEveryBand)
+{
+    TFloorDoublePanel& r = BuildFloor(ConcreteSlab(0.14), GypsumCeiling(), 0.2);
+    ImpactSingleFloor(r);
+    const spectrum bare = r.ImpactLevel;
+    EXPECT_EQ(bare[0], 0);
+    EXPECT_EQ(bare[27], 0);
+    for (int b = 0; b < 28; ++b)
+        CurrentFloorCover.DeltaL[b] = 0.5 * b;
+    ImpactSingleFloor(r);
+    for (int b = 0; b < 28; ++b)
+        EXPECT_NEAR(r.ImpactLevel[b], bare[b] - 0.5 * b, 1e-9) << b;
+}
+
+TEST_F(FloorState, FiniteSizeCorrectionOfASmallFloorStaysFinite)
+{
+    TFloorDoublePanel& r = BuildFloor(ConcreteSlab(0.14), GypsumCeiling(), 0.2);
+    r.FloorLength = 0.5;
+    r.FloorWidth = 0.5;
+    TPartition partition;
+    FinePoints correction{};
+    FloorFiniteSizeCorrection(r, partition, correction); // switched off: nothing added
+    for (double value : correction)
+        EXPECT_EQ(value, 0);
+
+    partition.SewellsCorrection = true;
+    FloorFiniteSizeCorrection(r, partition, correction);
+    const double fc = CriticalFrequency(r.FloorCeiling.Floor.Panel);
+    const int n = FrequencyToPointIndex(fc / 2);
+    ASSERT_GE(n, 14);
+    EXPECT_EQ(correction[13], 0);
+    EXPECT_EQ(correction[n + 1], 0);
+    // At 44.8 Hz ln(k0·√S) is below 0.5 on a quarter square metre: the term holds at 0.5.
+    const double f = FrequencyPoints[14];
+    ASSERT_LT(std::log(0.5 * 2 * std::numbers::pi * f / 343), 0.5);
+    EXPECT_NEAR(correction[14], 5 - 10 * std::log10(0.5) + 20 * std::log10(1 - (f / fc) * (f / fc)), 1e-12);
+    for (double value : correction)
+        EXPECT_TRUE(std::isfinite(value));
+
+    // A real floor takes the term itself.
+    r.FloorLength = 5;
+    r.FloorWidth = 4;
+    correction.fill(0);
+    FloorFiniteSizeCorrection(r, partition, correction);
+    const double k0 = 2 * std::numbers::pi * f / 343;
+    EXPECT_NEAR(correction[14],
+                5 - 10 * std::log10(std::log(k0 * std::sqrt(20.0))) +
+                    20 * std::log10(1 - (f / fc) * (f / fc)),
+                1e-12);
+}
+
+TEST_F(FloorState, SewellCorrectionChangesOnlyLowFrequencies)
+{
+    TFloorDoublePanel& r = BuildFloor(ConcreteSlab(0.14), GypsumCeiling(), 0.2);
+    ImpactSingleFloor(r);
+    const spectrum plain = r.ImpactLevel;
+    Partition.SewellsCorrection = true;
+    ImpactSingleFloor(r);
+    EXPECT_NE(r.ImpactLevel[5], plain[5]);
+    for (int b = 10; b < 28; ++b)
+        EXPECT_DOUBLE_EQ(r.ImpactLevel[b], plain[b]) << b;
+}
+
+TEST_F(FloorState, FloorWithoutThicknessRaisesAndClearsTheLevel)
+{
+    TFloorDoublePanel& r = BuildFloor(ConcreteSlab(0.14), GypsumCeiling(), 0.2);
+    r.ImpactLevel.fill(70);
+    r.FloorCeiling.Floor.Panel.Layers[0].SideA.Thickness = 0;
+    EXPECT_THROW(ImpactSingleFloor(r), EngineError);
+    for (double value : r.ImpactLevel)
+        EXPECT_EQ(value, 0);
+}
