@@ -1,5 +1,6 @@
 #include "engine/floor_cover_improvement.h"
 
+#include "engine/complex_number.h"
 #include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/floor_response.h"
@@ -9,7 +10,6 @@
 #include "engine/ratings.h"
 
 #include <cmath>
-#include <complex>
 #include <numbers>
 #include <string>
 
@@ -206,12 +206,12 @@ void UnderlayTransfer(const TFloor& floor, TJoist& joist, FinePoints& out, doubl
     FinePoints mobility{};
     FloorDrivingResponse(floor, joist, mobility, fc);
     out.fill(0);
-    const std::complex<double> i(0.0, 1.0);
+    const TComplex i = TComplex::OneI;
     for (int p = FrequencyToPointIndex(f0); p < FinePointCount; ++p) {
         const double f = FrequencyPoints[p];
         const double r = f / f0;
-        out[p] = std::abs((1.0 - r * r + i * eta * r) / (1.0 + i * eta * r) +
-                          i * 2.0 * Pi * f * rho * t * mobility[p]);
+        out[p] = TComplex::Abs((1.0 - r * r + i * eta * r) / (1.0 + i * eta * r) +
+                               i * 2.0 * Pi * f * rho * t * mobility[p]);
     }
 }
 

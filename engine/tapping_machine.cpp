@@ -1,23 +1,22 @@
 #include "engine/tapping_machine.h"
 
+#include "engine/complex_number.h"
 #include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/floor_formulas.h"
 #include "engine/floor_response.h"
 #include "engine/floor_state.h"
+#include "engine/number_format.h"
 #include "engine/panel_properties.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <complex>
-#include <cstdio>
 #include <numbers>
 #include <string>
 
 namespace {
 constexpr double Pi = std::numbers::pi;
-using Complex = std::complex<double>;
 
 // The contact oscillator of hammer and surface: under-critically damped
 // ("UC") with a resonance, or over-critically damped ("OC").
@@ -36,25 +35,14 @@ ContactCase ClassifyContact(double k, double Z, double& tau)
     return {false, s};
 }
 
-Complex ContactTransfer(const ContactCase& contact, double K, double Z, double tau, double omega)
+TComplex ContactTransfer(const ContactCase& contact, double K, double Z, double tau, double omega)
 {
-    const Complex i(0.0, 1.0);
+    const TComplex i = TComplex::OneI;
     const double stiffnessLessMass = K - TappingHammerMass * omega * omega;
     if (contact.Underdamped)
-        return 0.443 * K * (1.0 + std::exp(-tau * (i * omega + K / (2.0 * Z)))) /
+        return 0.443 * K * (1.0 + TComplex::Exp(-tau * (i * omega + K / (2.0 * Z)))) /
                (stiffnessLessMass + i * omega * K / (2.0 * Z));
     return 0.443 * K / (stiffnessLessMass + i * TappingHammerMass * omega * K / Z);
-}
-
-// Whole hertz, at most four digits before the form turns to an exponent.
-std::string ResonanceFrequencyText(double f)
-{
-    const double whole = std::nearbyint(f);
-    if (std::fabs(whole) < 10000.0)
-        return std::to_string(static_cast<long long>(whole));
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3E", f);
-    return text;
 }
 
 // The squared force of the hammers: the smaller of the bandwidth-proportional
@@ -122,7 +110,7 @@ void ResilientCoverTransfer(FinePoints& out, double alpha, double fc, double t, 
         }
     }
 
-    std::array<Complex, FinePointCount> H{};
+    std::array<TComplex, FinePointCount> H{};
     for (int p = 0; p < FinePointCount; ++p)
         H[p] = ContactTransfer(first, K[p], Z[p], tau, 2.0 * Pi * FrequencyPoints[p]);
 
@@ -131,10 +119,10 @@ void ResilientCoverTransfer(FinePoints& out, double alpha, double fc, double t, 
     for (int p = FrequencyToPointIndex(CoverResonanceFrequency); p < FinePointCount; ++p)
         H[p] = ContactTransfer(second, K[p], Z[p], tau, 2.0 * Pi * FrequencyPoints[p]);
 
-    CoverResonanceText = (first.Underdamped ? "UC" : "OC") + ResonanceFrequencyText(CoverResonanceFrequency);
+    CoverResonanceText = (first.Underdamped ? "UC" : "OC") + FormatFixed(CoverResonanceFrequency, 4, 0);
 
     for (int p = 0; p < FinePointCount; ++p) {
-        const double magnitude = std::abs(10.0 * H[p]);
+        const double magnitude = TComplex::Abs(10.0 * H[p]);
         out[p] = 0.0577 * FrequencyPoints[p] * magnitude * magnitude / 20.0;
     }
 }
