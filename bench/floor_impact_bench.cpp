@@ -1,0 +1,94 @@
+// Impact sound of floors: a bare concrete slab, a timber joist floor with a
+// ceiling on resilient channels, and the improvement of a floating screed.
+
+#include "engine/construction_state.h"
+#include "engine/floor_cover_improvement.h"
+#include "engine/floor_setup.h"
+#include "engine/impact_double_floor.h"
+#include "engine/impact_sound.h"
+#include "engine/ratings.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+TMultiLayer OneLayer(double density, double modulus, double thickness, double eta, int linings = 1)
+{
+    TMultiLayer panel;
+    TPlate& p = panel.Layers[0];
+    p.SideA.Density = density;
+    p.SideA.YoungsModulus = modulus;
+    p.SideA.Thickness = thickness;
+    p.SideA.eta = eta;
+    p.NumberOfLinings = linings;
+    p.AnisotropicRatio = 1;
+    p.OrthoRatio = 1;
+    return panel;
+}
+
+void SetUpFloor(const TMultiLayer& floor)
+{
+    Partition = TPartition{};
+    Partition.FloorLength = 5;
+    Partition.FloorWidth = 4;
+    CurrentFloorCover = TFloorCover{};
+    SetJoist(Joists[0], "Timber joist", 0, 490, 9.0e9, 0.035, 0.045, 0.24, 0.4);
+    Cavities[3] = TCavity{};
+    Cavities[3].Absorber.Installed = true;
+    Cavities[3].Absorber.FlowResistivity = 6000;
+    Cavities[3].Absorber.Thickness = 0.1;
+    BuildFloorDoublePanel(FloorDoublePanel, floor, OneLayer(700, 2.5e9, 0.013, 0.01, 2), 0.4, 0.24,
+                          Cavities[3]);
+}
+
+void BareConcreteSlab(benchmark::State& state)
+{
+    SetUpFloor(OneLayer(2300, 3.0e10, 0.14, 0.01));
+    int lnw = 0;
+    for (auto _ : state) {
+        ImpactSingleFloor(FloorDoublePanel);
+        LnwRating(FloorDoublePanel.ImpactLevel, lnw);
+        benchmark::DoNotOptimize(lnw);
+    }
+    state.counters["Lnw"] = lnw;
+}
+BENCHMARK(BareConcreteSlab);
+
+void TimberJoistFloorWithResilientCeiling(benchmark::State& state)
+{
+    SetUpFloor(OneLayer(650, 3.5e9, 0.022, 0.03));
+    int lnw = 0;
+    for (auto _ : state) {
+        ImpactFloorWithConnection(FloorDoublePanel, 3, 0.4);
+        LnwRating(FloorDoublePanel.ImpactLevel, lnw);
+        benchmark::DoNotOptimize(lnw);
+    }
+    state.counters["Lnw"] = lnw;
+}
+BENCHMARK(TimberJoistFloorWithResilientCeiling);
+
+void FloatingScreedImprovement(benchmark::State& state)
+{
+    SetUpFloor(OneLayer(2300, 3.0e10, 0.14, 0.01));
+    TFloorCover screed;
+    screed.Category = FloorCategory::Screed;
+    screed.CoverType = BaseFloor::HeavyWeight;
+    screed.Underlay = true;
+    screed.Thickness = 0.05;
+    screed.Density = 2000;
+    screed.ElasticModulus = 2e10;
+    screed.Damping = 0.01;
+    screed.OrthotropicRatio = 1;
+    screed.UnderlayThickness = 0.01;
+    screed.UnderlayElasticModulus = 2e5;
+    screed.UnderlayDamping = 0.1;
+    screed.UnderlayOrthotropicRatio = 1;
+    int deltaLw = 0;
+    for (auto _ : state) {
+        CalcFloorCoverImprovement(screed);
+        deltaLw = FloorCoverRatingText(DeltaLwRatingKind, screed.CalculatedDeltaL);
+        benchmark::DoNotOptimize(deltaLw);
+    }
+    state.counters["DeltaLw"] = deltaLw;
+}
+BENCHMARK(FloatingScreedImprovement);
+} // namespace

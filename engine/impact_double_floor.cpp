@@ -1,0 +1,432 @@
+#include "engine/impact_double_floor.h"
+
+#include "engine/construction_state.h"
+#include "engine/engine_error.h"
+#include "engine/floor_formulas.h"
+#include "engine/floor_response.h"
+#include "engine/impact_sound.h"
+#include "engine/panel_properties.h"
+#include "engine/porous_layers.h"
+#include "engine/single_panel.h"
+#include "engine/tapping_machine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+constexpr double Pi = std::numbers::pi;
+
+bool InRange(int p)
+{
+    return p >= 0 && p < FinePointCount;
+}
+
+void AddAt(FinePoints& out, int first, int last, double value)
+{
+    for (int p = std::max(first, 0); p <= std::min(last, FinePointCount - 1); ++p)
+        out[p] += value;
+}
+
+bool CavityAbsorberInstalled()
+{
+    return Cavities[3].Absorber.Installed;
+}
+
+// The dip of the mass–air–mass resonance f0 of leaves of reduced mass mr a depth d apart, added to out.
+void AddResonanceDip(FinePoints& out, double f0, double mr, double d)
+{
+    FinePoints dip{};
+    SubtractResonanceDip(dip, d, mr, f0);
+    for (int p = 0; p < FinePointCount; ++p)
+        out[p] += dip[p];
+}
+
+void CheckCeiling(const TFloorDoublePanel& r)
+{
+    CheckFloorLeaf(r.FloorCeiling.Ceiling);
+    if (!(r.FloorCeiling.CavityDepth > 0))
+        throw EngineError(
+            "The cavity between floor and ceiling has no depth: the impact sound level cannot be "
+            "calculated.");
+}
+
+// The power P of the whole floor struck by the tapping machine, and the
+// insulation T that the mass ratio and the ceiling add.
+void DoubleFloorPaths(TFloorDoublePanel& r, FinePoints& power, FinePoints& ceiling)
+{
+    CheckCeiling(r);
+    const TFloor& floor = r.FloorCeiling.Floor;
+    FloorCeilingRadiatedPower(floor, Joists[0], power, floor.Perimeter, floor.Area);
+    FinePoints ratio{};
+    MassRatioTerm(r.FloorCeiling, ratio);
+    CeilingTransmission(r.FloorCeiling, ceiling);
+    for (int p = 0; p < FinePointCount; ++p)
+        ceiling[p] += ratio[p];
+}
+
+// The path through the ceiling and a structural path, added by energy.
+void CombineBridgedPaths(TFloorDoublePanel& r, const FinePoints& power, const FinePoints& ceiling,
+                         const FinePoints& bridge)
+{
+    FinePoints finiteSize{};
+    FloorFiniteSizeCorrection(r, Partition, finiteSize);
+    FinePoints level{};
+    for (int p = 0; p < FinePointCount; ++p) {
+        const double throughCeiling = ImpactPowerLevel(power[p]) - ceiling[p];
+        const double throughBridge = ImpactPowerLevel(power[p]) - bridge[p];
+        level[p] =
+            10.0 * std::log10(std::pow(10.0, throughCeiling / 10.0) + std::pow(10.0, throughBridge / 10.0)) -
+            finiteSize[p];
+    }
+    SetImpactLevel(r, level);
+}
+
+double LinksPerArea(double spacing)
+{
+    const double L = Partition.FloorLength;
+    const double W = Partition.FloorWidth;
+    return LinksAlongSide(L, spacing) * LinksAlongSide(W, spacing) / (L * W);
+}
+
+constexpr double Link23Stiffness = 3.698e5;
+constexpr double Link24Stiffness = 5.1772e7 / 11.0;
+
+void ConnectionCoupling(const FinePoints& floorMobility, const FinePoints& ceilingMobility, FinePoints& out,
+                        double linkStiffness)
+{
+    // |r|²·Yc/(1 + 2·Re(r)·(Yf + Yc) + |r|²·(Yf + Yc)²) with r = K/(iω), whose real part is 0.
+    for (int p = 0; p < FinePointCount; ++p) {
+        const double r = linkStiffness / (2.0 * Pi * FrequencyPoints[p]);
+        const double sum = floorMobility[p] + ceilingMobility[p];
+        out[p] = r * r * ceilingMobility[p] / (1.0 + r * r * sum * sum);
+    }
+}
+
+using CouplingFunction = void (*)(const FinePoints&, const FinePoints&, FinePoints&);
+
+void FloorCoupling(const TFloorCeiling& fc, FinePoints& floorMobility, FinePoints& ceilingMobility,
+                   FinePoints& out, CouplingFunction coupling)
+{
+    FillPlateStiffnessTerm(fc.Floor, floorMobility, CriticalFrequency(fc.Floor.Panel));
+    FillPlateStiffnessTerm(fc.Ceiling, ceilingMobility, CriticalFrequency(fc.Ceiling.Panel));
+    coupling(floorMobility, ceilingMobility, out);
+}
+
+void LinkTransmission(const TFloorCeiling& fc, FinePoints& out, double linksPerArea,
+                      CouplingFunction coupling)
+{
+    const double m1 = SurfaceMass(fc.Floor.Panel);
+    const double m2 = SurfaceMass(fc.Ceiling.Panel);
+    const double eta1 = PanelLossFactor(fc.Floor.Panel, 1000.0);
+    const double eta2 = PanelLossFactor(fc.Ceiling.Panel, 1000.0);
+    const double Q = (m2 * eta2) / (m1 * eta1);
+    FinePoints Yf{};
+    FinePoints Yc{};
+    FinePoints T{};
+    FloorCoupling(fc, Yf, Yc, T, coupling);
+    for (int p = 0; p < FinePointCount; ++p) {
+        const double omega = 2.0 * Pi * FrequencyPoints[p];
+        out[p] = 10.0 * std::log10((eta1 * m1 * Yf[p] / (m2 * Yc[p] * eta2) + 1.0 +
+                                    m1 * omega * eta1 / (linksPerArea * T[p])) *
+                                   Q);
+    }
+}
+
+void FloorLinksLevel(TFloorDoublePanel& r, double spacing, CouplingFunction coupling)
+{
+    FinePoints power{};
+    FinePoints ceiling{};
+    DoubleFloorPaths(r, power, ceiling);
+    const double links = LinksPerArea(spacing);
+    if (!(links > 0) || !std::isfinite(links))
+        throw EngineError(
+            "The resilient links between floor and ceiling are too far apart for the floor's size: "
+            "the impact sound level cannot be calculated.");
+    FinePoints bridge{};
+    LinkTransmission(r.FloorCeiling, bridge, links, coupling);
+    CombineBridgedPaths(r, power, ceiling, bridge);
+}
+
+// The bridge term of a connection code as a multiple of the stud spacing; 0 when the code is not bridged.
+double BridgeMultiple(int connectionCode)
+{
+    switch (connectionCode) {
+    case 1:
+        return 1;
+    case 2:
+    case 26:
+        return 6;
+    case 3:
+    case 4:
+        return 20;
+    case 10:
+    case 29:
+        return 30;
+    case 17:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+bool IsIsolatedConnection(int connectionCode)
+{
+    return connectionCode == 0 || connectionCode == 7 || connectionCode == 28;
+}
+} // namespace
+
+void ImpactDoubleFloor(TFloorDoublePanel& r)
+{
+    ClearLevelOnError(r, [&r] {
+        FinePoints power{};
+        FinePoints ceiling{};
+        DoubleFloorPaths(r, power, ceiling);
+        FinePoints finiteSize{};
+        FloorFiniteSizeCorrection(r, Partition, finiteSize);
+        FinePoints level{};
+        for (int p = 0; p < FinePointCount; ++p)
+            level[p] = ImpactPowerLevel(power[p]) - ceiling[p] - finiteSize[p];
+        SetImpactLevel(r, level);
+    });
+}
+
+void ImpactBridgedFloor(TFloorDoublePanel& r, double bridge)
+{
+    ClearLevelOnError(r, [&r, bridge] {
+        FinePoints power{};
+        FinePoints ceiling{};
+        DoubleFloorPaths(r, power, ceiling);
+        FinePoints structural{};
+        BridgedConnectionTransmission(r.FloorCeiling, structural, bridge);
+        CombineBridgedPaths(r, power, ceiling, structural);
+    });
+}
+
+void ImpactFloorConnection23(TFloorDoublePanel& r, double spacing)
+{
+    ClearLevelOnError(r, [&r, spacing] { FloorLinksLevel(r, spacing, ConnectionCoupling23); });
+}
+
+void ImpactFloorConnection24(TFloorDoublePanel& r, double spacing)
+{
+    ClearLevelOnError(r, [&r, spacing] { FloorLinksLevel(r, spacing, ConnectionCoupling24); });
+}
+
+double LinksAlongSide(double side, double spacing)
+{
+    const double q = side / spacing;
+    const double whole = std::trunc(q);
+    return q - whole < 0.3 ? whole : whole + 1.0;
+}
+
+bool HasImpactModel(int connectionCode)
+{
+    return IsIsolatedConnection(connectionCode) || BridgeMultiple(connectionCode) > 0 ||
+           connectionCode == 23 || connectionCode == 24;
+}
+
+void ImpactFloorWithConnection(TFloorDoublePanel& r, int connectionCode, double studSpacing)
+{
+    if (IsIsolatedConnection(connectionCode)) {
+        ImpactDoubleFloor(r);
+    } else if (const double multiple = BridgeMultiple(connectionCode); multiple > 0) {
+        ImpactBridgedFloor(r, multiple * studSpacing);
+    } else if (connectionCode == 23) {
+        ImpactFloorConnection23(r, studSpacing);
+    } else if (connectionCode == 24) {
+        ImpactFloorConnection24(r, studSpacing);
+    } else {
+        r.ImpactLevel.fill(0);
+        throw EngineError("No impact sound model exists for this floor and ceiling connection (code " +
+                          std::to_string(connectionCode) + "): the impact sound level is not calculated.");
+    }
+}
+
+void MassRatioTerm(const TFloorCeiling& fc, FinePoints& out)
+{
+    const double m1 = SurfaceMass(fc.Floor.Panel);
+    const double m2 = SurfaceMass(fc.Ceiling.Panel);
+    const int last = FrequencyToPointIndex(JoistFrequencyFactor(fc)) + 1;
+    for (int p = 0; p < FinePointCount; ++p)
+        out[p] = p <= last ? -10.0 * std::log10(m1 / (m1 + m2)) : 0.0;
+}
+
+double ReducedSurfaceMass(const TFloorCeiling& fc)
+{
+    const double m1 = SurfaceMass(fc.Floor.Panel);
+    const double m2 = SurfaceMass(fc.Ceiling.Panel);
+    return 2.0 * m1 * m2 / (m1 + m2);
+}
+
+double JoistFrequencyFactor(const TFloorCeiling& fc)
+{
+    const double massDepth = ReducedSurfaceMass(fc) * fc.CavityDepth;
+    return (CavityAbsorberInstalled() ? 85.0 : 100.555) / std::sqrt(massDepth);
+}
+
+void ConnectionRadiationTerm(FinePoints& out, double a, double b)
+{
+    for (int p = 0; p < FinePointCount; ++p)
+        out[p] = 2.0 * 343.0 * b * std::sqrt(FrequencyPoints[p] / a);
+}
+
+void CeilingTransmission(const TFloorCeiling& fc, FinePoints& out)
+{
+    if (!CavityAbsorberInstalled()) {
+        FloorCavityTransmission(fc, out);
+        return;
+    }
+    const TMultiLayer& ceiling = fc.Ceiling.Panel;
+    double m = 0;
+    double B = 0;
+    double cs = 0;
+    PanelMassStiffness(ceiling, m, B, cs);
+    FinePoints tl{};
+    SinglePanelTL(ceiling, tl, m, B, cs);
+
+    const double f0 = JoistFrequencyFactor(fc);
+    const double fl = fc.CavityFactor;
+    const double d = fc.CavityDepth;
+    for (int p = 0; p < FinePointCount; ++p) {
+        const double f = FrequencyPoints[p];
+        if (f < f0)
+            out[p] = 0;
+        else if (f < fl)
+            out[p] = 20.0 * std::log10(f * d) + tl[p] - 29.0;
+        else
+            out[p] = tl[p] + 6.0;
+    }
+    AddResonanceDip(out, f0, ReducedSurfaceMass(fc), d);
+}
+
+void FloorCavityTransmission(const TFloorCeiling& fc, FinePoints& out)
+{
+    const TMultiLayer& floor = fc.Floor.Panel;
+    const TMultiLayer& ceiling = fc.Ceiling.Panel;
+    const double m1 = SurfaceMass(floor);
+    const double m2 = SurfaceMass(ceiling);
+    const double d = fc.CavityDepth;
+    const double f0 = JoistFrequencyFactor(fc);
+    const double fc1 = CriticalFrequency(floor);
+    const double fc2 = CriticalFrequency(ceiling);
+
+    TPorousLayer layer;
+    MakePorousLayer(layer, 1, fc.Absorber.FlowResistivity, 1.0, 0.95, 1.0, 1.0, fc.Absorber.Thickness);
+    PointComplex impedance{};
+    PointComplex propagation{};
+    PorousLayerPointProperties(layer, impedance, propagation);
+
+    out.fill(0);
+    const int first = std::min(FrequencyToPointIndex(f0), FrequencyToPointIndex(fc.CavityFactor)) + 1;
+    for (int p = std::max(first, 1); p < FinePointCount; ++p)
+        out[p] = DoubleLeafCavityTL(propagation[p - 1], FrequencyPoints[p], m1, m2, d);
+
+    // Coincidence of each leaf: the floor's loss lowers the insulation, the ceiling's raises it.
+    const int c1 = FrequencyToPointIndex(fc1);
+    const int c2 = FrequencyToPointIndex(fc2);
+    for (int p = std::max(c1, 0); p < FinePointCount; ++p) {
+        const double f = FrequencyPoints[p];
+        out[p] -= 10.0 * std::log10(PanelLossFactor(floor, f) * f / fc1) + 3.7;
+    }
+    for (int p = std::max(c2, 0); p < FinePointCount; ++p) {
+        const double f = FrequencyPoints[p];
+        out[p] += 10.0 * std::log10(PanelLossFactor(ceiling, f) * f / fc2) + 3.7;
+    }
+
+    const double X1 = 10.0 * std::log10(PanelLossFactor(floor, fc1)) + 3.7;
+    const double X2 = 10.0 * std::log10(PanelLossFactor(ceiling, fc2)) + 3.7;
+    const int h1 = FrequencyToPointIndex(fc1 / 2.0);
+    const int h2 = FrequencyToPointIndex(fc2 / 2.0);
+    AddAt(out, h1 - 1, h1 + 2, 2.0);
+    AddAt(out, c1 - 4, c1 - 1, -0.667 * X1);
+    AddAt(out, c1 - 8, c1 - 5, -0.333 * X1);
+    AddAt(out, h2 - 1, h2 + 2, -2.0);
+    AddAt(out, c2 - 4, c2 - 1, 2.0 + 0.667 * X2);
+    AddAt(out, c2 - 8, c2 - 5, 4.0 + 0.333 * X2);
+
+    AddResonanceDip(out, f0, ReducedSurfaceMass(fc), d);
+}
+
+void BridgedConnectionTransmission(const TFloorCeiling& fc, FinePoints& out, double bridge)
+{
+    const TMultiLayer& floor = fc.Floor.Panel;
+    const double m1 = SurfaceMass(floor);
+    const double m2 = SurfaceMass(fc.Ceiling.Panel);
+    const double fc1 = CriticalFrequency(floor);
+    const double fc2 = CriticalFrequency(fc.Ceiling.Panel);
+    const double f0 = JoistFrequencyFactor(fc);
+
+    double fm;
+    switch (floor.Layers[0].Sort) {
+    case MatType::Orthotropic:
+    case MatType::Trapezoidal:
+    case MatType::Corrugated:
+        fm = std::min({CriticalFrequency1(floor), CriticalFrequency2(floor), fc2});
+        break;
+    default: // isotropic, cored and composite decks
+        fm = std::min(fc1, fc2);
+        break;
+    }
+
+    out.fill(0);
+    // The band number of fm serves as the first point, as the model was fitted.
+    const double massRatio = 10.0 * std::fabs(std::log10(m1 / (m1 + m2)));
+    for (int p = FrequencyToBandIndexRounded(fm) - 1; p < FinePointCount; ++p)
+        out[p] = massRatio;
+
+    FinePoints Z1{};
+    FinePoints Z2{};
+    ConnectionRadiationTerm(Z1, fm, m1);
+    ConnectionRadiationTerm(Z2, fc2, m2);
+    for (int p = 0; p < FinePointCount; ++p) {
+        if (!(FrequencyPoints[p] > f0))
+            continue;
+        const double G = 20.0 * std::log10(m1 * (Z2[p] + Z1[p]) / ((m1 + m2) * Z1[p]));
+        out[p] += 10.0 * std::log10(fc2 * bridge) + G - 18.0;
+    }
+
+    // The ceiling's coincidence.
+    const int c = FrequencyToPointIndex(fc2);
+    if (InRange(c - 2) && InRange(c - 3))
+        out[c - 2] = out[c - 3];
+    AddAt(out, c - 1, c - 1, -2.5);
+    AddAt(out, c, c, -5.0);
+    AddAt(out, c + 1, c + 1, -2.5);
+    AddAt(out, c + 2, c + 2, -1.0);
+}
+
+void ConnectionCoupling23(const FinePoints& floorMobility, const FinePoints& ceilingMobility, FinePoints& out)
+{
+    ConnectionCoupling(floorMobility, ceilingMobility, out, Link23Stiffness);
+}
+
+void ConnectionCoupling24(const FinePoints& floorMobility, const FinePoints& ceilingMobility, FinePoints& out)
+{
+    ConnectionCoupling(floorMobility, ceilingMobility, out, Link24Stiffness);
+}
+
+void FloorCoupling23(const TFloorCeiling& fc, FinePoints& out)
+{
+    FinePoints Yf{};
+    FinePoints Yc{};
+    FloorCoupling(fc, Yf, Yc, out, ConnectionCoupling23);
+}
+
+void FloorCoupling24(const TFloorCeiling& fc, FinePoints& out)
+{
+    FinePoints Yf{};
+    FinePoints Yc{};
+    FloorCoupling(fc, Yf, Yc, out, ConnectionCoupling24);
+}
+
+void FloorCeilingTransmission23(const TFloorCeiling& fc, FinePoints& out, double linksPerArea)
+{
+    LinkTransmission(fc, out, linksPerArea, ConnectionCoupling23);
+}
+
+void FloorCeilingTransmission24(const TFloorCeiling& fc, FinePoints& out, double linksPerArea)
+{
+    LinkTransmission(fc, out, linksPerArea, ConnectionCoupling24);
+}

@@ -1,0 +1,164 @@
+#include "engine/floor_cover_improvement.h"
+#include "engine/floor_state.h"
+
+#include "floor_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace floor_fixtures;
+
+namespace {
+// 3 mm vinyl sheet.
+TFloorCover Vinyl()
+{
+    TFloorCover cover;
+    cover.Name = "Vinyl";
+    cover.Category = FloorCategory::Vinyl;
+    cover.CoverType = BaseFloor::HeavyWeight;
+    cover.Thickness = 0.003;
+    cover.Density = 1200;
+    cover.ElasticModulus = 5e6;
+    cover.Damping = 0.2;
+    cover.OrthotropicRatio = 1;
+    cover.PoissonsRatio = 0.3;
+    cover.UnderlayOrthotropicRatio = 1;
+    cover.UnderlayPoissonsRatio = 0.3;
+    return cover;
+}
+
+// 50 mm screed floating on 10 mm of resilient underlay.
+TFloorCover FloatingScreed()
+{
+    TFloorCover cover = Vinyl();
+    cover.Name = "Screed";
+    cover.Category = FloorCategory::Screed;
+    cover.Underlay = true;
+    cover.Thickness = 0.05;
+    cover.Density = 2000;
+    cover.ElasticModulus = 2e10;
+    cover.Damping = 0.01;
+    cover.UnderlayThickness = 0.01;
+    cover.UnderlayElasticModulus = 2e5;
+    cover.UnderlayDamping = 0.1;
+    return cover;
+}
+
+bool AllZero(const spectrum& values)
+{
+    for (double value : values)
+        if (value != 0)
+            return false;
+    return true;
+}
+} // namespace
+
+TEST_F(FloorState, CoveringsWithoutAModelGetNoImprovement)
+{
+    TFloorCover light = Vinyl();
+    light.CoverType = BaseFloor::LightWeight;
+    TFloorCover carpet = Vinyl();
+    carpet.Category = FloorCategory::Carpet;
+    TFloorCover unknownBase = Vinyl();
+    unknownBase.CoverType = static_cast<BaseFloor>(255);
+    for (TFloorCover* cover : {&light, &carpet, &unknownBase}) {
+        cover->CalculatedDeltaL.fill(9);
+        CalcFloorCoverImprovement(*cover);
+        EXPECT_TRUE(AllZero(cover->CalculatedDeltaL)) << cover->Name.str();
+    }
+}
+
+TEST_F(FloorState, ImprovementLeavesTheUsersJoistAndDeltaL)
+{
+    const TJoist user = Joists[0];
+    TFloorCover cover = FloatingScreed();
+    cover.DeltaL.fill(3);
+    CalcFloorCoverImprovement(cover);
+    EXPECT_EQ(Joists[0].Name, user.Name);
+    EXPECT_DOUBLE_EQ(Joists[0].Spacing, user.Spacing);
+    EXPECT_DOUBLE_EQ(Joists[0].Depth, user.Depth);
+    EXPECT_DOUBLE_EQ(Joists[0].Modulus, user.Modulus);
+    EXPECT_DOUBLE_EQ(Joists[0].FlexuralRigidity, user.FlexuralRigidity);
+    for (double value : cover.DeltaL)
+        EXPECT_EQ(value, 3); // choosing measured or calculated is the caller's step
+    EXPECT_EQ(cover.Tag, 12);
+    EXPECT_DOUBLE_EQ(cover.ReferenceFloor.Panel.Layers[0].SideA.Thickness, 0.12);
+    EXPECT_DOUBLE_EQ(cover.DynamicStiffness, 2e7);
+    EXPECT_NEAR(cover.ResonanceFrequency, std::sqrt(2e7 / 100.5) / (2 * std::numbers::pi), 1e-9);
+}
+
+TEST_F(FloorState, ModelsGiveImprovementAboveResonance)
+{
+    TFloorCover vinyl = Vinyl();
+    TFloorCover layered = Vinyl();
+    layered.Category = FloorCategory::Timber;
+    layered.Underlay = true;
+    layered.UnderlayThickness = 0.003;
+    layered.UnderlayElasticModulus = 1e6;
+    layered.UnderlayDamping = 0.1;
+    TFloorCover screed = FloatingScreed();
+    for (TFloorCover* cover : {&vinyl, &layered, &screed}) {
+        CalcFloorCoverImprovement(*cover);
+        const spectrum& deltaL = cover->CalculatedDeltaL;
+        for (int b : {0, 25, 26, 27})
+            EXPECT_EQ(deltaL[b], 0) << cover->Name.str();
+        for (double value : deltaL)
+            EXPECT_GE(value, -2.0 - 1e-9) << cover->Name.str();
+        // Well above its resonance a covering takes off more than 10 dB, rising with frequency.
+        EXPECT_GT(deltaL[20], 10.0) << cover->Name.str();
+        EXPECT_GT(deltaL[22], deltaL[16]) << cover->Name.str();
+    }
+    // The soft underlay under the hard covering resonates low and helps most.
+    EXPECT_GT(screed.CalculatedDeltaL[17], vinyl.CalculatedDeltaL[17]);
+}
+
+TEST(FloorCoverResonance, ZeroRulesOfTheLayeredModel)
+{
+    TFloorCover cover = Vinyl();
+    cover.UnderlayThickness = 0.003;
+    cover.UnderlayElasticModulus = 1e6;
+    cover.UnderlayDamping = 0;
+    cover.Damping = 0; // either damping 0: the series damping is 1
+    const double s1 = 5e6 / 0.003;
+    const double s2 = 1e6 / 0.003;
+    const double s = 1 / (1 / s1 + 1 / s2);
+    const double f0 = CoverResonanceLayered(cover);
+    EXPECT_NEAR(f0, std::sqrt(0.0014 * s - 3.5e-4 * s) / (2 * std::numbers::pi), 1e-9);
+    EXPECT_DOUBLE_EQ(cover.DynamicStiffness, s);
+
+    cover.UnderlayElasticModulus = 0; // a layer without stiffness: s′ = 1
+    CoverResonanceLayered(cover);
+    EXPECT_DOUBLE_EQ(cover.DynamicStiffness, 1);
+
+    TFloorCover single = Vinyl();
+    single.Thickness = 0;
+    CoverResonanceSingle(single);
+    EXPECT_DOUBLE_EQ(single.DynamicStiffness, 1);
+    TFloorCover floating = FloatingScreed();
+    floating.Thickness = 0;
+    EXPECT_DOUBLE_EQ(CoverResonanceOnUnderlay(floating), 1);
+}
+
+TEST(FloorCoverRating, DeltaLwAndDeltaIIC)
+{
+    FloorCoverRatingLabel = "before";
+    const spectrum none{};
+    EXPECT_EQ(FloorCoverRatingText(DeltaLwRatingKind, none), 0);
+    EXPECT_EQ(FloorCoverRatingLabel, "ΔLw  0");
+    EXPECT_EQ(FloorCoverRatingText(DeltaIICRatingKind, none), 0);
+    EXPECT_EQ(FloorCoverRatingLabel, "ΔIIC  0");
+
+    spectrum deltaL{};
+    for (int b = 7; b <= 22; ++b)
+        deltaL[b] = b - 5; // 2 dB at 100 Hz rising to 17 dB at 3150 Hz
+    const int lw = FloorCoverRatingText(DeltaLwRatingKind, deltaL);
+    EXPECT_GT(lw, 0);
+    EXPECT_EQ(FloorCoverRatingLabel, "ΔLw  " + std::to_string(lw));
+    EXPECT_GT(FloorCoverRatingText(DeltaIICRatingKind, deltaL), 0);
+
+    FloorCoverRatingLabel = "kept";
+    EXPECT_EQ(FloorCoverRatingText(1, deltaL), 0);
+    EXPECT_EQ(FloorCoverRatingLabel, "kept");
+}

@@ -1,0 +1,159 @@
+#include "engine/engine_error.h"
+#include "engine/floor_cover_improvement.h"
+#include "engine/impact_double_floor.h"
+#include "engine/impact_sound.h"
+#include "engine/ratings.h"
+
+#include "floor_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace floor_fixtures;
+
+namespace {
+constexpr double StudSpacing = 0.4;
+constexpr int ResilientChannelCode = 3; // ceiling "Resilient clip or channel"
+
+int Lnw(const spectrum& level)
+{
+    int lnw = 0;
+    LnwRating(level, lnw);
+    return lnw;
+}
+
+class DoubleFloor : public FloorState {
+  protected:
+    void SetUp() override
+    {
+        FloorState::SetUp();
+        Cavities[3].Absorber = GlassFibre(0.1);
+    }
+    TFloorDoublePanel& Build(const TMultiLayer& floor)
+    {
+        BuildFloorDoublePanel(FloorDoublePanel, floor, GypsumCeiling(), StudSpacing, 0.24, Cavities[3]);
+        return FloorDoublePanel;
+    }
+};
+} // namespace
+
+TEST_F(DoubleFloor, EveryConnectionCodeComputesOrReportsNoModel)
+{
+    for (const TMultiLayer& floor : {TimberDeck(), ConcreteSlab(0.14)}) {
+        for (int code = 0; code <= 31; ++code) {
+            TFloorDoublePanel& r = Build(floor);
+            r.ImpactLevel.fill(70); // an earlier result
+            if (HasImpactModel(code)) {
+                ImpactFloorWithConnection(r, code, StudSpacing);
+                for (int b = 1; b <= 24; ++b)
+                    EXPECT_TRUE(std::isfinite(r.ImpactLevel[b]) && r.ImpactLevel[b] != 70) << code;
+                const int lnw = Lnw(r.ImpactLevel);
+                EXPECT_GT(lnw, 15) << code;
+                EXPECT_LT(lnw, 100) << code;
+            } else {
+                try {
+                    ImpactFloorWithConnection(r, code, StudSpacing);
+                    ADD_FAILURE() << "code " << code << " computed without a model";
+                } catch (const EngineError& error) {
+                    EXPECT_NE(std::string(error.what()).find("No impact sound model"), std::string::npos);
+                }
+                for (double value : r.ImpactLevel)
+                    EXPECT_EQ(value, 0) << code; // no stale numbers
+            }
+        }
+    }
+    // The codes the ceiling page offers without an impact model.
+    EXPECT_FALSE(HasImpactModel(30)); // polystyrene cushion
+    for (int code : {0, 1, 2, 3, 4, 7, 10, 17, 23, 24, 26, 28, 29})
+        EXPECT_TRUE(HasImpactModel(code)) << code;
+}
+
+TEST_F(DoubleFloor, TimberJoistFloorWithResilientCeiling)
+{
+    TFloorDoublePanel& r = Build(TimberDeck());
+    ImpactSingleFloor(r);
+    const int bare = Lnw(r.ImpactLevel);
+    ImpactFloorWithConnection(r, ResilientChannelCode, StudSpacing);
+    const int resilient = Lnw(r.ImpactLevel);
+    EXPECT_GE(resilient, 60);
+    EXPECT_LE(resilient, 75);
+    EXPECT_LT(resilient, bare);
+    // Ceiling boards fixed straight to the joists pass more sound than on channels.
+    ImpactFloorWithConnection(r, 1, StudSpacing);
+    EXPECT_GT(Lnw(r.ImpactLevel), resilient);
+}
+
+TEST_F(DoubleFloor, CoveringsLowerTheLevel)
+{
+    TFloorCover screed;
+    screed.Category = FloorCategory::Screed;
+    screed.CoverType = BaseFloor::HeavyWeight;
+    screed.Underlay = true;
+    screed.Thickness = 0.05;
+    screed.Density = 2000;
+    screed.ElasticModulus = 2e10;
+    screed.Damping = 0.01;
+    screed.OrthotropicRatio = 1;
+    screed.UnderlayThickness = 0.01;
+    screed.UnderlayElasticModulus = 2e5;
+    screed.UnderlayDamping = 0.1;
+    screed.UnderlayOrthotropicRatio = 1;
+    TFloorCover vinyl;
+    vinyl.Category = FloorCategory::Vinyl;
+    vinyl.CoverType = BaseFloor::HeavyWeight;
+    vinyl.Thickness = 0.003;
+    vinyl.Density = 1200;
+    vinyl.ElasticModulus = 5e6;
+    vinyl.Damping = 0.2;
+    vinyl.OrthotropicRatio = 1;
+
+    TFloorDoublePanel& r = Build(ConcreteSlab(0.14));
+    ImpactSingleFloor(r);
+    const int bare = Lnw(r.ImpactLevel);
+    for (TFloorCover* cover : {&screed, &vinyl}) {
+        CalcFloorCoverImprovement(*cover);
+        CurrentFloorCover.DeltaL = cover->CalculatedDeltaL;
+        ImpactSingleFloor(r);
+        EXPECT_LT(Lnw(r.ImpactLevel), bare - 10);
+    }
+}
+
+TEST_F(DoubleFloor, CeilingPathFollowsTheAbsorberFlag)
+{
+    const TFloorCeiling& fc = Build(TimberDeck()).FloorCeiling;
+    FinePoints ceiling{};
+    FinePoints cavity{};
+    Cavities[3].Absorber.Installed = false;
+    FloorCavityTransmission(fc, cavity);
+    CeilingTransmission(fc, ceiling);
+    EXPECT_EQ(ceiling, cavity); // without an absorber: the porous-cavity model
+    Cavities[3].Absorber.Installed = true;
+    CeilingTransmission(fc, ceiling);
+    EXPECT_NE(ceiling, cavity);
+    // Below the mass–air–mass resonance the ceiling adds nothing.
+    const double f0 = JoistFrequencyFactor(fc);
+    EXPECT_NEAR(f0, 85 / std::sqrt(ReducedSurfaceMass(fc) * 0.24), 1e-9);
+    EXPECT_EQ(ceiling[FrequencyToPointIndex(f0) - 9], 0);
+}
+
+TEST(ResilientLinks, LinksAlongASide)
+{
+    EXPECT_EQ(LinksAlongSide(4.2, 0.6), 7);
+    EXPECT_EQ(LinksAlongSide(4.2, 0.55), 8); // 7.636: the remainder takes a link
+    EXPECT_EQ(LinksAlongSide(4.0, 0.55), 7); // 7.27: it does not
+}
+
+TEST_F(DoubleFloor, DegenerateConstructionsRaise)
+{
+    TFloorDoublePanel& r = Build(TimberDeck());
+    r.FloorCeiling.CavityDepth = 0;
+    r.ImpactLevel.fill(70);
+    EXPECT_THROW(ImpactDoubleFloor(r), EngineError);
+    EXPECT_EQ(r.ImpactLevel[10], 0);
+
+    // Links farther apart than the floor is long leave no link at all.
+    TFloorDoublePanel& linked = Build(TimberDeck());
+    EXPECT_THROW(ImpactFloorConnection23(linked, 20), EngineError);
+}
