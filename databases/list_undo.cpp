@@ -70,12 +70,15 @@ template <typename T> void MoveNewer(T& steps, int count)
         steps[static_cast<std::size_t>(k - 1)] = std::move(steps[static_cast<std::size_t>(k)]);
 }
 
-// The page's working copy is taken again from the list it was held from.
+// The step's page gets its working copy again, from the list that page shows.
+// A redo step's lists may have been taken while another page (showing the other
+// list) was active, so the held list is not always the page's own.
 void RetakeWorkingCopy(TAllLists& lists, const TListPosition& position)
 {
     if (position.Page >= 0 && position.Page < MEListCategoryCount)
-        lists.ShownList[static_cast<std::size_t>(position.Page)] = lists.HeldList;
-    SwitchWorkingList(lists, lists.HeldList);
+        SwitchWorkingList(lists, lists.ShownList[static_cast<std::size_t>(position.Page)]);
+    else
+        SwitchWorkingList(lists, lists.HeldList);
 }
 
 std::optional<TListPosition> ExchangeStep(TMaterialsListUndoRedo& undo, TAllLists& lists, bool undoing)

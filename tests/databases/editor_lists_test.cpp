@@ -277,6 +277,28 @@ TEST_F(EditorListsTest, UndoRestoresThePagesListChoiceAndTheWholeLists)
     EXPECT_EQ(lists->ProgramList.LastGlazing, 7);
 }
 
+TEST_F(EditorListsTest, RedoReturnsToTheChangedPageWithThatPagesOwnList)
+{
+    auto undo = std::make_unique<TMaterialsListUndoRedo>();
+    lists->ShownList[0] = UserListCode;
+    lists->ShownList[2] = ProgramListCode;
+    Change(*lists, 0);
+    PushUndoState(*undo, *lists, At(1)); // a change on the materials page, in the user list
+    Change(*lists, 1);
+
+    // The user moves to the glazing page, which shows the program list, then undoes and redoes.
+    SwitchWorkingList(*lists, lists->ShownList[2]);
+    ASSERT_TRUE(UndoListsStep(*undo, *lists));
+    EXPECT_EQ(State(*lists), "state 0");
+    const auto position = RedoListsStep(*undo, *lists);
+    ASSERT_TRUE(position);
+    EXPECT_EQ(position->Page, 0);
+    EXPECT_EQ(lists->ShownList[0], UserListCode);
+    EXPECT_EQ(lists->ShownList[2], ProgramListCode);
+    EXPECT_EQ(lists->HeldList, UserListCode);
+    EXPECT_EQ(State(*lists), "state 1");
+}
+
 TEST(TypeNames, FollowTheInterfaceTexts)
 {
     InterfaceTexts.txtElasticCore = "Elastic core";
