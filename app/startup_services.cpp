@@ -7,6 +7,8 @@
 #ifdef ORVEL_HAVE_DATABASES
 #include "databases/load_databases.h"
 #include "databases/regions.h"
+#include "databases/user_list_setup.h"
+#include "engine/file_locations.h"
 #endif
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
 #include "databases/windows/region_settings_form.h"
@@ -20,7 +22,11 @@ StartupServices DefaultStartupServices()
         InitRegionFilter(settings, locale);
         return RegionFirstRun;
     };
-    services.UpgradeUserDatabaseFiles = [] { UpgradeUserDatabaseFiles(); };
+    services.UpgradeUserDatabaseFiles = [] {
+        // A new user starts from the empty lists the program ships, so the first load finds every file.
+        CopyMissingUserLists(FileLocations, FileLocations.MaterialsFolder / "user");
+        UpgradeUserDatabaseFiles();
+    };
     services.LoadDatabases = [] { LoadDatabases(); };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     services.ShowRegionSettings = [](QWidget* parent, SettingsStore& settings) {
