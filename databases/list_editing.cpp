@@ -37,7 +37,7 @@ std::string FullListMessage(std::size_t capacity, bool insert)
 std::optional<int> ViewRecordIndex(const TAllLists& lists, MEListCategory kind, int row)
 {
     return VisitListKind(kind, [&](auto traits) -> std::optional<int> {
-        const auto& view = traits.View(const_cast<TMaterialsListToView&>(lists.View));
+        const auto& view = traits.View(lists.View);
         if (row < 1 || row > traits.ViewLast(lists.View) + 1)
             return std::nullopt;
         const int index = view[static_cast<std::size_t>(row - 1)].Index;

@@ -77,9 +77,10 @@ std::string ExportFileName(MEListCategory kind, int heldList)
 
 bool ExportSelectedRecord(const TListPosition& at, const std::filesystem::path& path, const TAllLists& lists)
 {
+    if (at.Page < 0 || at.Page >= MEListCategoryCount)
+        return false;
     const auto kind = static_cast<MEListCategory>(at.Page);
-    const std::optional<int> index =
-        ViewRecordIndex(lists, kind, at.Rows.at(static_cast<std::size_t>(at.Page)));
+    const std::optional<int> index = ViewRecordIndex(lists, kind, at.Rows[static_cast<std::size_t>(at.Page)]);
     if (!index)
         return false;
     pugi::xml_document document;

@@ -26,6 +26,7 @@ template <> struct ListKindTraits<MEListCategory::MaterialsList> {
     static int& Last(TMaterialsList& l) { return l.LastMaterial; }
     static int Last(const TMaterialsList& l) { return l.LastMaterial; }
     static auto& View(TMaterialsListToView& v) { return v.MaterialsView; }
+    static const auto& View(const TMaterialsListToView& v) { return v.MaterialsView; }
     static int& ViewLast(TMaterialsListToView& v) { return v.MaterialsViewLast; }
     static int ViewLast(const TMaterialsListToView& v) { return v.MaterialsViewLast; }
     static const Record& Blank(const TBlankLists& b) { return b.BlankMaterial; }
@@ -49,6 +50,7 @@ template <> struct ListKindTraits<MEListCategory::ProfilesList> {
     static int& Last(TMaterialsList& l) { return l.LastProfile; }
     static int Last(const TMaterialsList& l) { return l.LastProfile; }
     static auto& View(TMaterialsListToView& v) { return v.ProfilesView; }
+    static const auto& View(const TMaterialsListToView& v) { return v.ProfilesView; }
     static int& ViewLast(TMaterialsListToView& v) { return v.ProfilesViewLast; }
     static int ViewLast(const TMaterialsListToView& v) { return v.ProfilesViewLast; }
     static const Record& Blank(const TBlankLists& b) { return b.BlankProfile; }
@@ -72,6 +74,7 @@ template <> struct ListKindTraits<MEListCategory::GlazingList> {
     static int& Last(TMaterialsList& l) { return l.LastGlazing; }
     static int Last(const TMaterialsList& l) { return l.LastGlazing; }
     static auto& View(TMaterialsListToView& v) { return v.GlazingView; }
+    static const auto& View(const TMaterialsListToView& v) { return v.GlazingView; }
     static int& ViewLast(TMaterialsListToView& v) { return v.GlazingViewLast; }
     static int ViewLast(const TMaterialsListToView& v) { return v.GlazingViewLast; }
     static const Record& Blank(const TBlankLists& b) { return b.BlankGlazing; }
@@ -95,6 +98,7 @@ template <> struct ListKindTraits<MEListCategory::FloorCoversList> {
     static int& Last(TMaterialsList& l) { return l.LastFloorCover; }
     static int Last(const TMaterialsList& l) { return l.LastFloorCover; }
     static auto& View(TMaterialsListToView& v) { return v.FloorCoversView; }
+    static const auto& View(const TMaterialsListToView& v) { return v.FloorCoversView; }
     static int& ViewLast(TMaterialsListToView& v) { return v.FloorCoversViewLast; }
     static int ViewLast(const TMaterialsListToView& v) { return v.FloorCoversViewLast; }
     static const Record& Blank(const TBlankLists& b) { return b.BlankFloorCover; }
@@ -118,6 +122,7 @@ template <> struct ListKindTraits<MEListCategory::AbsorptionList> {
     static int& Last(TMaterialsList& l) { return l.LastAbsorber; }
     static int Last(const TMaterialsList& l) { return l.LastAbsorber; }
     static auto& View(TMaterialsListToView& v) { return v.AbsorptionView; }
+    static const auto& View(const TMaterialsListToView& v) { return v.AbsorptionView; }
     static int& ViewLast(TMaterialsListToView& v) { return v.AbsorptionViewLast; }
     static int ViewLast(const TMaterialsListToView& v) { return v.AbsorptionViewLast; }
     static const Record& Blank(const TBlankLists& b) { return b.BlankAbsorber; }
