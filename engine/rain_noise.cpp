@@ -1,0 +1,456 @@
+#include "engine/rain_noise.h"
+
+#include "engine/construction_state.h"
+#include "engine/engine_error.h"
+#include "engine/floor_formulas.h"
+#include "engine/floor_response.h"
+#include "engine/impact_double_floor.h"
+#include "engine/impact_sound.h"
+#include "engine/panel_properties.h"
+#include "engine/rain_drops.h"
+#include "engine/simple_room.h"
+#include "engine/single_panel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+constexpr double WaterDensity = 1000.0;
+constexpr double RainAirImpedance = 404.74; // ρc of air
+constexpr double ReferencePower = 1e-12;    // W
+// Share of a point's bandwidth that the level routines weigh each point by.
+constexpr double PointBandwidth = 0.0577;
+constexpr double LaboratoryRainArea = 1.625; // m²
+
+// The fixed artificial rain.
+constexpr double XanArea = 0.64;
+constexpr double XanDropsPerSecond = 190;
+constexpr double XanVelocity = 7.5;
+constexpr double XanDiameter = 0.0058;
+
+double Omega(int p)
+{
+    return 2.0 * Pi * FrequencyPoints[p];
+}
+
+// Water density × cross-section × velocity of a drop.
+double DropTerm(double d, double v)
+{
+    return Pi * WaterDensity * (d / 2.0) * (d / 2.0) * v;
+}
+
+[[noreturn]] void NoRainResult(const std::string& why)
+{
+    throw EngineError("No rain noise result: " + why);
+}
+
+// The points that the bands 25 Hz to 5 kHz collect.
+void RequireFinite(const FinePoints& level)
+{
+    for (int p = 2; p <= 97; ++p)
+        if (!std::isfinite(level[p]))
+            NoRainResult("the level of this roof cannot be calculated (check its thicknesses, masses, sizes "
+                         "and joist spacing).");
+}
+
+// Offsets −5..+5 of the peaks of the modes (2,2) and (3,3) between joists:
+// a positive weight sets the mobility to weight × modal term, a negative one
+// blends it half and half with weight × modal term.
+using ModeSteps = std::array<double, 11>;
+constexpr ModeSteps FirstRoofModeSteps = {-0.05, -0.1, -0.125, 0.15, 0.2,  0.25,
+                                          0.2,   0.15, -0.125, -0.1, -0.05};
+constexpr ModeSteps SecondRoofModeSteps = {-0.125, -0.2, -0.25, 0.3, 0.4, 0.5, 0.4, 0.3, -0.25, -0.2, -0.125};
+
+void ApplyRoofModeSteps(FinePoints& out, int p, double R, const ModeSteps& steps)
+{
+    for (int offset = -5; offset <= 5; ++offset) {
+        const int i = p + offset;
+        if (i < 0 || i >= FinePointCount)
+            continue;
+        const double w = steps[offset + 5];
+        if (w < 0)
+            out[i] = (-w * R + out[i]) / 2.0;
+        else
+            out[i] = w * R;
+    }
+}
+
+// Loss factor, point mobility and radiation efficiency of a roof (step 2 of the level routines).
+void RoofResponse(TRoof& roof, double U, double S, FinePoints& eta, FinePoints& Y, FinePoints& sigma)
+{
+    const double L = Partition.FloorLength;
+    const double W = Partition.FloorWidth;
+    const double A = L * W;
+    const double P = 2.0 * (L + W);
+    const TMultiLayer& panel = roof.Floor.Panel;
+    switch (panel.Layers[0].Sort) {
+    case MatType::Trapezoidal:
+    case MatType::Corrugated: {
+        // A profiled sheet radiates by the better of its two coincidences.
+        const double fc1 = CriticalFrequency1(panel);
+        FloorResponseSum(roof.Floor, eta, P, A, fc1);
+        RoofDrivingResponse(roof, Y, fc1);
+        FinePoints second{};
+        PanelRadiationSpectrum(roof.Floor, sigma, U, S, fc1);
+        PanelRadiationSpectrum(roof.Floor, second, U, S, CriticalFrequency2(panel));
+        for (int p = 0; p < FinePointCount; ++p)
+            sigma[p] = std::max(sigma[p], second[p]);
+        break;
+    }
+    default: {
+        // Isotropic and cored panels; orthotropic sheets and composite decks are taken alike.
+        const double fc = CriticalFrequency(panel);
+        FloorResponseSum(roof.Floor, eta, P, A, fc);
+        RoofDrivingResponse(roof, Y, fc);
+        PanelRadiationSpectrum(roof.Floor, sigma, U, S, fc);
+        break;
+    }
+    }
+}
+
+// Steps 4 and 5 of the level routines, once InputPower and the direct power D are known.
+void FinishRoofLevel(TRoof& roof, const FinePoints& eta, const FinePoints& sigma, const FinePoints& D,
+                     FinePoints& out)
+{
+    const double A = Partition.FloorLength * Partition.FloorWidth;
+    const double m = SurfaceMass(roof.Floor.Panel);
+    for (int p = 0; p < FinePointCount; ++p) {
+        roof.DampingTerm[p] = m * eta[p] * Omega(p) * A;
+        roof.RadiationTerm[p] = RainAirImpedance * sigma[p] * A;
+    }
+    roof.InputPowerCopy = roof.InputPower;
+    for (int p = 0; p < FinePointCount; ++p) {
+        roof.VelocitySquared[p] = roof.InputPower[p] / roof.DampingTerm[p];
+        out[p] = roof.VelocitySquared[p] * roof.RadiationTerm[p] + D[p];
+    }
+}
+
+// Power fed in and radiated directly by `rate` drops a second of one size.
+void AddDrops(const TRoof& roof, const FinePoints& forceSquared, const FinePoints& Y, double rate, double z,
+              FinePoints& input, FinePoints& direct)
+{
+    FinePoints radiated{};
+    RoofRadiatedPower(roof, forceSquared, radiated);
+    for (int p = 0; p < FinePointCount; ++p) {
+        const double f = FrequencyPoints[p];
+        input[p] += f * rate * forceSquared[p] / (1.0 / Y[p] + z) * PointBandwidth;
+        direct[p] += f * rate * radiated[p] * PointBandwidth;
+    }
+}
+
+void OneSizeRainLevel(TRoof& roof, FinePoints& out, double U, double S, double rate, double v, double d,
+                      const TRainDrops& drops)
+{
+    FinePoints eta{};
+    FinePoints Y{};
+    FinePoints sigma{};
+    RoofResponse(roof, U, S, eta, Y, sigma);
+    FinePoints forceSquared{};
+    DropForceSpectrumOnePhase(drops, forceSquared, v, d);
+    roof.InputPower.fill(0.0);
+    FinePoints direct{};
+    AddDrops(roof, forceSquared, Y, rate, DropTerm(d, v), roof.InputPower, direct);
+    FinishRoofLevel(roof, eta, sigma, direct, out);
+}
+
+// The rain's sound power per point radiated by the roof alone (W[p] of the roof models).
+void RoofRainPower(TRoofDoublePanel& r, FinePoints& power)
+{
+    const std::uint8_t type = CurrentRainFall.TypeOfRain;
+    if (type > ArtificialRain)
+        NoRainResult("unknown kind of rain (" + std::to_string(type) + ").");
+    if (type == NaturalRain && !(NaturalRainDrops.Rate > 0.0))
+        NoRainResult("the rainfall rate must be greater than zero.");
+    if (type == LaboratoryRain && !(LaboratoryRainDrops.Rate > 0.0 && LaboratoryRainDrops.Diameter > 0.0 &&
+                                    LaboratoryRainDrops.Velocity > 0.0))
+        NoRainResult("the laboratory rain has no intensity.");
+
+    auto level = [type](TRoof& roof, FinePoints& out, double U, double S) {
+        if (type == NaturalRain)
+            NaturalRainRoofLevel(roof, out, U, S);
+        else if (type == LaboratoryRain)
+            LaboratoryRainRoofLevel(roof, out, U, S);
+        else
+            XanRainRoofLevel(roof, out, U, S);
+    };
+
+    const TMultiLayer& panel = r.Roof.Floor.Panel;
+    FinePoints bendingSpeed{};
+    EffectiveBendingSpeed(bendingSpeed, 0.3, 1.0, SurfaceMass(panel), BendingStiffness1(panel));
+
+    const double L = Partition.FloorLength;
+    const double sj = Joists[0].Spacing;
+    FinePoints whole{};
+    FinePoints strip{};
+    level(r.Roof, whole, r.Perimeter, r.Area);
+    // Where the bending wave is shorter than the joist spacing, only a strip
+    // along the struck bay responds.
+    const double stripWidth = type == ArtificialRain ? sj : 2.0 * sj;
+    level(r.Roof, strip, 2.0 * (stripWidth + L), stripWidth * L);
+    for (int p = 0; p < FinePointCount; ++p)
+        power[p] = bendingSpeed[p] / FrequencyPoints[p] < sj ? strip[p] : whole[p];
+}
+
+// Steps 4 to 6 of the roof models: the level per point less the ceiling
+// transmission T (zeros for a roof alone), the finite-size correction and the
+// core resonance, reduced to bands and converted.
+void FinishRainNoise(TRoofDoublePanel& r, const FinePoints& power, const FinePoints& T, spectrum& out)
+{
+    FinePoints finiteSize{};
+    FloorFiniteSizeCorrection(r.FloorDoublePanel, Partition, finiteSize);
+    FinePoints level{};
+    for (int p = 0; p < FinePointCount; ++p)
+        level[p] = 10.0 * std::log10(power[p] / ReferencePower) - T[p] - finiteSize[p];
+
+    const TMultiLayer& panel = r.Roof.Floor.Panel;
+    if (panel.Layers[0].Sort == MatType::ElasticCore) {
+        // K is the change of the panel's insulation at its core resonance: a
+        // dip of the insulation raises the rain level, a rise lowers it.
+        FinePoints K{};
+        ApplyCoreResonanceDip(panel, K);
+        for (int p = 0; p < FinePointCount; ++p)
+            level[p] -= K[p];
+    }
+    RequireFinite(level);
+
+    spectrum result = out;
+    PointsToThirdLevel(level, result);
+    ApplyRainOutput(r.Roof, result);
+    for (double value : result)
+        if (!std::isfinite(value))
+            NoRainResult(
+                "the output level cannot be calculated (check the roof size and the receiving room).");
+    out = result;
+}
+
+} // namespace
+
+void RoofRadiatedPower(const TRoof& roof, const FinePoints& forceSquared, FinePoints& out)
+{
+    const double m = SurfaceMass(roof.Floor.Panel);
+    for (int p = 0; p < FinePointCount; ++p)
+        out[p] = 1.2 * forceSquared[p] * 0.4 / (m * m * 2.0 * Pi * 343.0);
+}
+
+void RoofDrivingResponse(const TRoof& roof, FinePoints& out, double x)
+{
+    const TFloor& floor = roof.Floor;
+    TJoist& joist = Joists[0];
+    FinePoints plate{};
+    FinePoints joistMobility{};
+    FinePoints modal{};
+    FillPlateStiffnessTerm(floor, plate, x);
+    CalcJoist(joist, joistMobility);
+    FloorDampingTerm(floor, joist, modal, x);
+
+    const TMultiLayer& panel = floor.Panel;
+    const double t = PanelThickness(panel);
+    const double fc = CriticalFrequency(panel);
+    FinePoints bendingSpeed{};
+    EffectiveBendingSpeed(bendingSpeed, 0.3, 1.0, SurfaceMass(panel), BendingStiffness1(panel));
+    const double cL = CriticalFrequencyFromWaveSpeed(t, fc);
+
+    const double spacing = joist.Spacing;
+    const std::array<int, 2> modeIndices = {2, 3};
+    std::array<double, 2> modeFrequency{};
+    std::array<int, 2> modePoint{};
+    for (int i = 0; i < 2; ++i) {
+        const int k = modeIndices[i];
+        modeFrequency[i] = Pi * t * cL * std::sqrt(1.0 / 48.0) *
+                           std::sqrt(WarburtonModeFactor(k, k, Partition.FloorLength, spacing)) /
+                           (spacing * spacing);
+        modePoint[i] = FrequencyToPointIndex(modeFrequency[i]);
+    }
+
+    // Where half a bending wave spans the joist spacing the joist takes the force, if it is the stiffer path.
+    out = plate;
+    int last = 0;
+    for (int p = 0; p < FinePointCount; ++p) {
+        if (0.5 * bendingSpeed[p] / FrequencyPoints[p] > spacing && joistMobility[p] < out[p]) {
+            out[p] = joistMobility[p];
+            last = p;
+        }
+    }
+    out[last] = (joistMobility[last] + plate[last]) / 2.0;
+
+    // Peaks of the first plate modes between joists.
+    for (int p = 0; p < FinePointCount; ++p) {
+        if (p == modePoint[0] && fc > modeFrequency[0])
+            ApplyRoofModeSteps(out, p, modal[p], FirstRoofModeSteps);
+        if (p == modePoint[1] && fc > modeFrequency[1])
+            ApplyRoofModeSteps(out, p, modal[p], SecondRoofModeSteps);
+    }
+}
+
+void NaturalRainRoofLevel(TRoof& roof, FinePoints& out, double U, double S)
+{
+    FinePoints eta{};
+    FinePoints Y{};
+    FinePoints sigma{};
+    RoofResponse(roof, U, S, eta, Y, sigma);
+
+    TRainDrops& drops = NaturalRainDrops;
+    const double A = Partition.FloorLength * Partition.FloorWidth;
+    const double R = drops.Rate;
+    drops.Area = A;
+    // The largest diameter: where the distribution has fallen to 1.25e-5 of its value at zero.
+    drops.Diameter = std::log(1.25e-5) / (-4.1 * std::pow(R, -0.21) * 1000.0);
+    drops.DiameterStep = 0.1;
+    const int classes = static_cast<int>(std::nearbyint(drops.Diameter * 1000.0 / 0.1));
+
+    roof.InputPower.fill(0.0);
+    FinePoints direct{};
+    FinePoints forceSquared{};
+    for (int k = 1; k <= classes; ++k) {
+        const double d = 0.1 * k / 1000.0;
+        const double v = DropTerminalVelocity(d);
+        drops.Velocity = v;
+        const double N = DropSizeDistribution(R, d);
+        drops.DropsPerSecond = N * 0.1 * v * A;
+        DropForceSpectrumTwoPhase(drops, forceSquared, v, d);
+        AddDrops(roof, forceSquared, Y, drops.DropsPerSecond, DropTerm(d, v), roof.InputPower, direct);
+    }
+    FinishRoofLevel(roof, eta, sigma, direct, out);
+}
+
+void LaboratoryRainRoofLevel(TRoof& roof, FinePoints& out, double U, double S)
+{
+    TRainDrops& drops = LaboratoryRainDrops;
+    switch (CurrentRainFall.RainAreaChoice) {
+    case 0:
+        drops.Area = LaboratoryRainArea;
+        break;
+    case 1:
+        drops.Area = Partition.FloorLength * Partition.FloorWidth;
+        break;
+    case 2:
+        drops.Area = CurrentRainFall.CustomRainArea;
+        break;
+    default:
+        break;
+    }
+    RainDropRate(drops, drops.Rate);
+    OneSizeRainLevel(roof, out, U, S, drops.DropsPerSecond, drops.Velocity, drops.Diameter, drops);
+}
+
+void XanRainRoofLevel(TRoof& roof, FinePoints& out, double U, double S)
+{
+    XanRainDrops.Area = XanArea;
+    XanRainDrops.DropsPerSecond = XanDropsPerSecond;
+    OneSizeRainLevel(roof, out, U, S, XanDropsPerSecond, XanVelocity, XanDiameter, XanRainDrops);
+}
+
+void BuildRoofDoublePanel(TRoofDoublePanel& r, const TMultiLayer& roofPanel, const TMultiLayer& ceilingPanel,
+                          double, double d)
+{
+    r.Roof.Floor.Panel = roofPanel;
+    r.FloorDoublePanel.FloorCeiling.Floor.Panel = roofPanel;
+    r.Ceiling.Floor.Panel = ceilingPanel;
+    r.FloorDoublePanel.FloorCeiling.Ceiling.Panel = ceilingPanel;
+    r.FloorDoublePanel.FloorCeiling.CavityDepth = d;
+    r.FloorDoublePanel.FloorCeiling.CavityFactor = 55.0 / d;
+    r.Area = Partition.FloorLength * Partition.FloorWidth;
+    r.Perimeter = 2.0 * (Partition.FloorLength + Partition.FloorWidth);
+}
+
+void RainNoiseSingleRoof(TRoofDoublePanel& r, spectrum& out)
+{
+    FinePoints power{};
+    RoofRainPower(r, power);
+    const FinePoints noCeiling{};
+    FinishRainNoise(r, power, noCeiling, out);
+}
+
+void RainNoiseDoubleRoof(TRoofDoublePanel& r, spectrum& out)
+{
+    FinePoints power{};
+    RoofRainPower(r, power);
+    FinePoints T{};
+    CeilingTransmission(r.FloorDoublePanel.FloorCeiling, T);
+    FinishRainNoise(r, power, T, out);
+}
+
+void RainNoiseBridgedRoof(TRoofDoublePanel& r, spectrum& out, double x)
+{
+    FinePoints power{};
+    RoofRainPower(r, power);
+    FinePoints T{};
+    FinePoints bridge{};
+    CeilingTransmission(r.FloorDoublePanel.FloorCeiling, T);
+    BridgedConnectionTransmission(r.FloorDoublePanel.FloorCeiling, bridge, x);
+    // The weaker of the two paths sets the level.
+    for (int p = 0; p < FinePointCount; ++p)
+        T[p] = std::min(T[p], bridge[p]);
+    FinishRainNoise(r, power, T, out);
+}
+
+void ApplyRainOutput(const TRoof&, spectrum& out)
+{
+    switch (CurrentRainFall.RainOutPut) {
+    case RainIntensityLevel: {
+        const double area = Partition.FloorLength * Partition.FloorWidth;
+        for (double& value : out)
+            value -= 10.0 * std::log10(area);
+        break;
+    }
+    case RainPressureLevel: {
+        // Diffuse field in the receiving room: Lp = Lw + 10·log10(4·T/(0.161·V)).
+        const double G = 4.0 * ReceivingRoom.ReverberationTimes[1] / (0.161 * ReceivingRoom.Volume);
+        for (double& value : out)
+            value += 10.0 * std::log10(G);
+        break;
+    }
+    case 1:
+        throw EngineError(
+            "No rain noise result: the rain output setting 1 is not a level this program gives.");
+    default:
+        break;
+    }
+}
+
+void RainNoiseForConstruction(CalcType kind, std::uint8_t connection, double s, TRoofDoublePanel& r,
+                              spectrum& out)
+{
+    if (kind == CalcType::RainNoiseCalc) {
+        RainNoiseSingleRoof(r, out);
+        return;
+    }
+    if (kind == CalcType::TripleRainNoiseCalc)
+        throw EngineError("Sorry triple constructions not working yet for rain noise");
+    if (kind != CalcType::DoubleRainNoiseCalc)
+        throw EngineError("No rain noise result: the construction is not a roof.");
+    switch (connection) {
+    case 0:
+    case 7:
+    case 28:
+        RainNoiseDoubleRoof(r, out);
+        return;
+    case 1:
+        RainNoiseBridgedRoof(r, out, s);
+        return;
+    case 2:
+    case 26:
+        RainNoiseBridgedRoof(r, out, 6.0 * s);
+        return;
+    case 3:
+    case 4:
+        RainNoiseBridgedRoof(r, out, 20.0 * s);
+        return;
+    case 10:
+    case 29:
+        RainNoiseBridgedRoof(r, out, 30.0 * s);
+        return;
+    case 17:
+        RainNoiseBridgedRoof(r, out, 2.0 * s);
+        return;
+    default:
+        throw EngineError(
+            "No rain noise result: there is no rain model for a roof on this ceiling frame (connection " +
+            std::to_string(connection) + ").");
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// Noise of rain on roofs: each drop is a force pulse on the roof; the roof
+// turns the pulses into vibration and radiates sound, directly and (under a
+// ceiling) through the ceiling paths of the floor models. The result is a
+// sound power, intensity or pressure level per one-third-octave band, as the
+// rain settings ask.
+
+#include "engine/construction_records.h"
+#include "engine/rain_records.h"
+
+#include <cstdint>
+
+// Power radiated at the impact point, per drop and Hz, from a squared force spectrum.
+void RoofRadiatedPower(const TRoof& roof, const FinePoints& forceSquared, FinePoints& out);
+// Real part of the roof's point mobility on the joists of Joists[0]; x is the
+// critical frequency the loss factor and the plate term use.
+void RoofDrivingResponse(const TRoof& roof, FinePoints& out, double x);
+
+// Radiated sound power (W) per point of the roof under natural, laboratory or
+// the fixed artificial rain; U and S are the perimeter and area that radiate.
+// Each fills the roof's five arrays and its drop record's working fields.
+void NaturalRainRoofLevel(TRoof& roof, FinePoints& out, double U, double S);
+void LaboratoryRainRoofLevel(TRoof& roof, FinePoints& out, double U, double S);
+void XanRainRoofLevel(TRoof& roof, FinePoints& out, double U, double S);
+
+// Puts the roof and ceiling panels into the record and its floor/ceiling, with
+// the cavity depth d, and the roof's area and perimeter from the partition. The
+// stud spacing is not used.
+void BuildRoofDoublePanel(TRoofDoublePanel& r, const TMultiLayer& roofPanel, const TMultiLayer& ceilingPanel,
+                          double studSpacing, double d);
+
+// Rain level per band (bands 1 to 24; the others keep the caller's values
+// until the output conversion) of a roof alone, a roof with a ceiling on its
+// own frame, and a roof and ceiling bridged by connections (bridge term x).
+// Raise EngineError, leaving `out` as it was, when there is no rain result:
+// an unknown kind of rain, no rainfall, or a level that cannot be computed.
+void RainNoiseSingleRoof(TRoofDoublePanel& r, spectrum& out);
+void RainNoiseDoubleRoof(TRoofDoublePanel& r, spectrum& out);
+void RainNoiseBridgedRoof(TRoofDoublePanel& r, spectrum& out, double x);
+
+// Converts a sound power level to the output of CurrentRainFall.RainOutPut:
+// 0 intensity level on the roof, 2 unchanged, 3 pressure level in ReceivingRoom.
+void ApplyRainOutput(const TRoof& roof, spectrum& out);
+
+// The rain model of a roof construction: a single roof, or a roof with a
+// ceiling by the connection code of its frame (stud or joist spacing s). A
+// triple roof or a frame without a rain model raises EngineError.
+void RainNoiseForConstruction(CalcType kind, std::uint8_t connection, double s, TRoofDoublePanel& r,
+                              spectrum& out);
