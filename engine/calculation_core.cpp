@@ -3,6 +3,11 @@
 #include "engine/construction_state.h"
 #include "engine/double_panel.h"
 #include "engine/engine_error.h"
+#include "engine/floor_cover_improvement.h"
+#include "engine/floor_setup.h"
+#include "engine/impact_double_floor.h"
+#include "engine/impact_sound.h"
+#include "engine/interface_texts.h"
 #include "engine/leak_models.h"
 #include "engine/noise_criteria.h"
 #include "engine/notifier.h"
@@ -22,7 +27,10 @@ TCalculationResult CurrentResult;
 
 namespace {
 
-constexpr std::string_view NoImpactModel = "No impact sound model is available yet";
+constexpr std::string_view NoImpactModelForConnection =
+    "No impact sound model for the connection between this floor and its ceiling";
+constexpr std::string_view NoTripleImpactModelForMounts =
+    "No impact sound model for a triple floor on floating-floor or isolation-rail mounts";
 constexpr std::string_view NoRainModel = "No rain noise model is available yet";
 constexpr std::string_view NoTripleRainModel = "Sorry triple constructions not working yet for rain noise";
 constexpr std::string_view BadGlazingType = "Unknown glazing type";
@@ -118,6 +126,122 @@ bool TriplePanelCalc(TTriplePanel& construction, bool ceiling, TCalculationResul
         TriplePanelImprovement(construction, r.TripleImprovement);
     r.ConstructionMass = TriplePanelSurfaceMass(construction);
     ApplyFacing(r);
+    return true;
+}
+
+// Joists of the floor cavities: timber joists for the joisted frames, a steel
+// Z-girt for code 17, the joist dialog's own beam when it is a custom one.
+enum class JoistSetUp { Floor, Ceiling };
+
+void SetUpJoist(TJoist& joist, std::uint8_t connection, double depth, double spacing, JoistSetUp setUp)
+{
+    auto set = setUp == JoistSetUp::Floor ? SetJoist : InitJoist;
+    if (joist.Beam == 2) {
+        set(joist, "Placeholder", 2, joist.Density, joist.Modulus, joist.Eta, joist.Width, depth, spacing);
+        return;
+    }
+    bool timber = false;
+    switch (connection) {
+    case 0:
+    case 1:
+    case 2:
+    case 4:
+    case 7:
+    case 10:
+        timber = true;
+        break;
+    case 3:
+    case 26:
+        timber = setUp == JoistSetUp::Ceiling;
+        break;
+    default:
+        break;
+    }
+    if (timber)
+        set(joist, "Placeholder", 0, 490.0, 4.95e9, 0.035, joist.Width, depth, spacing);
+    else if (connection == 17)
+        set(joist, "Placeholder", 1, 7800.0, 2.1e11, 0.01, joist.Width, depth, spacing);
+}
+
+// Keeps the joist width the user entered through a set-up that may replace it.
+class JoistWidthScope {
+  public:
+    JoistWidthScope() : width_(Joists[0].Width) {}
+    ~JoistWidthScope() { Joists[0].Width = width_; }
+    JoistWidthScope(const JoistWidthScope&) = delete;
+    JoistWidthScope& operator=(const JoistWidthScope&) = delete;
+
+  private:
+    double width_;
+};
+
+// Floating-floor mounts and isolation rails: no triple-floor model for them.
+bool IsResilientMount(std::uint8_t connection)
+{
+    return connection == 23 || connection == 24;
+}
+
+// A thick floor of low density: the impact prediction is less accurate for it.
+bool IsLightWeightFloor(const TMultiLayer& floor)
+{
+    const double t = PanelThickness(floor);
+    return t > 0.035 && SurfaceMass(floor) / t < 1000.0;
+}
+
+// The porous facing, on a level: its insertion loss lowers the level.
+void SubtractFacing(TCalculationResult& r)
+{
+    if (!FacingMaterial.Applied)
+        return;
+    spectrum il{};
+    ApplyFacingMaterial(FacingMaterial, il);
+    for (std::size_t b = 0; b < il.size(); ++b)
+        r.ResultSpectrum[b] -= il[b];
+}
+
+bool ImpactCalc(const TCalculationRequest& request, TCalculationResult& r)
+{
+    JoistWidthScope keepWidth;
+    SetUpJoist(Joists[0], Cavities[3].Connection, request.FloorJoistDepth, request.StudToStud,
+               JoistSetUp::Floor);
+    SetUpJoist(Joists[1], Cavities[4].Connection, request.FloorJoistDepth2, request.StudToStud,
+               JoistSetUp::Floor);
+    const TMultiLayer& floor = DoublePanels[1].Panel1;
+    BuildFloorDoublePanel(FloorDoublePanel, floor, DoublePanels[1].Panel2, request.StudToStud,
+                          request.FrameAirgap, Cavities[3]);
+    r.ConstructionMass = SurfaceMass(floor);
+    switch (request.Kind) {
+    case CalcType::ImpactCalc:
+        ImpactSingleFloor(FloorDoublePanel);
+        r.ResultSpectrum = FloorDoublePanel.ImpactLevel;
+        break;
+    case CalcType::DoubleImpactCalc:
+        if (!HasImpactModel(Cavities[3].Connection))
+            return NoModel(r, NoImpactModelForConnection);
+        ImpactFloorWithConnection(FloorDoublePanel, Cavities[3].Connection, request.StudToStud);
+        r.ResultSpectrum = FloorDoublePanel.ImpactLevel;
+        r.ConstructionMass = DoublePanelSurfaceMass(DoublePanels[1]);
+        break;
+    default: {
+        // The third panel's improvement over the first, on the single floor.
+        if (IsResilientMount(Cavities[3].Connection) || IsResilientMount(Cavities[4].Connection)) {
+            Notify(InterfaceTexts.txtTripleImpactCalculationsMasonsFSNMounts);
+            return NoModel(r, NoTripleImpactModelForMounts);
+        }
+        ImpactSingleFloor(FloorDoublePanel);
+        TriplePanelImprovement(TriplePanels[2], r.TripleImprovement);
+        r.ResultSpectrum = FloorDoublePanel.ImpactLevel;
+        for (int b = 1; b <= 24; ++b)
+            r.ResultSpectrum[b] -= r.TripleImprovement[b];
+        r.ConstructionMass = TriplePanelSurfaceMass(TriplePanels[2]);
+        break;
+    }
+    }
+    r.FloorCoverRating = FloorCoverRatingText(r.RatingMode, CurrentFloorCover.DeltaL);
+    r.LightWeightFloor = IsLightWeightFloor(floor);
+    DoublePanels[1].MassAirMassResonance = JoistFrequencyFactor(FloorDoublePanel.FloorCeiling);
+    DoublePanels[1].Cavity.StudSpacing = Joists[0].Spacing;
+    SubtractFacing(r);
     return true;
 }
 
@@ -222,8 +346,12 @@ bool RunModels(const TCalculationRequest& request, TCalculationResult& r)
         r.HasAccuracy = true;
         r.AccuracyEstimate = DoublePanelAccuracy(DoublePanels[0]);
         return true;
-    case CalcType::CeilingCalc:
+    case CalcType::CeilingCalc: {
+        JoistWidthScope keepWidth;
+        SetUpJoist(Joists[0], Cavities[3].Connection, request.FloorJoistDepth, request.StudToStud,
+                   JoistSetUp::Ceiling);
         return DoublePanelCalc(DoublePanels[1], r);
+    }
     case CalcType::TriplePanelCalc:
         TriplePanelCalc(TriplePanels[1], false, r);
         r.HasAccuracy = true;
@@ -238,7 +366,7 @@ bool RunModels(const TCalculationRequest& request, TCalculationResult& r)
     case CalcType::ImpactCalc:
     case CalcType::DoubleImpactCalc:
     case CalcType::TripleImpactCalc:
-        return NoModel(r, NoImpactModel);
+        return ImpactCalc(request, r);
     case CalcType::RainNoiseCalc:
     case CalcType::DoubleRainNoiseCalc:
         return NoModel(r, NoRainModel);

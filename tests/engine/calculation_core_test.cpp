@@ -42,6 +42,10 @@ const std::vector<PlausibleRating> PlausibleRatings = {
     {Example::TripleGlazing4_12_4_12_4, "Rw", 28, 36},
     // 200 mm concrete, about 460 kg/m².
     {Example::ConcreteWall200mm, "Rw", 51, 62},
+    // 150 mm slab under 50 mm screed floating on 25 mm mineral wool (the bare slab gives about Ln,w 80).
+    {Example::ConcreteSlabFloatingFloor, "Ln,w", 38, 55},
+    // 22 mm particle board on 240 mm joists, two boards on resilient channels below, glass wool.
+    {Example::TimberJoistFloorWithCeiling, "Ln,w", 55, 75},
     // The same wall with a 1 mm slit a metre long: the slit, 1/10000 of the area, governs above 500 Hz.
     {Example::WallWithSlit, "Rw", 38, 50},
 };
@@ -74,7 +78,7 @@ TEST_F(CalculationCoreTest, ExamplesGivePlausibleRatingsAndRepeatExactly)
         EXPECT_GE(first.RatingValue, row.Lowest);
         EXPECT_LE(first.RatingValue, row.Highest);
         EXPECT_GT(first.ConstructionMass, 0.0);
-        EXPECT_TRUE(first.HasAccuracy);
+        EXPECT_EQ(first.HasAccuracy, first.RatingMode <= RatingModeRw);
         EXPECT_EQ(CalculationType, request.Kind);
 
         TCalculationResult second;
@@ -343,6 +347,93 @@ TEST_F(CalculationCoreTest, CeilingsTakeTheCeilingCavities)
     ASSERT_EQ(tripleWall.State, CalculationState::Calculated);
     EXPECT_TRUE(tripleWall.HasAccuracy);
     EXPECT_EQ(TriplePanels[1].Cavity1.D, 0.2);
+}
+
+TEST_F(CalculationCoreTest, ImpactRatingsCoveringAndJoists)
+{
+    TCalculationRequest request = examples::SetUpExample(Example::ConcreteSlabFloatingFloor);
+    Joists[0].Width = 0.07;
+    TCalculationResult iso;
+    Recalculate(request, iso);
+    ASSERT_EQ(iso.State, CalculationState::Calculated);
+    int lnw = 0;
+    LnwRating(FloorDoublePanel.ImpactLevel, lnw);
+    EXPECT_EQ(iso.ResultSpectrum, FloorDoublePanel.ImpactLevel);
+    EXPECT_EQ(iso.RatingValue, lnw);
+    double ci = 0;
+    CIRating(iso.ResultSpectrum, lnw, 0, ci);
+    EXPECT_EQ(iso.RatingCI, ci);
+    EXPECT_EQ(iso.FrequencyRangeLabel, "100-2500");
+    // The screed's improvement, rated against the reference floor.
+    EXPECT_GT(iso.FloorCoverRating, 15);
+    EXPECT_FALSE(iso.LightWeightFloor);
+    EXPECT_NEAR(iso.ConstructionMass, 345.0, 1e-9);
+    // The user's joist width survives the set-up of the placeholder joists.
+    EXPECT_EQ(Joists[0].Width, 0.07);
+    // Octaves of a level are energy sums of their thirds.
+    EXPECT_GT(iso.OctaveResult[4], iso.ResultSpectrum[10]);
+
+    request.CiCorrectionRange = 1;
+    TCalculationResult from50;
+    Recalculate(request, from50);
+    EXPECT_EQ(from50.FrequencyRangeLabel, "50-2500");
+
+    EvaluationStandard = 1;
+    TCalculationResult astm;
+    Recalculate(request, astm);
+    EXPECT_EQ(astm.RatingName, "IIC");
+    int iic = 0;
+    bool deviation = false;
+    IICRatingWithFlag(astm.ResultSpectrum, iic, deviation);
+    EXPECT_EQ(astm.RatingValue, iic);
+    EXPECT_EQ(astm.RatingDeviationFlag, deviation);
+}
+
+TEST_F(CalculationCoreTest, FloorsWithCeilingsDispatchByConnection)
+{
+    TCalculationRequest request = examples::SetUpExample(Example::TimberJoistFloorWithCeiling);
+    TCalculationResult joisted;
+    Recalculate(request, joisted);
+    ASSERT_EQ(joisted.State, CalculationState::Calculated);
+    EXPECT_GT(DoublePanels[1].MassAirMassResonance, 0.0);
+
+    // Point connections have no impact model: nothing is shown for them.
+    Cavities[3].Connection = 5;
+    TCalculationResult unknown;
+    Recalculate(request, unknown);
+    EXPECT_EQ(unknown.State, CalculationState::NoModel);
+    EXPECT_EQ(unknown.ResultSpectrum, spectrum{});
+
+    // A third panel: its improvement lowers the single floor's level.
+    Cavities[3].Connection = 3;
+    Cavities[4] = Cavities[3];
+    SetPanel(2, {examples::Layer(examples::GypsumBoard(), 1)});
+    examples::SetPanelSizes();
+    request.Kind = CalcType::TripleImpactCalc;
+    TCalculationResult triple;
+    Recalculate(request, triple);
+    ASSERT_EQ(triple.State, CalculationState::Calculated);
+    EXPECT_EQ(triple.ResultSpectrum[12], FloorDoublePanel.ImpactLevel[12] - triple.TripleImprovement[12]);
+
+    // ... but not on floating-floor mounts, which the user is told.
+    RecordingNotifier notices;
+    Cavities[4].Connection = 23;
+    TCalculationResult mounts;
+    Recalculate(request, mounts);
+    EXPECT_EQ(mounts.State, CalculationState::NoModel);
+    EXPECT_EQ(notices.Messages.size(), 1u);
+}
+
+TEST_F(CalculationCoreTest, ThickLightFloorsAreFlagged)
+{
+    TCalculationRequest request = examples::SetUpExample(Example::ConcreteSlabFloatingFloor);
+    // 150 mm of 600 kg/m³ aerated concrete.
+    SetPanel(0, {examples::Layer(examples::Sheet("Aerated concrete", 600.0, 2.0e9, 0.2, 0.01, 0.15), 1)});
+    examples::SetPanelSizes();
+    TCalculationResult r;
+    Recalculate(request, r);
+    ASSERT_EQ(r.State, CalculationState::Calculated);
+    EXPECT_TRUE(r.LightWeightFloor);
 }
 
 TEST_F(CalculationCoreTest, RatingModeFollowsKindAndStandard)
