@@ -1,5 +1,6 @@
 #include "window_test_support.h"
 
+#include "databases/blank_lists.h"
 #include "engine/construction_state.h"
 
 namespace {
@@ -17,6 +18,8 @@ TPlate Sheet(const std::string& name, double density, double modulus, double thi
     p.SideA.Thickness = thickness;
     p.SideB = p.SideA;
     p.NumberOfLinings = 1;
+    p.OrthoRatio = 1;
+    p.AnisotropicRatio = 0.035; // as the list reader gives a record that stores none
     p.Sort = sort;
     p.Category = category;
     p.Custom = custom;
@@ -34,11 +37,13 @@ TPlate Sheet(const std::string& name, double density, double modulus, double thi
 
 void ClearDatabase()
 {
-    Materials[0] = TPlate{};
-    Glazings[0] = TPlate{};
+    // As the loader leaves empty lists: the default record in slot 0.
+    const TBlankLists& blank = DefaultBlankLists();
+    Materials[0] = blank.BlankMaterial;
+    Glazings[0] = blank.BlankGlazing;
     Cores[0] = TPlate{};
-    Absorbers[0] = TInfill{};
-    FloorCovers[0] = TFloorCover{};
+    Absorbers[0] = blank.BlankAbsorber;
+    FloorCovers[0] = blank.BlankFloorCover;
     MaterialsLast = GlazingsLast = CoresLast = AbsorbersLast = FloorCoversLast = -1;
 }
 
@@ -91,10 +96,22 @@ void FillSmallDatabase()
     carpet.Name = "Carpet on underlay";
     carpet.Category = FloorCategory::Carpet;
     carpet.CoverType = BaseFloor::All;
+    carpet.Thickness = 0.008;
+    carpet.Density = 250;
+    carpet.ElasticModulus = 3e5;
+    carpet.Damping = 0.2;
+    carpet.OrthotropicRatio = 1;
+    carpet.PoissonsRatio = 0.3;
     FloorCovers[0] = carpet;
     TFloorCover timber;
     timber.Name = "Timber on battens";
     timber.Category = FloorCategory::Timber;
+    timber.Thickness = 0.02;
+    timber.Density = 600;
+    timber.ElasticModulus = 1e10;
+    timber.Damping = 0.02;
+    timber.OrthotropicRatio = 1;
+    timber.PoissonsRatio = 0.3;
     timber.CoverType = BaseFloor::LightWeight;
     FloorCovers[1] = timber;
     FloorCoversLast = 1;
