@@ -197,6 +197,7 @@ void TForm1::BuildMenus()
     Exit1 = file->addAction("Exit");
     Exit1->setObjectName("Exit1");
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
+    BuildFileCommands(file);
 
     QMenu* tools = menuBar()->addMenu("Tools");
     tools->setObjectName("Print1");
@@ -953,6 +954,7 @@ void TForm1::FormCreate()
 
     std::random_device seed;
     std::srand(seed());
+    MarkUnchanged();
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -975,12 +977,8 @@ void TForm1::FormShow()
         UpdateComboBoxes();
         FirstRun = false;
     }
-    if (!arguments_.isEmpty() && !arguments_.front().isEmpty()) {
-        // Project files arrive with the file commands; until then the name is only reported.
-        Messages().Information(this, MessageTitle,
-                               "Opening project files is not available in this version: " +
-                                   arguments_.front());
-    }
+    if (!arguments_.isEmpty() && !arguments_.front().isEmpty())
+        OpenXMLRoutine(arguments_.front());
     CbFlankingLimit->setChecked(ShowFlanking);
     RgEvaluationStandard->SetItemIndex(RatingMode == 0 ? 1 : 0);
 #ifdef ORVEL_HAVE_DATABASES
@@ -988,10 +986,17 @@ void TForm1::FormShow()
 #endif
     LoadFlooringComboBoxes();
     Calculate();
+    MarkUnchanged();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    bool goOn = true;
+    Guarded([this, &goOn] { goOn = AskToSaveChanges(); });
+    if (!goOn) {
+        event->ignore();
+        return;
+    }
     Guarded([this] { FormClose(); });
     QMainWindow::closeEvent(event);
 }

@@ -120,6 +120,36 @@ class TForm1 : public QMainWindow {
     // Sets a control's texts for the current language.
     void ChangeLanguage(int index);
 
+    // Project files and the file commands (project_commands.cpp).
+    void SaveXMLRoutine(const QString& Filestring);
+    // Opens a project file; a file that cannot be read is reported and changes nothing.
+    bool OpenXMLRoutine(const QString& Filestring);
+    void GetHeader();
+    void SetHeader();
+    void SetOrvelState();
+    void SetFacingMaterial();
+    void SetFloorCover();
+    void SetTriplePanelParameters();
+    void SbXMLOpenClick();
+    void SbXMLWriteClick();
+    void Save1Click();
+    void SaveAs1Click();
+    void RecentFileClick(int n); // n from 1
+    void PushRecentFile(const QString& name);
+    void ClearButtonClick();
+    void ResetToInitialConditions();
+    void RgScreenResolutionClick(int item);
+    // Whether the construction differs from the one last saved, opened or reset.
+    bool ConstructionChanged();
+    // Asks to save unsaved changes; false when the user cancels.
+    bool AskToSaveChanges();
+    // File-name prompts; replaced by tests. An empty name: cancelled.
+    std::function<QString(QWidget* parent, const QString& title, const QString& name)> AskSaveFileName;
+    std::function<QString(QWidget* parent, const QString& name)> AskOpenFileName;
+    QString SaveFileName = "orvel"; // what the save dialog proposes
+    QString OpenFileName;           // where the open dialog starts
+    QString SaveDialogTitle;
+
     // The base floor whose coverings the floor-covering list shows.
     BaseFloor OrvelBaseFloorType = BaseFloor::HeavyWeight;
 
@@ -150,6 +180,13 @@ class TForm1 : public QMainWindow {
     void ConnectHandlers();
     void RegisterNumericField(QLineEdit* field, int group);
     void SetDefaultConstruction();
+    void BuildFileCommands(QMenu* file);
+    void ShowProjectName(const QString& name);
+    void TakeReferencesFromTable();
+    void ShowReferencesInTable();
+    void ShowProjectControls(bool olderLayout);
+    void MarkUnchanged();
+    std::string savedFingerprint_;
 
     void TsPartitionTypeClick();
     void PcConstructionChange(int page);
@@ -287,4 +324,13 @@ class TForm1 : public QMainWindow {
     QAction* Copy121 = nullptr;
     QAction* MiEditor = nullptr;
     QPushButton* BbMaterialsListEditor = nullptr;
+    QAction* New1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* Save2 = nullptr;
+    QAction* SaveAs1 = nullptr;
+    QAction* Reset1 = nullptr;
+    QToolButton* SbXMLOpen = nullptr;
+    QToolButton* SbXMLWrite = nullptr;
+    QToolButton* ClearButton = nullptr;
+    TRadioGroup* RgScreenResolution = nullptr;
 };

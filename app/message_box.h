@@ -7,6 +7,9 @@
 #include <QString>
 #include <QWidget>
 
+// The answers to "save the changes?".
+enum class SaveChoice { Save, Discard, Cancel };
+
 class MessageBoxes {
   public:
     virtual ~MessageBoxes() = default;
@@ -16,6 +19,12 @@ class MessageBoxes {
     virtual void Error(QWidget* parent, const QString& title, const QString& text) = 0;
     // A question answered Yes (true) or No (false).
     virtual bool Question(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Whether to save unsaved changes first: Save, Discard or Cancel. Without a box of
+    // its own, the Yes/No question (Yes saves).
+    virtual SaveChoice SaveChanges(QWidget* parent, const QString& title, const QString& text)
+    {
+        return Question(parent, title, text) ? SaveChoice::Save : SaveChoice::Discard;
+    }
 };
 
 // The platform's message boxes.
@@ -33,6 +42,19 @@ class QtMessageBoxes : public MessageBoxes {
     {
         return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
                QMessageBox::Yes;
+    }
+    SaveChoice SaveChanges(QWidget* parent, const QString& title, const QString& text) override
+    {
+        switch (QMessageBox::question(parent, title, text,
+                                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                      QMessageBox::Save)) {
+        case QMessageBox::Save:
+            return SaveChoice::Save;
+        case QMessageBox::Discard:
+            return SaveChoice::Discard;
+        default:
+            return SaveChoice::Cancel;
+        }
     }
 };
 

@@ -361,6 +361,25 @@ TProjectOpenResult OpenProjectFile(const std::filesystem::path& path)
     }
 }
 
+std::string ProjectFingerprint()
+{
+    pugi::xml_document document;
+    try {
+        WriteProjectDocument(document);
+    } catch (const EngineError&) {
+        return {};
+    }
+    pugi::xml_node header = document.document_element().child("Header");
+    header.remove_child("ProgramData");
+    pugi::xml_node state = header.child("OrvelState");
+    state.remove_child("ConstructionTab");
+    state.remove_child("ResultsTab");
+    header.child("JobInfo").remove_child("Date");
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw);
+    return text.str();
+}
+
 bool NeedsFloorMigrationWarning(const std::string& version, int release, const TPlate& firstLayer,
                                 int constructionType)
 {

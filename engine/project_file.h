@@ -98,6 +98,12 @@ TProjectOpenResult ReadProjectDocument(const pugi::xml_document& document);
 // or is not well-formed XML raises EngineError naming the file.
 TProjectOpenResult OpenProjectFile(const std::filesystem::path& path);
 
+// What a file saved now would carry of the construction: the project
+// document without the program data, the pages shown and the job date. Equal
+// fingerprints mean that saving would store the same construction. A value
+// that cannot be written gives an empty fingerprint.
+std::string ProjectFingerprint();
+
 // Whether a file of this version and release with this first layer is a floor
 // that the impact model of release 8.0.4 predicts differently.
 bool NeedsFloorMigrationWarning(const std::string& version, int release, const TPlate& firstLayer,

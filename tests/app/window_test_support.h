@@ -25,8 +25,16 @@ class RecordingMessages : public MessageBoxes {
         Shown << text;
         return Answer;
     }
+    // The question before unsaved changes are lost: counted apart from the other boxes.
+    SaveChoice SaveChanges(QWidget*, const QString&, const QString&) override
+    {
+        ++SaveQuestions;
+        return SaveAnswer;
+    }
     QStringList Shown;
     bool Answer = true;
+    int SaveQuestions = 0;
+    SaveChoice SaveAnswer = SaveChoice::Discard;
 
   private:
     MessageBoxes* previous_ = nullptr;

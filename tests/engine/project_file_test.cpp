@@ -677,6 +677,35 @@ TEST_F(ProjectFile, MalformedFilesSayWhyAndChangeNothing)
     EXPECT_EQ(CurrentText(), before);
 }
 
+TEST_F(ProjectFile, FingerprintFollowsTheConstructionOnly)
+{
+    examples::SetUpExample(examples::Example::SteelStudWall);
+    FillTheRest(0);
+    const std::string start = ProjectFingerprint();
+    ASSERT_FALSE(start.empty());
+    // Pages, the date and the program's settings are not the construction.
+    ProgramState.ConstructionTab = 5;
+    ProgramState.ResultsTab = 0;
+    ProgramState.Units = 0;
+    CurrentJob.Date = "14/12/26";
+    EXPECT_EQ(ProjectFingerprint(), start);
+    const std::function<void()> changes[] = {
+        [] { Panels[1].Layers[0].NumberOfLinings = 2; },
+        [] { Cavities[0].D = 0.1; },
+        [] { CurrentJob.JobName = "Other"; },
+        [] { UserReference1[10] = 33; },
+        [] { ProgramState.ConstructionType = 4; },
+        [] { PartitionHasLeaks = !PartitionHasLeaks; },
+    };
+    for (const auto& change : changes) {
+        const TProjectRecords before = TProjectRecords::Capture();
+        change();
+        EXPECT_NE(ProjectFingerprint(), start);
+        before.Commit();
+        EXPECT_EQ(ProjectFingerprint(), start);
+    }
+}
+
 // ---- the floor migration warning and the frame tables ----
 
 TEST(ProjectFileRules, FloorMigrationWarning)

@@ -1,0 +1,549 @@
+// The main window's file commands: project files saved and opened, the recent
+// files, the unsaved-changes question, and the reset to a new construction.
+
+#include "app/controls.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/message_box_notifier.h"
+#include "app/program_settings.h"
+
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/engine_error.h"
+#include "engine/interface_texts.h"
+#include "engine/job_info.h"
+#include "engine/leak_models.h"
+#include "engine/number_format.h"
+#include "engine/program_state.h"
+#include "engine/project_file.h"
+#include "engine/simple_room.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* DialogFilter = "Orvel data files (*.oxl)";
+constexpr int ReferenceColumn1 = 4; // "Ref" and "Ref2" of the results table
+constexpr int ReferenceColumn2 = 5;
+constexpr int FirstTableBand = 4; // row 0 is 50 Hz
+
+QString FromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString GeneralText(double value, int precision)
+{
+    return FromStd(FormatGeneral(value, precision, LocaleDecimalSeparator));
+}
+
+// Selects `name` in a list, adding it at the end when the list lacks it.
+void ShowName(QComboBox* list, const QString& name)
+{
+    if (list == nullptr)
+        return;
+    int index = list->findText(name, Qt::MatchExactly);
+    if (index < 0) {
+        list->addItem(name);
+        index = list->count() - 1;
+    }
+    list->setCurrentIndex(index);
+}
+
+void SelectFirst(QComboBox* list)
+{
+    if (list != nullptr && list->count() > 0)
+        list->setCurrentIndex(0);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Menus, tool buttons and dialogs
+
+void TForm1::BuildFileCommands(QMenu* file)
+{
+    QAction* first = file->actions().isEmpty() ? nullptr : file->actions().front();
+    auto add = [&](const char* name, const QString& text, const std::function<void()>& handler) {
+        auto* action = new QAction(text, file);
+        action->setObjectName(name);
+        file->insertAction(first, action);
+        connect(action, &QAction::triggered, this, [this, handler] { Guarded(handler); });
+        return action;
+    };
+    New1 = add("New1", "&New", [this] { ClearButtonClick(); });
+    Open1 = add("Open1", "&Open", [this] { SbXMLOpenClick(); });
+    Save2 = add("Save2", "&Save", [this] { Save1Click(); });
+    SaveAs1 = add("SaveAs1", "Save As", [this] { SaveAs1Click(); });
+    Reset1 = add("Reset1", "Reset", [this] { ClearButtonClick(); });
+    file->insertSeparator(first);
+    for (int n = 1; n <= 5; ++n)
+        connect(RecentFile[static_cast<std::size_t>(n - 1)], &QAction::triggered, this,
+                [this, n] { Guarded([this, n] { RecentFileClick(n); }); });
+
+    QToolBar* bar = addToolBar("File");
+    bar->setObjectName("ToolBar1");
+    auto button = [&](const char* name, const QString& text, const QString& hint,
+                      const std::function<void()>& handler) {
+        auto* b = new QToolButton(bar);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setToolTip(hint);
+        bar->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, handler] { Guarded(handler); });
+        return b;
+    };
+    ClearButton = button("ClearButton", "New", "Reset", [this] { ClearButtonClick(); });
+    SbXMLOpen = button("SbXMLOpen", "Open", "Recall from file", [this] { SbXMLOpenClick(); });
+    SbXMLWrite = button("SbXMLWrite", "Save", "Save to file", [this] { SbXMLWriteClick(); });
+
+    // The window sizes offered in expert mode.
+    RgScreenResolution = new TRadioGroup("Screen Resolution", 1, this);
+    RgScreenResolution->setObjectName("RgScreenResolution");
+    RgScreenResolution->SetItems({"1366x768", "1366x800", "1440x900", "1680x1050"});
+    RgScreenResolution->setVisible(false);
+    connect(RgScreenResolution, &TRadioGroup::ItemClicked, this,
+            [this](int item) { Guarded([this, item] { RgScreenResolutionClick(item); }); });
+
+    AskSaveFileName = [](QWidget* parent, const QString& title, const QString& name) {
+        QFileDialog dialog(parent, title, name, DialogFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(ProjectFileExtension);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().front()
+                   : QString();
+    };
+    AskOpenFileName = [](QWidget* parent, const QString& name) {
+        QFileDialog dialog(parent, QString(), name, DialogFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(ProjectFileExtension);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().front()
+                   : QString();
+    };
+}
+
+// ---------------------------------------------------------------------------------------
+// Job header and the window state kept with a project
+
+void TForm1::GetHeader()
+{
+    CurrentJob.JobNo = TxtJobNo->text().toStdString();
+    CurrentJob.JobName = TxtJobName->text().toStdString();
+    CurrentJob.Initials = TxtInitials->text().toStdString();
+    if (auto* notes = findChild<QPlainTextEdit*>("Notes")) {
+        CurrentJob.Notes.clear();
+        for (const QString& line : notes->toPlainText().split('\n'))
+            CurrentJob.Notes.push_back(line.toStdString());
+    }
+    CurrentJob.Date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+void TForm1::SetHeader()
+{
+    TxtJobNo->setText(FromStd(CurrentJob.JobNo.str()));
+    TxtJobName->setText(FromStd(CurrentJob.JobName.str()));
+    TxtInitials->setText(FromStd(CurrentJob.Initials.str()));
+    if (auto* notes = findChild<QPlainTextEdit*>("Notes")) {
+        QStringList lines;
+        for (const std::string& line : CurrentJob.Notes)
+            lines << FromStd(line);
+        notes->setPlainText(lines.join('\n'));
+    }
+}
+
+void TForm1::SetOrvelState()
+{
+    const QSignalBlocker blockPages(PcConstruction);
+    const QSignalBlocker blockGlazing(TsGlazing);
+    const QSignalBlocker blockType(TsPartitionType);
+    if (ProgramState.ConstructionTab >= 0 && ProgramState.ConstructionTab < PcConstruction->count())
+        PcConstruction->setCurrentIndex(ProgramState.ConstructionTab);
+    if (ProgramState.ResultsTab >= 0 && ProgramState.ResultsTab < PcResults->count())
+        PcResults->setCurrentIndex(ProgramState.ResultsTab);
+    if (ProgramState.GlazingType <= 2 && ProgramState.GlazingType < TsGlazing->count())
+        TsGlazing->setCurrentIndex(ProgramState.GlazingType);
+    if (ProgramState.ConstructionType <= 4)
+        TsPartitionType->setCurrentIndex(ProgramState.ConstructionType);
+    ConstructionType = ProgramState.ConstructionType;
+}
+
+void TForm1::SetFacingMaterial()
+{
+    CbFacingMaterial->setChecked(FacingMaterial.Applied);
+    ShowName(CbFacingMaterialNew, FromStd(FacingMaterial.Description));
+}
+
+void TForm1::SetFloorCover()
+{
+    ShowName(CbFlooringlist, FromStd(CurrentFloorCover.Name.str()));
+}
+
+void TForm1::SetTriplePanelParameters()
+{
+    const TTriplePanel& triple = TriplePanels[ProjectTriplePanel];
+    if (const auto item = FrameTypeItem(triple.Cavity1.Connection, false))
+        Frames[0].RgFrameType->SetItemIndex(*item);
+    if (const auto item = FrameTypeItem(triple.Cavity2.Connection, false))
+        Frames[1].RgFrameType->SetItemIndex(*item);
+}
+
+void TForm1::TakeReferencesFromTable()
+{
+    if (SgThirdOctTable->columnCount() <= ReferenceColumn2)
+        return;
+    for (int row = 0; row < 21; ++row) {
+        const auto band = static_cast<std::size_t>(row + FirstTableBand);
+        auto cell = [&](int column) {
+            const QTableWidgetItem* item = SgThirdOctTable->item(row, column);
+            const std::string text = item ? item->text().toStdString() : std::string();
+            return ParseReal(text, std::string(1, LocaleDecimalSeparator)).value_or(0.0);
+        };
+        UserReference1[band] = cell(ReferenceColumn1);
+        UserReference2[band] = cell(ReferenceColumn2);
+    }
+}
+
+void TForm1::ShowReferencesInTable()
+{
+    if (SgThirdOctTable->columnCount() <= ReferenceColumn2)
+        return;
+    for (int row = 0; row < 21; ++row) {
+        const auto band = static_cast<std::size_t>(row + FirstTableBand);
+        for (const auto& [column, reference] :
+             {std::pair{ReferenceColumn1, &UserReference1}, std::pair{ReferenceColumn2, &UserReference2}}) {
+            if (SgThirdOctTable->item(row, column) == nullptr)
+                SgThirdOctTable->setItem(row, column, new QTableWidgetItem);
+            SgThirdOctTable->item(row, column)->setText(GeneralText((*reference)[band], 4));
+        }
+    }
+}
+
+void TForm1::ShowProjectName(const QString& name)
+{
+    setWindowTitle(FromStd(InterfaceTexts.txtSoundInsulationPrediction) + QString(65, ' ') + "Quenby" +
+                   "         File name: " + name);
+    QApplication::setApplicationDisplayName("Orvel - " + name);
+}
+
+// The layer, pane, cavity and page controls from the records just read.
+void TForm1::ShowProjectControls(bool olderLayout)
+{
+    SetOrvelState();
+    SetHeader();
+    for (std::size_t p = 0; p < 4; ++p)
+        for (std::size_t l = 0; l < 6; ++l)
+            if (!olderLayout || (p < 3 && l < 2))
+                ShowName(Layers[p][l].CbMaterialList, FromStd(Panels[p].Layers[l].Name));
+    for (std::size_t i = 0; i < 3; ++i)
+        ShowName(Panes[i].CbMaterialList, FromStd(Panels[4 + i].Layers[0].Name));
+
+    ShowName(Frames[0].CBAbsorber, FromStd(Cavities[0].Absorber.Description));
+    if (const auto item = FrameTypeItem(Cavities[0].Connection, true))
+        Frames[0].RgFrameType->SetItemIndex(*item);
+    ShowName(Frames[1].CBAbsorber, FromStd(Cavities[1].Absorber.Description));
+    if (const auto item = FrameTypeItem(Cavities[1].Connection, false))
+        Frames[1].RgFrameType->SetItemIndex(*item);
+    Frames[0].CbCoreType->setCurrentText(FromStd(Cavities[3].Core.Description.str()));
+    if (const auto item = CeilingFrameItem(Cavities[3].Connection))
+        Frames[0].RgCeilingFrame->SetItemIndex(*item);
+    Frames[1].CbCoreType->setCurrentText(FromStd(Cavities[4].Core.Description.str()));
+    if (const auto item = CeilingFrameItem(Cavities[4].Connection))
+        Frames[1].RgCeilingFrame->SetItemIndex(*item);
+    ShowName(Frames[2].CBAbsorber, FromStd(Cavities[5].Absorber.Description));
+    if (const auto item = CeilingFrameItem(Cavities[5].Connection))
+        Frames[2].RgCeilingFrame->SetItemIndex(*item);
+
+    RefreshLayerFields();
+    ShowReferencesInTable();
+    SetFacingMaterial();
+    SetTriplePanelParameters();
+    SetFloorCover();
+}
+
+// ---------------------------------------------------------------------------------------
+// Saving and opening
+
+void TForm1::SaveXMLRoutine(const QString& Filestring)
+{
+    ShowProjectName(QFileInfo(Filestring).fileName());
+    TakeReferencesFromTable();
+    SaveProjectFile(Filestring.toStdString());
+    MarkUnchanged();
+}
+
+bool TForm1::OpenXMLRoutine(const QString& Filestring)
+{
+    TProjectOpenResult result;
+    try {
+        result = OpenProjectFile(Filestring.toStdString());
+    } catch (const EngineError& error) {
+        // Nothing was read: the construction, its name and the recent files stay.
+        Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
+        return false;
+    }
+    ShowProjectName(Filestring);
+    SaveFileName = Filestring;
+    ShowProjectControls(result.OlderLayout);
+    if (result.FloorMigrationWarning)
+        Messages().Information(this, MessageTitle,
+                               "Floor calculations for Orvel 8.0.4 have changed.\n\nIf you are predicting "
+                               "Impact Sound Pressue Levels for timber floors, refer to the help file now.");
+    Calculate();
+    MarkUnchanged();
+    return true;
+}
+
+void TForm1::PushRecentFile(const QString& name)
+{
+    for (std::size_t n = RecentFiles.size() - 1; n > 0; --n)
+        RecentFiles[n] = RecentFiles[n - 1];
+    RecentFiles[0] = name.toStdString();
+    for (int n = 5; n >= 1; --n) {
+        QAction* item = RecentFile[static_cast<std::size_t>(n - 1)];
+        const QString file = QFileInfo(FromStd(RecentFiles[static_cast<std::size_t>(n - 1)])).fileName();
+        item->setVisible(!file.isEmpty());
+        item->setText(file.isEmpty() ? QString() : QString::number(n) + " " + file);
+    }
+}
+
+void TForm1::SbXMLWriteClick()
+{
+    Calculate();
+    GetHeader();
+    SaveDialogTitle = FromStd(InterfaceTexts.txtSaveAs);
+    if (SaveDialogTitle.isEmpty())
+        SaveDialogTitle = "Save As";
+    const QString name = AskSaveFileName ? AskSaveFileName(this, SaveDialogTitle, SaveFileName) : QString();
+    if (name.isEmpty())
+        return;
+    SaveFileName = name;
+    PushRecentFile(name);
+    SaveXMLRoutine(name);
+    OpenFileName = name;
+}
+
+void TForm1::Save1Click()
+{
+    SbXMLWriteClick();
+}
+
+void TForm1::SaveAs1Click()
+{
+    Calculate();
+    GetHeader();
+    if (SaveDialogTitle.isEmpty())
+        SaveDialogTitle = "Save As";
+    const QString name = AskSaveFileName ? AskSaveFileName(this, SaveDialogTitle, SaveFileName) : QString();
+    if (name.isEmpty())
+        return;
+    SaveFileName = name;
+    PushRecentFile(name);
+    SaveXMLRoutine(name);
+    OpenFileName = name;
+}
+
+void TForm1::SbXMLOpenClick()
+{
+    // Leaving the field being edited runs its exit handler first.
+    Calculate();
+    if (!AskToSaveChanges())
+        return;
+    const QString name = AskOpenFileName ? AskOpenFileName(this, OpenFileName) : QString();
+    if (!name.isEmpty())
+        OpenXMLRoutine(name);
+}
+
+void TForm1::RecentFileClick(int n)
+{
+    if (n < 1 || n > 5 || !AskToSaveChanges())
+        return;
+    const QString name = FromStd(RecentFiles[static_cast<std::size_t>(n - 1)]);
+    if (OpenXMLRoutine(name))
+        Calculate();
+}
+
+// ---------------------------------------------------------------------------------------
+// Unsaved changes
+
+void TForm1::MarkUnchanged()
+{
+    GetHeader();
+    TakeReferencesFromTable();
+    savedFingerprint_ = ProjectFingerprint();
+}
+
+bool TForm1::ConstructionChanged()
+{
+    GetHeader();
+    TakeReferencesFromTable();
+    return ProjectFingerprint() != savedFingerprint_;
+}
+
+bool TForm1::AskToSaveChanges()
+{
+    if (!ConstructionChanged())
+        return true;
+    switch (Messages().SaveChanges(this, MessageTitle, "The construction has changed. Save the changes?")) {
+    case SaveChoice::Save: {
+        SbXMLWriteClick();
+        // Cancelling the save dialog, or a save that failed, keeps the construction open.
+        return !ConstructionChanged();
+    }
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        return false;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Reset and the small commands
+
+void TForm1::ClearButtonClick()
+{
+    if (AskToSaveChanges())
+        ResetToInitialConditions();
+}
+
+void TForm1::ResetToInitialConditions()
+{
+    SelectFirst(Layers[0][0].CbMaterialList);
+    for (std::size_t p = 0; p < 4; ++p)
+        InitMultiLayer(Panels[p], Materials[0]);
+    for (std::size_t p = 4; p < 7; ++p)
+        InitMultiLayer(Panels[p], Glazings[0]);
+
+    for (TCavity& cavity : Cavities)
+        InitCavity(cavity);
+    for (std::size_t k = 0; k <= 5; ++k) {
+        TInfill& a = Cavities[k].Absorber;
+        const TInfill& first = Absorbers[0];
+        a.Description = first.Description;
+        a.Thickness = first.Thickness;
+        a.FlowResistivity = first.FlowResistivity;
+        a.Density = first.Density;
+        a.Colour = first.Colour;
+        a.Installed = true;
+    }
+    for (std::size_t k = 6; k <= 7; ++k) {
+        TInfill& a = Cavities[k].Absorber;
+        a.Description = "empty";
+        a.Thickness = 0.025;
+        a.FlowResistivity = 100;
+        a.Density = 10;
+        a.Colour = 0;
+        a.Installed = false;
+    }
+    InitFacingMaterial(FacingMaterial, 1, 0.05, 1, 5000);
+
+    for (TDoublePanel& d : DoublePanels) {
+        d.Panel1 = Panels[0];
+        d.Panel2 = Panels[1];
+    }
+    // The wall's and the ceiling's triple constructions.
+    BuildTriplePanel(TriplePanels[1], Panels[0], Panels[1], Panels[2], Cavities[0], Cavities[1]);
+    BuildTriplePanel(TriplePanels[2], Panels[0], Panels[1], Panels[2], Cavities[3], Cavities[4]);
+
+    for (QLabel* label : LbProfileName) {
+        label->setVisible(false);
+        label->clear();
+    }
+    RefreshLayerFields();
+
+    for (int panel = 0; panel < 3; ++panel) {
+        Layers[static_cast<std::size_t>(panel)][0].SeNumLinings->setValue(1);
+        Layers[static_cast<std::size_t>(panel)][1].SeNumLinings->setValue(0);
+    }
+    for (std::size_t f = 0; f < 2; ++f) {
+        Frames[f].RgFrameType->SetItemIndex(0);
+        Frames[f].RgCeilingFrame->SetItemIndex(0);
+    }
+    for (const auto& [p, l] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {3, 0}})
+        SelectFirst(Layers[static_cast<std::size_t>(p)][static_cast<std::size_t>(l)].CbMaterialList);
+    for (PaneControls& pane : Panes)
+        SelectFirst(pane.CbMaterialList);
+
+    Partition.Height = 2.7;
+    Partition.Length = 4.0;
+    Partition.SewellsCorrection = true;
+    Partition.EdgeDamping = true;
+    InitSimpleRoom(ReceivingRoom, 50, 0.5);
+
+    SelectFirst(Frames[0].CBAbsorber);
+    SelectFirst(Frames[1].CBAbsorber);
+    SelectFirst(CbFacingMaterialNew);
+
+    for (int band = 4; band <= 24; ++band) {
+        UserReference1[static_cast<std::size_t>(band)] = -50;
+        UserReference2[static_cast<std::size_t>(band)] = -50;
+    }
+    ShowReferencesInTable();
+    ReferenceSpectrum = false;
+    ReferenceSpectrum2 = false;
+
+    InitJobInfo(CurrentJob);
+    SetHeader();
+
+    InitLeakParameters(LeakageParameters, 0.0001, 0.01, 4.7, 0.0001, 0.01);
+    LeakageParameters.LeakType = ApertureLeak;
+    LeakageParameters.ApertureModel = GompertsModel;
+    LeakageParameters.SlitModel = GompertsModel;
+    LeakageParameters.LeakSealed = false;
+    LeakageParameters.mass1 = 0;
+    LeakageParameters.mass2 = 0;
+    TMechelaperture.Sealed = false;
+    TMechelaperture.Mass1 = 0;
+    TMechelaperture.Mass2 = 0;
+    TMechelaperture.Infill = Absorbers[0];
+    TMechelslit.Sealed = false;
+    TMechelslit.Mass1 = 0;
+    TMechelslit.Mass2 = 0;
+    TMechelslit.Infill = Absorbers[0];
+
+    {
+        const QSignalBlocker blockGlazing(TsGlazing);
+        const QSignalBlocker blockType(TsPartitionType);
+        const QSignalBlocker blockPages(PcConstruction);
+        TsGlazing->setCurrentIndex(0);
+        TsPartitionType->setCurrentIndex(PartitionType::Wall);
+        PcConstruction->setCurrentIndex(ConstructionPage::Panel1);
+        PcPanelLayer[0]->setCurrentIndex(0);
+    }
+    ConstructionType = PartitionType::Wall;
+
+    // Takes the first material into layer 1 of panel 1 and recalculates.
+    Layers[0][0].CbMaterialList->setFocus();
+    MaterialListExit(Layers[0][0].CbMaterialList);
+    MarkUnchanged();
+}
+
+void TForm1::RgScreenResolutionClick(int item)
+{
+    static constexpr std::array<std::pair<int, int>, 4> sizes = {
+        {{1366, 768}, {1366, 800}, {1440, 900}, {1680, 1050}}};
+    if (item < 0 || item >= static_cast<int>(sizes.size()))
+        return;
+    resize(sizes[static_cast<std::size_t>(item)].first, sizes[static_cast<std::size_t>(item)].second);
+}
