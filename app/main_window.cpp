@@ -1006,18 +1006,6 @@ void TForm1::FormClose()
     WriteClosingSettings(settings_);
 }
 
-void TForm1::ResetToInitialConditions()
-{
-    SetDefaultConstruction();
-    for (auto& panel : Layers)
-        for (LayerControls& c : panel)
-            c.CbCategory->setCurrentIndex(0);
-    for (QToolButton* reset : BbResetSearch)
-        reset->setEnabled(false);
-    RefreshLayerFields();
-    Calculate();
-}
-
 void TForm1::SbMaterialsListEditorClick()
 {
     if (!ShowMaterialsEditor)

@@ -137,7 +137,6 @@ class TForm1 : public QMainWindow {
     void RecentFileClick(int n); // n from 1
     void PushRecentFile(const QString& name);
     void ClearButtonClick();
-    void ResetToInitialConditions();
     void RgScreenResolutionClick(int item);
     // Whether the construction differs from the one last saved, opened or reset.
     bool ConstructionChanged();

@@ -466,6 +466,12 @@ void TForm1::ResetToInitialConditions()
     BuildTriplePanel(TriplePanels[1], Panels[0], Panels[1], Panels[2], Cavities[0], Cavities[1]);
     BuildTriplePanel(TriplePanels[2], Panels[0], Panels[1], Panels[2], Cavities[3], Cavities[4]);
 
+    // The lists show every category again.
+    for (auto& panel : Layers)
+        for (LayerControls& c : panel)
+            c.CbCategory->setCurrentIndex(0);
+    for (QToolButton* reset : BbResetSearch)
+        reset->setEnabled(false);
     for (QLabel* label : LbProfileName) {
         label->setVisible(false);
         label->clear();
