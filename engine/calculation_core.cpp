@@ -14,6 +14,7 @@
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
 #include "engine/porous_layers.h"
+#include "engine/rain_noise.h"
 #include "engine/ratings.h"
 #include "engine/simple_room.h"
 #include "engine/single_panel.h"
@@ -31,7 +32,6 @@ constexpr std::string_view NoImpactModelForConnection =
     "No impact sound model for the connection between this floor and its ceiling";
 constexpr std::string_view NoTripleImpactModelForMounts =
     "No impact sound model for a triple floor on floating-floor or isolation-rail mounts";
-constexpr std::string_view NoRainModel = "No rain noise model is available yet";
 constexpr std::string_view NoTripleRainModel = "Sorry triple constructions not working yet for rain noise";
 constexpr std::string_view BadGlazingType = "Unknown glazing type";
 
@@ -245,6 +245,31 @@ bool ImpactCalc(const TCalculationRequest& request, TCalculationResult& r)
     return true;
 }
 
+// Rain on a roof, alone or over a ceiling on its frame, with the current rain settings.
+bool RainCalc(const TCalculationRequest& request, TCalculationResult& r)
+{
+    JoistWidthScope keepWidth;
+    // Natural rain falls at the construction's rainfall rate (the window limits it to 120 mm/h).
+    NaturalRainDrops.Rate = CurrentRainFall.RainfallRate;
+    SetUpJoist(Joists[0], Cavities[3].Connection, request.FloorJoistDepth, request.StudToStud,
+               JoistSetUp::Ceiling);
+    const TMultiLayer& roof = DoublePanels[1].Panel1;
+    const TMultiLayer& ceiling = DoublePanels[1].Panel2;
+    BuildRoofDoublePanel(RoofDoublePanel, roof, ceiling, request.StudToStud, request.FrameAirgap);
+    BuildFloorDoublePanel(FloorDoublePanel, roof, ceiling, request.StudToStud, request.FrameAirgap, Cavities[3]);
+    RoofDoublePanel.FloorDoublePanel = FloorDoublePanel;
+
+    spectrum level{};
+    RainNoiseForConstruction(request.Kind, Cavities[3].Connection, request.StudToStud, RoofDoublePanel, level);
+    // The rain models stop at 5 kHz.
+    level[25] = level[26] = level[27] = 0;
+    r.ResultSpectrum = level;
+    r.ConstructionMass =
+        request.Kind == CalcType::RainNoiseCalc ? SurfaceMass(roof) : DoublePanelSurfaceMass(DoublePanels[1]);
+    SubtractFacing(r);
+    return true;
+}
+
 // The porous layer alone.
 bool PorousCalc(TCalculationResult& r)
 {
@@ -369,7 +394,7 @@ bool RunModels(const TCalculationRequest& request, TCalculationResult& r)
         return ImpactCalc(request, r);
     case CalcType::RainNoiseCalc:
     case CalcType::DoubleRainNoiseCalc:
-        return NoModel(r, NoRainModel);
+        return RainCalc(request, r);
     case CalcType::TripleRainNoiseCalc:
         Notify(std::string(NoTripleRainModel));
         return NoModel(r, NoTripleRainModel);

@@ -48,6 +48,9 @@ const std::vector<PlausibleRating> PlausibleRatings = {
     {Example::TimberJoistFloorWithCeiling, "Ln,w", 55, 75},
     // The same wall with a 1 mm slit a metre long: the slit, 1/10000 of the area, governs above 500 Hz.
     {Example::WallWithSlit, "Rw", 38, 50},
+    // Sound power of 5.8 m² of 0.48 mm trapezoidal steel roof in heavy natural rain (40 mm/h):
+    // a light, lively sheet radiates strongly, about 70 to 85 dB(A).
+    {Example::TrapezoidalRoofInRain, "A", 65, 90},
 };
 
 bool AllFinite(const spectrum& s)
