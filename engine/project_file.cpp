@@ -4,6 +4,7 @@
 #include "engine/construction_xml.h"
 #include "engine/engine_error.h"
 #include "engine/file_replace.h"
+#include "engine/floor_xml.h"
 #include "engine/leak_elements.h"
 #include "engine/number_format.h"
 #include "engine/program_data_xml.h"
@@ -18,148 +19,6 @@ namespace {
 constexpr const char* RootName = "OrvelConstruction";
 constexpr const char* RoomSuffix = "Room";
 constexpr std::string_view OlderVersion = "7.0";
-
-// ---- interim floor elements, until the floors unit provides them ----
-
-constexpr std::array<std::string_view, BaseFloorCount> BaseFloorNames = {"HeavyWeight", "LightWeight", "All"};
-constexpr std::array<std::string_view, FloorCategoryCount> FloorCategoryNames = {
-    "AllFloorCategories", "Tiled",        "Screed",       "Timber", "Vinyl", "Cork", "Rubber", "Carpet",
-    "FloatingFloor",      "RaisedAccess", "Miscellaneous"};
-constexpr std::array<std::string_view, OrvelDataSourceCount> DataSourceNames = {"Measured", "Calculated"};
-
-template <std::size_t N>
-std::optional<std::size_t> MemberIndex(const std::array<std::string_view, N>& names, std::string_view text)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (names[i] == text)
-            return i;
-    return std::nullopt;
-}
-
-void InterimWriteJoistProperties(const TJoist& joist, pugi::xml_node parent)
-{
-    pugi::xml_node element = parent.append_child("JoistProperties");
-    AddXmlGeneral(element, "Density", joist.Density);
-    AddXmlGeneral(element, "Modulus", joist.Modulus);
-    AddXmlGeneral(element, "Eta", joist.Eta);
-    AddXmlGeneral(element, "Width", joist.Width);
-    AddXmlGeneral(element, "Depth", joist.Depth);
-    AddXmlGeneral(element, "Spacing", joist.Spacing);
-    AddXmlGeneral(element, "Flange", joist.Flange);
-    AddXmlInteger(element, "Beam", joist.Beam);
-    AddXmlBoolMinusOne(element, "LinkToAirgap", joist.LinkToAirgap);
-}
-
-void InterimReadJoistProperties(TJoist& joist, const pugi::xml_document& document, int position)
-{
-    const std::string where = "JoistProperties (position " + std::to_string(position) + ")";
-    const pugi::xml_node element = RootChild(document, position);
-    if (!element)
-        ThrowFormatError(where, "the project file has no element at this position");
-    const XmlValueReader values(element, where);
-    TJoist read = joist;
-    read.Density = values.Real("Density");
-    read.Modulus = values.Real("Modulus");
-    read.Eta = values.Real("Eta");
-    read.Width = values.Real("Width");
-    read.Depth = values.Real("Depth");
-    read.Spacing = values.Real("Spacing");
-    read.Flange = values.Real("Flange");
-    read.Beam = static_cast<std::uint8_t>(values.Integer("Beam", 0, 255));
-    read.LinkToAirgap = values.Boolean("LinkToAirgap");
-    joist = read;
-}
-
-void InterimWriteFloorCovering(const TFloorCover& cover, pugi::xml_node parent)
-{
-    pugi::xml_node element = parent.append_child("FloorCovering");
-    AddXmlTextElement(element, "Description", cover.Name.str());
-    const auto coverType = static_cast<std::size_t>(cover.CoverType);
-    AddXmlTextElement(element, "CoverType",
-                      coverType < BaseFloorNames.size() ? BaseFloorNames[coverType] : "1");
-    const auto category = static_cast<std::size_t>(cover.Category);
-    AddXmlTextElement(element, "Category",
-                      category < FloorCategoryNames.size() ? FloorCategoryNames[category] : "Miscellaneous");
-    AddXmlBoolTrueFalse(element, "Underlay", cover.Underlay);
-    AddXmlGeneral(element, "Thickness", cover.Thickness);
-    AddXmlGeneral(element, "UnderLayThickness", cover.UnderlayThickness);
-    AddXmlGeneral(element, "Density", cover.Density);
-    AddXmlGeneral(element, "UnderlayDensity", cover.UnderlayDensity);
-    AddXmlGeneral(element, "ElasticModulus", cover.ElasticModulus);
-    AddXmlGeneral(element, "UnderlayElasticModulus", cover.UnderlayElasticModulus);
-    AddXmlGeneral(element, "Damping", cover.Damping);
-    AddXmlGeneral(element, "UnderlayDamping", cover.UnderlayDamping);
-    AddXmlGeneral(element, "OrthotropicRatio", cover.OrthotropicRatio);
-    AddXmlGeneral(element, "UnderlayOrthotropicRatio", cover.UnderlayOrthotropicRatio);
-    AddXmlGeneral(element, "PoissonsRatio", cover.PoissonsRatio);
-    AddXmlGeneral(element, "UnderlayPoissonsRatio", cover.UnderlayPoissonsRatio);
-    AddXmlInteger(element, "Colour", cover.Colour);
-    AddXmlInteger(element, "UnderlayColour", cover.UnderlayColour);
-    AddXmlInteger(element, "Texture", cover.Texture);
-    AddXmlInteger(element, "UnderlayTexture", cover.UnderlayTexture);
-    const auto source = static_cast<std::size_t>(cover.Source);
-    AddXmlTextElement(element, "Source",
-                      source < DataSourceNames.size() ? DataSourceNames[source] : "Measured");
-    pugi::xml_node reduction = element.append_child("ImpactSoundReduction");
-    for (int band = 4; band <= 24; ++band)
-        AddXmlFixed(reduction, std::string(BandElementName(band)).c_str(),
-                    cover.MeasuredDeltaL[static_cast<std::size_t>(band)], 5, 1);
-}
-
-void InterimReadFloorCovering(TFloorCover& cover, const pugi::xml_document& document, int position)
-{
-    const std::string where = "FloorCovering (position " + std::to_string(position) + ")";
-    const pugi::xml_node element = RootChild(document, position);
-    if (!element)
-        ThrowFormatError(where, "the project file has no element at this position");
-    const XmlValueReader values(element, where);
-    TFloorCover read = cover;
-    read.Name = values.Text("Description");
-    read.Thickness = values.Real("Thickness");
-    read.Density = values.Real("Density");
-    read.UnderlayThickness = values.Real("UnderLayThickness");
-    read.UnderlayDensity = values.Real("UnderlayDensity");
-    const pugi::xml_node reduction = element.child("ImpactSoundReduction");
-    if (!reduction)
-        ThrowFormatError(where + "/ImpactSoundReduction", "the element is missing");
-    const XmlValueReader bands(reduction, where + "/ImpactSoundReduction");
-    for (int band = 4; band <= 24; ++band)
-        read.MeasuredDeltaL[static_cast<std::size_t>(band)] =
-            bands.Real(std::string(BandElementName(band)).c_str());
-    read.DeltaL = read.MeasuredDeltaL;
-    const auto coverType = MemberIndex(BaseFloorNames, values.Text("CoverType"));
-    read.CoverType = coverType ? static_cast<BaseFloor>(*coverType) : static_cast<BaseFloor>(255);
-    const auto category = MemberIndex(FloorCategoryNames, values.Text("Category"));
-    read.Category = category ? static_cast<FloorCategory>(*category) : FloorCategory::Miscellaneous;
-    if (const auto underlay = ReadChildText(element, "Underlay", where); underlay && !underlay->empty())
-        read.Underlay = values.Boolean("Underlay");
-    if (const auto source = ReadChildText(element, "Source", where)) {
-        if (*source == "XXX")
-            read.Source = OrvelDataSource::Measured;
-        else if (const auto index = MemberIndex(DataSourceNames, *source))
-            read.Source = static_cast<OrvelDataSource>(*index);
-        else
-            ThrowFormatError(where + "/Source", "\"" + *source + "\" is not a data source");
-    }
-    const auto realOr = [&](const char* name, double blank) {
-        return ReadChildReal(element, name, where).value_or(blank);
-    };
-    read.ElasticModulus = realOr("ElasticModulus", 9.0e9);
-    read.UnderlayElasticModulus = realOr("UnderlayElasticModulus", 6.0e5);
-    read.Damping = realOr("Damping", 0.01);
-    read.UnderlayDamping = realOr("UnderlayDamping", 0.1);
-    read.OrthotropicRatio = realOr("OrthotropicRatio", 1.0);
-    read.UnderlayOrthotropicRatio = realOr("UnderlayOrthotropicRatio", 1.0);
-    read.PoissonsRatio = realOr("PoissonsRatio", 0.3);
-    read.UnderlayPoissonsRatio = realOr("UnderlayPoissonsRatio", 0.3);
-    read.Colour = ReadChildInteger(element, "Colour", where).value_or(read.Colour);
-    read.UnderlayColour = ReadChildInteger(element, "UnderlayColour", where).value_or(read.UnderlayColour);
-    read.Texture = ReadChildInteger(element, "Texture", where).value_or(read.Texture);
-    read.UnderlayTexture = ReadChildInteger(element, "UnderlayTexture", where).value_or(read.UnderlayTexture);
-    cover = read;
-}
-
-// ---- the document ----
 
 // The nine older layers of a 7.0 file: layers 1 and 2 of panels 1 to 3, then
 // the first layer of each glazing pane.
@@ -225,10 +84,10 @@ void ReadEverything(TProjectRecords& read, const pugi::xml_document& document, T
     int position = FirstCavitySection + cavities;
     ReadFacingXml(read.Facing, document, position++);
     for (TJoist& joist : read.Beams) {
-        InterimReadJoistProperties(joist, document, position++);
+        ReadJoistPropertiesXml(joist, document, position++);
     }
     ReadTriplePanelXml(read.Triple, document, position++);
-    InterimReadFloorCovering(read.FloorCover, document, position++);
+    ReadFloorCoveringXml(read.FloorCover, document, position++);
     ReadReferenceSpectrumXml(read.Reference1, document, position++);
     ReadReferenceSpectrumXml(read.Reference2, document, position);
 }
@@ -307,9 +166,9 @@ void WriteProjectDocument(pugi::xml_document& document)
         WriteCavityXml(cavity, start.Root);
     WriteFacingXml(FacingMaterial, start.Root);
     for (const TJoist& joist : Joists)
-        InterimWriteJoistProperties(joist, start.Root);
+        WriteJoistPropertiesXml(joist, start.Root);
     WriteTriplePanelXml(TriplePanels[ProjectTriplePanel], start.Root);
-    InterimWriteFloorCovering(CurrentFloorCover, start.Root);
+    WriteFloorCoveringXml(CurrentFloorCover, start.Root);
     WriteReferenceSpectrumXml(UserReference1, start.Root);
     WriteReferenceSpectrumXml(UserReference2, start.Root);
 }

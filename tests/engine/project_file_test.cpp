@@ -366,6 +366,23 @@ TEST_F(ProjectFile, EveryExampleComesBackWhole)
     }
 }
 
+TEST_F(ProjectFile, ShippedExamplesOpenAndComeBackWhole)
+{
+    for (const auto& example : examples::AllExamples) {
+        const fs::path shipped =
+            fs::path(ORVEL_SOURCE_DIR) / "data/examples" / (std::string(example.Name) + ".oxl");
+        if (!fs::exists(shipped))
+            continue;
+        SCOPED_TRACE(shipped.string());
+        OpenProjectFile(shipped);
+        const TProjectRecords opened = TProjectRecords::Capture();
+        SaveProjectFile(File("again.oxl"));
+        Scramble();
+        OpenProjectFile(File("again.oxl"));
+        ExpectSameRecords(opened, TProjectRecords::Capture());
+    }
+}
+
 TEST_F(ProjectFile, TheWallsTripleConstructionIsTheOneKept)
 {
     examples::SetUpExample(examples::Example::SteelStudWall);
