@@ -10,6 +10,7 @@
 
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
+#include "engine/default_cavities.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/file_locations.h"
@@ -861,28 +862,8 @@ void TForm1::SetDefaultConstruction()
     }
     InitSimpleRoom(ReceivingRoom, 50, 0.5);
 
-    for (TCavity& cavity : Cavities)
-        InitCavity(cavity);
+    SetDefaultCavities();
     Cavities[6].D = 0.012;
-    const TInfill& absorber = Absorbers[0];
-    for (std::size_t k = 0; k <= 5; ++k) {
-        TInfill& a = Cavities[k].Absorber;
-        a.Description = absorber.Description;
-        a.Thickness = absorber.Thickness;
-        a.FlowResistivity = absorber.FlowResistivity;
-        a.Density = absorber.Density;
-        a.Colour = absorber.Colour;
-        a.Installed = true;
-    }
-    for (std::size_t k = 6; k <= 7; ++k) {
-        TInfill& a = Cavities[k].Absorber;
-        a.Description = "empty";
-        a.Thickness = 0.025;
-        a.FlowResistivity = 100;
-        a.Density = 10;
-        a.Colour = 0;
-        a.Installed = false;
-    }
     for (FrameControls& f : Frames)
         if (f.CBAbsorber->count() > 0 && f.CBAbsorber != Frames[2].CBAbsorber)
             f.CBAbsorber->setCurrentIndex(0);

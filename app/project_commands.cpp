@@ -8,6 +8,7 @@
 #include "app/program_settings.h"
 
 #include "engine/construction_state.h"
+#include "engine/default_cavities.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/interface_texts.h"
@@ -435,27 +436,7 @@ void TForm1::ResetToInitialConditions()
     for (std::size_t p = 4; p < 7; ++p)
         InitMultiLayer(Panels[p], Glazings[0]);
 
-    for (TCavity& cavity : Cavities)
-        InitCavity(cavity);
-    for (std::size_t k = 0; k <= 5; ++k) {
-        TInfill& a = Cavities[k].Absorber;
-        const TInfill& first = Absorbers[0];
-        a.Description = first.Description;
-        a.Thickness = first.Thickness;
-        a.FlowResistivity = first.FlowResistivity;
-        a.Density = first.Density;
-        a.Colour = first.Colour;
-        a.Installed = true;
-    }
-    for (std::size_t k = 6; k <= 7; ++k) {
-        TInfill& a = Cavities[k].Absorber;
-        a.Description = "empty";
-        a.Thickness = 0.025;
-        a.FlowResistivity = 100;
-        a.Density = 10;
-        a.Colour = 0;
-        a.Installed = false;
-    }
+    SetDefaultCavities();
     InitFacingMaterial(FacingMaterial, 1, 0.05, 1, 5000);
 
     for (TDoublePanel& d : DoublePanels) {
