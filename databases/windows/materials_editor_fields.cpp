@@ -139,6 +139,35 @@ constexpr std::uint8_t EmptyView = 255;
 
 } // namespace
 
+// Opens or locks a page's fields by the record's security setting: open, locked by
+// the user, or protected by the program (open again in expert mode). No record: nothing.
+void TMaterialsEditorForm::ApplyRecordSecurity(int index, std::uint8_t security, QLabel* label,
+                                               const TPageLocks& locks)
+{
+    switch (index < 0 ? EmptyView : security) {
+    case Security::Editable:
+        label->clear();
+        locks.Open();
+        break;
+    case Security::LockedByUser:
+        locks.Close();
+        SetSecurityLabel(label, InterfaceTexts.txtLocked);
+        break;
+    case Security::ProgramProtected:
+        if (ExpertMode) {
+            locks.OpenExpert();
+            SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
+        } else {
+            locks.CloseExpert();
+            locks.Close();
+            SetSecurityLabel(label, InterfaceTexts.txtOrvelProtected);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 // --- common frame
 
 void TMaterialsEditorForm::SetSecurityLabel(QLabel* label, const std::string& text)
@@ -285,30 +314,13 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
             break;
         }
     };
-    switch (index < 0 ? EmptyView : r.SecuritySetting) {
-    case 0:
-        label->clear();
-        openControls();
-        break;
-    case 1:
-        DisableInsulation();
-        SetSecurityLabel(label, InterfaceTexts.txtLocked);
-        break;
-    case 2:
-        if (ExpertMode) {
-            // In expert mode a protected record is edited like an open one.
-            openControls();
-            EnableExpertInsulation();
-            SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
-        } else {
-            DisableExpertInsulation();
-            DisableInsulation();
-            SetSecurityLabel(label, InterfaceTexts.txtOrvelProtected);
-        }
-        break;
-    default:
-        break;
-    }
+    ApplyRecordSecurity(index, r.SecuritySetting, label,
+                        {openControls,
+                         [&] {
+                             openControls(); // a protected record is edited like an open one
+                             EnableExpertInsulation();
+                         },
+                         [this] { DisableInsulation(); }, [this] { DisableExpertInsulation(); }});
     ShowRegionFlags(kind);
     UpdateCounterLabel(kind, Row);
 }
@@ -400,31 +412,17 @@ void TMaterialsEditorForm::UpdateProfileFields(int Row)
 
     ApplySecurityFrame(kind, r.SecuritySetting);
     QLabel* label = Pages[K(kind)].SecurityLabel;
-    switch (index < 0 ? EmptyView : r.SecuritySetting) {
-    case 0:
-        label->clear();
-        EnableProfile();
-        ChangeProfileType(r.Type);
-        break;
-    case 1:
-        DisableProfile();
-        SetSecurityLabel(label, InterfaceTexts.txtLocked);
-        break;
-    case 2:
-        if (ExpertMode) {
-            EnableProfile();
-            ChangeProfileType(r.Type);
-            EnableExpertProfile();
-            SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
-        } else {
-            DisableExpertProfile();
-            DisableProfile();
-            SetSecurityLabel(label, InterfaceTexts.txtOrvelProtected);
-        }
-        break;
-    default:
-        break;
-    }
+    ApplyRecordSecurity(index, r.SecuritySetting, label,
+                        {[&] {
+                             EnableProfile();
+                             ChangeProfileType(r.Type);
+                         },
+                         [&] {
+                             EnableProfile();
+                             ChangeProfileType(r.Type);
+                             EnableExpertProfile();
+                         },
+                         [this] { DisableProfile(); }, [this] { DisableExpertProfile(); }});
     ShowRegionFlags(kind);
     UpdateCounterLabel(kind, Row);
 }
@@ -516,29 +514,13 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
             DisableGlazingSideB();
         }
     };
-    switch (index < 0 ? EmptyView : r.SecuritySetting) {
-    case 0:
-        label->clear();
-        openControls();
-        break;
-    case 1:
-        DisableGlazing();
-        SetSecurityLabel(label, InterfaceTexts.txtLocked);
-        break;
-    case 2:
-        if (ExpertMode) {
-            openControls();
-            EnableExpertGlazing();
-            SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
-        } else {
-            DisableExpertGlazing();
-            DisableGlazing();
-            SetSecurityLabel(label, InterfaceTexts.txtOrvelProtected);
-        }
-        break;
-    default:
-        break;
-    }
+    ApplyRecordSecurity(index, r.SecuritySetting, label,
+                        {openControls,
+                         [&] {
+                             openControls();
+                             EnableExpertGlazing();
+                         },
+                         [this] { DisableGlazing(); }, [this] { DisableExpertGlazing(); }});
     ShowRegionFlags(kind);
     UpdateCounterLabel(kind, Row);
 }
@@ -607,29 +589,13 @@ void TMaterialsEditorForm::UpdateAbsorptionFields(int Row)
 
     ApplySecurityFrame(kind, r.SecuritySetting);
     QLabel* label = Pages[K(kind)].SecurityLabel;
-    switch (index < 0 ? EmptyView : r.SecuritySetting) {
-    case 0:
-        label->clear();
-        EnableAbsorption();
-        break;
-    case 1:
-        DisableAbsorption();
-        SetSecurityLabel(label, InterfaceTexts.txtLocked);
-        break;
-    case 2:
-        if (ExpertMode) {
-            EnableAbsorption();
-            EnableExpertAbsorption();
-            SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
-        } else {
-            DisableExpertAbsorption();
-            DisableAbsorption();
-            SetSecurityLabel(label, InterfaceTexts.txtOrvelProtected);
-        }
-        break;
-    default:
-        break;
-    }
+    ApplyRecordSecurity(index, r.SecuritySetting, label,
+                        {[this] { EnableAbsorption(); },
+                         [this] {
+                             EnableAbsorption();
+                             EnableExpertAbsorption();
+                         },
+                         [this] { DisableAbsorption(); }, [this] { DisableExpertAbsorption(); }});
     ShowRegionFlags(kind);
     UpdateCounterLabel(kind, Row);
 }
@@ -713,9 +679,8 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
             LEUnderlayThickness->setEnabled(false);
         }
     };
-    switch (index < 0 ? EmptyView : r.SecuritySetting) {
-    case 0:
-        label->clear();
+    // An open record: the fields its source, base floor and category leave to calculate.
+    auto openFlooring = [&] {
         EnableFlooring();
         if (r.Source == OrvelDataSource::Measured) {
             DisableFloorCoverMeasured();
@@ -745,25 +710,14 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
                 }
             }
         }
-        break;
-    case 1:
-        DisableFlooring();
-        SetSecurityLabel(label, InterfaceTexts.txtLocked);
-        break;
-    case 2:
-        if (ExpertMode) {
-            EnableExpertFlooring();
-            EnableFlooring();
-            SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
-        } else {
-            DisableExpertFlooring();
-            DisableFlooring();
-            SetSecurityLabel(label, InterfaceTexts.txtOrvelProtected);
-        }
-        break;
-    default:
-        break;
-    }
+    };
+    ApplyRecordSecurity(index, r.SecuritySetting, label,
+                        {openFlooring,
+                         [this] {
+                             EnableExpertFlooring();
+                             EnableFlooring();
+                         },
+                         [this] { DisableFlooring(); }, [this] { DisableExpertFlooring(); }});
     const QString hint = LBFloorCoverCalcHints->text();
     GBFloorCoverAdvanced->setToolTip(hint);
     GBUnderlayAdvanced->setToolTip(hint);

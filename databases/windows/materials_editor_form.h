@@ -311,6 +311,14 @@ class TMaterialsEditorForm : public QDialog {
     void SGFloorDataSetEditText(int row, int column);
     void LockClick(MEListCategory kind);
     void SetSecurityLabel(QLabel* label, const std::string& text);
+    // What a page does to its fields for each editing right of its record.
+    struct TPageLocks {
+        std::function<void()> Open;        // an editable record
+        std::function<void()> OpenExpert;  // a protected record in expert mode
+        std::function<void()> Close;       // a locked or protected record
+        std::function<void()> CloseExpert; // a protected record, before Close
+    };
+    void ApplyRecordSecurity(int index, std::uint8_t security, QLabel* label, const TPageLocks& locks);
 
     // Runs a handler that stores or shows, once at a time; an error is shown, not passed on.
     template <typename Handler> void Guarded(Handler handler);
