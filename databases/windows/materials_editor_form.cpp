@@ -1,6 +1,7 @@
 // The list kinds' names match the global lists' names: read them first.
 #include "databases/editor_list_files.h"
 #include "databases/editor_list_save.h"
+#include "databases/editor_session.h"
 // (keep this order)
 #include "databases/windows/materials_editor_form.h"
 
@@ -48,6 +49,21 @@ constexpr MEListCategory Kinds[] = {MEListCategory::MaterialsList, MEListCategor
 std::size_t K(MEListCategory kind)
 {
     return static_cast<std::size_t>(kind);
+}
+
+// The progress window, when there is one, follows the loading and saving of the lists.
+ListProgress EditorProgress()
+{
+    ListProgress progress;
+    progress.Text = [](const std::string& text) {
+        if (ProgressBarForm)
+            ProgressBarForm->UpdateProgressText(Q(text));
+    };
+    progress.Increment = [](double major, double minor) {
+        if (ProgressBarForm)
+            ProgressBarForm->UpdateProgressIncrement(major, minor);
+    };
+    return progress;
 }
 
 } // namespace
@@ -288,7 +304,6 @@ void TMaterialsEditorForm::FormShow()
 {
     const TInterfaceTexts& t = InterfaceTexts;
     ReloadOrvelFilesOnClose = false;
-    MaterialsFilter = TMaterialsFilter();
 
     FillTypeNameTables();
     for (TPageControls& c : Pages) {
@@ -328,61 +343,20 @@ void TMaterialsEditorForm::FormShow()
     CBChartMeasured->setText(Q(t.txtMeasured));
     CBChartCalculated->setText(Q(t.txtCalculated));
 
-    // The lists, read from their files each time the window opens.
-    const TFileLocations& files = FileLocations;
-    const TBlankLists& blank = BlankLists;
-    std::error_code missing;
-    TMaterialsList& program = EditorLists.ProgramList;
-    TMaterialsList& user = EditorLists.UserList;
-    if (std::filesystem::exists(files.MaterialsFolder, missing)) {
-        if (ProgressBarForm) {
-            ProgressBarForm->ProgressBar1->setValue(0);
-            ProgressBarForm->show();
-        }
-        if (!ReadEditorListFile(ListKind::Materials, files.OrvelMaterialsFile, program)) {
-            program.MaterialItems[0] = blank.BlankMaterial;
-            program.LastMaterial = -1;
-        }
-        if (!ReadEditorListFile(ListKind::Profiles, files.OrvelProfileFile, program)) {
-            program.ProfileItems[0] = blank.BlankProfile;
-            program.LastProfile = -1;
-        }
-        if (!ReadEditorListFile(ListKind::Glazing, files.OrvelGlazingFile, program)) {
-            program.GlazingItems[0] = blank.BlankGlazing;
-            program.LastGlazing = -1;
-        }
-        if (!ReadEditorListFile(ListKind::FloorCovers, files.OrvelFlooringFile, program)) {
-            program.FloorCoverItems[0] = blank.BlankFloorCover;
-            program.LastFloorCover = -1;
-        }
-        if (!ReadEditorListFile(ListKind::Absorbers, files.OrvelAbsorptionFile, program)) {
-            program.AbsorberItems[0] = blank.BlankAbsorber;
-            program.LastAbsorber = -1;
-        }
+    // The lists, read from their files each time the window opens, with an empty undo history.
+    if (ProgressBarForm) {
+        ProgressBarForm->ProgressBar1->setValue(0);
+        ProgressBarForm->show();
     }
-    auto userBlank = [](auto record, auto& slot, int& last) {
-        record.Custom = true;
-        slot = record;
-        last = -1;
-    };
-    if (!ReadEditorListFile(ListKind::Materials, files.FileLocationUserMaterials, user))
-        userBlank(blank.BlankMaterial, user.MaterialItems[0], user.LastMaterial);
-    if (!ReadEditorListFile(ListKind::Profiles, files.FileLocationUserProfile, user))
-        userBlank(blank.BlankProfile, user.ProfileItems[0], user.LastProfile);
-    if (!ReadEditorListFile(ListKind::Glazing, files.FileLocationUserGlazing, user))
-        userBlank(blank.BlankGlazing, user.GlazingItems[0], user.LastGlazing);
-    if (!ReadEditorListFile(ListKind::FloorCovers, files.FileLocationUserFlooring, user))
-        userBlank(blank.BlankFloorCover, user.FloorCoverItems[0], user.LastFloorCover);
-    if (!ReadEditorListFile(ListKind::Absorbers, files.FileLocationUserAbsorption, user))
-        userBlank(blank.BlankAbsorber, user.AbsorberItems[0], user.LastAbsorber);
-    if (ProgressBarForm)
-        ProgressBarForm->UpdateProgressText(Q(t.txtLoading + " " + t.txtCore));
-    if (!ReadEditorListFile(ListKind::Cores, files.OrvelCoresFile, program)) {
-        program.CoreItems[0] = blank.BlankMaterial;
-        program.LastCore = -1;
+    const TLoadEditorListsResult loaded = OpenEditorLists(
+        FileLocations, EditorLists, ListsUndoRedo, EditorListsOnDisk, MaterialsFilter, EditorProgress());
+    if (!loaded.Failures.empty()) {
+        QString text;
+        for (const TListFileFailure& failure : loaded.Failures)
+            text += Q(failure.File.string() + ": " + failure.Message) + "\n";
+        Messages().Error(this, windowTitle(), text.trimmed());
     }
-    if (ProgressBarForm)
-        ProgressBarForm->UpdateProgressText(Q(t.txtPreparingOpen));
+    const TMaterialsList& program = EditorLists.ProgramList;
 
     SGFloorData->item(22, 0)->setText(EvaluationStandard == 1 ? QString::fromUtf8("ΔIIC")
                                                               : QString::fromUtf8("ΔLw"));
@@ -392,8 +366,6 @@ void TMaterialsEditorForm::FormShow()
     SGFloorData->setColumnWidth(0, 82);
 
     const int materialsList = EditorLists.ShownList[K(MEListCategory::MaterialsList)];
-    EditorLists.WorkingList = materialsList == UserListCode ? user : program;
-    EditorLists.HeldList = materialsList;
 
     for (QComboBox* combo : {CBCoreType, CBGlazingCoreType}) {
         combo->clear();
@@ -403,17 +375,10 @@ void TMaterialsEditorForm::FormShow()
     }
 
     for (const MEListCategory kind : Kinds) {
-        SwitchWorkingList(EditorLists, EditorLists.ShownList[K(kind)]);
-        BuildView(kind);
-    }
-    SwitchWorkingList(EditorLists, materialsList);
-    for (const MEListCategory kind : Kinds) {
         TPageControls& c = Pages[K(kind)];
         (EditorLists.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)
             ->setChecked(true);
     }
-
-    BuildProfileChoiceList(EditorLists.View, EditorLists);
     UpdateStringGrids();
     for (const MEListCategory kind : Kinds) {
         TPageControls& c = Pages[K(kind)];
@@ -440,7 +405,8 @@ void TMaterialsEditorForm::FormShow()
     SGFloorData->setCurrentCell(1, 3);
     ListsUndoRedo.LastFloorDataRow = 1;
     Pages[0].Grid->setFocus();
-    ListsUndoRedo.ListsAtShow = EditorLists;
+    SBUndo->setEnabled(false);
+    SBRedo->setEnabled(false);
 
     for (TLabeledEdit* e :
          {LESideADensity, LESideBDensity, LECoreDensity, LEGlazingSideADensity, LEGlazingSideBDensity,
@@ -770,56 +736,28 @@ void TMaterialsEditorForm::PushUndo()
 
 // --- commands
 
-void TMaterialsEditorForm::SaveAllLists()
+bool TMaterialsEditorForm::SaveAllLists()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
     if (ProgressBarForm) {
         ProgressBarForm->ProgressBar1->setValue(0);
         ProgressBarForm->show();
     }
     const int page = TFEPageControl->currentIndex();
-    if (page >= 0 && page < MEListCategoryCount) {
+    if (page >= 0 && page < MEListCategoryCount)
         EditorLists.HeldList = EditorLists.ShownList[static_cast<std::size_t>(page)];
-        SwitchWorkingList(EditorLists, EditorLists.HeldList);
-    }
-    const TFileLocations& f = FileLocations;
-    struct File {
-        ListKind Kind;
-        const std::string* Label;
-        const fs::path* Path;
-        bool User;
-        std::uint32_t Size;
-    };
-    const File files[] = {
-        {ListKind::Materials, &t.txtMaterialsList, &f.FileLocationUserMaterials, true, f.UserFileSizes[0]},
-        {ListKind::Profiles, &t.txtProfile, &f.FileLocationUserProfile, true, f.UserFileSizes[1]},
-        {ListKind::Glazing, &t.txtRestoreFactoryQuestion1, &f.FileLocationUserGlazing, true,
-         f.UserFileSizes[2]},
-        {ListKind::FloorCovers, &t.txtFloorCover, &f.FileLocationUserFlooring, true, f.UserFileSizes[3]},
-        {ListKind::Absorbers, &t.txtRestoreFactoryQuestion2, &f.FileLocationUserAbsorption, true,
-         f.UserFileSizes[4]},
-        {ListKind::Materials, &t.txtMaterialsList, &f.OrvelMaterialsFile, false, f.ProgramFileSizes[0]},
-        {ListKind::Profiles, &t.txtProfile, &f.OrvelProfileFile, false, f.ProgramFileSizes[1]},
-        {ListKind::Glazing, &t.txtRestoreFactoryQuestion1, &f.OrvelGlazingFile, false, f.ProgramFileSizes[2]},
-        {ListKind::FloorCovers, &t.txtFloorCover, &f.OrvelFlooringFile, false, f.ProgramFileSizes[3]},
-        {ListKind::Absorbers, &t.txtRestoreFactoryQuestion2, &f.OrvelAbsorptionFile, false,
-         f.ProgramFileSizes[4]}};
-    const double total = static_cast<double>(f.UserFilesTotal + f.ProgramFilesTotal);
-    for (const File& file : files) {
-        const double weight = total > 0 ? file.Size / total : 0.1;
-        pugi::xml_document document;
-        WriteEditorListDocument(file.Kind, file.User ? EditorLists.UserList : EditorLists.ProgramList,
-                                document);
-        if (ProgressBarForm)
-            ProgressBarForm->UpdateProgressText(Q(t.txtSaveCopy + " " + *file.Label));
-        // Indenting and writing run on a worker; a file that cannot be written stops here.
-        RunBehindProgress([&document, &file] { SaveListDocument(document, *file.Path); },
-                          Q(t.txtFormating + " " + *file.Label), 150, ProgressCount::FromOneAfterTick);
-        if (ProgressBarForm)
-            ProgressBarForm->UpdateProgressIncrement(weight, 1);
-    }
+    // Each file goes to a temporary file renamed over the old one: a failure leaves it whole.
+    const TSaveAllResult saved =
+        ::SaveAllLists(EditorLists, FileLocations, &EditorListsOnDisk, EditorProgress());
+    ReloadOrvelFilesOnClose = true;
+    if (saved.Failures.empty())
+        return true;
+    QString text = "These list files could not be written; they keep their former content:";
+    for (const TListFileFailure& failure : saved.Failures)
+        text += "\n" + Q(failure.File.string() + ": " + failure.Message);
     if (ProgressBarForm)
-        ProgressBarForm->UpdateProgressText(Q(t.txtPreparingOrvel + " 1"));
+        ProgressBarForm->close();
+    Messages().Error(this, windowTitle(), text);
+    return false;
 }
 
 void TMaterialsEditorForm::UndoRedo(bool undo)
@@ -859,7 +797,7 @@ void TMaterialsEditorForm::UndoRedo(bool undo)
 
 void TMaterialsEditorForm::Save1Click()
 {
-    if (ListsUndoRedo.CanUndo() &&
+    if (ListsNeedSaving(EditorLists, EditorListsOnDisk) &&
         Messages().Question(this, windowTitle(), Q(InterfaceTexts.txtYouChosenUpdateMaterialsFilesWish)))
         SaveAllLists();
     if (ProgressBarForm)
@@ -869,9 +807,12 @@ void TMaterialsEditorForm::Save1Click()
 
 void TMaterialsEditorForm::BTOkClick()
 {
-    if (ListsUndoRedo.CanUndo() &&
-        Messages().Question(this, windowTitle(), Q(InterfaceTexts.txtYouChosenUpdateMaterialsFilesWish)))
-        SaveAllLists();
+    // The lists are offered for saving whenever they differ from the files, whether or not
+    // the change took an undo step. A save that failed keeps the window open.
+    if (ListsNeedSaving(EditorLists, EditorListsOnDisk) &&
+        Messages().Question(this, windowTitle(), Q(InterfaceTexts.txtYouChosenUpdateMaterialsFilesWish)) &&
+        !SaveAllLists())
+        return;
     accept();
 }
 
@@ -925,7 +866,8 @@ void TMaterialsEditorForm::ConnectHandlers()
                 [this, undo = undo] { Guarded([this, undo] { UndoRedo(undo); }); });
     }
     connect(Save1, &QAction::triggered, this, [this] { Guarded([this] { Save1Click(); }); });
-    connect(File1, &QMenu::aboutToShow, this, [this] { Save1->setEnabled(ListsUndoRedo.CanUndo()); });
+    connect(File1, &QMenu::aboutToShow, this,
+            [this] { Save1->setEnabled(ListsNeedSaving(EditorLists, EditorListsOnDisk)); });
     Save1->setEnabled(false);
     connect(Regions1, &QAction::triggered, this, [this] { Guarded([this] { Regions1Click(); }); });
     connect(SBRegionSettings, &QToolButton::clicked, this, [this] { Guarded([this] { Regions1Click(); }); });

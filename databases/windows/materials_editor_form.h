@@ -121,7 +121,8 @@ class TMaterialsEditorForm : public QDialog {
     void CBGlazingCoreTypeChange();
 
     // --- commands
-    void SaveAllLists();
+    // Writes the ten list files; false (after telling the user) when any could not be written.
+    bool SaveAllLists();
     void UndoRedo(bool undo);
     void Save1Click();
     void BTOkClick();

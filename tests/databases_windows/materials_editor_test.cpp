@@ -208,16 +208,15 @@ TEST_F(EditorFixture, ShowsTheSelectedRecordOfEachKindInDisplayUnits)
     EXPECT_TRUE(sawSandwich);
 }
 
-TEST_F(EditorFixture, AnEmptyUserListShowsItsBlankRecordWithItsControlsOff)
+TEST_F(EditorFixture, AMissingUserListShowsItsBlankUserRecord)
 {
     TMaterialsEditorForm& e = Open();
     e.Pages[0].UserListButton->click();
     EXPECT_EQ(EditorLists.ShownList[0], UserListCode);
     EXPECT_EQ(EditorLists.HeldList, UserListCode);
     EXPECT_EQ(e.Pages[0].Grid->rowCount(), 2);
-    EXPECT_EQ(e.Pages[0].CountLabel->text(), "Count: 0/0");
-    EXPECT_FALSE(e.LEMaterialName->isEnabled());
-    EXPECT_FALSE(e.SBDelete->isEnabled());
+    EXPECT_EQ(e.Pages[0].CountLabel->text(), "Count: 1/1");
+    EXPECT_EQ(e.LEMaterialName->text(), QString::fromStdString(BlankLists.BlankMaterial.Name));
     EXPECT_TRUE(EditorLists.UserList.MaterialItems[0].Custom);
 
     // Back to the program list: the view is rebuilt for it.
@@ -525,12 +524,62 @@ TEST_F(EditorFixture, CancelRestoresTheListsAndRegionsTurnItIntoOk)
     e.BTCancel->click();
     EXPECT_EQ(e.result(), QDialog::Accepted);
 
-    // OK asks about saving only when there are steps to undo.
+    // Each showing starts with an empty history, and OK asks about saving only when the
+    // lists differ from the files.
     e.show();
+    EXPECT_FALSE(e.SBUndo->isEnabled());
+    EXPECT_EQ(ListsUndoRedo.UndoCount, 0);
     boxes.Asked.clear();
     e.BTOk->click();
     EXPECT_EQ(e.result(), QDialog::Accepted);
-    EXPECT_EQ(boxes.Asked.size(), 1); // an earlier showing left steps in the ring
+    EXPECT_TRUE(boxes.Asked.isEmpty());
+}
+
+TEST_F(EditorFixture, SavingIsOfferedWhenTheListsDifferFromTheFilesWhateverTheUndoHistory)
+{
+    WriteUserMaterials({OpenMaterial("Board", MatType::Isotropic)});
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    // An edit undone again leaves nothing to save.
+    Type(e.LESideAThickness, "30");
+    e.SBUndo->click();
+    boxes.Asked.clear();
+    e.Save1->trigger();
+    EXPECT_TRUE(boxes.Asked.isEmpty());
+
+    // More edits than the history holds: undoing all it holds still leaves a change.
+    for (int i = 1; i <= UndoSteps + 1; ++i)
+        Type(e.LESideAThickness, QString::number(10 + i));
+    while (e.SBUndo->isEnabled())
+        e.SBUndo->click();
+    EXPECT_DOUBLE_EQ(WorkingMaterial(1).SideA.Thickness, 0.011);
+    boxes.Answers = {true};
+    e.BTOk->click();
+    ASSERT_EQ(boxes.Asked.size(), 1);
+    auto onDisk = std::make_unique<TMaterialsList>();
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, FileLocations.FileLocationUserMaterials, *onDisk));
+    EXPECT_DOUBLE_EQ(onDisk->MaterialItems[0].SideA.Thickness, 0.011);
+}
+
+TEST_F(EditorFixture, AFileThatCannotBeWrittenIsReportedAndTheWindowStaysOpen)
+{
+    WriteUserMaterials({OpenMaterial("Board", MatType::Isotropic)});
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    Type(e.LESideAThickness, "30");
+    // The glazing user list now points into a folder that does not exist.
+    const fs::path unwritable = scratch / "missing folder" / "User Glazing.xml";
+    FileLocations.FileLocationUserGlazing = unwritable;
+    boxes.Answers = {true};
+    e.BTOk->click();
+    EXPECT_TRUE(e.isVisible());
+    ASSERT_FALSE(boxes.Shown.isEmpty());
+    EXPECT_TRUE(boxes.Shown.back().contains(QString::fromStdString(unwritable.string())));
+    // The other files were written.
+    auto onDisk = std::make_unique<TMaterialsList>();
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, FileLocations.FileLocationUserMaterials, *onDisk));
+    EXPECT_DOUBLE_EQ(onDisk->MaterialItems[0].SideA.Thickness, 0.03);
+    e.BTCancel->click();
 }
 
 TEST_F(EditorFixture, OkSavesTheListsAfterAYesAndLeavesThemAfterANo)
