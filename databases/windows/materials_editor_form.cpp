@@ -13,6 +13,7 @@
 #include "databases/windows/display_slots.h"
 #include "databases/windows/labeled_edit.h"
 #include "databases/windows/material_regions_form.h"
+#include "databases/windows/materials_editor_search_form.h"
 #include "databases/windows/progress_bar_form.h"
 #include "databases/windows/region_settings_form.h"
 #include "databases/windows/texture_form.h"
@@ -28,6 +29,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QValueAxis>
@@ -93,7 +95,20 @@ TMaterialsEditorForm::TMaterialsEditorForm(SettingsStore& settings, QWidget* par
         return chosen;
     };
     BuildLayout();
+    const auto fileDialog = [this](bool save) {
+        return [this, save](const QString& start) -> std::optional<QString> {
+            const QString filter = "XML data (*.xml *.XML)";
+            const QString chosen = save ? QFileDialog::getSaveFileName(this, QString(), start, filter)
+                                        : QFileDialog::getOpenFileName(this, QString(), start, filter);
+            if (chosen.isEmpty())
+                return std::nullopt;
+            return chosen;
+        };
+    };
+    ChooseOpenFile = fileDialog(false);
+    ChooseSaveFile = fileDialog(true);
     TextureForm = new TTextureForm(this);
+    SearchForm = new TFmMaterialsEditorSearch(this);
     RegionSettingsForm = new TFMRegionSettings(settings_, this);
     MaterialRegionsForm = new TFMMaterialRegionsProperty(this);
     ConnectHandlers();
@@ -105,15 +120,12 @@ TMaterialsEditorForm::~TMaterialsEditorForm() = default;
 
 void TMaterialsEditorForm::FormCreate()
 {
-    // Region lists and colour numbers start hidden.
-    for (TPageControls& c : Pages)
-        c.RegionList->hide();
+    // Region lists, advanced groups, the profile chooser and colour numbers start hidden.
     EditorLists.View.RegionListShown.fill(false);
-    for (QLineEdit* e : {EDSideAColourNumber, EDCoreColourNumber, EDSideBColourNumber,
-                         EDGlazingSideAColourNumber, EDGlazingCoreColourNumber, EDGlazingSideBColourNumber,
-                         EDFloorCoverColourNumber, EDUnderlayColourNumber, EDAbsorptionColourNumber})
-        e->hide();
+    EditorLists.View.FloorCoverAdvancedShown = false;
+    EditorLists.View.ProfileChooserShown = false;
     EditorLists.View.ColourNumbersShown = false;
+    ShowToggleCaptions();
 
     if (ExpertMode) {
         EnableExpertInsulation();
@@ -191,7 +203,6 @@ void TMaterialsEditorForm::SetTexts()
         c.SearchGroup->setTitle(Q(t.txtSearch));
         c.SearchButton->setText(Q(t.txtSearch));
         c.ResetSearchButton->setText(QString("Reset"));
-        c.RegionShowButton->setText(Q(t.txtRegions));
     }
     LBMaterialType->setText(Q(t.txtType2));
     LbMaterialCategory->setText(Q(t.txtCategory));
@@ -285,12 +296,21 @@ void TMaterialsEditorForm::SetTexts()
     Export1->setText(Q(t.txtExportSelectedItem));
     RestoreFromBackUp1->setText(Q(t.txtRestoreFromBackUpFile));
     OrvelFactorySettings1->setTitle(Q(t.txtRestoreOrvelFactoryFiles));
+    const std::string* factory[] = {&t.txtOrvelMaterialsFile, &t.txtOrvelProfilesFile, &t.txtOrvelGlazingFile,
+                                    &t.txtOrvelFloorCoversFile, &t.txtOrvelAbsorptionFile};
+    for (const MEListCategory kind : Kinds)
+        RestoreFactoryActions[K(kind)]->setText(Q(*factory[K(kind)]));
+    RestoreALL1->setText(Q(t.txtRestoreAllOrvelFactoryFiles));
+    SBFloorCoverCopy->setToolTip("Copy selected range from table");
+    SBFloorCoverEdit->setToolTip("Edit cell");
+    SbFloorCoverPaste->setToolTip("Paste into Table");
     Help1->setText(Q(t.txtHelp2));
     SBUndo->setToolTip(Q(t.txtUndo) + " (Ctrl+Z)");
     SBRedo->setToolTip(Q(t.txtRedo) + " (Ctrl+Y)");
     SBInsert->setToolTip(Q(t.txtInsertCopy) + " (Ctrl+I)");
     SBDelete->setToolTip(Q(t.txtDeleteCopy));
     SBRegionSettings->setToolTip(Q(t.txtAdjustRegionSettings) + " (Ctrl+R)");
+    ShowToggleCaptions();
 }
 
 void TMaterialsEditorForm::showEvent(QShowEvent* event)
@@ -357,6 +377,7 @@ void TMaterialsEditorForm::FormShow()
         Messages().Error(this, windowTitle(), text.trimmed());
     }
     const TMaterialsList& program = EditorLists.ProgramList;
+    ShowToggleCaptions();
 
     SGFloorData->item(22, 0)->setText(EvaluationStandard == 1 ? QString::fromUtf8("ΔIIC")
                                                               : QString::fromUtf8("ΔLw"));
@@ -723,13 +744,7 @@ void TMaterialsEditorForm::TFEPageControlChange()
 
 void TMaterialsEditorForm::PushUndo()
 {
-    TListPosition position;
-    position.Page = TFEPageControl->currentIndex();
-    for (const MEListCategory kind : Kinds)
-        position.Rows[K(kind)] = CurrentRow(kind);
-    position.MaterialsPage = PCMaterial->currentIndex();
-    position.FloorCoverPage = PCFloorCover->currentIndex();
-    PushUndoState(ListsUndoRedo, EditorLists, position);
+    PushUndoState(ListsUndoRedo, EditorLists, CurrentPosition());
     SBUndo->setEnabled(ListsUndoRedo.CanUndo());
     SBRedo->setEnabled(ListsUndoRedo.CanRedo());
 }
@@ -790,6 +805,14 @@ void TMaterialsEditorForm::UndoRedo(bool undo)
         grid->blockSignals(false);
     }
     const MEListCategory kind = ActiveKind();
+    // The display flags came back with the lists: the controls follow them.
+    ShowToggleCaptions();
+    // Each page's fields come from its own list.
+    for (const MEListCategory each : Kinds) {
+        SwitchWorkingList(EditorLists, EditorLists.ShownList[K(each)]);
+        ShowFields(each, CurrentRow(each));
+    }
+    SwitchWorkingList(EditorLists, EditorLists.ShownList[K(kind)]);
     ShowFields(kind, CurrentRow(kind));
     RefreshUpDownSBs(CurrentRow(kind));
     Pages[K(kind)].Grid->setFocus();
@@ -877,6 +900,40 @@ void TMaterialsEditorForm::ConnectHandlers()
         Guarded([this] { UpdateFloorCoverFields(CurrentRow(MEListCategory::FloorCoversList)); });
     });
     connect(Lock1, &QAction::triggered, this, [this] { Guarded([this] { LockClick(ActiveKind()); }); });
+    connect(SBInsert, &QToolButton::clicked, this, [this] { Guarded([this] { SBInsertClick(); }); });
+    connect(Insert1, &QAction::triggered, this, [this] { Guarded([this] { SBInsertClick(); }); });
+    connect(SBDelete, &QToolButton::clicked, this, [this] { Guarded([this] { SBDeleteClick(); }); });
+    connect(Delete1, &QAction::triggered, this, [this] { Guarded([this] { SBDeleteClick(); }); });
+    connect(Moveup1, &QAction::triggered, this,
+            [this] { Guarded([this] { MoveClick(ActiveKind(), true); }); });
+    connect(Movedown1, &QAction::triggered, this,
+            [this] { Guarded([this] { MoveClick(ActiveKind(), false); }); });
+    for (auto [button, toSideA] :
+         {std::pair{SBCopyToSideA, true}, std::pair{SBCopyToSideB, false},
+          std::pair{SBGlazingCopyToSideA, true}, std::pair{SBGlazingCopyToSideB, false}})
+        connect(button, &QToolButton::clicked, this,
+                [this, toSideA = toSideA] { Guarded([this, toSideA] { CopyToSideClick(toSideA); }); });
+    for (QToolButton* button : ColourNumberButtons)
+        connect(button, &QToolButton::clicked, this,
+                [this] { Guarded([this] { ColourNumberShowClick(); }); });
+    for (QPushButton* button : {BTFloorCoverShowAdvanced, BTUnderlayShowAdvanced})
+        connect(button, &QPushButton::clicked, this,
+                [this] { Guarded([this] { FloorCoverShowAdvancedClick(); }); });
+    connect(BTChangeMaterialProfile, &QPushButton::clicked, this,
+            [this] { Guarded([this] { ChangeMaterialProfileClick(); }); });
+    connect(SBFloorCoverCopy, &QToolButton::clicked, this,
+            [this] { Guarded([this] { SBFloorCoverCopyClick(); }); });
+    connect(SbFloorCoverPaste, &QToolButton::clicked, this,
+            [this] { Guarded([this] { SBFloorCoverPasteClick(); }); });
+    connect(Import1, &QAction::triggered, this, [this] { Guarded([this] { Import1Click(); }); });
+    connect(Export1, &QAction::triggered, this, [this] { Guarded([this] { Export1Click(); }); });
+    connect(BackupActiveFile1, &QAction::triggered, this, [this] { Guarded([this] { Backup1Click(); }); });
+    connect(RestoreFromBackUp1, &QAction::triggered, this,
+            [this] { Guarded([this] { RestoreFromBackUp1Click(); }); });
+    for (const MEListCategory kind : Kinds)
+        connect(RestoreFactoryActions[K(kind)], &QAction::triggered, this,
+                [this, kind] { Guarded([this, kind] { RestoreFactoryClick(kind); }); });
+    connect(RestoreALL1, &QAction::triggered, this, [this] { Guarded([this] { RestoreALL1Click(); }); });
 
     for (const MEListCategory kind : Kinds) {
         TPageControls& c = Pages[K(kind)];
@@ -886,14 +943,18 @@ void TMaterialsEditorForm::ConnectHandlers()
                 [this, kind](int row) { Guarded([this, kind, row] { GridSelect(kind, row); }); });
         connect(c.LockButton, &QToolButton::clicked, this,
                 [this, kind] { Guarded([this, kind] { LockClick(kind); }); });
-        connect(c.RegionShowButton, &QToolButton::clicked, this, [this, kind] {
-            Guarded([this, kind] {
-                bool& shown = EditorLists.View.RegionListShown[K(kind)];
-                shown = !shown;
-                Pages[K(kind)].RegionList->setVisible(shown);
-                Pages[K(kind)].RegionShowButton->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
-            });
-        });
+        connect(c.RegionShowButton, &QToolButton::clicked, this,
+                [this, kind] { Guarded([this, kind] { RegionShowClick(kind); }); });
+        connect(c.DuplicateButton, &QToolButton::clicked, this,
+                [this, kind] { Guarded([this, kind] { DuplicateClick(kind); }); });
+        connect(c.UpButton, &QToolButton::clicked, this,
+                [this, kind] { Guarded([this, kind] { MoveClick(kind, true); }); });
+        connect(c.DownButton, &QToolButton::clicked, this,
+                [this, kind] { Guarded([this, kind] { MoveClick(kind, false); }); });
+        connect(c.SearchButton, &QPushButton::clicked, this,
+                [this, kind] { Guarded([this, kind] { SearchClick(kind); }); });
+        connect(c.ResetSearchButton, &QPushButton::clicked, this,
+                [this, kind] { Guarded([this, kind] { ResetSearchClick(kind); }); });
         connect(c.RegionList, &QListWidget::itemClicked, this,
                 [this, kind] { Guarded([this, kind] { RegionListClick(kind); }); });
         connect(c.ExpertSecurity, &QListWidget::itemClicked, this, [this, kind](QListWidgetItem* item) {

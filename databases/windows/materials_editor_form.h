@@ -6,6 +6,8 @@
 // the list files each time it is shown; the opener reloads the databases after OK.
 
 #include "databases/editor_lists.h"
+#include "databases/list_editing.h"
+#include "databases/list_undo.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -32,6 +34,7 @@ class TDisplayPanel;
 class TTextureForm;
 class TFMRegionSettings;
 class TFMMaterialRegionsProperty;
+class TFmMaterialsEditorSearch;
 class SettingsStore;
 class QChartView;
 class QLineSeries;
@@ -49,6 +52,11 @@ class TMaterialsEditorForm : public QDialog {
     // The colour chooser of the display panels (the platform's colour dialog unless
     // replaced); an empty result means the user cancelled.
     std::function<std::optional<QColor>(const QColor& start)> ChooseColour;
+
+    // The file dialogs (the platform's unless replaced): the chosen path, or nothing when
+    // the user cancelled. `start` is the file name the dialog offers.
+    std::function<std::optional<QString>(const QString& start)> ChooseOpenFile;
+    std::function<std::optional<QString>(const QString& start)> ChooseSaveFile;
 
     // Set when list files were saved or the region settings were opened while shown.
     bool ReloadOrvelFilesOnClose = false;
@@ -130,6 +138,33 @@ class TMaterialsEditorForm : public QDialog {
     void Exit1Click();
     void Regions1Click();
 
+    // --- editing commands (each takes one undo step)
+    void SBInsertClick();
+    void SBDeleteClick();
+    void DuplicateClick(MEListCategory kind);
+    void MoveClick(MEListCategory kind, bool up);
+    void LockClick(MEListCategory kind);
+    void CopyToSideClick(bool toSideA);
+    // --- band table of floor coverings
+    void SBFloorCoverCopyClick();
+    void SBFloorCoverPasteClick();
+    // --- display toggles and search
+    void RegionShowClick(MEListCategory kind);
+    void FloorCoverShowAdvancedClick();
+    void ChangeMaterialProfileClick();
+    void ToggleMaterialProfileShow();
+    void ColourNumberShowClick();
+    void SearchClick(MEListCategory kind);
+    void ResetSearchClick(MEListCategory kind);
+    void FocusStringGrids();
+    // --- files
+    void Import1Click();
+    void Export1Click();
+    void Backup1Click();
+    void RestoreFromBackUp1Click();
+    void RestoreFactoryClick(MEListCategory kind);
+    void RestoreALL1Click();
+
     // The grid row of each page (from 1).
     int CurrentRow(MEListCategory kind) const;
     MEListCategory ActiveKind() const;
@@ -140,6 +175,8 @@ class TMaterialsEditorForm : public QDialog {
     QAction *Save1, *Print1, *PrintPreview1, *Exit1;
     QAction *Undo1, *Redo1, *Insert1, *Delete1, *Moveup1, *Movedown1, *Lock1;
     QAction *Regions1, *Import1, *Export1, *BackupActiveFile1, *RestoreFromBackUp1, *Help1;
+    std::array<QAction*, MEListCategoryCount> RestoreFactoryActions{}; // RestoreORVELInsulationmaterials1 ...
+    QAction* RestoreALL1;
     QToolButton *SBUndo, *SBRedo, *SBInsert, *SBDelete, *SBRegionSettings;
     QTabWidget* TFEPageControl;
     QWidget *InsulationTab, *ProfileTab, *GlazingTab, *FloorCoverTab, *AbsorptionTab;
@@ -259,6 +296,9 @@ class TMaterialsEditorForm : public QDialog {
     QPushButton *BTFloorCoverTexture, *BTUnderlayTexture;
     QTableWidget* SGFloorData;
     QToolButton *SBFloorCoverEdit, *SBFloorCoverCopy, *SbFloorCoverPaste;
+    QPushButton *BTFloorCoverShowAdvanced, *BTUnderlayShowAdvanced;
+    // The nine "..." buttons that show and hide the colour numbers (SBSideAShowColourNumber ...).
+    std::array<QToolButton*, 9> ColourNumberButtons{};
     QChartView* FloorCoverChart;
     QCheckBox *CBChartMeasured, *CBChartCalculated;
 
@@ -274,6 +314,7 @@ class TMaterialsEditorForm : public QDialog {
     TTextureForm* TextureForm;
     TFMRegionSettings* RegionSettingsForm;
     TFMMaterialRegionsProperty* MaterialRegionsForm;
+    TFmMaterialsEditorSearch* SearchForm;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -288,6 +329,7 @@ class TMaterialsEditorForm : public QDialog {
     void BuildGlazingPage();
     void BuildFloorCoverPage();
     void BuildAbsorptionPage();
+    void BuildDisplayToggles();
     void BuildCommonPageControls(MEListCategory kind, QWidget* page, const char* prefix,
                                  const char* nameEdit);
     void ConnectHandlers();
@@ -301,6 +343,14 @@ class TMaterialsEditorForm : public QDialog {
     int ViewLast(MEListCategory kind) const;
     int RecordIndex(MEListCategory kind, int row) const;
     void PushUndo();
+    TListPosition CurrentPosition() const;
+    // After a command: the grids refreshed, the result's row selected and shown, a refusal told.
+    void AfterEdit(MEListCategory kind, const TEditResult& result);
+    void AfterSearch(MEListCategory kind);
+    void ShowToggleCaptions();
+    std::array<QLineEdit*, 9> ColourNumberEdits() const;
+    void ShowImportedList(MEListCategory kind, int list, int row);
+    void AfterRestore(MEListCategory kind);
     void ApplySecurityFrame(MEListCategory kind, std::uint8_t security);
     void ShowRegionFlags(MEListCategory kind);
     void RegionListClick(MEListCategory kind);
@@ -310,7 +360,8 @@ class TMaterialsEditorForm : public QDialog {
     void FillCoreFields(bool glazing);
     void SetFloorCoverTable(const TFloorCover& cover);
     void SGFloorDataSetEditText(int row, int column);
-    void LockClick(MEListCategory kind);
+    // Stores the measured column of the band table into the floor covering, as one undo step.
+    void StoreMeasuredBands();
     void SetSecurityLabel(QLabel* label, const std::string& text);
     // What a page does to its fields for each editing right of its record.
     struct TPageLocks {

@@ -150,12 +150,17 @@ void TMaterialsEditorForm::BuildLayout()
     RestoreFromBackUp1->setObjectName("RestoreFromBackUp1");
     OrvelFactorySettings1 = Tools1->addMenu("Factory files");
     OrvelFactorySettings1->setObjectName("OrvelFactorySettings1");
+    static const char* factoryItems[] = {"RestoreORVELInsulationmaterials1", "RestoreORVELProfiles1",
+                                         "RestoreORVELGlazing1", "RestoreORVELFloorCovers1",
+                                         "RestoreOrvelAbsorption1"};
+    for (std::size_t k = 0; k < RestoreFactoryActions.size(); ++k) {
+        RestoreFactoryActions[k] = OrvelFactorySettings1->addAction(factoryItems[k]);
+        RestoreFactoryActions[k]->setObjectName(factoryItems[k]);
+    }
+    RestoreALL1 = OrvelFactorySettings1->addAction("Restore all");
+    RestoreALL1->setObjectName("RestoreALL1");
     Help1 = MainMenu->addAction("Help");
     Help1->setObjectName("Help1");
-    // Import, export, backup and restore come with the list commands.
-    for (QAction* later : {Import1, Export1, BackupActiveFile1, RestoreFromBackUp1})
-        later->setEnabled(false);
-    OrvelFactorySettings1->setEnabled(false);
 
     // Toolbar
     auto* toolbar = new QWidget(this);
@@ -176,9 +181,6 @@ void TMaterialsEditorForm::BuildLayout()
         b->setIconSize(QSize(28, 28));
         b->setAutoRaise(true);
     }
-    // Insert and delete come with the list commands.
-    SBInsert->setEnabled(false);
-    Insert1->setEnabled(false);
 
     TFEPageControl = new QTabWidget(this);
     TFEPageControl->setObjectName("TFEPageControl");
@@ -208,6 +210,7 @@ void TMaterialsEditorForm::BuildLayout()
     BuildGlazingPage();
     BuildFloorCoverPage();
     BuildAbsorptionPage();
+    BuildDisplayToggles();
 }
 
 void TMaterialsEditorForm::BuildCommonPageControls(MEListCategory kind, QWidget* page, const char* prefix,
@@ -267,23 +270,18 @@ void TMaterialsEditorForm::BuildCommonPageControls(MEListCategory kind, QWidget*
     c.SearchButton = Button(c.SearchGroup, ("Bb" + p + "Search").toLatin1().constData(), 8, 16, 136, 24);
     c.ResetSearchButton =
         Button(c.SearchGroup, ("Bb" + p + "ResetSearch").toLatin1().constData(), 152, 16, 136, 24);
-    // The search dialog comes with the search commands.
-    c.SearchButton->setEnabled(false);
-    c.ResetSearchButton->setEnabled(false);
 
     c.NameEdit = new TLabeledEdit(page, nameEdit, RightColumn, 8, 92, 278, false);
     c.LockButton = ToolButton(page, ("SB" + p + "Lock").toLatin1().constData(), 702, 7, 24, 24);
     c.DuplicateButton = ToolButton(page, duplicates[k], 730, 7, 24, 24);
     c.DuplicateButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    c.DuplicateButton->setEnabled(false); // copying to the user list comes with the list commands
     c.SecurityLabel = Label(page, ("LB" + p + "Security").toLatin1().constData(), 620, 64, 140);
     c.SecurityLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     c.ManufacturerEdit = new TLabeledEdit(page, manufacturers[k], RightColumn, 64, 92, 200, false);
 
     c.RegionShowButton =
         ToolButton(page, ("BT" + p + "RegionShow").toLatin1().constData(), RightColumn, 380, 200, 22);
-    c.RegionShowButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    c.RegionShowButton->setArrowType(Qt::RightArrow);
+    c.RegionShowButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     c.RegionList = RegionList(page, ("LIB" + p + "Region").toLatin1().constData());
 
     c.ExpertSecurityLabel = Label(page, ("LB" + expert + "ExpertModeSecuritySetting").toLatin1().constData(),
@@ -332,7 +330,6 @@ void TMaterialsEditorForm::BuildMaterialsPage()
     BTSideATexture = Button(SideATab, "BTSideATexture", 296, 9 + 8 * RowStep, 90);
     SBCopyToSideB = ToolButton(SideATab, "SBCopyToSideB", 392, 9 + 8 * RowStep, 28, 24);
     SBCopyToSideB->setArrowType(Qt::RightArrow);
-    SBCopyToSideB->setEnabled(false); // copying between faces comes with the list commands
 
     LBCoreType = Label(CoreTab, "LBCoreType", 10, 10, 146);
     CBCoreType = Combo(CoreTab, "CBCoreType", 160, 10, 250);
@@ -361,12 +358,10 @@ void TMaterialsEditorForm::BuildMaterialsPage()
     BTSideBTexture = Button(SideBTab, "BTSideBTexture", 296, 9 + 8 * RowStep, 90);
     SBCopyToSideA = ToolButton(SideBTab, "SBCopyToSideA", 392, 9 + 8 * RowStep, 28, 24);
     SBCopyToSideA->setArrowType(Qt::LeftArrow);
-    SBCopyToSideA->setEnabled(false);
 
     LBMaterialProfileName = Label(MaterialProfileTab, "LBMaterialProfileName", 10, 8, 300);
     CBMaterialProfile = Combo(MaterialProfileTab, "CBMaterialProfile", 10, 32, 240);
     BTChangeMaterialProfile = Button(MaterialProfileTab, "BTChangeMaterialProfile", 258, 31, 100);
-    BTChangeMaterialProfile->setEnabled(false);
     MaterialProfileImage = Label(MaterialProfileTab, "MaterialProfileImage", 10, 64, 412, 176);
     EDMaterialProfilePeriod =
         new TLabeledEdit(MaterialProfileTab, "EDMaterialProfilePeriod", 10, 64, 0, 56, false);
@@ -440,7 +435,6 @@ void TMaterialsEditorForm::BuildGlazingPage()
     BTGlazingSideATexture = Button(GlazingSideATab, "BTGlazingSideATexture", 296, 9 + 8 * RowStep, 90);
     SBGlazingCopyToSideB = ToolButton(GlazingSideATab, "SBGlazingCopyToSideB", 392, 9 + 8 * RowStep, 28, 24);
     SBGlazingCopyToSideB->setArrowType(Qt::RightArrow);
-    SBGlazingCopyToSideB->setEnabled(false);
 
     LBGlazingCoreType = Label(GlazingCoreTab, "LBGlazingCoreType", 10, 10, 146);
     CBGlazingCoreType = Combo(GlazingCoreTab, "CBGlazingCoreType", 160, 10, 250);
@@ -472,7 +466,6 @@ void TMaterialsEditorForm::BuildGlazingPage()
     BTGlazingSideBTexture = Button(GlazingSideBTab, "BTGlazingSideBTexture", 296, 9 + 8 * RowStep, 90);
     SBGlazingCopyToSideA = ToolButton(GlazingSideBTab, "SBGlazingCopyToSideA", 392, 9 + 8 * RowStep, 28, 24);
     SBGlazingCopyToSideA->setArrowType(Qt::LeftArrow);
-    SBGlazingCopyToSideA->setEnabled(false);
 }
 
 void TMaterialsEditorForm::BuildFloorCoverPage()
@@ -581,9 +574,7 @@ void TMaterialsEditorForm::BuildFloorCoverPage()
     SBFloorCoverEdit->setCheckable(true);
     SBFloorCoverEdit->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     SBFloorCoverCopy = ToolButton(FloorCoverTableTab, "SBFloorCoverCopy", 402, 34, 28, 26);
-    SBFloorCoverCopy->setEnabled(false);
     SbFloorCoverPaste = ToolButton(FloorCoverTableTab, "SbFloorCoverPaste", 402, 64, 28, 26);
-    SbFloorCoverPaste->setEnabled(false);
 }
 
 void TMaterialsEditorForm::BuildAbsorptionPage()
@@ -602,4 +593,26 @@ void TMaterialsEditorForm::BuildAbsorptionPage()
     EDAbsorptionColourNumber = ColourNumber(GBAbsorption, "EDAbsorptionColourNumber", 220, 10 + 5 * RowStep);
     BTAbsorptionTexture = Button(GBAbsorption, "BTAbsorptionTexture", 296, 9 + 5 * RowStep, 90);
     BTAbsorptionTexture->hide(); // the absorber's face has no texture button
+}
+
+void TMaterialsEditorForm::BuildDisplayToggles()
+{
+    // A "..." button before each colour number shows or hides the numbers of every face.
+    static const char* names[] = {
+        "SBSideAShowColourNumber",        "SBCoreShowColourNumber",        "SBSideBShowColourNumber",
+        "SBGlazingSideAShowColourNumber", "SBGlazingCoreShowColourNumber", "SBGlazingSideBShowColourNumber",
+        "SBFloorCoverShowColourNumber",   "SBUnderlayShowColourNumber",    "SBAbsorptionShowColourNumber"};
+    const std::array<QLineEdit*, 9> numbers = ColourNumberEdits();
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        QLineEdit* number = numbers[i];
+        const QRect at = number->geometry();
+        ColourNumberButtons[i] =
+            ToolButton(number->parentWidget(), names[i], at.x(), at.y(), 26, at.height());
+        number->setGeometry(at.x() + 28, at.y(), at.width() - 28, at.height());
+    }
+    // The floor covering's and the underlay's advanced groups, shown and hidden together.
+    BTFloorCoverShowAdvanced = Button(FloorSurfaceTab, "BTFloorCoverShowAdvanced", 250, 196, 170);
+    BTUnderlayShowAdvanced = Button(UnderlayTab, "BTUnderlayShowAdvanced", 250, 196, 170);
+    for (QGroupBox* g : {GBFloorCoverAdvanced, GBUnderlayAdvanced})
+        g->resize(g->width(), 192);
 }

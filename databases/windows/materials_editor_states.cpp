@@ -65,7 +65,8 @@ void TMaterialsEditorForm::DisableCore()
 void TMaterialsEditorForm::EnableSideB()
 {
     On({SideBTab, LBSideBColour, EDSideBColourNumber, PanelSideBDisplay, BTSideBTexture, LESideBDensity,
-        LESideBThickness, LESideBYoungs, LESideBDamping, LESideBPoissonsRatio, LBSideBFCMValueAndUnits},
+        LESideBThickness, LESideBYoungs, LESideBDamping, LESideBPoissonsRatio, LBSideBFCMValueAndUnits,
+        SBCopyToSideA, SBCopyToSideB},
        true);
     PanelSideBDisplay->show();
     PanelSideBDisplay->update();
@@ -74,7 +75,8 @@ void TMaterialsEditorForm::EnableSideB()
 void TMaterialsEditorForm::DisableSideB()
 {
     On({LBSideBColour, EDSideBColourNumber, PanelSideBDisplay, BTSideBTexture, LESideBDensity,
-        LESideBThickness, LESideBYoungs, LESideBDamping, LESideBPoissonsRatio, LBSideBFCMValueAndUnits},
+        LESideBThickness, LESideBYoungs, LESideBDamping, LESideBPoissonsRatio, LBSideBFCMValueAndUnits,
+        SBCopyToSideA, SBCopyToSideB},
        false);
     PanelSideBDisplay->hide();
 }
@@ -95,7 +97,7 @@ void TMaterialsEditorForm::EnableTrapezoidal()
 {
     MaterialProfileImage->setPixmap(ProfilePicture(MatType::Trapezoidal, MaterialProfileImage->size()));
     MaterialProfileImage->lower();
-    On({MaterialProfileTab, CBMaterialProfile, LBMaterialProfileName}, true);
+    On({MaterialProfileTab, CBMaterialProfile, LBMaterialProfileName, BTChangeMaterialProfile}, true);
     Place(EDMaterialProfilePeriod, MaterialProfileImage, 160, 5);
     Place(EDMaterialProfileHeight, MaterialProfileImage, 275, 30);
     Place(EDMaterialProfileRibWidth, MaterialProfileImage, 62, 42);
@@ -113,7 +115,7 @@ void TMaterialsEditorForm::EnableCompositeSteelFloor()
 
 void TMaterialsEditorForm::EnableCorrugated()
 {
-    On({MaterialProfileTab, CBMaterialProfile, LBMaterialProfileName}, true);
+    On({MaterialProfileTab, CBMaterialProfile, LBMaterialProfileName, BTChangeMaterialProfile}, true);
     MaterialProfileImage->setPixmap(ProfilePicture(MatType::Corrugated, MaterialProfileImage->size()));
     MaterialProfileImage->lower();
     Place(EDMaterialProfilePeriod, MaterialProfileImage, 101, 20);
@@ -126,7 +128,7 @@ void TMaterialsEditorForm::EnableCorrugated()
 
 void TMaterialsEditorForm::DisableInsulationProfile()
 {
-    On({MaterialProfileTab, CBMaterialProfile, LBMaterialProfileName}, false);
+    On({MaterialProfileTab, CBMaterialProfile, LBMaterialProfileName, BTChangeMaterialProfile}, false);
     for (TLabeledEdit* e : {EDMaterialProfilePeriod, EDMaterialProfileHeight, EDMaterialProfileRibWidth,
                             EDMaterialProfileValleyWidth}) {
         e->setEnabled(false);
@@ -134,6 +136,7 @@ void TMaterialsEditorForm::DisableInsulationProfile()
     }
     MaterialProfileImage->setPixmap(ProfilePicture(MatType::Isotropic, MaterialProfileImage->size()));
     EditorLists.View.ProfileChooserShown = false;
+    ToggleMaterialProfileShow();
 }
 
 void TMaterialsEditorForm::DisableInsulation()
@@ -274,7 +277,8 @@ void TMaterialsEditorForm::EnableGlazingSideB()
 {
     On({GlazingSideBTab, LBGlazingSideBColour, EDGlazingSideBColourNumber, PanelGlazingSideBDisplay,
         BTGlazingSideBTexture, LEGlazingSideBDensity, LEGlazingSideBThickness, LEGlazingSideBYoungs,
-        LEGlazingSideBDamping, LEGlazingSideBPoissonsRatio, LBGlazingSideBFCMValueAndUnits},
+        LEGlazingSideBDamping, LEGlazingSideBPoissonsRatio, LBGlazingSideBFCMValueAndUnits,
+        SBGlazingCopyToSideA, SBGlazingCopyToSideB},
        true);
     PanelGlazingSideBDisplay->show();
     PanelGlazingSideBDisplay->update();
@@ -284,7 +288,8 @@ void TMaterialsEditorForm::DisableGlazingSideB()
 {
     On({LBGlazingSideBColour, EDGlazingSideBColourNumber, PanelGlazingSideBDisplay, BTGlazingSideBTexture,
         LEGlazingSideBDensity, LEGlazingSideBThickness, LEGlazingSideBYoungs, LEGlazingSideBDamping,
-        LEGlazingSideBPoissonsRatio, LBGlazingSideBFCMValueAndUnits},
+        LEGlazingSideBPoissonsRatio, LBGlazingSideBFCMValueAndUnits, SBGlazingCopyToSideA,
+        SBGlazingCopyToSideB},
        false);
     PanelGlazingSideBDisplay->hide();
 }

@@ -19,6 +19,7 @@
 #include "engine/file_locations.h"
 #include "engine/program_state.h"
 #include "engine/settings_store.h"
+#include "tests/databases_windows/editor_fixture.h"
 #include "tests/databases_windows/window_test_support.h"
 
 #include <QTimer>
@@ -29,101 +30,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path Shipped = fs::path(ORVEL_SOURCE_DIR) / "data" / "materials";
-
-TPlate OpenMaterial(const std::string& name, MatType sort, std::uint8_t security = 0)
-{
-    TPlate p = DefaultBlankLists().BlankMaterial;
-    p.Name = name;
-    p.Sort = sort;
-    p.SecuritySetting = security;
-    p.Region.fill(true);
-    p.AllRegions = true;
-    p.Custom = true;
-    p.SideA.eta = 0.0004; // shows as 0.000
-    p.SideA.Thickness = 0.006;
-    return p;
-}
-
-struct EditorFixture : ::testing::Test {
-    EditorFixture()
-    {
-        TestApplication();
-        scratch =
-            fs::temp_directory_path() / ("orvel-editor-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(scratch);
-        // The editor saves: it works on copies of the shipped lists.
-        const fs::path program = scratch / "program";
-        fs::create_directories(program);
-        for (const char* name : {"Orvel Materials.xml", "Orvel Profile.xml", "Orvel Glazing.xml",
-                                 "Orvel Flooring.xml", "Orvel Absorption.xml", "Orvel Cores.xml"})
-            fs::copy_file(Shipped / name, program / name);
-        TFileLocations& f = FileLocations;
-        f.MaterialsFolder = program;
-        f.OrvelMaterialsFile = program / "Orvel Materials.xml";
-        f.OrvelProfileFile = program / "Orvel Profile.xml";
-        f.OrvelGlazingFile = program / "Orvel Glazing.xml";
-        f.OrvelFlooringFile = program / "Orvel Flooring.xml";
-        f.OrvelAbsorptionFile = program / "Orvel Absorption.xml";
-        f.OrvelCoresFile = program / "Orvel Cores.xml";
-        f.FileLocationUserMaterials = scratch / "User Materials.xml";
-        f.FileLocationUserProfile = scratch / "User Profile.xml";
-        f.FileLocationUserGlazing = scratch / "User Glazing.xml";
-        f.FileLocationUserFlooring = scratch / "User Flooring.xml";
-        f.FileLocationUserAbsorption = scratch / "User Absorption.xml";
-        RegionAll = true;
-        ExpertMode = false;
-        UnitsOfMeasurement = 0;
-        SetUnitLabels();
-        EditorLists.ShownList.fill(ProgramListCode);
-    }
-    ~EditorFixture() override
-    {
-        editor.reset();
-        std::error_code ignored;
-        fs::remove_all(scratch, ignored);
-        ExpertMode = false;
-        UnitsOfMeasurement = 0;
-        SetUnitLabels();
-    }
-
-    void WriteUserMaterials(const std::vector<TPlate>& plates)
-    {
-        pugi::xml_document document;
-        pugi::xml_node root = NewListDocument(document, ListKind::Materials);
-        for (const TPlate& p : plates)
-            WriteMaterialNode(root, p);
-        SaveListDocument(document, FileLocations.FileLocationUserMaterials);
-    }
-
-    TMaterialsEditorForm& Open()
-    {
-        editor = std::make_unique<TMaterialsEditorForm>(settings);
-        editor->show();
-        return *editor;
-    }
-
-    // Types into a field and leaves it, as the user would.
-    static void Type(QLineEdit* edit, const QString& text)
-    {
-        edit->setText(text);
-        edit->setModified(true);
-        emit edit->editingFinished();
-    }
-
-    TPlate& WorkingMaterial(int row)
-    {
-        return EditorLists.WorkingList.MaterialItems[static_cast<std::size_t>(
-            EditorLists.View.MaterialsView[static_cast<std::size_t>(row - 1)].Index)];
-    }
-
-    fs::path scratch;
-    MemorySettingsStore settings;
-    RecordingMessages boxes;
-    std::unique_ptr<TMaterialsEditorForm> editor;
-};
 
 TEST_F(EditorFixture, OpensOnTheShippedListsWithEachPageOnItsProgramList)
 {

@@ -1,0 +1,113 @@
+// Copying and pasting the band table of floor coverings through the clipboard.
+
+#include "app/message_box.h"
+#include "databases/windows/materials_editor_form.h"
+#include "engine/engine_error.h"
+#include "engine/interface_texts.h"
+#include "engine/number_format.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+
+namespace {
+
+QTableWidgetItem* Cell(QTableWidget* grid, int row, int column)
+{
+    QTableWidgetItem* item = grid->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        grid->setItem(row, column, item);
+    }
+    return item;
+}
+
+} // namespace
+
+void TMaterialsEditorForm::SBFloorCoverCopyClick()
+{
+    auto* grid = qobject_cast<QTableWidget*>(focusWidget());
+    if (!grid)
+        return;
+    QTableWidgetSelectionRange range(grid->currentRow(), grid->currentColumn(), grid->currentRow(),
+                                     grid->currentColumn());
+    if (const auto ranges = grid->selectedRanges(); !ranges.isEmpty())
+        range = ranges.front();
+    QString text;
+    for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
+        for (int column = range.leftColumn(); column <= range.rightColumn(); ++column) {
+            if (column > range.leftColumn())
+                text += '\t';
+            if (const QTableWidgetItem* item = grid->item(row, column))
+                text += item->text();
+        }
+        text += "\r\n";
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void TMaterialsEditorForm::SBFloorCoverPasteClick()
+{
+    const QString clipboard = QGuiApplication::clipboard()->text();
+    if (clipboard.isEmpty()) {
+        Messages().Information(this, windowTitle(),
+                               QString::fromStdString(InterfaceTexts.txtThereNoTextClipboard));
+        return;
+    }
+    auto* grid = qobject_cast<QTableWidget*>(focusWidget());
+    if (!grid)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const int c0 = std::max(grid->currentColumn(), 0);
+    const int lastColumn = grid->columnCount() - 1;
+    const int lastRow = grid->rowCount() - 1;
+    int row = std::max(grid->currentRow(), 0);
+    int column = c0;
+    QString rest = clipboard;
+    // Cells take the text between tabs; a line feed starts the next row at the first column.
+    // A last line without a line feed is a line all the same: only what the clipboard holds
+    // is pasted, and the cells below it keep their values.
+    while (!rest.trimmed().isEmpty()) {
+        const int tab = rest.indexOf('\t');
+        const int feed = rest.indexOf('\n');
+        if (tab >= 0 && (feed < 0 || tab < feed)) {
+            Cell(grid, row, column)->setText(rest.left(tab).trimmed());
+            rest.remove(0, tab + 1);
+            column = std::min(column + 1, lastColumn);
+        } else {
+            const int end = feed < 0 ? static_cast<int>(rest.size()) : feed;
+            Cell(grid, row, column)->setText(rest.left(end).trimmed());
+            rest.remove(0, end + 1);
+            if (row == lastRow)
+                break;
+            ++row;
+            column = c0;
+        }
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (grid == SGFloorData)
+        StoreMeasuredBands();
+}
+
+void TMaterialsEditorForm::StoreMeasuredBands()
+{
+    const MEListCategory kind = MEListCategory::FloorCoversList;
+    const int index = RecordIndex(kind, CurrentRow(kind));
+    if (index < 0)
+        return;
+    const QString point = QLocale().decimalPoint();
+    const std::string separator(1, point.isEmpty() ? '.' : point.at(0).toLatin1());
+    std::array<double, 21> bands{};
+    for (int band = 1; band <= 21; ++band) {
+        const std::string cell = Cell(SGFloorData, band, 3)->text().trimmed().toStdString();
+        const auto value = ParseReal(cell, separator);
+        if (!value)
+            throw EngineError("'" + cell + "' is not a valid floating point value");
+        bands[static_cast<std::size_t>(band - 1)] = *value;
+    }
+    // The whole column is one step.
+    PushUndo();
+    TFloorCover& r = EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)];
+    for (int band = 1; band <= 21; ++band)
+        r.MeasuredDeltaL[static_cast<std::size_t>(band + 3)] = bands[static_cast<std::size_t>(band - 1)];
+}

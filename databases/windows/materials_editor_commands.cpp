@@ -1,0 +1,232 @@
+// The editor's commands on its lists: insert, delete, duplicate, move, lock and the
+// face copies, each with its undo step; the display toggles of the pages and the
+// search commands.
+
+#include "app/message_box.h"
+#include "databases/list_editing.h"
+#include "databases/list_search.h"
+#include "databases/list_undo.h"
+#include "databases/windows/labeled_edit.h"
+#include "databases/windows/material_regions_form.h"
+#include "databases/windows/materials_editor_form.h"
+#include "databases/windows/materials_editor_search_form.h"
+#include "engine/interface_texts.h"
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::size_t K(MEListCategory kind)
+{
+    return static_cast<std::size_t>(kind);
+}
+
+} // namespace
+
+TListPosition TMaterialsEditorForm::CurrentPosition() const
+{
+    TListPosition position;
+    position.Page = TFEPageControl->currentIndex();
+    for (int k = 0; k < MEListCategoryCount; ++k)
+        position.Rows[static_cast<std::size_t>(k)] = CurrentRow(static_cast<MEListCategory>(k));
+    position.MaterialsPage = PCMaterial->currentIndex();
+    position.FloorCoverPage = PCFloorCover->currentIndex();
+    return position;
+}
+
+void TMaterialsEditorForm::FocusStringGrids()
+{
+    Pages[K(ActiveKind())].Grid->setFocus();
+}
+
+void TMaterialsEditorForm::AfterEdit(MEListCategory kind, const TEditResult& result)
+{
+    SBUndo->setEnabled(ListsUndoRedo.CanUndo());
+    SBRedo->setEnabled(ListsUndoRedo.CanRedo());
+    TPageControls& c = Pages[K(kind)];
+    if (result.SwitchedToUserList)
+        c.UserListButton->setChecked(true);
+    UpdateStringGrids();
+    c.Grid->blockSignals(true);
+    c.Grid->setCurrentCell(std::clamp(result.Row, 1, std::max(c.Grid->rowCount() - 1, 1)), 0);
+    c.Grid->blockSignals(false);
+    ShowFields(kind, CurrentRow(kind));
+    RefreshUpDownSBs(CurrentRow(kind));
+    if (result.Outcome == EditOutcome::Refused && !result.Message.empty())
+        Messages().Information(this, windowTitle(), Q(result.Message));
+}
+
+void TMaterialsEditorForm::SBInsertClick()
+{
+    const MEListCategory kind = ActiveKind();
+    AfterEdit(kind, InsertRecord(CurrentPosition()));
+    FocusStringGrids();
+}
+
+void TMaterialsEditorForm::SBDeleteClick()
+{
+    const MEListCategory kind = ActiveKind();
+    AfterEdit(kind, DeleteRecord(CurrentPosition()));
+    FocusStringGrids();
+}
+
+void TMaterialsEditorForm::DuplicateClick(MEListCategory kind)
+{
+    const TEditResult result = DuplicateRecord(CurrentPosition());
+    AfterEdit(kind, result);
+    // Ready for a new name.
+    if (result.Outcome == EditOutcome::Done)
+        Pages[K(kind)].NameEdit->setFocus();
+    else
+        FocusStringGrids();
+}
+
+void TMaterialsEditorForm::MoveClick(MEListCategory kind, bool up)
+{
+    const TListPosition at = CurrentPosition();
+    AfterEdit(kind, up ? MoveRecordUp(at) : MoveRecordDown(at));
+    FocusStringGrids();
+}
+
+void TMaterialsEditorForm::LockClick(MEListCategory kind)
+{
+    AfterEdit(kind, LockRecord(CurrentPosition()));
+    FocusStringGrids();
+}
+
+void TMaterialsEditorForm::CopyToSideClick(bool toSideA)
+{
+    const MEListCategory kind = ActiveKind();
+    const TListPosition at = CurrentPosition();
+    AfterEdit(kind, toSideA ? CopyToSideA(at) : CopyToSideB(at));
+    FocusStringGrids();
+}
+
+void TMaterialsEditorForm::ExpertSecurityClick(MEListCategory kind, int item)
+{
+    AfterEdit(kind, SetRecordSecurity(CurrentPosition(), item));
+    FocusStringGrids();
+}
+
+void TMaterialsEditorForm::RegionListClick(MEListCategory kind)
+{
+    const TListPosition at = CurrentPosition();
+    const std::optional<TRecordRegionBlock> current = RecordRegions(at);
+    if (!current)
+        return;
+    MaterialRegionBlock = {current->Custom, current->AllRegions, current->Region};
+    MaterialRegionsForm->exec();
+    const TRecordRegionBlock chosen{MaterialRegionBlock.Custom, MaterialRegionBlock.AllRegions,
+                                    MaterialRegionBlock.Region};
+    // Floor coverings and absorbers take no undo step here, but their change is still
+    // saved: saving compares the lists with the files.
+    const TEditResult result = SetRecordRegions(at, chosen);
+    if (result.Outcome != EditOutcome::Done)
+        return;
+    AfterEdit(kind, result);
+    FocusStringGrids();
+}
+
+// --- display toggles
+
+void TMaterialsEditorForm::ShowToggleCaptions()
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    const TMaterialsListToView& v = EditorLists.View;
+    const QString showAdvanced = Q(t.txtShow + " " + t.txtAdvanced + "...");
+    const QString hideAdvanced = Q("<< " + t.txtHide + " " + t.txtAdvanced);
+    for (const MEListCategory kind :
+         {MEListCategory::MaterialsList, MEListCategory::ProfilesList, MEListCategory::GlazingList,
+          MEListCategory::FloorCoversList, MEListCategory::AbsorptionList}) {
+        TPageControls& c = Pages[K(kind)];
+        const bool shown = v.RegionListShown[K(kind)];
+        c.RegionList->setVisible(shown);
+        c.RegionShowButton->setText(shown ? "<< " : Q(t.txtShow + " " + t.txtRegions + "..."));
+        c.RegionShowButton->resize(shown ? 25 : 125, c.RegionShowButton->height());
+    }
+    for (QPushButton* b : {BTFloorCoverShowAdvanced, BTUnderlayShowAdvanced})
+        b->setText(v.FloorCoverAdvancedShown ? hideAdvanced : showAdvanced);
+    for (QGroupBox* g : {GBFloorCoverAdvanced, GBUnderlayAdvanced})
+        g->setVisible(v.FloorCoverAdvancedShown);
+    ToggleMaterialProfileShow();
+    for (QLineEdit* e : ColourNumberEdits())
+        e->setVisible(v.ColourNumbersShown);
+    for (QToolButton* b : ColourNumberButtons)
+        b->setText(v.ColourNumbersShown ? "<< " : "... ");
+}
+
+void TMaterialsEditorForm::RegionShowClick(MEListCategory kind)
+{
+    bool& shown = EditorLists.View.RegionListShown[K(kind)];
+    shown = !shown;
+    ShowToggleCaptions();
+    FocusStringGrids();
+}
+
+void TMaterialsEditorForm::FloorCoverShowAdvancedClick()
+{
+    EditorLists.View.FloorCoverAdvancedShown = !EditorLists.View.FloorCoverAdvancedShown;
+    ShowToggleCaptions();
+    FocusStringGrids();
+}
+
+void TMaterialsEditorForm::ToggleMaterialProfileShow()
+{
+    const bool shown = EditorLists.View.ProfileChooserShown;
+    const TInterfaceTexts& t = InterfaceTexts;
+    BTChangeMaterialProfile->setText(shown ? Q("<< " + t.txtHide + " " + t.txtAdvanced)
+                                           : Q(t.txtChangeProfile + "..."));
+    CBMaterialProfile->setVisible(shown);
+}
+
+void TMaterialsEditorForm::ChangeMaterialProfileClick()
+{
+    EditorLists.View.ProfileChooserShown = !EditorLists.View.ProfileChooserShown;
+    ToggleMaterialProfileShow();
+    FocusStringGrids();
+}
+
+void TMaterialsEditorForm::ColourNumberShowClick()
+{
+    // One click shows or hides the colour numbers of every page.
+    EditorLists.View.ColourNumbersShown = !EditorLists.View.ColourNumbersShown;
+    ShowToggleCaptions();
+    FocusStringGrids();
+}
+
+std::array<QLineEdit*, 9> TMaterialsEditorForm::ColourNumberEdits() const
+{
+    return {EDSideAColourNumber,        EDCoreColourNumber,        EDSideBColourNumber,
+            EDGlazingSideAColourNumber, EDGlazingCoreColourNumber, EDGlazingSideBColourNumber,
+            EDFloorCoverColourNumber,   EDUnderlayColourNumber,    EDAbsorptionColourNumber};
+}
+
+// --- search
+
+void TMaterialsEditorForm::SearchClick(MEListCategory kind)
+{
+    SearchForm->SetModel(BeginSearch(kind));
+    if (SearchForm->exec() != QDialog::Accepted) {
+        FocusStringGrids();
+        return;
+    }
+    ApplySearch(SearchForm->Model());
+    AfterSearch(kind);
+}
+
+void TMaterialsEditorForm::ResetSearchClick(MEListCategory kind)
+{
+    ResetSearch(kind);
+    AfterSearch(kind);
+}
+
+void TMaterialsEditorForm::AfterSearch(MEListCategory kind)
+{
+    UpdateStringGrids();
+    ShowFields(kind, CurrentRow(kind));
+    RefreshUpDownSBs(CurrentRow(kind));
+    FocusStringGrids();
+}

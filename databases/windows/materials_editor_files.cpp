@@ -1,0 +1,154 @@
+// The editor's file commands on single kinds: import and export of records, backing up
+// the list of the active page and restoring it from a backup or the factory copies.
+// Every path comes from the user's file dialog or the file locations; nothing read from
+// a file decides where anything is written.
+
+#include "app/message_box.h"
+#include "databases/list_backup.h"
+#include "databases/list_import_export.h"
+#include "databases/windows/materials_editor_form.h"
+#include "engine/file_locations.h"
+#include "engine/interface_texts.h"
+
+#include <filesystem>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::size_t K(MEListCategory kind)
+{
+    return static_cast<std::size_t>(kind);
+}
+
+std::filesystem::path PathOf(const QString& chosen)
+{
+    return std::filesystem::path(chosen.toStdString());
+}
+
+} // namespace
+
+void TMaterialsEditorForm::ShowImportedList(MEListCategory kind, int list, int row)
+{
+    // The page of the kind, on the list the records went to, with the last one selected.
+    TFEPageControl->blockSignals(true);
+    TFEPageControl->setCurrentIndex(static_cast<int>(kind));
+    TFEPageControl->blockSignals(false);
+    TPageControls& c = Pages[K(kind)];
+    (list == UserListCode ? c.UserListButton : c.OrvelListButton)->setChecked(true);
+    UpdateStringGrids();
+    c.Grid->blockSignals(true);
+    c.Grid->setCurrentCell(std::clamp(row, 1, std::max(c.Grid->rowCount() - 1, 1)), 0);
+    c.Grid->blockSignals(false);
+    ShowFields(kind, CurrentRow(kind));
+    RefreshUpDownSBs(CurrentRow(kind));
+}
+
+void TMaterialsEditorForm::Import1Click()
+{
+    const std::optional<QString> chosen = ChooseOpenFile(QString());
+    if (!chosen) {
+        FocusStringGrids();
+        return;
+    }
+    const std::optional<TListImport> import = ReadImportFile(PathOf(*chosen));
+    if (!import) {
+        Messages().Information(this, windowTitle(), NotAListFileMessage);
+        FocusStringGrids();
+        return;
+    }
+    if (import->LimitReached)
+        Messages().Information(this, windowTitle(), Q(ImportLimitWarning()));
+    if (!Messages().Question(this, windowTitle(), Q(ImportQuestion(*import)))) {
+        FocusStringGrids();
+        return;
+    }
+    const TImportResult result = ApplyImport(*import, CurrentPosition());
+    SBUndo->setEnabled(ListsUndoRedo.CanUndo());
+    SBRedo->setEnabled(ListsUndoRedo.CanRedo());
+    if (result.List)
+        ShowImportedList(result.Kind, *result.List, result.Row);
+    if (result.LeftOut > 0)
+        Messages().Information(this, windowTitle(),
+                               Q(InterfaceTexts.txtWarningNumberItemsCannotExceed + " ") +
+                                   QString::number(result.LeftOut) + " " + Q(InterfaceTexts.txtItemS));
+    FocusStringGrids();
+}
+
+void TMaterialsEditorForm::Export1Click()
+{
+    const MEListCategory kind = ActiveKind();
+    const std::optional<QString> chosen = ChooseSaveFile(Q(ExportFileName(kind, EditorLists.HeldList)));
+    if (chosen)
+        ExportSelectedRecord(CurrentPosition(), PathOf(*chosen));
+    FocusStringGrids();
+}
+
+void TMaterialsEditorForm::Backup1Click()
+{
+    const MEListCategory kind = ActiveKind();
+    const std::filesystem::path& offered =
+        BackupFilePath(FileLocations, kind, EditorLists.ShownList[K(kind)]);
+    const std::optional<QString> chosen = ChooseSaveFile(Q(offered.string()));
+    if (chosen)
+        BackupKindList(kind, PathOf(*chosen));
+    FocusStringGrids();
+}
+
+void TMaterialsEditorForm::RestoreFromBackUp1Click()
+{
+    const MEListCategory kind = ActiveKind();
+    const int shown = EditorLists.ShownList[K(kind)];
+    const std::optional<QString> chosen =
+        ChooseOpenFile(Q(BackupFilePath(FileLocations, kind, shown).string()));
+    if (!chosen || !Messages().Question(this, windowTitle(),
+                                        Q(RestoreFromBackupQuestion(kind, shown, PathOf(*chosen))))) {
+        FocusStringGrids();
+        return;
+    }
+    RestoreKindFromBackup(kind, PathOf(*chosen));
+    AfterRestore(kind);
+}
+
+void TMaterialsEditorForm::RestoreFactoryClick(MEListCategory kind)
+{
+    if (!Messages().Question(this, Q(InterfaceTexts.txtWarning), Q(RestoreFactoryQuestion(kind)))) {
+        FocusStringGrids();
+        return;
+    }
+    RestoreFactoryList(kind, FileLocations);
+    // The restored kind's page shows the program list it replaced.
+    TFEPageControl->blockSignals(true);
+    TFEPageControl->setCurrentIndex(static_cast<int>(kind));
+    TFEPageControl->blockSignals(false);
+    AfterRestore(kind);
+}
+
+void TMaterialsEditorForm::RestoreALL1Click()
+{
+    if (!Messages().Question(this, Q(InterfaceTexts.txtWarning), Q(RestoreAllFactoryQuestion()))) {
+        FocusStringGrids();
+        return;
+    }
+    const MEListCategory kind = ActiveKind();
+    RestoreAllFactoryLists(kind, FileLocations);
+    AfterRestore(kind);
+}
+
+void TMaterialsEditorForm::AfterRestore(MEListCategory kind)
+{
+    // The page is brought in line with the restored list, so that no edit made through
+    // the old view reaches a record of the other list.
+    TPageControls& c = Pages[K(kind)];
+    (EditorLists.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)->setChecked(true);
+    UpdateStringGrids();
+    c.Grid->blockSignals(true);
+    c.Grid->setCurrentCell(1, 0);
+    c.Grid->blockSignals(false);
+    ShowFields(kind, CurrentRow(kind));
+    RefreshUpDownSBs(CurrentRow(kind));
+    FocusStringGrids();
+}

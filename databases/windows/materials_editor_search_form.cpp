@@ -1,0 +1,108 @@
+#include "databases/windows/materials_editor_search_form.h"
+
+#include "engine/interface_texts.h"
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const char* text, int y)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(16, y, 280, 18);
+    return label;
+}
+
+QComboBox* Choice(QWidget* parent, const char* name, int x, int y, int w = 282)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setGeometry(x, y, w, 22);
+    return combo;
+}
+
+void Fill(QComboBox* combo, const TSearchBox& box)
+{
+    combo->clear();
+    for (const TSearchChoice& item : box.Items)
+        combo->addItem(Q(item.Text), item.Value);
+    combo->setCurrentIndex(box.Selected);
+    combo->setEnabled(box.Enabled);
+}
+
+} // namespace
+
+TFmMaterialsEditorSearch::TFmMaterialsEditorSearch(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("FmMaterialsEditorSearch");
+    setFixedSize(314, 452);
+    LBSearchString = Caption(this, "LBSearchString", "Enter text:", 10);
+    EdSearchString = new QLineEdit(this);
+    EdSearchString->setObjectName("EdSearchString");
+    EdSearchString->setGeometry(16, 30, 282, 22);
+    LBType = Caption(this, "LBType", "Type:", 60);
+    CbType = Choice(this, "CbType", 16, 80);
+    LBCategory = Caption(this, "LBCategory", "Category:", 110);
+    CbCategory = Choice(this, "CbCategory", 16, 130);
+    LBProfile = Caption(this, "LBProfile", "Profile:", 160);
+    CbProfile = Choice(this, "CbProfile", 16, 180);
+    PnFloorCoverFilters = new QWidget(this);
+    PnFloorCoverFilters->setObjectName("PnFloorCoverFilters");
+    PnFloorCoverFilters->setGeometry(0, 206, 314, 100);
+    LBFloorCover = Caption(PnFloorCoverFilters, "LBFloorCover", "Floor covering:", 4);
+    CbFloorCover = Choice(PnFloorCoverFilters, "CbFloorCover", 16, 24);
+    LBBaseFloorType = Caption(PnFloorCoverFilters, "LBBaseFloorType", "Base floor:", 52);
+    CbBaseFloorType = Choice(PnFloorCoverFilters, "CbBaseFloorType", 16, 72);
+    LBAbsorptionCategory = Caption(this, "LBAbsorptionCategory", "Absorber category:", 310);
+    CbAbsorptionCategory = Choice(this, "CbAbsorptionCategory", 16, 330);
+    LBManufacturer = Caption(this, "LBManufacturer", "Manufacturer:", 360);
+    CbManufacturer = Choice(this, "CbManufacturer", 16, 380);
+    CbManufacturer->setEditable(true);
+    CbManufacturer->setInsertPolicy(QComboBox::NoInsert);
+    BTOk = new QPushButton("OK", this);
+    BTOk->setObjectName("BTOk");
+    BTOk->setGeometry(84, 418, 100, 25);
+    BTOk->setDefault(true);
+    BTCancel = new QPushButton("Cancel", this);
+    BTCancel->setObjectName("BTCancel");
+    BTCancel->setGeometry(196, 418, 100, 25);
+    connect(BTOk, &QPushButton::clicked, this, &TFmMaterialsEditorSearch::BTOkClick);
+    connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject);
+    setWindowTitle(Q(InterfaceTexts.txtSearch));
+}
+
+void TFmMaterialsEditorSearch::SetModel(const TSearchDialogModel& model)
+{
+    model_ = model;
+    setWindowTitle(Q(InterfaceTexts.txtSearch));
+    EdSearchString->setText(Q(model.SearchString));
+    Fill(CbType, model.Type);
+    Fill(CbCategory, model.Category);
+    Fill(CbProfile, model.Profile);
+    Fill(CbFloorCover, model.FloorCover);
+    Fill(CbBaseFloorType, model.BaseFloorType);
+    PnFloorCoverFilters->setEnabled(model.FloorCoverPanelEnabled);
+    Fill(CbAbsorptionCategory, model.AbsorptionCategory);
+    Fill(CbManufacturer, model.Manufacturer);
+    CbManufacturer->setEditText(Q(model.ManufacturerText));
+}
+
+void TFmMaterialsEditorSearch::BTOkClick()
+{
+    model_.SearchString = EdSearchString->text().toStdString();
+    model_.Type.Selected = CbType->currentIndex();
+    model_.Category.Selected = CbCategory->currentIndex();
+    model_.Profile.Selected = CbProfile->currentIndex();
+    model_.FloorCover.Selected = CbFloorCover->currentIndex();
+    model_.BaseFloorType.Selected = CbBaseFloorType->currentIndex();
+    model_.AbsorptionCategory.Selected = CbAbsorptionCategory->currentIndex();
+    model_.Manufacturer.Selected = CbManufacturer->currentIndex();
+    // A typed manufacturer counts as it stands.
+    model_.ManufacturerText = CbManufacturer->currentText().toStdString();
+    accept();
+}
