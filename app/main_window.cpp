@@ -218,6 +218,7 @@ void TForm1::BuildMenus()
             Calculate();
         });
     });
+    BuildClipboardCommands(tools);
 }
 
 QWidget* TForm1::BuildLayerTab(int panel, int layer)
@@ -559,18 +560,7 @@ QWidget* TForm1::BuildResultsArea()
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
 
-    PnSTC = new QFrame(area);
-    PnSTC->setObjectName("PnSTC");
-    PnSTC->setAutoFillBackground(true);
-    auto* rating = new QHBoxLayout(PnSTC);
-    LbSTC = MakeLabel("LbSTC", "STC", PnSTC);
-    QFont big = LbSTC->font();
-    big.setPointSizeF(big.pointSizeF() * 1.8);
-    big.setBold(true);
-    LbSTC->setFont(big);
-    rating->addWidget(LbSTC);
-    rating->addStretch();
-    column->addWidget(PnSTC);
+    column->addWidget(BuildRatingRow(area));
 
     PcResults = new QTabWidget(area);
     PcResults->setObjectName("PcResults");
@@ -582,39 +572,8 @@ QWidget* TForm1::BuildResultsArea()
     Chart1 = chart;
     graphLayout->addWidget(Chart1);
     PcResults->addTab(graph, "Graph");
-
-    auto* table = new QWidget;
-    table->setObjectName("TabSheet4");
-    auto* tableLayout = new QVBoxLayout(table);
-    SgThirdOctTable = new QTableWidget(21, 2, table);
-    SgThirdOctTable->setObjectName("SgThirdOctTable");
-    SgThirdOctTable->setHorizontalHeaderLabels({"Frequency (Hz)", "TL (dB)"});
-    SgThirdOctTable->verticalHeader()->setVisible(false);
-    SgThirdOctTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    SgThirdOctTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int row = 0; row < 21; ++row) {
-        auto* band = new QTableWidgetItem(QString::fromUtf8(
-            ThirdOctaveLabels[static_cast<std::size_t>(row + 7)].data(),
-            static_cast<qsizetype>(ThirdOctaveLabels[static_cast<std::size_t>(row + 7)].size())));
-        band->setTextAlignment(Qt::AlignCenter);
-        SgThirdOctTable->setItem(row, 0, band);
-        SgThirdOctTable->setItem(row, 1, new QTableWidgetItem);
-        SgThirdOctTable->item(row, 1)->setTextAlignment(Qt::AlignCenter);
-    }
-    tableLayout->addWidget(SgThirdOctTable);
-    OctTable = new QTableWidget(1, 7, table);
-    OctTable->setObjectName("OctTable");
-    OctTable->setHorizontalHeaderLabels({"63", "125", "250", "500", "1k", "2k", "4k"});
-    OctTable->verticalHeader()->setVisible(false);
-    OctTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    OctTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    OctTable->setMaximumHeight(OctTable->horizontalHeader()->sizeHint().height() + 34);
-    for (int col = 0; col < 7; ++col) {
-        OctTable->setItem(0, col, new QTableWidgetItem);
-        OctTable->item(0, col)->setTextAlignment(Qt::AlignCenter);
-    }
-    tableLayout->addWidget(OctTable);
-    PcResults->addTab(table, "Table");
+    PcResults->addTab(BuildTablePage(), "Table");
+    PcResults->addTab(BuildDescriptionPage(), "Description");
 
     auto* header = new QWidget;
     header->setObjectName("TabSheet7");
@@ -632,7 +591,10 @@ QWidget* TForm1::BuildResultsArea()
     form->addRow(MakeLabel("Label2", "Job Name", header), TxtJobName);
     form->addRow(MakeLabel("Label3", "Initials", header), TxtInitials);
     PcResults->addTab(header, "Header");
-    column->addWidget(PcResults, 1);
+    auto* resultsRow = new QHBoxLayout;
+    resultsRow->addWidget(PcResults, 1);
+    resultsRow->addWidget(BuildSecondResultsTable(area));
+    column->addLayout(resultsRow, 1);
 
     GbCalcSettings = new QGroupBox("Calculation Settings", area);
     GbCalcSettings->setObjectName("GbCalcSettings");
@@ -643,8 +605,9 @@ QWidget* TForm1::BuildResultsArea()
     RgSoundField->SetItemIndex(0);
     RgEvaluationStandard = new TRadioGroup("RgEvaluationStandard", 1, GbCalcSettings);
     RgEvaluationStandard->setTitle("Evaluation Standard");
-    RgEvaluationStandard->SetItems({"ISO 717", "ASTM E413"});
-    RgEvaluationStandard->setEnabled(false); // the rating toggle comes with the results
+    RgEvaluationStandard->SetItems({"ISO", "ASTM"});
+    connect(RgEvaluationStandard, &TRadioGroup::ItemClicked, this,
+            [this](int item) { Guarded([this, item] { RgEvaluationStandardClick(item); }); });
     CbFlankingLimit = new QCheckBox("Show flanking limit", GbCalcSettings);
     CbFlankingLimit->setObjectName("CbFlankingLimit");
     settingsRow->addWidget(RgSoundField);
@@ -1196,7 +1159,7 @@ void TForm1::InputParameterChange()
 {
     LbSTC->setText(QString::fromStdString(RatingName) + " ");
     for (int col = 0; col < 7; ++col)
-        OctTable->item(0, col)->setText(QString());
+        OctTable->item(1, col)->setText(QString());
     Chart1->setVisible(false);
     for (const FrameControls& f : Frames)
         f.Lbfo->setText("Hz");
@@ -1360,8 +1323,7 @@ void TForm1::ShowCavityControls()
 void TForm1::ClearResults()
 {
     InputParameterChange();
-    for (int row = 0; row < SgThirdOctTable->rowCount(); ++row)
-        SgThirdOctTable->item(row, 1)->setText(QString());
+    ClearResultsTables();
     static_cast<TSpectrumChart*>(Chart1)->Clear();
 }
 
@@ -1395,20 +1357,12 @@ CalcType TForm1::ChooseCalculationKind() const
     return kind;
 }
 
-void TForm1::ShowResults()
+void TForm1::RecalculateConstruction()
 {
-    for (std::size_t p = 0; p < 3; ++p) {
-        const double mass = SurfaceMass(Panels[p]);
-        LbSurfaceMassValue[p]->setText(General(mass * SurfaceMassFactor, 3) +
-                                       QString::fromStdString(InterfaceTexts.txtUnitSurfaceMass));
-        const double fc = mass > 0 && BendingStiffness(Panels[p]) > 0 ? CriticalFrequency(Panels[p]) : 0;
-        LbPanelfcValue[p]->setText(fc > 0 ? General(std::nearbyint(fc), 6) + " Hz" : QString());
-    }
-    // The calculation driver with its input checks comes next; until then the kinds the
-    // engine's core can compute from the records as they stand are shown.
     // Without loaded lists the construction is made of blank records: nothing to predict.
     if (ListIsEmpty(MaterialsLast) || ListIsEmpty(GlazingsLast)) {
-        ClearResults();
+        CurrentResult = TCalculationResult{};
+        CurrentResult.State = CalculationState::NoModel;
         return;
     }
     TCalculationRequest request;
@@ -1424,32 +1378,6 @@ void TForm1::ShowResults()
     request.FloorJoistDepth = Joists[0].Depth;
     request.FloorJoistDepth2 = Joists[1].Depth;
     Recalculate(request, CurrentResult);
-    if (CurrentResult.State != CalculationState::Calculated) {
-        ClearResults();
-        const QString reason = QString::fromUtf8(CurrentResult.NoModelReason.data(),
-                                                 static_cast<qsizetype>(CurrentResult.NoModelReason.size()));
-        static_cast<TSpectrumChart*>(Chart1)->Clear(reason);
-        Chart1->setVisible(true);
-        return;
-    }
-    RatingMode = CurrentResult.RatingMode;
-    RatingName = std::string(CurrentResult.RatingPrefix) + std::string(CurrentResult.RatingName);
-    LbSTC->setText(QString::fromStdString(RatingName) + " " + Num(CurrentResult.RatingValue));
-    const spectrum& bands = CurrentResult.ResultSpectrum;
-    for (int row = 0; row < 21; ++row)
-        SgThirdOctTable->item(row, 1)->setText(Fixed(bands[static_cast<std::size_t>(row + 4)], 1));
-    for (int col = 0; col < 7; ++col)
-        OctTable->item(0, col)->setText(
-            Fixed(CurrentResult.OctaveResult[static_cast<std::size_t>(col + 2)], 1));
-    const std::uint8_t mode = CurrentResult.RatingMode;
-    const std::string& axis = (mode == RatingModeSTC || mode == RatingModeRw)
-                                  ? InterfaceTexts.txtCurrentTLAxisTitle
-                              : (mode == RatingModeIIC || mode == RatingModeLnw)
-                                  ? InterfaceTexts.txtNormalisedImpactSoundPressureLevelDB
-                                  : InterfaceTexts.txtCurrentPowerLevelTitle;
-    static_cast<TSpectrumChart*>(Chart1)->SetSpectrum(bands, QString::fromStdString(axis),
-                                                      QString::fromStdString(InterfaceTexts.txtFrequencyHz));
-    Chart1->setVisible(true);
 }
 
 void TForm1::Calculate()
@@ -1464,6 +1392,7 @@ void TForm1::Calculate()
         GatherLayerFields();
         ProgramState.ConstructionTab = PcConstruction->currentIndex();
         ProgramState.ConstructionType = ConstructionType;
+        RecalculateConstruction();
         ShowResults();
     } catch (const std::exception& error) {
         calculating_ = false;

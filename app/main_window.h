@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTabBar;
@@ -158,6 +159,31 @@ class TForm1 : public QMainWindow {
     // Counters the tests read.
     int CalculationCount() const { return calculations_; }
 
+    // Results after a calculation (results_tables.cpp): the rating panel, the results
+    // tables and the ISO / ASTM switch.
+    void SetEvaluationCriteria();
+    void WriteToStringGrid();
+    void ChangeEvaluationCriteria();
+    void RgEvaluationStandardClick(int item);
+    void STC_Rw_ToggleButtonClick();
+    void LbFreqRangeClick();
+    void SgThirdOctTableKeyUp(int key, bool control);
+    // Shows the settings dialog modally on a page (outer page, inner page); replaced by tests.
+    std::function<void(QWidget* parent, int outerPage, int innerPage)> ShowSettingsDialog;
+
+    // The one-line description of the construction, also written into MmDescription,
+    // and its surface mass in kg/m² (construction_description.cpp).
+    void GenerateDescription(std::string& ConstructionDescription);
+    double ConstructionMass();
+
+    // Clipboard (clipboard_commands.cpp).
+    void CutButtonClick();
+    void CopyOctaveSpectrumClick();
+    void SBBastianCopyClick();
+    void SBGraphToClipBoardClick();
+    void SbCopyFromGridClick();
+    void SbPasteToGridClick();
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -176,6 +202,12 @@ class TForm1 : public QMainWindow {
     QWidget* BuildFacingPage();
     QWidget* BuildFloorCoveringPanel();
     QWidget* BuildResultsArea();
+    QWidget* BuildRatingRow(QWidget* parent);
+    QWidget* BuildTablePage();
+    QWidget* BuildSecondResultsTable(QWidget* parent);
+    QWidget* BuildDescriptionPage();
+    void BuildClipboardCommands(QMenu* tools);
+    void ClearResultsTables();
     void ConnectHandlers();
     void RegisterNumericField(QLineEdit* field, int group);
     void SetDefaultConstruction();
@@ -196,6 +228,9 @@ class TForm1 : public QMainWindow {
     void GatherLayerFields();
     void ShowCavityControls();
     CalcType ChooseCalculationKind() const;
+    void RecalculateConstruction();
+    // Fills the rating panel, the results tables, the chart and the description from the
+    // last calculation's result (results_tables.cpp).
     void ShowResults();
     void ClearResults();
     void SetListColour(QComboBox* list, bool custom);
@@ -306,10 +341,31 @@ class TForm1 : public QMainWindow {
     QComboBox* CbFloorCategory = nullptr;
     QWidget* PnSTC = nullptr;
     QLabel* LbSTC = nullptr;
+    QLabel* LbCp = nullptr;
+    QLabel* LbCtr = nullptr;
+    QLabel* LbFreqRange = nullptr;
+    QLabel* LbDntw = nullptr;
+    QLabel* LbDnTAtr = nullptr;
+    QToolButton* STC_Rw_ToggleButton = nullptr;
+    QGroupBox* GbAccuracy = nullptr;
+    QLabel* LbAccuracy = nullptr;
     QTabWidget* PcResults = nullptr;
     QWidget* Chart1 = nullptr;
     QTableWidget* SgThirdOctTable = nullptr;
     QTableWidget* OctTable = nullptr;
+    QToolButton* SbCopyFromGrid = nullptr;
+    QToolButton* SbPasteToGrid = nullptr;
+    QWidget* Panel5 = nullptr;
+    QLabel* LbResults = nullptr;
+    QTableWidget* ThirdOctaveTable2 = nullptr;
+    QPlainTextEdit* MmDescription = nullptr;
+    QAction* CopytoClip = nullptr;
+    QAction* CopyOcttoClip = nullptr;
+    QAction* CopytoBastian = nullptr;
+    QAction* CopygraphtoClip = nullptr;
+    QToolButton* CutButton = nullptr;
+    QToolButton* SBBastianCopy = nullptr;
+    QToolButton* SBGraphToClipBoard = nullptr;
     QLineEdit* TxtJobNo = nullptr;
     QLineEdit* TxtJobName = nullptr;
     QLineEdit* TxtInitials = nullptr;

@@ -6,6 +6,7 @@
 #include "app/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
+#include "app/results_tables.h"
 
 #include "engine/construction_state.h"
 #include "engine/default_cavities.h"
@@ -42,9 +43,8 @@
 namespace {
 
 constexpr const char* DialogFilter = "Orvel data files (*.oxl)";
-constexpr int ReferenceColumn1 = 4; // "Ref" and "Ref2" of the results table
-constexpr int ReferenceColumn2 = 5;
-constexpr int FirstTableBand = 4; // row 0 is 50 Hz
+using ResultsTable::ReferenceColumn1; // "Ref" and "Ref2" of the results table
+using ResultsTable::ReferenceColumn2;
 
 QString FromStd(const std::string& text)
 {
@@ -213,8 +213,8 @@ void TForm1::TakeReferencesFromTable()
 {
     if (SgThirdOctTable->columnCount() <= ReferenceColumn2)
         return;
-    for (int row = 0; row < 21; ++row) {
-        const auto band = static_cast<std::size_t>(row + FirstTableBand);
+    for (int row = ResultsTable::FirstBandRow; row <= ResultsTable::LastBandRow; ++row) {
+        const auto band = static_cast<std::size_t>(row + ResultsTable::BandOffset);
         auto cell = [&](int column) {
             const QTableWidgetItem* item = SgThirdOctTable->item(row, column);
             const std::string text = item ? item->text().toStdString() : std::string();
@@ -229,8 +229,8 @@ void TForm1::ShowReferencesInTable()
 {
     if (SgThirdOctTable->columnCount() <= ReferenceColumn2)
         return;
-    for (int row = 0; row < 21; ++row) {
-        const auto band = static_cast<std::size_t>(row + FirstTableBand);
+    for (int row = ResultsTable::FirstBandRow; row <= ResultsTable::LastBandRow; ++row) {
+        const auto band = static_cast<std::size_t>(row + ResultsTable::BandOffset);
         for (const auto& [column, reference] :
              {std::pair{ReferenceColumn1, &UserReference1}, std::pair{ReferenceColumn2, &UserReference2}}) {
             if (SgThirdOctTable->item(row, column) == nullptr)

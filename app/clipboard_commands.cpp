@@ -1,0 +1,263 @@
+// Results to and from the clipboard as tab-separated text: the one-third-octave and
+// octave spectra with their ratings, a one-line spectrum for other acoustic programs,
+// ranges of the results tables, and pasting a range into a table. Numbers carry the
+// user's decimal separator; pasted numbers may carry the point or the comma.
+
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/message_box_notifier.h"
+#include "app/program_settings.h"
+
+#include "engine/calculation_core.h"
+#include "engine/construction_state.h"
+#include "engine/number_format.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr const char* LineEnd = "\r\n";
+
+std::string Frequency(double f)
+{
+    return FormatGeneral(f, 4, LocaleDecimalSeparator);
+}
+
+std::string ThirdOctaveValue(double value)
+{
+    return FormatFixed(value, 7, 1, LocaleDecimalSeparator);
+}
+
+std::string OctaveValue(double value)
+{
+    return FormatFixed(value, 7, 0, LocaleDecimalSeparator);
+}
+
+// The rating line and the lines of the terms that go with the construction's rating.
+std::string RatingLines()
+{
+    const TCalculationResult& r = CurrentResult;
+    std::string text = RatingName + "\t" + std::to_string(r.RatingValue) + LineEnd;
+    switch (ConstructionType) {
+    case PartitionType::Wall:
+    case PartitionType::Ceiling:
+    case PartitionType::Glazing:
+        if (EvaluationStandard != 0) {
+            text += "OITC\t" + std::to_string(r.RatingOITC) + LineEnd;
+        } else {
+            static const char* suffixes[] = {" ", ",50-5000", ",50-3150", ",100-5000", ",50-2500"};
+            const char* suffix =
+                CCorrectionRange >= 0 && CCorrectionRange <= 4 ? suffixes[CCorrectionRange] : " ";
+            text += std::string("C") + suffix + "\t" + std::to_string(r.RatingC) + LineEnd;
+            text += std::string("Ctr") + suffix + "\t" + std::to_string(r.RatingCtr) + LineEnd;
+        }
+        break;
+    case PartitionType::Floor:
+        if (EvaluationStandard == 0)
+            text += std::string("CI") + (CiCorrectionRange == 1 ? ",50-2500" : " ") + "\t" +
+                    std::to_string(static_cast<int>(std::nearbyint(ClampReal(r.RatingCI, -1.0e9, 1.0e9)))) +
+                    LineEnd;
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+void PutText(const std::string& text)
+{
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+// Blanks and control characters removed from both ends.
+QString TrimField(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] <= QChar(' '))
+        ++first;
+    while (last > first && text[last - 1] <= QChar(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+struct PastedCell {
+    int Column;
+    int Row;
+    QString Text;
+};
+
+// Where each field of a tab-separated text lands, from the current cell on: a tab moves
+// one column right (fields beyond the last column all land in it), a line feed back to
+// the start column one row down; rows beyond the last are dropped. A last line without a
+// line feed is taken too.
+std::vector<PastedCell> PlacePastedText(QString text, int column0, int row, int columns, int rows)
+{
+    std::vector<PastedCell> cells;
+    int column = column0;
+    auto onlyControl = [](const QString& rest) { return TrimField(rest).isEmpty(); };
+    while (text.size() > 1 || (text.size() == 1 && !onlyControl(text))) {
+        const qsizetype tab = text.indexOf('\t');
+        qsizetype lineFeed = text.indexOf('\n');
+        if (lineFeed < 0)
+            lineFeed = text.size();
+        if (tab >= 0 && tab < lineFeed) {
+            cells.push_back({column, row, TrimField(text.left(tab))});
+            text.remove(0, tab + 1);
+            if (column < columns - 1)
+                ++column;
+        } else {
+            cells.push_back({column, row, TrimField(text.left(lineFeed))});
+            text.remove(0, lineFeed + 1);
+            if (row >= rows - 1)
+                break;
+            ++row;
+            column = column0;
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+void TForm1::BuildClipboardCommands(QMenu* tools)
+{
+    QMenu* copy = tools->addMenu("Copy");
+    copy->setObjectName("Copysubmenu");
+    auto item = [&](const char* name, const QString& text, void (TForm1::*handler)()) {
+        QAction* action = copy->addAction(text);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    CopytoClip = item("CopytoClip", "Copy spectrum to Clipboard", &TForm1::CutButtonClick);
+    CopyOcttoClip =
+        item("CopyOcttoClip", "Copy octave spectrum to Clipboard", &TForm1::CopyOctaveSpectrumClick);
+    CopytoBastian = item("CopytoBastian", "Copy to Clipboard in Bastian format", &TForm1::SBBastianCopyClick);
+    CopygraphtoClip = item("CopygraphtoClip", "Copy graph to Clipboard", &TForm1::SBGraphToClipBoardClick);
+
+    QToolBar* bar = findChild<QToolBar*>("ToolBar1");
+    if (bar == nullptr) {
+        bar = addToolBar("Results");
+        bar->setObjectName("ToolBar2");
+    }
+    auto button = [&](const char* name, const QString& text, void (TForm1::*handler)()) {
+        auto* b = new QToolButton(bar);
+        b->setObjectName(name);
+        b->setText(text);
+        bar->addWidget(b);
+        connect(b, &QToolButton::clicked, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        return b;
+    };
+    CutButton = button("CutButton", "Copy", &TForm1::CutButtonClick);
+    SBBastianCopy = button("SBBastianCopy", "Bastian", &TForm1::SBBastianCopyClick);
+    SBGraphToClipBoard = button("SBGraphToClipBoard", "Graph", &TForm1::SBGraphToClipBoardClick);
+}
+
+void TForm1::CutButtonClick()
+{
+    std::string description;
+    GenerateDescription(description);
+    std::string text = description + LineEnd;
+    for (std::size_t b = 4; b <= 24; ++b)
+        text += Frequency(ThirdOctaveCentres[b]) + "\t" + ThirdOctaveValue(CurrentResult.ResultSpectrum[b]) +
+                LineEnd;
+    PutText(text + RatingLines());
+}
+
+void TForm1::CopyOctaveSpectrumClick()
+{
+    std::string text;
+    for (std::size_t o = 2; o <= 8; ++o)
+        text += Frequency(OctaveCentres[o]) + "\t" + OctaveValue(CurrentResult.OctaveResult[o]) + LineEnd;
+    PutText(text + RatingLines());
+}
+
+void TForm1::SBBastianCopyClick()
+{
+    std::string text;
+    for (std::size_t b = 4; b <= 24; ++b)
+        text += ThirdOctaveValue(CurrentResult.ResultSpectrum[b]) + "\t";
+    PutText(text);
+}
+
+void TForm1::SBGraphToClipBoardClick()
+{
+    QApplication::clipboard()->setPixmap(Chart1->grab());
+}
+
+void TForm1::SbCopyFromGridClick()
+{
+    auto* grid = qobject_cast<QTableWidget*>(focusWidget());
+    if (grid == nullptr)
+        return;
+    QTableWidgetSelectionRange range;
+    const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
+    if (!ranges.isEmpty())
+        range = ranges.front();
+    else if (grid->currentRow() >= 0 && grid->currentColumn() >= 0)
+        range = QTableWidgetSelectionRange(grid->currentRow(), grid->currentColumn(), grid->currentRow(),
+                                           grid->currentColumn());
+    else
+        return;
+    QString text;
+    for (int r = range.topRow(); r <= range.bottomRow(); ++r) {
+        for (int c = range.leftColumn(); c <= range.rightColumn(); ++c) {
+            if (c > range.leftColumn())
+                text += '\t';
+            if (const QTableWidgetItem* item = grid->item(r, c))
+                text += item->text();
+        }
+        text += LineEnd;
+    }
+    QApplication::clipboard()->setText(text);
+}
+
+void TForm1::SbPasteToGridClick()
+{
+    const QMimeData* clip = QApplication::clipboard()->mimeData();
+    if (clip == nullptr || !clip->hasText()) {
+        Messages().Information(this, MessageTitle, "There is no text on the Clipboard");
+        return;
+    }
+    auto* grid = qobject_cast<QTableWidget*>(focusWidget());
+    if (grid == nullptr || grid->currentRow() < 0 || grid->currentColumn() < 0)
+        return;
+    std::vector<PastedCell> cells =
+        PlacePastedText(QApplication::clipboard()->text(), grid->currentColumn(), grid->currentRow(),
+                        grid->columnCount(), grid->rowCount());
+    // Every field must be a number with the point or the comma as decimal mark (or empty);
+    // a text that is not leaves the table as it was, for a silent 0 dB reference would
+    // misrate it. Numbers are kept as typed, with the user's decimal separator.
+    for (PastedCell& cell : cells) {
+        if (cell.Text.isEmpty())
+            continue;
+        if (!ParseReal(cell.Text.toStdString(), ".,")) {
+            Messages().Error(this, MessageTitle, "'" + cell.Text + "' is not a valid floating point value");
+            return;
+        }
+        const QChar separator(LocaleDecimalSeparator);
+        cell.Text.replace(QChar('.'), separator).replace(QChar(','), separator);
+    }
+    for (const PastedCell& cell : cells) {
+        QTableWidgetItem* item = grid->item(cell.Row, cell.Column);
+        if (item == nullptr) {
+            item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            grid->setItem(cell.Row, cell.Column, item);
+        }
+        item->setText(cell.Text);
+    }
+}

@@ -1,0 +1,150 @@
+// The one-line description of the construction that closes every calculation, and the
+// construction's surface mass, as the clipboard copy and the catalogue export use them.
+
+#include "app/controls.h"
+#include "app/main_window.h"
+#include "app/program_settings.h"
+
+#include "engine/calculation_core.h"
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/double_panel.h"
+#include "engine/interface_texts.h"
+#include "engine/number_format.h"
+#include "engine/panel_properties.h"
+#include "engine/program_state.h"
+#include "engine/text_helpers.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// "2 x 12.5 mm Gypsum board": the sheets of one layer.
+std::string LayerText(const TPlate& layer)
+{
+    return std::to_string(layer.NumberOfLinings) + " x " +
+           FormatFixed(SheetThickness(layer) * LengthFactor, 4, 1, LocaleDecimalSeparator) +
+           InterfaceTexts.txtUnitThickness + StripLeadingNumber(layer.Name);
+}
+
+// Layer 1 always, the further layers when they hold a sheet.
+std::string PanelText(const TMultiLayer& panel)
+{
+    std::string text = LayerText(panel.Layers[0]);
+    for (std::size_t l = 1; l < panel.Layers.size(); ++l)
+        if (panel.Layers[l].NumberOfLinings >= 1)
+            text += " + " + LayerText(panel.Layers[l]);
+    return text;
+}
+
+std::string CavityText(const TCavity& cavity)
+{
+    const TInfill& absorber = cavity.Absorber;
+    if (!absorber.Installed)
+        return " (Empty cavity)";
+    return " + " + FormatFixed(absorber.Thickness * LengthFactor, 5, 1, LocaleDecimalSeparator) +
+           InterfaceTexts.txtUnitThickness + " " + absorber.Description;
+}
+
+// The selected item of a frame group; none selected gives an empty text.
+std::string FrameText(const TRadioGroup* group)
+{
+    const int item = group ? group->ItemIndex() : -1;
+    return item >= 0 ? group->ItemText(item).toStdString() : std::string();
+}
+
+// The number of panels the active page uses: 0 one, 1 two, 2 three.
+int PanelsInUseOfPage(int page)
+{
+    switch (page) {
+    case ConstructionPage::Frame1:
+    case ConstructionPage::Panel2:
+        return 1;
+    case ConstructionPage::Frame2:
+    case ConstructionPage::Panel3:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void TForm1::GenerateDescription(std::string& ConstructionDescription)
+{
+    const std::string unit = InterfaceTexts.txtUnitThickness;
+    const int current = TsPartitionType->currentIndex();
+    const std::string heading =
+        (current >= 0 ? TsPartitionType->tabText(current).toStdString() : std::string()) + ": ";
+
+    const int panels = PanelsInUseOfPage(PcConstruction->currentIndex());
+    auto framed = [&](const std::string& first, const std::string& second) {
+        std::string text = first + " " + heading + PanelText(Panels[0]);
+        if (panels >= 1)
+            text += " + " + first + CavityText(Cavities[0]) + " + " + PanelText(Panels[1]);
+        if (panels >= 2)
+            text += " + " + second + CavityText(Cavities[1]) + " + " + PanelText(Panels[2]);
+        return text;
+    };
+    const std::string covering = " ," + CbFlooringlist->currentText().toStdString();
+
+    std::string text;
+    switch (ConstructionType) {
+    case PartitionType::Wall:
+        text = framed(FrameText(Frames[0].RgFrameType), FrameText(Frames[1].RgFrameType));
+        break;
+    case PartitionType::Ceiling:
+        text = framed(FrameText(Frames[0].RgCeilingFrame), FrameText(Frames[1].RgCeilingFrame));
+        break;
+    case PartitionType::Floor:
+    case PartitionType::Roof:
+        text = framed(FrameText(Frames[0].RgCeilingFrame), FrameText(Frames[1].RgCeilingFrame)) + covering;
+        break;
+    case PartitionType::Glazing: {
+        auto pane = [&](std::size_t index) {
+            return Panes[index].EdThickness->text().toStdString() + unit + Panels[4 + index].Layers[0].Name;
+        };
+        auto gap = [&](std::size_t index) {
+            return " /" + EdCavityAirgap[index]->text().toStdString() + unit + " airgap" + " / ";
+        };
+        text = heading + pane(0);
+        if (ProgramState.GlazingType == 1 || ProgramState.GlazingType == 2)
+            text += gap(0) + pane(1);
+        if (ProgramState.GlazingType == 2)
+            text += gap(1) + pane(2);
+        break;
+    }
+    default:
+        text = heading;
+        break;
+    }
+    if (CurrentResult.Kind == CalcType::PorousCalc)
+        text = heading;
+    if (FacingMaterial.Applied || PcConstruction->currentIndex() == ConstructionPage::Facing)
+        text += " + " + FacingMaterial.Description + " ," + LbAbsorberThickness->text().toStdString();
+
+    ConstructionDescription = text;
+    MmDescription->setPlainText(QString::fromStdString(text));
+}
+
+double TForm1::ConstructionMass()
+{
+    switch (ConstructionType) {
+    case PartitionType::Wall:
+    case PartitionType::Glazing:
+        return DoublePanelSurfaceMass(DoublePanels[0]);
+    case PartitionType::Ceiling:
+    case PartitionType::Floor:
+    case PartitionType::Roof:
+        return DoublePanelSurfaceMass(DoublePanels[1]);
+    case PartitionType::Porous:
+        return InfillSurfaceMass(FacingMaterial);
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,661 @@
+// The results after a calculation: the single-number rating with its adaptation terms
+// in the rating panel, the one-third-octave table with the deviations from the rating
+// contour, the octave table, and the switch between the ISO and the ASTM ratings.
+
+#include "app/results_tables.h"
+
+#include "app/controls.h"
+#include "app/main_window.h"
+#include "app/program_settings.h"
+#include "app/spectrum_chart.h"
+
+#include "engine/calculation_core.h"
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+#include "engine/number_format.h"
+#include "engine/panel_properties.h"
+#include "engine/simple_room.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+const std::array<int, 22> AirborneContour = {0, -19, -19, -19, -19, -16, -13, -10, -7, -4, -1,
+                                             0, 1,   2,   3,   4,   4,   4,   4,   4,  4,  4};
+const std::array<int, 22> IICContour = {0,   0,   0,   0,   112, 112, 112, 112, 112, 112, 111,
+                                        110, 109, 108, 107, 104, 101, 98,  95,  92,  89,  86};
+const std::array<int, 22> LnwContour = {0, 0,  0,  0,  2,  2,  2,   2,   2,   2,   1,
+                                        0, -1, -2, -3, -6, -9, -12, -15, -18, -21, -24};
+
+std::string RatingContourTitle = "Rw";
+bool RatingContourInLegend = true;
+std::string FrequencyAxisTitle = "frequency (Hz)";
+
+namespace {
+
+using namespace ResultsTable;
+
+const QColor RatingPanelColour(0, 90, 138);
+const QColor RatingTextColour(214, 214, 214);
+
+QString FromStd(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Num(int n)
+{
+    return QString::number(n);
+}
+
+// Rounded to the nearest integer, halves to even.
+int Nearest(double value)
+{
+    return static_cast<int>(std::nearbyint(ClampReal(value, -1.0e9, 1.0e9)));
+}
+
+// Whole decibels of a band value (fixed notation, 3 significant digits, no decimals).
+QString BandValue(double value)
+{
+    return FromStd(FormatFixed(value, 3, 0, LocaleDecimalSeparator));
+}
+
+QString BandFrequency(int row)
+{
+    return FromStd(FormatFixed(ThirdOctaveCentres[static_cast<std::size_t>(row + BandOffset)], 4, 0,
+                               LocaleDecimalSeparator));
+}
+
+// A cell of a grid, created when it is missing.
+QTableWidgetItem* Cell(QTableWidget* grid, int row, int column)
+{
+    QTableWidgetItem* item = grid->item(row, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(Qt::AlignCenter);
+        grid->setItem(row, column, item);
+    }
+    return item;
+}
+
+void SetCell(QTableWidget* grid, int row, int column, const QString& text)
+{
+    Cell(grid, row, column)->setText(text);
+}
+
+QString CellText(const QTableWidget* grid, int row, int column)
+{
+    const QTableWidgetItem* item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// A cell the user neither selects nor edits: the headings and the frequency column.
+void MakeFixed(QTableWidgetItem* item)
+{
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setBackground(QColor(240, 240, 240));
+}
+
+void SetLabel(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+// Runs a handler for the events a control itself does not offer: clicks on labels and
+// panels, and the keys released in a grid.
+class EventHook : public QObject {
+  public:
+    EventHook(QObject* parent, std::function<bool(QEvent*)> hook) : QObject(parent), hook_(std::move(hook)) {}
+    bool eventFilter(QObject*, QEvent* event) override { return hook_(event); }
+
+  private:
+    std::function<bool(QEvent*)> hook_;
+};
+
+void OnClick(QWidget* control, const std::function<void()>& handler)
+{
+    control->installEventFilter(new EventHook(control, [handler](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            handler();
+        return false;
+    }));
+}
+
+QTableWidget* MakeGrid(const QString& name, int rows, int columns, QWidget* parent)
+{
+    auto* grid = new QTableWidget(rows, columns, parent);
+    grid->setObjectName(name);
+    grid->horizontalHeader()->setVisible(false);
+    grid->verticalHeader()->setVisible(false);
+    grid->horizontalHeader()->setMinimumSectionSize(16);
+    grid->verticalHeader()->setMinimumSectionSize(14);
+    grid->verticalHeader()->setDefaultSectionSize(16);
+    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid->setWordWrap(false);
+    QFont font("Arial");
+    font.setPointSize(8);
+    grid->setFont(font);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            Cell(grid, r, c);
+    return grid;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Building the controls
+
+QWidget* TForm1::BuildRatingRow(QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    // The rating panel: the headline rating on the left, the adaptation terms, their
+    // frequency range and the room-normalised levels placed where each rating puts them.
+    auto* panel = new QFrame(row);
+    panel->setObjectName("PnSTC");
+    panel->setAutoFillBackground(true);
+    panel->setFixedSize(160, 78);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, RatingPanelColour);
+    palette.setColor(QPalette::WindowText, RatingTextColour);
+    panel->setPalette(palette);
+    PnSTC = panel;
+    auto label = [panel](const char* name, int left, int top) {
+        auto* l = new QLabel(panel);
+        l->setObjectName(name);
+        l->move(left, top);
+        return l;
+    };
+    LbSTC = label("LbSTC", 6, 4);
+    QFont big = LbSTC->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    LbSTC->setFont(big);
+    SetLabel(LbSTC, "STC");
+    LbCp = label("LbCp", 94, 11);
+    LbCtr = label("LbCtr", 95, 26);
+    LbFreqRange = label("LbFreqRange", 94, 41);
+    LbDntw = label("LbDntw", 6, 44);
+    LbDnTAtr = label("LbDnTAtr", 6, 59);
+    for (QLabel* l : {LbCp, LbCtr, LbFreqRange, LbDntw, LbDnTAtr})
+        l->setCursor(Qt::PointingHandCursor);
+    STC_Rw_ToggleButton = new QToolButton(panel);
+    STC_Rw_ToggleButton->setObjectName("STC_Rw_ToggleButton");
+    STC_Rw_ToggleButton->setText("\u21c4");
+    STC_Rw_ToggleButton->setAutoRaise(true);
+    STC_Rw_ToggleButton->setGeometry(140, 2, 18, 18);
+    layout->addWidget(panel, 0, Qt::AlignTop);
+
+    OctTable = MakeGrid("OctTable", 2, 7, row);
+    OctTable->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    OctTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    OctTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    OctTable->setFixedHeight(2 * 16 + 4);
+    for (int c = 0; c < 7; ++c)
+        SetCell(OctTable, 0, c, FromStd(OctaveLabels[static_cast<std::size_t>(c + 2)]));
+    layout->addWidget(OctTable, 1, Qt::AlignTop);
+
+    GbAccuracy = new QGroupBox("Accuracy", row);
+    GbAccuracy->setObjectName("GbAccuracy");
+    auto* accuracy = new QVBoxLayout(GbAccuracy);
+    LbAccuracy = new QLabel(GbAccuracy);
+    LbAccuracy->setObjectName("LbAccuracy");
+    LbAccuracy->setWordWrap(true);
+    accuracy->addWidget(LbAccuracy);
+    GbAccuracy->setMaximumWidth(170);
+    layout->addWidget(GbAccuracy, 0, Qt::AlignTop);
+
+    OnClick(PnSTC, [this] { Guarded([this] { STC_Rw_ToggleButtonClick(); }); });
+    OnClick(LbSTC, [this] { Guarded([this] { STC_Rw_ToggleButtonClick(); }); });
+    connect(STC_Rw_ToggleButton, &QToolButton::clicked, this,
+            [this] { Guarded([this] { STC_Rw_ToggleButtonClick(); }); });
+    for (QLabel* l : {LbCp, LbCtr, LbFreqRange})
+        OnClick(l, [this] { Guarded([this] { LbFreqRangeClick(); }); });
+    connect(OctTable, &QTableWidget::cellClicked, this, [this] { Guarded([this] { Calculate(); }); });
+    return row;
+}
+
+QWidget* TForm1::BuildTablePage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("TabSheet4");
+    auto* column = new QVBoxLayout(page);
+    auto* buttons = new QHBoxLayout;
+    auto tool = [page, buttons](const char* name, const QString& text) {
+        auto* b = new QToolButton(page);
+        b->setObjectName(name);
+        b->setText(text);
+        buttons->addWidget(b);
+        return b;
+    };
+    SbCopyFromGrid = tool("SbCopyFromGrid", "Copy");
+    SbPasteToGrid = tool("SbPasteToGrid", "Paste");
+    // Clicking a button must leave the grid as the focused control the commands act on.
+    SbCopyFromGrid->setFocusPolicy(Qt::NoFocus);
+    SbPasteToGrid->setFocusPolicy(Qt::NoFocus);
+    buttons->addStretch();
+    column->addLayout(buttons);
+
+    SgThirdOctTable = MakeGrid("SgThirdOctTable", RowCount, ColumnCount, page);
+    SgThirdOctTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int widths[ColumnCount] = {30, 30, 30, 43, 42, 41, 44, 42, 30};
+    for (int c = 0; c < ColumnCount; ++c)
+        SgThirdOctTable->setColumnWidth(c, widths[c] + 8);
+    for (int c = 0; c < ColumnCount; ++c)
+        MakeFixed(Cell(SgThirdOctTable, HeadingRow, c));
+    for (int r = 1; r < RowCount; ++r)
+        MakeFixed(Cell(SgThirdOctTable, r, FrequencyColumn));
+    // The reference and comparison headings carry the colours of their chart series.
+    const std::pair<int, QColor> headingColours[] = {{ReferenceColumn1, QColor(255, 0, 255)},
+                                                     {ReferenceColumn2, QColor(64, 128, 128)},
+                                                     {ComparisonColumn1, QColor(255, 128, 128)},
+                                                     {ComparisonColumn2, QColor(0, 128, 192)}};
+    for (const auto& [c, colour] : headingColours)
+        Cell(SgThirdOctTable, HeadingRow, c)->setBackground(colour);
+    const char* headings[ColumnCount] = {"freq", "R",   "Devs", "Rext",    "Ref",
+                                         "Ref2", "Cm1", "Cm2",  "\u0394Cm"};
+    for (int c = 0; c < ColumnCount; ++c)
+        SetCell(SgThirdOctTable, HeadingRow, c, headings[c]);
+    for (int r = FirstBandRow; r <= LastBandRow; ++r)
+        SetCell(SgThirdOctTable, r, FrequencyColumn, BandFrequency(r));
+    SgThirdOctTable->setCurrentCell(FirstBandRow, ResultColumn);
+    column->addWidget(SgThirdOctTable, 1);
+
+    // Ctrl+C and Ctrl+V copy and paste ranges of the table when the keys come up; the
+    // grid's own single-cell copy on the key press is kept out of the way.
+    SgThirdOctTable->installEventFilter(new EventHook(SgThirdOctTable, [this](QEvent* event) {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & Qt::ControlModifier) || (key->key() != Qt::Key_C && key->key() != Qt::Key_V))
+            return false;
+        if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+            Guarded([this, key] { SgThirdOctTableKeyUp(key->key(), true); });
+        return true;
+    }));
+    connect(SbCopyFromGrid, &QToolButton::clicked, this,
+            [this] { Guarded([this] { SbCopyFromGridClick(); }); });
+    connect(SbPasteToGrid, &QToolButton::clicked, this,
+            [this] { Guarded([this] { SbPasteToGridClick(); }); });
+    return page;
+}
+
+QWidget* TForm1::BuildSecondResultsTable(QWidget* parent)
+{
+    Panel5 = new QWidget(parent);
+    Panel5->setObjectName("Panel5");
+    auto* column = new QVBoxLayout(Panel5);
+    column->setContentsMargins(0, 0, 0, 0);
+    LbResults = new QLabel("Results", Panel5);
+    LbResults->setObjectName("LbResults");
+    column->addWidget(LbResults);
+    ThirdOctaveTable2 = MakeGrid("ThirdOctaveTable2", RowCount, 5, Panel5);
+    for (int c = 0; c < 5; ++c) {
+        ThirdOctaveTable2->setColumnWidth(c, 38);
+        MakeFixed(Cell(ThirdOctaveTable2, HeadingRow, c));
+    }
+    for (int r = 1; r < RowCount; ++r)
+        MakeFixed(Cell(ThirdOctaveTable2, r, FrequencyColumn));
+    const char* headings[5] = {"freq", "R", "Devs", "Ref", "Ref2"};
+    for (int c = 0; c < 5; ++c)
+        SetCell(ThirdOctaveTable2, HeadingRow, c, headings[c]);
+    for (int r = FirstBandRow; r <= LastBandRow; ++r)
+        SetCell(ThirdOctaveTable2, r, FrequencyColumn, BandFrequency(r));
+    ThirdOctaveTable2->setFixedWidth(5 * 38 + 4);
+    column->addWidget(ThirdOctaveTable2, 1);
+    return Panel5;
+}
+
+QWidget* TForm1::BuildDescriptionPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("TsDescription");
+    auto* column = new QVBoxLayout(page);
+    MmDescription = new QPlainTextEdit(page);
+    MmDescription->setObjectName("MmDescription");
+    column->addWidget(MmDescription);
+    return page;
+}
+
+// ---------------------------------------------------------------------------------------
+// After a calculation
+
+void TForm1::ShowResults()
+{
+    for (std::size_t p = 0; p < 3; ++p) {
+        const double mass = SurfaceMass(Panels[p]);
+        LbSurfaceMassValue[p]->setText(
+            FromStd(FormatGeneral(mass * SurfaceMassFactor, 3, LocaleDecimalSeparator)) +
+            FromStd(InterfaceTexts.txtUnitSurfaceMass));
+        const double fc = mass > 0 && BendingStiffness(Panels[p]) > 0 ? CriticalFrequency(Panels[p]) : 0;
+        LbPanelfcValue[p]->setText(
+            fc > 0 ? FromStd(FormatGeneral(std::nearbyint(fc), 6, LocaleDecimalSeparator)) + " Hz"
+                   : QString());
+    }
+    if (CurrentResult.State != CalculationState::Calculated) {
+        ClearResults();
+        static_cast<TSpectrumChart*>(Chart1)->Clear(FromStd(CurrentResult.NoModelReason));
+        Chart1->setVisible(true);
+        return;
+    }
+    SetEvaluationCriteria();
+    const QString prefix = FromStd(CurrentResult.RatingPrefix);
+    const QString name = QString::fromStdString(RatingName);
+    if (RatingMode == RatingModeAWeighted)
+        SetLabel(LbSTC, prefix + name + " " + Num(CurrentResult.RatingValue) + " dB");
+    else
+        SetLabel(LbSTC, prefix + " " + name + " " + Num(CurrentResult.RatingValue));
+    WriteToStringGrid();
+
+    const std::uint8_t mode = CurrentResult.RatingMode;
+    const std::string& axis = (mode == RatingModeSTC || mode == RatingModeRw)
+                                  ? InterfaceTexts.txtCurrentTLAxisTitle
+                              : (mode == RatingModeIIC || mode == RatingModeLnw)
+                                  ? InterfaceTexts.txtNormalisedImpactSoundPressureLevelDB
+                                  : InterfaceTexts.txtCurrentPowerLevelTitle;
+    static_cast<TSpectrumChart*>(Chart1)->SetSpectrum(CurrentResult.ResultSpectrum,
+                                                      QString::fromStdString(axis),
+                                                      QString::fromStdString(FrequencyAxisTitle));
+    Chart1->setVisible(true);
+    std::string description;
+    GenerateDescription(description);
+}
+
+void TForm1::ClearResultsTables()
+{
+    for (int r = FirstBandRow; r <= LastBandRow; ++r) {
+        for (int c : {ResultColumn, DeviationColumn, FreeFieldColumn})
+            SetCell(SgThirdOctTable, r, c, QString());
+        for (int c : {ResultColumn, DeviationColumn})
+            SetCell(ThirdOctaveTable2, r, c, QString());
+    }
+    for (int r = RatingRow; r < RowCount; ++r)
+        for (int c : {FrequencyColumn, ResultColumn})
+            SetCell(SgThirdOctTable, r, c, QString());
+    for (int c = 0; c < 7; ++c)
+        SetCell(OctTable, 1, c, QString());
+    for (QLabel* l : {LbCp, LbCtr, LbFreqRange, LbDntw, LbDnTAtr, LbAccuracy})
+        SetLabel(l, QString());
+}
+
+void TForm1::SetEvaluationCriteria()
+{
+    const TCalculationResult& r = CurrentResult;
+    RatingContourInLegend = true;
+    SetLabel(LbAccuracy, QString());
+    RatingMode = r.RatingMode;
+    RatingName = std::string(r.RatingName);
+
+    auto moveTo = [](QLabel* label, int left, int top) { label->move(left, top); };
+    auto empty = [](std::initializer_list<QLabel*> labels) {
+        for (QLabel* l : labels)
+            SetLabel(l, QString());
+    };
+    // What the room-normalised levels show when the room or the partition has no size.
+    const QString noValue = "-";
+
+    switch (RatingMode) {
+    case RatingModeSTC:
+        if (r.RatingDeviationFlag)
+            SetLabel(LbAccuracy, "deviation > 8 dB, accuracy of STC may be degraded");
+        SetLabel(LbCtr, Num(r.RatingOITC));
+        moveTo(LbCtr, 60, LbCtr->y());
+        SetLabel(LbCp, "OITC");
+        moveTo(LbCp, 16, 32);
+        empty({LbFreqRange, LbDntw, LbDnTAtr});
+        RatingContourTitle = "     STC";
+        break;
+    case RatingModeRw: {
+        SetLabel(LbCtr, "Ctr " + Num(r.RatingCtr));
+        moveTo(LbCtr, 95, LbCtr->y());
+        SetLabel(LbCp, "C " + Num(r.RatingC));
+        moveTo(LbCp, 94, 11);
+        if (LocaleRegion == CountrySetting::Chile) {
+            SetLabel(LbDntw, "DnTA pink    " + (r.RoomTermValid ? Num(r.DnTAPink) : noValue));
+            SetLabel(LbDnTAtr, "DnTA traffic " + (r.RoomTermValid ? Num(r.DnTATraffic) : noValue));
+        } else {
+            SetLabel(LbDntw, "DnTw " + (r.RoomTermValid ? Num(r.DnTw) : noValue));
+            SetLabel(LbDnTAtr, QString());
+        }
+        static const char* ranges[] = {"100-3150", " 50-5000", " 50-3150", "100-5000", " 50-2500"};
+        SetLabel(LbFreqRange, CCorrectionRange >= 0 && CCorrectionRange <= 4 ? ranges[CCorrectionRange] : "");
+        RatingContourTitle = InterfaceTexts.txtReferenceCurve;
+        break;
+    }
+    case RatingModeIIC:
+        empty({LbCtr, LbCp, LbFreqRange, LbDntw, LbDnTAtr});
+        RatingContourTitle = "     IIC";
+        if (r.RatingDeviationFlag)
+            SetLabel(LbAccuracy, "deviation > 8 dB, accuracy of IIC may be degraded");
+        break;
+    case RatingModeLnw:
+        SetLabel(LbCtr, "CI " + Num(Nearest(r.RatingCI)));
+        empty({LbCp, LbFreqRange, LbDntw, LbDnTAtr});
+        SetLabel(LbFreqRange, CiCorrectionRange == 0 ? "100-2500" : "50-2500");
+        RatingContourTitle = InterfaceTexts.txtReferenceCurve;
+        break;
+    case RatingModeAWeighted:
+        empty({LbCtr, LbCp, LbFreqRange, LbDntw, LbDnTAtr});
+        RatingContourInLegend = false;
+        break;
+    default: // NC, PNC, NR
+        SetLabel(LbDntw, r.CriterionInRange ? QString() : QString("Out of range"));
+        empty({LbCp, LbFreqRange, LbCtr, LbDnTAtr});
+        RatingContourInLegend = false;
+        break;
+    }
+    if (LocaleRegion == CountrySetting::Sweden && CCorrectionRange == 4)
+        CCorrectionRange = 2;
+}
+
+void TForm1::WriteToStringGrid()
+{
+    const TCalculationResult& r = CurrentResult;
+    for (int c = 0; c < 7; ++c) {
+        SetCell(OctTable, 0, c, FromStd(OctaveLabels[static_cast<std::size_t>(c + 2)]));
+        SetCell(OctTable, 1, c,
+                FromStd(FormatFixed(r.OctaveResult[static_cast<std::size_t>(c + 2)], 4, 0,
+                                    LocaleDecimalSeparator)));
+    }
+
+    const char* headings[ColumnCount] = {"freq", nullptr, "Devs", "Rext",    "Ref",
+                                         "Ref2", "Cm1",   "Cm2",  "\u0394Cm"};
+    for (int c = 0; c < ColumnCount; ++c)
+        if (headings[c])
+            SetCell(SgThirdOctTable, HeadingRow, c, headings[c]);
+    const char* headings2[5] = {"freq", nullptr, "Devs", "Ref", "Ref2"};
+    for (int c = 0; c < 5; ++c)
+        if (headings2[c])
+            SetCell(ThirdOctaveTable2, HeadingRow, c, headings2[c]);
+    SetCell(SgThirdOctTable, RatingRow, FrequencyColumn, QString::fromStdString(RatingName));
+    SetCell(SgThirdOctTable, RatingRow, ResultColumn, Num(r.RatingValue));
+    for (int row = FirstTermRow; row < RowCount; ++row)
+        for (int c : {FrequencyColumn, ResultColumn})
+            SetCell(SgThirdOctTable, row, c, QString());
+
+    const bool freeField = SoundFieldSettings.TypeOfSoundField == 1 && r.HasObliqueResult;
+    for (int p = FirstBandRow; p <= LastBandRow; ++p) {
+        const auto b = static_cast<std::size_t>(p + BandOffset);
+        const double value = r.ResultSpectrum[b];
+        for (QTableWidget* grid : {SgThirdOctTable, ThirdOctaveTable2}) {
+            SetCell(grid, p, ResultColumn, BandValue(value));
+            SetCell(grid, p, FrequencyColumn, BandFrequency(p));
+        }
+        SetCell(SgThirdOctTable, p, FreeFieldColumn, freeField ? BandValue(r.ObliqueResult[b]) : QString());
+        SetCell(ThirdOctaveTable2, p, 3, CellText(SgThirdOctTable, p, ReferenceColumn1));
+        SetCell(ThirdOctaveTable2, p, 4, CellText(SgThirdOctTable, p, ReferenceColumn2));
+
+        QString deviation;
+        const auto q = static_cast<std::size_t>(p);
+        switch (RatingMode) {
+        case RatingModeSTC:
+        case RatingModeRw:
+            deviation = Num(static_cast<int>(
+                ClampReal(std::nearbyint(value - (r.RatingValue + AirborneContour[q])), -30, 0)));
+            break;
+        case RatingModeIIC:
+            deviation = Num(
+                static_cast<int>(ClampReal(std::nearbyint(value - (-r.RatingValue + IICContour[q])), 0, 30)));
+            break;
+        case RatingModeLnw:
+            deviation = Num(
+                static_cast<int>(ClampReal(std::nearbyint(value - (r.RatingValue + LnwContour[q])), 0, 30)));
+            break;
+        case RatingModeAWeighted:
+            deviation = "0";
+            break;
+        default:
+            // Criterion curves have no contour to deviate from; an earlier result's
+            // deviations must not stand beside this one.
+            break;
+        }
+        SetCell(SgThirdOctTable, p, DeviationColumn, deviation);
+        SetCell(ThirdOctaveTable2, p, DeviationColumn, deviation);
+    }
+
+    QString heading;
+    switch (RatingMode) {
+    case RatingModeSTC:
+        heading = "TL";
+        break;
+    case RatingModeRw:
+        heading = "R";
+        break;
+    case RatingModeIIC:
+    case RatingModeLnw:
+        heading = "Ln";
+        break;
+    case RatingModeAWeighted:
+        // The rain-noise level by what it is: intensity, power or pressure level.
+        heading = r.RatingPrefix.empty() ? QString("L") : FromStd(r.RatingPrefix);
+        break;
+    default:
+        heading = QString::fromStdString(RatingName);
+        break;
+    }
+    SetCell(SgThirdOctTable, HeadingRow, ResultColumn, heading);
+    SetCell(ThirdOctaveTable2, HeadingRow, ResultColumn,
+            RatingMode == RatingModeSTC ? "TL" : (RatingMode == RatingModeRw ? "R" : "Ln"));
+
+    switch (RatingMode) {
+    case RatingModeSTC:
+        SetCell(SgThirdOctTable, FirstTermRow, FrequencyColumn, "OITC");
+        SetCell(SgThirdOctTable, FirstTermRow, ResultColumn, Num(r.RatingOITC));
+        break;
+    case RatingModeRw:
+        SetCell(SgThirdOctTable, FirstTermRow, FrequencyColumn, "Dntw");
+        SetCell(SgThirdOctTable, FirstTermRow, ResultColumn, r.RoomTermValid ? Num(r.DnTw) : QString("-"));
+        SetCell(SgThirdOctTable, FirstTermRow + 1, FrequencyColumn, "C");
+        SetCell(SgThirdOctTable, FirstTermRow + 1, ResultColumn, Num(r.RatingC));
+        SetCell(SgThirdOctTable, FirstTermRow + 2, FrequencyColumn, "Ctr");
+        SetCell(SgThirdOctTable, FirstTermRow + 2, ResultColumn, Num(r.RatingCtr));
+        break;
+    case RatingModeLnw:
+        SetCell(SgThirdOctTable, FirstTermRow, FrequencyColumn, "CI");
+        SetCell(SgThirdOctTable, FirstTermRow, ResultColumn, Num(Nearest(r.RatingCI)));
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The ISO / ASTM switch
+
+void TForm1::ChangeEvaluationCriteria()
+{
+    const bool astm = EvaluationStandard != 0;
+    switch (ConstructionType) {
+    case PartitionType::Wall:
+    case PartitionType::Ceiling:
+    case PartitionType::Glazing:
+        if (astm) {
+            RatingMode = RatingModeSTC;
+            RatingName = "STC";
+            InterfaceTexts.txtCurrentTLAxisTitle = InterfaceTexts.txtTransmissionLossDB;
+            RatingContourTitle = "     STC";
+            FrequencyAxisTitle = "Frequency (Hz)";
+        } else {
+            RatingMode = RatingModeRw;
+            RatingName = "Rw";
+            InterfaceTexts.txtCurrentTLAxisTitle = InterfaceTexts.txtSoundReductionIndexDB;
+            RatingContourTitle = "     Rw";
+            FrequencyAxisTitle = InterfaceTexts.txtFrequencyHz;
+        }
+        break;
+    case PartitionType::Floor:
+        if (astm) {
+            RatingMode = RatingModeIIC;
+            RatingName = "IIC";
+            RatingContourTitle = "     IIC";
+        } else {
+            RatingMode = RatingModeLnw;
+            RatingName = "Ln";
+            RatingContourTitle = "     Ln";
+        }
+        FrequencyAxisTitle = InterfaceTexts.txtFrequencyHz;
+        break;
+    case PartitionType::Roof:
+        if (NoiseCriteria >= RatingModeAWeighted && NoiseCriteria < RatingModeNR)
+            ++NoiseCriteria;
+        else if (NoiseCriteria == RatingModeNR)
+            NoiseCriteria = RatingModeAWeighted;
+        break;
+    default:
+        break;
+    }
+    RgEvaluationStandard->SetItemIndex(astm ? 1 : 0);
+    Calculate();
+    settings_.Write("Criteria", astm ? "1" : "0");
+}
+
+void TForm1::RgEvaluationStandardClick(int item)
+{
+    if (item == 0 || item == 1)
+        EvaluationStandard = item == 1 ? 1 : 0;
+    ChangeEvaluationCriteria();
+}
+
+void TForm1::STC_Rw_ToggleButtonClick()
+{
+    EvaluationStandard = EvaluationStandard != 0 ? 0 : 1;
+    ChangeEvaluationCriteria();
+}
+
+void TForm1::LbFreqRangeClick()
+{
+    // The settings dialog's "Calculation" page with its inner "Evaluation" page.
+    if (ShowSettingsDialog)
+        ShowSettingsDialog(this, 0, 3);
+    Calculate();
+}
+
+void TForm1::SgThirdOctTableKeyUp(int key, bool control)
+{
+    if (!control)
+        return;
+    if (key == Qt::Key_C)
+        SbCopyFromGridClick();
+    else if (key == Qt::Key_V)
+        SbPasteToGridClick();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// Layout of the one-third-octave results table and the rating contours the table's
+// deviations and the chart's contour are drawn from.
+
+#include <array>
+#include <string>
+
+// Cells of the results table `SgThirdOctTable`: row 0 holds the headings, column 0 the
+// frequencies and rating names. Rows 1..21 are the bands 50 Hz to 5 kHz (the same
+// positions the chart uses), so the spectrum index of a band row is row + BandOffset.
+namespace ResultsTable {
+constexpr int FrequencyColumn = 0;
+constexpr int ResultColumn = 1;
+constexpr int DeviationColumn = 2;
+constexpr int FreeFieldColumn = 3;   // "Rext"
+constexpr int ReferenceColumn1 = 4;  // "Ref"
+constexpr int ReferenceColumn2 = 5;  // "Ref2"
+constexpr int ComparisonColumn1 = 6; // "Cm1"
+constexpr int ComparisonColumn2 = 7; // "Cm2"
+constexpr int DifferenceColumn = 8;  // comparison 2 minus comparison 1
+constexpr int ColumnCount = 9;
+
+constexpr int HeadingRow = 0;
+constexpr int FirstBandRow = 1;  // 50 Hz
+constexpr int LastBandRow = 21;  // 5 kHz
+constexpr int RatingRow = 22;    // the rating's name and value
+constexpr int FirstTermRow = 23; // adaptation terms and the like, rows 23..25
+constexpr int RowCount = 26;
+constexpr int BandOffset = 3;
+} // namespace ResultsTable
+
+// Rating contours by chart position 1..21 (50 Hz .. 5 kHz); entry 0 is unused. They hold
+// values outside the rating range too. The contour at position p is RatingValue +
+// AirborneContour[p] (STC, Rw), -RatingValue + IICContour[p] (IIC) or RatingValue +
+// LnwContour[p] (Ln,w).
+extern const std::array<int, 22> AirborneContour;
+extern const std::array<int, 22> IICContour;
+extern const std::array<int, 22> LnwContour;
+
+// The chart's rating-contour series as the evaluation leaves it: its legend title and
+// whether the legend shows it; and the title of the chart's frequency axis.
+extern std::string RatingContourTitle;
+extern bool RatingContourInLegend;
+extern std::string FrequencyAxisTitle;
