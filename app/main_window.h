@@ -161,6 +161,9 @@ class TForm1 : public QMainWindow {
 
     // Results after a calculation (results_tables.cpp): the rating panel, the results
     // tables and the ISO / ASTM switch.
+    // Fills the rating panel, the results tables, the chart and the description from the
+    // last calculation's result.
+    void ShowResults();
     void SetEvaluationCriteria();
     void WriteToStringGrid();
     void ChangeEvaluationCriteria();
@@ -229,9 +232,6 @@ class TForm1 : public QMainWindow {
     void ShowCavityControls();
     CalcType ChooseCalculationKind() const;
     void RecalculateConstruction();
-    // Fills the rating panel, the results tables, the chart and the description from the
-    // last calculation's result (results_tables.cpp).
-    void ShowResults();
     void ClearResults();
     void SetListColour(QComboBox* list, bool custom);
     void FillLayerList(int panel, int layer, const std::function<bool(int)>& accept);

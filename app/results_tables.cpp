@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -193,10 +194,10 @@ QWidget* TForm1::BuildRatingRow(QWidget* parent)
     LbSTC->setFont(big);
     SetLabel(LbSTC, "STC");
     LbCp = label("LbCp", 94, 11);
-    LbCtr = label("LbCtr", 95, 26);
-    LbFreqRange = label("LbFreqRange", 94, 41);
-    LbDntw = label("LbDntw", 6, 44);
-    LbDnTAtr = label("LbDnTAtr", 6, 59);
+    LbCtr = label("LbCtr", 95, 31);
+    LbFreqRange = label("LbFreqRange", 94, 50);
+    LbDntw = label("LbDntw", 6, 47);
+    LbDnTAtr = label("LbDnTAtr", 6, 61);
     for (QLabel* l : {LbCp, LbCtr, LbFreqRange, LbDntw, LbDnTAtr})
         l->setCursor(Qt::PointingHandCursor);
     STC_Rw_ToggleButton = new QToolButton(panel);
@@ -321,7 +322,9 @@ QWidget* TForm1::BuildSecondResultsTable(QWidget* parent)
         SetCell(ThirdOctaveTable2, HeadingRow, c, headings[c]);
     for (int r = FirstBandRow; r <= LastBandRow; ++r)
         SetCell(ThirdOctaveTable2, r, FrequencyColumn, BandFrequency(r));
-    ThirdOctaveTable2->setFixedWidth(5 * 38 + 4);
+    ThirdOctaveTable2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ThirdOctaveTable2->setFixedWidth(5 * 38 + 2 * ThirdOctaveTable2->frameWidth() +
+                                     ThirdOctaveTable2->verticalScrollBar()->sizeHint().width());
     column->addWidget(ThirdOctaveTable2, 1);
     return Panel5;
 }

@@ -1,0 +1,115 @@
+#include "results_window_fixture.h"
+
+#include "engine/calculation_core.h"
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/double_panel.h"
+#include "engine/program_state.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+class DescriptionTest : public ResultsWindowTest {
+  protected:
+    void SetUp() override
+    {
+        ResultsWindowTest::SetUp();
+        FacingMaterial.Applied = false;
+    }
+    std::string Description()
+    {
+        std::string text;
+        window->GenerateDescription(text);
+        EXPECT_EQ(window->MmDescription->toPlainText().toStdString(), text);
+        return text;
+    }
+    std::string WallFrame() const
+    {
+        const TRadioGroup* frame = window->Frames[0].RgFrameType;
+        return frame->ItemText(frame->ItemIndex()).toStdString();
+    }
+    void Choose(const QString& name, int item)
+    {
+        auto* list = FindControl<QComboBox>(window.get(), name);
+        ASSERT_NE(list, nullptr);
+        list->setCurrentIndex(item);
+        emit list->activated(item);
+    }
+};
+
+TEST_F(DescriptionTest, WallsListTheirPanelsFramesAndCavities)
+{
+    // One panel of one 13 mm sheet: the frame, the construction's tab and the layer.
+    const std::string frame = WallFrame();
+    const std::string tab = "     WALL     : ";
+    EXPECT_EQ(Description(), frame + " " + tab + "1 x 13.0 mm Plasterboard 13mm");
+
+    // Two panels with an absorber in the cavity (two blanks before its name).
+    window->PcConstruction->setCurrentIndex(ConstructionPage::Frame1);
+    FindControl<QSpinBox>(window.get(), "SeNumLinings21")->setValue(1);
+    Choose("CBAbsorber1", 2);
+    window->Calculate();
+    ASSERT_TRUE(Cavities[0].Absorber.Installed);
+    EXPECT_EQ(Description(), frame + " " + tab + "1 x 13.0 mm Plasterboard 13mm + " + frame +
+                                 " + 100.0 mm  Rock wool 100mm + 1 x 13.0 mm Plasterboard 13mm");
+    EXPECT_NEAR(window->ConstructionMass(), 2 * 0.013 * 680 + 0.1 * 14, 1e-9);
+
+    // An empty cavity follows the frame directly; a second layer joins its panel, and a
+    // first layer without sheets still opens its panel.
+    Cavities[0].Absorber.Installed = false;
+    Panels[0].Layers[1] = Panels[0].Layers[0];
+    Panels[0].Layers[1].NumberOfLinings = 2;
+    Panels[1].Layers[0].NumberOfLinings = 0;
+    EXPECT_EQ(Description(), frame + " " + tab +
+                                 "1 x 13.0 mm Plasterboard 13mm + 2 x 13.0 mm Plasterboard 13mm + " + frame +
+                                 " (Empty cavity) + 0 x 13.0 mm Plasterboard 13mm");
+}
+
+TEST_F(DescriptionTest, ThicknessesFollowTheUnitsAndLeadingNumbersAreStripped)
+{
+    Panels[0].Layers[0].Name = "13 mm Plasterboard";
+    UnitsOfMeasurement = 1;
+    window->ChangeUnits(1);
+    EXPECT_EQ(Description(), WallFrame() + "      WALL     : 1 x 0.5 in mm Plasterboard");
+}
+
+TEST_F(DescriptionTest, GlazingCopiesTheTypedFieldsAsTheyStand)
+{
+    window->TsPartitionType->setCurrentIndex(PartitionType::Glazing);
+    window->TsGlazing->setCurrentIndex(1);
+    window->Calculate();
+    ASSERT_EQ(ProgramState.GlazingType, 1);
+    window->Panes[0].EdThickness->setText("6.0");
+    window->EdCavityAirgap[0]->setText("12");
+    window->Panes[1].EdThickness->setText("6,38");
+    EXPECT_EQ(Description(), "     GLAZING     : 6.0 mm " + Panels[4].Layers[0].Name +
+                                 " /12 mm  airgap / 6,38 mm " + Panels[5].Layers[0].Name);
+    // A glazing weighs what its panes and their gap weigh, the first double-panel record.
+    ASSERT_EQ(DoublePanels[0].Panel2.Layers[0].Name, Panels[5].Layers[0].Name);
+    EXPECT_DOUBLE_EQ(window->ConstructionMass(), DoublePanelSurfaceMass(DoublePanels[0]));
+    EXPECT_GT(window->ConstructionMass(), 0);
+}
+
+TEST_F(DescriptionTest, PorousPageDescribesTheHeadingAndTheFacing)
+{
+    window->PcConstruction->setCurrentIndex(ConstructionPage::Facing);
+    window->Calculate();
+    ASSERT_EQ(CurrentResult.Kind, CalcType::PorousCalc);
+    FacingMaterial.Applied = false;
+    const std::string heading =
+        window->TsPartitionType->tabText(window->TsPartitionType->currentIndex()).toStdString();
+    EXPECT_EQ(Description(), heading + ":  + " + FacingMaterial.Description + " ," +
+                                 window->LbAbsorberThickness->text().toStdString());
+    FacingMaterial.Thickness = 0.05;
+    FacingMaterial.Density = 32;
+    EXPECT_DOUBLE_EQ(window->ConstructionMass(), 1.6);
+}
+
+} // namespace

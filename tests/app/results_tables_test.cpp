@@ -1,0 +1,275 @@
+#include "results_window_fixture.h"
+
+#include "app/results_tables.h"
+
+#include "engine/calculation_core.h"
+#include "engine/construction_state.h"
+#include "engine/number_format.h"
+#include "engine/ratings.h"
+#include "engine/simple_room.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+using namespace ResultsTable;
+
+// Clicks an item of a radio group as the user does.
+void ClickItem(TRadioGroup* group, int item)
+{
+    for (QRadioButton* button : group->findChildren<QRadioButton*>())
+        if (button->text() == group->ItemText(item)) {
+            button->click();
+            return;
+        }
+    ADD_FAILURE() << "no item " << item;
+}
+
+QString N(int value)
+{
+    return QString::number(value);
+}
+
+TEST_F(ResultsWindowTest, StandardSwitchRewritesTheRatingRowsWithTheEngineRatingsOfTheSameSpectrum)
+{
+    ASSERT_EQ(CurrentResult.State, CalculationState::Calculated);
+    const spectrum tl = CurrentResult.ResultSpectrum;
+
+    ClickItem(window->RgEvaluationStandard, 1);
+    EXPECT_EQ(EvaluationStandard, 1);
+    int stc = 0;
+    int oitc = 0;
+    bool deviation = false;
+    STCRatingWithFlag(tl, stc, deviation);
+    OITCRating(tl, oitc);
+    EXPECT_EQ(Table(HeadingRow, ResultColumn), "TL");
+    EXPECT_EQ(Table(RatingRow, 0), "STC");
+    EXPECT_EQ(Table(RatingRow, 1), N(stc));
+    EXPECT_EQ(Table(23, 0), "OITC");
+    EXPECT_EQ(Table(23, 1), N(oitc));
+    for (int row : {24, 25})
+        EXPECT_EQ(Table(row, 0) + Table(row, 1), "") << row;
+    EXPECT_EQ(window->LbCp->text(), "OITC");
+    EXPECT_EQ(window->LbCtr->text(), N(oitc));
+    EXPECT_EQ(window->LbFreqRange->text(), "");
+    EXPECT_EQ(window->LbSTC->text(), " STC " + N(stc));
+    EXPECT_EQ(RatingContourTitle, "     STC");
+    EXPECT_EQ(settings.Read("Criteria"), "1");
+
+    ClickItem(window->RgEvaluationStandard, 0);
+    EXPECT_EQ(EvaluationStandard, 0);
+    int rw = 0;
+    int c = 0;
+    int ctr = 0;
+    AirborneRatings(tl, 0, rw, c, ctr, deviation);
+    EXPECT_EQ(Table(HeadingRow, ResultColumn), "R");
+    EXPECT_EQ(Table(RatingRow, 0), "Rw");
+    EXPECT_EQ(Table(RatingRow, 1), N(rw));
+    EXPECT_EQ(Table(23, 0), "Dntw");
+    EXPECT_EQ(Table(24, 0), "C");
+    EXPECT_EQ(Table(24, 1), N(c));
+    EXPECT_EQ(Table(25, 0), "Ctr");
+    EXPECT_EQ(Table(25, 1), N(ctr));
+    EXPECT_EQ(window->LbCp->text(), "C " + N(c));
+    EXPECT_EQ(window->LbCtr->text(), "Ctr " + N(ctr));
+    EXPECT_EQ(window->LbFreqRange->text(), "100-3150");
+    EXPECT_EQ(window->LbSTC->text(), " Rw " + N(rw));
+    EXPECT_EQ(settings.Read("Criteria"), "0");
+    if (Partition.Height * Partition.Length > 0 && ReceivingRoom.Volume > 0) {
+        const double term =
+            10 * std::log10(0.32 * ReceivingRoom.Volume / (Partition.Height * Partition.Length));
+        EXPECT_EQ(Table(23, 1), N(static_cast<int>(std::nearbyint(term)) + rw));
+    }
+
+    // The band rows hold the spectrum in whole decibels; the toggle button flips back to ASTM.
+    for (int p = FirstBandRow; p <= LastBandRow; ++p)
+        EXPECT_EQ(Table(p, ResultColumn).toStdString(),
+                  FormatFixed(tl[static_cast<std::size_t>(p + 3)], 3, 0))
+            << p;
+    EXPECT_EQ(Table(1, 0), "50");
+    EXPECT_EQ(Table(21, 0), "5000");
+    window->STC_Rw_ToggleButton->click();
+    EXPECT_EQ(Table(RatingRow, 0), "STC");
+    EXPECT_EQ(window->RgEvaluationStandard->ItemIndex(), 1);
+}
+
+struct DeviationCase {
+    std::uint8_t Mode;
+    int Rating;
+    double Level;
+    int Position;
+    const char* Expected;
+};
+
+TEST_F(ResultsWindowTest, DeviationsFromTheContourAreRoundedHalfEvenAndClamped)
+{
+    const DeviationCase cases[] = {
+        {RatingModeSTC, 50, 40, 1, "0"},    // above the contour: airborne deviations are never positive
+        {RatingModeSTC, 50, 40, 11, "-10"}, // 500 Hz lies on the rating
+        {RatingModeSTC, 50, 10, 11, "-30"}, // never below -30
+        {RatingModeRw, 50, 47.5, 11, "-2"}, // halves go to the even neighbour
+        {RatingModeRw, 50, 48.5, 11, "-2"}, //
+        {RatingModeRw, 50, 35, 4, "0"},     // 100 Hz: contour 31
+        {RatingModeIIC, 50, 60, 1, "30"},   // 50 Hz: contour value 0, never above 30
+        {RatingModeIIC, 50, 70, 11, "10"},  // contour -50 + 110
+        {RatingModeIIC, 50, 30, 21, "0"},   // never negative
+        {RatingModeLnw, 60, 65, 11, "5"},   // contour 60 + 0
+        {RatingModeLnw, 60, 40, 21, "4"},   // contour 60 - 24
+        {RatingModeLnw, 60, 50, 1, "0"},    // 50 Hz: contour value 0
+        {RatingModeAWeighted, 45, 30, 7, "0"},
+        {RatingModeNC, 40, 30, 7, ""}, // no contour: no deviation, nor an earlier one
+    };
+    for (const DeviationCase& c : cases) {
+        CurrentResult = TCalculationResult{};
+        CurrentResult.State = CalculationState::Calculated;
+        CurrentResult.RatingMode = c.Mode;
+        CurrentResult.RatingValue = c.Rating;
+        CurrentResult.ResultSpectrum.fill(c.Level);
+        window->SetEvaluationCriteria();
+        window->WriteToStringGrid();
+        EXPECT_EQ(Table(c.Position, DeviationColumn), c.Expected)
+            << "mode " << int(c.Mode) << " level " << c.Level << " position " << c.Position;
+        EXPECT_EQ(Cell(window->ThirdOctaveTable2, c.Position, DeviationColumn), c.Expected);
+    }
+}
+
+TEST_F(ResultsWindowTest, EachRatingFillsItsPanelLabelsAndRows)
+{
+    auto result = [](std::uint8_t mode, std::string_view name) {
+        CurrentResult = TCalculationResult{};
+        CurrentResult.State = CalculationState::Calculated;
+        CurrentResult.RatingMode = mode;
+        CurrentResult.RatingName = name;
+        CurrentResult.ResultSpectrum.fill(50);
+        return &CurrentResult;
+    };
+
+    TCalculationResult* r = result(RatingModeLnw, "Ln,w");
+    r->RatingValue = 58;
+    r->RatingCI = -1.5;
+    CiCorrectionRange = 1;
+    window->ShowResults();
+    EXPECT_EQ(window->LbCtr->text(), "CI -2");
+    EXPECT_EQ(window->LbFreqRange->text(), "50-2500");
+    EXPECT_EQ(Table(HeadingRow, ResultColumn), "Ln");
+    EXPECT_EQ(Table(RatingRow, 0), "Ln,w");
+    EXPECT_EQ(Table(23, 0), "CI");
+    EXPECT_EQ(Table(23, 1), "-2");
+    EXPECT_EQ(window->LbSTC->text(), " Ln,w 58");
+    CiCorrectionRange = 0;
+
+    r = result(RatingModeSTC, "STC");
+    r->RatingDeviationFlag = true;
+    window->ShowResults();
+    EXPECT_EQ(window->LbAccuracy->text(), "deviation > 8 dB, accuracy of STC may be degraded");
+    r = result(RatingModeIIC, "IIC");
+    r->RatingDeviationFlag = true;
+    window->ShowResults();
+    EXPECT_EQ(window->LbAccuracy->text(), "deviation > 8 dB, accuracy of IIC may be degraded");
+    EXPECT_EQ(Table(23, 0), "") << "IIC has no further rows";
+
+    // Rain noise: the criterion out of its table, and the A-weighted level with its unit.
+    r = result(RatingModeNC, "NC");
+    r->RatingPrefix = "Lp";
+    r->RatingValue = 40;
+    r->CriterionInRange = false;
+    window->ShowResults();
+    EXPECT_EQ(window->LbDntw->text(), "Out of range");
+    EXPECT_EQ(window->LbSTC->text(), "Lp NC 40");
+    EXPECT_FALSE(RatingContourInLegend);
+    r = result(RatingModeAWeighted, "A");
+    r->RatingPrefix = "Lp";
+    r->RatingValue = 45;
+    window->ShowResults();
+    EXPECT_EQ(window->LbSTC->text(), "LpA 45 dB");
+    EXPECT_EQ(Table(HeadingRow, ResultColumn), "Lp");
+    EXPECT_EQ(window->LbDntw->text(), "");
+
+    // Rw: the Chilean panel shows the A-weighted level differences; a room or partition
+    // without size has no normalised level.
+    const CountrySetting region = LocaleRegion;
+    LocaleRegion = CountrySetting::Chile;
+    r = result(RatingModeRw, "Rw");
+    r->RoomTermValid = true;
+    r->DnTAPink = 41;
+    r->DnTATraffic = 37;
+    window->ShowResults();
+    EXPECT_EQ(window->LbDntw->text(), "DnTA pink    41");
+    EXPECT_EQ(window->LbDnTAtr->text(), "DnTA traffic 37");
+    LocaleRegion = region;
+    r = result(RatingModeRw, "Rw");
+    r->RoomTermValid = false;
+    window->ShowResults();
+    EXPECT_EQ(window->LbDntw->text(), "DnTw -");
+    EXPECT_EQ(Table(23, 1), "-");
+    EXPECT_TRUE(RatingContourInLegend);
+}
+
+TEST_F(ResultsWindowTest, FreeFieldFillsTheRextColumnOnly)
+{
+    window->RgSoundField->SetItemIndex(1);
+    emit window->RgSoundField->ItemClicked(1);
+    ASSERT_TRUE(CurrentResult.HasObliqueResult);
+    EXPECT_EQ(Table(11, FreeFieldColumn).toStdString(), FormatFixed(CurrentResult.ObliqueResult[14], 3, 0));
+    EXPECT_EQ(Table(11, ResultColumn).toStdString(), FormatFixed(CurrentResult.ResultSpectrum[14], 3, 0));
+    emit window->RgSoundField->ItemClicked(0);
+    EXPECT_EQ(Table(11, FreeFieldColumn), "");
+}
+
+TEST_F(ResultsWindowTest, EachToggleOnARoofStepsTheRainCriterion)
+{
+    window->TsPartitionType->setCurrentIndex(PartitionType::Roof);
+    NoiseCriteria = RatingModeAWeighted;
+    const std::uint8_t steps[] = {RatingModeNC, RatingModePNC, RatingModeNR, RatingModeAWeighted};
+    for (std::uint8_t expected : steps) {
+        window->STC_Rw_ToggleButtonClick();
+        EXPECT_EQ(NoiseCriteria, expected);
+        if (CurrentResult.State == CalculationState::Calculated) {
+            EXPECT_EQ(CurrentResult.RatingMode, expected);
+        }
+    }
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+}
+
+TEST_F(ResultsWindowTest, CtrlCInTheTableCopiesTheSelectedRangeAndCAloneDoesNothing)
+{
+    QTableWidget* table = window->SgThirdOctTable;
+    table->setFocus();
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 1), true);
+    QApplication::clipboard()->setText("before");
+    QTest::keyClick(table, Qt::Key_C);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "50\t" + Table(1, 1) + "\r\n" + "63\t" + Table(2, 1) + "\r\n");
+}
+
+TEST_F(ResultsWindowTest, ReferenceColumnsKeepTheirPlaceForProjectFiles)
+{
+    const QString file = QDir::temp().filePath("orvel_results_reference_test.oxl");
+    window->ResetToInitialConditions();
+    EXPECT_EQ(Table(FirstBandRow + 1, ReferenceColumn1), "-50");
+    window->SgThirdOctTable->item(FirstBandRow, ReferenceColumn1)->setText("33");
+    window->SgThirdOctTable->item(LastBandRow, ReferenceColumn1)->setText("66");
+    window->SaveXMLRoutine(file);
+    UserReference1.fill(0);
+    ASSERT_TRUE(window->OpenXMLRoutine(file));
+    EXPECT_EQ(UserReference1[4], 33);
+    EXPECT_EQ(UserReference1[24], 66);
+    EXPECT_EQ(Table(FirstBandRow, ReferenceColumn1), "33");
+    EXPECT_EQ(Table(LastBandRow, ReferenceColumn1), "66");
+    EXPECT_EQ(Table(HeadingRow, ReferenceColumn1), "Ref");
+    QFile::remove(file);
+}
+
+} // namespace
