@@ -1,0 +1,122 @@
+#include "databases/windows/materials_user_lists_form.h"
+
+#include "app/message_box.h"
+#include "databases/user_list_locations.h"
+#include "databases/windows/progress_bar_form.h"
+#include "engine/file_locations.h"
+#include "engine/interface_texts.h"
+
+#include <QFileDialog>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TFMMaterialsUserLists::TFMMaterialsUserLists(SettingsStore& settings, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      settings_(settings)
+{
+    setObjectName("FMMaterialsUserLists");
+    setFixedSize(722, 291);
+    static const char* names[] = {"Insulation", "Profile", "Glazing", "FloorCover", "Absorption"};
+    for (std::size_t k = 0; k < Edits.size(); ++k) {
+        const QString name(names[k]);
+        const int top = 8 + static_cast<int>(k) * 46;
+        Labels[k] = new QLabel(this);
+        Labels[k]->setObjectName("LBUser" + name);
+        Labels[k]->setGeometry(8, top, 677, 18);
+        Edits[k] = new QLineEdit(this);
+        Edits[k]->setObjectName("EDUser" + name);
+        Edits[k]->setGeometry(8, top + 19, 677, 22);
+        Buttons[k] = new QToolButton(this);
+        Buttons[k]->setObjectName("SBUser" + name + "Dialog");
+        Buttons[k]->setGeometry(689, top + 19, 23, 22);
+        Buttons[k]->setText("...");
+        connect(Buttons[k], &QToolButton::clicked, this, [this, k] { ChooseClick(k); });
+    }
+    Labels[1]->hide(); // the profiles row shows its edit and button only
+    BTOk = new QPushButton(this);
+    BTOk->setObjectName("BTOk");
+    BTOk->setGeometry(488, 258, 108, 25);
+    BTOk->setDefault(true);
+    BTCancel = new QPushButton(this);
+    BTCancel->setObjectName("BTCancel");
+    BTCancel->setGeometry(604, 258, 108, 25);
+    connect(BTOk, &QPushButton::clicked, this, [this] {
+        try {
+            BTOkClick();
+        } catch (const std::exception& error) {
+            Messages().Error(this, windowTitle(), Q(error.what()));
+        }
+    });
+    connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ChooseFile = [this](const QString& start) -> std::optional<QString> {
+        const QString chosen = QFileDialog::getOpenFileName(this, QString(), start, "XML data (*.xml *.XML)");
+        if (chosen.isEmpty())
+            return std::nullopt;
+        return chosen;
+    };
+    SetTexts();
+}
+
+void TFMMaterialsUserLists::SetTexts()
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    // The glazing and porous-material names are the captions of the main window's pages.
+    const std::string* kinds[] = {&t.txtMaterials, &t.txtProfile, &t.txtRestoreFactoryQuestion1,
+                                  &t.txtFloorCover, &t.txtRestoreFactoryQuestion2};
+    for (std::size_t k = 0; k < Labels.size(); ++k)
+        Labels[k]->setText(Q(*kinds[k] + " " + t.txtUserList));
+}
+
+void TFMMaterialsUserLists::showEvent(QShowEvent* event)
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    SetTexts();
+    setWindowTitle(Q(t.txtAdjustUserListFileLocations + "..."));
+    BTOk->setText(Q(t.txtOK));
+    BTCancel->setText(Q(t.txtCancel));
+    const TUserListLocations current = CurrentUserListLocations();
+    for (std::size_t k = 0; k < Edits.size(); ++k)
+        Edits[k]->setText(Q(current[k].string()));
+    QDialog::showEvent(event);
+}
+
+void TFMMaterialsUserLists::ChooseClick(std::size_t kind)
+{
+    // The dialog opens on the stored path, whatever the edit holds now.
+    const std::optional<QString> chosen = ChooseFile(Q(CurrentUserListLocations()[kind].string()));
+    if (chosen)
+        Edits[kind]->setText(*chosen);
+}
+
+void TFMMaterialsUserLists::BTOkClick()
+{
+    TUserListLocations locations;
+    for (std::size_t k = 0; k < Edits.size(); ++k)
+        locations[k] = Edits[k]->text().toStdString();
+    if (ProgressBarForm) {
+        ProgressBarForm->UpdateProgress(0.1);
+        ProgressBarForm->UpdateProgressText(Q(InterfaceTexts.txtUpdatingRegions));
+        ProgressBarForm->show();
+    }
+    // A path that cannot hold a list (empty, or a folder) is refused; the dialog stays open.
+    const std::optional<std::string> problem =
+        ApplyUserListLocations(locations, settings_, FileLocations, [](double fraction) {
+            if (ProgressBarForm)
+                ProgressBarForm->UpdateProgress(fraction);
+        });
+    if (problem) {
+        if (ProgressBarForm)
+            ProgressBarForm->close();
+        Messages().Error(this, windowTitle(), Q(*problem));
+        return;
+    }
+    accept();
+    ReloadDatabases(ReloadSteps, 0.5, parentWidget());
+}

@@ -1,0 +1,260 @@
+// The editor's file commands: export and import of records, backup and the two kinds
+// of restore; and pasting into the band table of floor coverings.
+
+#include "tests/databases_windows/editor_fixture.h"
+
+#include "databases/list_import_export.h"
+#include "engine/interface_texts.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTableWidget>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+Names MaterialNames(const TMaterialsList& list)
+{
+    Names names;
+    for (int i = 0; i <= list.LastMaterial; ++i)
+        names.push_back(list.MaterialItems[static_cast<std::size_t>(i)].Name);
+    return names;
+}
+
+struct FilesFixture : EditorFixture {
+    FilesFixture()
+    {
+        TFileLocations& f = FileLocations;
+        // No factory copies unless a test writes one.
+        int n = 0;
+        for (fs::path* factory :
+             {&f.FileLocationFactoryMaterials, &f.FileLocationFactoryProfile, &f.FileLocationFactoryGlazing,
+              &f.FileLocationFactoryFlooring, &f.FileLocationFactoryAbsorption})
+            *factory = scratch / "factory" / ("missing " + std::to_string(++n) + ".xml");
+        f.BackupFolder = scratch;
+        f.FileLocationBackUpUserMaterials = scratch / "User Materials Backup.xml";
+        f.FileLocationBackUpOrvelMaterials = scratch / "ORVEL Materials Backup.xml";
+    }
+
+    // The file dialogs answer with `answer` and remember what they offered.
+    void Answer(TMaterialsEditorForm& e, const std::optional<fs::path>& answer)
+    {
+        auto choose = [this, answer](const QString& start) -> std::optional<QString> {
+            offered = start;
+            if (!answer)
+                return std::nullopt;
+            return QString::fromStdString(answer->string());
+        };
+        e.ChooseOpenFile = choose;
+        e.ChooseSaveFile = choose;
+    }
+
+    static void WriteMaterials(const fs::path& path, const std::vector<TPlate>& plates)
+    {
+        pugi::xml_document document;
+        pugi::xml_node root = NewListDocument(document, ListKind::Materials);
+        for (const TPlate& p : plates)
+            WriteMaterialNode(root, p);
+        SaveListDocument(document, path);
+    }
+
+    QString offered;
+};
+
+TEST_F(FilesFixture, AnExportedRecordComesBackThroughImportAsAUserRecord)
+{
+    WriteUserMaterials({OpenMaterial("A", MatType::Isotropic), OpenMaterial("B", MatType::Isotropic)});
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    e.Pages[0].Grid->setCurrentCell(2, 0);
+    const fs::path exported = scratch / "exported.xml";
+    Answer(e, exported);
+    e.Export1->trigger();
+    EXPECT_EQ(offered, "Export User Materials.xml");
+    ASSERT_TRUE(fs::exists(exported));
+
+    // From the program list: a protected record goes out open and as a user record.
+    e.Pages[0].OrvelListButton->click();
+    const std::string programName = WorkingMaterial(1).Name;
+    const fs::path fromProgram = scratch / "program record.xml";
+    Answer(e, fromProgram);
+    e.Export1->trigger();
+    EXPECT_EQ(offered, "Export Orvel Materials.xml");
+    const auto read = ReadImportFile(fromProgram);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->Materials.size(), 1U);
+    EXPECT_EQ(read->Materials[0].Name, programName);
+    EXPECT_TRUE(read->Materials[0].Custom);
+    EXPECT_EQ(read->Materials[0].SecuritySetting, 0);
+
+    // Imported while the program list is shown: the record goes to the user list, which the page then shows.
+    Answer(e, exported);
+    boxes.Answers = {true};
+    e.Import1->trigger();
+    ASSERT_EQ(boxes.Asked.size(), 1);
+    EXPECT_TRUE(boxes.Asked.back().contains("1")) << boxes.Asked.back().toStdString();
+    EXPECT_TRUE(e.Pages[0].UserListButton->isChecked());
+    EXPECT_EQ(MaterialNames(EditorLists.WorkingList), (Names{"A", "B", "B"}));
+    EXPECT_EQ(e.Pages[0].Grid->currentRow(), 3);
+    EXPECT_EQ(e.LEMaterialName->text(), "B");
+    e.SBUndo->click();
+    EXPECT_EQ(EditorLists.HeldList, ProgramListCode);
+    EXPECT_EQ(MaterialNames(EditorLists.UserList), (Names{"A", "B"}));
+
+    // Answered No, nothing is added.
+    boxes.Answers = {false};
+    e.Import1->trigger();
+    EXPECT_EQ(ListsUndoRedo.UndoCount, 0);
+}
+
+TEST_F(FilesFixture, AFileThatIsNoListIsRefusedAndTheImportAddsNothing)
+{
+    TMaterialsEditorForm& e = Open();
+    const fs::path other = scratch / "other.xml";
+    {
+        pugi::xml_document document;
+        document.append_child("orvelmaterials");
+        document.save_file(other.c_str());
+    }
+    const int last = EditorLists.ProgramList.LastMaterial;
+    Answer(e, other);
+    e.Import1->trigger();
+    ASSERT_EQ(boxes.Shown.size(), 1);
+    EXPECT_EQ(boxes.Shown.back(), "Not a valid Orvel list file");
+    EXPECT_TRUE(boxes.Asked.isEmpty());
+    EXPECT_EQ(EditorLists.ProgramList.LastMaterial, last);
+
+    // A cancelled dialog reads nothing.
+    boxes.Shown.clear();
+    Answer(e, std::nullopt);
+    e.Import1->trigger();
+    EXPECT_TRUE(boxes.Shown.isEmpty());
+}
+
+TEST_F(FilesFixture, ABackupRestoresTheListItWasTakenFrom)
+{
+    WriteUserMaterials({OpenMaterial("A", MatType::Isotropic), OpenMaterial("B", MatType::Isotropic)});
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    const fs::path backup = scratch / "my backup.xml";
+    Answer(e, backup);
+    e.BackupActiveFile1->trigger();
+    EXPECT_EQ(offered, QString::fromStdString(FileLocations.FileLocationBackUpUserMaterials.string()));
+    ASSERT_TRUE(fs::exists(backup));
+    EXPECT_EQ(ListsUndoRedo.UndoCount, 0);
+
+    e.SBDelete->click();
+    Type(e.LEMaterialName, "Renamed");
+    EXPECT_EQ(MaterialNames(EditorLists.WorkingList), (Names{"Renamed"}));
+
+    // No keeps the list; Yes replaces it.
+    boxes.Answers = {false};
+    e.RestoreFromBackUp1->trigger();
+    EXPECT_EQ(MaterialNames(EditorLists.WorkingList), (Names{"Renamed"}));
+    ASSERT_EQ(boxes.Asked.size(), 1);
+    EXPECT_TRUE(boxes.Asked.back().startsWith("Do you want to replace the User Materials list"))
+        << boxes.Asked.back().toStdString();
+    boxes.Answers = {true};
+    e.RestoreFromBackUp1->trigger();
+    EXPECT_EQ(MaterialNames(EditorLists.WorkingList), (Names{"A", "B"}));
+    EXPECT_EQ(e.Pages[0].Grid->rowCount(), 3);
+    EXPECT_EQ(e.LEMaterialName->text(), "A");
+
+    // The program list of the page offers its own backup file.
+    e.Pages[0].OrvelListButton->click();
+    Answer(e, std::nullopt);
+    e.BackupActiveFile1->trigger();
+    EXPECT_EQ(offered, QString::fromStdString(FileLocations.FileLocationBackUpOrvelMaterials.string()));
+}
+
+TEST_F(FilesFixture, FactoryRestoresReplaceTheProgramListsThatHaveAFactoryCopy)
+{
+    fs::create_directories(scratch / "factory");
+    FileLocations.FileLocationFactoryMaterials = scratch / "factory" / "Factory Materials.xml";
+    WriteMaterials(FileLocations.FileLocationFactoryMaterials,
+                   {OpenMaterial("Factory board", MatType::Isotropic)});
+    WriteUserMaterials({OpenMaterial("Mine", MatType::Isotropic)});
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    const int profiles = EditorLists.ProgramList.LastProfile;
+
+    // Cancelled: nothing changes.
+    boxes.Answers = {false};
+    e.RestoreFactoryActions[0]->trigger();
+    EXPECT_TRUE(e.Pages[0].UserListButton->isChecked());
+    EXPECT_EQ(MaterialNames(EditorLists.WorkingList), (Names{"Mine"}));
+
+    boxes.Answers = {true};
+    e.RestoreFactoryActions[0]->trigger();
+    EXPECT_TRUE(boxes.Asked.back().contains("ORVEL Materials?")) << boxes.Asked.back().toStdString();
+    // The page now shows the program list it replaced.
+    EXPECT_TRUE(e.Pages[0].OrvelListButton->isChecked());
+    EXPECT_EQ(e.Pages[0].Grid->rowCount(), 2);
+    EXPECT_EQ(e.LEMaterialName->text(), "Factory board");
+    EXPECT_EQ(MaterialNames(EditorLists.UserList), (Names{"Mine"}));
+
+    // All: the kinds without a factory copy keep their records.
+    e.TFEPageControl->setCurrentIndex(1);
+    boxes.Answers = {true};
+    e.RestoreALL1->trigger();
+    EXPECT_EQ(EditorLists.WorkingList.LastProfile, profiles);
+    EXPECT_EQ(MaterialNames(EditorLists.WorkingList), (Names{"Factory board"}));
+
+    // No undo step, but saving is offered and writes the restored program list.
+    EXPECT_EQ(ListsUndoRedo.UndoCount, 0);
+    boxes.Asked.clear();
+    boxes.Answers = {true};
+    e.BTOk->click();
+    ASSERT_EQ(boxes.Asked.size(), 1);
+    auto onDisk = std::make_unique<TMaterialsList>();
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, FileLocations.OrvelMaterialsFile, *onDisk));
+    EXPECT_EQ(MaterialNames(*onDisk), (Names{"Factory board"}));
+}
+
+TEST_F(FilesFixture, PastingIntoTheBandTableFillsOnlyWhatTheClipboardHolds)
+{
+    ExpertMode = true;
+    TMaterialsEditorForm& e = Open();
+    e.TFEPageControl->setCurrentIndex(3);
+    emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
+    const int index = EditorLists.View.FloorCoversView[0].Index;
+    auto measured = [&](int row) {
+        return EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)]
+            .MeasuredDeltaL[static_cast<std::size_t>(row + 3)];
+    };
+    const double below = measured(3);
+    const int steps = ListsUndoRedo.UndoCount;
+
+    // Two lines of two values from column 2, row 1: only column 3 reaches the record.
+    QGuiApplication::clipboard()->setText("1.5\t2.5\r\n3.5\t4.5\r\n");
+    e.SGFloorData->setFocus();
+    e.SGFloorData->setCurrentCell(1, 2);
+    e.SbFloorCoverPaste->click();
+    EXPECT_EQ(e.SGFloorData->item(1, 2)->text(), "1.5");
+    EXPECT_DOUBLE_EQ(measured(1), 2.5);
+    EXPECT_DOUBLE_EQ(measured(2), 4.5);
+    EXPECT_DOUBLE_EQ(measured(3), below);
+    EXPECT_EQ(ListsUndoRedo.UndoCount, std::min(steps + 1, UndoSteps));
+
+    // One value without a line feed: the cells below keep their values.
+    QGuiApplication::clipboard()->setText("7.5");
+    e.SGFloorData->setCurrentCell(1, 3);
+    e.SbFloorCoverPaste->click();
+    EXPECT_DOUBLE_EQ(measured(1), 7.5);
+    EXPECT_DOUBLE_EQ(measured(2), 4.5);
+    EXPECT_EQ(e.SGFloorData->item(3, 3)->text().toDouble(), below);
+
+    // Copying the selected range gives tab-separated lines.
+    e.SGFloorData->clearSelection();
+    e.SGFloorData->setRangeSelected(QTableWidgetSelectionRange(1, 2, 2, 3), true);
+    e.SBFloorCoverCopy->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1.5\t7.5\r\n3.5\t4.5\r\n");
+
+    QGuiApplication::clipboard()->clear();
+    e.SbFloorCoverPaste->click();
+    ASSERT_FALSE(boxes.Shown.isEmpty());
+    EXPECT_EQ(boxes.Shown.back(), QString::fromStdString(InterfaceTexts.txtThereNoTextClipboard));
+}
+
+} // namespace

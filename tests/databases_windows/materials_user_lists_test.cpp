@@ -1,0 +1,115 @@
+// The user-list locations dialog.
+
+#include "databases/user_list_locations.h"
+#include "databases/windows/materials_user_lists_form.h"
+#include "databases/windows/progress_bar_form.h"
+#include "engine/file_locations.h"
+#include "engine/settings_store.h"
+#include "tests/databases_windows/window_test_support.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct UserListsFixture : ::testing::Test {
+    UserListsFixture()
+    {
+        TestApplication();
+        scratch = fs::temp_directory_path() / ("orvel-user-lists-" + std::to_string(::getpid()));
+        fs::create_directories(scratch);
+        kept = CurrentUserListLocations();
+        TFileLocations& f = FileLocations;
+        f.FileLocationUserMaterials = scratch / "User Materials.xml";
+        f.FileLocationUserProfile = scratch / "User Profile.xml";
+        f.FileLocationUserGlazing = scratch / "User Glazing.xml";
+        f.FileLocationUserFlooring = scratch / "User Flooring.xml";
+        f.FileLocationUserAbsorption = scratch / "User Absorption.xml";
+        dialog.ReloadSteps.Load = [this] { ++loads; };
+        dialog.ReloadSteps.UpdateComboBoxes = [this] { ++refills; };
+        dialog.ReloadSteps.ResetToInitialConditions = [] {};
+    }
+    ~UserListsFixture() override
+    {
+        TFileLocations& f = FileLocations;
+        f.FileLocationUserMaterials = kept[0];
+        f.FileLocationUserProfile = kept[1];
+        f.FileLocationUserGlazing = kept[2];
+        f.FileLocationUserFlooring = kept[3];
+        f.FileLocationUserAbsorption = kept[4];
+        std::error_code ignored;
+        fs::remove_all(scratch, ignored);
+    }
+
+    fs::path scratch;
+    TUserListLocations kept;
+    MemorySettingsStore settings;
+    RecordingMessages boxes;
+    TProgressBarForm progress;
+    TFMMaterialsUserLists dialog{settings};
+    int loads = 0;
+    int refills = 0;
+};
+
+TEST_F(UserListsFixture, ShowsTheCurrentFilesAndTheButtonsOpenOnTheStoredPath)
+{
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Adjust User List file locations...");
+    EXPECT_EQ(dialog.Labels[0]->text(), "Materials User list");
+    EXPECT_TRUE(dialog.Labels[1]->isHidden());
+    EXPECT_EQ(dialog.Edits[2]->text(), QString::fromStdString((scratch / "User Glazing.xml").string()));
+
+    QString opened;
+    dialog.ChooseFile = [&](const QString& start) -> std::optional<QString> {
+        opened = start;
+        return QString::fromStdString((scratch / "shared" / "Glazing.xml").string());
+    };
+    dialog.Edits[2]->setText("typed by hand");
+    dialog.Buttons[2]->click();
+    EXPECT_EQ(opened, QString::fromStdString((scratch / "User Glazing.xml").string()));
+    EXPECT_EQ(dialog.Edits[2]->text(), QString::fromStdString((scratch / "shared" / "Glazing.xml").string()));
+
+    // Cancel: nothing changes, nothing is stored, nothing reloads.
+    dialog.BTCancel->click();
+    EXPECT_EQ(FileLocations.FileLocationUserGlazing, scratch / "User Glazing.xml");
+    EXPECT_FALSE(settings.Read("FileLocationUserGlazing"));
+    EXPECT_EQ(loads, 0);
+}
+
+TEST_F(UserListsFixture, OkStoresThePathsForLaterStartsAndReloadsTheDatabases)
+{
+    dialog.show();
+    const fs::path moved = scratch / "elsewhere" / "My materials.xml"; // need not exist yet
+    dialog.Edits[0]->setText(QString::fromStdString(moved.string()));
+    dialog.BTOk->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(FileLocations.FileLocationUserMaterials, moved);
+    EXPECT_EQ(settings.Read("FileLocationUsermaterials"), moved.string());
+    EXPECT_EQ(settings.Read("FileLocationUserAbsorption"), (scratch / "User Absorption.xml").string());
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(refills, 1);
+    EXPECT_FALSE(progress.isVisible());
+
+    // OK without changes writes the values again and reloads again.
+    dialog.show();
+    dialog.BTOk->click();
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(UserListsFixture, APathThatCannotHoldAListIsRefusedAndTheDialogStaysOpen)
+{
+    dialog.show();
+    dialog.Edits[3]->setText(QString::fromStdString(scratch.string())); // a folder
+    dialog.BTOk->click();
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(boxes.Shown.size(), 1);
+    EXPECT_EQ(FileLocations.FileLocationUserFlooring, scratch / "User Flooring.xml");
+    EXPECT_FALSE(settings.Read("FileLocationUserFlooring"));
+    EXPECT_EQ(loads, 0);
+    dialog.BTCancel->click();
+}
+
+} // namespace
