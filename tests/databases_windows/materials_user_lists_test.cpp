@@ -18,7 +18,6 @@ namespace {
 struct UserListsFixture : ::testing::Test {
     UserListsFixture()
     {
-        TestApplication();
         scratch = fs::temp_directory_path() / ("orvel-user-lists-" + std::to_string(::getpid()));
         fs::create_directories(scratch);
         kept = CurrentUserListLocations();
@@ -44,6 +43,7 @@ struct UserListsFixture : ::testing::Test {
         fs::remove_all(scratch, ignored);
     }
 
+    QApplication& application = TestApplication(); // before any window
     fs::path scratch;
     TUserListLocations kept;
     MemorySettingsStore settings;
