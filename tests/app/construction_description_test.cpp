@@ -72,6 +72,19 @@ TEST_F(DescriptionTest, WallsListTheirPanelsFramesAndCavities)
                                  " (Empty cavity) + 0 x 13.0 mm Plasterboard 13mm");
 }
 
+TEST_F(DescriptionTest, FloorsNameTheirCeilingFrameAndCovering)
+{
+    window->TsPartitionType->setCurrentIndex(PartitionType::Floor);
+    window->Calculate();
+    const TRadioGroup* frame = window->Frames[0].RgCeilingFrame;
+    const std::string support = frame->ItemText(frame->ItemIndex()).toStdString();
+    const std::string covering = window->CbFlooringlist->currentText().toStdString();
+    ASSERT_FALSE(covering.empty());
+    EXPECT_EQ(Description(), support + "      FLOOR     : 1 x 13.0 mm Plasterboard 13mm ," + covering);
+    // Ceilings, floors and roofs weigh what their second double-panel record weighs.
+    EXPECT_DOUBLE_EQ(window->ConstructionMass(), DoublePanelSurfaceMass(DoublePanels[1]));
+}
+
 TEST_F(DescriptionTest, ThicknessesFollowTheUnitsAndLeadingNumbersAreStripped)
 {
     Panels[0].Layers[0].Name = "13 mm Plasterboard";
