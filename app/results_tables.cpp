@@ -126,9 +126,13 @@ class EventHook : public QObject {
 void OnClick(QWidget* control, const std::function<void()>& handler)
 {
     control->installEventFilter(new EventHook(control, [handler](QEvent* event) {
+        // The click is taken here: a label inside the rating panel must not pass it on
+        // to the panel, whose own click switches the standard.
         if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             handler();
+            return true;
+        }
         return false;
     }));
 }

@@ -18,6 +18,8 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -212,6 +214,32 @@ TEST_F(ResultsWindowTest, EachRatingFillsItsPanelLabelsAndRows)
     EXPECT_EQ(window->LbDntw->text(), "DnTw -");
     EXPECT_EQ(Table(23, 1), "-");
     EXPECT_TRUE(RatingContourInLegend);
+}
+
+TEST_F(ResultsWindowTest, RatingPanelClicksToggleTheStandardOrOpenTheEvaluationSettings)
+{
+    std::vector<std::pair<int, int>> pages;
+    window->ShowSettingsDialog = [&pages](QWidget*, int outer, int inner) {
+        pages.emplace_back(outer, inner);
+    };
+    const int before = window->CalculationCount();
+    QTest::mouseClick(window->LbFreqRange, Qt::LeftButton);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0], std::make_pair(0, 3)) << "the Calculation page, its inner Evaluation page";
+    EXPECT_EQ(window->CalculationCount(), before + 1);
+
+    const std::uint8_t standard = EvaluationStandard;
+    QTest::mouseClick(window->LbSTC, Qt::LeftButton);
+    EXPECT_NE(EvaluationStandard, standard);
+    QTest::mouseClick(window->PnSTC, Qt::LeftButton, {}, QPoint(150, 70));
+    EXPECT_EQ(EvaluationStandard, standard);
+
+    // Clicking the octave table recalculates.
+    const int count = window->CalculationCount();
+    QTableWidget* octaves = window->OctTable;
+    const QRect cell = octaves->visualItemRect(octaves->item(1, 3));
+    QTest::mouseClick(octaves->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(window->CalculationCount(), count + 1);
 }
 
 TEST_F(ResultsWindowTest, FreeFieldFillsTheRextColumnOnly)
