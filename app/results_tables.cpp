@@ -15,7 +15,6 @@
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
-#include "engine/rating_contours.h"
 #include "engine/simple_room.h"
 
 #include <QAbstractItemView>
@@ -36,6 +35,13 @@
 
 #include <algorithm>
 #include <cmath>
+
+const std::array<int, 22> AirborneContour = {0, -19, -19, -19, -19, -16, -13, -10, -7, -4, -1,
+                                             0, 1,   2,   3,   4,   4,   4,   4,   4,  4,  4};
+const std::array<int, 22> IICContour = {0,   0,   0,   0,   112, 112, 112, 112, 112, 112, 111,
+                                        110, 109, 108, 107, 104, 101, 98,  95,  92,  89,  86};
+const std::array<int, 22> LnwContour = {0, 0,  0,  0,  2,  2,  2,   2,   2,   2,   1,
+                                        0, -1, -2, -3, -6, -9, -12, -15, -18, -21, -24};
 
 std::string RatingContourTitle = "Rw";
 bool RatingContourInLegend = true;
@@ -507,7 +513,7 @@ void TForm1::WriteToStringGrid()
         SetCell(ThirdOctaveTable2, p, 4, CellText(SgThirdOctTable, p, ReferenceColumn2));
 
         QString deviation;
-        const auto q = static_cast<std::size_t>(p - 1); // contours start at 50 Hz
+        const auto q = static_cast<std::size_t>(p);
         switch (RatingMode) {
         case RatingModeSTC:
         case RatingModeRw:

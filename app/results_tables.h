@@ -1,8 +1,9 @@
 #pragma once
 
-// Layout of the one-third-octave results table, and what the evaluation leaves for the
-// chart.
+// Layout of the one-third-octave results table and the rating contours the table's
+// deviations and the chart's contour are drawn from.
 
+#include <array>
 #include <string>
 
 // Cells of the results table `SgThirdOctTable`: row 0 holds the headings, column 0 the
@@ -28,6 +29,14 @@ constexpr int FirstTermRow = 23; // adaptation terms and the like, rows 23..25
 constexpr int RowCount = 26;
 constexpr int BandOffset = 3;
 } // namespace ResultsTable
+
+// Rating contours by chart position 1..21 (50 Hz .. 5 kHz); entry 0 is unused. They hold
+// values outside the rating range too. The contour at position p is RatingValue +
+// AirborneContour[p] (STC, Rw), -RatingValue + IICContour[p] (IIC) or RatingValue +
+// LnwContour[p] (Ln,w).
+extern const std::array<int, 22> AirborneContour;
+extern const std::array<int, 22> IICContour;
+extern const std::array<int, 22> LnwContour;
 
 // The chart's rating-contour series as the evaluation leaves it: its legend title and
 // whether the legend shows it; and the title of the chart's frequency axis.
