@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/controls.h"
+#include "app/floor_pages.h"
 #include "app/language_switch.h"
 #include "app/message_box.h"
 #include "app/message_box_notifier.h"
@@ -663,6 +664,8 @@ void TForm1::BuildWindow()
     constructionColumn->addWidget(PcConstruction, 1);
     lower->addLayout(constructionColumn, 0);
     lower->addWidget(BuildFloorCoveringPanel(), 0, Qt::AlignTop);
+    lower->addWidget(BuildRainPanel(), 0, Qt::AlignTop);
+    BuildFloorPages();
     lower->addWidget(BuildResultsArea(), 1);
     column->addLayout(lower, 6);
     setCentralWidget(central);
@@ -759,8 +762,6 @@ void TForm1::ConnectHandlers()
         connect(core, &QComboBox::activated, this,
                 [this, core] { Guarded([this, core] { CbCoreType1Change(core); }); });
         connect(c.RgFrameType, &TRadioGroup::ItemClicked, this, [this] { Guarded([this] { Calculate(); }); });
-        connect(c.RgCeilingFrame, &TRadioGroup::ItemClicked, this,
-                [this] { Guarded([this] { Calculate(); }); });
         if (c.BbSearchAbs) {
             connect(c.BbSearchAbs, &QPushButton::clicked, this, [this] {
                 Guarded([this] {
@@ -800,6 +801,7 @@ void TForm1::ConnectHandlers()
     connect(RgSoundField, &TRadioGroup::ItemClicked, this,
             [this](int item) { Guarded([this, item] { RgSoundFieldClick(item); }); });
     connect(CbFlankingLimit, &QCheckBox::clicked, this, [this](bool on) { ShowFlanking = on; });
+    ConnectFloorHandlers();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -895,6 +897,7 @@ void TForm1::FormCreate()
     UpdateComboBoxes();
     SetDefaultConstruction();
     ChangeUnits(UnitsOfMeasurement);
+    SetDefaultFloorPages();
 
     std::random_device seed;
     std::srand(seed());
@@ -1203,6 +1206,7 @@ void TForm1::ChangeUnits(int /*units: the current setting counts*/)
         for (QLabel* label :
              {f.LbThicknessUnitsAG, f.LbThicknessUnitsSS, f.LbAbsorberThicknessUnits, f.LbCoreThicknessUnits})
             label->setText(unit);
+    ShowFloorUnits();
     RefreshLayerFields();
 }
 
@@ -1318,6 +1322,7 @@ void TForm1::ShowCavityControls()
     PcConstruction->setTabVisible(ConstructionPage::Frame2, panel2Lined);
     PcConstruction->setTabVisible(ConstructionPage::Panel3, panel2Lined);
     HideTripleGlazing();
+    ShowFloorControls();
 }
 
 void TForm1::ClearResults()
@@ -1375,8 +1380,8 @@ void TForm1::RecalculateConstruction()
     const TCavity& first = Cavities[ConstructionType >= 1 && ConstructionType <= 3 ? 3 : 0];
     request.StudToStud = first.StudSpacing;
     request.FrameAirgap = first.D;
-    request.FloorJoistDepth = Joists[0].Depth;
-    request.FloorJoistDepth2 = Joists[1].Depth;
+    request.FloorJoistDepth = FloorJoistDepth;
+    request.FloorJoistDepth2 = FloorJoistDepth2;
     Recalculate(request, CurrentResult);
 }
 
@@ -1390,8 +1395,14 @@ void TForm1::Calculate()
         SetPartitionType();
         ShowCavityControls();
         GatherLayerFields();
+        GatherFloorInputs();
         ProgramState.ConstructionTab = PcConstruction->currentIndex();
         ProgramState.ConstructionType = ConstructionType;
+        for (int k = 0; k < 2; ++k)
+            if (Joists[static_cast<std::size_t>(k)].LinkToAirgap)
+                CoordinateJoistDepth(k);
+        CoordCeilingVariables();
+        ShowViewForKind(ChooseCalculationKind());
         RecalculateConstruction();
         ShowResults();
     } catch (const std::exception& error) {

@@ -153,6 +153,43 @@ class TForm1 : public QMainWindow {
     // The base floor whose coverings the floor-covering list shows.
     BaseFloor OrvelBaseFloorType = BaseFloor::HeavyWeight;
 
+    // Floor, ceiling, joist and roof pages (floor_pages.cpp) and the rain panel (rain_page.cpp).
+    void GuiForWalls();
+    void GuiForFloor();
+    void GuiForRoof();
+    // The view of the kind about to be calculated, then the rain arrangement for rain kinds.
+    void ShowViewForKind(CalcType kind);
+    // A click on a ceiling-frame group (`group` 0..2 and its item) or on a "Link to airgap"
+    // box (`group` -1).
+    void CeilingTypeClick(int group, int item);
+    void FloorJoistButtonClick();
+    void CoordinateJoistDepth(int cavity);
+    void CoordCeilingVariables();
+    void GetFloorBeamLabelString(int i, const QString& text);
+    void SetJoistShape(int shape); // the joist menu: 0 solid, 1 LVL, 2 Posi Joist, 3 engineered I joist
+    void CbFloorCategoryChange();
+    void BBFloatingFloorPropertiesClick();
+    void ChangeRainTypeButtonClick();
+    void SetRainFallParameters();
+    void SetRainArrangement();
+    void ISORainRateRadioGroupClick(int item);
+    // Reads the joist depths and, for roofs, the rain settings into the records.
+    void GatherFloorInputs();
+    // The rainfall rate (limited to 120 mm/h, with a message) and the laboratory intensity.
+    void GatherRainInputs();
+    // Shows the joist links, depths, floor covering and rain settings of the records.
+    void RefreshFloorFields();
+    // Shows or hides the floor-covering and rain panels, the joist groups and the joist
+    // picture button by construction type (part of the cavity controls).
+    void ShowFloorControls();
+    // The unit labels of the joist and rain fields.
+    void ShowFloorUnits();
+    // The rain-type prompt; true to change the rain type. Replaced by tests.
+    std::function<bool(QWidget* parent, SettingsStore& settings)> AskChangeRainType;
+    // The joist dialog and the floor-covering properties dialog; true when closed with OK.
+    std::function<bool(QWidget* parent)> ShowJoistDialog;
+    std::function<bool(QWidget* parent)> ShowFloorCoverProperties;
+
     // Prompt for a search text; replaced by tests. Returns false when cancelled.
     std::function<bool(QWidget* parent, QString& text)> AskSearchText;
 
@@ -219,6 +256,11 @@ class TForm1 : public QMainWindow {
     void TakeReferencesFromTable();
     void ShowReferencesInTable();
     void ShowProjectControls(bool olderLayout);
+    void BuildFloorPages();
+    QWidget* BuildRainPanel();
+    void ConnectFloorHandlers();
+    void SetDefaultFloorPages();
+    bool zGirtNoticeArmed_ = true;
     void MarkUnchanged();
     std::string savedFingerprint_;
 
@@ -339,6 +381,43 @@ class TForm1 : public QMainWindow {
     QComboBox* CbFlooringlist = nullptr;
     QLabel* LbFloorCategory = nullptr;
     QComboBox* CbFloorCategory = nullptr;
+    std::array<QGroupBox*, 3> GbJoistProperties{};
+    std::array<QLabel*, 2> LbFloorBeamType{}; // LbFloorBeamType1, LbFloorBeamType2
+    QLabel* FloorJoistDepthLabel = nullptr;
+    QLineEdit* EdFloorJoistDepth = nullptr;
+    QLabel* Label45 = nullptr;
+    QCheckBox* CheckBoxLinktoAirGap = nullptr;
+    QPushButton* FloorJoistButton = nullptr;
+    QLabel* LbFloorJoistDepth2 = nullptr;
+    QLineEdit* EdFloorJoistDepth2 = nullptr;
+    QLabel* Label7 = nullptr;
+    QCheckBox* CbLinkToAirgap2 = nullptr;
+    QLineEdit* EdFloorJoistDepth3 = nullptr;
+    QCheckBox* CbLinkToAirgap3 = nullptr;
+    QToolButton* BbJoistPicture = nullptr;
+    QMenu* PoMnJoist = nullptr;
+    QAction* MiSolid = nullptr;
+    QAction* MiEngJoist = nullptr;
+    QAction* MiPosiJoist = nullptr;
+    QAction* MiLVL = nullptr;
+    QLabel* LBFloorCoverWarning = nullptr;
+    QLabel* LBFloordeltaLn = nullptr;
+    QToolButton* BBFloatingFloorProperties = nullptr;
+    QCheckBox* CHBFloorCoverMeasured = nullptr;
+    QCheckBox* CHBFloorCoverCalculated = nullptr;
+    QLabel* LBCheckBoxFloorCoverMeasured = nullptr;
+    QLabel* LBCheckBoxFloorCoverCalculated = nullptr;
+    TRadioGroup* RGTempImpact = nullptr;
+    QGroupBox* PnRain = nullptr;
+    QLabel* RainLabel = nullptr;
+    QLineEdit* RainRateEdit = nullptr;
+    QLabel* Rainratelabel = nullptr;
+    QLabel* ISORainLabel = nullptr;
+    QLabel* LBISORainArea = nullptr;
+    TRadioGroup* ISORainRateRadioGroup = nullptr;
+    QPushButton* ChangeRainTypeButton = nullptr;
+    QGroupBox* GbRain = nullptr;
+    QLabel* RainTypeLabel = nullptr;
     QWidget* PnSTC = nullptr;
     QLabel* LbSTC = nullptr;
     QLabel* LbCp = nullptr;

@@ -280,6 +280,7 @@ void TForm1::ShowProjectControls(bool olderLayout)
     SetFacingMaterial();
     SetTriplePanelParameters();
     SetFloorCover();
+    RefreshFloorFields();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -199,6 +199,8 @@ struct TCavity {
     std::uint8_t Connection = 0; // connection code 0..30
     std::uint8_t LeftFixing = 0;
     std::uint8_t RightFixing = 0;
+    // Drawing only, not saved: the joist's section (0 solid, 1 LVL, 2 Posi Joist, 3 engineered I joist).
+    std::uint8_t JoistShape = 0;
 };
 
 struct TDoublePanel {

@@ -1,0 +1,591 @@
+// The floor, ceiling and roof parts of the main window: the ceiling supports and joists
+// of the frame pages, the joist depth that follows the air gap, the joist shape menu,
+// the floor-covering panel with its category filter, and what each construction kind shows.
+
+#include "app/floor_pages.h"
+
+#include "app/controls.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/message_box_notifier.h"
+#include "app/program_settings.h"
+
+#include "engine/calculation_core.h"
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+#include "engine/leak_models.h"
+#include "engine/number_format.h"
+#include "engine/panel_properties.h"
+#include "engine/rain_records.h"
+#include "engine/text_helpers.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+double FloorJoistDepth = 0.25;
+double FloorJoistDepth2 = 0.25;
+double FloorJoistDepthCopy = 0.25;
+int CeilingFrameItemIndex = 0;
+bool CeilingFrameChosen = false;
+
+namespace {
+
+// Numeric-field groups of the main window: clicking or Enter recalculates.
+constexpr int ClickEnterGroup = 2;
+
+// The ceiling-frame item of the "Mason" floating-floor mount and of the Z girt.
+constexpr int MasonMountItem = 6;
+constexpr int ZGirtItem = 5;
+// Items 0 to 6 of the first ceiling group hang the ceiling on joists.
+constexpr int LastJoistedItem = 6;
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString General(double value, int precision)
+{
+    return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
+}
+
+QString Fixed(double value, int decimals)
+{
+    return QString::fromStdString(FormatFixed(value, 5, decimals, LocaleDecimalSeparator));
+}
+
+// A length typed in display units, as a number or a whole number and a fraction, in metres.
+double ReadLength(const QLineEdit* field)
+{
+    return FractionTextToFloat(field->text().toStdString(), LocaleDecimalSeparator) / LengthFactor;
+}
+
+QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* MakeField(const QString& name, QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setMaximumWidth(70);
+    field->setAlignment(Qt::AlignRight);
+    return field;
+}
+
+QCheckBox* MakeCheckBox(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+// The window's own ceiling-support items; the language routines replace those of the first
+// two groups, the third keeps them.
+QStringList CeilingFrameItems(int frame)
+{
+    QStringList items = {"Solid joists (timber or Twinaplate etc)",
+                         "Suspended light steel grid",
+                         "Resilient clip or channel",
+                         "Rubber Isolation Clip",
+                         "Separate joists",
+                         "ZGirt",
+                         frame == 1 ? "Mason Floating Floor mount" : "Mason FSN floating floor mount",
+                         "Kinetics RIM system",
+                         "Steel Spring Hanger",
+                         "Resilient batten and steel rail"};
+    if (frame == 3)
+        items << "Polystyrene cushion";
+    return items;
+}
+
+// The column of a frame page that holds the cavity and underlay groups.
+QVBoxLayout* FrameColumn(QWidget* page, QWidget* underlay)
+{
+    auto* row = qobject_cast<QBoxLayout*>(page->layout());
+    for (int i = 0; row && i < row->count(); ++i)
+        if (auto* column = qobject_cast<QVBoxLayout*>(row->itemAt(i)->layout()))
+            if (column->indexOf(underlay) >= 0)
+                return column;
+    return nullptr;
+}
+
+template <typename T> void ShowNamed(QWidget* root, const QString& name, bool visible)
+{
+    if (auto* control = FindControl<T>(root, name))
+        control->setVisible(visible);
+}
+
+template <typename T> void EnableNamed(QWidget* root, const QString& name, bool enabled)
+{
+    if (auto* control = FindControl<T>(root, name))
+        control->setEnabled(enabled);
+}
+
+} // namespace
+
+void SetLaboratoryRainfall(int intensity)
+{
+    const TLaboratoryRainfall& row =
+        LaboratoryRainfallTable[static_cast<std::size_t>(std::clamp(intensity, 0, 3))];
+    LaboratoryRainDrops.Velocity = row.Velocity;
+    LaboratoryRainDrops.Diameter = row.Diameter;
+    LaboratoryRainDrops.Rate = row.Rate;
+}
+
+// ---------------------------------------------------------------------------------------
+// Building
+
+void TForm1::BuildFloorPages()
+{
+    for (int frame = 1; frame <= 3; ++frame) {
+        FrameControls& f = Frames[static_cast<std::size_t>(frame - 1)];
+        f.RgCeilingFrame->SetItems(CeilingFrameItems(frame));
+        f.RgCeilingFrame->SetItemIndex(0);
+
+        auto* group = new QGroupBox("Joist properties");
+        group->setObjectName("GbJoistProperties" + QString::number(frame));
+        GbJoistProperties[static_cast<std::size_t>(frame - 1)] = group;
+        auto* grid = new QGridLayout(group);
+        switch (frame) {
+        case 1:
+            LbFloorBeamType[0] = MakeLabel("LbFloorBeamType1", QString(), group);
+            FloorJoistDepthLabel = MakeLabel("FloorJoistDepthLabel", "Joist depth", group);
+            EdFloorJoistDepth = MakeField("EdFloorJoistDepth", group);
+            Label45 = MakeLabel("Label45", "(mm)", group);
+            CheckBoxLinktoAirGap = MakeCheckBox("CheckBoxLinktoAirGap", "Link joist depth to airgap", group);
+            FloorJoistButton = new QPushButton("Joist properties", group);
+            FloorJoistButton->setObjectName("FloorJoistButton");
+            grid->addWidget(LbFloorBeamType[0], 0, 0, 1, 3);
+            grid->addWidget(FloorJoistDepthLabel, 1, 0);
+            grid->addWidget(EdFloorJoistDepth, 1, 1);
+            grid->addWidget(Label45, 1, 2);
+            grid->addWidget(CheckBoxLinktoAirGap, 2, 0, 1, 3);
+            grid->addWidget(FloorJoistButton, 1, 3);
+            break;
+        case 2:
+            LbFloorBeamType[1] = MakeLabel("LbFloorBeamType2", QString(), group);
+            LbFloorJoistDepth2 = MakeLabel("LbFloorJoistDepth2", "Joist depth", group);
+            EdFloorJoistDepth2 = MakeField("EdFloorJoistDepth2", group);
+            Label7 = MakeLabel("Label7", "(mm)", group);
+            CbLinkToAirgap2 = MakeCheckBox("CbLinkToAirgap2", "Link joist depth to airgap", group);
+            grid->addWidget(LbFloorBeamType[1], 0, 0, 1, 3);
+            grid->addWidget(LbFloorJoistDepth2, 1, 0);
+            grid->addWidget(EdFloorJoistDepth2, 1, 1);
+            grid->addWidget(Label7, 1, 2);
+            grid->addWidget(CbLinkToAirgap2, 2, 0, 1, 3);
+            break;
+        default:
+            EdFloorJoistDepth3 = MakeField("EdFloorJoistDepth3", group);
+            CbLinkToAirgap3 = MakeCheckBox("CbLinkToAirgap3", "Link joist depth to airgap", group);
+            grid->addWidget(MakeLabel(QString(), "Joist depth", group), 0, 0);
+            grid->addWidget(EdFloorJoistDepth3, 0, 1);
+            grid->addWidget(CbLinkToAirgap3, 1, 0, 1, 3);
+            break;
+        }
+        grid->setColumnStretch(4, 1);
+        group->setVisible(false);
+        QWidget* page = Pages[static_cast<std::size_t>(frame == 1   ? ConstructionPage::Frame1
+                                                       : frame == 2 ? ConstructionPage::Frame2
+                                                                    : ConstructionPage::Frame3)];
+        if (QVBoxLayout* column = FrameColumn(page, f.GbUnderlay))
+            column->insertWidget(column->indexOf(f.GbUnderlay) + 1, group);
+        else
+            group->setParent(page);
+    }
+
+    // The joist's section, chosen from a menu on the picture.
+    BbJoistPicture = new QToolButton(Panel1);
+    BbJoistPicture->setObjectName("BbJoistPicture");
+    BbJoistPicture->setText("Joist");
+    BbJoistPicture->move(6, 6);
+    BbJoistPicture->setVisible(false);
+    PoMnJoist = new QMenu(this);
+    PoMnJoist->setObjectName("PoMnJoist");
+    auto* shapes = new QActionGroup(PoMnJoist);
+    shapes->setExclusive(true);
+    auto addShape = [&](const char* name, const char* text) {
+        QAction* item = PoMnJoist->addAction(text);
+        item->setObjectName(name);
+        item->setCheckable(true);
+        shapes->addAction(item);
+        return item;
+    };
+    MiSolid = addShape("MiSolid", "Solid");
+    MiEngJoist = addShape("MiEngJoist", "Engineered I Joist");
+    MiPosiJoist = addShape("MiPosiJoist", "Posi Joist");
+    MiLVL = addShape("MiLVL", "LVL");
+    MiSolid->setChecked(true);
+
+    // The floor covering's warning, improvement, properties and chart switches.
+    auto* grid = qobject_cast<QGridLayout*>(PnFloorCovering->layout());
+    LBFloorCoverWarning = MakeLabel("LBFloorCoverWarning", QString(), PnFloorCovering);
+    LBFloorCoverWarning->setWordWrap(true);
+    LBFloordeltaLn = MakeLabel("LBFloordeltaLn", QString(), PnFloorCovering);
+    BBFloatingFloorProperties = new QToolButton(PnFloorCovering);
+    BBFloatingFloorProperties->setObjectName("BBFloatingFloorProperties");
+    BBFloatingFloorProperties->setText(QString::fromUtf8("\u2026"));
+    CHBFloorCoverMeasured = MakeCheckBox("CHBFloorCoverMeasured", QString(), PnFloorCovering);
+    CHBFloorCoverMeasured->setChecked(true);
+    LBCheckBoxFloorCoverMeasured = MakeLabel("LBCheckBoxFloorCoverMeasured", "Measured", PnFloorCovering);
+    CHBFloorCoverCalculated = MakeCheckBox("CHBFloorCoverCalculated", QString(), PnFloorCovering);
+    CHBFloorCoverCalculated->setChecked(false);
+    LBCheckBoxFloorCoverCalculated =
+        MakeLabel("LBCheckBoxFloorCoverCalculated", "Calculated", PnFloorCovering);
+    RGTempImpact = new TRadioGroup("RGTempImpact", 2, PnFloorCovering);
+    RGTempImpact->SetItems({"3rd", "12th"});
+    RGTempImpact->SetItemIndex(0);
+    if (grid) {
+        grid->setRowStretch(3, 0);
+        grid->addWidget(LBFloorCoverWarning, 3, 0, 1, 2);
+        grid->addWidget(LBFloordeltaLn, 4, 0);
+        grid->addWidget(BBFloatingFloorProperties, 4, 1, Qt::AlignRight);
+        auto* measured = new QHBoxLayout;
+        measured->addWidget(CHBFloorCoverMeasured);
+        measured->addWidget(LBCheckBoxFloorCoverMeasured);
+        measured->addStretch();
+        grid->addLayout(measured, 5, 0);
+        auto* calculated = new QHBoxLayout;
+        calculated->addWidget(CHBFloorCoverCalculated);
+        calculated->addWidget(LBCheckBoxFloorCoverCalculated);
+        calculated->addStretch();
+        grid->addLayout(calculated, 5, 1);
+        grid->addWidget(RGTempImpact, 6, 0, 1, 2);
+        grid->setRowStretch(7, 1);
+    }
+    PnFloorCovering->setVisible(false);
+}
+
+void TForm1::ConnectFloorHandlers()
+{
+    for (int frame = 0; frame < 3; ++frame)
+        connect(Frames[static_cast<std::size_t>(frame)].RgCeilingFrame, &TRadioGroup::ItemClicked, this,
+                [this, frame](int item) { Guarded([this, frame, item] { CeilingTypeClick(frame, item); }); });
+    for (QCheckBox* link : {CheckBoxLinktoAirGap, CbLinkToAirgap2, CbLinkToAirgap3})
+        connect(link, &QCheckBox::clicked, this, [this] { Guarded([this] { CeilingTypeClick(-1, -1); }); });
+    for (QLineEdit* depth : {EdFloorJoistDepth, EdFloorJoistDepth2, EdFloorJoistDepth3})
+        RegisterNumericField(depth, ClickEnterGroup);
+    connect(FloorJoistButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { FloorJoistButtonClick(); }); });
+    connect(BbJoistPicture, &QToolButton::clicked, this, [this] { PoMnJoist->popup(QPoint(240, 500)); });
+    const std::pair<QAction*, int> shapes[] = {{MiSolid, 0}, {MiLVL, 1}, {MiPosiJoist, 2}, {MiEngJoist, 3}};
+    for (const auto& [item, shape] : shapes)
+        connect(item, &QAction::triggered, this,
+                [this, shape = shape] { Guarded([this, shape] { SetJoistShape(shape); }); });
+    connect(CbFloorCategory, &QComboBox::activated, this,
+            [this] { Guarded([this] { CbFloorCategoryChange(); }); });
+    connect(BBFloatingFloorProperties, &QToolButton::clicked, this,
+            [this] { Guarded([this] { BBFloatingFloorPropertiesClick(); }); });
+    connect(RGTempImpact, &TRadioGroup::ItemClicked, this, [this] { Guarded([this] { Calculate(); }); });
+
+    // Enter alone recalculates the rainfall rate; typing leaves the results shown.
+    RainRateEdit->setProperty("FieldGroup", 3);
+    RainRateEdit->installEventFilter(this);
+    connect(ISORainRateRadioGroup, &TRadioGroup::ItemClicked, this,
+            [this](int item) { Guarded([this, item] { ISORainRateRadioGroupClick(item); }); });
+    connect(ChangeRainTypeButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { ChangeRainTypeButtonClick(); }); });
+    // Until the rain-type dialog is part of the window, a plain question asks.
+    AskChangeRainType = [](QWidget* parent, SettingsStore&) {
+        return Messages().Question(parent, MessageTitle,
+                                   Text(CurrentRainFall.TypeOfRain == NaturalRain
+                                            ? InterfaceTexts.txtWouldLikeChangeLaboratoryRainfall
+                                            : InterfaceTexts.txtWouldLikeChangeNaturalRain));
+    };
+}
+
+// The joist fields and links, the notice and the rain settings of a new window.
+void TForm1::SetDefaultFloorPages()
+{
+    FloorJoistDepth = Joists[0].Depth;
+    FloorJoistDepth2 = Joists[1].Depth;
+    FloorJoistDepthCopy = Joists[0].Depth;
+    ShowValue(EdFloorJoistDepth, Fixed(Joists[0].Depth * LengthFactor, 0));
+    ShowValue(EdFloorJoistDepth2, Fixed(Joists[1].Depth * LengthFactor, 0));
+    Joists[0].LinkToAirgap = true;
+    Joists[1].LinkToAirgap = true;
+    CheckBoxLinktoAirGap->setChecked(true);
+    CbLinkToAirgap2->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{FloorJoistDepthLabel, Label45, LbFloorJoistDepth2,
+                                                      Label7, EdFloorJoistDepth, EdFloorJoistDepth2})
+        w->setEnabled(false);
+    CeilingFrameChosen = false;
+    zGirtNoticeArmed_ = true;
+    CurrentRainFall.TypeOfRain = NaturalRain;
+    SetRainFallParameters();
+}
+
+void TForm1::ShowFloorUnits()
+{
+    const QString unit = Text(InterfaceTexts.txtUnitThicknessBracketed);
+    Label45->setText(unit);
+    Label7->setText(unit);
+    Rainratelabel->setText(Text(InterfaceTexts.txtUnitRainfallRate));
+}
+
+// ---------------------------------------------------------------------------------------
+// What each construction kind shows
+
+namespace {
+
+// The leak and composite controls, found by name: they belong to other pages of the window.
+void ShowLeakAndCompositeControls(QWidget* root, bool walls)
+{
+    ShowNamed<QWidget>(root, "Leakpagecontrol", walls && PartitionHasLeaks);
+    ShowNamed<QWidget>(root, "PnLeak", walls && PartitionHasLeaks);
+    EnableNamed<QWidget>(root, "SbSetLeakage1", walls);
+    EnableNamed<QWidget>(root, "compositespeedbutton", walls);
+    for (int n = 1; n <= 7; ++n) {
+        if (n >= 2)
+            EnableNamed<QWidget>(root, "SBSetLeakage" + QString::number(n), walls);
+        EnableNamed<QWidget>(root, "BBCompositeTLCalc" + QString::number(n), walls);
+    }
+}
+
+} // namespace
+
+void TForm1::GuiForWalls()
+{
+    InterfaceTexts.txtCurrentYAxisTitle = EvaluationStandard == 1 ? "TL" : "R";
+    ShowLeakAndCompositeControls(this, true);
+    InterfaceTexts.ReportTexts.Title = InterfaceTexts.txtSoundInsulationPrediction;
+    ISORainLabel->setVisible(false);
+}
+
+void TForm1::GuiForFloor()
+{
+    InterfaceTexts.txtCurrentYAxisTitle = "Ln";
+    ShowLeakAndCompositeControls(this, false);
+    InterfaceTexts.ReportTexts.Title = InterfaceTexts.txtImpactSoundPrediction;
+    ISORainLabel->setVisible(false);
+}
+
+void TForm1::GuiForRoof()
+{
+    InterfaceTexts.txtCurrentYAxisTitle.clear();
+    ShowLeakAndCompositeControls(this, false);
+    InterfaceTexts.ReportTexts.Title = InterfaceTexts.txtRainfallNoisePrediction;
+    ISORainLabel->setVisible(CurrentRainFall.TypeOfRain == LaboratoryRain);
+}
+
+void TForm1::ShowViewForKind(CalcType kind)
+{
+    switch (kind) {
+    case CalcType::SinglePanelCalc:
+    case CalcType::DoublePanelCalc:
+    case CalcType::CeilingCalc:
+    case CalcType::GlazingCalc:
+    case CalcType::PorousCalc:
+        GuiForWalls();
+        break;
+    case CalcType::ImpactCalc:
+    case CalcType::DoubleImpactCalc:
+    case CalcType::TripleImpactCalc:
+        GuiForFloor();
+        break;
+    case CalcType::RainNoiseCalc:
+    case CalcType::DoubleRainNoiseCalc:
+    case CalcType::TripleRainNoiseCalc:
+        GuiForRoof();
+        SetRainArrangement();
+        break;
+    default:
+        break; // the triple wall and ceiling keep the view they had
+    }
+}
+
+void TForm1::ShowFloorControls()
+{
+    const int type = ConstructionType;
+    if (type == PartitionType::Porous)
+        return;
+    PnRain->setVisible(type == PartitionType::Roof);
+    if (type != PartitionType::Glazing)
+        for (QGroupBox* group : GbJoistProperties)
+            group->setVisible(type == PartitionType::Floor || type == PartitionType::Roof);
+    const int page = PcConstruction->currentIndex();
+    BbJoistPicture->setVisible(type >= PartitionType::Ceiling && type <= PartitionType::Roof &&
+                               (page == ConstructionPage::Frame1 || page == ConstructionPage::Frame2));
+}
+
+// ---------------------------------------------------------------------------------------
+// Ceiling supports and joists
+
+void TForm1::CeilingTypeClick(int group, int item)
+{
+    if (group >= 0) {
+        CeilingFrameItemIndex = item;
+        // The floating-floor mount leaves the cavity empty of absorbent.
+        if (item == MasonMountItem)
+            Cavities[static_cast<std::size_t>(3 + group)].Absorber.FlowResistivity = 100;
+    }
+    const int first = Frames[0].RgCeilingFrame->ItemIndex();
+    if (ConstructionType >= PartitionType::Ceiling && ConstructionType <= PartitionType::Roof) {
+        Joists[0].LinkToAirgap = CheckBoxLinktoAirGap->isChecked();
+        Joists[1].LinkToAirgap = CbLinkToAirgap2->isChecked();
+        if (first >= 0 && first <= LastJoistedItem) {
+            CeilingFrameChosen = true;
+            CurrentRainFall.RainHasCeiling = true;
+            for (QWidget* w :
+                 std::initializer_list<QWidget*>{FloorJoistDepthLabel, EdFloorJoistDepth, Label45})
+                w->setEnabled(!Joists[0].LinkToAirgap);
+            for (QWidget* w : std::initializer_list<QWidget*>{LbFloorJoistDepth2, EdFloorJoistDepth2, Label7})
+                w->setEnabled(!Joists[1].LinkToAirgap);
+        }
+    }
+    if (first == ZGirtItem) {
+        if (zGirtNoticeArmed_) {
+            zGirtNoticeArmed_ = false;
+            Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtZGirtJoistSelectedJoistWidth));
+        }
+    } else {
+        zGirtNoticeArmed_ = true;
+    }
+    Calculate();
+}
+
+void TForm1::FloorJoistButtonClick()
+{
+    if (ShowJoistDialog)
+        ShowJoistDialog(this);
+    Calculate();
+}
+
+void TForm1::CoordinateJoistDepth(int cavity)
+{
+    const bool first = cavity == 0;
+    QLineEdit* airgap = Frames[first ? 0 : 1].EdFrameAirgap;
+    QLineEdit* depthField = first ? EdFloorJoistDepth : EdFloorJoistDepth2;
+    const TCavity& floorCavity = Cavities[first ? 3 : 4];
+    const double depth = ReadLength(airgap) - ConnectionWidth(floorCavity.Connection);
+    ShowValue(depthField, General(depth * LengthFactor, 3));
+    const std::string shown = depthField->text().toStdString();
+    const double readBack =
+        ParseReal(shown, std::string(1, LocaleDecimalSeparator)).value_or(depth * LengthFactor) /
+        LengthFactor;
+    if (first) {
+        FloorJoistDepth = readBack;
+        FloorJoistDepthCopy = FractionTextToFloat(shown, LocaleDecimalSeparator) / LengthFactor;
+    } else {
+        FloorJoistDepth2 = readBack;
+    }
+}
+
+void TForm1::CoordCeilingVariables()
+{
+    if ((ConstructionType == PartitionType::Ceiling || ConstructionType == PartitionType::Floor) &&
+        Joists[0].LinkToAirgap)
+        ShowValue(EdFloorJoistDepth, Fixed(FloorJoistDepth * LengthFactor, 0));
+}
+
+void TForm1::GetFloorBeamLabelString(int i, const QString& text)
+{
+    if (i >= 0 && i < static_cast<int>(LbFloorBeamType.size()))
+        LbFloorBeamType[static_cast<std::size_t>(i)]->setText(text);
+}
+
+void TForm1::SetJoistShape(int shape)
+{
+    Cavities[0].JoistShape = static_cast<std::uint8_t>(std::clamp(shape, 0, 3));
+    QAction* items[] = {MiSolid, MiLVL, MiPosiJoist, MiEngJoist};
+    items[Cavities[0].JoistShape]->setChecked(true);
+    // Only the drawing shows the section; the prediction does not depend on it.
+    Panel1->update();
+}
+
+// ---------------------------------------------------------------------------------------
+// Floor coverings
+
+void TForm1::CbFloorCategoryChange()
+{
+    const int item = CbFloorCategory->currentIndex();
+    const int category = item < 0 ? 0 : CbFloorCategory->itemData(item).toInt();
+    CbFlooringlist->clear();
+    for (int i = 0; i <= FloorCoversLast; ++i) {
+        const TFloorCover& cover = FloorCovers[static_cast<std::size_t>(i)];
+        const bool baseFloor = cover.CoverType == OrvelBaseFloorType || cover.CoverType == BaseFloor::All;
+        const bool inCategory = category == 0 || static_cast<int>(cover.Category) == category ||
+                                cover.Category == FloorCategory::AllFloorCategories;
+        if (baseFloor && inCategory) {
+            CbFlooringlist->addItem(Text(cover.Name), i);
+            CbFlooringlist->setItemData(CbFlooringlist->count() - 1,
+                                        cover.Custom ? QColor(0, 90, 138) : QColor(58, 58, 58),
+                                        Qt::ForegroundRole);
+        }
+    }
+    // No covering of this base floor in the category: the current covering stays.
+    if (CbFlooringlist->count() > 0) {
+        CbFlooringlist->setCurrentIndex(0);
+        const TFloorCover& chosen =
+            FloorCovers[static_cast<std::size_t>(CbFlooringlist->itemData(0).toInt())];
+        SetListColour(CbFlooringlist, chosen.Custom);
+        CurrentFloorCover = chosen;
+    }
+    Calculate();
+}
+
+void TForm1::BBFloatingFloorPropertiesClick()
+{
+    if (!ShowFloorCoverProperties || !ShowFloorCoverProperties(this))
+        return;
+    // Accepted: the edited covering replaces its entry in the loaded list (not on disk).
+    const int item = CbFlooringlist->currentIndex();
+    const int entry = item < 0 ? -1 : CbFlooringlist->itemData(item).toInt();
+    if (entry >= 0 && entry <= FloorCoversLast)
+        FloorCovers[static_cast<std::size_t>(entry)] = CurrentFloorCover;
+    Calculate();
+}
+
+// ---------------------------------------------------------------------------------------
+// Records and fields
+
+void TForm1::GatherFloorInputs()
+{
+    if (ValueEdited(EdFloorJoistDepth)) {
+        FloorJoistDepth = ReadLength(EdFloorJoistDepth);
+        FloorJoistDepthCopy = FloorJoistDepth;
+        EdFloorJoistDepth->setProperty("ShownValue", EdFloorJoistDepth->text());
+    }
+    if (ValueEdited(EdFloorJoistDepth2)) {
+        FloorJoistDepth2 = ReadLength(EdFloorJoistDepth2);
+        EdFloorJoistDepth2->setProperty("ShownValue", EdFloorJoistDepth2->text());
+    }
+    if (ConstructionType == PartitionType::Roof)
+        GatherRainInputs();
+}
+
+void TForm1::RefreshFloorFields()
+{
+    CheckBoxLinktoAirGap->setChecked(Joists[0].LinkToAirgap);
+    CbLinkToAirgap2->setChecked(Joists[1].LinkToAirgap);
+    FloorJoistDepth = Joists[0].Depth;
+    FloorJoistDepthCopy = Joists[0].Depth;
+    FloorJoistDepth2 = Joists[1].Depth;
+    ShowValue(EdFloorJoistDepth, Fixed(Joists[0].Depth * LengthFactor, 0));
+    ShowValue(EdFloorJoistDepth2, Fixed(Joists[1].Depth * LengthFactor, 0));
+    for (QWidget* w : std::initializer_list<QWidget*>{FloorJoistDepthLabel, EdFloorJoistDepth, Label45})
+        w->setEnabled(!Joists[0].LinkToAirgap);
+    for (QWidget* w : std::initializer_list<QWidget*>{LbFloorJoistDepth2, EdFloorJoistDepth2, Label7})
+        w->setEnabled(!Joists[1].LinkToAirgap);
+    QAction* items[] = {MiSolid, MiLVL, MiPosiJoist, MiEngJoist};
+    items[std::min<int>(Cavities[0].JoistShape, 3)]->setChecked(true);
+    SetRainFallParameters();
+}

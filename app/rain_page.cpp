@@ -1,0 +1,184 @@
+// The rain panel of roofs: natural rain at a rainfall rate, or laboratory rainfall at one
+// of four intensities, and the change between the two.
+
+#include "app/controls.h"
+#include "app/floor_pages.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/message_box_notifier.h"
+#include "app/program_settings.h"
+
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+#include "engine/number_format.h"
+#include "engine/rain_records.h"
+#include "engine/settings_store.h"
+#include "engine/text_helpers.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Fixed(double value, int decimals)
+{
+    return QString::fromStdString(FormatFixed(value, 15, decimals, LocaleDecimalSeparator));
+}
+
+QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+constexpr const char* ShowRainTypePrompt = "ShowMessageChangeRainType";
+
+} // namespace
+
+QWidget* TForm1::BuildRainPanel()
+{
+    PnRain = new QGroupBox;
+    PnRain->setObjectName("PnRain");
+    auto* column = new QVBoxLayout(PnRain);
+
+    GbRain = new QGroupBox(PnRain);
+    GbRain->setObjectName("GbRain");
+    auto* type = new QVBoxLayout(GbRain);
+    RainTypeLabel = MakeLabel("RainTypeLabel", QString(), GbRain);
+    type->addWidget(RainTypeLabel);
+    column->addWidget(GbRain);
+
+    auto* rate = new QHBoxLayout;
+    RainLabel = MakeLabel("RainLabel", "Rainfall rate", PnRain);
+    RainRateEdit = new QLineEdit(PnRain);
+    RainRateEdit->setObjectName("RainRateEdit");
+    RainRateEdit->setMaximumWidth(60);
+    RainRateEdit->setAlignment(Qt::AlignRight);
+    ShowValue(RainRateEdit, "40");
+    Rainratelabel = MakeLabel("Rainratelabel", "mm/hr", PnRain);
+    rate->addWidget(RainLabel);
+    rate->addWidget(RainRateEdit);
+    rate->addWidget(Rainratelabel);
+    rate->addStretch();
+    column->addLayout(rate);
+
+    ISORainRateRadioGroup = new TRadioGroup("ISORainRateRadioGroup", 1, PnRain);
+    ISORainRateRadioGroup->setTitle("Rainfall");
+    ISORainRateRadioGroup->SetItems({"Moderate", "Intense", "Heavy", "Cloudburst"});
+    column->addWidget(ISORainRateRadioGroup);
+    ISORainLabel = MakeLabel("ISORainLabel", QString(), PnRain);
+    ISORainLabel->setWordWrap(true);
+    column->addWidget(ISORainLabel);
+    LBISORainArea = MakeLabel("LBISORainArea", QString(), PnRain);
+    column->addWidget(LBISORainArea);
+
+    ChangeRainTypeButton = new QPushButton("Change rain type", PnRain);
+    ChangeRainTypeButton->setObjectName("ChangeRainTypeButton");
+    column->addWidget(ChangeRainTypeButton);
+    column->addStretch();
+    PnRain->setVisible(false);
+    return PnRain;
+}
+
+void TForm1::ChangeRainTypeButtonClick()
+{
+    bool prompt = true;
+    if (const auto stored = settings_.Read(ShowRainTypePrompt))
+        prompt = ParseBoolean(*stored).value_or(true);
+    else
+        settings_.Write(ShowRainTypePrompt, "1");
+    bool change = true;
+    if (prompt && AskChangeRainType)
+        change = AskChangeRainType(this, settings_);
+    if (!change)
+        return;
+    CurrentRainFall.TypeOfRain = CurrentRainFall.TypeOfRain == NaturalRain ? LaboratoryRain : NaturalRain;
+    SetRainFallParameters();
+    Calculate();
+}
+
+void TForm1::SetRainFallParameters()
+{
+    SetRainArrangement();
+    ISORainRateRadioGroup->SetItemIndex(CurrentRainFall.ISORainIntensity);
+    ShowValue(RainRateEdit, Fixed(CurrentRainFall.RainfallRate * RainfallRateFactor, 1));
+    switch (CurrentRainFall.RainOutPut) {
+    case 0:
+        InterfaceTexts.txtCurrentPowerLevelTitle = InterfaceTexts.txtSoundIntensityLevelDB;
+        break;
+    case 1:
+        InterfaceTexts.txtCurrentPowerLevelTitle = InterfaceTexts.txtSoundPowerLevelInputDB;
+        break;
+    case 2:
+        InterfaceTexts.txtCurrentPowerLevelTitle = InterfaceTexts.txtSoundPowerLevelOutputDB;
+        break;
+    case 3:
+        InterfaceTexts.txtCurrentPowerLevelTitle = InterfaceTexts.txtSoundPressureLevelLprevDB;
+        break;
+    default:
+        break;
+    }
+    SetLaboratoryRainfall(CurrentRainFall.ISORainIntensity);
+}
+
+void TForm1::SetRainArrangement()
+{
+    if (CurrentRainFall.TypeOfRain == NaturalRain) {
+        RainTypeLabel->setText(Text(InterfaceTexts.txtNaturalRain));
+        for (QWidget* w : std::initializer_list<QWidget*>{RainLabel, RainRateEdit, Rainratelabel})
+            w->setVisible(true);
+        ISORainRateRadioGroup->setVisible(false);
+        LBISORainArea->setVisible(false);
+    } else if (CurrentRainFall.TypeOfRain == LaboratoryRain) {
+        RainTypeLabel->setText(Text(InterfaceTexts.txtLaboratoryRainfallISO14018));
+        for (QWidget* w : std::initializer_list<QWidget*>{RainLabel, RainRateEdit, Rainratelabel})
+            w->setVisible(false);
+        LBISORainArea->setVisible(true);
+        ISORainRateRadioGroup->setVisible(true);
+    }
+}
+
+void TForm1::ISORainRateRadioGroupClick(int item)
+{
+    SetLaboratoryRainfall(item);
+    Calculate();
+}
+
+void TForm1::GatherRainInputs()
+{
+    if (ValueEdited(RainRateEdit)) {
+        CurrentRainFall.RainfallRate =
+            FractionTextToFloat(RainRateEdit->text().toStdString(), LocaleDecimalSeparator) /
+            RainfallRateFactor;
+        RainRateEdit->setProperty("ShownValue", RainRateEdit->text());
+    }
+    if (ISORainRateRadioGroup->ItemIndex() >= 0)
+        CurrentRainFall.ISORainIntensity = ISORainRateRadioGroup->ItemIndex();
+    if (CurrentRainFall.RainfallRate > MaximumRainfallRate) {
+        Messages().Information(this, MessageTitle,
+                               Text(InterfaceTexts.txtRainfall) +
+                                   " <= " + Fixed(MaximumRainfallRate * RainfallRateFactor, 1));
+        CurrentRainFall.RainfallRate = MaximumRainfallRate;
+        ShowValue(RainRateEdit, Fixed(MaximumRainfallRate * RainfallRateFactor, 1));
+    }
+    const TRainDrops& drops = LaboratoryRainDrops;
+    ISORainLabel->setText(
+        Text(InterfaceTexts.txtLaboratoryRainfallISO14018) + "\n" + Text(InterfaceTexts.txtRainfall) + " " +
+        Fixed(std::nearbyint(drops.Rate * RainfallRateFactor), 0) + " " +
+        Text(InterfaceTexts.txtUnitRainfallRate) + "\n" + Text(InterfaceTexts.txtRainVelocity) + " " +
+        Fixed(std::nearbyint(drops.Velocity * VelocityFactor), 0) + " " +
+        Text(InterfaceTexts.txtUnitVelocity) + "\n" + Text(InterfaceTexts.txtDropDiameter) + " " +
+        Fixed(drops.Diameter * LengthFactor, 1) + " " + Text(InterfaceTexts.txtUnitThickness));
+}

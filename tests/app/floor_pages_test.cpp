@@ -1,0 +1,409 @@
+#include "window_test_support.h"
+
+#include "app/controls.h"
+#include "app/floor_pages.h"
+#include "app/program_settings.h"
+
+#include "engine/calculation_core.h"
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+#include "engine/project_file.h"
+#include "engine/rain_records.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// A shown main window on the small database, its rain-type prompt answered by the test.
+class FloorPages : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        saved_ = TProjectRecords::Capture();
+        savedRain_ = CurrentRainFall;
+        settings.Write("RegionAll", "1");
+        services.Load = FillSmallDatabase;
+        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
+        window->AskChangeRainType = [this](QWidget*, SettingsStore&) {
+            ++Prompts;
+            return Confirm;
+        };
+        window->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        saved_.Commit();
+        CurrentRainFall = savedRain_;
+    }
+
+    // Chooses a construction type and a construction page as the user does.
+    void Show(int type, int page)
+    {
+        window->TsPartitionType->setCurrentIndex(type);
+        window->PcConstruction->setCurrentIndex(page);
+        window->Calculate();
+    }
+    void Type(QLineEdit* field, const QString& text)
+    {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    void ClickCeilingFrame(int group, int item)
+    {
+        window->Frames[static_cast<std::size_t>(group)].RgCeilingFrame->SetItemIndex(item);
+        emit window->Frames[static_cast<std::size_t>(group)].RgCeilingFrame->ItemClicked(item);
+    }
+    // The calculation core run on the records the window has just gathered.
+    TCalculationResult CoreResult() const
+    {
+        TCalculationRequest request;
+        request.Kind = CurrentResult.Kind;
+        request.ConstructionType = ConstructionType;
+        request.CCorrectionRange = CCorrectionRange;
+        request.CiCorrectionRange = CiCorrectionRange;
+        request.NoiseCriteria = NoiseCriteria >= 4 ? NoiseCriteria : RatingModeAWeighted;
+        request.StudToStud = Cavities[3].StudSpacing;
+        request.FrameAirgap = Cavities[3].D;
+        request.FloorJoistDepth = FloorJoistDepth;
+        request.FloorJoistDepth2 = FloorJoistDepth2;
+        TCalculationResult result;
+        Recalculate(request, result);
+        return result;
+    }
+
+    RecordingMessages messages;
+    MemorySettingsStore settings;
+    CountingServices services;
+    std::unique_ptr<TForm1> window;
+    int Prompts = 0;
+    bool Confirm = true;
+
+  private:
+    TProjectRecords saved_;
+    TRainFallParameters savedRain_;
+};
+
+TEST_F(FloorPages, EachConstructionTypeShowsItsOwnPanels)
+{
+    struct Case {
+        int type;
+        bool floorCovering, rain, joists, ceilingFrames;
+        const std::string* title;
+    };
+    const Case cases[] = {
+        {PartitionType::Wall, false, false, false, false, &InterfaceTexts.txtSoundInsulationPrediction},
+        {PartitionType::Ceiling, false, false, false, true, &InterfaceTexts.txtSoundInsulationPrediction},
+        {PartitionType::Floor, true, false, true, true, &InterfaceTexts.txtImpactSoundPrediction},
+        {PartitionType::Roof, false, true, true, true, &InterfaceTexts.txtRainfallNoisePrediction},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Show(c.type, ConstructionPage::Panel1);
+        EXPECT_EQ(!window->PnFloorCovering->isHidden(), c.floorCovering);
+        EXPECT_EQ(!window->PnRain->isHidden(), c.rain);
+        for (QGroupBox* group : window->GbJoistProperties)
+            EXPECT_EQ(!group->isHidden(), c.joists);
+        EXPECT_EQ(!window->Frames[0].RgCeilingFrame->isHidden(), c.ceilingFrames);
+        EXPECT_EQ(InterfaceTexts.ReportTexts.Title, *c.title);
+    }
+    // The joist section button belongs to the frame pages of ceilings, floors and roofs.
+    Show(PartitionType::Floor, ConstructionPage::Frame1);
+    EXPECT_FALSE(window->BbJoistPicture->isHidden());
+    Show(PartitionType::Floor, ConstructionPage::Panel1);
+    EXPECT_TRUE(window->BbJoistPicture->isHidden());
+}
+
+TEST_F(FloorPages, ImpactAndRainFromThePagesEqualTheCalculationCore)
+{
+    struct Case {
+        int type, page;
+        CalcType kind;
+    };
+    const Case cases[] = {
+        {PartitionType::Floor, ConstructionPage::Panel1, CalcType::ImpactCalc},
+        {PartitionType::Floor, ConstructionPage::Frame1, CalcType::DoubleImpactCalc},
+        {PartitionType::Roof, ConstructionPage::Panel1, CalcType::RainNoiseCalc},
+        {PartitionType::Roof, ConstructionPage::Frame1, CalcType::DoubleRainNoiseCalc},
+    };
+    // A concrete slab as the floor or roof.
+    Panels[0].Layers[0] = Materials[2];
+    Panels[0].Layers[0].NumberOfLinings = 1;
+    window->RefreshLayerFields();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        Show(c.type, c.page);
+        ASSERT_EQ(CurrentResult.State, CalculationState::Calculated);
+        ASSERT_EQ(CurrentResult.Kind, c.kind);
+        const TCalculationResult shown = CurrentResult;
+        const TCalculationResult core = CoreResult();
+        EXPECT_EQ(shown.ResultSpectrum, core.ResultSpectrum);
+        EXPECT_EQ(shown.RatingValue, core.RatingValue);
+        EXPECT_GT(shown.ResultSpectrum[12], 0.0);
+    }
+}
+
+TEST_F(FloorPages, LaboratoryRainfallFallsAtTheChosenIntensity)
+{
+    Show(PartitionType::Roof, ConstructionPage::Panel1);
+    const spectrum natural = CurrentResult.ResultSpectrum;
+    window->ChangeRainTypeButton->click();
+    ASSERT_EQ(CurrentRainFall.TypeOfRain, LaboratoryRain);
+    window->ISORainRateRadioGroup->SetItemIndex(3);
+    emit window->ISORainRateRadioGroup->ItemClicked(3);
+    EXPECT_EQ(LaboratoryRainDrops.Velocity, 7);
+    EXPECT_EQ(LaboratoryRainDrops.Diameter, 0.007);
+    EXPECT_EQ(LaboratoryRainDrops.Rate, 120);
+    EXPECT_EQ(CurrentRainFall.ISORainIntensity, 3);
+    ASSERT_EQ(CurrentResult.State, CalculationState::Calculated);
+    EXPECT_EQ(CurrentResult.ResultSpectrum, CoreResult().ResultSpectrum);
+    EXPECT_NE(CurrentResult.ResultSpectrum, natural);
+    EXPECT_FALSE(window->ISORainLabel->isHidden());
+}
+
+TEST_F(FloorPages, ANaturalRainfallAbove120IsLimitedWithOneMessage)
+{
+    Show(PartitionType::Roof, ConstructionPage::Panel1);
+    messages.Shown.clear();
+    Type(window->RainRateEdit, "150");
+    EXPECT_EQ(messages.Shown.size(), 1);
+    EXPECT_EQ(CurrentRainFall.RainfallRate, 120);
+    EXPECT_EQ(window->RainRateEdit->text(), "120.0");
+    Type(window->RainRateEdit, "60");
+    EXPECT_EQ(messages.Shown.size(), 1);
+    EXPECT_EQ(CurrentRainFall.RainfallRate, 60);
+}
+
+TEST_F(FloorPages, TheJoistDepthFollowsTheAirGapWhileLinked)
+{
+    for (int type : {PartitionType::Floor, PartitionType::Roof}) {
+        SCOPED_TRACE(type);
+        Show(type, ConstructionPage::Frame1);
+        // A resilient clip takes 12 mm of the cavity.
+        ClickCeilingFrame(0, 2);
+        Cavities[3].Connection = 3;
+        Type(window->Frames[0].EdFrameAirgap, "100");
+        EXPECT_EQ(window->EdFloorJoistDepth->text(), "88");
+        EXPECT_NEAR(FloorJoistDepth, 0.088, 1e-12);
+        EXPECT_FALSE(window->EdFloorJoistDepth->isEnabled());
+    }
+    // Unlinked, the depth keeps its own value whatever the air gap, and is typed in.
+    window->CheckBoxLinktoAirGap->click();
+    EXPECT_FALSE(Joists[0].LinkToAirgap);
+    EXPECT_TRUE(window->EdFloorJoistDepth->isEnabled());
+    Type(window->Frames[0].EdFrameAirgap, "150");
+    EXPECT_EQ(window->EdFloorJoistDepth->text(), "88");
+    Type(window->EdFloorJoistDepth, "200");
+    EXPECT_NEAR(FloorJoistDepth, 0.2, 1e-12);
+    // The second floor cavity has its own link.
+    EXPECT_TRUE(Joists[1].LinkToAirgap);
+    window->CbLinkToAirgap2->click();
+    EXPECT_FALSE(Joists[1].LinkToAirgap);
+    EXPECT_TRUE(window->EdFloorJoistDepth2->isEnabled());
+}
+
+TEST_F(FloorPages, CeilingSupportChoices)
+{
+    Show(PartitionType::Floor, ConstructionPage::Frame1);
+    // The Z girt notice: once per choice of it.
+    messages.Shown.clear();
+    ClickCeilingFrame(0, 5);
+    ClickCeilingFrame(0, 5);
+    EXPECT_EQ(messages.Shown.size(), 1);
+    EXPECT_EQ(messages.Shown.value(0).toStdString(), InterfaceTexts.txtZGirtJoistSelectedJoistWidth);
+    ClickCeilingFrame(0, 1);
+    ClickCeilingFrame(0, 5);
+    EXPECT_EQ(messages.Shown.size(), 2);
+    // The floating-floor mount empties the cavity of its page.
+    Cavities[4].Absorber.FlowResistivity = 8000;
+    ClickCeilingFrame(1, 6);
+    EXPECT_EQ(Cavities[4].Absorber.FlowResistivity, 100);
+    EXPECT_EQ(CeilingFrameItemIndex, 6);
+    EXPECT_TRUE(CeilingFrameChosen);
+    EXPECT_TRUE(CurrentRainFall.RainHasCeiling);
+    // The third frame page keeps the window's own items, with the polystyrene cushion.
+    EXPECT_EQ(window->Frames[2].RgCeilingFrame->Count(), 11);
+    EXPECT_EQ(window->Frames[2].RgCeilingFrame->ItemText(10), "Polystyrene cushion");
+}
+
+TEST_F(FloorPages, TheJoistShapeChangesTheDrawingOnly)
+{
+    Show(PartitionType::Floor, ConstructionPage::Frame1);
+    const int calculations = window->CalculationCount();
+    window->MiLVL->trigger();
+    EXPECT_EQ(Cavities[0].JoistShape, 1);
+    EXPECT_TRUE(window->MiLVL->isChecked());
+    window->MiEngJoist->trigger();
+    EXPECT_EQ(Cavities[0].JoistShape, 3);
+    EXPECT_FALSE(window->MiLVL->isChecked());
+    EXPECT_EQ(window->CalculationCount(), calculations);
+}
+
+class FloorCategories : public FloorPages {
+  protected:
+    void SetUp() override
+    {
+        FloorPages::SetUp();
+        auto add = [](const char* name, FloorCategory category, BaseFloor base) {
+            TFloorCover cover = FloorCovers[0];
+            cover.Name = name;
+            cover.Category = category;
+            cover.CoverType = base;
+            FloorCovers[static_cast<std::size_t>(++FloorCoversLast)] = cover;
+        };
+        add("Vinyl tile", FloorCategory::Vinyl, BaseFloor::HeavyWeight);
+        add("Sand screed", FloorCategory::Screed, BaseFloor::HeavyWeight);
+        add("Cushioned vinyl", FloorCategory::Vinyl, BaseFloor::HeavyWeight);
+        add("Light vinyl", FloorCategory::Vinyl, BaseFloor::LightWeight);
+        window->LoadFlooringComboBoxes();
+    }
+    QStringList Listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < window->CbFlooringlist->count(); ++i)
+            names << window->CbFlooringlist->itemText(i);
+        return names;
+    }
+    void ChooseCategory(FloorCategory category)
+    {
+        const int item = window->CbFloorCategory->findData(static_cast<int>(category));
+        if (item < 0)
+            window->CbFloorCategory->addItem("absent", static_cast<int>(category));
+        window->CbFloorCategory->setCurrentIndex(
+            window->CbFloorCategory->findData(static_cast<int>(category)));
+        emit window->CbFloorCategory->activated(window->CbFloorCategory->currentIndex());
+    }
+};
+
+TEST_F(FloorCategories, ACategoryListsItsCoveringsOfTheBaseFloor)
+{
+    ChooseCategory(FloorCategory::Vinyl);
+    EXPECT_EQ(Listed(), QStringList({"Vinyl tile", "Cushioned vinyl"}));
+    EXPECT_EQ(CurrentFloorCover.Name.str(), "Vinyl tile");
+    ChooseCategory(FloorCategory::AllFloorCategories);
+    EXPECT_EQ(Listed(), QStringList({"Carpet on underlay", "Vinyl tile", "Sand screed", "Cushioned vinyl"}));
+    EXPECT_EQ(CurrentFloorCover.Name.str(), "Carpet on underlay");
+}
+
+TEST_F(FloorCategories, ACoveringForEveryCategoryIsAlwaysListed)
+{
+    FloorCovers[3].Category = FloorCategory::AllFloorCategories; // the screed
+    ChooseCategory(FloorCategory::Vinyl);
+    EXPECT_EQ(Listed(), QStringList({"Vinyl tile", "Sand screed", "Cushioned vinyl"}));
+}
+
+TEST_F(FloorCategories, AnEmptyCategoryKeepsTheCurrentCovering)
+{
+    ChooseCategory(FloorCategory::Screed);
+    ASSERT_EQ(CurrentFloorCover.Name.str(), "Sand screed");
+    ChooseCategory(FloorCategory::Cork);
+    EXPECT_TRUE(Listed().isEmpty());
+    EXPECT_EQ(CurrentFloorCover.Name.str(), "Sand screed");
+}
+
+TEST_F(FloorCategories, AcceptedCoveringPropertiesStayInTheLoadedList)
+{
+    window->ShowFloorCoverProperties = [](QWidget*) {
+        CurrentFloorCover.Thickness = 0.05;
+        return true;
+    };
+    ChooseCategory(FloorCategory::Screed);
+    window->BBFloatingFloorProperties->click();
+    EXPECT_EQ(FloorCovers[3].Thickness, 0.05);
+    window->ShowFloorCoverProperties = [](QWidget*) {
+        CurrentFloorCover.Thickness = 0.07;
+        return false;
+    };
+    window->BBFloatingFloorProperties->click();
+    EXPECT_EQ(FloorCovers[3].Thickness, 0.05);
+}
+
+TEST_F(FloorPages, TheRainTypePrompt)
+{
+    struct Case {
+        const char* stored; // nullptr: no value stored yet
+        bool confirm;
+        int prompts;
+        std::uint8_t rain;
+    };
+    const Case cases[] = {
+        {nullptr, true, 1, LaboratoryRain},
+        {"1", false, 1, NaturalRain},
+        {"0", false, 0, LaboratoryRain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "missing");
+        CurrentRainFall.TypeOfRain = NaturalRain;
+        window->SetRainFallParameters();
+        Show(PartitionType::Roof, ConstructionPage::Panel1);
+        MemorySettingsStore fresh;
+        settings = fresh;
+        settings.Write("RegionAll", "1");
+        if (c.stored)
+            settings.Write("ShowMessageChangeRainType", c.stored);
+        Prompts = 0;
+        Confirm = c.confirm;
+        window->ChangeRainTypeButton->click();
+        EXPECT_EQ(Prompts, c.prompts);
+        EXPECT_EQ(CurrentRainFall.TypeOfRain, c.rain);
+        EXPECT_TRUE(settings.Read("ShowMessageChangeRainType").has_value());
+        const bool laboratory = c.rain == LaboratoryRain;
+        EXPECT_EQ(window->RainTypeLabel->text().toStdString(),
+                  laboratory ? InterfaceTexts.txtLaboratoryRainfallISO14018 : InterfaceTexts.txtNaturalRain);
+        EXPECT_EQ(window->ISORainRateRadioGroup->isHidden(), !laboratory);
+        EXPECT_EQ(window->RainRateEdit->isHidden(), laboratory);
+    }
+}
+
+TEST_F(FloorPages, AnOpenedProjectShowsItsJoistsAndRain)
+{
+    Show(PartitionType::Roof, ConstructionPage::Frame1);
+    window->CheckBoxLinktoAirGap->click();
+    Type(window->EdFloorJoistDepth, "300");
+    window->ChangeRainTypeButton->click();
+    window->ISORainRateRadioGroup->SetItemIndex(1);
+    emit window->ISORainRateRadioGroup->ItemClicked(1);
+    const auto file =
+        std::filesystem::temp_directory_path() / ("orvel_floor_pages_" + std::to_string(::getpid()) + ".oxl");
+    window->SaveXMLRoutine(QString::fromStdString(file.string()));
+
+    window->ResetToInitialConditions();
+    CurrentRainFall.TypeOfRain = NaturalRain;
+    CurrentRainFall.ISORainIntensity = 2;
+    Joists[0].Depth = 0.1;
+    Joists[0].LinkToAirgap = true;
+    window->RefreshFloorFields();
+    ASSERT_EQ(window->EdFloorJoistDepth->text(), "100");
+
+    ASSERT_TRUE(window->OpenXMLRoutine(QString::fromStdString(file.string())));
+    std::filesystem::remove(file);
+    EXPECT_EQ(window->EdFloorJoistDepth->text(), "300");
+    EXPECT_FALSE(window->CheckBoxLinktoAirGap->isChecked());
+    EXPECT_TRUE(window->EdFloorJoistDepth->isEnabled());
+    EXPECT_EQ(CurrentRainFall.TypeOfRain, LaboratoryRain);
+    EXPECT_EQ(window->ISORainRateRadioGroup->ItemIndex(), 1);
+    EXPECT_EQ(LaboratoryRainDrops.Rate, 15);
+    EXPECT_FALSE(window->ISORainRateRadioGroup->isHidden());
+}
+
+} // namespace
