@@ -5,6 +5,7 @@
 #include "app/floor_pages.h"
 
 #include "app/controls.h"
+#include "app/delta_l_chart.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "app/message_box_notifier.h"
@@ -13,6 +14,8 @@
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
+#include "engine/engine_error.h"
+#include "engine/floor_cover_improvement.h"
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
 #include "engine/number_format.h"
@@ -250,6 +253,10 @@ void TForm1::BuildFloorPages()
     CHBFloorCoverCalculated->setChecked(false);
     LBCheckBoxFloorCoverCalculated =
         MakeLabel("LBCheckBoxFloorCoverCalculated", "Calculated", PnFloorCovering);
+    ChartDeltaLn = new TDeltaLChart(PnFloorCovering);
+    ChartDeltaLn->setObjectName("ChartDeltaLn");
+    ChartDeltaLn->ShowSeries(1, true);
+    ChartDeltaLn->ShowSeries(2, false);
     RGTempImpact = new TRadioGroup("RGTempImpact", 2, PnFloorCovering);
     RGTempImpact->SetItems({"3rd", "12th"});
     RGTempImpact->SetItemIndex(0);
@@ -258,18 +265,19 @@ void TForm1::BuildFloorPages()
         grid->addWidget(LBFloorCoverWarning, 3, 0, 1, 2);
         grid->addWidget(LBFloordeltaLn, 4, 0);
         grid->addWidget(BBFloatingFloorProperties, 4, 1, Qt::AlignRight);
+        grid->addWidget(ChartDeltaLn, 5, 0, 1, 2);
         auto* measured = new QHBoxLayout;
         measured->addWidget(CHBFloorCoverMeasured);
         measured->addWidget(LBCheckBoxFloorCoverMeasured);
         measured->addStretch();
-        grid->addLayout(measured, 5, 0);
+        grid->addLayout(measured, 6, 0);
         auto* calculated = new QHBoxLayout;
         calculated->addWidget(CHBFloorCoverCalculated);
         calculated->addWidget(LBCheckBoxFloorCoverCalculated);
         calculated->addStretch();
-        grid->addLayout(calculated, 5, 1);
-        grid->addWidget(RGTempImpact, 6, 0, 1, 2);
-        grid->setRowStretch(7, 1);
+        grid->addLayout(calculated, 6, 1);
+        grid->addWidget(RGTempImpact, 7, 0, 1, 2);
+        grid->setRowStretch(8, 1);
     }
     PnFloorCovering->setVisible(false);
 }
@@ -294,6 +302,11 @@ void TForm1::ConnectFloorHandlers()
             [this] { Guarded([this] { CbFloorCategoryChange(); }); });
     connect(BBFloatingFloorProperties, &QToolButton::clicked, this,
             [this] { Guarded([this] { BBFloatingFloorPropertiesClick(); }); });
+    // The chart switches show or hide a curve; nothing is recalculated.
+    connect(CHBFloorCoverMeasured, &QCheckBox::toggled, this,
+            [this](bool on) { ChartDeltaLn->ShowSeries(1, on); });
+    connect(CHBFloorCoverCalculated, &QCheckBox::toggled, this,
+            [this](bool on) { ChartDeltaLn->ShowSeries(2, on); });
     connect(RGTempImpact, &TRadioGroup::ItemClicked, this, [this] { Guarded([this] { Calculate(); }); });
 
     // Enter alone recalculates the rainfall rate; typing leaves the results shown.
@@ -551,6 +564,7 @@ void TForm1::BBFloatingFloorPropertiesClick()
     const int entry = item < 0 ? -1 : CbFlooringlist->itemData(item).toInt();
     if (entry >= 0 && entry <= FloorCoversLast)
         FloorCovers[static_cast<std::size_t>(entry)] = CurrentFloorCover;
+    UpdateFloorCoverDeltaLabels();
     Calculate();
 }
 
@@ -588,4 +602,29 @@ void TForm1::RefreshFloorFields()
     QAction* items[] = {MiSolid, MiLVL, MiPosiJoist, MiEngJoist};
     items[std::min<int>(Cavities[0].JoistShape, 3)]->setChecked(true);
     SetRainFallParameters();
+    // The covering's improvement as its properties give it now.
+    try {
+        CalcFloorCoverImprovement(CurrentFloorCover);
+    } catch (const EngineError& error) {
+        Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
+    }
+    UpdateFloorCoverDeltaLabels();
+}
+
+void TForm1::UpdateFloorCoverDeltaLabels()
+{
+    const QString measured = Text(InterfaceTexts.txtMeasured);
+    const QString calculated = Text(InterfaceTexts.txtCalculated);
+    LBCheckBoxFloorCoverMeasured->setText(measured);
+    LBCheckBoxFloorCoverCalculated->setText(calculated);
+    TFloorCover& cover = CurrentFloorCover;
+    cover.DeltaL = cover.Source == OrvelDataSource::Measured ? cover.MeasuredDeltaL : cover.CalculatedDeltaL;
+    const int rating =
+        FloorCoverRatingText(EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind, cover.DeltaL);
+    const QString prefix = QString::fromUtf8(RatingMode == RatingModeIIC ? "\u0394IIC" : "\u0394Lw");
+    ChartDeltaLn->SetSeries(0, cover.DeltaL, prefix + " " + QString::number(rating));
+    ChartDeltaLn->SetSeries(1, cover.MeasuredDeltaL, measured);
+    ChartDeltaLn->SetSeries(2, cover.CalculatedDeltaL, calculated);
+    ChartDeltaLn->SetAxisTitles(Text(InterfaceTexts.txtReductionImpactSound2) + " (dB)",
+                                Text(InterfaceTexts.txtFrequency) + " (Hz)");
 }

@@ -932,6 +932,7 @@ void TForm1::FormShow()
     FillTypeNameTables();
 #endif
     LoadFlooringComboBoxes();
+    UpdateFloorCoverDeltaLabels();
     Calculate();
     MarkUnchanged();
 }

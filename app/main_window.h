@@ -30,6 +30,7 @@ class QCheckBox;
 class SettingsStore;
 class TRadioGroup;
 class TSpinButton;
+class TDeltaLChart;
 
 // Editing state shared with the element dialogs.
 extern std::uint8_t ConstructionType; // 0 wall, 1 ceiling, 2 floor, 3 roof, 4 glazing, 5 porous material
@@ -184,6 +185,9 @@ class TForm1 : public QMainWindow {
     void ShowFloorControls();
     // The unit labels of the joist and rain fields.
     void ShowFloorUnits();
+    // The covering's improvement in use by its source, rated and drawn with the measured and
+    // calculated ones.
+    void UpdateFloorCoverDeltaLabels();
     // The rain-type prompt; true to change the rain type. Replaced by tests.
     std::function<bool(QWidget* parent, SettingsStore& settings)> AskChangeRainType;
     // The joist dialog and the floor-covering properties dialog; true when closed with OK.
@@ -408,6 +412,7 @@ class TForm1 : public QMainWindow {
     QLabel* LBCheckBoxFloorCoverMeasured = nullptr;
     QLabel* LBCheckBoxFloorCoverCalculated = nullptr;
     TRadioGroup* RGTempImpact = nullptr;
+    TDeltaLChart* ChartDeltaLn = nullptr;
     QGroupBox* PnRain = nullptr;
     QLabel* RainLabel = nullptr;
     QLineEdit* RainRateEdit = nullptr;

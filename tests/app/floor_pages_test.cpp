@@ -1,6 +1,7 @@
 #include "window_test_support.h"
 
 #include "app/controls.h"
+#include "app/delta_l_chart.h"
 #include "app/floor_pages.h"
 #include "app/program_settings.h"
 
@@ -404,6 +405,34 @@ TEST_F(FloorPages, AnOpenedProjectShowsItsJoistsAndRain)
     EXPECT_EQ(window->ISORainRateRadioGroup->ItemIndex(), 1);
     EXPECT_EQ(LaboratoryRainDrops.Rate, 15);
     EXPECT_FALSE(window->ISORainRateRadioGroup->isHidden());
+}
+
+TEST_F(FloorCategories, TheImprovementChartShowsTheSpectrumOfTheCoveringsSource)
+{
+    CurrentFloorCover.MeasuredDeltaL.fill(0);
+    CurrentFloorCover.MeasuredDeltaL[12] = 20;
+    CurrentFloorCover.CalculatedDeltaL.fill(0);
+    CurrentFloorCover.CalculatedDeltaL[12] = 10;
+    const std::pair<OrvelDataSource, double> cases[] = {{OrvelDataSource::Measured, 20},
+                                                        {OrvelDataSource::Calculated, 10}};
+    for (const auto& [source, expected] : cases) {
+        CurrentFloorCover.Source = source;
+        window->UpdateFloorCoverDeltaLabels();
+        EXPECT_EQ(CurrentFloorCover.DeltaL[12], expected);
+        EXPECT_EQ(window->ChartDeltaLn->SeriesValues(0)[12], expected);
+        EXPECT_TRUE(window->ChartDeltaLn->SeriesTitle(0).startsWith(QString::fromUtf8("\u0394Lw ")));
+    }
+    EXPECT_EQ(window->ChartDeltaLn->SeriesValues(1)[12], 20);
+    EXPECT_EQ(window->ChartDeltaLn->SeriesValues(2)[12], 10);
+    // The switches show and hide the measured and calculated curves without a calculation.
+    ASSERT_TRUE(window->ChartDeltaLn->SeriesShown(1));
+    ASSERT_FALSE(window->ChartDeltaLn->SeriesShown(2));
+    const int calculations = window->CalculationCount();
+    window->CHBFloorCoverMeasured->click();
+    window->CHBFloorCoverCalculated->click();
+    EXPECT_FALSE(window->ChartDeltaLn->SeriesShown(1));
+    EXPECT_TRUE(window->ChartDeltaLn->SeriesShown(2));
+    EXPECT_EQ(window->CalculationCount(), calculations);
 }
 
 } // namespace
