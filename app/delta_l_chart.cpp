@@ -18,7 +18,7 @@ const QColor SeriesColours[] = {QColor(0, 90, 138), QColor(200, 60, 40), QColor(
 
 TDeltaLChart::TDeltaLChart(QWidget* parent) : QWidget(parent)
 {
-    setMinimumSize(220, 160);
+    setMinimumSize(220, 210);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);

@@ -399,8 +399,46 @@ void TForm1::GuiForRoof()
     ISORainLabel->setVisible(CurrentRainFall.TypeOfRain == LaboratoryRain);
 }
 
+namespace {
+
+// The connections on which a joist of kind 0 or 1 is set up as a timber joist, for the
+// impact kinds and for the ceiling and rain kinds.
+bool TimberFloorConnection(int code)
+{
+    return code == 0 || code == 1 || code == 2 || code == 4 || code == 7 || code == 10;
+}
+
+bool TimberCeilingConnection(int code)
+{
+    return TimberFloorConnection(code) || code == 3 || code == 26;
+}
+
+} // namespace
+
+// The kind of joist each set-up of the calculation takes, on the joist groups' labels.
+void TForm1::ShowJoistLabels(CalcType kind)
+{
+    const bool impact = kind == CalcType::ImpactCalc || kind == CalcType::DoubleImpactCalc ||
+                        kind == CalcType::TripleImpactCalc;
+    const bool ceiling = kind == CalcType::CeilingCalc || kind == CalcType::RainNoiseCalc ||
+                         kind == CalcType::DoubleRainNoiseCalc || kind == CalcType::TripleRainNoiseCalc;
+    if (!impact && !ceiling)
+        return;
+    for (int k = 0; k < (impact ? 2 : 1); ++k) {
+        const TJoist& joist = Joists[static_cast<std::size_t>(k)];
+        const int code = Cavities[static_cast<std::size_t>(3 + k)].Connection;
+        if (joist.Beam == 2)
+            GetFloorBeamLabelString(k, Text(InterfaceTexts.txtCustomJoists) + " ");
+        else if (impact ? TimberFloorConnection(code) : TimberCeilingConnection(code))
+            GetFloorBeamLabelString(k, Text(InterfaceTexts.txtTimberJoists) + " ");
+        else if (code == 17)
+            GetFloorBeamLabelString(k, Text(InterfaceTexts.txtZGirtJoists) + " ");
+    }
+}
+
 void TForm1::ShowViewForKind(CalcType kind)
 {
+    ShowJoistLabels(kind);
     switch (kind) {
     case CalcType::SinglePanelCalc:
     case CalcType::DoublePanelCalc:

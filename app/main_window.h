@@ -167,6 +167,7 @@ class TForm1 : public QMainWindow {
     void CoordinateJoistDepth(int cavity);
     void CoordCeilingVariables();
     void GetFloorBeamLabelString(int i, const QString& text);
+    void ShowJoistLabels(CalcType kind);
     void SetJoistShape(int shape); // the joist menu: 0 solid, 1 LVL, 2 Posi Joist, 3 engineered I joist
     void CbFloorCategoryChange();
     void BBFloatingFloorPropertiesClick();

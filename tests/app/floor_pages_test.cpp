@@ -223,6 +223,30 @@ TEST_F(FloorPages, TheJoistDepthFollowsTheAirGapWhileLinked)
     EXPECT_TRUE(window->EdFloorJoistDepth2->isEnabled());
 }
 
+TEST_F(FloorPages, TheJoistLabelsNameTheJoistTheCalculationSetsUp)
+{
+    struct Case {
+        int type, item, code;
+        std::uint8_t beam;
+        const std::string* label;
+    };
+    const Case cases[] = {
+        {PartitionType::Floor, 0, 1, 0, &InterfaceTexts.txtTimberJoists},
+        {PartitionType::Floor, 5, 17, 0, &InterfaceTexts.txtZGirtJoists},
+        {PartitionType::Roof, 2, 3, 0, &InterfaceTexts.txtTimberJoists},
+        {PartitionType::Floor, 0, 1, 2, &InterfaceTexts.txtCustomJoists},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Joists[0].Beam = c.beam;
+        Show(c.type, ConstructionPage::Frame1);
+        ClickCeilingFrame(0, c.item);
+        Cavities[3].Connection = static_cast<std::uint8_t>(c.code);
+        window->Calculate();
+        EXPECT_EQ(window->LbFloorBeamType[0]->text().toStdString(), *c.label + " ");
+    }
+}
+
 TEST_F(FloorPages, CeilingSupportChoices)
 {
     Show(PartitionType::Floor, ConstructionPage::Frame1);
