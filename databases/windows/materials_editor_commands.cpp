@@ -147,6 +147,17 @@ void TMaterialsEditorForm::ShowToggleCaptions()
         c.RegionShowButton->setText(shown ? "<< " : Q(t.txtShow + " " + t.txtRegions + "..."));
         c.RegionShowButton->resize(shown ? 25 : 125, c.RegionShowButton->height());
     }
+    const bool materials = v.MaterialAdvancedShown;
+    BTSideAShowAdvanced->setText(materials ? "<< " : showAdvanced);
+    BTSideAShowAdvanced->resize(materials ? 25 : 130, BTSideAShowAdvanced->height());
+    for (QPushButton* b : {BTCoreShowAdvanced, BTSideBShowAdvanced})
+        b->setText(materials ? hideAdvanced : showAdvanced);
+    for (QGroupBox* g : {GBSideAAdvanced, GBCoreAdvanced, GBSideBAdvanced})
+        g->setVisible(materials);
+    for (QPushButton* b : {BTGlazingSideAShowAdvanced, BTGlazingCoreShowAdvanced, BTGlazingSideBShowAdvanced})
+        b->setText(v.GlazingAdvancedShown ? hideAdvanced : showAdvanced);
+    for (QGroupBox* g : {GBGlazingSideAAdvanced, GBGlazingCoreAdvanced, GBGlazingSideBAdvanced})
+        g->setVisible(v.GlazingAdvancedShown);
     for (QPushButton* b : {BTFloorCoverShowAdvanced, BTUnderlayShowAdvanced})
         b->setText(v.FloorCoverAdvancedShown ? hideAdvanced : showAdvanced);
     for (QGroupBox* g : {GBFloorCoverAdvanced, GBUnderlayAdvanced})
@@ -170,6 +181,27 @@ void TMaterialsEditorForm::FloorCoverShowAdvancedClick()
 {
     EditorLists.View.FloorCoverAdvancedShown = !EditorLists.View.FloorCoverAdvancedShown;
     ShowToggleCaptions();
+    FocusStringGrids();
+}
+
+void TMaterialsEditorForm::BTShowAdvancedClick()
+{
+    EditorLists.View.MaterialAdvancedShown = !EditorLists.View.MaterialAdvancedShown;
+    ShowToggleCaptions();
+    FocusStringGrids();
+}
+
+void TMaterialsEditorForm::BTGlazingShowAdvancedClick()
+{
+    EditorLists.View.GlazingAdvancedShown = !EditorLists.View.GlazingAdvancedShown;
+    ShowToggleCaptions();
+    FocusStringGrids();
+}
+
+void TMaterialsEditorForm::ChartSeriesClick()
+{
+    // The chart is drawn with the series its two boxes ask for.
+    UpdateFloorCoverFields(CurrentRow(MEListCategory::FloorCoversList));
     FocusStringGrids();
 }
 

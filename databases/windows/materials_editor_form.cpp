@@ -122,6 +122,8 @@ void TMaterialsEditorForm::FormCreate()
 {
     // Region lists, advanced groups, the profile chooser and colour numbers start hidden.
     EditorLists.View.RegionListShown.fill(false);
+    EditorLists.View.MaterialAdvancedShown = false;
+    EditorLists.View.GlazingAdvancedShown = false;
     EditorLists.View.FloorCoverAdvancedShown = false;
     EditorLists.View.ProfileChooserShown = false;
     EditorLists.View.ColourNumbersShown = false;
@@ -919,6 +921,14 @@ void TMaterialsEditorForm::ConnectHandlers()
     for (QPushButton* button : {BTFloorCoverShowAdvanced, BTUnderlayShowAdvanced})
         connect(button, &QPushButton::clicked, this,
                 [this] { Guarded([this] { FloorCoverShowAdvancedClick(); }); });
+    for (QPushButton* button : {BTSideAShowAdvanced, BTCoreShowAdvanced, BTSideBShowAdvanced})
+        connect(button, &QPushButton::clicked, this, [this] { Guarded([this] { BTShowAdvancedClick(); }); });
+    for (QPushButton* button :
+         {BTGlazingSideAShowAdvanced, BTGlazingCoreShowAdvanced, BTGlazingSideBShowAdvanced})
+        connect(button, &QPushButton::clicked, this,
+                [this] { Guarded([this] { BTGlazingShowAdvancedClick(); }); });
+    for (QCheckBox* box : {CBChartMeasured, CBChartCalculated})
+        connect(box, &QCheckBox::clicked, this, [this] { Guarded([this] { ChartSeriesClick(); }); });
     connect(BTChangeMaterialProfile, &QPushButton::clicked, this,
             [this] { Guarded([this] { ChangeMaterialProfileClick(); }); });
     connect(SBFloorCoverCopy, &QToolButton::clicked, this,

@@ -151,6 +151,9 @@ class TMaterialsEditorForm : public QDialog {
     // --- display toggles and search
     void RegionShowClick(MEListCategory kind);
     void FloorCoverShowAdvancedClick();
+    void BTShowAdvancedClick();
+    void BTGlazingShowAdvancedClick();
+    void ChartSeriesClick();
     void ChangeMaterialProfileClick();
     void ToggleMaterialProfileShow();
     void ColourNumberShowClick();
@@ -297,6 +300,10 @@ class TMaterialsEditorForm : public QDialog {
     QTableWidget* SGFloorData;
     QToolButton *SBFloorCoverEdit, *SBFloorCoverCopy, *SbFloorCoverPaste;
     QPushButton *BTFloorCoverShowAdvanced, *BTUnderlayShowAdvanced;
+    QGroupBox *GBSideAAdvanced, *GBCoreAdvanced, *GBSideBAdvanced;
+    QGroupBox *GBGlazingSideAAdvanced, *GBGlazingCoreAdvanced, *GBGlazingSideBAdvanced;
+    QPushButton *BTSideAShowAdvanced, *BTCoreShowAdvanced, *BTSideBShowAdvanced;
+    QPushButton *BTGlazingSideAShowAdvanced, *BTGlazingCoreShowAdvanced, *BTGlazingSideBShowAdvanced;
     // The nine "..." buttons that show and hide the colour numbers (SBSideAShowColourNumber ...).
     std::array<QToolButton*, 9> ColourNumberButtons{};
     QChartView* FloorCoverChart;

@@ -145,7 +145,7 @@ void TMaterialsEditorForm::BuildLayout()
     Export1 = Tools1->addAction("Export...");
     Export1->setObjectName("Export1");
     BackupActiveFile1 = Tools1->addAction("Backup active file");
-    BackupActiveFile1->setObjectName("BackupActiveFile1");
+    BackupActiveFile1->setObjectName("Backup1");
     RestoreFromBackUp1 = Tools1->addAction("Restore...from backup");
     RestoreFromBackUp1->setObjectName("RestoreFromBackUp1");
     OrvelFactorySettings1 = Tools1->addMenu("Factory files");
@@ -553,13 +553,13 @@ void TMaterialsEditorForm::BuildFloorCoverPage()
     FloorCoverChart->setGeometry(2, 2, 430, 226);
     FloorCoverChart->setRenderHint(QPainter::Antialiasing);
     CBChartMeasured = new QCheckBox(FloorCoverChartTab);
-    CBChartMeasured->setObjectName("CBChartMeasured");
+    CBChartMeasured->setObjectName("CHBFloorCoverMeasured");
     CBChartMeasured->setGeometry(10, 230, 140, 20);
     CBChartCalculated = new QCheckBox(FloorCoverChartTab);
-    CBChartCalculated->setObjectName("CBChartCalculated");
+    CBChartCalculated->setObjectName("CHBFloorCoverCalculated");
     CBChartCalculated->setGeometry(160, 230, 140, 20);
     CBChartMeasured->setChecked(true);
-    CBChartCalculated->setChecked(true);
+    CBChartCalculated->setChecked(false); // the calculated series starts inactive
 
     SGFloorData = new QTableWidget(23, 4, FloorCoverTableTab);
     SGFloorData->setObjectName("SGFloorData");
@@ -610,6 +610,45 @@ void TMaterialsEditorForm::BuildDisplayToggles()
             ToolButton(number->parentWidget(), names[i], at.x(), at.y(), 26, at.height());
         number->setGeometry(at.x() + 28, at.y(), at.width() - 28, at.height());
     }
+    // The advanced groups of the material and glazing faces: the rows below the thickness.
+    auto group = [](QWidget* tab, const char* name, std::initializer_list<TLabeledEdit*> edits) {
+        auto* box = new QGroupBox(tab);
+        box->setObjectName(name);
+        box->setFlat(true);
+        box->setStyleSheet("QGroupBox { border: 0; }");
+        box->setGeometry(0, 10 + 4 * RowStep - 2, 296, static_cast<int>(edits.size()) * RowStep + 2);
+        for (TLabeledEdit* edit : edits)
+            for (QWidget* w : {static_cast<QWidget*>(edit), static_cast<QWidget*>(edit->EditLabel),
+                               static_cast<QWidget*>(edit->UnitLabel)}) {
+                if (!w)
+                    continue;
+                const QPoint at = w->pos() - box->pos();
+                w->setParent(box);
+                w->move(at);
+                w->show();
+            }
+        return box;
+    };
+    GBSideAAdvanced =
+        group(SideATab, "GBSideAAdvanced",
+              {LESideADamping, LESideAOrthotropicRatio, LESideAAnisotropicRatio, LESideAPoissonsRatio});
+    GBCoreAdvanced = group(CoreTab, "GBCoreAdvanced", {LECoreEta, LECorePlateau, LECorePoissonsRatio});
+    GBSideBAdvanced = group(SideBTab, "GBSideBAdvanced", {LESideBDamping, LESideBPoissonsRatio});
+    GBGlazingSideAAdvanced =
+        group(GlazingSideATab, "GBGlazingSideAAdvanced",
+              {LEGlazingSideADamping, LEGlazingSideAOrthotropicRatio, LEGlazingSideAPoissonsRatio});
+    GBGlazingCoreAdvanced = group(GlazingCoreTab, "GBGlazingCoreAdvanced",
+                                  {LEGlazingCoreEta, LEGlazingCorePlateau, LEGlazingCorePoissonsRatio});
+    GBGlazingSideBAdvanced = group(GlazingSideBTab, "GBGlazingSideBAdvanced",
+                                   {LEGlazingSideBDamping, LEGlazingSideBPoissonsRatio});
+    const int toggleTop = 10 + 4 * RowStep;
+    BTSideAShowAdvanced = Button(SideATab, "BTSideAShowAdvanced", 300, toggleTop, 130);
+    BTCoreShowAdvanced = Button(CoreTab, "BTCoreShowAdvanced", 300, toggleTop, 130);
+    BTSideBShowAdvanced = Button(SideBTab, "BTSideBShowAdvanced", 300, toggleTop, 130);
+    BTGlazingSideAShowAdvanced = Button(GlazingSideATab, "BTGlazingSideAShowAdvanced", 300, toggleTop, 130);
+    BTGlazingCoreShowAdvanced = Button(GlazingCoreTab, "BTGlazingCoreShowAdvanced", 300, toggleTop, 130);
+    BTGlazingSideBShowAdvanced = Button(GlazingSideBTab, "BTGlazingSideBShowAdvanced", 300, toggleTop, 130);
+
     // The floor covering's and the underlay's advanced groups, shown and hidden together.
     BTFloorCoverShowAdvanced = Button(FloorSurfaceTab, "BTFloorCoverShowAdvanced", 250, 196, 170);
     BTUnderlayShowAdvanced = Button(UnderlayTab, "BTUnderlayShowAdvanced", 250, 196, 170);

@@ -7,6 +7,8 @@
 #include "databases/windows/region_settings_form.h"
 #include "engine/interface_texts.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QTimer>
 #include <functional>
 
@@ -322,6 +324,46 @@ TEST_F(CommandsFixture, DisplayTogglesShowTheirGroupsAndFollowEveryPage)
     EXPECT_FALSE(e.Pages[0].RegionList->isHidden());
     EXPECT_FALSE(e.EDGlazingSideBColourNumber->isHidden());
     EXPECT_FALSE(e.GBFloorCoverAdvanced->isHidden());
+}
+
+TEST_F(CommandsFixture, AdvancedGroupsOfMaterialsAndGlazingFollowTheirToggles)
+{
+    TMaterialsEditorForm& e = OpenOnUserMaterials({OpenMaterial("Board", MatType::ElasticCore)});
+    EXPECT_TRUE(e.GBSideAAdvanced->isHidden());
+    EXPECT_EQ(e.BTSideAShowAdvanced->text(), "Show advanced...");
+    e.BTCoreShowAdvanced->click();
+    for (QGroupBox* g : {e.GBSideAAdvanced, e.GBCoreAdvanced, e.GBSideBAdvanced})
+        EXPECT_FALSE(g->isHidden());
+    EXPECT_EQ(e.BTSideAShowAdvanced->text(), "<< ");
+    EXPECT_EQ(e.BTSideBShowAdvanced->text(), "<< Hide advanced");
+    EXPECT_TRUE(e.GBGlazingSideAAdvanced->isHidden()); // glazing has its own toggle
+    // A field of the group stores as any other.
+    Type(e.LESideADamping, "0.05");
+    EXPECT_DOUBLE_EQ(WorkingMaterial(1).SideA.eta, 0.05);
+
+    e.BTGlazingSideBShowAdvanced->click();
+    EXPECT_FALSE(e.GBGlazingCoreAdvanced->isHidden());
+    e.BTGlazingSideBShowAdvanced->click();
+    EXPECT_TRUE(e.GBGlazingCoreAdvanced->isHidden());
+
+    // Kept for the next showing.
+    e.BTOk->click();
+    e.show();
+    EXPECT_FALSE(e.GBSideBAdvanced->isHidden());
+    EXPECT_EQ(e.BTSideAShowAdvanced->text(), "<< ");
+}
+
+TEST_F(CommandsFixture, TheChartBoxesChooseTheSeriesShown)
+{
+    TMaterialsEditorForm& e = Open();
+    e.TFEPageControl->setCurrentIndex(3);
+    EXPECT_TRUE(e.CBChartMeasured->isChecked());
+    EXPECT_FALSE(e.CBChartCalculated->isChecked());
+    EXPECT_EQ(e.FloorCoverChart->chart()->series().size(), 2);
+    e.CBChartCalculated->click();
+    EXPECT_EQ(e.FloorCoverChart->chart()->series().size(), 3);
+    e.CBChartMeasured->click();
+    EXPECT_EQ(e.FloorCoverChart->chart()->series().size(), 2);
 }
 
 } // namespace
