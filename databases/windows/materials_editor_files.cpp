@@ -71,10 +71,11 @@ void TMaterialsEditorForm::Import1Click()
     SBRedo->setEnabled(ListsUndoRedo.CanRedo());
     if (result.List)
         ShowImportedList(result.Kind, *result.List, result.Row);
+    // A full list takes no more records: the user is told how many stayed out.
     if (result.LeftOut > 0)
         Messages().Information(this, windowTitle(),
-                               Q(InterfaceTexts.txtWarningNumberItemsCannotExceed + " ") +
-                                   QString::number(result.LeftOut) + " " + Q(InterfaceTexts.txtItemS));
+                               QString::number(result.LeftOut) + " " + Q(InterfaceTexts.txtItemS) +
+                                   ": the list is full, not added");
     FocusStringGrids();
 }
 
