@@ -272,8 +272,14 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
 
     LBMaterialProfileName->setText(Q(InterfaceTexts.txtProfile + ": " + r.Profile.Name.str()));
     CBMaterialProfile->clear();
-    for (const auto& [name, choice] : MaterialProfileChoices(EditorLists.View, r.Sort))
+    for (const auto& [name, choice] : MaterialProfileChoices(EditorLists.View, r.Sort)) {
         CBMaterialProfile->addItem(Q(name), choice);
+        // The user's profiles in their list colour, the program's in the dark grey.
+        const bool custom = choice >= 0 && choice < EditorLists.View.ProfileChoiceCount &&
+                            EditorLists.View.ProfileChoices[static_cast<std::size_t>(choice)].Custom;
+        CBMaterialProfile->setItemData(CBMaterialProfile->count() - 1,
+                                       WindowsColour(custom ? 0x8A5A00 : 0x3A3A3A), Qt::ForegroundRole);
+    }
     SetComboText(CBMaterialProfile, Q(r.Profile.Name.str()));
     Show(EDMaterialProfileHeight, Fixed(r.Profile.RibH * LengthFactor, td - 1));
     Show(EDMaterialProfilePeriod, Fixed(r.Profile.RibL * LengthFactor, td - 1));

@@ -4,6 +4,7 @@
 #include "databases/windows/materials_editor_form.h"
 #include "databases/windows/texture_painting.h"
 
+#include <QAbstractItemView>
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
@@ -361,6 +362,7 @@ void TMaterialsEditorForm::BuildMaterialsPage()
 
     LBMaterialProfileName = Label(MaterialProfileTab, "LBMaterialProfileName", 10, 8, 300);
     CBMaterialProfile = Combo(MaterialProfileTab, "CBMaterialProfile", 10, 32, 240);
+    CBMaterialProfile->view()->setMinimumWidth(200);
     BTChangeMaterialProfile = Button(MaterialProfileTab, "BTChangeMaterialProfile", 258, 31, 100);
     MaterialProfileImage = Label(MaterialProfileTab, "MaterialProfileImage", 10, 64, 412, 176);
     EDMaterialProfilePeriod =

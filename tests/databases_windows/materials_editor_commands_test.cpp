@@ -366,4 +366,24 @@ TEST_F(CommandsFixture, TheChartBoxesChooseTheSeriesShown)
     EXPECT_EQ(e.FloorCoverChart->chart()->series().size(), 2);
 }
 
+TEST_F(CommandsFixture, TheProfileChooserOffersTheProfilesOfTheMaterialsShapeInTheirListsColours)
+{
+    TMaterialsEditorForm& e = OpenOnUserMaterials({OpenMaterial("Sheet", MatType::Trapezoidal)});
+    ASSERT_GT(e.CBMaterialProfile->count(), 0);
+    for (int item = 0; item < e.CBMaterialProfile->count(); ++item) {
+        const int choice = e.CBMaterialProfile->itemData(item).toInt();
+        const TProfile& offered = EditorLists.View.ProfileChoices[static_cast<std::size_t>(choice)];
+        EXPECT_EQ(offered.Type, MatType::Trapezoidal);
+        const QColor colour = e.CBMaterialProfile->itemData(item, Qt::ForegroundRole).value<QColor>();
+        EXPECT_EQ(colour, offered.Custom ? QColor(0x00, 0x5A, 0x8A) : QColor(0x3A, 0x3A, 0x3A)) << item;
+    }
+    // Choosing one copies its dimensions into the material.
+    const TProfile& chosen =
+        EditorLists.View.ProfileChoices[static_cast<std::size_t>(e.CBMaterialProfile->itemData(0).toInt())];
+    e.CBMaterialProfile->setCurrentIndex(0);
+    emit e.CBMaterialProfile->activated(0);
+    EXPECT_NEAR(WorkingMaterial(1).Profile.RibH, chosen.RibH, 1e-9);
+    EXPECT_EQ(ListsUndoRedo.UndoCount, 2); // the choice, then the data routine storing the page
+}
+
 } // namespace
