@@ -1,0 +1,135 @@
+#include "app/change_rain_type_dialog.h"
+
+#include "app/program_settings.h"
+
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+#include "engine/number_format.h"
+#include "engine/rain_records.h"
+#include "engine/settings_store.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+bool ChangeRainConfirmed = true;
+
+namespace {
+
+constexpr double LaboratoryRainArea = 1.625; // m², the wetted area of the laboratory method
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string BoolText(bool value)
+{
+    return value ? "1" : "0";
+}
+
+} // namespace
+
+TFmChangeRainType::TFmChangeRainType(SettingsStore& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings)
+{
+    setObjectName("FmChangeRainType");
+    setModal(true);
+    resize(481, 187);
+
+    ConfirmChangeRainTypeLabel = new QLabel(this);
+    ConfirmChangeRainTypeLabel->setObjectName("ConfirmChangeRainTypeLabel");
+    ConfirmChangeRainTypeLabel2 = new QLabel(this);
+    ConfirmChangeRainTypeLabel2->setObjectName("ConfirmChangeRainTypeLabel2");
+    ConfirmChangeRainTypeLabel2->setWordWrap(true);
+    AlwaysShowCheckBox = new QCheckBox(this);
+    AlwaysShowCheckBox->setObjectName("AlwaysShowCheckBox");
+    CheckBoxAdditionalNote = new QLabel(this);
+    CheckBoxAdditionalNote->setObjectName("CheckBoxAdditionalNote");
+    ChangeRainButton = new QPushButton("Change", this);
+    ChangeRainButton->setObjectName("ChangeRainButton");
+    ChangeRainButton->setDefault(true);
+    DontChangeRainButton = new QPushButton("Do not change", this);
+    DontChangeRainButton->setObjectName("DontChangeRainButton");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ChangeRainButton);
+    buttons->addWidget(DontChangeRainButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ConfirmChangeRainTypeLabel);
+    layout->addWidget(ConfirmChangeRainTypeLabel2);
+    layout->addStretch();
+    layout->addWidget(AlwaysShowCheckBox);
+    layout->addWidget(CheckBoxAdditionalNote);
+    layout->addLayout(buttons);
+
+    connect(ChangeRainButton, &QPushButton::clicked, this, [this] { ChangeRainButtonClick(); });
+    connect(DontChangeRainButton, &QPushButton::clicked, this, [this] { DontChangeRainButtonClick(); });
+    connect(AlwaysShowCheckBox, &QCheckBox::clicked, this, [this] { AlwaysShowCheckBoxClick(); });
+}
+
+void TFmChangeRainType::FormActivate(std::uint8_t typeOfRain)
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    if (typeOfRain == NaturalRain) {
+        // The laboratory area in the displayed unit of area (m² or ft²).
+        const double area = LaboratoryRainArea * DimensionFactor * DimensionFactor;
+        ConfirmChangeRainTypeLabel->setText(Q(t.txtWouldLikeChangeLaboratoryRainfall));
+        ConfirmChangeRainTypeLabel2->setText(Q(t.txtRainTypeNote) +
+                                             Q(FormatFixed(area, 5, 2, LocaleDecimalSeparator)) +
+                                             Q(t.txtUnitArea) + ".");
+    } else {
+        ConfirmChangeRainTypeLabel->setText(Q(t.txtWouldLikeChangeNaturalRain));
+        ConfirmChangeRainTypeLabel2->setText(Q(t.txtNaturalRainComprisesRangeDifferentDrop));
+    }
+    AlwaysShowCheckBox->setText(Q(t.txtAlwaysShowMessage));
+    AlwaysShowCheckBox->setChecked(true);
+    DontChangeRainButton->setEnabled(true);
+    CheckBoxAdditionalNote->setText(Q(t.txtUncheckHideMessageChangeRainType));
+    setWindowTitle(QApplication::applicationDisplayName());
+}
+
+void TFmChangeRainType::ChangeRainButtonClick()
+{
+    ChangeRainConfirmed = true;
+    accept();
+}
+
+void TFmChangeRainType::DontChangeRainButtonClick()
+{
+    ChangeRainConfirmed = false;
+    reject();
+}
+
+void TFmChangeRainType::AlwaysShowCheckBoxClick()
+{
+    const bool show = AlwaysShowCheckBox->isChecked();
+    settings_.Write(ShowMessageChangeRainTypeSetting, BoolText(show));
+    DontChangeRainButton->setEnabled(show);
+    if (!show)
+        ChangeRainConfirmed = true;
+}
+
+bool AskChangeRainType(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
+                       const ShowRainTypeDialog& show)
+{
+    bool ask = true;
+    if (const auto stored = settings.Read(ShowMessageChangeRainTypeSetting))
+        ask = ParseBoolean(*stored).value_or(true);
+    else
+        settings.Write(ShowMessageChangeRainTypeSetting, BoolText(true));
+    ChangeRainConfirmed = true;
+    if (ask) {
+        TFmChangeRainType dialog(settings, parent);
+        dialog.FormActivate(typeOfRain);
+        if (show)
+            show(dialog);
+        else
+            dialog.exec();
+    }
+    return ChangeRainConfirmed;
+}
