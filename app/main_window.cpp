@@ -669,6 +669,7 @@ void TForm1::BuildWindow()
     lower->addWidget(BuildResultsArea(), 1);
     column->addLayout(lower, 6);
     setCentralWidget(central);
+    BuildWindowCommands();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -800,7 +801,6 @@ void TForm1::ConnectHandlers()
             [this] { Guarded([this] { CbFlooringlistexit(); }); });
     connect(RgSoundField, &TRadioGroup::ItemClicked, this,
             [this](int item) { Guarded([this, item] { RgSoundFieldClick(item); }); });
-    connect(CbFlankingLimit, &QCheckBox::clicked, this, [this](bool on) { ShowFlanking = on; });
     ConnectFloorHandlers();
 }
 
@@ -1322,6 +1322,7 @@ void TForm1::ShowCavityControls()
         Panels[1].Layers[0].NumberOfLinings > 0 || Panels[1].Layers[1].NumberOfLinings > 0;
     PcConstruction->setTabVisible(ConstructionPage::Frame2, panel2Lined);
     PcConstruction->setTabVisible(ConstructionPage::Panel3, panel2Lined);
+    ShowExpertControls();
     HideTripleGlazing();
     ShowFloorControls();
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -20,12 +21,14 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QTabBar;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class QUrl;
 class QCheckBox;
 class SettingsStore;
 class TRadioGroup;
@@ -140,6 +143,25 @@ class TForm1 : public QMainWindow {
     void PushRecentFile(const QString& name);
     void ClearButtonClick();
     void RgScreenResolutionClick(int item);
+
+    // Help, printer set-up, the periodic-stud model and the flanking limit
+    // (window_commands.cpp).
+    void SbHelpClick();
+    void BbHelpConnectionsClick();
+    // Opens the help shipped with the program at a topic (0: its contents); tells the user
+    // when it is not installed.
+    void ShowHelp(int topic);
+    // The help file: index.html in the Help folder of the machine data folder.
+    static QString HelpFileName();
+    void MiPrinterSetupClick();
+    void BtBrunskogClick();
+    void CbFlankingLimitClick();
+    // Opens an address with the desktop's viewer; replaced by tests. False when it failed.
+    std::function<bool(const QUrl& url)> OpenHelpUrl;
+    // The platform's printer set-up dialog for the program's printer; replaced by tests.
+    std::function<void(QWidget* parent, QPrinter& printer)> ShowPrinterSetup;
+    // The printer reports go to, as the user last set it up; made at the first set-up.
+    std::shared_ptr<QPrinter> Printer;
     // Whether the construction differs from the one last saved, opened or reset.
     bool ConstructionChanged();
     // Asks to save unsaved changes; false when the user cancels.
@@ -268,6 +290,9 @@ class TForm1 : public QMainWindow {
     bool zGirtNoticeArmed_ = true;
     void MarkUnchanged();
     std::string savedFingerprint_;
+    void BuildWindowCommands();
+    // The controls only expert mode shows.
+    void ShowExpertControls();
 
     void TsPartitionTypeClick();
     void PcConstructionChange(int page);
@@ -473,4 +498,9 @@ class TForm1 : public QMainWindow {
     QToolButton* SbXMLWrite = nullptr;
     QToolButton* ClearButton = nullptr;
     TRadioGroup* RgScreenResolution = nullptr;
+    QAction* Help2 = nullptr;
+    QToolButton* SbHelp = nullptr;
+    QPushButton* BbHelpConnections = nullptr;
+    QAction* MiPrinterSetup = nullptr;
+    QPushButton* BtBrunskog = nullptr;
 };

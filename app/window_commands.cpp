@@ -1,0 +1,171 @@
+// The main window's small commands: help, printer set-up, the periodic-stud model of the
+// expert mode and the flanking-limit switch.
+
+#include "app/controls.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/message_box_notifier.h"
+
+#include "engine/diagnostic_spectra.h"
+#include "engine/double_panel.h"
+#include "engine/engine_error.h"
+#include "engine/file_locations.h"
+#include "engine/program_state.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+constexpr int ConnectionsHelpTopic = 152;
+constexpr int FirstBrunskogBand = 4; // 50 Hz
+
+// The box layout of `root` that holds `widget` directly.
+QBoxLayout* LayoutHolding(QWidget* root, QWidget* widget)
+{
+    for (QBoxLayout* layout : root->findChildren<QBoxLayout*>())
+        if (layout->indexOf(widget) >= 0)
+            return layout;
+    return nullptr;
+}
+
+} // namespace
+
+void TForm1::BuildWindowCommands()
+{
+    // Help: the menu, the tool button and the button beside the frame types.
+    QMenu* help = menuBar()->addMenu("Help");
+    help->setObjectName("Help1");
+    Help2 = help->addAction("Help");
+    Help2->setObjectName("Help2");
+    connect(Help2, &QAction::triggered, this, [this] { Guarded([this] { SbHelpClick(); }); });
+    if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
+        SbHelp = new QToolButton(bar);
+        SbHelp->setObjectName("SbHelp");
+        SbHelp->setText("?");
+        SbHelp->setToolTip("Help");
+        bar->addWidget(SbHelp);
+        connect(SbHelp, &QToolButton::clicked, this, [this] { Guarded([this] { SbHelpClick(); }); });
+    }
+    BbHelpConnections = new QPushButton("Help", Pages[ConstructionPage::Frame1]);
+    BbHelpConnections->setObjectName("BbHelpConnections");
+    if (QBoxLayout* beside = LayoutHolding(Pages[ConstructionPage::Frame1], Frames[0].RgFrameType))
+        beside->insertWidget(beside->indexOf(Frames[0].RgFrameType) + 1, BbHelpConnections, 0, Qt::AlignLeft);
+    connect(BbHelpConnections, &QPushButton::clicked, this,
+            [this] { Guarded([this] { BbHelpConnectionsClick(); }); });
+    OpenHelpUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+
+    // Printer set-up, in the File menu before Exit.
+    if (auto* file = findChild<QMenu*>("File2")) {
+        MiPrinterSetup = new QAction("Printer Setup", file);
+        MiPrinterSetup->setObjectName("MiPrinterSetup");
+        file->insertAction(Exit1, MiPrinterSetup);
+        connect(MiPrinterSetup, &QAction::triggered, this,
+                [this] { Guarded([this] { MiPrinterSetupClick(); }); });
+    }
+    ShowPrinterSetup = [](QWidget* parent, QPrinter& printer) {
+        QPageSetupDialog dialog(&printer, parent);
+        dialog.exec();
+    };
+
+    // The periodic-stud model, offered in expert mode beside the calculation settings.
+    BtBrunskog = new QPushButton("Brunskog", GbCalcSettings);
+    BtBrunskog->setObjectName("BtBrunskog");
+    BtBrunskog->setVisible(false);
+    if (auto* row = qobject_cast<QBoxLayout*>(GbCalcSettings->layout())) {
+        row->insertWidget(row->indexOf(CbFlankingLimit) + 1, BtBrunskog, 0, Qt::AlignTop);
+        row->insertWidget(row->indexOf(BtBrunskog) + 1, RgScreenResolution, 0, Qt::AlignTop);
+    }
+    connect(BtBrunskog, &QPushButton::clicked, this, [this] { Guarded([this] { BtBrunskogClick(); }); });
+
+    connect(CbFlankingLimit, &QCheckBox::clicked, this,
+            [this] { Guarded([this] { CbFlankingLimitClick(); }); });
+}
+
+void TForm1::ShowExpertControls()
+{
+    RgScreenResolution->setVisible(ExpertMode);
+    BtBrunskog->setVisible(ExpertMode);
+}
+
+// ---------------------------------------------------------------------------------------
+// Help
+
+QString TForm1::HelpFileName()
+{
+    const std::filesystem::path file =
+        FileLocations.CommonAppData / FileLocations.DataFolder / "Help" / "index.html";
+    return QString::fromStdString(file.string());
+}
+
+void TForm1::ShowHelp(int topic)
+{
+    const QString file = HelpFileName();
+    if (!QFileInfo(file).isFile()) {
+        Messages().Information(this, MessageTitle,
+                               "The help is not installed.\n\nIt is looked for in " + file + ".");
+        return;
+    }
+    QUrl url = QUrl::fromLocalFile(file);
+    if (topic > 0)
+        url.setFragment("topic" + QString::number(topic));
+    if (!OpenHelpUrl || !OpenHelpUrl(url))
+        Messages().Error(this, MessageTitle, "The help could not be opened: " + file);
+}
+
+void TForm1::SbHelpClick()
+{
+    ShowHelp(0);
+}
+
+void TForm1::BbHelpConnectionsClick()
+{
+    ShowHelp(ConnectionsHelpTopic);
+}
+
+// ---------------------------------------------------------------------------------------
+// Printer set-up
+
+void TForm1::MiPrinterSetupClick()
+{
+    if (!Printer)
+        Printer = std::make_shared<QPrinter>();
+    if (ShowPrinterSetup)
+        ShowPrinterSetup(this, *Printer);
+}
+
+// ---------------------------------------------------------------------------------------
+// Expert mode and the chart's switches
+
+void TForm1::BtBrunskogClick()
+{
+    RunBrunskog();
+    spectrum z2 = Z2Spectrum;
+    for (std::size_t i = 0; i < BrunskogResult.size(); ++i) {
+        if (!std::isfinite(BrunskogResult[i]))
+            throw EngineError("The periodic-stud model gave no finite transmission loss.");
+        z2[FirstBrunskogBand + i] = BrunskogResult[i];
+    }
+    Z2Spectrum = z2;
+    Calculate();
+}
+
+void TForm1::CbFlankingLimitClick()
+{
+    ShowFlanking = CbFlankingLimit->isChecked();
+    Calculate();
+}

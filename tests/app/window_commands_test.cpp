@@ -1,0 +1,353 @@
+#include "window_test_support.h"
+
+#include "app/contrast_text_colour.h"
+#include "app/controls.h"
+
+#include "engine/complex_number.h"
+#include "engine/construction_state.h"
+#include "engine/diagnostic_spectra.h"
+#include "engine/display_units.h"
+#include "engine/double_panel.h"
+#include "engine/program_state.h"
+#include "engine/project_file.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A shown main window on a small database, its machine data folder a fresh folder.
+class WindowCommands : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        savedRecords_ = TProjectRecords::Capture();
+        savedExpert_ = ExpertMode;
+        savedFlanking_ = ShowFlanking;
+        savedZ2_ = Z2Spectrum;
+        savedDefuzz_ = DefuzzComplexAtZero;
+        savedUnits_ = UnitsOfMeasurement;
+        savedStandard_ = EvaluationStandard;
+        folder_ =
+            fs::temp_directory_path() / ("orvel_window_commands_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        settings_.Write("RegionAll", "1");
+        settings_.Write(MachineDataFolderSetting, folder_.string());
+        services_.Load = FillSmallDatabase;
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        savedRecords_.Commit();
+        ExpertMode = savedExpert_;
+        ShowFlanking = savedFlanking_;
+        Z2Spectrum = savedZ2_;
+        DefuzzComplexAtZero = savedDefuzz_;
+        EvaluationStandard = savedStandard_;
+        UnitsOfMeasurement = savedUnits_;
+        SetUnitLabels();
+        savedRecords_.Commit();
+        fs::remove_all(folder_);
+    }
+
+    TForm1& Start()
+    {
+        window_ = std::make_unique<TForm1>(settings_, services_.Services(), "en_AU");
+        window_->OpenHelpUrl = [this](const QUrl& url) {
+            Opened << url;
+            return true;
+        };
+        window_->show();
+        QApplication::processEvents();
+        return *window_;
+    }
+
+    RecordingMessages messages_;
+    MemorySettingsStore settings_;
+    CountingServices services_;
+    std::unique_ptr<TForm1> window_;
+    QList<QUrl> Opened;
+    fs::path folder_;
+
+  private:
+    TProjectRecords savedRecords_;
+    bool savedExpert_ = false;
+    bool savedFlanking_ = false;
+    spectrum savedZ2_{};
+    bool savedDefuzz_ = true;
+    std::uint8_t savedUnits_ = 0;
+    std::uint8_t savedStandard_ = 0;
+};
+
+fs::path Example(const char* name)
+{
+    return fs::path(ORVEL_SOURCE_DIR) / "data" / "examples" / name;
+}
+
+// The lines where two texts differ, at most a few.
+std::string Differences(const std::string& expected, const std::string& actual)
+{
+    std::istringstream a(expected);
+    std::istringstream b(actual);
+    std::string la;
+    std::string lb;
+    std::string out;
+    int shown = 0;
+    for (int line = 1; shown < 6 && (std::getline(a, la) || std::getline(b, lb)); ++line) {
+        if (!std::getline(b, lb))
+            lb.clear();
+        if (la != lb) {
+            out += "line " + std::to_string(line) + ": expected " + la + "\n        got " + lb + "\n";
+            ++shown;
+        }
+        la.clear();
+    }
+    return out;
+}
+
+TEST_F(WindowCommands, HelpOpensTheShippedFileOrSaysItIsNotInstalled)
+{
+    TForm1& window = Start();
+    window.SbHelp->click();
+    ASSERT_EQ(messages_.Shown.size(), 1);
+    EXPECT_TRUE(messages_.Shown.front().startsWith("The help is not installed"));
+    EXPECT_TRUE(Opened.isEmpty());
+
+    const fs::path help = folder_ / "Quenby" / "Orvel80" / "Help" / "index.html";
+    ASSERT_EQ(TForm1::HelpFileName().toStdString(), help.string());
+    fs::create_directories(help.parent_path());
+    std::ofstream(help) << "<html></html>";
+    messages_.Shown.clear();
+    window.Help2->trigger();
+    window.BbHelpConnections->click();
+    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    ASSERT_EQ(Opened.size(), 2);
+    EXPECT_EQ(Opened[0], QUrl::fromLocalFile(QString::fromStdString(help.string())));
+    EXPECT_FALSE(Opened[0].hasFragment());
+    EXPECT_EQ(Opened[1].fragment(), "topic152");
+
+    // A viewer that fails is reported.
+    window.OpenHelpUrl = [](const QUrl&) { return false; };
+    window.SbHelpClick();
+    ASSERT_EQ(messages_.Shown.size(), 1);
+    EXPECT_TRUE(messages_.Shown.front().startsWith("The help could not be opened"));
+}
+
+TEST_F(WindowCommands, PrinterSetupRunsTheDialogOnOnePrinter)
+{
+    TForm1& window = Start();
+    std::vector<QPrinter*> shown;
+    window.ShowPrinterSetup = [&](QWidget*, QPrinter& printer) { shown.push_back(&printer); };
+    const int calculations = window.CalculationCount();
+    window.MiPrinterSetup->trigger();
+    window.MiPrinterSetup->trigger();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], shown[1]) << "the set-up is kept for the next one";
+    EXPECT_EQ(shown[0], window.Printer.get());
+    EXPECT_EQ(window.CalculationCount(), calculations);
+}
+
+TEST_F(WindowCommands, ExpertModeShowsTheBrunskogButtonWhichFillsZ2)
+{
+    TForm1& window = Start();
+    EXPECT_FALSE(window.BtBrunskog->isVisibleTo(&window));
+    EXPECT_FALSE(window.RgScreenResolution->isVisibleTo(&window));
+    ExpertMode = true;
+    window.Calculate();
+    EXPECT_TRUE(window.BtBrunskog->isVisibleTo(&window));
+    EXPECT_TRUE(window.RgScreenResolution->isVisibleTo(&window));
+
+    Z2Spectrum.fill(7);
+    const int calculations = window.CalculationCount();
+    window.BtBrunskog->click();
+    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    EXPECT_EQ(window.CalculationCount(), calculations + 1);
+    for (std::size_t b = 0; b < 4; ++b)
+        EXPECT_EQ(Z2Spectrum[b], 7) << "below 50 Hz nothing is written";
+    for (std::size_t i = 0; i < BrunskogResult.size(); ++i)
+        EXPECT_EQ(Z2Spectrum[4 + i], BrunskogResult[i]) << "band " << 4 + i;
+    EXPECT_GT(Z2Spectrum[10], 0) << "the model gives a loss at 200 Hz";
+    EXPECT_EQ(Z2Spectrum[25], 7);
+
+    ExpertMode = false;
+    window.Calculate();
+    EXPECT_FALSE(window.BtBrunskog->isVisibleTo(&window));
+}
+
+TEST_F(WindowCommands, FlankingLimitBoxSetsTheSettingAndRecalculates)
+{
+    ShowFlanking = true;
+    TForm1& window = Start();
+    ASSERT_TRUE(window.CbFlankingLimit->isChecked());
+    const int calculations = window.CalculationCount();
+    window.CbFlankingLimit->click();
+    EXPECT_FALSE(ShowFlanking);
+    EXPECT_EQ(window.CalculationCount(), calculations + 1);
+    window.CbFlankingLimit->click();
+    EXPECT_TRUE(ShowFlanking);
+    window.close();
+    EXPECT_EQ(settings_.Read("ShowFlanking"), "1");
+}
+
+TEST(ContrastTextColour, BlackOnLightWhiteOnDark)
+{
+    struct Case {
+        std::int32_t background; // red in the lowest byte
+        std::int32_t text;
+    };
+    const Case cases[] = {
+        {0x00FFFF, BlackColour}, // yellow: 2·255 + 5·255 = 1785
+        {0xFF0000, WhiteColour}, // blue: 255
+        {0xFFFFFF, BlackColour}, {0x000000, WhiteColour}, {0x04CC00, BlackColour}, // 5·204 + 4 = 1024 exactly
+        {0x03CC00, WhiteColour},                                                   // 1023
+        {0xF7F7F7, BlackColour},                                                   // the default light grey
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ContrastTextColour(c.background), c.text) << std::hex << c.background;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowCommands, ExampleProjectsSavedThroughTheWindowReopenToTheSameRecords)
+{
+    TForm1& window = Start();
+    int examples = 0;
+    for (const auto& entry : fs::directory_iterator(Example(""))) {
+        if (entry.path().extension() != ".oxl")
+            continue;
+        ++examples;
+        SCOPED_TRACE(entry.path().filename().string());
+        OpenProjectFile(entry.path());
+        const std::string read = ProjectFingerprint();
+
+        ASSERT_TRUE(window.OpenXMLRoutine(QString::fromStdString(entry.path().string())));
+        window.Calculate();
+        window.GetHeader();
+        const fs::path saved = folder_ / entry.path().filename();
+        window.SaveXMLRoutine(QString::fromStdString(saved.string()));
+        OpenProjectFile(saved);
+        const std::string reopened = ProjectFingerprint();
+        EXPECT_EQ(reopened, read) << Differences(read, reopened);
+    }
+    EXPECT_GE(examples, 10);
+    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+}
+
+// Values the window shows rounded or not at all come back as the file holds them (its own
+// number formats round some): reference spectra in the results table, the room, the
+// absorber and the core of a layer.
+TEST_F(WindowCommands, AwkwardValuesSurviveSaveAndReopenThroughTheWindow)
+{
+    TForm1& window = Start();
+    window.SgThirdOctTable->setColumnCount(6); // with the "Ref" and "Ref2" columns
+    OpenProjectFile(Example("steel_stud_wall.oxl"));
+    UserReference1[10] = 45.7;
+    UserReference2[24] = 102.4; // four digits in the table
+    ReceivingRoom.Volume = 51.234;
+    ReceivingRoom.ReverberationTimes[12] = 0.5371;
+    Cavities[0].Absorber.Density = 12.3456;
+    Cavities[1].Absorber.Density = 33.3333;
+    Panels[0].Layers[0].Core.PoissonsRatio = 0.33333;
+    Panels[0].Layers[0].Core.Density = 123.456;
+    const fs::path original = folder_ / "awkward.oxl";
+    SaveProjectFile(original);
+    OpenProjectFile(original);
+    const TProjectRecords fromFile = TProjectRecords::Capture();
+    const std::string written = ProjectFingerprint();
+
+    ASSERT_TRUE(window.OpenXMLRoutine(QString::fromStdString(original.string())));
+    window.Calculate();
+    window.GetHeader();
+    const fs::path saved = folder_ / "saved.oxl";
+    window.SaveXMLRoutine(QString::fromStdString(saved.string()));
+    OpenProjectFile(saved);
+    const std::string reopened = ProjectFingerprint();
+    EXPECT_EQ(reopened, written) << Differences(written, reopened);
+    EXPECT_EQ(UserReference1[10], 45.7);
+    EXPECT_EQ(UserReference2[24], 102.4);
+    EXPECT_EQ(ReceivingRoom.Volume, fromFile.Room.Volume);
+    EXPECT_EQ(ReceivingRoom.ReverberationTimes[12], fromFile.Room.ReverberationTimes[12]);
+    EXPECT_EQ(Cavities[0].Absorber.Density, fromFile.Gaps[0].Absorber.Density);
+    EXPECT_EQ(Cavities[1].Absorber.Density, fromFile.Gaps[1].Absorber.Density);
+    EXPECT_EQ(Panels[0].Layers[0].Core.PoissonsRatio, fromFile.Layers[0].Layers[0].Core.PoissonsRatio);
+    EXPECT_EQ(Panels[0].Layers[0].Core.Density, fromFile.Layers[0].Layers[0].Core.Density);
+
+    // A reference cell the user typed over takes the typed value; one that is no number, 0.
+    ASSERT_TRUE(window.OpenXMLRoutine(QString::fromStdString(saved.string())));
+    window.SgThirdOctTable->item(6, 4)->setText("44.5");
+    window.SgThirdOctTable->item(20, 5)->setText("x");
+    window.SaveXMLRoutine(QString::fromStdString(saved.string()));
+    OpenProjectFile(saved);
+    EXPECT_EQ(UserReference1[10], 44.5);
+    EXPECT_EQ(UserReference2[24], 0);
+    EXPECT_EQ(UserReference1[11], -50);
+}
+
+TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheReferences)
+{
+    settings_.Write("UnitsOfMeasurement", "1");
+    settings_.Write("Criteria", "1");
+    TForm1& window = Start();
+    ASSERT_TRUE(
+        window.OpenXMLRoutine(QString::fromStdString(Example("trapezoidal_roof_in_rain.oxl").string())));
+    UserReference1[8] = 35;
+    UserReference2[20] = 60;
+    SoundFieldSettings.TypeOfSoundField = 1;
+    const TProjectRecords before = TProjectRecords::Capture();
+
+    window.SgThirdOctTable->setColumnCount(6); // with the "Ref" and "Ref2" columns
+    window.ResetToInitialConditions();
+    EXPECT_EQ(UnitsOfMeasurement, 1);
+    EXPECT_EQ(EvaluationStandard, 1);
+    EXPECT_EQ(Panels[0].Layers[0].Name, Materials[0].Name);
+    EXPECT_EQ(Panels[0].Layers[0].NumberOfLinings, 1);
+    for (std::size_t pane = 4; pane < 7; ++pane)
+        EXPECT_EQ(Panels[pane].Layers[0].Name, Glazings[0].Name);
+    for (const TForm1::PaneControls& pane : window.Panes)
+        EXPECT_EQ(pane.CbMaterialList->currentIndex(), 0);
+    for (int row = 0; row < 21; ++row)
+        for (int column : {4, 5})
+            EXPECT_EQ(window.SgThirdOctTable->item(row, column)->text(), "-50") << row << ", " << column;
+    EXPECT_DOUBLE_EQ(ReceivingRoom.Volume, 50);
+    EXPECT_DOUBLE_EQ(ReceivingRoom.ReverberationTimes[10], 0.5);
+    EXPECT_TRUE(Partition.SewellsCorrection);
+    EXPECT_TRUE(Partition.EdgeDamping);
+    EXPECT_DOUBLE_EQ(LeakageParameters.slitdepth, 0.01);
+    EXPECT_DOUBLE_EQ(LeakageParameters.height, 0.0001);
+    EXPECT_DOUBLE_EQ(LeakageParameters.length, 4.7);
+    EXPECT_DOUBLE_EQ(LeakageParameters.radius, 0.0001);
+
+    // What reset leaves alone.
+    const TProjectRecords after = TProjectRecords::Capture();
+    EXPECT_EQ(after.Rain.TypeOfRain, before.Rain.TypeOfRain);
+    EXPECT_EQ(after.Rain.RainfallRate, before.Rain.RainfallRate);
+    EXPECT_EQ(after.Beams[0].Depth, before.Beams[0].Depth);
+    EXPECT_EQ(after.Beams[0].Name.str(), before.Beams[0].Name.str());
+    EXPECT_EQ(after.FloorCover.Name.str(), before.FloorCover.Name.str());
+    EXPECT_EQ(SoundFieldSettings.TypeOfSoundField, 1);
+    EXPECT_EQ(window.TsPartitionType->currentIndex(), 0);
+    EXPECT_EQ(window.PcConstruction->currentIndex(), 0);
+}
+
+} // namespace
