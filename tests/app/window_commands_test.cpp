@@ -260,7 +260,6 @@ TEST_F(WindowCommands, ExampleProjectsSavedThroughTheWindowReopenToTheSameRecord
 TEST_F(WindowCommands, AwkwardValuesSurviveSaveAndReopenThroughTheWindow)
 {
     TForm1& window = Start();
-    window.SgThirdOctTable->setColumnCount(6); // with the "Ref" and "Ref2" columns
     OpenProjectFile(Example("steel_stud_wall.oxl"));
     UserReference1[10] = 45.7;
     UserReference2[24] = 102.4; // four digits in the table
@@ -295,8 +294,8 @@ TEST_F(WindowCommands, AwkwardValuesSurviveSaveAndReopenThroughTheWindow)
 
     // A reference cell the user typed over takes the typed value; one that is no number, 0.
     ASSERT_TRUE(window.OpenXMLRoutine(QString::fromStdString(saved.string())));
-    window.SgThirdOctTable->item(6, 4)->setText("44.5");
-    window.SgThirdOctTable->item(20, 5)->setText("x");
+    window.SgThirdOctTable->item(7, 4)->setText("44.5"); // 200 Hz
+    window.SgThirdOctTable->item(21, 5)->setText("x");   // 5 kHz
     window.SaveXMLRoutine(QString::fromStdString(saved.string()));
     OpenProjectFile(saved);
     EXPECT_EQ(UserReference1[10], 44.5);
@@ -316,7 +315,6 @@ TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheRefer
     SoundFieldSettings.TypeOfSoundField = 1;
     const TProjectRecords before = TProjectRecords::Capture();
 
-    window.SgThirdOctTable->setColumnCount(6); // with the "Ref" and "Ref2" columns
     window.ResetToInitialConditions();
     EXPECT_EQ(UnitsOfMeasurement, 1);
     EXPECT_EQ(EvaluationStandard, 1);
@@ -326,7 +324,7 @@ TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheRefer
         EXPECT_EQ(Panels[pane].Layers[0].Name, Glazings[0].Name);
     for (const TForm1::PaneControls& pane : window.Panes)
         EXPECT_EQ(pane.CbMaterialList->currentIndex(), 0);
-    for (int row = 0; row < 21; ++row)
+    for (int row = 1; row <= 21; ++row) // 50 Hz to 5 kHz
         for (int column : {4, 5})
             EXPECT_EQ(window.SgThirdOctTable->item(row, column)->text(), "-50") << row << ", " << column;
     EXPECT_DOUBLE_EQ(ReceivingRoom.Volume, 50);
