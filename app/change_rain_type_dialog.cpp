@@ -114,8 +114,21 @@ void TFmChangeRainType::AlwaysShowCheckBoxClick()
         ChangeRainConfirmed = true;
 }
 
-bool AskChangeRainType(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
-                       const ShowRainTypeDialog& show)
+bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
+                              const ShowRainTypeDialog& show)
+{
+    ChangeRainConfirmed = true;
+    TFmChangeRainType dialog(settings, parent);
+    dialog.FormActivate(typeOfRain);
+    if (show)
+        show(dialog);
+    else
+        dialog.exec();
+    return ChangeRainConfirmed;
+}
+
+bool ConfirmRainTypeChange(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
+                           const ShowRainTypeDialog& show)
 {
     bool ask = true;
     if (const auto stored = settings.Read(ShowMessageChangeRainTypeSetting))
@@ -123,13 +136,5 @@ bool AskChangeRainType(QWidget* parent, SettingsStore& settings, std::uint8_t ty
     else
         settings.Write(ShowMessageChangeRainTypeSetting, BoolText(true));
     ChangeRainConfirmed = true;
-    if (ask) {
-        TFmChangeRainType dialog(settings, parent);
-        dialog.FormActivate(typeOfRain);
-        if (show)
-            show(dialog);
-        else
-            dialog.exec();
-    }
-    return ChangeRainConfirmed;
+    return ask ? ShowChangeRainTypeDialog(parent, settings, typeOfRain, show) : true;
 }

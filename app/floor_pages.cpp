@@ -4,6 +4,7 @@
 
 #include "app/floor_pages.h"
 
+#include "app/change_rain_type_dialog.h"
 #include "app/controls.h"
 #include "app/delta_l_chart.h"
 #include "app/main_window.h"
@@ -316,12 +317,8 @@ void TForm1::ConnectFloorHandlers()
             [this](int item) { Guarded([this, item] { ISORainRateRadioGroupClick(item); }); });
     connect(ChangeRainTypeButton, &QPushButton::clicked, this,
             [this] { Guarded([this] { ChangeRainTypeButtonClick(); }); });
-    // Until the rain-type dialog is part of the window, a plain question asks.
-    AskChangeRainType = [](QWidget* parent, SettingsStore&) {
-        return Messages().Question(parent, MessageTitle,
-                                   Text(CurrentRainFall.TypeOfRain == NaturalRain
-                                            ? InterfaceTexts.txtWouldLikeChangeLaboratoryRainfall
-                                            : InterfaceTexts.txtWouldLikeChangeNaturalRain));
+    AskChangeRainType = [](QWidget* parent, SettingsStore& settings) {
+        return ShowChangeRainTypeDialog(parent, settings, CurrentRainFall.TypeOfRain);
     };
 }
 

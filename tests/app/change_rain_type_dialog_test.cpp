@@ -35,7 +35,7 @@ class ChangeRainType : public ::testing::Test {
     // Asks once; `user` acts on the dialog; counts the showings.
     bool Ask(std::uint8_t typeOfRain, const std::function<void(TFmChangeRainType&)>& user)
     {
-        return AskChangeRainType(nullptr, settings_, typeOfRain, [&](TFmChangeRainType& dialog) {
+        return ConfirmRainTypeChange(nullptr, settings_, typeOfRain, [&](TFmChangeRainType& dialog) {
             ++shown_;
             user(dialog);
         });
