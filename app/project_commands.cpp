@@ -459,6 +459,8 @@ void TForm1::ResetToInitialConditions()
         label->clear();
     }
     RefreshLayerFields();
+    LbDntw->clear();
+    LbDnTAtr->clear();
 
     for (int panel = 0; panel < 3; ++panel) {
         Layers[static_cast<std::size_t>(panel)][0].SeNumLinings->setValue(1);
@@ -479,8 +481,11 @@ void TForm1::ResetToInitialConditions()
     Partition.EdgeDamping = true;
     InitSimpleRoom(ReceivingRoom, 50, 0.5);
 
-    SelectFirst(Frames[0].CBAbsorber);
-    SelectFirst(Frames[1].CBAbsorber);
+    // The first absorber, shown even where a search left only other items in the list.
+    for (std::size_t f = 0; f < 2; ++f) {
+        SelectFirst(Frames[f].CBAbsorber);
+        ShowName(Frames[f].CBAbsorber, FromStd(Absorbers[0].Description));
+    }
     SelectFirst(CbFacingMaterialNew);
 
     for (int band = 4; band <= 24; ++band) {

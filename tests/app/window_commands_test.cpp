@@ -310,6 +310,10 @@ TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheRefer
     TForm1& window = Start();
     ASSERT_TRUE(
         window.OpenXMLRoutine(QString::fromStdString(Example("trapezoidal_roof_in_rain.oxl").string())));
+    // A search leaves only another absorber in the first frame's list.
+    window.PcConstruction->setCurrentIndex(ConstructionPage::Frame1);
+    window.SearchAbsorberList("Rock");
+    ASSERT_EQ(window.Frames[0].CBAbsorber->currentText(), "Rock wool 100mm");
     UserReference1[8] = 35;
     UserReference2[20] = 60;
     SoundFieldSettings.TypeOfSoundField = 1;
@@ -327,6 +331,10 @@ TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheRefer
     for (int row = 1; row <= 21; ++row) // 50 Hz to 5 kHz
         for (int column : {4, 5})
             EXPECT_EQ(window.SgThirdOctTable->item(row, column)->text(), "-50") << row << ", " << column;
+    for (std::size_t f = 0; f < 2; ++f) {
+        EXPECT_EQ(window.Frames[f].CBAbsorber->currentText().toStdString(), Absorbers[0].Description);
+        EXPECT_EQ(Cavities[f].Absorber.Description, Absorbers[0].Description);
+    }
     EXPECT_DOUBLE_EQ(ReceivingRoom.Volume, 50);
     EXPECT_DOUBLE_EQ(ReceivingRoom.ReverberationTimes[10], 0.5);
     EXPECT_TRUE(Partition.SewellsCorrection);
