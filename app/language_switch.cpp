@@ -1,4 +1,5 @@
 #include "app/language_switch.h"
+#include "app/results_chart.h"
 
 #include "app/controls.h"
 #include "app/program_settings.h"
@@ -371,6 +372,12 @@ void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("TabSheet7", "Header");
     c.Caption("TsDescription", "Description");
     c.Caption("CBAutoscale", "autoscale");
+    c.Hint("CBAutoscale", "autoscale TL axis");
+    if (auto* chart = qobject_cast<TResultsChart*>(c.Find("Chart1"))) {
+        chart->SetLevelAxisTitle(Q(t.txtCurrentTLAxisTitle));
+        chart->SetFrequencyAxisTitle(Q(t.txtFrequencyHz));
+        chart->SetSeriesTitle(ChartSeries::Result, Q(t.txtCurrentTLAxisTitle));
+    }
     c.Caption("LbSTC", "STC");
     c.Caption("LbFreqRange", "freq range");
     c.Caption("GbAccuracy", "Accuracy");

@@ -7,7 +7,7 @@
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 #include "app/qt_settings_store.h"
-#include "app/spectrum_chart.h"
+#include "app/results_chart.h"
 
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
@@ -220,6 +220,7 @@ void TForm1::BuildMenus()
         });
     });
     BuildClipboardCommands(tools);
+    BuildComparisonCommands(tools);
 }
 
 QWidget* TForm1::BuildLayerTab(int panel, int layer)
@@ -565,14 +566,7 @@ QWidget* TForm1::BuildResultsArea()
 
     PcResults = new QTabWidget(area);
     PcResults->setObjectName("PcResults");
-    auto* graph = new QWidget;
-    graph->setObjectName("TabSheet3");
-    auto* graphLayout = new QVBoxLayout(graph);
-    auto* chart = new TSpectrumChart(graph);
-    chart->setObjectName("Chart1");
-    Chart1 = chart;
-    graphLayout->addWidget(Chart1);
-    PcResults->addTab(graph, "Graph");
+    PcResults->addTab(BuildGraphPage(), "Graph");
     PcResults->addTab(BuildTablePage(), "Table");
     PcResults->addTab(BuildDescriptionPage(), "Description");
 
@@ -609,11 +603,8 @@ QWidget* TForm1::BuildResultsArea()
     RgEvaluationStandard->SetItems({"ISO", "ASTM"});
     connect(RgEvaluationStandard, &TRadioGroup::ItemClicked, this,
             [this](int item) { Guarded([this, item] { RgEvaluationStandardClick(item); }); });
-    CbFlankingLimit = new QCheckBox("Show flanking limit", GbCalcSettings);
-    CbFlankingLimit->setObjectName("CbFlankingLimit");
     settingsRow->addWidget(RgSoundField);
     settingsRow->addWidget(RgEvaluationStandard);
-    settingsRow->addWidget(CbFlankingLimit, 0, Qt::AlignTop);
     settingsRow->addStretch();
     column->addWidget(GbCalcSettings);
     return area;
@@ -848,6 +839,9 @@ void TForm1::SetDefaultConstruction()
 
     CurrentPanel = 1;
     CurrentLayer = 1;
+
+    // No reference spectra yet: their columns show "-50", no value.
+    ClearReference1Click();
 }
 
 void TForm1::FormCreate()
@@ -1331,7 +1325,7 @@ void TForm1::ClearResults()
 {
     InputParameterChange();
     ClearResultsTables();
-    static_cast<TSpectrumChart*>(Chart1)->Clear();
+    Chart1->ClearSeries();
 }
 
 CalcType TForm1::ChooseCalculationKind() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/results_chart.h"
 #include "app/startup_services.h"
 
 #include "engine/construction_records.h"
@@ -124,6 +125,28 @@ class TForm1 : public QMainWindow {
     void Calculate();
     // Sets a control's texts for the current language.
     void ChangeLanguage(int index);
+
+    // The results chart, the reference spectra and the comparisons (results_graph.cpp).
+    void PlotResults();
+    void SetUpReferenceSpectra();
+    void SetComparison(int k); // k = 1 or 2; other numbers do nothing
+    void ClearComparisons(int k);
+    void SetComparison1Click();
+    void SetComparison21Click();
+    void SetCompClick();
+    void SbSetComp2TableClick();
+    void SbSetComparison1Click();
+    void SbSetComparison2Click();
+    void MiClearComparisonsClick();
+    void SbSetRefTableClick();
+    void ClearReference1Click();
+    void Chart1ClickSeries(TResultsChart* chart, int series, int pointIndex);
+    void CbFlankingLimitClick();
+    // Both comparisons forgotten and every comparison and reference button up.
+    void ReleaseComparisonButtons();
+    // The name of a stored comparison; replaced by tests. False when cancelled.
+    std::function<bool(QWidget* parent, const QString& caption, const QString& prompt, QString& text)>
+        AskComparisonName;
 
     // Project files and the file commands (project_commands.cpp).
     void SaveXMLRoutine(const QString& Filestring);
@@ -275,6 +298,10 @@ class TForm1 : public QMainWindow {
     QWidget* BuildDescriptionPage();
     void BuildClipboardCommands(QMenu* tools);
     void ClearResultsTables();
+    QWidget* BuildGraphPage();
+    QWidget* BuildTableButtons();
+    void BuildComparisonCommands(QMenu* tools);
+    void ShowChartTitles();
     void ConnectHandlers();
     void RegisterNumericField(QLineEdit* field, int group);
     void SetDefaultConstruction();
@@ -460,7 +487,17 @@ class TForm1 : public QMainWindow {
     QGroupBox* GbAccuracy = nullptr;
     QLabel* LbAccuracy = nullptr;
     QTabWidget* PcResults = nullptr;
-    QWidget* Chart1 = nullptr;
+    TResultsChart* Chart1 = nullptr;
+    QCheckBox* CBAutoscale = nullptr;
+    QToolButton* SbSetRef1Table = nullptr;
+    QToolButton* SbSetRef2Table = nullptr;
+    QToolButton* SbSetComp1Table = nullptr;
+    QToolButton* SbSetComp2Table = nullptr;
+    QToolButton* SbSetComparison1 = nullptr;
+    QToolButton* SbSetComparison2 = nullptr;
+    QAction* SetComparison1 = nullptr;
+    QAction* SetComparison21 = nullptr;
+    QAction* MiClearComparisons = nullptr;
     QTableWidget* SgThirdOctTable = nullptr;
     QTableWidget* OctTable = nullptr;
     QToolButton* SbCopyFromGrid = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
+#include "engine/flanking_limits.h"
 #include "engine/number_format.h"
 #include "engine/program_state.h"
 #include "engine/rain_records.h"
@@ -25,7 +26,7 @@ bool ShowAuralisationButtons = true;
 int CCorrectionRange = 0;
 int CiCorrectionRange = 0;
 std::array<std::string, 5> RecentFiles;
-spectrum CustomFlankingLimit{};
+spectrum& CustomFlankingLimit = FlankingLimits[CustomFlankingPath];
 
 namespace {
 

@@ -30,8 +30,9 @@ extern bool ShowAuralisationButtons;
 extern int CCorrectionRange; // range of C and Ctr: 0 100-3150, 1 50-5000, 2 50-3150, 3 100-5000, 4 50-2500 Hz
 extern int CiCorrectionRange;                  // range of CI: 0 from 100 Hz, 1 from 50 Hz
 extern std::array<std::string, 5> RecentFiles; // most recent first
-// The user's own flanking limit, bands 50 Hz to 5 kHz; -50 where it has no value.
-extern spectrum CustomFlankingLimit;
+// The user's own flanking limit, bands 50 Hz to 5 kHz; -50 where it has no value. It is
+// the custom entry of FlankingLimits.
+extern spectrum& CustomFlankingLimit;
 
 inline constexpr std::int32_t DefaultBackgroundColour = 16250871; // F7F7F7, light grey
 

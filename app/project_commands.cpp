@@ -187,6 +187,8 @@ void TForm1::SetOrvelState()
     if (ProgramState.ConstructionType <= 4)
         TsPartitionType->setCurrentIndex(ProgramState.ConstructionType);
     ConstructionType = ProgramState.ConstructionType;
+    SbSetRef1Table->setChecked(ReferenceSpectrum);
+    SbSetRef2Table->setChecked(ReferenceSpectrum2);
 }
 
 void TForm1::SetFacingMaterial()
@@ -461,6 +463,7 @@ void TForm1::ResetToInitialConditions()
     RefreshLayerFields();
     LbDntw->clear();
     LbDnTAtr->clear();
+    ClearReference1Click();
 
     for (int panel = 0; panel < 3; ++panel) {
         Layers[static_cast<std::size_t>(panel)][0].SeNumLinings->setValue(1);
@@ -493,11 +496,12 @@ void TForm1::ResetToInitialConditions()
         UserReference2[static_cast<std::size_t>(band)] = -50;
     }
     ShowReferencesInTable();
-    ReferenceSpectrum = false;
-    ReferenceSpectrum2 = false;
+    ClearComparisons(1);
+    ClearComparisons(2);
 
     InitJobInfo(CurrentJob);
     SetHeader();
+    ReleaseComparisonButtons();
 
     InitLeakParameters(LeakageParameters, 0.0001, 0.01, 4.7, 0.0001, 0.01);
     LeakageParameters.LeakType = ApertureLeak;

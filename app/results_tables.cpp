@@ -7,7 +7,7 @@
 #include "app/controls.h"
 #include "app/main_window.h"
 #include "app/program_settings.h"
-#include "app/spectrum_chart.h"
+#include "app/results_chart.h"
 
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
@@ -258,6 +258,7 @@ QWidget* TForm1::BuildTablePage()
     // Clicking a button must leave the grid as the focused control the commands act on.
     SbCopyFromGrid->setFocusPolicy(Qt::NoFocus);
     SbPasteToGrid->setFocusPolicy(Qt::NoFocus);
+    buttons->addWidget(BuildTableButtons());
     buttons->addStretch();
     column->addLayout(buttons);
 
@@ -361,7 +362,7 @@ void TForm1::ShowResults()
     }
     if (CurrentResult.State != CalculationState::Calculated) {
         ClearResults();
-        static_cast<TSpectrumChart*>(Chart1)->Clear(FromStd(CurrentResult.NoModelReason));
+        Chart1->chart()->setTitle(FromStd(CurrentResult.NoModelReason));
         Chart1->setVisible(true);
         return;
     }
@@ -374,16 +375,9 @@ void TForm1::ShowResults()
         SetLabel(LbSTC, prefix + " " + name + " " + Num(CurrentResult.RatingValue));
     WriteToStringGrid();
 
-    const std::uint8_t mode = CurrentResult.RatingMode;
-    const std::string& axis = (mode == RatingModeSTC || mode == RatingModeRw)
-                                  ? InterfaceTexts.txtCurrentTLAxisTitle
-                              : (mode == RatingModeIIC || mode == RatingModeLnw)
-                                  ? InterfaceTexts.txtNormalisedImpactSoundPressureLevelDB
-                                  : InterfaceTexts.txtCurrentPowerLevelTitle;
-    static_cast<TSpectrumChart*>(Chart1)->SetSpectrum(CurrentResult.ResultSpectrum,
-                                                      QString::fromStdString(axis),
-                                                      QString::fromStdString(FrequencyAxisTitle));
-    Chart1->setVisible(true);
+    ShowChartTitles();
+    SetUpReferenceSpectra();
+    PlotResults();
     std::string description;
     GenerateDescription(description);
 }

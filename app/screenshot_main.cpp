@@ -1,9 +1,11 @@
-// Renders the main window offscreen, once per construction type, to PNG files.
-// Usage: orvel_screenshot <output folder>
+// Renders the main window offscreen, once per construction type, to PNG files, and then
+// its results chart for a wall, a floor and a roof from the example projects.
+// Usage: orvel_screenshot <output folder> [examples folder]
 
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "app/message_box_notifier.h"
+#include "app/results_chart.h"
 #include "app/startup_services.h"
 
 #include "engine/settings_store.h"
@@ -13,6 +15,8 @@
 #include <QPixmap>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
 
 #include <cstdio>
 
@@ -32,6 +36,63 @@ class PrintedMessages : public MessageBoxes {
   private:
     static void Print(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 };
+
+bool Save(QWidget& widget, const QString& file)
+{
+    if (!widget.grab().save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+// The results chart of example projects: a wall beside a stored single board and a
+// measured reference, a floor, a roof in rain.
+bool SaveGraphs(TForm1& window, const QString& examples, const QString& folder)
+{
+    window.PcResults->setCurrentIndex(0);
+    window.AskComparisonName = [](QWidget*, const QString&, const QString&, QString& text) {
+        text = "12.5 mm board";
+        return true;
+    };
+    auto open = [&](const char* name) {
+        const bool opened = window.OpenXMLRoutine(examples + "/" + name);
+        window.Calculate();
+        QApplication::processEvents();
+        return opened;
+    };
+    if (!open("gypsum_board_12mm.oxl"))
+        return false;
+    window.SbSetComparison1->click();
+    if (!open("steel_stud_wall.oxl"))
+        return false;
+    // A measured spectrum from 100 Hz in the first reference column.
+    const double measured[] = {-50, -50, -50, 28, 33, 37, 41, 45, 47, 50, 52,
+                               54,  56,  57,  58, 58, 56, 52, 51, 55, 58};
+    QTableWidget* table = window.SgThirdOctTable;
+    for (int row = 0; row < 21; ++row) {
+        if (!table->item(row, 4))
+            table->setItem(row, 4, new QTableWidgetItem);
+        table->item(row, 4)->setText(QString::number(measured[row]));
+    }
+    window.SbSetRef1Table->click();
+    QApplication::processEvents();
+    if (!Save(window, folder + "/main-window-graph-wall.png") ||
+        !Save(*window.Chart1, folder + "/chart-wall.png"))
+        return false;
+    window.MiClearComparisons->trigger();
+    window.SbSetRef1Table->click();
+
+    if (!open("concrete_slab_floating_floor.oxl") || !Save(*window.Chart1, folder + "/chart-floor.png"))
+        return false;
+    if (!open("timber_joist_floor_with_ceiling.oxl") ||
+        !Save(*window.Chart1, folder + "/chart-floor-with-ceiling.png"))
+        return false;
+    if (!open("trapezoidal_roof_in_rain.oxl") || !Save(*window.Chart1, folder + "/chart-roof.png"))
+        return false;
+    return Save(window, folder + "/main-window-graph-roof.png");
+}
 
 } // namespace
 
@@ -71,6 +132,9 @@ int main(int argc, char* argv[])
     const QString porous = folder + "/main-window-porous.png";
     window.grab().save(porous);
     std::printf("%s\n", qPrintable(porous));
+
+    const QString examples = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ORVEL_EXAMPLES_DIR);
+    const bool graphs = SaveGraphs(window, examples, folder);
     SetMessages(nullptr);
-    return 0;
+    return graphs ? 0 : 1;
 }

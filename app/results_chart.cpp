@@ -1,0 +1,358 @@
+#include "app/results_chart.h"
+
+#include <QBrush>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QFont>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
+#include <QHBoxLayout>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+enum class Kind { Line, LineWithCircles, Points };
+
+struct SeriesStyle {
+    Kind kind;
+    const char* title;
+    QColor colour;
+    QColor pen; // the line's own colour where it differs from the series colour
+    Qt::PenStyle style;
+    qreal width;
+};
+
+const QColor Green(0, 128, 0);
+const QColor Blue(0, 0, 255);
+const QColor Magenta(255, 0, 255);
+const QColor Lime(0, 255, 0);
+
+// Titles, colours and line styles of the series in list order.
+const std::array<SeriesStyle, ChartSeries::Count> Styles = {{
+    {Kind::LineWithCircles, "Transmission Loss  ", Green, Green, Qt::SolidLine, 2},
+    {Kind::Line, "Rw", Blue, QColor(0, 128, 255), Qt::DotLine, 2},
+    {Kind::LineWithCircles, "Comparison", QColor(255, 128, 128), QColor(255, 128, 128), Qt::SolidLine, 2},
+    {Kind::Points, "reference", Magenta, Magenta, Qt::SolidLine, 1},
+    {Kind::Points, "ref 2", Magenta, Magenta, Qt::SolidLine, 1},
+    {Kind::Line, "Ln", Blue, Blue, Qt::SolidLine, 2},
+    {Kind::LineWithCircles, "Comparison2", QColor(0, 128, 192), QColor(0, 128, 192), Qt::SolidLine, 2},
+    {Kind::Line, "Leak TL", QColor(255, 128, 128), QColor(255, 128, 128), Qt::DotLine, 2},
+    {Kind::Points, "", Green, Green, Qt::SolidLine, 1},
+    {Kind::Points, "", Blue, Blue, Qt::SolidLine, 1},
+    {Kind::Line, "", Lime, Green, Qt::DashLine, 2},
+    {Kind::Line, "Sigma", QColor(130, 192, 255), QColor(130, 192, 255), Qt::SolidLine, 2},
+    {Kind::Line, "Zb", QColor(255, 166, 210), QColor(255, 166, 210), Qt::SolidLine, 2},
+    {Kind::Line, "Z2", QColor(0, 64, 0), QColor(0, 64, 0), Qt::SolidLine, 2},
+    {Kind::Line, "Rdelta", QColor(168, 255, 168), QColor(0, 64, 128), Qt::SolidLine, 2},
+    {Kind::Line, "Zb&Z2", QColor(255, 128, 0), QColor(255, 128, 0), Qt::SolidLine, 2},
+    {Kind::Line, "Rangle", QColor(64, 128, 128), QColor(64, 128, 128), Qt::SolidLine, 2},
+    // A broad, light band that lets the curves beneath show through.
+    {Kind::Line, "Flanking Limit", QColor(255, 210, 210, 120), QColor(255, 190, 190, 120), Qt::SolidLine, 6},
+}};
+
+// The octave labels of the band axis at their positions: 63 Hz is position 2.
+const std::array<const char*, 7> OctaveLabelTexts = {"63", "125", "250", "500", "1000", "2000", "4000"};
+
+QXYSeries* MakeSeries(const SeriesStyle& style)
+{
+    QXYSeries* series = nullptr;
+    if (style.kind == Kind::Points) {
+        auto* points = new QScatterSeries;
+        points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        points->setMarkerSize(8);
+        points->setColor(style.colour);
+        points->setBorderColor(style.colour.darker(130));
+        series = points;
+    } else {
+        auto* line = new QLineSeries;
+        QPen pen(style.pen, style.width, style.style);
+        pen.setCapStyle(Qt::RoundCap);
+        line->setPen(pen);
+        if (style.kind == Kind::LineWithCircles) {
+            line->setPointsVisible(true);
+            line->setMarkerSize(6);
+        }
+        series = line;
+    }
+    series->setName(QString::fromLatin1(style.title));
+    return series;
+}
+
+} // namespace
+
+TResultsChart::TResultsChart(QWidget* parent) : QChartView(parent)
+{
+    setObjectName("Chart1");
+    setRenderHint(QPainter::Antialiasing);
+    auto* chart = new QChart;
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 26, 8, 2));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setShowToolTips(true);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    QFont legendFont = chart->legend()->font();
+    legendFont.setPointSizeF(legendFont.pointSizeF() * 0.85);
+    chart->legend()->setFont(legendFont);
+
+    bands_ = new QCategoryAxis;
+    bands_->setRange(0, 21);
+    bands_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (std::size_t j = 0; j < OctaveLabelTexts.size(); ++j)
+        bands_->append(QString::fromLatin1(OctaveLabelTexts[j]), static_cast<qreal>(3 * j + 2));
+    bands_->setGridLinePen(QPen(QColor(170, 170, 170), 1));
+    bands_->setTitleText("frequency (Hz)");
+    // Fainter lines at every band between the octaves.
+    bandGrid_ = new QValueAxis;
+    bandGrid_->setRange(0, 21);
+    bandGrid_->setTickCount(22);
+    bandGrid_->setLabelsVisible(false);
+    bandGrid_->setLineVisible(false);
+    bandGrid_->setGridLinePen(QPen(QColor(228, 228, 228), 1));
+    bandGrid_->setTitleVisible(false);
+    levels_ = new QValueAxis;
+    levels_->setTickType(QValueAxis::TicksDynamic);
+    levels_->setTickAnchor(0);
+    levels_->setTickInterval(10);
+    levels_->setLabelFormat("%.0f");
+    levels_->setRange(0, 80);
+    levels_->setGridLinePen(QPen(QColor(200, 200, 200), 1));
+    chart->addAxis(bandGrid_, Qt::AlignBottom);
+    chart->addAxis(bands_, Qt::AlignBottom);
+    chart->addAxis(levels_, Qt::AlignLeft);
+
+    for (int i = 0; i < ChartSeries::Count; ++i) {
+        QXYSeries* series = MakeSeries(Styles[static_cast<std::size_t>(i)]);
+        chart->addSeries(series);
+        series->attachAxis(bands_);
+        series->attachAxis(levels_);
+        series_[static_cast<std::size_t>(i)] = series;
+        connect(series, &QXYSeries::clicked, this, [this, i](const QPointF& where) {
+            // The point nearest the click along the band axis.
+            const QList<QPointF> points = series_[static_cast<std::size_t>(i)]->points();
+            int nearest = -1;
+            double distance = std::numeric_limits<double>::max();
+            for (int k = 0; k < points.size(); ++k)
+                if (std::abs(points[k].x() - where.x()) < distance) {
+                    distance = std::abs(points[k].x() - where.x());
+                    nearest = k;
+                }
+            if (nearest >= 0)
+                emit ClickSeries(i, nearest);
+        });
+    }
+    setChart(chart);
+    for (int i = 0; i < ChartSeries::Count; ++i) {
+        const bool listed = i == ChartSeries::Result || i == ChartSeries::RatingContour ||
+                            i == ChartSeries::PanelResult || i == ChartSeries::FlankingLimit;
+        SetInLegend(i, listed);
+    }
+}
+
+QXYSeries* TResultsChart::Series(int index) const
+{
+    if (index < 0 || index >= ChartSeries::Count)
+        return nullptr;
+    return series_[static_cast<std::size_t>(index)];
+}
+
+std::vector<QPointF> TResultsChart::Points(int index) const
+{
+    const QXYSeries* series = Series(index);
+    if (!series)
+        return {};
+    const QList<QPointF> points = series->points();
+    return {points.begin(), points.end()};
+}
+
+bool TResultsChart::ValueAt(int index, int position, double& value) const
+{
+    for (const QPointF& p : Points(index))
+        if (static_cast<int>(p.x()) == position) {
+            value = p.y();
+            return true;
+        }
+    return false;
+}
+
+void TResultsChart::ClearSeries()
+{
+    RemoveValueMark();
+    for (int i = 0; i < ChartSeries::Count; ++i) {
+        series_[static_cast<std::size_t>(i)]->clear();
+        RefreshLegend(i);
+    }
+}
+
+void TResultsChart::AddPoint(int index, int position, double value)
+{
+    QXYSeries* series = Series(index);
+    if (!series || !std::isfinite(value))
+        return;
+    const bool wasEmpty = series->count() == 0;
+    series->append(position, value);
+    if (wasEmpty)
+        RefreshLegend(index);
+}
+
+void TResultsChart::SetInLegend(int index, bool shown)
+{
+    if (index < 0 || index >= ChartSeries::Count)
+        return;
+    inLegend_[static_cast<std::size_t>(index)] = shown;
+    RefreshLegend(index);
+}
+
+bool TResultsChart::InLegend(int index) const
+{
+    return index >= 0 && index < ChartSeries::Count && inLegend_[static_cast<std::size_t>(index)];
+}
+
+void TResultsChart::RefreshLegend(int index)
+{
+    QXYSeries* series = series_[static_cast<std::size_t>(index)];
+    const bool listed =
+        inLegend_[static_cast<std::size_t>(index)] && (index == ChartSeries::Result || series->count() > 0);
+    for (QLegendMarker* marker : chart()->legend()->markers(series))
+        marker->setVisible(listed);
+}
+
+void TResultsChart::SetSeriesTitle(int index, const QString& title)
+{
+    if (QXYSeries* series = Series(index))
+        series->setName(title);
+}
+
+QString TResultsChart::SeriesTitle(int index) const
+{
+    const QXYSeries* series = Series(index);
+    return series ? series->name() : QString();
+}
+
+void TResultsChart::SetLevelAxisTitle(const QString& title)
+{
+    levels_->setTitleText(title);
+}
+
+QString TResultsChart::LevelAxisTitle() const
+{
+    return levels_->titleText();
+}
+
+void TResultsChart::SetFrequencyAxisTitle(const QString& title)
+{
+    bands_->setTitleText(title);
+}
+
+QString TResultsChart::FrequencyAxisTitle() const
+{
+    return bands_->titleText();
+}
+
+void TResultsChart::SetLevelRange(double minimum, double maximum)
+{
+    RemoveValueMark();
+    levels_->setRange(minimum, maximum);
+}
+
+double TResultsChart::LevelMinimum() const
+{
+    return levels_->min();
+}
+
+double TResultsChart::LevelMaximum() const
+{
+    return levels_->max();
+}
+
+double TResultsChart::LargestValue() const
+{
+    bool any = false;
+    double largest = 0;
+    for (const QXYSeries* series : series_)
+        for (const QPointF& p : series->points()) {
+            largest = any ? std::max(largest, p.y()) : p.y();
+            any = true;
+        }
+    return largest;
+}
+
+void TResultsChart::ShowValueMark(int index, int pointIndex)
+{
+    RemoveValueMark();
+    QXYSeries* series = Series(index);
+    if (!series || pointIndex < 0 || pointIndex >= series->count())
+        return;
+    const QPointF value = series->at(pointIndex);
+    const QPointF at = chart()->mapToPosition(value, series);
+    markText_ = QString::number(value.y(), 'f', 1);
+
+    const QPen green(Green, 1);
+    auto* line = new QGraphicsLineItem(at.x(), at.y(), at.x(), at.y() - 13);
+    line->setPen(green);
+    auto* text = new QGraphicsSimpleTextItem(markText_);
+    const QRectF box = text->boundingRect();
+    text->setPos(at.x() - 10, at.y() - 25);
+    auto* back = new QGraphicsRectItem(QRectF(text->pos(), box.size()).adjusted(-2, -1, 2, 1));
+    back->setBrush(Qt::white);
+    back->setPen(green);
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{line, back, text}) {
+        item->setZValue(1000);
+        chart()->scene()->addItem(item);
+        mark_.push_back(item);
+    }
+}
+
+QString TResultsChart::ValueMarkText() const
+{
+    return markText_;
+}
+
+void TResultsChart::RemoveValueMark()
+{
+    for (QGraphicsItem* item : mark_) {
+        if (item->scene())
+            item->scene()->removeItem(item);
+        delete item;
+    }
+    mark_.clear();
+    markText_.clear();
+}
+
+void TResultsChart::AddControl(QWidget* control)
+{
+    if (!controls_) {
+        controls_ = new QWidget(this);
+        controls_->setObjectName("ChartControls");
+        auto* row = new QHBoxLayout(controls_);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(12);
+    }
+    control->setParent(controls_);
+    controls_->layout()->addWidget(control);
+    controls_->adjustSize();
+    PlaceControls();
+}
+
+void TResultsChart::PlaceControls()
+{
+    if (controls_)
+        controls_->move(std::max(0, width() - controls_->width() - 10), 3);
+}
+
+void TResultsChart::resizeEvent(QResizeEvent* event)
+{
+    // The mark belongs to the picture it was drawn on.
+    RemoveValueMark();
+    QChartView::resizeEvent(event);
+    PlaceControls();
+}

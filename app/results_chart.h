@@ -1,0 +1,107 @@
+#pragma once
+
+// The chart of the "Graph" results page: eighteen line and point series over the
+// one-third-octave bands 50 Hz (position 1) to 5 kHz (position 21), a band axis labelled
+// at the octaves, a level axis whose range the main window sets, and a legend at the
+// bottom in which each series can be listed or left out. Clicking a point writes its
+// value above it until the chart is rebuilt.
+
+#include <QChartView>
+#include <QPointF>
+
+#include <array>
+#include <vector>
+
+class QCategoryAxis;
+class QGraphicsItem;
+class QValueAxis;
+class QXYSeries;
+
+// The series by their place in the chart's list.
+namespace ChartSeries {
+constexpr int Result = 0;           // the predicted spectrum (random incidence)
+constexpr int RatingContour = 1;    // the rating contour or criterion curve
+constexpr int FirstComparison = 2;  // first stored comparison
+constexpr int FirstReference = 3;   // first reference spectrum
+constexpr int SecondReference = 4;  // second reference spectrum
+constexpr int Ln = 5;               // kept empty
+constexpr int SecondComparison = 6; // second stored comparison
+constexpr int LeakTL = 7;           // the leak alone
+constexpr int Marks1 = 8;           // kept empty
+constexpr int Marks2 = 9;           // kept empty
+constexpr int PanelResult = 10;     // the edited panel alone
+constexpr int Sigma = 11;           // expert curves from here to Rangle
+constexpr int Zb = 12;
+constexpr int Z2 = 13;
+constexpr int Rdelta = 14;
+constexpr int ZbZ2 = 15;
+constexpr int Rangle = 16;        // the free-field result
+constexpr int FlankingLimit = 17; // the flanking limit of the chosen junction
+constexpr int Count = 18;
+} // namespace ChartSeries
+
+// A value that a reference, comparison or custom limit holds where it has none.
+inline constexpr double NoValue = -50;
+
+class TResultsChart : public QChartView {
+    Q_OBJECT
+  public:
+    explicit TResultsChart(QWidget* parent = nullptr);
+
+    QXYSeries* Series(int index) const;
+    // The points of a series as (position, value).
+    std::vector<QPointF> Points(int index) const;
+    // The value at a position; false when the series has no point there.
+    bool ValueAt(int index, int position, double& value) const;
+
+    // Empties every series and takes away the value mark.
+    void ClearSeries();
+    // Adds the point (position, value) to a series; a value that is not finite is left out.
+    void AddPoint(int index, int position, double value);
+
+    // Whether a series is listed in the legend. A series without points is never listed,
+    // except the first, whose entry names the result.
+    void SetInLegend(int index, bool shown);
+    bool InLegend(int index) const;
+    void SetSeriesTitle(int index, const QString& title);
+    QString SeriesTitle(int index) const;
+
+    void SetLevelAxisTitle(const QString& title);
+    QString LevelAxisTitle() const;
+    void SetFrequencyAxisTitle(const QString& title);
+    QString FrequencyAxisTitle() const;
+    void SetLevelRange(double minimum, double maximum);
+    double LevelMinimum() const;
+    double LevelMaximum() const;
+    // The largest value of all series; 0 when no series has a point.
+    double LargestValue() const;
+
+    // Writes the value of point `pointIndex` of a series above it, as a click does.
+    void ShowValueMark(int index, int pointIndex);
+    // The text of the value mark; empty when none is shown.
+    QString ValueMarkText() const;
+
+    // Puts a control on the chart, in the row at its top right.
+    void AddControl(QWidget* control);
+
+  signals:
+    // A point was clicked: the series and the point's place in it.
+    void ClickSeries(int index, int pointIndex);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void RefreshLegend(int index);
+    void RemoveValueMark();
+    void PlaceControls();
+
+    std::array<QXYSeries*, ChartSeries::Count> series_{};
+    std::array<bool, ChartSeries::Count> inLegend_{};
+    QCategoryAxis* bands_ = nullptr;
+    QValueAxis* bandGrid_ = nullptr;
+    QValueAxis* levels_ = nullptr;
+    std::vector<QGraphicsItem*> mark_;
+    QString markText_;
+    QWidget* controls_ = nullptr;
+};

@@ -1,0 +1,718 @@
+// The "Graph" page of the results: the chart rebuilt after every calculation, the
+// user's reference spectra read from the results table and rated, the two stored
+// comparisons with their buttons and commands, and the value written where a point is
+// clicked.
+
+#include "app/controls.h"
+#include "app/main_window.h"
+#include "app/program_settings.h"
+#include "app/reference_spectra.h"
+#include "app/results_chart.h"
+#include "app/results_tables.h"
+
+#include "engine/calculation_core.h"
+#include "engine/construction_state.h"
+#include "engine/diagnostic_spectra.h"
+#include "engine/flanking_limits.h"
+#include "engine/interface_texts.h"
+#include "engine/leak_models.h"
+#include "engine/noise_criteria.h"
+#include "engine/number_format.h"
+#include "engine/program_state.h"
+#include "engine/ratings.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+spectrum Comparison1 = [] {
+    spectrum s{};
+    for (int b = 4; b <= 24; ++b)
+        s[static_cast<std::size_t>(b)] = NoValue;
+    return s;
+}();
+spectrum Comparison2 = Comparison1;
+std::array<bool, 2> ComparisonSet{};
+int ReferenceRating = 0;
+int ReferenceC1 = 0;
+int ReferenceCtr1 = 0;
+int ReferenceC2 = 0;
+int ReferenceCtr2 = 0;
+double ReferenceCI1 = 0;
+double ReferenceCI2 = 0;
+
+bool HoldsValues(const spectrum& s, int first, int last)
+{
+    for (int b = first; b <= last; ++b)
+        if (s[static_cast<std::size_t>(b)] == NoValue)
+            return false;
+    return true;
+}
+
+namespace {
+
+constexpr int FirstBand = 4; // 50 Hz, chart position 1
+constexpr int LastBand = 24; // 5 kHz, chart position 21
+using ResultsTable::ComparisonColumn1;
+using ResultsTable::DifferenceColumn;
+using ResultsTable::RatingRow;
+using ResultsTable::ReferenceColumn1;
+
+std::size_t Band(int b)
+{
+    return static_cast<std::size_t>(b);
+}
+
+int Nearest(double x)
+{
+    return static_cast<int>(std::nearbyint(x));
+}
+
+QString IntText(int n)
+{
+    return QString::number(n);
+}
+
+QString WholeDecibels(double value)
+{
+    return QString::fromStdString(FormatFixed(value, 15, 0, LocaleDecimalSeparator));
+}
+
+// A cell of the results table by column and row (rows 1 to 21 are the bands 50 Hz to
+// 5 kHz, 22 onwards the ratings).
+QTableWidgetItem* Cell(QTableWidget* table, int column, int row)
+{
+    const int r = row;
+    if (table->rowCount() <= r || table->columnCount() <= column) {
+        // Grown to hold the cell, every new cell with an item of its own.
+        table->setRowCount(std::max(table->rowCount(), r + 1));
+        table->setColumnCount(std::max(table->columnCount(), column + 1));
+        for (int i = 0; i < table->rowCount(); ++i)
+            for (int j = 0; j < table->columnCount(); ++j)
+                if (!table->item(i, j)) {
+                    auto* item = new QTableWidgetItem;
+                    item->setTextAlignment(Qt::AlignCenter);
+                    table->setItem(i, j, item);
+                }
+    }
+    return table->item(r, column);
+}
+
+QString CellText(const QTableWidget* table, int column, int row)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The frequency ranges (spectrum indices) the adaptation terms read, by range type.
+constexpr std::array<std::pair<int, int>, 5> CRanges = {{{7, 22}, {4, 24}, {4, 22}, {7, 24}, {4, 21}}};
+
+bool IsImpactOrRain(CalcType kind)
+{
+    switch (kind) {
+    case CalcType::ImpactCalc:
+    case CalcType::DoubleImpactCalc:
+    case CalcType::TripleImpactCalc:
+    case CalcType::RainNoiseCalc:
+    case CalcType::DoubleRainNoiseCalc:
+    case CalcType::TripleRainNoiseCalc:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Filled(const spectrum& s)
+{
+    return std::any_of(s.begin() + FirstBand, s.begin() + LastBand + 1, [](double v) { return v != 0; });
+}
+
+void SetDown(QToolButton* button, bool down)
+{
+    if (button)
+        button->setChecked(down);
+}
+
+bool IsDown(const QToolButton* button)
+{
+    return button && button->isChecked();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Building the page and the commands
+
+QWidget* TForm1::BuildGraphPage()
+{
+    auto* graph = new QWidget;
+    graph->setObjectName("TabSheet3");
+    auto* layout = new QVBoxLayout(graph);
+    layout->setContentsMargins(2, 2, 2, 2);
+    Chart1 = new TResultsChart(graph);
+    Chart1->setToolTip("Click on point to show value");
+    Chart1->setMinimumHeight(260);
+    layout->addWidget(Chart1);
+
+    CBAutoscale = new QCheckBox("autoscale");
+    CBAutoscale->setObjectName("CBAutoscale");
+    CBAutoscale->setToolTip("autoscale TL axis");
+    CBAutoscale->setChecked(true);
+    Chart1->AddControl(CBAutoscale);
+    CbFlankingLimit = new QCheckBox("Show flanking limit");
+    CbFlankingLimit->setObjectName("CbFlankingLimit");
+    CbFlankingLimit->setChecked(true);
+    Chart1->AddControl(CbFlankingLimit);
+
+    connect(CBAutoscale, &QCheckBox::clicked, this, [this] { Guarded([this] { Calculate(); }); });
+    connect(CbFlankingLimit, &QCheckBox::clicked, this,
+            [this] { Guarded([this] { CbFlankingLimitClick(); }); });
+    connect(Chart1, &TResultsChart::ClickSeries, this,
+            [this](int series, int point) { Chart1ClickSeries(Chart1, series, point); });
+    return graph;
+}
+
+QWidget* TForm1::BuildTableButtons()
+{
+    auto* row = new QWidget;
+    row->setObjectName("PnTableButtons");
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto toggle = [&](const char* name, const QString& text, const QString& hint) {
+        auto* b = new QToolButton(row);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setToolTip(hint);
+        b->setCheckable(true);
+        layout->addWidget(b);
+        return b;
+    };
+    SbSetRef1Table = toggle("SbSetRef1Table", "Ref", "Display ref spectrum 1");
+    SbSetRef2Table = toggle("SbSetRef2Table", "Ref2", "Display ref spectrum 2");
+    SbSetComp1Table = toggle("SbSetComp1Table", "Cm1", "Set comparison");
+    SbSetComp2Table = toggle("SbSetComp2Table", "Cm2", "Set comparison 2");
+    connect(SbSetRef1Table, &QToolButton::clicked, this,
+            [this] { Guarded([this] { SbSetRefTableClick(); }); });
+    connect(SbSetRef2Table, &QToolButton::clicked, this,
+            [this] { Guarded([this] { SbSetRefTableClick(); }); });
+    connect(SbSetComp1Table, &QToolButton::clicked, this, [this] { Guarded([this] { SetCompClick(); }); });
+    connect(SbSetComp2Table, &QToolButton::clicked, this,
+            [this] { Guarded([this] { SbSetComp2TableClick(); }); });
+    return row;
+}
+
+void TForm1::BuildComparisonCommands(QMenu* tools)
+{
+    AskComparisonName = [](QWidget* parent, const QString& caption, const QString& prompt, QString& text) {
+        bool ok = false;
+        text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, QString(), &ok);
+        return ok;
+    };
+    SetComparison1 = tools->addAction("Set Comparison");
+    SetComparison1->setObjectName("SetComparison1");
+    SetComparison21 = tools->addAction("Set Comparison 2");
+    SetComparison21->setObjectName("SetComparison21");
+    MiClearComparisons = tools->addAction("Clear Comparisons");
+    MiClearComparisons->setObjectName("MiClearComparisons");
+    connect(SetComparison1, &QAction::triggered, this,
+            [this] { Guarded([this] { SetComparison1Click(); }); });
+    connect(SetComparison21, &QAction::triggered, this,
+            [this] { Guarded([this] { SetComparison21Click(); }); });
+    connect(MiClearComparisons, &QAction::triggered, this,
+            [this] { Guarded([this] { MiClearComparisonsClick(); }); });
+
+    QToolBar* bar = findChild<QToolBar*>("ToolBar1");
+    if (!bar)
+        bar = addToolBar("Comparisons");
+    bar->addSeparator();
+    auto toggle = [&](const char* name, const QString& text, const QString& hint) {
+        auto* b = new QToolButton(bar);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setToolTip(hint);
+        b->setCheckable(true);
+        bar->addWidget(b);
+        return b;
+    };
+    SbSetComparison1 = toggle("SbSetComparison1", "Cm1", "Set comparison");
+    SbSetComparison2 = toggle("SbSetComparison2", "Cm2", "Set comparison 2");
+    connect(SbSetComparison1, &QToolButton::clicked, this,
+            [this] { Guarded([this] { SbSetComparison1Click(); }); });
+    connect(SbSetComparison2, &QToolButton::clicked, this,
+            [this] { Guarded([this] { SbSetComparison2Click(); }); });
+}
+
+// ---------------------------------------------------------------------------------------
+// The chart
+
+void TForm1::ShowChartTitles()
+{
+    QString level;
+    if (ConstructionType == PartitionType::Floor)
+        level = QString::fromStdString(InterfaceTexts.txtNormalisedImpactSoundPressureLevelDB);
+    else if (ConstructionType == PartitionType::Roof)
+        level = QString::fromStdString(InterfaceTexts.txtCurrentPowerLevelTitle);
+    else
+        level = QString::fromStdString(InterfaceTexts.txtCurrentTLAxisTitle);
+    Chart1->SetLevelAxisTitle(level);
+    QString first = level;
+    if (ConstructionType != PartitionType::Floor && ConstructionType != PartitionType::Roof &&
+        SoundFieldSettings.TypeOfSoundField == 1)
+        first += " @" + QString::number(Nearest(SoundFieldSettings.IncidentAngle * 180.0 / M_PI)) + "°";
+    Chart1->SetSeriesTitle(ChartSeries::Result, first);
+    // The rating contour's title and legend entry and the frequency title as the evaluation left them.
+    Chart1->SetFrequencyAxisTitle(QString::fromStdString(FrequencyAxisTitle));
+    Chart1->SetSeriesTitle(ChartSeries::RatingContour, QString::fromStdString(RatingContourTitle));
+    Chart1->SetInLegend(ChartSeries::RatingContour, RatingContourInLegend);
+}
+
+void TForm1::PlotResults()
+{
+    using namespace ChartSeries;
+    TResultsChart* chart = Chart1;
+    const TCalculationResult& r = CurrentResult;
+    chart->ClearSeries();
+
+    const bool freeField = SoundFieldSettings.TypeOfSoundField == 1;
+    const int type = ConstructionType;
+    const bool leakable = PartitionHasLeaks && type != PartitionType::Floor && type != PartitionType::Roof;
+    // The leak page's boxes start checked ("Plot") and cleared (leak only).
+    const auto* plotLeak = FindControl<QCheckBox>(this, "CbPlotLeakTL");
+    const auto* slitOnly = FindControl<QCheckBox>(this, "CBSlitleakonly");
+    const bool plotLeakTL = plotLeak ? plotLeak->isChecked() : true;
+    const bool leakOnly = slitOnly && slitOnly->isChecked();
+    const int page = PcConstruction->currentIndex();
+    const bool panelShown = (type == PartitionType::Wall || type == PartitionType::Ceiling) &&
+                            (page == ConstructionPage::Panel2 || page == ConstructionPage::Panel3);
+    // An airborne flanking limit means nothing beside impact or rain-noise levels.
+    const bool flanking = ShowFlanking && !IsImpactOrRain(r.Kind);
+    const spectrum& limit = FlankingLimitOf(FlankingPath);
+    const spectrum& leakTL = LeakageParameters.LeakTL;
+
+    // A diagnostic spectrum that no model has filled holds only zeros: nothing to draw.
+    const bool zb = Filled(ZbSpectrum);
+    const bool z2 = Filled(Z2Spectrum);
+
+    chart->SetInLegend(LeakTL, false);
+    for (int p = 1; p <= 21; ++p) {
+        const auto b = Band(p + 3);
+        if (flanking && limit[b] != NoValue)
+            chart->AddPoint(FlankingLimit, p, limit[b]);
+        if (freeField)
+            chart->AddPoint(Rangle, p, r.ObliqueResult[b]);
+        else
+            chart->AddPoint(Result, p, r.ResultSpectrum[b]);
+        // References and comparisons are drawn where they hold values.
+        const std::pair<int, const spectrum*> stored[] = {{FirstComparison, &::Comparison1},
+                                                          {FirstReference, &UserReference1},
+                                                          {SecondReference, &UserReference2},
+                                                          {SecondComparison, &::Comparison2}};
+        for (const auto& [series, values] : stored)
+            if ((*values)[b] != NoValue)
+                chart->AddPoint(series, p, (*values)[b]);
+        if (panelShown)
+            chart->AddPoint(PanelResult, p, r.PanelResult[b]);
+        if (zb)
+            chart->AddPoint(Zb, p, ZbSpectrum[b]);
+        if (z2)
+            chart->AddPoint(Z2, p, Z2Spectrum[b]);
+        if (leakable && plotLeakTL)
+            chart->AddPoint(LeakTL, p, leakTL[b]);
+        if (ExpertMode) {
+            if (Filled(SigmaSpectrum))
+                chart->AddPoint(Sigma, p, SigmaSpectrum[b]);
+            if (Filled(RdeltaSpectrum))
+                chart->AddPoint(Rdelta, p, RdeltaSpectrum[b]);
+            if (Filled(ZbZ2Spectrum))
+                chart->AddPoint(ZbZ2, p, ZbZ2Spectrum[b]);
+            if (!freeField && r.HasObliqueResult)
+                chart->AddPoint(Rangle, p, r.ObliqueResult[b]);
+        }
+    }
+    chart->SetInLegend(PanelResult, panelShown);
+    if (leakable && plotLeakTL)
+        chart->SetInLegend(LeakTL, true);
+
+    // The level axis reaches down to a leak's own loss when that is shown.
+    double minimum = 0;
+    if (leakable && (plotLeakTL || leakOnly)) {
+        double m = 0;
+        for (int b = FirstBand; b <= LastBand; ++b)
+            m = std::min(m, leakTL[Band(b)]);
+        if (m <= -45)
+            minimum = -45;
+        else if (m < 0)
+            minimum = m - 5;
+    }
+
+    // The rating contour or the criterion curve.
+    switch (r.RatingMode) {
+    case RatingModeSTC:
+    case RatingModeRw:
+        for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
+            chart->AddPoint(RatingContour, c, r.RatingValue + AirborneContour[static_cast<std::size_t>(c)]);
+        break;
+    case RatingModeIIC:
+        for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
+            chart->AddPoint(RatingContour, c, -r.RatingValue + IICContour[static_cast<std::size_t>(c)]);
+        break;
+    case RatingModeLnw:
+        for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
+            chart->AddPoint(RatingContour, c, r.RatingValue + LnwContour[static_cast<std::size_t>(c)]);
+        break;
+    case RatingModeNC:
+    case RatingModePNC:
+    case RatingModeNR: {
+        double rating = 0;
+        bool inRange = true;
+        OctSpectrum curve{};
+        if (r.RatingMode == RatingModeNC) {
+            NCRating(r.OctaveResult, rating, inRange);
+            NCCurve(rating, curve);
+        } else if (r.RatingMode == RatingModePNC) {
+            PNCRating(r.OctaveResult, rating, inRange);
+            PNCCurve(rating, curve);
+        } else {
+            NRRating(r.OctaveResult, rating, inRange);
+            NRCurve(rating, curve);
+        }
+        // Octaves 63 Hz (index 2) to 4 kHz (index 8) at positions 2, 5, .., 20.
+        for (int j = 0; j < 7; ++j)
+            chart->AddPoint(RatingContour, 3 * j + 2, curve[static_cast<std::size_t>(j + 2)]);
+        break;
+    }
+    default:
+        break;
+    }
+
+    double maximum = 80;
+    if (CBAutoscale->isChecked()) {
+        const double largest = chart->LargestValue();
+        maximum = largest > 80 ? 110 : (largest > 60 ? 80 : 60);
+    }
+    chart->SetLevelRange(minimum, maximum);
+    chart->chart()->setTitle(QString());
+    chart->setVisible(true);
+}
+
+void TForm1::Chart1ClickSeries(TResultsChart* chart, int series, int pointIndex)
+{
+    if (chart)
+        chart->ShowValueMark(series, pointIndex);
+}
+
+void TForm1::CbFlankingLimitClick()
+{
+    ShowFlanking = CbFlankingLimit->isChecked();
+    Calculate();
+    Chart1->SetInLegend(ChartSeries::FlankingLimit, ShowFlanking);
+}
+
+// ---------------------------------------------------------------------------------------
+// Reference spectra
+
+void TForm1::SbSetRefTableClick()
+{
+    ReferenceSpectrum = IsDown(SbSetRef1Table);
+    ReferenceSpectrum2 = IsDown(SbSetRef2Table);
+    Calculate();
+}
+
+void TForm1::SetUpReferenceSpectra()
+{
+    struct Reference {
+        bool shown;
+        spectrum* values;
+        int column;
+        int series;
+        const char* prefix;
+        int* oitc;
+        int* c;
+        int* ctr;
+        double* ci;
+    };
+    const Reference references[] = {
+        {ReferenceSpectrum, &UserReference1, ReferenceColumn1, ChartSeries::FirstReference, "ref1 ",
+         &CurrentResult.Reference1OITC, &ReferenceC1, &ReferenceCtr1, &ReferenceCI1},
+        {ReferenceSpectrum2, &UserReference2, ReferenceColumn1 + 1, ChartSeries::SecondReference, "ref 2 ",
+         &CurrentResult.Reference2OITC, &ReferenceC2, &ReferenceCtr2, &ReferenceCI2},
+    };
+    const std::string separator(1, LocaleDecimalSeparator);
+    for (const Reference& ref : references) {
+        spectrum& s = *ref.values;
+        if (!ref.shown) {
+            for (int b = FirstBand; b <= LastBand; ++b)
+                s[Band(b)] = NoValue;
+            Chart1->SetInLegend(ref.series, false);
+            if (ref.series == ChartSeries::SecondReference)
+                return;
+            continue;
+        }
+        for (int p = 1; p <= 21; ++p)
+            s[Band(p + 3)] =
+                ParseReal(CellText(SgThirdOctTable, ref.column, p).trimmed().toStdString(), separator)
+                    .value_or(0.0);
+
+        // Bands without a value ("-50") are not rated: a rating needs every band it reads.
+        const int mode = RatingMode;
+        bool rated = true;
+        for (int row = RatingRow; row <= RatingRow + 3; ++row)
+            Cell(SgThirdOctTable, ref.column, row)->setText(QString());
+        switch (mode) {
+        case RatingModeSTC:
+            rated = HoldsValues(s, 8, 23);
+            if (rated)
+                STCRating(s, ReferenceRating);
+            if (HoldsValues(s, 6, 23)) {
+                OITCRating(s, *ref.oitc);
+                Cell(SgThirdOctTable, ref.column, 23)->setText(IntText(*ref.oitc));
+            }
+            break;
+        case RatingModeRw: {
+            const auto range = CRanges[static_cast<std::size_t>(std::clamp(CCorrectionRange, 0, 4))];
+            rated = HoldsValues(s, 7, 22);
+            if (rated) {
+                bool deviation = false;
+                AirborneRatings(s, std::clamp(CCorrectionRange, 0, 4), ReferenceRating, *ref.c, *ref.ctr,
+                                deviation);
+                if (HoldsValues(s, range.first, range.second)) {
+                    Cell(SgThirdOctTable, ref.column, 24)->setText(IntText(*ref.c));
+                    Cell(SgThirdOctTable, ref.column, 25)->setText(IntText(*ref.ctr));
+                }
+                if (CurrentResult.RoomTermValid)
+                    Cell(SgThirdOctTable, ref.column, 23)
+                        ->setText(IntText(Nearest(CurrentResult.RoomTerm) + ReferenceRating));
+            }
+            break;
+        }
+        case RatingModeIIC:
+            rated = HoldsValues(s, 7, 22);
+            if (rated)
+                IICRating(s, ReferenceRating);
+            break;
+        case RatingModeLnw:
+            rated = HoldsValues(s, 7, 22);
+            if (rated) {
+                LnwRating(s, ReferenceRating);
+                if (HoldsValues(s, CiCorrectionRange == 1 ? 4 : 7, 21)) {
+                    CIRating(s, ReferenceRating, CiCorrectionRange == 1 ? 1 : 0, *ref.ci);
+                    Cell(SgThirdOctTable, ref.column, 23)->setText(IntText(Nearest(*ref.ci)));
+                }
+            }
+            break;
+        case RatingModeAWeighted: {
+            // Levels: a band without a value adds no sound, but one band at least must hold one.
+            rated = std::any_of(s.begin() + FirstBand, s.begin() + LastBand + 1,
+                                [](double v) { return v != NoValue; });
+            if (rated) {
+                spectrum levels = s;
+                for (double& v : levels)
+                    if (v == NoValue)
+                        v = 0;
+                double level = 0;
+                AWeightedLevel(levels, level);
+                ReferenceRating = Nearest(level);
+            }
+            break;
+        }
+        case RatingModeNC:
+        case RatingModePNC:
+        case RatingModeNR: {
+            rated = HoldsValues(s, FirstBand, LastBand);
+            if (rated) {
+                OctSpectrum octaves{};
+                ThirdToOctaveLevel(s, octaves);
+                double value = 0;
+                bool inRange = true;
+                if (mode == RatingModeNC)
+                    NCRating(octaves, value, inRange);
+                else if (mode == RatingModePNC)
+                    PNCRating(octaves, value, inRange);
+                else
+                    NRRating(octaves, value, inRange);
+                ReferenceRating = Nearest(value);
+            }
+            break;
+        }
+        default:
+            rated = false;
+            break;
+        }
+        QString title = QString::fromLatin1(ref.prefix);
+        if (rated) {
+            Cell(SgThirdOctTable, ref.column, RatingRow)->setText(IntText(ReferenceRating));
+            title += QString::fromStdString(RatingName) + " " + IntText(ReferenceRating);
+        }
+        Chart1->SetSeriesTitle(ref.series, title.trimmed());
+        Chart1->SetInLegend(ref.series, true);
+    }
+}
+
+void TForm1::ClearReference1Click()
+{
+    // A cleared column holds no values.
+    const QString empty = QString::fromStdString(FormatGeneral(NoValue, 4, LocaleDecimalSeparator));
+    for (int b = FirstBand; b <= LastBand; ++b) {
+        UserReference1[Band(b)] = NoValue;
+        UserReference2[Band(b)] = NoValue;
+    }
+    for (int p = 1; p <= 21; ++p) {
+        Cell(SgThirdOctTable, ReferenceColumn1, p)->setText(empty);
+        Cell(SgThirdOctTable, ReferenceColumn1 + 1, p)->setText(empty);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Comparisons
+
+void TForm1::SetComparison(int k)
+{
+    if (k != 1 && k != 2)
+        return;
+    spectrum& comparison = k == 1 ? Comparison1 : Comparison2;
+    const spectrum& result = CurrentResult.ResultSpectrum;
+    for (int b = FirstBand; b <= LastBand; ++b)
+        comparison[Band(b)] = result[Band(b)];
+    // The copy holds only the bands 50 Hz to 5 kHz; its rating is taken from them.
+    spectrum copy{};
+    for (int b = FirstBand; b <= LastBand; ++b)
+        copy[Band(b)] = comparison[Band(b)];
+    int rating = CurrentResult.RatingValue;
+    switch (RatingMode) {
+    case RatingModeSTC:
+        STCRating(copy, rating);
+        break;
+    case RatingModeRw: {
+        bool deviation = false;
+        int c = 0;
+        int ctr = 0;
+        AirborneRatings(copy, std::clamp(CCorrectionRange, 0, 4), rating, c, ctr, deviation);
+        break;
+    }
+    case RatingModeIIC:
+        IICRating(copy, rating);
+        break;
+    case RatingModeLnw:
+        LnwRating(copy, rating);
+        break;
+    default:
+        break;
+    }
+
+    QString name;
+    if (!AskComparisonName ||
+        !AskComparisonName(this, QString::fromStdString(InterfaceTexts.txtInputCaption2),
+                           QString::fromStdString(InterfaceTexts.txtCaptionConstruction2), name))
+        name.clear();
+    if (name.isEmpty())
+        name = "comparison " + IntText(k);
+    const int series = k == 1 ? ChartSeries::FirstComparison : ChartSeries::SecondComparison;
+    Chart1->SetSeriesTitle(series, name + " " + QString::fromStdString(RatingName) + " " + IntText(rating));
+    Chart1->SetInLegend(series, true);
+
+    const int column = ComparisonColumn1 + k - 1;
+    for (int p = 1; p <= 21; ++p)
+        Cell(SgThirdOctTable, column, p)->setText(WholeDecibels(comparison[Band(p + 3)]));
+    Cell(SgThirdOctTable, column, RatingRow)->setText(IntText(rating));
+
+    ComparisonSet[static_cast<std::size_t>(k - 1)] = true;
+    if (ComparisonSet[0] && ComparisonSet[1])
+        for (int p = 1; p <= 21; ++p)
+            Cell(SgThirdOctTable, DifferenceColumn, p)
+                ->setText(WholeDecibels(Comparison2[Band(p + 3)] - Comparison1[Band(p + 3)]));
+}
+
+void TForm1::ClearComparisons(int k)
+{
+    if (k != 1 && k != 2)
+        return;
+    spectrum& comparison = k == 1 ? Comparison1 : Comparison2;
+    for (int b = FirstBand; b <= LastBand; ++b)
+        comparison[Band(b)] = NoValue;
+    const int column = ComparisonColumn1 + k - 1;
+    for (int p = 1; p <= 21; ++p) {
+        Cell(SgThirdOctTable, column, p)->setText(QString());
+        Cell(SgThirdOctTable, DifferenceColumn, p)->setText(QString());
+    }
+    Chart1->SetInLegend(k == 1 ? ChartSeries::FirstComparison : ChartSeries::SecondComparison, false);
+}
+
+void TForm1::SetComparison1Click()
+{
+    SetDown(SbSetComp1Table, !IsDown(SbSetComp1Table));
+    SetCompClick();
+}
+
+void TForm1::SetComparison21Click()
+{
+    SetDown(SbSetComp2Table, !IsDown(SbSetComp2Table));
+    SbSetComp2TableClick();
+}
+
+void TForm1::SetCompClick()
+{
+    ComparisonSet[0] = IsDown(SbSetComp1Table);
+    if (ComparisonSet[0])
+        SetComparison(1);
+    else
+        ClearComparisons(1);
+    SetDown(SbSetComparison1, ComparisonSet[0]);
+    Calculate();
+}
+
+void TForm1::SbSetComp2TableClick()
+{
+    ComparisonSet[1] = IsDown(SbSetComp2Table);
+    if (ComparisonSet[1])
+        SetComparison(2);
+    else
+        ClearComparisons(2);
+    SetDown(SbSetComparison2, ComparisonSet[1]);
+    Calculate();
+}
+
+void TForm1::SbSetComparison1Click()
+{
+    ComparisonSet[0] = IsDown(SbSetComparison1);
+    SetDown(SbSetComp1Table, ComparisonSet[0]);
+    SetCompClick();
+}
+
+void TForm1::SbSetComparison2Click()
+{
+    ComparisonSet[1] = IsDown(SbSetComparison2);
+    SetDown(SbSetComp2Table, ComparisonSet[1]);
+    SbSetComp2TableClick();
+}
+
+void TForm1::MiClearComparisonsClick()
+{
+    // Every button of both comparisons comes up, so that the next press stores anew.
+    for (QToolButton* button : {SbSetComparison1, SbSetComparison2, SbSetComp1Table, SbSetComp2Table})
+        SetDown(button, false);
+    ComparisonSet = {false, false};
+    ClearComparisons(1);
+    ClearComparisons(2);
+    Calculate();
+}
+
+void TForm1::ReleaseComparisonButtons()
+{
+    ComparisonSet = {false, false};
+    for (QToolButton* button : {SbSetComparison1, SbSetComparison2, SbSetComp1Table, SbSetComp2Table,
+                                SbSetRef1Table, SbSetRef2Table})
+        SetDown(button, false);
+    ReferenceSpectrum = false;
+    ReferenceSpectrum2 = false;
+}

@@ -1,0 +1,403 @@
+#include "window_test_support.h"
+
+#include "app/program_settings.h"
+#include "app/reference_spectra.h"
+#include "app/results_chart.h"
+#include "app/results_tables.h"
+
+#include "engine/calculation_core.h"
+#include "engine/construction_state.h"
+#include "engine/diagnostic_spectra.h"
+#include "engine/flanking_limits.h"
+#include "engine/leak_models.h"
+#include "engine/program_state.h"
+#include "engine/project_file.h"
+#include "engine/ratings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace ChartSeries;
+
+// A shown main window on a small database whose comparison names the test gives.
+class ResultsGraph : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        savedRecords_ = TProjectRecords::Capture();
+        savedShowFlanking_ = ShowFlanking;
+        savedFlankingPath_ = FlankingPath;
+        settings_.Write("RegionAll", "1");
+        services_.Load = FillSmallDatabase;
+        window_ = std::make_unique<TForm1>(settings_, services_.Services(), "en_AU");
+        window_->AskComparisonName = [this](QWidget*, const QString&, const QString&, QString& text) {
+            text = NextName;
+            return Answer;
+        };
+        window_->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        savedRecords_.Commit();
+        ShowFlanking = savedShowFlanking_;
+        FlankingPath = savedFlankingPath_;
+        PartitionHasLeaks = false;
+        Z2Spectrum = {};
+        ComparisonSet = {false, false};
+    }
+
+    TForm1& W() { return *window_; }
+    TResultsChart& Chart() { return *window_->Chart1; }
+    QString Cell(int column, int row) const
+    {
+        const QTableWidgetItem* item = window_->SgThirdOctTable->item(row, column);
+        return item ? item->text() : QString();
+    }
+    void SetCell(int column, int row, const QString& text)
+    {
+        QTableWidget* table = window_->SgThirdOctTable;
+        table->item(row, column)->setText(text);
+    }
+    // The values of a series by position; -999 where it has no point.
+    std::array<double, 22> Values(int series)
+    {
+        std::array<double, 22> v;
+        v.fill(-999);
+        for (const QPointF& p : Chart().Points(series))
+            v[static_cast<std::size_t>(p.x())] = p.y();
+        return v;
+    }
+    void ExpectSpectrum(int series, const spectrum& expected)
+    {
+        const auto v = Values(series);
+        ASSERT_EQ(Chart().Points(series).size(), 21u) << "series " << series;
+        for (int p = 1; p <= 21; ++p)
+            EXPECT_DOUBLE_EQ(v[static_cast<std::size_t>(p)], expected[static_cast<std::size_t>(p + 3)])
+                << "series " << series << " position " << p;
+    }
+
+    RecordingMessages messages_;
+    MemorySettingsStore settings_;
+    CountingServices services_;
+    std::unique_ptr<TForm1> window_;
+    QString NextName;
+    bool Answer = true;
+
+  private:
+    TProjectRecords savedRecords_;
+    bool savedShowFlanking_ = false;
+    int savedFlankingPath_ = 0;
+};
+
+TEST_F(ResultsGraph, AWallShowsItsLossContourAndFlankingLimit)
+{
+    ShowFlanking = true;
+    FlankingPath = 21;
+    W().CbFlankingLimit->setChecked(true);
+    W().Calculate();
+    const TCalculationResult& r = CurrentResult;
+    ASSERT_EQ(r.State, CalculationState::Calculated);
+    ASSERT_FALSE(Chart().isHidden());
+
+    ExpectSpectrum(Result, r.ResultSpectrum);
+    ExpectSpectrum(FlankingLimit, FlankingLimits[21]);
+    EXPECT_TRUE(Chart().InLegend(Result));
+    EXPECT_TRUE(Chart().InLegend(FlankingLimit));
+
+    // The contour over the rating's bands.
+    const auto contour = Chart().Points(RatingContour);
+    ASSERT_EQ(static_cast<int>(contour.size()), r.RatingContourLast - r.RatingContourFirst + 1);
+    for (const QPointF& p : contour) {
+        const int c = static_cast<int>(p.x());
+        const int offset = AirborneContour[static_cast<std::size_t>(c)];
+        EXPECT_EQ(p.y(), r.RatingValue + offset) << "position " << c;
+    }
+
+    // Nothing stored, nothing drawn: references, comparisons, the leak, unfilled diagnostics.
+    for (int series : {FirstComparison, SecondComparison, FirstReference, SecondReference, LeakTL, Zb, Z2,
+                       Sigma, PanelResult})
+        EXPECT_TRUE(Chart().Points(series).empty()) << "series " << series;
+    EXPECT_FALSE(Chart().InLegend(FirstReference));
+    EXPECT_FALSE(Chart().InLegend(FirstComparison));
+
+    // The level axis: from 0 to the step above the largest value.
+    const double largest = Chart().LargestValue();
+    EXPECT_EQ(Chart().LevelMinimum(), 0);
+    EXPECT_EQ(Chart().LevelMaximum(), largest > 80 ? 110 : (largest > 60 ? 80 : 60));
+    W().CBAutoscale->setChecked(false);
+    W().Calculate();
+    EXPECT_EQ(Chart().LevelMaximum(), 80);
+
+    // Panel 2 being edited adds its own loss.
+    W().PcConstruction->setCurrentIndex(ConstructionPage::Panel2);
+    W().Calculate();
+    ExpectSpectrum(PanelResult, CurrentResult.PanelResult);
+    EXPECT_TRUE(Chart().InLegend(PanelResult));
+    W().PcConstruction->setCurrentIndex(ConstructionPage::Panel1);
+    W().Calculate();
+    EXPECT_FALSE(Chart().InLegend(PanelResult));
+}
+
+TEST_F(ResultsGraph, FlankingLimitFollowsItsBoxAndNeverJoinsImpactOrRain)
+{
+    ShowFlanking = true;
+    W().CbFlankingLimit->setChecked(true);
+    W().Calculate();
+    EXPECT_FALSE(Chart().Points(FlankingLimit).empty());
+
+    W().CbFlankingLimit->click(); // unchecks
+    EXPECT_FALSE(ShowFlanking);
+    EXPECT_TRUE(Chart().Points(FlankingLimit).empty());
+    EXPECT_FALSE(Chart().InLegend(FlankingLimit));
+
+    ShowFlanking = true;
+    struct Case {
+        const char* file;
+        CalcType kind;
+    };
+    for (const Case& c : {Case{"concrete_slab_floating_floor.oxl", CalcType::ImpactCalc},
+                          Case{"timber_joist_floor_with_ceiling.oxl", CalcType::DoubleImpactCalc},
+                          Case{"trapezoidal_roof_in_rain.oxl", CalcType::RainNoiseCalc}}) {
+        ASSERT_TRUE(W().OpenXMLRoutine(QString(ORVEL_SOURCE_DIR) + "/data/examples/" + c.file)) << c.file;
+        W().Calculate();
+        ASSERT_EQ(CurrentResult.State, CalculationState::Calculated) << c.file;
+        SCOPED_TRACE(c.file);
+        ExpectSpectrum(Result, CurrentResult.ResultSpectrum);
+        EXPECT_TRUE(Chart().Points(FlankingLimit).empty());
+    }
+}
+
+TEST_F(ResultsGraph, ImpactAndRainDrawTheirOwnContours)
+{
+    ASSERT_TRUE(
+        W().OpenXMLRoutine(QString(ORVEL_SOURCE_DIR) + "/data/examples/concrete_slab_floating_floor.oxl"));
+    W().Calculate();
+    const TCalculationResult& r = CurrentResult;
+    ASSERT_TRUE(r.RatingMode == RatingModeIIC || r.RatingMode == RatingModeLnw);
+    for (const QPointF& p : Chart().Points(RatingContour)) {
+        const auto c = static_cast<std::size_t>(p.x());
+        EXPECT_EQ(p.y(), r.RatingMode == RatingModeIIC ? -r.RatingValue + IICContour[c]
+                                                       : r.RatingValue + LnwContour[c]);
+    }
+    EXPECT_EQ(Chart().Points(RatingContour).size(), 16u);
+
+    ASSERT_TRUE(
+        W().OpenXMLRoutine(QString(ORVEL_SOURCE_DIR) + "/data/examples/trapezoidal_roof_in_rain.oxl"));
+    W().Calculate();
+    ASSERT_EQ(CurrentResult.Kind, CalcType::RainNoiseCalc);
+    ExpectSpectrum(Result, CurrentResult.ResultSpectrum);
+    if (CurrentResult.RatingMode == RatingModeAWeighted) {
+        EXPECT_TRUE(Chart().Points(RatingContour).empty());
+        EXPECT_FALSE(Chart().InLegend(RatingContour));
+    } else {
+        // A criterion curve has points at the octaves 63 Hz to 4 kHz.
+        EXPECT_EQ(Chart().Points(RatingContour).size(), 7u);
+    }
+}
+
+TEST_F(ResultsGraph, StoringAndClearingComparisons)
+{
+    W().Calculate();
+    const spectrum first = CurrentResult.ResultSpectrum;
+    const int firstRating = CurrentResult.RatingValue;
+    NextName = "bare board";
+    W().SbSetComparison1->click();
+    EXPECT_TRUE(ComparisonSet[0]);
+    EXPECT_TRUE(W().SbSetComp1Table->isChecked());
+    ExpectSpectrum(FirstComparison, first);
+    EXPECT_EQ(Chart().SeriesTitle(FirstComparison), "bare board Rw " + QString::number(firstRating));
+    EXPECT_TRUE(Chart().InLegend(FirstComparison));
+    EXPECT_EQ(Cell(6, 1), QString::number(std::nearbyint(first[4])));
+    EXPECT_EQ(Cell(6, 22), QString::number(firstRating));
+    EXPECT_TRUE(Cell(8, 1).isEmpty()) << "no difference with one comparison";
+
+    // A heavier construction as the second comparison; a cancelled name gives the default.
+    W().Layers[0][0].SeNumLinings->setValue(3);
+    W().Calculate();
+    const spectrum second = CurrentResult.ResultSpectrum;
+    Answer = false;
+    W().SetComparison21->trigger();
+    EXPECT_TRUE(ComparisonSet[1]);
+    EXPECT_TRUE(W().SbSetComparison2->isChecked());
+    ExpectSpectrum(SecondComparison, second);
+    EXPECT_TRUE(Chart().SeriesTitle(SecondComparison).startsWith("comparison 2 Rw "));
+    for (int p = 1; p <= 21; ++p)
+        EXPECT_EQ(Cell(8, p), QString::number(std::nearbyint(second[static_cast<std::size_t>(p + 3)] -
+                                                             first[static_cast<std::size_t>(p + 3)])))
+            << p;
+    // The stored comparisons stay while the construction changes.
+    W().Layers[0][0].SeNumLinings->setValue(1);
+    W().Calculate();
+    ExpectSpectrum(FirstComparison, first);
+
+    // Releasing one table button clears that comparison only.
+    W().SbSetComp2Table->click();
+    EXPECT_FALSE(ComparisonSet[1]);
+    EXPECT_FALSE(W().SbSetComparison2->isChecked());
+    EXPECT_TRUE(Chart().Points(SecondComparison).empty());
+    EXPECT_TRUE(Cell(7, 1).isEmpty());
+    EXPECT_TRUE(Cell(8, 1).isEmpty());
+
+    W().MiClearComparisons->trigger();
+    for (int series : {FirstComparison, SecondComparison}) {
+        EXPECT_TRUE(Chart().Points(series).empty());
+        EXPECT_FALSE(Chart().InLegend(series));
+    }
+    for (int column : {6, 7, 8})
+        for (int p = 1; p <= 21; ++p)
+            EXPECT_TRUE(Cell(column, p).isEmpty()) << column << "," << p;
+    EXPECT_EQ(Comparison1[10], NoValue);
+    EXPECT_FALSE(ComparisonSet[0] || ComparisonSet[1]);
+    for (QToolButton* b :
+         {W().SbSetComparison1, W().SbSetComparison2, W().SbSetComp1Table, W().SbSetComp2Table})
+        EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+}
+
+TEST_F(ResultsGraph, EnteredReferenceIsDrawnAndRated)
+{
+    spectrum reference{};
+    for (int p = 1; p <= 21; ++p) {
+        reference[static_cast<std::size_t>(p + 3)] = 20 + 2 * p;
+        SetCell(4, p, QString::number(20 + 2 * p));
+    }
+    W().SbSetRef1Table->click();
+    EXPECT_TRUE(ReferenceSpectrum);
+    ExpectSpectrum(FirstReference, reference);
+    int rw = 0;
+    int c = 0;
+    int ctr = 0;
+    bool deviation = false;
+    AirborneRatings(reference, CCorrectionRange, rw, c, ctr, deviation);
+    EXPECT_EQ(Cell(4, 22), QString::number(rw));
+    EXPECT_EQ(Cell(4, 24), QString::number(c));
+    EXPECT_EQ(Cell(4, 25), QString::number(ctr));
+    EXPECT_EQ(Chart().SeriesTitle(FirstReference), "ref1 Rw " + QString::number(rw));
+    EXPECT_TRUE(Chart().InLegend(FirstReference));
+    EXPECT_FALSE(Chart().InLegend(SecondReference));
+
+    // A reference reaching above 80 dB lifts the level axis to 110.
+    SetCell(4, 10, "95");
+    W().Calculate();
+    EXPECT_EQ(Chart().LevelMaximum(), 110);
+
+    // Released, the reference is neither read nor drawn.
+    W().SbSetRef1Table->click();
+    EXPECT_FALSE(ReferenceSpectrum);
+    EXPECT_TRUE(Chart().Points(FirstReference).empty());
+    EXPECT_FALSE(Chart().InLegend(FirstReference));
+}
+
+TEST_F(ResultsGraph, ReferenceWithoutValuesIsNeitherDrawnNorRated)
+{
+    // The table after start-up shows "-50" in both reference columns: no values.
+    ASSERT_EQ(Cell(4, 1), "-50");
+    W().SbSetRef1Table->click();
+    W().SbSetRef2Table->click();
+    EXPECT_TRUE(Chart().Points(FirstReference).empty());
+    EXPECT_TRUE(Chart().Points(SecondReference).empty());
+    EXPECT_TRUE(Cell(4, 22).isEmpty());
+    EXPECT_TRUE(Cell(5, 22).isEmpty());
+    EXPECT_EQ(Chart().SeriesTitle(FirstReference), "ref1");
+    EXPECT_EQ(Chart().SeriesTitle(SecondReference), "ref 2");
+    EXPECT_EQ(Chart().LevelMinimum(), 0) << "-50 never pulls the axis down";
+
+    // Measured from 100 Hz: the missing low bands are left out and Rw (100 Hz to 3.15 kHz) is rated.
+    spectrum measured{};
+    for (int p = 1; p <= 21; ++p) {
+        const double v = p < 4 ? NoValue : 25 + p;
+        measured[static_cast<std::size_t>(p + 3)] = v;
+        SetCell(4, p, QString::number(v));
+    }
+    W().Calculate();
+    EXPECT_EQ(Chart().Points(FirstReference).size(), 18u);
+    EXPECT_EQ(Values(FirstReference)[4], 29);
+    int rw = 0;
+    int c = 0;
+    int ctr = 0;
+    bool deviation = false;
+    AirborneRatings(measured, CCorrectionRange, rw, c, ctr, deviation);
+    EXPECT_EQ(Cell(4, 22), QString::number(rw));
+    // C and Ctr read the bands the range asks for; with the 50 Hz ranges they stay empty.
+    if (CCorrectionRange == 0 || CCorrectionRange == 3)
+        EXPECT_EQ(Cell(4, 24), QString::number(c));
+    else
+        EXPECT_TRUE(Cell(4, 24).isEmpty());
+}
+
+TEST_F(ResultsGraph, LeakLowersTheLevelAxis)
+{
+    PartitionHasLeaks = true;
+    W().Calculate();
+    struct Case {
+        double lowest;
+        double minimum;
+    };
+    for (const Case& c : {Case{-20, -25}, Case{-60, -45}, Case{-45, -45}, Case{12, 0}}) {
+        LeakageParameters.LeakTL.fill(30);
+        LeakageParameters.LeakTL[12] = c.lowest;
+        W().PlotResults();
+        EXPECT_EQ(Chart().LevelMinimum(), c.minimum) << c.lowest;
+        EXPECT_TRUE(Chart().InLegend(LeakTL));
+        double v = 0;
+        ASSERT_TRUE(Chart().ValueAt(LeakTL, 12 - 3, v));
+        EXPECT_EQ(v, c.lowest);
+    }
+    // A floor's chart never shows a leak.
+    W().TsPartitionType->setCurrentIndex(PartitionType::Floor);
+    W().PlotResults();
+    EXPECT_TRUE(Chart().Points(LeakTL).empty());
+    EXPECT_EQ(Chart().LevelMinimum(), 0);
+}
+
+TEST_F(ResultsGraph, DiagnosticCurvesAndClickedValue)
+{
+    for (int b = 4; b <= 24; ++b)
+        Z2Spectrum[static_cast<std::size_t>(b)] = 10 + b;
+    W().Calculate();
+    ExpectSpectrum(Z2, Z2Spectrum);
+    EXPECT_FALSE(Chart().InLegend(Z2));
+
+    const QPointF point = Chart().Points(Result)[5];
+    emit Chart().ClickSeries(Result, 5);
+    EXPECT_EQ(Chart().ValueMarkText(), QString::number(point.y(), 'f', 1));
+    W().Calculate();
+    EXPECT_TRUE(Chart().ValueMarkText().isEmpty()) << "the mark goes with the next drawing";
+}
+
+TEST_F(ResultsGraph, ResetForgetsReferencesAndComparisons)
+{
+    W().Calculate();
+    W().SbSetComparison1->click();
+    SetCell(4, 5, "40");
+    W().SbSetRef1Table->click();
+    ASSERT_FALSE(Chart().Points(FirstReference).empty());
+
+    W().ResetToInitialConditions();
+    EXPECT_FALSE(ComparisonSet[0]);
+    EXPECT_FALSE(ReferenceSpectrum);
+    for (QToolButton* b : {W().SbSetComparison1, W().SbSetComp1Table, W().SbSetRef1Table})
+        EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+    for (int p = 1; p <= 21; ++p) {
+        EXPECT_EQ(Cell(4, p), "-50");
+        EXPECT_EQ(Cell(5, p), "-50");
+        EXPECT_TRUE(Cell(6, p).isEmpty());
+    }
+    EXPECT_TRUE(Chart().Points(FirstComparison).empty());
+    EXPECT_TRUE(Chart().Points(FirstReference).empty());
+    EXPECT_FALSE(Chart().isHidden());
+}
+
+} // namespace
