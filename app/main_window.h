@@ -141,7 +141,6 @@ class TForm1 : public QMainWindow {
     void SbSetRefTableClick();
     void ClearReference1Click();
     void Chart1ClickSeries(TResultsChart* chart, int series, int pointIndex);
-    void CbFlankingLimitClick();
     // Both comparisons forgotten and every comparison and reference button up.
     void ReleaseComparisonButtons();
     // The name of a stored comparison; replaced by tests. False when cancelled.

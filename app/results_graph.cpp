@@ -176,8 +176,6 @@ QWidget* TForm1::BuildGraphPage()
     Chart1->AddControl(CbFlankingLimit);
 
     connect(CBAutoscale, &QCheckBox::clicked, this, [this] { Guarded([this] { Calculate(); }); });
-    connect(CbFlankingLimit, &QCheckBox::clicked, this,
-            [this] { Guarded([this] { CbFlankingLimitClick(); }); });
     connect(Chart1, &TResultsChart::ClickSeries, this,
             [this](int series, int point) { Chart1ClickSeries(Chart1, series, point); });
     return graph;
@@ -410,13 +408,6 @@ void TForm1::Chart1ClickSeries(TResultsChart* chart, int series, int pointIndex)
 {
     if (chart)
         chart->ShowValueMark(series, pointIndex);
-}
-
-void TForm1::CbFlankingLimitClick()
-{
-    ShowFlanking = CbFlankingLimit->isChecked();
-    Calculate();
-    Chart1->SetInLegend(ChartSeries::FlankingLimit, ShowFlanking);
 }
 
 // ---------------------------------------------------------------------------------------

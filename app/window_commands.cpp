@@ -168,4 +168,5 @@ void TForm1::CbFlankingLimitClick()
 {
     ShowFlanking = CbFlankingLimit->isChecked();
     Calculate();
+    Chart1->SetInLegend(ChartSeries::FlankingLimit, ShowFlanking);
 }
