@@ -340,6 +340,7 @@ void TForm1::SetDefaultFloorPages()
     CeilingFrameChosen = false;
     zGirtNoticeArmed_ = true;
     CurrentRainFall.TypeOfRain = NaturalRain;
+    ISORainLabel->setVisible(false);
     SetRainFallParameters();
 }
 
