@@ -8,10 +8,11 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
-#include <QLegend>
-#include <QLegendMarker>
+#include <QLabel>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPen>
+#include <QPixmap>
 #include <QScatterSeries>
 #include <QValueAxis>
 
@@ -63,6 +64,25 @@ const std::array<SeriesStyle, ChartSeries::Count> Styles = {{
 // The octave labels of the band axis at their positions: 63 Hz is position 2.
 const std::array<const char*, 7> OctaveLabelTexts = {"63", "125", "250", "500", "1000", "2000", "4000"};
 
+// A small picture of a series for its legend entry: its line, its circle or both.
+QPixmap LegendIcon(const SeriesStyle& style)
+{
+    QPixmap icon(22, 12);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (style.kind != Kind::Points) {
+        p.setPen(QPen(style.pen, std::min<qreal>(style.width, 5), style.style, Qt::FlatCap));
+        p.drawLine(QPointF(1, 6), QPointF(21, 6));
+    }
+    if (style.kind != Kind::Line) {
+        p.setPen(QPen(style.colour.darker(130), 1));
+        p.setBrush(style.colour);
+        p.drawEllipse(QPointF(11, 6), 3.5, 3.5);
+    }
+    return icon;
+}
+
 QXYSeries* MakeSeries(const SeriesStyle& style)
 {
     QXYSeries* series = nullptr;
@@ -97,12 +117,8 @@ TResultsChart::TResultsChart(QWidget* parent) : QChartView(parent)
     auto* chart = new QChart;
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 26, 8, 2));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setShowToolTips(true);
-    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    QFont legendFont = chart->legend()->font();
-    legendFont.setPointSizeF(legendFont.pointSizeF() * 0.85);
-    chart->legend()->setFont(legendFont);
+    // The legend is drawn by the view below the plot, in as many rows as its entries need.
+    chart->legend()->setVisible(false);
 
     bands_ = new QCategoryAxis;
     bands_->setRange(0, 21);
@@ -111,6 +127,9 @@ TResultsChart::TResultsChart(QWidget* parent) : QChartView(parent)
         bands_->append(QString::fromLatin1(OctaveLabelTexts[j]), static_cast<qreal>(3 * j + 2));
     bands_->setGridLinePen(QPen(QColor(170, 170, 170), 1));
     bands_->setTitleText("frequency (Hz)");
+    QFont labels = bands_->labelsFont();
+    labels.setPointSizeF(labels.pointSizeF() * 0.85);
+    bands_->setLabelsFont(labels);
     // Fainter lines at every band between the octaves.
     bandGrid_ = new QValueAxis;
     bandGrid_->setRange(0, 21);
@@ -222,14 +241,76 @@ void TResultsChart::RefreshLegend(int index)
     QXYSeries* series = series_[static_cast<std::size_t>(index)];
     const bool listed =
         inLegend_[static_cast<std::size_t>(index)] && (index == ChartSeries::Result || series->count() > 0);
-    for (QLegendMarker* marker : chart()->legend()->markers(series))
-        marker->setVisible(listed);
+    LegendEntry& entry = legend_[static_cast<std::size_t>(index)];
+    if (entry.widget && entry.listed == listed && entry.title == series->name())
+        return;
+    entry.listed = listed;
+    entry.title = series->name();
+    if (!entry.widget) {
+        entry.widget = new QWidget(this);
+        auto* row = new QHBoxLayout(entry.widget);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(4);
+        auto* icon = new QLabel(entry.widget);
+        icon->setPixmap(LegendIcon(Styles[static_cast<std::size_t>(index)]));
+        entry.text = new QLabel(entry.widget);
+        row->addWidget(icon);
+        row->addWidget(entry.text);
+    }
+    entry.text->setText(entry.title);
+    entry.widget->adjustSize();
+    entry.widget->setVisible(listed);
+    PlaceLegend();
+}
+
+bool TResultsChart::LegendShows(int index) const
+{
+    return index >= 0 && index < ChartSeries::Count && legend_[static_cast<std::size_t>(index)].listed;
+}
+
+void TResultsChart::PlaceLegend()
+{
+    // Entries in list order, left to right, wrapping to a new row when the width is used up.
+    const int margin = 12;
+    const int gap = 16;
+    std::vector<std::vector<QWidget*>> rows(1);
+    std::vector<int> rowWidths(1, 0);
+    int rowHeight = 0;
+    for (const LegendEntry& entry : legend_) {
+        if (!entry.widget || !entry.listed)
+            continue;
+        const QSize size = entry.widget->sizeHint();
+        rowHeight = std::max(rowHeight, size.height());
+        if (!rows.back().empty() && rowWidths.back() + gap + size.width() > width() - 2 * margin) {
+            rows.emplace_back();
+            rowWidths.push_back(0);
+        }
+        rowWidths.back() += (rows.back().empty() ? 0 : gap) + size.width();
+        rows.back().push_back(entry.widget);
+    }
+    const int used = rows.front().empty() ? 0 : static_cast<int>(rows.size()) * (rowHeight + 3);
+    int y = height() - used - 6;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        int x = std::max(margin, (width() - rowWidths[r]) / 2);
+        for (QWidget* w : rows[r]) {
+            w->resize(w->sizeHint());
+            w->move(x, y);
+            x += w->width() + gap;
+        }
+        y += rowHeight + 3;
+    }
+    if (chart() && used != legendHeight_) {
+        legendHeight_ = used;
+        chart()->setMargins(QMargins(4, 26, 8, 4 + used));
+    }
 }
 
 void TResultsChart::SetSeriesTitle(int index, const QString& title)
 {
-    if (QXYSeries* series = Series(index))
+    if (QXYSeries* series = Series(index)) {
         series->setName(title);
+        RefreshLegend(index);
+    }
 }
 
 QString TResultsChart::SeriesTitle(int index) const
@@ -355,4 +436,12 @@ void TResultsChart::resizeEvent(QResizeEvent* event)
     RemoveValueMark();
     QChartView::resizeEvent(event);
     PlaceControls();
+    PlaceLegend();
+    // A narrow chart names the kilohertz octaves short, so that every label stays whole.
+    const bool shortLabels = chart()->plotArea().width() < 360;
+    for (const auto& [full, brief] : {std::pair{"1000", "1k"}, {"2000", "2k"}, {"4000", "4k"}}) {
+        const QString from = QString::fromLatin1(shortLabels ? full : brief);
+        if (bands_->categoriesLabels().contains(from))
+            bands_->replaceLabel(from, QString::fromLatin1(shortLabels ? brief : full));
+    }
 }

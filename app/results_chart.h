@@ -14,6 +14,7 @@
 
 class QCategoryAxis;
 class QGraphicsItem;
+class QLabel;
 class QValueAxis;
 class QXYSeries;
 
@@ -63,6 +64,8 @@ class TResultsChart : public QChartView {
     // except the first, whose entry names the result.
     void SetInLegend(int index, bool shown);
     bool InLegend(int index) const;
+    // Whether the legend lists the series now.
+    bool LegendShows(int index) const;
     void SetSeriesTitle(int index, const QString& title);
     QString SeriesTitle(int index) const;
 
@@ -93,6 +96,7 @@ class TResultsChart : public QChartView {
 
   private:
     void RefreshLegend(int index);
+    void PlaceLegend();
     void RemoveValueMark();
     void PlaceControls();
 
@@ -104,4 +108,12 @@ class TResultsChart : public QChartView {
     std::vector<QGraphicsItem*> mark_;
     QString markText_;
     QWidget* controls_ = nullptr;
+    struct LegendEntry {
+        QWidget* widget = nullptr;
+        QLabel* text = nullptr;
+        QString title;
+        bool listed = false;
+    };
+    std::array<LegendEntry, ChartSeries::Count> legend_{};
+    int legendHeight_ = -1;
 };

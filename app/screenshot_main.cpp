@@ -71,11 +71,8 @@ bool SaveGraphs(TForm1& window, const QString& examples, const QString& folder)
     const double measured[] = {-50, -50, -50, 28, 33, 37, 41, 45, 47, 50, 52,
                                54,  56,  57,  58, 58, 56, 52, 51, 55, 58};
     QTableWidget* table = window.SgThirdOctTable;
-    for (int row = 0; row < 21; ++row) {
-        if (!table->item(row, 4))
-            table->setItem(row, 4, new QTableWidgetItem);
-        table->item(row, 4)->setText(QString::number(measured[row]));
-    }
+    for (int row = 1; row <= 21; ++row)
+        table->item(row, 4)->setText(QString::number(measured[row - 1]));
     window.SbSetRef1Table->click();
     QApplication::processEvents();
     if (!Save(window, folder + "/main-window-graph-wall.png") ||

@@ -132,6 +132,11 @@ TEST_F(ResultsGraph, AWallShowsItsLossContourAndFlankingLimit)
         EXPECT_TRUE(Chart().Points(series).empty()) << "series " << series;
     EXPECT_FALSE(Chart().InLegend(FirstReference));
     EXPECT_FALSE(Chart().InLegend(FirstComparison));
+    // The legend lists what is drawn: the leak is switched off, the unfilled curves are empty.
+    EXPECT_TRUE(Chart().LegendShows(Result));
+    EXPECT_TRUE(Chart().LegendShows(FlankingLimit));
+    for (int series : {FirstReference, LeakTL, Z2, Ln})
+        EXPECT_FALSE(Chart().LegendShows(series)) << "series " << series;
 
     // The level axis: from 0 to the step above the largest value.
     const double largest = Chart().LargestValue();
