@@ -572,15 +572,17 @@ void TForm1::SetComparison(int k)
     if (k != 1 && k != 2)
         return;
     spectrum& comparison = k == 1 ? Comparison1 : Comparison2;
+    // Without a current result there is nothing to store: the comparison holds no values.
+    const bool held = CurrentResult.State == CalculationState::Calculated;
     const spectrum& result = CurrentResult.ResultSpectrum;
     for (int b = FirstBand; b <= LastBand; ++b)
-        comparison[Band(b)] = result[Band(b)];
+        comparison[Band(b)] = held ? result[Band(b)] : NoValue;
     // The copy holds only the bands 50 Hz to 5 kHz; its rating is taken from them.
     spectrum copy{};
     for (int b = FirstBand; b <= LastBand; ++b)
         copy[Band(b)] = comparison[Band(b)];
     int rating = CurrentResult.RatingValue;
-    switch (RatingMode) {
+    switch (held ? RatingMode : RatingModeAWeighted) {
     case RatingModeSTC:
         STCRating(copy, rating);
         break;
@@ -609,19 +611,24 @@ void TForm1::SetComparison(int k)
     if (name.isEmpty())
         name = "comparison " + IntText(k);
     const int series = k == 1 ? ChartSeries::FirstComparison : ChartSeries::SecondComparison;
-    Chart1->SetSeriesTitle(series, name + " " + QString::fromStdString(RatingName) + " " + IntText(rating));
+    Chart1->SetSeriesTitle(
+        series, held ? name + " " + QString::fromStdString(RatingName) + " " + IntText(rating) : name);
     Chart1->SetInLegend(series, true);
 
     const int column = ComparisonColumn1 + k - 1;
     for (int p = 1; p <= 21; ++p)
-        Cell(SgThirdOctTable, column, p)->setText(WholeDecibels(comparison[Band(p + 3)]));
-    Cell(SgThirdOctTable, column, RatingRow)->setText(IntText(rating));
+        Cell(SgThirdOctTable, column, p)->setText(held ? WholeDecibels(comparison[Band(p + 3)]) : QString());
+    Cell(SgThirdOctTable, column, RatingRow)->setText(held ? IntText(rating) : QString());
 
     ComparisonSet[static_cast<std::size_t>(k - 1)] = true;
-    if (ComparisonSet[0] && ComparisonSet[1])
+    if (ComparisonSet[0] && ComparisonSet[1]) {
+        const bool both =
+            HoldsValues(Comparison1, FirstBand, LastBand) && HoldsValues(Comparison2, FirstBand, LastBand);
         for (int p = 1; p <= 21; ++p)
             Cell(SgThirdOctTable, DifferenceColumn, p)
-                ->setText(WholeDecibels(Comparison2[Band(p + 3)] - Comparison1[Band(p + 3)]));
+                ->setText(both ? WholeDecibels(Comparison2[Band(p + 3)] - Comparison1[Band(p + 3)])
+                               : QString());
+    }
 }
 
 void TForm1::ClearComparisons(int k)

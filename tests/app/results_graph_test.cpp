@@ -1,5 +1,6 @@
 #include "window_test_support.h"
 
+#include "app/controls.h"
 #include "app/program_settings.h"
 #include "app/reference_spectra.h"
 #include "app/results_chart.h"
@@ -340,6 +341,39 @@ TEST_F(ResultsGraph, ReferenceWithoutValuesIsNeitherDrawnNorRated)
         EXPECT_EQ(Cell(4, 24), QString::number(c));
     else
         EXPECT_TRUE(Cell(4, 24).isEmpty());
+}
+
+TEST_F(ResultsGraph, ComparisonWithoutAResultHoldsNoValues)
+{
+    W().Calculate();
+    W().SbSetComparison1->click();
+    ASSERT_FALSE(Chart().Points(FirstComparison).empty());
+    // A failed or impossible calculation leaves no result to compare with.
+    CurrentResult = TCalculationResult{};
+    W().SetComparison(2);
+    EXPECT_EQ(Comparison2[10], NoValue);
+    EXPECT_TRUE(Cell(7, 1).isEmpty());
+    EXPECT_TRUE(Cell(7, 22).isEmpty());
+    EXPECT_TRUE(Cell(8, 1).isEmpty()) << "no difference to a comparison without values";
+    W().Calculate();
+    EXPECT_TRUE(Chart().Points(SecondComparison).empty());
+    EXPECT_FALSE(Chart().Points(FirstComparison).empty());
+}
+
+TEST_F(ResultsGraph, FreeFieldDrawsTheObliqueResult)
+{
+    W().RgSoundField->SetItemIndex(1);
+    emit W().RgSoundField->ItemClicked(1);
+    ASSERT_EQ(SoundFieldSettings.TypeOfSoundField, 1);
+    ASSERT_TRUE(CurrentResult.HasObliqueResult);
+    ExpectSpectrum(Rangle, CurrentResult.ObliqueResult);
+    EXPECT_TRUE(Chart().Points(Result).empty());
+    EXPECT_TRUE(Chart().SeriesTitle(Result).contains(" @")) << Chart().SeriesTitle(Result).toStdString();
+    EXPECT_TRUE(Chart().LegendShows(Result));
+    W().RgSoundField->SetItemIndex(0);
+    emit W().RgSoundField->ItemClicked(0);
+    ExpectSpectrum(Result, CurrentResult.ResultSpectrum);
+    EXPECT_TRUE(Chart().Points(Rangle).empty());
 }
 
 TEST_F(ResultsGraph, LeakLowersTheLevelAxis)
