@@ -353,13 +353,13 @@ TEST_F(FloorCategories, AcceptedCoveringPropertiesStayInTheLoadedList)
         return true;
     };
     ChooseCategory(FloorCategory::Screed);
-    window->BBFloatingFloorProperties->click();
+    window->BBFloatingFloorPropertiesClick();
     EXPECT_EQ(FloorCovers[3].Thickness, 0.05);
     window->ShowFloorCoverProperties = [](QWidget*) {
         CurrentFloorCover.Thickness = 0.07;
         return false;
     };
-    window->BBFloatingFloorProperties->click();
+    window->BBFloatingFloorPropertiesClick();
     EXPECT_EQ(FloorCovers[3].Thickness, 0.05);
 }
 
