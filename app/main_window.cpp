@@ -56,6 +56,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -341,6 +342,20 @@ QWidget* TForm1::BuildPanelPage(int panel)
         LbProfileName[p] = MakeLabel(profileNames[p], QString(), GbPanelProperties[p]);
         properties->addWidget(LbProfileName[p], 1, 0, 1, 4);
     }
+    PanelDataLabels& labels = PanelData[p];
+    labels.Lbfdil = MakeLabel("Lbfdil" + Num(panel), QString(), GbPanelProperties[p]);
+    labels.LbPanelf11 = MakeLabel("LbPanel" + Num(panel) + "f11", QString(), GbPanelProperties[p]);
+    labels.Lbfs = MakeLabel("Lbfs" + Num(panel), QString(), GbPanelProperties[p]);
+    labels.LbMaterialType = MakeLabel("LbMaterialType" + Num(panel), QString(), GbPanelProperties[p]);
+    labels.LbMaterialType->setVisible(false);
+    properties->addWidget(labels.LbPanelf11, 2, 0, 1, 2);
+    properties->addWidget(labels.Lbfs, 2, 2, 1, 2);
+    properties->addWidget(labels.Lbfdil, 3, 0, 1, 2);
+    properties->addWidget(labels.LbMaterialType, 3, 2, 1, 2);
+    if (panel == 2 || panel == 3) {
+        LbPanelSTC[p - 1] = MakeLabel("LbPanelSTC" + Num(panel), QString(), GbPanelProperties[p]);
+        properties->addWidget(LbPanelSTC[p - 1], 4, 0, 1, 2);
+    }
     properties->setColumnStretch(1, 1);
     properties->setColumnStretch(3, 1);
     column->addWidget(GbPanelProperties[p]);
@@ -507,6 +522,14 @@ QWidget* TForm1::BuildGlazingPage()
     }
     grid->setColumnStretch(9, 1);
     column->addLayout(grid);
+    LbGlazingGap[0] = MakeLabel("LbGlazingGap1", QString(), page);
+    LbGlazingGap[1] = MakeLabel("LbGlazingGap2", QString(), page);
+    LbGlazingWarning = MakeLabel("LbGlazingWarning", QString(), page);
+    LbGlazingWarning->setWordWrap(true);
+    for (QLabel* warning : {LbGlazingGap[0], LbGlazingGap[1], LbGlazingWarning}) {
+        warning->setStyleSheet("color: #b00000;");
+        column->addWidget(warning);
+    }
     column->addStretch();
     return page;
 }
@@ -563,6 +586,10 @@ QWidget* TForm1::BuildResultsArea()
     column->setContentsMargins(0, 0, 0, 0);
 
     column->addWidget(BuildRatingRow(area));
+    // The accuracy indicator sits in the rating panel's lower right corner.
+    ShAccuracy = MakeLabel("ShAccuracy", QString(), PnSTC);
+    ShAccuracy->setGeometry(PnSTC->width() - 18, PnSTC->height() - 18, 14, 14);
+    ShAccuracy->setFrameShape(QFrame::Box);
 
     PcResults = new QTabWidget(area);
     PcResults->setObjectName("PcResults");
@@ -660,6 +687,13 @@ void TForm1::BuildWindow()
     lower->addWidget(BuildResultsArea(), 1);
     column->addLayout(lower, 6);
     setCentralWidget(central);
+
+    SbOrvel = statusBar();
+    SbOrvel->setObjectName("SbOrvel");
+    SbOrvelMass = MakeLabel("SbOrvelMass", QString(), SbOrvel);
+    SbOrvelSize = MakeLabel("SbOrvelSize", QString(), SbOrvel);
+    SbOrvel->addWidget(SbOrvelMass, 1);
+    SbOrvel->addWidget(SbOrvelSize, 1);
     BuildWindowCommands();
 }
 
@@ -1011,7 +1045,7 @@ int TForm1::LayerNumber(int page) const
         return 1;
     const int panel = std::clamp(CurrentPanel, 1, 4);
     const QTabWidget* layers = PcPanelLayer[static_cast<std::size_t>(panel - 1)];
-    return Tag(layers->currentWidget()) / 100;
+    return std::max(1, Tag(layers->currentWidget()) / 100); // no tab shown: the first layer
 }
 
 int TForm1::ActivePanel() const
@@ -1136,8 +1170,9 @@ void TForm1::CopyPanel(int source, int target)
     for (std::size_t l = 0; l < 6; ++l) {
         LayerControls& from = Layers[s][l];
         LayerControls& to = Layers[t][l];
-        if (from.CbMaterialList->currentIndex() < to.CbMaterialList->count())
-            to.CbMaterialList->setCurrentIndex(from.CbMaterialList->currentIndex());
+        const int item = from.CbMaterialList->currentIndex();
+        if (item >= 0 && item < to.CbMaterialList->count())
+            to.CbMaterialList->setCurrentIndex(item);
         ShowValue(to.EdThickness, from.EdThickness->text());
         to.SeNumLinings->setValue(Panels[s].Layers[l].NumberOfLinings);
         Panels[t].Layers[l] = Panels[s].Layers[l];
@@ -1203,209 +1238,4 @@ void TForm1::ChangeUnits(int /*units: the current setting counts*/)
             label->setText(unit);
     ShowFloorUnits();
     RefreshLayerFields();
-}
-
-void TForm1::RefreshLayerFields()
-{
-    liningChangesActive_ = false;
-    for (std::size_t p = 0; p < 4; ++p)
-        for (std::size_t l = 0; l < 6; ++l) {
-            const TPlate& layer = Panels[p].Layers[l];
-            LayerControls& c = Layers[p][l];
-            ShowValue(c.EdThickness, General(SheetThickness(layer) * LengthFactor, 3));
-            c.EdThickness->setEnabled(!IsCored(layer));
-            c.SeNumLinings->setValue(layer.NumberOfLinings);
-        }
-    for (std::size_t i = 0; i < 3; ++i) {
-        const TPlate& pane = Panels[4 + i].Layers[0];
-        ShowValue(Panes[i].EdThickness, General(SkinsThickness(pane) * LengthFactor, 3));
-        ShowValue(Panes[i].EdInterLayer, General(pane.Core.T * LengthFactor, 3));
-    }
-    for (std::size_t g = 0; g < 2; ++g)
-        ShowValue(EdCavityAirgap[g], General(Cavities[6 + g].D * LengthFactor, 3));
-    const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
-    for (std::size_t n = 0; n < 3; ++n) {
-        const TCavity& cavity = Cavities[ceilingCavities ? n + 3 : n];
-        FrameControls& f = Frames[n];
-        ShowValue(f.EdFrameAirgap, Fixed(cavity.D * LengthFactor, ThicknessDecimals - 1));
-        ShowValue(f.EdStudToStud, Fixed(cavity.StudSpacing * LengthFactor, ThicknessDecimals - 1));
-        ShowValue(f.EdAbsorptionThickness, Fixed(cavity.Absorber.Thickness * LengthFactor, 0));
-        ShowValue(f.EdCoreThickness, General(Cavities[n + 3].Core.T * LengthFactor, 4));
-    }
-    LbFacingThicknessValue->setText(General(FacingMaterial.Thickness * LengthFactor, 3) + " " +
-                                    QString::fromStdString(InterfaceTexts.txtUnitThicknessBracketed));
-    liningChangesActive_ = true;
-}
-
-// Reads a numeric field in display units; a text that is no number is reported and the
-// field shows the value it had.
-static std::optional<double> ReadField(QWidget* owner, QLineEdit* field, double current)
-{
-    if (!ValueEdited(field))
-        return std::nullopt;
-    const std::string text = field->text().toStdString();
-    if (const auto value = ParseReal(text, std::string(1, LocaleDecimalSeparator))) {
-        field->setProperty("ShownValue", field->text());
-        return *value;
-    }
-    Messages().Error(owner, MessageTitle, "'" + field->text() + "' is not a valid floating point value");
-    ShowValue(field, General(current, 3));
-    return std::nullopt;
-}
-
-void TForm1::GatherLayerFields()
-{
-    for (std::size_t p = 0; p < 4; ++p)
-        for (std::size_t l = 0; l < 6; ++l) {
-            TPlate& layer = Panels[p].Layers[l];
-            LayerControls& c = Layers[p][l];
-            layer.NumberOfLinings = c.SeNumLinings->value();
-            if (!IsCored(layer) && c.EdThickness->isEnabled())
-                if (const auto v = ReadField(this, c.EdThickness, SheetThickness(layer) * LengthFactor))
-                    layer.SideA.Thickness = *v / LengthFactor;
-        }
-    for (std::size_t i = 0; i < 3; ++i) {
-        TPlate& pane = Panels[4 + i].Layers[0];
-        if (pane.Sort == MatType::Isotropic)
-            if (const auto v = ReadField(this, Panes[i].EdThickness, SkinsThickness(pane) * LengthFactor))
-                pane.SideA.Thickness = *v / LengthFactor;
-        if (IsCored(pane))
-            if (const auto v = ReadField(this, Panes[i].EdInterLayer, pane.Core.T * LengthFactor))
-                pane.Core.T = *v / LengthFactor;
-    }
-    for (std::size_t g = 0; g < 2; ++g)
-        if (const auto v = ReadField(this, EdCavityAirgap[g], Cavities[6 + g].D * LengthFactor))
-            Cavities[6 + g].D = *v / LengthFactor;
-    const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
-    for (std::size_t n = 0; n < 3; ++n) {
-        TCavity& cavity = Cavities[ceilingCavities ? n + 3 : n];
-        FrameControls& f = Frames[n];
-        if (const auto v = ReadField(this, f.EdFrameAirgap, cavity.D * LengthFactor))
-            cavity.D = *v / LengthFactor;
-        if (const auto v = ReadField(this, f.EdStudToStud, cavity.StudSpacing * LengthFactor))
-            cavity.StudSpacing = *v / LengthFactor;
-        if (const auto v = ReadField(this, f.EdAbsorptionThickness, cavity.Absorber.Thickness * LengthFactor))
-            cavity.Absorber.Thickness = *v / LengthFactor;
-    }
-    // Sheet size for the plate modes: the stud spacing by the height, the panes the whole element.
-    for (std::size_t p = 0; p < 4; ++p)
-        for (TPlate& layer : Panels[p].Layers) {
-            layer.Lx = Cavities[0].StudSpacing;
-            layer.Ly = Partition.Height;
-        }
-    for (std::size_t p = 4; p < 7; ++p) {
-        Panels[p].Layers[0].Lx = Partition.Length;
-        Panels[p].Layers[0].Ly = Partition.Height;
-    }
-}
-
-void TForm1::ShowCavityControls()
-{
-    const int type = ConstructionType;
-    if (type <= PartitionType::Roof) {
-        const bool wall = type == PartitionType::Wall;
-        for (FrameControls& f : Frames) {
-            f.RgFrameType->setVisible(wall);
-            f.RgCeilingFrame->setVisible(!wall);
-            f.GbUnderlay->setVisible(!wall);
-        }
-    }
-    if (type != PartitionType::Porous)
-        PnFloorCovering->setVisible(type == PartitionType::Floor);
-    const bool panel2Lined =
-        Panels[1].Layers[0].NumberOfLinings > 0 || Panels[1].Layers[1].NumberOfLinings > 0;
-    PcConstruction->setTabVisible(ConstructionPage::Frame2, panel2Lined);
-    PcConstruction->setTabVisible(ConstructionPage::Panel3, panel2Lined);
-    ShowExpertControls();
-    HideTripleGlazing();
-    ShowFloorControls();
-}
-
-void TForm1::ClearResults()
-{
-    InputParameterChange();
-    ClearResultsTables();
-    Chart1->ClearSeries();
-}
-
-CalcType TForm1::ChooseCalculationKind() const
-{
-    const int page = PcConstruction->currentIndex();
-    const int type = ConstructionType;
-    CalcType kind = CurrentResult.Kind;
-    static constexpr CalcType byType[3][4] = {
-        {CalcType::SinglePanelCalc, CalcType::SinglePanelCalc, CalcType::ImpactCalc, CalcType::RainNoiseCalc},
-        {CalcType::DoublePanelCalc, CalcType::CeilingCalc, CalcType::DoubleImpactCalc,
-         CalcType::DoubleRainNoiseCalc},
-        {CalcType::TriplePanelCalc, CalcType::TripleCeilingCalc, CalcType::TripleImpactCalc,
-         CalcType::TripleRainNoiseCalc},
-    };
-    const int row = page == 0 ? 0 : (page <= 2 ? 1 : (page <= 4 ? 2 : -1));
-    if (row >= 0 && type <= PartitionType::Roof)
-        kind = byType[row][type];
-    if (page == ConstructionPage::Glazing)
-        kind = CalcType::GlazingCalc;
-    if (page == ConstructionPage::Facing)
-        kind = CalcType::PorousCalc;
-    auto unlined = [this](int panel) {
-        return Layers[static_cast<std::size_t>(panel - 1)][0].SeNumLinings->value() == 0 &&
-               Layers[static_cast<std::size_t>(panel - 1)][1].SeNumLinings->value() == 0;
-    };
-    if ((page == 1 || page == 2) && unlined(2))
-        kind = CalcType::SinglePanelCalc;
-    if ((page == 3 || page == 4) && unlined(3))
-        kind = CalcType::DoublePanelCalc;
-    return kind;
-}
-
-void TForm1::RecalculateConstruction()
-{
-    // Without loaded lists the construction is made of blank records: nothing to predict.
-    if (ListIsEmpty(MaterialsLast) || ListIsEmpty(GlazingsLast)) {
-        CurrentResult = TCalculationResult{};
-        CurrentResult.State = CalculationState::NoModel;
-        return;
-    }
-    TCalculationRequest request;
-    request.Kind = ChooseCalculationKind();
-    request.ConstructionType = ConstructionType;
-    request.GlazingType = ProgramState.GlazingType;
-    request.CCorrectionRange = CCorrectionRange;
-    request.CiCorrectionRange = CiCorrectionRange;
-    request.NoiseCriteria = NoiseCriteria >= 4 ? NoiseCriteria : RatingModeAWeighted;
-    const TCavity& first = Cavities[ConstructionType >= 1 && ConstructionType <= 3 ? 3 : 0];
-    request.StudToStud = first.StudSpacing;
-    request.FrameAirgap = first.D;
-    request.FloorJoistDepth = FloorJoistDepth;
-    request.FloorJoistDepth2 = FloorJoistDepth2;
-    Recalculate(request, CurrentResult);
-}
-
-void TForm1::Calculate()
-{
-    if (calculating_)
-        return;
-    calculating_ = true;
-    ++calculations_;
-    try {
-        SetPartitionType();
-        ShowCavityControls();
-        GatherLayerFields();
-        GatherFloorInputs();
-        ProgramState.ConstructionTab = PcConstruction->currentIndex();
-        ProgramState.ConstructionType = ConstructionType;
-        for (int k = 0; k < 2; ++k)
-            if (Joists[static_cast<std::size_t>(k)].LinkToAirgap)
-                CoordinateJoistDepth(k);
-        CoordCeilingVariables();
-        ShowViewForKind(ChooseCalculationKind());
-        RecalculateConstruction();
-        ShowResults();
-    } catch (const std::exception& error) {
-        calculating_ = false;
-        ClearResults();
-        Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
-        return;
-    }
-    calculating_ = false;
 }

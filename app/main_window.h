@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/base_floor_rules.h"
 #include "app/results_chart.h"
 #include "app/startup_services.h"
 
@@ -11,7 +12,9 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -25,6 +28,7 @@ class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QSpinBox;
+class QStatusBar;
 class QTabBar;
 class QTabWidget;
 class QTableWidget;
@@ -121,8 +125,24 @@ class TForm1 : public QMainWindow {
 
     // Writes the construction records into the fields (all values in display units).
     void RefreshLayerFields();
-    // Recalculates and shows the result (guarded against re-entry).
+    // Reads every construction field into the records (gather_inputs.cpp).
+    void GatherInputs();
+    // Refuses invalid entries with a message before they are gathered (input_checks.cpp).
+    void CheckInputData();
+    // One message when a layer lies on top of a profiled or cored sheet.
+    void CheckForNonIsotropiclayers();
+    // Heavy or light base floor and the covering's improvement, before an impact calculation.
+    void ApplyBaseFloorRules();
+    // An opened project's slab sets the base floor of the covering lists; its covering stays.
+    void TakeBaseFloorOfProject();
+    // The notice that the base floor changed class; replaced by tests.
+    std::function<void(QWidget* parent, SettingsStore& settings)> ShowBaseFloorNotice = ShowBaseFloorChange;
+    // Recalculates and shows the result (guarded against re-entry; calculation_driver.cpp).
     void Calculate();
+    // The kind the next calculation predicts, from the construction type and the page.
+    CalcType ChooseCalculationKind() const;
+    // 0 one panel, 1 two, 2 three, by the page shown.
+    int PanelsInUse() const;
     // Sets a control's texts for the current language.
     void ChangeLanguage(int index);
 
@@ -326,11 +346,24 @@ class TForm1 : public QMainWindow {
     void RgSoundFieldClick(int item);
     void PaneStep(int pane, int direction);
     void InterlayerStep(int pane, int direction);
-    void GatherLayerFields();
     void ShowCavityControls();
-    CalcType ChooseCalculationKind() const;
-    void RecalculateConstruction();
     void ClearResults();
+    // The calculation driver's views of a result, and of none.
+    void ShowNoPrediction(const QString& reason);
+    void ShowAccuracy();
+    void ShowPanelData();
+    void ShowResonances();
+    void ShowCalculationWarnings();
+    bool LeakOnly();
+    // Reads a numeric entry in display units when the user changed it (or `always`); a
+    // text that is no number is reported and the field shows `current` again.
+    std::optional<double> ReadEntry(QLineEdit* field, bool fraction, double current, bool always = false);
+    double CheckedEntry(QLineEdit* field, bool fraction, double last);
+    void RefuseEntry(QLineEdit* field, const QString& message, const QString& shown, bool recordKeeps);
+    // A control found by its name once, for controls other pages may or may not have.
+    QObject* Named(const QString& name);
+    template <typename T> T* NamedControl(const QString& name) { return qobject_cast<T*>(Named(name)); }
+    std::map<QString, QObject*> namedControls_;
     void SetListColour(QComboBox* list, bool custom);
     void FillLayerList(int panel, int layer, const std::function<bool(int)>& accept);
     QComboBox* LayerList(int panel, int layer) const;
@@ -417,13 +450,24 @@ class TForm1 : public QMainWindow {
     std::array<QLabel*, 4> LbPanelfc{};
     std::array<QLabel*, 4> LbPanelfcValue{};
     std::array<QLabel*, 3> LbProfileName{}; // LbProfileNameP1, LbProfilenameP3, LbProfileNameP5
+    // Panel data shown after a calculation (Lbfdil, LbPanel?f11, Lbfs, LbMaterialType by panel).
+    struct PanelDataLabels {
+        QLabel* Lbfdil = nullptr;
+        QLabel* LbPanelf11 = nullptr;
+        QLabel* Lbfs = nullptr;
+        QLabel* LbMaterialType = nullptr;
+    };
+    std::array<PanelDataLabels, 4> PanelData{};
+    std::array<QLabel*, 2> LbPanelSTC{}; // LbPanelSTC2, LbPanelSTC3
     std::array<FrameControls, 3> Frames{};
     QTabBar* TsGlazing = nullptr;
     std::array<PaneControls, 3> Panes{};        // panes 5, 6, 7
     std::array<QLineEdit*, 2> EdCavityAirgap{}; // EdCavityAirgap6, EdCavityAirgap7
     std::array<QLabel*, 2> LbCavityAirgap{};    // Label24, Label47
     std::array<QLabel*, 2> LbCavityAirgapUnits{};
-    std::array<QLabel*, 2> LbfoG{}; // LbfoGA, LbfoGB
+    std::array<QLabel*, 2> LbfoG{};        // LbfoGA, LbfoGB
+    std::array<QLabel*, 2> LbGlazingGap{}; // LbGlazingGap1, LbGlazingGap2
+    QLabel* LbGlazingWarning = nullptr;
     QLabel* LbGlass = nullptr;
     QLabel* LbInterlayer = nullptr;
     QGroupBox* GbPorousFacingMaterial = nullptr;
@@ -477,6 +521,10 @@ class TForm1 : public QMainWindow {
     QLabel* RainTypeLabel = nullptr;
     QWidget* PnSTC = nullptr;
     QLabel* LbSTC = nullptr;
+    QLabel* ShAccuracy = nullptr; // coloured by the expected accuracy, its hint says how good
+    QStatusBar* SbOrvel = nullptr;
+    QLabel* SbOrvelMass = nullptr;
+    QLabel* SbOrvelSize = nullptr;
     QLabel* LbCp = nullptr;
     QLabel* LbCtr = nullptr;
     QLabel* LbFreqRange = nullptr;

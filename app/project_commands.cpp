@@ -308,6 +308,7 @@ bool TForm1::OpenXMLRoutine(const QString& Filestring)
     }
     ShowProjectName(Filestring);
     SaveFileName = Filestring;
+    TakeBaseFloorOfProject();
     ShowProjectControls(result.OlderLayout);
     if (result.FloorMigrationWarning)
         Messages().Information(this, MessageTitle,

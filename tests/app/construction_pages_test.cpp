@@ -31,6 +31,7 @@ class MainWindowTest : public ::testing::Test {
     void SetUp() override
     {
         settings.Write("RegionAll", "1");
+        settings.Write("ShowMessageChangeBaseFloorWarning", "0");
         services.Load = FillSmallDatabase;
         Start("en_AU.UTF-8");
     }

@@ -1,0 +1,81 @@
+// Before an impact calculation: whether the floor slab is a heavy or a light base floor
+// (coverings are listed and rated for one or the other), and which improvement of the
+// chosen covering the impact model uses.
+
+#include "app/base_floor_rules.h"
+
+#include "app/main_window.h"
+
+#include "app/message_box.h"
+#include "app/message_box_notifier.h"
+
+#include "engine/construction_state.h"
+#include "engine/floor_cover_improvement.h"
+#include "engine/number_format.h"
+#include "engine/panel_properties.h"
+#include "engine/settings_store.h"
+
+#include <QComboBox>
+
+namespace {
+
+constexpr const char* BaseFloorWarningSetting = "ShowMessageChangeBaseFloorWarning";
+
+} // namespace
+
+void ShowBaseFloorChange(QWidget* parent, SettingsStore& /*settings*/)
+{
+    Messages().Information(
+        parent, MessageTitle,
+        "The base floor has changed between heavy and light weight. The floor-covering list "
+        "now shows the coverings for the new base floor.");
+}
+
+BaseFloor BaseFloorClass(const TMultiLayer& slab)
+{
+    const double t = PanelThickness(slab);
+    const double m = SurfaceMass(slab);
+    const double B = BendingStiffness(slab);
+    // Denser than 1500 kg/m³, less stiff than a 50 GPa plate of its thickness, and over 30 mm.
+    const bool heavy = m > 1500.0 * t && B < 5e10 * t * t * t / 12.0 && t > 0.03;
+    return heavy ? BaseFloor::HeavyWeight : BaseFloor::LightWeight;
+}
+
+void TForm1::TakeBaseFloorOfProject()
+{
+    // The lists are refilled for the project's base floor without a notice, and the
+    // covering the project was saved with is not replaced by the first of the list.
+    const TFloorCover cover = CurrentFloorCover;
+    OrvelBaseFloorType = BaseFloorClass(Panels[0]);
+    LoadFlooringComboBoxes();
+    CurrentFloorCover = cover;
+}
+
+void TForm1::ApplyBaseFloorRules()
+{
+    const BaseFloor base = BaseFloorClass(Panels[0]);
+    if (base != OrvelBaseFloorType) {
+        const std::optional<std::string> stored = settings_.Read(BaseFloorWarningSetting);
+        bool show = true;
+        if (!stored)
+            settings_.Write(BaseFloorWarningSetting, std::string(BoolToMinusOne(true)));
+        else
+            show = ParseBoolean(*stored).value_or(true);
+        if (show && ShowBaseFloorNotice)
+            ShowBaseFloorNotice(this, settings_);
+        OrvelBaseFloorType = base;
+        LoadFlooringComboBoxes();
+    }
+    CbFlooringlist->setEnabled(true);
+    CbFloorCategory->setEnabled(true);
+
+    CalcFloorCoverImprovement(CurrentFloorCover);
+    TFloorCover& cover = CurrentFloorCover;
+    cover.DeltaL = cover.Source == OrvelDataSource::Measured ? cover.MeasuredDeltaL : cover.CalculatedDeltaL;
+    // Data that end at 3.15 kHz go on flat to 5 kHz.
+    constexpr std::size_t b3k15 = 22;
+    if (cover.DeltaL[b3k15 + 1] == 0)
+        cover.DeltaL[b3k15 + 1] = cover.DeltaL[b3k15];
+    if (cover.DeltaL[b3k15 + 2] == 0)
+        cover.DeltaL[b3k15 + 2] = cover.DeltaL[b3k15 + 1];
+}

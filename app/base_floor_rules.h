@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/construction_records.h"
+#include "engine/floor_records.h"
+
+class QWidget;
+class SettingsStore;
+
+// Whether a floor slab is a heavy or a light base floor for the floor coverings.
+BaseFloor BaseFloorClass(const TMultiLayer& slab);
+
+// The notice that the base floor changed class and the covering list with it.
+void ShowBaseFloorChange(QWidget* parent, SettingsStore& settings);

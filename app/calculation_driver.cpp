@@ -1,0 +1,391 @@
+// The calculation driver: checks and gathers the window's fields, picks the calculation
+// kind from the construction type and the page, lets the engine's calculation core
+// predict, and shows the result with the panel data, resonances and accuracy.
+
+#include "app/gathered_inputs.h"
+
+#include "app/controls.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/message_box_notifier.h"
+#include "app/program_settings.h"
+#include "app/results_chart.h"
+
+#include "engine/calculation_core.h"
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+#include "engine/number_format.h"
+#include "engine/panel_properties.h"
+#include "engine/program_state.h"
+#include "engine/rain_records.h"
+#include "engine/text_helpers.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString General(double value, int precision)
+{
+    return Text(FormatGeneral(value, precision, LocaleDecimalSeparator));
+}
+
+QString Fixed(double value, int decimals)
+{
+    return Text(FormatFixed(value, 15, decimals, LocaleDecimalSeparator));
+}
+
+bool IsImpactKind(CalcType kind)
+{
+    return kind == CalcType::ImpactCalc || kind == CalcType::DoubleImpactCalc ||
+           kind == CalcType::TripleImpactCalc;
+}
+
+bool IsRainKind(CalcType kind)
+{
+    return kind == CalcType::RainNoiseCalc || kind == CalcType::DoubleRainNoiseCalc ||
+           kind == CalcType::TripleRainNoiseCalc;
+}
+
+// Calculation kinds by the first-panel, double and triple pages (rows) and the
+// construction types wall, ceiling, floor and roof (columns).
+constexpr CalcType KindsByPage[3][4] = {
+    {CalcType::SinglePanelCalc, CalcType::SinglePanelCalc, CalcType::ImpactCalc, CalcType::RainNoiseCalc},
+    {CalcType::DoublePanelCalc, CalcType::CeilingCalc, CalcType::DoubleImpactCalc,
+     CalcType::DoubleRainNoiseCalc},
+    {CalcType::TriplePanelCalc, CalcType::TripleCeilingCalc, CalcType::TripleImpactCalc,
+     CalcType::TripleRainNoiseCalc},
+};
+
+// The accuracy classes from the best down: estimate limit (dB), hint and colour (0xBBGGRR).
+struct AccuracyClass {
+    double Below;
+    std::size_t Text;
+    std::uint32_t Colour;
+};
+constexpr AccuracyClass AccuracyClasses[] = {
+    {5.0, 3, 4112639}, {3.2, 2, 11598847}, {2.7, 1, 11599797}, {2.0, 0, 16769968}};
+
+QColor FromBGR(std::uint32_t colour)
+{
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+} // namespace
+
+CalcType TForm1::ChooseCalculationKind() const
+{
+    const int page = PcConstruction->currentIndex();
+    const int type = ConstructionType;
+    CalcType kind = CurrentResult.Kind;
+    const int row = page == ConstructionPage::Panel1                                         ? 0
+                    : (page == ConstructionPage::Frame1 || page == ConstructionPage::Panel2) ? 1
+                    : (page == ConstructionPage::Frame2 || page == ConstructionPage::Panel3) ? 2
+                                                                                             : -1;
+    if (row >= 0 && type >= PartitionType::Wall && type <= PartitionType::Roof)
+        kind = KindsByPage[row][type];
+    if (page == ConstructionPage::Glazing)
+        kind = CalcType::GlazingCalc;
+    if (page == ConstructionPage::Facing)
+        kind = CalcType::PorousCalc;
+    // A second or third panel without sheets is no panel.
+    auto unlined = [this](int panel) {
+        const auto p = static_cast<std::size_t>(panel - 1);
+        return Layers[p][0].SeNumLinings->value() == 0 && Layers[p][1].SeNumLinings->value() == 0;
+    };
+    if (row == 1 && unlined(2))
+        kind = CalcType::SinglePanelCalc;
+    if (row == 2 && unlined(3))
+        kind = CalcType::DoublePanelCalc;
+    return kind;
+}
+
+int TForm1::PanelsInUse() const
+{
+    switch (PcConstruction->currentIndex()) {
+    case ConstructionPage::Frame1:
+    case ConstructionPage::Panel2:
+        return 1;
+    case ConstructionPage::Frame2:
+    case ConstructionPage::Panel3:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+void TForm1::ClearResults()
+{
+    InputParameterChange();
+    ClearResultsTables();
+    Chart1->ClearSeries();
+}
+
+void TForm1::ShowNoPrediction(const QString& reason)
+{
+    ClearResults();
+    LbSTC->setText(QString());
+    Chart1->chart()->setTitle(reason);
+    Chart1->setVisible(true);
+}
+
+void TForm1::Calculate()
+{
+    if (calculating_)
+        return;
+    calculating_ = true;
+    ++calculations_;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{calculating_};
+
+    try {
+        if (auto* warning = NamedControl<QLabel>("LbLightWeightWarning"))
+            warning->clear();
+        SetPartitionType();
+        // Without loaded lists the construction is made of blank records: nothing to predict.
+        if (ListIsEmpty(MaterialsLast) || ListIsEmpty(GlazingsLast)) {
+            CurrentResult = TCalculationResult{};
+            ClearResults();
+            return;
+        }
+        CheckInputData();
+        GatherInputs();
+        CheckForNonIsotropiclayers();
+        ShowCavityControls();
+
+        // Joist depths that follow the air gap, and the view of the calculation kind.
+        for (std::size_t k = 0; k < 2; ++k)
+            if (Joists[k].LinkToAirgap)
+                CoordinateJoistDepth(static_cast<int>(k));
+        CoordCeilingVariables();
+        const CalcType kind = ChooseCalculationKind();
+        ShowViewForKind(kind);
+
+        TCalculationRequest request;
+        request.Kind = kind;
+        request.ConstructionType = ConstructionType;
+        request.GlazingType = ProgramState.GlazingType;
+        if (IsImpactKind(request.Kind) && LocaleRegion == CountrySetting::Sweden && CCorrectionRange == 2)
+            CiCorrectionRange = 1;
+        request.CCorrectionRange = CCorrectionRange;
+        request.CiCorrectionRange = CiCorrectionRange;
+        request.NoiseCriteria = NoiseCriteria >= RatingModeAWeighted ? NoiseCriteria : RatingModeAWeighted;
+        request.LeakOnly = LeakOnly();
+        request.StudToStud = StudToStud;
+        request.FrameAirgap = FrameAirgap;
+        request.FloorJoistDepth = FloorJoistDepth;
+        request.FloorJoistDepth2 = FloorJoistDepth2;
+        if (IsImpactKind(request.Kind))
+            ApplyBaseFloorRules();
+
+        Recalculate(request, CurrentResult);
+        if (CurrentResult.State != CalculationState::Calculated) {
+            // No model for this construction and kind: nothing may look like its result.
+            const QString reason = CurrentResult.NoModelReason.empty()
+                                       ? QStringLiteral("This construction cannot be predicted")
+                                       : Text(CurrentResult.NoModelReason);
+            ShowNoPrediction(reason);
+            RefreshLayerFields();
+            return;
+        }
+        // A rain-noise rating says which level it rates: intensity, power or pressure.
+        if (IsRainKind(CurrentResult.Kind)) {
+            switch (CurrentRainFall.RainOutPut) {
+            case RainIntensityLevel:
+                CurrentResult.RatingPrefix = "Li";
+                break;
+            case RainPowerLevel:
+                CurrentResult.RatingPrefix = "Lw";
+                break;
+            case RainPressureLevel:
+                CurrentResult.RatingPrefix = "Lp";
+                break;
+            default:
+                break;
+            }
+        }
+        ShowResults();
+        ShowAccuracy();
+        ShowPanelData();
+        ShowResonances();
+        ShowCalculationWarnings();
+        RefreshLayerFields();
+    } catch (const std::exception& error) {
+        // A failed prediction leaves no result standing.
+        CurrentResult = TCalculationResult{};
+        ShowNoPrediction(QString::fromUtf8(error.what()));
+        Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
+    }
+}
+
+bool TForm1::LeakOnly()
+{
+    for (const char* name : {"CBApertureleakonly", "CBSlitleakonly"})
+        if (auto* box = NamedControl<QAbstractButton>(name); box && box->isChecked())
+            return true;
+    return false;
+}
+
+void TForm1::ShowAccuracy()
+{
+    const TCalculationResult& r = CurrentResult;
+    if (!r.HasAccuracy)
+        return;
+    // A later, narrower class overrides a wider one; at 5 dB and above nothing changes.
+    for (const AccuracyClass& c : AccuracyClasses)
+        if (r.AccuracyEstimate < c.Below) {
+            ShAccuracy->setToolTip(Text(InterfaceTexts.AccuracyTexts[c.Text]));
+            ShAccuracy->setStyleSheet("background-color: " + FromBGR(c.Colour).name() + ";");
+        }
+}
+
+void TForm1::ShowPanelData()
+{
+    for (std::size_t p = 0; p < 4; ++p) {
+        const TMultiLayer& panel = Panels[p];
+        const TPlate& first = panel.Layers[0];
+        PanelDataLabels& labels = PanelData[p];
+        labels.Lbfdil->clear();
+        labels.LbPanelf11->clear();
+        const double mass = SurfaceMass(panel);
+        const bool rigid = mass > 0 && BendingStiffness(panel) > 0;
+        QString fc;
+        switch (first.Sort) {
+        case MatType::Orthotropic:
+        case MatType::Trapezoidal:
+        case MatType::Corrugated:
+        case MatType::CompositeSteelFloor:
+            if (rigid)
+                fc = Fixed(CriticalFrequency1(panel), 0) + " Hz" + " ," +
+                     Fixed(CriticalFrequency2(panel), 0) + " Hz";
+            break;
+        default:
+            if (rigid)
+                fc = Fixed(CriticalFrequency(panel), 0) + " Hz";
+            break;
+        }
+        LbPanelfcValue[p]->setText(fc);
+        if (first.Sort == MatType::ElasticCore && first.Core.T > 0) {
+            const double dilatation = PanelDilatationalResonance(panel);
+            if (std::isfinite(dilatation) && dilatation < 5000)
+                labels.Lbfdil->setText(Text(InterfaceTexts.txtDilitationalResonance) + " " +
+                                       Fixed(dilatation, 0) + " Hz");
+        }
+        LbSurfaceMassValue[p]->setText(Fixed(mass * SurfaceMassFactor, 1) +
+                                       Text(InterfaceTexts.txtUnitSurfaceMass));
+        const double shear = first.SideA.Density > 0 ? ShearFrequency(first.SideA) : 0;
+        labels.Lbfs->setText(shear > 0 && shear < 3000 ? "Shear freq " + Fixed(shear, 0) + " Hz" : QString());
+        if (first.Sort == MatType::Isotropic && PlateSurfaceMass(first) <= 65 && first.Lx > 0 &&
+            first.Ly > 0 && first.SideA.Thickness > 0) {
+            const double f11 = PlateModeFrequency(first, 1, 1);
+            if (std::isfinite(f11))
+                labels.LbPanelf11->setText(Text(InterfaceTexts.txtPanelMode11) + Fixed(f11, 0) + " Hz");
+        }
+        std::string type;
+        MatTypeText(first.Sort, type);
+        labels.LbMaterialType->setText(Text(InterfaceTexts.txtMaterialType) + " =  " + Text(type));
+        labels.LbMaterialType->setVisible(first.Sort != MatType::Isotropic);
+    }
+    const TCalculationResult& r = CurrentResult;
+    for (std::size_t n = 0; n < 2; ++n)
+        LbPanelSTC[n]->setText(r.PanelNumber == static_cast<int>(n) + 2 ? "STC " + QString::number(r.PanelSTC)
+                                                                        : QString());
+}
+
+void TForm1::ShowResonances()
+{
+    auto massAirMass = [](double f) { return Text(InterfaceTexts.txtMassAirMass) + Fixed(f, 0) + "Hz"; };
+    // The engine keeps the glazing's triple unit in TriplePanels[0], the wall's in [1], the ceiling's in [2].
+    switch (ProgramState.GlazingType) {
+    case 1:
+        LbfoG[0]->setText(massAirMass(DoublePanels[0].MassAirMassResonance));
+        break;
+    case 2:
+        LbfoG[1]->setText(massAirMass(TriplePanels[0].MassAirMassResonance1));
+        LbfoG[0]->setText(massAirMass(TriplePanels[0].MassAirMassResonance2));
+        break;
+    default:
+        break;
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        const TMultiLayer& pane = Panels[4 + i];
+        const bool rigid = SurfaceMass(pane) > 0 && BendingStiffness(pane) > 0;
+        Panes[i].LbGlazingfc->setText(rigid ? Text(InterfaceTexts.txtCriticalFreq) +
+                                                  General(CriticalFrequency(pane), 4) + " Hz"
+                                            : QString());
+    }
+    const bool wall = ConstructionType == PartitionType::Wall;
+    const TDoublePanel& twin = DoublePanels[wall ? 0 : 1];
+    const TTriplePanel& triple = TriplePanels[wall ? 1 : 2];
+    if (CurrentResult.Kind != CalcType::GlazingCalc) {
+        Frames[0].Lbfo->setText(massAirMass(twin.MassAirMassResonance));
+        Frames[1].Lbfo->setText(massAirMass(triple.MassAirMassResonance1));
+        Frames[2].Lbfo->setText(massAirMass(triple.MassAirMassResonance2));
+    }
+    const TCalculationResult& r = CurrentResult;
+    SbOrvelMass->setText(Text(InterfaceTexts.txtMass) + Fixed(r.ConstructionMass * SurfaceMassFactor, 1) +
+                         Text(InterfaceTexts.txtUnitSurfaceMass));
+    const bool floorSize = IsImpactKind(r.Kind) || IsRainKind(r.Kind);
+    const double height = floorSize ? Partition.FloorWidth : Partition.Height;
+    const double length = floorSize ? Partition.FloorLength : Partition.Length;
+    SbOrvelSize->setText(Partition.SewellsCorrection
+                             ? Text(InterfaceTexts.txtPanelSize) + General(height * DimensionFactor, 2) +
+                                   "x" + General(length * DimensionFactor, 2) +
+                                   Text(InterfaceTexts.txtUnitLength)
+                             : Text(InterfaceTexts.txtPanelSize) + "infinite");
+}
+
+void TForm1::ShowCalculationWarnings()
+{
+    const TCalculationResult& r = CurrentResult;
+    LbGlazingGap[0]->clear();
+    LbGlazingGap[1]->clear();
+    LbGlazingWarning->clear();
+    if (r.Kind == CalcType::GlazingCalc) {
+        if (r.GlazingGap1Widened) {
+            LbGlazingGap[0]->setText(Text(InterfaceTexts.txtMinimumAirGap3mm));
+            ShowValue(EdCavityAirgap[0], General(Cavities[6].D * LengthFactor, 2));
+        }
+        if (r.GlazingGap2Widened) {
+            LbGlazingGap[1]->setText("Minimum air gap is 3mm");
+            ShowValue(EdCavityAirgap[1], General(Cavities[7].D * LengthFactor, 2));
+        }
+        if (r.TripleGlazingGapsTooWide)
+            LbGlazingWarning->setText(Text(InterfaceTexts.txtTripleGlazingNotValidatedGlazingThickness));
+    }
+    // The covering's single-number improvement on the reference floor.
+    if (IsImpactKind(r.Kind) && (r.RatingMode == RatingModeIIC || r.RatingMode == RatingModeLnw))
+        LBFloordeltaLn->setText(QString(r.RatingMode == RatingModeIIC ? "\u0394IIC  " : "\u0394Lw  ") +
+                                QString::number(r.FloorCoverRating));
+    // The covering's single-number improvement on the reference floor.
+    if (IsImpactKind(r.Kind) && (r.RatingMode == RatingModeIIC || r.RatingMode == RatingModeLnw))
+        LBFloordeltaLn->setText(QString(r.RatingMode == RatingModeIIC ? "\u0394IIC  " : "\u0394Lw  ") +
+                                QString::number(r.FloorCoverRating));
+    if (auto* warning = NamedControl<QLabel>("LbLightWeightWarning"))
+        warning->setText(IsImpactKind(r.Kind) && r.LightWeightFloor
+                             ? Text(InterfaceTexts.txtPleaseNoteLessAccurateThick)
+                             : QString());
+}

@@ -1,0 +1,493 @@
+// Gathering: the construction fields of the main window into the engine's records before
+// a calculation, the records back into the fields after it, and the frame-page controls
+// that follow the construction type and the connections.
+//
+// A field is read back only when the user changed its text since the window last wrote
+// it, so a value never loses precision to its rounded display (a reopened project keeps
+// its thicknesses however the fields round them).
+
+#include "app/gathered_inputs.h"
+
+#include "app/controls.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/message_box_notifier.h"
+#include "app/program_settings.h"
+
+#include "engine/calculation_core.h"
+#include "engine/connection_codes.h"
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/engine_error.h"
+#include "engine/interface_texts.h"
+#include "engine/leak_models.h"
+#include "engine/number_format.h"
+#include "engine/panel_properties.h"
+#include "engine/program_state.h"
+#include "engine/text_helpers.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+std::array<std::array<double, 10>, 8> LayerThicknessInputs{};
+std::array<std::array<int, 10>, 8> LayerLiningInputs{};
+double StudToStud = 0.6;
+double FrameAirgap = 0.1;
+double StudToStudCopy = 0.6;
+double FrameAirgapCopy = 0.1;
+
+namespace {
+
+// Connection codes by item of the wall and the ceiling frame groups.
+constexpr std::array<int, 19> WallCodes = {1,  2,  3,  4,  19, 12, 15, 5, 7, 8,
+                                           10, 11, 16, 17, 27, 18, 25, 0, 13};
+constexpr std::array<int, 11> CeilingCodes = {1, 26, 3, 10, 7, 17, 23, 24, 28, 29, 30};
+
+constexpr int DoubleMasonry = 27;
+constexpr int BondedInsulation = 25;
+constexpr int TimberStudOnWashers = 22;
+constexpr int GlazingGap = 21;
+// A double-masonry cavity damps more than any absorber would.
+constexpr double DoubleMasonryResistance = 10000;
+// Below this flow resistivity (rayl/m) an absorber counts as air.
+constexpr double InstalledAbsorberResistivity = 150;
+constexpr double SmallestAbsorber = 0.024;
+constexpr double LargestAbsorber = 0.401;
+
+QString General(double value, int precision)
+{
+    return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
+}
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+bool IsCored(const TPlate& plate)
+{
+    return plate.Sort == MatType::ElasticCore || plate.Sort == MatType::InElasticCore;
+}
+
+bool CeilingType()
+{
+    return ConstructionType >= PartitionType::Ceiling && ConstructionType <= PartitionType::Roof;
+}
+
+// Selects the item named `name` (compared without regard to case) when the list shows another.
+void ShowListName(QComboBox* list, const std::string& name)
+{
+    if (list == nullptr || list->currentText().compare(Text(name), Qt::CaseInsensitive) == 0)
+        return;
+    const int item = list->findText(Text(name), Qt::MatchFixedString);
+    if (item >= 0)
+        list->setCurrentIndex(item);
+}
+
+} // namespace
+
+int WallConnectionCode(int item, int page, bool fixedOnWasher, int current)
+{
+    if (item < 0 || item >= static_cast<int>(WallCodes.size()))
+        return current;
+    if (item == 0 && page == 1 && fixedOnWasher)
+        return TimberStudOnWashers;
+    return WallCodes[static_cast<std::size_t>(item)];
+}
+
+int CeilingConnectionCode(int item, int current)
+{
+    if (item < 0 || item >= static_cast<int>(CeilingCodes.size()))
+        return current;
+    return CeilingCodes[static_cast<std::size_t>(item)];
+}
+
+std::optional<double> TForm1::ReadEntry(QLineEdit* field, bool fraction, double current, bool always)
+{
+    if (field == nullptr || (!always && !ValueEdited(field)))
+        return std::nullopt;
+    const std::string text = field->text().toStdString();
+    if (fraction) {
+        try {
+            return FractionTextToFloat(text, LocaleDecimalSeparator);
+        } catch (const EngineError& error) {
+            Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
+        }
+    } else if (const auto value = ParseReal(text, std::string(1, LocaleDecimalSeparator))) {
+        return *value;
+    } else {
+        Messages().Error(this, MessageTitle, "'" + field->text() + "' is not a valid floating point value");
+    }
+    // Not a number: the field shows the value it stands for again.
+    ShowValue(field, General(current, 4));
+    return std::nullopt;
+}
+
+QObject* TForm1::Named(const QString& name)
+{
+    const auto found = namedControls_.find(name);
+    if (found != namedControls_.end())
+        return found->second;
+    QObject* control = FindControl(this, name);
+    namedControls_.emplace(name, control);
+    return control;
+}
+
+void TForm1::GatherInputs()
+{
+    const int page = PcConstruction->currentIndex();
+    ProgramState.ConstructionTab = page;
+    ProgramState.ResultsTab = PcResults->currentIndex();
+    ProgramState.ConstructionType = ConstructionType;
+    if (auto* b = NamedControl<QAbstractButton>("SbSetRef1Table"))
+        ReferenceSpectrum = b->isChecked();
+    if (auto* b = NamedControl<QAbstractButton>("SbSetRef2Table"))
+        ReferenceSpectrum2 = b->isChecked();
+    CurrentPanel = PanelNumber(page);
+    if (const int layer = LayerNumber(page); layer >= 1 && layer <= 6)
+        CurrentLayer = layer;
+
+    // Layers of the four panels: the entry is the whole sheet; for a cored sheet the core
+    // is what the skins leave of it.
+    for (std::size_t p = 0; p < 4; ++p)
+        for (std::size_t l = 0; l < 6; ++l) {
+            TPlate& layer = Panels[p].Layers[l];
+            LayerControls& c = Layers[p][l];
+            LayerLiningInputs[p + 1][l + 1] = c.SeNumLinings->value();
+            layer.NumberOfLinings = c.SeNumLinings->value();
+            const double shown = SheetThickness(layer) * LengthFactor;
+            const auto entry = ReadEntry(c.EdThickness, true, shown);
+            LayerThicknessInputs[p + 1][l + 1] = entry.value_or(shown);
+            if (!entry)
+                continue;
+            if (IsCored(layer))
+                layer.Core.T = *entry / LengthFactor - layer.SideA.Thickness - layer.SideB.Thickness;
+            else
+                layer.SideA.Thickness = *entry / LengthFactor;
+        }
+
+    // Glazing panes: one sheet; a laminated pane's entry is both skins, split evenly.
+    for (std::size_t i = 0; i < 3; ++i) {
+        TMultiLayer& pane = Panels[4 + i];
+        TPlate& layer = pane.Layers[0];
+        PaneControls& c = Panes[i];
+        layer.NumberOfLinings = 1;
+        for (std::size_t l = 1; l < 6; ++l)
+            pane.Layers[l].NumberOfLinings = 0;
+        LayerLiningInputs[5 + i][1] = 1;
+        const double shown = SkinsThickness(layer) * LengthFactor;
+        const auto entry = ReadEntry(c.EdThickness, true, shown);
+        LayerThicknessInputs[5 + i][1] = entry.value_or(shown);
+        if (IsCored(layer)) {
+            if (const auto core = ReadEntry(c.EdInterLayer, true, layer.Core.T * LengthFactor))
+                layer.Core.T = *core / LengthFactor;
+            if (entry) {
+                layer.SideA.Thickness = *entry / LengthFactor / 2;
+                layer.SideB.Thickness = *entry / LengthFactor / 2;
+            }
+        } else if (entry) {
+            layer.SideA.Thickness = *entry / LengthFactor;
+        }
+    }
+
+    // Connections. A wall chooses from the wall groups, a ceiling, floor or roof from the
+    // ceiling groups; glazing and porous material change none.
+    const bool wall = ConstructionType == PartitionType::Wall;
+    const bool onWashers = Cavities[0].LeftFixing == 3 || Cavities[0].RightFixing == 3;
+    std::string* frameTexts[] = {&InterfaceTexts.txtSpareC33, &InterfaceTexts.txtSpareC34,
+                                 &InterfaceTexts.txtSpareC35};
+    for (std::size_t n = 0; n < 3; ++n) {
+        FrameControls& f = Frames[n];
+        if (wall) {
+            const int item = f.RgFrameType->ItemIndex();
+            TCavity& cavity = Cavities[n];
+            cavity.Connection = static_cast<std::uint8_t>(
+                WallConnectionCode(item, static_cast<int>(n) + 1, onWashers, cavity.Connection));
+            if (item >= 0 && item < f.RgFrameType->Count())
+                *frameTexts[n] = f.RgFrameType->ItemText(item).toStdString();
+            // Insulation bonded between the leaves fills the whole cavity.
+            if (cavity.Connection == BondedInsulation)
+                f.EdFrameAirgap->setText(f.EdAbsorptionThickness->text());
+        } else if (CeilingType()) {
+            TCavity& cavity = Cavities[n + 3];
+            cavity.Connection = static_cast<std::uint8_t>(
+                CeilingConnectionCode(f.RgCeilingFrame->ItemIndex(), cavity.Connection));
+        }
+    }
+
+    // The frame pages' fields serve the wall cavity and the ceiling cavity of the page alike.
+    // Without a resistivity field each cavity keeps its own, but leaves the masonry value
+    // behind with the masonry connection.
+    TCavity plain;
+    InitCavity(plain);
+    std::optional<double> resistance;
+    if (auto* field = NamedControl<QLineEdit>("LeResistance"))
+        resistance = ReadEntry(field, false, plain.Resistance, true);
+    auto cavityResistance = [&](const TCavity& cavity) {
+        if (resistance)
+            return *resistance;
+        return cavity.Resistance == DoubleMasonryResistance ? plain.Resistance : cavity.Resistance;
+    };
+    for (std::size_t n = 0; n < 3; ++n) {
+        FrameControls& f = Frames[n];
+        TCavity& shown = Cavities[CeilingType() ? n + 3 : n];
+        const auto gap = ReadEntry(f.EdFrameAirgap, false, shown.D * LengthFactor);
+        const auto spacing = ReadEntry(f.EdStudToStud, false, shown.StudSpacing * LengthFactor);
+        const auto absorber =
+            ReadEntry(f.EdAbsorptionThickness, false, shown.Absorber.Thickness * LengthFactor);
+        for (TCavity* cavity : {&Cavities[n], &Cavities[n + 3]}) {
+            if (gap)
+                cavity->D = *gap / LengthFactor;
+            if (spacing)
+                cavity->StudSpacing = *spacing / LengthFactor;
+            if (absorber)
+                cavity->Absorber.Thickness = *absorber / LengthFactor;
+        }
+        Cavities[n].Resistance =
+            Cavities[n].Connection == DoubleMasonry ? DoubleMasonryResistance : cavityResistance(Cavities[n]);
+        TCavity& ceiling = Cavities[n + 3];
+        ceiling.Resistance = cavityResistance(ceiling);
+        if (const auto core = ReadEntry(f.EdCoreThickness, false, ceiling.Core.T * LengthFactor))
+            ceiling.Core.T = *core / LengthFactor;
+        if (ceiling.Connection == CushionConnection)
+            ceiling.D = ceiling.Core.T;
+    }
+
+    // Heavy leaves on both sides want a masonry connection, or none only when fully isolated.
+    const bool bothHeavy = IsHeavyPanel(Panels[0]) && IsHeavyPanel(Panels[1]);
+    for (std::size_t n = 0; n < 3 && bothHeavy; ++n) {
+        const int code = Cavities[n].Connection;
+        if (code == 0)
+            Messages().Information(this, MessageTitle, "Only use for fully isolated constructions");
+        else if (code == 7 || code == 8)
+            Messages().Information(this, MessageTitle, "Use double masonry connection for heavy panels");
+    }
+
+    // The first frame page's dimensions, as the checks and the floor set-ups use them.
+    const TCavity& first = Cavities[CeilingType() ? 3 : 0];
+    StudToStud = StudToStudCopy = first.StudSpacing;
+    FrameAirgap = FrameAirgapCopy = first.D;
+    // Sheet size for the plate modes: the stud spacing by the height; a pane is the whole element.
+    for (std::size_t p = 0; p < 4; ++p)
+        for (TPlate& layer : Panels[p].Layers) {
+            layer.Lx = Cavities[0].StudSpacing;
+            layer.Ly = Partition.Height;
+        }
+    for (std::size_t p = 4; p < 7; ++p) {
+        Panels[p].Layers[0].Lx = Partition.Length;
+        Panels[p].Layers[0].Ly = Partition.Height;
+    }
+
+    // Glazing gaps hold air or gas, without studs: the gaps of the glazing shown (an unused
+    // gap keeps what a project gave it).
+    for (std::size_t g = 0; g < 2; ++g) {
+        TCavity& gap = Cavities[6 + g];
+        if (ProgramState.GlazingType > g) {
+            gap.Connection = GlazingGap;
+            gap.StudSpacing = 1;
+        }
+        if (const auto d = ReadEntry(EdCavityAirgap[g], false, gap.D * LengthFactor))
+            gap.D = *d / LengthFactor;
+        if (auto* field = NamedControl<QLineEdit>("LeResistanceGlazing"))
+            if (const auto value = ReadEntry(field, false, gap.Resistance, true))
+                gap.Resistance = *value;
+        if (auto* argon = NamedControl<QAbstractButton>(g == 0 ? "CbArgon1" : "CbArgon2"))
+            gap.ArgonFilled = argon->isChecked();
+    }
+
+    // Absorbers thinner than 25 mm or thicker than 400 mm are outside the model.
+    const std::size_t firstCavity = ConstructionType == PartitionType::Wall ? 0 : 3;
+    for (std::size_t n = 0; n < 3; ++n) {
+        TInfill& absorber = Cavities[firstCavity + n].Absorber;
+        double limited = absorber.Thickness;
+        if (absorber.Thickness < SmallestAbsorber) {
+            Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtThickness) + " > 25mm");
+            limited = 0.025;
+        } else if (absorber.Thickness > LargestAbsorber) {
+            Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtThickness) + " < 400mm");
+            limited = 0.4;
+        }
+        if (limited != absorber.Thickness) {
+            absorber.Thickness = limited;
+            ShowValue(Frames[n].EdAbsorptionThickness, General(limited * LengthFactor, 7));
+        }
+    }
+
+    FacingMaterial.Applied = CbFacingMaterial->isChecked() && FacingMaterial.Thickness != 0;
+    FacingMaterial.Alone = page == ConstructionPage::Facing;
+
+    if (auto* angle = NamedControl<QSpinBox>("SeIncidentAngle"))
+        SoundFieldSettings.IncidentAngle = angle->value() * std::numbers::pi / 180.0;
+
+    // Leak dimensions, where the leak page shows them.
+    const std::pair<const char*, double*> leakFields[] = {
+        {"apertureradiusedit", &LeakageParameters.radius},
+        {"aperturedepthedit", &LeakageParameters.aperturedepth},
+        {"LeLeakDepth", &LeakageParameters.slitdepth},
+        {"LeLeakHeight", &LeakageParameters.height},
+        {"LeLeakLength", &LeakageParameters.length}};
+    for (const auto& [name, value] : leakFields)
+        if (auto* field = NamedControl<QLineEdit>(name))
+            if (const auto entry = ReadEntry(field, true, *value * LengthFactor))
+                *value = *entry / LengthFactor;
+
+    // Joist depths and rain, from the floor and roof pages.
+    GatherFloorInputs();
+}
+
+void TForm1::RefreshLayerFields()
+{
+    liningChangesActive_ = false;
+    for (std::size_t p = 0; p < 4; ++p)
+        for (std::size_t l = 0; l < 6; ++l) {
+            const TPlate& layer = Panels[p].Layers[l];
+            LayerControls& c = Layers[p][l];
+            ShowValue(c.EdThickness, General(SheetThickness(layer) * LengthFactor, 3));
+            c.EdThickness->setEnabled(!IsCored(layer));
+            c.SeNumLinings->setValue(layer.NumberOfLinings);
+            ShowListName(c.CbMaterialList, layer.Name);
+        }
+    for (std::size_t i = 0; i < 3; ++i) {
+        const TPlate& pane = Panels[4 + i].Layers[0];
+        ShowValue(Panes[i].EdThickness, General(SkinsThickness(pane) * LengthFactor, 3));
+        ShowListName(Panes[i].CbMaterialList, pane.Name);
+        ShowValue(Panes[i].EdInterLayer, General(pane.Core.T * LengthFactor, 2));
+    }
+    // The frame fields show the cavity of the construction type: ceiling, floor and roof
+    // cavities for those types, wall cavities otherwise.
+    for (std::size_t n = 0; n < 3; ++n) {
+        const TCavity& cavity = Cavities[CeilingType() ? n + 3 : n];
+        FrameControls& f = Frames[n];
+        ShowValue(f.EdFrameAirgap, General(cavity.D * LengthFactor, 4));
+        ShowValue(f.EdAbsorptionThickness, General(cavity.Absorber.Thickness * LengthFactor, 3));
+        ShowValue(f.EdStudToStud, General(cavity.StudSpacing * LengthFactor, 4));
+        ShowValue(f.EdCoreThickness, General(Cavities[n + 3].Core.T * LengthFactor, 4));
+        ShowListName(f.CBAbsorber, cavity.Absorber.Description);
+    }
+    for (std::size_t g = 0; g < 2; ++g)
+        ShowValue(EdCavityAirgap[g], General(Cavities[6 + g].D * LengthFactor, 4));
+    LbFacingThicknessValue->setText(General(FacingMaterial.Thickness * LengthFactor, 3) + " " +
+                                    Text(InterfaceTexts.txtUnitThicknessBracketed));
+    liningChangesActive_ = true;
+}
+
+void TForm1::ShowCavityControls()
+{
+    const int type = ConstructionType;
+    const bool wall = type == PartitionType::Wall;
+
+    // An absorber of air-like flow resistivity is no absorber; a cushion fills its cavity.
+    for (std::size_t n = 0; n < 3; ++n) {
+        TCavity& cavity = Cavities[wall ? n : n + 3];
+        const bool installed = cavity.Absorber.FlowResistivity > InstalledAbsorberResistivity &&
+                               (wall || cavity.Connection != CushionConnection);
+        cavity.Absorber.Installed = installed;
+        Frames[n].EdAbsorptionThickness->setVisible(installed);
+    }
+
+    if (type <= PartitionType::Roof) {
+        for (FrameControls& f : Frames) {
+            f.RgFrameType->setVisible(wall);
+            f.RgCeilingFrame->setVisible(!wall);
+            f.GbUnderlay->setVisible(!wall);
+        }
+        RgSoundField->setEnabled(type != PartitionType::Ceiling);
+        if (!wall && RgSoundField->ItemIndex() != 0) {
+            RgSoundField->SetItemIndex(0);
+            RgSoundFieldClick(0);
+        }
+    }
+    if (type != PartitionType::Porous)
+        PnFloorCovering->setVisible(type == PartitionType::Floor);
+    // The joist groups, the joist picture button and the rain panel.
+    ShowFloorControls();
+
+    // Which dimensions a connection has: none for bonded insulation, no stud spacing
+    // without studs or between masonry leaves.
+    for (std::size_t n = 0; n < 3; ++n) {
+        FrameControls& f = Frames[n];
+        bool gap = true;
+        bool spacing = true;
+        if (wall) {
+            const int code = Cavities[n].Connection;
+            if (code == 0 || code == DoubleMasonry) {
+                spacing = false;
+            } else if (code == BondedInsulation) {
+                gap = false;
+                spacing = false;
+            }
+            f.GbCavityParameters->setVisible(true);
+        } else if (CeilingType()) {
+            f.GbCavityParameters->setVisible(Cavities[n + 3].Connection != CushionConnection);
+        }
+        if (wall || CeilingType()) {
+            for (QWidget* w : {static_cast<QWidget*>(f.LbAirgap), static_cast<QWidget*>(f.EdFrameAirgap),
+                               static_cast<QWidget*>(f.LbThicknessUnitsAG)})
+                w->setVisible(gap);
+            for (QWidget* w : {static_cast<QWidget*>(f.LbStudToStud), static_cast<QWidget*>(f.EdStudToStud),
+                               static_cast<QWidget*>(f.LbThicknessUnitsSS)})
+                w->setVisible(spacing);
+        }
+    }
+
+    ShowExpertControls();
+    for (const char* name :
+         {"PnData", "LeResistance", "LeResistance2", "SbReferenceTest", "GbGeneralPurposeInputs"})
+        if (auto* w = NamedControl<QWidget>(name))
+            w->setVisible(ExpertMode);
+
+    const bool panel2Lined = LayerLiningInputs[2][1] > 0 || LayerLiningInputs[2][2] > 0;
+    PcConstruction->setTabVisible(ConstructionPage::Frame2, panel2Lined);
+    PcConstruction->setTabVisible(ConstructionPage::Panel3, panel2Lined);
+    HideTripleGlazing();
+
+    // Only a single panel, or single glazing, is predicted in a free field. The kind here
+    // is still that of the previous calculation.
+    const CalcType previous = CurrentResult.Kind;
+    const bool freeFieldModel = previous == CalcType::SinglePanelCalc ||
+                                (previous == CalcType::GlazingCalc && ProgramState.GlazingType == 0);
+    if (freeFieldModel) {
+        RgSoundField->setVisible(true);
+        RgSoundField->setEnabled(true);
+    } else {
+        if (RgSoundField->ItemIndex() != 0) {
+            RgSoundField->SetItemIndex(0);
+            RgSoundFieldClick(0);
+        }
+        RgSoundField->setEnabled(false);
+    }
+    if (auto* angle = NamedControl<QWidget>("PnIncAngle"))
+        angle->setVisible(SoundFieldSettings.TypeOfSoundField == 1);
+}
+
+void TForm1::CheckForNonIsotropiclayers()
+{
+    auto counted = [](const TPlate& layer) {
+        return layer.NumberOfLinings != 0 && layer.Sort != MatType::Isotropic;
+    };
+    bool invalid = false;
+    for (std::size_t l = 1; l < 6; ++l)
+        invalid = invalid || counted(Panels[0].Layers[l]);
+    // A profiled or cored sheet takes no layers on top of it.
+    for (std::size_t p = 1; p < 4 && !invalid; ++p) {
+        const auto& layers = Panels[p].Layers;
+        std::size_t first = 0;
+        while (first < 6 && !counted(layers[first]))
+            ++first;
+        for (std::size_t l = first + 1; l < 6; ++l)
+            invalid = invalid || layers[l].NumberOfLinings != 0;
+    }
+    if (invalid)
+        Messages().Information(this, MessageTitle,
+                               "Calculation not valid for layers on top of non-isotropic materials");
+}
