@@ -147,6 +147,9 @@ void TForm1::ShowNoPrediction(const QString& reason)
     ClearResults();
     LbSTC->setText(QString());
     Chart1->chart()->setTitle(reason);
+    // Said where it shows whatever page of the results is open.
+    SbOrvelMass->setText(reason);
+    SbOrvelSize->clear();
     Chart1->setVisible(true);
 }
 

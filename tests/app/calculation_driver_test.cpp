@@ -403,6 +403,7 @@ TEST_F(CalculationDriver, ConstructionsWithoutAModelShowNoResult)
         EXPECT_NE(CurrentResult.State, CalculationState::Calculated);
         EXPECT_FALSE(messages.Shown.isEmpty()) << "the user is told";
         EXPECT_TRUE(window->LbSTC->text().isEmpty()) << window->LbSTC->text().toStdString();
+        EXPECT_FALSE(window->SbOrvelMass->text().isEmpty()) << "the status bar says why";
         for (int row = ResultsTable::FirstBandRow; row <= ResultsTable::LastBandRow; ++row)
             EXPECT_TRUE(TableCell(row).isEmpty()) << "row " << row;
         for (int col = 0; col < 7; ++col)
