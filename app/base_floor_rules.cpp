@@ -72,6 +72,7 @@ void TForm1::ApplyBaseFloorRules()
     CalcFloorCoverImprovement(CurrentFloorCover);
     TFloorCover& cover = CurrentFloorCover;
     cover.DeltaL = cover.Source == OrvelDataSource::Measured ? cover.MeasuredDeltaL : cover.CalculatedDeltaL;
+    UpdateFloorCoverDeltaLabels();
     // Data that end at 3.15 kHz go on flat to 5 kHz.
     constexpr std::size_t b3k15 = 22;
     if (cover.DeltaL[b3k15 + 1] == 0)

@@ -383,10 +383,6 @@ void TForm1::ShowCalculationWarnings()
     if (IsImpactKind(r.Kind) && (r.RatingMode == RatingModeIIC || r.RatingMode == RatingModeLnw))
         LBFloordeltaLn->setText(QString(r.RatingMode == RatingModeIIC ? "\u0394IIC  " : "\u0394Lw  ") +
                                 QString::number(r.FloorCoverRating));
-    // The covering's single-number improvement on the reference floor.
-    if (IsImpactKind(r.Kind) && (r.RatingMode == RatingModeIIC || r.RatingMode == RatingModeLnw))
-        LBFloordeltaLn->setText(QString(r.RatingMode == RatingModeIIC ? "\u0394IIC  " : "\u0394Lw  ") +
-                                QString::number(r.FloorCoverRating));
     if (auto* warning = NamedControl<QLabel>("LbLightWeightWarning"))
         warning->setText(IsImpactKind(r.Kind) && r.LightWeightFloor
                              ? Text(InterfaceTexts.txtPleaseNoteLessAccurateThick)
