@@ -58,21 +58,6 @@ std::string FrameText(const TRadioGroup* group)
     return item >= 0 ? group->ItemText(item).toStdString() : std::string();
 }
 
-// The number of panels the active page uses: 0 one, 1 two, 2 three.
-int PanelsInUseOfPage(int page)
-{
-    switch (page) {
-    case ConstructionPage::Frame1:
-    case ConstructionPage::Panel2:
-        return 1;
-    case ConstructionPage::Frame2:
-    case ConstructionPage::Panel3:
-        return 2;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 void TForm1::GenerateDescription(std::string& ConstructionDescription)
@@ -82,7 +67,7 @@ void TForm1::GenerateDescription(std::string& ConstructionDescription)
     const std::string heading =
         (current >= 0 ? TsPartitionType->tabText(current).toStdString() : std::string()) + ": ";
 
-    const int panels = PanelsInUseOfPage(PcConstruction->currentIndex());
+    const int panels = PanelsInUse();
     auto framed = [&](const std::string& first, const std::string& second) {
         std::string text = first + " " + heading + PanelText(Panels[0]);
         if (panels >= 1)

@@ -350,16 +350,6 @@ QWidget* TForm1::BuildDescriptionPage()
 
 void TForm1::ShowResults()
 {
-    for (std::size_t p = 0; p < 3; ++p) {
-        const double mass = SurfaceMass(Panels[p]);
-        LbSurfaceMassValue[p]->setText(
-            FromStd(FormatGeneral(mass * SurfaceMassFactor, 3, LocaleDecimalSeparator)) +
-            FromStd(InterfaceTexts.txtUnitSurfaceMass));
-        const double fc = mass > 0 && BendingStiffness(Panels[p]) > 0 ? CriticalFrequency(Panels[p]) : 0;
-        LbPanelfcValue[p]->setText(
-            fc > 0 ? FromStd(FormatGeneral(std::nearbyint(fc), 6, LocaleDecimalSeparator)) + " Hz"
-                   : QString());
-    }
     if (CurrentResult.State != CalculationState::Calculated) {
         ClearResults();
         Chart1->chart()->setTitle(FromStd(CurrentResult.NoModelReason));
