@@ -12,6 +12,7 @@
 #include "app/results_chart.h"
 
 #include "engine/calculation_core.h"
+#include "engine/calculation_kinds.h"
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
@@ -53,18 +54,6 @@ QString General(double value, int precision)
 QString Fixed(double value, int decimals)
 {
     return Text(FormatFixed(value, 15, decimals, LocaleDecimalSeparator));
-}
-
-bool IsImpactKind(CalcType kind)
-{
-    return kind == CalcType::ImpactCalc || kind == CalcType::DoubleImpactCalc ||
-           kind == CalcType::TripleImpactCalc;
-}
-
-bool IsRainKind(CalcType kind)
-{
-    return kind == CalcType::RainNoiseCalc || kind == CalcType::DoubleRainNoiseCalc ||
-           kind == CalcType::TripleRainNoiseCalc;
 }
 
 // Calculation kinds by the first-panel, double and triple pages (rows) and the

@@ -11,6 +11,7 @@
 #include "app/results_tables.h"
 
 #include "engine/calculation_core.h"
+#include "engine/calculation_kinds.h"
 #include "engine/construction_state.h"
 #include "engine/diagnostic_spectra.h"
 #include "engine/flanking_limits.h"
@@ -117,21 +118,6 @@ QString CellText(const QTableWidget* table, int column, int row)
 
 // The frequency ranges (spectrum indices) the adaptation terms read, by range type.
 constexpr std::array<std::pair<int, int>, 5> CRanges = {{{7, 22}, {4, 24}, {4, 22}, {7, 24}, {4, 21}}};
-
-bool IsImpactOrRain(CalcType kind)
-{
-    switch (kind) {
-    case CalcType::ImpactCalc:
-    case CalcType::DoubleImpactCalc:
-    case CalcType::TripleImpactCalc:
-    case CalcType::RainNoiseCalc:
-    case CalcType::DoubleRainNoiseCalc:
-    case CalcType::TripleRainNoiseCalc:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool Filled(const spectrum& s)
 {
@@ -294,7 +280,7 @@ void TForm1::PlotResults()
     const bool panelShown = (type == PartitionType::Wall || type == PartitionType::Ceiling) &&
                             (page == ConstructionPage::Panel2 || page == ConstructionPage::Panel3);
     // An airborne flanking limit means nothing beside impact or rain-noise levels.
-    const bool flanking = ShowFlanking && !IsImpactOrRain(r.Kind);
+    const bool flanking = ShowFlanking && !IsImpactKind(r.Kind) && !IsRainKind(r.Kind);
     const spectrum& limit = FlankingLimitOf(FlankingPath);
     const spectrum& leakTL = LeakageParameters.LeakTL;
 

@@ -1,5 +1,6 @@
 #include "engine/calculation_core.h"
 
+#include "engine/calculation_kinds.h"
 #include "engine/construction_state.h"
 #include "engine/double_panel.h"
 #include "engine/engine_error.h"
@@ -39,18 +40,6 @@ constexpr std::string_view BadGlazingType = "Unknown glazing type";
 constexpr double MinimumGlazingGap = 0.003;
 // Above this total the triple-glazing model has not been validated.
 constexpr double TripleGlazingGapLimit = 0.3;
-
-bool IsImpactKind(CalcType kind)
-{
-    return kind == CalcType::ImpactCalc || kind == CalcType::DoubleImpactCalc ||
-           kind == CalcType::TripleImpactCalc;
-}
-
-bool IsRainKind(CalcType kind)
-{
-    return kind == CalcType::RainNoiseCalc || kind == CalcType::DoubleRainNoiseCalc ||
-           kind == CalcType::TripleRainNoiseCalc;
-}
 
 // Single-panel transmission loss of `panel` on the fine list and in bands.
 void SinglePanelInto(const TMultiLayer& panel, FinePoints& points, spectrum& bands)

@@ -146,10 +146,6 @@ void TMaterialsEditorForm::AfterRestore(MEListCategory kind)
     TPageControls& c = Pages[K(kind)];
     (EditorLists.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)->setChecked(true);
     UpdateStringGrids();
-    c.Grid->blockSignals(true);
-    c.Grid->setCurrentCell(1, 0);
-    c.Grid->blockSignals(false);
-    ShowFields(kind, CurrentRow(kind));
-    RefreshUpDownSBs(CurrentRow(kind));
+    ShowFirstRow(kind);
     FocusStringGrids();
 }

@@ -703,12 +703,18 @@ void TMaterialsEditorForm::ListButtonClick(MEListCategory kind)
     SwitchWorkingList(EditorLists, EditorLists.ShownList[K(kind)]);
     BuildView(kind);
     UpdateStringGrids();
+    ShowFirstRow(kind);
+    SetStringGridColWidth(c.Grid);
+}
+
+void TMaterialsEditorForm::ShowFirstRow(MEListCategory kind)
+{
+    TPageControls& c = Pages[K(kind)];
     c.Grid->blockSignals(true);
     c.Grid->setCurrentCell(1, 0);
     c.Grid->blockSignals(false);
     ShowFields(kind, CurrentRow(kind));
     RefreshUpDownSBs(CurrentRow(kind));
-    SetStringGridColWidth(c.Grid);
 }
 
 void TMaterialsEditorForm::SBMaterialsListsUpdate()

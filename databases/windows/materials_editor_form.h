@@ -342,6 +342,8 @@ class TMaterialsEditorForm : public QDialog {
     void ConnectHandlers();
 
     void ListButtonClick(MEListCategory kind);
+    // Selects the page's first row without re-entering the selection handler and shows it.
+    void ShowFirstRow(MEListCategory kind);
     void GridSelect(MEListCategory kind, int row);
     void ShowFields(MEListCategory kind, int row);
     void StoreData(MEListCategory kind);
