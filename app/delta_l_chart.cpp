@@ -53,7 +53,7 @@ void TDeltaLChart::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics(font());
     const int left = metrics.height() * 2 + metrics.horizontalAdvance("-10") + 4;
-    const int bottom = metrics.height() * 3 + 8;
+    const int bottom = metrics.height() * 3 + 12;
     const QRectF plot(left, 8, width() - left - 10, height() - bottom - 8);
     if (plot.width() < 40 || plot.height() < 40)
         return;
@@ -95,17 +95,24 @@ void TDeltaLChart::paintEvent(QPaintEvent*)
             label);
     }
     painter.drawText(
-        QRectF(plot.left(), plot.bottom() + metrics.height() + 2, plot.width(), metrics.height()),
+        QRectF(plot.left(), plot.bottom() + metrics.height() + 4, plot.width(), metrics.height()),
         Qt::AlignCenter, frequencyTitle_);
+    // The level title is long beside a short axis: a smaller font, and cut at its end
+    // rather than at both ends when it still does not fit.
     painter.save();
+    QFont titleFont = font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 0.85);
+    painter.setFont(titleFont);
+    const QFontMetrics titleMetrics(titleFont);
     painter.translate(metrics.height() / 2.0 + 2, plot.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-plot.height() / 2, -metrics.height() / 2.0, plot.height(), metrics.height()),
-                     Qt::AlignCenter, valueTitle_);
+                     Qt::AlignCenter,
+                     titleMetrics.elidedText(valueTitle_, Qt::ElideRight, static_cast<int>(plot.height())));
     painter.restore();
 
     qreal legend = plot.left();
-    const qreal legendY = plot.bottom() + 2 * metrics.height() + 6;
+    const qreal legendY = plot.bottom() + 2.5 * metrics.height() + 8;
     for (std::size_t i = 0; i < series_.size(); ++i) {
         const Series& s = series_[i];
         if (!s.Shown)
