@@ -145,6 +145,11 @@ TResultsChart::TResultsChart(QWidget* parent) : QChartView(parent)
     levels_->setLabelFormat("%.0f");
     levels_->setRange(0, 80);
     levels_->setGridLinePen(QPen(QColor(200, 200, 200), 1));
+    // Impact and rain titles are long beside the level axis: a smaller title keeps them whole.
+    QFont levelTitle = levels_->titleFont();
+    levelTitle.setPointSizeF(levelTitle.pointSizeF() * 0.85);
+    levelTitle.setBold(true);
+    levels_->setTitleFont(levelTitle);
     chart->addAxis(bandGrid_, Qt::AlignBottom);
     chart->addAxis(bands_, Qt::AlignBottom);
     chart->addAxis(levels_, Qt::AlignLeft);
