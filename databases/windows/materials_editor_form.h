@@ -101,6 +101,8 @@ class TMaterialsEditorForm : public QDialog {
     void DisableGlazing();
     void EnableExpertGlazing();
     void DisableExpertGlazing();
+    // The floor-covering page's fields and labels, all but its chart.
+    void SetFlooringFieldsEnabled(bool enabled);
     void EnableFlooring();
     void DisableFlooring();
     void DisableFloorCoverMeasured();

@@ -314,10 +314,8 @@ void TMaterialsEditorForm::DisableExpertGlazing()
 
 // --- floor coverings
 
-void TMaterialsEditorForm::EnableFlooring()
+void TMaterialsEditorForm::SetFlooringFieldsEnabled(bool enabled)
 {
-    SBDelete->setEnabled(true);
-    Delete1->setEnabled(true);
     On({LEFloorCoverName,
         CBFlooringType,
         LBFlooringType,
@@ -346,13 +344,20 @@ void TMaterialsEditorForm::EnableFlooring()
         BTUnderlayTexture,
         LBFloorCoverColour,
         LBUnderlayColour,
-        FloorCoverChart,
         SBFloorCoverEdit,
         SGFloorData,
         LBCalculatedDeltaLw,
         LBFloorCoverResFreq,
         LBDeltaLw},
-       true);
+       enabled);
+}
+
+void TMaterialsEditorForm::EnableFlooring()
+{
+    SBDelete->setEnabled(true);
+    Delete1->setEnabled(true);
+    SetFlooringFieldsEnabled(true);
+    FloorCoverChart->setEnabled(true);
     for (QLabel* l : {LBCalculatedDeltaLw, LBFloorCoverResFreq})
         l->setStyleSheet("color: #8A5A00;");
     SGFloorData->setStyleSheet("QTableWidget { color: #8A5A00; }");
@@ -365,40 +370,7 @@ void TMaterialsEditorForm::DisableFlooring()
 {
     SBDelete->setEnabled(false);
     Delete1->setEnabled(false);
-    On({LEFloorCoverName,
-        CBFlooringType,
-        LBFlooringType,
-        LEFloorCoverGeneralThickness,
-        LEUnderlayGeneralThickness,
-        CBFloorCoverGeneralHasUnderlay,
-        LBFloorCoverGeneralHasUnderlay,
-        CBBaseFloorType,
-        LBBaseFloorType,
-        RGFloorCoverSource,
-        LBFloorCoverSource,
-        LEFloorCoverThickness,
-        LEUnderlayThickness,
-        LEFloorCoverDensity,
-        LEFloorCoverYoungs,
-        LEFloorCoverDamping,
-        LEFLoorCoverOrthoRatio,
-        CBFloorCoverHasUnderlay,
-        LBFloorCoverHasUnderlay,
-        LEUnderlayDensity,
-        LEUnderlayYoungs,
-        LEUnderlayDamping,
-        PanelFloorCoverDisplay,
-        PanelUnderlayDisplay,
-        BTFloorCoverTexture,
-        BTUnderlayTexture,
-        LBFloorCoverColour,
-        LBUnderlayColour,
-        SBFloorCoverEdit,
-        SGFloorData,
-        LBCalculatedDeltaLw,
-        LBFloorCoverResFreq,
-        LBDeltaLw},
-       false);
+    SetFlooringFieldsEnabled(false);
     for (QLabel* l : {LBCalculatedDeltaLw, LBFloorCoverResFreq})
         l->setStyleSheet("");
     SGFloorData->setStyleSheet("QTableWidget { color: #808080; }");
