@@ -9,6 +9,7 @@
 #include "app/program_settings.h"
 
 #include "engine/construction_state.h"
+#include "engine/default_cavities.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
@@ -88,6 +89,16 @@ const TFloorCover& BlankFloorCover()
 #else
     return FloorCovers[0];
 #endif
+}
+
+// The porous facing takes a list absorber's name, thickness, flow resistivity, density and colour.
+void TakeFacingAbsorber(const TInfill& from)
+{
+    FacingMaterial.Description = from.Description;
+    FacingMaterial.Thickness = from.Thickness;
+    FacingMaterial.FlowResistivity = from.FlowResistivity;
+    FacingMaterial.Density = from.Density;
+    FacingMaterial.Colour = from.Colour;
 }
 
 } // namespace
@@ -194,27 +205,11 @@ void TForm1::UpdateComboBoxes()
     }
 
     const TInfill& absorber0 = Absorbers[0];
-    for (std::size_t k = 0; k <= 3; ++k) {
-        TInfill& a = Cavities[k].Absorber;
-        a.Description = absorber0.Description;
-        a.Thickness = absorber0.Thickness;
-        a.FlowResistivity = absorber0.FlowResistivity;
-        a.Colour = absorber0.Colour;
-        a.Installed = true;
-    }
-    for (std::size_t k = 4; k <= 5; ++k) {
-        TInfill& a = Cavities[k].Absorber;
-        a.Description = "empty";
-        a.Thickness = 0.025;
-        a.FlowResistivity = 100;
-        a.Colour = 0;
-        a.Installed = false;
-    }
-    FacingMaterial.Description = absorber0.Description;
-    FacingMaterial.Thickness = absorber0.Thickness;
-    FacingMaterial.FlowResistivity = absorber0.FlowResistivity;
-    FacingMaterial.Density = absorber0.Density;
-    FacingMaterial.Colour = absorber0.Colour;
+    for (std::size_t k = 0; k <= 3; ++k)
+        TakeListAbsorber(Cavities[k].Absorber, absorber0);
+    for (std::size_t k = 4; k <= 5; ++k)
+        EmptyCavityAbsorber(Cavities[k].Absorber);
+    TakeFacingAbsorber(absorber0);
 
     LoadFlooringComboBoxes();
 }
@@ -356,11 +351,7 @@ void TForm1::CbFacingMaterialNewChange()
         return;
     const TInfill& from = Absorbers[static_cast<std::size_t>(entry)];
     SetListColour(CbFacingMaterialNew, from.Custom);
-    FacingMaterial.Thickness = from.Thickness;
-    FacingMaterial.Description = from.Description;
-    FacingMaterial.Colour = from.Colour;
-    FacingMaterial.FlowResistivity = from.FlowResistivity;
-    FacingMaterial.Density = from.Density;
+    TakeFacingAbsorber(from);
     LbFacingThicknessValue->setText(General(FacingMaterial.Thickness * LengthFactor, 3) + " " +
                                     Text(InterfaceTexts.txtUnitThicknessBracketed));
     Calculate();

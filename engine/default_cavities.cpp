@@ -2,28 +2,35 @@
 
 #include "engine/construction_state.h"
 
+void TakeListAbsorber(TInfill& absorber, const TInfill& entry)
+{
+    absorber.Description = entry.Description;
+    absorber.Thickness = entry.Thickness;
+    absorber.FlowResistivity = entry.FlowResistivity;
+    absorber.Colour = entry.Colour;
+    absorber.Installed = true;
+}
+
+void EmptyCavityAbsorber(TInfill& absorber)
+{
+    absorber.Description = "empty";
+    absorber.Thickness = 0.025;
+    absorber.FlowResistivity = 100;
+    absorber.Colour = 0;
+    absorber.Installed = false;
+}
+
 void SetDefaultCavities()
 {
     for (TCavity& cavity : Cavities)
         InitCavity(cavity);
-    const TInfill& first = Absorbers[0];
     for (std::size_t k = 0; k <= 5; ++k) {
-        TInfill& a = Cavities[k].Absorber;
-        a.Description = first.Description;
-        a.Thickness = first.Thickness;
-        a.FlowResistivity = first.FlowResistivity;
-        a.Density = first.Density;
-        a.Colour = first.Colour;
-        a.Installed = true;
+        TakeListAbsorber(Cavities[k].Absorber, Absorbers[0]);
+        Cavities[k].Absorber.Density = Absorbers[0].Density;
     }
     // Glazing gaps hold gas, not an absorber.
     for (std::size_t k = 6; k <= 7; ++k) {
-        TInfill& a = Cavities[k].Absorber;
-        a.Description = "empty";
-        a.Thickness = 0.025;
-        a.FlowResistivity = 100;
-        a.Density = 10;
-        a.Colour = 0;
-        a.Installed = false;
+        EmptyCavityAbsorber(Cavities[k].Absorber);
+        Cavities[k].Absorber.Density = 10;
     }
 }
