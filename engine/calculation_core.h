@@ -8,9 +8,12 @@
 // notices go through the notifier, label warnings come back in the result.
 
 #include "engine/calculation_result.h"
+#include "engine/calculation_settings.h"
+#include "engine/construction.h"
 #include "engine/construction_records.h"
 
 #include <cstdint>
+#include <string>
 
 // Construction types of the main window.
 constexpr std::uint8_t WallConstruction = 0;
@@ -35,6 +38,24 @@ struct TCalculationRequest {
     double FloorJoistDepth = 0.2;
     double FloorJoistDepth2 = 0.2;
 };
+
+// One calculation of `construction` for the kind `request` asks, under
+// `settings`. Reads and writes nothing else: two constructions can be
+// calculated side by side, and a result never depends on what ran before. A
+// model that fails raises EngineError.
+TCalculationResult Recalculate(const TConstruction& construction, const TCalculationSettings& settings,
+                               const TCalculationRequest& request);
+
+// Puts into `construction` what the models of `request`'s kind take for
+// granted: the joists of the floor cavities set up for their frame (the
+// width the user entered kept), the glazing panes single-sheet and the gaps at
+// least 3 mm, gas-filled and damped. Recalculate does the same on its own
+// copy; the window applies it to its construction after a calculation so
+// that what it shows and saves is what was calculated.
+void PrepareForModels(TConstruction& construction, const TCalculationRequest& request);
+
+// The text of a notice in the interface language and units.
+std::string NoticeText(CalculationNotice notice);
 
 // Recalculates into `result`. Sets CalculationType and rebuilds DoublePanels and
 // TriplePanels (glazing also sets the panes' linings and its gaps, as the

@@ -7,15 +7,25 @@
 // survives in it.
 
 #include "engine/construction_records.h"
+#include "engine/floor_records.h"
 #include "engine/frequency_bands.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 enum class CalculationState : std::uint8_t {
     NotCalculated, // no recalculation yet, or the last one failed with an error
     Calculated,    // the spectra and ratings belong to the current construction
     NoModel,       // the construction has no model for the chosen kind: nothing was computed
+};
+
+// What a calculation tells the user while it goes on; the window words and shows them.
+enum class CalculationNotice : std::uint8_t {
+    TripleImpactOnResilientMounts, // no triple-floor model for floating-floor or isolation-rail mounts
+    NoTripleRainModel,             // no rain model for triple roofs
+    SlitHeightLimited,             // the Mechel slit model limited the slit height
 };
 
 // The single-number rating a result is shown by (the results table and chart follow it).
@@ -104,4 +114,17 @@ struct TCalculationResult {
     double LeakArea = 0;
     double LeakWallArea = 0;
     double LimitedSlitHeight = 0;
+    // The leak alone (dB), when LeakApplied.
+    spectrum LeakTL{};
+
+    // Notices for the user, in the order the models raised them.
+    std::vector<CalculationNotice> Notices;
+
+    // The assemblies built from the construction, kept whether or not a model
+    // followed: double 0 the wall or glazing, 1 the ceiling or floor; triple 0
+    // the glazing, 1 the wall, 2 the ceiling or floor. The models fill in their
+    // resonances and cavity frequencies.
+    std::array<TDoublePanel, 2> DoublePanels{};
+    std::array<TTriplePanel, 3> TriplePanels{};
+    TFloorDoublePanel FloorDoublePanel{};
 };

@@ -145,9 +145,9 @@ bool ReadNumber(ParseCursor& cursor, double& value)
     // "5." and ".5" are numbers here; give the converter a digit on both sides.
     if (const auto point = number.find('.'); point != std::string::npos) {
         if (point + 1 == number.size() || !(number[point + 1] >= '0' && number[point + 1] <= '9'))
-            number.insert(point + 1, "0");
+            number.insert(number.begin() + static_cast<std::ptrdiff_t>(point) + 1, '0');
         if (point == 0 || !(number[point - 1] >= '0' && number[point - 1] <= '9'))
-            number.insert(point, "0");
+            number.insert(number.begin() + static_cast<std::ptrdiff_t>(point), '0');
     }
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec != std::errc() || result.ptr != number.data() + number.size())

@@ -108,3 +108,14 @@ void SetUnitLabels()
     Cavities[4].D = u.cavityDepth4;
     Cavities[5].D = u.cavityDepth5;
 }
+
+void SetRoundCavityDepths(std::array<TCavity, 8>& cavities)
+{
+    if (UnitsOfMeasurement > 1)
+        return;
+    const UnitSystem& u = UnitsOfMeasurement == 0 ? Metric : Imperial;
+    cavities[1].D = u.cavityDepth12;
+    cavities[2].D = u.cavityDepth12;
+    cavities[4].D = u.cavityDepth4;
+    cavities[5].D = u.cavityDepth5;
+}

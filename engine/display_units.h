@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/construction_records.h"
+
+#include <array>
 #include <cstdint>
 
 // Display units. Quantities are held in SI units; a window shows the SI value times
@@ -26,3 +29,5 @@ extern double DefaultJoistSpacing; // m
 // to the round values of the unit system. "(dB)" is set whatever the units; any value
 // other than 0 or 1 changes nothing else.
 void SetUnitLabels();
+// The depths of cavities 1, 2, 4 and 5 as round values of UnitsOfMeasurement.
+void SetRoundCavityDepths(std::array<TCavity, 8>& cavities);

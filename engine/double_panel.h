@@ -11,6 +11,8 @@
 
 #include <array>
 
+struct TConstruction;
+
 // Fills points 1..120 of tl (point 0 is left as it was) and writes the
 // construction's MassAirMassResonance, CavityFrequency and ConnectionPath.
 // Reads Partition and UseLamWindle through the leaf models. Throws
@@ -36,3 +38,6 @@ extern std::array<double, 21> BrunskogResult;
 // Runs the periodic-stud model on the current construction state and copies
 // its twenty values into BrunskogResult[0..19].
 void RunBrunskog();
+// The periodic-stud model of the wall of `construction` (its first two panels
+// and first cavity): the twenty values of BrunskogResult[0..19].
+std::array<double, 21> RunBrunskog(const TConstruction& construction);

@@ -16,6 +16,8 @@ extern const spectrum ReferenceFloorLevels;
 // and reference floor. It works with a joist of its own: the joists of the
 // construction are left as they are. DeltaL is the caller's to choose.
 void CalcFloorCoverImprovement(TFloorCover& cover);
+// The same for a floor of length `floorLength` (m) on `joist`.
+void CalcFloorCoverImprovement(TFloorCover& cover, const TJoist& joist, double floorLength);
 
 // Resonance frequency (Hz) of the covering on the floor; each stores
 // DynamicStiffness and ResonanceFrequency.

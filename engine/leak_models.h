@@ -95,6 +95,9 @@ extern TMechelImpedanceRecord Tmechelslitimpedance;
 // in the middle, both Mechel leaks unsealed with the first absorber as infill.
 void InitLeakParameters(TLeakageParameters& lp, double radius, double aperturedepth, double length,
                         double height, double slitdepth);
+void InitLeakParameters(TLeakageParameters& lp, TMechelApertureRecord& aperture, TMechelSlitRecord& slit,
+                        const TInfill& firstAbsorber, double radius, double aperturedepth, double length,
+                        double height, double slitdepth);
 // Wavenumbers of the band centres and of the slit points; the position of the
 // chosen leak kind taken from its dialog index.
 void PrepareLeakWavenumbers(TLeakageParameters& lp);

@@ -11,6 +11,7 @@
 // Files of release 7.0 kept nine layers of an older kind under
 // "Construction" and only six cavities; they are read, never written.
 
+#include "engine/construction.h"
 #include "engine/construction_records.h"
 #include "engine/floor_records.h"
 #include "engine/frequency_bands.h"
@@ -70,11 +71,45 @@ struct TProjectRecords {
     void Commit() const;
 };
 
-// What the main window needs to know after a file was opened.
-struct TProjectOpenResult {
-    bool OlderLayout = false;           // a release 7.0 file: nine older layers, six cavities
-    bool FloorMigrationWarning = false; // a timber floor of release 8.0.3 or older
+// What a project file holds: the construction, the pages and choices of the
+// main window, whether the reference spectra are shown, and the wall's triple
+// construction with the resonances of its last calculation.
+struct TProject {
+    TConstruction Construction;
+    TProgramState State;
+    bool ReferenceShown1 = false;
+    bool ReferenceShown2 = false;
+    TTriplePanel Triple;
 };
+
+// A project file as read, with what the main window needs to know about it.
+struct TProjectOpenResult {
+    TProject Project;
+    ShortString<4> Version; // of the program that wrote the file
+    int Release = 0;
+    std::array<TPanels, 10> OlderLayers; // a release 7.0 file's layers as it stored them
+    bool OlderLayout = false;            // a release 7.0 file: nine older layers, six cavities
+    bool FloorMigrationWarning = false;  // a timber floor of release 8.0.3 or older
+};
+
+// The project document of `project`. A value that is not a finite number
+// raises EngineError naming it.
+void WriteProjectDocument(pugi::xml_document& document, const TProject& project);
+// Writes `project` to a temporary file beside `path`, renamed over it when
+// complete, so a failure leaves an existing file whole. Raises EngineError.
+void SaveProjectFile(const std::filesystem::path& path, const TProject& project);
+// What a file saved now would carry of the construction: the project document
+// without the program data, the pages shown and the job date. Equal
+// fingerprints mean that saving would store the same construction. A value that
+// cannot be written gives an empty fingerprint.
+std::string ProjectFingerprint(const TProject& project);
+// Reads a loaded project document, all or nothing. What the file does not hold
+// (an older release's file) keeps what `current` holds. A missing element, a
+// malformed value or a value out of range raises EngineError naming it.
+TProjectOpenResult ReadProjectDocument(const pugi::xml_document& document, const TProject& current);
+// Loads `path` and reads it as ReadProjectDocument. A file that cannot be read or
+// is not well-formed XML raises EngineError naming the file.
+TProjectOpenResult OpenProjectFile(const std::filesystem::path& path, const TProject& current);
 
 // Builds the project document from the global records. A value that is not a
 // finite number raises EngineError naming it.

@@ -89,7 +89,7 @@ int AdaptationTerm(const std::array<double, N>& tl, const std::array<double, N>&
                    int rw, std::string_view rating)
 {
     double sum = 0;
-    for (int i = first; i <= last; ++i)
+    for (std::size_t i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last) && i < N; ++i)
         sum += std::pow(10.0, (source[i] - tl[i]) / 10.0);
     return RoundRating(-10.0 * std::log10(sum) - rw, rating);
 }

@@ -522,6 +522,8 @@ TEST_F(CalculationDriver, ReopenedExamplesKeepTheirValues)
     const fs::path folder = fs::temp_directory_path() / ("orvel_driver_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(fs::path(ORVEL_SOURCE_DIR) / "data/examples")) {
+        if (entry.path().extension() != ".oxl")
+            continue;
         SCOPED_TRACE(entry.path().filename().string());
         OpenProjectFile(entry.path());
         const std::vector<double> read = Dimensions();

@@ -1,5 +1,5 @@
 // Each shipped example's predicted spectrum and ratings are pinned in a text
-// file beside it (data/examples/<name>.results). Any change to the models, the
+// file beside it (data/examples/results/<name>.results). Any change to the models, the
 // records or the way a construction reaches the calculation that moves a
 // number shows up here, band by band.
 
@@ -19,7 +19,7 @@ namespace {
 
 std::string ResultsPath(std::string_view name)
 {
-    return std::string(ORVEL_SOURCE_DIR) + "/data/examples/" + std::string(name) + ".results";
+    return std::string(ORVEL_SOURCE_DIR) + "/data/examples/results/" + std::string(name) + ".results";
 }
 
 // One line per quantity: its name, then its values.
