@@ -6,7 +6,7 @@
 
 #include "app/main_window.h"
 
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 
 #include "engine/construction_state.h"

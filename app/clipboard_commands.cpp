@@ -4,7 +4,7 @@
 // user's decimal separator; pasted numbers may carry the point or the comma.
 
 #include "app/main_window.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/controls.h"
 #include "app/main_window.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 

@@ -1,7 +1,7 @@
 // The desktop program: reads its settings, loads the databases and opens the main window.
 
 #include "app/main_window.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/program_windows.h"
 #include "app/qt_settings_store.h"

@@ -3,7 +3,7 @@
 #include "app/controls.h"
 #include "app/floor_pages.h"
 #include "app/language_switch.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 #include "app/qt_settings_store.h"

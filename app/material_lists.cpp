@@ -4,7 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/controls.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 

@@ -1,6 +1,6 @@
 #include "app/message_box_notifier.h"
 
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 // Usage: orvel_screenshot <output folder> [examples folder]
 
 #include "app/main_window.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/results_chart.h"
 #include "app/startup_services.h"

@@ -1,6 +1,6 @@
 #include "databases/windows/database_reload.h"
 
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "databases/database_lists_copy.h"
 #include "databases/load_databases.h"
 #include "databases/windows/background_job.h"

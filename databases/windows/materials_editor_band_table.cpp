@@ -1,6 +1,6 @@
 // Copying and pasting the band table of floor coverings through the clipboard.
 
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "databases/windows/materials_editor_form.h"
 #include "engine/engine_error.h"
 #include "engine/interface_texts.h"

@@ -2,7 +2,7 @@
 // face copies, each with its undo step; the display toggles of the pages and the
 // search commands.
 
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "databases/list_editing.h"
 #include "databases/list_search.h"
 #include "databases/list_undo.h"

@@ -1,7 +1,7 @@
 // The record fields of the editor: showing a record in display units and storing the
 // fields the user changed back into it in SI units.
 
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "databases/blank_lists.h"
 #include "databases/list_undo.h"
 #include "databases/regions.h"

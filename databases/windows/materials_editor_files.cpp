@@ -3,7 +3,7 @@
 // Every path comes from the user's file dialog or the file locations; nothing read from
 // a file decides where anything is written.
 
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "databases/list_backup.h"
 #include "databases/list_import_export.h"
 #include "databases/windows/materials_editor_form.h"

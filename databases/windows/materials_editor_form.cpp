@@ -5,7 +5,7 @@
 // (keep this order)
 #include "databases/windows/materials_editor_form.h"
 
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "databases/blank_lists.h"
 #include "databases/list_undo.h"
 #include "databases/regions.h"

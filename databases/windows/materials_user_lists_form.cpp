@@ -1,6 +1,6 @@
 #include "databases/windows/materials_user_lists_form.h"
 
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "databases/user_list_locations.h"
 #include "databases/windows/progress_bar_form.h"
 #include "engine/file_locations.h"
