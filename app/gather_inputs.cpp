@@ -79,9 +79,10 @@ bool IsCored(const TPlate& plate)
     return plate.Sort == MatType::ElasticCore || plate.Sort == MatType::InElasticCore;
 }
 
-bool CeilingType()
+// Ceilings, floors and roofs: the construction types with ceiling cavities.
+bool CeilingType(int type)
 {
-    return ConstructionType >= PartitionType::Ceiling && ConstructionType <= PartitionType::Roof;
+    return type >= PartitionType::Ceiling && type <= PartitionType::Roof;
 }
 
 // Selects the item named `name` (compared without regard to case) when the list shows another.
@@ -218,7 +219,7 @@ void TForm1::GatherInputs()
             // Insulation bonded between the leaves fills the whole cavity.
             if (cavity.Connection == BondedInsulation)
                 f.EdFrameAirgap->setText(f.EdAbsorptionThickness->text());
-        } else if (CeilingType()) {
+        } else if (CeilingType(ConstructionType)) {
             TCavity& cavity = Cavities[n + 3];
             cavity.Connection = static_cast<std::uint8_t>(
                 CeilingConnectionCode(f.RgCeilingFrame->ItemIndex(), cavity.Connection));
@@ -240,7 +241,7 @@ void TForm1::GatherInputs()
     };
     for (std::size_t n = 0; n < 3; ++n) {
         FrameControls& f = Frames[n];
-        TCavity& shown = Cavities[CeilingType() ? n + 3 : n];
+        TCavity& shown = Cavities[CeilingType(ConstructionType) ? n + 3 : n];
         const auto gap = ReadEntry(f.EdFrameAirgap, false, shown.D * LengthFactor);
         const auto spacing = ReadEntry(f.EdStudToStud, false, shown.StudSpacing * LengthFactor);
         const auto absorber =
@@ -274,7 +275,7 @@ void TForm1::GatherInputs()
     }
 
     // The first frame page's dimensions, as the checks and the floor set-ups use them.
-    const TCavity& first = Cavities[CeilingType() ? 3 : 0];
+    const TCavity& first = Cavities[CeilingType(ConstructionType) ? 3 : 0];
     StudToStud = StudToStudCopy = first.StudSpacing;
     FrameAirgap = FrameAirgapCopy = first.D;
     // Sheet size for the plate modes: the stud spacing by the height; a pane is the whole element.
@@ -366,7 +367,7 @@ void TForm1::RefreshLayerFields()
     // The frame fields show the cavity of the construction type: ceiling, floor and roof
     // cavities for those types, wall cavities otherwise.
     for (std::size_t n = 0; n < 3; ++n) {
-        const TCavity& cavity = Cavities[CeilingType() ? n + 3 : n];
+        const TCavity& cavity = Cavities[CeilingType(ConstructionType) ? n + 3 : n];
         FrameControls& f = Frames[n];
         ShowValue(f.EdFrameAirgap, General(cavity.D * LengthFactor, 4));
         ShowValue(f.EdAbsorptionThickness, General(cavity.Absorber.Thickness * LengthFactor, 3));
@@ -427,10 +428,10 @@ void TForm1::ShowCavityControls()
                 spacing = false;
             }
             f.GbCavityParameters->setVisible(true);
-        } else if (CeilingType()) {
+        } else if (CeilingType(ConstructionType)) {
             f.GbCavityParameters->setVisible(Cavities[n + 3].Connection != CushionConnection);
         }
-        if (wall || CeilingType()) {
+        if (wall || CeilingType(ConstructionType)) {
             for (QWidget* w : {static_cast<QWidget*>(f.LbAirgap), static_cast<QWidget*>(f.EdFrameAirgap),
                                static_cast<QWidget*>(f.LbThicknessUnitsAG)})
                 w->setVisible(gap);

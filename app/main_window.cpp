@@ -67,12 +67,6 @@
 #include <cmath>
 #include <random>
 
-std::uint8_t ConstructionType = 0;
-int CurrentPanel = 1;
-int CurrentLayer = 1;
-int CurrentCavity = 3;
-std::string SearchText;
-
 namespace {
 
 // Numeric-field groups by what ends an entry.
@@ -1053,7 +1047,7 @@ int TForm1::ActivePanel() const
     return PanelNumber(PcConstruction->currentIndex());
 }
 
-int TForm1::ActiveLayer() const
+int TForm1::ActiveLayer()
 {
     CurrentPanel = ActivePanel();
     return LayerNumber(PcConstruction->currentIndex());

@@ -40,13 +40,6 @@ class TRadioGroup;
 class TSpinButton;
 class TDeltaLChart;
 
-// Editing state shared with the element dialogs.
-extern std::uint8_t ConstructionType; // 0 wall, 1 ceiling, 2 floor, 3 roof, 4 glazing, 5 porous material
-extern int CurrentPanel;              // the panel the layer dialogs edit, from 1
-extern int CurrentLayer;              // its layer, from 1
-extern int CurrentCavity;             // the cavity record whose underlay the underlay dialog edits
-extern std::string SearchText;        // the last text searched for in a material list
-
 // Copies a database entry into a construction layer field by field; the layer keeps its
 // number of sheets, its size, its Poisson's ratios, maker and editing rights.
 void CopyMaterialIntoLayer(TPlate& layer, const TPlate& entry);
@@ -88,6 +81,13 @@ class TForm1 : public QMainWindow {
     TForm1(SettingsStore& settings, StartupServices services, std::string localeName,
            QStringList arguments = {}, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // Editing state, shared with the element dialogs.
+    std::uint8_t ConstructionType = 0; // 0 wall, 1 ceiling, 2 floor, 3 roof, 4 glazing, 5 porous material
+    int CurrentPanel = 1;              // the panel the layer dialogs edit, from 1
+    int CurrentLayer = 1;              // its layer, from 1
+    int CurrentCavity = 3;             // the cavity record whose underlay the underlay dialog edits
+    std::string SearchText;            // the last text searched for in a material list
 
     // Page structure.
     int PanelNumber(int page) const;
@@ -368,7 +368,7 @@ class TForm1 : public QMainWindow {
     void FillLayerList(int panel, int layer, const std::function<bool(int)>& accept);
     QComboBox* LayerList(int panel, int layer) const;
     int ActivePanel() const;
-    int ActiveLayer() const;
+    int ActiveLayer();
     // Runs a handler; an error it raises is shown, never left to end the program.
     void Guarded(const std::function<void()>& handler);
 

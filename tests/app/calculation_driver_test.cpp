@@ -176,7 +176,7 @@ TEST_F(CalculationDriver, EveryKindPredictsWhatTheCoreDoesFromTheSameRecords)
         // The core, on the records the window gathered.
         TCalculationRequest request;
         request.Kind = c.Kind;
-        request.ConstructionType = ConstructionType;
+        request.ConstructionType = window->ConstructionType;
         request.GlazingType = ProgramState.GlazingType;
         request.CCorrectionRange = CCorrectionRange;
         request.CiCorrectionRange = CiCorrectionRange;

@@ -88,15 +88,15 @@ TEST_F(MainWindowTest, EveryConstructionTypeAndPageSetsTheType)
         for (int page : {ConstructionPage::Panel1, ConstructionPage::Frame1, ConstructionPage::Panel2,
                          ConstructionPage::Frame2, ConstructionPage::Panel3}) {
             window->PcConstruction->setCurrentIndex(page);
-            EXPECT_EQ(ConstructionType, type) << "page " << page;
+            EXPECT_EQ(window->ConstructionType, type) << "page " << page;
             EXPECT_EQ(ProgramState.ConstructionTab, page);
         }
         window->PcConstruction->setCurrentIndex(ConstructionPage::Facing);
-        EXPECT_EQ(ConstructionType, PartitionType::Porous);
+        EXPECT_EQ(window->ConstructionType, PartitionType::Porous);
         window->PcConstruction->setCurrentIndex(ConstructionPage::Panel1);
     }
     window->TsPartitionType->setCurrentIndex(PartitionType::Glazing);
-    EXPECT_EQ(ConstructionType, PartitionType::Glazing);
+    EXPECT_EQ(window->ConstructionType, PartitionType::Glazing);
     EXPECT_EQ(window->PcConstruction->currentIndex(), ConstructionPage::Glazing);
 
     // The floor shows its covering lists; walls show the wall frames.
@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, GlazingRemembersThePageToReturnTo)
     EXPECT_EQ(window->TsPartitionType->currentIndex(), PartitionType::Glazing);
     window->PcConstruction->setCurrentIndex(ConstructionPage::Panel1);
     EXPECT_EQ(window->TsPartitionType->currentIndex(), PartitionType::Wall);
-    EXPECT_EQ(ConstructionType, PartitionType::Wall);
+    EXPECT_EQ(window->ConstructionType, PartitionType::Wall);
 }
 
 TEST_F(MainWindowTest, PanelAndLayerNumbersFollowThePages)
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, PanelAndLayerNumbersFollowThePages)
     for (const auto& [page, panel] : panels)
         EXPECT_EQ(window->PanelNumber(page), panel) << page;
     window->PcPanelLayer[1]->setCurrentIndex(3);
-    CurrentPanel = 2;
+    window->CurrentPanel = 2;
     EXPECT_EQ(window->LayerNumber(ConstructionPage::Panel2), 4);
     EXPECT_EQ(window->LayerNumber(ConstructionPage::Glazing), 1);
     // Hidden tabs keep their pages' places.
@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, SearchFindsMaterialsByPartOfTheirNameAndChoosesTheFirst)
     QComboBox* list = Control<QComboBox>("CbMaterialList21");
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(Panels[1].Layers[0].Name, "Plywood 12mm");
-    EXPECT_EQ(SearchText, "PLY");
+    EXPECT_EQ(window->SearchText, "PLY");
     EXPECT_EQ(list->itemData(0, Qt::ForegroundRole).value<QColor>(), QColor(0, 90, 138)) << "a user entry";
 
     // A cancelled prompt changes nothing.

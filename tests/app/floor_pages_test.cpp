@@ -80,7 +80,7 @@ class FloorPages : public ::testing::Test {
     {
         TCalculationRequest request;
         request.Kind = CurrentResult.Kind;
-        request.ConstructionType = ConstructionType;
+        request.ConstructionType = window->ConstructionType;
         request.CCorrectionRange = CCorrectionRange;
         request.CiCorrectionRange = CiCorrectionRange;
         request.NoiseCriteria = NoiseCriteria >= 4 ? NoiseCriteria : RatingModeAWeighted;
