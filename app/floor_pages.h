@@ -3,6 +3,8 @@
 // State of the floor, ceiling, joist and roof pages shared with the element dialogs and
 // the calculation, and the laboratory rainfall table of the rain panel.
 
+#include "engine/rain_records.h"
+
 #include <array>
 
 // Joist depths (m) of the first and second floor cavity as gathered from their fields,
@@ -32,8 +34,8 @@ inline constexpr std::array<TLaboratoryRainfall, 4> LaboratoryRainfallTable{{
     {7, 0.007, 120},
 }};
 
-// Sets the engine's laboratory rain drops to an intensity of the table (clamped to 0..3).
-void SetLaboratoryRainfall(int intensity);
+// Sets laboratory rain drops to an intensity of the table (clamped to 0..3).
+void SetLaboratoryRainfall(TRainDrops& drops, int intensity);
 
 // The highest natural rainfall rate the rain models take (mm/h).
 inline constexpr double MaximumRainfallRate = 120;
