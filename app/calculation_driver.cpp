@@ -188,10 +188,10 @@ void TForm1::Calculate()
         request.CiCorrectionRange = CiCorrectionRange;
         request.NoiseCriteria = NoiseCriteria >= RatingModeAWeighted ? NoiseCriteria : RatingModeAWeighted;
         request.LeakOnly = LeakOnly();
-        request.StudToStud = StudToStud;
-        request.FrameAirgap = FrameAirgap;
-        request.FloorJoistDepth = FloorJoistDepth;
-        request.FloorJoistDepth2 = FloorJoistDepth2;
+        request.StudToStud = Gathered.StudToStud;
+        request.FrameAirgap = Gathered.FrameAirgap;
+        request.FloorJoistDepth = Gathered.FloorJoistDepth;
+        request.FloorJoistDepth2 = Gathered.FloorJoistDepth2;
         if (IsImpactKind(request.Kind))
             ApplyBaseFloorRules();
 

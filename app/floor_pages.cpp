@@ -41,12 +41,6 @@
 
 #include <algorithm>
 
-double FloorJoistDepth = 0.25;
-double FloorJoistDepth2 = 0.25;
-double FloorJoistDepthCopy = 0.25;
-int CeilingFrameItemIndex = 0;
-bool CeilingFrameChosen = false;
-
 namespace {
 
 // Numeric-field groups of the main window: clicking or Enter recalculates.
@@ -328,9 +322,9 @@ void TForm1::ConnectFloorHandlers()
 void TForm1::SetDefaultFloorPages()
 {
     std::array<TJoist, 2>& joists = Construction.Joists;
-    FloorJoistDepth = joists[0].Depth;
-    FloorJoistDepth2 = joists[1].Depth;
-    FloorJoistDepthCopy = joists[0].Depth;
+    Gathered.FloorJoistDepth = joists[0].Depth;
+    Gathered.FloorJoistDepth2 = joists[1].Depth;
+    Gathered.FloorJoistDepthCopy = joists[0].Depth;
     ShowValue(EdFloorJoistDepth, Fixed(joists[0].Depth * LengthFactor, 0));
     ShowValue(EdFloorJoistDepth2, Fixed(joists[1].Depth * LengthFactor, 0));
     joists[0].LinkToAirgap = true;
@@ -536,10 +530,10 @@ void TForm1::CoordinateJoistDepth(int cavity)
         ParseReal(shown, std::string(1, LocaleDecimalSeparator)).value_or(depth * LengthFactor) /
         LengthFactor;
     if (first) {
-        FloorJoistDepth = readBack;
-        FloorJoistDepthCopy = FractionTextToFloat(shown, LocaleDecimalSeparator) / LengthFactor;
+        Gathered.FloorJoistDepth = readBack;
+        Gathered.FloorJoistDepthCopy = FractionTextToFloat(shown, LocaleDecimalSeparator) / LengthFactor;
     } else {
-        FloorJoistDepth2 = readBack;
+        Gathered.FloorJoistDepth2 = readBack;
     }
 }
 
@@ -547,7 +541,7 @@ void TForm1::CoordCeilingVariables()
 {
     if ((ConstructionType == PartitionType::Ceiling || ConstructionType == PartitionType::Floor) &&
         Construction.Joists[0].LinkToAirgap)
-        ShowValue(EdFloorJoistDepth, Fixed(FloorJoistDepth * LengthFactor, 0));
+        ShowValue(EdFloorJoistDepth, Fixed(Gathered.FloorJoistDepth * LengthFactor, 0));
 }
 
 void TForm1::GetFloorBeamLabelString(int i, const QString& text)
@@ -615,12 +609,12 @@ void TForm1::BBFloatingFloorPropertiesClick()
 void TForm1::GatherFloorInputs()
 {
     if (ValueEdited(EdFloorJoistDepth)) {
-        FloorJoistDepth = ReadLength(EdFloorJoistDepth);
-        FloorJoistDepthCopy = FloorJoistDepth;
+        Gathered.FloorJoistDepth = ReadLength(EdFloorJoistDepth);
+        Gathered.FloorJoistDepthCopy = Gathered.FloorJoistDepth;
         EdFloorJoistDepth->setProperty("ShownValue", EdFloorJoistDepth->text());
     }
     if (ValueEdited(EdFloorJoistDepth2)) {
-        FloorJoistDepth2 = ReadLength(EdFloorJoistDepth2);
+        Gathered.FloorJoistDepth2 = ReadLength(EdFloorJoistDepth2);
         EdFloorJoistDepth2->setProperty("ShownValue", EdFloorJoistDepth2->text());
     }
     if (ConstructionType == PartitionType::Roof)
@@ -632,9 +626,9 @@ void TForm1::RefreshFloorFields()
     const std::array<TJoist, 2>& joists = Construction.Joists;
     CheckBoxLinktoAirGap->setChecked(joists[0].LinkToAirgap);
     CbLinkToAirgap2->setChecked(joists[1].LinkToAirgap);
-    FloorJoistDepth = joists[0].Depth;
-    FloorJoistDepthCopy = joists[0].Depth;
-    FloorJoistDepth2 = joists[1].Depth;
+    Gathered.FloorJoistDepth = joists[0].Depth;
+    Gathered.FloorJoistDepthCopy = joists[0].Depth;
+    Gathered.FloorJoistDepth2 = joists[1].Depth;
     ShowValue(EdFloorJoistDepth, Fixed(joists[0].Depth * LengthFactor, 0));
     ShowValue(EdFloorJoistDepth2, Fixed(joists[1].Depth * LengthFactor, 0));
     for (QWidget* w : std::initializer_list<QWidget*>{FloorJoistDepthLabel, EdFloorJoistDepth, Label45})

@@ -38,13 +38,6 @@
 #include <cmath>
 #include <numbers>
 
-std::array<std::array<double, 10>, 8> LayerThicknessInputs{};
-std::array<std::array<int, 10>, 8> LayerLiningInputs{};
-double StudToStud = 0.6;
-double FrameAirgap = 0.1;
-double StudToStudCopy = 0.6;
-double FrameAirgapCopy = 0.1;
-
 namespace {
 
 // Connection codes by item of the wall and the ceiling frame groups.
@@ -165,11 +158,11 @@ void TForm1::GatherInputs()
         for (std::size_t l = 0; l < 6; ++l) {
             TPlate& layer = panels[p].Layers[l];
             LayerControls& c = Layers[p][l];
-            LayerLiningInputs[p + 1][l + 1] = c.SeNumLinings->value();
+            Gathered.LayerLiningInputs[p + 1][l + 1] = c.SeNumLinings->value();
             layer.NumberOfLinings = c.SeNumLinings->value();
             const double shown = SheetThickness(layer) * LengthFactor;
             const auto entry = ReadEntry(c.EdThickness, true, shown);
-            LayerThicknessInputs[p + 1][l + 1] = entry.value_or(shown);
+            Gathered.LayerThicknessInputs[p + 1][l + 1] = entry.value_or(shown);
             if (!entry)
                 continue;
             if (IsCored(layer))
@@ -186,10 +179,10 @@ void TForm1::GatherInputs()
         layer.NumberOfLinings = 1;
         for (std::size_t l = 1; l < 6; ++l)
             pane.Layers[l].NumberOfLinings = 0;
-        LayerLiningInputs[5 + i][1] = 1;
+        Gathered.LayerLiningInputs[5 + i][1] = 1;
         const double shown = SkinsThickness(layer) * LengthFactor;
         const auto entry = ReadEntry(c.EdThickness, true, shown);
-        LayerThicknessInputs[5 + i][1] = entry.value_or(shown);
+        Gathered.LayerThicknessInputs[5 + i][1] = entry.value_or(shown);
         if (IsCored(layer)) {
             if (const auto core = ReadEntry(c.EdInterLayer, true, layer.Core.T * LengthFactor))
                 layer.Core.T = *core / LengthFactor;
@@ -277,8 +270,8 @@ void TForm1::GatherInputs()
 
     // The first frame page's dimensions, as the checks and the floor set-ups use them.
     const TCavity& first = cavities[CeilingType(ConstructionType) ? 3 : 0];
-    StudToStud = StudToStudCopy = first.StudSpacing;
-    FrameAirgap = FrameAirgapCopy = first.D;
+    Gathered.StudToStud = Gathered.StudToStudCopy = first.StudSpacing;
+    Gathered.FrameAirgap = Gathered.FrameAirgapCopy = first.D;
     // Sheet size for the plate modes: the stud spacing by the height; a pane is the whole element.
     const TPartition& partition = Construction.Partition;
     for (std::size_t p = 0; p < 4; ++p)
@@ -453,7 +446,7 @@ void TForm1::ShowCavityControls()
         if (auto* w = NamedControl<QWidget>(name))
             w->setVisible(ExpertMode);
 
-    const bool panel2Lined = LayerLiningInputs[2][1] > 0 || LayerLiningInputs[2][2] > 0;
+    const bool panel2Lined = Gathered.LayerLiningInputs[2][1] > 0 || Gathered.LayerLiningInputs[2][2] > 0;
     PcConstruction->setTabVisible(ConstructionPage::Frame2, panel2Lined);
     PcConstruction->setTabVisible(ConstructionPage::Panel3, panel2Lined);
     HideTripleGlazing();

@@ -123,7 +123,8 @@ void TForm1::CheckInputData()
                         Whole(DefaultJoistSpacing * LengthFactor), false);
         else
             RefuseEntry(f.EdStudToStud, MustBePositive(t.txtJoistSpacing),
-                        Whole((type == PartitionType::Floor ? StudToStud : StudToStudCopy) * LengthFactor),
+                        Whole((type == PartitionType::Floor ? Gathered.StudToStud : Gathered.StudToStudCopy) *
+                              LengthFactor),
                         true);
     }
     if (CheckedEntry(f.EdAbsorptionThickness, false, cavity.Absorber.Thickness) <= SmallestAbsorberEntry)
@@ -132,12 +133,12 @@ void TForm1::CheckInputData()
     if (type != PartitionType::Floor && type != PartitionType::Roof)
         return;
     const bool floor = type == PartitionType::Floor;
-    const double lastGap = floor ? FrameAirgap : FrameAirgapCopy;
+    const double lastGap = floor ? Gathered.FrameAirgap : Gathered.FrameAirgapCopy;
     if (!Construction.Joists[0].LinkToAirgap) {
         if (CheckedEntry(f.EdFrameAirgap, false, lastGap) <= 0)
             RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap), Whole(lastGap * LengthFactor), true);
         if (auto* depth = NamedControl<QLineEdit>("EdFloorJoistDepth")) {
-            const double lastDepth = floor ? FloorJoistDepth : FloorJoistDepthCopy;
+            const double lastDepth = floor ? Gathered.FloorJoistDepth : Gathered.FloorJoistDepthCopy;
             if (CheckedEntry(depth, true, lastDepth) <= 0)
                 RefuseEntry(depth, MustBePositive(t.txtJoistDepth), Whole(lastDepth * LengthFactor), true);
         }

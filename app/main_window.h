@@ -2,6 +2,7 @@
 
 #include "app/base_floor_rules.h"
 #include "app/chart_diagnostics.h"
+#include "app/gathered_inputs.h"
 #include "app/results_chart.h"
 #include "app/startup_services.h"
 
@@ -117,6 +118,12 @@ class TForm1 : public QMainWindow {
     int CurrentLayer = 1;              // its layer, from 1
     int CurrentCavity = 3;             // the cavity record whose underlay the underlay dialog edits
     std::string SearchText;            // the last text searched for in a material list
+    int CeilingFrameItemIndex = 0;     // the item of the ceiling-frame group last clicked
+    // Set once the first ceiling-frame group shows one of its joisted items (0 to 6); the joist
+    // dialog then lets the depth follow the air gap. Nothing clears it but a new window.
+    bool CeilingFrameChosen = false;
+    // The entries gathering keeps beside the construction.
+    TGatheredInputs Gathered;
 
     // Page structure.
     int PanelNumber(int page) const;

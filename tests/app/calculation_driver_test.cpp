@@ -178,10 +178,10 @@ TEST_F(CalculationDriver, EveryKindPredictsWhatTheCoreDoesFromTheSameRecords)
         request.CCorrectionRange = CCorrectionRange;
         request.CiCorrectionRange = CiCorrectionRange;
         request.NoiseCriteria = NoiseCriteria >= 4 ? NoiseCriteria : RatingModeAWeighted;
-        request.StudToStud = StudToStud;
-        request.FrameAirgap = FrameAirgap;
-        request.FloorJoistDepth = FloorJoistDepth;
-        request.FloorJoistDepth2 = FloorJoistDepth2;
+        request.StudToStud = window->Gathered.StudToStud;
+        request.FrameAirgap = window->Gathered.FrameAirgap;
+        request.FloorJoistDepth = window->Gathered.FloorJoistDepth;
+        request.FloorJoistDepth2 = window->Gathered.FloorJoistDepth2;
         const TCalculationResult core =
             Recalculate(window->Construction, window->CalculationSettings, request);
         ASSERT_EQ(core.State, CalculationState::Calculated);

@@ -77,8 +77,8 @@ class FloorPages : public ::testing::Test {
         request.NoiseCriteria = NoiseCriteria >= 4 ? NoiseCriteria : RatingModeAWeighted;
         request.StudToStud = window->Construction.Cavities[3].StudSpacing;
         request.FrameAirgap = window->Construction.Cavities[3].D;
-        request.FloorJoistDepth = FloorJoistDepth;
-        request.FloorJoistDepth2 = FloorJoistDepth2;
+        request.FloorJoistDepth = window->Gathered.FloorJoistDepth;
+        request.FloorJoistDepth2 = window->Gathered.FloorJoistDepth2;
         return Recalculate(window->Construction, window->CalculationSettings, request);
     }
 
@@ -190,7 +190,7 @@ TEST_F(FloorPages, TheJoistDepthFollowsTheAirGapWhileLinked)
         window->Construction.Cavities[3].Connection = 3;
         Type(window->Frames[0].EdFrameAirgap, "100");
         EXPECT_EQ(window->EdFloorJoistDepth->text(), "88");
-        EXPECT_NEAR(FloorJoistDepth, 0.088, 1e-12);
+        EXPECT_NEAR(window->Gathered.FloorJoistDepth, 0.088, 1e-12);
         EXPECT_FALSE(window->EdFloorJoistDepth->isEnabled());
     }
     // Unlinked, the depth keeps its own value whatever the air gap, and is typed in.
@@ -200,12 +200,38 @@ TEST_F(FloorPages, TheJoistDepthFollowsTheAirGapWhileLinked)
     Type(window->Frames[0].EdFrameAirgap, "150");
     EXPECT_EQ(window->EdFloorJoistDepth->text(), "88");
     Type(window->EdFloorJoistDepth, "200");
-    EXPECT_NEAR(FloorJoistDepth, 0.2, 1e-12);
+    EXPECT_NEAR(window->Gathered.FloorJoistDepth, 0.2, 1e-12);
     // The second floor cavity has its own link.
     EXPECT_TRUE(window->Construction.Joists[1].LinkToAirgap);
     window->CbLinkToAirgap2->click();
     EXPECT_FALSE(window->Construction.Joists[1].LinkToAirgap);
     EXPECT_TRUE(window->EdFloorJoistDepth2->isEnabled());
+}
+
+// A joist depth typed in one window belongs to that window: another window's depth never
+// reaches its calculation.
+TEST_F(FloorPages, AnotherWindowsJoistDepthStaysOutOfTheCalculation)
+{
+    Show(PartitionType::Floor, ConstructionPage::Frame1);
+    window->CheckBoxLinktoAirGap->click();
+    Type(window->EdFloorJoistDepth, "300");
+    const TCalculationResult first = window->CurrentResult;
+    ASSERT_EQ(first.State, CalculationState::Calculated);
+    ASSERT_EQ(first.Kind, CalcType::DoubleImpactCalc);
+
+    TForm1 other(settings, services.Services(), "en_AU.UTF-8");
+    other.show();
+    QApplication::processEvents();
+    other.TsPartitionType->setCurrentIndex(PartitionType::Floor);
+    other.PcConstruction->setCurrentIndex(ConstructionPage::Frame1);
+    other.CheckBoxLinktoAirGap->click();
+    Type(other.EdFloorJoistDepth, "100");
+    ASSERT_EQ(other.CurrentResult.State, CalculationState::Calculated);
+    EXPECT_NE(other.CurrentResult.ResultSpectrum, first.ResultSpectrum) << "the depth matters";
+
+    window->Calculate();
+    EXPECT_NEAR(window->Gathered.FloorJoistDepth, 0.3, 1e-12);
+    EXPECT_EQ(window->CurrentResult.ResultSpectrum, first.ResultSpectrum);
 }
 
 TEST_F(FloorPages, TheJoistLabelsNameTheJoistTheCalculationSetsUp)
@@ -248,8 +274,8 @@ TEST_F(FloorPages, CeilingSupportChoices)
     window->Construction.Cavities[4].Absorber.FlowResistivity = 8000;
     ClickCeilingFrame(1, 6);
     EXPECT_EQ(window->Construction.Cavities[4].Absorber.FlowResistivity, 100);
-    EXPECT_EQ(CeilingFrameItemIndex, 6);
-    EXPECT_TRUE(CeilingFrameChosen);
+    EXPECT_EQ(window->CeilingFrameItemIndex, 6);
+    EXPECT_TRUE(window->CeilingFrameChosen);
     EXPECT_TRUE(window->Construction.CurrentRainFall.RainHasCeiling);
     // The third frame page keeps the window's own items, with the polystyrene cushion.
     EXPECT_EQ(window->Frames[2].RgCeilingFrame->Count(), 11);
