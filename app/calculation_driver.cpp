@@ -321,7 +321,7 @@ void TForm1::ShowResonances()
 {
     const TCalculationResult& r = CurrentResult;
     auto massAirMass = [](double f) { return Text(InterfaceTexts.txtMassAirMass) + Fixed(f, 0) + "Hz"; };
-    // The result keeps the glazing's triple unit in TriplePanels[0], the wall's in [1], the ceiling's in [2].
+    // The result keeps the triple units of the glazing first, then of the wall and of the ceiling.
     switch (ProgramState.GlazingType) {
     case 1:
         LbfoG[0]->setText(massAirMass(r.DoublePanels[0].MassAirMassResonance));
