@@ -9,7 +9,6 @@
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 
-#include "engine/construction_state.h"
 #include "engine/floor_cover_improvement.h"
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
@@ -45,15 +44,15 @@ void TForm1::TakeBaseFloorOfProject()
 {
     // The lists are refilled for the project's base floor without a notice, and the
     // covering the project was saved with is not replaced by the first of the list.
-    const TFloorCover cover = CurrentFloorCover;
-    OrvelBaseFloorType = BaseFloorClass(Panels[0]);
+    const TFloorCover cover = Construction.CurrentFloorCover;
+    OrvelBaseFloorType = BaseFloorClass(Construction.Panels[0]);
     LoadFlooringComboBoxes();
-    CurrentFloorCover = cover;
+    Construction.CurrentFloorCover = cover;
 }
 
 void TForm1::ApplyBaseFloorRules()
 {
-    const BaseFloor base = BaseFloorClass(Panels[0]);
+    const BaseFloor base = BaseFloorClass(Construction.Panels[0]);
     if (base != OrvelBaseFloorType) {
         const std::optional<std::string> stored = settings_.Read(BaseFloorWarningSetting);
         bool show = true;
@@ -69,8 +68,8 @@ void TForm1::ApplyBaseFloorRules()
     CbFlooringlist->setEnabled(true);
     CbFloorCategory->setEnabled(true);
 
-    CalcFloorCoverImprovement(CurrentFloorCover);
-    TFloorCover& cover = CurrentFloorCover;
+    TFloorCover& cover = Construction.CurrentFloorCover;
+    CalcFloorCoverImprovement(cover, Construction.Joists[0], Construction.Partition.FloorLength);
     cover.DeltaL = cover.Source == OrvelDataSource::Measured ? cover.MeasuredDeltaL : cover.CalculatedDeltaL;
     UpdateFloorCoverDeltaLabels();
     // Data that end at 3.15 kHz go on flat to 5 kHz.

@@ -16,9 +16,11 @@
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
+#include "engine/notifier.h"
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
 #include "engine/program_state.h"
+#include "engine/project_file.h"
 #include "engine/rain_records.h"
 #include "engine/text_helpers.h"
 
@@ -170,7 +172,7 @@ void TForm1::Calculate()
 
         // Joist depths that follow the air gap, and the view of the calculation kind.
         for (std::size_t k = 0; k < 2; ++k)
-            if (Joists[k].LinkToAirgap)
+            if (Construction.Joists[k].LinkToAirgap)
                 CoordinateJoistDepth(static_cast<int>(k));
         CoordCeilingVariables();
         const CalcType kind = ChooseCalculationKind();
@@ -186,14 +188,22 @@ void TForm1::Calculate()
         request.CiCorrectionRange = CiCorrectionRange;
         request.NoiseCriteria = NoiseCriteria >= RatingModeAWeighted ? NoiseCriteria : RatingModeAWeighted;
         request.LeakOnly = LeakOnly();
-        request.StudToStud = StudToStud;
-        request.FrameAirgap = FrameAirgap;
-        request.FloorJoistDepth = FloorJoistDepth;
-        request.FloorJoistDepth2 = FloorJoistDepth2;
+        request.StudToStud = Gathered.StudToStud;
+        request.FrameAirgap = Gathered.FrameAirgap;
+        request.FloorJoistDepth = Gathered.FloorJoistDepth;
+        request.FloorJoistDepth2 = Gathered.FloorJoistDepth2;
         if (IsImpactKind(request.Kind))
             ApplyBaseFloorRules();
 
-        Recalculate(request, CurrentResult);
+        CalculationSettings.EvaluationStandard = EvaluationStandard;
+        TCalculationResult result = Recalculate(Construction, CalculationSettings, request);
+        // What the pages show and a project saves is what was calculated: the joists set
+        // up for their frame, the glazing gaps widened.
+        PrepareForModels(Construction, request);
+        CurrentResult = std::move(result);
+        WallTriple = CurrentResult.TriplePanels[ProjectTriplePanel];
+        for (const CalculationNotice notice : CurrentResult.Notices)
+            Notify(NoticeText(notice));
         if (CurrentResult.State != CalculationState::Calculated) {
             // No model for this construction and kind: nothing may look like its result.
             const QString reason = CurrentResult.NoModelReason.empty()
@@ -205,7 +215,7 @@ void TForm1::Calculate()
         }
         // A rain-noise rating says which level it rates: intensity, power or pressure.
         if (IsRainKind(CurrentResult.Kind)) {
-            switch (CurrentRainFall.RainOutPut) {
+            switch (Construction.CurrentRainFall.RainOutPut) {
             case RainIntensityLevel:
                 CurrentResult.RatingPrefix = "Li";
                 break;
@@ -257,7 +267,7 @@ void TForm1::ShowAccuracy()
 void TForm1::ShowPanelData()
 {
     for (std::size_t p = 0; p < 4; ++p) {
-        const TMultiLayer& panel = Panels[p];
+        const TMultiLayer& panel = Construction.Panels[p];
         const TPlate& first = panel.Layers[0];
         PanelDataLabels& labels = PanelData[p];
         labels.Lbfdil->clear();
@@ -309,41 +319,42 @@ void TForm1::ShowPanelData()
 
 void TForm1::ShowResonances()
 {
+    const TCalculationResult& r = CurrentResult;
     auto massAirMass = [](double f) { return Text(InterfaceTexts.txtMassAirMass) + Fixed(f, 0) + "Hz"; };
-    // The engine keeps the glazing's triple unit in TriplePanels[0], the wall's in [1], the ceiling's in [2].
+    // The result keeps the triple units of the glazing first, then of the wall and of the ceiling.
     switch (ProgramState.GlazingType) {
     case 1:
-        LbfoG[0]->setText(massAirMass(DoublePanels[0].MassAirMassResonance));
+        LbfoG[0]->setText(massAirMass(r.DoublePanels[0].MassAirMassResonance));
         break;
     case 2:
-        LbfoG[1]->setText(massAirMass(TriplePanels[0].MassAirMassResonance1));
-        LbfoG[0]->setText(massAirMass(TriplePanels[0].MassAirMassResonance2));
+        LbfoG[1]->setText(massAirMass(r.TriplePanels[0].MassAirMassResonance1));
+        LbfoG[0]->setText(massAirMass(r.TriplePanels[0].MassAirMassResonance2));
         break;
     default:
         break;
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        const TMultiLayer& pane = Panels[4 + i];
+        const TMultiLayer& pane = Construction.Panels[4 + i];
         const bool rigid = SurfaceMass(pane) > 0 && BendingStiffness(pane) > 0;
         Panes[i].LbGlazingfc->setText(rigid ? Text(InterfaceTexts.txtCriticalFreq) +
                                                   General(CriticalFrequency(pane), 4) + " Hz"
                                             : QString());
     }
     const bool wall = ConstructionType == PartitionType::Wall;
-    const TDoublePanel& twin = DoublePanels[wall ? 0 : 1];
-    const TTriplePanel& triple = TriplePanels[wall ? 1 : 2];
-    if (CurrentResult.Kind != CalcType::GlazingCalc) {
+    const TDoublePanel& twin = r.DoublePanels[wall ? 0 : 1];
+    const TTriplePanel& triple = r.TriplePanels[wall ? 1 : 2];
+    if (r.Kind != CalcType::GlazingCalc) {
         Frames[0].Lbfo->setText(massAirMass(twin.MassAirMassResonance));
         Frames[1].Lbfo->setText(massAirMass(triple.MassAirMassResonance1));
         Frames[2].Lbfo->setText(massAirMass(triple.MassAirMassResonance2));
     }
-    const TCalculationResult& r = CurrentResult;
     SbOrvelMass->setText(Text(InterfaceTexts.txtMass) + Fixed(r.ConstructionMass * SurfaceMassFactor, 1) +
                          Text(InterfaceTexts.txtUnitSurfaceMass));
     const bool floorSize = IsImpactKind(r.Kind) || IsRainKind(r.Kind);
-    const double height = floorSize ? Partition.FloorWidth : Partition.Height;
-    const double length = floorSize ? Partition.FloorLength : Partition.Length;
-    SbOrvelSize->setText(Partition.SewellsCorrection
+    const TPartition& partition = Construction.Partition;
+    const double height = floorSize ? partition.FloorWidth : partition.Height;
+    const double length = floorSize ? partition.FloorLength : partition.Length;
+    SbOrvelSize->setText(partition.SewellsCorrection
                              ? Text(InterfaceTexts.txtPanelSize) + General(height * DimensionFactor, 2) +
                                    "x" + General(length * DimensionFactor, 2) +
                                    Text(InterfaceTexts.txtUnitLength)
@@ -359,11 +370,11 @@ void TForm1::ShowCalculationWarnings()
     if (r.Kind == CalcType::GlazingCalc) {
         if (r.GlazingGap1Widened) {
             LbGlazingGap[0]->setText(Text(InterfaceTexts.txtMinimumAirGap3mm));
-            ShowValue(EdCavityAirgap[0], General(Cavities[6].D * LengthFactor, 2));
+            ShowValue(EdCavityAirgap[0], General(Construction.Cavities[6].D * LengthFactor, 2));
         }
         if (r.GlazingGap2Widened) {
             LbGlazingGap[1]->setText("Minimum air gap is 3mm");
-            ShowValue(EdCavityAirgap[1], General(Cavities[7].D * LengthFactor, 2));
+            ShowValue(EdCavityAirgap[1], General(Construction.Cavities[7].D * LengthFactor, 2));
         }
         if (r.TripleGlazingGapsTooWide)
             LbGlazingWarning->setText(Text(InterfaceTexts.txtTripleGlazingNotValidatedGlazingThickness));

@@ -43,12 +43,11 @@ std::string OctaveValue(double value)
     return FormatFixed(value, 7, 0, LocaleDecimalSeparator);
 }
 
-// The rating line and the lines of the terms that go with the construction's rating.
-std::string RatingLines()
+// The rating line and the lines of the terms that go with the rating of a construction type.
+std::string RatingLines(const TCalculationResult& r, int constructionType)
 {
-    const TCalculationResult& r = CurrentResult;
     std::string text = RatingName + "\t" + std::to_string(r.RatingValue) + LineEnd;
-    switch (ConstructionType) {
+    switch (constructionType) {
     case PartitionType::Wall:
     case PartitionType::Ceiling:
     case PartitionType::Glazing:
@@ -174,7 +173,7 @@ void TForm1::CutButtonClick()
     for (std::size_t b = 4; b <= 24; ++b)
         text += Frequency(ThirdOctaveCentres[b]) + "\t" + ThirdOctaveValue(CurrentResult.ResultSpectrum[b]) +
                 LineEnd;
-    PutText(text + RatingLines());
+    PutText(text + RatingLines(CurrentResult, ConstructionType));
 }
 
 void TForm1::CopyOctaveSpectrumClick()
@@ -182,7 +181,7 @@ void TForm1::CopyOctaveSpectrumClick()
     std::string text;
     for (std::size_t o = 2; o <= 8; ++o)
         text += Frequency(OctaveCentres[o]) + "\t" + OctaveValue(CurrentResult.OctaveResult[o]) + LineEnd;
-    PutText(text + RatingLines());
+    PutText(text + RatingLines(CurrentResult, ConstructionType));
 }
 
 void TForm1::SBBastianCopyClick()

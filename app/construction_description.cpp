@@ -6,7 +6,6 @@
 #include "app/program_settings.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/double_panel.h"
 #include "engine/interface_texts.h"
@@ -62,6 +61,7 @@ std::string FrameText(const TRadioGroup* group)
 
 void TForm1::GenerateDescription(std::string& ConstructionDescription)
 {
+    const TConstruction& c = Construction;
     const std::string unit = InterfaceTexts.txtUnitThickness;
     const int current = TsPartitionType->currentIndex();
     const std::string heading =
@@ -69,11 +69,11 @@ void TForm1::GenerateDescription(std::string& ConstructionDescription)
 
     const int panels = PanelsInUse();
     auto framed = [&](const std::string& first, const std::string& second) {
-        std::string text = first + " " + heading + PanelText(Panels[0]);
+        std::string text = first + " " + heading + PanelText(c.Panels[0]);
         if (panels >= 1)
-            text += " + " + first + CavityText(Cavities[0]) + " + " + PanelText(Panels[1]);
+            text += " + " + first + CavityText(c.Cavities[0]) + " + " + PanelText(c.Panels[1]);
         if (panels >= 2)
-            text += " + " + second + CavityText(Cavities[1]) + " + " + PanelText(Panels[2]);
+            text += " + " + second + CavityText(c.Cavities[1]) + " + " + PanelText(c.Panels[2]);
         return text;
     };
     const std::string covering = " ," + CbFlooringlist->currentText().toStdString();
@@ -92,7 +92,7 @@ void TForm1::GenerateDescription(std::string& ConstructionDescription)
         break;
     case PartitionType::Glazing: {
         auto pane = [&](std::size_t index) {
-            return Panes[index].EdThickness->text().toStdString() + unit + Panels[4 + index].Layers[0].Name;
+            return Panes[index].EdThickness->text().toStdString() + unit + c.Panels[4 + index].Layers[0].Name;
         };
         auto gap = [&](std::size_t index) {
             return " /" + EdCavityAirgap[index]->text().toStdString() + unit + " airgap" + " / ";
@@ -110,8 +110,8 @@ void TForm1::GenerateDescription(std::string& ConstructionDescription)
     }
     if (CurrentResult.Kind == CalcType::PorousCalc)
         text = heading;
-    if (FacingMaterial.Applied || PcConstruction->currentIndex() == ConstructionPage::Facing)
-        text += " + " + FacingMaterial.Description + " ," + LbAbsorberThickness->text().toStdString();
+    if (c.FacingMaterial.Applied || PcConstruction->currentIndex() == ConstructionPage::Facing)
+        text += " + " + c.FacingMaterial.Description + " ," + LbAbsorberThickness->text().toStdString();
 
     ConstructionDescription = text;
     MmDescription->setPlainText(QString::fromStdString(text));
@@ -122,13 +122,13 @@ double TForm1::ConstructionMass()
     switch (ConstructionType) {
     case PartitionType::Wall:
     case PartitionType::Glazing:
-        return DoublePanelSurfaceMass(DoublePanels[0]);
+        return DoublePanelSurfaceMass(CurrentResult.DoublePanels[0]);
     case PartitionType::Ceiling:
     case PartitionType::Floor:
     case PartitionType::Roof:
-        return DoublePanelSurfaceMass(DoublePanels[1]);
+        return DoublePanelSurfaceMass(CurrentResult.DoublePanels[1]);
     case PartitionType::Porous:
-        return InfillSurfaceMass(FacingMaterial);
+        return InfillSurfaceMass(Construction.FacingMaterial);
     default:
         return 0;
     }

@@ -41,12 +41,6 @@
 
 #include <algorithm>
 
-double FloorJoistDepth = 0.25;
-double FloorJoistDepth2 = 0.25;
-double FloorJoistDepthCopy = 0.25;
-int CeilingFrameItemIndex = 0;
-bool CeilingFrameChosen = false;
-
 namespace {
 
 // Numeric-field groups of the main window: clicking or Enter recalculates.
@@ -146,13 +140,13 @@ template <typename T> void EnableNamed(QWidget* root, const QString& name, bool 
 
 } // namespace
 
-void SetLaboratoryRainfall(int intensity)
+void SetLaboratoryRainfall(TRainDrops& drops, int intensity)
 {
     const TLaboratoryRainfall& row =
         LaboratoryRainfallTable[static_cast<std::size_t>(std::clamp(intensity, 0, 3))];
-    LaboratoryRainDrops.Velocity = row.Velocity;
-    LaboratoryRainDrops.Diameter = row.Diameter;
-    LaboratoryRainDrops.Rate = row.Rate;
+    drops.Velocity = row.Velocity;
+    drops.Diameter = row.Diameter;
+    drops.Rate = row.Rate;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -319,21 +313,22 @@ void TForm1::ConnectFloorHandlers()
             [this](int item) { Guarded([this, item] { ISORainRateRadioGroupClick(item); }); });
     connect(ChangeRainTypeButton, &QPushButton::clicked, this,
             [this] { Guarded([this] { ChangeRainTypeButtonClick(); }); });
-    AskChangeRainType = [](QWidget* parent, SettingsStore& settings) {
-        return ShowChangeRainTypeDialog(parent, settings, CurrentRainFall.TypeOfRain);
+    AskChangeRainType = [this](QWidget* parent, SettingsStore& settings) {
+        return ShowChangeRainTypeDialog(parent, settings, Construction.CurrentRainFall.TypeOfRain);
     };
 }
 
 // The joist fields and links, the notice and the rain settings of a new window.
 void TForm1::SetDefaultFloorPages()
 {
-    FloorJoistDepth = Joists[0].Depth;
-    FloorJoistDepth2 = Joists[1].Depth;
-    FloorJoistDepthCopy = Joists[0].Depth;
-    ShowValue(EdFloorJoistDepth, Fixed(Joists[0].Depth * LengthFactor, 0));
-    ShowValue(EdFloorJoistDepth2, Fixed(Joists[1].Depth * LengthFactor, 0));
-    Joists[0].LinkToAirgap = true;
-    Joists[1].LinkToAirgap = true;
+    std::array<TJoist, 2>& joists = Construction.Joists;
+    Gathered.FloorJoistDepth = joists[0].Depth;
+    Gathered.FloorJoistDepth2 = joists[1].Depth;
+    Gathered.FloorJoistDepthCopy = joists[0].Depth;
+    ShowValue(EdFloorJoistDepth, Fixed(joists[0].Depth * LengthFactor, 0));
+    ShowValue(EdFloorJoistDepth2, Fixed(joists[1].Depth * LengthFactor, 0));
+    joists[0].LinkToAirgap = true;
+    joists[1].LinkToAirgap = true;
     CheckBoxLinktoAirGap->setChecked(true);
     CbLinkToAirgap2->setChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{FloorJoistDepthLabel, Label45, LbFloorJoistDepth2,
@@ -341,7 +336,7 @@ void TForm1::SetDefaultFloorPages()
         w->setEnabled(false);
     CeilingFrameChosen = false;
     zGirtNoticeArmed_ = true;
-    CurrentRainFall.TypeOfRain = NaturalRain;
+    Construction.CurrentRainFall.TypeOfRain = NaturalRain;
     ISORainLabel->setVisible(false);
     SetRainFallParameters();
 }
@@ -360,10 +355,11 @@ void TForm1::ShowFloorUnits()
 namespace {
 
 // The leak and composite controls, found by name: they belong to other pages of the window.
-void ShowLeakAndCompositeControls(QWidget* root, bool walls)
+// The leak's are shown for walls with a leak.
+void ShowLeakAndCompositeControls(QWidget* root, bool walls, bool hasLeaks)
 {
-    ShowNamed<QWidget>(root, "Leakpagecontrol", walls && PartitionHasLeaks);
-    ShowNamed<QWidget>(root, "PnLeak", walls && PartitionHasLeaks);
+    ShowNamed<QWidget>(root, "Leakpagecontrol", walls && hasLeaks);
+    ShowNamed<QWidget>(root, "PnLeak", walls && hasLeaks);
     EnableNamed<QWidget>(root, "SbSetLeakage1", walls);
     EnableNamed<QWidget>(root, "compositespeedbutton", walls);
     for (int n = 1; n <= 7; ++n) {
@@ -378,7 +374,7 @@ void ShowLeakAndCompositeControls(QWidget* root, bool walls)
 void TForm1::GuiForWalls()
 {
     InterfaceTexts.txtCurrentYAxisTitle = EvaluationStandard == 1 ? "TL" : "R";
-    ShowLeakAndCompositeControls(this, true);
+    ShowLeakAndCompositeControls(this, true, Construction.PartitionHasLeaks);
     InterfaceTexts.ReportTexts.Title = InterfaceTexts.txtSoundInsulationPrediction;
     ISORainLabel->setVisible(false);
 }
@@ -386,7 +382,7 @@ void TForm1::GuiForWalls()
 void TForm1::GuiForFloor()
 {
     InterfaceTexts.txtCurrentYAxisTitle = "Ln";
-    ShowLeakAndCompositeControls(this, false);
+    ShowLeakAndCompositeControls(this, false, Construction.PartitionHasLeaks);
     InterfaceTexts.ReportTexts.Title = InterfaceTexts.txtImpactSoundPrediction;
     ISORainLabel->setVisible(false);
 }
@@ -394,9 +390,9 @@ void TForm1::GuiForFloor()
 void TForm1::GuiForRoof()
 {
     InterfaceTexts.txtCurrentYAxisTitle.clear();
-    ShowLeakAndCompositeControls(this, false);
+    ShowLeakAndCompositeControls(this, false, Construction.PartitionHasLeaks);
     InterfaceTexts.ReportTexts.Title = InterfaceTexts.txtRainfallNoisePrediction;
-    ISORainLabel->setVisible(CurrentRainFall.TypeOfRain == LaboratoryRain);
+    ISORainLabel->setVisible(Construction.CurrentRainFall.TypeOfRain == LaboratoryRain);
 }
 
 namespace {
@@ -425,8 +421,8 @@ void TForm1::ShowJoistLabels(CalcType kind)
     if (!impact && !ceiling)
         return;
     for (int k = 0; k < (impact ? 2 : 1); ++k) {
-        const TJoist& joist = Joists[static_cast<std::size_t>(k)];
-        const int code = Cavities[static_cast<std::size_t>(3 + k)].Connection;
+        const TJoist& joist = Construction.Joists[static_cast<std::size_t>(k)];
+        const int code = Construction.Cavities[static_cast<std::size_t>(3 + k)].Connection;
         if (joist.Beam == 2)
             GetFloorBeamLabelString(k, Text(InterfaceTexts.txtCustomJoists) + " ");
         else if (impact ? TimberFloorConnection(code) : TimberCeilingConnection(code))
@@ -482,24 +478,25 @@ void TForm1::ShowFloorControls()
 
 void TForm1::CeilingTypeClick(int group, int item)
 {
+    std::array<TJoist, 2>& joists = Construction.Joists;
     if (group >= 0) {
         CeilingFrameItemIndex = item;
         // The floating-floor mount leaves the cavity empty of absorbent.
         if (item == MasonMountItem)
-            Cavities[static_cast<std::size_t>(3 + group)].Absorber.FlowResistivity = 100;
+            Construction.Cavities[static_cast<std::size_t>(3 + group)].Absorber.FlowResistivity = 100;
     }
     const int first = Frames[0].RgCeilingFrame->ItemIndex();
     if (ConstructionType >= PartitionType::Ceiling && ConstructionType <= PartitionType::Roof) {
-        Joists[0].LinkToAirgap = CheckBoxLinktoAirGap->isChecked();
-        Joists[1].LinkToAirgap = CbLinkToAirgap2->isChecked();
+        joists[0].LinkToAirgap = CheckBoxLinktoAirGap->isChecked();
+        joists[1].LinkToAirgap = CbLinkToAirgap2->isChecked();
         if (first >= 0 && first <= LastJoistedItem) {
             CeilingFrameChosen = true;
-            CurrentRainFall.RainHasCeiling = true;
+            Construction.CurrentRainFall.RainHasCeiling = true;
             for (QWidget* w :
                  std::initializer_list<QWidget*>{FloorJoistDepthLabel, EdFloorJoistDepth, Label45})
-                w->setEnabled(!Joists[0].LinkToAirgap);
+                w->setEnabled(!joists[0].LinkToAirgap);
             for (QWidget* w : std::initializer_list<QWidget*>{LbFloorJoistDepth2, EdFloorJoistDepth2, Label7})
-                w->setEnabled(!Joists[1].LinkToAirgap);
+                w->setEnabled(!joists[1].LinkToAirgap);
         }
     }
     if (first == ZGirtItem) {
@@ -525,7 +522,7 @@ void TForm1::CoordinateJoistDepth(int cavity)
     const bool first = cavity == 0;
     QLineEdit* airgap = Frames[first ? 0 : 1].EdFrameAirgap;
     QLineEdit* depthField = first ? EdFloorJoistDepth : EdFloorJoistDepth2;
-    const TCavity& floorCavity = Cavities[first ? 3 : 4];
+    const TCavity& floorCavity = Construction.Cavities[first ? 3 : 4];
     const double depth = ReadLength(airgap) - ConnectionWidth(floorCavity.Connection);
     ShowValue(depthField, General(depth * LengthFactor, 3));
     const std::string shown = depthField->text().toStdString();
@@ -533,18 +530,18 @@ void TForm1::CoordinateJoistDepth(int cavity)
         ParseReal(shown, std::string(1, LocaleDecimalSeparator)).value_or(depth * LengthFactor) /
         LengthFactor;
     if (first) {
-        FloorJoistDepth = readBack;
-        FloorJoistDepthCopy = FractionTextToFloat(shown, LocaleDecimalSeparator) / LengthFactor;
+        Gathered.FloorJoistDepth = readBack;
+        Gathered.FloorJoistDepthCopy = FractionTextToFloat(shown, LocaleDecimalSeparator) / LengthFactor;
     } else {
-        FloorJoistDepth2 = readBack;
+        Gathered.FloorJoistDepth2 = readBack;
     }
 }
 
 void TForm1::CoordCeilingVariables()
 {
     if ((ConstructionType == PartitionType::Ceiling || ConstructionType == PartitionType::Floor) &&
-        Joists[0].LinkToAirgap)
-        ShowValue(EdFloorJoistDepth, Fixed(FloorJoistDepth * LengthFactor, 0));
+        Construction.Joists[0].LinkToAirgap)
+        ShowValue(EdFloorJoistDepth, Fixed(Gathered.FloorJoistDepth * LengthFactor, 0));
 }
 
 void TForm1::GetFloorBeamLabelString(int i, const QString& text)
@@ -555,9 +552,9 @@ void TForm1::GetFloorBeamLabelString(int i, const QString& text)
 
 void TForm1::SetJoistShape(int shape)
 {
-    Cavities[0].JoistShape = static_cast<std::uint8_t>(std::clamp(shape, 0, 3));
+    Construction.Cavities[0].JoistShape = static_cast<std::uint8_t>(std::clamp(shape, 0, 3));
     QAction* items[] = {MiSolid, MiLVL, MiPosiJoist, MiEngJoist};
-    items[Cavities[0].JoistShape]->setChecked(true);
+    items[Construction.Cavities[0].JoistShape]->setChecked(true);
     // Only the drawing shows the section; the prediction does not depend on it.
     Panel1->update();
 }
@@ -588,7 +585,7 @@ void TForm1::CbFloorCategoryChange()
         const TFloorCover& chosen =
             FloorCovers[static_cast<std::size_t>(CbFlooringlist->itemData(0).toInt())];
         SetListColour(CbFlooringlist, chosen.Custom);
-        CurrentFloorCover = chosen;
+        Construction.CurrentFloorCover = chosen;
     }
     Calculate();
 }
@@ -601,7 +598,7 @@ void TForm1::BBFloatingFloorPropertiesClick()
     const int item = CbFlooringlist->currentIndex();
     const int entry = item < 0 ? -1 : CbFlooringlist->itemData(item).toInt();
     if (entry >= 0 && entry <= FloorCoversLast)
-        FloorCovers[static_cast<std::size_t>(entry)] = CurrentFloorCover;
+        FloorCovers[static_cast<std::size_t>(entry)] = Construction.CurrentFloorCover;
     UpdateFloorCoverDeltaLabels();
     Calculate();
 }
@@ -612,12 +609,12 @@ void TForm1::BBFloatingFloorPropertiesClick()
 void TForm1::GatherFloorInputs()
 {
     if (ValueEdited(EdFloorJoistDepth)) {
-        FloorJoistDepth = ReadLength(EdFloorJoistDepth);
-        FloorJoistDepthCopy = FloorJoistDepth;
+        Gathered.FloorJoistDepth = ReadLength(EdFloorJoistDepth);
+        Gathered.FloorJoistDepthCopy = Gathered.FloorJoistDepth;
         EdFloorJoistDepth->setProperty("ShownValue", EdFloorJoistDepth->text());
     }
     if (ValueEdited(EdFloorJoistDepth2)) {
-        FloorJoistDepth2 = ReadLength(EdFloorJoistDepth2);
+        Gathered.FloorJoistDepth2 = ReadLength(EdFloorJoistDepth2);
         EdFloorJoistDepth2->setProperty("ShownValue", EdFloorJoistDepth2->text());
     }
     if (ConstructionType == PartitionType::Roof)
@@ -626,23 +623,25 @@ void TForm1::GatherFloorInputs()
 
 void TForm1::RefreshFloorFields()
 {
-    CheckBoxLinktoAirGap->setChecked(Joists[0].LinkToAirgap);
-    CbLinkToAirgap2->setChecked(Joists[1].LinkToAirgap);
-    FloorJoistDepth = Joists[0].Depth;
-    FloorJoistDepthCopy = Joists[0].Depth;
-    FloorJoistDepth2 = Joists[1].Depth;
-    ShowValue(EdFloorJoistDepth, Fixed(Joists[0].Depth * LengthFactor, 0));
-    ShowValue(EdFloorJoistDepth2, Fixed(Joists[1].Depth * LengthFactor, 0));
+    const std::array<TJoist, 2>& joists = Construction.Joists;
+    CheckBoxLinktoAirGap->setChecked(joists[0].LinkToAirgap);
+    CbLinkToAirgap2->setChecked(joists[1].LinkToAirgap);
+    Gathered.FloorJoistDepth = joists[0].Depth;
+    Gathered.FloorJoistDepthCopy = joists[0].Depth;
+    Gathered.FloorJoistDepth2 = joists[1].Depth;
+    ShowValue(EdFloorJoistDepth, Fixed(joists[0].Depth * LengthFactor, 0));
+    ShowValue(EdFloorJoistDepth2, Fixed(joists[1].Depth * LengthFactor, 0));
     for (QWidget* w : std::initializer_list<QWidget*>{FloorJoistDepthLabel, EdFloorJoistDepth, Label45})
-        w->setEnabled(!Joists[0].LinkToAirgap);
+        w->setEnabled(!joists[0].LinkToAirgap);
     for (QWidget* w : std::initializer_list<QWidget*>{LbFloorJoistDepth2, EdFloorJoistDepth2, Label7})
-        w->setEnabled(!Joists[1].LinkToAirgap);
+        w->setEnabled(!joists[1].LinkToAirgap);
     QAction* items[] = {MiSolid, MiLVL, MiPosiJoist, MiEngJoist};
-    items[std::min<int>(Cavities[0].JoistShape, 3)]->setChecked(true);
+    items[std::min<int>(Construction.Cavities[0].JoistShape, 3)]->setChecked(true);
     SetRainFallParameters();
     // The covering's improvement as its properties give it now.
     try {
-        CalcFloorCoverImprovement(CurrentFloorCover);
+        CalcFloorCoverImprovement(Construction.CurrentFloorCover, joists[0],
+                                  Construction.Partition.FloorLength);
     } catch (const EngineError& error) {
         Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
     }
@@ -655,7 +654,7 @@ void TForm1::UpdateFloorCoverDeltaLabels()
     const QString calculated = Text(InterfaceTexts.txtCalculated);
     LBCheckBoxFloorCoverMeasured->setText(measured);
     LBCheckBoxFloorCoverCalculated->setText(calculated);
-    TFloorCover& cover = CurrentFloorCover;
+    TFloorCover& cover = Construction.CurrentFloorCover;
     cover.DeltaL = cover.Source == OrvelDataSource::Measured ? cover.MeasuredDeltaL : cover.CalculatedDeltaL;
     const int rating =
         FloorCoverRatingText(EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind, cover.DeltaL);

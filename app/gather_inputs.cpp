@@ -1,4 +1,4 @@
-// Gathering: the construction fields of the main window into the engine's records before
+// Gathering: the construction fields of the main window into its construction before
 // a calculation, the records back into the fields after it, and the frame-page controls
 // that follow the construction type and the connections.
 //
@@ -16,7 +16,6 @@
 
 #include "engine/calculation_core.h"
 #include "engine/connection_codes.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/interface_texts.h"
@@ -38,13 +37,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-
-std::array<std::array<double, 10>, 8> LayerThicknessInputs{};
-std::array<std::array<int, 10>, 8> LayerLiningInputs{};
-double StudToStud = 0.6;
-double FrameAirgap = 0.1;
-double StudToStudCopy = 0.6;
-double FrameAirgapCopy = 0.1;
 
 namespace {
 
@@ -79,9 +71,10 @@ bool IsCored(const TPlate& plate)
     return plate.Sort == MatType::ElasticCore || plate.Sort == MatType::InElasticCore;
 }
 
-bool CeilingType()
+// Ceilings, floors and roofs: the construction types with ceiling cavities.
+bool CeilingType(int type)
 {
-    return ConstructionType >= PartitionType::Ceiling && ConstructionType <= PartitionType::Roof;
+    return type >= PartitionType::Ceiling && type <= PartitionType::Roof;
 }
 
 // Selects the item named `name` (compared without regard to case) when the list shows another.
@@ -145,14 +138,16 @@ QObject* TForm1::Named(const QString& name)
 
 void TForm1::GatherInputs()
 {
+    std::array<TMultiLayer, 7>& panels = Construction.Panels;
+    std::array<TCavity, 8>& cavities = Construction.Cavities;
     const int page = PcConstruction->currentIndex();
     ProgramState.ConstructionTab = page;
     ProgramState.ResultsTab = PcResults->currentIndex();
     ProgramState.ConstructionType = ConstructionType;
     if (auto* b = NamedControl<QAbstractButton>("SbSetRef1Table"))
-        ReferenceSpectrum = b->isChecked();
+        ReferenceShown1 = b->isChecked();
     if (auto* b = NamedControl<QAbstractButton>("SbSetRef2Table"))
-        ReferenceSpectrum2 = b->isChecked();
+        ReferenceShown2 = b->isChecked();
     CurrentPanel = PanelNumber(page);
     if (const int layer = LayerNumber(page); layer >= 1 && layer <= 6)
         CurrentLayer = layer;
@@ -161,13 +156,13 @@ void TForm1::GatherInputs()
     // is what the skins leave of it.
     for (std::size_t p = 0; p < 4; ++p)
         for (std::size_t l = 0; l < 6; ++l) {
-            TPlate& layer = Panels[p].Layers[l];
+            TPlate& layer = panels[p].Layers[l];
             LayerControls& c = Layers[p][l];
-            LayerLiningInputs[p + 1][l + 1] = c.SeNumLinings->value();
+            Gathered.LayerLiningInputs[p + 1][l + 1] = c.SeNumLinings->value();
             layer.NumberOfLinings = c.SeNumLinings->value();
             const double shown = SheetThickness(layer) * LengthFactor;
             const auto entry = ReadEntry(c.EdThickness, true, shown);
-            LayerThicknessInputs[p + 1][l + 1] = entry.value_or(shown);
+            Gathered.LayerThicknessInputs[p + 1][l + 1] = entry.value_or(shown);
             if (!entry)
                 continue;
             if (IsCored(layer))
@@ -178,16 +173,16 @@ void TForm1::GatherInputs()
 
     // Glazing panes: one sheet; a laminated pane's entry is both skins, split evenly.
     for (std::size_t i = 0; i < 3; ++i) {
-        TMultiLayer& pane = Panels[4 + i];
+        TMultiLayer& pane = panels[4 + i];
         TPlate& layer = pane.Layers[0];
         PaneControls& c = Panes[i];
         layer.NumberOfLinings = 1;
         for (std::size_t l = 1; l < 6; ++l)
             pane.Layers[l].NumberOfLinings = 0;
-        LayerLiningInputs[5 + i][1] = 1;
+        Gathered.LayerLiningInputs[5 + i][1] = 1;
         const double shown = SkinsThickness(layer) * LengthFactor;
         const auto entry = ReadEntry(c.EdThickness, true, shown);
-        LayerThicknessInputs[5 + i][1] = entry.value_or(shown);
+        Gathered.LayerThicknessInputs[5 + i][1] = entry.value_or(shown);
         if (IsCored(layer)) {
             if (const auto core = ReadEntry(c.EdInterLayer, true, layer.Core.T * LengthFactor))
                 layer.Core.T = *core / LengthFactor;
@@ -203,14 +198,14 @@ void TForm1::GatherInputs()
     // Connections. A wall chooses from the wall groups, a ceiling, floor or roof from the
     // ceiling groups; glazing and porous material change none.
     const bool wall = ConstructionType == PartitionType::Wall;
-    const bool onWashers = Cavities[0].LeftFixing == 3 || Cavities[0].RightFixing == 3;
+    const bool onWashers = cavities[0].LeftFixing == 3 || cavities[0].RightFixing == 3;
     std::string* frameTexts[] = {&InterfaceTexts.txtSpareC33, &InterfaceTexts.txtSpareC34,
                                  &InterfaceTexts.txtSpareC35};
     for (std::size_t n = 0; n < 3; ++n) {
         FrameControls& f = Frames[n];
         if (wall) {
             const int item = f.RgFrameType->ItemIndex();
-            TCavity& cavity = Cavities[n];
+            TCavity& cavity = cavities[n];
             cavity.Connection = static_cast<std::uint8_t>(
                 WallConnectionCode(item, static_cast<int>(n) + 1, onWashers, cavity.Connection));
             if (item >= 0 && item < f.RgFrameType->Count())
@@ -218,8 +213,8 @@ void TForm1::GatherInputs()
             // Insulation bonded between the leaves fills the whole cavity.
             if (cavity.Connection == BondedInsulation)
                 f.EdFrameAirgap->setText(f.EdAbsorptionThickness->text());
-        } else if (CeilingType()) {
-            TCavity& cavity = Cavities[n + 3];
+        } else if (CeilingType(ConstructionType)) {
+            TCavity& cavity = cavities[n + 3];
             cavity.Connection = static_cast<std::uint8_t>(
                 CeilingConnectionCode(f.RgCeilingFrame->ItemIndex(), cavity.Connection));
         }
@@ -240,12 +235,12 @@ void TForm1::GatherInputs()
     };
     for (std::size_t n = 0; n < 3; ++n) {
         FrameControls& f = Frames[n];
-        TCavity& shown = Cavities[CeilingType() ? n + 3 : n];
+        TCavity& shown = cavities[CeilingType(ConstructionType) ? n + 3 : n];
         const auto gap = ReadEntry(f.EdFrameAirgap, false, shown.D * LengthFactor);
         const auto spacing = ReadEntry(f.EdStudToStud, false, shown.StudSpacing * LengthFactor);
         const auto absorber =
             ReadEntry(f.EdAbsorptionThickness, false, shown.Absorber.Thickness * LengthFactor);
-        for (TCavity* cavity : {&Cavities[n], &Cavities[n + 3]}) {
+        for (TCavity* cavity : {&cavities[n], &cavities[n + 3]}) {
             if (gap)
                 cavity->D = *gap / LengthFactor;
             if (spacing)
@@ -253,9 +248,9 @@ void TForm1::GatherInputs()
             if (absorber)
                 cavity->Absorber.Thickness = *absorber / LengthFactor;
         }
-        Cavities[n].Resistance =
-            Cavities[n].Connection == DoubleMasonry ? DoubleMasonryResistance : cavityResistance(Cavities[n]);
-        TCavity& ceiling = Cavities[n + 3];
+        cavities[n].Resistance =
+            cavities[n].Connection == DoubleMasonry ? DoubleMasonryResistance : cavityResistance(cavities[n]);
+        TCavity& ceiling = cavities[n + 3];
         ceiling.Resistance = cavityResistance(ceiling);
         if (const auto core = ReadEntry(f.EdCoreThickness, false, ceiling.Core.T * LengthFactor))
             ceiling.Core.T = *core / LengthFactor;
@@ -264,9 +259,9 @@ void TForm1::GatherInputs()
     }
 
     // Heavy leaves on both sides want a masonry connection, or none only when fully isolated.
-    const bool bothHeavy = IsHeavyPanel(Panels[0]) && IsHeavyPanel(Panels[1]);
+    const bool bothHeavy = IsHeavyPanel(panels[0]) && IsHeavyPanel(panels[1]);
     for (std::size_t n = 0; n < 3 && bothHeavy; ++n) {
-        const int code = Cavities[n].Connection;
+        const int code = cavities[n].Connection;
         if (code == 0)
             Messages().Information(this, MessageTitle, "Only use for fully isolated constructions");
         else if (code == 7 || code == 8)
@@ -274,24 +269,25 @@ void TForm1::GatherInputs()
     }
 
     // The first frame page's dimensions, as the checks and the floor set-ups use them.
-    const TCavity& first = Cavities[CeilingType() ? 3 : 0];
-    StudToStud = StudToStudCopy = first.StudSpacing;
-    FrameAirgap = FrameAirgapCopy = first.D;
+    const TCavity& first = cavities[CeilingType(ConstructionType) ? 3 : 0];
+    Gathered.StudToStud = Gathered.StudToStudCopy = first.StudSpacing;
+    Gathered.FrameAirgap = Gathered.FrameAirgapCopy = first.D;
     // Sheet size for the plate modes: the stud spacing by the height; a pane is the whole element.
+    const TPartition& partition = Construction.Partition;
     for (std::size_t p = 0; p < 4; ++p)
-        for (TPlate& layer : Panels[p].Layers) {
-            layer.Lx = Cavities[0].StudSpacing;
-            layer.Ly = Partition.Height;
+        for (TPlate& layer : panels[p].Layers) {
+            layer.Lx = cavities[0].StudSpacing;
+            layer.Ly = partition.Height;
         }
     for (std::size_t p = 4; p < 7; ++p) {
-        Panels[p].Layers[0].Lx = Partition.Length;
-        Panels[p].Layers[0].Ly = Partition.Height;
+        panels[p].Layers[0].Lx = partition.Length;
+        panels[p].Layers[0].Ly = partition.Height;
     }
 
     // Glazing gaps hold air or gas, without studs: the gaps of the glazing shown (an unused
     // gap keeps what a project gave it).
     for (std::size_t g = 0; g < 2; ++g) {
-        TCavity& gap = Cavities[6 + g];
+        TCavity& gap = cavities[6 + g];
         if (ProgramState.GlazingType > g) {
             gap.Connection = GlazingGap;
             gap.StudSpacing = 1;
@@ -308,7 +304,7 @@ void TForm1::GatherInputs()
     // Absorbers thinner than 25 mm or thicker than 400 mm are outside the model.
     const std::size_t firstCavity = ConstructionType == PartitionType::Wall ? 0 : 3;
     for (std::size_t n = 0; n < 3; ++n) {
-        TInfill& absorber = Cavities[firstCavity + n].Absorber;
+        TInfill& absorber = cavities[firstCavity + n].Absorber;
         double limited = absorber.Thickness;
         if (absorber.Thickness < SmallestAbsorber) {
             Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtThickness) + " > 25mm");
@@ -323,19 +319,20 @@ void TForm1::GatherInputs()
         }
     }
 
-    FacingMaterial.Applied = CbFacingMaterial->isChecked() && FacingMaterial.Thickness != 0;
-    FacingMaterial.Alone = page == ConstructionPage::Facing;
+    TFacingMaterial& facing = Construction.FacingMaterial;
+    facing.Applied = CbFacingMaterial->isChecked() && facing.Thickness != 0;
+    facing.Alone = page == ConstructionPage::Facing;
 
     if (auto* angle = NamedControl<QSpinBox>("SeIncidentAngle"))
-        SoundFieldSettings.IncidentAngle = angle->value() * std::numbers::pi / 180.0;
+        Construction.SoundFieldSettings.IncidentAngle = angle->value() * std::numbers::pi / 180.0;
 
     // Leak dimensions, where the leak page shows them.
-    const std::pair<const char*, double*> leakFields[] = {
-        {"apertureradiusedit", &LeakageParameters.radius},
-        {"aperturedepthedit", &LeakageParameters.aperturedepth},
-        {"LeLeakDepth", &LeakageParameters.slitdepth},
-        {"LeLeakHeight", &LeakageParameters.height},
-        {"LeLeakLength", &LeakageParameters.length}};
+    TLeakageParameters& leak = Construction.LeakageParameters;
+    const std::pair<const char*, double*> leakFields[] = {{"apertureradiusedit", &leak.radius},
+                                                          {"aperturedepthedit", &leak.aperturedepth},
+                                                          {"LeLeakDepth", &leak.slitdepth},
+                                                          {"LeLeakHeight", &leak.height},
+                                                          {"LeLeakLength", &leak.length}};
     for (const auto& [name, value] : leakFields)
         if (auto* field = NamedControl<QLineEdit>(name))
             if (const auto entry = ReadEntry(field, true, *value * LengthFactor))
@@ -347,10 +344,12 @@ void TForm1::GatherInputs()
 
 void TForm1::RefreshLayerFields()
 {
+    const std::array<TMultiLayer, 7>& panels = Construction.Panels;
+    const std::array<TCavity, 8>& cavities = Construction.Cavities;
     liningChangesActive_ = false;
     for (std::size_t p = 0; p < 4; ++p)
         for (std::size_t l = 0; l < 6; ++l) {
-            const TPlate& layer = Panels[p].Layers[l];
+            const TPlate& layer = panels[p].Layers[l];
             LayerControls& c = Layers[p][l];
             ShowValue(c.EdThickness, General(SheetThickness(layer) * LengthFactor, 3));
             c.EdThickness->setEnabled(!IsCored(layer));
@@ -358,7 +357,7 @@ void TForm1::RefreshLayerFields()
             ShowListName(c.CbMaterialList, layer.Name);
         }
     for (std::size_t i = 0; i < 3; ++i) {
-        const TPlate& pane = Panels[4 + i].Layers[0];
+        const TPlate& pane = panels[4 + i].Layers[0];
         ShowValue(Panes[i].EdThickness, General(SkinsThickness(pane) * LengthFactor, 3));
         ShowListName(Panes[i].CbMaterialList, pane.Name);
         ShowValue(Panes[i].EdInterLayer, General(pane.Core.T * LengthFactor, 2));
@@ -366,29 +365,30 @@ void TForm1::RefreshLayerFields()
     // The frame fields show the cavity of the construction type: ceiling, floor and roof
     // cavities for those types, wall cavities otherwise.
     for (std::size_t n = 0; n < 3; ++n) {
-        const TCavity& cavity = Cavities[CeilingType() ? n + 3 : n];
+        const TCavity& cavity = cavities[CeilingType(ConstructionType) ? n + 3 : n];
         FrameControls& f = Frames[n];
         ShowValue(f.EdFrameAirgap, General(cavity.D * LengthFactor, 4));
         ShowValue(f.EdAbsorptionThickness, General(cavity.Absorber.Thickness * LengthFactor, 3));
         ShowValue(f.EdStudToStud, General(cavity.StudSpacing * LengthFactor, 4));
-        ShowValue(f.EdCoreThickness, General(Cavities[n + 3].Core.T * LengthFactor, 4));
+        ShowValue(f.EdCoreThickness, General(cavities[n + 3].Core.T * LengthFactor, 4));
         ShowListName(f.CBAbsorber, cavity.Absorber.Description);
     }
     for (std::size_t g = 0; g < 2; ++g)
-        ShowValue(EdCavityAirgap[g], General(Cavities[6 + g].D * LengthFactor, 4));
-    LbFacingThicknessValue->setText(General(FacingMaterial.Thickness * LengthFactor, 3) + " " +
+        ShowValue(EdCavityAirgap[g], General(cavities[6 + g].D * LengthFactor, 4));
+    LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * LengthFactor, 3) + " " +
                                     Text(InterfaceTexts.txtUnitThicknessBracketed));
     liningChangesActive_ = true;
 }
 
 void TForm1::ShowCavityControls()
 {
+    std::array<TCavity, 8>& cavities = Construction.Cavities;
     const int type = ConstructionType;
     const bool wall = type == PartitionType::Wall;
 
     // An absorber of air-like flow resistivity is no absorber; a cushion fills its cavity.
     for (std::size_t n = 0; n < 3; ++n) {
-        TCavity& cavity = Cavities[wall ? n : n + 3];
+        TCavity& cavity = cavities[wall ? n : n + 3];
         const bool installed = cavity.Absorber.FlowResistivity > InstalledAbsorberResistivity &&
                                (wall || cavity.Connection != CushionConnection);
         cavity.Absorber.Installed = installed;
@@ -419,7 +419,7 @@ void TForm1::ShowCavityControls()
         bool gap = true;
         bool spacing = true;
         if (wall) {
-            const int code = Cavities[n].Connection;
+            const int code = cavities[n].Connection;
             if (code == 0 || code == DoubleMasonry) {
                 spacing = false;
             } else if (code == BondedInsulation) {
@@ -427,10 +427,10 @@ void TForm1::ShowCavityControls()
                 spacing = false;
             }
             f.GbCavityParameters->setVisible(true);
-        } else if (CeilingType()) {
-            f.GbCavityParameters->setVisible(Cavities[n + 3].Connection != CushionConnection);
+        } else if (CeilingType(ConstructionType)) {
+            f.GbCavityParameters->setVisible(cavities[n + 3].Connection != CushionConnection);
         }
-        if (wall || CeilingType()) {
+        if (wall || CeilingType(ConstructionType)) {
             for (QWidget* w : {static_cast<QWidget*>(f.LbAirgap), static_cast<QWidget*>(f.EdFrameAirgap),
                                static_cast<QWidget*>(f.LbThicknessUnitsAG)})
                 w->setVisible(gap);
@@ -446,7 +446,7 @@ void TForm1::ShowCavityControls()
         if (auto* w = NamedControl<QWidget>(name))
             w->setVisible(ExpertMode);
 
-    const bool panel2Lined = LayerLiningInputs[2][1] > 0 || LayerLiningInputs[2][2] > 0;
+    const bool panel2Lined = Gathered.LayerLiningInputs[2][1] > 0 || Gathered.LayerLiningInputs[2][2] > 0;
     PcConstruction->setTabVisible(ConstructionPage::Frame2, panel2Lined);
     PcConstruction->setTabVisible(ConstructionPage::Panel3, panel2Lined);
     HideTripleGlazing();
@@ -467,20 +467,21 @@ void TForm1::ShowCavityControls()
         RgSoundField->setEnabled(false);
     }
     if (auto* angle = NamedControl<QWidget>("PnIncAngle"))
-        angle->setVisible(SoundFieldSettings.TypeOfSoundField == 1);
+        angle->setVisible(Construction.SoundFieldSettings.TypeOfSoundField == 1);
 }
 
 void TForm1::CheckForNonIsotropiclayers()
 {
+    const std::array<TMultiLayer, 7>& panels = Construction.Panels;
     auto counted = [](const TPlate& layer) {
         return layer.NumberOfLinings != 0 && layer.Sort != MatType::Isotropic;
     };
     bool invalid = false;
     for (std::size_t l = 1; l < 6; ++l)
-        invalid = invalid || counted(Panels[0].Layers[l]);
+        invalid = invalid || counted(panels[0].Layers[l]);
     // A profiled or cored sheet takes no layers on top of it.
     for (std::size_t p = 1; p < 4 && !invalid; ++p) {
-        const auto& layers = Panels[p].Layers;
+        const auto& layers = panels[p].Layers;
         std::size_t first = 0;
         while (first < 6 && !counted(layers[first]))
             ++first;

@@ -1,25 +1,31 @@
 #pragma once
 
-// What gathering keeps of the main window's entries besides the construction records:
-// the layer entries as typed (display units) and the first frame page's dimensions
+// What gathering keeps of the main window's entries besides its construction: the layer
+// entries as typed (display units), the first frame page's dimensions and the joist depths
 // (metres), which the input checks fall back on and the floor and roof set-ups use.
-
-#include "app/floor_pages.h"
 
 #include <array>
 
-// Thickness entries of the layer fields in display units, one row of 10 per panel
-// number (rows 1..4 the panels, 5..7 the glazing panes; columns 1..6 the layers).
-extern std::array<std::array<double, 10>, 8> LayerThicknessInputs;
-// Number of sheets of each layer, laid out as LayerThicknessInputs (1 for each pane).
-extern std::array<std::array<int, 10>, 8> LayerLiningInputs;
+struct TGatheredInputs {
+    // Thickness entries of the layer fields in display units, one row of 10 per panel
+    // number (rows 1..4 the panels, 5..7 the glazing panes; columns 1..6 the layers).
+    std::array<std::array<double, 10>, 8> LayerThicknessInputs{};
+    // Number of sheets of each layer, laid out as LayerThicknessInputs (1 for each pane).
+    std::array<std::array<int, 10>, 8> LayerLiningInputs{};
 
-// The stud or joist spacing and the air gap of the first frame page (m), with the copies
-// the roof checks fall back on (the joist depths are the floor pages').
-extern double StudToStud;
-extern double FrameAirgap;
-extern double StudToStudCopy;
-extern double FrameAirgapCopy;
+    // The stud or joist spacing and the air gap of the first frame page, with the copies
+    // the roof checks fall back on.
+    double StudToStud = 0.6;
+    double FrameAirgap = 0.1;
+    double StudToStudCopy = 0.6;
+    double FrameAirgapCopy = 0.1;
+
+    // Joist depths of the first and second floor cavity as gathered from their fields,
+    // and the first read the way the field is typed (a whole number and a fraction allowed).
+    double FloorJoistDepth = 0.25;
+    double FloorJoistDepth2 = 0.25;
+    double FloorJoistDepthCopy = 0.25;
+};
 
 // The connection code of an item of the wall frame-type groups (frame page 1..3); no
 // code for an item beyond the list, or none chosen. `fixedOnWasher`: a panel of the

@@ -10,7 +10,6 @@
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
@@ -93,7 +92,7 @@ void TForm1::CheckInputData()
     for (std::size_t p = 0; p < 4; ++p)
         for (std::size_t l = 0; l < 6; ++l) {
             QLineEdit* field = Layers[p][l].EdThickness;
-            const double last = SheetThickness(Panels[p].Layers[l]);
+            const double last = SheetThickness(Construction.Panels[p].Layers[l]);
             if (CheckedEntry(field, true, last) > 0)
                 continue;
             // The layer keeps the thickness it had; one that never had any gets 10 mm.
@@ -106,7 +105,7 @@ void TForm1::CheckInputData()
     if (type > PartitionType::Roof)
         return;
     FrameControls& f = Frames[0];
-    const TCavity& cavity = Cavities[type == PartitionType::Wall ? 0 : 3];
+    const TCavity& cavity = Construction.Cavities[type == PartitionType::Wall ? 0 : 3];
     const QString absorberMessage = Text(t.txtAbsorptionThickness) + Text(t.txtMustGreaterThan) + " " +
                                     General(RaisedAbsorber * LengthFactor, 3) + Text(t.txtUnitThickness);
     if (type == PartitionType::Wall || type == PartitionType::Ceiling) {
@@ -124,7 +123,8 @@ void TForm1::CheckInputData()
                         Whole(DefaultJoistSpacing * LengthFactor), false);
         else
             RefuseEntry(f.EdStudToStud, MustBePositive(t.txtJoistSpacing),
-                        Whole((type == PartitionType::Floor ? StudToStud : StudToStudCopy) * LengthFactor),
+                        Whole((type == PartitionType::Floor ? Gathered.StudToStud : Gathered.StudToStudCopy) *
+                              LengthFactor),
                         true);
     }
     if (CheckedEntry(f.EdAbsorptionThickness, false, cavity.Absorber.Thickness) <= SmallestAbsorberEntry)
@@ -133,12 +133,12 @@ void TForm1::CheckInputData()
     if (type != PartitionType::Floor && type != PartitionType::Roof)
         return;
     const bool floor = type == PartitionType::Floor;
-    const double lastGap = floor ? FrameAirgap : FrameAirgapCopy;
-    if (!Joists[0].LinkToAirgap) {
+    const double lastGap = floor ? Gathered.FrameAirgap : Gathered.FrameAirgapCopy;
+    if (!Construction.Joists[0].LinkToAirgap) {
         if (CheckedEntry(f.EdFrameAirgap, false, lastGap) <= 0)
             RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap), Whole(lastGap * LengthFactor), true);
         if (auto* depth = NamedControl<QLineEdit>("EdFloorJoistDepth")) {
-            const double lastDepth = floor ? FloorJoistDepth : FloorJoistDepthCopy;
+            const double lastDepth = floor ? Gathered.FloorJoistDepth : Gathered.FloorJoistDepthCopy;
             if (CheckedEntry(depth, true, lastDepth) <= 0)
                 RefuseEntry(depth, MustBePositive(t.txtJoistDepth), Whole(lastDepth * LengthFactor), true);
         }

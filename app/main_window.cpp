@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/construction_defaults.h"
 #include "app/controls.h"
 #include "app/floor_pages.h"
 #include "app/language_switch.h"
@@ -11,18 +12,14 @@
 
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
-#include "engine/default_cavities.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/file_locations.h"
 #include "engine/interface_texts.h"
 #include "engine/job_info.h"
-#include "engine/leak_models.h"
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
 #include "engine/program_state.h"
-#include "engine/rain_records.h"
-#include "engine/simple_room.h"
 #include "engine/user_name.h"
 #include "languages/english_texts.h"
 
@@ -66,12 +63,6 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
-
-std::uint8_t ConstructionType = 0;
-int CurrentPanel = 1;
-int CurrentLayer = 1;
-int CurrentCavity = 3;
-std::string SearchText;
 
 namespace {
 
@@ -834,42 +825,10 @@ void TForm1::ConnectHandlers()
 
 void TForm1::SetDefaultConstruction()
 {
-    Partition.Height = 2.7;
-    Partition.Length = 4.0;
-    Partition.FloorWidth = 2.4;
-    Partition.FloorLength = 2.4;
-    Partition.EdgeDamping = true;
-
-    for (TJoist& joist : Joists) {
-        joist.Density = 490;
-        joist.Modulus = 4.95e9;
-        joist.Eta = 0.035;
-        joist.Length = Partition.FloorLength;
-        joist.Width = 0.05;
-        joist.Depth = 0.25;
-        joist.Spacing = 0.45;
-        joist.LinkToAirgap = true;
-    }
-    InitSimpleRoom(ReceivingRoom, 50, 0.5);
-
-    SetDefaultCavities();
-    Cavities[6].D = 0.012;
+    SetStartConstruction(Construction, Materials[0], Glazings[0], Absorbers[0]);
     for (FrameControls& f : Frames)
         if (f.CBAbsorber->count() > 0 && f.CBAbsorber != Frames[2].CBAbsorber)
             f.CBAbsorber->setCurrentIndex(0);
-
-    for (std::size_t p = 0; p < 4; ++p)
-        InitMultiLayer(Panels[p], Materials[0]);
-    for (std::size_t p = 4; p < 7; ++p)
-        InitMultiLayer(Panels[p], Glazings[0]);
-    InitFacingMaterial(FacingMaterial, 1, 0.05, 1, 5000);
-
-    // Leaks: a small aperture and a slit along the element, neither applied.
-    InitLeakParameters(LeakageParameters, 0.0001, 0.05, 4.7, 0.0001, 0.05);
-    // Rain: natural rain on the laboratory's area; the output kind comes from the settings.
-    InitRainFallParameters(CurrentRainFall);
-    CurrentRainFall.TypeOfRain = NaturalRain;
-    CurrentRainFall.RainAreaChoice = 0;
 
     CurrentPanel = 1;
     CurrentLayer = 1;
@@ -880,7 +839,7 @@ void TForm1::SetDefaultConstruction()
 
 void TForm1::FormCreate()
 {
-    UseLamWindle = false;
+    CalculationSettings.UseLamWindle = false;
     const QRect screen =
         QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect();
     resize(std::min(1366, std::max(1024, screen.width() - 20)),
@@ -891,9 +850,9 @@ void TForm1::FormCreate()
     ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
     ShowAuralisationButtons = true;
 
-    InitJobInfo(CurrentJob);
-    CurrentJob.Initials = CurrentUserName();
-    TxtInitials->setText(QString::fromStdString(CurrentJob.Initials));
+    InitJobInfo(Construction.CurrentJob);
+    Construction.CurrentJob.Initials = CurrentUserName();
+    TxtInitials->setText(QString::fromStdString(Construction.CurrentJob.Initials));
 
     ProgramVersion = "8.0";
     ProgramRelease = 12;
@@ -906,7 +865,7 @@ void TForm1::FormCreate()
     if (services_.UpgradeUserDatabaseFiles)
         services_.UpgradeUserDatabaseFiles();
 
-    ReadProgramSettings(settings_);
+    ReadProgramSettings(settings_, Construction);
     QPalette background = Panel1->palette();
     const auto colour = static_cast<std::uint32_t>(BackgroundColour);
     background.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
@@ -979,7 +938,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormClose()
 {
-    WriteClosingSettings(settings_);
+    WriteClosingSettings(settings_, Construction);
 }
 
 void TForm1::SbMaterialsListEditorClick()
@@ -1053,7 +1012,7 @@ int TForm1::ActivePanel() const
     return PanelNumber(PcConstruction->currentIndex());
 }
 
-int TForm1::ActiveLayer() const
+int TForm1::ActiveLayer()
 {
     CurrentPanel = ActivePanel();
     return LayerNumber(PcConstruction->currentIndex());
@@ -1088,7 +1047,7 @@ void TForm1::TsPartitionTypeClick()
     SetPartitionType();
     const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
     for (std::size_t n = 0; n < 3; ++n) {
-        const TCavity& cavity = Cavities[ceilingCavities ? n + 3 : n];
+        const TCavity& cavity = Construction.Cavities[ceilingCavities ? n + 3 : n];
         ShowValue(Frames[n].EdFrameAirgap, Fixed(cavity.D * LengthFactor, ThicknessDecimals - 1));
     }
     Calculate();
@@ -1110,7 +1069,7 @@ void TForm1::HideTripleGlazing()
     LbInterlayer->setVisible(false);
     std::array<bool, 3> laminated{};
     for (std::size_t i = 0; i < 3; ++i) {
-        laminated[i] = IsCored(Panels[4 + i].Layers[0]);
+        laminated[i] = IsCored(Construction.Panels[4 + i].Layers[0]);
         if (laminated[i])
             LbInterlayer->setVisible(true);
     }
@@ -1141,7 +1100,7 @@ void TForm1::HideTripleGlazing()
 
 void TForm1::PaneStep(int pane, int direction)
 {
-    TPlate& layer = Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
+    TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     const double step = PaneStepMetres() * direction;
     layer.SideA.Thickness = std::max(SmallestSkin, layer.SideA.Thickness + step);
     layer.SideB.Thickness = std::max(SmallestSkin, layer.SideB.Thickness + step);
@@ -1155,7 +1114,7 @@ void TForm1::PaneStep(int pane, int direction)
 
 void TForm1::InterlayerStep(int pane, int direction)
 {
-    TPlate& layer = Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
+    TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     layer.Core.T = std::max(InterlayerStepMetres, layer.Core.T + InterlayerStepMetres * direction);
     ShowValue(Panes[static_cast<std::size_t>(pane - 5)].EdInterLayer,
               General(layer.Core.T * LengthFactor, 2));
@@ -1174,8 +1133,8 @@ void TForm1::CopyPanel(int source, int target)
         if (item >= 0 && item < to.CbMaterialList->count())
             to.CbMaterialList->setCurrentIndex(item);
         ShowValue(to.EdThickness, from.EdThickness->text());
-        to.SeNumLinings->setValue(Panels[s].Layers[l].NumberOfLinings);
-        Panels[t].Layers[l] = Panels[s].Layers[l];
+        to.SeNumLinings->setValue(Construction.Panels[s].Layers[l].NumberOfLinings);
+        Construction.Panels[t].Layers[l] = Construction.Panels[s].Layers[l];
     }
     RefreshLayerFields();
     if (source <= 3 && target <= 3)
@@ -1207,10 +1166,10 @@ void TForm1::Returnkeypress()
 
 void TForm1::RgSoundFieldClick(int item)
 {
-    SoundFieldSettings.TypeOfSoundField = item == 1 ? 1 : 0;
+    Construction.SoundFieldSettings.TypeOfSoundField = item == 1 ? 1 : 0;
     const QColor panel(0, 90, 138);
     const QColor text(214, 214, 214);
-    const bool random = SoundFieldSettings.TypeOfSoundField == 0;
+    const bool random = Construction.SoundFieldSettings.TypeOfSoundField == 0;
     QPalette palette = PnSTC->palette();
     palette.setColor(QPalette::Window, random ? panel : text);
     palette.setColor(QPalette::WindowText, random ? text : panel);
@@ -1222,6 +1181,7 @@ void TForm1::RgSoundFieldClick(int item)
 void TForm1::ChangeUnits(int /*units: the current setting counts*/)
 {
     SetUnitLabels();
+    SetRoundCavityDepths(Construction.Cavities);
     const QString unit = QString::fromStdString(InterfaceTexts.txtUnitThicknessBracketed);
     for (auto& panel : Layers)
         for (LayerControls& c : panel)

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "app/base_floor_rules.h"
+#include "app/chart_diagnostics.h"
+#include "app/gathered_inputs.h"
 #include "app/results_chart.h"
 #include "app/startup_services.h"
 
+#include "engine/calculation_result.h"
+#include "engine/calculation_settings.h"
+#include "engine/construction.h"
 #include "engine/construction_records.h"
 #include "engine/floor_records.h"
+#include "engine/program_state.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -39,13 +45,7 @@ class SettingsStore;
 class TRadioGroup;
 class TSpinButton;
 class TDeltaLChart;
-
-// Editing state shared with the element dialogs.
-extern std::uint8_t ConstructionType; // 0 wall, 1 ceiling, 2 floor, 3 roof, 4 glazing, 5 porous material
-extern int CurrentPanel;              // the panel the layer dialogs edit, from 1
-extern int CurrentLayer;              // its layer, from 1
-extern int CurrentCavity;             // the cavity record whose underlay the underlay dialog edits
-extern std::string SearchText;        // the last text searched for in a material list
+struct TProject;
 
 // Copies a database entry into a construction layer field by field; the layer keeps its
 // number of sheets, its size, its Poisson's ratios, maker and editing rights.
@@ -77,9 +77,10 @@ constexpr int Porous = 5;
 
 // The main window: construction-type tabs, the construction pages with their panels of
 // six layers, frames, glazing panes and porous facing, the material lists, the results
-// area and the calculation settings. It shows and edits the engine's global construction
-// records; creating it reads the settings and loads the databases, showing it applies the
-// language and runs the first-run region dialog, closing it writes the settings back.
+// area and the calculation settings. It owns the construction it shows and edits, with the
+// result of its last calculation; creating it reads the settings and loads the databases,
+// showing it applies the language and runs the first-run region dialog, closing it writes
+// the settings back.
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
@@ -88,6 +89,41 @@ class TForm1 : public QMainWindow {
     TForm1(SettingsStore& settings, StartupServices services, std::string localeName,
            QStringList arguments = {}, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The construction the pages show and edit, the calculations predict and the project
+    // file holds. The window's calculations only read it, except that each one leaves it
+    // as the models take it (joists set up, glazing gaps widened).
+    TConstruction Construction;
+    // The result of the last calculation, which the tables, the chart and the clipboard show.
+    TCalculationResult CurrentResult;
+    // The pages and choices saved with a project.
+    TProgramState ProgramState;
+    // Whether the two reference spectra of the results table are shown; saved with a project.
+    bool ReferenceShown1 = false;
+    bool ReferenceShown2 = false;
+    // The wall's triple construction with the resonances of the last calculation (or of the
+    // opened project until the next one), which a project file keeps.
+    TTriplePanel WallTriple;
+    // What the window's calculations run under: the evaluation standard is the program's
+    // setting at each calculation.
+    TCalculationSettings CalculationSettings;
+    // The curves the chart draws beside the result for inspection.
+    TDiagnosticSpectra DiagnosticSpectra;
+    // The project as a file saved now would hold it.
+    TProject Project() const;
+
+    // Editing state, shared with the element dialogs.
+    std::uint8_t ConstructionType = 0; // 0 wall, 1 ceiling, 2 floor, 3 roof, 4 glazing, 5 porous material
+    int CurrentPanel = 1;              // the panel the layer dialogs edit, from 1
+    int CurrentLayer = 1;              // its layer, from 1
+    int CurrentCavity = 3;             // the cavity record whose underlay the underlay dialog edits
+    std::string SearchText;            // the last text searched for in a material list
+    int CeilingFrameItemIndex = 0;     // the item of the ceiling-frame group last clicked
+    // Set once the first ceiling-frame group shows one of its joisted items (0 to 6); the joist
+    // dialog then lets the depth follow the air gap. Nothing clears it but a new window.
+    bool CeilingFrameChosen = false;
+    // The entries gathering keeps beside the construction.
+    TGatheredInputs Gathered;
 
     // Page structure.
     int PanelNumber(int page) const;
@@ -280,8 +316,8 @@ class TForm1 : public QMainWindow {
     // Shows the settings dialog modally on a page (outer page, inner page); replaced by tests.
     std::function<void(QWidget* parent, int outerPage, int innerPage)> ShowSettingsDialog;
 
-    // The one-line description of the construction, also written into MmDescription,
-    // and its surface mass in kg/m² (construction_description.cpp).
+    // The one-line description of the construction, also written into MmDescription, and
+    // its surface mass in kg/m² as the last calculation assembled it (construction_description.cpp).
     void GenerateDescription(std::string& ConstructionDescription);
     double ConstructionMass();
 
@@ -328,6 +364,8 @@ class TForm1 : public QMainWindow {
     void ShowProjectName(const QString& name);
     void TakeReferencesFromTable();
     void ShowReferencesInTable();
+    // Puts an opened project's construction, pages and choices in place of the window's.
+    void TakeProject(TProject project);
     void ShowProjectControls(bool olderLayout);
     void BuildFloorPages();
     QWidget* BuildRainPanel();
@@ -368,7 +406,7 @@ class TForm1 : public QMainWindow {
     void FillLayerList(int panel, int layer, const std::function<bool(int)>& accept);
     QComboBox* LayerList(int panel, int layer) const;
     int ActivePanel() const;
-    int ActiveLayer() const;
+    int ActiveLayer();
     // Runs a handler; an error it raises is shown, never left to end the program.
     void Guarded(const std::function<void()>& handler);
 

@@ -92,13 +92,13 @@ const TFloorCover& BlankFloorCover()
 }
 
 // The porous facing takes a list absorber's name, thickness, flow resistivity, density and colour.
-void TakeFacingAbsorber(const TInfill& from)
+void TakeFacingAbsorber(TFacingMaterial& facing, const TInfill& from)
 {
-    FacingMaterial.Description = from.Description;
-    FacingMaterial.Thickness = from.Thickness;
-    FacingMaterial.FlowResistivity = from.FlowResistivity;
-    FacingMaterial.Density = from.Density;
-    FacingMaterial.Colour = from.Colour;
+    facing.Description = from.Description;
+    facing.Thickness = from.Thickness;
+    facing.FlowResistivity = from.FlowResistivity;
+    facing.Density = from.Density;
+    facing.Colour = from.Colour;
 }
 
 } // namespace
@@ -206,10 +206,10 @@ void TForm1::UpdateComboBoxes()
 
     const TInfill& absorber0 = Absorbers[0];
     for (std::size_t k = 0; k <= 3; ++k)
-        TakeListAbsorber(Cavities[k].Absorber, absorber0);
+        TakeListAbsorber(Construction.Cavities[k].Absorber, absorber0);
     for (std::size_t k = 4; k <= 5; ++k)
-        EmptyCavityAbsorber(Cavities[k].Absorber);
-    TakeFacingAbsorber(absorber0);
+        EmptyCavityAbsorber(Construction.Cavities[k].Absorber);
+    TakeFacingAbsorber(Construction.FacingMaterial, absorber0);
 
     LoadFlooringComboBoxes();
 }
@@ -230,12 +230,12 @@ void TForm1::LoadFlooringComboBoxes()
         AddEntry(CbFlooringlist, Text(BlankFloorCover().Name), 0, BlankFloorCover().Custom);
 
     CbFlooringlist->setCurrentIndex(0);
-    const int current = CbFlooringlist->findText(Text(CurrentFloorCover.Name));
+    const int current = CbFlooringlist->findText(Text(Construction.CurrentFloorCover.Name));
     if (current >= 0)
         CbFlooringlist->setCurrentIndex(current);
     const TFloorCover& chosen = FloorCovers[static_cast<std::size_t>(std::max(0, EntryOf(CbFlooringlist)))];
     SetListColour(CbFlooringlist, chosen.Custom);
-    CurrentFloorCover = chosen;
+    Construction.CurrentFloorCover = chosen;
 
     CbFloorCategory->addItem(FloorCategoryName(0), 0);
     for (int category = 1; category < FloorCategoryCount; ++category)
@@ -257,7 +257,8 @@ void TForm1::MaterialListExit(QComboBox* list)
     const int layer = Tag(list) % 10;
     while (entry > 0 && Materials[static_cast<std::size_t>(entry)].Name.empty())
         --entry;
-    TPlate& target = Panels[static_cast<std::size_t>(panel - 1)].Layers[static_cast<std::size_t>(layer - 1)];
+    TPlate& target =
+        Construction.Panels[static_cast<std::size_t>(panel - 1)].Layers[static_cast<std::size_t>(layer - 1)];
     CopyMaterialIntoLayer(target, Materials[static_cast<std::size_t>(entry)]);
 
     QLineEdit* thickness =
@@ -269,10 +270,10 @@ void TForm1::MaterialListExit(QComboBox* list)
         Materials[static_cast<std::size_t>(entry)].Name == "Acoustiblok 16 on roofing washer";
     if (panel == 1) {
         LbProfileName[0]->clear();
-        Cavities[0].LeftFixing = fixedOnWasher ? 3 : 1;
+        Construction.Cavities[0].LeftFixing = fixedOnWasher ? 3 : 1;
     } else if (panel == 2) {
         LbProfileName[1]->clear();
-        Cavities[0].RightFixing = fixedOnWasher ? 3 : 1;
+        Construction.Cavities[0].RightFixing = fixedOnWasher ? 3 : 1;
     } else if (panel == 3) {
         LbProfileName[2]->clear();
     }
@@ -288,7 +289,7 @@ void TForm1::CbMaterialList71Change(QComboBox* list)
     const TPlate& glazing = Glazings[static_cast<std::size_t>(entry)];
     SetListColour(list, glazing.Custom);
     const int pane = Tag(list) / 10;
-    TPlate& layer = Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
+    TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     layer = glazing;
     PaneControls& c = Panes[static_cast<std::size_t>(pane - 5)];
     ShowValue(c.EdThickness, General(SkinsThickness(layer) * LengthFactor, 3));
@@ -305,7 +306,7 @@ void TForm1::CBAbsorber1Change(QComboBox* list)
         --entry;
     const TInfill& from = Absorbers[static_cast<std::size_t>(entry)];
     const auto k = static_cast<std::size_t>(Tag(list) / 100);
-    TInfill& a = Cavities[k].Absorber;
+    TInfill& a = Construction.Cavities[k].Absorber;
     a.Thickness = from.Thickness;
     a.Description = from.Description;
     a.FlowResistivity = from.FlowResistivity;
@@ -316,7 +317,7 @@ void TForm1::CBAbsorber1Change(QComboBox* list)
     a.Region = from.Region;
     ShowValue(Frames[k].EdAbsorptionThickness,
               QString::fromStdString(FormatFixed(a.Thickness * LengthFactor, 15, 0, LocaleDecimalSeparator)));
-    Cavities[k + 3].Absorber = a;
+    Construction.Cavities[k + 3].Absorber = a;
     Calculate();
 }
 
@@ -331,7 +332,7 @@ void TForm1::CbCoreType1Change(QComboBox* list)
     const TPlate& core = Cores[static_cast<std::size_t>(entry)];
     SetListColour(list, core.Custom);
     CurrentCavity = Tag(list) / 100;
-    TCoreMaterial& target = Cavities[static_cast<std::size_t>(CurrentCavity)].Core;
+    TCoreMaterial& target = Construction.Cavities[static_cast<std::size_t>(CurrentCavity)].Core;
     target.Description = core.Core.Description;
     target.Density = core.Core.Density;
     target.eta = core.Core.eta;
@@ -351,24 +352,25 @@ void TForm1::CbFacingMaterialNewChange()
         return;
     const TInfill& from = Absorbers[static_cast<std::size_t>(entry)];
     SetListColour(CbFacingMaterialNew, from.Custom);
-    TakeFacingAbsorber(from);
-    LbFacingThicknessValue->setText(General(FacingMaterial.Thickness * LengthFactor, 3) + " " +
+    TakeFacingAbsorber(Construction.FacingMaterial, from);
+    LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * LengthFactor, 3) + " " +
                                     Text(InterfaceTexts.txtUnitThicknessBracketed));
     Calculate();
 }
 
 void TForm1::CbFlooringlistexit()
 {
+    TFloorCover& cover = Construction.CurrentFloorCover;
     RemoveTrailingItem(CbFlooringlist, FloorCoversLast + 1);
     const int entry = EntryOf(CbFlooringlist);
     if (entry < 0) {
         Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtNoSuchMaterial));
         SetListColour(CbFlooringlist, FloorCovers[0].Custom);
     } else {
-        CurrentFloorCover = FloorCovers[static_cast<std::size_t>(entry)];
-        SetListColour(CbFlooringlist, CurrentFloorCover.Custom);
+        cover = FloorCovers[static_cast<std::size_t>(entry)];
+        SetListColour(CbFlooringlist, cover.Custom);
     }
-    spectrum& delta = CurrentFloorCover.DeltaL;
+    spectrum& delta = cover.DeltaL;
     constexpr std::size_t b3k15 = 22; // 3.15 kHz; 4 and 5 kHz follow
     if (delta[b3k15 + 1] == 0)
         delta[b3k15 + 1] = delta[b3k15];

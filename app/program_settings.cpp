@@ -116,7 +116,7 @@ void ParseFlankingLimit(std::string_view text, char decimalSeparator, spectrum& 
         take(text, LastTableBand);
 }
 
-void ReadProgramSettings(SettingsStore& s)
+void ReadProgramSettings(SettingsStore& s, TConstruction& construction)
 {
     Company = s.Read("Company").value_or("");
     CCorrectionRange = 0;
@@ -131,11 +131,11 @@ void ReadProgramSettings(SettingsStore& s)
     RainLevelType = 0;
     if (const auto v = ReadInt(s, "RainLevelType", 3); v && (*v == 0 || *v == 2 || *v == 3))
         RainLevelType = static_cast<std::uint8_t>(*v);
-    CurrentRainFall.RainOutPut = RainLevelType;
+    construction.CurrentRainFall.RainOutPut = RainLevelType;
 
     DoubleGlazing = ReadBool(s, "DoubleGlazing", true);
     ShowFlanking = ReadBool(s, "ShowFlanking", true);
-    Partition.SewellsCorrection = ReadBool(s, "SewellCorrection", true);
+    construction.Partition.SewellsCorrection = ReadBool(s, "SewellCorrection", true);
 
     BackgroundColour = DefaultBackgroundColour;
     if (const auto v = ReadInt(s, "BackgroundColour", DefaultBackgroundColour))
@@ -165,13 +165,13 @@ void ReadProgramSettings(SettingsStore& s)
         CCorrectionRange = 2;
 }
 
-void WriteClosingSettings(SettingsStore& s)
+void WriteClosingSettings(SettingsStore& s, const TConstruction& construction)
 {
     for (std::size_t n = 0; n < RecentFiles.size(); ++n)
         s.Write("File" + std::to_string(n + 1), RecentFiles[n]);
     s.Write("Company", std::string(Company));
     s.Write("ShowFlanking", BoolText(ShowFlanking));
-    s.Write("SewellCorrection", BoolText(Partition.SewellsCorrection));
+    s.Write("SewellCorrection", BoolText(construction.Partition.SewellsCorrection));
     s.Write("UseCustomLogo", BoolText(UseCustomLogo));
     s.Write("UseUnicode", BoolText(UseUnicode));
 }

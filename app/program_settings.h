@@ -3,6 +3,7 @@
 // The settings the program keeps between runs, read at start-up and partly written back
 // when the main window closes, with the globals they fill.
 
+#include "engine/construction.h"
 #include "engine/country_setting.h"
 #include "engine/frequency_bands.h"
 #include "engine/settings_store.h"
@@ -41,13 +42,15 @@ inline constexpr std::int32_t DefaultBackgroundColour = 16250871; // F7F7F7, lig
 CountrySetting LocaleRegionFromName(std::string_view locale);
 
 // Reads the values in their fixed order, creating each missing one with its default, and
-// sets the globals (the region filter is read separately). Values of the right kind but
-// out of range leave the global at its fallback; a value that does not read as its kind
-// counts as missing but is not overwritten.
-void ReadProgramSettings(SettingsStore& settings);
+// sets the globals and the settings `construction` holds (its rain-noise output and the
+// Sewell correction of its partition); the region filter is read separately. Values of
+// the right kind but out of range leave the global at its fallback; a value that does not
+// read as its kind counts as missing but is not overwritten.
+void ReadProgramSettings(SettingsStore& settings, TConstruction& construction);
 
-// The recent files, company and flags written when the main window closes.
-void WriteClosingSettings(SettingsStore& settings);
+// The recent files, company and flags written when the main window closes, the Sewell
+// correction as `construction` has it.
+void WriteClosingSettings(SettingsStore& settings, const TConstruction& construction);
 
 // The flanking limit text: comma-separated values for the bands 50 Hz to 4 kHz, the rest
 // of the text for 5 kHz; a piece that is not a number gives -50.

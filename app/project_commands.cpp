@@ -1,6 +1,7 @@
 // The main window's file commands: project files saved and opened, the recent
 // files, the unsaved-changes question, and the reset to a new construction.
 
+#include "app/construction_defaults.h"
 #include "app/controls.h"
 #include "app/main_window.h"
 #include "widgets/message_box.h"
@@ -14,7 +15,6 @@
 #include "engine/engine_error.h"
 #include "engine/interface_texts.h"
 #include "engine/job_info.h"
-#include "engine/leak_models.h"
 #include "engine/number_format.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
@@ -149,25 +149,27 @@ void TForm1::BuildFileCommands(QMenu* file)
 
 void TForm1::GetHeader()
 {
-    CurrentJob.JobNo = TxtJobNo->text().toStdString();
-    CurrentJob.JobName = TxtJobName->text().toStdString();
-    CurrentJob.Initials = TxtInitials->text().toStdString();
+    TJobInfo& job = Construction.CurrentJob;
+    job.JobNo = TxtJobNo->text().toStdString();
+    job.JobName = TxtJobName->text().toStdString();
+    job.Initials = TxtInitials->text().toStdString();
     if (auto* notes = findChild<QPlainTextEdit*>("Notes")) {
-        CurrentJob.Notes.clear();
+        job.Notes.clear();
         for (const QString& line : notes->toPlainText().split('\n'))
-            CurrentJob.Notes.push_back(line.toStdString());
+            job.Notes.push_back(line.toStdString());
     }
-    CurrentJob.Date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    job.Date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 
 void TForm1::SetHeader()
 {
-    TxtJobNo->setText(FromStd(CurrentJob.JobNo.str()));
-    TxtJobName->setText(FromStd(CurrentJob.JobName.str()));
-    TxtInitials->setText(FromStd(CurrentJob.Initials.str()));
+    const TJobInfo& job = Construction.CurrentJob;
+    TxtJobNo->setText(FromStd(job.JobNo.str()));
+    TxtJobName->setText(FromStd(job.JobName.str()));
+    TxtInitials->setText(FromStd(job.Initials.str()));
     if (auto* notes = findChild<QPlainTextEdit*>("Notes")) {
         QStringList lines;
-        for (const std::string& line : CurrentJob.Notes)
+        for (const std::string& line : job.Notes)
             lines << FromStd(line);
         notes->setPlainText(lines.join('\n'));
     }
@@ -187,24 +189,24 @@ void TForm1::SetOrvelState()
     if (ProgramState.ConstructionType <= 4)
         TsPartitionType->setCurrentIndex(ProgramState.ConstructionType);
     ConstructionType = ProgramState.ConstructionType;
-    SbSetRef1Table->setChecked(ReferenceSpectrum);
-    SbSetRef2Table->setChecked(ReferenceSpectrum2);
+    SbSetRef1Table->setChecked(ReferenceShown1);
+    SbSetRef2Table->setChecked(ReferenceShown2);
 }
 
 void TForm1::SetFacingMaterial()
 {
-    CbFacingMaterial->setChecked(FacingMaterial.Applied);
-    ShowName(CbFacingMaterialNew, FromStd(FacingMaterial.Description));
+    CbFacingMaterial->setChecked(Construction.FacingMaterial.Applied);
+    ShowName(CbFacingMaterialNew, FromStd(Construction.FacingMaterial.Description));
 }
 
 void TForm1::SetFloorCover()
 {
-    ShowName(CbFlooringlist, FromStd(CurrentFloorCover.Name.str()));
+    ShowName(CbFlooringlist, FromStd(Construction.CurrentFloorCover.Name.str()));
 }
 
 void TForm1::SetTriplePanelParameters()
 {
-    const TTriplePanel& triple = TriplePanels[ProjectTriplePanel];
+    const TTriplePanel& triple = WallTriple;
     if (const auto item = FrameTypeItem(triple.Cavity1.Connection, false))
         Frames[0].RgFrameType->SetItemIndex(*item);
     if (const auto item = FrameTypeItem(triple.Cavity2.Connection, false))
@@ -222,8 +224,8 @@ void TForm1::TakeReferencesFromTable()
             const std::string text = item ? item->text().toStdString() : std::string();
             return ParseReal(text, std::string(1, LocaleDecimalSeparator)).value_or(0.0);
         };
-        UserReference1[band] = cell(ReferenceColumn1);
-        UserReference2[band] = cell(ReferenceColumn2);
+        Construction.UserReference1[band] = cell(ReferenceColumn1);
+        Construction.UserReference2[band] = cell(ReferenceColumn2);
     }
 }
 
@@ -233,8 +235,8 @@ void TForm1::ShowReferencesInTable()
         return;
     for (int row = ResultsTable::FirstBandRow; row <= ResultsTable::LastBandRow; ++row) {
         const auto band = static_cast<std::size_t>(row + ResultsTable::BandOffset);
-        for (const auto& [column, reference] :
-             {std::pair{ReferenceColumn1, &UserReference1}, std::pair{ReferenceColumn2, &UserReference2}}) {
+        for (const auto& [column, reference] : {std::pair{ReferenceColumn1, &Construction.UserReference1},
+                                                std::pair{ReferenceColumn2, &Construction.UserReference2}}) {
             if (SgThirdOctTable->item(row, column) == nullptr)
                 SgThirdOctTable->setItem(row, column, new QTableWidgetItem);
             SgThirdOctTable->item(row, column)->setText(GeneralText((*reference)[band], 4));
@@ -252,29 +254,31 @@ void TForm1::ShowProjectName(const QString& name)
 // The layer, pane, cavity and page controls from the records just read.
 void TForm1::ShowProjectControls(bool olderLayout)
 {
+    const std::array<TMultiLayer, 7>& panels = Construction.Panels;
+    const std::array<TCavity, 8>& cavities = Construction.Cavities;
     SetOrvelState();
     SetHeader();
     for (std::size_t p = 0; p < 4; ++p)
         for (std::size_t l = 0; l < 6; ++l)
             if (!olderLayout || (p < 3 && l < 2))
-                ShowName(Layers[p][l].CbMaterialList, FromStd(Panels[p].Layers[l].Name));
+                ShowName(Layers[p][l].CbMaterialList, FromStd(panels[p].Layers[l].Name));
     for (std::size_t i = 0; i < 3; ++i)
-        ShowName(Panes[i].CbMaterialList, FromStd(Panels[4 + i].Layers[0].Name));
+        ShowName(Panes[i].CbMaterialList, FromStd(panels[4 + i].Layers[0].Name));
 
-    ShowName(Frames[0].CBAbsorber, FromStd(Cavities[0].Absorber.Description));
-    if (const auto item = FrameTypeItem(Cavities[0].Connection, true))
+    ShowName(Frames[0].CBAbsorber, FromStd(cavities[0].Absorber.Description));
+    if (const auto item = FrameTypeItem(cavities[0].Connection, true))
         Frames[0].RgFrameType->SetItemIndex(*item);
-    ShowName(Frames[1].CBAbsorber, FromStd(Cavities[1].Absorber.Description));
-    if (const auto item = FrameTypeItem(Cavities[1].Connection, false))
+    ShowName(Frames[1].CBAbsorber, FromStd(cavities[1].Absorber.Description));
+    if (const auto item = FrameTypeItem(cavities[1].Connection, false))
         Frames[1].RgFrameType->SetItemIndex(*item);
-    Frames[0].CbCoreType->setCurrentText(FromStd(Cavities[3].Core.Description.str()));
-    if (const auto item = CeilingFrameItem(Cavities[3].Connection))
+    Frames[0].CbCoreType->setCurrentText(FromStd(cavities[3].Core.Description.str()));
+    if (const auto item = CeilingFrameItem(cavities[3].Connection))
         Frames[0].RgCeilingFrame->SetItemIndex(*item);
-    Frames[1].CbCoreType->setCurrentText(FromStd(Cavities[4].Core.Description.str()));
-    if (const auto item = CeilingFrameItem(Cavities[4].Connection))
+    Frames[1].CbCoreType->setCurrentText(FromStd(cavities[4].Core.Description.str()));
+    if (const auto item = CeilingFrameItem(cavities[4].Connection))
         Frames[1].RgCeilingFrame->SetItemIndex(*item);
-    ShowName(Frames[2].CBAbsorber, FromStd(Cavities[5].Absorber.Description));
-    if (const auto item = CeilingFrameItem(Cavities[5].Connection))
+    ShowName(Frames[2].CBAbsorber, FromStd(cavities[5].Absorber.Description));
+    if (const auto item = CeilingFrameItem(cavities[5].Connection))
         Frames[2].RgCeilingFrame->SetItemIndex(*item);
 
     RefreshLayerFields();
@@ -288,29 +292,51 @@ void TForm1::ShowProjectControls(bool olderLayout)
 // ---------------------------------------------------------------------------------------
 // Saving and opening
 
+TProject TForm1::Project() const
+{
+    TProject project;
+    project.Construction = Construction;
+    project.State = ProgramState;
+    project.ReferenceShown1 = ReferenceShown1;
+    project.ReferenceShown2 = ReferenceShown2;
+    project.Triple = WallTriple;
+    return project;
+}
+
+void TForm1::TakeProject(TProject project)
+{
+    Construction = std::move(project.Construction);
+    ProgramState = project.State;
+    ReferenceShown1 = project.ReferenceShown1;
+    ReferenceShown2 = project.ReferenceShown2;
+    WallTriple = project.Triple;
+}
+
 void TForm1::SaveXMLRoutine(const QString& Filestring)
 {
     ShowProjectName(QFileInfo(Filestring).fileName());
     TakeReferencesFromTable();
-    SaveProjectFile(Filestring.toStdString());
+    SaveProjectFile(Filestring.toStdString(), Project());
     MarkUnchanged();
 }
 
 bool TForm1::OpenXMLRoutine(const QString& Filestring)
 {
-    TProjectOpenResult result;
+    // The file is read whole into a project of its own: a file that cannot be read leaves
+    // the construction, its pages and name and the recent files as they are.
+    TProjectOpenResult opened;
     try {
-        result = OpenProjectFile(Filestring.toStdString());
+        opened = OpenProjectFile(Filestring.toStdString(), Project());
     } catch (const EngineError& error) {
-        // Nothing was read: the construction, its name and the recent files stay.
         Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
         return false;
     }
+    TakeProject(std::move(opened.Project));
     ShowProjectName(Filestring);
     SaveFileName = Filestring;
     TakeBaseFloorOfProject();
-    ShowProjectControls(result.OlderLayout);
-    if (result.FloorMigrationWarning)
+    ShowProjectControls(opened.OlderLayout);
+    if (opened.FloorMigrationWarning)
         Messages().Information(this, MessageTitle,
                                "Floor calculations for Orvel 8.0.4 have changed.\n\nIf you are predicting "
                                "Impact Sound Pressue Levels for timber floors, refer to the help file now.");
@@ -395,14 +421,14 @@ void TForm1::MarkUnchanged()
 {
     GetHeader();
     TakeReferencesFromTable();
-    savedFingerprint_ = ProjectFingerprint();
+    savedFingerprint_ = ProjectFingerprint(Project());
 }
 
 bool TForm1::ConstructionChanged()
 {
     GetHeader();
     TakeReferencesFromTable();
-    return ProjectFingerprint() != savedFingerprint_;
+    return ProjectFingerprint(Project()) != savedFingerprint_;
 }
 
 bool TForm1::AskToSaveChanges()
@@ -436,20 +462,17 @@ void TForm1::ResetToInitialConditions()
 {
     SelectFirst(Layers[0][0].CbMaterialList);
     for (std::size_t p = 0; p < 4; ++p)
-        InitMultiLayer(Panels[p], Materials[0]);
+        InitMultiLayer(Construction.Panels[p], Materials[0]);
     for (std::size_t p = 4; p < 7; ++p)
-        InitMultiLayer(Panels[p], Glazings[0]);
+        InitMultiLayer(Construction.Panels[p], Glazings[0]);
 
-    SetDefaultCavities();
-    InitFacingMaterial(FacingMaterial, 1, 0.05, 1, 5000);
+    SetDefaultCavities(Construction.Cavities, Absorbers[0]);
+    InitFacingMaterial(Construction.FacingMaterial, 1, 0.05, 1, 5000);
 
-    for (TDoublePanel& d : DoublePanels) {
-        d.Panel1 = Panels[0];
-        d.Panel2 = Panels[1];
-    }
-    // The wall's and the ceiling's triple constructions.
-    BuildTriplePanel(TriplePanels[1], Panels[0], Panels[1], Panels[2], Cavities[0], Cavities[1]);
-    BuildTriplePanel(TriplePanels[2], Panels[0], Panels[1], Panels[2], Cavities[3], Cavities[4]);
+    // The wall's triple construction, as a project saved before the next calculation keeps it.
+    const std::array<TMultiLayer, 7>& panels = Construction.Panels;
+    BuildTriplePanel(WallTriple, panels[0], panels[1], panels[2], Construction.Cavities[0],
+                     Construction.Cavities[1]);
 
     // The lists show every category again.
     for (auto& panel : Layers)
@@ -479,11 +502,12 @@ void TForm1::ResetToInitialConditions()
     for (PaneControls& pane : Panes)
         SelectFirst(pane.CbMaterialList);
 
-    Partition.Height = 2.7;
-    Partition.Length = 4.0;
-    Partition.SewellsCorrection = true;
-    Partition.EdgeDamping = true;
-    InitSimpleRoom(ReceivingRoom, 50, 0.5);
+    TPartition& partition = Construction.Partition;
+    partition.Height = 2.7;
+    partition.Length = 4.0;
+    partition.SewellsCorrection = true;
+    partition.EdgeDamping = true;
+    InitSimpleRoom(Construction.ReceivingRoom, 50, 0.5);
 
     // The first absorber, shown even where a search left only other items in the list.
     for (std::size_t f = 0; f < 2; ++f) {
@@ -493,32 +517,18 @@ void TForm1::ResetToInitialConditions()
     SelectFirst(CbFacingMaterialNew);
 
     for (int band = 4; band <= 24; ++band) {
-        UserReference1[static_cast<std::size_t>(band)] = -50;
-        UserReference2[static_cast<std::size_t>(band)] = -50;
+        Construction.UserReference1[static_cast<std::size_t>(band)] = -50;
+        Construction.UserReference2[static_cast<std::size_t>(band)] = -50;
     }
     ShowReferencesInTable();
     ClearComparisons(1);
     ClearComparisons(2);
 
-    InitJobInfo(CurrentJob);
+    InitJobInfo(Construction.CurrentJob);
     SetHeader();
     ReleaseComparisonButtons();
 
-    InitLeakParameters(LeakageParameters, 0.0001, 0.01, 4.7, 0.0001, 0.01);
-    LeakageParameters.LeakType = ApertureLeak;
-    LeakageParameters.ApertureModel = GompertsModel;
-    LeakageParameters.SlitModel = GompertsModel;
-    LeakageParameters.LeakSealed = false;
-    LeakageParameters.mass1 = 0;
-    LeakageParameters.mass2 = 0;
-    TMechelaperture.Sealed = false;
-    TMechelaperture.Mass1 = 0;
-    TMechelaperture.Mass2 = 0;
-    TMechelaperture.Infill = Absorbers[0];
-    TMechelslit.Sealed = false;
-    TMechelslit.Mass1 = 0;
-    TMechelslit.Mass2 = 0;
-    TMechelslit.Infill = Absorbers[0];
+    ResetLeak(Construction, Absorbers[0]);
 
     {
         const QSignalBlocker blockGlazing(TsGlazing);

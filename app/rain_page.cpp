@@ -104,17 +104,19 @@ void TForm1::ChangeRainTypeButtonClick()
         change = AskChangeRainType(this, settings_);
     if (!change)
         return;
-    CurrentRainFall.TypeOfRain = CurrentRainFall.TypeOfRain == NaturalRain ? LaboratoryRain : NaturalRain;
+    TRainFallParameters& rain = Construction.CurrentRainFall;
+    rain.TypeOfRain = rain.TypeOfRain == NaturalRain ? LaboratoryRain : NaturalRain;
     SetRainFallParameters();
     Calculate();
 }
 
 void TForm1::SetRainFallParameters()
 {
+    const TRainFallParameters& rain = Construction.CurrentRainFall;
     SetRainArrangement();
-    ISORainRateRadioGroup->SetItemIndex(CurrentRainFall.ISORainIntensity);
-    ShowValue(RainRateEdit, Fixed(CurrentRainFall.RainfallRate * RainfallRateFactor, 1));
-    switch (CurrentRainFall.RainOutPut) {
+    ISORainRateRadioGroup->SetItemIndex(rain.ISORainIntensity);
+    ShowValue(RainRateEdit, Fixed(rain.RainfallRate * RainfallRateFactor, 1));
+    switch (rain.RainOutPut) {
     case 0:
         InterfaceTexts.txtCurrentPowerLevelTitle = InterfaceTexts.txtSoundIntensityLevelDB;
         break;
@@ -130,18 +132,19 @@ void TForm1::SetRainFallParameters()
     default:
         break;
     }
-    SetLaboratoryRainfall(CurrentRainFall.ISORainIntensity);
+    SetLaboratoryRainfall(Construction.LaboratoryRainDrops, rain.ISORainIntensity);
 }
 
 void TForm1::SetRainArrangement()
 {
-    if (CurrentRainFall.TypeOfRain == NaturalRain) {
+    const std::uint8_t typeOfRain = Construction.CurrentRainFall.TypeOfRain;
+    if (typeOfRain == NaturalRain) {
         RainTypeLabel->setText(Text(InterfaceTexts.txtNaturalRain));
         for (QWidget* w : std::initializer_list<QWidget*>{RainLabel, RainRateEdit, Rainratelabel})
             w->setVisible(true);
         ISORainRateRadioGroup->setVisible(false);
         LBISORainArea->setVisible(false);
-    } else if (CurrentRainFall.TypeOfRain == LaboratoryRain) {
+    } else if (typeOfRain == LaboratoryRain) {
         RainTypeLabel->setText(Text(InterfaceTexts.txtLaboratoryRainfallISO14018));
         for (QWidget* w : std::initializer_list<QWidget*>{RainLabel, RainRateEdit, Rainratelabel})
             w->setVisible(false);
@@ -152,28 +155,28 @@ void TForm1::SetRainArrangement()
 
 void TForm1::ISORainRateRadioGroupClick(int item)
 {
-    SetLaboratoryRainfall(item);
+    SetLaboratoryRainfall(Construction.LaboratoryRainDrops, item);
     Calculate();
 }
 
 void TForm1::GatherRainInputs()
 {
+    TRainFallParameters& rain = Construction.CurrentRainFall;
     if (ValueEdited(RainRateEdit)) {
-        CurrentRainFall.RainfallRate =
-            FractionTextToFloat(RainRateEdit->text().toStdString(), LocaleDecimalSeparator) /
-            RainfallRateFactor;
+        rain.RainfallRate = FractionTextToFloat(RainRateEdit->text().toStdString(), LocaleDecimalSeparator) /
+                            RainfallRateFactor;
         RainRateEdit->setProperty("ShownValue", RainRateEdit->text());
     }
     if (ISORainRateRadioGroup->ItemIndex() >= 0)
-        CurrentRainFall.ISORainIntensity = ISORainRateRadioGroup->ItemIndex();
-    if (CurrentRainFall.RainfallRate > MaximumRainfallRate) {
+        rain.ISORainIntensity = ISORainRateRadioGroup->ItemIndex();
+    if (rain.RainfallRate > MaximumRainfallRate) {
         Messages().Information(this, MessageTitle,
                                Text(InterfaceTexts.txtRainfall) +
                                    " <= " + Fixed(MaximumRainfallRate * RainfallRateFactor, 1));
-        CurrentRainFall.RainfallRate = MaximumRainfallRate;
+        rain.RainfallRate = MaximumRainfallRate;
         ShowValue(RainRateEdit, Fixed(MaximumRainfallRate * RainfallRateFactor, 1));
     }
-    const TRainDrops& drops = LaboratoryRainDrops;
+    const TRainDrops& drops = Construction.LaboratoryRainDrops;
     ISORainLabel->setText(
         Text(InterfaceTexts.txtLaboratoryRainfallISO14018) + "\n" + Text(InterfaceTexts.txtRainfall) + " " +
         Fixed(std::nearbyint(drops.Rate * RainfallRateFactor), 0) + " " +

@@ -2,8 +2,8 @@
 
 // The spectra the results chart and table show beside the prediction: the two stored
 // comparison results and the ratings of the user's two reference spectra (the spectra
-// themselves are UserReference1 and UserReference2). Bands 50 Hz to 5 kHz are used; a
-// band holding NoValue (-50) has no value and is neither drawn nor rated.
+// themselves belong to the window's construction). Bands 50 Hz to 5 kHz are used; a band
+// holding NoValue (-50) has no value and is neither drawn nor rated.
 
 #include "engine/frequency_bands.h"
 

@@ -12,8 +12,6 @@
 
 #include "engine/calculation_core.h"
 #include "engine/calculation_kinds.h"
-#include "engine/construction_state.h"
-#include "engine/diagnostic_spectra.h"
 #include "engine/flanking_limits.h"
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
@@ -251,9 +249,10 @@ void TForm1::ShowChartTitles()
         level = QString::fromStdString(InterfaceTexts.txtCurrentTLAxisTitle);
     Chart1->SetLevelAxisTitle(level);
     QString first = level;
+    const TSoundFieldSettings& field = Construction.SoundFieldSettings;
     if (ConstructionType != PartitionType::Floor && ConstructionType != PartitionType::Roof &&
-        SoundFieldSettings.TypeOfSoundField == 1)
-        first += " @" + QString::number(Nearest(SoundFieldSettings.IncidentAngle * 180.0 / M_PI)) + "°";
+        field.TypeOfSoundField == 1)
+        first += " @" + QString::number(Nearest(field.IncidentAngle * 180.0 / M_PI)) + "°";
     Chart1->SetSeriesTitle(ChartSeries::Result, first);
     // The rating contour's title and legend entry and the frequency title as the evaluation left them.
     Chart1->SetFrequencyAxisTitle(QString::fromStdString(FrequencyAxisTitle));
@@ -268,9 +267,10 @@ void TForm1::PlotResults()
     const TCalculationResult& r = CurrentResult;
     chart->ClearSeries();
 
-    const bool freeField = SoundFieldSettings.TypeOfSoundField == 1;
+    const bool freeField = Construction.SoundFieldSettings.TypeOfSoundField == 1;
     const int type = ConstructionType;
-    const bool leakable = PartitionHasLeaks && type != PartitionType::Floor && type != PartitionType::Roof;
+    const bool leakable =
+        Construction.PartitionHasLeaks && type != PartitionType::Floor && type != PartitionType::Roof;
     // The leak page's boxes start checked ("Plot") and cleared (leak only).
     const auto* plotLeak = FindControl<QCheckBox>(this, "CbPlotLeakTL");
     const auto* slitOnly = FindControl<QCheckBox>(this, "CBSlitleakonly");
@@ -282,11 +282,12 @@ void TForm1::PlotResults()
     // An airborne flanking limit means nothing beside impact or rain-noise levels.
     const bool flanking = ShowFlanking && !IsImpactKind(r.Kind) && !IsRainKind(r.Kind);
     const spectrum& limit = FlankingLimitOf(FlankingPath);
-    const spectrum& leakTL = LeakageParameters.LeakTL;
+    const spectrum& leakTL = r.LeakTL;
 
-    // A diagnostic spectrum that no model has filled holds only zeros: nothing to draw.
-    const bool zb = Filled(ZbSpectrum);
-    const bool z2 = Filled(Z2Spectrum);
+    // A diagnostic spectrum that nothing has filled holds only zeros: nothing to draw.
+    const TDiagnosticSpectra& diagnostics = DiagnosticSpectra;
+    const bool zb = Filled(diagnostics.Zb);
+    const bool z2 = Filled(diagnostics.Z2);
 
     chart->SetInLegend(LeakTL, false);
     for (int p = 1; p <= 21; ++p) {
@@ -299,8 +300,8 @@ void TForm1::PlotResults()
             chart->AddPoint(Result, p, r.ResultSpectrum[b]);
         // References and comparisons are drawn where they hold values.
         const std::pair<int, const spectrum*> stored[] = {{FirstComparison, &::Comparison1},
-                                                          {FirstReference, &UserReference1},
-                                                          {SecondReference, &UserReference2},
+                                                          {FirstReference, &Construction.UserReference1},
+                                                          {SecondReference, &Construction.UserReference2},
                                                           {SecondComparison, &::Comparison2}};
         for (const auto& [series, values] : stored)
             if ((*values)[b] != NoValue)
@@ -308,18 +309,18 @@ void TForm1::PlotResults()
         if (panelShown)
             chart->AddPoint(PanelResult, p, r.PanelResult[b]);
         if (zb)
-            chart->AddPoint(Zb, p, ZbSpectrum[b]);
+            chart->AddPoint(Zb, p, diagnostics.Zb[b]);
         if (z2)
-            chart->AddPoint(Z2, p, Z2Spectrum[b]);
+            chart->AddPoint(Z2, p, diagnostics.Z2[b]);
         if (leakable && plotLeakTL)
             chart->AddPoint(LeakTL, p, leakTL[b]);
         if (ExpertMode) {
-            if (Filled(SigmaSpectrum))
-                chart->AddPoint(Sigma, p, SigmaSpectrum[b]);
-            if (Filled(RdeltaSpectrum))
-                chart->AddPoint(Rdelta, p, RdeltaSpectrum[b]);
-            if (Filled(ZbZ2Spectrum))
-                chart->AddPoint(ZbZ2, p, ZbZ2Spectrum[b]);
+            if (Filled(diagnostics.Sigma))
+                chart->AddPoint(Sigma, p, diagnostics.Sigma[b]);
+            if (Filled(diagnostics.Rdelta))
+                chart->AddPoint(Rdelta, p, diagnostics.Rdelta[b]);
+            if (Filled(diagnostics.ZbZ2))
+                chart->AddPoint(ZbZ2, p, diagnostics.ZbZ2[b]);
             if (!freeField && r.HasObliqueResult)
                 chart->AddPoint(Rangle, p, r.ObliqueResult[b]);
         }
@@ -401,8 +402,8 @@ void TForm1::Chart1ClickSeries(TResultsChart* chart, int series, int pointIndex)
 
 void TForm1::SbSetRefTableClick()
 {
-    ReferenceSpectrum = IsDown(SbSetRef1Table);
-    ReferenceSpectrum2 = IsDown(SbSetRef2Table);
+    ReferenceShown1 = IsDown(SbSetRef1Table);
+    ReferenceShown2 = IsDown(SbSetRef2Table);
     Calculate();
 }
 
@@ -420,10 +421,10 @@ void TForm1::SetUpReferenceSpectra()
         double* ci;
     };
     const Reference references[] = {
-        {ReferenceSpectrum, &UserReference1, ReferenceColumn1, ChartSeries::FirstReference, "ref1 ",
-         &CurrentResult.Reference1OITC, &ReferenceC1, &ReferenceCtr1, &ReferenceCI1},
-        {ReferenceSpectrum2, &UserReference2, ReferenceColumn1 + 1, ChartSeries::SecondReference, "ref 2 ",
-         &CurrentResult.Reference2OITC, &ReferenceC2, &ReferenceCtr2, &ReferenceCI2},
+        {ReferenceShown1, &Construction.UserReference1, ReferenceColumn1, ChartSeries::FirstReference,
+         "ref1 ", &CurrentResult.Reference1OITC, &ReferenceC1, &ReferenceCtr1, &ReferenceCI1},
+        {ReferenceShown2, &Construction.UserReference2, ReferenceColumn1 + 1, ChartSeries::SecondReference,
+         "ref 2 ", &CurrentResult.Reference2OITC, &ReferenceC2, &ReferenceCtr2, &ReferenceCI2},
     };
     const std::string separator(1, LocaleDecimalSeparator);
     for (const Reference& ref : references) {
@@ -541,8 +542,8 @@ void TForm1::ClearReference1Click()
     // A cleared column holds no values.
     const QString empty = QString::fromStdString(FormatGeneral(NoValue, 4, LocaleDecimalSeparator));
     for (int b = FirstBand; b <= LastBand; ++b) {
-        UserReference1[Band(b)] = NoValue;
-        UserReference2[Band(b)] = NoValue;
+        Construction.UserReference1[Band(b)] = NoValue;
+        Construction.UserReference2[Band(b)] = NoValue;
     }
     for (int p = 1; p <= 21; ++p) {
         Cell(SgThirdOctTable, ReferenceColumn1, p)->setText(empty);
@@ -697,6 +698,6 @@ void TForm1::ReleaseComparisonButtons()
     for (QToolButton* button : {SbSetComparison1, SbSetComparison2, SbSetComp1Table, SbSetComp2Table,
                                 SbSetRef1Table, SbSetRef2Table})
         SetDown(button, false);
-    ReferenceSpectrum = false;
-    ReferenceSpectrum2 = false;
+    ReferenceShown1 = false;
+    ReferenceShown2 = false;
 }

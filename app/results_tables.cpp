@@ -484,7 +484,7 @@ void TForm1::WriteToStringGrid()
         for (int c : {FrequencyColumn, ResultColumn})
             SetCell(SgThirdOctTable, row, c, QString());
 
-    const bool freeField = SoundFieldSettings.TypeOfSoundField == 1 && r.HasObliqueResult;
+    const bool freeField = Construction.SoundFieldSettings.TypeOfSoundField == 1 && r.HasObliqueResult;
     for (int p = FirstBandRow; p <= LastBandRow; ++p) {
         const auto b = static_cast<std::size_t>(p + BandOffset);
         const double value = r.ResultSpectrum[b];

@@ -6,7 +6,6 @@
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 
-#include "engine/diagnostic_spectra.h"
 #include "engine/double_panel.h"
 #include "engine/engine_error.h"
 #include "engine/file_locations.h"
@@ -153,14 +152,14 @@ void TForm1::MiPrinterSetupClick()
 
 void TForm1::BtBrunskogClick()
 {
-    RunBrunskog();
-    spectrum z2 = Z2Spectrum;
-    for (std::size_t i = 0; i < BrunskogResult.size(); ++i) {
-        if (!std::isfinite(BrunskogResult[i]))
+    const std::array<double, 21> loss = RunBrunskog(Construction);
+    spectrum z2 = DiagnosticSpectra.Z2;
+    for (std::size_t i = 0; i < loss.size(); ++i) {
+        if (!std::isfinite(loss[i]))
             throw EngineError("The periodic-stud model gave no finite transmission loss.");
-        z2[FirstBrunskogBand + i] = BrunskogResult[i];
+        z2[FirstBrunskogBand + i] = loss[i];
     }
-    Z2Spectrum = z2;
+    DiagnosticSpectra.Z2 = z2;
     Calculate();
 }
 

@@ -45,12 +45,13 @@ void BM_WindowRecalculation(benchmark::State& state, const std::string& project)
     }
     for (auto _ : state)
         Window->window->Calculate();
-    if (CurrentResult.State != CalculationState::Calculated) {
+    const TCalculationResult& result = Window->window->CurrentResult;
+    if (result.State != CalculationState::Calculated) {
         state.SkipWithError("the example has no prediction");
         return;
     }
-    state.SetLabel(std::string(CurrentResult.RatingPrefix) + std::string(CurrentResult.RatingName) + " " +
-                   std::to_string(CurrentResult.RatingValue));
+    state.SetLabel(std::string(result.RatingPrefix) + std::string(result.RatingName) + " " +
+                   std::to_string(result.RatingValue));
     state.counters["messages"] = static_cast<double>(Window->messages.Shown.size());
     Window->messages.Shown.clear();
 }

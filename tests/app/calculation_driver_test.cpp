@@ -43,7 +43,6 @@ class CalculationDriver : public ::testing::Test {
   public:
     void SetUp() override
     {
-        saved = TProjectRecords::Capture();
         settings.Write("RegionAll", "1");
         settings.Write("ShowMessageChangeBaseFloorWarning", "0");
         services.Load = FillSmallDatabase;
@@ -57,7 +56,6 @@ class CalculationDriver : public ::testing::Test {
     {
         window.reset();
         SetNotifier(previousNotifier);
-        saved.Commit();
         UnitsOfMeasurement = 0;
         SetUnitLabels();
     }
@@ -108,7 +106,6 @@ class CalculationDriver : public ::testing::Test {
         return cell ? cell->text() : QString();
     }
 
-    TProjectRecords saved;
     RecordingMessages messages;
     MessageBoxNotifier notifier;
     Notifier* previousNotifier = nullptr;
@@ -169,24 +166,24 @@ TEST_F(CalculationDriver, EveryKindPredictsWhatTheCoreDoesFromTheSameRecords)
         c.Build(*this);
         messages.Shown.clear(); // the steps there may pass constructions without a model
         window->Calculate();
-        ASSERT_EQ(CurrentResult.State, CalculationState::Calculated);
-        ASSERT_EQ(CurrentResult.Kind, c.Kind);
-        const TCalculationResult shown = CurrentResult;
+        ASSERT_EQ(window->CurrentResult.State, CalculationState::Calculated);
+        ASSERT_EQ(window->CurrentResult.Kind, c.Kind);
+        const TCalculationResult shown = window->CurrentResult;
 
         // The core, on the records the window gathered.
         TCalculationRequest request;
         request.Kind = c.Kind;
-        request.ConstructionType = ConstructionType;
-        request.GlazingType = ProgramState.GlazingType;
+        request.ConstructionType = window->ConstructionType;
+        request.GlazingType = window->ProgramState.GlazingType;
         request.CCorrectionRange = CCorrectionRange;
         request.CiCorrectionRange = CiCorrectionRange;
         request.NoiseCriteria = NoiseCriteria >= 4 ? NoiseCriteria : RatingModeAWeighted;
-        request.StudToStud = StudToStud;
-        request.FrameAirgap = FrameAirgap;
-        request.FloorJoistDepth = FloorJoistDepth;
-        request.FloorJoistDepth2 = FloorJoistDepth2;
-        TCalculationResult core;
-        Recalculate(request, core);
+        request.StudToStud = window->Gathered.StudToStud;
+        request.FrameAirgap = window->Gathered.FrameAirgap;
+        request.FloorJoistDepth = window->Gathered.FloorJoistDepth;
+        request.FloorJoistDepth2 = window->Gathered.FloorJoistDepth2;
+        const TCalculationResult core =
+            Recalculate(window->Construction, window->CalculationSettings, request);
         ASSERT_EQ(core.State, CalculationState::Calculated);
         EXPECT_EQ(shown.ResultSpectrum, core.ResultSpectrum);
         EXPECT_EQ(shown.RatingValue, core.RatingValue);
@@ -224,9 +221,9 @@ TEST_F(CalculationDriver, TypingClearsTheResultAndLeavingRecalculatesWithTheType
 
     Leave("EdThickness11");
     EXPECT_EQ(window->CalculationCount(), before + 1);
-    EXPECT_DOUBLE_EQ(Panels[0].Layers[0].SideA.Thickness, 0.016);
+    EXPECT_DOUBLE_EQ(window->Construction.Panels[0].Layers[0].SideA.Thickness, 0.016);
     EXPECT_FALSE(window->Chart1->isHidden());
-    EXPECT_EQ(window->LbSTC->text(), " Rw " + QString::number(CurrentResult.RatingValue));
+    EXPECT_EQ(window->LbSTC->text(), " Rw " + QString::number(window->CurrentResult.RatingValue));
     EXPECT_FALSE(OctaveCell(3).isEmpty());
 }
 
@@ -239,7 +236,7 @@ struct CheckCase {
     const char* Typed;
     QString Message;
     const char* Shown; // nullptr: the field passes unchanged
-    std::function<double()> Record;
+    std::function<double(const TConstruction&)> Record;
     double Expected;
 };
 
@@ -256,37 +253,43 @@ TEST_F(CalculationDriver, InvalidEntriesAreRefusedWithTheirMessages)
     };
     const CheckCase cases[] = {
         {"unused layer of panel 3 keeps its thickness", PartitionType::Wall, -1, "EdThickness34", "0",
-         zeroThickness, "13", [] { return Panels[2].Layers[3].SideA.Thickness; }, 0.013},
+         zeroThickness, "13", [](const TConstruction& c) { return c.Panels[2].Layers[3].SideA.Thickness; },
+         0.013},
         {"negative layer", PartitionType::Wall, -1, "EdThickness11", "-2", zeroThickness, "13",
-         [] { return Panels[0].Layers[0].SideA.Thickness; }, 0.013},
+         [](const TConstruction& c) { return c.Panels[0].Layers[0].SideA.Thickness; }, 0.013},
         {"wall air gap", PartitionType::Wall, -1, "EdFrameAirgap1", "0",
-         q(t.txtAirgap) + q(t.txtMustGreaterThanZero), "100", [] { return Cavities[0].D; }, 0.1},
+         q(t.txtAirgap) + q(t.txtMustGreaterThanZero), "100",
+         [](const TConstruction& c) { return c.Cavities[0].D; }, 0.1},
         {"wall stud spacing", PartitionType::Wall, -1, "EdStudToStud1", "-600",
-         q(t.txtStudSpacing) + q(t.txtMustGreaterThanZero), "600", [] { return Cavities[0].StudSpacing; },
-         0.6},
+         q(t.txtStudSpacing) + q(t.txtMustGreaterThanZero), "600",
+         [](const TConstruction& c) { return c.Cavities[0].StudSpacing; }, 0.6},
         {"thin wall absorber", PartitionType::Wall, -1, "EdAbsorptionThickness1", "20", absorber, "25",
-         [] { return Cavities[0].Absorber.Thickness; }, 0.025},
+         [](const TConstruction& c) { return c.Cavities[0].Absorber.Thickness; }, 0.025},
         {"wall absorber of 30 mm", PartitionType::Wall, -1, "EdAbsorptionThickness1", "30", QString(),
-         nullptr, [] { return Cavities[0].Absorber.Thickness; }, 0.03},
+         nullptr, [](const TConstruction& c) { return c.Cavities[0].Absorber.Thickness; }, 0.03},
         {"ceiling joist spacing", PartitionType::Ceiling, -1, "EdStudToStud1", "0",
-         q(t.txtJoistSpacing) + q(t.txtMustGreaterThanZero), "450", [] { return Cavities[3].StudSpacing; },
-         0.45},
+         q(t.txtJoistSpacing) + q(t.txtMustGreaterThanZero), "450",
+         [](const TConstruction& c) { return c.Cavities[3].StudSpacing; }, 0.45},
         {"floor gap under separate joists", PartitionType::Floor, 4, "EdFrameAirgap1", "50",
-         mountGap(t.txtConnSeparateJoists, "70"), "71", [] { return Cavities[3].D; }, 0.071},
+         mountGap(t.txtConnSeparateJoists, "70"), "71",
+         [](const TConstruction& c) { return c.Cavities[3].D; }, 0.071},
         {"roof gap under separate joists", PartitionType::Roof, 4, "EdFrameAirgap1", "50",
-         mountGap(t.txtConnSeparateJoists, "70"), "100", [] { return Cavities[3].D; }, 0.1},
+         mountGap(t.txtConnSeparateJoists, "70"), "100",
+         [](const TConstruction& c) { return c.Cavities[3].D; }, 0.1},
         {"floor gap under a steel grid", PartitionType::Floor, 1, "EdFrameAirgap1", "20",
-         mountGap(t.txtConnSuspendedLightSteelGrid, "25"), "26", [] { return Cavities[3].D; }, 0.026},
+         mountGap(t.txtConnSuspendedLightSteelGrid, "25"), "26",
+         [](const TConstruction& c) { return c.Cavities[3].D; }, 0.026},
         {"floor gap on solid joists", PartitionType::Floor, 0, "EdFrameAirgap1", "5", QString(), nullptr,
-         [] { return Cavities[3].D; }, 0.005},
+         [](const TConstruction& c) { return c.Cavities[3].D; }, 0.005},
         {"pane of no thickness is not checked here", PartitionType::Glazing, -1, "EdThickness51", "7",
-         QString(), nullptr, [] { return Panels[4].Layers[0].SideA.Thickness; }, 0.007},
+         QString(), nullptr, [](const TConstruction& c) { return c.Panels[4].Layers[0].SideA.Thickness; },
+         0.007},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.Name);
         window->ResetToInitialConditions();
-        Cavities[0].D = Cavities[3].D = 0.1;
-        Cavities[0].StudSpacing = 0.6;
+        window->Construction.Cavities[0].D = window->Construction.Cavities[3].D = 0.1;
+        window->Construction.Cavities[0].StudSpacing = 0.6;
         window->RefreshLayerFields();
         ShowType(c.Type, ConstructionPage::Frame1);
         if (c.CeilingItem >= 0)
@@ -305,8 +308,8 @@ TEST_F(CalculationDriver, InvalidEntriesAreRefusedWithTheirMessages)
         if (c.Shown) {
             EXPECT_EQ(Field(c.Field)->text(), c.Shown);
         }
-        EXPECT_NEAR(c.Record(), c.Expected, 1e-12);
-        EXPECT_EQ(CurrentResult.State, CalculationState::Calculated) << "the calculation goes on";
+        EXPECT_NEAR(c.Record(window->Construction), c.Expected, 1e-12);
+        EXPECT_EQ(window->CurrentResult.State, CalculationState::Calculated) << "the calculation goes on";
     }
 }
 
@@ -316,28 +319,29 @@ TEST_F(CalculationDriver, GatheringLimitsAbsorbersAndSharesTheFramePageFields)
     TypeAndEnter("EdAbsorptionThickness2", "450");
     ASSERT_EQ(messages.Shown.size(), 1);
     EXPECT_EQ(messages.Shown[0], QString::fromStdString(InterfaceTexts.txtThickness) + " < 400mm");
-    EXPECT_DOUBLE_EQ(Cavities[1].Absorber.Thickness, 0.4);
+    EXPECT_DOUBLE_EQ(window->Construction.Cavities[1].Absorber.Thickness, 0.4);
     EXPECT_EQ(Field("EdAbsorptionThickness2")->text(), "400");
 
     // Both cavities of a page take what is typed; the connection comes from the type's group.
     TypeAndEnter("EdFrameAirgap2", "75");
-    EXPECT_DOUBLE_EQ(Cavities[1].D, 0.075);
-    EXPECT_DOUBLE_EQ(Cavities[4].D, 0.075);
+    EXPECT_DOUBLE_EQ(window->Construction.Cavities[1].D, 0.075);
+    EXPECT_DOUBLE_EQ(window->Construction.Cavities[4].D, 0.075);
     window->Frames[0].RgFrameType->SetItemIndex(16); // bonded insulation
     window->Calculate();
-    EXPECT_EQ(Cavities[0].Connection, 25);
-    EXPECT_DOUBLE_EQ(Cavities[0].D, Cavities[0].Absorber.Thickness) << "the insulation fills the cavity";
+    EXPECT_EQ(window->Construction.Cavities[0].Connection, 25);
+    EXPECT_DOUBLE_EQ(window->Construction.Cavities[0].D, window->Construction.Cavities[0].Absorber.Thickness)
+        << "the insulation fills the cavity";
     EXPECT_TRUE(window->Frames[0].EdFrameAirgap->isHidden());
     EXPECT_TRUE(window->Frames[0].EdStudToStud->isHidden());
 
     // No item chosen: the connection stays as it was.
     window->Frames[0].RgFrameType->SetItemIndex(-1);
     window->Calculate();
-    EXPECT_EQ(Cavities[0].Connection, 25);
+    EXPECT_EQ(window->Construction.Cavities[0].Connection, 25);
 
     // A cored sheet's entry is the whole sheet: the core is what the skins leave.
     ShowType(PartitionType::Wall, ConstructionPage::Panel2);
-    TPlate& cored = Panels[1].Layers[0];
+    TPlate& cored = window->Construction.Panels[1].Layers[0];
     cored.Sort = MatType::ElasticCore;
     cored.SideA.Thickness = cored.SideB.Thickness = 0.0005;
     Field("EdThickness21")->setEnabled(true);
@@ -352,7 +356,7 @@ TEST_F(CalculationDriver, LaminatedPaneSplitsItsEntryBetweenTwoSkins)
     Type("EdThickness51", "6.38");
     Type("EdInterLayer51", "0.38");
     window->Calculate();
-    const TPlate& pane = Panels[4].Layers[0];
+    const TPlate& pane = window->Construction.Panels[4].Layers[0];
     EXPECT_NEAR(pane.SideA.Thickness, 0.00319, 1e-12);
     EXPECT_NEAR(pane.SideB.Thickness, 0.00319, 1e-12);
     EXPECT_NEAR(pane.Core.T, 0.00038, 1e-12);
@@ -361,7 +365,7 @@ TEST_F(CalculationDriver, LaminatedPaneSplitsItsEntryBetweenTwoSkins)
 TEST_F(CalculationDriver, LayersOnTopOfAProfiledSheetGiveOneMessage)
 {
     ShowType(PartitionType::Wall, ConstructionPage::Panel2);
-    Panels[1].Layers[0].Sort = MatType::Trapezoidal;
+    window->Construction.Panels[1].Layers[0].Sort = MatType::Trapezoidal;
     window->Layers[1][1].SeNumLinings->setValue(0);
     window->Calculate();
     EXPECT_FALSE(
@@ -394,13 +398,13 @@ TEST_F(CalculationDriver, ConstructionsWithoutAModelShowNoResult)
         ShowType(PartitionType::Wall, 0);
         window->Frames[0].RgCeilingFrame->SetItemIndex(0);
         window->Calculate();
-        ASSERT_EQ(CurrentResult.State, CalculationState::Calculated);
+        ASSERT_EQ(window->CurrentResult.State, CalculationState::Calculated);
         messages.Shown.clear();
 
         window->Frames[0].RgCeilingFrame->SetItemIndex(c.CeilingItem);
         ShowType(c.Type, c.Page);
         window->Calculate();
-        EXPECT_NE(CurrentResult.State, CalculationState::Calculated);
+        EXPECT_NE(window->CurrentResult.State, CalculationState::Calculated);
         EXPECT_FALSE(messages.Shown.isEmpty()) << "the user is told";
         EXPECT_TRUE(window->LbSTC->text().isEmpty()) << window->LbSTC->text().toStdString();
         EXPECT_FALSE(window->SbOrvelMass->text().isEmpty()) << "the status bar says why";
@@ -417,13 +421,13 @@ TEST_F(CalculationDriver, EmptySelectionsReadNoEntryBeforeTheFirst)
     QComboBox* layers = Control<QComboBox>("CbMaterialList11");
     Choose(layers, 2);
     Choose(layers, -1);
-    EXPECT_EQ(std::string(Panels[0].Layers[0].Name), Materials[0].Name);
+    EXPECT_EQ(std::string(window->Construction.Panels[0].Layers[0].Name), Materials[0].Name);
     EXPECT_TRUE(messages.Shown.contains(QString::fromStdString(InterfaceTexts.txtNoSuchMaterial)));
 
     QComboBox* absorbers = Control<QComboBox>("CBAbsorber1");
     Choose(absorbers, 2);
     Choose(absorbers, -1);
-    EXPECT_EQ(Cavities[0].Absorber.Description, Absorbers[0].Description);
+    EXPECT_EQ(window->Construction.Cavities[0].Absorber.Description, Absorbers[0].Description);
 
     for (const char* name : {"CbMaterialList51", "CbFacingMaterialNew", "CbFlooringlist", "CbCategory11"})
         Choose(Control<QComboBox>(name), -1);
@@ -435,29 +439,30 @@ TEST_F(CalculationDriver, EmptySelectionsReadNoEntryBeforeTheFirst)
     window->Calculate();
     window->Frames[0].RgCeilingFrame->SetItemIndex(-1);
     window->Calculate();
-    EXPECT_EQ(Cavities[3].Connection, 7);
+    EXPECT_EQ(window->Construction.Cavities[3].Connection, 7);
     QComboBox* target = Control<QComboBox>("CbMaterialList21");
     const int chosen = target->currentIndex();
     layers->setCurrentIndex(-1);
     window->CopyPanel(1, 2);
     EXPECT_EQ(target->currentIndex(), chosen);
-    EXPECT_EQ(CurrentResult.State, CalculationState::Calculated);
+    EXPECT_EQ(window->CurrentResult.State, CalculationState::Calculated);
 }
 
 TEST_F(CalculationDriver, RatingLabelNamesTheLevelARainRatingRates)
 {
     const std::uint8_t criteria = NoiseCriteria;
     NoiseCriteria = RatingModeAWeighted;
-    CurrentRainFall.RainOutPut = 3; // pressure level
+    window->Construction.CurrentRainFall.RainOutPut = 3; // pressure level
     ShowType(PartitionType::Roof, 0);
-    EXPECT_EQ(window->LbSTC->text(), "LpA " + QString::number(CurrentResult.RatingValue) + " dB");
+    EXPECT_EQ(window->LbSTC->text(), "LpA " + QString::number(window->CurrentResult.RatingValue) + " dB");
     NoiseCriteria = RatingModeNC;
     window->Calculate();
-    EXPECT_EQ(window->LbSTC->text(), "Lp NC " + QString::number(CurrentResult.RatingValue));
+    EXPECT_EQ(window->LbSTC->text(), "Lp NC " + QString::number(window->CurrentResult.RatingValue));
     NoiseCriteria = criteria;
 
     ShowType(PartitionType::Wall, 0);
-    EXPECT_EQ(window->LbSTC->text(), " Rw " + QString::number(CurrentResult.RatingValue)) << "no prefix";
+    EXPECT_EQ(window->LbSTC->text(), " Rw " + QString::number(window->CurrentResult.RatingValue))
+        << "no prefix";
 }
 
 TEST_F(CalculationDriver, BaseFloorClassChangesOnceWithItsNotice)
@@ -482,6 +487,57 @@ TEST_F(CalculationDriver, BaseFloorClassChangesOnceWithItsNotice)
     EXPECT_EQ(notices, 2) << "switched off";
 }
 
+// Each window owns its construction: neither a second window nor a construction calculated
+// on its own changes the first window's construction or its result, and the window then
+// predicts exactly what it predicted before.
+TEST_F(CalculationDriver, WindowsKeepTheirOwnConstructionsAndResults)
+{
+    ShowType(PartitionType::Wall, ConstructionPage::Frame1);
+    window->Calculate();
+    const TCalculationResult first = window->CurrentResult;
+    ASSERT_EQ(first.State, CalculationState::Calculated);
+    const std::string construction = ProjectFingerprint(window->Project());
+    auto unchanged = [&] {
+        EXPECT_EQ(ProjectFingerprint(window->Project()), construction);
+        EXPECT_EQ(window->CurrentResult.ResultSpectrum, first.ResultSpectrum);
+        EXPECT_EQ(window->CurrentResult.RatingValue, first.RatingValue);
+        EXPECT_EQ(window->ConstructionType, PartitionType::Wall);
+        EXPECT_EQ(window->Layers[0][0].SeNumLinings->value(), 1);
+    };
+
+    // A second window with a floor of three concrete slabs.
+    TForm1 other(settings, services.Services(), "en_AU.UTF-8");
+    other.show();
+    QApplication::processEvents();
+    other.TsPartitionType->setCurrentIndex(PartitionType::Floor);
+    QComboBox* material = other.Layers[0][0].CbMaterialList;
+    material->setCurrentIndex(2);
+    emit material->activated(2);
+    other.Layers[0][0].SeNumLinings->setValue(3);
+    other.Calculate();
+    ASSERT_EQ(other.CurrentResult.State, CalculationState::Calculated);
+    EXPECT_EQ(other.CurrentResult.Kind, CalcType::ImpactCalc);
+    EXPECT_EQ(other.Construction.Panels[0].Layers[0].Name, "Concrete 150mm");
+    EXPECT_EQ(other.Construction.Panels[0].Layers[0].NumberOfLinings, 3);
+    EXPECT_EQ(window->Construction.Panels[0].Layers[0].Name, "Plasterboard 13mm");
+    unchanged();
+
+    // A construction of the test's own, calculated beside the window.
+    TConstruction heavier = window->Construction;
+    heavier.Panels[0].Layers[0].NumberOfLinings = 4;
+    TCalculationRequest request;
+    request.Kind = first.Kind;
+    request.ConstructionType = WallConstruction;
+    const TCalculationResult alone = Recalculate(heavier, window->CalculationSettings, request);
+    ASSERT_EQ(alone.State, CalculationState::Calculated);
+    EXPECT_GT(alone.RatingValue, first.RatingValue);
+    unchanged();
+
+    window->Calculate();
+    unchanged();
+    EXPECT_EQ(window->CurrentResult.ConstructionMass, first.ConstructionMass);
+}
+
 TEST(BaseFloorClass, DenseSlabsThickerThan30mmAreHeavy)
 {
     auto slab = [](double thickness, double density, double modulus) {
@@ -504,15 +560,16 @@ TEST(BaseFloorClass, DenseSlabsThickerThan30mmAreHeavy)
 }
 
 // The dimensions of a construction as the records hold them.
-std::vector<double> Dimensions()
+std::vector<double> Dimensions(const TConstruction& construction)
 {
     std::vector<double> d;
-    for (const TMultiLayer& panel : Panels)
+    for (const TMultiLayer& panel : construction.Panels)
         for (const TPlate& layer : panel.Layers)
             d.insert(d.end(), {layer.SideA.Thickness, layer.SideB.Thickness, layer.Core.T});
-    for (std::size_t k = 0; k < 6; ++k)
-        d.insert(d.end(), {Cavities[k].D, Cavities[k].StudSpacing, Cavities[k].Absorber.Thickness,
-                           Cavities[k].Core.T});
+    for (std::size_t k = 0; k < 6; ++k) {
+        const TCavity& cavity = construction.Cavities[k];
+        d.insert(d.end(), {cavity.D, cavity.StudSpacing, cavity.Absorber.Thickness, cavity.Core.T});
+    }
     return d;
 }
 
@@ -525,17 +582,18 @@ TEST_F(CalculationDriver, ReopenedExamplesKeepTheirValues)
         if (entry.path().extension() != ".oxl")
             continue;
         SCOPED_TRACE(entry.path().filename().string());
-        OpenProjectFile(entry.path());
-        const std::vector<double> read = Dimensions();
+        const TProject fromFile = OpenProjectFile(entry.path(), window->Project()).Project;
+        const std::vector<double> read = Dimensions(fromFile.Construction);
         // The fields round what they show; the records keep what the file holds.
         ASSERT_TRUE(window->OpenXMLRoutine(QString::fromStdString(entry.path().string())));
-        EXPECT_EQ(Dimensions(), read);
-        const std::string opened = ProjectFingerprint();
+        EXPECT_EQ(Dimensions(window->Construction), read);
+        const std::string opened = ProjectFingerprint(window->Project());
         const QString copy = QString::fromStdString((folder / entry.path().filename()).string());
         window->SaveXMLRoutine(copy);
         ASSERT_TRUE(window->OpenXMLRoutine(copy));
-        EXPECT_EQ(Dimensions(), read);
-        EXPECT_TRUE(ProjectFingerprint() == opened) << "saved and reopened, the project is the same";
+        EXPECT_EQ(Dimensions(window->Construction), read);
+        EXPECT_TRUE(ProjectFingerprint(window->Project()) == opened)
+            << "saved and reopened, the project is the same";
     }
     fs::remove_all(folder);
 }

@@ -3,7 +3,6 @@
 #include "app/program_settings.h"
 
 #include "engine/display_units.h"
-#include "engine/project_file.h"
 #include "engine/rain_records.h"
 #include "engine/settings_store.h"
 
@@ -20,7 +19,6 @@ class ChangeRainType : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        saved_ = TProjectRecords::Capture();
         savedUnits_ = UnitsOfMeasurement;
         SetEnglishTexts();
     }
@@ -29,7 +27,6 @@ class ChangeRainType : public ::testing::Test {
         UnitsOfMeasurement = savedUnits_;
         SetUnitLabels();
         SetEnglishTexts();
-        saved_.Commit();
     }
 
     // Asks once; `user` acts on the dialog; counts the showings.
@@ -45,7 +42,6 @@ class ChangeRainType : public ::testing::Test {
     int shown_ = 0;
 
   private:
-    TProjectRecords saved_;
     std::uint8_t savedUnits_ = 0;
 };
 

@@ -48,7 +48,7 @@ TEST_F(ClipboardTest, SpectrumTextHasTheDescriptionTheBandsAndTheRatingLines)
     ASSERT_EQ(lines.size(), 1 + 21 + 1 + 2 + 1) << "each line ends with CR LF";
     EXPECT_EQ(lines.back(), "");
     EXPECT_EQ(lines[0], window->MmDescription->toPlainText());
-    const spectrum& tl = CurrentResult.ResultSpectrum;
+    const spectrum& tl = window->CurrentResult.ResultSpectrum;
     EXPECT_EQ(lines[1].toStdString(), "50\t" + FormatFixed(tl[4], 7, 1));
     EXPECT_EQ(lines[21].toStdString(), "5000\t" + FormatFixed(tl[24], 7, 1));
     int rw = 0;
@@ -62,7 +62,7 @@ TEST_F(ClipboardTest, SpectrumTextHasTheDescriptionTheBandsAndTheRatingLines)
     CCorrectionRange = 0;
     window->Calculate();
     window->CutButtonClick();
-    EXPECT_EQ(ClipboardLines()[23], "C \t" + QString::number(CurrentResult.RatingC));
+    EXPECT_EQ(ClipboardLines()[23], "C \t" + QString::number(window->CurrentResult.RatingC));
 
     // ASTM: one OITC line.
     EvaluationStandard = 1;
@@ -70,16 +70,16 @@ TEST_F(ClipboardTest, SpectrumTextHasTheDescriptionTheBandsAndTheRatingLines)
     window->CutButtonClick();
     lines = ClipboardLines();
     ASSERT_EQ(lines.size(), 1 + 21 + 1 + 1 + 1);
-    EXPECT_EQ(lines[22], "STC\t" + QString::number(CurrentResult.RatingValue));
-    EXPECT_EQ(lines[23], "OITC\t" + QString::number(CurrentResult.RatingOITC));
+    EXPECT_EQ(lines[22], "STC\t" + QString::number(window->CurrentResult.RatingValue));
+    EXPECT_EQ(lines[23], "OITC\t" + QString::number(window->CurrentResult.RatingOITC));
 
     // The octave text: seven octaves, the rating and its terms, no description.
     window->CopyOctaveSpectrumClick();
     lines = ClipboardLines();
     ASSERT_EQ(lines.size(), 7 + 1 + 1 + 1);
-    EXPECT_EQ(lines[0].toStdString(), "63\t" + FormatFixed(CurrentResult.OctaveResult[2], 7, 0));
-    EXPECT_EQ(lines[6].toStdString(), "4000\t" + FormatFixed(CurrentResult.OctaveResult[8], 7, 0));
-    EXPECT_EQ(lines[8], "OITC\t" + QString::number(CurrentResult.RatingOITC));
+    EXPECT_EQ(lines[0].toStdString(), "63\t" + FormatFixed(window->CurrentResult.OctaveResult[2], 7, 0));
+    EXPECT_EQ(lines[6].toStdString(), "4000\t" + FormatFixed(window->CurrentResult.OctaveResult[8], 7, 0));
+    EXPECT_EQ(lines[8], "OITC\t" + QString::number(window->CurrentResult.RatingOITC));
     EvaluationStandard = 0;
 }
 
@@ -87,21 +87,21 @@ TEST_F(ClipboardTest, FloorsAddCiUnderIsoAndNothingUnderAstm)
 {
     window->TsPartitionType->setCurrentIndex(PartitionType::Floor);
     window->Calculate();
-    ASSERT_EQ(CurrentResult.State, CalculationState::Calculated);
+    ASSERT_EQ(window->CurrentResult.State, CalculationState::Calculated);
     CiCorrectionRange = 1;
     window->CutButtonClick();
     QStringList lines = ClipboardLines();
     ASSERT_EQ(lines.size(), 1 + 21 + 1 + 1 + 1);
-    EXPECT_EQ(lines[22], "Ln,w\t" + QString::number(CurrentResult.RatingValue));
-    EXPECT_EQ(lines[23],
-              "CI,50-2500\t" + QString::number(static_cast<int>(std::nearbyint(CurrentResult.RatingCI))));
+    EXPECT_EQ(lines[22], "Ln,w\t" + QString::number(window->CurrentResult.RatingValue));
+    EXPECT_EQ(lines[23], "CI,50-2500\t" + QString::number(static_cast<int>(
+                                              std::nearbyint(window->CurrentResult.RatingCI))));
     CiCorrectionRange = 0;
     EvaluationStandard = 1;
     window->Calculate();
     window->CutButtonClick();
     lines = ClipboardLines();
     ASSERT_EQ(lines.size(), 1 + 21 + 1 + 1);
-    EXPECT_EQ(lines[22], "IIC\t" + QString::number(CurrentResult.RatingValue));
+    EXPECT_EQ(lines[22], "IIC\t" + QString::number(window->CurrentResult.RatingValue));
     EvaluationStandard = 0;
 }
 
@@ -114,7 +114,7 @@ TEST_F(ClipboardTest, BastianTextIsOneLineOfTabTerminatedValues)
     const QStringList fields = text.split('\t');
     ASSERT_EQ(fields.size(), 22);
     EXPECT_EQ(fields.back(), "");
-    EXPECT_EQ(fields[0].toStdString(), FormatFixed(CurrentResult.ResultSpectrum[4], 7, 1, ','));
+    EXPECT_EQ(fields[0].toStdString(), FormatFixed(window->CurrentResult.ResultSpectrum[4], 7, 1, ','));
     EXPECT_TRUE(fields[0].contains(',')) << "the user's decimal separator";
 }
 

@@ -21,7 +21,7 @@ class DescriptionTest : public ResultsWindowTest {
     void SetUp() override
     {
         ResultsWindowTest::SetUp();
-        FacingMaterial.Applied = false;
+        window->Construction.FacingMaterial.Applied = false;
     }
     std::string Description()
     {
@@ -56,17 +56,17 @@ TEST_F(DescriptionTest, WallsListTheirPanelsFramesAndCavities)
     FindControl<QSpinBox>(window.get(), "SeNumLinings21")->setValue(1);
     Choose("CBAbsorber1", 2);
     window->Calculate();
-    ASSERT_TRUE(Cavities[0].Absorber.Installed);
+    ASSERT_TRUE(window->Construction.Cavities[0].Absorber.Installed);
     EXPECT_EQ(Description(), frame + " " + tab + "1 x 13.0 mm Plasterboard 13mm + " + frame +
                                  " + 100.0 mm  Rock wool 100mm + 1 x 13.0 mm Plasterboard 13mm");
     EXPECT_NEAR(window->ConstructionMass(), 2 * 0.013 * 680 + 0.1 * 14, 1e-9);
 
     // An empty cavity follows the frame directly; a second layer joins its panel, and a
     // first layer without sheets still opens its panel.
-    Cavities[0].Absorber.Installed = false;
-    Panels[0].Layers[1] = Panels[0].Layers[0];
-    Panels[0].Layers[1].NumberOfLinings = 2;
-    Panels[1].Layers[0].NumberOfLinings = 0;
+    window->Construction.Cavities[0].Absorber.Installed = false;
+    window->Construction.Panels[0].Layers[1] = window->Construction.Panels[0].Layers[0];
+    window->Construction.Panels[0].Layers[1].NumberOfLinings = 2;
+    window->Construction.Panels[1].Layers[0].NumberOfLinings = 0;
     EXPECT_EQ(Description(), frame + " " + tab +
                                  "1 x 13.0 mm Plasterboard 13mm + 2 x 13.0 mm Plasterboard 13mm + " + frame +
                                  " (Empty cavity) + 0 x 13.0 mm Plasterboard 13mm");
@@ -82,12 +82,13 @@ TEST_F(DescriptionTest, FloorsNameTheirCeilingFrameAndCovering)
     ASSERT_FALSE(covering.empty());
     EXPECT_EQ(Description(), support + "      FLOOR     : 1 x 13.0 mm Plasterboard 13mm ," + covering);
     // Ceilings, floors and roofs weigh what their second double-panel record weighs.
-    EXPECT_DOUBLE_EQ(window->ConstructionMass(), DoublePanelSurfaceMass(DoublePanels[1]));
+    EXPECT_DOUBLE_EQ(window->ConstructionMass(),
+                     DoublePanelSurfaceMass(window->CurrentResult.DoublePanels[1]));
 }
 
 TEST_F(DescriptionTest, ThicknessesFollowTheUnitsAndLeadingNumbersAreStripped)
 {
-    Panels[0].Layers[0].Name = "13 mm Plasterboard";
+    window->Construction.Panels[0].Layers[0].Name = "13 mm Plasterboard";
     UnitsOfMeasurement = 1;
     window->ChangeUnits(1);
     EXPECT_EQ(Description(), WallFrame() + "      WALL     : 1 x 0.5 in mm Plasterboard");
@@ -98,15 +99,18 @@ TEST_F(DescriptionTest, GlazingCopiesTheTypedFieldsAsTheyStand)
     window->TsPartitionType->setCurrentIndex(PartitionType::Glazing);
     window->TsGlazing->setCurrentIndex(1);
     window->Calculate();
-    ASSERT_EQ(ProgramState.GlazingType, 1);
+    ASSERT_EQ(window->ProgramState.GlazingType, 1);
     window->Panes[0].EdThickness->setText("6.0");
     window->EdCavityAirgap[0]->setText("12");
     window->Panes[1].EdThickness->setText("6,38");
-    EXPECT_EQ(Description(), "     GLAZING     : 6.0 mm " + Panels[4].Layers[0].Name +
-                                 " /12 mm  airgap / 6,38 mm " + Panels[5].Layers[0].Name);
+    EXPECT_EQ(Description(), "     GLAZING     : 6.0 mm " + window->Construction.Panels[4].Layers[0].Name +
+                                 " /12 mm  airgap / 6,38 mm " +
+                                 window->Construction.Panels[5].Layers[0].Name);
     // A glazing weighs what its panes and their gap weigh, the first double-panel record.
-    ASSERT_EQ(DoublePanels[0].Panel2.Layers[0].Name, Panels[5].Layers[0].Name);
-    EXPECT_DOUBLE_EQ(window->ConstructionMass(), DoublePanelSurfaceMass(DoublePanels[0]));
+    ASSERT_EQ(window->CurrentResult.DoublePanels[0].Panel2.Layers[0].Name,
+              window->Construction.Panels[5].Layers[0].Name);
+    EXPECT_DOUBLE_EQ(window->ConstructionMass(),
+                     DoublePanelSurfaceMass(window->CurrentResult.DoublePanels[0]));
     EXPECT_GT(window->ConstructionMass(), 0);
 }
 
@@ -114,14 +118,14 @@ TEST_F(DescriptionTest, PorousPageDescribesTheHeadingAndTheFacing)
 {
     window->PcConstruction->setCurrentIndex(ConstructionPage::Facing);
     window->Calculate();
-    ASSERT_EQ(CurrentResult.Kind, CalcType::PorousCalc);
-    FacingMaterial.Applied = false;
+    ASSERT_EQ(window->CurrentResult.Kind, CalcType::PorousCalc);
+    window->Construction.FacingMaterial.Applied = false;
     const std::string heading =
         window->TsPartitionType->tabText(window->TsPartitionType->currentIndex()).toStdString();
-    EXPECT_EQ(Description(), heading + ":  + " + FacingMaterial.Description + " ," +
+    EXPECT_EQ(Description(), heading + ":  + " + window->Construction.FacingMaterial.Description + " ," +
                                  window->LbAbsorberThickness->text().toStdString());
-    FacingMaterial.Thickness = 0.05;
-    FacingMaterial.Density = 32;
+    window->Construction.FacingMaterial.Thickness = 0.05;
+    window->Construction.FacingMaterial.Density = 32;
     EXPECT_DOUBLE_EQ(window->ConstructionMass(), 1.6);
 }
 

@@ -88,15 +88,15 @@ TEST_F(MainWindowTest, EveryConstructionTypeAndPageSetsTheType)
         for (int page : {ConstructionPage::Panel1, ConstructionPage::Frame1, ConstructionPage::Panel2,
                          ConstructionPage::Frame2, ConstructionPage::Panel3}) {
             window->PcConstruction->setCurrentIndex(page);
-            EXPECT_EQ(ConstructionType, type) << "page " << page;
-            EXPECT_EQ(ProgramState.ConstructionTab, page);
+            EXPECT_EQ(window->ConstructionType, type) << "page " << page;
+            EXPECT_EQ(window->ProgramState.ConstructionTab, page);
         }
         window->PcConstruction->setCurrentIndex(ConstructionPage::Facing);
-        EXPECT_EQ(ConstructionType, PartitionType::Porous);
+        EXPECT_EQ(window->ConstructionType, PartitionType::Porous);
         window->PcConstruction->setCurrentIndex(ConstructionPage::Panel1);
     }
     window->TsPartitionType->setCurrentIndex(PartitionType::Glazing);
-    EXPECT_EQ(ConstructionType, PartitionType::Glazing);
+    EXPECT_EQ(window->ConstructionType, PartitionType::Glazing);
     EXPECT_EQ(window->PcConstruction->currentIndex(), ConstructionPage::Glazing);
 
     // The floor shows its covering lists; walls show the wall frames.
@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, GlazingRemembersThePageToReturnTo)
     EXPECT_EQ(window->TsPartitionType->currentIndex(), PartitionType::Glazing);
     window->PcConstruction->setCurrentIndex(ConstructionPage::Panel1);
     EXPECT_EQ(window->TsPartitionType->currentIndex(), PartitionType::Wall);
-    EXPECT_EQ(ConstructionType, PartitionType::Wall);
+    EXPECT_EQ(window->ConstructionType, PartitionType::Wall);
 }
 
 TEST_F(MainWindowTest, PanelAndLayerNumbersFollowThePages)
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, PanelAndLayerNumbersFollowThePages)
     for (const auto& [page, panel] : panels)
         EXPECT_EQ(window->PanelNumber(page), panel) << page;
     window->PcPanelLayer[1]->setCurrentIndex(3);
-    CurrentPanel = 2;
+    window->CurrentPanel = 2;
     EXPECT_EQ(window->LayerNumber(ConstructionPage::Panel2), 4);
     EXPECT_EQ(window->LayerNumber(ConstructionPage::Glazing), 1);
     // Hidden tabs keep their pages' places.
@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, UnitsSwitchConvertsTheFields)
 {
     Type("EdThickness11", "12.5");
     PressEnter("EdThickness11");
-    EXPECT_DOUBLE_EQ(Panels[0].Layers[0].SideA.Thickness, 0.0125);
+    EXPECT_DOUBLE_EQ(window->Construction.Panels[0].Layers[0].SideA.Thickness, 0.0125);
 
     UnitsOfMeasurement = 1;
     window->ChangeUnits(1);
@@ -155,12 +155,12 @@ TEST_F(MainWindowTest, UnitsSwitchConvertsTheFields)
     EXPECT_EQ(Control<QLabel>("LbThicknessUnits11")->text(), "(in)");
     EXPECT_EQ(Control<QLabel>("LbThicknessUnitsAG1")->text(), "(in)");
     window->Calculate();
-    EXPECT_DOUBLE_EQ(Panels[0].Layers[0].SideA.Thickness, 0.0125)
+    EXPECT_DOUBLE_EQ(window->Construction.Panels[0].Layers[0].SideA.Thickness, 0.0125)
         << "records stay in metres: an untouched field is not read back from its rounded text";
 
     Type("EdThickness11", "1");
     PressEnter("EdThickness11");
-    EXPECT_NEAR(Panels[0].Layers[0].SideA.Thickness, 0.0254, 1e-6);
+    EXPECT_NEAR(window->Construction.Panels[0].Layers[0].SideA.Thickness, 0.0254, 1e-6);
 
     UnitsOfMeasurement = 0;
     window->ChangeUnits(0);
@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, TextThatIsNoNumberIsReportedAndTheFieldReset)
     ASSERT_EQ(messages.Shown.size(), 1);
     EXPECT_EQ(messages.Shown[0], "'abc' is not a valid floating point value");
     EXPECT_EQ(Control<QLineEdit>("EdThickness11")->text(), "13");
-    EXPECT_DOUBLE_EQ(Panels[0].Layers[0].SideA.Thickness, 0.013);
+    EXPECT_DOUBLE_EQ(window->Construction.Panels[0].Layers[0].SideA.Thickness, 0.013);
 }
 
 TEST_F(MainWindowTest, CategoryFilterKeepsOnlyIsotropicMaterialsBeyondTheFirstLayer)
@@ -210,14 +210,14 @@ TEST_F(MainWindowTest, CategoryFilterKeepsOnlyIsotropicMaterialsBeyondTheFirstLa
     ASSERT_EQ(list->count(), 2);
     EXPECT_TRUE(FindControl<QToolButton>(window.get(), "BbResetSearch1")->isEnabled());
     Choose(list, 1);
-    EXPECT_EQ(Panels[0].Layers[1].Name, "Fire-rated plasterboard 16mm");
+    EXPECT_EQ(window->Construction.Panels[0].Layers[1].Name, "Fire-rated plasterboard 16mm");
     EXPECT_EQ(Control<QLineEdit>("EdThickness12")->text(), "16");
 
     // Layer 1 takes any kind.
     window->PcPanelLayer[0]->setCurrentIndex(0);
     Choose(Control<QComboBox>("CbCategory11"), static_cast<int>(MaterialCategory::InsulatedPanel));
     EXPECT_EQ(Control<QComboBox>("CbMaterialList11")->count(), 1);
-    EXPECT_EQ(Panels[0].Layers[0].Sort, MatType::ElasticCore);
+    EXPECT_EQ(window->Construction.Panels[0].Layers[0].Sort, MatType::ElasticCore);
     EXPECT_FALSE(Control<QLineEdit>("EdThickness11")->isEnabled())
         << "a cored layer's thickness follows its parts";
 
@@ -238,8 +238,8 @@ TEST_F(MainWindowTest, SearchFindsMaterialsByPartOfTheirNameAndChoosesTheFirst)
     emit FindControl<QPushButton>(window.get(), "BbSearch2")->clicked();
     QComboBox* list = Control<QComboBox>("CbMaterialList21");
     ASSERT_EQ(list->count(), 1);
-    EXPECT_EQ(Panels[1].Layers[0].Name, "Plywood 12mm");
-    EXPECT_EQ(SearchText, "PLY");
+    EXPECT_EQ(window->Construction.Panels[1].Layers[0].Name, "Plywood 12mm");
+    EXPECT_EQ(window->SearchText, "PLY");
     EXPECT_EQ(list->itemData(0, Qt::ForegroundRole).value<QColor>(), QColor(0, 90, 138)) << "a user entry";
 
     // A cancelled prompt changes nothing.
@@ -251,34 +251,35 @@ TEST_F(MainWindowTest, SearchFindsMaterialsByPartOfTheirNameAndChoosesTheFirst)
 TEST_F(MainWindowTest, ChoosingAMaterialCopiesItIntoItsLayerAndSetsTheFixing)
 {
     Control<QSpinBox>("SeNumLinings11")->setValue(3);
-    Panels[0].Layers[0].SideA.PoissonsRatio = 0.2;
+    window->Construction.Panels[0].Layers[0].SideA.PoissonsRatio = 0.2;
     Choose(Control<QComboBox>("CbMaterialList11"), 2);
-    const TPlate& layer = Panels[0].Layers[0];
+    const TPlate& layer = window->Construction.Panels[0].Layers[0];
     EXPECT_EQ(layer.Name, "Concrete 150mm");
     EXPECT_DOUBLE_EQ(layer.SideA.Density, 2300);
     EXPECT_EQ(layer.NumberOfLinings, 3) << "the layer keeps its number of sheets";
     EXPECT_DOUBLE_EQ(layer.SideA.PoissonsRatio, 0.2) << "and its Poisson's ratio";
     EXPECT_EQ(Control<QLineEdit>("EdThickness11")->text(), "150");
-    EXPECT_EQ(Cavities[0].LeftFixing, 1);
+    EXPECT_EQ(window->Construction.Cavities[0].LeftFixing, 1);
 }
 
 TEST_F(MainWindowTest, AbsorberUnderlayAndFacingListsFeedTheirRecords)
 {
     window->PcConstruction->setCurrentIndex(ConstructionPage::Frame1);
     Choose(Control<QComboBox>("CBAbsorber1"), 2);
-    EXPECT_EQ(Cavities[0].Absorber.Description, "Rock wool 100mm");
-    EXPECT_EQ(Cavities[3].Absorber.Description, "Rock wool 100mm") << "copied on to the ceiling cavity";
+    EXPECT_EQ(window->Construction.Cavities[0].Absorber.Description, "Rock wool 100mm");
+    EXPECT_EQ(window->Construction.Cavities[3].Absorber.Description, "Rock wool 100mm")
+        << "copied on to the ceiling cavity";
     EXPECT_EQ(Control<QLineEdit>("EdAbsorptionThickness1")->text(), "100");
 
     QComboBox* underlays = Control<QComboBox>("CbCoreType1");
     ASSERT_EQ(underlays->count(), 1) << "only cores of the underlay category";
     Choose(underlays, 0);
-    EXPECT_EQ(std::string(Cavities[3].Core.Description), "Rubber underlay");
+    EXPECT_EQ(std::string(window->Construction.Cavities[3].Core.Description), "Rubber underlay");
     EXPECT_EQ(Control<QLineEdit>("EdCoreThickness1")->text(), "10");
 
     Choose(Control<QComboBox>("CbFacingMaterialNew"), 1);
-    EXPECT_EQ(FacingMaterial.Description, "Polyester 50mm");
-    EXPECT_DOUBLE_EQ(FacingMaterial.FlowResistivity, 5000);
+    EXPECT_EQ(window->Construction.FacingMaterial.Description, "Polyester 50mm");
+    EXPECT_DOUBLE_EQ(window->Construction.FacingMaterial.FlowResistivity, 5000);
 }
 
 TEST_F(MainWindowTest, FloorCoveringsFollowTheBaseFloor)
@@ -291,40 +292,41 @@ TEST_F(MainWindowTest, FloorCoveringsFollowTheBaseFloor)
     EXPECT_EQ(window->CbFloorCategory->count(), 3);
     FloorCovers[1].DeltaL[22] = 30; // 3.15 kHz, 4 and 5 kHz empty
     Choose(window->CbFlooringlist, 1);
-    EXPECT_EQ(std::string(CurrentFloorCover.Name), "Timber on battens");
-    EXPECT_EQ(CurrentFloorCover.DeltaL[23], 30);
-    EXPECT_EQ(CurrentFloorCover.DeltaL[24], 30);
+    EXPECT_EQ(std::string(window->Construction.CurrentFloorCover.Name), "Timber on battens");
+    EXPECT_EQ(window->Construction.CurrentFloorCover.DeltaL[23], 30);
+    EXPECT_EQ(window->Construction.CurrentFloorCover.DeltaL[24], 30);
 }
 
 TEST_F(MainWindowTest, GlazingPaneAndInterlayerSteps)
 {
     window->TsPartitionType->setCurrentIndex(PartitionType::Glazing);
     Choose(Control<QComboBox>("CbMaterialList51"), 1); // laminated, 3 mm skins
-    ASSERT_EQ(Panels[4].Layers[0].Sort, MatType::InElasticCore);
+    ASSERT_EQ(window->Construction.Panels[4].Layers[0].Sort, MatType::InElasticCore);
     EXPECT_FALSE(Control<QLineEdit>("EdInterLayer51")->isHidden());
     QToolButton* down = Control<QToolButton>("SpbPane51Down");
     down->click();
     down->click();
-    EXPECT_DOUBLE_EQ(Panels[4].Layers[0].SideA.Thickness, 0.002);
-    EXPECT_DOUBLE_EQ(Panels[4].Layers[0].SideB.Thickness, 0.002);
+    EXPECT_DOUBLE_EQ(window->Construction.Panels[4].Layers[0].SideA.Thickness, 0.002);
+    EXPECT_DOUBLE_EQ(window->Construction.Panels[4].Layers[0].SideB.Thickness, 0.002);
     EXPECT_EQ(Control<QLineEdit>("EdThickness51")->text(), "4");
 
-    Panels[4].Layers[0].Core.T = 0.00038;
+    window->Construction.Panels[4].Layers[0].Core.T = 0.00038;
     Control<QToolButton>("SpbInterlayer51Down")->click();
-    EXPECT_DOUBLE_EQ(Panels[4].Layers[0].Core.T, 0.00038);
+    EXPECT_DOUBLE_EQ(window->Construction.Panels[4].Layers[0].Core.T, 0.00038);
 
     UnitsOfMeasurement = 1;
     window->ChangeUnits(1);
     Choose(Control<QComboBox>("CbMaterialList51"), 0); // 6 mm float glass
     Control<QToolButton>("SpbPane51Up")->click();
-    EXPECT_NEAR(Panels[4].Layers[0].SideA.Thickness, 0.006 + 0.0015875, 1e-12) << "one sixteenth of an inch";
+    EXPECT_NEAR(window->Construction.Panels[4].Layers[0].SideA.Thickness, 0.006 + 0.0015875, 1e-12)
+        << "one sixteenth of an inch";
 
     // Single glazing hides the second and third panes.
     window->TsGlazing->setCurrentIndex(0);
     EXPECT_TRUE(Control<QComboBox>("CbMaterialList61")->isHidden());
     window->TsGlazing->setCurrentIndex(2);
     EXPECT_FALSE(Control<QComboBox>("CbMaterialList71")->isHidden());
-    EXPECT_EQ(ProgramState.GlazingType, 2);
+    EXPECT_EQ(window->ProgramState.GlazingType, 2);
 }
 
 TEST_F(MainWindowTest, CopyingAPanelCopiesLayersAndProfileName)
@@ -332,7 +334,7 @@ TEST_F(MainWindowTest, CopyingAPanelCopiesLayersAndProfileName)
     Choose(Control<QComboBox>("CbMaterialList31"), 2);
     window->LbProfileName[2]->setText("Trimdek");
     window->CopyPanel(3, 1);
-    EXPECT_EQ(Panels[0].Layers[0].Name, "Concrete 150mm");
+    EXPECT_EQ(window->Construction.Panels[0].Layers[0].Name, "Concrete 150mm");
     EXPECT_EQ(Control<QComboBox>("CbMaterialList11")->currentIndex(), 2);
     EXPECT_EQ(window->LbProfileName[0]->text(), "Trimdek");
     EXPECT_EQ(Control<QLineEdit>("EdThickness11")->text(), "150");
@@ -347,7 +349,7 @@ TEST_F(MainWindowTest, LiningCountsHaveTheirRanges)
     const int before = window->CalculationCount();
     Control<QSpinBox>("SeNumLinings12")->setValue(2);
     EXPECT_EQ(window->CalculationCount(), before + 1);
-    EXPECT_EQ(Panels[0].Layers[1].NumberOfLinings, 2);
+    EXPECT_EQ(window->Construction.Panels[0].Layers[1].NumberOfLinings, 2);
 }
 
 TEST_F(MainWindowTest, EnglishTextsByNameAndItemsByPosition)
@@ -388,10 +390,10 @@ TEST_F(MainWindowTest, SoundFieldSwitchesTheRecordAndTheRatingColours)
 {
     window->RgSoundField->SetItemIndex(1);
     emit window->RgSoundField->ItemClicked(1);
-    EXPECT_EQ(SoundFieldSettings.TypeOfSoundField, 1);
+    EXPECT_EQ(window->Construction.SoundFieldSettings.TypeOfSoundField, 1);
     EXPECT_EQ(window->PnSTC->palette().color(QPalette::Window), QColor(214, 214, 214));
     emit window->RgSoundField->ItemClicked(0);
-    EXPECT_EQ(SoundFieldSettings.TypeOfSoundField, 0);
+    EXPECT_EQ(window->Construction.SoundFieldSettings.TypeOfSoundField, 0);
     EXPECT_EQ(window->PnSTC->palette().color(QPalette::Window), QColor(0, 90, 138));
 }
 
@@ -417,13 +419,13 @@ namespace {
 TEST_F(MainWindowTest, MaterialsEditorReloadsAndResetsOnlyAfterOk)
 {
     Choose(Control<QComboBox>("CbMaterialList11"), 2);
-    ASSERT_EQ(Panels[0].Layers[0].Name, "Concrete 150mm");
+    ASSERT_EQ(window->Construction.Panels[0].Layers[0].Name, "Concrete 150mm");
     const int loads = services.Loads;
 
     window->ShowMaterialsEditor = [](QWidget*, SettingsStore&) { return false; };
     window->MiEditor->trigger();
     EXPECT_EQ(services.Loads, loads) << "cancelling the editor does not reload";
-    EXPECT_EQ(Panels[0].Layers[0].Name, "Concrete 150mm");
+    EXPECT_EQ(window->Construction.Panels[0].Layers[0].Name, "Concrete 150mm");
 
     services.Load = [] {
         FillSmallDatabase();
@@ -433,7 +435,8 @@ TEST_F(MainWindowTest, MaterialsEditorReloadsAndResetsOnlyAfterOk)
     window->ShowMaterialsEditor = [](QWidget*, SettingsStore&) { return true; };
     emit window->BbMaterialsListEditor->clicked();
     EXPECT_EQ(services.Loads, loads + 1);
-    EXPECT_EQ(Panels[0].Layers[0].Name, "Plasterboard 13mm") << "the construction is reset";
+    EXPECT_EQ(window->Construction.Panels[0].Layers[0].Name, "Plasterboard 13mm")
+        << "the construction is reset";
     EXPECT_EQ(Control<QComboBox>("CbMaterialList11")->currentIndex(), 0);
     for (const char* name : {"CBAbsorber1", "CbAbsorber2", "CbAbsorber3"})
         EXPECT_EQ(Control<QComboBox>(name)->count(), 2) << name << ": each absorber once";

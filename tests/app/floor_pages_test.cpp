@@ -38,8 +38,6 @@ class FloorPages : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        saved_ = TProjectRecords::Capture();
-        savedRain_ = CurrentRainFall;
         settings.Write("RegionAll", "1");
         services.Load = FillSmallDatabase;
         window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
@@ -50,13 +48,6 @@ class FloorPages : public ::testing::Test {
         window->show();
         QApplication::processEvents();
     }
-    void TearDown() override
-    {
-        window.reset();
-        saved_.Commit();
-        CurrentRainFall = savedRain_;
-    }
-
     // Chooses a construction type and a construction page as the user does.
     void Show(int type, int page)
     {
@@ -79,18 +70,16 @@ class FloorPages : public ::testing::Test {
     TCalculationResult CoreResult() const
     {
         TCalculationRequest request;
-        request.Kind = CurrentResult.Kind;
-        request.ConstructionType = ConstructionType;
+        request.Kind = window->CurrentResult.Kind;
+        request.ConstructionType = window->ConstructionType;
         request.CCorrectionRange = CCorrectionRange;
         request.CiCorrectionRange = CiCorrectionRange;
         request.NoiseCriteria = NoiseCriteria >= 4 ? NoiseCriteria : RatingModeAWeighted;
-        request.StudToStud = Cavities[3].StudSpacing;
-        request.FrameAirgap = Cavities[3].D;
-        request.FloorJoistDepth = FloorJoistDepth;
-        request.FloorJoistDepth2 = FloorJoistDepth2;
-        TCalculationResult result;
-        Recalculate(request, result);
-        return result;
+        request.StudToStud = window->Construction.Cavities[3].StudSpacing;
+        request.FrameAirgap = window->Construction.Cavities[3].D;
+        request.FloorJoistDepth = window->Gathered.FloorJoistDepth;
+        request.FloorJoistDepth2 = window->Gathered.FloorJoistDepth2;
+        return Recalculate(window->Construction, window->CalculationSettings, request);
     }
 
     RecordingMessages messages;
@@ -99,10 +88,6 @@ class FloorPages : public ::testing::Test {
     std::unique_ptr<TForm1> window;
     int Prompts = 0;
     bool Confirm = true;
-
-  private:
-    TProjectRecords saved_;
-    TRainFallParameters savedRain_;
 };
 
 TEST_F(FloorPages, EachConstructionTypeShowsItsOwnPanels)
@@ -148,15 +133,15 @@ TEST_F(FloorPages, ImpactAndRainFromThePagesEqualTheCalculationCore)
         {PartitionType::Roof, ConstructionPage::Frame1, CalcType::DoubleRainNoiseCalc},
     };
     // A concrete slab as the floor or roof.
-    Panels[0].Layers[0] = Materials[2];
-    Panels[0].Layers[0].NumberOfLinings = 1;
+    window->Construction.Panels[0].Layers[0] = Materials[2];
+    window->Construction.Panels[0].Layers[0].NumberOfLinings = 1;
     window->RefreshLayerFields();
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         Show(c.type, c.page);
-        ASSERT_EQ(CurrentResult.State, CalculationState::Calculated);
-        ASSERT_EQ(CurrentResult.Kind, c.kind);
-        const TCalculationResult shown = CurrentResult;
+        ASSERT_EQ(window->CurrentResult.State, CalculationState::Calculated);
+        ASSERT_EQ(window->CurrentResult.Kind, c.kind);
+        const TCalculationResult shown = window->CurrentResult;
         const TCalculationResult core = CoreResult();
         EXPECT_EQ(shown.ResultSpectrum, core.ResultSpectrum);
         EXPECT_EQ(shown.RatingValue, core.RatingValue);
@@ -167,18 +152,18 @@ TEST_F(FloorPages, ImpactAndRainFromThePagesEqualTheCalculationCore)
 TEST_F(FloorPages, LaboratoryRainfallFallsAtTheChosenIntensity)
 {
     Show(PartitionType::Roof, ConstructionPage::Panel1);
-    const spectrum natural = CurrentResult.ResultSpectrum;
+    const spectrum natural = window->CurrentResult.ResultSpectrum;
     window->ChangeRainTypeButton->click();
-    ASSERT_EQ(CurrentRainFall.TypeOfRain, LaboratoryRain);
+    ASSERT_EQ(window->Construction.CurrentRainFall.TypeOfRain, LaboratoryRain);
     window->ISORainRateRadioGroup->SetItemIndex(3);
     emit window->ISORainRateRadioGroup->ItemClicked(3);
-    EXPECT_EQ(LaboratoryRainDrops.Velocity, 7);
-    EXPECT_EQ(LaboratoryRainDrops.Diameter, 0.007);
-    EXPECT_EQ(LaboratoryRainDrops.Rate, 120);
-    EXPECT_EQ(CurrentRainFall.ISORainIntensity, 3);
-    ASSERT_EQ(CurrentResult.State, CalculationState::Calculated);
-    EXPECT_EQ(CurrentResult.ResultSpectrum, CoreResult().ResultSpectrum);
-    EXPECT_NE(CurrentResult.ResultSpectrum, natural);
+    EXPECT_EQ(window->Construction.LaboratoryRainDrops.Velocity, 7);
+    EXPECT_EQ(window->Construction.LaboratoryRainDrops.Diameter, 0.007);
+    EXPECT_EQ(window->Construction.LaboratoryRainDrops.Rate, 120);
+    EXPECT_EQ(window->Construction.CurrentRainFall.ISORainIntensity, 3);
+    ASSERT_EQ(window->CurrentResult.State, CalculationState::Calculated);
+    EXPECT_EQ(window->CurrentResult.ResultSpectrum, CoreResult().ResultSpectrum);
+    EXPECT_NE(window->CurrentResult.ResultSpectrum, natural);
     EXPECT_FALSE(window->ISORainLabel->isHidden());
 }
 
@@ -188,11 +173,11 @@ TEST_F(FloorPages, ANaturalRainfallAbove120IsLimitedWithOneMessage)
     messages.Shown.clear();
     Type(window->RainRateEdit, "150");
     EXPECT_EQ(messages.Shown.size(), 1);
-    EXPECT_EQ(CurrentRainFall.RainfallRate, 120);
+    EXPECT_EQ(window->Construction.CurrentRainFall.RainfallRate, 120);
     EXPECT_EQ(window->RainRateEdit->text(), "120.0");
     Type(window->RainRateEdit, "60");
     EXPECT_EQ(messages.Shown.size(), 1);
-    EXPECT_EQ(CurrentRainFall.RainfallRate, 60);
+    EXPECT_EQ(window->Construction.CurrentRainFall.RainfallRate, 60);
 }
 
 TEST_F(FloorPages, TheJoistDepthFollowsTheAirGapWhileLinked)
@@ -202,25 +187,51 @@ TEST_F(FloorPages, TheJoistDepthFollowsTheAirGapWhileLinked)
         Show(type, ConstructionPage::Frame1);
         // A resilient clip takes 12 mm of the cavity.
         ClickCeilingFrame(0, 2);
-        Cavities[3].Connection = 3;
+        window->Construction.Cavities[3].Connection = 3;
         Type(window->Frames[0].EdFrameAirgap, "100");
         EXPECT_EQ(window->EdFloorJoistDepth->text(), "88");
-        EXPECT_NEAR(FloorJoistDepth, 0.088, 1e-12);
+        EXPECT_NEAR(window->Gathered.FloorJoistDepth, 0.088, 1e-12);
         EXPECT_FALSE(window->EdFloorJoistDepth->isEnabled());
     }
     // Unlinked, the depth keeps its own value whatever the air gap, and is typed in.
     window->CheckBoxLinktoAirGap->click();
-    EXPECT_FALSE(Joists[0].LinkToAirgap);
+    EXPECT_FALSE(window->Construction.Joists[0].LinkToAirgap);
     EXPECT_TRUE(window->EdFloorJoistDepth->isEnabled());
     Type(window->Frames[0].EdFrameAirgap, "150");
     EXPECT_EQ(window->EdFloorJoistDepth->text(), "88");
     Type(window->EdFloorJoistDepth, "200");
-    EXPECT_NEAR(FloorJoistDepth, 0.2, 1e-12);
+    EXPECT_NEAR(window->Gathered.FloorJoistDepth, 0.2, 1e-12);
     // The second floor cavity has its own link.
-    EXPECT_TRUE(Joists[1].LinkToAirgap);
+    EXPECT_TRUE(window->Construction.Joists[1].LinkToAirgap);
     window->CbLinkToAirgap2->click();
-    EXPECT_FALSE(Joists[1].LinkToAirgap);
+    EXPECT_FALSE(window->Construction.Joists[1].LinkToAirgap);
     EXPECT_TRUE(window->EdFloorJoistDepth2->isEnabled());
+}
+
+// A joist depth typed in one window belongs to that window: another window's depth never
+// reaches its calculation.
+TEST_F(FloorPages, AnotherWindowsJoistDepthStaysOutOfTheCalculation)
+{
+    Show(PartitionType::Floor, ConstructionPage::Frame1);
+    window->CheckBoxLinktoAirGap->click();
+    Type(window->EdFloorJoistDepth, "300");
+    const TCalculationResult first = window->CurrentResult;
+    ASSERT_EQ(first.State, CalculationState::Calculated);
+    ASSERT_EQ(first.Kind, CalcType::DoubleImpactCalc);
+
+    TForm1 other(settings, services.Services(), "en_AU.UTF-8");
+    other.show();
+    QApplication::processEvents();
+    other.TsPartitionType->setCurrentIndex(PartitionType::Floor);
+    other.PcConstruction->setCurrentIndex(ConstructionPage::Frame1);
+    other.CheckBoxLinktoAirGap->click();
+    Type(other.EdFloorJoistDepth, "100");
+    ASSERT_EQ(other.CurrentResult.State, CalculationState::Calculated);
+    EXPECT_NE(other.CurrentResult.ResultSpectrum, first.ResultSpectrum) << "the depth matters";
+
+    window->Calculate();
+    EXPECT_NEAR(window->Gathered.FloorJoistDepth, 0.3, 1e-12);
+    EXPECT_EQ(window->CurrentResult.ResultSpectrum, first.ResultSpectrum);
 }
 
 TEST_F(FloorPages, TheJoistLabelsNameTheJoistTheCalculationSetsUp)
@@ -238,10 +249,10 @@ TEST_F(FloorPages, TheJoistLabelsNameTheJoistTheCalculationSetsUp)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        Joists[0].Beam = c.beam;
+        window->Construction.Joists[0].Beam = c.beam;
         Show(c.type, ConstructionPage::Frame1);
         ClickCeilingFrame(0, c.item);
-        Cavities[3].Connection = static_cast<std::uint8_t>(c.code);
+        window->Construction.Cavities[3].Connection = static_cast<std::uint8_t>(c.code);
         window->Calculate();
         EXPECT_EQ(window->LbFloorBeamType[0]->text().toStdString(), *c.label + " ");
     }
@@ -260,12 +271,12 @@ TEST_F(FloorPages, CeilingSupportChoices)
     ClickCeilingFrame(0, 5);
     EXPECT_EQ(messages.Shown.size(), 2);
     // The floating-floor mount empties the cavity of its page.
-    Cavities[4].Absorber.FlowResistivity = 8000;
+    window->Construction.Cavities[4].Absorber.FlowResistivity = 8000;
     ClickCeilingFrame(1, 6);
-    EXPECT_EQ(Cavities[4].Absorber.FlowResistivity, 100);
-    EXPECT_EQ(CeilingFrameItemIndex, 6);
-    EXPECT_TRUE(CeilingFrameChosen);
-    EXPECT_TRUE(CurrentRainFall.RainHasCeiling);
+    EXPECT_EQ(window->Construction.Cavities[4].Absorber.FlowResistivity, 100);
+    EXPECT_EQ(window->CeilingFrameItemIndex, 6);
+    EXPECT_TRUE(window->CeilingFrameChosen);
+    EXPECT_TRUE(window->Construction.CurrentRainFall.RainHasCeiling);
     // The third frame page keeps the window's own items, with the polystyrene cushion.
     EXPECT_EQ(window->Frames[2].RgCeilingFrame->Count(), 11);
     EXPECT_EQ(window->Frames[2].RgCeilingFrame->ItemText(10), "Polystyrene cushion");
@@ -276,10 +287,10 @@ TEST_F(FloorPages, TheJoistShapeChangesTheDrawingOnly)
     Show(PartitionType::Floor, ConstructionPage::Frame1);
     const int calculations = window->CalculationCount();
     window->MiLVL->trigger();
-    EXPECT_EQ(Cavities[0].JoistShape, 1);
+    EXPECT_EQ(window->Construction.Cavities[0].JoistShape, 1);
     EXPECT_TRUE(window->MiLVL->isChecked());
     window->MiEngJoist->trigger();
-    EXPECT_EQ(Cavities[0].JoistShape, 3);
+    EXPECT_EQ(window->Construction.Cavities[0].JoistShape, 3);
     EXPECT_FALSE(window->MiLVL->isChecked());
     EXPECT_EQ(window->CalculationCount(), calculations);
 }
@@ -324,10 +335,10 @@ TEST_F(FloorCategories, ACategoryListsItsCoveringsOfTheBaseFloor)
 {
     ChooseCategory(FloorCategory::Vinyl);
     EXPECT_EQ(Listed(), QStringList({"Vinyl tile", "Cushioned vinyl"}));
-    EXPECT_EQ(CurrentFloorCover.Name.str(), "Vinyl tile");
+    EXPECT_EQ(window->Construction.CurrentFloorCover.Name.str(), "Vinyl tile");
     ChooseCategory(FloorCategory::AllFloorCategories);
     EXPECT_EQ(Listed(), QStringList({"Carpet on underlay", "Vinyl tile", "Sand screed", "Cushioned vinyl"}));
-    EXPECT_EQ(CurrentFloorCover.Name.str(), "Carpet on underlay");
+    EXPECT_EQ(window->Construction.CurrentFloorCover.Name.str(), "Carpet on underlay");
 }
 
 TEST_F(FloorCategories, ACoveringForEveryCategoryIsAlwaysListed)
@@ -340,23 +351,23 @@ TEST_F(FloorCategories, ACoveringForEveryCategoryIsAlwaysListed)
 TEST_F(FloorCategories, AnEmptyCategoryKeepsTheCurrentCovering)
 {
     ChooseCategory(FloorCategory::Screed);
-    ASSERT_EQ(CurrentFloorCover.Name.str(), "Sand screed");
+    ASSERT_EQ(window->Construction.CurrentFloorCover.Name.str(), "Sand screed");
     ChooseCategory(FloorCategory::Cork);
     EXPECT_TRUE(Listed().isEmpty());
-    EXPECT_EQ(CurrentFloorCover.Name.str(), "Sand screed");
+    EXPECT_EQ(window->Construction.CurrentFloorCover.Name.str(), "Sand screed");
 }
 
 TEST_F(FloorCategories, AcceptedCoveringPropertiesStayInTheLoadedList)
 {
-    window->ShowFloorCoverProperties = [](QWidget*) {
-        CurrentFloorCover.Thickness = 0.05;
+    window->ShowFloorCoverProperties = [this](QWidget*) {
+        window->Construction.CurrentFloorCover.Thickness = 0.05;
         return true;
     };
     ChooseCategory(FloorCategory::Screed);
     window->BBFloatingFloorPropertiesClick();
     EXPECT_EQ(FloorCovers[3].Thickness, 0.05);
-    window->ShowFloorCoverProperties = [](QWidget*) {
-        CurrentFloorCover.Thickness = 0.07;
+    window->ShowFloorCoverProperties = [this](QWidget*) {
+        window->Construction.CurrentFloorCover.Thickness = 0.07;
         return false;
     };
     window->BBFloatingFloorPropertiesClick();
@@ -378,7 +389,7 @@ TEST_F(FloorPages, TheRainTypePrompt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "missing");
-        CurrentRainFall.TypeOfRain = NaturalRain;
+        window->Construction.CurrentRainFall.TypeOfRain = NaturalRain;
         window->SetRainFallParameters();
         Show(PartitionType::Roof, ConstructionPage::Panel1);
         MemorySettingsStore fresh;
@@ -390,7 +401,7 @@ TEST_F(FloorPages, TheRainTypePrompt)
         Confirm = c.confirm;
         window->ChangeRainTypeButton->click();
         EXPECT_EQ(Prompts, c.prompts);
-        EXPECT_EQ(CurrentRainFall.TypeOfRain, c.rain);
+        EXPECT_EQ(window->Construction.CurrentRainFall.TypeOfRain, c.rain);
         EXPECT_TRUE(settings.Read("ShowMessageChangeRainType").has_value());
         const bool laboratory = c.rain == LaboratoryRain;
         EXPECT_EQ(window->RainTypeLabel->text().toStdString(),
@@ -413,10 +424,10 @@ TEST_F(FloorPages, AnOpenedProjectShowsItsJoistsAndRain)
     window->SaveXMLRoutine(QString::fromStdString(file.string()));
 
     window->ResetToInitialConditions();
-    CurrentRainFall.TypeOfRain = NaturalRain;
-    CurrentRainFall.ISORainIntensity = 2;
-    Joists[0].Depth = 0.1;
-    Joists[0].LinkToAirgap = true;
+    window->Construction.CurrentRainFall.TypeOfRain = NaturalRain;
+    window->Construction.CurrentRainFall.ISORainIntensity = 2;
+    window->Construction.Joists[0].Depth = 0.1;
+    window->Construction.Joists[0].LinkToAirgap = true;
     window->RefreshFloorFields();
     ASSERT_EQ(window->EdFloorJoistDepth->text(), "100");
 
@@ -425,24 +436,24 @@ TEST_F(FloorPages, AnOpenedProjectShowsItsJoistsAndRain)
     EXPECT_EQ(window->EdFloorJoistDepth->text(), "300");
     EXPECT_FALSE(window->CheckBoxLinktoAirGap->isChecked());
     EXPECT_TRUE(window->EdFloorJoistDepth->isEnabled());
-    EXPECT_EQ(CurrentRainFall.TypeOfRain, LaboratoryRain);
+    EXPECT_EQ(window->Construction.CurrentRainFall.TypeOfRain, LaboratoryRain);
     EXPECT_EQ(window->ISORainRateRadioGroup->ItemIndex(), 1);
-    EXPECT_EQ(LaboratoryRainDrops.Rate, 15);
+    EXPECT_EQ(window->Construction.LaboratoryRainDrops.Rate, 15);
     EXPECT_FALSE(window->ISORainRateRadioGroup->isHidden());
 }
 
 TEST_F(FloorCategories, TheImprovementChartShowsTheSpectrumOfTheCoveringsSource)
 {
-    CurrentFloorCover.MeasuredDeltaL.fill(0);
-    CurrentFloorCover.MeasuredDeltaL[12] = 20;
-    CurrentFloorCover.CalculatedDeltaL.fill(0);
-    CurrentFloorCover.CalculatedDeltaL[12] = 10;
+    window->Construction.CurrentFloorCover.MeasuredDeltaL.fill(0);
+    window->Construction.CurrentFloorCover.MeasuredDeltaL[12] = 20;
+    window->Construction.CurrentFloorCover.CalculatedDeltaL.fill(0);
+    window->Construction.CurrentFloorCover.CalculatedDeltaL[12] = 10;
     const std::pair<OrvelDataSource, double> cases[] = {{OrvelDataSource::Measured, 20},
                                                         {OrvelDataSource::Calculated, 10}};
     for (const auto& [source, expected] : cases) {
-        CurrentFloorCover.Source = source;
+        window->Construction.CurrentFloorCover.Source = source;
         window->UpdateFloorCoverDeltaLabels();
-        EXPECT_EQ(CurrentFloorCover.DeltaL[12], expected);
+        EXPECT_EQ(window->Construction.CurrentFloorCover.DeltaL[12], expected);
         EXPECT_EQ(window->ChartDeltaLn->SeriesValues(0)[12], expected);
         EXPECT_TRUE(window->ChartDeltaLn->SeriesTitle(0).startsWith(QString::fromUtf8("\u0394Lw ")));
     }

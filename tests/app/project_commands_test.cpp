@@ -2,6 +2,7 @@
 
 #include "app/program_settings.h"
 
+#include "engine/calculation_result.h"
 #include "engine/construction_state.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabBar>
@@ -18,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <unistd.h>
 
@@ -30,7 +33,6 @@ class ProjectCommands : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        savedRecords_ = TProjectRecords::Capture();
         savedRecent_ = RecentFiles;
         RecentFiles = {};
         folder_ =
@@ -44,7 +46,6 @@ class ProjectCommands : public ::testing::Test {
     void TearDown() override
     {
         window_.reset();
-        savedRecords_.Commit();
         RecentFiles = savedRecent_;
         fs::remove_all(folder_);
     }
@@ -82,7 +83,6 @@ class ProjectCommands : public ::testing::Test {
     QString NextOpenName;
 
   private:
-    TProjectRecords savedRecords_;
     std::array<std::string, 5> savedRecent_;
     fs::path folder_;
 };
@@ -97,7 +97,7 @@ TEST_F(ProjectCommands, SavedProjectOpensToTheSameConstruction)
     SaveAs(window, "wall.oxl");
     ASSERT_TRUE(fs::exists(Path("wall.oxl").toStdString()));
     EXPECT_TRUE(window.windowTitle().endsWith("File name: wall.oxl"));
-    const std::string saved = ProjectFingerprint();
+    const std::string saved = ProjectFingerprint(window.Project());
     EXPECT_EQ(messages_.SaveQuestions, 0);
 
     ChangeLinings(window, 1);
@@ -106,11 +106,11 @@ TEST_F(ProjectCommands, SavedProjectOpensToTheSameConstruction)
     messages_.SaveAnswer = SaveChoice::Discard;
     window.SbXMLOpenClick();
     EXPECT_EQ(messages_.SaveQuestions, 1) << "the construction had changed since the save";
-    EXPECT_EQ(Panels[0].Layers[0].NumberOfLinings, 3);
+    EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 3);
     EXPECT_EQ(window.Layers[0][0].SeNumLinings->value(), 3);
     EXPECT_EQ(window.TxtJobName->text(), "Party wall");
     EXPECT_EQ(window.TsPartitionType->currentIndex(), 1);
-    EXPECT_EQ(ProjectFingerprint(), saved);
+    EXPECT_EQ(ProjectFingerprint(window.Project()), saved);
     EXPECT_TRUE(window.windowTitle().endsWith(Path("wall.oxl")));
     EXPECT_EQ(window.SaveFileName, Path("wall.oxl"));
     EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
@@ -134,7 +134,7 @@ TEST_F(ProjectCommands, TheQuestionComesExactlyWhenSomethingChanged)
     // Cancel on "New" keeps the construction too.
     window.ClearButtonClick();
     EXPECT_EQ(messages_.SaveQuestions, 2);
-    EXPECT_EQ(Panels[0].Layers[0].NumberOfLinings, 2);
+    EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 2);
 
     // Save: the save dialog runs, the file is written and the window closes.
     messages_.SaveAnswer = SaveChoice::Save;
@@ -166,7 +166,7 @@ TEST_F(ProjectCommands, FailedOpenChangesNothing)
     ChangeLinings(window, 2);
     SaveAs(window, "good.oxl");
     std::ofstream(Path("bad.oxl").toStdString()) << "<OrvelConstruction><Header>";
-    const std::string before = ProjectFingerprint();
+    const std::string before = ProjectFingerprint(window.Project());
     const QString title = window.windowTitle();
     const auto recent = RecentFiles;
 
@@ -177,12 +177,80 @@ TEST_F(ProjectCommands, FailedOpenChangesNothing)
         ASSERT_EQ(messages_.Shown.size(), 1);
         EXPECT_TRUE(messages_.Shown.front().contains(QFileInfo(name).fileName()))
             << messages_.Shown.front().toStdString();
-        EXPECT_EQ(ProjectFingerprint(), before);
+        EXPECT_EQ(ProjectFingerprint(window.Project()), before);
         EXPECT_EQ(window.windowTitle(), title);
         EXPECT_EQ(window.SaveFileName, Path("good.oxl"));
         EXPECT_EQ(RecentFiles, recent);
         EXPECT_FALSE(window.ConstructionChanged());
     }
+}
+
+// A file is read whole into a project of its own before anything is taken from it: one
+// that fails, even in its last element, leaves the open construction, its fields and its
+// result exactly as they were.
+TEST_F(ProjectCommands, AMalformedProjectLeavesTheConstructionAndItsFieldsAsTheyWere)
+{
+    TForm1& window = Start();
+    ChangeLinings(window, 3);
+    window.TxtJobName->setText("Saved job");
+    SaveAs(window, "good.oxl");
+    std::ifstream saved(Path("good.oxl").toStdString());
+    const std::string good((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+
+    // Another construction is open: a concrete floor of one sheet, under another job.
+    window.Layers[0][0].CbMaterialList->setCurrentIndex(2);
+    window.MaterialListExit(window.Layers[0][0].CbMaterialList);
+    ChangeLinings(window, 1);
+    window.TxtJobName->setText("Open job");
+    window.TsPartitionType->setCurrentIndex(PartitionType::Floor);
+    QApplication::processEvents();
+    window.GetHeader();
+    ASSERT_EQ(window.CurrentResult.State, CalculationState::Calculated);
+    const std::string construction = ProjectFingerprint(window.Project());
+    const TCalculationResult result = window.CurrentResult;
+    const QString thickness = window.Layers[0][0].EdThickness->text();
+    const QString rating = window.LbSTC->text();
+
+    struct Damage {
+        const char* Name;
+        std::string From;
+        std::string To;
+    };
+    const auto lastReference = good.rfind("<ReferenceSpectrum>");
+    ASSERT_NE(lastReference, std::string::npos);
+    const Damage damages[] = {
+        {"the first layer's sheets no number", "<NumberOfLinings>3</NumberOfLinings>",
+         "<NumberOfLinings>three</NumberOfLinings>"},
+        {"the last element missing", good.substr(lastReference), "</OrvelConstruction>\n"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.Name);
+        std::string bad = good;
+        const auto at = bad.find(damage.From);
+        ASSERT_NE(at, std::string::npos);
+        bad.replace(at, damage.From.size(), damage.To);
+        std::ofstream(Path("bad.oxl").toStdString()) << bad;
+        messages_.Shown.clear();
+
+        EXPECT_FALSE(window.OpenXMLRoutine(Path("bad.oxl")));
+        EXPECT_EQ(messages_.Shown.size(), 1) << messages_.Shown.join("\n").toStdString();
+        EXPECT_EQ(ProjectFingerprint(window.Project()), construction);
+        EXPECT_EQ(window.Construction.Panels[0].Layers[0].Name, "Concrete 150mm");
+        EXPECT_EQ(window.ConstructionType, PartitionType::Floor);
+        EXPECT_EQ(window.ProgramState.ConstructionType, PartitionType::Floor);
+        EXPECT_EQ(window.CurrentResult.ResultSpectrum, result.ResultSpectrum);
+        EXPECT_EQ(window.Layers[0][0].SeNumLinings->value(), 1);
+        EXPECT_EQ(window.Layers[0][0].EdThickness->text(), thickness);
+        EXPECT_EQ(window.TxtJobName->text(), "Open job");
+        EXPECT_EQ(window.TsPartitionType->currentIndex(), PartitionType::Floor);
+        EXPECT_EQ(window.LbSTC->text(), rating);
+        EXPECT_EQ(window.SaveFileName, Path("good.oxl"));
+    }
+
+    // Whole, the file opens to what was saved.
+    ASSERT_TRUE(window.OpenXMLRoutine(Path("good.oxl")));
+    EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 3);
+    EXPECT_EQ(window.TxtJobName->text(), "Saved job");
 }
 
 TEST_F(ProjectCommands, RecentFilesNewestFirst)
@@ -206,7 +274,7 @@ TEST_F(ProjectCommands, RecentFilesNewestFirst)
     messages_.SaveAnswer = SaveChoice::Discard;
     const auto recent = RecentFiles;
     window.RecentFile[0]->trigger();
-    EXPECT_EQ(Panels[0].Layers[0].NumberOfLinings, 4);
+    EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 4);
     EXPECT_EQ(RecentFiles, recent);
 
     window.close();
@@ -220,31 +288,31 @@ TEST_F(ProjectCommands, ResetRestoresTheDefaults)
     window.MaterialListExit(window.Layers[0][0].CbMaterialList);
     ChangeLinings(window, 3);
     window.TxtJobName->setText("Old job");
-    Partition.SewellsCorrection = false;
-    Partition.EdgeDamping = false;
-    UserReference1[10] = 40;
+    window.Construction.Partition.SewellsCorrection = false;
+    window.Construction.Partition.EdgeDamping = false;
+    window.Construction.UserReference1[10] = 40;
     window.TsPartitionType->setCurrentIndex(2);
     QApplication::processEvents();
 
     messages_.SaveAnswer = SaveChoice::Discard;
     window.New1->trigger();
     EXPECT_EQ(messages_.SaveQuestions, 1);
-    EXPECT_EQ(Panels[0].Layers[0].Name, Materials[0].Name);
-    EXPECT_EQ(Panels[0].Layers[0].NumberOfLinings, 1);
-    EXPECT_EQ(Panels[0].Layers[1].NumberOfLinings, 0);
-    EXPECT_EQ(Panels[4].Layers[0].Name, Glazings[0].Name);
+    EXPECT_EQ(window.Construction.Panels[0].Layers[0].Name, Materials[0].Name);
+    EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 1);
+    EXPECT_EQ(window.Construction.Panels[0].Layers[1].NumberOfLinings, 0);
+    EXPECT_EQ(window.Construction.Panels[4].Layers[0].Name, Glazings[0].Name);
     EXPECT_EQ(window.Layers[0][0].CbMaterialList->currentIndex(), 0);
-    EXPECT_TRUE(Partition.SewellsCorrection);
-    EXPECT_TRUE(Partition.EdgeDamping);
-    EXPECT_DOUBLE_EQ(Partition.Height, 2.7);
-    EXPECT_DOUBLE_EQ(Partition.Length, 4.0);
-    EXPECT_EQ(UserReference1[10], -50);
-    EXPECT_EQ(Cavities[0].Absorber.Description, Absorbers[0].Description);
-    EXPECT_EQ(Cavities[6].Absorber.Description, "empty");
-    EXPECT_FALSE(Cavities[7].Absorber.Installed);
-    EXPECT_EQ(FacingMaterial.Description, "Facing");
-    EXPECT_DOUBLE_EQ(FacingMaterial.FlowResistivity, 5000);
-    EXPECT_DOUBLE_EQ(LeakageParameters.aperturedepth, 0.01);
+    EXPECT_TRUE(window.Construction.Partition.SewellsCorrection);
+    EXPECT_TRUE(window.Construction.Partition.EdgeDamping);
+    EXPECT_DOUBLE_EQ(window.Construction.Partition.Height, 2.7);
+    EXPECT_DOUBLE_EQ(window.Construction.Partition.Length, 4.0);
+    EXPECT_EQ(window.Construction.UserReference1[10], -50);
+    EXPECT_EQ(window.Construction.Cavities[0].Absorber.Description, Absorbers[0].Description);
+    EXPECT_EQ(window.Construction.Cavities[6].Absorber.Description, "empty");
+    EXPECT_FALSE(window.Construction.Cavities[7].Absorber.Installed);
+    EXPECT_EQ(window.Construction.FacingMaterial.Description, "Facing");
+    EXPECT_DOUBLE_EQ(window.Construction.FacingMaterial.FlowResistivity, 5000);
+    EXPECT_DOUBLE_EQ(window.Construction.LeakageParameters.aperturedepth, 0.01);
     EXPECT_EQ(window.TxtJobName->text(), " ");
     EXPECT_EQ(window.TsPartitionType->currentIndex(), 0);
     EXPECT_EQ(window.PcConstruction->currentIndex(), 0);
@@ -259,9 +327,8 @@ TEST_F(ProjectCommands, ProjectNamedOnTheCommandLineOpensAtStartUp)
         SaveAs(first, "start.oxl");
         window_.reset();
     }
-    Panels[0].Layers[0].NumberOfLinings = 1;
     TForm1& window = Start({Path("start.oxl")});
-    EXPECT_EQ(Panels[0].Layers[0].NumberOfLinings, 5);
+    EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 5);
     EXPECT_EQ(window.Layers[0][0].SeNumLinings->value(), 5);
     EXPECT_FALSE(window.ConstructionChanged());
     EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();

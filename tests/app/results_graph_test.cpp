@@ -8,7 +8,6 @@
 
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
-#include "engine/diagnostic_spectra.h"
 #include "engine/flanking_limits.h"
 #include "engine/leak_models.h"
 #include "engine/program_state.h"
@@ -36,7 +35,6 @@ class ResultsGraph : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        savedRecords_ = TProjectRecords::Capture();
         savedShowFlanking_ = ShowFlanking;
         savedFlankingPath_ = FlankingPath;
         settings_.Write("RegionAll", "1");
@@ -52,11 +50,8 @@ class ResultsGraph : public ::testing::Test {
     void TearDown() override
     {
         window_.reset();
-        savedRecords_.Commit();
         ShowFlanking = savedShowFlanking_;
         FlankingPath = savedFlankingPath_;
-        PartitionHasLeaks = false;
-        Z2Spectrum = {};
         ComparisonSet = {false, false};
     }
 
@@ -98,7 +93,6 @@ class ResultsGraph : public ::testing::Test {
     bool Answer = true;
 
   private:
-    TProjectRecords savedRecords_;
     bool savedShowFlanking_ = false;
     int savedFlankingPath_ = 0;
 };
@@ -109,7 +103,7 @@ TEST_F(ResultsGraph, AWallShowsItsLossContourAndFlankingLimit)
     FlankingPath = 21;
     W().CbFlankingLimit->setChecked(true);
     W().Calculate();
-    const TCalculationResult& r = CurrentResult;
+    const TCalculationResult& r = W().CurrentResult;
     ASSERT_EQ(r.State, CalculationState::Calculated);
     ASSERT_FALSE(Chart().isHidden());
 
@@ -150,7 +144,7 @@ TEST_F(ResultsGraph, AWallShowsItsLossContourAndFlankingLimit)
     // Panel 2 being edited adds its own loss.
     W().PcConstruction->setCurrentIndex(ConstructionPage::Panel2);
     W().Calculate();
-    ExpectSpectrum(PanelResult, CurrentResult.PanelResult);
+    ExpectSpectrum(PanelResult, W().CurrentResult.PanelResult);
     EXPECT_TRUE(Chart().InLegend(PanelResult));
     W().PcConstruction->setCurrentIndex(ConstructionPage::Panel1);
     W().Calculate();
@@ -179,9 +173,9 @@ TEST_F(ResultsGraph, FlankingLimitFollowsItsBoxAndNeverJoinsImpactOrRain)
                           Case{"trapezoidal_roof_in_rain.oxl", CalcType::RainNoiseCalc}}) {
         ASSERT_TRUE(W().OpenXMLRoutine(QString(ORVEL_SOURCE_DIR) + "/data/examples/" + c.file)) << c.file;
         W().Calculate();
-        ASSERT_EQ(CurrentResult.State, CalculationState::Calculated) << c.file;
+        ASSERT_EQ(W().CurrentResult.State, CalculationState::Calculated) << c.file;
         SCOPED_TRACE(c.file);
-        ExpectSpectrum(Result, CurrentResult.ResultSpectrum);
+        ExpectSpectrum(Result, W().CurrentResult.ResultSpectrum);
         EXPECT_TRUE(Chart().Points(FlankingLimit).empty());
     }
 }
@@ -191,7 +185,7 @@ TEST_F(ResultsGraph, ImpactAndRainDrawTheirOwnContours)
     ASSERT_TRUE(
         W().OpenXMLRoutine(QString(ORVEL_SOURCE_DIR) + "/data/examples/concrete_slab_floating_floor.oxl"));
     W().Calculate();
-    const TCalculationResult& r = CurrentResult;
+    const TCalculationResult& r = W().CurrentResult;
     ASSERT_TRUE(r.RatingMode == RatingModeIIC || r.RatingMode == RatingModeLnw);
     for (const QPointF& p : Chart().Points(RatingContour)) {
         const auto c = static_cast<std::size_t>(p.x());
@@ -203,9 +197,9 @@ TEST_F(ResultsGraph, ImpactAndRainDrawTheirOwnContours)
     ASSERT_TRUE(
         W().OpenXMLRoutine(QString(ORVEL_SOURCE_DIR) + "/data/examples/trapezoidal_roof_in_rain.oxl"));
     W().Calculate();
-    ASSERT_EQ(CurrentResult.Kind, CalcType::RainNoiseCalc);
-    ExpectSpectrum(Result, CurrentResult.ResultSpectrum);
-    if (CurrentResult.RatingMode == RatingModeAWeighted) {
+    ASSERT_EQ(W().CurrentResult.Kind, CalcType::RainNoiseCalc);
+    ExpectSpectrum(Result, W().CurrentResult.ResultSpectrum);
+    if (W().CurrentResult.RatingMode == RatingModeAWeighted) {
         EXPECT_TRUE(Chart().Points(RatingContour).empty());
         EXPECT_FALSE(Chart().InLegend(RatingContour));
     } else {
@@ -217,8 +211,8 @@ TEST_F(ResultsGraph, ImpactAndRainDrawTheirOwnContours)
 TEST_F(ResultsGraph, StoringAndClearingComparisons)
 {
     W().Calculate();
-    const spectrum first = CurrentResult.ResultSpectrum;
-    const int firstRating = CurrentResult.RatingValue;
+    const spectrum first = W().CurrentResult.ResultSpectrum;
+    const int firstRating = W().CurrentResult.RatingValue;
     NextName = "bare board";
     W().SbSetComparison1->click();
     EXPECT_TRUE(ComparisonSet[0]);
@@ -233,7 +227,7 @@ TEST_F(ResultsGraph, StoringAndClearingComparisons)
     // A heavier construction as the second comparison; a cancelled name gives the default.
     W().Layers[0][0].SeNumLinings->setValue(3);
     W().Calculate();
-    const spectrum second = CurrentResult.ResultSpectrum;
+    const spectrum second = W().CurrentResult.ResultSpectrum;
     Answer = false;
     W().SetComparison21->trigger();
     EXPECT_TRUE(ComparisonSet[1]);
@@ -280,7 +274,7 @@ TEST_F(ResultsGraph, EnteredReferenceIsDrawnAndRated)
         SetCell(4, p, QString::number(20 + 2 * p));
     }
     W().SbSetRef1Table->click();
-    EXPECT_TRUE(ReferenceSpectrum);
+    EXPECT_TRUE(W().ReferenceShown1);
     ExpectSpectrum(FirstReference, reference);
     int rw = 0;
     int c = 0;
@@ -301,7 +295,7 @@ TEST_F(ResultsGraph, EnteredReferenceIsDrawnAndRated)
 
     // Released, the reference is neither read nor drawn.
     W().SbSetRef1Table->click();
-    EXPECT_FALSE(ReferenceSpectrum);
+    EXPECT_FALSE(W().ReferenceShown1);
     EXPECT_TRUE(Chart().Points(FirstReference).empty());
     EXPECT_FALSE(Chart().InLegend(FirstReference));
 }
@@ -349,7 +343,7 @@ TEST_F(ResultsGraph, ComparisonWithoutAResultHoldsNoValues)
     W().SbSetComparison1->click();
     ASSERT_FALSE(Chart().Points(FirstComparison).empty());
     // A failed or impossible calculation leaves no result to compare with.
-    CurrentResult = TCalculationResult{};
+    W().CurrentResult = TCalculationResult{};
     W().SetComparison(2);
     EXPECT_EQ(Comparison2[10], NoValue);
     EXPECT_TRUE(Cell(7, 1).isEmpty());
@@ -364,29 +358,29 @@ TEST_F(ResultsGraph, FreeFieldDrawsTheObliqueResult)
 {
     W().RgSoundField->SetItemIndex(1);
     emit W().RgSoundField->ItemClicked(1);
-    ASSERT_EQ(SoundFieldSettings.TypeOfSoundField, 1);
-    ASSERT_TRUE(CurrentResult.HasObliqueResult);
-    ExpectSpectrum(Rangle, CurrentResult.ObliqueResult);
+    ASSERT_EQ(W().Construction.SoundFieldSettings.TypeOfSoundField, 1);
+    ASSERT_TRUE(W().CurrentResult.HasObliqueResult);
+    ExpectSpectrum(Rangle, W().CurrentResult.ObliqueResult);
     EXPECT_TRUE(Chart().Points(Result).empty());
     EXPECT_TRUE(Chart().SeriesTitle(Result).contains(" @")) << Chart().SeriesTitle(Result).toStdString();
     EXPECT_TRUE(Chart().LegendShows(Result));
     W().RgSoundField->SetItemIndex(0);
     emit W().RgSoundField->ItemClicked(0);
-    ExpectSpectrum(Result, CurrentResult.ResultSpectrum);
+    ExpectSpectrum(Result, W().CurrentResult.ResultSpectrum);
     EXPECT_TRUE(Chart().Points(Rangle).empty());
 }
 
 TEST_F(ResultsGraph, LeakLowersTheLevelAxis)
 {
-    PartitionHasLeaks = true;
+    W().Construction.PartitionHasLeaks = true;
     W().Calculate();
     struct Case {
         double lowest;
         double minimum;
     };
     for (const Case& c : {Case{-20, -25}, Case{-60, -45}, Case{-45, -45}, Case{12, 0}}) {
-        LeakageParameters.LeakTL.fill(30);
-        LeakageParameters.LeakTL[12] = c.lowest;
+        W().CurrentResult.LeakTL.fill(30);
+        W().CurrentResult.LeakTL[12] = c.lowest;
         W().PlotResults();
         EXPECT_EQ(Chart().LevelMinimum(), c.minimum) << c.lowest;
         EXPECT_TRUE(Chart().InLegend(LeakTL));
@@ -404,9 +398,9 @@ TEST_F(ResultsGraph, LeakLowersTheLevelAxis)
 TEST_F(ResultsGraph, DiagnosticCurvesAndClickedValue)
 {
     for (int b = 4; b <= 24; ++b)
-        Z2Spectrum[static_cast<std::size_t>(b)] = 10 + b;
+        W().DiagnosticSpectra.Z2[static_cast<std::size_t>(b)] = 10 + b;
     W().Calculate();
-    ExpectSpectrum(Z2, Z2Spectrum);
+    ExpectSpectrum(Z2, W().DiagnosticSpectra.Z2);
     EXPECT_FALSE(Chart().InLegend(Z2));
 
     const QPointF point = Chart().Points(Result)[5];
@@ -426,7 +420,7 @@ TEST_F(ResultsGraph, ResetForgetsReferencesAndComparisons)
 
     W().ResetToInitialConditions();
     EXPECT_FALSE(ComparisonSet[0]);
-    EXPECT_FALSE(ReferenceSpectrum);
+    EXPECT_FALSE(W().ReferenceShown1);
     for (QToolButton* b : {W().SbSetComparison1, W().SbSetComp1Table, W().SbSetRef1Table})
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
     for (int p = 1; p <= 21; ++p) {

@@ -43,8 +43,8 @@ QString N(int value)
 
 TEST_F(ResultsWindowTest, StandardSwitchRewritesTheRatingRowsWithTheEngineRatingsOfTheSameSpectrum)
 {
-    ASSERT_EQ(CurrentResult.State, CalculationState::Calculated);
-    const spectrum tl = CurrentResult.ResultSpectrum;
+    ASSERT_EQ(window->CurrentResult.State, CalculationState::Calculated);
+    const spectrum tl = window->CurrentResult.ResultSpectrum;
 
     ClickItem(window->RgEvaluationStandard, 1);
     EXPECT_EQ(EvaluationStandard, 1);
@@ -86,9 +86,10 @@ TEST_F(ResultsWindowTest, StandardSwitchRewritesTheRatingRowsWithTheEngineRating
     EXPECT_EQ(window->LbFreqRange->text(), "100-3150");
     EXPECT_EQ(window->LbSTC->text(), " Rw " + N(rw));
     EXPECT_EQ(settings.Read("Criteria"), "0");
-    if (Partition.Height * Partition.Length > 0 && ReceivingRoom.Volume > 0) {
-        const double term =
-            10 * std::log10(0.32 * ReceivingRoom.Volume / (Partition.Height * Partition.Length));
+    const TPartition& partition = window->Construction.Partition;
+    const TSimpleRoom& room = window->Construction.ReceivingRoom;
+    if (partition.Height * partition.Length > 0 && room.Volume > 0) {
+        const double term = 10 * std::log10(0.32 * room.Volume / (partition.Height * partition.Length));
         EXPECT_EQ(Table(23, 1), N(static_cast<int>(std::nearbyint(term)) + rw));
     }
 
@@ -131,11 +132,11 @@ TEST_F(ResultsWindowTest, DeviationsFromTheContourAreRoundedHalfEvenAndClamped)
         {RatingModeNC, 40, 30, 7, ""}, // no contour: no deviation, nor an earlier one
     };
     for (const DeviationCase& c : cases) {
-        CurrentResult = TCalculationResult{};
-        CurrentResult.State = CalculationState::Calculated;
-        CurrentResult.RatingMode = c.Mode;
-        CurrentResult.RatingValue = c.Rating;
-        CurrentResult.ResultSpectrum.fill(c.Level);
+        window->CurrentResult = TCalculationResult{};
+        window->CurrentResult.State = CalculationState::Calculated;
+        window->CurrentResult.RatingMode = c.Mode;
+        window->CurrentResult.RatingValue = c.Rating;
+        window->CurrentResult.ResultSpectrum.fill(c.Level);
         window->SetEvaluationCriteria();
         window->WriteToStringGrid();
         EXPECT_EQ(Table(c.Position, DeviationColumn), c.Expected)
@@ -146,13 +147,13 @@ TEST_F(ResultsWindowTest, DeviationsFromTheContourAreRoundedHalfEvenAndClamped)
 
 TEST_F(ResultsWindowTest, EachRatingFillsItsPanelLabelsAndRows)
 {
-    auto result = [](std::uint8_t mode, std::string_view name) {
-        CurrentResult = TCalculationResult{};
-        CurrentResult.State = CalculationState::Calculated;
-        CurrentResult.RatingMode = mode;
-        CurrentResult.RatingName = name;
-        CurrentResult.ResultSpectrum.fill(50);
-        return &CurrentResult;
+    auto result = [this](std::uint8_t mode, std::string_view name) {
+        window->CurrentResult = TCalculationResult{};
+        window->CurrentResult.State = CalculationState::Calculated;
+        window->CurrentResult.RatingMode = mode;
+        window->CurrentResult.RatingName = name;
+        window->CurrentResult.ResultSpectrum.fill(50);
+        return &window->CurrentResult;
     };
 
     TCalculationResult* r = result(RatingModeLnw, "Ln,w");
@@ -246,9 +247,11 @@ TEST_F(ResultsWindowTest, FreeFieldFillsTheRextColumnOnly)
 {
     window->RgSoundField->SetItemIndex(1);
     emit window->RgSoundField->ItemClicked(1);
-    ASSERT_TRUE(CurrentResult.HasObliqueResult);
-    EXPECT_EQ(Table(11, FreeFieldColumn).toStdString(), FormatFixed(CurrentResult.ObliqueResult[14], 3, 0));
-    EXPECT_EQ(Table(11, ResultColumn).toStdString(), FormatFixed(CurrentResult.ResultSpectrum[14], 3, 0));
+    ASSERT_TRUE(window->CurrentResult.HasObliqueResult);
+    EXPECT_EQ(Table(11, FreeFieldColumn).toStdString(),
+              FormatFixed(window->CurrentResult.ObliqueResult[14], 3, 0));
+    EXPECT_EQ(Table(11, ResultColumn).toStdString(),
+              FormatFixed(window->CurrentResult.ResultSpectrum[14], 3, 0));
     emit window->RgSoundField->ItemClicked(0);
     EXPECT_EQ(Table(11, FreeFieldColumn), "");
 }
@@ -261,8 +264,8 @@ TEST_F(ResultsWindowTest, EachToggleOnARoofStepsTheRainCriterion)
     for (std::uint8_t expected : steps) {
         window->STC_Rw_ToggleButtonClick();
         EXPECT_EQ(NoiseCriteria, expected);
-        if (CurrentResult.State == CalculationState::Calculated) {
-            EXPECT_EQ(CurrentResult.RatingMode, expected);
+        if (window->CurrentResult.State == CalculationState::Calculated) {
+            EXPECT_EQ(window->CurrentResult.RatingMode, expected);
         }
     }
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
@@ -290,10 +293,10 @@ TEST_F(ResultsWindowTest, ReferenceColumnsKeepTheirPlaceForProjectFiles)
     window->SgThirdOctTable->item(FirstBandRow, ReferenceColumn1)->setText("33");
     window->SgThirdOctTable->item(LastBandRow, ReferenceColumn1)->setText("66");
     window->SaveXMLRoutine(file);
-    UserReference1.fill(0);
+    window->Construction.UserReference1.fill(0);
     ASSERT_TRUE(window->OpenXMLRoutine(file));
-    EXPECT_EQ(UserReference1[4], 33);
-    EXPECT_EQ(UserReference1[24], 66);
+    EXPECT_EQ(window->Construction.UserReference1[4], 33);
+    EXPECT_EQ(window->Construction.UserReference1[24], 66);
     EXPECT_EQ(Table(FirstBandRow, ReferenceColumn1), "33");
     EXPECT_EQ(Table(LastBandRow, ReferenceColumn1), "66");
     EXPECT_EQ(Table(HeadingRow, ReferenceColumn1), "Ref");

@@ -79,7 +79,7 @@ TEST(StartUp, StoredSettingsOutOfRangeAreIgnored)
     TForm1 window(settings, services.Services(), "en_AU");
     EXPECT_EQ(Language, 0);
     EXPECT_EQ(RainLevelType, 0) << "input power is not offered: intensity";
-    EXPECT_EQ(CurrentRainFall.RainOutPut, 0);
+    EXPECT_EQ(window.Construction.CurrentRainFall.RainOutPut, 0);
     EXPECT_EQ(NoiseCriteria, 0);
     EXPECT_EQ(UnitsOfMeasurement, 0);
     EXPECT_EQ(*settings.Read("Language"), "12") << "a stored value is never rewritten";
@@ -163,7 +163,7 @@ TEST(StartUp, ClosingWritesTheFlagsBack)
         window.show();
         QApplication::processEvents();
         ShowFlanking = false;
-        Partition.SewellsCorrection = false;
+        window.Construction.Partition.SewellsCorrection = false;
         Company = "Acme Acoustics";
         RecentFiles[0] = "/tmp/x.oxl";
         window.close();

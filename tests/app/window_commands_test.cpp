@@ -3,9 +3,7 @@
 #include "app/contrast_text_colour.h"
 #include "app/controls.h"
 
-#include "engine/complex_number.h"
 #include "engine/construction_state.h"
-#include "engine/diagnostic_spectra.h"
 #include "engine/display_units.h"
 #include "engine/double_panel.h"
 #include "engine/program_state.h"
@@ -38,11 +36,8 @@ class WindowCommands : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        savedRecords_ = TProjectRecords::Capture();
         savedExpert_ = ExpertMode;
         savedFlanking_ = ShowFlanking;
-        savedZ2_ = Z2Spectrum;
-        savedDefuzz_ = DefuzzComplexAtZero;
         savedUnits_ = UnitsOfMeasurement;
         savedStandard_ = EvaluationStandard;
         folder_ =
@@ -57,15 +52,11 @@ class WindowCommands : public ::testing::Test {
     void TearDown() override
     {
         window_.reset();
-        savedRecords_.Commit();
         ExpertMode = savedExpert_;
         ShowFlanking = savedFlanking_;
-        Z2Spectrum = savedZ2_;
-        DefuzzComplexAtZero = savedDefuzz_;
         EvaluationStandard = savedStandard_;
         UnitsOfMeasurement = savedUnits_;
         SetUnitLabels();
-        savedRecords_.Commit();
         fs::remove_all(folder_);
     }
 
@@ -89,11 +80,8 @@ class WindowCommands : public ::testing::Test {
     fs::path folder_;
 
   private:
-    TProjectRecords savedRecords_;
     bool savedExpert_ = false;
     bool savedFlanking_ = false;
-    spectrum savedZ2_{};
-    bool savedDefuzz_ = true;
     std::uint8_t savedUnits_ = 0;
     std::uint8_t savedStandard_ = 0;
 };
@@ -176,17 +164,19 @@ TEST_F(WindowCommands, ExpertModeShowsTheBrunskogButtonWhichFillsZ2)
     EXPECT_TRUE(window.BtBrunskog->isVisibleTo(&window));
     EXPECT_TRUE(window.RgScreenResolution->isVisibleTo(&window));
 
-    Z2Spectrum.fill(7);
+    spectrum& z2 = window.DiagnosticSpectra.Z2;
+    z2.fill(7);
     const int calculations = window.CalculationCount();
     window.BtBrunskog->click();
     EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
     EXPECT_EQ(window.CalculationCount(), calculations + 1);
     for (std::size_t b = 0; b < 4; ++b)
-        EXPECT_EQ(Z2Spectrum[b], 7) << "below 50 Hz nothing is written";
-    for (std::size_t i = 0; i < BrunskogResult.size(); ++i)
-        EXPECT_EQ(Z2Spectrum[4 + i], BrunskogResult[i]) << "band " << 4 + i;
-    EXPECT_GT(Z2Spectrum[10], 0) << "the model gives a loss at 200 Hz";
-    EXPECT_EQ(Z2Spectrum[25], 7);
+        EXPECT_EQ(z2[b], 7) << "below 50 Hz nothing is written";
+    const std::array<double, 21> periodicStud = RunBrunskog(window.Construction);
+    for (std::size_t i = 0; i < periodicStud.size(); ++i)
+        EXPECT_EQ(z2[4 + i], periodicStud[i]) << "band " << 4 + i;
+    EXPECT_GT(z2[10], 0) << "the model gives a loss at 200 Hz";
+    EXPECT_EQ(z2[25], 7);
 
     ExpertMode = false;
     window.Calculate();
@@ -238,16 +228,14 @@ TEST_F(WindowCommands, ExampleProjectsSavedThroughTheWindowReopenToTheSameRecord
             continue;
         ++examples;
         SCOPED_TRACE(entry.path().filename().string());
-        OpenProjectFile(entry.path());
-        const std::string read = ProjectFingerprint();
+        const std::string read = ProjectFingerprint(OpenProjectFile(entry.path(), window.Project()).Project);
 
         ASSERT_TRUE(window.OpenXMLRoutine(QString::fromStdString(entry.path().string())));
         window.Calculate();
         window.GetHeader();
         const fs::path saved = folder_ / entry.path().filename();
         window.SaveXMLRoutine(QString::fromStdString(saved.string()));
-        OpenProjectFile(saved);
-        const std::string reopened = ProjectFingerprint();
+        const std::string reopened = ProjectFingerprint(OpenProjectFile(saved, window.Project()).Project);
         EXPECT_EQ(reopened, read) << Differences(read, reopened);
     }
     EXPECT_GE(examples, 10);
@@ -260,47 +248,49 @@ TEST_F(WindowCommands, ExampleProjectsSavedThroughTheWindowReopenToTheSameRecord
 TEST_F(WindowCommands, AwkwardValuesSurviveSaveAndReopenThroughTheWindow)
 {
     TForm1& window = Start();
-    OpenProjectFile(Example("steel_stud_wall.oxl"));
-    UserReference1[10] = 45.7;
-    UserReference2[24] = 102.4; // four digits in the table
-    ReceivingRoom.Volume = 51.234;
-    ReceivingRoom.ReverberationTimes[12] = 0.5371;
-    Cavities[0].Absorber.Density = 12.3456;
-    Cavities[1].Absorber.Density = 33.3333;
-    Panels[0].Layers[0].Core.PoissonsRatio = 0.33333;
-    Panels[0].Layers[0].Core.Density = 123.456;
+    TProject awkward = OpenProjectFile(Example("steel_stud_wall.oxl"), window.Project()).Project;
+    TConstruction& edited = awkward.Construction;
+    edited.UserReference1[10] = 45.7;
+    edited.UserReference2[24] = 102.4; // four digits in the table
+    edited.ReceivingRoom.Volume = 51.234;
+    edited.ReceivingRoom.ReverberationTimes[12] = 0.5371;
+    edited.Cavities[0].Absorber.Density = 12.3456;
+    edited.Cavities[1].Absorber.Density = 33.3333;
+    edited.Panels[0].Layers[0].Core.PoissonsRatio = 0.33333;
+    edited.Panels[0].Layers[0].Core.Density = 123.456;
     const fs::path original = folder_ / "awkward.oxl";
-    SaveProjectFile(original);
-    OpenProjectFile(original);
-    const TProjectRecords fromFile = TProjectRecords::Capture();
-    const std::string written = ProjectFingerprint();
+    SaveProjectFile(original, awkward);
+    const TProject fromFile = OpenProjectFile(original, window.Project()).Project;
+    const std::string written = ProjectFingerprint(fromFile);
 
     ASSERT_TRUE(window.OpenXMLRoutine(QString::fromStdString(original.string())));
     window.Calculate();
     window.GetHeader();
     const fs::path saved = folder_ / "saved.oxl";
     window.SaveXMLRoutine(QString::fromStdString(saved.string()));
-    OpenProjectFile(saved);
-    const std::string reopened = ProjectFingerprint();
-    EXPECT_EQ(reopened, written) << Differences(written, reopened);
-    EXPECT_EQ(UserReference1[10], 45.7);
-    EXPECT_EQ(UserReference2[24], 102.4);
-    EXPECT_EQ(ReceivingRoom.Volume, fromFile.Room.Volume);
-    EXPECT_EQ(ReceivingRoom.ReverberationTimes[12], fromFile.Room.ReverberationTimes[12]);
-    EXPECT_EQ(Cavities[0].Absorber.Density, fromFile.Gaps[0].Absorber.Density);
-    EXPECT_EQ(Cavities[1].Absorber.Density, fromFile.Gaps[1].Absorber.Density);
-    EXPECT_EQ(Panels[0].Layers[0].Core.PoissonsRatio, fromFile.Layers[0].Layers[0].Core.PoissonsRatio);
-    EXPECT_EQ(Panels[0].Layers[0].Core.Density, fromFile.Layers[0].Layers[0].Core.Density);
+    TProject reopened = OpenProjectFile(saved, window.Project()).Project;
+    EXPECT_EQ(ProjectFingerprint(reopened), written) << Differences(written, ProjectFingerprint(reopened));
+    const TConstruction& c = reopened.Construction;
+    EXPECT_EQ(c.UserReference1[10], 45.7);
+    EXPECT_EQ(c.UserReference2[24], 102.4);
+    EXPECT_EQ(c.ReceivingRoom.Volume, fromFile.Construction.ReceivingRoom.Volume);
+    EXPECT_EQ(c.ReceivingRoom.ReverberationTimes[12],
+              fromFile.Construction.ReceivingRoom.ReverberationTimes[12]);
+    EXPECT_EQ(c.Cavities[0].Absorber.Density, fromFile.Construction.Cavities[0].Absorber.Density);
+    EXPECT_EQ(c.Cavities[1].Absorber.Density, fromFile.Construction.Cavities[1].Absorber.Density);
+    EXPECT_EQ(c.Panels[0].Layers[0].Core.PoissonsRatio,
+              fromFile.Construction.Panels[0].Layers[0].Core.PoissonsRatio);
+    EXPECT_EQ(c.Panels[0].Layers[0].Core.Density, fromFile.Construction.Panels[0].Layers[0].Core.Density);
 
     // A reference cell the user typed over takes the typed value; one that is no number, 0.
     ASSERT_TRUE(window.OpenXMLRoutine(QString::fromStdString(saved.string())));
     window.SgThirdOctTable->item(7, 4)->setText("44.5"); // 200 Hz
     window.SgThirdOctTable->item(21, 5)->setText("x");   // 5 kHz
     window.SaveXMLRoutine(QString::fromStdString(saved.string()));
-    OpenProjectFile(saved);
-    EXPECT_EQ(UserReference1[10], 44.5);
-    EXPECT_EQ(UserReference2[24], 0);
-    EXPECT_EQ(UserReference1[11], -50);
+    reopened = OpenProjectFile(saved, window.Project()).Project;
+    EXPECT_EQ(c.UserReference1[10], 44.5);
+    EXPECT_EQ(c.UserReference2[24], 0);
+    EXPECT_EQ(c.UserReference1[11], -50);
 }
 
 TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheReferences)
@@ -314,18 +304,18 @@ TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheRefer
     window.PcConstruction->setCurrentIndex(ConstructionPage::Frame1);
     window.SearchAbsorberList("Rock");
     ASSERT_EQ(window.Frames[0].CBAbsorber->currentText(), "Rock wool 100mm");
-    UserReference1[8] = 35;
-    UserReference2[20] = 60;
-    SoundFieldSettings.TypeOfSoundField = 1;
-    const TProjectRecords before = TProjectRecords::Capture();
+    window.Construction.UserReference1[8] = 35;
+    window.Construction.UserReference2[20] = 60;
+    window.Construction.SoundFieldSettings.TypeOfSoundField = 1;
+    const TConstruction before = window.Construction;
 
     window.ResetToInitialConditions();
     EXPECT_EQ(UnitsOfMeasurement, 1);
     EXPECT_EQ(EvaluationStandard, 1);
-    EXPECT_EQ(Panels[0].Layers[0].Name, Materials[0].Name);
-    EXPECT_EQ(Panels[0].Layers[0].NumberOfLinings, 1);
+    EXPECT_EQ(window.Construction.Panels[0].Layers[0].Name, Materials[0].Name);
+    EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 1);
     for (std::size_t pane = 4; pane < 7; ++pane)
-        EXPECT_EQ(Panels[pane].Layers[0].Name, Glazings[0].Name);
+        EXPECT_EQ(window.Construction.Panels[pane].Layers[0].Name, Glazings[0].Name);
     for (const TForm1::PaneControls& pane : window.Panes)
         EXPECT_EQ(pane.CbMaterialList->currentIndex(), 0);
     for (int row = 1; row <= 21; ++row) // 50 Hz to 5 kHz
@@ -333,25 +323,25 @@ TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheRefer
             EXPECT_EQ(window.SgThirdOctTable->item(row, column)->text(), "-50") << row << ", " << column;
     for (std::size_t f = 0; f < 2; ++f) {
         EXPECT_EQ(window.Frames[f].CBAbsorber->currentText().toStdString(), Absorbers[0].Description);
-        EXPECT_EQ(Cavities[f].Absorber.Description, Absorbers[0].Description);
+        EXPECT_EQ(window.Construction.Cavities[f].Absorber.Description, Absorbers[0].Description);
     }
-    EXPECT_DOUBLE_EQ(ReceivingRoom.Volume, 50);
-    EXPECT_DOUBLE_EQ(ReceivingRoom.ReverberationTimes[10], 0.5);
-    EXPECT_TRUE(Partition.SewellsCorrection);
-    EXPECT_TRUE(Partition.EdgeDamping);
-    EXPECT_DOUBLE_EQ(LeakageParameters.slitdepth, 0.01);
-    EXPECT_DOUBLE_EQ(LeakageParameters.height, 0.0001);
-    EXPECT_DOUBLE_EQ(LeakageParameters.length, 4.7);
-    EXPECT_DOUBLE_EQ(LeakageParameters.radius, 0.0001);
+    EXPECT_DOUBLE_EQ(window.Construction.ReceivingRoom.Volume, 50);
+    EXPECT_DOUBLE_EQ(window.Construction.ReceivingRoom.ReverberationTimes[10], 0.5);
+    EXPECT_TRUE(window.Construction.Partition.SewellsCorrection);
+    EXPECT_TRUE(window.Construction.Partition.EdgeDamping);
+    EXPECT_DOUBLE_EQ(window.Construction.LeakageParameters.slitdepth, 0.01);
+    EXPECT_DOUBLE_EQ(window.Construction.LeakageParameters.height, 0.0001);
+    EXPECT_DOUBLE_EQ(window.Construction.LeakageParameters.length, 4.7);
+    EXPECT_DOUBLE_EQ(window.Construction.LeakageParameters.radius, 0.0001);
 
     // What reset leaves alone.
-    const TProjectRecords after = TProjectRecords::Capture();
-    EXPECT_EQ(after.Rain.TypeOfRain, before.Rain.TypeOfRain);
-    EXPECT_EQ(after.Rain.RainfallRate, before.Rain.RainfallRate);
-    EXPECT_EQ(after.Beams[0].Depth, before.Beams[0].Depth);
-    EXPECT_EQ(after.Beams[0].Name.str(), before.Beams[0].Name.str());
-    EXPECT_EQ(after.FloorCover.Name.str(), before.FloorCover.Name.str());
-    EXPECT_EQ(SoundFieldSettings.TypeOfSoundField, 1);
+    const TConstruction& after = window.Construction;
+    EXPECT_EQ(after.CurrentRainFall.TypeOfRain, before.CurrentRainFall.TypeOfRain);
+    EXPECT_EQ(after.CurrentRainFall.RainfallRate, before.CurrentRainFall.RainfallRate);
+    EXPECT_EQ(after.Joists[0].Depth, before.Joists[0].Depth);
+    EXPECT_EQ(after.Joists[0].Name.str(), before.Joists[0].Name.str());
+    EXPECT_EQ(after.CurrentFloorCover.Name.str(), before.CurrentFloorCover.Name.str());
+    EXPECT_EQ(window.Construction.SoundFieldSettings.TypeOfSoundField, 1);
     EXPECT_EQ(window.TsPartitionType->currentIndex(), 0);
     EXPECT_EQ(window.PcConstruction->currentIndex(), 0);
 }
