@@ -58,7 +58,7 @@ void TimberJoistFloorWithResilientCeiling(benchmark::State& state)
     SetUpFloor(OneLayer(650, 3.5e9, 0.022, 0.03));
     int lnw = 0;
     for (auto _ : state) {
-        ImpactFloorWithConnection(FloorDoublePanel, 3, 0.4);
+        ImpactFloorWithConnection(FloorDoublePanel, ConnectionCode::TimberStudResilientRail, 0.4);
         LnwRating(FloorDoublePanel.ImpactLevel, lnw);
         benchmark::DoNotOptimize(lnw);
     }

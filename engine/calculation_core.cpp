@@ -1,6 +1,7 @@
 #include "engine/calculation_core.h"
 
 #include "engine/calculation_kinds.h"
+#include "engine/connection_codes.h"
 #include "engine/construction_state.h"
 #include "engine/double_panel.h"
 #include "engine/engine_error.h"
@@ -122,25 +123,26 @@ bool TriplePanelCalc(TTriplePanel& construction, bool ceiling, TCalculationResul
 // Z-girt for code 17, the joist dialog's own beam when it is a custom one.
 enum class JoistSetUp { Floor, Ceiling };
 
-void SetUpJoist(TJoist& joist, std::uint8_t connection, double depth, double spacing, JoistSetUp setUp)
+void SetUpJoist(TJoist& joist, ConnectionCode connection, double depth, double spacing, JoistSetUp setUp)
 {
     auto set = setUp == JoistSetUp::Floor ? SetJoist : InitJoist;
     if (joist.Beam == 2) {
         set(joist, "Placeholder", 2, joist.Density, joist.Modulus, joist.Eta, joist.Width, depth, spacing);
         return;
     }
+    using enum ConnectionCode;
     bool timber = false;
     switch (connection) {
-    case 0:
-    case 1:
-    case 2:
-    case 4:
-    case 7:
-    case 10:
+    case BondedAbsorberLayer:
+    case TimberStud:
+    case StaggeredTimberStud:
+    case SteelStud:
+    case DoubleSteelStud:
+    case RubberClipSteelStud:
         timber = true;
         break;
-    case 3:
-    case 26:
+    case TimberStudResilientRail:
+    case SuspendedSteelGrid:
         timber = setUp == JoistSetUp::Ceiling;
         break;
     default:
@@ -148,7 +150,7 @@ void SetUpJoist(TJoist& joist, std::uint8_t connection, double depth, double spa
     }
     if (timber)
         set(joist, "Placeholder", 0, 490.0, 4.95e9, 0.035, joist.Width, depth, spacing);
-    else if (connection == 17)
+    else if (connection == ButterflyTies)
         set(joist, "Placeholder", 1, 7800.0, 2.1e11, 0.01, joist.Width, depth, spacing);
 }
 
@@ -165,9 +167,10 @@ class JoistWidthScope {
 };
 
 // Floating-floor mounts and isolation rails: no triple-floor model for them.
-bool IsResilientMount(std::uint8_t connection)
+bool IsResilientMount(ConnectionCode connection)
 {
-    return connection == 23 || connection == 24;
+    return connection == ConnectionCode::FloatingFloorMount ||
+           connection == ConnectionCode::IsolationRailSystem;
 }
 
 // A thick floor of low density: the impact prediction is less accurate for it.
@@ -191,9 +194,9 @@ void SubtractFacing(TCalculationResult& r)
 bool ImpactCalc(const TCalculationRequest& request, TCalculationResult& r)
 {
     JoistWidthScope keepWidth;
-    SetUpJoist(Joists[0], Cavities[3].Connection, request.FloorJoistDepth, request.StudToStud,
+    SetUpJoist(Joists[0], ConnectionOf(Cavities[3]), request.FloorJoistDepth, request.StudToStud,
                JoistSetUp::Floor);
-    SetUpJoist(Joists[1], Cavities[4].Connection, request.FloorJoistDepth2, request.StudToStud,
+    SetUpJoist(Joists[1], ConnectionOf(Cavities[4]), request.FloorJoistDepth2, request.StudToStud,
                JoistSetUp::Floor);
     const TMultiLayer& floor = DoublePanels[1].Panel1;
     BuildFloorDoublePanel(FloorDoublePanel, floor, DoublePanels[1].Panel2, request.StudToStud,
@@ -205,15 +208,15 @@ bool ImpactCalc(const TCalculationRequest& request, TCalculationResult& r)
         r.ResultSpectrum = FloorDoublePanel.ImpactLevel;
         break;
     case CalcType::DoubleImpactCalc:
-        if (!HasImpactModel(Cavities[3].Connection))
+        if (!HasImpactModel(ConnectionOf(Cavities[3])))
             return NoModel(r, NoImpactModelForConnection);
-        ImpactFloorWithConnection(FloorDoublePanel, Cavities[3].Connection, request.StudToStud);
+        ImpactFloorWithConnection(FloorDoublePanel, ConnectionOf(Cavities[3]), request.StudToStud);
         r.ResultSpectrum = FloorDoublePanel.ImpactLevel;
         r.ConstructionMass = DoublePanelSurfaceMass(DoublePanels[1]);
         break;
     default: {
         // The third panel's improvement over the first, on the single floor.
-        if (IsResilientMount(Cavities[3].Connection) || IsResilientMount(Cavities[4].Connection)) {
+        if (IsResilientMount(ConnectionOf(Cavities[3])) || IsResilientMount(ConnectionOf(Cavities[4]))) {
             Notify(InterfaceTexts.txtTripleImpactCalculationsMasonsFSNMounts);
             return NoModel(r, NoTripleImpactModelForMounts);
         }
@@ -240,16 +243,18 @@ bool RainCalc(const TCalculationRequest& request, TCalculationResult& r)
     JoistWidthScope keepWidth;
     // Natural rain falls at the construction's rainfall rate (the window limits it to 120 mm/h).
     NaturalRainDrops.Rate = CurrentRainFall.RainfallRate;
-    SetUpJoist(Joists[0], Cavities[3].Connection, request.FloorJoistDepth, request.StudToStud,
+    SetUpJoist(Joists[0], ConnectionOf(Cavities[3]), request.FloorJoistDepth, request.StudToStud,
                JoistSetUp::Ceiling);
     const TMultiLayer& roof = DoublePanels[1].Panel1;
     const TMultiLayer& ceiling = DoublePanels[1].Panel2;
     BuildRoofDoublePanel(RoofDoublePanel, roof, ceiling, request.StudToStud, request.FrameAirgap);
-    BuildFloorDoublePanel(FloorDoublePanel, roof, ceiling, request.StudToStud, request.FrameAirgap, Cavities[3]);
+    BuildFloorDoublePanel(FloorDoublePanel, roof, ceiling, request.StudToStud, request.FrameAirgap,
+                          Cavities[3]);
     RoofDoublePanel.FloorDoublePanel = FloorDoublePanel;
 
     spectrum level{};
-    RainNoiseForConstruction(request.Kind, Cavities[3].Connection, request.StudToStud, RoofDoublePanel, level);
+    RainNoiseForConstruction(request.Kind, ConnectionOf(Cavities[3]), request.StudToStud, RoofDoublePanel,
+                             level);
     // The rain models stop at 5 kHz.
     level[25] = level[26] = level[27] = 0;
     r.ResultSpectrum = level;
@@ -362,7 +367,7 @@ bool RunModels(const TCalculationRequest& request, TCalculationResult& r)
         return true;
     case CalcType::CeilingCalc: {
         JoistWidthScope keepWidth;
-        SetUpJoist(Joists[0], Cavities[3].Connection, request.FloorJoistDepth, request.StudToStud,
+        SetUpJoist(Joists[0], ConnectionOf(Cavities[3]), request.FloorJoistDepth, request.StudToStud,
                    JoistSetUp::Ceiling);
         return DoublePanelCalc(DoublePanels[1], r);
     }

@@ -95,7 +95,7 @@ void AddCavityAbsorption(FinePoints& tla, const TCavity& cavity, double f0, bool
 void DoublePanelTL(TDoublePanel& construction, FinePoints& tl)
 {
     const TCavity& cavity = construction.Cavity;
-    const int code = cavity.Connection;
+    const ConnectionCode code = ConnectionOf(cavity);
     const ConnectionCodeRow& row = ConnectionCodeData(code);
     const double D = cavity.D;
     CheckDepth(D);
@@ -143,7 +143,7 @@ void DoublePanelTL(TDoublePanel& construction, FinePoints& tl)
 
     FinePoints tla{};
     FinePoints tlb{};
-    ConnectionTransmission(tla, tlb, static_cast<std::uint8_t>(code), m1, m2, Ct, r, fc1, fc2, N);
+    ConnectionTransmission(tla, tlb, code, m1, m2, Ct, r, fc1, fc2, N);
     FiniteSizeCorrection(construction.Panel1, Partition, tla, fc1);
 
     // Above the first cross mode the cavity no longer acts as a spring.
@@ -177,7 +177,7 @@ void DoublePanelTL(TDoublePanel& construction, FinePoints& tl)
     for (int k = 1; k < FinePointCount; ++k)
         tl[k] = result[k];
 
-    if (code == CushionConnection)
+    if (code == ConnectionCode::PolystyreneCushion)
         DoublePanelCushionTL(construction, tl);
     CheckResult(tl);
 }
@@ -211,7 +211,8 @@ void DoublePanelCushionTL(TDoublePanel& construction, FinePoints& tl)
 
     FinePoints tla{};
     FinePoints tlb{};
-    ConnectionTransmission(tla, tlb, CushionConnection, m1, m2, Ct, r, leaf1.fc, leaf2.fc, 1.0);
+    ConnectionTransmission(tla, tlb, ConnectionCode::PolystyreneCushion, m1, m2, Ct, r, leaf1.fc, leaf2.fc,
+                           1.0);
     FiniteSizeCorrection(panel1, Partition, tla, 10000.0);
 
     // Each leaf's coincidence dip is put back.
@@ -228,7 +229,7 @@ double DoublePanelThickness(const TDoublePanel& construction)
 double DoublePanelSurfaceMass(const TDoublePanel& construction)
 {
     const double leaves = SurfaceMass(construction.Panel1) + SurfaceMass(construction.Panel2);
-    if (construction.Cavity.Connection == CushionConnection)
+    if (ConnectionOf(construction.Cavity) == ConnectionCode::PolystyreneCushion)
         return leaves + CoreSurfaceMass(construction.Cavity.Core);
     return leaves + InfillSurfaceMass(construction.Cavity.Absorber);
 }

@@ -150,30 +150,32 @@ void FloorLinksLevel(TFloorDoublePanel& r, double spacing, CouplingFunction coup
 }
 
 // The bridge term of a connection code as a multiple of the stud spacing; 0 when the code is not bridged.
-double BridgeMultiple(int connectionCode)
+double BridgeMultiple(ConnectionCode connection)
 {
-    switch (connectionCode) {
-    case 1:
+    using enum ConnectionCode;
+    switch (connection) {
+    case TimberStud:
         return 1;
-    case 2:
-    case 26:
+    case StaggeredTimberStud:
+    case SuspendedSteelGrid:
         return 6;
-    case 3:
-    case 4:
+    case TimberStudResilientRail:
+    case SteelStud:
         return 20;
-    case 10:
-    case 29:
+    case RubberClipSteelStud:
+    case ResilientBattenSteelRail:
         return 30;
-    case 17:
+    case ButterflyTies:
         return 2;
     default:
         return 0;
     }
 }
 
-bool IsIsolatedConnection(int connectionCode)
+bool IsIsolatedConnection(ConnectionCode connection)
 {
-    return connectionCode == 0 || connectionCode == 7 || connectionCode == 28;
+    return connection == ConnectionCode::BondedAbsorberLayer ||
+           connection == ConnectionCode::DoubleSteelStud || connection == ConnectionCode::SteelSpringHanger;
 }
 } // namespace
 
@@ -221,26 +223,28 @@ double LinksAlongSide(double side, double spacing)
     return q - whole < 0.3 ? whole : whole + 1.0;
 }
 
-bool HasImpactModel(int connectionCode)
+bool HasImpactModel(ConnectionCode connection)
 {
-    return IsIsolatedConnection(connectionCode) || BridgeMultiple(connectionCode) > 0 ||
-           connectionCode == 23 || connectionCode == 24;
+    return IsIsolatedConnection(connection) || BridgeMultiple(connection) > 0 ||
+           connection == ConnectionCode::FloatingFloorMount ||
+           connection == ConnectionCode::IsolationRailSystem;
 }
 
-void ImpactFloorWithConnection(TFloorDoublePanel& r, int connectionCode, double studSpacing)
+void ImpactFloorWithConnection(TFloorDoublePanel& r, ConnectionCode connection, double studSpacing)
 {
-    if (IsIsolatedConnection(connectionCode)) {
+    if (IsIsolatedConnection(connection)) {
         ImpactDoubleFloor(r);
-    } else if (const double multiple = BridgeMultiple(connectionCode); multiple > 0) {
+    } else if (const double multiple = BridgeMultiple(connection); multiple > 0) {
         ImpactBridgedFloor(r, multiple * studSpacing);
-    } else if (connectionCode == 23) {
+    } else if (connection == ConnectionCode::FloatingFloorMount) {
         ImpactFloorConnection23(r, studSpacing);
-    } else if (connectionCode == 24) {
+    } else if (connection == ConnectionCode::IsolationRailSystem) {
         ImpactFloorConnection24(r, studSpacing);
     } else {
         r.ImpactLevel.fill(0);
         throw EngineError("No impact sound model exists for this floor and ceiling connection (code " +
-                          std::to_string(connectionCode) + "): the impact sound level is not calculated.");
+                          std::to_string(CodeNumber(connection)) +
+                          "): the impact sound level is not calculated.");
     }
 }
 

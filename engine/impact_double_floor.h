@@ -4,6 +4,7 @@
 // joists, or hung on resilient links (connection codes 23 and 24), and the
 // transmission paths from floor to ceiling these models share with the roofs.
 
+#include "engine/connection_codes.h"
 #include "engine/floor_records.h"
 #include "engine/frequency_bands.h"
 
@@ -15,13 +16,13 @@ void ImpactFloorConnection23(TFloorDoublePanel& r, double spacing);
 void ImpactFloorConnection24(TFloorDoublePanel& r, double spacing);
 
 // Whether a floor/ceiling connection code has an impact sound model.
-bool HasImpactModel(int connectionCode);
+bool HasImpactModel(ConnectionCode connection);
 
-// Runs the impact model of a floor and ceiling joined by the connection
-// `connectionCode` with studs `studSpacing` apart. A code without a model
+// Runs the impact model of a floor and ceiling joined by `connection` with
+// studs `studSpacing` apart. A code without a model
 // clears ImpactLevel and raises EngineError, so that no earlier result is
 // shown as this construction's.
-void ImpactFloorWithConnection(TFloorDoublePanel& r, int connectionCode, double studSpacing);
+void ImpactFloorWithConnection(TFloorDoublePanel& r, ConnectionCode connection, double studSpacing);
 
 // Number of links `spacing` apart along a side of length `side`: a remainder of
 // less than 0.3 of a spacing takes no further link.

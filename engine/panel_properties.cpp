@@ -437,21 +437,29 @@ bool IsHeavyPanel(const TMultiLayer& panel)
     return SurfaceMass(panel) > 50.0;
 }
 
-double ConnectionWidth(int code)
+double ConnectionWidth(ConnectionCode code)
 {
+    using enum ConnectionCode;
     switch (code) {
-    case 2:
+    case StaggeredTimberStud:
         return 0.025;
-    case 3:
-    case 4:
-    case 29:
+    case TimberStudResilientRail:
+    case SteelStud:
+    case ResilientBattenSteelRail:
         return 0.012;
-    case 7:
+    case DoubleSteelStud:
         return 0.07;
-    case 10:
-    case 11:
+    case RubberClipSteelStud:
+    case AcousticStud:
         return 0.034;
     default:
         return 0.0;
     }
+}
+
+double ConnectionWidth(int code)
+{
+    if (code < 0 || code >= ConnectionCodeCount)
+        return 0.0;
+    return ConnectionWidth(static_cast<ConnectionCode>(code));
 }

@@ -5,6 +5,7 @@
 // dilatational resonance of sandwich sheets and plate modes. SI units.
 // Loss factors read Partition.EdgeDamping.
 
+#include "engine/connection_codes.h"
 #include "engine/construction_records.h"
 
 // One sheet of a material.
@@ -56,5 +57,7 @@ void PanelMassStiffness(const TMultiLayer& panel, double& m, double& B, double& 
 double PanelDilatationalResonance(const TMultiLayer& panel);
 bool IsHeavyPanel(const TMultiLayer& panel);
 
-// Width (m) that the frame of a connection code occupies in drawings and reports.
+// Width (m) that the frame of a connection occupies in drawings and reports; the
+// second form takes the number a cavity stores.
+double ConnectionWidth(ConnectionCode code);
 double ConnectionWidth(int code);

@@ -413,7 +413,7 @@ void ApplyRainOutput(const TRoof&, spectrum& out)
     }
 }
 
-void RainNoiseForConstruction(CalcType kind, std::uint8_t connection, double s, TRoofDoublePanel& r,
+void RainNoiseForConstruction(CalcType kind, ConnectionCode connection, double s, TRoofDoublePanel& r,
                               spectrum& out)
 {
     if (kind == CalcType::RainNoiseCalc) {
@@ -424,33 +424,34 @@ void RainNoiseForConstruction(CalcType kind, std::uint8_t connection, double s, 
         throw EngineError("Sorry triple constructions not working yet for rain noise");
     if (kind != CalcType::DoubleRainNoiseCalc)
         throw EngineError("No rain noise result: the construction is not a roof.");
+    using enum ConnectionCode;
     switch (connection) {
-    case 0:
-    case 7:
-    case 28:
+    case BondedAbsorberLayer:
+    case DoubleSteelStud:
+    case SteelSpringHanger:
         RainNoiseDoubleRoof(r, out);
         return;
-    case 1:
+    case TimberStud:
         RainNoiseBridgedRoof(r, out, s);
         return;
-    case 2:
-    case 26:
+    case StaggeredTimberStud:
+    case SuspendedSteelGrid:
         RainNoiseBridgedRoof(r, out, 6.0 * s);
         return;
-    case 3:
-    case 4:
+    case TimberStudResilientRail:
+    case SteelStud:
         RainNoiseBridgedRoof(r, out, 20.0 * s);
         return;
-    case 10:
-    case 29:
+    case RubberClipSteelStud:
+    case ResilientBattenSteelRail:
         RainNoiseBridgedRoof(r, out, 30.0 * s);
         return;
-    case 17:
+    case ButterflyTies:
         RainNoiseBridgedRoof(r, out, 2.0 * s);
         return;
     default:
         throw EngineError(
             "No rain noise result: there is no rain model for a roof on this ceiling frame (connection " +
-            std::to_string(connection) + ").");
+            std::to_string(CodeNumber(connection)) + ").");
     }
 }

@@ -6,6 +6,7 @@
 // sound power, intensity or pressure level per one-third-octave band, as the
 // rain settings ask.
 
+#include "engine/connection_codes.h"
 #include "engine/construction_records.h"
 #include "engine/rain_records.h"
 
@@ -44,7 +45,7 @@ void RainNoiseBridgedRoof(TRoofDoublePanel& r, spectrum& out, double x);
 void ApplyRainOutput(const TRoof& roof, spectrum& out);
 
 // The rain model of a roof construction: a single roof, or a roof with a
-// ceiling by the connection code of its frame (stud or joist spacing s). A
+// ceiling by the connection of its frame (stud or joist spacing s). A
 // triple roof or a frame without a rain model raises EngineError.
-void RainNoiseForConstruction(CalcType kind, std::uint8_t connection, double s, TRoofDoublePanel& r,
+void RainNoiseForConstruction(CalcType kind, ConnectionCode connection, double s, TRoofDoublePanel& r,
                               spectrum& out);

@@ -123,7 +123,7 @@ void AddCavityAbsorption(FinePoints& tlt, const TTriplePanel& t, const Leaf& l1,
 // The cushion variant: a poorly damped cavity loses 15 dB above its resonance.
 void AddCushionCavityDip(FinePoints& tlt, const TCavity& cavity, double fj)
 {
-    if (cavity.Connection == CushionConnection || cavity.Absorber.FlowResistivity > 150.0)
+    if (ConnectionOf(cavity) == ConnectionCode::PolystyreneCushion || cavity.Absorber.FlowResistivity > 150.0)
         return;
     const int kj = FrequencyToPointIndex(fj);
     for (int k = kj; k <= kj + 12 && k < FinePointCount; ++k)
@@ -136,8 +136,8 @@ void TripleTL(TTriplePanel& t, FinePoints& tl, bool cushion)
 {
     const TCavity& cav1 = t.Cavity1;
     const TCavity& cav2 = t.Cavity2;
-    const int code1 = cav1.Connection;
-    const int code2 = cav2.Connection;
+    const ConnectionCode code1 = ConnectionOf(cav1);
+    const ConnectionCode code2 = ConnectionOf(cav2);
     ConnectionCodeData(code1);
     ConnectionCodeData(code2);
     CheckDepth(cav1.D);
@@ -178,7 +178,7 @@ void TripleTL(TTriplePanel& t, FinePoints& tl, bool cushion)
     if (cushion) {
         // A cushion is itself the spring and the damper of its cavity.
         const auto cushionSpring = [](const TCavity& cavity, double& r, double& Ct) {
-            if (cavity.Connection != CushionConnection)
+            if (ConnectionOf(cavity) != ConnectionCode::PolystyreneCushion)
                 return;
             if (!(cavity.Core.T > 0.0) || !(cavity.Core.E > 0.0))
                 throw EngineError(
@@ -230,8 +230,8 @@ void TripleTL(TTriplePanel& t, FinePoints& tl, bool cushion)
         tlc1[k] = CombinePaths(tlt[k], tlc1[k] + S);
     }
 
-    const bool path1 = HasConnectionPath(code1) && !(cushion && code1 == CushionConnection);
-    const bool path2 = HasConnectionPath(code2) && !(cushion && code2 == CushionConnection);
+    const bool path1 = HasConnectionPath(code1) && !(cushion && code1 == ConnectionCode::PolystyreneCushion);
+    const bool path2 = HasConnectionPath(code2) && !(cushion && code2 == ConnectionCode::PolystyreneCushion);
     t.ConnectionPath1 = path1;
     t.ConnectionPath2 = path2;
     const FinePoints* result = &tlt;
@@ -260,7 +260,7 @@ void TripleTL(TTriplePanel& t, FinePoints& tl, bool cushion)
 void TriplePanelTL(TTriplePanel& construction, FinePoints& tl)
 {
     TripleTL(construction, tl, false);
-    if (construction.Cavity1.Connection == CushionConnection)
+    if (ConnectionOf(construction.Cavity1) == ConnectionCode::PolystyreneCushion)
         TriplePanelCushionTL(construction, tl);
     CheckResult(tl);
 }

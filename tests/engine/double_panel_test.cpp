@@ -127,7 +127,8 @@ TEST(DoublePanel, EveryConnectionCodeGivesFiniteResults)
                     ASSERT_TRUE(std::isfinite(tl[k]))
                         << "code " << code << " heavy " << heavy << " point " << k;
                 EXPECT_TRUE(std::isfinite(wall.MassAirMassResonance)) << "code " << code;
-                EXPECT_EQ(wall.ConnectionPath, HasConnectionPath(code)) << "code " << code;
+                EXPECT_EQ(wall.ConnectionPath, HasConnectionPath(static_cast<ConnectionCode>(code)))
+                    << "code " << code;
             }
 }
 

@@ -15,7 +15,7 @@ using namespace floor_fixtures;
 
 namespace {
 constexpr double StudSpacing = 0.4;
-constexpr int ResilientChannelCode = 3; // ceiling "Resilient clip or channel"
+constexpr ConnectionCode ResilientChannelCode = ConnectionCode::TimberStudResilientRail;
 
 int Lnw(const spectrum& level)
 {
@@ -42,32 +42,33 @@ class DoubleFloor : public FloorState {
 TEST_F(DoubleFloor, EveryConnectionCodeComputesOrReportsNoModel)
 {
     for (const TMultiLayer& floor : {TimberDeck(), ConcreteSlab(0.14)}) {
-        for (int code = 0; code <= 31; ++code) {
+        for (int number = 0; number <= 31; ++number) {
+            const auto code = static_cast<ConnectionCode>(number);
             TFloorDoublePanel& r = Build(floor);
             r.ImpactLevel.fill(70); // an earlier result
             if (HasImpactModel(code)) {
                 ImpactFloorWithConnection(r, code, StudSpacing);
                 for (int b = 1; b <= 24; ++b)
-                    EXPECT_TRUE(std::isfinite(r.ImpactLevel[b]) && r.ImpactLevel[b] != 70) << code;
+                    EXPECT_TRUE(std::isfinite(r.ImpactLevel[b]) && r.ImpactLevel[b] != 70) << number;
                 const int lnw = Lnw(r.ImpactLevel);
-                EXPECT_GT(lnw, 15) << code;
-                EXPECT_LT(lnw, 100) << code;
+                EXPECT_GT(lnw, 15) << number;
+                EXPECT_LT(lnw, 100) << number;
             } else {
                 try {
                     ImpactFloorWithConnection(r, code, StudSpacing);
-                    ADD_FAILURE() << "code " << code << " computed without a model";
+                    ADD_FAILURE() << "code " << number << " computed without a model";
                 } catch (const EngineError& error) {
                     EXPECT_NE(std::string(error.what()).find("No impact sound model"), std::string::npos);
                 }
                 for (double value : r.ImpactLevel)
-                    EXPECT_EQ(value, 0) << code; // no stale numbers
+                    EXPECT_EQ(value, 0) << number; // no stale numbers
             }
         }
     }
     // The codes the ceiling page offers without an impact model.
-    EXPECT_FALSE(HasImpactModel(30)); // polystyrene cushion
-    for (int code : {0, 1, 2, 3, 4, 7, 10, 17, 23, 24, 26, 28, 29})
-        EXPECT_TRUE(HasImpactModel(code)) << code;
+    EXPECT_FALSE(HasImpactModel(ConnectionCode::PolystyreneCushion));
+    for (int number : {0, 1, 2, 3, 4, 7, 10, 17, 23, 24, 26, 28, 29})
+        EXPECT_TRUE(HasImpactModel(static_cast<ConnectionCode>(number))) << number;
 }
 
 TEST_F(DoubleFloor, TimberJoistFloorWithResilientCeiling)
@@ -81,7 +82,7 @@ TEST_F(DoubleFloor, TimberJoistFloorWithResilientCeiling)
     EXPECT_LE(resilient, 75);
     EXPECT_LT(resilient, bare);
     // Ceiling boards fixed straight to the joists pass more sound than on channels.
-    ImpactFloorWithConnection(r, 1, StudSpacing);
+    ImpactFloorWithConnection(r, ConnectionCode::TimberStud, StudSpacing);
     EXPECT_GT(Lnw(r.ImpactLevel), resilient);
 }
 

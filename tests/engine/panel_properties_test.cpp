@@ -199,4 +199,5 @@ TEST(PanelProperties, ConnectionWidths)
                           {10, 0.034}, {11, 0.034}, {29, 0.012}, {30, 0.0},  {31, 0.0},  {255, 0.0}};
     for (const auto& c : cases)
         EXPECT_EQ(ConnectionWidth(c.code), c.width) << c.code;
+    EXPECT_EQ(ConnectionWidth(ConnectionCode::DoubleSteelStud), 0.07);
 }

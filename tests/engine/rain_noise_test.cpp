@@ -323,19 +323,20 @@ TEST_F(RainTest, ConstructionsAndInputsWithoutARainResultSaySoAndLeaveTheResult)
     struct Case {
         const char* name;
         CalcType kind;
-        std::uint8_t connection;
+        ConnectionCode connection;
     };
-    for (Case c : {Case{"connection 23", CalcType::DoubleRainNoiseCalc, 23},
-                   Case{"connection 24", CalcType::DoubleRainNoiseCalc, 24},
-                   Case{"connection 30", CalcType::DoubleRainNoiseCalc, 30},
-                   Case{"triple roof", CalcType::TripleRainNoiseCalc, 0},
-                   Case{"not a roof", CalcType::ImpactCalc, 0}}) {
+    using enum ConnectionCode;
+    for (Case c : {Case{"connection 23", CalcType::DoubleRainNoiseCalc, FloatingFloorMount},
+                   Case{"connection 24", CalcType::DoubleRainNoiseCalc, IsolationRailSystem},
+                   Case{"connection 30", CalcType::DoubleRainNoiseCalc, PolystyreneCushion},
+                   Case{"triple roof", CalcType::TripleRainNoiseCalc, BondedAbsorberLayer},
+                   Case{"not a roof", CalcType::ImpactCalc, BondedAbsorberLayer}}) {
         SCOPED_TRACE(c.name);
         EXPECT_THROW(RainNoiseForConstruction(c.kind, c.connection, 0.6, roofs, out), EngineError);
         EXPECT_EQ(out, before);
     }
     try {
-        RainNoiseForConstruction(CalcType::TripleRainNoiseCalc, 0, 0.6, roofs, out);
+        RainNoiseForConstruction(CalcType::TripleRainNoiseCalc, BondedAbsorberLayer, 0.6, roofs, out);
     } catch (const EngineError& error) {
         EXPECT_STREQ(error.what(), "Sorry triple constructions not working yet for rain noise");
     }
@@ -352,10 +353,11 @@ TEST_F(RainTest, ConstructionsAndInputsWithoutARainResultSaySoAndLeaveTheResult)
 
     // Every code that has a model gives finite levels.
     CurrentRainFall.TypeOfRain = NaturalRain;
-    for (std::uint8_t code : {0, 7, 28, 1, 2, 26, 3, 4, 10, 29, 17}) {
+    for (int code : {0, 7, 28, 1, 2, 26, 3, 4, 10, 29, 17}) {
         spectrum level{};
-        ASSERT_NO_THROW(RainNoiseForConstruction(CalcType::DoubleRainNoiseCalc, code, 0.6, roofs, level))
-            << "connection " << int(code);
+        ASSERT_NO_THROW(RainNoiseForConstruction(CalcType::DoubleRainNoiseCalc,
+                                                 static_cast<ConnectionCode>(code), 0.6, roofs, level))
+            << "connection " << code;
         for (int b = 1; b <= 24; ++b)
             EXPECT_TRUE(std::isfinite(level[b]));
     }

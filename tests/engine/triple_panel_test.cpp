@@ -128,9 +128,10 @@ TEST(TriplePanel, EveryPairOfConnectionCodesGivesFiniteResults)
             for (int k = 1; k < FinePointCount; ++k)
                 ASSERT_TRUE(std::isfinite(tl[k])) << "codes " << code1 << ", " << code2 << " point " << k;
             const bool cushion = code1 == CushionConnection;
-            EXPECT_EQ(wall.ConnectionPath1, HasConnectionPath(code1) && !cushion) << code1 << ", " << code2;
-            EXPECT_EQ(wall.ConnectionPath2,
-                      HasConnectionPath(code2) && !(cushion && code2 == CushionConnection))
+            EXPECT_EQ(wall.ConnectionPath1, HasConnectionPath(static_cast<ConnectionCode>(code1)) && !cushion)
+                << code1 << ", " << code2;
+            EXPECT_EQ(wall.ConnectionPath2, HasConnectionPath(static_cast<ConnectionCode>(code2)) &&
+                                                !(cushion && code2 == CushionConnection))
                 << code1 << ", " << code2;
         }
 }
