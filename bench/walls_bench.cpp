@@ -1,4 +1,5 @@
 #include "bench/allocation_counter.h"
+#include "engine/construction.h"
 #include "engine/construction_state.h"
 #include "engine/double_panel.h"
 #include "engine/triple_panel.h"
@@ -123,13 +124,12 @@ BENCHMARK(BM_TriplePanelGlazing);
 // The periodic-stud model of the stud wall: 768 complex 8 × 8 systems.
 static void BM_RunBrunskog(benchmark::State& state)
 {
-    DoublePanels[0].Panel1 = DoublePanels[0].Panel2 = Leaf(700.0, 2.5e9, 0.0125, 0.01);
-    Cavities[0] = Gap(0.09, 1, 10000.0, true);
+    TConstruction wall;
+    wall.Panels[0] = wall.Panels[1] = Leaf(700.0, 2.5e9, 0.0125, 0.01);
+    wall.Cavities[0] = Gap(0.09, 1, 10000.0, true);
     const std::int64_t before = AllocationCount();
-    for (auto _ : state) {
-        RunBrunskog();
-        benchmark::DoNotOptimize(BrunskogResult);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunBrunskog(wall));
     state.counters["allocations/run"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }

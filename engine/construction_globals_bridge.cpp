@@ -212,15 +212,6 @@ TProjectOpenResult OpenProjectFile(const std::filesystem::path& path, const TPro
     return result;
 }
 
-std::array<double, 21> RunBrunskog(const TConstruction& construction)
-{
-    SavedGlobals saved;
-    LoadGlobals(construction);
-    BuildDoublePanel(DoublePanels[0], Panels[0], Panels[1], Cavities[0]);
-    RunBrunskog();
-    return BrunskogResult;
-}
-
 void SetDefaultCavities(std::array<TCavity, 8>& cavities, const TInfill& firstAbsorber)
 {
     SavedGlobals saved;

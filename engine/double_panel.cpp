@@ -3,16 +3,16 @@
 #include "engine/absorber_bulk_properties.h"
 #include "engine/connection_codes.h"
 #include "engine/connection_transmission.h"
+#include "engine/construction.h"
 #include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/panel_properties.h"
 #include "engine/periodic_stud_wall.h"
 #include "engine/single_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-
-std::array<double, 21> BrunskogResult{};
 
 namespace {
 
@@ -249,9 +249,12 @@ double DoublePanelAccuracy(const TDoublePanel& construction)
     return accuracy;
 }
 
-void RunBrunskog()
+std::array<double, 21> RunBrunskog(const TConstruction& construction)
 {
-    BrunskogDoubleWall();
-    for (int b = 0; b < PeriodicStudResultCount; ++b)
-        BrunskogResult[static_cast<std::size_t>(b)] = PeriodicStudTL[static_cast<std::size_t>(b)];
+    const TCavity& cavity = construction.Cavities[0];
+    const std::array<double, PeriodicStudResultCount> tl =
+        BrunskogDoubleWall(construction.Panels[0], construction.Panels[1], cavity.D, cavity.StudSpacing);
+    std::array<double, 21> result{};
+    std::copy(tl.begin(), tl.end(), result.begin());
+    return result;
 }

@@ -31,13 +31,7 @@ double DoublePanelSurfaceMass(const TDoublePanel& construction);
 // Expected accuracy of the prediction (dB); reads CalculationType.
 double DoublePanelAccuracy(const TDoublePanel& construction);
 
-// Results of the periodic-stud model for the chart: entries 0..10 are the
-// bands 50 Hz to 500 Hz, the others stay 0.
-extern std::array<double, 21> BrunskogResult;
-
-// Runs the periodic-stud model on the current construction state and copies
-// its twenty values into BrunskogResult[0..19].
-void RunBrunskog();
 // The periodic-stud model of the wall of `construction` (its first two panels
-// and first cavity): the twenty values of BrunskogResult[0..19].
+// and first cavity) for the chart: entries 0..10 are the bands 50 Hz to 500 Hz,
+// the others 0. Raises EngineError when the model cannot be computed.
 std::array<double, 21> RunBrunskog(const TConstruction& construction);
