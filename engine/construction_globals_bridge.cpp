@@ -236,11 +236,3 @@ void InitLeakParameters(TLeakageParameters& lp, TMechelApertureRecord& aperture,
     slit = TMechelslit;
     Absorbers[0] = absorber;
 }
-
-void CalcFloorCoverImprovement(TFloorCover& cover, const TJoist& joist, double floorLength)
-{
-    SavedGlobals saved;
-    Joists[0] = joist;
-    Partition.FloorLength = floorLength;
-    CalcFloorCoverImprovement(cover);
-}
