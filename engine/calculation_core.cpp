@@ -297,9 +297,12 @@ void ApplyLeak(const TCalculationRequest& request, TCalculationResult& r)
     if (!PartitionHasLeaks || request.ConstructionType == FloorConstruction ||
         request.ConstructionType == RoofConstruction)
         return;
-    const std::optional<double> limitedHeight = CalcLeakTL(LeakageParameters);
-    if (limitedHeight)
+    const std::optional<double> limitedHeight =
+        CalcLeakTL(LeakageParameters, TMechelaperture, TMechelslit, Partition);
+    if (limitedHeight) {
+        Notify(SlitHeightLimitMessage());
         r.LimitedSlitHeight = *limitedHeight;
+    }
     if (request.LeakOnly)
         r.ResultSpectrum = LeakageParameters.LeakTL;
     else

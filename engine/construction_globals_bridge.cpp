@@ -221,18 +221,3 @@ void SetDefaultCavities(std::array<TCavity, 8>& cavities, const TInfill& firstAb
     cavities = Cavities;
     Absorbers[0] = absorber;
 }
-
-void InitLeakParameters(TLeakageParameters& lp, TMechelApertureRecord& aperture, TMechelSlitRecord& slit,
-                        const TInfill& firstAbsorber, double radius, double aperturedepth, double length,
-                        double height, double slitdepth)
-{
-    SavedGlobals saved;
-    const TInfill absorber = Absorbers[0];
-    Absorbers[0] = firstAbsorber;
-    TMechelaperture = aperture;
-    TMechelslit = slit;
-    InitLeakParameters(lp, radius, aperturedepth, length, height, slitdepth);
-    aperture = TMechelaperture;
-    slit = TMechelslit;
-    Absorbers[0] = absorber;
-}

@@ -59,8 +59,7 @@ void ReadEverything(TProjectRecords& read, const pugi::xml_document& document, T
     result.OlderLayout = older;
 
     ReadJobInfoXml(read.Job, document, HeaderSection);
-    ReadLeakageParametersXml(read.Leak, document, HeaderSection);
-    read.HasLeaks = PartitionHasLeaks;
+    ReadLeakageParametersXml(read.Leak, read.HasLeaks, document, HeaderSection);
     ReadRainFallParametersXml(read.Rain, document, HeaderSection);
     ReadRoomParametersXml(read.Room, document, RoomSuffix, HeaderSection);
     ReadSoundFieldXml(read.SoundField, document, HeaderSection);
@@ -151,7 +150,7 @@ void WriteProjectDocument(pugi::xml_document& document)
     ProjectHeader start = WriteProjectHeaderXml(document);
     WriteProgramDataXml(ProgramState, start.Header);
     WriteJobInfoXml(CurrentJob, start.Header);
-    WriteLeakageParametersXml(LeakageParameters, start.Header);
+    WriteLeakageParametersXml(LeakageParameters, PartitionHasLeaks, start.Header);
     WriteRainFallParametersXml(CurrentRainFall, start.Header);
     WriteRoomParametersXml(ReceivingRoom, start.Header, RoomSuffix);
     WriteSoundFieldXml(SoundFieldSettings, start.Header);
