@@ -1,6 +1,7 @@
 #include "engine/calculation_core.h"
 
 #include "engine/calculation_kinds.h"
+#include "engine/connection_codes.h"
 #include "engine/construction_state.h"
 #include "engine/double_panel.h"
 #include "engine/engine_error.h"
@@ -19,6 +20,7 @@
 #include "engine/ratings.h"
 #include "engine/simple_room.h"
 #include "engine/single_panel.h"
+#include "engine/tapping_machine.h"
 #include "engine/triple_panel.h"
 
 #include <cmath>
@@ -41,13 +43,19 @@ constexpr double MinimumGlazingGap = 0.003;
 // Above this total the triple-glazing model has not been validated.
 constexpr double TripleGlazingGapLimit = 0.3;
 
+// The element and the rib-model choice the panel models read.
+TPanelContext Context()
+{
+    return {Partition, UseLamWindle};
+}
+
 // Single-panel transmission loss of `panel` on the fine list and in bands.
 void SinglePanelInto(const TMultiLayer& panel, FinePoints& points, spectrum& bands)
 {
     double m = 0, B = 0, cs = 0;
     PanelMassStiffness(panel, m, B, cs);
     points.fill(0);
-    SinglePanelTL(panel, points, m, B, cs);
+    SinglePanelTL(panel, Context(), points, m, B, cs);
     PointsToThirdTL(points, bands);
 }
 
@@ -80,13 +88,13 @@ bool SinglePanelCalc(TCalculationResult& r)
     r.ConstructionMass = SurfaceMass(panel);
     double m = 0, B = 0, cs = 0;
     PanelMassStiffness(panel, m, B, cs);
-    SinglePanelTL(panel, r.PointTL, m, B, cs);
+    SinglePanelTL(panel, Context(), r.PointTL, m, B, cs);
     PointsToThirdTL(r.PointTL, r.ResultSpectrum);
     r.PanelResult = r.ResultSpectrum;
     STCRating(r.PanelResult, r.PanelSTC);
     r.PanelNumber = 1;
     if (SoundFieldSettings.TypeOfSoundField == 1) {
-        ObliqueIncidenceTL(panel, r.ObliquePointTL, m, B, cs, SoundFieldSettings.IncidentAngle);
+        ObliqueIncidenceTL(panel, Partition, r.ObliquePointTL, m, B, cs, SoundFieldSettings.IncidentAngle);
         PointsToThirdTL(r.ObliquePointTL, r.ObliqueResult);
         r.HasObliqueResult = true;
     }
@@ -99,7 +107,7 @@ bool DoublePanelCalc(TDoublePanel& construction, TCalculationResult& r)
 {
     PanelAlone(2, Panels[1], r);
     r.ConstructionMass = DoublePanelSurfaceMass(construction);
-    DoublePanelTL(construction, r.PointTL);
+    DoublePanelTL(construction, Context(), r.PointTL);
     PointsToThirdTL(r.PointTL, r.ResultSpectrum);
     ApplyFacing(r);
     return true;
@@ -109,10 +117,10 @@ bool DoublePanelCalc(TDoublePanel& construction, TCalculationResult& r)
 bool TriplePanelCalc(TTriplePanel& construction, bool ceiling, TCalculationResult& r)
 {
     PanelAlone(3, Panels[2], r);
-    TriplePanelTL(construction, r.PointTL);
+    TriplePanelTL(construction, Context(), r.PointTL);
     PointsToThirdTL(r.PointTL, r.ResultSpectrum);
     if (ceiling)
-        TriplePanelImprovement(construction, r.TripleImprovement);
+        TriplePanelImprovement(construction, Context(), r.TripleImprovement);
     r.ConstructionMass = TriplePanelSurfaceMass(construction);
     ApplyFacing(r);
     return true;
@@ -122,34 +130,37 @@ bool TriplePanelCalc(TTriplePanel& construction, bool ceiling, TCalculationResul
 // Z-girt for code 17, the joist dialog's own beam when it is a custom one.
 enum class JoistSetUp { Floor, Ceiling };
 
-void SetUpJoist(TJoist& joist, std::uint8_t connection, double depth, double spacing, JoistSetUp setUp)
+void SetUpJoist(TJoist& joist, ConnectionCode connection, double depth, double spacing, JoistSetUp setUp)
 {
     auto set = setUp == JoistSetUp::Floor ? SetJoist : InitJoist;
+    const double length = Partition.FloorLength;
     if (joist.Beam == 2) {
-        set(joist, "Placeholder", 2, joist.Density, joist.Modulus, joist.Eta, joist.Width, depth, spacing);
+        set(joist, length, "Placeholder", 2, joist.Density, joist.Modulus, joist.Eta, joist.Width, depth,
+            spacing);
         return;
     }
+    using enum ConnectionCode;
     bool timber = false;
     switch (connection) {
-    case 0:
-    case 1:
-    case 2:
-    case 4:
-    case 7:
-    case 10:
+    case BondedAbsorberLayer:
+    case TimberStud:
+    case StaggeredTimberStud:
+    case SteelStud:
+    case DoubleSteelStud:
+    case RubberClipSteelStud:
         timber = true;
         break;
-    case 3:
-    case 26:
+    case TimberStudResilientRail:
+    case SuspendedSteelGrid:
         timber = setUp == JoistSetUp::Ceiling;
         break;
     default:
         break;
     }
     if (timber)
-        set(joist, "Placeholder", 0, 490.0, 4.95e9, 0.035, joist.Width, depth, spacing);
-    else if (connection == 17)
-        set(joist, "Placeholder", 1, 7800.0, 2.1e11, 0.01, joist.Width, depth, spacing);
+        set(joist, length, "Placeholder", 0, 490.0, 4.95e9, 0.035, joist.Width, depth, spacing);
+    else if (connection == ButterflyTies)
+        set(joist, length, "Placeholder", 1, 7800.0, 2.1e11, 0.01, joist.Width, depth, spacing);
 }
 
 // Keeps the joist width the user entered through a set-up that may replace it.
@@ -165,9 +176,10 @@ class JoistWidthScope {
 };
 
 // Floating-floor mounts and isolation rails: no triple-floor model for them.
-bool IsResilientMount(std::uint8_t connection)
+bool IsResilientMount(ConnectionCode connection)
 {
-    return connection == 23 || connection == 24;
+    return connection == ConnectionCode::FloatingFloorMount ||
+           connection == ConnectionCode::IsolationRailSystem;
 }
 
 // A thick floor of low density: the impact prediction is less accurate for it.
@@ -191,34 +203,36 @@ void SubtractFacing(TCalculationResult& r)
 bool ImpactCalc(const TCalculationRequest& request, TCalculationResult& r)
 {
     JoistWidthScope keepWidth;
-    SetUpJoist(Joists[0], Cavities[3].Connection, request.FloorJoistDepth, request.StudToStud,
+    SetUpJoist(Joists[0], ConnectionOf(Cavities[3]), request.FloorJoistDepth, request.StudToStud,
                JoistSetUp::Floor);
-    SetUpJoist(Joists[1], Cavities[4].Connection, request.FloorJoistDepth2, request.StudToStud,
+    SetUpJoist(Joists[1], ConnectionOf(Cavities[4]), request.FloorJoistDepth2, request.StudToStud,
                JoistSetUp::Floor);
     const TMultiLayer& floor = DoublePanels[1].Panel1;
-    BuildFloorDoublePanel(FloorDoublePanel, floor, DoublePanels[1].Panel2, request.StudToStud,
+    BuildFloorDoublePanel(FloorDoublePanel, Partition, floor, DoublePanels[1].Panel2, request.StudToStud,
                           request.FrameAirgap, Cavities[3]);
     r.ConstructionMass = SurfaceMass(floor);
+    const TPanelContext context = Context();
+    const TImpactModelInputs in{context, Joists[0], CurrentFloorCover.DeltaL};
     switch (request.Kind) {
     case CalcType::ImpactCalc:
-        ImpactSingleFloor(FloorDoublePanel);
+        ImpactSingleFloor(FloorDoublePanel, in);
         r.ResultSpectrum = FloorDoublePanel.ImpactLevel;
         break;
     case CalcType::DoubleImpactCalc:
-        if (!HasImpactModel(Cavities[3].Connection))
+        if (!HasImpactModel(ConnectionOf(Cavities[3])))
             return NoModel(r, NoImpactModelForConnection);
-        ImpactFloorWithConnection(FloorDoublePanel, Cavities[3].Connection, request.StudToStud);
+        ImpactFloorWithConnection(FloorDoublePanel, in, ConnectionOf(Cavities[3]), request.StudToStud);
         r.ResultSpectrum = FloorDoublePanel.ImpactLevel;
         r.ConstructionMass = DoublePanelSurfaceMass(DoublePanels[1]);
         break;
     default: {
         // The third panel's improvement over the first, on the single floor.
-        if (IsResilientMount(Cavities[3].Connection) || IsResilientMount(Cavities[4].Connection)) {
+        if (IsResilientMount(ConnectionOf(Cavities[3])) || IsResilientMount(ConnectionOf(Cavities[4]))) {
             Notify(InterfaceTexts.txtTripleImpactCalculationsMasonsFSNMounts);
             return NoModel(r, NoTripleImpactModelForMounts);
         }
-        ImpactSingleFloor(FloorDoublePanel);
-        TriplePanelImprovement(TriplePanels[2], r.TripleImprovement);
+        ImpactSingleFloor(FloorDoublePanel, in);
+        TriplePanelImprovement(TriplePanels[2], context, r.TripleImprovement);
         r.ResultSpectrum = FloorDoublePanel.ImpactLevel;
         for (int b = 1; b <= 24; ++b)
             r.ResultSpectrum[b] -= r.TripleImprovement[b];
@@ -227,6 +241,12 @@ bool ImpactCalc(const TCalculationRequest& request, TCalculationResult& r)
     }
     }
     r.FloorCoverRating = FloorCoverRatingText(r.RatingMode, CurrentFloorCover.DeltaL);
+    r.FloorCoverRatingLabel = FloorCoverRatingCaption(r.RatingMode, r.FloorCoverRating);
+    // The hammer's contact with the floor surface, as the tapping force took it.
+    FinePoints force{};
+    const TCoverContact contact = RunResilientCoverTransfer(FloorDoublePanel.FloorCeiling.Floor, force);
+    r.CoverResonanceText = contact.ResonanceText;
+    r.CoverResonanceFrequency = contact.ResonanceFrequency;
     r.LightWeightFloor = IsLightWeightFloor(floor);
     DoublePanels[1].MassAirMassResonance = JoistFrequencyFactor(FloorDoublePanel.FloorCeiling);
     DoublePanels[1].Cavity.StudSpacing = Joists[0].Spacing;
@@ -238,18 +258,21 @@ bool ImpactCalc(const TCalculationRequest& request, TCalculationResult& r)
 bool RainCalc(const TCalculationRequest& request, TCalculationResult& r)
 {
     JoistWidthScope keepWidth;
-    // Natural rain falls at the construction's rainfall rate (the window limits it to 120 mm/h).
-    NaturalRainDrops.Rate = CurrentRainFall.RainfallRate;
-    SetUpJoist(Joists[0], Cavities[3].Connection, request.FloorJoistDepth, request.StudToStud,
+    SetUpJoist(Joists[0], ConnectionOf(Cavities[3]), request.FloorJoistDepth, request.StudToStud,
                JoistSetUp::Ceiling);
     const TMultiLayer& roof = DoublePanels[1].Panel1;
     const TMultiLayer& ceiling = DoublePanels[1].Panel2;
-    BuildRoofDoublePanel(RoofDoublePanel, roof, ceiling, request.StudToStud, request.FrameAirgap);
-    BuildFloorDoublePanel(FloorDoublePanel, roof, ceiling, request.StudToStud, request.FrameAirgap, Cavities[3]);
-    RoofDoublePanel.FloorDoublePanel = FloorDoublePanel;
+    TRoofDoublePanel roofs;
+    BuildRoofDoublePanel(roofs, Partition, roof, ceiling, request.StudToStud, request.FrameAirgap);
+    BuildFloorDoublePanel(FloorDoublePanel, Partition, roof, ceiling, request.StudToStud, request.FrameAirgap,
+                          Cavities[3]);
+    roofs.FloorDoublePanel = FloorDoublePanel;
 
+    // Natural rain falls at the construction's rainfall rate (the window limits it to 120 mm/h).
+    const TPanelContext context = Context();
+    const TRainModelInputs in{context, Joists[0], CurrentRainFall, LaboratoryRainDrops, ReceivingRoom};
     spectrum level{};
-    RainNoiseForConstruction(request.Kind, Cavities[3].Connection, request.StudToStud, RoofDoublePanel, level);
+    RainNoiseForConstruction(request.Kind, ConnectionOf(Cavities[3]), request.StudToStud, roofs, in, level);
     // The rain models stop at 5 kHz.
     level[25] = level[26] = level[27] = 0;
     r.ResultSpectrum = level;
@@ -274,9 +297,12 @@ void ApplyLeak(const TCalculationRequest& request, TCalculationResult& r)
     if (!PartitionHasLeaks || request.ConstructionType == FloorConstruction ||
         request.ConstructionType == RoofConstruction)
         return;
-    const std::optional<double> limitedHeight = CalcLeakTL(LeakageParameters);
-    if (limitedHeight)
+    const std::optional<double> limitedHeight =
+        CalcLeakTL(LeakageParameters, TMechelaperture, TMechelslit, Partition);
+    if (limitedHeight) {
+        Notify(SlitHeightLimitMessage());
         r.LimitedSlitHeight = *limitedHeight;
+    }
     if (request.LeakOnly)
         r.ResultSpectrum = LeakageParameters.LeakTL;
     else
@@ -331,17 +357,17 @@ bool GlazingCalc(const TCalculationRequest& request, TCalculationResult& r)
         return true;
     case 1:
         r.ConstructionMass = DoublePanelSurfaceMass(DoublePanels[0]);
-        DoublePanelTL(DoublePanels[0], r.PointTL);
+        DoublePanelTL(DoublePanels[0], Context(), r.PointTL);
         PointsToThirdTL(r.PointTL, r.ResultSpectrum);
         r.HasAccuracy = true;
-        r.AccuracyEstimate = DoublePanelAccuracy(DoublePanels[0]);
+        r.AccuracyEstimate = DoublePanelAccuracy(DoublePanels[0], request.Kind);
         return true;
     default:
-        TriplePanelTL(TriplePanels[0], r.PointTL);
+        TriplePanelTL(TriplePanels[0], Context(), r.PointTL);
         PointsToThirdTL(r.PointTL, r.ResultSpectrum);
         r.ConstructionMass = TriplePanelSurfaceMass(TriplePanels[0]);
         r.HasAccuracy = true;
-        r.AccuracyEstimate = TriplePanelAccuracy(TriplePanels[0]);
+        r.AccuracyEstimate = TriplePanelAccuracy(TriplePanels[0], request.Kind);
         return true;
     }
 }
@@ -358,18 +384,18 @@ bool RunModels(const TCalculationRequest& request, TCalculationResult& r)
     case CalcType::DoublePanelCalc:
         DoublePanelCalc(DoublePanels[0], r);
         r.HasAccuracy = true;
-        r.AccuracyEstimate = DoublePanelAccuracy(DoublePanels[0]);
+        r.AccuracyEstimate = DoublePanelAccuracy(DoublePanels[0], request.Kind);
         return true;
     case CalcType::CeilingCalc: {
         JoistWidthScope keepWidth;
-        SetUpJoist(Joists[0], Cavities[3].Connection, request.FloorJoistDepth, request.StudToStud,
+        SetUpJoist(Joists[0], ConnectionOf(Cavities[3]), request.FloorJoistDepth, request.StudToStud,
                    JoistSetUp::Ceiling);
         return DoublePanelCalc(DoublePanels[1], r);
     }
     case CalcType::TriplePanelCalc:
         TriplePanelCalc(TriplePanels[1], false, r);
         r.HasAccuracy = true;
-        r.AccuracyEstimate = TriplePanelAccuracy(TriplePanels[1]);
+        r.AccuracyEstimate = TriplePanelAccuracy(TriplePanels[1], request.Kind);
         return true;
     case CalcType::TripleCeilingCalc:
         return TriplePanelCalc(TriplePanels[2], true, r);

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -105,8 +106,13 @@ struct TCalculationResult {
     bool TripleGlazingGapsTooWide = false;
     // Impact: a thick light-weight floor, for which the prediction is less accurate.
     bool LightWeightFloor = false;
-    // Impact: the rounded single-number improvement of the floor covering (ΔIIC or ΔLw).
+    // Impact: the rounded single-number improvement of the floor covering (ΔIIC or ΔLw) and its
+    // label, e.g. "ΔLw  22"; the contact resonance of the tapping hammer on the floor: "UC"
+    // (under-critically damped) or "OC" (over-critically damped) followed by its frequency (Hz).
     int FloorCoverRating = 0;
+    std::string FloorCoverRatingLabel;
+    std::string CoverResonanceText;
+    double CoverResonanceFrequency = 0;
 
     // Leaks: whether the leak entered the result, its area and the element's (m²), and
     // the slit height the slit model limited the slit to (m; 0 when it did not).

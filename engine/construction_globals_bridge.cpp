@@ -212,15 +212,6 @@ TProjectOpenResult OpenProjectFile(const std::filesystem::path& path, const TPro
     return result;
 }
 
-std::array<double, 21> RunBrunskog(const TConstruction& construction)
-{
-    SavedGlobals saved;
-    LoadGlobals(construction);
-    BuildDoublePanel(DoublePanels[0], Panels[0], Panels[1], Cavities[0]);
-    RunBrunskog();
-    return BrunskogResult;
-}
-
 void SetDefaultCavities(std::array<TCavity, 8>& cavities, const TInfill& firstAbsorber)
 {
     SavedGlobals saved;
@@ -229,27 +220,4 @@ void SetDefaultCavities(std::array<TCavity, 8>& cavities, const TInfill& firstAb
     SetDefaultCavities();
     cavities = Cavities;
     Absorbers[0] = absorber;
-}
-
-void InitLeakParameters(TLeakageParameters& lp, TMechelApertureRecord& aperture, TMechelSlitRecord& slit,
-                        const TInfill& firstAbsorber, double radius, double aperturedepth, double length,
-                        double height, double slitdepth)
-{
-    SavedGlobals saved;
-    const TInfill absorber = Absorbers[0];
-    Absorbers[0] = firstAbsorber;
-    TMechelaperture = aperture;
-    TMechelslit = slit;
-    InitLeakParameters(lp, radius, aperturedepth, length, height, slitdepth);
-    aperture = TMechelaperture;
-    slit = TMechelslit;
-    Absorbers[0] = absorber;
-}
-
-void CalcFloorCoverImprovement(TFloorCover& cover, const TJoist& joist, double floorLength)
-{
-    SavedGlobals saved;
-    Joists[0] = joist;
-    Partition.FloorLength = floorLength;
-    CalcFloorCoverImprovement(cover);
 }

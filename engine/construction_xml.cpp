@@ -1,5 +1,6 @@
 #include "engine/construction_xml.h"
 
+#include "engine/connection_codes.h"
 #include "engine/number_format.h"
 #include "engine/xml_helpers.h"
 
@@ -7,8 +8,8 @@
 
 namespace {
 
-constexpr int ConnectionLast = 30; // connection codes 0..30
-constexpr int TextureLast = 7;     // hatch styles 0..7
+constexpr int ConnectionLast = ConnectionCodeCount - 1;
+constexpr int TextureLast = 7; // hatch styles 0..7
 constexpr int ByteLast = 255;
 constexpr int MatTypeLast = MatTypeCount - 1;
 constexpr int SoundFieldLast = 1; // 0 random incidence, 1 free field

@@ -6,10 +6,11 @@ namespace {
 constexpr const char* ElementName = "LeakageParameters";
 }
 
-pugi::xml_node WriteLeakageParametersXml(const TLeakageParameters& lp, pugi::xml_node parent)
+pugi::xml_node WriteLeakageParametersXml(const TLeakageParameters& lp, bool partitionHasLeaks,
+                                         pugi::xml_node parent)
 {
     pugi::xml_node element = parent.append_child(ElementName);
-    AddXmlBoolMinusOne(element, "PartitionHasLeaks", PartitionHasLeaks);
+    AddXmlBoolMinusOne(element, "PartitionHasLeaks", partitionHasLeaks);
     AddXmlGeneral(element, "aperturedepth", lp.aperturedepth);
     AddXmlGeneral(element, "slitdepth", lp.slitdepth);
     AddXmlGeneral(element, "height", lp.height);
@@ -26,7 +27,8 @@ pugi::xml_node WriteLeakageParametersXml(const TLeakageParameters& lp, pugi::xml
     return element;
 }
 
-void ReadLeakageParametersXml(TLeakageParameters& lp, const pugi::xml_document& document, int position)
+void ReadLeakageParametersXml(TLeakageParameters& lp, bool& partitionHasLeaks,
+                              const pugi::xml_document& document, int position)
 {
     const pugi::xml_node element = RootChild(document, position).child(ElementName);
     if (!element)
@@ -54,5 +56,5 @@ void ReadLeakageParametersXml(TLeakageParameters& lp, const pugi::xml_document& 
     read.SPositionIndex = read.SPosition;
 
     lp = read;
-    PartitionHasLeaks = hasLeaks;
+    partitionHasLeaks = hasLeaks;
 }

@@ -59,8 +59,7 @@ void ReadEverything(TProjectRecords& read, const pugi::xml_document& document, T
     result.OlderLayout = older;
 
     ReadJobInfoXml(read.Job, document, HeaderSection);
-    ReadLeakageParametersXml(read.Leak, document, HeaderSection);
-    read.HasLeaks = PartitionHasLeaks;
+    ReadLeakageParametersXml(read.Leak, read.HasLeaks, document, HeaderSection);
     ReadRainFallParametersXml(read.Rain, document, HeaderSection);
     ReadRoomParametersXml(read.Room, document, RoomSuffix, HeaderSection);
     ReadSoundFieldXml(read.SoundField, document, HeaderSection);
@@ -151,7 +150,7 @@ void WriteProjectDocument(pugi::xml_document& document)
     ProjectHeader start = WriteProjectHeaderXml(document);
     WriteProgramDataXml(ProgramState, start.Header);
     WriteJobInfoXml(CurrentJob, start.Header);
-    WriteLeakageParametersXml(LeakageParameters, start.Header);
+    WriteLeakageParametersXml(LeakageParameters, PartitionHasLeaks, start.Header);
     WriteRainFallParametersXml(CurrentRainFall, start.Header);
     WriteRoomParametersXml(ReceivingRoom, start.Header, RoomSuffix);
     WriteSoundFieldXml(SoundFieldSettings, start.Header);
@@ -249,48 +248,49 @@ bool NeedsFloorMigrationWarning(const std::string& version, int release, const T
            sheet.Thickness < 0.085 && constructionType == 2;
 }
 
-std::optional<int> FrameTypeItem(int connection, bool firstGroup)
+std::optional<int> FrameTypeItem(ConnectionCode connection, bool firstGroup)
 {
+    using enum ConnectionCode;
     switch (connection) {
-    case 0:
+    case BondedAbsorberLayer:
         return 17;
-    case 1:
+    case TimberStud:
         return 0;
-    case 2:
+    case StaggeredTimberStud:
         return 1;
-    case 3:
+    case TimberStudResilientRail:
         return 2;
-    case 4:
+    case SteelStud:
         return 3;
-    case 5:
+    case DoubleTimberStud:
         return 7;
-    case 7:
+    case DoubleSteelStud:
         return 8;
-    case 8:
+    case RubberClipTimberStud:
         return 9;
-    case 10:
+    case RubberClipSteelStud:
         return 10;
-    case 11:
+    case AcousticStud:
         return 11;
-    case 12:
+    case SteelStudResilientRail:
         return 5;
-    case 13:
+    case DoubleMasonry:
         return 18;
-    case 15:
+    case PointConnections:
         return 6;
-    case 16:
+    case ZGirt:
         return 12;
-    case 17:
+    case ButterflyTies:
         return 13;
-    case 18:
+    case CHStud:
         return 15;
-    case 19:
+    case StaggeredSteelStud:
         return 4;
-    case 25:
+    case SteelStud20Gauge:
         return 16;
-    case 27:
+    case NoFrame:
         return 14;
-    case 26:
+    case SuspendedSteelGrid:
         if (firstGroup)
             return 1;
         return std::nullopt;
@@ -299,33 +299,48 @@ std::optional<int> FrameTypeItem(int connection, bool firstGroup)
     }
 }
 
-std::optional<int> CeilingFrameItem(int connection)
+std::optional<int> FrameTypeItem(int connection, bool firstGroup)
 {
+    if (connection < 0 || connection >= ConnectionCodeCount)
+        return std::nullopt;
+    return FrameTypeItem(static_cast<ConnectionCode>(connection), firstGroup);
+}
+
+std::optional<int> CeilingFrameItem(ConnectionCode connection)
+{
+    using enum ConnectionCode;
     switch (connection) {
-    case 1:
+    case TimberStud:
         return 0;
-    case 26:
+    case SuspendedSteelGrid:
         return 1;
-    case 3:
-    case 4:
+    case TimberStudResilientRail:
+    case SteelStud:
         return 2;
-    case 10:
+    case RubberClipSteelStud:
         return 3;
-    case 7:
+    case DoubleSteelStud:
         return 4;
-    case 17:
+    case ButterflyTies:
         return 5;
-    case 23:
+    case FloatingFloorMount:
         return 6;
-    case 24:
+    case IsolationRailSystem:
         return 7;
-    case 28:
+    case SteelSpringHanger:
         return 8;
-    case 29:
+    case ResilientBattenSteelRail:
         return 9;
-    case 30:
+    case PolystyreneCushion:
         return 10;
     default:
         return std::nullopt;
     }
+}
+
+std::optional<int> CeilingFrameItem(int connection)
+{
+    if (connection < 0 || connection >= ConnectionCodeCount)
+        return std::nullopt;
+    return CeilingFrameItem(static_cast<ConnectionCode>(connection));
 }

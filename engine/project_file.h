@@ -11,6 +11,7 @@
 // Files of release 7.0 kept nine layers of an older kind under
 // "Construction" and only six cavities; they are read, never written.
 
+#include "engine/connection_codes.h"
 #include "engine/construction.h"
 #include "engine/construction_records.h"
 #include "engine/floor_records.h"
@@ -144,9 +145,12 @@ std::string ProjectFingerprint();
 bool NeedsFloorMigrationWarning(const std::string& version, int release, const TPlate& firstLayer,
                                 int constructionType);
 
-// The item of the wall frame-type groups for a cavity's connection code; code
-// 26 only for the first group. No item: the group keeps its choice.
+// The item of the wall frame-type groups for a cavity's connection; the
+// suspended steel grid only for the first group. No item: the group keeps its
+// choice. The int forms take the number a cavity stores.
+std::optional<int> FrameTypeItem(ConnectionCode connection, bool firstGroup);
 std::optional<int> FrameTypeItem(int connection, bool firstGroup);
 
-// The item of the ceiling frame groups for a cavity's connection code.
+// The item of the ceiling frame groups for a cavity's connection.
+std::optional<int> CeilingFrameItem(ConnectionCode connection);
 std::optional<int> CeilingFrameItem(int connection);

@@ -1,10 +1,7 @@
 #include "engine/rain_records.h"
 
-TRoofDoublePanel RoofDoublePanel;
 TRainFallParameters CurrentRainFall;
-TRainDrops NaturalRainDrops;
 TRainDrops LaboratoryRainDrops;
-TRainDrops XanRainDrops;
 
 void InitRainFallParameters(TRainFallParameters& rain)
 {

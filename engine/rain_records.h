@@ -60,11 +60,8 @@ struct TRainDrops {
     double Area = 0;           // wetted area, m²
 };
 
-extern TRoofDoublePanel RoofDoublePanel;
 extern TRainFallParameters CurrentRainFall;
-extern TRainDrops NaturalRainDrops;    // Rate set from the rainfall-rate field
 extern TRainDrops LaboratoryRainDrops; // Velocity, Diameter and Rate set from the intensity
-extern TRainDrops XanRainDrops;        // the fixed artificial rain
 
 // RainHasCeiling off, 40 mm/h, intensity 2, natural rain; the rest is kept.
 void InitRainFallParameters(TRainFallParameters& rain);

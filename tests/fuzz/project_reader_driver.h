@@ -28,6 +28,12 @@ struct Outcome {
     std::string fault; // a broken promise, empty when none
 };
 
+// The leak element holds the leak and whether the element has one.
+struct LeakElement {
+    TLeakageParameters Leak;
+    bool HasLeaks = false;
+};
+
 // The record's text as its writer makes it.
 template <typename Record, typename Writer> std::string Text(const Record& record, Writer writer)
 {
@@ -82,8 +88,12 @@ inline Outcome ReadEverything(const pugi::xml_document& d)
             o, "RoomParametersRoom", TSimpleRoom{},
             [](const TSimpleRoom& r, pugi::xml_node p) { return WriteRoomParametersXml(r, p, "Room"); },
             [&](auto& r) { ReadRoomParametersXml(r, d, "Room", i); });
-        Check(o, "LeakageParameters", TLeakageParameters{}, WriteLeakageParametersXml,
-              [&](auto& r) { ReadLeakageParametersXml(r, d, i); });
+        Check(
+            o, "LeakageParameters", LeakElement{},
+            [](const LeakElement& r, pugi::xml_node p) {
+                return WriteLeakageParametersXml(r.Leak, r.HasLeaks, p);
+            },
+            [&](auto& r) { ReadLeakageParametersXml(r.Leak, r.HasLeaks, d, i); });
         Check(o, "RainFallParameters", TRainFallParameters{}, WriteRainFallParametersXml,
               [&](auto& r) { ReadRainFallParametersXml(r, d, i); });
         // The older readers fill records that no writer writes; they must only not crash.
