@@ -72,7 +72,7 @@ TConstruction LabConstruction(const ShippedRecords& r)
     c.Partition.EdgeDamping = true;
     InitSimpleRoom(c.ReceivingRoom, 50.0, 0.5);
     for (TJoist& joist : c.Joists)
-        SetJoist(joist, "Timber joist", 0, 490.0, 9.0e9, 0.035, 0.045, 0.24, 0.45);
+        SetJoist(joist, c.Partition.FloorLength, "Timber joist", 0, 490.0, 9.0e9, 0.035, 0.045, 0.24, 0.45);
     for (int b = 4; b <= 24; ++b)
         c.UserReference1[b] = c.UserReference2[b] = -50;
     return c;
