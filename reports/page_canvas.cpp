@@ -23,7 +23,14 @@ const QImage& MeasuringDevice()
 
 QFont PageQFont(const TPageFont& font)
 {
-    QFont q(font.Name);
+    // Where the named face is not installed, a face of the same widths stands in, so that
+    // the lines laid out for it keep their room.
+    QStringList families{font.Name};
+    if (font.Name == QLatin1String("Arial Narrow"))
+        families << QStringLiteral("Liberation Sans Narrow");
+    families << QStringLiteral("Liberation Sans") << QStringLiteral("Arial");
+    QFont q;
+    q.setFamilies(families);
     q.setPointSizeF(font.Size > 0 ? font.Size : 1);
     q.setBold(font.Bold);
     q.setUnderline(font.Underline);
