@@ -123,7 +123,8 @@ void TForm1::BuildReportCommands()
             auto* action = new QAction(text, file);
             action->setObjectName(name);
             file->insertAction(before, action);
-            connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+            connect(action, &QAction::triggered, this,
+                    [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
             return action;
         };
         QAction* afterSaveAs = nullptr;
@@ -137,13 +138,15 @@ void TForm1::BuildReportCommands()
         MiPreview = add("MiPreview", "Preview", beforeSetup, &TForm1::BtPrintPreviewClick);
     }
     if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
-        auto button = [&](const char* name, const QString& text, const QString& hint, void (TForm1::*handler)()) {
+        auto button = [&](const char* name, const QString& text, const QString& hint,
+                          void (TForm1::*handler)()) {
             auto* b = new QToolButton(bar);
             b->setObjectName(name);
             b->setText(text);
             b->setToolTip(hint);
             bar->addWidget(b);
-            connect(b, &QToolButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+            connect(b, &QToolButton::clicked, this,
+                    [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
             return b;
         };
         SbPrint = button("SbPrint", "Print", "Print table", &TForm1::PrintPage);
@@ -165,7 +168,7 @@ TConstructionReport TForm1::ConstructionReport()
     for (std::size_t c = 0; c < report.FloorCategoryNames.size(); ++c)
         report.FloorCategoryNames[c] = FloorCategoryNames[c].str();
 #endif
-    report.Units = {LengthFactor,  DensityFactor,      ModulusFactor,  SurfaceMassFactor, DimensionFactor,
+    report.Units = {LengthFactor, DensityFactor,      ModulusFactor,  SurfaceMassFactor, DimensionFactor,
                     VolumeFactor, RainfallRateFactor, VelocityFactor, ThicknessDecimals};
     report.DecimalSeparator = LocaleDecimalSeparator;
 
@@ -186,7 +189,8 @@ TConstructionReport TForm1::ConstructionReport()
     leak.Position = PositionWord(Construction.LeakageParameters);
     const bool aperture = Construction.LeakageParameters.LeakType == ApertureLeak;
     const TMechelApertureRecord& mechel =
-        aperture ? static_cast<const TMechelApertureRecord&>(Construction.TMechelaperture) : Construction.TMechelslit;
+        aperture ? static_cast<const TMechelApertureRecord&>(Construction.TMechelaperture)
+                 : Construction.TMechelslit;
     const auto* mass1 = NamedControl<QLabel>("Massonelabel");
     const auto* mass2 = NamedControl<QLabel>("Masstwolabel");
     leak.Mass1Caption = mass1 ? mass1->text().toStdString() : "Mass 1";
@@ -203,11 +207,13 @@ void TForm1::PrintPage()
 {
     Calculate();
     GetHeader();
-    if (!Printer)
+    if (!Printer) {
         Printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    // The paper the default printer takes (A4 without a printer) is offered first.
-    const TPaper offered = ChoosePaper(DefaultPrinterPageSize());
-    Printer->setPageSize(QPageSize(offered.Letter ? QPageSize::Letter : QPageSize::A4));
+        // The paper the default printer takes (A4 without a printer) is offered first;
+        // a printer set up earlier keeps the paper chosen for it.
+        const TPaper offered = ChoosePaper(DefaultPrinterPageSize());
+        Printer->setPageSize(QPageSize(offered.Letter ? QPageSize::Letter : QPageSize::A4));
+    }
     if (!AskPrintOptions || !AskPrintOptions(this, *Printer))
         return;
     const TPaper paper = ChoosePaper(Printer->pageLayout().pageSize().size(QPageSize::Millimeter));
@@ -222,13 +228,14 @@ void TForm1::BtPrintPreviewClick()
     Calculate();
     GetHeader();
     const TConstructionReport report = ConstructionReport();
-    TForm4 preview(InterfaceTexts,
-                   [&report](QPrinter& printer) {
-                       TReportBox box;
-                       box.Printer = &printer;
-                       PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
-                   },
-                   this);
+    TForm4 preview(
+        InterfaceTexts,
+        [&report](QPrinter& printer) {
+            TReportBox box;
+            box.Printer = &printer;
+            PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
+        },
+        this);
     if (RunPreview && RunPreview(preview) == QDialog::Accepted)
         PrintPage();
 }

@@ -44,7 +44,8 @@ class DescriptionWriter {
     std::string LayerText(const TPlate& layer) const;
     std::string LayerProperties(const TPlate& layer) const;
     void PanelLayerLines(int panel, int shift);
-    void CavityLine(const TCavity& cavity, const std::string& frameType, double studSpacing, int decimals, int line);
+    void CavityLine(const TCavity& cavity, const std::string& frameType, double studSpacing, int decimals,
+                    int line);
     void CushionLine(const TCavity& cavity, const std::string& frameType, int line);
     void JoistLine();
     void FloorCoverLines();
@@ -61,11 +62,6 @@ class DescriptionWriter {
     const TReportPage& page_;
     char sep_;
 };
-
-std::string DescriptionLineText(const TInterfaceTexts& texts, const std::string& unit)
-{
-    return texts.txtCavity + unit;
-}
 
 std::string DescriptionWriter::LayerText(const TPlate& layer) const
 {
@@ -88,7 +84,8 @@ void DescriptionWriter::PanelLayerLines(int panel, int shift)
 {
     Narrow();
     const TMultiLayer& layers = r_.Construction.Panels[static_cast<std::size_t>(panel - 1)];
-    const std::string heading = panel >= TPanelNames::First && panel <= TPanelNames::Last ? t_.PanelNames[panel] : "";
+    const std::string heading =
+        panel >= TPanelNames::First && panel <= TPanelNames::Last ? t_.PanelNames[panel] : "";
     canvas_.TextOut(page_.Left, LineY(4 * panel - 4 * shift - 1), Q(heading));
     const bool glazing = r_.DrawKind == DrawKinds::Glazing;
     for (int k = 1; k <= 3; ++k) {
@@ -125,7 +122,7 @@ void DescriptionWriter::CavityLine(const TCavity& cavity, const std::string& fra
                                    int decimals, int line)
 {
     Narrow();
-    std::string text = DescriptionLineText(t_, ":  ") + frameType + ": " + t_.txtStudSpacing + " " +
+    std::string text = t_.txtCavity + ":  " + frameType + ": " + t_.txtStudSpacing + " " +
                        std::to_string(ReportRound(studSpacing * u_.LengthFactor)) + t_.txtUnitThickness;
     const TInfill& absorber = cavity.Absorber;
     if (absorber.Installed) {
@@ -141,8 +138,8 @@ void DescriptionWriter::CushionLine(const TCavity& cavity, const std::string& fr
 {
     Narrow();
     const TCoreMaterial& core = cavity.Core;
-    const std::string text = DescriptionLineText(t_, ":  ") + frameType + ": " + " (\u03C1:" +
-                             General(core.Density * u_.DensityFactor, 4) + t_.txtUnitDensity +
+    const std::string text = t_.txtCavity + ":  " + frameType + ": " +
+                             " (\u03C1:" + General(core.Density * u_.DensityFactor, 4) + t_.txtUnitDensity +
                              ",E:" + General(core.E * u_.ModulusFactor / 1e9, 2) + t_.txtUnitModulus +
                              ",\u03B7:" + Fixed(core.eta, 4, 2) + ")";
     canvas_.TextOut(page_.Left, LineY(line), Q(text));
@@ -154,12 +151,13 @@ void DescriptionWriter::JoistLine()
     const TJoist& joist = r_.Construction.Joists[0];
     const int d = u_.ThicknessDecimals;
     const std::string& unit = t_.txtUnitThickness;
-    const std::string text = t_.txtJoists + ":  " + Fixed(joist.Width * u_.LengthFactor, 7, d) + unit + "x" +
-                             Fixed(joist.Depth * u_.LengthFactor, 7, d) + unit + " @ " +
-                             std::to_string(ReportRound(joist.Spacing * u_.LengthFactor)) + unit + "  (" +
-                             Fixed(joist.Density * u_.DensityFactor, 7, d) + t_.txtUnitDensityBracketed + ", " +
-                             t_.txtYoungsModulus + "=" + Fixed(joist.Modulus * u_.ModulusFactor / 1e9, 7, 0) +
-                             t_.txtUnitModulusBracketed + ", " + t_.txtDamping + "=" + Fixed(joist.Eta, 7, 2) + ")";
+    const std::string text =
+        t_.txtJoists + ":  " + Fixed(joist.Width * u_.LengthFactor, 7, d) + unit + "x" +
+        Fixed(joist.Depth * u_.LengthFactor, 7, d) + unit + " @ " +
+        std::to_string(ReportRound(joist.Spacing * u_.LengthFactor)) + unit + "  (" +
+        Fixed(joist.Density * u_.DensityFactor, 7, d) + t_.txtUnitDensityBracketed + ", " +
+        t_.txtYoungsModulus + "=" + Fixed(joist.Modulus * u_.ModulusFactor / 1e9, 7, 0) +
+        t_.txtUnitModulusBracketed + ", " + t_.txtDamping + "=" + Fixed(joist.Eta, 7, 2) + ")";
     canvas_.TextOut(page_.Left, LineY(6), Q(text));
 }
 
@@ -176,12 +174,15 @@ void DescriptionWriter::FloorCoverLines()
         main = Utf8Length(name) > 35 ? CutToLength(name, 35) + "..." : name;
         const int d = u_.ThicknessDecimals;
         const std::string th = "Th:" + Fixed(cover.Thickness * u_.LengthFactor, 4, 1) + t_.txtUnitThickness;
-        const std::string rho = "\u03C1:" + Fixed(cover.Density * u_.DensityFactor, 6, d - 1) + t_.txtUnitDensity;
-        const std::string e = "E:" + Fixed(cover.ElasticModulus * u_.ModulusFactor / 1e9, 6, d + 2) + t_.txtUnitModulus;
+        const std::string rho =
+            "\u03C1:" + Fixed(cover.Density * u_.DensityFactor, 6, d - 1) + t_.txtUnitDensity;
+        const std::string e =
+            "E:" + Fixed(cover.ElasticModulus * u_.ModulusFactor / 1e9, 6, d + 2) + t_.txtUnitModulus;
         const std::string eta = "\u03B7:" + Fixed(cover.Damping, 6, d + 1);
-        const std::string uth = "Th:" + Fixed(cover.UnderlayThickness * u_.LengthFactor, 4, 1) + t_.txtUnitThickness;
-        const std::string ue =
-            "E:" + Fixed(cover.UnderlayElasticModulus * u_.ModulusFactor / 1e6, 6, d + 2) + t_.txtUnitCoreModulus;
+        const std::string uth =
+            "Th:" + Fixed(cover.UnderlayThickness * u_.LengthFactor, 4, 1) + t_.txtUnitThickness;
+        const std::string ue = "E:" + Fixed(cover.UnderlayElasticModulus * u_.ModulusFactor / 1e6, 6, d + 2) +
+                               t_.txtUnitCoreModulus;
         const std::string ueta = "\u03B7:" + Fixed(cover.UnderlayDamping, 6, d + 1);
         const auto category = static_cast<std::size_t>(cover.Category);
         const std::string c = category < r_.FloorCategoryNames.size() ? r_.FloorCategoryNames[category] : "";
@@ -205,9 +206,11 @@ void DescriptionWriter::RainLine()
     Narrow();
     const TConstruction& c = r_.Construction;
     const int d = u_.ThicknessDecimals - 1;
-    auto laboratoryTail = [&](const std::string& rate, const std::string& diameter, const std::string& velocity) {
-        return ": " + t_.txtRainfall + " " + rate + " " + t_.txtUnitRainfallRate + ", " + t_.txtDropDiameter + " " +
-               diameter + t_.txtUnitThickness + ", " + t_.txtRainVelocity + " " + velocity + " " + t_.txtUnitVelocity;
+    auto laboratoryTail = [&](const std::string& rate, const std::string& diameter,
+                              const std::string& velocity) {
+        return ": " + t_.txtRainfall + " " + rate + " " + t_.txtUnitRainfallRate + ", " + t_.txtDropDiameter +
+               " " + diameter + t_.txtUnitThickness + ", " + t_.txtRainVelocity + " " + velocity + " " +
+               t_.txtUnitVelocity;
     };
     std::string text;
     switch (c.CurrentRainFall.TypeOfRain) {
@@ -225,10 +228,9 @@ void DescriptionWriter::RainLine()
         break;
     }
     case 2:
-        text = t_.txtXANRain +
-               laboratoryTail(General(ReportRound(XanRainRate * u_.RainfallRateFactor), 15),
-                              General(ReportRound(XanDropDiameter * u_.LengthFactor), 15),
-                              General(ReportRound(XanRainVelocity * u_.VelocityFactor), 15));
+        text = t_.txtXANRain + laboratoryTail(General(ReportRound(XanRainRate * u_.RainfallRateFactor), 15),
+                                              General(ReportRound(XanDropDiameter * u_.LengthFactor), 15),
+                                              General(ReportRound(XanRainVelocity * u_.VelocityFactor), 15));
         break;
     default:
         break;
@@ -257,8 +259,9 @@ void DescriptionWriter::Resonances(int line, double f1, double f2)
 {
     if (!std::isfinite(f1) || f1 <= 0 || !std::isfinite(f2) || f2 <= 0)
         return;
-    canvas_.TextOut(page_.Left, LineY(line), Q(t_.txtMassAirMassResonantFrequency + " =" + Fixed(f1, 4, 0) +
-                                                " Hz , " + Fixed(f2, 4, 0) + " Hz"));
+    canvas_.TextOut(
+        page_.Left, LineY(line),
+        Q(t_.txtMassAirMassResonantFrequency + " =" + Fixed(f1, 4, 0) + " Hz , " + Fixed(f2, 4, 0) + " Hz"));
 }
 
 // The mass-air-mass resonance of a roof over its ceiling, as the joisted floor model
@@ -283,14 +286,15 @@ void DescriptionWriter::ClosingLine()
         if (c.CurrentRainFall.RainOutPut == RainPressureLevel)
             canvas_.TextOut(x, LineY(10),
                             Q(t_.txtRoomVolume + " " +
-                              General(ReportRound(c.ReceivingRoom.Volume * u_.VolumeFactor), 15) + t_.txtUnitVolume +
-                              ", " + t_.txtReveberationTime + " " +
+                              General(ReportRound(c.ReceivingRoom.Volume * u_.VolumeFactor), 15) +
+                              t_.txtUnitVolume + ", " + t_.txtReveberationTime + " " +
                               General(c.ReceivingRoom.ReverberationTimes[1], 15) + " s"));
         return;
     }
     canvas_.TextOut(x, LineY(13),
                     Q(r_.PartitionSizeText + "; " + t_.txtMass +
-                      Fixed(r_.Result.ConstructionMass * u_.SurfaceMassFactor, 6, 1) + t_.txtUnitSurfaceMass));
+                      Fixed(r_.Result.ConstructionMass * u_.SurfaceMassFactor, 6, 1) +
+                      t_.txtUnitSurfaceMass));
 }
 
 void DescriptionWriter::Write()
@@ -313,7 +317,9 @@ void DescriptionWriter::Write()
         if (facing)
             FacingLine();
     };
-    auto wallCavity = [&] { CavityLine(c.Cavities[0], frames[0], result.DoublePanels[0].Cavity.StudSpacing, d - 1, 6); };
+    auto wallCavity = [&] {
+        CavityLine(c.Cavities[0], frames[0], result.DoublePanels[0].Cavity.StudSpacing, d - 1, 6);
+    };
     auto wallCavity2 = [&] { CavityLine(c.Cavities[1], frames[1], c.Cavities[1].StudSpacing, d - 1, 10); };
     auto ceilingCavity = [&] {
         if (c.Cavities[3].Connection == PolystyreneCushion)
@@ -370,7 +376,8 @@ void DescriptionWriter::Write()
         } else if (r_.GlazingType == 2) {
             PanelLayerLines(6, 4);
             PanelLayerLines(7, 4);
-            Resonances(13, result.TriplePanels[0].MassAirMassResonance1, result.TriplePanels[0].MassAirMassResonance2);
+            Resonances(13, result.TriplePanels[0].MassAirMassResonance1,
+                       result.TriplePanels[0].MassAirMassResonance2);
         }
         break;
     case DrawKinds::DoubleRoof:
@@ -388,7 +395,8 @@ void DescriptionWriter::Write()
         PanelLayerLines(3, 0);
         wallCavity();
         wallCavity2();
-        Resonances(13, result.TriplePanels[1].MassAirMassResonance1, result.TriplePanels[1].MassAirMassResonance2);
+        Resonances(13, result.TriplePanels[1].MassAirMassResonance1,
+                   result.TriplePanels[1].MassAirMassResonance2);
         facingLine();
         break;
     case DrawKinds::Porous:
@@ -403,7 +411,8 @@ void DescriptionWriter::Write()
             FloorCoverLines();
         ceilingCavity();
         ceilingCavity2();
-        Resonances(13, result.TriplePanels[2].MassAirMassResonance1, result.TriplePanels[2].MassAirMassResonance2);
+        Resonances(13, result.TriplePanels[2].MassAirMassResonance1,
+                   result.TriplePanels[2].MassAirMassResonance2);
         facingLine();
         break;
     default:
@@ -421,7 +430,8 @@ int DescriptionLineY(const TReportPage& page, int n)
     return 1235 - page.BottomOffset + ReportRound(3.3 * n * 10);
 }
 
-void PrintConstructionDescription(TPageCanvas& canvas, const TConstructionReport& report, const TReportPage& page)
+void PrintConstructionDescription(TPageCanvas& canvas, const TConstructionReport& report,
+                                  const TReportPage& page)
 {
     DescriptionWriter(canvas, report, page).Write();
 }

@@ -14,4 +14,5 @@ inline constexpr int LayerLineLimit = 870;
 // The y of text line n of the description: 33 apart from 1235 (less the bottom offset).
 int DescriptionLineY(const TReportPage& page, int n);
 
-void PrintConstructionDescription(TPageCanvas& canvas, const TConstructionReport& report, const TReportPage& page);
+void PrintConstructionDescription(TPageCanvas& canvas, const TConstructionReport& report,
+                                  const TReportPage& page);

@@ -50,7 +50,8 @@ constexpr int SubscriptRight = 30;
 constexpr int SubscriptDown = 25;
 
 // A rating label of a large letter and a small subscript.
-void RatingLabelWithSubscript(TPageCanvas& canvas, int x, int y, const QString& letter, const QString& subscript)
+void RatingLabelWithSubscript(TPageCanvas& canvas, int x, int y, const QString& letter,
+                              const QString& subscript)
 {
     canvas.Font.Size = 11;
     canvas.TextOut(x, y, letter);
@@ -103,7 +104,8 @@ void PrintConstructionHeader(TPageCanvas& canvas, const TConstructionReport& rep
     canvas.TextOut(x, 365, Q(labels.JobName + ":" + job.JobName.str()));
     canvas.TextOut(x, 430, Q(labels.JobNo + ":" + job.JobNo.str()));
     canvas.TextOut(x2, 430, Q(labels.PageNo + ":"));
-    canvas.TextOut(x, 495, Q(labels.Date + ":  ") + QLocale().toString(report.Date, QStringLiteral("d MMM yy")));
+    canvas.TextOut(x, 495,
+                   Q(labels.Date + ":  ") + QLocale().toString(report.Date, QStringLiteral("d MMM yy")));
     canvas.TextOut(x2, 495, Q(labels.Initials + ":" + job.Initials.str()));
     canvas.TextOut(x3, 375, Q(labels.Notes + ":"));
     canvas.TextOut(x, 560, Q(labels.FileName + ":"));
@@ -128,7 +130,8 @@ void PrintLeakNote(TPageCanvas& canvas, const TConstructionReport& report, const
     canvas.Font.Size = 14;
     canvas.Brush.Clear = true;
     canvas.TextOut(ReportRound(page.SectionOriginX / 3) + ReportRound(150 * page.SectionScaleX),
-                   ReportRound(page.SectionHeight / 2.0 * page.SectionScaleY + y0), QStringLiteral("Leak only"));
+                   ReportRound(page.SectionHeight / 2.0 * page.SectionScaleY + y0),
+                   QStringLiteral("Leak only"));
     canvas.Font.Colour = Qt::black;
     canvas.Font.Size = 8;
 
@@ -154,7 +157,8 @@ void PrintLeakNote(TPageCanvas& canvas, const TConstructionReport& report, const
 
     if (model != MechelModel)
         return;
-    const bool sealed = aperture ? report.Construction.TMechelaperture.Sealed : report.Construction.TMechelslit.Sealed;
+    const bool sealed =
+        aperture ? report.Construction.TMechelaperture.Sealed : report.Construction.TMechelslit.Sealed;
     if (sealed) {
         canvas.TextOut(x, Y(225),
                        Q(report.Leak.Mass1Caption + ": " + report.Leak.Mass1Text + texts.txtUnitSurfaceMass));
@@ -180,7 +184,8 @@ void PrintResultsTable(TPageCanvas& canvas, const TConstructionReport& report, c
     const std::string value = std::to_string(r.RatingValue);
     std::string line = name + "  " + value;
     if (c.SoundFieldSettings.TypeOfSoundField == 1)
-        line = name + " (" + std::to_string(Degrees(c.SoundFieldSettings.IncidentAngle)) + "\u00B0" + ") " + value;
+        line = name + " (" + std::to_string(Degrees(c.SoundFieldSettings.IncidentAngle)) + "\u00B0" + ") " +
+               value;
     const std::string prefix(r.RatingPrefix);
     switch (r.RatingMode) {
     case RatingModeRw:
@@ -241,8 +246,9 @@ void PrintResultsTable(TPageCanvas& canvas, const TConstructionReport& report, c
     canvas.Polygon({{xr - 10, Y}, {xr - 10, Y + 280}, {xr + 320, Y + 280}, {xr + 320, Y}});
 
     if (c.SoundFieldSettings.TypeOfSoundField == 1)
-        canvas.TextOut(x, Y + 700,
-                       Q(texts.txtIncidentAngleDeg + std::to_string(Degrees(c.SoundFieldSettings.IncidentAngle))));
+        canvas.TextOut(
+            x, Y + 700,
+            Q(texts.txtIncidentAngleDeg + std::to_string(Degrees(c.SoundFieldSettings.IncidentAngle))));
 
     // The band table.
     canvas.Pen.Width = 1;
@@ -259,10 +265,12 @@ void PrintResultsTable(TPageCanvas& canvas, const TConstructionReport& report, c
         canvas.TextOut(CentredLeft(canvas, x + 340, level), y, level);
     }
     for (std::size_t i = 2; i <= 8; ++i)
-        canvas.TextOut(x + 440, Y + 580 + 150 * static_cast<int>(i), Q(ReportFixed(r.OctaveResult[i], 15, 0, sep)));
+        canvas.TextOut(x + 440, Y + 580 + 150 * static_cast<int>(i),
+                       Q(ReportFixed(r.OctaveResult[i], 15, 0, sep)));
 
     canvas.Pen.Width = 3;
-    canvas.Polyline({{x - 10, Y + 755}, {x - 10, Y + 1880}, {x + 620, Y + 1880}, {x + 620, Y + 755}, {x - 10, Y + 755}});
+    canvas.Polyline(
+        {{x - 10, Y + 755}, {x - 10, Y + 1880}, {x + 620, Y + 1880}, {x + 620, Y + 755}, {x - 10, Y + 755}});
     canvas.Line({x - 10, Y + 820}, {x + 620, Y + 820});
     canvas.Pen.Width = 1;
     for (int k = 1; k <= 6; ++k)
@@ -301,6 +309,7 @@ void DrawConstructionReport(TPageCanvas& canvas, const TConstructionReport& repo
     }
     PrintResultsTable(canvas, report, page);
 
-    page.ChartRect = {page.Left + 670, 2840 - page.BottomOffset - 1140, page.Left + 1830, 2840 - page.BottomOffset};
+    page.ChartRect = {page.Left + 670, 2840 - page.BottomOffset - 1140, page.Left + 1830,
+                      2840 - page.BottomOffset};
     DrawReportChart(canvas, page.ChartRect, report.Chart);
 }

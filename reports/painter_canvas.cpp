@@ -43,7 +43,8 @@ QRectF TPainterCanvas::Device(const TPageRect& rect) const
 
 void TPainterCanvas::ApplyPenAndBrush()
 {
-    QPen pen(Pen.Colour, std::max(1, Pen.Width) * scale_, QtPenStyle(Pen.Style), Qt::SquareCap, Qt::MiterJoin);
+    QPen pen(Pen.Colour, std::max(1, Pen.Width) * scale_, QtPenStyle(Pen.Style), Qt::SquareCap,
+             Qt::MiterJoin);
     painter_.setPen(pen);
     painter_.setBrush(Brush.Clear ? QBrush(Qt::NoBrush) : QBrush(Brush.Colour));
 }
@@ -92,9 +93,9 @@ void TPainterCanvas::TextOut(int x, int y, const QString& text)
     painter_.setPen(Font.Colour);
     const QFontMetricsF metrics(font, painter_.device());
     if (!Brush.Clear) {
-        painter_.fillRect(QRectF(Device(TPagePoint{x, y}),
-                                 QSizeF(metrics.horizontalAdvance(text), metrics.height())),
-                          Brush.Colour);
+        painter_.fillRect(
+            QRectF(Device(TPagePoint{x, y}), QSizeF(metrics.horizontalAdvance(text), metrics.height())),
+            Brush.Colour);
     }
     painter_.translate(Device(TPagePoint{x, y}));
     if (Font.Angle != 0)

@@ -25,13 +25,14 @@ QString DefaultAskFileName(QWidget* parent, const QString& proposed, bool withFi
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (withFilter)
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
-                                                                                   : QString();
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+               ? dialog.selectedFiles().front()
+               : QString();
 }
 
 // The file row in a frame, then the buttons: the layout both PDF dialogs share.
-void BuildFileRow(QDialog* dialog, QLabel*& label, QLineEdit*& edit, const char* editName, QToolButton*& browse,
-                  QPushButton*& ok, QPushButton*& both, QPushButton*& cancel)
+void BuildFileRow(QDialog* dialog, QLabel*& label, QLineEdit*& edit, const char* editName,
+                  QToolButton*& browse, QPushButton*& ok, QPushButton*& both, QPushButton*& cancel)
 {
     auto* frame = new QFrame(dialog);
     frame->setObjectName("Bevel1");
@@ -75,7 +76,9 @@ TPDFDialog::TPDFDialog(const TInterfaceTexts& texts, QWidget* parent) : QDialog(
 {
     setObjectName("PDFDialog");
     BuildFileRow(this, Label1, EdFileName, "EdFileName", SpeedButton1, OKBtn, SaveandPDF2, CancelBtn);
-    AskFileName = [](QWidget* owner, const QString& proposed) { return DefaultAskFileName(owner, proposed, true); };
+    AskFileName = [](QWidget* owner, const QString& proposed) {
+        return DefaultAskFileName(owner, proposed, true);
+    };
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SaveandPDF2, &QPushButton::clicked, this, [this] { SaveandPDF2Click(); });
     SetEnglishReportDialogTexts(this, texts);
@@ -107,7 +110,9 @@ TCtlPDFDialog::TCtlPDFDialog(const TInterfaceTexts& texts, QWidget* parent) : QD
 {
     setObjectName("CtlPDFDialog");
     BuildFileRow(this, Label1, EdCTLFileName, "EdCTLFileName", SpeedButton1, OKBtn, SaveandPDF2, CancelBtn);
-    AskFileName = [](QWidget* owner, const QString& proposed) { return DefaultAskFileName(owner, proposed, false); };
+    AskFileName = [](QWidget* owner, const QString& proposed) {
+        return DefaultAskFileName(owner, proposed, false);
+    };
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SaveandPDF2, &QPushButton::clicked, this, [this] { done(SaveAndPdfResult); });
     SetEnglishReportDialogTexts(this, texts);
@@ -115,7 +120,8 @@ TCtlPDFDialog::TCtlPDFDialog(const TInterfaceTexts& texts, QWidget* parent) : QD
 
 void TCtlPDFDialog::SpeedButton1Click()
 {
-    const QString chosen = AskFileName ? AskFileName(this, PdfNameBesideProject(CompositeFileName)) : QString();
+    const QString chosen =
+        AskFileName ? AskFileName(this, PdfNameBesideProject(CompositeFileName)) : QString();
     if (!chosen.isEmpty())
         EdCTLFileName->setText(chosen);
 }

@@ -86,5 +86,6 @@ bool MayWriteFile(QWidget* parent, const QString& file)
     if (!QFileInfo::exists(file))
         return true;
     return Messages().Question(parent, QStringLiteral("Orvel"),
-                               QDir::toNativeSeparators(file) + QStringLiteral(" already exists.\nDo you want to replace it?"));
+                               QDir::toNativeSeparators(file) +
+                                   QStringLiteral(" already exists.\nDo you want to replace it?"));
 }

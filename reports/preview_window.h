@@ -19,7 +19,8 @@ class TForm4 : public QDialog {
     Q_OBJECT
   public:
     // `draw` draws the report on the preview's printer.
-    TForm4(const TInterfaceTexts& texts, std::function<void(QPrinter& printer)> draw, QWidget* parent = nullptr);
+    TForm4(const TInterfaceTexts& texts, std::function<void(QPrinter& printer)> draw,
+           QWidget* parent = nullptr);
     ~TForm4() override;
 
     // How many times the report was drawn.

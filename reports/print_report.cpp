@@ -44,11 +44,16 @@ QString DocumentTitle(const TReportSources& sources)
 std::optional<TReportKind> DescribeReportKind(int kind)
 {
     static constexpr TReportKind Kinds[] = {
-        {ReportChannel::Printer, ReportBody::Construction}, {ReportChannel::Pdf, ReportBody::Construction},
-        {ReportChannel::Preview, ReportBody::Construction}, {ReportChannel::Printer, ReportBody::Composite},
-        {ReportChannel::Pdf, ReportBody::Composite},        {ReportChannel::Preview, ReportBody::Composite},
-        {ReportChannel::Printer, ReportBody::Materials},    {ReportChannel::Preview, ReportBody::Materials},
-        {ReportChannel::Printer, ReportBody::OutdoorIndoor}, {ReportChannel::Preview, ReportBody::OutdoorIndoor},
+        {ReportChannel::Printer, ReportBody::Construction},
+        {ReportChannel::Pdf, ReportBody::Construction},
+        {ReportChannel::Preview, ReportBody::Construction},
+        {ReportChannel::Printer, ReportBody::Composite},
+        {ReportChannel::Pdf, ReportBody::Composite},
+        {ReportChannel::Preview, ReportBody::Composite},
+        {ReportChannel::Printer, ReportBody::Materials},
+        {ReportChannel::Preview, ReportBody::Materials},
+        {ReportChannel::Printer, ReportBody::OutdoorIndoor},
+        {ReportChannel::Preview, ReportBody::OutdoorIndoor},
     };
     if (kind < 0 || kind > 9)
         return std::nullopt;
@@ -90,7 +95,8 @@ void PrintReport(int kind, const TReportSources& sources, const TReportBox& box,
         {
             QPdfWriter writer(&buffer);
             writer.setResolution(PdfResolution);
-            writer.setPageLayout(QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            writer.setPageLayout(
+                QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
             writer.setTitle(DocumentTitle(sources));
             writer.setCreator(QStringLiteral("Orvel"));
             QPainter painter;
@@ -101,7 +107,8 @@ void PrintReport(int kind, const TReportSources& sources, const TReportBox& box,
             painter.end();
         }
         const QByteArray& bytes = buffer.data();
-        ReplaceFileContents(box.PdfFileName.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        ReplaceFileContents(box.PdfFileName.toStdString(),
+                            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         return;
     }
     if (box.Printer == nullptr)

@@ -21,13 +21,14 @@ struct PlotArea {
     double Maximum;
     int X(double position) const
     {
-        return Rect.Left +
-               static_cast<int>(std::lround((position - FirstPosition) * Rect.Width() / (LastPosition - FirstPosition)));
+        return Rect.Left + static_cast<int>(std::lround((position - FirstPosition) * Rect.Width() /
+                                                        (LastPosition - FirstPosition)));
     }
     int Y(double level) const
     {
         const double clamped = std::clamp(level, Minimum, Maximum);
-        return Rect.Bottom - static_cast<int>(std::lround((clamped - Minimum) * Rect.Height() / (Maximum - Minimum)));
+        return Rect.Bottom -
+               static_cast<int>(std::lround((clamped - Minimum) * Rect.Height() / (Maximum - Minimum)));
     }
 };
 
@@ -90,7 +91,8 @@ int LegendHeight(TPageCanvas& canvas, const std::vector<const TReportChartSeries
     return rows * LegendRowHeight;
 }
 
-void DrawLegend(TPageCanvas& canvas, const std::vector<const TReportChartSeries*>& entries, const TPageRect& area)
+void DrawLegend(TPageCanvas& canvas, const std::vector<const TReportChartSeries*>& entries,
+                const TPageRect& area)
 {
     int x = area.Left;
     int y = area.Top;
@@ -146,7 +148,8 @@ void DrawReportChart(TPageCanvas& canvas, const TPageRect& rect, const TReportCh
         widest = std::max(widest, canvas.TextWidth(QString::number(level, 'f', 0)));
     PlotArea plot{{rect.Left + labelHeight + 25 + widest + 15, rect.Top + 30, rect.Right - 20,
                    rect.Bottom - legendHeight - 2 * labelHeight - 45},
-                  minimum, maximum};
+                  minimum,
+                  maximum};
 
     canvas.Pen = {1, QColor(200, 200, 200), PagePenStyle::Solid};
     for (int position = FirstPosition; position <= LastPosition; ++position)
@@ -175,7 +178,8 @@ void DrawReportChart(TPageCanvas& canvas, const TPageRect& rect, const TReportCh
     for (const TReportChartSeries& s : chart.Series)
         DrawSeries(canvas, plot, s);
 
-    DrawLegend(canvas, legend, {rect.Left + 20, plot.Rect.Bottom + 2 * labelHeight + 40, rect.Right - 20, rect.Bottom});
+    DrawLegend(canvas, legend,
+               {rect.Left + 20, plot.Rect.Bottom + 2 * labelHeight + 40, rect.Right - 20, rect.Bottom});
 
     canvas.Font = savedFont;
     canvas.Pen = savedPen;

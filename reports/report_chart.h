@@ -14,8 +14,8 @@ struct TReportChartSeries {
     QColor Colour = Qt::black;
     int Width = 2; // screen pixels of the window's chart
     PagePenStyle Style = PagePenStyle::Solid;
-    bool Line = true;    // joined by a line
-    bool Marks = false;  // each point marked with a circle
+    bool Line = true;   // joined by a line
+    bool Marks = false; // each point marked with a circle
     bool InLegend = true;
     std::vector<QPointF> Points; // (band position 1 = 50 Hz .. 21 = 5 kHz, level)
 };

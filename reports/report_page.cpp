@@ -54,6 +54,6 @@ void DrawPageFrame(TPageCanvas& canvas)
 {
     canvas.Brush.Clear = true;
     canvas.Pen.Width = 3;
-    canvas.Rectangle({FrameMargin, FrameMargin, canvas.PageWidth() - FrameMargin,
-                      canvas.PageHeight() - FrameMargin});
+    canvas.Rectangle(
+        {FrameMargin, FrameMargin, canvas.PageWidth() - FrameMargin, canvas.PageHeight() - FrameMargin});
 }

@@ -42,12 +42,9 @@ TEST(ReportPaper, ChosenByTheShapeOfTheDefaultPrinterPage)
         bool Letter;
     };
     const Case cases[] = {
-        {"A4 (ratio 0.707)", QSizeF(210, 297), false},
-        {"Letter (ratio 0.773)", QSizeF(215.9, 279.4), true},
-        {"exactly 0.74", QSizeF(740, 1000), false},
-        {"landscape", QSizeF(297, 210), true},
-        {"no printer installed", std::nullopt, false},
-        {"a page without size", QSizeF(0, 0), false},
+        {"A4 (ratio 0.707)", QSizeF(210, 297), false}, {"Letter (ratio 0.773)", QSizeF(215.9, 279.4), true},
+        {"exactly 0.74", QSizeF(740, 1000), false},    {"landscape", QSizeF(297, 210), true},
+        {"no printer installed", std::nullopt, false}, {"a page without size", QSizeF(0, 0), false},
     };
     for (const Case& c : cases) {
         const TPaper paper = ChoosePaper(c.Page);
@@ -71,11 +68,16 @@ TEST(ReportPage, GeometryOfA4AndLetter)
 TEST(ReportKinds, ChannelAndReportOfEveryKind)
 {
     const std::pair<ReportChannel, ReportBody> expected[] = {
-        {ReportChannel::Printer, ReportBody::Construction}, {ReportChannel::Pdf, ReportBody::Construction},
-        {ReportChannel::Preview, ReportBody::Construction}, {ReportChannel::Printer, ReportBody::Composite},
-        {ReportChannel::Pdf, ReportBody::Composite},        {ReportChannel::Preview, ReportBody::Composite},
-        {ReportChannel::Printer, ReportBody::Materials},    {ReportChannel::Preview, ReportBody::Materials},
-        {ReportChannel::Printer, ReportBody::OutdoorIndoor}, {ReportChannel::Preview, ReportBody::OutdoorIndoor}};
+        {ReportChannel::Printer, ReportBody::Construction},
+        {ReportChannel::Pdf, ReportBody::Construction},
+        {ReportChannel::Preview, ReportBody::Construction},
+        {ReportChannel::Printer, ReportBody::Composite},
+        {ReportChannel::Pdf, ReportBody::Composite},
+        {ReportChannel::Preview, ReportBody::Composite},
+        {ReportChannel::Printer, ReportBody::Materials},
+        {ReportChannel::Preview, ReportBody::Materials},
+        {ReportChannel::Printer, ReportBody::OutdoorIndoor},
+        {ReportChannel::Preview, ReportBody::OutdoorIndoor}};
     for (int kind = 0; kind <= 9; ++kind) {
         const auto described = DescribeReportKind(kind);
         ASSERT_TRUE(described) << kind;
@@ -172,8 +174,10 @@ TEST(ConstructionReport, AccuracyLineByPictureKind)
     };
     const Case cases[] = {
         {DrawKinds::SingleWall, "Margin of error is generally within  Rw +/- 3 dB"},
-        {DrawKinds::DoubleFloor, "Margin of error for Impact Sound Prediction is generally within  Rw +/- 5 dB"},
-        {DrawKinds::DoubleRoof, "Margin of error for Rainfall Noise Prediction is generally within  Rw +/- 5 dB"},
+        {DrawKinds::DoubleFloor,
+         "Margin of error for Impact Sound Prediction is generally within  Rw +/- 5 dB"},
+        {DrawKinds::DoubleRoof,
+         "Margin of error for Rainfall Noise Prediction is generally within  Rw +/- 5 dB"},
         {DrawKinds::FourPanelFloor, "Margin of error is generally within  Rw +/- 3 dB"},
     };
     for (const Case& c : cases) {
@@ -199,7 +203,9 @@ TEST(ConstructionReport, RatingBoxAndBandTableMoveUpOnLetter)
         const int y = 950 - drawn.Page.BottomOffset;
         const std::vector<const TDrawOp*> polygons = drawn.Canvas.OfKind(DrawOpKind::Polygon);
         ASSERT_EQ(polygons.size(), 1u);
-        EXPECT_EQ(polygons[0]->Points, (std::vector<TPagePoint>{{xr - 10, y}, {xr - 10, y + 280}, {xr + 320, y + 280}, {xr + 320, y}}));
+        EXPECT_EQ(
+            polygons[0]->Points,
+            (std::vector<TPagePoint>{{xr - 10, y}, {xr - 10, y + 280}, {xr + 320, y + 280}, {xr + 320, y}}));
         EXPECT_EQ(polygons[0]->Pen.Width, 3);
         const TDrawOp* rating = drawn.Canvas.Text("Rw  45 dB");
         ASSERT_NE(rating, nullptr);
@@ -263,14 +269,26 @@ TEST(ConstructionReport, FurtherRatingsByRatingMode)
          RatingModeRw,
          "Rw",
          "100-3150",
-         {{"Rw  45 dB", {0, 20}}, {"C", {0, 95}}, {"  -2 dB", {75, 95}}, {"tr", {30, 180}}, {"  -7 dB", {75, 155}},
-          {"nTw", {30, 240}}, {"  47 dB", {75, 215}}}},
+         {{"Rw  45 dB", {0, 20}},
+          {"C", {0, 95}},
+          {"  -2 dB", {75, 95}},
+          {"tr", {30, 180}},
+          {"  -7 dB", {75, 155}},
+          {"nTw", {30, 240}},
+          {"  47 dB", {75, 215}}}},
         {"Rw, extended range",
          RatingModeRw,
          "Rw",
          "50-5000",
-         {{"50-5000", {30, 120}}, {"  -2 dB", {175, 95}}, {"tr,50-5000", {30, 180}}, {"  47 dB", {175, 215}}}},
-        {"Ln,w", RatingModeLnw, "Ln,w", "50-2500", {{"Ln,w  45 dB", {0, 20}}, {"I,50-2500", {30, 120}}, {"  3 dB", {175, 95}}}},
+         {{"50-5000", {30, 120}},
+          {"  -2 dB", {175, 95}},
+          {"tr,50-5000", {30, 180}},
+          {"  47 dB", {175, 215}}}},
+        {"Ln,w",
+         RatingModeLnw,
+         "Ln,w",
+         "50-2500",
+         {{"Ln,w  45 dB", {0, 20}}, {"I,50-2500", {30, 120}}, {"  3 dB", {175, 95}}}},
         {"IIC", RatingModeIIC, "IIC", "", {{"IIC  45", {0, 20}}}},
     };
     for (const Case& c : cases) {
@@ -354,7 +372,8 @@ TEST(ConstructionDescription, LinesOfADoubleWallInTheirGrid)
         EXPECT_NE(canvas.Text("Panel 1"), nullptr);
         EXPECT_EQ(canvas.Text("Panel 1")->At, (TPagePoint{left, y0 + 99}));
 
-        const TDrawOp* cavity = canvas.TextStarting("Cavity:  Steel stud: Stud spacing 600 mm , Infill  Glasswool");
+        const TDrawOp* cavity =
+            canvas.TextStarting("Cavity:  Steel stud: Stud spacing 600 mm , Infill  Glasswool");
         ASSERT_NE(cavity, nullptr);
         EXPECT_EQ(cavity->At, (TPagePoint{left, y0 + 198}));
         const TDrawOp* resonance = canvas.Text("Mass-air-mass resonant frequency =67 Hz");
@@ -414,7 +433,8 @@ TEST(ConstructionDescription, MaterialDataLeftOffWhereTheRowIsFull)
     const DrawnReport bothWide = Draw(report);
     const TDrawOp* neighbour = nullptr;
     for (const TDrawOp& op : bothWide.Canvas.Ops)
-        if (op.Kind == DrawOpKind::Text && op.At.X == 180 + 1000 && op.Text.startsWith("+  1 x 13.0 mm Gypsum board of"))
+        if (op.Kind == DrawOpKind::Text && op.At.X == 180 + 1000 &&
+            op.Text.startsWith("+  1 x 13.0 mm Gypsum board of"))
             neighbour = &op;
     ASSERT_NE(neighbour, nullptr);
     EXPECT_FALSE(neighbour->Text.contains(", fc:"));

@@ -23,8 +23,10 @@ QString Run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed (poppler-utils is installed by scripts/install-dependencies.sh): "
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString()
+                      << " failed (poppler-utils is installed by scripts/install-dependencies.sh): "
                       << process.readAllStandardError().toStdString();
         return {};
     }
@@ -52,7 +54,8 @@ QStringList Lines(const QString& text)
 
 class PdfReport : public ::testing::Test {
   protected:
-    QString Write(const TConstructionReport& report, const QString& name, std::optional<TPaper> paper = A4Paper())
+    QString Write(const TConstructionReport& report, const QString& name,
+                  std::optional<TPaper> paper = A4Paper())
     {
         TReportBox box;
         box.PdfFileName = folder_.filePath(name);
@@ -88,8 +91,8 @@ TEST_F(PdfReport, OneA4PageWithTheTitleTheRatingsAndEveryBandValue)
     EXPECT_TRUE(hasLine("-7 dB")) << text.toStdString();
     EXPECT_TRUE(hasLine("47 dB")) << text.toStdString(); // DnT,w of 50 m³ behind 10 m²
     // Each band row begins with its centre frequency and its value.
-    const char* const centres[] = {"50",  "63",  "80",   "100",  "125",  "160",  "200",
-                                   "250", "315", "400",  "500",  "630",  "800",  "1000",
+    const char* const centres[] = {"50",   "63",   "80",   "100",  "125",  "160",  "200",
+                                   "250",  "315",  "400",  "500",  "630",  "800",  "1000",
                                    "1250", "1600", "2000", "2500", "3150", "4000", "5000"};
     for (std::size_t band = 4; band <= 24; ++band) {
         const QString value = QString::number(std::nearbyint(report_fixture::BandValue(band)));

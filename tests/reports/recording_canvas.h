@@ -31,7 +31,10 @@ class TRecordingCanvas : public TPageCanvas {
     int PageHeight() const override { return height_; }
     void Rectangle(const TPageRect& rect) override { Add(DrawOpKind::Rectangle).Rect = rect; }
     void Line(TPagePoint from, TPagePoint to) override { Add(DrawOpKind::Line).Points = {from, to}; }
-    void Polyline(const std::vector<TPagePoint>& points) override { Add(DrawOpKind::Polyline).Points = points; }
+    void Polyline(const std::vector<TPagePoint>& points) override
+    {
+        Add(DrawOpKind::Polyline).Points = points;
+    }
     void Polygon(const std::vector<TPagePoint>& points) override { Add(DrawOpKind::Polygon).Points = points; }
     void Ellipse(const TPageRect& bounds) override { Add(DrawOpKind::Ellipse).Rect = bounds; }
     void TextOut(int x, int y, const QString& text) override
