@@ -4,6 +4,8 @@
 #include "app/controls.h"
 #include "app/program_settings.h"
 
+#include "reports/pdf_dialog.h"
+
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/program_state.h"
@@ -402,6 +404,8 @@ void SetEnglishTexts()
     for (QWidget* window : windows)
         if (window->objectName() == QLatin1String("Form1"))
             SetEnglishMainWindowTexts(window, InterfaceTexts);
+        else
+            SetEnglishReportDialogTexts(window, InterfaceTexts);
 }
 
 void ChangeLanguage(std::uint8_t index)

@@ -45,6 +45,9 @@ class SettingsStore;
 class TRadioGroup;
 class TSpinButton;
 class TDeltaLChart;
+class TForm4;
+class TPDFDialog;
+struct TConstructionReport;
 struct TProject;
 
 // Copies a database entry into a construction layer field by field; the layer keeps its
@@ -221,6 +224,28 @@ class TForm1 : public QMainWindow {
     void PushRecentFile(const QString& name);
     void ClearButtonClick();
     void RgScreenResolutionClick(int item);
+
+    // The construction report printed, previewed and written as PDF (report_commands.cpp).
+    void BuildReportCommands();
+    void PrintPage();
+    void BtPrintPreviewClick();
+    void SBMakePDFClick();
+    void Saveandpdf1Click();
+    // The PDF dialog's "Save and PDF": the project saved under the typed name with ".oxl"
+    // and the PDF beside it. False when the user declined to replace a file.
+    bool SaveProjectAndPdf(const QString& typedName);
+    // What the construction report prints: the window's construction, last result and texts.
+    TConstructionReport ConstructionReport();
+    // The print options, the preview and the PDF dialog, shown modally; replaced by tests.
+    std::function<bool(QWidget* parent, QPrinter& printer)> AskPrintOptions;
+    std::function<int(TForm4& preview)> RunPreview;
+    std::function<int(TPDFDialog& dialog)> RunPdfDialog;
+    QAction* Saveandpdf1 = nullptr;
+    QAction* Print2 = nullptr;
+    QAction* MiPreview = nullptr;
+    QToolButton* SbPrint = nullptr;
+    QToolButton* SBPrintPreview = nullptr;
+    QToolButton* SBMakePDF = nullptr;
 
     // Help, printer set-up, the periodic-stud model and the flanking limit
     // (window_commands.cpp).

@@ -1,5 +1,6 @@
 // Renders the main window offscreen, once per construction type, to PNG files, and then
-// its results chart for a wall, a floor and a roof from the example projects.
+// its results chart for a wall, a floor and a roof from the example projects, the
+// construction report of example projects as PDF files, and the preview and PDF dialogs.
 // Usage: orvel_screenshot <output folder> [examples folder]
 
 #include "app/main_window.h"
@@ -8,10 +9,17 @@
 #include "app/results_chart.h"
 #include "app/startup_services.h"
 
+#include "reports/construction_report_data.h"
+#include "reports/pdf_dialog.h"
+#include "reports/preview_window.h"
+#include "reports/print_report.h"
+
+#include "engine/interface_texts.h"
 #include "engine/settings_store.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTabBar>
 #include <QTabWidget>
@@ -91,6 +99,42 @@ bool SaveGraphs(TForm1& window, const QString& examples, const QString& folder)
     return Save(window, folder + "/main-window-graph-roof.png");
 }
 
+// The construction report of example projects as PDF files, and the report's preview
+// and PDF dialogs as pictures.
+bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
+{
+    for (const char* name : {"steel_stud_wall", "timber_joist_floor_with_ceiling", "double_glazing_6_12_6"}) {
+        if (!window.OpenXMLRoutine(examples + "/" + name + ".oxl"))
+            return false;
+        window.Calculate();
+        QApplication::processEvents();
+        const TConstructionReport report = window.ConstructionReport();
+        TReportBox box;
+        box.PdfFileName = folder + "/report-" + name + ".pdf";
+        try {
+            PrintReport(ReportKinds::ConstructionPdf, TReportSources{&report}, box);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return false;
+        }
+        std::printf("%s\n", qPrintable(box.PdfFileName));
+    }
+    const TConstructionReport report = window.ConstructionReport();
+    TForm4 preview(InterfaceTexts, [&report](QPrinter& printer) {
+        TReportBox box;
+        box.Printer = &printer;
+        PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
+    });
+    preview.resize(700, 748);
+    preview.show();
+    QApplication::processEvents();
+    TPDFDialog dialog(InterfaceTexts);
+    dialog.EdFileName->setText("/home/consultant/Projects/steel_stud_wall.pdf");
+    dialog.show();
+    QApplication::processEvents();
+    return Save(preview, folder + "/report-preview.png") && Save(dialog, folder + "/report-pdf-dialog.png");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -132,6 +176,7 @@ int main(int argc, char* argv[])
 
     const QString examples = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ORVEL_EXAMPLES_DIR);
     const bool graphs = SaveGraphs(window, examples, folder);
+    const bool reports = SaveReports(window, examples, folder);
     SetMessages(nullptr);
-    return graphs ? 0 : 1;
+    return graphs && reports ? 0 : 1;
 }
