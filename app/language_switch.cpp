@@ -8,6 +8,7 @@
 #include "engine/display_units.h"
 #include "engine/program_state.h"
 #include "languages/english_texts.h"
+#include "tools/windows/composite_tl_texts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -399,9 +400,12 @@ void SetEnglishTexts()
     settings.LengthFactor = LengthFactor;
     SetEnglishTableTexts(InterfaceTexts, settings);
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
+    for (QWidget* window : windows) {
         if (window->objectName() == QLatin1String("Form1"))
             SetEnglishMainWindowTexts(window, InterfaceTexts);
+        else if (window->objectName() == QLatin1String("CompositeTLForm"))
+            SetEnglishCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
+    }
 }
 
 void ChangeLanguage(std::uint8_t index)
