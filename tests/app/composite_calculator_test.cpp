@@ -3,6 +3,8 @@
 
 #include "window_test_support.h"
 
+#include "app/controls.h"
+
 #include "engine/construction_state.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
@@ -235,6 +237,29 @@ TEST_F(CompositeCalculator, TheStandardToggleFollowsTheProgramAndItsTexts)
     form.STC_Rw_ToggleButtonClick();
     EXPECT_EQ(form.CTLthirdOctaveSG->horizontalHeaderItem(CompositeColumn::ThirdSecondRating)->text(), "C;Ctr");
     EXPECT_EQ(form.LbCtr->toolTip(), "C adaption terms from ISO 717-1");
+}
+
+TEST_F(CompositeCalculator, CopiesTakeTheShownCellsOrTheCompositeAndHintsNameTheirShortcuts)
+{
+    TCompositeTLForm& form = Form();
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Name, "Wall");
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "10");
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::FirstBand, "33.4");
+    form.Returnkeypress();
+    Focus(form.CTLthirdOctaveSG, 0, 0);
+    form.CTLthirdOctaveSG->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 2), true);
+    form.CopySpeedButtonClick();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Wall\t10.0\t33\r\n"); // as shown
+
+    form.PageControl2->setFocus(); // outside the grids: the composite
+    form.Copyz2Click();
+    const QStringList lines = QApplication::clipboard()->text().split("\r\n");
+    ASSERT_EQ(lines.size(), 21 + 3 + 1);
+    EXPECT_EQ(lines[0], "50\t33.4");
+    EXPECT_EQ(lines[21], "Rw\t" + QString::number(form.Composite.Data.MainRating[CompositeEntry]));
+
+    EXPECT_EQ(FindControl<QToolButton>(&form, "calculatespeedbutton")->toolTip(), "Calculate (F9)");
+    EXPECT_EQ(form.UndoSB->toolTip(), "Undo (Ctrl+Z)");
 }
 
 TEST_F(CompositeCalculator, SavedFilesOpenAgainAndABrokenOneChangesNothing)
