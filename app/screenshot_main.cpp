@@ -8,6 +8,7 @@
 #include "app/message_box_notifier.h"
 #include "app/results_chart.h"
 #include "app/startup_services.h"
+#include "tools/windows/composite_tl_close_form.h"
 #include "tools/windows/composite_tl_form.h"
 
 #include "engine/settings_store.h"
@@ -128,7 +129,15 @@ bool SaveCompositeCalculator(TForm1& window, const QString& examples, const QStr
         return false;
     form.PageControl2->setCurrentIndex(1);
     QApplication::processEvents();
-    return Save(form, folder + "/composite-calculator-octaves.png");
+    if (!Save(form, folder + "/composite-calculator-octaves.png"))
+        return false;
+    // The question when the calculator closes with data.
+    bool keep = false;
+    MemorySettingsStore settings;
+    TFmCompositeTLClose question(settings, keep, &form);
+    question.FormActivate();
+    question.adjustSize();
+    return Save(question, folder + "/composite-calculator-close.png");
 }
 
 } // namespace

@@ -26,11 +26,11 @@ TFmCompositeTLClose::TFmCompositeTLClose(SettingsStore& settings, bool& keepData
 {
     setObjectName("FmCompositeTLClose");
     setModal(true);
+    setMinimumWidth(400);
     KeepOrClearLabel = new QLabel(this);
     KeepOrClearLabel->setObjectName("KeepOrClearLabel");
     KeepOrClearLabel2 = new QLabel(this);
-    KeepOrClearLabel2->setObjectName("KeepOrClearLabel2");
-    KeepOrClearLabel2->setWordWrap(true);
+    KeepOrClearLabel2->setObjectName("KeepOrClearLabel2"); // its text breaks its own lines
     AlwaysShowCheckBox = new QCheckBox(this);
     AlwaysShowCheckBox->setObjectName("AlwaysShowCheckBox");
     CheckBoxAdditionalNote = new QLabel(this);

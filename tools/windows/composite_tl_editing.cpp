@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 const QColor RefusedCellColour(255, 208, 208);
@@ -99,11 +101,14 @@ void TCompositeTLForm::EnterInGrid()
 
 void TCompositeTLForm::SelectRow(CompositeGrid grid, int row)
 {
-    if (!IsCompositeLine(row))
+    if (!IsCompositeLine(row) || selectingRow_)
         return;
     Composite.State.CurrentLine = row;
     QTableWidget* other = ElementGrid(OtherGrid(grid));
-    other->setCurrentCell(row, other->currentColumn() < 0 ? 0 : other->currentColumn());
+    // The other grid follows without selecting again.
+    selectingRow_ = true;
+    other->setCurrentCell(row, std::max(0, other->currentColumn()));
+    selectingRow_ = false;
     if (grid == CompositeGrid::Octaves)
         CTLUpdateStringGrids();
     CTLCalculate();

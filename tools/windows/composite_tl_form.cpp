@@ -287,8 +287,11 @@ QWidget* TCompositeTLForm::BuildPage(CompositeGrid grid)
         CTLoctaveSG = elements;
         CTLOctaveTotalSG = totals;
     }
-    connect(elements, &QTableWidget::cellClicked, this,
-            [this, grid](int row, int) { Guarded([this, grid, row] { SelectRow(grid, row); }); });
+    // A row chosen by the mouse or the keyboard selects its line.
+    connect(elements, &QTableWidget::currentCellChanged, this, [this, grid](int row, int, int previousRow, int) {
+        if (row != previousRow)
+            Guarded([this, grid, row] { SelectRow(grid, row); });
+    });
     return page;
 }
 

@@ -93,7 +93,7 @@ class TCompositeTLForm : public QMainWindow {
     void CTLReturntoORVELclick();
     void Exitandcleardataz1Click();
     void PageControl2Change();
-    // A click on a row of either element grid selects its line in both.
+    // A row chosen in either element grid selects its line in both.
     void SelectRow(CompositeGrid grid, int row);
 
     // A change of a cell's text in an element grid (each keystroke, each pasted cell).
@@ -184,6 +184,7 @@ class TCompositeTLForm : public QMainWindow {
     SettingsStore& settings_;
     TCompositeWindowServices services_;
     bool refreshing_ = false;
+    bool selectingRow_ = false;
     // Cells whose last text was refused, with the reason, until it is reported or replaced.
     std::map<std::tuple<int, int, int>, std::string> refusedCells_;
     QChart* chart_ = nullptr;
