@@ -10,6 +10,7 @@
 #include "engine/display_units.h"
 #include "engine/program_state.h"
 #include "languages/english_texts.h"
+#include "tools/windows/composite_tl_texts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -401,11 +402,14 @@ void SetEnglishTexts()
     settings.LengthFactor = LengthFactor;
     SetEnglishTableTexts(InterfaceTexts, settings);
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
+    for (QWidget* window : windows) {
         if (window->objectName() == QLatin1String("Form1"))
             SetEnglishMainWindowTexts(window, InterfaceTexts);
+        else if (window->objectName() == QLatin1String("CompositeTLForm"))
+            SetEnglishCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
         else
             SetEnglishReportDialogTexts(window, InterfaceTexts);
+    }
 }
 
 void ChangeLanguage(std::uint8_t index)

@@ -213,6 +213,7 @@ void TForm1::BuildMenus()
     });
     BuildClipboardCommands(tools);
     BuildComparisonCommands(tools);
+    BuildCompositeCommands(tools);
 }
 
 QWidget* TForm1::BuildLayerTab(int panel, int layer)

@@ -48,6 +48,7 @@ class TDeltaLChart;
 class TForm4;
 class TPDFDialog;
 struct TConstructionReport;
+class TCompositeTLForm;
 struct TProject;
 
 // Copies a database entry into a construction layer field by field; the layer keeps its
@@ -346,6 +347,18 @@ class TForm1 : public QMainWindow {
     void GenerateDescription(std::string& ConstructionDescription);
     double ConstructionMass();
 
+    // The composite calculator beside the window, made at its first use, and the commands
+    // that open it and add the current transmission loss to it (composite_commands.cpp).
+    TCompositeTLForm& CompositeCalculator();
+    TCompositeTLForm* CompositeTLForm = nullptr;
+    void compositespeedbuttonClick();
+    void compositetlClick();
+    // The area of the element added to the composite calculator; replaced by tests.
+    std::function<QString(QWidget* parent, const QString& caption, const QString& prompt, const QString& area)>
+        AskCompositeArea;
+    QAction* CompositeTLCalculator1 = nullptr;
+    QAction* AddtoCompositeTLCalculator1 = nullptr;
+
     // Clipboard (clipboard_commands.cpp).
     void CutButtonClick();
     void CopyOctaveSpectrumClick();
@@ -377,6 +390,7 @@ class TForm1 : public QMainWindow {
     QWidget* BuildSecondResultsTable(QWidget* parent);
     QWidget* BuildDescriptionPage();
     void BuildClipboardCommands(QMenu* tools);
+    void BuildCompositeCommands(QMenu* tools);
     void ClearResultsTables();
     QWidget* BuildGraphPage();
     QWidget* BuildTableButtons();

@@ -1,6 +1,7 @@
-// Renders the main window offscreen, once per construction type, to PNG files, and then
-// its results chart for a wall, a floor and a roof from the example projects, the
-// construction report of example projects as PDF files, and the preview and PDF dialogs.
+// Renders the main window offscreen, once per construction type, to PNG files, then its
+// results chart for a wall, a floor and a roof from the example projects, the composite
+// calculator with four elements, the construction report of example projects as PDF
+// files, and the preview and PDF dialogs.
 // Usage: orvel_screenshot <output folder> [examples folder]
 
 #include "app/main_window.h"
@@ -8,6 +9,8 @@
 #include "app/message_box_notifier.h"
 #include "app/results_chart.h"
 #include "app/startup_services.h"
+#include "tools/windows/composite_tl_close_form.h"
+#include "tools/windows/composite_tl_form.h"
 
 #include "reports/construction_report_data.h"
 #include "reports/pdf_dialog.h"
@@ -135,6 +138,52 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
     return Save(preview, folder + "/report-preview.png") && Save(dialog, folder + "/report-pdf-dialog.png");
 }
 
+// The composite calculator with four elements: three predicted constructions added from
+// the main window and a vent typed in, on both pages.
+bool SaveCompositeCalculator(TForm1& window, const QString& examples, const QString& folder)
+{
+    struct Element {
+        const char* Project;
+        const char* Name;
+        const char* Area;
+    };
+    const Element elements[] = {{"steel_stud_wall.oxl", "Wall", "10.0"},
+                                {"timber_stud_wall_resilient_channel.oxl", "Door", "2.0"},
+                                {"double_glazing_6_12_6.oxl", "Window", "3.2"}};
+    for (const Element& element : elements) {
+        if (!window.OpenXMLRoutine(examples + "/" + element.Project))
+            return false;
+        const QString area = element.Area;
+        window.AskCompositeArea = [area](QWidget*, const QString&, const QString&, const QString&) { return area; };
+        window.compositetlClick();
+        TCompositeTLForm& form = window.CompositeCalculator();
+        form.CellTextEdited(CompositeGrid::ThirdOctaves, form.Composite.State.CurrentLine, CompositeColumn::Name,
+                            element.Name);
+    }
+    TCompositeTLForm& form = window.CompositeCalculator();
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, CompositeColumn::Name, "Vent");
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, CompositeColumn::Area, "0.05");
+    for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; ++column)
+        form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, column, QString::number(12 + column));
+    form.CalculateButtonClick();
+    form.CTLCalculate();
+    form.move(0, 0);
+    QApplication::processEvents();
+    if (!Save(form, folder + "/composite-calculator.png"))
+        return false;
+    form.PageControl2->setCurrentIndex(1);
+    QApplication::processEvents();
+    if (!Save(form, folder + "/composite-calculator-octaves.png"))
+        return false;
+    // The question when the calculator closes with data.
+    bool keep = false;
+    MemorySettingsStore settings;
+    TFmCompositeTLClose question(settings, keep, &form);
+    question.FormActivate();
+    question.adjustSize();
+    return Save(question, folder + "/composite-calculator-close.png");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -176,7 +225,8 @@ int main(int argc, char* argv[])
 
     const QString examples = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ORVEL_EXAMPLES_DIR);
     const bool graphs = SaveGraphs(window, examples, folder);
+    const bool composite = SaveCompositeCalculator(window, examples, folder);
     const bool reports = SaveReports(window, examples, folder);
     SetMessages(nullptr);
-    return graphs && reports ? 0 : 1;
+    return graphs && composite && reports ? 0 : 1;
 }
