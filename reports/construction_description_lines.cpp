@@ -75,7 +75,7 @@ std::string DescriptionWriter::LayerProperties(const TPlate& layer) const
     const TSheetMaterial& side = layer.SideA;
     return " (\u03C1:" + General(side.Density * u_.DensityFactor, 4) + t_.txtUnitDensity +
            ",E:" + General(side.YoungsModulus * u_.ModulusFactor / 1e9, 2) + t_.txtUnitModulus +
-           ",\u03B7:" + Fixed(PlateLossFactor(layer, 500), 4, 2) +
+           ",\u03B7:" + Fixed(PlateLossFactor(layer, 500, r_.Construction.Partition.EdgeDamping), 4, 2) +
            ", \u03C1s:" + General(SheetSurfaceMass(side) * u_.SurfaceMassFactor, 3) + t_.txtUnitSurfaceMass +
            ", fc:" + Fixed(SheetCriticalFrequency(side), 4, 0) + " Hz" + ")";
 }
