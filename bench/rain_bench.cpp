@@ -1,4 +1,3 @@
-#include "engine/construction_state.h"
 #include "engine/floor_setup.h"
 #include "engine/impact_sound.h"
 #include "engine/rain_noise.h"

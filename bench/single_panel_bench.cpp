@@ -1,4 +1,3 @@
-#include "engine/construction_state.h"
 #include "engine/panel_properties.h"
 #include "engine/ratings.h"
 #include "engine/single_panel.h"

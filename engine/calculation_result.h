@@ -1,10 +1,10 @@
 #pragma once
 
-// What one recalculation leaves behind: the predicted spectra, their octave
-// values, the single-number ratings and the accuracy estimate. The results
-// table, the chart, the reports and the companion calculators read it; every
-// recalculation rewrites all of it, so nothing from an earlier construction
-// survives in it.
+// What one calculation gives: the predicted spectra, their octave values, the
+// single-number ratings, the accuracy estimate, the notices for the user and
+// the assemblies it built. The results table, the chart, the reports and the
+// companion calculators read it; each calculation returns a new one, so
+// nothing from an earlier construction survives in it.
 
 #include "engine/construction_records.h"
 #include "engine/floor_records.h"

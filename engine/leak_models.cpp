@@ -86,11 +86,6 @@ const std::array<double, LeakFinePointCount> LeakFineFrequencies = {
     2166.0, 2333.0, 2500.0, 2716.0, 2933.0, 3150.0, 3433.0, 3716.0,  4000.0, 4333.0, 4666.0, 5000.0, 5433.0,
     5866.0, 6300.0, 6866.0, 7433.0, 8000.0, 8666.0, 9333.0, 10000.0, 10833.0};
 
-TLeakageParameters LeakageParameters;
-bool PartitionHasLeaks = false;
-TMechelApertureRecord TMechelaperture;
-TMechelSlitRecord TMechelslit;
-
 namespace {
 
 // Wavenumbers of the slit points.

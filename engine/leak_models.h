@@ -48,10 +48,6 @@ struct TLeakageParameters {
     bool LeakSealed = false;
 };
 
-extern TLeakageParameters LeakageParameters;
-// The element has a leak; set by the main window, saved with the leak element.
-extern bool PartitionHasLeaks;
-
 // A Mechel leak: its seals, infill and the transmission loss the model fills.
 struct TMechelApertureRecord {
     double Mass1 = 0; // kg/m², 0 when unsealed
@@ -84,9 +80,6 @@ struct TMechelImpedanceRecord {
     std::array<TComplex, 28> A{};
     std::array<TComplex, 28> B{};
 };
-
-extern TMechelApertureRecord TMechelaperture;
-extern TMechelSlitRecord TMechelslit;
 
 // The defaults of a leak: the five dimensions, aperture with the Gomperts models
 // in the middle, both Mechel leaks unsealed with the first absorber as infill.

@@ -1,8 +1,5 @@
 #include "engine/rain_records.h"
 
-TRainFallParameters CurrentRainFall;
-TRainDrops LaboratoryRainDrops;
-
 void InitRainFallParameters(TRainFallParameters& rain)
 {
     rain.RainHasCeiling = false;

@@ -70,7 +70,7 @@ inline Outcome ReadEverything(const pugi::xml_document& d)
     for (int i = -1; i <= 17; ++i) {
         Check(o, "SoundField", TSoundFieldSettings{}, WriteSoundFieldXml,
               [&](auto& r) { ReadSoundFieldXml(r, d, i); });
-        Check(o, "ProgramData", TProgramState{}, WriteProgramDataXml,
+        Check(o, "ProgramData", TProgramData{}, WriteProgramDataXml,
               [&](auto& r) { ReadProgramDataXml(r, d, i); });
         Check(o, "Plate", TPlate{}, WritePlateXml, [&](auto& r) { ReadPlateXml(r, d, i); });
         Check(o, "Core", TCoreMaterial{}, WriteCoreXml, [&](auto& r) { ReadCoreXml(r, d, i, 0); });
