@@ -93,6 +93,20 @@ TEST_F(CrossSectionWindow, EveryCalculationDrawsTheConstructionAndAChangeRedraws
     EXPECT_NE(picture.Image(), wall);
 }
 
+TEST_F(CrossSectionWindow, PictureAfterAFailedCalculationBuildsItsOwnAssemblies)
+{
+    window->PcConstruction->setCurrentIndex(ConstructionPage::Panel2);
+    QApplication::processEvents();
+    const TCrossSection calculated = window->CrossSection;
+    ASSERT_GT(calculated.Depth, 0);
+    // A failed calculation leaves a result without assemblies; the picture stays whole.
+    window->CurrentResult = TCalculationResult{};
+    window->DrawPartition();
+    EXPECT_EQ(window->CrossSection.LayerBounds, calculated.LayerBounds);
+    EXPECT_EQ(window->CrossSection.CrossBounds, calculated.CrossBounds);
+    EXPECT_DOUBLE_EQ(window->CrossSection.Depth, calculated.Depth);
+}
+
 TEST_F(CrossSectionWindow, PanelClickJoistMenuAndRainRedrawThePicture)
 {
     window->Calculate();
