@@ -163,6 +163,7 @@ void TForm1::Calculate()
         if (ListIsEmpty(MaterialsLast) || ListIsEmpty(GlazingsLast)) {
             CurrentResult = TCalculationResult{};
             ClearResults();
+            DrawPartition();
             return;
         }
         CheckInputData();
@@ -210,6 +211,7 @@ void TForm1::Calculate()
                                        ? QStringLiteral("This construction cannot be predicted")
                                        : Text(CurrentResult.NoModelReason);
             ShowNoPrediction(reason);
+            DrawPartition();
             RefreshLayerFields();
             return;
         }
@@ -234,11 +236,13 @@ void TForm1::Calculate()
         ShowPanelData();
         ShowResonances();
         ShowCalculationWarnings();
+        DrawPartition();
         RefreshLayerFields();
     } catch (const std::exception& error) {
         // A failed prediction leaves no result standing.
         CurrentResult = TCalculationResult{};
         ShowNoPrediction(QString::fromUtf8(error.what()));
+        DrawPartition();
         Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
     }
 }

@@ -556,7 +556,7 @@ void TForm1::SetJoistShape(int shape)
     QAction* items[] = {MiSolid, MiLVL, MiPosiJoist, MiEngJoist};
     items[Construction.Cavities[0].JoistShape]->setChecked(true);
     // Only the drawing shows the section; the prediction does not depend on it.
-    Panel1->update();
+    DrawPartition();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -644,6 +644,7 @@ void TForm1::BuildWindow()
     Panel1->setMinimumHeight(110);
     Panel1->setAutoFillBackground(true);
     column->addWidget(Panel1, 1);
+    BuildPicture();
 
     auto* lower = new QHBoxLayout;
     auto* constructionColumn = new QVBoxLayout;

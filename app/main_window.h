@@ -2,6 +2,7 @@
 
 #include "app/base_floor_rules.h"
 #include "app/chart_diagnostics.h"
+#include "app/cross_section_geometry.h"
 #include "app/gathered_inputs.h"
 #include "app/results_chart.h"
 #include "app/startup_services.h"
@@ -49,6 +50,8 @@ class TForm4;
 class TPDFDialog;
 struct TConstructionReport;
 class TCompositeTLForm;
+class TPictureWindow;
+class QTimer;
 struct TProject;
 
 // Copies a database entry into a construction layer field by field; the layer keeps its
@@ -358,6 +361,17 @@ class TForm1 : public QMainWindow {
         AskCompositeArea;
     QAction* CompositeTLCalculator1 = nullptr;
     QAction* AddtoCompositeTLCalculator1 = nullptr;
+    // The cross-section (draw_partition.cpp): the last step of every calculation draws the
+    // construction into PictureWindow; the drawing keeps the bounds, copy rectangle,
+    // receiving face and depth that the picking, copy and report commands read.
+    void DrawPartition();
+    // The total depth of the construction of the last drawing's kind (m).
+    double PartitionDepth() const;
+    // Redraws a roof's rain; the timer is never started.
+    void TimerRainTimer();
+    TCrossSection CrossSection;
+    TPictureWindow* PictureWindow = nullptr;
+    QTimer* TimerRain = nullptr;
 
     // Clipboard (clipboard_commands.cpp).
     void CutButtonClick();
@@ -378,6 +392,7 @@ class TForm1 : public QMainWindow {
     void FormClose();
     void BuildMenus();
     void BuildWindow();
+    void BuildPicture();
     QWidget* BuildPanelPage(int panel);
     QWidget* BuildLayerTab(int panel, int layer);
     QWidget* BuildFramePage(int frame);

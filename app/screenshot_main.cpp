@@ -1,9 +1,12 @@
 // Renders the main window offscreen, once per construction type, to PNG files, then its
 // results chart for a wall, a floor and a roof from the example projects, the composite
-// calculator with four elements, the construction report of example projects as PDF
-// files, and the preview and PDF dialogs.
+// calculator with four elements, the cross-section of every construction type and of the
+// example projects, the construction report of example projects as PDF files, and the
+// preview and PDF dialogs.
 // Usage: orvel_screenshot <output folder> [examples folder]
 
+#include "app/controls.h"
+#include "app/cross_section_painter.h"
 #include "app/main_window.h"
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
@@ -21,6 +24,9 @@
 #include "engine/settings_store.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
@@ -184,6 +190,143 @@ bool SaveCompositeCalculator(TForm1& window, const QString& examples, const QStr
     return Save(question, folder + "/composite-calculator-close.png");
 }
 
+// The cross-section's paint box, as a window tall enough would show it whole.
+constexpr QSize PaintBox(1237, 722);
+
+bool SaveCrossSection(TForm1& window, const QString& file)
+{
+    const QColor background = window.Panel1->palette().color(QPalette::Window);
+    const QImage image =
+        RenderCrossSection(window.CrossSection.Shapes, PaintBox, RecordColourOf(background));
+    if (!image.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+// The picture of every item of a frame group, side by side: the part of each picture in
+// `crop`, captioned with the item's text, `columns` to a row.
+bool SaveFrameSheet(TForm1& window, TRadioGroup* group, bool ceiling, QRect crop, int columns,
+                    const QString& file)
+{
+    constexpr int caption = 34;
+    const int items = group->Count();
+    const int rows = (items + columns - 1) / columns;
+    QImage sheet(columns * crop.width(), rows * (crop.height() + caption), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    const QColor background = window.Panel1->palette().color(QPalette::Window);
+    for (int item = 0; item < items; ++item) {
+        group->SetItemIndex(item);
+        if (ceiling)
+            window.CeilingTypeClick(0, item);
+        window.Calculate();
+        QApplication::processEvents();
+        const QImage picture =
+            RenderCrossSection(window.CrossSection.Shapes, PaintBox, RecordColourOf(background));
+        const QPoint at((item % columns) * crop.width(), (item / columns) * (crop.height() + caption));
+        painter.drawImage(at, picture.copy(crop));
+        painter.setPen(Qt::darkGray);
+        painter.drawRect(QRect(at, QSize(crop.width() - 1, crop.height() + caption - 1)));
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(at + QPoint(4, crop.height()), QSize(crop.width() - 8, caption)),
+                         Qt::AlignCenter | Qt::TextWordWrap, group->ItemText(item));
+    }
+    painter.end();
+    group->SetItemIndex(0);
+    if (!sheet.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+// Every picture kind of the default construction, then the example projects.
+bool SaveCrossSections(TForm1& window, const QString& examples, const QString& folder)
+{
+    window.ResetToInitialConditions();
+    struct Picture {
+        const char* name;
+        int type;
+        int page;         // construction page; the glazing page takes the glazing type
+        int glazingType;
+    };
+    const Picture pictures[] = {
+        {"wall-single", 0, 0, 0},   {"wall-double", 0, 2, 0},     {"wall-triple", 0, 4, 0},
+        {"ceiling-single", 1, 0, 0}, {"ceiling-double", 1, 2, 0}, {"ceiling-triple", 1, 4, 0},
+        {"floor-single", 2, 0, 0},  {"floor-double", 2, 2, 0},    {"floor-triple", 2, 4, 0},
+        {"roof-single", 3, 0, 0},   {"roof-double", 3, 2, 0},     {"glazing-single", 4, 5, 0},
+        {"glazing-double", 4, 5, 1}, {"glazing-triple", 4, 5, 2}, {"porous", 0, 6, 0},
+    };
+    for (const Picture& p : pictures) {
+        if (p.type == 4) {
+            window.TsPartitionType->setCurrentIndex(p.type);
+            window.TsGlazing->setCurrentIndex(p.glazingType);
+        } else {
+            window.TsPartitionType->setCurrentIndex(p.type);
+            window.PcConstruction->setCurrentIndex(p.page);
+        }
+        window.Calculate();
+        QApplication::processEvents();
+        if (!SaveCrossSection(window, folder + "/cross-section-" + p.name + ".png"))
+            return false;
+    }
+    // A single wall in a free field with a leak; a floor under a covering.
+    window.TsPartitionType->setCurrentIndex(0);
+    window.PcConstruction->setCurrentIndex(0);
+    window.Construction.PartitionHasLeaks = true;
+    window.RgSoundField->SetItemIndex(1);
+    emit window.RgSoundField->ItemClicked(1);
+    QApplication::processEvents();
+    const bool marks = SaveCrossSection(window, folder + "/cross-section-wall-free-field-leak.png");
+    window.Construction.PartitionHasLeaks = false;
+    window.RgSoundField->SetItemIndex(0);
+    emit window.RgSoundField->ItemClicked(0);
+    if (!marks)
+        return false;
+    window.TsPartitionType->setCurrentIndex(2);
+    window.PcConstruction->setCurrentIndex(2);
+    if (window.CbFlooringlist->count() > 1) {
+        window.CbFlooringlist->setCurrentIndex(1);
+        window.CbFlooringlistexit();
+    }
+    window.Calculate();
+    QApplication::processEvents();
+    if (!SaveCrossSection(window, folder + "/cross-section-floor-covering.png"))
+        return false;
+
+    // The symbols of every frame item, in a wall's and a ceiling's first cavity.
+    window.TsPartitionType->setCurrentIndex(0);
+    window.PcConstruction->setCurrentIndex(2);
+    if (!SaveFrameSheet(window, window.Frames[0].RgFrameType, false, QRect(120, 0, 190, 450), 10,
+                        folder + "/cross-section-wall-frames.png"))
+        return false;
+    // A ceiling cavity of 200 mm, deep enough for the hangers and mounts.
+    window.ResetToInitialConditions();
+    window.TsPartitionType->setCurrentIndex(1);
+    window.PcConstruction->setCurrentIndex(2);
+    window.Frames[0].EdFrameAirgap->setText("200");
+    if (!SaveFrameSheet(window, window.Frames[0].RgCeilingFrame, true, QRect(0, 75, 620, 190), 2,
+                        folder + "/cross-section-ceiling-frames.png"))
+        return false;
+    const char* projects[] = {"steel_stud_wall",          "timber_stud_wall_resilient_channel",
+                              "concrete_slab_floating_floor", "timber_joist_floor_with_ceiling",
+                              "trapezoidal_roof_in_rain", "triple_glazing_4_12_4_12_4",
+                              "wall_with_slit"};
+    for (const char* project : projects) {
+        if (!window.OpenXMLRoutine(examples + "/" + project + ".oxl"))
+            return false;
+        window.Calculate();
+        QApplication::processEvents();
+        if (!SaveCrossSection(window, folder + "/cross-section-" + project + ".png"))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -226,7 +369,8 @@ int main(int argc, char* argv[])
     const QString examples = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ORVEL_EXAMPLES_DIR);
     const bool graphs = SaveGraphs(window, examples, folder);
     const bool composite = SaveCompositeCalculator(window, examples, folder);
+    const bool sections = SaveCrossSections(window, examples, folder);
     const bool reports = SaveReports(window, examples, folder);
     SetMessages(nullptr);
-    return graphs && composite && reports ? 0 : 1;
+    return graphs && composite && sections && reports ? 0 : 1;
 }

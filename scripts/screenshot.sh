@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the program and renders its main window, once per construction type, to PNG
 # files without a display, then the results chart of example projects (a wall, floors, a
-# roof), the composite calculator, the construction report of example projects as PDF
-# files, the print preview and the PDF dialog.
-# Usage: scripts/screenshot.sh [output folder, default screenshots/]
+# roof), the composite calculator, the cross-section of every construction type and
+# example project, the construction report of example projects as PDF files, the print
+# preview and the PDF dialog. Usage: scripts/screenshot.sh [output folder, default screenshots/]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/screenshots}"
