@@ -45,6 +45,7 @@ class SettingsStore;
 class TRadioGroup;
 class TSpinButton;
 class TDeltaLChart;
+class TFmIndoorOutDoorCalc;
 struct TProject;
 
 // Copies a database entry into a construction layer field by field; the layer keeps its
@@ -321,6 +322,12 @@ class TForm1 : public QMainWindow {
     void GenerateDescription(std::string& ConstructionDescription);
     double ConstructionMass();
 
+    // The outdoor-to-indoor calculator, a window beside this one (outdoor_indoor_commands.cpp).
+    TFmIndoorOutDoorCalc* FmIndoorOutDoorCalc = nullptr;
+    QAction* OutdoorToIndoorCalculator1 = nullptr;
+    QToolButton* BbIndoorOutdoorCalc = nullptr;
+    void ShowOutdoorIndoorCalculator();
+
     // Clipboard (clipboard_commands.cpp).
     void CutButtonClick();
     void CopyOctaveSpectrumClick();
@@ -336,6 +343,7 @@ class TForm1 : public QMainWindow {
 
   private:
     void FormCreate();
+    void BuildOutdoorIndoorCalculator();
     void FormShow();
     void FormClose();
     void BuildMenus();
