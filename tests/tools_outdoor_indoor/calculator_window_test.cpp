@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -139,6 +140,19 @@ TEST_F(CalculatorWindow, ACellThatIsNotANumberStopsTheCommandAndKeepsTheElement)
     ASSERT_EQ(Messages.Shown.size(), 1);
     EXPECT_EQ(Messages.Shown[0], "'x' is not a valid floating point value");
     EXPECT_EQ(Cell(w.SgPath, 2, LossRow), "x");
+}
+
+TEST_F(CalculatorWindow, TheCommentMemoLimitsTypingButKeepsAReadComment)
+{
+    TFmIndoorOutDoorCalc& w = *Window;
+    const std::string comment(300, 'c');
+    w.OutdoorIndoorData.Comment = comment;
+    w.PutDataOnForm();
+    w.GetDataFromForm();
+    EXPECT_EQ(w.OutdoorIndoorData.Comment, comment);
+    w.MemoCalc->clear();
+    w.MemoCalc->insertPlainText(QString(270, 't'));
+    EXPECT_EQ(w.MemoCalc->toPlainText().size(), 260);
 }
 
 TEST_F(CalculatorWindow, GetTLTakesOnlyAnAirborneTransmissionLoss)

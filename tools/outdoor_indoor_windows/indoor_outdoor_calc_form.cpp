@@ -257,7 +257,8 @@ void TFmIndoorOutDoorCalc::BuildCommands()
 {
     auto action = [this](QMenu* menu, const char* name, const QKeySequence& key,
                          void (TFmIndoorOutDoorCalc::*handler)()) {
-        QAction* a = menu->addAction(QString());
+        // A command without a menu item still needs an action for its tool button.
+        QAction* a = menu ? menu->addAction(QString()) : new QAction(this);
         a->setObjectName(name);
         if (!key.isEmpty())
             a->setShortcut(key);
@@ -271,7 +272,7 @@ void TFmIndoorOutDoorCalc::BuildCommands()
     MiSave = action(file, "MiSave", QKeySequence(Qt::CTRL | Qt::Key_S), &TFmIndoorOutDoorCalc::SaveClick);
     MiSaveAs = action(file, "MiSaveAs", {}, &TFmIndoorOutDoorCalc::SaveAsClick);
     MiPrint = action(file, "MiPrint", QKeySequence(Qt::CTRL | Qt::Key_P), &TFmIndoorOutDoorCalc::PrintClick);
-    MiPreview = action(file, "MiPreview", {}, &TFmIndoorOutDoorCalc::PrintPreviewClick);
+    MiPreview = action(nullptr, "MiPreview", {}, &TFmIndoorOutDoorCalc::PrintPreviewClick);
     file->addSeparator();
     MiExit = file->addAction(QString());
     MiExit->setObjectName("MiExit");
@@ -316,6 +317,9 @@ void TFmIndoorOutDoorCalc::BuildCommands()
     SbPaste = button("SbPaste", "Paste", MiPaste);
     SbCopyGraph = button("SbCopyGraph", "Copy graph", MiCopyGraph);
     SbSettings = button("SbSettings", "Settings", MiSettings);
+    ChartLp->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ChartLp->addAction(MiCopyGraph);
+
     // The tool buttons would take the focus from the grid whose row they copy.
     for (QToolButton* b : {SbCopy, SbPaste, SbCopyGraph})
         b->setFocusPolicy(Qt::NoFocus);
@@ -339,7 +343,10 @@ void TFmIndoorOutDoorCalc::ConnectEdits()
         });
     for (QLineEdit* field : {LeDescription, LeArea, LeVolume})
         connect(field, &QLineEdit::textEdited, this, [this] { BlankResults(); });
+    // The memo limits what is typed; a comment read from a file is kept whole.
     connect(MemoCalc, &QPlainTextEdit::textChanged, this, [this] {
+        if (filling_)
+            return;
         const QString text = MemoCalc->toPlainText();
         if (text.size() > CommentLimit) {
             QTextCursor cursor = MemoCalc->textCursor();
