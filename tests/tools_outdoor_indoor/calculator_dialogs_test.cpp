@@ -139,6 +139,11 @@ TEST_F(CalculatorDialogs, ABandwidthChangeAnsweredNoKeepsTheCalculationButTakesT
     EXPECT_EQ(Criterion, 5);
     EXPECT_EQ(Cell(w.SgLpinc, 8, 0), "NC");
     EXPECT_EQ(Cell(w.SgPath, 8, 3), "-") << "no normalised level difference under NC";
+    // The report heads its overall column with the criterion in use.
+    const TOutdoorIndoorReportInputs report = w.ReportInputs();
+    EXPECT_EQ(report.Texts.CalcTexts[2], "NC");
+    EXPECT_DOUBLE_EQ(report.RoomSingleNumber, w.Results.RoomSingleNumber);
+    EXPECT_EQ(OutdoorIndoorReportPage(report, 180).Texts.front().Text, "According to EN12354/3");
 
     Messages.Answers = {true};
     w.SettingsClick();

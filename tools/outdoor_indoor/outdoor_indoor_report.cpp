@@ -194,7 +194,7 @@ TOutdoorIndoorReportPage OutdoorIndoorReportPage(const TOutdoorIndoorReportInput
     page.Text(L, 1025, 11, t.PathCaption, true);
     page.Rule(1085);
     page.Text(R4 - 50, 800, 9, t.CalcTexts[2]);
-    page.Text(R4, 950, 11, page.Fixed(in.IncidentOverallLevel, 4, 0));
+    page.Text(R4, 950, 11, page.Fixed(in.IncidentSingleNumber, 4, 0));
     page.SpectrumRow(950, calc.Lpinc, 1, t.CalcTexts[1]);
 
     // The facade: four rows for each of the first five elements that has an area, each at
@@ -227,7 +227,7 @@ TOutdoorIndoorReportPage OutdoorIndoorReportPage(const TOutdoorIndoorReportInput
     page.SpectrumRow(g + 1375, calc.Lprev, 1, t.CalcTexts[7]);
     page.Rule(g + 1450);
     page.Text(L, g + 1100, 11, t.Receiver, true);
-    page.Text(R4, g + 1375, 11, page.Fixed(in.RoomOverallLevel, 4, 0));
+    page.Text(R4, g + 1375, 11, page.Fixed(in.RoomSingleNumber, 4, 0));
     page.Rule(g + 1165);
 
     // The frame and the two column separators.

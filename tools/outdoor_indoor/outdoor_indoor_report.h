@@ -63,8 +63,8 @@ struct TReportDate {
 
 struct TOutdoorIndoorReportInputs {
     TOutdoorIndoorCalc Calc;
-    double IncidentOverallLevel = 0;
-    double RoomOverallLevel = 0;
+    double IncidentSingleNumber = 0;
+    double RoomSingleNumber = 0;
     std::string Comment; // the comment memo's text; its first five lines are printed
     std::string FilePath;
     std::string Initials;

@@ -367,8 +367,8 @@ TOutdoorIndoorReportInputs TFmIndoorOutDoorCalc::ReportInputs() const
 {
     TOutdoorIndoorReportInputs inputs;
     inputs.Calc = OutdoorIndoorData;
-    inputs.IncidentOverallLevel = Results.IncidentSingleNumber;
-    inputs.RoomOverallLevel = Results.RoomSingleNumber;
+    inputs.IncidentSingleNumber = Results.IncidentSingleNumber;
+    inputs.RoomSingleNumber = Results.RoomSingleNumber;
     inputs.Comment = CommentText(MemoCalc->toPlainText());
     inputs.FilePath = FileName.toStdString();
     const QDate today = QDate::currentDate();
