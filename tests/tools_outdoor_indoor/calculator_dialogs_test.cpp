@@ -4,8 +4,11 @@
 #include "tools/outdoor_indoor_windows/choice_group.h"
 #include "tools/outdoor_indoor_windows/facade_factors_form.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
 #include "tools/outdoor_indoor_windows/typical_rt_form.h"
+
+#include "engine/interface_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -144,6 +147,9 @@ TEST_F(CalculatorDialogs, ABandwidthChangeAnsweredNoKeepsTheCalculationButTakesT
     EXPECT_EQ(report.Texts.CalcTexts[2], "NC");
     EXPECT_DOUBLE_EQ(report.RoomSingleNumber, w.Results.RoomSingleNumber);
     EXPECT_EQ(OutdoorIndoorReportPage(report, 180).Texts.front().Text, "According to EN12354/3");
+    // Applying the language again keeps the label of the criterion in use.
+    SetEnglishOutdoorIndoorTexts(w, InterfaceTexts);
+    EXPECT_EQ(Cell(w.SgLpinc, 8, 0), "NC");
 
     Messages.Answers = {true};
     w.SettingsClick();

@@ -140,6 +140,14 @@ TEST_F(CalculatorWindow, ACellThatIsNotANumberStopsTheCommandAndKeepsTheElement)
     ASSERT_EQ(Messages.Shown.size(), 1);
     EXPECT_EQ(Messages.Shown[0], "'x' is not a valid floating point value");
     EXPECT_EQ(Cell(w.SgPath, 2, LossRow), "x");
+
+    // Closing reads the form too: the window stays open rather than lose what was typed.
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Messages.Shown.size(), 2);
+    Type(w.SgPath, 2, LossRow, "-31");
+    EXPECT_TRUE(w.close());
+    EXPECT_DOUBLE_EQ(w.OutdoorIndoorData.Facade[0].R[3], 31);
 }
 
 TEST_F(CalculatorWindow, TheCommentMemoLimitsTypingButKeepsAReadComment)

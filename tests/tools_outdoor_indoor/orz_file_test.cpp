@@ -218,7 +218,7 @@ TEST(OrzFile, TheSettingsLineAndAnUnknownAbsorptionKind)
     EXPECT_EQ(read.TheRoom.Absorptions[0].Kind, 1);
 }
 
-TEST(OrzFile, AFileThatEndsEarlyIsRefusedWherevertItEnds)
+TEST(OrzFile, AFileThatEndsEarlyIsRefusedWhereverItEnds)
 {
     const std::string text = WriteOrzText(SampleCalc(ThirdOctaveBands));
     const std::vector<std::string> lines = Lines(text);
