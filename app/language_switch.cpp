@@ -12,6 +12,11 @@
 #include "languages/english_texts.h"
 #include "tools/windows/composite_tl_texts.h"
 
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
+#endif
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -410,6 +415,15 @@ void SetEnglishTexts()
         else
             SetEnglishReportDialogTexts(window, InterfaceTexts);
     }
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+    // The calculator's caption, once set, names it in the main window's menu.
+    for (QWidget* window : windows)
+        if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {
+            SetEnglishOutdoorIndoorTexts(*calculator, InterfaceTexts);
+            if (auto* form = qobject_cast<QWidget*>(calculator->parent()))
+                ControlTexts(form).Caption("OutdoorToIndoorCalculator1", calculator->windowTitle());
+        }
+#endif
 }
 
 void ChangeLanguage(std::uint8_t index)

@@ -171,6 +171,7 @@ TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string lo
     SetEnglishMainWindowTexts(this, formTexts);
     ConnectHandlers();
     FormCreate();
+    BuildOutdoorIndoorCalculator();
 }
 
 TForm1::~TForm1() = default;

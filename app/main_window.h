@@ -52,6 +52,7 @@ struct TConstructionReport;
 class TCompositeTLForm;
 class TPictureWindow;
 class QTimer;
+class TFmIndoorOutDoorCalc;
 struct TProject;
 
 // Copies a database entry into a construction layer field by field; the layer keeps its
@@ -372,6 +373,11 @@ class TForm1 : public QMainWindow {
     TCrossSection CrossSection;
     TPictureWindow* PictureWindow = nullptr;
     QTimer* TimerRain = nullptr;
+    // The outdoor-to-indoor calculator, a window beside this one (outdoor_indoor_commands.cpp).
+    TFmIndoorOutDoorCalc* FmIndoorOutDoorCalc = nullptr;
+    QAction* OutdoorToIndoorCalculator1 = nullptr;
+    QToolButton* BbIndoorOutdoorCalc = nullptr;
+    void ShowOutdoorIndoorCalculator();
 
     // Clipboard (clipboard_commands.cpp).
     void CutButtonClick();
@@ -388,6 +394,7 @@ class TForm1 : public QMainWindow {
 
   private:
     void FormCreate();
+    void BuildOutdoorIndoorCalculator();
     void FormShow();
     void FormClose();
     void BuildMenus();

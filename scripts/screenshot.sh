@@ -3,7 +3,8 @@
 # files without a display, then the results chart of example projects (a wall, floors, a
 # roof), the composite calculator, the cross-section of every construction type and
 # example project, the construction report of example projects as PDF files, the print
-# preview and the PDF dialog. Usage: scripts/screenshot.sh [output folder, default screenshots/]
+# preview and the PDF dialog, and the outdoor-to-indoor calculator with its dialogs.
+# Usage: scripts/screenshot.sh [output folder, default screenshots/]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/screenshots}"
@@ -11,3 +12,4 @@ out="${1:-$root/screenshots}"
 "$root/scripts/build.sh"
 mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen "$root/build/app/orvel_screenshot" "$out" 2> >(grep -v propagateSizeHints >&2)
+QT_QPA_PLATFORM=offscreen "$root/build/tools/outdoor_indoor_windows/orvel_outdoor_indoor_shots" "$out" 2> >(grep -v propagateSizeHints >&2)
