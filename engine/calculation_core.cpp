@@ -304,7 +304,10 @@ void PrepareGlazing(const TCalculationRequest& request, TCalculationResult& r)
         r.TripleGlazingGapsTooWide = true;
     Cavities[6].Absorber.FlowResistivity = 100;
     Cavities[7].Absorber.FlowResistivity = 100;
-    if (request.GlazingType == 2) {
+    if (request.GlazingGapResistance) {
+        Cavities[6].Resistance = *request.GlazingGapResistance;
+        Cavities[7].Resistance = *request.GlazingGapResistance;
+    } else if (request.GlazingType == 2) {
         Cavities[6].Resistance = 4000;
         Cavities[7].Resistance = 4000;
     } else {
