@@ -147,9 +147,11 @@ void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("BbMaterialsListEditor", "Materials List Editor");
     c.Hint("BbMaterialsListEditor", "Materials List Editor");
     c.Caption("GbPanelProperties1", "Panel Properties");
-    for (const char* name : {"LbSurfaceMass1", "LbSurfaceMass2", "LbSurfaceMass3"})
-        c.Caption(name, Q(t.txtSurfaceMass));
-    c.Caption("LbPanelfc1", Q(t.txtCriticalFreq));
+    // One quantity, one label on every panel page.
+    for (const char* name : {"LbSurfaceMass1", "LbSurfaceMass2", "LbSurfaceMass3", "LbSurfaceMass4"})
+        c.Caption(name, Q(t.txtSurfaceMass).trimmed());
+    for (const char* name : {"LbPanelfc1", "LbPanelfc2", "LbPanelfc3", "LbPanelfc4"})
+        c.Caption(name, Q(t.txtCriticalFreq).trimmed());
     for (const char* name : {"BbProfile", "BbProfile2", "BbProfile3"})
         c.Caption(name, "Panel Profile");
     c.Caption("Lbfo", Q(t.txtMassAirMass));
@@ -247,7 +249,7 @@ void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("GbPorousFacingMaterial", "Porous Material properties");
     c.Caption("LbFacingMaterial", "Porous material");
     c.Caption("CbFacingMaterial", "Add to overall construction");
-    c.Caption("LbAbsorberThickness", Q(t.txtThickness) + Q(t.txtUnitThickness));
+    c.Caption("LbAbsorberThickness", Q(t.txtThickness).trimmed());
     c.Caption("BbAbsorberProperties", "Edit properties");
 
     // Leaks.
@@ -297,7 +299,7 @@ void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("CbFlankingLimit", Q(t.txtShowFlankingLimit));
 
     // Window and main menu.
-    c.Caption("Form1", "Sound Insulation Prediction");
+    // The window's title names the program and its project file: the file commands set it.
     c.Caption("File2", "File");
     const std::pair<const char*, const char*> fileItems[] = {{"New1", "New"},
                                                              {"Open1", "Open"},

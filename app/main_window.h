@@ -12,6 +12,7 @@
 #include "engine/construction.h"
 #include "engine/construction_records.h"
 #include "engine/floor_records.h"
+#include "engine/input_ranges.h"
 #include "engine/program_state.h"
 
 #include <QMainWindow>
@@ -160,8 +161,10 @@ class TForm1 : public QMainWindow {
     void BbResetSearchAbs1Click();
 
     // Opens the materials editor; after OK the databases are reloaded behind the progress
-    // window, the lists refilled and the construction reset.
+    // window and the lists refilled; the construction stays as it was.
     void SbMaterialsListEditorClick();
+    // After a reload of the databases: the lists refilled, the construction kept and shown.
+    void RefillListsKeepingConstruction();
     // Puts the default construction of a new project back into the records and fields.
     void ResetToInitialConditions();
     // The materials editor, shown modally; replaced by tests. True when the lists on disk changed.
@@ -457,7 +460,13 @@ class TForm1 : public QMainWindow {
     // Reads a numeric entry in display units when the user changed it (or `always`); a
     // text that is no number is reported and the field shows `current` again.
     std::optional<double> ReadEntry(QLineEdit* field, bool fraction, double current, bool always = false);
+    // The glazing gaps' flow resistivity an expert typed; none: the model's own.
+    std::optional<double> ExpertGlazingGapResistance();
     double CheckedEntry(QLineEdit* field, bool fraction, double last);
+    // Refuses a typed length (display units) outside its range with a message naming it;
+    // the field shows `last` (metres) again with `digits` significant digits.
+    void CheckLengthRange(QLineEdit* field, bool fraction, const std::string& name, const TInputRange& range,
+                          double last, int digits);
     void RefuseEntry(QLineEdit* field, const QString& message, const QString& shown, bool recordKeeps);
     // A control found by its name once, for controls other pages may or may not have.
     QObject* Named(const QString& name);

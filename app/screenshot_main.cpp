@@ -24,11 +24,12 @@
 #include "engine/settings_store.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
-#include <QDir>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QTabBar>
 #include <QTabWidget>
@@ -89,12 +90,19 @@ bool SaveGraphs(TForm1& window, const QString& examples, const QString& folder)
                                54,  56,  57,  58, 58, 56, 52, 51, 55, 58};
     QTableWidget* table = window.SgThirdOctTable;
     for (int row = 1; row <= 21; ++row)
-        table->item(row, 4)->setText(QString::number(measured[row - 1]));
+        table->item(row, 4)->setText(measured[row - 1] == NoValue ? QString()
+                                                                  : QString::number(measured[row - 1]));
     window.SbSetRef1Table->click();
     QApplication::processEvents();
     if (!Save(window, folder + "/main-window-graph-wall.png") ||
         !Save(*window.Chart1, folder + "/chart-wall.png"))
         return false;
+    // What the chart's copy command puts on the clipboard.
+    window.SBGraphToClipBoardClick();
+    const QString copy = folder + "/chart-wall-copy.png";
+    if (!QApplication::clipboard()->image().save(copy))
+        return false;
+    std::printf("%s\n", qPrintable(copy));
     window.MiClearComparisons->trigger();
     window.SbSetRef1Table->click();
 
@@ -340,31 +348,42 @@ int main(int argc, char* argv[])
     MemorySettingsStore settings;
     settings.Write("RegionAll", "1"); // not a first run: no region dialog
     TForm1 window(settings, DefaultStartupServices(), "en_AU.UTF-8");
-    window.resize(1366, 800);
+    // A laptop screen of 1366 x 768.
+    window.resize(1366, 768);
     window.show();
     QApplication::processEvents();
 
-    const char* names[] = {"wall", "ceiling", "floor", "roof", "glazing"};
-    for (int type = 0; type < 5; ++type) {
-        window.TsPartitionType->setCurrentIndex(type);
-        if (type < 4)
-            window.PcConstruction->setCurrentIndex(type == 0 ? 2 : 1);
+    // Every construction type on its pages, the results table beside the last.
+    struct View {
+        const char* Name;
+        int Type;
+        int Page;    // of the construction pages; -1: the glazing tab below
+        int Glazing; // double or triple glazing
+        int Results; // graph, table or description
+    };
+    const View views[] = {
+        {"wall", 0, 0, 0, 0},         {"wall-frame", 0, 1, 0, 0},
+        {"wall-panel-2", 0, 2, 0, 0}, {"wall-triple", 0, 3, 0, 1},
+        {"ceiling", 1, 1, 0, 0},      {"floor", 2, 1, 0, 0},
+        {"floor-slab", 2, 0, 0, 1},   {"roof", 3, 1, 0, 0},
+        {"glazing", 4, -1, 1, 0},     {"glazing-triple", 4, -1, 2, 1},
+        {"porous", 0, 6, 0, 2},
+    };
+    for (const View& view : views) {
+        window.TsPartitionType->setCurrentIndex(view.Type);
+        if (view.Page >= 0)
+            window.PcConstruction->setCurrentIndex(view.Page);
         else
-            window.TsGlazing->setCurrentIndex(1);
+            window.TsGlazing->setCurrentIndex(view.Glazing);
+        window.PcResults->setCurrentIndex(view.Results);
+        window.Calculate();
+        window.resize(1366, 768);
         QApplication::processEvents();
-        const QString file = folder + "/main-window-" + names[type] + ".png";
-        if (!window.grab().save(file)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        if (!Save(window, folder + "/main-window-" + view.Name + ".png"))
             return 1;
-        }
-        std::printf("%s\n", qPrintable(file));
     }
     window.TsPartitionType->setCurrentIndex(0);
-    window.PcConstruction->setCurrentIndex(6);
-    QApplication::processEvents();
-    const QString porous = folder + "/main-window-porous.png";
-    window.grab().save(porous);
-    std::printf("%s\n", qPrintable(porous));
+    window.PcConstruction->setCurrentIndex(0);
 
     const QString examples = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ORVEL_EXAMPLES_DIR);
     const bool graphs = SaveGraphs(window, examples, folder);

@@ -17,6 +17,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
@@ -62,8 +63,8 @@ void TForm1::BuildWindowCommands()
     }
     BbHelpConnections = new QPushButton("Help", Pages[ConstructionPage::Frame1]);
     BbHelpConnections->setObjectName("BbHelpConnections");
-    if (QBoxLayout* beside = LayoutHolding(Pages[ConstructionPage::Frame1], Frames[0].RgFrameType))
-        beside->insertWidget(beside->indexOf(Frames[0].RgFrameType) + 1, BbHelpConnections, 0, Qt::AlignLeft);
+    if (QBoxLayout* under = LayoutHolding(Pages[ConstructionPage::Frame1], Frames[0].Lbfo))
+        under->insertWidget(under->indexOf(Frames[0].Lbfo) + 1, BbHelpConnections, 0, Qt::AlignLeft);
     connect(BbHelpConnections, &QPushButton::clicked, this,
             [this] { Guarded([this] { BbHelpConnectionsClick(); }); });
     OpenHelpUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
@@ -99,6 +100,11 @@ void TForm1::ShowExpertControls()
 {
     RgScreenResolution->setVisible(ExpertMode);
     BtBrunskog->setVisible(ExpertMode);
+    // The model inputs only an expert changes: flow resistivities and argon in the gaps.
+    for (const char* name : {"LbResistance", "LeResistance", "LbResistanceUnits", "CbArgon1", "CbArgon2",
+                             "LbResistanceGlazing", "LeResistanceGlazing", "LbResistanceGlazingUnits"})
+        if (auto* control = NamedControl<QWidget>(name))
+            control->setVisible(ExpertMode);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -113,17 +119,18 @@ QString TForm1::HelpFileName()
 
 void TForm1::ShowHelp(int topic)
 {
+    // The messages name no folder: where the program keeps its files is no concern of the user.
     const QString file = HelpFileName();
     if (!QFileInfo(file).isFile()) {
-        Messages().Information(this, MessageTitle,
-                               "The help is not installed.\n\nIt is looked for in " + file + ".");
+        Messages().Information(this, MessageTitle, "The help is not installed with this copy of Orvel.");
         return;
     }
     QUrl url = QUrl::fromLocalFile(file);
     if (topic > 0)
         url.setFragment("topic" + QString::number(topic));
     if (!OpenHelpUrl || !OpenHelpUrl(url))
-        Messages().Error(this, MessageTitle, "The help could not be opened: " + file);
+        Messages().Error(this, MessageTitle,
+                         "The help could not be opened: no program to show it was found.");
 }
 
 void TForm1::SbHelpClick()

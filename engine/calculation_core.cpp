@@ -416,7 +416,10 @@ class Calculation {
             r.TripleGlazingGapsTooWide = true;
         gap1.Absorber.FlowResistivity = 100;
         gap2.Absorber.FlowResistivity = 100;
-        if (request_.GlazingType == 2) {
+        if (request_.GlazingGapResistance) {
+            gap1.Resistance = *request_.GlazingGapResistance;
+            gap2.Resistance = *request_.GlazingGapResistance;
+        } else if (request_.GlazingType == 2) {
             gap1.Resistance = 4000;
             gap2.Resistance = 4000;
         } else {

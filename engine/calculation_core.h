@@ -13,6 +13,7 @@
 #include "engine/construction_records.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Construction types of the main window.
@@ -37,6 +38,9 @@ struct TCalculationRequest {
     double FrameAirgap = 0.1;
     double FloorJoistDepth = 0.2;
     double FloorJoistDepth2 = 0.2;
+    // The flow resistivity of the glazing gaps (Pa·s/m²) an expert gives in place of the
+    // model's own (1200, 3500 between laminated panes, 4000 in triple glazing).
+    std::optional<double> GlazingGapResistance;
 };
 
 // One calculation of `construction` for the kind `request` asks, under

@@ -1,5 +1,6 @@
 #include "engine/leak_elements.h"
 
+#include "engine/input_ranges.h"
 #include "engine/xml_helpers.h"
 
 namespace {
@@ -54,6 +55,7 @@ void ReadLeakageParametersXml(TLeakageParameters& lp, bool& partitionHasLeaks,
     read.LeakSealed = in.Boolean("LeakSealed");
     read.APositionIndex = read.APosition;
     read.SPositionIndex = read.SPosition;
+    CheckLeakRanges(read, ElementName);
 
     lp = read;
     partitionHasLeaks = hasLeaks;
