@@ -11,6 +11,7 @@
 // and the element's length one per two millimetres in both.
 
 #include "app/cross_section_canvas.h"
+#include "reports/picture_kinds.h"
 
 #include "engine/calculation_result.h"
 #include "engine/construction.h"
@@ -21,27 +22,6 @@
 #include <string>
 #include <vector>
 
-// Picture kinds, by construction page and construction type.
-namespace DrawKinds {
-constexpr std::uint8_t SingleWall = 0;
-constexpr std::uint8_t SingleCeiling = 1;
-constexpr std::uint8_t SingleFloor = 2;
-constexpr std::uint8_t SingleRoof = 3;
-constexpr std::uint8_t DoubleWall = 4;
-constexpr std::uint8_t DoubleCeiling = 5;
-constexpr std::uint8_t DoubleFloor = 6;
-constexpr std::uint8_t Glazing = 7;
-constexpr std::uint8_t DoubleRoof = 8;
-constexpr std::uint8_t TripleWall = 9;
-constexpr std::uint8_t PorousMaterial = 10;
-constexpr std::uint8_t TripleCeiling = 12;
-constexpr std::uint8_t TripleFloor = 13;
-constexpr std::uint8_t TripleRoof = 14;
-constexpr std::uint8_t FourPanelWall = 15;
-constexpr std::uint8_t FourPanelCeiling = 16;
-constexpr std::uint8_t FourPanelFloor = 17;
-constexpr std::uint8_t FourPanelRoof = 18;
-} // namespace DrawKinds
 
 // The sizes the picture takes from an assembly of panels and cavities (metres).
 struct TAssemblySize {

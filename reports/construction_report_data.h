@@ -5,6 +5,7 @@
 // units and the few window states the report shows. The report reads nothing else.
 
 #include "reports/report_chart.h"
+#include "reports/picture_kinds.h"
 
 #include "engine/calculation_result.h"
 #include "engine/construction.h"
@@ -42,24 +43,6 @@ struct TReportLeakNote {
 };
 
 // The picture kinds of the cross-section, by the page shown and the construction type.
-namespace DrawKinds {
-constexpr int SingleWall = 0;
-constexpr int SingleCeiling = 1;
-constexpr int SingleFloor = 2;
-constexpr int SingleRoof = 3;
-constexpr int DoubleWall = 4;
-constexpr int DoubleCeiling = 5;
-constexpr int DoubleFloor = 6;
-constexpr int Glazing = 7;
-constexpr int DoubleRoof = 8;
-constexpr int TripleWall = 9;
-constexpr int Porous = 10;
-constexpr int TripleCeiling = 12;
-constexpr int TripleFloor = 13;
-constexpr int TripleRoof = 14;
-constexpr int FourPanelFloor = 17;
-constexpr int FourPanelRoof = 18;
-} // namespace DrawKinds
 
 // The picture kind for a page of the construction pages (0 panel 1, 1 and 2 frame and
 // panel 2, 3 and 4 frame 2 and panel 3, 5 glazing, 6 porous material, 7 and 8 frame 3
