@@ -3,6 +3,7 @@
 
 #include "app/controls.h"
 #include "app/program_settings.h"
+#include "app/settings_dialog.h"
 
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
@@ -399,9 +400,17 @@ void SetEnglishTexts()
     settings.LengthFactor = LengthFactor;
     SetEnglishTableTexts(InterfaceTexts, settings);
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
+    for (QWidget* window : windows) {
         if (window->objectName() == QLatin1String("Form1"))
             SetEnglishMainWindowTexts(window, InterfaceTexts);
+        else if (window->objectName() == QLatin1String("OrvelSettings"))
+            SetEnglishSettingsTexts(window, InterfaceTexts);
+    }
+}
+
+bool LanguageAvailable(std::uint8_t index)
+{
+    return (index & 0x7F) == 0;
 }
 
 void ChangeLanguage(std::uint8_t index)

@@ -686,6 +686,7 @@ void TForm1::BuildWindow()
     SbOrvel->addWidget(SbOrvelMass, 1);
     SbOrvel->addWidget(SbOrvelSize, 1);
     BuildWindowCommands();
+    BuildSettingsCommands();
 }
 
 // ---------------------------------------------------------------------------------------

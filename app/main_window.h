@@ -45,7 +45,9 @@ class SettingsStore;
 class TRadioGroup;
 class TSpinButton;
 class TDeltaLChart;
+class TOrvelSettings;
 struct TProject;
+struct TSettingsChoices;
 
 // Copies a database entry into a construction layer field by field; the layer keeps its
 // number of sheets, its size, its Poisson's ratios, maker and editing rights.
@@ -329,6 +331,13 @@ class TForm1 : public QMainWindow {
     void SbCopyFromGridClick();
     void SbPasteToGridClick();
 
+    // The settings dialog (settings_commands.cpp): opened on a page (-1 keeps the page last
+    // shown); what its OK or Apply hands back is put in place and recalculated.
+    void SettingsClick(int outerPage = -1, int innerPage = -1);
+    void ApplySettings(const TSettingsChoices& choices);
+    // Runs the prepared dialog; the default shows it modally. Replaced by tests.
+    std::function<void(TOrvelSettings& dialog)> RunSettingsDialog;
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -375,6 +384,9 @@ class TForm1 : public QMainWindow {
     void MarkUnchanged();
     std::string savedFingerprint_;
     void BuildWindowCommands();
+    void BuildSettingsCommands();
+    int settingsPage_ = 0;
+    int settingsInnerPage_ = 0;
     // The controls only expert mode shows.
     void ShowExpertControls();
 
@@ -625,4 +637,6 @@ class TForm1 : public QMainWindow {
     QPushButton* BbHelpConnections = nullptr;
     QAction* MiPrinterSetup = nullptr;
     QPushButton* BtBrunskog = nullptr;
+    QAction* Settings1 = nullptr;
+    QToolButton* SbSettings = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
+#include "app/settings_dialog.h"
 
 #include "engine/double_panel.h"
 #include "engine/engine_error.h"
@@ -167,5 +168,8 @@ void TForm1::CbFlankingLimitClick()
 {
     ShowFlanking = CbFlankingLimit->isChecked();
     Calculate();
+    // Showing the limit asks which junction it is for.
+    if (ShowFlanking && ShowSettingsDialog)
+        ShowSettingsDialog(this, SettingsPage::Flanking, -1);
     Chart1->SetInLegend(ChartSeries::FlankingLimit, ShowFlanking);
 }
