@@ -1,6 +1,7 @@
 #include "app/language_switch.h"
 #include "app/results_chart.h"
 
+#include "app/about_box.h"
 #include "app/controls.h"
 #include "app/program_settings.h"
 #include "app/settings_dialog.h"
@@ -405,6 +406,8 @@ void SetEnglishTexts()
             SetEnglishMainWindowTexts(window, InterfaceTexts);
         else if (window->objectName() == QLatin1String("OrvelSettings"))
             SetEnglishSettingsTexts(window, InterfaceTexts);
+        else if (window->objectName() == QLatin1String("AboutBox"))
+            SetEnglishAboutTexts(window, InterfaceTexts);
     }
 }
 

@@ -687,6 +687,7 @@ void TForm1::BuildWindow()
     SbOrvel->addWidget(SbOrvelSize, 1);
     BuildWindowCommands();
     BuildSettingsCommands();
+    BuildAboutCommands();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -44,6 +44,7 @@ class QCheckBox;
 class SettingsStore;
 class TRadioGroup;
 class TSpinButton;
+class TAboutBox;
 class TDeltaLChart;
 class TOrvelSettings;
 struct TProject;
@@ -337,6 +338,9 @@ class TForm1 : public QMainWindow {
     void ApplySettings(const TSettingsChoices& choices);
     // Runs the prepared dialog; the default shows it modally. Replaced by tests.
     std::function<void(TOrvelSettings& dialog)> RunSettingsDialog;
+    // The about box (about_commands.cpp), run as the settings dialog is.
+    void SbAboutClick();
+    std::function<void(TAboutBox& box)> RunAboutBox;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -385,6 +389,7 @@ class TForm1 : public QMainWindow {
     std::string savedFingerprint_;
     void BuildWindowCommands();
     void BuildSettingsCommands();
+    void BuildAboutCommands();
     int settingsPage_ = 0;
     int settingsInnerPage_ = 0;
     // The controls only expert mode shows.
@@ -639,4 +644,6 @@ class TForm1 : public QMainWindow {
     QPushButton* BtBrunskog = nullptr;
     QAction* Settings1 = nullptr;
     QToolButton* SbSettings = nullptr;
+    QAction* HelpAboutORVEL1 = nullptr;
+    QToolButton* SbAbout = nullptr;
 };
