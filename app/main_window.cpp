@@ -688,6 +688,7 @@ void TForm1::BuildWindow()
     BuildWindowCommands();
     BuildSettingsCommands();
     BuildAboutCommands();
+    BuildBatchTestCommands();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -45,6 +45,7 @@ class SettingsStore;
 class TRadioGroup;
 class TSpinButton;
 class TAboutBox;
+class TComparisonChart;
 class TDeltaLChart;
 class TOrvelSettings;
 struct TProject;
@@ -341,6 +342,12 @@ class TForm1 : public QMainWindow {
     // The about box (about_commands.cpp), run as the settings dialog is.
     void SbAboutClick();
     std::function<void(TAboutBox& box)> RunAboutBox;
+    // The batch reference test over the folder of a chosen project file, with its results
+    // on the expert "Comparison" page (batch_test_page.cpp).
+    void SbReferenceTestClick();
+    // Asks for a project file of the folder to test, starting in `folder`; replaced by
+    // tests. An empty name: cancelled.
+    std::function<QString(QWidget* parent, const QString& folder)> AskBatchTestFile;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -390,6 +397,8 @@ class TForm1 : public QMainWindow {
     void BuildWindowCommands();
     void BuildSettingsCommands();
     void BuildAboutCommands();
+    void BuildBatchTestCommands();
+    QString batchTestFolder_;
     int settingsPage_ = 0;
     int settingsInnerPage_ = 0;
     // The controls only expert mode shows.
@@ -646,4 +655,11 @@ class TForm1 : public QMainWindow {
     QToolButton* SbSettings = nullptr;
     QAction* HelpAboutORVEL1 = nullptr;
     QToolButton* SbAbout = nullptr;
+    QToolButton* SbReferenceTest = nullptr;
+    QAction* SbReferenceTestAction = nullptr; // shows the tool button in the tool bar
+    QWidget* TsPlot = nullptr;
+    TComparisonChart* ChComparison = nullptr;
+    QLabel* LbNumber = nullptr;
+    QLabel* LbMean = nullptr;
+    QLabel* LbSigma = nullptr;
 };

@@ -23,6 +23,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -100,6 +101,10 @@ void TForm1::ShowExpertControls()
 {
     RgScreenResolution->setVisible(ExpertMode);
     BtBrunskog->setVisible(ExpertMode);
+    if (SbReferenceTestAction)
+        SbReferenceTestAction->setVisible(ExpertMode);
+    if (TsPlot)
+        PcResults->setTabVisible(PcResults->indexOf(TsPlot), ExpertMode);
 }
 
 // ---------------------------------------------------------------------------------------

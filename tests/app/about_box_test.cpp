@@ -68,20 +68,22 @@ TEST_F(AboutBoxTest, ShowsTheVersionAndReleaseAndNoUpdateServiceWithoutAnAddress
 
 TEST_F(AboutBoxTest, TheProgramIconSwitchesExpertModeAndItsControls)
 {
-    EXPECT_FALSE(window->BtBrunskog->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->SbReferenceTestAction->isVisible());
+    EXPECT_FALSE(window->PcResults->isTabVisible(window->PcResults->indexOf(window->TsPlot)));
     int calculations = 0;
     window->RunAboutBox = [&](TAboutBox& box) {
         const int before = window->CalculationCount();
         QTest::mouseDClick(box.ProgramIcon, Qt::LeftButton);
         EXPECT_TRUE(ExpertMode);
-        EXPECT_TRUE(window->BtBrunskog->isVisibleTo(window.get()));
+        EXPECT_TRUE(window->SbReferenceTestAction->isVisible());
+        EXPECT_TRUE(window->PcResults->isTabVisible(window->PcResults->indexOf(window->TsPlot)));
         QTest::mouseDClick(box.ProgramIcon, Qt::LeftButton);
         calculations = window->CalculationCount() - before;
     };
     window->SbAboutClick();
     EXPECT_FALSE(ExpertMode) << "twice: off again";
     EXPECT_EQ(calculations, 2);
-    EXPECT_FALSE(window->BtBrunskog->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->SbReferenceTestAction->isVisible());
 }
 
 TEST_F(AboutBoxTest, TheContactTextFollowsTheRegion)
