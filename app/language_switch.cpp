@@ -1,8 +1,10 @@
 #include "app/language_switch.h"
 #include "app/results_chart.h"
 
+#include "app/about_box.h"
 #include "app/controls.h"
 #include "app/program_settings.h"
+#include "app/settings_dialog.h"
 
 #include "reports/pdf_dialog.h"
 
@@ -414,6 +416,10 @@ void SetEnglishTexts()
             SetEnglishMainWindowTexts(window, InterfaceTexts);
         else if (window->objectName() == QLatin1String("CompositeTLForm"))
             SetEnglishCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
+        else if (window->objectName() == QLatin1String("OrvelSettings"))
+            SetEnglishSettingsTexts(window, InterfaceTexts);
+        else if (window->objectName() == QLatin1String("AboutBox"))
+            SetEnglishAboutTexts(window, InterfaceTexts);
         else
             SetEnglishReportDialogTexts(window, InterfaceTexts);
     }
@@ -426,6 +432,11 @@ void SetEnglishTexts()
                 ControlTexts(form).Caption("OutdoorToIndoorCalculator1", calculator->windowTitle());
         }
 #endif
+}
+
+bool LanguageAvailable(std::uint8_t index)
+{
+    return (index & 0x7F) == 0;
 }
 
 void ChangeLanguage(std::uint8_t index)

@@ -740,6 +740,9 @@ void TForm1::BuildWindow()
     SbOrvel->addWidget(SbOrvelSize, 1);
     BuildWindowCommands();
     BuildReportCommands();
+    BuildSettingsCommands();
+    BuildAboutCommands();
+    BuildBatchTestCommands();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -46,6 +46,8 @@ class QCheckBox;
 class SettingsStore;
 class TRadioGroup;
 class TSpinButton;
+class TAboutBox;
+class TComparisonChart;
 class TDeltaLChart;
 class TForm4;
 class TPDFDialog;
@@ -54,7 +56,9 @@ class TCompositeTLForm;
 class TPictureWindow;
 class QTimer;
 class TFmIndoorOutDoorCalc;
+class TOrvelSettings;
 struct TProject;
+struct TSettingsChoices;
 
 // Copies a database entry into a construction layer field by field; the layer keeps its
 // number of sheets, its size, its Poisson's ratios, maker and editing rights.
@@ -390,6 +394,22 @@ class TForm1 : public QMainWindow {
     void SbCopyFromGridClick();
     void SbPasteToGridClick();
 
+    // The settings dialog (settings_commands.cpp): opened on a page (-1 keeps the page last
+    // shown); what its OK or Apply hands back is put in place and recalculated.
+    void SettingsClick(int outerPage = -1, int innerPage = -1);
+    void ApplySettings(const TSettingsChoices& choices);
+    // Runs the prepared dialog; the default shows it modally. Replaced by tests.
+    std::function<void(TOrvelSettings& dialog)> RunSettingsDialog;
+    // The about box (about_commands.cpp), run as the settings dialog is.
+    void SbAboutClick();
+    std::function<void(TAboutBox& box)> RunAboutBox;
+    // The batch reference test over the folder of a chosen project file, with its results
+    // on the expert "Comparison" page (batch_test_page.cpp).
+    void SbReferenceTestClick();
+    // Asks for a project file of the folder to test, starting in `folder`; replaced by
+    // tests. An empty name: cancelled.
+    std::function<QString(QWidget* parent, const QString& folder)> AskBatchTestFile;
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -439,6 +459,12 @@ class TForm1 : public QMainWindow {
     void MarkUnchanged();
     std::string savedFingerprint_;
     void BuildWindowCommands();
+    void BuildSettingsCommands();
+    void BuildAboutCommands();
+    void BuildBatchTestCommands();
+    QString batchTestFolder_;
+    int settingsPage_ = 0;
+    int settingsInnerPage_ = 0;
     // The controls only expert mode shows.
     void ShowExpertControls();
 
@@ -695,4 +721,15 @@ class TForm1 : public QMainWindow {
     QPushButton* BbHelpConnections = nullptr;
     QAction* MiPrinterSetup = nullptr;
     QPushButton* BtBrunskog = nullptr;
+    QAction* Settings1 = nullptr;
+    QToolButton* SbSettings = nullptr;
+    QAction* HelpAboutORVEL1 = nullptr;
+    QToolButton* SbAbout = nullptr;
+    QToolButton* SbReferenceTest = nullptr;
+    QAction* SbReferenceTestAction = nullptr; // shows the tool button in the tool bar
+    QWidget* TsPlot = nullptr;
+    TComparisonChart* ChComparison = nullptr;
+    QLabel* LbNumber = nullptr;
+    QLabel* LbMean = nullptr;
+    QLabel* LbSigma = nullptr;
 };

@@ -1,13 +1,20 @@
 // Renders the main window offscreen, once per construction type, to PNG files, then its
 // results chart for a wall, a floor and a roof from the example projects, the composite
 // calculator with four elements, the cross-section of every construction type and of the
-// example projects, the construction report of example projects as PDF files, and the
-// preview and PDF dialogs.
+// example projects, the construction report of example projects as PDF files, the
+// preview and PDF dialogs, the pages of the settings dialog, the about box with its small
+// windows, and the comparison page of a batch reference test over the examples.
 // Usage: orvel_screenshot <output folder> [examples folder]
 
 #include "app/controls.h"
 #include "app/cross_section_painter.h"
+
+#include "app/about_box.h"
+#include "app/batch_test.h"
+#include "app/flanking_picture.h"
 #include "app/main_window.h"
+#include "app/settings_choices.h"
+#include "app/settings_dialog.h"
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/results_chart.h"
@@ -21,6 +28,8 @@
 #include "reports/print_report.h"
 
 #include "engine/interface_texts.h"
+#include "engine/program_state.h"
+#include "engine/project_file.h"
 #include "engine/settings_store.h"
 
 #include <QApplication>
@@ -33,9 +42,12 @@
 #include <QPixmap>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -335,6 +347,106 @@ bool SaveCrossSections(TForm1& window, const QString& examples, const QString& f
     return true;
 }
 
+// Every page of the settings dialog.
+bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& folder)
+{
+    TOrvelSettings dialog(settings, &window);
+    // The database buttons and the picture as the main window offers them.
+    dialog.OpenMaterialsEditor = dialog.OpenRegionSettings = dialog.OpenUserLists = [](QWidget*) {};
+    dialog.ShowFlankingPicture = [](QWidget*, int) {};
+    dialog.EnableHookButtons();
+    dialog.FormActivate(CurrentSettingsChoices(window.Construction, window.CalculationSettings),
+                        window.Construction.Partition);
+    dialog.show();
+    struct Page {
+        int outer;
+        int inner;
+        const char* name;
+    };
+    const Page pages[] = {{0, 0, "properties"}, {0, 1, "roof"},  {0, 2, "leaks"},    {0, 3, "evaluation"},
+                          {1, 0, "units"},      {2, 0, "general"}, {3, 0, "auralisation"}, {4, 0, "flanking"},
+                          {5, 0, "materials"}};
+    for (const Page& page : pages) {
+        dialog.ShowPage(page.outer, page.inner);
+        QApplication::processEvents();
+        if (!Save(dialog, folder + "/settings-" + page.name + ".png"))
+            return false;
+    }
+    dialog.ShowPage(SettingsPage::Flanking);
+    dialog.PcFlanking->setCurrentIndex(1);
+    QApplication::processEvents();
+    if (!Save(dialog, folder + "/settings-flanking-masonry.png"))
+        return false;
+    dialog.PcFlanking->setCurrentIndex(2);
+    QApplication::processEvents();
+    return Save(dialog, folder + "/settings-flanking-custom.png");
+}
+
+// The about box, the release notes, the contact box and the flanking picture.
+bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& folder)
+{
+    TAboutBox about(settings, ProgramVersionNumber, &window);
+    about.show();
+    about.BbCheckUpdates->click(); // no service is set up: the box says so
+    QApplication::processEvents();
+    if (!Save(about, folder + "/about-box.png"))
+        return false;
+    TFmReleaseNotes notes("8.0.13",
+                          "Release 8.0.13\n\n- Faster rain-noise prediction.\n- The batch reference test writes "
+                          "standard comma-separated values.\n",
+                          &window);
+    notes.show();
+    QApplication::processEvents();
+    if (!Save(notes, folder + "/release-notes.png"))
+        return false;
+    TContact contact(settings, &window);
+    contact.show();
+    QApplication::processEvents();
+    if (!Save(contact, folder + "/contact.png"))
+        return false;
+    TFmFlankingPicture picture(FlankingPictureFolder(), &window);
+    picture.ShowPath(20);
+    picture.show();
+    QApplication::processEvents();
+    return Save(picture, folder + "/flanking-picture.png");
+}
+
+// The expert comparison page after a batch test over the examples, each given a measured
+// spectrum a few decibels from its prediction.
+bool SaveBatchTest(TForm1& window, const QString& examples, const QString& folder)
+{
+    QTemporaryDir measured;
+    if (!measured.isValid())
+        return false;
+    TBatchSettings batch;
+    batch.Calculation = window.CalculationSettings;
+    int n = 0;
+    for (const std::filesystem::path& file : BatchProjectFiles(examples.toStdString())) {
+        TProject project = OpenProjectFile(file, window.Project()).Project;
+        TProject predicted = project;
+        const TCalculationRequest request = RequestForProject(predicted, batch);
+        PrepareProjectForCalculation(predicted, request);
+        const TCalculationResult result = Recalculate(predicted.Construction, batch.Calculation, request);
+        for (int b = BatchFirstBand; b <= BatchLastBand; ++b)
+            project.Construction.UserReference1[static_cast<std::size_t>(b)] =
+                std::nearbyint((result.ResultSpectrum[static_cast<std::size_t>(b)] +
+                                3.0 * std::sin(0.7 * b + 1.3 * n) + 0.05 * (b - 14)) *
+                               10) /
+                10;
+        SaveProjectFile(std::filesystem::path(measured.path().toStdString()) / file.filename(), project);
+        ++n;
+    }
+    ExpertMode = true;
+    window.Calculate();
+    window.AskBatchTestFile = [&](QWidget*, const QString&) { return measured.path() + "/glass_6mm.oxl"; };
+    window.SbReferenceTestClick();
+    QApplication::processEvents();
+    const bool saved = Save(window, folder + "/main-window-batch-comparison.png");
+    ExpertMode = false;
+    window.Calculate();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -390,6 +502,8 @@ int main(int argc, char* argv[])
     const bool composite = SaveCompositeCalculator(window, examples, folder);
     const bool sections = SaveCrossSections(window, examples, folder);
     const bool reports = SaveReports(window, examples, folder);
+    const bool dialogs = SaveSettingsPages(window, settings, folder) && SaveAboutWindows(window, settings, folder);
+    const bool batch = SaveBatchTest(window, examples, folder);
     SetMessages(nullptr);
-    return graphs && composite && sections && reports ? 0 : 1;
+    return graphs && composite && sections && reports && dialogs && batch ? 0 : 1;
 }

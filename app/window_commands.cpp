@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
+#include "app/settings_dialog.h"
 
 #include "engine/double_panel.h"
 #include "engine/engine_error.h"
@@ -23,6 +24,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -105,6 +107,10 @@ void TForm1::ShowExpertControls()
                              "LbResistanceGlazing", "LeResistanceGlazing", "LbResistanceGlazingUnits"})
         if (auto* control = NamedControl<QWidget>(name))
             control->setVisible(ExpertMode);
+    if (SbReferenceTestAction)
+        SbReferenceTestAction->setVisible(ExpertMode);
+    if (TsPlot)
+        PcResults->setTabVisible(PcResults->indexOf(TsPlot), ExpertMode);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -174,5 +180,8 @@ void TForm1::CbFlankingLimitClick()
 {
     ShowFlanking = CbFlankingLimit->isChecked();
     Calculate();
+    // Showing the limit asks which junction it is for.
+    if (ShowFlanking && ShowSettingsDialog)
+        ShowSettingsDialog(this, SettingsPage::Flanking, -1);
     Chart1->SetInLegend(ChartSeries::FlankingLimit, ShowFlanking);
 }

@@ -27,6 +27,7 @@
 #include <memory>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -208,13 +209,17 @@ TEST_F(WindowCommands, FlankingLimitBoxSetsTheSettingAndRecalculates)
 {
     ShowFlanking = true;
     TForm1& window = Start();
+    std::vector<int> settingsPages;
+    window.ShowSettingsDialog = [&settingsPages](QWidget*, int outer, int) { settingsPages.push_back(outer); };
     ASSERT_TRUE(window.CbFlankingLimit->isChecked());
     const int calculations = window.CalculationCount();
     window.CbFlankingLimit->click();
     EXPECT_FALSE(ShowFlanking);
     EXPECT_EQ(window.CalculationCount(), calculations + 1);
+    EXPECT_TRUE(settingsPages.empty());
     window.CbFlankingLimit->click();
     EXPECT_TRUE(ShowFlanking);
+    EXPECT_EQ(settingsPages, std::vector<int>{4}) << "the settings dialog on its flanking page";
     window.close();
     EXPECT_EQ(settings_.Read("ShowFlanking"), "1");
 }
