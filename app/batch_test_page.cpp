@@ -49,6 +49,8 @@ void TForm1::BuildBatchTestCommands()
 
     TsPlot = new QWidget;
     TsPlot->setObjectName("TsPlot");
+    // A hidden page must not widen the results pages: the window still fits a laptop screen.
+    TsPlot->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* column = new QVBoxLayout(TsPlot);
     column->setContentsMargins(2, 2, 2, 2);
     auto* labels = new QHBoxLayout;
