@@ -29,3 +29,9 @@ std::size_t Utf8Length(std::string_view text);
 // The first `count` characters of a UTF-8 text: short text fields keep at most a
 // fixed number of characters, and longer text is cut.
 std::string CutToLength(std::string_view text, std::size_t count);
+
+// The text as valid UTF-8: every byte that does not belong to a well-formed
+// sequence (a stray continuation byte, a truncated or overlong sequence, a
+// surrogate, a code point above U+10FFFF) becomes U+FFFD, so that what is read
+// from a file can be written back as a strict XML reader accepts it.
+std::string ValidUtf8(std::string_view text);

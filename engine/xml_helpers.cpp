@@ -1,5 +1,7 @@
 #include "engine/xml_helpers.h"
 
+#include "engine/text_helpers.h"
+
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
 
@@ -118,7 +120,7 @@ std::optional<std::string> ReadChildText(pugi::xml_node element, const char* nam
         else if (part.type() == pugi::node_element)
             ThrowFormatError(Path(where, name), "the element holds elements instead of a value");
     }
-    return text;
+    return ValidUtf8(text);
 }
 
 std::optional<double> ReadChildReal(pugi::xml_node element, const char* name, std::string_view where)
