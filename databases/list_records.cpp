@@ -4,6 +4,7 @@
 #include "databases/list_values.h"
 #include "engine/frequency_bands.h"
 #include "engine/input_ranges.h"
+#include "engine/text_helpers.h"
 #include "engine/xml_helpers.h"
 
 #include <cmath>
@@ -130,7 +131,7 @@ class RecordReader {
         for (pugi::xml_node child : node.children())
             if (child.type() == pugi::node_element)
                 throw ListFileError(path, Where(path) + " holds elements instead of a value");
-        return node.text().get();
+        return ValidUtf8(node.text().get());
     }
 
     double Real(const char* path) const
@@ -148,7 +149,7 @@ class RecordReader {
     {
         const double value = Real(path);
         if (!InRange(range, value))
-            throw ListFileError(path, Where(path) + ": " + OutOfRangeText(range, value));
+            throw ListRecordRangeError(path, Where(path) + ": " + OutOfRangeText(range, value));
         return value;
     }
 

@@ -28,6 +28,13 @@ class ListFileError : public EngineError {
     std::string element_;
 };
 
+// A record whose values read but lie outside their physical range: the record
+// alone is left out, the rest of its file still loads.
+class ListRecordRangeError : public ListFileError {
+  public:
+    using ListFileError::ListFileError;
+};
+
 // General format, up to 15 significant digits, "." as separator; the exponent
 // form ("1E-5", "1E15") below 1E-4 and from 1E15 on.
 std::string FormatListReal(double value);

@@ -8,6 +8,7 @@
 #include "engine/construction_state.h"
 #include "engine/file_locations.h"
 #include "engine/notifier.h"
+#include "engine/text_helpers.h"
 
 #include <filesystem>
 #include <string>
@@ -74,6 +75,12 @@ bool PassesRegionRule(pugi::xml_node record)
     return false;
 }
 
+// The name a record element carries, as a notice shows it.
+std::string RecordName(pugi::xml_node record)
+{
+    return ValidUtf8(record.child("Name").text().get());
+}
+
 // Reads the records of one file into `loaded`, at most `capacity` in all.
 // Returns false, after reporting, when the file cannot be read whole.
 template <typename Record, typename Read>
@@ -96,7 +103,16 @@ bool ReadKindFile(const fs::path& path, const KindTexts& texts, bool regionRule,
                 ++leftOut;
                 continue;
             }
-            read(node, scratch);
+            const Record before = scratch;
+            try {
+                read(node, scratch);
+            } catch (const ListRecordRangeError& error) {
+                // An implausible record is left out on its own; its neighbours still load.
+                scratch = before;
+                Notify("Record " + std::to_string(index) + " (\"" + RecordName(node) + "\") of " +
+                       path.string() + " was not loaded: " + error.what() + ".");
+                continue;
+            }
             loaded.push_back(scratch);
         }
         if (leftOut > 0)

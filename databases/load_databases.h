@@ -7,7 +7,8 @@
 // list follows it; only records of the viewed regions are kept, up to the
 // list's capacity. Every file of a kind is read whole before the list is
 // replaced: a file that cannot be read is reported (file, record and element)
-// and the kind keeps its previous entries. Missing files, records left out for
+// and the kind keeps its previous entries. A record whose values lie outside
+// their physical ranges is left out with a notice naming it. Missing files, records left out for
 // want of room and empty kinds are reported; an empty kind's slot 0 receives a
 // default record while its last index stays -1. The cores come from the
 // program's cores list alone, without the region filter. Messages go to the

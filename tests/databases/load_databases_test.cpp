@@ -1,6 +1,7 @@
 #include "database_test_support.h"
 
 #include "databases/blank_lists.h"
+#include "databases/list_file.h"
 #include "databases/list_records.h"
 #include "databases/load_databases.h"
 #include "databases/regions.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -299,26 +302,6 @@ TEST_F(LoadDatabasesTest, AFileThatCannotBeReadLeavesItsKindAsItWasAndNamesTheFa
              d.save_file(p.c_str());
          },
          "Type"},
-        {"implausible modulus",
-         [](const std::filesystem::path& p) {
-             pugi::xml_document d;
-             d.load_file(p.c_str());
-             d.document_element()
-                 .last_child()
-                 .first_element_by_path("SideA/YoungsModulus")
-                 .text()
-                 .set("1e308");
-             d.save_file(p.c_str());
-         },
-         "SideA/YoungsModulus: Young's modulus 1E308 Pa lies outside the plausible range"},
-        {"sheet of a kilometre",
-         [](const std::filesystem::path& p) {
-             pugi::xml_document d;
-             d.load_file(p.c_str());
-             d.document_element().first_child().first_element_by_path("SideA/Thickness").text().set("1000");
-             d.save_file(p.c_str());
-         },
-         "SideA/Thickness: thickness 1000 m lies outside the plausible range"},
     };
     for (const Case& c : cases) {
         WriteEveryKind();
@@ -341,6 +324,44 @@ TEST_F(LoadDatabasesTest, AFileThatCannotBeReadLeavesItsKindAsItWasAndNamesTheFa
             << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
         EXPECT_EQ(GlazingsLast, 1) << c.name; // the other kinds load as usual
+    }
+}
+
+TEST_F(LoadDatabasesTest, AnImplausibleRecordIsLeftOutWithANoticeAndItsNeighboursLoad)
+{
+    struct Case {
+        const char* value; // group/element of the record's value
+        const char* text;
+        const char* expected; // a part of the message
+    };
+    const Case cases[] = {
+        {"SideA/YoungsModulus", "1e308", "SideA/YoungsModulus: Young's modulus 1E308 Pa lies outside"},
+        {"SideA/Density", "1e308", "SideA/Density: density 1E308 kg/m³ lies outside"},
+        {"SideA/Thickness", "-1", "SideA/Thickness: thickness -1 m lies outside"},
+        {"SideA/Thickness", "1000", "SideA/Thickness: thickness 1000 m lies outside"},
+    };
+    for (const Case& c : cases) {
+        WriteEveryKind();
+        WritePlates(FileLocations.FileLocationUserMaterials, ListKind::Materials,
+                    {NamedPlate("new 0"), NamedPlate("odd one"), NamedPlate("new 2")});
+        pugi::xml_document d;
+        d.load_file(FileLocations.FileLocationUserMaterials.c_str());
+        ListRecordNodes(d)[1].first_element_by_path(c.value).text().set(c.text);
+        d.save_file(FileLocations.FileLocationUserMaterials.c_str());
+        notices.Messages.clear();
+
+        LoadDatabases();
+        ASSERT_EQ(notices.Messages.size(), 1u) << c.value;
+        const std::string& message = notices.Messages[0];
+        EXPECT_NE(message.find("Record 2 (\"odd one\")"), std::string::npos) << message;
+        EXPECT_NE(message.find(FileLocations.FileLocationUserMaterials.string()), std::string::npos)
+            << message;
+        EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+        // The user's two good records, then the program's.
+        ASSERT_GE(MaterialsLast, 2) << c.value;
+        EXPECT_EQ(Materials[0].Name, "new 0");
+        EXPECT_EQ(Materials[1].Name, "new 2");
+        EXPECT_NE(Materials[2].Name, "odd one");
     }
 }
 
