@@ -3,6 +3,7 @@
 #include "databases/list_values.h"
 #include "engine/engine_error.h"
 #include "engine/file_replace.h"
+#include "engine/file_size_limit.h"
 #include "engine/program_state.h"
 #include "engine/xml_helpers.h"
 
@@ -41,6 +42,8 @@ pugi::xml_node NewListDocument(pugi::xml_document& document, ListKind kind)
 
 void LoadListDocument(pugi::xml_document& document, const std::filesystem::path& path)
 {
+    if (const auto excess = FileSizeExcess(path, ListFileSizeLimit, "list"))
+        throw ListFileError("", "The file is too large: " + *excess);
     const pugi::xml_parse_result result = document.load_file(path.c_str());
     if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error)
         throw ListFileError("", "The file cannot be opened");

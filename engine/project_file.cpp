@@ -3,9 +3,11 @@
 #include "engine/construction_xml.h"
 #include "engine/engine_error.h"
 #include "engine/file_replace.h"
+#include "engine/file_size_limit.h"
 #include "engine/floor_xml.h"
 #include "engine/leak_elements.h"
 #include "engine/number_format.h"
+#include "engine/panel_properties.h"
 #include "engine/program_data_xml.h"
 #include "engine/rain_elements.h"
 #include "engine/xml_helpers.h"
@@ -149,6 +151,8 @@ TProjectOpenResult ReadProjectDocument(const pugi::xml_document& document, const
 
 TProjectOpenResult OpenProjectFile(const std::filesystem::path& path, const TProject& current)
 {
+    if (const auto excess = FileSizeExcess(path, ProjectFileSizeLimit, "project"))
+        throw EngineError("Cannot open " + path.string() + ": " + *excess);
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
         document.load_file(path.c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single);

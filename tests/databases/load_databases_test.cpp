@@ -376,6 +376,25 @@ TEST_F(LoadDatabasesTest, AnUnreadableFileOnTheFirstLoadStillLeavesAUsableSlotZe
     EXPECT_EQ(notices.Messages.size(), 1u);
 }
 
+TEST_F(LoadDatabasesTest, AnOversizedListIsRefusedAtOnceNamingTheLimit)
+{
+    WriteEveryKind();
+    LoadDatabases();
+    ASSERT_EQ(MaterialsLast, 1);
+    notices.Messages.clear();
+
+    std::filesystem::resize_file(FileLocations.FileLocationUserMaterials, 281u << 20); // sparse
+    const auto start = std::chrono::steady_clock::now();
+    LoadDatabases();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(notices.Messages.size(), 1u);
+    const std::string& message = notices.Messages[0];
+    EXPECT_NE(message.find("281 MB"), std::string::npos) << message;
+    EXPECT_NE(message.find("32 MB"), std::string::npos) << message;
+    EXPECT_EQ(MaterialsLast, 1); // the kind keeps what it had
+    EXPECT_EQ(Materials[0].Name, "user board");
+}
+
 TEST_F(LoadDatabasesTest, AnEmptyListFileContributesNothingAndSaysNothing)
 {
     WriteEveryKind();

@@ -1,0 +1,24 @@
+#include "engine/file_size_limit.h"
+
+#include <system_error>
+
+namespace {
+
+std::string Megabytes(std::uintmax_t bytes)
+{
+    constexpr std::uintmax_t megabyte = 1u << 20;
+    return std::to_string((bytes + megabyte - 1) / megabyte) + " MB";
+}
+
+} // namespace
+
+std::optional<std::string> FileSizeExcess(const std::filesystem::path& path, std::uintmax_t limit,
+                                          const std::string& kind)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size <= limit)
+        return std::nullopt;
+    return "the file holds " + Megabytes(size) + ", more than the " + Megabytes(limit) + " a " + kind +
+           " file may hold";
+}

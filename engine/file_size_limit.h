@@ -1,0 +1,21 @@
+#pragma once
+
+// Files that users exchange have a size far below these limits; a larger file is
+// refused before it is read, instead of holding the program for minutes and
+// gigabytes of memory.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// A project file holds tens of kilobytes.
+inline constexpr std::uintmax_t ProjectFileSizeLimit = 4u << 20;
+// A full list of 1501 records holds a few megabytes.
+inline constexpr std::uintmax_t ListFileSizeLimit = 32u << 20;
+
+// "the file holds <n> MB, more than the <limit> MB a <kind> file may hold" when
+// the file is larger than `limit`; nothing when it is within the limit or cannot
+// be examined (reading it then reports why).
+std::optional<std::string> FileSizeExcess(const std::filesystem::path& path, std::uintmax_t limit,
+                                          const std::string& kind);

@@ -1,0 +1,48 @@
+#include "engine/engine_error.h"
+#include "engine/file_size_limit.h"
+#include "engine/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A project file far beyond any real size is refused at once, naming the limit; one
+// just within the limit is read (and refused here only for what it holds).
+TEST(FileSizeLimit, AnOversizedProjectIsRefusedBeforeItIsRead)
+{
+    const fs::path file = fs::temp_directory_path() / ("orvel-huge-" + std::to_string(::getpid()) + ".oxl");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "<?xml version=\"1.0\"?><OrvelConstruction><Header>";
+    }
+    fs::resize_file(file, 200u << 20); // sparse: no disk is spent on it
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        OpenProjectFile(file, TProject{});
+        ADD_FAILURE() << "a 200 MB project was opened";
+    } catch (const EngineError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("200 MB"), std::string::npos) << message;
+        EXPECT_NE(message.find("4 MB"), std::string::npos) << message;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+
+    fs::resize_file(file, ProjectFileSizeLimit);
+    try {
+        OpenProjectFile(file, TProject{});
+    } catch (const EngineError& error) {
+        EXPECT_EQ(std::string(error.what()).find("MB"), std::string::npos) << error.what();
+    }
+    fs::remove(file);
+}
+
+} // namespace
