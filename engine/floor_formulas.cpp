@@ -39,6 +39,7 @@ void EffectiveBendingSpeed(FinePoints& out, double nu, double t, double rho, dou
 
 int FrequencyToBandIndexRounded(double f)
 {
+    RequireFiniteFrequency(f);
     const double x = ClampReal(10.0 * std::log10(f) - 13.0, -1.0, 100.0);
     return ClampInt(static_cast<int>(std::nearbyint(x)), 1, 27);
 }

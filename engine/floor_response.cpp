@@ -87,7 +87,7 @@ void CheckFloorLeaf(const TFloor& floor)
          {SurfaceMass(panel), PanelThickness(panel), BendingStiffness(panel), CriticalFrequency(panel)}) {
         if (!std::isfinite(value) || value <= 0)
             throw EngineError(
-                "A floor or ceiling leaf has no thickness, mass or stiffness: the floor cannot be "
+                "A floor, ceiling or roof leaf has no thickness, mass or stiffness: it cannot be "
                 "calculated.");
     }
 }

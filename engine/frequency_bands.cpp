@@ -1,5 +1,7 @@
 #include "engine/frequency_bands.h"
 
+#include "engine/engine_error.h"
+
 #include <cmath>
 
 const std::array<double, 28> ThirdOctaveCentres = {
@@ -53,8 +55,16 @@ const std::array<std::string_view, 31> ThirdOctaveLabels = {
 const std::array<std::string_view, 11> OctaveLabels = {"16",  "31.", "63",  "125", "250", "500",
                                                        " 1k", " 2k", " 4k", " 8k", "16k"};
 
+void RequireFiniteFrequency(double f)
+{
+    if (!std::isfinite(f))
+        throw EngineError("The calculation reached a frequency that is not a finite number; check the "
+                          "thickness, density and stiffness of every layer in use.");
+}
+
 int FrequencyToBandIndex(double f)
 {
+    RequireFiniteFrequency(f);
     const double x = 10.0 * std::log10(static_cast<long double>(f)) - 13.0;
     // Limiting x first keeps the conversion defined; the band clamp decides the result.
     return ClampInt(static_cast<int>(std::trunc(ClampReal(x, 0.0, 28.0))), 1, 27);
@@ -62,12 +72,14 @@ int FrequencyToBandIndex(double f)
 
 std::int64_t FrequencyToBandNumber(double f)
 {
+    RequireFiniteFrequency(f);
     const double x = 10.0 * std::log10(static_cast<long double>(f)) - 13.0;
     return static_cast<std::int64_t>(std::nearbyint(x));
 }
 
 int FrequencyToPointIndex(double f)
 {
+    RequireFiniteFrequency(f);
     const double x = 40.0 * std::log10(static_cast<long double>(f)) - 52.0;
     // Clamp before converting so that huge or tiny frequencies cannot overflow the int.
     return static_cast<int>(std::nearbyint(ClampReal(x, 0.0, 120.0)));

@@ -31,6 +31,11 @@ void ThirdToOctaveLevel(const spectrum& bands, OctSpectrum& octaves);
 
 int ClampInt(int value, int lo, int hi);
 double ClampReal(double value, double lo, double hi);
+
+// A frequency that is not a finite number (a leaf without thickness gives a NaN
+// critical frequency) names no band or point: raises EngineError. The band and
+// point conversions below check their frequency so.
+void RequireFiniteFrequency(double f);
 double MaxReal(double a, double b);
 
 // The project-file name of the one-third-octave band `band` ("F50" ... "F5k").

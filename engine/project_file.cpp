@@ -40,6 +40,20 @@ void ReadOlderLayers(TProjectOpenResult& read, const pugi::xml_document& documen
     }
 }
 
+// A layer of sheets without thickness has no mass, stiffness or coincidence: a file
+// may hold zero only for a layer without sheets.
+void CheckLayersInUseHaveThickness(const std::array<TMultiLayer, 7>& panels)
+{
+    for (int p = 0; p < 7; ++p)
+        for (int l = 0; l < LayersPerPanel; ++l) {
+            const TPlate& layer = panels[static_cast<std::size_t>(p)].Layers[static_cast<std::size_t>(l)];
+            if (layer.NumberOfLinings > 0 && !(SheetThickness(layer) > 0))
+                ThrowFormatError("Construction/Plate " + std::to_string(1 + LayersPerPanel * p + l),
+                                 "a layer of " + std::to_string(layer.NumberOfLinings) +
+                                     " sheet(s) has no thickness");
+        }
+}
+
 void ReadEverything(TProjectOpenResult& read, const pugi::xml_document& document)
 {
     const pugi::xml_node root = document.document_element();
@@ -77,6 +91,7 @@ void ReadEverything(TProjectOpenResult& read, const pugi::xml_document& document
             for (int l = 0; l < LayersPerPanel; ++l)
                 ReadPlateXml(c.Panels[static_cast<std::size_t>(p)].Layers[static_cast<std::size_t>(l)],
                              document, 1 + LayersPerPanel * p + l);
+        CheckLayersInUseHaveThickness(c.Panels);
         read.FloorMigrationWarning = NeedsFloorMigrationWarning(
             read.Version.str(), read.Release, c.Panels[0].Layers[0], project.State.ConstructionType);
     }

@@ -89,6 +89,7 @@ void RoofResponse(TRoof& roof, const TRainModelInputs& in, double U, double S, F
     const double A = L * W;
     const double P = 2.0 * (L + W);
     const TMultiLayer& panel = roof.Floor.Panel;
+    CheckFloorLeaf(roof.Floor);
     switch (panel.Layers[0].Sort) {
     case MatType::Trapezoidal:
     case MatType::Corrugated: {
@@ -307,6 +308,8 @@ TRainDrops NaturalRainRoofLevel(TRoof& roof, const TRainModelInputs& in, FinePoi
     // The largest diameter: where the distribution has fallen to 1.25e-5 of its value at zero.
     drops.Diameter = std::log(1.25e-5) / (-4.1 * std::pow(R, -0.21) * 1000.0);
     drops.DiameterStep = 0.1;
+    if (!std::isfinite(drops.Diameter))
+        throw EngineError("The rainfall rate gives no drop size: the rain noise cannot be calculated.");
     const int classes = static_cast<int>(std::nearbyint(drops.Diameter * 1000.0 / 0.1));
 
     roof.InputPower.fill(0.0);
