@@ -472,6 +472,11 @@ void ReadTriplePanelXml(TTriplePanel& construction, const pugi::xml_document& do
     cavity2.StudSpacing = values.Real("StudSpacing1");
     cavity1.Resistance = values.Real("Resistance0");
     cavity2.Resistance = values.Real("Resistance1");
+    for (const auto& [cavity, digit] : {std::pair{&cavity1, "0"}, std::pair{&cavity2, "1"}}) {
+        CheckRange(InputRange::AirGap, cavity->D, Join(where, "D") + digit);
+        CheckRange(InputRange::StudSpacing, cavity->StudSpacing, Join(where, "StudSpacing") + digit);
+        CheckRange(InputRange::FlowResistivity, cavity->Resistance, Join(where, "Resistance") + digit);
+    }
     construction.Cavity1 = cavity1;
     construction.Cavity2 = cavity2;
 }
@@ -481,8 +486,11 @@ void ReadReferenceSpectrumXml(spectrum& reference, const pugi::xml_document& doc
     const std::string where = AtPosition("ReferenceSpectrum", i);
     const XmlValueReader values(Section(document, i, where), where);
     spectrum read = reference;
-    for (int band = 4; band <= 24; ++band)
-        read[static_cast<std::size_t>(band)] = values.Real(std::string(BandElementName(band)).c_str());
+    for (int band = 4; band <= 24; ++band) {
+        const std::string name(BandElementName(band));
+        read[static_cast<std::size_t>(band)] = values.Real(name.c_str());
+        CheckRange(InputRange::ReferenceLevel, read[static_cast<std::size_t>(band)], Join(where, name));
+    }
     reference = read;
 }
 

@@ -49,6 +49,15 @@ inline constexpr TInputRange IncidentAngle{"incident angle", "rad", 0, 1.5707963
 inline constexpr TInputRange JoistDimension{"joist dimension", "m", 0, 10.0};
 inline constexpr TInputRange LeakDimension{"leak dimension", "m", 0, 100.0};
 inline constexpr TInputRange SealMass{"seal mass", "kg/m²", 0, 10000};
+// Rain from a drizzle to beyond the heaviest cloudburst recorded.
+inline constexpr TInputRange RainfallRate{"rainfall rate", "mm/h", 0, 1000};
+// The receiving room.
+inline constexpr TInputRange RoomVolume{"room volume", "m³", 0, 1.0e6, false};
+inline constexpr TInputRange RoomDimension{"room dimension", "m", 0, 1000};
+inline constexpr TInputRange RoomSurfaceArea{"room surface area", "m²", 0, 1.0e6};
+inline constexpr TInputRange ReverberationTime{"reverberation time", "s", 0, 100};
+// A reference spectrum, with -50 dB standing for a band without a value.
+inline constexpr TInputRange ReferenceLevel{"reference level", "dB", -1000, 1000};
 
 // What the main window accepts for the parts in use, in metres.
 inline constexpr TInputRange LayerThickness{"thickness", "m", 0, 1.0, false};

@@ -1,5 +1,6 @@
 #include "engine/rain_elements.h"
 
+#include "engine/input_ranges.h"
 #include "engine/xml_helpers.h"
 
 #include <string>
@@ -31,7 +32,8 @@ void ReadRainFallParametersXml(TRainFallParameters& rain, const pugi::xml_docume
     read.RainHasCeiling = in.Boolean("RainHasCeiling");
     read.ISORainHasCeiling = in.Boolean("ISORainHasCeiling");
     read.RainfallRate = in.Real("RainfallRate");
-    read.ISORainIntensity = in.Integer("ISORainIntensity");
+    CheckRange(InputRange::RainfallRate, read.RainfallRate, std::string(ElementName) + "/RainfallRate");
+    read.ISORainIntensity = in.Integer("ISORainIntensity", 0, 3);
     read.TypeOfRain = static_cast<std::uint8_t>(in.Integer("TypeOfRain", NaturalRain, ArtificialRain));
     const std::int32_t output = in.Integer("RainOutPut", RainIntensityLevel, RainPressureLevel);
     if (output != RainIntensityLevel && output != RainPowerLevel && output != RainPressureLevel)

@@ -1,5 +1,7 @@
 #include "engine/simple_room.h"
 
+#include "engine/input_ranges.h"
+
 #include "engine/number_format.h"
 #include "engine/number_text.h"
 #include "engine/text_section.h"
@@ -139,5 +141,13 @@ void ReadRoomParametersXml(TSimpleRoom& room, const pugi::xml_document& document
     read.Width = ReadChildReal(element, "Width", name).value_or(1.0);
     read.Height = ReadChildReal(element, "Height", name).value_or(1.0);
     read.SurfaceArea = ReadChildReal(element, "SurfaceArea", name).value_or(1.0);
+    CheckRange(InputRange::RoomVolume, read.Volume, name + "/Volume");
+    for (int band = FirstXmlBand; band <= LastXmlBand; ++band)
+        CheckRange(InputRange::ReverberationTime, read.ReverberationTimes[static_cast<std::size_t>(band)],
+                   timesName + "/" + std::string(BandElementName(band)));
+    CheckRange(InputRange::RoomDimension, read.Length, name + "/Length");
+    CheckRange(InputRange::RoomDimension, read.Width, name + "/Width");
+    CheckRange(InputRange::RoomDimension, read.Height, name + "/Height");
+    CheckRange(InputRange::RoomSurfaceArea, read.SurfaceArea, name + "/SurfaceArea");
     room = std::move(read);
 }

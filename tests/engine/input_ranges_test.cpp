@@ -123,6 +123,11 @@ TEST_F(ProjectFileRanges, AFileHoldingAnImplausibleValueIsRefusedWholeNamingIt)
         {"StudSpacing", "0.6000", "600"},
         {"IncidentAngle", "0", "4"},
         {"height", "0.0001", "1e9"},
+        {"D0", "0.1000", "1e308"},
+        {"RainfallRate", "0", "1e308"},
+        {"Volume", "50", "1e308"},
+        {"F50", "0.5", "1e308"},   // a reverberation time
+        {"F50", "-50.0", "1e308"}, // a reference level
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Element);
