@@ -85,10 +85,10 @@ void TForm1::GenerateDescription(std::string& ConstructionDescription)
         text = framed(FrameText(Frames[0].RgFrameType), FrameText(Frames[1].RgFrameType));
         break;
     case PartitionType::Ceiling:
+    case PartitionType::Roof: // a roof carries no floor covering, whatever the covering list shows
         text = framed(FrameText(Frames[0].RgCeilingFrame), FrameText(Frames[1].RgCeilingFrame));
         break;
     case PartitionType::Floor:
-    case PartitionType::Roof:
         text = framed(FrameText(Frames[0].RgCeilingFrame), FrameText(Frames[1].RgCeilingFrame)) + covering;
         break;
     case PartitionType::Glazing: {

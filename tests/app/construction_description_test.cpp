@@ -86,6 +86,18 @@ TEST_F(DescriptionTest, FloorsNameTheirCeilingFrameAndCovering)
                      DoublePanelSurfaceMass(window->CurrentResult.DoublePanels[1]));
 }
 
+// A roof has no floor covering: its description ends with its panels, though the covering
+// list still shows an entry.
+TEST_F(DescriptionTest, RoofsNameNoFloorCovering)
+{
+    window->TsPartitionType->setCurrentIndex(PartitionType::Roof);
+    window->Calculate();
+    const TRadioGroup* frame = window->Frames[0].RgCeilingFrame;
+    const std::string support = frame->ItemText(frame->ItemIndex()).toStdString();
+    ASSERT_FALSE(window->CbFlooringlist->currentText().isEmpty());
+    EXPECT_EQ(Description(), support + " ROOF: 1 x 13.0 mm Plasterboard 13mm");
+}
+
 TEST_F(DescriptionTest, ThicknessesFollowTheUnitsAndLeadingNumbersAreStripped)
 {
     window->Construction.Panels[0].Layers[0].Name = "13 mm Plasterboard";

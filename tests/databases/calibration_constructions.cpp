@@ -28,15 +28,6 @@ constexpr double FloorLength = 5.0;
 
 const std::string StandardBoard = "Gypsum board 12.5 mm standard";
 
-template <typename Record, typename Name>
-const Record& Find(const Record* list, int last, std::string_view name, Name nameOf, const char* kind)
-{
-    for (int i = 0; i <= last; ++i)
-        if (nameOf(list[i]) == name)
-            return list[i];
-    throw std::out_of_range(std::string(kind) + " \"" + std::string(name) + "\" is not shipped");
-}
-
 TPlate Layer(TPlate plate, int sheets)
 {
     plate.NumberOfLinings = sheets;
@@ -163,7 +154,8 @@ CalibrationCase Floor(const ShippedRecords& r, const std::string& slab, const st
     if (!covering.empty()) {
         TFloorCover cover = r.FloorCover(covering);
         CalcFloorCoverImprovement(cover, c.Joists[0], c.Partition.FloorLength);
-        cover.DeltaL = cover.Source == OrvelDataSource::Measured ? cover.MeasuredDeltaL : cover.CalculatedDeltaL;
+        cover.DeltaL =
+            cover.Source == OrvelDataSource::Measured ? cover.MeasuredDeltaL : cover.CalculatedDeltaL;
         c.CurrentFloorCover = cover;
     }
     k.Request.Kind = CalcType::ImpactCalc;
@@ -242,41 +234,20 @@ const std::map<std::string, Builder>& Builders()
              return Covering(r, "Sand-cement screed 50 mm on 20 mm elastified polystyrene");
          }},
         {"laminate_8_foam",
-         [](const ShippedRecords& r) { return Covering(r, "Laminate flooring 8 mm on 2 mm polyethylene foam"); }},
+         [](const ShippedRecords& r) {
+             return Covering(r, "Laminate flooring 8 mm on 2 mm polyethylene foam");
+         }},
         {"oak_14_foam",
          [](const ShippedRecords& r) {
              return Covering(r, "Engineered oak flooring 14 mm on 3 mm polyethylene foam");
          }},
-        {"cushioned_vinyl_3_5", [](const ShippedRecords& r) { return Covering(r, "Cushioned vinyl 3.5 mm"); }},
+        {"cushioned_vinyl_3_5",
+         [](const ShippedRecords& r) { return Covering(r, "Cushioned vinyl 3.5 mm"); }},
     };
     return builders;
 }
 
 } // namespace
-
-TPlate ShippedRecords::Material(std::string_view name) const
-{
-    return Find(lists_.Materials.data(), lists_.MaterialsLast, name, [](const TPlate& p) { return p.Name; },
-                "Material");
-}
-
-TPlate ShippedRecords::Glazing(std::string_view name) const
-{
-    return Find(lists_.Glazings.data(), lists_.GlazingsLast, name, [](const TPlate& p) { return p.Name; },
-                "Glazing");
-}
-
-TInfill ShippedRecords::Absorber(std::string_view name) const
-{
-    return Find(lists_.Absorbers.data(), lists_.AbsorbersLast, name,
-                [](const TInfill& a) { return a.Description; }, "Absorber");
-}
-
-TFloorCover ShippedRecords::FloorCover(std::string_view name) const
-{
-    return Find(lists_.FloorCovers.data(), lists_.FloorCoversLast, name,
-                [](const TFloorCover& f) { return f.Name.str(); }, "Floor covering");
-}
 
 std::vector<std::string> CalibrationCaseIds()
 {

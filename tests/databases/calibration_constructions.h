@@ -4,27 +4,14 @@
 // records as a user would pick them, in the sizes of the laboratory tests the
 // published figures come from.
 
-#include "databases/database_lists_copy.h"
+#include "shipped_records.h"
+
 #include "engine/calculation_core.h"
 #include "engine/construction.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The records of loaded lists, found by name. Each lookup throws
-// std::out_of_range naming a record that is not in the lists.
-class ShippedRecords {
-  public:
-    explicit ShippedRecords(const TDatabaseLists& lists) : lists_(lists) {}
-    TPlate Material(std::string_view name) const;
-    TPlate Glazing(std::string_view name) const;
-    TInfill Absorber(std::string_view name) const;
-    TFloorCover FloorCover(std::string_view name) const;
-
-  private:
-    const TDatabaseLists& lists_;
-};
 
 struct CalibrationCase {
     TConstruction Construction;

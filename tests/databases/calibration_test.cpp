@@ -5,14 +5,9 @@
 #include "calibration_table.h"
 #include "database_test_support.h"
 
-#include "databases/blank_lists.h"
 #include "databases/database_lists_copy.h"
-#include "databases/load_databases.h"
-#include "databases/regions.h"
-#include "databases/user_list_setup.h"
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
-#include "engine/file_locations.h"
 
 #include <gtest/gtest.h>
 
@@ -24,35 +19,12 @@
 namespace {
 
 const std::filesystem::path Source = ORVEL_SOURCE_DIR;
-const std::filesystem::path Shipped = Source / "data" / "materials";
 const std::filesystem::path Table = Source / "data" / "calibration" / "typical_ratings.csv";
 
 // A prediction may stray this far from a published figure; a recorded known
 // difference must hold within the second margin, so that a change still shows.
 constexpr int Tolerance = 3;
 constexpr int KnownDifferenceDrift = 1;
-
-// The shipped lists as the program loads them, all regions in view.
-std::unique_ptr<TDatabaseLists> LoadShippedLists(const ScratchFolder& user)
-{
-    TFileLocations& f = FileLocations;
-    f.OrvelMaterialsFile = Shipped / "Orvel Materials.xml";
-    f.OrvelProfileFile = Shipped / "Orvel Profile.xml";
-    f.OrvelGlazingFile = Shipped / "Orvel Glazing.xml";
-    f.OrvelFlooringFile = Shipped / "Orvel Flooring.xml";
-    f.OrvelAbsorptionFile = Shipped / "Orvel Absorption.xml";
-    f.OrvelCoresFile = Shipped / "Orvel Cores.xml";
-    f.FileLocationUserMaterials = user / "User Materials.xml";
-    f.FileLocationUserProfile = user / "User Profile.xml";
-    f.FileLocationUserGlazing = user / "User Glazing.xml";
-    f.FileLocationUserFlooring = user / "User Flooring.xml";
-    f.FileLocationUserAbsorption = user / "User Absorption.xml";
-    CopyMissingUserLists(f, Shipped / "user");
-    InitBlankLists(BlankLists);
-    RegionAll = true;
-    LoadDatabases();
-    return CopyDatabaseLists();
-}
 
 // The rating of `row`'s kind in `result`.
 int PredictedRating(const CalibrationRow& row, const TCalculationResult& result)
@@ -92,7 +64,8 @@ TEST_F(CalibrationTest, TableCoversCommonConstructionsWithTheirSources)
         EXPECT_FALSE(row.Construction.empty());
         EXPECT_FALSE(row.Source.empty());
         EXPECT_TRUE(row.Rating == "Rw" || row.Rating == "Ln,w" || row.Rating == "DeltaLw") << row.Rating;
-        // A difference is recorded only where the model cannot come within the tolerance, and with its reason.
+        // A difference is recorded only where the model cannot come within the tolerance, and with its
+        // reason.
         if (row.KnownDifference) {
             EXPECT_GT(std::abs(*row.KnownDifference), Tolerance);
             EXPECT_FALSE(row.Reason.empty());
@@ -120,8 +93,9 @@ TEST_F(CalibrationTest, ShippedRecordsPredictThePublishedRatings)
         ASSERT_EQ(result.State, CalculationState::Calculated);
         const int predicted = PredictedRating(row, result);
         const int difference = predicted - row.Published;
-        std::printf("%-24s %-8s %9d %9d %+6d %6s\n", row.Id.c_str(), row.Rating.c_str(), row.Published, predicted,
-                    difference, row.KnownDifference ? std::to_string(*row.KnownDifference).c_str() : "");
+        std::printf("%-24s %-8s %9d %9d %+6d %6s\n", row.Id.c_str(), row.Rating.c_str(), row.Published,
+                    predicted, difference,
+                    row.KnownDifference ? std::to_string(*row.KnownDifference).c_str() : "");
         if (row.KnownDifference)
             EXPECT_LE(std::abs(difference - *row.KnownDifference), KnownDifferenceDrift)
                 << "the recorded difference has moved: " << row.Reason;

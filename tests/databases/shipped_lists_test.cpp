@@ -1,4 +1,5 @@
 #include "database_test_support.h"
+#include "shipped_records.h"
 
 #include "databases/blank_lists.h"
 #include "databases/list_records.h"
@@ -25,23 +26,7 @@ const std::filesystem::path Shipped = std::filesystem::path(ORVEL_SOURCE_DIR) / 
 
 class ShippedListsTest : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        TFileLocations& f = FileLocations;
-        f.OrvelMaterialsFile = Shipped / "Orvel Materials.xml";
-        f.OrvelProfileFile = Shipped / "Orvel Profile.xml";
-        f.OrvelGlazingFile = Shipped / "Orvel Glazing.xml";
-        f.OrvelFlooringFile = Shipped / "Orvel Flooring.xml";
-        f.OrvelAbsorptionFile = Shipped / "Orvel Absorption.xml";
-        f.OrvelCoresFile = Shipped / "Orvel Cores.xml";
-        f.FileLocationUserMaterials = user / "Materials" / "User Materials.xml";
-        f.FileLocationUserProfile = user / "Materials" / "User Profile.xml";
-        f.FileLocationUserGlazing = user / "Materials" / "User Glazing.xml";
-        f.FileLocationUserFlooring = user / "Materials" / "User Flooring.xml";
-        f.FileLocationUserAbsorption = user / "Materials" / "User Absorption.xml";
-        CopyMissingUserLists(f, Shipped / "user");
-        InitBlankLists(BlankLists);
-    }
+    void SetUp() override { UseShippedLists(user / "Materials"); }
 
     // Loads the lists for one region, or for all of them when `region` is negative.
     void LoadFor(int region)
@@ -105,7 +90,8 @@ TEST_F(ShippedListsTest, ListsHoldWhatAConsultantStartsFrom)
     EXPECT_GE(CoresLast + 1, 10);
     // North American boards in their own sizes sit beside the metric ones.
     auto named = [](const std::string& name) {
-        return CountIf<TPlate>(Materials.data(), MaterialsLast, [&](const TPlate& p) { return p.Name == name; });
+        return CountIf<TPlate>(Materials.data(), MaterialsLast,
+                               [&](const TPlate& p) { return p.Name == name; });
     };
     EXPECT_EQ(named("Gypsum board 5/8\" (15.9 mm) type X"), 1);
     EXPECT_EQ(named("Gypsum board 12.5 mm standard"), 1);
@@ -131,9 +117,12 @@ TEST_F(ShippedListsTest, EveryRegionSeesAUsableListOfEachKindWithoutAMessage)
         // Exactly the records of the region, in the order of the files.
         EXPECT_EQ(NamesOf(Materials.data(), MaterialsLast, PlateName), NamesIn(materials, region, PlateName));
         EXPECT_EQ(NamesOf(Glazings.data(), GlazingsLast, PlateName), NamesIn(glazings, region, PlateName));
-        EXPECT_EQ(NamesOf(Profiles.data(), ProfilesLast, ProfileName), NamesIn(profiles, region, ProfileName));
-        EXPECT_EQ(NamesOf(FloorCovers.data(), FloorCoversLast, CoverName), NamesIn(covers, region, CoverName));
-        EXPECT_EQ(NamesOf(Absorbers.data(), AbsorbersLast, AbsorberName), NamesIn(absorbers, region, AbsorberName));
+        EXPECT_EQ(NamesOf(Profiles.data(), ProfilesLast, ProfileName),
+                  NamesIn(profiles, region, ProfileName));
+        EXPECT_EQ(NamesOf(FloorCovers.data(), FloorCoversLast, CoverName),
+                  NamesIn(covers, region, CoverName));
+        EXPECT_EQ(NamesOf(Absorbers.data(), AbsorbersLast, AbsorberName),
+                  NamesIn(absorbers, region, AbsorberName));
         EXPECT_EQ(CoresLast + 1, cores);
 
         // Enough of each kind to build the common constructions of the region.
@@ -162,8 +151,8 @@ TEST_F(ShippedListsTest, EveryRegionSeesAUsableListOfEachKindWithoutAMessage)
             EXPECT_GE(CountIf<TProfile>(Profiles.data(), ProfilesLast,
                                         [&](const TProfile& p) { return p.Type == kind; }),
                       1);
-        for (FloorCategory category : {FloorCategory::Tiled, FloorCategory::Screed, FloorCategory::Timber,
-                                       FloorCategory::Vinyl})
+        for (FloorCategory category :
+             {FloorCategory::Tiled, FloorCategory::Screed, FloorCategory::Timber, FloorCategory::Vinyl})
             EXPECT_GE(CountIf<TFloorCover>(FloorCovers.data(), FloorCoversLast,
                                            [&](const TFloorCover& c) { return c.Category == category; }),
                       3);
@@ -243,15 +232,16 @@ TEST_F(ShippedListsTest, EveryRecordIsGenericAndNotesTheBasisOfItsValues)
     }
     // Materials, glazing and cores keep their note in the file only (their records have no notes field), and
     // the absorbers of the loaded list do not carry theirs: every note is checked in the files.
-    for (const char* file : {"Orvel Materials.xml", "Orvel Glazing.xml", "Orvel Cores.xml", "Orvel Profile.xml",
-                             "Orvel Flooring.xml", "Orvel Absorption.xml"}) {
+    for (const char* file : {"Orvel Materials.xml", "Orvel Glazing.xml", "Orvel Cores.xml",
+                             "Orvel Profile.xml", "Orvel Flooring.xml", "Orvel Absorption.xml"}) {
         pugi::xml_document document;
         LoadListDocument(document, Shipped / file);
         for (pugi::xml_node node : ListRecordNodes(document)) {
             const std::string note = node.child("Notes").text().get();
             EXPECT_GT(note.size(), 20u) << file << ": " << node.child("Name").text().get();
             EXPECT_NE(note, "Empty") << file << ": " << node.child("Name").text().get();
-            EXPECT_STREQ(node.child("Manufacturer").text().get(), "Generic") << node.child("Name").text().get();
+            EXPECT_STREQ(node.child("Manufacturer").text().get(), "Generic")
+                << node.child("Name").text().get();
         }
     }
 }

@@ -41,7 +41,7 @@ const std::vector<PlausibleRating> PlausibleRatings = {
     {Example::TripleGlazing4_12_4_12_4, "Rw", 28, 36},
     // 200 mm concrete, about 460 kg/m².
     {Example::ConcreteWall200mm, "Rw", 51, 62},
-    // 150 mm slab under 50 mm screed floating on 25 mm mineral wool (the bare slab gives about Ln,w 80).
+    // 150 mm slab under 50 mm screed floating on 25 mm mineral wool (the bare slab gives about Ln,w 76).
     {Example::ConcreteSlabFloatingFloor, "Ln,w", 38, 55},
     // 22 mm particle board on 240 mm joists, two boards on resilient channels below, glass wool.
     {Example::TimberJoistFloorWithCeiling, "Ln,w", 55, 75},

@@ -118,7 +118,7 @@ TEST_F(ProjectFileRanges, AFileHoldingAnImplausibleValueIsRefusedWholeNamingIt)
         {"NumberOfLinings", "1", "2147483647"},
         {"YoungsModulus", "2500000000", "1e308"},
         {"thickness", "0.01250", "1000"},
-        {"Density", "690.0", "-5"},
+        {"Density", "688.0", "-5"},
         {"Height", "2.7", "0"},
         {"StudSpacing", "0.6000", "600"},
         {"IncidentAngle", "0", "4"},

@@ -4,6 +4,7 @@
 #include "engine/program_state.h"
 
 #include "tests/fixtures/example_constructions.h"
+#include "tests/fixtures/record_comparisons.h"
 
 #include <gtest/gtest.h>
 
@@ -51,47 +52,6 @@ std::string Text(const TProject& project)
 }
 
 // ---- comparisons of every value a project file carries ----
-
-void ExpectSameSheet(const TSheetMaterial& a, const TSheetMaterial& b)
-{
-    EXPECT_EQ(a.Name, b.Name);
-    EXPECT_DOUBLE_EQ(a.Density, b.Density);
-    EXPECT_DOUBLE_EQ(a.eta, b.eta);
-    EXPECT_DOUBLE_EQ(a.YoungsModulus, b.YoungsModulus);
-    EXPECT_DOUBLE_EQ(a.PoissonsRatio, b.PoissonsRatio);
-    EXPECT_DOUBLE_EQ(a.Thickness, b.Thickness);
-    EXPECT_EQ(a.Colour, b.Colour);
-    EXPECT_EQ(a.Texture, b.Texture);
-}
-
-void ExpectSameCore(const TCoreMaterial& a, const TCoreMaterial& b)
-{
-    EXPECT_EQ(a.Description, b.Description);
-    EXPECT_DOUBLE_EQ(a.T, b.T);
-    EXPECT_DOUBLE_EQ(a.Density, b.Density);
-    EXPECT_DOUBLE_EQ(a.E, b.E);
-    EXPECT_DOUBLE_EQ(a.eta, b.eta);
-    EXPECT_DOUBLE_EQ(a.Plateau, b.Plateau);
-    EXPECT_EQ(a.Colour, b.Colour);
-    EXPECT_DOUBLE_EQ(a.PoissonsRatio, b.PoissonsRatio);
-}
-
-void ExpectSamePlate(const TPlate& a, const TPlate& b)
-{
-    EXPECT_EQ(a.Name, b.Name);
-    EXPECT_EQ(a.Sort, b.Sort);
-    EXPECT_EQ(a.NumberOfLinings, b.NumberOfLinings);
-    EXPECT_DOUBLE_EQ(a.OrthoRatio, b.OrthoRatio);
-    EXPECT_DOUBLE_EQ(a.AnisotropicRatio, b.AnisotropicRatio);
-    ExpectSameSheet(a.SideA, b.SideA);
-    ExpectSameSheet(a.SideB, b.SideB);
-    ExpectSameCore(a.Core, b.Core);
-    EXPECT_EQ(a.Profile.Name, b.Profile.Name);
-    EXPECT_DOUBLE_EQ(a.Profile.RibL, b.Profile.RibL);
-    EXPECT_DOUBLE_EQ(a.Profile.RibH, b.Profile.RibH);
-    EXPECT_DOUBLE_EQ(a.Profile.RibW, b.Profile.RibW);
-    EXPECT_DOUBLE_EQ(a.Profile.RibV, b.Profile.RibV);
-}
 
 void ExpectSameAbsorber(const TInfill& a, const TInfill& b)
 {
@@ -661,7 +621,7 @@ TEST_F(ProjectFile, MalformedFilesSayWhyAndChangeNothing)
          "Plate (position 42)"},
         {"missing partition", [](std::string t) { return EraseLast(t, "<Partition>", "</Partition>"); },
          "Partition"},
-        {"missing value", [](std::string t) { return ReplaceFirst(t, "<eta>0.01</eta>", ""); }, "eta"},
+        {"missing value", [](std::string t) { return ReplaceFirst(t, "<eta>0.015</eta>", ""); }, "eta"},
     };
 
     TProject good = ExampleProject(examples::Example::SteelStudWall);
