@@ -52,7 +52,7 @@ void ReplaceFirst(std::string& text, const std::string& from, const std::string&
 TEST(InvalidUtf8, AProjectWithInvalidNamesIsWrittenBackValid)
 {
     std::string text = FileText(std::string(ORVEL_SOURCE_DIR) + "/data/examples/gypsum_board_12mm.oxl");
-    ReplaceFirst(text, "<Name>Gypsum board</Name>", "<Name>Gyps\xFF board \xC3(</Name>");
+    ReplaceFirst(text, "<Name>Gypsum board 12.5 mm standard</Name>", "<Name>Gyps\xFF board \xC3(</Name>");
     ReplaceFirst(text, "<JobName></JobName>", "<JobName>Job \xE9t\xE9</JobName>");
     pugi::xml_document document;
     ASSERT_TRUE(document.load_string(text.c_str()));
