@@ -27,6 +27,8 @@ constexpr int HeadingRule = 555;
 constexpr int FirstRowY = 535;
 constexpr int OneLinePitch = 45;
 constexpr int OneLineDepth = 55;
+// The least room between a name and the column after it.
+constexpr int NameGap = 15;
 
 // One column title of a heading: the upper text, and the lower text (a unit) at its own x.
 struct TColumnTitle {
@@ -294,6 +296,20 @@ class TMaterialsTable {
     // --- rows
     void Text(int x, int y, const QString& text) { canvas_.TextOut(left_ + x, y, text); }
 
+    // A name that would run into the next column is cut short with an ellipsis.
+    void Name(int y, const QString& name, int nextColumn)
+    {
+        const int room = nextColumn - NameGap;
+        QString shown = name;
+        if (canvas_.TextWidth(shown) > room) {
+            const QString ellipsis = QString::fromUtf8("…");
+            while (!shown.isEmpty() && canvas_.TextWidth(shown + ellipsis) > room)
+                shown.chop(1);
+            shown = shown.trimmed() + ellipsis;
+        }
+        Text(0, y, shown);
+    }
+
     // One face of a plate on the text line at y: its values and its swatch.
     void SideLine(const TSheetMaterial& side, int y, int numberX)
     {
@@ -315,7 +331,7 @@ class TMaterialsTable {
     void PlateRow(const TPlate& plate, int y, bool glazing)
     {
         canvas_.Font.Size = 8;
-        Text(0, y, Q(plate.Name));
+        Name(y, Q(plate.Name), 625);
         if (plate.Name.empty())
             return;
         const MatType sort = plate.Sort;
@@ -380,7 +396,7 @@ class TMaterialsTable {
 
     void ProfileRow(const TProfile& profile, int y)
     {
-        Text(0, y, Q(profile.Name.str()));
+        Name(y, Q(profile.Name.str()), 700);
         if (profile.Name.str().empty())
             return;
         switch (profile.Type) {
@@ -419,7 +435,7 @@ class TMaterialsTable {
     void FloorCoverRow(const TFloorCover& stored, int y)
     {
         canvas_.Font.Size = 8;
-        Text(0, y - 10, Q(stored.Name.str()));
+        Name(y - 10, Q(stored.Name.str()), 1400);
         if (stored.Name.str().empty())
             return;
         const auto source = static_cast<std::size_t>(stored.Source);
@@ -463,7 +479,7 @@ class TMaterialsTable {
 
     void AbsorberRow(const TInfill& absorber, int y)
     {
-        Text(0, y, Q(absorber.Description));
+        Name(y, Q(absorber.Description), 800);
         if (absorber.Description.empty())
             return;
         Text(800, y, formats_.Thickness(absorber.Thickness));

@@ -377,3 +377,17 @@ TEST(MaterialsReport, CalculatedCoveringsPrintTheImprovementComputedAfresh)
 }
 
 } // namespace
+
+TEST(MaterialsReport, ANameTooLongForItsColumnIsCutShortBeforeTheNext)
+{
+    const std::string longName = "Gypsum board 25 mm fire-resistant shaft board (type F) with a long name";
+    TMaterialsReport report = EmptyReport(MaterialsReportPage::Materials);
+    report.Plates = {Board(longName), Board("Short name")};
+    TRecordingCanvas canvas = Draw(report);
+    EXPECT_NE(canvas.Text("Short name"), nullptr);
+    const TDrawOp* cut = canvas.TextStarting("Gypsum board 25 mm");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_TRUE(cut->Text.endsWith(QString::fromUtf8("…"))) << cut->Text.toStdString();
+    canvas.Font = cut->Font;
+    EXPECT_LT(cut->At.X + canvas.TextWidth(cut->Text), A4Left + 625);
+}
