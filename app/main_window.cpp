@@ -747,6 +747,7 @@ void TForm1::BuildWindow()
     BuildSettingsCommands();
     BuildAboutCommands();
     BuildBatchTestCommands();
+    BuildCatalogueExportCommands();
 }
 
 // ---------------------------------------------------------------------------------------
