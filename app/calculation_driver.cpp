@@ -206,6 +206,7 @@ void TForm1::Calculate()
             ApplyBaseFloorRules();
 
         CalculationSettings.EvaluationStandard = EvaluationStandard;
+        LastRequest = request;
         TCalculationResult result = Recalculate(Construction, CalculationSettings, request);
         // What the pages show and a project saves is what was calculated: the joists set
         // up for their frame, the glazing gaps widened.

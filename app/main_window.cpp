@@ -165,8 +165,12 @@ TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string lo
         return ok;
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
-    ShowMaterialsEditor = [](QWidget* owner, SettingsStore& store) {
+    ShowMaterialsEditor = [this](QWidget* owner, SettingsStore& store) {
         TMaterialsEditorForm editor(store, owner);
+        // Its printed floor coverings are rated on this window's floor.
+        editor.PrintFloorPartition = Construction.Partition;
+        editor.PrintFloorJoist = Construction.Joists[0];
+        editor.CustomLogoFile = ProgramFolder + "Logo.bmp";
         return editor.exec() == QDialog::Accepted;
     };
 #endif
@@ -743,6 +747,7 @@ void TForm1::BuildWindow()
     BuildSettingsCommands();
     BuildAboutCommands();
     BuildBatchTestCommands();
+    BuildCatalogueExportCommands();
 }
 
 // ---------------------------------------------------------------------------------------

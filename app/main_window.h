@@ -7,6 +7,7 @@
 #include "app/results_chart.h"
 #include "app/startup_services.h"
 
+#include "engine/calculation_core.h"
 #include "engine/calculation_result.h"
 #include "engine/calculation_settings.h"
 #include "engine/construction.h"
@@ -56,6 +57,7 @@ class TCompositeTLForm;
 class TPictureWindow;
 class QTimer;
 class TFmIndoorOutDoorCalc;
+class TFmSONexport;
 class TOrvelSettings;
 struct TProject;
 struct TSettingsChoices;
@@ -403,6 +405,19 @@ class TForm1 : public QMainWindow {
     // The about box (about_commands.cpp), run as the settings dialog is.
     void SbAboutClick();
     std::function<void(TAboutBox& box)> RunAboutBox;
+    // The catalogue export (catalogue_export_commands.cpp): the export window, kept for the
+    // run so that its choices stay, shown modally for the construction and its last result.
+    void SbSONexportClick();
+    TFmSONexport& CatalogueExportWindow();
+    // The airborne transmission loss the catalogue carries: a floor's is computed with its
+    // construction as a ceiling, on a copy, leaving the window's tab and result as they are.
+    spectrum CatalogueTransmissionLoss() const;
+    // Runs the prepared export window; the default shows it modally. Replaced by tests.
+    std::function<int(TFmSONexport& window)> RunCatalogueExport;
+    TFmSONexport* FmSONexport = nullptr;
+    QToolButton* SbSONexport = nullptr;
+    // What the last calculation was asked for.
+    TCalculationRequest LastRequest;
     // The batch reference test over the folder of a chosen project file, with its results
     // on the expert "Comparison" page (batch_test_page.cpp).
     void SbReferenceTestClick();
@@ -462,6 +477,7 @@ class TForm1 : public QMainWindow {
     void BuildSettingsCommands();
     void BuildAboutCommands();
     void BuildBatchTestCommands();
+    void BuildCatalogueExportCommands();
     QString batchTestFolder_;
     int settingsPage_ = 0;
     int settingsInnerPage_ = 0;

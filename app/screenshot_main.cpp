@@ -10,6 +10,7 @@
 #include "app/cross_section_painter.h"
 
 #include "app/about_box.h"
+#include "app/catalogue_export_dialog.h"
 #include "app/batch_test.h"
 #include "app/flanking_picture.h"
 #include "app/main_window.h"
@@ -447,6 +448,27 @@ bool SaveBatchTest(TForm1& window, const QString& examples, const QString& folde
     return saved;
 }
 
+// The catalogue export window for the wall, with its XML shown below the buttons.
+bool SaveCatalogueExport(TForm1& window, const QString& folder)
+{
+    window.TsPartitionType->setCurrentIndex(0);
+    window.PcConstruction->setCurrentIndex(0);
+    window.Calculate();
+    bool saved = false;
+    window.RunCatalogueExport = [&](TFmSONexport& export_) {
+        export_.show();
+        QApplication::processEvents();
+        saved = Save(export_, folder + "/catalogue-export.png");
+        export_.BtXML->click();
+        QApplication::processEvents();
+        saved = saved && Save(export_, folder + "/catalogue-export-xml.png");
+        export_.hide();
+        return int(QDialog::Rejected);
+    };
+    window.SbSONexportClick();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -504,6 +526,7 @@ int main(int argc, char* argv[])
     const bool reports = SaveReports(window, examples, folder);
     const bool dialogs = SaveSettingsPages(window, settings, folder) && SaveAboutWindows(window, settings, folder);
     const bool batch = SaveBatchTest(window, examples, folder);
+    const bool catalogue = SaveCatalogueExport(window, folder);
     SetMessages(nullptr);
-    return graphs && composite && sections && reports && dialogs && batch ? 0 : 1;
+    return graphs && composite && sections && reports && dialogs && batch && catalogue ? 0 : 1;
 }

@@ -39,10 +39,15 @@ struct TPagePen {
     PagePenStyle Style = PagePenStyle::Solid;
 };
 
-// A clear brush leaves what lies below a shape or a text visible.
+// Hatch lines of a brush, in the order of the stored texture numbers 2 to 7.
+enum class PageHatch { None, Horizontal, Vertical, ForwardDiagonal, BackwardDiagonal, Cross, DiagonalCross };
+
+// A clear brush leaves what lies below a shape or a text visible. A hatched brush lays
+// lines of its colour over what lies below instead of filling the shape.
 struct TPageBrush {
     bool Clear = true;
     QColor Colour = Qt::white;
+    PageHatch Hatch = PageHatch::None;
 };
 
 struct TPageFont {
@@ -73,6 +78,8 @@ class TPageCanvas {
     virtual void TextOut(int x, int y, const QString& text) = 0;
     // A picture stretched into `rect`.
     virtual void StretchDraw(const TPageRect& rect, const QImage& picture) = 0;
+    // Ends the page and goes on on a fresh one of the same paper.
+    virtual void NewPage() = 0;
 
     // A line from the pen position, which then moves to its end.
     void MoveTo(int x, int y) { position_ = {x, y}; }

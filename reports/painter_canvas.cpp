@@ -1,9 +1,13 @@
 #include "reports/painter_canvas.h"
 
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
+
+#include <cmath>
 
 namespace {
 
@@ -18,6 +22,31 @@ Qt::PenStyle QtPenStyle(PagePenStyle style)
         break;
     }
     return Qt::SolidLine;
+}
+
+// Distance between hatch lines and their width, in tenths of a millimetre.
+constexpr double HatchPitch = 8;
+constexpr double HatchLineWidth = 1;
+
+bool DrawsHorizontal(PageHatch hatch)
+{
+    return hatch == PageHatch::Horizontal || hatch == PageHatch::Cross;
+}
+
+bool DrawsVertical(PageHatch hatch)
+{
+    return hatch == PageHatch::Vertical || hatch == PageHatch::Cross;
+}
+
+// Falling from the top left to the bottom right.
+bool DrawsForward(PageHatch hatch)
+{
+    return hatch == PageHatch::ForwardDiagonal || hatch == PageHatch::DiagonalCross;
+}
+
+bool DrawsBackward(PageHatch hatch)
+{
+    return hatch == PageHatch::BackwardDiagonal || hatch == PageHatch::DiagonalCross;
 }
 
 } // namespace
@@ -46,11 +75,44 @@ void TPainterCanvas::ApplyPenAndBrush()
     QPen pen(Pen.Colour, std::max(1, Pen.Width) * scale_, QtPenStyle(Pen.Style), Qt::SquareCap,
              Qt::MiterJoin);
     painter_.setPen(pen);
-    painter_.setBrush(Brush.Clear ? QBrush(Qt::NoBrush) : QBrush(Brush.Colour));
+    const bool filled = !Brush.Clear && Brush.Hatch == PageHatch::None;
+    painter_.setBrush(filled ? QBrush(Brush.Colour) : QBrush(Qt::NoBrush));
+}
+
+void TPainterCanvas::HatchInside(const QPainterPath& outline)
+{
+    if (Brush.Clear || Brush.Hatch == PageHatch::None)
+        return;
+    const PageHatch hatch = Brush.Hatch;
+    const QRectF box = outline.boundingRect();
+    const double pitch = HatchPitch * scale_;
+    painter_.save();
+    painter_.setClipPath(outline, Qt::IntersectClip);
+    painter_.setPen(QPen(Brush.Colour, HatchLineWidth * scale_, Qt::SolidLine, Qt::FlatCap));
+    painter_.setBrush(Qt::NoBrush);
+    // Lines on a grid tied to the page, so that neighbouring shapes hatch alike.
+    const auto first = [pitch](double from) { return std::floor(from / pitch) * pitch; };
+    if (DrawsHorizontal(hatch))
+        for (double y = first(box.top()); y <= box.bottom(); y += pitch)
+            painter_.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+    if (DrawsVertical(hatch))
+        for (double x = first(box.left()); x <= box.right(); x += pitch)
+            painter_.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
+    const double diagonalPitch = pitch * std::sqrt(2.0);
+    if (DrawsForward(hatch))
+        for (double c = first(box.left() - box.bottom()); c <= box.right() - box.top(); c += diagonalPitch)
+            painter_.drawLine(QPointF(box.top() + c, box.top()), QPointF(box.bottom() + c, box.bottom()));
+    if (DrawsBackward(hatch))
+        for (double c = first(box.left() + box.top()); c <= box.right() + box.bottom(); c += diagonalPitch)
+            painter_.drawLine(QPointF(c - box.top(), box.top()), QPointF(c - box.bottom(), box.bottom()));
+    painter_.restore();
 }
 
 void TPainterCanvas::Rectangle(const TPageRect& rect)
 {
+    QPainterPath outline;
+    outline.addRect(Device(rect));
+    HatchInside(outline);
     ApplyPenAndBrush();
     painter_.drawRect(Device(rect));
 }
@@ -72,15 +134,22 @@ void TPainterCanvas::Polyline(const std::vector<TPagePoint>& points)
 
 void TPainterCanvas::Polygon(const std::vector<TPagePoint>& points)
 {
-    ApplyPenAndBrush();
     QPolygonF shape;
     for (const TPagePoint& p : points)
         shape << Device(p);
+    QPainterPath outline;
+    outline.addPolygon(shape);
+    outline.closeSubpath();
+    HatchInside(outline);
+    ApplyPenAndBrush();
     painter_.drawPolygon(shape);
 }
 
 void TPainterCanvas::Ellipse(const TPageRect& bounds)
 {
+    QPainterPath outline;
+    outline.addEllipse(Device(bounds));
+    HatchInside(outline);
     ApplyPenAndBrush();
     painter_.drawEllipse(Device(bounds));
 }
@@ -108,4 +177,10 @@ void TPainterCanvas::StretchDraw(const TPageRect& rect, const QImage& picture)
 {
     if (!picture.isNull())
         painter_.drawImage(Device(rect), picture);
+}
+
+void TPainterCanvas::NewPage()
+{
+    if (auto* pages = dynamic_cast<QPagedPaintDevice*>(painter_.device()))
+        pages->newPage();
 }

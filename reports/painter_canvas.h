@@ -6,6 +6,7 @@
 #include "reports/page_canvas.h"
 
 class QPainter;
+class QPainterPath;
 class QPointF;
 class QRectF;
 
@@ -23,11 +24,14 @@ class TPainterCanvas : public TPageCanvas {
     void Ellipse(const TPageRect& bounds) override;
     void TextOut(int x, int y, const QString& text) override;
     void StretchDraw(const TPageRect& rect, const QImage& picture) override;
+    void NewPage() override;
 
   private:
     QPointF Device(TPagePoint point) const;
     QRectF Device(const TPageRect& rect) const;
     void ApplyPenAndBrush();
+    // The brush's hatch lines inside `outline`, when the brush is hatched.
+    void HatchInside(const QPainterPath& outline);
 
     QPainter& painter_;
     int pageWidth_;

@@ -36,6 +36,8 @@ QString DocumentTitle(const TReportSources& sources)
 {
     if (sources.Construction)
         return QString::fromStdString(sources.Construction->Texts.ReportTexts.Title);
+    if (sources.Materials)
+        return QString::fromStdString(sources.Materials->Texts.ReportTexts.Title);
     return QStringLiteral("Orvel report");
 }
 
@@ -75,6 +77,8 @@ void DrawReport(int kind, TPageCanvas& canvas, const TReportSources& sources, co
     }
     // The bodies of these reports come with their calculators and the materials editor.
     OtherReportPageStart(canvas);
+    if (described->Body == ReportBody::Materials && sources.Materials)
+        DrawMaterialsReport(canvas, *sources.Materials, page);
 }
 
 void PrintReport(int kind, const TReportSources& sources, const TReportBox& box)

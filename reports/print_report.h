@@ -4,6 +4,7 @@
 // file or preview) and the report, and one call draws the whole document.
 
 #include "reports/construction_report_data.h"
+#include "reports/materials_report.h"
 #include "reports/page_canvas.h"
 #include "reports/report_page.h"
 
@@ -30,11 +31,14 @@ namespace ReportKinds {
 constexpr int ConstructionPrinter = 0;
 constexpr int ConstructionPdf = 1;
 constexpr int ConstructionPreview = 2;
+constexpr int MaterialsPrinter = 6;
+constexpr int MaterialsPreview = 7;
 } // namespace ReportKinds
 
 // What the reports read. A report whose source is missing draws its page start only.
 struct TReportSources {
     const TConstructionReport* Construction = nullptr;
+    const TMaterialsReport* Materials = nullptr;
 };
 
 // Draws the page of report `kind` on a canvas of `paper`'s size. A kind above 9 draws nothing.

@@ -786,7 +786,14 @@ void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover)
     y->setTickAnchor(0);
     y->setTickInterval(10);
     y->setLabelFormat("%.0f");
-    y->setTitleText("dB");
+    y->setTitleText(Q(InterfaceTexts.txtReductionImpactSound2) + " (dB)");
+    // Small axis texts: the long level title and ten level labels fit the chart's height.
+    QFont small = x->labelsFont();
+    small.setPointSizeF(7);
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(x), static_cast<QAbstractAxis*>(y)}) {
+        axis->setLabelsFont(small);
+        axis->setTitleFont(small);
+    }
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {

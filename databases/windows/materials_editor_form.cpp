@@ -18,6 +18,7 @@
 #include "databases/windows/region_settings_form.h"
 #include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
+#include "reports/preview_window.h"
 #include "engine/construction_state.h"
 #include "engine/file_locations.h"
 #include "engine/frequency_bands.h"
@@ -29,6 +30,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QColorDialog>
+#include <QPrintDialog>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QShowEvent>
@@ -88,6 +90,11 @@ TMaterialsEditorForm::TMaterialsEditorForm(SettingsStore& settings, QWidget* par
                           Qt::WindowSystemMenuHint),
       settings_(settings)
 {
+    AskPrintOptions = [](QWidget* owner, QPrinter& printer) {
+        QPrintDialog dialog(&printer, owner);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    RunPreview = [](TForm4& preview) { return preview.exec(); };
     ChooseColour = [this](const QColor& start) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(start, this);
         if (!chosen.isValid())
@@ -283,6 +290,8 @@ void TMaterialsEditorForm::SetTexts()
 
     File1->setTitle(Q(t.txtFile));
     Save1->setText(Q(t.txtSaveCopy));
+    Print1->setText(Q(t.txtPrint));
+    PrintPreview1->setText(Q(t.txtPrintPreview));
     Exit1->setText(Q(t.txtExit));
     Edit1->setTitle(Q(t.txtEditCopy));
     Undo1->setText(Q(t.txtUndo));
@@ -452,7 +461,8 @@ void TMaterialsEditorForm::FormShow()
     LBCoreType->setText(Q(t.txtCoreType));
     LBGlazingCoreType->setText(Q(t.txtCoreType));
 
-    InterfaceTexts.ReportTexts.Title = t.txtOrvelMaterialsEditor;
+    // The printed list carries the editor's title itself (materials_editor_print.cpp): the
+    // title of the program's other reports stays as the language set it.
     SBCopyToSideB->setToolTip(Q(t.txtCopySideAToSideB));
     SBGlazingCopyToSideB->setToolTip(Q(t.txtCopySideAToSideB));
     SBCopyToSideA->setToolTip(Q(t.txtCopySideBToSideA));
@@ -912,6 +922,8 @@ void TMaterialsEditorForm::ConnectHandlers()
                 [this, undo = undo] { Guarded([this, undo] { UndoRedo(undo); }); });
     }
     connect(Save1, &QAction::triggered, this, [this] { Guarded([this] { Save1Click(); }); });
+    connect(Print1, &QAction::triggered, this, [this] { Guarded([this] { Print1Click(); }); });
+    connect(PrintPreview1, &QAction::triggered, this, [this] { Guarded([this] { PrintPreview1Click(); }); });
     connect(File1, &QMenu::aboutToShow, this,
             [this] { Save1->setEnabled(ListsNeedSaving(EditorLists, EditorListsOnDisk)); });
     Save1->setEnabled(false);

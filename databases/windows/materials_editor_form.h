@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TLabeledEdit;
@@ -39,6 +40,9 @@ class SettingsStore;
 class QChartView;
 class QLineSeries;
 class QChart;
+class QPrinter;
+class TForm4;
+struct TMaterialsReport;
 
 class TMaterialsEditorForm : public QDialog {
     Q_OBJECT
@@ -60,6 +64,24 @@ class TMaterialsEditorForm : public QDialog {
 
     // Set when list files were saved or the region settings were opened while shown.
     bool ReloadOrvelFilesOnClose = false;
+
+    // --- the printed list (materials_editor_print.cpp)
+    // File > Print: the list of the active page on the printer, after the print options.
+    void Print1Click();
+    // File > Print preview: the list in the preview; printed when the preview asks to.
+    void PrintPreview1Click();
+    // What the printed list shows: the active page's records as the grid shows them.
+    TMaterialsReport MaterialsReport() const;
+    // The print options and the preview, shown modally; replaced by tests.
+    std::function<bool(QWidget* parent, QPrinter& printer)> AskPrintOptions;
+    std::function<int(TForm4& preview)> RunPreview;
+    // The printer the list goes to; made at the first print unless the opener gives its own.
+    std::shared_ptr<QPrinter> Printer;
+    // What the opener knows: the floor the printed coverings are rated on, and the custom
+    // logo file the reports use when the settings ask for it.
+    TPartition PrintFloorPartition;
+    TJoist PrintFloorJoist;
+    std::string CustomLogoFile;
 
     // --- fields routines: show the record of grid row Row
     void UpdateMaterialsFields(int Row);

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QHeaderView>
 #include <QStyle>
 
@@ -110,8 +111,11 @@ void TMaterialsEditorForm::BuildLayout()
     Save1 = File1->addAction("Save");
     Save1->setObjectName("Save1");
     Save1->setShortcut(QKeySequence("Ctrl+S"));
-    PrintPreview1 = nullptr;
-    Print1 = nullptr;
+    Print1 = File1->addAction("Print");
+    Print1->setObjectName("Print1");
+    Print1->setShortcut(QKeySequence("Ctrl+P"));
+    PrintPreview1 = File1->addAction("Print preview");
+    PrintPreview1->setObjectName("PrintPreview1");
     File1->addSeparator();
     Exit1 = File1->addAction("Exit");
     Exit1->setObjectName("Exit1");
@@ -548,8 +552,11 @@ void TMaterialsEditorForm::BuildFloorCoverPage()
     BTUnderlayTexture = Button(GBUnderlayAdvanced, "BTUnderlayTexture", 296, 9 + 6 * RowStep, 90);
 
     auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // The legend beside the plot leaves its height to the level axis and its long title.
+    chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
     FloorCoverChart = new QChartView(chart, FloorCoverChartTab);
     FloorCoverChart->setObjectName("FloorCoverChart");
     FloorCoverChart->setGeometry(2, 2, 430, 226);

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPrinter>
 #include <QTableWidget>
 #include <QToolButton>
 #include <cstdio>
@@ -110,6 +111,21 @@ int main(int argc, char* argv[])
     Save(&editor, out, "editor-floor-chart" + suffix);
     editor.PCFloorCover->setCurrentIndex(2);
     Save(&editor, out, "editor-floor-table" + suffix);
+
+    // The printed list of each page, as PDF files (pdftoppm turns them into pictures).
+    editor.Printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    editor.Printer->setOutputFormat(QPrinter::PdfFormat);
+    editor.AskPrintOptions = [](QWidget*, QPrinter&) { return true; };
+    editor.PrintFloorPartition.FloorLength = 4;
+    editor.PrintFloorPartition.FloorWidth = 3;
+    editor.PrintFloorJoist.Width = 0.045;
+    for (int page = 0; page < 5; ++page) {
+        editor.TFEPageControl->setCurrentIndex(page);
+        const QString file = out + "/printed-" + pages[page] + suffix + ".pdf";
+        editor.Printer->setOutputFileName(file);
+        editor.Print1->trigger();
+        std::printf("%s\n", qPrintable(file));
+    }
     editor.hide();
     if (ExpertMode)
         return 0;

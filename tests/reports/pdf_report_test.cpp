@@ -1,12 +1,14 @@
 // Real PDF files of the construction report, written offscreen without a printer and
 // read back with poppler's pdfinfo and pdftotext.
 
+#include "materials_report_fixture.h"
 #include "report_fixture.h"
 
 #include "reports/print_report.h"
 #include "reports/report_page.h"
 
 #include <QDir>
+#include <QPrinter>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -147,3 +149,29 @@ TEST_F(PdfReport, AFailedWriteLeavesTheExistingFileWhole)
 }
 
 } // namespace
+
+// The materials report goes to a printer; a printer writing PDF shows its pages.
+TEST_F(PdfReport, ALongMaterialsListGoesOnOverleafUnderItsHeading)
+{
+    const TMaterialsReport report =
+        materials_fixture::FilledReport(MaterialsReportPage::Materials, 60);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString file = folder_.filePath("materials.pdf");
+    printer.setOutputFileName(file);
+    TReportBox box;
+    box.Printer = &printer;
+    TReportSources sources;
+    sources.Materials = &report;
+    PrintReport(ReportKinds::MaterialsPrinter, sources, box, A4Paper());
+
+    const QString info = PdfInfo(file);
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
+    const QStringList pages = PdfText(file).split('\f');
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("Date:")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("Item 0 ")) << pages[0].toStdString();
+    EXPECT_FALSE(pages[1].contains("Date:")) << pages[1].toStdString();
+    EXPECT_TRUE(pages[1].contains("Materials")) << pages[1].toStdString();
+    EXPECT_TRUE(pages[1].contains("Item 59 ")) << pages[1].toStdString();
+}

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-enum class DrawOpKind { Rectangle, Line, Polyline, Polygon, Ellipse, Text, Picture };
+enum class DrawOpKind { Rectangle, Line, Polyline, Polygon, Ellipse, Text, Picture, NewPage };
 
 struct TDrawOp {
     DrawOpKind Kind;
@@ -21,6 +21,7 @@ struct TDrawOp {
     TPageBrush Brush;
     TPageFont Font;
     QSize PictureSize;
+    int Page = 0; // from 0
 };
 
 class TRecordingCanvas : public TPageCanvas {
@@ -48,6 +49,11 @@ class TRecordingCanvas : public TPageCanvas {
         TDrawOp& op = Add(DrawOpKind::Picture);
         op.Rect = rect;
         op.PictureSize = picture.size();
+    }
+    void NewPage() override
+    {
+        Add(DrawOpKind::NewPage);
+        ++page_;
     }
 
     std::vector<TDrawOp> Ops;
@@ -87,10 +93,11 @@ class TRecordingCanvas : public TPageCanvas {
   private:
     TDrawOp& Add(DrawOpKind kind)
     {
-        Ops.push_back(TDrawOp{kind, {}, {}, {}, {}, Pen, Brush, Font, {}});
+        Ops.push_back(TDrawOp{kind, {}, {}, {}, {}, Pen, Brush, Font, {}, page_});
         return Ops.back();
     }
 
     int width_;
     int height_;
+    int page_ = 0;
 };

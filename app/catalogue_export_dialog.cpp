@@ -1,0 +1,216 @@
+#include "app/catalogue_export_dialog.h"
+
+#include "widgets/message_box.h"
+
+#include "engine/number_format.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+// The outside program is named by what it does: a catalogue for room acoustics design.
+const QString CatalogueProgram = QStringLiteral("Room Acoustics");
+
+QComboBox* ItemList(QWidget* parent, const char* name, std::span<const std::string_view> items, int selected)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(true);
+    // Typing never adds an item: a typed text that is no item selects none.
+    list->setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string_view item : items)
+        list->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    list->setCurrentIndex(selected);
+    return list;
+}
+
+// The selected item's text, or empty when the text shown is not the selected item's.
+std::string SelectedItem(const QComboBox* list)
+{
+    const int index = list->currentIndex();
+    if (index < 0 || list->itemText(index) != list->currentText())
+        return {};
+    return list->itemText(index).toStdString();
+}
+
+QString Fixed(double value, int precision, int decimals, char separator)
+{
+    if (!std::isfinite(value))
+        return QString();
+    return QString::fromStdString(FormatFixed(value, precision, decimals, separator));
+}
+
+} // namespace
+
+TFmSONexport::TFmSONexport(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("FmSONexport");
+    setWindowTitle("Export to " + CatalogueProgram);
+    setFont(QFont(QStringLiteral("Tahoma")));
+    AskFileName = [](QWidget* owner, const QString& start) {
+        QFileDialog dialog(owner, QStringLiteral("XML File Save"), start, QStringLiteral("XML (*.xml)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("xml"));
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
+                                                                                       : QString();
+    };
+
+    LbTitle = new QLabel(CatalogueProgram + " datasheet", this);
+    LbTitle->setObjectName("LbTitle");
+    QFont bold = LbTitle->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    LbTitle->setFont(bold);
+
+    LeDescriptor = new QLineEdit(this);
+    LeDescriptor->setObjectName("LeDescriptor");
+    LeDescriptor->setMinimumWidth(560);
+    CbType = ItemList(this, "CbType", CatalogueTypeItems, 6);
+    CbSubType = ItemList(this, "CbSubType", CatalogueSubTypeItems, 21);
+    LbType = new QLabel("Type", this);
+    LbType->setObjectName("LbType");
+    LbSubType = new QLabel("SubType", this);
+    LbSubType->setObjectName("LbSubType");
+    LbColour = new QLabel("Colour", this);
+    LbColour->setObjectName("LbColour");
+    PnColour = new QFrame(this);
+    PnColour->setObjectName("PnColour");
+    PnColour->setFixedSize(40, 20);
+    PnColour->setFrameShape(QFrame::Panel);
+    PnColour->setFrameShadow(QFrame::Sunken);
+    PnColour->setAutoFillBackground(true);
+    PnColour->setStyleSheet("QFrame#PnColour { background: yellow; }");
+    LeMass = new QLineEdit(this);
+    LeMass->setObjectName("LeMass");
+    LeMass->setReadOnly(true);
+    LeThickness = new QLineEdit(this);
+    LeThickness->setObjectName("LeThickness");
+    LeThickness->setReadOnly(true);
+    for (QLineEdit* e : {LeMass, LeThickness})
+        e->setMaximumWidth(120);
+    CbLight = new QCheckBox("Light element", this);
+    CbLight->setObjectName("CbLight");
+    CbElastic = new QCheckBox("On elastic bands", this);
+    CbElastic->setObjectName("CbElastic");
+    CbDouble = new QCheckBox("Double wall", this);
+    CbDouble->setObjectName("CbDouble");
+
+    BbOK = new QPushButton("&Export to file", this);
+    BbOK->setObjectName("BbOK");
+    BbOK->setDefault(true);
+    BtXML = new QPushButton("Show XML", this);
+    BtXML->setObjectName("BtXML");
+    BbCancel = new QPushButton("Cancel", this);
+    BbCancel->setObjectName("BbCancel");
+    BbHelp = new QPushButton("&Help", this);
+    BbHelp->setObjectName("BbHelp");
+    BbHelp->setEnabled(false);
+    Memo2 = new QPlainTextEdit("Memo2", this);
+    Memo2->setObjectName("Memo2");
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo2->setMinimumHeight(220);
+    Memo2->setVisible(false);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(new QLabel("Descriptor", this), LeDescriptor);
+    fields->addRow(LbType, CbType);
+    fields->addRow(LbSubType, CbSubType);
+    auto* colour = new QHBoxLayout;
+    colour->addWidget(PnColour);
+    colour->addStretch(1);
+    fields->addRow(LbColour, colour);
+    fields->addRow(new QLabel("Mass [kg/m2]", this), LeMass);
+    fields->addRow(new QLabel("thickness [mm]", this), LeThickness);
+    auto* flags = new QVBoxLayout;
+    for (QCheckBox* box : {CbLight, CbElastic, CbDouble})
+        flags->addWidget(box);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BbHelp);
+    buttons->addStretch(1);
+    for (QPushButton* b : {BtXML, BbOK, BbCancel})
+        buttons->addWidget(b);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(LbTitle);
+    column->addLayout(fields);
+    column->addLayout(flags);
+    column->addStretch(1);
+    column->addLayout(buttons);
+    column->addWidget(Memo2, 1);
+
+    connect(BbOK, &QPushButton::clicked, this, [this] { BbOKClick(); });
+    connect(BtXML, &QPushButton::clicked, this, [this] { BtXMLClick(); });
+    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFmSONexport::ShowConstruction(const TCatalogueConstruction& construction)
+{
+    if (construction.WindowMass < 250)
+        CbLight->setChecked(true);
+    LeMass->setText(Fixed(construction.SurfaceMass, 5, 1, construction.DecimalSeparator));
+    LeThickness->setText(Fixed(construction.Thickness * 1000, 5, 0, construction.DecimalSeparator));
+    LeDescriptor->setText(QString::fromStdString(construction.Description));
+    if (const std::optional<TCatalogueItems> items = PreselectedCatalogueItems(construction.ConstructionType)) {
+        CbType->setCurrentIndex(items->Type);
+        CbSubType->setCurrentIndex(items->SubType);
+    }
+}
+
+TCatalogueChoices TFmSONexport::Choices() const
+{
+    TCatalogueChoices choices;
+    choices.TypeText = SelectedItem(CbType);
+    choices.SubTypeText = SelectedItem(CbSubType);
+    choices.Descriptor = LeDescriptor->text().toStdString();
+    choices.Light = CbLight->isChecked();
+    choices.Double = CbDouble->isChecked();
+    choices.Elastic = CbElastic->isChecked();
+    return choices;
+}
+
+std::string TFmSONexport::GenerateXML() const
+{
+    return CatalogueWorkbook(Element, Choices());
+}
+
+void TFmSONexport::BtXMLClick()
+{
+    try {
+        const std::string document = GenerateXML();
+        Memo2->setPlainText(QString::fromStdString(document));
+        Memo2->setVisible(true);
+        resize(width(), std::max(height(), sizeHint().height()));
+    } catch (const std::exception& error) {
+        Messages().Error(this, windowTitle(), QString::fromUtf8(error.what()));
+    }
+}
+
+void TFmSONexport::BbOKClick()
+{
+    try {
+        const std::string document = GenerateXML();
+        const QString file = AskFileName ? AskFileName(this, QStringLiteral("Orvel.xml")) : QString();
+        if (!file.isEmpty())
+            WriteCatalogueWorkbook(file.toStdString(), document);
+        Memo2->clear();
+        accept();
+    } catch (const std::exception& error) {
+        // Nothing was written: the window stays open for another try.
+        Messages().Error(this, windowTitle(), QString::fromUtf8(error.what()));
+    }
+}

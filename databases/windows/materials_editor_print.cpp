@@ -1,0 +1,120 @@
+// The materials editor's Print and Print preview: the list of the active page as the
+// materials-database report. The report is made from copies of the shown records, so
+// printing leaves every list as it was.
+
+// The report writer's headers come first: its scoped report names must be declared before
+// the engine's global lists of the same names.
+#include "reports/materials_report.h"
+#include "reports/preview_window.h"
+#include "reports/print_report.h"
+
+#include "databases/windows/materials_editor_form.h"
+
+#include "databases/list_values.h"
+#include "databases/regions.h"
+#include "databases/shown_records.h"
+
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/file_locations.h"
+#include "engine/interface_texts.h"
+#include "engine/program_state.h"
+
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+char LocaleSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? '.' : point.at(0).toLatin1();
+}
+
+} // namespace
+
+TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
+{
+    const MEListCategory kind = ActiveKind();
+    TMaterialsReport report;
+    report.ActivePage = static_cast<int>(kind);
+    TShownRecords shown = ShownRecords(EditorLists, kind);
+    report.Plates = std::move(shown.Plates);
+    report.Profiles = std::move(shown.Profiles);
+    report.FloorCovers = std::move(shown.FloorCovers);
+    report.Absorbers = std::move(shown.Absorbers);
+
+    report.ProgramListShown = EditorLists.ShownList[static_cast<std::size_t>(kind)] != UserListCode;
+    report.ListFile = ShownListFile(FileLocations, kind, report.ProgramListShown).string();
+    report.RegionAll = RegionAll;
+    report.RegionFlags = RegionFlags;
+    for (std::size_t region = 0; region < report.RegionNames.size(); ++region)
+        report.RegionNames[region] = std::string(CountryMemberName(static_cast<int>(region)));
+
+    // The report's title is the editor's; the program's own report labels stay as they are.
+    report.Texts = InterfaceTexts;
+    report.Texts.ReportTexts.Title = InterfaceTexts.txtOrvelMaterialsEditor;
+    for (std::size_t sort = 0; sort < report.SortNames.size(); ++sort)
+        report.SortNames[sort] = std::string(EnumName(static_cast<MatType>(sort)));
+    report.LaminateName = GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)].str();
+    for (std::size_t source = 0; source < report.DataSourceNames.size(); ++source)
+        report.DataSourceNames[source] = DataSourceNames[source].str();
+    if (!InterfaceTexts.txtRestoreFactoryQuestion1.empty())
+        report.GlazingCaption = InterfaceTexts.txtRestoreFactoryQuestion1;
+    if (!InterfaceTexts.txtRestoreFactoryQuestion2.empty())
+        report.AbsorberCaption = InterfaceTexts.txtRestoreFactoryQuestion2;
+
+    report.Units.LengthFactor = LengthFactor;
+    report.Units.DensityFactor = DensityFactor;
+    report.Units.ModulusFactor = ModulusFactor;
+    report.Units.ThicknessDecimals = ThicknessDecimals;
+    report.DecimalSeparator = LocaleSeparator();
+    report.Astm = EvaluationStandard == 1;
+    report.FloorJoist = PrintFloorJoist;
+    report.FloorPartition = PrintFloorPartition;
+
+    report.Date = QDate::currentDate();
+    report.ProgramVersion = ProgramVersion.str();
+    report.ProgramRelease = ProgramRelease;
+    report.UseCustomLogo = UseCustomLogo && !CustomLogoFile.empty();
+    report.CustomLogoFile = CustomLogoFile;
+    return report;
+}
+
+void TMaterialsEditorForm::Print1Click()
+{
+    if (!Printer) {
+        Printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        const TPaper offered = ChoosePaper(DefaultPrinterPageSize());
+        Printer->setPageSize(QPageSize(offered.Letter ? QPageSize::Letter : QPageSize::A4));
+    }
+    if (!AskPrintOptions || !AskPrintOptions(this, *Printer))
+        return;
+    const TPaper paper = ChoosePaper(Printer->pageLayout().pageSize().size(QPageSize::Millimeter));
+    const TMaterialsReport report = MaterialsReport();
+    TReportSources sources;
+    sources.Materials = &report;
+    TReportBox box;
+    box.Printer = Printer.get();
+    PrintReport(ReportKinds::MaterialsPrinter, sources, box, paper);
+}
+
+void TMaterialsEditorForm::PrintPreview1Click()
+{
+    const TMaterialsReport report = MaterialsReport();
+    TForm4 preview(
+        InterfaceTexts,
+        [&report](QPrinter& printer) {
+            TReportSources sources;
+            sources.Materials = &report;
+            TReportBox box;
+            box.Printer = &printer;
+            PrintReport(ReportKinds::MaterialsPreview, sources, box);
+        },
+        this);
+    if (RunPreview && RunPreview(preview) == QDialog::Accepted)
+        Print1Click();
+}

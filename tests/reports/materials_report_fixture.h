@@ -1,0 +1,103 @@
+#pragma once
+
+// Materials reports of the English texts and metric units: empty ones of each page, and
+// lists of numbered items ("Item 0", "Item 1", ...) long enough to need several pages.
+
+#include "report_fixture.h"
+
+#include "reports/materials_report.h"
+
+namespace materials_fixture {
+
+inline TMaterialsReport EmptyReport(int page)
+{
+    TMaterialsReport report;
+    report.ActivePage = page;
+    report.Texts = report_fixture::EnglishTexts();
+    report.Texts.ReportTexts.Title = report.Texts.txtOrvelMaterialsEditor;
+    report.SortNames = {"Isotropic",   "Orthotropic", "ElasticCore",        "InElasticCore",
+                        "Trapezoidal", "Corrugated",  "CompositeSteelFloor"};
+    report.RegionNames = {"Australia", "Belgium", "Canada",         "Chile",      "China",  "France", "Germany",
+                          "HongKong",  "Hungary", "India",          "Italy",      "Korea",  "MiddleEast",
+                          "TheNetherlands", "NewZealand", "Poland", "Spain", "Sweden", "UK", "USA"};
+    report.ListFile = "/data/Orvel Materials.xml";
+    report.Date = QDate(2024, 3, 5);
+    report.ProgramRelease = 12;
+    report.FloorPartition.FloorLength = 4;
+    report.FloorPartition.FloorWidth = 3;
+    report.FloorJoist.Width = 0.045;
+    return report;
+}
+
+inline TPlate Board(const std::string& name, MatType sort = MatType::Isotropic)
+{
+    TPlate plate = report_fixture::Gypsum();
+    plate.Name = name;
+    plate.Sort = sort;
+    plate.SideA.Colour = 0x0080FF; // orange: red 255, green 128
+    plate.SideA.Texture = 4;
+    plate.SideB = plate.SideA;
+    plate.Core.T = 0.001;
+    plate.Core.Density = 1100;
+    plate.Core.E = 2.5e6;
+    plate.Core.eta = 0.3;
+    plate.Core.Plateau = 6;
+    plate.Profile.RibH = 0.035;
+    plate.Profile.RibL = 0.2;
+    plate.Profile.RibW = 0.04;
+    plate.Profile.RibV = 0.09;
+    return plate;
+}
+
+inline TFloorCover Vinyl(const std::string& name, OrvelDataSource source)
+{
+    TFloorCover cover;
+    cover.Name = name;
+    cover.Source = source;
+    cover.Category = FloorCategory::Vinyl;
+    cover.Thickness = 0.003;
+    cover.Density = 1200;
+    cover.ElasticModulus = 5e6;
+    cover.Damping = 0.2;
+    cover.OrthotropicRatio = 1;
+    cover.PoissonsRatio = 0.3;
+    cover.Colour = 0x00FF00;
+    cover.Texture = 2;
+    cover.UnderlayColour = 0xFF0000;
+    cover.UnderlayTexture = 7;
+    return cover;
+}
+
+inline TMaterialsReport FilledReport(int page, int count)
+{
+    TMaterialsReport report = EmptyReport(page);
+    for (int k = 0; k < count; ++k) {
+        const std::string name = "Item " + std::to_string(k);
+        switch (page) {
+        case MaterialsReportPage::Materials:
+        case MaterialsReportPage::Glazing:
+            report.Plates.push_back(Board(name));
+            break;
+        case MaterialsReportPage::Profiles: {
+            TProfile profile;
+            profile.Name = name;
+            profile.Type = MatType::Trapezoidal;
+            report.Profiles.push_back(profile);
+            break;
+        }
+        case MaterialsReportPage::FloorCoverings:
+            report.FloorCovers.push_back(Vinyl(name, OrvelDataSource::Measured));
+            break;
+        default: {
+            TInfill absorber;
+            absorber.Description = name;
+            absorber.Thickness = 0.05;
+            report.Absorbers.push_back(absorber);
+            break;
+        }
+        }
+    }
+    return report;
+}
+
+} // namespace materials_fixture
