@@ -15,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,39 +80,51 @@ void ApplyRoofModeSteps(FinePoints& out, int p, double R, const ModeSteps& steps
     }
 }
 
-// Loss factor, point mobility and radiation efficiency of a roof (step 2 of the level routines).
-void RoofResponse(TRoof& roof, const TRainModelInputs& in, double U, double S, FinePoints& eta, FinePoints& Y,
-                  FinePoints& sigma)
+// The coincidence a roof responds by: a profiled sheet by the first of its two.
+double RoofCriticalFrequency(const TMultiLayer& panel)
 {
+    switch (panel.Layers[0].Sort) {
+    case MatType::Trapezoidal:
+    case MatType::Corrugated:
+        return CriticalFrequency1(panel);
+    default:
+        // Isotropic and cored panels; orthotropic sheets and composite decks are taken alike.
+        return CriticalFrequency(panel);
+    }
+}
+
+// Loss factor and point mobility of a roof (step 2 of the level routines). They
+// do not depend on the part of the roof that radiates.
+void RoofLossAndMobility(TRoof& roof, const TRainModelInputs& in, FinePoints& eta, FinePoints& Y)
+{
+    CheckFloorLeaf(roof.Floor);
     const TPartition& partition = in.Context.Partition;
     const double L = partition.FloorLength;
     const double W = partition.FloorWidth;
     const double A = L * W;
     const double P = 2.0 * (L + W);
+    const double fc = RoofCriticalFrequency(roof.Floor.Panel);
+    FloorResponseSum(roof.Floor, partition.EdgeDamping, eta, P, A, fc);
+    RoofDrivingResponse(roof, partition, in.Joist, Y, fc);
+}
+
+// Radiation efficiency of the part of a roof of perimeter U and area S.
+void RoofRadiation(const TRoof& roof, double U, double S, FinePoints& sigma)
+{
     const TMultiLayer& panel = roof.Floor.Panel;
-    CheckFloorLeaf(roof.Floor);
+    PanelRadiationSpectrum(roof.Floor, sigma, U, S, RoofCriticalFrequency(panel));
     switch (panel.Layers[0].Sort) {
     case MatType::Trapezoidal:
     case MatType::Corrugated: {
         // A profiled sheet radiates by the better of its two coincidences.
-        const double fc1 = CriticalFrequency1(panel);
-        FloorResponseSum(roof.Floor, partition.EdgeDamping, eta, P, A, fc1);
-        RoofDrivingResponse(roof, partition, in.Joist, Y, fc1);
         FinePoints second{};
-        PanelRadiationSpectrum(roof.Floor, sigma, U, S, fc1);
         PanelRadiationSpectrum(roof.Floor, second, U, S, CriticalFrequency2(panel));
         for (int p = 0; p < FinePointCount; ++p)
             sigma[p] = std::max(sigma[p], second[p]);
         break;
     }
-    default: {
-        // Isotropic and cored panels; orthotropic sheets and composite decks are taken alike.
-        const double fc = CriticalFrequency(panel);
-        FloorResponseSum(roof.Floor, partition.EdgeDamping, eta, P, A, fc);
-        RoofDrivingResponse(roof, partition, in.Joist, Y, fc);
-        PanelRadiationSpectrum(roof.Floor, sigma, U, S, fc);
+    default:
         break;
-    }
     }
 }
 
@@ -132,32 +145,159 @@ void FinishRoofLevel(TRoof& roof, const TPartition& partition, const FinePoints&
     }
 }
 
-// Power fed in and radiated directly by `rate` drops a second of one size.
-void AddDrops(const TRoof& roof, const FinePoints& forceSquared, const FinePoints& Y, double rate, double z,
+// The sound power a drop's squared force radiates directly from a roof of surface mass m.
+double DirectlyRadiatedPower(double forceSquared, double m)
+{
+    return 1.2 * forceSquared * 0.4 / (m * m * 2.0 * Pi * 343.0);
+}
+
+// Power fed in and radiated directly by `rate` drops a second of one size, on a
+// roof of surface mass m and point mobility 1/inverseY.
+void AddDrops(double m, const FinePoints& forceSquared, const FinePoints& inverseY, double rate, double z,
               FinePoints& input, FinePoints& direct)
 {
-    FinePoints radiated{};
-    RoofRadiatedPower(roof, forceSquared, radiated);
     for (int p = 0; p < FinePointCount; ++p) {
         const double f = FrequencyPoints[p];
-        input[p] += f * rate * forceSquared[p] / (1.0 / Y[p] + z) * PointBandwidth;
-        direct[p] += f * rate * radiated[p] * PointBandwidth;
+        input[p] += f * rate * forceSquared[p] / (inverseY[p] + z) * PointBandwidth;
+        direct[p] += f * rate * DirectlyRadiatedPower(forceSquared[p], m) * PointBandwidth;
     }
 }
 
-void OneSizeRainLevel(TRoof& roof, const TRainModelInputs& in, FinePoints& out, double U, double S,
-                      double rate, double v, double d, const TRainDrops& drops)
+// What the rain does to a roof whatever part of it radiates: the roof's loss factor
+// and point mobility, and the power the drops feed in and radiate directly.
+struct TRoofRainDrive {
+    FinePoints Eta{};
+    FinePoints Mobility{};
+    FinePoints InverseMobility{};
+    double SurfaceMass = 0;
+    FinePoints InputPower{};
+    FinePoints Direct{};
+};
+
+// The roof's part of a drive, before any drop falls.
+TRoofRainDrive StillRoof(TRoof& roof, const TRainModelInputs& in)
 {
-    FinePoints eta{};
-    FinePoints Y{};
+    TRoofRainDrive drive;
+    RoofLossAndMobility(roof, in, drive.Eta, drive.Mobility);
+    for (int p = 0; p < FinePointCount; ++p)
+        drive.InverseMobility[p] = 1.0 / drive.Mobility[p];
+    drive.SurfaceMass = SurfaceMass(roof.Floor.Panel);
+    return drive;
+}
+
+// Steps 3 to 5 of the level routines for the part of the roof of perimeter U and area S.
+void RoofRainLevel(TRoof& roof, const TRainModelInputs& in, const TRoofRainDrive& drive, double U, double S,
+                   FinePoints& out)
+{
     FinePoints sigma{};
-    RoofResponse(roof, in, U, S, eta, Y, sigma);
+    RoofRadiation(roof, U, S, sigma);
+    roof.InputPower = drive.InputPower;
+    FinishRoofLevel(roof, in.Context.Partition, drive.Eta, sigma, drive.Direct, out);
+}
+
+TRoofRainDrive OneSizeRainDrive(TRoof& roof, const TRainModelInputs& in, double rate, double v, double d,
+                                const TRainDrops& drops)
+{
+    TRoofRainDrive drive = StillRoof(roof, in);
     FinePoints forceSquared{};
     DropForceSpectrumOnePhase(drops, forceSquared, v, d);
-    roof.InputPower.fill(0.0);
-    FinePoints direct{};
-    AddDrops(roof, forceSquared, Y, rate, DropTerm(d, v), roof.InputPower, direct);
-    FinishRoofLevel(roof, in.Context.Partition, eta, sigma, direct, out);
+    AddDrops(drive.SurfaceMass, forceSquared, drive.InverseMobility, rate, DropTerm(d, v), drive.InputPower,
+             drive.Direct);
+    return drive;
+}
+
+// Natural rain's drops come in classes 0.1 mm apart in diameter. A class's
+// velocity and force spectrum follow from its diameter alone, so those of the
+// classes any plausible rainfall reaches are worked out once.
+struct TDropClass {
+    double Diameter = 0;
+    double Velocity = 0;
+    FinePoints ForceSquared{};
+};
+
+constexpr int TabulatedDropClasses = 160; // drops up to 16 mm: beyond any rainfall rate a file may hold
+
+TDropClass DropClass(int k)
+{
+    TDropClass drop;
+    drop.Diameter = 0.1 * k / 1000.0;
+    drop.Velocity = DropTerminalVelocity(drop.Diameter);
+    DropForceSpectrumTwoPhase(TRainDrops{}, drop.ForceSquared, drop.Velocity, drop.Diameter);
+    return drop;
+}
+
+const std::vector<TDropClass>& TabulatedDropClassList()
+{
+    static const std::vector<TDropClass> classes = [] {
+        std::vector<TDropClass> list;
+        list.reserve(TabulatedDropClasses);
+        for (int k = 1; k <= TabulatedDropClasses; ++k)
+            list.push_back(DropClass(k));
+        return list;
+    }();
+    return classes;
+}
+
+TRoofRainDrive NaturalRainDrive(TRoof& roof, const TRainModelInputs& in, TRainDrops& drops)
+{
+    TRoofRainDrive drive = StillRoof(roof, in);
+
+    // Natural rain falls at the project's rainfall rate, on the whole roof.
+    const TPartition& partition = in.Context.Partition;
+    drops.Rate = in.Rain.RainfallRate;
+    const double A = partition.FloorLength * partition.FloorWidth;
+    const double R = drops.Rate;
+    drops.Area = A;
+    // The largest diameter: where the distribution has fallen to 1.25e-5 of its value at zero.
+    drops.Diameter = std::log(1.25e-5) / (-4.1 * std::pow(R, -0.21) * 1000.0);
+    drops.DiameterStep = 0.1;
+    if (!std::isfinite(drops.Diameter))
+        throw EngineError("The rainfall rate gives no drop size: the rain noise cannot be calculated.");
+    const int classes = static_cast<int>(std::nearbyint(drops.Diameter * 1000.0 / 0.1));
+
+    const std::vector<TDropClass>& tabulated = TabulatedDropClassList();
+    TDropClass larger;
+    for (int k = 1; k <= classes; ++k) {
+        if (k > TabulatedDropClasses)
+            larger = DropClass(k);
+        const TDropClass& drop = k <= TabulatedDropClasses ? tabulated[static_cast<std::size_t>(k - 1)] : larger;
+        const double d = drop.Diameter;
+        const double v = drop.Velocity;
+        drops.Velocity = v;
+        const double N = DropSizeDistribution(R, d);
+        drops.DropsPerSecond = N * 0.1 * v * A;
+        AddDrops(drive.SurfaceMass, drop.ForceSquared, drive.InverseMobility, drops.DropsPerSecond, DropTerm(d, v),
+                 drive.InputPower, drive.Direct);
+    }
+    return drive;
+}
+
+// The drops of laboratory rain fall on the area the rain settings choose.
+TRoofRainDrive LaboratoryRainDrive(TRoof& roof, const TRainModelInputs& in)
+{
+    TRainDrops& drops = in.LaboratoryDrops;
+    switch (in.Rain.RainAreaChoice) {
+    case 0:
+        drops.Area = LaboratoryRainArea;
+        break;
+    case 1:
+        drops.Area = in.Context.Partition.FloorLength * in.Context.Partition.FloorWidth;
+        break;
+    case 2:
+        drops.Area = in.Rain.CustomRainArea;
+        break;
+    default:
+        break;
+    }
+    RainDropRate(drops, drops.Rate);
+    return OneSizeRainDrive(roof, in, drops.DropsPerSecond, drops.Velocity, drops.Diameter, drops);
+}
+
+TRoofRainDrive XanRainDrive(TRoof& roof, const TRainModelInputs& in, TRainDrops& drops)
+{
+    drops.Area = XanArea;
+    drops.DropsPerSecond = XanDropsPerSecond;
+    return OneSizeRainDrive(roof, in, XanDropsPerSecond, XanVelocity, XanDiameter, drops);
 }
 
 // The rain's sound power per point radiated by the roof alone (W[p] of the roof models).
@@ -173,14 +313,11 @@ void RoofRainPower(TRoofDoublePanel& r, const TRainModelInputs& in, FinePoints& 
         !(laboratory.Rate > 0.0 && laboratory.Diameter > 0.0 && laboratory.Velocity > 0.0))
         NoRainResult("the laboratory rain has no intensity.");
 
-    auto level = [type, &in](TRoof& roof, FinePoints& out, double U, double S) {
-        if (type == NaturalRain)
-            NaturalRainRoofLevel(roof, in, out, U, S);
-        else if (type == LaboratoryRain)
-            LaboratoryRainRoofLevel(roof, in, out, U, S);
-        else
-            XanRainRoofLevel(roof, in, out, U, S);
-    };
+    // The whole roof and the struck strip differ only in what radiates.
+    TRainDrops drops;
+    const TRoofRainDrive drive = type == NaturalRain      ? NaturalRainDrive(r.Roof, in, drops)
+                                 : type == LaboratoryRain ? LaboratoryRainDrive(r.Roof, in)
+                                                          : XanRainDrive(r.Roof, in, drops);
 
     const TMultiLayer& panel = r.Roof.Floor.Panel;
     FinePoints bendingSpeed{};
@@ -190,11 +327,11 @@ void RoofRainPower(TRoofDoublePanel& r, const TRainModelInputs& in, FinePoints& 
     const double sj = in.Joist.Spacing;
     FinePoints whole{};
     FinePoints strip{};
-    level(r.Roof, whole, r.Perimeter, r.Area);
+    RoofRainLevel(r.Roof, in, drive, r.Perimeter, r.Area, whole);
     // Where the bending wave is shorter than the joist spacing, only a strip
     // along the struck bay responds.
     const double stripWidth = type == ArtificialRain ? sj : 2.0 * sj;
-    level(r.Roof, strip, 2.0 * (stripWidth + L), stripWidth * L);
+    RoofRainLevel(r.Roof, in, drive, 2.0 * (stripWidth + L), stripWidth * L, strip);
     for (int p = 0; p < FinePointCount; ++p)
         power[p] = bendingSpeed[p] / FrequencyPoints[p] < sj ? strip[p] : whole[p];
 }
@@ -238,7 +375,7 @@ void RoofRadiatedPower(const TRoof& roof, const FinePoints& forceSquared, FinePo
 {
     const double m = SurfaceMass(roof.Floor.Panel);
     for (int p = 0; p < FinePointCount; ++p)
-        out[p] = 1.2 * forceSquared[p] * 0.4 / (m * m * 2.0 * Pi * 343.0);
+        out[p] = DirectlyRadiatedPower(forceSquared[p], m);
 }
 
 void RoofDrivingResponse(const TRoof& roof, const TPartition& partition, TJoist& joist, FinePoints& out,
@@ -293,67 +430,20 @@ void RoofDrivingResponse(const TRoof& roof, const TPartition& partition, TJoist&
 
 TRainDrops NaturalRainRoofLevel(TRoof& roof, const TRainModelInputs& in, FinePoints& out, double U, double S)
 {
-    FinePoints eta{};
-    FinePoints Y{};
-    FinePoints sigma{};
-    RoofResponse(roof, in, U, S, eta, Y, sigma);
-
-    // Natural rain falls at the project's rainfall rate, on the whole roof.
-    const TPartition& partition = in.Context.Partition;
     TRainDrops drops;
-    drops.Rate = in.Rain.RainfallRate;
-    const double A = partition.FloorLength * partition.FloorWidth;
-    const double R = drops.Rate;
-    drops.Area = A;
-    // The largest diameter: where the distribution has fallen to 1.25e-5 of its value at zero.
-    drops.Diameter = std::log(1.25e-5) / (-4.1 * std::pow(R, -0.21) * 1000.0);
-    drops.DiameterStep = 0.1;
-    if (!std::isfinite(drops.Diameter))
-        throw EngineError("The rainfall rate gives no drop size: the rain noise cannot be calculated.");
-    const int classes = static_cast<int>(std::nearbyint(drops.Diameter * 1000.0 / 0.1));
-
-    roof.InputPower.fill(0.0);
-    FinePoints direct{};
-    FinePoints forceSquared{};
-    for (int k = 1; k <= classes; ++k) {
-        const double d = 0.1 * k / 1000.0;
-        const double v = DropTerminalVelocity(d);
-        drops.Velocity = v;
-        const double N = DropSizeDistribution(R, d);
-        drops.DropsPerSecond = N * 0.1 * v * A;
-        DropForceSpectrumTwoPhase(drops, forceSquared, v, d);
-        AddDrops(roof, forceSquared, Y, drops.DropsPerSecond, DropTerm(d, v), roof.InputPower, direct);
-    }
-    FinishRoofLevel(roof, partition, eta, sigma, direct, out);
+    RoofRainLevel(roof, in, NaturalRainDrive(roof, in, drops), U, S, out);
     return drops;
 }
 
 void LaboratoryRainRoofLevel(TRoof& roof, const TRainModelInputs& in, FinePoints& out, double U, double S)
 {
-    TRainDrops& drops = in.LaboratoryDrops;
-    switch (in.Rain.RainAreaChoice) {
-    case 0:
-        drops.Area = LaboratoryRainArea;
-        break;
-    case 1:
-        drops.Area = in.Context.Partition.FloorLength * in.Context.Partition.FloorWidth;
-        break;
-    case 2:
-        drops.Area = in.Rain.CustomRainArea;
-        break;
-    default:
-        break;
-    }
-    RainDropRate(drops, drops.Rate);
-    OneSizeRainLevel(roof, in, out, U, S, drops.DropsPerSecond, drops.Velocity, drops.Diameter, drops);
+    RoofRainLevel(roof, in, LaboratoryRainDrive(roof, in), U, S, out);
 }
 
 TRainDrops XanRainRoofLevel(TRoof& roof, const TRainModelInputs& in, FinePoints& out, double U, double S)
 {
     TRainDrops drops;
-    drops.Area = XanArea;
-    drops.DropsPerSecond = XanDropsPerSecond;
-    OneSizeRainLevel(roof, in, out, U, S, XanDropsPerSecond, XanVelocity, XanDiameter, drops);
+    RoofRainLevel(roof, in, XanRainDrive(roof, in, drops), U, S, out);
     return drops;
 }
 
