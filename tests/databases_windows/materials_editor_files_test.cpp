@@ -213,17 +213,32 @@ TEST_F(FilesFixture, FactoryRestoresReplaceTheProgramListsThatHaveAFactoryCopy)
     EXPECT_EQ(MaterialNames(*onDisk), (Names{"Factory board"}));
 }
 
+// The editor on the band table of its first floor covering, open for editing, and the
+// measured value of that covering in a row of the table.
+struct BandTable {
+    TMaterialsEditorForm& Editor;
+    int Index;
+    double Measured(int row) const
+    {
+        return EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(Index)]
+            .MeasuredDeltaL[static_cast<std::size_t>(row + 3)];
+    }
+};
+
+// The editor must have been opened in expert mode.
+BandTable OpenBandTable(TMaterialsEditorForm& e)
+{
+    e.TFEPageControl->setCurrentIndex(3);
+    emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
+    return {e, EditorLists.View.FloorCoversView[0].Index};
+}
+
 TEST_F(FilesFixture, PastingIntoTheBandTableFillsOnlyWhatTheClipboardHolds)
 {
     ExpertMode = true;
-    TMaterialsEditorForm& e = Open();
-    e.TFEPageControl->setCurrentIndex(3);
-    emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
-    const int index = EditorLists.View.FloorCoversView[0].Index;
-    auto measured = [&](int row) {
-        return EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)]
-            .MeasuredDeltaL[static_cast<std::size_t>(row + 3)];
-    };
+    const BandTable table = OpenBandTable(Open());
+    TMaterialsEditorForm& e = table.Editor;
+    auto measured = [&](int row) { return table.Measured(row); };
     const double below = measured(3);
     const int steps = ListsUndoRedo.UndoCount;
 
@@ -261,14 +276,9 @@ TEST_F(FilesFixture, PastingIntoTheBandTableFillsOnlyWhatTheClipboardHolds)
 TEST_F(FilesFixture, AHugePasteIntoTheBandTableTakesLinearTime)
 {
     ExpertMode = true;
-    TMaterialsEditorForm& e = Open();
-    e.TFEPageControl->setCurrentIndex(3);
-    emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
-    const int index = EditorLists.View.FloorCoversView[0].Index;
-    auto measured = [&](int row) {
-        return EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)]
-            .MeasuredDeltaL[static_cast<std::size_t>(row + 3)];
-    };
+    const BandTable table = OpenBandTable(Open());
+    TMaterialsEditorForm& e = table.Editor;
+    auto measured = [&](int row) { return table.Measured(row); };
     // 800,000 tabs on the first line, then more lines than the table has rows.
     QGuiApplication::clipboard()->setText(QString("1\t").repeated(800000) + "6.5\r\n" +
                                           QString("2.5\r\n").repeated(100000));
