@@ -11,6 +11,7 @@
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
 #include "engine/number_format.h"
+#include "engine/pasted_table.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,55 +79,6 @@ std::string RatingLines(const TCalculationResult& r, int constructionType)
 void PutText(const std::string& text)
 {
     QApplication::clipboard()->setText(QString::fromStdString(text));
-}
-
-// Blanks and control characters removed from both ends.
-QString TrimField(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] <= QChar(' '))
-        ++first;
-    while (last > first && text[last - 1] <= QChar(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
-struct PastedCell {
-    int Column;
-    int Row;
-    QString Text;
-};
-
-// Where each field of a tab-separated text lands, from the current cell on: a tab moves
-// one column right (fields beyond the last column all land in it), a line feed back to
-// the start column one row down; rows beyond the last are dropped. A last line without a
-// line feed is taken too.
-std::vector<PastedCell> PlacePastedText(QString text, int column0, int row, int columns, int rows)
-{
-    std::vector<PastedCell> cells;
-    int column = column0;
-    auto onlyControl = [](const QString& rest) { return TrimField(rest).isEmpty(); };
-    while (text.size() > 1 || (text.size() == 1 && !onlyControl(text))) {
-        const qsizetype tab = text.indexOf('\t');
-        qsizetype lineFeed = text.indexOf('\n');
-        if (lineFeed < 0)
-            lineFeed = text.size();
-        if (tab >= 0 && tab < lineFeed) {
-            cells.push_back({column, row, TrimField(text.left(tab))});
-            text.remove(0, tab + 1);
-            if (column < columns - 1)
-                ++column;
-        } else {
-            cells.push_back({column, row, TrimField(text.left(lineFeed))});
-            text.remove(0, lineFeed + 1);
-            if (row >= rows - 1)
-                break;
-            ++row;
-            column = column0;
-        }
-    }
-    return cells;
 }
 
 } // namespace
@@ -244,29 +196,31 @@ void TForm1::SbPasteToGridClick()
     auto* grid = qobject_cast<QTableWidget*>(focusWidget());
     if (grid == nullptr || grid->currentRow() < 0 || grid->currentColumn() < 0)
         return;
-    std::vector<PastedCell> cells =
-        PlacePastedText(QApplication::clipboard()->text(), grid->currentColumn(), grid->currentRow(),
-                        grid->columnCount(), grid->rowCount());
+    std::vector<TPastedTableCell> cells = PlacePastedTable(
+        QApplication::clipboard()->text().toStdString(), grid->currentColumn(), grid->currentRow(),
+        grid->columnCount(), grid->rowCount(), PastedTextEnd::MoreThanOneCharacter);
     // Every field must be a number with the point or the comma as decimal mark (or empty);
     // a text that is not leaves the table as it was, for a silent 0 dB reference would
     // misrate it. Numbers are kept as typed, with the user's decimal separator.
-    for (PastedCell& cell : cells) {
-        if (cell.Text.isEmpty())
+    for (TPastedTableCell& cell : cells) {
+        if (cell.Text.empty())
             continue;
-        if (!ParseReal(cell.Text.toStdString(), ".,")) {
-            Messages().Error(this, MessageTitle, "'" + cell.Text + "' is not a valid floating point value");
+        if (!ParseReal(cell.Text, ".,")) {
+            Messages().Error(this, MessageTitle,
+                             "'" + QString::fromStdString(cell.Text) + "' is not a valid floating point value");
             return;
         }
-        const QChar separator(LocaleDecimalSeparator);
-        cell.Text.replace(QChar('.'), separator).replace(QChar(','), separator);
+        for (char& c : cell.Text)
+            if (c == '.' || c == ',')
+                c = LocaleDecimalSeparator;
     }
-    for (const PastedCell& cell : cells) {
+    for (const TPastedTableCell& cell : cells) {
         QTableWidgetItem* item = grid->item(cell.Row, cell.Column);
         if (item == nullptr) {
             item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignCenter);
             grid->setItem(cell.Row, cell.Column, item);
         }
-        item->setText(cell.Text);
+        item->setText(QString::fromStdString(cell.Text));
     }
 }

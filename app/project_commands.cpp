@@ -321,9 +321,10 @@ void TForm1::TakeProject(TProject project)
 
 void TForm1::SaveXMLRoutine(const QString& Filestring)
 {
-    ShowProjectName(QFileInfo(Filestring).fileName());
     TakeReferencesFromTable();
+    // A save that fails (a read-only file, a full disk) leaves the window's name as it was.
     SaveProjectFile(Filestring.toStdString(), Project());
+    ShowProjectName(QFileInfo(Filestring).fileName());
     MarkUnchanged();
 }
 
@@ -338,11 +339,26 @@ bool TForm1::OpenXMLRoutine(const QString& Filestring)
         Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
         return false;
     }
-    TakeProject(std::move(opened.Project));
+    // The file's values are all checked on reading, so showing them cannot fail; should it
+    // all the same, the window returns to the project it showed, results included.
+    const TProject previous = Project();
+    const TCalculationResult previousResult = CurrentResult;
+    try {
+        TakeProject(std::move(opened.Project));
+        TakeBaseFloorOfProject();
+        ShowProjectControls(opened.OlderLayout);
+    } catch (const std::exception& error) {
+        TakeProject(previous);
+        TakeBaseFloorOfProject();
+        ShowProjectControls(false);
+        CurrentResult = previousResult;
+        ShowResults();
+        Messages().Error(this, MessageTitle,
+                         "Cannot open " + Filestring + ": " + QString::fromUtf8(error.what()));
+        return false;
+    }
     ShowProjectName(Filestring);
     SaveFileName = Filestring;
-    TakeBaseFloorOfProject();
-    ShowProjectControls(opened.OlderLayout);
     if (opened.FloorMigrationWarning)
         Messages().Information(this, MessageTitle,
                                "Floor calculations for Orvel 8.0.4 have changed.\n\nIf you are predicting "
@@ -375,9 +391,9 @@ void TForm1::SbXMLWriteClick()
     const QString name = AskSaveFileName ? AskSaveFileName(this, SaveDialogTitle, SaveFileName) : QString();
     if (name.isEmpty())
         return;
+    SaveXMLRoutine(name);
     SaveFileName = name;
     PushRecentFile(name);
-    SaveXMLRoutine(name);
     OpenFileName = name;
 }
 
@@ -395,9 +411,9 @@ void TForm1::SaveAs1Click()
     const QString name = AskSaveFileName ? AskSaveFileName(this, SaveDialogTitle, SaveFileName) : QString();
     if (name.isEmpty())
         return;
+    SaveXMLRoutine(name);
     SaveFileName = name;
     PushRecentFile(name);
-    SaveXMLRoutine(name);
     OpenFileName = name;
 }
 

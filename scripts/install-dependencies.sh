@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build, the tests and the
-# program need and this machine lacks. Safe to run again: present packages are skipped.
+# program need and this machine lacks (with --fuzz, also what the fuzz targets need).
+# Safe to run again: present packages are skipped.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,11 @@ packages=(
   xvfb xauth
   poppler-utils fonts-liberation fonts-wqy-microhei
 )
+
+# The fuzz targets (scripts/fuzz.sh) need clang with its sanitizer and libFuzzer runtimes.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

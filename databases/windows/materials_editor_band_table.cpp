@@ -5,6 +5,7 @@
 #include "engine/engine_error.h"
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
+#include "engine/pasted_table.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -58,32 +59,14 @@ void TMaterialsEditorForm::SBFloorCoverPasteClick()
     if (!grid)
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const int c0 = std::max(grid->currentColumn(), 0);
-    const int lastColumn = grid->columnCount() - 1;
-    const int lastRow = grid->rowCount() - 1;
-    int row = std::max(grid->currentRow(), 0);
-    int column = c0;
-    QString rest = clipboard;
-    // Cells take the text between tabs; a line feed starts the next row at the first column.
     // A last line without a line feed is a line all the same: only what the clipboard holds
     // is pasted, and the cells below it keep their values.
-    while (!rest.trimmed().isEmpty()) {
-        const int tab = rest.indexOf('\t');
-        const int feed = rest.indexOf('\n');
-        if (tab >= 0 && (feed < 0 || tab < feed)) {
-            Cell(grid, row, column)->setText(rest.left(tab).trimmed());
-            rest.remove(0, tab + 1);
-            column = std::min(column + 1, lastColumn);
-        } else {
-            const int end = feed < 0 ? static_cast<int>(rest.size()) : feed;
-            Cell(grid, row, column)->setText(rest.left(end).trimmed());
-            rest.remove(0, end + 1);
-            if (row == lastRow)
-                break;
-            ++row;
-            column = c0;
-        }
-    }
+    const std::vector<TPastedTableCell> cells =
+        PlacePastedTable(clipboard.toStdString(), std::max(grid->currentColumn(), 0),
+                         std::max(grid->currentRow(), 0), grid->columnCount(), grid->rowCount(),
+                         PastedTextEnd::AnythingButBlanks);
+    for (const TPastedTableCell& cell : cells)
+        Cell(grid, cell.Row, cell.Column)->setText(QString::fromStdString(cell.Text));
     QGuiApplication::restoreOverrideCursor();
     if (grid == SGFloorData)
         StoreMeasuredBands();

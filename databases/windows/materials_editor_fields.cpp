@@ -746,8 +746,11 @@ void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover)
 
     QChart* chart = FloorCoverChart->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
+    // The chart gives a removed axis back to its caller: delete it, or every refresh leaks two.
+    for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
+        delete axis;
+    }
     auto* inUse = new QLineSeries;
     auto* measured = new QLineSeries;
     auto* calculated = new QLineSeries;

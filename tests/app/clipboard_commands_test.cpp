@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -176,6 +177,32 @@ TEST_F(ClipboardTest, PastedFieldsMoveRightOnTabsAndDownOnLineFeeds)
     EXPECT_EQ(Table(25, ReferenceColumn1), "8");
     PasteAt(table, 5, ReferenceColumn1, "12.5");
     EXPECT_EQ(Table(5, ReferenceColumn1), "12.5");
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+}
+
+TEST_F(ClipboardTest, AHugePasteTakesLinearTimeAndStopsAtTheTable)
+{
+    QTableWidget* table = window->SgThirdOctTable;
+    struct Case {
+        const char* what;
+        QString text;
+        int row;
+        int column;
+        QString expected;
+    };
+    const Case cases[] = {
+        // 800,000 fields on one line: all beyond the last column, the last one stays.
+        {"one long line", QString("1\t").repeated(799999) + "9\r\n", 3, DifferenceColumn, "9"},
+        // 100,000 lines: the rows below the last are dropped.
+        {"many lines", QString("5\r\n").repeated(100000), LastBandRow, ReferenceColumn1, "5"},
+    };
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        PasteAt(table, c.row, c.column == DifferenceColumn ? ReferenceColumn1 : c.column, c.text);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.what;
+        EXPECT_EQ(Table(c.row, c.column), c.expected) << c.what;
+    }
+    EXPECT_EQ(table->rowCount(), RowCount);
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 }
 

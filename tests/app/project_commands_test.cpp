@@ -220,10 +220,27 @@ TEST_F(ProjectCommands, AMalformedProjectLeavesTheConstructionAndItsFieldsAsThey
     };
     const auto lastReference = good.rfind("<ReferenceSpectrum>");
     ASSERT_NE(lastReference, std::string::npos);
+    // The first element of this name, whole.
+    const auto element = [&](const std::string& name) {
+        const auto start = good.find("<" + name + ">");
+        const auto end = good.find("</" + name + ">", start);
+        return start == std::string::npos || end == std::string::npos
+                   ? std::string()
+                   : good.substr(start, end + name.size() + 3 - start);
+    };
+    const auto valued = [](const std::string& name, const std::string& value) {
+        return "<" + name + ">" + value + "</" + name + ">";
+    };
     const Damage damages[] = {
         {"the first layer's sheets no number", "<NumberOfLinings>3</NumberOfLinings>",
          "<NumberOfLinings>three</NumberOfLinings>"},
         {"the last element missing", good.substr(lastReference), "</OrvelConstruction>\n"},
+        // Values that read as numbers but that no field, chart or model can take.
+        {"a triple cavity of 1e308 m", element("D0"), valued("D0", "1e308")},
+        {"a rainfall rate of 1e308", element("RainfallRate"), valued("RainfallRate", "1e308")},
+        {"a room of 1e308 m³", element("Volume"), valued("Volume", "1e308")},
+        {"a reference level of 1e308 dB", element("F50"), valued("F50", "1e308")},
+        {"three sheets of 0 mm", element("thickness"), valued("thickness", "0.00000")},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.Name);
@@ -253,6 +270,39 @@ TEST_F(ProjectCommands, AMalformedProjectLeavesTheConstructionAndItsFieldsAsThey
     ASSERT_TRUE(window.OpenXMLRoutine(Path("good.oxl")));
     EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 3);
     EXPECT_EQ(window.TxtJobName->text(), "Saved job");
+}
+
+// A save never makes a read-only project writable or leaves a name behind that was not
+// written: the user is told and can save under another name.
+TEST_F(ProjectCommands, AReadOnlyProjectIsNotSavedOver)
+{
+    TForm1& window = Start();
+    ChangeLinings(window, 2);
+    SaveAs(window, "mine.oxl");
+    const std::string file = Path("mine.oxl").toStdString();
+    std::ifstream in(file);
+    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const QString title = window.windowTitle();
+    const auto recent = RecentFiles;
+
+    ChangeLinings(window, 3);
+    messages_.Shown.clear();
+    NextSaveName = Path("locked.oxl");
+    std::ofstream(Path("locked.oxl").toStdString()) << "someone else's";
+    fs::permissions(Path("locked.oxl").toStdString(), fs::perms::owner_read);
+    window.SaveAs1->trigger(); // as the menu runs it, with its error message
+    ASSERT_EQ(messages_.Shown.size(), 1);
+    EXPECT_TRUE(messages_.Shown.front().contains("read-only")) << messages_.Shown.front().toStdString();
+    std::ifstream locked(Path("locked.oxl").toStdString());
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(locked)), std::istreambuf_iterator<char>()),
+              "someone else's");
+    EXPECT_EQ(window.windowTitle(), title);
+    EXPECT_EQ(RecentFiles, recent);
+    EXPECT_EQ(window.SaveFileName, Path("mine.oxl"));
+    EXPECT_TRUE(window.ConstructionChanged());
+
+    std::ifstream again(file);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), before);
 }
 
 TEST_F(ProjectCommands, RecentFilesNewestFirst)

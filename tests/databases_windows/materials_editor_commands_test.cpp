@@ -8,9 +8,12 @@
 #include "engine/interface_texts.h"
 
 #include <QChart>
+#include <QAbstractAxis>
 #include <QChartView>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -364,6 +367,22 @@ TEST_F(CommandsFixture, TheChartBoxesChooseTheSeriesShown)
     EXPECT_EQ(e.FloorCoverChart->chart()->series().size(), 3);
     e.CBChartMeasured->click();
     EXPECT_EQ(e.FloorCoverChart->chart()->series().size(), 2);
+}
+
+TEST_F(CommandsFixture, ARefreshOfTheChartFreesTheAxesItReplaces)
+{
+    TMaterialsEditorForm& e = Open();
+    e.TFEPageControl->setCurrentIndex(3);
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        std::vector<QPointer<QAbstractAxis>> before;
+        for (QAbstractAxis* axis : e.FloorCoverChart->chart()->axes())
+            before.emplace_back(axis);
+        ASSERT_EQ(before.size(), 2u);
+        e.CBChartCalculated->click();
+        EXPECT_EQ(e.FloorCoverChart->chart()->axes().size(), 2);
+        for (const QPointer<QAbstractAxis>& axis : before)
+            EXPECT_TRUE(axis.isNull()) << "an axis outlived the refresh " << refresh;
+    }
 }
 
 TEST_F(CommandsFixture, TheProfileChooserOffersTheProfilesOfTheMaterialsShapeInTheirListsColours)

@@ -6,6 +6,7 @@
 #include "databases/list_import_export.h"
 #include "engine/interface_texts.h"
 
+#include <chrono>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTableWidget>
@@ -212,17 +213,32 @@ TEST_F(FilesFixture, FactoryRestoresReplaceTheProgramListsThatHaveAFactoryCopy)
     EXPECT_EQ(MaterialNames(*onDisk), (Names{"Factory board"}));
 }
 
+// The editor on the band table of its first floor covering, open for editing, and the
+// measured value of that covering in a row of the table.
+struct BandTable {
+    TMaterialsEditorForm& Editor;
+    int Index;
+    double Measured(int row) const
+    {
+        return EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(Index)]
+            .MeasuredDeltaL[static_cast<std::size_t>(row + 3)];
+    }
+};
+
+// The editor must have been opened in expert mode.
+BandTable OpenBandTable(TMaterialsEditorForm& e)
+{
+    e.TFEPageControl->setCurrentIndex(3);
+    emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
+    return {e, EditorLists.View.FloorCoversView[0].Index};
+}
+
 TEST_F(FilesFixture, PastingIntoTheBandTableFillsOnlyWhatTheClipboardHolds)
 {
     ExpertMode = true;
-    TMaterialsEditorForm& e = Open();
-    e.TFEPageControl->setCurrentIndex(3);
-    emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
-    const int index = EditorLists.View.FloorCoversView[0].Index;
-    auto measured = [&](int row) {
-        return EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)]
-            .MeasuredDeltaL[static_cast<std::size_t>(row + 3)];
-    };
+    const BandTable table = OpenBandTable(Open());
+    TMaterialsEditorForm& e = table.Editor;
+    auto measured = [&](int row) { return table.Measured(row); };
     const double below = measured(3);
     const int steps = ListsUndoRedo.UndoCount;
 
@@ -255,6 +271,24 @@ TEST_F(FilesFixture, PastingIntoTheBandTableFillsOnlyWhatTheClipboardHolds)
     e.SbFloorCoverPaste->click();
     ASSERT_FALSE(boxes.Shown.isEmpty());
     EXPECT_EQ(boxes.Shown.back(), QString::fromStdString(InterfaceTexts.txtThereNoTextClipboard));
+}
+
+TEST_F(FilesFixture, AHugePasteIntoTheBandTableTakesLinearTime)
+{
+    ExpertMode = true;
+    const BandTable table = OpenBandTable(Open());
+    TMaterialsEditorForm& e = table.Editor;
+    auto measured = [&](int row) { return table.Measured(row); };
+    // 800,000 tabs on the first line, then more lines than the table has rows.
+    QGuiApplication::clipboard()->setText(QString("1\t").repeated(800000) + "6.5\r\n" +
+                                          QString("2.5\r\n").repeated(100000));
+    e.SGFloorData->setFocus();
+    e.SGFloorData->setCurrentCell(1, 3);
+    const auto start = std::chrono::steady_clock::now();
+    e.SbFloorCoverPaste->click();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_DOUBLE_EQ(measured(1), 6.5);
+    EXPECT_DOUBLE_EQ(measured(21), 2.5);
 }
 
 } // namespace

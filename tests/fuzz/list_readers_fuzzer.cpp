@@ -3,17 +3,11 @@
 //   build-fuzz/tests/fuzz/list_readers_fuzzer -max_total_time=60 -max_len=16384
 //     -dict=tests/fuzz/list_elements.dict work-dir tests/fuzz/list_corpus
 
+#include "tests/fuzz/fuzz_fault.h"
 #include "tests/fuzz/list_reader_driver.h"
-
-#include <cstdio>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto outcome = list_reader_driver::ReadEverything(data, size);
-    if (!outcome.fault.empty()) {
-        std::fprintf(stderr, "%s\n", outcome.fault.c_str());
-        std::abort();
-    }
+    AbortOnFault(list_reader_driver::ReadEverything(data, size).fault);
     return 0;
 }

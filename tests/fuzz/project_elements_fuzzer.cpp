@@ -3,17 +3,11 @@
 //   build-fuzz/tests/fuzz/project_elements_fuzzer -max_total_time=60 -max_len=8192
 //     -dict=tests/fuzz/project_elements.dict work-dir tests/fuzz/corpus
 
+#include "tests/fuzz/fuzz_fault.h"
 #include "tests/fuzz/project_reader_driver.h"
-
-#include <cstdio>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto outcome = project_reader_driver::ReadEverything(data, size);
-    if (!outcome.fault.empty()) {
-        std::fprintf(stderr, "%s\n", outcome.fault.c_str());
-        std::abort();
-    }
+    AbortOnFault(project_reader_driver::ReadEverything(data, size).fault);
     return 0;
 }
