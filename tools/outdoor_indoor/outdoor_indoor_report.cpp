@@ -138,7 +138,9 @@ TOutdoorIndoorReportTexts ReportTextsOf(const TInterfaceTexts& t,
     texts.Receiver = t.txtReceiver;
     texts.UnitArea = t.txtUnitArea;
     texts.UnitVolume = t.txtUnitVolume;
-    texts.ReportTitle = t.ReportTexts.Title;
+    // The report title follows the main window's construction type (an impact or rain
+    // prediction); the calculator's report is one of airborne insulation whatever it shows.
+    texts.ReportTitle = t.txtSoundInsulationPrediction;
     texts.DateLabel = t.ReportTexts.Date;
     texts.InitialsLabel = t.ReportTexts.Initials;
     texts.FileNameLabel = t.ReportTexts.FileName;

@@ -69,10 +69,11 @@ TCompositeReportSource TCompositeTLForm::ReportSource() const
         throw EngineError("The composite report needs the program's job header.");
     TCompositeReportSource source;
     source.Header = services_.ReportHeader();
-    // The header's accuracy line speaks of the composite's airborne rating, whatever the
-    // main window shows.
+    // The header's title and accuracy line speak of the composite's airborne rating,
+    // whatever the main window shows (a floor's impact level, a roof's rain noise).
     source.Header.DrawKind = DrawKinds::SingleWall;
     source.Header.Result.RatingName = CompositeRatingName(Composite.Data);
+    source.Header.Texts.ReportTexts.Title = source.Header.Texts.txtSoundInsulationPrediction;
     const TInterfaceTexts& t = source.Header.Texts;
     const int range = services_.RatingSettings ? services_.RatingSettings().CCorrectionRange : 0;
     source.Table = CompositeReportContents(Composite, CurrentPage(), range,
