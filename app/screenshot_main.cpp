@@ -2,8 +2,9 @@
 // results chart for a wall, a floor and a roof from the example projects, the composite
 // calculator with four elements and its report as PDF files, the cross-section of every
 // construction type and of the example projects, the construction report of example
-// projects as PDF files, the preview and PDF dialogs, the pages of the settings dialog, the about box with its small
-// windows, and the comparison page of a batch reference test over the examples.
+// projects as PDF files, the preview and PDF dialogs, the pages of the settings dialog,
+// the about box with its small windows, and the comparison page of a batch reference test
+// over the examples.
 // Usage: orvel_screenshot <output folder> [examples folder]
 
 #include "app/controls.h"

@@ -77,14 +77,14 @@ TableColumns ColumnsOf(CompositePage tablePage, const TReportPage& page)
     const int x = page.Left;
     if (tablePage == CompositePage::Octaves)
         // The octave columns stand where they stand on A4, whatever the paper.
-        return {x + 50, x + 350, x + 1450, x + 1600, x + 60, x + 350, page.Column2() + 100, x + 480, x + 1700,
-                710, 130, 8};
-    return {x + 20, x + 220, x + 1643, x + 1710, x + 20, x + 200, page.Column2() + 200, x + 300, x + 1790,
-            x + 320, 63, 7};
+        return {x + 50,  x + 350,  x + 1450, x + 1600, x + 60, x + 350, page.Column2() + 100,
+                x + 480, x + 1700, 710,      130,      8};
+    return {x + 20,  x + 220,  x + 1643, x + 1710, x + 20, x + 200, page.Column2() + 200,
+            x + 300, x + 1790, x + 320,  63,       7};
 }
 
-void PrintRow(TPageCanvas& canvas, const TableColumns& columns, const TCompositeReportRow& row, int y, int bandY,
-              bool composite)
+void PrintRow(TPageCanvas& canvas, const TableColumns& columns, const TCompositeReportRow& row, int y,
+              int bandY, bool composite)
 {
     if (!composite)
         canvas.TextOut(columns.Name, y, Q(row.Name));
@@ -118,7 +118,8 @@ void PrintElementTable(TPageCanvas& canvas, const TCompositeReport& table, const
     canvas.TextOut(columns.Main, labelY, Q(table.MainRatingHeading));
     canvas.TextOut(columns.Second, labelY, Q(table.SecondRatingHeading));
     for (std::size_t k = 0; k < table.BandLabels.size(); ++k)
-        canvas.TextOut(columns.FirstBand + columns.BandPitch * static_cast<int>(k), labelY, Q(table.BandLabels[k]));
+        canvas.TextOut(columns.FirstBand + columns.BandPitch * static_cast<int>(k), labelY,
+                       Q(table.BandLabels[k]));
 
     auto rule = [&](int from, int y) { canvas.Line({from, y}, {columns.RuleEnd, y}); };
     rule(columns.RuleStart, 2000 - page.BottomOffset);

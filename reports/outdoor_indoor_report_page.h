@@ -25,4 +25,5 @@ struct TOutdoorIndoorReportSource {
 // After the page start: the header block, the title line and logo, the chart and the
 // table. `page` gets the chart rectangle. Throws EngineError for a room volume or a
 // printed reverberation time of zero or less.
-void DrawOutdoorIndoorReport(TPageCanvas& canvas, const TOutdoorIndoorReportSource& source, TReportPage& page);
+void DrawOutdoorIndoorReport(TPageCanvas& canvas, const TOutdoorIndoorReportSource& source,
+                             TReportPage& page);

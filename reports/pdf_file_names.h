@@ -13,9 +13,10 @@ QString DefaultReportFolder(const QString& projectFile);
 
 // The PDF beside a project: "wall.oxl" gives "wall.pdf"; a project named otherwise
 // keeps its name and gains ".pdf", so the PDF is never the project file itself.
-// A relative project name is taken in the default report folder.
-// A calculator's file names its own ending.
-QString PdfNameBesideProject(const QString& projectFile, const QString& projectSuffix = QStringLiteral(".oxl"));
+// A relative project name is taken in the default report folder. The calculators' files
+// name their own ending (".crv" for the composite calculator's) here and below.
+QString PdfNameBesideProject(const QString& projectFile,
+                             const QString& projectSuffix = QStringLiteral(".oxl"));
 
 // The file a typed PDF name stands for: an ".oxl" ending becomes ".pdf", a name
 // without ".pdf" gains it; a relative name is taken in `folder`. Empty when nothing

@@ -39,7 +39,8 @@ QString DocumentTitle(const TReportSources& sources)
     if (sources.Construction)
         return QString::fromStdString(sources.Construction->Texts.ReportTexts.Title);
     if (sources.Composite)
-        return QString::fromStdString(sources.Composite->Header.Texts.txtCompositeTransmissionLossCalculation);
+        return QString::fromStdString(
+            sources.Composite->Header.Texts.txtCompositeTransmissionLossCalculation);
     if (sources.OutdoorIndoor)
         return QString::fromStdString(sources.OutdoorIndoor->Inputs.Texts.ReportTitle);
     return QStringLiteral("Orvel report");

@@ -149,9 +149,8 @@ void DrawReportChart(TPageCanvas& canvas, const TPageRect& rect, const TReportCh
     int widest = 0;
     for (double level = std::ceil(minimum / step) * step; level <= maximum + 1e-9; level += step)
         widest = std::max(widest, canvas.TextWidth(QString::number(level, 'f', 0)));
-    PlotArea plot{{rect.Left + labelHeight + 25 + widest + 15, plotTop, rect.Right - 20, plotBottom},
-                  minimum,
-                  maximum};
+    PlotArea plot{
+        {rect.Left + labelHeight + 25 + widest + 15, plotTop, rect.Right - 20, plotBottom}, minimum, maximum};
 
     canvas.Pen = {1, QColor(200, 200, 200), PagePenStyle::Solid};
     for (int position = FirstPosition; position <= LastPosition; ++position)

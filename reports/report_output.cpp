@@ -30,8 +30,8 @@ bool PrintWithOptions(QWidget* parent, QPrinter& printer, const AskPrintOptionsF
     return true;
 }
 
-bool PreviewAsksToPrint(QWidget* parent, const TInterfaceTexts& texts, const RunPreviewFunction& run, int kind,
-                        const TReportSources& sources)
+bool PreviewAsksToPrint(QWidget* parent, const TInterfaceTexts& texts, const RunPreviewFunction& run,
+                        int kind, const TReportSources& sources)
 {
     TForm4 preview(
         texts,

@@ -28,5 +28,5 @@ bool PrintWithOptions(QWidget* parent, QPrinter& printer, const AskPrintOptionsF
                       const TReportSources& sources);
 
 // Shows report `kind` in the preview window; true when the user asked to print from it.
-bool PreviewAsksToPrint(QWidget* parent, const TInterfaceTexts& texts, const RunPreviewFunction& run, int kind,
-                        const TReportSources& sources);
+bool PreviewAsksToPrint(QWidget* parent, const TInterfaceTexts& texts, const RunPreviewFunction& run,
+                        int kind, const TReportSources& sources);

@@ -117,8 +117,8 @@ TEST_F(CalculatorReports, TheCompositePrintoutCarriesTheJobHeaderAndWhatTheCalcu
     const QString rw = QString::number(data.MainRating[CompositeEntry]);
     for (const QString& expected :
          {QString("Sound Insulation Prediction (v"), QString("Composite Transmission Loss Calculation"),
-          QString("Job Name:Party wall"),
-          QString("Initials:AB"), QString("Margin of error is generally within Rw +/- 3 dB"), "Rw " + rw + " dB",
+          QString("Job Name:Party wall"), QString("Initials:AB"),
+          QString("Margin of error is generally within Rw +/- 3 dB"), "Rw " + rw + " dB",
           QString("Wall 10.0"), QString("Door 2.0"), QString("Window 3.0"), QString("15.0")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
@@ -251,13 +251,14 @@ TEST_F(CalculatorReports, TheOutdoorIndoorPrintoutCarriesTheCalculationAndTheJob
     PrintedFile = Path("outdoor.pdf");
     calculator.SbPrint->click();
     const QString text = PdfText(PrintedFile);
-    for (const char* expected : {"Title :Bedroom 2", "Facing the ring road", "Initials:AB",
-                                 "Incident sound level (freefield)", "Element 1 ,Window STL", "Receiver",
-                                 "Room sound level", "Sound Insulation Prediction"})
+    for (const char* expected :
+         {"Title :Bedroom 2", "Facing the ring road", "Initials:AB", "Incident sound level (freefield)",
+          "Element 1 ,Window STL", "Receiver", "Room sound level", "Sound Insulation Prediction"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
     const QString roomLevel = QString::number(std::nearbyint(calculator.Results.RoomSingleNumber));
     EXPECT_TRUE(text.contains(QRegularExpression("Room sound level( -?[0-9.]+){7} " + roomLevel + "\\b")))
-        << roomLevel.toStdString() << "\n" << text.toStdString();
+        << roomLevel.toStdString() << "\n"
+        << text.toStdString();
     EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
 
     // The preview draws the report; closed, it prints nothing.

@@ -37,7 +37,8 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // `lines` of the calculator in use, each with its own TL, rated by ISO (or ASTM) and
 // shown on `page`.
-TCompositeReportSource CompositeSource(const std::vector<int>& lines, CompositePage page = CompositePage::ThirdOctaves,
+TCompositeReportSource CompositeSource(const std::vector<int>& lines,
+                                       CompositePage page = CompositePage::ThirdOctaves,
                                        std::uint8_t standard = 0)
 {
     TCompositeTL composite;
@@ -48,8 +49,8 @@ TCompositeReportSource CompositeSource(const std::vector<int>& lines, CompositeP
     TCompositeReportSource source;
     source.Header = report_fixture::WallReport();
     const TInterfaceTexts& t = source.Header.Texts;
-    source.Table = CompositeReportContents(composite, page, 1,
-                                           {t.txtElement, t.txtArea2, t.txtThirdOctaveBandCentreFrequencyHz}, '.');
+    source.Table = CompositeReportContents(
+        composite, page, 1, {t.txtElement, t.txtArea2, t.txtThirdOctaveBandCentreFrequencyHz}, '.');
     TReportChartSeries series;
     series.Title = "Composite TL";
     for (int position = 1; position <= 21; ++position)
@@ -179,7 +180,8 @@ TEST(CompositeReportPage, HeadingHeaderRatingBoxAndTheUsedLinesInTurn)
         EXPECT_EQ(TextOf(canvas, x + 20, row.Y), row.Name) << row.Y;
         EXPECT_EQ(TextAt(canvas, x + 20, row.Y)->Font.Size, 8);
     }
-    EXPECT_EQ(TextOf(canvas, x + 220, 2212), QString::fromStdString(rows[3].Area)) << "the composite's total area";
+    EXPECT_EQ(TextOf(canvas, x + 220, 2212), QString::fromStdString(rows[3].Area))
+        << "the composite's total area";
     EXPECT_EQ(TextOf(canvas, x + 1643, 2212), QString::fromStdString(rows[3].MainRating));
     EXPECT_EQ(TextOf(canvas, x + 1710, 2212), QString::fromStdString(rows[3].SecondRating));
     EXPECT_EQ(TextOf(canvas, x + 320, 2212), QString::fromStdString(rows[3].Bands[0]));
@@ -223,7 +225,12 @@ TEST(CompositeReportPage, PositionsThatMoveWithThePaperAndTheNumberOfLines)
         int LastRuleY;
     };
     const Case cases[] = {
-        {"all fourteen lines on A4", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, A4Paper(), 180, 2068, 2740,
+        {"all fourteen lines on A4",
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+         A4Paper(),
+         180,
+         2068,
+         2740,
          2782},
         {"one line on Letter", {3}, LetterPaper(), 240, 1958, 2006, 2000 + 158 - 110},
         {"no line in use", {}, A4Paper(), 180, 2068, 2068, 2110},
@@ -315,13 +322,14 @@ TEST(OutdoorIndoorReportPage, HeaderTitleLineChartAndTableAtTheirPlaces)
         EXPECT_EQ(TextOf(canvas, L + 550 + 156 * 6, 1100), "-30") << paper;
         EXPECT_EQ(TextOf(canvas, L, 1350), "Receiver") << paper;
         EXPECT_EQ(TextOf(canvas, L, 1625), "Room sound level") << paper;
-        EXPECT_EQ(TextOf(canvas, L + 550, 1625), "41") << "70 − 30 + 10·log 10 − 10·log 50 + 10·log 0.5 + 10.93";
+        EXPECT_EQ(TextOf(canvas, L + 550, 1625), "41")
+            << "70 − 30 + 10·log 10 − 10·log 50 + 10·log 0.5 + 10.93";
 
         // The rules of the table are drawn 0.2 mm wide, from L − 25 to L + 1835.
         bool rule = false;
         for (const TDrawOp* op : canvas.OfKind(DrawOpKind::Line))
-            rule = rule || (op->Points[0] == TPagePoint{L - 25, 775} && op->Points[1] == TPagePoint{L + 1835, 775} &&
-                            op->Pen.Width == 2);
+            rule = rule || (op->Points[0] == TPagePoint{L - 25, 775} &&
+                            op->Points[1] == TPagePoint{L + 1835, 775} && op->Pen.Width == 2);
         EXPECT_TRUE(rule) << paper;
         EXPECT_TRUE(PictureOrChartFrame(canvas, {L + 1000, 300, L + 1780, 674})) << paper;
     }
@@ -373,11 +381,12 @@ TEST(CalculatorReportPdf, TheCompositeReportHoldsItsRows)
     box.PdfFileName = folder.filePath("composite.pdf");
     PrintReport(ReportKinds::CompositePdf, sources, box, A4Paper());
     const QString text = PdfText(box.PdfFileName);
-    for (const char* expected : {"Composite Transmission Loss Calculation", "Job Name:Party wall", "Wall", "Door",
-                                 "Window", "Third Octave Band Centre Frequency (Hz)", "Rw"})
+    for (const char* expected : {"Composite Transmission Loss Calculation", "Job Name:Party wall", "Wall",
+                                 "Door", "Window", "Third Octave Band Centre Frequency (Hz)", "Rw"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
-    EXPECT_TRUE(text.contains(QString::fromStdString(source.Table.RatingBox[0].Label).simplified()) ||
-                text.simplified().contains(QString::fromStdString(source.Table.RatingBox[0].Label).simplified()))
+    EXPECT_TRUE(
+        text.contains(QString::fromStdString(source.Table.RatingBox[0].Label).simplified()) ||
+        text.simplified().contains(QString::fromStdString(source.Table.RatingBox[0].Label).simplified()))
         << text.toStdString();
 }
 
@@ -395,9 +404,9 @@ TEST(CalculatorReportPdf, TheOutdoorIndoorReportHoldsItsRows)
     box.Printer = &printer;
     PrintReport(ReportKinds::OutdoorIndoorPrinter, sources, box, A4Paper());
     const QString text = PdfText(printer.outputFileName());
-    for (const char* expected : {"Sound Insulation Prediction (v8.0.12)", "According to EN12354/3", "Title :Bedroom 2",
-                                 "Incident sound level (freefield)", "Element 1 ,Window STL", "Receiver",
-                                 "Room sound level", "Overall dBA"})
+    for (const char* expected : {"Sound Insulation Prediction (v8.0.12)", "According to EN12354/3",
+                                 "Title :Bedroom 2", "Incident sound level (freefield)",
+                                 "Element 1 ,Window STL", "Receiver", "Room sound level", "Overall dBA"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
 }
 

@@ -188,7 +188,8 @@ void TCompositeTLForm::BuildMenus()
     QMenu* print = file->addMenu("Print...");
     print->setObjectName("Printz1");
     report(MakeAction(print, "Printz2", "Print Preview"), [this] { PrintPreviewSpeedButtonClick(); });
-    report(MakeAction(print, "Printz3", "Print", QKeySequence(Qt::CTRL | Qt::Key_P)), [this] { PrintSpeedButtonClick(); });
+    report(MakeAction(print, "Printz3", "Print", QKeySequence(Qt::CTRL | Qt::Key_P)),
+           [this] { PrintSpeedButtonClick(); });
     report(MakeAction(print, "SaveandPDFz1", "Save and PDF"), [this] { SBMakePDFClick(); });
     guarded(MakeAction(file, "Exitz1", "Exit and clear data"), [this] { Exitandcleardataz1Click(); });
 
