@@ -6,6 +6,8 @@
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 
+#include "reports/construction_report_data.h"
+
 #include "engine/calculation_kinds.h"
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
@@ -69,6 +71,10 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     services.DecimalSeparator = LocaleDecimalSeparator;
     services.ProgramVersion = ProgramVersion.str();
     services.ProgramRelease = ProgramRelease;
+    services.ReportHeader = [this] {
+        GetHeader();
+        return ConstructionReport();
+    };
     // A window of its own beside this one; deleted with it.
     CompositeTLForm = new TCompositeTLForm(settings_, std::move(services), this);
     if (!InterfaceTexts.txtCompositeTLCalculator.empty())

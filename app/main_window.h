@@ -58,6 +58,7 @@ class TPictureWindow;
 class QTimer;
 class TFmIndoorOutDoorCalc;
 class TFmSONexport;
+struct TOutdoorIndoorReportInputs;
 class TOrvelSettings;
 struct TProject;
 struct TSettingsChoices;
@@ -387,6 +388,8 @@ class TForm1 : public QMainWindow {
     QAction* OutdoorToIndoorCalculator1 = nullptr;
     QToolButton* BbIndoorOutdoorCalc = nullptr;
     void ShowOutdoorIndoorCalculator();
+    // The calculator's report on the printer, or in the preview first (outdoor_indoor_commands.cpp).
+    void PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, int kind);
 
     // Clipboard (clipboard_commands.cpp).
     void CutButtonClick();

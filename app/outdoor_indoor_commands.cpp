@@ -1,12 +1,18 @@
 // The outdoor-to-indoor calculator beside the main window: created with it, shown without
-// blocking from the calculators' menu and the tool bar, and given the main window's
-// current result for its "Get TL".
+// blocking from the calculators' menu and the tool bar, given the main window's current
+// result for its "Get TL", and printed through the report writer with the job's initials.
 
 #include "app/main_window.h"
 #include "app/program_settings.h"
 
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+#include "reports/outdoor_indoor_report_page.h"
+#include "reports/report_output.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_report_chart.h"
+
+#include "engine/interface_texts.h"
+#include "engine/program_state.h"
 #endif
 
 #include <QAction>
@@ -15,11 +21,38 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+void TForm1::PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, int kind)
+{
+    GetHeader();
+    TOutdoorIndoorReportSource source;
+    source.Inputs = inputs;
+    source.Inputs.Initials = Construction.CurrentJob.Initials.str();
+    source.ProgramVersion = std::string(ProgramVersion);
+    source.ProgramRelease = ProgramRelease;
+    source.UseCustomLogo = UseCustomLogo;
+    source.CustomLogoFile = ProgramFolder + "Logo.bmp";
+    source.Chart = OutdoorIndoorReportChart(*FmIndoorOutDoorCalc->ChartLp, inputs.Calc.Bandwidth);
+    // Laid out once first: a calculation that cannot be printed is refused before any output.
+    OutdoorIndoorReportPage(source.Inputs, 0);
+    TReportSources sources;
+    sources.OutdoorIndoor = &source;
+    if (kind == ReportKinds::OutdoorIndoorPreview &&
+        !PreviewAsksToPrint(FmIndoorOutDoorCalc, InterfaceTexts, RunPreview, kind, sources))
+        return;
+    PrintWithOptions(FmIndoorOutDoorCalc, ReportPrinter(Printer), AskPrintOptions,
+                     ReportKinds::OutdoorIndoorPrinter, sources);
+}
+#endif
+
 void TForm1::BuildOutdoorIndoorCalculator()
 {
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     FmIndoorOutDoorCalc = new TFmIndoorOutDoorCalc(NoiseCriteria, LocaleDecimalSeparator, this);
     FmIndoorOutDoorCalc->MainResult = [this] { return CurrentResult; };
+    FmIndoorOutDoorCalc->PrintReport = [this](const TOutdoorIndoorReportInputs& inputs, int kind) {
+        PrintOutdoorIndoorReport(inputs, kind);
+    };
 
     // The calculators' menu stands before Help.
     auto* calculators = menuBar()->findChild<QMenu*>("Calculator1");

@@ -14,6 +14,7 @@
 #include "reports/pdf_file_names.h"
 #include "reports/preview_window.h"
 #include "reports/print_report.h"
+#include "reports/report_output.h"
 
 #include "widgets/message_box.h"
 
@@ -32,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScatterSeries>
@@ -207,20 +207,9 @@ void TForm1::PrintPage()
 {
     Calculate();
     GetHeader();
-    if (!Printer) {
-        Printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-        // The paper the default printer takes (A4 without a printer) is offered first;
-        // a printer set up earlier keeps the paper chosen for it.
-        const TPaper offered = ChoosePaper(DefaultPrinterPageSize());
-        Printer->setPageSize(QPageSize(offered.Letter ? QPageSize::Letter : QPageSize::A4));
-    }
-    if (!AskPrintOptions || !AskPrintOptions(this, *Printer))
-        return;
-    const TPaper paper = ChoosePaper(Printer->pageLayout().pageSize().size(QPageSize::Millimeter));
     const TConstructionReport report = ConstructionReport();
-    TReportBox box;
-    box.Printer = Printer.get();
-    PrintReport(ReportKinds::ConstructionPrinter, TReportSources{&report}, box, paper);
+    PrintWithOptions(this, ReportPrinter(Printer), AskPrintOptions, ReportKinds::ConstructionPrinter,
+                     TReportSources{&report});
 }
 
 void TForm1::BtPrintPreviewClick()
@@ -228,15 +217,8 @@ void TForm1::BtPrintPreviewClick()
     Calculate();
     GetHeader();
     const TConstructionReport report = ConstructionReport();
-    TForm4 preview(
-        InterfaceTexts,
-        [&report](QPrinter& printer) {
-            TReportBox box;
-            box.Printer = &printer;
-            PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
-        },
-        this);
-    if (RunPreview && RunPreview(preview) == QDialog::Accepted)
+    if (PreviewAsksToPrint(this, InterfaceTexts, RunPreview, ReportKinds::ConstructionPreview,
+                           TReportSources{&report}))
         PrintPage();
 }
 

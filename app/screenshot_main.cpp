@@ -1,9 +1,10 @@
 // Renders the main window offscreen, once per construction type, to PNG files, then its
 // results chart for a wall, a floor and a roof from the example projects, the composite
-// calculator with four elements, the cross-section of every construction type and of the
-// example projects, the construction report of example projects as PDF files, the
-// preview and PDF dialogs, the pages of the settings dialog, the about box with its small
-// windows, and the comparison page of a batch reference test over the examples.
+// calculator with four elements and its report as PDF files, the cross-section of every
+// construction type and of the example projects, the construction report of example
+// projects as PDF files, the preview and PDF dialogs, the pages of the settings dialog,
+// the about box with its small windows, and the comparison page of a batch reference test
+// over the examples.
 // Usage: orvel_screenshot <output folder> [examples folder]
 
 #include "app/controls.h"
@@ -166,7 +167,7 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
 }
 
 // The composite calculator with four elements: three predicted constructions added from
-// the main window and a vent typed in, on both pages.
+// the main window and a vent typed in, on both pages, and its report of both.
 bool SaveCompositeCalculator(TForm1& window, const QString& examples, const QString& folder)
 {
     struct Element {
@@ -202,6 +203,23 @@ bool SaveCompositeCalculator(TForm1& window, const QString& examples, const QStr
     QApplication::processEvents();
     if (!Save(form, folder + "/composite-calculator-octaves.png"))
         return false;
+    // Its report of either page as PDF files.
+    for (int page : {0, 1}) {
+        form.PageControl2->setCurrentIndex(page);
+        QApplication::processEvents();
+        TReportSources sources;
+        const TCompositeReportSource source = form.ReportSource();
+        sources.Composite = &source;
+        TReportBox box;
+        box.PdfFileName = folder + (page == 0 ? "/report-composite.pdf" : "/report-composite-octaves.pdf");
+        try {
+            PrintReport(ReportKinds::CompositePdf, sources, box);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return false;
+        }
+        std::printf("%s\n", qPrintable(box.PdfFileName));
+    }
     // The question when the calculator closes with data.
     bool keep = false;
     MemorySettingsStore settings;

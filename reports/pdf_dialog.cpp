@@ -121,7 +121,8 @@ TCtlPDFDialog::TCtlPDFDialog(const TInterfaceTexts& texts, QWidget* parent) : QD
 void TCtlPDFDialog::SpeedButton1Click()
 {
     const QString chosen =
-        AskFileName ? AskFileName(this, PdfNameBesideProject(CompositeFileName)) : QString();
+        AskFileName ? AskFileName(this, PdfNameBesideProject(CompositeFileName, QStringLiteral(".crv")))
+                    : QString();
     if (!chosen.isEmpty())
         EdCTLFileName->setText(chosen);
 }

@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr const char* PdfSuffix = ".pdf";
-constexpr const char* ProjectSuffix = ".oxl";
+const QString PdfSuffix = QStringLiteral(".pdf");
 
 QString Whole(const QString& name, const QString& folder)
 {
@@ -19,9 +18,9 @@ QString Whole(const QString& name, const QString& folder)
     return QDir::cleanPath(QDir(folder).absoluteFilePath(name));
 }
 
-bool EndsWith(const QString& name, const char* suffix)
+bool EndsWith(const QString& name, const QString& suffix)
 {
-    return name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+    return name.endsWith(suffix, Qt::CaseInsensitive);
 }
 
 // The name with its last ending ("wall.v2.oxl" ends in ".oxl") taken off.
@@ -47,38 +46,38 @@ QString DefaultReportFolder(const QString& projectFile)
     return documents;
 }
 
-QString PdfNameBesideProject(const QString& projectFile)
+QString PdfNameBesideProject(const QString& projectFile, const QString& projectSuffix)
 {
     const QString project = Whole(projectFile, DefaultReportFolder(projectFile));
-    if (EndsWith(project, ProjectSuffix))
+    if (EndsWith(project, projectSuffix))
         return WithoutEnding(project) + PdfSuffix;
     return project + PdfSuffix;
 }
 
-QString ResolvePdfFileName(const QString& typed, const QString& folder)
+QString ResolvePdfFileName(const QString& typed, const QString& folder, const QString& projectSuffix)
 {
     const QString name = typed.trimmed();
     if (name.isEmpty())
         return {};
     QString pdf = Whole(name, folder);
-    if (EndsWith(pdf, ProjectSuffix))
+    if (EndsWith(pdf, projectSuffix))
         pdf = WithoutEnding(pdf) + PdfSuffix;
     else if (!EndsWith(pdf, PdfSuffix))
         pdf += PdfSuffix;
     return pdf;
 }
 
-QString ProjectNameForPdf(const QString& typed, const QString& folder)
+QString ProjectNameForPdf(const QString& typed, const QString& folder, const QString& projectSuffix)
 {
     const QString name = typed.trimmed();
     if (name.isEmpty())
         return {};
     const QString whole = Whole(name, folder);
-    if (EndsWith(whole, ProjectSuffix))
+    if (EndsWith(whole, projectSuffix))
         return whole;
     if (EndsWith(whole, PdfSuffix))
-        return WithoutEnding(whole) + ProjectSuffix;
-    return whole + ProjectSuffix;
+        return WithoutEnding(whole) + projectSuffix;
+    return whole + projectSuffix;
 }
 
 bool MayWriteFile(QWidget* parent, const QString& file)

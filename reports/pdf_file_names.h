@@ -13,17 +13,21 @@ QString DefaultReportFolder(const QString& projectFile);
 
 // The PDF beside a project: "wall.oxl" gives "wall.pdf"; a project named otherwise
 // keeps its name and gains ".pdf", so the PDF is never the project file itself.
-// A relative project name is taken in the default report folder.
-QString PdfNameBesideProject(const QString& projectFile);
+// A relative project name is taken in the default report folder. The calculators' files
+// name their own ending (".crv" for the composite calculator's) here and below.
+QString PdfNameBesideProject(const QString& projectFile,
+                             const QString& projectSuffix = QStringLiteral(".oxl"));
 
 // The file a typed PDF name stands for: an ".oxl" ending becomes ".pdf", a name
 // without ".pdf" gains it; a relative name is taken in `folder`. Empty when nothing
 // but blanks was typed.
-QString ResolvePdfFileName(const QString& typed, const QString& folder);
+QString ResolvePdfFileName(const QString& typed, const QString& folder,
+                           const QString& projectSuffix = QStringLiteral(".oxl"));
 
 // The project file a typed PDF name stands for, for "Save and PDF": its ending becomes
 // ".oxl"; a relative name is taken in `folder`. Empty when nothing was typed.
-QString ProjectNameForPdf(const QString& typed, const QString& folder);
+QString ProjectNameForPdf(const QString& typed, const QString& folder,
+                          const QString& projectSuffix = QStringLiteral(".oxl"));
 
 // Whether `file` may be written: a file that exists is replaced only when the user
 // agrees. Asked through the message boxes in use.

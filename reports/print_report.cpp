@@ -1,6 +1,8 @@
 #include "reports/print_report.h"
 
+#include "reports/composite_report_page.h"
 #include "reports/construction_report.h"
+#include "reports/outdoor_indoor_report_page.h"
 #include "reports/painter_canvas.h"
 
 #include "engine/engine_error.h"
@@ -38,6 +40,11 @@ QString DocumentTitle(const TReportSources& sources)
         return QString::fromStdString(sources.Construction->Texts.ReportTexts.Title);
     if (sources.Materials)
         return QString::fromStdString(sources.Materials->Texts.ReportTexts.Title);
+    if (sources.Composite)
+        return QString::fromStdString(
+            sources.Composite->Header.Texts.txtCompositeTransmissionLossCalculation);
+    if (sources.OutdoorIndoor)
+        return QString::fromStdString(sources.OutdoorIndoor->Inputs.Texts.ReportTitle);
     return QStringLiteral("Orvel report");
 }
 
@@ -75,10 +82,13 @@ void DrawReport(int kind, TPageCanvas& canvas, const TReportSources& sources, co
             DrawPageFrame(canvas);
         return;
     }
-    // The bodies of these reports come with their calculators and the materials editor.
     OtherReportPageStart(canvas);
     if (described->Body == ReportBody::Materials && sources.Materials)
         DrawMaterialsReport(canvas, *sources.Materials, page);
+    else if (described->Body == ReportBody::Composite && sources.Composite)
+        DrawCompositeReport(canvas, *sources.Composite, page);
+    else if (described->Body == ReportBody::OutdoorIndoor && sources.OutdoorIndoor)
+        DrawOutdoorIndoorReport(canvas, *sources.OutdoorIndoor, page);
 }
 
 void PrintReport(int kind, const TReportSources& sources, const TReportBox& box)

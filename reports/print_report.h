@@ -13,6 +13,8 @@
 #include <optional>
 
 class QPrinter;
+struct TCompositeReportSource;
+struct TOutdoorIndoorReportSource;
 
 enum class ReportChannel { Printer, Pdf, Preview };
 enum class ReportBody { Construction, Composite, Materials, OutdoorIndoor };
@@ -33,12 +35,19 @@ constexpr int ConstructionPdf = 1;
 constexpr int ConstructionPreview = 2;
 constexpr int MaterialsPrinter = 6;
 constexpr int MaterialsPreview = 7;
+constexpr int CompositePrinter = 3;
+constexpr int CompositePdf = 4;
+constexpr int CompositePreview = 5;
+constexpr int OutdoorIndoorPrinter = 8;
+constexpr int OutdoorIndoorPreview = 9;
 } // namespace ReportKinds
 
 // What the reports read. A report whose source is missing draws its page start only.
 struct TReportSources {
     const TConstructionReport* Construction = nullptr;
     const TMaterialsReport* Materials = nullptr;
+    const TCompositeReportSource* Composite = nullptr;
+    const TOutdoorIndoorReportSource* OutdoorIndoor = nullptr;
 };
 
 // Draws the page of report `kind` on a canvas of `paper`'s size. A kind above 9 draws nothing.

@@ -32,11 +32,12 @@ struct PlotArea {
     }
 };
 
-// Level grid step: about eight divisions of a round number of decibels.
-double LevelStep(double span)
+// Level grid step: at most ten divisions of a round number of decibels, each tall enough
+// for its label in a small chart.
+double LevelStep(double span, int plotHeight, int labelHeight)
 {
     for (double step : {5.0, 10.0, 20.0, 50.0})
-        if (span / step <= 10)
+        if (span / step <= 10 && step * plotHeight / span >= 1.3 * labelHeight)
             return step;
     return 100;
 }
@@ -139,17 +140,17 @@ void DrawReportChart(TPageCanvas& canvas, const TPageRect& rect, const TReportCh
         minimum = 0;
         maximum = 80;
     }
-    const double step = LevelStep(maximum - minimum);
+    const int plotTop = rect.Top + 30;
+    const int plotBottom = rect.Bottom - legendHeight - 2 * labelHeight - 45;
+    const double step = LevelStep(maximum - minimum, plotBottom - plotTop, labelHeight);
 
     // Room on the left for the level title and labels, below for the band labels,
     // the frequency title and the legend.
     int widest = 0;
     for (double level = std::ceil(minimum / step) * step; level <= maximum + 1e-9; level += step)
         widest = std::max(widest, canvas.TextWidth(QString::number(level, 'f', 0)));
-    PlotArea plot{{rect.Left + labelHeight + 25 + widest + 15, rect.Top + 30, rect.Right - 20,
-                   rect.Bottom - legendHeight - 2 * labelHeight - 45},
-                  minimum,
-                  maximum};
+    PlotArea plot{
+        {rect.Left + labelHeight + 25 + widest + 15, plotTop, rect.Right - 20, plotBottom}, minimum, maximum};
 
     canvas.Pen = {1, QColor(200, 200, 200), PagePenStyle::Solid};
     for (int position = FirstPosition; position <= LastPosition; ++position)

@@ -3,7 +3,8 @@
 # files without a display, then the results chart of example projects (a wall, floors, a
 # roof), the composite calculator, the cross-section of every construction type and
 # example project, the construction report of example projects as PDF files, the print
-# preview and the PDF dialog, and the outdoor-to-indoor calculator with its dialogs.
+# preview and the PDF dialog, the composite report, and the outdoor-to-indoor calculator with
+# its dialogs and its report.
 # Usage: scripts/screenshot.sh [output folder, default screenshots/]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -48,9 +48,15 @@ std::vector<TCompositeReportRating> RatingBox(const TCompositeTL& composite, Com
             {"C", ctrSubscript, Decibels(ctr[CompositeEntry])}};
 }
 
+// A value that is not finite prints as "-": nothing undefined reaches the page.
 std::string RoundedGeneral(double value, char separator)
 {
-    return FormatGeneral(std::nearbyint(value) + 0.0, 15, separator);
+    return std::isfinite(value) ? FormatGeneral(std::nearbyint(value) + 0.0, 15, separator) : "-";
+}
+
+std::string AreaText(double area, char separator)
+{
+    return std::isfinite(area) ? CompositeAreaText(area, separator, 5) : "-";
 }
 
 // One row of the element table; `line` CompositeEntry is the composite.
@@ -63,7 +69,7 @@ TCompositeReportRow TableRow(const TCompositeTL& composite, CompositePage page, 
     const bool astm = CompositeRatedByASTM(data);
     TCompositeReportRow row;
     row.Name = name;
-    row.Area = CompositeAreaText(area, separator, 5);
+    row.Area = AreaText(area, separator);
     const bool noValues = (isComposite && !HasCompositeValue(data)) ||
                           (page == CompositePage::ThirdOctaves && data.CalculationType == CompositeOctaveData);
     if (page == CompositePage::Octaves) {
@@ -106,9 +112,9 @@ TCompositeReport CompositeReportContents(const TCompositeTL& composite, Composit
     report.RatingBox = RatingBox(composite, page, isoRange);
     for (int band = FirstEditedOctave; band <= LastEditedOctave; ++band) {
         report.OctaveLabels.emplace_back(OctaveLabels[static_cast<std::size_t>(band)]);
-        report.OctaveValues.push_back(HasCompositeValue(data)
-                                          ? FormatFixed(data.CompositeOctaveTL[static_cast<std::size_t>(band)], 7, 0,
-                                                        decimalSeparator)
+        const double value = data.CompositeOctaveTL[static_cast<std::size_t>(band)];
+        report.OctaveValues.push_back(HasCompositeValue(data) && std::isfinite(value)
+                                          ? FormatFixed(value, 7, 0, decimalSeparator)
                                           : "-");
     }
 

@@ -59,7 +59,7 @@ TEST(CompositePdfDialog, SaveAndPdfClosesWithItsOwnResult)
         return QString();
     };
     dialog.SpeedButton1->click();
-    EXPECT_EQ(proposed, "/jobs/facade.crv.pdf");
+    EXPECT_EQ(proposed, "/jobs/facade.pdf") << "the composite file's ending gives way to .pdf";
 }
 
 TEST(PreviewWindow, DrawsTheReportAndAgainWhenItBecomesActive)

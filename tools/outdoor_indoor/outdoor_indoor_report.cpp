@@ -33,10 +33,14 @@ class PageBuilder {
     void Rule(int y) { page_.Rules.push_back({left_ - 25, y, left_ + OverallColumn + 135, y}); }
     void Line(int x1, int y1, int x2, int y2) { page_.Rules.push_back({x1, y1, x2, y2}); }
 
-    std::string General2(double value) const { return FormatGeneral(value, 2, in_.DecimalSeparator); }
+    // A value that is not finite prints as "-": nothing undefined reaches the page.
+    std::string General2(double value) const
+    {
+        return std::isfinite(value) ? FormatGeneral(value, 2, in_.DecimalSeparator) : "-";
+    }
     std::string Fixed(double value, int precision, int decimals) const
     {
-        return FormatFixed(value, precision, decimals, in_.DecimalSeparator);
+        return std::isfinite(value) ? FormatFixed(value, precision, decimals, in_.DecimalSeparator) : "-";
     }
 
     void SpectrumRow(int y, const spectrum& values, int factor, const std::string& label)
@@ -134,7 +138,9 @@ TOutdoorIndoorReportTexts ReportTextsOf(const TInterfaceTexts& t,
     texts.Receiver = t.txtReceiver;
     texts.UnitArea = t.txtUnitArea;
     texts.UnitVolume = t.txtUnitVolume;
-    texts.ReportTitle = t.txtOutdoorIndoorSoundTransmissionCalculation;
+    // The report title follows the main window's construction type (an impact or rain
+    // prediction); the calculator's report is one of airborne insulation whatever it shows.
+    texts.ReportTitle = t.txtSoundInsulationPrediction;
     texts.DateLabel = t.ReportTexts.Date;
     texts.InitialsLabel = t.ReportTexts.Initials;
     texts.FileNameLabel = t.ReportTexts.FileName;

@@ -116,6 +116,16 @@ void TOutdoorIndoorChart::SetFrequencyAxisTitle(const QString& title)
     bands_->setTitleText(title);
 }
 
+QString TOutdoorIndoorChart::LevelAxisTitle() const
+{
+    return levels_->titleText();
+}
+
+QColor TOutdoorIndoorChart::SeriesColour(int index) const
+{
+    return series_[static_cast<std::size_t>(index)]->pen().color();
+}
+
 QString TOutdoorIndoorChart::FrequencyAxisTitle() const
 {
     return bands_->titleText();
@@ -131,6 +141,11 @@ void TOutdoorIndoorChart::SetLevelMaximum(double maximum)
     levels_->setTickType(QValueAxis::TicksDynamic);
     levels_->setTickAnchor(0);
     levels_->setTickInterval(20);
+}
+
+double TOutdoorIndoorChart::LevelMinimum() const
+{
+    return levels_->min();
 }
 
 double TOutdoorIndoorChart::LevelMaximum() const

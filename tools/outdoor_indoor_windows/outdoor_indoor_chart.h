@@ -4,6 +4,7 @@
 // contribution of each of the five shown elements, over the band columns of the grids.
 
 #include <QChartView>
+#include <QColor>
 #include <QPointF>
 #include <QStringList>
 
@@ -35,12 +36,15 @@ class TOutdoorIndoorChart : public QChartView {
     bool InLegend(int index) const;
     void SetSeriesTitle(int index, const QString& title);
     QString SeriesTitle(int index) const;
+    QColor SeriesColour(int index) const;
     void SetLevelAxisTitle(const QString& title);
+    QString LevelAxisTitle() const;
     void SetFrequencyAxisTitle(const QString& title);
     QString FrequencyAxisTitle() const;
     // The level axis from the smallest value shown (0 at most) to `maximum`.
     void SetLevelMaximum(double maximum);
     double LevelMaximum() const;
+    double LevelMinimum() const;
     // The largest value of all series; 0 when none has a point.
     double LargestValue() const;
 

@@ -32,6 +32,11 @@ void TCompositeTLForm::CTLSave1click()
         return;
     if (QFileInfo(name).suffix().isEmpty())
         name += ".crv";
+    SaveCompositeAs(name);
+}
+
+bool TCompositeTLForm::SaveCompositeAs(const QString& name)
+{
     TCompositeFileHeader header;
     header.FileName = QFileInfo(name).fileName().toStdString();
     header.ProgramVersion = services_.ProgramVersion;
@@ -40,11 +45,12 @@ void TCompositeTLForm::CTLSave1click()
         SaveCompositeFile(PathOf(name), Composite, CompositeJobInfo, header);
     } catch (const std::exception& error) {
         Messages().Error(this, windowTitle(), QString::fromUtf8(error.what()));
-        return;
+        return false;
     }
     ShowFileNameCaption(QString(15, ' '), name);
     SaveFileName = name;
     OpenFileName = name;
+    return true;
 }
 
 void TCompositeTLForm::OpenSpeedButtonClick()

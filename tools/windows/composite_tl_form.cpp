@@ -178,13 +178,19 @@ void TCompositeTLForm::BuildMenus()
     file->setObjectName("File1");
     guarded(MakeAction(file, "Openz1", "Open", QKeySequence(Qt::CTRL | Qt::Key_O)), [this] { OpenSpeedButtonClick(); });
     guarded(MakeAction(file, "Savez1", "Save", QKeySequence(Qt::CTRL | Qt::Key_S)), [this] { CTLSave1click(); });
-    // The report writer prints, previews and writes the PDF; until it is there these wait.
-    MakeAction(file, "SaveandPDF1", "Save and PDF")->setEnabled(false);
+    // The reports need the program's job header.
+    const bool reports = static_cast<bool>(services_.ReportHeader);
+    auto report = [&](QAction* action, std::function<void()> handler) {
+        action->setEnabled(reports);
+        guarded(action, std::move(handler));
+    };
+    report(MakeAction(file, "SaveandPDF1", "Save and PDF"), [this] { SBMakePDFClick(); });
     QMenu* print = file->addMenu("Print...");
     print->setObjectName("Printz1");
-    MakeAction(print, "Printz2", "Print Preview")->setEnabled(false);
-    MakeAction(print, "Printz3", "Print", QKeySequence(Qt::CTRL | Qt::Key_P))->setEnabled(false);
-    MakeAction(print, "SaveandPDFz1", "Save and PDF")->setEnabled(false);
+    report(MakeAction(print, "Printz2", "Print Preview"), [this] { PrintPreviewSpeedButtonClick(); });
+    report(MakeAction(print, "Printz3", "Print", QKeySequence(Qt::CTRL | Qt::Key_P)),
+           [this] { PrintSpeedButtonClick(); });
+    report(MakeAction(print, "SaveandPDFz1", "Save and PDF"), [this] { SBMakePDFClick(); });
     guarded(MakeAction(file, "Exitz1", "Exit and clear data"), [this] { Exitandcleardataz1Click(); });
 
     QMenu* tools = menuBar()->addMenu("Tools");
@@ -237,9 +243,13 @@ void TCompositeTLForm::BuildToolBar()
     };
     button("openspeedbutton", "Open", [this] { OpenSpeedButtonClick(); });
     button("savespeedbutton", "Save", [this] { CTLSave1click(); });
-    button("SBMakePDF", "PDF", {});
-    button("SBPrintPreview", "Preview", {});
-    button("printspeedbutton", "Print", {});
+    const bool reports = static_cast<bool>(services_.ReportHeader);
+    auto report = [&](const QString& name, const QString& text, std::function<void()> handler) {
+        button(name, text, reports ? std::move(handler) : std::function<void()>());
+    };
+    report("SBMakePDF", "PDF", [this] { SBMakePDFClick(); });
+    report("SBPrintPreview", "Preview", [this] { PrintPreviewSpeedButtonClick(); });
+    report("printspeedbutton", "Print", [this] { PrintSpeedButtonClick(); });
     ToolBar1->addSeparator();
     button("calculatespeedbutton", "Calculate", [this] { CalculateButtonClick(); });
     button("ReturnToOrvelSB", "Return", [this] { CTLReturntoORVELclick(); });

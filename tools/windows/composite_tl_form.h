@@ -11,6 +11,9 @@
 #include "tools/composite_tl_data.h"
 #include "tools/composite_undo.h"
 
+#include "reports/composite_report_page.h"
+#include "reports/construction_report_data.h"
+
 #include "engine/job_info.h"
 
 #include <QMainWindow>
@@ -18,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -29,6 +33,7 @@ class QChartView;
 class QFrame;
 class QLabel;
 class QLineSeries;
+class QPrinter;
 class QTabWidget;
 class QTableWidget;
 class QToolBar;
@@ -36,7 +41,9 @@ class QToolButton;
 class QValueAxis;
 class QCategoryAxis;
 class SettingsStore;
+class TCtlPDFDialog;
 class TFmCompositeTLClose;
+class TForm4;
 
 // What the calculator asks of the program around it.
 struct TCompositeWindowServices {
@@ -50,6 +57,9 @@ struct TCompositeWindowServices {
     std::function<void()> ShowAbout;
     // The decimal separator of the user's number format, for grids, labels and clipboard.
     char DecimalSeparator = '.';
+    // The job header of the program, its texts, logo and date, read before each report;
+    // while unset, the report commands are not offered.
+    std::function<TConstructionReport()> ReportHeader;
     // The version line of the files it writes.
     std::string ProgramVersion = "8.0";
     int ProgramRelease = 0;
@@ -114,6 +124,17 @@ class TCompositeTLForm : public QMainWindow {
     QString SaveFileName = "Composite Orvel Calc";
     QString OpenFileName;
 
+    // Reports of the page shown (composite_tl_report_commands.cpp): printed, previewed and
+    // written as PDF, after a calculation.
+    TCompositeReportSource ReportSource() const;
+    void PrintSpeedButtonClick();
+    void PrintPreviewSpeedButtonClick();
+    void SBMakePDFClick();
+    // The print options, the preview and the PDF dialog, shown modally; replaced by tests.
+    std::function<bool(QWidget* parent, QPrinter& printer)> AskPrintOptions;
+    std::function<int(TForm4& preview)> RunPreview;
+    std::function<int(TCtlPDFDialog& dialog)> RunPdfDialog;
+
     // Clipboard.
     void CopySpeedButtonClick();
     void Copyz2Click();
@@ -174,6 +195,12 @@ class TCompositeTLForm : public QMainWindow {
     // The closing steps: ask whether to keep the data, else reset.
     void FormClose();
     void ShowFileNameCaption(const QString& spacing, const QString& path);
+    // Writes the composite file `name`; a failure is shown and gives false.
+    bool SaveCompositeAs(const QString& name);
+    // "Save and PDF" of the PDF dialog: the composite file under the typed name, then the PDF.
+    void SaveCompositeAndPdf(const QString& typedName);
+    void WriteReportPdf(const QString& file);
+    TReportChart ReportChart() const;
     // Runs a handler; an error it raises is shown, never left to end the program.
     void Guarded(const std::function<void()>& handler);
     QTableWidget* ElementGrid(CompositeGrid grid) const;
@@ -182,6 +209,7 @@ class TCompositeTLForm : public QMainWindow {
     void MarkCell(CompositeGrid grid, int row, int column, bool bad);
 
     SettingsStore& settings_;
+    std::shared_ptr<QPrinter> printer_;
     TCompositeWindowServices services_;
     bool refreshing_ = false;
     bool selectingRow_ = false;

@@ -1,0 +1,278 @@
+// The calculators' report commands: the composite report printed, previewed and written
+// as PDF from its window (with "Save and PDF" writing the composite file first), and the
+// outdoor-to-indoor report printed and previewed, each with the program's job header.
+
+#include "window_test_support.h"
+
+#include "../tools/composite_test_support.h"
+
+#include "reports/pdf_dialog.h"
+#include "reports/preview_window.h"
+
+#include "engine/calculation_kinds.h"
+#include "tools/composite_file.h"
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/windows/composite_tl_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The text of a PDF with its runs of blanks made single.
+QString PdfText(const QString& file)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << file.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+QByteArray Contents(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class CalculatorReports : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        settings_.Write("RegionAll", "1");
+        settings_.Write("ShowMessageChangeBaseFloorWarning", "0");
+        services_.Load = FillSmallDatabase;
+        window_ = std::make_unique<TForm1>(settings_, services_.Services(), "en_AU");
+        window_->show();
+        QApplication::processEvents();
+        window_->TxtJobName->setText("Party wall");
+        window_->TxtInitials->setText("AB");
+        // The print options "print" to a PDF file, so that what was printed can be read.
+        PrintOptions = [this](QWidget*, QPrinter& printer) {
+            ++OptionsAsked;
+            if (PrintedFile.isEmpty())
+                return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(PrintedFile);
+            return true;
+        };
+        window_->AskPrintOptions = PrintOptions;
+        messages_.Shown.clear();
+    }
+    void TearDown() override { window_.reset(); }
+
+    // The composite calculator with a wall, a door and a window.
+    TCompositeTLForm& Composite()
+    {
+        TCompositeTLForm& form = window_->CompositeCalculator();
+        PutFlatLine(form.Composite, 0, "Wall", 10, 45);
+        PutFlatLine(form.Composite, 1, "Door", 2, 25);
+        PutFlatLine(form.Composite, 2, "Window", 3, 30);
+        form.AskPrintOptions = PrintOptions;
+        form.CTLCalculate();
+        return form;
+    }
+    QString Path(const QString& name) const { return folder_.filePath(name); }
+
+    RecordingMessages messages_;
+    MemorySettingsStore settings_;
+    CountingServices services_;
+    std::unique_ptr<TForm1> window_;
+    QTemporaryDir folder_;
+    std::function<bool(QWidget*, QPrinter&)> PrintOptions;
+    QString PrintedFile;
+    int OptionsAsked = 0;
+};
+
+TEST_F(CalculatorReports, TheCompositePrintoutCarriesTheJobHeaderAndWhatTheCalculatorShows)
+{
+    // The main window shows a floor: the composite's title and accuracy line still speak of
+    // airborne insulation and its rating.
+    window_->TsPartitionType->setCurrentIndex(PartitionType::Floor);
+    window_->Calculate();
+    ASSERT_TRUE(IsImpactKind(window_->CurrentResult.Kind));
+    TCompositeTLForm& form = Composite();
+    for (const char* command : {"Printz3", "Printz2", "SaveandPDF1", "SaveandPDFz1"})
+        EXPECT_TRUE(form.findChild<QAction*>(command)->isEnabled()) << command;
+
+    PrintedFile = Path("composite.pdf");
+    form.findChild<QToolButton*>("printspeedbutton")->click();
+    const QString text = PdfText(PrintedFile);
+    const TCompositeTLData& data = form.Composite.Data;
+    const QString rw = QString::number(data.MainRating[CompositeEntry]);
+    for (const QString& expected :
+         {QString("Sound Insulation Prediction (v"), QString("Composite Transmission Loss Calculation"),
+          QString("Job Name:Party wall"), QString("Initials:AB"),
+          QString("Margin of error is generally within Rw +/- 3 dB"), "Rw " + rw + " dB",
+          QString("Wall 10.0"), QString("Door 2.0"), QString("Window 3.0"), QString("15.0")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+
+    // Print options cancelled: nothing is printed.
+    PrintedFile.clear();
+    QFile::remove(Path("composite.pdf"));
+    form.findChild<QAction*>("Printz3")->trigger();
+    EXPECT_FALSE(QFile::exists(Path("composite.pdf")));
+}
+
+TEST_F(CalculatorReports, TheCompositePreviewDrawsTheReportAndPrintsWhenAsked)
+{
+    TCompositeTLForm& form = Composite();
+    form.PageControl2->setCurrentIndex(1);
+    int draws = 0;
+    form.RunPreview = [&](TForm4& preview) {
+        preview.show();
+        QApplication::processEvents();
+        draws = preview.DrawCount();
+        return static_cast<int>(QDialog::Rejected);
+    };
+    form.findChild<QToolButton*>("SBPrintPreview")->click();
+    EXPECT_GE(draws, 1);
+    EXPECT_EQ(OptionsAsked, 0) << "closing the preview prints nothing";
+
+    form.RunPreview = [](TForm4&) { return static_cast<int>(QDialog::Accepted); };
+    PrintedFile = Path("from-preview.pdf");
+    form.findChild<QAction*>("Printz2")->trigger();
+    EXPECT_EQ(OptionsAsked, 1);
+    EXPECT_TRUE(PdfText(PrintedFile).contains("Octave Band Centre Frequency (Hz)")) << "the page shown";
+}
+
+TEST_F(CalculatorReports, TheCompositePdfTakesTheFilesNameAndReplacesNothingUnasked)
+{
+    TCompositeTLForm& form = Composite();
+    form.AskSaveFileName = [this](QWidget*, const QString&) { return Path("facade.crv"); };
+    form.CTLSave1click();
+    const QByteArray saved = Contents(Path("facade.crv"));
+    ASSERT_FALSE(saved.isEmpty());
+
+    QString proposed;
+    form.RunPdfDialog = [&](TCtlPDFDialog& dialog) {
+        proposed = dialog.EdCTLFileName->text();
+        // The composite file's own name: the report goes beside it, never over it.
+        dialog.EdCTLFileName->setText("facade.crv");
+        return static_cast<int>(QDialog::Accepted);
+    };
+    form.findChild<QToolButton*>("SBMakePDF")->click();
+    EXPECT_EQ(proposed, Path("facade.pdf"));
+    EXPECT_EQ(Contents(Path("facade.crv")), saved);
+    ASSERT_TRUE(QFile::exists(Path("facade.pdf")));
+    EXPECT_TRUE(PdfText(Path("facade.pdf")).contains("Window"));
+    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+
+    // An earlier report is replaced only when the user agrees.
+    form.RunPdfDialog = [&](TCtlPDFDialog&) { return static_cast<int>(QDialog::Accepted); };
+    const QByteArray earlier = Contents(Path("facade.pdf"));
+    messages_.Answer = false;
+    form.findChild<QAction*>("SaveandPDF1")->trigger();
+    ASSERT_EQ(messages_.Shown.size(), 1);
+    EXPECT_TRUE(messages_.Shown.front().contains("facade.pdf"));
+    EXPECT_EQ(Contents(Path("facade.pdf")), earlier);
+
+    // Cancel writes nothing.
+    form.RunPdfDialog = [&](TCtlPDFDialog& dialog) {
+        dialog.EdCTLFileName->setText("cancelled");
+        return static_cast<int>(QDialog::Rejected);
+    };
+    form.findChild<QAction*>("SaveandPDFz1")->trigger();
+    EXPECT_FALSE(QFile::exists(Path("cancelled.pdf")));
+}
+
+TEST_F(CalculatorReports, SaveAndPdfWritesTheCompositeFileAndItsReportSideBySide)
+{
+    TCompositeTLForm& form = Composite();
+    form.SaveFileName = Path("facade.crv");
+    {
+        QFile other(Path("other.crv"));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("another calculation");
+    }
+    auto saveAndPdf = [&](const QString& typed) {
+        form.RunPdfDialog = [typed](TCtlPDFDialog& dialog) {
+            dialog.EdCTLFileName->setText(typed);
+            return TCtlPDFDialog::SaveAndPdfResult;
+        };
+        form.SBMakePDFClick();
+    };
+
+    // Another calculation's file is not replaced unasked: neither file is written.
+    messages_.Answer = false;
+    saveAndPdf("other.pdf");
+    EXPECT_EQ(Contents(Path("other.crv")), "another calculation");
+    EXPECT_FALSE(QFile::exists(Path("other.pdf")));
+    EXPECT_EQ(messages_.Shown.size(), 1);
+
+    messages_.Shown.clear();
+    saveAndPdf("combined");
+    ASSERT_TRUE(QFile::exists(Path("combined.crv")));
+    ASSERT_TRUE(QFile::exists(Path("combined.pdf")));
+    EXPECT_EQ(form.SaveFileName, Path("combined.crv"));
+    TCompositeTL read;
+    TJobInfo job;
+    OpenCompositeFile(Path("combined.crv").toStdString(), read, job);
+    EXPECT_EQ(read.State.ElementNames[2], "Window");
+    EXPECT_EQ(read.Data.Areas[1], 2);
+    EXPECT_TRUE(PdfText(Path("combined.pdf")).contains("Door"));
+    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+}
+
+TEST_F(CalculatorReports, TheOutdoorIndoorPrintoutCarriesTheCalculationAndTheJobsInitials)
+{
+    // A roof in the main window does not make the calculator's report one of rain noise.
+    window_->TsPartitionType->setCurrentIndex(PartitionType::Roof);
+    window_->Calculate();
+    TFmIndoorOutDoorCalc& calculator = *window_->FmIndoorOutDoorCalc;
+    calculator.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(calculator.SbPrint->isEnabled());
+    TOutdoorIndoorCalc& data = calculator.OutdoorIndoorData;
+    data.Lpinc.fill(70);
+    data.Facade[0].Description = "Window";
+    data.Facade[0].R.fill(30);
+    calculator.PutDataOnForm();
+    calculator.EdTitle->setText("Bedroom 2");
+    calculator.MemoCalc->setPlainText("Facing the ring road");
+    ASSERT_TRUE(calculator.Recalculate());
+
+    PrintedFile = Path("outdoor.pdf");
+    calculator.SbPrint->click();
+    const QString text = PdfText(PrintedFile);
+    for (const char* expected :
+         {"Title :Bedroom 2", "Facing the ring road", "Initials:AB", "Incident sound level (freefield)",
+          "Element 1 ,Window STL", "Receiver", "Room sound level", "Sound Insulation Prediction"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+    const QString roomLevel = QString::number(std::nearbyint(calculator.Results.RoomSingleNumber));
+    EXPECT_TRUE(text.contains(QRegularExpression("Room sound level( -?[0-9.]+){7} " + roomLevel + "\\b")))
+        << roomLevel.toStdString() << "\n"
+        << text.toStdString();
+    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+
+    // The preview draws the report; closed, it prints nothing.
+    int draws = 0;
+    window_->RunPreview = [&](TForm4& preview) {
+        preview.show();
+        QApplication::processEvents();
+        draws = preview.DrawCount();
+        return static_cast<int>(QDialog::Rejected);
+    };
+    const int asked = OptionsAsked;
+    calculator.SBPrintPreview->click();
+    EXPECT_GE(draws, 1);
+    EXPECT_EQ(OptionsAsked, asked);
+}
+
+} // namespace
