@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <cmath>
+
 namespace {
 
 Qt::PenStyle QtPenStyle(PagePenStyle style)
@@ -18,6 +20,27 @@ Qt::PenStyle QtPenStyle(PagePenStyle style)
         break;
     }
     return Qt::SolidLine;
+}
+
+Qt::BrushStyle QtHatch(PageHatch hatch)
+{
+    switch (hatch) {
+    case PageHatch::Horizontal:
+        return Qt::HorPattern;
+    case PageHatch::Vertical:
+        return Qt::VerPattern;
+    case PageHatch::ForwardDiagonal: // falling from left to right
+        return Qt::FDiagPattern;
+    case PageHatch::BackwardDiagonal: // rising from left to right
+        return Qt::BDiagPattern;
+    case PageHatch::Cross:
+        return Qt::CrossPattern;
+    case PageHatch::DiagonalCross:
+        return Qt::DiagCrossPattern;
+    case PageHatch::None:
+        break;
+    }
+    return Qt::SolidPattern;
 }
 
 } // namespace
@@ -46,7 +69,10 @@ void TPainterCanvas::ApplyPenAndBrush()
     QPen pen(Pen.Colour, std::max(1, Pen.Width) * scale_, QtPenStyle(Pen.Style), Qt::SquareCap,
              Qt::MiterJoin);
     painter_.setPen(pen);
-    painter_.setBrush(Brush.Clear ? QBrush(Qt::NoBrush) : QBrush(Brush.Colour));
+    if (Brush.Hatch != PageHatch::None)
+        painter_.setBrush(QBrush(Brush.Colour, QtHatch(Brush.Hatch)));
+    else
+        painter_.setBrush(Brush.Clear ? QBrush(Qt::NoBrush) : QBrush(Brush.Colour));
 }
 
 void TPainterCanvas::Rectangle(const TPageRect& rect)
@@ -85,6 +111,15 @@ void TPainterCanvas::Ellipse(const TPageRect& bounds)
     painter_.drawEllipse(Device(bounds));
 }
 
+void TPainterCanvas::Arc(const TPageRect& bounds, double startDegrees, double spanDegrees)
+{
+    if (!std::isfinite(startDegrees) || !std::isfinite(spanDegrees))
+        return;
+    ApplyPenAndBrush();
+    painter_.drawArc(Device(bounds), static_cast<int>(std::lround(startDegrees * 16)),
+                     static_cast<int>(std::lround(spanDegrees * 16)));
+}
+
 void TPainterCanvas::TextOut(int x, int y, const QString& text)
 {
     const QFont font = PageQFont(Font);
@@ -92,14 +127,12 @@ void TPainterCanvas::TextOut(int x, int y, const QString& text)
     painter_.setFont(font);
     painter_.setPen(Font.Colour);
     const QFontMetricsF metrics(font, painter_.device());
-    if (!Brush.Clear) {
-        painter_.fillRect(
-            QRectF(Device(TPagePoint{x, y}), QSizeF(metrics.horizontalAdvance(text), metrics.height())),
-            Brush.Colour);
-    }
     painter_.translate(Device(TPagePoint{x, y}));
     if (Font.Angle != 0)
         painter_.rotate(-Font.Angle);
+    // The text's cell turns with it.
+    if (!Brush.Clear)
+        painter_.fillRect(QRectF(0, 0, metrics.horizontalAdvance(text), metrics.height()), Brush.Colour);
     painter_.drawText(QPointF(0, metrics.ascent()), text);
     painter_.restore();
 }

@@ -9,18 +9,20 @@
 #include <optional>
 #include <vector>
 
-enum class DrawOpKind { Rectangle, Line, Polyline, Polygon, Ellipse, Text, Picture };
+enum class DrawOpKind { Rectangle, Line, Polyline, Polygon, Ellipse, Arc, Text, Picture };
 
 struct TDrawOp {
     DrawOpKind Kind;
     std::vector<TPagePoint> Points; // line ends, polyline and polygon points
-    TPageRect Rect;                 // rectangle, ellipse and picture bounds
+    TPageRect Rect;                 // rectangle, ellipse, arc and picture bounds
     QString Text;
     TPagePoint At; // top left of a text
     TPagePen Pen;
     TPageBrush Brush;
     TPageFont Font;
     QSize PictureSize;
+    double StartAngle = 0; // arcs, in degrees
+    double SpanAngle = 0;
 };
 
 class TRecordingCanvas : public TPageCanvas {
@@ -37,6 +39,13 @@ class TRecordingCanvas : public TPageCanvas {
     }
     void Polygon(const std::vector<TPagePoint>& points) override { Add(DrawOpKind::Polygon).Points = points; }
     void Ellipse(const TPageRect& bounds) override { Add(DrawOpKind::Ellipse).Rect = bounds; }
+    void Arc(const TPageRect& bounds, double startDegrees, double spanDegrees) override
+    {
+        TDrawOp& op = Add(DrawOpKind::Arc);
+        op.Rect = bounds;
+        op.StartAngle = startDegrees;
+        op.SpanAngle = spanDegrees;
+    }
     void TextOut(int x, int y, const QString& text) override
     {
         TDrawOp& op = Add(DrawOpKind::Text);
@@ -87,7 +96,7 @@ class TRecordingCanvas : public TPageCanvas {
   private:
     TDrawOp& Add(DrawOpKind kind)
     {
-        Ops.push_back(TDrawOp{kind, {}, {}, {}, {}, Pen, Brush, Font, {}});
+        Ops.push_back(TDrawOp{kind, {}, {}, {}, {}, Pen, Brush, Font, {}, 0, 0});
         return Ops.back();
     }
 
