@@ -129,6 +129,15 @@ void TPageSectionCanvas::ArcSwept(int x1, int y1, int x2, int y2, ArcSweep sweep
 
 void TPageSectionCanvas::TextAt(int x, int y, const QString& text)
 {
+    TextAtPage(X(HeldX(x)), Y(HeldY(y)), text);
+}
+
+void TPageSectionCanvas::TextAtPage(int x, int y, const QString& text)
+{
+    // The whole text stays inside the area; a little past its right edge is allowed.
+    const int right = X(Area.Right) + TextOverhang - page_.TextWidth(text);
+    const int bottom = Y(Area.Bottom) - page_.TextHeight(text);
     page_.Brush.Clear = true;
-    page_.TextOut(X(HeldX(x)), Y(HeldY(y)), text);
+    page_.TextOut(std::max(X(Area.Left), std::min(x, right)), std::max(Y(Area.Top), std::min(y, bottom)),
+                  text);
 }

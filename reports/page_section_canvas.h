@@ -41,8 +41,12 @@ class TPageSectionCanvas : public TSectionCanvas {
     void Polyline(std::vector<DrawPoint> points) override;
     void Line(int x1, int y1, int x2, int y2) override;
     void ArcSwept(int x1, int y1, int x2, int y2, ArcSweep sweep) override;
-    // A text at a section point, in the page canvas's font, over what lies below.
+    // A text at a section point, or with its top left at a page point, in the page
+    // canvas's font, over what lies below; held so that it ends inside the area.
     void TextAt(int x, int y, const QString& text);
+    void TextAtPage(int x, int y, const QString& text);
+    // How far (page units) a text may run past the area's right edge.
+    static constexpr int TextOverhang = 100;
 
     // The page canvas's pen and brush set from this canvas's.
     void ApplyPenAndBrush();

@@ -1,5 +1,6 @@
 #include "reports/report_section.h"
 
+#include "reports/construction_description_lines.h"
 #include "reports/report_section_dimensions.h"
 #include "reports/report_section_frames.h"
 #include "reports/report_section_layers.h"
@@ -13,18 +14,21 @@ using namespace DrawColour;
 namespace {
 
 // Where the pictures may draw, in section units: upright pictures across the page to
-// twice the section height and down to their dimension lines; lying pictures beside
-// their depth dimensions, right of their span for the profile sizes and down to twice
-// the section height. The results beside and below stay clear.
-TSectionArea AreaOf(std::uint8_t kind, int sectionHeight)
+// twice the section height, lying pictures beside their depth dimensions and right of
+// their span for the profile sizes; both down to just above the description below. The
+// header above, the ratings beside and the description below stay clear.
+TSectionArea AreaOf(std::uint8_t kind, const TReportPage& page)
 {
     using namespace DrawKinds;
     const bool lying = kind == SingleCeiling || kind == SingleFloor || kind == SingleRoof ||
                        kind == DoubleCeiling || kind == DoubleFloor || kind == DoubleRoof ||
                        kind == TripleCeiling || kind == TripleFloor;
+    const int sectionHeight = page.SectionHeight;
+    const int bottom =
+        static_cast<int>((DescriptionLineY(page, 0) - page.SectionOriginY) / page.SectionScaleY) - 5;
     if (lying)
-        return {-180, -60, (8 * sectionHeight) / 5 + 80, 2 * sectionHeight};
-    return {-130, -20, 2 * sectionHeight, sectionHeight + 75};
+        return {-180, -60, (8 * sectionHeight) / 5 + 80, bottom};
+    return {-130, -20, 2 * sectionHeight, bottom};
 }
 
 class SectionPicture {
@@ -346,7 +350,7 @@ void DrawConstructionSection(TPageCanvas& canvas, const TConstructionReport& rep
     TPageSectionCanvas section(canvas, page);
     section.SetBrush(White);
     section.SetPen(Black, 2);
-    section.Area = AreaOf(static_cast<std::uint8_t>(report.DrawKind), page.SectionHeight);
+    section.Area = AreaOf(static_cast<std::uint8_t>(report.DrawKind), page);
     ReportSectionContext context = MakeSectionContext(report, page.SectionHeight);
     SectionPicture(section, context).Draw(static_cast<std::uint8_t>(report.DrawKind));
 

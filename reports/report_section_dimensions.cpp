@@ -60,9 +60,8 @@ int SectionWidth(TPageSectionCanvas& canvas, const QString& text)
 // A label beside the end of a horizontal line at section y, its middle on the line.
 void LabelBeside(TPageSectionCanvas& canvas, int x, int y, const QString& text)
 {
-    TPageCanvas& page = canvas.Page();
-    page.Brush.Clear = true;
-    page.TextOut(canvas.X(canvas.HeldX(x)), canvas.Y(canvas.HeldY(y)) - page.TextHeight(text) / 2, text);
+    canvas.TextAtPage(canvas.X(canvas.HeldX(x)),
+                      canvas.Y(canvas.HeldY(y)) - canvas.Page().TextHeight(text) / 2, text);
 }
 
 // A horizontal dimension from x over `length` at `line`, with ticks from `tickFrom` to `tickTo`.

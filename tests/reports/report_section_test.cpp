@@ -6,6 +6,7 @@
 #include "recording_canvas.h"
 #include "report_fixture.h"
 
+#include "reports/construction_description_lines.h"
 #include "reports/report_section.h"
 #include "reports/report_section_context.h"
 #include "reports/report_section_marks.h"
@@ -253,9 +254,12 @@ TConstructionReport EveryPart(std::uint8_t kind, int code, const TPlate& first)
     return report;
 }
 
-// Nothing of the section reaches the rating box, the band table or the chart, nor leaves the paper.
+// Nothing of the section reaches the description below it, the rating box beside it,
+// nor leaves the paper.
 void ExpectInsideSectionArea(const Drawn& drawn, const std::string& what)
 {
+    // The description's heading stands 20 below its first line; a text reaches 35 below its top.
+    const int heading = DescriptionLineY(drawn.Page, 0) + 20;
     for (const TDrawOp& op : drawn.Ops) {
         if (op.Kind == DrawOpKind::Arc) {
             ASSERT_TRUE(std::isfinite(op.StartAngle) && std::isfinite(op.SpanAngle)) << what;
@@ -264,7 +268,9 @@ void ExpectInsideSectionArea(const Drawn& drawn, const std::string& what)
             ASSERT_GE(p.X, 100) << what;
             ASSERT_LE(p.X, 2000) << what;
             ASSERT_GE(p.Y, 450) << what;
-            ASSERT_LE(p.Y, 1640) << what;
+            // An upright text hangs below its point; a turned one rises from it.
+            const bool hanging = op.Kind == DrawOpKind::Text && op.Font.Angle == 0;
+            ASSERT_LE(p.Y, hanging ? heading - 35 : heading - 1) << what;
             ASSERT_FALSE(p.X >= 1530 && p.Y >= 940) << what << " at " << p.X << "," << p.Y;
         }
     }
@@ -323,7 +329,10 @@ TEST(ReportSectionPictures, OversizedConstructionsStayInsideTheSectionArea)
         for (int code : {1, 7, 23, 26, 28, 30}) {
             TConstructionReport report = EveryPart(c.Kind, code, Sheet(0.013));
             c.Change(report);
-            ExpectInsideSectionArea(Draw(report), std::string(c.What) + " code " + std::to_string(code));
+            for (bool letter : {false, true})
+                ExpectInsideSectionArea(Draw(report, letter), std::string(c.What) + " code " +
+                                                                  std::to_string(code) +
+                                                                  (letter ? " on Letter" : " on A4"));
         }
 }
 
