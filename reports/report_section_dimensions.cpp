@@ -13,7 +13,8 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// Dimension lines end with the font and the pen as the page had them before.
+// A dimension draws in its own pen and font size and ends with the pen black, the font
+// at 11 points and unturned.
 struct DimensionStyle {
     DimensionStyle(TPageSectionCanvas& canvas, double fontSize, std::uint32_t pen) : canvas_(canvas)
     {

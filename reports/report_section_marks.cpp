@@ -118,9 +118,12 @@ void ReportDrawRainDrops(TPageSectionCanvas& canvas)
 {
     canvas.SetPen(Navy);
     canvas.SetBrush(Aqua);
+    // Ten units lower than the rows 28 and -22 would stand, so that the upper row clears
+    // the file name printed just above the section.
+    constexpr int lower = 10;
     for (int r = 0; r <= 1; ++r)
         for (int k = 0; k <= 2; ++k)
-            canvas.Polygon(RainDropOutline(100 * k + 50 * r, 28 - 50 * r, 2));
+            canvas.Polygon(RainDropOutline(100 * k + 50 * r, 28 + lower - 50 * r, 2));
     canvas.SetPen(Black);
     canvas.SetBrush(White);
 }

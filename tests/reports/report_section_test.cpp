@@ -532,6 +532,30 @@ TEST(ReportSectionDimensions, AnAirGapBeyond600MmDrawsAt600ButIsLabelledInFull)
     EXPECT_NE(TextOp(drawn, "826.0 mm "), nullptr);
 }
 
+TEST(ReportSectionFrames, RainDropsFallInTwoRowsBelowTheFileName)
+{
+    for (std::uint8_t kind : {DrawKinds::SingleRoof, DrawKinds::DoubleRoof}) {
+        TConstructionReport report = SectionReport(kind);
+        SetLayer(report, 1, 1, Profiled(MatType::Trapezoidal, 0.2, 0.035));
+        SetLayer(report, 2, 1, Sheet(0.013));
+        const Drawn drawn = Draw(report);
+        const auto drops = Matching(drawn, [](const TDrawOp& op) {
+            return op.Kind == DrawOpKind::Polygon && op.Brush.Colour == QColor(0, 255, 255);
+        });
+        ASSERT_EQ(drops.size(), 6u) << int(kind);
+        std::vector<int> rows;
+        for (const TDrawOp* drop : drops) {
+            ASSERT_EQ(drop->Points.size(), 8u);
+            if (std::find(rows.begin(), rows.end(), drop->Points[0].Y) == rows.end())
+                rows.push_back(drop->Points[0].Y);
+            // The file name's line ends about 600 down the page (its top at 560).
+            for (const TPagePoint& p : drop->Points)
+                EXPECT_GE(p.Y, 600) << int(kind);
+        }
+        EXPECT_EQ(rows.size(), 2u);
+    }
+}
+
 // --- Leak ------------------------------------------------------------------------------
 
 TEST(ReportSectionLeak, TheCaptionNamesTheLeakAndItsTypedSizes)
