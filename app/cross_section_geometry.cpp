@@ -2,7 +2,9 @@
 
 #include "app/cross_section_frames.h"
 #include "app/cross_section_layers.h"
-#include "app/cross_section_scale.h"
+
+#include "reports/section_symbols.h"
+#include "reports/section_scale.h"
 
 #include "engine/double_panel.h"
 #include "engine/number_format.h"
@@ -18,10 +20,6 @@ using namespace CrossSectionLayout;
 
 namespace {
 
-// Pages of the construction page control.
-constexpr int GlazingPage = 5;
-constexpr int FacingPage = 6;
-
 // Where upright pictures start across the depth, where their studs start along the wall,
 // and the tops of lying pictures.
 constexpr int UprightFace = 150;
@@ -32,50 +30,6 @@ constexpr int LyingCopyWidth = 545;
 // Depths beyond these are drawn compressed: wall cavities, lying cavities.
 constexpr int WallDepthLimit = 720;
 constexpr int LyingDepthLimit = 800;
-
-TAssemblySize SizeOf(const TDoublePanel& assembly)
-{
-    return {DoublePanelThickness(assembly), assembly.Cavity.D, assembly.Cavity.StudSpacing, 0, 0};
-}
-
-TAssemblySize SizeOf(const TTriplePanel& assembly)
-{
-    return {TriplePanelThickness(assembly), assembly.Cavity1.D, assembly.Cavity1.StudSpacing,
-            assembly.Cavity2.D, assembly.Cavity2.StudSpacing};
-}
-
-// The picture kind of a page and construction type; `previous` when the type has none.
-std::uint8_t ChooseDrawKind(int page, int type, std::uint8_t previous)
-{
-    if (page == GlazingPage)
-        return DrawKinds::Glazing;
-    if (page == FacingPage)
-        return DrawKinds::PorousMaterial;
-    constexpr std::uint8_t kinds[4][4] = {{0, 1, 2, 3}, {4, 5, 6, 8}, {9, 12, 13, 14}, {15, 16, 17, 18}};
-    int row = -1;
-    switch (page) {
-    case 0:
-        row = 0;
-        break;
-    case 1:
-    case 2:
-        row = 1;
-        break;
-    case 3:
-    case 4:
-        row = 2;
-        break;
-    case 7:
-    case 8:
-        row = 3;
-        break;
-    default:
-        break;
-    }
-    if (row < 0 || type < 0 || type > 3)
-        return previous;
-    return kinds[row][type];
-}
 
 // The listen button's top beside a lying picture's receiving face.
 std::optional<int> ListenTopBy(int y)
@@ -135,7 +89,7 @@ class Walk {
         out_.CopyLeft = UprightFace;
         out_.CopyTop = 1;
         out_.CopyHeight = 413;
-        out_.DrawKind = ChooseDrawKind(v_.Page, v_.ConstructionType, out_.DrawKind);
+        out_.DrawKind = PictureKindFor(v_.Page, v_.ConstructionType, out_.DrawKind);
         if (c_.SoundFieldSettings.TypeOfSoundField == 1)
             IncidenceArrow();
         DrawKindPicture();
@@ -652,15 +606,10 @@ class Walk {
         std::mt19937 random(v_.RainSeed);
         std::uniform_int_distribution<int> across(0, 999);
         std::uniform_int_distribution<int> down(0, 119);
-        constexpr DrawPoint shape[] = {{0, 0},  {8, 24},  {8, 28},  {4, 34},
-                                       {0, 36}, {-4, 34}, {-8, 28}, {-8, 24}};
         for (int i = 0; i < drops; ++i) {
             const int x = across(random);
             const int y = down(random);
-            std::vector<DrawPoint> points;
-            for (const DrawPoint& p : shape)
-                points.push_back({x + p.X / divisor, y + p.Y / divisor});
-            canvas_.Polygon(std::move(points));
+            canvas_.Polygon(RainDropOutline(x, y, divisor));
         }
         canvas_.SetPen(DrawColour::Black);
         canvas_.SetBrush(DrawColour::White);
@@ -731,29 +680,6 @@ class Walk {
 };
 
 } // namespace
-
-TCrossSectionAssemblies AssembliesOf(const TCalculationResult& result)
-{
-    return {SizeOf(result.DoublePanels[0]), SizeOf(result.DoublePanels[1]), SizeOf(result.TriplePanels[1]),
-            SizeOf(result.TriplePanels[2]), SizeOf(result.TriplePanels[0])};
-}
-
-TCrossSectionAssemblies AssembliesOf(const TConstruction& construction, bool glazing)
-{
-    const std::array<TMultiLayer, 7>& p = construction.Panels;
-    const std::array<TCavity, 8>& c = construction.Cavities;
-    TDoublePanel wall, lying;
-    TTriplePanel wallTriple, lyingTriple, panes;
-    if (glazing)
-        BuildDoublePanel(wall, p[4], p[5], c[6]);
-    else
-        BuildDoublePanel(wall, p[0], p[1], c[0]);
-    BuildDoublePanel(lying, p[0], p[1], c[3]);
-    BuildTriplePanel(wallTriple, p[0], p[1], p[2], c[0], c[1]);
-    BuildTriplePanel(lyingTriple, p[0], p[1], p[2], c[3], c[4]);
-    BuildTriplePanel(panes, p[4], p[5], p[6], c[6], c[7]);
-    return {SizeOf(wall), SizeOf(lying), SizeOf(wallTriple), SizeOf(lyingTriple), SizeOf(panes)};
-}
 
 double PartitionDepth(std::uint8_t drawKind, const TConstruction& construction,
                       const TCrossSectionAssemblies& assemblies)

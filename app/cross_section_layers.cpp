@@ -1,6 +1,6 @@
 #include "app/cross_section_layers.h"
 
-#include "app/cross_section_scale.h"
+#include "reports/section_scale.h"
 
 #include "engine/panel_properties.h"
 
@@ -32,18 +32,11 @@ bool IsFlat(MatType sort)
            sort == MatType::Corrugated || sort == MatType::CompositeSteelFloor;
 }
 
-// The texture drawn again over a filled shape: hatch lines of `colour` over the fill, or
-// only the outline again for a solid or clear texture.
-DrawFill TextureFill(std::int32_t texture)
-{
-    const DrawFill fill = FillOfTexture(texture);
-    return fill == DrawFill::Solid ? DrawFill::Clear : fill;
-}
-
+// The core's hatch alone over a face already filled.
 void TexturePass(TRecordingCanvas& canvas, std::int32_t texture, std::uint32_t colour, int x1, int y1, int x2,
                  int y2)
 {
-    canvas.SetBrush(colour, TextureFill(texture));
+    canvas.SetBrush(colour, HatchOfTexture(texture));
     canvas.Rectangle(x1, y1, x2, y2);
 }
 
@@ -59,79 +52,24 @@ int LyingSheetPixels(const TPlate& layer)
     return std::max(1, SheetThicknessPixels(layer) / 2);
 }
 
-// Five points of one period of a profile along the running coordinate, from its start:
-// flat, up the web, crest, down the web.
-struct Period {
-    int Start, Valley, WebTop, CrestEnd, End;
-};
-
-Period ProfilePeriod(int origin, int k, int V, int W, int s, int L)
-{
-    const int o = origin + k * L;
-    return {o, o + V, o + V + s, o + V + s + W, o + V + 2 * s + W};
-}
-
-// A closed profiled sheet from the points of its two faces along the running coordinate
-// `along` and across it `across`; `upright` puts the running coordinate on y.
-DrawPoint At(bool upright, int along, int across)
-{
-    return upright ? DrawPoint{across, along} : DrawPoint{along, across};
-}
-
-// A trapezoidal sheet: the near face at c with its crests at c - direction·H, the far face
-// `T` further on.
+// A trapezoidal sheet of 20 periods: the near face at c with its crests at
+// c - direction·H, the far face `T` further on.
 void TrapezoidalSheet(TRecordingCanvas& canvas, const TPlate& layer, bool upright, int c, int direction,
                       int V, int W, int H, int L, int T)
 {
     const int origin = upright ? UprightTop : LyingLeft;
-    const int s = (L - V - W) / 2;
-    const int crest = c - direction * H;
-    std::vector<DrawPoint> points;
-    points.reserve(200);
-    for (int k = 0; k < 20; ++k) {
-        const Period p = ProfilePeriod(origin, k, V, W, s, L);
-        points.push_back(At(upright, p.Start, c));
-        points.push_back(At(upright, p.Valley, c));
-        points.push_back(At(upright, p.WebTop, crest));
-        points.push_back(At(upright, p.CrestEnd, crest));
-        points.push_back(At(upright, p.End, c));
-    }
-    for (int k = 19; k >= 0; --k) {
-        const Period p = ProfilePeriod(origin, k, V, W, s, L);
-        points.push_back(At(upright, p.End, c + T));
-        points.push_back(At(upright, p.CrestEnd, crest + T));
-        points.push_back(At(upright, p.WebTop, crest + T));
-        points.push_back(At(upright, p.Valley, c + T));
-        points.push_back(At(upright, p.Start, c + T));
-    }
     canvas.SetBrush(ColourOfRecord(layer.SideA.Colour));
-    canvas.Polygon(std::move(points));
+    canvas.Polygon(TrapezoidalOutline(upright, origin, 20, c, direction, {V, W, H, L}, T));
 }
 
-// A composite steel deck: the near face straight at c, the far face `T` further on with
-// recesses of depth H over the rib width facing the near face.
+// A composite steel deck of 20 periods: the near face straight at c, the far face `T`
+// further on with recesses of depth H over the rib width facing the near face.
 void SteelDeckSheet(TRecordingCanvas& canvas, const TPlate& layer, bool upright, int c, int V, int W, int H,
                     int L, int T)
 {
     const int origin = upright ? UprightTop : LyingLeft;
-    const int s = (L - V - W) / 2;
-    std::vector<DrawPoint> points;
-    points.reserve(200);
-    for (int k = 0; k < 20; ++k) {
-        const Period p = ProfilePeriod(origin, k, V, W, s, L);
-        for (const int along : {p.Start, p.Valley, p.WebTop, p.CrestEnd, p.End})
-            points.push_back(At(upright, along, c));
-    }
-    for (int k = 19; k >= 0; --k) {
-        const Period p = ProfilePeriod(origin, k, V, W, s, L);
-        points.push_back(At(upright, p.End, c + T));
-        points.push_back(At(upright, p.CrestEnd, c + T - H));
-        points.push_back(At(upright, p.WebTop, c + T - H));
-        points.push_back(At(upright, p.Valley, c + T));
-        points.push_back(At(upright, p.Start, c + T));
-    }
     canvas.SetBrush(ColourOfRecord(layer.SideA.Colour));
-    canvas.Polygon(std::move(points));
+    canvas.Polygon(SteelDeckOutline(upright, origin, 20, c, {V, W, H, L}, T));
 }
 
 // 31 periods of a corrugation of half width e and period f about the line `centre`:
@@ -139,18 +77,9 @@ void SteelDeckSheet(TRecordingCanvas& canvas, const TPlate& layer, bool upright,
 void CorrugationWave(TRecordingCanvas& canvas, bool upright, int centre, int e, int f)
 {
     const int origin = upright ? UprightTop : LyingLeft;
-    for (int j = 0; j <= 30; ++j) {
-        const int start = origin + j * f;
-        const int middle = origin + ((2 * j + 1) * f) / 2;
-        const int end = origin + (j + 1) * f;
-        if (upright) {
-            canvas.Arc(centre - e, start, centre + e, middle, centre, middle, centre, origin);
-            canvas.Arc(centre - e, middle, centre + e, end, centre, origin, centre, end);
-        } else {
-            canvas.Arc(start, centre - e, middle, centre + e, middle, centre, origin, centre);
-            canvas.Arc(middle, centre - e, end, centre + e, origin, centre, end, centre);
-        }
-    }
+    for (int j = 0; j <= 30; ++j)
+        DrawCorrugationPeriod(canvas, upright, centre, e, origin + j * f, origin + ((2 * j + 1) * f) / 2,
+                              origin + (j + 1) * f);
 }
 
 // A corrugated layer: per sheet the wave in side A's colour as wide as the sheet, then its
@@ -224,25 +153,6 @@ int LyingUnit(int thickness)
 
 } // namespace
 
-ProfilePixels GetProfileDimensions(const TProfile& profile)
-{
-    return {Pixels(profile.RibW, 500), Pixels(profile.RibH, 500), Pixels(profile.RibL, 500),
-            Pixels(profile.RibV, 500), Pixels(profile.RibH, 250)};
-}
-
-int ProfileAllowance(const TPlate& layer)
-{
-    const ProfilePixels p = GetProfileDimensions(layer.Profile);
-    switch (layer.Sort) {
-    case MatType::Trapezoidal:
-        return 2 * p.RibH;
-    case MatType::Corrugated:
-        return 4 * p.QuarterH;
-    default:
-        return 0;
-    }
-}
-
 int SheetPixels(const TPlate& layer)
 {
     return Millimetres(SheetThickness(layer));
@@ -293,22 +203,16 @@ void DrawVerticalLayer(TRecordingCanvas& canvas, const TPlate& layer, int x)
         canvas.SetPen(DrawColour::Black);
         const int left = x + i * pitch;
         if (!cored) {
-            canvas.SetBrush(ColourOfRecord(a.Colour));
-            canvas.Rectangle(left, UprightTop, left + dA, UprightBottom);
-            TexturePass(canvas, a.Texture, DrawColour::Silver, left, UprightTop, left + dA, UprightBottom);
+            HatchedRectangle(canvas, ColourOfRecord(a.Colour), a.Texture, DrawColour::Silver, left,
+                             UprightTop, left + dA, UprightBottom);
         } else {
             const int right = x + (i + 1) * pitch;
-            canvas.SetBrush(ColourOfRecord(a.Colour));
-            canvas.Rectangle(left, UprightTop, left + dA, UprightBottom);
-            TexturePass(canvas, a.Texture, DrawColour::Silver, left, UprightTop, left + dA, UprightBottom);
-            canvas.SetBrush(ColourOfRecord(core.Colour));
-            canvas.Rectangle(left + dA, UprightTop, right - dB, UprightBottom);
-            TexturePass(canvas, core.Texture, DrawColour::Silver, left + dA, UprightTop, right - dB,
-                        UprightBottom);
-            canvas.SetBrush(ColourOfRecord(b.Colour));
-            canvas.Rectangle(left + dA + dC, UprightTop, right, UprightBottom);
-            TexturePass(canvas, b.Texture, DrawColour::Silver, left + dA + dC, UprightTop, right,
-                        UprightBottom);
+            HatchedRectangle(canvas, ColourOfRecord(a.Colour), a.Texture, DrawColour::Silver, left,
+                             UprightTop, left + dA, UprightBottom);
+            HatchedRectangle(canvas, ColourOfRecord(core.Colour), core.Texture, DrawColour::Silver, left + dA,
+                             UprightTop, right - dB, UprightBottom);
+            HatchedRectangle(canvas, ColourOfRecord(b.Colour), b.Texture, DrawColour::Silver, left + dA + dC,
+                             UprightTop, right, UprightBottom);
         }
         canvas.SetBrush(ColourOfRecord(a.Colour));
     }
@@ -334,9 +238,8 @@ void DrawHorizontalLayer(TRecordingCanvas& canvas, const TPlate& layer, int y)
         if (!cored) {
             const int top = y + (i * dA) / 2;
             const int end = bottom(top, y + ((i + 1) * dA) / 2);
-            canvas.SetBrush(ColourOfRecord(a.Colour));
-            canvas.Rectangle(LyingLeft, top, LyingRight, end);
-            TexturePass(canvas, a.Texture, DrawColour::Silver, LyingLeft, top, LyingRight, end);
+            HatchedRectangle(canvas, ColourOfRecord(a.Colour), a.Texture, DrawColour::Silver, LyingLeft, top,
+                             LyingRight, end);
         } else {
             const int P = pitch;
             const int topA = y + (i * P) / 2;
@@ -421,15 +324,13 @@ void DrawCorrugatedHorizontal(TRecordingCanvas& canvas, const TPlate& layer, int
 
 void DrawFloorCovering(TRecordingCanvas& canvas, const TFloorCover& cover, int covering, int underlay, int y)
 {
-    canvas.SetBrush(ColourOfRecord(cover.Colour));
-    canvas.Rectangle(LyingLeft, y, LyingRight, y + covering / 2);
-    TexturePass(canvas, cover.Texture, DrawColour::Black, LyingLeft, y, LyingRight, y + covering / 2);
+    HatchedRectangle(canvas, ColourOfRecord(cover.Colour), cover.Texture, DrawColour::Black, LyingLeft, y,
+                     LyingRight, y + covering / 2);
     // The underlay band shows, one pixel high, even without an underlay.
     const int top = y + covering / 2 - 1;
     const int bottom = y + (covering + underlay) / 2;
-    canvas.SetBrush(ColourOfRecord(cover.UnderlayColour));
-    canvas.Rectangle(LyingLeft, top, LyingRight, bottom);
-    TexturePass(canvas, cover.UnderlayTexture, DrawColour::Black, LyingLeft, top, LyingRight, bottom);
+    HatchedRectangle(canvas, ColourOfRecord(cover.UnderlayColour), cover.UnderlayTexture, DrawColour::Black,
+                     LyingLeft, top, LyingRight, bottom);
     canvas.SetBrush(ColourOfRecord(cover.UnderlayColour));
 }
 

@@ -8,6 +8,7 @@
 // through the construction keeps the running position.
 
 #include "app/cross_section_canvas.h"
+#include "reports/section_profiles.h"
 
 #include "engine/construction_records.h"
 #include "engine/floor_records.h"
@@ -21,22 +22,6 @@ constexpr int UprightBottom = 800;
 constexpr int LyingLeft = 50;
 constexpr int LyingRight = 1600;
 } // namespace CrossSectionLayout
-
-// A profile's sizes in pixels of the lying scale: rib width, height, period and valley
-// (half millimetres) and a quarter of the rib height (quarter millimetres). Upright
-// pictures take twice each.
-struct ProfilePixels {
-    int RibW = 0;
-    int RibH = 0;
-    int RibL = 0;
-    int RibV = 0;
-    int QuarterH = 0;
-};
-ProfilePixels GetProfileDimensions(const TProfile& profile);
-
-// How far a layer's profile reaches beyond its flat face: twice the half rib height of a
-// trapezoidal sheet, four times the quarter rib height of a corrugated one, else 0.
-int ProfileAllowance(const TPlate& layer);
 
 // The sheet thickness of a layer in whole millimetres.
 int SheetPixels(const TPlate& layer);

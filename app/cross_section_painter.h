@@ -5,6 +5,7 @@
 // What lies outside the image is clipped.
 
 #include "app/cross_section_canvas.h"
+#include "reports/record_colour.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,9 +15,6 @@
 #include <vector>
 
 class QPainter;
-
-QColor ColourOf(std::uint32_t colour);
-std::uint32_t RecordColourOf(const QColor& colour);
 
 void PaintCrossSection(QPainter& painter, const std::vector<DrawShape>& shapes);
 QImage RenderCrossSection(const std::vector<DrawShape>& shapes, QSize size, std::uint32_t background);

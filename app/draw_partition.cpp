@@ -21,15 +21,6 @@ namespace {
 // The rain's first interval; a drawing of rain sets it by the rain's class.
 constexpr int FirstRainInterval = 250;
 
-TCrossSectionAssemblies CurrentAssemblies(const TCalculationResult& result, const TConstruction& construction,
-                                          int page)
-{
-    // A calculation that failed left no assemblies: the picture builds them as it would.
-    if (result.State == CalculationState::NotCalculated)
-        return AssembliesOf(construction, page == ConstructionPage::Glazing);
-    return AssembliesOf(result);
-}
-
 } // namespace
 
 void TForm1::BuildPicture()
@@ -58,8 +49,9 @@ void TForm1::DrawPartition()
     view.RainfallRateFactor = RainfallRateFactor;
     view.Background = RecordColourOf(Panel1->palette().color(QPalette::Window));
     view.RainSeed = QRandomGenerator::global()->generate();
-    CrossSection = DrawCrossSection(Construction, CurrentAssemblies(CurrentResult, Construction, view.Page),
-                                    view, CrossSection);
+    CrossSection = DrawCrossSection(
+        Construction, LastAssemblies(CurrentResult, Construction, view.Page == ConstructionPage::Glazing),
+        view, CrossSection);
     PictureWindow->SetPicture(CrossSection.Shapes, view.Background);
     if (CrossSection.RainInterval)
         TimerRain->setInterval(*CrossSection.RainInterval);
@@ -68,7 +60,8 @@ void TForm1::DrawPartition()
 double TForm1::PartitionDepth() const
 {
     return ::PartitionDepth(CrossSection.DrawKind, Construction,
-                            CurrentAssemblies(CurrentResult, Construction, PcConstruction->currentIndex()));
+                            LastAssemblies(CurrentResult, Construction,
+                                           PcConstruction->currentIndex() == ConstructionPage::Glazing));
 }
 
 void TForm1::TimerRainTimer()

@@ -161,7 +161,7 @@ TConstructionReport TForm1::ConstructionReport()
     report.Construction = Construction;
     report.Result = CurrentResult;
     report.GlazingType = ProgramState.GlazingType;
-    report.DrawKind = PictureKindFor(PcConstruction->currentIndex(), ConstructionType);
+    report.DrawKind = CrossSection.DrawKind;
 
     report.Texts = InterfaceTexts;
 #ifdef ORVEL_HAVE_DATABASES
@@ -198,6 +198,29 @@ TConstructionReport TForm1::ConstructionReport()
     leak.Mass1Text = FormatGeneral(mechel.Mass1 * SurfaceMassFactor, 4, LocaleDecimalSeparator);
     leak.Mass2Text = FormatGeneral(mechel.Mass2 * SurfaceMassFactor, 4, LocaleDecimalSeparator);
     leak.AbsorberName = mechel.Infill.Description;
+
+    TReportSectionInputs& section = report.Section;
+    section.Assemblies = LastAssemblies(CurrentResult, Construction,
+                                        PcConstruction->currentIndex() == ConstructionPage::Glazing);
+    section.FrameAirgap = Gathered.FrameAirgap;
+    section.FloorJoistDepth = Gathered.FloorJoistDepth;
+    section.FloorJoistDepth2 = Gathered.FloorJoistDepth2;
+    if (const auto* pages = NamedControl<QTabWidget>("Leakpagecontrol"); pages && pages->count() >= 2) {
+        section.ApertureCaption = pages->tabText(0).remove('&').toStdString();
+        section.SlitCaption = pages->tabText(1).remove('&').toStdString();
+    }
+    // The leak's sizes as typed; without the edit, as the calculation took them.
+    const TLeakageParameters& sizes = Construction.LeakageParameters;
+    auto typed = [this](const char* name, double metres) {
+        if (const auto* field = NamedControl<QLineEdit>(name))
+            return field->text().toStdString();
+        return FormatGeneral(metres * LengthFactor, 4, LocaleDecimalSeparator);
+    };
+    section.ApertureRadius = typed("apertureradiusedit", sizes.radius);
+    section.ApertureDepth = typed("aperturedepthedit", sizes.aperturedepth);
+    section.SlitHeight = typed("LeLeakHeight", sizes.height);
+    section.SlitLength = typed("LeLeakLength", sizes.length);
+    section.SlitDepth = typed("LeLeakDepth", sizes.slitdepth);
 
     report.Chart = ChartValues(*Chart1);
     return report;

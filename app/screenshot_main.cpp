@@ -15,14 +15,14 @@
 #include "app/batch_test.h"
 #include "app/flanking_picture.h"
 #include "app/main_window.h"
-#include "app/settings_choices.h"
-#include "app/settings_dialog.h"
-#include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/results_chart.h"
+#include "app/settings_choices.h"
+#include "app/settings_dialog.h"
 #include "app/startup_services.h"
 #include "tools/windows/composite_tl_close_form.h"
 #include "tools/windows/composite_tl_form.h"
+#include "widgets/message_box.h"
 
 #include "reports/construction_report_data.h"
 #include "reports/pdf_dialog.h"
@@ -42,9 +42,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -134,7 +134,8 @@ bool SaveGraphs(TForm1& window, const QString& examples, const QString& folder)
 // and PDF dialogs as pictures.
 bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
 {
-    for (const char* name : {"steel_stud_wall", "timber_joist_floor_with_ceiling", "double_glazing_6_12_6"}) {
+    for (const char* name : {"steel_stud_wall", "timber_joist_floor_with_ceiling", "double_glazing_6_12_6",
+                             "trapezoidal_roof_in_rain", "wall_with_slit"}) {
         if (!window.OpenXMLRoutine(examples + "/" + name + ".oxl"))
             return false;
         window.Calculate();
@@ -182,11 +183,13 @@ bool SaveCompositeCalculator(TForm1& window, const QString& examples, const QStr
         if (!window.OpenXMLRoutine(examples + "/" + element.Project))
             return false;
         const QString area = element.Area;
-        window.AskCompositeArea = [area](QWidget*, const QString&, const QString&, const QString&) { return area; };
+        window.AskCompositeArea = [area](QWidget*, const QString&, const QString&, const QString&) {
+            return area;
+        };
         window.compositetlClick();
         TCompositeTLForm& form = window.CompositeCalculator();
-        form.CellTextEdited(CompositeGrid::ThirdOctaves, form.Composite.State.CurrentLine, CompositeColumn::Name,
-                            element.Name);
+        form.CellTextEdited(CompositeGrid::ThirdOctaves, form.Composite.State.CurrentLine,
+                            CompositeColumn::Name, element.Name);
     }
     TCompositeTLForm& form = window.CompositeCalculator();
     form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, CompositeColumn::Name, "Vent");
@@ -235,8 +238,7 @@ constexpr QSize PaintBox(1237, 722);
 bool SaveCrossSection(TForm1& window, const QString& file)
 {
     const QColor background = window.Panel1->palette().color(QPalette::Window);
-    const QImage image =
-        RenderCrossSection(window.CrossSection.Shapes, PaintBox, RecordColourOf(background));
+    const QImage image = RenderCrossSection(window.CrossSection.Shapes, PaintBox, RecordColourOf(background));
     if (!image.save(file)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         return false;
@@ -290,14 +292,14 @@ bool SaveCrossSections(TForm1& window, const QString& examples, const QString& f
     struct Picture {
         const char* name;
         int type;
-        int page;         // construction page; the glazing page takes the glazing type
+        int page; // construction page; the glazing page takes the glazing type
         int glazingType;
     };
     const Picture pictures[] = {
-        {"wall-single", 0, 0, 0},   {"wall-double", 0, 2, 0},     {"wall-triple", 0, 4, 0},
+        {"wall-single", 0, 0, 0},    {"wall-double", 0, 2, 0},    {"wall-triple", 0, 4, 0},
         {"ceiling-single", 1, 0, 0}, {"ceiling-double", 1, 2, 0}, {"ceiling-triple", 1, 4, 0},
-        {"floor-single", 2, 0, 0},  {"floor-double", 2, 2, 0},    {"floor-triple", 2, 4, 0},
-        {"roof-single", 3, 0, 0},   {"roof-double", 3, 2, 0},     {"glazing-single", 4, 5, 0},
+        {"floor-single", 2, 0, 0},   {"floor-double", 2, 2, 0},   {"floor-triple", 2, 4, 0},
+        {"roof-single", 3, 0, 0},    {"roof-double", 3, 2, 0},    {"glazing-single", 4, 5, 0},
         {"glazing-double", 4, 5, 1}, {"glazing-triple", 4, 5, 2}, {"porous", 0, 6, 0},
     };
     for (const Picture& p : pictures) {
@@ -351,9 +353,12 @@ bool SaveCrossSections(TForm1& window, const QString& examples, const QString& f
     if (!SaveFrameSheet(window, window.Frames[0].RgCeilingFrame, true, QRect(0, 75, 620, 190), 2,
                         folder + "/cross-section-ceiling-frames.png"))
         return false;
-    const char* projects[] = {"steel_stud_wall",          "timber_stud_wall_resilient_channel",
-                              "concrete_slab_floating_floor", "timber_joist_floor_with_ceiling",
-                              "trapezoidal_roof_in_rain", "triple_glazing_4_12_4_12_4",
+    const char* projects[] = {"steel_stud_wall",
+                              "timber_stud_wall_resilient_channel",
+                              "concrete_slab_floating_floor",
+                              "timber_joist_floor_with_ceiling",
+                              "trapezoidal_roof_in_rain",
+                              "triple_glazing_4_12_4_12_4",
                               "wall_with_slit"};
     for (const char* project : projects) {
         if (!window.OpenXMLRoutine(examples + "/" + project + ".oxl"))
@@ -382,9 +387,9 @@ bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& f
         int inner;
         const char* name;
     };
-    const Page pages[] = {{0, 0, "properties"}, {0, 1, "roof"},  {0, 2, "leaks"},    {0, 3, "evaluation"},
-                          {1, 0, "units"},      {2, 0, "general"}, {3, 0, "auralisation"}, {4, 0, "flanking"},
-                          {5, 0, "materials"}};
+    const Page pages[] = {{0, 0, "properties"},   {0, 1, "roof"},     {0, 2, "leaks"},
+                          {0, 3, "evaluation"},   {1, 0, "units"},    {2, 0, "general"},
+                          {3, 0, "auralisation"}, {4, 0, "flanking"}, {5, 0, "materials"}};
     for (const Page& page : pages) {
         dialog.ShowPage(page.outer, page.inner);
         QApplication::processEvents();
@@ -410,10 +415,11 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
     QApplication::processEvents();
     if (!Save(about, folder + "/about-box.png"))
         return false;
-    TFmReleaseNotes notes("8.0.13",
-                          "Release 8.0.13\n\n- Faster rain-noise prediction.\n- The batch reference test writes "
-                          "standard comma-separated values.\n",
-                          &window);
+    TFmReleaseNotes notes(
+        "8.0.13",
+        "Release 8.0.13\n\n- Faster rain-noise prediction.\n- The batch reference test writes "
+        "standard comma-separated values.\n",
+        &window);
     notes.show();
     QApplication::processEvents();
     if (!Save(notes, folder + "/release-notes.png"))
@@ -542,7 +548,8 @@ int main(int argc, char* argv[])
     const bool composite = SaveCompositeCalculator(window, examples, folder);
     const bool sections = SaveCrossSections(window, examples, folder);
     const bool reports = SaveReports(window, examples, folder);
-    const bool dialogs = SaveSettingsPages(window, settings, folder) && SaveAboutWindows(window, settings, folder);
+    const bool dialogs =
+        SaveSettingsPages(window, settings, folder) && SaveAboutWindows(window, settings, folder);
     const bool batch = SaveBatchTest(window, examples, folder);
     const bool catalogue = SaveCatalogueExport(window, folder);
     SetMessages(nullptr);

@@ -3,6 +3,7 @@
 #include "reports/construction_description_lines.h"
 #include "reports/report_furniture.h"
 #include "reports/report_numbers.h"
+#include "reports/report_section.h"
 
 #include "engine/frequency_bands.h"
 #include "engine/leak_models.h"
@@ -293,11 +294,7 @@ void DrawConstructionReport(TPageCanvas& canvas, const TConstructionReport& repo
         canvas.Font.Colour = Qt::white;
     PrintConstructionDescription(canvas, report, page);
 
-    // The cross-section is drawn into this area, by the mapping below.
-    page.SectionScaleX = 1.666;
-    page.SectionOriginX = 400;
-    page.SectionScaleY = 1.666;
-    page.SectionOriginY = 625;
+    DrawConstructionSection(canvas, report, page);
 
     if (leakOnly) {
         PrintLeakNote(canvas, report, page);

@@ -4,8 +4,9 @@
 // its construction and last result, the texts of the language in use, the display
 // units and the few window states the report shows. The report reads nothing else.
 
-#include "reports/report_chart.h"
 #include "reports/picture_kinds.h"
+#include "reports/report_chart.h"
+#include "reports/section_assemblies.h"
 
 #include "engine/calculation_result.h"
 #include "engine/construction.h"
@@ -42,13 +43,22 @@ struct TReportLeakNote {
     std::string AbsorberName; // the infill chosen in the leak dialog
 };
 
-// The picture kinds of the cross-section, by the page shown and the construction type.
-
-// The picture kind for a page of the construction pages (0 panel 1, 1 and 2 frame and
-// panel 2, 3 and 4 frame 2 and panel 3, 5 glazing, 6 porous material, 7 and 8 frame 3
-// and panel 4) and a construction type (0 wall, 1 ceiling, 2 floor, 3 roof); another
-// type on a panel page keeps `previous`.
-int PictureKindFor(int page, int constructionType, int previous = DrawKinds::SingleWall);
+// What the cross-section reads beside the construction: the assemblies the window drew
+// from, the frame and joist depths of the first frame page (m), and the leak as the
+// window's leak pages show it.
+struct TReportSectionInputs {
+    TCrossSectionAssemblies Assemblies;
+    double FrameAirgap = 0.1;
+    double FloorJoistDepth = 0.2;
+    double FloorJoistDepth2 = 0.2;
+    std::string ApertureCaption = "Aperture"; // the captions of the leak pages
+    std::string SlitCaption = "Slit";
+    std::string ApertureRadius; // the leak edits as typed
+    std::string ApertureDepth;
+    std::string SlitHeight;
+    std::string SlitLength;
+    std::string SlitDepth;
+};
 
 struct TConstructionReport {
     TConstruction Construction;
@@ -77,5 +87,6 @@ struct TConstructionReport {
     std::string CustomLogoFile;
 
     TReportLeakNote Leak;
+    TReportSectionInputs Section;
     TReportChart Chart;
 };

@@ -43,7 +43,7 @@ struct TPagePen {
 enum class PageHatch { None, Horizontal, Vertical, ForwardDiagonal, BackwardDiagonal, Cross, DiagonalCross };
 
 // A clear brush leaves what lies below a shape or a text visible. A hatched brush lays
-// lines of its colour over what lies below instead of filling the shape.
+// lines of its colour over what lies below instead of filling the shape, clear or not.
 struct TPageBrush {
     bool Clear = true;
     QColor Colour = Qt::white;
@@ -75,6 +75,9 @@ class TPageCanvas {
     virtual void Polyline(const std::vector<TPagePoint>& points) = 0;
     virtual void Polygon(const std::vector<TPagePoint>& points) = 0;
     virtual void Ellipse(const TPageRect& bounds) = 0;
+    // Part of the outline of the ellipse in `bounds`, counter-clockwise from `startDegrees`
+    // (0 to the right, 90 up, as the ellipse's own parameter) over `spanDegrees`.
+    virtual void Arc(const TPageRect& bounds, double startDegrees, double spanDegrees) = 0;
     virtual void TextOut(int x, int y, const QString& text) = 0;
     // A picture stretched into `rect`.
     virtual void StretchDraw(const TPageRect& rect, const QImage& picture) = 0;

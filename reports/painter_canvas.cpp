@@ -81,7 +81,7 @@ void TPainterCanvas::ApplyPenAndBrush()
 
 void TPainterCanvas::HatchInside(const QPainterPath& outline)
 {
-    if (Brush.Clear || Brush.Hatch == PageHatch::None)
+    if (Brush.Hatch == PageHatch::None)
         return;
     const PageHatch hatch = Brush.Hatch;
     const QRectF box = outline.boundingRect();
@@ -154,6 +154,15 @@ void TPainterCanvas::Ellipse(const TPageRect& bounds)
     painter_.drawEllipse(Device(bounds));
 }
 
+void TPainterCanvas::Arc(const TPageRect& bounds, double startDegrees, double spanDegrees)
+{
+    if (!std::isfinite(startDegrees) || !std::isfinite(spanDegrees))
+        return;
+    ApplyPenAndBrush();
+    painter_.drawArc(Device(bounds), static_cast<int>(std::lround(startDegrees * 16)),
+                     static_cast<int>(std::lround(spanDegrees * 16)));
+}
+
 void TPainterCanvas::TextOut(int x, int y, const QString& text)
 {
     const QFont font = PageQFont(Font);
@@ -161,14 +170,12 @@ void TPainterCanvas::TextOut(int x, int y, const QString& text)
     painter_.setFont(font);
     painter_.setPen(Font.Colour);
     const QFontMetricsF metrics(font, painter_.device());
-    if (!Brush.Clear) {
-        painter_.fillRect(
-            QRectF(Device(TPagePoint{x, y}), QSizeF(metrics.horizontalAdvance(text), metrics.height())),
-            Brush.Colour);
-    }
     painter_.translate(Device(TPagePoint{x, y}));
     if (Font.Angle != 0)
         painter_.rotate(-Font.Angle);
+    // The text's cell turns with it.
+    if (!Brush.Clear)
+        painter_.fillRect(QRectF(0, 0, metrics.horizontalAdvance(text), metrics.height()), Brush.Colour);
     painter_.drawText(QPointF(0, metrics.ascent()), text);
     painter_.restore();
 }

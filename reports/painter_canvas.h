@@ -22,6 +22,7 @@ class TPainterCanvas : public TPageCanvas {
     void Polyline(const std::vector<TPagePoint>& points) override;
     void Polygon(const std::vector<TPagePoint>& points) override;
     void Ellipse(const TPageRect& bounds) override;
+    void Arc(const TPageRect& bounds, double startDegrees, double spanDegrees) override;
     void TextOut(int x, int y, const QString& text) override;
     void StretchDraw(const TPageRect& rect, const QImage& picture) override;
     void NewPage() override;

@@ -25,3 +25,9 @@ constexpr std::uint8_t FourPanelCeiling = 16;
 constexpr std::uint8_t FourPanelFloor = 17;
 constexpr std::uint8_t FourPanelRoof = 18;
 } // namespace DrawKinds
+
+// The picture kind for a page of the construction pages (0 panel 1, 1 and 2 frame and
+// panel 2, 3 and 4 frame 2 and panel 3, 5 glazing, 6 porous material, 7 and 8 frame 3
+// and panel 4) and a construction type (0 wall, 1 ceiling, 2 floor, 3 roof); another
+// type on a panel page, or another page, keeps `previous`.
+std::uint8_t PictureKindFor(int page, int constructionType, std::uint8_t previous = DrawKinds::SingleWall);

@@ -5,7 +5,7 @@
 #include "cross_section_test_support.h"
 
 #include "app/cross_section_layers.h"
-#include "app/cross_section_scale.h"
+#include "reports/section_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,10 @@
 
 #include "window_test_support.h"
 
+#include "app/cross_section_geometry.h"
 #include "app/program_settings.h"
 
+#include "reports/construction_report_data.h"
 #include "reports/pdf_dialog.h"
 #include "reports/preview_window.h"
 
@@ -20,6 +22,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -283,3 +287,26 @@ TEST_F(ReportCommands, PrintingGoesThroughThePrintOptionsToThePrinter)
 }
 
 } // namespace
+
+TEST_F(ReportCommands, TheReportShowsThePictureTheWindowLastDrew)
+{
+    TForm1& window = Start();
+    struct Case {
+        int Type;
+        int Page;
+        std::uint8_t Kind;
+    };
+    for (const Case& c : {Case{2, 1, DrawKinds::DoubleFloor}, Case{0, 0, DrawKinds::SingleWall},
+                          Case{3, 0, DrawKinds::SingleRoof}}) {
+        window.TsPartitionType->setCurrentIndex(c.Type);
+        window.PcConstruction->setCurrentIndex(c.Page);
+        window.Calculate();
+        QApplication::processEvents();
+        const TConstructionReport report = window.ConstructionReport();
+        EXPECT_EQ(window.CrossSection.DrawKind, c.Kind);
+        EXPECT_EQ(report.DrawKind, window.CrossSection.DrawKind);
+        // The section is drawn from the assemblies the window drew from.
+        EXPECT_DOUBLE_EQ(PartitionDepth(report.DrawKind, report.Construction, report.Section.Assemblies),
+                         window.PartitionDepth());
+    }
+}

@@ -9,12 +9,12 @@
 #include <optional>
 #include <vector>
 
-enum class DrawOpKind { Rectangle, Line, Polyline, Polygon, Ellipse, Text, Picture, NewPage };
+enum class DrawOpKind { Rectangle, Line, Polyline, Polygon, Ellipse, Arc, Text, Picture, NewPage };
 
 struct TDrawOp {
     DrawOpKind Kind;
     std::vector<TPagePoint> Points; // line ends, polyline and polygon points
-    TPageRect Rect;                 // rectangle, ellipse and picture bounds
+    TPageRect Rect;                 // rectangle, ellipse, arc and picture bounds
     QString Text;
     TPagePoint At; // top left of a text
     TPagePen Pen;
@@ -22,6 +22,8 @@ struct TDrawOp {
     TPageFont Font;
     QSize PictureSize;
     int Page = 0; // from 0
+    double StartAngle = 0; // arcs, in degrees
+    double SpanAngle = 0;
 };
 
 class TRecordingCanvas : public TPageCanvas {
@@ -38,6 +40,13 @@ class TRecordingCanvas : public TPageCanvas {
     }
     void Polygon(const std::vector<TPagePoint>& points) override { Add(DrawOpKind::Polygon).Points = points; }
     void Ellipse(const TPageRect& bounds) override { Add(DrawOpKind::Ellipse).Rect = bounds; }
+    void Arc(const TPageRect& bounds, double startDegrees, double spanDegrees) override
+    {
+        TDrawOp& op = Add(DrawOpKind::Arc);
+        op.Rect = bounds;
+        op.StartAngle = startDegrees;
+        op.SpanAngle = spanDegrees;
+    }
     void TextOut(int x, int y, const QString& text) override
     {
         TDrawOp& op = Add(DrawOpKind::Text);
@@ -93,7 +102,7 @@ class TRecordingCanvas : public TPageCanvas {
   private:
     TDrawOp& Add(DrawOpKind kind)
     {
-        Ops.push_back(TDrawOp{kind, {}, {}, {}, {}, Pen, Brush, Font, {}, page_});
+        Ops.push_back(TDrawOp{kind, {}, {}, {}, {}, Pen, Brush, Font, {}, page_, 0, 0});
         return Ops.back();
     }
 
