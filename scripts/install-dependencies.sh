@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build, the tests and the
 # program need and this machine lacks. Safe to run again: present packages are skipped.
+# With --recordings it adds the speech synthesizer that scripts/make_recordings.py needs to
+# remake the built-in recordings; the build does not need it.
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,9 @@ packages=(
   xvfb xauth
   poppler-utils fonts-liberation fonts-wqy-microhei
 )
+if [ "${1:-}" = "--recordings" ]; then
+  packages+=(espeak-ng)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
