@@ -230,7 +230,8 @@ TEST_F(Auralisation, ThePlayerGetsTheFilteredSamplesAndLoopsABuiltInRecording)
         const auto out = fake.Player->Pull();
         played.insert(played.end(), out.begin(), out.end());
     }
-    EXPECT_TRUE(std::equal(filtered.begin(), filtered.begin() + static_cast<std::ptrdiff_t>(10 * b), played.begin()));
+    EXPECT_TRUE(
+        std::equal(filtered.begin(), filtered.begin() + static_cast<std::ptrdiff_t>(10 * b), played.begin()));
     const std::size_t loops = filtered.size() / b - 1; // buffers until fewer than two are left
     EXPECT_TRUE(std::equal(played.begin() + static_cast<std::ptrdiff_t>(loops * b),
                            played.begin() + static_cast<std::ptrdiff_t>((loops + 1) * b),
@@ -247,8 +248,11 @@ TEST_F(Auralisation, FilesAreCheckedAsTheyAreChosen)
     } cases[] = {
         {"stereo48k24", {48000, 24, 2, 1.5, {1000, 0}}, true, ""},
         {"mono44k16", {44100, 16, 1, 2.9}, true, ""},
-        {"low11025", {11025, 16, 1, 2.0}, false,
-         " is 11025 Hz and 16 bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files."},
+        {"low11025",
+         {11025, 16, 1, 2.0},
+         false,
+         " is 11025 Hz and 16 bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for "
+         "input files."},
         {"eightbit", {44100, 8, 1, 2.0}, false, " is 44100 Hz and 8 bits."},
         {"short", {44100, 16, 1, 0.9}, false, " lasts less than one second"},
     };

@@ -98,7 +98,8 @@ TEST(Fourier, PowersOfTwo)
     const struct {
         long N;
         bool Power;
-    } cases[] = {{0, false}, {1, false}, {2, true}, {3, false}, {6, false}, {8192, true}, {524288, true}, {1048576, false}, {-4, false}};
+    } cases[] = {{0, false},   {1, false},     {2, true},        {3, false}, {6, false},
+                 {8192, true}, {524288, true}, {1048576, false}, {-4, false}};
     for (const auto& c : cases)
         EXPECT_EQ(FftIsPowerOfTwo(c.N), c.Power) << c.N;
     EXPECT_EQ(FftBitsNeeded(8192), 13);
@@ -119,7 +120,8 @@ TEST(Fourier, AnotherSizeIsReportedNotFatal)
         FftForward(6, x.Re, x.Im, X.Re, X.Im);
         FAIL() << "no error";
     } catch (const EngineError& error) {
-        EXPECT_STREQ(error.what(), "Error in procedure Fourier:  NumSamples=6 is not a positive integer power of 2.");
+        EXPECT_STREQ(error.what(),
+                     "Error in procedure Fourier:  NumSamples=6 is not a positive integer power of 2.");
     }
     Complex small(4), out(8);
     EXPECT_THROW(FftForward(8, small.Re, small.Im, out.Re, out.Im), EngineError);

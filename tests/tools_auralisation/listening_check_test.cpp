@@ -25,7 +25,8 @@ std::vector<double> OctaveLevels(const std::vector<std::int16_t>& samples)
         AllocVector(*v, 8191);
     for (std::size_t start = 0; start + 8192 <= samples.size(); start += 4096) {
         for (std::size_t i = 0; i < 8192; ++i) {
-            re[i] = samples[start + i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / 8192));
+            re[i] = samples[start + i] *
+                    (0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / 8192));
             im[i] = 0;
         }
         FftForward(8192, re, im, outRe, outIm);
@@ -46,7 +47,8 @@ std::vector<double> OctaveLevels(const std::vector<std::int16_t>& samples)
 double OctaveInsulation(const spectrum& r, std::size_t octave)
 {
     const std::size_t centre = 8 + 3 * octave;
-    const double sum = std::pow(10, -r[centre - 1] / 10) + std::pow(10, -r[centre] / 10) + std::pow(10, -r[centre + 1] / 10);
+    const double sum =
+        std::pow(10, -r[centre - 1] / 10) + std::pow(10, -r[centre] / 10) + std::pow(10, -r[centre + 1] / 10);
     return -10 * std::log10(sum / 3);
 }
 
@@ -90,7 +92,8 @@ TEST(ListeningCheck, TheReceivingSideOfAGypsumWallIsQuieterAndDuller)
 
         for (std::size_t b = 0; b < sourceLevels.size(); ++b)
             if (sourceLevels[b] > receivedLevels[b] + 3 || sound == SoundSourceType::ssPink) {
-                EXPECT_NEAR(sourceLevels[b] - receivedLevels[b], OctaveInsulation(r, b), 2.5) << "octave " << b;
+                EXPECT_NEAR(sourceLevels[b] - receivedLevels[b], OctaveInsulation(r, b), 2.5)
+                    << "octave " << b;
             }
         // Duller: the high octaves lose more than the low ones, the spectrum's centre moves down.
         EXPECT_GT(sourceLevels[4] - receivedLevels[4], sourceLevels[1] - receivedLevels[1] + 6);

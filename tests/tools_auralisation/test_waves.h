@@ -30,13 +30,15 @@ inline std::string ToneWaveBytes(const ToneSpec& spec)
     for (std::size_t i = 0; i < frames; ++i)
         for (int c = 0; c < spec.Channels; ++c) {
             const double f = spec.Frequencies[static_cast<std::size_t>(c) % spec.Frequencies.size()];
-            const double v = spec.Amplitude * std::sin(2 * std::numbers::pi * f * static_cast<double>(i) / spec.Rate);
+            const double v =
+                spec.Amplitude * std::sin(2 * std::numbers::pi * f * static_cast<double>(i) / spec.Rate);
             if (spec.FormatTag == WaveTag::IeeeFloat) {
                 const float value = static_cast<float>(v);
                 data.append(reinterpret_cast<const char*>(&value), sizeof value);
                 continue;
             }
-            long long q = spec.Bits == 8 ? std::llround(v * 127) + 128 : std::llround(v * std::ldexp(1.0, spec.Bits - 1));
+            long long q = spec.Bits == 8 ? std::llround(v * 127) + 128
+                                         : std::llround(v * std::ldexp(1.0, spec.Bits - 1));
             for (int b = 0; b < bytes; ++b)
                 data.push_back(static_cast<char>((static_cast<unsigned long long>(q) >> (8 * b)) & 0xFF));
         }

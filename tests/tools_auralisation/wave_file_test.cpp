@@ -17,7 +17,8 @@ double ToneAmplitude(const std::vector<std::int16_t>& samples, int channels, int
 {
     double re = 0, im = 0;
     std::size_t n = 0;
-    for (std::size_t i = static_cast<std::size_t>(channel); i < samples.size(); i += static_cast<std::size_t>(channels), ++n) {
+    for (std::size_t i = static_cast<std::size_t>(channel); i < samples.size();
+         i += static_cast<std::size_t>(channels), ++n) {
         const double phase = 2 * std::numbers::pi * frequency * static_cast<double>(n) / 44100;
         re += samples[i] * std::cos(phase);
         im += samples[i] * std::sin(phase);

@@ -44,7 +44,8 @@ void RequireFinite(const spectrum& attenuation)
 {
     for (double value : attenuation)
         if (!std::isfinite(value))
-            throw EngineError("There is no predicted spectrum to listen through; calculate the construction first.");
+            throw EngineError(
+                "There is no predicted spectrum to listen through; calculate the construction first.");
 }
 
 } // namespace
@@ -100,12 +101,14 @@ bool TAuralisation::loadWAV(const std::string& fileName)
     const TWaveFormat& format = wave.Format;
     std::string refusal;
     if (format.SampleRate < LowestFileRate || format.Bits < FewestFileBits)
-        refusal = Wrapped(fileName + " is " + std::to_string(format.SampleRate) + " Hz and " +
-                              std::to_string(format.Bits) + " bits. " +
-                              "Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.",
-                          80);
+        refusal =
+            Wrapped(fileName + " is " + std::to_string(format.SampleRate) + " Hz and " +
+                        std::to_string(format.Bits) + " bits. " +
+                        "Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.",
+                    80);
     else if (wave.LengthMilliseconds() < 1000)
-        refusal = Wrapped(fileName + " lasts less than one second; input files must be at least one second long.", 80);
+        refusal = Wrapped(
+            fileName + " lasts less than one second; input files must be at least one second long.", 80);
     else
         try {
             ConvertWaveFormat(wave, 1); // its kind of samples must convert before it is kept
@@ -149,7 +152,8 @@ TAuralisation::TSource TAuralisation::ReadWaveFile()
     }
     const auto channels = static_cast<std::size_t>(wave.Format.Channels);
     // Whole seconds of the file, less one sample.
-    const long long wanted = wave.LengthMilliseconds() / 1000 * SampleRate * static_cast<long long>(channels) - 1;
+    const long long wanted =
+        wave.LengthMilliseconds() / 1000 * SampleRate * static_cast<long long>(channels) - 1;
     std::vector<std::int16_t> samples = Samples16(wave);
     const std::size_t count =
         wanted <= 0 ? 0 : std::min({static_cast<std::size_t>(wanted), AudioBufferSamples, samples.size()});
@@ -231,12 +235,14 @@ void TAuralisation::Start(CalcType kind, bool receivingSide, const spectrum& att
         filtering_ = true;
         currentPlaybackTime_ = 0;
     }
-    worker_ = std::jthread([this, filter = TFrameFilter(channels_, Gain, BuildFilterGain(attenuation))](
-                               std::stop_token stopToken) mutable { FilterAhead(stopToken, std::move(filter)); });
+    worker_ =
+        std::jthread([this, filter = TFrameFilter(channels_, Gain, BuildFilterGain(attenuation))](
+                         std::stop_token stopToken) mutable { FilterAhead(stopToken, std::move(filter)); });
     try {
         if (live)
-            devices_.Recorder->Start(SampleRate,
-                                     [this](const std::int16_t* samples, std::size_t count) { RecorderData(samples, count); });
+            devices_.Recorder->Start(SampleRate, [this](const std::int16_t* samples, std::size_t count) {
+                RecorderData(samples, count);
+            });
         devices_.Player->SetVolume(0);
         devices_.Player->Start(SampleRate, channels_, *this);
     } catch (...) {

@@ -99,7 +99,8 @@ void TFrameFilter::FilterFrame(const std::int16_t* frame, std::int16_t* out)
     for (int c = 0; c < channels_; ++c) {
         Channel& w = work_[static_cast<std::size_t>(c)];
         for (std::size_t i = 0; i < FftPoints; ++i) {
-            w.dryRe[i] = frame[i * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(c)] * window_[i];
+            w.dryRe[i] =
+                frame[i * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(c)] * window_[i];
             w.dryIm[i] = 0;
         }
         FftForward(FftPoints, w.dryRe, w.dryIm, w.wetRe, w.wetIm);
@@ -113,9 +114,8 @@ void TFrameFilter::FilterFrame(const std::int16_t* frame, std::int16_t* out)
         const double h = w.filteredRe.front();
         const double m = w.filteredRe.back();
         for (std::size_t i = 0; i < FftPoints; ++i) {
-            const double step = (std::cos(static_cast<double>(i) * std::numbers::pi / (FftPoints - 1)) + 1) *
-                                    (m - h) / 2 +
-                                h;
+            const double step =
+                (std::cos(static_cast<double>(i) * std::numbers::pi / (FftPoints - 1)) + 1) * (m - h) / 2 + h;
             frameOut_[i * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(c)] =
                 (w.filteredRe[i] - step) * gain_;
         }

@@ -224,7 +224,8 @@ TWave ConvertWaveFormat(const TWave& wave, std::size_t maxFrames)
             const auto& channel = channels[static_cast<std::size_t>(c)];
             const double value = in.SampleRate == TargetRate ? channel[i] : resampler.At(channel, i);
             const auto sample = static_cast<std::uint16_t>(To16(value));
-            const std::size_t at = (i * static_cast<std::size_t>(channelsOut) + static_cast<std::size_t>(c)) * 2;
+            const std::size_t at =
+                (i * static_cast<std::size_t>(channelsOut) + static_cast<std::size_t>(c)) * 2;
             out.Data[at] = static_cast<char>(sample & 0xFF);
             out.Data[at + 1] = static_cast<char>(sample >> 8);
         }
