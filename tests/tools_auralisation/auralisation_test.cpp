@@ -242,7 +242,7 @@ TEST_F(Auralisation, FilesAreCheckedAsTheyAreChosen)
 {
     const struct {
         const char* Name;
-        ToneSpec Spec;
+        ToneShape Tone;
         bool Accepted;
         const char* Message;
     } cases[] = {
@@ -259,7 +259,7 @@ TEST_F(Auralisation, FilesAreCheckedAsTheyAreChosen)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         fake.Messages->clear();
-        const std::string path = WriteToneFile(c.Name, c.Spec);
+        const std::string path = WriteToneFile(c.Name, c.Tone);
         EXPECT_EQ(audio.loadWAV(path), c.Accepted);
         EXPECT_EQ(audio.inputFileValid(), c.Accepted);
         EXPECT_EQ(audio.SoundSource, c.Accepted ? SoundSourceType::ssWAV : SoundSourceType::ssWhite);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-struct ToneSpec {
+struct ToneShape {
     int Rate = 44100;
     int Bits = 16;
     int Channels = 1;
@@ -22,23 +22,23 @@ struct ToneSpec {
     int FormatTag = WaveTag::Pcm;
 };
 
-inline std::string ToneWaveBytes(const ToneSpec& spec)
+inline std::string ToneWaveBytes(const ToneShape& tone)
 {
-    const int bytes = spec.Bits / 8;
-    const auto frames = static_cast<std::size_t>(std::llround(spec.Seconds * spec.Rate));
+    const int bytes = tone.Bits / 8;
+    const auto frames = static_cast<std::size_t>(std::llround(tone.Seconds * tone.Rate));
     std::string data;
     for (std::size_t i = 0; i < frames; ++i)
-        for (int c = 0; c < spec.Channels; ++c) {
-            const double f = spec.Frequencies[static_cast<std::size_t>(c) % spec.Frequencies.size()];
+        for (int c = 0; c < tone.Channels; ++c) {
+            const double f = tone.Frequencies[static_cast<std::size_t>(c) % tone.Frequencies.size()];
             const double v =
-                spec.Amplitude * std::sin(2 * std::numbers::pi * f * static_cast<double>(i) / spec.Rate);
-            if (spec.FormatTag == WaveTag::IeeeFloat) {
+                tone.Amplitude * std::sin(2 * std::numbers::pi * f * static_cast<double>(i) / tone.Rate);
+            if (tone.FormatTag == WaveTag::IeeeFloat) {
                 const float value = static_cast<float>(v);
                 data.append(reinterpret_cast<const char*>(&value), sizeof value);
                 continue;
             }
-            long long q = spec.Bits == 8 ? std::llround(v * 127) + 128
-                                         : std::llround(v * std::ldexp(1.0, spec.Bits - 1));
+            long long q = tone.Bits == 8 ? std::llround(v * 127) + 128
+                                         : std::llround(v * std::ldexp(1.0, tone.Bits - 1));
             for (int b = 0; b < bytes; ++b)
                 data.push_back(static_cast<char>((static_cast<unsigned long long>(q) >> (8 * b)) & 0xFF));
         }
@@ -50,21 +50,21 @@ inline std::string ToneWaveBytes(const ToneSpec& spec)
     put(out, static_cast<std::uint32_t>(36 + data.size()), 4);
     out += "WAVEfmt ";
     put(out, 16, 4);
-    put(out, static_cast<std::uint32_t>(spec.FormatTag), 2);
-    put(out, static_cast<std::uint32_t>(spec.Channels), 2);
-    put(out, static_cast<std::uint32_t>(spec.Rate), 4);
-    put(out, static_cast<std::uint32_t>(spec.Rate * spec.Channels * bytes), 4);
-    put(out, static_cast<std::uint32_t>(spec.Channels * bytes), 2);
-    put(out, static_cast<std::uint32_t>(spec.Bits), 2);
+    put(out, static_cast<std::uint32_t>(tone.FormatTag), 2);
+    put(out, static_cast<std::uint32_t>(tone.Channels), 2);
+    put(out, static_cast<std::uint32_t>(tone.Rate), 4);
+    put(out, static_cast<std::uint32_t>(tone.Rate * tone.Channels * bytes), 4);
+    put(out, static_cast<std::uint32_t>(tone.Channels * bytes), 2);
+    put(out, static_cast<std::uint32_t>(tone.Bits), 2);
     out += "data";
     put(out, static_cast<std::uint32_t>(data.size()), 4);
     return out + data;
 }
 
-inline std::string WriteToneFile(const std::string& name, const ToneSpec& spec)
+inline std::string WriteToneFile(const std::string& name, const ToneShape& tone)
 {
     const auto path = std::filesystem::temp_directory_path() / ("orvel_auralisation_" + name + ".wav");
-    std::ofstream(path, std::ios::binary) << ToneWaveBytes(spec);
+    std::ofstream(path, std::ios::binary) << ToneWaveBytes(tone);
     return path.string();
 }
 

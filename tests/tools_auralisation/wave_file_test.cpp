@@ -59,7 +59,7 @@ TEST(WaveFile, ConvertsEveryKindOfSampleTo16BitAt44100)
 {
     const struct {
         const char* Name;
-        ToneSpec Spec;
+        ToneShape Tone;
         int ChannelsOut;
     } cases[] = {
         {"stereo 48 kHz 24 bit", {48000, 24, 2, 1.0, {1000, 0}}, 2},
@@ -71,7 +71,7 @@ TEST(WaveFile, ConvertsEveryKindOfSampleTo16BitAt44100)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TWave converted = ConvertWaveFormat(ParseWave(ToneWaveBytes(c.Spec)), 1'000'000);
+        const TWave converted = ConvertWaveFormat(ParseWave(ToneWaveBytes(c.Tone)), 1'000'000);
         EXPECT_EQ(converted.Format.FormatTag, WaveTag::Pcm);
         EXPECT_EQ(converted.Format.SampleRate, 44100);
         EXPECT_EQ(converted.Format.Bits, 16);
@@ -81,7 +81,7 @@ TEST(WaveFile, ConvertsEveryKindOfSampleTo16BitAt44100)
         const auto samples = Samples16(converted);
         // The tone keeps its pitch and level; the silent channel stays silent.
         EXPECT_NEAR(ToneAmplitude(samples, c.ChannelsOut, 0, 1000), 0.5, 0.02);
-        if (c.ChannelsOut == 2 && c.Spec.Frequencies[1] == 0) {
+        if (c.ChannelsOut == 2 && c.Tone.Frequencies[1] == 0) {
             EXPECT_LT(ToneAmplitude(samples, 2, 1, 1000), 0.001);
         }
     }
@@ -99,7 +99,7 @@ TEST(WaveFile, RefusesWhatIsNoWave)
                                      std::string("RIFF\x04\0\0\0WAVE", 12), ToneWaveBytes({}).substr(0, 36)})
         EXPECT_THROW(ParseWave(bytes), EngineError);
     EXPECT_THROW(LoadWaveFile("/nonexistent/orvel.wav"), EngineError);
-    ToneSpec adpcm;
+    ToneShape adpcm;
     adpcm.FormatTag = 2;
     EXPECT_THROW(ConvertWaveFormat(ParseWave(ToneWaveBytes(adpcm)), 100), EngineError);
 }
