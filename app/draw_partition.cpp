@@ -55,6 +55,7 @@ void TForm1::DrawPartition()
     PictureWindow->SetPicture(CrossSection.Shapes, view.Background);
     if (CrossSection.RainInterval)
         TimerRain->setInterval(*CrossSection.RainInterval);
+    PlaceListenButtons();
 }
 
 double TForm1::PartitionDepth() const

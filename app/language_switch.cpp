@@ -12,6 +12,8 @@
 #include "engine/display_units.h"
 #include "engine/program_state.h"
 #include "languages/english_texts.h"
+#include "tools/auralisation_windows/audio_source_form.h"
+#include "tools/auralisation_windows/receiver_properties_form.h"
 #include "tools/windows/composite_tl_texts.h"
 
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
@@ -420,6 +422,10 @@ void SetEnglishTexts()
             SetEnglishSettingsTexts(window, InterfaceTexts);
         else if (window->objectName() == QLatin1String("AboutBox"))
             SetEnglishAboutTexts(window, InterfaceTexts);
+        else if (auto* audioSource = qobject_cast<TFormAudioSource*>(window))
+            audioSource->SetEnglishTexts(InterfaceTexts);
+        else if (auto* receiver = qobject_cast<TFmreceiverProperties*>(window))
+            receiver->SetEnglishTexts(InterfaceTexts);
         else
             SetEnglishReportDialogTexts(window, InterfaceTexts);
     }

@@ -175,6 +175,7 @@ TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string lo
     };
 #endif
     BuildWindow();
+    BuildListenButtons();
     // The window's own texts are the English ones until a language is applied.
     TInterfaceTexts formTexts;
     SetEnglishTableTexts(formTexts, LanguageSettings{});

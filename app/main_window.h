@@ -16,6 +16,8 @@
 #include "engine/input_ranges.h"
 #include "engine/program_state.h"
 
+#include "tools/auralisation/auralisation.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -59,6 +61,10 @@ class QTimer;
 class TFmIndoorOutDoorCalc;
 class TFmSONexport;
 struct TOutdoorIndoorReportInputs;
+class TFormAudioSource;
+class TFmreceiverProperties;
+class TListenButton;
+class QProgressBar;
 class TOrvelSettings;
 struct TProject;
 struct TSettingsChoices;
@@ -405,6 +411,25 @@ class TForm1 : public QMainWindow {
     void ApplySettings(const TSettingsChoices& choices);
     // Runs the prepared dialog; the default shows it modally. Replaced by tests.
     std::function<void(TOrvelSettings& dialog)> RunSettingsDialog;
+    // Listening (listen_commands.cpp): the listen buttons over the picture, the audio source
+    // and receiver dialogs, and the auralisation they drive, made at its first use.
+    void BuildListenButtons();
+    TAuralisation& Auralisation();
+    std::unique_ptr<TAuralisation> audio;
+    TFormAudioSource* FormAudioSource = nullptr;
+    TFmreceiverProperties* FmreceiverProperties = nullptr;
+    QWidget* audio_ShowSourcesBox = nullptr;
+    QWidget* audio_ListenFilteredBox = nullptr;
+    TListenButton* BbListenToSource = nullptr;
+    TListenButton* BbListenToReceive = nullptr;
+    QProgressBar* AudioLevel = nullptr;
+    void BbListenToSourceMouseUp(Qt::MouseButton button);
+    void BbListenToReceiveMouseUp(Qt::MouseButton button);
+    void AuraliseButtonsOff();
+    // Puts the listen boxes beside the picture's faces after a drawing.
+    void PlaceListenButtons();
+    // Shows the audio source dialog modally; replaced by tests.
+    std::function<int(TFormAudioSource& dialog)> RunAudioSourceDialog;
     // The about box (about_commands.cpp), run as the settings dialog is.
     void SbAboutClick();
     std::function<void(TAboutBox& box)> RunAboutBox;

@@ -4,7 +4,7 @@
 // construction type and of the example projects, the construction report of example
 // projects as PDF files, the preview and PDF dialogs, the pages of the settings dialog,
 // the about box with its small windows, and the comparison page of a batch reference test
-// over the examples.
+// over the examples, and the listening dialogs.
 // Usage: orvel_screenshot <output folder> [examples folder]
 
 #include "app/controls.h"
@@ -20,6 +20,8 @@
 #include "app/settings_choices.h"
 #include "app/settings_dialog.h"
 #include "app/startup_services.h"
+#include "tools/auralisation_windows/audio_source_form.h"
+#include "tools/auralisation_windows/receiver_properties_form.h"
 #include "tools/windows/composite_tl_close_form.h"
 #include "tools/windows/composite_tl_form.h"
 #include "widgets/message_box.h"
@@ -436,6 +438,27 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
     return Save(picture, folder + "/flanking-picture.png");
 }
 
+// The audio source dialog for a wall and for a floor, and the receiver dialog.
+bool SaveListeningDialogs(TForm1& window, const QString& folder)
+{
+    window.Auralisation();
+    TFormAudioSource& source = *window.FormAudioSource;
+    bool saved = true;
+    for (const auto& [kind, name] : {std::pair{CalcType::DoublePanelCalc, "audio-source"},
+                                     std::pair{CalcType::ImpactCalc, "audio-source-impact"}}) {
+        source.FormShow(kind);
+        source.show();
+        QApplication::processEvents();
+        saved = Save(source, folder + "/" + name + ".png") && saved;
+        source.hide();
+    }
+    window.FmreceiverProperties->show();
+    QApplication::processEvents();
+    saved = Save(*window.FmreceiverProperties, folder + "/receiver-properties.png") && saved;
+    window.FmreceiverProperties->hide();
+    return saved;
+}
+
 // The expert comparison page after a batch test over the examples, each given a measured
 // spectrum a few decibels from its prediction.
 bool SaveBatchTest(TForm1& window, const QString& examples, const QString& folder)
@@ -550,7 +573,7 @@ int main(int argc, char* argv[])
     const bool reports = SaveReports(window, examples, folder);
     const bool dialogs =
         SaveSettingsPages(window, settings, folder) && SaveAboutWindows(window, settings, folder);
-    const bool batch = SaveBatchTest(window, examples, folder);
+    const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder);
     const bool catalogue = SaveCatalogueExport(window, folder);
     SetMessages(nullptr);
     return graphs && composite && sections && reports && dialogs && batch && catalogue ? 0 : 1;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build, the tests and the
-# program need and this machine lacks (with --fuzz, also what the fuzz targets need).
-# Safe to run again: present packages are skipped.
+# program need and this machine lacks. Safe to run again: present packages are skipped.
+# With --fuzz it adds what the fuzz targets need; with --recordings the speech synthesizer
+# that scripts/make_recordings.py needs to remake the built-in recordings (the build needs neither).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
   xvfb xauth
   poppler-utils fonts-liberation fonts-wqy-microhei
 )
+if [ "${1:-}" = "--recordings" ]; then
+  packages+=(espeak-ng)
+fi
 
 # The fuzz targets (scripts/fuzz.sh) need clang with its sanitizer and libFuzzer runtimes.
 if [ "${1:-}" = "--fuzz" ]; then

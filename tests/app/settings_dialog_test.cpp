@@ -231,7 +231,11 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
              EXPECT_EQ(w.Panel1->palette().color(QPalette::Window), QColor(255, 0, 0));
          }},
         {"listen buttons hidden", [](TOrvelSettings& d) { d.CbShowAuralisationButtons->click(); },
-         [](TForm1&, const TCalculationResult&) { EXPECT_FALSE(ShowAuralisationButtons); }},
+         [](TForm1& w, const TCalculationResult&) {
+             EXPECT_FALSE(ShowAuralisationButtons);
+             EXPECT_FALSE(w.audio_ShowSourcesBox->isVisible());
+             EXPECT_FALSE(w.audio_ListenFilteredBox->isVisible());
+         }},
         {"a masonry junction",
          [](TOrvelSettings& d) { ClickItem(d.RgFlankingMasonry, 2); },
          [](TForm1& w, const TCalculationResult&) {

@@ -64,7 +64,7 @@ bool IsQtHeader(const std::string& header)
 bool IsWindowHeader(const std::string& header)
 {
     for (const char* folder : {"app/", "databases/windows/", "widgets/", "reports/", "tools/windows/",
-                               "tools/outdoor_indoor_windows/"})
+                               "tools/outdoor_indoor_windows/", "tools/auralisation_windows/"})
         if (StartsWith(header, folder))
             return true;
     return false;

@@ -1,0 +1,79 @@
+#pragma once
+
+// WAV files of any rate, width and channel count, made in the tests: sines per channel.
+
+#include "tools/auralisation/wave_file.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+#include <vector>
+
+struct ToneShape {
+    int Rate = 44100;
+    int Bits = 16;
+    int Channels = 1;
+    double Seconds = 1.0;
+    std::vector<double> Frequencies{1000}; // per channel; 0 is silence
+    double Amplitude = 0.5;
+    int FormatTag = WaveTag::Pcm;
+};
+
+inline std::string ToneWaveBytes(const ToneShape& tone)
+{
+    const int bytes = tone.Bits / 8;
+    const auto frames = static_cast<std::size_t>(std::llround(tone.Seconds * tone.Rate));
+    std::string data;
+    for (std::size_t i = 0; i < frames; ++i)
+        for (int c = 0; c < tone.Channels; ++c) {
+            const double f = tone.Frequencies[static_cast<std::size_t>(c) % tone.Frequencies.size()];
+            const double v =
+                tone.Amplitude * std::sin(2 * std::numbers::pi * f * static_cast<double>(i) / tone.Rate);
+            if (tone.FormatTag == WaveTag::IeeeFloat) {
+                const float value = static_cast<float>(v);
+                data.append(reinterpret_cast<const char*>(&value), sizeof value);
+                continue;
+            }
+            long long q = tone.Bits == 8 ? std::llround(v * 127) + 128
+                                         : std::llround(v * std::ldexp(1.0, tone.Bits - 1));
+            for (int b = 0; b < bytes; ++b)
+                data.push_back(static_cast<char>((static_cast<unsigned long long>(q) >> (8 * b)) & 0xFF));
+        }
+    auto put = [](std::string& s, std::uint32_t v, int n) {
+        for (int i = 0; i < n; ++i)
+            s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    std::string out = "RIFF";
+    put(out, static_cast<std::uint32_t>(36 + data.size()), 4);
+    out += "WAVEfmt ";
+    put(out, 16, 4);
+    put(out, static_cast<std::uint32_t>(tone.FormatTag), 2);
+    put(out, static_cast<std::uint32_t>(tone.Channels), 2);
+    put(out, static_cast<std::uint32_t>(tone.Rate), 4);
+    put(out, static_cast<std::uint32_t>(tone.Rate * tone.Channels * bytes), 4);
+    put(out, static_cast<std::uint32_t>(tone.Channels * bytes), 2);
+    put(out, static_cast<std::uint32_t>(tone.Bits), 2);
+    out += "data";
+    put(out, static_cast<std::uint32_t>(data.size()), 4);
+    return out + data;
+}
+
+inline std::string WriteToneFile(const std::string& name, const ToneShape& tone)
+{
+    const auto path = std::filesystem::temp_directory_path() / ("orvel_auralisation_" + name + ".wav");
+    std::ofstream(path, std::ios::binary) << ToneWaveBytes(tone);
+    return path.string();
+}
+
+// Root mean square of every `stride`-th sample from `first`.
+inline double Rms(const std::vector<std::int16_t>& samples, std::size_t first = 0, std::size_t stride = 1)
+{
+    double sum = 0;
+    std::size_t count = 0;
+    for (std::size_t i = first; i < samples.size(); i += stride, ++count)
+        sum += static_cast<double>(samples[i]) * samples[i];
+    return count ? std::sqrt(sum / static_cast<double>(count)) : 0;
+}

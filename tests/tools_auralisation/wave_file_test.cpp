@@ -1,0 +1,116 @@
+// Reading, converting and writing WAV files.
+
+#include "test_waves.h"
+
+#include "tools/auralisation/wave_file.h"
+
+#include "engine/engine_error.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// The amplitude of a sine at `frequency` in one channel, by correlation.
+double ToneAmplitude(const std::vector<std::int16_t>& samples, int channels, int channel, double frequency)
+{
+    double re = 0, im = 0;
+    std::size_t n = 0;
+    for (std::size_t i = static_cast<std::size_t>(channel); i < samples.size();
+         i += static_cast<std::size_t>(channels), ++n) {
+        const double phase = 2 * std::numbers::pi * frequency * static_cast<double>(n) / 44100;
+        re += samples[i] * std::cos(phase);
+        im += samples[i] * std::sin(phase);
+    }
+    return 2 * std::hypot(re, im) / static_cast<double>(n) / 32768;
+}
+
+TEST(WaveFile, WrittenHeaderIsThePlainPcmLayout)
+{
+    const std::string bytes = WaveFileBytes({1, -2, 300}, 1, 44100);
+    ASSERT_EQ(bytes.size(), 44u + 6u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(bytes.substr(36, 4), "data");
+    const TWave wave = ParseWave(bytes);
+    EXPECT_EQ(wave.Format.FormatTag, WaveTag::Pcm);
+    EXPECT_EQ(wave.Format.Channels, 1);
+    EXPECT_EQ(wave.Format.SampleRate, 44100);
+    EXPECT_EQ(wave.Format.BytesPerSecond, 88200);
+    EXPECT_EQ(wave.Format.BlockAlign, 2);
+    EXPECT_EQ(wave.Format.Bits, 16);
+    EXPECT_EQ(Samples16(wave), (std::vector<std::int16_t>{1, -2, 300}));
+    // RIFF length: data + 36.
+    EXPECT_EQ(static_cast<unsigned char>(bytes[4]), 36u + 6u);
+}
+
+TEST(WaveFile, WritesOverAFileSafely)
+{
+    const auto path = std::filesystem::temp_directory_path() / "orvel_wave_written.wav";
+    WriteWaveFile(path, {5, 6, 7, 8}, 2, 44100);
+    const TWave wave = LoadWaveFile(path);
+    EXPECT_EQ(wave.Format.Channels, 2);
+    EXPECT_EQ(wave.Frames(), 2u);
+    std::filesystem::remove(path);
+}
+
+TEST(WaveFile, ConvertsEveryKindOfSampleTo16BitAt44100)
+{
+    const struct {
+        const char* Name;
+        ToneShape Tone;
+        int ChannelsOut;
+    } cases[] = {
+        {"stereo 48 kHz 24 bit", {48000, 24, 2, 1.0, {1000, 0}}, 2},
+        {"mono 22.05 kHz 16 bit", {22050, 16, 1, 1.0, {1000}}, 1},
+        {"mono 44.1 kHz 32 bit", {44100, 32, 1, 1.0, {1000}}, 1},
+        {"mono 44.1 kHz 8 bit", {44100, 8, 1, 1.0, {1000}}, 1},
+        {"stereo 96 kHz float", {96000, 32, 2, 1.0, {1000, 0}, 0.5, WaveTag::IeeeFloat}, 2},
+        {"four channels keep two", {44100, 16, 4, 1.0, {1000, 0, 500, 500}}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TWave converted = ConvertWaveFormat(ParseWave(ToneWaveBytes(c.Tone)), 1'000'000);
+        EXPECT_EQ(converted.Format.FormatTag, WaveTag::Pcm);
+        EXPECT_EQ(converted.Format.SampleRate, 44100);
+        EXPECT_EQ(converted.Format.Bits, 16);
+        EXPECT_EQ(converted.Format.Channels, c.ChannelsOut);
+        EXPECT_EQ(converted.Format.BlockAlign, 2 * c.ChannelsOut);
+        EXPECT_NEAR(static_cast<double>(converted.Frames()), 44100, 2);
+        const auto samples = Samples16(converted);
+        // The tone keeps its pitch and level; the silent channel stays silent.
+        EXPECT_NEAR(ToneAmplitude(samples, c.ChannelsOut, 0, 1000), 0.5, 0.02);
+        if (c.ChannelsOut == 2 && c.Tone.Frequencies[1] == 0) {
+            EXPECT_LT(ToneAmplitude(samples, 2, 1, 1000), 0.001);
+        }
+    }
+}
+
+TEST(WaveFile, ConversionStopsAtTheFramesAskedFor)
+{
+    const TWave converted = ConvertWaveFormat(ParseWave(ToneWaveBytes({48000, 24, 2, 2.0, {1000}})), 1000);
+    EXPECT_EQ(converted.Frames(), 1000u);
+}
+
+TEST(WaveFile, RefusesWhatIsNoWave)
+{
+    for (const std::string& bytes : {std::string(), std::string("RIFF\x04\0\0\0WAVX", 12),
+                                     std::string("RIFF\x04\0\0\0WAVE", 12), ToneWaveBytes({}).substr(0, 36)})
+        EXPECT_THROW(ParseWave(bytes), EngineError);
+    EXPECT_THROW(LoadWaveFile("/nonexistent/orvel.wav"), EngineError);
+    ToneShape adpcm;
+    adpcm.FormatTag = 2;
+    EXPECT_THROW(ConvertWaveFormat(ParseWave(ToneWaveBytes(adpcm)), 100), EngineError);
+}
+
+TEST(WaveFile, ACutFileKeepsItsWholeFrames)
+{
+    std::string bytes = ToneWaveBytes({44100, 16, 2, 0.5, {1000}});
+    bytes.resize(bytes.size() - 3); // the last frame cut short
+    const TWave wave = ParseWave(bytes);
+    EXPECT_EQ(wave.Frames(), 22049u);
+    EXPECT_EQ(wave.LengthMilliseconds(), 499);
+}
+
+} // namespace

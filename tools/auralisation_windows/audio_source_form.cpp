@@ -1,0 +1,143 @@
+#include "tools/auralisation_windows/audio_source_form.h"
+
+#include "tools/auralisation_windows/audio_choices.h"
+#include "tools/outdoor_indoor_windows/choice_group.h"
+
+#include "widgets/message_box.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int OtherWaveFileItem = 3;
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TFormAudioSource::TFormAudioSource(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("FormAudioSource");
+    setWindowTitle("Choose audio");
+    RGAudioSource = new TChoiceGroup(
+        "RGAudioSource", {"White noise", "Pink noise", "Speech", "Other wave file", "Mic/Line in"}, this);
+    RGAudioSource->setTitle("Sound source");
+    RGImpactSource = new TChoiceGroup("RGImpactSource", {"Tapping Machine", "Rain Noise"}, this);
+    RGImpactSource->setTitle("Impact Source");
+    RGAudioGain = new TChoiceGroup("RGAudioGain", GainItems, this);
+    RGAudioGain->setTitle("Output gain");
+    RGRampTime = new TChoiceGroup("RGRampTime", {"0 sec ", "3 sec", "6 sec"}, this);
+    RGRampTime->setTitle("Ramp-up time");
+    RGAudioSource->SetItemIndex(0);
+    RGImpactSource->SetItemIndex(0);
+    RGAudioGain->SetItemIndex(0);
+    RGRampTime->SetItemIndex(1);
+    RGImpactSource->hide();
+
+    BbOK = new QPushButton("&Close", this);
+    BbOK->setObjectName("BbOK");
+    BbOK->setDefault(true);
+    BbCancel = new QPushButton("Cancel", this);
+    BbCancel->setObjectName("BbCancel");
+
+    // The impact group takes the sound source group's place.
+    auto* grid = new QGridLayout;
+    grid->addWidget(RGAudioSource, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(RGImpactSource, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(RGAudioGain, 0, 1);
+    grid->addWidget(RGRampTime, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BbOK);
+    buttons->addWidget(BbCancel);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(grid, 1);
+    column->addLayout(buttons);
+    resize(484, 362);
+    setMinimumWidth(400);
+    setMaximumWidth(500);
+
+    connect(BbOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(RGAudioSource, &TChoiceGroup::ItemClicked, this, &TFormAudioSource::RGAudioSourceClick);
+    AskWaveFile = [](QWidget* owner) {
+        return QFileDialog::getOpenFileName(owner, QString(), QString(), "Wave files (*.wav);;All files (*)");
+    };
+}
+
+void TFormAudioSource::RGAudioSourceClick(int item)
+{
+    if (item != OtherWaveFileItem || !audio)
+        return;
+    const QString name = AskWaveFile ? AskWaveFile(this) : QString();
+    if (name.isEmpty())
+        return;
+    if (!QFileInfo::exists(name)) {
+        Messages().Error(this, "Orvel", "Error opening file " + name);
+        return;
+    }
+    audio->loadWAV(name.toStdString()); // its messages come from there
+}
+
+void TFormAudioSource::FormShow(CalcType kind)
+{
+    if (!audio)
+        return;
+    if (const int item = ItemOf(GainFactors, audio->Gain); item >= 0)
+        RGAudioGain->SetItemIndex(item);
+    if (const int item = ItemOf(RampSeconds, audio->rampTime); item >= 0)
+        RGRampTime->SetItemIndex(item);
+    if (audio->SoundSource != SoundSourceType::ssOther)
+        RGAudioSource->SetItemIndex(static_cast<int>(audio->SoundSource));
+    RGImpactSource->SetItemIndex(static_cast<int>(audio->ImpactSource));
+    const bool level = IsLevelCalcType(kind);
+    RGImpactSource->setVisible(level);
+    RGAudioSource->setVisible(!level);
+}
+
+void TFormAudioSource::done(int result)
+{
+    if (result == QDialog::Accepted)
+        FormClose();
+    QDialog::done(result);
+}
+
+void TFormAudioSource::FormClose()
+{
+    if (!audio)
+        return;
+    const int source = RGAudioSource->ItemIndex();
+    if (source == OtherWaveFileItem)
+        audio->SoundSource = audio->inputFileValid() ? SoundSourceType::ssWAV : SoundSourceType::ssWhite;
+    else if (source >= 0)
+        audio->SoundSource = static_cast<SoundSourceType>(source);
+    if (RGImpactSource->ItemIndex() >= 0)
+        audio->ImpactSource = static_cast<ImpactSourceType>(RGImpactSource->ItemIndex());
+    if (const int gain = RGAudioGain->ItemIndex(); gain >= 0)
+        audio->Gain = GainFactors[static_cast<std::size_t>(gain)];
+    if (const int ramp = RGRampTime->ItemIndex(); ramp >= 0)
+        audio->rampTime = RampSeconds[static_cast<std::size_t>(ramp)];
+}
+
+void TFormAudioSource::SetEnglishTexts(const TInterfaceTexts& t)
+{
+    setWindowTitle(Q(t.txtSourceProperties));
+    RGAudioSource->setTitle(Q(t.txtSoundSource));
+    const std::string* sources[] = {&t.txtWhiteNoise, &t.txtPinkNoise, &t.txtSpeech, &t.txtOtherWaveFile,
+                                    &t.txtMicLine};
+    for (int i = 0; i < 5; ++i)
+        RGAudioSource->SetItemText(i, Q(*sources[i]));
+    RGImpactSource->setTitle(Q(t.txtSoundSource));
+    RGImpactSource->SetItemText(0, Q(t.txtTappingMachine));
+    RGImpactSource->SetItemText(1, Q(t.txtRainNoise));
+    BbCancel->setText(Q(t.txtCancel));
+    BbOK->setText(Q(t.txtClose));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// The audio source dialog: the sound source (or, for a level, the impact recording), the
+// output gain and the ramp-up time of the auralisation it is given. Close stores the
+// choices, Cancel none; a WAV file chosen here is checked and loaded at once.
+
+#include "tools/auralisation/auralisation.h"
+
+#include "engine/construction_records.h"
+#include "engine/interface_texts.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QPushButton;
+class TChoiceGroup;
+
+class TFormAudioSource : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TFormAudioSource(QWidget* parent = nullptr);
+
+    // The auralisation it edits; while none is set the dialog changes nothing.
+    TAuralisation* audio = nullptr;
+
+    // Before showing: the groups take the auralisation's choices, and the impact group
+    // stands in for the sound source group when `kind` predicts a level.
+    void FormShow(CalcType kind);
+    void SetEnglishTexts(const TInterfaceTexts& t);
+
+    // The file prompt for "Other wave file"; replaced by tests. An empty name: cancelled.
+    std::function<QString(QWidget* parent)> AskWaveFile;
+
+    TChoiceGroup* RGAudioSource = nullptr;
+    TChoiceGroup* RGImpactSource = nullptr;
+    TChoiceGroup* RGAudioGain = nullptr;
+    TChoiceGroup* RGRampTime = nullptr;
+    QPushButton* BbOK = nullptr;
+    QPushButton* BbCancel = nullptr;
+
+    void done(int result) override;
+
+  private:
+    void RGAudioSourceClick(int item);
+    void FormClose();
+};
