@@ -2,6 +2,7 @@
 #include "app/results_chart.h"
 
 #include "app/controls.h"
+#include "app/element_dialog_texts.h"
 #include "app/program_settings.h"
 
 #include "engine/construction_state.h"
@@ -399,9 +400,11 @@ void SetEnglishTexts()
     settings.LengthFactor = LengthFactor;
     SetEnglishTableTexts(InterfaceTexts, settings);
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
+    for (QWidget* window : windows) {
         if (window->objectName() == QLatin1String("Form1"))
             SetEnglishMainWindowTexts(window, InterfaceTexts);
+        SetEnglishElementDialogTexts(window, InterfaceTexts);
+    }
 }
 
 void ChangeLanguage(std::uint8_t index)

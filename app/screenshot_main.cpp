@@ -32,6 +32,7 @@ class PrintedMessages : public MessageBoxes {
         Print(text);
         return false;
     }
+    int Run(QDialog&) override { return QDialog::Rejected; }
 
   private:
     static void Print(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
