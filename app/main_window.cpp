@@ -686,6 +686,7 @@ void TForm1::BuildWindow()
     SbOrvel->addWidget(SbOrvelMass, 1);
     SbOrvel->addWidget(SbOrvelSize, 1);
     BuildWindowCommands();
+    BuildElementDialogButtons();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -818,6 +819,7 @@ void TForm1::ConnectHandlers()
     connect(RgSoundField, &TRadioGroup::ItemClicked, this,
             [this](int item) { Guarded([this, item] { RgSoundFieldClick(item); }); });
     ConnectFloorHandlers();
+    ConnectElementDialogs();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "app/base_floor_rules.h"
 #include "app/chart_diagnostics.h"
+#include "app/dialog_services.h"
 #include "app/gathered_inputs.h"
 #include "app/results_chart.h"
 #include "app/startup_services.h"
@@ -294,6 +295,21 @@ class TForm1 : public QMainWindow {
     // The joist dialog and the floor-covering properties dialog; true when closed with OK.
     std::function<bool(QWidget* parent)> ShowJoistDialog;
     std::function<bool(QWidget* parent)> ShowFloorCoverProperties;
+
+    // The element dialogs (element_dialog_openers.cpp): absorber, underlay, joist, floor
+    // covering and partition. They run through these services, which tests replace.
+    TDialogServices ElementDialogs;
+    // Whether the floor-covering dialog shows its advanced groups, from one showing to the next.
+    bool FloorCoverAdvancedShown = false;
+    void BuildElementDialogButtons();
+    void ConnectElementDialogs();
+    void BbAbsorberPropertiesClick();
+    void BbUnderLayProps1Click(int cavity); // the cavity record 3, 4 or 5
+    void DimensionsInput();
+    std::array<QPushButton*, 3> BbAbsorberProps{};
+    QPushButton* BbAbsorberProperties = nullptr;
+    std::array<QPushButton*, 3> BbUnderLayProps{};
+    QToolButton* SbSetPartition = nullptr;
 
     // Prompt for a search text; replaced by tests. Returns false when cancelled.
     std::function<bool(QWidget* parent, QString& text)> AskSearchText;
