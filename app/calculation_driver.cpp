@@ -234,6 +234,7 @@ void TForm1::Calculate()
         ShowPanelData();
         ShowResonances();
         ShowCalculationWarnings();
+        ShowLeakResults();
         RefreshLayerFields();
     } catch (const std::exception& error) {
         // A failed prediction leaves no result standing.

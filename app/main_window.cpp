@@ -674,6 +674,7 @@ void TForm1::BuildWindow()
     lower->addLayout(constructionColumn, 0);
     lower->addWidget(BuildFloorCoveringPanel(), 0, Qt::AlignTop);
     lower->addWidget(BuildRainPanel(), 0, Qt::AlignTop);
+    lower->addWidget(BuildLeakPanel(), 0, Qt::AlignTop);
     BuildFloorPages();
     lower->addWidget(BuildResultsArea(), 1);
     column->addLayout(lower, 6);
@@ -686,6 +687,7 @@ void TForm1::BuildWindow()
     SbOrvel->addWidget(SbOrvelMass, 1);
     SbOrvel->addWidget(SbOrvelSize, 1);
     BuildWindowCommands();
+    BuildLeakButtons();
     BuildElementDialogButtons();
 }
 
@@ -819,6 +821,7 @@ void TForm1::ConnectHandlers()
     connect(RgSoundField, &TRadioGroup::ItemClicked, this,
             [this](int item) { Guarded([this, item] { RgSoundFieldClick(item); }); });
     ConnectFloorHandlers();
+    ConnectLeakHandlers();
     ConnectElementDialogs();
 }
 
@@ -887,6 +890,7 @@ void TForm1::FormCreate()
     SetDefaultConstruction();
     ChangeUnits(UnitsOfMeasurement);
     SetDefaultFloorPages();
+    ShowLeakFields();
 
     std::random_device seed;
     std::srand(seed());

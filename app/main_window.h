@@ -46,6 +46,7 @@ class SettingsStore;
 class TRadioGroup;
 class TSpinButton;
 class TDeltaLChart;
+class TFmLeakPicture;
 struct TProject;
 
 // Copies a database entry into a construction layer field by field; the layer keeps its
@@ -310,6 +311,57 @@ class TForm1 : public QMainWindow {
     QPushButton* BbAbsorberProperties = nullptr;
     std::array<QPushButton*, 3> BbUnderLayProps{};
     QToolButton* SbSetPartition = nullptr;
+
+    // The leak page, its buttons on the construction pages, the aperture and slit dialogs
+    // and the leak picture (leak_page.cpp).
+    QWidget* BuildLeakPanel();
+    void BuildLeakButtons();
+    void ConnectLeakHandlers();
+    void SbSetLeakage1Click();
+    void LeakpagecontrolChange(int page);
+    // The two boxes of a pair (leak only, plot) always agree.
+    void CBApertureleakonlyClick(QCheckBox* clicked);
+    void CbPlotLeakTLClick(QCheckBox* clicked);
+    void AperturedepthbuttonClick();
+    void SlitdepthbuttonClick();
+    void AperturepropertiesbuttonClick();
+    void SlitpropertiesbuttonClick();
+    void SbLeakPictureClick();
+    // The leak record in the leak fields, the page of its kind and the buttons' state.
+    void ShowLeakFields();
+    // An opened project's leak in the fields; a first leak-button press then keeps its
+    // depths and length instead of suggesting the construction's.
+    void TakeLeakOfProject();
+    // The leak fields and boxes of a reset construction.
+    void ResetLeakFields();
+    // After a calculation: the leak's and the element's areas, a slit height the model
+    // limited, the leak picture.
+    void ShowLeakResults();
+    // Set until the first leak button press fills the depths and length from the construction.
+    bool LeakFieldsPending = true;
+    QWidget* PnLeak = nullptr;
+    QTabWidget* Leakpagecontrol = nullptr;
+    std::array<QToolButton*, 7> SBSetLeakage{}; // SbSetLeakage1, SBSetLeakage2 .. SBSetLeakage7
+    QLineEdit* apertureradiusedit = nullptr;
+    QLineEdit* aperturedepthedit = nullptr;
+    QLineEdit* LeLeakHeight = nullptr;
+    QLineEdit* LeLeakDepth = nullptr;
+    QLineEdit* LeLeakLength = nullptr;
+    std::array<QLabel*, 5> LeakUnitLabels{}; // radius, aperture depth, height, slit depth, length
+    QPushButton* Aperturepropertiesbutton = nullptr;
+    QPushButton* Aperturedepthbutton = nullptr;
+    QPushButton* Slitpropertiesbutton = nullptr;
+    QPushButton* Slitdepthbutton = nullptr;
+    QCheckBox* CbPlotLeakTL = nullptr;
+    QCheckBox* CBApertureleakonly = nullptr;
+    QCheckBox* cbplotleakTL2 = nullptr;
+    QCheckBox* CBSlitleakonly = nullptr;
+    QToolButton* Slithelpspeedbutton = nullptr;
+    QLabel* Apertureleakarealabel = nullptr;
+    QLabel* Aperturepanelarealabel = nullptr;
+    QLabel* Slitleakarealabel = nullptr;
+    QLabel* Slitpanelarealabel = nullptr;
+    TFmLeakPicture* FmLeakPicture = nullptr;
 
     // Prompt for a search text; replaced by tests. Returns false when cancelled.
     std::function<bool(QWidget* parent, QString& text)> AskSearchText;

@@ -287,6 +287,7 @@ void TForm1::ShowProjectControls(bool olderLayout)
     SetTriplePanelParameters();
     SetFloorCover();
     RefreshFloorFields();
+    TakeLeakOfProject();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -529,6 +530,7 @@ void TForm1::ResetToInitialConditions()
     ReleaseComparisonButtons();
 
     ResetLeak(Construction, Absorbers[0]);
+    ResetLeakFields();
 
     {
         const QSignalBlocker blockGlazing(TsGlazing);

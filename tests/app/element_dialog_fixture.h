@@ -12,6 +12,7 @@
 #include "engine/project_file.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -83,6 +84,7 @@ class ElementDialogWindow : public ::testing::Test {
         request.FrameAirgap = window->Gathered.FrameAirgap;
         request.FloorJoistDepth = window->Gathered.FloorJoistDepth;
         request.FloorJoistDepth2 = window->Gathered.FloorJoistDepth2;
+        request.LeakOnly = window->CBApertureleakonly && window->CBApertureleakonly->isChecked();
         return Recalculate(window->Construction, window->CalculationSettings, request);
     }
     // The window's result is the core's for its construction.
