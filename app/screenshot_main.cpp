@@ -1,13 +1,25 @@
-// Renders the main window offscreen, once per construction type, to PNG files, and then
-// its results chart for a wall, a floor and a roof from the example projects.
+// Renders the main window offscreen, once per construction type, to PNG files, then its
+// element dialogs at their own size, and its results chart for a wall, a floor and a roof
+// from the example projects.
 // Usage: orvel_screenshot <output folder> [examples folder]
 
+#include "app/absorber_dialog.h"
+#include "app/base_floor_notice.h"
+#include "app/controls.h"
+#include "app/floor_cover_dialog.h"
+#include "app/joist_dialog.h"
+#include "app/leak_dialogs.h"
+#include "app/leak_picture_window.h"
 #include "app/main_window.h"
-#include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
+#include "app/partition_dialog.h"
 #include "app/results_chart.h"
 #include "app/startup_services.h"
+#include "app/underlay_dialog.h"
+#include "widgets/message_box.h"
 
+#include "engine/construction_state.h"
+#include "engine/leak_models.h"
 #include "engine/settings_store.h"
 
 #include <QApplication>
@@ -19,6 +31,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -92,6 +105,95 @@ bool SaveGraphs(TForm1& window, const QString& examples, const QString& folder)
     return Save(window, folder + "/main-window-graph-roof.png");
 }
 
+// A window at the size its layout gives it.
+bool SaveWindow(QWidget& window, const QString& file)
+{
+    window.adjustSize();
+    window.show();
+    QApplication::processEvents();
+    const bool saved = Save(window, file);
+    window.hide();
+    return saved;
+}
+
+// The element dialogs on the main window's construction: absorber, joist, floor covering
+// (both pages), underlay, base-floor notice, aperture and slit (Mechel model), partition,
+// the leak picture, and the main window with its leak page.
+bool SaveElementDialogs(TForm1& window, const QString& folder)
+{
+    TConstruction& c = window.Construction;
+    const TDialogServices services = window.ElementDialogs;
+    bool saved = true;
+
+    TFmAbsorberProperties absorber(services, &window);
+    absorber.FormShow(c.Cavities[0].Absorber);
+    saved = SaveWindow(absorber, folder + "/dialog-absorber.png") && saved;
+
+    TFmJoistDialog joist(c.Joists[0], TJoistDialogContext{}, &window);
+    joist.JoistTypeRadioGroup->SetItemIndex(1);
+    joist.JoistToggle();
+    joist.BTBendingStiffnessClick();
+    saved = SaveWindow(joist, folder + "/dialog-joist.png") && saved;
+
+    TFloorCover cover = c.CurrentFloorCover;
+    cover.Source = OrvelDataSource::Calculated;
+    cover.CoverType = BaseFloor::HeavyWeight;
+    cover.Category = FloorCategory::Timber;
+    cover.Underlay = true;
+    cover.UnderlayThickness = 0.005;
+    cover.UnderlayElasticModulus = 5e4;
+    cover.UnderlayDamping = 0.1;
+    TFMFloorCoverProperties floorCover(cover, c.Joists[0], c.Partition.FloorLength, true, services, &window);
+    saved = SaveWindow(floorCover, folder + "/dialog-floor-cover.png") && saved;
+    floorCover.PCFloorDetails->setCurrentIndex(1);
+    saved = SaveWindow(floorCover, folder + "/dialog-floor-cover-underlay.png") && saved;
+
+    TFmUnderlayProperties underlay(c.Cavities[3].Core, &window);
+    saved = SaveWindow(underlay, folder + "/dialog-underlay.png") && saved;
+
+    MemorySettingsStore settings;
+    TFMChangeBaseFloorType notice(settings, &window);
+    saved = SaveWindow(notice, folder + "/dialog-base-floor.png") && saved;
+
+    for (const LeakKind kind : {LeakKind::Aperture, LeakKind::Slit}) {
+        const bool slit = kind == LeakKind::Slit;
+        TMechelApertureRecord mechel =
+            slit ? static_cast<TMechelApertureRecord>(c.TMechelslit) : c.TMechelaperture;
+        mechel.Sealed = true;
+        mechel.Mass1 = 10;
+        mechel.Mass2 = 10;
+        std::unique_ptr<TLeakDialog> dialog;
+        if (slit)
+            dialog = std::make_unique<TSlitform>([] { return MechelModel; }, services, &window);
+        else
+            dialog = std::make_unique<TApertureform>([] { return MechelModel; }, services, &window);
+        dialog->Formactivate(c.LeakageParameters, mechel);
+        saved = SaveWindow(*dialog, folder + (slit ? "/dialog-slit.png" : "/dialog-aperture.png")) && saved;
+    }
+
+    TFmPanelDimensions partition(c.Partition, c.ReceivingRoom, &window);
+    saved = SaveWindow(partition, folder + "/dialog-partition.png") && saved;
+
+    TLeakageParameters leak = c.LeakageParameters;
+    leak.LeakType = SlitLeak;
+    leak.height = 0.002;
+    leak.slitdepth = 0.1;
+    leak.length = 4.7;
+    TFmLeakPicture picture;
+    picture.DrawLeakPicture(leak, true);
+    saved = SaveWindow(picture, folder + "/window-leak-picture.png") && saved;
+
+    // A wall with a slit: the leak page beside the construction pages.
+    window.TsPartitionType->setCurrentIndex(0);
+    window.PcConstruction->setCurrentIndex(1);
+    window.SbSetLeakage1Click();
+    window.Leakpagecontrol->setCurrentIndex(1);
+    QApplication::processEvents();
+    saved = Save(window, folder + "/main-window-leak.png") && saved;
+    window.SbSetLeakage1Click();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -131,8 +233,10 @@ int main(int argc, char* argv[])
     window.grab().save(porous);
     std::printf("%s\n", qPrintable(porous));
 
+    const bool dialogs = SaveElementDialogs(window, folder);
+
     const QString examples = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ORVEL_EXAMPLES_DIR);
     const bool graphs = SaveGraphs(window, examples, folder);
     SetMessages(nullptr);
-    return graphs ? 0 : 1;
+    return graphs && dialogs ? 0 : 1;
 }

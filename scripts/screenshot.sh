@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and renders its main window, once per construction type, to PNG
-# files without a display, then the results chart of example projects (a wall, floors, a
-# roof). Usage: scripts/screenshot.sh [output folder, default screenshots/]
+# files without a display, then its element dialogs and the results chart of example
+# projects (a wall, floors, a roof). Usage: scripts/screenshot.sh [output folder, default screenshots/]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/screenshots}"
