@@ -414,7 +414,7 @@ void TForm1::ShowLeakResults()
         label->setText(panelArea);
     // The Mechel slit takes no gap above its limit: the record and the field show what was used.
     TLeakageParameters& leak = Construction.LeakageParameters;
-    if (r.LimitedSlitHeight > 0 && r.LimitedSlitHeight != leak.height) {
+    if (r.LimitedSlitHeight > 0) {
         leak.height = r.LimitedSlitHeight;
         ShowValue(LeLeakHeight, LeakLength(leak.height, 3));
     }

@@ -5,6 +5,7 @@
 #include "app/leak_picture_window.h"
 
 #include "engine/interface_texts.h"
+#include "engine/notifier.h"
 #include "engine/leak_models.h"
 
 #include <QCheckBox>
@@ -367,6 +368,26 @@ TEST_F(LeakPage, AFirstPressAfterOpeningKeepsTheProjectsLeak)
     EXPECT_FALSE(other.Construction.PartitionHasLeaks);
     EXPECT_EQ(other.aperturedepthedit->text(), "30.00");
     EXPECT_NEAR(other.Construction.LeakageParameters.aperturedepth, 0.03, 1e-12);
+}
+
+// The Mechel slit takes no gap above 21 mm: the height it calculated with is the slit's.
+TEST_F(LeakPage, AMechelSlitTooHighIsLimitedInTheRecordAndTheField)
+{
+    ShowDoubleWall();
+    window->SBSetLeakage[1]->click();
+    window->Construction.LeakageParameters.SlitModel = MechelModel;
+    window->Leakpagecontrol->setCurrentIndex(1);
+    MessageBoxNotifier notifier;
+    Notifier* previous = SetNotifier(&notifier);
+    messages.Shown.clear();
+    Enter(window->LeLeakHeight, "30");
+    SetNotifier(previous);
+    EXPECT_EQ(messages.Shown.count(QString::fromStdString(SlitHeightLimitMessage())), 1);
+    EXPECT_DOUBLE_EQ(window->Construction.LeakageParameters.height, 0.02);
+    EXPECT_EQ(window->LeLeakHeight->text(), "20.000");
+    window->Calculate();
+    EXPECT_EQ(window->LeLeakHeight->text(), "20.000");
+    ExpectResultOfTheCore();
 }
 
 } // namespace
