@@ -22,6 +22,7 @@
 #include "engine/program_state.h"
 #include "engine/project_file.h"
 #include "engine/rain_records.h"
+#include "engine/ratings.h"
 #include "engine/text_helpers.h"
 
 #include <QAbstractButton>
@@ -56,6 +57,13 @@ QString General(double value, int precision)
 QString Fixed(double value, int decimals)
 {
     return Text(FormatFixed(value, 15, decimals, LocaleDecimalSeparator));
+}
+
+// A frequency in whole hertz; "-" for one that does not exist (a massless leaf puts the
+// mass-air-mass resonance at infinity).
+QString Hertz(double frequency)
+{
+    return std::isfinite(frequency) && frequency > 0 ? Fixed(frequency, 0) + " Hz" : QStringLiteral("-");
 }
 
 // Calculation kinds by the first-panel, double and triple pages (rows) and the
@@ -163,6 +171,7 @@ void TForm1::Calculate()
         if (ListIsEmpty(MaterialsLast) || ListIsEmpty(GlazingsLast)) {
             CurrentResult = TCalculationResult{};
             ClearResults();
+            DrawPartition();
             return;
         }
         CheckInputData();
@@ -192,6 +201,7 @@ void TForm1::Calculate()
         request.FrameAirgap = Gathered.FrameAirgap;
         request.FloorJoistDepth = Gathered.FloorJoistDepth;
         request.FloorJoistDepth2 = Gathered.FloorJoistDepth2;
+        request.GlazingGapResistance = ExpertGlazingGapResistance();
         if (IsImpactKind(request.Kind))
             ApplyBaseFloorRules();
 
@@ -210,6 +220,7 @@ void TForm1::Calculate()
                                        ? QStringLiteral("This construction cannot be predicted")
                                        : Text(CurrentResult.NoModelReason);
             ShowNoPrediction(reason);
+            DrawPartition();
             RefreshLayerFields();
             return;
         }
@@ -230,16 +241,20 @@ void TForm1::Calculate()
             }
         }
         ShowResults();
-        ShowAccuracy();
-        ShowPanelData();
-        ShowResonances();
-        ShowCalculationWarnings();
-        ShowLeakResults();
-        RefreshLayerFields();
+        // The labels and the status bar only describe the result: one that cannot be
+        // shown stays empty and never stops or undoes the calculation.
+        for (void (TForm1::*view)() : {&TForm1::ShowAccuracy, &TForm1::ShowPanelData, &TForm1::ShowResonances,
+                                       &TForm1::ShowCalculationWarnings, &TForm1::DrawPartition,
+                                       &TForm1::ShowLeakResults, &TForm1::RefreshLayerFields})
+            try {
+                (this->*view)();
+            } catch (const std::exception&) {
+            }
     } catch (const std::exception& error) {
         // A failed prediction leaves no result standing.
         CurrentResult = TCalculationResult{};
         ShowNoPrediction(QString::fromUtf8(error.what()));
+        DrawPartition();
         Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
     }
 }
@@ -282,12 +297,11 @@ void TForm1::ShowPanelData()
         case MatType::Corrugated:
         case MatType::CompositeSteelFloor:
             if (rigid)
-                fc = Fixed(CriticalFrequency1(panel), 0) + " Hz" + " ," +
-                     Fixed(CriticalFrequency2(panel), 0) + " Hz";
+                fc = Hertz(CriticalFrequency1(panel)) + ", " + Hertz(CriticalFrequency2(panel));
             break;
         default:
             if (rigid)
-                fc = Fixed(CriticalFrequency(panel), 0) + " Hz";
+                fc = Hertz(CriticalFrequency(panel));
             break;
         }
         LbPanelfcValue[p]->setText(fc);
@@ -312,16 +326,27 @@ void TForm1::ShowPanelData()
         labels.LbMaterialType->setText(Text(InterfaceTexts.txtMaterialType) + " =  " + Text(type));
         labels.LbMaterialType->setVisible(first.Sort != MatType::Isotropic);
     }
+    // The panel alone, rated as the construction is: Rw under ISO, STC under ASTM.
     const TCalculationResult& r = CurrentResult;
+    QString panelRating;
+    if (EvaluationStandard != 0) {
+        panelRating = "STC " + QString::number(r.PanelSTC);
+    } else {
+        int rw = 0;
+        int c = 0;
+        int ctr = 0;
+        bool deviation = false;
+        AirborneRatings(r.PanelResult, std::clamp(CCorrectionRange, 0, 4), rw, c, ctr, deviation);
+        panelRating = "Rw " + QString::number(rw);
+    }
     for (std::size_t n = 0; n < 2; ++n)
-        LbPanelSTC[n]->setText(r.PanelNumber == static_cast<int>(n) + 2 ? "STC " + QString::number(r.PanelSTC)
-                                                                        : QString());
+        LbPanelSTC[n]->setText(r.PanelNumber == static_cast<int>(n) + 2 ? panelRating : QString());
 }
 
 void TForm1::ShowResonances()
 {
     const TCalculationResult& r = CurrentResult;
-    auto massAirMass = [](double f) { return Text(InterfaceTexts.txtMassAirMass) + Fixed(f, 0) + "Hz"; };
+    auto massAirMass = [](double f) { return Text(InterfaceTexts.txtMassAirMass) + Hertz(f); };
     // The result keeps the triple units of the glazing first, then of the wall and of the ceiling.
     switch (ProgramState.GlazingType) {
     case 1:
@@ -337,9 +362,9 @@ void TForm1::ShowResonances()
     for (std::size_t i = 0; i < 3; ++i) {
         const TMultiLayer& pane = Construction.Panels[4 + i];
         const bool rigid = SurfaceMass(pane) > 0 && BendingStiffness(pane) > 0;
-        Panes[i].LbGlazingfc->setText(rigid ? Text(InterfaceTexts.txtCriticalFreq) +
-                                                  General(CriticalFrequency(pane), 4) + " Hz"
-                                            : QString());
+        // Named as on the panel pages: one quantity, one label.
+        Panes[i].LbGlazingfc->setText(
+            rigid ? LbPanelfc[0]->text().trimmed() + " " + Hertz(CriticalFrequency(pane)) : QString());
     }
     const bool wall = ConstructionType == PartitionType::Wall;
     const TDoublePanel& twin = r.DoublePanels[wall ? 0 : 1];

@@ -15,8 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPixmap>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -194,7 +196,15 @@ void TForm1::SBBastianCopyClick()
 
 void TForm1::SBGraphToClipBoardClick()
 {
-    QApplication::clipboard()->setPixmap(Chart1->grab());
+    // The plot under the rating it shows ("Rw 45; C -1; Ctr -5"), without the chart's controls.
+    QString title = LbSTC->text().trimmed();
+    if (CurrentResult.State == CalculationState::Calculated) {
+        const QStringList lines = QString::fromStdString(RatingLines(CurrentResult, ConstructionType))
+                                      .split(QString::fromLatin1(LineEnd), Qt::SkipEmptyParts);
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            title += "; " + QString(lines[i]).replace('\t', ' ').simplified();
+    }
+    QApplication::clipboard()->setPixmap(Chart1->Picture(title));
 }
 
 void TForm1::SbCopyFromGridClick()

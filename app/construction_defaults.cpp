@@ -64,3 +64,14 @@ void ResetLeak(TConstruction& construction, const TInfill& firstAbsorber)
         mechel->Infill = firstAbsorber;
     }
 }
+
+void TakeLeakSeals(TConstruction& construction)
+{
+    const TLeakageParameters& leak = construction.LeakageParameters;
+    TMechelApertureRecord* mechelLeaks[] = {&construction.TMechelaperture, &construction.TMechelslit};
+    for (TMechelApertureRecord* mechel : mechelLeaks) {
+        mechel->Sealed = leak.LeakSealed;
+        mechel->Mass1 = leak.mass1;
+        mechel->Mass2 = leak.mass2;
+    }
+}

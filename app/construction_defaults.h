@@ -15,3 +15,7 @@ void SetStartConstruction(TConstruction& construction, const TPlate& firstMateri
 // The leak of a reset construction: a small aperture with the Gomperts models and a slit,
 // unsealed, with the first absorber as the Mechel models' infill.
 void ResetLeak(TConstruction& construction, const TInfill& firstAbsorber);
+
+// The seals a project file keeps with its leak (LeakSealed, mass1, mass2) put into the
+// aperture and the slit of the Mechel models, which are not saved themselves.
+void TakeLeakSeals(TConstruction& construction);

@@ -47,7 +47,7 @@ std::string CavityText(const TCavity& cavity)
     if (!absorber.Installed)
         return " (Empty cavity)";
     return " + " + FormatFixed(absorber.Thickness * LengthFactor, 5, 1, LocaleDecimalSeparator) +
-           InterfaceTexts.txtUnitThickness + " " + absorber.Description;
+           InterfaceTexts.txtUnitThickness + absorber.Description;
 }
 
 // The selected item of a frame group; none selected gives an empty text.
@@ -64,8 +64,9 @@ void TForm1::GenerateDescription(std::string& ConstructionDescription)
     const TConstruction& c = Construction;
     const std::string unit = InterfaceTexts.txtUnitThickness;
     const int current = TsPartitionType->currentIndex();
+    // Texts joined without stray blanks: the tab's caption without its padding.
     const std::string heading =
-        (current >= 0 ? TsPartitionType->tabText(current).toStdString() : std::string()) + ": ";
+        (current >= 0 ? TsPartitionType->tabText(current).trimmed().toStdString() : std::string()) + ": ";
 
     const int panels = PanelsInUse();
     auto framed = [&](const std::string& first, const std::string& second) {
@@ -76,7 +77,7 @@ void TForm1::GenerateDescription(std::string& ConstructionDescription)
             text += " + " + second + CavityText(c.Cavities[1]) + " + " + PanelText(c.Panels[2]);
         return text;
     };
-    const std::string covering = " ," + CbFlooringlist->currentText().toStdString();
+    const std::string covering = ", " + CbFlooringlist->currentText().toStdString();
 
     std::string text;
     switch (ConstructionType) {
@@ -95,7 +96,7 @@ void TForm1::GenerateDescription(std::string& ConstructionDescription)
             return Panes[index].EdThickness->text().toStdString() + unit + c.Panels[4 + index].Layers[0].Name;
         };
         auto gap = [&](std::size_t index) {
-            return " /" + EdCavityAirgap[index]->text().toStdString() + unit + " airgap" + " / ";
+            return " / " + EdCavityAirgap[index]->text().toStdString() + unit + "airgap / ";
         };
         text = heading + pane(0);
         if (ProgramState.GlazingType == 1 || ProgramState.GlazingType == 2)
@@ -110,8 +111,11 @@ void TForm1::GenerateDescription(std::string& ConstructionDescription)
     }
     if (CurrentResult.Kind == CalcType::PorousCalc)
         text = heading;
-    if (c.FacingMaterial.Applied || PcConstruction->currentIndex() == ConstructionPage::Facing)
-        text += " + " + c.FacingMaterial.Description + " ," + LbAbsorberThickness->text().toStdString();
+    if (c.FacingMaterial.Applied || PcConstruction->currentIndex() == ConstructionPage::Facing) {
+        if (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        text += " + " + c.FacingMaterial.Description + ", " + LbFacingThicknessValue->text().toStdString();
+    }
 
     ConstructionDescription = text;
     MmDescription->setPlainText(QString::fromStdString(text));

@@ -116,12 +116,12 @@ QStringList CeilingFrameItems(int frame)
 }
 
 // The column of a frame page that holds the cavity and underlay groups.
-QVBoxLayout* FrameColumn(QWidget* page, QWidget* underlay)
+QVBoxLayout* FrameColumn(QWidget* page, QWidget* control)
 {
     auto* row = qobject_cast<QBoxLayout*>(page->layout());
     for (int i = 0; row && i < row->count(); ++i)
         if (auto* column = qobject_cast<QVBoxLayout*>(row->itemAt(i)->layout()))
-            if (column->indexOf(underlay) >= 0)
+            if (column->indexOf(control) >= 0)
                 return column;
     return nullptr;
 }
@@ -177,7 +177,7 @@ void TForm1::BuildFloorPages()
             grid->addWidget(EdFloorJoistDepth, 1, 1);
             grid->addWidget(Label45, 1, 2);
             grid->addWidget(CheckBoxLinktoAirGap, 2, 0, 1, 3);
-            grid->addWidget(FloorJoistButton, 1, 3);
+            grid->addWidget(FloorJoistButton, 0, 1, 1, 3, Qt::AlignRight);
             break;
         case 2:
             LbFloorBeamType[1] = MakeLabel("LbFloorBeamType2", QString(), group);
@@ -204,8 +204,9 @@ void TForm1::BuildFloorPages()
         QWidget* page = Pages[static_cast<std::size_t>(frame == 1   ? ConstructionPage::Frame1
                                                        : frame == 2 ? ConstructionPage::Frame2
                                                                     : ConstructionPage::Frame3)];
-        if (QVBoxLayout* column = FrameColumn(page, f.GbUnderlay))
-            column->insertWidget(column->indexOf(f.GbUnderlay) + 1, group);
+        // Under the frame types: the page stays low enough for a laptop screen.
+        if (QVBoxLayout* column = FrameColumn(page, f.RgCeilingFrame))
+            column->insertWidget(column->indexOf(f.RgCeilingFrame) + 1, group);
         else
             group->setParent(page);
     }
@@ -554,7 +555,7 @@ void TForm1::SetJoistShape(int shape)
     QAction* items[] = {MiSolid, MiLVL, MiPosiJoist, MiEngJoist};
     items[Construction.Cavities[0].JoistShape]->setChecked(true);
     // Only the drawing shows the section; the prediction does not depend on it.
-    Panel1->update();
+    DrawPartition();
 }
 
 // ---------------------------------------------------------------------------------------

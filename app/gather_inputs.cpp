@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabBar>
@@ -51,10 +52,6 @@ constexpr int TimberStudOnWashers = 22;
 constexpr int GlazingGap = 21;
 // A double-masonry cavity damps more than any absorber would.
 constexpr double DoubleMasonryResistance = 10000;
-// Below this flow resistivity (rayl/m) an absorber counts as air.
-constexpr double InstalledAbsorberResistivity = 150;
-constexpr double SmallestAbsorber = 0.024;
-constexpr double LargestAbsorber = 0.401;
 
 QString General(double value, int precision)
 {
@@ -225,9 +222,10 @@ void TForm1::GatherInputs()
     // behind with the masonry connection.
     TCavity plain;
     InitCavity(plain);
+    // The expert's flow resistivity, when typed, for every frame cavity.
     std::optional<double> resistance;
     if (auto* field = NamedControl<QLineEdit>("LeResistance"))
-        resistance = ReadEntry(field, false, plain.Resistance, true);
+        resistance = ReadEntry(field, false, plain.Resistance);
     auto cavityResistance = [&](const TCavity& cavity) {
         if (resistance)
             return *resistance;
@@ -294,29 +292,23 @@ void TForm1::GatherInputs()
         }
         if (const auto d = ReadEntry(EdCavityAirgap[g], false, gap.D * LengthFactor))
             gap.D = *d / LengthFactor;
-        if (auto* field = NamedControl<QLineEdit>("LeResistanceGlazing"))
-            if (const auto value = ReadEntry(field, false, gap.Resistance, true))
-                gap.Resistance = *value;
         if (auto* argon = NamedControl<QAbstractButton>(g == 0 ? "CbArgon1" : "CbArgon2"))
             gap.ArgonFilled = argon->isChecked();
     }
 
-    // Absorbers thinner than 25 mm or thicker than 400 mm are outside the model.
+    // Absorbers thinner than 25 mm or thicker than 400 mm are outside the model; the message
+    // says the limit the value is taken to.
     const std::size_t firstCavity = ConstructionType == PartitionType::Wall ? 0 : 3;
+    const TInputRange& model = InputRange::AbsorberThickness;
     for (std::size_t n = 0; n < 3; ++n) {
         TInfill& absorber = cavities[firstCavity + n].Absorber;
-        double limited = absorber.Thickness;
-        if (absorber.Thickness < SmallestAbsorber) {
-            Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtThickness) + " > 25mm");
-            limited = 0.025;
-        } else if (absorber.Thickness > LargestAbsorber) {
-            Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtThickness) + " < 400mm");
-            limited = 0.4;
-        }
-        if (limited != absorber.Thickness) {
-            absorber.Thickness = limited;
-            ShowValue(Frames[n].EdAbsorptionThickness, General(limited * LengthFactor, 7));
-        }
+        if (InTypedRange(model, absorber.Thickness))
+            continue;
+        Messages().Information(
+            this, MessageTitle,
+            RangeRefusal(InterfaceTexts.txtAbsorptionThickness, model, absorber.Thickness));
+        absorber.Thickness = absorber.Thickness < model.Lowest ? model.Lowest : model.Highest;
+        ShowValue(Frames[n].EdAbsorptionThickness, General(absorber.Thickness * LengthFactor, 3));
     }
 
     TFacingMaterial& facing = Construction.FacingMaterial;
@@ -340,6 +332,24 @@ void TForm1::GatherInputs()
 
     // Joist depths and rain, from the floor and roof pages.
     GatherFloorInputs();
+}
+
+std::optional<double> TForm1::ExpertGlazingGapResistance()
+{
+    auto* field = NamedControl<QLineEdit>("LeResistanceGlazing");
+    if (field == nullptr || field->text().trimmed().isEmpty())
+        return std::nullopt;
+    const auto value =
+        ParseReal(field->text().trimmed().toStdString(), std::string(1, LocaleDecimalSeparator));
+    if (value && InRange(InputRange::TypedFlowResistivity, *value))
+        return value;
+    Messages().Information(this, MessageTitle,
+                           value ? "Flow resistivity of the gaps must be greater than zero and at most " +
+                                       General(InputRange::TypedFlowResistivity.Highest, 4) + " Rayl/m"
+                                 : "'" + field->text() + "' is not a valid floating point value");
+    // Empty again: the gaps take the model's flow resistivity.
+    field->clear();
+    return std::nullopt;
 }
 
 void TForm1::RefreshLayerFields()
@@ -373,10 +383,20 @@ void TForm1::RefreshLayerFields()
         ShowValue(f.EdCoreThickness, General(cavities[n + 3].Core.T * LengthFactor, 4));
         ShowListName(f.CBAbsorber, cavity.Absorber.Description);
     }
-    for (std::size_t g = 0; g < 2; ++g)
+    for (std::size_t g = 0; g < 2; ++g) {
         ShowValue(EdCavityAirgap[g], General(cavities[6 + g].D * LengthFactor, 4));
-    LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * LengthFactor, 3) + " " +
-                                    Text(InterfaceTexts.txtUnitThicknessBracketed));
+        if (auto* argon = NamedControl<QAbstractButton>(g == 0 ? "CbArgon1" : "CbArgon2"))
+            argon->setChecked(cavities[6 + g].ArgonFilled);
+    }
+    if (auto* resistance = NamedControl<QLineEdit>("LeResistance"))
+        ShowValue(resistance, General(cavities[CeilingType(ConstructionType) ? 3 : 0].Resistance, 5));
+    if (auto* angle = NamedControl<QSpinBox>("SeIncidentAngle")) {
+        const QSignalBlocker quiet(angle);
+        angle->setValue(static_cast<int>(
+            std::nearbyint(Construction.SoundFieldSettings.IncidentAngle * 180.0 / std::numbers::pi)));
+    }
+    LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * LengthFactor, 3) +
+                                    LengthUnitText());
     liningChangesActive_ = true;
 }
 
@@ -468,6 +488,12 @@ void TForm1::ShowCavityControls()
     }
     if (auto* angle = NamedControl<QWidget>("PnIncAngle"))
         angle->setVisible(Construction.SoundFieldSettings.TypeOfSoundField == 1);
+    // Pages not shown do not notice what was hidden on them: their size is taken anew, so
+    // that the window needs no room for controls no page shows.
+    for (QWidget* page : Pages)
+        for (QLayout* layout : page->findChildren<QLayout*>())
+            layout->invalidate();
+    PcConstruction->updateGeometry();
 }
 
 void TForm1::CheckForNonIsotropiclayers()

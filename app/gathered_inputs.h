@@ -4,7 +4,12 @@
 // entries as typed (display units), the first frame page's dimensions and the joist depths
 // (metres), which the input checks fall back on and the floor and roof set-ups use.
 
+#include "engine/input_ranges.h"
+
+#include <QString>
+
 #include <array>
+#include <string>
 
 struct TGatheredInputs {
     // Thickness entries of the layer fields in display units, one row of 10 per panel
@@ -33,3 +38,15 @@ struct TGatheredInputs {
 int WallConnectionCode(int item, int page, bool fixedOnWasher, int current);
 // The connection code of an item of the ceiling frame groups; `current` when there is none.
 int CeilingConnectionCode(int item, int current);
+
+// Below this flow resistivity (rayl/m) an absorber counts as air: not installed.
+inline constexpr double InstalledAbsorberResistivity = 150;
+// Lengths typed in display units come back in metres with a rounding error of their own.
+inline constexpr double RangeTolerance = 1e-9;
+// Whether a typed length (metres) lies within its range, the limits themselves allowed.
+bool InTypedRange(const TInputRange& range, double metres);
+// The message refusing a typed length outside its range, in display units: "<name> must
+// be greater than zero", "... must be at least 25 mm" or "... must be at most 1000 mm".
+QString RangeRefusal(const std::string& name, const TInputRange& range, double metres);
+// The thickness unit of the display as a message writes it after a number (" mm", " in").
+QString LengthUnitText();

@@ -1,6 +1,6 @@
-// Input checks before a calculation: a dimension that is zero or negative is refused with
-// a message and the field goes back to the last valid value; an absorber thinner than the
-// model's 25 mm and an air gap narrower than its ceiling mounts are raised to what fits.
+// Input checks before a calculation: a dimension outside its plausible range is refused
+// with a message naming it and the field goes back to the last valid value, shown as the
+// page shows it; an air gap narrower than its ceiling mounts is raised to what fits.
 
 #include "app/gathered_inputs.h"
 
@@ -11,6 +11,7 @@
 #include "app/program_settings.h"
 
 #include "engine/display_units.h"
+#include "engine/input_ranges.h"
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
@@ -18,10 +19,11 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-constexpr double SmallestAbsorberEntry = 0.024; // m; at or below it the entry is refused
-constexpr double RaisedAbsorber = 0.025;
 constexpr double LayerFallback = 0.01; // a layer that never had a valid thickness
 constexpr double MountClearance = 0.001;
 
@@ -35,14 +37,9 @@ QString General(double value, int precision)
     return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
 }
 
-QString Whole(double value)
-{
-    return QString::fromStdString(FormatFixed(value, 15, 0, LocaleDecimalSeparator));
-}
-
 QString MustBePositive(const std::string& what)
 {
-    return Text(what) + Text(InterfaceTexts.txtMustGreaterThanZero);
+    return Text(what).trimmed() + Text(InterfaceTexts.txtMustGreaterThanZero);
 }
 
 // How the ceiling mounts of the first frame page take room from the air gap when the
@@ -67,6 +64,31 @@ const MountRule MountRules[] = {
 
 } // namespace
 
+QString LengthUnitText()
+{
+    return " " + Text(InterfaceTexts.txtUnitThickness).trimmed();
+}
+
+QString RangeRefusal(const std::string& name, const TInputRange& range, double metres)
+{
+    const QString what = Text(name).trimmed();
+    if (std::isfinite(metres) && metres <= range.Lowest && range.Lowest == 0 && !range.LowestAllowed)
+        return MustBePositive(name);
+    if (std::isfinite(metres) && metres < range.Lowest + RangeTolerance)
+        return what + " must be at least " + General(range.Lowest * LengthFactor, 4) + LengthUnitText();
+    return what + " must be at most " + General(range.Highest * LengthFactor, 4) + LengthUnitText();
+}
+
+bool InTypedRange(const TInputRange& range, double metres)
+{
+    // A length typed in display units comes back in metres with a rounding error of its
+    // own: the limits themselves are allowed.
+    TInputRange loose = range;
+    loose.Lowest = range.LowestAllowed ? range.Lowest - RangeTolerance : range.Lowest;
+    loose.Highest = range.Highest + RangeTolerance;
+    return InRange(loose, metres);
+}
+
 // Reads an entry (metres) for a check; a text that is no number has been reported and
 // restored, and passes.
 double TForm1::CheckedEntry(QLineEdit* field, bool fraction, double last)
@@ -86,6 +108,27 @@ void TForm1::RefuseEntry(QLineEdit* field, const QString& message, const QString
         field->setText(shown);
 }
 
+void TForm1::CheckLengthRange(QLineEdit* field, bool fraction, const std::string& name,
+                              const TInputRange& range, double last, int digits)
+{
+    // What a record holds came through the checks of its file or list: only typing is checked here.
+    if (field == nullptr || !ValueEdited(field))
+        return;
+    const double value = CheckedEntry(field, fraction, last);
+    if (InTypedRange(range, value))
+        return;
+    // The field shows the last valid value again, as the pages show it; without one, the
+    // nearest value the range allows (10 mm where it allows no zero).
+    const bool valid = InTypedRange(range, last);
+    double shown = last;
+    if (!valid) {
+        shown = std::clamp(std::isfinite(value) ? value : range.Lowest, range.Lowest, range.Highest);
+        if (!InTypedRange(range, shown))
+            shown = LayerFallback;
+    }
+    RefuseEntry(field, RangeRefusal(name, range, value), General(shown * LengthFactor, digits), valid);
+}
+
 void TForm1::CheckInputData()
 {
     const TInterfaceTexts& t = InterfaceTexts;
@@ -93,42 +136,95 @@ void TForm1::CheckInputData()
         for (std::size_t l = 0; l < 6; ++l) {
             QLineEdit* field = Layers[p][l].EdThickness;
             const double last = SheetThickness(Construction.Panels[p].Layers[l]);
-            if (CheckedEntry(field, true, last) > 0)
+            const double value = CheckedEntry(field, true, last);
+            if (InTypedRange(InputRange::LayerThickness, value))
                 continue;
             // The layer keeps the thickness it had; one that never had any gets 10 mm.
-            const bool valid = last > 0;
-            RefuseEntry(field, MustBePositive(t.txtThickness),
+            const bool valid = InTypedRange(InputRange::LayerThickness, last);
+            RefuseEntry(field, RangeRefusal(t.txtThickness, InputRange::LayerThickness, value),
                         General((valid ? last : LayerFallback) * LengthFactor, 3), valid);
         }
+
+    // Glazing panes and their gaps, whatever the construction type: a refused pane keeps
+    // its thickness, so that no later calculation meets it again.
+    for (std::size_t i = 0; i < 3; ++i) {
+        const TPlate& pane = Construction.Panels[4 + i].Layers[0];
+        CheckLengthRange(Panes[i].EdThickness, true, t.txtThickness, InputRange::PaneThickness,
+                         SkinsThickness(pane), 3);
+        if (pane.Sort == MatType::ElasticCore || pane.Sort == MatType::InElasticCore)
+            CheckLengthRange(Panes[i].EdInterLayer, true, "Interlayer", InputRange::InterlayerThickness,
+                             pane.Core.T, 2);
+    }
+    for (std::size_t g = 0; g < 2; ++g)
+        CheckLengthRange(EdCavityAirgap[g], false, "Space between panes", InputRange::GlazingGap,
+                         Construction.Cavities[6 + g].D, 4);
 
     const int type = ConstructionType;
     if (type > PartitionType::Roof)
         return;
+    const bool ceilingCavities = type != PartitionType::Wall;
+    // The fields of every frame page within their ranges; the first page's zero rules follow.
+    for (std::size_t n = 0; n < 3; ++n) {
+        FrameControls& f = Frames[n];
+        const TCavity& cavity = Construction.Cavities[ceilingCavities ? n + 3 : n];
+        if (n > 0) {
+            CheckLengthRange(f.EdFrameAirgap, false, t.txtAirgap, InputRange::TypedAirGap, cavity.D, 4);
+            CheckLengthRange(f.EdStudToStud, false, ceilingCavities ? t.txtJoistSpacing : t.txtStudSpacing,
+                             InputRange::TypedStudSpacing, cavity.StudSpacing, 4);
+        } else {
+            for (QLineEdit* field : {f.EdFrameAirgap, f.EdStudToStud}) {
+                const bool gap = field == f.EdFrameAirgap;
+                const TInputRange& range = gap ? InputRange::TypedAirGap : InputRange::TypedStudSpacing;
+                const double last = gap ? cavity.D : cavity.StudSpacing;
+                if (CheckedEntry(field, false, last) > range.Highest + RangeTolerance)
+                    CheckLengthRange(field, false, gap ? t.txtAirgap : t.txtStudSpacing, range, last, 4);
+            }
+        }
+        // Only an installed absorber shows its thickness field.
+        if (cavity.Absorber.FlowResistivity > InstalledAbsorberResistivity)
+            CheckLengthRange(f.EdAbsorptionThickness, false, t.txtAbsorptionThickness,
+                             InputRange::AbsorberThickness, cavity.Absorber.Thickness, 3);
+        if (ceilingCavities)
+            CheckLengthRange(f.EdCoreThickness, false, "Underlay thickness", InputRange::UnderlayThickness,
+                             Construction.Cavities[n + 3].Core.T, 4);
+    }
+    CheckLengthRange(EdFloorJoistDepth2, true, t.txtJoistDepth, InputRange::JoistDepth,
+                     Construction.Joists[1].Depth, 3);
+    if (auto* resistance = NamedControl<QLineEdit>("LeResistance")) {
+        const double last = Construction.Cavities[ceilingCavities ? 3 : 0].Resistance;
+        const auto value = ReadEntry(resistance, false, last, true);
+        if (value && !InRange(InputRange::TypedFlowResistivity, *value))
+            RefuseEntry(resistance,
+                        "Flow resistivity must be greater than zero and at most " +
+                            General(InputRange::TypedFlowResistivity.Highest, 4) + " " +
+                            Text(t.txtUnitFlowResistivity).trimmed(),
+                        General(last, 5), true);
+    }
+
     FrameControls& f = Frames[0];
     const TCavity& cavity = Construction.Cavities[type == PartitionType::Wall ? 0 : 3];
-    const QString absorberMessage = Text(t.txtAbsorptionThickness) + Text(t.txtMustGreaterThan) + " " +
-                                    General(RaisedAbsorber * LengthFactor, 3) + Text(t.txtUnitThickness);
     if (type == PartitionType::Wall || type == PartitionType::Ceiling) {
         if (CheckedEntry(f.EdFrameAirgap, false, cavity.D) <= 0)
-            RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap), Whole(cavity.D * LengthFactor), true);
+            RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap), General(cavity.D * LengthFactor, 4),
+                        true);
     }
     if (type == PartitionType::Wall) {
         if (CheckedEntry(f.EdStudToStud, false, cavity.StudSpacing) <= 0)
             RefuseEntry(f.EdStudToStud, MustBePositive(t.txtStudSpacing),
-                        Whole(cavity.StudSpacing * LengthFactor), true);
+                        General(cavity.StudSpacing * LengthFactor, 4), true);
     } else if (CheckedEntry(f.EdStudToStud, false, cavity.StudSpacing) <= 0) {
         // A ceiling starts again from the usual joist spacing; floors and roofs keep theirs.
         if (type == PartitionType::Ceiling)
             RefuseEntry(f.EdStudToStud, MustBePositive(t.txtJoistSpacing),
-                        Whole(DefaultJoistSpacing * LengthFactor), false);
+                        General(DefaultJoistSpacing * LengthFactor, 4), false);
         else
-            RefuseEntry(f.EdStudToStud, MustBePositive(t.txtJoistSpacing),
-                        Whole((type == PartitionType::Floor ? Gathered.StudToStud : Gathered.StudToStudCopy) *
-                              LengthFactor),
-                        true);
+            RefuseEntry(
+                f.EdStudToStud, MustBePositive(t.txtJoistSpacing),
+                General((type == PartitionType::Floor ? Gathered.StudToStud : Gathered.StudToStudCopy) *
+                            LengthFactor,
+                        4),
+                true);
     }
-    if (CheckedEntry(f.EdAbsorptionThickness, false, cavity.Absorber.Thickness) <= SmallestAbsorberEntry)
-        RefuseEntry(f.EdAbsorptionThickness, absorberMessage, Whole(RaisedAbsorber * LengthFactor), false);
 
     if (type != PartitionType::Floor && type != PartitionType::Roof)
         return;
@@ -136,12 +232,10 @@ void TForm1::CheckInputData()
     const double lastGap = floor ? Gathered.FrameAirgap : Gathered.FrameAirgapCopy;
     if (!Construction.Joists[0].LinkToAirgap) {
         if (CheckedEntry(f.EdFrameAirgap, false, lastGap) <= 0)
-            RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap), Whole(lastGap * LengthFactor), true);
-        if (auto* depth = NamedControl<QLineEdit>("EdFloorJoistDepth")) {
-            const double lastDepth = floor ? Gathered.FloorJoistDepth : Gathered.FloorJoistDepthCopy;
-            if (CheckedEntry(depth, true, lastDepth) <= 0)
-                RefuseEntry(depth, MustBePositive(t.txtJoistDepth), Whole(lastDepth * LengthFactor), true);
-        }
+            RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap), General(lastGap * LengthFactor, 4),
+                        true);
+        const double lastDepth = floor ? Gathered.FloorJoistDepth : Gathered.FloorJoistDepthCopy;
+        CheckLengthRange(EdFloorJoistDepth, true, t.txtJoistDepth, InputRange::JoistDepth, lastDepth, 3);
         return;
     }
     // The joist depth follows the air gap: the gap must leave room for the ceiling mount.
@@ -153,11 +247,11 @@ void TForm1::CheckInputData()
     const double room = CheckedEntry(f.EdFrameAirgap, false, lastGap) - width;
     if (rule.ZeroPasses ? room >= 0 : room > 0)
         return;
-    const QString message = Text(t.txtWith) + Text(t.*rule.Name) + ", " + Text(t.txtAirgap) + " " +
+    const QString message = Text(t.txtWith) + Text(t.*rule.Name) + ", " + Text(t.txtAirgap) +
                             Text(t.txtMustGreaterThan) + " " + General(width * LengthFactor, 3) +
-                            Text(t.txtUnitThickness);
+                            LengthUnitText();
     if (floor ? rule.RaiseFloor : rule.RaiseRoof)
-        RefuseEntry(f.EdFrameAirgap, message, Whole((width + MountClearance) * LengthFactor), false);
+        RefuseEntry(f.EdFrameAirgap, message, General((width + MountClearance) * LengthFactor, 4), false);
     else
-        RefuseEntry(f.EdFrameAirgap, message, Whole(lastGap * LengthFactor), true);
+        RefuseEntry(f.EdFrameAirgap, message, General(lastGap * LengthFactor, 4), true);
 }

@@ -1,14 +1,24 @@
 #include "app/language_switch.h"
 #include "app/results_chart.h"
 
+#include "app/about_box.h"
 #include "app/controls.h"
 #include "app/element_dialog_texts.h"
 #include "app/program_settings.h"
+#include "app/settings_dialog.h"
+
+#include "reports/pdf_dialog.h"
 
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/program_state.h"
 #include "languages/english_texts.h"
+#include "tools/windows/composite_tl_texts.h"
+
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
+#endif
 
 #include <QAbstractButton>
 #include <QAction>
@@ -140,9 +150,11 @@ void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("BbMaterialsListEditor", "Materials List Editor");
     c.Hint("BbMaterialsListEditor", "Materials List Editor");
     c.Caption("GbPanelProperties1", "Panel Properties");
-    for (const char* name : {"LbSurfaceMass1", "LbSurfaceMass2", "LbSurfaceMass3"})
-        c.Caption(name, Q(t.txtSurfaceMass));
-    c.Caption("LbPanelfc1", Q(t.txtCriticalFreq));
+    // One quantity, one label on every panel page.
+    for (const char* name : {"LbSurfaceMass1", "LbSurfaceMass2", "LbSurfaceMass3", "LbSurfaceMass4"})
+        c.Caption(name, Q(t.txtSurfaceMass).trimmed());
+    for (const char* name : {"LbPanelfc1", "LbPanelfc2", "LbPanelfc3", "LbPanelfc4"})
+        c.Caption(name, Q(t.txtCriticalFreq).trimmed());
     for (const char* name : {"BbProfile", "BbProfile2", "BbProfile3"})
         c.Caption(name, "Panel Profile");
     c.Caption("Lbfo", Q(t.txtMassAirMass));
@@ -240,7 +252,7 @@ void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("GbPorousFacingMaterial", "Porous Material properties");
     c.Caption("LbFacingMaterial", "Porous material");
     c.Caption("CbFacingMaterial", "Add to overall construction");
-    c.Caption("LbAbsorberThickness", Q(t.txtThickness) + Q(t.txtUnitThickness));
+    c.Caption("LbAbsorberThickness", Q(t.txtThickness).trimmed());
     c.Caption("BbAbsorberProperties", "Edit properties");
 
     // Leaks.
@@ -290,7 +302,7 @@ void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("CbFlankingLimit", Q(t.txtShowFlankingLimit));
 
     // Window and main menu.
-    c.Caption("Form1", "Sound Insulation Prediction");
+    // The window's title names the program and its project file: the file commands set it.
     c.Caption("File2", "File");
     const std::pair<const char*, const char*> fileItems[] = {{"New1", "New"},
                                                              {"Open1", "Open"},
@@ -403,8 +415,30 @@ void SetEnglishTexts()
     for (QWidget* window : windows) {
         if (window->objectName() == QLatin1String("Form1"))
             SetEnglishMainWindowTexts(window, InterfaceTexts);
+        else if (window->objectName() == QLatin1String("CompositeTLForm"))
+            SetEnglishCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
+        else if (window->objectName() == QLatin1String("OrvelSettings"))
+            SetEnglishSettingsTexts(window, InterfaceTexts);
+        else if (window->objectName() == QLatin1String("AboutBox"))
+            SetEnglishAboutTexts(window, InterfaceTexts);
+        else
+            SetEnglishReportDialogTexts(window, InterfaceTexts);
         SetEnglishElementDialogTexts(window, InterfaceTexts);
     }
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+    // The calculator's caption, once set, names it in the main window's menu.
+    for (QWidget* window : windows)
+        if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {
+            SetEnglishOutdoorIndoorTexts(*calculator, InterfaceTexts);
+            if (auto* form = qobject_cast<QWidget*>(calculator->parent()))
+                ControlTexts(form).Caption("OutdoorToIndoorCalculator1", calculator->windowTitle());
+        }
+#endif
+}
+
+bool LanguageAvailable(std::uint8_t index)
+{
+    return (index & 0x7F) == 0;
 }
 
 void ChangeLanguage(std::uint8_t index)

@@ -15,6 +15,8 @@ class QWidget;
 // text table and sets the texts of every open window. An index naming no language, or a
 // language whose texts this release does not carry, changes nothing.
 void ChangeLanguage(std::uint8_t index);
+// Whether this release carries the texts of language `index`.
+bool LanguageAvailable(std::uint8_t index);
 
 // The English texts: the table, then every window.
 void SetEnglishTexts();

@@ -101,6 +101,12 @@ double PaneStepMetres()
 constexpr double InterlayerStepMetres = 0.00038;
 constexpr double SmallestSkin = 0.002;
 
+// A free field at grazing incidence drives no panel: the angle stops short of it.
+constexpr int MaximumIncidentAngle = 85;
+
+// The results page that holds the one-third-octave table.
+constexpr int ResultsTablePage = 1;
+
 QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -171,6 +177,7 @@ TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string lo
     SetEnglishMainWindowTexts(this, formTexts);
     ConnectHandlers();
     FormCreate();
+    BuildOutdoorIndoorCalculator();
 }
 
 TForm1::~TForm1() = default;
@@ -213,6 +220,7 @@ void TForm1::BuildMenus()
     });
     BuildClipboardCommands(tools);
     BuildComparisonCommands(tools);
+    BuildCompositeCommands(tools);
 }
 
 QWidget* TForm1::BuildLayerTab(int panel, int layer)
@@ -367,7 +375,7 @@ QWidget* TForm1::BuildFramePage(int frame)
     page->setObjectName(pageNames[f]);
     auto* row = new QHBoxLayout(page);
     auto* left = new QVBoxLayout;
-    row->addLayout(left, 3);
+    row->addLayout(left, 0);
 
     c.GbCavityParameters = new QGroupBox("Cavity Parameters", page);
     c.GbCavityParameters->setObjectName("GbCavityParameters" + n);
@@ -385,17 +393,19 @@ QWidget* TForm1::BuildFramePage(int frame)
     c.EdAbsorptionThickness = MakeField("EdAbsorptionThickness" + n, c.GbCavityParameters);
     c.LbAbsorberThicknessUnits =
         MakeLabel("LbThicknessUnitsW" + Num(frame == 1 ? 2 : 4 * frame - 2), "(mm)", c.GbCavityParameters);
+    // One value to a row beside the frame types: every label keeps its whole text.
+    c.CBAbsorber->setMinimumContentsLength(24);
     grid->addWidget(c.LbAirgap, 0, 0);
     grid->addWidget(c.EdFrameAirgap, 0, 1);
     grid->addWidget(c.LbThicknessUnitsAG, 0, 2);
-    grid->addWidget(c.LbStudToStud, 0, 3, Qt::AlignRight);
-    grid->addWidget(c.EdStudToStud, 0, 4);
-    grid->addWidget(c.LbThicknessUnitsSS, 0, 5);
-    grid->addWidget(c.LbCavityAbsorption, 1, 0);
-    grid->addWidget(c.CBAbsorber, 1, 1, 1, 5);
-    grid->addWidget(c.LbAbsorberThickness, 2, 0);
-    grid->addWidget(c.EdAbsorptionThickness, 2, 1);
-    grid->addWidget(c.LbAbsorberThicknessUnits, 2, 2);
+    grid->addWidget(c.LbStudToStud, 1, 0);
+    grid->addWidget(c.EdStudToStud, 1, 1);
+    grid->addWidget(c.LbThicknessUnitsSS, 1, 2);
+    grid->addWidget(c.LbCavityAbsorption, 2, 0, 1, 4);
+    grid->addWidget(c.CBAbsorber, 3, 0, 1, 4);
+    grid->addWidget(c.LbAbsorberThickness, 4, 0);
+    grid->addWidget(c.EdAbsorptionThickness, 4, 1);
+    grid->addWidget(c.LbAbsorberThicknessUnits, 4, 2);
     if (frame <= 2) {
         c.BbSearchAbs = MakeButton("BbSearchAbs" + n, "Search", c.GbCavityParameters);
         c.BbResetSearchAbs =
@@ -405,15 +415,24 @@ QWidget* TForm1::BuildFramePage(int frame)
         search->addWidget(c.BbSearchAbs);
         search->addWidget(c.BbResetSearchAbs);
         search->addStretch();
-        grid->addLayout(search, 2, 3, 1, 3);
+        grid->addLayout(search, 5, 0, 1, 4);
     }
-    grid->setColumnStretch(6, 1);
+    if (frame == 1) {
+        // Expert mode: the flow resistivity the cavity model takes for every frame cavity.
+        grid->addWidget(MakeLabel("LbResistance", "Flow resistivity", c.GbCavityParameters), 6, 0);
+        auto* resistance = MakeField("LeResistance", c.GbCavityParameters);
+        resistance->setToolTip("Flow resistivity of the cavity model, for every frame cavity");
+        grid->addWidget(resistance, 6, 1);
+        grid->addWidget(MakeLabel("LbResistanceUnits", "Rayl/m", c.GbCavityParameters), 6, 2);
+    }
+    grid->setColumnStretch(3, 1);
     left->addWidget(c.GbCavityParameters);
 
     c.GbUnderlay = new QGroupBox("Underlay Parameters", page);
     c.GbUnderlay->setObjectName("GbUnderlay" + n);
     auto* underlay = new QGridLayout(c.GbUnderlay);
     c.CbCoreType = MakeList("CbCoreType" + n, c.GbUnderlay);
+    c.CbCoreType->setMinimumContentsLength(22);
     SetTag(c.CbCoreType, 100 * (frame + 2));
     c.EdCoreThickness = MakeField("EdCoreThickness" + n, c.GbUnderlay);
     c.LbCoreThicknessUnits = MakeLabel(QString(), "(mm)", c.GbUnderlay);
@@ -446,7 +465,7 @@ QWidget* TForm1::BuildFramePage(int frame)
     right->addWidget(c.RgFrameType);
     right->addWidget(c.RgCeilingFrame);
     right->addStretch();
-    row->addLayout(right, 4);
+    row->addLayout(right, 1);
     return page;
 }
 
@@ -504,13 +523,26 @@ QWidget* TForm1::BuildGlazingPage()
             EdCavityAirgap[g] = MakeField("EdCavityAirgap" + Num(6 + i), page, 60);
             LbCavityAirgapUnits[g] = MakeLabel(QString(), "(mm)", page);
             LbfoG[g] = MakeLabel(i == 0 ? "LbfoGA" : "LbfoGB", "Hz", page);
+            // Expert mode: the gap filled with argon in place of air.
+            auto* argon = new QCheckBox("Argon filled", page);
+            argon->setObjectName(i == 0 ? "CbArgon1" : "CbArgon2");
             grid->addWidget(LbCavityAirgap[g], row, 0, 1, 2);
             grid->addWidget(EdCavityAirgap[g], row, 2);
             grid->addWidget(LbCavityAirgapUnits[g], row, 4);
-            grid->addWidget(LbfoG[g], row, 5, 1, 4);
+            grid->addWidget(argon, row, 5, 1, 2);
+            grid->addWidget(LbfoG[g], row, 7, 1, 2);
             ++row;
         }
     }
+    // Expert mode: the gaps' flow resistivity in place of the model's; empty, the model's own.
+    auto* resistance = new QHBoxLayout;
+    resistance->addWidget(MakeLabel("LbResistanceGlazing", "Flow resistivity of the gaps", page));
+    auto* gapResistance = MakeField("LeResistanceGlazing", page);
+    gapResistance->setPlaceholderText("model");
+    resistance->addWidget(gapResistance);
+    resistance->addWidget(MakeLabel("LbResistanceGlazingUnits", "Rayl/m", page));
+    resistance->addStretch();
+    grid->addLayout(resistance, row, 0, 1, 9);
     grid->setColumnStretch(9, 1);
     column->addLayout(grid);
     LbGlazingGap[0] = MakeLabel("LbGlazingGap1", QString(), page);
@@ -577,9 +609,10 @@ QWidget* TForm1::BuildResultsArea()
     column->setContentsMargins(0, 0, 0, 0);
 
     column->addWidget(BuildRatingRow(area));
-    // The accuracy indicator sits in the rating panel's lower right corner.
+    // The accuracy indicator sits in the rating panel's right edge.
     ShAccuracy = MakeLabel("ShAccuracy", QString(), PnSTC);
-    ShAccuracy->setGeometry(PnSTC->width() - 18, PnSTC->height() - 18, 14, 14);
+    // Under the standard's toggle, clear of the adaptation terms and their range.
+    ShAccuracy->setGeometry(PnSTC->width() - 16, 24, 12, 12);
     ShAccuracy->setFrameShape(QFrame::Box);
 
     PcResults = new QTabWidget(area);
@@ -608,29 +641,46 @@ QWidget* TForm1::BuildResultsArea()
     resultsRow->addWidget(PcResults, 1);
     resultsRow->addWidget(BuildSecondResultsTable(area));
     column->addLayout(resultsRow, 1);
+    // The table page shows what the narrow table shows, and more: the room goes to it.
+    connect(PcResults, &QTabWidget::currentChanged, this,
+            [this](int page) { Panel5->setVisible(page != ResultsTablePage); });
 
     GbCalcSettings = new QGroupBox("Calculation Settings", area);
     GbCalcSettings->setObjectName("GbCalcSettings");
+    GbCalcSettings->setFlat(true);
     auto* settingsRow = new QHBoxLayout(GbCalcSettings);
-    RgSoundField = new TRadioGroup("RgSoundField", 1, GbCalcSettings);
+    settingsRow->setContentsMargins(0, 2, 0, 0);
+    RgSoundField = new TRadioGroup("RgSoundField", 2, GbCalcSettings);
     RgSoundField->setTitle("Sound Field");
     RgSoundField->SetItems({"Random", "Free"});
     RgSoundField->SetItemIndex(0);
-    RgEvaluationStandard = new TRadioGroup("RgEvaluationStandard", 1, GbCalcSettings);
+    RgEvaluationStandard = new TRadioGroup("RgEvaluationStandard", 2, GbCalcSettings);
     RgEvaluationStandard->setTitle("Evaluation Standard");
     RgEvaluationStandard->SetItems({"ISO", "ASTM"});
     connect(RgEvaluationStandard, &TRadioGroup::ItemClicked, this,
             [this](int item) { Guarded([this, item] { RgEvaluationStandardClick(item); }); });
     settingsRow->addWidget(RgSoundField);
+    // The angle a free field reaches the element at, from the normal.
+    auto* angle = new QWidget(GbCalcSettings);
+    angle->setObjectName("PnIncAngle");
+    auto* angleRow = new QHBoxLayout(angle);
+    angleRow->setContentsMargins(0, 0, 0, 0);
+    angleRow->addWidget(MakeLabel("LbIncAngle", "Incident angle (deg)", angle));
+    auto* degrees = new QSpinBox(angle);
+    degrees->setObjectName("SeIncidentAngle");
+    degrees->setRange(0, MaximumIncidentAngle);
+    angleRow->addWidget(degrees);
+    angleRow->addStretch();
+    angle->setVisible(false);
+    settingsRow->addWidget(angle);
     settingsRow->addWidget(RgEvaluationStandard);
     settingsRow->addStretch();
-    column->addWidget(GbCalcSettings);
     return area;
 }
 
 void TForm1::BuildWindow()
 {
-    setWindowTitle("Sound Insulation Prediction");
+    setWindowTitle("Orvel");
     BuildMenus();
 
     auto* central = new QWidget(this);
@@ -643,9 +693,11 @@ void TForm1::BuildWindow()
     Panel1->setMinimumHeight(110);
     Panel1->setAutoFillBackground(true);
     column->addWidget(Panel1, 1);
+    BuildPicture();
 
     auto* lower = new QHBoxLayout;
     auto* constructionColumn = new QVBoxLayout;
+    constructionColumn->setSpacing(2);
     TsPartitionType = new QTabBar(central);
     TsPartitionType->setObjectName("TsPartitionType");
     for (const char* type : {"WALL", "CEILING", "FLOOR", "ROOF", "GLAZING"})
@@ -655,8 +707,6 @@ void TForm1::BuildWindow()
 
     PcConstruction = new QTabWidget(central);
     PcConstruction->setObjectName("PcConstruction");
-    PcConstruction->setMaximumWidth(650);
-    PcConstruction->setMinimumWidth(560);
     Pages[ConstructionPage::Panel1] = BuildPanelPage(1);
     Pages[ConstructionPage::Frame1] = BuildFramePage(1);
     Pages[ConstructionPage::Panel2] = BuildPanelPage(2);
@@ -671,12 +721,15 @@ void TForm1::BuildWindow()
     for (int page = 0; page < ConstructionPage::Count; ++page)
         PcConstruction->addTab(Pages[static_cast<std::size_t>(page)], captions[page]);
     constructionColumn->addWidget(PcConstruction, 1);
-    lower->addLayout(constructionColumn, 0);
+    // The pages and the results share what a larger window gives; the calculation settings
+    // sit under the pages, where the frame types leave room.
+    lower->addLayout(constructionColumn, 1);
     lower->addWidget(BuildFloorCoveringPanel(), 0, Qt::AlignTop);
     lower->addWidget(BuildRainPanel(), 0, Qt::AlignTop);
     lower->addWidget(BuildLeakPanel(), 0, Qt::AlignTop);
     BuildFloorPages();
     lower->addWidget(BuildResultsArea(), 1);
+    constructionColumn->addWidget(GbCalcSettings);
     column->addLayout(lower, 6);
     setCentralWidget(central);
 
@@ -689,6 +742,10 @@ void TForm1::BuildWindow()
     BuildWindowCommands();
     BuildLeakButtons();
     BuildElementDialogButtons();
+    BuildReportCommands();
+    BuildSettingsCommands();
+    BuildAboutCommands();
+    BuildBatchTestCommands();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -813,6 +870,14 @@ void TForm1::ConnectHandlers()
     }
     for (QLineEdit* gap : EdCavityAirgap)
         RegisterNumericField(gap, EnterOnly);
+    // The expert inputs.
+    RegisterNumericField(NamedControl<QLineEdit>("LeResistance"), LeaveClickEnter);
+    RegisterNumericField(NamedControl<QLineEdit>("LeResistanceGlazing"), EnterOnly);
+    for (const char* name : {"CbArgon1", "CbArgon2"})
+        connect(NamedControl<QCheckBox>(name), &QCheckBox::clicked, this,
+                [this] { Guarded([this] { Calculate(); }); });
+    connect(NamedControl<QSpinBox>("SeIncidentAngle"), &QSpinBox::valueChanged, this,
+            [this] { Guarded([this] { Calculate(); }); });
     connect(CbFacingMaterialNew, &QComboBox::activated, this,
             [this] { Guarded([this] { CbFacingMaterialNewChange(); }); });
     connect(CbFacingMaterial, &QCheckBox::clicked, this, [this] { Guarded([this] { Calculate(); }); });
@@ -958,8 +1023,9 @@ void TForm1::SbMaterialsListEditorClick()
         TReloadSteps steps;
         if (services_.LoadDatabases)
             steps.Load = services_.LoadDatabases;
-        steps.UpdateComboBoxes = [this] { UpdateComboBoxes(); };
-        steps.ResetToInitialConditions = [this] { ResetToInitialConditions(); };
+        // The lists are refilled; the construction the user works on stays as it was.
+        steps.UpdateComboBoxes = [this] { RefillListsKeepingConstruction(); };
+        steps.ResetToInitialConditions = [this] { Calculate(); };
         ReloadDatabases(steps, 0.5, this);
     } else {
         CloseProgressAfterCancel();
@@ -968,10 +1034,21 @@ void TForm1::SbMaterialsListEditorClick()
     if (changed) {
         if (services_.LoadDatabases)
             services_.LoadDatabases();
-        UpdateComboBoxes();
-        ResetToInitialConditions();
+        RefillListsKeepingConstruction();
+        Calculate();
     }
 #endif
+}
+
+void TForm1::RefillListsKeepingConstruction()
+{
+    // Each layer, cavity, covering and facing holds its own copy of its material: refilling
+    // the lists takes nothing from the construction, and the lists show its names again
+    // (a name no longer listed is added where it is shown).
+    const TConstruction kept = Construction;
+    UpdateComboBoxes();
+    Construction = kept;
+    ShowProjectControls(false);
 }
 
 void TForm1::ChangeLanguage(int index)
@@ -1155,14 +1232,15 @@ void TForm1::SeNumLinings11Change()
 
 void TForm1::InputParameterChange()
 {
+    // Every figure of the last calculation goes, so that none stands beside a new entry:
+    // the headline keeps only its rating's name until the entry is taken.
     LbSTC->setText(QString::fromStdString(RatingName) + " ");
-    for (int col = 0; col < 7; ++col)
-        OctTable->item(1, col)->setText(QString());
+    ClearResultsTables();
     Chart1->setVisible(false);
     for (const FrameControls& f : Frames)
-        f.Lbfo->setText("Hz");
+        f.Lbfo->clear();
     for (QLabel* label : LbfoG)
-        label->setText("Hz");
+        label->clear();
 }
 
 void TForm1::Returnkeypress()

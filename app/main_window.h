@@ -2,6 +2,7 @@
 
 #include "app/base_floor_rules.h"
 #include "app/chart_diagnostics.h"
+#include "app/cross_section_geometry.h"
 #include "app/dialog_services.h"
 #include "app/gathered_inputs.h"
 #include "app/results_chart.h"
@@ -12,6 +13,7 @@
 #include "engine/construction.h"
 #include "engine/construction_records.h"
 #include "engine/floor_records.h"
+#include "engine/input_ranges.h"
 #include "engine/program_state.h"
 
 #include <QMainWindow>
@@ -45,9 +47,20 @@ class QCheckBox;
 class SettingsStore;
 class TRadioGroup;
 class TSpinButton;
+class TAboutBox;
+class TComparisonChart;
 class TDeltaLChart;
 class TFmLeakPicture;
+class TForm4;
+class TPDFDialog;
+struct TConstructionReport;
+class TCompositeTLForm;
+class TPictureWindow;
+class QTimer;
+class TFmIndoorOutDoorCalc;
+class TOrvelSettings;
 struct TProject;
+struct TSettingsChoices;
 
 // Copies a database entry into a construction layer field by field; the layer keeps its
 // number of sheets, its size, its Poisson's ratios, maker and editing rights.
@@ -154,8 +167,10 @@ class TForm1 : public QMainWindow {
     void BbResetSearchAbs1Click();
 
     // Opens the materials editor; after OK the databases are reloaded behind the progress
-    // window, the lists refilled and the construction reset.
+    // window and the lists refilled; the construction stays as it was.
     void SbMaterialsListEditorClick();
+    // After a reload of the databases: the lists refilled, the construction kept and shown.
+    void RefillListsKeepingConstruction();
     // Puts the default construction of a new project back into the records and fields.
     void ResetToInitialConditions();
     // The materials editor, shown modally; replaced by tests. True when the lists on disk changed.
@@ -223,6 +238,28 @@ class TForm1 : public QMainWindow {
     void PushRecentFile(const QString& name);
     void ClearButtonClick();
     void RgScreenResolutionClick(int item);
+
+    // The construction report printed, previewed and written as PDF (report_commands.cpp).
+    void BuildReportCommands();
+    void PrintPage();
+    void BtPrintPreviewClick();
+    void SBMakePDFClick();
+    void Saveandpdf1Click();
+    // The PDF dialog's "Save and PDF": the project saved under the typed name with ".oxl"
+    // and the PDF beside it. False when the user declined to replace a file.
+    bool SaveProjectAndPdf(const QString& typedName);
+    // What the construction report prints: the window's construction, last result and texts.
+    TConstructionReport ConstructionReport();
+    // The print options, the preview and the PDF dialog, shown modally; replaced by tests.
+    std::function<bool(QWidget* parent, QPrinter& printer)> AskPrintOptions;
+    std::function<int(TForm4& preview)> RunPreview;
+    std::function<int(TPDFDialog& dialog)> RunPdfDialog;
+    QAction* Saveandpdf1 = nullptr;
+    QAction* Print2 = nullptr;
+    QAction* MiPreview = nullptr;
+    QToolButton* SbPrint = nullptr;
+    QToolButton* SBPrintPreview = nullptr;
+    QToolButton* SBMakePDF = nullptr;
 
     // Help, printer set-up, the periodic-stud model and the flanking limit
     // (window_commands.cpp).
@@ -389,6 +426,34 @@ class TForm1 : public QMainWindow {
     void GenerateDescription(std::string& ConstructionDescription);
     double ConstructionMass();
 
+    // The composite calculator beside the window, made at its first use, and the commands
+    // that open it and add the current transmission loss to it (composite_commands.cpp).
+    TCompositeTLForm& CompositeCalculator();
+    TCompositeTLForm* CompositeTLForm = nullptr;
+    void compositespeedbuttonClick();
+    void compositetlClick();
+    // The area of the element added to the composite calculator; replaced by tests.
+    std::function<QString(QWidget* parent, const QString& caption, const QString& prompt, const QString& area)>
+        AskCompositeArea;
+    QAction* CompositeTLCalculator1 = nullptr;
+    QAction* AddtoCompositeTLCalculator1 = nullptr;
+    // The cross-section (draw_partition.cpp): the last step of every calculation draws the
+    // construction into PictureWindow; the drawing keeps the bounds, copy rectangle,
+    // receiving face and depth that the picking, copy and report commands read.
+    void DrawPartition();
+    // The total depth of the construction of the last drawing's kind (m).
+    double PartitionDepth() const;
+    // Redraws a roof's rain; the timer is never started.
+    void TimerRainTimer();
+    TCrossSection CrossSection;
+    TPictureWindow* PictureWindow = nullptr;
+    QTimer* TimerRain = nullptr;
+    // The outdoor-to-indoor calculator, a window beside this one (outdoor_indoor_commands.cpp).
+    TFmIndoorOutDoorCalc* FmIndoorOutDoorCalc = nullptr;
+    QAction* OutdoorToIndoorCalculator1 = nullptr;
+    QToolButton* BbIndoorOutdoorCalc = nullptr;
+    void ShowOutdoorIndoorCalculator();
+
     // Clipboard (clipboard_commands.cpp).
     void CutButtonClick();
     void CopyOctaveSpectrumClick();
@@ -397,6 +462,22 @@ class TForm1 : public QMainWindow {
     void SbCopyFromGridClick();
     void SbPasteToGridClick();
 
+    // The settings dialog (settings_commands.cpp): opened on a page (-1 keeps the page last
+    // shown); what its OK or Apply hands back is put in place and recalculated.
+    void SettingsClick(int outerPage = -1, int innerPage = -1);
+    void ApplySettings(const TSettingsChoices& choices);
+    // Runs the prepared dialog; the default shows it modally. Replaced by tests.
+    std::function<void(TOrvelSettings& dialog)> RunSettingsDialog;
+    // The about box (about_commands.cpp), run as the settings dialog is.
+    void SbAboutClick();
+    std::function<void(TAboutBox& box)> RunAboutBox;
+    // The batch reference test over the folder of a chosen project file, with its results
+    // on the expert "Comparison" page (batch_test_page.cpp).
+    void SbReferenceTestClick();
+    // Asks for a project file of the folder to test, starting in `folder`; replaced by
+    // tests. An empty name: cancelled.
+    std::function<QString(QWidget* parent, const QString& folder)> AskBatchTestFile;
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -404,10 +485,12 @@ class TForm1 : public QMainWindow {
 
   private:
     void FormCreate();
+    void BuildOutdoorIndoorCalculator();
     void FormShow();
     void FormClose();
     void BuildMenus();
     void BuildWindow();
+    void BuildPicture();
     QWidget* BuildPanelPage(int panel);
     QWidget* BuildLayerTab(int panel, int layer);
     QWidget* BuildFramePage(int frame);
@@ -420,6 +503,7 @@ class TForm1 : public QMainWindow {
     QWidget* BuildSecondResultsTable(QWidget* parent);
     QWidget* BuildDescriptionPage();
     void BuildClipboardCommands(QMenu* tools);
+    void BuildCompositeCommands(QMenu* tools);
     void ClearResultsTables();
     QWidget* BuildGraphPage();
     QWidget* BuildTableButtons();
@@ -443,6 +527,12 @@ class TForm1 : public QMainWindow {
     void MarkUnchanged();
     std::string savedFingerprint_;
     void BuildWindowCommands();
+    void BuildSettingsCommands();
+    void BuildAboutCommands();
+    void BuildBatchTestCommands();
+    QString batchTestFolder_;
+    int settingsPage_ = 0;
+    int settingsInnerPage_ = 0;
     // The controls only expert mode shows.
     void ShowExpertControls();
 
@@ -464,7 +554,13 @@ class TForm1 : public QMainWindow {
     // Reads a numeric entry in display units when the user changed it (or `always`); a
     // text that is no number is reported and the field shows `current` again.
     std::optional<double> ReadEntry(QLineEdit* field, bool fraction, double current, bool always = false);
+    // The glazing gaps' flow resistivity an expert typed; none: the model's own.
+    std::optional<double> ExpertGlazingGapResistance();
     double CheckedEntry(QLineEdit* field, bool fraction, double last);
+    // Refuses a typed length (display units) outside its range with a message naming it;
+    // the field shows `last` (metres) again with `digits` significant digits.
+    void CheckLengthRange(QLineEdit* field, bool fraction, const std::string& name, const TInputRange& range,
+                          double last, int digits);
     void RefuseEntry(QLineEdit* field, const QString& message, const QString& shown, bool recordKeeps);
     // A control found by its name once, for controls other pages may or may not have.
     QObject* Named(const QString& name);
@@ -693,4 +789,15 @@ class TForm1 : public QMainWindow {
     QPushButton* BbHelpConnections = nullptr;
     QAction* MiPrinterSetup = nullptr;
     QPushButton* BtBrunskog = nullptr;
+    QAction* Settings1 = nullptr;
+    QToolButton* SbSettings = nullptr;
+    QAction* HelpAboutORVEL1 = nullptr;
+    QToolButton* SbAbout = nullptr;
+    QToolButton* SbReferenceTest = nullptr;
+    QAction* SbReferenceTestAction = nullptr; // shows the tool button in the tool bar
+    QWidget* TsPlot = nullptr;
+    TComparisonChart* ChComparison = nullptr;
+    QLabel* LbNumber = nullptr;
+    QLabel* LbMean = nullptr;
+    QLabel* LbSigma = nullptr;
 };

@@ -141,7 +141,8 @@ void ReadProgramSettings(SettingsStore& s, TConstruction& construction)
     if (const auto v = ReadInt(s, "BackgroundColour", DefaultBackgroundColour))
         BackgroundColour = *v;
 
-    ParseFlankingLimit(s.Read("FlankingLimit").value_or(""), LocaleDecimalSeparator, CustomFlankingLimit);
+    // Stored with the point whatever the user's number format, so a decimal comma cannot split a value.
+    ParseFlankingLimit(s.Read("FlankingLimit").value_or(""), '.', CustomFlankingLimit);
     OrvelUser = s.Read("OrvelUser").value_or("");
 
     UnitsOfMeasurement = 0;

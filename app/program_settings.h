@@ -53,5 +53,6 @@ void ReadProgramSettings(SettingsStore& settings, TConstruction& construction);
 void WriteClosingSettings(SettingsStore& settings, const TConstruction& construction);
 
 // The flanking limit text: comma-separated values for the bands 50 Hz to 4 kHz, the rest
-// of the text for 5 kHz; a piece that is not a number gives -50.
+// of the text for 5 kHz; a piece that is not a number gives -50. The stored setting
+// writes its values with the point (FlankingLimitText).
 void ParseFlankingLimit(std::string_view text, char decimalSeparator, spectrum& limit);

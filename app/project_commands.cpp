@@ -7,6 +7,7 @@
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
+#include "app/results_chart.h"
 #include "app/results_tables.h"
 
 #include "engine/construction_state.h"
@@ -222,7 +223,8 @@ void TForm1::TakeReferencesFromTable()
         auto cell = [&](int column) {
             const QTableWidgetItem* item = SgThirdOctTable->item(row, column);
             const std::string text = item ? item->text().toStdString() : std::string();
-            return ParseReal(text, std::string(1, LocaleDecimalSeparator)).value_or(0.0);
+            // An empty cell holds no value.
+            return ParseReal(text, std::string(1, LocaleDecimalSeparator)).value_or(NoValue);
         };
         Construction.UserReference1[band] = cell(ReferenceColumn1);
         Construction.UserReference2[band] = cell(ReferenceColumn2);
@@ -239,16 +241,20 @@ void TForm1::ShowReferencesInTable()
                                                 std::pair{ReferenceColumn2, &Construction.UserReference2}}) {
             if (SgThirdOctTable->item(row, column) == nullptr)
                 SgThirdOctTable->setItem(row, column, new QTableWidgetItem);
-            SgThirdOctTable->item(row, column)->setText(GeneralText((*reference)[band], 4));
+            const double value = (*reference)[band];
+            SgThirdOctTable->item(row, column)->setText(value == NoValue ? QString() : GeneralText(value, 4));
         }
     }
 }
 
 void TForm1::ShowProjectName(const QString& name)
 {
-    setWindowTitle(FromStd(InterfaceTexts.txtSoundInsulationPrediction) + QString(65, ' ') + "Quenby" +
-                   "         File name: " + name);
-    QApplication::setApplicationDisplayName("Orvel - " + name);
+    // "Orvel — file name", or "Orvel" before the construction has a file. The platform adds
+    // the display name to a window title that does not end with it: both read the same.
+    const QString title =
+        name.isEmpty() ? QStringLiteral("Orvel") : "Orvel \u2014 " + QFileInfo(name).fileName();
+    setWindowTitle(title);
+    QApplication::setApplicationDisplayName(title);
 }
 
 // The layer, pane, cavity and page controls from the records just read.
@@ -311,6 +317,7 @@ void TForm1::TakeProject(TProject project)
     ReferenceShown1 = project.ReferenceShown1;
     ReferenceShown2 = project.ReferenceShown2;
     WallTriple = project.Triple;
+    TakeLeakSeals(Construction);
 }
 
 void TForm1::SaveXMLRoutine(const QString& Filestring)
@@ -455,8 +462,11 @@ bool TForm1::AskToSaveChanges()
 
 void TForm1::ClearButtonClick()
 {
-    if (AskToSaveChanges())
-        ResetToInitialConditions();
+    if (!AskToSaveChanges())
+        return;
+    ResetToInitialConditions();
+    // A new construction has no file yet.
+    ShowProjectName(QString());
 }
 
 void TForm1::ResetToInitialConditions()

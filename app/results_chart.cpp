@@ -4,6 +4,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
@@ -243,9 +244,11 @@ bool TResultsChart::InLegend(int index) const
 
 void TResultsChart::RefreshLegend(int index)
 {
+    // Every curve drawn has its entry, so that nothing on the plot goes unnamed; the
+    // first names the result even before it has points.
     QXYSeries* series = series_[static_cast<std::size_t>(index)];
     const bool listed =
-        inLegend_[static_cast<std::size_t>(index)] && (index == ChartSeries::Result || series->count() > 0);
+        series->count() > 0 || (index == ChartSeries::Result && inLegend_[static_cast<std::size_t>(index)]);
     LegendEntry& entry = legend_[static_cast<std::size_t>(index)];
     if (entry.widget && entry.listed == listed && entry.title == series->name())
         return;
@@ -412,6 +415,32 @@ void TResultsChart::RemoveValueMark()
     }
     mark_.clear();
     markText_.clear();
+}
+
+QPixmap TResultsChart::Picture(const QString& title)
+{
+    // The plot as shown, less its controls; the title goes in a band of its own above it.
+    RemoveValueMark();
+    const bool controls = controls_ && controls_->isVisible();
+    if (controls)
+        controls_->hide();
+    const QPixmap plot = grab();
+    if (controls)
+        controls_->show();
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    const int band = title.isEmpty() ? 0 : QFontMetrics(bold).height() + 8;
+    QPixmap picture(plot.width(), plot.height() + band);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    if (band > 0) {
+        painter.setFont(bold);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(0, 0, plot.width(), band), Qt::AlignCenter, title);
+    }
+    painter.drawPixmap(0, band, plot);
+    return picture;
 }
 
 void TResultsChart::AddControl(QWidget* control)

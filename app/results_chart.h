@@ -15,6 +15,7 @@
 class QCategoryAxis;
 class QGraphicsItem;
 class QLabel;
+class QPixmap;
 class QValueAxis;
 class QXYSeries;
 
@@ -60,8 +61,8 @@ class TResultsChart : public QChartView {
     // Adds the point (position, value) to a series; a value that is not finite is left out.
     void AddPoint(int index, int position, double value);
 
-    // Whether a series is listed in the legend. A series without points is never listed,
-    // except the first, whose entry names the result.
+    // Whether a series may be listed in the legend. A series with points is always listed,
+    // one without never, except the first, whose entry names the result.
     void SetInLegend(int index, bool shown);
     bool InLegend(int index) const;
     // Whether the legend lists the series now.
@@ -86,6 +87,9 @@ class TResultsChart : public QChartView {
 
     // Puts a control on the chart, in the row at its top right.
     void AddControl(QWidget* control);
+    // The plot with its legend under `title`, as a copy takes it: the title in a band above
+    // the plot, without the controls and without a value mark.
+    QPixmap Picture(const QString& title);
 
   signals:
     // A point was clicked: the series and the point's place in it.

@@ -254,6 +254,10 @@ void TForm1::ShowChartTitles()
         field.TypeOfSoundField == 1)
         first += " @" + QString::number(Nearest(field.IncidentAngle * 180.0 / M_PI)) + "°";
     Chart1->SetSeriesTitle(ChartSeries::Result, first);
+    // In a free field the result is drawn as the free-field curve; in expert mode it is
+    // drawn beside the random-incidence result.
+    Chart1->SetSeriesTitle(ChartSeries::Rangle,
+                           field.TypeOfSoundField == 1 ? first : QStringLiteral("free field"));
     // The rating contour's title and legend entry and the frequency title as the evaluation left them.
     Chart1->SetFrequencyAxisTitle(QString::fromStdString(FrequencyAxisTitle));
     Chart1->SetSeriesTitle(ChartSeries::RatingContour, QString::fromStdString(RatingContourTitle));
@@ -326,6 +330,9 @@ void TForm1::PlotResults()
         }
     }
     chart->SetInLegend(PanelResult, panelShown);
+    // The panel of the page shown, on its own.
+    chart->SetSeriesTitle(PanelResult,
+                          "Panel " + QString::number(page == ConstructionPage::Panel2 ? 2 : 3) + " alone");
     if (leakable && plotLeakTL)
         chart->SetInLegend(LeakTL, true);
 
@@ -437,10 +444,11 @@ void TForm1::SetUpReferenceSpectra()
                 return;
             continue;
         }
+        // An empty cell holds no value.
         for (int p = 1; p <= 21; ++p)
             s[Band(p + 3)] =
                 ParseReal(CellText(SgThirdOctTable, ref.column, p).trimmed().toStdString(), separator)
-                    .value_or(0.0);
+                    .value_or(NoValue);
 
         // Bands without a value ("-50") are not rated: a rating needs every band it reads.
         const int mode = RatingMode;
@@ -539,8 +547,8 @@ void TForm1::SetUpReferenceSpectra()
 
 void TForm1::ClearReference1Click()
 {
-    // A cleared column holds no values.
-    const QString empty = QString::fromStdString(FormatGeneral(NoValue, 4, LocaleDecimalSeparator));
+    // A cleared column holds no values: its cells are empty.
+    const QString empty;
     for (int b = FirstBand; b <= LastBand; ++b) {
         Construction.UserReference1[Band(b)] = NoValue;
         Construction.UserReference2[Band(b)] = NoValue;

@@ -52,6 +52,16 @@ namespace {
 using namespace ResultsTable;
 
 const QColor RatingPanelColour(0, 90, 138);
+// Rows of the results tables: Arial 8 pt with room to spare, all 26 rows shown at once.
+constexpr int RowHeight = 14;
+// The columns of the narrow table beside the chart: a four-digit frequency with room to spare.
+constexpr int NarrowColumn = 34;
+
+// The height that shows every row of a grid without scrolling.
+int WholeHeight(const QTableWidget* grid)
+{
+    return grid->rowCount() * RowHeight + 2 * grid->frameWidth();
+}
 const QColor RatingTextColour(214, 214, 214);
 
 QString FromStd(std::string_view text)
@@ -151,7 +161,7 @@ QTableWidget* MakeGrid(const QString& name, int rows, int columns, QWidget* pare
     grid->verticalHeader()->setVisible(false);
     grid->horizontalHeader()->setMinimumSectionSize(16);
     grid->verticalHeader()->setMinimumSectionSize(14);
-    grid->verticalHeader()->setDefaultSectionSize(16);
+    grid->verticalHeader()->setDefaultSectionSize(RowHeight);
     grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid->setWordWrap(false);
     QFont font("Arial");
@@ -215,7 +225,7 @@ QWidget* TForm1::BuildRatingRow(QWidget* parent)
     OctTable->setSelectionMode(QAbstractItemView::ContiguousSelection);
     OctTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     OctTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    OctTable->setFixedHeight(2 * 16 + 4);
+    OctTable->setFixedHeight(2 * RowHeight + 2 * OctTable->frameWidth());
     for (int c = 0; c < 7; ++c)
         SetCell(OctTable, 0, c, FromStd(OctaveLabels[static_cast<std::size_t>(c + 2)]));
     layout->addWidget(OctTable, 1, Qt::AlignTop);
@@ -285,6 +295,7 @@ QWidget* TForm1::BuildTablePage()
     for (int r = FirstBandRow; r <= LastBandRow; ++r)
         SetCell(SgThirdOctTable, r, FrequencyColumn, BandFrequency(r));
     SgThirdOctTable->setCurrentCell(FirstBandRow, ResultColumn);
+    SgThirdOctTable->setMinimumHeight(WholeHeight(SgThirdOctTable));
     column->addWidget(SgThirdOctTable, 1);
 
     // Ctrl+C and Ctrl+V copy and paste ranges of the table when the keys come up; the
@@ -317,7 +328,7 @@ QWidget* TForm1::BuildSecondResultsTable(QWidget* parent)
     column->addWidget(LbResults);
     ThirdOctaveTable2 = MakeGrid("ThirdOctaveTable2", RowCount, 5, Panel5);
     for (int c = 0; c < 5; ++c) {
-        ThirdOctaveTable2->setColumnWidth(c, 38);
+        ThirdOctaveTable2->setColumnWidth(c, NarrowColumn);
         MakeFixed(Cell(ThirdOctaveTable2, HeadingRow, c));
     }
     for (int r = 1; r < RowCount; ++r)
@@ -328,8 +339,9 @@ QWidget* TForm1::BuildSecondResultsTable(QWidget* parent)
     for (int r = FirstBandRow; r <= LastBandRow; ++r)
         SetCell(ThirdOctaveTable2, r, FrequencyColumn, BandFrequency(r));
     ThirdOctaveTable2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ThirdOctaveTable2->setFixedWidth(5 * 38 + 2 * ThirdOctaveTable2->frameWidth() +
-                                     ThirdOctaveTable2->verticalScrollBar()->sizeHint().width());
+    ThirdOctaveTable2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ThirdOctaveTable2->setFixedWidth(5 * NarrowColumn + 2 * ThirdOctaveTable2->frameWidth());
+    ThirdOctaveTable2->setMinimumHeight(WholeHeight(ThirdOctaveTable2));
     column->addWidget(ThirdOctaveTable2, 1);
     return Panel5;
 }
@@ -368,8 +380,13 @@ void TForm1::ShowResults()
     ShowChartTitles();
     SetUpReferenceSpectra();
     PlotResults();
-    std::string description;
-    GenerateDescription(description);
+    // The description only describes the result: one it cannot give leaves it empty.
+    try {
+        std::string description;
+        GenerateDescription(description);
+    } catch (const std::exception&) {
+        MmDescription->clear();
+    }
 }
 
 void TForm1::ClearResultsTables()
@@ -452,6 +469,8 @@ void TForm1::SetEvaluationCriteria()
     default: // NC, PNC, NR
         SetLabel(LbDntw, r.CriterionInRange ? QString() : QString("Out of range"));
         empty({LbCp, LbFreqRange, LbCtr, LbDnTAtr});
+        // The criterion curve the level is rated by, named in the legend as every curve is.
+        RatingContourTitle = RatingName + " " + std::to_string(r.RatingValue);
         RatingContourInLegend = false;
         break;
     }
@@ -524,6 +543,8 @@ void TForm1::WriteToStringGrid()
         SetCell(ThirdOctaveTable2, p, DeviationColumn, deviation);
     }
 
+    // The column holds a transmission loss, an impact level or a rain-noise level, named by
+    // what it is: a rain-noise level as intensity, power or pressure level, whatever rates it.
     QString heading;
     switch (RatingMode) {
     case RatingModeSTC:
@@ -536,17 +557,12 @@ void TForm1::WriteToStringGrid()
     case RatingModeLnw:
         heading = "Ln";
         break;
-    case RatingModeAWeighted:
-        // The rain-noise level by what it is: intensity, power or pressure level.
-        heading = r.RatingPrefix.empty() ? QString("L") : FromStd(r.RatingPrefix);
-        break;
     default:
-        heading = QString::fromStdString(RatingName);
+        heading = r.RatingPrefix.empty() ? QString("L") : FromStd(r.RatingPrefix);
         break;
     }
     SetCell(SgThirdOctTable, HeadingRow, ResultColumn, heading);
-    SetCell(ThirdOctaveTable2, HeadingRow, ResultColumn,
-            RatingMode == RatingModeSTC ? "TL" : (RatingMode == RatingModeRw ? "R" : "Ln"));
+    SetCell(ThirdOctaveTable2, HeadingRow, ResultColumn, heading);
 
     switch (RatingMode) {
     case RatingModeSTC:

@@ -1,35 +1,64 @@
 // Renders the main window offscreen, once per construction type, to PNG files, then its
-// element dialogs at their own size, and its results chart for a wall, a floor and a roof
-// from the example projects.
+// element dialogs at their own size, its results chart for a wall, a floor and a roof
+// from the example projects, the composite calculator with four elements, the
+// cross-section of every construction type and of the example projects, the construction
+// report of example projects as PDF files, the preview and PDF dialogs, the pages of the
+// settings dialog, the about box with its small windows, and the comparison page of a
+// batch reference test over the examples.
 // Usage: orvel_screenshot <output folder> [examples folder]
 
 #include "app/absorber_dialog.h"
 #include "app/base_floor_notice.h"
 #include "app/controls.h"
+#include "app/cross_section_painter.h"
 #include "app/floor_cover_dialog.h"
 #include "app/joist_dialog.h"
 #include "app/leak_dialogs.h"
 #include "app/leak_picture_window.h"
+
+#include "app/about_box.h"
+#include "app/batch_test.h"
+#include "app/flanking_picture.h"
 #include "app/main_window.h"
+#include "app/settings_choices.h"
+#include "app/settings_dialog.h"
+#include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/partition_dialog.h"
 #include "app/results_chart.h"
 #include "app/startup_services.h"
 #include "app/underlay_dialog.h"
-#include "widgets/message_box.h"
+#include "tools/windows/composite_tl_close_form.h"
+#include "tools/windows/composite_tl_form.h"
+
+#include "reports/construction_report_data.h"
+#include "reports/pdf_dialog.h"
+#include "reports/preview_window.h"
+#include "reports/print_report.h"
 
 #include "engine/construction_state.h"
+#include "engine/interface_texts.h"
 #include "engine/leak_models.h"
+#include "engine/program_state.h"
+#include "engine/project_file.h"
 #include "engine/settings_store.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -86,12 +115,19 @@ bool SaveGraphs(TForm1& window, const QString& examples, const QString& folder)
                                54,  56,  57,  58, 58, 56, 52, 51, 55, 58};
     QTableWidget* table = window.SgThirdOctTable;
     for (int row = 1; row <= 21; ++row)
-        table->item(row, 4)->setText(QString::number(measured[row - 1]));
+        table->item(row, 4)->setText(measured[row - 1] == NoValue ? QString()
+                                                                  : QString::number(measured[row - 1]));
     window.SbSetRef1Table->click();
     QApplication::processEvents();
     if (!Save(window, folder + "/main-window-graph-wall.png") ||
         !Save(*window.Chart1, folder + "/chart-wall.png"))
         return false;
+    // What the chart's copy command puts on the clipboard.
+    window.SBGraphToClipBoardClick();
+    const QString copy = folder + "/chart-wall-copy.png";
+    if (!QApplication::clipboard()->image().save(copy))
+        return false;
+    std::printf("%s\n", qPrintable(copy));
     window.MiClearComparisons->trigger();
     window.SbSetRef1Table->click();
 
@@ -194,6 +230,325 @@ bool SaveElementDialogs(TForm1& window, const QString& folder)
     return saved;
 }
 
+// The construction report of example projects as PDF files, and the report's preview
+// and PDF dialogs as pictures.
+bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
+{
+    for (const char* name : {"steel_stud_wall", "timber_joist_floor_with_ceiling", "double_glazing_6_12_6"}) {
+        if (!window.OpenXMLRoutine(examples + "/" + name + ".oxl"))
+            return false;
+        window.Calculate();
+        QApplication::processEvents();
+        const TConstructionReport report = window.ConstructionReport();
+        TReportBox box;
+        box.PdfFileName = folder + "/report-" + name + ".pdf";
+        try {
+            PrintReport(ReportKinds::ConstructionPdf, TReportSources{&report}, box);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return false;
+        }
+        std::printf("%s\n", qPrintable(box.PdfFileName));
+    }
+    const TConstructionReport report = window.ConstructionReport();
+    TForm4 preview(InterfaceTexts, [&report](QPrinter& printer) {
+        TReportBox box;
+        box.Printer = &printer;
+        PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
+    });
+    preview.resize(700, 748);
+    preview.show();
+    QApplication::processEvents();
+    TPDFDialog dialog(InterfaceTexts);
+    dialog.EdFileName->setText("/home/consultant/Projects/steel_stud_wall.pdf");
+    dialog.show();
+    QApplication::processEvents();
+    return Save(preview, folder + "/report-preview.png") && Save(dialog, folder + "/report-pdf-dialog.png");
+}
+
+// The composite calculator with four elements: three predicted constructions added from
+// the main window and a vent typed in, on both pages.
+bool SaveCompositeCalculator(TForm1& window, const QString& examples, const QString& folder)
+{
+    struct Element {
+        const char* Project;
+        const char* Name;
+        const char* Area;
+    };
+    const Element elements[] = {{"steel_stud_wall.oxl", "Wall", "10.0"},
+                                {"timber_stud_wall_resilient_channel.oxl", "Door", "2.0"},
+                                {"double_glazing_6_12_6.oxl", "Window", "3.2"}};
+    for (const Element& element : elements) {
+        if (!window.OpenXMLRoutine(examples + "/" + element.Project))
+            return false;
+        const QString area = element.Area;
+        window.AskCompositeArea = [area](QWidget*, const QString&, const QString&, const QString&) { return area; };
+        window.compositetlClick();
+        TCompositeTLForm& form = window.CompositeCalculator();
+        form.CellTextEdited(CompositeGrid::ThirdOctaves, form.Composite.State.CurrentLine, CompositeColumn::Name,
+                            element.Name);
+    }
+    TCompositeTLForm& form = window.CompositeCalculator();
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, CompositeColumn::Name, "Vent");
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, CompositeColumn::Area, "0.05");
+    for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; ++column)
+        form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, column, QString::number(12 + column));
+    form.CalculateButtonClick();
+    form.CTLCalculate();
+    form.move(0, 0);
+    QApplication::processEvents();
+    if (!Save(form, folder + "/composite-calculator.png"))
+        return false;
+    form.PageControl2->setCurrentIndex(1);
+    QApplication::processEvents();
+    if (!Save(form, folder + "/composite-calculator-octaves.png"))
+        return false;
+    // The question when the calculator closes with data.
+    bool keep = false;
+    MemorySettingsStore settings;
+    TFmCompositeTLClose question(settings, keep, &form);
+    question.FormActivate();
+    question.adjustSize();
+    return Save(question, folder + "/composite-calculator-close.png");
+}
+
+// The cross-section's paint box, as a window tall enough would show it whole.
+constexpr QSize PaintBox(1237, 722);
+
+bool SaveCrossSection(TForm1& window, const QString& file)
+{
+    const QColor background = window.Panel1->palette().color(QPalette::Window);
+    const QImage image =
+        RenderCrossSection(window.CrossSection.Shapes, PaintBox, RecordColourOf(background));
+    if (!image.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+// The picture of every item of a frame group, side by side: the part of each picture in
+// `crop`, captioned with the item's text, `columns` to a row.
+bool SaveFrameSheet(TForm1& window, TRadioGroup* group, bool ceiling, QRect crop, int columns,
+                    const QString& file)
+{
+    constexpr int caption = 34;
+    const int items = group->Count();
+    const int rows = (items + columns - 1) / columns;
+    QImage sheet(columns * crop.width(), rows * (crop.height() + caption), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    const QColor background = window.Panel1->palette().color(QPalette::Window);
+    for (int item = 0; item < items; ++item) {
+        group->SetItemIndex(item);
+        if (ceiling)
+            window.CeilingTypeClick(0, item);
+        window.Calculate();
+        QApplication::processEvents();
+        const QImage picture =
+            RenderCrossSection(window.CrossSection.Shapes, PaintBox, RecordColourOf(background));
+        const QPoint at((item % columns) * crop.width(), (item / columns) * (crop.height() + caption));
+        painter.drawImage(at, picture.copy(crop));
+        painter.setPen(Qt::darkGray);
+        painter.drawRect(QRect(at, QSize(crop.width() - 1, crop.height() + caption - 1)));
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(at + QPoint(4, crop.height()), QSize(crop.width() - 8, caption)),
+                         Qt::AlignCenter | Qt::TextWordWrap, group->ItemText(item));
+    }
+    painter.end();
+    group->SetItemIndex(0);
+    if (!sheet.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+// Every picture kind of the default construction, then the example projects.
+bool SaveCrossSections(TForm1& window, const QString& examples, const QString& folder)
+{
+    window.ResetToInitialConditions();
+    struct Picture {
+        const char* name;
+        int type;
+        int page;         // construction page; the glazing page takes the glazing type
+        int glazingType;
+    };
+    const Picture pictures[] = {
+        {"wall-single", 0, 0, 0},   {"wall-double", 0, 2, 0},     {"wall-triple", 0, 4, 0},
+        {"ceiling-single", 1, 0, 0}, {"ceiling-double", 1, 2, 0}, {"ceiling-triple", 1, 4, 0},
+        {"floor-single", 2, 0, 0},  {"floor-double", 2, 2, 0},    {"floor-triple", 2, 4, 0},
+        {"roof-single", 3, 0, 0},   {"roof-double", 3, 2, 0},     {"glazing-single", 4, 5, 0},
+        {"glazing-double", 4, 5, 1}, {"glazing-triple", 4, 5, 2}, {"porous", 0, 6, 0},
+    };
+    for (const Picture& p : pictures) {
+        if (p.type == 4) {
+            window.TsPartitionType->setCurrentIndex(p.type);
+            window.TsGlazing->setCurrentIndex(p.glazingType);
+        } else {
+            window.TsPartitionType->setCurrentIndex(p.type);
+            window.PcConstruction->setCurrentIndex(p.page);
+        }
+        window.Calculate();
+        QApplication::processEvents();
+        if (!SaveCrossSection(window, folder + "/cross-section-" + p.name + ".png"))
+            return false;
+    }
+    // A single wall in a free field with a leak; a floor under a covering.
+    window.TsPartitionType->setCurrentIndex(0);
+    window.PcConstruction->setCurrentIndex(0);
+    window.Construction.PartitionHasLeaks = true;
+    window.RgSoundField->SetItemIndex(1);
+    emit window.RgSoundField->ItemClicked(1);
+    QApplication::processEvents();
+    const bool marks = SaveCrossSection(window, folder + "/cross-section-wall-free-field-leak.png");
+    window.Construction.PartitionHasLeaks = false;
+    window.RgSoundField->SetItemIndex(0);
+    emit window.RgSoundField->ItemClicked(0);
+    if (!marks)
+        return false;
+    window.TsPartitionType->setCurrentIndex(2);
+    window.PcConstruction->setCurrentIndex(2);
+    if (window.CbFlooringlist->count() > 1) {
+        window.CbFlooringlist->setCurrentIndex(1);
+        window.CbFlooringlistexit();
+    }
+    window.Calculate();
+    QApplication::processEvents();
+    if (!SaveCrossSection(window, folder + "/cross-section-floor-covering.png"))
+        return false;
+
+    // The symbols of every frame item, in a wall's and a ceiling's first cavity.
+    window.TsPartitionType->setCurrentIndex(0);
+    window.PcConstruction->setCurrentIndex(2);
+    if (!SaveFrameSheet(window, window.Frames[0].RgFrameType, false, QRect(120, 0, 190, 450), 10,
+                        folder + "/cross-section-wall-frames.png"))
+        return false;
+    // A ceiling cavity of 200 mm, deep enough for the hangers and mounts.
+    window.ResetToInitialConditions();
+    window.TsPartitionType->setCurrentIndex(1);
+    window.PcConstruction->setCurrentIndex(2);
+    window.Frames[0].EdFrameAirgap->setText("200");
+    if (!SaveFrameSheet(window, window.Frames[0].RgCeilingFrame, true, QRect(0, 75, 620, 190), 2,
+                        folder + "/cross-section-ceiling-frames.png"))
+        return false;
+    const char* projects[] = {"steel_stud_wall",          "timber_stud_wall_resilient_channel",
+                              "concrete_slab_floating_floor", "timber_joist_floor_with_ceiling",
+                              "trapezoidal_roof_in_rain", "triple_glazing_4_12_4_12_4",
+                              "wall_with_slit"};
+    for (const char* project : projects) {
+        if (!window.OpenXMLRoutine(examples + "/" + project + ".oxl"))
+            return false;
+        window.Calculate();
+        QApplication::processEvents();
+        if (!SaveCrossSection(window, folder + "/cross-section-" + project + ".png"))
+            return false;
+    }
+    return true;
+}
+
+// Every page of the settings dialog.
+bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& folder)
+{
+    TOrvelSettings dialog(settings, &window);
+    // The database buttons and the picture as the main window offers them.
+    dialog.OpenMaterialsEditor = dialog.OpenRegionSettings = dialog.OpenUserLists = [](QWidget*) {};
+    dialog.ShowFlankingPicture = [](QWidget*, int) {};
+    dialog.EnableHookButtons();
+    dialog.FormActivate(CurrentSettingsChoices(window.Construction, window.CalculationSettings),
+                        window.Construction.Partition);
+    dialog.show();
+    struct Page {
+        int outer;
+        int inner;
+        const char* name;
+    };
+    const Page pages[] = {{0, 0, "properties"}, {0, 1, "roof"},  {0, 2, "leaks"},    {0, 3, "evaluation"},
+                          {1, 0, "units"},      {2, 0, "general"}, {3, 0, "auralisation"}, {4, 0, "flanking"},
+                          {5, 0, "materials"}};
+    for (const Page& page : pages) {
+        dialog.ShowPage(page.outer, page.inner);
+        QApplication::processEvents();
+        if (!Save(dialog, folder + "/settings-" + page.name + ".png"))
+            return false;
+    }
+    dialog.ShowPage(SettingsPage::Flanking);
+    dialog.PcFlanking->setCurrentIndex(1);
+    QApplication::processEvents();
+    if (!Save(dialog, folder + "/settings-flanking-masonry.png"))
+        return false;
+    dialog.PcFlanking->setCurrentIndex(2);
+    QApplication::processEvents();
+    return Save(dialog, folder + "/settings-flanking-custom.png");
+}
+
+// The about box, the release notes, the contact box and the flanking picture.
+bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& folder)
+{
+    TAboutBox about(settings, ProgramVersionNumber, &window);
+    about.show();
+    about.BbCheckUpdates->click(); // no service is set up: the box says so
+    QApplication::processEvents();
+    if (!Save(about, folder + "/about-box.png"))
+        return false;
+    TFmReleaseNotes notes("8.0.13",
+                          "Release 8.0.13\n\n- Faster rain-noise prediction.\n- The batch reference test writes "
+                          "standard comma-separated values.\n",
+                          &window);
+    notes.show();
+    QApplication::processEvents();
+    if (!Save(notes, folder + "/release-notes.png"))
+        return false;
+    TContact contact(settings, &window);
+    contact.show();
+    QApplication::processEvents();
+    if (!Save(contact, folder + "/contact.png"))
+        return false;
+    TFmFlankingPicture picture(FlankingPictureFolder(), &window);
+    picture.ShowPath(20);
+    picture.show();
+    QApplication::processEvents();
+    return Save(picture, folder + "/flanking-picture.png");
+}
+
+// The expert comparison page after a batch test over the examples, each given a measured
+// spectrum a few decibels from its prediction.
+bool SaveBatchTest(TForm1& window, const QString& examples, const QString& folder)
+{
+    QTemporaryDir measured;
+    if (!measured.isValid())
+        return false;
+    TBatchSettings batch;
+    batch.Calculation = window.CalculationSettings;
+    int n = 0;
+    for (const std::filesystem::path& file : BatchProjectFiles(examples.toStdString())) {
+        TProject project = OpenProjectFile(file, window.Project()).Project;
+        TProject predicted = project;
+        const TCalculationRequest request = RequestForProject(predicted, batch);
+        PrepareProjectForCalculation(predicted, request);
+        const TCalculationResult result = Recalculate(predicted.Construction, batch.Calculation, request);
+        for (int b = BatchFirstBand; b <= BatchLastBand; ++b)
+            project.Construction.UserReference1[static_cast<std::size_t>(b)] =
+                std::nearbyint((result.ResultSpectrum[static_cast<std::size_t>(b)] +
+                                3.0 * std::sin(0.7 * b + 1.3 * n) + 0.05 * (b - 14)) *
+                               10) /
+                10;
+        SaveProjectFile(std::filesystem::path(measured.path().toStdString()) / file.filename(), project);
+        ++n;
+    }
+    ExpertMode = true;
+    window.Calculate();
+    window.AskBatchTestFile = [&](QWidget*, const QString&) { return measured.path() + "/glass_6mm.oxl"; };
+    window.SbReferenceTestClick();
+    QApplication::processEvents();
+    const bool saved = Save(window, folder + "/main-window-batch-comparison.png");
+    ExpertMode = false;
+    window.Calculate();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -207,36 +562,52 @@ int main(int argc, char* argv[])
     MemorySettingsStore settings;
     settings.Write("RegionAll", "1"); // not a first run: no region dialog
     TForm1 window(settings, DefaultStartupServices(), "en_AU.UTF-8");
-    window.resize(1366, 800);
+    // A laptop screen of 1366 x 768.
+    window.resize(1366, 768);
     window.show();
     QApplication::processEvents();
 
-    const char* names[] = {"wall", "ceiling", "floor", "roof", "glazing"};
-    for (int type = 0; type < 5; ++type) {
-        window.TsPartitionType->setCurrentIndex(type);
-        if (type < 4)
-            window.PcConstruction->setCurrentIndex(type == 0 ? 2 : 1);
+    // Every construction type on its pages, the results table beside the last.
+    struct View {
+        const char* Name;
+        int Type;
+        int Page;    // of the construction pages; -1: the glazing tab below
+        int Glazing; // double or triple glazing
+        int Results; // graph, table or description
+    };
+    const View views[] = {
+        {"wall", 0, 0, 0, 0},         {"wall-frame", 0, 1, 0, 0},
+        {"wall-panel-2", 0, 2, 0, 0}, {"wall-triple", 0, 3, 0, 1},
+        {"ceiling", 1, 1, 0, 0},      {"floor", 2, 1, 0, 0},
+        {"floor-slab", 2, 0, 0, 1},   {"roof", 3, 1, 0, 0},
+        {"glazing", 4, -1, 1, 0},     {"glazing-triple", 4, -1, 2, 1},
+        {"porous", 0, 6, 0, 2},
+    };
+    for (const View& view : views) {
+        window.TsPartitionType->setCurrentIndex(view.Type);
+        if (view.Page >= 0)
+            window.PcConstruction->setCurrentIndex(view.Page);
         else
-            window.TsGlazing->setCurrentIndex(1);
+            window.TsGlazing->setCurrentIndex(view.Glazing);
+        window.PcResults->setCurrentIndex(view.Results);
+        window.Calculate();
+        window.resize(1366, 768);
         QApplication::processEvents();
-        const QString file = folder + "/main-window-" + names[type] + ".png";
-        if (!window.grab().save(file)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        if (!Save(window, folder + "/main-window-" + view.Name + ".png"))
             return 1;
-        }
-        std::printf("%s\n", qPrintable(file));
     }
     window.TsPartitionType->setCurrentIndex(0);
-    window.PcConstruction->setCurrentIndex(6);
-    QApplication::processEvents();
-    const QString porous = folder + "/main-window-porous.png";
-    window.grab().save(porous);
-    std::printf("%s\n", qPrintable(porous));
+    window.PcConstruction->setCurrentIndex(0);
 
-    const bool dialogs = SaveElementDialogs(window, folder);
+    const bool elementDialogs = SaveElementDialogs(window, folder);
 
     const QString examples = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ORVEL_EXAMPLES_DIR);
     const bool graphs = SaveGraphs(window, examples, folder);
+    const bool composite = SaveCompositeCalculator(window, examples, folder);
+    const bool sections = SaveCrossSections(window, examples, folder);
+    const bool reports = SaveReports(window, examples, folder);
+    const bool dialogs = SaveSettingsPages(window, settings, folder) && SaveAboutWindows(window, settings, folder);
+    const bool batch = SaveBatchTest(window, examples, folder);
     SetMessages(nullptr);
-    return graphs && dialogs ? 0 : 1;
+    return graphs && composite && sections && reports && dialogs && elementDialogs && batch ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
+#include "app/settings_dialog.h"
 
 #include "engine/double_panel.h"
 #include "engine/engine_error.h"
@@ -17,11 +18,13 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -62,8 +65,8 @@ void TForm1::BuildWindowCommands()
     }
     BbHelpConnections = new QPushButton("Help", Pages[ConstructionPage::Frame1]);
     BbHelpConnections->setObjectName("BbHelpConnections");
-    if (QBoxLayout* beside = LayoutHolding(Pages[ConstructionPage::Frame1], Frames[0].RgFrameType))
-        beside->insertWidget(beside->indexOf(Frames[0].RgFrameType) + 1, BbHelpConnections, 0, Qt::AlignLeft);
+    if (QBoxLayout* under = LayoutHolding(Pages[ConstructionPage::Frame1], Frames[0].Lbfo))
+        under->insertWidget(under->indexOf(Frames[0].Lbfo) + 1, BbHelpConnections, 0, Qt::AlignLeft);
     connect(BbHelpConnections, &QPushButton::clicked, this,
             [this] { Guarded([this] { BbHelpConnectionsClick(); }); });
     OpenHelpUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
@@ -99,6 +102,15 @@ void TForm1::ShowExpertControls()
 {
     RgScreenResolution->setVisible(ExpertMode);
     BtBrunskog->setVisible(ExpertMode);
+    // The model inputs only an expert changes: flow resistivities and argon in the gaps.
+    for (const char* name : {"LbResistance", "LeResistance", "LbResistanceUnits", "CbArgon1", "CbArgon2",
+                             "LbResistanceGlazing", "LeResistanceGlazing", "LbResistanceGlazingUnits"})
+        if (auto* control = NamedControl<QWidget>(name))
+            control->setVisible(ExpertMode);
+    if (SbReferenceTestAction)
+        SbReferenceTestAction->setVisible(ExpertMode);
+    if (TsPlot)
+        PcResults->setTabVisible(PcResults->indexOf(TsPlot), ExpertMode);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -113,17 +125,18 @@ QString TForm1::HelpFileName()
 
 void TForm1::ShowHelp(int topic)
 {
+    // The messages name no folder: where the program keeps its files is no concern of the user.
     const QString file = HelpFileName();
     if (!QFileInfo(file).isFile()) {
-        Messages().Information(this, MessageTitle,
-                               "The help is not installed.\n\nIt is looked for in " + file + ".");
+        Messages().Information(this, MessageTitle, "The help is not installed with this copy of Orvel.");
         return;
     }
     QUrl url = QUrl::fromLocalFile(file);
     if (topic > 0)
         url.setFragment("topic" + QString::number(topic));
     if (!OpenHelpUrl || !OpenHelpUrl(url))
-        Messages().Error(this, MessageTitle, "The help could not be opened: " + file);
+        Messages().Error(this, MessageTitle,
+                         "The help could not be opened: no program to show it was found.");
 }
 
 void TForm1::SbHelpClick()
@@ -167,5 +180,8 @@ void TForm1::CbFlankingLimitClick()
 {
     ShowFlanking = CbFlankingLimit->isChecked();
     Calculate();
+    // Showing the limit asks which junction it is for.
+    if (ShowFlanking && ShowSettingsDialog)
+        ShowSettingsDialog(this, SettingsPage::Flanking, -1);
     Chart1->SetInLegend(ChartSeries::FlankingLimit, ShowFlanking);
 }

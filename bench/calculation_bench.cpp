@@ -15,17 +15,15 @@ namespace {
 
 void RecalculateExample(benchmark::State& state, examples::Example example)
 {
-    examples::ProjectScope scope;
-    const TCalculationRequest request = examples::LoadExample(example);
-    TCalculationResult result;
-    Recalculate(request, result);
+    const examples::ExampleCase e = examples::LoadExample(example);
+    TCalculationResult result = Recalculate(e.Construction, e.Settings, e.Request);
     if (result.State != CalculationState::Calculated) {
         state.SkipWithError(("no model: " + std::string(result.NoModelReason)).c_str());
         return;
     }
     const std::int64_t before = AllocationCount();
     for (auto _ : state) {
-        Recalculate(request, result);
+        result = Recalculate(e.Construction, e.Settings, e.Request);
         benchmark::DoNotOptimize(result.RatingValue);
     }
     state.counters["allocations"] = benchmark::Counter(static_cast<double>(AllocationCount() - before),

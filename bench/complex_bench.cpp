@@ -10,7 +10,8 @@ static void BM_ConnectionTransmission(benchmark::State& state)
 {
     FinePoints airborne{}, bridge{};
     for (auto _ : state) {
-        ConnectionTransmission(airborne, bridge, 4, 10.5, 12.5, 0.09 / 142000, 0, 2500, 3100, 1.0 / 0.6);
+        ConnectionTransmission(airborne, bridge, ConnectionCode::SteelStud, 10.5, 12.5, 0.09 / 142000, 0,
+                               2500, 3100, 1.0 / 0.6);
         benchmark::DoNotOptimize(airborne);
         benchmark::DoNotOptimize(bridge);
     }

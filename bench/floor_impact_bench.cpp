@@ -1,7 +1,6 @@
 // Impact sound of floors: a bare concrete slab, a timber joist floor with a
 // ceiling on resilient channels, and the improvement of a floating screed.
 
-#include "engine/construction_state.h"
 #include "engine/floor_cover_improvement.h"
 #include "engine/floor_setup.h"
 #include "engine/impact_double_floor.h"
@@ -25,28 +24,36 @@ TMultiLayer OneLayer(double density, double modulus, double thickness, double et
     return panel;
 }
 
-void SetUpFloor(const TMultiLayer& floor)
-{
-    Partition = TPartition{};
-    Partition.FloorLength = 5;
-    Partition.FloorWidth = 4;
-    CurrentFloorCover = TFloorCover{};
-    SetJoist(Joists[0], "Timber joist", 0, 490, 9.0e9, 0.035, 0.045, 0.24, 0.4);
-    Cavities[3] = TCavity{};
-    Cavities[3].Absorber.Installed = true;
-    Cavities[3].Absorber.FlowResistivity = 6000;
-    Cavities[3].Absorber.Thickness = 0.1;
-    BuildFloorDoublePanel(FloorDoublePanel, floor, OneLayer(700, 2.5e9, 0.013, 0.01, 2), 0.4, 0.24,
-                          Cavities[3]);
-}
+// A 5 m × 4 m floor on timber joists over a ceiling with an absorber, no covering.
+struct Floor {
+    TPanelContext Element;
+    TJoist Joist;
+    TFloorCover Cover;
+    TCavity Cavity;
+    TFloorDoublePanel Record;
+
+    explicit Floor(const TMultiLayer& floor)
+    {
+        Element.Partition.FloorLength = 5;
+        Element.Partition.FloorWidth = 4;
+        SetJoist(Joist, Element.Partition.FloorLength, "Timber joist", 0, 490, 9.0e9, 0.035, 0.045, 0.24,
+                 0.4);
+        Cavity.Absorber.Installed = true;
+        Cavity.Absorber.FlowResistivity = 6000;
+        Cavity.Absorber.Thickness = 0.1;
+        BuildFloorDoublePanel(Record, Element.Partition, floor, OneLayer(700, 2.5e9, 0.013, 0.01, 2), 0.4,
+                              0.24, Cavity);
+    }
+    TImpactModelInputs Inputs() { return {Element, Joist, Cover.DeltaL}; }
+};
 
 void BareConcreteSlab(benchmark::State& state)
 {
-    SetUpFloor(OneLayer(2300, 3.0e10, 0.14, 0.01));
+    Floor floor(OneLayer(2300, 3.0e10, 0.14, 0.01));
     int lnw = 0;
     for (auto _ : state) {
-        ImpactSingleFloor(FloorDoublePanel);
-        LnwRating(FloorDoublePanel.ImpactLevel, lnw);
+        ImpactSingleFloor(floor.Record, floor.Inputs());
+        LnwRating(floor.Record.ImpactLevel, lnw);
         benchmark::DoNotOptimize(lnw);
     }
     state.counters["Lnw"] = lnw;
@@ -55,11 +62,11 @@ BENCHMARK(BareConcreteSlab);
 
 void TimberJoistFloorWithResilientCeiling(benchmark::State& state)
 {
-    SetUpFloor(OneLayer(650, 3.5e9, 0.022, 0.03));
+    Floor floor(OneLayer(650, 3.5e9, 0.022, 0.03));
     int lnw = 0;
     for (auto _ : state) {
-        ImpactFloorWithConnection(FloorDoublePanel, 3, 0.4);
-        LnwRating(FloorDoublePanel.ImpactLevel, lnw);
+        ImpactFloorWithConnection(floor.Record, floor.Inputs(), ConnectionCode::TimberStudResilientRail, 0.4);
+        LnwRating(floor.Record.ImpactLevel, lnw);
         benchmark::DoNotOptimize(lnw);
     }
     state.counters["Lnw"] = lnw;
@@ -68,7 +75,7 @@ BENCHMARK(TimberJoistFloorWithResilientCeiling);
 
 void FloatingScreedImprovement(benchmark::State& state)
 {
-    SetUpFloor(OneLayer(2300, 3.0e10, 0.14, 0.01));
+    const Floor floor(OneLayer(2300, 3.0e10, 0.14, 0.01));
     TFloorCover screed;
     screed.Category = FloorCategory::Screed;
     screed.CoverType = BaseFloor::HeavyWeight;
@@ -84,7 +91,7 @@ void FloatingScreedImprovement(benchmark::State& state)
     screed.UnderlayOrthotropicRatio = 1;
     int deltaLw = 0;
     for (auto _ : state) {
-        CalcFloorCoverImprovement(screed);
+        CalcFloorCoverImprovement(screed, floor.Joist, floor.Element.Partition);
         deltaLw = FloorCoverRatingText(DeltaLwRatingKind, screed.CalculatedDeltaL);
         benchmark::DoNotOptimize(deltaLw);
     }

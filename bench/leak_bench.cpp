@@ -1,4 +1,3 @@
-#include "engine/construction_state.h"
 #include "engine/leak_models.h"
 
 #include <benchmark/benchmark.h>
@@ -6,18 +5,22 @@
 // A 2.7 m × 4 m wall with a 10 mm aperture or a 2 mm × 1.2 m slit through 100 mm.
 static void LeakTL(benchmark::State& state, std::uint8_t leakType, std::uint8_t model)
 {
-    Partition.Height = 2.7;
-    Partition.Length = 4.0;
-    Absorbers[0].FlowResistivity = 10000;
+    TPartition element;
+    element.Height = 2.7;
+    element.Length = 4.0;
+    TInfill infill;
+    infill.FlowResistivity = 10000;
     TLeakageParameters lp;
-    InitLeakParameters(lp, 0.005, 0.1, 1.2, 0.002, 0.1);
+    TMechelApertureRecord aperture;
+    TMechelSlitRecord slit;
+    InitLeakParameters(lp, aperture, slit, infill, 0.005, 0.1, 1.2, 0.002, 0.1);
     lp.LeakType = leakType;
     lp.ApertureModel = model;
     lp.SlitModel = model;
     spectrum wall;
     wall.fill(45.0);
     for (auto _ : state) {
-        CalcLeakTL(lp);
+        CalcLeakTL(lp, aperture, slit, element);
         spectrum combined = wall;
         CombineWallAndLeakTL(lp, combined);
         benchmark::DoNotOptimize(combined);

@@ -1,4 +1,3 @@
-#include "engine/construction_state.h"
 #include "engine/floor_setup.h"
 #include "engine/impact_sound.h"
 #include "engine/rain_noise.h"
@@ -60,25 +59,32 @@ TMultiLayer Plasterboard()
 // A 5 m × 4 m roof on joists 600 mm apart under natural rain of 40 mm/h, as sound pressure level.
 void RainNoise(benchmark::State& state, const TMultiLayer& roof, bool withCeiling)
 {
-    Partition.FloorLength = 5.0;
-    Partition.FloorWidth = 4.0;
-    Partition.SewellsCorrection = true;
-    Partition.EdgeDamping = true;
-    InitRainFallParameters(CurrentRainFall);
-    CurrentRainFall.RainOutPut = RainPressureLevel;
-    NaturalRainDrops.Rate = 40;
-    InitSimpleRoom(ReceivingRoom, 50, 0.5);
-    InitJoist(Joists[0], "Placeholder", 0, 490, 4.95e9, 0.035, 0.05, 0.2, 0.6);
-    InitCavity(Cavities[3]);
+    TPanelContext element;
+    element.Partition.FloorLength = 5.0;
+    element.Partition.FloorWidth = 4.0;
+    element.Partition.SewellsCorrection = true;
+    element.Partition.EdgeDamping = true;
+    TRainFallParameters rain;
+    InitRainFallParameters(rain);
+    rain.RainOutPut = RainPressureLevel;
+    rain.RainfallRate = 40;
+    TSimpleRoom room;
+    InitSimpleRoom(room, 50, 0.5);
+    TJoist joist;
+    InitJoist(joist, element.Partition.FloorLength, "Placeholder", 0, 490, 4.95e9, 0.035, 0.05, 0.2, 0.6);
+    TCavity cavity;
+    InitCavity(cavity);
+    TRainDrops laboratory;
+    const TRainModelInputs in{element, joist, rain, laboratory, room};
     TRoofDoublePanel r;
-    BuildRoofDoublePanel(r, roof, Plasterboard(), 0.6, 0.15);
-    BuildFloorDoublePanel(r.FloorDoublePanel, roof, Plasterboard(), 0.6, 0.15, Cavities[3]);
+    BuildRoofDoublePanel(r, element.Partition, roof, Plasterboard(), 0.6, 0.15);
+    BuildFloorDoublePanel(r.FloorDoublePanel, element.Partition, roof, Plasterboard(), 0.6, 0.15, cavity);
     spectrum out{};
     for (auto _ : state) {
         if (withCeiling)
-            RainNoiseBridgedRoof(r, out, 0.6);
+            RainNoiseBridgedRoof(r, in, out, 0.6);
         else
-            RainNoiseSingleRoof(r, out);
+            RainNoiseSingleRoof(r, in, out);
         benchmark::DoNotOptimize(out);
     }
 }

@@ -1,4 +1,3 @@
-#include "engine/construction_state.h"
 #include "engine/panel_properties.h"
 #include "engine/ratings.h"
 #include "engine/single_panel.h"
@@ -74,15 +73,16 @@ TMultiLayer ElasticCore()
 // One prediction as the main window runs it: properties, fine-list TL, bands, Rw with C and Ctr.
 void RunSinglePanel(benchmark::State& state, const TMultiLayer& panel)
 {
-    Partition.Height = 2.7;
-    Partition.Length = 4.0;
-    Partition.SewellsCorrection = true;
-    UseLamWindle = false;
+    TPanelContext context;
+    context.Partition.Height = 2.7;
+    context.Partition.Length = 4.0;
+    context.Partition.SewellsCorrection = true;
+    context.UseLamWindle = false;
     for (auto _ : state) {
         double m, B, cs;
         PanelMassStiffness(panel, m, B, cs);
         FinePoints tl;
-        SinglePanelTL(panel, tl, m, B, cs);
+        SinglePanelTL(panel, context, tl, m, B, cs);
         spectrum bands{};
         PointsToThirdTL(tl, bands);
         int rw, c, ctr;

@@ -1,5 +1,5 @@
 #include "bench/allocation_counter.h"
-#include "engine/construction_state.h"
+#include "engine/construction.h"
 #include "engine/double_panel.h"
 #include "engine/triple_panel.h"
 
@@ -47,21 +47,24 @@ TCavity Gap(double depth, int code, double flowResistivity, bool absorber)
     return c;
 }
 
-void SetPartition()
+// A 2.7 m × 4 m wall with Sewell's correction.
+TPanelContext Wall()
 {
-    Partition.Height = 2.7;
-    Partition.Length = 4.0;
-    Partition.SewellsCorrection = true;
+    TPanelContext context;
+    context.Partition.Height = 2.7;
+    context.Partition.Length = 4.0;
+    context.Partition.SewellsCorrection = true;
+    return context;
 }
 
 void RunDouble(benchmark::State& state, const TDoublePanel& construction)
 {
-    SetPartition();
+    const TPanelContext context = Wall();
     TDoublePanel wall = construction;
     FinePoints tl{};
     const std::int64_t before = AllocationCount();
     for (auto _ : state) {
-        DoublePanelTL(wall, tl);
+        DoublePanelTL(wall, context, tl);
         benchmark::DoNotOptimize(tl);
     }
     state.counters["allocations/run"] =
@@ -104,7 +107,7 @@ BENCHMARK(BM_DoublePanelGlazing);
 // Three 6 mm panes on two 12 mm gaps.
 static void BM_TriplePanelGlazing(benchmark::State& state)
 {
-    SetPartition();
+    const TPanelContext context = Wall();
     TTriplePanel unit;
     unit.Panel1 = unit.Panel2 = unit.Panel3 = Pane(0.006);
     unit.Cavity1 = Gap(0.012, 7, 0.001, false);
@@ -112,7 +115,7 @@ static void BM_TriplePanelGlazing(benchmark::State& state)
     FinePoints tl{};
     const std::int64_t before = AllocationCount();
     for (auto _ : state) {
-        TriplePanelTL(unit, tl);
+        TriplePanelTL(unit, context, tl);
         benchmark::DoNotOptimize(tl);
     }
     state.counters["allocations/run"] =
@@ -123,13 +126,12 @@ BENCHMARK(BM_TriplePanelGlazing);
 // The periodic-stud model of the stud wall: 768 complex 8 × 8 systems.
 static void BM_RunBrunskog(benchmark::State& state)
 {
-    DoublePanels[0].Panel1 = DoublePanels[0].Panel2 = Leaf(700.0, 2.5e9, 0.0125, 0.01);
-    Cavities[0] = Gap(0.09, 1, 10000.0, true);
+    TConstruction wall;
+    wall.Panels[0] = wall.Panels[1] = Leaf(700.0, 2.5e9, 0.0125, 0.01);
+    wall.Cavities[0] = Gap(0.09, 1, 10000.0, true);
     const std::int64_t before = AllocationCount();
-    for (auto _ : state) {
-        RunBrunskog();
-        benchmark::DoNotOptimize(BrunskogResult);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunBrunskog(wall));
     state.counters["allocations/run"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }

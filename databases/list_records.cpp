@@ -3,6 +3,7 @@
 #include "databases/blank_lists.h"
 #include "databases/list_values.h"
 #include "engine/frequency_bands.h"
+#include "engine/input_ranges.h"
 #include "engine/xml_helpers.h"
 
 #include <cmath>
@@ -142,6 +143,20 @@ class RecordReader {
 
     double OptionalReal(const char* path, double fallback) const { return Has(path) ? Real(path) : fallback; }
 
+    // A value with a plausible range: one outside it refuses the record, and with it the file.
+    double Real(const char* path, const TInputRange& range) const
+    {
+        const double value = Real(path);
+        if (!InRange(range, value))
+            throw ListFileError(path, Where(path) + ": " + OutOfRangeText(range, value));
+        return value;
+    }
+
+    double OptionalReal(const char* path, double fallback, const TInputRange& range) const
+    {
+        return Has(path) ? Real(path, range) : fallback;
+    }
+
     std::int32_t Integer(const char* path) const
     {
         const std::string text = Text(path);
@@ -207,48 +222,51 @@ void ReadPlateGroups(const RecordReader& in, TPlate& plate, bool withAnisotropic
 {
     const TPlate& blank = DefaultBlankLists().BlankMaterial;
 
-    plate.SideA.Density = in.Real("SideA/Density");
-    plate.SideA.YoungsModulus = in.Real("SideA/YoungsModulus");
-    plate.SideA.eta = in.Real("SideA/Damping");
-    plate.SideA.Thickness = in.Real("SideA/Thickness");
+    plate.SideA.Density = in.Real("SideA/Density", InputRange::Density);
+    plate.SideA.YoungsModulus = in.Real("SideA/YoungsModulus", InputRange::YoungsModulus);
+    plate.SideA.eta = in.Real("SideA/Damping", InputRange::LossFactor);
+    plate.SideA.Thickness = in.Real("SideA/Thickness", InputRange::Thickness);
     plate.OrthoRatio = in.OptionalReal("SideA/OrthotropicRatio", blank.OrthoRatio);
     if (withAnisotropicRatio) {
         plate.AnisotropicRatio = in.OptionalReal("SideA/AnisotropicRatio", blank.AnisotropicRatio);
         if (plate.AnisotropicRatio < 0.001)
             plate.AnisotropicRatio = 0.035;
     }
-    plate.SideA.PoissonsRatio = in.OptionalReal("SideA/PoissonsRatio", blank.SideA.PoissonsRatio);
+    plate.SideA.PoissonsRatio =
+        in.OptionalReal("SideA/PoissonsRatio", blank.SideA.PoissonsRatio, InputRange::PoissonsRatio);
     plate.SideA.Colour = in.Integer("SideA/Colour");
     plate.SideA.Texture = in.Integer("SideA/Texture");
 
     plate.Core.Description = in.Text("Core/Name");
-    plate.Core.Density = in.Real("Core/Density");
-    plate.Core.E = in.Real("Core/YoungsModulus");
-    plate.Core.eta = in.Real("Core/Damping");
+    plate.Core.Density = in.Real("Core/Density", InputRange::Density);
+    plate.Core.E = in.Real("Core/YoungsModulus", InputRange::YoungsModulus);
+    plate.Core.eta = in.Real("Core/Damping", InputRange::LossFactor);
     plate.Core.Plateau = in.Real("Core/Plateau");
-    plate.Core.T = in.Real("Core/Thickness");
-    plate.Core.PoissonsRatio = in.OptionalReal("Core/PoissonsRatio", blank.Core.PoissonsRatio);
+    plate.Core.T = in.Real("Core/Thickness", InputRange::Thickness);
+    plate.Core.PoissonsRatio =
+        in.OptionalReal("Core/PoissonsRatio", blank.Core.PoissonsRatio, InputRange::PoissonsRatio);
     plate.Core.Colour = in.Integer("Core/Colour");
     plate.Core.Texture = in.Integer("Core/Texture");
 
-    plate.SideB.Density = in.Real("SideB/Density");
-    plate.SideB.YoungsModulus = in.Real("SideB/YoungsModulus");
-    plate.SideB.eta = in.Real("SideB/Damping");
-    plate.SideB.Thickness = in.Real("SideB/Thickness");
+    plate.SideB.Density = in.Real("SideB/Density", InputRange::Density);
+    plate.SideB.YoungsModulus = in.Real("SideB/YoungsModulus", InputRange::YoungsModulus);
+    plate.SideB.eta = in.Real("SideB/Damping", InputRange::LossFactor);
+    plate.SideB.Thickness = in.Real("SideB/Thickness", InputRange::Thickness);
     // The second sheet's ratio is written as SideB/PoissonsRatio; older files
     // kept it as Core/PoissonsRatio2.
     if (in.Has("SideB/PoissonsRatio"))
-        plate.SideB.PoissonsRatio = in.Real("SideB/PoissonsRatio");
+        plate.SideB.PoissonsRatio = in.Real("SideB/PoissonsRatio", InputRange::PoissonsRatio);
     else
-        plate.SideB.PoissonsRatio = in.OptionalReal("Core/PoissonsRatio2", blank.SideB.PoissonsRatio);
+        plate.SideB.PoissonsRatio =
+            in.OptionalReal("Core/PoissonsRatio2", blank.SideB.PoissonsRatio, InputRange::PoissonsRatio);
     plate.SideB.Colour = in.Integer("SideB/Colour");
     plate.SideB.Texture = in.Integer("SideB/Texture");
 
     plate.Profile.Name = in.Text("Profile/Name");
-    plate.Profile.RibL = in.Real("Profile/RibL");
-    plate.Profile.RibH = in.Real("Profile/RibH");
-    plate.Profile.RibW = in.Real("Profile/RibW");
-    plate.Profile.RibV = in.Real("Profile/RibV");
+    plate.Profile.RibL = in.Real("Profile/RibL", InputRange::ProfileDimension);
+    plate.Profile.RibH = in.Real("Profile/RibH", InputRange::ProfileDimension);
+    plate.Profile.RibW = in.Real("Profile/RibW", InputRange::ProfileDimension);
+    plate.Profile.RibV = in.Real("Profile/RibV", InputRange::ProfileDimension);
 }
 
 } // namespace
@@ -387,10 +405,10 @@ void ReadGlazingNode(pugi::xml_node node, TPlate& destination)
 
     if (in.Has("Properties")) {
         // A single pane given by its own properties.
-        destination.SideA.Density = in.Real("Properties/Density");
-        destination.SideA.YoungsModulus = in.Real("Properties/YoungsModulus");
-        destination.SideA.eta = in.Real("Properties/Damping");
-        destination.SideA.Thickness = in.Real("Properties/Thickness");
+        destination.SideA.Density = in.Real("Properties/Density", InputRange::Density);
+        destination.SideA.YoungsModulus = in.Real("Properties/YoungsModulus", InputRange::YoungsModulus);
+        destination.SideA.eta = in.Real("Properties/Damping", InputRange::LossFactor);
+        destination.SideA.Thickness = in.Real("Properties/Thickness", InputRange::Thickness);
         destination.SideA.Colour = in.Integer("Properties/Colour");
         destination.SideA.Texture = in.Integer("Properties/Texture");
         destination.Profile.RibL = 0.0111;
@@ -409,10 +427,10 @@ void ReadProfileNode(pugi::xml_node node, TProfile& destination)
     destination.Manufacturer = in.Text("Manufacturer");
     destination.Notes = in.Text("Notes");
     in.RegionBlock(destination.Custom, destination.AllRegions, destination.Region);
-    destination.RibL = in.Real("Profile/RibL");
-    destination.RibH = in.Real("Profile/RibH");
-    destination.RibW = in.Real("Profile/RibW");
-    destination.RibV = in.Real("Profile/RibV");
+    destination.RibL = in.Real("Profile/RibL", InputRange::ProfileDimension);
+    destination.RibH = in.Real("Profile/RibH", InputRange::ProfileDimension);
+    destination.RibW = in.Real("Profile/RibW", InputRange::ProfileDimension);
+    destination.RibV = in.Real("Profile/RibV", InputRange::ProfileDimension);
 }
 
 void ReadFloorCoverNode(pugi::xml_node node, TFloorCover& destination)
@@ -430,20 +448,23 @@ void ReadFloorCoverNode(pugi::xml_node node, TFloorCover& destination)
     destination.Notes = in.Text("Notes");
     in.RegionBlock(destination.Custom, destination.AllRegions, destination.Region);
 
-    destination.Thickness = in.Real("Properties/Thickness");
-    destination.UnderlayThickness = in.Real("Properties/UnderlayThickness");
-    destination.Density = in.Real("Properties/Density");
-    destination.UnderlayDensity = in.Real("Properties/UnderlayDensity");
-    destination.ElasticModulus = in.Real("Properties/ElasticModulus");
-    destination.UnderlayElasticModulus = in.Real("Properties/UnderlayElasticModulus");
-    destination.Damping = in.OptionalReal("Properties/Damping", blank.Damping);
-    destination.UnderlayDamping = in.OptionalReal("Properties/UnderlayDamping", blank.UnderlayDamping);
+    destination.Thickness = in.Real("Properties/Thickness", InputRange::Thickness);
+    destination.UnderlayThickness = in.Real("Properties/UnderlayThickness", InputRange::Thickness);
+    destination.Density = in.Real("Properties/Density", InputRange::Density);
+    destination.UnderlayDensity = in.Real("Properties/UnderlayDensity", InputRange::Density);
+    destination.ElasticModulus = in.Real("Properties/ElasticModulus", InputRange::YoungsModulus);
+    destination.UnderlayElasticModulus =
+        in.Real("Properties/UnderlayElasticModulus", InputRange::YoungsModulus);
+    destination.Damping = in.OptionalReal("Properties/Damping", blank.Damping, InputRange::LossFactor);
+    destination.UnderlayDamping =
+        in.OptionalReal("Properties/UnderlayDamping", blank.UnderlayDamping, InputRange::LossFactor);
     destination.OrthotropicRatio = in.OptionalReal("Properties/OrthotropicRatio", blank.OrthotropicRatio);
     destination.UnderlayOrthotropicRatio =
         in.OptionalReal("Properties/UnderlayOrthotropicRatio", blank.UnderlayOrthotropicRatio);
-    destination.PoissonsRatio = in.OptionalReal("Properties/PoissonsRatio", blank.PoissonsRatio);
-    destination.UnderlayPoissonsRatio =
-        in.OptionalReal("Properties/UnderlayPoissonsRatio", blank.UnderlayPoissonsRatio);
+    destination.PoissonsRatio =
+        in.OptionalReal("Properties/PoissonsRatio", blank.PoissonsRatio, InputRange::PoissonsRatio);
+    destination.UnderlayPoissonsRatio = in.OptionalReal(
+        "Properties/UnderlayPoissonsRatio", blank.UnderlayPoissonsRatio, InputRange::PoissonsRatio);
     destination.Colour = in.Integer("Properties/Colour");
     destination.UnderlayColour = in.Integer("Properties/UnderlayColour");
     destination.Texture = in.Integer("Properties/Texture");
@@ -472,9 +493,9 @@ void ReadAbsorptionNode(pugi::xml_node node, TInfill& destination)
     destination.Manufacturer = in.Text("Manufacturer");
     destination.Notes = in.Text("Notes");
     in.RegionBlock(destination.Custom, destination.AllRegions, destination.Region);
-    destination.Density = in.Real("Properties/Density");
-    destination.FlowResistivity = in.Real("Properties/Damping");
-    destination.Thickness = in.Real("Properties/Thickness");
+    destination.Density = in.Real("Properties/Density", InputRange::AbsorberDensity);
+    destination.FlowResistivity = in.Real("Properties/Damping", InputRange::FlowResistivity);
+    destination.Thickness = in.Real("Properties/Thickness", InputRange::Thickness);
     destination.Colour = in.Integer("Properties/Colour");
     destination.Texture = in.Integer("Properties/Texture");
 }

@@ -1,7 +1,7 @@
 #include "engine/calculation_core.h"
 
 #include "engine/calculation_kinds.h"
-#include "engine/construction_state.h"
+#include "engine/connection_codes.h"
 #include "engine/double_panel.h"
 #include "engine/engine_error.h"
 #include "engine/floor_cover_improvement.h"
@@ -11,7 +11,6 @@
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
 #include "engine/noise_criteria.h"
-#include "engine/notifier.h"
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
 #include "engine/porous_layers.h"
@@ -19,13 +18,12 @@
 #include "engine/ratings.h"
 #include "engine/simple_room.h"
 #include "engine/single_panel.h"
+#include "engine/tapping_machine.h"
 #include "engine/triple_panel.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
-
-TCalculationResult CurrentResult;
 
 namespace {
 
@@ -41,133 +39,63 @@ constexpr double MinimumGlazingGap = 0.003;
 // Above this total the triple-glazing model has not been validated.
 constexpr double TripleGlazingGapLimit = 0.3;
 
-// Single-panel transmission loss of `panel` on the fine list and in bands.
-void SinglePanelInto(const TMultiLayer& panel, FinePoints& points, spectrum& bands)
-{
-    double m = 0, B = 0, cs = 0;
-    PanelMassStiffness(panel, m, B, cs);
-    points.fill(0);
-    SinglePanelTL(panel, points, m, B, cs);
-    PointsToThirdTL(points, bands);
-}
-
-// The panel of the page being edited, alone, with its STC.
-void PanelAlone(int number, const TMultiLayer& panel, TCalculationResult& r)
-{
-    FinePoints points{};
-    SinglePanelInto(panel, points, r.PanelResult);
-    STCRating(r.PanelResult, r.PanelSTC);
-    r.PanelNumber = number;
-}
-
-// A porous facing on the construction adds its insertion loss.
-void ApplyFacing(TCalculationResult& r)
-{
-    if (FacingMaterial.Applied)
-        ApplyFacingMaterial(FacingMaterial, r.ResultSpectrum);
-}
-
-bool NoModel(TCalculationResult& r, std::string_view reason)
-{
-    r.State = CalculationState::NoModel;
-    r.NoModelReason = reason;
-    return false;
-}
-
-bool SinglePanelCalc(TCalculationResult& r)
-{
-    const TMultiLayer& panel = Panels[0];
-    r.ConstructionMass = SurfaceMass(panel);
-    double m = 0, B = 0, cs = 0;
-    PanelMassStiffness(panel, m, B, cs);
-    SinglePanelTL(panel, r.PointTL, m, B, cs);
-    PointsToThirdTL(r.PointTL, r.ResultSpectrum);
-    r.PanelResult = r.ResultSpectrum;
-    STCRating(r.PanelResult, r.PanelSTC);
-    r.PanelNumber = 1;
-    if (SoundFieldSettings.TypeOfSoundField == 1) {
-        ObliqueIncidenceTL(panel, r.ObliquePointTL, m, B, cs, SoundFieldSettings.IncidentAngle);
-        PointsToThirdTL(r.ObliquePointTL, r.ObliqueResult);
-        r.HasObliqueResult = true;
-    }
-    ApplyFacing(r);
-    return true;
-}
-
-// Two panels on either side of a cavity: a wall (DoublePanels[0]) or a ceiling (DoublePanels[1]).
-bool DoublePanelCalc(TDoublePanel& construction, TCalculationResult& r)
-{
-    PanelAlone(2, Panels[1], r);
-    r.ConstructionMass = DoublePanelSurfaceMass(construction);
-    DoublePanelTL(construction, r.PointTL);
-    PointsToThirdTL(r.PointTL, r.ResultSpectrum);
-    ApplyFacing(r);
-    return true;
-}
-
-// Three panels and two cavities: a wall (TriplePanels[1]) or a ceiling (TriplePanels[2]).
-bool TriplePanelCalc(TTriplePanel& construction, bool ceiling, TCalculationResult& r)
-{
-    PanelAlone(3, Panels[2], r);
-    TriplePanelTL(construction, r.PointTL);
-    PointsToThirdTL(r.PointTL, r.ResultSpectrum);
-    if (ceiling)
-        TriplePanelImprovement(construction, r.TripleImprovement);
-    r.ConstructionMass = TriplePanelSurfaceMass(construction);
-    ApplyFacing(r);
-    return true;
-}
-
 // Joists of the floor cavities: timber joists for the joisted frames, a steel
-// Z-girt for code 17, the joist dialog's own beam when it is a custom one.
+// Z-girt for the butterfly-tie code, the joist dialog's own beam when it is a
+// custom one. The floor set-up keeps a zero width, the ceiling set-up gives it 50 mm.
 enum class JoistSetUp { Floor, Ceiling };
 
-void SetUpJoist(TJoist& joist, std::uint8_t connection, double depth, double spacing, JoistSetUp setUp)
+void SetUpJoist(TJoist& joist, double floorLength, ConnectionCode connection, double depth, double spacing,
+                JoistSetUp setUp)
 {
     auto set = setUp == JoistSetUp::Floor ? SetJoist : InitJoist;
     if (joist.Beam == 2) {
-        set(joist, "Placeholder", 2, joist.Density, joist.Modulus, joist.Eta, joist.Width, depth, spacing);
+        set(joist, floorLength, "Placeholder", 2, joist.Density, joist.Modulus, joist.Eta, joist.Width, depth,
+            spacing);
         return;
     }
+    using enum ConnectionCode;
     bool timber = false;
     switch (connection) {
-    case 0:
-    case 1:
-    case 2:
-    case 4:
-    case 7:
-    case 10:
+    case BondedAbsorberLayer:
+    case TimberStud:
+    case StaggeredTimberStud:
+    case SteelStud:
+    case DoubleSteelStud:
+    case RubberClipSteelStud:
         timber = true;
         break;
-    case 3:
-    case 26:
+    case TimberStudResilientRail:
+    case SuspendedSteelGrid:
         timber = setUp == JoistSetUp::Ceiling;
         break;
     default:
         break;
     }
     if (timber)
-        set(joist, "Placeholder", 0, 490.0, 4.95e9, 0.035, joist.Width, depth, spacing);
-    else if (connection == 17)
-        set(joist, "Placeholder", 1, 7800.0, 2.1e11, 0.01, joist.Width, depth, spacing);
+        set(joist, floorLength, "Placeholder", 0, 490.0, 4.95e9, 0.035, joist.Width, depth, spacing);
+    else if (connection == ButterflyTies)
+        set(joist, floorLength, "Placeholder", 1, 7800.0, 2.1e11, 0.01, joist.Width, depth, spacing);
 }
 
-// Keeps the joist width the user entered through a set-up that may replace it.
+// Keeps the joist width the user entered through a set-up that may replace it,
+// also when a model fails.
 class JoistWidthScope {
   public:
-    JoistWidthScope() : width_(Joists[0].Width) {}
-    ~JoistWidthScope() { Joists[0].Width = width_; }
+    explicit JoistWidthScope(TJoist& joist) : joist_(joist), width_(joist.Width) {}
+    ~JoistWidthScope() { joist_.Width = width_; }
     JoistWidthScope(const JoistWidthScope&) = delete;
     JoistWidthScope& operator=(const JoistWidthScope&) = delete;
 
   private:
+    TJoist& joist_;
     double width_;
 };
 
 // Floating-floor mounts and isolation rails: no triple-floor model for them.
-bool IsResilientMount(std::uint8_t connection)
+bool IsResilientMount(ConnectionCode connection)
 {
-    return connection == 23 || connection == 24;
+    return connection == ConnectionCode::FloatingFloorMount ||
+           connection == ConnectionCode::IsolationRailSystem;
 }
 
 // A thick floor of low density: the impact prediction is less accurate for it.
@@ -175,220 +103,6 @@ bool IsLightWeightFloor(const TMultiLayer& floor)
 {
     const double t = PanelThickness(floor);
     return t > 0.035 && SurfaceMass(floor) / t < 1000.0;
-}
-
-// The porous facing, on a level: its insertion loss lowers the level.
-void SubtractFacing(TCalculationResult& r)
-{
-    if (!FacingMaterial.Applied)
-        return;
-    spectrum il{};
-    ApplyFacingMaterial(FacingMaterial, il);
-    for (std::size_t b = 0; b < il.size(); ++b)
-        r.ResultSpectrum[b] -= il[b];
-}
-
-bool ImpactCalc(const TCalculationRequest& request, TCalculationResult& r)
-{
-    JoistWidthScope keepWidth;
-    SetUpJoist(Joists[0], Cavities[3].Connection, request.FloorJoistDepth, request.StudToStud,
-               JoistSetUp::Floor);
-    SetUpJoist(Joists[1], Cavities[4].Connection, request.FloorJoistDepth2, request.StudToStud,
-               JoistSetUp::Floor);
-    const TMultiLayer& floor = DoublePanels[1].Panel1;
-    BuildFloorDoublePanel(FloorDoublePanel, floor, DoublePanels[1].Panel2, request.StudToStud,
-                          request.FrameAirgap, Cavities[3]);
-    r.ConstructionMass = SurfaceMass(floor);
-    switch (request.Kind) {
-    case CalcType::ImpactCalc:
-        ImpactSingleFloor(FloorDoublePanel);
-        r.ResultSpectrum = FloorDoublePanel.ImpactLevel;
-        break;
-    case CalcType::DoubleImpactCalc:
-        if (!HasImpactModel(Cavities[3].Connection))
-            return NoModel(r, NoImpactModelForConnection);
-        ImpactFloorWithConnection(FloorDoublePanel, Cavities[3].Connection, request.StudToStud);
-        r.ResultSpectrum = FloorDoublePanel.ImpactLevel;
-        r.ConstructionMass = DoublePanelSurfaceMass(DoublePanels[1]);
-        break;
-    default: {
-        // The third panel's improvement over the first, on the single floor.
-        if (IsResilientMount(Cavities[3].Connection) || IsResilientMount(Cavities[4].Connection)) {
-            Notify(InterfaceTexts.txtTripleImpactCalculationsMasonsFSNMounts);
-            return NoModel(r, NoTripleImpactModelForMounts);
-        }
-        ImpactSingleFloor(FloorDoublePanel);
-        TriplePanelImprovement(TriplePanels[2], r.TripleImprovement);
-        r.ResultSpectrum = FloorDoublePanel.ImpactLevel;
-        for (int b = 1; b <= 24; ++b)
-            r.ResultSpectrum[b] -= r.TripleImprovement[b];
-        r.ConstructionMass = TriplePanelSurfaceMass(TriplePanels[2]);
-        break;
-    }
-    }
-    r.FloorCoverRating = FloorCoverRatingText(r.RatingMode, CurrentFloorCover.DeltaL);
-    r.LightWeightFloor = IsLightWeightFloor(floor);
-    DoublePanels[1].MassAirMassResonance = JoistFrequencyFactor(FloorDoublePanel.FloorCeiling);
-    DoublePanels[1].Cavity.StudSpacing = Joists[0].Spacing;
-    SubtractFacing(r);
-    return true;
-}
-
-// Rain on a roof, alone or over a ceiling on its frame, with the current rain settings.
-bool RainCalc(const TCalculationRequest& request, TCalculationResult& r)
-{
-    JoistWidthScope keepWidth;
-    // Natural rain falls at the construction's rainfall rate (the window limits it to 120 mm/h).
-    NaturalRainDrops.Rate = CurrentRainFall.RainfallRate;
-    SetUpJoist(Joists[0], Cavities[3].Connection, request.FloorJoistDepth, request.StudToStud,
-               JoistSetUp::Ceiling);
-    const TMultiLayer& roof = DoublePanels[1].Panel1;
-    const TMultiLayer& ceiling = DoublePanels[1].Panel2;
-    BuildRoofDoublePanel(RoofDoublePanel, roof, ceiling, request.StudToStud, request.FrameAirgap);
-    BuildFloorDoublePanel(FloorDoublePanel, roof, ceiling, request.StudToStud, request.FrameAirgap, Cavities[3]);
-    RoofDoublePanel.FloorDoublePanel = FloorDoublePanel;
-
-    spectrum level{};
-    RainNoiseForConstruction(request.Kind, Cavities[3].Connection, request.StudToStud, RoofDoublePanel, level);
-    // The rain models stop at 5 kHz.
-    level[25] = level[26] = level[27] = 0;
-    r.ResultSpectrum = level;
-    r.ConstructionMass =
-        request.Kind == CalcType::RainNoiseCalc ? SurfaceMass(roof) : DoublePanelSurfaceMass(DoublePanels[1]);
-    SubtractFacing(r);
-    return true;
-}
-
-// The porous layer alone.
-bool PorousCalc(TCalculationResult& r)
-{
-    r.ResultSpectrum.fill(0);
-    ApplyFacingMaterial(FacingMaterial, r.ResultSpectrum);
-    r.ConstructionMass = InfillSurfaceMass(FacingMaterial);
-    return true;
-}
-
-// A leak through a wall, ceiling or glazing: the leak alone, or combined with the element by their areas.
-void ApplyLeak(const TCalculationRequest& request, TCalculationResult& r)
-{
-    if (!PartitionHasLeaks || request.ConstructionType == FloorConstruction ||
-        request.ConstructionType == RoofConstruction)
-        return;
-    const std::optional<double> limitedHeight = CalcLeakTL(LeakageParameters);
-    if (limitedHeight)
-        r.LimitedSlitHeight = *limitedHeight;
-    if (request.LeakOnly)
-        r.ResultSpectrum = LeakageParameters.LeakTL;
-    else
-        CombineWallAndLeakTL(LeakageParameters, r.ResultSpectrum);
-    r.LeakApplied = true;
-    r.LeakArea = LeakageParameters.LeakArea;
-    r.LeakWallArea = LeakageParameters.WallArea;
-}
-
-// The glazing models expect one sheet per pane and gaps of at least 3 mm;
-// the gaps are filled with air or gas, not with an absorber.
-void PrepareGlazing(const TCalculationRequest& request, TCalculationResult& r)
-{
-    for (int pane = 4; pane <= 6; ++pane)
-        Panels[pane].Layers[0].NumberOfLinings = 1;
-    if (Cavities[6].D < MinimumGlazingGap) {
-        Cavities[6].D = MinimumGlazingGap;
-        r.GlazingGap1Widened = true;
-    }
-    if (Cavities[7].D < MinimumGlazingGap) {
-        Cavities[7].D = MinimumGlazingGap;
-        r.GlazingGap2Widened = true;
-    }
-    if (request.GlazingType == 2 && Cavities[6].D + Cavities[7].D > TripleGlazingGapLimit)
-        r.TripleGlazingGapsTooWide = true;
-    Cavities[6].Absorber.FlowResistivity = 100;
-    Cavities[7].Absorber.FlowResistivity = 100;
-    if (request.GlazingType == 2) {
-        Cavities[6].Resistance = 4000;
-        Cavities[7].Resistance = 4000;
-    } else {
-        // Laminated panes damp the gap more.
-        const bool laminated = Panels[4].Layers[0].Sort == MatType::ElasticCore ||
-                               Panels[5].Layers[0].Sort == MatType::ElasticCore;
-        Cavities[6].Resistance = laminated ? 3500 : 1200;
-    }
-    BuildTriplePanel(TriplePanels[0], Panels[4], Panels[5], Panels[6], Cavities[6], Cavities[7]);
-    BuildDoublePanel(DoublePanels[0], Panels[4], Panels[5], Cavities[6]);
-}
-
-bool GlazingCalc(const TCalculationRequest& request, TCalculationResult& r)
-{
-    if (request.GlazingType > 2)
-        return NoModel(r, BadGlazingType);
-    PrepareGlazing(request, r);
-    switch (request.GlazingType) {
-    case 0:
-        r.ConstructionMass = SurfaceMass(Panels[4]);
-        SinglePanelInto(Panels[4], r.PointTL, r.ResultSpectrum);
-        r.HasAccuracy = true;
-        r.AccuracyEstimate = SinglePanelAccuracy(Panels[4]);
-        return true;
-    case 1:
-        r.ConstructionMass = DoublePanelSurfaceMass(DoublePanels[0]);
-        DoublePanelTL(DoublePanels[0], r.PointTL);
-        PointsToThirdTL(r.PointTL, r.ResultSpectrum);
-        r.HasAccuracy = true;
-        r.AccuracyEstimate = DoublePanelAccuracy(DoublePanels[0]);
-        return true;
-    default:
-        TriplePanelTL(TriplePanels[0], r.PointTL);
-        PointsToThirdTL(r.PointTL, r.ResultSpectrum);
-        r.ConstructionMass = TriplePanelSurfaceMass(TriplePanels[0]);
-        r.HasAccuracy = true;
-        r.AccuracyEstimate = TriplePanelAccuracy(TriplePanels[0]);
-        return true;
-    }
-}
-
-bool RunModels(const TCalculationRequest& request, TCalculationResult& r)
-{
-    switch (request.Kind) {
-    case CalcType::SinglePanelCalc:
-        if (!SinglePanelCalc(r))
-            return false;
-        r.HasAccuracy = true;
-        r.AccuracyEstimate = SinglePanelAccuracy(Panels[0]);
-        return true;
-    case CalcType::DoublePanelCalc:
-        DoublePanelCalc(DoublePanels[0], r);
-        r.HasAccuracy = true;
-        r.AccuracyEstimate = DoublePanelAccuracy(DoublePanels[0]);
-        return true;
-    case CalcType::CeilingCalc: {
-        JoistWidthScope keepWidth;
-        SetUpJoist(Joists[0], Cavities[3].Connection, request.FloorJoistDepth, request.StudToStud,
-                   JoistSetUp::Ceiling);
-        return DoublePanelCalc(DoublePanels[1], r);
-    }
-    case CalcType::TriplePanelCalc:
-        TriplePanelCalc(TriplePanels[1], false, r);
-        r.HasAccuracy = true;
-        r.AccuracyEstimate = TriplePanelAccuracy(TriplePanels[1]);
-        return true;
-    case CalcType::TripleCeilingCalc:
-        return TriplePanelCalc(TriplePanels[2], true, r);
-    case CalcType::GlazingCalc:
-        return GlazingCalc(request, r);
-    case CalcType::PorousCalc:
-        return PorousCalc(r);
-    case CalcType::ImpactCalc:
-    case CalcType::DoubleImpactCalc:
-    case CalcType::TripleImpactCalc:
-        return ImpactCalc(request, r);
-    case CalcType::RainNoiseCalc:
-    case CalcType::DoubleRainNoiseCalc:
-        return RainCalc(request, r);
-    case CalcType::TripleRainNoiseCalc:
-        Notify(std::string(NoTripleRainModel));
-        return NoModel(r, NoTripleRainModel);
-    }
-    throw EngineError("Unknown calculation kind: " + std::to_string(static_cast<int>(request.Kind)));
 }
 
 // No value that is not a number may reach a table, a chart or a rating.
@@ -406,6 +120,489 @@ int Nearest(double value)
     return static_cast<int>(std::nearbyint(value));
 }
 
+// What a calculation builds from the construction and returns beside the spectra.
+struct TAssemblies {
+    std::array<TDoublePanel, 2> Doubles{};
+    std::array<TTriplePanel, 3> Triples{};
+    TFloorDoublePanel Floor{};
+};
+
+// One calculation of one kind on a construction it may set up for its models:
+// the caller's own copy (Recalculate) or the construction to prepare.
+class Calculation {
+  public:
+    Calculation(TConstruction& work, const TCalculationSettings& settings, const TCalculationRequest& request)
+        : c_(work), request_(request), context_{work.Partition, settings.UseLamWindle},
+          astm_(settings.EvaluationStandard != 0)
+    {
+    }
+
+    TCalculationResult Run()
+    {
+        TCalculationResult r;
+        r.Kind = request_.Kind;
+        // The assemblies the models and the reports read.
+        BuildDoublePanel(parts_.Doubles[0], c_.Panels[0], c_.Panels[1], c_.Cavities[0]);
+        BuildDoublePanel(parts_.Doubles[1], c_.Panels[0], c_.Panels[1], c_.Cavities[3]);
+        BuildTriplePanel(parts_.Triples[1], c_.Panels[0], c_.Panels[1], c_.Panels[2], c_.Cavities[0],
+                         c_.Cavities[1]);
+        BuildTriplePanel(parts_.Triples[2], c_.Panels[0], c_.Panels[1], c_.Panels[2], c_.Cavities[3],
+                         c_.Cavities[4]);
+
+        r.RatingMode = RatingModeFor(request_.Kind, astm_, request_.NoiseCriteria);
+        if (!RunModels(r)) {
+            // Nothing computed: nothing of what the models began may stand.
+            const std::string_view reason = r.NoModelReason;
+            r = TCalculationResult{};
+            r.Kind = request_.Kind;
+            r.State = CalculationState::NoModel;
+            r.NoModelReason = reason;
+            return Finish(std::move(r));
+        }
+        ApplyLeak(r);
+
+        RequireFinite(r.ResultSpectrum, "predicted spectrum");
+        if (r.PanelNumber != 0)
+            RequireFinite(r.PanelResult, "spectrum of the single panel");
+        if (r.HasObliqueResult)
+            RequireFinite(r.ObliqueResult, "free-field spectrum");
+
+        RateResult(r);
+        if (r.HasAccuracy && r.RatingDeviationFlag)
+            r.AccuracyEstimate = 4.625;
+        r.State = CalculationState::Calculated;
+        return Finish(std::move(r));
+    }
+
+  private:
+    TCalculationResult Finish(TCalculationResult r)
+    {
+        r.Notices = notices_;
+        r.DoublePanels = parts_.Doubles;
+        r.TriplePanels = parts_.Triples;
+        r.FloorDoublePanel = parts_.Floor;
+        return r;
+    }
+
+    bool NoModel(TCalculationResult& r, std::string_view reason)
+    {
+        r.State = CalculationState::NoModel;
+        r.NoModelReason = reason;
+        return false;
+    }
+
+    // Single-panel transmission loss of `panel` on the fine list and in bands.
+    void SinglePanelInto(const TMultiLayer& panel, FinePoints& points, spectrum& bands) const
+    {
+        double m = 0, B = 0, cs = 0;
+        PanelMassStiffness(panel, m, B, cs);
+        points.fill(0);
+        SinglePanelTL(panel, context_, points, m, B, cs);
+        PointsToThirdTL(points, bands);
+    }
+
+    // The panel of the page being edited, alone, with its STC.
+    void PanelAlone(int number, const TMultiLayer& panel, TCalculationResult& r) const
+    {
+        FinePoints points{};
+        SinglePanelInto(panel, points, r.PanelResult);
+        STCRating(r.PanelResult, r.PanelSTC);
+        r.PanelNumber = number;
+    }
+
+    // A porous facing on the construction adds its insertion loss.
+    void ApplyFacing(TCalculationResult& r) const
+    {
+        if (c_.FacingMaterial.Applied)
+            ApplyFacingMaterial(c_.FacingMaterial, r.ResultSpectrum);
+    }
+
+    // The porous facing, on a level: its insertion loss lowers the level.
+    void SubtractFacing(TCalculationResult& r) const
+    {
+        if (!c_.FacingMaterial.Applied)
+            return;
+        spectrum il{};
+        ApplyFacingMaterial(c_.FacingMaterial, il);
+        for (std::size_t b = 0; b < il.size(); ++b)
+            r.ResultSpectrum[b] -= il[b];
+    }
+
+    bool SinglePanelCalc(TCalculationResult& r) const
+    {
+        const TMultiLayer& panel = c_.Panels[0];
+        r.ConstructionMass = SurfaceMass(panel);
+        double m = 0, B = 0, cs = 0;
+        PanelMassStiffness(panel, m, B, cs);
+        SinglePanelTL(panel, context_, r.PointTL, m, B, cs);
+        PointsToThirdTL(r.PointTL, r.ResultSpectrum);
+        r.PanelResult = r.ResultSpectrum;
+        STCRating(r.PanelResult, r.PanelSTC);
+        r.PanelNumber = 1;
+        const TSoundFieldSettings& field = c_.SoundFieldSettings;
+        if (field.TypeOfSoundField == 1) {
+            ObliqueIncidenceTL(panel, c_.Partition, r.ObliquePointTL, m, B, cs, field.IncidentAngle);
+            PointsToThirdTL(r.ObliquePointTL, r.ObliqueResult);
+            r.HasObliqueResult = true;
+        }
+        ApplyFacing(r);
+        return true;
+    }
+
+    // Two panels on either side of a cavity: a wall (double 0) or a ceiling (double 1).
+    bool DoublePanelCalc(TDoublePanel& construction, TCalculationResult& r) const
+    {
+        PanelAlone(2, c_.Panels[1], r);
+        r.ConstructionMass = DoublePanelSurfaceMass(construction);
+        DoublePanelTL(construction, context_, r.PointTL);
+        PointsToThirdTL(r.PointTL, r.ResultSpectrum);
+        ApplyFacing(r);
+        return true;
+    }
+
+    // Three panels and two cavities: a wall (triple 1) or a ceiling (triple 2).
+    bool TriplePanelCalc(TTriplePanel& construction, bool ceiling, TCalculationResult& r) const
+    {
+        PanelAlone(3, c_.Panels[2], r);
+        TriplePanelTL(construction, context_, r.PointTL);
+        PointsToThirdTL(r.PointTL, r.ResultSpectrum);
+        if (ceiling)
+            TriplePanelImprovement(construction, context_, r.TripleImprovement);
+        r.ConstructionMass = TriplePanelSurfaceMass(construction);
+        ApplyFacing(r);
+        return true;
+    }
+
+    bool ImpactCalc(TCalculationResult& r)
+    {
+        const double length = c_.Partition.FloorLength;
+        const ConnectionCode floorFrame = ConnectionOf(c_.Cavities[3]);
+        const ConnectionCode secondFrame = ConnectionOf(c_.Cavities[4]);
+        JoistWidthScope keepWidth(c_.Joists[0]);
+        SetUpJoist(c_.Joists[0], length, floorFrame, request_.FloorJoistDepth, request_.StudToStud,
+                   JoistSetUp::Floor);
+        SetUpJoist(c_.Joists[1], length, secondFrame, request_.FloorJoistDepth2, request_.StudToStud,
+                   JoistSetUp::Floor);
+        TDoublePanel& floorAndCeiling = parts_.Doubles[1];
+        TFloorDoublePanel& floors = parts_.Floor;
+        const TMultiLayer& floor = floorAndCeiling.Panel1;
+        BuildFloorDoublePanel(floors, c_.Partition, floor, floorAndCeiling.Panel2, request_.StudToStud,
+                              request_.FrameAirgap, c_.Cavities[3]);
+        r.ConstructionMass = SurfaceMass(floor);
+        const spectrum& deltaL = c_.CurrentFloorCover.DeltaL;
+        const TImpactModelInputs in{context_, c_.Joists[0], deltaL};
+        switch (request_.Kind) {
+        case CalcType::ImpactCalc:
+            ImpactSingleFloor(floors, in);
+            r.ResultSpectrum = floors.ImpactLevel;
+            break;
+        case CalcType::DoubleImpactCalc:
+            if (!HasImpactModel(floorFrame))
+                return NoModel(r, NoImpactModelForConnection);
+            ImpactFloorWithConnection(floors, in, floorFrame, request_.StudToStud);
+            r.ResultSpectrum = floors.ImpactLevel;
+            r.ConstructionMass = DoublePanelSurfaceMass(floorAndCeiling);
+            break;
+        default: {
+            // The third panel's improvement over the first, on the single floor.
+            if (IsResilientMount(floorFrame) || IsResilientMount(secondFrame)) {
+                notices_.push_back(CalculationNotice::TripleImpactOnResilientMounts);
+                return NoModel(r, NoTripleImpactModelForMounts);
+            }
+            ImpactSingleFloor(floors, in);
+            TriplePanelImprovement(parts_.Triples[2], context_, r.TripleImprovement);
+            r.ResultSpectrum = floors.ImpactLevel;
+            for (int b = 1; b <= 24; ++b)
+                r.ResultSpectrum[b] -= r.TripleImprovement[b];
+            r.ConstructionMass = TriplePanelSurfaceMass(parts_.Triples[2]);
+            break;
+        }
+        }
+        r.FloorCoverRating = FloorCoverRatingText(r.RatingMode, deltaL);
+        r.FloorCoverRatingLabel = FloorCoverRatingCaption(r.RatingMode, r.FloorCoverRating);
+        // The hammer's contact with the floor surface, as the tapping force took it.
+        FinePoints force{};
+        const TCoverContact contact = RunResilientCoverTransfer(floors.FloorCeiling.Floor, force);
+        r.CoverResonanceText = contact.ResonanceText;
+        r.CoverResonanceFrequency = contact.ResonanceFrequency;
+        r.LightWeightFloor = IsLightWeightFloor(floor);
+        floorAndCeiling.MassAirMassResonance = JoistFrequencyFactor(floors.FloorCeiling);
+        floorAndCeiling.Cavity.StudSpacing = c_.Joists[0].Spacing;
+        SubtractFacing(r);
+        return true;
+    }
+
+    // Rain on a roof, alone or over a ceiling on its frame, with the construction's rain settings.
+    bool RainCalc(TCalculationResult& r)
+    {
+        const ConnectionCode frame = ConnectionOf(c_.Cavities[3]);
+        JoistWidthScope keepWidth(c_.Joists[0]);
+        SetUpJoist(c_.Joists[0], c_.Partition.FloorLength, frame, request_.FloorJoistDepth,
+                   request_.StudToStud, JoistSetUp::Ceiling);
+        const TDoublePanel& roofAndCeiling = parts_.Doubles[1];
+        const TMultiLayer& roof = roofAndCeiling.Panel1;
+        const TMultiLayer& ceiling = roofAndCeiling.Panel2;
+        TRoofDoublePanel roofs;
+        BuildRoofDoublePanel(roofs, c_.Partition, roof, ceiling, request_.StudToStud, request_.FrameAirgap);
+        BuildFloorDoublePanel(parts_.Floor, c_.Partition, roof, ceiling, request_.StudToStud,
+                              request_.FrameAirgap, c_.Cavities[3]);
+        roofs.FloorDoublePanel = parts_.Floor;
+
+        // Natural rain falls at the construction's rainfall rate (the window limits it to 120 mm/h).
+        const TRainModelInputs in{context_, c_.Joists[0], c_.CurrentRainFall, c_.LaboratoryRainDrops,
+                                  c_.ReceivingRoom};
+        spectrum level{};
+        RainNoiseForConstruction(request_.Kind, frame, request_.StudToStud, roofs, in, level);
+        // The rain models stop at 5 kHz.
+        level[25] = level[26] = level[27] = 0;
+        r.ResultSpectrum = level;
+        r.ConstructionMass = request_.Kind == CalcType::RainNoiseCalc
+                                 ? SurfaceMass(roof)
+                                 : DoublePanelSurfaceMass(roofAndCeiling);
+        SubtractFacing(r);
+        return true;
+    }
+
+    // The porous layer alone.
+    bool PorousCalc(TCalculationResult& r) const
+    {
+        r.ResultSpectrum.fill(0);
+        ApplyFacingMaterial(c_.FacingMaterial, r.ResultSpectrum);
+        r.ConstructionMass = InfillSurfaceMass(c_.FacingMaterial);
+        return true;
+    }
+
+    // A leak through a wall, ceiling or glazing: the leak alone, or combined with the element by their areas.
+    void ApplyLeak(TCalculationResult& r)
+    {
+        if (!c_.PartitionHasLeaks || request_.ConstructionType == FloorConstruction ||
+            request_.ConstructionType == RoofConstruction)
+            return;
+        TLeakageParameters& leak = c_.LeakageParameters;
+        const std::optional<double> limitedHeight =
+            CalcLeakTL(leak, c_.TMechelaperture, c_.TMechelslit, c_.Partition);
+        if (limitedHeight) {
+            notices_.push_back(CalculationNotice::SlitHeightLimited);
+            r.LimitedSlitHeight = *limitedHeight;
+        }
+        if (request_.LeakOnly)
+            r.ResultSpectrum = leak.LeakTL;
+        else
+            CombineWallAndLeakTL(leak, r.ResultSpectrum);
+        r.LeakApplied = true;
+        r.LeakArea = leak.LeakArea;
+        r.LeakWallArea = leak.WallArea;
+        r.LeakTL = leak.LeakTL;
+    }
+
+    // The glazing models expect one sheet per pane and gaps of at least 3 mm;
+    // the gaps are filled with air or gas, not with an absorber.
+    void PrepareGlazing(TCalculationResult& r)
+    {
+        std::array<TMultiLayer, 7>& panels = c_.Panels;
+        TCavity& gap1 = c_.Cavities[6];
+        TCavity& gap2 = c_.Cavities[7];
+        for (int pane = 4; pane <= 6; ++pane)
+            panels[pane].Layers[0].NumberOfLinings = 1;
+        if (gap1.D < MinimumGlazingGap) {
+            gap1.D = MinimumGlazingGap;
+            r.GlazingGap1Widened = true;
+        }
+        if (gap2.D < MinimumGlazingGap) {
+            gap2.D = MinimumGlazingGap;
+            r.GlazingGap2Widened = true;
+        }
+        if (request_.GlazingType == 2 && gap1.D + gap2.D > TripleGlazingGapLimit)
+            r.TripleGlazingGapsTooWide = true;
+        gap1.Absorber.FlowResistivity = 100;
+        gap2.Absorber.FlowResistivity = 100;
+        if (request_.GlazingGapResistance) {
+            gap1.Resistance = *request_.GlazingGapResistance;
+            gap2.Resistance = *request_.GlazingGapResistance;
+        } else if (request_.GlazingType == 2) {
+            gap1.Resistance = 4000;
+            gap2.Resistance = 4000;
+        } else {
+            // Laminated panes damp the gap more.
+            const bool laminated = panels[4].Layers[0].Sort == MatType::ElasticCore ||
+                                   panels[5].Layers[0].Sort == MatType::ElasticCore;
+            gap1.Resistance = laminated ? 3500 : 1200;
+        }
+        BuildTriplePanel(parts_.Triples[0], panels[4], panels[5], panels[6], gap1, gap2);
+        BuildDoublePanel(parts_.Doubles[0], panels[4], panels[5], gap1);
+    }
+
+    bool GlazingCalc(TCalculationResult& r)
+    {
+        if (request_.GlazingType > 2)
+            return NoModel(r, BadGlazingType);
+        PrepareGlazing(r);
+        const TMultiLayer& pane = c_.Panels[4];
+        switch (request_.GlazingType) {
+        case 0:
+            r.ConstructionMass = SurfaceMass(pane);
+            SinglePanelInto(pane, r.PointTL, r.ResultSpectrum);
+            r.HasAccuracy = true;
+            r.AccuracyEstimate = SinglePanelAccuracy(pane);
+            return true;
+        case 1:
+            r.ConstructionMass = DoublePanelSurfaceMass(parts_.Doubles[0]);
+            DoublePanelTL(parts_.Doubles[0], context_, r.PointTL);
+            PointsToThirdTL(r.PointTL, r.ResultSpectrum);
+            r.HasAccuracy = true;
+            r.AccuracyEstimate = DoublePanelAccuracy(parts_.Doubles[0], request_.Kind);
+            return true;
+        default:
+            TriplePanelTL(parts_.Triples[0], context_, r.PointTL);
+            PointsToThirdTL(r.PointTL, r.ResultSpectrum);
+            r.ConstructionMass = TriplePanelSurfaceMass(parts_.Triples[0]);
+            r.HasAccuracy = true;
+            r.AccuracyEstimate = TriplePanelAccuracy(parts_.Triples[0], request_.Kind);
+            return true;
+        }
+    }
+
+    bool RunModels(TCalculationResult& r)
+    {
+        switch (request_.Kind) {
+        case CalcType::SinglePanelCalc:
+            if (!SinglePanelCalc(r))
+                return false;
+            r.HasAccuracy = true;
+            r.AccuracyEstimate = SinglePanelAccuracy(c_.Panels[0]);
+            return true;
+        case CalcType::DoublePanelCalc:
+            DoublePanelCalc(parts_.Doubles[0], r);
+            r.HasAccuracy = true;
+            r.AccuracyEstimate = DoublePanelAccuracy(parts_.Doubles[0], request_.Kind);
+            return true;
+        case CalcType::CeilingCalc: {
+            JoistWidthScope keepWidth(c_.Joists[0]);
+            SetUpJoist(c_.Joists[0], c_.Partition.FloorLength, ConnectionOf(c_.Cavities[3]),
+                       request_.FloorJoistDepth, request_.StudToStud, JoistSetUp::Ceiling);
+            return DoublePanelCalc(parts_.Doubles[1], r);
+        }
+        case CalcType::TriplePanelCalc:
+            TriplePanelCalc(parts_.Triples[1], false, r);
+            r.HasAccuracy = true;
+            r.AccuracyEstimate = TriplePanelAccuracy(parts_.Triples[1], request_.Kind);
+            return true;
+        case CalcType::TripleCeilingCalc:
+            return TriplePanelCalc(parts_.Triples[2], true, r);
+        case CalcType::GlazingCalc:
+            return GlazingCalc(r);
+        case CalcType::PorousCalc:
+            return PorousCalc(r);
+        case CalcType::ImpactCalc:
+        case CalcType::DoubleImpactCalc:
+        case CalcType::TripleImpactCalc:
+            return ImpactCalc(r);
+        case CalcType::RainNoiseCalc:
+        case CalcType::DoubleRainNoiseCalc:
+            return RainCalc(r);
+        case CalcType::TripleRainNoiseCalc:
+            notices_.push_back(CalculationNotice::NoTripleRainModel);
+            return NoModel(r, NoTripleRainModel);
+        }
+        throw EngineError("Unknown calculation kind: " + std::to_string(static_cast<int>(request_.Kind)));
+    }
+
+    // Rates r.ResultSpectrum (or ObliqueResult for Rw in a free field) by
+    // r.RatingMode and fills the rating fields and OctaveResult.
+    void RateResult(TCalculationResult& r) const
+    {
+        const spectrum& s = r.ResultSpectrum;
+        r.OctaveResult.fill(0);
+        if (r.RatingMode <= RatingModeRw)
+            ThirdToOctaveTL(s, r.OctaveResult);
+        else
+            ThirdToOctaveLevel(s, r.OctaveResult);
+        OITCRating(c_.UserReference1, r.Reference1OITC);
+        OITCRating(c_.UserReference2, r.Reference2OITC);
+
+        switch (r.RatingMode) {
+        case RatingModeSTC:
+            r.RatingName = "STC";
+            STCRatingWithFlag(s, r.RatingValue, r.RatingDeviationFlag);
+            OITCRating(s, r.RatingOITC);
+            r.RatingContourFirst = 5;
+            r.RatingContourLast = 20;
+            break;
+        case RatingModeRw: {
+            r.RatingName = "Rw";
+            if (request_.CCorrectionRange < 0 || request_.CCorrectionRange >= AirborneRangeCount)
+                throw EngineError("Unknown frequency range of the adaptation terms: " +
+                                  std::to_string(request_.CCorrectionRange));
+            bool deviation = false;
+            AirborneRatings(r.HasObliqueResult ? r.ObliqueResult : s, request_.CCorrectionRange,
+                            r.RatingValue, r.RatingC, r.RatingCtr, deviation);
+            r.FrequencyRangeLabel = AirborneRangeLabels[request_.CCorrectionRange];
+            const double area = c_.Partition.Height * c_.Partition.Length;
+            const double volume = c_.ReceivingRoom.Volume;
+            if (volume > 0 && area > 0) {
+                r.RoomTermValid = true;
+                r.RoomTerm = 10.0 * std::log10(0.32 * volume / area);
+                r.DnTw = Nearest(r.RoomTerm) + r.RatingValue;
+                DnTARatings(s, r.RoomTerm, r.DnTAPink, r.DnTATraffic);
+            }
+            r.RatingContourFirst = 4;
+            r.RatingContourLast = 19;
+            break;
+        }
+        case RatingModeIIC:
+            r.RatingName = "IIC";
+            IICRatingWithFlag(s, r.RatingValue, r.RatingDeviationFlag);
+            r.RatingContourFirst = 4;
+            r.RatingContourLast = 19;
+            break;
+        case RatingModeLnw:
+            r.RatingName = "Ln,w";
+            if (request_.CiCorrectionRange != 0 && request_.CiCorrectionRange != 1)
+                throw EngineError("Unknown frequency range of CI: " +
+                                  std::to_string(request_.CiCorrectionRange));
+            LnwRating(s, r.RatingValue);
+            CIRating(s, r.RatingValue, request_.CiCorrectionRange, r.RatingCI);
+            r.FrequencyRangeLabel = request_.CiCorrectionRange == 0 ? "100-2500" : "50-2500";
+            r.RatingContourFirst = 4;
+            r.RatingContourLast = 19;
+            break;
+        case RatingModeAWeighted: {
+            r.RatingName = "A";
+            double level = 0;
+            AWeightedLevel(s, level);
+            r.RatingValue = Nearest(level);
+            break;
+        }
+        case RatingModeNC:
+        case RatingModePNC:
+        case RatingModeNR: {
+            double rating = 0;
+            if (r.RatingMode == RatingModeNC) {
+                r.RatingName = "NC";
+                NCRating(r.OctaveResult, rating, r.CriterionInRange);
+            } else if (r.RatingMode == RatingModePNC) {
+                r.RatingName = "PNC";
+                PNCRating(r.OctaveResult, rating, r.CriterionInRange);
+            } else {
+                r.RatingName = "NR";
+                NRRating(r.OctaveResult, rating, r.CriterionInRange);
+            }
+            r.RatingValue = Nearest(rating);
+            break;
+        }
+        default:
+            throw EngineError("Unknown rating kind: " + std::to_string(r.RatingMode));
+        }
+    }
+
+    TConstruction& c_;
+    const TCalculationRequest& request_;
+    const TPanelContext context_;
+    const bool astm_;
+    TAssemblies parts_;
+    std::vector<CalculationNotice> notices_;
+};
+
 } // namespace
 
 std::uint8_t RatingModeFor(CalcType kind, bool astm, std::uint8_t noiseCriteria)
@@ -417,128 +614,31 @@ std::uint8_t RatingModeFor(CalcType kind, bool astm, std::uint8_t noiseCriteria)
     return astm ? RatingModeSTC : RatingModeRw;
 }
 
-void RateResult(const TCalculationRequest& request, TCalculationResult& r)
+TCalculationResult Recalculate(const TConstruction& construction, const TCalculationSettings& settings,
+                               const TCalculationRequest& request)
 {
-    const spectrum& s = r.ResultSpectrum;
-    r.OctaveResult.fill(0);
-    if (r.RatingMode <= RatingModeRw)
-        ThirdToOctaveTL(s, r.OctaveResult);
-    else
-        ThirdToOctaveLevel(s, r.OctaveResult);
-    OITCRating(UserReference1, r.Reference1OITC);
-    OITCRating(UserReference2, r.Reference2OITC);
+    TConstruction work = construction;
+    return Calculation(work, settings, request).Run();
+}
 
-    switch (r.RatingMode) {
-    case RatingModeSTC:
-        r.RatingName = "STC";
-        STCRatingWithFlag(s, r.RatingValue, r.RatingDeviationFlag);
-        OITCRating(s, r.RatingOITC);
-        r.RatingContourFirst = 5;
-        r.RatingContourLast = 20;
-        break;
-    case RatingModeRw: {
-        r.RatingName = "Rw";
-        if (request.CCorrectionRange < 0 || request.CCorrectionRange >= AirborneRangeCount)
-            throw EngineError("Unknown frequency range of the adaptation terms: " +
-                              std::to_string(request.CCorrectionRange));
-        bool deviation = false;
-        AirborneRatings(r.HasObliqueResult ? r.ObliqueResult : s, request.CCorrectionRange, r.RatingValue,
-                        r.RatingC, r.RatingCtr, deviation);
-        r.FrequencyRangeLabel = AirborneRangeLabels[request.CCorrectionRange];
-        const double area = Partition.Height * Partition.Length;
-        const double volume = ReceivingRoom.Volume;
-        if (volume > 0 && area > 0) {
-            r.RoomTermValid = true;
-            r.RoomTerm = 10.0 * std::log10(0.32 * volume / area);
-            r.DnTw = Nearest(r.RoomTerm) + r.RatingValue;
-            DnTARatings(s, r.RoomTerm, r.DnTAPink, r.DnTATraffic);
-        }
-        r.RatingContourFirst = 4;
-        r.RatingContourLast = 19;
-        break;
-    }
-    case RatingModeIIC:
-        r.RatingName = "IIC";
-        IICRatingWithFlag(s, r.RatingValue, r.RatingDeviationFlag);
-        r.RatingContourFirst = 4;
-        r.RatingContourLast = 19;
-        break;
-    case RatingModeLnw:
-        r.RatingName = "Ln,w";
-        if (request.CiCorrectionRange != 0 && request.CiCorrectionRange != 1)
-            throw EngineError("Unknown frequency range of CI: " + std::to_string(request.CiCorrectionRange));
-        LnwRating(s, r.RatingValue);
-        CIRating(s, r.RatingValue, request.CiCorrectionRange, r.RatingCI);
-        r.FrequencyRangeLabel = request.CiCorrectionRange == 0 ? "100-2500" : "50-2500";
-        r.RatingContourFirst = 4;
-        r.RatingContourLast = 19;
-        break;
-    case RatingModeAWeighted: {
-        r.RatingName = "A";
-        double level = 0;
-        AWeightedLevel(s, level);
-        r.RatingValue = Nearest(level);
-        break;
-    }
-    case RatingModeNC:
-    case RatingModePNC:
-    case RatingModeNR: {
-        double rating = 0;
-        if (r.RatingMode == RatingModeNC) {
-            r.RatingName = "NC";
-            NCRating(r.OctaveResult, rating, r.CriterionInRange);
-        } else if (r.RatingMode == RatingModePNC) {
-            r.RatingName = "PNC";
-            PNCRating(r.OctaveResult, rating, r.CriterionInRange);
-        } else {
-            r.RatingName = "NR";
-            NRRating(r.OctaveResult, rating, r.CriterionInRange);
-        }
-        r.RatingValue = Nearest(rating);
-        break;
-    }
-    default:
-        throw EngineError("Unknown rating kind: " + std::to_string(r.RatingMode));
+void PrepareForModels(TConstruction& construction, const TCalculationRequest& request)
+{
+    // The set-ups the calculation leaves in its records, as far as it got.
+    try {
+        Calculation(construction, TCalculationSettings{}, request).Run();
+    } catch (const EngineError&) {
     }
 }
 
-void Recalculate(const TCalculationRequest& request, TCalculationResult& result)
+std::string NoticeText(CalculationNotice notice)
 {
-    result = TCalculationResult{};
-    result.Kind = request.Kind;
-    CalculationType = request.Kind;
-    try {
-        // The assemblies the models and the reports read.
-        BuildDoublePanel(DoublePanels[0], Panels[0], Panels[1], Cavities[0]);
-        BuildDoublePanel(DoublePanels[1], Panels[0], Panels[1], Cavities[3]);
-        BuildTriplePanel(TriplePanels[1], Panels[0], Panels[1], Panels[2], Cavities[0], Cavities[1]);
-        BuildTriplePanel(TriplePanels[2], Panels[0], Panels[1], Panels[2], Cavities[3], Cavities[4]);
-
-        result.RatingMode = RatingModeFor(request.Kind, EvaluationStandard != 0, request.NoiseCriteria);
-        if (!RunModels(request, result)) {
-            // Nothing computed: nothing of what the models began may stand.
-            const std::string_view reason = result.NoModelReason;
-            result = TCalculationResult{};
-            result.Kind = request.Kind;
-            result.State = CalculationState::NoModel;
-            result.NoModelReason = reason;
-            return;
-        }
-        ApplyLeak(request, result);
-
-        RequireFinite(result.ResultSpectrum, "predicted spectrum");
-        if (result.PanelNumber != 0)
-            RequireFinite(result.PanelResult, "spectrum of the single panel");
-        if (result.HasObliqueResult)
-            RequireFinite(result.ObliqueResult, "free-field spectrum");
-
-        RateResult(request, result);
-        if (result.HasAccuracy && result.RatingDeviationFlag)
-            result.AccuracyEstimate = 4.625;
-        result.State = CalculationState::Calculated;
-    } catch (...) {
-        result = TCalculationResult{};
-        result.Kind = request.Kind;
-        throw;
+    switch (notice) {
+    case CalculationNotice::TripleImpactOnResilientMounts:
+        return InterfaceTexts.txtTripleImpactCalculationsMasonsFSNMounts;
+    case CalculationNotice::NoTripleRainModel:
+        return std::string(NoTripleRainModel);
+    case CalculationNotice::SlitHeightLimited:
+        return SlitHeightLimitMessage();
     }
+    return {};
 }

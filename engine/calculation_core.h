@@ -1,11 +1,11 @@
 #pragma once
 
-// One recalculation of the current construction. The main window checks and
-// gathers its fields into the global construction records and picks the
-// calculation kind; this unit assembles the double and triple constructions,
-// runs the models for that kind, reduces the result to one-third octaves and
-// octaves, rates it and estimates its accuracy. It shows nothing: blocking
-// notices go through the notifier, label warnings come back in the result.
+// One calculation of a construction. The main window checks and gathers its
+// fields into its construction and picks the calculation kind; this unit
+// assembles the double and triple constructions, runs the models for that
+// kind, reduces the result to one-third octaves and octaves, rates it and
+// estimates its accuracy. It shows nothing: notices and label warnings come
+// back in the result for the window to word.
 
 #include "engine/calculation_result.h"
 #include "engine/calculation_settings.h"
@@ -13,6 +13,7 @@
 #include "engine/construction_records.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Construction types of the main window.
@@ -23,7 +24,7 @@ constexpr std::uint8_t RoofConstruction = 3;
 constexpr std::uint8_t GlazingConstruction = 4;
 constexpr std::uint8_t PorousConstruction = 5;
 
-// What the main window passes beside the global records.
+// What the main window passes beside the construction.
 struct TCalculationRequest {
     CalcType Kind = CalcType::SinglePanelCalc;
     std::uint8_t ConstructionType = WallConstruction;
@@ -37,6 +38,9 @@ struct TCalculationRequest {
     double FrameAirgap = 0.1;
     double FloorJoistDepth = 0.2;
     double FloorJoistDepth2 = 0.2;
+    // The flow resistivity of the glazing gaps (Pa·s/m²) an expert gives in place of the
+    // model's own (1200, 3500 between laminated panes, 4000 in triple glazing).
+    std::optional<double> GlazingGapResistance;
 };
 
 // One calculation of `construction` for the kind `request` asks, under
@@ -48,29 +52,18 @@ TCalculationResult Recalculate(const TConstruction& construction, const TCalcula
 
 // Puts into `construction` what the models of `request`'s kind take for
 // granted: the joists of the floor cavities set up for their frame (the
-// width the user entered kept), the glazing panes single-sheet and the gaps at
-// least 3 mm, gas-filled and damped. Recalculate does the same on its own
-// copy; the window applies it to its construction after a calculation so
-// that what it shows and saves is what was calculated.
+// width the user entered kept, the fields the floor models compute filled),
+// the glazing panes single-sheet and the gaps at least 3 mm, gas-filled and
+// damped, and the computed fields of the leak, its Mechel records and the
+// laboratory drops. Recalculate does the same on its own copy; the window
+// applies it to its construction after a calculation so that what it shows
+// and saves is what was calculated. A model that fails ends the set-ups where
+// it failed; nothing is raised.
 void PrepareForModels(TConstruction& construction, const TCalculationRequest& request);
 
 // The text of a notice in the interface language and units.
 std::string NoticeText(CalculationNotice notice);
 
-// Recalculates into `result`. Sets CalculationType and rebuilds DoublePanels and
-// TriplePanels (glazing also sets the panes' linings and its gaps, as the
-// glazing models require). A model that fails raises EngineError; `result` is
-// then left cleared (NotCalculated), never holding an earlier construction.
-void Recalculate(const TCalculationRequest& request, TCalculationResult& result);
-
-// The result of the main window's last recalculation, read by the tables, the
-// chart, the reports and the calculators.
-extern TCalculationResult CurrentResult;
-
 // The rating kind of a calculation kind under the chosen standard (ASTM or ISO);
 // rain noise takes its noise criterion.
 std::uint8_t RatingModeFor(CalcType kind, bool astm, std::uint8_t noiseCriteria);
-
-// Rates result.ResultSpectrum (or ObliqueResult for Rw in a free field) by
-// result.RatingMode and fills the rating fields and OctaveResult.
-void RateResult(const TCalculationRequest& request, TCalculationResult& result);

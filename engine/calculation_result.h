@@ -1,10 +1,10 @@
 #pragma once
 
-// What one recalculation leaves behind: the predicted spectra, their octave
-// values, the single-number ratings and the accuracy estimate. The results
-// table, the chart, the reports and the companion calculators read it; every
-// recalculation rewrites all of it, so nothing from an earlier construction
-// survives in it.
+// What one calculation gives: the predicted spectra, their octave values, the
+// single-number ratings, the accuracy estimate, the notices for the user and
+// the assemblies it built. The results table, the chart, the reports and the
+// companion calculators read it; each calculation returns a new one, so
+// nothing from an earlier construction survives in it.
 
 #include "engine/construction_records.h"
 #include "engine/floor_records.h"
@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -105,8 +106,13 @@ struct TCalculationResult {
     bool TripleGlazingGapsTooWide = false;
     // Impact: a thick light-weight floor, for which the prediction is less accurate.
     bool LightWeightFloor = false;
-    // Impact: the rounded single-number improvement of the floor covering (ΔIIC or ΔLw).
+    // Impact: the rounded single-number improvement of the floor covering (ΔIIC or ΔLw) and its
+    // label, e.g. "ΔLw  22"; the contact resonance of the tapping hammer on the floor: "UC"
+    // (under-critically damped) or "OC" (over-critically damped) followed by its frequency (Hz).
     int FloorCoverRating = 0;
+    std::string FloorCoverRatingLabel;
+    std::string CoverResonanceText;
+    double CoverResonanceFrequency = 0;
 
     // Leaks: whether the leak entered the result, its area and the element's (m²), and
     // the slit height the slit model limited the slit to (m; 0 when it did not).

@@ -1,8 +1,8 @@
 #include "engine/complex_number.h"
 
+#include "engine/complex_formulas.h"
 #include "engine/engine_error.h"
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -10,30 +10,17 @@
 
 std::string ImaginarySymbol = "i";
 bool ImaginarySymbolFirst = false;
-bool DefuzzComplexAtZero = true;
 
-namespace {
-
-constexpr double ZeroTolerance = 1e-12;
-
-// A real tests as zero at magnitude 1e-12 or less.
-bool IsZeroReal(double x)
-{
-    return std::abs(x) <= ZeroTolerance;
-}
-
-// Two reals are the same value within 1e-12 of the smaller magnitude, but at least 1e-12.
-// NaN and equal infinities are never the same value.
-bool SameReal(double a, double b)
-{
-    const double epsilon = std::max(std::min(std::abs(a), std::abs(b)) * ZeroTolerance, ZeroTolerance);
-    return std::abs(a - b) <= epsilon;
-}
-
-[[noreturn]] void DivisionByZero()
+void complex_formulas::DivisionByZero()
 {
     throw EngineError("Division by zero");
 }
+
+namespace {
+
+using complex_formulas::DivisionByZero;
+using complex_formulas::IsZeroReal;
+namespace formulas = complex_formulas;
 
 [[noreturn]] void RangeError()
 {
@@ -187,14 +174,8 @@ TComplex TComplex::From(double real)
 
 TComplex TComplex::From(double real, double imaginary)
 {
-    TComplex result(real, imaginary);
-    if (DefuzzComplexAtZero) {
-        if (IsZeroReal(result.Real))
-            result.Real = 0.0;
-        if (IsZeroReal(result.Imaginary))
-            result.Imaginary = 0.0;
-    }
-    return result;
+    formulas::Defuzz(real, imaginary);
+    return TComplex(real, imaginary);
 }
 
 TComplex TComplex::FromPolar(double modulus, double phase)
@@ -204,7 +185,7 @@ TComplex TComplex::FromPolar(double modulus, double phase)
 
 double TComplex::Modulus() const
 {
-    return Real * Real + Imaginary * Imaginary;
+    return formulas::Modulus(*this);
 }
 
 double TComplex::Phase() const
@@ -214,7 +195,7 @@ double TComplex::Phase() const
 
 bool TComplex::IsZero() const
 {
-    return IsZeroReal(Real) && IsZeroReal(Imaginary);
+    return formulas::IsZero(*this);
 }
 
 bool TComplex::IsInfinite() const
@@ -236,82 +217,72 @@ bool TComplex::IsNaN() const
 
 TComplex operator+(const TComplex& left, const TComplex& right)
 {
-    return TComplex::From(left.Real + right.Real, left.Imaginary + right.Imaginary);
+    return formulas::Add(left, right);
 }
 
 TComplex operator+(double left, const TComplex& right)
 {
-    return TComplex::From(left + right.Real, right.Imaginary);
+    return formulas::Add(left, right);
 }
 
 TComplex operator+(const TComplex& left, double right)
 {
-    return TComplex::From(left.Real + right, left.Imaginary);
+    return formulas::Add(left, right);
 }
 
 TComplex operator-(const TComplex& left, const TComplex& right)
 {
-    return TComplex::From(left.Real - right.Real, left.Imaginary - right.Imaginary);
+    return formulas::Subtract(left, right);
 }
 
 TComplex operator-(double left, const TComplex& right)
 {
-    return TComplex::From(left - right.Real, -right.Imaginary);
+    return formulas::Subtract(left, right);
 }
 
 TComplex operator-(const TComplex& left, double right)
 {
-    return TComplex::From(left.Real - right, left.Imaginary);
+    return formulas::Subtract(left, right);
 }
 
 TComplex operator*(const TComplex& left, const TComplex& right)
 {
-    return TComplex::From(left.Real * right.Real - left.Imaginary * right.Imaginary,
-                          left.Real * right.Imaginary + left.Imaginary * right.Real);
+    return formulas::Multiply(left, right);
 }
 
 TComplex operator*(double left, const TComplex& right)
 {
-    return TComplex::From(left * right.Real, left * right.Imaginary);
+    return formulas::Multiply(left, right);
 }
 
 TComplex operator*(const TComplex& left, double right)
 {
-    return TComplex::From(left.Real * right, left.Imaginary * right);
+    return formulas::Multiply(left, right);
 }
 
 TComplex operator/(const TComplex& left, const TComplex& right)
 {
-    const double d = right.Real * right.Real + right.Imaginary * right.Imaginary;
-    if (IsZeroReal(d))
-        DivisionByZero();
-    return TComplex::From((left.Real * right.Real + left.Imaginary * right.Imaginary) / d,
-                          (left.Imaginary * right.Real - left.Real * right.Imaginary) / d);
+    return formulas::Divide(left, right);
 }
 
 TComplex operator/(double left, const TComplex& right)
 {
-    const double d = right.Real * right.Real + right.Imaginary * right.Imaginary;
-    if (IsZeroReal(d))
-        DivisionByZero();
-    return TComplex::From(left * right.Real / d, -left * right.Imaginary / d);
+    return formulas::Divide(left, right);
 }
 
 TComplex operator/(const TComplex& left, double right)
 {
-    if (IsZeroReal(right))
-        DivisionByZero();
-    return TComplex::From(left.Real / right, left.Imaginary / right);
+    return formulas::Divide(left, right);
 }
 
 TComplex operator-(const TComplex& value)
 {
-    return TComplex::From(-value.Real, -value.Imaginary);
+    return formulas::Negate(value);
 }
 
 bool operator==(const TComplex& left, const TComplex& right)
 {
-    return SameReal(left.Real, right.Real) && SameReal(left.Imaginary, right.Imaginary);
+    return formulas::Equal(left, right);
 }
 
 bool operator!=(const TComplex& left, const TComplex& right)
@@ -514,7 +485,7 @@ TComplex TComplex::Parse(std::string_view text)
 
 double TComplex::Abs(const TComplex& value)
 {
-    return std::sqrt(value.Modulus());
+    return formulas::Abs(value);
 }
 
 double TComplex::AbsSqr(const TComplex& value)
@@ -549,8 +520,7 @@ TComplex TComplex::Inverse(const TComplex& value)
 
 TComplex TComplex::Exp(const TComplex& value)
 {
-    const double scale = std::exp(value.Real);
-    return From(scale * std::cos(value.Imaginary), scale * std::sin(value.Imaginary));
+    return formulas::Exp(value);
 }
 
 TComplex TComplex::Ln(const TComplex& value)
@@ -587,20 +557,9 @@ TComplex TComplex::Sqr(const TComplex& value)
                 2.0 * value.Real * value.Imaginary);
 }
 
-// Principal root, computed from |z| - x or |z| + x so that neither half loses digits.
 TComplex TComplex::Sqrt(const TComplex& value)
 {
-    if (value.IsZero())
-        return value;
-    const double x = value.Real;
-    const double y = value.Imaginary;
-    if (x <= 0.0) {
-        const double a = Abs(value) - x;
-        const double imaginary = std::sqrt(a / 2.0);
-        return From(std::abs(y) / std::sqrt(2.0 * a), y < 0.0 ? -imaginary : imaginary);
-    }
-    const double a = Abs(value) + x;
-    return From(std::sqrt(a / 2.0), y / std::sqrt(2.0 * a));
+    return formulas::Sqrt(value);
 }
 
 TComplex TComplex::Power(const TComplex& value, const TComplex& power)
@@ -690,14 +649,12 @@ TComplex TComplex::ArcSec(const TComplex& value)
 
 TComplex TComplex::CosH(const TComplex& value)
 {
-    return From(std::cosh(value.Real) * std::cos(value.Imaginary),
-                std::sinh(value.Real) * std::sin(value.Imaginary));
+    return formulas::CosH(value);
 }
 
 TComplex TComplex::SinH(const TComplex& value)
 {
-    return From(std::sinh(value.Real) * std::cos(value.Imaginary),
-                std::cosh(value.Real) * std::sin(value.Imaginary));
+    return formulas::SinH(value);
 }
 
 TComplex TComplex::TanH(const TComplex& value)

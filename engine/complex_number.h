@@ -17,15 +17,12 @@ struct IFormatProvider {
 extern std::string ImaginarySymbol;
 // True: "1 + i2"; false: "1 + 2i".
 extern bool ImaginarySymbolFirst;
-// While true, every value built through TComplex::From has each component of
-// magnitude at most 1e-12 set to exactly 0. Switched off for the rest of the run by
-// the periodic-stud wall.
-extern bool DefuzzComplexAtZero;
 
-// A complex number of two doubles. Arithmetic builds its results through From, so
-// they are defuzzed while DefuzzComplexAtZero is on, and every division refuses a
-// divisor whose squared modulus is at most 1e-12 ("Division by zero"). The
-// constructors store their values unchanged.
+// A complex number of two doubles. Arithmetic builds its results through From,
+// which defuzzes them: each component of magnitude at most 1e-12 becomes
+// exactly 0. Every division refuses a divisor whose squared modulus is at most
+// 1e-12 ("Division by zero"). The constructors store their values unchanged.
+// TUndefuzzedComplex (undefuzzed_complex.h) computes the same without defuzzing.
 struct TComplex {
     double Real = 0.0;
     double Imaginary = 0.0;

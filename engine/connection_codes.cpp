@@ -75,34 +75,35 @@ double Density(const ConnectionCodeRow& row, double s, double D)
 
 } // namespace
 
-const ConnectionCodeRow& ConnectionCodeData(int code)
+const ConnectionCodeRow& ConnectionCodeData(ConnectionCode code)
 {
-    if (code < 0 || code >= ConnectionCodeCount)
-        throw EngineError("Unknown connection code " + std::to_string(code) +
+    const int number = CodeNumber(code);
+    if (number >= ConnectionCodeCount)
+        throw EngineError("Unknown connection code " + std::to_string(number) +
                           ": the codes run from 0 to 30.");
-    return Rows[static_cast<std::size_t>(code)];
+    return Rows[static_cast<std::size_t>(number)];
 }
 
-double ConnectionsPerMetre(int code, double studSpacing, double depth)
+double ConnectionsPerMetre(ConnectionCode code, double studSpacing, double depth)
 {
     return Density(ConnectionCodeData(code), studSpacing, depth);
 }
 
-double TripleConnectionsPerMetre(int code, double studSpacing, double depth)
+double TripleConnectionsPerMetre(ConnectionCode code, double studSpacing, double depth)
 {
-    if (code == 23 || code == 24) {
+    if (code == ConnectionCode::FloatingFloorMount || code == ConnectionCode::IsolationRailSystem) {
         CheckSpacing(studSpacing);
         return 1.0 / (50.0 * studSpacing);
     }
     return ConnectionsPerMetre(code, studSpacing, depth);
 }
 
-bool HasConnectionPath(int code)
+bool HasConnectionPath(ConnectionCode code)
 {
     return ConnectionCodeData(code).Bridges;
 }
 
-double CouplingCompliance(int code, double sc, double C, double timberWeight, double steelWeight)
+double CouplingCompliance(ConnectionCode code, double sc, double C, double timberWeight, double steelWeight)
 {
     switch (ConnectionCodeData(code).Spring) {
     case S::TimberStud:

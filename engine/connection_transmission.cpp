@@ -52,15 +52,15 @@ double RadiationPointFactor(double fc2)
     return ratio * ratio * (8.0 / (Pi * Pi * Pi));
 }
 
-bool IsPointConnection(std::uint8_t code)
+bool IsPointConnection(ConnectionCode code)
 {
-    return code == 5 || code == 22;
+    return code == ConnectionCode::DoubleTimberStud || code == ConnectionCode::TimberStudPointFixed;
 }
 
 } // namespace
 
-void ConnectionTransmission(FinePoints& airborne, FinePoints& bridge, std::uint8_t connectionCode, double m1,
-                            double m2, double Ct, double r, double fc1, double fc2, double N)
+void ConnectionTransmission(FinePoints& airborne, FinePoints& bridge, ConnectionCode connectionCode,
+                            double m1, double m2, double Ct, double r, double fc1, double fc2, double N)
 {
     const bool point = IsPointConnection(connectionCode);
     const double pointFactor = 4.0 * SpeedOfSound * SpeedOfSound / Pi;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/connection_codes.h"
 #include "engine/frequency_bands.h"
 
 #include <cstdint>
@@ -10,11 +11,11 @@
 
 // Leaves of surface masses m1, m2 (kg/m²) and critical frequencies fc1, fc2 (Hz), coupled
 // by a spring of compliance Ct per unit area with resistance r, and bridged by N
-// connections per unit length or area. Connection codes 5 and 22 are point connections,
-// every other code line connections. Fills the airborne (cavity path) and bridge
-// (structure-borne path) transmission losses.
-void ConnectionTransmission(FinePoints& airborne, FinePoints& bridge, std::uint8_t connectionCode, double m1,
-                            double m2, double Ct, double r, double fc1, double fc2, double N);
+// connections per unit length or area. Double timber studs and timber studs on point
+// fixings are point connections, every other code line connections. Fills the airborne (cavity path) and
+// bridge (structure-borne path) transmission losses.
+void ConnectionTransmission(FinePoints& airborne, FinePoints& bridge, ConnectionCode connectionCode,
+                            double m1, double m2, double Ct, double r, double fc1, double fc2, double N);
 
 // Three leaves; Ct1, r1 couple leaves 1 and 2, Ct2, r2 leaves 2 and 3; N1 and N2 are the
 // line-connection densities of the two cavities. Fills the airborne loss and the bridge

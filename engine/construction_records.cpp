@@ -1,5 +1,7 @@
 #include "engine/construction_records.h"
 
+#include "engine/connection_codes.h"
+
 void ClearPlate(TPlate& plate)
 {
     plate.Name.clear();
@@ -76,7 +78,7 @@ void InitCavity(TCavity& cavity)
     cavity.Resistance = 2700;
     SetInfill(cavity.Absorber, "Infill", 0xB7F0FF, 0.05, 36, 10000);
     cavity.ArgonFilled = false;
-    cavity.Connection = 1;
+    cavity.Connection = static_cast<std::uint8_t>(ConnectionCode::TimberStud);
     SetCoreMaterial(cavity.Core, 0xFFFF80, 7.0e6, 0.2, 50, 40, 0.1);
 }
 

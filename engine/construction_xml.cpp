@@ -1,5 +1,7 @@
 #include "engine/construction_xml.h"
 
+#include "engine/connection_codes.h"
+#include "engine/input_ranges.h"
 #include "engine/number_format.h"
 #include "engine/xml_helpers.h"
 
@@ -7,8 +9,8 @@
 
 namespace {
 
-constexpr int ConnectionLast = 30; // connection codes 0..30
-constexpr int TextureLast = 7;     // hatch styles 0..7
+constexpr int ConnectionLast = ConnectionCodeCount - 1;
+constexpr int TextureLast = 7; // hatch styles 0..7
 constexpr int ByteLast = 255;
 constexpr int MatTypeLast = MatTypeCount - 1;
 constexpr int SoundFieldLast = 1; // 0 random incidence, 1 free field
@@ -340,6 +342,7 @@ void ReadSoundFieldXml(TSoundFieldSettings& settings, const pugi::xml_document& 
     TSoundFieldSettings read = settings;
     read.IncidentAngle = values.Real("IncidentAngle");
     read.TypeOfSoundField = static_cast<std::uint8_t>(values.Integer("TypeOfSoundField", 0, SoundFieldLast));
+    CheckRange(InputRange::IncidentAngle, read.IncidentAngle, "SoundField/IncidentAngle");
     settings = read;
 }
 
@@ -354,6 +357,7 @@ void ReadPartitionXml(TPartition& partition, const pugi::xml_document& document)
     read.Length = values.Real("Length");
     read.FloorWidth = values.Real("FloorWidth");
     read.FloorLength = values.Real("FloorLength");
+    CheckPartitionRanges(read, "Partition");
     partition = read;
 }
 
@@ -386,6 +390,7 @@ void ReadPlateXml(TPlate& plate, const pugi::xml_document& document, int i)
     ReadSheetChild(read.SideB, layer, "Material_2", where);
     ReadCore(read.Core, XmlValueReader(RequiredChild(layer, "Core", where), Join(where, "Core")));
     ReadProfile(read.Profile, XmlValueReader(RequiredChild(layer, "Profile", where), Join(where, "Profile")));
+    CheckPlateRanges(read, where);
     plate = read;
 }
 
@@ -436,6 +441,7 @@ void ReadCavityXml(TCavity& cavity, const pugi::xml_document& document, int i)
     const pugi::xml_node first = ElementChild(element, 0);
     if (const pugi::xml_node core = first.child("Core"))
         ReadCore(read.Core, XmlValueReader(core, Join(Join(where, first.name()), "Core")));
+    CheckCavityRanges(read, where);
     cavity = read;
 }
 
@@ -448,6 +454,7 @@ void ReadFacingXml(TFacingMaterial& facing, const pugi::xml_document& document, 
     ReadAbsorber(read, XmlValueReader(RequiredChild(element, "Absorber", where), Join(where, "Absorber")));
     read.Applied = values.Boolean("Applied");
     read.Alone = values.Boolean("Alone");
+    CheckAbsorberRanges(read, Join(where, "Absorber"));
     facing = read;
 }
 
@@ -503,6 +510,8 @@ void ReadOldPlateXml(TPanels& old, const pugi::xml_document& document, int i)
     const pugi::xml_node layer = Layer(document, i, where);
     TPanels read = old;
     ReadOldMaterial(read, layer, where);
-    read.NumberOfLinings = XmlValueReader(layer, where).Integer("NumberOfLinings", 0, INT32_MAX);
+    read.NumberOfLinings =
+        XmlValueReader(layer, where)
+            .Integer("NumberOfLinings", 0, static_cast<std::int64_t>(InputRange::Linings.Highest));
     old = read;
 }

@@ -1,7 +1,5 @@
 #include "engine/default_cavities.h"
 
-#include "engine/construction_state.h"
-
 void TakeListAbsorber(TInfill& absorber, const TInfill& entry)
 {
     absorber.Description = entry.Description;
@@ -20,17 +18,17 @@ void EmptyCavityAbsorber(TInfill& absorber)
     absorber.Installed = false;
 }
 
-void SetDefaultCavities()
+void SetDefaultCavities(std::array<TCavity, 8>& cavities, const TInfill& firstAbsorber)
 {
-    for (TCavity& cavity : Cavities)
+    for (TCavity& cavity : cavities)
         InitCavity(cavity);
     for (std::size_t k = 0; k <= 5; ++k) {
-        TakeListAbsorber(Cavities[k].Absorber, Absorbers[0]);
-        Cavities[k].Absorber.Density = Absorbers[0].Density;
+        TakeListAbsorber(cavities[k].Absorber, firstAbsorber);
+        cavities[k].Absorber.Density = firstAbsorber.Density;
     }
     // Glazing gaps hold gas, not an absorber.
     for (std::size_t k = 6; k <= 7; ++k) {
-        EmptyCavityAbsorber(Cavities[k].Absorber);
-        Cavities[k].Absorber.Density = 10;
+        EmptyCavityAbsorber(cavities[k].Absorber);
+        cavities[k].Absorber.Density = 10;
     }
 }

@@ -7,7 +7,6 @@
 // The cavities of a new construction: every cavity with its defaults, the wall
 // and floor cavities holding the first absorber of the list, the glazing gaps
 // empty.
-void SetDefaultCavities();
 void SetDefaultCavities(std::array<TCavity, 8>& cavities, const TInfill& firstAbsorber);
 
 // Puts a list absorber into a cavity as the lists show it (name, thickness, flow

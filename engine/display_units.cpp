@@ -1,6 +1,5 @@
 #include "engine/display_units.h"
 
-#include "engine/construction_state.h"
 #include "engine/interface_texts.h"
 
 std::uint8_t UnitsOfMeasurement = 0;
@@ -101,14 +100,9 @@ void SetUnitLabels()
     t.txtUnitLength = u.lengthLabel;
     t.txtUnitVolume = u.volumeLabel;
     t.txtUnitFlowResistivity = u.flowResistivityLabel;
-
-    // Round depths in the chosen units for the cavities the pages start from.
-    Cavities[1].D = u.cavityDepth12;
-    Cavities[2].D = u.cavityDepth12;
-    Cavities[4].D = u.cavityDepth4;
-    Cavities[5].D = u.cavityDepth5;
 }
 
+// Round depths in the chosen units for the cavities the pages start from.
 void SetRoundCavityDepths(std::array<TCavity, 8>& cavities)
 {
     if (UnitsOfMeasurement > 1)

@@ -25,9 +25,9 @@ extern double DefaultStudSpacing;  // m
 extern double DefaultJoistSpacing; // m
 
 // Sets the factors, the unit labels of the interface text table and the default
-// dimensions for UnitsOfMeasurement, and resets the depths of Cavities 1, 2, 4 and 5
-// to the round values of the unit system. "(dB)" is set whatever the units; any value
-// other than 0 or 1 changes nothing else.
+// dimensions for UnitsOfMeasurement. "(dB)" is set whatever the units; any value
+// other than 0 or 1 changes nothing else. The round cavity depths of the unit
+// system are SetRoundCavityDepths'.
 void SetUnitLabels();
 // The depths of cavities 1, 2, 4 and 5 as round values of UnitsOfMeasurement.
 void SetRoundCavityDepths(std::array<TCavity, 8>& cavities);

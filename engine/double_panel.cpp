@@ -3,16 +3,15 @@
 #include "engine/absorber_bulk_properties.h"
 #include "engine/connection_codes.h"
 #include "engine/connection_transmission.h"
-#include "engine/construction_state.h"
+#include "engine/construction.h"
 #include "engine/engine_error.h"
 #include "engine/panel_properties.h"
 #include "engine/periodic_stud_wall.h"
 #include "engine/single_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-
-std::array<double, 21> BrunskogResult{};
 
 namespace {
 
@@ -32,12 +31,12 @@ struct Leaf {
     double fc = 0;
 };
 
-Leaf LeafTL(const TMultiLayer& panel, double stiffnessDivisor = 1.0)
+Leaf LeafTL(const TMultiLayer& panel, const TPanelContext& context, double stiffnessDivisor = 1.0)
 {
     Leaf leaf;
     double B, cs;
     PanelMassStiffness(panel, leaf.m, B, cs);
-    SinglePanelTL(panel, leaf.tl, leaf.m, B / stiffnessDivisor, cs);
+    SinglePanelTL(panel, context, leaf.tl, leaf.m, B / stiffnessDivisor, cs);
     leaf.m = SurfaceMass(panel);
     leaf.fc = CriticalFrequency(panel);
     return leaf;
@@ -92,16 +91,17 @@ void AddCavityAbsorption(FinePoints& tla, const TCavity& cavity, double f0, bool
 
 } // namespace
 
-void DoublePanelTL(TDoublePanel& construction, FinePoints& tl)
+void DoublePanelTL(TDoublePanel& construction, const TPanelContext& context, FinePoints& tl)
 {
+    const bool edgeDamping = context.Partition.EdgeDamping;
     const TCavity& cavity = construction.Cavity;
-    const int code = cavity.Connection;
+    const ConnectionCode code = ConnectionOf(cavity);
     const ConnectionCodeRow& row = ConnectionCodeData(code);
     const double D = cavity.D;
     CheckDepth(D);
 
-    const Leaf leaf1 = LeafTL(construction.Panel1);
-    const Leaf leaf2 = LeafTL(construction.Panel2);
+    const Leaf leaf1 = LeafTL(construction.Panel1, context);
+    const Leaf leaf2 = LeafTL(construction.Panel2, context);
     const double m1 = leaf1.m;
     const double m2 = leaf2.m;
     const double fc1 = leaf1.fc;
@@ -143,8 +143,8 @@ void DoublePanelTL(TDoublePanel& construction, FinePoints& tl)
 
     FinePoints tla{};
     FinePoints tlb{};
-    ConnectionTransmission(tla, tlb, static_cast<std::uint8_t>(code), m1, m2, Ct, r, fc1, fc2, N);
-    FiniteSizeCorrection(construction.Panel1, Partition, tla, fc1);
+    ConnectionTransmission(tla, tlb, code, m1, m2, Ct, r, fc1, fc2, N);
+    FiniteSizeCorrection(construction.Panel1, context.Partition, tla, fc1);
 
     // Above the first cross mode the cavity no longer acts as a spring.
     for (int k = FrequencyToPointIndex(fd); k < FinePointCount; ++k)
@@ -154,10 +154,10 @@ void DoublePanelTL(TDoublePanel& construction, FinePoints& tl)
 
     for (int k = 1; k < FinePointCount; ++k) {
         const double f = FrequencyPoints[k];
-        const double eta1 = PanelLossFactor(construction.Panel1, f);
-        const double eta2 = PanelLossFactor(construction.Panel2, f);
-        tlb[k] += CoincidenceWeight * CoincidenceApproachTerm(construction.Panel1, f) +
-                  CoincidenceWeight * CoincidenceApproachTerm(construction.Panel2, f);
+        const double eta1 = PanelLossFactor(construction.Panel1, f, edgeDamping);
+        const double eta2 = PanelLossFactor(construction.Panel2, f, edgeDamping);
+        tlb[k] += CoincidenceWeight * CoincidenceApproachTerm(construction.Panel1, f, edgeDamping) +
+                  CoincidenceWeight * CoincidenceApproachTerm(construction.Panel2, f, edgeDamping);
         // Leaves of clearly different coincidence: between the two critical
         // frequencies only one leaf radiates resonantly.
         if (fc2 > 1.6 * fc1 || fc1 > 1.6 * fc2) {
@@ -177,12 +177,12 @@ void DoublePanelTL(TDoublePanel& construction, FinePoints& tl)
     for (int k = 1; k < FinePointCount; ++k)
         tl[k] = result[k];
 
-    if (code == CushionConnection)
-        DoublePanelCushionTL(construction, tl);
+    if (code == ConnectionCode::PolystyreneCushion)
+        DoublePanelCushionTL(construction, context, tl);
     CheckResult(tl);
 }
 
-void DoublePanelCushionTL(TDoublePanel& construction, FinePoints& tl)
+void DoublePanelCushionTL(TDoublePanel& construction, const TPanelContext& context, FinePoints& tl)
 {
     // The cushion damps both leaves. The added loss factor goes on copies so
     // that the same construction always gives the same result.
@@ -191,11 +191,11 @@ void DoublePanelCushionTL(TDoublePanel& construction, FinePoints& tl)
     panel1.Layers[0].SideA.eta += 0.024;
     panel2.Layers[0].SideA.eta += 0.024;
 
-    const Leaf leaf1 = LeafTL(panel1);
-    const Leaf leaf2 = LeafTL(panel2);
+    const Leaf leaf1 = LeafTL(panel1, context);
+    const Leaf leaf2 = LeafTL(panel2, context);
     // Limp leaves: the mass law with no coincidence dip.
-    const Leaf limp1 = LeafTL(panel1, LimpLeafFactor);
-    const Leaf limp2 = LeafTL(panel2, LimpLeafFactor);
+    const Leaf limp1 = LeafTL(panel1, context, LimpLeafFactor);
+    const Leaf limp2 = LeafTL(panel2, context, LimpLeafFactor);
     const double m1 = leaf1.m;
     const double m2 = leaf2.m;
 
@@ -211,8 +211,9 @@ void DoublePanelCushionTL(TDoublePanel& construction, FinePoints& tl)
 
     FinePoints tla{};
     FinePoints tlb{};
-    ConnectionTransmission(tla, tlb, CushionConnection, m1, m2, Ct, r, leaf1.fc, leaf2.fc, 1.0);
-    FiniteSizeCorrection(panel1, Partition, tla, 10000.0);
+    ConnectionTransmission(tla, tlb, ConnectionCode::PolystyreneCushion, m1, m2, Ct, r, leaf1.fc, leaf2.fc,
+                           1.0);
+    FiniteSizeCorrection(panel1, context.Partition, tla, 10000.0);
 
     // Each leaf's coincidence dip is put back.
     for (int k = 1; k < FinePointCount; ++k)
@@ -228,14 +229,14 @@ double DoublePanelThickness(const TDoublePanel& construction)
 double DoublePanelSurfaceMass(const TDoublePanel& construction)
 {
     const double leaves = SurfaceMass(construction.Panel1) + SurfaceMass(construction.Panel2);
-    if (construction.Cavity.Connection == CushionConnection)
+    if (ConnectionOf(construction.Cavity) == ConnectionCode::PolystyreneCushion)
         return leaves + CoreSurfaceMass(construction.Cavity.Core);
     return leaves + InfillSurfaceMass(construction.Cavity.Absorber);
 }
 
-double DoublePanelAccuracy(const TDoublePanel& construction)
+double DoublePanelAccuracy(const TDoublePanel& construction, CalcType kind)
 {
-    if (CalculationType == CalcType::GlazingCalc)
+    if (kind == CalcType::GlazingCalc)
         return 2.0;
     double accuracy = 2.5;
     for (const TPlate& layer : construction.Panel1.Layers)
@@ -248,9 +249,12 @@ double DoublePanelAccuracy(const TDoublePanel& construction)
     return accuracy;
 }
 
-void RunBrunskog()
+std::array<double, 21> RunBrunskog(const TConstruction& construction)
 {
-    BrunskogDoubleWall();
-    for (int b = 0; b < PeriodicStudResultCount; ++b)
-        BrunskogResult[static_cast<std::size_t>(b)] = PeriodicStudTL[static_cast<std::size_t>(b)];
+    const TCavity& cavity = construction.Cavities[0];
+    const std::array<double, PeriodicStudResultCount> tl =
+        BrunskogDoubleWall(construction.Panels[0], construction.Panels[1], cavity.D, cavity.StudSpacing);
+    std::array<double, 21> result{};
+    std::copy(tl.begin(), tl.end(), result.begin());
+    return result;
 }

@@ -1,11 +1,9 @@
 #include "engine/floor_cover_improvement.h"
 
 #include "engine/complex_number.h"
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/floor_response.h"
 #include "engine/floor_setup.h"
-#include "engine/floor_state.h"
 #include "engine/panel_properties.h"
 #include "engine/ratings.h"
 
@@ -91,12 +89,12 @@ const spectrum ReferenceFloorLevels = {0,    0,    0,    0,    0,    0,    0,   
                                        68.5, 69.0, 69.5, 70.0, 70.5, 71.0, 71.5, 72.0, 72.0, 72.0,
                                        72.0, 72.0, 72.0, 0,    0,    0,    0,    0};
 
-void CalcFloorCoverImprovement(TFloorCover& cover)
+void CalcFloorCoverImprovement(TFloorCover& cover, const TJoist& floorJoist, const TPartition& partition)
 {
     TFloorCover work = cover;
     // The covering models stand on a placeholder timber joist of their own.
-    TJoist joist = Joists[0];
-    SetFloorCoverProperties(work, joist, 12, FloorCoverProperties(work));
+    TJoist joist = floorJoist;
+    SetFloorCoverProperties(work, joist, partition.FloorLength, 12, FloorCoverProperties(work));
 
     spectrum deltaL{};
     switch (work.CoverType) {
@@ -108,7 +106,7 @@ void CalcFloorCoverImprovement(TFloorCover& cover)
         case FloorCategory::Tiled:
         case FloorCategory::Screed:
             if (work.Underlay)
-                CoverImprovementOnUnderlay(work, joist, deltaL);
+                CoverImprovementOnUnderlay(work, partition, joist, deltaL);
             else
                 CoverImprovementSingleLayer(work, deltaL);
             break;
@@ -135,6 +133,13 @@ void CalcFloorCoverImprovement(TFloorCover& cover)
     }
     work.CalculatedDeltaL = deltaL;
     cover = work;
+}
+
+void CalcFloorCoverImprovement(TFloorCover& cover, const TJoist& joist, double floorLength)
+{
+    TPartition floor;
+    floor.FloorLength = floorLength;
+    CalcFloorCoverImprovement(cover, joist, floor);
 }
 
 double CoverResonanceSingle(TFloorCover& cover)
@@ -184,11 +189,11 @@ void CoverImprovementLayered(TFloorCover& cover, spectrum& out)
     OscillatorImprovement(k, series.Eta, fd, out);
 }
 
-void CoverImprovementOnUnderlay(TFloorCover& cover, TJoist& joist, spectrum& out)
+void CoverImprovementOnUnderlay(TFloorCover& cover, const TPartition& partition, TJoist& joist, spectrum& out)
 {
     const double f0 = CoverResonanceOnUnderlay(cover);
     FinePoints transfer{};
-    UnderlayTransfer(cover.ReferenceFloor, joist, transfer, cover.Thickness, cover.Density,
+    UnderlayTransfer(cover.ReferenceFloor, partition, joist, transfer, cover.Thickness, cover.Density,
                      cover.UnderlayDamping, f0);
     FinePoints points{};
     for (int p = 0; p < FinePointCount; ++p) {
@@ -199,12 +204,12 @@ void CoverImprovementOnUnderlay(TFloorCover& cover, TJoist& joist, spectrum& out
     PointsToThirdTL(points, out);
 }
 
-void UnderlayTransfer(const TFloor& floor, TJoist& joist, FinePoints& out, double t, double rho, double eta,
-                      double f0)
+void UnderlayTransfer(const TFloor& floor, const TPartition& partition, TJoist& joist, FinePoints& out,
+                      double t, double rho, double eta, double f0)
 {
     const double fc = SheetCriticalFrequency(floor.Panel.Layers[0].SideA);
     FinePoints mobility{};
-    FloorDrivingResponse(floor, joist, mobility, fc);
+    FloorDrivingResponse(floor, partition, joist, mobility, fc);
     out.fill(0);
     const TComplex i = TComplex::OneI;
     for (int p = FrequencyToPointIndex(f0); p < FinePointCount; ++p) {
@@ -225,18 +230,23 @@ int FloorCoverRatingText(std::uint8_t kind, const spectrum& deltaL)
         int reference = 0;
         IICRating(levels, covered);
         IICRating(ReferenceFloorLevels, reference);
-        const int result = covered - reference;
-        FloorCoverRatingLabel = "ΔIIC  " + std::to_string(result);
-        return result;
+        return covered - reference;
     }
     if (kind == DeltaLwRatingKind) {
         int covered = 0;
         int reference = 0;
         LnwRating(levels, covered);
         LnwRating(ReferenceFloorLevels, reference);
-        const int result = reference - covered;
-        FloorCoverRatingLabel = "ΔLw  " + std::to_string(result);
-        return result;
+        return reference - covered;
     }
     return 0;
+}
+
+std::string FloorCoverRatingCaption(std::uint8_t kind, int rating)
+{
+    if (kind == DeltaIICRatingKind)
+        return "ΔIIC  " + std::to_string(rating);
+    if (kind == DeltaLwRatingKind)
+        return "ΔLw  " + std::to_string(rating);
+    return {};
 }

@@ -1,6 +1,5 @@
 #include "engine/floor_response.h"
 
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/floor_formulas.h"
 #include "engine/panel_properties.h"
@@ -93,15 +92,15 @@ void CheckFloorLeaf(const TFloor& floor)
     }
 }
 
-void FloorLossFactorSpectrum(const TFloor& floor, FinePoints& out, double x)
+void FloorLossFactorSpectrum(const TFloor& floor, bool edgeDamping, FinePoints& out, double x)
 {
     const TMultiLayer& panel = floor.Panel;
     const TPlate& first = panel.Layers[0];
     const double m = SurfaceMass(panel);
-    const double c = Partition.EdgeDamping ? 485.0 : 1200.0;
+    const double c = edgeDamping ? 485.0 : 1200.0;
     for (int p = 0; p < FinePointCount; ++p) {
         const double f = FrequencyPoints[p];
-        out[p] = PanelLossFactor(panel, f);
+        out[p] = PanelLossFactor(panel, f, edgeDamping);
         if (first.Sort != MatType::ElasticCore) {
             out[p] -= m / (c * std::sqrt(f));
             if (out[p] < 0.001)
@@ -112,7 +111,7 @@ void FloorLossFactorSpectrum(const TFloor& floor, FinePoints& out, double x)
     // it a spread of extra edge loss.
     const int ix = FrequencyToPointIndex(x);
     for (int p = 0; p < ix; ++p)
-        out[p] = PlateLossFactor(first, FrequencyPoints[p]);
+        out[p] = PlateLossFactor(first, FrequencyPoints[p], edgeDamping);
     constexpr std::array<double, 7> spread = {0.35, 0.25, 0.2, 0.2, 0.15, 0.05, 0.025};
     const double eta1 = first.SideA.eta;
     for (int k = 0; k < static_cast<int>(spread.size()); ++k) {
@@ -168,10 +167,10 @@ void FloorForceTerm(const TFloor& floor, FinePoints& out, double U, double S, do
         out[p] = 809.48 * out[p] / (m * Omega(p));
 }
 
-void FloorResponseSum(const TFloor& floor, FinePoints& out, double U, double S, double fc)
+void FloorResponseSum(const TFloor& floor, bool edgeDamping, FinePoints& out, double U, double S, double fc)
 {
     FinePoints radiation{};
-    FloorLossFactorSpectrum(floor, out, fc);
+    FloorLossFactorSpectrum(floor, edgeDamping, out, fc);
     FloorForceTerm(floor, radiation, U, S, fc);
     for (int p = 0; p < FinePointCount; ++p)
         out[p] += radiation[p];
@@ -184,11 +183,12 @@ void FillPlateStiffnessTerm(const TFloor& floor, FinePoints& out, double x)
     out.fill(1.0 / (2.3 * SurfaceMass(floor.Panel) * c * t));
 }
 
-void FloorDampingTerm(const TFloor& floor, const TJoist& joist, FinePoints& out, double x)
+void FloorDampingTerm(const TFloor& floor, const TPartition& partition, const TJoist& joist, FinePoints& out,
+                      double x)
 {
     FinePoints eta{};
-    FloorLossFactorSpectrum(floor, eta, x);
-    const double bay = SurfaceMass(floor.Panel) * joist.Spacing * Partition.FloorLength + 10.0;
+    FloorLossFactorSpectrum(floor, partition.EdgeDamping, eta, x);
+    const double bay = SurfaceMass(floor.Panel) * joist.Spacing * partition.FloorLength + 10.0;
     for (int p = 0; p < FinePointCount; ++p)
         out[p] = 4.0 / (bay * eta[p] * Omega(p));
 }
@@ -202,7 +202,8 @@ double WarburtonModeFactor(int m, int n, double b, double a)
            2.0 * ratio * ratio * (0.3 * cn.H * cm.H + 0.7 * cn.H * cm.H);
 }
 
-void FloorDrivingResponse(const TFloor& floor, TJoist& joist, FinePoints& out, double x)
+void FloorDrivingResponse(const TFloor& floor, const TPartition& partition, TJoist& joist, FinePoints& out,
+                          double x)
 {
     CheckFloorLeaf(floor);
     if (!(joist.Spacing > 0) || !(x > 0) || !std::isfinite(x))
@@ -212,7 +213,7 @@ void FloorDrivingResponse(const TFloor& floor, TJoist& joist, FinePoints& out, d
     FinePoints modal{};
     FillPlateStiffnessTerm(floor, plate, x);
     CalcJoist(joist, joistMobility);
-    FloorDampingTerm(floor, joist, modal, x);
+    FloorDampingTerm(floor, partition, joist, modal, x);
 
     const TMultiLayer& panel = floor.Panel;
     const double t = PanelThickness(panel);
@@ -228,7 +229,7 @@ void FloorDrivingResponse(const TFloor& floor, TJoist& joist, FinePoints& out, d
     for (int i = 0; i < 3; ++i) {
         const int k = modeIndices[i];
         modeFrequency[i] = Pi * t * cL * std::sqrt(1.0 / 48.0) *
-                           std::sqrt(WarburtonModeFactor(k, k, Partition.FloorLength, spacing)) /
+                           std::sqrt(WarburtonModeFactor(k, k, partition.FloorLength, spacing)) /
                            (spacing * spacing);
     }
 

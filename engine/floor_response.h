@@ -4,6 +4,7 @@
 // radiation efficiency, point mobility with joists and between joists, and the
 // joists' own mobility. All arrays are on the fine frequency list.
 
+#include "engine/construction_records.h"
 #include "engine/floor_records.h"
 #include "engine/frequency_bands.h"
 
@@ -11,9 +12,9 @@
 // thickness, bending stiffness and critical frequency: the floor models divide by them.
 void CheckFloorLeaf(const TFloor& floor);
 
-// Loss factor per point; x is the critical frequency around which the plate's
-// own damping hands over to the panel's.
-void FloorLossFactorSpectrum(const TFloor& floor, FinePoints& out, double x);
+// Loss factor per point, with or without damped edges; x is the critical
+// frequency around which the plate's own damping hands over to the panel's.
+void FloorLossFactorSpectrum(const TFloor& floor, bool edgeDamping, FinePoints& out, double x);
 
 // Radiation efficiency per point of a leaf of perimeter U and area S.
 void PanelRadiationSpectrum(const TFloor& floor, FinePoints& out, double U, double S, double fc);
@@ -22,21 +23,24 @@ void PanelRadiationSpectrum(const TFloor& floor, FinePoints& out, double U, doub
 void FloorForceTerm(const TFloor& floor, FinePoints& out, double U, double S, double fc);
 
 // Total loss factor: internal plus radiation.
-void FloorResponseSum(const TFloor& floor, FinePoints& out, double U, double S, double fc);
+void FloorResponseSum(const TFloor& floor, bool edgeDamping, FinePoints& out, double U, double S, double fc);
 
 // Point mobility of the infinite plate, 1/(2.3·m″·c·t), in every point.
 void FillPlateStiffnessTerm(const TFloor& floor, FinePoints& out, double x);
 
-// Modal mobility of the plate between joists.
-void FloorDampingTerm(const TFloor& floor, const TJoist& joist, FinePoints& out, double x);
+// Modal mobility of the plate between joists of the partition's floor length.
+void FloorDampingTerm(const TFloor& floor, const TPartition& partition, const TJoist& joist, FinePoints& out,
+                      double x);
 
 // Frequency factor of plate mode (m, n) of a plate of sides a and b.
 double WarburtonModeFactor(int m, int n, double b, double a);
 
-// Real part of the point mobility of a leaf on `joist`: the plate, the joist
-// where half a bending wave spans the joist spacing, and the first plate modes
-// between joists. Refreshes the joist's computed fields.
-void FloorDrivingResponse(const TFloor& floor, TJoist& joist, FinePoints& out, double x);
+// Real part of the point mobility of a leaf on `joist` in the floor of
+// `partition`: the plate, the joist where half a bending wave spans the joist
+// spacing, and the first plate modes between joists. Refreshes the joist's
+// computed fields.
+void FloorDrivingResponse(const TFloor& floor, const TPartition& partition, TJoist& joist, FinePoints& out,
+                          double x);
 
 double JoistSecondMomentSolid(const TJoist& joist);
 double JoistSecondMomentIBeam(const TJoist& joist);

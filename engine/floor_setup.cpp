@@ -1,18 +1,16 @@
 #include "engine/floor_setup.h"
 
-#include "engine/construction_state.h"
-
 namespace {
 // Name, beam kind, material and width; the width default is the caller's.
-void FillJoist(TJoist& joist, std::string_view name, std::uint8_t beam, double density, double modulus,
-               double eta, double width, double depth, double spacing)
+void FillJoist(TJoist& joist, double floorLength, std::string_view name, std::uint8_t beam, double density,
+               double modulus, double eta, double width, double depth, double spacing)
 {
     joist.Name = name;
     joist.Beam = beam;
     joist.Density = density;
     joist.Modulus = modulus;
     joist.Eta = eta;
-    joist.Length = Partition.FloorLength;
+    joist.Length = floorLength;
     switch (beam) {
     case 0:
     case 2:
@@ -30,18 +28,18 @@ void FillJoist(TJoist& joist, std::string_view name, std::uint8_t beam, double d
 }
 } // namespace
 
-void InitJoist(TJoist& joist, std::string_view name, std::uint8_t beam, double density, double modulus,
-               double eta, double width, double depth, double spacing)
+void InitJoist(TJoist& joist, double floorLength, std::string_view name, std::uint8_t beam, double density,
+               double modulus, double eta, double width, double depth, double spacing)
 {
-    FillJoist(joist, name, beam, density, modulus, eta, width, depth, spacing);
+    FillJoist(joist, floorLength, name, beam, density, modulus, eta, width, depth, spacing);
     if (joist.Width == 0)
         joist.Width = 0.05;
 }
 
-void SetJoist(TJoist& joist, std::string_view name, std::uint8_t beam, double density, double modulus,
-              double eta, double width, double depth, double spacing)
+void SetJoist(TJoist& joist, double floorLength, std::string_view name, std::uint8_t beam, double density,
+              double modulus, double eta, double width, double depth, double spacing)
 {
-    FillJoist(joist, name, beam, density, modulus, eta, width, depth, spacing);
+    FillJoist(joist, floorLength, name, beam, density, modulus, eta, width, depth, spacing);
 }
 
 TFloorCoverProperties FloorCoverProperties(const TFloorCover& cover)
@@ -54,7 +52,7 @@ TFloorCoverProperties FloorCoverProperties(const TFloorCover& cover)
             cover.PoissonsRatio,    cover.UnderlayPoissonsRatio};
 }
 
-void SetFloorCoverProperties(TFloorCover& cover, TJoist& joist, std::int32_t tag,
+void SetFloorCoverProperties(TFloorCover& cover, TJoist& joist, double floorLength, std::int32_t tag,
                              const TFloorCoverProperties& properties)
 {
     cover.Thickness = properties.Thickness;
@@ -84,5 +82,5 @@ void SetFloorCoverProperties(TFloorCover& cover, TJoist& joist, std::int32_t tag
     slab.SideA.YoungsModulus = ReferenceSlabModulus;
     slab.SideA.Thickness = ReferenceSlabThickness;
 
-    InitJoist(joist, "Placeholder", 0, 490, 4.95e9, 0.035, joist.Width, 0.2, 0.6);
+    InitJoist(joist, floorLength, "Placeholder", 0, 490, 4.95e9, 0.035, joist.Width, 0.2, 0.6);
 }

@@ -7,15 +7,15 @@
 #include <cstdint>
 #include <string_view>
 
-// Fills a joist. Beam 1 (I-beam) takes a 19 mm web and an 88.9 mm flange
-// whatever the width; a width that ends up 0 becomes 50 mm. Length is the
-// partition's floor length.
-void InitJoist(TJoist& joist, std::string_view name, std::uint8_t beam, double density, double modulus,
-               double eta, double width, double depth, double spacing);
+// Fills a joist spanning a floor of length `floorLength` (m). Beam 1 (I-beam)
+// takes a 19 mm web and an 88.9 mm flange whatever the width; a width that
+// ends up 0 becomes 50 mm.
+void InitJoist(TJoist& joist, double floorLength, std::string_view name, std::uint8_t beam, double density,
+               double modulus, double eta, double width, double depth, double spacing);
 
 // As InitJoist, without the 50 mm default for a zero width.
-void SetJoist(TJoist& joist, std::string_view name, std::uint8_t beam, double density, double modulus,
-              double eta, double width, double depth, double spacing);
+void SetJoist(TJoist& joist, double floorLength, std::string_view name, std::uint8_t beam, double density,
+              double modulus, double eta, double width, double depth, double spacing);
 
 // The elastic properties of a covering and its underlay, in the record's order
 // (covering first, underlay second).
@@ -45,7 +45,8 @@ constexpr double ReferenceSlabThickness = 0.12;
 
 // Sets a covering's properties (a ratio or Poisson's ratio of exactly 0 keeps
 // the stored value), stores the tag, clears CalculatedDeltaL, sets the
-// reference slab and initialises `joist` as the placeholder timber joist the
-// covering models work with (keeping the joist's width).
-void SetFloorCoverProperties(TFloorCover& cover, TJoist& joist, std::int32_t tag,
+// reference slab and initialises `joist` as the placeholder timber joist of a
+// floor `floorLength` long that the covering models work with (keeping the
+// joist's width).
+void SetFloorCoverProperties(TFloorCover& cover, TJoist& joist, double floorLength, std::int32_t tag,
                              const TFloorCoverProperties& properties);

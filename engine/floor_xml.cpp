@@ -1,6 +1,7 @@
 #include "engine/floor_xml.h"
 
 #include "engine/frequency_bands.h"
+#include "engine/input_ranges.h"
 #include "engine/xml_helpers.h"
 
 #include <array>
@@ -148,6 +149,7 @@ void ReadFloorCoveringXml(TFloorCover& cover, const pugi::xml_document& document
         if (const std::optional<std::int32_t> value = ReadChildInteger(element, field.Name, where))
             read.*field.Field = *value;
     }
+    CheckFloorCoverRanges(read, where);
     cover = read;
 }
 
@@ -180,5 +182,6 @@ void ReadJoistPropertiesXml(TJoist& joist, const pugi::xml_document& document, i
     read.Flange = values.Real("Flange");
     read.Beam = static_cast<std::uint8_t>(values.Integer("Beam", 0, 255));
     read.LinkToAirgap = values.Boolean("LinkToAirgap");
+    CheckJoistRanges(read, where);
     joist = read;
 }

@@ -1,6 +1,5 @@
 #include "engine/impact_double_floor.h"
 
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/floor_formulas.h"
 #include "engine/floor_response.h"
@@ -29,11 +28,6 @@ void AddAt(FinePoints& out, int first, int last, double value)
         out[p] += value;
 }
 
-bool CavityAbsorberInstalled()
-{
-    return Cavities[3].Absorber.Installed;
-}
-
 // The dip of the mass–air–mass resonance f0 of leaves of reduced mass mr a depth d apart, added to out.
 void AddResonanceDip(FinePoints& out, double f0, double mr, double d)
 {
@@ -54,24 +48,25 @@ void CheckCeiling(const TFloorDoublePanel& r)
 
 // The power P of the whole floor struck by the tapping machine, and the
 // insulation T that the mass ratio and the ceiling add.
-void DoubleFloorPaths(TFloorDoublePanel& r, FinePoints& power, FinePoints& ceiling)
+void DoubleFloorPaths(TFloorDoublePanel& r, const TImpactModelInputs& in, FinePoints& power,
+                      FinePoints& ceiling)
 {
     CheckCeiling(r);
     const TFloor& floor = r.FloorCeiling.Floor;
-    FloorCeilingRadiatedPower(floor, Joists[0], power, floor.Perimeter, floor.Area);
+    FloorCeilingRadiatedPower(floor, in.Context.Partition, in.Joist, power, floor.Perimeter, floor.Area);
     FinePoints ratio{};
     MassRatioTerm(r.FloorCeiling, ratio);
-    CeilingTransmission(r.FloorCeiling, ceiling);
+    CeilingTransmission(r.FloorCeiling, in.Context, ceiling);
     for (int p = 0; p < FinePointCount; ++p)
         ceiling[p] += ratio[p];
 }
 
 // The path through the ceiling and a structural path, added by energy.
-void CombineBridgedPaths(TFloorDoublePanel& r, const FinePoints& power, const FinePoints& ceiling,
-                         const FinePoints& bridge)
+void CombineBridgedPaths(TFloorDoublePanel& r, const TImpactModelInputs& in, const FinePoints& power,
+                         const FinePoints& ceiling, const FinePoints& bridge)
 {
     FinePoints finiteSize{};
-    FloorFiniteSizeCorrection(r, Partition, finiteSize);
+    FloorFiniteSizeCorrection(r, in.Context.Partition, finiteSize);
     FinePoints level{};
     for (int p = 0; p < FinePointCount; ++p) {
         const double throughCeiling = ImpactPowerLevel(power[p]) - ceiling[p];
@@ -80,13 +75,13 @@ void CombineBridgedPaths(TFloorDoublePanel& r, const FinePoints& power, const Fi
             10.0 * std::log10(std::pow(10.0, throughCeiling / 10.0) + std::pow(10.0, throughBridge / 10.0)) -
             finiteSize[p];
     }
-    SetImpactLevel(r, level);
+    SetImpactLevel(r, level, in.CoverDeltaL);
 }
 
-double LinksPerArea(double spacing)
+double LinksPerArea(const TPartition& partition, double spacing)
 {
-    const double L = Partition.FloorLength;
-    const double W = Partition.FloorWidth;
+    const double L = partition.FloorLength;
+    const double W = partition.FloorWidth;
     return LinksAlongSide(L, spacing) * LinksAlongSide(W, spacing) / (L * W);
 }
 
@@ -114,13 +109,13 @@ void FloorCoupling(const TFloorCeiling& fc, FinePoints& floorMobility, FinePoint
     coupling(floorMobility, ceilingMobility, out);
 }
 
-void LinkTransmission(const TFloorCeiling& fc, FinePoints& out, double linksPerArea,
+void LinkTransmission(const TFloorCeiling& fc, bool edgeDamping, FinePoints& out, double linksPerArea,
                       CouplingFunction coupling)
 {
     const double m1 = SurfaceMass(fc.Floor.Panel);
     const double m2 = SurfaceMass(fc.Ceiling.Panel);
-    const double eta1 = PanelLossFactor(fc.Floor.Panel, 1000.0);
-    const double eta2 = PanelLossFactor(fc.Ceiling.Panel, 1000.0);
+    const double eta1 = PanelLossFactor(fc.Floor.Panel, 1000.0, edgeDamping);
+    const double eta2 = PanelLossFactor(fc.Ceiling.Panel, 1000.0, edgeDamping);
     const double Q = (m2 * eta2) / (m1 * eta1);
     FinePoints Yf{};
     FinePoints Yc{};
@@ -134,84 +129,87 @@ void LinkTransmission(const TFloorCeiling& fc, FinePoints& out, double linksPerA
     }
 }
 
-void FloorLinksLevel(TFloorDoublePanel& r, double spacing, CouplingFunction coupling)
+void FloorLinksLevel(TFloorDoublePanel& r, const TImpactModelInputs& in, double spacing,
+                     CouplingFunction coupling)
 {
     FinePoints power{};
     FinePoints ceiling{};
-    DoubleFloorPaths(r, power, ceiling);
-    const double links = LinksPerArea(spacing);
+    DoubleFloorPaths(r, in, power, ceiling);
+    const double links = LinksPerArea(in.Context.Partition, spacing);
     if (!(links > 0) || !std::isfinite(links))
         throw EngineError(
             "The resilient links between floor and ceiling are too far apart for the floor's size: "
             "the impact sound level cannot be calculated.");
     FinePoints bridge{};
-    LinkTransmission(r.FloorCeiling, bridge, links, coupling);
-    CombineBridgedPaths(r, power, ceiling, bridge);
+    LinkTransmission(r.FloorCeiling, in.Context.Partition.EdgeDamping, bridge, links, coupling);
+    CombineBridgedPaths(r, in, power, ceiling, bridge);
 }
 
 // The bridge term of a connection code as a multiple of the stud spacing; 0 when the code is not bridged.
-double BridgeMultiple(int connectionCode)
+double BridgeMultiple(ConnectionCode connection)
 {
-    switch (connectionCode) {
-    case 1:
+    using enum ConnectionCode;
+    switch (connection) {
+    case TimberStud:
         return 1;
-    case 2:
-    case 26:
+    case StaggeredTimberStud:
+    case SuspendedSteelGrid:
         return 6;
-    case 3:
-    case 4:
+    case TimberStudResilientRail:
+    case SteelStud:
         return 20;
-    case 10:
-    case 29:
+    case RubberClipSteelStud:
+    case ResilientBattenSteelRail:
         return 30;
-    case 17:
+    case ButterflyTies:
         return 2;
     default:
         return 0;
     }
 }
 
-bool IsIsolatedConnection(int connectionCode)
+bool IsIsolatedConnection(ConnectionCode connection)
 {
-    return connectionCode == 0 || connectionCode == 7 || connectionCode == 28;
+    return connection == ConnectionCode::BondedAbsorberLayer ||
+           connection == ConnectionCode::DoubleSteelStud || connection == ConnectionCode::SteelSpringHanger;
 }
 } // namespace
 
-void ImpactDoubleFloor(TFloorDoublePanel& r)
+void ImpactDoubleFloor(TFloorDoublePanel& r, const TImpactModelInputs& in)
 {
-    ClearLevelOnError(r, [&r] {
+    ClearLevelOnError(r, [&r, &in] {
         FinePoints power{};
         FinePoints ceiling{};
-        DoubleFloorPaths(r, power, ceiling);
+        DoubleFloorPaths(r, in, power, ceiling);
         FinePoints finiteSize{};
-        FloorFiniteSizeCorrection(r, Partition, finiteSize);
+        FloorFiniteSizeCorrection(r, in.Context.Partition, finiteSize);
         FinePoints level{};
         for (int p = 0; p < FinePointCount; ++p)
             level[p] = ImpactPowerLevel(power[p]) - ceiling[p] - finiteSize[p];
-        SetImpactLevel(r, level);
+        SetImpactLevel(r, level, in.CoverDeltaL);
     });
 }
 
-void ImpactBridgedFloor(TFloorDoublePanel& r, double bridge)
+void ImpactBridgedFloor(TFloorDoublePanel& r, const TImpactModelInputs& in, double bridge)
 {
-    ClearLevelOnError(r, [&r, bridge] {
+    ClearLevelOnError(r, [&r, &in, bridge] {
         FinePoints power{};
         FinePoints ceiling{};
-        DoubleFloorPaths(r, power, ceiling);
+        DoubleFloorPaths(r, in, power, ceiling);
         FinePoints structural{};
         BridgedConnectionTransmission(r.FloorCeiling, structural, bridge);
-        CombineBridgedPaths(r, power, ceiling, structural);
+        CombineBridgedPaths(r, in, power, ceiling, structural);
     });
 }
 
-void ImpactFloorConnection23(TFloorDoublePanel& r, double spacing)
+void ImpactFloorConnection23(TFloorDoublePanel& r, const TImpactModelInputs& in, double spacing)
 {
-    ClearLevelOnError(r, [&r, spacing] { FloorLinksLevel(r, spacing, ConnectionCoupling23); });
+    ClearLevelOnError(r, [&r, &in, spacing] { FloorLinksLevel(r, in, spacing, ConnectionCoupling23); });
 }
 
-void ImpactFloorConnection24(TFloorDoublePanel& r, double spacing)
+void ImpactFloorConnection24(TFloorDoublePanel& r, const TImpactModelInputs& in, double spacing)
 {
-    ClearLevelOnError(r, [&r, spacing] { FloorLinksLevel(r, spacing, ConnectionCoupling24); });
+    ClearLevelOnError(r, [&r, &in, spacing] { FloorLinksLevel(r, in, spacing, ConnectionCoupling24); });
 }
 
 double LinksAlongSide(double side, double spacing)
@@ -221,26 +219,29 @@ double LinksAlongSide(double side, double spacing)
     return q - whole < 0.3 ? whole : whole + 1.0;
 }
 
-bool HasImpactModel(int connectionCode)
+bool HasImpactModel(ConnectionCode connection)
 {
-    return IsIsolatedConnection(connectionCode) || BridgeMultiple(connectionCode) > 0 ||
-           connectionCode == 23 || connectionCode == 24;
+    return IsIsolatedConnection(connection) || BridgeMultiple(connection) > 0 ||
+           connection == ConnectionCode::FloatingFloorMount ||
+           connection == ConnectionCode::IsolationRailSystem;
 }
 
-void ImpactFloorWithConnection(TFloorDoublePanel& r, int connectionCode, double studSpacing)
+void ImpactFloorWithConnection(TFloorDoublePanel& r, const TImpactModelInputs& in, ConnectionCode connection,
+                               double studSpacing)
 {
-    if (IsIsolatedConnection(connectionCode)) {
-        ImpactDoubleFloor(r);
-    } else if (const double multiple = BridgeMultiple(connectionCode); multiple > 0) {
-        ImpactBridgedFloor(r, multiple * studSpacing);
-    } else if (connectionCode == 23) {
-        ImpactFloorConnection23(r, studSpacing);
-    } else if (connectionCode == 24) {
-        ImpactFloorConnection24(r, studSpacing);
+    if (IsIsolatedConnection(connection)) {
+        ImpactDoubleFloor(r, in);
+    } else if (const double multiple = BridgeMultiple(connection); multiple > 0) {
+        ImpactBridgedFloor(r, in, multiple * studSpacing);
+    } else if (connection == ConnectionCode::FloatingFloorMount) {
+        ImpactFloorConnection23(r, in, studSpacing);
+    } else if (connection == ConnectionCode::IsolationRailSystem) {
+        ImpactFloorConnection24(r, in, studSpacing);
     } else {
         r.ImpactLevel.fill(0);
         throw EngineError("No impact sound model exists for this floor and ceiling connection (code " +
-                          std::to_string(connectionCode) + "): the impact sound level is not calculated.");
+                          std::to_string(CodeNumber(connection)) +
+                          "): the impact sound level is not calculated.");
     }
 }
 
@@ -263,7 +264,7 @@ double ReducedSurfaceMass(const TFloorCeiling& fc)
 double JoistFrequencyFactor(const TFloorCeiling& fc)
 {
     const double massDepth = ReducedSurfaceMass(fc) * fc.CavityDepth;
-    return (CavityAbsorberInstalled() ? 85.0 : 100.555) / std::sqrt(massDepth);
+    return (fc.Absorber.Installed ? 85.0 : 100.555) / std::sqrt(massDepth);
 }
 
 void ConnectionRadiationTerm(FinePoints& out, double a, double b)
@@ -272,10 +273,10 @@ void ConnectionRadiationTerm(FinePoints& out, double a, double b)
         out[p] = 2.0 * 343.0 * b * std::sqrt(FrequencyPoints[p] / a);
 }
 
-void CeilingTransmission(const TFloorCeiling& fc, FinePoints& out)
+void CeilingTransmission(const TFloorCeiling& fc, const TPanelContext& context, FinePoints& out)
 {
-    if (!CavityAbsorberInstalled()) {
-        FloorCavityTransmission(fc, out);
+    if (!fc.Absorber.Installed) {
+        FloorCavityTransmission(fc, context.Partition.EdgeDamping, out);
         return;
     }
     const TMultiLayer& ceiling = fc.Ceiling.Panel;
@@ -284,7 +285,7 @@ void CeilingTransmission(const TFloorCeiling& fc, FinePoints& out)
     double cs = 0;
     PanelMassStiffness(ceiling, m, B, cs);
     FinePoints tl{};
-    SinglePanelTL(ceiling, tl, m, B, cs);
+    SinglePanelTL(ceiling, context, tl, m, B, cs);
 
     const double f0 = JoistFrequencyFactor(fc);
     const double fl = fc.CavityFactor;
@@ -301,7 +302,7 @@ void CeilingTransmission(const TFloorCeiling& fc, FinePoints& out)
     AddResonanceDip(out, f0, ReducedSurfaceMass(fc), d);
 }
 
-void FloorCavityTransmission(const TFloorCeiling& fc, FinePoints& out)
+void FloorCavityTransmission(const TFloorCeiling& fc, bool edgeDamping, FinePoints& out)
 {
     const TMultiLayer& floor = fc.Floor.Panel;
     const TMultiLayer& ceiling = fc.Ceiling.Panel;
@@ -328,15 +329,15 @@ void FloorCavityTransmission(const TFloorCeiling& fc, FinePoints& out)
     const int c2 = FrequencyToPointIndex(fc2);
     for (int p = std::max(c1, 0); p < FinePointCount; ++p) {
         const double f = FrequencyPoints[p];
-        out[p] -= 10.0 * std::log10(PanelLossFactor(floor, f) * f / fc1) + 3.7;
+        out[p] -= 10.0 * std::log10(PanelLossFactor(floor, f, edgeDamping) * f / fc1) + 3.7;
     }
     for (int p = std::max(c2, 0); p < FinePointCount; ++p) {
         const double f = FrequencyPoints[p];
-        out[p] += 10.0 * std::log10(PanelLossFactor(ceiling, f) * f / fc2) + 3.7;
+        out[p] += 10.0 * std::log10(PanelLossFactor(ceiling, f, edgeDamping) * f / fc2) + 3.7;
     }
 
-    const double X1 = 10.0 * std::log10(PanelLossFactor(floor, fc1)) + 3.7;
-    const double X2 = 10.0 * std::log10(PanelLossFactor(ceiling, fc2)) + 3.7;
+    const double X1 = 10.0 * std::log10(PanelLossFactor(floor, fc1, edgeDamping)) + 3.7;
+    const double X2 = 10.0 * std::log10(PanelLossFactor(ceiling, fc2, edgeDamping)) + 3.7;
     const int h1 = FrequencyToPointIndex(fc1 / 2.0);
     const int h2 = FrequencyToPointIndex(fc2 / 2.0);
     AddAt(out, h1 - 1, h1 + 2, 2.0);
@@ -421,12 +422,14 @@ void FloorCoupling24(const TFloorCeiling& fc, FinePoints& out)
     FloorCoupling(fc, Yf, Yc, out, ConnectionCoupling24);
 }
 
-void FloorCeilingTransmission23(const TFloorCeiling& fc, FinePoints& out, double linksPerArea)
+void FloorCeilingTransmission23(const TFloorCeiling& fc, bool edgeDamping, FinePoints& out,
+                                double linksPerArea)
 {
-    LinkTransmission(fc, out, linksPerArea, ConnectionCoupling23);
+    LinkTransmission(fc, edgeDamping, out, linksPerArea, ConnectionCoupling23);
 }
 
-void FloorCeilingTransmission24(const TFloorCeiling& fc, FinePoints& out, double linksPerArea)
+void FloorCeilingTransmission24(const TFloorCeiling& fc, bool edgeDamping, FinePoints& out,
+                                double linksPerArea)
 {
-    LinkTransmission(fc, out, linksPerArea, ConnectionCoupling24);
+    LinkTransmission(fc, edgeDamping, out, linksPerArea, ConnectionCoupling24);
 }

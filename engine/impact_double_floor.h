@@ -4,24 +4,28 @@
 // joists, or hung on resilient links (connection codes 23 and 24), and the
 // transmission paths from floor to ceiling these models share with the roofs.
 
+#include "engine/connection_codes.h"
 #include "engine/floor_records.h"
 #include "engine/frequency_bands.h"
+#include "engine/impact_sound.h"
+#include "engine/panel_context.h"
 
-void ImpactDoubleFloor(TFloorDoublePanel& r);
+void ImpactDoubleFloor(TFloorDoublePanel& r, const TImpactModelInputs& in);
 // `bridge` is the bridge term x (m): a multiple of the stud spacing by connection kind.
-void ImpactBridgedFloor(TFloorDoublePanel& r, double bridge);
+void ImpactBridgedFloor(TFloorDoublePanel& r, const TImpactModelInputs& in, double bridge);
 // `spacing` is the distance between the resilient links (m).
-void ImpactFloorConnection23(TFloorDoublePanel& r, double spacing);
-void ImpactFloorConnection24(TFloorDoublePanel& r, double spacing);
+void ImpactFloorConnection23(TFloorDoublePanel& r, const TImpactModelInputs& in, double spacing);
+void ImpactFloorConnection24(TFloorDoublePanel& r, const TImpactModelInputs& in, double spacing);
 
 // Whether a floor/ceiling connection code has an impact sound model.
-bool HasImpactModel(int connectionCode);
+bool HasImpactModel(ConnectionCode connection);
 
-// Runs the impact model of a floor and ceiling joined by the connection
-// `connectionCode` with studs `studSpacing` apart. A code without a model
+// Runs the impact model of a floor and ceiling joined by `connection` with
+// studs `studSpacing` apart. A code without a model
 // clears ImpactLevel and raises EngineError, so that no earlier result is
 // shown as this construction's.
-void ImpactFloorWithConnection(TFloorDoublePanel& r, int connectionCode, double studSpacing);
+void ImpactFloorWithConnection(TFloorDoublePanel& r, const TImpactModelInputs& in, ConnectionCode connection,
+                               double studSpacing);
 
 // Number of links `spacing` apart along a side of length `side`: a remainder of
 // less than 0.3 of a spacing takes no further link.
@@ -31,15 +35,17 @@ double LinksAlongSide(double side, double spacing);
 void MassRatioTerm(const TFloorCeiling& fc, FinePoints& out);
 // 2·m₁·m₂/(m₁ + m₂).
 double ReducedSurfaceMass(const TFloorCeiling& fc);
-// Mass–air–mass resonance of floor and ceiling (Hz); the absorber flag is that
-// of the floor/ceiling cavity, Cavities[3].
+// Mass–air–mass resonance of floor and ceiling (Hz), lower when the cavity's
+// absorber is installed.
 double JoistFrequencyFactor(const TFloorCeiling& fc);
 // 2·343·b·√(f/a) per point.
 void ConnectionRadiationTerm(FinePoints& out, double a, double b);
-// Added insulation of the ceiling below the floor (dB per point).
-void CeilingTransmission(const TFloorCeiling& fc, FinePoints& out);
+// Added insulation of the ceiling below the floor (dB per point); the ceiling
+// leaf's panel model reads `context`. Without an installed absorber the
+// cavity is taken as a porous layer.
+void CeilingTransmission(const TFloorCeiling& fc, const TPanelContext& context, FinePoints& out);
 // The same through a cavity treated as a porous layer.
-void FloorCavityTransmission(const TFloorCeiling& fc, FinePoints& out);
+void FloorCavityTransmission(const TFloorCeiling& fc, bool edgeDamping, FinePoints& out);
 // Insulation of the structural path through studs or joists.
 void BridgedConnectionTransmission(const TFloorCeiling& fc, FinePoints& out, double bridge);
 
@@ -51,5 +57,7 @@ void ConnectionCoupling23(const FinePoints& floorMobility, const FinePoints& cei
 void ConnectionCoupling24(const FinePoints& floorMobility, const FinePoints& ceilingMobility,
                           FinePoints& out);
 // Insulation of the path through N resilient links per m².
-void FloorCeilingTransmission23(const TFloorCeiling& fc, FinePoints& out, double linksPerArea);
-void FloorCeilingTransmission24(const TFloorCeiling& fc, FinePoints& out, double linksPerArea);
+void FloorCeilingTransmission23(const TFloorCeiling& fc, bool edgeDamping, FinePoints& out,
+                                double linksPerArea);
+void FloorCeilingTransmission24(const TFloorCeiling& fc, bool edgeDamping, FinePoints& out,
+                                double linksPerArea);

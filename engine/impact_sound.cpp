@@ -1,6 +1,5 @@
 #include "engine/impact_sound.h"
 
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/floor_formulas.h"
 #include "engine/panel_properties.h"
@@ -10,12 +9,12 @@
 #include <cmath>
 #include <numbers>
 
-void BuildFloorDoublePanel(TFloorDoublePanel& r, const TMultiLayer& floorPanel,
+void BuildFloorDoublePanel(TFloorDoublePanel& r, const TPartition& partition, const TMultiLayer& floorPanel,
                            const TMultiLayer& ceilingPanel, double /*studSpacing*/, double cavityDepth,
                            const TCavity& cavity)
 {
-    const double L = Partition.FloorLength;
-    const double W = Partition.FloorWidth;
+    const double L = partition.FloorLength;
+    const double W = partition.FloorWidth;
     r.FloorLength = L;
     r.FloorWidth = W;
     TFloorCeiling& fc = r.FloorCeiling;
@@ -35,12 +34,12 @@ double ImpactPowerLevel(double power)
     return 10.0 * std::log10(power / 1e-12);
 }
 
-void SetImpactLevel(TFloorDoublePanel& r, const FinePoints& level)
+void SetImpactLevel(TFloorDoublePanel& r, const FinePoints& level, const spectrum& coverDeltaL)
 {
     r.ImpactLevel.fill(0);
     PointsToThirdLevel(level, r.ImpactLevel);
     for (int b = 0; b < static_cast<int>(r.ImpactLevel.size()); ++b)
-        r.ImpactLevel[b] -= CurrentFloorCover.DeltaL[b];
+        r.ImpactLevel[b] -= coverDeltaL[b];
     for (double value : r.ImpactLevel) {
         if (!std::isfinite(value)) {
             r.ImpactLevel.fill(0);
@@ -51,18 +50,20 @@ void SetImpactLevel(TFloorDoublePanel& r, const FinePoints& level)
 }
 
 namespace {
-void SingleFloorLevel(TFloorDoublePanel& r)
+void SingleFloorLevel(TFloorDoublePanel& r, const TImpactModelInputs& in)
 {
+    const TPartition& partition = in.Context.Partition;
     const TFloor& floor = r.FloorCeiling.Floor;
-    const double L = Partition.FloorLength;
-    const double spacing = Joists[0].Spacing;
+    const double L = partition.FloorLength;
+    const double spacing = in.Joist.Spacing;
 
     FinePoints whole{};
     FinePoints strip{};
-    FloorCeilingRadiatedPower(floor, Joists[0], whole, floor.Perimeter, floor.Area);
+    FloorCeilingRadiatedPower(floor, partition, in.Joist, whole, floor.Perimeter, floor.Area);
     // Once bending waves are shorter than the joist spacing only a strip four
     // spacings wide radiates.
-    FloorCeilingRadiatedPower(floor, Joists[0], strip, 2.0 * (4.0 * spacing + L), 4.0 * spacing * L);
+    FloorCeilingRadiatedPower(floor, partition, in.Joist, strip, 2.0 * (4.0 * spacing + L),
+                              4.0 * spacing * L);
 
     const TMultiLayer& panel = floor.Panel;
     const double t = PanelThickness(panel);
@@ -70,19 +71,19 @@ void SingleFloorLevel(TFloorDoublePanel& r)
     EffectiveBendingSpeed(bendingSpeed, 0.3, t, SurfaceMass(panel) / t, BendingStiffness(panel));
 
     FinePoints finiteSize{};
-    FloorFiniteSizeCorrection(r, Partition, finiteSize);
+    FloorFiniteSizeCorrection(r, partition, finiteSize);
     FinePoints level{};
     for (int p = 0; p < FinePointCount; ++p) {
         const double power = bendingSpeed[p] / FrequencyPoints[p] < spacing ? strip[p] : whole[p];
         level[p] = ImpactPowerLevel(power) - finiteSize[p];
     }
-    SetImpactLevel(r, level);
+    SetImpactLevel(r, level, in.CoverDeltaL);
 }
 } // namespace
 
-void ImpactSingleFloor(TFloorDoublePanel& r)
+void ImpactSingleFloor(TFloorDoublePanel& r, const TImpactModelInputs& in)
 {
-    ClearLevelOnError(r, [&r] { SingleFloorLevel(r); });
+    ClearLevelOnError(r, [&r, &in] { SingleFloorLevel(r, in); });
 }
 
 void FloorFiniteSizeCorrection(const TFloorDoublePanel& r, const TPartition& partition, FinePoints& out)

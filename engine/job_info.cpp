@@ -8,8 +8,6 @@
 #include <istream>
 #include <ostream>
 
-TJobInfo CurrentJob;
-
 namespace {
 
 // Splits a text into lines the way a string list takes its text: a final line break

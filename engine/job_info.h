@@ -19,8 +19,6 @@ struct TJobInfo {
     std::vector<std::string> Notes;             // the notes as free lines, for the project file
 };
 
-extern TJobInfo CurrentJob;
-
 // JobNo, JobName and Initials a single blank, the note lines and notes empty; Date unchanged.
 void InitJobInfo(TJobInfo& job);
 

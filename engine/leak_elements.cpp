@@ -1,15 +1,17 @@
 #include "engine/leak_elements.h"
 
+#include "engine/input_ranges.h"
 #include "engine/xml_helpers.h"
 
 namespace {
 constexpr const char* ElementName = "LeakageParameters";
 }
 
-pugi::xml_node WriteLeakageParametersXml(const TLeakageParameters& lp, pugi::xml_node parent)
+pugi::xml_node WriteLeakageParametersXml(const TLeakageParameters& lp, bool partitionHasLeaks,
+                                         pugi::xml_node parent)
 {
     pugi::xml_node element = parent.append_child(ElementName);
-    AddXmlBoolMinusOne(element, "PartitionHasLeaks", PartitionHasLeaks);
+    AddXmlBoolMinusOne(element, "PartitionHasLeaks", partitionHasLeaks);
     AddXmlGeneral(element, "aperturedepth", lp.aperturedepth);
     AddXmlGeneral(element, "slitdepth", lp.slitdepth);
     AddXmlGeneral(element, "height", lp.height);
@@ -26,7 +28,8 @@ pugi::xml_node WriteLeakageParametersXml(const TLeakageParameters& lp, pugi::xml
     return element;
 }
 
-void ReadLeakageParametersXml(TLeakageParameters& lp, const pugi::xml_document& document, int position)
+void ReadLeakageParametersXml(TLeakageParameters& lp, bool& partitionHasLeaks,
+                              const pugi::xml_document& document, int position)
 {
     const pugi::xml_node element = RootChild(document, position).child(ElementName);
     if (!element)
@@ -52,7 +55,8 @@ void ReadLeakageParametersXml(TLeakageParameters& lp, const pugi::xml_document& 
     read.LeakSealed = in.Boolean("LeakSealed");
     read.APositionIndex = read.APosition;
     read.SPositionIndex = read.SPosition;
+    CheckLeakRanges(read, ElementName);
 
     lp = read;
-    PartitionHasLeaks = hasLeaks;
+    partitionHasLeaks = hasLeaks;
 }

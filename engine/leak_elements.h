@@ -7,11 +7,14 @@
 
 #include <pugixml.hpp>
 
-// Appends "LeakageParameters" with PartitionHasLeaks and the leak's settings to `parent`.
-pugi::xml_node WriteLeakageParametersXml(const TLeakageParameters& lp, pugi::xml_node parent);
+// Appends "LeakageParameters" with whether the element has a leak and the
+// leak's settings to `parent`.
+pugi::xml_node WriteLeakageParametersXml(const TLeakageParameters& lp, bool partitionHasLeaks,
+                                         pugi::xml_node parent);
 
 // Reads "LeakageParameters" from the root's child at `position` into `lp` and
-// PartitionHasLeaks; the dialog positions follow the stored positions. A missing
-// or malformed value, or a leak kind, model or position the program does not
-// know, raises EngineError naming the element, and nothing is changed.
-void ReadLeakageParametersXml(TLeakageParameters& lp, const pugi::xml_document& document, int position);
+// `partitionHasLeaks`; the dialog positions follow the stored positions. A
+// missing or malformed value, or a leak kind, model or position the program
+// does not know, raises EngineError naming the element, and nothing is changed.
+void ReadLeakageParametersXml(TLeakageParameters& lp, bool& partitionHasLeaks,
+                              const pugi::xml_document& document, int position);

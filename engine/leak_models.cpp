@@ -1,10 +1,8 @@
 #include "engine/leak_models.h"
 
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/interface_texts.h"
-#include "engine/notifier.h"
 #include "engine/number_format.h"
 
 #include <cmath>
@@ -28,12 +26,21 @@ constexpr double MechelSlitLimitedHeight = 0.02;
 constexpr int SeriesStepLimit = 10000;
 constexpr double SeriesEndRatio = 1e-7;
 
-std::array<double, 28> BandWavenumbers{};
-std::array<double, LeakFinePointCount> FineWavenumbers{};
-
 double Wavenumber(double f)
 {
     return 2.0 * Pi / (LeakSpeedOfSound / f);
+}
+
+// Wavenumbers of the band centres.
+const std::array<double, 28>& BandWavenumbers()
+{
+    static const std::array<double, 28> k = [] {
+        std::array<double, 28> values{};
+        for (int b = 0; b < 28; ++b)
+            values[b] = Wavenumber(ThirdOctaveCentres[b]);
+        return values;
+    }();
+    return k;
 }
 
 double Squared(double x)
@@ -59,11 +66,13 @@ void RequireFiniteTL(const spectrum& tl)
             throw EngineError("The transmission loss of the leak cannot be calculated for these dimensions.");
 }
 
-const TMechelApertureRecord& MechelRecordInUse(const TLeakageParameters& lp)
+const TMechelApertureRecord& MechelRecordInUse(const TLeakageParameters& lp,
+                                               const TMechelApertureRecord& aperture,
+                                               const TMechelSlitRecord& slit)
 {
     if (lp.LeakType == ApertureLeak)
-        return TMechelaperture;
-    return TMechelslit;
+        return aperture;
+    return slit;
 }
 
 } // namespace
@@ -77,15 +86,24 @@ const std::array<double, LeakFinePointCount> LeakFineFrequencies = {
     2166.0, 2333.0, 2500.0, 2716.0, 2933.0, 3150.0, 3433.0, 3716.0,  4000.0, 4333.0, 4666.0, 5000.0, 5433.0,
     5866.0, 6300.0, 6866.0, 7433.0, 8000.0, 8666.0, 9333.0, 10000.0, 10833.0};
 
-TLeakageParameters LeakageParameters;
-bool PartitionHasLeaks = false;
-TMechelApertureRecord TMechelaperture;
-TMechelSlitRecord TMechelslit;
-TMechelAbsorptionRecord Tmechelabsorption;
-TMechelImpedanceRecord Tmechelapertureimpedance;
-TMechelImpedanceRecord Tmechelslitimpedance;
+namespace {
 
-void InitLeakParameters(TLeakageParameters& lp, double radius, double aperturedepth, double length,
+// Wavenumbers of the slit points.
+const std::array<double, LeakFinePointCount>& FineWavenumbers()
+{
+    static const std::array<double, LeakFinePointCount> k = [] {
+        std::array<double, LeakFinePointCount> values{};
+        for (int p = 0; p < LeakFinePointCount; ++p)
+            values[p] = Wavenumber(LeakFineFrequencies[p]);
+        return values;
+    }();
+    return k;
+}
+
+} // namespace
+
+void InitLeakParameters(TLeakageParameters& lp, TMechelApertureRecord& aperture, TMechelSlitRecord& slit,
+                        const TInfill& firstAbsorber, double radius, double aperturedepth, double length,
                         double height, double slitdepth)
 {
     lp.radius = radius;
@@ -98,23 +116,19 @@ void InitLeakParameters(TLeakageParameters& lp, double radius, double aperturede
     lp.SlitModel = GompertsModel;
     lp.APositionIndex = 0;
     lp.SPositionIndex = 0;
-    for (TMechelApertureRecord* leak : {static_cast<TMechelApertureRecord*>(&TMechelaperture),
-                                        static_cast<TMechelApertureRecord*>(&TMechelslit)}) {
+    for (TMechelApertureRecord* leak :
+         {static_cast<TMechelApertureRecord*>(&aperture), static_cast<TMechelApertureRecord*>(&slit)}) {
         leak->Sealed = false;
         leak->Mass1 = 0;
         leak->Mass2 = 0;
-        leak->Infill.Description = Absorbers[0].Description;
-        leak->Infill.Thickness = Absorbers[0].Thickness;
-        leak->Infill.FlowResistivity = Absorbers[0].FlowResistivity;
+        leak->Infill.Description = firstAbsorber.Description;
+        leak->Infill.Thickness = firstAbsorber.Thickness;
+        leak->Infill.FlowResistivity = firstAbsorber.FlowResistivity;
     }
 }
 
-void PrepareLeakWavenumbers(TLeakageParameters& lp)
+void TakeLeakPosition(TLeakageParameters& lp)
 {
-    for (int b = 0; b < 28; ++b)
-        BandWavenumbers[b] = Wavenumber(ThirdOctaveCentres[b]);
-    for (int p = 0; p < LeakFinePointCount; ++p)
-        FineWavenumbers[p] = Wavenumber(LeakFineFrequencies[p]);
     if (lp.LeakType == ApertureLeak) {
         if (lp.APositionIndex >= 0 && lp.APositionIndex <= 2)
             lp.APosition = static_cast<std::uint8_t>(lp.APositionIndex);
@@ -124,7 +138,8 @@ void PrepareLeakWavenumbers(TLeakageParameters& lp)
     }
 }
 
-std::optional<double> CalcLeakTL(TLeakageParameters& lp)
+std::optional<double> CalcLeakTL(TLeakageParameters& lp, TMechelApertureRecord& aperture,
+                                 TMechelSlitRecord& slit, const TPartition& partition)
 {
     if (lp.LeakType != ApertureLeak && lp.LeakType != SlitLeak)
         throw EngineError("Unknown kind of leak (" + std::to_string(lp.LeakType) + ").");
@@ -141,11 +156,12 @@ std::optional<double> CalcLeakTL(TLeakageParameters& lp)
         RequirePositive(lp.slitdepth, "depth");
     }
     if (model == MechelModel)
-        RequirePositive(MechelRecordInUse(lp).Infill.FlowResistivity, "infill's flow resistivity");
+        RequirePositive(MechelRecordInUse(lp, aperture, slit).Infill.FlowResistivity,
+                        "infill's flow resistivity");
 
-    PrepareLeakWavenumbers(lp);
+    TakeLeakPosition(lp);
     const double leakArea = lp.LeakType == ApertureLeak ? Pi * lp.radius * lp.radius : lp.height * lp.length;
-    const double wallArea = Partition.Height * Partition.Length;
+    const double wallArea = partition.Height * partition.Length;
 
     std::optional<double> limitedHeight;
     spectrum tl{};
@@ -154,16 +170,16 @@ std::optional<double> CalcLeakTL(TLeakageParameters& lp)
             GompertsApertureTL(lp, tl);
         } else {
             InitMechelAperture(lp);
-            MechelApertureTL(lp);
-            tl = TMechelaperture.TL;
+            MechelApertureTL(lp, aperture);
+            tl = aperture.TL;
         }
     } else {
         if (model == GompertsModel) {
             GompertsSlitTL(lp, tl);
         } else {
-            limitedHeight = InitMechelSlit(lp);
-            MechelSlitTL(lp);
-            tl = TMechelslit.TL;
+            limitedHeight = InitMechelSlit(lp, slit);
+            MechelSlitTL(lp, slit);
+            tl = slit.TL;
         }
     }
     RequireFiniteTL(tl);
@@ -212,7 +228,7 @@ void GompertsApertureTL(const TLeakageParameters& lp, spectrum& tl)
         e = 0.5; // in a corner
     constexpr double n = 16.0;
     for (int b = 0; b < 28; ++b) {
-        const double x = BandWavenumbers[b] * r;
+        const double x = BandWavenumbers()[b] * r;
         const double epsilon = GompertsApertureEndCorrection(x);
         const double sinXc2 = Squared(std::sin(x * c));
         const double N = n * x * x * sinXc2;
@@ -231,7 +247,7 @@ void GompertsSlitTL(const TLeakageParameters& lp, spectrum& tl)
     constexpr double n = 8.0;
     std::array<double, LeakFinePointCount> Q{};
     for (int p = 0; p < LeakFinePointCount; ++p) {
-        const double x = FineWavenumbers[p] * h;
+        const double x = FineWavenumbers()[p] * h;
         // The end correction takes the decimal logarithm and 0.57722.
         const double epsilon = (std::log10(8.0 / x) - 0.57722) / Pi;
         const double A = Squared(std::sin(x * (2.0 * epsilon + c))) / Squared(std::cos(x * epsilon));
@@ -248,29 +264,30 @@ void GompertsSlitTL(const TLeakageParameters& lp, spectrum& tl)
     }
 }
 
-void MechelAbsorberProperties(const TLeakageParameters& lp)
+TMechelAbsorptionRecord MechelAbsorberProperties(const TInfill& infill)
 {
-    const TInfill& infill = MechelRecordInUse(lp).Infill;
+    TMechelAbsorptionRecord absorption;
     const double sigma = infill.FlowResistivity;
-    Tmechelabsorption.Infill = infill;
-    Tmechelabsorption.Rho0c0 = LeakAirImpedance;
+    absorption.Infill = infill;
+    absorption.Rho0c0 = LeakAirImpedance;
     for (int b = 0; b < 28; ++b) {
         const double f = ThirdOctaveCentres[b];
         const double X = LeakAirDensity * f / sigma;
-        Tmechelabsorption.FlowParameter[b] = X;
+        absorption.FlowParameter[b] = X;
         const TComplex lowP = TComplex::Sqrt(TComplex::From(-1.0, 0.0) +
                                              TComplex::From(0.0, InfillAdiabaticTerm / (2.0 * Pi * X)));
         const TComplex highP = TComplex::From(0.208 * std::pow(X, -0.619), 1.0 + 0.109 * std::pow(X, -0.673));
         const TComplex P =
             TComplex::From(X <= 0.04 ? lowP.Real : highP.Real, X <= 0.008 ? lowP.Imaginary : highP.Imaginary);
-        Tmechelabsorption.Gamma[b] = BandWavenumbers[b] * P;
+        absorption.Gamma[b] = BandWavenumbers()[b] * P;
         const TComplex lowZ = P * TComplex::NegI / (InfillAdiabaticTerm * InfillPorosityTerm);
         const TComplex highZ =
             TComplex::From(1.0 + 0.0608 * std::pow(X, -0.717), -0.132 * std::pow(X, -0.66));
         const TComplex ratio =
             TComplex::From(X <= 0.006 ? lowZ.Real : highZ.Real, X <= 0.02 ? lowZ.Imaginary : highZ.Imaginary);
-        Tmechelabsorption.Zc[b] = LeakAirImpedance * ratio;
+        absorption.Zc[b] = LeakAirImpedance * ratio;
     }
+    return absorption;
 }
 
 void InitMechelAperture(TLeakageParameters& lp)
@@ -318,40 +335,43 @@ double MechelRadiationReactance(double z)
     return 4.0 / Pi * sum;
 }
 
-void MechelApertureRadiationImpedance(const TLeakageParameters& lp)
+TMechelImpedanceRecord MechelApertureRadiationImpedance(const TLeakageParameters& lp,
+                                                        const TMechelApertureRecord& aperture)
 {
-    const double m1 = TMechelaperture.Mass1;
-    const double m2 = TMechelaperture.Mass2;
+    TMechelImpedanceRecord impedance;
+    const double m1 = aperture.Mass1;
+    const double m2 = aperture.Mass2;
     for (int b = 0; b < 28; ++b) {
         const double omega = 2.0 * Pi * ThirdOctaveCentres[b];
-        const double z = 2.0 * BandWavenumbers[b] * lp.radius * std::sqrt(lp.APositionFactor);
+        const double z = 2.0 * BandWavenumbers()[b] * lp.radius * std::sqrt(lp.APositionFactor);
         const double R = MechelRadiationResistance(z);
         const double Xr = MechelRadiationReactance(z);
-        Tmechelapertureimpedance.Resistance[b] = R;
-        Tmechelapertureimpedance.Reactance[b] = Xr;
+        impedance.Resistance[b] = R;
+        impedance.Reactance[b] = Xr;
         const TComplex Zr = LeakAirImpedance * TComplex::From(R, Xr);
-        Tmechelapertureimpedance.Zr[b] = Zr;
-        Tmechelapertureimpedance.A[b] = Zr + TComplex::From(0.0, omega * m1);
-        Tmechelapertureimpedance.B[b] = Zr + TComplex::From(0.0, omega * m2);
+        impedance.Zr[b] = Zr;
+        impedance.A[b] = Zr + TComplex::From(0.0, omega * m1);
+        impedance.B[b] = Zr + TComplex::From(0.0, omega * m2);
     }
+    return impedance;
 }
 
-void MechelApertureTL(const TLeakageParameters& lp)
+void MechelApertureTL(const TLeakageParameters& lp, TMechelApertureRecord& aperture)
 {
-    MechelAbsorberProperties(lp);
-    MechelApertureRadiationImpedance(lp);
+    const TMechelAbsorptionRecord absorption = MechelAbsorberProperties(aperture.Infill);
+    const TMechelImpedanceRecord impedance = MechelApertureRadiationImpedance(lp, aperture);
     const double l = lp.aperturedepth;
     const double pf = lp.APositionFactor;
     for (int b = 0; b < 28; ++b) {
-        const TComplex& Zc = Tmechelabsorption.Zc[b];
-        const TComplex& A = Tmechelapertureimpedance.A[b];
-        const TComplex& B = Tmechelapertureimpedance.B[b];
-        const TComplex GammaL = Tmechelabsorption.Gamma[b] * l;
+        const TComplex& Zc = absorption.Zc[b];
+        const TComplex& A = impedance.A[b];
+        const TComplex& B = impedance.B[b];
+        const TComplex GammaL = absorption.Gamma[b] * l;
         const TComplex D =
             Zc * (A + B) * TComplex::CosH(GammaL) + (TComplex::Sqr(Zc) + A * B) * TComplex::SinH(GammaL);
-        const double tau = Pi * LeakAirImpedance * Tmechelapertureimpedance.Zr[b].Real *
-                           Squared(TComplex::Abs(2.0 * pf * Zc / D));
-        TMechelaperture.TL[b] = TransmissionLoss(tau);
+        const double tau =
+            Pi * LeakAirImpedance * impedance.Zr[b].Real * Squared(TComplex::Abs(2.0 * pf * Zc / D));
+        aperture.TL[b] = TransmissionLoss(tau);
     }
 }
 
@@ -361,33 +381,34 @@ std::string SlitHeightLimitMessage()
            InterfaceTexts.txtUnitThicknessBracketed;
 }
 
-std::optional<double> InitMechelSlit(TLeakageParameters& lp)
+std::optional<double> InitMechelSlit(TLeakageParameters& lp, TMechelSlitRecord& slit)
 {
-    TMechelslit.Theta1 = Pi / 4.0;
-    TMechelslit.Theta2 = Pi / 4.0;
+    slit.Theta1 = Pi / 4.0;
+    slit.Theta2 = Pi / 4.0;
     for (int b = 0; b < 28; ++b)
-        TMechelslit.Kx[b] = BandWavenumbers[b] * std::sin(TMechelslit.Theta1);
+        slit.Kx[b] = BandWavenumbers()[b] * std::sin(slit.Theta1);
     if (lp.SPosition == 0)
         lp.SPositionFactor = 1.0;
     else if (lp.SPosition == 1)
         lp.SPositionFactor = 2.0;
     if (lp.height > MechelSlitHeightLimit) {
-        Notify(SlitHeightLimitMessage());
         lp.height = MechelSlitLimitedHeight;
         return lp.height;
     }
     return std::nullopt;
 }
 
-void MechelSlitRadiationImpedance(const TLeakageParameters& lp)
+TMechelImpedanceRecord MechelSlitRadiationImpedance(const TLeakageParameters& lp,
+                                                    const TMechelSlitRecord& slit)
 {
+    TMechelImpedanceRecord impedance;
     const double h = lp.height;
-    const double m1 = TMechelslit.Mass1;
-    const double m2 = TMechelslit.Mass2;
+    const double m1 = slit.Mass1;
+    const double m2 = slit.Mass2;
     for (int b = 0; b < 28; ++b) {
         const double omega = 2.0 * Pi * ThirdOctaveCentres[b];
-        const double k = BandWavenumbers[b];
-        const double q = std::sqrt(k * k - Squared(TMechelslit.Kx[b]));
+        const double k = BandWavenumbers()[b];
+        const double q = std::sqrt(k * k - Squared(slit.Kx[b]));
         const double x = q * h;
         const double x2 = x * x;
         const double x3 = x2 * x;
@@ -406,31 +427,32 @@ void MechelSlitRadiationImpedance(const TLeakageParameters& lp)
         const double p = logTerm * x * (x4 / 192.0 + 0.5 - x2 / 16.0) - 1.0 / x - x / 4.0 + 5.0 * x3 / 64.0;
         const double Xr = (2.0 / Pi) * (w + s3 * (p - 18.0 * x5 / 2304.0));
 
-        Tmechelslitimpedance.Resistance[b] = R;
-        Tmechelslitimpedance.Reactance[b] = Xr;
+        impedance.Resistance[b] = R;
+        impedance.Reactance[b] = Xr;
         const TComplex Zr = TComplex::From(R, Xr);
-        Tmechelslitimpedance.Zr[b] = Zr;
-        Tmechelslitimpedance.A[b] = Zr + TComplex::From(0.0, omega * m1);
-        Tmechelslitimpedance.B[b] = Zr + TComplex::From(0.0, omega * m2);
+        impedance.Zr[b] = Zr;
+        impedance.A[b] = Zr + TComplex::From(0.0, omega * m1);
+        impedance.B[b] = Zr + TComplex::From(0.0, omega * m2);
     }
+    return impedance;
 }
 
-void MechelSlitTL(const TLeakageParameters& lp)
+void MechelSlitTL(const TLeakageParameters& lp, TMechelSlitRecord& slit)
 {
-    MechelAbsorberProperties(lp);
-    MechelSlitRadiationImpedance(lp);
-    const double c1 = std::cos(TMechelslit.Theta1);
-    const double c2 = std::cos(TMechelslit.Theta2);
+    const TMechelAbsorptionRecord absorption = MechelAbsorberProperties(slit.Infill);
+    const TMechelImpedanceRecord impedance = MechelSlitRadiationImpedance(lp, slit);
+    const double c1 = std::cos(slit.Theta1);
+    const double c2 = std::cos(slit.Theta2);
     const double ps = lp.SPositionFactor;
     for (int b = 0; b < 28; ++b) {
-        const TComplex& Zc = Tmechelabsorption.Zc[b];
-        const TComplex& A = Tmechelslitimpedance.A[b];
-        const TComplex& B = Tmechelslitimpedance.B[b];
+        const TComplex& Zc = absorption.Zc[b];
+        const TComplex& A = impedance.A[b];
+        const TComplex& B = impedance.B[b];
         const TComplex Y = Zc / c2;
-        const TComplex G = Tmechelabsorption.Gamma[b] * (lp.slitdepth * c2);
+        const TComplex G = absorption.Gamma[b] * (lp.slitdepth * c2);
         const TComplex D = Y * (A + B) * TComplex::CosH(G) + (TComplex::Sqr(Y) + A * B) * TComplex::SinH(G);
-        const double tau = (LeakAirImpedance / c1) * ps * ps * Tmechelslitimpedance.Zr[b].Real *
+        const double tau = (LeakAirImpedance / c1) * ps * ps * impedance.Zr[b].Real *
                            TComplex::Abs(2.0 * Zc / c2) / TComplex::Abs(D);
-        TMechelslit.TL[b] = TransmissionLoss(tau);
+        slit.TL[b] = TransmissionLoss(tau);
     }
 }

@@ -48,10 +48,6 @@ struct TLeakageParameters {
     bool LeakSealed = false;
 };
 
-extern TLeakageParameters LeakageParameters;
-// The element has a leak; set by the main window, saved with the leak element.
-extern bool PartitionHasLeaks;
-
 // A Mechel leak: its seals, infill and the transmission loss the model fills.
 struct TMechelApertureRecord {
     double Mass1 = 0; // kg/m², 0 when unsealed
@@ -85,43 +81,38 @@ struct TMechelImpedanceRecord {
     std::array<TComplex, 28> B{};
 };
 
-extern TMechelApertureRecord TMechelaperture;
-extern TMechelSlitRecord TMechelslit;
-extern TMechelAbsorptionRecord Tmechelabsorption;
-extern TMechelImpedanceRecord Tmechelapertureimpedance;
-extern TMechelImpedanceRecord Tmechelslitimpedance;
-
 // The defaults of a leak: the five dimensions, aperture with the Gomperts models
 // in the middle, both Mechel leaks unsealed with the first absorber as infill.
-void InitLeakParameters(TLeakageParameters& lp, double radius, double aperturedepth, double length,
-                        double height, double slitdepth);
 void InitLeakParameters(TLeakageParameters& lp, TMechelApertureRecord& aperture, TMechelSlitRecord& slit,
                         const TInfill& firstAbsorber, double radius, double aperturedepth, double length,
                         double height, double slitdepth);
-// Wavenumbers of the band centres and of the slit points; the position of the
-// chosen leak kind taken from its dialog index.
-void PrepareLeakWavenumbers(TLeakageParameters& lp);
+// The position of the chosen leak kind taken from its dialog index.
+void TakeLeakPosition(TLeakageParameters& lp);
 
-// Fills LeakArea, WallArea and LeakTL by the model chosen for LeakType. A slit
-// too high for the Mechel model is limited to 0.02 m, the user told through the
-// notifier, and the new height returned for the slit page to show. Dimensions
-// that are not positive, an infill without flow resistivity or an unknown leak
-// kind or model raise EngineError.
-std::optional<double> CalcLeakTL(TLeakageParameters& lp);
+// Fills LeakArea, WallArea and LeakTL by the model chosen for LeakType, for a
+// leak in the element of `partition`; a Mechel model fills the TL of its
+// record. A slit too high for the Mechel model is limited to 0.02 m and the new
+// height returned for the user to be told and the slit page to show.
+// Dimensions that are not positive, an infill without flow resistivity or an
+// unknown leak kind or model raise EngineError.
+std::optional<double> CalcLeakTL(TLeakageParameters& lp, TMechelApertureRecord& aperture,
+                                 TMechelSlitRecord& slit, const TPartition& partition);
 // Replaces each band of the element's TL by the area-weighted TL of element and leak.
 void CombineWallAndLeakTL(const TLeakageParameters& lp, spectrum& tl);
 
-// The model steps, on the module records.
+// The model steps.
 double GompertsApertureEndCorrection(double x);
 void GompertsApertureTL(const TLeakageParameters& lp, spectrum& tl);
 void GompertsSlitTL(const TLeakageParameters& lp, spectrum& tl);
-void MechelAbsorberProperties(const TLeakageParameters& lp);
+TMechelAbsorptionRecord MechelAbsorberProperties(const TInfill& infill);
 void InitMechelAperture(TLeakageParameters& lp);
-void MechelApertureRadiationImpedance(const TLeakageParameters& lp);
-void MechelApertureTL(const TLeakageParameters& lp);
-std::optional<double> InitMechelSlit(TLeakageParameters& lp);
-void MechelSlitRadiationImpedance(const TLeakageParameters& lp);
-void MechelSlitTL(const TLeakageParameters& lp);
+TMechelImpedanceRecord MechelApertureRadiationImpedance(const TLeakageParameters& lp,
+                                                        const TMechelApertureRecord& aperture);
+void MechelApertureTL(const TLeakageParameters& lp, TMechelApertureRecord& aperture);
+std::optional<double> InitMechelSlit(TLeakageParameters& lp, TMechelSlitRecord& slit);
+TMechelImpedanceRecord MechelSlitRadiationImpedance(const TLeakageParameters& lp,
+                                                    const TMechelSlitRecord& slit);
+void MechelSlitTL(const TLeakageParameters& lp, TMechelSlitRecord& slit);
 
 // Radiation resistance 1 − 2·J1(z)/z and reactance 2·H1(z)/z of a circular
 // opening, z = 2·k·r (a piston in a baffle, normalised by ρc).

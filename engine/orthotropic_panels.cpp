@@ -1,7 +1,6 @@
 #include "engine/orthotropic_panels.h"
 
 #include "engine/acoustic_constants.h"
-#include "engine/construction_state.h"
 #include "engine/panel_properties.h"
 
 #include <array>
@@ -95,10 +94,11 @@ void OrthotropicPanelTL(FinePoints& tl, double m, double fc1, double fc2, double
     }
 }
 
-void OrthotropicSinglePanelTL(const TMultiLayer& panel, FinePoints& tl, double /*m*/, double /*B*/)
+void OrthotropicSinglePanelTL(const TMultiLayer& panel, bool edgeDamping, FinePoints& tl, double /*m*/,
+                              double /*B*/)
 {
     OrthotropicPanelTL(tl, SurfaceMass(panel), CriticalFrequency1(panel), CriticalFrequency2(panel),
-                       PanelLossFactor(panel, 1000.0));
+                       PanelLossFactor(panel, 1000.0, edgeDamping));
 }
 
 void LamWindleBaseTL(spectrum& bands, double fc1, double m)
@@ -167,15 +167,16 @@ double LamWindleDip5(double fm, double f, double /*t*/, double R)
     return -(5.09 - 0.864 * R) * DipWeight(5, fm, f);
 }
 
-void ProfiledPanelTL(const TMultiLayer& panel, FinePoints& tl, double m, double B)
+void ProfiledPanelTL(const TMultiLayer& panel, const TPanelContext& context, FinePoints& tl, double m,
+                     double B)
 {
     const TPlate& first = panel.Layers[0];
     const TProfile& p = first.Profile;
     const double web = std::sqrt(Square(p.RibH) + Square((p.RibL - p.RibW - p.RibV) / 2.0));
     const double R = (2.0 * web + p.RibW + p.RibV) / p.RibL;
     const double x = p.RibW / web;
-    if (!(x > 0.5 && x < 3.0 && UseLamWindle)) {
-        OrthotropicSinglePanelTL(panel, tl, m, B);
+    if (!(x > 0.5 && x < 3.0 && context.UseLamWindle)) {
+        OrthotropicSinglePanelTL(panel, context.Partition.EdgeDamping, tl, m, B);
         return;
     }
 

@@ -6,11 +6,12 @@
 
 #include "engine/construction_records.h"
 #include "engine/frequency_bands.h"
+#include "engine/panel_context.h"
 
 // Computes m'', the two critical frequencies and the loss factor at 1 kHz
-// from the panel and fills points 1..120. m and B are accepted for the
-// callers' convenience and not used.
-void OrthotropicSinglePanelTL(const TMultiLayer& panel, FinePoints& tl, double m, double B);
+// (with or without damped edges) from the panel and fills points 1..120. m
+// and B are accepted for the callers' convenience and not used.
+void OrthotropicSinglePanelTL(const TMultiLayer& panel, bool edgeDamping, FinePoints& tl, double m, double B);
 
 // Diffuse-field transmission loss of an orthotropic plate of surface mass m,
 // critical frequencies fc1 and fc2 and loss factor eta: points 1..120.
@@ -24,8 +25,9 @@ double PlateTransmissionCoefficient(double x, double omegaMass, double eta, doub
 double GaussLegendreIntegrate(double a, double omegaMass, double eta, double v);
 
 // Trapezoidal sheets: the rib model when the profile is within its range and
-// UseLamWindle is set, otherwise the orthotropic model.
-void ProfiledPanelTL(const TMultiLayer& panel, FinePoints& tl, double m, double B);
+// the context's UseLamWindle is set, otherwise the orthotropic model.
+void ProfiledPanelTL(const TMultiLayer& panel, const TPanelContext& context, FinePoints& tl, double m,
+                     double B);
 
 // Steps of the rib model. Band spectra are indexed like `spectrum`.
 void LamWindleBaseTL(spectrum& bands, double fc1, double m);

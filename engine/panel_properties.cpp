@@ -1,7 +1,6 @@
 #include "engine/panel_properties.h"
 
 #include "engine/acoustic_constants.h"
-#include "engine/construction_state.h"
 
 #include <cmath>
 #include <numbers>
@@ -25,9 +24,9 @@ bool IsCored(MatType sort)
 }
 
 // Edge losses into the surrounding structure: D is smaller when the edges are damped.
-double EdgeLossDivisor()
+double EdgeLossDivisor(bool edgeDamping)
 {
-    return Partition.EdgeDamping ? 500.0 : 1200.0;
+    return edgeDamping ? 500.0 : 1200.0;
 }
 
 // Second moment of area per metre of the composite slab, in the units of the
@@ -99,9 +98,9 @@ double ShearFrequency(const TSheetMaterial& sheet)
     return SheetCriticalFrequency(sheet) * Square(cs / SpeedOfSound);
 }
 
-double SheetLossFactor(const TSheetMaterial& sheet, double f)
+double SheetLossFactor(const TSheetMaterial& sheet, double f, bool edgeDamping)
 {
-    return sheet.eta + SheetSurfaceMass(sheet) / EdgeLossDivisor() / std::sqrt(f);
+    return sheet.eta + SheetSurfaceMass(sheet) / EdgeLossDivisor(edgeDamping) / std::sqrt(f);
 }
 
 double CriticalFrequencyMassProduct(double YoungsModulus, double Density)
@@ -256,11 +255,11 @@ double PlateShearStiffness(const TPlate& plate)
     return EA / 2.0 / 1.3 / 1.4;
 }
 
-double PlateLossFactor(const TPlate& plate, double f)
+double PlateLossFactor(const TPlate& plate, double f, bool edgeDamping)
 {
     const TSheetMaterial& A = plate.SideA;
     if (plate.Sort != MatType::ElasticCore)
-        return A.eta + SheetSurfaceMass(A) / EdgeLossDivisor() / std::sqrt(f);
+        return A.eta + SheetSurfaceMass(A) / EdgeLossDivisor(edgeDamping) / std::sqrt(f);
 
     // Sandwich damping at the critical frequency of skin A.
     const TSheetMaterial& B = plate.SideB;
@@ -402,12 +401,12 @@ double ShearCorrection(const TMultiLayer& panel, double f)
     return 10.0 * std::log10(fs / (2.0 * f));
 }
 
-double PanelLossFactor(const TMultiLayer& panel, double f)
+double PanelLossFactor(const TMultiLayer& panel, double f, bool edgeDamping)
 {
     double sum = 0.0;
     for (const TPlate& layer : panel.Layers)
         if (layer.NumberOfLinings != 0)
-            sum += PlateLossFactor(layer, f) * PlateSurfaceMass(layer);
+            sum += PlateLossFactor(layer, f, edgeDamping) * PlateSurfaceMass(layer);
     return sum / SurfaceMass(panel);
 }
 
@@ -437,21 +436,29 @@ bool IsHeavyPanel(const TMultiLayer& panel)
     return SurfaceMass(panel) > 50.0;
 }
 
-double ConnectionWidth(int code)
+double ConnectionWidth(ConnectionCode code)
 {
+    using enum ConnectionCode;
     switch (code) {
-    case 2:
+    case StaggeredTimberStud:
         return 0.025;
-    case 3:
-    case 4:
-    case 29:
+    case TimberStudResilientRail:
+    case SteelStud:
+    case ResilientBattenSteelRail:
         return 0.012;
-    case 7:
+    case DoubleSteelStud:
         return 0.07;
-    case 10:
-    case 11:
+    case RubberClipSteelStud:
+    case AcousticStud:
         return 0.034;
     default:
         return 0.0;
     }
+}
+
+double ConnectionWidth(int code)
+{
+    if (code < 0 || code >= ConnectionCodeCount)
+        return 0.0;
+    return ConnectionWidth(static_cast<ConnectionCode>(code));
 }

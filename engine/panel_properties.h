@@ -3,8 +3,10 @@
 // Physical properties of sheets, layers and panels: surface mass, bending and
 // shear stiffness, critical and shear frequencies, loss factors, the
 // dilatational resonance of sandwich sheets and plate modes. SI units.
-// Loss factors read Partition.EdgeDamping.
+// Loss factors include the losses through the element's edges, higher when
+// the edges are damped.
 
+#include "engine/connection_codes.h"
 #include "engine/construction_records.h"
 
 // One sheet of a material.
@@ -12,7 +14,7 @@ double SheetSurfaceMass(const TSheetMaterial& sheet);
 double SheetBendingStiffness(const TSheetMaterial& sheet);
 double SheetCriticalFrequency(const TSheetMaterial& sheet);
 double ShearFrequency(const TSheetMaterial& sheet);
-double SheetLossFactor(const TSheetMaterial& sheet, double f);
+double SheetLossFactor(const TSheetMaterial& sheet, double f, bool edgeDamping);
 
 // The product fc·m'' of any sheet of a material, and Young's modulus back from it.
 double CriticalFrequencyMassProduct(double YoungsModulus, double Density);
@@ -26,7 +28,7 @@ double PlateSheetBendingStiffness(const TPlate& plate);  // one sheet
 double PlateBendingStiffnessStrong(const TPlate& plate); // one sheet, along the ribs
 double PlateBendingStiffnessWeak(const TPlate& plate);   // one sheet, across the ribs
 double PlateShearStiffness(const TPlate& plate);         // one sheet
-double PlateLossFactor(const TPlate& plate, double f);
+double PlateLossFactor(const TPlate& plate, double f, bool edgeDamping);
 double DilatationalResonance(const TPlate& plate);
 double PlateModeFrequency(const TPlate& plate, int m, int n);
 double CoreSurfaceMass(const TCoreMaterial& core);
@@ -49,12 +51,14 @@ double CriticalFrequency1(const TMultiLayer& panel);
 double CriticalFrequency2(const TMultiLayer& panel);
 double PanelShearFrequency(const TMultiLayer& panel);
 double ShearCorrection(const TMultiLayer& panel, double f);
-double PanelLossFactor(const TMultiLayer& panel, double f);
+double PanelLossFactor(const TMultiLayer& panel, double f, bool edgeDamping);
 double PanelThickness(const TMultiLayer& panel);
 // Surface mass m'', bending stiffness B and shear-wave speed cs = √(S/m'').
 void PanelMassStiffness(const TMultiLayer& panel, double& m, double& B, double& cs);
 double PanelDilatationalResonance(const TMultiLayer& panel);
 bool IsHeavyPanel(const TMultiLayer& panel);
 
-// Width (m) that the frame of a connection code occupies in drawings and reports.
+// Width (m) that the frame of a connection occupies in drawings and reports; the
+// second form takes the number a cavity stores.
+double ConnectionWidth(ConnectionCode code);
 double ConnectionWidth(int code);

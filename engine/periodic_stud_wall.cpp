@@ -1,7 +1,6 @@
 #include "engine/periodic_stud_wall.h"
 
 #include "engine/complex_solver.h"
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/panel_properties.h"
 
@@ -9,9 +8,9 @@
 #include <numbers>
 #include <string>
 
-std::array<double, PeriodicStudResultCount> PeriodicStudTL{};
-
 namespace {
+
+using Complex = TUndefuzzedComplex;
 
 constexpr double pi = std::numbers::pi;
 constexpr double AirDensity = 1.29;
@@ -39,24 +38,23 @@ double Parity(double m)
 }
 
 // i·k·(1 − (−1)ᵐ·e^{±i k l}).
-TComplex EdgeTerm(double k, double m, double l, double sign)
+Complex EdgeTerm(double k, double m, double l, double sign)
 {
-    return TComplex::OneI * k * (1.0 - Parity(m) * TComplex::Exp(TComplex(0.0, sign * k * l)));
+    return Complex::OneI * k * (1.0 - Parity(m) * Complex::Exp(Complex(0.0, sign * k * l)));
 }
 
 // num·s / (den·s) with s = 1e20, then divided by Z.
-TComplex ScaledTerm(const TComplex& numerator, double denominator, const TComplex& Z)
+Complex ScaledTerm(const Complex& numerator, double denominator, const Complex& Z)
 {
     return numerator * TermScale / (denominator * TermScale) / Z;
 }
 
 } // namespace
 
-TComplex BrunskogHarmonicSumA(std::span<const double> k, std::span<const TComplex> Z, int m, double l)
+Complex BrunskogHarmonicSumA(std::span<const double> k, std::span<const Complex> Z, int m, double l)
 {
-    DefuzzComplexAtZero = false;
     const double q = m * pi / l;
-    TComplex sum = 0.0;
+    Complex sum = 0.0;
     for (std::size_t n = 0; n < k.size(); ++n) {
         try {
             sum = sum + ScaledTerm(EdgeTerm(k[n], m, l, 1.0), k[n] * k[n] - q * q, Z[n]);
@@ -66,12 +64,11 @@ TComplex BrunskogHarmonicSumA(std::span<const double> k, std::span<const TComple
     return sum;
 }
 
-TComplex BrunskogHarmonicSumB(std::span<const double> k, std::span<const TComplex> Z, double m,
-                              double sinTheta, double cosPhi, double k0, double l)
+Complex BrunskogHarmonicSumB(std::span<const double> k, std::span<const Complex> Z, double m, double sinTheta,
+                             double cosPhi, double k0, double l)
 {
-    DefuzzComplexAtZero = false;
     const double q = m * pi / l;
-    TComplex sum = 0.0;
+    Complex sum = 0.0;
     for (std::size_t n = 0; n < k.size(); ++n) {
         const double trace = 2.0 * pi * (static_cast<double>(n) - 2.0) / l + k0 * sinTheta * cosPhi;
         const double denominator = q * q - trace * trace;
@@ -85,17 +82,15 @@ TComplex BrunskogHarmonicSumB(std::span<const double> k, std::span<const TComple
     return sum;
 }
 
-TComplex BrunskogHarmonicSumC(std::span<const double> k, std::span<const TComplex> Z, int j, double m,
-                              double l)
+Complex BrunskogHarmonicSumC(std::span<const double> k, std::span<const Complex> Z, int j, double m, double l)
 {
-    DefuzzComplexAtZero = false;
     const double qm = m * pi / l;
     const double qj = j * pi / l;
-    TComplex sum = 0.0;
+    Complex sum = 0.0;
     for (std::size_t n = 0; n < k.size(); ++n) {
         try {
-            const TComplex first = ScaledTerm(EdgeTerm(k[n], m, l, -1.0), qm * qm - k[n] * k[n], Z[n]);
-            const TComplex second =
+            const Complex first = ScaledTerm(EdgeTerm(k[n], m, l, -1.0), qm * qm - k[n] * k[n], Z[n]);
+            const Complex second =
                 EdgeTerm(k[n], j, l, 1.0) * TermScale / ((k[n] * k[n] - qj * qj) * TermScale);
             sum = sum + first * second;
         } catch (const EngineError&) {
@@ -104,43 +99,45 @@ TComplex BrunskogHarmonicSumC(std::span<const double> k, std::span<const TComple
     return sum;
 }
 
-void BrunskogDoubleWall()
+std::array<double, PeriodicStudResultCount>
+BrunskogDoubleWall(const TMultiLayer& panel1, const TMultiLayer& panel2, double depth, double studSpacing)
 {
-    const TSheetMaterial& sheet1 = DoublePanels[0].Panel1.Layers[0].SideA;
-    const TSheetMaterial& sheet2 = DoublePanels[0].Panel2.Layers[0].SideA;
+    const TSheetMaterial& sheet1 = panel1.Layers[0].SideA;
+    const TSheetMaterial& sheet2 = panel2.Layers[0].SideA;
     const double h = sheet1.Thickness;
     // Both leaves take the bending stiffness of the first leaf's sheet.
-    const TComplex B = sheet1.YoungsModulus * TComplex(1.0, LeafLossFactor) * (h * h * h) / 12.0;
+    const Complex B = sheet1.YoungsModulus * Complex(1.0, LeafLossFactor) * (h * h * h) / 12.0;
     const double m1 = SheetSurfaceMass(sheet1);
     const double m2 = SheetSurfaceMass(sheet2);
-    const double d = Cavities[0].D;
-    const double l = Cavities[0].StudSpacing;
+    const double d = depth;
+    const double l = studSpacing;
     if (!(d > 0.0) || !(l > 0.0))
         throw EngineError(
             "The periodic-stud model needs a cavity depth and a stud spacing greater than zero.");
     const double studStiffness = StudModulus * StudWidth * d * d * d / 12.0;
     const double studMass = StudDensity * StudWidth * d;
-    const TComplex rhoCavity = AirDensity * TComplex(1.0, CavityLoss);
+    const Complex rhoCavity = AirDensity * Complex(1.0, CavityLoss);
     const double K = StudSpring;
     constexpr std::array<double, Modes> c = {0.5, 1.0, 1.0};
     constexpr std::array<double, 4> w = {0.0, 1.0, 2.0, 2.0}; // indexed by p = 1..3
 
-    DoubleArray A(Unknowns, ArrayComplex(Unknowns));
-    ArrayComplex rhs(Unknowns);
+    std::array<double, PeriodicStudResultCount> result{};
+    UndefuzzedMatrix A(Unknowns, UndefuzzedArray(Unknowns));
+    UndefuzzedArray rhs(Unknowns);
     std::array<double, Harmonics> kn{};
-    std::array<TComplex, Harmonics> Z1{};
-    std::array<TComplex, Harmonics> Z2{};
-    std::array<TComplex, Modes> T{};
-    std::array<TComplex, Modes> I{};
-    std::array<TComplex, Modes> SA1{}, SA2{}, SB1{}, SB2{};
-    std::array<std::array<TComplex, Modes>, Modes> SC1{}, SC2{}; // [j][m]
+    std::array<Complex, Harmonics> Z1{};
+    std::array<Complex, Harmonics> Z2{};
+    std::array<Complex, Modes> T{};
+    std::array<Complex, Modes> I{};
+    std::array<Complex, Modes> SA1{}, SA2{}, SB1{}, SB2{};
+    std::array<std::array<Complex, Modes>, Modes> SC1{}, SC2{}; // [j][m]
 
     for (int band = 0; band < PeriodicStudBandCount; ++band) {
         const double f = std::pow(10.0, (17.0 + band) / 10.0);
         const double omega = 2.0 * pi * f;
         const double omega2 = omega * omega;
         const double k0 = omega / SoundSpeed;
-        const TComplex kc = omega * TComplex(1.0, CavityLoss) / SoundSpeed;
+        const Complex kc = omega * Complex(1.0, CavityLoss) / SoundSpeed;
         const int azimuths = band <= 4 ? 6 : 11;
         const double azimuthStep = band <= 4 ? 1.0 : 0.5;
         double Acc = 0.0;
@@ -157,22 +154,22 @@ void BrunskogDoubleWall()
                 // Cross modes of the stud bay.
                 for (int m = 0; m < Modes; ++m) {
                     const double qm = m * pi / l;
-                    const TComplex mu = TComplex::Sqrt(qm * qm + ky * ky - kc * kc);
-                    T[m] = -omega2 * rhoCavity / (mu * TComplex::SinH(mu * d));
-                    I[m] = T[m] * TComplex::CosH(mu * d);
+                    const Complex mu = Complex::Sqrt(qm * qm + ky * ky - kc * kc);
+                    T[m] = -omega2 * rhoCavity / (mu * Complex::SinH(mu * d));
+                    I[m] = T[m] * Complex::CosH(mu * d);
                 }
                 // Space harmonics of the leaves.
                 for (int n = 0; n < Harmonics; ++n) {
                     kn[n] = 2.0 * pi * (n - 2.0) / l + kx;
-                    const TComplex g = TComplex::Sqrt(kn[n] * kn[n] + ky * ky - k0 * k0);
-                    const TComplex R = omega2 * AirDensity / g;
+                    const Complex g = Complex::Sqrt(kn[n] * kn[n] + ky * ky - k0 * k0);
+                    const Complex R = omega2 * AirDensity / g;
                     const double k2 = kn[n] * kn[n] + ky * ky;
                     Z1[n] = B * (k2 * k2) - omega2 * m1 - R;
                     Z2[n] = B * (k2 * k2) - omega2 * m2 - R;
                 }
                 const double Zs = studStiffness * std::pow(ky, 4.0) - studMass * omega2;
-                TComplex S1 = 0.0;
-                TComplex S2 = 0.0;
+                Complex S1 = 0.0;
+                Complex S2 = 0.0;
                 for (int n = 0; n < Harmonics; ++n) {
                     S1 = S1 + 1.0 / Z1[n];
                     S2 = S2 + 1.0 / Z2[n];
@@ -220,8 +217,8 @@ void BrunskogDoubleWall()
 
                 // The incident wave drives leaf 1.
                 const double kxy2 = kx * kx + ky * ky;
-                const TComplex gamma0 = TComplex::Sqrt(kxy2 - k0 * k0);
-                const TComplex Zp = B * (kxy2 * kxy2) - omega2 * m1 - omega2 * AirDensity / gamma0;
+                const Complex gamma0 = Complex::Sqrt(kxy2 - k0 * k0);
+                const Complex Zp = B * (kxy2 * kxy2) - omega2 * m1 - omega2 * AirDensity / gamma0;
                 rhs[0] = 2.0 / Zp;
                 rhs[1] = 0.0;
                 for (int m = 0; m < Modes; ++m) {
@@ -235,26 +232,26 @@ void BrunskogDoubleWall()
                 }
 
                 // Conditioning: scaled, and small entries dropped before the solve.
-                for (ArrayComplex& row : A)
-                    for (TComplex& a : row) {
+                for (UndefuzzedArray& row : A)
+                    for (Complex& a : row) {
                         a = a * 100.0;
-                        if (TComplex::Abs(a) < 1.0)
+                        if (Complex::Abs(a) < 1.0)
                             a = 0.0;
                     }
-                for (TComplex& v : rhs)
+                for (Complex& v : rhs)
                     v = v * 100.0;
 
-                const ArrayComplex x = SolveComplexSystem(A, rhs, Unknowns);
-                const TComplex& u1 = x[0];
-                const TComplex& u2 = x[1];
+                const UndefuzzedArray x = SolveComplexSystem(A, rhs, Unknowns);
+                const Complex& u1 = x[0];
+                const Complex& u2 = x[1];
 
                 // Radiated power of the second leaf: order 0 and the radiating orders +1, +2.
                 double sigma = 0.0;
                 for (int n = 0; n < Harmonics; ++n) {
-                    TComplex modal = 0.0;
+                    Complex modal = 0.0;
                     for (int m = 0; m < Modes; ++m) {
                         const double qm = m * pi / l;
-                        TComplex H = 0.0;
+                        Complex H = 0.0;
                         try {
                             H = EdgeTerm(kn[n], m, l, 1.0) / (kn[n] * kn[n] - qm * qm);
                         } catch (const EngineError&) {
@@ -262,14 +259,14 @@ void BrunskogDoubleWall()
                         }
                         modal = modal + c[m] * H * (T[m] * x[2 * m + 2] - I[m] * x[2 * m + 3]);
                     }
-                    const TComplex wn = -(K * (u1 - u2) + modal) / (l * Z2[n]);
+                    const Complex wn = -(K * (u1 - u2) + modal) / (l * Z2[n]);
                     if (n == 2) {
-                        sigma += TComplex::AbsSqr(wn) / TComplex::Abs(gamma0);
+                        sigma += Complex::AbsSqr(wn) / Complex::Abs(gamma0);
                     } else if (n > 2) {
                         const double kp = kx + 2.0 * pi * (n - 2) / l;
-                        const TComplex gamma = TComplex::Sqrt(kp * kp + ky * ky - k0 * k0);
+                        const Complex gamma = Complex::Sqrt(kp * kp + ky * ky - k0 * k0);
                         if (gamma.Imaginary != 0.0)
-                            sigma += TComplex::AbsSqr(wn) / TComplex::Abs(gamma);
+                            sigma += Complex::AbsSqr(wn) / Complex::Abs(gamma);
                     }
                 }
                 Acc += AirDensity * AirDensity * omega2 * omega2 * sigma * sinTheta / k0;
@@ -282,6 +279,7 @@ void BrunskogDoubleWall()
         if (!std::isfinite(tl))
             throw EngineError("The periodic-stud model gave no finite result at " +
                               std::to_string(static_cast<int>(std::nearbyint(f))) + " Hz.");
-        PeriodicStudTL[static_cast<std::size_t>(band)] = tl;
+        result[static_cast<std::size_t>(band)] = tl;
     }
+    return result;
 }

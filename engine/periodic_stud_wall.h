@@ -7,7 +7,8 @@
 // the stud-line and cavity-mode amplitudes, then the power the second leaf
 // radiates; the power is averaged over a fixed grid of directions.
 
-#include "engine/complex_number.h"
+#include "engine/construction_records.h"
+#include "engine/undefuzzed_complex.h"
 
 #include <array>
 #include <span>
@@ -15,26 +16,25 @@
 constexpr int PeriodicStudResultCount = 20;
 constexpr int PeriodicStudBandCount = 11;
 
-// Transmission loss of the bands 50 Hz .. 500 Hz in entries 0..10; entries
-// 11..19 stay 0. Kept between runs.
-extern std::array<double, PeriodicStudResultCount> PeriodicStudTL;
-
-// Reads the first layers of DoublePanels[0] (Young's modulus and thickness of
-// the first leaf's sheet, the surface masses of both sheets) and the depth
-// and stud spacing of Cavities[0]; fills PeriodicStudTL[0..10]. Switches the
-// defuzzing of complex values off for the rest of the run. A division by zero
-// outside the coupling sums ends the run with EngineError, the bands written
-// before are kept.
-void BrunskogDoubleWall();
+// The model of a wall whose leaves are `panel1` and `panel2` (the first sheet of
+// each: Young's modulus and thickness of the first leaf's, the surface masses of
+// both), `depth` apart on studs `studSpacing` apart. Returns the transmission
+// loss of the bands 50 Hz .. 500 Hz in entries 0..10; entries 11..19 are 0. The
+// model computes without defuzzing, as its coupling sums were fitted. A depth or
+// spacing that is not positive, or a division by zero outside the coupling sums,
+// raises EngineError.
+std::array<double, PeriodicStudResultCount>
+BrunskogDoubleWall(const TMultiLayer& panel1, const TMultiLayer& panel2, double depth, double studSpacing);
 
 // Coupling sums over the space harmonics with wavenumbers k and leaf
 // impedances Z, for cavity mode m and stud spacing l. A term whose division is
 // refused counts as 0.
 // Σ i·kₙ·(1 − (−1)ᵐ·e^{i kₙ l}) / ((kₙ² − (mπ/l)²)·Zₙ)
-TComplex BrunskogHarmonicSumA(std::span<const double> k, std::span<const TComplex> Z, int m, double l);
+TUndefuzzedComplex BrunskogHarmonicSumA(std::span<const double> k, std::span<const TUndefuzzedComplex> Z,
+                                        int m, double l);
 // Σ i·kₙ·(1 − (−1)ᵐ·e^{−i kₙ l}) / (((mπ/l)² − (2π(n − 2)/l + k0·sinθ·cosφ)²)·Zₙ)
-TComplex BrunskogHarmonicSumB(std::span<const double> k, std::span<const TComplex> Z, double m,
-                              double sinTheta, double cosPhi, double k0, double l);
+TUndefuzzedComplex BrunskogHarmonicSumB(std::span<const double> k, std::span<const TUndefuzzedComplex> Z,
+                                        double m, double sinTheta, double cosPhi, double k0, double l);
 // Σ [i·kₙ·(1 − (−1)ᵐ·e^{−i kₙ l}) / (((mπ/l)² − kₙ²)·Zₙ)]·[i·kₙ·(1 − (−1)ʲ·e^{i kₙ l}) / (kₙ² − (jπ/l)²)]
-TComplex BrunskogHarmonicSumC(std::span<const double> k, std::span<const TComplex> Z, int j, double m,
-                              double l);
+TUndefuzzedComplex BrunskogHarmonicSumC(std::span<const double> k, std::span<const TUndefuzzedComplex> Z,
+                                        int j, double m, double l);

@@ -55,8 +55,9 @@ template <typename Target, typename Value> void StoreIf(Target& target, const st
 
 } // namespace
 
-pugi::xml_node WriteProgramDataXml(const TProgramState& state, pugi::xml_node parent)
+pugi::xml_node WriteProgramDataXml(const TProgramData& written, pugi::xml_node parent)
 {
+    const TProgramState& state = written.State;
     pugi::xml_node data = parent.append_child("ProgramData");
     AddXmlTextElement(data, "Version", ProgramVersion.str());
     AddXmlInteger(data, "Release", ProgramRelease);
@@ -70,19 +71,19 @@ pugi::xml_node WriteProgramDataXml(const TProgramState& state, pugi::xml_node pa
     AddXmlInteger(orvelState, "ResultsTab", state.ResultsTab);
     AddXmlInteger(orvelState, "ConstructionType", state.ConstructionType);
     AddXmlInteger(orvelState, "GlazingType", state.GlazingType);
-    AddXmlBoolMinusOne(orvelState, "ReferenceSpectrum", ReferenceSpectrum);
-    AddXmlBoolMinusOne(orvelState, "ReferenceSpectrum2", ReferenceSpectrum2);
+    AddXmlBoolMinusOne(orvelState, "ReferenceSpectrum", written.ReferenceShown1);
+    AddXmlBoolMinusOne(orvelState, "ReferenceSpectrum2", written.ReferenceShown2);
     return data;
 }
 
-void ReadProgramDataXml(TProgramState& state, const pugi::xml_document& document, int i)
+void ReadProgramDataXml(TProgramData& data, const pugi::xml_document& document, int i)
 {
     const pugi::xml_node header = RootChild(document, i);
-    TProgramState read = state;
-    bool reference1 = ReferenceSpectrum;
-    bool reference2 = ReferenceSpectrum2;
-    ShortString<4> version = FileVersion;
-    int release = FileRelease;
+    TProgramState read = data.State;
+    bool reference1 = data.ReferenceShown1;
+    bool reference2 = data.ReferenceShown2;
+    ShortString<4> version = data.Version;
+    int release = data.Release;
 
     InOrder orvelState(header.child("OrvelState"), "OrvelState");
     StoreIf(read.ConstructionTab, orvelState.Integer("ConstructionTab", 0, INT32_MAX));
@@ -92,17 +93,17 @@ void ReadProgramDataXml(TProgramState& state, const pugi::xml_document& document
     StoreIf(reference1, orvelState.Boolean("ReferenceSpectrum"));
     StoreIf(reference2, orvelState.Boolean("ReferenceSpectrum2"));
 
-    InOrder data(header.child("ProgramData"), "ProgramData");
-    if (const auto text = data.Text("Version"))
+    InOrder program(header.child("ProgramData"), "ProgramData");
+    if (const auto text = program.Text("Version"))
         version = *text;
-    StoreIf(release, data.Integer("Release", INT32_MIN, INT32_MAX));
-    StoreIf(read.EvaluationASTM_or_ISO, data.Boolean("EvaluationASTM_or_ISO"));
-    StoreIf(read.Units, data.Integer("Units", 0, UnitsLast));
-    StoreIf(read.ISOcorrectionsFreqRange, data.Integer("ISOcorrectionsFreqRange", 0, FreqRangeLast));
+    StoreIf(release, program.Integer("Release", INT32_MIN, INT32_MAX));
+    StoreIf(read.EvaluationASTM_or_ISO, program.Boolean("EvaluationASTM_or_ISO"));
+    StoreIf(read.Units, program.Integer("Units", 0, UnitsLast));
+    StoreIf(read.ISOcorrectionsFreqRange, program.Integer("ISOcorrectionsFreqRange", 0, FreqRangeLast));
 
-    state = read;
-    ReferenceSpectrum = reference1;
-    ReferenceSpectrum2 = reference2;
-    FileVersion = version;
-    FileRelease = release;
+    data.State = read;
+    data.ReferenceShown1 = reference1;
+    data.ReferenceShown2 = reference2;
+    data.Version = version;
+    data.Release = release;
 }

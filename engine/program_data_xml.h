@@ -6,18 +6,31 @@
 // the two reference-shown flags).
 
 #include "engine/program_state.h"
+#include "engine/short_string.h"
 
 #include <pugixml.hpp>
 
-// Appends "ProgramData" and then "OrvelState" to `parent` (the header) and
-// returns "ProgramData". Reads ProgramVersion, ProgramRelease, Language and
-// the two reference flags beside `state`.
-pugi::xml_node WriteProgramDataXml(const TProgramState& state, pugi::xml_node parent);
+// What the header holds of the program and the main window: the window's
+// state, whether the two reference spectra are shown, and the version and
+// release of the program that wrote the file.
+struct TProgramData {
+    TProgramState State;
+    bool ReferenceShown1 = false;
+    bool ReferenceShown2 = false;
+    ShortString<4> Version;
+    int Release = 0;
+};
 
-// Reads "OrvelState" and then "ProgramData" from root child `i`: the state,
-// the reference flags, FileVersion and FileRelease ("Language" is not read).
-// Files of older releases lack the later values: each element is read up to
-// its first missing value, and what follows keeps its value. A value that is
-// malformed or out of range raises EngineError naming it, and then nothing is
-// stored.
-void ReadProgramDataXml(TProgramState& state, const pugi::xml_document& document, int i = 0);
+// Appends "ProgramData" and then "OrvelState" to `parent` (the header) and
+// returns "ProgramData": this program's version, release (ProgramVersion,
+// ProgramRelease) and language, and the state and reference flags of `data`;
+// data.Version and data.Release are a read file's, not written.
+pugi::xml_node WriteProgramDataXml(const TProgramData& data, pugi::xml_node parent);
+
+// Reads "OrvelState" and then "ProgramData" from root child `i` into `data`:
+// the state, the reference flags, the version and the release ("Language" is
+// not read). Files of older releases lack the later values: each element is
+// read up to its first missing value, and what follows keeps its value. A
+// value that is malformed or out of range raises EngineError naming it, and
+// then nothing is stored.
+void ReadProgramDataXml(TProgramData& data, const pugi::xml_document& document, int i = 0);

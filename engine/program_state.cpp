@@ -3,12 +3,7 @@
 ShortString<4> ProgramVersion;
 int ProgramRelease = 0;
 int ProgramVersionNumber = 0;
-ShortString<4> FileVersion;
-int FileRelease = 0;
 
-TProgramState ProgramState;
-bool ReferenceSpectrum = false;
-bool ReferenceSpectrum2 = false;
 bool ShowFlanking = false;
 bool UseCustomLogo = false;
 bool UseUnicode = false;

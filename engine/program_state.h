@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-// The program's identity, the state of the main window that a project file keeps, and
-// the display options that live for the whole run.
+// The program's identity, the record of the main window's state that a project
+// file keeps, and the display options that live for the whole run.
 
 // The pages and choices of the main window, saved with a project.
 struct TProgramState {
@@ -21,13 +21,8 @@ struct TProgramState {
 
 extern ShortString<4> ProgramVersion; // e.g. "8.0"
 extern int ProgramRelease;
-extern int ProgramVersionNumber;   // VersionNumber of the two above
-extern ShortString<4> FileVersion; // version and release of the last opened project file
-extern int FileRelease;
+extern int ProgramVersionNumber; // VersionNumber of the two above
 
-extern TProgramState ProgramState;
-extern bool ReferenceSpectrum; // whether the two user reference spectra are shown
-extern bool ReferenceSpectrum2;
 extern bool ShowFlanking;
 extern bool UseCustomLogo;
 extern bool UseUnicode;

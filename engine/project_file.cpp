@@ -1,6 +1,5 @@
 #include "engine/project_file.h"
 
-#include "engine/construction_state.h"
 #include "engine/construction_xml.h"
 #include "engine/engine_error.h"
 #include "engine/file_replace.h"
@@ -25,20 +24,21 @@ constexpr std::string_view OlderVersion = "7.0";
 constexpr std::array<std::pair<int, int>, 9> OlderLayerPlaces = {
     {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {4, 0}, {5, 0}, {6, 0}}};
 
-void ReadOlderLayers(TProjectRecords& read, const pugi::xml_document& document)
+void ReadOlderLayers(TProjectOpenResult& read, const pugi::xml_document& document)
 {
+    std::array<TMultiLayer, 7>& panels = read.Project.Construction.Panels;
     for (int k = 1; k <= 9; ++k) {
         TPanels& older = read.OlderLayers[static_cast<std::size_t>(k)];
         ReadOldPlateXml(older, document, k);
         const auto [panel, layer] = OlderLayerPlaces[static_cast<std::size_t>(k - 1)];
-        TPlate& plate = read.Layers[static_cast<std::size_t>(panel)].Layers[static_cast<std::size_t>(layer)];
+        TPlate& plate = panels[static_cast<std::size_t>(panel)].Layers[static_cast<std::size_t>(layer)];
         ConvertOldMaterial(older, plate);
         plate.Name = older.Name.str();
         plate.NumberOfLinings = older.NumberOfLinings;
     }
 }
 
-void ReadEverything(TProjectRecords& read, const pugi::xml_document& document, TProjectOpenResult& result)
+void ReadEverything(TProjectOpenResult& read, const pugi::xml_document& document)
 {
     const pugi::xml_node root = document.document_element();
     if (!root)
@@ -47,130 +47,82 @@ void ReadEverything(TProjectRecords& read, const pugi::xml_document& document, T
         ThrowFormatError(RootName, std::string("the file is not a project file: its root element is \"") +
                                        root.name() + "\"");
 
-    // The layout follows from this file's version alone.
-    FileVersion = "";
-    FileRelease = 0;
-    ReadProgramDataXml(read.State, document, HeaderSection);
-    read.ReferenceShown1 = ReferenceSpectrum;
-    read.ReferenceShown2 = ReferenceSpectrum2;
-    read.Version = FileVersion;
-    read.Release = FileRelease;
-    const bool older = read.Version == OlderVersion;
-    result.OlderLayout = older;
+    TProject& project = read.Project;
+    TConstruction& c = project.Construction;
 
-    ReadJobInfoXml(read.Job, document, HeaderSection);
-    ReadLeakageParametersXml(read.Leak, document, HeaderSection);
-    read.HasLeaks = PartitionHasLeaks;
-    ReadRainFallParametersXml(read.Rain, document, HeaderSection);
-    ReadRoomParametersXml(read.Room, document, RoomSuffix, HeaderSection);
-    ReadSoundFieldXml(read.SoundField, document, HeaderSection);
-    ReadPartitionXml(read.Wall, document);
+    // The layout follows from this file's version alone.
+    TProgramData data{project.State, project.ReferenceShown1, project.ReferenceShown2, {}, 0};
+    ReadProgramDataXml(data, document, HeaderSection);
+    project.State = data.State;
+    project.ReferenceShown1 = data.ReferenceShown1;
+    project.ReferenceShown2 = data.ReferenceShown2;
+    read.Version = data.Version;
+    read.Release = data.Release;
+    const bool older = read.Version == OlderVersion;
+    read.OlderLayout = older;
+
+    ReadJobInfoXml(c.CurrentJob, document, HeaderSection);
+    ReadLeakageParametersXml(c.LeakageParameters, c.PartitionHasLeaks, document, HeaderSection);
+    ReadRainFallParametersXml(c.CurrentRainFall, document, HeaderSection);
+    ReadRoomParametersXml(c.ReceivingRoom, document, RoomSuffix, HeaderSection);
+    ReadSoundFieldXml(c.SoundFieldSettings, document, HeaderSection);
+    ReadPartitionXml(c.Partition, document);
 
     if (older) {
         ReadOlderLayers(read, document);
     } else {
         for (int p = 0; p < 7; ++p)
             for (int l = 0; l < LayersPerPanel; ++l)
-                ReadPlateXml(read.Layers[static_cast<std::size_t>(p)].Layers[static_cast<std::size_t>(l)],
+                ReadPlateXml(c.Panels[static_cast<std::size_t>(p)].Layers[static_cast<std::size_t>(l)],
                              document, 1 + LayersPerPanel * p + l);
-        result.FloorMigrationWarning = NeedsFloorMigrationWarning(
-            read.Version.str(), read.Release, read.Layers[0].Layers[0], read.State.ConstructionType);
+        read.FloorMigrationWarning = NeedsFloorMigrationWarning(
+            read.Version.str(), read.Release, c.Panels[0].Layers[0], project.State.ConstructionType);
     }
 
     const int cavities = older ? 6 : 8;
-    for (int c = 0; c < cavities; ++c) {
-        ReadCavityXml(read.Gaps[static_cast<std::size_t>(c)], document, FirstCavitySection + c);
+    for (int k = 0; k < cavities; ++k) {
+        ReadCavityXml(c.Cavities[static_cast<std::size_t>(k)], document, FirstCavitySection + k);
     }
     int position = FirstCavitySection + cavities;
-    ReadFacingXml(read.Facing, document, position++);
-    for (TJoist& joist : read.Beams) {
+    ReadFacingXml(c.FacingMaterial, document, position++);
+    for (TJoist& joist : c.Joists) {
         ReadJoistPropertiesXml(joist, document, position++);
     }
-    ReadTriplePanelXml(read.Triple, document, position++);
-    ReadFloorCoveringXml(read.FloorCover, document, position++);
-    ReadReferenceSpectrumXml(read.Reference1, document, position++);
-    ReadReferenceSpectrumXml(read.Reference2, document, position);
+    ReadTriplePanelXml(project.Triple, document, position++);
+    ReadFloorCoveringXml(c.CurrentFloorCover, document, position++);
+    ReadReferenceSpectrumXml(c.UserReference1, document, position++);
+    ReadReferenceSpectrumXml(c.UserReference2, document, position);
 }
 
 } // namespace
 
-TProjectRecords TProjectRecords::Capture()
+void WriteProjectDocument(pugi::xml_document& document, const TProject& project)
 {
-    TProjectRecords r;
-    r.State = ProgramState;
-    r.ReferenceShown1 = ReferenceSpectrum;
-    r.ReferenceShown2 = ReferenceSpectrum2;
-    r.Version = FileVersion;
-    r.Release = FileRelease;
-    r.Job = CurrentJob;
-    r.Leak = LeakageParameters;
-    r.HasLeaks = PartitionHasLeaks;
-    r.Rain = CurrentRainFall;
-    r.Room = ReceivingRoom;
-    r.SoundField = SoundFieldSettings;
-    r.Wall = Partition;
-    r.Layers = Panels;
-    r.OlderLayers = OldPanels;
-    r.Gaps = Cavities;
-    r.Facing = FacingMaterial;
-    r.Beams = Joists;
-    r.Triple = TriplePanels[ProjectTriplePanel];
-    r.FloorCover = CurrentFloorCover;
-    r.Reference1 = UserReference1;
-    r.Reference2 = UserReference2;
-    return r;
-}
-
-void TProjectRecords::Commit() const
-{
-    ProgramState = State;
-    ReferenceSpectrum = ReferenceShown1;
-    ReferenceSpectrum2 = ReferenceShown2;
-    FileVersion = Version;
-    FileRelease = Release;
-    CurrentJob = Job;
-    LeakageParameters = Leak;
-    PartitionHasLeaks = HasLeaks;
-    CurrentRainFall = Rain;
-    ReceivingRoom = Room;
-    SoundFieldSettings = SoundField;
-    Partition = Wall;
-    Panels = Layers;
-    OldPanels = OlderLayers;
-    Cavities = Gaps;
-    FacingMaterial = Facing;
-    Joists = Beams;
-    TriplePanels[ProjectTriplePanel] = Triple;
-    CurrentFloorCover = FloorCover;
-    UserReference1 = Reference1;
-    UserReference2 = Reference2;
-}
-
-void WriteProjectDocument(pugi::xml_document& document)
-{
+    const TConstruction& c = project.Construction;
     ProjectHeader start = WriteProjectHeaderXml(document);
-    WriteProgramDataXml(ProgramState, start.Header);
-    WriteJobInfoXml(CurrentJob, start.Header);
-    WriteLeakageParametersXml(LeakageParameters, start.Header);
-    WriteRainFallParametersXml(CurrentRainFall, start.Header);
-    WriteRoomParametersXml(ReceivingRoom, start.Header, RoomSuffix);
-    WriteSoundFieldXml(SoundFieldSettings, start.Header);
+    WriteProgramDataXml({project.State, project.ReferenceShown1, project.ReferenceShown2, {}, 0},
+                        start.Header);
+    WriteJobInfoXml(c.CurrentJob, start.Header);
+    WriteLeakageParametersXml(c.LeakageParameters, c.PartitionHasLeaks, start.Header);
+    WriteRainFallParametersXml(c.CurrentRainFall, start.Header);
+    WriteRoomParametersXml(c.ReceivingRoom, start.Header, RoomSuffix);
+    WriteSoundFieldXml(c.SoundFieldSettings, start.Header);
 
     pugi::xml_node construction = start.Root.append_child("Construction");
-    WritePartitionXml(Partition, construction);
-    for (const TMultiLayer& panel : Panels)
+    WritePartitionXml(c.Partition, construction);
+    for (const TMultiLayer& panel : c.Panels)
         for (const TPlate& layer : panel.Layers)
             WritePlateXml(layer, construction);
 
-    for (const TCavity& cavity : Cavities)
+    for (const TCavity& cavity : c.Cavities)
         WriteCavityXml(cavity, start.Root);
-    WriteFacingXml(FacingMaterial, start.Root);
-    for (const TJoist& joist : Joists)
+    WriteFacingXml(c.FacingMaterial, start.Root);
+    for (const TJoist& joist : c.Joists)
         WriteJoistPropertiesXml(joist, start.Root);
-    WriteTriplePanelXml(TriplePanels[ProjectTriplePanel], start.Root);
-    WriteFloorCoveringXml(CurrentFloorCover, start.Root);
-    WriteReferenceSpectrumXml(UserReference1, start.Root);
-    WriteReferenceSpectrumXml(UserReference2, start.Root);
+    WriteTriplePanelXml(project.Triple, start.Root);
+    WriteFloorCoveringXml(c.CurrentFloorCover, start.Root);
+    WriteReferenceSpectrumXml(c.UserReference1, start.Root);
+    WriteReferenceSpectrumXml(c.UserReference2, start.Root);
 }
 
 std::string ProjectDocumentText(const pugi::xml_document& document)
@@ -180,30 +132,22 @@ std::string ProjectDocumentText(const pugi::xml_document& document)
     return text.str();
 }
 
-void SaveProjectFile(const std::filesystem::path& path)
+void SaveProjectFile(const std::filesystem::path& path, const TProject& project)
 {
     pugi::xml_document document;
-    WriteProjectDocument(document);
+    WriteProjectDocument(document, project);
     ReplaceFileContents(path, ProjectDocumentText(document));
 }
 
-TProjectOpenResult ReadProjectDocument(const pugi::xml_document& document)
+TProjectOpenResult ReadProjectDocument(const pugi::xml_document& document, const TProject& current)
 {
-    const TProjectRecords before = TProjectRecords::Capture();
-    TProjectRecords read = before;
-    TProjectOpenResult result;
-    try {
-        ReadEverything(read, document, result);
-    } catch (...) {
-        // Some readers store flags beside their record; put those back too.
-        before.Commit();
-        throw;
-    }
-    read.Commit();
-    return result;
+    TProjectOpenResult read;
+    read.Project = current;
+    ReadEverything(read, document);
+    return read;
 }
 
-TProjectOpenResult OpenProjectFile(const std::filesystem::path& path)
+TProjectOpenResult OpenProjectFile(const std::filesystem::path& path, const TProject& current)
 {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
@@ -214,17 +158,17 @@ TProjectOpenResult OpenProjectFile(const std::filesystem::path& path)
         throw EngineError("Cannot open " + path.string() + ": the file is not well-formed XML (" +
                           parsed.description() + " at offset " + std::to_string(parsed.offset) + ")");
     try {
-        return ReadProjectDocument(document);
+        return ReadProjectDocument(document, current);
     } catch (const EngineError& error) {
         throw EngineError("Cannot open " + path.string() + ": " + error.what());
     }
 }
 
-std::string ProjectFingerprint()
+std::string ProjectFingerprint(const TProject& project)
 {
     pugi::xml_document document;
     try {
-        WriteProjectDocument(document);
+        WriteProjectDocument(document, project);
     } catch (const EngineError&) {
         return {};
     }
@@ -249,48 +193,49 @@ bool NeedsFloorMigrationWarning(const std::string& version, int release, const T
            sheet.Thickness < 0.085 && constructionType == 2;
 }
 
-std::optional<int> FrameTypeItem(int connection, bool firstGroup)
+std::optional<int> FrameTypeItem(ConnectionCode connection, bool firstGroup)
 {
+    using enum ConnectionCode;
     switch (connection) {
-    case 0:
+    case BondedAbsorberLayer:
         return 17;
-    case 1:
+    case TimberStud:
         return 0;
-    case 2:
+    case StaggeredTimberStud:
         return 1;
-    case 3:
+    case TimberStudResilientRail:
         return 2;
-    case 4:
+    case SteelStud:
         return 3;
-    case 5:
+    case DoubleTimberStud:
         return 7;
-    case 7:
+    case DoubleSteelStud:
         return 8;
-    case 8:
+    case RubberClipTimberStud:
         return 9;
-    case 10:
+    case RubberClipSteelStud:
         return 10;
-    case 11:
+    case AcousticStud:
         return 11;
-    case 12:
+    case SteelStudResilientRail:
         return 5;
-    case 13:
+    case DoubleMasonry:
         return 18;
-    case 15:
+    case PointConnections:
         return 6;
-    case 16:
+    case ZGirt:
         return 12;
-    case 17:
+    case ButterflyTies:
         return 13;
-    case 18:
+    case CHStud:
         return 15;
-    case 19:
+    case StaggeredSteelStud:
         return 4;
-    case 25:
+    case SteelStud20Gauge:
         return 16;
-    case 27:
+    case NoFrame:
         return 14;
-    case 26:
+    case SuspendedSteelGrid:
         if (firstGroup)
             return 1;
         return std::nullopt;
@@ -299,33 +244,48 @@ std::optional<int> FrameTypeItem(int connection, bool firstGroup)
     }
 }
 
-std::optional<int> CeilingFrameItem(int connection)
+std::optional<int> FrameTypeItem(int connection, bool firstGroup)
 {
+    if (connection < 0 || connection >= ConnectionCodeCount)
+        return std::nullopt;
+    return FrameTypeItem(static_cast<ConnectionCode>(connection), firstGroup);
+}
+
+std::optional<int> CeilingFrameItem(ConnectionCode connection)
+{
+    using enum ConnectionCode;
     switch (connection) {
-    case 1:
+    case TimberStud:
         return 0;
-    case 26:
+    case SuspendedSteelGrid:
         return 1;
-    case 3:
-    case 4:
+    case TimberStudResilientRail:
+    case SteelStud:
         return 2;
-    case 10:
+    case RubberClipSteelStud:
         return 3;
-    case 7:
+    case DoubleSteelStud:
         return 4;
-    case 17:
+    case ButterflyTies:
         return 5;
-    case 23:
+    case FloatingFloorMount:
         return 6;
-    case 24:
+    case IsolationRailSystem:
         return 7;
-    case 28:
+    case SteelSpringHanger:
         return 8;
-    case 29:
+    case ResilientBattenSteelRail:
         return 9;
-    case 30:
+    case PolystyreneCushion:
         return 10;
     default:
         return std::nullopt;
     }
+}
+
+std::optional<int> CeilingFrameItem(int connection)
+{
+    if (connection < 0 || connection >= ConnectionCodeCount)
+        return std::nullopt;
+    return CeilingFrameItem(static_cast<ConnectionCode>(connection));
 }

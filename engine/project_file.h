@@ -1,7 +1,7 @@
 #pragma once
 
-// The project file (.oxl): the whole current construction with its settings
-// and job header as one XML document. The root "OrvelConstruction" holds, in
+// The project file (.oxl): a construction with its settings and job header
+// as one XML document. The root "OrvelConstruction" holds, in
 // this order: "Header" (program data and state, job, leak, rain, room, sound
 // field), "Construction" ("Partition" and the 42 layers, six per panel), the
 // eight cavities, the facing, the two joists, the triple construction, the
@@ -11,6 +11,7 @@
 // Files of release 7.0 kept nine layers of an older kind under
 // "Construction" and only six cavities; they are read, never written.
 
+#include "engine/connection_codes.h"
 #include "engine/construction.h"
 #include "engine/construction_records.h"
 #include "engine/floor_records.h"
@@ -38,38 +39,9 @@ constexpr int HeaderSection = 0;
 constexpr int FirstCavitySection = 2;
 constexpr int ProjectPlateCount = 42; // six layers of each of the seven panels
 
-// The wall's triple construction is the one the file carries.
+// The triple construction a project carries is the wall's: this one of a
+// calculation's TriplePanels.
 constexpr int ProjectTriplePanel = 1;
-
-// Every global record a project file carries or an opening touches.
-struct TProjectRecords {
-    TProgramState State;
-    bool ReferenceShown1 = false;
-    bool ReferenceShown2 = false;
-    ShortString<4> Version;
-    int Release = 0;
-    TJobInfo Job;
-    TLeakageParameters Leak;
-    bool HasLeaks = false;
-    TRainFallParameters Rain;
-    TSimpleRoom Room;
-    TSoundFieldSettings SoundField;
-    TPartition Wall;
-    std::array<TMultiLayer, 7> Layers;
-    std::array<TPanels, 10> OlderLayers;
-    std::array<TCavity, 8> Gaps;
-    TFacingMaterial Facing;
-    std::array<TJoist, 2> Beams;
-    TTriplePanel Triple;
-    TFloorCover FloorCover;
-    spectrum Reference1{};
-    spectrum Reference2{};
-
-    // The records as the globals hold them now.
-    static TProjectRecords Capture();
-    // Stores the records into the globals.
-    void Commit() const;
-};
 
 // What a project file holds: the construction, the pages and choices of the
 // main window, whether the reference spectra are shown, and the wall's triple
@@ -103,50 +75,31 @@ void SaveProjectFile(const std::filesystem::path& path, const TProject& project)
 // fingerprints mean that saving would store the same construction. A value that
 // cannot be written gives an empty fingerprint.
 std::string ProjectFingerprint(const TProject& project);
-// Reads a loaded project document, all or nothing. What the file does not hold
-// (an older release's file) keeps what `current` holds. A missing element, a
-// malformed value or a value out of range raises EngineError naming it.
+// Reads a loaded project document, all or nothing: the result is built from
+// a copy of `current` and returned only when every element was read. What the
+// file does not hold (an older release's file) keeps what `current` holds;
+// the version and release are the file's, empty and 0 when it names none. A
+// missing element, a malformed value or a value out of range raises
+// EngineError naming it.
 TProjectOpenResult ReadProjectDocument(const pugi::xml_document& document, const TProject& current);
 // Loads `path` and reads it as ReadProjectDocument. A file that cannot be read or
 // is not well-formed XML raises EngineError naming the file.
 TProjectOpenResult OpenProjectFile(const std::filesystem::path& path, const TProject& current);
 
-// Builds the project document from the global records. A value that is not a
-// finite number raises EngineError naming it.
-void WriteProjectDocument(pugi::xml_document& document);
-
 // The document as the file's text, indented.
 std::string ProjectDocumentText(const pugi::xml_document& document);
-
-// Writes the project file: to a temporary file beside `path`, renamed over it
-// when complete, so a failure leaves an existing file whole. Raises EngineError.
-void SaveProjectFile(const std::filesystem::path& path);
-
-// Reads a loaded project document into the global records, all or nothing: the
-// whole document is read into copies first, and only when every element was
-// read are the globals replaced. A missing element, a malformed value or a
-// value out of range raises EngineError naming the element, and then no global
-// has changed.
-TProjectOpenResult ReadProjectDocument(const pugi::xml_document& document);
-
-// Loads `path` and reads it as ReadProjectDocument. A file that cannot be read
-// or is not well-formed XML raises EngineError naming the file.
-TProjectOpenResult OpenProjectFile(const std::filesystem::path& path);
-
-// What a file saved now would carry of the construction: the project
-// document without the program data, the pages shown and the job date. Equal
-// fingerprints mean that saving would store the same construction. A value
-// that cannot be written gives an empty fingerprint.
-std::string ProjectFingerprint();
 
 // Whether a file of this version and release with this first layer is a floor
 // that the impact model of release 8.0.4 predicts differently.
 bool NeedsFloorMigrationWarning(const std::string& version, int release, const TPlate& firstLayer,
                                 int constructionType);
 
-// The item of the wall frame-type groups for a cavity's connection code; code
-// 26 only for the first group. No item: the group keeps its choice.
+// The item of the wall frame-type groups for a cavity's connection; the
+// suspended steel grid only for the first group. No item: the group keeps its
+// choice. The int forms take the number a cavity stores.
+std::optional<int> FrameTypeItem(ConnectionCode connection, bool firstGroup);
 std::optional<int> FrameTypeItem(int connection, bool firstGroup);
 
-// The item of the ceiling frame groups for a cavity's connection code.
+// The item of the ceiling frame groups for a cavity's connection.
+std::optional<int> CeilingFrameItem(ConnectionCode connection);
 std::optional<int> CeilingFrameItem(int connection);

@@ -21,7 +21,7 @@ double DropSizeDistribution(double R, double d)
 
 void RainDropRate(TRainDrops& drops, double R)
 {
-    const double radius = LaboratoryRainDrops.Diameter / 2.0;
+    const double radius = drops.Diameter / 2.0;
     const double dropVolume = 4.0 / 3.0 * Pi * radius * radius * radius;
     // Water per second on the wetted area over the volume of one drop.
     drops.DropsPerSecond = (R / (3600.0 * 1000.0)) * drops.Area / dropVolume;

@@ -1,6 +1,5 @@
 #include "engine/rain_noise.h"
 
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/floor_formulas.h"
 #include "engine/floor_response.h"
@@ -81,10 +80,12 @@ void ApplyRoofModeSteps(FinePoints& out, int p, double R, const ModeSteps& steps
 }
 
 // Loss factor, point mobility and radiation efficiency of a roof (step 2 of the level routines).
-void RoofResponse(TRoof& roof, double U, double S, FinePoints& eta, FinePoints& Y, FinePoints& sigma)
+void RoofResponse(TRoof& roof, const TRainModelInputs& in, double U, double S, FinePoints& eta, FinePoints& Y,
+                  FinePoints& sigma)
 {
-    const double L = Partition.FloorLength;
-    const double W = Partition.FloorWidth;
+    const TPartition& partition = in.Context.Partition;
+    const double L = partition.FloorLength;
+    const double W = partition.FloorWidth;
     const double A = L * W;
     const double P = 2.0 * (L + W);
     const TMultiLayer& panel = roof.Floor.Panel;
@@ -93,8 +94,8 @@ void RoofResponse(TRoof& roof, double U, double S, FinePoints& eta, FinePoints& 
     case MatType::Corrugated: {
         // A profiled sheet radiates by the better of its two coincidences.
         const double fc1 = CriticalFrequency1(panel);
-        FloorResponseSum(roof.Floor, eta, P, A, fc1);
-        RoofDrivingResponse(roof, Y, fc1);
+        FloorResponseSum(roof.Floor, partition.EdgeDamping, eta, P, A, fc1);
+        RoofDrivingResponse(roof, partition, in.Joist, Y, fc1);
         FinePoints second{};
         PanelRadiationSpectrum(roof.Floor, sigma, U, S, fc1);
         PanelRadiationSpectrum(roof.Floor, second, U, S, CriticalFrequency2(panel));
@@ -105,8 +106,8 @@ void RoofResponse(TRoof& roof, double U, double S, FinePoints& eta, FinePoints& 
     default: {
         // Isotropic and cored panels; orthotropic sheets and composite decks are taken alike.
         const double fc = CriticalFrequency(panel);
-        FloorResponseSum(roof.Floor, eta, P, A, fc);
-        RoofDrivingResponse(roof, Y, fc);
+        FloorResponseSum(roof.Floor, partition.EdgeDamping, eta, P, A, fc);
+        RoofDrivingResponse(roof, partition, in.Joist, Y, fc);
         PanelRadiationSpectrum(roof.Floor, sigma, U, S, fc);
         break;
     }
@@ -114,10 +115,10 @@ void RoofResponse(TRoof& roof, double U, double S, FinePoints& eta, FinePoints& 
 }
 
 // Steps 4 and 5 of the level routines, once InputPower and the direct power D are known.
-void FinishRoofLevel(TRoof& roof, const FinePoints& eta, const FinePoints& sigma, const FinePoints& D,
-                     FinePoints& out)
+void FinishRoofLevel(TRoof& roof, const TPartition& partition, const FinePoints& eta, const FinePoints& sigma,
+                     const FinePoints& D, FinePoints& out)
 {
-    const double A = Partition.FloorLength * Partition.FloorWidth;
+    const double A = partition.FloorLength * partition.FloorWidth;
     const double m = SurfaceMass(roof.Floor.Panel);
     for (int p = 0; p < FinePointCount; ++p) {
         roof.DampingTerm[p] = m * eta[p] * Omega(p) * A;
@@ -143,48 +144,49 @@ void AddDrops(const TRoof& roof, const FinePoints& forceSquared, const FinePoint
     }
 }
 
-void OneSizeRainLevel(TRoof& roof, FinePoints& out, double U, double S, double rate, double v, double d,
-                      const TRainDrops& drops)
+void OneSizeRainLevel(TRoof& roof, const TRainModelInputs& in, FinePoints& out, double U, double S,
+                      double rate, double v, double d, const TRainDrops& drops)
 {
     FinePoints eta{};
     FinePoints Y{};
     FinePoints sigma{};
-    RoofResponse(roof, U, S, eta, Y, sigma);
+    RoofResponse(roof, in, U, S, eta, Y, sigma);
     FinePoints forceSquared{};
     DropForceSpectrumOnePhase(drops, forceSquared, v, d);
     roof.InputPower.fill(0.0);
     FinePoints direct{};
     AddDrops(roof, forceSquared, Y, rate, DropTerm(d, v), roof.InputPower, direct);
-    FinishRoofLevel(roof, eta, sigma, direct, out);
+    FinishRoofLevel(roof, in.Context.Partition, eta, sigma, direct, out);
 }
 
 // The rain's sound power per point radiated by the roof alone (W[p] of the roof models).
-void RoofRainPower(TRoofDoublePanel& r, FinePoints& power)
+void RoofRainPower(TRoofDoublePanel& r, const TRainModelInputs& in, FinePoints& power)
 {
-    const std::uint8_t type = CurrentRainFall.TypeOfRain;
+    const std::uint8_t type = in.Rain.TypeOfRain;
+    const TRainDrops& laboratory = in.LaboratoryDrops;
     if (type > ArtificialRain)
         NoRainResult("unknown kind of rain (" + std::to_string(type) + ").");
-    if (type == NaturalRain && !(NaturalRainDrops.Rate > 0.0))
+    if (type == NaturalRain && !(in.Rain.RainfallRate > 0.0))
         NoRainResult("the rainfall rate must be greater than zero.");
-    if (type == LaboratoryRain && !(LaboratoryRainDrops.Rate > 0.0 && LaboratoryRainDrops.Diameter > 0.0 &&
-                                    LaboratoryRainDrops.Velocity > 0.0))
+    if (type == LaboratoryRain &&
+        !(laboratory.Rate > 0.0 && laboratory.Diameter > 0.0 && laboratory.Velocity > 0.0))
         NoRainResult("the laboratory rain has no intensity.");
 
-    auto level = [type](TRoof& roof, FinePoints& out, double U, double S) {
+    auto level = [type, &in](TRoof& roof, FinePoints& out, double U, double S) {
         if (type == NaturalRain)
-            NaturalRainRoofLevel(roof, out, U, S);
+            NaturalRainRoofLevel(roof, in, out, U, S);
         else if (type == LaboratoryRain)
-            LaboratoryRainRoofLevel(roof, out, U, S);
+            LaboratoryRainRoofLevel(roof, in, out, U, S);
         else
-            XanRainRoofLevel(roof, out, U, S);
+            XanRainRoofLevel(roof, in, out, U, S);
     };
 
     const TMultiLayer& panel = r.Roof.Floor.Panel;
     FinePoints bendingSpeed{};
     EffectiveBendingSpeed(bendingSpeed, 0.3, 1.0, SurfaceMass(panel), BendingStiffness1(panel));
 
-    const double L = Partition.FloorLength;
-    const double sj = Joists[0].Spacing;
+    const double L = in.Context.Partition.FloorLength;
+    const double sj = in.Joist.Spacing;
     FinePoints whole{};
     FinePoints strip{};
     level(r.Roof, whole, r.Perimeter, r.Area);
@@ -199,10 +201,11 @@ void RoofRainPower(TRoofDoublePanel& r, FinePoints& power)
 // Steps 4 to 6 of the roof models: the level per point less the ceiling
 // transmission T (zeros for a roof alone), the finite-size correction and the
 // core resonance, reduced to bands and converted.
-void FinishRainNoise(TRoofDoublePanel& r, const FinePoints& power, const FinePoints& T, spectrum& out)
+void FinishRainNoise(TRoofDoublePanel& r, const TRainModelInputs& in, const FinePoints& power,
+                     const FinePoints& T, spectrum& out)
 {
     FinePoints finiteSize{};
-    FloorFiniteSizeCorrection(r.FloorDoublePanel, Partition, finiteSize);
+    FloorFiniteSizeCorrection(r.FloorDoublePanel, in.Context.Partition, finiteSize);
     FinePoints level{};
     for (int p = 0; p < FinePointCount; ++p)
         level[p] = 10.0 * std::log10(power[p] / ReferencePower) - T[p] - finiteSize[p];
@@ -220,7 +223,7 @@ void FinishRainNoise(TRoofDoublePanel& r, const FinePoints& power, const FinePoi
 
     spectrum result = out;
     PointsToThirdLevel(level, result);
-    ApplyRainOutput(r.Roof, result);
+    ApplyRainOutput(in, result);
     for (double value : result)
         if (!std::isfinite(value))
             NoRainResult(
@@ -237,16 +240,16 @@ void RoofRadiatedPower(const TRoof& roof, const FinePoints& forceSquared, FinePo
         out[p] = 1.2 * forceSquared[p] * 0.4 / (m * m * 2.0 * Pi * 343.0);
 }
 
-void RoofDrivingResponse(const TRoof& roof, FinePoints& out, double x)
+void RoofDrivingResponse(const TRoof& roof, const TPartition& partition, TJoist& joist, FinePoints& out,
+                         double x)
 {
     const TFloor& floor = roof.Floor;
-    TJoist& joist = Joists[0];
     FinePoints plate{};
     FinePoints joistMobility{};
     FinePoints modal{};
     FillPlateStiffnessTerm(floor, plate, x);
     CalcJoist(joist, joistMobility);
-    FloorDampingTerm(floor, joist, modal, x);
+    FloorDampingTerm(floor, partition, joist, modal, x);
 
     const TMultiLayer& panel = floor.Panel;
     const double t = PanelThickness(panel);
@@ -262,7 +265,7 @@ void RoofDrivingResponse(const TRoof& roof, FinePoints& out, double x)
     for (int i = 0; i < 2; ++i) {
         const int k = modeIndices[i];
         modeFrequency[i] = Pi * t * cL * std::sqrt(1.0 / 48.0) *
-                           std::sqrt(WarburtonModeFactor(k, k, Partition.FloorLength, spacing)) /
+                           std::sqrt(WarburtonModeFactor(k, k, partition.FloorLength, spacing)) /
                            (spacing * spacing);
         modePoint[i] = FrequencyToPointIndex(modeFrequency[i]);
     }
@@ -287,15 +290,18 @@ void RoofDrivingResponse(const TRoof& roof, FinePoints& out, double x)
     }
 }
 
-void NaturalRainRoofLevel(TRoof& roof, FinePoints& out, double U, double S)
+TRainDrops NaturalRainRoofLevel(TRoof& roof, const TRainModelInputs& in, FinePoints& out, double U, double S)
 {
     FinePoints eta{};
     FinePoints Y{};
     FinePoints sigma{};
-    RoofResponse(roof, U, S, eta, Y, sigma);
+    RoofResponse(roof, in, U, S, eta, Y, sigma);
 
-    TRainDrops& drops = NaturalRainDrops;
-    const double A = Partition.FloorLength * Partition.FloorWidth;
+    // Natural rain falls at the project's rainfall rate, on the whole roof.
+    const TPartition& partition = in.Context.Partition;
+    TRainDrops drops;
+    drops.Rate = in.Rain.RainfallRate;
+    const double A = partition.FloorLength * partition.FloorWidth;
     const double R = drops.Rate;
     drops.Area = A;
     // The largest diameter: where the distribution has fallen to 1.25e-5 of its value at zero.
@@ -315,38 +321,41 @@ void NaturalRainRoofLevel(TRoof& roof, FinePoints& out, double U, double S)
         DropForceSpectrumTwoPhase(drops, forceSquared, v, d);
         AddDrops(roof, forceSquared, Y, drops.DropsPerSecond, DropTerm(d, v), roof.InputPower, direct);
     }
-    FinishRoofLevel(roof, eta, sigma, direct, out);
+    FinishRoofLevel(roof, partition, eta, sigma, direct, out);
+    return drops;
 }
 
-void LaboratoryRainRoofLevel(TRoof& roof, FinePoints& out, double U, double S)
+void LaboratoryRainRoofLevel(TRoof& roof, const TRainModelInputs& in, FinePoints& out, double U, double S)
 {
-    TRainDrops& drops = LaboratoryRainDrops;
-    switch (CurrentRainFall.RainAreaChoice) {
+    TRainDrops& drops = in.LaboratoryDrops;
+    switch (in.Rain.RainAreaChoice) {
     case 0:
         drops.Area = LaboratoryRainArea;
         break;
     case 1:
-        drops.Area = Partition.FloorLength * Partition.FloorWidth;
+        drops.Area = in.Context.Partition.FloorLength * in.Context.Partition.FloorWidth;
         break;
     case 2:
-        drops.Area = CurrentRainFall.CustomRainArea;
+        drops.Area = in.Rain.CustomRainArea;
         break;
     default:
         break;
     }
     RainDropRate(drops, drops.Rate);
-    OneSizeRainLevel(roof, out, U, S, drops.DropsPerSecond, drops.Velocity, drops.Diameter, drops);
+    OneSizeRainLevel(roof, in, out, U, S, drops.DropsPerSecond, drops.Velocity, drops.Diameter, drops);
 }
 
-void XanRainRoofLevel(TRoof& roof, FinePoints& out, double U, double S)
+TRainDrops XanRainRoofLevel(TRoof& roof, const TRainModelInputs& in, FinePoints& out, double U, double S)
 {
-    XanRainDrops.Area = XanArea;
-    XanRainDrops.DropsPerSecond = XanDropsPerSecond;
-    OneSizeRainLevel(roof, out, U, S, XanDropsPerSecond, XanVelocity, XanDiameter, XanRainDrops);
+    TRainDrops drops;
+    drops.Area = XanArea;
+    drops.DropsPerSecond = XanDropsPerSecond;
+    OneSizeRainLevel(roof, in, out, U, S, XanDropsPerSecond, XanVelocity, XanDiameter, drops);
+    return drops;
 }
 
-void BuildRoofDoublePanel(TRoofDoublePanel& r, const TMultiLayer& roofPanel, const TMultiLayer& ceilingPanel,
-                          double, double d)
+void BuildRoofDoublePanel(TRoofDoublePanel& r, const TPartition& partition, const TMultiLayer& roofPanel,
+                          const TMultiLayer& ceilingPanel, double, double d)
 {
     r.Roof.Floor.Panel = roofPanel;
     r.FloorDoublePanel.FloorCeiling.Floor.Panel = roofPanel;
@@ -354,53 +363,53 @@ void BuildRoofDoublePanel(TRoofDoublePanel& r, const TMultiLayer& roofPanel, con
     r.FloorDoublePanel.FloorCeiling.Ceiling.Panel = ceilingPanel;
     r.FloorDoublePanel.FloorCeiling.CavityDepth = d;
     r.FloorDoublePanel.FloorCeiling.CavityFactor = 55.0 / d;
-    r.Area = Partition.FloorLength * Partition.FloorWidth;
-    r.Perimeter = 2.0 * (Partition.FloorLength + Partition.FloorWidth);
+    r.Area = partition.FloorLength * partition.FloorWidth;
+    r.Perimeter = 2.0 * (partition.FloorLength + partition.FloorWidth);
 }
 
-void RainNoiseSingleRoof(TRoofDoublePanel& r, spectrum& out)
+void RainNoiseSingleRoof(TRoofDoublePanel& r, const TRainModelInputs& in, spectrum& out)
 {
     FinePoints power{};
-    RoofRainPower(r, power);
+    RoofRainPower(r, in, power);
     const FinePoints noCeiling{};
-    FinishRainNoise(r, power, noCeiling, out);
+    FinishRainNoise(r, in, power, noCeiling, out);
 }
 
-void RainNoiseDoubleRoof(TRoofDoublePanel& r, spectrum& out)
+void RainNoiseDoubleRoof(TRoofDoublePanel& r, const TRainModelInputs& in, spectrum& out)
 {
     FinePoints power{};
-    RoofRainPower(r, power);
+    RoofRainPower(r, in, power);
     FinePoints T{};
-    CeilingTransmission(r.FloorDoublePanel.FloorCeiling, T);
-    FinishRainNoise(r, power, T, out);
+    CeilingTransmission(r.FloorDoublePanel.FloorCeiling, in.Context, T);
+    FinishRainNoise(r, in, power, T, out);
 }
 
-void RainNoiseBridgedRoof(TRoofDoublePanel& r, spectrum& out, double x)
+void RainNoiseBridgedRoof(TRoofDoublePanel& r, const TRainModelInputs& in, spectrum& out, double x)
 {
     FinePoints power{};
-    RoofRainPower(r, power);
+    RoofRainPower(r, in, power);
     FinePoints T{};
     FinePoints bridge{};
-    CeilingTransmission(r.FloorDoublePanel.FloorCeiling, T);
+    CeilingTransmission(r.FloorDoublePanel.FloorCeiling, in.Context, T);
     BridgedConnectionTransmission(r.FloorDoublePanel.FloorCeiling, bridge, x);
     // The weaker of the two paths sets the level.
     for (int p = 0; p < FinePointCount; ++p)
         T[p] = std::min(T[p], bridge[p]);
-    FinishRainNoise(r, power, T, out);
+    FinishRainNoise(r, in, power, T, out);
 }
 
-void ApplyRainOutput(const TRoof&, spectrum& out)
+void ApplyRainOutput(const TRainModelInputs& in, spectrum& out)
 {
-    switch (CurrentRainFall.RainOutPut) {
+    switch (in.Rain.RainOutPut) {
     case RainIntensityLevel: {
-        const double area = Partition.FloorLength * Partition.FloorWidth;
+        const double area = in.Context.Partition.FloorLength * in.Context.Partition.FloorWidth;
         for (double& value : out)
             value -= 10.0 * std::log10(area);
         break;
     }
     case RainPressureLevel: {
         // Diffuse field in the receiving room: Lp = Lw + 10·log10(4·T/(0.161·V)).
-        const double G = 4.0 * ReceivingRoom.ReverberationTimes[1] / (0.161 * ReceivingRoom.Volume);
+        const double G = 4.0 * in.Room.ReverberationTimes[1] / (0.161 * in.Room.Volume);
         for (double& value : out)
             value += 10.0 * std::log10(G);
         break;
@@ -413,44 +422,45 @@ void ApplyRainOutput(const TRoof&, spectrum& out)
     }
 }
 
-void RainNoiseForConstruction(CalcType kind, std::uint8_t connection, double s, TRoofDoublePanel& r,
-                              spectrum& out)
+void RainNoiseForConstruction(CalcType kind, ConnectionCode connection, double s, TRoofDoublePanel& r,
+                              const TRainModelInputs& in, spectrum& out)
 {
     if (kind == CalcType::RainNoiseCalc) {
-        RainNoiseSingleRoof(r, out);
+        RainNoiseSingleRoof(r, in, out);
         return;
     }
     if (kind == CalcType::TripleRainNoiseCalc)
         throw EngineError("Sorry triple constructions not working yet for rain noise");
     if (kind != CalcType::DoubleRainNoiseCalc)
         throw EngineError("No rain noise result: the construction is not a roof.");
+    using enum ConnectionCode;
     switch (connection) {
-    case 0:
-    case 7:
-    case 28:
-        RainNoiseDoubleRoof(r, out);
+    case BondedAbsorberLayer:
+    case DoubleSteelStud:
+    case SteelSpringHanger:
+        RainNoiseDoubleRoof(r, in, out);
         return;
-    case 1:
-        RainNoiseBridgedRoof(r, out, s);
+    case TimberStud:
+        RainNoiseBridgedRoof(r, in, out, s);
         return;
-    case 2:
-    case 26:
-        RainNoiseBridgedRoof(r, out, 6.0 * s);
+    case StaggeredTimberStud:
+    case SuspendedSteelGrid:
+        RainNoiseBridgedRoof(r, in, out, 6.0 * s);
         return;
-    case 3:
-    case 4:
-        RainNoiseBridgedRoof(r, out, 20.0 * s);
+    case TimberStudResilientRail:
+    case SteelStud:
+        RainNoiseBridgedRoof(r, in, out, 20.0 * s);
         return;
-    case 10:
-    case 29:
-        RainNoiseBridgedRoof(r, out, 30.0 * s);
+    case RubberClipSteelStud:
+    case ResilientBattenSteelRail:
+        RainNoiseBridgedRoof(r, in, out, 30.0 * s);
         return;
-    case 17:
-        RainNoiseBridgedRoof(r, out, 2.0 * s);
+    case ButterflyTies:
+        RainNoiseBridgedRoof(r, in, out, 2.0 * s);
         return;
     default:
         throw EngineError(
             "No rain noise result: there is no rain model for a roof on this ceiling frame (connection " +
-            std::to_string(connection) + ").");
+            std::to_string(CodeNumber(connection)) + ").");
     }
 }

@@ -1,11 +1,5 @@
 #include "engine/rain_records.h"
 
-TRoofDoublePanel RoofDoublePanel;
-TRainFallParameters CurrentRainFall;
-TRainDrops NaturalRainDrops;
-TRainDrops LaboratoryRainDrops;
-TRainDrops XanRainDrops;
-
 void InitRainFallParameters(TRainFallParameters& rain)
 {
     rain.RainHasCeiling = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Records of rain on roofs: the roof and roof-with-ceiling constructions the
-// rain models work on, the rain settings of the project and the working record
+// rain models work on, the rain settings of a project and the working record
 // of one kind of rain.
 
 #include "engine/floor_records.h"
@@ -59,12 +59,6 @@ struct TRainDrops {
     double DiameterStep = 0;   // mm
     double Area = 0;           // wetted area, m²
 };
-
-extern TRoofDoublePanel RoofDoublePanel;
-extern TRainFallParameters CurrentRainFall;
-extern TRainDrops NaturalRainDrops;    // Rate set from the rainfall-rate field
-extern TRainDrops LaboratoryRainDrops; // Velocity, Diameter and Rate set from the intensity
-extern TRainDrops XanRainDrops;        // the fixed artificial rain
 
 // RainHasCeiling off, 40 mm/h, intensity 2, natural rain; the rest is kept.
 void InitRainFallParameters(TRainFallParameters& rain);

@@ -9,8 +9,6 @@
 #include <optional>
 #include <ostream>
 
-TSimpleRoom ReceivingRoom;
-
 namespace {
 
 constexpr int FirstXmlBand = 4; // 50 Hz

@@ -30,10 +30,6 @@ struct TSimpleRoom {
     std::array<TSoundAbsorption, 8> Absorptions;
 };
 
-// The receiving room of the current construction: its volume gives the room correction
-// of the level-difference ratings, and the rain model reads volume and reverberation time.
-extern TSimpleRoom ReceivingRoom;
-
 // Texts empty, Kind 0, Quantity 1, the coefficients of bands 2 to 8 0.1; the other bands unchanged.
 void InitSoundAbsorption(TSoundAbsorption& absorption);
 

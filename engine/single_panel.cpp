@@ -1,7 +1,6 @@
 #include "engine/single_panel.h"
 
 #include "engine/acoustic_constants.h"
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/orthotropic_panels.h"
 #include "engine/panel_properties.h"
@@ -53,9 +52,12 @@ constexpr double FiniteSizeLogFloor = 0.5;
 
 } // namespace
 
-void SinglePanelTL(const TMultiLayer& panel, FinePoints& tl, double m, double B, double cs)
+void SinglePanelTL(const TMultiLayer& panel, const TPanelContext& context, FinePoints& tl, double m, double B,
+                   double cs)
 {
     CheckPanel(m, B, cs);
+    const TPartition& partition = context.Partition;
+    const bool edgeDamping = partition.EdgeDamping;
     const double fc = CoincidenceConstant * std::sqrt(m / B);
     const double fs = Square(cs / SpeedOfSound) * fc;
 
@@ -69,9 +71,9 @@ void SinglePanelTL(const TMultiLayer& panel, FinePoints& tl, double m, double B,
     for (int k = kc > 1 ? kc : 1; k < FinePointCount; ++k) {
         const double f = FrequencyPoints[k];
         tl[k] = 20.0 * std::log10(pi * m * f / AirImpedance) +
-                10.0 * std::log10(2.0 * PanelLossFactor(panel, f) * f / (pi * fc));
+                10.0 * std::log10(2.0 * PanelLossFactor(panel, f, edgeDamping) * f / (pi * fc));
     }
-    FiniteSizeCorrection(panel, Partition, tl, fc);
+    FiniteSizeCorrection(panel, partition, tl, fc);
 
     const TPlate& first = panel.Layers[0];
     switch (first.Sort) {
@@ -83,19 +85,20 @@ void SinglePanelTL(const TMultiLayer& panel, FinePoints& tl, double m, double B,
             for (int k = ks > 1 ? ks : 1; k < FinePointCount; ++k) {
                 const double f = FrequencyPoints[k];
                 tl[k] = 20.0 * std::log10(m * pi * f / AirImpedance) +
-                        10.0 * std::log10(cs * cs * SheetLossFactor(first.SideA, f) / ShearLawDivisor);
+                        10.0 * std::log10(cs * cs * SheetLossFactor(first.SideA, f, edgeDamping) /
+                                          ShearLawDivisor);
             }
         }
         break;
     case MatType::Orthotropic:
     case MatType::Corrugated:
     case MatType::CompositeSteelFloor:
-        OrthotropicSinglePanelTL(panel, tl, m, B);
-        FiniteSizeCorrection(panel, Partition, tl, 10000.0);
+        OrthotropicSinglePanelTL(panel, edgeDamping, tl, m, B);
+        FiniteSizeCorrection(panel, partition, tl, 10000.0);
         break;
     case MatType::Trapezoidal:
-        ProfiledPanelTL(panel, tl, m, B);
-        FiniteSizeCorrection(panel, Partition, tl, 10000.0);
+        ProfiledPanelTL(panel, context, tl, m, B);
+        FiniteSizeCorrection(panel, partition, tl, 10000.0);
         break;
     case MatType::ElasticCore:
         ApplyCoreResonanceDip(panel, tl);
@@ -115,7 +118,7 @@ void FiniteSizeCorrection(const TMultiLayer& panel, const TPartition& partition,
     for (int k = 14; k < n; ++k) {
         const double f = FrequencyPoints[k];
         const double k0 = 2.0 * pi * f / SpeedOfSound;
-        const double eta = PanelLossFactor(panel, f);
+        const double eta = PanelLossFactor(panel, f, partition.EdgeDamping);
         double logSize = std::log(k0 * rootArea);
         if (!(logSize >= FiniteSizeLogFloor))
             logSize = FiniteSizeLogFloor;
@@ -182,20 +185,21 @@ double RadiationEfficiency(double f, double fc, double a, double b)
     return sigma > 2.0 ? 2.0 : sigma;
 }
 
-void ObliqueIncidenceTL(const TMultiLayer& panel, FinePoints& tl, double m, double B, double cs, double theta)
+void ObliqueIncidenceTL(const TMultiLayer& panel, const TPartition& partition, FinePoints& tl, double m,
+                        double B, double cs, double theta)
 {
     CheckPanel(m, B, cs);
     const double fc = CoincidenceConstant * std::sqrt(m / B);
     const double fs = Square(cs / SpeedOfSound) * fc;
     // Characteristic length 4·S/U of the partition.
-    const double l = 2.0 * Partition.Height * Partition.Length / (Partition.Height + Partition.Length);
+    const double l = 2.0 * partition.Height * partition.Length / (partition.Height + partition.Length);
     const double sin2 = Square(std::sin(theta));
 
     FinePoints result = tl;
     for (int k = 1; k <= 100; ++k) {
         const double f = FrequencyPoints[k];
         const double k0l = 2.0 * pi * f / SpeedOfSound * l;
-        const double eta = PanelLossFactor(panel, f);
+        const double eta = PanelLossFactor(panel, f, partition.EdgeDamping);
         const double massTerm = 20.0 * std::log10(m * pi * f / (1.2 * SpeedOfSound));
 
         const double forced = massTerm +
@@ -216,12 +220,12 @@ void ObliqueIncidenceTL(const TMultiLayer& panel, FinePoints& tl, double m, doub
     tl = result;
 }
 
-double CoincidenceApproachTerm(const TMultiLayer& panel, double f)
+double CoincidenceApproachTerm(const TMultiLayer& panel, double f, bool edgeDamping)
 {
     const double fc = CriticalFrequency(panel);
     if (!(fc > f))
         return 0.0;
-    return 20.0 * std::log10(1.0 - (1.0 - 5.0 * PanelLossFactor(panel, f)) * Square(f / fc));
+    return 20.0 * std::log10(1.0 - (1.0 - 5.0 * PanelLossFactor(panel, f, edgeDamping)) * Square(f / fc));
 }
 
 double SinglePanelAccuracy(const TMultiLayer& panel)

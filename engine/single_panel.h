@@ -7,27 +7,30 @@
 
 #include "engine/construction_records.h"
 #include "engine/frequency_bands.h"
+#include "engine/panel_context.h"
 
 // Fills all 121 points (point 0 stays 0 dB) from the panel's surface mass m,
-// bending stiffness B and shear-wave speed cs (PanelMassStiffness). Reads
-// Partition and UseLamWindle. Throws EngineError for a panel without mass or
-// stiffness.
-void SinglePanelTL(const TMultiLayer& panel, FinePoints& tl, double m, double B, double cs);
+// bending stiffness B and shear-wave speed cs (PanelMassStiffness), for the
+// panel in the element and with the rib-model choice of `context`. Throws
+// EngineError for a panel without mass or stiffness.
+void SinglePanelTL(const TMultiLayer& panel, const TPanelContext& context, FinePoints& tl, double m, double B,
+                   double cs);
 
 // Adds the finite-size term of a partition to points 14 .. (point of fl) - 1
-// when its SewellsCorrection is set.
+// when its SewellsCorrection is set; the loss factor takes its edge damping.
 void FiniteSizeCorrection(const TMultiLayer& panel, const TPartition& partition, FinePoints& tl, double fl);
 
 // Subtracts the dip of the dilatational resonance of the first layer's core.
 void ApplyCoreResonanceDip(const TMultiLayer& panel, FinePoints& tl);
 
-// Transmission loss at one angle of incidence theta (radians): fills points
-// 1..100 and leaves the others alone. Reads Partition.Height and Length.
-void ObliqueIncidenceTL(const TMultiLayer& panel, FinePoints& tl, double m, double B, double cs,
-                        double theta);
+// Transmission loss at one angle of incidence theta (radians) of the panel in
+// `partition` (its height, length and edge damping): fills points 1..100 and
+// leaves the others alone.
+void ObliqueIncidenceTL(const TMultiLayer& panel, const TPartition& partition, FinePoints& tl, double m,
+                        double B, double cs, double theta);
 
 // The term that bends a curve down towards the coincidence dip (dB, 0 at and above fc).
-double CoincidenceApproachTerm(const TMultiLayer& panel, double f);
+double CoincidenceApproachTerm(const TMultiLayer& panel, double f, bool edgeDamping);
 
 // Expected accuracy of a single-panel prediction (dB).
 double SinglePanelAccuracy(const TMultiLayer& panel);

@@ -1,11 +1,9 @@
 #include "engine/tapping_machine.h"
 
 #include "engine/complex_number.h"
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/floor_formulas.h"
 #include "engine/floor_response.h"
-#include "engine/floor_state.h"
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
 
@@ -53,7 +51,7 @@ void TappingForce(const TFloor& floor, FinePoints& out)
     FinePoints contact{};
     PointBandwidthFactor(out);
     FloatingLayerRolloff(floor, rolloff);
-    RunResilientCoverTransfer(contact);
+    RunResilientCoverTransfer(floor, contact);
     for (int p = 0; p < FinePointCount; ++p)
         out[p] = std::min(out[p] * rolloff[p], contact[p]);
 }
@@ -79,8 +77,9 @@ double CoverSpringStiffness2(double fc, double t, double rho)
     return CoverSpringStiffness(fc, t, rho);
 }
 
-void ResilientCoverTransfer(FinePoints& out, double alpha, double fc, double t, double rho, double E)
+TCoverContact ResilientCoverTransfer(FinePoints& out, double alpha, double fc, double t, double rho, double E)
 {
+    TCoverContact result;
     const double k1 = CoverDampingCoefficient(E);
     const double Z1 = CoverSpringStiffness(fc, t, rho);
     const double k2 = CoverDampingCoefficientScaled(alpha, E);
@@ -88,12 +87,12 @@ void ResilientCoverTransfer(FinePoints& out, double alpha, double fc, double t, 
     double tau = 0;
 
     const ContactCase first = ClassifyContact(k1, Z1, tau);
-    CoverResonanceFrequency = first.Omega0 / (2.0 * Pi);
+    const double firstResonance = first.Omega0 / (2.0 * Pi);
 
     // Stiffness and impedance ramp from the first set to the second above the resonance.
     FinePoints K{};
     FinePoints Z{};
-    const int ir = FrequencyToPointIndex(CoverResonanceFrequency);
+    const int ir = FrequencyToPointIndex(firstResonance);
     for (int p = 0; p < FinePointCount; ++p) {
         if (p < ir) {
             K[p] = k1;
@@ -115,43 +114,44 @@ void ResilientCoverTransfer(FinePoints& out, double alpha, double fc, double t, 
         H[p] = ContactTransfer(first, K[p], Z[p], tau, 2.0 * Pi * FrequencyPoints[p]);
 
     const ContactCase second = ClassifyContact(k2, Z2, tau);
-    CoverResonanceFrequency = second.Omega0 / (2.0 * Pi);
-    for (int p = FrequencyToPointIndex(CoverResonanceFrequency); p < FinePointCount; ++p)
+    result.ResonanceFrequency = second.Omega0 / (2.0 * Pi);
+    for (int p = FrequencyToPointIndex(result.ResonanceFrequency); p < FinePointCount; ++p)
         H[p] = ContactTransfer(second, K[p], Z[p], tau, 2.0 * Pi * FrequencyPoints[p]);
 
-    CoverResonanceText = (first.Underdamped ? "UC" : "OC") + FormatFixed(CoverResonanceFrequency, 4, 0);
+    result.ResonanceText = (first.Underdamped ? "UC" : "OC") + FormatFixed(result.ResonanceFrequency, 4, 0);
 
     for (int p = 0; p < FinePointCount; ++p) {
         const double magnitude = TComplex::Abs(10.0 * H[p]);
         out[p] = 0.0577 * FrequencyPoints[p] * magnitude * magnitude / 20.0;
     }
+    return result;
 }
 
-void RunResilientCoverTransfer(FinePoints& out)
+TCoverContact RunResilientCoverTransfer(const TFloor& floor, FinePoints& out)
 {
-    // The contact is always that of the current construction's upper leaf.
-    const TPlate& layer = FloorDoublePanel.FloorCeiling.Floor.Panel.Layers[0];
+    const TPlate& layer = floor.Panel.Layers[0];
     const TSheetMaterial& sheet = layer.SideA;
     if (!(sheet.Thickness > 0) || !(sheet.Density > 0) || !(sheet.YoungsModulus > 0))
         throw EngineError("The top sheet of the floor has no thickness, density or stiffness: the tapping "
                           "machine's force on it cannot be calculated.");
-    ResilientCoverTransfer(out, layer.AnisotropicRatio, SheetCriticalFrequency(sheet), sheet.Thickness,
-                           SheetSurfaceMass(sheet) / sheet.Thickness, sheet.YoungsModulus);
+    return ResilientCoverTransfer(out, layer.AnisotropicRatio, SheetCriticalFrequency(sheet), sheet.Thickness,
+                                  SheetSurfaceMass(sheet) / sheet.Thickness, sheet.YoungsModulus);
 }
 
-void BridgedFloorPower(const TFloor& floor, TJoist& joist, FinePoints& out, double U, double S)
+void BridgedFloorPower(const TFloor& floor, const TPartition& partition, TJoist& joist, FinePoints& out,
+                       double U, double S)
 {
     const double fc = CriticalFrequency(floor.Panel);
     const double m = SurfaceMass(floor.Panel);
     FinePoints mobility{};
     FinePoints eta{};
     FinePoints force{};
-    FloorDrivingResponse(floor, joist, mobility, fc);
-    FloorResponseSum(floor, eta, U, S, fc);
+    FloorDrivingResponse(floor, partition, joist, mobility, fc);
+    FloorResponseSum(floor, partition.EdgeDamping, eta, U, S, fc);
     TappingForce(floor, force);
     for (int p = 0; p < FinePointCount; ++p)
         out[p] = force[p] * mobility[p] /
-                 (m * eta[p] * Partition.FloorLength * Partition.FloorWidth * 2.0 * Pi * FrequencyPoints[p]);
+                 (m * eta[p] * partition.FloorLength * partition.FloorWidth * 2.0 * Pi * FrequencyPoints[p]);
 }
 
 void DirectFloorPower(const TFloor& floor, FinePoints& out)
@@ -162,15 +162,16 @@ void DirectFloorPower(const TFloor& floor, FinePoints& out)
         value = 1.2 * value * 0.4 / (m * m * 2.0 * Pi * 343.0);
 }
 
-void FloorCeilingRadiatedPower(const TFloor& floor, TJoist& joist, FinePoints& out, double U, double S)
+void FloorCeilingRadiatedPower(const TFloor& floor, const TPartition& partition, TJoist& joist,
+                               FinePoints& out, double U, double S)
 {
     const double fc = CriticalFrequency(floor.Panel);
     FinePoints sigma{};
     FinePoints direct{};
     PanelRadiationSpectrum(floor, sigma, U, S, fc);
-    BridgedFloorPower(floor, joist, out, U, S);
+    BridgedFloorPower(floor, partition, joist, out, U, S);
     DirectFloorPower(floor, direct);
-    const double area = Partition.FloorWidth * Partition.FloorLength;
+    const double area = partition.FloorWidth * partition.FloorLength;
     for (int p = 0; p < FinePointCount; ++p)
         out[p] = out[p] * sigma[p] * 406.392 * area * 0.4 + direct[p];
 }

@@ -3,8 +3,11 @@
 // The standard tapping machine on a floor: the squared force its hammers
 // inject, and the sound power the struck floor radiates.
 
+#include "engine/construction_records.h"
 #include "engine/floor_records.h"
 #include "engine/frequency_bands.h"
+
+#include <string>
 
 // Mass of one hammer of the standard tapping machine (kg).
 constexpr double TappingHammerMass = 0.5;
@@ -17,20 +20,31 @@ double CoverDampingCoefficientScaled(double alpha, double E);
 double CoverSpringStiffness(double fc, double t, double rho);
 double CoverSpringStiffness2(double fc, double t, double rho);
 
+// The contact resonance of the hammer on the surface.
+struct TCoverContact {
+    double ResonanceFrequency = 0; // Hz
+    // "UC" (under-critically damped) or "OC" (over-critically damped) followed by the frequency.
+    std::string ResonanceText;
+};
+
 // Squared contact force per point for a surface of critical frequency fc,
-// thickness t, density ρ, modulus E and anisotropy α. Sets
-// CoverResonanceFrequency and CoverResonanceText.
-void ResilientCoverTransfer(FinePoints& out, double alpha, double fc, double t, double rho, double E);
+// thickness t, density ρ, modulus E and anisotropy α, and the contact resonance.
+TCoverContact ResilientCoverTransfer(FinePoints& out, double alpha, double fc, double t, double rho,
+                                     double E);
 
-// ResilientCoverTransfer for the upper leaf of the global FloorDoublePanel.
-void RunResilientCoverTransfer(FinePoints& out);
+// ResilientCoverTransfer for the top sheet of the floor leaf struck. A sheet
+// without thickness, density or stiffness raises EngineError.
+TCoverContact RunResilientCoverTransfer(const TFloor& floor, FinePoints& out);
 
-// Mean-square velocity per point of a leaf of perimeter U and area S struck by
-// the tapping machine; `joist` carries the leaf (its computed fields are refreshed).
-void BridgedFloorPower(const TFloor& floor, TJoist& joist, FinePoints& out, double U, double S);
+// Mean-square velocity per point of a leaf of perimeter U and area S, in the
+// floor of `partition`, struck by the tapping machine; `joist` carries the leaf
+// (its computed fields are refreshed).
+void BridgedFloorPower(const TFloor& floor, const TPartition& partition, TJoist& joist, FinePoints& out,
+                       double U, double S);
 
 // Power radiated at the impact points themselves.
 void DirectFloorPower(const TFloor& floor, FinePoints& out);
 
 // Total power radiated per point, normalised to 10 m² absorption.
-void FloorCeilingRadiatedPower(const TFloor& floor, TJoist& joist, FinePoints& out, double U, double S);
+void FloorCeilingRadiatedPower(const TFloor& floor, const TPartition& partition, TJoist& joist,
+                               FinePoints& out, double U, double S);

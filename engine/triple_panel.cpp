@@ -2,7 +2,6 @@
 
 #include "engine/connection_codes.h"
 #include "engine/connection_transmission.h"
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/panel_properties.h"
 #include "engine/single_panel.h"
@@ -28,12 +27,12 @@ struct Leaf {
     double fc = 0;
 };
 
-Leaf LeafTL(const TMultiLayer& panel)
+Leaf LeafTL(const TMultiLayer& panel, const TPanelContext& context)
 {
     Leaf leaf;
     double B, cs;
     PanelMassStiffness(panel, leaf.m, B, cs);
-    SinglePanelTL(panel, leaf.tl, leaf.m, B, cs);
+    SinglePanelTL(panel, context, leaf.tl, leaf.m, B, cs);
     leaf.m = SurfaceMass(panel);
     leaf.fc = CriticalFrequency(panel);
     return leaf;
@@ -123,7 +122,7 @@ void AddCavityAbsorption(FinePoints& tlt, const TTriplePanel& t, const Leaf& l1,
 // The cushion variant: a poorly damped cavity loses 15 dB above its resonance.
 void AddCushionCavityDip(FinePoints& tlt, const TCavity& cavity, double fj)
 {
-    if (cavity.Connection == CushionConnection || cavity.Absorber.FlowResistivity > 150.0)
+    if (ConnectionOf(cavity) == ConnectionCode::PolystyreneCushion || cavity.Absorber.FlowResistivity > 150.0)
         return;
     const int kj = FrequencyToPointIndex(fj);
     for (int k = kj; k <= kj + 12 && k < FinePointCount; ++k)
@@ -132,20 +131,21 @@ void AddCushionCavityDip(FinePoints& tlt, const TCavity& cavity, double fj)
         tlt[k] += -15.0;
 }
 
-void TripleTL(TTriplePanel& t, FinePoints& tl, bool cushion)
+void TripleTL(TTriplePanel& t, const TPanelContext& context, FinePoints& tl, bool cushion)
 {
+    const bool edgeDamping = context.Partition.EdgeDamping;
     const TCavity& cav1 = t.Cavity1;
     const TCavity& cav2 = t.Cavity2;
-    const int code1 = cav1.Connection;
-    const int code2 = cav2.Connection;
+    const ConnectionCode code1 = ConnectionOf(cav1);
+    const ConnectionCode code2 = ConnectionOf(cav2);
     ConnectionCodeData(code1);
     ConnectionCodeData(code2);
     CheckDepth(cav1.D);
     CheckDepth(cav2.D);
 
-    const Leaf leaf1 = LeafTL(t.Panel1);
-    const Leaf leaf2 = LeafTL(t.Panel2);
-    const Leaf leaf3 = LeafTL(t.Panel3);
+    const Leaf leaf1 = LeafTL(t.Panel1, context);
+    const Leaf leaf2 = LeafTL(t.Panel2, context);
+    const Leaf leaf3 = LeafTL(t.Panel3, context);
     const double m1 = leaf1.m, m2 = leaf2.m, m3 = leaf3.m;
     const double fc1 = leaf1.fc, fc2 = leaf2.fc, fc3 = leaf3.fc;
 
@@ -178,7 +178,7 @@ void TripleTL(TTriplePanel& t, FinePoints& tl, bool cushion)
     if (cushion) {
         // A cushion is itself the spring and the damper of its cavity.
         const auto cushionSpring = [](const TCavity& cavity, double& r, double& Ct) {
-            if (cavity.Connection != CushionConnection)
+            if (ConnectionOf(cavity) != ConnectionCode::PolystyreneCushion)
                 return;
             if (!(cavity.Core.T > 0.0) || !(cavity.Core.E > 0.0))
                 throw EngineError(
@@ -206,8 +206,9 @@ void TripleTL(TTriplePanel& t, FinePoints& tl, bool cushion)
 
     for (int k = 1; k <= FrequencyToPointIndex(fb); ++k) {
         const double f = FrequencyPoints[k];
-        tlt[k] += CoincidenceApproachTerm(t.Panel1, f) + CoincidenceApproachTerm(t.Panel2, f) +
-                  CoincidenceApproachTerm(t.Panel3, f);
+        tlt[k] += CoincidenceApproachTerm(t.Panel1, f, edgeDamping) +
+                  CoincidenceApproachTerm(t.Panel2, f, edgeDamping) +
+                  CoincidenceApproachTerm(t.Panel3, f, edgeDamping);
     }
 
     if (cushion) {
@@ -221,17 +222,18 @@ void TripleTL(TTriplePanel& t, FinePoints& tl, bool cushion)
     constexpr double w1 = 0.5, w2 = 0.0, w3 = 0.5;
     for (int k = 1; k < FinePointCount; ++k) {
         const double f = FrequencyPoints[k];
-        const double S = w1 * (CoincidenceApproachTerm(t.Panel1, f) + ShearCorrection(t.Panel1, f)) +
-                         w2 * (CoincidenceApproachTerm(t.Panel2, f) + ShearCorrection(t.Panel2, f)) +
-                         w3 * (CoincidenceApproachTerm(t.Panel3, f) + ShearCorrection(t.Panel3, f));
+        const double S =
+            w1 * (CoincidenceApproachTerm(t.Panel1, f, edgeDamping) + ShearCorrection(t.Panel1, f)) +
+            w2 * (CoincidenceApproachTerm(t.Panel2, f, edgeDamping) + ShearCorrection(t.Panel2, f)) +
+            w3 * (CoincidenceApproachTerm(t.Panel3, f, edgeDamping) + ShearCorrection(t.Panel3, f));
         if (!cushion)
             tlc12[k] = CombinePaths(tlt[k], tlc12[k] + S);
         tlc2[k] = CombinePaths(tlt[k], tlc2[k] + S);
         tlc1[k] = CombinePaths(tlt[k], tlc1[k] + S);
     }
 
-    const bool path1 = HasConnectionPath(code1) && !(cushion && code1 == CushionConnection);
-    const bool path2 = HasConnectionPath(code2) && !(cushion && code2 == CushionConnection);
+    const bool path1 = HasConnectionPath(code1) && !(cushion && code1 == ConnectionCode::PolystyreneCushion);
+    const bool path2 = HasConnectionPath(code2) && !(cushion && code2 == ConnectionCode::PolystyreneCushion);
     t.ConnectionPath1 = path1;
     t.ConnectionPath2 = path2;
     const FinePoints* result = &tlt;
@@ -250,39 +252,40 @@ void TripleTL(TTriplePanel& t, FinePoints& tl, bool cushion)
     }
     FinePoints out = *result;
     // The limit lies above the list: the correction runs to its last point but one.
-    FiniteSizeCorrection(t.Panel1, Partition, out, 100000.0);
+    FiniteSizeCorrection(t.Panel1, context.Partition, out, 100000.0);
     for (int k = 1; k < FinePointCount; ++k)
         tl[k] = out[k];
 }
 
 } // namespace
 
-void TriplePanelTL(TTriplePanel& construction, FinePoints& tl)
+void TriplePanelTL(TTriplePanel& construction, const TPanelContext& context, FinePoints& tl)
 {
-    TripleTL(construction, tl, false);
-    if (construction.Cavity1.Connection == CushionConnection)
-        TriplePanelCushionTL(construction, tl);
+    TripleTL(construction, context, tl, false);
+    if (ConnectionOf(construction.Cavity1) == ConnectionCode::PolystyreneCushion)
+        TriplePanelCushionTL(construction, context, tl);
     CheckResult(tl);
 }
 
-void TriplePanelCushionTL(TTriplePanel& construction, FinePoints& tl)
+void TriplePanelCushionTL(TTriplePanel& construction, const TPanelContext& context, FinePoints& tl)
 {
-    TripleTL(construction, tl, true);
+    TripleTL(construction, context, tl, true);
     CheckResult(tl);
 }
 
-void TriplePanelImprovement(const TTriplePanel& construction, spectrum& improvement)
+void TriplePanelImprovement(const TTriplePanel& construction, const TPanelContext& context,
+                            spectrum& improvement)
 {
     TTriplePanel t = construction;
     FinePoints triple{};
-    TriplePanelTL(t, triple);
+    TriplePanelTL(t, context, triple);
     spectrum tripleBands{};
     PointsToThirdTL(triple, tripleBands);
 
     double m, B, cs;
     PanelMassStiffness(construction.Panel1, m, B, cs);
     FinePoints single{};
-    SinglePanelTL(construction.Panel1, single, m, B, cs);
+    SinglePanelTL(construction.Panel1, context, single, m, B, cs);
     spectrum singleBands{};
     PointsToThirdTL(single, singleBands);
 
@@ -303,9 +306,9 @@ double TriplePanelSurfaceMass(const TTriplePanel& construction)
            InfillSurfaceMass(construction.Cavity2.Absorber);
 }
 
-double TriplePanelAccuracy(const TTriplePanel& construction)
+double TriplePanelAccuracy(const TTriplePanel& construction, CalcType kind)
 {
-    if (CalculationType == CalcType::GlazingCalc)
+    if (kind == CalcType::GlazingCalc)
         return 3.0;
     return construction.Cavity1.Absorber.Installed && construction.Cavity2.Absorber.Installed ? 3.5 : 4.5;
 }

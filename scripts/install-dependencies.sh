@@ -9,6 +9,7 @@ packages=(
   libpugixml-dev libmuparser-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  poppler-utils fonts-liberation fonts-wqy-microhei
 )
 
 missing=()

@@ -2,7 +2,7 @@
 
 // Reloading the databases after a dialog that changes them closed with OK: the lists
 // load on a worker while the progress window counts; then the main window refills its
-// material lists and resets the construction.
+// material lists and shows its construction again.
 
 #include <functional>
 
@@ -12,7 +12,7 @@ class QWidget;
 struct TReloadSteps {
     std::function<void()> Load;                     // on the worker; LoadDatabases when empty
     std::function<void()> UpdateComboBoxes;         // the main window's material lists
-    std::function<void()> ResetToInitialConditions; // the main window's construction
+    std::function<void()> ResetToInitialConditions; // the main window's construction after the refill
 };
 
 // Runs the reload; `progressAfterWait` is where the bar stands once the lists are in

@@ -861,7 +861,22 @@ void TMaterialsEditorForm::BTCancelClick()
 
 void TMaterialsEditorForm::reject()
 {
-    // Escape answers like Cancel.
+    // Escape and the close box never drop changed lists unasked: save them (as OK does),
+    // drop them (as Cancel does), or stay in the editor.
+    if (ListsNeedSaving(EditorLists, EditorListsOnDisk)) {
+        switch (Messages().SaveChanges(this, windowTitle(), "The lists have changed. Save the changes?")) {
+        case SaveChoice::Save:
+            Guarded([this] {
+                if (SaveAllLists())
+                    accept();
+            });
+            return;
+        case SaveChoice::Cancel:
+            return;
+        case SaveChoice::Discard:
+            break;
+        }
+    }
     BTCancelClick();
 }
 

@@ -19,9 +19,11 @@
 #include "engine/project_file.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -34,6 +36,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <unistd.h>
 #include <vector>
 
@@ -244,12 +247,10 @@ TEST_F(CalculationDriver, InvalidEntriesAreRefusedWithTheirMessages)
 {
     const TInterfaceTexts& t = InterfaceTexts;
     auto q = [](const std::string& s) { return QString::fromStdString(s); };
-    const QString zeroThickness = q(t.txtThickness) + q(t.txtMustGreaterThanZero);
-    const QString absorber =
-        q(t.txtAbsorptionThickness) + q(t.txtMustGreaterThan) + " 25" + q(t.txtUnitThickness);
+    // Texts joined without stray blanks: "Thickness must be greater than zero".
+    const QString zeroThickness = "Thickness must be greater than zero";
     auto mountGap = [&](const std::string& name, const char* width) {
-        return q(t.txtWith) + q(name) + ", " + q(t.txtAirgap) + " " + q(t.txtMustGreaterThan) + " " + width +
-               q(t.txtUnitThickness);
+        return q(t.txtWith) + q(name) + ", Airgap must be greater than " + width + " mm";
     };
     const CheckCase cases[] = {
         {"unused layer of panel 3 keeps its thickness", PartitionType::Wall, -1, "EdThickness34", "0",
@@ -263,10 +264,24 @@ TEST_F(CalculationDriver, InvalidEntriesAreRefusedWithTheirMessages)
         {"wall stud spacing", PartitionType::Wall, -1, "EdStudToStud1", "-600",
          q(t.txtStudSpacing) + q(t.txtMustGreaterThanZero), "600",
          [](const TConstruction& c) { return c.Cavities[0].StudSpacing; }, 0.6},
-        {"thin wall absorber", PartitionType::Wall, -1, "EdAbsorptionThickness1", "20", absorber, "25",
-         [](const TConstruction& c) { return c.Cavities[0].Absorber.Thickness; }, 0.025},
-        {"wall absorber of 30 mm", PartitionType::Wall, -1, "EdAbsorptionThickness1", "30", QString(),
-         nullptr, [](const TConstruction& c) { return c.Cavities[0].Absorber.Thickness; }, 0.03},
+        {"thin wall absorber keeps its thickness", PartitionType::Wall, -1, "EdAbsorptionThickness1", "24.9",
+         "Absorption thickness must be at least 25 mm", "75",
+         [](const TConstruction& c) { return c.Cavities[0].Absorber.Thickness; }, 0.075},
+        {"an absorber of 25 mm, as the message allows", PartitionType::Wall, -1, "EdAbsorptionThickness1",
+         "25", QString(), nullptr, [](const TConstruction& c) { return c.Cavities[0].Absorber.Thickness; },
+         0.025},
+        {"thick absorber on frame 2", PartitionType::Wall, -1, "EdAbsorptionThickness2", "450",
+         "Absorption thickness must be at most 400 mm", "75",
+         [](const TConstruction& c) { return c.Cavities[1].Absorber.Thickness; }, 0.075},
+        {"a layer of a kilometre", PartitionType::Wall, -1, "EdThickness11", "1e6",
+         "Thickness must be at most 1000 mm", "13",
+         [](const TConstruction& c) { return c.Panels[0].Layers[0].SideA.Thickness; }, 0.013},
+        {"wall air gap of 5 m", PartitionType::Wall, -1, "EdFrameAirgap1", "5000",
+         "Airgap must be at most 3000 mm", "100", [](const TConstruction& c) { return c.Cavities[0].D; },
+         0.1},
+        {"stud spacing of frame 2", PartitionType::Wall, -1, "EdStudToStud2", "0",
+         "Stud spacing must be greater than zero", "600",
+         [](const TConstruction& c) { return c.Cavities[1].StudSpacing; }, 0.6},
         {"ceiling joist spacing", PartitionType::Ceiling, -1, "EdStudToStud1", "0",
          q(t.txtJoistSpacing) + q(t.txtMustGreaterThanZero), "450",
          [](const TConstruction& c) { return c.Cavities[3].StudSpacing; }, 0.45},
@@ -281,17 +296,29 @@ TEST_F(CalculationDriver, InvalidEntriesAreRefusedWithTheirMessages)
          [](const TConstruction& c) { return c.Cavities[3].D; }, 0.026},
         {"floor gap on solid joists", PartitionType::Floor, 0, "EdFrameAirgap1", "5", QString(), nullptr,
          [](const TConstruction& c) { return c.Cavities[3].D; }, 0.005},
-        {"pane of no thickness is not checked here", PartitionType::Glazing, -1, "EdThickness51", "7",
-         QString(), nullptr, [](const TConstruction& c) { return c.Panels[4].Layers[0].SideA.Thickness; },
-         0.007},
+        {"pane of 7 mm", PartitionType::Glazing, -1, "EdThickness51", "7", QString(), nullptr,
+         [](const TConstruction& c) { return c.Panels[4].Layers[0].SideA.Thickness; }, 0.007},
+        {"pane of no thickness is refused like a layer", PartitionType::Glazing, -1, "EdThickness51", "0",
+         zeroThickness, "6", [](const TConstruction& c) { return c.Panels[4].Layers[0].SideA.Thickness; },
+         0.006},
+        {"pane of 20 cm", PartitionType::Glazing, -1, "EdThickness51", "200",
+         "Thickness must be at most 100 mm", "6",
+         [](const TConstruction& c) { return c.Panels[4].Layers[0].SideA.Thickness; }, 0.006},
+        {"negative space between panes", PartitionType::Glazing, -1, "EdCavityAirgap6", "-4",
+         "Space between panes must be at least 0 mm", nullptr,
+         [](const TConstruction& c) { return c.Cavities[6].D; }, 0.012},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.Name);
         window->ResetToInitialConditions();
         window->Construction.Cavities[0].D = window->Construction.Cavities[3].D = 0.1;
         window->Construction.Cavities[0].StudSpacing = 0.6;
+        window->Construction.Cavities[1].StudSpacing = 0.6;
+        window->Construction.Cavities[6].D = 0.012;
         window->RefreshLayerFields();
         ShowType(c.Type, ConstructionPage::Frame1);
+        if (c.Type == PartitionType::Glazing)
+            window->TsGlazing->setCurrentIndex(1);
         if (c.CeilingItem >= 0)
             window->Frames[0].RgCeilingFrame->SetItemIndex(c.CeilingItem);
         window->Calculate();
@@ -313,12 +340,50 @@ TEST_F(CalculationDriver, InvalidEntriesAreRefusedWithTheirMessages)
     }
 }
 
+TEST_F(CalculationDriver, ARefusedEntryShowsTheLastValidValueAsThePageShowsIt)
+{
+    TypeAndEnter("EdThickness11", "12.5");
+    ASSERT_DOUBLE_EQ(window->Construction.Panels[0].Layers[0].SideA.Thickness, 0.0125);
+    for (const char* typed : {"1e5", "-5", "1E5"}) {
+        SCOPED_TRACE(typed);
+        messages.Shown.clear();
+        TypeAndEnter("EdThickness11", typed);
+        EXPECT_EQ(messages.Shown.size(), 1) << messages.Shown.join("\n").toStdString();
+        EXPECT_EQ(Field("EdThickness11")->text(), "12.5");
+        EXPECT_DOUBLE_EQ(window->Construction.Panels[0].Layers[0].SideA.Thickness, 0.0125);
+        EXPECT_EQ(window->CurrentResult.State, CalculationState::Calculated);
+    }
+}
+
+// A pane of no thickness is refused once; the pane keeps its thickness, so no later
+// calculation meets it again and no error returns at the next edit.
+TEST_F(CalculationDriver, AZeroPaneIsRefusedOnceAndLeavesNoErrorBehind)
+{
+    ShowType(PartitionType::Glazing, 0);
+    window->TsGlazing->setCurrentIndex(1);
+    messages.Shown.clear();
+    TypeAndEnter("EdThickness51", "0");
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_EQ(messages.Shown[0], "Thickness must be greater than zero");
+    EXPECT_EQ(window->CurrentResult.State, CalculationState::Calculated);
+    EXPECT_FALSE(window->LbSTC->text().trimmed().endsWith("Rw"));
+    messages.Shown.clear();
+    TypeAndEnter("EdCavityAirgap6", "16");
+    TypeAndEnter("EdThickness61", "8");
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    EXPECT_DOUBLE_EQ(window->Construction.Panels[5].Layers[0].SideA.Thickness, 0.008);
+}
+
 TEST_F(CalculationDriver, GatheringLimitsAbsorbersAndSharesTheFramePageFields)
 {
+    // An absorber the record holds outside the model (from a file) is taken to its limit,
+    // with the message that names the limit.
     ShowType(PartitionType::Wall, ConstructionPage::Frame2);
-    TypeAndEnter("EdAbsorptionThickness2", "450");
+    window->Construction.Cavities[1].Absorber.Thickness = 0.45;
+    window->RefreshLayerFields();
+    window->Calculate();
     ASSERT_EQ(messages.Shown.size(), 1);
-    EXPECT_EQ(messages.Shown[0], QString::fromStdString(InterfaceTexts.txtThickness) + " < 400mm");
+    EXPECT_EQ(messages.Shown[0], "Absorption thickness must be at most 400 mm");
     EXPECT_DOUBLE_EQ(window->Construction.Cavities[1].Absorber.Thickness, 0.4);
     EXPECT_EQ(Field("EdAbsorptionThickness2")->text(), "400");
 
@@ -596,6 +661,204 @@ TEST_F(CalculationDriver, ReopenedExamplesKeepTheirValues)
             << "saved and reopened, the project is the same";
     }
     fs::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+// A floor without a ceiling (its ceiling panel has no sheets) puts the mass-air-mass
+// resonance at infinity: the label says "-" and the floor shows its Ln,w, bare and under a
+// vinyl covering alike.
+TEST_F(CalculationDriver, AFloorWithoutACeilingShowsItsImpactRating)
+{
+    TFloorCover vinyl;
+    vinyl.Name = "Vinyl 2mm";
+    vinyl.Category = FloorCategory::Vinyl;
+    vinyl.CoverType = BaseFloor::All;
+    vinyl.Thickness = 0.002;
+    vinyl.Density = 1400;
+    vinyl.ElasticModulus = 3e8;
+    vinyl.Damping = 0.1;
+    vinyl.OrthotropicRatio = 1;
+    vinyl.PoissonsRatio = 0.3;
+    FloorCovers[2] = vinyl;
+    FloorCoversLast = 2;
+    window->LoadFlooringComboBoxes();
+
+    ShowType(PartitionType::Floor, ConstructionPage::Panel1);
+    Choose(Control<QComboBox>("CbMaterialList11"), 2); // concrete
+    window->Layers[1][0].SeNumLinings->setValue(0);
+    window->Layers[1][1].SeNumLinings->setValue(0);
+    for (const char* covering : {"bare slab", "vinyl"}) {
+        SCOPED_TRACE(covering);
+        if (std::string(covering) == "vinyl") {
+            QComboBox* list = window->CbFlooringlist;
+            Choose(list, list->findText("Vinyl 2mm"));
+        }
+        messages.Shown.clear();
+        window->Calculate();
+        EXPECT_EQ(window->CurrentResult.State, CalculationState::Calculated);
+        EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+        EXPECT_EQ(window->LbSTC->text(), " Ln,w " + QString::number(window->CurrentResult.RatingValue));
+        EXPECT_FALSE(TableCell(ResultsTable::FirstBandRow).isEmpty());
+        EXPECT_TRUE(window->Frames[0].Lbfo->text().endsWith("-"))
+            << window->Frames[0].Lbfo->text().toStdString();
+        EXPECT_FALSE(window->SbOrvelMass->text().isEmpty());
+    }
+    EXPECT_EQ(window->Construction.CurrentFloorCover.Name, "Vinyl 2mm");
+}
+
+// Typing in a field takes away every figure of the last result; confirming brings them
+// all back. Never some old figures beside a new entry.
+TEST_F(CalculationDriver, TypingClearsEveryResultAndConfirmingShowsThemAll)
+{
+    ShowType(PartitionType::Wall, ConstructionPage::Panel1);
+    window->Calculate();
+    const auto cells = [this] {
+        QStringList texts;
+        for (QLabel* label : {window->LbCp, window->LbCtr, window->LbDntw, window->LbFreqRange})
+            texts << label->text();
+        for (int c = 0; c < 7; ++c)
+            texts << OctaveCell(c);
+        for (int row = ResultsTable::FirstBandRow; row < window->SgThirdOctTable->rowCount(); ++row)
+            texts << TableCell(row);
+        for (int row = ResultsTable::RatingRow; row < window->SgThirdOctTable->rowCount(); ++row)
+            texts << window->SgThirdOctTable->item(row, ResultsTable::FrequencyColumn)->text();
+        for (int row = ResultsTable::FirstBandRow; row <= ResultsTable::LastBandRow; ++row)
+            texts << window->ThirdOctaveTable2->item(row, ResultsTable::ResultColumn)->text();
+        return texts;
+    };
+    for (const QString& text : cells())
+        ASSERT_FALSE(text.isEmpty());
+
+    Type("EdThickness11", "16");
+    for (const QString& text : cells())
+        EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    EXPECT_EQ(window->LbSTC->text(), "Rw ");
+    EXPECT_TRUE(window->Chart1->isHidden());
+
+    Enter("EdThickness11");
+    for (const QString& text : cells())
+        EXPECT_FALSE(text.isEmpty());
+    EXPECT_FALSE(window->Chart1->isHidden());
+}
+
+// The expert inputs reach the models: the frame cavities' flow resistivity, the glazing
+// gaps' flow resistivity and argon, and the angle of a free field.
+TEST_F(CalculationDriver, ExpertInputsFeedTheCalculation)
+{
+    ExpertMode = true;
+    struct Restore {
+        ~Restore() { ExpertMode = false; }
+    } restore;
+    auto bands = [this] { return window->CurrentResult.ResultSpectrum; };
+
+    ShowType(PartitionType::Wall, ConstructionPage::Frame1);
+    window->Calculate();
+    EXPECT_TRUE(Field("LeResistance")->isVisibleTo(window.get()));
+    const spectrum wall = bands();
+    TypeAndEnter("LeResistance", "20000");
+    for (std::size_t c = 0; c < 6; ++c)
+        EXPECT_DOUBLE_EQ(window->Construction.Cavities[c].Resistance, 20000) << "cavity " << c;
+    EXPECT_NE(bands(), wall);
+
+    ShowType(PartitionType::Glazing, 0);
+    window->TsGlazing->setCurrentIndex(1);
+    window->Calculate();
+    const spectrum air = bands();
+    auto* argon = Control<QCheckBox>("CbArgon1");
+    ASSERT_TRUE(argon->isVisibleTo(window.get()));
+    argon->click();
+    EXPECT_TRUE(window->Construction.Cavities[6].ArgonFilled);
+    const spectrum argonFilled = bands();
+    EXPECT_NE(argonFilled, air);
+    TypeAndEnter("LeResistanceGlazing", "9000");
+    EXPECT_DOUBLE_EQ(window->Construction.Cavities[6].Resistance, 9000);
+    EXPECT_NE(bands(), argonFilled);
+    Field("LeResistanceGlazing")->clear();
+    TypeAndEnter("LeResistanceGlazing", "");
+    EXPECT_DOUBLE_EQ(window->Construction.Cavities[6].Resistance, 1200) << "empty: the model's own";
+
+    ShowType(PartitionType::Wall, ConstructionPage::Panel1);
+    window->Calculate();
+    emit window->RgSoundField->ItemClicked(1);
+    window->RgSoundField->SetItemIndex(1);
+    window->Calculate();
+    auto* angle = Control<QSpinBox>("SeIncidentAngle");
+    EXPECT_TRUE(Control<QWidget>("PnIncAngle")->isVisibleTo(window.get()));
+    angle->setValue(30);
+    const spectrum at30 = window->CurrentResult.ObliqueResult;
+    angle->setValue(60);
+    EXPECT_NEAR(window->Construction.SoundFieldSettings.IncidentAngle, 60 * std::numbers::pi / 180, 1e-12);
+    EXPECT_NE(window->CurrentResult.ObliqueResult, at30);
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+}
+
+// The panel on its own is rated as the construction is: Rw under ISO, STC under ASTM.
+TEST_F(CalculationDriver, ThePanelRatingFollowsTheStandard)
+{
+    const std::uint8_t standard = EvaluationStandard;
+    ShowType(PartitionType::Wall, ConstructionPage::Panel2);
+    window->RgEvaluationStandardClick(0);
+    const QString iso = window->LbPanelSTC[0]->text();
+    EXPECT_TRUE(iso.startsWith("Rw ")) << iso.toStdString();
+    window->RgEvaluationStandardClick(1);
+    EXPECT_EQ(window->LbPanelSTC[0]->text(), "STC " + QString::number(window->CurrentResult.PanelSTC));
+    window->RgEvaluationStandardClick(standard);
+}
+
+} // namespace
+
+namespace {
+
+// Texts joined from parts read as one: no stray blanks, no unit twice.
+TEST_F(CalculationDriver, ComposedTextsHaveNoStrayBlanksOrDoubledUnits)
+{
+    ShowType(PartitionType::Wall, ConstructionPage::Facing);
+    window->Construction.FacingMaterial.Thickness = 0.05;
+    window->Calculate();
+    EXPECT_EQ(Control<QLabel>("LbAbsorberThickness")->text(), "Thickness");
+    EXPECT_EQ(window->LbFacingThicknessValue->text(), "50 mm");
+
+    ShowType(PartitionType::Wall, ConstructionPage::Frame1);
+    TPlate& profiled = window->Construction.Panels[0].Layers[0];
+    profiled.Sort = MatType::Trapezoidal;
+    profiled.Profile.RibL = 0.2;
+    profiled.Profile.RibH = 0.035;
+    profiled.Profile.RibW = 0.04;
+    profiled.Profile.RibV = 0.1;
+    window->Calculate();
+    const QRegularExpression twoFrequencies("^\\d+ Hz, \\d+ Hz$");
+    EXPECT_TRUE(twoFrequencies.match(window->LbPanelfcValue[0]->text()).hasMatch())
+        << window->LbPanelfcValue[0]->text().toStdString();
+    const QRegularExpression resonance("^Mass-air-mass \\d+ Hz$");
+    EXPECT_TRUE(resonance.match(window->Frames[0].Lbfo->text()).hasMatch())
+        << window->Frames[0].Lbfo->text().toStdString();
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        const QString text = label->text();
+        EXPECT_FALSE(text.contains(" ,")) << text.toStdString();
+        EXPECT_FALSE(text.contains("mm") && text.contains("(mm)") && text.count("mm") > 1)
+            << text.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The critical frequency and the surface mass read alike on every panel page and on the
+// glazing page.
+TEST_F(CalculationDriver, OneQuantityHasOneLabelOnEveryPage)
+{
+    for (std::size_t p = 1; p < 4; ++p) {
+        EXPECT_EQ(window->LbPanelfc[p]->text(), window->LbPanelfc[0]->text());
+        EXPECT_EQ(window->LbSurfaceMass[p]->text(), window->LbSurfaceMass[0]->text());
+    }
+    ShowType(PartitionType::Glazing, 0);
+    window->Calculate();
+    EXPECT_TRUE(window->Panes[0].LbGlazingfc->text().startsWith(window->LbPanelfc[0]->text() + " "))
+        << window->Panes[0].LbGlazingfc->text().toStdString();
 }
 
 } // namespace

@@ -48,17 +48,17 @@ TEST_F(DescriptionTest, WallsListTheirPanelsFramesAndCavities)
 {
     // One panel of one 13 mm sheet: the frame, the construction's tab and the layer.
     const std::string frame = WallFrame();
-    const std::string tab = "     WALL     : ";
+    const std::string tab = "WALL: "; // the tab's caption without its padding
     EXPECT_EQ(Description(), frame + " " + tab + "1 x 13.0 mm Plasterboard 13mm");
 
-    // Two panels with an absorber in the cavity (two blanks before its name).
+    // Two panels with an absorber in the cavity (one blank before its name).
     window->PcConstruction->setCurrentIndex(ConstructionPage::Frame1);
     FindControl<QSpinBox>(window.get(), "SeNumLinings21")->setValue(1);
     Choose("CBAbsorber1", 2);
     window->Calculate();
     ASSERT_TRUE(window->Construction.Cavities[0].Absorber.Installed);
     EXPECT_EQ(Description(), frame + " " + tab + "1 x 13.0 mm Plasterboard 13mm + " + frame +
-                                 " + 100.0 mm  Rock wool 100mm + 1 x 13.0 mm Plasterboard 13mm");
+                                 " + 100.0 mm Rock wool 100mm + 1 x 13.0 mm Plasterboard 13mm");
     EXPECT_NEAR(window->ConstructionMass(), 2 * 0.013 * 680 + 0.1 * 14, 1e-9);
 
     // An empty cavity follows the frame directly; a second layer joins its panel, and a
@@ -80,7 +80,7 @@ TEST_F(DescriptionTest, FloorsNameTheirCeilingFrameAndCovering)
     const std::string support = frame->ItemText(frame->ItemIndex()).toStdString();
     const std::string covering = window->CbFlooringlist->currentText().toStdString();
     ASSERT_FALSE(covering.empty());
-    EXPECT_EQ(Description(), support + "      FLOOR     : 1 x 13.0 mm Plasterboard 13mm ," + covering);
+    EXPECT_EQ(Description(), support + " FLOOR: 1 x 13.0 mm Plasterboard 13mm, " + covering);
     // Ceilings, floors and roofs weigh what their second double-panel record weighs.
     EXPECT_DOUBLE_EQ(window->ConstructionMass(),
                      DoublePanelSurfaceMass(window->CurrentResult.DoublePanels[1]));
@@ -91,7 +91,7 @@ TEST_F(DescriptionTest, ThicknessesFollowTheUnitsAndLeadingNumbersAreStripped)
     window->Construction.Panels[0].Layers[0].Name = "13 mm Plasterboard";
     UnitsOfMeasurement = 1;
     window->ChangeUnits(1);
-    EXPECT_EQ(Description(), WallFrame() + "      WALL     : 1 x 0.5 in mm Plasterboard");
+    EXPECT_EQ(Description(), WallFrame() + " WALL: 1 x 0.5 in mm Plasterboard");
 }
 
 TEST_F(DescriptionTest, GlazingCopiesTheTypedFieldsAsTheyStand)
@@ -103,8 +103,8 @@ TEST_F(DescriptionTest, GlazingCopiesTheTypedFieldsAsTheyStand)
     window->Panes[0].EdThickness->setText("6.0");
     window->EdCavityAirgap[0]->setText("12");
     window->Panes[1].EdThickness->setText("6,38");
-    EXPECT_EQ(Description(), "     GLAZING     : 6.0 mm " + window->Construction.Panels[4].Layers[0].Name +
-                                 " /12 mm  airgap / 6,38 mm " +
+    EXPECT_EQ(Description(), "GLAZING: 6.0 mm " + window->Construction.Panels[4].Layers[0].Name +
+                                 " / 12 mm airgap / 6,38 mm " +
                                  window->Construction.Panels[5].Layers[0].Name);
     // A glazing weighs what its panes and their gap weigh, the first double-panel record.
     ASSERT_EQ(window->CurrentResult.DoublePanels[0].Panel2.Layers[0].Name,
@@ -121,9 +121,9 @@ TEST_F(DescriptionTest, PorousPageDescribesTheHeadingAndTheFacing)
     ASSERT_EQ(window->CurrentResult.Kind, CalcType::PorousCalc);
     window->Construction.FacingMaterial.Applied = false;
     const std::string heading =
-        window->TsPartitionType->tabText(window->TsPartitionType->currentIndex()).toStdString();
-    EXPECT_EQ(Description(), heading + ":  + " + window->Construction.FacingMaterial.Description + " ," +
-                                 window->LbAbsorberThickness->text().toStdString());
+        window->TsPartitionType->tabText(window->TsPartitionType->currentIndex()).trimmed().toStdString();
+    EXPECT_EQ(Description(), heading + ": + " + window->Construction.FacingMaterial.Description + ", " +
+                                 window->LbFacingThicknessValue->text().toStdString());
     window->Construction.FacingMaterial.Thickness = 0.05;
     window->Construction.FacingMaterial.Density = 32;
     EXPECT_DOUBLE_EQ(window->ConstructionMass(), 1.6);

@@ -8,6 +8,7 @@
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
+#include "engine/project_file.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -416,10 +417,17 @@ TEST(EmptyDatabases, TheWindowStartsWithEmptyListsAndShowsNoResult)
 
 namespace {
 
-TEST_F(MainWindowTest, MaterialsEditorReloadsAndResetsOnlyAfterOk)
+// OK in the editor refills the lists; the construction on screen stays as it was, each
+// record with its own copy of its material.
+TEST_F(MainWindowTest, MaterialsEditorReloadsAfterOkAndKeepsTheConstruction)
 {
     Choose(Control<QComboBox>("CbMaterialList11"), 2);
     ASSERT_EQ(window->Construction.Panels[0].Layers[0].Name, "Concrete 150mm");
+    window->Layers[0][0].SeNumLinings->setValue(2);
+    Choose(Control<QComboBox>("CBAbsorber1"), 1);
+    window->Calculate();
+    const std::string before = ProjectFingerprint(window->Project());
+    const int rating = window->CurrentResult.RatingValue;
     const int loads = services.Loads;
 
     window->ShowMaterialsEditor = [](QWidget*, SettingsStore&) { return false; };
@@ -435,11 +443,16 @@ TEST_F(MainWindowTest, MaterialsEditorReloadsAndResetsOnlyAfterOk)
     window->ShowMaterialsEditor = [](QWidget*, SettingsStore&) { return true; };
     emit window->BbMaterialsListEditor->clicked();
     EXPECT_EQ(services.Loads, loads + 1);
-    EXPECT_EQ(window->Construction.Panels[0].Layers[0].Name, "Plasterboard 13mm")
-        << "the construction is reset";
-    EXPECT_EQ(Control<QComboBox>("CbMaterialList11")->currentIndex(), 0);
-    for (const char* name : {"CBAbsorber1", "CbAbsorber2", "CbAbsorber3"})
-        EXPECT_EQ(Control<QComboBox>(name)->count(), 2) << name << ": each absorber once";
+    EXPECT_EQ(window->Construction.Panels[0].Layers[0].Name, "Concrete 150mm") << "the construction stays";
+    EXPECT_EQ(window->Construction.Panels[0].Layers[0].NumberOfLinings, 2);
+    EXPECT_EQ(window->Construction.Cavities[0].Absorber.Description, "Polyester 50mm")
+        << "an absorber the lists no longer hold is kept";
+    EXPECT_EQ(ProjectFingerprint(window->Project()), before);
+    EXPECT_EQ(window->CurrentResult.RatingValue, rating);
+    EXPECT_EQ(Control<QComboBox>("CbMaterialList11")->currentText(), "Concrete 150mm");
+    EXPECT_EQ(window->Layers[0][0].SeNumLinings->value(), 2);
+    EXPECT_EQ(Control<QComboBox>("CBAbsorber1")->currentText(), "Polyester 50mm");
+    EXPECT_EQ(Control<QComboBox>("CbAbsorber2")->count(), 2) << "each absorber once";
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/calculation_result.h"
 #include "engine/construction_state.h"
+#include "engine/leak_models.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
 
@@ -96,7 +97,7 @@ TEST_F(ProjectCommands, SavedProjectOpensToTheSameConstruction)
     QApplication::processEvents();
     SaveAs(window, "wall.oxl");
     ASSERT_TRUE(fs::exists(Path("wall.oxl").toStdString()));
-    EXPECT_TRUE(window.windowTitle().endsWith("File name: wall.oxl"));
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Orvel \u2014 wall.oxl"));
     const std::string saved = ProjectFingerprint(window.Project());
     EXPECT_EQ(messages_.SaveQuestions, 0);
 
@@ -111,7 +112,8 @@ TEST_F(ProjectCommands, SavedProjectOpensToTheSameConstruction)
     EXPECT_EQ(window.TxtJobName->text(), "Party wall");
     EXPECT_EQ(window.TsPartitionType->currentIndex(), 1);
     EXPECT_EQ(ProjectFingerprint(window.Project()), saved);
-    EXPECT_TRUE(window.windowTitle().endsWith(Path("wall.oxl")));
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Orvel \u2014 wall.oxl"))
+        << "the file name, not its folder";
     EXPECT_EQ(window.SaveFileName, Path("wall.oxl"));
     EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
 }
@@ -338,6 +340,73 @@ TEST_F(ProjectCommands, ProjectNamedOnTheCommandLineOpensAtStartUp)
     Start({Path("absent.oxl")});
     ASSERT_EQ(messages_.Shown.size(), 1);
     EXPECT_TRUE(messages_.Shown.front().contains("absent.oxl"));
+}
+
+} // namespace
+
+namespace {
+
+// The title names the program and the file, and follows Save As and New.
+TEST_F(ProjectCommands, TheTitleNamesTheFileAndFollowsSaveAs)
+{
+    TForm1& window = Start();
+    EXPECT_EQ(window.windowTitle(), "Orvel");
+    SaveAs(window, "first.oxl");
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Orvel \u2014 first.oxl"));
+    NextSaveName = Path("second.oxl");
+    window.SaveAs1Click();
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Orvel \u2014 second.oxl"));
+    window.ChangeLanguage(0);
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Orvel \u2014 second.oxl")) << "a language keeps it";
+    window.ClearButtonClick();
+    EXPECT_EQ(window.windowTitle(), "Orvel");
+}
+
+// A project with a sealed leak opens sealed: the seals reach both Mechel leaks, the leak
+// calculates sealed, and a save keeps them.
+TEST_F(ProjectCommands, ASealedLeakOpensSealedAndCalculatesSealed)
+{
+    TForm1& window = Start();
+    window.TsPartitionType->setCurrentIndex(0);
+    window.PcConstruction->setCurrentIndex(0);
+    QApplication::processEvents();
+    TConstruction& c = window.Construction;
+    c.PartitionHasLeaks = true;
+    c.LeakageParameters.LeakType = SlitLeak;
+    c.LeakageParameters.SlitModel = MechelModel;
+    c.LeakageParameters.height = 0.002;
+    c.LeakageParameters.length = 1;
+    c.LeakageParameters.slitdepth = 0.1;
+    const auto calculateWith = [&window](bool sealed) {
+        TConstruction& leak = window.Construction;
+        leak.LeakageParameters.LeakSealed = sealed;
+        leak.LeakageParameters.mass1 = leak.LeakageParameters.mass2 = sealed ? 20 : 0;
+        for (TMechelApertureRecord* mechel :
+             std::initializer_list<TMechelApertureRecord*>{&leak.TMechelaperture, &leak.TMechelslit}) {
+            mechel->Sealed = sealed;
+            mechel->Mass1 = mechel->Mass2 = sealed ? 20 : 0;
+        }
+        window.Calculate();
+        return window.CurrentResult.ResultSpectrum;
+    };
+    const spectrum unsealed = calculateWith(false);
+    const spectrum sealed = calculateWith(true);
+    ASSERT_NE(sealed, unsealed) << "the seals change what the slit lets through";
+    SaveAs(window, "sealed.oxl");
+
+    // Another construction in the window: unsealed Mechel records.
+    calculateWith(false);
+    ASSERT_TRUE(window.OpenXMLRoutine(Path("sealed.oxl")));
+    EXPECT_TRUE(window.Construction.TMechelslit.Sealed);
+    EXPECT_TRUE(window.Construction.TMechelaperture.Sealed);
+    EXPECT_DOUBLE_EQ(window.Construction.TMechelslit.Mass1, 20);
+    EXPECT_DOUBLE_EQ(window.Construction.TMechelslit.Mass2, 20);
+    EXPECT_EQ(window.CurrentResult.ResultSpectrum, sealed);
+
+    SaveAs(window, "again.oxl");
+    ASSERT_TRUE(window.OpenXMLRoutine(Path("again.oxl")));
+    EXPECT_TRUE(window.Construction.LeakageParameters.LeakSealed);
+    EXPECT_EQ(window.CurrentResult.ResultSpectrum, sealed) << "the seals round-trip";
 }
 
 } // namespace

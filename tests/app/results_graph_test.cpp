@@ -302,8 +302,8 @@ TEST_F(ResultsGraph, EnteredReferenceIsDrawnAndRated)
 
 TEST_F(ResultsGraph, ReferenceWithoutValuesIsNeitherDrawnNorRated)
 {
-    // The table after start-up shows "-50" in both reference columns: no values.
-    ASSERT_EQ(Cell(4, 1), "-50");
+    // The table after start-up shows empty reference columns: no values.
+    ASSERT_EQ(Cell(4, 1), "");
     W().SbSetRef1Table->click();
     W().SbSetRef2Table->click();
     EXPECT_TRUE(Chart().Points(FirstReference).empty());
@@ -424,8 +424,8 @@ TEST_F(ResultsGraph, ResetForgetsReferencesAndComparisons)
     for (QToolButton* b : {W().SbSetComparison1, W().SbSetComp1Table, W().SbSetRef1Table})
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
     for (int p = 1; p <= 21; ++p) {
-        EXPECT_EQ(Cell(4, p), "-50");
-        EXPECT_EQ(Cell(5, p), "-50");
+        EXPECT_EQ(Cell(4, p), "") << "an empty reference column is blank";
+        EXPECT_EQ(Cell(5, p), "");
         EXPECT_TRUE(Cell(6, p).isEmpty());
     }
     EXPECT_TRUE(Chart().Points(FirstComparison).empty());

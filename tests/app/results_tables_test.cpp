@@ -289,7 +289,7 @@ TEST_F(ResultsWindowTest, ReferenceColumnsKeepTheirPlaceForProjectFiles)
 {
     const QString file = QDir::temp().filePath("orvel_results_reference_test.oxl");
     window->ResetToInitialConditions();
-    EXPECT_EQ(Table(FirstBandRow + 1, ReferenceColumn1), "-50");
+    EXPECT_EQ(Table(FirstBandRow + 1, ReferenceColumn1), "") << "no value: blank";
     window->SgThirdOctTable->item(FirstBandRow, ReferenceColumn1)->setText("33");
     window->SgThirdOctTable->item(LastBandRow, ReferenceColumn1)->setText("66");
     window->SaveXMLRoutine(file);

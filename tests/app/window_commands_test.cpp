@@ -23,9 +23,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -118,6 +120,8 @@ TEST_F(WindowCommands, HelpOpensTheShippedFileOrSaysItIsNotInstalled)
     window.SbHelp->click();
     ASSERT_EQ(messages_.Shown.size(), 1);
     EXPECT_TRUE(messages_.Shown.front().startsWith("The help is not installed"));
+    EXPECT_FALSE(messages_.Shown.front().contains(QString::fromStdString(folder_.string())))
+        << "no folder of the program's is shown";
     EXPECT_TRUE(Opened.isEmpty());
 
     const fs::path help = folder_ / "Quenby" / "Orvel80" / "Help" / "index.html";
@@ -138,6 +142,24 @@ TEST_F(WindowCommands, HelpOpensTheShippedFileOrSaysItIsNotInstalled)
     window.SbHelpClick();
     ASSERT_EQ(messages_.Shown.size(), 1);
     EXPECT_TRUE(messages_.Shown.front().startsWith("The help could not be opened"));
+    EXPECT_FALSE(messages_.Shown.front().contains("index.html"));
+}
+
+// The help shipped with the program covers what the program links to: the construction
+// types, the connection types (the frame pages' help button), the ratings, the materials
+// editor and project files; it is copied where the program looks for it.
+TEST(ShippedHelp, CoversTheTopicsTheProgramLinksTo)
+{
+    const fs::path shipped = fs::path(ORVEL_SOURCE_DIR) / "data" / "help" / "index.html";
+    std::ifstream in(shipped);
+    ASSERT_TRUE(in) << shipped;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* anchor : {"id=\"topic0\"", "id=\"construction-types\"", "id=\"topic152\"",
+                               "id=\"ratings\"", "id=\"materials-editor\"", "id=\"project-files\""})
+        EXPECT_NE(text.find(anchor), std::string::npos) << anchor;
+    for (const char* words : {"Wall", "Ceiling", "Floor", "Roof", "Glazing", "Timber stud", "Double Masonry",
+                              "Rw", "Ln,w", "STC", "IIC", ".oxl"})
+        EXPECT_NE(text.find(words), std::string::npos) << words;
 }
 
 TEST_F(WindowCommands, PrinterSetupRunsTheDialogOnOnePrinter)
@@ -187,13 +209,17 @@ TEST_F(WindowCommands, FlankingLimitBoxSetsTheSettingAndRecalculates)
 {
     ShowFlanking = true;
     TForm1& window = Start();
+    std::vector<int> settingsPages;
+    window.ShowSettingsDialog = [&settingsPages](QWidget*, int outer, int) { settingsPages.push_back(outer); };
     ASSERT_TRUE(window.CbFlankingLimit->isChecked());
     const int calculations = window.CalculationCount();
     window.CbFlankingLimit->click();
     EXPECT_FALSE(ShowFlanking);
     EXPECT_EQ(window.CalculationCount(), calculations + 1);
+    EXPECT_TRUE(settingsPages.empty());
     window.CbFlankingLimit->click();
     EXPECT_TRUE(ShowFlanking);
+    EXPECT_EQ(settingsPages, std::vector<int>{4}) << "the settings dialog on its flanking page";
     window.close();
     EXPECT_EQ(settings_.Read("ShowFlanking"), "1");
 }
@@ -282,14 +308,15 @@ TEST_F(WindowCommands, AwkwardValuesSurviveSaveAndReopenThroughTheWindow)
               fromFile.Construction.Panels[0].Layers[0].Core.PoissonsRatio);
     EXPECT_EQ(c.Panels[0].Layers[0].Core.Density, fromFile.Construction.Panels[0].Layers[0].Core.Density);
 
-    // A reference cell the user typed over takes the typed value; one that is no number, 0.
+    // A reference cell the user typed over takes the typed value; one that is no number holds
+    // no value, as an empty cell does.
     ASSERT_TRUE(window.OpenXMLRoutine(QString::fromStdString(saved.string())));
     window.SgThirdOctTable->item(7, 4)->setText("44.5"); // 200 Hz
     window.SgThirdOctTable->item(21, 5)->setText("x");   // 5 kHz
     window.SaveXMLRoutine(QString::fromStdString(saved.string()));
     reopened = OpenProjectFile(saved, window.Project()).Project;
     EXPECT_EQ(c.UserReference1[10], 44.5);
-    EXPECT_EQ(c.UserReference2[24], 0);
+    EXPECT_EQ(c.UserReference2[24], -50);
     EXPECT_EQ(c.UserReference1[11], -50);
 }
 
@@ -320,7 +347,7 @@ TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheRefer
         EXPECT_EQ(pane.CbMaterialList->currentIndex(), 0);
     for (int row = 1; row <= 21; ++row) // 50 Hz to 5 kHz
         for (int column : {4, 5})
-            EXPECT_EQ(window.SgThirdOctTable->item(row, column)->text(), "-50") << row << ", " << column;
+            EXPECT_EQ(window.SgThirdOctTable->item(row, column)->text(), "") << row << ", " << column;
     for (std::size_t f = 0; f < 2; ++f) {
         EXPECT_EQ(window.Frames[f].CBAbsorber->currentText().toStdString(), Absorbers[0].Description);
         EXPECT_EQ(window.Construction.Cavities[f].Absorber.Description, Absorbers[0].Description);

@@ -299,6 +299,26 @@ TEST_F(LoadDatabasesTest, AFileThatCannotBeReadLeavesItsKindAsItWasAndNamesTheFa
              d.save_file(p.c_str());
          },
          "Type"},
+        {"implausible modulus",
+         [](const std::filesystem::path& p) {
+             pugi::xml_document d;
+             d.load_file(p.c_str());
+             d.document_element()
+                 .last_child()
+                 .first_element_by_path("SideA/YoungsModulus")
+                 .text()
+                 .set("1e308");
+             d.save_file(p.c_str());
+         },
+         "SideA/YoungsModulus: Young's modulus 1E308 Pa lies outside the plausible range"},
+        {"sheet of a kilometre",
+         [](const std::filesystem::path& p) {
+             pugi::xml_document d;
+             d.load_file(p.c_str());
+             d.document_element().first_child().first_element_by_path("SideA/Thickness").text().set("1000");
+             d.save_file(p.c_str());
+         },
+         "SideA/Thickness: thickness 1000 m lies outside the plausible range"},
     };
     for (const Case& c : cases) {
         WriteEveryKind();

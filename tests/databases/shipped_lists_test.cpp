@@ -2,17 +2,22 @@
 
 #include "databases/blank_lists.h"
 #include "databases/list_records.h"
+#include "databases/list_values.h"
 #include "databases/load_databases.h"
 #include "databases/regions.h"
 #include "databases/user_list_setup.h"
 #include "engine/construction_state.h"
 #include "engine/file_locations.h"
+#include "engine/floor_cover_improvement.h"
 #include "engine/panel_properties.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,50 +43,143 @@ class ShippedListsTest : public ::testing::Test {
         InitBlankLists(BlankLists);
     }
 
-    static int Records(const char* name)
+    // Loads the lists for one region, or for all of them when `region` is negative.
+    void LoadFor(int region)
     {
-        pugi::xml_document document;
-        LoadListDocument(document, Shipped / name);
-        return static_cast<int>(ListRecordNodes(document).size());
+        RegionAll = region < 0;
+        RegionFlags.fill(false);
+        if (region >= 0)
+            RegionFlags[static_cast<std::size_t>(region)] = true;
+        LoadDatabases();
     }
 
     ScratchFolder user;
     RecordingNotifier notices;
 };
 
+template <typename Record, typename Names>
+std::vector<std::string> NamesOf(const Record* list, int last, Names name)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i <= last; ++i)
+        names.push_back(name(list[i]));
+    return names;
+}
+
+// The names of the records of `all` that belong to `region`, in list order.
+template <typename Record, typename Names>
+std::vector<std::string> NamesIn(const std::vector<Record>& all, int region, Names name)
+{
+    std::vector<std::string> names;
+    for (const Record& record : all)
+        if (record.Region[static_cast<std::size_t>(region)])
+            names.push_back(name(record));
+    return names;
+}
+
+template <typename Record>
+int CountIf(const Record* list, int last, const std::function<bool(const Record&)>& test)
+{
+    int count = 0;
+    for (int i = 0; i <= last; ++i)
+        count += test(list[i]) ? 1 : 0;
+    return count;
+}
+
+const auto PlateName = [](const TPlate& p) { return p.Name; };
+const auto ProfileName = [](const TProfile& p) { return p.Name.str(); };
+const auto CoverName = [](const TFloorCover& c) { return c.Name.str(); };
+const auto AbsorberName = [](const TInfill& a) { return a.Description; };
+
 } // namespace
 
-TEST_F(ShippedListsTest, EveryRegionSeesEveryGenericProductWithoutAMessage)
+TEST_F(ShippedListsTest, ListsHoldWhatAConsultantStartsFrom)
 {
-    const int materials = Records("Orvel Materials.xml");
-    EXPECT_GE(materials, 40);
-    EXPECT_GE(Records("Orvel Glazing.xml"), 15);
-    EXPECT_GE(Records("Orvel Profile.xml"), 10);
-    EXPECT_GE(Records("Orvel Flooring.xml"), 15);
-    EXPECT_GE(Records("Orvel Absorption.xml"), 15);
-    EXPECT_GE(Records("Orvel Cores.xml"), 5);
+    LoadFor(-1);
+    ASSERT_TRUE(notices.Messages.empty()) << notices.Messages.front();
+    EXPECT_GE(MaterialsLast + 1, 200);
+    EXPECT_GE(GlazingsLast + 1, 40);
+    EXPECT_GE(ProfilesLast + 1, 20);
+    EXPECT_GE(FloorCoversLast + 1, 40);
+    EXPECT_GE(AbsorbersLast + 1, 30);
+    EXPECT_GE(CoresLast + 1, 10);
+    // North American boards in their own sizes sit beside the metric ones.
+    auto named = [](const std::string& name) {
+        return CountIf<TPlate>(Materials.data(), MaterialsLast, [&](const TPlate& p) { return p.Name == name; });
+    };
+    EXPECT_EQ(named("Gypsum board 5/8\" (15.9 mm) type X"), 1);
+    EXPECT_EQ(named("Gypsum board 12.5 mm standard"), 1);
+    EXPECT_EQ(named("Gypsum board 13 mm standard"), 1);
+    EXPECT_EQ(named("Cross-laminated timber 100 mm"), 1);
+}
 
-    for (int region = -1; region < CountryCount; ++region) {
-        RegionAll = region < 0;
-        RegionFlags.fill(false);
-        if (region >= 0)
-            RegionFlags[static_cast<std::size_t>(region)] = true;
-        LoadDatabases();
-        EXPECT_TRUE(notices.Messages.empty()) << region << ": " << notices.Messages.front();
+TEST_F(ShippedListsTest, EveryRegionSeesAUsableListOfEachKindWithoutAMessage)
+{
+    LoadFor(-1);
+    const std::vector<TPlate> materials(Materials.begin(), Materials.begin() + MaterialsLast + 1);
+    const std::vector<TPlate> glazings(Glazings.begin(), Glazings.begin() + GlazingsLast + 1);
+    const std::vector<TProfile> profiles(Profiles.begin(), Profiles.begin() + ProfilesLast + 1);
+    const std::vector<TFloorCover> covers(FloorCovers.begin(), FloorCovers.begin() + FloorCoversLast + 1);
+    const std::vector<TInfill> absorbers(Absorbers.begin(), Absorbers.begin() + AbsorbersLast + 1);
+    const int cores = CoresLast + 1;
+
+    for (int region = 0; region < CountryCount; ++region) {
+        SCOPED_TRACE(std::string(CountryMemberName(region)));
+        LoadFor(region);
+        EXPECT_TRUE(notices.Messages.empty()) << notices.Messages.front();
         notices.Messages.clear();
-        EXPECT_EQ(MaterialsLast + 1, materials) << region;
-        EXPECT_EQ(GlazingsLast + 1, Records("Orvel Glazing.xml")) << region;
-        EXPECT_EQ(ProfilesLast + 1, Records("Orvel Profile.xml")) << region;
-        EXPECT_EQ(FloorCoversLast + 1, Records("Orvel Flooring.xml")) << region;
-        EXPECT_EQ(AbsorbersLast + 1, Records("Orvel Absorption.xml")) << region;
-        EXPECT_EQ(CoresLast + 1, Records("Orvel Cores.xml")) << region;
+        // Exactly the records of the region, in the order of the files.
+        EXPECT_EQ(NamesOf(Materials.data(), MaterialsLast, PlateName), NamesIn(materials, region, PlateName));
+        EXPECT_EQ(NamesOf(Glazings.data(), GlazingsLast, PlateName), NamesIn(glazings, region, PlateName));
+        EXPECT_EQ(NamesOf(Profiles.data(), ProfilesLast, ProfileName), NamesIn(profiles, region, ProfileName));
+        EXPECT_EQ(NamesOf(FloorCovers.data(), FloorCoversLast, CoverName), NamesIn(covers, region, CoverName));
+        EXPECT_EQ(NamesOf(Absorbers.data(), AbsorbersLast, AbsorberName), NamesIn(absorbers, region, AbsorberName));
+        EXPECT_EQ(CoresLast + 1, cores);
+
+        // Enough of each kind to build the common constructions of the region.
+        EXPECT_GE(MaterialsLast + 1, 120);
+        EXPECT_GE(GlazingsLast + 1, 20);
+        EXPECT_GE(ProfilesLast + 1, 5);
+        EXPECT_GE(FloorCoversLast + 1, 30);
+        EXPECT_GE(AbsorbersLast + 1, 20);
+        auto materialsOf = [](MaterialCategory category) {
+            return CountIf<TPlate>(Materials.data(), MaterialsLast,
+                                   [&](const TPlate& p) { return p.Category == category; });
+        };
+        EXPECT_GE(CountIf<TPlate>(Materials.data(), MaterialsLast,
+                                  [](const TPlate& p) { return p.Name.rfind("Gypsum board", 0) == 0; }),
+                  5);
+        for (MaterialCategory category : {MaterialCategory::Masonry, MaterialCategory::Wood,
+                                          MaterialCategory::FibreCement, MaterialCategory::ProfiledMetal})
+            EXPECT_GE(materialsOf(category), 3) << static_cast<int>(category);
+        EXPECT_GE(CountIf<TPlate>(Glazings.data(), GlazingsLast,
+                                  [](const TPlate& p) { return p.Sort == MatType::Isotropic; }),
+                  8);
+        EXPECT_GE(CountIf<TPlate>(Glazings.data(), GlazingsLast,
+                                  [](const TPlate& p) { return p.Sort == MatType::ElasticCore; }),
+                  5);
+        for (MatType kind : {MatType::Trapezoidal, MatType::Corrugated})
+            EXPECT_GE(CountIf<TProfile>(Profiles.data(), ProfilesLast,
+                                        [&](const TProfile& p) { return p.Type == kind; }),
+                      1);
+        for (FloorCategory category : {FloorCategory::Tiled, FloorCategory::Screed, FloorCategory::Timber,
+                                       FloorCategory::Vinyl})
+            EXPECT_GE(CountIf<TFloorCover>(FloorCovers.data(), FloorCoversLast,
+                                           [&](const TFloorCover& c) { return c.Category == category; }),
+                      3);
+        // The loaded absorbers do not carry their category: the mineral fibre ones are told by name.
+        EXPECT_GE(CountIf<TInfill>(Absorbers.data(), AbsorbersLast,
+                                   [](const TInfill& a) {
+                                       return a.Description.find(" wool ") != std::string::npos ||
+                                              a.Description.rfind("Glass fibre", 0) == 0;
+                                   }),
+                  10);
     }
 }
 
 TEST_F(ShippedListsTest, ProductsHavePlausibleCriticalFrequencies)
 {
-    RegionAll = true;
-    LoadDatabases();
+    LoadFor(-1);
     ASSERT_TRUE(notices.Messages.empty());
     auto find = [](const auto& list, int last, const std::string& name) -> const TPlate& {
         for (int i = 0; i <= last; ++i)
@@ -94,10 +192,13 @@ TEST_F(ShippedListsTest, ProductsHavePlausibleCriticalFrequencies)
         const char* name;
         double low, high; // Hz
     };
-    const Case materials[] = {
-        {"Gypsum board 12.5 mm standard", 2400, 3300}, {"Gypsum board 15 mm standard", 2000, 2800},
-        {"Plywood 18 mm softwood", 900, 1600},         {"Dense concrete 150 mm", 100, 150},
-        {"Clay brick 102.5 mm solid", 150, 250},       {"Steel sheet 1 mm", 11000, 13500}};
+    const Case materials[] = {{"Gypsum board 12.5 mm standard", 2400, 3300},
+                              {"Gypsum board 15 mm standard", 2000, 2800},
+                              {"Gypsum board 5/8\" (15.9 mm) type X", 1900, 2700},
+                              {"Plywood 18 mm softwood", 900, 1600},
+                              {"Dense concrete 150 mm", 100, 150},
+                              {"Clay brick 102.5 mm solid", 150, 250},
+                              {"Steel sheet 1 mm", 11000, 13500}};
     for (const Case& c : materials) {
         const double fc = SheetCriticalFrequency(find(Materials, MaterialsLast, c.name).SideA);
         EXPECT_GE(fc, c.low) << c.name;
@@ -111,14 +212,70 @@ TEST_F(ShippedListsTest, ProductsHavePlausibleCriticalFrequencies)
         const TPlate& plate = Materials[static_cast<std::size_t>(i)];
         const double fc = SheetCriticalFrequency(plate.SideA);
         EXPECT_GT(fc, 20) << plate.Name;
-        EXPECT_LT(fc, 40000) << plate.Name; // a lead sheet is limp: about 30 kHz
-        EXPECT_EQ(plate.Manufacturer, "Generic");
-        EXPECT_EQ(plate.SecuritySetting, 2);
+        // Lead and mass-loaded vinyl are limp: their coincidence lies far above the audible range.
+        EXPECT_LT(fc, 200000) << plate.Name;
+    }
+    for (int i = 0; i <= GlazingsLast; ++i) {
+        const TPlate& pane = Glazings[static_cast<std::size_t>(i)];
+        const double fc = SheetCriticalFrequency(pane.SideA);
+        EXPECT_GT(fc, 500) << pane.Name;
+        EXPECT_LT(fc, 5000) << pane.Name;
     }
     for (int i = 0; i <= AbsorbersLast; ++i) {
         const TInfill& absorber = Absorbers[static_cast<std::size_t>(i)];
         EXPECT_GT(absorber.FlowResistivity, 1000) << absorber.Description;
         EXPECT_LT(absorber.FlowResistivity, 100000) << absorber.Description;
+    }
+}
+
+TEST_F(ShippedListsTest, EveryRecordIsGenericAndNotesTheBasisOfItsValues)
+{
+    LoadFor(-1);
+    for (int i = 0; i <= MaterialsLast; ++i) {
+        EXPECT_EQ(Materials[static_cast<std::size_t>(i)].Manufacturer, "Generic");
+        EXPECT_EQ(Materials[static_cast<std::size_t>(i)].SecuritySetting, 2);
+    }
+    for (int i = 0; i <= GlazingsLast; ++i)
+        EXPECT_EQ(Glazings[static_cast<std::size_t>(i)].Manufacturer, "Generic");
+    for (int i = 0; i <= ProfilesLast; ++i) {
+        const TProfile& profile = Profiles[static_cast<std::size_t>(i)];
+        EXPECT_FALSE(profile.Notes.str().empty()) << profile.Name.str();
+    }
+    // Materials, glazing and cores keep their note in the file only (their records have no notes field), and
+    // the absorbers of the loaded list do not carry theirs: every note is checked in the files.
+    for (const char* file : {"Orvel Materials.xml", "Orvel Glazing.xml", "Orvel Cores.xml", "Orvel Profile.xml",
+                             "Orvel Flooring.xml", "Orvel Absorption.xml"}) {
+        pugi::xml_document document;
+        LoadListDocument(document, Shipped / file);
+        for (pugi::xml_node node : ListRecordNodes(document)) {
+            const std::string note = node.child("Notes").text().get();
+            EXPECT_GT(note.size(), 20u) << file << ": " << node.child("Name").text().get();
+            EXPECT_NE(note, "Empty") << file << ": " << node.child("Name").text().get();
+            EXPECT_STREQ(node.child("Manufacturer").text().get(), "Generic") << node.child("Name").text().get();
+        }
+    }
+}
+
+TEST_F(ShippedListsTest, FloorCoveringsAreCalculatedFromTheirPropertiesWithPlausibleImprovements)
+{
+    LoadFor(-1);
+    for (int i = 0; i <= FloorCoversLast; ++i) {
+        TFloorCover cover = FloorCovers[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(cover.Name.str());
+        // No spectrum is presented as measured.
+        EXPECT_EQ(cover.Source, OrvelDataSource::Calculated);
+        for (double band : cover.MeasuredDeltaL)
+            EXPECT_EQ(band, 0);
+        // Light-weight coverings would get no calculated improvement at all.
+        EXPECT_NE(cover.CoverType, BaseFloor::LightWeight);
+        ASSERT_NO_THROW(CalcFloorCoverImprovement(cover, TJoist{}, 5.0));
+        const int deltaLw = FloorCoverRatingText(DeltaLwRatingKind, cover.CalculatedDeltaL);
+        EXPECT_GE(deltaLw, 0);
+        EXPECT_LE(deltaLw, 42);
+        // A covering on a resilient underlay improves on the bare covering.
+        if (cover.Underlay) {
+            EXPECT_GE(deltaLw, 12);
+        }
     }
 }
 

@@ -22,6 +22,8 @@
 #include "tests/databases_windows/editor_fixture.h"
 #include "tests/databases_windows/window_test_support.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -411,6 +413,50 @@ TEST_F(EditorFixture, TakingARecordOutOfTheViewedRegionsTakesItOutOfTheGrid)
     EXPECT_EQ(e.Pages[0].Grid->rowCount(), 2);
     EXPECT_EQ(e.Pages[0].Grid->item(1, 0)->text(), "Also");
     RegionAll = true;
+}
+
+// Escape (and the close box) ask before changed lists are dropped; unchanged lists close at once.
+TEST_F(EditorFixture, EscapeAsksBeforeChangedListsAreDropped)
+{
+    WriteUserMaterials({OpenMaterial("Board", MatType::Isotropic)});
+    TMaterialsEditorForm& e = Open();
+    auto escape = [&e] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&e, &key);
+    };
+    e.Pages[0].UserListButton->click();
+    Type(e.LESideAThickness, "30");
+    ASSERT_DOUBLE_EQ(WorkingMaterial(1).SideA.Thickness, 0.03);
+
+    boxes.SaveAnswers = {SaveChoice::Cancel};
+    escape();
+    EXPECT_EQ(boxes.Asked.size(), 1);
+    EXPECT_TRUE(e.isVisible()) << "cancelling the question keeps the editor open";
+    EXPECT_DOUBLE_EQ(WorkingMaterial(1).SideA.Thickness, 0.03);
+
+    boxes.SaveAnswers = {SaveChoice::Discard};
+    escape();
+    EXPECT_EQ(boxes.Asked.size(), 2);
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(e.result(), QDialog::Rejected);
+    EXPECT_DOUBLE_EQ(EditorLists.UserList.MaterialItems[0].SideA.Thickness, 0.006);
+
+    // Saving writes the lists and closes as OK does.
+    e.show();
+    e.Pages[0].UserListButton->click();
+    Type(e.LESideAThickness, "25");
+    boxes.SaveAnswers = {SaveChoice::Save};
+    escape();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    e.show();
+    e.Pages[0].UserListButton->click();
+    EXPECT_DOUBLE_EQ(WorkingMaterial(1).SideA.Thickness, 0.025) << "read back from the file";
+
+    boxes.Asked.clear();
+    escape();
+    EXPECT_TRUE(boxes.Asked.isEmpty()) << "nothing changed: nothing to ask";
+    EXPECT_FALSE(e.isVisible());
 }
 
 TEST_F(EditorFixture, CancelRestoresTheListsAndRegionsTurnItIntoOk)

@@ -27,9 +27,20 @@ class RecordingMessages : public MessageBoxes {
         Answers.pop_front();
         return answer;
     }
+    // Save, discard or cancel: answered from SaveAnswers, Discard when none is left.
+    SaveChoice SaveChanges(QWidget*, const QString&, const QString& text) override
+    {
+        Asked << text;
+        if (SaveAnswers.empty())
+            return SaveChoice::Discard;
+        const SaveChoice answer = SaveAnswers.front();
+        SaveAnswers.pop_front();
+        return answer;
+    }
     QStringList Shown;
     QStringList Asked;
     std::deque<bool> Answers;
+    std::deque<SaveChoice> SaveAnswers;
 
   private:
     MessageBoxes* previous_ = nullptr;

@@ -1,8 +1,6 @@
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/leak_models.h"
-#include "engine/notifier.h"
 #include "engine/ratings.h"
 #include "engine/simple_room.h"
 #include "tests/fixtures/example_constructions.h"
@@ -16,6 +14,7 @@
 #include <vector>
 
 using examples::Example;
+using examples::ExampleCase;
 using examples::SetPanel;
 
 namespace {
@@ -61,18 +60,17 @@ bool AllFinite(const spectrum& s)
     return true;
 }
 
-class CalculationCoreTest : public ::testing::Test {
-  protected:
-    examples::ProjectScope scope_;
-};
+TCalculationResult Calculate(const ExampleCase& e)
+{
+    return Recalculate(e.Construction, e.Settings, e.Request);
+}
 
-TEST_F(CalculationCoreTest, ExamplesGivePlausibleRatingsAndRepeatExactly)
+TEST(CalculationCoreTest, ExamplesGivePlausibleRatingsAndRepeatExactly)
 {
     for (const PlausibleRating& row : PlausibleRatings) {
         SCOPED_TRACE(std::string(examples::AllExamples[static_cast<int>(row.Id)].Name));
-        const TCalculationRequest request = examples::LoadExample(row.Id);
-        TCalculationResult first;
-        Recalculate(request, first);
+        const ExampleCase e = examples::LoadExample(row.Id);
+        const TCalculationResult first = Calculate(e);
         ASSERT_EQ(first.State, CalculationState::Calculated);
         EXPECT_TRUE(AllFinite(first.ResultSpectrum));
         for (double v : first.OctaveResult)
@@ -82,10 +80,9 @@ TEST_F(CalculationCoreTest, ExamplesGivePlausibleRatingsAndRepeatExactly)
         EXPECT_LE(first.RatingValue, row.Highest);
         EXPECT_GT(first.ConstructionMass, 0.0);
         EXPECT_EQ(first.HasAccuracy, first.RatingMode <= RatingModeRw);
-        EXPECT_EQ(CalculationType, request.Kind);
+        EXPECT_EQ(first.Kind, e.Request.Kind);
 
-        TCalculationResult second;
-        Recalculate(request, second);
+        const TCalculationResult second = Calculate(e);
         EXPECT_EQ(std::memcmp(first.ResultSpectrum.data(), second.ResultSpectrum.data(), sizeof(spectrum)),
                   0);
         EXPECT_EQ(std::memcmp(first.PointTL.data(), second.PointTL.data(), sizeof(FinePoints)), 0);
@@ -98,11 +95,9 @@ TEST_F(CalculationCoreTest, ExamplesGivePlausibleRatingsAndRepeatExactly)
     }
 }
 
-TEST_F(CalculationCoreTest, RwRatingCarriesAdaptationTermsRoomTermAndOctaves)
+TEST(CalculationCoreTest, RwRatingCarriesAdaptationTermsRoomTermAndOctaves)
 {
-    const TCalculationRequest request = examples::SetUpExample(Example::ConcreteWall200mm);
-    TCalculationResult r;
-    Recalculate(request, r);
+    const TCalculationResult r = Calculate(examples::SetUpExample(Example::ConcreteWall200mm));
     int rw = 0, c = 0, ctr = 0;
     bool deviation = false;
     AirborneRatings(r.ResultSpectrum, 0, rw, c, ctr, deviation);
@@ -127,12 +122,11 @@ TEST_F(CalculationCoreTest, RwRatingCarriesAdaptationTermsRoomTermAndOctaves)
     EXPECT_EQ(r.Reference1OITC, r.Reference2OITC);
 }
 
-TEST_F(CalculationCoreTest, AstmRatesStcWithOitc)
+TEST(CalculationCoreTest, AstmRatesStcWithOitc)
 {
-    const TCalculationRequest request = examples::SetUpExample(Example::GypsumBoard);
-    EvaluationStandard = 1;
-    TCalculationResult r;
-    Recalculate(request, r);
+    ExampleCase e = examples::SetUpExample(Example::GypsumBoard);
+    e.Settings.EvaluationStandard = 1;
+    const TCalculationResult r = Calculate(e);
     ASSERT_EQ(r.State, CalculationState::Calculated);
     EXPECT_EQ(r.RatingMode, RatingModeSTC);
     EXPECT_EQ(r.RatingName, "STC");
@@ -148,13 +142,12 @@ TEST_F(CalculationCoreTest, AstmRatesStcWithOitc)
     EXPECT_FALSE(r.RoomTermValid);
 }
 
-TEST_F(CalculationCoreTest, FreeFieldRatesTheObliqueResult)
+TEST(CalculationCoreTest, FreeFieldRatesTheObliqueResult)
 {
-    const TCalculationRequest request = examples::SetUpExample(Example::GypsumBoard);
-    SoundFieldSettings.TypeOfSoundField = 1;
-    SoundFieldSettings.IncidentAngle = 45.0 * 3.141592653589793 / 180.0;
-    TCalculationResult r;
-    Recalculate(request, r);
+    ExampleCase e = examples::SetUpExample(Example::GypsumBoard);
+    e.Construction.SoundFieldSettings.TypeOfSoundField = 1;
+    e.Construction.SoundFieldSettings.IncidentAngle = 45.0 * 3.141592653589793 / 180.0;
+    const TCalculationResult r = Calculate(e);
     ASSERT_TRUE(r.HasObliqueResult);
     EXPECT_TRUE(AllFinite(r.ObliqueResult));
     int rw = 0, c = 0, ctr = 0;
@@ -164,106 +157,98 @@ TEST_F(CalculationCoreTest, FreeFieldRatesTheObliqueResult)
     EXPECT_NE(std::memcmp(r.ObliqueResult.data(), r.ResultSpectrum.data(), sizeof(spectrum)), 0);
 }
 
-TEST_F(CalculationCoreTest, RoomTermNeedsAVolumeAndAnArea)
+TEST(CalculationCoreTest, RoomTermNeedsAVolumeAndAnArea)
 {
-    const TCalculationRequest request = examples::SetUpExample(Example::GypsumBoard);
-    ReceivingRoom.Volume = 0;
-    TCalculationResult r;
-    Recalculate(request, r);
+    ExampleCase e = examples::SetUpExample(Example::GypsumBoard);
+    e.Construction.ReceivingRoom.Volume = 0;
+    const TCalculationResult r = Calculate(e);
     EXPECT_EQ(r.State, CalculationState::Calculated);
     EXPECT_FALSE(r.RoomTermValid);
     EXPECT_EQ(r.DnTw, 0);
     EXPECT_EQ(r.DnTAPink, 0);
 }
 
-// Keeps the notices a calculation raises.
-class RecordingNotifier : public Notifier {
-  public:
-    RecordingNotifier() : previous_(SetNotifier(this)) {}
-    ~RecordingNotifier() override { SetNotifier(previous_); }
-    void Notify(const std::string& message) override { Messages.push_back(message); }
-    std::vector<std::string> Messages;
-
-  private:
-    Notifier* previous_;
-};
-
-TEST_F(CalculationCoreTest, NoModelLeavesNothingOfTheLastResult)
+TEST(CalculationCoreTest, NoModelLeavesNothingOfTheLastResult)
 {
-    RecordingNotifier notices;
-    TCalculationRequest request = examples::SetUpExample(Example::ConcreteWall200mm);
-    TCalculationResult r;
-    Recalculate(request, r);
-    ASSERT_EQ(r.State, CalculationState::Calculated);
+    ExampleCase e = examples::SetUpExample(Example::ConcreteWall200mm);
+    ASSERT_EQ(Calculate(e).State, CalculationState::Calculated);
 
-    request.Kind = CalcType::TripleRainNoiseCalc;
-    request.ConstructionType = RoofConstruction;
-    Recalculate(request, r);
+    e.Request.Kind = CalcType::TripleRainNoiseCalc;
+    e.Request.ConstructionType = RoofConstruction;
+    const TCalculationResult r = Calculate(e);
     EXPECT_EQ(r.State, CalculationState::NoModel);
     EXPECT_EQ(r.NoModelReason, "Sorry triple constructions not working yet for rain noise");
-    ASSERT_EQ(notices.Messages.size(), 1u);
-    EXPECT_EQ(notices.Messages[0], r.NoModelReason);
+    // The user is told, in the words of the reason.
+    ASSERT_EQ(r.Notices.size(), 1u);
+    EXPECT_EQ(r.Notices[0], CalculationNotice::NoTripleRainModel);
+    EXPECT_EQ(NoticeText(r.Notices[0]), r.NoModelReason);
     EXPECT_EQ(r.Kind, CalcType::TripleRainNoiseCalc);
-    EXPECT_EQ(CalculationType, CalcType::TripleRainNoiseCalc);
     EXPECT_EQ(r.ResultSpectrum, spectrum{});
     EXPECT_EQ(r.OctaveResult, OctSpectrum{});
     EXPECT_EQ(r.RatingValue, 0);
     EXPECT_FALSE(r.HasAccuracy);
+    // The assemblies built from the construction are kept.
+    EXPECT_EQ(r.DoublePanels[0].Panel1.Layers[0].SideA.Thickness, 0.2);
 }
 
-TEST_F(CalculationCoreTest, AFailingModelClearsTheResultAndRaises)
+TEST(CalculationCoreTest, AFailingModelRaisesAndGivesNoResult)
 {
-    TCalculationRequest request = examples::SetUpExample(Example::GypsumBoard);
-    TCalculationResult r;
-    Recalculate(request, r);
-    ASSERT_EQ(r.State, CalculationState::Calculated);
+    ExampleCase e = examples::SetUpExample(Example::GypsumBoard);
+    ASSERT_EQ(Calculate(e).State, CalculationState::Calculated);
 
-    Panels[0].Layers[0].SideA.Thickness = 0;
-    Panels[0].Layers[0].SideB.Thickness = 0;
-    EXPECT_THROW(Recalculate(request, r), EngineError);
+    e.Construction.Panels[0].Layers[0].SideA.Thickness = 0;
+    e.Construction.Panels[0].Layers[0].SideB.Thickness = 0;
+    // What the window shows after a failed calculation: a result that was never filled.
+    TCalculationResult r;
+    EXPECT_THROW(r = Calculate(e), EngineError);
     EXPECT_EQ(r.State, CalculationState::NotCalculated);
     EXPECT_EQ(r.ResultSpectrum, spectrum{});
     EXPECT_EQ(r.RatingValue, 0);
 }
 
-TEST_F(CalculationCoreTest, BadSettingsRaise)
+TEST(CalculationCoreTest, BadSettingsRaise)
 {
-    TCalculationRequest request = examples::SetUpExample(Example::GypsumBoard);
+    ExampleCase e = examples::SetUpExample(Example::GypsumBoard);
+    e.Request.CCorrectionRange = 5;
     TCalculationResult r;
-    request.CCorrectionRange = 5;
-    EXPECT_THROW(Recalculate(request, r), EngineError);
+    EXPECT_THROW(r = Calculate(e), EngineError);
     EXPECT_EQ(r.State, CalculationState::NotCalculated);
 }
 
-TEST_F(CalculationCoreTest, GlazingWidensNarrowGapsAndOnePaneHasOneSheet)
+TEST(CalculationCoreTest, GlazingWidensNarrowGapsAndOnePaneHasOneSheet)
 {
-    TCalculationRequest request = examples::SetUpExample(Example::Glass6mm);
-    Panels[4].Layers[0].NumberOfLinings = 3;
-    Cavities[6].D = 0.002;
-    Cavities[7].D = 0.012;
-    TCalculationResult r;
-    Recalculate(request, r);
+    ExampleCase e = examples::SetUpExample(Example::Glass6mm);
+    TConstruction& c = e.Construction;
+    c.Panels[4].Layers[0].NumberOfLinings = 3;
+    c.Cavities[6].D = 0.002;
+    c.Cavities[7].D = 0.012;
+    const TCalculationResult r = Calculate(e);
     ASSERT_EQ(r.State, CalculationState::Calculated);
     EXPECT_TRUE(r.GlazingGap1Widened);
     EXPECT_FALSE(r.GlazingGap2Widened);
-    EXPECT_EQ(Cavities[6].D, 0.003);
-    EXPECT_EQ(Panels[4].Layers[0].NumberOfLinings, 1);
-    EXPECT_EQ(DoublePanels[0].Cavity.D, 0.003);
-    EXPECT_EQ(Cavities[6].Resistance, 1200.0);
-    EXPECT_EQ(TriplePanels[0].Panel3.Layers[0].SideA.Thickness, Panels[6].Layers[0].SideA.Thickness);
+    EXPECT_EQ(r.DoublePanels[0].Cavity.D, 0.003);
+    EXPECT_EQ(r.DoublePanels[0].Panel1.Layers[0].NumberOfLinings, 1);
+    EXPECT_EQ(r.TriplePanels[0].Panel3.Layers[0].SideA.Thickness, c.Panels[6].Layers[0].SideA.Thickness);
+    // The calculation worked on its own copy: the caller's construction is as it was.
+    EXPECT_EQ(c.Cavities[6].D, 0.002);
+    EXPECT_EQ(c.Panels[4].Layers[0].NumberOfLinings, 3);
+
+    // Prepared for the models, the construction holds what the calculation used.
+    PrepareForModels(c, e.Request);
+    EXPECT_EQ(c.Cavities[6].D, 0.003);
+    EXPECT_EQ(c.Panels[4].Layers[0].NumberOfLinings, 1);
+    EXPECT_EQ(c.Cavities[6].Resistance, 1200.0);
 }
 
-TEST_F(CalculationCoreTest, LeakCombinesWithTheWallOrStandsAlone)
+TEST(CalculationCoreTest, LeakCombinesWithTheWallOrStandsAlone)
 {
-    TCalculationRequest request = examples::SetUpExample(Example::WallWithSlit);
-    PartitionHasLeaks = false;
-    TCalculationResult wall;
-    Recalculate(request, wall);
+    ExampleCase e = examples::SetUpExample(Example::WallWithSlit);
+    e.Construction.PartitionHasLeaks = false;
+    const TCalculationResult wall = Calculate(e);
     EXPECT_FALSE(wall.LeakApplied);
 
-    PartitionHasLeaks = true;
-    TCalculationResult withLeak;
-    Recalculate(request, withLeak);
+    e.Construction.PartitionHasLeaks = true;
+    const TCalculationResult withLeak = Calculate(e);
     ASSERT_TRUE(withLeak.LeakApplied);
     EXPECT_NEAR(withLeak.LeakArea, 0.001, 1e-12);
     EXPECT_NEAR(withLeak.LeakWallArea, 2.7 * 4.0, 1e-12);
@@ -271,39 +256,35 @@ TEST_F(CalculationCoreTest, LeakCombinesWithTheWallOrStandsAlone)
         EXPECT_LE(withLeak.ResultSpectrum[b], wall.ResultSpectrum[b] + 1e-9) << b;
     EXPECT_LT(withLeak.RatingValue, wall.RatingValue - 5);
 
-    request.LeakOnly = true;
-    TCalculationResult leakOnly;
-    Recalculate(request, leakOnly);
-    EXPECT_EQ(leakOnly.ResultSpectrum, LeakageParameters.LeakTL);
+    e.Request.LeakOnly = true;
+    const TCalculationResult leakOnly = Calculate(e);
+    EXPECT_EQ(leakOnly.ResultSpectrum, leakOnly.LeakTL);
+    EXPECT_EQ(leakOnly.LeakTL, withLeak.LeakTL);
 
     // Floors and roofs carry no leak.
-    request.LeakOnly = false;
-    request.ConstructionType = FloorConstruction;
-    TCalculationResult floor;
-    Recalculate(request, floor);
+    e.Request.LeakOnly = false;
+    e.Request.ConstructionType = FloorConstruction;
+    const TCalculationResult floor = Calculate(e);
     EXPECT_FALSE(floor.LeakApplied);
     EXPECT_EQ(floor.ResultSpectrum, wall.ResultSpectrum);
 }
 
-TEST_F(CalculationCoreTest, PorousFacingAddsItsInsertionLoss)
+TEST(CalculationCoreTest, PorousFacingAddsItsInsertionLoss)
 {
-    TCalculationRequest request = examples::SetUpExample(Example::GypsumBoard);
-    TCalculationResult bare;
-    Recalculate(request, bare);
+    ExampleCase e = examples::SetUpExample(Example::GypsumBoard);
+    const TCalculationResult bare = Calculate(e);
 
-    InitFacingMaterial(FacingMaterial, 1, 0.05, 40.0, 20000.0);
-    ASSERT_TRUE(FacingMaterial.Applied);
-    TCalculationResult faced;
-    Recalculate(request, faced);
+    InitFacingMaterial(e.Construction.FacingMaterial, 1, 0.05, 40.0, 20000.0);
+    ASSERT_TRUE(e.Construction.FacingMaterial.Applied);
+    const TCalculationResult faced = Calculate(e);
     EXPECT_GT(faced.ResultSpectrum[20], bare.ResultSpectrum[20]);
     EXPECT_EQ(faced.ResultSpectrum[0], bare.ResultSpectrum[0]);
     EXPECT_EQ(faced.PanelResult, bare.ResultSpectrum);
 
     // The porous layer alone: only the bands 50 Hz to 5 kHz carry a value.
-    request.Kind = CalcType::PorousCalc;
-    request.ConstructionType = PorousConstruction;
-    TCalculationResult porous;
-    Recalculate(request, porous);
+    e.Request.Kind = CalcType::PorousCalc;
+    e.Request.ConstructionType = PorousConstruction;
+    const TCalculationResult porous = Calculate(e);
     ASSERT_EQ(porous.State, CalculationState::Calculated);
     EXPECT_NEAR(porous.ConstructionMass, 2.0, 1e-12);
     EXPECT_EQ(porous.ResultSpectrum[3], 0.0);
@@ -312,79 +293,81 @@ TEST_F(CalculationCoreTest, PorousFacingAddsItsInsertionLoss)
     EXPECT_GT(porous.ResultSpectrum[24], 0.0);
 }
 
-TEST_F(CalculationCoreTest, CeilingsTakeTheCeilingCavities)
+TEST(CalculationCoreTest, CeilingsTakeTheCeilingCavities)
 {
-    TCalculationRequest request = examples::SetUpExample(Example::SteelStudWall);
-    TCalculationResult wall;
-    Recalculate(request, wall);
+    ExampleCase e = examples::SetUpExample(Example::SteelStudWall);
+    TConstruction& c = e.Construction;
+    const TCalculationResult wall = Calculate(e);
 
     // The ceiling frame pages hold their own cavities; the wall's are not read.
-    Cavities[3] = Cavities[0];
-    Cavities[0].D = 0.2;
-    request.Kind = CalcType::CeilingCalc;
-    request.ConstructionType = CeilingConstruction;
-    TCalculationResult ceiling;
-    Recalculate(request, ceiling);
+    c.Cavities[3] = c.Cavities[0];
+    c.Cavities[0].D = 0.2;
+    e.Request.Kind = CalcType::CeilingCalc;
+    e.Request.ConstructionType = CeilingConstruction;
+    const TCalculationResult ceiling = Calculate(e);
     ASSERT_EQ(ceiling.State, CalculationState::Calculated);
     EXPECT_EQ(ceiling.ResultSpectrum, wall.ResultSpectrum);
     EXPECT_EQ(ceiling.PanelNumber, 2);
-    EXPECT_EQ(DoublePanels[1].Cavity.D, Cavities[3].D);
+    EXPECT_EQ(ceiling.DoublePanels[1].Cavity.D, c.Cavities[3].D);
 
     // A third panel under a second ceiling cavity: its improvement over the first panel.
-    SetPanel(2, {examples::Layer(examples::GypsumBoard(), 1)});
-    examples::SetPanelSizes();
-    Cavities[4] = Cavities[3];
-    request.Kind = CalcType::TripleCeilingCalc;
-    TCalculationResult triple;
-    Recalculate(request, triple);
+    SetPanel(c, 2, {examples::Layer(examples::GypsumBoard(), 1)});
+    examples::SetPanelSizes(c);
+    c.Cavities[4] = c.Cavities[3];
+    e.Request.Kind = CalcType::TripleCeilingCalc;
+    const TCalculationResult triple = Calculate(e);
     ASSERT_EQ(triple.State, CalculationState::Calculated);
     EXPECT_EQ(triple.PanelNumber, 3);
     EXPECT_GT(triple.TripleImprovement[20], 10.0);
     EXPECT_GT(triple.ConstructionMass, ceiling.ConstructionMass);
     EXPECT_FALSE(triple.HasAccuracy);
 
-    request.Kind = CalcType::TriplePanelCalc;
-    request.ConstructionType = WallConstruction;
-    TCalculationResult tripleWall;
-    Recalculate(request, tripleWall);
+    e.Request.Kind = CalcType::TriplePanelCalc;
+    e.Request.ConstructionType = WallConstruction;
+    const TCalculationResult tripleWall = Calculate(e);
     ASSERT_EQ(tripleWall.State, CalculationState::Calculated);
     EXPECT_TRUE(tripleWall.HasAccuracy);
-    EXPECT_EQ(TriplePanels[1].Cavity1.D, 0.2);
+    EXPECT_EQ(tripleWall.TriplePanels[1].Cavity1.D, 0.2);
 }
 
-TEST_F(CalculationCoreTest, ImpactRatingsCoveringAndJoists)
+TEST(CalculationCoreTest, ImpactRatingsCoveringAndJoists)
 {
-    TCalculationRequest request = examples::SetUpExample(Example::ConcreteSlabFloatingFloor);
-    Joists[0].Width = 0.07;
-    TCalculationResult iso;
-    Recalculate(request, iso);
+    ExampleCase e = examples::SetUpExample(Example::ConcreteSlabFloatingFloor);
+    e.Construction.Joists[0].Width = 0.07;
+    const TCalculationResult iso = Calculate(e);
     ASSERT_EQ(iso.State, CalculationState::Calculated);
     int lnw = 0;
-    LnwRating(FloorDoublePanel.ImpactLevel, lnw);
-    EXPECT_EQ(iso.ResultSpectrum, FloorDoublePanel.ImpactLevel);
+    LnwRating(iso.FloorDoublePanel.ImpactLevel, lnw);
+    EXPECT_EQ(iso.ResultSpectrum, iso.FloorDoublePanel.ImpactLevel);
     EXPECT_EQ(iso.RatingValue, lnw);
     double ci = 0;
     CIRating(iso.ResultSpectrum, lnw, 0, ci);
     EXPECT_EQ(iso.RatingCI, ci);
     EXPECT_EQ(iso.FrequencyRangeLabel, "100-2500");
-    // The screed's improvement, rated against the reference floor.
+    // The screed's improvement, rated against the reference floor, and its label.
     EXPECT_GT(iso.FloorCoverRating, 15);
+    EXPECT_EQ(iso.FloorCoverRatingLabel, "ΔLw  " + std::to_string(iso.FloorCoverRating));
+    // The hammer on the concrete resonates under-critically damped.
+    EXPECT_EQ(iso.CoverResonanceText.substr(0, 2), "UC");
+    EXPECT_GT(iso.CoverResonanceFrequency, 1000.0);
     EXPECT_FALSE(iso.LightWeightFloor);
     EXPECT_NEAR(iso.ConstructionMass, 345.0, 1e-9);
     // The user's joist width survives the set-up of the placeholder joists.
-    EXPECT_EQ(Joists[0].Width, 0.07);
+    TConstruction prepared = e.Construction;
+    PrepareForModels(prepared, e.Request);
+    EXPECT_EQ(prepared.Joists[0].Width, 0.07);
+    EXPECT_EQ(prepared.Joists[0].Name, "Placeholder");
     // Octaves of a level are energy sums of their thirds.
     EXPECT_GT(iso.OctaveResult[4], iso.ResultSpectrum[10]);
 
-    request.CiCorrectionRange = 1;
-    TCalculationResult from50;
-    Recalculate(request, from50);
+    e.Request.CiCorrectionRange = 1;
+    const TCalculationResult from50 = Calculate(e);
     EXPECT_EQ(from50.FrequencyRangeLabel, "50-2500");
 
-    EvaluationStandard = 1;
-    TCalculationResult astm;
-    Recalculate(request, astm);
+    e.Settings.EvaluationStandard = 1;
+    const TCalculationResult astm = Calculate(e);
     EXPECT_EQ(astm.RatingName, "IIC");
+    EXPECT_EQ(astm.FloorCoverRatingLabel, "ΔIIC  " + std::to_string(astm.FloorCoverRating));
     int iic = 0;
     bool deviation = false;
     IICRatingWithFlag(astm.ResultSpectrum, iic, deviation);
@@ -392,54 +375,53 @@ TEST_F(CalculationCoreTest, ImpactRatingsCoveringAndJoists)
     EXPECT_EQ(astm.RatingDeviationFlag, deviation);
 }
 
-TEST_F(CalculationCoreTest, FloorsWithCeilingsDispatchByConnection)
+TEST(CalculationCoreTest, FloorsWithCeilingsDispatchByConnection)
 {
-    TCalculationRequest request = examples::SetUpExample(Example::TimberJoistFloorWithCeiling);
-    TCalculationResult joisted;
-    Recalculate(request, joisted);
+    ExampleCase e = examples::SetUpExample(Example::TimberJoistFloorWithCeiling);
+    TConstruction& c = e.Construction;
+    const TCalculationResult joisted = Calculate(e);
     ASSERT_EQ(joisted.State, CalculationState::Calculated);
-    EXPECT_GT(DoublePanels[1].MassAirMassResonance, 0.0);
+    EXPECT_GT(joisted.DoublePanels[1].MassAirMassResonance, 0.0);
 
     // Point connections have no impact model: nothing is shown for them.
-    Cavities[3].Connection = 5;
-    TCalculationResult unknown;
-    Recalculate(request, unknown);
+    c.Cavities[3].Connection = 5;
+    const TCalculationResult unknown = Calculate(e);
     EXPECT_EQ(unknown.State, CalculationState::NoModel);
     EXPECT_EQ(unknown.ResultSpectrum, spectrum{});
 
     // A third panel: its improvement lowers the single floor's level.
-    Cavities[3].Connection = 3;
-    Cavities[4] = Cavities[3];
-    SetPanel(2, {examples::Layer(examples::GypsumBoard(), 1)});
-    examples::SetPanelSizes();
-    request.Kind = CalcType::TripleImpactCalc;
-    TCalculationResult triple;
-    Recalculate(request, triple);
+    c.Cavities[3].Connection = 3;
+    c.Cavities[4] = c.Cavities[3];
+    SetPanel(c, 2, {examples::Layer(examples::GypsumBoard(), 1)});
+    examples::SetPanelSizes(c);
+    e.Request.Kind = CalcType::TripleImpactCalc;
+    const TCalculationResult triple = Calculate(e);
     ASSERT_EQ(triple.State, CalculationState::Calculated);
-    EXPECT_EQ(triple.ResultSpectrum[12], FloorDoublePanel.ImpactLevel[12] - triple.TripleImprovement[12]);
+    EXPECT_EQ(triple.ResultSpectrum[12],
+              triple.FloorDoublePanel.ImpactLevel[12] - triple.TripleImprovement[12]);
+    EXPECT_TRUE(triple.Notices.empty());
 
     // ... but not on floating-floor mounts, which the user is told.
-    RecordingNotifier notices;
-    Cavities[4].Connection = 23;
-    TCalculationResult mounts;
-    Recalculate(request, mounts);
+    c.Cavities[4].Connection = 23;
+    const TCalculationResult mounts = Calculate(e);
     EXPECT_EQ(mounts.State, CalculationState::NoModel);
-    EXPECT_EQ(notices.Messages.size(), 1u);
+    ASSERT_EQ(mounts.Notices.size(), 1u);
+    EXPECT_EQ(mounts.Notices[0], CalculationNotice::TripleImpactOnResilientMounts);
 }
 
-TEST_F(CalculationCoreTest, ThickLightFloorsAreFlagged)
+TEST(CalculationCoreTest, ThickLightFloorsAreFlagged)
 {
-    TCalculationRequest request = examples::SetUpExample(Example::ConcreteSlabFloatingFloor);
+    ExampleCase e = examples::SetUpExample(Example::ConcreteSlabFloatingFloor);
     // 150 mm of 600 kg/m³ aerated concrete.
-    SetPanel(0, {examples::Layer(examples::Sheet("Aerated concrete", 600.0, 2.0e9, 0.2, 0.01, 0.15), 1)});
-    examples::SetPanelSizes();
-    TCalculationResult r;
-    Recalculate(request, r);
+    SetPanel(e.Construction, 0,
+             {examples::Layer(examples::Sheet("Aerated concrete", 600.0, 2.0e9, 0.2, 0.01, 0.15), 1)});
+    examples::SetPanelSizes(e.Construction);
+    const TCalculationResult r = Calculate(e);
     ASSERT_EQ(r.State, CalculationState::Calculated);
     EXPECT_TRUE(r.LightWeightFloor);
 }
 
-TEST_F(CalculationCoreTest, RatingModeFollowsKindAndStandard)
+TEST(CalculationCoreTest, RatingModeFollowsKindAndStandard)
 {
     struct Row {
         CalcType Kind;

@@ -1,5 +1,6 @@
 #include "engine/complex_number.h"
 #include "engine/engine_error.h"
+#include "engine/undefuzzed_complex.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@ class ComplexNumber : public ::testing::Test {
   protected:
     void TearDown() override
     {
-        DefuzzComplexAtZero = true;
         ImaginarySymbolFirst = false;
         ImaginarySymbol = savedSymbol_;
     }
@@ -44,7 +44,7 @@ void ExpectNear(const TComplex& actual, double re, double im, double tolerance =
     EXPECT_NEAR(actual.Imaginary, im, tolerance);
 }
 
-TEST_F(ComplexNumber, FromDefuzzesOnlyWhileTheSettingIsOn)
+TEST_F(ComplexNumber, FromDefuzzesAndTheUndefuzzedTypeKeepsTinyParts)
 {
     const TComplex on = TComplex::From(1e-13, 5);
     EXPECT_EQ(on.Real, 0.0);
@@ -60,10 +60,19 @@ TEST_F(ComplexNumber, FromDefuzzesOnlyWhileTheSettingIsOn)
     EXPECT_TRUE(std::isinf(TComplex::From(INFINITY, NAN).Real));
     EXPECT_TRUE(std::isnan(TComplex::From(INFINITY, NAN).Imaginary));
 
-    DefuzzComplexAtZero = false;
-    EXPECT_EQ(TComplex::From(1e-13, 5).Real, 1e-13);
-    EXPECT_DOUBLE_EQ((TComplex(1e-7) * TComplex(1e-7)).Real, 1e-14);
-    EXPECT_EQ(TComplex(1e-13).Real, 1e-13);
+    // The undefuzzed arithmetic keeps what TComplex sets to zero, with the same formulas.
+    EXPECT_EQ(TUndefuzzedComplex::From(1e-13, 5).Real, 1e-13);
+    EXPECT_DOUBLE_EQ((TUndefuzzedComplex(1e-7) * TUndefuzzedComplex(1e-7)).Real, 1e-14);
+    EXPECT_EQ(TUndefuzzedComplex(1e-13).Real, 1e-13);
+    EXPECT_EQ((TUndefuzzedComplex(1.0, 1e-13) + 0.0).Imaginary, 1e-13);
+    const TUndefuzzedComplex a(3, -4), b(-0.5, 2.25);
+    const TComplex fa(3, -4), fb(-0.5, 2.25);
+    EXPECT_EQ(static_cast<TComplex>(a * b), fa * fb);
+    EXPECT_EQ((a / b).Real, (fa / fb).Real);
+    EXPECT_EQ(TUndefuzzedComplex::Sqrt(a).Imaginary, TComplex::Sqrt(fa).Imaginary);
+    EXPECT_EQ(TUndefuzzedComplex::SinH(b).Real, TComplex::SinH(fb).Real);
+    // TComplex never stops defuzzing.
+    EXPECT_EQ(TComplex::From(1e-13, 5).Real, 0.0);
 }
 
 TEST_F(ComplexNumber, DivisionRefusesDivisorsWhoseSquaredModulusTestsAsZero)
@@ -97,8 +106,9 @@ TEST_F(ComplexNumber, DivisionRefusesDivisorsWhoseSquaredModulusTestsAsZero)
             EXPECT_DOUBLE_EQ(c.divide().Real, c.re) << c.what;
         }
     }
-    DefuzzComplexAtZero = false;
-    EXPECT_EQ(ErrorOf([] { TComplex(1, 0) / TComplex(1e-7, 0); }), "Division by zero");
+    // Without defuzzing the same divisors are refused.
+    EXPECT_EQ(ErrorOf([] { TUndefuzzedComplex(1, 0) / TUndefuzzedComplex(1e-7, 0); }), "Division by zero");
+    EXPECT_EQ(ErrorOf([] { 1.0 / TUndefuzzedComplex(1e-7, 0); }), "Division by zero");
 }
 
 TEST_F(ComplexNumber, ArithmeticMatchesTheTextbookAwayFromZero)
@@ -323,8 +333,7 @@ TEST_F(ComplexNumber, LogarithmsAndPowersAtTheirLimits)
     // e^(iπ): the 1.2e-16 left in the imaginary part survives only without defuzzing.
     EXPECT_EQ(TComplex::Exp(TComplex(0, Pi)).Imaginary, 0.0);
     EXPECT_EQ(ComplexExpFunc(TComplex(0, Pi)).Real, -1.0);
-    DefuzzComplexAtZero = false;
-    EXPECT_NE(TComplex::Exp(TComplex(0, Pi)).Imaginary, 0.0);
+    EXPECT_NE(TUndefuzzedComplex::Exp(TUndefuzzedComplex(0, Pi)).Imaginary, 0.0);
 }
 
 TEST_F(ComplexNumber, TrigonometricAndHyperbolicFunctions)

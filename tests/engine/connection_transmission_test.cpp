@@ -35,7 +35,8 @@ TEST(ConnectionTransmission, StiffCouplingMovesBothLeavesAsOneMass)
 {
     const Leaves l;
     FinePoints airborne = Filled(-99), bridge = Filled(-99);
-    ConnectionTransmission(airborne, bridge, 4, l.m1, l.m2, 1e-15, 0, l.fc1, l.fc2, l.N);
+    ConnectionTransmission(airborne, bridge, ConnectionCode::SteelStud, l.m1, l.m2, 1e-15, 0, l.fc1, l.fc2,
+                           l.N);
     EXPECT_EQ(airborne[0], -99.0);
     EXPECT_EQ(bridge[0], -99.0);
     for (int k = 1; k <= 40; ++k) {
@@ -48,7 +49,8 @@ TEST(ConnectionTransmission, SoftCouplingRisesEighteenDecibelsAnOctaveAboveReson
 {
     const Leaves l;
     FinePoints airborne, bridge;
-    ConnectionTransmission(airborne, bridge, 4, l.m1, l.m2, l.Ct, 0, l.fc1, l.fc2, l.N);
+    ConnectionTransmission(airborne, bridge, ConnectionCode::SteelStud, l.m1, l.m2, l.Ct, 0, l.fc1, l.fc2,
+                           l.N);
     for (int k = 100; k <= 120; ++k) {
         const double omega = 2 * Pi * FrequencyPoints[k];
         EXPECT_NEAR(airborne[k], 20 * std::log10(omega * omega * omega * l.m1 * l.m2 * l.Ct) - L0, 0.01) << k;
@@ -59,10 +61,9 @@ TEST(ConnectionTransmission, MatchesTheTransferChainOnEveryPoint)
 {
     const Leaves l;
     const double r = 50;
-    for (const int code : {4, 5}) {
+    for (const ConnectionCode code : {ConnectionCode::SteelStud, ConnectionCode::DoubleTimberStud}) {
         FinePoints airborne, bridge;
-        ConnectionTransmission(airborne, bridge, static_cast<std::uint8_t>(code), l.m1, l.m2, l.Ct, r, l.fc1,
-                               l.fc2, l.N);
+        ConnectionTransmission(airborne, bridge, code, l.m1, l.m2, l.Ct, r, l.fc1, l.fc2, l.N);
         for (int k = 1; k <= 120; ++k) {
             const double f = FrequencyPoints[k], omega = 2 * Pi * f;
             const Cx Y1(0, omega * l.m1), Y2(0, omega * l.m2), Z(r, -1 / (omega * l.Ct));
@@ -70,7 +71,7 @@ TEST(ConnectionTransmission, MatchesTheTransferChainOnEveryPoint)
             const Cx V = S * Z / (Y2 + Z);
             Cx share;
             double G;
-            if (code == 5) {
+            if (code == ConnectionCode::DoubleTimberStud) {
                 const double a = 4 * 343 * 343 / Pi * l.m1 / l.fc1, b = 4 * 343 * 343 / Pi * l.m2 / l.fc2;
                 share = a / (a + b);
                 G = std::pow(343 / l.fc2, 2) * 8 / std::pow(Pi, 3);
@@ -78,9 +79,9 @@ TEST(ConnectionTransmission, MatchesTheTransferChainOnEveryPoint)
                 share = Line(l.m1, f, l.fc1) / (Line(l.m1, f, l.fc1) + Line(l.m2, f, l.fc2));
                 G = 2 * 343 / Pi / l.fc2;
             }
-            EXPECT_NEAR(airborne[k], 20 * std::log10(std::abs(S)) - L0, 1e-9) << code << " " << k;
+            EXPECT_NEAR(airborne[k], 20 * std::log10(std::abs(S)) - L0, 1e-9) << CodeNumber(code) << " " << k;
             EXPECT_NEAR(bridge[k], -10 * std::log10(std::norm(share / V) * l.N * G) - L0, 1e-9)
-                << code << " " << k;
+                << CodeNumber(code) << " " << k;
         }
     }
 }
@@ -89,10 +90,12 @@ TEST(ConnectionTransmission, CodeTwentyTwoIsAPointConnectionLikeFive)
 {
     const Leaves l;
     FinePoints a5, b5, a22, b22, a4, b4, a0, b0;
-    ConnectionTransmission(a5, b5, 5, l.m1, l.m2, l.Ct, 0, l.fc1, l.fc2, l.N);
-    ConnectionTransmission(a22, b22, 22, l.m1, l.m2, l.Ct, 0, l.fc1, l.fc2, l.N);
-    ConnectionTransmission(a4, b4, 4, l.m1, l.m2, l.Ct, 0, l.fc1, l.fc2, l.N);
-    ConnectionTransmission(a0, b0, 0, l.m1, l.m2, l.Ct, 0, l.fc1, l.fc2, l.N);
+    ConnectionTransmission(a5, b5, ConnectionCode::DoubleTimberStud, l.m1, l.m2, l.Ct, 0, l.fc1, l.fc2, l.N);
+    ConnectionTransmission(a22, b22, ConnectionCode::TimberStudPointFixed, l.m1, l.m2, l.Ct, 0, l.fc1, l.fc2,
+                           l.N);
+    ConnectionTransmission(a4, b4, ConnectionCode::SteelStud, l.m1, l.m2, l.Ct, 0, l.fc1, l.fc2, l.N);
+    ConnectionTransmission(a0, b0, ConnectionCode::BondedAbsorberLayer, l.m1, l.m2, l.Ct, 0, l.fc1, l.fc2,
+                           l.N);
     for (int k = 1; k <= 120; ++k) {
         EXPECT_EQ(a22[k], a5[k]);
         EXPECT_EQ(b22[k], b5[k]);
@@ -107,8 +110,8 @@ TEST(ConnectionTransmission, EqualLeavesShareTheForceEvenly)
     // With a/(a+b) = ½ for either kind, point and line bridges differ only by their radiation factors.
     const double m = 11, fc = 2800, Ct = 1e-6, N = 2;
     FinePoints airborne, point, line;
-    ConnectionTransmission(airborne, point, 5, m, m, Ct, 0, fc, fc, N);
-    ConnectionTransmission(airborne, line, 4, m, m, Ct, 0, fc, fc, N);
+    ConnectionTransmission(airborne, point, ConnectionCode::DoubleTimberStud, m, m, Ct, 0, fc, fc, N);
+    ConnectionTransmission(airborne, line, ConnectionCode::SteelStud, m, m, Ct, 0, fc, fc, N);
     const double Gpoint = std::pow(343 / fc, 2) * 8 / std::pow(Pi, 3), Gline = 2 * 343 / Pi / fc;
     for (int k = 1; k <= 120; ++k)
         EXPECT_NEAR(line[k] - point[k], 10 * std::log10(Gpoint / Gline), 1e-9) << k;
@@ -118,13 +121,17 @@ TEST(ConnectionTransmission, ZeroInputsAreFaultsNotLevels)
 {
     const Leaves l;
     FinePoints airborne, bridge;
-    EXPECT_THROW(ConnectionTransmission(airborne, bridge, 4, l.m1, l.m2, 0, 0, l.fc1, l.fc2, l.N),
+    EXPECT_THROW(ConnectionTransmission(airborne, bridge, ConnectionCode::SteelStud, l.m1, l.m2, 0, 0, l.fc1,
+                                        l.fc2, l.N),
                  EngineError);
-    EXPECT_THROW(ConnectionTransmission(airborne, bridge, 4, l.m1, l.m2, l.Ct, 0, l.fc1, l.fc2, 0),
+    EXPECT_THROW(ConnectionTransmission(airborne, bridge, ConnectionCode::SteelStud, l.m1, l.m2, l.Ct, 0,
+                                        l.fc1, l.fc2, 0),
                  EngineError);
-    EXPECT_THROW(ConnectionTransmission(airborne, bridge, 5, l.m1, l.m2, l.Ct, 0, 0, l.fc2, l.N),
+    EXPECT_THROW(ConnectionTransmission(airborne, bridge, ConnectionCode::DoubleTimberStud, l.m1, l.m2, l.Ct,
+                                        0, 0, l.fc2, l.N),
                  EngineError);
-    EXPECT_THROW(ConnectionTransmission(airborne, bridge, 4, l.m1, l.m2, l.Ct, 0, l.fc1, 0, l.N),
+    EXPECT_THROW(ConnectionTransmission(airborne, bridge, ConnectionCode::SteelStud, l.m1, l.m2, l.Ct, 0,
+                                        l.fc1, 0, l.N),
                  EngineError);
 }
 

@@ -1,4 +1,3 @@
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 
@@ -11,7 +10,6 @@ class DisplayUnits : public ::testing::Test {
     void SetUp() override
     {
         savedTexts_ = InterfaceTexts;
-        savedCavities_ = Cavities;
         savedUnits_ = UnitsOfMeasurement;
         InterfaceTexts = {};
     }
@@ -20,12 +18,20 @@ class DisplayUnits : public ::testing::Test {
         UnitsOfMeasurement = savedUnits_;
         SetUnitLabels();
         InterfaceTexts = savedTexts_;
-        Cavities = savedCavities_;
     }
+
+    // The units of a construction's cavities: labels and factors, then the round depths.
+    void SetUnits(std::uint8_t units)
+    {
+        UnitsOfMeasurement = units;
+        SetUnitLabels();
+        SetRoundCavityDepths(cavities);
+    }
+
+    std::array<TCavity, 8> cavities{};
 
   private:
     TInterfaceTexts savedTexts_;
-    decltype(Cavities) savedCavities_;
     std::uint8_t savedUnits_ = 0;
 };
 
@@ -33,8 +39,7 @@ class DisplayUnits : public ::testing::Test {
 
 TEST_F(DisplayUnits, ImperialSetsFactorsLabelsAndCavityDepths)
 {
-    UnitsOfMeasurement = 1;
-    SetUnitLabels();
+    SetUnits(1);
     EXPECT_DOUBLE_EQ(LengthFactor, 39.37);
     EXPECT_DOUBLE_EQ(FlowResistivityFactor, 0.0015875);
     EXPECT_EQ(ThicknessDecimals, 2);
@@ -43,40 +48,37 @@ TEST_F(DisplayUnits, ImperialSetsFactorsLabelsAndCavityDepths)
     EXPECT_EQ(InterfaceTexts.txtUnitFlowResistivity, "Rayl/m");
     EXPECT_EQ(InterfaceTexts.txtUnitThermalTransmittance, " BTU/hr.ft2.°F");
     EXPECT_EQ(InterfaceTexts.txtUnitDecibel, "(dB)");
-    EXPECT_DOUBLE_EQ(Cavities[1].D, 0.1016);
-    EXPECT_DOUBLE_EQ(Cavities[2].D, 0.1016);
-    EXPECT_DOUBLE_EQ(Cavities[4].D, 0.0508);
-    EXPECT_DOUBLE_EQ(Cavities[5].D, 0.0127);
+    EXPECT_DOUBLE_EQ(cavities[1].D, 0.1016);
+    EXPECT_DOUBLE_EQ(cavities[2].D, 0.1016);
+    EXPECT_DOUBLE_EQ(cavities[4].D, 0.0508);
+    EXPECT_DOUBLE_EQ(cavities[5].D, 0.0127);
 }
 
 TEST_F(DisplayUnits, MetricSetsFactorsLabelsAndCavityDepths)
 {
-    Cavities[0].D = 0.3;
-    Cavities[3].D = 0.2;
-    UnitsOfMeasurement = 0;
-    SetUnitLabels();
+    cavities[0].D = 0.3;
+    cavities[3].D = 0.2;
+    SetUnits(0);
     EXPECT_DOUBLE_EQ(LengthFactor, 1000);
     EXPECT_DOUBLE_EQ(DimensionFactor, 1);
     EXPECT_EQ(InterfaceTexts.txtUnitThickness, " mm ");
     EXPECT_EQ(InterfaceTexts.txtUnitSurfaceMass, " kg/m²");
     EXPECT_EQ(InterfaceTexts.txtUnitFlowResistivity, " Rayl/m");
-    EXPECT_DOUBLE_EQ(Cavities[1].D, 0.1);
-    EXPECT_DOUBLE_EQ(Cavities[4].D, 0.05);
-    EXPECT_DOUBLE_EQ(Cavities[5].D, 0.012);
-    EXPECT_DOUBLE_EQ(Cavities[0].D, 0.3); // the others keep their depths
-    EXPECT_DOUBLE_EQ(Cavities[3].D, 0.2);
+    EXPECT_DOUBLE_EQ(cavities[1].D, 0.1);
+    EXPECT_DOUBLE_EQ(cavities[4].D, 0.05);
+    EXPECT_DOUBLE_EQ(cavities[5].D, 0.012);
+    EXPECT_DOUBLE_EQ(cavities[0].D, 0.3); // the others keep their depths
+    EXPECT_DOUBLE_EQ(cavities[3].D, 0.2);
 }
 
 TEST_F(DisplayUnits, AnOtherUnitsValueOnlySetsTheDecibelLabel)
 {
-    UnitsOfMeasurement = 1;
-    SetUnitLabels();
+    SetUnits(1);
     InterfaceTexts = {};
-    Cavities[1].D = 0.33;
-    UnitsOfMeasurement = 2;
-    SetUnitLabels();
+    cavities[1].D = 0.33;
+    SetUnits(2);
     EXPECT_EQ(InterfaceTexts.txtUnitDecibel, "(dB)");
     EXPECT_TRUE(InterfaceTexts.txtUnitThickness.empty());
     EXPECT_DOUBLE_EQ(LengthFactor, 39.37);
-    EXPECT_DOUBLE_EQ(Cavities[1].D, 0.33);
+    EXPECT_DOUBLE_EQ(cavities[1].D, 0.33);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/absorber_bulk_properties.h"
 #include "engine/connection_codes.h"
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/panel_properties.h"
 #include "engine/single_panel.h"
@@ -18,19 +17,19 @@ using namespace wall_fixtures;
 
 namespace {
 
-FinePoints TL(TDoublePanel& wall)
+FinePoints TL(TDoublePanel& wall, const TPanelContext& context = Element())
 {
     FinePoints tl{};
-    DoublePanelTL(wall, tl);
+    DoublePanelTL(wall, context, tl);
     return tl;
 }
 
-FinePoints SingleTL(const TMultiLayer& panel)
+FinePoints SingleTL(const TMultiLayer& panel, const TPanelContext& context = Element())
 {
     double m, B, cs;
     PanelMassStiffness(panel, m, B, cs);
     FinePoints tl{};
-    SinglePanelTL(panel, tl, m, B, cs);
+    SinglePanelTL(panel, context, tl, m, B, cs);
     return tl;
 }
 
@@ -47,22 +46,10 @@ double Textbook(double m1, double m2, double d, double K)
     return std::sqrt(K * (m1 + m2) / (m1 * m2 * d)) / (2.0 * std::numbers::pi);
 }
 
-class CalculationTypeScope {
-  public:
-    explicit CalculationTypeScope(CalcType type) : saved_(CalculationType) { CalculationType = type; }
-    ~CalculationTypeScope() { CalculationType = saved_; }
-    CalculationTypeScope(const CalculationTypeScope&) = delete;
-    CalculationTypeScope& operator=(const CalculationTypeScope&) = delete;
-
-  private:
-    CalcType saved_;
-};
-
 } // namespace
 
 TEST(DoublePanel, MassAirMassResonanceOfTwoGypsumBoardsNearTheTextbookValue)
 {
-    PartitionScope scope;
     const double m = 690.0 * 0.0125;
     struct Case {
         const char* name;
@@ -97,7 +84,6 @@ TEST(DoublePanel, MassAirMassResonanceOfTwoGypsumBoardsNearTheTextbookValue)
 
 TEST(DoublePanel, AtLeastAsGoodAsASinglePanelOfTheSameMassAboveResonance)
 {
-    PartitionScope scope;
     const spectrum single = Bands(SingleTL(Panel({Layer(Gypsum(), 2)})));
     for (int code : {0, 1, 3, 4, 7, 10, 12}) {
         TDoublePanel wall = StudWall(code);
@@ -114,7 +100,7 @@ TEST(DoublePanel, AtLeastAsGoodAsASinglePanelOfTheSameMassAboveResonance)
 
 TEST(DoublePanel, EveryConnectionCodeGivesFiniteResults)
 {
-    PartitionScope scope(2.7, 4.0, true);
+    const TPanelContext context = Element(2.7, 4.0, true);
     for (int code = 0; code < ConnectionCodeCount; ++code)
         for (bool heavy : {false, true})
             for (bool installed : {true, false}) {
@@ -122,25 +108,26 @@ TEST(DoublePanel, EveryConnectionCodeGivesFiniteResults)
                 if (heavy)
                     wall.Panel2 = Masonry();
                 wall.Cavity.Absorber.Installed = installed;
-                const FinePoints tl = TL(wall);
+                const FinePoints tl = TL(wall, context);
                 for (int k = 1; k < FinePointCount; ++k)
                     ASSERT_TRUE(std::isfinite(tl[k]))
                         << "code " << code << " heavy " << heavy << " point " << k;
                 EXPECT_TRUE(std::isfinite(wall.MassAirMassResonance)) << "code " << code;
-                EXPECT_EQ(wall.ConnectionPath, HasConnectionPath(code)) << "code " << code;
+                EXPECT_EQ(wall.ConnectionPath, HasConnectionPath(static_cast<ConnectionCode>(code)))
+                    << "code " << code;
             }
 }
 
 TEST(DoublePanel, SecondRunGivesIdenticalResultsAndLeavesTheLeavesAlone)
 {
-    PartitionScope scope(2.7, 4.0, true);
+    const TPanelContext context = Element(2.7, 4.0, true);
     for (int code = 0; code < ConnectionCodeCount; ++code) {
         TDoublePanel wall = StudWall(code);
-        const FinePoints first = TL(wall);
+        const FinePoints first = TL(wall, context);
         const double f0 = wall.MassAirMassResonance;
         EXPECT_EQ(wall.Panel1.Layers[0].SideA.eta, Gypsum().eta) << "code " << code;
         EXPECT_EQ(wall.Panel2.Layers[0].SideA.eta, Gypsum().eta) << "code " << code;
-        const FinePoints second = TL(wall);
+        const FinePoints second = TL(wall, context);
         EXPECT_EQ(first, second) << "code " << code;
         EXPECT_EQ(f0, wall.MassAirMassResonance) << "code " << code;
     }
@@ -148,7 +135,6 @@ TEST(DoublePanel, SecondRunGivesIdenticalResultsAndLeavesTheLeavesAlone)
 
 TEST(DoublePanel, IsolatedFramesGiveTheCavityPathAlone)
 {
-    PartitionScope scope;
     TDoublePanel isolated = StudWall(0);
     const FinePoints cavityPath = TL(isolated);
     EXPECT_FALSE(isolated.ConnectionPath);
@@ -169,7 +155,6 @@ TEST(DoublePanel, IsolatedFramesGiveTheCavityPathAlone)
 
 TEST(DoublePanel, CavityPathAboveTheCrossModesIsTheLeavesPlusAbsorption)
 {
-    PartitionScope scope;
     const FinePoints gypsum = SingleTL(Panel({Layer(Gypsum())}));
     const FinePoints masonry = SingleTL(Masonry());
     struct Case {
@@ -212,19 +197,17 @@ TEST(DoublePanel, CavityPathAboveTheCrossModesIsTheLeavesPlusAbsorption)
 
 TEST(DoublePanel, PointZeroIsLeftAsTheCallerHadIt)
 {
-    PartitionScope scope;
     for (int code : {1, 30}) {
         TDoublePanel wall = StudWall(code);
         FinePoints tl{};
         tl[0] = 123.0;
-        DoublePanelTL(wall, tl);
+        DoublePanelTL(wall, Element(), tl);
         EXPECT_EQ(tl[0], 123.0) << "code " << code;
     }
 }
 
 TEST(DoublePanel, CushionIsTheSpringBetweenTheLeaves)
 {
-    PartitionScope scope;
     TDoublePanel cushion = StudWall(CushionConnection);
     const FinePoints tl = TL(cushion);
     const double m = 690.0 * 0.0125;
@@ -267,18 +250,16 @@ TEST(DoublePanel, ThicknessSurfaceMassAndAccuracy)
         {"composite deck first layer", CalcType::CeilingCalc, 1, MatType::CompositeSteelFloor, true, 2.6},
     };
     for (const Case& c : cases) {
-        CalculationTypeScope type(c.type);
         TDoublePanel w = StudWall(1);
         w.Panel1.Layers[0].NumberOfLinings = c.linings;
         w.Panel1.Layers[0].Sort = c.sort;
         w.Cavity.Absorber.Installed = c.installed;
-        EXPECT_NEAR(DoublePanelAccuracy(w), c.expected, 1e-12) << c.name;
+        EXPECT_NEAR(DoublePanelAccuracy(w, c.type), c.expected, 1e-12) << c.name;
     }
 }
 
 TEST(DoublePanel, ConstructionsThatCannotBeCalculatedAreRefused)
 {
-    PartitionScope scope;
     TDoublePanel unknown = StudWall(31);
     EXPECT_THROW(TL(unknown), EngineError);
     TDoublePanel flat = StudWall(1);

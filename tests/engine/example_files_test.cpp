@@ -9,41 +9,36 @@
 
 namespace {
 
-class ExampleFilesTest : public ::testing::Test {
-  protected:
-    examples::ProjectScope scope_;
-};
-
 // Run with --gtest_also_run_disabled_tests to rewrite data/examples from the constructions in code.
-TEST_F(ExampleFilesTest, DISABLED_WriteExampleFiles)
+TEST(ExampleFilesTest, DISABLED_WriteExampleFiles)
 {
     std::filesystem::create_directories(std::string(ORVEL_SOURCE_DIR) + "/data/examples");
     for (const examples::ExampleInfo& info : examples::AllExamples) {
         if (!examples::StoredInFile(info.Id))
             continue;
-        const TCalculationRequest request = examples::SetUpExample(info.Id);
-        TCalculationResult result;
-        Recalculate(request, result);
-        examples::WriteExampleFile(request, examples::ExampleFilePath(info.Name));
+        // What a calculation sets up is what the window saves.
+        examples::ExampleCase example = examples::SetUpExample(info.Id);
+        PrepareForModels(example.Construction, example.Request);
+        examples::WriteExampleFile(example, examples::ExampleFilePath(info.Name));
     }
 }
 
-TEST_F(ExampleFilesTest, EachFileHoldsItsConstruction)
+TEST(ExampleFilesTest, EachFileHoldsItsConstruction)
 {
     for (const examples::ExampleInfo& info : examples::AllExamples) {
         if (!examples::StoredInFile(info.Id))
             continue;
         SCOPED_TRACE(std::string(info.Name));
-        const TCalculationRequest inCode = examples::SetUpExample(info.Id);
-        TCalculationResult expected;
-        Recalculate(inCode, expected);
+        const examples::ExampleCase inCode = examples::SetUpExample(info.Id);
+        const TCalculationResult expected = Recalculate(inCode.Construction, inCode.Settings, inCode.Request);
 
-        const TCalculationRequest fromFile = examples::ReadExampleFile(examples::ExampleFilePath(info.Name));
-        EXPECT_EQ(fromFile.Kind, inCode.Kind);
-        EXPECT_EQ(fromFile.ConstructionType, inCode.ConstructionType);
-        EXPECT_EQ(fromFile.GlazingType, inCode.GlazingType);
-        TCalculationResult actual;
-        Recalculate(fromFile, actual);
+        const examples::ExampleCase fromFile =
+            examples::ReadExampleFile(examples::ExampleFilePath(info.Name));
+        EXPECT_EQ(fromFile.Request.Kind, inCode.Request.Kind);
+        EXPECT_EQ(fromFile.Request.ConstructionType, inCode.Request.ConstructionType);
+        EXPECT_EQ(fromFile.Request.GlazingType, inCode.Request.GlazingType);
+        const TCalculationResult actual =
+            Recalculate(fromFile.Construction, fromFile.Settings, fromFile.Request);
         EXPECT_EQ(actual.State, expected.State);
         EXPECT_EQ(actual.RatingValue, expected.RatingValue);
         EXPECT_EQ(actual.RatingC, expected.RatingC);

@@ -36,10 +36,12 @@ PinnedValues Pin(const TCalculationResult& r)
         {"State", {static_cast<double>(r.State)}},
         {"RatingMode", {static_cast<double>(r.RatingMode)}},
         {"Ratings",
-         {static_cast<double>(r.RatingValue), static_cast<double>(r.RatingC), static_cast<double>(r.RatingCtr),
-          static_cast<double>(r.RatingOITC), r.RatingCI, static_cast<double>(r.RatingDeviationFlag)}},
-        {"Room", {static_cast<double>(r.RoomTermValid), r.RoomTerm, static_cast<double>(r.DnTw),
-                  static_cast<double>(r.DnTAPink), static_cast<double>(r.DnTATraffic)}},
+         {static_cast<double>(r.RatingValue), static_cast<double>(r.RatingC),
+          static_cast<double>(r.RatingCtr), static_cast<double>(r.RatingOITC), r.RatingCI,
+          static_cast<double>(r.RatingDeviationFlag)}},
+        {"Room",
+         {static_cast<double>(r.RoomTermValid), r.RoomTerm, static_cast<double>(r.DnTw),
+          static_cast<double>(r.DnTAPink), static_cast<double>(r.DnTATraffic)}},
         {"Mass", {r.ConstructionMass}},
         {"Accuracy", {static_cast<double>(r.HasAccuracy), r.AccuracyEstimate}},
         {"Panel", {static_cast<double>(r.PanelNumber), static_cast<double>(r.PanelSTC)}},
@@ -86,25 +88,18 @@ void WritePinned(const PinnedValues& pinned, const std::string& path)
 
 TCalculationResult CalculateExample(const examples::ExampleInfo& info)
 {
-    const TCalculationRequest request = examples::ReadExampleFile(examples::ExampleFilePath(info.Name));
-    TCalculationResult result;
-    Recalculate(request, result);
-    return result;
+    const examples::ExampleCase example = examples::ReadExampleFile(examples::ExampleFilePath(info.Name));
+    return Recalculate(example.Construction, example.Settings, example.Request);
 }
 
-class ExampleResultsTest : public ::testing::Test {
-  protected:
-    examples::ProjectScope scope_;
-};
-
 // Run with --gtest_also_run_disabled_tests to pin the numbers of today's models anew.
-TEST_F(ExampleResultsTest, DISABLED_WritePinnedResults)
+TEST(ExampleResultsTest, DISABLED_WritePinnedResults)
 {
     for (const examples::ExampleInfo& info : examples::AllExamples)
         WritePinned(Pin(CalculateExample(info)), ResultsPath(info.Name));
 }
 
-TEST_F(ExampleResultsTest, EveryExampleGivesItsPinnedNumbers)
+TEST(ExampleResultsTest, EveryExampleGivesItsPinnedNumbers)
 {
     for (const examples::ExampleInfo& info : examples::AllExamples) {
         SCOPED_TRACE(std::string(info.Name));

@@ -1,5 +1,4 @@
 #include "engine/floor_cover_improvement.h"
-#include "engine/floor_state.h"
 
 #include "floor_fixtures.h"
 
@@ -65,22 +64,22 @@ TEST_F(FloorState, CoveringsWithoutAModelGetNoImprovement)
     unknownBase.CoverType = static_cast<BaseFloor>(255);
     for (TFloorCover* cover : {&light, &carpet, &unknownBase}) {
         cover->CalculatedDeltaL.fill(9);
-        CalcFloorCoverImprovement(*cover);
+        CalcFloorCoverImprovement(*cover, floorJoist, element.Partition);
         EXPECT_TRUE(AllZero(cover->CalculatedDeltaL)) << cover->Name.str();
     }
 }
 
 TEST_F(FloorState, ImprovementLeavesTheUsersJoistAndDeltaL)
 {
-    const TJoist user = Joists[0];
+    const TJoist user = floorJoist;
     TFloorCover cover = FloatingScreed();
     cover.DeltaL.fill(3);
-    CalcFloorCoverImprovement(cover);
-    EXPECT_EQ(Joists[0].Name, user.Name);
-    EXPECT_DOUBLE_EQ(Joists[0].Spacing, user.Spacing);
-    EXPECT_DOUBLE_EQ(Joists[0].Depth, user.Depth);
-    EXPECT_DOUBLE_EQ(Joists[0].Modulus, user.Modulus);
-    EXPECT_DOUBLE_EQ(Joists[0].FlexuralRigidity, user.FlexuralRigidity);
+    CalcFloorCoverImprovement(cover, floorJoist, element.Partition);
+    EXPECT_EQ(floorJoist.Name, user.Name);
+    EXPECT_DOUBLE_EQ(floorJoist.Spacing, user.Spacing);
+    EXPECT_DOUBLE_EQ(floorJoist.Depth, user.Depth);
+    EXPECT_DOUBLE_EQ(floorJoist.Modulus, user.Modulus);
+    EXPECT_DOUBLE_EQ(floorJoist.FlexuralRigidity, user.FlexuralRigidity);
     for (double value : cover.DeltaL)
         EXPECT_EQ(value, 3); // choosing measured or calculated is the caller's step
     EXPECT_EQ(cover.Tag, 12);
@@ -100,7 +99,7 @@ TEST_F(FloorState, ModelsGiveImprovementAboveResonance)
     layered.UnderlayDamping = 0.1;
     TFloorCover screed = FloatingScreed();
     for (TFloorCover* cover : {&vinyl, &layered, &screed}) {
-        CalcFloorCoverImprovement(*cover);
+        CalcFloorCoverImprovement(*cover, floorJoist, element.Partition);
         const spectrum& deltaL = cover->CalculatedDeltaL;
         for (int b : {0, 25, 26, 27})
             EXPECT_EQ(deltaL[b], 0) << cover->Name.str();
@@ -143,22 +142,46 @@ TEST(FloorCoverResonance, ZeroRulesOfTheLayeredModel)
 
 TEST(FloorCoverRating, DeltaLwAndDeltaIIC)
 {
-    FloorCoverRatingLabel = "before";
     const spectrum none{};
     EXPECT_EQ(FloorCoverRatingText(DeltaLwRatingKind, none), 0);
-    EXPECT_EQ(FloorCoverRatingLabel, "ΔLw  0");
+    EXPECT_EQ(FloorCoverRatingCaption(DeltaLwRatingKind, 0), "ΔLw  0");
     EXPECT_EQ(FloorCoverRatingText(DeltaIICRatingKind, none), 0);
-    EXPECT_EQ(FloorCoverRatingLabel, "ΔIIC  0");
+    EXPECT_EQ(FloorCoverRatingCaption(DeltaIICRatingKind, 0), "ΔIIC  0");
 
     spectrum deltaL{};
     for (int b = 7; b <= 22; ++b)
         deltaL[b] = b - 5; // 2 dB at 100 Hz rising to 17 dB at 3150 Hz
     const int lw = FloorCoverRatingText(DeltaLwRatingKind, deltaL);
     EXPECT_GT(lw, 0);
-    EXPECT_EQ(FloorCoverRatingLabel, "ΔLw  " + std::to_string(lw));
+    EXPECT_EQ(FloorCoverRatingCaption(DeltaLwRatingKind, lw), "ΔLw  " + std::to_string(lw));
     EXPECT_GT(FloorCoverRatingText(DeltaIICRatingKind, deltaL), 0);
 
-    FloorCoverRatingLabel = "kept";
+    // Any other kind has neither a rating nor a label.
     EXPECT_EQ(FloorCoverRatingText(1, deltaL), 0);
-    EXPECT_EQ(FloorCoverRatingLabel, "kept");
+    EXPECT_EQ(FloorCoverRatingCaption(1, lw), "");
+}
+
+TEST_F(FloorState, TheImprovementBelongsToTheCoveringOnItsReferenceSlab)
+{
+    // The models stand the covering on the reference slab and their own
+    // placeholder joist: the floor length and edge damping of the construction
+    // do not change the improvement, so the length form gives what the
+    // partition form gives.
+    for (TFloorCover covering : {Vinyl(), FloatingScreed()}) {
+        SCOPED_TRACE(covering.Name.str());
+        TFloorCover reference = covering;
+        CalcFloorCoverImprovement(reference, floorJoist, element.Partition);
+        for (double length : {2.5, 5.0, 9.0})
+            for (bool damped : {false, true}) {
+                TPartition partition = element.Partition;
+                partition.FloorLength = length;
+                partition.EdgeDamping = damped;
+                TFloorCover other = covering;
+                CalcFloorCoverImprovement(other, floorJoist, partition);
+                EXPECT_EQ(other.CalculatedDeltaL, reference.CalculatedDeltaL) << length << " " << damped;
+            }
+        TFloorCover byLength = covering;
+        CalcFloorCoverImprovement(byLength, floorJoist, 7.5);
+        EXPECT_EQ(byLength.CalculatedDeltaL, reference.CalculatedDeltaL);
+    }
 }

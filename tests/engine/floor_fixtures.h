@@ -1,12 +1,13 @@
 #pragma once
 
-// Floors, ceilings and a fixture that restores the global floor state the
-// floor models read and write.
+// Floors, ceilings and a fixture holding the records the floor models read
+// and write.
 
 #include "engine/construction_records.h"
-#include "engine/construction_state.h"
 #include "engine/floor_records.h"
 #include "engine/floor_setup.h"
+#include "engine/impact_sound.h"
+#include "engine/panel_context.h"
 
 #include <gtest/gtest.h>
 
@@ -63,39 +64,26 @@ inline TInfill GlassFibre(double thickness)
     return infill;
 }
 
-// Keeps the global state the floor models read and write, and puts it back.
+// A 5 m × 4 m floor on timber joists, no covering, an empty floor/ceiling cavity.
 class FloorState : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        partition_ = Partition;
-        joists_ = Joists;
-        cover_ = CurrentFloorCover;
-        cavity_ = Cavities[3];
-        floor_ = FloorDoublePanel;
-        Partition = TPartition{};
-        Partition.FloorLength = 5;
-        Partition.FloorWidth = 4;
-        CurrentFloorCover = TFloorCover{};
-        Cavities[3] = TCavity{};
+        element.Partition.FloorLength = 5;
+        element.Partition.FloorWidth = 4;
         // 45 × 240 mm timber joists at 400 mm.
-        SetJoist(Joists[0], "Timber joist", 0, 490, 9.0e9, 0.035, 0.045, 0.24, 0.4);
-    }
-    void TearDown() override
-    {
-        Partition = partition_;
-        Joists = joists_;
-        CurrentFloorCover = cover_;
-        Cavities[3] = cavity_;
-        FloorDoublePanel = floor_;
+        SetJoist(floorJoist, element.Partition.FloorLength, "Timber joist", 0, 490, 9.0e9, 0.035, 0.045, 0.24,
+                 0.4);
     }
 
-  private:
-    TPartition partition_;
-    std::array<TJoist, 2> joists_;
-    TFloorCover cover_;
-    TCavity cavity_;
-    TFloorDoublePanel floor_;
+    // What the impact models read: the element, the joist and the covering in use.
+    TImpactModelInputs Inputs() { return {element, floorJoist, coverInUse.DeltaL}; }
+
+    TPanelContext element;
+    TJoist floorJoist;
+    TFloorCover coverInUse;
+    TCavity floorCavity;
+    TFloorDoublePanel floorRecord;
 };
 
 } // namespace floor_fixtures

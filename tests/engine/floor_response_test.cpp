@@ -26,10 +26,10 @@ TEST_F(FloorState, LossFactorSpreadsAboveTheCriticalFrequency)
     const TFloor floor = Leaf(ConcreteSlab(0.14));
     const double fc = CriticalFrequency(floor.Panel);
     FinePoints eta{};
-    FloorLossFactorSpectrum(floor, eta, fc);
+    FloorLossFactorSpectrum(floor, element.Partition.EdgeDamping, eta, fc);
     const int ix = FrequencyToPointIndex(fc);
     const TPlate& layer = floor.Panel.Layers[0];
-    EXPECT_DOUBLE_EQ(eta[ix - 1], PlateLossFactor(layer, FrequencyPoints[ix - 1]));
+    EXPECT_DOUBLE_EQ(eta[ix - 1], PlateLossFactor(layer, FrequencyPoints[ix - 1], false));
     const double m = SurfaceMass(floor.Panel);
     EXPECT_DOUBLE_EQ(eta[ix], m * 0.35 / (485 * std::sqrt(fc)) + 0.01);
     EXPECT_DOUBLE_EQ(eta[ix + 6], m * 0.025 / (485 * std::sqrt(fc)) + 0.01);
@@ -43,7 +43,7 @@ TEST_F(FloorState, LossFactorFloorAndElasticCore)
     // A light sheet with almost no damping reaches the 0.001 floor.
     TFloor floor = Leaf(OneLayer(FloorLayer(700, 2.5e9, 0.013, 0.0001)));
     FinePoints eta{};
-    FloorLossFactorSpectrum(floor, eta, 10); // x far below: step 2 holds from point 0
+    FloorLossFactorSpectrum(floor, false, eta, 10); // x far below: step 2 holds from point 0
     for (int p = 7; p < FinePointCount; ++p)
         EXPECT_GE(eta[p], 0.001);
     EXPECT_EQ(eta[120], 0.001);
@@ -56,8 +56,8 @@ TEST_F(FloorState, LossFactorFloorAndElasticCore)
     sandwich.Core.Density = 30;
     sandwich.Core.eta = 0.1;
     floor = Leaf(OneLayer(sandwich));
-    FloorLossFactorSpectrum(floor, eta, 10);
-    EXPECT_DOUBLE_EQ(eta[100], PanelLossFactor(floor.Panel, FrequencyPoints[100]));
+    FloorLossFactorSpectrum(floor, false, eta, 10);
+    EXPECT_DOUBLE_EQ(eta[100], PanelLossFactor(floor.Panel, FrequencyPoints[100], false));
 }
 
 TEST(FloorRadiation, EfficiencyAboveCriticalFrequencyIsOneUnlessCapped)
@@ -125,13 +125,13 @@ TEST_F(FloorState, HeavySlabMobilityIsThePlateAndPointZeroTheMean)
     // On a concrete slab the joists are never the stiffer path.
     const TFloor floor = Leaf(ConcreteSlab(0.14));
     const double fc = CriticalFrequency(floor.Panel);
-    TJoist joist = Joists[0];
+    TJoist joist = floorJoist;
     FinePoints mobility{};
     FinePoints plate{};
     FinePoints joistMobility{};
-    FloorDrivingResponse(floor, joist, mobility, fc);
+    FloorDrivingResponse(floor, element.Partition, joist, mobility, fc);
     FillPlateStiffnessTerm(floor, plate, fc);
-    TJoist copy = Joists[0];
+    TJoist copy = floorJoist;
     CalcJoist(copy, joistMobility);
     EXPECT_DOUBLE_EQ(mobility[0], (plate[0] + joistMobility[0]) / 2);
     EXPECT_GT(joist.FlexuralRigidity, 0); // the joist passed in is refreshed
@@ -144,10 +144,10 @@ TEST_F(FloorState, TimberDeckTakesJoistAndModalPeaks)
 {
     const TFloor floor = Leaf(TimberDeck());
     const double fc = CriticalFrequency(floor.Panel);
-    TJoist joist = Joists[0];
+    TJoist joist = floorJoist;
     FinePoints mobility{};
     FinePoints plate{};
-    FloorDrivingResponse(floor, joist, mobility, fc);
+    FloorDrivingResponse(floor, element.Partition, joist, mobility, fc);
     FillPlateStiffnessTerm(floor, plate, fc);
     // Low down the joist carries the force: a lower mobility than the deck's.
     EXPECT_LT(mobility[2], plate[2]);
@@ -156,14 +156,14 @@ TEST_F(FloorState, TimberDeckTakesJoistAndModalPeaks)
     const double t = PanelThickness(panel);
     const double cL = MassStiffnessRatio(t, SurfaceMass(panel) / t, BendingStiffness(panel));
     const double f22 = std::numbers::pi * t * cL * std::sqrt(1.0 / 48) *
-                       std::sqrt(WarburtonModeFactor(2, 2, Partition.FloorLength, joist.Spacing)) /
+                       std::sqrt(WarburtonModeFactor(2, 2, element.Partition.FloorLength, joist.Spacing)) /
                        (joist.Spacing * joist.Spacing);
     ASSERT_LT(f22, fc);
     FinePoints modal{};
-    FloorDampingTerm(floor, joist, modal, fc);
+    FloorDampingTerm(floor, element.Partition, joist, modal, fc);
     const int p22 = FrequencyToPointIndex(f22);
     const double f33 = std::numbers::pi * t * cL * std::sqrt(1.0 / 48) *
-                       std::sqrt(WarburtonModeFactor(3, 3, Partition.FloorLength, joist.Spacing)) /
+                       std::sqrt(WarburtonModeFactor(3, 3, element.Partition.FloorLength, joist.Spacing)) /
                        (joist.Spacing * joist.Spacing);
     ASSERT_GT(FrequencyToPointIndex(f33) - p22, 6); // the next mode does not reach back
     EXPECT_DOUBLE_EQ(mobility[p22], 0.5 * modal[p22]);

@@ -30,11 +30,11 @@ TEST_P(JoistSetup, WidthByBeamKind)
     TJoist joist;
     joist.Width = 0.07; // what an unknown beam kind keeps
     joist.Flange = 0.01;
-    Partition.FloorLength = 4.2;
+    const double floorLength = 4.2;
     if (c.init)
-        InitJoist(joist, "Joist", c.beam, 500, 1e10, 0.02, c.width, 0.3, 0.45);
+        InitJoist(joist, floorLength, "Joist", c.beam, 500, 1e10, 0.02, c.width, 0.3, 0.45);
     else
-        SetJoist(joist, "Joist", c.beam, 500, 1e10, 0.02, c.width, 0.3, 0.45);
+        SetJoist(joist, floorLength, "Joist", c.beam, 500, 1e10, 0.02, c.width, 0.3, 0.45);
     EXPECT_DOUBLE_EQ(joist.Width, c.expectedWidth);
     EXPECT_DOUBLE_EQ(joist.Flange, c.expectedFlange);
     EXPECT_DOUBLE_EQ(joist.Length, 4.2);
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Floors, JoistSetup,
 TEST_F(FloorState, JoistNameIsCut)
 {
     TJoist joist;
-    InitJoist(joist, std::string(60, 'j'), 0, 500, 1e10, 0.02, 0.05, 0.2, 0.6);
+    InitJoist(joist, 5.0, std::string(60, 'j'), 0, 500, 1e10, 0.02, 0.05, 0.2, 0.6);
     EXPECT_EQ(joist.Name.str(), std::string(45, 'j'));
 }
 
@@ -75,9 +75,9 @@ TEST_F(FloorState, SetFloorCoverPropertiesFillsCoveringAndPlaceholderJoist)
     properties.UnderlayPoissonsRatio = 0; // keeps 0.25
     properties.PoissonsRatio = 0.4;
 
-    const TJoist userJoist = Joists[0];
-    TJoist joist = Joists[0];
-    SetFloorCoverProperties(cover, joist, 12, properties);
+    const TJoist userJoist = floorJoist;
+    TJoist joist = floorJoist;
+    SetFloorCoverProperties(cover, joist, 3.6, 12, properties);
 
     EXPECT_DOUBLE_EQ(cover.Thickness, 0.004);
     EXPECT_DOUBLE_EQ(cover.ElasticModulus, 5e6);
@@ -99,9 +99,10 @@ TEST_F(FloorState, SetFloorCoverPropertiesFillsCoveringAndPlaceholderJoist)
     EXPECT_DOUBLE_EQ(joist.Depth, 0.2);
     EXPECT_DOUBLE_EQ(joist.Spacing, 0.6);
     EXPECT_DOUBLE_EQ(joist.Width, userJoist.Width); // the width stays the user's
+    EXPECT_DOUBLE_EQ(joist.Length, 3.6);
     // The construction's joist is not the one set up.
-    EXPECT_EQ(Joists[0].Name, userJoist.Name);
-    EXPECT_DOUBLE_EQ(Joists[0].Spacing, userJoist.Spacing);
+    EXPECT_EQ(floorJoist.Name, userJoist.Name);
+    EXPECT_DOUBLE_EQ(floorJoist.Spacing, userJoist.Spacing);
 }
 
 TEST(FloorFormulas, CriticalFrequencyAndWaveSpeedAreSymmetric)

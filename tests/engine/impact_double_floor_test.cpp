@@ -15,7 +15,7 @@ using namespace floor_fixtures;
 
 namespace {
 constexpr double StudSpacing = 0.4;
-constexpr int ResilientChannelCode = 3; // ceiling "Resilient clip or channel"
+constexpr ConnectionCode ResilientChannelCode = ConnectionCode::TimberStudResilientRail;
 
 int Lnw(const spectrum& level)
 {
@@ -29,12 +29,13 @@ class DoubleFloor : public FloorState {
     void SetUp() override
     {
         FloorState::SetUp();
-        Cavities[3].Absorber = GlassFibre(0.1);
+        floorCavity.Absorber = GlassFibre(0.1);
     }
     TFloorDoublePanel& Build(const TMultiLayer& floor)
     {
-        BuildFloorDoublePanel(FloorDoublePanel, floor, GypsumCeiling(), StudSpacing, 0.24, Cavities[3]);
-        return FloorDoublePanel;
+        BuildFloorDoublePanel(floorRecord, element.Partition, floor, GypsumCeiling(), StudSpacing, 0.24,
+                              floorCavity);
+        return floorRecord;
     }
 };
 } // namespace
@@ -42,46 +43,47 @@ class DoubleFloor : public FloorState {
 TEST_F(DoubleFloor, EveryConnectionCodeComputesOrReportsNoModel)
 {
     for (const TMultiLayer& floor : {TimberDeck(), ConcreteSlab(0.14)}) {
-        for (int code = 0; code <= 31; ++code) {
+        for (int number = 0; number <= 31; ++number) {
+            const auto code = static_cast<ConnectionCode>(number);
             TFloorDoublePanel& r = Build(floor);
             r.ImpactLevel.fill(70); // an earlier result
             if (HasImpactModel(code)) {
-                ImpactFloorWithConnection(r, code, StudSpacing);
+                ImpactFloorWithConnection(r, Inputs(), code, StudSpacing);
                 for (int b = 1; b <= 24; ++b)
-                    EXPECT_TRUE(std::isfinite(r.ImpactLevel[b]) && r.ImpactLevel[b] != 70) << code;
+                    EXPECT_TRUE(std::isfinite(r.ImpactLevel[b]) && r.ImpactLevel[b] != 70) << number;
                 const int lnw = Lnw(r.ImpactLevel);
-                EXPECT_GT(lnw, 15) << code;
-                EXPECT_LT(lnw, 100) << code;
+                EXPECT_GT(lnw, 15) << number;
+                EXPECT_LT(lnw, 100) << number;
             } else {
                 try {
-                    ImpactFloorWithConnection(r, code, StudSpacing);
-                    ADD_FAILURE() << "code " << code << " computed without a model";
+                    ImpactFloorWithConnection(r, Inputs(), code, StudSpacing);
+                    ADD_FAILURE() << "code " << number << " computed without a model";
                 } catch (const EngineError& error) {
                     EXPECT_NE(std::string(error.what()).find("No impact sound model"), std::string::npos);
                 }
                 for (double value : r.ImpactLevel)
-                    EXPECT_EQ(value, 0) << code; // no stale numbers
+                    EXPECT_EQ(value, 0) << number; // no stale numbers
             }
         }
     }
     // The codes the ceiling page offers without an impact model.
-    EXPECT_FALSE(HasImpactModel(30)); // polystyrene cushion
-    for (int code : {0, 1, 2, 3, 4, 7, 10, 17, 23, 24, 26, 28, 29})
-        EXPECT_TRUE(HasImpactModel(code)) << code;
+    EXPECT_FALSE(HasImpactModel(ConnectionCode::PolystyreneCushion));
+    for (int number : {0, 1, 2, 3, 4, 7, 10, 17, 23, 24, 26, 28, 29})
+        EXPECT_TRUE(HasImpactModel(static_cast<ConnectionCode>(number))) << number;
 }
 
 TEST_F(DoubleFloor, TimberJoistFloorWithResilientCeiling)
 {
     TFloorDoublePanel& r = Build(TimberDeck());
-    ImpactSingleFloor(r);
+    ImpactSingleFloor(r, Inputs());
     const int bare = Lnw(r.ImpactLevel);
-    ImpactFloorWithConnection(r, ResilientChannelCode, StudSpacing);
+    ImpactFloorWithConnection(r, Inputs(), ResilientChannelCode, StudSpacing);
     const int resilient = Lnw(r.ImpactLevel);
     EXPECT_GE(resilient, 60);
     EXPECT_LE(resilient, 75);
     EXPECT_LT(resilient, bare);
     // Ceiling boards fixed straight to the joists pass more sound than on channels.
-    ImpactFloorWithConnection(r, 1, StudSpacing);
+    ImpactFloorWithConnection(r, Inputs(), ConnectionCode::TimberStud, StudSpacing);
     EXPECT_GT(Lnw(r.ImpactLevel), resilient);
 }
 
@@ -110,28 +112,28 @@ TEST_F(DoubleFloor, CoveringsLowerTheLevel)
     vinyl.OrthotropicRatio = 1;
 
     TFloorDoublePanel& r = Build(ConcreteSlab(0.14));
-    ImpactSingleFloor(r);
+    ImpactSingleFloor(r, Inputs());
     const int bare = Lnw(r.ImpactLevel);
-    for (TFloorCover* cover : {&screed, &vinyl}) {
-        CalcFloorCoverImprovement(*cover);
-        CurrentFloorCover.DeltaL = cover->CalculatedDeltaL;
-        ImpactSingleFloor(r);
+    for (TFloorCover* covering : {&screed, &vinyl}) {
+        CalcFloorCoverImprovement(*covering, floorJoist, element.Partition);
+        coverInUse.DeltaL = covering->CalculatedDeltaL;
+        ImpactSingleFloor(r, Inputs());
         EXPECT_LT(Lnw(r.ImpactLevel), bare - 10);
     }
 }
 
 TEST_F(DoubleFloor, CeilingPathFollowsTheAbsorberFlag)
 {
-    const TFloorCeiling& fc = Build(TimberDeck()).FloorCeiling;
+    TFloorCeiling& fc = Build(TimberDeck()).FloorCeiling;
     FinePoints ceiling{};
-    FinePoints cavity{};
-    Cavities[3].Absorber.Installed = false;
-    FloorCavityTransmission(fc, cavity);
-    CeilingTransmission(fc, ceiling);
-    EXPECT_EQ(ceiling, cavity); // without an absorber: the porous-cavity model
-    Cavities[3].Absorber.Installed = true;
-    CeilingTransmission(fc, ceiling);
-    EXPECT_NE(ceiling, cavity);
+    FinePoints porous{};
+    fc.Absorber.Installed = false;
+    FloorCavityTransmission(fc, element.Partition.EdgeDamping, porous);
+    CeilingTransmission(fc, element, ceiling);
+    EXPECT_EQ(ceiling, porous); // without an absorber: the porous-cavity model
+    fc.Absorber.Installed = true;
+    CeilingTransmission(fc, element, ceiling);
+    EXPECT_NE(ceiling, porous);
     // Below the mass–air–mass resonance the ceiling adds nothing.
     const double f0 = JoistFrequencyFactor(fc);
     EXPECT_NEAR(f0, 85 / std::sqrt(ReducedSurfaceMass(fc) * 0.24), 1e-9);
@@ -150,10 +152,10 @@ TEST_F(DoubleFloor, DegenerateConstructionsRaise)
     TFloorDoublePanel& r = Build(TimberDeck());
     r.FloorCeiling.CavityDepth = 0;
     r.ImpactLevel.fill(70);
-    EXPECT_THROW(ImpactDoubleFloor(r), EngineError);
+    EXPECT_THROW(ImpactDoubleFloor(r, Inputs()), EngineError);
     EXPECT_EQ(r.ImpactLevel[10], 0);
 
     // Links farther apart than the floor is long leave no link at all.
     TFloorDoublePanel& linked = Build(TimberDeck());
-    EXPECT_THROW(ImpactFloorConnection23(linked, 20), EngineError);
+    EXPECT_THROW(ImpactFloorConnection23(linked, Inputs(), 20), EngineError);
 }

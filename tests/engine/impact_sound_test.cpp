@@ -13,13 +13,6 @@
 using namespace floor_fixtures;
 
 namespace {
-// Builds the global floor record, as the calculation driver does, and returns it.
-TFloorDoublePanel& BuildFloor(const TMultiLayer& floor, const TMultiLayer& ceiling, double depth)
-{
-    BuildFloorDoublePanel(FloorDoublePanel, floor, ceiling, 0.6, depth, Cavities[3]);
-    return FloorDoublePanel;
-}
-
 int Lnw(const spectrum& level)
 {
     int lnw = 0;
@@ -34,7 +27,17 @@ struct SlabCase {
 };
 } // namespace
 
-class BareSlab : public FloorState, public ::testing::WithParamInterface<SlabCase> {};
+// The fixture's floor record built as the calculation driver builds it.
+class ImpactTest : public FloorState {
+  protected:
+    TFloorDoublePanel& BuildFloor(const TMultiLayer& floor, const TMultiLayer& ceiling, double depth)
+    {
+        BuildFloorDoublePanel(floorRecord, element.Partition, floor, ceiling, 0.6, depth, floorCavity);
+        return floorRecord;
+    }
+};
+
+class BareSlab : public ImpactTest, public ::testing::WithParamInterface<SlabCase> {};
 
 // Bare concrete slabs rate near their measured values: the ISO reference floor
 // of 140 mm at about 78 to 80, a 200 mm slab at about 74 to 77.
@@ -42,7 +45,7 @@ TEST_P(BareSlab, RatesNearPublishedValues)
 {
     const SlabCase& c = GetParam();
     TFloorDoublePanel& r = BuildFloor(ConcreteSlab(c.thickness), GypsumCeiling(), 0.2);
-    ImpactSingleFloor(r);
+    ImpactSingleFloor(r, Inputs());
     const int lnw = Lnw(r.ImpactLevel);
     EXPECT_GE(lnw, c.lowest);
     EXPECT_LE(lnw, c.highest);
@@ -52,11 +55,11 @@ TEST_P(BareSlab, RatesNearPublishedValues)
 
 INSTANTIATE_TEST_SUITE_P(Floors, BareSlab, ::testing::Values(SlabCase{0.14, 76, 81}, SlabCase{0.2, 72, 78}));
 
-TEST_F(FloorState, BuildFloorDoublePanelTakesPartitionSize)
+TEST_F(ImpactTest, BuildFloorDoublePanelTakesPartitionSize)
 {
-    Partition.FloorLength = 4.2;
-    Partition.FloorWidth = 3;
-    Cavities[3].Absorber = GlassFibre(0.1);
+    element.Partition.FloorLength = 4.2;
+    element.Partition.FloorWidth = 3;
+    floorCavity.Absorber = GlassFibre(0.1);
     const TFloorDoublePanel& r = BuildFloor(ConcreteSlab(0.14), GypsumCeiling(), 0.25);
     EXPECT_DOUBLE_EQ(r.FloorLength, 4.2);
     EXPECT_DOUBLE_EQ(r.FloorWidth, 3);
@@ -68,21 +71,21 @@ TEST_F(FloorState, BuildFloorDoublePanelTakesPartitionSize)
     EXPECT_DOUBLE_EQ(r.FloorCeiling.Ceiling.Panel.Layers[0].SideA.Thickness, 0.013);
 }
 
-TEST_F(FloorState, CoveringInUseIsSubtractedInEveryBand)
+TEST_F(ImpactTest, CoveringInUseIsSubtractedInEveryBand)
 {
     TFloorDoublePanel& r = BuildFloor(ConcreteSlab(0.14), GypsumCeiling(), 0.2);
-    ImpactSingleFloor(r);
+    ImpactSingleFloor(r, Inputs());
     const spectrum bare = r.ImpactLevel;
     EXPECT_EQ(bare[0], 0);
     EXPECT_EQ(bare[27], 0);
     for (int b = 0; b < 28; ++b)
-        CurrentFloorCover.DeltaL[b] = 0.5 * b;
-    ImpactSingleFloor(r);
+        coverInUse.DeltaL[b] = 0.5 * b;
+    ImpactSingleFloor(r, Inputs());
     for (int b = 0; b < 28; ++b)
         EXPECT_NEAR(r.ImpactLevel[b], bare[b] - 0.5 * b, 1e-9) << b;
 }
 
-TEST_F(FloorState, FiniteSizeCorrectionOfASmallFloorStaysFinite)
+TEST_F(ImpactTest, FiniteSizeCorrectionOfASmallFloorStaysFinite)
 {
     TFloorDoublePanel& r = BuildFloor(ConcreteSlab(0.14), GypsumCeiling(), 0.2);
     r.FloorLength = 0.5;
@@ -119,24 +122,24 @@ TEST_F(FloorState, FiniteSizeCorrectionOfASmallFloorStaysFinite)
                 1e-12);
 }
 
-TEST_F(FloorState, SewellCorrectionChangesOnlyLowFrequencies)
+TEST_F(ImpactTest, SewellCorrectionChangesOnlyLowFrequencies)
 {
     TFloorDoublePanel& r = BuildFloor(ConcreteSlab(0.14), GypsumCeiling(), 0.2);
-    ImpactSingleFloor(r);
+    ImpactSingleFloor(r, Inputs());
     const spectrum plain = r.ImpactLevel;
-    Partition.SewellsCorrection = true;
-    ImpactSingleFloor(r);
+    element.Partition.SewellsCorrection = true;
+    ImpactSingleFloor(r, Inputs());
     EXPECT_NE(r.ImpactLevel[5], plain[5]);
     for (int b = 10; b < 28; ++b)
         EXPECT_DOUBLE_EQ(r.ImpactLevel[b], plain[b]) << b;
 }
 
-TEST_F(FloorState, FloorWithoutThicknessRaisesAndClearsTheLevel)
+TEST_F(ImpactTest, FloorWithoutThicknessRaisesAndClearsTheLevel)
 {
     TFloorDoublePanel& r = BuildFloor(ConcreteSlab(0.14), GypsumCeiling(), 0.2);
     r.ImpactLevel.fill(70);
     r.FloorCeiling.Floor.Panel.Layers[0].SideA.Thickness = 0;
-    EXPECT_THROW(ImpactSingleFloor(r), EngineError);
+    EXPECT_THROW(ImpactSingleFloor(r, Inputs()), EngineError);
     for (double value : r.ImpactLevel)
         EXPECT_EQ(value, 0);
 }

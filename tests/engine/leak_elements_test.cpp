@@ -1,6 +1,5 @@
 #include "engine/leak_elements.h"
 
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 
 #include <gtest/gtest.h>
@@ -11,19 +10,6 @@ namespace {
 
 class LeakElementTest : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        savedLeak = LeakageParameters;
-        savedHasLeaks = PartitionHasLeaks;
-        savedPartition = Partition;
-    }
-    void TearDown() override
-    {
-        LeakageParameters = savedLeak;
-        PartitionHasLeaks = savedHasLeaks;
-        Partition = savedPartition;
-    }
-
     // A project file whose header (root child 0) holds the leak element.
     static std::string Document(const std::string& children)
     {
@@ -39,11 +25,6 @@ class LeakElementTest : public ::testing::Test {
                "<SlitModel>0</SlitModel><APosition>2</APosition><SPosition>1</SPosition>"
                "<LeakSealed>True</LeakSealed>";
     }
-
-  private:
-    TLeakageParameters savedLeak;
-    bool savedHasLeaks = false;
-    TPartition savedPartition;
 };
 
 } // namespace
@@ -64,11 +45,10 @@ TEST_F(LeakElementTest, WritesEveryValueInOrderAndReadsItBack)
     lp.APosition = 2;
     lp.SPosition = 1;
     lp.LeakSealed = true;
-    PartitionHasLeaks = true;
 
     pugi::xml_document document;
     pugi::xml_node header = document.append_child("OrvelConstruction").append_child("Header");
-    const pugi::xml_node element = WriteLeakageParametersXml(lp, header);
+    const pugi::xml_node element = WriteLeakageParametersXml(lp, true, header);
     std::string written;
     for (pugi::xml_node child : element.children())
         written += std::string(child.name()) + "=" + child.text().get() + ";";
@@ -77,9 +57,9 @@ TEST_F(LeakElementTest, WritesEveryValueInOrderAndReadsItBack)
                        "SPosition=1;LeakSealed=-1;");
 
     TLeakageParameters read;
-    PartitionHasLeaks = false;
-    ReadLeakageParametersXml(read, document, 0);
-    EXPECT_TRUE(PartitionHasLeaks);
+    bool hasLeaks = false;
+    ReadLeakageParametersXml(read, hasLeaks, document, 0);
+    EXPECT_TRUE(hasLeaks);
     EXPECT_EQ(read.radius, 0.0125);
     EXPECT_EQ(read.length, 4.7);
     EXPECT_EQ(read.mass2, 12.0);
@@ -94,14 +74,19 @@ TEST_F(LeakElementTest, AStoredCornerApertureStaysInTheCornerAtTheNextCalculatio
 {
     pugi::xml_document document;
     ASSERT_TRUE(document.load_string(Document(ValidChildren()).c_str()));
-    ReadLeakageParametersXml(LeakageParameters, document, 0);
-    EXPECT_EQ(LeakageParameters.aperturedepth, 0.05); // a decimal comma reads as well
-    Partition.Height = 2.7;
-    Partition.Length = 4;
-    LeakageParameters.LeakType = ApertureLeak;
-    LeakageParameters.ApertureModel = GompertsModel;
-    CalcLeakTL(LeakageParameters);
-    EXPECT_EQ(LeakageParameters.APosition, 2);
+    TLeakageParameters lp;
+    bool hasLeaks = false;
+    ReadLeakageParametersXml(lp, hasLeaks, document, 0);
+    EXPECT_EQ(lp.aperturedepth, 0.05); // a decimal comma reads as well
+    TPartition wall;
+    wall.Height = 2.7;
+    wall.Length = 4;
+    lp.LeakType = ApertureLeak;
+    lp.ApertureModel = GompertsModel;
+    TMechelApertureRecord aperture;
+    TMechelSlitRecord slit;
+    CalcLeakTL(lp, aperture, slit, wall);
+    EXPECT_EQ(lp.APosition, 2);
 }
 
 TEST_F(LeakElementTest, MalformedOrUnknownValuesAreFormatErrorsThatChangeNothing)
@@ -128,23 +113,28 @@ TEST_F(LeakElementTest, MalformedOrUnknownValuesAreFormatErrorsThatChangeNothing
         pugi::xml_document document;
         ASSERT_TRUE(document.load_string(Document(children).c_str()));
 
-        InitLeakParameters(LeakageParameters, 0.0001, 0.01, 4.7, 0.0001, 0.01);
-        PartitionHasLeaks = false;
-        const TLeakageParameters before = LeakageParameters;
+        TLeakageParameters lp;
+        TMechelApertureRecord aperture;
+        TMechelSlitRecord slit;
+        InitLeakParameters(lp, aperture, slit, TInfill{}, 0.0001, 0.01, 4.7, 0.0001, 0.01);
+        bool hasLeaks = false;
+        const TLeakageParameters before = lp;
         try {
-            ReadLeakageParametersXml(LeakageParameters, document, 0);
+            ReadLeakageParametersXml(lp, hasLeaks, document, 0);
             ADD_FAILURE() << "no error";
         } catch (const EngineError& error) {
             EXPECT_NE(std::string(error.what()).find("LeakageParameters"), std::string::npos) << error.what();
         }
-        EXPECT_FALSE(PartitionHasLeaks);
-        EXPECT_EQ(LeakageParameters.radius, before.radius);
-        EXPECT_EQ(LeakageParameters.aperturedepth, before.aperturedepth);
-        EXPECT_EQ(LeakageParameters.LeakType, before.LeakType);
-        EXPECT_EQ(LeakageParameters.ApertureModel, before.ApertureModel);
+        EXPECT_FALSE(hasLeaks);
+        EXPECT_EQ(lp.radius, before.radius);
+        EXPECT_EQ(lp.aperturedepth, before.aperturedepth);
+        EXPECT_EQ(lp.LeakType, before.LeakType);
+        EXPECT_EQ(lp.ApertureModel, before.ApertureModel);
     }
 
     pugi::xml_document empty;
     ASSERT_TRUE(empty.load_string("<OrvelConstruction><Header/></OrvelConstruction>"));
-    EXPECT_THROW(ReadLeakageParametersXml(LeakageParameters, empty, 0), EngineError);
+    TLeakageParameters lp;
+    bool hasLeaks = false;
+    EXPECT_THROW(ReadLeakageParametersXml(lp, hasLeaks, empty, 0), EngineError);
 }

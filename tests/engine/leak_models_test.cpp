@@ -1,9 +1,7 @@
 #include "engine/leak_models.h"
 
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
-#include "engine/notifier.h"
 
 #include <gtest/gtest.h>
 
@@ -14,45 +12,30 @@
 
 namespace {
 
-struct RecordingNotifier : Notifier {
-    std::vector<std::string> Messages;
-    void Notify(const std::string& message) override { Messages.push_back(message); }
-};
-
 // A 2.7 m × 4 m wall with the program's start-up leak and a mineral-wool infill.
 class LeakTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        savedPartition = Partition;
-        savedAbsorber = Absorbers[0];
-        savedLeak = LeakageParameters;
-        Partition.Height = 2.7;
-        Partition.Length = 4.0;
-        Absorbers[0].Description = "Mineral wool";
-        Absorbers[0].Thickness = 0.05;
-        Absorbers[0].FlowResistivity = 10000;
-        InitLeakParameters(LeakageParameters, 0.0001, 0.05, 4.7, 0.0001, 0.05);
-        previousNotifier = SetNotifier(&notices);
+        element.Height = 2.7;
+        element.Length = 4.0;
+        mineralWool.Description = "Mineral wool";
+        mineralWool.Thickness = 0.05;
+        mineralWool.FlowResistivity = 10000;
+        Init();
         UnitsOfMeasurement = 0;
         SetUnitLabels();
     }
-    void TearDown() override
-    {
-        SetNotifier(previousNotifier);
-        Partition = savedPartition;
-        Absorbers[0] = savedAbsorber;
-        LeakageParameters = savedLeak;
-    }
 
-    TLeakageParameters& lp = LeakageParameters;
-    RecordingNotifier notices;
+    void Init() { InitLeakParameters(lp, aperture, slit, mineralWool, 0.0001, 0.05, 4.7, 0.0001, 0.05); }
 
-  private:
-    TPartition savedPartition;
-    TInfill savedAbsorber;
-    TLeakageParameters savedLeak;
-    Notifier* previousNotifier = nullptr;
+    std::optional<double> Calc() { return CalcLeakTL(lp, aperture, slit, element); }
+
+    TPartition element;
+    TInfill mineralWool;
+    TLeakageParameters lp;
+    TMechelApertureRecord aperture;
+    TMechelSlitRecord slit;
 };
 
 // (4/π)·∫₀¹ √(1 − t²)·sin(z·t) dt = 2·H1(z)/z, with t = sin θ and Simpson's rule.
@@ -96,9 +79,10 @@ TEST_F(LeakTest, EveryMechelApertureFrom1To50mmGivesAPositiveResistanceAndAFinit
         for (int mm = 1; mm <= 50; ++mm) {
             SCOPED_TRACE(std::to_string(mm) + " mm, position " + std::to_string(position));
             lp.radius = mm / 1000.0;
-            ASSERT_NO_THROW(CalcLeakTL(lp));
+            ASSERT_NO_THROW(Calc());
+            const TMechelImpedanceRecord impedance = MechelApertureRadiationImpedance(lp, aperture);
             for (int b = 0; b < 28; ++b) {
-                EXPECT_GT(Tmechelapertureimpedance.Resistance[b], 0.0) << "band " << b;
+                EXPECT_GT(impedance.Resistance[b], 0.0) << "band " << b;
                 EXPECT_TRUE(std::isfinite(lp.LeakTL[b])) << "band " << b;
             }
         }
@@ -109,9 +93,10 @@ TEST_F(LeakTest, A27mmApertureIsCalculatedInThe5kHzBand)
 {
     lp.ApertureModel = MechelModel;
     lp.radius = 0.027;
-    ASSERT_NO_THROW(CalcLeakTL(lp));
+    ASSERT_NO_THROW(Calc());
     const double z = 2 * 2 * std::numbers::pi * 5000 / 343 * 0.027;
-    EXPECT_NEAR(Tmechelapertureimpedance.Resistance[24], 1 - 2 * std::cyl_bessel_j(1.0, z) / z, 0.01);
+    EXPECT_NEAR(MechelApertureRadiationImpedance(lp, aperture).Resistance[24],
+                1 - 2 * std::cyl_bessel_j(1.0, z) / z, 0.01);
 }
 
 TEST_F(LeakTest, GompertsApertureEndCorrectionStepsAtTheLowerBoundOfEachRange)
@@ -130,16 +115,16 @@ TEST_F(LeakTest, GompertsSlitGains3dBBelowItsLengthResonanceAndBelow1kHz)
     lp.LeakType = SlitLeak;
     lp.height = 0.001;
     lp.length = 1000.0; // no band lies below 343/L
-    CalcLeakTL(lp);
+    Calc();
     const spectrum endless = lp.LeakTL;
 
     lp.length = 4.7; // 343/4.7 ≈ 73 Hz: the bands 20 to 63 Hz
-    CalcLeakTL(lp);
+    Calc();
     for (int b = 0; b < 28; ++b)
         EXPECT_NEAR(lp.LeakTL[b] - endless[b], b <= 5 ? 3.0 : 0.0, 1e-12) << "band " << b;
 
     lp.length = 0.2; // 1715 Hz: every band below 1 kHz
-    CalcLeakTL(lp);
+    Calc();
     for (int b = 0; b < 28; ++b)
         EXPECT_NEAR(lp.LeakTL[b] - endless[b], b <= 16 ? 3.0 : 0.0, 1e-12) << "band " << b;
     EXPECT_DOUBLE_EQ(lp.LeakArea, 0.001 * 0.2);
@@ -179,22 +164,22 @@ TEST_F(LeakTest, UnsealedMechelLeaksRadiateThroughTheOpeningAloneSealedOnesAddTh
 {
     lp.ApertureModel = MechelModel;
     lp.radius = 0.005;
-    CalcLeakTL(lp);
+    Calc();
+    const TMechelImpedanceRecord openImpedance = MechelApertureRadiationImpedance(lp, aperture);
     for (int b = 0; b < 28; ++b) {
-        EXPECT_EQ(Tmechelapertureimpedance.A[b], Tmechelapertureimpedance.Zr[b]);
-        EXPECT_EQ(Tmechelapertureimpedance.B[b], Tmechelapertureimpedance.Zr[b]);
+        EXPECT_EQ(openImpedance.A[b], openImpedance.Zr[b]);
+        EXPECT_EQ(openImpedance.B[b], openImpedance.Zr[b]);
     }
     const spectrum open = lp.LeakTL;
 
-    TMechelaperture.Sealed = true;
-    TMechelaperture.Mass1 = 2.0;
-    TMechelaperture.Mass2 = 3.0;
-    CalcLeakTL(lp);
+    aperture.Sealed = true;
+    aperture.Mass1 = 2.0;
+    aperture.Mass2 = 3.0;
+    Calc();
+    const TMechelImpedanceRecord sealed = MechelApertureRadiationImpedance(lp, aperture);
     const double omega = 2 * std::numbers::pi * ThirdOctaveCentres[17];
-    EXPECT_NEAR(Tmechelapertureimpedance.A[17].Imaginary - Tmechelapertureimpedance.Zr[17].Imaginary,
-                omega * 2.0, 1e-9);
-    EXPECT_NEAR(Tmechelapertureimpedance.B[17].Imaginary - Tmechelapertureimpedance.Zr[17].Imaginary,
-                omega * 3.0, 1e-9);
+    EXPECT_NEAR(sealed.A[17].Imaginary - sealed.Zr[17].Imaginary, omega * 2.0, 1e-9);
+    EXPECT_NEAR(sealed.B[17].Imaginary - sealed.Zr[17].Imaginary, omega * 3.0, 1e-9);
     for (int b = 10; b < 28; ++b)
         EXPECT_GT(lp.LeakTL[b], open[b]) << "band " << b;
 }
@@ -204,23 +189,21 @@ TEST_F(LeakTest, AMechelSlitTooHighIsLimitedOnceWithANotice)
     lp.LeakType = SlitLeak;
     lp.SlitModel = MechelModel;
     lp.height = 0.025;
-    const std::optional<double> shown = CalcLeakTL(lp);
+    // The limited height returned is the notice: the caller tells the user.
+    const std::optional<double> shown = Calc();
     ASSERT_TRUE(shown.has_value());
     EXPECT_DOUBLE_EQ(*shown, 0.02);
     EXPECT_DOUBLE_EQ(lp.height, 0.02);
-    ASSERT_EQ(notices.Messages.size(), 1u);
-    EXPECT_EQ(notices.Messages[0], "Slit height must be less than 21.000 (mm)");
+    EXPECT_EQ(SlitHeightLimitMessage(), "Slit height must be less than 21.000 (mm)");
     for (double value : lp.LeakTL)
         EXPECT_TRUE(std::isfinite(value));
 
-    EXPECT_FALSE(CalcLeakTL(lp).has_value());
-    EXPECT_EQ(notices.Messages.size(), 1u);
+    EXPECT_FALSE(Calc().has_value());
 
     lp.SlitModel = GompertsModel; // the open-slit model has no such limit
     lp.height = 0.025;
-    EXPECT_FALSE(CalcLeakTL(lp).has_value());
+    EXPECT_FALSE(Calc().has_value());
     EXPECT_DOUBLE_EQ(lp.height, 0.025);
-    EXPECT_EQ(notices.Messages.size(), 1u);
 
     UnitsOfMeasurement = 1; // the limit in the user's units
     SetUnitLabels();
@@ -235,50 +218,53 @@ TEST_F(LeakTest, PositionsFollowTheDialogIndexOfTheLeakKindCalculated)
     lp.SPositionIndex = 1;
     lp.APosition = 0;
     lp.SPosition = 0;
-    CalcLeakTL(lp);
+    Calc();
     EXPECT_EQ(lp.APosition, 2);
     EXPECT_EQ(lp.SPosition, 0);
     lp.LeakType = SlitLeak;
-    CalcLeakTL(lp);
+    Calc();
     EXPECT_EQ(lp.SPosition, 1);
 
     // A corner aperture (factor 0.5) lets more through than one in the middle (factor 2).
     lp.LeakType = ApertureLeak;
     lp.radius = 0.01;
     lp.APositionIndex = 0;
-    CalcLeakTL(lp);
+    Calc();
     const spectrum middle = lp.LeakTL;
     lp.APositionIndex = 2;
-    CalcLeakTL(lp);
+    Calc();
     EXPECT_LT(lp.LeakTL[10], middle[10]);
 }
 
 TEST_F(LeakTest, ImpossibleLeaksRaiseAnErrorAndKeepTheLastResult)
 {
-    CalcLeakTL(lp);
+    Calc();
     const spectrum last = lp.LeakTL;
     struct Case {
         const char* name;
-        void (*change)(TLeakageParameters&);
+        void (*change)(TLeakageParameters&, TMechelApertureRecord&);
     };
     const Case cases[] = {
-        {"zero radius", [](TLeakageParameters& p) { p.radius = 0; }},
-        {"negative aperture depth", [](TLeakageParameters& p) { p.aperturedepth = -0.01; }},
-        {"zero slit height", [](TLeakageParameters& p) { p.LeakType = SlitLeak, p.height = 0; }},
-        {"zero slit length", [](TLeakageParameters& p) { p.LeakType = SlitLeak, p.length = 0; }},
-        {"unknown model", [](TLeakageParameters& p) { p.ApertureModel = 2; }},
-        {"unknown leak kind", [](TLeakageParameters& p) { p.LeakType = 2; }},
+        {"zero radius", [](TLeakageParameters& p, TMechelApertureRecord&) { p.radius = 0; }},
+        {"negative aperture depth",
+         [](TLeakageParameters& p, TMechelApertureRecord&) { p.aperturedepth = -0.01; }},
+        {"zero slit height",
+         [](TLeakageParameters& p, TMechelApertureRecord&) { p.LeakType = SlitLeak, p.height = 0; }},
+        {"zero slit length",
+         [](TLeakageParameters& p, TMechelApertureRecord&) { p.LeakType = SlitLeak, p.length = 0; }},
+        {"unknown model", [](TLeakageParameters& p, TMechelApertureRecord&) { p.ApertureModel = 2; }},
+        {"unknown leak kind", [](TLeakageParameters& p, TMechelApertureRecord&) { p.LeakType = 2; }},
         {"Mechel infill without flow resistivity",
-         [](TLeakageParameters& p) {
-             p.ApertureModel = MechelModel, TMechelaperture.Infill.FlowResistivity = 0;
+         [](TLeakageParameters& p, TMechelApertureRecord& a) {
+             p.ApertureModel = MechelModel, a.Infill.FlowResistivity = 0;
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        InitLeakParameters(lp, 0.0001, 0.05, 4.7, 0.0001, 0.05);
+        Init();
         lp.LeakTL = last;
-        c.change(lp);
-        EXPECT_THROW(CalcLeakTL(lp), EngineError);
+        c.change(lp, aperture);
+        EXPECT_THROW(Calc(), EngineError);
         EXPECT_EQ(lp.LeakTL, last);
     }
 }
@@ -288,17 +274,17 @@ TEST_F(LeakTest, InitialisationSetsDimensionsModelsAndTheFirstAbsorberAsInfill)
     lp.APosition = 2;
     lp.LeakSealed = true;
     lp.mass1 = 5;
-    TMechelslit.Sealed = true;
-    TMechelslit.Mass1 = 4;
-    InitLeakParameters(lp, 0.0001, 0.01, 4.7, 0.0001, 0.01);
+    slit.Sealed = true;
+    slit.Mass1 = 4;
+    InitLeakParameters(lp, aperture, slit, mineralWool, 0.0001, 0.01, 4.7, 0.0001, 0.01);
     EXPECT_EQ(lp.aperturedepth, 0.01);
     EXPECT_EQ(lp.slitdepth, 0.01);
     EXPECT_EQ(lp.LeakType, ApertureLeak);
     EXPECT_EQ(lp.ApertureModel, GompertsModel);
-    EXPECT_FALSE(TMechelslit.Sealed);
-    EXPECT_EQ(TMechelslit.Mass1, 0.0);
-    EXPECT_EQ(TMechelaperture.Infill.FlowResistivity, 10000.0);
-    EXPECT_EQ(TMechelslit.Infill.Description, "Mineral wool");
+    EXPECT_FALSE(slit.Sealed);
+    EXPECT_EQ(slit.Mass1, 0.0);
+    EXPECT_EQ(aperture.Infill.FlowResistivity, 10000.0);
+    EXPECT_EQ(slit.Infill.Description, "Mineral wool");
     // What the project file keeps is not touched.
     EXPECT_EQ(lp.APosition, 2);
     EXPECT_TRUE(lp.LeakSealed);

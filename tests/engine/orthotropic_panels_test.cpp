@@ -14,12 +14,12 @@ using namespace panel_fixtures;
 
 namespace {
 
-FinePoints ProfiledTL(const TMultiLayer& panel)
+FinePoints ProfiledTL(const TMultiLayer& panel, const TPanelContext& context)
 {
     double m, B, cs;
     PanelMassStiffness(panel, m, B, cs);
     FinePoints tl;
-    SinglePanelTL(panel, tl, m, B, cs);
+    SinglePanelTL(panel, context, tl, m, B, cs);
     return tl;
 }
 
@@ -78,17 +78,15 @@ TEST(OrthotropicPanels, WritesPointsOneTo120AndFollowsTheMassLawBelowCoincidence
 
 TEST(OrthotropicPanels, RibModelOnlyWithinItsRangeAndWhenChosen)
 {
-    PartitionScope scope;
     for (double ratio : {0.5, 3.0, 1.2}) {
         const TMultiLayer panel = Panel({ProfileWithRibRatio(ratio)});
         double m, B, cs;
         PanelMassStiffness(panel, m, B, cs);
         FinePoints orthotropic{};
-        OrthotropicSinglePanelTL(panel, orthotropic, m, B);
+        OrthotropicSinglePanelTL(panel, false, orthotropic, m, B);
         for (bool lamWindle : {false, true}) {
-            UseLamWindle = lamWindle;
             FinePoints tl{};
-            ProfiledPanelTL(panel, tl, m, B);
+            ProfiledPanelTL(panel, Element(2.7, 4.0, false, false, lamWindle), tl, m, B);
             const bool ribModel = lamWindle && ratio == 1.2;
             EXPECT_EQ(tl == orthotropic, !ribModel) << ratio << " " << lamWindle;
         }
@@ -97,10 +95,8 @@ TEST(OrthotropicPanels, RibModelOnlyWithinItsRangeAndWhenChosen)
 
 TEST(OrthotropicPanels, RibModelIsConstantOverEachBand)
 {
-    PartitionScope scope;
-    UseLamWindle = true;
     const TMultiLayer panel = Panel({ProfileWithRibRatio(1.2)});
-    const FinePoints tl = ProfiledTL(panel);
+    const FinePoints tl = ProfiledTL(panel, Element(2.7, 4.0, false, false, true));
     for (int b = 1; b <= 24; ++b)
         for (int k = 4 * b - 1; k <= 4 * b + 1; ++k)
             EXPECT_EQ(tl[k], tl[4 * b - 2]) << b;

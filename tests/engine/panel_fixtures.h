@@ -3,7 +3,7 @@
 // Materials and panels shared by the panel tests.
 
 #include "engine/construction_records.h"
-#include "engine/construction_state.h"
+#include "engine/panel_context.h"
 
 #include <initializer_list>
 
@@ -105,28 +105,18 @@ inline TPlate Orthotropic(double ratio)
     return p;
 }
 
-// Sets the partition for one test and restores it afterwards.
-class PartitionScope {
-  public:
-    PartitionScope(double height = 2.7, double length = 4.0, bool sewell = false, bool edgeDamping = false)
-        : saved_(Partition), savedLamWindle_(UseLamWindle)
-    {
-        Partition.Height = height;
-        Partition.Length = length;
-        Partition.SewellsCorrection = sewell;
-        Partition.EdgeDamping = edgeDamping;
-    }
-    ~PartitionScope()
-    {
-        Partition = saved_;
-        UseLamWindle = savedLamWindle_;
-    }
-    PartitionScope(const PartitionScope&) = delete;
-    PartitionScope& operator=(const PartitionScope&) = delete;
-
-  private:
-    TPartition saved_;
-    bool savedLamWindle_;
-};
+// The element the panel models read: a partition of the given size and
+// options, and the rib-model choice.
+inline TPanelContext Element(double height = 2.7, double length = 4.0, bool sewell = false,
+                             bool edgeDamping = false, bool lamWindle = false)
+{
+    TPanelContext context;
+    context.Partition.Height = height;
+    context.Partition.Length = length;
+    context.Partition.SewellsCorrection = sewell;
+    context.Partition.EdgeDamping = edgeDamping;
+    context.UseLamWindle = lamWindle;
+    return context;
+}
 
 } // namespace panel_fixtures

@@ -50,13 +50,10 @@ TEST(PanelProperties, CoincidenceProductIsIndependentOfThicknessAndInvertible)
 TEST(PanelProperties, EdgeDampingChangesOnlyTheEdgeDivisor)
 {
     const TPlate layer = Layer(Sheet(1000.0, 1e9, 0.01, 0.02)); // 10 kg/m²
-    {
-        PartitionScope scope(2.7, 4.0, false, true);
-        EXPECT_NEAR(PlateLossFactor(layer, 100.0), 0.02 + 0.002, 1e-12);
-        EXPECT_NEAR(SheetLossFactor(layer.SideA, 100.0), 0.022, 1e-12);
-    }
-    PartitionScope scope(2.7, 4.0, false, false);
-    EXPECT_NEAR(PlateLossFactor(layer, 100.0), 0.02 + 10.0 / 1200.0 / 10.0, 1e-12);
+    const bool damped = true;
+    EXPECT_NEAR(PlateLossFactor(layer, 100.0, damped), 0.02 + 0.002, 1e-12);
+    EXPECT_NEAR(SheetLossFactor(layer.SideA, 100.0, damped), 0.022, 1e-12);
+    EXPECT_NEAR(PlateLossFactor(layer, 100.0, !damped), 0.02 + 10.0 / 1200.0 / 10.0, 1e-12);
 }
 
 TEST(PanelProperties, ShearCorrectionStartsAtHalfTheShearFrequency)
@@ -132,7 +129,7 @@ TEST(PanelProperties, SandwichStiffnessLiesBetweenLooseAndBondedSkins)
     const double f0 = DilatationalResonance(elastic);
     EXPECT_GT(f0, 300.0);
     EXPECT_LT(f0, 3000.0);
-    const double eta = PlateLossFactor(elastic, 1000.0);
+    const double eta = PlateLossFactor(elastic, 1000.0, false);
     EXPECT_GT(eta, 0.002);
     EXPECT_TRUE(std::isfinite(eta));
 }
@@ -158,18 +155,21 @@ TEST(PanelProperties, AbsentLayersAddNothing)
     EXPECT_EQ(SurfaceMass(with), SurfaceMass(without));
     EXPECT_EQ(BendingStiffness(with), BendingStiffness(without));
     EXPECT_EQ(ShearStiffness(with), ShearStiffness(without));
-    EXPECT_EQ(PanelLossFactor(with, 500.0), PanelLossFactor(without, 500.0));
+    EXPECT_EQ(PanelLossFactor(with, 500.0, false), PanelLossFactor(without, 500.0, false));
 }
 
 TEST(PanelProperties, PanelLossFactorIsMassWeighted)
 {
-    PartitionScope scope;
     const TPlate heavy = Layer(Sheet(2000.0, 1e10, 0.1, 0.02));
     const TPlate light = Layer(Sheet(500.0, 1e9, 0.01, 0.1));
     const TMultiLayer panel = Panel({heavy, light});
     const double mh = PlateSurfaceMass(heavy), ml = PlateSurfaceMass(light);
-    EXPECT_NEAR(PanelLossFactor(panel, 250.0),
-                (PlateLossFactor(heavy, 250.0) * mh + PlateLossFactor(light, 250.0) * ml) / (mh + ml), 1e-15);
+    for (bool edgeDamping : {false, true})
+        EXPECT_NEAR(PanelLossFactor(panel, 250.0, edgeDamping),
+                    (PlateLossFactor(heavy, 250.0, edgeDamping) * mh +
+                     PlateLossFactor(light, 250.0, edgeDamping) * ml) /
+                        (mh + ml),
+                    1e-15);
 }
 
 TEST(PanelProperties, HeavyPanelIsStrictlyAbove50)
@@ -199,4 +199,5 @@ TEST(PanelProperties, ConnectionWidths)
                           {10, 0.034}, {11, 0.034}, {29, 0.012}, {30, 0.0},  {31, 0.0},  {255, 0.0}};
     for (const auto& c : cases)
         EXPECT_EQ(ConnectionWidth(c.code), c.width) << c.code;
+    EXPECT_EQ(ConnectionWidth(ConnectionCode::DoubleSteelStud), 0.07);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Keeps the program-state globals of the process as they were.
+// Keeps the program's identity and language of the process as they were.
 class ProgramDataXml : public ::testing::Test {
   protected:
     void SetUp() override
@@ -17,25 +17,18 @@ class ProgramDataXml : public ::testing::Test {
         ProgramVersion = "8.0";
         ProgramRelease = 12;
         Language = 3;
-        ReferenceSpectrum = true;
-        ReferenceSpectrum2 = false;
-        FileVersion = "";
-        FileRelease = 0;
     }
     void TearDown() override
     {
         ProgramVersion = savedVersion_;
         ProgramRelease = savedRelease_;
         Language = savedLanguage_;
-        ReferenceSpectrum = savedReference1_;
-        ReferenceSpectrum2 = savedReference2_;
-        FileVersion = savedFileVersion_;
-        FileRelease = savedFileRelease_;
     }
 
-    static TProgramState Sample()
+    static TProgramData Sample()
     {
-        TProgramState state;
+        TProgramData data;
+        TProgramState& state = data.State;
         state.ConstructionTab = 3;
         state.ResultsTab = 1;
         state.ConstructionType = 4;
@@ -43,7 +36,9 @@ class ProgramDataXml : public ::testing::Test {
         state.EvaluationASTM_or_ISO = true;
         state.Units = 1;
         state.ISOcorrectionsFreqRange = 2;
-        return state;
+        data.ReferenceShown1 = true;
+        data.ReferenceShown2 = false;
+        return data;
     }
 
     static std::string Header(const std::string& children)
@@ -55,10 +50,6 @@ class ProgramDataXml : public ::testing::Test {
     ShortString<4> savedVersion_ = ProgramVersion;
     int savedRelease_ = ProgramRelease;
     std::uint8_t savedLanguage_ = Language;
-    bool savedReference1_ = ReferenceSpectrum;
-    bool savedReference2_ = ReferenceSpectrum2;
-    ShortString<4> savedFileVersion_ = FileVersion;
-    int savedFileRelease_ = FileRelease;
 };
 
 const std::string SampleText = "<ProgramData><Version>8.0</Version><Release>12</Release>"
@@ -94,16 +85,16 @@ TEST_F(ProgramDataXml, WrittenAndReadBack)
         child.print(raw, "", pugi::format_raw);
     EXPECT_EQ(raw.str(), SampleText);
 
-    ReferenceSpectrum = false;
-    ReferenceSpectrum2 = true;
     Language = 0;
-    TProgramState read;
+    TProgramData read;
+    read.ReferenceShown1 = false;
+    read.ReferenceShown2 = true;
     ReadProgramDataXml(read, document, 0);
-    EXPECT_TRUE(SameState(read, Sample()));
-    EXPECT_EQ(FileVersion, "8.0");
-    EXPECT_EQ(FileRelease, 12);
-    EXPECT_TRUE(ReferenceSpectrum);
-    EXPECT_FALSE(ReferenceSpectrum2);
+    EXPECT_TRUE(SameState(read.State, Sample().State));
+    EXPECT_EQ(read.Version, "8.0");
+    EXPECT_EQ(read.Release, 12);
+    EXPECT_TRUE(read.ReferenceShown1);
+    EXPECT_FALSE(read.ReferenceShown2);
     EXPECT_EQ(Language, 0); // the file's language is not taken
 }
 
@@ -116,11 +107,12 @@ TEST_F(ProgramDataXml, OlderFilesStopAtTheFirstMissingValue)
     text.erase(text.find("<Units>"), std::string("<Units>1</Units>").size());
     text.replace(text.find("<Version>8.0"), 12, "<Version>7.0.15");
 
-    TProgramState read;
+    TProgramData data;
+    TProgramState& read = data.State;
     read.ResultsTab = 9;
     read.GlazingType = 1;
     read.ISOcorrectionsFreqRange = 4;
-    ReadProgramDataXml(read, Load(Header(text)), 0);
+    ReadProgramDataXml(data, Load(Header(text)), 0);
     EXPECT_EQ(read.ConstructionTab, 3);
     EXPECT_EQ(read.ResultsTab, 9);
     EXPECT_EQ(read.ConstructionType, 0);
@@ -128,11 +120,11 @@ TEST_F(ProgramDataXml, OlderFilesStopAtTheFirstMissingValue)
     EXPECT_TRUE(read.EvaluationASTM_or_ISO);
     EXPECT_EQ(read.Units, 0);
     EXPECT_EQ(read.ISOcorrectionsFreqRange, 4);
-    EXPECT_EQ(FileVersion, "7.0."); // cut to four characters
-    EXPECT_EQ(FileRelease, 12);
+    EXPECT_EQ(data.Version, "7.0."); // cut to four characters
+    EXPECT_EQ(data.Release, 12);
 
     // No header at all leaves everything.
-    ReadProgramDataXml(read, Load("<OrvelConstruction/>"), 0);
+    ReadProgramDataXml(data, Load("<OrvelConstruction/>"), 0);
     EXPECT_EQ(read.ConstructionTab, 3);
 }
 
@@ -151,18 +143,19 @@ TEST_F(ProgramDataXml, MalformedValuesRaiseAndStoreNothing)
     for (const auto& [from, to] : cases) {
         std::string text = SampleText;
         text.replace(text.find(from), from.size(), to);
-        TProgramState read;
-        read.ResultsTab = 7;
+        TProgramData read;
+        read.State.ResultsTab = 7;
+        read.ReferenceShown1 = true;
         EXPECT_THROW(ReadProgramDataXml(read, Load(Header(text)), 0), EngineError) << to;
-        EXPECT_EQ(read.ResultsTab, 7) << to;
-        EXPECT_EQ(read.Units, 0) << to;
-        EXPECT_EQ(FileVersion, "") << to;
-        EXPECT_EQ(FileRelease, 0) << to;
-        EXPECT_TRUE(ReferenceSpectrum) << to;
+        EXPECT_EQ(read.State.ResultsTab, 7) << to;
+        EXPECT_EQ(read.State.Units, 0) << to;
+        EXPECT_EQ(read.Version, "") << to;
+        EXPECT_EQ(read.Release, 0) << to;
+        EXPECT_TRUE(read.ReferenceShown1) << to;
     }
     std::string text = SampleText;
     text.replace(text.find("<Units>1"), 8, "<Units>2");
-    TProgramState read;
+    TProgramData read;
     try {
         ReadProgramDataXml(read, Load(Header(text)), 0);
         ADD_FAILURE() << "no error";

@@ -1,6 +1,5 @@
 #include "engine/project_file.h"
 
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/program_state.h"
 
@@ -43,11 +42,11 @@ void WriteText(const fs::path& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// What the globals would be written as: equal texts mean equal records.
-std::string CurrentText()
+// What a project would be written as: equal texts mean equal records.
+std::string Text(const TProject& project)
 {
     pugi::xml_document document;
-    WriteProjectDocument(document);
+    WriteProjectDocument(document, project);
     return ProjectDocumentText(document);
 }
 
@@ -121,85 +120,89 @@ void ExpectSameCavity(const TCavity& a, const TCavity& b)
     EXPECT_EQ(a.RightFixing, b.RightFixing);
 }
 
-void ExpectSameRecords(const TProjectRecords& a, const TProjectRecords& b)
+void ExpectSameProjects(const TProject& pa, const TProject& pb)
 {
-    EXPECT_EQ(a.State.ConstructionTab, b.State.ConstructionTab);
-    EXPECT_EQ(a.State.ResultsTab, b.State.ResultsTab);
-    EXPECT_EQ(a.State.ConstructionType, b.State.ConstructionType);
-    EXPECT_EQ(a.State.GlazingType, b.State.GlazingType);
-    EXPECT_EQ(a.State.EvaluationASTM_or_ISO, b.State.EvaluationASTM_or_ISO);
-    EXPECT_EQ(a.State.Units, b.State.Units);
-    EXPECT_EQ(a.State.ISOcorrectionsFreqRange, b.State.ISOcorrectionsFreqRange);
-    EXPECT_EQ(a.ReferenceShown1, b.ReferenceShown1);
-    EXPECT_EQ(a.ReferenceShown2, b.ReferenceShown2);
+    const TConstruction& a = pa.Construction;
+    const TConstruction& b = pb.Construction;
+    EXPECT_EQ(pa.State.ConstructionTab, pb.State.ConstructionTab);
+    EXPECT_EQ(pa.State.ResultsTab, pb.State.ResultsTab);
+    EXPECT_EQ(pa.State.ConstructionType, pb.State.ConstructionType);
+    EXPECT_EQ(pa.State.GlazingType, pb.State.GlazingType);
+    EXPECT_EQ(pa.State.EvaluationASTM_or_ISO, pb.State.EvaluationASTM_or_ISO);
+    EXPECT_EQ(pa.State.Units, pb.State.Units);
+    EXPECT_EQ(pa.State.ISOcorrectionsFreqRange, pb.State.ISOcorrectionsFreqRange);
+    EXPECT_EQ(pa.ReferenceShown1, pb.ReferenceShown1);
+    EXPECT_EQ(pa.ReferenceShown2, pb.ReferenceShown2);
 
-    EXPECT_EQ(a.Job.JobNo, b.Job.JobNo);
-    EXPECT_EQ(a.Job.JobName, b.Job.JobName);
-    EXPECT_EQ(a.Job.Date, b.Job.Date);
-    EXPECT_EQ(a.Job.Initials, b.Job.Initials);
-    EXPECT_EQ(a.Job.Notes, b.Job.Notes);
+    EXPECT_EQ(a.CurrentJob.JobNo, b.CurrentJob.JobNo);
+    EXPECT_EQ(a.CurrentJob.JobName, b.CurrentJob.JobName);
+    EXPECT_EQ(a.CurrentJob.Date, b.CurrentJob.Date);
+    EXPECT_EQ(a.CurrentJob.Initials, b.CurrentJob.Initials);
+    EXPECT_EQ(a.CurrentJob.Notes, b.CurrentJob.Notes);
 
-    EXPECT_EQ(a.HasLeaks, b.HasLeaks);
-    EXPECT_DOUBLE_EQ(a.Leak.aperturedepth, b.Leak.aperturedepth);
-    EXPECT_DOUBLE_EQ(a.Leak.slitdepth, b.Leak.slitdepth);
-    EXPECT_DOUBLE_EQ(a.Leak.height, b.Leak.height);
-    EXPECT_DOUBLE_EQ(a.Leak.length, b.Leak.length);
-    EXPECT_DOUBLE_EQ(a.Leak.radius, b.Leak.radius);
-    EXPECT_EQ(a.Leak.LeakType, b.Leak.LeakType);
-    EXPECT_EQ(a.Leak.SlitModel, b.Leak.SlitModel);
-    EXPECT_EQ(a.Leak.ApertureModel, b.Leak.ApertureModel);
-    EXPECT_EQ(a.Leak.APosition, b.Leak.APosition);
-    EXPECT_EQ(a.Leak.SPosition, b.Leak.SPosition);
-    EXPECT_EQ(a.Leak.LeakSealed, b.Leak.LeakSealed);
+    const TLeakageParameters& la = a.LeakageParameters;
+    const TLeakageParameters& lb = b.LeakageParameters;
+    EXPECT_EQ(a.PartitionHasLeaks, b.PartitionHasLeaks);
+    EXPECT_DOUBLE_EQ(la.aperturedepth, lb.aperturedepth);
+    EXPECT_DOUBLE_EQ(la.slitdepth, lb.slitdepth);
+    EXPECT_DOUBLE_EQ(la.height, lb.height);
+    EXPECT_DOUBLE_EQ(la.length, lb.length);
+    EXPECT_DOUBLE_EQ(la.radius, lb.radius);
+    EXPECT_EQ(la.LeakType, lb.LeakType);
+    EXPECT_EQ(la.SlitModel, lb.SlitModel);
+    EXPECT_EQ(la.ApertureModel, lb.ApertureModel);
+    EXPECT_EQ(la.APosition, lb.APosition);
+    EXPECT_EQ(la.SPosition, lb.SPosition);
+    EXPECT_EQ(la.LeakSealed, lb.LeakSealed);
 
-    EXPECT_EQ(a.Rain.TypeOfRain, b.Rain.TypeOfRain);
-    EXPECT_DOUBLE_EQ(a.Rain.RainfallRate, b.Rain.RainfallRate);
-    EXPECT_EQ(a.Rain.ISORainIntensity, b.Rain.ISORainIntensity);
-    EXPECT_EQ(a.Rain.RainHasCeiling, b.Rain.RainHasCeiling);
+    EXPECT_EQ(a.CurrentRainFall.TypeOfRain, b.CurrentRainFall.TypeOfRain);
+    EXPECT_DOUBLE_EQ(a.CurrentRainFall.RainfallRate, b.CurrentRainFall.RainfallRate);
+    EXPECT_EQ(a.CurrentRainFall.ISORainIntensity, b.CurrentRainFall.ISORainIntensity);
+    EXPECT_EQ(a.CurrentRainFall.RainHasCeiling, b.CurrentRainFall.RainHasCeiling);
 
-    EXPECT_DOUBLE_EQ(a.Room.Volume, b.Room.Volume);
+    EXPECT_DOUBLE_EQ(a.ReceivingRoom.Volume, b.ReceivingRoom.Volume);
     for (int band = 4; band <= 24; ++band)
-        EXPECT_DOUBLE_EQ(a.Room.ReverberationTimes[band], b.Room.ReverberationTimes[band]);
+        EXPECT_DOUBLE_EQ(a.ReceivingRoom.ReverberationTimes[band], b.ReceivingRoom.ReverberationTimes[band]);
 
-    EXPECT_EQ(a.SoundField.TypeOfSoundField, b.SoundField.TypeOfSoundField);
-    EXPECT_DOUBLE_EQ(a.SoundField.IncidentAngle, b.SoundField.IncidentAngle);
+    EXPECT_EQ(a.SoundFieldSettings.TypeOfSoundField, b.SoundFieldSettings.TypeOfSoundField);
+    EXPECT_DOUBLE_EQ(a.SoundFieldSettings.IncidentAngle, b.SoundFieldSettings.IncidentAngle);
 
-    EXPECT_DOUBLE_EQ(a.Wall.Height, b.Wall.Height);
-    EXPECT_DOUBLE_EQ(a.Wall.Length, b.Wall.Length);
-    EXPECT_DOUBLE_EQ(a.Wall.FloorWidth, b.Wall.FloorWidth);
-    EXPECT_DOUBLE_EQ(a.Wall.FloorLength, b.Wall.FloorLength);
-    EXPECT_EQ(a.Wall.SewellsCorrection, b.Wall.SewellsCorrection);
-    EXPECT_EQ(a.Wall.EdgeDamping, b.Wall.EdgeDamping);
+    EXPECT_DOUBLE_EQ(a.Partition.Height, b.Partition.Height);
+    EXPECT_DOUBLE_EQ(a.Partition.Length, b.Partition.Length);
+    EXPECT_DOUBLE_EQ(a.Partition.FloorWidth, b.Partition.FloorWidth);
+    EXPECT_DOUBLE_EQ(a.Partition.FloorLength, b.Partition.FloorLength);
+    EXPECT_EQ(a.Partition.SewellsCorrection, b.Partition.SewellsCorrection);
+    EXPECT_EQ(a.Partition.EdgeDamping, b.Partition.EdgeDamping);
 
-    for (std::size_t p = 0; p < a.Layers.size(); ++p)
+    for (std::size_t p = 0; p < a.Panels.size(); ++p)
         for (std::size_t l = 0; l < LayersPerPanel; ++l) {
             SCOPED_TRACE("panel " + std::to_string(p) + " layer " + std::to_string(l));
-            ExpectSamePlate(a.Layers[p].Layers[l], b.Layers[p].Layers[l]);
+            ExpectSamePlate(a.Panels[p].Layers[l], b.Panels[p].Layers[l]);
         }
-    for (std::size_t c = 0; c < a.Gaps.size(); ++c) {
+    for (std::size_t c = 0; c < a.Cavities.size(); ++c) {
         SCOPED_TRACE("cavity " + std::to_string(c));
-        ExpectSameCavity(a.Gaps[c], b.Gaps[c]);
+        ExpectSameCavity(a.Cavities[c], b.Cavities[c]);
     }
-    ExpectSameAbsorber(a.Facing, b.Facing);
-    EXPECT_EQ(a.Facing.Applied, b.Facing.Applied);
-    EXPECT_EQ(a.Facing.Alone, b.Facing.Alone);
+    ExpectSameAbsorber(a.FacingMaterial, b.FacingMaterial);
+    EXPECT_EQ(a.FacingMaterial.Applied, b.FacingMaterial.Applied);
+    EXPECT_EQ(a.FacingMaterial.Alone, b.FacingMaterial.Alone);
 
-    for (std::size_t j = 0; j < a.Beams.size(); ++j) {
-        EXPECT_DOUBLE_EQ(a.Beams[j].Density, b.Beams[j].Density);
-        EXPECT_DOUBLE_EQ(a.Beams[j].Modulus, b.Beams[j].Modulus);
-        EXPECT_DOUBLE_EQ(a.Beams[j].Eta, b.Beams[j].Eta);
-        EXPECT_DOUBLE_EQ(a.Beams[j].Width, b.Beams[j].Width);
-        EXPECT_DOUBLE_EQ(a.Beams[j].Depth, b.Beams[j].Depth);
-        EXPECT_DOUBLE_EQ(a.Beams[j].Spacing, b.Beams[j].Spacing);
-        EXPECT_DOUBLE_EQ(a.Beams[j].Flange, b.Beams[j].Flange);
-        EXPECT_EQ(a.Beams[j].Beam, b.Beams[j].Beam);
-        EXPECT_EQ(a.Beams[j].LinkToAirgap, b.Beams[j].LinkToAirgap);
+    for (std::size_t j = 0; j < a.Joists.size(); ++j) {
+        EXPECT_DOUBLE_EQ(a.Joists[j].Density, b.Joists[j].Density);
+        EXPECT_DOUBLE_EQ(a.Joists[j].Modulus, b.Joists[j].Modulus);
+        EXPECT_DOUBLE_EQ(a.Joists[j].Eta, b.Joists[j].Eta);
+        EXPECT_DOUBLE_EQ(a.Joists[j].Width, b.Joists[j].Width);
+        EXPECT_DOUBLE_EQ(a.Joists[j].Depth, b.Joists[j].Depth);
+        EXPECT_DOUBLE_EQ(a.Joists[j].Spacing, b.Joists[j].Spacing);
+        EXPECT_DOUBLE_EQ(a.Joists[j].Flange, b.Joists[j].Flange);
+        EXPECT_EQ(a.Joists[j].Beam, b.Joists[j].Beam);
+        EXPECT_EQ(a.Joists[j].LinkToAirgap, b.Joists[j].LinkToAirgap);
     }
-    ExpectSameGap(a.Triple.Cavity1, b.Triple.Cavity1);
-    ExpectSameGap(a.Triple.Cavity2, b.Triple.Cavity2);
+    ExpectSameGap(pa.Triple.Cavity1, pb.Triple.Cavity1);
+    ExpectSameGap(pa.Triple.Cavity2, pb.Triple.Cavity2);
 
-    const TFloorCover& fa = a.FloorCover;
-    const TFloorCover& fb = b.FloorCover;
+    const TFloorCover& fa = a.CurrentFloorCover;
+    const TFloorCover& fb = b.CurrentFloorCover;
     EXPECT_EQ(fa.Name, fb.Name);
     EXPECT_EQ(fa.CoverType, fb.CoverType);
     EXPECT_EQ(fa.Category, fb.Category);
@@ -217,19 +220,17 @@ void ExpectSameRecords(const TProjectRecords& a, const TProjectRecords& b)
         EXPECT_DOUBLE_EQ(fa.MeasuredDeltaL[band], fb.MeasuredDeltaL[band]);
 
     for (int band = 4; band <= 24; ++band) {
-        EXPECT_DOUBLE_EQ(a.Reference1[band], b.Reference1[band]);
-        EXPECT_DOUBLE_EQ(a.Reference2[band], b.Reference2[band]);
+        EXPECT_DOUBLE_EQ(a.UserReference1[band], b.UserReference1[band]);
+        EXPECT_DOUBLE_EQ(a.UserReference2[band], b.UserReference2[band]);
     }
 }
 
-// ---- the fixture: a temporary folder, and every global put back afterwards ----
+// ---- the fixture: a temporary folder, and the program's identity put back afterwards ----
 
 class ProjectFile : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        saved_ = TProjectRecords::Capture();
-        savedTriples_ = TriplePanels;
         savedVersion_ = ProgramVersion;
         savedRelease_ = ProgramRelease;
         ProgramVersion = "8.0";
@@ -242,8 +243,6 @@ class ProjectFile : public ::testing::Test {
     }
     void TearDown() override
     {
-        saved_.Commit();
-        TriplePanels = savedTriples_;
         ProgramVersion = savedVersion_;
         ProgramRelease = savedRelease_;
         fs::remove_all(folder_);
@@ -251,95 +250,100 @@ class ProjectFile : public ::testing::Test {
 
     fs::path File(const std::string& name) const { return folder_ / name; }
 
+    // An example's construction as a project, its state and the rest at their defaults.
+    static TProject ExampleProject(examples::Example example)
+    {
+        TProject project;
+        project.Construction = examples::SetUpExample(example).Construction;
+        return project;
+    }
+
     // The records besides the example's construction, each away from its default,
     // with the values that the older three-decimal encodings lost.
-    static void FillTheRest(int example)
+    static void FillTheRest(TProject& project, int example)
     {
-        ProgramState.ConstructionTab = 2;
-        ProgramState.ResultsTab = 1;
-        ProgramState.ConstructionType = static_cast<std::uint8_t>(example % 5);
-        ProgramState.GlazingType = static_cast<std::uint8_t>(example % 3);
-        ProgramState.EvaluationASTM_or_ISO = example % 2 == 1;
-        ProgramState.Units = 1;
-        ProgramState.ISOcorrectionsFreqRange = 3;
-        ReferenceSpectrum = true;
-        ReferenceSpectrum2 = false;
-        CurrentJob.JobNo = "J-17";
-        CurrentJob.JobName = "Party wall, level 2";
-        CurrentJob.Date = "13/12/26";
-        CurrentJob.Initials = " "; // the default: a single blank
-        CurrentJob.Notes = {"first line", "", "third line & <more>"};
-        CurrentRainFall.TypeOfRain = LaboratoryRain;
-        CurrentRainFall.RainfallRate = 37.5;
-        CurrentRainFall.ISORainIntensity = 3;
-        CurrentRainFall.RainHasCeiling = true;
-        ReceivingRoom.Volume = 62.5;
-        SoundFieldSettings.TypeOfSoundField = 1;
-        SoundFieldSettings.IncidentAngle = 0.7853981633974483;
-        Partition.FloorWidth = 3.6;
-        Panels[0].Layers[0].SideA.eta = 0.0004;
-        Panels[1].Layers[0].Core.eta = 0.00025;
-        Cavities[0].Absorber.Thickness = 0.0125;
-        Cavities[5].LeftFixing = 2;
-        Cavities[5].RightFixing = 3;
-        FacingMaterial.Description = "Polyester 25";
-        FacingMaterial.Thickness = 0.0255;
-        FacingMaterial.Applied = true;
-        Joists[0].Density = 520;
-        Joists[0].Modulus = 1.1e10;
-        Joists[0].Eta = 0.012;
-        Joists[0].Width = 0.045;
-        Joists[0].Depth = 0.24;
-        Joists[0].Spacing = 0.45;
-        Joists[0].Flange = 0.09;
-        Joists[0].Beam = 1;
-        Joists[0].LinkToAirgap = true;
-        Joists[1] = Joists[0];
-        Joists[1].Depth = 0.2;
-        BuildTriplePanel(TriplePanels[ProjectTriplePanel], Panels[0], Panels[1], Panels[2], Cavities[0],
-                         Cavities[1]);
-        TriplePanels[ProjectTriplePanel].Cavity2.Connection = 17;
-        CurrentFloorCover.Name = "Timber boards on foam";
-        CurrentFloorCover.CoverType = BaseFloor::LightWeight;
-        CurrentFloorCover.Category = FloorCategory::FloatingFloor;
-        CurrentFloorCover.Underlay = true;
-        CurrentFloorCover.Source = OrvelDataSource::Calculated;
-        CurrentFloorCover.Thickness = 0.014;
-        CurrentFloorCover.UnderlayThickness = 0.003;
-        CurrentFloorCover.Density = 600;
-        CurrentFloorCover.UnderlayDensity = 30;
-        CurrentFloorCover.ElasticModulus = 8.5e9;
-        CurrentFloorCover.UnderlayDamping = 0.15;
-        CurrentFloorCover.Colour = 33023;
-        CurrentFloorCover.UnderlayTexture = 5;
+        TProgramState& state = project.State;
+        TConstruction& c = project.Construction;
+        state.ConstructionTab = 2;
+        state.ResultsTab = 1;
+        state.ConstructionType = static_cast<std::uint8_t>(example % 5);
+        state.GlazingType = static_cast<std::uint8_t>(example % 3);
+        state.EvaluationASTM_or_ISO = example % 2 == 1;
+        state.Units = 1;
+        state.ISOcorrectionsFreqRange = 3;
+        project.ReferenceShown1 = true;
+        project.ReferenceShown2 = false;
+        c.CurrentJob.JobNo = "J-17";
+        c.CurrentJob.JobName = "Party wall, level 2";
+        c.CurrentJob.Date = "13/12/26";
+        c.CurrentJob.Initials = " "; // the default: a single blank
+        c.CurrentJob.Notes = {"first line", "", "third line & <more>"};
+        c.CurrentRainFall.TypeOfRain = LaboratoryRain;
+        c.CurrentRainFall.RainfallRate = 37.5;
+        c.CurrentRainFall.ISORainIntensity = 3;
+        c.CurrentRainFall.RainHasCeiling = true;
+        c.ReceivingRoom.Volume = 62.5;
+        c.SoundFieldSettings.TypeOfSoundField = 1;
+        c.SoundFieldSettings.IncidentAngle = 0.7853981633974483;
+        c.Partition.FloorWidth = 3.6;
+        c.Panels[0].Layers[0].SideA.eta = 0.0004;
+        c.Panels[1].Layers[0].Core.eta = 0.00025;
+        c.Cavities[0].Absorber.Thickness = 0.0125;
+        c.Cavities[5].LeftFixing = 2;
+        c.Cavities[5].RightFixing = 3;
+        c.FacingMaterial.Description = "Polyester 25";
+        c.FacingMaterial.Thickness = 0.0255;
+        c.FacingMaterial.Applied = true;
+        TJoist& joist = c.Joists[0];
+        joist.Density = 520;
+        joist.Modulus = 1.1e10;
+        joist.Eta = 0.012;
+        joist.Width = 0.045;
+        joist.Depth = 0.24;
+        joist.Spacing = 0.45;
+        joist.Flange = 0.09;
+        joist.Beam = 1;
+        joist.LinkToAirgap = true;
+        c.Joists[1] = joist;
+        c.Joists[1].Depth = 0.2;
+        BuildTriplePanel(project.Triple, c.Panels[0], c.Panels[1], c.Panels[2], c.Cavities[0], c.Cavities[1]);
+        project.Triple.Cavity2.Connection = 17;
+        TFloorCover& cover = c.CurrentFloorCover;
+        cover.Name = "Timber boards on foam";
+        cover.CoverType = BaseFloor::LightWeight;
+        cover.Category = FloorCategory::FloatingFloor;
+        cover.Underlay = true;
+        cover.Source = OrvelDataSource::Calculated;
+        cover.Thickness = 0.014;
+        cover.UnderlayThickness = 0.003;
+        cover.Density = 600;
+        cover.UnderlayDensity = 30;
+        cover.ElasticModulus = 8.5e9;
+        cover.UnderlayDamping = 0.15;
+        cover.Colour = 33023;
+        cover.UnderlayTexture = 5;
         for (int band = 4; band <= 24; ++band) {
-            CurrentFloorCover.MeasuredDeltaL[band] = 0.5 * band;
-            UserReference1[band] = 20.0 + band;
-            UserReference2[band] = band % 2 ? -50.0 : 31.5;
+            cover.MeasuredDeltaL[band] = 0.5 * band;
+            c.UserReference1[band] = 20.0 + band;
+            c.UserReference2[band] = band % 2 ? -50.0 : 31.5;
         }
     }
 
   private:
-    TProjectRecords saved_;
-    std::array<TTriplePanel, 3> savedTriples_;
     ShortString<4> savedVersion_;
     int savedRelease_ = 0;
     fs::path folder_;
 };
 
 // A different construction in every record, so that a read that misses a record shows.
-void Scramble()
+TProject Scrambled()
 {
-    examples::SetUpExample(examples::Example::TripleGlazing4_12_4_12_4);
-    ProgramState = TProgramState{};
-    CurrentJob = TJobInfo{};
-    CurrentRainFall = TRainFallParameters{};
-    ReceivingRoom.Volume = 10;
-    Joists = {};
-    TriplePanels[ProjectTriplePanel] = TTriplePanel{};
-    CurrentFloorCover = TFloorCover{};
-    UserReference1.fill(1);
-    UserReference2.fill(2);
+    TProject project;
+    project.Construction = examples::SetUpExample(examples::Example::TripleGlazing4_12_4_12_4).Construction;
+    project.Construction.ReceivingRoom.Volume = 10;
+    project.Construction.UserReference1.fill(1);
+    project.Construction.UserReference2.fill(2);
+    return project;
 }
 
 // ---- round trips ----
@@ -349,20 +353,18 @@ TEST_F(ProjectFile, EveryExampleComesBackWhole)
     int n = 0;
     for (const auto& example : examples::AllExamples) {
         SCOPED_TRACE(std::string(example.Name));
-        examples::SetUpExample(example.Id);
-        FillTheRest(n++);
-        const TProjectRecords written = TProjectRecords::Capture();
+        TProject written = ExampleProject(example.Id);
+        FillTheRest(written, n++);
         const fs::path path = File(std::string(example.Name) + ".oxl");
-        SaveProjectFile(path);
+        SaveProjectFile(path, written);
 
-        Scramble();
-        const TProjectOpenResult result = OpenProjectFile(path);
+        const TProjectOpenResult result = OpenProjectFile(path, Scrambled());
         EXPECT_FALSE(result.OlderLayout);
-        ExpectSameRecords(written, TProjectRecords::Capture());
-        EXPECT_EQ(FileVersion, "8.0");
-        EXPECT_EQ(FileRelease, 12);
+        ExpectSameProjects(written, result.Project);
+        EXPECT_EQ(result.Version, "8.0");
+        EXPECT_EQ(result.Release, 12);
         // Saved again, the file is the same text.
-        EXPECT_EQ(CurrentText(), ReadText(path));
+        EXPECT_EQ(Text(result.Project), ReadText(path));
     }
 }
 
@@ -374,37 +376,37 @@ TEST_F(ProjectFile, ShippedExamplesOpenAndComeBackWhole)
         if (!fs::exists(shipped))
             continue;
         SCOPED_TRACE(shipped.string());
-        OpenProjectFile(shipped);
-        const TProjectRecords opened = TProjectRecords::Capture();
-        SaveProjectFile(File("again.oxl"));
-        Scramble();
-        OpenProjectFile(File("again.oxl"));
-        ExpectSameRecords(opened, TProjectRecords::Capture());
+        const TProject opened = OpenProjectFile(shipped, TProject{}).Project;
+        SaveProjectFile(File("again.oxl"), opened);
+        ExpectSameProjects(opened, OpenProjectFile(File("again.oxl"), Scrambled()).Project);
     }
 }
 
 TEST_F(ProjectFile, TheWallsTripleConstructionIsTheOneKept)
 {
-    examples::SetUpExample(examples::Example::SteelStudWall);
-    FillTheRest(0);
-    TriplePanels[0].Cavity1.D = 0.012; // the glazing's: not in the file
-    const TTriplePanel wall = TriplePanels[ProjectTriplePanel];
-    SaveProjectFile(File("triple.oxl"));
+    TProject project = ExampleProject(examples::Example::SteelStudWall);
+    FillTheRest(project, 0);
+    const TTriplePanel wall = project.Triple;
+    SaveProjectFile(File("triple.oxl"), project);
 
-    TriplePanels[ProjectTriplePanel] = TTriplePanel{};
-    TriplePanels[0].Cavity1.D = 0.02;
-    OpenProjectFile(File("triple.oxl"));
-    ExpectSameGap(TriplePanels[ProjectTriplePanel].Cavity1, wall.Cavity1);
-    ExpectSameGap(TriplePanels[ProjectTriplePanel].Cavity2, wall.Cavity2);
-    EXPECT_EQ(TriplePanels[ProjectTriplePanel].Cavity2.Connection, 17);
-    EXPECT_EQ(TriplePanels[0].Cavity1.D, 0.02);
+    // Not one built from the construction's panels: the project's own.
+    TProject current = project;
+    BuildTriplePanel(current.Triple, current.Construction.Panels[4], current.Construction.Panels[5],
+                     current.Construction.Panels[6], current.Construction.Cavities[6],
+                     current.Construction.Cavities[7]);
+    current.Triple.Cavity1.D = 0.02;
+    const TTriplePanel read = OpenProjectFile(File("triple.oxl"), current).Project.Triple;
+    ExpectSameGap(read.Cavity1, wall.Cavity1);
+    ExpectSameGap(read.Cavity2, wall.Cavity2);
+    EXPECT_EQ(read.Cavity2.Connection, 17);
+    EXPECT_EQ(current.Triple.Cavity1.D, 0.02);
 }
 
 TEST_F(ProjectFile, TheDocumentKeepsItsOrder)
 {
-    examples::SetUpExample(examples::Example::GypsumBoard);
+    const TProject project = ExampleProject(examples::Example::GypsumBoard);
     pugi::xml_document document;
-    WriteProjectDocument(document);
+    WriteProjectDocument(document, project);
     const pugi::xml_node root = document.document_element();
     EXPECT_STREQ(root.name(), "OrvelConstruction");
     std::vector<std::string> names;
@@ -431,10 +433,9 @@ TEST_F(ProjectFile, TheDocumentKeepsItsOrder)
 
 TEST_F(ProjectFile, CommaDecimalsAndSwappedHeaderChildrenRead)
 {
-    examples::SetUpExample(examples::Example::TimberStudResilientWall);
-    FillTheRest(3);
-    const TProjectRecords written = TProjectRecords::Capture();
-    SaveProjectFile(File("point.oxl"));
+    TProject written = ExampleProject(examples::Example::TimberStudResilientWall);
+    FillTheRest(written, 3);
+    SaveProjectFile(File("point.oxl"), written);
     std::string text = ReadText(File("point.oxl"));
     // A file from a machine whose decimal mark is the comma.
     text = std::regex_replace(text, std::regex(R"(>(-?\d+)\.(\d+)<)"), ">$1,$2<");
@@ -447,30 +448,28 @@ TEST_F(ProjectFile, CommaDecimalsAndSwappedHeaderChildrenRead)
     text.insert(text.find("</Header>"), jobText);
     WriteText(File("comma.oxl"), text);
 
-    Scramble();
-    OpenProjectFile(File("comma.oxl"));
-    ExpectSameRecords(written, TProjectRecords::Capture());
+    ExpectSameProjects(written, OpenProjectFile(File("comma.oxl"), Scrambled()).Project);
 }
 
 TEST_F(ProjectFile, SavingReplacesTheFileWhole)
 {
-    examples::SetUpExample(examples::Example::GypsumBoard);
+    TProject project = ExampleProject(examples::Example::GypsumBoard);
     const fs::path path = File("wall.oxl");
     WriteText(path, "old contents");
-    SaveProjectFile(path);
-    EXPECT_EQ(ReadText(path), CurrentText());
+    SaveProjectFile(path, project);
+    EXPECT_EQ(ReadText(path), Text(project));
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(path.parent_path()))
         ++entries;
     EXPECT_EQ(entries, 1); // no temporary file left behind
 
     // A value that cannot be written stops the save before the file is touched.
-    Partition.Height = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_NE(ErrorOf([&] { SaveProjectFile(path); }).find("Height"), std::string::npos);
-    Partition.Height = 2.7;
-    EXPECT_EQ(ReadText(path), CurrentText());
+    TProject broken = project;
+    broken.Construction.Partition.Height = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_NE(ErrorOf([&] { SaveProjectFile(path, broken); }).find("Height"), std::string::npos);
+    EXPECT_EQ(ReadText(path), Text(project));
 
-    EXPECT_NE(ErrorOf([&] { SaveProjectFile(File("missing/wall.oxl")); }).find("Cannot write"),
+    EXPECT_NE(ErrorOf([&] { SaveProjectFile(File("missing/wall.oxl"), project); }).find("Cannot write"),
               std::string::npos);
 }
 
@@ -566,46 +565,47 @@ std::string OlderFile()
 
 TEST_F(ProjectFile, OlderLayoutReadsNineLayersAndSixCavities)
 {
-    examples::SetUpExample(examples::Example::GypsumBoard);
-    const TMultiLayer fourthPanel = Panels[3];
-    const TCavity glazingGap = Cavities[6];
+    const TProject current = ExampleProject(examples::Example::GypsumBoard);
+    const TMultiLayer fourthPanel = current.Construction.Panels[3];
+    const TCavity glazingGap = current.Construction.Cavities[6];
     WriteText(File("old.oxl"), OlderFile());
 
-    const TProjectOpenResult result = OpenProjectFile(File("old.oxl"));
+    const TProjectOpenResult result = OpenProjectFile(File("old.oxl"), current);
+    const TConstruction& c = result.Project.Construction;
     EXPECT_TRUE(result.OlderLayout);
     EXPECT_FALSE(result.FloorMigrationWarning);
-    EXPECT_EQ(FileVersion, "7.0");
+    EXPECT_EQ(result.Version, "7.0");
     // Layers 1 and 2 of panels 1 to 3, then the first layer of each pane, each its own.
     const std::pair<int, int> places[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0},
                                           {2, 1}, {4, 0}, {5, 0}, {6, 0}};
     const char* names[] = {"P1L1", "P1L2", "P2L1", "P2L2", "P3L1", "P3L2", "Pane1", "Pane2", "Pane3"};
     for (int k = 0; k < 9; ++k) {
-        const TPlate& layer = Panels[places[k].first].Layers[places[k].second];
+        const TPlate& layer = c.Panels[places[k].first].Layers[places[k].second];
         SCOPED_TRACE(names[k]);
         EXPECT_EQ(layer.Name, names[k]);
         EXPECT_EQ(layer.SideA.Name, names[k]);
         EXPECT_DOUBLE_EQ(layer.SideA.Thickness, 0.001 * (k + 1));
         EXPECT_EQ(layer.NumberOfLinings, k < 6 ? (k % 2 == 0 ? 1 : 2) : 1);
         EXPECT_EQ(layer.Profile.Name, "Flat");
-        EXPECT_EQ(OldPanels[k + 1].Name, names[k]);
+        EXPECT_EQ(result.OlderLayers[k + 1].Name, names[k]);
     }
-    ExpectSamePlate(Panels[3].Layers[0], fourthPanel.Layers[0]);
-    for (int c = 0; c < 6; ++c) {
-        EXPECT_DOUBLE_EQ(Cavities[c].D, 0.01 * (c + 1));
-        EXPECT_EQ(Cavities[c].Connection, c + 1);
+    ExpectSamePlate(c.Panels[3].Layers[0], fourthPanel.Layers[0]);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_DOUBLE_EQ(c.Cavities[k].D, 0.01 * (k + 1));
+        EXPECT_EQ(c.Cavities[k].Connection, k + 1);
     }
-    ExpectSameCavity(Cavities[6], glazingGap);
+    ExpectSameCavity(c.Cavities[6], glazingGap);
     // Everything after the cavities sits two places earlier.
-    EXPECT_EQ(FacingMaterial.Description, "Old facing");
-    EXPECT_DOUBLE_EQ(Joists[1].Spacing, 0.4);
-    EXPECT_DOUBLE_EQ(TriplePanels[ProjectTriplePanel].Cavity2.Resistance, 6000);
-    EXPECT_EQ(CurrentFloorCover.Name, "Old carpet");
-    EXPECT_EQ(CurrentFloorCover.Category, FloorCategory::Carpet);
-    EXPECT_DOUBLE_EQ(CurrentFloorCover.ElasticModulus, 9.0e9); // absent: the blank covering's
-    EXPECT_DOUBLE_EQ(UserReference2[24], 24);
-    EXPECT_EQ(CurrentJob.JobName, "Old job");
+    EXPECT_EQ(c.FacingMaterial.Description, "Old facing");
+    EXPECT_DOUBLE_EQ(c.Joists[1].Spacing, 0.4);
+    EXPECT_DOUBLE_EQ(result.Project.Triple.Cavity2.Resistance, 6000);
+    EXPECT_EQ(c.CurrentFloorCover.Name, "Old carpet");
+    EXPECT_EQ(c.CurrentFloorCover.Category, FloorCategory::Carpet);
+    EXPECT_DOUBLE_EQ(c.CurrentFloorCover.ElasticModulus, 9.0e9); // absent: the blank covering's
+    EXPECT_DOUBLE_EQ(c.UserReference2[24], 24);
+    EXPECT_EQ(c.CurrentJob.JobName, "Old job");
     // A release 7.0 file has no room element: the room's defaults.
-    EXPECT_DOUBLE_EQ(ReceivingRoom.Volume, 50);
+    EXPECT_DOUBLE_EQ(c.ReceivingRoom.Volume, 50);
 }
 
 // ---- malformed files change nothing ----
@@ -664,62 +664,65 @@ TEST_F(ProjectFile, MalformedFilesSayWhyAndChangeNothing)
         {"missing value", [](std::string t) { return ReplaceFirst(t, "<eta>0.01</eta>", ""); }, "eta"},
     };
 
-    examples::SetUpExample(examples::Example::SteelStudWall);
-    FillTheRest(1);
-    LeakageParameters.LeakType = SlitLeak;
-    SaveProjectFile(File("good.oxl"));
-    const std::string good = ReadText(File("good.oxl"));
+    TProject good = ExampleProject(examples::Example::SteelStudWall);
+    FillTheRest(good, 1);
+    good.Construction.LeakageParameters.LeakType = SlitLeak;
+    SaveProjectFile(File("good.oxl"), good);
+    const std::string goodText = ReadText(File("good.oxl"));
 
-    // What is open now: another construction, under another version.
-    examples::SetUpExample(examples::Example::WallWithSlit);
-    FileVersion = "8.0";
-    FileRelease = 11;
-    ReferenceSpectrum = false;
-    PartitionHasLeaks = true;
-    const std::string before = CurrentText();
+    // What is open now: another construction; what an earlier opening returned.
+    TProject current = ExampleProject(examples::Example::WallWithSlit);
+    current.ReferenceShown1 = false;
+    current.Construction.PartitionHasLeaks = true;
+    const std::string before = Text(current);
+    TProjectOpenResult opened;
+    opened.Version = "8.0";
+    opened.Release = 11;
+    opened.Project = current;
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.Name);
-        WriteText(File("bad.oxl"), damage.Apply(good));
-        const std::string message = ErrorOf([&] { OpenProjectFile(File("bad.oxl")); });
+        WriteText(File("bad.oxl"), damage.Apply(goodText));
+        const std::string message = ErrorOf([&] { opened = OpenProjectFile(File("bad.oxl"), current); });
         EXPECT_NE(message.find("bad.oxl"), std::string::npos) << message;
         EXPECT_NE(message.find(damage.Message), std::string::npos) << message;
-        EXPECT_EQ(CurrentText(), before);
-        EXPECT_EQ(FileVersion, "8.0");
-        EXPECT_EQ(FileRelease, 11);
-        EXPECT_FALSE(ReferenceSpectrum);
-        EXPECT_TRUE(PartitionHasLeaks);
+        // Nothing was returned, and what the reader started from is as it was.
+        EXPECT_EQ(Text(current), before);
+        EXPECT_EQ(opened.Version, "8.0");
+        EXPECT_EQ(opened.Release, 11);
+        EXPECT_FALSE(opened.Project.ReferenceShown1);
+        EXPECT_TRUE(opened.Project.Construction.PartitionHasLeaks);
     }
-    EXPECT_NE(ErrorOf([&] { OpenProjectFile(File("nowhere.oxl")); }).find("cannot be read"),
+    EXPECT_NE(ErrorOf([&] { opened = OpenProjectFile(File("nowhere.oxl"), current); }).find("cannot be read"),
               std::string::npos);
-    EXPECT_EQ(CurrentText(), before);
+    EXPECT_EQ(Text(current), before);
+    EXPECT_EQ(Text(opened.Project), before);
 }
 
 TEST_F(ProjectFile, FingerprintFollowsTheConstructionOnly)
 {
-    examples::SetUpExample(examples::Example::SteelStudWall);
-    FillTheRest(0);
-    const std::string start = ProjectFingerprint();
+    TProject project = ExampleProject(examples::Example::SteelStudWall);
+    FillTheRest(project, 0);
+    const std::string start = ProjectFingerprint(project);
     ASSERT_FALSE(start.empty());
     // Pages, the date and the program's settings are not the construction.
-    ProgramState.ConstructionTab = 5;
-    ProgramState.ResultsTab = 0;
-    ProgramState.Units = 0;
-    CurrentJob.Date = "14/12/26";
-    EXPECT_EQ(ProjectFingerprint(), start);
-    const std::function<void()> changes[] = {
-        [] { Panels[1].Layers[0].NumberOfLinings = 2; },
-        [] { Cavities[0].D = 0.1; },
-        [] { CurrentJob.JobName = "Other"; },
-        [] { UserReference1[10] = 33; },
-        [] { ProgramState.ConstructionType = 4; },
-        [] { PartitionHasLeaks = !PartitionHasLeaks; },
+    project.State.ConstructionTab = 5;
+    project.State.ResultsTab = 0;
+    project.State.Units = 0;
+    project.Construction.CurrentJob.Date = "14/12/26";
+    EXPECT_EQ(ProjectFingerprint(project), start);
+    const std::function<void(TProject&)> changes[] = {
+        [](TProject& p) { p.Construction.Panels[1].Layers[0].NumberOfLinings = 2; },
+        [](TProject& p) { p.Construction.Cavities[0].D = 0.1; },
+        [](TProject& p) { p.Construction.CurrentJob.JobName = "Other"; },
+        [](TProject& p) { p.Construction.UserReference1[10] = 33; },
+        [](TProject& p) { p.State.ConstructionType = 4; },
+        [](TProject& p) { p.Construction.PartitionHasLeaks = !p.Construction.PartitionHasLeaks; },
     };
     for (const auto& change : changes) {
-        const TProjectRecords before = TProjectRecords::Capture();
-        change();
-        EXPECT_NE(ProjectFingerprint(), start);
-        before.Commit();
-        EXPECT_EQ(ProjectFingerprint(), start);
+        TProject changed = project;
+        change(changed);
+        EXPECT_NE(ProjectFingerprint(changed), start);
+        EXPECT_EQ(ProjectFingerprint(project), start);
     }
 }
 
@@ -752,14 +755,14 @@ TEST(ProjectFileRules, FloorMigrationWarning)
 
 TEST_F(ProjectFile, OpeningAnOlderTimberFloorWarns)
 {
-    examples::SetUpExample(examples::Example::TimberJoistFloorWithCeiling);
-    ProgramState.ConstructionType = 2;
+    TProject floor = ExampleProject(examples::Example::TimberJoistFloorWithCeiling);
+    floor.State.ConstructionType = 2;
     ProgramRelease = 3;
-    SaveProjectFile(File("floor3.oxl"));
-    EXPECT_TRUE(OpenProjectFile(File("floor3.oxl")).FloorMigrationWarning);
+    SaveProjectFile(File("floor3.oxl"), floor);
+    EXPECT_TRUE(OpenProjectFile(File("floor3.oxl"), TProject{}).FloorMigrationWarning);
     ProgramRelease = 4;
-    SaveProjectFile(File("floor4.oxl"));
-    EXPECT_FALSE(OpenProjectFile(File("floor4.oxl")).FloorMigrationWarning);
+    SaveProjectFile(File("floor4.oxl"), floor);
+    EXPECT_FALSE(OpenProjectFile(File("floor4.oxl"), TProject{}).FloorMigrationWarning);
 }
 
 TEST(ProjectFileRules, FrameTables)

@@ -20,25 +20,7 @@ std::string FileText(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The readers change the program-state globals; the corpus must not leave them changed.
-class ProjectReaderCorpus : public ::testing::Test {
-  protected:
-    void TearDown() override
-    {
-        FileVersion = fileVersion_;
-        FileRelease = fileRelease_;
-        ReferenceSpectrum = reference1_;
-        ReferenceSpectrum2 = reference2_;
-    }
-
-  private:
-    ShortString<4> fileVersion_ = FileVersion;
-    int fileRelease_ = FileRelease;
-    bool reference1_ = ReferenceSpectrum;
-    bool reference2_ = ReferenceSpectrum2;
-};
-
-TEST_F(ProjectReaderCorpus, EveryReaderKeepsItsPromiseOnEveryFile)
+TEST(ProjectReaderCorpus, EveryReaderKeepsItsPromiseOnEveryFile)
 {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Corpus)) {
@@ -58,7 +40,7 @@ pugi::xml_document Load(const char* name)
     return document;
 }
 
-TEST_F(ProjectReaderCorpus, CommaFileReadsAsThePointFile)
+TEST(ProjectReaderCorpus, CommaFileReadsAsThePointFile)
 {
     const pugi::xml_document point = Load("small.oxl");
     const pugi::xml_document comma = Load("comma.oxl");
@@ -79,13 +61,13 @@ TEST_F(ProjectReaderCorpus, CommaFileReadsAsThePointFile)
     both(spectrum{}, WriteReferenceSpectrumXml, [](auto& r, auto& d) { ReadReferenceSpectrumXml(r, d, 5); });
 }
 
-TEST_F(ProjectReaderCorpus, WholeProjectReadsAtTheMainWindowsPositions)
+TEST(ProjectReaderCorpus, WholeProjectReadsAtTheMainWindowsPositions)
 {
     const pugi::xml_document document = Load("project.oxl");
-    TProgramState state;
-    ReadProgramDataXml(state, document, 0);
-    EXPECT_EQ(FileVersion, "8.0");
-    EXPECT_EQ(state.GlazingType, 1);
+    TProgramData data;
+    ReadProgramDataXml(data, document, 0);
+    EXPECT_EQ(data.Version, "8.0");
+    EXPECT_EQ(data.State.GlazingType, 1);
     TPlate plate;
     for (int i = 1; i <= 42; ++i) {
         ReadPlateXml(plate, document, i);

@@ -23,12 +23,11 @@ TEST(RainDrops, LargerDropsFallFasterUpToAboutTenMetresASecond)
 
 TEST(RainDrops, LaboratoryRainOf5mmDropsAt40mmPerHourOn1625cm2)
 {
-    const TRainDrops saved = LaboratoryRainDrops;
-    LaboratoryRainDrops.Diameter = 0.005;
-    LaboratoryRainDrops.Area = 1.625;
-    RainDropRate(LaboratoryRainDrops, 40);
-    EXPECT_NEAR(LaboratoryRainDrops.DropsPerSecond, 275.87, 0.005);
-    LaboratoryRainDrops = saved;
+    TRainDrops drops;
+    drops.Diameter = 0.005;
+    drops.Area = 1.625;
+    RainDropRate(drops, 40);
+    EXPECT_NEAR(drops.DropsPerSecond, 275.87, 0.005);
 }
 
 TEST(RainDrops, AtLowFrequenciesTheForceOfADropIsItsMomentum)
@@ -42,8 +41,9 @@ TEST(RainDrops, AtLowFrequenciesTheForceOfADropIsItsMomentum)
         const double momentum = 1000 * 4.0 / 3.0 * std::numbers::pi * std::pow(c.d / 2, 3) * c.v;
         FinePoints one{};
         FinePoints two{};
-        DropForceSpectrumOnePhase(LaboratoryRainDrops, one, c.v, c.d);
-        DropForceSpectrumTwoPhase(NaturalRainDrops, two, c.v, c.d);
+        const TRainDrops drops;
+        DropForceSpectrumOnePhase(drops, one, c.v, c.d);
+        DropForceSpectrumTwoPhase(drops, two, c.v, c.d);
         EXPECT_NEAR(one[0] / (momentum * momentum), 1.0, 0.01);
         EXPECT_NEAR(two[0] / (momentum * momentum), 1.0, 0.01);
         // A pulse lasting about d/v has little force left well above v/d.

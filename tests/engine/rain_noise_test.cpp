@@ -1,6 +1,5 @@
 #include "engine/rain_noise.h"
 
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/floor_response.h"
 #include "engine/floor_setup.h"
@@ -85,54 +84,39 @@ class RainTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        savedPartition = Partition;
-        savedRain = CurrentRainFall;
-        savedNatural = NaturalRainDrops;
-        savedLaboratory = LaboratoryRainDrops;
-        savedRoom = ReceivingRoom;
-        savedJoist = Joists[0];
-        savedCavity = Cavities[3];
+        TPartition& partition = element.Partition;
+        partition.FloorLength = 5.0;
+        partition.FloorWidth = 2.0;
+        partition.SewellsCorrection = true;
+        partition.EdgeDamping = true;
+        InitRainFallParameters(rain);
+        rain.RainOutPut = RainPowerLevel;
+        rain.RainAreaChoice = 0;
+        laboratoryDrops.Velocity = 7;
+        laboratoryDrops.Diameter = 0.005;
+        laboratoryDrops.Rate = 40;
+        InitSimpleRoom(room, 50, 0.5);
+        InitJoist(roofJoist, partition.FloorLength, "Placeholder", 0, 490, 4.95e9, 0.035, 0.05, 0.2, 0.6);
+        InitCavity(ceilingCavity);
+        ceilingCavity.Absorber.Installed = true;
+        ceilingCavity.Absorber.FlowResistivity = 10000;
+        ceilingCavity.Absorber.Thickness = 0.1;
+    }
 
-        Partition.FloorLength = 5.0;
-        Partition.FloorWidth = 2.0;
-        Partition.SewellsCorrection = true;
-        Partition.EdgeDamping = true;
-        InitRainFallParameters(CurrentRainFall);
-        CurrentRainFall.RainOutPut = RainPowerLevel;
-        CurrentRainFall.RainAreaChoice = 0;
-        NaturalRainDrops.Rate = 40;
-        LaboratoryRainDrops.Velocity = 7;
-        LaboratoryRainDrops.Diameter = 0.005;
-        LaboratoryRainDrops.Rate = 40;
-        InitSimpleRoom(ReceivingRoom, 50, 0.5);
-        InitJoist(Joists[0], "Placeholder", 0, 490, 4.95e9, 0.035, 0.05, 0.2, 0.6);
-        InitCavity(Cavities[3]);
-        Cavities[3].Absorber.Installed = true;
-        Cavities[3].Absorber.FlowResistivity = 10000;
-        Cavities[3].Absorber.Thickness = 0.1;
-    }
-    void TearDown() override
-    {
-        Partition = savedPartition;
-        CurrentRainFall = savedRain;
-        NaturalRainDrops = savedNatural;
-        LaboratoryRainDrops = savedLaboratory;
-        ReceivingRoom = savedRoom;
-        Joists[0] = savedJoist;
-        Cavities[3] = savedCavity;
-    }
+    TRainModelInputs Inputs() { return {element, roofJoist, rain, laboratoryDrops, room}; }
 
     void Build(const TMultiLayer& roof, const TMultiLayer& ceiling = Plasterboard())
     {
-        BuildRoofDoublePanel(roofs, roof, ceiling, 0.6, 0.15);
-        BuildFloorDoublePanel(roofs.FloorDoublePanel, roof, ceiling, 0.6, 0.15, Cavities[3]);
+        BuildRoofDoublePanel(roofs, element.Partition, roof, ceiling, 0.6, 0.15);
+        BuildFloorDoublePanel(roofs.FloorDoublePanel, element.Partition, roof, ceiling, 0.6, 0.15,
+                              ceilingCavity);
     }
 
     spectrum Single(const TMultiLayer& roof)
     {
         Build(roof);
         spectrum out{};
-        RainNoiseSingleRoof(roofs, out);
+        RainNoiseSingleRoof(roofs, Inputs(), out);
         return out;
     }
 
@@ -145,16 +129,14 @@ class RainTest : public ::testing::Test {
         return 10 * std::log10(sum);
     }
 
+    // A 5 m × 2 m roof with Sewell's correction and damped edges.
+    TPanelContext element;
+    TJoist roofJoist;
+    TRainFallParameters rain;
+    TRainDrops laboratoryDrops;
+    TSimpleRoom room;
+    TCavity ceilingCavity;
     TRoofDoublePanel roofs;
-
-  private:
-    TPartition savedPartition;
-    TRainFallParameters savedRain;
-    TRainDrops savedNatural;
-    TRainDrops savedLaboratory;
-    TSimpleRoom savedRoom;
-    TJoist savedJoist;
-    TCavity savedCavity;
 };
 
 } // namespace
@@ -168,60 +150,61 @@ TEST_F(RainTest, NaturalRainTakesDiameterClassesUpToItsLargestDrop)
     Build(SteelSheet(0.001));
     for (Case c : {Case{40, 60}, Case{4, 37}, Case{120, 75}}) {
         SCOPED_TRACE(c.rate);
-        NaturalRainDrops.Rate = c.rate;
+        rain.RainfallRate = c.rate;
         FinePoints out{};
-        NaturalRainRoofLevel(roofs.Roof, out, roofs.Perimeter, roofs.Area);
-        EXPECT_EQ(std::nearbyint(NaturalRainDrops.Diameter * 10000), c.classes);
+        const TRainDrops drops = NaturalRainRoofLevel(roofs.Roof, Inputs(), out, roofs.Perimeter, roofs.Area);
+        EXPECT_EQ(std::nearbyint(drops.Diameter * 10000), c.classes);
         // The last class computed is the largest.
-        EXPECT_DOUBLE_EQ(NaturalRainDrops.Velocity, DropTerminalVelocity(c.classes * 0.0001));
-        EXPECT_EQ(NaturalRainDrops.Area, 10.0);
+        EXPECT_DOUBLE_EQ(drops.Velocity, DropTerminalVelocity(c.classes * 0.0001));
+        EXPECT_EQ(drops.Area, 10.0);
     }
-    NaturalRainDrops.Rate = 40;
+    rain.RainfallRate = 40;
     FinePoints out{};
-    NaturalRainRoofLevel(roofs.Roof, out, roofs.Perimeter, roofs.Area);
-    EXPECT_NEAR(NaturalRainDrops.Diameter, 0.005975, 5e-7);
+    const TRainDrops drops = NaturalRainRoofLevel(roofs.Roof, Inputs(), out, roofs.Perimeter, roofs.Area);
+    EXPECT_NEAR(drops.Diameter, 0.005975, 5e-7);
 }
 
 TEST_F(RainTest, LaboratoryRainFallsOnTheChosenArea)
 {
     Build(SteelSheet(0.001));
     FinePoints out{};
-    LaboratoryRainRoofLevel(roofs.Roof, out, roofs.Perimeter, roofs.Area);
-    EXPECT_NEAR(LaboratoryRainDrops.DropsPerSecond, 275.87, 0.005);
+    LaboratoryRainRoofLevel(roofs.Roof, Inputs(), out, roofs.Perimeter, roofs.Area);
+    EXPECT_NEAR(laboratoryDrops.DropsPerSecond, 275.87, 0.005);
     const FinePoints onLaboratoryArea = out;
 
-    CurrentRainFall.RainAreaChoice = 1;
-    LaboratoryRainRoofLevel(roofs.Roof, out, roofs.Perimeter, roofs.Area);
-    EXPECT_EQ(LaboratoryRainDrops.Area, 10.0);
-    CurrentRainFall.RainAreaChoice = 2;
-    CurrentRainFall.CustomRainArea = 3.25;
-    LaboratoryRainRoofLevel(roofs.Roof, out, roofs.Perimeter, roofs.Area);
-    EXPECT_EQ(LaboratoryRainDrops.Area, 3.25);
+    rain.RainAreaChoice = 1;
+    LaboratoryRainRoofLevel(roofs.Roof, Inputs(), out, roofs.Perimeter, roofs.Area);
+    EXPECT_EQ(laboratoryDrops.Area, 10.0);
+    rain.RainAreaChoice = 2;
+    rain.CustomRainArea = 3.25;
+    LaboratoryRainRoofLevel(roofs.Roof, Inputs(), out, roofs.Perimeter, roofs.Area);
+    EXPECT_EQ(laboratoryDrops.Area, 3.25);
     // Twice the wetted area, twice the drops and the power.
     EXPECT_NEAR(out[60] / onLaboratoryArea[60], 2.0, 1e-9);
 }
 
 TEST_F(RainTest, TheFixedArtificialRainIgnoresTheRainSettings)
 {
-    CurrentRainFall.TypeOfRain = ArtificialRain;
+    rain.TypeOfRain = ArtificialRain;
     const spectrum first = Single(SteelSheet(0.001));
-    NaturalRainDrops.Rate = 100;
-    CurrentRainFall.RainfallRate = 100;
-    CurrentRainFall.ISORainIntensity = 0;
-    CurrentRainFall.RainAreaChoice = 2;
-    CurrentRainFall.CustomRainArea = 9;
-    LaboratoryRainDrops.Rate = 4;
+    rain.RainfallRate = 100;
+    rain.ISORainIntensity = 0;
+    rain.RainAreaChoice = 2;
+    rain.CustomRainArea = 9;
+    laboratoryDrops.Rate = 4;
     EXPECT_EQ(Single(SteelSheet(0.001)), first);
-    EXPECT_EQ(XanRainDrops.DropsPerSecond, 190.0);
-    EXPECT_EQ(XanRainDrops.Area, 0.64);
+    FinePoints out{};
+    const TRainDrops xan = XanRainRoofLevel(roofs.Roof, Inputs(), out, roofs.Perimeter, roofs.Area);
+    EXPECT_EQ(xan.DropsPerSecond, 190.0);
+    EXPECT_EQ(xan.Area, 0.64);
 }
 
 TEST_F(RainTest, OutputIsAPowerIntensityOrPressureLevel)
 {
     const spectrum power = Single(SteelSheet(0.001));
-    CurrentRainFall.RainOutPut = RainIntensityLevel;
+    rain.RainOutPut = RainIntensityLevel;
     const spectrum intensity = Single(SteelSheet(0.001));
-    CurrentRainFall.RainOutPut = RainPressureLevel;
+    rain.RainOutPut = RainPressureLevel;
     const spectrum pressure = Single(SteelSheet(0.001));
     for (int b = 1; b <= 24; ++b) {
         EXPECT_NEAR(intensity[b] - power[b], -10.0, 1e-9) << "band " << b; // a roof of 10 m²
@@ -231,25 +214,25 @@ TEST_F(RainTest, OutputIsAPowerIntensityOrPressureLevel)
 
     spectrum out{};
     out.fill(123.0);
-    CurrentRainFall.RainOutPut = RainPowerLevel;
+    rain.RainOutPut = RainPowerLevel;
     Build(SteelSheet(0.001));
-    RainNoiseSingleRoof(roofs, out);
+    RainNoiseSingleRoof(roofs, Inputs(), out);
     for (int b : {0, 25, 26, 27})
         EXPECT_EQ(out[b], 123.0) << "band " << b; // only the conversion touches them
-    CurrentRainFall.RainOutPut = 1;
-    EXPECT_THROW(RainNoiseSingleRoof(roofs, out), EngineError);
+    rain.RainOutPut = 1;
+    EXPECT_THROW(RainNoiseSingleRoof(roofs, Inputs(), out), EngineError);
 }
 
 TEST_F(RainTest, MoreRainIsLouderAndAHeavierRoofQuieter)
 {
     double previous = -1e9;
     for (double rate : {5.0, 20.0, 60.0, 120.0}) {
-        NaturalRainDrops.Rate = rate;
+        rain.RainfallRate = rate;
         const spectrum level = Single(SteelSheet(0.001));
         EXPECT_GT(Overall(level), previous) << rate << " mm/h";
         previous = Overall(level);
     }
-    NaturalRainDrops.Rate = 40;
+    rain.RainfallRate = 40;
     const double light = Overall(Single(SteelSheet(0.0005)));
     const double medium = Overall(Single(SteelSheet(0.002)));
     const double heavy = Overall(Single(SteelSheet(0.008)));
@@ -262,7 +245,7 @@ TEST_F(RainTest, AProfiledRoofRadiatesByTheBetterOfItsTwoCoincidences)
     const TMultiLayer roof = TrapezoidalSteel();
     Build(roof);
     FinePoints out{};
-    NaturalRainRoofLevel(roofs.Roof, out, roofs.Perimeter, roofs.Area);
+    NaturalRainRoofLevel(roofs.Roof, Inputs(), out, roofs.Perimeter, roofs.Area);
     FinePoints first{};
     FinePoints second{};
     PanelRadiationSpectrum(roofs.Roof.Floor, first, roofs.Perimeter, roofs.Area, CriticalFrequency1(roof));
@@ -300,9 +283,9 @@ TEST_F(RainTest, ABridgedCeilingFollowsTheWeakerPath)
     spectrum single{};
     spectrum onOwnFrame{};
     spectrum bridged{};
-    RainNoiseSingleRoof(roofs, single);
-    RainNoiseDoubleRoof(roofs, onOwnFrame);
-    RainNoiseBridgedRoof(roofs, bridged, 0.6);
+    RainNoiseSingleRoof(roofs, Inputs(), single);
+    RainNoiseDoubleRoof(roofs, Inputs(), onOwnFrame);
+    RainNoiseBridgedRoof(roofs, Inputs(), bridged, 0.6);
     // Above the mass-air-mass resonance the ceiling insulates, and there
     // the studs carry more than the cavity does, but less than the bare roof radiates.
     for (int b = 10; b <= 24; ++b) {
@@ -323,39 +306,42 @@ TEST_F(RainTest, ConstructionsAndInputsWithoutARainResultSaySoAndLeaveTheResult)
     struct Case {
         const char* name;
         CalcType kind;
-        std::uint8_t connection;
+        ConnectionCode connection;
     };
-    for (Case c : {Case{"connection 23", CalcType::DoubleRainNoiseCalc, 23},
-                   Case{"connection 24", CalcType::DoubleRainNoiseCalc, 24},
-                   Case{"connection 30", CalcType::DoubleRainNoiseCalc, 30},
-                   Case{"triple roof", CalcType::TripleRainNoiseCalc, 0},
-                   Case{"not a roof", CalcType::ImpactCalc, 0}}) {
+    using enum ConnectionCode;
+    for (Case c : {Case{"connection 23", CalcType::DoubleRainNoiseCalc, FloatingFloorMount},
+                   Case{"connection 24", CalcType::DoubleRainNoiseCalc, IsolationRailSystem},
+                   Case{"connection 30", CalcType::DoubleRainNoiseCalc, PolystyreneCushion},
+                   Case{"triple roof", CalcType::TripleRainNoiseCalc, BondedAbsorberLayer},
+                   Case{"not a roof", CalcType::ImpactCalc, BondedAbsorberLayer}}) {
         SCOPED_TRACE(c.name);
-        EXPECT_THROW(RainNoiseForConstruction(c.kind, c.connection, 0.6, roofs, out), EngineError);
+        EXPECT_THROW(RainNoiseForConstruction(c.kind, c.connection, 0.6, roofs, Inputs(), out), EngineError);
         EXPECT_EQ(out, before);
     }
     try {
-        RainNoiseForConstruction(CalcType::TripleRainNoiseCalc, 0, 0.6, roofs, out);
+        RainNoiseForConstruction(CalcType::TripleRainNoiseCalc, BondedAbsorberLayer, 0.6, roofs, Inputs(),
+                                 out);
     } catch (const EngineError& error) {
         EXPECT_STREQ(error.what(), "Sorry triple constructions not working yet for rain noise");
     }
 
     for (double rate : {0.0, -5.0}) {
-        NaturalRainDrops.Rate = rate;
-        EXPECT_THROW(RainNoiseSingleRoof(roofs, out), EngineError) << rate << " mm/h";
+        rain.RainfallRate = rate;
+        EXPECT_THROW(RainNoiseSingleRoof(roofs, Inputs(), out), EngineError) << rate << " mm/h";
         EXPECT_EQ(out, before);
     }
-    NaturalRainDrops.Rate = 40;
-    CurrentRainFall.TypeOfRain = 3;
-    EXPECT_THROW(RainNoiseSingleRoof(roofs, out), EngineError);
+    rain.RainfallRate = 40;
+    rain.TypeOfRain = 3;
+    EXPECT_THROW(RainNoiseSingleRoof(roofs, Inputs(), out), EngineError);
     EXPECT_EQ(out, before);
 
     // Every code that has a model gives finite levels.
-    CurrentRainFall.TypeOfRain = NaturalRain;
-    for (std::uint8_t code : {0, 7, 28, 1, 2, 26, 3, 4, 10, 29, 17}) {
+    rain.TypeOfRain = NaturalRain;
+    for (int code : {0, 7, 28, 1, 2, 26, 3, 4, 10, 29, 17}) {
         spectrum level{};
-        ASSERT_NO_THROW(RainNoiseForConstruction(CalcType::DoubleRainNoiseCalc, code, 0.6, roofs, level))
-            << "connection " << int(code);
+        ASSERT_NO_THROW(RainNoiseForConstruction(
+            CalcType::DoubleRainNoiseCalc, static_cast<ConnectionCode>(code), 0.6, roofs, Inputs(), level))
+            << "connection " << code;
         for (int b = 1; b <= 24; ++b)
             EXPECT_TRUE(std::isfinite(level[b]));
     }

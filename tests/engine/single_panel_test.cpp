@@ -16,12 +16,12 @@ using namespace panel_fixtures;
 
 namespace {
 
-FinePoints TL(const TMultiLayer& panel)
+FinePoints TL(const TMultiLayer& panel, const TPanelContext& context = Element())
 {
     double m, B, cs;
     PanelMassStiffness(panel, m, B, cs);
     FinePoints tl;
-    SinglePanelTL(panel, tl, m, B, cs);
+    SinglePanelTL(panel, context, tl, m, B, cs);
     return tl;
 }
 
@@ -81,10 +81,9 @@ TEST(SinglePanel, EveryKindGivesFiniteResultsWithPointZeroAtZero)
 {
     // Every combination of the Sewell, edge-damping and Lam + Windle settings.
     for (int flags = 0; flags < 8; ++flags) {
-        PartitionScope scope(2.7, 4.0, (flags & 1) != 0, (flags & 2) != 0);
-        UseLamWindle = (flags & 4) != 0;
+        const TPanelContext context = Element(2.7, 4.0, (flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0);
         for (const KindCase& c : EveryKind()) {
-            const FinePoints tl = TL(c.panel);
+            const FinePoints tl = TL(c.panel, context);
             EXPECT_EQ(tl[0], 0.0) << c.name;
             for (int k = 0; k < FinePointCount; ++k)
                 ASSERT_TRUE(std::isfinite(tl[k])) << c.name << " point " << k;
@@ -100,7 +99,6 @@ TEST(SinglePanel, EveryKindGivesFiniteResultsWithPointZeroAtZero)
 
 TEST(SinglePanel, MassLawRisesSixDecibelsPerDoublingOfMass)
 {
-    PartitionScope scope;
     const FinePoints one = TL(Panel({Layer(Lead(0.002))}));
     const FinePoints two = TL(Panel({Layer(Lead(0.004))}));
     for (int k = 40; k <= 100; k += 6) {
@@ -112,7 +110,6 @@ TEST(SinglePanel, MassLawRisesSixDecibelsPerDoublingOfMass)
 
 TEST(SinglePanel, CoincidenceDipOfGlassAndGypsumBoard)
 {
-    PartitionScope scope;
     // 6 mm glass: dip in the 1.6 to 2.5 kHz bands; 12.5 mm gypsum board: 2.5 to 3.15 kHz.
     const spectrum glass = Bands(Panel({Layer(Glass())}));
     const int glassDip = DipBand(glass, 17, 24);
@@ -134,7 +131,6 @@ TEST(SinglePanel, CoincidenceDipOfGlassAndGypsumBoard)
 
 TEST(SinglePanel, CoincidenceAboveTheListLeavesOnlyTheLastPointResonant)
 {
-    PartitionScope scope;
     const FinePoints tl = TL(Panel({Layer(Lead(0.001))}));
     for (int k = 1; k <= 119; ++k)
         ASSERT_NEAR(tl[k], MassLaw(11.3, FrequencyPoints[k]), 1e-9) << k;
@@ -143,7 +139,6 @@ TEST(SinglePanel, CoincidenceAboveTheListLeavesOnlyTheLastPointResonant)
 
 TEST(SinglePanel, ThickPlatesFollowTheShearLawAboveHalfTheShearFrequency)
 {
-    PartitionScope scope;
     // Above coincidence a bending panel gains about 9 dB an octave; a thick
     // panel moving in shear (cs > 343 m/s) only about 6 dB.
     const FinePoints thick = TL(Panel({Layer(Sheet(2300.0, 3.0e10, 0.2, 0.01))}));
@@ -161,14 +156,13 @@ TEST(SinglePanel, FiniteSizeCorrectionTouchesOnlyItsRange)
     const TMultiLayer panel = Panel({Layer(Glass())});
     FinePoints zero{};
     {
-        PartitionScope scope(2.7, 4.0, false);
         FinePoints tl = zero;
-        FiniteSizeCorrection(panel, Partition, tl, 2000.0);
+        FiniteSizeCorrection(panel, Element(2.7, 4.0, false).Partition, tl, 2000.0);
         EXPECT_EQ(tl, zero);
     }
-    PartitionScope scope(2.7, 4.0, true);
+    const TPartition partition = Element(2.7, 4.0, true).Partition;
     FinePoints tl = zero;
-    FiniteSizeCorrection(panel, Partition, tl, 2000.0);
+    FiniteSizeCorrection(panel, partition, tl, 2000.0);
     const int n = FrequencyToPointIndex(2000.0);
     for (int k = 0; k < FinePointCount; ++k) {
         if (k < 14 || k >= n)
@@ -178,7 +172,7 @@ TEST(SinglePanel, FiniteSizeCorrectionTouchesOnlyItsRange)
     }
     // Below point 15 of the limit frequency nothing happens at all.
     FinePoints low = zero;
-    FiniteSizeCorrection(panel, Partition, low, 40.0);
+    FiniteSizeCorrection(panel, partition, low, 40.0);
     EXPECT_EQ(low, zero);
 }
 
@@ -186,9 +180,8 @@ TEST(SinglePanel, FiniteSizeTermOfOrdinaryPartitionsIsUnchanged)
 {
     const TMultiLayer panel = Panel({Layer(Glass())});
     for (double side : {1.3, 2.0, 3.3}) {
-        PartitionScope scope(side, side * 1.2, true);
         FinePoints tl{};
-        FiniteSizeCorrection(panel, Partition, tl, 2000.0);
+        FiniteSizeCorrection(panel, Element(side, side * 1.2, true).Partition, tl, 2000.0);
         const double rootArea = std::sqrt(side * side * 1.2);
         for (int k = 14; k < FrequencyToPointIndex(2000.0); ++k) {
             const double f = FrequencyPoints[k];
@@ -196,9 +189,9 @@ TEST(SinglePanel, FiniteSizeTermOfOrdinaryPartitionsIsUnchanged)
             const double logSize = std::log(k0 * rootArea);
             if (logSize < 0.5)
                 continue;
-            const double expected =
-                5.0 - 10.0 * std::log10(logSize) +
-                20.0 * std::log10(1.0 - (1.0 - 5.0 * PanelLossFactor(panel, f)) * std::pow(f / 2000.0, 2));
+            const double expected = 5.0 - 10.0 * std::log10(logSize) +
+                                    20.0 * std::log10(1.0 - (1.0 - 5.0 * PanelLossFactor(panel, f, false)) *
+                                                                std::pow(f / 2000.0, 2));
             EXPECT_NEAR(tl[k], expected, 1e-12) << side << " " << k;
         }
     }
@@ -211,9 +204,8 @@ TEST(SinglePanel, SmallPartitionsGetABoundedFiniteSizeTerm)
     const TMultiLayer panel = Panel({Layer(Glass())});
     double previous = 1e9;
     for (double side : {0.3, 0.6, 0.9, 1.2, 1.25, 1.3, 1.5, 2.0, 3.0}) {
-        PartitionScope scope(side, side, true);
         FinePoints tl{};
-        FiniteSizeCorrection(panel, Partition, tl, 10000.0);
+        FiniteSizeCorrection(panel, Element(side, side, true).Partition, tl, 10000.0);
         for (int k = 14; k < 108; ++k) {
             ASSERT_TRUE(std::isfinite(tl[k])) << side << " " << k;
             EXPECT_LE(tl[k], 5.0 + 10.0 * std::log10(2.0) + 1e-9) << side << " " << k;
@@ -221,9 +213,9 @@ TEST(SinglePanel, SmallPartitionsGetABoundedFiniteSizeTerm)
         EXPECT_LE(tl[14], previous + 1e-12) << side;
         previous = tl[14];
     }
-    PartitionScope scope(1.2, 1.2, true);
+    const TPanelContext window = Element(1.2, 1.2, true);
     for (const auto& c : EveryKind()) {
-        const FinePoints tl = TL(c.panel);
+        const FinePoints tl = TL(c.panel, window);
         for (double v : tl)
             ASSERT_TRUE(std::isfinite(v)) << c.name;
     }
@@ -249,13 +241,12 @@ TEST(SinglePanel, CoreResonanceDipIsLimited)
 
 TEST(SinglePanel, CoincidenceApproachTermVanishesFromCoincidenceUp)
 {
-    PartitionScope scope;
     const TMultiLayer panel = Panel({Layer(Glass())});
     const double fc = CriticalFrequency(panel);
-    EXPECT_EQ(CoincidenceApproachTerm(panel, fc), 0.0);
-    EXPECT_EQ(CoincidenceApproachTerm(panel, 3.0 * fc), 0.0);
-    EXPECT_LT(CoincidenceApproachTerm(panel, 0.9 * fc), -5.0);
-    EXPECT_NEAR(CoincidenceApproachTerm(panel, 0.01 * fc), 0.0, 0.01);
+    EXPECT_EQ(CoincidenceApproachTerm(panel, fc, false), 0.0);
+    EXPECT_EQ(CoincidenceApproachTerm(panel, 3.0 * fc, false), 0.0);
+    EXPECT_LT(CoincidenceApproachTerm(panel, 0.9 * fc, false), -5.0);
+    EXPECT_NEAR(CoincidenceApproachTerm(panel, 0.01 * fc, false), 0.0, 0.01);
 }
 
 TEST(SinglePanel, AccuracyBySheetCountAndKind)
@@ -275,27 +266,27 @@ TEST(SinglePanel, AccuracyBySheetCountAndKind)
 
 TEST(SinglePanel, PanelWithoutMassOrStiffnessIsRefused)
 {
-    PartitionScope scope;
+    const TPanelContext context = Element();
     const TMultiLayer empty = Panel({Layer(Sheet(0.0, 0.0, 0.0, 0.0))});
     FinePoints tl{};
-    EXPECT_THROW(SinglePanelTL(empty, tl, 0.0, 0.0, 0.0), EngineError);
-    EXPECT_THROW(ObliqueIncidenceTL(empty, tl, 0.0, 0.0, 0.0, 0.5), EngineError);
+    EXPECT_THROW(SinglePanelTL(empty, context, tl, 0.0, 0.0, 0.0), EngineError);
+    EXPECT_THROW(ObliqueIncidenceTL(empty, context.Partition, tl, 0.0, 0.0, 0.0, 0.5), EngineError);
     const TMultiLayer limp = Panel({Layer(Sheet(1000.0, 0.0, 0.01, 0.01))});
     double m, B, cs;
     PanelMassStiffness(limp, m, B, cs);
-    EXPECT_THROW(SinglePanelTL(limp, tl, m, B, cs), EngineError);
+    EXPECT_THROW(SinglePanelTL(limp, context, tl, m, B, cs), EngineError);
 }
 
 TEST(SinglePanel, ObliqueIncidenceFillsPointsOneToHundred)
 {
-    PartitionScope scope;
+    const TPartition partition = Element().Partition;
     const TMultiLayer panel = Panel({Layer(Glass())});
     double m, B, cs;
     PanelMassStiffness(panel, m, B, cs);
     for (double theta : {0.0, 0.5, 1.2, 1.5}) {
         FinePoints tl;
         tl.fill(-7.0);
-        ObliqueIncidenceTL(panel, tl, m, B, cs, theta);
+        ObliqueIncidenceTL(panel, partition, tl, m, B, cs, theta);
         EXPECT_EQ(tl[0], -7.0);
         for (int k = 101; k < FinePointCount; ++k)
             EXPECT_EQ(tl[k], -7.0);
@@ -307,7 +298,7 @@ TEST(SinglePanel, ObliqueIncidenceFillsPointsOneToHundred)
     // The dip lies where the trace of the incident wave matches the bending wave: fc/sin²θ.
     for (double theta : {1.0, 1.3}) {
         FinePoints tl{};
-        ObliqueIncidenceTL(panel, tl, m, B, cs, theta);
+        ObliqueIncidenceTL(panel, partition, tl, m, B, cs, theta);
         int lowest = 60;
         for (int k = 60; k <= 100; ++k)
             if (tl[k] < tl[lowest])

@@ -1,6 +1,5 @@
 #include "engine/floor_formulas.h"
 #include "engine/floor_response.h"
-#include "engine/floor_state.h"
 #include "engine/panel_properties.h"
 #include "engine/tapping_machine.h"
 
@@ -29,14 +28,15 @@ TEST(TappingMachine, HeavySlabIsUnderdampedWithFlatForce)
     const TSheetMaterial concrete = FloorLayer(2300, 3.0e10, 0.14, 0.01).SideA;
     const double fc = SheetCriticalFrequency(concrete);
     FinePoints force{};
-    ResilientCoverTransfer(force, 1.0, fc, 0.14, 2300, 3.0e10);
+    const TCoverContact contact = ResilientCoverTransfer(force, 1.0, fc, 0.14, 2300, 3.0e10);
     // The 0.5 kg hammer on a stiff surface resonates at √(2k), some kilohertz up.
     const double k = CoverDampingCoefficient(3.0e10);
     const double Z = CoverSpringStiffness(fc, 0.14, 2300);
     const double omega0 = std::sqrt(2 * k - std::pow(k / (2 * Z), 2));
-    EXPECT_NEAR(CoverResonanceFrequency, omega0 / (2 * Pi), 1e-9);
-    EXPECT_GT(CoverResonanceFrequency, 5000);
-    EXPECT_EQ(CoverResonanceText, "UC" + std::to_string(static_cast<int>(std::nearbyint(omega0 / (2 * Pi)))));
+    EXPECT_NEAR(contact.ResonanceFrequency, omega0 / (2 * Pi), 1e-9);
+    EXPECT_GT(contact.ResonanceFrequency, 5000);
+    EXPECT_EQ(contact.ResonanceText,
+              "UC" + std::to_string(static_cast<int>(std::nearbyint(omega0 / (2 * Pi)))));
     // τ = 0: the numerator is 0.886·K, and below the resonance |H| stays near 0.886.
     for (int p : {0, 40, 60}) {
         const double omega = 2 * Pi * FrequencyPoints[p];
@@ -52,8 +52,7 @@ TEST(TappingMachine, IsotropicSurfaceUsesOneStageThroughout)
     // With α = 1 both stages are equal: the whole spectrum is the stage-1 formula.
     const double fc = SheetCriticalFrequency(FloorLayer(2300, 3.0e10, 0.1, 0.01).SideA);
     FinePoints force{};
-    ResilientCoverTransfer(force, 1.0, fc, 0.1, 2300, 3.0e10);
-    const double resonance = CoverResonanceFrequency;
+    const double resonance = ResilientCoverTransfer(force, 1.0, fc, 0.1, 2300, 3.0e10).ResonanceFrequency;
     const double k = CoverDampingCoefficient(3.0e10);
     const double Z = CoverSpringStiffness(fc, 0.1, 2300);
     for (int p = 0; p < FinePointCount; ++p) {
@@ -75,12 +74,12 @@ TEST(TappingMachine, SoftSurfaceIsOverdamped)
 {
     FinePoints force{};
     const double fc = SheetCriticalFrequency(FloorLayer(1000, 1e6, 0.01, 0.1).SideA);
-    ResilientCoverTransfer(force, 1.0, fc, 0.01, 1000, 1e6);
-    EXPECT_EQ(CoverResonanceText.substr(0, 2), "OC");
+    const TCoverContact contact = ResilientCoverTransfer(force, 1.0, fc, 0.01, 1000, 1e6);
+    EXPECT_EQ(contact.ResonanceText.substr(0, 2), "OC");
     const double k = CoverDampingCoefficient(1e6);
     const double Z = CoverSpringStiffness(fc, 0.01, 1000);
     const double r = k / (2 * Z);
-    EXPECT_NEAR(CoverResonanceFrequency, (r - std::sqrt(r * r - 2 * k)) / (2 * Pi), 1e-9);
+    EXPECT_NEAR(contact.ResonanceFrequency, (r - std::sqrt(r * r - 2 * k)) / (2 * Pi), 1e-9);
     for (double value : force)
         EXPECT_TRUE(std::isfinite(value));
     // The soft surface cushions the blow: far less force at high frequencies.
@@ -89,8 +88,8 @@ TEST(TappingMachine, SoftSurfaceIsOverdamped)
 
 TEST_F(FloorState, ForceNeverExceedsTheBandwidthSpectrum)
 {
-    FloorDoublePanel.FloorCeiling.Floor.Panel = ConcreteSlab(0.05); // a screed whose top layer rolls off
-    const TFloor floor = FloorDoublePanel.FloorCeiling.Floor;
+    floorRecord.FloorCeiling.Floor.Panel = ConcreteSlab(0.05); // a screed whose top layer rolls off
+    const TFloor floor = floorRecord.FloorCeiling.Floor;
     FinePoints direct{};
     DirectFloorPower(floor, direct);
     FinePoints bandwidth{};
@@ -106,19 +105,19 @@ TEST_F(FloorState, ForceNeverExceedsTheBandwidthSpectrum)
 
 TEST_F(FloorState, RadiatedPowerOfAStruckSlab)
 {
-    FloorDoublePanel.FloorCeiling.Floor.Panel = ConcreteSlab(0.14);
-    TFloor& floor = FloorDoublePanel.FloorCeiling.Floor;
+    floorRecord.FloorCeiling.Floor.Panel = ConcreteSlab(0.14);
+    TFloor& floor = floorRecord.FloorCeiling.Floor;
     floor.Area = 20;
     floor.Perimeter = 18;
     FinePoints power{};
-    FloorCeilingRadiatedPower(floor, Joists[0], power, 18, 20);
+    FloorCeilingRadiatedPower(floor, element.Partition, floorJoist, power, 18, 20);
     for (double value : power)
         EXPECT_TRUE(std::isfinite(value) && value > 0);
     // The resonant power is the velocity times σ·ρc·S·0.4, plus the direct power.
     FinePoints velocity{};
     FinePoints sigma{};
     FinePoints direct{};
-    BridgedFloorPower(floor, Joists[0], velocity, 18, 20);
+    BridgedFloorPower(floor, element.Partition, floorJoist, velocity, 18, 20);
     PanelRadiationSpectrum(floor, sigma, 18, 20, CriticalFrequency(floor.Panel));
     DirectFloorPower(floor, direct);
     EXPECT_NEAR(power[60], velocity[60] * sigma[60] * 406.392 * 20 * 0.4 + direct[60], 1e-9 * power[60]);

@@ -1,7 +1,6 @@
 #include "engine/triple_panel.h"
 
 #include "engine/connection_codes.h"
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/panel_properties.h"
 #include "engine/single_panel.h"
@@ -17,10 +16,10 @@ using namespace wall_fixtures;
 
 namespace {
 
-FinePoints TL(TTriplePanel& t)
+FinePoints TL(TTriplePanel& t, const TPanelContext& context = Element())
 {
     FinePoints tl{};
-    TriplePanelTL(t, tl);
+    TriplePanelTL(t, context, tl);
     return tl;
 }
 
@@ -47,22 +46,10 @@ void Eigenfrequencies(double m1, double m2, double m3, double C1, double C2, dou
     fb = std::sqrt((b + root) / 2.0) / (2.0 * std::numbers::pi);
 }
 
-class CalculationTypeScope {
-  public:
-    explicit CalculationTypeScope(CalcType type) : saved_(CalculationType) { CalculationType = type; }
-    ~CalculationTypeScope() { CalculationType = saved_; }
-    CalculationTypeScope(const CalculationTypeScope&) = delete;
-    CalculationTypeScope& operator=(const CalculationTypeScope&) = delete;
-
-  private:
-    CalcType saved_;
-};
-
 } // namespace
 
 TEST(TriplePanel, ArgonStiffensEachGapByItsOwnDepth)
 {
-    PartitionScope scope;
     const double m = 2500.0 * 0.006;
     const double d1 = 0.012;
     const double d2 = 0.020;
@@ -104,7 +91,6 @@ TEST(TriplePanel, ArgonStiffensEachGapByItsOwnDepth)
 
 TEST(TriplePanel, ResonancesAndCavityFrequenciesOfTripleGlazing)
 {
-    PartitionScope scope;
     TTriplePanel unit = TripleGlazing(0.012, 0.016);
     TL(unit);
     EXPECT_LT(unit.MassAirMassResonance1, unit.MassAirMassResonance2);
@@ -120,37 +106,37 @@ TEST(TriplePanel, ResonancesAndCavityFrequenciesOfTripleGlazing)
 
 TEST(TriplePanel, EveryPairOfConnectionCodesGivesFiniteResults)
 {
-    PartitionScope scope(2.7, 4.0, true);
+    const TPanelContext context = Element(2.7, 4.0, true);
     for (int code1 = 0; code1 < ConnectionCodeCount; ++code1)
         for (int code2 = 0; code2 < ConnectionCodeCount; ++code2) {
             TTriplePanel wall = TripleWall(code1, code2);
-            const FinePoints tl = TL(wall);
+            const FinePoints tl = TL(wall, context);
             for (int k = 1; k < FinePointCount; ++k)
                 ASSERT_TRUE(std::isfinite(tl[k])) << "codes " << code1 << ", " << code2 << " point " << k;
             const bool cushion = code1 == CushionConnection;
-            EXPECT_EQ(wall.ConnectionPath1, HasConnectionPath(code1) && !cushion) << code1 << ", " << code2;
-            EXPECT_EQ(wall.ConnectionPath2,
-                      HasConnectionPath(code2) && !(cushion && code2 == CushionConnection))
+            EXPECT_EQ(wall.ConnectionPath1, HasConnectionPath(static_cast<ConnectionCode>(code1)) && !cushion)
+                << code1 << ", " << code2;
+            EXPECT_EQ(wall.ConnectionPath2, HasConnectionPath(static_cast<ConnectionCode>(code2)) &&
+                                                !(cushion && code2 == CushionConnection))
                 << code1 << ", " << code2;
         }
 }
 
 TEST(TriplePanel, SecondRunGivesIdenticalResults)
 {
-    PartitionScope scope(2.7, 4.0, true);
+    const TPanelContext context = Element(2.7, 4.0, true);
     const int pairs[][2] = {{1, 1}, {4, 7}, {30, 3}, {3, 30}, {30, 30}, {23, 24}};
     for (const auto& p : pairs) {
         TTriplePanel wall = TripleWall(p[0], p[1]);
         const TTriplePanel before = wall;
-        const FinePoints first = TL(wall);
+        const FinePoints first = TL(wall, context);
         EXPECT_EQ(wall.Panel1.Layers[0].SideA.eta, before.Panel1.Layers[0].SideA.eta);
-        EXPECT_EQ(first, TL(wall)) << p[0] << ", " << p[1];
+        EXPECT_EQ(first, TL(wall, context)) << p[0] << ", " << p[1];
     }
 }
 
 TEST(TriplePanel, WhichCavitiesBridgeChoosesTheResult)
 {
-    PartitionScope scope;
     // Isolated frames in both cavities: the airborne path alone, the same for all of them.
     TTriplePanel isolated = TripleWall(0, 7);
     const FinePoints airborne = TL(isolated);
@@ -178,13 +164,12 @@ TEST(TriplePanel, WhichCavitiesBridgeChoosesTheResult)
 
 TEST(TriplePanel, OnlyACushionInTheFirstCavityCallsTheCushionModel)
 {
-    PartitionScope scope;
     TTriplePanel cushionFirst = TripleWall(CushionConnection, 1);
     const FinePoints withCushion = TL(cushionFirst);
     // The cushion model ignores the absorber rules, so the cavity 2 code shows only in its bridge path.
     TTriplePanel direct = TripleWall(CushionConnection, 1);
     FinePoints viaCushion{};
-    TriplePanelCushionTL(direct, viaCushion);
+    TriplePanelCushionTL(direct, Element(), viaCushion);
     EXPECT_EQ(viaCushion, withCushion);
     EXPECT_FALSE(cushionFirst.ConnectionPath1);
     // A cushion in the second cavity alone is an ordinary cavity: code 30
@@ -196,7 +181,6 @@ TEST(TriplePanel, OnlyACushionInTheFirstCavityCallsTheCushionModel)
 
 TEST(TriplePanel, ExactlyOneHundredAndFiftyRaylsTakesNoAbsorptionRule)
 {
-    PartitionScope scope;
     const auto withResistivity = [](double sigma) {
         TTriplePanel t = TripleWall(7, 7);
         t.Cavity1.Absorber.FlowResistivity = t.Cavity2.Absorber.FlowResistivity = sigma;
@@ -227,30 +211,28 @@ TEST(TriplePanel, ExactlyOneHundredAndFiftyRaylsTakesNoAbsorptionRule)
 
 TEST(TriplePanel, PointZeroIsLeftAsTheCallerHadIt)
 {
-    PartitionScope scope;
     for (int code1 : {1, 30}) {
         TTriplePanel wall = TripleWall(code1, 4);
         FinePoints tl{};
         tl[0] = -7.0;
-        TriplePanelTL(wall, tl);
+        TriplePanelTL(wall, Element(), tl);
         EXPECT_EQ(tl[0], -7.0) << code1;
     }
 }
 
 TEST(TriplePanel, ImprovementOverTheFirstPanelAlone)
 {
-    PartitionScope scope;
     TTriplePanel wall = TripleWall(1, 3);
     spectrum improvement;
     improvement.fill(99.0);
-    TriplePanelImprovement(wall, improvement);
+    TriplePanelImprovement(wall, Element(), improvement);
 
     TTriplePanel copy = wall;
     const spectrum triple = Bands(TL(copy));
     double m, B, cs;
     PanelMassStiffness(wall.Panel1, m, B, cs);
     FinePoints single{};
-    SinglePanelTL(wall.Panel1, single, m, B, cs);
+    SinglePanelTL(wall.Panel1, Element(), single, m, B, cs);
     const spectrum alone = Bands(single);
     for (int b = 0; b < 28; ++b) {
         if (b >= 1 && b <= 24)
@@ -285,17 +267,15 @@ TEST(TriplePanel, ThicknessSurfaceMassAndAccuracy)
         {CalcType::TripleCeilingCalc, false, true, 4.5},
     };
     for (const Case& c : cases) {
-        CalculationTypeScope type(c.type);
         TTriplePanel t = TripleWall(1, 1);
         t.Cavity1.Absorber.Installed = c.installed1;
         t.Cavity2.Absorber.Installed = c.installed2;
-        EXPECT_DOUBLE_EQ(TriplePanelAccuracy(t), c.expected);
+        EXPECT_DOUBLE_EQ(TriplePanelAccuracy(t, c.type), c.expected);
     }
 }
 
 TEST(TriplePanel, ConstructionsThatCannotBeCalculatedAreRefused)
 {
-    PartitionScope scope;
     TTriplePanel flat = TripleWall(1, 1);
     flat.Cavity2.D = 0.0;
     EXPECT_THROW(TL(flat), EngineError);

@@ -28,6 +28,12 @@ struct Outcome {
     std::string fault; // a broken promise, empty when none
 };
 
+// The leak element holds the leak and whether the element has one.
+struct LeakElement {
+    TLeakageParameters Leak;
+    bool HasLeaks = false;
+};
+
 // The record's text as its writer makes it.
 template <typename Record, typename Writer> std::string Text(const Record& record, Writer writer)
 {
@@ -64,7 +70,7 @@ inline Outcome ReadEverything(const pugi::xml_document& d)
     for (int i = -1; i <= 17; ++i) {
         Check(o, "SoundField", TSoundFieldSettings{}, WriteSoundFieldXml,
               [&](auto& r) { ReadSoundFieldXml(r, d, i); });
-        Check(o, "ProgramData", TProgramState{}, WriteProgramDataXml,
+        Check(o, "ProgramData", TProgramData{}, WriteProgramDataXml,
               [&](auto& r) { ReadProgramDataXml(r, d, i); });
         Check(o, "Plate", TPlate{}, WritePlateXml, [&](auto& r) { ReadPlateXml(r, d, i); });
         Check(o, "Core", TCoreMaterial{}, WriteCoreXml, [&](auto& r) { ReadCoreXml(r, d, i, 0); });
@@ -82,8 +88,12 @@ inline Outcome ReadEverything(const pugi::xml_document& d)
             o, "RoomParametersRoom", TSimpleRoom{},
             [](const TSimpleRoom& r, pugi::xml_node p) { return WriteRoomParametersXml(r, p, "Room"); },
             [&](auto& r) { ReadRoomParametersXml(r, d, "Room", i); });
-        Check(o, "LeakageParameters", TLeakageParameters{}, WriteLeakageParametersXml,
-              [&](auto& r) { ReadLeakageParametersXml(r, d, i); });
+        Check(
+            o, "LeakageParameters", LeakElement{},
+            [](const LeakElement& r, pugi::xml_node p) {
+                return WriteLeakageParametersXml(r.Leak, r.HasLeaks, p);
+            },
+            [&](auto& r) { ReadLeakageParametersXml(r.Leak, r.HasLeaks, d, i); });
         Check(o, "RainFallParameters", TRainFallParameters{}, WriteRainFallParametersXml,
               [&](auto& r) { ReadRainFallParametersXml(r, d, i); });
         // The older readers fill records that no writer writes; they must only not crash.

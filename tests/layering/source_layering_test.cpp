@@ -63,7 +63,8 @@ bool IsQtHeader(const std::string& header)
 // The window folders: everything that may use Qt.
 bool IsWindowHeader(const std::string& header)
 {
-    for (const char* folder : {"app/", "databases/windows/", "widgets/", "reports/", "tools/windows/"})
+    for (const char* folder : {"app/", "databases/windows/", "widgets/", "reports/", "tools/windows/",
+                               "tools/outdoor_indoor_windows/"})
         if (StartsWith(header, folder))
             return true;
     return false;
@@ -92,6 +93,9 @@ std::vector<std::string> Offences(bool (*offends)(const std::string& file, const
 
 bool InWindowPart(const std::string& file)
 {
+    // The calculators' windows under tools/ each have a folder of their own.
+    if (StartsWith(file, "tools/") && IsWindowHeader(file))
+        return true;
     for (const LogicLayer& layer : LogicLayers)
         if (*layer.Except != '\0' && StartsWith(file, layer.Except))
             return true;

@@ -1,0 +1,44 @@
+// The main window's openers of the about box: the tool button and the help menu's item.
+
+#include "app/about_box.h"
+#include "app/main_window.h"
+
+#include "engine/program_state.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+void TForm1::BuildAboutCommands()
+{
+    if (auto* help = findChild<QMenu*>("Help1")) {
+        HelpAboutORVEL1 = help->addAction("Help About ORVEL");
+        HelpAboutORVEL1->setObjectName("HelpAboutORVEL1");
+        connect(HelpAboutORVEL1, &QAction::triggered, this, [this] { Guarded([this] { SbAboutClick(); }); });
+    }
+    if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
+        SbAbout = new QToolButton(bar);
+        SbAbout->setObjectName("SbAbout");
+        SbAbout->setText("About");
+        SbAbout->setToolTip("About");
+        bar->addWidget(SbAbout);
+        connect(SbAbout, &QToolButton::clicked, this, [this] { Guarded([this] { SbAboutClick(); }); });
+    }
+    RunAboutBox = [](TAboutBox& box) { box.exec(); };
+}
+
+void TForm1::SbAboutClick()
+{
+    TAboutBox box(settings_, ProgramVersionNumber, this);
+    // The icon is the switch of expert mode; the calculation shows or hides its controls.
+    box.ToggleExpertMode = [this] {
+        Guarded([this] {
+            ExpertMode = !ExpertMode;
+            Calculate();
+        });
+    };
+    box.ShowHelp = [this] { Guarded([this] { ShowHelp(0); }); };
+    if (RunAboutBox)
+        RunAboutBox(box);
+}

@@ -1,0 +1,107 @@
+// The main window's two commands of the composite calculator: open it, and add the
+// current transmission loss to it as a new element.
+
+#include "app/main_window.h"
+#include "app/language_switch.h"
+#include "app/message_box_notifier.h"
+#include "app/program_settings.h"
+
+#include "engine/calculation_kinds.h"
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+#include "engine/number_format.h"
+#include "engine/program_state.h"
+#include "tools/windows/composite_tl_form.h"
+#include "tools/windows/composite_tl_texts.h"
+#include "widgets/message_box.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QMenu>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Fixed(double value, int decimals)
+{
+    return Q(FormatFixed(value, 15, decimals, LocaleDecimalSeparator));
+}
+
+} // namespace
+
+void TForm1::BuildCompositeCommands(QMenu* tools)
+{
+    tools->addSeparator();
+    CompositeTLCalculator1 = tools->addAction("Composite TL Calculator");
+    CompositeTLCalculator1->setObjectName("CompositeTLCalculator1");
+    connect(CompositeTLCalculator1, &QAction::triggered, this,
+            [this] { Guarded([this] { compositespeedbuttonClick(); }); });
+    AddtoCompositeTLCalculator1 = tools->addAction("Add to Composite TL Calculator");
+    AddtoCompositeTLCalculator1->setObjectName("AddtoCompositeTLCalculator1");
+    connect(AddtoCompositeTLCalculator1, &QAction::triggered, this, [this] { Guarded([this] { compositetlClick(); }); });
+    AskCompositeArea = [](QWidget* owner, const QString& caption, const QString& prompt, const QString& area) {
+        bool ok = false;
+        const QString typed = QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, area, &ok);
+        return ok ? typed : area; // cancelled: the proposed area
+    };
+}
+
+TCompositeTLForm& TForm1::CompositeCalculator()
+{
+    if (CompositeTLForm)
+        return *CompositeTLForm;
+    TCompositeWindowServices services;
+    services.RatingSettings = [] { return TCompositeRatingSettings{EvaluationStandard, CCorrectionRange}; };
+    services.ToggleStandard = [this] {
+        STC_Rw_ToggleButtonClick();
+        ChangeLanguage(Language);
+    };
+    services.ShowSettings = [this](bool evaluationPage) {
+        if (ShowSettingsDialog)
+            ShowSettingsDialog(this, 0, evaluationPage ? 3 : 0);
+    };
+    services.ShowHelp = [this](int topic) { ShowHelp(topic); };
+    services.DecimalSeparator = LocaleDecimalSeparator;
+    services.ProgramVersion = ProgramVersion.str();
+    services.ProgramRelease = ProgramRelease;
+    // A window of its own beside this one; deleted with it.
+    CompositeTLForm = new TCompositeTLForm(settings_, std::move(services), this);
+    if (!InterfaceTexts.txtCompositeTLCalculator.empty())
+        SetEnglishCompositeTexts(CompositeTLForm, InterfaceTexts, EvaluationStandard != 0);
+    return *CompositeTLForm;
+}
+
+void TForm1::compositespeedbuttonClick()
+{
+    TCompositeTLForm& form = CompositeCalculator();
+    form.CTLCalculate();
+    form.show();
+    form.raise();
+}
+
+void TForm1::compositetlClick()
+{
+    Calculate();
+    // Only a transmission loss combines by area: a level under a floor or a roof does not.
+    if (CurrentResult.State != CalculationState::Calculated || IsImpactKind(CurrentResult.Kind) ||
+        IsRainKind(CurrentResult.Kind)) {
+        Messages().Information(this, MessageTitle,
+                               "Only an airborne transmission loss can be added to the Composite TL Calculator; "
+                               "the current result is not one.");
+        return;
+    }
+    const double squared = DimensionFactor * DimensionFactor;
+    const QString area = Construction.PartitionHasLeaks && LeakOnly()
+                             ? Fixed(CurrentResult.LeakArea * squared, 8)
+                             : Fixed(Construction.Partition.Height * Construction.Partition.Length * squared, 1);
+    const TInterfaceTexts& t = InterfaceTexts;
+    const QString prompt = Q(t.txtPleaseInputElementArea) + " (" + Q(t.txtUnitArea) + ")";
+    CompositeCalculator().AddElement(CurrentResult.ResultSpectrum, CurrentResult.OctaveResult, [&] {
+        return AskCompositeArea ? AskCompositeArea(this, Q(t.txtArea), prompt, area) : area;
+    });
+}

@@ -1,0 +1,318 @@
+// The main window's report commands: the construction report on the printer, in the
+// preview and as a PDF file, and "Save and PDF". The report is drawn by the report
+// writer from values the window hands it: its construction, its last result, the
+// texts of the language in use and its chart's series.
+
+#include "app/controls.h"
+#include "app/main_window.h"
+#include "app/message_box_notifier.h"
+#include "app/program_settings.h"
+#include "app/results_chart.h"
+
+#include "reports/construction_report_data.h"
+#include "reports/pdf_dialog.h"
+#include "reports/pdf_file_names.h"
+#include "reports/preview_window.h"
+#include "reports/print_report.h"
+
+#include "widgets/message_box.h"
+
+#include "engine/display_units.h"
+#include "engine/engine_error.h"
+#include "engine/interface_texts.h"
+#include "engine/number_format.h"
+#include "engine/program_state.h"
+
+#ifdef ORVEL_HAVE_DATABASES
+#include "databases/editor_lists.h"
+#endif
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScatterSeries>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QXYSeries>
+
+namespace {
+
+std::string SelectedItem(const TRadioGroup* group)
+{
+    const int item = group ? group->ItemIndex() : -1;
+    return item >= 0 ? group->ItemText(item).toStdString() : std::string();
+}
+
+PagePenStyle PageStyle(Qt::PenStyle style)
+{
+    switch (style) {
+    case Qt::DashLine:
+        return PagePenStyle::Dash;
+    case Qt::DotLine:
+        return PagePenStyle::Dot;
+    default:
+        return PagePenStyle::Solid;
+    }
+}
+
+// The window's chart as values: every series with points, as drawn and as listed.
+TReportChart ChartValues(const TResultsChart& chart)
+{
+    TReportChart values;
+    values.LevelTitle = chart.LevelAxisTitle();
+    values.FrequencyTitle = chart.FrequencyAxisTitle();
+    values.LevelMinimum = chart.LevelMinimum();
+    values.LevelMaximum = chart.LevelMaximum();
+    for (int i = 0; i < ChartSeries::Count; ++i) {
+        const QXYSeries* series = chart.Series(i);
+        if (series == nullptr || series->count() == 0)
+            continue;
+        TReportChartSeries s;
+        s.Title = chart.SeriesTitle(i);
+        s.InLegend = chart.LegendShows(i);
+        const bool scatter = qobject_cast<const QScatterSeries*>(series) != nullptr;
+        s.Line = !scatter;
+        s.Marks = scatter || series->pointsVisible();
+        s.Colour = scatter ? series->color() : series->pen().color();
+        s.Width = std::max(1, static_cast<int>(series->pen().widthF()));
+        s.Style = PageStyle(series->pen().style());
+        for (const QPointF& p : chart.Points(i))
+            s.Points.push_back(p);
+        values.Series.push_back(std::move(s));
+    }
+    return values;
+}
+
+std::string PositionWord(const TLeakageParameters& leak)
+{
+    static const char* const Aperture[] = {"Middle", "Edge", "Corner"};
+    static const char* const Slit[] = {"Middle", "Edge"};
+    if (leak.LeakType == ApertureLeak && leak.APosition < 3)
+        return Aperture[leak.APosition];
+    if (leak.LeakType == SlitLeak && leak.SPosition < 2)
+        return Slit[leak.SPosition];
+    return {};
+}
+
+QString TableText(const std::string& text, const char* fallback)
+{
+    return text.empty() ? QString::fromLatin1(fallback) : QString::fromStdString(text);
+}
+
+} // namespace
+
+void TForm1::BuildReportCommands()
+{
+    AskPrintOptions = [](QWidget* parent, QPrinter& printer) {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    RunPreview = [](TForm4& preview) { return preview.exec(); };
+    RunPdfDialog = [](TPDFDialog& dialog) { return dialog.exec(); };
+
+    if (auto* file = findChild<QMenu*>("File2")) {
+        auto add = [&](const char* name, const QString& text, QAction* before, void (TForm1::*handler)()) {
+            auto* action = new QAction(text, file);
+            action->setObjectName(name);
+            file->insertAction(before, action);
+            connect(action, &QAction::triggered, this,
+                    [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+            return action;
+        };
+        QAction* afterSaveAs = nullptr;
+        const QList<QAction*> items = file->actions();
+        const qsizetype saveAs = items.indexOf(SaveAs1);
+        if (saveAs >= 0 && saveAs + 1 < items.size())
+            afterSaveAs = items[saveAs + 1];
+        Saveandpdf1 = add("Saveandpdf1", "Save and PDF", afterSaveAs, &TForm1::Saveandpdf1Click);
+        QAction* beforeSetup = MiPrinterSetup ? MiPrinterSetup : Exit1;
+        Print2 = add("Print2", "&Print", beforeSetup, &TForm1::PrintPage);
+        MiPreview = add("MiPreview", "Preview", beforeSetup, &TForm1::BtPrintPreviewClick);
+    }
+    if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
+        auto button = [&](const char* name, const QString& text, const QString& hint,
+                          void (TForm1::*handler)()) {
+            auto* b = new QToolButton(bar);
+            b->setObjectName(name);
+            b->setText(text);
+            b->setToolTip(hint);
+            bar->addWidget(b);
+            connect(b, &QToolButton::clicked, this,
+                    [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+            return b;
+        };
+        SbPrint = button("SbPrint", "Print", "Print table", &TForm1::PrintPage);
+        SBPrintPreview = button("SBPrintPreview", "Preview", "Print preview", &TForm1::BtPrintPreviewClick);
+        SBMakePDF = button("SBMakePDF", "PDF", "Make pdf file", &TForm1::SBMakePDFClick);
+    }
+}
+
+TConstructionReport TForm1::ConstructionReport()
+{
+    TConstructionReport report;
+    report.Construction = Construction;
+    report.Result = CurrentResult;
+    report.GlazingType = ProgramState.GlazingType;
+    report.DrawKind = PictureKindFor(PcConstruction->currentIndex(), ConstructionType);
+
+    report.Texts = InterfaceTexts;
+#ifdef ORVEL_HAVE_DATABASES
+    for (std::size_t c = 0; c < report.FloorCategoryNames.size(); ++c)
+        report.FloorCategoryNames[c] = FloorCategoryNames[c].str();
+#endif
+    report.Units = {LengthFactor, DensityFactor,      ModulusFactor,  SurfaceMassFactor, DimensionFactor,
+                    VolumeFactor, RainfallRateFactor, VelocityFactor, ThicknessDecimals};
+    report.DecimalSeparator = LocaleDecimalSeparator;
+
+    report.FrameTypeNames = {SelectedItem(Frames[0].RgFrameType), SelectedItem(Frames[1].RgFrameType),
+                             SelectedItem(Frames[0].RgCeilingFrame), SelectedItem(Frames[1].RgCeilingFrame)};
+    report.PartitionSizeText = SbOrvelSize->text().toStdString();
+    // Before the project is saved or opened its name is only the name the save dialog proposes.
+    if (QFileInfo(SaveFileName).isAbsolute())
+        report.ProjectFileName = SaveFileName.toStdString();
+    report.Date = QDate::currentDate();
+    report.ProgramVersion = std::string(ProgramVersion);
+    report.ProgramRelease = ProgramRelease;
+    report.UseCustomLogo = UseCustomLogo;
+    report.CustomLogoFile = ProgramFolder + "Logo.bmp";
+
+    TReportLeakNote& leak = report.Leak;
+    leak.LeakOnly = LeakOnly();
+    leak.Position = PositionWord(Construction.LeakageParameters);
+    const bool aperture = Construction.LeakageParameters.LeakType == ApertureLeak;
+    const TMechelApertureRecord& mechel =
+        aperture ? static_cast<const TMechelApertureRecord&>(Construction.TMechelaperture)
+                 : Construction.TMechelslit;
+    const auto* mass1 = NamedControl<QLabel>("Massonelabel");
+    const auto* mass2 = NamedControl<QLabel>("Masstwolabel");
+    leak.Mass1Caption = mass1 ? mass1->text().toStdString() : "Mass 1";
+    leak.Mass2Caption = mass2 ? mass2->text().toStdString() : "Mass 2";
+    leak.Mass1Text = FormatGeneral(mechel.Mass1 * SurfaceMassFactor, 4, LocaleDecimalSeparator);
+    leak.Mass2Text = FormatGeneral(mechel.Mass2 * SurfaceMassFactor, 4, LocaleDecimalSeparator);
+    leak.AbsorberName = mechel.Infill.Description;
+
+    report.Chart = ChartValues(*Chart1);
+    return report;
+}
+
+void TForm1::PrintPage()
+{
+    Calculate();
+    GetHeader();
+    if (!Printer) {
+        Printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        // The paper the default printer takes (A4 without a printer) is offered first;
+        // a printer set up earlier keeps the paper chosen for it.
+        const TPaper offered = ChoosePaper(DefaultPrinterPageSize());
+        Printer->setPageSize(QPageSize(offered.Letter ? QPageSize::Letter : QPageSize::A4));
+    }
+    if (!AskPrintOptions || !AskPrintOptions(this, *Printer))
+        return;
+    const TPaper paper = ChoosePaper(Printer->pageLayout().pageSize().size(QPageSize::Millimeter));
+    const TConstructionReport report = ConstructionReport();
+    TReportBox box;
+    box.Printer = Printer.get();
+    PrintReport(ReportKinds::ConstructionPrinter, TReportSources{&report}, box, paper);
+}
+
+void TForm1::BtPrintPreviewClick()
+{
+    Calculate();
+    GetHeader();
+    const TConstructionReport report = ConstructionReport();
+    TForm4 preview(
+        InterfaceTexts,
+        [&report](QPrinter& printer) {
+            TReportBox box;
+            box.Printer = &printer;
+            PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
+        },
+        this);
+    if (RunPreview && RunPreview(preview) == QDialog::Accepted)
+        PrintPage();
+}
+
+namespace {
+
+// Writes the construction report of `window` as the PDF `file`.
+void WriteReportPdf(TForm1& window, const QString& file)
+{
+    const TConstructionReport report = window.ConstructionReport();
+    TReportBox box;
+    box.PdfFileName = file;
+    PrintReport(ReportKinds::ConstructionPdf, TReportSources{&report}, box);
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
+
+void TForm1::SBMakePDFClick()
+{
+    Calculate();
+    GetHeader();
+    TPDFDialog dialog(InterfaceTexts, this);
+    dialog.EdFileName->setText(PdfNameBesideProject(SaveFileName));
+    dialog.ProjectFileName = SaveFileName;
+    dialog.SaveAndPdf = [this](const QString& typed) { return SaveProjectAndPdf(typed); };
+    if (!RunPdfDialog || RunPdfDialog(dialog) != QDialog::Accepted)
+        return;
+    const QString pdf = ResolvePdfFileName(dialog.EdFileName->text(), DefaultReportFolder(SaveFileName));
+    if (pdf.isEmpty())
+        throw EngineError("Type a name for the PDF file.");
+    if (SameFile(pdf, SaveFileName))
+        throw EngineError("The PDF cannot take the name of the project file " + pdf.toStdString() + ".");
+    if (!MayWriteFile(this, pdf))
+        return;
+    WriteReportPdf(*this, pdf);
+}
+
+bool TForm1::SaveProjectAndPdf(const QString& typedName)
+{
+    const QString folder = DefaultReportFolder(SaveFileName);
+    const QString project = ProjectNameForPdf(typedName, folder);
+    const QString pdf = ResolvePdfFileName(typedName, folder);
+    if (project.isEmpty() || pdf.isEmpty())
+        throw EngineError("Type a name for the PDF file.");
+    // Saving over the project being edited is a save; over any other file, only when agreed.
+    if (!SameFile(project, SaveFileName) && !MayWriteFile(this, project))
+        return false;
+    if (!MayWriteFile(this, pdf))
+        return false;
+    Calculate();
+    GetHeader();
+    SaveXMLRoutine(project);
+    SaveFileName = project;
+    OpenFileName = project;
+    WriteReportPdf(*this, pdf);
+    return true;
+}
+
+void TForm1::Saveandpdf1Click()
+{
+    Calculate();
+    GetHeader();
+    SaveDialogTitle = TableText(InterfaceTexts.txtPDFSaveAs, "PDF Save As");
+    const QString name = AskSaveFileName ? AskSaveFileName(this, SaveDialogTitle, SaveFileName) : QString();
+    if (name.isEmpty())
+        return;
+    SaveFileName = name;
+    PushRecentFile(name);
+    SaveXMLRoutine(name);
+    OpenFileName = name;
+    const QString pdf = PdfNameBesideProject(name);
+    if (!MayWriteFile(this, pdf))
+        return;
+    WriteReportPdf(*this, pdf);
+}

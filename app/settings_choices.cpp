@@ -1,0 +1,178 @@
+#include "app/settings_choices.h"
+
+#include "app/program_settings.h"
+
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/flanking_limits.h"
+#include "engine/frequency_bands.h"
+#include "engine/number_format.h"
+#include "engine/program_state.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int FirstBand = 4; // 50 Hz
+constexpr int LastBand = 24; // 5 kHz
+constexpr double NoLimit = -50;
+
+std::string BoolText(bool value)
+{
+    return value ? "1" : "0";
+}
+
+bool ValidPath(int path)
+{
+    return (path >= 0 && path <= 4) || (path >= 20 && path <= 24) || path == CustomFlankingPath;
+}
+
+} // namespace
+
+TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const TCalculationSettings& calculation)
+{
+    TSettingsChoices c;
+    c.SewellsCorrection = construction.Partition.SewellsCorrection;
+    c.EdgeDamping = construction.Partition.EdgeDamping;
+    c.UseLamWindle = calculation.UseLamWindle;
+    c.RainLevelType = construction.CurrentRainFall.RainOutPut;
+    c.NoiseCriteria = NoiseCriteria;
+    c.RainAreaChoice = construction.CurrentRainFall.RainAreaChoice;
+    c.CustomRainArea = construction.CurrentRainFall.CustomRainArea;
+    c.ApertureModel = construction.LeakageParameters.ApertureModel;
+    c.SlitModel = construction.LeakageParameters.SlitModel;
+    c.EvaluationStandard = EvaluationStandard;
+    c.CCorrectionRange = CCorrectionRange;
+    c.CiCorrectionRange = CiCorrectionRange;
+    c.Units = UnitsOfMeasurement;
+    c.Company = Company.str();
+    c.Language = Language;
+    c.BackgroundColour = BackgroundColour;
+    c.UseCustomLogo = UseCustomLogo;
+    c.UseUnicode = UseUnicode;
+    c.ShowAuralisationButtons = ShowAuralisationButtons;
+    c.ShowFlanking = ShowFlanking;
+    c.FlankingPath = FlankingPath;
+    c.CustomFlankingLimit = CustomFlankingLimit;
+    return c;
+}
+
+std::optional<std::string> CheckSettingsChoices(const TSettingsChoices& c)
+{
+    if (c.RainAreaChoice == 2 &&
+        !(std::isfinite(c.CustomRainArea) && c.CustomRainArea >= SmallestRainArea &&
+          c.CustomRainArea <= LargestRainArea))
+        return "The custom rain area must lie between " + FormatGeneral(SmallestRainArea) + " and " +
+               FormatGeneral(LargestRainArea) + " m².";
+    for (int band = FirstBand; band <= LastBand; ++band) {
+        const double value = c.CustomFlankingLimit[static_cast<std::size_t>(band)];
+        if (value == NoLimit)
+            continue;
+        if (!std::isfinite(value) || value < LowestFlankingLimit || value > HighestFlankingLimit)
+            return "The custom flanking limit at " + std::string(ThirdOctaveLabels[static_cast<std::size_t>(band + 3)]) + " Hz must lie between " +
+                   FormatGeneral(LowestFlankingLimit) + " and " + FormatGeneral(HighestFlankingLimit) +
+                   " dB (-50 for no value).";
+    }
+    if (!ValidPath(c.FlankingPath))
+        return "There is no flanking path " + std::to_string(c.FlankingPath) + ".";
+    return std::nullopt;
+}
+
+double RainAreaInUse(const TSettingsChoices& c, const TPartition& partition)
+{
+    switch (c.RainAreaChoice) {
+    case 1:
+        return partition.FloorWidth * partition.FloorLength;
+    case 2:
+        return c.CustomRainArea;
+    default:
+        return LaboratoryRainArea;
+    }
+}
+
+void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction, TCalculationSettings& calculation,
+                          SettingsStore& settings)
+{
+    construction.Partition.SewellsCorrection = c.SewellsCorrection;
+    construction.Partition.EdgeDamping = c.EdgeDamping;
+    calculation.UseLamWindle = c.UseLamWindle;
+    construction.LeakageParameters.ApertureModel = c.ApertureModel;
+    construction.LeakageParameters.SlitModel = c.SlitModel;
+
+    EvaluationStandard = c.EvaluationStandard;
+    calculation.EvaluationStandard = c.EvaluationStandard;
+    settings.Write("Criteria", BoolText(c.EvaluationStandard != 0));
+    CCorrectionRange = c.CCorrectionRange;
+    CiCorrectionRange = c.CiCorrectionRange;
+
+    UnitsOfMeasurement = c.Units;
+    settings.Write("UnitsOfMeasurement", std::to_string(c.Units));
+    Language = c.Language;
+    settings.Write("Language", std::to_string(c.Language));
+
+    TRainFallParameters& rain = construction.CurrentRainFall;
+    rain.RainAreaChoice = c.RainAreaChoice;
+    if (c.RainAreaChoice == 2)
+        rain.CustomRainArea = c.CustomRainArea;
+    RainLevelType = c.RainLevelType;
+    rain.RainOutPut = c.RainLevelType;
+    settings.Write("RainLevelType", std::to_string(c.RainLevelType));
+    if (c.NoiseCriteria != 0)
+        NoiseCriteria = c.NoiseCriteria;
+
+    Company = c.Company;
+    BackgroundColour = c.BackgroundColour;
+    settings.Write("BackgroundColour", std::to_string(c.BackgroundColour));
+    UseCustomLogo = c.UseCustomLogo;
+    settings.Write("UseCustomLogo", BoolText(c.UseCustomLogo));
+    UseUnicode = c.UseUnicode;
+    if (c.RestorePrompts) {
+        settings.Write(CompositeCloseQuestionSetting, BoolText(true));
+        settings.Write(RainTypeQuestionSetting, BoolText(true));
+    }
+    ShowAuralisationButtons = c.ShowAuralisationButtons;
+
+    ShowFlanking = c.ShowFlanking;
+    FlankingPath = c.FlankingPath;
+    CustomFlankingLimit = c.CustomFlankingLimit;
+    settings.Write("FlankingLimit", FlankingLimitText(c.CustomFlankingLimit));
+}
+
+std::string FlankingLimitText(const spectrum& limit)
+{
+    std::string text;
+    for (int band = FirstBand; band <= LastBand; ++band) {
+        if (band > FirstBand)
+            text += ',';
+        text += FormatGeneral(limit[static_cast<std::size_t>(band)], 15, '.');
+    }
+    return text;
+}
+
+bool PromptsSwitchedOff(const SettingsStore& settings)
+{
+    for (const char* name : {CompositeCloseQuestionSetting, RainTypeQuestionSetting})
+        if (const auto stored = settings.Read(name); stored && ParseBoolean(*stored) == false)
+            return true;
+    return false;
+}
+
+std::uint8_t RainLevelTypeOfItem(int item)
+{
+    static constexpr std::uint8_t types[] = {2, 0, 3};
+    return item >= 0 && item < 3 ? types[item] : 3;
+}
+
+int ItemOfRainLevelType(std::uint8_t rainLevelType)
+{
+    switch (rainLevelType) {
+    case 2:
+        return 0;
+    case 0:
+        return 1;
+    case 3:
+        return 2;
+    default:
+        return -1;
+    }
+}

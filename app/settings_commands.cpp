@@ -1,0 +1,127 @@
+// The main window's openers of the settings dialog (the tool button, the menu item, the
+// adaptation-term labels and the flanking-limit box) and what the dialog's OK or Apply
+// changes in the window.
+
+#include "app/controls.h"
+#include "app/flanking_picture.h"
+#include "app/language_switch.h"
+#include "app/main_window.h"
+#include "app/program_settings.h"
+#include "app/results_chart.h"
+#include "app/settings_choices.h"
+#include "app/settings_dialog.h"
+
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/program_state.h"
+
+#ifdef ORVEL_HAVE_DATABASE_WINDOWS
+#include "databases/windows/database_reload.h"
+#include "databases/windows/materials_user_lists_form.h"
+#include "databases/windows/region_settings_form.h"
+#endif
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+void TForm1::BuildSettingsCommands()
+{
+    if (auto* tools = findChild<QMenu*>("Print1")) {
+        Settings1 = tools->addAction("Settings...");
+        Settings1->setObjectName("Settings1");
+        connect(Settings1, &QAction::triggered, this, [this] { Guarded([this] { SettingsClick(); }); });
+    }
+    if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
+        SbSettings = new QToolButton(bar);
+        SbSettings->setObjectName("SbSettings");
+        SbSettings->setText("Settings");
+        bar->addWidget(SbSettings);
+        connect(SbSettings, &QToolButton::clicked, this, [this] { Guarded([this] { SettingsClick(); }); });
+    }
+    ShowSettingsDialog = [this](QWidget*, int outerPage, int innerPage) { SettingsClick(outerPage, innerPage); };
+    RunSettingsDialog = [](TOrvelSettings& dialog) { dialog.exec(); };
+}
+
+void TForm1::SettingsClick(int outerPage, int innerPage)
+{
+    TOrvelSettings dialog(settings_, this);
+    dialog.ApplyChoices = [this](const TSettingsChoices& choices) { Guarded([&] { ApplySettings(choices); }); };
+    dialog.ShowFlankingPicture = [](QWidget* parent, int path) {
+        TFmFlankingPicture picture(FlankingPictureFolder(), parent);
+        picture.ShowPath(path);
+        picture.exec();
+    };
+#ifdef ORVEL_HAVE_DATABASE_WINDOWS
+    // A database dialog that closes with OK reloads the lists, refills the window's lists
+    // and resets the construction.
+    auto reloadSteps = [this] {
+        TReloadSteps steps;
+        if (services_.LoadDatabases)
+            steps.Load = services_.LoadDatabases;
+        steps.UpdateComboBoxes = [this] { UpdateComboBoxes(); };
+        steps.ResetToInitialConditions = [this] { ResetToInitialConditions(); };
+        return steps;
+    };
+    if (ShowMaterialsEditor)
+        dialog.OpenMaterialsEditor = [this, reloadSteps](QWidget* parent) {
+            Guarded([&] {
+                const bool changed = ShowMaterialsEditor(parent, settings_);
+                parent->repaint();
+                if (changed)
+                    ReloadDatabases(reloadSteps(), 0.6, parent);
+                else
+                    CloseProgressAfterCancel();
+            });
+        };
+    dialog.OpenRegionSettings = [this, reloadSteps](QWidget* parent) {
+        Guarded([&] {
+            TFMRegionSettings regions(settings_, parent);
+            ShowThenReload(regions, reloadSteps(), 0.5);
+        });
+    };
+    dialog.OpenUserLists = [this, reloadSteps](QWidget* parent) {
+        Guarded([&] {
+            TFMMaterialsUserLists lists(settings_, parent);
+            lists.ReloadSteps = reloadSteps();
+            lists.exec();
+        });
+    };
+#endif
+    dialog.EnableHookButtons();
+    dialog.FormActivate(CurrentSettingsChoices(Construction, CalculationSettings), Construction.Partition);
+    dialog.ShowPage(outerPage >= 0 ? outerPage : settingsPage_, outerPage >= 0 ? innerPage : settingsInnerPage_);
+    if (RunSettingsDialog)
+        RunSettingsDialog(dialog);
+    settingsPage_ = dialog.PageControl1->currentIndex();
+    settingsInnerPage_ = dialog.PageControl2->currentIndex();
+
+    for (const char* name : {"audio_ShowSourcesBox", "audio_ListenFilteredBox"})
+        if (auto* box = NamedControl<QWidget>(name))
+            box->setVisible(ShowAuralisationButtons);
+    Calculate();
+}
+
+void TForm1::ApplySettings(const TSettingsChoices& choices)
+{
+    const bool unitsChanged = choices.Units != UnitsOfMeasurement;
+    StoreSettingsChoices(choices, Construction, CalculationSettings, settings_);
+    if (unitsChanged)
+        ChangeUnits(UnitsOfMeasurement);
+    // The texts follow the language, the units, the standard and the rain level.
+    ChangeLanguage(Language);
+    RgEvaluationStandard->SetItemIndex(EvaluationStandard != 0 ? 1 : 0);
+    CbFlankingLimit->setChecked(ShowFlanking);
+    Chart1->SetInLegend(ChartSeries::FlankingLimit, ShowFlanking);
+    QPalette background = Panel1->palette();
+    const auto colour = static_cast<std::uint32_t>(BackgroundColour);
+    background.setColor(QPalette::Window, QColor(static_cast<int>(colour & 0xFF),
+                                                 static_cast<int>((colour >> 8) & 0xFF),
+                                                 static_cast<int>((colour >> 16) & 0xFF)));
+    Panel1->setPalette(background);
+    Panel1->update();
+    Calculate();
+}

@@ -1,0 +1,818 @@
+#include "app/settings_dialog.h"
+
+#include "app/controls.h"
+#include "app/language_switch.h"
+#include "app/program_settings.h"
+#include "widgets/message_box.h"
+
+#include "engine/display_units.h"
+#include "engine/flanking_limits.h"
+#include "engine/frequency_bands.h"
+#include "engine/number_format.h"
+#include "engine/settings_store.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int FirstBand = 4; // 50 Hz: table row 1
+constexpr int LastBand = 24; // 5 kHz: table row 21
+constexpr int LimitColumn = 1;
+constexpr double NoLimit = -50;
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Numbers typed in the user's format; the point is taken too.
+std::optional<double> ReadNumber(const QString& text)
+{
+    const std::string separators = LocaleDecimalSeparator == '.' ? "." : std::string{LocaleDecimalSeparator, '.'};
+    return ParseReal(text.trimmed().toStdString(), separators);
+}
+
+QString ShowNumber(double value)
+{
+    return Q(FormatGeneral(value, 4, LocaleDecimalSeparator));
+}
+
+QColor FromColourNumber(std::int32_t number)
+{
+    const auto colour = static_cast<std::uint32_t>(number);
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+std::int32_t ToColourNumber(const QColor& colour)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(colour.red()) |
+                                     (static_cast<std::uint32_t>(colour.green()) << 8) |
+                                     (static_cast<std::uint32_t>(colour.blue()) << 16));
+}
+
+QWidget* Page(const char* name)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    return page;
+}
+
+QCheckBox* CheckBox(const char* name, QWidget* parent)
+{
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+TRadioGroup* RadioGroup(const char* name, int items, int columns, QWidget* parent)
+{
+    auto* group = new TRadioGroup(name, columns, parent);
+    QStringList texts;
+    for (int i = 0; i < items; ++i)
+        texts << QString();
+    group->SetItems(texts);
+    return group;
+}
+
+QToolButton* ToolButton(const char* name, const QString& text, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    return button;
+}
+
+} // namespace
+
+TOrvelSettings::TOrvelSettings(SettingsStore& settings, QWidget* parent) : QDialog(parent), settings_(settings)
+{
+    setObjectName("OrvelSettings");
+    setModal(true);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    auto* calculation = Page("Calculationsheet");
+    auto* calculationLayout = new QVBoxLayout(calculation);
+    PageControl2 = new QTabWidget(calculation);
+    PageControl2->setObjectName("PageControl2");
+    PageControl2->addTab(BuildPropertiesPage(), QString());
+    PageControl2->addTab(BuildRoofPage(), QString());
+    PageControl2->addTab(BuildLeaksPage(), QString());
+    PageControl2->addTab(BuildEvaluationPage(), QString());
+    calculationLayout->addWidget(PageControl2);
+    PageControl1->addTab(calculation, QString());
+    PageControl1->addTab(BuildUnitsPage(), QString());
+    PageControl1->addTab(BuildGeneralPage(), QString());
+    PageControl1->addTab(BuildAuralisationPage(), QString());
+    PageControl1->addTab(BuildFlankingPage(), QString());
+    PageControl1->addTab(BuildMaterialsPage(), QString());
+
+    OKBtn = new QPushButton(this);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setDefault(true);
+    Cancelbutton = new QPushButton(this);
+    Cancelbutton->setObjectName("Cancelbutton");
+    Applybutton = new QPushButton(this);
+    Applybutton->setObjectName("Applybutton");
+    Applybutton->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(Cancelbutton);
+    buttons->addWidget(Applybutton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1, 1);
+    layout->addLayout(buttons);
+
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(Cancelbutton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Applybutton, &QPushButton::clicked, this, [this] { ApplybuttonClick(); });
+    ConnectChanges();
+
+    ChooseColour = [](QWidget* owner, const QColor& current) -> std::optional<QColor> {
+        const QColor chosen = QColorDialog::getColor(current, owner);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return chosen;
+    };
+    SetEnglishSettingsTexts(this, InterfaceTexts);
+    EnableHookButtons();
+}
+
+// ---------------------------------------------------------------------------------------
+// Pages
+
+QWidget* TOrvelSettings::BuildPropertiesPage()
+{
+    QWidget* page = Page("Propertiessheet");
+    auto* column = new QVBoxLayout(page);
+    SewellsCheckbox = CheckBox("SewellsCheckbox", page);
+    EdgedampingCheckBox = CheckBox("EdgedampingCheckBox", page);
+    CbLamWindle = CheckBox("CbLamWindle", page);
+    for (QCheckBox* box : {SewellsCheckbox, EdgedampingCheckBox, CbLamWindle})
+        column->addWidget(box);
+    column->addStretch();
+    return page;
+}
+
+QWidget* TOrvelSettings::BuildRoofPage()
+{
+    QWidget* page = Page("Roofsheet");
+    auto* grid = new QGridLayout(page);
+    RainOutputRadioGroup = RadioGroup("RainOutputRadioGroup", 3, 1, page);
+    RainEvaluationRadioGroup = RadioGroup("RainEvaluationRadioGroup", 4, 2, page);
+    ISORainAreaRadioGroup = RadioGroup("ISORainAreaRadioGroup", 3, 1, page);
+    RainCustomAreaLabel = new QLabel(page);
+    RainCustomAreaLabel->setObjectName("RainCustomAreaLabel");
+    RainCustomAreaLabelEdit = new QLineEdit(page);
+    RainCustomAreaLabelEdit->setObjectName("RainCustomAreaLabelEdit");
+    RainCustomAreaLabelEdit->setMaximumWidth(90);
+    RainCustomAreaLabelEdit->setAlignment(Qt::AlignRight);
+    auto* area = new QHBoxLayout;
+    area->addWidget(RainCustomAreaLabelEdit);
+    area->addWidget(RainCustomAreaLabel);
+    area->addStretch();
+    grid->addWidget(RainOutputRadioGroup, 0, 0);
+    grid->addWidget(RainEvaluationRadioGroup, 0, 1);
+    grid->addWidget(ISORainAreaRadioGroup, 1, 0, 1, 2);
+    grid->addLayout(area, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    connect(ISORainAreaRadioGroup, &TRadioGroup::ItemClicked, this,
+            [this](int item) { ISORainAreaRadioGroupClick(item); });
+    return page;
+}
+
+QWidget* TOrvelSettings::BuildLeaksPage()
+{
+    QWidget* page = Page("Leaksheet");
+    auto* column = new QVBoxLayout(page);
+    AperturemodelRadioGroup = RadioGroup("AperturemodelRadioGroup", 2, 1, page);
+    SlitmodelRadioGroup = RadioGroup("SlitmodelRadioGroup", 2, 1, page);
+    column->addWidget(AperturemodelRadioGroup);
+    column->addWidget(SlitmodelRadioGroup);
+    column->addStretch();
+    return page;
+}
+
+QWidget* TOrvelSettings::BuildEvaluationPage()
+{
+    QWidget* page = Page("Evaluationsheet");
+    auto* column = new QVBoxLayout(page);
+    Evaluationradiogroup = RadioGroup("Evaluationradiogroup", 2, 1, page);
+    CcorrectionRadioGroup = RadioGroup("CcorrectionRadioGroup", 4, 2, page);
+    LnwCorrectionRadioGroup = RadioGroup("LnwCorrectionRadioGroup", 2, 2, page);
+    column->addWidget(Evaluationradiogroup);
+    column->addWidget(CcorrectionRadioGroup);
+    column->addWidget(LnwCorrectionRadioGroup);
+    column->addStretch();
+    return page;
+}
+
+QWidget* TOrvelSettings::BuildUnitsPage()
+{
+    QWidget* page = Page("Unitsheet");
+    auto* column = new QVBoxLayout(page);
+    ChooseUnitsRadioGroup = RadioGroup("ChooseUnitsRadioGroup", 2, 1, page);
+    LbRestartmessage = new QLabel(page);
+    LbRestartmessage->setObjectName("LbRestartmessage");
+    LbRestartmessage->setWordWrap(true);
+    column->addWidget(ChooseUnitsRadioGroup);
+    column->addWidget(LbRestartmessage);
+    column->addStretch();
+    return page;
+}
+
+QWidget* TOrvelSettings::BuildGeneralPage()
+{
+    QWidget* page = Page("Generalsheet");
+    auto* grid = new QGridLayout(page);
+    auto* companyLabel = new QLabel(page);
+    companyLabel->setObjectName("LbCompanyname");
+    EdCompanyname = new QLineEdit(page);
+    EdCompanyname->setObjectName("EdCompanyname");
+    EdCompanyname->setMaxLength(static_cast<int>(CompanyNameLength));
+    companyLabel->setBuddy(EdCompanyname);
+    auto* company = new QHBoxLayout;
+    company->addWidget(companyLabel);
+    company->addWidget(EdCompanyname, 1);
+    grid->addLayout(company, 0, 0, 1, 2);
+
+    LanguageRadioGroup = RadioGroup("LanguageRadioGroup", 8, 2, page);
+    grid->addWidget(LanguageRadioGroup, 1, 0, 3, 1);
+
+    auto* background = new QGroupBox(page);
+    background->setObjectName("ChangeBackgroundGroupBox");
+    auto* backgroundLayout = new QVBoxLayout(background);
+    BackgroundButton = new QPushButton(background);
+    BackgroundButton->setObjectName("BackgroundButton");
+    backgroundLayout->addWidget(BackgroundButton);
+    grid->addWidget(background, 1, 1);
+
+    auto* logo = new QGroupBox(page);
+    logo->setObjectName("CustomLogoGroupBox");
+    auto* logoLayout = new QVBoxLayout(logo);
+    CbUseCustomLogo = CheckBox("CbUseCustomLogo", logo);
+    CbUnicodePrinting = CheckBox("CbUnicodePrinting", logo);
+    logoLayout->addWidget(CbUseCustomLogo);
+    logoLayout->addWidget(CbUnicodePrinting);
+    grid->addWidget(logo, 2, 1);
+
+    auto* prompts = new QGroupBox(page);
+    prompts->setObjectName("RestoreCheckWindowsGroupBox");
+    auto* promptsLayout = new QVBoxLayout(prompts);
+    RestorePromptsButton = new QPushButton(prompts);
+    RestorePromptsButton->setObjectName("RestorePromptsButton");
+    promptsLayout->addWidget(RestorePromptsButton);
+    grid->addWidget(prompts, 3, 1);
+    grid->setRowStretch(4, 1);
+    grid->setColumnStretch(1, 1);
+
+    connect(BackgroundButton, &QPushButton::clicked, this, [this] { BackgroundButtonClick(); });
+    connect(RestorePromptsButton, &QPushButton::clicked, this, [this] { RestorePromptsButtonClick(); });
+    return page;
+}
+
+QWidget* TOrvelSettings::BuildAuralisationPage()
+{
+    QWidget* page = Page("AuralisationSheet");
+    auto* column = new QVBoxLayout(page);
+    CbShowAuralisationButtons = CheckBox("CbShowAuralisationButtons", page);
+    column->addWidget(CbShowAuralisationButtons);
+    column->addStretch();
+    return page;
+}
+
+QWidget* TOrvelSettings::BuildFlankingPage()
+{
+    QWidget* page = Page("FlankingSheet");
+    auto* column = new QVBoxLayout(page);
+    auto* top = new QHBoxLayout;
+    CbShowFlanking = CheckBox("CbShowFlanking", page);
+    BbShow = new QPushButton(page);
+    BbShow->setObjectName("BbShow");
+    top->addWidget(CbShowFlanking);
+    top->addStretch();
+    top->addWidget(BbShow);
+    column->addLayout(top);
+
+    PcFlanking = new QTabWidget(page);
+    PcFlanking->setObjectName("PcFlanking");
+    QWidget* light = Page("TsLightWeight");
+    auto* lightLayout = new QVBoxLayout(light);
+    RgFlankingLW = RadioGroup("RgFlankingLW", 5, 1, light);
+    lightLayout->addWidget(RgFlankingLW);
+    lightLayout->addStretch();
+    QWidget* heavy = Page("TsHeavy");
+    auto* heavyLayout = new QVBoxLayout(heavy);
+    RgFlankingMasonry = RadioGroup("RgFlankingMasonry", 5, 1, heavy);
+    heavyLayout->addWidget(RgFlankingMasonry);
+    heavyLayout->addStretch();
+
+    QWidget* custom = Page("TsCustom");
+    auto* customLayout = new QHBoxLayout(custom);
+    SgFlankingTable = new QTableWidget(LastBand - FirstBand + 2, 2, custom);
+    SgFlankingTable->setObjectName("SgFlankingTable");
+    SgFlankingTable->horizontalHeader()->hide();
+    SgFlankingTable->verticalHeader()->hide();
+    SgFlankingTable->verticalHeader()->setDefaultSectionSize(20);
+    SgFlankingTable->setColumnWidth(0, 60);
+    SgFlankingTable->setColumnWidth(1, 70);
+    SgFlankingTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SgFlankingTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SgFlankingTable->setFixedWidth(60 + 70 + SgFlankingTable->verticalScrollBar()->sizeHint().width() +
+                                   2 * SgFlankingTable->frameWidth());
+    const QColor fixed = palette().color(QPalette::Button);
+    auto fixedCell = [&](int row, int cell, const QString& text) {
+        auto* item = new QTableWidgetItem(text);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(fixed);
+        SgFlankingTable->setItem(row, cell, item);
+    };
+    fixedCell(0, 0, "freq");
+    fixedCell(0, LimitColumn, "R'");
+    for (int band = FirstBand; band <= LastBand; ++band) {
+        const int row = band - FirstBand + 1;
+        fixedCell(row, 0, Q(FormatFixed(ThirdOctaveCentres[static_cast<std::size_t>(band)], 4, 0)));
+        SgFlankingTable->setItem(row, LimitColumn, new QTableWidgetItem);
+        SgFlankingTable->item(row, LimitColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    SgFlankingTable->setCurrentCell(1, LimitColumn);
+    auto* customColumn = new QVBoxLayout;
+    CbUseCustomFlanking = CheckBox("CbUseCustomFlanking", custom);
+    SbPasteToGrid = ToolButton("SbPasteToGrid", "Paste", custom);
+    customColumn->addWidget(CbUseCustomFlanking);
+    customColumn->addWidget(SbPasteToGrid, 0, Qt::AlignLeft);
+    customColumn->addStretch();
+    customLayout->addWidget(SgFlankingTable);
+    customLayout->addLayout(customColumn, 1);
+
+    PcFlanking->addTab(light, QString());
+    PcFlanking->addTab(heavy, QString());
+    PcFlanking->addTab(custom, QString());
+    column->addWidget(PcFlanking, 1);
+
+    connect(RgFlankingLW, &TRadioGroup::ItemClicked, this, [this](int item) { RgFlankingLWClick(item); });
+    connect(RgFlankingMasonry, &TRadioGroup::ItemClicked, this,
+            [this](int item) { RgFlankingMasonryClick(item); });
+    connect(CbUseCustomFlanking, &QCheckBox::clicked, this, [this] { CbUseCustomFlankingClick(); });
+    connect(SbPasteToGrid, &QToolButton::clicked, this, [this] { SbPasteToGridClick(); });
+    connect(BbShow, &QPushButton::clicked, this, [this] { BbShowClick(); });
+    return page;
+}
+
+QWidget* TOrvelSettings::BuildMaterialsPage()
+{
+    QWidget* page = Page("MaterialsSheet");
+    auto* column = new QVBoxLayout(page);
+    auto group = [&](const char* groupName, const char* labelName, QToolButton*& button, const char* buttonName) {
+        auto* box = new QGroupBox(page);
+        box->setObjectName(groupName);
+        auto* row = new QHBoxLayout(box);
+        auto* label = new QLabel(box);
+        label->setObjectName(labelName);
+        button = ToolButton(buttonName, "...", box);
+        row->addWidget(label, 1);
+        row->addWidget(button);
+        column->addWidget(box);
+    };
+    group("GBMaterialsEditor", "LBOpenMaterialsEditor", SBOpenMaterialsEditor, "SBOpenMaterialsEditor");
+    group("GBRegionSettings", "LBRegionSettings", SBRegionSettings, "SBRegionSettings");
+    group("GBMaterislUserLists", "LBAdjustUserListFileLocations", SBMaterialsUserLists, "SBMaterialsUserLists");
+    column->addStretch();
+    connect(SBOpenMaterialsEditor, &QToolButton::clicked, this, [this] {
+        if (OpenMaterialsEditor)
+            OpenMaterialsEditor(this);
+    });
+    connect(SBRegionSettings, &QToolButton::clicked, this, [this] {
+        if (OpenRegionSettings)
+            OpenRegionSettings(this);
+    });
+    connect(SBMaterialsUserLists, &QToolButton::clicked, this, [this] {
+        if (OpenUserLists)
+            OpenUserLists(this);
+    });
+    return page;
+}
+
+void TOrvelSettings::EnableHookButtons()
+{
+    SBOpenMaterialsEditor->setEnabled(static_cast<bool>(OpenMaterialsEditor));
+    SBRegionSettings->setEnabled(static_cast<bool>(OpenRegionSettings));
+    SBMaterialsUserLists->setEnabled(static_cast<bool>(OpenUserLists));
+    BbShow->setEnabled(static_cast<bool>(ShowFlankingPicture));
+}
+
+void TOrvelSettings::ConnectChanges()
+{
+    auto changed = [this] { EnableApplybutton(); };
+    for (QCheckBox* box : {SewellsCheckbox, EdgedampingCheckBox, CbLamWindle, CbUseCustomLogo, CbUnicodePrinting,
+                           CbShowAuralisationButtons, CbShowFlanking, CbUseCustomFlanking})
+        connect(box, &QCheckBox::toggled, this, changed);
+    for (TRadioGroup* group :
+         {RainOutputRadioGroup, RainEvaluationRadioGroup, ISORainAreaRadioGroup, AperturemodelRadioGroup,
+          SlitmodelRadioGroup, Evaluationradiogroup, CcorrectionRadioGroup, LnwCorrectionRadioGroup,
+          ChooseUnitsRadioGroup, LanguageRadioGroup, RgFlankingLW, RgFlankingMasonry})
+        connect(group, &TRadioGroup::ItemClicked, this, changed);
+    for (QLineEdit* field : {RainCustomAreaLabelEdit, EdCompanyname})
+        connect(field, &QLineEdit::textEdited, this, changed);
+    connect(SgFlankingTable, &QTableWidget::itemChanged, this, changed);
+}
+
+// ---------------------------------------------------------------------------------------
+// Loading the controls
+
+void TOrvelSettings::FormActivate(const TSettingsChoices& choices, const TPartition& partition)
+{
+    loading_ = true;
+    choices_ = choices;
+    partition_ = partition;
+    SewellsCheckbox->setChecked(choices.SewellsCorrection);
+    EdgedampingCheckBox->setChecked(choices.EdgeDamping);
+    CbLamWindle->setChecked(choices.UseLamWindle);
+    AperturemodelRadioGroup->SetItemIndex(choices.ApertureModel);
+    SlitmodelRadioGroup->SetItemIndex(choices.SlitModel);
+    Evaluationradiogroup->SetItemIndex(choices.EvaluationStandard != 0 ? 1 : 0);
+    CcorrectionRadioGroup->SetItemIndex(choices.CCorrectionRange);
+    LnwCorrectionRadioGroup->SetItemIndex(choices.CiCorrectionRange);
+    ChooseUnitsRadioGroup->SetItemIndex(choices.Units);
+    LanguageRadioGroup->SetItemIndex(choices.Language);
+    const QList<QRadioButton*> languages = LanguageRadioGroup->findChildren<QRadioButton*>();
+    for (int i = 0; i < languages.size(); ++i)
+        languages[i]->setEnabled(i == choices.Language || LanguageAvailable(static_cast<std::uint8_t>(i)));
+
+    RestorePromptsButtonEnable();
+    ISORainAreaRadioGroup->SetItemIndex(choices.RainAreaChoice);
+    UpdateISORainArea();
+    RainOutputRadioGroup->SetItemIndex(ItemOfRainLevelType(choices.RainLevelType));
+    RainEvaluationRadioGroup->SetItemIndex(choices.NoiseCriteria >= 4 ? choices.NoiseCriteria - 4 : -1);
+
+    CbShowFlanking->setChecked(choices.ShowFlanking);
+    ShowFlankingPath(choices.FlankingPath);
+    for (int band = FirstBand; band <= LastBand; ++band) {
+        // Shown rounded; the shown text marks the cell as unchanged (ReadChoices).
+        QTableWidgetItem* cell = SgFlankingTable->item(band - FirstBand + 1, LimitColumn);
+        cell->setText(ShowNumber(choices.CustomFlankingLimit[static_cast<std::size_t>(band)]));
+        cell->setData(Qt::UserRole, cell->text());
+    }
+
+    CbUseCustomLogo->setChecked(choices.UseCustomLogo);
+    CbUnicodePrinting->setChecked(choices.UseUnicode);
+    CbShowAuralisationButtons->setChecked(choices.ShowAuralisationButtons);
+    EdCompanyname->setText(Q(choices.Company));
+    ShowBackground();
+    Applybutton->setEnabled(false);
+    loading_ = false;
+}
+
+void TOrvelSettings::ShowPage(int outerPage, int innerPage)
+{
+    if (outerPage >= 0 && outerPage < PageControl1->count())
+        PageControl1->setCurrentIndex(outerPage);
+    if (innerPage >= 0 && innerPage < PageControl2->count())
+        PageControl2->setCurrentIndex(innerPage);
+}
+
+void TOrvelSettings::EnableApplybutton()
+{
+    if (!loading_)
+        Applybutton->setEnabled(true);
+}
+
+void TOrvelSettings::RestorePromptsButtonEnable()
+{
+    RestorePromptsButton->setEnabled(!choices_.RestorePrompts && PromptsSwitchedOff(settings_));
+}
+
+void TOrvelSettings::UpdateISORainArea()
+{
+    const bool custom = choices_.RainAreaChoice == 2;
+    RainCustomAreaLabel->setEnabled(custom);
+    RainCustomAreaLabelEdit->setEnabled(custom);
+    // Shown rounded; read back only when the user changed it, so the area keeps its value.
+    ShowValue(RainCustomAreaLabelEdit,
+              ShowNumber(RainAreaInUse(choices_, partition_) * DimensionFactor * DimensionFactor));
+}
+
+void TOrvelSettings::ShowFlankingPath(int path)
+{
+    choices_.FlankingPath = path;
+    RgFlankingLW->SetItemIndex(path >= 0 && path <= 4 ? path : -1);
+    RgFlankingMasonry->SetItemIndex(path >= 20 && path <= 24 ? path - 20 : -1);
+    CbUseCustomFlanking->setChecked(path == CustomFlankingPath);
+    if (path >= 20 && path <= 24)
+        PcFlanking->setCurrentIndex(1);
+    else if (path == CustomFlankingPath)
+        PcFlanking->setCurrentIndex(2);
+    else
+        PcFlanking->setCurrentIndex(0);
+}
+
+void TOrvelSettings::ShowBackground()
+{
+    QPixmap swatch(16, 16);
+    swatch.fill(FromColourNumber(choices_.BackgroundColour));
+    BackgroundButton->setIcon(QIcon(swatch));
+}
+
+// ---------------------------------------------------------------------------------------
+// Handlers
+
+void TOrvelSettings::ISORainAreaRadioGroupClick(int item)
+{
+    // A custom area typed so far is kept when another choice is clicked.
+    if (choices_.RainAreaChoice == 2 && ValueEdited(RainCustomAreaLabelEdit))
+        if (const auto typed = ReadNumber(RainCustomAreaLabelEdit->text()))
+            choices_.CustomRainArea = *typed / (DimensionFactor * DimensionFactor);
+    choices_.RainAreaChoice = static_cast<std::uint8_t>(std::clamp(item, 0, 2));
+    UpdateISORainArea();
+    EnableApplybutton();
+}
+
+void TOrvelSettings::RgFlankingLWClick(int item)
+{
+    ShowFlankingPath(item);
+    EnableApplybutton();
+}
+
+void TOrvelSettings::RgFlankingMasonryClick(int item)
+{
+    ShowFlankingPath(20 + item);
+    EnableApplybutton();
+}
+
+void TOrvelSettings::CbUseCustomFlankingClick()
+{
+    // Unchecking leaves the path as it is; checking takes the user's own curve.
+    if (CbUseCustomFlanking->isChecked())
+        ShowFlankingPath(CustomFlankingPath);
+    EnableApplybutton();
+}
+
+void TOrvelSettings::BackgroundButtonClick()
+{
+    if (!ChooseColour)
+        return;
+    if (const auto chosen = ChooseColour(this, FromColourNumber(choices_.BackgroundColour))) {
+        choices_.BackgroundColour = ToColourNumber(*chosen);
+        ShowBackground();
+        EnableApplybutton();
+    }
+}
+
+void TOrvelSettings::RestorePromptsButtonClick()
+{
+    choices_.RestorePrompts = true;
+    RestorePromptsButton->setEnabled(false);
+    EnableApplybutton();
+}
+
+void TOrvelSettings::SbPasteToGridClick()
+{
+    const QString text = QApplication::clipboard()->text();
+    if (text.isEmpty()) {
+        Messages().Information(this, windowTitle(), "There is no text on the Clipboard");
+        return;
+    }
+    QTableWidget* grid = SgFlankingTable;
+    const int firstColumn = std::max(LimitColumn, grid->currentColumn());
+    int row = std::max(1, grid->currentRow());
+    const QStringList lines = text.split('\n');
+    for (qsizetype l = 0; l < lines.size() && row < grid->rowCount(); ++l) {
+        QString line = lines[l];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        // A line break ending the text adds no row.
+        if (l == lines.size() - 1 && line.isEmpty())
+            break;
+        int column = firstColumn;
+        for (const QString& field : line.split('\t')) {
+            grid->item(row, column)->setText(field.trimmed());
+            column = std::min(column + 1, grid->columnCount() - 1);
+        }
+        ++row;
+    }
+    EnableApplybutton();
+}
+
+void TOrvelSettings::BbShowClick()
+{
+    if (ShowFlankingPicture)
+        ShowFlankingPicture(this, choices_.FlankingPath);
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading and handing back the choices
+
+std::optional<TSettingsChoices> TOrvelSettings::ReadChoices(QString& refused) const
+{
+    TSettingsChoices c = choices_;
+    c.SewellsCorrection = SewellsCheckbox->isChecked();
+    c.EdgeDamping = EdgedampingCheckBox->isChecked();
+    c.UseLamWindle = CbLamWindle->isChecked();
+    c.ApertureModel = static_cast<std::uint8_t>(std::max(0, AperturemodelRadioGroup->ItemIndex()));
+    c.SlitModel = static_cast<std::uint8_t>(std::max(0, SlitmodelRadioGroup->ItemIndex()));
+    c.EvaluationStandard = Evaluationradiogroup->ItemIndex() == 1 ? 1 : 0;
+    if (CcorrectionRadioGroup->ItemIndex() >= 0)
+        c.CCorrectionRange = CcorrectionRadioGroup->ItemIndex();
+    if (LnwCorrectionRadioGroup->ItemIndex() >= 0)
+        c.CiCorrectionRange = LnwCorrectionRadioGroup->ItemIndex();
+    if (ChooseUnitsRadioGroup->ItemIndex() >= 0)
+        c.Units = static_cast<std::uint8_t>(ChooseUnitsRadioGroup->ItemIndex());
+    if (LanguageRadioGroup->ItemIndex() >= 0)
+        c.Language = static_cast<std::uint8_t>(LanguageRadioGroup->ItemIndex());
+    if (RainOutputRadioGroup->ItemIndex() >= 0)
+        c.RainLevelType = RainLevelTypeOfItem(RainOutputRadioGroup->ItemIndex());
+    if (RainEvaluationRadioGroup->ItemIndex() >= 0)
+        c.NoiseCriteria = static_cast<std::uint8_t>(4 + RainEvaluationRadioGroup->ItemIndex());
+    if (c.RainAreaChoice == 2 && ValueEdited(RainCustomAreaLabelEdit)) {
+        const auto area = ReadNumber(RainCustomAreaLabelEdit->text());
+        if (!area) {
+            refused = "The custom rain area '" + RainCustomAreaLabelEdit->text() + "' is not a number.";
+            return std::nullopt;
+        }
+        c.CustomRainArea = *area / (DimensionFactor * DimensionFactor);
+    }
+    c.Company = EdCompanyname->text().left(static_cast<qsizetype>(CompanyNameLength)).toStdString();
+    c.UseCustomLogo = CbUseCustomLogo->isChecked();
+    c.UseUnicode = CbUnicodePrinting->isChecked();
+    c.ShowAuralisationButtons = CbShowAuralisationButtons->isChecked();
+    c.ShowFlanking = CbShowFlanking->isChecked();
+    for (int band = FirstBand; band <= LastBand; ++band) {
+        const QTableWidgetItem* cell = SgFlankingTable->item(band - FirstBand + 1, LimitColumn);
+        const QString text = cell->text().trimmed();
+        double& limit = c.CustomFlankingLimit[static_cast<std::size_t>(band)];
+        if (cell->text() == cell->data(Qt::UserRole).toString())
+            continue; // as shown: the value keeps its digits
+        if (text.isEmpty()) {
+            limit = NoLimit;
+            continue;
+        }
+        const auto value = ReadNumber(text);
+        if (!value) {
+            refused = "The custom flanking limit at " +
+                      QString::fromUtf8(ThirdOctaveLabels[static_cast<std::size_t>(band + 3)].data()) + " Hz, '" +
+                      text + "', is not a number.";
+            return std::nullopt;
+        }
+        limit = *value;
+    }
+    if (const auto problem = CheckSettingsChoices(c)) {
+        refused = Q(*problem);
+        return std::nullopt;
+    }
+    return c;
+}
+
+bool TOrvelSettings::ApplybuttonClick()
+{
+    QString refused;
+    const std::optional<TSettingsChoices> choices = ReadChoices(refused);
+    if (!choices) {
+        Messages().Error(this, windowTitle(), refused);
+        return false;
+    }
+    choices_ = *choices;
+    if (ApplyChoices)
+        ApplyChoices(choices_);
+    // The prompts are on again; the button waits until one is switched off anew.
+    choices_.RestorePrompts = false;
+    RestorePromptsButtonEnable();
+    Applybutton->setEnabled(false);
+    return true;
+}
+
+void TOrvelSettings::OKBtnClick()
+{
+    if (ApplybuttonClick())
+        accept();
+}
+
+// ---------------------------------------------------------------------------------------
+// English texts
+
+void SetEnglishSettingsTexts(QWidget* dialog, const TInterfaceTexts& t)
+{
+    const ControlTexts c(dialog);
+    if (auto* window = qobject_cast<QWidget*>(c.Find("OrvelSettings")))
+        window->setWindowTitle(Q(t.txtSettings));
+    c.Caption("OKBtn", Q(t.txtOK));
+    c.Caption("Cancelbutton", Q(t.txtCancel));
+    c.Caption("Applybutton", "Apply");
+    c.Caption("Calculationsheet", "Calculation");
+    c.Caption("Unitsheet", "Units");
+    c.Caption("Generalsheet", "General");
+    c.Caption("AuralisationSheet", "Auralisation");
+    c.Caption("FlankingSheet", "Flanking");
+    c.Caption("Propertiessheet", Q(t.txtProperties));
+    c.Caption("Leaksheet", "Leaks");
+    c.Caption("Evaluationsheet", "Evaluation");
+    c.Caption("Roofsheet", "Roof");
+    c.Caption("MaterialsSheet", Q(t.txtMaterials));
+    c.Caption("SewellsCheckbox", "Use Sewell's correction");
+    c.Caption("EdgedampingCheckBox", "Edge damping");
+    c.Caption("CbLamWindle", "Use Lam + Windle");
+    const std::pair<const char*, const char*> models[] = {
+        {"AperturemodelRadioGroup", "Select aperture calculation model"},
+        {"SlitmodelRadioGroup", "Select slit calculation model"}};
+    for (const auto& [name, caption] : models) {
+        c.Caption(name, caption);
+        c.Item(name, 0, "Gomperts");
+        c.Item(name, 1, "Mechel");
+    }
+    c.Caption("Evaluationradiogroup", "Select evaluation type");
+    c.Item("Evaluationradiogroup", 0, "ISO717 (Rw, Ln,w)");
+    c.Item("Evaluationradiogroup", 1, "ASTM E492, E413 (STC, IIC)");
+    c.Caption("CcorrectionRadioGroup", "Frequency range for C corrections");
+    const char* cRanges[] = {"100-3150 Hz", " 50-5000 Hz", " 50-3150 Hz", "100-5000 Hz"};
+    for (int i = 0; i < 4; ++i)
+        c.Item("CcorrectionRadioGroup", i, cRanges[i]);
+    c.Caption("LnwCorrectionRadioGroup", "Frequency range for CI corrections");
+    c.Item("LnwCorrectionRadioGroup", 0, "100-2500 Hz");
+    c.Item("LnwCorrectionRadioGroup", 1, "50-2500 Hz");
+    c.Caption("ChooseUnitsRadioGroup", "Select units");
+    c.Hint("ChooseUnitsRadioGroup", "Please restart Orvel after changing units");
+    c.Item("ChooseUnitsRadioGroup", 0, "Metric (mm kg)");
+    c.Item("ChooseUnitsRadioGroup", 1, "English (inches pounds)");
+    c.Caption("LbRestartmessage", "Please restart Orvel after changing units");
+    c.Caption("LanguageRadioGroup", "Select language");
+    const char* languages[] = {"English", "Fran\u00e7ais", "Deutsch", "Espa\u00f1ol",
+                               "Svenska", "Polski",        "\u7e41\u9ad4\u4e2d\u6587", "Hungarian"};
+    for (int i = 0; i < 8; ++i)
+        c.Item("LanguageRadioGroup", i, QString::fromUtf8(languages[i]));
+    c.Caption("LbCompanyname", "Company Name");
+    c.Caption("ChangeBackgroundGroupBox", "Background");
+    c.Caption("BackgroundButton", "Change background colour...");
+    c.Caption("RainOutputRadioGroup", "Output");
+    c.Item("RainOutputRadioGroup", 0, "Sound Power");
+    c.Item("RainOutputRadioGroup", 1, "Sound Intensity");
+    c.Item("RainOutputRadioGroup", 2, "Sound Pressure (Lprev)");
+    c.Caption("RainEvaluationRadioGroup", "Select criteria");
+    const char* criteria[] = {"dBA", "NC", "PNC", "NR"};
+    for (int i = 0; i < 4; ++i)
+        c.Item("RainEvaluationRadioGroup", i, criteria[i]);
+    c.Caption("ISORainAreaRadioGroup",
+              Q(t.txtArea2 + " " + t.txtOf + " " + t.txtLaboratoryRainfallISO14018));
+    c.Item("ISORainAreaRadioGroup", 0, Q(t.txtLaboratoryRainfallISO14018 + " " + t.txtArea2));
+    c.Item("ISORainAreaRadioGroup", 1, Q(t.txtRoof + " " + t.txtArea2));
+    c.Item("ISORainAreaRadioGroup", 2, Q(t.txtCustom));
+    c.Caption("RainCustomAreaLabel", Q(t.txtUnitArea));
+    c.Caption("CustomLogoGroupBox", QString());
+    c.Caption("CbUseCustomLogo", "Use Custom Logo");
+    c.Caption("CbShowAuralisationButtons", "Show Auralisation Buttons");
+    c.Caption("CbUnicodePrinting", "Use Unicode Printing");
+    c.Caption("RestoreCheckWindowsGroupBox", " Prompts and messages");
+    c.Caption("RestorePromptsButton", "Restore all prompts and help messages");
+    c.Hint("RestorePromptsButton", "Restore all prompt messages and warning files.");
+    c.Caption("GBMaterialsEditor", Q(t.txtMaterials + " " + t.txtFiles));
+    c.Caption("LBOpenMaterialsEditor", "Open Materials Editor:");
+    c.Hint("SBOpenMaterialsEditor", "edit list");
+    c.Caption("GBRegionSettings", "Regions settings");
+    c.Caption("LBRegionSettings", Q(t.txtAdjustRegionSettings + ":"));
+    c.Caption("GBMaterislUserLists", "Materials User List locations");
+    c.Caption("LBAdjustUserListFileLocations", Q(t.txtAdjustUserListFileLocations + ":"));
+    c.Caption("CbShowFlanking", Q(t.txtShowFlankingLimit));
+    c.Caption("BbShow", "Show");
+    c.Caption("TsLightWeight", "Lightweight");
+    c.Caption("TsHeavy", "Masonry");
+    c.Caption("TsCustom", "Custom");
+    c.Caption("RgFlankingLW", "Lightweight");
+    const char* light[] = {"Continuous light weight floor (e.g 17mm plywood)",
+                           "Continuous floor with topping (eg 38mm gypsum concrete)",
+                           "Continuous floor with raft (eg 2x20mm particle bd on 25mm fibreglass)",
+                           "Continuous light weight walls (horizontal eg side walls)",
+                           "Continuous Lightweight walls (vertical)"};
+    for (int i = 0; i < 5; ++i)
+        c.Item("RgFlankingLW", i, light[i]);
+    c.Caption("RgFlankingMasonry", "Masonry");
+    const char* masonry[] = {"Rigid Cross junction 100mm concrete elements",
+                             "Rigid Cross junction 150mm concrete elements",
+                             "Rigid Cross junction 200mm concrete elements",
+                             "Rigid T junction 150mm concrete elements",
+                             "Wall junction with flexible interlayers 150mm concrete elements"};
+    for (int i = 0; i < 5; ++i)
+        c.Item("RgFlankingMasonry", i, masonry[i]);
+    c.Caption("CbUseCustomFlanking", "Use Custom Flanking");
+    c.Hint("SbPasteToGrid", "Paste into Table");
+}

@@ -1,0 +1,322 @@
+#include "app/update_check.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+// ---------------------------------------------------------------------------------------
+// The reply
+
+std::variant<TUpdateReply, QString> ReadUpdateReply(const QByteArray& bytes)
+{
+    TUpdateReply reply;
+    QXmlStreamReader xml(bytes);
+    int depth = 0;
+    bool rootSeen = false;
+    bool holdsElements = false;
+    QString rootText;
+    QString* field = nullptr;
+    QStringList seen;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            return QStringLiteral("it holds a document type declaration, which is not read");
+        case QXmlStreamReader::EntityReference:
+            return "it refers to the entity \"" + xml.name().toString() + "\", which is not read";
+        case QXmlStreamReader::StartElement: {
+            ++depth;
+            if (depth == 1) {
+                if (rootSeen)
+                    return QStringLiteral("it holds more than one root element");
+                rootSeen = true;
+                break;
+            }
+            const QString name = xml.name().toString();
+            if (depth > 2)
+                return "the element \"" + name + "\" stands inside another element";
+            if (name == u"current")
+                field = &reply.Current;
+            else if (name == u"latest")
+                field = &reply.Latest;
+            else if (name == u"procedure")
+                field = &reply.Procedure;
+            else if (name == u"sha256")
+                field = &reply.Sha256;
+            else
+                return "it holds the element \"" + name + "\", which the update check does not know";
+            if (seen.contains(name))
+                return "it holds the element \"" + name + "\" twice";
+            seen << name;
+            holdsElements = true;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            --depth;
+            field = nullptr;
+            break;
+        case QXmlStreamReader::Characters:
+            if (depth == 1)
+                rootText += xml.text();
+            else if (depth == 2 && field)
+                *field += xml.text();
+            break;
+        default:
+            break; // the XML declaration, comments and processing instructions carry nothing
+        }
+    }
+    if (xml.hasError())
+        return "it is not well-formed XML (" + xml.errorString() + ")";
+    if (!rootSeen)
+        return QStringLiteral("it holds no element");
+    rootText = rootText.trimmed();
+    if (holdsElements && !rootText.isEmpty())
+        return QStringLiteral("it mixes a message with release data");
+    if (!holdsElements) {
+        if (rootText.isEmpty())
+            return QStringLiteral("it holds neither a message nor release data");
+        reply.Message = rootText;
+        return reply;
+    }
+    for (QString* text : {&reply.Current, &reply.Latest, &reply.Procedure, &reply.Sha256})
+        *text = text->trimmed();
+    static const QRegularExpression sha256("^[0-9A-Fa-f]{64}$");
+    if (!reply.Sha256.isEmpty() && !sha256.match(reply.Sha256).hasMatch())
+        return QStringLiteral("its sha256 is not a SHA-256 value of 64 hexadecimal digits");
+    return reply;
+}
+
+std::optional<int> ReleaseNumber(const QString& latest)
+{
+    static const QRegularExpression form("^[0-9]{1,6}\\.[0-9]{1,6}$");
+    if (!form.match(latest).hasMatch())
+        return std::nullopt;
+    return static_cast<int>(std::nearbyint(latest.toDouble() * 100));
+}
+
+QString ReleaseForDisplay(const QString& latest)
+{
+    return latest.left(1) + "." + latest.mid(1, 4);
+}
+
+// ---------------------------------------------------------------------------------------
+// The service's address
+
+QString RefusedServiceAddress(const QUrl& address)
+{
+    if (!address.isValid() || address.isRelative() || address.host().isEmpty())
+        return QStringLiteral("it is not a complete address");
+    const QString scheme = address.scheme().toLower();
+    if (scheme == u"https")
+        return {};
+    if (scheme == u"http" && QHostAddress(address.host()).isLoopback())
+        return {};
+    return QStringLiteral("only HTTPS is used (plain HTTP only to a test server on this computer)");
+}
+
+namespace {
+
+QUrl Resource(const QUrl& service, const QString& relative)
+{
+    QUrl base = service;
+    if (!base.path().endsWith('/'))
+        base.setPath(base.path() + '/');
+    return base.resolved(QUrl(relative));
+}
+
+} // namespace
+
+QUrl UpdateCheckUrl(const QUrl& service)
+{
+    return Resource(service, "SoftwareUpdate.ashx?op=checkversion");
+}
+
+QUrl ReleaseNotesUrl(const QUrl& service)
+{
+    return Resource(service, "media/20800/Readme.rtf");
+}
+
+QUrl InstallerUrl(const QUrl& service, const QString& latest)
+{
+    return Resource(service, "SoftwareUpdate.ashx?op=getnewversion&version=" + latest);
+}
+
+// ---------------------------------------------------------------------------------------
+// The network
+
+NetworkUpdateTransport::NetworkUpdateTransport(QObject* parent)
+    : QObject(parent), manager_(new QNetworkAccessManager(this))
+{
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        Finish(QString("the update service sent nothing for %1 seconds").arg(TimeoutMs / 1000.0));
+    });
+}
+
+NetworkUpdateTransport::~NetworkUpdateTransport()
+{
+    Abort();
+}
+
+void NetworkUpdateTransport::Get(const QUrl& url, qint64 limit, Handlers handlers)
+{
+    Abort();
+    handlers_ = std::move(handlers);
+    limit_ = limit;
+    received_ = 0;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    reply_ = manager_->get(request);
+    timer_.start(TimeoutMs);
+
+    connect(reply_, &QNetworkReply::readyRead, this, [this] {
+        timer_.start(TimeoutMs);
+        const QByteArray piece = reply_->readAll();
+        received_ += piece.size();
+        if (received_ > limit_) {
+            Finish("the update service sent more than " + QString::number(limit_) + " bytes");
+            return;
+        }
+        // A copy: the handler may drop this transfer, and the handler with it.
+        if (const auto data = handlers_.Data)
+            data(piece);
+    });
+    connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (const auto progress = handlers_.Progress)
+            progress(received, total);
+    });
+    connect(reply_, &QNetworkReply::redirected, this, [this](const QUrl& target) {
+        const QString refused = RefusedServiceAddress(target);
+        if (refused.isEmpty())
+            emit reply_->redirectAllowed();
+        else
+            Finish("the update service sent it on to " + target.toDisplayString() + ", which is not used: " +
+                   refused);
+    });
+    connect(reply_, &QNetworkReply::finished, this, [this] {
+        if (reply_->error() != QNetworkReply::NoError) {
+            Finish(reply_->errorString());
+            return;
+        }
+        const QByteArray rest = reply_->readAll();
+        received_ += rest.size();
+        if (received_ > limit_) {
+            Finish("the update service sent more than " + QString::number(limit_) + " bytes");
+            return;
+        }
+        if (!rest.isEmpty())
+            if (const auto data = handlers_.Data)
+                data(rest);
+        if (reply_)
+            Finish(QString());
+    });
+}
+
+void NetworkUpdateTransport::Abort()
+{
+    timer_.stop();
+    if (QNetworkReply* reply = std::exchange(reply_, nullptr)) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    handlers_ = {};
+}
+
+void NetworkUpdateTransport::Finish(const QString& failure)
+{
+    const auto finished = std::move(handlers_.Finished);
+    Abort();
+    if (finished)
+        finished(failure);
+}
+
+// ---------------------------------------------------------------------------------------
+// Whole replies and the installer
+
+void FetchWhole(UpdateTransport& transport, const QUrl& url, qint64 limit,
+                std::function<void(const QByteArray& bytes, const QString& failure)> done,
+                std::function<void(qint64 received, qint64 total)> progress)
+{
+    auto bytes = std::make_shared<QByteArray>();
+    UpdateTransport::Handlers handlers;
+    handlers.Data = [bytes](const QByteArray& piece) { bytes->append(piece); };
+    handlers.Progress = std::move(progress);
+    handlers.Finished = [bytes, done = std::move(done)](const QString& failure) {
+        done(failure.isEmpty() ? *bytes : QByteArray(), failure);
+    };
+    transport.Get(url, limit, std::move(handlers));
+}
+
+namespace {
+
+// The installer on its way to the disk: a temporary file that becomes the file only
+// when committed, and the hash of what was written.
+struct InstallerDownload {
+    explicit InstallerDownload(const QString& file) : File(file) {}
+    QSaveFile File;
+    QCryptographicHash Hash{QCryptographicHash::Sha256};
+    QString WriteFailure;
+};
+
+} // namespace
+
+void DownloadVerified(UpdateTransport& transport, const QUrl& url, const QString& file, const QString& sha256,
+                      std::function<void(const QString& failure)> done,
+                      std::function<void(qint64 received, qint64 total)> progress)
+{
+    auto download = std::make_shared<InstallerDownload>(file);
+    if (!download->File.open(QIODevice::WriteOnly)) {
+        done("the installer cannot be written to " + file + " (" + download->File.errorString() + ")");
+        return;
+    }
+    UpdateTransport::Handlers handlers;
+    handlers.Data = [download, &transport, done](const QByteArray& piece) {
+        download->Hash.addData(piece);
+        if (download->File.write(piece) != piece.size()) {
+            const QString failure = "the installer cannot be written (" + download->File.errorString() + ")";
+            download->File.cancelWriting();
+            transport.Abort();
+            done(failure);
+        }
+    };
+    handlers.Progress = std::move(progress);
+    handlers.Finished = [download, expected = sha256.toLower(), done](const QString& failure) {
+        if (!failure.isEmpty()) {
+            download->File.cancelWriting();
+            done(failure);
+            return;
+        }
+        if (QString::fromLatin1(download->Hash.result().toHex()) != expected) {
+            download->File.cancelWriting();
+            done(QStringLiteral("the downloaded installer does not match the SHA-256 the update service "
+                                "gave for it; it was discarded"));
+            return;
+        }
+        if (!download->File.commit()) {
+            done("the installer cannot be saved (" + download->File.errorString() + ")");
+            return;
+        }
+        done(QString());
+    };
+    transport.Get(url, std::numeric_limits<qint64>::max(), std::move(handlers));
+}
+
+QString FreeInstallerName(const QString& folder, const QString& release)
+{
+    const QDir dir(folder);
+    QString name = dir.filePath("OrvelUpdate-" + release + ".exe");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = dir.filePath("OrvelUpdate-" + release + " (" + QString::number(n) + ").exe");
+    return name;
+}

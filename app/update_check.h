@@ -1,0 +1,114 @@
+#pragma once
+
+// The update check: the address of the update service (a setting), the service's reply
+// read strictly, the comparison with this release, and the installer downloaded into a
+// folder of the user's choosing only when it matches the SHA-256 the reply gives. The
+// network sits behind UpdateTransport, so the check runs against any server and the
+// window never waits on it.
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSaveFile;
+
+// The setting that holds the update service's address.
+inline constexpr const char* UpdateServiceSetting = "UpdateServiceAddress";
+
+// Largest replies taken: the version query and the release notes.
+inline constexpr qint64 UpdateReplyLimit = 64 * 1024;
+inline constexpr qint64 ReleaseNotesLimit = 1024 * 1024;
+
+// What the service answered to the version query.
+struct TUpdateReply {
+    QString Message; // a root holding only text: a message for the user
+    QString Current;
+    QString Latest; // "80.13": version 8.0, release 13
+    QString Procedure;
+    QString Sha256; // of the installer, 64 hexadecimal digits
+};
+
+// Reads the version query's reply: no document type declaration; a root element of any
+// name that holds either only text or the elements current, latest, procedure and sha256,
+// each at most once and holding only text. Gives the reason when the reply is refused.
+std::variant<TUpdateReply, QString> ReadUpdateReply(const QByteArray& bytes);
+
+// The release number of a latest-release text of the form digits.digits, as the program's
+// version number counts it (80.13 gives 8013); nothing for any other text.
+std::optional<int> ReleaseNumber(const QString& latest);
+// The latest release as the user reads it: "80.13" gives "8.0.13".
+QString ReleaseForDisplay(const QString& latest);
+
+// Why an address cannot serve the update check; empty when it can. Only HTTPS is taken,
+// or plain HTTP to a loopback address (a test server on this machine).
+QString RefusedServiceAddress(const QUrl& address);
+// The service's resources, relative to its address.
+QUrl UpdateCheckUrl(const QUrl& service);
+QUrl ReleaseNotesUrl(const QUrl& service);
+QUrl InstallerUrl(const QUrl& service, const QString& latest);
+
+// One GET at a time, reported piece by piece.
+class UpdateTransport {
+  public:
+    struct Handlers {
+        std::function<void(const QByteArray& piece)> Data;
+        std::function<void(qint64 received, qint64 total)> Progress; // total -1 when unknown
+        // Once, at the end: an empty text when the whole reply arrived, else the reason.
+        std::function<void(const QString& failure)> Finished;
+    };
+    virtual ~UpdateTransport() = default;
+    // Starts a GET of `url`, taking at most `limit` bytes; a running one is dropped first.
+    virtual void Get(const QUrl& url, qint64 limit, Handlers handlers) = 0;
+    // Drops the running GET; its handlers are not called any more.
+    virtual void Abort() = 0;
+    virtual bool Running() const = 0;
+};
+
+// The transport over the platform's network access. Redirects are followed only to
+// addresses the update check accepts; a GET that receives nothing for TimeoutMs fails.
+class NetworkUpdateTransport : public QObject, public UpdateTransport {
+    Q_OBJECT
+  public:
+    explicit NetworkUpdateTransport(QObject* parent = nullptr);
+    ~NetworkUpdateTransport() override;
+    void Get(const QUrl& url, qint64 limit, Handlers handlers) override;
+    void Abort() override;
+    bool Running() const override { return reply_ != nullptr; }
+
+    int TimeoutMs = 15000;
+
+  private:
+    void Finish(const QString& failure);
+
+    QNetworkAccessManager* manager_;
+    QNetworkReply* reply_ = nullptr;
+    QTimer timer_;
+    Handlers handlers_;
+    qint64 limit_ = 0;
+    qint64 received_ = 0;
+};
+
+// Collects a whole reply, then hands it over with the reason it failed (empty when not).
+void FetchWhole(UpdateTransport& transport, const QUrl& url, qint64 limit,
+                std::function<void(const QByteArray& bytes, const QString& failure)> done,
+                std::function<void(qint64 received, qint64 total)> progress = {});
+
+// Downloads `url` into `file` through a temporary file beside it, which becomes the file
+// only when the bytes hash to `sha256`; otherwise nothing is left behind. `done` gets the
+// reason when it failed.
+void DownloadVerified(UpdateTransport& transport, const QUrl& url, const QString& file, const QString& sha256,
+                      std::function<void(const QString& failure)> done,
+                      std::function<void(qint64 received, qint64 total)> progress = {});
+
+// A name for the installer of a release in `folder` that no file has yet.
+QString FreeInstallerName(const QString& folder, const QString& release);

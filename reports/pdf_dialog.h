@@ -1,0 +1,69 @@
+#pragma once
+
+// The dialogs that ask for the PDF of a report: the construction report's, which can
+// also save the project and write the PDF in one step, and the composite report's.
+
+#include "engine/interface_texts.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// Asks for the construction report's PDF. OK accepts the typed name; "Save and PDF"
+// hands the name to SaveAndPdf, which saves the project and writes the PDF, and closes
+// the dialog as cancelled, so that the command that opened it writes nothing more.
+class TPDFDialog : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TPDFDialog(const TInterfaceTexts& texts, QWidget* parent = nullptr);
+
+    // Saves the project under the typed name with ".oxl" and writes the PDF; false when
+    // the user declined to replace a file, an exception on failure. Set by the window
+    // that opens the dialog.
+    std::function<bool(const QString& typedName)> SaveAndPdf;
+    // The save-file prompt of the browse button; replaced by tests. Empty: cancelled.
+    std::function<QString(QWidget* parent, const QString& proposed)> AskFileName;
+    // The project file, whose name the browse button proposes with ".pdf".
+    QString ProjectFileName;
+
+    void SpeedButton1Click();
+    void SaveandPDF2Click();
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* EdFileName = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* SaveandPDF2 = nullptr;
+    QPushButton* CancelBtn = nullptr;
+};
+
+// Asks for the composite report's PDF. OK accepts the name; "Save and PDF" closes with
+// the result SaveAndPdfResult, upon which the composite window saves its file first.
+class TCtlPDFDialog : public QDialog {
+    Q_OBJECT
+  public:
+    static constexpr int SaveAndPdfResult = 6; // the platform's "Yes"
+
+    explicit TCtlPDFDialog(const TInterfaceTexts& texts, QWidget* parent = nullptr);
+
+    std::function<QString(QWidget* parent, const QString& proposed)> AskFileName;
+    // The composite calculator's file, whose name the browse button proposes with ".pdf".
+    QString CompositeFileName;
+
+    void SpeedButton1Click();
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* EdCTLFileName = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* SaveandPDF2 = nullptr;
+    QPushButton* CancelBtn = nullptr;
+};
+
+// The English texts of the preview window and the PDF dialogs, found by name under `window`.
+void SetEnglishReportDialogTexts(QWidget* window, const TInterfaceTexts& texts);

@@ -1,0 +1,30 @@
+#pragma once
+
+// Where a report's PDF goes. A PDF always ends in ".pdf", always has a whole path, and
+// never takes the name of the project it reports.
+
+#include <QString>
+
+class QWidget;
+
+// The folder a PDF goes to when its name has none: the saved project's folder, or the
+// user's documents folder (the home folder without one) before the project is saved.
+QString DefaultReportFolder(const QString& projectFile);
+
+// The PDF beside a project: "wall.oxl" gives "wall.pdf"; a project named otherwise
+// keeps its name and gains ".pdf", so the PDF is never the project file itself.
+// A relative project name is taken in the default report folder.
+QString PdfNameBesideProject(const QString& projectFile);
+
+// The file a typed PDF name stands for: an ".oxl" ending becomes ".pdf", a name
+// without ".pdf" gains it; a relative name is taken in `folder`. Empty when nothing
+// but blanks was typed.
+QString ResolvePdfFileName(const QString& typed, const QString& folder);
+
+// The project file a typed PDF name stands for, for "Save and PDF": its ending becomes
+// ".oxl"; a relative name is taken in `folder`. Empty when nothing was typed.
+QString ProjectNameForPdf(const QString& typed, const QString& folder);
+
+// Whether `file` may be written: a file that exists is replaced only when the user
+// agrees. Asked through the message boxes in use.
+bool MayWriteFile(QWidget* parent, const QString& file);

@@ -1,0 +1,86 @@
+#include "reports/preview_window.h"
+
+#include "reports/pdf_dialog.h"
+
+#include "widgets/message_box.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScreen>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+TForm4::TForm4(const TInterfaceTexts& texts, std::function<void(QPrinter& printer)> draw, QWidget* parent)
+    : QDialog(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), draw_(std::move(draw))
+{
+    setObjectName("Form4");
+    Panel1 = new QPrintPreviewWidget(printer_.get(), this);
+    Panel1->setObjectName("Panel1");
+    connect(Panel1, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { Draw(printer); });
+
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName("PreviewToolBar");
+    auto tool = [this](const char* name, const QString& text, const std::function<void()>& handler) {
+        QAction* action = ToolBar->addAction(text);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    tool("PreviewPrint", QStringLiteral("Print"), [this] { accept(); });
+    ToolBar->addSeparator();
+    tool("PreviewFitWidth", QStringLiteral("Fit width"), [this] { Panel1->fitToWidth(); });
+    tool("PreviewFitPage", QStringLiteral("Whole page"), [this] { Panel1->fitInView(); });
+    tool("PreviewZoomIn", QStringLiteral("Zoom in"), [this] { Panel1->zoomIn(); });
+    tool("PreviewZoomOut", QStringLiteral("Zoom out"), [this] { Panel1->zoomOut(); });
+    ToolBar->addSeparator();
+    tool("PreviewClose", QStringLiteral("Close"), [this] { reject(); });
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(ToolBar);
+    column->addWidget(Panel1, 1);
+
+    // 700 pixels wide and as high as the screen allows.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int height = screen ? screen->availableGeometry().height() - 20 : 900;
+    resize(700, std::max(400, height));
+    SetEnglishReportDialogTexts(this, texts);
+}
+
+TForm4::~TForm4() = default;
+
+int TForm4::PageCount() const
+{
+    return Panel1->pageCount();
+}
+
+void TForm4::Draw(QPrinter* printer)
+{
+    ++draws_;
+    try {
+        if (draw_ && printer)
+            draw_(*printer);
+    } catch (const std::exception& error) {
+        Messages().Error(this, QStringLiteral("Orvel"), QString::fromUtf8(error.what()));
+    }
+}
+
+void TForm4::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Panel1->fitToWidth();
+}
+
+void TForm4::changeEvent(QEvent* event)
+{
+    // Back from another window: the report is drawn again.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Panel1->updatePreview();
+    QDialog::changeEvent(event);
+}

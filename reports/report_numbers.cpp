@@ -1,0 +1,33 @@
+#include "reports/report_numbers.h"
+
+#include "engine/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double LargestPrintable = 1e15;
+
+} // namespace
+
+int ReportRound(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(value, -1e9, 1e9)));
+}
+
+std::string ReportGeneral(double value, int precision, char separator)
+{
+    if (!std::isfinite(value) || std::abs(value) > LargestPrintable)
+        return "-";
+    return FormatGeneral(value, precision, separator);
+}
+
+std::string ReportFixed(double value, int precision, int decimals, char separator)
+{
+    if (!std::isfinite(value) || std::abs(value) > LargestPrintable)
+        return "-";
+    return FormatFixed(value, precision, std::max(0, decimals), separator);
+}

@@ -1,0 +1,105 @@
+// The about box opened from the main window: its texts, the expert-mode switch on the
+// program icon and what expert mode shows, the contact text by region.
+
+#include "window_test_support.h"
+
+#include "app/about_box.h"
+#include "app/program_settings.h"
+
+#include "engine/country_setting.h"
+#include "engine/program_state.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class AboutBoxTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ExpertMode = false;
+        settings.Write("RegionAll", "1");
+        services.Load = FillSmallDatabase;
+        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
+        window->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ExpertMode = false;
+        LocaleRegion = CountrySetting::Australia;
+    }
+
+    RecordingMessages messages;
+    MemorySettingsStore settings;
+    CountingServices services;
+    std::unique_ptr<TForm1> window;
+};
+
+TEST_F(AboutBoxTest, ShowsTheVersionAndReleaseAndNoUpdateServiceWithoutAnAddress)
+{
+    int shown = 0;
+    window->RunAboutBox = [&](TAboutBox& box) {
+        ++shown;
+        box.show();
+        EXPECT_EQ(box.windowTitle(), "About");
+        EXPECT_EQ(box.LbVersion->text(), "Version 8.0.12");
+        EXPECT_EQ(box.BitBtn2->text(), "&Help");
+        box.BbCheckUpdates->click();
+        EXPECT_FALSE(box.Busy());
+        EXPECT_TRUE(box.LbLatestRelease->text().contains("No update service is set up"));
+        box.OKBtn->click();
+    };
+    window->SbAbout->click();
+    window->HelpAboutORVEL1->trigger();
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(messages.Shown.isEmpty());
+}
+
+TEST_F(AboutBoxTest, TheProgramIconSwitchesExpertModeAndItsControls)
+{
+    EXPECT_FALSE(window->SbReferenceTestAction->isVisible());
+    EXPECT_FALSE(window->PcResults->isTabVisible(window->PcResults->indexOf(window->TsPlot)));
+    int calculations = 0;
+    window->RunAboutBox = [&](TAboutBox& box) {
+        const int before = window->CalculationCount();
+        QTest::mouseDClick(box.ProgramIcon, Qt::LeftButton);
+        EXPECT_TRUE(ExpertMode);
+        EXPECT_TRUE(window->SbReferenceTestAction->isVisible());
+        EXPECT_TRUE(window->PcResults->isTabVisible(window->PcResults->indexOf(window->TsPlot)));
+        QTest::mouseDClick(box.ProgramIcon, Qt::LeftButton);
+        calculations = window->CalculationCount() - before;
+    };
+    window->SbAboutClick();
+    EXPECT_FALSE(ExpertMode) << "twice: off again";
+    EXPECT_EQ(calculations, 2);
+    EXPECT_FALSE(window->SbReferenceTestAction->isVisible());
+}
+
+TEST_F(AboutBoxTest, TheContactTextFollowsTheRegion)
+{
+    settings.Write("ContactTextAustralia", "Sydney office");
+    settings.Write("ContactTextNewZealand", "Auckland office");
+    struct Case {
+        CountrySetting region;
+        const char* text;
+    };
+    for (const Case& c : {Case{CountrySetting::NewZealand, "Auckland office"},
+                          Case{CountrySetting::Australia, "Sydney office"}, Case{CountrySetting::UK, "Sydney office"}}) {
+        LocaleRegion = c.region;
+        TContact contact(settings);
+        EXPECT_EQ(contact.Label2->text(), c.text);
+    }
+}
+
+} // namespace

@@ -1,0 +1,342 @@
+// The composite calculator window beside the main window: adding the current result,
+// typing, pasting, the rating panel, files and the closing question.
+
+#include "window_test_support.h"
+
+#include "app/controls.h"
+
+#include "engine/construction_state.h"
+#include "engine/interface_texts.h"
+#include "engine/program_state.h"
+#include "tools/composite_file.h"
+#include "tools/windows/composite_tl_close_form.h"
+#include "tools/windows/composite_tl_form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CompositeCalculator : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        savedStandard_ = EvaluationStandard;
+        settings.Write("RegionAll", "1");
+        settings.Write("ShowMessageChangeBaseFloorWarning", "0");
+        services.Load = FillSmallDatabase;
+        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
+        window->show();
+        QApplication::processEvents();
+        window->AskCompositeArea = [this](QWidget*, const QString&, const QString& prompt, const QString& area) {
+            Proposed = area;
+            Prompt = prompt;
+            return Typed.isEmpty() ? area : Typed;
+        };
+        messages.Shown.clear();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        EvaluationStandard = savedStandard_;
+        fs::remove_all(Folder());
+    }
+    TCompositeTLForm& Form() { return window->CompositeCalculator(); }
+    QString Cell(QTableWidget* grid, int row, int column) { return grid->item(row, column)->text(); }
+    // Puts the keyboard focus on a grid cell of the shown calculator.
+    void Focus(QTableWidget* grid, int row, int column)
+    {
+        Form().show();
+        QApplication::setActiveWindow(&Form());
+        grid->setFocus();
+        grid->setCurrentCell(row, column);
+        QApplication::processEvents();
+    }
+    fs::path Folder() const
+    {
+        return fs::temp_directory_path() / ("orvel_composite_" + std::to_string(::getpid()));
+    }
+
+    RecordingMessages messages;
+    MemorySettingsStore settings;
+    CountingServices services;
+    std::unique_ptr<TForm1> window;
+    QString Proposed;
+    QString Prompt;
+    QString Typed;
+
+  private:
+    std::uint8_t savedStandard_ = 0;
+};
+
+TEST_F(CompositeCalculator, TheCurrentTransmissionLossGoesIntoTheFirstFreeLine)
+{
+    Typed = "7.5";
+    window->AddtoCompositeTLCalculator1->trigger();
+    TCompositeTLForm& form = Form();
+    EXPECT_TRUE(form.isVisible());
+    const TPartition& partition = window->Construction.Partition;
+    EXPECT_EQ(Proposed, QString::number(partition.Height * partition.Length, 'f', 1)); // height × length
+    EXPECT_EQ(Prompt, QString::fromStdString(InterfaceTexts.txtPleaseInputElementArea + " (" + InterfaceTexts.txtUnitArea + ")"));
+    const TCompositeTLData& data = form.Composite.Data;
+    EXPECT_TRUE(form.Composite.State.InUse[0]);
+    EXPECT_EQ(data.Areas[0], 7.5);
+    EXPECT_EQ(data.ThirdOctaveTL[0], window->CurrentResult.ResultSpectrum);
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 0, 1), "7.5");
+    EXPECT_EQ(Cell(form.CTLthirdOctaveTotalSG, 0, 2),
+              QString::number(static_cast<int>(std::nearbyint(window->CurrentResult.ResultSpectrum[4]))));
+    EXPECT_EQ(form.Undo.UndoCount, 1);
+
+    // A refused area is said, and the line stays free.
+    Typed = "-2";
+    window->compositetlClick();
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_EQ(messages.Shown.front(), "An element area cannot be negative: '-2'");
+    EXPECT_FALSE(form.Composite.State.InUse[1]);
+}
+
+TEST_F(CompositeCalculator, ImpactLevelsAreNotTransmissionLosses)
+{
+    window->TsPartitionType->setCurrentIndex(PartitionType::Floor);
+    window->PcConstruction->setCurrentIndex(0);
+    QApplication::processEvents();
+    messages.Shown.clear();
+    window->compositetlClick();
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown.front().startsWith("Only an airborne transmission loss"));
+    EXPECT_FALSE(Form().Composite.State.InUse[0]);
+    EXPECT_EQ(Form().Undo.UndoCount, 0);
+}
+
+TEST_F(CompositeCalculator, AFullCalculatorSaysSoAndKeepsItsSelection)
+{
+    TCompositeTLForm& form = Form();
+    for (int line = 0; line < CompositeLineCount; ++line)
+        form.CellTextEdited(CompositeGrid::ThirdOctaves, line, CompositeColumn::Area, "1");
+    form.SelectRow(CompositeGrid::ThirdOctaves, 13);
+    window->compositetlClick();
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_EQ(messages.Shown.front(), QString::fromStdString(InterfaceTexts.txtTheCompositeTLCalculatorFullAll));
+    EXPECT_EQ(form.Composite.State.CurrentLine, 13);
+    form.CTLRemoveLine();
+    EXPECT_FALSE(form.Composite.State.InUse[13]);
+}
+
+TEST_F(CompositeCalculator, ATextThatIsNoNumberIsMarkedWhileTypedAndReportedOnce)
+{
+    TCompositeTLForm& form = Form();
+    Focus(form.CTLthirdOctaveSG, 2, CompositeColumn::Area);
+    form.CTLthirdOctaveSG->editItem(form.CTLthirdOctaveSG->item(2, CompositeColumn::Area));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "4x,");
+    EXPECT_TRUE(form.CellRefused(CompositeGrid::ThirdOctaves, 2, CompositeColumn::Area));
+    EXPECT_FALSE(form.LbCellWarning->text().isEmpty());
+    EXPECT_TRUE(messages.Shown.isEmpty()); // nothing while typing
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(messages.Shown.size(), 1) << messages.Shown.join("|").toStdString();
+    EXPECT_EQ(messages.Shown.front().toStdString(), "'4x,' is not a valid floating point value");
+    EXPECT_EQ(form.Composite.Data.Areas[2], 4); // the last value that read
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 2, CompositeColumn::Area), "4.0");
+    EXPECT_FALSE(form.CellRefused(CompositeGrid::ThirdOctaves, 2, CompositeColumn::Area));
+    EXPECT_EQ(form.Undo.UndoCount, 1); // the keystrokes in one cell made one step
+}
+
+TEST_F(CompositeCalculator, PasteFillsTheElementRowsButNeverATotalsRow)
+{
+    TCompositeTLForm& form = Form();
+    QApplication::clipboard()->setText("Wall\t10\t30\t31\r\nDoor\t2\tx\t25\r\n");
+    Focus(form.CTLthirdOctaveSG, 1, CompositeColumn::Name);
+    form.Pastez1Click();
+    const TCompositeTL& c = form.Composite;
+    EXPECT_EQ(c.State.ElementNames[1], "Wall");
+    EXPECT_EQ(c.Data.ThirdOctaveTL[1][5], 31);
+    EXPECT_EQ(c.State.ElementNames[2], "Door");
+    EXPECT_EQ(c.Data.Areas[2], 2);
+    EXPECT_EQ(c.Data.ThirdOctaveTL[2][4], 0); // "x" was not taken
+    EXPECT_EQ(c.Data.ThirdOctaveTL[2][5], 25);
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_EQ(messages.Shown.front(), "'x' is not a valid floating point value");
+    EXPECT_EQ(form.CTLthirdOctaveSG->item(2, CompositeColumn::FirstBand)->background().color(), QColor(255, 208, 208));
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 2, CompositeColumn::Name), "Door");
+    EXPECT_EQ(Cell(form.CTLoctaveSG, 2, CompositeColumn::Name), "Door");
+
+    const int steps = form.Undo.UndoCount;
+    const auto areas = c.Data.Areas;
+    Focus(form.CTLthirdOctaveTotalSG, 0, CompositeColumn::Area);
+    form.Pastez1Click();
+    EXPECT_EQ(c.Data.Areas, areas);
+    EXPECT_EQ(form.Undo.UndoCount, steps);
+}
+
+TEST_F(CompositeCalculator, TypedOctavesDisableTheOneThirdOctavePage)
+{
+    TCompositeTLForm& form = Form();
+    form.CellTextEdited(CompositeGrid::Octaves, 0, CompositeColumn::Area, "5");
+    form.CellTextEdited(CompositeGrid::Octaves, 0, CompositeColumn::FirstBand + 3, "35");
+    form.Returnkeypress();
+    EXPECT_EQ(form.Composite.Data.CalculationType, CompositeOctaveData);
+    EXPECT_FALSE(form.CTLthirdOctaveSG->isEnabled());
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 0, CompositeColumn::FirstBand), "-");
+    EXPECT_EQ(Cell(form.CTLthirdOctaveTotalSG, 0, CompositeColumn::ThirdMainRating), "-");
+    EXPECT_EQ(form.TxtSTC->text(), "Rw -");
+    form.PageControl2->setCurrentIndex(1);
+    EXPECT_EQ(Cell(form.CTLOctaveTotalSG, 0, CompositeColumn::FirstBand + 3), "35");
+    EXPECT_EQ(form.TxtSTC->text(), "Rw " + QString::number(form.Composite.Data.OctaveRw[CompositeEntry]));
+    form.CTLClearlist();
+    EXPECT_TRUE(form.CTLthirdOctaveSG->isEnabled());
+    EXPECT_EQ(form.PageControl2->currentIndex(), 1);
+}
+
+TEST_F(CompositeCalculator, WithoutAreaTheTotalsShowADash)
+{
+    TCompositeTLForm& form = Form();
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Name, "Door");
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::FirstBand, "30");
+    form.CalculateButtonClick();
+    EXPECT_EQ(Cell(form.CTLthirdOctaveTotalSG, 0, CompositeColumn::Area), "0.0");
+    EXPECT_EQ(Cell(form.CTLthirdOctaveTotalSG, 0, CompositeColumn::FirstBand), "-");
+    EXPECT_EQ(Cell(form.CTLthirdOctaveTotalSG, 0, CompositeColumn::ThirdSecondRating), "-");
+    EXPECT_EQ(form.TxtSTC->text(), "Rw -");
+}
+
+TEST_F(CompositeCalculator, TheStandardToggleFollowsTheProgramAndItsTexts)
+{
+    EvaluationStandard = 0;
+    TCompositeTLForm& form = Form();
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "10");
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::FirstBand + 10, "40");
+    form.STC_Rw_ToggleButton->click();
+    EXPECT_EQ(EvaluationStandard, 1);
+    EXPECT_EQ(form.Composite.State.SecondRatingLabel, "OITC");
+    EXPECT_EQ(form.CTLthirdOctaveSG->horizontalHeaderItem(CompositeColumn::ThirdMainRating)->text(), "STC");
+    EXPECT_EQ(form.CTLoctaveSG->horizontalHeaderItem(CompositeColumn::OctaveSecondRating)->text(), "OITC");
+    EXPECT_EQ(form.LbCp->toolTip(), "OITC term according to  ASTM E413-10");
+    EXPECT_TRUE(form.LbFreqRange->toolTip().isEmpty());
+    EXPECT_EQ(Cell(form.CTLoctaveSG, 0, CompositeColumn::OctaveMainRating), "-");
+    form.STC_Rw_ToggleButtonClick();
+    EXPECT_EQ(form.CTLthirdOctaveSG->horizontalHeaderItem(CompositeColumn::ThirdSecondRating)->text(), "C;Ctr");
+    EXPECT_EQ(form.LbCtr->toolTip(), "C adaption terms from ISO 717-1");
+}
+
+TEST_F(CompositeCalculator, CopiesTakeTheShownCellsOrTheCompositeAndHintsNameTheirShortcuts)
+{
+    TCompositeTLForm& form = Form();
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Name, "Wall");
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "10");
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::FirstBand, "33.4");
+    form.Returnkeypress();
+    Focus(form.CTLthirdOctaveSG, 0, 0);
+    form.CTLthirdOctaveSG->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 2), true);
+    form.CopySpeedButtonClick();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Wall\t10.0\t33\r\n"); // as shown
+
+    form.PageControl2->setFocus(); // outside the grids: the composite
+    form.Copyz2Click();
+    const QStringList lines = QApplication::clipboard()->text().split("\r\n");
+    ASSERT_EQ(lines.size(), 21 + 3 + 1);
+    EXPECT_EQ(lines[0], "50\t33.4");
+    EXPECT_EQ(lines[21], "Rw\t" + QString::number(form.Composite.Data.MainRating[CompositeEntry]));
+
+    EXPECT_EQ(FindControl<QToolButton>(&form, "calculatespeedbutton")->toolTip(), "Calculate (F9)");
+    EXPECT_EQ(form.UndoSB->toolTip(), "Undo (Ctrl+Z)");
+}
+
+TEST_F(CompositeCalculator, SavedFilesOpenAgainAndABrokenOneChangesNothing)
+{
+    fs::create_directories(Folder());
+    TCompositeTLForm& form = Form();
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, CompositeColumn::Name, "Vent");
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, CompositeColumn::Area, "0.05");
+    const QString name = QString::fromStdString((Folder() / "facade").string());
+    form.AskSaveFileName = [&](QWidget*, const QString&) { return name; };
+    form.CTLSave1click();
+    ASSERT_TRUE(fs::exists(Folder() / "facade.crv"));
+    EXPECT_TRUE(form.windowTitle().endsWith("File name: facade.crv"));
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 3, CompositeColumn::Area), "5.0E-2");
+
+    form.CTLClearlist();
+    form.AskOpenFileName = [&](QWidget*, const QString&) { return name + ".crv"; };
+    form.OpenSpeedButtonClick();
+    EXPECT_EQ(form.Composite.State.ElementNames[3], "Vent");
+    EXPECT_EQ(form.Composite.Data.Areas[3], 0.05);
+    EXPECT_EQ(Cell(form.CTLoctaveSG, 3, CompositeColumn::Name), "Vent");
+
+    std::ofstream(Folder() / "broken.crv") << "[Composite TL Calculator File broken.crv]\r\n8.0 12\r\n";
+    const int steps = form.Undo.UndoCount;
+    form.AskOpenFileName = [&](QWidget*, const QString&) {
+        return QString::fromStdString((Folder() / "broken.crv").string());
+    };
+    form.OpenSpeedButtonClick();
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown.front().startsWith("broken.crv: ")) << messages.Shown.front().toStdString();
+    EXPECT_EQ(form.Composite.State.ElementNames[3], "Vent");
+    EXPECT_EQ(form.Undo.UndoCount, steps);
+}
+
+TEST_F(CompositeCalculator, ClosingAsksToKeepTheDataUntilTold)
+{
+    TCompositeTLForm& form = Form();
+    form.show();
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "3");
+    int asked = 0;
+    form.ShowCloseDialog = [&](TFmCompositeTLClose& dialog) {
+        ++asked;
+        dialog.KeepTLDataButton->click();
+    };
+    form.close();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(form.Composite.State.InUse[0]);
+    EXPECT_EQ(form.Undo.UndoCount, 0); // closing empties the undo stacks
+
+    form.ShowCloseDialog = [&](TFmCompositeTLClose& dialog) {
+        ++asked;
+        dialog.ClearTLDataButton->click();
+    };
+    form.show();
+    form.close();
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(form.Composite.State.InUse[0]);
+    EXPECT_EQ(form.windowTitle(), "Composite TL Calculator");
+    // The reset left one step: Undo in the reopened window brings the data back.
+    form.show();
+    form.UndoSB->click();
+    EXPECT_TRUE(form.Composite.State.InUse[0]);
+
+    // Unticking "always show" stops the question and takes away Keep.
+    form.ShowCloseDialog = [&](TFmCompositeTLClose& dialog) {
+        ++asked;
+        dialog.AlwaysShowCheckBox->click();
+        EXPECT_FALSE(dialog.KeepTLDataButton->isEnabled());
+        dialog.ClearTLDataButton->click();
+    };
+    form.close();
+    EXPECT_EQ(settings.Read(ShowMessageCompositeTLCloseFormSetting), "0");
+    form.show();
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "3");
+    form.close();
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(form.Composite.State.InUse[0]);
+}
+
+} // namespace

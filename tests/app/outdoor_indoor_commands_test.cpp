@@ -1,0 +1,68 @@
+#include "window_test_support.h"
+
+#include "app/language_switch.h"
+
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class OutdoorIndoorCommands : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        settings_.Write("RegionAll", "1");
+        services_.Load = FillSmallDatabase;
+        window_ = std::make_unique<TForm1>(settings_, services_.Services(), "en_AU");
+        window_->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override { window_.reset(); }
+
+    RecordingMessages messages_;
+    MemorySettingsStore settings_;
+    CountingServices services_;
+    std::unique_ptr<TForm1> window_;
+};
+
+TEST_F(OutdoorIndoorCommands, TheCalculatorOpensBesideTheMainWindowAndTakesItsResult)
+{
+    TForm1& form = *window_;
+    ASSERT_NE(form.FmIndoorOutDoorCalc, nullptr);
+    TFmIndoorOutDoorCalc& calculator = *form.FmIndoorOutDoorCalc;
+    EXPECT_FALSE(calculator.isVisible());
+    form.BbIndoorOutdoorCalc->click();
+    EXPECT_TRUE(calculator.isVisible());
+    calculator.hide();
+    form.OutdoorToIndoorCalculator1->trigger();
+    EXPECT_TRUE(calculator.isVisible());
+
+    form.Calculate();
+    ASSERT_EQ(form.CurrentResult.State, CalculationState::Calculated);
+    calculator.OutdoorIndoorData.Bandwidth = ThirdOctaveBands;
+    calculator.ChangeBandwidth();
+    calculator.PutDataOnForm();
+    calculator.BbGetR->click();
+    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    for (std::size_t b = 4; b <= 24; ++b)
+        EXPECT_DOUBLE_EQ(calculator.OutdoorIndoorData.Facade[0].R[b], form.CurrentResult.ResultSpectrum[b])
+            << b;
+    EXPECT_TRUE(calculator.ResultsValid);
+}
+
+TEST_F(OutdoorIndoorCommands, TheMenuItemCarriesTheCalculatorsCaption)
+{
+    ChangeLanguage(0);
+    EXPECT_EQ(window_->OutdoorToIndoorCalculator1->text(), "Outdoor to Indoor Sound Insulation Calculation");
+    EXPECT_EQ(window_->FmIndoorOutDoorCalc->CalcTexts[8], "File Name");
+}
+
+} // namespace

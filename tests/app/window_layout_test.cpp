@@ -1,0 +1,125 @@
+// The main window on a laptop screen of 1366 × 768 with a taskbar: every construction type
+// fits 1366 × 728 with no text cut and no two frame options reading alike, the results table
+// shows its rating rows without scrolling, and a larger window gives its room to the pages
+// and the tables as well as to the chart.
+
+#include "results_window_fixture.h"
+
+#include "app/results_tables.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QSize Laptop(1366, 728);
+
+struct TypeView {
+    const char* Name;
+    int Type;
+    int Page;
+};
+const TypeView Views[] = {
+    {"wall", PartitionType::Wall, ConstructionPage::Frame1},
+    {"double wall", PartitionType::Wall, ConstructionPage::Panel2},
+    {"ceiling", PartitionType::Ceiling, ConstructionPage::Frame1},
+    {"floor", PartitionType::Floor, ConstructionPage::Frame1},
+    {"roof", PartitionType::Roof, ConstructionPage::Frame1},
+    {"glazing", PartitionType::Glazing, ConstructionPage::Glazing},
+    {"porous material", PartitionType::Wall, ConstructionPage::Facing},
+};
+
+class WindowLayout : public ResultsWindowTest {
+  protected:
+    void Show(const TypeView& view)
+    {
+        window->TsPartitionType->setCurrentIndex(view.Type);
+        if (view.Type != PartitionType::Glazing)
+            window->PcConstruction->setCurrentIndex(view.Page);
+        else
+            window->TsGlazing->setCurrentIndex(2);
+        window->Calculate();
+        window->resize(Laptop);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(WindowLayout, EveryConstructionTypeFitsALaptopScreenWithNoTextCut)
+{
+    for (const TypeView& view : Views) {
+        SCOPED_TRACE(view.Name);
+        Show(view);
+        const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+        EXPECT_LE(least.width(), Laptop.width());
+        EXPECT_LE(least.height(), Laptop.height());
+        EXPECT_EQ(window->size(), Laptop);
+        // Every text shown is whole: each label, box and option at least as wide as its text.
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() ||
+                !label->pixmap().isNull())
+                continue;
+            EXPECT_GE(label->width(), label->minimumSizeHint().width())
+                << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+        }
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->text().isEmpty() ||
+                !(qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)))
+                continue;
+            EXPECT_GE(button->width(), button->sizeHint().width())
+                << button->objectName().toStdString() << " \"" << button->text().toStdString() << "\"";
+        }
+    }
+}
+
+TEST_F(WindowLayout, NoTwoFrameOptionsReadAlike)
+{
+    for (const TForm1::FrameControls& frame : window->Frames)
+        for (TRadioGroup* group : {frame.RgFrameType, frame.RgCeilingFrame}) {
+            QSet<QString> seen;
+            for (int i = 0; i < group->Count(); ++i) {
+                const QString text = group->ItemText(i).simplified();
+                if (text.isEmpty())
+                    continue;
+                EXPECT_FALSE(seen.contains(text))
+                    << group->objectName().toStdString() << ": " << text.toStdString();
+                seen.insert(text);
+            }
+        }
+}
+
+TEST_F(WindowLayout, TheResultsTableShowsItsRatingRowsWithoutScrolling)
+{
+    Show(Views[0]);
+    window->PcResults->setCurrentIndex(1);
+    QApplication::processEvents();
+    QTableWidget* table = window->SgThirdOctTable;
+    EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
+    const int last = table->rowCount() - 1;
+    EXPECT_LE(table->rowViewportPosition(last) + table->rowHeight(last), table->viewport()->height());
+    EXPECT_EQ(window->ThirdOctaveTable2->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(WindowLayout, ALargerWindowGivesRoomToThePagesAndTables)
+{
+    Show(Views[0]);
+    const QSize pages = window->PcConstruction->size();
+    const QSize table = window->ThirdOctaveTable2->size();
+    const QSize results = window->PcResults->size();
+    window->resize(1680, 1010);
+    QApplication::processEvents();
+    EXPECT_GT(window->PcConstruction->height(), pages.height());
+    EXPECT_GT(window->PcConstruction->width(), pages.width());
+    EXPECT_GT(window->ThirdOctaveTable2->height(), table.height());
+    EXPECT_GT(window->PcResults->height(), results.height());
+    EXPECT_GT(window->PcResults->width(), results.width());
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// The preview window and the PDF dialogs: texts, browsing, the composite dialog's
+// "Save and PDF" result and the preview drawn again when it becomes active.
+
+#include "report_fixture.h"
+
+#include "reports/pdf_dialog.h"
+#include "reports/preview_window.h"
+#include "reports/print_report.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PdfDialog, EnglishTextsAndTheBrowseButton)
+{
+    const TInterfaceTexts texts = report_fixture::EnglishTexts();
+    TPDFDialog dialog(texts);
+    EXPECT_EQ(dialog.windowTitle(), "PDF Dialog");
+    EXPECT_EQ(dialog.Label1->text(), "File Name");
+    EXPECT_EQ(dialog.SaveandPDF2->text(), "Save and PDF");
+    EXPECT_EQ(dialog.CancelBtn->text(), "Cancel");
+    EXPECT_EQ(dialog.EdFileName->text(), "Orvel.pdf");
+
+    dialog.ProjectFileName = "/jobs/wall.oxl";
+    QString proposed;
+    dialog.AskFileName = [&](QWidget*, const QString& name) {
+        proposed = name;
+        return QString();
+    };
+    dialog.SpeedButton1->click();
+    EXPECT_EQ(proposed, "/jobs/wall.pdf");
+    EXPECT_EQ(dialog.EdFileName->text(), "Orvel.pdf") << "cancelling the browse leaves the name";
+    dialog.AskFileName = [](QWidget*, const QString&) { return QStringLiteral("/jobs/chosen.pdf"); };
+    dialog.SpeedButton1->click();
+    EXPECT_EQ(dialog.EdFileName->text(), "/jobs/chosen.pdf");
+}
+
+TEST(CompositePdfDialog, SaveAndPdfClosesWithItsOwnResult)
+{
+    const TInterfaceTexts texts = report_fixture::EnglishTexts();
+    TCtlPDFDialog dialog(texts);
+    EXPECT_EQ(dialog.windowTitle(), "CTL PDF dialogue");
+    dialog.show();
+    dialog.SaveandPDF2->click();
+    EXPECT_EQ(dialog.result(), TCtlPDFDialog::SaveAndPdfResult);
+    EXPECT_FALSE(dialog.isVisible());
+
+    dialog.CompositeFileName = "/jobs/facade.crv";
+    QString proposed;
+    dialog.AskFileName = [&](QWidget*, const QString& name) {
+        proposed = name;
+        return QString();
+    };
+    dialog.SpeedButton1->click();
+    EXPECT_EQ(proposed, "/jobs/facade.crv.pdf");
+}
+
+TEST(PreviewWindow, DrawsTheReportAndAgainWhenItBecomesActive)
+{
+    const TConstructionReport report = report_fixture::WallReport();
+    const TInterfaceTexts texts = report_fixture::EnglishTexts();
+    TForm4 preview(texts, [&report](QPrinter& printer) {
+        TReportBox box;
+        box.Printer = &printer;
+        PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
+    });
+    EXPECT_EQ(preview.windowTitle(), "Print Preview");
+    preview.show();
+    QApplication::processEvents();
+    EXPECT_EQ(preview.PageCount(), 1);
+    const int drawn = preview.DrawCount();
+    EXPECT_GE(drawn, 1);
+
+    // Another window takes the focus, then the preview comes back.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    preview.activateWindow();
+    QApplication::processEvents();
+    if (!preview.isActiveWindow())
+        GTEST_SKIP() << "this platform does not activate windows";
+    EXPECT_GT(preview.DrawCount(), drawn);
+}
+
+} // namespace

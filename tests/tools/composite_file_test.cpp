@@ -1,0 +1,273 @@
+// The calculator's ".crv" file: its layout, a round trip of a full composite and of a
+// value that fills its field, the older ten-element layout, and files that cannot be read.
+
+#include "composite_test_support.h"
+
+#include "tools/composite_file.h"
+
+#include "engine/engine_error.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+const TCompositeFileHeader Header{"facade.crv", "8.0", 12};
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// Every line in use, with its own name, area and spectra.
+TCompositeTL FullComposite()
+{
+    TCompositeTL composite;
+    for (int line = 0; line < CompositeLineCount; ++line) {
+        const auto i = static_cast<std::size_t>(line);
+        composite.State.ElementNames[i] = "Element " + std::to_string(line + 1);
+        composite.State.InUse[i] = line % 3 != 2;
+        composite.Data.Areas[i] = 0.05 + 1.5 * line;
+        composite.Data.ThirdOctaveTL[i] = RisingThirds(10.3 + line, 1.25);
+        for (std::size_t k = 0; k < 10; ++k)
+            composite.Data.OctaveTL[i][k] = 20.1 + static_cast<double>(k) * 3.3 + line;
+    }
+    composite.State.ElementNames[13] = "Thirteen char"; // the longest name a line keeps
+    composite.Data.CalculationType = CompositeOctaveData;
+    composite.State.AreaEdited = true;
+    composite.State.ShowElementPlots = false;
+    return composite;
+}
+
+std::string Repeated(const std::string& piece, int count)
+{
+    std::string text;
+    for (int k = 0; k < count; ++k)
+        text += piece;
+    return text;
+}
+
+TCompositeTL ReadBack(const std::string& text, TJobInfo& job)
+{
+    TCompositeTL read;
+    std::istringstream in(text);
+    ReadCompositeFile(in, read, job);
+    return read;
+}
+
+TEST(CompositeFile, TheLayoutLineByLine)
+{
+    TCompositeTL composite;
+    PutFlatLine(composite, 0, "Wall", 10.5, 45);
+    const std::vector<std::string> lines = Lines(CompositeFileText(composite, TJobInfo{}, Header));
+    ASSERT_EQ(lines.size(), 80u); // 79 lines, each ended by CR LF
+    EXPECT_EQ(lines[0], "[Composite TL Calculator File facade.crv]");
+    EXPECT_EQ(lines[1], "8.0 12");
+    EXPECT_EQ(lines[2], std::string(36, ' '));
+    EXPECT_EQ(lines[13], "[Calculation type]");
+    EXPECT_EQ(lines[14], "1");
+    EXPECT_EQ(lines[16], "Wall");
+    EXPECT_EQ(lines[17], "");
+    EXPECT_EQ(lines[31], "     10.50000000000000000");
+    EXPECT_EQ(lines[46], Repeated("     45.00000000000000000", 10));
+    EXPECT_EQ(lines[61].size(), 28u * 25u);
+    EXPECT_EQ(lines[75], "[Display information]");
+    EXPECT_EQ(lines[76], "0");
+    EXPECT_EQ(lines[77], "1");
+    EXPECT_EQ(lines[78], "  1" + Repeated("  0", 13));
+    EXPECT_EQ(lines[79], ""); // the file ends with a line break
+}
+
+TEST(CompositeFile, AFullCompositeComesBackAsItWasSaved)
+{
+    const TCompositeTL saved = FullComposite();
+    TJobInfo job;
+    job.JobNo = "J-7";
+    job.JobName = "Town hall";
+    job.Date = "3/4/25";
+    job.Initials = "KL";
+    job.NoteLines[0] = "first note";
+    job.NoteLines[9] = "last note";
+    TJobInfo readJob;
+    const TCompositeTL read = ReadBack(CompositeFileText(saved, job, Header), readJob);
+
+    EXPECT_EQ(read.State.ElementNames, saved.State.ElementNames);
+    EXPECT_EQ(read.Data.Areas, saved.Data.Areas);
+    EXPECT_EQ(read.Data.ThirdOctaveTL, saved.Data.ThirdOctaveTL);
+    EXPECT_EQ(read.Data.OctaveTL, saved.Data.OctaveTL);
+    EXPECT_EQ(read.Data.CalculationType, CompositeOctaveData);
+    EXPECT_EQ(read.State.InUse, saved.State.InUse);
+    EXPECT_TRUE(read.State.AreaEdited);
+    EXPECT_FALSE(read.State.ShowElementPlots);
+    EXPECT_EQ(read.State.LoadedFileVersion, 8012);
+    // The job fields come back right-aligned, as they were written.
+    EXPECT_EQ(readJob.JobNo, "    J-7");
+    EXPECT_EQ(readJob.Initials, "KL");
+    EXPECT_EQ(readJob.NoteLines[9], "last note");
+}
+
+TEST(CompositeFile, AValueThatFillsItsFieldStaysApartAndReadsBack)
+{
+    TCompositeTL saved;
+    PutFlatLine(saved, 0, "odd", 1, 30);
+    saved.Data.ThirdOctaveTL[0][1] = 1234567.25;  // 25 characters: fills its field
+    saved.Data.ThirdOctaveTL[0][2] = 98765432.5;  // wider than its field
+    saved.Data.OctaveTL[0][3] = 1234567.25;
+    const std::string text = CompositeFileText(saved, TJobInfo{}, Header);
+    const std::vector<std::string> lines = Lines(text);
+    EXPECT_NE(lines[61].find("00000 1234567.25000000000000000 98765432.50000000000000000"), std::string::npos);
+    EXPECT_EQ(lines[62].size(), 28u * 25u); // lines of ordinary values keep the exact layout
+
+    TJobInfo job;
+    const TCompositeTL read = ReadBack(text, job);
+    EXPECT_EQ(read.Data.ThirdOctaveTL[0], saved.Data.ThirdOctaveTL[0]);
+    EXPECT_EQ(read.Data.OctaveTL[0][3], 1234567.25);
+    EXPECT_EQ(read.Data.OctaveTL[0][4], 30);
+}
+
+// A file of the older layout: ten elements, no headings after the job section.
+std::string TenElementFile(const std::string& versionLine)
+{
+    std::string text = "[Composite TL Calculator File old.crv]\r\n" + versionLine + "\r\n";
+    text += std::string(36, ' ') + "\r\n";
+    for (int k = 0; k < 10; ++k)
+        text += "\r\n";
+    text += "1 rest of the line\r\n";
+    for (int line = 0; line < 10; ++line)
+        text += "Old " + std::to_string(line + 1) + "\r\n";
+    for (int line = 0; line < 10; ++line)
+        text += std::to_string(line + 1) + ".5 "; // the areas, then the octaves, as one stream
+    text += "\r\n";
+    for (int line = 0; line < 10; ++line) {
+        for (int k = 0; k < 10; ++k)
+            text += " " + std::to_string(20 + line);
+        text += "\r\n";
+    }
+    for (int line = 0; line < 10; ++line)
+        for (int b = 0; b < 28; ++b)
+            text += std::to_string(30 + line) + "\r\n";
+    text += "1\r\n0\r\n";
+    text += "1 1 1 1 1 1 1 1 0 1\r\n";
+    return text;
+}
+
+TEST(CompositeFile, TheOlderLayoutFillsTenLinesAndEmptiesTheOthers)
+{
+    TCompositeTL composite = FullComposite();
+    composite.State.InUse = {};
+    composite.State.InUse[12] = true;
+    TJobInfo job;
+    std::istringstream in(TenElementFile("6.4  4"));
+    ReadCompositeFile(in, composite, job);
+    EXPECT_EQ(composite.State.LoadedFileVersion, 6404);
+    EXPECT_EQ(composite.Data.CalculationType, CompositeThirdOctaveData);
+    EXPECT_EQ(composite.State.ElementNames[9], "Old 10");
+    EXPECT_EQ(composite.Data.Areas[9], 10.5);
+    EXPECT_EQ(composite.Data.OctaveTL[9][0], 29);
+    EXPECT_EQ(composite.Data.ThirdOctaveTL[9][27], 39);
+    EXPECT_FALSE(composite.State.InUse[8]);
+    EXPECT_TRUE(composite.State.InUse[9]);
+    EXPECT_TRUE(composite.State.AreaEdited);
+    EXPECT_FALSE(composite.State.ShowElementPlots);
+    for (std::size_t i = 10; i < CompositeLineCount; ++i) {
+        EXPECT_FALSE(composite.State.InUse[i]) << i;
+        EXPECT_EQ(composite.State.ElementNames[i], "") << i;
+        EXPECT_EQ(composite.Data.Areas[i], 0) << i;
+        EXPECT_EQ(composite.Data.ThirdOctaveTL[i], spectrum{}) << i;
+    }
+}
+
+TEST(CompositeFile, TheVersionLineChoosesTheLayout)
+{
+    struct Case {
+        const char* VersionLine;
+        int Version;
+        bool Older;
+    };
+    TCompositeTL fourteen;
+    PutFlatLine(fourteen, 0, "new", 2, 33);
+    for (const Case& c : {Case{"6.4  4", 6404, true}, Case{"6.4  5", 6405, false}, Case{"8.0 12", 8012, false}}) {
+        // The heading's file name is not read: another one does not matter.
+        std::string file = CompositeFileText(fourteen, TJobInfo{}, {"another name.crv", "8.0", 12});
+        file.replace(file.find("8.0 12"), 6, c.VersionLine);
+        if (c.Older)
+            file = TenElementFile(c.VersionLine);
+        TJobInfo job;
+        const TCompositeTL read = ReadBack(file, job);
+        EXPECT_EQ(read.State.LoadedFileVersion, c.Version) << c.VersionLine;
+        EXPECT_EQ(read.State.ElementNames[0], c.Older ? "Old 1" : "new") << c.VersionLine;
+    }
+}
+
+TEST(CompositeFile, ReadingKeepsWhatTheFileDoesNotDecide)
+{
+    TCompositeTL saved;
+    saved.State.ElementNames[0] = "Short";
+    std::string text = CompositeFileText(saved, TJobInfo{}, Header);
+    text.replace(text.find("Short"), 5, "A name well over thirteen");
+    text.replace(text.find("[Calculation type]\r\n1"), 21, "[Calculation type]\r\n7");
+    TCompositeTL read;
+    read.Data.CalculationType = CompositeOctaveData;
+    std::istringstream in(text);
+    TJobInfo job;
+    ReadCompositeFile(in, read, job);
+    EXPECT_EQ(read.Data.CalculationType, CompositeOctaveData); // 7 is no calculation type
+    EXPECT_EQ(read.State.ElementNames[0], "A name well o");
+}
+
+TEST(CompositeFile, AFileThatCannotBeReadChangesNothing)
+{
+    TCompositeTL saved;
+    PutFlatLine(saved, 0, "wall", 10, 40);
+    const std::string good = CompositeFileText(saved, TJobInfo{}, Header);
+    std::string negativeArea = good;
+    negativeArea.replace(negativeArea.find("     10.0"), 9, "    -10.0");
+    std::string notANumber = good;
+    notANumber.replace(notANumber.find("40.00000000000000000"), 5, "forty");
+    const std::string cases[] = {good.substr(0, good.size() / 2), negativeArea, notANumber, "8.0 12\r\n",
+                                 "[x]\r\nX.Y 12\r\n"};
+    for (const std::string& text : cases) {
+        TCompositeTL current;
+        PutFlatLine(current, 5, "kept", 3, 25);
+        TJobInfo job;
+        job.JobName = "kept";
+        const TCompositeTL before = current;
+        std::istringstream in(text);
+        EXPECT_THROW(ReadCompositeFile(in, current, job), EngineError);
+        EXPECT_EQ(current.State.ElementNames, before.State.ElementNames);
+        EXPECT_EQ(current.Data.Areas, before.Data.Areas);
+        EXPECT_EQ(current.State.LoadedFileVersion, 0);
+        EXPECT_EQ(job.JobName, "kept");
+    }
+}
+
+TEST(CompositeFile, SavingReplacesTheFileWhole)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvel_composite_file_test";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "facade.crv";
+    {
+        std::ofstream old(path);
+        old << "an older file that is much longer than the one written over it\n";
+    }
+    TCompositeTL saved = FullComposite();
+    SaveCompositeFile(path, saved, TJobInfo{}, Header);
+    TCompositeTL read;
+    TJobInfo job;
+    OpenCompositeFile(path, read, job);
+    EXPECT_EQ(read.Data.ThirdOctaveTL, saved.Data.ThirdOctaveTL);
+    EXPECT_THROW(SaveCompositeFile(folder / "missing" / "x.crv", saved, TJobInfo{}, Header), EngineError);
+    EXPECT_THROW(OpenCompositeFile(folder / "missing.crv", read, job), EngineError);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace

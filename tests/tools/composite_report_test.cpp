@@ -1,0 +1,94 @@
+// What the composite report prints, for either page and standard.
+
+#include "composite_test_support.h"
+
+#include "tools/composite_calculation.h"
+#include "tools/composite_report.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Three elements on lines 2, 5 and 9 of the calculator.
+TCompositeTL ThreeElements(std::uint8_t standard)
+{
+    TCompositeTL composite;
+    PutFlatLine(composite, 1, "Wall", 10, 42.4);
+    PutFlatLine(composite, 4, "Vent", 0.05, 12);
+    PutFlatLine(composite, 8, "Window", 0.1, 30.5);
+    CompositeCalculate(composite, {standard, 1});
+    return composite;
+}
+
+TEST(CompositeReport, UsedElementsThenTheCompositeOnTheOneThirdOctavePage)
+{
+    const TCompositeTL composite = ThreeElements(0);
+    const TCompositeReport report = CompositeReportContents(composite, CompositePage::ThirdOctaves, 1, {}, ',');
+    ASSERT_EQ(report.Rows.size(), 4u);
+    EXPECT_EQ(report.Rows[0].Name, "Wall");
+    EXPECT_EQ(report.Rows[1].Area, "5,0E-2");
+    EXPECT_EQ(report.Rows[2].Area, "0,1");
+    EXPECT_EQ(report.Rows[0].Bands.size(), 21u);
+    EXPECT_EQ(report.Rows[0].Bands[0], "42");
+    EXPECT_EQ(report.Rows[2].Bands[20], "30"); // 30.5 rounds to even
+    EXPECT_EQ(report.Rows[0].SecondRating,
+              std::to_string(composite.Data.SecondRating[1]) + ";" + std::to_string(composite.Data.CtrRating[1]));
+    EXPECT_EQ(report.Rows[3].Area, "10,2");
+    EXPECT_EQ(report.Rows[3].MainRating, std::to_string(composite.Data.MainRating[CompositeEntry]));
+    EXPECT_EQ(report.BandLabels.front(), "50");
+    EXPECT_EQ(report.BandLabels.back(), "5k");
+    EXPECT_EQ(report.SecondRatingHeading, "C;Ctr");
+
+    ASSERT_EQ(report.RatingBox.size(), 3u);
+    EXPECT_EQ(report.RatingBox[0].Label, "Rw  " + std::to_string(composite.Data.MainRating[CompositeEntry]) + " dB");
+    EXPECT_EQ(report.RatingBox[1].Subscript, "50-5000");
+    EXPECT_EQ(report.RatingBox[2].Subscript, "tr,50-5000");
+    EXPECT_EQ(report.RatingBox[2].Value, "  " + std::to_string(composite.Data.CtrRating[CompositeEntry]) + " dB");
+    EXPECT_EQ(report.OctaveValues.size(), 7u);
+}
+
+TEST(CompositeReport, OctavePageUnderASTMPrintsBandsButNoRatings)
+{
+    const TCompositeReport report =
+        CompositeReportContents(ThreeElements(1), CompositePage::Octaves, 0, {}, '.');
+    ASSERT_EQ(report.Rows.size(), 4u);
+    for (const TCompositeReportRow& row : report.Rows) {
+        EXPECT_EQ(row.MainRating, "-");
+        EXPECT_EQ(row.SecondRating, "-");
+        EXPECT_EQ(row.Bands.size(), 7u);
+        EXPECT_NE(row.Bands[3], "-");
+    }
+    EXPECT_EQ(report.RatingBox[0].Label, "STC  -");
+    EXPECT_EQ(report.RatingBox[1].Label, "OITC -");
+    EXPECT_EQ(report.BandHeading, "Octave Band Centre Frequency (Hz)");
+    EXPECT_EQ(report.BandLabels[4], " 1k");
+}
+
+TEST(CompositeReport, OctaveDataShowDashesOnTheOneThirdOctavePage)
+{
+    TCompositeTL composite = ThreeElements(0);
+    composite.Data.CalculationType = CompositeOctaveData;
+    const TCompositeReport report = CompositeReportContents(composite, CompositePage::ThirdOctaves, 0,
+                                                            {"Elément", "Surface", "Tiers d'octave"}, '.');
+    EXPECT_EQ(report.ElementHeading, "Element");
+    EXPECT_EQ(report.BandHeading, "Third Octave Band Centre Frequency (Hz)");
+    EXPECT_EQ(report.Rows[0].Name, "Wall");
+    EXPECT_EQ(report.Rows[0].Area, "10.0");
+    EXPECT_EQ(report.Rows[0].Bands[5], "-");
+    EXPECT_EQ(report.Rows[3].MainRating, "-");
+}
+
+TEST(CompositeReport, ACompositeWithoutAreaPrintsNoValue)
+{
+    TCompositeTL composite;
+    PutFlatLine(composite, 0, "Named only", 0, 35);
+    CompositeCalculate(composite, {0, 0});
+    const TCompositeReport report = CompositeReportContents(composite, CompositePage::ThirdOctaves, 0, {}, '.');
+    ASSERT_EQ(report.Rows.size(), 2u);
+    EXPECT_EQ(report.Rows[1].Bands[10], "-");
+    EXPECT_EQ(report.Rows[1].MainRating, "-");
+    EXPECT_EQ(report.OctaveValues[0], "-");
+    EXPECT_EQ(report.RatingBox[0].Label, "Rw  -");
+}
+
+} // namespace

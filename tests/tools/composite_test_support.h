@@ -1,0 +1,41 @@
+#pragma once
+
+// Composites built for the calculator's tests.
+
+#include "tools/composite_tl_data.h"
+
+#include <string>
+
+inline spectrum FlatThirds(double tl)
+{
+    spectrum thirds{};
+    thirds.fill(tl);
+    return thirds;
+}
+
+inline OctSpectrum FlatOctaves(double tl)
+{
+    OctSpectrum octaves{};
+    octaves.fill(tl);
+    return octaves;
+}
+
+// Puts an element of `area` with the same TL in every band into `line`.
+inline void PutFlatLine(TCompositeTL& composite, int line, const std::string& name, double area, double tl)
+{
+    const auto i = static_cast<std::size_t>(line);
+    composite.State.ElementNames[i] = name;
+    composite.State.InUse[i] = true;
+    composite.Data.Areas[i] = area;
+    composite.Data.ThirdOctaveTL[i] = FlatThirds(tl);
+    composite.Data.OctaveTL[i] = FlatOctaves(tl);
+}
+
+// A different spectrum for every line, so that a mixed-up line shows.
+inline spectrum RisingThirds(double start, double step)
+{
+    spectrum thirds{};
+    for (std::size_t b = 0; b < thirds.size(); ++b)
+        thirds[b] = start + step * static_cast<double>(b);
+    return thirds;
+}

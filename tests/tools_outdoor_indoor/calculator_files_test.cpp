@@ -1,0 +1,198 @@
+#include "tests/tools_outdoor_indoor/window_test_support.h"
+
+#include "tools/outdoor_indoor/orz_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Contents(const QString& name)
+{
+    QFile file(name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
+void Write(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+class CalculatorFiles : public ::testing::Test, public CalculatorFixture {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        Window->AskSaveFileName = [this](QWidget*, const QString&) {
+            ++saveAsked;
+            return saveName;
+        };
+        Window->AskOpenFileName = [this](QWidget*, const QString&) { return openName; };
+    }
+    QString Path(const char* name) const { return folder.filePath(name); }
+
+    // A calculation with a title, a comment and two elements, typed in.
+    void TypeExample()
+    {
+        TFmIndoorOutDoorCalc& w = *Window;
+        w.EdTitle->setText("Bedroom 2");
+        w.MemoCalc->setPlainText("road at 10 m\nsecond line");
+        for (int c = 1; c <= w.Columns.Last; ++c) {
+            Type(w.SgLpinc, c, 1, QString::number(60 + c));
+            Type(w.SgPath, c, 0, QString::number(-25 - c));
+        }
+        w.LeArea->setText("2.4*1.5");
+        w.TsElements->setCurrentIndex(1);
+        w.LeDescription->setText("Wall");
+        w.LeArea->setText("6");
+        for (int c = 1; c <= w.Columns.Last; ++c)
+            Type(w.SgPath, c, 0, "-50");
+        w.CalcClick();
+        ASSERT_TRUE(w.ResultsValid);
+    }
+
+    QTemporaryDir folder;
+    QString saveName;
+    QString openName;
+    int saveAsked = 0;
+};
+
+TEST_F(CalculatorFiles, ACalculationComesBackInBothBandwidths)
+{
+    for (std::int32_t bandwidth : {OctaveBands, ThirdOctaveBands}) {
+        SCOPED_TRACE(bandwidth);
+        TFmIndoorOutDoorCalc& w = *Window;
+        w.NewClick();
+        w.OutdoorIndoorData.Bandwidth = bandwidth;
+        w.ChangeBandwidth();
+        w.PutDataOnForm();
+        TypeExample();
+        const TOutdoorIndoorCalc saved = w.OutdoorIndoorData;
+        saveName = Path(bandwidth == OctaveBands ? "octave" : "thirds");
+        w.SaveClick();
+        ASSERT_TRUE(QFile::exists(saveName + ".orz")) << "the extension is added";
+        EXPECT_FALSE(w.SaveAsNeeded);
+
+        w.NewClick();
+        EXPECT_EQ(w.SgLpinc->columnCount(), 9);
+        openName = saveName + ".orz";
+        w.OpenClick();
+        EXPECT_EQ(w.SgLpinc->columnCount(), bandwidth == OctaveBands ? 9 : 23)
+            << "laid out before it is shown";
+        EXPECT_EQ(WriteOrzText(w.OutdoorIndoorData), WriteOrzText(saved));
+        EXPECT_EQ(w.EdTitle->text(), "Bedroom 2");
+        EXPECT_EQ(w.MemoCalc->toPlainText(), "road at 10 m\nsecond line");
+        EXPECT_EQ(Cell(w.SgLpinc, 2, 1), "62.0");
+        EXPECT_TRUE(w.ResultsValid);
+        EXPECT_NEAR(w.OutdoorIndoorData.Facade[1].LprevElement[w.Columns.Index(1)],
+                    saved.Facade[1].LprevElement[w.Columns.Index(1)], 1e-9)
+            << "every element's share is calculated again";
+    }
+}
+
+TEST_F(CalculatorFiles, ACellThatIsNotANumberLeavesTheOldFileWhole)
+{
+    TFmIndoorOutDoorCalc& w = *Window;
+    saveName = Path("calc.orz");
+    w.SaveClick();
+    const QByteArray before = Contents(saveName);
+    ASSERT_FALSE(before.isEmpty());
+    const TOutdoorIndoorCalc data = w.OutdoorIndoorData;
+
+    w.EdTitle->setText("changed");
+    Type(w.SgCalc, 4, 1, "half a second");
+    w.SaveClick();
+    EXPECT_EQ(Contents(saveName), before);
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_EQ(Messages.Shown[0], "'half a second' is not a valid floating point value");
+    EXPECT_EQ(w.OutdoorIndoorData.Title, data.Title) << "nothing of the form was taken";
+    EXPECT_EQ(folder.path(), QFileInfo(saveName).path());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left behind";
+}
+
+TEST_F(CalculatorFiles, ANewCalculationAsksBeforeItReplacesAFile)
+{
+    TFmIndoorOutDoorCalc& w = *Window;
+    saveName = Path("job.orz");
+    Write(saveName, "someone else's file");
+    Messages.Answers = {false};
+    w.SaveClick();
+    EXPECT_EQ(Contents(saveName), "someone else's file");
+    ASSERT_EQ(Messages.Asked.size(), 1);
+    EXPECT_TRUE(w.SaveAsNeeded) << "nothing was saved";
+
+    w.SaveClick(); // answered Yes
+    EXPECT_NE(Contents(saveName), "someone else's file");
+    EXPECT_EQ(w.FileName, saveName);
+
+    // Saving the calculation's own file again asks nothing; after New it does.
+    w.SaveClick();
+    EXPECT_EQ(Messages.Asked.size(), 2);
+    EXPECT_EQ(saveAsked, 2);
+    w.NewClick();
+    EXPECT_TRUE(w.FileName.isEmpty());
+    Messages.Answers = {false};
+    w.SaveClick();
+    EXPECT_EQ(Messages.Asked.size(), 3);
+
+    // A cancelled dialog writes nothing.
+    saveName.clear();
+    w.SaveAsClick();
+    EXPECT_EQ(Messages.Asked.size(), 3);
+    EXPECT_TRUE(w.SaveAsNeeded);
+}
+
+TEST_F(CalculatorFiles, AFailedOpenLeavesTheCalculatorAsItWas)
+{
+    TFmIndoorOutDoorCalc& w = *Window;
+    TypeExample();
+    saveName = Path("good.orz");
+    w.SaveClick();
+    const QByteArray good = Contents(saveName);
+    const std::string before = WriteOrzText(w.OutdoorIndoorData);
+    const QString shownLoss = Cell(w.SgPath, 3, 0);
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    QByteArray badShape = good;
+    badShape.replace("[facade design and absorption parameters]\r\n  1",
+                     "[facade design and absorption parameters]\r\n 12");
+    QByteArray badNumber = good;
+    badNumber.replace(badNumber.indexOf("0.5 "), 3, "0#5");
+    const Case cases[] = {
+        {"truncated in the comment", good.left(good.indexOf("[Incident"))},
+        {"truncated in the elements", good.left(good.indexOf("[Room Parameters]"))},
+        {"a facade shape out of range", badShape},
+        {"a value that is not a number", badNumber},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openName = Path("bad.orz");
+        Write(openName, c.bytes);
+        Messages.Shown.clear();
+        EXPECT_FALSE(w.OpenFile(openName));
+        ASSERT_EQ(Messages.Shown.size(), 1);
+        EXPECT_TRUE(Messages.Shown[0].startsWith("Cannot open")) << Messages.Shown[0].toStdString();
+        EXPECT_EQ(WriteOrzText(w.OutdoorIndoorData), before);
+        EXPECT_EQ(w.FileName, saveName);
+        EXPECT_EQ(Cell(w.SgPath, 3, 0), shownLoss);
+        EXPECT_TRUE(w.ResultsValid);
+    }
+    EXPECT_FALSE(w.OpenFile(Path("missing.orz")));
+    EXPECT_EQ(WriteOrzText(w.OutdoorIndoorData), before);
+}
+
+} // namespace

@@ -1,0 +1,285 @@
+#include "tools/outdoor_indoor/orz_file.h"
+
+#include "engine/engine_error.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "every line ends with CR LF";
+    return lines;
+}
+
+std::string Repeat(const std::string& field, int count)
+{
+    std::string line;
+    for (int i = 0; i < count; ++i)
+        line += field;
+    return line;
+}
+
+// A calculation with a value in every field the file holds.
+TOutdoorIndoorCalc SampleCalc(std::int32_t bandwidth)
+{
+    TOutdoorIndoorCalc calc = NewOutdoorIndoorCalc();
+    calc.Title = "Bedroom 2, Main Road";
+    calc.Comment = "first line\r\nsecond line";
+    calc.Bandwidth = bandwidth;
+    calc.Standard = StandardASTME966;
+    for (std::size_t b = 0; b < 28; ++b) {
+        calc.Lpinc[b] = 40.0 + 0.5 * static_cast<double>(b);
+        calc.Lprev[b] = 10.1 + static_cast<double>(b);
+        calc.T[b] = static_cast<double>(3 + b % 5) / 10;
+        calc.TheRoom.ReverberationTimes[b] = static_cast<double>(4 + b % 3) / 10;
+    }
+    for (std::size_t b = 2; b <= 8; ++b) {
+        calc.LpincOct[b] = 60.5 + static_cast<double>(b);
+        calc.LprevOct[b] = 20.5 - static_cast<double>(b);
+        calc.TOct[b] = 0.7;
+    }
+    for (std::size_t e = 0; e < calc.Facade.size(); ++e) {
+        TFacadeElement& element = calc.Facade[e];
+        element.Description = "Element " + std::to_string(e);
+        element.Area = 1.25 * static_cast<double>(e);
+        element.DesignType = static_cast<std::int32_t>(1 + e);
+        element.AbsorptionType = static_cast<std::int32_t>(e % 3);
+        element.LineOfSightHeight = static_cast<std::int32_t>((e + 1) % 3);
+        for (std::size_t b = 0; b < 28; ++b) {
+            element.R[b] = 20.0 + static_cast<double>(b + e);
+            element.FacadeShapeLevelDifference[b] = -1.0 + static_cast<double>(e % 4);
+        }
+        for (std::size_t b = 2; b <= 8; ++b) {
+            element.Roct[b] = 30.5 + static_cast<double>(b);
+            element.FacadeShapeLevelDifferenceOct[b] = 2.0;
+        }
+    }
+    calc.TheRoom.Volume = 62.125;
+    calc.TheRoom.Absorptions[3].FirstText = "Carpet";
+    calc.TheRoom.Absorptions[3].Kind = 2;
+    calc.TheRoom.Absorptions[3].Quantity = 12.5;
+    return calc;
+}
+
+void ExpectSameFileContents(const TOutdoorIndoorCalc& a, const TOutdoorIndoorCalc& b)
+{
+    EXPECT_EQ(a.Title, b.Title);
+    EXPECT_EQ(a.Comment, b.Comment);
+    EXPECT_EQ(a.Lpinc, b.Lpinc);
+    EXPECT_EQ(a.Lprev, b.Lprev);
+    EXPECT_EQ(a.T, b.T);
+    EXPECT_EQ(a.LpincOct, b.LpincOct);
+    EXPECT_EQ(a.LprevOct, b.LprevOct);
+    EXPECT_EQ(a.TOct, b.TOct);
+    for (std::size_t e = 0; e < a.Facade.size(); ++e) {
+        SCOPED_TRACE("element " + std::to_string(e));
+        EXPECT_EQ(a.Facade[e].Description, b.Facade[e].Description);
+        EXPECT_DOUBLE_EQ(a.Facade[e].Area, b.Facade[e].Area);
+        EXPECT_EQ(a.Facade[e].R, b.Facade[e].R);
+        EXPECT_EQ(a.Facade[e].FacadeShapeLevelDifference, b.Facade[e].FacadeShapeLevelDifference);
+        EXPECT_EQ(a.Facade[e].Roct, b.Facade[e].Roct);
+        EXPECT_EQ(a.Facade[e].FacadeShapeLevelDifferenceOct, b.Facade[e].FacadeShapeLevelDifferenceOct);
+        EXPECT_EQ(a.Facade[e].DesignType, b.Facade[e].DesignType);
+        EXPECT_EQ(a.Facade[e].AbsorptionType, b.Facade[e].AbsorptionType);
+        EXPECT_EQ(a.Facade[e].LineOfSightHeight, b.Facade[e].LineOfSightHeight);
+    }
+    EXPECT_DOUBLE_EQ(a.TheRoom.Volume, b.TheRoom.Volume);
+    EXPECT_EQ(a.TheRoom.ReverberationTimes, b.TheRoom.ReverberationTimes);
+    EXPECT_EQ(a.TheRoom.Absorptions[3].FirstText, b.TheRoom.Absorptions[3].FirstText);
+    EXPECT_EQ(a.TheRoom.Absorptions[3].Kind, b.TheRoom.Absorptions[3].Kind);
+    EXPECT_EQ(a.Bandwidth, b.Bandwidth);
+    EXPECT_EQ(a.Standard, b.Standard);
+}
+
+TEST(OrzFile, ANewCalculationIsWrittenInTheFixedLayout)
+{
+    const std::vector<std::string> lines = Lines(WriteOrzText(NewOutdoorIndoorCalc()));
+    ASSERT_EQ(lines.size(), 3u + 9u + 8u * 12u + 1u + 50u + 2u);
+    const std::string zeros = Repeat("  0.0 ", 28);
+    const std::string octaveZeros = Repeat("  0.0 ", 7);
+    const std::vector<std::string> head = {"[Details]",
+                                           "",
+                                           "",
+                                           "[Incident Sound Level]",
+                                           zeros,
+                                           octaveZeros,
+                                           "[Reverberant sound level]",
+                                           zeros,
+                                           octaveZeros,
+                                           "[Reverberation Time]",
+                                           Repeat("  0.5 ", 28),
+                                           Repeat("  0.5 ", 7)};
+    for (std::size_t i = 0; i < head.size(); ++i)
+        EXPECT_EQ(lines[i], head[i]) << "line " << i;
+    const std::vector<std::string> element = {"[Description]",
+                                              "",
+                                              "[Area]",
+                                              "   0.00",
+                                              "[Transmission Loss]",
+                                              zeros,
+                                              octaveZeros,
+                                              "[facade shape level factor]",
+                                              zeros,
+                                              octaveZeros,
+                                              "[facade design and absorption parameters]",
+                                              "  1   0   0"};
+    for (std::size_t e = 0; e < 8; ++e)
+        for (std::size_t i = 0; i < element.size(); ++i)
+            EXPECT_EQ(lines[12 + 12 * e + i], element[i]) << "element " << e << " line " << i;
+    EXPECT_EQ(lines[108], "[Room Parameters]");
+    EXPECT_EQ(lines[109], "  50.000");
+    EXPECT_EQ(lines[110], Repeat("   0.5 ", 28));
+    EXPECT_EQ(lines[lines.size() - 2], "[Settings]");
+    EXPECT_EQ(lines.back(), "  0  0");
+}
+
+TEST(OrzFile, WideNumbersWidenTheirFieldsAndReadBack)
+{
+    TOutdoorIndoorCalc calc = NewOutdoorIndoorCalc();
+    calc.Facade[0].R[5] = -100;
+    calc.Facade[0].Area = 12.5;
+    calc.Facade[1].Area = 1234.567;
+    const std::string text = WriteOrzText(calc);
+    const std::vector<std::string> lines = Lines(text);
+    EXPECT_EQ(lines[15], "  12.50");
+    EXPECT_EQ(lines[17].substr(5 * 6, 7), "-100.0 ");
+    EXPECT_EQ(lines[27], "1234.57");
+    const TOutdoorIndoorCalc read = ReadOrzText(text, NewOutdoorIndoorCalc());
+    EXPECT_DOUBLE_EQ(read.Facade[0].R[5], -100.0);
+    EXPECT_DOUBLE_EQ(read.Facade[0].Area, 12.5);
+}
+
+TEST(OrzFile, EveryFieldSurvivesASaveAndAnOpenInBothBandwidths)
+{
+    for (std::int32_t bandwidth : {OctaveBands, ThirdOctaveBands}) {
+        SCOPED_TRACE(bandwidth);
+        const TOutdoorIndoorCalc calc = SampleCalc(bandwidth);
+        const TOutdoorIndoorCalc read = ReadOrzText(WriteOrzText(calc), NewOutdoorIndoorCalc());
+        ExpectSameFileContents(calc, read);
+        // Writing what was read gives the same file.
+        EXPECT_EQ(WriteOrzText(read), WriteOrzText(calc));
+    }
+}
+
+TEST(OrzFile, CommentsComeBackAsTheReaderRebuildsThem)
+{
+    struct Case {
+        const char* name;
+        std::string comment;
+        std::size_t linesWritten;
+        std::string readBack;
+    };
+    const std::string heading = "[Incident Sound Level]";
+    const Case cases[] = {
+        {"three lines with an empty one", "a\r\n\r\nb", 3, "a\r\n \r\nb"},
+        {"empty", "", 1, " "},
+        {"one line", "quiet street", 1, "quiet street"},
+        {"a line reading like the heading", "before\r\n" + heading + "\r\nafter", 3,
+         "before\r\n" + heading + "\r\nafter"},
+        {"the heading with a blank of its own", heading + " ", 1, heading + " "},
+        {"the heading alone", heading, 1, heading},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TOutdoorIndoorCalc calc = NewOutdoorIndoorCalc();
+        calc.Comment = c.comment;
+        const std::string text = WriteOrzText(calc);
+        const std::vector<std::string> lines = Lines(text);
+        ASSERT_EQ(lines[2 + c.linesWritten], heading) << "the comment takes " << c.linesWritten << " lines";
+        const TOutdoorIndoorCalc read = ReadOrzText(text, NewOutdoorIndoorCalc());
+        EXPECT_EQ(read.Comment, c.readBack);
+        EXPECT_EQ(read.Lpinc, calc.Lpinc) << "the spectra after the comment are read in their place";
+    }
+}
+
+TEST(OrzFile, TheSettingsLineAndAnUnknownAbsorptionKind)
+{
+    TOutdoorIndoorCalc previous = NewOutdoorIndoorCalc();
+    previous.TheRoom.Absorptions[0].Kind = 1;
+    std::string text = WriteOrzText(NewOutdoorIndoorCalc());
+    text.replace(text.rfind("  0  0"), 6, "  1  0");
+    // The first absorption entry's kind line (fourth of its six) reads 7.
+    const std::size_t room = text.find("[Room Parameters]\r\n");
+    std::size_t kindLine = room;
+    for (int i = 0; i < 1 + 2 + 3; ++i)
+        kindLine = text.find("\r\n", kindLine) + 2;
+    text.replace(kindLine, 1, "7");
+    const TOutdoorIndoorCalc read = ReadOrzText(text, previous);
+    EXPECT_EQ(read.Bandwidth, ThirdOctaveBands);
+    EXPECT_EQ(read.Standard, StandardEN12354);
+    EXPECT_EQ(read.TheRoom.Absorptions[0].Kind, 1);
+}
+
+TEST(OrzFile, AFileThatEndsEarlyIsRefusedWhereverItEnds)
+{
+    const std::string text = WriteOrzText(SampleCalc(ThirdOctaveBands));
+    const std::vector<std::string> lines = Lines(text);
+    std::string prefix;
+    for (std::size_t kept = 0; kept < lines.size(); ++kept) {
+        SCOPED_TRACE("lines kept: " + std::to_string(kept));
+        EXPECT_THROW(ReadOrzText(prefix, NewOutdoorIndoorCalc()), EngineError);
+        prefix += lines[kept] + "\r\n";
+    }
+    EXPECT_NO_THROW(ReadOrzText(prefix, NewOutdoorIndoorCalc()));
+}
+
+TEST(OrzFile, AFileWithoutTheCommentsEndSaysSo)
+{
+    const std::string text = "[Details]\r\nTitle\r\nsome comment\r\nand more\r\n";
+    try {
+        ReadOrzText(text, NewOutdoorIndoorCalc());
+        FAIL() << "a file without \"[Incident Sound Level]\" was read";
+    } catch (const EngineError& error) {
+        EXPECT_NE(std::string(error.what()).find("comment"), std::string::npos) << error.what();
+    }
+}
+
+TEST(OrzFile, MalformedValuesAreRefusedNamingWhatWasWrong)
+{
+    struct Case {
+        const char* name;
+        std::string from, to; // the first occurrence of `from` after the comment becomes `to`
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a word in the incident level", "  0.0 ", "  abc ", "incident sound level"},
+        {"a facade shape of 11", "  1   0   0", " 11   0   0", "facade shape of element 1"},
+        {"a facade shape of 0", "  1   0   0", "  0   0   0", "facade shape of element 1"},
+        {"an absorption class of 3", "  1   0   0", "  1   3   0", "absorption class of element 1"},
+        {"a line-of-sight class of -1", "  1   0   0", "  1   0  -1", "line-of-sight class of element 1"},
+        {"a facade shape that is not whole", "  1   0   0", "1.5   0   0", "facade design of element 1"},
+        {"a bandwidth of 2", "[Settings]\r\n  0  0", "[Settings]\r\n  2  0", "bandwidth"},
+        {"a standard of 5", "[Settings]\r\n  0  0", "[Settings]\r\n  0  5", "standard"},
+    };
+    const std::string text = WriteOrzText(NewOutdoorIndoorCalc());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bad = text;
+        const std::size_t at = bad.find(c.from, bad.find("[Incident Sound Level]"));
+        ASSERT_NE(at, std::string::npos);
+        bad.replace(at, c.from.size(), c.to);
+        try {
+            ReadOrzText(bad, NewOutdoorIndoorCalc());
+            ADD_FAILURE() << "read";
+        } catch (const EngineError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(OrzFile, NumbersThatAreNotFiniteAreNotWritten)
+{
+    TOutdoorIndoorCalc calc = NewOutdoorIndoorCalc();
+    calc.Lpinc[7] = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(WriteOrzText(calc), EngineError);
+}
+
+} // namespace

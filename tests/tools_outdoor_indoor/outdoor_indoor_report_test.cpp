@@ -1,0 +1,143 @@
+#include "tools/outdoor_indoor/outdoor_indoor_report.h"
+
+#include "engine/engine_error.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int Left = 180;
+
+TOutdoorIndoorReportInputs Inputs(std::int32_t bandwidth)
+{
+    TOutdoorIndoorReportInputs in;
+    in.Calc = NewOutdoorIndoorCalc();
+    in.Calc.Bandwidth = bandwidth;
+    in.Calc.Title = "Bedroom 2";
+    in.Texts.According = "According to ";
+    in.Texts.Title = "Title";
+    in.Texts.Element = "Element";
+    in.Texts.Area2 = "Area";
+    in.Texts.UnitArea = " m²";
+    in.Texts.UnitVolume = " m3";
+    in.Texts.Receiver = "Receiver";
+    in.Texts.PathCaption = "Path";
+    in.Texts.CalcTexts[1] = "Incident sound level (freefield)";
+    in.Texts.CalcTexts[2] = "Overall dBA";
+    in.Texts.CalcTexts[7] = "Room sound level";
+    in.Date = {2024, 3, 5};
+    in.FilePath = "/home/user/jobs/bedroom.orz";
+    return in;
+}
+
+std::optional<TReportText> TextAt(const TOutdoorIndoorReportPage& page, int x, int y)
+{
+    for (const TReportText& t : page.Texts)
+        if (t.X == x && t.Y == y)
+            return t;
+    return std::nullopt;
+}
+
+std::vector<TReportText> RowTexts(const TOutdoorIndoorReportPage& page, int y)
+{
+    std::vector<TReportText> row;
+    for (const TReportText& t : page.Texts)
+        if (t.Y == y)
+            row.push_back(t);
+    std::sort(row.begin(), row.end(), [](const TReportText& a, const TReportText& b) { return a.X < b.X; });
+    return row;
+}
+
+TEST(OutdoorIndoorReport, TheHeaderBlock)
+{
+    TOutdoorIndoorReportInputs in = Inputs(OctaveBands);
+    in.Comment = "one\r\ntwo";
+    const TOutdoorIndoorReportPage page = OutdoorIndoorReportPage(in, Left);
+    EXPECT_EQ(TextAt(page, Left, 180)->Text, "According to EN12354/3");
+    EXPECT_EQ(TextAt(page, Left, 235)->Text, "Title :Bedroom 2");
+    EXPECT_EQ(TextAt(page, Left + 50, 365)->Text, "one");
+    EXPECT_EQ(TextAt(page, Left + 50, 400)->Text, "two");
+    EXPECT_EQ(TextAt(page, Left + 50, 505)->Text, "") << "missing lines print empty";
+    EXPECT_EQ(TextAt(page, Left + 200, 675)->Text, "bedroom.orz");
+    EXPECT_EQ(ReportDateText({2024, 3, 5}), "5 Mar 24");
+    EXPECT_EQ(page.Chart.Left, Left + 1000);
+
+    in.Calc.Standard = StandardASTME966;
+    in.Comment = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7";
+    const TOutdoorIndoorReportPage astm = OutdoorIndoorReportPage(in, Left);
+    EXPECT_EQ(TextAt(astm, Left, 180)->Text, "According to ASTM E966");
+    EXPECT_EQ(TextAt(astm, Left + 50, 505)->Text, "5");
+    EXPECT_FALSE(TextAt(astm, Left + 50, 540)) << "lines beyond the fifth are not printed";
+}
+
+TEST(OutdoorIndoorReport, ElementsKeepTheirSlotsAndTheReceiverFollowsTheLastShown)
+{
+    TOutdoorIndoorReportInputs in = Inputs(OctaveBands);
+    const TOutdoorIndoorReportPage none = OutdoorIndoorReportPage(in, Left);
+    EXPECT_EQ(TextAt(none, Left, 1350)->Text, "Receiver");
+
+    in.Calc.Facade[0].Area = 8.5;
+    in.Calc.Facade[0].Description = "Window";
+    in.Calc.Facade[2].Area = 12;
+    const TOutdoorIndoorReportPage page = OutdoorIndoorReportPage(in, Left);
+    EXPECT_EQ(TextAt(page, Left, 1100)->Text, "Element 1 ,Window STL");
+    EXPECT_EQ(TextAt(page, Left, 1600)->Text, "Element 3 , STL");
+    EXPECT_FALSE(TextAt(page, Left, 1350)) << "the second slot stays empty";
+    EXPECT_EQ(TextAt(page, Left, 1850)->Text, "Receiver");
+    // The bracketed area: one decimal below 9, none from there; the unit brings its own blank.
+    EXPECT_EQ(TextAt(page, Left + 350, 1200)->Text, "[8.5  m²]");
+    EXPECT_EQ(TextAt(page, Left + 350, 1700)->Text, "[12  m²]");
+}
+
+TEST(OutdoorIndoorReport, SpectrumValuesPrintWithTwoSignificantDigits)
+{
+    TOutdoorIndoorReportInputs in = Inputs(OctaveBands);
+    in.DecimalSeparator = ',';
+    in.Calc.Lpinc[2] = 104.2;
+    in.Calc.Lpinc[3] = 45.3;
+    in.Calc.Lpinc[4] = 0.54;
+    in.Calc.TheRoom.ReverberationTimes[2] = 1.26;
+    const TOutdoorIndoorReportPage page = OutdoorIndoorReportPage(in, Left);
+    const int c = Left + 550;
+    EXPECT_EQ(TextAt(page, c, 950)->Text, "1E2");
+    EXPECT_EQ(TextAt(page, c + 156, 950)->Text, "45");
+    EXPECT_EQ(TextAt(page, c + 312, 950)->Text, "0,54");
+    EXPECT_EQ(TextAt(page, c, 250 + 1225)->Text, "1,3");
+    // The loss prints negated, the constant row holds 11 in every column.
+    in.Calc.Facade[0].Area = 10;
+    in.Calc.Facade[0].R[3] = 30;
+    const TOutdoorIndoorReportPage withElement = OutdoorIndoorReportPage(in, Left);
+    EXPECT_EQ(TextAt(withElement, c + 156, 1100)->Text, "-30");
+    const std::vector<TReportText> constant = RowTexts(withElement, 250 + 1325);
+    ASSERT_EQ(constant.size(), 8u);
+    EXPECT_EQ(constant.back().Text, "11");
+}
+
+TEST(OutdoorIndoorReport, OneThirdOctaveColumnsAndTheirOctaveHeadings)
+{
+    const TOutdoorIndoorReportPage page = OutdoorIndoorReportPage(Inputs(ThirdOctaveBands), Left);
+    const std::vector<TReportText> incident = RowTexts(page, 950);
+    ASSERT_EQ(incident.size(), 1u + 21u + 1u); // label, bands, overall value
+    EXPECT_EQ(incident[2].X - incident[1].X, 52);
+    const std::vector<TReportText> headings = RowTexts(page, 870);
+    ASSERT_EQ(headings.size(), 7u);
+    for (std::size_t k = 0; k < headings.size(); ++k)
+        EXPECT_EQ(headings[k].X, Left + 550 + 52 * static_cast<int>(3 * k + 1))
+            << "over column " << 3 * k + 2;
+    EXPECT_EQ(headings[0].Text, "63");
+}
+
+TEST(OutdoorIndoorReport, ARoomWithoutALogarithmIsNotPrinted)
+{
+    TOutdoorIndoorReportInputs in = Inputs(OctaveBands);
+    in.Calc.TheRoom.Volume = 0;
+    EXPECT_THROW(OutdoorIndoorReportPage(in, Left), EngineError);
+    in = Inputs(OctaveBands);
+    in.Calc.TheRoom.ReverberationTimes[4] = -0.1;
+    EXPECT_THROW(OutdoorIndoorReportPage(in, Left), EngineError);
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+#include "tools/composite_clipboard.h"
+
+#include "tools/composite_calculation.h"
+#include "tools/composite_format.h"
+
+#include "engine/number_format.h"
+
+namespace {
+
+constexpr const char* Tab = "\t";
+constexpr const char* LineEnd = "\r\n";
+
+// The band entries of a page: one-third octaves 50 Hz to 5 kHz, octaves 63 Hz to 4 kHz.
+struct PageBands {
+    int First;
+    int Last;
+};
+
+PageBands BandsOf(CompositePage page)
+{
+    if (page == CompositePage::ThirdOctaves)
+        return {FirstEditedThirdBand, LastEditedThirdBand};
+    return {FirstEditedOctave, LastEditedOctave};
+}
+
+double CentreOf(CompositePage page, int band)
+{
+    const auto b = static_cast<std::size_t>(band);
+    return page == CompositePage::ThirdOctaves ? ThirdOctaveCentres[b] : OctaveCentres[b];
+}
+
+std::string Frequency(CompositePage page, int band, char separator)
+{
+    return FormatGeneral(CentreOf(page, band), 4, separator);
+}
+
+// The value of band `band` of line `line` or of the composite; "-" for a composite
+// without area.
+std::string BandValue(const TCompositeTL& composite, CompositePage page, int line, int band, char separator)
+{
+    const TCompositeTLData& data = composite.Data;
+    const auto b = static_cast<std::size_t>(band);
+    if (line == CompositeEntry) {
+        if (!HasCompositeValue(data))
+            return "-";
+        return OneDecimalText(
+            page == CompositePage::ThirdOctaves ? data.CompositeThirdOctaveTL[b] : data.CompositeOctaveTL[b],
+            separator);
+    }
+    const auto i = static_cast<std::size_t>(line);
+    return OneDecimalText(page == CompositePage::ThirdOctaves ? data.ThirdOctaveTL[i][b] : data.OctaveTL[i][b],
+                          separator);
+}
+
+// The ratings of line `line` or of the composite as the page shows them: main, then
+// OITC or C and Ctr; the octave page has no ASTM ratings.
+std::vector<std::string> Ratings(const TCompositeTL& composite, CompositePage page, int line)
+{
+    const TCompositeTLData& data = composite.Data;
+    const auto i = static_cast<std::size_t>(line);
+    const bool astm = CompositeRatedByASTM(data);
+    if (page == CompositePage::Octaves && astm)
+        return {" -", " -"};
+    if (line == CompositeEntry && !HasCompositeValue(data))
+        return astm ? std::vector<std::string>{"-", "-"} : std::vector<std::string>{"-", "-", "-"};
+    auto n = [](int value) { return std::to_string(value); };
+    if (page == CompositePage::Octaves)
+        return {n(data.OctaveRw[i]), n(data.OctaveC[i]), n(data.OctaveCtr[i])};
+    if (astm)
+        return {n(data.MainRating[i]), n(data.SecondRating[i])};
+    return {n(data.MainRating[i]), n(data.SecondRating[i]), n(data.CtrRating[i])};
+}
+
+std::string JoinedByTabs(const std::vector<std::string>& cells)
+{
+    std::string text;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        text += (i > 0 ? Tab : "") + cells[i];
+    return text;
+}
+
+std::string TableLine(const TCompositeTL& composite, CompositePage page, int line, const std::string& name,
+                      double area, char separator)
+{
+    std::string text = name + Tab + OneDecimalText(area, separator) + Tab;
+    const PageBands bands = BandsOf(page);
+    for (int band = bands.First; band <= bands.Last; ++band)
+        text += BandValue(composite, page, line, band, separator) + Tab;
+    return text + JoinedByTabs(Ratings(composite, page, line)) + LineEnd;
+}
+
+bool IsTrimmed(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+std::string Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsTrimmed(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsTrimmed(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+} // namespace
+
+std::string CompositeTableText(const TCompositeTL& composite, CompositePage page, const TCompositeTableTexts& texts,
+                               char decimalSeparator)
+{
+    const TCompositeTLData& data = composite.Data;
+    const bool astm = CompositeRatedByASTM(data);
+    std::string text = texts.Element + Tab + texts.Area + Tab;
+    const PageBands bands = BandsOf(page);
+    for (int band = bands.First; band <= bands.Last; ++band)
+        text += Frequency(page, band, decimalSeparator) + Tab;
+    text += std::string(CompositeRatingName(data)) + Tab + (astm ? "OITC" : std::string("C") + Tab + "Ctr") + LineEnd;
+
+    bool anyInUse = false;
+    for (int line = 0; line < CompositeLineCount; ++line) {
+        const auto i = static_cast<std::size_t>(line);
+        if (!composite.State.InUse[i])
+            continue;
+        anyInUse = true;
+        text += TableLine(composite, page, line, composite.State.ElementNames[i].str(), data.Areas[i],
+                          decimalSeparator);
+    }
+    if (!anyInUse)
+        text += TableLine(composite, page, 0, std::string(), data.Areas[0], decimalSeparator);
+    return text + TableLine(composite, page, CompositeEntry, texts.Total, data.CompositeArea, decimalSeparator);
+}
+
+std::string CompositeSpectrumText(const TCompositeTL& composite, CompositePage page, int line,
+                                  char decimalSeparator)
+{
+    if (line < 0 || line > CompositeEntry)
+        return {};
+    const TCompositeTLData& data = composite.Data;
+    std::string text;
+    const PageBands bands = BandsOf(page);
+    for (int band = bands.First; band <= bands.Last; ++band)
+        text += Frequency(page, band, decimalSeparator) + Tab + BandValue(composite, page, line, band, decimalSeparator) +
+                LineEnd;
+    const std::vector<std::string> ratings = Ratings(composite, page, line);
+    const bool astm = CompositeRatedByASTM(data);
+    const std::vector<std::string> labels = astm ? std::vector<std::string>{"OITC"} : std::vector<std::string>{"C", "Ctr"};
+    text += std::string(CompositeRatingName(data)) + Tab + ratings[0] + LineEnd;
+    for (std::size_t k = 0; k < labels.size() && k + 1 < ratings.size(); ++k)
+        text += labels[k] + Tab + ratings[k + 1] + LineEnd;
+    return text;
+}
+
+std::vector<TPastedCell> SplitPastedText(std::string_view text, int startColumn, int startRow, int lastColumn,
+                                         int lastRow)
+{
+    std::vector<TPastedCell> cells;
+    int column = startColumn;
+    int row = startRow;
+    auto store = [&](std::string_view piece) { cells.push_back({column, row, Trimmed(piece)}); };
+    // Moves to the start of the next row; false when there is none.
+    auto nextRow = [&] {
+        column = startColumn;
+        return row++ < lastRow;
+    };
+    while (text.size() > 1) {
+        const std::size_t tab = text.find('\t');
+        const std::size_t lineFeed = text.find('\n');
+        if (tab != std::string_view::npos && (lineFeed == std::string_view::npos || tab < lineFeed)) {
+            store(text.substr(0, tab));
+            text.remove_prefix(tab + 1);
+            if (column < lastColumn) {
+                ++column;
+                continue;
+            }
+            // Past the last column: the rest of this row is dropped, the next row goes on.
+            const std::size_t end = text.find('\n');
+            if (end == std::string_view::npos || !nextRow())
+                return cells;
+            text.remove_prefix(end + 1);
+        } else if (lineFeed != std::string_view::npos) {
+            store(text.substr(0, lineFeed));
+            text.remove_prefix(lineFeed + 1);
+            if (!nextRow())
+                return cells;
+        } else {
+            break;
+        }
+    }
+    // A last line without a line feed.
+    if (const std::string last = Trimmed(text); !last.empty())
+        store(last);
+    return cells;
+}

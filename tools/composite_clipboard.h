@@ -1,0 +1,46 @@
+#pragma once
+
+// The calculator's clipboard texts: cells separated by tabs, lines ended by CR LF,
+// numbers in the user's number format; and the splitting of a pasted text into cells.
+
+#include "tools/composite_tl_data.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The two pages of the calculator.
+enum class CompositePage : int { ThirdOctaves = 0, Octaves = 1 };
+
+// The table texts the copies head their columns with.
+struct TCompositeTableTexts {
+    std::string Element = "Element";
+    std::string Area = "Area";
+    std::string Total = "Total";
+};
+
+// Copy all: a heading line, one line per line in use (line 1 when none is) and the
+// totals line, for the page's bands and ratings. A composite without area copies "-" for
+// its band values and ratings.
+std::string CompositeTableText(const TCompositeTL& composite, CompositePage page, const TCompositeTableTexts& texts,
+                               char decimalSeparator);
+
+// Copy selected row: for line `line` (0..13) or the composite (CompositeEntry), one
+// "frequency tab value" line per band of the page, then its ratings. Any other number
+// gives an empty text.
+std::string CompositeSpectrumText(const TCompositeTL& composite, CompositePage page, int line,
+                                  char decimalSeparator);
+
+// One cell of a pasted text, with the blanks and control characters around it removed.
+struct TPastedCell {
+    int Column = 0;
+    int Row = 0;
+    std::string Text;
+};
+
+// Splits a pasted text into cells from (startColumn, startRow): a tab moves to the next
+// column, a line feed to the next row and back to the start column. Cells past
+// `lastColumn` are dropped up to the end of their row, rows past `lastRow` altogether. A
+// last line without a line feed is taken as a row of its own when it holds anything.
+std::vector<TPastedCell> SplitPastedText(std::string_view text, int startColumn, int startRow, int lastColumn,
+                                         int lastRow);

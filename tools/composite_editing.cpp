@@ -1,0 +1,159 @@
+#include "tools/composite_editing.h"
+
+#include "engine/number_text.h"
+#include "engine/text_helpers.h"
+
+#include <cmath>
+
+int CompositeBandOfColumn(CompositeGrid grid, int column)
+{
+    if (grid == CompositeGrid::ThirdOctaves)
+        return column >= CompositeColumn::FirstBand && column <= CompositeColumn::LastThirdBand ? column + 2 : -1;
+    return column >= CompositeColumn::FirstBand && column <= CompositeColumn::LastOctaveBand ? column : -1;
+}
+
+std::optional<std::string> AreaRefusal(double area, std::string_view typed)
+{
+    if (!std::isfinite(area) || area < 0)
+        return "An element area cannot be negative: '" + std::string(typed) + "'";
+    return std::nullopt;
+}
+
+std::optional<std::string> TransmissionLossRefusal(double tl, std::string_view typed)
+{
+    if (!std::isfinite(tl) || tl < 0)
+        return "A transmission loss cannot be negative: '" + std::string(typed) + "'";
+    return std::nullopt;
+}
+
+namespace {
+
+std::string NotANumberMessage(std::string_view text)
+{
+    return "'" + std::string(text) + "' is not a valid floating point value";
+}
+
+TCellEdit Failed(TCellEdit::Outcome outcome, std::string message)
+{
+    TCellEdit edit;
+    edit.Result = outcome;
+    edit.Message = std::move(message);
+    return edit;
+}
+
+TCellEdit EditName(TCompositeTL& composite, std::size_t line, std::string_view text)
+{
+    TCellEdit edit;
+    if (text.empty())
+        return edit;
+    composite.State.ElementNames[line] = text;
+    composite.State.InUse[line] = true;
+    edit.Result = TCellEdit::Outcome::Stored;
+    if (Utf8Length(text) > ElementNameLength) {
+        edit.Result = TCellEdit::Outcome::NameCut;
+        edit.Text = composite.State.ElementNames[line].str();
+    }
+    return edit;
+}
+
+TCellEdit EditArea(TCompositeTL& composite, std::size_t line, std::string_view text, char separator)
+{
+    if (text.empty())
+        return {};
+    const auto area = ParseRealWithSeparator(text, separator);
+    if (!area)
+        return Failed(TCellEdit::Outcome::NotANumber, NotANumberMessage(text));
+    if (auto refusal = AreaRefusal(*area, text))
+        return Failed(TCellEdit::Outcome::Refused, std::move(*refusal));
+    composite.Data.Areas[line] = *area;
+    composite.State.InUse[line] = true;
+    return {TCellEdit::Outcome::Stored, {}, {}};
+}
+
+TCellEdit EditBand(TCompositeTL& composite, CompositeGrid grid, std::size_t line, int band, std::string_view text,
+                   char separator)
+{
+    double& value = grid == CompositeGrid::ThirdOctaves
+                        ? composite.Data.ThirdOctaveTL[line][static_cast<std::size_t>(band)]
+                        : composite.Data.OctaveTL[line][static_cast<std::size_t>(band)];
+    if (text == "-")
+        return {};
+    if (text.empty()) {
+        value = 0;
+        return {TCellEdit::Outcome::Stored, {}, {}};
+    }
+    const auto tl = ParseRealWithSeparator(text, separator);
+    if (!tl)
+        return Failed(TCellEdit::Outcome::NotANumber, NotANumberMessage(text));
+    if (auto refusal = TransmissionLossRefusal(*tl, text))
+        return Failed(TCellEdit::Outcome::Refused, std::move(*refusal));
+    value = *tl;
+    composite.State.InUse[line] = true;
+    if (grid == CompositeGrid::Octaves)
+        composite.Data.CalculationType = CompositeOctaveData;
+    return {TCellEdit::Outcome::Stored, {}, {}};
+}
+
+} // namespace
+
+TCellEdit EditCompositeCell(TCompositeTL& composite, TCompositeTLUndo& undo, CompositeGrid grid, int column,
+                            int line, std::string_view text, char decimalSeparator)
+{
+    if (!IsCompositeLine(line))
+        return {};
+    CompositeCellEdited(undo, composite, CompositeCellIdentity(static_cast<int>(grid), column, line));
+    composite.State.CurrentLine = line;
+    const auto i = static_cast<std::size_t>(line);
+    if (column == CompositeColumn::Name)
+        return EditName(composite, i, text);
+    if (column == CompositeColumn::Area)
+        return EditArea(composite, i, text, decimalSeparator);
+    if (const int band = CompositeBandOfColumn(grid, column); band >= 0)
+        return EditBand(composite, grid, i, band, text, decimalSeparator);
+    return {};
+}
+
+bool RemoveCompositeLine(TCompositeTL& composite, TCompositeTLUndo& undo)
+{
+    if (!IsCompositeLine(composite.State.CurrentLine))
+        return false;
+    PushCompositeUndo(undo, composite);
+    EmptyLine(composite, composite.State.CurrentLine);
+    return true;
+}
+
+void ResetComposite(TCompositeTL& composite, TJobInfo& job, TCompositeTLUndo& undo)
+{
+    PushCompositeUndo(undo, composite);
+    for (int line = 0; line < CompositeLineCount; ++line) {
+        EmptyLine(composite, line);
+        composite.Data.MainRating[static_cast<std::size_t>(line)] = 0;
+        composite.State.ElementNames[static_cast<std::size_t>(line)] = "";
+    }
+    job.JobNo = "";
+    job.JobName = "";
+    job.Initials = "";
+    job.NoteLines = {};
+    job.Notes.clear();
+    composite.State.AreaEdited = false;
+    composite.Data.CalculationType = CompositeThirdOctaveData;
+}
+
+bool PutCompositeElement(TCompositeTL& composite, int line, double area, const spectrum& thirds,
+                         const OctSpectrum& octaves)
+{
+    if (!IsCompositeLine(line) || AreaRefusal(area, {}))
+        return false;
+    for (double value : thirds)
+        if (!std::isfinite(value))
+            return false;
+    for (double value : octaves)
+        if (!std::isfinite(value))
+            return false;
+    const auto i = static_cast<std::size_t>(line);
+    composite.Data.Areas[i] = area;
+    composite.Data.ThirdOctaveTL[i] = thirds;
+    composite.Data.OctaveTL[i] = octaves;
+    composite.State.InUse[i] = true;
+    return true;
+}

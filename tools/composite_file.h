@@ -1,0 +1,45 @@
+#pragma once
+
+// The calculator's file (".crv"): sectioned text, lines ended by CR LF, numbers with the
+// point. Reals stand right-aligned in fields of 25 characters with 17 decimals; a value
+// that fills its whole field gets one blank before it, so that it never runs into the
+// value before it. Names are written as UTF-8.
+
+#include "tools/composite_tl_data.h"
+
+#include "engine/job_info.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+// Files of this version number and below hold 10 elements in the older layout.
+inline constexpr int LastTenElementFileVersion = 6404;
+
+// What a file holds beside the calculator's records: the header line's name and the
+// version line of the program that wrote it.
+struct TCompositeFileHeader {
+    std::string FileName;       // the file's name without its folder
+    std::string ProgramVersion; // e.g. "8.0"
+    int ProgramRelease = 0;
+};
+
+// The whole file.
+std::string CompositeFileText(const TCompositeTL& composite, const TJobInfo& job, const TCompositeFileHeader& header);
+
+// The sections after the job record: calculation type to the in-use flags, the last line
+// without its line break.
+std::string CompositeSectionsText(const TCompositeTL& composite);
+
+// Writes the file whole or not at all. Raises EngineError naming the file on failure.
+void SaveCompositeFile(const std::filesystem::path& path, const TCompositeTL& composite, const TJobInfo& job,
+                       const TCompositeFileHeader& header);
+
+// Reads a file of either layout over the records as they stand: the values the file
+// holds replace theirs, `LoadedFileVersion` is set, names are cut to 13 characters and a
+// calculation type other than 0 or 1 leaves the current one. A file of the older layout
+// fills lines 1 to 10 and empties lines 11 to 14. A file that cannot be read, or holds a
+// negative area, raises EngineError and changes nothing.
+void ReadCompositeFile(std::istream& in, TCompositeTL& composite, TJobInfo& job);
+void OpenCompositeFile(const std::filesystem::path& path, TCompositeTL& composite, TJobInfo& job);

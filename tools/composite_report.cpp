@@ -1,0 +1,141 @@
+#include "tools/composite_report.h"
+
+#include "tools/composite_calculation.h"
+#include "tools/composite_format.h"
+
+#include "engine/number_format.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+std::string RangeLabel(CompositePage page, int isoRange)
+{
+    static constexpr std::array<const char*, 4> thirds = {"", "50-5000", "50-3150", "100-5000"};
+    static constexpr std::array<const char*, 4> octaves = {"", "63-4000", "63-2000", "125-4000"};
+    if (isoRange < 0 || isoRange >= 4)
+        return {};
+    return page == CompositePage::ThirdOctaves ? thirds[static_cast<std::size_t>(isoRange)]
+                                               : octaves[static_cast<std::size_t>(isoRange)];
+}
+
+std::string Decibels(int value)
+{
+    return "  " + std::to_string(value) + " dB";
+}
+
+std::vector<TCompositeReportRating> RatingBox(const TCompositeTL& composite, CompositePage page, int isoRange)
+{
+    const TCompositeTLData& data = composite.Data;
+    const std::string name(CompositeRatingName(data));
+    const bool octaves = page == CompositePage::Octaves;
+    if (CompositeRatedByASTM(data)) {
+        if (octaves || !HasCompositeValue(data))
+            return {{name + "  -", "", ""}, {"OITC -", "", ""}};
+        return {{name + Decibels(data.MainRating[CompositeEntry]), "", ""},
+                {"OITC " + std::to_string(data.SecondRating[CompositeEntry]), "", ""}};
+    }
+    const std::string range = RangeLabel(page, isoRange);
+    const std::string ctrSubscript = "tr" + (range.empty() ? std::string() : "," + range);
+    if (!HasCompositeValue(data))
+        return {{name + "  -", "", ""}, {"C", range, "  -"}, {"C", ctrSubscript, "  -"}};
+    const auto& main = octaves ? data.OctaveRw : data.MainRating;
+    const auto& c = octaves ? data.OctaveC : data.SecondRating;
+    const auto& ctr = octaves ? data.OctaveCtr : data.CtrRating;
+    return {{name + Decibels(main[CompositeEntry]), "", ""},
+            {"C", range, Decibels(c[CompositeEntry])},
+            {"C", ctrSubscript, Decibels(ctr[CompositeEntry])}};
+}
+
+std::string RoundedGeneral(double value, char separator)
+{
+    return FormatGeneral(std::nearbyint(value) + 0.0, 15, separator);
+}
+
+// One row of the element table; `line` CompositeEntry is the composite.
+TCompositeReportRow TableRow(const TCompositeTL& composite, CompositePage page, int line, const std::string& name,
+                             double area, char separator)
+{
+    const TCompositeTLData& data = composite.Data;
+    const auto i = static_cast<std::size_t>(line);
+    const bool isComposite = line == CompositeEntry;
+    const bool astm = CompositeRatedByASTM(data);
+    TCompositeReportRow row;
+    row.Name = name;
+    row.Area = CompositeAreaText(area, separator, 5);
+    const bool noValues = (isComposite && !HasCompositeValue(data)) ||
+                          (page == CompositePage::ThirdOctaves && data.CalculationType == CompositeOctaveData);
+    if (page == CompositePage::Octaves) {
+        for (int band = FirstEditedOctave; band <= LastEditedOctave; ++band) {
+            const auto b = static_cast<std::size_t>(band);
+            row.Bands.push_back(noValues ? "-"
+                                         : RoundedGeneral(isComposite ? data.CompositeOctaveTL[b] : data.OctaveTL[i][b],
+                                                          separator));
+        }
+        const bool rated = !astm && !noValues;
+        row.MainRating = rated ? std::to_string(data.OctaveRw[i]) : "-";
+        row.SecondRating = rated ? std::to_string(data.OctaveC[i]) + ";" + std::to_string(data.OctaveCtr[i]) : "-";
+        return row;
+    }
+    for (int band = FirstEditedThirdBand; band <= LastEditedThirdBand; ++band) {
+        const auto b = static_cast<std::size_t>(band);
+        row.Bands.push_back(noValues ? "-"
+                                     : RoundedGeneral(isComposite ? data.CompositeThirdOctaveTL[b]
+                                                                  : data.ThirdOctaveTL[i][b],
+                                                      separator));
+    }
+    row.MainRating = noValues ? "-" : std::to_string(data.MainRating[i]);
+    if (noValues)
+        row.SecondRating = "-";
+    else if (astm)
+        row.SecondRating = std::to_string(data.SecondRating[i]);
+    else
+        row.SecondRating = std::to_string(data.SecondRating[i]) + ";" + std::to_string(data.CtrRating[i]);
+    return row;
+}
+
+} // namespace
+
+TCompositeReport CompositeReportContents(const TCompositeTL& composite, CompositePage page, int isoRange,
+                                         const TCompositeReportTexts& texts, char decimalSeparator)
+{
+    const TCompositeTLData& data = composite.Data;
+    TCompositeReport report;
+    report.Page = page;
+    report.RatingBox = RatingBox(composite, page, isoRange);
+    for (int band = FirstEditedOctave; band <= LastEditedOctave; ++band) {
+        report.OctaveLabels.emplace_back(OctaveLabels[static_cast<std::size_t>(band)]);
+        report.OctaveValues.push_back(HasCompositeValue(data)
+                                          ? FormatFixed(data.CompositeOctaveTL[static_cast<std::size_t>(band)], 7, 0,
+                                                        decimalSeparator)
+                                          : "-");
+    }
+
+    report.MainRatingHeading = std::string(CompositeRatingName(data));
+    report.SecondRatingHeading = CompositeRatedByASTM(data) ? "OITC" : "C;Ctr";
+    if (page == CompositePage::Octaves) {
+        report.ElementHeading = "Element";
+        report.AreaHeading = "Area";
+        report.BandHeading = "Octave Band Centre Frequency (Hz)";
+        for (int band = FirstEditedOctave; band <= LastEditedOctave; ++band)
+            report.BandLabels.emplace_back(OctaveLabels[static_cast<std::size_t>(band)]);
+    } else {
+        const bool thirdData = data.CalculationType == CompositeThirdOctaveData;
+        report.ElementHeading = thirdData ? texts.Element : "Element";
+        report.AreaHeading = thirdData ? texts.Area : "Area";
+        report.BandHeading = thirdData ? texts.ThirdOctaveBands : "Third Octave Band Centre Frequency (Hz)";
+        // Labels from 10 Hz: band entry b is label b + 3.
+        for (int band = FirstEditedThirdBand; band <= LastEditedThirdBand; ++band)
+            report.BandLabels.emplace_back(ThirdOctaveLabels[static_cast<std::size_t>(band + 3)]);
+    }
+
+    for (int line = 0; line < CompositeLineCount; ++line) {
+        const auto i = static_cast<std::size_t>(line);
+        if (composite.State.InUse[i])
+            report.Rows.push_back(
+                TableRow(composite, page, line, composite.State.ElementNames[i].str(), data.Areas[i], decimalSeparator));
+    }
+    report.Rows.push_back(TableRow(composite, page, CompositeEntry, std::string(), data.CompositeArea, decimalSeparator));
+    return report;
+}

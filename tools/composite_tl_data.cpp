@@ -1,0 +1,20 @@
+#include "tools/composite_tl_data.h"
+
+void EmptyLine(TCompositeTL& composite, int line)
+{
+    if (!IsCompositeLine(line))
+        return;
+    const auto i = static_cast<std::size_t>(line);
+    composite.Data.Areas[i] = 0;
+    composite.Data.ThirdOctaveTL[i] = {};
+    composite.Data.OctaveTL[i] = {};
+    composite.State.InUse[i] = false;
+}
+
+int FindFreeLine(const TCompositeTLState& state)
+{
+    for (int line = 0; line < CompositeLineCount; ++line)
+        if (!state.InUse[static_cast<std::size_t>(line)])
+            return line;
+    return CompositeLineCount;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+// The composite transmission-loss calculator's records: up to 14 elements of one
+// partition or facade (a wall, a door, a window, a vent), each given by its area and
+// its transmission loss, the composite of them band by band, and the single-number
+// ratings of every element and of the composite.
+
+#include "engine/frequency_bands.h"
+#include "engine/short_string.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+inline constexpr int CompositeLineCount = 14;
+// Rating arrays hold the 14 lines, then the composite.
+inline constexpr int CompositeEntry = CompositeLineCount;
+inline constexpr int CompositeRatingCount = CompositeLineCount + 1;
+inline constexpr std::size_t ElementNameLength = 13;
+
+// How the elements are given (the file writes the number).
+inline constexpr std::uint8_t CompositeOctaveData = 0;      // typed in octaves
+inline constexpr std::uint8_t CompositeThirdOctaveData = 1; // one-third octaves
+// Which ratings the composite is rated by.
+inline constexpr std::uint8_t CompositeRatingSTC = 0; // STC and OITC (ASTM)
+inline constexpr std::uint8_t CompositeRatingRw = 1;  // Rw with C and Ctr (ISO 717-1)
+
+// The element bands the window edits: one-third octaves 50 Hz to 5 kHz, octaves 63 Hz to 4 kHz.
+inline constexpr int FirstEditedThirdBand = 4;
+inline constexpr int LastEditedThirdBand = 24;
+inline constexpr int FirstEditedOctave = 2;
+inline constexpr int LastEditedOctave = 8;
+
+using CompositeRatings = std::array<int, CompositeRatingCount>;
+using ElementName = ShortString<ElementNameLength>;
+
+// Whether `line` names one of the 14 element lines.
+constexpr bool IsCompositeLine(int line)
+{
+    return line >= 0 && line < CompositeLineCount;
+}
+
+// The values of the elements and what the calculation derives from them.
+struct TCompositeTLData {
+    std::uint8_t CalculationType = CompositeThirdOctaveData;
+    // In the area unit the user works in; only their ratios enter the results.
+    std::array<double, CompositeLineCount> Areas{};
+    double CompositeArea = 0; // the sum of all 14 areas, set by each calculation
+    std::array<spectrum, CompositeLineCount> ThirdOctaveTL{};
+    std::array<OctSpectrum, CompositeLineCount> OctaveTL{};
+    spectrum CompositeThirdOctaveTL{};
+    OctSpectrum CompositeOctaveTL{}; // entries outside 63 Hz to 4 kHz stay 0
+    CompositeRatings MainRating{};   // STC or Rw
+    CompositeRatings SecondRating{}; // OITC or C
+    CompositeRatings CtrRating{};
+    CompositeRatings OctaveRw{};
+    CompositeRatings OctaveC{};
+    CompositeRatings OctaveCtr{};
+    std::uint8_t RatingKind = CompositeRatingRw;
+};
+
+// What the window shows beside the values.
+struct TCompositeTLState {
+    std::array<ElementName, CompositeLineCount> ElementNames{};
+    std::string SecondRatingLabel = "C "; // "C " under ISO, "OITC" under ASTM
+    bool AreaEdited = false;              // kept by the file; nothing else reads it
+    bool ShowElementPlots = true;         // the chart draws one curve per line
+    std::array<bool, CompositeLineCount> InUse{};
+    int LoadedFileVersion = 0;
+    int CurrentLine = 0;     // the line selected in the grids
+    int LastEditedCell = -1; // the cell of the last edit, for the undo rule
+};
+
+// One calculator's data and display state: what an undo step restores.
+struct TCompositeTL {
+    TCompositeTLData Data;
+    TCompositeTLState State;
+};
+
+// The line's area, both spectra and its use cleared; its name stays.
+void EmptyLine(TCompositeTL& composite, int line);
+
+// The first line not in use, or CompositeLineCount when all 14 are.
+int FindFreeLine(const TCompositeTLState& state);
+
+// Whether the composite has an area to weigh its elements by; without one it has no value.
+inline bool HasCompositeValue(const TCompositeTLData& data)
+{
+    return data.CompositeArea > 0;
+}

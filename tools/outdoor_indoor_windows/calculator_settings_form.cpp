@@ -1,0 +1,42 @@
+#include "tools/outdoor_indoor_windows/calculator_settings_form.h"
+
+#include "tools/outdoor_indoor_windows/choice_group.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFmSettings::TFmSettings(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("FmSettings");
+    auto* column = new QVBoxLayout(this);
+    RgBandwidth = new TChoiceGroup("RgBandwidth", {"Octave", "1/3 Octave"}, this);
+    RgStandard =
+        new TChoiceGroup("RgStandard", {"EN 12354/3 Airborne sound insulation against outdoor sound"}, this);
+    RgCriteria = new TChoiceGroup("RgCriteria", {"dBA", "NC", "PNC", "NR"}, this);
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(RgBandwidth, 0, Qt::AlignTop);
+    groups->addWidget(RgCriteria, 0, Qt::AlignTop);
+    column->addLayout(groups);
+    column->addWidget(RgStandard);
+    auto* buttons = new QHBoxLayout;
+    BbOk = new QPushButton("OK", this);
+    BbOk->setObjectName("BbOk");
+    BbOk->setDefault(true);
+    BbCancel = new QPushButton(this);
+    BbCancel->setObjectName("BbCancel");
+    buttons->addStretch();
+    buttons->addWidget(BbOk);
+    buttons->addWidget(BbCancel);
+    column->addLayout(buttons);
+    connect(BbOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFmSettings::ShowFor(std::int32_t bandwidth, std::int32_t, std::uint8_t criterion)
+{
+    RgBandwidth->SetItemIndex(bandwidth);
+    // One standard is offered; a calculation read with the other shows it.
+    RgStandard->SetItemIndex(0);
+    RgCriteria->SetItemIndex(static_cast<int>(criterion) - 4);
+}

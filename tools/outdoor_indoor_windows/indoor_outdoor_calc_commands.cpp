@@ -1,0 +1,343 @@
+// The calculator's commands: files, printing, clipboard, the dialogs and "Get TL".
+
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+
+#include "tools/outdoor_indoor_windows/calculator_settings_form.h"
+#include "tools/outdoor_indoor_windows/choice_group.h"
+#include "tools/outdoor_indoor_windows/facade_factors_form.h"
+#include "tools/outdoor_indoor_windows/grid_numbers.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
+#include "tools/outdoor_indoor_windows/source_spectrum_form.h"
+#include "tools/outdoor_indoor_windows/typical_rt_form.h"
+#include "widgets/message_box.h"
+
+#include "tools/outdoor_indoor/orz_file.h"
+
+#include "engine/calculation_kinds.h"
+#include "engine/engine_error.h"
+#include "engine/file_replace.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTabBar>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace {
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string FileText(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EngineError(file.errorString().toStdString());
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+bool IsBlankOrControl(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Control;
+}
+
+} // namespace
+
+void TFmIndoorOutDoorCalc::ShowFileName()
+{
+    StatusPanel->setText(Text(CalcTexts[8]) + ": " + QFileInfo(FileName).fileName());
+}
+
+// ---------------------------------------------------------------------------------------
+// Files
+
+void TFmIndoorOutDoorCalc::NewClick()
+{
+    Guarded([&] {
+        Initialise();
+        ChangeBandwidth();
+        PutDataOnForm();
+        BlankResults();
+        // The new calculation has no file yet: its first save asks before replacing one.
+        FileName.clear();
+        ShowFileName();
+        const bool filling = filling_;
+        filling_ = true;
+        TsElements->setCurrentIndex(0);
+        filling_ = filling;
+    });
+}
+
+void TFmIndoorOutDoorCalc::OpenClick()
+{
+    Guarded([&] {
+        const QString name = AskOpenFileName(this, FileName);
+        if (!name.isEmpty())
+            OpenFile(name);
+    });
+}
+
+bool TFmIndoorOutDoorCalc::OpenFile(const QString& name)
+{
+    TOutdoorIndoorCalc opened;
+    try {
+        opened = ReadOrzText(FileText(name), OutdoorIndoorData);
+    } catch (const EngineError& error) {
+        Messages().Error(this, "Orvel", "Cannot open " + name + ":\n" + QString::fromUtf8(error.what()));
+        return false;
+    }
+    OutdoorIndoorData = std::move(opened);
+    FileName = name;
+    ShowFileName();
+    ChangeBandwidth();
+    Recalculate();
+    PutDataOnForm();
+    return true;
+}
+
+void TFmIndoorOutDoorCalc::SaveClick()
+{
+    Guarded([&] { Save(false); });
+}
+
+void TFmIndoorOutDoorCalc::SaveAsClick()
+{
+    Guarded([&] { Save(true); });
+}
+
+void TFmIndoorOutDoorCalc::Save(bool saveAs)
+{
+    QString name = FileName;
+    if (saveAs || SaveAsNeeded || name.isEmpty()) {
+        name = AskSaveFileName(this, FileName.isEmpty() ? QString("Calculation.orz") : FileName);
+        if (name.isEmpty())
+            return;
+        if (QFileInfo(name).suffix().isEmpty())
+            name += ".orz";
+        // Another file of that name, or this one under Save As, is replaced only when the user agrees.
+        if (QFileInfo::exists(name) && (saveAs || QFileInfo(name) != QFileInfo(FileName)) &&
+            !Messages().Question(this, "Outdoor to Indoor Calc",
+                                 QFileInfo(name).fileName() + " already exists.\nDo you want to replace it?"))
+            return;
+    }
+    // The grids are read before anything is written: a cell that is not a number stops here.
+    GetDataFromForm();
+    ReplaceFileContents(name.toStdString(), WriteOrzText(OutdoorIndoorData));
+    SaveAsNeeded = false;
+    FileName = name;
+    ShowFileName();
+}
+
+// ---------------------------------------------------------------------------------------
+// Calculation and printing
+
+void TFmIndoorOutDoorCalc::CalcClick()
+{
+    Guarded([&] { ReadAndRecalculate(); });
+}
+
+void TFmIndoorOutDoorCalc::ElementTabClick(int element)
+{
+    Guarded([&] {
+        if (element < 0 || element >= ShownElementCount || element == CurrentElement)
+            return;
+        try {
+            GetDataFromForm(); // into the element being left
+        } catch (const EngineError&) {
+            // Stay on that element so that nothing typed for it is lost.
+            const bool filling = filling_;
+            filling_ = true;
+            TsElements->setCurrentIndex(CurrentElement);
+            filling_ = filling;
+            throw;
+        }
+        CurrentElement = element;
+        Recalculate();
+        PutDataOnForm();
+    });
+}
+
+void TFmIndoorOutDoorCalc::PrintClick()
+{
+    Guarded([&] {
+        if (!PrintReport || !ReadAndRecalculate())
+            return;
+        PrintReport(ReportInputs(), OutdoorIndoorPrintKind);
+    });
+}
+
+void TFmIndoorOutDoorCalc::PrintPreviewClick()
+{
+    Guarded([&] {
+        if (!PrintReport || !ReadAndRecalculate())
+            return;
+        PrintReport(ReportInputs(), OutdoorIndoorPreviewKind);
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// Clipboard
+
+void TFmIndoorOutDoorCalc::CopyClick()
+{
+    Guarded([&] {
+        auto* grid = qobject_cast<QTableWidget*>(focusWidget());
+        if (grid != SgLpinc && grid != SgPath && grid != SgCalc)
+            return;
+        const int row = std::max(0, grid->currentRow());
+        QString text;
+        for (int c = 0; c <= Columns.Last + 1; ++c)
+            text += CellText(*grid, c, row) + '\t';
+        QApplication::clipboard()->setText(text);
+    });
+}
+
+void TFmIndoorOutDoorCalc::PasteClick()
+{
+    Guarded([&] {
+        QString text = QApplication::clipboard()->text();
+        if (text.isEmpty()) {
+            Messages().Information(this, "Orvel", "There is no text on the Clipboard");
+            return;
+        }
+        auto* grid = qobject_cast<QTableWidget*>(focusWidget());
+        if (grid != SgLpinc && grid != SgPath && grid != SgCalc)
+            return;
+        const int row = std::max(0, grid->currentRow());
+        int column = std::max(0, grid->currentColumn());
+        const int lastColumn = grid->columnCount() - 1;
+        // Pieces end at a TAB, else at a line end; what is left after the last one (the LF
+        // of a CR LF) holds nothing to paste.
+        auto holdsSomething = [](const QString& rest) {
+            return std::any_of(rest.begin(), rest.end(), [](QChar c) { return !IsBlankOrControl(c); });
+        };
+        while (holdsSomething(text) && column <= lastColumn) {
+            qsizetype end = text.indexOf('\t');
+            if (end < 0)
+                end = text.indexOf('\r');
+            if (end < 0)
+                end = text.indexOf('\n');
+            const qsizetype length = end < 0 ? text.size() : end + 1;
+            QString piece = text.left(length);
+            text.remove(0, length);
+            while (!piece.isEmpty() && IsBlankOrControl(piece.front()))
+                piece.remove(0, 1);
+            while (!piece.isEmpty() && IsBlankOrControl(piece.back()))
+                piece.chop(1);
+            SetCellText(*grid, column, row, piece);
+            grid->setCurrentCell(row, std::min(column + 1, lastColumn));
+            ++column;
+        }
+    });
+}
+
+void TFmIndoorOutDoorCalc::CopyGraphClick()
+{
+    Guarded([&] { QApplication::clipboard()->setPixmap(ChartLp->grab()); });
+}
+
+// ---------------------------------------------------------------------------------------
+// The main window's result and the dialogs
+
+void TFmIndoorOutDoorCalc::GetRClick()
+{
+    Guarded([&] {
+        const TCalculationResult result = MainResult();
+        if (IsImpactKind(result.Kind) && result.State == CalculationState::Calculated)
+            throw EngineError(
+                "Get TL takes a transmission loss; the main window's result is an impact sound level.");
+        if (IsRainKind(result.Kind) && result.State == CalculationState::Calculated)
+            throw EngineError(
+                "Get TL takes a transmission loss; the main window's result is a rain noise level.");
+        if (result.State != CalculationState::Calculated)
+            throw EngineError("The main window has no calculated transmission loss to take.");
+        GetDataFromForm();
+        TFacadeElement& element = OutdoorIndoorData.Facade[static_cast<std::size_t>(CurrentElement)];
+        const bool octaves = OutdoorIndoorData.Bandwidth == OctaveBands;
+        for (int c = Columns.First; c <= Columns.Last; ++c) {
+            const std::size_t b = Columns.Index(c);
+            const double tl = octaves ? result.OctaveResult[b] : result.ResultSpectrum[b];
+            if (!std::isfinite(tl))
+                throw EngineError("The main window's transmission loss is not a number in every band.");
+            element.R[b] = tl;
+        }
+        Recalculate();
+        PutDataOnForm();
+    });
+}
+
+void TFmIndoorOutDoorCalc::SourcesClick()
+{
+    Guarded([&] {
+        FmSourceSpectrumcalculator->PrepareFor(OutdoorIndoorData.Bandwidth);
+        if (ExecDialog(*FmSourceSpectrumcalculator) != QDialog::Accepted)
+            return;
+        const bool filling = filling_;
+        filling_ = true;
+        const QTableWidget& source = *FmSourceSpectrumcalculator->SgSourceSpectrum;
+        SetCellText(*SgLpinc, 0, 1, CellText(source, 0, 1));
+        for (int c = Columns.First; c <= Columns.Last; ++c)
+            SetCellText(*SgLpinc, c, 1, CellText(source, c, 1));
+        filling_ = filling;
+        ReadAndRecalculate();
+    });
+}
+
+void TFmIndoorOutDoorCalc::FacadeClick()
+{
+    Guarded([&] {
+        TFacadeElement& element = OutdoorIndoorData.Facade[static_cast<std::size_t>(CurrentElement)];
+        FmFacadeFactors->ShowFor(element);
+        if (ExecDialog(*FmFacadeFactors) != QDialog::Accepted)
+            return;
+        element.DesignType = FmFacadeFactors->DesignType();
+        element.LineOfSightHeight = FmFacadeFactors->LineOfSight();
+        element.AbsorptionType = FmFacadeFactors->Absorption();
+        const bool filling = filling_;
+        filling_ = true;
+        for (int c = Columns.First; c <= Columns.Last; ++c)
+            SetCellText(*SgPath, c, 1, QString::number(-FmFacadeFactors->FacadeLevelDifference));
+        filling_ = filling;
+        ReadAndRecalculate();
+    });
+}
+
+void TFmIndoorOutDoorCalc::RTClick()
+{
+    Guarded([&] { ExecDialog(*FmRT); });
+}
+
+void TFmIndoorOutDoorCalc::SettingsClick()
+{
+    Guarded([&] {
+        // What was typed is read first, so that laying the window out again loses nothing.
+        GetDataFromForm();
+        FmSettings->ShowFor(OutdoorIndoorData.Bandwidth, OutdoorIndoorData.Standard, noiseCriteria_);
+        if (ExecDialog(*FmSettings) == QDialog::Accepted) {
+            const int bandwidth = FmSettings->RgBandwidth->ItemIndex();
+            if (bandwidth >= 0 && bandwidth != OutdoorIndoorData.Bandwidth &&
+                Messages().Question(this, "Orvel", Text(CalcTexts[9]))) {
+                Initialise();
+                OutdoorIndoorData.Bandwidth = bandwidth;
+            }
+            OutdoorIndoorData.Standard = StandardEN12354; // the only standard offered
+            static const char* const labels[] = {"Overall dBA", "NC", "PNC", "NR"};
+            const int criterion = FmSettings->RgCriteria->ItemIndex();
+            if (criterion >= 0 && criterion <= 3) {
+                noiseCriteria_ = static_cast<std::uint8_t>(CriterionAWeighted + criterion);
+                CalcTexts[2] = labels[criterion];
+            }
+        }
+        ChangeBandwidth();
+        Recalculate();
+        PutDataOnForm();
+    });
+}

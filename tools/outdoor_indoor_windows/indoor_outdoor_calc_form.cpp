@@ -1,0 +1,406 @@
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+
+#include "tools/outdoor_indoor_windows/calculator_settings_form.h"
+#include "tools/outdoor_indoor_windows/facade_factors_form.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
+#include "tools/outdoor_indoor_windows/source_spectrum_form.h"
+#include "tools/outdoor_indoor_windows/typical_rt_form.h"
+#include "widgets/message_box.h"
+
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+#include "languages/english_texts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int CommentLimit = 260; // characters the comment memo holds
+
+QTableWidget* MakeGrid(const QString& name, int rows, QWidget* parent)
+{
+    auto* grid = new QTableWidget(rows, 9, parent);
+    grid->setObjectName(name);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return grid;
+}
+
+QLineEdit* MakeField(const QString& name, QWidget* parent, int width)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setMaximumWidth(width);
+    return field;
+}
+
+QLabel* MakeLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QPushButton* MakeButton(const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
+TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, char decimalSeparator,
+                                           QWidget* parent)
+    : QMainWindow(parent), noiseCriteria_(noiseCriteria), decimalSeparator_(decimalSeparator)
+{
+    setObjectName("FmIndoorOutDoorCalc");
+    setWindowFlag(Qt::Window);
+    AskOpenFileName = [](QWidget* owner, const QString& name) {
+        return QFileDialog::getOpenFileName(owner, QString(), name,
+                                            "Orvel Outdoor to Indoor calculation (*.orz);;All files (*)");
+    };
+    // The window asks before it replaces a file (through Messages(), which tests answer).
+    AskSaveFileName = [](QWidget* owner, const QString& name) {
+        return QFileDialog::getSaveFileName(owner, "Outdoor to Indoor Calc", name,
+                                            "Orvel Outdoor to Indoor (*.orz)", nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    };
+    ExecDialog = [](QDialog& dialog) { return dialog.exec(); };
+    MainResult = [] { return TCalculationResult{}; };
+
+    FmSourceSpectrumcalculator = new TFmSourceSpectrumcalculator(decimalSeparator_, this);
+    FmFacadeFactors = new TFmFacadeFactors(this);
+    FmSettings = new TFmSettings(this);
+    FmRT = new TFmRT(this);
+    BuildWindow();
+    BuildCommands();
+    ConnectEdits();
+
+    // The window's own texts are the English ones until a language is applied.
+    TInterfaceTexts english;
+    SetEnglishTableTexts(english, LanguageSettings{});
+    SetEnglishOutdoorIndoorTexts(*this, english);
+    if (UnitsOfMeasurement == 1)
+        ChartLp->SetFrequencyAxisTitle("Frequency (Hz)");
+
+    Initialise();
+    ChangeBandwidth();
+    GetLanguageStrings();
+    PutDataOnForm();
+    ShowFileName();
+    UpdatePrintCommands();
+}
+
+TFmIndoorOutDoorCalc::~TFmIndoorOutDoorCalc() = default;
+
+void TFmIndoorOutDoorCalc::BuildWindow()
+{
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(8, 6, 8, 6);
+    column->setSpacing(6);
+
+    // Title and comment on the left, the chart on the right.
+    auto* top = new QHBoxLayout;
+    auto* details = new QGridLayout;
+    auto* titleLabel = MakeLabel("Label1", central);
+    EdTitle = new QLineEdit(central);
+    EdTitle->setObjectName("EdTitle");
+    auto* commentLabel = MakeLabel("Label2", central);
+    MemoCalc = new QPlainTextEdit(central);
+    MemoCalc->setObjectName("MemoCalc");
+    MemoCalc->setTabChangesFocus(true);
+    MemoCalc->setMinimumWidth(280);
+    // Room for the five lines the report prints, and a few more.
+    MemoCalc->setFixedHeight(MemoCalc->fontMetrics().lineSpacing() * 7 + 12);
+    BbSources = MakeButton("BbSources", central);
+    details->addWidget(titleLabel, 0, 0);
+    details->addWidget(EdTitle, 0, 1);
+    details->addWidget(commentLabel, 1, 0, Qt::AlignTop);
+    details->addWidget(MemoCalc, 1, 1);
+    details->addWidget(BbSources, 2, 1, Qt::AlignLeft);
+    details->setRowStretch(3, 1);
+    top->addLayout(details, 2);
+    ChartLp = new TOutdoorIndoorChart(central);
+    ChartLp->setMinimumSize(420, 200);
+    top->addWidget(ChartLp, 3);
+    column->addLayout(top, 1);
+
+    SgLpinc = MakeGrid("SgLpinc", 2, central);
+    column->addWidget(SgLpinc);
+    column->addWidget(BuildPathPanel());
+    column->addWidget(BuildRoomPanel());
+    setCentralWidget(central);
+
+    StatusPanel = new QLabel(this);
+    StatusPanel->setObjectName("StatusBar1");
+    statusBar()->addWidget(StatusPanel, 1);
+}
+
+QWidget* TFmIndoorOutDoorCalc::BuildPathPanel()
+{
+    auto* panel = new QFrame;
+    panel->setObjectName("PanelPath");
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(6, 4, 6, 6);
+    column->setSpacing(4);
+
+    auto* heading = new QHBoxLayout;
+    Label6 = MakeLabel("Label6", panel);
+    QFont bold = Label6->font();
+    bold.setBold(true);
+    Label6->setFont(bold);
+    TsElements = new QTabBar(panel);
+    TsElements->setObjectName("TsElements");
+    TsElements->setExpanding(false);
+    TsElements->setDrawBase(false);
+    for (int e = 1; e <= ShownElementCount; ++e)
+        TsElements->addTab(QString());
+    heading->addWidget(Label6);
+    heading->addSpacing(12);
+    heading->addWidget(TsElements);
+    heading->addStretch();
+    column->addLayout(heading);
+
+    auto* fields = new QHBoxLayout;
+    auto* descriptionLabel = MakeLabel("LbDescription", panel);
+    LeDescription = MakeField("LeDescription", panel, 260);
+    auto* areaLabel = MakeLabel("LbArea", panel);
+    LeArea = MakeField("LeArea", panel, 110);
+    LeArea->setText("1");
+    LbAreaUnits = MakeLabel("LbAreaUnits", panel);
+    BbGetR = MakeButton("BbGetR", panel);
+    BbGetR->setText("Get TL");
+    BbFacade = MakeButton("BbFacade", panel);
+    BbFacade->setText("Facade shape");
+    descriptionLabel->setBuddy(LeDescription);
+    areaLabel->setBuddy(LeArea);
+    fields->addWidget(descriptionLabel);
+    fields->addWidget(LeDescription, 1);
+    fields->addSpacing(12);
+    fields->addWidget(areaLabel);
+    fields->addWidget(LeArea);
+    fields->addWidget(LbAreaUnits);
+    fields->addSpacing(12);
+    fields->addWidget(BbGetR);
+    fields->addWidget(BbFacade);
+    fields->addStretch();
+    column->addLayout(fields);
+
+    SgPath = MakeGrid("SgPath", 4, panel);
+    column->addWidget(SgPath);
+    return panel;
+}
+
+QWidget* TFmIndoorOutDoorCalc::BuildRoomPanel()
+{
+    auto* panel = new QFrame;
+    panel->setObjectName("PanelReceiveRoom");
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(6, 4, 6, 6);
+    column->setSpacing(4);
+
+    auto* fields = new QHBoxLayout;
+    auto* heading = MakeLabel("Label3", panel);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    auto* volumeLabel = MakeLabel("LbVolume", panel);
+    LeVolume = MakeField("LeVolume", panel, 110);
+    LeVolume->setText("50");
+    LbVolumeUnits = MakeLabel("LbVolumeUnits", panel);
+    BbRT = MakeButton("BbRT", panel);
+    BbRT->setText("Typical RTs");
+    volumeLabel->setBuddy(LeVolume);
+    fields->addWidget(heading);
+    fields->addSpacing(24);
+    fields->addWidget(volumeLabel);
+    fields->addWidget(LeVolume);
+    fields->addWidget(LbVolumeUnits);
+    fields->addSpacing(12);
+    fields->addWidget(BbRT);
+    fields->addStretch();
+    column->addLayout(fields);
+
+    SgCalc = MakeGrid("SgCalc", 5, panel);
+    column->addWidget(SgCalc);
+    return panel;
+}
+
+void TFmIndoorOutDoorCalc::BuildCommands()
+{
+    auto action = [this](QMenu* menu, const char* name, const QKeySequence& key,
+                         void (TFmIndoorOutDoorCalc::*handler)()) {
+        // A command without a menu item still needs an action for its tool button.
+        QAction* a = menu ? menu->addAction(QString()) : new QAction(this);
+        a->setObjectName(name);
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu(QString());
+    file->setObjectName("MiFile");
+    MiNew = action(file, "MiNew", QKeySequence(Qt::CTRL | Qt::Key_N), &TFmIndoorOutDoorCalc::NewClick);
+    MiOpen = action(file, "MiOpen", QKeySequence(Qt::CTRL | Qt::Key_O), &TFmIndoorOutDoorCalc::OpenClick);
+    MiSave = action(file, "MiSave", QKeySequence(Qt::CTRL | Qt::Key_S), &TFmIndoorOutDoorCalc::SaveClick);
+    MiSaveAs = action(file, "MiSaveAs", {}, &TFmIndoorOutDoorCalc::SaveAsClick);
+    MiPrint = action(file, "MiPrint", QKeySequence(Qt::CTRL | Qt::Key_P), &TFmIndoorOutDoorCalc::PrintClick);
+    MiPreview = action(nullptr, "MiPreview", {}, &TFmIndoorOutDoorCalc::PrintPreviewClick);
+    file->addSeparator();
+    MiExit = file->addAction(QString());
+    MiExit->setObjectName("MiExit");
+    connect(MiExit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QString());
+    edit->setObjectName("MiEdit");
+    MiCopy = action(edit, "MiCopy", QKeySequence(Qt::CTRL | Qt::Key_C), &TFmIndoorOutDoorCalc::CopyClick);
+    MiPaste = action(edit, "MiPaste", QKeySequence(Qt::CTRL | Qt::Key_V), &TFmIndoorOutDoorCalc::PasteClick);
+    MiCopyGraph = action(edit, "MiCopyGraph", {}, &TFmIndoorOutDoorCalc::CopyGraphClick);
+
+    QMenu* tools = menuBar()->addMenu(QString());
+    tools->setObjectName("MiTools");
+    MiCalc = action(tools, "MiCalc", QKeySequence(Qt::Key_F9), &TFmIndoorOutDoorCalc::CalcClick);
+    MiSettings = action(tools, "MiSettings", {}, &TFmIndoorOutDoorCalc::SettingsClick);
+
+    // The grids take their own Ctrl+C and Ctrl+V: the window's commands handle them.
+    for (QAction* a : {MiCopy, MiPaste})
+        a->setShortcutContext(Qt::WindowShortcut);
+
+    QToolBar* bar = addToolBar("Calculator");
+    bar->setObjectName("ToolBar1");
+    bar->setMovable(false);
+    auto button = [this, bar](const char* name, const QString& text, QAction* command) {
+        auto* b = new QToolButton(bar);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setAutoRaise(true);
+        connect(b, &QToolButton::clicked, command, &QAction::trigger);
+        bar->addWidget(b);
+        return b;
+    };
+    SbNew = button("SbNew", "New", MiNew);
+    SbOpen = button("SbOpen", "Open", MiOpen);
+    SbSave = button("SbSave", "Save", MiSave);
+    bar->addSeparator();
+    SbPrint = button("SbPrint", "Print", MiPrint);
+    SBPrintPreview = button("SBPrintPreview", "Preview", MiPreview);
+    bar->addSeparator();
+    SbCalc = button("SbCalc", "Calculate", MiCalc);
+    SbCopy = button("SbCopy", "Copy", MiCopy);
+    SbPaste = button("SbPaste", "Paste", MiPaste);
+    SbCopyGraph = button("SbCopyGraph", "Copy graph", MiCopyGraph);
+    SbSettings = button("SbSettings", "Settings", MiSettings);
+    ChartLp->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ChartLp->addAction(MiCopyGraph);
+
+    // The tool buttons would take the focus from the grid whose row they copy.
+    for (QToolButton* b : {SbCopy, SbPaste, SbCopyGraph})
+        b->setFocusPolicy(Qt::NoFocus);
+
+    connect(BbGetR, &QPushButton::clicked, this, [this] { GetRClick(); });
+    connect(BbFacade, &QPushButton::clicked, this, [this] { FacadeClick(); });
+    connect(BbSources, &QPushButton::clicked, this, [this] { SourcesClick(); });
+    connect(BbRT, &QPushButton::clicked, this, [this] { RTClick(); });
+    connect(TsElements, &QTabBar::currentChanged, this, [this](int index) {
+        if (!filling_)
+            ElementTabClick(index);
+    });
+}
+
+void TFmIndoorOutDoorCalc::ConnectEdits()
+{
+    for (QTableWidget* grid : {SgLpinc, SgPath, SgCalc})
+        connect(grid, &QTableWidget::itemChanged, this, [this] {
+            if (!filling_)
+                BlankResults();
+        });
+    for (QLineEdit* field : {LeDescription, LeArea, LeVolume})
+        connect(field, &QLineEdit::textEdited, this, [this] { BlankResults(); });
+    // The memo limits what is typed; a comment read from a file is kept whole.
+    connect(MemoCalc, &QPlainTextEdit::textChanged, this, [this] {
+        if (filling_)
+            return;
+        const QString text = MemoCalc->toPlainText();
+        if (text.size() > CommentLimit) {
+            QTextCursor cursor = MemoCalc->textCursor();
+            const int position = std::min(cursor.position(), CommentLimit);
+            MemoCalc->setPlainText(text.left(CommentLimit));
+            cursor.setPosition(position);
+            MemoCalc->setTextCursor(cursor);
+        }
+    });
+}
+
+void TFmIndoorOutDoorCalc::Guarded(const std::function<void()>& handler)
+{
+    if (handling_)
+        return;
+    handling_ = true;
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        Messages().Error(this, "Orvel", QString::fromUtf8(error.what()));
+    }
+    handling_ = false;
+}
+
+void TFmIndoorOutDoorCalc::UpdatePrintCommands()
+{
+    const bool printing = static_cast<bool>(PrintReport);
+    for (QAction* a : {MiPrint, MiPreview})
+        a->setEnabled(printing);
+    for (QToolButton* b : {SbPrint, SBPrintPreview})
+        b->setEnabled(printing);
+}
+
+void TFmIndoorOutDoorCalc::showEvent(QShowEvent* event)
+{
+    LbAreaUnits->setText(QString::fromStdString(InterfaceTexts.txtUnitArea));
+    LbVolumeUnits->setText(QString::fromStdString(InterfaceTexts.txtUnitVolume));
+    GetLanguageStrings();
+    PutDataOnForm();
+    UpdatePrintCommands();
+    QMainWindow::showEvent(event);
+}
+
+void TFmIndoorOutDoorCalc::closeEvent(QCloseEvent* event)
+{
+    // What was typed stays with the calculation while the window is hidden; a cell that
+    // is not a number keeps the window open.
+    bool read = false;
+    Guarded([this, &read] {
+        GetDataFromForm();
+        read = true;
+    });
+    if (read)
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,269 @@
+// What the calculator window shows after a calculation: the grids, the rating panel and
+// the chart.
+
+#include "tools/windows/composite_tl_form.h"
+
+#include "tools/composite_format.h"
+
+#include "engine/interface_texts.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Num(int value)
+{
+    return QString::number(value);
+}
+
+void SetCell(QTableWidget* grid, int row, int column, const QString& text)
+{
+    if (QTableWidgetItem* item = grid->item(row, column))
+        item->setText(text);
+}
+
+void SetHeading(QTableWidget* grid, int column, const QString& text)
+{
+    QTableWidgetItem* item = grid->horizontalHeaderItem(column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        grid->setHorizontalHeaderItem(column, item);
+    }
+    item->setText(text);
+}
+
+// The range of C and Ctr as the panel names it, by page; range 4 has no label here.
+QString RangeLabel(CompositePage page, int range)
+{
+    static const std::array<const char*, 4> thirds = {"100-3150", " 50-5000", " 50-3150", "100-5000"};
+    static const std::array<const char*, 4> octaves = {"125-2000", " 63-4000", " 63-2000", "125-4000"};
+    if (range < 0 || range >= 4)
+        return {};
+    return page == CompositePage::ThirdOctaves ? thirds[static_cast<std::size_t>(range)]
+                                               : octaves[static_cast<std::size_t>(range)];
+}
+
+// The axis maximum: the largest value shown, rounded up to a round level when autoscaled.
+double LevelAxisMaximum(double largest, bool autoscale)
+{
+    if (!autoscale)
+        return 80;
+    if (largest > 100)
+        return 120;
+    if (largest > 80)
+        return 100;
+    if (largest > 60)
+        return 80;
+    return 60;
+}
+
+} // namespace
+
+void TCompositeTLForm::UpdateGridHeadings()
+{
+    const TCompositeTLData& values = Composite.Data;
+    const QString name = Q(std::string(CompositeRatingName(values)));
+    const QString second = CompositeRatedByASTM(values) ? "OITC" : "C;Ctr";
+    SetHeading(CTLthirdOctaveSG, CompositeColumn::ThirdMainRating, name);
+    SetHeading(CTLthirdOctaveSG, CompositeColumn::ThirdSecondRating, second);
+    SetHeading(CTLoctaveSG, CompositeColumn::OctaveMainRating, name);
+    SetHeading(CTLoctaveSG, CompositeColumn::OctaveSecondRating, second);
+    for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; ++column) {
+        const int band = CompositeBandOfColumn(CompositeGrid::ThirdOctaves, column);
+        SetHeading(CTLthirdOctaveSG, column, Q(std::string(ThirdOctaveLabels[static_cast<std::size_t>(band + 3)])));
+    }
+    for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastOctaveBand; ++column)
+        SetHeading(CTLoctaveSG, column, Q(std::string(OctaveLabels[static_cast<std::size_t>(column)])).trimmed());
+}
+
+void TCompositeTLForm::CTLUpdateStringGrids()
+{
+    const TCompositeTLData& values = Composite.Data;
+    const TCompositeTLState& state = Composite.State;
+    const char separator = services_.DecimalSeparator;
+    const bool astm = CompositeRatedByASTM(values);
+    auto whole = [separator](double value) { return Q(WholeDecibelText(value, separator)); };
+    refreshing_ = true;
+    for (int line = 0; line < CompositeLineCount; ++line) {
+        const auto i = static_cast<std::size_t>(line);
+        // Names as the records hold them, so that an undo or an opened file shows its own;
+        // a removed line keeps its name.
+        const QString name = Q(state.ElementNames[i].str());
+        for (QTableWidget* grid : {CTLthirdOctaveSG, CTLoctaveSG})
+            SetCell(grid, line, CompositeColumn::Name, name);
+        if (!state.InUse[i]) {
+            for (int column = CompositeColumn::Area; column < CompositeColumn::ThirdCount; ++column)
+                SetCell(CTLthirdOctaveSG, line, column, QString());
+            for (int column = CompositeColumn::Area; column < CompositeColumn::OctaveCount; ++column)
+                SetCell(CTLoctaveSG, line, column, QString());
+            continue;
+        }
+        const QString area = Q(CompositeAreaText(values.Areas[i], separator));
+        for (QTableWidget* grid : {CTLthirdOctaveSG, CTLoctaveSG})
+            SetCell(grid, line, CompositeColumn::Area, area);
+        for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; ++column)
+            SetCell(CTLthirdOctaveSG, line, column,
+                    whole(values.ThirdOctaveTL[i][static_cast<std::size_t>(
+                        CompositeBandOfColumn(CompositeGrid::ThirdOctaves, column))]));
+        for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastOctaveBand; ++column)
+            SetCell(CTLoctaveSG, line, column, whole(values.OctaveTL[i][static_cast<std::size_t>(column)]));
+        SetCell(CTLthirdOctaveSG, line, CompositeColumn::ThirdMainRating, Num(values.MainRating[i]));
+        SetCell(CTLthirdOctaveSG, line, CompositeColumn::ThirdSecondRating,
+                astm ? Num(values.SecondRating[i]) : Num(values.SecondRating[i]) + ";" + Num(values.CtrRating[i]));
+        SetCell(CTLoctaveSG, line, CompositeColumn::OctaveMainRating, astm ? "-" : Num(values.OctaveRw[i]));
+        SetCell(CTLoctaveSG, line, CompositeColumn::OctaveSecondRating,
+                astm ? "-" : Num(values.OctaveC[i]) + ";" + Num(values.OctaveCtr[i]));
+    }
+
+    // Totals: without area the composite has no value to show.
+    const bool value = HasCompositeValue(values);
+    const QString area = Q(CompositeAreaText(values.CompositeArea, separator));
+    SetCell(CTLthirdOctaveTotalSG, 0, CompositeColumn::Area, area);
+    SetCell(CTLOctaveTotalSG, 0, CompositeColumn::Area, area);
+    for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; ++column)
+        SetCell(CTLthirdOctaveTotalSG, 0, column,
+                value ? whole(values.CompositeThirdOctaveTL[static_cast<std::size_t>(
+                            CompositeBandOfColumn(CompositeGrid::ThirdOctaves, column))])
+                      : "-");
+    for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastOctaveBand; ++column)
+        SetCell(CTLOctaveTotalSG, 0, column,
+                value ? whole(values.CompositeOctaveTL[static_cast<std::size_t>(column)]) : "-");
+    const auto e = static_cast<std::size_t>(CompositeEntry);
+    SetCell(CTLthirdOctaveTotalSG, 0, CompositeColumn::ThirdMainRating, value ? Num(values.MainRating[e]) : "-");
+    SetCell(CTLthirdOctaveTotalSG, 0, CompositeColumn::ThirdSecondRating,
+            !value ? "-"
+            : astm ? Num(values.SecondRating[e])
+                   : Num(values.SecondRating[e]) + ";" + Num(values.CtrRating[e]));
+    SetCell(CTLOctaveTotalSG, 0, CompositeColumn::OctaveMainRating, value && !astm ? Num(values.OctaveRw[e]) : "-");
+    SetCell(CTLOctaveTotalSG, 0, CompositeColumn::OctaveSecondRating,
+            value && !astm ? Num(values.OctaveC[e]) + ";" + Num(values.OctaveCtr[e]) : "-");
+    ClearCompositeBandCells();
+    refreshing_ = false;
+}
+
+void TCompositeTLForm::ClearCompositeBandCells()
+{
+    const bool octaveData = Composite.Data.CalculationType == CompositeOctaveData;
+    if (octaveData) {
+        for (int column = CompositeColumn::FirstBand; column < CompositeColumn::ThirdCount; ++column) {
+            for (int row = 0; row < CompositeLineCount; ++row)
+                SetCell(CTLthirdOctaveSG, row, column, "-");
+            SetCell(CTLthirdOctaveTotalSG, 0, column, "-");
+        }
+    }
+    CTLthirdOctaveSG->setEnabled(!octaveData);
+    CTLthirdOctaveTotalSG->setEnabled(!octaveData);
+}
+
+void TCompositeTLForm::CTLUpdatePlotandTables()
+{
+    UpdateRatingPanel();
+    UpdateChart();
+}
+
+void TCompositeTLForm::UpdateRatingPanel()
+{
+    const TCompositeTLData& values = Composite.Data;
+    const QString name = Q(std::string(CompositeRatingName(values)));
+    const QString label = Q(Composite.State.SecondRatingLabel);
+    const bool astm = CompositeRatedByASTM(values);
+    const CompositePage page = CurrentPage();
+    const int range = services_.RatingSettings ? services_.RatingSettings().CCorrectionRange : 0;
+    const auto e = static_cast<std::size_t>(CompositeEntry);
+    const bool thirdValues = page == CompositePage::ThirdOctaves && values.CalculationType == CompositeThirdOctaveData;
+    const bool octaveValues = page == CompositePage::Octaves && !astm;
+    if (!HasCompositeValue(values) || (!thirdValues && !octaveValues)) {
+        TxtSTC->setText(name + " -");
+        LbCp->setText(label + " -");
+        LbCtr->clear();
+        LbFreqRange->clear();
+        return;
+    }
+    const bool thirds = page == CompositePage::ThirdOctaves;
+    TxtSTC->setText(name + " " + Num(thirds ? values.MainRating[e] : values.OctaveRw[e]));
+    LbCp->setText(label + " " + Num(thirds ? values.SecondRating[e] : values.OctaveC[e]));
+    if (astm) {
+        LbCtr->clear();
+        LbFreqRange->clear();
+        return;
+    }
+    LbCtr->setText("Ctr " + Num(thirds ? values.CtrRating[e] : values.OctaveCtr[e]));
+    // Range 4 has no label on the panel: the last one stays.
+    if (const QString text = RangeLabel(page, range); !text.isEmpty())
+        LbFreqRange->setText(text);
+}
+
+void TCompositeTLForm::UpdateChart()
+{
+    const TCompositeTLData& values = Composite.Data;
+    const TCompositeTLState& state = Composite.State;
+    const bool thirds = CurrentPage() == CompositePage::ThirdOctaves;
+    const int points = thirds ? LastEditedThirdBand - FirstEditedThirdBand + 1 : LastEditedOctave - FirstEditedOctave + 1;
+    const int firstBand = thirds ? FirstEditedThirdBand : FirstEditedOctave;
+    // One-third octaves have no values once the elements are given in octaves.
+    const bool hasBands = !thirds || values.CalculationType == CompositeThirdOctaveData;
+
+    for (const QString& label : frequencyAxis_->categoriesLabels())
+        frequencyAxis_->remove(label);
+    // The octave centres label the axis: every third one-third-octave band from 63 Hz.
+    static const int labelled[] = {63, 125, 250, 500, 1000, 2000, 4000};
+    for (int k = 0; k < 7; ++k)
+        frequencyAxis_->append(QString::number(labelled[k]), thirds ? 2 + 3 * k : 1 + k);
+    frequencyAxis_->setRange(0.5, points + 0.5);
+    frequencyAxis_->setTitleText(Q(InterfaceTexts.txtFrequencyHz));
+    levelAxis_->setTitleText(Q(InterfaceTexts.txtCurrentTLAxisTitle));
+
+    double largest = 0;
+    auto fill = [&](QLineSeries* series, auto valueAt) {
+        QList<QPointF> list;
+        for (int k = 0; k < points; ++k) {
+            const double value = valueAt(static_cast<std::size_t>(firstBand + k));
+            list.append(QPointF(k + 1, value));
+            largest = std::max(largest, value);
+        }
+        series->replace(list);
+    };
+
+    QLineSeries* composite = series_[0];
+    composite->setName(Q(InterfaceTexts.txtCompositeTL).isEmpty() ? "Composite TL" : Q(InterfaceTexts.txtCompositeTL));
+    composite->clear();
+    if (hasBands && HasCompositeValue(values))
+        fill(composite, [&](std::size_t b) { return thirds ? values.CompositeThirdOctaveTL[b] : values.CompositeOctaveTL[b]; });
+    composite->setVisible(composite->count() > 0);
+    series_[1]->clear();
+    series_[1]->setVisible(false);
+
+    for (int line = 0; line < CompositeLineCount; ++line) {
+        const auto i = static_cast<std::size_t>(line);
+        QLineSeries* series = series_[i + 2];
+        series->clear();
+        series->setName(CTLthirdOctaveSG->item(line, CompositeColumn::Name)->text());
+        const bool shown = state.ShowElementPlots && values.Areas[i] != 0 && hasBands;
+        if (shown)
+            fill(series, [&](std::size_t b) { return thirds ? values.ThirdOctaveTL[i][b] : values.OctaveTL[i][b]; });
+        series->setVisible(shown);
+    }
+    for (QLegendMarker* marker : chart_->legend()->markers())
+        marker->setVisible(marker->series()->isVisible());
+    const double maximum = LevelAxisMaximum(largest, CTLCBAutoscale->isChecked());
+    levelAxis_->setRange(0, maximum);
+    levelAxis_->setTickInterval(maximum > 80 ? 20 : 10);
+}

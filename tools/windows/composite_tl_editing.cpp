@@ -1,0 +1,158 @@
+// The calculator window's edits: typing in the element grids, selecting a line, changing
+// the page and adding an element from the main window.
+
+#include "tools/windows/composite_tl_form.h"
+
+#include "engine/interface_texts.h"
+#include "engine/number_text.h"
+#include "widgets/message_box.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace {
+
+const QColor RefusedCellColour(255, 208, 208);
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+CompositeGrid OtherGrid(CompositeGrid grid)
+{
+    return grid == CompositeGrid::ThirdOctaves ? CompositeGrid::Octaves : CompositeGrid::ThirdOctaves;
+}
+
+std::tuple<int, int, int> CellKey(CompositeGrid grid, int row, int column)
+{
+    return {static_cast<int>(grid), row, column};
+}
+
+} // namespace
+
+void TCompositeTLForm::CellTextEdited(CompositeGrid grid, int row, int column, const QString& text)
+{
+    if (refreshing_ || !IsCompositeLine(row))
+        return;
+    const TCellEdit edit =
+        EditCompositeCell(Composite, Undo, grid, column, row, text.toStdString(), services_.DecimalSeparator);
+    UpdateUndoButtons();
+    QTableWidget* own = ElementGrid(grid);
+    QTableWidget* other = ElementGrid(OtherGrid(grid));
+    const QString name = column == CompositeColumn::Name ? text : own->item(row, CompositeColumn::Name)->text();
+    other->item(row, CompositeColumn::Name)->setText(name);
+
+    // The cell's item is left alone: a change to it would reset an open editor to it.
+    const auto key = CellKey(grid, row, column);
+    switch (edit.Result) {
+    case TCellEdit::Outcome::NotANumber:
+    case TCellEdit::Outcome::Refused:
+        refusedCells_[key] = edit.Message;
+        LbCellWarning->setText(Q(edit.Message));
+        return;
+    case TCellEdit::Outcome::NameCut:
+        own->item(row, CompositeColumn::Name)->setText(Q(edit.Text));
+        other->item(row, CompositeColumn::Name)->setText(Q(edit.Text));
+        Messages().Information(this, windowTitle(), Q(InterfaceTexts.txtTheElementNameMaximumNumberCharacters));
+        break;
+    default:
+        break;
+    }
+    refusedCells_.erase(key);
+    LbCellWarning->clear();
+}
+
+void TCompositeTLForm::EditorOpened(CompositeGrid grid, int row, int column)
+{
+    MarkCell(grid, row, column, false);
+}
+
+void TCompositeTLForm::CellEditFinished(CompositeGrid grid, int row, int column)
+{
+    const auto refused = refusedCells_.find(CellKey(grid, row, column));
+    if (refused == refusedCells_.end())
+        return;
+    const QString message = Q(refused->second);
+    refusedCells_.erase(refused);
+    LbCellWarning->clear();
+    Guarded([this] { CTLUpdateStringGrids(); }); // the cell shows its stored value again
+    Messages().Error(this, windowTitle(), message);
+}
+
+bool TCompositeTLForm::CellRefused(CompositeGrid grid, int row, int column) const
+{
+    return refusedCells_.count(CellKey(grid, row, column)) > 0;
+}
+
+void TCompositeTLForm::MarkCell(CompositeGrid grid, int row, int column, bool bad)
+{
+    if (QTableWidgetItem* item = ElementGrid(grid)->item(row, column))
+        item->setBackground(bad ? QBrush(RefusedCellColour) : QBrush());
+}
+
+void TCompositeTLForm::EnterInGrid()
+{
+    Guarded([this] { Returnkeypress(); });
+}
+
+void TCompositeTLForm::SelectRow(CompositeGrid grid, int row)
+{
+    if (!IsCompositeLine(row) || selectingRow_)
+        return;
+    Composite.State.CurrentLine = row;
+    QTableWidget* other = ElementGrid(OtherGrid(grid));
+    // The other grid follows without selecting again.
+    selectingRow_ = true;
+    other->setCurrentCell(row, std::max(0, other->currentColumn()));
+    selectingRow_ = false;
+    if (grid == CompositeGrid::Octaves)
+        CTLUpdateStringGrids();
+    CTLCalculate();
+}
+
+void TCompositeTLForm::PageControl2Change()
+{
+    for (int row = 0; row < CompositeLineCount; ++row)
+        CTLoctaveSG->item(row, CompositeColumn::Name)
+            ->setText(CTLthirdOctaveSG->item(row, CompositeColumn::Name)->text());
+    CTLCalculate();
+}
+
+void TCompositeTLForm::ShowPageOfData()
+{
+    PageControl2->setCurrentIndex(Composite.Data.CalculationType == CompositeOctaveData ? 1 : 0);
+}
+
+void TCompositeTLForm::AddElement(const spectrum& thirds, const OctSpectrum& octaves,
+                                  const std::function<QString()>& askAreaText)
+{
+    PushCompositeUndo(Undo, Composite);
+    UpdateUndoButtons();
+    ShowPageOfData();
+    const int line = FindFreeLine(Composite.State);
+    if (!IsCompositeLine(line)) {
+        Messages().Information(this, windowTitle(), Q(InterfaceTexts.txtTheCompositeTLCalculatorFullAll));
+    } else {
+        const QString typed = askAreaText ? askAreaText() : QString();
+        const auto area = ParseRealWithSeparator(typed.toStdString(), services_.DecimalSeparator);
+        std::optional<std::string> refusal;
+        if (!area)
+            refusal = "'" + typed.toStdString() + "' is not a valid floating point value";
+        else
+            refusal = AreaRefusal(*area, typed.toStdString());
+        if (refusal) {
+            Messages().Error(this, windowTitle(), Q(*refusal));
+        } else if (!PutCompositeElement(Composite, line, *area, thirds, octaves)) {
+            Messages().Error(this, windowTitle(), "The result holds a value that is not a number.");
+        } else {
+            Composite.State.CurrentLine = line;
+        }
+    }
+    CTLCalculate();
+    show();
+    raise();
+}

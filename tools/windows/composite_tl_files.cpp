@@ -1,0 +1,74 @@
+// The calculator window's Save and Open.
+
+#include "tools/windows/composite_tl_form.h"
+
+#include "tools/composite_file.h"
+
+#include "widgets/message_box.h"
+
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace {
+
+std::filesystem::path PathOf(const QString& name)
+{
+    return std::filesystem::path(name.toStdU16String());
+}
+
+} // namespace
+
+void TCompositeTLForm::ShowFileNameCaption(const QString& spacing, const QString& path)
+{
+    setWindowTitle("Composite TL Calculator" + spacing + "Quenby         File name: " + QFileInfo(path).fileName());
+}
+
+void TCompositeTLForm::CTLSave1click()
+{
+    CTLCalculate();
+    QString name = AskSaveFileName ? AskSaveFileName(this, SaveFileName) : QString();
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += ".crv";
+    TCompositeFileHeader header;
+    header.FileName = QFileInfo(name).fileName().toStdString();
+    header.ProgramVersion = services_.ProgramVersion;
+    header.ProgramRelease = services_.ProgramRelease;
+    try {
+        SaveCompositeFile(PathOf(name), Composite, CompositeJobInfo, header);
+    } catch (const std::exception& error) {
+        Messages().Error(this, windowTitle(), QString::fromUtf8(error.what()));
+        return;
+    }
+    ShowFileNameCaption(QString(15, ' '), name);
+    SaveFileName = name;
+    OpenFileName = name;
+}
+
+void TCompositeTLForm::OpenSpeedButtonClick()
+{
+    const QString name = AskOpenFileName ? AskOpenFileName(this, OpenFileName) : QString();
+    if (name.isEmpty())
+        return;
+    // Read into copies: a file that cannot be read leaves everything as it was.
+    TCompositeTL read = Composite;
+    TJobInfo job = CompositeJobInfo;
+    try {
+        OpenCompositeFile(PathOf(name), read, job);
+    } catch (const std::exception& error) {
+        Messages().Error(this, windowTitle(),
+                         QFileInfo(name).fileName() + ": " + QString::fromUtf8(error.what()));
+        return;
+    }
+    PushCompositeUndo(Undo, Composite);
+    UpdateUndoButtons();
+    Composite = std::move(read);
+    CompositeJobInfo = std::move(job);
+    ShowFileNameCaption(QString(8, ' '), name);
+    SaveFileName = name;
+    OpenFileName = name;
+    ShowPageOfData();
+    CTLCalculate();
+}

@@ -1,0 +1,194 @@
+#pragma once
+
+// The composite transmission-loss calculator window: the 14 element lines on a page of
+// one-third octaves and a page of octaves, each with its totals row, the composite's
+// ratings and a chart of the composite and the elements. It stays open beside the main
+// window without blocking it, and owns the calculator's records.
+
+#include "tools/composite_calculation.h"
+#include "tools/composite_clipboard.h"
+#include "tools/composite_editing.h"
+#include "tools/composite_tl_data.h"
+#include "tools/composite_undo.h"
+
+#include "engine/job_info.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QChart;
+class QChartView;
+class QFrame;
+class QLabel;
+class QLineSeries;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+class QToolButton;
+class QValueAxis;
+class QCategoryAxis;
+class SettingsStore;
+class TFmCompositeTLClose;
+
+// What the calculator asks of the program around it.
+struct TCompositeWindowServices {
+    // The program's evaluation standard and range of C and Ctr, read at each calculation.
+    std::function<TCompositeRatingSettings()> RatingSettings;
+    // The program's standard toggle, with the language applied again (the hints name the standard).
+    std::function<void()> ToggleStandard;
+    // The settings dialog, on its evaluation page when `evaluationPage`.
+    std::function<void(bool evaluationPage)> ShowSettings;
+    std::function<void(int topic)> ShowHelp;
+    std::function<void()> ShowAbout;
+    // The decimal separator of the user's number format, for grids, labels and clipboard.
+    char DecimalSeparator = '.';
+    // The version line of the files it writes.
+    std::string ProgramVersion = "8.0";
+    int ProgramRelease = 0;
+};
+
+// The help topic of the calculator.
+inline constexpr int CompositeHelpTopic = 5;
+// The stored setting: whether closing with data asks to keep them.
+inline constexpr const char* ShowMessageCompositeTLCloseFormSetting = "ShowMessageCompositeTLCloseForm";
+
+class TCompositeTLForm : public QMainWindow {
+    Q_OBJECT
+  public:
+    TCompositeTLForm(SettingsStore& settings, TCompositeWindowServices services, QWidget* parent = nullptr);
+    ~TCompositeTLForm() override;
+
+    // The calculator's records: its lines and composite, their display state, the undo
+    // stacks and its own job record (which no window edits; the file keeps it).
+    TCompositeTL Composite;
+    TCompositeTLUndo Undo;
+    TJobInfo CompositeJobInfo;
+    // Set by the close dialog: the data stay for the next opening.
+    bool KeepCompositeData = false;
+
+    // Recalculates and refreshes the grids, the rating panel and the chart.
+    void CTLCalculate();
+    // The Calculate button: a calculation that also ends the current edit for the undo rule.
+    void CalculateButtonClick();
+    // Enter in a grid.
+    void Returnkeypress();
+    // The same from an editor that has just closed; errors are shown.
+    void EnterInGrid();
+    void CTLRemoveLine();
+    void CTLClearlist();
+    void CompositeUndoClick();
+    void CompositeRedoClick();
+    void CTLPlotToggleClick();
+    void STC_Rw_ToggleButtonClick();
+    void Settings1Click();
+    void LbFreqRangeClick();
+    void CTLReturntoORVELclick();
+    void Exitandcleardataz1Click();
+    void PageControl2Change();
+    // A row chosen in either element grid selects its line in both.
+    void SelectRow(CompositeGrid grid, int row);
+
+    // A change of a cell's text in an element grid (each keystroke, each pasted cell).
+    // A text that is not a usable value marks the cell and leaves the stored value.
+    void CellTextEdited(CompositeGrid grid, int row, int column, const QString& text);
+    // The end of typing in a cell: a text that was refused is reported once.
+    void CellEditFinished(CompositeGrid grid, int row, int column);
+    // Whether the last text of a cell was refused: its editor is marked while it is open.
+    bool CellRefused(CompositeGrid grid, int row, int column) const;
+    // An editor opens on a cell: the mark of a pasted value that was not taken goes.
+    void EditorOpened(CompositeGrid grid, int row, int column);
+
+    // Files (the file name asked by the replaceable prompts; empty: cancelled).
+    void CTLSave1click();
+    void OpenSpeedButtonClick();
+    std::function<QString(QWidget* parent, const QString& name)> AskSaveFileName;
+    std::function<QString(QWidget* parent, const QString& name)> AskOpenFileName;
+    QString SaveFileName = "Composite Orvel Calc";
+    QString OpenFileName;
+
+    // Clipboard.
+    void CopySpeedButtonClick();
+    void Copyz2Click();
+    void CopyAllClick();
+    void Pastez1Click();
+
+    // Adds an element with `thirds` and `octaves` in the first free line, after an undo
+    // step; `askAreaText` gives the typed area (read in the user's number format). Shows
+    // the window in every case; a full calculator or a refused area is reported.
+    void AddElement(const spectrum& thirds, const OctSpectrum& octaves, const std::function<QString()>& askAreaText);
+
+    // The close dialog, shown modally; replaced by tests.
+    std::function<void(TFmCompositeTLClose& dialog)> ShowCloseDialog;
+
+    // The page shown: the one-third octaves or the octaves.
+    CompositePage CurrentPage() const;
+
+    // Controls, named as the texts and handlers address them.
+    QTabWidget* PageControl2 = nullptr;
+    QWidget* ThirdOctaveTabSheet = nullptr;
+    QWidget* OctaveTabSheet = nullptr;
+    QTableWidget* CTLthirdOctaveSG = nullptr;
+    QTableWidget* CTLthirdOctaveTotalSG = nullptr;
+    QTableWidget* CTLoctaveSG = nullptr;
+    QTableWidget* CTLOctaveTotalSG = nullptr;
+    QFrame* STCPanel = nullptr;
+    QLabel* TxtSTC = nullptr;
+    QLabel* LbCp = nullptr;
+    QLabel* LbCtr = nullptr;
+    QLabel* LbFreqRange = nullptr;
+    QLabel* LbCellWarning = nullptr;
+    QChartView* CompositeChart = nullptr;
+    QCheckBox* CTLCBAutoscale = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* UndoSB = nullptr;
+    QToolButton* RedoSB = nullptr;
+    QToolButton* STC_Rw_ToggleButton = nullptr;
+    QAction* Undoz = nullptr;
+    QAction* Redoz = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildMenus();
+    void BuildToolBar();
+    QWidget* BuildPage(CompositeGrid grid);
+    QWidget* BuildRatingsAndChart();
+    void CTLUpdateStringGrids();
+    void ClearCompositeBandCells();
+    void UpdateGridHeadings();
+    void CTLUpdatePlotandTables();
+    void UpdateRatingPanel();
+    void UpdateChart();
+    void UpdateUndoButtons();
+    void ShowPageOfData();
+    // The closing steps: ask whether to keep the data, else reset.
+    void FormClose();
+    void ShowFileNameCaption(const QString& spacing, const QString& path);
+    // Runs a handler; an error it raises is shown, never left to end the program.
+    void Guarded(const std::function<void()>& handler);
+    QTableWidget* ElementGrid(CompositeGrid grid) const;
+    QTableWidget* TotalGrid(CompositeGrid grid) const;
+    QTableWidget* FocusedGrid() const;
+    void MarkCell(CompositeGrid grid, int row, int column, bool bad);
+
+    SettingsStore& settings_;
+    TCompositeWindowServices services_;
+    bool refreshing_ = false;
+    bool selectingRow_ = false;
+    // Cells whose last text was refused, with the reason, until it is reported or replaced.
+    std::map<std::tuple<int, int, int>, std::string> refusedCells_;
+    QChart* chart_ = nullptr;
+    std::vector<QLineSeries*> series_;
+    QCategoryAxis* frequencyAxis_ = nullptr;
+    QValueAxis* levelAxis_ = nullptr;
+};
