@@ -11,6 +11,7 @@
 #include "app/partition_dialog.h"
 #include "app/underlay_dialog.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -61,16 +62,23 @@ void TForm1::BuildElementDialogButtons()
     for (std::size_t f = 0; f < Frames.size(); ++f) {
         FrameControls& frame = Frames[f];
         const QString n = QString::number(static_cast<int>(f) + 1);
-        // The absorber's properties in a row of their own below its thickness.
+        // The absorber's properties beside its search, or in a row of their own below its
+        // thickness where the cavity has no search.
         QPushButton* absorber = MakeButton("BbAbsorberProps" + n, "Properties", frame.GbCavityParameters);
         BbAbsorberProps[f] = absorber;
-        if (auto* grid = qobject_cast<QGridLayout*>(frame.GbCavityParameters->layout()))
+        if (QBoxLayout* search = frame.BbSearchAbs ? BoxLayoutWith(frame.GbCavityParameters, frame.BbSearchAbs)
+                                                  : nullptr)
+            search->insertWidget(search->indexOf(frame.BbResetSearchAbs) + 1, absorber);
+        else if (auto* grid = qobject_cast<QGridLayout*>(frame.GbCavityParameters->layout()))
             grid->addWidget(absorber, grid->rowCount(), 1, 1, 2, Qt::AlignLeft);
-        // The underlay's properties beside its thickness.
+        // The underlay's properties beside its thickness, under the list, which spans their
+        // column too so the button widens nothing.
         QPushButton* underlay = MakeButton("BbUnderLayProps" + n, "Properties", frame.GbUnderlay);
         SetTag(underlay, 100 * (static_cast<int>(f) + 3));
         BbUnderLayProps[f] = underlay;
         if (auto* grid = qobject_cast<QGridLayout*>(frame.GbUnderlay->layout())) {
+            grid->removeWidget(frame.CbCoreType);
+            grid->addWidget(frame.CbCoreType, 0, 0, 1, 4);
             grid->addWidget(underlay, 1, 3, Qt::AlignLeft);
             grid->setColumnStretch(3, 0);
             grid->setColumnStretch(4, 1);

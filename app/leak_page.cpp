@@ -17,7 +17,6 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,7 +49,8 @@ QLineEdit* MakeField(const QString& name, QWidget* parent)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
-    field->setMaximumWidth(62);
+    // Wide enough for the longest value shown: four digits, the point and three decimals.
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000.000")) + 12);
     field->setAlignment(Qt::AlignRight);
     return field;
 }
@@ -69,20 +69,11 @@ QPushButton* MakeButton(const QString& name, const QString& text, QWidget* paren
     return button;
 }
 
-// The box layout of `root` that holds `widget` directly.
-QBoxLayout* LayoutWith(QWidget* root, QWidget* widget)
-{
-    for (QBoxLayout* layout : root->findChildren<QBoxLayout*>())
-        if (layout->indexOf(widget) >= 0)
-            return layout;
-    return nullptr;
-}
-
 // Puts a page's leak button beside `neighbour`: at the end of its row, or in a row of its
 // own below it.
 void PlaceBeside(QWidget* page, QWidget* neighbour, QToolButton* button)
 {
-    QBoxLayout* layout = LayoutWith(page, neighbour);
+    QBoxLayout* layout = BoxLayoutWith(page, neighbour);
     if (layout && layout->direction() == QBoxLayout::LeftToRight) {
         layout->addWidget(button);
         return;
@@ -126,43 +117,44 @@ QWidget* TForm1::BuildLeakPanel()
     const PageParts slit = {&LeLeakHeight,    &LeLeakDepth,          &LeLeakLength,
                             &Slitdepthbutton, &Slitpropertiesbutton, &cbplotleakTL2,
                             &CBSlitleakonly,  &Slitleakarealabel,    &Slitpanelarealabel};
+    // Each page is one strip beside the picture: the dimensions in a row, then the
+    // commands and boxes above the areas.
     for (int kind = 0; kind < 2; ++kind) {
         const bool isSlit = kind == SlitPage;
         const PageParts& parts = isSlit ? slit : aperture;
         auto* page = new QWidget;
         page->setObjectName(isSlit ? "Slitpage" : "Aperturepage");
-        auto* pageColumn = new QVBoxLayout(page);
-        pageColumn->setContentsMargins(4, 6, 4, 4);
+        auto* pageRow = new QHBoxLayout(page);
+        pageRow->setContentsMargins(4, 4, 4, 4);
         auto* group = new QGroupBox("Dimensions", page);
         group->setObjectName(isSlit ? "Slitgroupbox" : "Aperturegroupbox");
-        auto* grid = new QGridLayout(group);
-        grid->setContentsMargins(6, 6, 6, 6);
-        grid->setHorizontalSpacing(4);
-        int row = 0;
-        auto addField = [&](QLineEdit*& field, const char* name, const char* unitName, const QString& label,
+        auto* fields = new QHBoxLayout(group);
+        fields->setContentsMargins(6, 4, 6, 4);
+        fields->setSpacing(4);
+        auto addField = [&](QLineEdit*& field, const char* name, const char* unitName, QWidget* caption,
                             std::size_t unit) {
             field = MakeField(name, group);
-            auto* caption = new QLabel(label, group);
-            caption->setBuddy(field);
+            if (auto* label = qobject_cast<QLabel*>(caption))
+                label->setBuddy(field);
             LeakUnitLabels[unit] = MakeLabel(unitName, "(mm)", group);
-            grid->addWidget(caption, row, 0);
-            grid->addWidget(field, row, 1);
-            grid->addWidget(LeakUnitLabels[unit], row, 2);
-            ++row;
+            if (fields->count() > 0)
+                fields->addSpacing(8);
+            fields->addWidget(caption);
+            fields->addWidget(field);
+            fields->addWidget(LeakUnitLabels[unit]);
         };
-        if (isSlit) {
-            addField(*parts.first, "LeLeakHeight", "Slitheightunitlabel", "Height", 2);
-            addField(*parts.depth, "LeLeakDepth", "Slitdepthunitlabel", QString(), 3);
-            addField(*parts.length, "LeLeakLength", "Slitlengthunitlabel", "Length", 4);
-        } else {
-            addField(*parts.first, "apertureradiusedit", "Apertureradiusunitlabel", "Radius", 0);
-            addField(*parts.depth, "aperturedepthedit", "Aperturedepthunitlabel", QString(), 1);
-        }
         *parts.depthButton = MakeButton(isSlit ? "Slitdepthbutton" : "Aperturedepthbutton", "Depth", group);
         (*parts.depthButton)->setToolTip("Set depth to current construction depth");
-        grid->addWidget(*parts.depthButton, 1, 0);
-        grid->setColumnStretch(3, 1);
-        pageColumn->addWidget(group);
+        if (isSlit) {
+            addField(*parts.first, "LeLeakHeight", "Slitheightunitlabel", new QLabel("Height", group), 2);
+            addField(*parts.depth, "LeLeakDepth", "Slitdepthunitlabel", *parts.depthButton, 3);
+            addField(*parts.length, "LeLeakLength", "Slitlengthunitlabel", new QLabel("Length", group), 4);
+        } else {
+            addField(*parts.first, "apertureradiusedit", "Apertureradiusunitlabel", new QLabel("Radius", group),
+                     0);
+            addField(*parts.depth, "aperturedepthedit", "Aperturedepthunitlabel", *parts.depthButton, 1);
+        }
+        pageRow->addWidget(group, 0, Qt::AlignTop);
 
         *parts.properties =
             MakeButton(isSlit ? "Slitpropertiesbutton" : "Aperturepropertiesbutton", "Properties", page);
@@ -178,19 +170,24 @@ QWidget* TForm1::BuildLeakPanel()
             Slithelpspeedbutton->setToolTip("Show slit position in wall");
             commands->addWidget(Slithelpspeedbutton);
         }
+        commands->addSpacing(8);
+        commands->addWidget(*parts.plot);
+        commands->addWidget(*parts.leakOnly);
         commands->addStretch();
-        pageColumn->addLayout(commands);
-        auto* boxes = new QHBoxLayout;
-        boxes->addWidget(*parts.plot);
-        boxes->addWidget(*parts.leakOnly);
-        boxes->addStretch();
-        pageColumn->addLayout(boxes);
         *parts.leakArea = MakeLabel(isSlit ? "Slitleakarealabel" : "Apertureleakarealabel", QString(), page);
         *parts.panelArea =
             MakeLabel(isSlit ? "Slitpanelarealabel" : "Aperturepanelarealabel", QString(), page);
-        pageColumn->addWidget(*parts.leakArea);
-        pageColumn->addWidget(*parts.panelArea);
-        pageColumn->addStretch();
+        auto* areas = new QHBoxLayout;
+        areas->setSpacing(16);
+        areas->addWidget(*parts.leakArea);
+        areas->addWidget(*parts.panelArea);
+        areas->addStretch();
+        auto* right = new QVBoxLayout;
+        right->addLayout(commands);
+        right->addLayout(areas);
+        right->addStretch();
+        pageRow->addLayout(right);
+        pageRow->addStretch();
         Leakpagecontrol->addTab(page, isSlit ? "Slit" : "Aperture");
     }
     PnLeak->setVisible(false);

@@ -692,7 +692,12 @@ void TForm1::BuildWindow()
     Panel1->setFrameShape(QFrame::StyledPanel);
     Panel1->setMinimumHeight(110);
     Panel1->setAutoFillBackground(true);
-    column->addWidget(Panel1, 1);
+    // A leak's page sits beside the picture, where it takes no room from the pages or the
+    // results.
+    auto* top = new QHBoxLayout;
+    top->addWidget(Panel1, 1);
+    top->addWidget(BuildLeakPanel(), 0, Qt::AlignTop);
+    column->addLayout(top, 1);
     BuildPicture();
 
     auto* lower = new QHBoxLayout;
@@ -726,7 +731,6 @@ void TForm1::BuildWindow()
     lower->addLayout(constructionColumn, 1);
     lower->addWidget(BuildFloorCoveringPanel(), 0, Qt::AlignTop);
     lower->addWidget(BuildRainPanel(), 0, Qt::AlignTop);
-    lower->addWidget(BuildLeakPanel(), 0, Qt::AlignTop);
     BuildFloorPages();
     lower->addWidget(BuildResultsArea(), 1);
     constructionColumn->addWidget(GbCalcSettings);
