@@ -4,6 +4,7 @@
 
 #include "app/base_floor_rules.h"
 
+#include "app/base_floor_notice.h"
 #include "app/main_window.h"
 
 #include "widgets/message_box.h"
@@ -22,12 +23,9 @@ constexpr const char* BaseFloorWarningSetting = "ShowMessageChangeBaseFloorWarni
 
 } // namespace
 
-void ShowBaseFloorChange(QWidget* parent, SettingsStore& /*settings*/)
+void ShowBaseFloorChange(QWidget* parent, SettingsStore& settings)
 {
-    Messages().Information(
-        parent, MessageTitle,
-        "The base floor has changed between heavy and light weight. The floor-covering list "
-        "now shows the coverings for the new base floor.");
+    RunBaseFloorNotice(parent, settings);
 }
 
 BaseFloor BaseFloorClass(const TMultiLayer& slab)

@@ -246,7 +246,7 @@ void TForm1::Calculate()
         // shown stays empty and never stops or undoes the calculation.
         for (void (TForm1::*view)() : {&TForm1::ShowAccuracy, &TForm1::ShowPanelData, &TForm1::ShowResonances,
                                        &TForm1::ShowCalculationWarnings, &TForm1::DrawPartition,
-                                       &TForm1::RefreshLayerFields})
+                                       &TForm1::ShowLeakResults, &TForm1::RefreshLayerFields})
             try {
                 (this->*view)();
             } catch (const std::exception&) {

@@ -131,3 +131,11 @@ bool ValueEdited(const QLineEdit* field)
 {
     return field->text() != field->property("ShownValue").toString();
 }
+
+QBoxLayout* BoxLayoutWith(QWidget* root, QWidget* widget)
+{
+    for (QBoxLayout* layout : root->findChildren<QBoxLayout*>())
+        if (layout->indexOf(widget) >= 0)
+            return layout;
+    return nullptr;
+}

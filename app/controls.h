@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QWidget>
 
+class QBoxLayout;
 class QButtonGroup;
 class QLineEdit;
 class QGridLayout;
@@ -62,3 +63,6 @@ template <typename T> T* FindControl(QObject* root, const QString& name)
 // user has changed its text since, so a value never loses precision to its rounded display.
 void ShowValue(QLineEdit* field, const QString& text);
 bool ValueEdited(const QLineEdit* field);
+
+// The box layout below `root` that holds `widget` directly; nullptr when there is none.
+QBoxLayout* BoxLayoutWith(QWidget* root, QWidget* widget);

@@ -172,8 +172,7 @@ void TForm1::BuildFloorPages()
             CheckBoxLinktoAirGap = MakeCheckBox("CheckBoxLinktoAirGap", "Link joist depth to airgap", group);
             FloorJoistButton = new QPushButton("Joist properties", group);
             FloorJoistButton->setObjectName("FloorJoistButton");
-            FloorJoistButton->setEnabled(false); // the joist dialog comes with the element dialogs
-            grid->addWidget(LbFloorBeamType[0], 0, 0);
+            grid->addWidget(LbFloorBeamType[0], 0, 0, 1, 3);
             grid->addWidget(FloorJoistDepthLabel, 1, 0);
             grid->addWidget(EdFloorJoistDepth, 1, 1);
             grid->addWidget(Label45, 1, 2);
@@ -243,7 +242,6 @@ void TForm1::BuildFloorPages()
     BBFloatingFloorProperties = new QToolButton(PnFloorCovering);
     BBFloatingFloorProperties->setObjectName("BBFloatingFloorProperties");
     BBFloatingFloorProperties->setText(QString::fromUtf8("\u2026"));
-    BBFloatingFloorProperties->setEnabled(false); // the covering dialog comes with the element dialogs
     CHBFloorCoverMeasured = MakeCheckBox("CHBFloorCoverMeasured", QString(), PnFloorCovering);
     CHBFloorCoverMeasured->setChecked(true);
     LBCheckBoxFloorCoverMeasured = MakeLabel("LBCheckBoxFloorCoverMeasured", "Measured", PnFloorCovering);

@@ -3,6 +3,7 @@
 
 #include "app/about_box.h"
 #include "app/controls.h"
+#include "app/element_dialog_texts.h"
 #include "app/program_settings.h"
 #include "app/settings_dialog.h"
 
@@ -428,6 +429,7 @@ void SetEnglishTexts()
             receiver->SetEnglishTexts(InterfaceTexts);
         else
             SetEnglishReportDialogTexts(window, InterfaceTexts);
+        SetEnglishElementDialogTexts(window, InterfaceTexts);
     }
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     // The calculator's caption, once set, names it in the main window's menu.

@@ -697,7 +697,12 @@ void TForm1::BuildWindow()
     Panel1->setFrameShape(QFrame::StyledPanel);
     Panel1->setMinimumHeight(110);
     Panel1->setAutoFillBackground(true);
-    column->addWidget(Panel1, 1);
+    // A leak's page sits beside the picture, where it takes no room from the pages or the
+    // results.
+    auto* top = new QHBoxLayout;
+    top->addWidget(Panel1, 1);
+    top->addWidget(BuildLeakPanel(), 0, Qt::AlignTop);
+    column->addLayout(top, 1);
     BuildPicture();
 
     auto* lower = new QHBoxLayout;
@@ -744,6 +749,8 @@ void TForm1::BuildWindow()
     SbOrvel->addWidget(SbOrvelMass, 1);
     SbOrvel->addWidget(SbOrvelSize, 1);
     BuildWindowCommands();
+    BuildLeakButtons();
+    BuildElementDialogButtons();
     BuildReportCommands();
     BuildSettingsCommands();
     BuildAboutCommands();
@@ -889,6 +896,8 @@ void TForm1::ConnectHandlers()
     connect(RgSoundField, &TRadioGroup::ItemClicked, this,
             [this](int item) { Guarded([this, item] { RgSoundFieldClick(item); }); });
     ConnectFloorHandlers();
+    ConnectLeakHandlers();
+    ConnectElementDialogs();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -956,6 +965,7 @@ void TForm1::FormCreate()
     SetDefaultConstruction();
     ChangeUnits(UnitsOfMeasurement);
     SetDefaultFloorPages();
+    ShowLeakFields();
 
     std::random_device seed;
     std::srand(seed());

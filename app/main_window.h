@@ -3,6 +3,7 @@
 #include "app/base_floor_rules.h"
 #include "app/chart_diagnostics.h"
 #include "app/cross_section_geometry.h"
+#include "app/dialog_services.h"
 #include "app/gathered_inputs.h"
 #include "app/results_chart.h"
 #include "app/startup_services.h"
@@ -52,6 +53,7 @@ class TSpinButton;
 class TAboutBox;
 class TComparisonChart;
 class TDeltaLChart;
+class TFmLeakPicture;
 class TForm4;
 class TPDFDialog;
 struct TConstructionReport;
@@ -340,6 +342,72 @@ class TForm1 : public QMainWindow {
     // The joist dialog and the floor-covering properties dialog; true when closed with OK.
     std::function<bool(QWidget* parent)> ShowJoistDialog;
     std::function<bool(QWidget* parent)> ShowFloorCoverProperties;
+
+    // The element dialogs (element_dialog_openers.cpp): absorber, underlay, joist, floor
+    // covering and partition. They run through these services, which tests replace.
+    TDialogServices ElementDialogs;
+    // Whether the floor-covering dialog shows its advanced groups, from one showing to the next.
+    bool FloorCoverAdvancedShown = false;
+    void BuildElementDialogButtons();
+    void ConnectElementDialogs();
+    void BbAbsorberPropertiesClick();
+    void BbUnderLayProps1Click(int cavity); // the cavity record 3, 4 or 5
+    void DimensionsInput();
+    std::array<QPushButton*, 3> BbAbsorberProps{};
+    QPushButton* BbAbsorberProperties = nullptr;
+    std::array<QPushButton*, 3> BbUnderLayProps{};
+    QToolButton* SbSetPartition = nullptr;
+
+    // The leak page, its buttons on the construction pages, the aperture and slit dialogs
+    // and the leak picture (leak_page.cpp).
+    QWidget* BuildLeakPanel();
+    void BuildLeakButtons();
+    void ConnectLeakHandlers();
+    void SbSetLeakage1Click();
+    void LeakpagecontrolChange(int page);
+    // The two boxes of a pair (leak only, plot) always agree.
+    void CBApertureleakonlyClick(QCheckBox* clicked);
+    void CbPlotLeakTLClick(QCheckBox* clicked);
+    void AperturedepthbuttonClick();
+    void SlitdepthbuttonClick();
+    void AperturepropertiesbuttonClick();
+    void SlitpropertiesbuttonClick();
+    void SbLeakPictureClick();
+    // The leak record in the leak fields, the page of its kind and the buttons' state.
+    void ShowLeakFields();
+    // An opened project's leak in the fields; a first leak-button press then keeps its
+    // depths and length instead of suggesting the construction's.
+    void TakeLeakOfProject();
+    // The leak fields and boxes of a reset construction.
+    void ResetLeakFields();
+    // After a calculation: the leak's and the element's areas, a slit height the model
+    // limited, the leak picture.
+    void ShowLeakResults();
+    // Set until the first leak button press fills the depths and length from the construction.
+    bool LeakFieldsPending = true;
+    QWidget* PnLeak = nullptr;
+    QTabWidget* Leakpagecontrol = nullptr;
+    std::array<QToolButton*, 7> SBSetLeakage{}; // SbSetLeakage1, SBSetLeakage2 .. SBSetLeakage7
+    QLineEdit* apertureradiusedit = nullptr;
+    QLineEdit* aperturedepthedit = nullptr;
+    QLineEdit* LeLeakHeight = nullptr;
+    QLineEdit* LeLeakDepth = nullptr;
+    QLineEdit* LeLeakLength = nullptr;
+    std::array<QLabel*, 5> LeakUnitLabels{}; // radius, aperture depth, height, slit depth, length
+    QPushButton* Aperturepropertiesbutton = nullptr;
+    QPushButton* Aperturedepthbutton = nullptr;
+    QPushButton* Slitpropertiesbutton = nullptr;
+    QPushButton* Slitdepthbutton = nullptr;
+    QCheckBox* CbPlotLeakTL = nullptr;
+    QCheckBox* CBApertureleakonly = nullptr;
+    QCheckBox* cbplotleakTL2 = nullptr;
+    QCheckBox* CBSlitleakonly = nullptr;
+    QToolButton* Slithelpspeedbutton = nullptr;
+    QLabel* Apertureleakarealabel = nullptr;
+    QLabel* Aperturepanelarealabel = nullptr;
+    QLabel* Slitleakarealabel = nullptr;
+    QLabel* Slitpanelarealabel = nullptr;
+    TFmLeakPicture* FmLeakPicture = nullptr;
 
     // Prompt for a search text; replaced by tests. Returns false when cancelled.
     std::function<bool(QWidget* parent, QString& text)> AskSearchText;

@@ -293,6 +293,7 @@ void TForm1::ShowProjectControls(bool olderLayout)
     SetTriplePanelParameters();
     SetFloorCover();
     RefreshFloorFields();
+    TakeLeakOfProject();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -555,6 +556,7 @@ void TForm1::ResetToInitialConditions()
     ReleaseComparisonButtons();
 
     ResetLeak(Construction, Absorbers[0]);
+    ResetLeakFields();
 
     {
         const QSignalBlocker blockGlazing(TsGlazing);

@@ -1,5 +1,5 @@
 // Renders the main window offscreen, once per construction type, to PNG files, then its
-// results chart for a wall, a floor and a roof from the example projects, the composite
+// element dialogs at their own size, its results chart for a wall, a floor and a roof from the example projects, the composite
 // calculator with four elements and its report as PDF files, the cross-section of every
 // construction type and of the example projects, the construction report of example
 // projects as PDF files, the preview and PDF dialogs, the pages of the settings dialog,
@@ -7,8 +7,14 @@
 // over the examples, and the listening dialogs.
 // Usage: orvel_screenshot <output folder> [examples folder]
 
+#include "app/absorber_dialog.h"
+#include "app/base_floor_notice.h"
 #include "app/controls.h"
 #include "app/cross_section_painter.h"
+#include "app/floor_cover_dialog.h"
+#include "app/joist_dialog.h"
+#include "app/leak_dialogs.h"
+#include "app/leak_picture_window.h"
 
 #include "app/about_box.h"
 #include "app/catalogue_export_dialog.h"
@@ -16,12 +22,14 @@
 #include "app/flanking_picture.h"
 #include "app/main_window.h"
 #include "app/message_box_notifier.h"
+#include "app/partition_dialog.h"
 #include "app/results_chart.h"
 #include "app/settings_choices.h"
 #include "app/settings_dialog.h"
 #include "app/startup_services.h"
 #include "tools/auralisation_windows/audio_source_form.h"
 #include "tools/auralisation_windows/receiver_properties_form.h"
+#include "app/underlay_dialog.h"
 #include "tools/windows/composite_tl_close_form.h"
 #include "tools/windows/composite_tl_form.h"
 #include "widgets/message_box.h"
@@ -31,7 +39,9 @@
 #include "reports/preview_window.h"
 #include "reports/print_report.h"
 
+#include "engine/construction_state.h"
 #include "engine/interface_texts.h"
+#include "engine/leak_models.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
 #include "engine/settings_store.h"
@@ -53,6 +63,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -66,6 +77,7 @@ class PrintedMessages : public MessageBoxes {
         Print(text);
         return false;
     }
+    int Run(QDialog&) override { return QDialog::Rejected; }
 
   private:
     static void Print(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
@@ -130,6 +142,95 @@ bool SaveGraphs(TForm1& window, const QString& examples, const QString& folder)
     if (!open("trapezoidal_roof_in_rain.oxl") || !Save(*window.Chart1, folder + "/chart-roof.png"))
         return false;
     return Save(window, folder + "/main-window-graph-roof.png");
+}
+
+// A window at the size its layout gives it.
+bool SaveWindow(QWidget& window, const QString& file)
+{
+    window.adjustSize();
+    window.show();
+    QApplication::processEvents();
+    const bool saved = Save(window, file);
+    window.hide();
+    return saved;
+}
+
+// The element dialogs on the main window's construction: absorber, joist, floor covering
+// (both pages), underlay, base-floor notice, aperture and slit (Mechel model), partition,
+// the leak picture, and the main window with its leak page.
+bool SaveElementDialogs(TForm1& window, const QString& folder)
+{
+    TConstruction& c = window.Construction;
+    const TDialogServices services = window.ElementDialogs;
+    bool saved = true;
+
+    TFmAbsorberProperties absorber(services, &window);
+    absorber.FormShow(c.Cavities[0].Absorber);
+    saved = SaveWindow(absorber, folder + "/dialog-absorber.png") && saved;
+
+    TFmJoistDialog joist(c.Joists[0], TJoistDialogContext{}, &window);
+    joist.JoistTypeRadioGroup->SetItemIndex(1);
+    joist.JoistToggle();
+    joist.BTBendingStiffnessClick();
+    saved = SaveWindow(joist, folder + "/dialog-joist.png") && saved;
+
+    TFloorCover cover = c.CurrentFloorCover;
+    cover.Source = OrvelDataSource::Calculated;
+    cover.CoverType = BaseFloor::HeavyWeight;
+    cover.Category = FloorCategory::Timber;
+    cover.Underlay = true;
+    cover.UnderlayThickness = 0.005;
+    cover.UnderlayElasticModulus = 5e4;
+    cover.UnderlayDamping = 0.1;
+    TFMFloorCoverProperties floorCover(cover, c.Joists[0], c.Partition.FloorLength, true, services, &window);
+    saved = SaveWindow(floorCover, folder + "/dialog-floor-cover.png") && saved;
+    floorCover.PCFloorDetails->setCurrentIndex(1);
+    saved = SaveWindow(floorCover, folder + "/dialog-floor-cover-underlay.png") && saved;
+
+    TFmUnderlayProperties underlay(c.Cavities[3].Core, &window);
+    saved = SaveWindow(underlay, folder + "/dialog-underlay.png") && saved;
+
+    MemorySettingsStore settings;
+    TFMChangeBaseFloorType notice(settings, &window);
+    saved = SaveWindow(notice, folder + "/dialog-base-floor.png") && saved;
+
+    for (const LeakKind kind : {LeakKind::Aperture, LeakKind::Slit}) {
+        const bool slit = kind == LeakKind::Slit;
+        TMechelApertureRecord mechel =
+            slit ? static_cast<TMechelApertureRecord>(c.TMechelslit) : c.TMechelaperture;
+        mechel.Sealed = true;
+        mechel.Mass1 = 10;
+        mechel.Mass2 = 10;
+        std::unique_ptr<TLeakDialog> dialog;
+        if (slit)
+            dialog = std::make_unique<TSlitform>([] { return MechelModel; }, services, &window);
+        else
+            dialog = std::make_unique<TApertureform>([] { return MechelModel; }, services, &window);
+        dialog->Formactivate(c.LeakageParameters, mechel);
+        saved = SaveWindow(*dialog, folder + (slit ? "/dialog-slit.png" : "/dialog-aperture.png")) && saved;
+    }
+
+    TFmPanelDimensions partition(c.Partition, c.ReceivingRoom, &window);
+    saved = SaveWindow(partition, folder + "/dialog-partition.png") && saved;
+
+    TLeakageParameters leak = c.LeakageParameters;
+    leak.LeakType = SlitLeak;
+    leak.height = 0.002;
+    leak.slitdepth = 0.1;
+    leak.length = 4.7;
+    TFmLeakPicture picture;
+    picture.DrawLeakPicture(leak, true);
+    saved = SaveWindow(picture, folder + "/window-leak-picture.png") && saved;
+
+    // A wall with a slit: the leak page beside the construction pages.
+    window.TsPartitionType->setCurrentIndex(0);
+    window.PcConstruction->setCurrentIndex(1);
+    window.SbSetLeakage1Click();
+    window.Leakpagecontrol->setCurrentIndex(1);
+    QApplication::processEvents();
+    saved = Save(window, folder + "/main-window-leak.png") && saved;
+    window.SbSetLeakage1Click();
+    return saved;
 }
 
 // The construction report of example projects as PDF files, and the report's preview
@@ -566,6 +667,8 @@ int main(int argc, char* argv[])
     window.TsPartitionType->setCurrentIndex(0);
     window.PcConstruction->setCurrentIndex(0);
 
+    const bool elementDialogs = SaveElementDialogs(window, folder);
+
     const QString examples = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ORVEL_EXAMPLES_DIR);
     const bool graphs = SaveGraphs(window, examples, folder);
     const bool composite = SaveCompositeCalculator(window, examples, folder);
@@ -576,5 +679,5 @@ int main(int argc, char* argv[])
     const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder);
     const bool catalogue = SaveCatalogueExport(window, folder);
     SetMessages(nullptr);
-    return graphs && composite && sections && reports && dialogs && batch && catalogue ? 0 : 1;
+    return graphs && composite && sections && reports && dialogs && elementDialogs && batch && catalogue ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the program and renders its main window, once per construction type, to PNG
-# files without a display, then the results chart of example projects (a wall, floors, a
+# files without a display, then its element dialogs, the results chart of example projects (a wall, floors, a
 # roof), the composite calculator, the cross-section of every construction type and
 # example project, the construction report of example projects as PDF files, the print
 # preview and the PDF dialog, the composite report, and the outdoor-to-indoor calculator with

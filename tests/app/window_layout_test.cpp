@@ -1,5 +1,5 @@
-// The main window on a laptop screen of 1366 × 768 with a taskbar: every construction type
-// fits 1366 × 728 with no text cut and no two frame options reading alike, the results table
+// The main window on a laptop screen of 1366 × 768 with a taskbar: every construction type,
+// with and without a leak, fits 1366 × 728 with no text cut and no two frame options reading alike, the results table
 // shows its rating rows without scrolling, and a larger window gives its room to the pages
 // and the tables as well as to the chart.
 
@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
@@ -26,6 +27,7 @@ struct TypeView {
     const char* Name;
     int Type;
     int Page;
+    bool Leak = false;
 };
 const TypeView Views[] = {
     {"wall", PartitionType::Wall, ConstructionPage::Frame1},
@@ -35,6 +37,9 @@ const TypeView Views[] = {
     {"roof", PartitionType::Roof, ConstructionPage::Frame1},
     {"glazing", PartitionType::Glazing, ConstructionPage::Glazing},
     {"porous material", PartitionType::Wall, ConstructionPage::Facing},
+    {"wall with a leak", PartitionType::Wall, ConstructionPage::Frame1, true},
+    {"ceiling with a leak", PartitionType::Ceiling, ConstructionPage::Frame1, true},
+    {"glazing with a leak", PartitionType::Glazing, ConstructionPage::Glazing, true},
 };
 
 class WindowLayout : public ResultsWindowTest {
@@ -46,6 +51,8 @@ class WindowLayout : public ResultsWindowTest {
             window->PcConstruction->setCurrentIndex(view.Page);
         else
             window->TsGlazing->setCurrentIndex(2);
+        if (window->Construction.PartitionHasLeaks != view.Leak)
+            window->SbSetLeakage1Click();
         window->Calculate();
         window->resize(Laptop);
         QApplication::processEvents();
@@ -75,6 +82,13 @@ TEST_F(WindowLayout, EveryConstructionTypeFitsALaptopScreenWithNoTextCut)
                 continue;
             EXPECT_GE(button->width(), button->sizeHint().width())
                 << button->objectName().toStdString() << " \"" << button->text().toStdString() << "\"";
+        }
+        // A value in a field shows whole, beside the field's frame and margins.
+        for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+            if (!field->isVisible() || field->text().isEmpty())
+                continue;
+            EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(field->text()) + 8)
+                << field->objectName().toStdString() << " \"" << field->text().toStdString() << "\"";
         }
     }
 }

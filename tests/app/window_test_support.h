@@ -31,7 +31,14 @@ class RecordingMessages : public MessageBoxes {
         ++SaveQuestions;
         return SaveAnswer;
     }
+    // A dialog no test plays: left at once, as by its Cancel button.
+    int Run(QDialog& dialog) override
+    {
+        Dialogs << dialog.objectName();
+        return QDialog::Rejected;
+    }
     QStringList Shown;
+    QStringList Dialogs;
     bool Answer = true;
     int SaveQuestions = 0;
     SaveChoice SaveAnswer = SaveChoice::Discard;

@@ -1,0 +1,117 @@
+#include "app/dialog_fields.h"
+
+#include "app/message_box_notifier.h"
+#include "app/program_settings.h"
+#include "widgets/message_box.h"
+
+#include "engine/engine_error.h"
+#include "engine/number_format.h"
+#include "engine/text_helpers.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+
+QString FixedText(double value, int precision, int decimals)
+{
+    return QString::fromStdString(FormatFixed(value, precision, decimals, LocaleDecimalSeparator));
+}
+
+QString GeneralText(double value, int precision)
+{
+    return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
+}
+
+std::optional<double> TypedNumber(const QString& text)
+{
+    const std::string separators =
+        LocaleDecimalSeparator == '.' ? "." : std::string(1, LocaleDecimalSeparator) + ".";
+    return ParseReal(text.toStdString(), separators);
+}
+
+QString FieldName(const QString& label)
+{
+    QString name = label.trimmed();
+    while (name.endsWith(':'))
+        name.chop(1);
+    return name.trimmed();
+}
+
+void TFieldReader::Refuse(const QLineEdit* field, const QString& message)
+{
+    if (Refused())
+        return;
+    refusal_ = message;
+    refusedField_ = field;
+}
+
+double TFieldReader::Number(const QLineEdit* field, const QString& name, ValueRule rule, bool fraction)
+{
+    const QString text = field->text();
+    const QString notANumber = name + ": '" + text + "' is not a valid floating point value";
+    std::optional<double> value;
+    if (fraction) {
+        try {
+            value = FractionTextToFloat(text.toStdString(), LocaleDecimalSeparator);
+        } catch (const EngineError&) {
+            value.reset();
+        }
+    } else {
+        value = TypedNumber(text);
+    }
+    if (!value || !std::isfinite(*value)) {
+        Refuse(field, notANumber);
+        return 0;
+    }
+    if (rule == ValueRule::Positive && !(*value > 0))
+        Refuse(field, name + " must be greater than zero ('" + text + "').");
+    else if (rule == ValueRule::NotNegative && *value < 0)
+        Refuse(field, name + " must not be negative ('" + text + "').");
+    return *value;
+}
+
+std::int32_t TFieldReader::Integer(const QLineEdit* field, const QString& name)
+{
+    const std::optional<std::int32_t> value = ParseInteger(field->text().toStdString());
+    if (!value) {
+        Refuse(field, name + ": '" + field->text() + "' is not a valid integer value");
+        return 0;
+    }
+    return *value;
+}
+
+bool ShowRefusal(QWidget* dialog, const TFieldReader& reader)
+{
+    if (!reader.Refused())
+        return false;
+    Messages().Error(dialog, MessageTitle, reader.Refusal());
+    if (auto* field = const_cast<QLineEdit*>(reader.RefusedField())) {
+        field->setFocus();
+        field->selectAll();
+    }
+    return true;
+}
+
+QLineEdit* AddLabelledEdit(QGridLayout* grid, int row, int column, const QString& name, const QString& label,
+                           QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    auto* caption = new QLabel(label, parent);
+    caption->setBuddy(edit);
+    grid->addWidget(caption, row, column);
+    grid->addWidget(edit, row, column + 1);
+    return edit;
+}
+
+QLabel* EditLabel(const QLineEdit* edit)
+{
+    if (edit == nullptr || edit->parentWidget() == nullptr)
+        return nullptr;
+    for (QLabel* label : edit->parentWidget()->findChildren<QLabel*>())
+        if (label->buddy() == edit)
+            return label;
+    return nullptr;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// Numbers in the fields of the element dialogs: shown in the user's number format and read
+// back with a check when a dialog is accepted, so that a value the models cannot take is
+// refused by name before anything is stored.
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// Fixed notation with `precision` significant digits and `decimals` decimals, and the
+// general notation, in the user's number format.
+QString FixedText(double value, int precision, int decimals);
+QString GeneralText(double value, int precision);
+// A typed number in the user's number format (or with the point); none when it is no number.
+std::optional<double> TypedNumber(const QString& text);
+
+// What a value must be to be stored.
+enum class ValueRule {
+    Finite,      // any number
+    NotNegative, // zero allowed: a loss factor, a ratio, a seal's mass
+    Positive,    // thicknesses, densities, moduli, flow resistivities, sizes, volumes, times
+};
+
+// Reads the numeric fields of a dialog being accepted. The first field that does not read
+// as a number, or reads outside its rule, is kept with its name; the caller then stores
+// nothing and shows the refusal.
+class TFieldReader {
+  public:
+    // The field's value; `fraction` takes a whole number and a fraction ("1 1/2").
+    double Number(const QLineEdit* field, const QString& name, ValueRule rule, bool fraction = false);
+    // A whole number (a colour number).
+    std::int32_t Integer(const QLineEdit* field, const QString& name);
+
+    bool Refused() const { return !refusal_.isEmpty(); }
+    const QString& Refusal() const { return refusal_; }
+    const QLineEdit* RefusedField() const { return refusedField_; }
+
+  private:
+    void Refuse(const QLineEdit* field, const QString& message);
+    QString refusal_;
+    const QLineEdit* refusedField_ = nullptr;
+};
+
+// Shows the reader's refusal over `dialog` and puts the focus in the refused field; false
+// when nothing was refused.
+bool ShowRefusal(QWidget* dialog, const TFieldReader& reader);
+
+// The name of a value in a refusal: the label's text without trailing blanks or colon.
+QString FieldName(const QString& label);
+
+// A labelled edit: a label (the edit's buddy) in column `column` of `row` and the edit,
+// named `name`, beside it.
+QLineEdit* AddLabelledEdit(QGridLayout* grid, int row, int column, const QString& name, const QString& label,
+                           QWidget* parent);
+// The buddy label of a labelled edit; nullptr when it has none.
+QLabel* EditLabel(const QLineEdit* edit);

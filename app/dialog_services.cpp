@@ -1,0 +1,68 @@
+#include "app/dialog_services.h"
+
+#ifdef ORVEL_HAVE_DATABASE_WINDOWS
+#include "databases/windows/display_slots.h"
+#include "databases/windows/texture_form.h"
+#include "databases/windows/texture_painting.h"
+#endif
+
+#include "widgets/message_box.h"
+
+#include <QColorDialog>
+#include <QPainter>
+
+QColor ColourFromNumber(std::int32_t colour)
+{
+    const auto value = static_cast<std::uint32_t>(colour);
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+std::int32_t NumberFromColour(const QColor& colour)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(colour.red()) |
+                                     (static_cast<std::uint32_t>(colour.green()) << 8) |
+                                     (static_cast<std::uint32_t>(colour.blue()) << 16));
+}
+
+void PaintSwatch(QPainter& painter, const QRect& box, std::int32_t colour, std::int32_t texture)
+{
+#ifdef ORVEL_HAVE_DATABASE_WINDOWS
+    PaintTexturedBox(painter, box, colour, texture);
+#else
+    (void)texture;
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.setBrush(ColourFromNumber(colour));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+#endif
+}
+
+int RunDialog(const TDialogServices& services, QDialog& dialog)
+{
+    return services.Run ? services.Run(dialog) : Messages().Run(dialog);
+}
+
+TDialogServices DefaultDialogServices()
+{
+    TDialogServices services;
+    services.Run = [](QDialog& dialog) { return Messages().Run(dialog); };
+    services.ChooseColour = [](QWidget* parent, std::int32_t colour) -> std::optional<std::int32_t> {
+        QColorDialog dialog(ColourFromNumber(colour), parent);
+        if (Messages().Run(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return NumberFromColour(dialog.selectedColor());
+    };
+#ifdef ORVEL_HAVE_DATABASE_WINDOWS
+    services.ChooseTexture = [](QWidget* parent, std::int32_t colour,
+                                std::int32_t texture) -> std::optional<std::int32_t> {
+        // The chooser takes and leaves its pair in the shared display slots.
+        DisplaySlots[TextureDialogColourSlot] = colour;
+        DisplaySlots[TextureDialogTextureSlot] = texture;
+        TTextureForm chooser(parent);
+        if (Messages().Run(chooser) != QDialog::Accepted)
+            return std::nullopt;
+        return DisplaySlots[TextureDialogTextureSlot];
+    };
+#endif
+    return services;
+}

@@ -1,0 +1,650 @@
+#include "app/floor_cover_dialog.h"
+
+#include "app/controls.h"
+#include "app/dialog_fields.h"
+#include "app/message_box_notifier.h"
+#include "app/program_settings.h"
+#include "app/swatch.h"
+#include "widgets/message_box.h"
+
+#include "engine/calculation_result.h"
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/engine_error.h"
+#include "engine/floor_cover_improvement.h"
+#include "engine/interface_texts.h"
+#include "engine/number_format.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The identifiers of the covering's kinds and base floors, as the information labels name them.
+constexpr std::array<std::string_view, FloorCategoryCount> CategoryIdentifiers = {
+    "AllFloorCategories", "Tiled",        "Screed",       "Timber", "Vinyl", "Cork", "Rubber", "Carpet",
+    "FloatingFloor",      "RaisedAccess", "Miscellaneous"};
+constexpr std::array<std::string_view, BaseFloorCount> BaseFloorIdentifiers = {"HeavyWeight", "LightWeight",
+                                                                               "All"};
+
+template <std::size_t N> QString Identifier(const std::array<std::string_view, N>& names, std::size_t index)
+{
+    return index < N ? QString::fromUtf8(names[index].data(), static_cast<qsizetype>(names[index].size()))
+                     : QString();
+}
+
+const QColor InformationColour(58, 58, 58);
+const QColor ResultColour(0, 90, 138);
+const QColor GreyedColour(128, 128, 128);
+
+void Colour(QLabel* label, const QColor& colour)
+{
+    label->setStyleSheet("color: " + colour.name() + ";");
+}
+
+QLabel* MakeLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* MakeEdit(const QString& name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaximumWidth(90);
+    return edit;
+}
+
+QPushButton* MakeButton(const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    return button;
+}
+
+// Thickness, density and elastic fields in the display unit's decimals.
+int Decimals(int offset)
+{
+    return std::max(0, ThicknessDecimals + offset);
+}
+
+// A row of a grid: label, field, unit label.
+void AddRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* field, QLabel* unit)
+{
+    label->setBuddy(field);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
+    if (unit)
+        grid->addWidget(unit, row, 2);
+}
+
+} // namespace
+
+TFloorCoverEnabling FloorCoverEnabling(const TFloorCover& cover)
+{
+    TFloorCoverEnabling e;
+    const TInterfaceTexts& t = InterfaceTexts;
+    auto disableMeasuredSet = [&] {
+        e.CoverDensity = e.CoverYoungs = e.CoverDamping = e.CoverOrthoRatio = false;
+        e.UnderlayDensity = e.UnderlayYoungs = e.UnderlayDamping = false;
+        e.ResultsActive = false;
+        if (!cover.Underlay)
+            e.UnderlayThickness = false;
+    };
+    auto disableSingleLayer = [&] {
+        e.CoverDensity = false;
+        e.UnderlayThickness = false;
+        e.UnderlayDensity = e.UnderlayYoungs = e.UnderlayDamping = false;
+    };
+    if (cover.Source == OrvelDataSource::Measured) {
+        disableMeasuredSet();
+        e.Note = t.txtNoteCalculationsNotActiveMeasuredSource;
+        return e;
+    }
+    if (cover.CoverType == BaseFloor::LightWeight) {
+        disableMeasuredSet();
+        e.Note = t.txtNoteCalculationsNotActiveLightWeight;
+        return e;
+    }
+    switch (cover.Category) {
+    case FloorCategory::AllFloorCategories:
+        break;
+    case FloorCategory::Tiled:
+    case FloorCategory::Screed:
+        if (cover.Underlay) {
+            e.CoverYoungs = e.CoverDamping = e.CoverOrthoRatio = false;
+            e.UnderlayDensity = false;
+        } else {
+            disableSingleLayer();
+        }
+        break;
+    case FloorCategory::Timber:
+    case FloorCategory::Vinyl:
+    case FloorCategory::Cork:
+    case FloorCategory::Rubber:
+        if (cover.Underlay) {
+            e.CoverDensity = false;
+            e.UnderlayDensity = false;
+        } else {
+            disableSingleLayer();
+        }
+        break;
+    default: // carpets, floating and raised floors: no model
+        disableMeasuredSet();
+        e.Note = t.txtNoteCalculationsNotActiveFloorType;
+        break;
+    }
+    return e;
+}
+
+TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const TJoist& joist,
+                                                 double floorLength, bool advancedShown,
+                                                 TDialogServices services, QWidget* parent)
+    : QDialog(parent), FFLoorCover(cover), joist_(joist), floorLength_(floorLength),
+      advancedShown_(advancedShown), services_(std::move(services))
+{
+    setObjectName("FMFloorCoverProperties");
+
+    auto* general = new QGridLayout;
+    auto* nameLabel = MakeLabel("LBFloorCoverName", this);
+    nameLabel->setText("Name");
+    LEFloorCoverName = new QLineEdit(this);
+    LEFloorCoverName->setObjectName("LEFloorCoverName");
+    LEFloorCoverName->setMaxLength(80);
+    LEFloorCoverName->setMinimumWidth(320);
+    nameLabel->setBuddy(LEFloorCoverName);
+    general->addWidget(nameLabel, 0, 0);
+    general->addWidget(LEFloorCoverName, 0, 1, 1, 2);
+    LBFloorCoverSource = MakeLabel("LBFloorCoverSource", this);
+    RGFloorCoverSource = new TRadioGroup("RGFloorCoverSource", 2, this);
+    RGFloorCoverSource->SetItems({"Measured", "Calculated"});
+    general->addWidget(LBFloorCoverSource, 1, 0);
+    general->addWidget(RGFloorCoverSource, 1, 1, 1, 2);
+    LBFlooringType = MakeLabel("LBFlooringType", this);
+    LBBaseFloorType = MakeLabel("LBBaseFloorType", this);
+    LBFloorCoverGeneralHasUnderlay = MakeLabel("LBFloorCoverGeneralHasUnderlay", this);
+    LBDeltaLw = MakeLabel("LBDeltaLw", this);
+    QFont bold = LBDeltaLw->font();
+    bold.setBold(true);
+    LBDeltaLw->setFont(bold);
+    general->addWidget(LBFlooringType, 2, 0, 1, 2);
+    general->addWidget(LBDeltaLw, 2, 2, Qt::AlignRight);
+    general->addWidget(LBBaseFloorType, 3, 0, 1, 3);
+    general->addWidget(LBFloorCoverGeneralHasUnderlay, 4, 0, 1, 3);
+    general->setColumnStretch(1, 1);
+
+    PCFloorDetails = new QTabWidget(this);
+    PCFloorDetails->setObjectName("PCFloorDetails");
+
+    // The covering's page.
+    FloorSurfaceTab = new QWidget;
+    FloorSurfaceTab->setObjectName("FloorSurfaceTab");
+    auto* surface = new QVBoxLayout(FloorSurfaceTab);
+    auto* thicknessRow = new QGridLayout;
+    LEFloorCoverThickness = MakeEdit("LEFloorCoverThickness", FloorSurfaceTab);
+    LBFloorCoverThicknessUnit = MakeLabel("LBFloorCoverThicknessUnit", FloorSurfaceTab);
+    AddRow(thicknessRow, 0, MakeLabel("LBFloorCoverThickness", FloorSurfaceTab), LEFloorCoverThickness,
+           LBFloorCoverThicknessUnit);
+    thicknessRow->setColumnStretch(3, 1);
+    surface->addLayout(thicknessRow);
+    BTFloorCoverShowAdvanced = MakeButton("BTFloorCoverShowAdvanced", FloorSurfaceTab);
+    surface->addWidget(BTFloorCoverShowAdvanced, 0, Qt::AlignLeft);
+    GBFloorCoverAdvanced = new QGroupBox(FloorSurfaceTab);
+    GBFloorCoverAdvanced->setObjectName("GBFloorCoverAdvanced");
+    auto* coverGrid = new QGridLayout(GBFloorCoverAdvanced);
+    LEFloorCoverDensity = MakeEdit("LEFloorCoverDensity", GBFloorCoverAdvanced);
+    LBFloorCoverDensityUnit = MakeLabel("LBFloorCoverDensityUnit", GBFloorCoverAdvanced);
+    AddRow(coverGrid, 0, MakeLabel("LBFloorCoverDensity", GBFloorCoverAdvanced), LEFloorCoverDensity,
+           LBFloorCoverDensityUnit);
+    LEFloorCoverYoungs = MakeEdit("LEFloorCoverYoungs", GBFloorCoverAdvanced);
+    LBFloorCoverYoungsUnit = MakeLabel("LBFloorCoverYoungsUnit", GBFloorCoverAdvanced);
+    AddRow(coverGrid, 1, MakeLabel("LBFloorCoverYoungs", GBFloorCoverAdvanced), LEFloorCoverYoungs,
+           LBFloorCoverYoungsUnit);
+    LEFloorCoverDamping = MakeEdit("LEFloorCoverDamping", GBFloorCoverAdvanced);
+    AddRow(coverGrid, 2, MakeLabel("LBFloorCoverDamping", GBFloorCoverAdvanced), LEFloorCoverDamping,
+           nullptr);
+    LEFLoorCoverOrthoRatio = MakeEdit("LEFLoorCoverOrthoRatio", GBFloorCoverAdvanced);
+    AddRow(coverGrid, 3, MakeLabel("LBFLoorCoverOrthoRatio", GBFloorCoverAdvanced), LEFLoorCoverOrthoRatio,
+           nullptr);
+    LBCalculatedDeltaLw = MakeLabel("LBCalculatedDeltaLw", GBFloorCoverAdvanced);
+    LBFloorCoverResFreq = MakeLabel("LBFloorCoverResFreq", GBFloorCoverAdvanced);
+    coverGrid->addWidget(LBCalculatedDeltaLw, 4, 0, 1, 3);
+    coverGrid->addWidget(LBFloorCoverResFreq, 5, 0, 1, 3);
+    coverGrid->setColumnStretch(3, 1);
+    surface->addWidget(GBFloorCoverAdvanced);
+    auto* coverColour = new QHBoxLayout;
+    LBFloorCoverColour = MakeLabel("LBFloorCoverColour", FloorSurfaceTab);
+    PanelFloorCoverDisplay = new TSwatch("PanelFloorCoverDisplay", FloorSurfaceTab);
+    EDFloorCoverColourNumber = MakeEdit("EDFloorCoverColourNumber", FloorSurfaceTab);
+    BTFloorCoverTexture = MakeButton("BTFloorCoverTexture", FloorSurfaceTab);
+    coverColour->addWidget(LBFloorCoverColour);
+    coverColour->addWidget(PanelFloorCoverDisplay);
+    coverColour->addWidget(EDFloorCoverColourNumber);
+    coverColour->addWidget(BTFloorCoverTexture);
+    coverColour->addStretch();
+    surface->addLayout(coverColour);
+    surface->addStretch();
+    PCFloorDetails->addTab(FloorSurfaceTab, "Floor Cover");
+
+    // The underlay's page.
+    UnderlayTab = new QWidget;
+    UnderlayTab->setObjectName("UnderlayTab");
+    auto* underlay = new QVBoxLayout(UnderlayTab);
+    auto* underlayRows = new QGridLayout;
+    LBFloorCoverHasUnderlay = MakeLabel("LBFloorCoverHasUnderlay", UnderlayTab);
+    CBFloorCoverHasUnderlay = new QComboBox(UnderlayTab);
+    CBFloorCoverHasUnderlay->setObjectName("CBFloorCoverHasUnderlay");
+    CBFloorCoverHasUnderlay->addItems({"False", "True"});
+    LBFloorCoverHasUnderlay->setBuddy(CBFloorCoverHasUnderlay);
+    underlayRows->addWidget(LBFloorCoverHasUnderlay, 0, 0);
+    underlayRows->addWidget(CBFloorCoverHasUnderlay, 0, 1);
+    LEUnderlayThickness = MakeEdit("LEUnderlayThickness", UnderlayTab);
+    LBUnderlayThicknessUnit = MakeLabel("LBUnderlayThicknessUnit", UnderlayTab);
+    AddRow(underlayRows, 1, MakeLabel("LBUnderlayThickness", UnderlayTab), LEUnderlayThickness,
+           LBUnderlayThicknessUnit);
+    underlayRows->setColumnStretch(3, 1);
+    underlay->addLayout(underlayRows);
+    BTUnderlayShowAdvanced = MakeButton("BTUnderlayShowAdvanced", UnderlayTab);
+    underlay->addWidget(BTUnderlayShowAdvanced, 0, Qt::AlignLeft);
+    GBUnderlayAdvanced = new QGroupBox(UnderlayTab);
+    GBUnderlayAdvanced->setObjectName("GBUnderlayAdvanced");
+    auto* underlayGrid = new QGridLayout(GBUnderlayAdvanced);
+    LEUnderlayYoungs = MakeEdit("LEUnderlayYoungs", GBUnderlayAdvanced);
+    LBUnderlayYoungsUnit = MakeLabel("LBUnderlayYoungsUnit", GBUnderlayAdvanced);
+    AddRow(underlayGrid, 0, MakeLabel("LBUnderlayYoungs", GBUnderlayAdvanced), LEUnderlayYoungs,
+           LBUnderlayYoungsUnit);
+    LeDynamicStiffness = MakeEdit("LeDynamicStiffness", GBUnderlayAdvanced);
+    auto* stiffnessLabel = MakeLabel("LBDynamicStiffness", GBUnderlayAdvanced);
+    stiffnessLabel->setText("Dynamic Stiffness");
+    auto* stiffnessUnit = MakeLabel("LBDynamicStiffnessUnit", GBUnderlayAdvanced);
+    stiffnessUnit->setText("(MN/m3)");
+    AddRow(underlayGrid, 1, stiffnessLabel, LeDynamicStiffness, stiffnessUnit);
+    LEUnderlayDamping = MakeEdit("LEUnderlayDamping", GBUnderlayAdvanced);
+    AddRow(underlayGrid, 2, MakeLabel("LBUnderlayDamping", GBUnderlayAdvanced), LEUnderlayDamping, nullptr);
+    // The underlay's density has no model that reads it: kept, never shown.
+    LEUnderlayDensity = MakeEdit("LEUnderlayDensity", GBUnderlayAdvanced);
+    LBUnderlayDensityUnit = MakeLabel("LBUnderlayDensityUnit", GBUnderlayAdvanced);
+    LEUnderlayDensity->setVisible(false);
+    LBUnderlayDensityUnit->setVisible(false);
+    underlayGrid->setColumnStretch(3, 1);
+    underlay->addWidget(GBUnderlayAdvanced);
+    auto* underlayColour = new QHBoxLayout;
+    LBUnderlayColour = MakeLabel("LBUnderlayColour", UnderlayTab);
+    PanelUnderlayDisplay = new TSwatch("PanelUnderlayDisplay", UnderlayTab);
+    EDUnderlayColourNumber = MakeEdit("EDUnderlayColourNumber", UnderlayTab);
+    BTUnderlayTexture = MakeButton("BTUnderlayTexture", UnderlayTab);
+    underlayColour->addWidget(LBUnderlayColour);
+    underlayColour->addWidget(PanelUnderlayDisplay);
+    underlayColour->addWidget(EDUnderlayColourNumber);
+    underlayColour->addWidget(BTUnderlayTexture);
+    underlayColour->addStretch();
+    underlay->addLayout(underlayColour);
+    underlay->addStretch();
+    PCFloorDetails->addTab(UnderlayTab, "Underlay");
+
+    BbOk = MakeButton("BbOk", this);
+    BbOk->setText("OK");
+    BbOk->setDefault(true);
+    BbCancel = MakeButton("BbCancel", this);
+    BbCancel->setText("Cancel");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BbOk);
+    buttons->addWidget(BbCancel);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(general);
+    column->addWidget(PCFloorDetails, 1);
+    column->addLayout(buttons);
+
+    GBFloorCoverAdvanced->setVisible(advancedShown_);
+    GBUnderlayAdvanced->setVisible(advancedShown_);
+
+    connect(RGFloorCoverSource, &TRadioGroup::ItemClicked, this, [this] { ReadFields(); });
+    connect(CBFloorCoverHasUnderlay, &QComboBox::activated, this, [this] { ReadFields(); });
+    connect(PanelFloorCoverDisplay, &TSwatch::clicked, this, [this] { ColourClick(false); });
+    connect(PanelUnderlayDisplay, &TSwatch::clicked, this, [this] { ColourClick(true); });
+    connect(BTFloorCoverTexture, &QPushButton::clicked, this, [this] { TextureClick(false); });
+    connect(BTUnderlayTexture, &QPushButton::clicked, this, [this] { TextureClick(true); });
+    connect(BTFloorCoverShowAdvanced, &QPushButton::clicked, this, [this] { AdvancedClick(); });
+    connect(BTUnderlayShowAdvanced, &QPushButton::clicked, this, [this] { AdvancedClick(); });
+    // Only what the user types in the dynamic stiffness runs its rule, so that the stiffness
+    // shown after leaving the modulus does not round the typed modulus in turn.
+    connect(LeDynamicStiffness, &QLineEdit::textEdited, this, [this] { LeDynamicStiffnessChange(); });
+    connect(LEUnderlayYoungs, &QLineEdit::editingFinished, this, [this] { LEUnderlayYoungsExit(); });
+    connect(BbOk, &QPushButton::clicked, this, [this] { BbOkClick(); });
+    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    SetCaptions();
+    PCFloorDetails->setCurrentIndex(0);
+    FillFields();
+}
+
+void TFMFloorCoverProperties::SetCaptions()
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    setWindowTitle(Q(t.txtFloorCoverProperties));
+    PCFloorDetails->setTabText(0, Q(t.txtFloorCover));
+    PCFloorDetails->setTabText(1, Q(t.txtUnderlay));
+    const std::pair<const char*, QString> labels[] = {
+        {"LBFloorCoverThickness", Q(t.txtThickness)},
+        {"LBUnderlayThickness", Q(t.txtThickness)},
+        {"LBFloorCoverDensity", Q(t.txtDensity)},
+        {"LBFloorCoverYoungs", Q(t.txtYoungsModulus)},
+        {"LBFloorCoverDamping", Q(t.txtDamping)},
+        {"LBFLoorCoverOrthoRatio", Q(t.txtOrthotropicRatio)},
+        {"LBUnderlayYoungs", Q(t.txtYoungsModulus)},
+        {"LBUnderlayDamping", Q(t.txtDamping)},
+        {"LBFloorCoverHasUnderlay", Q(t.txtUnderlay)},
+        {"LBFloorCoverColour", Q(t.txtColour)},
+        {"LBUnderlayColour", Q(t.txtColour)},
+        {"LBFloorCoverSource", Q(t.txtSource)},
+        {"LBFloorCoverThicknessUnit", Q(t.txtUnitThicknessBracketed)},
+        {"LBUnderlayThicknessUnit", Q(t.txtUnitThicknessBracketed)},
+        {"LBFloorCoverDensityUnit", Q(t.txtUnitDensityBracketed).trimmed()},
+        {"LBUnderlayDensityUnit", Q(t.txtUnitDensityBracketed).trimmed()},
+        {"LBFloorCoverYoungsUnit", Q(t.txtUnitModulusBracketed)},
+        {"LBUnderlayYoungsUnit", Q(t.txtUnitCoreModulus)},
+    };
+    for (const auto& [name, text] : labels)
+        if (auto* label = FindControl<QLabel>(this, name))
+            label->setText(text.trimmed());
+    BTFloorCoverTexture->setText(Q(t.txtTexture) + "...");
+    BTUnderlayTexture->setText(Q(t.txtTexture) + "...");
+    RGFloorCoverSource->SetItemText(0, Q(t.txtMeasured));
+    RGFloorCoverSource->SetItemText(1, Q(t.txtCalculated));
+    CBFloorCoverHasUnderlay->setItemText(0, Q(t.txtFalse));
+    CBFloorCoverHasUnderlay->setItemText(1, Q(t.txtTrue));
+    ShowAdvancedCaptions();
+}
+
+void TFMFloorCoverProperties::ShowAdvancedCaptions()
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    // Each showing starts with the "Show" caption, whatever the groups show.
+    const QString caption = Q(t.txtShow) + " " + Q(t.txtAdvanced) + "...";
+    BTFloorCoverShowAdvanced->setText(caption);
+    BTUnderlayShowAdvanced->setText(caption);
+}
+
+bool TFMFloorCoverProperties::Recompute(TFloorCover& cover)
+{
+    try {
+        CalcFloorCoverImprovement(cover, joist_, floorLength_);
+    } catch (const EngineError& error) {
+        Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
+        return false;
+    }
+    cover.DeltaL = cover.Source == OrvelDataSource::Measured ? cover.MeasuredDeltaL : cover.CalculatedDeltaL;
+    return true;
+}
+
+bool TFMFloorCoverProperties::FillFields()
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    filling_ = true;
+    TFloorCover& c = FFLoorCover;
+    LEFloorCoverName->setText(Q(c.Name.str()));
+    LEFloorCoverThickness->setText(FixedText(c.Thickness * LengthFactor, 4, 1));
+    LEUnderlayThickness->setText(FixedText(c.UnderlayThickness * LengthFactor, 4, 1));
+    LBFlooringType->setText(Q(t.txtType2) + ": " +
+                            Identifier(CategoryIdentifiers, static_cast<std::size_t>(c.Category)));
+    LBBaseFloorType->setText(Q(t.txtBaseFloorType) + ": " +
+                             Identifier(BaseFloorIdentifiers, static_cast<std::size_t>(c.CoverType)));
+    LBFloorCoverGeneralHasUnderlay->setText(Q(t.txtUnderlay) + ": " + Q(c.Underlay ? t.txtTrue : t.txtFalse));
+    CBFloorCoverHasUnderlay->setCurrentIndex(c.Underlay ? 1 : 0);
+    RGFloorCoverSource->SetItemIndex(static_cast<int>(c.Source));
+
+    LEFloorCoverDensity->setText(FixedText(c.Density * DensityFactor, 6, Decimals(-1)));
+    LEUnderlayDensity->setText(FixedText(c.UnderlayDensity * DensityFactor, 6, Decimals(-1)));
+    LEFloorCoverYoungs->setText(FixedText(c.ElasticModulus * ModulusFactor / 1e9, 6, Decimals(3)));
+    LEUnderlayYoungs->setText(FixedText(c.UnderlayElasticModulus * ModulusFactor / 1e6, 6, Decimals(3)));
+    LEFloorCoverDamping->setText(FixedText(c.Damping, 6, Decimals(2)));
+    LEUnderlayDamping->setText(FixedText(c.UnderlayDamping, 6, Decimals(2)));
+    LEFLoorCoverOrthoRatio->setText(FixedText(c.OrthotropicRatio, 6, Decimals(2)));
+
+    EDFloorCoverColourNumber->setText(QString::number(c.Colour));
+    EDUnderlayColourNumber->setText(QString::number(c.UnderlayColour));
+    PanelFloorCoverDisplay->Show(c.Colour, c.Texture);
+    PanelUnderlayDisplay->Show(c.UnderlayColour, c.UnderlayTexture);
+
+    const bool computed = Recompute(c);
+    LeDynamicStiffness->setText(FixedText(c.DynamicStiffness / 1e6, 6, 0));
+
+    const std::uint8_t kind = EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind;
+    const QString prefix = QString::fromUtf8(RatingMode == RatingModeIIC ? "\u0394IIC" : "\u0394Lw");
+    LBDeltaLw->setText(prefix + " " + QString::number(FloorCoverRatingText(kind, c.DeltaL)));
+    LBCalculatedDeltaLw->setText(Q(t.txtCalculated) + " " + prefix + " " +
+                                 QString::number(FloorCoverRatingText(kind, c.CalculatedDeltaL)));
+    LBFloorCoverResFreq->setText(Q(t.txtResonantFrequency).trimmed() + " " +
+                                 FixedText(c.ResonanceFrequency, 4, 0) + " Hz");
+    Enable(FloorCoverEnabling(c));
+    filling_ = false;
+    return computed;
+}
+
+void TFMFloorCoverProperties::Enable(const TFloorCoverEnabling& e)
+{
+    const auto enable = [](std::initializer_list<QWidget*> widgets, bool on) {
+        for (QWidget* w : widgets)
+            w->setEnabled(on);
+    };
+    const auto buddy = [this](const char* name) { return FindControl<QLabel>(this, name); };
+    enable({LEFloorCoverName, RGFloorCoverSource, LEFloorCoverThickness, LEUnderlayThickness,
+            PanelFloorCoverDisplay, PanelUnderlayDisplay, BTFloorCoverTexture, BTUnderlayTexture,
+            LeDynamicStiffness},
+           true);
+    enable({LEFloorCoverDensity, LBFloorCoverDensityUnit, buddy("LBFloorCoverDensity")}, e.CoverDensity);
+    enable({LEFloorCoverYoungs, LBFloorCoverYoungsUnit, buddy("LBFloorCoverYoungs")}, e.CoverYoungs);
+    enable({LEFloorCoverDamping, buddy("LBFloorCoverDamping")}, e.CoverDamping);
+    enable({LEFLoorCoverOrthoRatio, buddy("LBFLoorCoverOrthoRatio")}, e.CoverOrthoRatio);
+    enable({LEUnderlayThickness, LBUnderlayThicknessUnit, buddy("LBUnderlayThickness")}, e.UnderlayThickness);
+    enable({LEUnderlayDensity, LBUnderlayDensityUnit}, e.UnderlayDensity);
+    enable({LEUnderlayYoungs, LBUnderlayYoungsUnit, buddy("LBUnderlayYoungs")}, e.UnderlayYoungs);
+    enable({LEUnderlayDamping, buddy("LBUnderlayDamping")}, e.UnderlayDamping);
+    for (QLabel* label : {LBFlooringType, LBBaseFloorType, LBFloorCoverGeneralHasUnderlay, LBFloorCoverSource,
+                          LBFloorCoverColour, LBUnderlayColour})
+        Colour(label, InformationColour);
+    for (QLabel* label : {LBCalculatedDeltaLw, LBFloorCoverResFreq})
+        Colour(label, e.ResultsActive ? ResultColour : GreyedColour);
+    const QString note = Q(e.Note);
+    GBFloorCoverAdvanced->setToolTip(note);
+    GBUnderlayAdvanced->setToolTip(note);
+}
+
+bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
+{
+    // Only the fields the covering's kind calculates with are read; a disabled field keeps
+    // the covering's own value, unrounded by its display. The underlay's density, never
+    // shown, is kept as well.
+    const TFloorCoverEnabling e = FloorCoverEnabling(cover);
+    const auto name = [this](const char* label) {
+        auto* l = FindControl<QLabel>(this, label);
+        return FieldName(l ? l->text() : QString(label));
+    };
+    const bool hasUnderlay = CBFloorCoverHasUnderlay->currentIndex() == 1;
+    TFieldReader reader;
+    const double thickness =
+        reader.Number(LEFloorCoverThickness, name("LBFloorCoverThickness"), ValueRule::Positive);
+    const double underlayThickness =
+        e.UnderlayThickness ? reader.Number(LEUnderlayThickness, Q(InterfaceTexts.txtUnderlayThickness),
+                                            hasUnderlay ? ValueRule::Positive : ValueRule::NotNegative)
+                            : cover.UnderlayThickness * LengthFactor;
+    auto optional = [&](bool enabled, QLineEdit* field, const QString& label, ValueRule rule, double kept) {
+        return enabled ? reader.Number(field, label, rule) : kept;
+    };
+    const QString underlay = Q(InterfaceTexts.txtUnderlay) + " ";
+    const double density = optional(e.CoverDensity, LEFloorCoverDensity, name("LBFloorCoverDensity"),
+                                    ValueRule::Positive, cover.Density * DensityFactor);
+    const double modulus = optional(e.CoverYoungs, LEFloorCoverYoungs, name("LBFloorCoverYoungs"),
+                                    ValueRule::Positive, cover.ElasticModulus * ModulusFactor / 1e9);
+    const double underlayModulus =
+        optional(e.UnderlayYoungs, LEUnderlayYoungs, underlay + name("LBUnderlayYoungs"), ValueRule::Positive,
+                 cover.UnderlayElasticModulus * ModulusFactor / 1e6);
+    const double damping = optional(e.CoverDamping, LEFloorCoverDamping, name("LBFloorCoverDamping"),
+                                    ValueRule::NotNegative, cover.Damping);
+    const double underlayDamping =
+        optional(e.UnderlayDamping, LEUnderlayDamping, underlay + name("LBUnderlayDamping"),
+                 ValueRule::NotNegative, cover.UnderlayDamping);
+    const double ratio = optional(e.CoverOrthoRatio, LEFLoorCoverOrthoRatio, name("LBFLoorCoverOrthoRatio"),
+                                  ValueRule::Positive, cover.OrthotropicRatio);
+    const std::int32_t colour = reader.Integer(EDFloorCoverColourNumber, name("LBFloorCoverColour"));
+    const std::int32_t underlayColour =
+        reader.Integer(EDUnderlayColourNumber, underlay + name("LBUnderlayColour"));
+    if (ShowRefusal(this, reader))
+        return false;
+
+    TFloorCover read = cover;
+    read.Name = LEFloorCoverName->text().toStdString();
+    read.Thickness = thickness / LengthFactor;
+    if (read.Thickness > LargestFloorCoverThickness) {
+        Messages().Information(this, MessageTitle,
+                               (Q(InterfaceTexts.txtTheMaximumFloorCoverThicknessExceeded) +
+                                FixedText(FloorCoverThicknessReset * LengthFactor, 6, 0) +
+                                Q(InterfaceTexts.txtUnitThickness))
+                                   .trimmed());
+        read.Thickness = FloorCoverThicknessReset;
+    }
+    read.UnderlayThickness = underlayThickness / LengthFactor;
+    if (read.UnderlayThickness > LargestUnderlayThickness) {
+        Messages().Information(this, MessageTitle,
+                               (Q(InterfaceTexts.txtTheMaximumUnderlayThicknessExceededThickness) +
+                                FixedText(UnderlayThicknessReset * LengthFactor, 6, 0) +
+                                Q(InterfaceTexts.txtUnitThickness))
+                                   .trimmed());
+        read.UnderlayThickness = UnderlayThicknessReset;
+    }
+    read.Underlay = hasUnderlay;
+    read.Source =
+        RGFloorCoverSource->ItemIndex() == 1 ? OrvelDataSource::Calculated : OrvelDataSource::Measured;
+    read.Density = density / DensityFactor;
+    read.ElasticModulus = modulus * 1e9 / ModulusFactor;
+    read.UnderlayElasticModulus = underlayModulus * 1e6 / ModulusFactor;
+    read.Damping = damping;
+    read.UnderlayDamping = underlayDamping;
+    read.OrthotropicRatio = ratio;
+    read.Colour = colour;
+    read.UnderlayColour = underlayColour;
+    read.Texture = PanelFloorCoverDisplay->Texture();
+    read.UnderlayTexture = PanelUnderlayDisplay->Texture();
+    if (!Recompute(read))
+        return false;
+    cover = read;
+    return true;
+}
+
+bool TFMFloorCoverProperties::ReadFields()
+{
+    if (filling_)
+        return true;
+    TFloorCover read = FFLoorCover;
+    if (!ReadInto(read)) {
+        // The choices that started the reading go back to the working copy's.
+        const QSignalBlocker blockUnderlay(CBFloorCoverHasUnderlay);
+        CBFloorCoverHasUnderlay->setCurrentIndex(FFLoorCover.Underlay ? 1 : 0);
+        RGFloorCoverSource->SetItemIndex(static_cast<int>(FFLoorCover.Source));
+        return false;
+    }
+    FFLoorCover = read;
+    FillFields();
+    return true;
+}
+
+void TFMFloorCoverProperties::LeDynamicStiffnessChange()
+{
+    // Text that is no number yet changes nothing while it is typed.
+    const std::optional<double> stiffness = TypedNumber(LeDynamicStiffness->text());
+    if (!stiffness || !std::isfinite(*stiffness))
+        return;
+    FFLoorCover.DynamicStiffness = *stiffness * 1e6;
+    LEUnderlayYoungs->setText(
+        FixedText(FFLoorCover.DynamicStiffness * ModulusFactor * FFLoorCover.UnderlayThickness / 1e6, 6, 6));
+}
+
+void TFMFloorCoverProperties::LEUnderlayYoungsExit()
+{
+    const std::optional<double> modulus = TypedNumber(LEUnderlayYoungs->text());
+    if (!modulus || !std::isfinite(*modulus))
+        return; // refused by name when the dialog is accepted
+    FFLoorCover.UnderlayElasticModulus = *modulus * 1e6 / ModulusFactor;
+    if (FFLoorCover.UnderlayThickness == 0)
+        return;
+    FFLoorCover.DynamicStiffness = FFLoorCover.UnderlayElasticModulus / FFLoorCover.UnderlayThickness;
+    LeDynamicStiffness->setText(FixedText(FFLoorCover.DynamicStiffness / 1e6, 6, 0));
+}
+
+void TFMFloorCoverProperties::ColourClick(bool underlay)
+{
+    if (!services_.ChooseColour)
+        return;
+    const std::int32_t current = underlay ? FFLoorCover.UnderlayColour : FFLoorCover.Colour;
+    const std::optional<std::int32_t> chosen = services_.ChooseColour(this, current);
+    if (!chosen || *chosen == current)
+        return;
+    TSwatch* swatch = underlay ? PanelUnderlayDisplay : PanelFloorCoverDisplay;
+    (underlay ? EDUnderlayColourNumber : EDFloorCoverColourNumber)->setText(QString::number(*chosen));
+    swatch->Show(*chosen, swatch->Texture());
+    ReadFields();
+}
+
+void TFMFloorCoverProperties::TextureClick(bool underlay)
+{
+    if (!services_.ChooseTexture)
+        return;
+    std::int32_t& texture = underlay ? FFLoorCover.UnderlayTexture : FFLoorCover.Texture;
+    const std::int32_t colour = underlay ? FFLoorCover.UnderlayColour : FFLoorCover.Colour;
+    const std::optional<std::int32_t> chosen = services_.ChooseTexture(this, colour, texture);
+    if (!chosen || *chosen == texture)
+        return;
+    texture = *chosen;
+    (underlay ? PanelUnderlayDisplay : PanelFloorCoverDisplay)->Show(colour, texture);
+}
+
+void TFMFloorCoverProperties::AdvancedClick()
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    const QString caption = advancedShown_ ? Q(t.txtShow) + " " + Q(t.txtAdvanced) + "..."
+                                           : "<< " + Q(t.txtHide) + " " + Q(t.txtAdvanced);
+    GBFloorCoverAdvanced->setVisible(!advancedShown_);
+    GBUnderlayAdvanced->setVisible(!advancedShown_);
+    BTFloorCoverShowAdvanced->setText(caption);
+    BTUnderlayShowAdvanced->setText(caption);
+    advancedShown_ = !advancedShown_;
+}
+
+void TFMFloorCoverProperties::BbOkClick()
+{
+    if (ReadFields())
+        accept();
+}
+
+bool EditFloorCover(QWidget* parent, TFloorCover& cover, const TJoist& joist, double floorLength,
+                    bool& advancedShown, const TDialogServices& services)
+{
+    TFMFloorCoverProperties dialog(cover, joist, floorLength, advancedShown, services, parent);
+    const int result = RunDialog(services, dialog);
+    advancedShown = dialog.AdvancedShown();
+    if (result != QDialog::Accepted)
+        return false;
+    cover = dialog.FFLoorCover;
+    return true;
+}

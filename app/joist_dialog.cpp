@@ -1,0 +1,316 @@
+#include "app/joist_dialog.h"
+
+#include "app/controls.h"
+#include "app/dialog_fields.h"
+#include "app/element_dialog_texts.h"
+#include "app/message_box_notifier.h"
+#include "app/program_settings.h"
+#include "widgets/message_box.h"
+
+#include "engine/display_units.h"
+#include "engine/engine_error.h"
+#include "engine/floor_response.h"
+#include "engine/interface_texts.h"
+#include "engine/text_helpers.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Whole numbers in the display unit, as the width and depth fields show them.
+QString Whole(double value)
+{
+    return FixedText(value, 15, 0);
+}
+
+// Timber, the joist of the automatic choice.
+constexpr double TimberDensity = 490;     // kg/m³
+constexpr double TimberModulusGPa = 4.95; // GPa
+constexpr double TimberEta = 0.035;
+
+QLabel* MakeLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* MakeEdit(const QString& name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaximumWidth(80);
+    edit->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+} // namespace
+
+TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context, QWidget* parent)
+    : QDialog(parent), Joist(joist), context_(context)
+{
+    setObjectName("FmJoistDialog");
+    setWindowTitle("Joist properties");
+
+    JoistTypeRadioGroup = new TRadioGroup("JoistTypeRadioGroup", 1, this);
+    JoistTypeRadioGroup->setTitle("Type");
+    JoistTypeRadioGroup->SetItems({"Automatic (Timber joists or ZGirt)", "Custom Joists"});
+
+    CustomJoistsGroupBox = new QGroupBox("Custom Joists", this);
+    CustomJoistsGroupBox->setObjectName("CustomJoistsGroupBox");
+    auto* custom = new QGridLayout(CustomJoistsGroupBox);
+    JoistDensityLabel = MakeLabel("JoistDensityLabel", CustomJoistsGroupBox);
+    JoistDensityEdit = MakeEdit("JoistDensityEdit", CustomJoistsGroupBox);
+    DensityUnitLabel = MakeLabel("DensityUnitLabel", CustomJoistsGroupBox);
+    JoistYoungsLabel = MakeLabel("JoistYoungsLabel", CustomJoistsGroupBox);
+    JoistYoungsEdit = MakeEdit("JoistYoungsEdit", CustomJoistsGroupBox);
+    YoungsUnitLabel = MakeLabel("YoungsUnitLabel", CustomJoistsGroupBox);
+    JoistDampingLabel = MakeLabel("JoistDampingLabel", CustomJoistsGroupBox);
+    JoistDampingEdit = MakeEdit("JoistDampingEdit", CustomJoistsGroupBox);
+    JoistDefaultButton = new QPushButton("Change to default", CustomJoistsGroupBox);
+    JoistDefaultButton->setObjectName("JoistDefaultButton");
+    JoistDefaultLabel = MakeLabel("JoistDefaultLabel", CustomJoistsGroupBox);
+    JoistDefaultLabel->setText("The default joist type is timber.");
+    custom->addWidget(JoistDensityLabel, 0, 0);
+    custom->addWidget(JoistDensityEdit, 0, 1);
+    custom->addWidget(DensityUnitLabel, 0, 2);
+    custom->addWidget(JoistYoungsLabel, 1, 0);
+    custom->addWidget(JoistYoungsEdit, 1, 1);
+    custom->addWidget(YoungsUnitLabel, 1, 2);
+    custom->addWidget(JoistDampingLabel, 2, 0);
+    custom->addWidget(JoistDampingEdit, 2, 1);
+    custom->addWidget(JoistDefaultButton, 3, 0);
+    custom->addWidget(JoistDefaultLabel, 3, 1, 1, 3);
+    custom->setColumnStretch(3, 1);
+
+    JoistDimensionsGroupBox = new QGroupBox("Dimensions", this);
+    JoistDimensionsGroupBox->setObjectName("JoistDimensionsGroupBox");
+    auto* dimensions = new QGridLayout(JoistDimensionsGroupBox);
+    JoistDepthLabel = MakeLabel("JoistDepthLabel", JoistDimensionsGroupBox);
+    JoistDepthEdit = MakeEdit("JoistDepthEdit", JoistDimensionsGroupBox);
+    Label42 = MakeLabel("Label42", JoistDimensionsGroupBox);
+    JoistWidthLabel = MakeLabel("JoistWidthLabel", JoistDimensionsGroupBox);
+    JoistWidthEdit = MakeEdit("JoistWidthEdit", JoistDimensionsGroupBox);
+    Label43 = MakeLabel("Label43", JoistDimensionsGroupBox);
+    JoistLengthLabel = MakeLabel("JoistLengthLabel", JoistDimensionsGroupBox);
+    BTBendingStiffness = new QPushButton(JoistDimensionsGroupBox);
+    BTBendingStiffness->setObjectName("BTBendingStiffness");
+    LBBendingStiffness = MakeLabel("LBBendingStiffness", JoistDimensionsGroupBox);
+    Label1 = MakeLabel("Label1", JoistDimensionsGroupBox);
+    Label1->setText(QString::fromUtf8("N\u00B7m\u00B2"));
+    dimensions->addWidget(JoistDepthLabel, 0, 0);
+    dimensions->addWidget(JoistDepthEdit, 0, 1);
+    dimensions->addWidget(Label42, 0, 2);
+    dimensions->addWidget(JoistWidthLabel, 1, 0);
+    dimensions->addWidget(JoistWidthEdit, 1, 1);
+    dimensions->addWidget(Label43, 1, 2);
+    dimensions->addWidget(JoistLengthLabel, 2, 0, 1, 4);
+    auto* rigidity = new QHBoxLayout;
+    rigidity->addWidget(BTBendingStiffness);
+    rigidity->addWidget(LBBendingStiffness);
+    rigidity->addWidget(Label1);
+    rigidity->addStretch();
+    dimensions->addLayout(rigidity, 3, 0, 1, 4);
+    dimensions->setColumnStretch(3, 1);
+
+    OKBtn = new QPushButton("OK", this);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn->setObjectName("CancelBtn");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(JoistTypeRadioGroup);
+    column->addWidget(CustomJoistsGroupBox);
+    column->addWidget(JoistDimensionsGroupBox);
+    column->addLayout(buttons);
+
+    connect(JoistTypeRadioGroup, &TRadioGroup::ItemClicked, this,
+            [this](int item) { JoistTypeRadioGroupClick(item); });
+    connect(JoistDefaultButton, &QPushButton::clicked, this, [this] { JoistDefaultButtonClick(); });
+    connect(JoistDepthEdit, &QLineEdit::textEdited, this, [this] { depthEdited_ = true; });
+    for (QLineEdit* field : {JoistDepthEdit, JoistWidthEdit})
+        connect(field, &QLineEdit::editingFinished, this, [this] { JoistDepthEditExit(); });
+    connect(BTBendingStiffness, &QPushButton::clicked, this, [this] { BTBendingStiffnessClick(); });
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    ApplyElementDialogTexts(this);
+    FormActivate();
+}
+
+void TFmJoistDialog::FormActivate()
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    BTBendingStiffness->setText(Q(t.txtShow) + " " + Q(t.txtFlexuralRigidity));
+    LBBendingStiffness->setVisible(false);
+    Label1->setVisible(false);
+    JoistDensityEdit->setText(Whole(Joist.Density * DensityFactor));
+    JoistYoungsEdit->setText(FixedText(Joist.Modulus / 1e9 * ModulusFactor, 15, 3));
+    JoistDampingEdit->setText(FixedText(Joist.Eta, 15, 3));
+    JoistDepthLabel->setText(Q(t.txtJoistDepth));
+    JoistWidthLabel->setText(Q(t.txtJoistWidth));
+    JoistDepthEdit->setText(Whole(Joist.Depth * LengthFactor));
+    JoistWidthEdit->setText(Whole(Joist.Width * LengthFactor));
+    Label42->setText(Q(t.txtUnitThickness));
+    Label43->setText(Q(t.txtUnitThickness));
+    JoistLengthLabel->setText(Q(t.txtJoistLength) + " " + Whole(Joist.Length * LengthFactor) +
+                              Q(t.txtUnitThickness));
+    depthEdited_ = false;
+    if (Joist.Beam == 0 || Joist.Beam == 1)
+        JoistTypeRadioGroup->SetItemIndex(0);
+    else if (Joist.Beam == 2)
+        JoistTypeRadioGroup->SetItemIndex(1);
+    JoistToggle();
+}
+
+void TFmJoistDialog::JoistTypeRadioGroupClick(int item)
+{
+    if (item == 0)
+        Joist.Beam = context_.ZGirtCeiling ? 1 : 0;
+    else if (item == 1)
+        Joist.Beam = 2;
+    JoistToggle();
+}
+
+void TFmJoistDialog::JoistToggle()
+{
+    const bool custom = JoistTypeRadioGroup->ItemIndex() == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             JoistDensityLabel, JoistDensityEdit, DensityUnitLabel, JoistYoungsLabel, JoistYoungsEdit,
+             YoungsUnitLabel, JoistDampingLabel, JoistDampingEdit, JoistDefaultButton, JoistDefaultLabel})
+        w->setEnabled(custom);
+}
+
+void TFmJoistDialog::JoistDefaultButtonClick()
+{
+    JoistDensityEdit->setText(Whole(TimberDensity * DensityFactor));
+    JoistYoungsEdit->setText(FixedText(TimberModulusGPa * ModulusFactor, 15, 3));
+    JoistDampingEdit->setText(FixedText(TimberEta, 15, 3));
+}
+
+double TFmJoistDialog::CheckJoistWidth(double width)
+{
+    // The limits as the field shows them; a width typed as the shown limit is within it.
+    const QString smallestText = Whole(SmallestJoistWidth * LengthFactor);
+    const QString largestText = Whole(LargestJoistWidth * LengthFactor);
+    const double smallestShown = TypedNumber(smallestText).value_or(0) / LengthFactor;
+    const double largestShown = TypedNumber(largestText).value_or(0) / LengthFactor;
+    const QString message = Q(InterfaceTexts.txtJoistWidthMustGreaterThan);
+    if (width < std::min(SmallestJoistWidth, smallestShown)) {
+        JoistWidthEdit->setText(smallestText);
+        width = smallestShown;
+        Messages().Information(this, MessageTitle, message);
+    }
+    if (width > std::max(LargestJoistWidth, largestShown)) {
+        JoistWidthEdit->setText(largestText);
+        width = largestShown;
+        Messages().Information(this, MessageTitle, message);
+    }
+    return width;
+}
+
+bool TFmJoistDialog::ReadFields(TJoist& joist)
+{
+    const bool depthFollowsAirgap = joist.LinkToAirgap && context_.CeilingFrameChosen;
+    // Automatic joists take their material from the frame: the disabled fields keep the joist's.
+    const bool custom = JoistTypeRadioGroup->ItemIndex() == 1;
+    TFieldReader reader;
+    double density = joist.Density;
+    double modulus = joist.Modulus;
+    double eta = joist.Eta;
+    if (custom) {
+        density = reader.Number(JoistDensityEdit, FieldName(JoistDensityLabel->text()), ValueRule::Positive) /
+                  DensityFactor;
+        modulus = reader.Number(JoistYoungsEdit, FieldName(JoistYoungsLabel->text()), ValueRule::Positive) *
+                  1e9 / ModulusFactor;
+        eta = reader.Number(JoistDampingEdit, FieldName(JoistDampingLabel->text()), ValueRule::NotNegative);
+    }
+    const double width =
+        reader.Number(JoistWidthEdit, FieldName(JoistWidthLabel->text()), ValueRule::Positive, true);
+    const double depth =
+        depthFollowsAirgap
+            ? 0
+            : reader.Number(JoistDepthEdit, FieldName(JoistDepthLabel->text()), ValueRule::Positive, true);
+    if (ShowRefusal(this, reader))
+        return false;
+
+    joist.Density = density;
+    joist.Modulus = modulus;
+    joist.Eta = eta;
+    joist.Width = CheckJoistWidth(width / LengthFactor);
+    if (!depthFollowsAirgap) {
+        joist.Depth = depth / LengthFactor;
+        FloorJoistDepthText = JoistDepthEdit->text();
+    } else {
+        // The depth follows the air gap: a typed depth is put back.
+        JoistDepthEdit->setText(Whole(joist.Depth * LengthFactor));
+        if (depthEdited_) {
+            depthEdited_ = false;
+            Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtJoistDephLinkedAirGapDepth));
+        }
+    }
+    return true;
+}
+
+void TFmJoistDialog::ShowFlexuralRigidity()
+{
+    LBBendingStiffness->setText(Whole(Joist.FlexuralRigidity));
+}
+
+void TFmJoistDialog::JoistDepthEditExit()
+{
+    TJoist read = Joist;
+    if (!ReadFields(read))
+        return;
+    FinePoints mobility{};
+    CalcJoist(read, mobility);
+    Joist = read;
+    ShowFlexuralRigidity();
+}
+
+void TFmJoistDialog::BTBendingStiffnessClick()
+{
+    const bool show = LBBendingStiffness->isHidden();
+    LBBendingStiffness->setVisible(show);
+    Label1->setVisible(show);
+    const TInterfaceTexts& t = InterfaceTexts;
+    BTBendingStiffness->setText(show ? "<< " + Q(t.txtHide) + " " + Q(t.txtFlexuralRigidity)
+                                     : Q(t.txtShow) + " " + Q(t.txtFlexuralRigidity));
+    ShowFlexuralRigidity();
+}
+
+void TFmJoistDialog::OKBtnClick()
+{
+    TJoist read = Joist;
+    if (!ReadFields(read))
+        return;
+    Joist = read;
+    accept();
+}
+
+std::optional<TJoistEdit> EditJoist(QWidget* parent, const TJoist& joist, TJoistDialogContext context,
+                                    const TDialogServices& services)
+{
+    TFmJoistDialog dialog(joist, context, parent);
+    const int result = RunDialog(services, dialog);
+    if (result != QDialog::Accepted)
+        return std::nullopt;
+    return TJoistEdit{dialog.Joist, dialog.FloorJoistDepthText};
+}

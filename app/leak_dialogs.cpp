@@ -1,0 +1,275 @@
+#include "app/leak_dialogs.h"
+
+#include "app/controls.h"
+#include "app/dialog_fields.h"
+#include "app/element_dialog_texts.h"
+
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+#include "engine/leak_models.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The settings dialog's page of the leak models: Calculation, then Leaks.
+constexpr int CalculationPage = 0;
+constexpr int LeaksPage = 2;
+
+// Items of the sealed group.
+constexpr int SealedItem = 0;
+constexpr int UnsealedItem = 1;
+
+// The names a leak kind gives its controls.
+struct LeakControlNames {
+    const char* Window;
+    const char* Position;
+    const char* MechelBox;
+    const char* Sealed;
+    const char* AbsorberCaption;
+    const char* Absorber;
+    const char* Settings;
+    const char* Ok;
+    const char* Cancel;
+};
+constexpr LeakControlNames ApertureNames = {"Apertureform",
+                                            "Apositionradiogroup",
+                                            "Amechelbox",
+                                            "aperturesealedradiogroup",
+                                            "apertureabsorptiondescription",
+                                            "CBApertureabsorber",
+                                            "ApertureSettingsSB",
+                                            "ApertureOKbtn",
+                                            "ApertureCancelbtn"};
+constexpr LeakControlNames SlitNames = {"Slitform",
+                                        "Spositionradiogroup",
+                                        "Smechelbox",
+                                        "Slitsealedradiogroup",
+                                        "Slitabsorptiondescription",
+                                        "CBSlitabsorber",
+                                        "SlitSettingsSB",
+                                        "SlitOKbtn",
+                                        "SlitCancelbtn"};
+
+} // namespace
+
+TLeakDialog::TLeakDialog(LeakKind kind, std::function<std::uint8_t()> model, TDialogServices services,
+                         QWidget* parent)
+    : QDialog(parent), kind_(kind), model_(std::move(model)), services_(std::move(services))
+{
+    const LeakControlNames& names = kind == LeakKind::Aperture ? ApertureNames : SlitNames;
+    setObjectName(names.Window);
+    setWindowTitle(kind == LeakKind::Aperture ? "Aperture properties" : "Slit properties");
+
+    PositionGroup = new TRadioGroup(names.Position, 1, this);
+    PositionGroup->setTitle(kind == LeakKind::Aperture ? "Aperture position in wall"
+                                                       : "Slit position in wall");
+    if (kind == LeakKind::Aperture)
+        PositionGroup->SetItems({"Middle", "Edge", "Corner"});
+    else
+        PositionGroup->SetItems({"Middle", "Edge"});
+
+    MechelBox = new QGroupBox("Mechel model properties", this);
+    MechelBox->setObjectName(names.MechelBox);
+    auto* grid = new QGridLayout(MechelBox);
+    SealedGroup = new TRadioGroup(names.Sealed, 2, MechelBox);
+    SealedGroup->SetItems({"Sealed", "Unsealed"});
+    grid->addWidget(SealedGroup, 0, 0, 1, 3);
+    auto mass = [&](int row, const char* labelName, const char* editName, QLabel*& label, QLineEdit*& edit,
+                    QLabel*& unit, const QString& caption) {
+        label = new QLabel(caption, MechelBox);
+        label->setObjectName(labelName);
+        edit = new QLineEdit(MechelBox);
+        edit->setObjectName(editName);
+        edit->setMaximumWidth(80);
+        label->setBuddy(edit);
+        unit = new QLabel(MechelBox);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        grid->addWidget(unit, row, 2);
+    };
+    mass(1, "Massonelabel", "massoneedit", Massonelabel, massoneedit, MassOneUnit, "Mass side 1");
+    mass(2, "Masstwolabel", "masstwoedit", Masstwolabel, masstwoedit, MassTwoUnit, "Mass side 2");
+    AbsorberCaption = new QLabel("Cavity absorption", MechelBox);
+    AbsorberCaption->setObjectName(names.AbsorberCaption);
+    AbsorberList = new QComboBox(MechelBox);
+    AbsorberList->setObjectName(names.Absorber);
+    AbsorberList->setMinimumContentsLength(24);
+    AbsorberList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    AbsorberCaption->setBuddy(AbsorberList);
+    grid->addWidget(AbsorberCaption, 3, 0, 1, 3);
+    grid->addWidget(AbsorberList, 4, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
+
+    SettingsButton = new QToolButton(this);
+    SettingsButton->setObjectName(names.Settings);
+    SettingsButton->setText(QString::fromUtf8("\u2699"));
+    SettingsButton->setToolTip("Settings");
+    OkButton = new QPushButton("OK", this);
+    OkButton->setObjectName(names.Ok);
+    OkButton->setDefault(true);
+    CancelButton = new QPushButton("Cancel", this);
+    CancelButton->setObjectName(names.Cancel);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(SettingsButton);
+    buttons->addStretch();
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(PositionGroup);
+    column->addWidget(MechelBox);
+    column->addStretch();
+    column->addLayout(buttons);
+
+    connect(SealedGroup, &TRadioGroup::ItemClicked, this, [this] { SealedClick(); });
+    connect(SettingsButton, &QToolButton::clicked, this, [this] { SettingsClick(); });
+    connect(OkButton, &QPushButton::clicked, this, [this] { Formclose(); });
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    ApplyElementDialogTexts(this);
+}
+
+void TLeakDialog::Formactivate(const TLeakageParameters& leak, const TMechelApertureRecord& mechel)
+{
+    Leak = leak;
+    Mechel = mechel;
+    const QString unit = Q(InterfaceTexts.txtUnitSurfaceMass).trimmed();
+    MassOneUnit->setText(unit);
+    MassTwoUnit->setText(unit);
+    // The absorbers of the list; the last of the infill's name is chosen, or the first.
+    AbsorberList->clear();
+    int chosen = 0;
+    for (int i = 0; i <= AbsorbersLast; ++i) {
+        const std::string& description = Absorbers[static_cast<std::size_t>(i)].Description;
+        AbsorberList->addItem(Q(description), i);
+        if (description == Mechel.Infill.Description)
+            chosen = i;
+    }
+    if (AbsorberList->count() > 0)
+        AbsorberList->setCurrentIndex(chosen);
+    massoneedit->setText(GeneralText(Mechel.Mass1 * SurfaceMassFactor, 15));
+    masstwoedit->setText(GeneralText(Mechel.Mass2 * SurfaceMassFactor, 15));
+    PositionGroup->SetItemIndex(kind_ == LeakKind::Aperture ? Leak.APositionIndex : Leak.SPositionIndex);
+    SealedGroup->SetItemIndex(Mechel.Sealed ? SealedItem : UnsealedItem);
+    ShowModel();
+}
+
+void TLeakDialog::ShowModel()
+{
+    const bool mechel = model_ && model_() == MechelModel;
+    QPalette palette = MechelBox->palette();
+    palette.setColor(QPalette::WindowText, mechel ? QColor(Qt::black) : palette.color(QPalette::Dark));
+    MechelBox->setPalette(palette);
+    MechelBox->setToolTip(mechel ? QString() : "Set to Mechel calculation in Tools/Settings...");
+    SealedGroup->setEnabled(mechel);
+    const bool sealed = SealedGroup->ItemIndex() == SealedItem;
+    for (QWidget* w : std::initializer_list<QWidget*>{Massonelabel, massoneedit, MassOneUnit, Masstwolabel,
+                                                      masstwoedit, MassTwoUnit})
+        w->setEnabled(mechel && sealed);
+    AbsorberCaption->setEnabled(mechel);
+    AbsorberList->setEnabled(mechel);
+    // The aperture's Gomperts model has no absorber to show; the slit's stays in view, disabled.
+    const bool absorberShown = mechel || kind_ == LeakKind::Slit;
+    AbsorberCaption->setVisible(absorberShown);
+    AbsorberList->setVisible(absorberShown);
+}
+
+void TLeakDialog::SealedClick()
+{
+    ShowModel();
+}
+
+void TLeakDialog::SettingsClick()
+{
+    if (services_.ShowSettings)
+        services_.ShowSettings(this, CalculationPage, LeaksPage);
+    ShowModel();
+}
+
+void TLeakDialog::Formclose()
+{
+    const bool sealed = SealedGroup->ItemIndex() == SealedItem;
+    TFieldReader reader;
+    double mass1 = 0;
+    double mass2 = 0;
+    if (sealed) {
+        mass1 = reader.Number(massoneedit, FieldName(Massonelabel->text()), ValueRule::NotNegative);
+        mass2 = reader.Number(masstwoedit, FieldName(Masstwolabel->text()), ValueRule::NotNegative);
+    }
+    if (ShowRefusal(this, reader))
+        return;
+    const int position = std::max(0, PositionGroup->ItemIndex());
+    if (kind_ == LeakKind::Aperture) {
+        Leak.APositionIndex = position;
+        Leak.APosition = static_cast<std::uint8_t>(position);
+    } else {
+        Leak.SPositionIndex = position;
+        Leak.SPosition = static_cast<std::uint8_t>(position);
+    }
+    Mechel.Sealed = sealed;
+    Mechel.Mass1 = mass1 / SurfaceMassFactor;
+    Mechel.Mass2 = mass2 / SurfaceMassFactor;
+    Leak.LeakSealed = Mechel.Sealed;
+    Leak.mass1 = Mechel.Mass1;
+    Leak.mass2 = Mechel.Mass2;
+    const int item = AbsorberList->currentIndex();
+    if (item >= 0) {
+        const TInfill& entry = Absorbers[static_cast<std::size_t>(AbsorberList->itemData(item).toInt())];
+        Mechel.Infill.Description = entry.Description;
+        Mechel.Infill.Thickness = entry.Thickness;
+        Mechel.Infill.FlowResistivity = entry.FlowResistivity;
+    }
+    accept();
+}
+
+bool EditLeak(QWidget* parent, TConstruction& construction, LeakKind kind, const TDialogServices& services)
+{
+    const bool aperture = kind == LeakKind::Aperture;
+    auto model = [&construction, aperture] {
+        return aperture ? construction.LeakageParameters.ApertureModel
+                        : construction.LeakageParameters.SlitModel;
+    };
+    TMechelApertureRecord& mechel = aperture ? construction.TMechelaperture
+                                             : static_cast<TMechelApertureRecord&>(construction.TMechelslit);
+    std::unique_ptr<TLeakDialog> dialog;
+    if (aperture)
+        dialog = std::make_unique<TApertureform>(model, services, parent);
+    else
+        dialog = std::make_unique<TSlitform>(model, services, parent);
+    dialog->Formactivate(construction.LeakageParameters, mechel);
+    const int result = RunDialog(services, *dialog);
+    if (result != QDialog::Accepted)
+        return false;
+    // Only what the dialog edits: the models may have been changed meanwhile.
+    TLeakageParameters& leak = construction.LeakageParameters;
+    const TLeakageParameters& edited = dialog->Leak;
+    leak.APositionIndex = edited.APositionIndex;
+    leak.APosition = edited.APosition;
+    leak.SPositionIndex = edited.SPositionIndex;
+    leak.SPosition = edited.SPosition;
+    leak.LeakSealed = edited.LeakSealed;
+    leak.mass1 = edited.mass1;
+    leak.mass2 = edited.mass2;
+    mechel.Sealed = dialog->Mechel.Sealed;
+    mechel.Mass1 = dialog->Mechel.Mass1;
+    mechel.Mass2 = dialog->Mechel.Mass2;
+    mechel.Infill = dialog->Mechel.Infill;
+    return true;
+}

@@ -1,0 +1,420 @@
+// The leak of a wall, ceiling or glazing: the leak button on each construction page, the
+// leak page with its aperture and slit pages, the depth buttons, the aperture and slit
+// dialogs and the leak picture.
+
+#include "app/controls.h"
+#include "app/dialog_fields.h"
+#include "app/leak_depth.h"
+#include "app/leak_dialogs.h"
+#include "app/leak_picture_window.h"
+#include "app/main_window.h"
+#include "app/message_box_notifier.h"
+#include "widgets/message_box.h"
+
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+#include "engine/leak_models.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int AperturePage = 0;
+constexpr int SlitPage = 1;
+// What a depth of zero or less becomes (m).
+constexpr double SmallestLeakDepth = 0.0001;
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* MakeField(const QString& name, QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    // Wide enough for the longest value shown: four digits, the point and three decimals.
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000.000")) + 12);
+    field->setAlignment(Qt::AlignRight);
+    return field;
+}
+
+QCheckBox* MakeCheckBox(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QPushButton* MakeButton(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+// Puts a page's leak button beside `neighbour`: at the end of its row, or in a row of its
+// own below it.
+void PlaceBeside(QWidget* page, QWidget* neighbour, QToolButton* button)
+{
+    QBoxLayout* layout = BoxLayoutWith(page, neighbour);
+    if (layout && layout->direction() == QBoxLayout::LeftToRight) {
+        layout->addWidget(button);
+        return;
+    }
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(button);
+    if (layout)
+        layout->insertLayout(layout->indexOf(neighbour) + 1, row);
+    else if (auto* column = qobject_cast<QBoxLayout*>(page->layout()))
+        column->addLayout(row);
+}
+
+} // namespace
+
+QWidget* TForm1::BuildLeakPanel()
+{
+    PnLeak = new QWidget;
+    PnLeak->setObjectName("PnLeak");
+    auto* column = new QVBoxLayout(PnLeak);
+    column->setContentsMargins(0, 0, 0, 0);
+    Leakpagecontrol = new QTabWidget(PnLeak);
+    Leakpagecontrol->setObjectName("Leakpagecontrol");
+    column->addWidget(Leakpagecontrol);
+
+    // One page per leak kind: its dimensions, properties and the plot and leak-only boxes.
+    struct PageParts {
+        QLineEdit** first;
+        QLineEdit** depth;
+        QLineEdit** length;
+        QPushButton** depthButton;
+        QPushButton** properties;
+        QCheckBox** plot;
+        QCheckBox** leakOnly;
+        QLabel** leakArea;
+        QLabel** panelArea;
+    };
+    const PageParts aperture = {&apertureradiusedit,  &aperturedepthedit,        nullptr,
+                                &Aperturedepthbutton, &Aperturepropertiesbutton, &CbPlotLeakTL,
+                                &CBApertureleakonly,  &Apertureleakarealabel,    &Aperturepanelarealabel};
+    const PageParts slit = {&LeLeakHeight,    &LeLeakDepth,          &LeLeakLength,
+                            &Slitdepthbutton, &Slitpropertiesbutton, &cbplotleakTL2,
+                            &CBSlitleakonly,  &Slitleakarealabel,    &Slitpanelarealabel};
+    // Each page is one strip beside the picture: the dimensions in a row, then the
+    // commands and boxes above the areas.
+    for (int kind = 0; kind < 2; ++kind) {
+        const bool isSlit = kind == SlitPage;
+        const PageParts& parts = isSlit ? slit : aperture;
+        auto* page = new QWidget;
+        page->setObjectName(isSlit ? "Slitpage" : "Aperturepage");
+        auto* pageRow = new QHBoxLayout(page);
+        pageRow->setContentsMargins(4, 4, 4, 4);
+        auto* group = new QGroupBox("Dimensions", page);
+        group->setObjectName(isSlit ? "Slitgroupbox" : "Aperturegroupbox");
+        auto* fields = new QHBoxLayout(group);
+        fields->setContentsMargins(6, 4, 6, 4);
+        fields->setSpacing(4);
+        auto addField = [&](QLineEdit*& field, const char* name, const char* unitName, QWidget* caption,
+                            std::size_t unit) {
+            field = MakeField(name, group);
+            if (auto* label = qobject_cast<QLabel*>(caption))
+                label->setBuddy(field);
+            LeakUnitLabels[unit] = MakeLabel(unitName, "(mm)", group);
+            if (fields->count() > 0)
+                fields->addSpacing(8);
+            fields->addWidget(caption);
+            fields->addWidget(field);
+            fields->addWidget(LeakUnitLabels[unit]);
+        };
+        *parts.depthButton = MakeButton(isSlit ? "Slitdepthbutton" : "Aperturedepthbutton", "Depth", group);
+        (*parts.depthButton)->setToolTip("Set depth to current construction depth");
+        if (isSlit) {
+            addField(*parts.first, "LeLeakHeight", "Slitheightunitlabel", new QLabel("Height", group), 2);
+            addField(*parts.depth, "LeLeakDepth", "Slitdepthunitlabel", *parts.depthButton, 3);
+            addField(*parts.length, "LeLeakLength", "Slitlengthunitlabel", new QLabel("Length", group), 4);
+        } else {
+            addField(*parts.first, "apertureradiusedit", "Apertureradiusunitlabel", new QLabel("Radius", group),
+                     0);
+            addField(*parts.depth, "aperturedepthedit", "Aperturedepthunitlabel", *parts.depthButton, 1);
+        }
+        pageRow->addWidget(group, 0, Qt::AlignTop);
+
+        *parts.properties =
+            MakeButton(isSlit ? "Slitpropertiesbutton" : "Aperturepropertiesbutton", "Properties", page);
+        *parts.plot = MakeCheckBox(isSlit ? "cbplotleakTL2" : "CbPlotLeakTL", "Plot", page);
+        (*parts.plot)->setChecked(true);
+        *parts.leakOnly = MakeCheckBox(isSlit ? "CBSlitleakonly" : "CBApertureleakonly", "Leak only", page);
+        auto* commands = new QHBoxLayout;
+        commands->addWidget(*parts.properties);
+        if (isSlit) {
+            Slithelpspeedbutton = new QToolButton(page);
+            Slithelpspeedbutton->setObjectName("Slithelpspeedbutton");
+            Slithelpspeedbutton->setText("?");
+            Slithelpspeedbutton->setToolTip("Show slit position in wall");
+            commands->addWidget(Slithelpspeedbutton);
+        }
+        commands->addSpacing(8);
+        commands->addWidget(*parts.plot);
+        commands->addWidget(*parts.leakOnly);
+        commands->addStretch();
+        *parts.leakArea = MakeLabel(isSlit ? "Slitleakarealabel" : "Apertureleakarealabel", QString(), page);
+        *parts.panelArea =
+            MakeLabel(isSlit ? "Slitpanelarealabel" : "Aperturepanelarealabel", QString(), page);
+        auto* areas = new QHBoxLayout;
+        areas->setSpacing(16);
+        areas->addWidget(*parts.leakArea);
+        areas->addWidget(*parts.panelArea);
+        areas->addStretch();
+        auto* right = new QVBoxLayout;
+        right->addLayout(commands);
+        right->addLayout(areas);
+        right->addStretch();
+        pageRow->addLayout(right);
+        pageRow->addStretch();
+        Leakpagecontrol->addTab(page, isSlit ? "Slit" : "Aperture");
+    }
+    PnLeak->setVisible(false);
+    FmLeakPicture = new TFmLeakPicture(this);
+    return PnLeak;
+}
+
+void TForm1::BuildLeakButtons()
+{
+    // One button on each construction page from the first panel to the porous material.
+    QWidget* neighbours[] = {BbSearch[0], Frames[0].Lbfo,   BbSearch[1],           Frames[1].Lbfo,
+                             BbSearch[2], LbGlazingWarning, GbPorousFacingMaterial};
+    for (std::size_t n = 0; n < SBSetLeakage.size(); ++n) {
+        QWidget* page = Pages[n];
+        auto* button = new QToolButton(page);
+        button->setObjectName(n == 0 ? QString("SbSetLeakage1") : "SBSetLeakage" + QString::number(n + 1));
+        button->setText("Leak");
+        button->setCheckable(true);
+        button->setToolTip("Set leakage properties");
+        SBSetLeakage[n] = button;
+        PlaceBeside(page, neighbours[n], button);
+    }
+}
+
+void TForm1::ConnectLeakHandlers()
+{
+    for (QToolButton* button : SBSetLeakage)
+        connect(button, &QToolButton::clicked, this, [this] { Guarded([this] { SbSetLeakage1Click(); }); });
+    connect(Leakpagecontrol, &QTabWidget::currentChanged, this,
+            [this](int page) { Guarded([this, page] { LeakpagecontrolChange(page); }); });
+    for (QCheckBox* box : {CBApertureleakonly, CBSlitleakonly})
+        connect(box, &QCheckBox::clicked, this,
+                [this, box] { Guarded([this, box] { CBApertureleakonlyClick(box); }); });
+    for (QCheckBox* box : {CbPlotLeakTL, cbplotleakTL2})
+        connect(box, &QCheckBox::clicked, this,
+                [this, box] { Guarded([this, box] { CbPlotLeakTLClick(box); }); });
+    connect(Aperturedepthbutton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { AperturedepthbuttonClick(); }); });
+    connect(Slitdepthbutton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { SlitdepthbuttonClick(); }); });
+    connect(Aperturepropertiesbutton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { AperturepropertiesbuttonClick(); }); });
+    connect(Slitpropertiesbutton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { SlitpropertiesbuttonClick(); }); });
+    connect(Slithelpspeedbutton, &QToolButton::clicked, this,
+            [this] { Guarded([this] { SbLeakPictureClick(); }); });
+    // Typing clears the results; clicking or Enter recalculates, leaving the field too.
+    constexpr int LeaveClickEnter = 1;
+    for (QLineEdit* field : {apertureradiusedit, aperturedepthedit, LeLeakHeight, LeLeakDepth, LeLeakLength})
+        RegisterNumericField(field, LeaveClickEnter);
+}
+
+// ---------------------------------------------------------------------------------------
+// Buttons and boxes
+
+void TForm1::SbSetLeakage1Click()
+{
+    Calculate();
+    Construction.PartitionHasLeaks = !Construction.PartitionHasLeaks;
+    TLeakageParameters& leak = Construction.LeakageParameters;
+    if (LeakFieldsPending) {
+        // The first press of a run suggests the construction's depth and the partition's length.
+        if (const std::optional<double> depth =
+                LeakDepthOfConstruction(Construction, ChooseCalculationKind(), ProgramState.GlazingType)) {
+            leak.aperturedepth = *depth;
+            leak.slitdepth = *depth;
+            ShowValue(aperturedepthedit, FixedText(*depth * LengthFactor, 7, 2));
+            ShowValue(LeLeakDepth, aperturedepthedit->text());
+        }
+        leak.length = Construction.Partition.Length;
+        ShowValue(LeLeakLength, FixedText(leak.length * LengthFactor, 15, 0));
+    }
+    for (QToolButton* button : SBSetLeakage)
+        button->setChecked(Construction.PartitionHasLeaks);
+    LeakFieldsPending = false;
+    PnLeak->setVisible(Construction.PartitionHasLeaks);
+    Leakpagecontrol->setVisible(Construction.PartitionHasLeaks);
+    Calculate();
+}
+
+void TForm1::LeakpagecontrolChange(int page)
+{
+    if (page == AperturePage || page == SlitPage)
+        Construction.LeakageParameters.LeakType = page == SlitPage ? SlitLeak : ApertureLeak;
+    Calculate();
+}
+
+void TForm1::CBApertureleakonlyClick(QCheckBox* clicked)
+{
+    (clicked == CBApertureleakonly ? CBSlitleakonly : CBApertureleakonly)->setChecked(clicked->isChecked());
+    Calculate();
+}
+
+void TForm1::CbPlotLeakTLClick(QCheckBox* clicked)
+{
+    (clicked == CbPlotLeakTL ? cbplotleakTL2 : CbPlotLeakTL)->setChecked(clicked->isChecked());
+    Calculate();
+}
+
+namespace {
+
+// A suggested depth in a depth field and the leak record; a depth of zero or less becomes
+// the smallest with a message.
+void ShowLeakDepth(QWidget* window, QLineEdit* field, double& recorded, double depth)
+{
+    if (!(depth > 0)) {
+        Messages().Information(window, MessageTitle, Q(InterfaceTexts.txtLeakDepthMustGreaterThanZero));
+        depth = SmallestLeakDepth;
+    }
+    recorded = depth;
+    ShowValue(field, FixedText(depth * LengthFactor, 7, 2));
+}
+
+} // namespace
+
+void TForm1::AperturedepthbuttonClick()
+{
+    if (const std::optional<double> depth =
+            LeakDepthOfConstruction(Construction, ChooseCalculationKind(), ProgramState.GlazingType))
+        ShowLeakDepth(this, aperturedepthedit, Construction.LeakageParameters.aperturedepth, *depth);
+    Calculate();
+}
+
+void TForm1::SlitdepthbuttonClick()
+{
+    if (const std::optional<double> depth =
+            LeakDepthOfConstruction(Construction, ChooseCalculationKind(), ProgramState.GlazingType))
+        ShowLeakDepth(this, LeLeakDepth, Construction.LeakageParameters.slitdepth, *depth);
+    Calculate();
+}
+
+void TForm1::AperturepropertiesbuttonClick()
+{
+    EditLeak(this, Construction, LeakKind::Aperture, ElementDialogs);
+    Calculate();
+}
+
+void TForm1::SlitpropertiesbuttonClick()
+{
+    EditLeak(this, Construction, LeakKind::Slit, ElementDialogs);
+    Calculate();
+}
+
+void TForm1::SbLeakPictureClick()
+{
+    FmLeakPicture->show();
+    FmLeakPicture->raise();
+    Calculate();
+}
+
+// ---------------------------------------------------------------------------------------
+// Fields
+
+namespace {
+
+QString LeakLength(double metres, int decimals)
+{
+    return FixedText(metres * LengthFactor, 5, decimals);
+}
+
+} // namespace
+
+void TForm1::ShowLeakFields()
+{
+    const TLeakageParameters& leak = Construction.LeakageParameters;
+    for (QLabel* unit : LeakUnitLabels)
+        unit->setText(Q(InterfaceTexts.txtUnitThicknessBracketed));
+    ShowValue(apertureradiusedit, LeakLength(leak.radius, 3));
+    ShowValue(aperturedepthedit, LeakLength(leak.aperturedepth, 2));
+    ShowValue(LeLeakDepth, LeakLength(leak.slitdepth, 2));
+    ShowValue(LeLeakHeight, LeakLength(leak.height, 3));
+    ShowValue(LeLeakLength, LeakLength(leak.length, 0));
+    {
+        const QSignalBlocker block(Leakpagecontrol);
+        Leakpagecontrol->setCurrentIndex(leak.LeakType == SlitLeak ? SlitPage : AperturePage);
+    }
+    for (QToolButton* button : SBSetLeakage)
+        button->setChecked(Construction.PartitionHasLeaks);
+}
+
+void TForm1::TakeLeakOfProject()
+{
+    ShowLeakFields();
+    LeakFieldsPending = false;
+}
+
+void TForm1::ResetLeakFields()
+{
+    const TLeakageParameters& leak = Construction.LeakageParameters;
+    ShowValue(LeLeakDepth, LeakLength(leak.slitdepth, 1));
+    ShowValue(LeLeakHeight, LeakLength(leak.height, 2));
+    ShowValue(LeLeakLength, LeakLength(leak.length, 0));
+    ShowValue(apertureradiusedit, LeakLength(leak.radius, 2));
+    ShowValue(aperturedepthedit, LeakLength(leak.aperturedepth, 1));
+    {
+        const QSignalBlocker block(Leakpagecontrol);
+        Leakpagecontrol->setCurrentIndex(AperturePage);
+    }
+    CbPlotLeakTL->setChecked(true);
+    cbplotleakTL2->setChecked(true);
+    CBApertureleakonly->setChecked(false);
+    CBSlitleakonly->setChecked(false);
+    for (QToolButton* button : SBSetLeakage)
+        button->setChecked(Construction.PartitionHasLeaks);
+}
+
+void TForm1::ShowLeakResults()
+{
+    const TCalculationResult& r = CurrentResult;
+    QString leakArea;
+    QString panelArea;
+    if (r.LeakApplied) {
+        const double square = DimensionFactor * DimensionFactor;
+        const QString unit = Q(InterfaceTexts.txtUnitArea);
+        leakArea = Q(InterfaceTexts.txtLeakArea) + FixedText(r.LeakArea * square, 15, 5) + unit;
+        panelArea = Q(InterfaceTexts.txtPanelArea) + FixedText(r.LeakWallArea * square, 15, 1) + unit;
+    }
+    for (QLabel* label : {Apertureleakarealabel, Slitleakarealabel})
+        label->setText(leakArea);
+    for (QLabel* label : {Aperturepanelarealabel, Slitpanelarealabel})
+        label->setText(panelArea);
+    // The Mechel slit takes no gap above its limit: the record and the field show what was used.
+    TLeakageParameters& leak = Construction.LeakageParameters;
+    if (r.LimitedSlitHeight > 0) {
+        leak.height = r.LimitedSlitHeight;
+        ShowValue(LeLeakHeight, LeakLength(leak.height, 3));
+    }
+    if (FmLeakPicture->isVisible())
+        FmLeakPicture->DrawLeakPicture(leak, Leakpagecontrol->currentIndex() == SlitPage);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The leak picture: a slit in a section of the wall, drawn in perspective with its length,
+// depth and height beside it. It stands beside the main window without blocking it.
+
+#include "engine/leak_picture.h"
+
+#include <QWidget>
+
+class QLabel;
+
+// The paint box of the picture.
+class TLeakPictureBox : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TLeakPictureBox(QWidget* parent = nullptr);
+    void Show(const TLeakPicture& picture);
+    QSize sizeHint() const override { return {330, 240}; }
+
+    QLabel* depthlabel = nullptr;
+    QLabel* LengthLabel = nullptr;
+    QLabel* heightlabel = nullptr;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void PlaceLabels();
+    TLeakPicture picture_;
+};
+
+class TFmLeakPicture : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TFmLeakPicture(QWidget* parent = nullptr);
+    // Draws the leak when it is a slit on the slit page; otherwise the box stays empty.
+    void DrawLeakPicture(const TLeakageParameters& leak, bool slitPageShown);
+
+    TLeakPictureBox* LeakPicture = nullptr;
+};

@@ -1,0 +1,188 @@
+#include "app/partition_dialog.h"
+
+#include "app/dialog_fields.h"
+#include "app/element_dialog_texts.h"
+#include "app/message_box_notifier.h"
+#include "widgets/message_box.h"
+
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+constexpr const char* AreaMessage = "Area should not be less than 1.6m2";
+constexpr std::size_t FirstRatedBand = 4; // 50 Hz: the band the room's time field shows
+
+QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* MakeEdit(const QString& name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaximumWidth(80);
+    edit->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+// A row of a group: label, field and unit.
+void AddRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* edit, QLabel* unit)
+{
+    label->setBuddy(edit);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(unit, row, 2);
+}
+
+QString Shown(double value)
+{
+    return FixedText(value, 4, 1);
+}
+
+} // namespace
+
+TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpleRoom& room, QWidget* parent)
+    : QDialog(parent), Partition(partition), Room(room)
+{
+    setObjectName("FmPanelDimensions");
+    setWindowTitle("Properties");
+    setToolTip("Enter the test panel height and length");
+
+    auto* partitionGroup = new QGroupBox("Partition properties", this);
+    partitionGroup->setObjectName("GroupBox1");
+    auto* partitionGrid = new QGridLayout(partitionGroup);
+    TxtHeight = MakeEdit("TxtHeight", partitionGroup);
+    TxtLength = MakeEdit("TxtLength", partitionGroup);
+    lengthUnits_[0] = MakeLabel("Label3", QString(), partitionGroup);
+    lengthUnits_[1] = MakeLabel("Label4", QString(), partitionGroup);
+    AddRow(partitionGrid, 0, MakeLabel("Label1", "Height", partitionGroup), TxtHeight, lengthUnits_[0]);
+    AddRow(partitionGrid, 1, MakeLabel("Label2", "Length", partitionGroup), TxtLength, lengthUnits_[1]);
+    UseCorrectionlabel = MakeLabel("UseCorrectionlabel", QString(), partitionGroup);
+    Edgedampinglabel = MakeLabel("Edgedampinglabel", QString(), partitionGroup);
+    partitionGrid->addWidget(UseCorrectionlabel, 2, 0, 1, 4);
+    partitionGrid->addWidget(Edgedampinglabel, 3, 0, 1, 4);
+    partitionGrid->setColumnStretch(3, 1);
+
+    auto* floorGroup = new QGroupBox("Roof/floor properties", this);
+    floorGroup->setObjectName("GroupBox3");
+    auto* floorGrid = new QGridLayout(floorGroup);
+    FloorwidthEdit = MakeEdit("FloorwidthEdit", floorGroup);
+    FloorlengthEdit = MakeEdit("FloorlengthEdit", floorGroup);
+    lengthUnits_[2] = MakeLabel("Label10", QString(), floorGroup);
+    lengthUnits_[3] = MakeLabel("Label13", QString(), floorGroup);
+    AddRow(floorGrid, 0, MakeLabel("Label8", "Width", floorGroup), FloorwidthEdit, lengthUnits_[2]);
+    AddRow(floorGrid, 1, MakeLabel("Label9", "Length", floorGroup), FloorlengthEdit, lengthUnits_[3]);
+    floorGrid->setColumnStretch(3, 1);
+
+    auto* roomGroup = new QGroupBox("Room properties", this);
+    roomGroup->setObjectName("GroupBox2");
+    auto* roomGrid = new QGridLayout(roomGroup);
+    EdRoomVolume = MakeEdit("EdRoomVolume", roomGroup);
+    Label6 = MakeLabel("Label6", QString(), roomGroup);
+    AddRow(roomGrid, 0, MakeLabel("Label5", "Room volume", roomGroup), EdRoomVolume, Label6);
+    RoomRTEdit = MakeEdit("RoomRTEdit", roomGroup);
+    AddRow(roomGrid, 1, MakeLabel("Label11", "Reverberation time", roomGroup), RoomRTEdit,
+           MakeLabel("Label12", "s", roomGroup));
+    roomGrid->setColumnStretch(3, 1);
+
+    OKBtn = new QPushButton("OK", this);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setDefault(true);
+    BitBtn2 = new QPushButton("Cancel", this);
+    BitBtn2->setObjectName("BitBtn2");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(BitBtn2);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(partitionGroup);
+    column->addWidget(floorGroup);
+    column->addWidget(roomGroup);
+    column->addStretch();
+    column->addLayout(buttons);
+
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    ApplyElementDialogTexts(this);
+    FormActivate();
+}
+
+void TFmPanelDimensions::FormActivate()
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    TxtHeight->setText(Shown(Partition.Height * DimensionFactor));
+    TxtLength->setText(Shown(Partition.Length * DimensionFactor));
+    FloorwidthEdit->setText(Shown(Partition.FloorWidth * DimensionFactor));
+    FloorlengthEdit->setText(Shown(Partition.FloorLength * DimensionFactor));
+    for (QLabel* unit : lengthUnits_)
+        unit->setText(Q(t.txtUnitLength).trimmed());
+    const TPanelDimensionsTexts texts = PanelDimensionsTexts();
+    UseCorrectionlabel->setText(
+        Q(Partition.SewellsCorrection ? texts.SewellEnabledText : texts.SewellDisabledText));
+    Edgedampinglabel->setText(
+        Q(Partition.EdgeDamping ? texts.EdgeDampingEnabledText : texts.EdgeDampingDisabledText));
+    EdRoomVolume->setText(Shown(Room.Volume * VolumeFactor));
+    RoomRTEdit->setText(Shown(Room.ReverberationTimes[FirstRatedBand]));
+    Label6->setText(Q(t.txtUnitVolume).trimmed());
+}
+
+void TFmPanelDimensions::OKBtnClick()
+{
+    auto name = [this](const char* label) {
+        auto* l = findChild<QLabel*>(label);
+        return l ? FieldName(l->text()) : QString(label);
+    };
+    TFieldReader reader;
+    const double height = reader.Number(TxtHeight, name("Label1"), ValueRule::Positive);
+    const double length = reader.Number(TxtLength, name("Label2"), ValueRule::Positive);
+    const double floorWidth = reader.Number(FloorwidthEdit, name("Label8"), ValueRule::Positive);
+    const double floorLength = reader.Number(FloorlengthEdit, name("Label9"), ValueRule::Positive);
+    const double volume = reader.Number(EdRoomVolume, name("Label5"), ValueRule::Positive);
+    const double time = reader.Number(RoomRTEdit, name("Label11"), ValueRule::Positive);
+    if (ShowRefusal(this, reader))
+        return;
+
+    Partition.Height = height / DimensionFactor;
+    Partition.Length = length / DimensionFactor;
+    if (Partition.Height * Partition.Length < SmallestPartitionArea)
+        Messages().Information(this, MessageTitle, AreaMessage);
+    Partition.FloorWidth = floorWidth / DimensionFactor;
+    Partition.FloorLength = floorLength / DimensionFactor;
+    if (Partition.FloorWidth * Partition.FloorLength < SmallestFloorArea) {
+        Messages().Information(this, MessageTitle, AreaMessage);
+        Partition.FloorWidth = SmallFloorSide;
+        Partition.FloorLength = SmallFloorSide;
+    }
+    Room.Volume = volume / VolumeFactor;
+    Room.ReverberationTimes.fill(time);
+    accept();
+}
+
+bool EditPartition(QWidget* parent, TPartition& partition, TSimpleRoom& room, const TDialogServices& services)
+{
+    TFmPanelDimensions dialog(partition, room, parent);
+    const int result = RunDialog(services, dialog);
+    if (result != QDialog::Accepted)
+        return false;
+    partition = dialog.Partition;
+    room = dialog.Room;
+    return true;
+}

@@ -1,0 +1,84 @@
+#include "app/underlay_dialog.h"
+
+#include "app/dialog_fields.h"
+
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TFmUnderlayProperties::TFmUnderlayProperties(const TCoreMaterial& core, QWidget* parent)
+    : QDialog(parent), Core(core)
+{
+    setObjectName("FmUnderlayProperties");
+    setWindowTitle("UnderlayProperties");
+    const TInterfaceTexts& t = InterfaceTexts;
+
+    auto* grid = new QGridLayout;
+    LeCoreDensityProps = AddLabelledEdit(grid, 0, 0, "LeCoreDensityProps", "Density", this);
+    LbCoreDensityUnits = new QLabel(QString::fromStdString(t.txtUnitDensityBracketed).trimmed(), this);
+    grid->addWidget(LbCoreDensityUnits, 0, 2);
+    LeCoreModulusProps = AddLabelledEdit(grid, 1, 0, "LeCoreModulusProps", "Modulus", this);
+    LbCoreModulusUnits = new QLabel(QString::fromStdString(t.txtUnitCoreModulus), this);
+    grid->addWidget(LbCoreModulusUnits, 1, 2);
+    LeCoreEta = AddLabelledEdit(grid, 2, 0, "LeCoreEta", "Loss factor", this);
+    for (QLineEdit* field : {LeCoreDensityProps, LeCoreModulusProps, LeCoreEta})
+        field->setMaximumWidth(90);
+    grid->setColumnStretch(3, 1);
+
+    BbOk = new QPushButton("OK", this);
+    BbOk->setObjectName("BbOk");
+    BbOk->setDefault(true);
+    BbCancel = new QPushButton("Cancel", this);
+    BbCancel->setObjectName("BbCancel");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BbOk);
+    buttons->addWidget(BbCancel);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(grid);
+    column->addStretch();
+    column->addLayout(buttons);
+
+    const int decimals = ThicknessDecimals;
+    LeCoreDensityProps->setText(FixedText(core.Density * DensityFactor, 4, std::max(0, decimals - 1)));
+    LeCoreModulusProps->setText(FixedText(core.E * ModulusFactor / 1e6, 4, decimals));
+    LeCoreEta->setText(FixedText(core.eta, 4, 3));
+
+    connect(BbOk, &QPushButton::clicked, this, [this] { BbOkClick(); });
+    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFmUnderlayProperties::BbOkClick()
+{
+    TFieldReader reader;
+    const double density = reader.Number(LeCoreDensityProps, FieldName(EditLabel(LeCoreDensityProps)->text()),
+                                         ValueRule::Positive);
+    const double modulus = reader.Number(LeCoreModulusProps, FieldName(EditLabel(LeCoreModulusProps)->text()),
+                                         ValueRule::Positive);
+    const double eta =
+        reader.Number(LeCoreEta, FieldName(EditLabel(LeCoreEta)->text()), ValueRule::NotNegative);
+    if (ShowRefusal(this, reader))
+        return;
+    Core.Density = density / DensityFactor;
+    Core.E = modulus / ModulusFactor * 1e6;
+    Core.eta = eta;
+    accept();
+}
+
+bool EditUnderlay(QWidget* parent, TCoreMaterial& core, const TDialogServices& services)
+{
+    TFmUnderlayProperties dialog(core, parent);
+    const int result = RunDialog(services, dialog);
+    if (result != QDialog::Accepted)
+        return false;
+    core = dialog.Core;
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// The underlay dialog: density, Young's modulus and loss factor of the resilient core of
+// a floor cavity.
+
+#include "app/dialog_services.h"
+
+#include "engine/construction_records.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TFmUnderlayProperties : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TFmUnderlayProperties(const TCoreMaterial& core, QWidget* parent = nullptr);
+
+    // OK: the three fields read into the working copy, or a refused value named and the
+    // dialog kept open.
+    void BbOkClick();
+
+    // The dialog's copy of the core; the cavity takes it only after OK.
+    TCoreMaterial Core;
+
+    QLineEdit* LeCoreDensityProps = nullptr;
+    QLabel* LbCoreDensityUnits = nullptr;
+    QLineEdit* LeCoreModulusProps = nullptr;
+    QLabel* LbCoreModulusUnits = nullptr;
+    QLineEdit* LeCoreEta = nullptr;
+    QPushButton* BbOk = nullptr;
+    QPushButton* BbCancel = nullptr;
+};
+
+// Shows the dialog on `core`; after OK `core` holds the edited values and true is
+// returned, after Cancel it is as it was.
+bool EditUnderlay(QWidget* parent, TCoreMaterial& core, const TDialogServices& services);

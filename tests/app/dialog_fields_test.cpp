@@ -1,0 +1,66 @@
+#include "window_test_support.h"
+
+#include "app/dialog_fields.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DialogFields, EachRuleRefusesWhatTheModelsCannotTake)
+{
+    struct Case {
+        const char* text;
+        ValueRule rule;
+        bool fraction;
+        const char* refusal; // empty: taken
+        double value;
+    };
+    const Case cases[] = {
+        {"12.5", ValueRule::Positive, false, "", 12.5},
+        {" 3 ", ValueRule::Positive, false, "", 3},
+        {"0", ValueRule::Positive, false, "Size must be greater than zero ('0').", 0},
+        {"0", ValueRule::NotNegative, false, "", 0},
+        {"-1", ValueRule::NotNegative, false, "Size must not be negative ('-1').", 0},
+        {"-1", ValueRule::Finite, false, "", -1},
+        {"abc", ValueRule::Finite, false, "Size: 'abc' is not a valid floating point value", 0},
+        {"1e400", ValueRule::Finite, false, "Size: '1e400' is not a valid floating point value", 0},
+        {"nan", ValueRule::Finite, false, "Size: 'nan' is not a valid floating point value", 0},
+        {"1 1/2", ValueRule::Positive, true, "", 1.5},
+        {"1/0", ValueRule::Positive, true, "Size: '1/0' is not a valid floating point value", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QLineEdit field(c.text);
+        TFieldReader reader;
+        const double value = reader.Number(&field, "Size", c.rule, c.fraction);
+        EXPECT_EQ(reader.Refusal(), QString(c.refusal));
+        if (!reader.Refused()) {
+            EXPECT_DOUBLE_EQ(value, c.value);
+        }
+    }
+}
+
+TEST(DialogFields, TheFirstRefusalIsShownAndFocused)
+{
+    RecordingMessages messages;
+    QWidget dialog;
+    auto* first = new QLineEdit("x", &dialog);
+    auto* second = new QLineEdit("-2", &dialog);
+    TFieldReader reader;
+    reader.Number(first, "Density", ValueRule::Positive);
+    reader.Number(second, "Thickness", ValueRule::Positive);
+    EXPECT_EQ(reader.RefusedField(), first);
+    EXPECT_TRUE(ShowRefusal(&dialog, reader));
+    EXPECT_EQ(messages.Shown, QStringList{"Density: 'x' is not a valid floating point value"});
+    EXPECT_FALSE(ShowRefusal(&dialog, TFieldReader{}));
+}
+
+TEST(DialogFields, NamesLoseTheirTrailingBlanksAndColons)
+{
+    EXPECT_EQ(FieldName("Thickness "), "Thickness");
+    EXPECT_EQ(FieldName("Flow Resistivity  :"), "Flow Resistivity");
+}
+
+} // namespace

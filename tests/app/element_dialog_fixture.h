@@ -1,0 +1,105 @@
+#pragma once
+
+// A shown main window on the small database whose element dialogs the test plays.
+
+#include "window_test_support.h"
+
+#include "app/language_switch.h"
+#include "app/program_settings.h"
+
+#include "engine/calculation_core.h"
+#include "engine/display_units.h"
+#include "engine/project_file.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class ElementDialogWindow : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        settings.Write("RegionAll", "1");
+        services.Load = FillSmallDatabase;
+        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
+        window->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        UseUnits(0);
+    }
+    // Metric (0) or imperial (1) units with the English texts that name them.
+    static void UseUnits(std::uint8_t units)
+    {
+        UnitsOfMeasurement = units;
+        SetUnitLabels();
+        SetEnglishTexts();
+    }
+    // Chooses a construction type and a construction page as the user does.
+    void Show(int type, int page)
+    {
+        window->TsPartitionType->setCurrentIndex(type);
+        window->PcConstruction->setCurrentIndex(page);
+        window->Calculate();
+    }
+    // The next dialog of type T the window runs is played by `user`; the dialog's result
+    // (Accepted only when the user's click accepted it) goes back to the window.
+    template <typename T> void Play(std::function<void(T&)> user)
+    {
+        window->ElementDialogs.Run = [this, user](QDialog& shown) {
+            ++Dialogs;
+            auto* dialog = dynamic_cast<T*>(&shown);
+            EXPECT_NE(dialog, nullptr) << shown.objectName().toStdString();
+            if (dialog)
+                user(*dialog);
+            return shown.result();
+        };
+    }
+    static void Type(QLineEdit* field, const QString& text)
+    {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    // The calculation core run on the records the window has just gathered.
+    TCalculationResult CoreResult() const
+    {
+        TCalculationRequest request;
+        request.Kind = window->CurrentResult.Kind;
+        request.ConstructionType = window->ConstructionType;
+        request.GlazingType = window->ProgramState.GlazingType;
+        request.CCorrectionRange = CCorrectionRange;
+        request.CiCorrectionRange = CiCorrectionRange;
+        request.NoiseCriteria = NoiseCriteria >= 4 ? NoiseCriteria : RatingModeAWeighted;
+        request.StudToStud = window->Gathered.StudToStud;
+        request.FrameAirgap = window->Gathered.FrameAirgap;
+        request.FloorJoistDepth = window->Gathered.FloorJoistDepth;
+        request.FloorJoistDepth2 = window->Gathered.FloorJoistDepth2;
+        request.LeakOnly = window->CBApertureleakonly && window->CBApertureleakonly->isChecked();
+        return Recalculate(window->Construction, window->CalculationSettings, request);
+    }
+    // The window's result is the core's for its construction.
+    void ExpectResultOfTheCore() const
+    {
+        ASSERT_EQ(window->CurrentResult.State, CalculationState::Calculated);
+        const TCalculationResult core = CoreResult();
+        EXPECT_EQ(window->CurrentResult.ResultSpectrum, core.ResultSpectrum);
+        EXPECT_EQ(window->CurrentResult.RatingValue, core.RatingValue);
+    }
+    std::string Fingerprint() const { return ProjectFingerprint(window->Project()); }
+
+    RecordingMessages messages;
+    MemorySettingsStore settings;
+    CountingServices services;
+    std::unique_ptr<TForm1> window;
+    int Dialogs = 0;
+};

@@ -1,0 +1,282 @@
+#include "element_dialog_fixture.h"
+
+#include "app/base_floor_notice.h"
+#include "app/controls.h"
+#include "app/floor_cover_dialog.h"
+#include "app/swatch.h"
+#include "app/underlay_dialog.h"
+
+#include "engine/construction_state.h"
+#include "engine/interface_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// A timber floor on a resilient underlay, calculated for heavy base floors.
+TFloorCover TimberOnUnderlay()
+{
+    TFloorCover cover;
+    cover.Name = "Timber on foam";
+    cover.Category = FloorCategory::Timber;
+    cover.CoverType = BaseFloor::HeavyWeight;
+    cover.Source = OrvelDataSource::Calculated;
+    cover.Underlay = true;
+    cover.Thickness = 0.014;
+    cover.Density = 700;
+    cover.ElasticModulus = 1e10;
+    cover.Damping = 0.02;
+    cover.OrthotropicRatio = 1;
+    cover.UnderlayThickness = 0.005;
+    cover.UnderlayDensity = 30;
+    cover.UnderlayElasticModulus = 5e4;
+    cover.UnderlayDamping = 0.1;
+    cover.UnderlayOrthotropicRatio = 1;
+    cover.Texture = 4;
+    return cover;
+}
+
+TJoist PlaceholderJoist()
+{
+    TJoist joist;
+    joist.Density = 490;
+    joist.Modulus = 4.95e9;
+    joist.Eta = 0.035;
+    joist.Width = 0.05;
+    joist.Depth = 0.25;
+    joist.Length = 2.4;
+    return joist;
+}
+
+class FloorCoverDialog : public ElementDialogWindow {
+  protected:
+    std::unique_ptr<TFMFloorCoverProperties> Open(const TFloorCover& cover)
+    {
+        return std::make_unique<TFMFloorCoverProperties>(cover, PlaceholderJoist(), 2.4, true,
+                                                         TDialogServices{});
+    }
+    // A concrete slab under a calculated timber covering, its impact level predicted.
+    void ShowCoveredSlab()
+    {
+        window->Construction.Panels[0].Layers[0] = Materials[2];
+        window->Construction.Panels[0].Layers[0].NumberOfLinings = 1;
+        window->RefreshLayerFields();
+        Show(PartitionType::Floor, ConstructionPage::Panel1);
+        window->Construction.CurrentFloorCover = TimberOnUnderlay();
+        window->Calculate();
+        ASSERT_EQ(window->CurrentResult.Kind, CalcType::ImpactCalc);
+    }
+};
+
+TEST_F(FloorCoverDialog, ThicknessesAboveTheirLimitsAreResetWithAMessage)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        double stored;
+        const char* messageEnd; // nullptr: no message
+    };
+    const Case cases[] = {
+        {"LEFloorCoverThickness", "100.5", 0.1005, nullptr},
+        {"LEFloorCoverThickness", "102", 0.1, "The thickness will be reset to 100 mm"},
+        {"LEUnderlayThickness", "90", 0.09, nullptr},
+        {"LEUnderlayThickness", "95", 0.09, "The thickness will be reset to 90 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Shown.clear();
+        auto dialog = Open(TimberOnUnderlay());
+        FindControl<QLineEdit>(dialog.get(), c.field)->setText(c.typed);
+        ASSERT_TRUE(dialog->ReadFields());
+        const TFloorCover& cover = dialog->FFLoorCover;
+        EXPECT_NEAR(std::string(c.field) == "LEUnderlayThickness" ? cover.UnderlayThickness : cover.Thickness,
+                    c.stored, 1e-12);
+        if (c.messageEnd) {
+            ASSERT_EQ(messages.Shown.size(), 1);
+            EXPECT_TRUE(messages.Shown.front().endsWith(c.messageEnd))
+                << messages.Shown.front().toStdString();
+        } else {
+            EXPECT_TRUE(messages.Shown.isEmpty());
+        }
+    }
+}
+
+TEST_F(FloorCoverDialog, OnlyTheFieldsTheCoveringsKindCalculatesWithAreEnabled)
+{
+    struct Case {
+        OrvelDataSource source;
+        BaseFloor base;
+        FloorCategory category;
+        bool underlay;
+        bool coverDensity, coverYoungs, underlayThickness, underlayYoungs;
+        const std::string* note;
+    };
+    const TInterfaceTexts& t = InterfaceTexts;
+    const std::string none;
+    const auto M = OrvelDataSource::Measured;
+    const auto C = OrvelDataSource::Calculated;
+    const Case cases[] = {
+        {M, BaseFloor::HeavyWeight, FloorCategory::Timber, true, false, false, true, false,
+         &t.txtNoteCalculationsNotActiveMeasuredSource},
+        {M, BaseFloor::HeavyWeight, FloorCategory::Timber, false, false, false, false, false,
+         &t.txtNoteCalculationsNotActiveMeasuredSource},
+        {C, BaseFloor::LightWeight, FloorCategory::Timber, true, false, false, true, false,
+         &t.txtNoteCalculationsNotActiveLightWeight},
+        {C, BaseFloor::All, FloorCategory::AllFloorCategories, false, true, true, true, true, &none},
+        {C, BaseFloor::HeavyWeight, FloorCategory::Tiled, true, true, false, true, true, &none},
+        {C, BaseFloor::HeavyWeight, FloorCategory::Screed, false, false, true, false, false, &none},
+        {C, BaseFloor::HeavyWeight, FloorCategory::Vinyl, true, false, true, true, true, &none},
+        {C, BaseFloor::HeavyWeight, FloorCategory::Cork, false, false, true, false, false, &none},
+        {C, BaseFloor::HeavyWeight, FloorCategory::Carpet, true, false, false, true, false,
+         &t.txtNoteCalculationsNotActiveFloorType},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.category));
+        TFloorCover cover = TimberOnUnderlay();
+        cover.Source = c.source;
+        cover.CoverType = c.base;
+        cover.Category = c.category;
+        cover.Underlay = c.underlay;
+        auto dialog = Open(cover);
+        EXPECT_EQ(dialog->LEFloorCoverDensity->isEnabled(), c.coverDensity);
+        EXPECT_EQ(dialog->LEFloorCoverYoungs->isEnabled(), c.coverYoungs);
+        EXPECT_EQ(dialog->LEUnderlayThickness->isEnabled(), c.underlayThickness);
+        EXPECT_EQ(dialog->LEUnderlayYoungs->isEnabled(), c.underlayYoungs);
+        EXPECT_TRUE(dialog->LeDynamicStiffness->isEnabled());
+        EXPECT_EQ(dialog->GBFloorCoverAdvanced->toolTip().toStdString(), *c.note);
+        EXPECT_EQ(dialog->GBUnderlayAdvanced->toolTip().toStdString(), *c.note);
+    }
+}
+
+TEST_F(FloorCoverDialog, DynamicStiffnessAndTheUnderlaysModulusFollowEachOther)
+{
+    auto dialog = Open(TimberOnUnderlay());
+    Type(dialog->LeDynamicStiffness, "10");
+    EXPECT_EQ(dialog->LEUnderlayYoungs->text(), "0.050000");
+    // The stiffness a typed modulus gives leaves the typed modulus as it was typed.
+    Type(dialog->LEUnderlayYoungs, "0.052");
+    emit dialog->LEUnderlayYoungs->editingFinished();
+    EXPECT_EQ(dialog->LeDynamicStiffness->text(), "10");
+    EXPECT_EQ(dialog->LEUnderlayYoungs->text(), "0.052");
+    ASSERT_TRUE(dialog->ReadFields());
+    EXPECT_DOUBLE_EQ(dialog->FFLoorCover.UnderlayElasticModulus, 5.2e4);
+}
+
+TEST_F(FloorCoverDialog, OkReplacesTheCoveringAndTheImpactLevelFollows)
+{
+    ShowCoveredSlab();
+    const TCalculationResult before = window->CurrentResult;
+    ASSERT_TRUE(window->BBFloatingFloorProperties->isEnabled());
+    Play<TFMFloorCoverProperties>([](TFMFloorCoverProperties& d) {
+        Type(d.LEFloorCoverThickness, "22");
+        Type(d.LEUnderlayThickness, "3");
+        d.BbOk->click();
+    });
+    window->BBFloatingFloorProperties->click();
+    EXPECT_EQ(Dialogs, 1);
+    const TFloorCover& cover = window->Construction.CurrentFloorCover;
+    EXPECT_DOUBLE_EQ(cover.Thickness, 0.022);
+    EXPECT_DOUBLE_EQ(cover.UnderlayThickness, 0.003);
+    EXPECT_EQ(cover.DeltaL, cover.CalculatedDeltaL);
+    ExpectResultOfTheCore();
+    EXPECT_NE(window->CurrentResult.ResultSpectrum, before.ResultSpectrum);
+}
+
+TEST_F(FloorCoverDialog, CancelAndACancelledColourChangeNothing)
+{
+    ShowCoveredSlab();
+    const std::string before = Fingerprint();
+    const TCalculationResult result = window->CurrentResult;
+    window->ElementDialogs.ChooseColour = [](QWidget*, std::int32_t) { return std::nullopt; };
+    window->ElementDialogs.ChooseTexture = [](QWidget*, std::int32_t, std::int32_t) {
+        return std::int32_t{6};
+    };
+    Play<TFMFloorCoverProperties>([](TFMFloorCoverProperties& d) {
+        emit d.PanelFloorCoverDisplay->clicked();
+        EXPECT_EQ(d.EDFloorCoverColourNumber->text(), "0");
+        d.BTFloorCoverTexture->click();
+        EXPECT_EQ(d.PanelFloorCoverDisplay->Texture(), 6);
+        Type(d.LEFloorCoverThickness, "30");
+        d.RGFloorCoverSource->SetItemIndex(0);
+        emit d.RGFloorCoverSource->ItemClicked(0);
+        d.BbCancel->click();
+    });
+    window->BBFloatingFloorProperties->click();
+    EXPECT_TRUE(Fingerprint() == before) << "the construction changed";
+    EXPECT_EQ(window->CurrentResult.ResultSpectrum, result.ResultSpectrum);
+}
+
+TEST_F(FloorCoverDialog, ARefusedValueIsNamedAndTheDialogStaysOpen)
+{
+    ShowCoveredSlab();
+    const std::string before = Fingerprint();
+    messages.Shown.clear();
+    Play<TFMFloorCoverProperties>([](TFMFloorCoverProperties& d) {
+        Type(d.LEFloorCoverThickness, "0");
+        d.BbOk->click();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+    });
+    window->BBFloatingFloorProperties->click();
+    EXPECT_EQ(messages.Shown, QStringList{"Thickness must be greater than zero ('0')."});
+    EXPECT_TRUE(Fingerprint() == before) << "the construction changed";
+}
+
+TEST_F(FloorCoverDialog, TheBaseFloorNoticeStopsWhenItsBoxIsUnchecked)
+{
+    Play<TFMChangeBaseFloorType>([](TFMChangeBaseFloorType& d) {
+        EXPECT_TRUE(d.CBAlwaysShow->isChecked());
+        EXPECT_EQ(d.LBChangeBaseFloorHeading->text().toStdString(), InterfaceTexts.txtBaseFloorTypeChanging);
+        d.CBAlwaysShow->click();
+        d.BTOk->click();
+    });
+    // Plasterboard is a light base floor: the class changes from the heavy one of the start.
+    Show(PartitionType::Floor, ConstructionPage::Panel1);
+    EXPECT_EQ(Dialogs, 1);
+    EXPECT_EQ(settings.Read(ShowMessageChangeBaseFloorWarningSetting), "0");
+    window->Construction.Panels[0].Layers[0] = Materials[2];
+    window->RefreshLayerFields();
+    window->Calculate();
+    EXPECT_EQ(window->OrvelBaseFloorType, BaseFloor::HeavyWeight);
+    EXPECT_EQ(Dialogs, 1);
+}
+
+TEST_F(FloorCoverDialog, TheUnderlayOfAFloorCavity)
+{
+    Show(PartitionType::Floor, ConstructionPage::Frame1);
+    const std::string before = Fingerprint();
+    // Cancel, and a refused value, leave the core as it was.
+    Play<TFmUnderlayProperties>([](TFmUnderlayProperties& d) {
+        Type(d.LeCoreModulusProps, "9");
+        d.BbCancel->click();
+    });
+    window->BbUnderLayProps[0]->click();
+    Play<TFmUnderlayProperties>([](TFmUnderlayProperties& d) {
+        Type(d.LeCoreModulusProps, "0");
+        d.BbOk->click();
+    });
+    messages.Shown.clear();
+    window->BbUnderLayProps[0]->click();
+    EXPECT_EQ(messages.Shown, QStringList{"Modulus must be greater than zero ('0')."});
+    EXPECT_TRUE(Fingerprint() == before) << "the construction changed";
+
+    Play<TFmUnderlayProperties>([](TFmUnderlayProperties& d) {
+        Type(d.LeCoreDensityProps, "500");
+        Type(d.LeCoreModulusProps, "2");
+        Type(d.LeCoreEta, "0.3");
+        d.BbOk->click();
+    });
+    window->BbUnderLayProps[0]->click();
+    const TCoreMaterial& core = window->Construction.Cavities[3].Core;
+    EXPECT_EQ(window->CurrentCavity, 3);
+    EXPECT_DOUBLE_EQ(core.Density, 500);
+    EXPECT_DOUBLE_EQ(core.E, 2e6);
+    EXPECT_DOUBLE_EQ(core.eta, 0.3);
+    ExpectResultOfTheCore();
+}
+
+} // namespace
