@@ -3,6 +3,7 @@
 
 #include "app/about_box.h"
 #include "app/controls.h"
+#include "app/material_dialog_texts.h"
 #include "app/program_settings.h"
 #include "app/settings_dialog.h"
 
@@ -420,7 +421,7 @@ void SetEnglishTexts()
             SetEnglishSettingsTexts(window, InterfaceTexts);
         else if (window->objectName() == QLatin1String("AboutBox"))
             SetEnglishAboutTexts(window, InterfaceTexts);
-        else
+        else if (!SetEnglishMaterialWindowTexts(window, InterfaceTexts))
             SetEnglishReportDialogTexts(window, InterfaceTexts);
     }
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR

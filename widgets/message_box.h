@@ -3,6 +3,7 @@
 // Every message box and question of the windows goes through one object, so that
 // tests can put their own in its place and an offscreen run never waits for a click.
 
+#include <QDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
@@ -25,6 +26,9 @@ class MessageBoxes {
     {
         return Question(parent, title, text) ? SaveChoice::Save : SaveChoice::Discard;
     }
+    // A modal dialog of the program's own (a notice with a check box, an element dialog, a
+    // colour chooser): runs it and returns its result.
+    virtual int Run(QDialog& dialog) { return dialog.exec(); }
 };
 
 // The platform's message boxes.
