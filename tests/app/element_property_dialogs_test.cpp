@@ -7,6 +7,7 @@
 #include "window_test_support.h"
 
 #include "app/cross_section_picking.h"
+#include "app/language_switch.h"
 #include "app/material_dialog.h"
 #include "app/picture_window.h"
 #include "app/properties_grid.h"
@@ -554,4 +555,30 @@ TEST_F(ElementDialogs, CopiedDrawingIsTheCopyRectangleOnWhiteAndThePointerPositi
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window->PictureWindow, &move);
     EXPECT_EQ(window->SbOrvelPosition->text(), "12,34");
+}
+
+TEST_F(ElementDialogs, LanguageSwitchSetsTheTextsOfTheOpenDialogs)
+{
+    TFmMaterial material(window->Construction.Panels[0], TMaterialDialogContext{}, window.get());
+    TFmProperties grid(window->Construction, TPropertyContext{}, window.get());
+    TFmTextureProperty texture(0, 1, window.get());
+    TFmSearchString search({}, window.get());
+    QWidget* dialogs[] = {&material, &grid, &texture, &search};
+    for (QWidget* dialog : dialogs)
+        dialog->setWindowTitle("stale");
+    material.TextureButtons[0]->setText("stale");
+    grid.BbClose->setText("stale");
+    search.LbSearchString->setText("stale");
+    ChangeLanguage(0);
+    struct Expected {
+        QWidget* dialog;
+        const char* title;
+    };
+    for (const Expected& e :
+         {Expected{&material, "Material Properties"}, Expected{&grid, "Material Properties"},
+          Expected{&texture, "Texture"}, Expected{&search, "Search String"}})
+        EXPECT_EQ(e.dialog->windowTitle(), e.title);
+    EXPECT_EQ(material.TextureButtons[0]->text(), "Texture...");
+    EXPECT_EQ(grid.BbClose->text(), "Close");
+    EXPECT_EQ(search.LbSearchString->text(), "Enter text");
 }
