@@ -130,9 +130,11 @@ TFmProperties::TFmProperties(TConstruction construction, TPropertyContext contex
     SgProperties->setCellWidget(LiningsRow, 2, spinCell);
     BbClose = new QPushButton(this);
     BbClose->setObjectName("BbClose");
-    BbClose->setDefault(true);
+    // Enter names a material in the list or ends a cell's edit; it never closes the grid.
+    BbClose->setAutoDefault(false);
     BbCancel = new QPushButton(this);
     BbCancel->setObjectName("BbCancel");
+    BbCancel->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

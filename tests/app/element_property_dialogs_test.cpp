@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -477,6 +478,14 @@ TEST_F(ElementDialogs, GridPagesOfACoredLayerAndANameThatMatchesNothing)
     grid.ChooseMaterial("no such board");
     EXPECT_EQ(messages.Shown, QStringList{"No such material"});
     EXPECT_EQ(grid.Construction().Panels[0].Layers[0].Name, "Sandwich panel");
+    // A name typed and confirmed with Enter replaces the layer and leaves the grid open.
+    grid.show();
+    grid.CbMaterialList->lineEdit()->setText("plywood 12mm");
+    QTest::keyClick(grid.CbMaterialList->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(grid.Construction().Panels[0].Layers[0].Name, "Plywood 12mm");
+    EXPECT_EQ(grid.TsMaterialType->count(), 1);
+    EXPECT_TRUE(grid.isVisible());
+    EXPECT_NE(grid.result(), QDialog::Accepted);
 }
 
 // ---------------------------------------------------------------------------------------
