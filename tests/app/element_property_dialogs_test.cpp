@@ -4,7 +4,7 @@
 // click on the cross-section opens the grid on the element drawn there; the copy command
 // puts the copy rectangle on the clipboard.
 
-#include "window_test_support.h"
+#include "laptop_window_fixture.h"
 
 #include "app/cross_section_picking.h"
 #include "app/language_switch.h"
@@ -56,20 +56,13 @@ void Type(QLineEdit* field, const QString& text)
     field->setText(text);
 }
 
-class ElementDialogs : public ::testing::Test {
+class ElementDialogs : public LaptopWindowTest<PlayingMessages> {
   protected:
     void SetUp() override
     {
-        settings.Write("RegionAll", "1");
-        settings.Write("ShowMessageChangeBaseFloorWarning", "0");
-        services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
-        window->resize(1366, 768);
-        window->show();
-        QApplication::processEvents();
+        LaptopWindowTest::SetUp();
         window->Calculate();
     }
-    void TearDown() override { window.reset(); }
 
     const TPlate& FirstLayer() const { return window->Construction.Panels[0].Layers[0]; }
     void ShowPage(int type, int page)
@@ -79,11 +72,6 @@ class ElementDialogs : public ::testing::Test {
         QApplication::processEvents();
         window->Calculate();
     }
-
-    PlayingMessages messages;
-    MemorySettingsStore settings;
-    CountingServices services;
-    std::unique_ptr<TForm1> window;
 };
 
 } // namespace
@@ -365,6 +353,7 @@ TEST(CrossSectionPicking, PicksOfGlazingPorousMaterialAndTheLayersOfPanelThree)
         {4, 1, {0, 0, 5, 1}},  {4, 2, {2, 6, 2, 1}}, {4, 3, {0, 0, 6, 1}}, {4, 4, {2, 7, 2, 1}},
         {4, 6, {0, 0, 7, 1}},  {5, 1, {3, 0, 2, 4}}, {5, 2, {0, 0, 2, 4}}, {0, 16, {0, 0, 3, 2}},
         {3, 14, {2, 4, 2, 4}}, {0, 0, {0, 0, 2, 4}}, // before any pick: the current layer
+        {0, 21, {0, 0, 2, 4}},                       // past the sixth layer of panel 3: no layer of its own
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " index " << c.index);
