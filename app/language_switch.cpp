@@ -4,6 +4,7 @@
 #include "app/about_box.h"
 #include "app/controls.h"
 #include "app/element_dialog_texts.h"
+#include "app/material_dialog_texts.h"
 #include "app/program_settings.h"
 #include "app/settings_dialog.h"
 
@@ -427,7 +428,7 @@ void SetEnglishTexts()
             audioSource->SetEnglishTexts(InterfaceTexts);
         else if (auto* receiver = qobject_cast<TFmreceiverProperties*>(window))
             receiver->SetEnglishTexts(InterfaceTexts);
-        else
+        else if (!SetEnglishMaterialWindowTexts(window, InterfaceTexts))
             SetEnglishReportDialogTexts(window, InterfaceTexts);
         SetEnglishElementDialogTexts(window, InterfaceTexts);
     }

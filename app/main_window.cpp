@@ -9,6 +9,7 @@
 #include "app/program_settings.h"
 #include "app/qt_settings_store.h"
 #include "app/results_chart.h"
+#include "app/search_prompt.h"
 
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
@@ -44,7 +45,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,12 +156,12 @@ TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string lo
       localeName_(std::move(localeName)), arguments_(std::move(arguments))
 {
     setObjectName("Form1");
-    AskSearchText = [](QWidget* owner, QString& text) {
-        bool ok = false;
-        const QString typed = QInputDialog::getText(
-            owner, QStringLiteral("Search"), QStringLiteral("Search for"), QLineEdit::Normal, text, &ok);
-        if (ok)
-            text = typed;
+    AskSearchText = [this](QWidget* owner, QString& text) {
+        // The prompt keeps what was typed, even when cancelled, and offers it next time.
+        TFmSearchString prompt(text, owner);
+        const bool ok = Messages().Run(prompt) == QDialog::Accepted;
+        text = prompt.Text();
+        SearchText = text.toStdString();
         return ok;
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
@@ -265,7 +265,6 @@ QWidget* TForm1::BuildLayerTab(int panel, int layer)
     c.SeNumLinings->setRange(lowest, highest);
     c.SeNumLinings->setValue(layer == 1 ? 1 : 0);
     c.BbMaterialProps = MakeButton("BbMaterialProps" + pl, "Material Properties", tab);
-    c.BbMaterialProps->setEnabled(false); // the layer material dialog comes with the element dialogs
 
     grid->addWidget(c.LbMaterial, 0, 0);
     grid->addWidget(c.CbMaterialList, 0, 1, 1, 4);
@@ -756,6 +755,7 @@ void TForm1::BuildWindow()
     BuildAboutCommands();
     BuildBatchTestCommands();
     BuildCatalogueExportCommands();
+    BuildPropertyCommands();
 }
 
 // ---------------------------------------------------------------------------------------

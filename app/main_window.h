@@ -4,6 +4,7 @@
 #include "app/chart_diagnostics.h"
 #include "app/cross_section_geometry.h"
 #include "app/dialog_services.h"
+#include "app/cross_section_picking.h"
 #include "app/gathered_inputs.h"
 #include "app/results_chart.h"
 #include "app/startup_services.h"
@@ -457,6 +458,19 @@ class TForm1 : public QMainWindow {
     TCrossSection CrossSection;
     TPictureWindow* PictureWindow = nullptr;
     QTimer* TimerRain = nullptr;
+    // The layer material dialog, the property grid opened by a right click on the
+    // cross-section, its background colour, pointer position and copy (element_property_commands.cpp).
+    // Both dialogs edit copies; the records change only when they close with OK or Close.
+    void BbMaterialPropsClick(int panel, int layer);
+    void PictureWindowMouseDown(QPoint position, Qt::MouseButton button);
+    void PictureWindowMouseMove(QPoint position);
+    void PictureWindowDblClick();
+    void SbCopyDrawingClick();
+    void ShowPropertyGrid(const TPickedElement& element);
+    TPick Pick; // the intervals the last right click hit
+    QAction* Copyconstructiondrawing = nullptr;
+    QToolButton* SbCopyDrawing = nullptr;
+    QLabel* SbOrvelPosition = nullptr;
     // The outdoor-to-indoor calculator, a window beside this one (outdoor_indoor_commands.cpp).
     TFmIndoorOutDoorCalc* FmIndoorOutDoorCalc = nullptr;
     QAction* OutdoorToIndoorCalculator1 = nullptr;
@@ -574,6 +588,7 @@ class TForm1 : public QMainWindow {
     void BuildAboutCommands();
     void BuildBatchTestCommands();
     void BuildCatalogueExportCommands();
+    void BuildPropertyCommands();
     QString batchTestFolder_;
     int settingsPage_ = 0;
     int settingsInnerPage_ = 0;

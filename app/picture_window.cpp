@@ -3,6 +3,7 @@
 #include "app/cross_section_painter.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -11,6 +12,7 @@
 TPictureWindow::TPictureWindow(QWidget* panel) : QWidget(panel)
 {
     setObjectName("PictureWindow");
+    setMouseTracking(true);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 3, 0, 0);
     layout->addWidget(this);
@@ -48,4 +50,24 @@ bool TPictureWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == parent() && event->type() == QEvent::MouseButtonRelease)
         emit PanelClicked();
     return QWidget::eventFilter(watched, event);
+}
+
+void TPictureWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        emit RightPressed(event->position().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
+void TPictureWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit DoubleClicked();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void TPictureWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    emit PointerMoved(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
 }

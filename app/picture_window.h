@@ -2,7 +2,8 @@
 
 // The paint box of the cross-section: it shows the last drawing, rendered at its own
 // size on the picture's background colour and rendered again when its size changes.
-// A click on the panel around it asks for a new drawing.
+// A click on the panel around it asks for a new drawing; a right click, a double click
+// and the pointer's moves over the picture are reported with their positions.
 
 #include "app/cross_section_canvas.h"
 
@@ -27,11 +28,17 @@ class TPictureWindow : public QWidget {
 
   signals:
     void PanelClicked();
+    void RightPressed(QPoint position);
+    void DoubleClicked();
+    void PointerMoved(QPoint position);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     void Render();

@@ -3,7 +3,7 @@
 // calculator with four elements and its report as PDF files, the cross-section of every
 // construction type and of the example projects, the construction report of example
 // projects as PDF files, the preview and PDF dialogs, the pages of the settings dialog,
-// the about box with its small windows, and the comparison page of a batch reference test
+// the about box with its small windows, the material dialogs, and the comparison page of a batch reference test
 // over the examples, and the listening dialogs.
 // Usage: orvel_screenshot <output folder> [examples folder]
 
@@ -24,6 +24,10 @@
 #include "app/message_box_notifier.h"
 #include "app/partition_dialog.h"
 #include "app/results_chart.h"
+#include "app/material_dialog.h"
+#include "app/properties_grid.h"
+#include "app/search_prompt.h"
+#include "app/texture_chooser.h"
 #include "app/settings_choices.h"
 #include "app/settings_dialog.h"
 #include "app/startup_services.h"
@@ -560,6 +564,75 @@ bool SaveListeningDialogs(TForm1& window, const QString& folder)
     return saved;
 }
 
+// The layer material dialog on each of its pages, the property grid on a layer, a core, an
+// absorber and a frame, the texture window and the search prompt.
+bool SaveMaterialDialogs(TForm1& window, const QString& folder)
+{
+    auto shot = [&](QWidget& dialog, const QString& name) {
+        dialog.show();
+        QApplication::processEvents();
+        return Save(dialog, folder + "/" + name + ".png");
+    };
+    TMultiLayer panel = window.Construction.Panels[0];
+    TMaterialDialogContext context;
+    context.CategoryNames = {"All",     "Gypsum",          "Masonry",        "Wood", "Fibre cement",
+                             "Glazing", "Insulated Panel", "Profiled Metal", "Other"};
+    context.UseLamWindle = true;
+    for (int i = 0; i <= MaterialsLast; ++i)
+        if (Materials[static_cast<std::size_t>(i)].Sort == MatType::ElasticCore) {
+            panel.Layers[0] = Materials[static_cast<std::size_t>(i)];
+            break;
+        }
+    {
+        TFmMaterial dialog(panel, context, &window);
+        const char* names[] = {"material-dialog-side-a", "material-dialog-core", "material-dialog-side-b"};
+        for (int tab = 0; tab < 3; ++tab) {
+            dialog.PcMaterial->setCurrentIndex(tab);
+            if (tab == 0)
+                dialog.ToggleColourNumbers();
+            if (!shot(dialog, names[tab]))
+                return false;
+        }
+    }
+    TConstruction construction = window.Construction;
+    construction.Panels[0].Layers[0] = panel.Layers[0];
+    TPropertyContext grid;
+    grid.CategoryNames = context.CategoryNames;
+    {
+        TFmProperties properties(construction, grid, &window);
+        if (!shot(properties, "property-grid-side-a"))
+            return false;
+        properties.ChangeTab(1);
+        if (!shot(properties, "property-grid-core"))
+            return false;
+    }
+    if (ProfilesLast >= 0) {
+        panel.Layers[0].Sort =
+            Profiles[0].Type == MatType::Isotropic ? MatType::Trapezoidal : Profiles[0].Type;
+        panel.Layers[0].Profile = Profiles[0];
+        TFmMaterial dialog(panel, context, &window);
+        dialog.PcMaterial->setCurrentWidget(dialog.MaterialProfileTab);
+        if (!shot(dialog, "material-dialog-profile"))
+            return false;
+    }
+    grid.Target = PropertyTargets::Absorber;
+    {
+        TFmProperties properties(construction, grid, &window);
+        if (!shot(properties, "property-grid-absorber"))
+            return false;
+    }
+    grid.Target = PropertyTargets::Frame;
+    grid.FrameName = window.Frames[0].RgFrameType->ItemText(window.Frames[0].RgFrameType->ItemIndex());
+    {
+        TFmProperties properties(construction, grid, &window);
+        if (!shot(properties, "property-grid-frame"))
+            return false;
+    }
+    TFmTextureProperty texture(panel.Layers[0].SideA.Colour, 4, &window);
+    TFmSearchString search("gypsum", &window);
+    return shot(texture, "texture-window") && shot(search, "search-prompt");
+}
+
 // The expert comparison page after a batch test over the examples, each given a measured
 // spectrum a few decibels from its prediction.
 bool SaveBatchTest(TForm1& window, const QString& examples, const QString& folder)
@@ -674,8 +747,8 @@ int main(int argc, char* argv[])
     const bool composite = SaveCompositeCalculator(window, examples, folder);
     const bool sections = SaveCrossSections(window, examples, folder);
     const bool reports = SaveReports(window, examples, folder);
-    const bool dialogs =
-        SaveSettingsPages(window, settings, folder) && SaveAboutWindows(window, settings, folder);
+    const bool dialogs = SaveSettingsPages(window, settings, folder) && SaveAboutWindows(window, settings, folder) &&
+                         SaveMaterialDialogs(window, folder);
     const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder);
     const bool catalogue = SaveCatalogueExport(window, folder);
     SetMessages(nullptr);

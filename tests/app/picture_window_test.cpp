@@ -3,7 +3,7 @@
 // them (boxes up to their far corner, hatches over the colour, clipped at the edge).
 
 #include "cross_section_test_support.h"
-#include "window_test_support.h"
+#include "laptop_window_fixture.h"
 
 #include "app/cross_section_frames.h"
 #include "app/cross_section_painter.h"
@@ -35,27 +35,10 @@ int PixelsUnlike(const QImage& image, QRgb background)
     return count;
 }
 
-class CrossSectionWindow : public ::testing::Test {
+class CrossSectionWindow : public LaptopWindowTest<> {
   public:
-    void SetUp() override
-    {
-        settings.Write("RegionAll", "1");
-        settings.Write("ShowMessageChangeBaseFloorWarning", "0");
-        services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
-        window->resize(1366, 768);
-        window->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override { window.reset(); }
-
     QRgb Background() const { return window->Panel1->palette().color(QPalette::Window).rgb(); }
     int Pictures() const { return window->PictureWindow->PictureCount(); }
-
-    RecordingMessages messages;
-    MemorySettingsStore settings;
-    CountingServices services;
-    std::unique_ptr<TForm1> window;
 };
 
 TEST_F(CrossSectionWindow, EveryCalculationDrawsTheConstructionAndAChangeRedrawsIt)

@@ -1,0 +1,25 @@
+#include "app/layer_descriptions.h"
+
+#include "databases/regions.h"
+
+bool IsProfiledSort(MatType sort)
+{
+    return sort == MatType::Trapezoidal || sort == MatType::Corrugated ||
+           sort == MatType::CompositeSteelFloor;
+}
+
+bool IsCoredSort(MatType sort)
+{
+    return sort == MatType::ElasticCore || sort == MatType::InElasticCore;
+}
+
+QString RegionNameList(const RegionSet& regions)
+{
+    TCountryNames names;
+    FillCountryNames(names);
+    QString text;
+    for (std::size_t r = 0; r < regions.size(); ++r)
+        if (regions[r])
+            text += QString::fromStdString(names[r].str()) + ",";
+    return text;
+}

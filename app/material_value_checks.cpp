@@ -1,0 +1,63 @@
+#include "app/material_value_checks.h"
+
+#include "app/program_settings.h"
+
+#include "engine/number_format.h"
+
+#include <cmath>
+#include <string>
+
+QString FixedText(double value, int precision, int decimals)
+{
+    if (!std::isfinite(value))
+        return {};
+    return QString::fromStdString(
+        FormatFixed(value, precision, decimals < 0 ? 0 : decimals, LocaleDecimalSeparator));
+}
+
+QString GeneralText(double value, int precision)
+{
+    if (!std::isfinite(value))
+        return {};
+    return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
+}
+
+namespace {
+
+QString Limit(double si, const TValueCheck& check)
+{
+    const QString number = GeneralText(si * check.Factor, 6);
+    const QString unit = check.Unit.trimmed();
+    return unit.isEmpty() ? number : number + " " + unit;
+}
+
+} // namespace
+
+TCheckedValue ReadCheckedValue(const QString& text, const QString& name, const TValueCheck& check)
+{
+    const auto typed = ParseReal(text.trimmed().toStdString(), std::string(1, LocaleDecimalSeparator));
+    if (!typed)
+        return {std::nullopt, "'" + text + "' is not a valid floating point value"};
+    const double si = *typed / check.Factor;
+    if (InRange(check.Range, si))
+        return {si, {}};
+    const TInputRange& range = check.Range;
+    const QString what = name.simplified();
+    if (si <= range.Lowest && !range.LowestAllowed)
+        return {std::nullopt, what + " must be greater than " + Limit(range.Lowest, check)};
+    if (si < range.Lowest)
+        return {std::nullopt, what + " must be at least " + Limit(range.Lowest, check)};
+    return {std::nullopt, what + " must be at most " + Limit(range.Highest, check)};
+}
+
+TCheckedInteger ReadCheckedInteger(const QString& text, const QString& name, std::int32_t lowest,
+                                   std::int32_t highest)
+{
+    const auto typed = ParseInteger(text.toStdString());
+    if (!typed)
+        return {std::nullopt, "'" + text + "' is not a valid integer value"};
+    if (*typed < lowest || *typed > highest)
+        return {std::nullopt, name.simplified() + " must lie between " + QString::number(lowest) + " and " +
+                                  QString::number(highest)};
+    return {*typed, {}};
+}

@@ -1,0 +1,653 @@
+#include "app/properties_grid.h"
+
+#include "app/controls.h"
+#include "app/layer_descriptions.h"
+#include "app/main_window.h"
+#include "app/material_dialog_texts.h"
+#include "app/material_value_checks.h"
+#include "app/program_settings.h"
+#include "app/texture_chooser.h"
+#include "widgets/message_box.h"
+
+#include "databases/windows/texture_painting.h"
+
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Rows = 11;
+constexpr int LiningsRow = 4;
+constexpr int ColourRow = 8;
+constexpr int TextureRow = 9;
+constexpr int RowHeight = 24;
+constexpr int ValueColumnWidth = 250;
+// Cavities are drawn in one fixed colour (red 255, green 240, blue 183).
+constexpr std::int32_t CavityColour = 12054783;
+constexpr int SwatchColourRole = Qt::UserRole;
+constexpr int SwatchTextureRole = Qt::UserRole + 1;
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The regions listed for a record; a long list may wrap after each comma.
+QString RegionNames(const RegionSet& regions)
+{
+    return RegionNameList(regions).replace(',', QStringLiteral(",\u200B"));
+}
+
+// The colour row is filled with its colour; the texture row shows a swatch of the texture.
+class SwatchDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QVariant colour = index.data(SwatchColourRole);
+        if (!colour.isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QVariant texture = index.data(SwatchTextureRole);
+        painter->save();
+        if (texture.isValid()) {
+            painter->fillRect(option.rect, option.palette.base());
+            const QRect box(option.rect.left() + 2, option.rect.top() + 2,
+                            std::min(78, option.rect.width() - 4), std::min(18, option.rect.height() - 4));
+            PaintTexturedBox(*painter, box, colour.toInt(), texture.toInt());
+        } else {
+            const QColor fill = WindowsColour(colour.toInt());
+            painter->fillRect(option.rect, fill);
+            painter->setPen(fill.lightness() < 128 ? Qt::white : Qt::black);
+            painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                              index.data().toString());
+        }
+        painter->restore();
+    }
+};
+
+} // namespace
+
+// One row of a page: its label, the text shown and where a changed value goes.
+struct TFmProperties::Field {
+    int Row = 0;
+    QString Label;
+    QString Text;
+    double* Number = nullptr;
+    TValueCheck Check{};
+    std::int32_t* Integer = nullptr;
+    std::int32_t Lowest = 0;
+    std::int32_t Highest = 0;
+    bool Editable = false;
+};
+
+TFmProperties::TFmProperties(TConstruction construction, TPropertyContext context, QWidget* parent)
+    : QDialog(parent), construction_(std::move(construction)), context_(std::move(context))
+{
+    setObjectName("FmProperties");
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    TsMaterialType = new QTabBar(this);
+    TsMaterialType->setObjectName("TsMaterialType");
+    TsMaterialType->setExpanding(false);
+    CbMaterialList = new QComboBox(this);
+    CbMaterialList->setObjectName("CbMaterialList");
+    CbMaterialList->setEditable(true);
+    CbMaterialList->setInsertPolicy(QComboBox::NoInsert);
+    SgProperties = new QTableWidget(Rows, 3, this);
+    SgProperties->setObjectName("SgProperties");
+    SgProperties->horizontalHeader()->hide();
+    SgProperties->verticalHeader()->hide();
+    SgProperties->setItemDelegateForColumn(1, new SwatchDelegate(SgProperties));
+    SgProperties->setColumnWidth(1, ValueColumnWidth);
+    SgProperties->setColumnWidth(2, 22);
+    SgProperties->setWordWrap(true);
+    SgProperties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SgProperties->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < 2; ++column)
+            SgProperties->setItem(row, column, new QTableWidgetItem);
+    // The view shows its cell widgets itself: the spin button is hidden inside one.
+    auto* spinCell = new QWidget(SgProperties);
+    auto* spinLayout = new QVBoxLayout(spinCell);
+    spinLayout->setContentsMargins(0, 0, 0, 0);
+    SbNumber = new TSpinButton("SbNumber", spinCell);
+    spinLayout->addWidget(SbNumber);
+    SgProperties->setCellWidget(LiningsRow, 2, spinCell);
+    BbClose = new QPushButton(this);
+    BbClose->setObjectName("BbClose");
+    // Enter names a material in the list or ends a cell's edit; it never closes the grid.
+    BbClose->setAutoDefault(false);
+    BbCancel = new QPushButton(this);
+    BbCancel->setObjectName("BbCancel");
+    BbCancel->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BbClose);
+    buttons->addWidget(BbCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TsMaterialType);
+    layout->addWidget(CbMaterialList);
+    layout->addWidget(SgProperties);
+    layout->addLayout(buttons);
+
+    connect(BbClose, &QPushButton::clicked, this, &TFmProperties::accept);
+    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(TsMaterialType, &QTabBar::currentChanged, this, [this](int tab) { ChangeTab(tab); });
+    connect(CbMaterialList, &QComboBox::activated, this,
+            [this](int item) { ChooseMaterial(CbMaterialList->itemText(item)); });
+    connect(CbMaterialList->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { ChooseMaterial(CbMaterialList->currentText()); });
+    connect(SgProperties, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == 1)
+            PickCell(row);
+    });
+    connect(SbNumber, &TSpinButton::UpClicked, this, [this] { StepLinings(1); });
+    connect(SbNumber, &TSpinButton::DownClicked, this, [this] { StepLinings(-1); });
+
+    ChooseColour = AskColour;
+    ChooseTexture = AskPropertyTexture;
+    SetEnglishPropertiesGridTexts(this, InterfaceTexts);
+    FillList();
+    LabelTabs();
+    ShowPage(0);
+}
+
+TPlate& TFmProperties::EditedLayer()
+{
+    const auto panel = static_cast<std::size_t>(std::clamp(context_.Panel, 1, 7) - 1);
+    const auto layer = static_cast<std::size_t>(std::clamp(context_.Layer, 1, 6) - 1);
+    return construction_.Panels[panel].Layers[layer];
+}
+
+TInfill* TFmProperties::EditedInfill()
+{
+    if (context_.Target == PropertyTargets::Facing)
+        return &construction_.FacingMaterial;
+    if (context_.Target == PropertyTargets::Absorber)
+        return &construction_.Cavities[static_cast<std::size_t>(std::clamp(context_.Cavity, 0, 7))].Absorber;
+    return nullptr;
+}
+
+TFmProperties::Page TFmProperties::PageOfTab(int tab) const
+{
+    switch (context_.Target) {
+    case PropertyTargets::Absorber:
+        return Page::Absorber;
+    case PropertyTargets::Frame:
+        return Page::Frame;
+    case PropertyTargets::Facing:
+        return Page::Facing;
+    default:
+        break;
+    }
+    const MatType sort = const_cast<TFmProperties*>(this)->EditedLayer().Sort;
+    if (tab == 1)
+        return IsProfiledSort(sort) ? Page::Profile : Page::Core;
+    if (tab == 2)
+        return Page::SideB;
+    return Page::SideA;
+}
+
+void TFmProperties::LabelTabs()
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    QStringList tabs{Q(t.txtProperties)};
+    if (context_.Target == PropertyTargets::Layer) {
+        const MatType sort = EditedLayer().Sort;
+        if (IsCoredSort(sort))
+            tabs = {Q(t.txtSide), Q(t.txtCore), Q(t.txtSideB)};
+        else if (IsProfiledSort(sort))
+            tabs = {Q(t.txtProperties), Q(t.txtProfile)};
+    }
+    const QSignalBlocker quiet(TsMaterialType);
+    while (TsMaterialType->count() > 0)
+        TsMaterialType->removeTab(0);
+    for (const QString& tab : tabs)
+        TsMaterialType->addTab(tab);
+    TsMaterialType->setCurrentIndex(0);
+}
+
+void TFmProperties::FillList()
+{
+    const QSignalBlocker quiet(CbMaterialList);
+    CbMaterialList->clear();
+    switch (context_.Target) {
+    case PropertyTargets::Layer:
+        if (context_.GlazingList)
+            for (int i = 0; i <= GlazingsLast; ++i)
+                CbMaterialList->addItem(Q(Glazings[static_cast<std::size_t>(i)].Name));
+        else
+            for (int i = 0; i <= MaterialsLast; ++i)
+                CbMaterialList->addItem(Q(Materials[static_cast<std::size_t>(i)].Name));
+        break;
+    case PropertyTargets::Frame:
+        // A frame is not chosen from a list: the box names it.
+        CbMaterialList->setEnabled(false);
+        break;
+    default:
+        for (int i = 0; i <= AbsorbersLast; ++i)
+            CbMaterialList->addItem(Q(Absorbers[static_cast<std::size_t>(i)].Description));
+        break;
+    }
+}
+
+std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
+{
+    const TInterfaceTexts& t = InterfaceTexts;
+    const QString L = Q(t.txtUnitThicknessBracketed);
+    const QString D = Q(t.txtUnitDensityBracketed);
+    const QString M = Q(t.txtUnitModulusBracketed);
+    const int TD = ThicknessDecimals;
+    const QString lengthUnit = Q(t.txtUnitThickness);
+    const QString densityUnit = Q(t.txtUnitDensity);
+    const QString modulusUnit = Q(t.txtUnitModulus);
+    const TValueCheck length{MaterialRange::Thickness, LengthFactor, lengthUnit};
+    const TValueCheck density{MaterialRange::Density, DensityFactor, densityUnit};
+    const TValueCheck modulus{MaterialRange::YoungsModulus, ModulusFactor / 1e9, modulusUnit};
+    const TValueCheck loss{MaterialRange::LossFactor, 1, {}};
+    std::vector<Field> f;
+    auto number = [&f](int row, const QString& label, const QString& text, double& value,
+                       const TValueCheck& check) {
+        Field field;
+        field.Row = row;
+        field.Label = label;
+        field.Text = text;
+        field.Number = &value;
+        field.Check = check;
+        field.Editable = row > 0; // the first row is the grid's title row
+        f.push_back(field);
+    };
+    auto integer = [&f](int row, const QString& label, std::int32_t& value, std::int32_t lowest,
+                        std::int32_t highest) {
+        Field field;
+        field.Row = row;
+        field.Label = label;
+        field.Text = QString::number(value);
+        field.Integer = &value;
+        field.Lowest = lowest;
+        field.Highest = highest;
+        field.Editable = true;
+        f.push_back(field);
+    };
+    auto text = [&f](int row, const QString& label, const QString& value) {
+        Field field;
+        field.Row = row;
+        field.Label = label;
+        field.Text = value;
+        f.push_back(field);
+    };
+
+    TPlate& layer = EditedLayer();
+    switch (page) {
+    case Page::SideA: {
+        TSheetMaterial& a = layer.SideA;
+        number(0, Q(t.txtThickness) + L, FixedText(a.Thickness * LengthFactor, 4, TD), a.Thickness, length);
+        number(1, Q(t.txtDensity) + D, FixedText(a.Density * DensityFactor, 4, TD - 1), a.Density, density);
+        number(2, Q(t.txtYoungsModulus) + M, GeneralText(a.YoungsModulus * ModulusFactor / 1e9, 3),
+               a.YoungsModulus, modulus);
+        number(3, Q(t.txtDamping), FixedText(a.eta, 4, 3), a.eta, loss);
+        integer(LiningsRow, Q(t.txtNumberLinings), layer.NumberOfLinings, -1000000, 1000000);
+        if (layer.Sort == MatType::Orthotropic)
+            number(5, Q(t.txtOrthotropicRatio), FixedText(layer.OrthoRatio, 4, 1), layer.OrthoRatio,
+                   TValueCheck{MaterialRange::StiffnessRatio, 1, {}});
+        std::string kind;
+        MatTypeText(layer.Sort, kind);
+        text(6, Q(t.txtMaterialType), Q(kind));
+        const auto category = static_cast<int>(layer.Category);
+        text(7, "Category",
+             category < context_.CategoryNames.size() ? context_.CategoryNames[category] : QString());
+        integer(ColourRow, Q(t.txtColour), a.Colour, 0, HighestColour);
+        integer(TextureRow, Q(t.txtTexture), a.Texture, 0, HighestTexture);
+        text(10, Q(t.txtRegions), RegionNames(layer.Region));
+        break;
+    }
+    case Page::Core: {
+        TCoreMaterial& c = layer.Core;
+        number(0, Q(t.txtThickness) + L, FixedText(c.T * LengthFactor, 4, TD + 1), c.T, length);
+        number(1, Q(t.txtDensity) + D, FixedText(c.Density * DensityFactor, 4, TD - 1), c.Density, density);
+        number(2, Q(t.txtYoungsModulus) + M, FixedText(c.E * ModulusFactor / 1e9, 7, TD + 3), c.E, modulus);
+        number(3, Q(t.txtDamping), FixedText(c.eta, 4, 2), c.eta, loss);
+        integer(ColourRow, Q(t.txtColour), c.Colour, 0, HighestColour);
+        integer(TextureRow, Q(t.txtTexture), c.Texture, 0, HighestTexture);
+        text(10, Q(t.txtRegions), {});
+        break;
+    }
+    case Page::Profile: {
+        TProfile& p = layer.Profile;
+        text(0, "Profile Name", Q(std::string(p.Name)));
+        const TValueCheck span{MaterialRange::ProfileSpan, LengthFactor, lengthUnit};
+        const TValueCheck width{MaterialRange::ProfileWidth, LengthFactor, lengthUnit};
+        number(1, "Rib Width " + L, FixedText(p.RibW * LengthFactor, 4, TD - 1), p.RibW, width);
+        number(2, "Rib Period " + L, FixedText(p.RibL * LengthFactor, 4, TD - 1), p.RibL, span);
+        number(3, "Rib Valley " + L, FixedText(p.RibV * LengthFactor, 4, TD - 1), p.RibV, width);
+        number(4, "Rib Height " + L, FixedText(p.RibH * LengthFactor, 4, TD - 1), p.RibH, span);
+        text(10, Q(t.txtRegions), {});
+        break;
+    }
+    case Page::SideB: {
+        TSheetMaterial& b = layer.SideB;
+        number(0, Q(t.txtThickness) + L, FixedText(b.Thickness * LengthFactor, 4, TD), b.Thickness, length);
+        number(1, Q(t.txtDensity) + D, FixedText(b.Density * DensityFactor, 4, TD - 1), b.Density, density);
+        number(2, Q(t.txtYoungsModulus) + M, FixedText(b.YoungsModulus * ModulusFactor / 1e9, 4, TD),
+               b.YoungsModulus, modulus);
+        number(3, Q(t.txtDamping), FixedText(b.eta, 4, 3), b.eta, loss);
+        integer(ColourRow, Q(t.txtColour), b.Colour, 0, HighestColour);
+        integer(TextureRow, Q(t.txtTexture), b.Texture, 0, HighestTexture);
+        break;
+    }
+    case Page::Absorber:
+    case Page::Facing: {
+        TInfill& a = *EditedInfill();
+        number(0, Q(t.txtThickness) + L, FixedText(a.Thickness * LengthFactor, 4, TD), a.Thickness,
+               TValueCheck{InputRange::AbsorberThickness, LengthFactor, lengthUnit});
+        number(1, Q(t.txtFlowResistivityCopy) + Q(t.txtUnitFlowResistivity),
+               FixedText(a.FlowResistivity, 5, TD), a.FlowResistivity,
+               TValueCheck{InputRange::TypedFlowResistivity, 1, Q(t.txtUnitFlowResistivity)});
+        number(2, Q(t.txtDensity) + D, FixedText(a.Density * DensityFactor, 4, TD - 1), a.Density,
+               TValueCheck{MaterialRange::AbsorberDensity, DensityFactor, densityUnit});
+        integer(ColourRow, Q(t.txtColour), a.Colour, 0, HighestColour);
+        text(10, Q(t.txtRegions), page == Page::Absorber ? RegionNames(a.Region) : QString());
+        break;
+    }
+    case Page::Frame: {
+        TCavity& cavity = construction_.Cavities[static_cast<std::size_t>(std::clamp(context_.Cavity, 0, 7))];
+        number(0, Q(t.txtAirgap) + L, FixedText(cavity.D * LengthFactor, 5, TD), cavity.D,
+               TValueCheck{InputRange::TypedAirGap, LengthFactor, lengthUnit});
+        if (context_.ConstructionType != PartitionType::Glazing)
+            number(1, Q(t.txtStudSpacing) + L, FixedText(cavity.StudSpacing * LengthFactor, 5, TD),
+                   cavity.StudSpacing, TValueCheck{InputRange::TypedStudSpacing, LengthFactor, lengthUnit});
+        text(ColourRow, Q(t.txtColour), QString::number(CavityColour));
+        break;
+    }
+    }
+    return f;
+}
+
+namespace {
+
+// The number of sheets the main window's lining field of the layer allows.
+std::pair<int, int> LiningRange(int panel, int layer)
+{
+    if (panel == 1 && layer == 1)
+        return {1, 20};
+    if (panel == 1 && layer >= 3)
+        return {0, 4};
+    return {0, 20};
+}
+
+} // namespace
+
+void TFmProperties::ShowPage(int tab)
+{
+    tab_ = tab;
+    const Page page = PageOfTab(tab);
+    {
+        const QSignalBlocker quiet(CbMaterialList);
+        const TInfill* infill = EditedInfill();
+        if (context_.Target == PropertyTargets::Frame) {
+            CbMaterialList->setEditText(context_.ConstructionType == PartitionType::Glazing
+                                            ? Q(InterfaceTexts.txtCavity)
+                                            : context_.FrameName);
+        } else {
+            const QString name = infill ? Q(infill->Description) : Q(EditedLayer().Name);
+            const int item = CbMaterialList->findText(name, Qt::MatchFixedString);
+            CbMaterialList->setCurrentIndex(item);
+            CbMaterialList->setEditText(name);
+        }
+    }
+    SbNumber->setVisible(page == Page::SideA);
+    // Rows a page does not use stay empty.
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            QTableWidgetItem* item = SgProperties->item(row, column);
+            item->setText({});
+            item->setData(SwatchColourRole, {});
+            item->setData(SwatchTextureRole, {});
+            item->setFlags(Qt::ItemIsEnabled);
+        }
+        shown_[static_cast<std::size_t>(row)].clear();
+    }
+    for (const Field& field : Fields(page)) {
+        SgProperties->item(field.Row, 0)->setText(field.Label);
+        QTableWidgetItem* value = SgProperties->item(field.Row, 1);
+        value->setText(field.Text);
+        value->setFlags(field.Editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                                       : Qt::ItemIsEnabled);
+        shown_[static_cast<std::size_t>(field.Row)] = field.Text;
+    }
+    SgProperties->item(0, 0)->setBackground(palette().button());
+    SgProperties->item(0, 1)->setBackground(palette().button());
+    ShowSwatches();
+    FitRows();
+}
+
+void TFmProperties::FitRows()
+{
+    // Every row in view: a long list of regions takes the lines it needs.
+    const QFontMetrics metrics(SgProperties->font());
+    int height = 2 * SgProperties->frameWidth();
+    for (int row = 0; row < Rows; ++row) {
+        const QRect text =
+            metrics.boundingRect(QRect(0, 0, ValueColumnWidth - 8, 1000), Qt::TextWordWrap, Value(row));
+        // Room for the texture swatch and the spin button.
+        SgProperties->setRowHeight(row, std::max(text.height() + 8, RowHeight));
+        height += SgProperties->rowHeight(row);
+    }
+    SgProperties->setFixedHeight(height);
+    SgProperties->resizeColumnToContents(0);
+    SgProperties->setFixedWidth(SgProperties->columnWidth(0) + ValueColumnWidth +
+                                SgProperties->columnWidth(2) + 2 * SgProperties->frameWidth());
+}
+
+void TFmProperties::ShowSwatches()
+{
+    const Page page = PageOfTab(tab_);
+    QTableWidgetItem* colour = SgProperties->item(ColourRow, 1);
+    QTableWidgetItem* texture = SgProperties->item(TextureRow, 1);
+    if (page == Page::Frame)
+        colour->setData(SwatchColourRole, CavityColour);
+    else if (const std::int32_t* c = PartColour())
+        colour->setData(SwatchColourRole, *c);
+    if (const std::int32_t* x = PartTexture()) {
+        texture->setData(SwatchColourRole, *PartColour());
+        texture->setData(SwatchTextureRole, *x);
+    }
+}
+
+std::int32_t* TFmProperties::PartColour()
+{
+    switch (PageOfTab(tab_)) {
+    case Page::SideA:
+        return &EditedLayer().SideA.Colour;
+    case Page::Core:
+        return &EditedLayer().Core.Colour;
+    case Page::SideB:
+        return &EditedLayer().SideB.Colour;
+    case Page::Absorber:
+    case Page::Facing:
+        return &EditedInfill()->Colour;
+    default:
+        return nullptr;
+    }
+}
+
+std::int32_t* TFmProperties::PartTexture()
+{
+    switch (PageOfTab(tab_)) {
+    case Page::SideA:
+        return &EditedLayer().SideA.Texture;
+    case Page::Core:
+        return &EditedLayer().Core.Texture;
+    case Page::SideB:
+        return &EditedLayer().SideB.Texture;
+    default:
+        return nullptr;
+    }
+}
+
+bool TFmProperties::ReadPage()
+{
+    // Only values the user changed are read, so a value never loses precision to its
+    // rounded display; every one is checked before any is stored.
+    std::vector<std::pair<double*, double>> numbers;
+    std::vector<std::pair<std::int32_t*, std::int32_t>> integers;
+    for (const Field& field : Fields(PageOfTab(tab_))) {
+        const QString typed = Value(field.Row);
+        if (!field.Editable || typed == shown_[static_cast<std::size_t>(field.Row)])
+            continue;
+        QString refusal;
+        if (field.Number) {
+            const TCheckedValue v = ReadCheckedValue(typed, field.Label, field.Check);
+            if (v.Value)
+                numbers.emplace_back(field.Number, *v.Value);
+            refusal = v.Refusal;
+        } else if (field.Integer) {
+            const TCheckedInteger v = ReadCheckedInteger(typed, field.Label, field.Lowest, field.Highest);
+            if (v.Value) {
+                std::int32_t value = *v.Value;
+                if (field.Row == LiningsRow && PageOfTab(tab_) == Page::SideA) {
+                    const auto [lowest, highest] = LiningRange(context_.Panel, context_.Layer);
+                    value = std::clamp(value, lowest, highest);
+                }
+                integers.emplace_back(field.Integer, value);
+            }
+            refusal = v.Refusal;
+        }
+        if (!refusal.isEmpty()) {
+            Messages().Error(this, windowTitle(), refusal);
+            SgProperties->setCurrentCell(field.Row, 1);
+            return false;
+        }
+    }
+    for (const auto& [target, value] : numbers)
+        *target = value;
+    for (const auto& [target, value] : integers)
+        *target = value;
+    return true;
+}
+
+bool TFmProperties::ChangeTab(int tab)
+{
+    if (tab < 0 || tab >= TsMaterialType->count() || tab == tab_)
+        return tab == tab_;
+    // The page shown is read back before another is shown; a refused value keeps it.
+    const bool read = ReadPage();
+    const QSignalBlocker quiet(TsMaterialType);
+    TsMaterialType->setCurrentIndex(read ? tab : tab_);
+    if (read)
+        ShowPage(tab);
+    return read;
+}
+
+void TFmProperties::accept()
+{
+    SgProperties->setCurrentCell(-1, -1); // commits the cell being typed in
+    if (ReadPage())
+        QDialog::accept();
+}
+
+QString TFmProperties::Value(int row) const
+{
+    const QTableWidgetItem* item = SgProperties->item(row, 1);
+    return item ? item->text() : QString();
+}
+
+QString TFmProperties::Label(int row) const
+{
+    const QTableWidgetItem* item = SgProperties->item(row, 0);
+    return item ? item->text() : QString();
+}
+
+void TFmProperties::SetValue(int row, const QString& text)
+{
+    if (QTableWidgetItem* item = SgProperties->item(row, 1))
+        item->setText(text);
+}
+
+void TFmProperties::ChooseMaterial(const QString& name)
+{
+    if (context_.Target == PropertyTargets::Frame)
+        return;
+    bool found = false;
+    if (TInfill* infill = EditedInfill()) {
+        for (int i = 0; i <= AbsorbersLast && !found; ++i) {
+            const TInfill& entry = Absorbers[static_cast<std::size_t>(i)];
+            if (Q(entry.Description).compare(name, Qt::CaseInsensitive) == 0) {
+                const double thickness = infill->Thickness;
+                AssignInfill(*infill, entry);
+                // The cavity keeps the absorber thickness its frame page shows.
+                if (context_.Target == PropertyTargets::Absorber)
+                    infill->Thickness = thickness;
+                found = true;
+            }
+        }
+    } else {
+        const int last = context_.GlazingList ? GlazingsLast : MaterialsLast;
+        for (int i = 0; i <= last && !found; ++i) {
+            const TPlate& entry = context_.GlazingList ? Glazings[static_cast<std::size_t>(i)]
+                                                       : Materials[static_cast<std::size_t>(i)];
+            if (Q(entry.Name).compare(name, Qt::CaseInsensitive) == 0) {
+                CopyMaterialIntoLayer(EditedLayer(), entry);
+                found = true;
+            }
+        }
+    }
+    if (!found)
+        Messages().Information(this, windowTitle(), Q(InterfaceTexts.txtNoSuchMaterial));
+    LabelTabs();
+    ShowPage(0);
+}
+
+void TFmProperties::PickCell(int row)
+{
+    if (row == ColourRow) {
+        std::int32_t* colour = PartColour();
+        if (!colour || !ChooseColour)
+            return;
+        if (const auto chosen = ChooseColour(this, *colour)) {
+            *colour = *chosen;
+            SetValue(ColourRow, QString::number(*chosen));
+            shown_[ColourRow] = Value(ColourRow);
+            ShowSwatches();
+        }
+    } else if (row == TextureRow) {
+        std::int32_t* texture = PartTexture();
+        if (!texture || !ChooseTexture)
+            return;
+        if (const auto chosen = ChooseTexture(this, *PartColour(), *texture)) {
+            *texture = *chosen;
+            SetValue(TextureRow, QString::number(*chosen));
+            shown_[TextureRow] = Value(TextureRow);
+            ShowSwatches();
+        }
+    }
+}
+
+void TFmProperties::StepLinings(int step)
+{
+    if (PageOfTab(tab_) != Page::SideA)
+        return;
+    const TCheckedInteger v = ReadCheckedInteger(Value(LiningsRow), Label(LiningsRow), -1000000, 1000000);
+    if (!v.Value) {
+        Messages().Error(this, windowTitle(), v.Refusal);
+        return;
+    }
+    const auto [lowest, highest] = LiningRange(context_.Panel, context_.Layer);
+    SetValue(LiningsRow, QString::number(std::clamp(*v.Value + step, lowest, highest)));
+}

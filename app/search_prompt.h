@@ -1,0 +1,23 @@
+#pragma once
+
+// The prompt for the text that the search buttons of the construction pages filter their
+// material and absorber lists by.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TFmSearchString : public QDialog {
+    Q_OBJECT
+  public:
+    // Opens offering `text`, the text searched for last.
+    explicit TFmSearchString(const QString& text, QWidget* parent = nullptr);
+    QString Text() const;
+
+    QLabel* LbSearchString = nullptr;
+    QLineEdit* EdSearchString = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+};

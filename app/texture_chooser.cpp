@@ -1,0 +1,112 @@
+#include "app/texture_chooser.h"
+
+#include "app/material_dialog_texts.h"
+
+#include "databases/windows/texture_painting.h"
+
+#include "engine/interface_texts.h"
+
+#include "widgets/message_box.h"
+
+#include <QButtonGroup>
+#include <QColorDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TTextureSampleBox::TTextureSampleBox(int texture, std::int32_t colour, QWidget* parent)
+    : QWidget(parent), texture_(texture), colour_(colour)
+{
+    setObjectName("Pb" + QString::number(texture));
+    setFixedSize(sizeHint());
+}
+
+void TTextureSampleBox::paintEvent(QPaintEvent*)
+{
+    // The part's colour, then a silver hatch of the sample's texture over it.
+    QPainter painter(this);
+    const QRect box = rect().adjusted(0, 0, -1, -1);
+    painter.fillRect(box, WindowsColour(colour_));
+    painter.setPen(Qt::gray);
+    const auto hatch = HatchStyle(texture_);
+    painter.setBrush(hatch ? QBrush(QColor(0xC0, 0xC0, 0xC0), *hatch) : QBrush(Qt::NoBrush));
+    painter.drawRect(box);
+}
+
+void TTextureSampleBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+TFmTextureProperty::TFmTextureProperty(std::int32_t colour, std::int32_t texture, QWidget* parent)
+    : QDialog(parent), opened_(texture)
+{
+    setObjectName("FmTextureProperty");
+    RgTexture = new QGroupBox(this);
+    RgTexture->setObjectName("RgTexture");
+    choices_ = new QButtonGroup(this);
+    auto* grid = new QGridLayout(RgTexture);
+    for (int n = 1; n <= 7; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        Items[i] = new QRadioButton(QString::number(n), RgTexture);
+        Items[i]->setObjectName("RgTextureItem" + QString::number(n));
+        choices_->addButton(Items[i], n);
+        Pb[i] = new TTextureSampleBox(n, colour, RgTexture);
+        connect(Pb[i], &TTextureSampleBox::clicked, this, [this, n] { ChooseTexture(n); });
+        grid->addWidget(Items[i], n - 1, 0);
+        grid->addWidget(Pb[i], n - 1, 1);
+    }
+    if (texture >= 1 && texture <= 7)
+        Items[static_cast<std::size_t>(texture - 1)]->setChecked(true);
+
+    BbClose = new QPushButton(this);
+    BbClose->setObjectName("BbClose");
+    BbClose->setDefault(true);
+    BbCancel = new QPushButton(this);
+    BbCancel->setObjectName("BbCancel");
+    connect(BbClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BbClose);
+    buttons->addWidget(BbCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RgTexture);
+    layout->addLayout(buttons);
+    SetEnglishTextureChooserTexts(this, InterfaceTexts);
+    setFixedSize(sizeHint());
+}
+
+std::int32_t TFmTextureProperty::Texture() const
+{
+    const int chosen = choices_->checkedId();
+    return chosen >= 1 ? chosen : opened_;
+}
+
+void TFmTextureProperty::ChooseTexture(int texture)
+{
+    if (texture >= 1 && texture <= 7)
+        Items[static_cast<std::size_t>(texture - 1)]->setChecked(true);
+}
+
+std::optional<std::int32_t> AskPropertyTexture(QWidget* parent, std::int32_t colour, std::int32_t texture)
+{
+    TFmTextureProperty window(colour, texture, parent);
+    if (Messages().Run(window) != QDialog::Accepted)
+        return std::nullopt;
+    return window.Texture();
+}
+
+std::optional<std::int32_t> AskColour(QWidget* parent, std::int32_t colour)
+{
+    QColorDialog dialog(WindowsColour(colour), parent);
+    if (Messages().Run(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return WindowsColourValue(dialog.currentColor());
+}
