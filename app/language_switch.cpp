@@ -3,6 +3,7 @@
 
 #include "app/about_box.h"
 #include "app/controls.h"
+#include "app/german_control_texts.h"
 #include "app/program_settings.h"
 #include "app/settings_dialog.h"
 
@@ -436,7 +437,7 @@ void SetEnglishTexts()
 
 bool LanguageAvailable(std::uint8_t index)
 {
-    return (index & 0x7F) == 0;
+    return (index & 0x7F) == 0 || (index & 0x7F) == 2;
 }
 
 void ChangeLanguage(std::uint8_t index)
@@ -445,6 +446,7 @@ void ChangeLanguage(std::uint8_t index)
     case 0:
         SetEnglishTexts();
         break;
+    case 2: SetGermanTexts(); break;
     default:
         break; // the other languages' texts are not part of this release
     }
