@@ -6,6 +6,7 @@
 #include "app/german_control_texts.h"
 #include "app/program_settings.h"
 #include "app/settings_dialog.h"
+#include "app/swedish_control_texts.h"
 
 #include "reports/pdf_dialog.h"
 
@@ -437,7 +438,7 @@ void SetEnglishTexts()
 
 bool LanguageAvailable(std::uint8_t index)
 {
-    return (index & 0x7F) == 0 || (index & 0x7F) == 2;
+    return (index & 0x7F) == 0 || (index & 0x7F) == 2 || (index & 0x7F) == 4;
 }
 
 void ChangeLanguage(std::uint8_t index)
@@ -447,6 +448,7 @@ void ChangeLanguage(std::uint8_t index)
         SetEnglishTexts();
         break;
     case 2: SetGermanTexts(); break;
+    case 4: SetSwedishTexts(); break;
     default:
         break; // the other languages' texts are not part of this release
     }
