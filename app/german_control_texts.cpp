@@ -78,7 +78,7 @@ void SetGermanSettingsTexts(QWidget* dialog, const TInterfaceTexts& t)
     c.Caption("Unitsheet", "Einheiten");
     c.Caption("Generalsheet", "Allgemein");
     c.Caption("AuralisationSheet", "Auralisation");
-    c.Caption("FlankingSheet", "Flankenübertragung");
+    c.Caption("FlankingSheet", "Flanken");
     c.Caption("Leaksheet", "Undichtheiten");
     c.Caption("Evaluationsheet", "Bewertung");
     c.Caption("Roofsheet", "Dach");
@@ -180,8 +180,8 @@ void SetGermanMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
         c.Hint(name, QString("Parameter von Schale ") + panels + " kopieren");
 
     // Frames, cavities and joists: the steel-stud gauges are always given in millimetres.
-    c.Caption("FramePage", "Unterkonstruktion 1");
-    c.Caption("TsFrame2", "Unterkonstruktion 2");
+    c.Caption("FramePage", "Rahmen 1");
+    c.Caption("TsFrame2", "Rahmen 2");
     for (const char* name : {"RgFrameType1", "RgFrameType2", "RgFrameType3"}) {
         c.Caption(name, "Art der Unterkonstruktion");
         c.Item(name, 3, Q(t.txtConnSteelStud) + " (0,55mm)");
@@ -192,6 +192,8 @@ void SetGermanMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
         c.Caption(name, "Art der Unterkonstruktion");
         c.Hint(name, "Art der Deckenabhängung wählen");
     }
+    // The joist group's title names the joists; its button need not repeat it to fit.
+    c.Caption("FloorJoistButton", Q(t.txtProperties));
     c.Caption("GbCavityParameters1", "Hohlraumparameter");
     c.Caption("GbCavityParameters2", "Hohlraumparameter");
     c.Caption("MiSolid", "Solid");
@@ -315,9 +317,9 @@ void SetGermanMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
         c.Hint(name, text);
 
     // Results pages.
-    c.Caption("TabSheet3", Q(t.txtChart));
+    c.Caption("TabSheet3", "Grafik");
     c.Caption("TabSheet4", Q(t.txtTable));
-    c.Caption("TabSheet7", "Kopfzeile");
+    c.Caption("TabSheet7", "Projekt");
     c.Caption("TsDescription", "Beschreibung");
     c.Caption("CBAutoscale", "autoskalieren");
     c.Hint("CBAutoscale", "Achse automatisch skalieren");

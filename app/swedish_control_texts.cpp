@@ -173,8 +173,8 @@ void SetSwedishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
         c.Item(name, 4, "Plåtregelstomme (1,0-1,6mm)");
         c.Item(name, 7, "Punktinfästningar");
     }
-    c.Caption("FramePage", "Regelstomme 1");
-    c.Caption("TsFrame2", "Regelstomme 2");
+    c.Caption("FramePage", "Stomme 1");
+    c.Caption("TsFrame2", "Stomme 2");
     for (int n = 1; n <= 3; ++n)
         c.Caption("LbAbsorberThickness" + N(n), Q(t.txtThickness) + Q(t.txtUnitThickness));
 
