@@ -5,8 +5,10 @@
 #include "app/controls.h"
 #include "app/element_dialog_texts.h"
 #include "app/material_dialog_texts.h"
+#include "app/german_control_texts.h"
 #include "app/program_settings.h"
 #include "app/settings_dialog.h"
+#include "app/swedish_control_texts.h"
 
 #include "reports/pdf_dialog.h"
 
@@ -445,7 +447,7 @@ void SetEnglishTexts()
 
 bool LanguageAvailable(std::uint8_t index)
 {
-    return (index & 0x7F) == 0;
+    return (index & 0x7F) == 0 || (index & 0x7F) == 2 || (index & 0x7F) == 4;
 }
 
 void ChangeLanguage(std::uint8_t index)
@@ -454,6 +456,8 @@ void ChangeLanguage(std::uint8_t index)
     case 0:
         SetEnglishTexts();
         break;
+    case 2: SetGermanTexts(); break;
+    case 4: SetSwedishTexts(); break;
     default:
         break; // the other languages' texts are not part of this release
     }

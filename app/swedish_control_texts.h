@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/interface_texts.h"
+
+class QWidget;
+
+// The Swedish texts: the table, then every window.
+void SetSwedishTexts();
+
+// The Swedish texts of the main window's controls, taken from `t` where they are table
+// entries; `t` must hold the Swedish table.
+void SetSwedishMainWindowTexts(QWidget* form, const TInterfaceTexts& t);
