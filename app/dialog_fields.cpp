@@ -16,11 +16,16 @@
 
 QString FixedText(double value, int precision, int decimals)
 {
-    return QString::fromStdString(FormatFixed(value, precision, decimals, LocaleDecimalSeparator));
+    if (!std::isfinite(value))
+        return {};
+    return QString::fromStdString(
+        FormatFixed(value, precision, decimals < 0 ? 0 : decimals, LocaleDecimalSeparator));
 }
 
 QString GeneralText(double value, int precision)
 {
+    if (!std::isfinite(value))
+        return {};
     return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
 }
 

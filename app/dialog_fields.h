@@ -15,7 +15,7 @@ class QLineEdit;
 class QWidget;
 
 // Fixed notation with `precision` significant digits and `decimals` decimals, and the
-// general notation, in the user's number format.
+// general notation, in the user's number format; a value that is not finite shows as empty.
 QString FixedText(double value, int precision, int decimals);
 QString GeneralText(double value, int precision);
 // A typed number in the user's number format (or with the point); none when it is no number.

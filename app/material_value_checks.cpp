@@ -7,21 +7,6 @@
 #include <cmath>
 #include <string>
 
-QString FixedText(double value, int precision, int decimals)
-{
-    if (!std::isfinite(value))
-        return {};
-    return QString::fromStdString(
-        FormatFixed(value, precision, decimals < 0 ? 0 : decimals, LocaleDecimalSeparator));
-}
-
-QString GeneralText(double value, int precision)
-{
-    if (!std::isfinite(value))
-        return {};
-    return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
-}
-
 namespace {
 
 QString Limit(double si, const TValueCheck& check)

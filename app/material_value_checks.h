@@ -4,6 +4,8 @@
 // back with a check before anything is stored, so that a value the models cannot take
 // (a thickness of zero, a density that is no number) is refused by its name.
 
+#include "app/dialog_fields.h"
+
 #include "engine/input_ranges.h"
 
 #include <QString>
@@ -11,10 +13,6 @@
 #include <cstdint>
 #include <optional>
 
-// Fixed notation (p significant digits, d decimals) and general notation, with the
-// user's decimal mark; a value that is not finite shows as empty.
-QString FixedText(double value, int precision, int decimals);
-QString GeneralText(double value, int precision);
 
 // What a typed value must be: its SI range, and how the dialog shows it (display units
 // per SI unit and the unit's text).
