@@ -3,6 +3,7 @@
 
 #include "app/about_box.h"
 #include "app/controls.h"
+#include "app/french_control_texts.h"
 #include "app/program_settings.h"
 #include "app/settings_dialog.h"
 
@@ -401,7 +402,7 @@ void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("Label1", Q(t.ReportTexts.Notes));
 }
 
-void SetEnglishTexts()
+LanguageSettings CurrentLanguageSettings()
 {
     LanguageSettings settings;
     settings.EvaluationStandard = EvaluationStandard;
@@ -409,20 +410,41 @@ void SetEnglishTexts()
     settings.ProgramVersion = std::string(ProgramVersion);
     settings.ProgramRelease = ProgramRelease;
     settings.LengthFactor = LengthFactor;
-    SetEnglishTableTexts(InterfaceTexts, settings);
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->objectName() == QLatin1String("Form1"))
-            SetEnglishMainWindowTexts(window, InterfaceTexts);
-        else if (window->objectName() == QLatin1String("CompositeTLForm"))
-            SetEnglishCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
-        else if (window->objectName() == QLatin1String("OrvelSettings"))
-            SetEnglishSettingsTexts(window, InterfaceTexts);
-        else if (window->objectName() == QLatin1String("AboutBox"))
-            SetEnglishAboutTexts(window, InterfaceTexts);
-        else
-            SetEnglishReportDialogTexts(window, InterfaceTexts);
+    return settings;
+}
+
+static void SetEnglishWindowTexts(QWidget* window)
+{
+    if (window->objectName() == QLatin1String("Form1"))
+        SetEnglishMainWindowTexts(window, InterfaceTexts);
+    else if (window->objectName() == QLatin1String("CompositeTLForm"))
+        SetEnglishCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
+    else if (window->objectName() == QLatin1String("OrvelSettings"))
+        SetEnglishSettingsTexts(window, InterfaceTexts);
+    else if (window->objectName() == QLatin1String("AboutBox"))
+        SetEnglishAboutTexts(window, InterfaceTexts);
+    else
+        SetEnglishReportDialogTexts(window, InterfaceTexts);
+}
+
+void SetLanguageWindowTexts(QWidget* window)
+{
+    SetEnglishWindowTexts(window);
+    switch (Language & 0x7F) {
+    case 1:
+        SetFrenchWindowTexts(window);
+        break;
+    default:
+        break;
     }
+}
+
+void SetEnglishTexts()
+{
+    SetEnglishTableTexts(InterfaceTexts, CurrentLanguageSettings());
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        SetEnglishWindowTexts(window);
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     // The calculator's caption, once set, names it in the main window's menu.
     for (QWidget* window : windows)
@@ -436,16 +458,27 @@ void SetEnglishTexts()
 
 bool LanguageAvailable(std::uint8_t index)
 {
-    return (index & 0x7F) == 0;
+    switch (index & 0x7F) {
+    case 0:
+    case 1:
+        return true;
+    default:
+        return false; // the other languages' texts are not part of this release
+    }
 }
 
 void ChangeLanguage(std::uint8_t index)
 {
+    if (!LanguageAvailable(index))
+        return;
+    // English first: whatever a language has no wording for reads English, never an
+    // empty caption nor a text left over from the language before.
+    SetEnglishTexts();
     switch (index & 0x7F) {
-    case 0:
-        SetEnglishTexts();
+    case 1:
+        SetFrenchTexts();
         break;
     default:
-        break; // the other languages' texts are not part of this release
+        break;
     }
 }

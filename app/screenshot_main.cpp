@@ -452,13 +452,25 @@ bool SaveBatchTest(TForm1& window, const QString& examples, const QString& folde
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    // Positional arguments: the output folder and the examples folder; --language=N
+    // renders every window in interface language N (0 English, 1 French, ...).
+    QStringList positional;
+    QString language = QStringLiteral("0");
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith(QLatin1String("--language=")))
+            language = argument.mid(11);
+        else
+            positional << argument;
+    }
+    const QString folder = positional.size() > 0 ? positional[0] : QStringLiteral("screenshots");
     QDir().mkpath(folder);
     PrintedMessages messages;
     SetMessages(&messages);
 
     MemorySettingsStore settings;
     settings.Write("RegionAll", "1"); // not a first run: no region dialog
+    settings.Write("Language", language.toStdString());
     TForm1 window(settings, DefaultStartupServices(), "en_AU.UTF-8");
     // A laptop screen of 1366 x 768.
     window.resize(1366, 768);
@@ -497,7 +509,7 @@ int main(int argc, char* argv[])
     window.TsPartitionType->setCurrentIndex(0);
     window.PcConstruction->setCurrentIndex(0);
 
-    const QString examples = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ORVEL_EXAMPLES_DIR);
+    const QString examples = positional.size() > 1 ? positional[1] : QStringLiteral(ORVEL_EXAMPLES_DIR);
     const bool graphs = SaveGraphs(window, examples, folder);
     const bool composite = SaveCompositeCalculator(window, examples, folder);
     const bool sections = SaveCrossSections(window, examples, folder);
