@@ -173,7 +173,7 @@ TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, QWidget*
         return dialog.exec() == QDialog::Accepted;
     };
     ShowFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
-    SetEnglishAboutTexts(this, InterfaceTexts);
+    SetLanguageWindowTexts(this);
 }
 
 TAboutBox::~TAboutBox()

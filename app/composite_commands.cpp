@@ -78,7 +78,7 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     // A window of its own beside this one; deleted with it.
     CompositeTLForm = new TCompositeTLForm(settings_, std::move(services), this);
     if (!InterfaceTexts.txtCompositeTLCalculator.empty())
-        SetEnglishCompositeTexts(CompositeTLForm, InterfaceTexts, EvaluationStandard != 0);
+        SetLanguageWindowTexts(CompositeTLForm);
     return *CompositeTLForm;
 }
 

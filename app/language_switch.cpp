@@ -5,6 +5,7 @@
 #include "app/controls.h"
 #include "app/element_dialog_texts.h"
 #include "app/material_dialog_texts.h"
+#include "app/french_control_texts.h"
 #include "app/german_control_texts.h"
 #include "app/program_settings.h"
 #include "app/settings_dialog.h"
@@ -407,7 +408,7 @@ void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("Label1", Q(t.ReportTexts.Notes));
 }
 
-void SetEnglishTexts()
+LanguageSettings CurrentLanguageSettings()
 {
     LanguageSettings settings;
     settings.EvaluationStandard = EvaluationStandard;
@@ -415,25 +416,46 @@ void SetEnglishTexts()
     settings.ProgramVersion = std::string(ProgramVersion);
     settings.ProgramRelease = ProgramRelease;
     settings.LengthFactor = LengthFactor;
-    SetEnglishTableTexts(InterfaceTexts, settings);
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->objectName() == QLatin1String("Form1"))
-            SetEnglishMainWindowTexts(window, InterfaceTexts);
-        else if (window->objectName() == QLatin1String("CompositeTLForm"))
-            SetEnglishCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
-        else if (window->objectName() == QLatin1String("OrvelSettings"))
-            SetEnglishSettingsTexts(window, InterfaceTexts);
-        else if (window->objectName() == QLatin1String("AboutBox"))
-            SetEnglishAboutTexts(window, InterfaceTexts);
-        else if (auto* audioSource = qobject_cast<TFormAudioSource*>(window))
-            audioSource->SetEnglishTexts(InterfaceTexts);
-        else if (auto* receiver = qobject_cast<TFmreceiverProperties*>(window))
-            receiver->SetEnglishTexts(InterfaceTexts);
-        else if (!SetEnglishMaterialWindowTexts(window, InterfaceTexts))
-            SetEnglishReportDialogTexts(window, InterfaceTexts);
-        SetEnglishElementDialogTexts(window, InterfaceTexts);
+    return settings;
+}
+
+static void SetEnglishWindowTexts(QWidget* window)
+{
+    if (window->objectName() == QLatin1String("Form1"))
+        SetEnglishMainWindowTexts(window, InterfaceTexts);
+    else if (window->objectName() == QLatin1String("CompositeTLForm"))
+        SetEnglishCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
+    else if (window->objectName() == QLatin1String("OrvelSettings"))
+        SetEnglishSettingsTexts(window, InterfaceTexts);
+    else if (window->objectName() == QLatin1String("AboutBox"))
+        SetEnglishAboutTexts(window, InterfaceTexts);
+    else if (auto* audioSource = qobject_cast<TFormAudioSource*>(window))
+        audioSource->SetEnglishTexts(InterfaceTexts);
+    else if (auto* receiver = qobject_cast<TFmreceiverProperties*>(window))
+        receiver->SetEnglishTexts(InterfaceTexts);
+    else if (!SetEnglishMaterialWindowTexts(window, InterfaceTexts))
+        SetEnglishReportDialogTexts(window, InterfaceTexts);
+    SetEnglishElementDialogTexts(window, InterfaceTexts);
+}
+
+void SetLanguageWindowTexts(QWidget* window)
+{
+    SetEnglishWindowTexts(window);
+    switch (Language & 0x7F) {
+    case 1:
+        SetFrenchWindowTexts(window);
+        break;
+    default:
+        break;
     }
+}
+
+void SetEnglishTexts()
+{
+    SetEnglishTableTexts(InterfaceTexts, CurrentLanguageSettings());
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        SetEnglishWindowTexts(window);
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     // The calculator's caption, once set, names it in the main window's menu.
     for (QWidget* window : windows)
@@ -447,18 +469,35 @@ void SetEnglishTexts()
 
 bool LanguageAvailable(std::uint8_t index)
 {
-    return (index & 0x7F) == 0 || (index & 0x7F) == 2 || (index & 0x7F) == 4;
+    switch (index & 0x7F) {
+    case 0:
+    case 1:
+    case 2:
+    case 4:
+        return true;
+    default:
+        return false; // the other languages' texts are not part of this release
+    }
 }
 
 void ChangeLanguage(std::uint8_t index)
 {
+    if (!LanguageAvailable(index))
+        return;
+    // English first: whatever a language has no wording for reads English, never an
+    // empty caption nor a text left over from the language before.
+    SetEnglishTexts();
     switch (index & 0x7F) {
-    case 0:
-        SetEnglishTexts();
+    case 1:
+        SetFrenchTexts();
         break;
-    case 2: SetGermanTexts(); break;
-    case 4: SetSwedishTexts(); break;
+    case 2:
+        SetGermanTexts();
+        break;
+    case 4:
+        SetSwedishTexts();
+        break;
     default:
-        break; // the other languages' texts are not part of this release
+        break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/interface_texts.h"
+#include "languages/english_texts.h"
 
 #include <QHash>
 #include <QString>
@@ -17,6 +18,13 @@ class QWidget;
 void ChangeLanguage(std::uint8_t index);
 // Whether this release carries the texts of language `index`.
 bool LanguageAvailable(std::uint8_t index);
+
+// What the table texts depend on, as the settings stand now.
+LanguageSettings CurrentLanguageSettings();
+
+// Puts the texts of the language in use on a window made after it was applied; the
+// table is left as it is.
+void SetLanguageWindowTexts(QWidget* window);
 
 // The English texts: the table, then every window.
 void SetEnglishTexts();

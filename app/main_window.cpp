@@ -597,7 +597,7 @@ QWidget* TForm1::BuildFloorCoveringPanel()
     LbFloorCategory = MakeLabel("LbFloorCategory", "Category", panel);
     CbFloorCategory = MakeList("CbFloorCategory", panel);
     CbFloorCategory->setMinimumContentsLength(14);
-    grid->addWidget(LbFloorCover, 0, 0);
+    grid->addWidget(LbFloorCover, 0, 0, 1, 2);
     grid->addWidget(CbFlooringlist, 1, 0, 1, 2);
     grid->addWidget(LbFloorCategory, 2, 0);
     grid->addWidget(CbFloorCategory, 2, 1);

@@ -284,9 +284,17 @@ void TResultsChart::PlaceLegend()
     std::vector<std::vector<QWidget*>> rows(1);
     std::vector<int> rowWidths(1, 0);
     int rowHeight = 0;
-    for (const LegendEntry& entry : legend_) {
+    for (LegendEntry& entry : legend_) {
         if (!entry.widget || !entry.listed)
             continue;
+        // A title longer than the chart is wide ends in an ellipsis; its hint shows it whole.
+        const int room = width() - 2 * margin - (entry.widget->sizeHint().width() - entry.text->sizeHint().width());
+        const QString shown = entry.text->fontMetrics().elidedText(entry.title, Qt::ElideRight, std::max(room, 0));
+        if (shown != entry.text->text()) {
+            entry.text->setText(shown);
+            entry.text->setToolTip(shown == entry.title ? QString() : entry.title);
+            entry.widget->adjustSize();
+        }
         const QSize size = entry.widget->sizeHint();
         rowHeight = std::max(rowHeight, size.height());
         if (!rows.back().empty() && rowWidths.back() + gap + size.width() > width() - 2 * margin) {

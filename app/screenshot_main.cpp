@@ -693,61 +693,28 @@ bool SaveCatalogueExport(TForm1& window, const QString& folder)
 
 } // namespace
 
-// The main window's pages and the settings dialog in interface language `index`, for a
-// look at texts that run longer than the English ones.
-bool SaveLanguageViews(TForm1& window, SettingsStore& settings, int index, const QString& folder)
-{
-    const QString prefix = folder + "/language-" + QString::number(index) + "-";
-    TOrvelSettings dialog(settings, &window);
-    dialog.OpenMaterialsEditor = dialog.OpenRegionSettings = dialog.OpenUserLists = [](QWidget*) {};
-    dialog.ShowFlankingPicture = [](QWidget*, int) {};
-    dialog.FormActivate(CurrentSettingsChoices(window.Construction, window.CalculationSettings),
-                        window.Construction.Partition);
-    dialog.show();
-    ChangeLanguage(static_cast<std::uint8_t>(index));
-    const std::pair<int, const char*> pages[] = {{0, "wall"}, {1, "wall-frame"}, {2, "wall-panel-2"}, {6, "porous"}};
-    for (const auto& [page, name] : pages) {
-        window.PcConstruction->setCurrentIndex(page);
-        window.Calculate();
-        QApplication::processEvents();
-        if (!Save(window, prefix + "main-window-" + name + ".png"))
-            return false;
-    }
-    window.TsPartitionType->setCurrentIndex(2);
-    window.PcConstruction->setCurrentIndex(1);
-    window.Calculate();
-    QApplication::processEvents();
-    if (!Save(window, prefix + "main-window-floor.png"))
-        return false;
-    window.TsPartitionType->setCurrentIndex(0);
-    const std::pair<int, const char*> settingsPages[] = {{0, "properties"}, {1, "units"}, {4, "flanking"}};
-    for (const auto& [page, name] : settingsPages) {
-        dialog.ShowPage(page, 0);
-        QApplication::processEvents();
-        if (!Save(dialog, prefix + "settings-" + name + ".png"))
-            return false;
-    }
-    return true;
-}
-
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    // "--language=<index>" renders only the views in that interface language.
-    QStringList arguments = application.arguments().mid(1);
-    int language = -1;
-    for (const QString& argument : QStringList(arguments))
-        if (argument.startsWith("--language=")) {
-            language = argument.mid(11).toInt();
-            arguments.removeOne(argument);
-        }
-    const QString folder = !arguments.isEmpty() ? arguments[0] : QStringLiteral("screenshots");
+    // Positional arguments: the output folder and the examples folder; --language=N
+    // renders every window in interface language N (0 English, 1 French, ...).
+    QStringList positional;
+    QString language = QStringLiteral("0");
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith(QLatin1String("--language=")))
+            language = argument.mid(11);
+        else
+            positional << argument;
+    }
+    const QString folder = positional.size() > 0 ? positional[0] : QStringLiteral("screenshots");
     QDir().mkpath(folder);
     PrintedMessages messages;
     SetMessages(&messages);
 
     MemorySettingsStore settings;
     settings.Write("RegionAll", "1"); // not a first run: no region dialog
+    settings.Write("Language", language.toStdString());
     TForm1 window(settings, DefaultStartupServices(), "en_AU.UTF-8");
     // A laptop screen of 1366 x 768.
     window.resize(1366, 768);
@@ -786,15 +753,9 @@ int main(int argc, char* argv[])
     window.TsPartitionType->setCurrentIndex(0);
     window.PcConstruction->setCurrentIndex(0);
 
-    if (language >= 0) {
-        const bool saved = SaveLanguageViews(window, settings, language, folder);
-        SetMessages(nullptr);
-        return saved ? 0 : 1;
-    }
-
     const bool elementDialogs = SaveElementDialogs(window, folder);
 
-    const QString examples = arguments.size() > 1 ? arguments[1] : QStringLiteral(ORVEL_EXAMPLES_DIR);
+    const QString examples = positional.size() > 1 ? positional[1] : QStringLiteral(ORVEL_EXAMPLES_DIR);
     const bool graphs = SaveGraphs(window, examples, folder);
     const bool composite = SaveCompositeCalculator(window, examples, folder);
     const bool sections = SaveCrossSections(window, examples, folder);

@@ -157,7 +157,7 @@ TOrvelSettings::TOrvelSettings(SettingsStore& settings, QWidget* parent) : QDial
             return std::nullopt;
         return chosen;
     };
-    SetEnglishSettingsTexts(this, InterfaceTexts);
+    SetLanguageWindowTexts(this);
     EnableHookButtons();
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/interface_texts.h"
+
+class QWidget;
+
+// The French texts: the table, then every window. The switch applies English first, so
+// whatever French has no wording for reads English.
+void SetFrenchTexts();
+// The French texts of one window, from the table as it stands.
+void SetFrenchWindowTexts(QWidget* window);
+
+// The French texts of the main window's, the settings dialog's, the about box's and
+// the composite calculator's controls, taken from `t` where they are table entries.
+void SetFrenchMainWindowTexts(QWidget* form, const TInterfaceTexts& t);
+void SetFrenchSettingsTexts(QWidget* dialog, const TInterfaceTexts& t);
+void SetFrenchAboutTexts(QWidget* box, const TInterfaceTexts& t);
+void SetFrenchCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm);

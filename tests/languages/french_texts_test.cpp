@@ -1,0 +1,206 @@
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+#include "languages/english_texts.h"
+#include "languages/french_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+LanguageSettings Metric(std::uint8_t evaluationStandard = 0, std::uint8_t rainLevelType = 3)
+{
+    return {evaluationStandard, rainLevelType, "8.0", 12, 1000};
+}
+
+// A fresh table with the unit labels of `units`, as at start-up.
+TInterfaceTexts StartUp(std::uint8_t units)
+{
+    const TInterfaceTexts saved = InterfaceTexts;
+    const std::uint8_t savedUnits = UnitsOfMeasurement;
+    InterfaceTexts = {};
+    UnitsOfMeasurement = units;
+    SetUnitLabels();
+    TInterfaceTexts table = InterfaceTexts;
+    UnitsOfMeasurement = savedUnits;
+    SetUnitLabels();
+    InterfaceTexts = saved;
+    return table;
+}
+
+std::map<std::string, std::string> Named(const TInterfaceTexts& t)
+{
+    std::map<std::string, std::string> texts;
+    for (const auto& e : InterfaceTextEntries())
+        texts[std::string(e.Name)] = t.*e.Text;
+    return texts;
+}
+
+// The entries English names and French has no wording for.
+const std::set<std::string> EnglishOnly = {
+    "txtAccording", "txtAll2", "txtConnPolystyreneCushion", "txtConstant", "txtCopyAll",
+    "txtCopySelectedRow", "txtCopyUserList", "txtDeleteLine", "txtEquation", "txtExpertMode",
+    "txtFibreglass", "txtFloorCoversNotYetValidatedLight", "txtMineralWool",
+    "txtOctaveBandCentreFrequencyHz", "txtOther", "txtOutdoorIndoorSoundTransmissionCalculation",
+    "txtPolyester", "txtReceiver", "txtRegionHungary", "txtRestoreFactoryQuestion1",
+    "txtRestoreFactoryQuestion2", "txtReturnOrvelClearAllData", "txtReturnOrvelKeepData",
+    "txtRibHeight", "txtRibPeriod", "txtRibValley", "txtRibWidth", "txtSearch",
+    "txtShowHideElementPlots", "txtTheCompositeTLCalculatorFullAll",
+    "txtTheElementNameMaximumNumberCharacters", "txtXANRain"};
+
+} // namespace
+
+TEST(FrenchTexts, SetsEveryEntryEnglishSetsButItsEnglishOnlyList)
+{
+    TInterfaceTexts english = StartUp(0);
+    SetEnglishTableTexts(english, Metric());
+    TInterfaceTexts french = StartUp(0);
+    SetFrenchTableTexts(french, Metric());
+    const auto e = Named(english);
+    const auto f = Named(french);
+    std::set<std::string> unset;
+    for (const auto& [name, text] : e)
+        if (!text.empty() && f.at(name).empty())
+            unset.insert(name);
+    EXPECT_EQ(unset, EnglishOnly);
+    // Nothing English leaves alone is set by French either.
+    for (const auto& [name, text] : e) {
+        if (text.empty() || name.starts_with("txtUnit")) {
+            EXPECT_EQ(f.at(name), text) << name;
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(french.AccuracyTexts[i].empty());
+}
+
+TEST(FrenchTexts, EnglishOnlyEntriesKeepTheEnglishTextsWhenAppliedOverEnglish)
+{
+    TInterfaceTexts t = StartUp(0);
+    SetEnglishTableTexts(t, Metric());
+    const auto english = Named(t);
+    SetFrenchTableTexts(t, Metric());
+    const auto french = Named(t);
+    for (const std::string& name : EnglishOnly)
+        EXPECT_EQ(french.at(name), english.at(name)) << name;
+    EXPECT_EQ(t.AccuracyTexts[0], "Estimated Accuracy high");
+    EXPECT_TRUE(t.PanelNames[4].empty());
+    EXPECT_EQ(t.PanelNames[2], "Paroi 2");
+}
+
+TEST(FrenchTexts, QuotedTextsStandAsQuoted)
+{
+    TInterfaceTexts t = StartUp(0);
+    SetFrenchTableTexts(t, Metric());
+    const std::pair<const std::string&, const char*> cases[] = {
+        {t.ReportTexts.Title, "Calcul de l'indice d'affaiblissement acoustique"},
+        {t.ReportTexts.AccuracyNote, "L'incertitude de calcul est généralement de l'ordre de :"},
+        {t.ReportTexts.ImpactAccuracyNote, "L'incertitude de calcul est généralement de l'ordre de :"},
+        {t.ReportTexts.RainAccuracyNote, "L'incertitude de calcul est généralement de l'ordre de :"},
+        {t.ReportTexts.JobName, "Nom du dossier "},
+        {t.ReportTexts.JobNo, "N° de dossier "},
+        {t.ReportTexts.Date, "Date "},
+        {t.ReportTexts.FileName, "Fichier "},
+        {t.ReportTexts.PageNo, "Page n° "},
+        {t.ReportTexts.Initials, "Initiales "},
+        {t.ReportTexts.Notes, "Commentaires "},
+        {t.txtImpactSoundPrediction, "Calcul du niveau de bruit d'impact"},
+        {t.txtRainfallNoisePrediction, "Calcul du niveau de bruit de pluie"},
+        {t.txtPleaseNoteLessAccurateThick,
+         "Nota : La Calcul du niveau de bruit d'impact est généralement d'autant moins précise que "
+         "les planchers sont épais et légers."},
+        {t.txtWouldLikeChangeLaboratoryRainfall,
+         "Confirmer le changement vers la Pluie artificielle (ISO 140-18) ?"},
+        {t.txtWouldLikeChangeNaturalRain, "Confirmer le changement vers la Pluie naturelle ?"},
+        {t.txtRainTypeNote, "La pluie artificielle est composée de gouttes de mêmes dimensions.\n\n"
+                            "La surface de l'échantillon est normalisée à "},
+        {t.txtWelcomeOrvelVersion, "Bienvenue dans ORVEL Version 8.0.12\nSélectionnez votre pays :"},
+        {t.txtSavePDF, "Enregistrer et exporter en pdf"},
+        {t.txtOverallWidth, "largeur hors-tout"},
+        {t.txtOverallDepth, "profondeur hors-tout"},
+        {t.txtMassAirMass, "Fréquence de résonance : "},
+        {t.txtConnSteelStud, "Ossature métallique simple"},
+        {t.txtLayer, "Couche "},
+        {t.txtCategory, "Catégorie"},
+        {t.txtReductionImpactSound, "Réduction du niveau de bruit de choc"},
+        {t.txtShowUser, "Afficher base de données Utilisateur"},
+        {t.txtShowOrvel, "Afficher base de données Orvel"},
+        {t.txtCavityAbsorptionCopy, "Absorption dans la cavité"},
+        {t.txtFlowResistivityCopy, t.txtFlowResistivity.c_str()},
+        {t.txtReferenceCurve, "Courbe de référence"},
+        // Kept in the English wording.
+        {t.txtVersion, "Version "},
+        {t.txtTexture, "Texture"},
+        {t.txtDilitationalResonance, "dilitational resonance"},
+        {t.txtRegionUK, "U.K."},
+        {t.txtUnitFlowResistivity, " Pa.s/m2"},
+        {t.PanelNames[1], "Paroi 1"},
+        {t.PanelNames[3], "Paroi 3"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
+}
+
+TEST(FrenchTexts, EvaluationStandardChoosesAxisAndImpactTitles)
+{
+    struct Case {
+        std::uint8_t standard;
+        const char* axis;
+        const char* impact;
+    };
+    const Case cases[] = {
+        {0, "Indice d'affaiblissement acoustique, R (dB)",
+         "Niveau de pression pondéré du bruit de choc normalisé, Ln (dB)"},
+        {1, "Perte par transmission, TL (dB)", "Isolement aux bruits d'impact, IIC (dB)"},
+    };
+    TInterfaceTexts t;
+    for (const Case& c : cases) {
+        SetFrenchTableTexts(t, Metric(c.standard));
+        EXPECT_EQ(t.txtCurrentTLAxisTitle, c.axis);
+        EXPECT_EQ(t.txtNormalisedImpactSoundPressureLevelDB, c.impact);
+        EXPECT_EQ(t.txtReferenceCurve, "Courbe de référence");
+    }
+}
+
+TEST(FrenchTexts, RainLevelTypeChoosesThePowerLevelTitle)
+{
+    const char* titles[] = {"Niveau d'intensité acoustique (dB)", "Niveau de puissance acoustique en entrée (dB)",
+                            "Niveau de puissance acoustique en sortie (dB)", "Niveau de pression acoustique (dB)"};
+    TInterfaceTexts t;
+    for (std::uint8_t type = 0; type < 4; ++type) {
+        SetFrenchTableTexts(t, Metric(0, type));
+        EXPECT_EQ(t.txtCurrentPowerLevelTitle, titles[type]);
+    }
+    t.txtCurrentPowerLevelTitle = "previous";
+    SetFrenchTableTexts(t, Metric(0, 4));
+    EXPECT_EQ(t.txtCurrentPowerLevelTitle, "previous");
+}
+
+TEST(FrenchTexts, JoistMessagesCarryLimitsInTheDisplayUnit)
+{
+    TInterfaceTexts t = StartUp(0);
+    SetFrenchTableTexts(t, Metric());
+    EXPECT_EQ(t.txtJoistWidthMustGreaterThan,
+              "La largeur des solives doit êtr supérieure à 19  mm et inférieure à 300  mm ");
+    EXPECT_EQ(t.txtZGirtJoistSelectedJoistWidth,
+              "vous avez sélctionné une solive de type ZGirt. Sa largeur est fixé à 19  mm ");
+
+    TInterfaceTexts imperial = StartUp(1);
+    LanguageSettings s = Metric();
+    s.LengthFactor = 39.37;
+    SetFrenchTableTexts(imperial, s);
+    EXPECT_EQ(imperial.txtJoistWidthMustGreaterThan,
+              "La largeur des solives doit êtr supérieure à 1  in et inférieure à 12  in ");
+    EXPECT_EQ(imperial.txtUnitFlowResistivity, " Pa.s/m2");
+}
+
+TEST(FrenchTexts, ApplyingTwiceGivesTheSameTable)
+{
+    TInterfaceTexts t = StartUp(0);
+    SetFrenchTableTexts(t, Metric());
+    const auto once = Named(t);
+    SetFrenchTableTexts(t, Metric());
+    EXPECT_EQ(Named(t), once);
+}
