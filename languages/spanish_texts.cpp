@@ -387,20 +387,17 @@ void SetSpanishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     const std::string minimum = JoistWidthLimit(0.019, s.LengthFactor);
     const std::string maximum = JoistWidthLimit(0.3, s.LengthFactor);
     t.txtJoistWidthMustGreaterThan = "La anchura de la vigueta debe ser mayor que " + minimum + " " +
-                                     t.txtUnitThickness + "y menor de " + maximum + " " +
-                                     t.txtUnitThickness;
+                                     t.txtUnitThickness + "y menor de " + maximum + " " + t.txtUnitThickness;
     t.txtZGirtJoistSelectedJoistWidth =
         "Vigueta seleccionada ZGirt.  La anchura de la vigueta es ajustada a " + minimum + " " +
         t.txtUnitThickness;
     t.txtPleaseNoteLessAccurateThick = "Advertencia: " + t.txtImpactSoundPrediction +
                                        " es menos preciso para suelos ligeros y escaso espesor.";
     t.txtWelcomeOrvelVersion = "Bienvenido a ORVEL Versión " + s.ProgramVersion + "." +
-                               std::to_string(s.ProgramRelease) +
-                               "\nPor favor, elija su región o regiones:";
-    t.txtClearAllDataFromCompositeTL =
-        "¿Borrar todos los datos de la calculadora de TL Compuesto?\n"
-        "La proxima vez se abrirá la calculadora de TL Compuesto,\n"
-        "comenzará un nuevo cálculo";
+                               std::to_string(s.ProgramRelease) + "\nPor favor, elija su región o regiones:";
+    t.txtClearAllDataFromCompositeTL = "¿Borrar todos los datos de la calculadora de TL Compuesto?\n"
+                                       "La proxima vez se abrirá la calculadora de TL Compuesto,\n"
+                                       "comenzará un nuevo cálculo";
 
     for (int panel = 1; panel <= 3; ++panel)
         t.PanelNames[panel] = "Panel " + std::to_string(panel);

@@ -40,26 +40,64 @@ std::map<std::string, std::string> Named(const TInterfaceTexts& t)
 }
 
 // The entries English names and Spanish has no wording for.
-const std::set<std::string> EnglishOnly = {
-    "txtAbsorptionList", "txtAccording", "txtAdjustUserListFileLocations", "txtAll2",
-    "txtAreSureWantRestoreFactorySettings", "txtAreSureWantRestoreFactorySettings2",
-    "txtCannotDeleteLastItem", "txtChangeRainType", "txtConnPolystyreneCushion", "txtConstant",
-    "txtCopyUserList", "txtDoWantReplace", "txtDuplicateSelectedItem", "txtEquation",
-    "txtExpertMode", "txtFibreglass", "txtFloorCoverList", "txtFloorCoversNotYetValidatedLight",
-    "txtGlazingList", "txtList", "txtMaterialsList", "txtMineralWool",
-    "txtMoveSelectedItemDownList", "txtMoveSelectedItemUpList",
-    "txtNaturalRainComprisesRangeDifferentDrop", "txtNextTimeCompositeTLCalculatorOpened",
-    "txtOctaveBandCentreFrequencyHz", "txtOther", "txtOutdoorIndoorSoundTransmissionCalculation",
-    "txtOverall", "txtPolyester", "txtProfileList", "txtRainTypeNote", "txtReceiver",
-    "txtReductionImpactSound2", "txtRegionHungary", "txtRestoreFactoryQuestion1",
-    "txtRestoreFactoryQuestion2", "txtRibHeight", "txtRibPeriod", "txtRibValley", "txtRibWidth",
-    "txtSearch", "txtShowOrvel", "txtShowUser", "txtSpeech", "txtTheCompositeTLCalculatorFullAll",
-    "txtTheElementNameMaximumNumberCharacters", "txtThereNoTextClipboard", "txtUnLockSelectedItem",
-    "txtUncheckHideMessageChangeRainType", "txtUser", "txtWarning",
-    "txtWarningNumberItemsCannotExceed", "txtWithContentsFrom",
-    "txtWouldLikeChangeLaboratoryRainfall", "txtWouldLikeChangeNaturalRain",
-    "txtYouChosenUpdateMaterialsFilesWish"
-};
+const std::set<std::string> EnglishOnly = {"txtAbsorptionList",
+                                           "txtAccording",
+                                           "txtAdjustUserListFileLocations",
+                                           "txtAll2",
+                                           "txtAreSureWantRestoreFactorySettings",
+                                           "txtAreSureWantRestoreFactorySettings2",
+                                           "txtCannotDeleteLastItem",
+                                           "txtChangeRainType",
+                                           "txtConnPolystyreneCushion",
+                                           "txtConstant",
+                                           "txtCopyUserList",
+                                           "txtDoWantReplace",
+                                           "txtDuplicateSelectedItem",
+                                           "txtEquation",
+                                           "txtExpertMode",
+                                           "txtFibreglass",
+                                           "txtFloorCoverList",
+                                           "txtFloorCoversNotYetValidatedLight",
+                                           "txtGlazingList",
+                                           "txtList",
+                                           "txtMaterialsList",
+                                           "txtMineralWool",
+                                           "txtMoveSelectedItemDownList",
+                                           "txtMoveSelectedItemUpList",
+                                           "txtNaturalRainComprisesRangeDifferentDrop",
+                                           "txtNextTimeCompositeTLCalculatorOpened",
+                                           "txtOctaveBandCentreFrequencyHz",
+                                           "txtOther",
+                                           "txtOutdoorIndoorSoundTransmissionCalculation",
+                                           "txtOverall",
+                                           "txtPolyester",
+                                           "txtProfileList",
+                                           "txtRainTypeNote",
+                                           "txtReceiver",
+                                           "txtReductionImpactSound2",
+                                           "txtRegionHungary",
+                                           "txtRestoreFactoryQuestion1",
+                                           "txtRestoreFactoryQuestion2",
+                                           "txtRibHeight",
+                                           "txtRibPeriod",
+                                           "txtRibValley",
+                                           "txtRibWidth",
+                                           "txtSearch",
+                                           "txtShowOrvel",
+                                           "txtShowUser",
+                                           "txtSpeech",
+                                           "txtTheCompositeTLCalculatorFullAll",
+                                           "txtTheElementNameMaximumNumberCharacters",
+                                           "txtThereNoTextClipboard",
+                                           "txtUnLockSelectedItem",
+                                           "txtUncheckHideMessageChangeRainType",
+                                           "txtUser",
+                                           "txtWarning",
+                                           "txtWarningNumberItemsCannotExceed",
+                                           "txtWithContentsFrom",
+                                           "txtWouldLikeChangeLaboratoryRainfall",
+                                           "txtWouldLikeChangeNaturalRain",
+                                           "txtYouChosenUpdateMaterialsFilesWish"};
 
 } // namespace
 
@@ -138,8 +176,7 @@ TEST(SpanishTexts, QuotedTextsStandAsQuoted)
         {t.txtSavePDF, "Guardar y PDF"},
         {t.txtTransmissionLossDB, "Pérdidas de Transmisión (dB)"},
         {t.txtSoundReductionIndexDB, "Indice de Reducción Sonora (dB)"},
-        {t.txtNormalisedImpactSoundPressureLevelDB,
-         "Nivel de presión de ruido de impactos normalizado (dB)"},
+        {t.txtNormalisedImpactSoundPressureLevelDB, "Nivel de presión de ruido de impactos normalizado (dB)"},
         {t.txtReferenceCurve, "Curva de referencia"},
         {t.txtName, "Nombre"},
         {t.txtCategory, "Categoría"},
@@ -174,8 +211,8 @@ TEST(SpanishTexts, LineBreaksAreCarriageReturnsOnlyWhereQuoted)
     SetSpanishTableTexts(t, Metric());
     for (const auto& [name, text] : Named(t)) {
         const bool carriageReturn = text.find('\r') != std::string::npos;
-        const bool expected = name == "txtStudSpacing" ||
-                              name == "txtTripleGlazingNotValidatedGlazingThickness";
+        const bool expected =
+            name == "txtStudSpacing" || name == "txtTripleGlazingNotValidatedGlazingThickness";
         EXPECT_EQ(carriageReturn, expected) << name;
     }
 }
@@ -215,20 +252,19 @@ TEST(SpanishTexts, JoistMessagesCarryLimitsInTheDisplayUnit)
 {
     TInterfaceTexts t = StartUp(0);
     SetSpanishTableTexts(t, Metric());
-    EXPECT_EQ(t.txtJoistWidthMustGreaterThan,
-              "La anchura de la vigueta debe ser mayor que 19 " + t.txtUnitThickness + "y menor de 300 " +
-                  t.txtUnitThickness);
+    EXPECT_EQ(t.txtJoistWidthMustGreaterThan, "La anchura de la vigueta debe ser mayor que 19 " +
+                                                  t.txtUnitThickness + "y menor de 300 " +
+                                                  t.txtUnitThickness);
     EXPECT_EQ(t.txtZGirtJoistSelectedJoistWidth,
-              "Vigueta seleccionada ZGirt.  La anchura de la vigueta es ajustada a 19 " +
-                  t.txtUnitThickness);
+              "Vigueta seleccionada ZGirt.  La anchura de la vigueta es ajustada a 19 " + t.txtUnitThickness);
 
     TInterfaceTexts imperial = StartUp(1);
     LanguageSettings s = Metric();
     s.LengthFactor = 39.37;
     SetSpanishTableTexts(imperial, s);
-    EXPECT_EQ(imperial.txtJoistWidthMustGreaterThan,
-              "La anchura de la vigueta debe ser mayor que 1 " + imperial.txtUnitThickness +
-                  "y menor de 12 " + imperial.txtUnitThickness);
+    EXPECT_EQ(imperial.txtJoistWidthMustGreaterThan, "La anchura de la vigueta debe ser mayor que 1 " +
+                                                         imperial.txtUnitThickness + "y menor de 12 " +
+                                                         imperial.txtUnitThickness);
 }
 
 TEST(SpanishTexts, ApplyingTwiceGivesTheSameTable)
