@@ -9,6 +9,7 @@
 #include "app/german_control_texts.h"
 #include "app/program_settings.h"
 #include "app/settings_dialog.h"
+#include "app/spanish_control_texts.h"
 #include "app/swedish_control_texts.h"
 
 #include "reports/pdf_dialog.h"
@@ -445,6 +446,9 @@ void SetLanguageWindowTexts(QWidget* window)
     case 1:
         SetFrenchWindowTexts(window);
         break;
+    case 3:
+        SetSpanishWindowTexts(window);
+        break;
     default:
         break;
     }
@@ -473,6 +477,7 @@ bool LanguageAvailable(std::uint8_t index)
     case 0:
     case 1:
     case 2:
+    case 3:
     case 4:
         return true;
     default:
@@ -493,6 +498,9 @@ void ChangeLanguage(std::uint8_t index)
         break;
     case 2:
         SetGermanTexts();
+        break;
+    case 3:
+        SetSpanishTexts();
         break;
     case 4:
         SetSwedishTexts();
