@@ -1,0 +1,123 @@
+#include "languages/hungarian_texts.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+using T = TInterfaceTexts;
+
+// The construction vocabulary Hungarian translates.
+// clang-format off
+const std::pair<std::string T::*, const char*> Literals[] = {
+    {&T::txtSystemDescription, "Szerkezet leírása"},
+    {&T::txtPanelSize, "Panelméret "},
+    {&T::txtThickness, "Vastagság "},
+    {&T::txtNumberLinings, "Rétegek száma"},
+    {&T::txtSoundInsulationPrediction, "Hangszigetelés-számítás"},
+    {&T::txtImpactSoundPrediction, "Lépészaj-számítás"},
+    {&T::txtRainfallNoisePrediction, "Esőhang-számítás"},
+    {&T::txtTransmissionLossDB, "Beiktatási veszteség (dB)"},
+    {&T::txtSoundReductionIndexDB, "Léghanggátlási szám (dB)"},
+    {&T::txtInfill, "Kitöltés"},
+    {&T::txtRoomVolume, "Helyiség térfogata"},
+    {&T::txtReveberationTime, "Utózengési idő"},
+    {&T::txtFlat, "Sík"},
+    {&T::txtCorrugations, "Hullámosítás"},
+    {&T::txtTrapezoidal, "Trapéz"},
+    {&T::txtMassAirMass, "Tömeg-levegő-tömeg "},
+    {&T::txtMassAirMassResonantFrequency, "Tömeg-levegő-tömeg rezonanciafrekvencia"},
+    {&T::txtLayer, "Réteg "},
+    {&T::txtCavity, "Üreg"},
+    {&T::txtStuds, "vázelemek"},
+    {&T::txtIncidentAngleDeg, "Beesési szög °"},
+    {&T::txtMaterialProperties, "Anyagjellemzők"},
+    {&T::txtProperties, "Tulajdonságok"},
+    {&T::txtStudSpacing, "Vázelemek távolsága"},
+    {&T::txtAirgap, "Légrés"},
+    {&T::txtSide, "A oldal"},
+    {&T::txtCore, "Mag"},
+    {&T::txtSideB, "B oldal"},
+    {&T::txtMaterialType, "Anyagtípus "},
+    {&T::txtVersion, "Verzió "},
+    {&T::txtUnitFlowResistivity, " Rayl/m"},
+    {&T::txtFrequency, "Frekvencia"},
+    {&T::txtCoreType, "Mag típusa"},
+    {&T::txtPoissonsRatio, "Poisson-tényező"},
+    {&T::txtOrthotropicRatio, "Ortotrópia-arány"},
+    {&T::txtConnTimberStud, "Fa vázszerkezet"},
+    {&T::txtConnStaggeredStud, "Eltolt vázelemek"},
+    {&T::txtConnTimberStudResilRail, "Fa vázszerkezet + rugalmas sín"},
+    {&T::txtConnSteelStud, "Acél vázszerkezet"},
+    {&T::txtConnStaggeredSteelStud, "Eltolt acél vázelemek"},
+    {&T::txtConnSteelStudResilRail, "Acél vázszerkezet + rugalmas sín"},
+    {&T::txtConnPointConnections, "Pontszerű kapcsolatok"},
+    {&T::txtConnDoubleTimberStud, "Kettős fa vázszerkezet"},
+    {&T::txtConnDoubleSteelStud, "Kettős acél vázszerkezet"},
+    {&T::txtConnRubberIsolationClipTimber, "Gumi rezgéscsillapító, fa vázelem"},
+    {&T::txtConnRubberIsolationClipSteel, "Gumi rezgéscsillapító, acél vázelem"},
+    {&T::txtConnAcousticStud, "Akusztikai vázelem"},
+    {&T::txtConnSolidJoistTimberTwinaplate, "Tömör gerendák (fa/Twinaplate)"},
+    {&T::txtConnSuspendedLightSteelGrid, "Függesztett könnyű acélrács"},
+    {&T::txtConnRubberIsolationClip, "Gumi rezgéscsillapító"},
+    {&T::txtConnSeparateJoists, "Különálló gerendák"},
+    {&T::txtOverallWidth, "Teljes szélesség"},
+    {&T::txtOverallDepth, "Teljes mélység"},
+    {&T::txtConnZGirt, "Z-profil"},
+    {&T::txtConnKineticsRIMSystem, "Kinetics RIM rendszer"},
+    {&T::txtConnSteelSpringHanger, "Acél rugós függesztő"},
+    {&T::txtConnResilientBattenSteelRail, "Rugalmas léc és acélsín"},
+    {&T::txtConnPolystyreneCushion, "Polisztirol alátét"},
+    {&T::txtConnButterflyTie, "Pillangó falkötő"},
+    {&T::txtConnCHStud, "CH vázelem"},
+    {&T::txtConnBondedInsulation, "Ragasztott hőszigetelés"},
+    {&T::txtConnDoubleMasonry, "Kettős falazat"},
+    {&T::txtConnMasonFSNFloatingFloor, "Mason FSN úsztatott padló rögzítés"},
+    {&T::txtTimberJoists, "Fagerendák"},
+    {&T::txtConnNone, "Nincs"},
+    {&T::txtZGirtJoists, "Z-profilú gerendák"},
+    {&T::txtJoists, "Gerendák"},
+    {&T::txtJoistWidth, "Gerenda szélessége"},
+    {&T::txtJoistDepth, "Gerenda mélysége"},
+    {&T::txtJoistLength, "Gerenda hossza"},
+    {&T::txtJoistProperties, "Gerenda tulajdonságai"},
+    {&T::txtJoistDephLinkedAirGapDepth,
+     "A gerenda mélysége a légrés mélységéhez van kötve. A Gerenda mélysége érték nem lesz frissítve."},
+    {&T::txtCustomJoists, "Egyedi gerendák"},
+    {&T::txtType, "Típus"},
+    {&T::txtAutomaticTimberJoistsZGirt, "Automatikus (fagerendák vagy Z-profil)"},
+    {&T::txtDimensions, "Méretek"},
+};
+// clang-format on
+
+} // namespace
+
+void SetHungarianTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
+{
+    for (const auto& [entry, text] : Literals)
+        t.*entry = text;
+    for (int panel = 1; panel <= 3; ++panel)
+        t.PanelNames[panel] = "Panel " + std::to_string(panel);
+
+    TPrintOut& r = t.ReportTexts;
+    r.Title = t.txtSoundInsulationPrediction;
+    r.AccuracyNote = "A hibahatár általában nem több, mint ";
+    r.ImpactAccuracyNote = t.txtImpactSoundPrediction + " hibahatára általában nem több, mint ";
+    r.RainAccuracyNote = t.txtRainfallNoisePrediction + " hibahatára általában nem több, mint ";
+    r.JobName = "Munka neve";
+    r.JobNo = "Munkaszám";
+    r.Date = "Dátum";
+    r.FileName = "Fájl neve";
+    r.PageNo = "Oldalszám";
+    r.Initials = "Kezdőbetűk";
+    r.Notes = "Megjegyzés";
+
+    // The copy of the cavity-absorption entry is left as it was.
+    t.txtCavityAbsorption = "Üreg elnyelése";
+    t.txtCurrentTLAxisTitle = s.EvaluationStandard == 1 ? t.txtTransmissionLossDB : t.txtSoundReductionIndexDB;
+    t.txtNormalisedImpactSoundPressureLevelDB = "Normalizált lépéshangnyomásszint (dB)";
+    t.txtReferenceCurve = "Referenciagörbe";
+    t.txtFrequencyHz = "Frekvencia (Hz)";
+    t.txtTitle = "Cím";
+    t.txtComments = "Megjegyzések";
+}

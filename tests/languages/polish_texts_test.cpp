@@ -1,0 +1,210 @@
+#include "engine/interface_texts.h"
+#include "languages/english_texts.h"
+#include "languages/french_texts.h"
+#include "languages/polish_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+using T = TInterfaceTexts;
+
+LanguageSettings Polish(std::uint8_t evaluationStandard = 0, std::uint8_t rainLevelType = 3,
+                        double lengthFactor = 1000)
+{
+    return {evaluationStandard, rainLevelType, "8.0", 12, lengthFactor};
+}
+
+// Metric unit labels only, as at start-up.
+TInterfaceTexts Fresh()
+{
+    TInterfaceTexts t;
+    t.txtUnitThickness = " mm ";
+    return t;
+}
+
+TInterfaceTexts EnglishThenPolish(const LanguageSettings& settings = Polish())
+{
+    TInterfaceTexts t = Fresh();
+    SetEnglishTableTexts(t, settings);
+    SetPolishTableTexts(t, settings);
+    return t;
+}
+
+} // namespace
+
+TEST(PolishTexts, QuotedTextsStandAsQuoted)
+{
+    const TInterfaceTexts t = EnglishThenPolish();
+    const std::pair<std::string, std::string> cases[] = {
+        {t.ReportTexts.JobName, "Nazwa projektu"},
+        {t.ReportTexts.JobNo, "Numer projektu"},
+        {t.ReportTexts.Date, "Data"},
+        {t.ReportTexts.FileName, "Nazwa pliku"},
+        {t.ReportTexts.PageNo, "Nr strony"},
+        {t.ReportTexts.Initials, "Inicjały"},
+        {t.ReportTexts.Notes, "Notatki"},
+        {t.ReportTexts.Title, "Izolacyjność akustyczna od dźwięków powietrznych"},
+        {t.ReportTexts.AccuracyNote, "Zakres bledu jest na ogól w zakresie "},
+        {t.ReportTexts.ImpactAccuracyNote,
+         "Zakres błędu dla Izolacyjność akustyczna od dźwięków uderzeniowych  jest na ogół w zakresie "},
+        {t.ReportTexts.RainAccuracyNote, "Zakres błędu dla Poziom hałasu deszczu jest na ogół w zakresie "},
+        {t.txtRainfallNoisePrediction, "Poziom hałasu deszczu"},
+        {t.PanelNames[1], "Panel 1"},
+        {t.PanelNames[3], "Panel 3"},
+        {t.txtLayer, " Warstwa "},
+        {t.txtMaterialProperties, "Właściwości materiału"},
+        {t.txtThickness, "Grubość"},
+        {t.txtNumberLinings, "Liczba warstw"},
+        {t.txtFrequencyHz, "częstotliwość (Hz)"},
+        {t.txtNormalisedImpactSoundPressureLevelDB, "Znormalizowany poziom dźwięków uderzeniowych (dB)"},
+        {t.txtZGirtJoistSelectedJoistWidth, "Legary Z zaznaczone. Szerokość legarów wynosi teraz 19  mm "},
+        {t.txtJoistWidthMustGreaterThan,
+         "Szerokość legarów musi być większa od 19  mm i mniejsza niż 300  mm "},
+        {t.txtPleaseNoteLessAccurateThick,
+         "Uwaga: Izolacyjność akustyczna od dźwięków uderzeniowych jest mniej dokładna dla grubych i "
+         "lekkich podłóg."},
+        {t.txtTripleGlazingNotValidatedGlazingThickness,
+         "Potrójne szklenia nie zostały dopuszczone przy całkowitej szerokości > 150mm.\r Traktuj wyniki "
+         "ostrożnie"},
+        {t.txtMinimumAirGap3mm, "Minimalna przerwa powietrzna to 3mm"},
+        {t.txtTheCompositeTLCalculatorFullAll, "Kalkulator TL jest pełen.\nWszystkie 14 rzędów zawierają dane."},
+        {t.txtTheElementNameMaximumNumberCharacters, "Nazwa elementu nie może przekroczyć 13 znaków"},
+        {t.txtWarningNumberItemsCannotExceed, "Uwaga: ilość elementów nie może przekroczyć "},
+        {t.txtMustGreaterThan, " musi być większe od"},
+        {t.txtMustGreaterThanZero, " musi być większe od zera"},
+        {t.txtMustNotNegative, " nie może być ujemne"},
+        {t.txtWith, "z "},
+        {t.txtOf, ""},
+        {t.txtFloorCoversNotYetValidatedLight, "Wykładziny nie bierze się pod uwagę"},
+        {t.txtLaboratoryRainfallISO14018, " Opad deszczu, wg (ISO 140-18)"},
+        {t.txtNaturalRain, " Zwykły opad deszczu"},
+        {t.txtXANRain, " Deszcz XAN"},
+        {t.txtWouldLikeChangeLaboratoryRainfall, "Czy chcesz zmienić na  Opad deszczu, wg (ISO 140-18)?"},
+        {t.txtWouldLikeChangeNaturalRain, "Czy chcesz zmienić na  Zwykły opad deszczu?"},
+        {t.txtRainTypeNote,
+         " Opad deszczu, wg (ISO 140-18) obejmuje krople takiego samego rozmiaru.\n\nPowierzchnia  Opad "
+         "deszczu, wg (ISO 140-18) jest znormalizowana do "},
+        {t.txtChangeRainType, "Zmień typ deszczu"},
+        {t.txtSavePDF, "Zapisz jako PDF"},
+        {t.txtSaveCopy, "Zapisz"},
+        {t.txtHelp2, "Pomoc"},
+        {t.txtUnitFlowResistivity, " Pa.s/m2"},
+        {t.txtConnResilientClipChannel, "Sprężysty zatrzask lub kanał"},
+        {t.txtLaminate, "Laminat"},
+        {t.txtOtherWaveFile, "Inny plik dźwiękowy"},
+        {t.txtMicLine, "Wejście mikrofonu/linia"},
+        // Terms Polish keeps in English.
+        {t.AccuracyTexts[0], "Estimated Accuracy Good"},
+        {t.AccuracyTexts[1], "Estimated Accuracy Moderate"},
+        {t.AccuracyTexts[2], "Estimated Accuracy Poor"},
+        {t.AccuracyTexts[3], "Estimated Accuracy Unknown"},
+        {t.txtRibPeriod, "Rib period"},
+        {t.txtRibHeight, "Rib height"},
+        {t.txtDilitationalResonance, "dilitational resonance"},
+        {t.txtCompositeSteelFloor, "Composite Steel Floor"},
+        {t.txtPanelMode11, "Panel Mode (1,1) "},
+        {t.txtOrthotropicRatio, "Orthotropic Ratio"},
+        {t.txtIsotropic, "Isotropic"},
+        {t.txtCorrugated, "Corrugated"},
+        {t.txtInelasticCore, "Inelastic core"},
+        {t.txtConnKineticsRIMSystem, "Kinetics RIM System"},
+        {t.txtConnSteelSpringHanger, "Steel Spring Hanger"},
+        {t.txtConnResilientBattenSteelRail, "Resilient batten and steel rail"},
+        // Region names: some Polish, the rest English.
+        {t.txtRegionPoland, "Polska"},
+        {t.txtRegionNewZealand, "Nowa Zelandia"},
+        {t.txtRegionSweden, "Szwecja"},
+        {t.txtRegionKorea, "Korea"},
+        {t.txtRegionTheNetherlands, "The Netherlands"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
+
+TEST(PolishTexts, EntriesPolishDoesNotSetKeepThePreviousLanguage)
+{
+    // A sample of the entries Polish leaves alone, with their English texts.
+    const std::pair<std::string T::*, const char*> untouched[] = {
+        {&T::txtPaste2, "Paste"},
+        {&T::txtConnMasonFSNFloatingFloor, "Mason FSN floating floor mount"},
+        {&T::txtSource, "Source"},
+        {&T::txtCategory, "Category"},
+        {&T::txtRestoreFactoryQuestion1, "Glazing"},
+        {&T::txtRestoreFactoryQuestion2, "Porous Material"},
+        {&T::txtCarpet, "Carpet"},
+        {&T::txtRegionMiddleEast, "Middle East"},
+        {&T::txtTrue, "True"},
+    };
+    const TInterfaceTexts afterEnglish = EnglishThenPolish();
+    TInterfaceTexts first = Fresh();
+    SetPolishTableTexts(first, Polish());
+    for (const auto& [entry, english] : untouched) {
+        EXPECT_EQ(afterEnglish.*entry, english);
+        EXPECT_EQ(first.*entry, "") << english;
+    }
+    TInterfaceTexts named = Fresh();
+    named.PanelNames[4] = "kept";
+    SetPolishTableTexts(named, Polish());
+    EXPECT_EQ(named.PanelNames[4], "kept");
+}
+
+TEST(PolishTexts, SetsNoEntryEnglishLeavesUnset)
+{
+    TInterfaceTexts english = Fresh();
+    SetEnglishTableTexts(english, Polish());
+    TInterfaceTexts polish = Fresh();
+    SetPolishTableTexts(polish, Polish());
+    const TInterfaceTexts fresh = Fresh();
+    for (const auto& e : InterfaceTextEntries()) {
+        if (english.*e.Text == fresh.*e.Text) {
+            EXPECT_EQ(polish.*e.Text, fresh.*e.Text) << e.Name;
+        }
+    }
+}
+
+TEST(PolishTexts, SettingsChooseTitlesAndJoistNumbers)
+{
+    TInterfaceTexts t = Fresh();
+    t.txtReferenceCurve = "previous";
+    SetPolishTableTexts(t, Polish(1));
+    EXPECT_EQ(t.txtCurrentTLAxisTitle, "Tłumienność skrośna TL (dB)");
+    EXPECT_EQ(t.txtReferenceCurve, "previous");
+    SetPolishTableTexts(t, Polish(0));
+    EXPECT_EQ(t.txtCurrentTLAxisTitle, "Wskaźnik izolacyjności akustycznej (dB)");
+    EXPECT_EQ(t.txtReferenceCurve, "Krzywa odniesienia");
+    SetPolishTableTexts(t, Polish(1));
+    EXPECT_EQ(t.txtReferenceCurve, "Krzywa odniesienia");
+
+    const char* power[] = {" Poziom natężenia akustycznego (dB)", " Poziom mocy akustycznej (wejście dB)",
+                           " Poziom mocy akustycznej (wyjście dB)",
+                           " Poziom ciśnienia akustycznego (Lprev dB)"};
+    for (std::uint8_t type = 0; type < 4; ++type)
+        EXPECT_EQ(EnglishThenPolish(Polish(0, type)).txtCurrentPowerLevelTitle, power[type]);
+    t.txtCurrentPowerLevelTitle = "previous";
+    SetPolishTableTexts(t, Polish(0, 7));
+    EXPECT_EQ(t.txtCurrentPowerLevelTitle, "previous");
+
+    TInterfaceTexts imperial = Fresh();
+    imperial.txtUnitThickness = " in ";
+    SetPolishTableTexts(imperial, Polish(0, 3, 39.37));
+    EXPECT_EQ(imperial.txtZGirtJoistSelectedJoistWidth,
+              "Legary Z zaznaczone. Szerokość legarów wynosi teraz 1  in ");
+    EXPECT_EQ(imperial.txtJoistWidthMustGreaterThan,
+              "Szerokość legarów musi być większa od 1  in i mniejsza niż 12  in ");
+}
+
+TEST(PolishTexts, FrenchThenEnglishThenPolishLeavesNoFrench)
+{
+    const TInterfaceTexts direct = EnglishThenPolish();
+    TInterfaceTexts t = Fresh();
+    SetFrenchTableTexts(t, Polish());
+    SetEnglishTableTexts(t, Polish());
+    SetPolishTableTexts(t, Polish());
+    for (const auto& e : InterfaceTextEntries())
+        EXPECT_EQ(t.*e.Text, direct.*e.Text) << e.Name;
+    EXPECT_EQ(t.ReportTexts.Notes, "Notatki");
+}
