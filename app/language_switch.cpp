@@ -2,6 +2,7 @@
 #include "app/results_chart.h"
 
 #include "app/about_box.h"
+#include "app/chinese_control_texts.h"
 #include "app/controls.h"
 #include "app/element_dialog_texts.h"
 #include "app/material_dialog_texts.h"
@@ -445,6 +446,9 @@ void SetLanguageWindowTexts(QWidget* window)
     case 1:
         SetFrenchWindowTexts(window);
         break;
+    case 6:
+        SetChineseWindowTexts(window);
+        break;
     default:
         break;
     }
@@ -474,6 +478,7 @@ bool LanguageAvailable(std::uint8_t index)
     case 1:
     case 2:
     case 4:
+    case 6:
         return true;
     default:
         return false; // the other languages' texts are not part of this release
@@ -496,6 +501,9 @@ void ChangeLanguage(std::uint8_t index)
         break;
     case 4:
         SetSwedishTexts();
+        break;
+    case 6:
+        SetChineseTexts();
         break;
     default:
         break;
