@@ -2,6 +2,7 @@
 #include "app/results_chart.h"
 
 #include "app/about_box.h"
+#include "app/chinese_control_texts.h"
 #include "app/controls.h"
 #include "app/element_dialog_texts.h"
 #include "app/material_dialog_texts.h"
@@ -449,6 +450,9 @@ void SetLanguageWindowTexts(QWidget* window)
     case 3:
         SetSpanishWindowTexts(window);
         break;
+    case 6:
+        SetChineseWindowTexts(window);
+        break;
     default:
         break;
     }
@@ -479,6 +483,7 @@ bool LanguageAvailable(std::uint8_t index)
     case 2:
     case 3:
     case 4:
+    case 6:
         return true;
     default:
         return false; // the other languages' texts are not part of this release
@@ -504,6 +509,9 @@ void ChangeLanguage(std::uint8_t index)
         break;
     case 4:
         SetSwedishTexts();
+        break;
+    case 6:
+        SetChineseTexts();
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "materials_report_fixture.h"
 #include "report_fixture.h"
 
+#include "languages/chinese_texts.h"
 #include "reports/print_report.h"
 #include "reports/report_page.h"
 
@@ -128,6 +129,19 @@ TEST_F(PdfReport, TextOfAnyScriptPrintsAsUnicode)
     // The material data of the layers: density ρ and loss factor η.
     EXPECT_TRUE(text.contains(QString::fromUtf8("ρ:690"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("η:"))) << text.toStdString();
+}
+
+TEST_F(PdfReport, ChineseReportLabelsAreEmbeddedAsText)
+{
+    TConstructionReport report = WallReport();
+    LanguageSettings settings;
+    settings.ProgramVersion = "8.0";
+    settings.ProgramRelease = 12;
+    SetChineseTableTexts(report.Texts, settings);
+    report.Construction.CurrentJob.JobName = "Wall";
+    const QString text = PdfText(Write(report, "chinese.pdf"));
+    for (const char* label : {"隔聲性能估算", "工作名稱", "工作編號", "日期", "檔名", "頁數", "首字", "註譯"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label << "\n" << text.toStdString();
 }
 
 TEST_F(PdfReport, AFailedWriteLeavesTheExistingFileWhole)

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/interface_texts.h"
+
+class QWidget;
+
+// The Traditional Chinese texts: the table, then every window. The switch applies English
+// first, so whatever Chinese leaves alone reads English.
+void SetChineseTexts();
+// The Chinese texts of one window, from the table as it stands.
+void SetChineseWindowTexts(QWidget* window);
+
+// The Chinese texts of the main window's controls, with its four larger fonts; `t` must
+// hold the Chinese table.
+void SetChineseMainWindowTexts(QWidget* form, const TInterfaceTexts& t);

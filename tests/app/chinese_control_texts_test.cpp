@@ -1,0 +1,79 @@
+#include "language_window_fixture.h"
+
+#include "engine/interface_texts.h"
+
+#include <gtest/gtest.h>
+
+using ChineseWindowTest = LanguageWindowTest;
+
+TEST_F(ChineseWindowTest, MainWindowShowsTheQuotedTexts)
+{
+    ChangeLanguage(6);
+    std::map<QString, QString> texts = WindowTexts(window.get());
+    const std::pair<const char*, QString> cases[] = {
+        {"settings1.caption", "設定..."},
+        {"jobno.caption", "工作編號"},
+        {"label2.caption", "工作名稱"},
+        {"label3.caption", "首字"},
+        {"label1.caption", "註譯"},
+        {"rgframetype1.caption", "框式樣"},
+        {"rgframetype2.caption", "框架類型"},
+        {"rgframetype1.items0", "木龍骨"},
+        {"rgframetype1.items3", "鋼龍骨"},
+        {"rgframetype2.items4", "Steel stud (20g)"},
+        {"rgframetype2.items7", "點聯接"},
+        {"rgframetype1.items13", "Z Girt"},
+        {"sbabout.hint", "關於"},
+        {"sbsetleakage3.hint", "設定滲漏性質"},
+        {"bbcompositetlcalc7.hint", "加上目前的隔聲量至合成隔聲量計算器"},
+        {"lbmaterial11.caption", "材料"},
+        {"bbabsorberproperties.caption", "修改特性"},
+        {"aperturepropertiesbutton.caption", "性質"},
+        {"rgevaluationstandard.caption", "评估标准"},
+        {"gbcalcsettings.caption", "计算设定"},
+        {"rgsoundfield.caption", "声场"},
+        {"lbstc.caption", "STC"},
+    };
+    for (const auto& [key, expected] : cases) {
+        ASSERT_TRUE(texts.count(key)) << key;
+        EXPECT_EQ(texts[key], expected) << key;
+    }
+    const QString types[] = {"     墙 ", "     天花 ", "     楼板 ", "     屋顶 ", "     玻璃 "};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(window->TsPartitionType->tabText(i), types[i]);
+    EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "板塊1");
+    EXPECT_EQ(window->PcPanelLayer[0]->tabText(1), "層 2");
+}
+
+TEST_F(ChineseWindowTest, FourFontsGrowAndWhatChineseLeavesStaysEnglish)
+{
+    ChangeLanguage(0);
+    const std::map<QString, QString> english = WindowTexts(window.get());
+    ChangeLanguage(6);
+    std::map<QString, QString> chinese = WindowTexts(window.get());
+    const char* untouched[] = {"cbcategory11.items0", "cbcategory46.items8",  "bbsearch1.caption",
+                               "gbaccuracy.caption",  "lbcategory11.caption", "lbfo.caption",
+                               "rgframetype1.items14"};
+    for (const char* key : untouched)
+        EXPECT_EQ(chinese[key], Text(english, key)) << key;
+    for (const auto& [key, text] : english) {
+        if (!text.isEmpty()) {
+            EXPECT_FALSE(Text(chinese, key).trimmed().isEmpty()) << key.toStdString();
+        }
+    }
+    for (const char* name : {"Lbfo", "RgFrameType1", "RgFrameType2", "RgCeilingFrame1"}) {
+        auto* control = window->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->font().pointSize(), 9) << name;
+    }
+}
+
+TEST_F(ChineseWindowTest, FrenchThenChineseGivesWhatChineseAloneGives)
+{
+    ChangeLanguage(6);
+    const std::map<QString, QString> chinese = WindowTexts(window.get());
+    ChangeLanguage(1);
+    ChangeLanguage(6);
+    EXPECT_EQ(WindowTexts(window.get()), chinese);
+    EXPECT_TRUE(LanguageAvailable(6));
+}

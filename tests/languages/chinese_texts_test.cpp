@@ -1,0 +1,167 @@
+#include "engine/interface_texts.h"
+#include "languages/chinese_texts.h"
+#include "languages/english_texts.h"
+#include "languages/swedish_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+using T = TInterfaceTexts;
+
+LanguageSettings Chinese(std::uint8_t evaluationStandard = 0, std::uint8_t rainLevelType = 3,
+                         double lengthFactor = 1000)
+{
+    return {evaluationStandard, rainLevelType, "8.0", 12, lengthFactor};
+}
+
+// Metric unit labels only, as at start-up.
+TInterfaceTexts Fresh()
+{
+    TInterfaceTexts t;
+    t.txtUnitThickness = " mm ";
+    return t;
+}
+
+TInterfaceTexts EnglishThenChinese(const LanguageSettings& settings = Chinese())
+{
+    TInterfaceTexts t = Fresh();
+    SetEnglishTableTexts(t, settings);
+    SetChineseTableTexts(t, settings);
+    return t;
+}
+
+} // namespace
+
+TEST(ChineseTexts, QuotedTextsStandAsQuoted)
+{
+    const TInterfaceTexts t = EnglishThenChinese();
+    const std::pair<std::string, std::string> cases[] = {
+        {t.ReportTexts.Title, "隔聲性能估算"},
+        {t.ReportTexts.JobName, "工作名稱"},
+        {t.ReportTexts.JobNo, "工作編號"},
+        {t.ReportTexts.Date, "日期"},
+        {t.ReportTexts.FileName, "檔名"},
+        {t.ReportTexts.PageNo, "頁數"},
+        {t.ReportTexts.Initials, "首字"},
+        {t.ReportTexts.Notes, "註譯"},
+        {t.ReportTexts.AccuracyNote, "估算誤差約"},
+        {t.ReportTexts.ImpactAccuracyNote, "估算誤差撞擊聲預測約"},
+        {t.ReportTexts.RainAccuracyNote, "估算誤差雨噪聲預測約"},
+        {t.txtSoundInsulationPrediction, "隔聲性能估算"},
+        {t.txtImpactSoundPrediction, "撞擊聲預測"},
+        {t.txtRainfallNoisePrediction, "雨噪聲預測"},
+        {t.txtTransmissionLossDB, "隔聲量(分貝)"},
+        {t.txtSoundReductionIndexDB, "隔聲量(分貝)"},
+        {t.txtCurrentTLAxisTitle, "隔聲量(分貝)"},
+        {t.txtNormalisedImpactSoundPressureLevelDB, "標準化撞擊聲聲壓級(分貝)"},
+        {t.txtReferenceCurve, "參考曲線"},
+        {t.txtSoundIntensityLevelDB, "聲強級 (分貝)"},
+        {t.txtSoundPowerLevelInputDB, "聲功率級 (輸入 分貝)"},
+        {t.txtSoundPowerLevelOutputDB, "聲功率級 (輸出 分貝)"},
+        {t.txtSoundPressureLevelLprevDB, "聲壓級 (Lprev 分貝)"},
+        {t.PanelNames[1], "板塊1"},
+        {t.PanelNames[2], "板塊2"},
+        {t.PanelNames[3], "板塊3"},
+        {t.txtLayer, "層 "},
+        {t.txtMassAirMass, "質量空氣系統"},
+        {t.txtConnTimberStud, "木製龍骨"},
+        {t.txtConnPointConnections, "連接點"},
+        {t.txtJoistWidthMustGreaterThan, "托樑寬度必須大於19  mm 及小於300  mm "},
+        {t.txtZGirtJoistSelectedJoistWidth, "選擇ZGirt托樑19  mm "},
+        {t.txtPleaseNoteLessAccurateThick, "請注意:撞擊聲預測對於厚而輕的樓板的估算會比較不準確"},
+        {t.txtTheCompositeTLCalculatorFullAll, "合成隔聲量計算器已滿\n所有14行均已含數據"},
+        {t.txtTheElementNameMaximumNumberCharacters, "單元名稱最長為13個字符"},
+        {t.txtXANRain, " XAN雨"},
+        {t.txtArea2, "面积"},
+        {t.txtFile, "档案"},
+        {t.txtPrintPreview, "打印预览"},
+        {t.txtPrintPDF, "制成pdf档案"},
+        {t.txtHelpAboutOrvel, "帮助ORVEL"},
+        {t.txtOK, "確定"},
+        {t.txtSettings, "設定..."},
+        {t.txtHelp2, t.txtHelp},
+        {t.txtSaveCopy, t.txtSave},
+        {t.txtWelcomeOrvelVersion, "欢迎使用ORVEL版本 8.0.12\n请选择你的地区"},
+        // Chinese sets these to the English words.
+        {t.txtVersion, "Version "},
+        {t.txtLatestRelease, "Latest Release is "},
+        {t.txtOrvel, "Orvel"},
+        {t.txtConnZGirt, "Z Girt"},
+        {t.txtMinimumAirGap3mm, "Minimum air gap is 3mm"},
+        {t.txtOf, "of"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
+
+TEST(ChineseTexts, EntriesChineseDoesNotSetKeepThePreviousLanguage)
+{
+    // A sample of the entries Chinese leaves alone, with their English texts.
+    const std::pair<std::string T::*, const char*> untouched[] = {
+        {&T::txtProperties, "Properties"},
+        {&T::txtUnitFlowResistivity, " Pa.s/m2"},
+        {&T::txtCategory, "Category"},
+        {&T::txtRegionAustralia, "Australia"},
+        {&T::txtRegionHungary, "Hungary"},
+        {&T::txtRestoreFactoryQuestion1, "Glazing"},
+        {&T::txtWouldLikeChangeNaturalRain, "Would you like to change to Natural Rain?"},
+        {&T::txtCarpet, "Carpet"},
+        {&T::txtSpeech, "Speech"},
+        {&T::txtCalculate2, "Calculate"},
+        {&T::txtSearch, "Search"},
+    };
+    const TInterfaceTexts afterEnglish = EnglishThenChinese();
+    TInterfaceTexts first = Fresh();
+    SetChineseTableTexts(first, Chinese());
+    for (const auto& [entry, english] : untouched) {
+        EXPECT_EQ(afterEnglish.*entry, english);
+        EXPECT_EQ(first.*entry, "") << english;
+    }
+    // The accuracy hints and the panels beyond 3 are never Chinese's.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(first.AccuracyTexts[i], "");
+    for (int panel = 4; panel <= 7; ++panel)
+        EXPECT_EQ(first.PanelNames[panel], "");
+}
+
+TEST(ChineseTexts, SwedishAccuracyHintsOutliveChinese)
+{
+    TInterfaceTexts t = Fresh();
+    SetSwedishTableTexts(t, Chinese());
+    SetChineseTableTexts(t, Chinese());
+    EXPECT_EQ(t.AccuracyTexts[0], "Estimated Accuracy Good");
+    EXPECT_EQ(t.ReportTexts.Notes, "註譯");
+}
+
+TEST(ChineseTexts, SettingsChooseTitlesAndJoistNumbers)
+{
+    for (std::uint8_t standard : {0, 1})
+        EXPECT_EQ(EnglishThenChinese(Chinese(standard)).txtCurrentTLAxisTitle, "隔聲量(分貝)");
+
+    const char* power[] = {"聲強級 (分貝)", "聲功率級 (輸入 分貝)", "聲功率級 (輸出 分貝)",
+                           "聲壓級 (Lprev 分貝)"};
+    for (std::uint8_t type = 0; type < 4; ++type)
+        EXPECT_EQ(EnglishThenChinese(Chinese(0, type)).txtCurrentPowerLevelTitle, power[type]);
+    TInterfaceTexts t = Fresh();
+    t.txtCurrentPowerLevelTitle = "previous";
+    SetChineseTableTexts(t, Chinese(0, 7));
+    EXPECT_EQ(t.txtCurrentPowerLevelTitle, "previous");
+
+    TInterfaceTexts imperial = Fresh();
+    imperial.txtUnitThickness = " in ";
+    SetChineseTableTexts(imperial, Chinese(0, 3, 39.37));
+    EXPECT_EQ(imperial.txtJoistWidthMustGreaterThan, "托樑寬度必須大於1  in 及小於12  in ");
+    EXPECT_EQ(imperial.txtZGirtJoistSelectedJoistWidth, "選擇ZGirt托樑1  in ");
+}
+
+TEST(ChineseTexts, ALongVersionIsCutByCharactersNotBytes)
+{
+    TInterfaceTexts t = Fresh();
+    SetChineseTableTexts(t, {0, 3, "8.0.1234567890123", 12, 1000});
+    // The greeting, version and full stop hold 24 characters; no character is split.
+    EXPECT_EQ(t.txtWelcomeOrvelVersion, "欢迎使用ORVEL版本 8.0.1234567812\n请选择你的地区");
+}
