@@ -2,6 +2,10 @@
 
 #include "app/controls.h"
 #include "app/dialog_fields.h"
+#include "app/french_dialog_texts.h"
+#include "app/german_dialog_texts.h"
+#include "app/language_switch.h"
+#include "app/swedish_dialog_texts.h"
 
 #include "engine/program_state.h"
 
@@ -17,43 +21,7 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// Sets texts of one dialog's controls by name; a name the dialog does not have is passed over.
-class DialogTexts {
-  public:
-    explicit DialogTexts(QWidget* dialog) : dialog_(dialog) {}
-    void Window(const QString& caption) const { dialog_->setWindowTitle(caption); }
-    void Caption(const QString& name, const QString& text) const
-    {
-        QObject* o = FindControl(dialog_, name);
-        if (auto* label = qobject_cast<QLabel*>(o))
-            label->setText(text);
-        else if (auto* button = qobject_cast<QAbstractButton*>(o))
-            button->setText(text);
-        else if (auto* group = qobject_cast<QGroupBox*>(o))
-            group->setTitle(text);
-    }
-    void Hint(const QString& name, const QString& text) const
-    {
-        if (auto* widget = FindControl<QWidget>(dialog_, name))
-            widget->setToolTip(text);
-    }
-    // The label of a labelled edit.
-    void Label(const QString& name, const QString& text) const
-    {
-        if (QLabel* label = EditLabel(FindControl<QLineEdit>(dialog_, name)))
-            label->setText(text);
-    }
-    void Item(const QString& name, int index, const QString& text) const
-    {
-        if (auto* group = FindControl<TRadioGroup>(dialog_, name))
-            group->SetItemText(index, text);
-    }
-
-  private:
-    QWidget* dialog_;
-};
-
-void LeakDialogTexts(const DialogTexts& c, const TInterfaceTexts& t, bool slit)
+void LeakDialogTexts(const ElementDialogTexts& c, const TInterfaceTexts& t, bool slit)
 {
     const QString leak = slit ? "slit" : "aperture";
     if (slit) {
@@ -93,7 +61,7 @@ void LeakDialogTexts(const DialogTexts& c, const TInterfaceTexts& t, bool slit)
     c.Hint("masstwoedit", "Mass of sealant on side 2 of " + leak);
 }
 
-void JoistDialogTexts(const DialogTexts& c, const TInterfaceTexts& t)
+void JoistDialogTexts(const ElementDialogTexts& c, const TInterfaceTexts& t)
 {
     c.Window("Joist properties");
     c.Caption("JoistDensityLabel", Q(t.txtDensity));
@@ -115,7 +83,7 @@ void JoistDialogTexts(const DialogTexts& c, const TInterfaceTexts& t)
     c.Caption("CancelBtn", Q(t.txtCancel));
 }
 
-void AbsorberDialogTexts(const DialogTexts& c, const TInterfaceTexts& t)
+void AbsorberDialogTexts(const ElementDialogTexts& c, const TInterfaceTexts& t)
 {
     c.Window("Absorber Properties");
     c.Label("LeName", "Name");
@@ -133,7 +101,7 @@ void AbsorberDialogTexts(const DialogTexts& c, const TInterfaceTexts& t)
     c.Caption("BbCancel", Q(t.txtCancel));
 }
 
-void PanelDimensionsDialogTexts(const DialogTexts& c, const TInterfaceTexts& t)
+void PanelDimensionsDialogTexts(const ElementDialogTexts& c, const TInterfaceTexts& t)
 {
     c.Window(Q(t.txtProperties));
     c.Hint("FmPanelDimensions", "Enter the test panel height and length");
@@ -157,7 +125,7 @@ void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t)
 {
     if (dialog == nullptr)
         return;
-    const DialogTexts c(dialog);
+    const ElementDialogTexts c(dialog);
     const QString name = dialog->objectName();
     if (name == QLatin1String("Apertureform"))
         LeakDialogTexts(c, t, false);
@@ -175,15 +143,21 @@ void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t)
 
 void ApplyElementDialogTexts(QWidget* dialog)
 {
-    switch (Language & 0x7F) {
-    default: // the other languages' texts are not part of this release
-        SetEnglishElementDialogTexts(dialog, InterfaceTexts);
-        break;
-    }
+    SetLanguageWindowTexts(dialog);
 }
 
 TPanelDimensionsTexts PanelDimensionsTexts()
 {
+    switch (Language & 0x7F) {
+    case 1:
+        return FrenchPanelDimensionsTexts();
+    case 2:
+        return GermanPanelDimensionsTexts();
+    case 4:
+        return SwedishPanelDimensionsTexts();
+    default:
+        break;
+    }
     return {"Sewell's correction enabled", "Sewell's correction disabled", "Edge damping enabled",
             "Edge damping disabled"};
 }

@@ -1,4 +1,5 @@
 #include "app/german_control_texts.h"
+#include "app/german_dialog_texts.h"
 
 #include "app/about_box.h"
 #include "app/language_switch.h"
@@ -326,6 +327,20 @@ void SetGermanMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("LbFreqRange", "Freq.-bereich");
 }
 
+void SetGermanWindowTexts(QWidget* window)
+{
+    if (window->objectName() == QLatin1String("Form1"))
+        SetGermanMainWindowTexts(window, InterfaceTexts);
+    else if (window->objectName() == QLatin1String("CompositeTLForm"))
+        SetGermanCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
+    else if (window->objectName() == QLatin1String("OrvelSettings"))
+        SetGermanSettingsTexts(window, InterfaceTexts);
+    else if (window->objectName() == QLatin1String("AboutBox"))
+        SetGermanAboutTexts(window, InterfaceTexts);
+    else if (!SetGermanDialogTexts(window, InterfaceTexts))
+        SetGermanReportDialogTexts(window, InterfaceTexts);
+}
+
 void SetGermanTexts()
 {
     LanguageSettings settings;
@@ -336,18 +351,8 @@ void SetGermanTexts()
     settings.LengthFactor = LengthFactor;
     SetGermanTableTexts(InterfaceTexts, settings);
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->objectName() == QLatin1String("Form1"))
-            SetGermanMainWindowTexts(window, InterfaceTexts);
-        else if (window->objectName() == QLatin1String("CompositeTLForm"))
-            SetGermanCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
-        else if (window->objectName() == QLatin1String("OrvelSettings"))
-            SetGermanSettingsTexts(window, InterfaceTexts);
-        else if (window->objectName() == QLatin1String("AboutBox"))
-            SetGermanAboutTexts(window, InterfaceTexts);
-        else
-            SetGermanReportDialogTexts(window, InterfaceTexts);
-    }
+    for (QWidget* window : windows)
+        SetGermanWindowTexts(window);
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     for (QWidget* window : windows)
         if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {

@@ -421,34 +421,48 @@ LanguageSettings CurrentLanguageSettings()
     return settings;
 }
 
-static void SetEnglishWindowTexts(QWidget* window)
+static void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t)
 {
     if (window->objectName() == QLatin1String("Form1"))
-        SetEnglishMainWindowTexts(window, InterfaceTexts);
+        SetEnglishMainWindowTexts(window, t);
     else if (window->objectName() == QLatin1String("CompositeTLForm"))
-        SetEnglishCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
+        SetEnglishCompositeTexts(window, t, EvaluationStandard != 0);
     else if (window->objectName() == QLatin1String("OrvelSettings"))
-        SetEnglishSettingsTexts(window, InterfaceTexts);
+        SetEnglishSettingsTexts(window, t);
     else if (window->objectName() == QLatin1String("AboutBox"))
-        SetEnglishAboutTexts(window, InterfaceTexts);
+        SetEnglishAboutTexts(window, t);
     else if (auto* audioSource = qobject_cast<TFormAudioSource*>(window))
-        audioSource->SetEnglishTexts(InterfaceTexts);
+        audioSource->SetEnglishTexts(t);
     else if (auto* receiver = qobject_cast<TFmreceiverProperties*>(window))
-        receiver->SetEnglishTexts(InterfaceTexts);
-    else if (!SetEnglishMaterialWindowTexts(window, InterfaceTexts))
-        SetEnglishReportDialogTexts(window, InterfaceTexts);
-    SetEnglishElementDialogTexts(window, InterfaceTexts);
+        receiver->SetEnglishTexts(t);
+    else if (!SetEnglishMaterialWindowTexts(window, t))
+        SetEnglishReportDialogTexts(window, t);
+    SetEnglishElementDialogTexts(window, t);
 }
 
 void SetLanguageWindowTexts(QWidget* window)
 {
-    SetEnglishWindowTexts(window);
+    // English first, from the English wording of the table, so a text the language in use
+    // leaves out reads English here as after a switch.
+    if ((Language & 0x7F) == 0) {
+        SetEnglishWindowTexts(window, InterfaceTexts);
+        return;
+    }
+    TInterfaceTexts english = InterfaceTexts;
+    SetEnglishTableTexts(english, CurrentLanguageSettings());
+    SetEnglishWindowTexts(window, english);
     switch (Language & 0x7F) {
     case 1:
         SetFrenchWindowTexts(window);
         break;
+    case 2:
+        SetGermanWindowTexts(window);
+        break;
     case 3:
         SetSpanishWindowTexts(window);
+        break;
+    case 4:
+        SetSwedishWindowTexts(window);
         break;
     case 6:
         SetChineseWindowTexts(window);
@@ -463,7 +477,7 @@ void SetEnglishTexts()
     SetEnglishTableTexts(InterfaceTexts, CurrentLanguageSettings());
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
-        SetEnglishWindowTexts(window);
+        SetEnglishWindowTexts(window, InterfaceTexts);
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     // The calculator's caption, once set, names it in the main window's menu.
     for (QWidget* window : windows)

@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/layer_descriptions.h"
+#include "app/language_switch.h"
 #include "app/material_dialog_texts.h"
 #include "app/material_value_checks.h"
 #include "app/program_settings.h"
@@ -254,7 +255,7 @@ TFmMaterial::TFmMaterial(const TMultiLayer& panel, TMaterialDialogContext contex
     layout->addWidget(PcMaterial);
     layout->addLayout(buttons);
 
-    SetEnglishMaterialDialogTexts(this, InterfaceTexts);
+    SetLanguageWindowTexts(this);
     Show();
 }
 

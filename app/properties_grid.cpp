@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "app/layer_descriptions.h"
 #include "app/main_window.h"
+#include "app/language_switch.h"
 #include "app/material_dialog_texts.h"
 #include "app/material_value_checks.h"
 #include "app/program_settings.h"
@@ -162,7 +163,7 @@ TFmProperties::TFmProperties(TConstruction construction, TPropertyContext contex
 
     ChooseColour = AskColour;
     ChooseTexture = AskPropertyTexture;
-    SetEnglishPropertiesGridTexts(this, InterfaceTexts);
+    SetLanguageWindowTexts(this);
     FillList();
     LabelTabs();
     ShowPage(0);

@@ -1,5 +1,6 @@
 #include "app/search_prompt.h"
 
+#include "app/language_switch.h"
 #include "app/material_dialog_texts.h"
 
 #include "engine/interface_texts.h"
@@ -34,7 +35,7 @@ TFmSearchString::TFmSearchString(const QString& text, QWidget* parent) : QDialog
     layout->addWidget(LbSearchString);
     layout->addWidget(EdSearchString);
     layout->addLayout(buttons);
-    SetEnglishSearchPromptTexts(this, InterfaceTexts);
+    SetLanguageWindowTexts(this);
     setMinimumWidth(260);
 }
 

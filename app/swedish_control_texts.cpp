@@ -1,4 +1,5 @@
 #include "app/swedish_control_texts.h"
+#include "app/swedish_dialog_texts.h"
 
 #include "app/about_box.h"
 #include "app/language_switch.h"
@@ -224,6 +225,20 @@ void SetSwedishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("Label1", "Anteckningar");
 }
 
+void SetSwedishWindowTexts(QWidget* window)
+{
+    if (window->objectName() == QLatin1String("Form1"))
+        SetSwedishMainWindowTexts(window, InterfaceTexts);
+    else if (window->objectName() == QLatin1String("CompositeTLForm"))
+        SetSwedishCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
+    else if (window->objectName() == QLatin1String("OrvelSettings"))
+        SetSwedishSettingsTexts(window, InterfaceTexts);
+    else if (window->objectName() == QLatin1String("AboutBox"))
+        SetSwedishAboutTexts(window, InterfaceTexts);
+    else if (!SetSwedishDialogTexts(window, InterfaceTexts))
+        SetSwedishReportDialogTexts(window, InterfaceTexts);
+}
+
 void SetSwedishTexts()
 {
     LanguageSettings settings;
@@ -234,18 +249,8 @@ void SetSwedishTexts()
     settings.LengthFactor = LengthFactor;
     SetSwedishTableTexts(InterfaceTexts, settings);
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->objectName() == QLatin1String("Form1"))
-            SetSwedishMainWindowTexts(window, InterfaceTexts);
-        else if (window->objectName() == QLatin1String("CompositeTLForm"))
-            SetSwedishCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
-        else if (window->objectName() == QLatin1String("OrvelSettings"))
-            SetSwedishSettingsTexts(window, InterfaceTexts);
-        else if (window->objectName() == QLatin1String("AboutBox"))
-            SetSwedishAboutTexts(window, InterfaceTexts);
-        else
-            SetSwedishReportDialogTexts(window, InterfaceTexts);
-    }
+    for (QWidget* window : windows)
+        SetSwedishWindowTexts(window);
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     for (QWidget* window : windows)
         if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {

@@ -1,5 +1,6 @@
 #include "app/texture_chooser.h"
 
+#include "app/language_switch.h"
 #include "app/material_dialog_texts.h"
 
 #include "databases/windows/texture_painting.h"
@@ -79,7 +80,7 @@ TFmTextureProperty::TFmTextureProperty(std::int32_t colour, std::int32_t texture
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RgTexture);
     layout->addLayout(buttons);
-    SetEnglishTextureChooserTexts(this, InterfaceTexts);
+    SetLanguageWindowTexts(this);
     setFixedSize(sizeHint());
 }
 

@@ -1,0 +1,224 @@
+// The dialogs opened after a change of language: their texts in French, German and
+// Swedish, the texts these languages leave in English, and the Sewell and edge-damping
+// notes of the partition dialog.
+
+#include "language_window_fixture.h"
+
+#include "app/absorber_dialog.h"
+#include "app/dialog_fields.h"
+#include "app/element_dialog_texts.h"
+#include "app/joist_dialog.h"
+#include "app/leak_dialogs.h"
+#include "app/leak_picture_window.h"
+#include "app/material_dialog.h"
+#include "app/partition_dialog.h"
+#include "app/properties_grid.h"
+#include "app/search_prompt.h"
+#include "app/texture_chooser.h"
+
+#include "engine/leak_models.h"
+#include "engine/program_state.h"
+
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class Dialog { Aperture, Slit, Joist, Absorber, Partition, LeakPicture, Material, Grid, Texture, Search };
+
+struct DialogText {
+    Dialog dialog;
+    const char* key; // "title", or a control's key as WindowTexts gives it
+    const char* expected;
+};
+
+class LanguageDialogTexts : public LanguageWindowTest {
+  protected:
+    std::unique_ptr<QWidget> Make(Dialog dialog)
+    {
+        switch (dialog) {
+        case Dialog::Aperture:
+            return std::make_unique<TApertureform>([] { return GompertsModel; }, TDialogServices{});
+        case Dialog::Slit:
+            return std::make_unique<TSlitform>([] { return GompertsModel; }, TDialogServices{});
+        case Dialog::Joist:
+            return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{});
+        case Dialog::Absorber:
+            return std::make_unique<TFmAbsorberProperties>(TDialogServices{});
+        case Dialog::Partition:
+            return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{});
+        case Dialog::LeakPicture:
+            return std::make_unique<TFmLeakPicture>();
+        case Dialog::Material:
+            return std::make_unique<TFmMaterial>(window->Construction.Panels[0], TMaterialDialogContext{});
+        case Dialog::Grid:
+            return std::make_unique<TFmProperties>(window->Construction, TPropertyContext{});
+        case Dialog::Texture:
+            return std::make_unique<TFmTextureProperty>(0x00FF00, 0);
+        case Dialog::Search:
+            return std::make_unique<TFmSearchString>(QString());
+        }
+        return nullptr;
+    }
+    // Opens each dialog of the table after choosing `language` and compares its texts.
+    void Check(std::uint8_t language, const std::vector<DialogText>& cases)
+    {
+        ChangeLanguage(language);
+        for (const DialogText& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + " of dialog " + std::to_string(int(c.dialog)));
+            std::unique_ptr<QWidget> dialog = Make(c.dialog);
+            ASSERT_NE(dialog, nullptr);
+            const QString expected = QString::fromUtf8(c.expected);
+            if (QString(c.key) == "title") {
+                EXPECT_EQ(dialog->windowTitle(), expected);
+                continue;
+            }
+            std::map<QString, QString> texts = WindowTexts(dialog.get());
+            ASSERT_TRUE(texts.count(c.key));
+            EXPECT_EQ(texts[c.key], expected);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(LanguageDialogTexts, French)
+{
+    Check(1, {
+                 {Dialog::Material, "title", "Propriétés du matériau"},
+                 {Dialog::Material, "lecoremoduluspropslabel.caption", "Module d'Young (MPa)"},
+                 {Dialog::Material, "lecoreetalabel.caption", "Facteur de perte"},
+                 {Dialog::Material, "lecoreplateaulabel.caption", "Épaisseur"},
+                 {Dialog::Material, "bbcancel.caption", "Annuler"},
+                 {Dialog::Material, "bbhelp.caption", "Aide"},
+                 {Dialog::Material, "pcmaterial.tabs1", "Âme"},
+                 {Dialog::Partition, "label5.caption", "Volume du local"},
+                 {Dialog::Partition, "bitbtn2.caption", "Annuler"},
+                 {Dialog::Slit, "slitabsorptiondescription.caption", "Absorption dans la cavité"},
+                 {Dialog::Aperture, "apertureabsorptiondescription.caption", "Absorption dans la cavité"},
+                 // What French leaves out reads English.
+                 {Dialog::Joist, "cancelbtn.caption", "Cancel"},
+                 {Dialog::Joist, "helpbtn.caption", "Help"},
+                 {Dialog::Material, "pcmaterial.tabs3", "Profile"},
+                 {Dialog::Grid, "title", "Material Properties"},
+                 {Dialog::Grid, "bbcancel.caption", "Cancel"},
+                 {Dialog::Texture, "bbcancel.caption", "Cancel"},
+             });
+}
+
+TEST_F(LanguageDialogTexts, German)
+{
+    Check(2, {
+                 {Dialog::Material, "title", "Materialeigenschaften"},
+                 {Dialog::Material, "lbcoretype.caption", "Kern"},
+                 {Dialog::Material, "lecoremoduluspropslabel.caption", "E-Modul "},
+                 {Dialog::Material, "bbcancel.caption", "Abbrechen"},
+                 {Dialog::Partition, "label5.caption", "Raumvolumen"},
+                 {Dialog::Partition, "bitbtn2.caption", "Abbrechen"},
+                 {Dialog::Slit, "slitabsorptiondescription.caption", "Hohlraumdämpfung"},
+                 {Dialog::Aperture, "apertureabsorptiondescription.caption", "Hohlraumdämpfung"},
+                 {Dialog::Joist, "cancelbtn.caption", "Abbrechen"},
+                 {Dialog::Grid, "title", "Materialeigenschaften"},
+                 {Dialog::Texture, "bbcancel.caption", "Abbrechen"},
+                 // Kept in English by German.
+                 {Dialog::Absorber, "gbrfcalc.caption", "Flow Resistivity Estimator"},
+                 {Dialog::Absorber, "rgfibretype.caption", "Fibre Type"},
+                 {Dialog::Absorber, "rgfibretype.items1", "Mineral Wool"},
+                 {Dialog::Slit, "massoneedit.hint", "Mass of sealant on side 1 of slit"},
+                 {Dialog::Aperture, "amechelbox.hint", "Set to Mechel calculation in Tools/Settings..."},
+             });
+}
+
+TEST_F(LanguageDialogTexts, Swedish)
+{
+    Check(4, {
+                 {Dialog::Material, "title", "Materialegenskaper"},
+                 {Dialog::Material, "bbcancel.caption", "Avbryt"},
+                 {Dialog::Material, "lecorethicknesspropslabel.caption", "Tjocklek "},
+                 {Dialog::Partition, "label5.caption", "Rumsvolym"},
+                 {Dialog::Partition, "groupbox2.caption", "Rumsegenskaper"},
+                 {Dialog::Slit, "slitabsorptiondescription.caption", "Absorbent i luftspalten"},
+                 {Dialog::Aperture, "apertureabsorptiondescription.caption", "Absorbent i luftspalten"},
+                 {Dialog::Absorber, "title", "Absorber Properties"},
+                 {Dialog::Absorber, "gbrfcalc.caption", "Flow Resistivity Estimator"},
+                 // What Swedish leaves out reads English.
+                 {Dialog::Joist, "cancelbtn.caption", "Cancel"},
+                 {Dialog::Partition, "okbtn.caption", "OK"},
+                 {Dialog::Material, "pcmaterial.tabs1", "Core"},
+                 {Dialog::Material, "lecoreetalabel.caption", "Loss Factor"},
+                 {Dialog::Grid, "title", "Material Properties"},
+                 {Dialog::Search, "title", "Search String"},
+                 {Dialog::Search, "lbsearchstring.caption", "Enter text"},
+             });
+}
+
+TEST_F(LanguageDialogTexts, PartitionNotesFollowTheLanguage)
+{
+    struct Notes {
+        std::uint8_t language;
+        const char* sewellEnabled;
+        const char* sewellDisabled;
+        const char* edgeDampingDisabled;
+    };
+    const Notes cases[] = {
+        {0, "Sewell's correction enabled", "Sewell's correction disabled", "Edge damping disabled"},
+        {2, "Sewell-Korrektur aktiviert", "Sewell's correction disabled", "Edge damping disabled"},
+        {4, "Sewell's korrektion används", "Sewell's korrektion används inte", "Kantdämpning används inte"},
+    };
+    for (const Notes& n : cases) {
+        SCOPED_TRACE(int(n.language));
+        ChangeLanguage(n.language);
+        const TPanelDimensionsTexts texts = PanelDimensionsTexts();
+        EXPECT_EQ(texts.SewellEnabledText, n.sewellEnabled);
+        EXPECT_EQ(texts.SewellDisabledText, n.sewellDisabled);
+        EXPECT_EQ(texts.EdgeDampingDisabledText, n.edgeDampingDisabled);
+    }
+}
+
+// A language switch while a dialog is open gives it the new language's texts, and back.
+TEST_F(LanguageDialogTexts, OpenDialogFollowsTheSwitch)
+{
+    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}};
+    partition.show();
+    ChangeLanguage(4);
+    EXPECT_EQ(WindowTexts(&partition)["label5.caption"], "Rumsvolym");
+    ChangeLanguage(1);
+    EXPECT_EQ(WindowTexts(&partition)["label5.caption"], "Volume du local");
+    EXPECT_EQ(WindowTexts(&partition)["groupbox2.caption"], QString::fromUtf8("Propriétés du local"));
+    ChangeLanguage(0);
+    EXPECT_EQ(WindowTexts(&partition)["label5.caption"], "Room volume");
+    EXPECT_EQ(WindowTexts(&partition)["bitbtn2.caption"], "Cancel");
+}
+
+// The outdoor-to-indoor calculator in French: the texts its Part quotes, the print-preview
+// hint left in English, and the main window's menu item named after the calculator.
+TEST_F(LanguageDialogTexts, FrenchOutdoorToIndoorCalculator)
+{
+    ChangeLanguage(1);
+    TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
+    const std::pair<QString, QString> cases[] = {
+        {w.TsElements->tabText(0), QString::fromUtf8("Élément 1")},
+        {w.TsElements->tabText(4), QString::fromUtf8("Élément 5")},
+        {w.ChartLp->SeriesTitle(LevelSeries::Incident), QString::fromUtf8("Lp extérieur")},
+        {w.ChartLp->SeriesTitle(LevelSeries::Total), QString::fromUtf8("Lp intérieur")},
+        {w.ChartLp->SeriesTitle(LevelSeries::FirstElement + 2), QString::fromUtf8("Lp Élement3")},
+        {w.ChartLp->LevelAxisTitle(), "Niveau sonore (dB)"},
+        {QString::fromStdString(w.CalcTexts[9]),
+         QString::fromUtf8("Les calculs seront perdus si vous modifiez la bande passante. Êtes-vous sûr de "
+                           "vouloir effectuer cette opération ?")},
+        {w.SBPrintPreview->toolTip(), "Print Preview"},
+        {window->OutdoorToIndoorCalculator1->text(), w.windowTitle()},
+    };
+    for (const auto& [shown, expected] : cases)
+        EXPECT_EQ(shown, expected);
+    ChangeLanguage(0);
+    EXPECT_EQ(w.TsElements->tabText(0), "Element 1");
+    EXPECT_EQ(w.ChartLp->SeriesTitle(LevelSeries::Incident), "Lp Incident");
+}

@@ -1,0 +1,69 @@
+#include "language_window_fixture.h"
+
+#include "app/about_box.h"
+#include "app/settings_dialog.h"
+
+#include <gtest/gtest.h>
+
+using LaterDialogLanguageTest = LanguageWindowTest;
+
+namespace {
+
+struct LaterDialogCase {
+    std::uint8_t language;
+    const char* key;
+    const char* expected;
+};
+
+// Texts a dialog opened after the switch must show: each language's own wording, and
+// English where that language keeps the English text.
+const LaterDialogCase kSettingsCases[] = {
+    {1, "gbmaterisluserlists.caption", "Fichiers de l'utilisateur"},
+    {2, "applybutton.caption", "Übernehmen"},
+    {2, "gbmaterisluserlists.caption", "Materials User List locations"},
+    {4, "applybutton.caption", "tillämpa"},
+    {4, "rgflankinglw.caption", "Lättvägg"},
+    {4, "rgflankingmasonry.caption", "Tung vägg"},
+    {4, "lbopenmaterialseditor.caption", "Open Materials Editor:"},
+};
+
+const LaterDialogCase kAboutCases[] = {
+    {2, "bbcheckupdates.caption", "Nach Aktualisierungen suchen"},
+    {2, "gbupdates.caption", "Aktualisierungen"},
+    {4, "bbcontact.caption", "Kontakt"},
+    {4, "gbupdates.caption", "Uppdateringar"},
+};
+
+} // namespace
+
+TEST_F(LaterDialogLanguageTest, SettingsDialogOpenedAfterTheSwitchSpeaksTheLanguage)
+{
+    for (const auto& [language, key, expected] : kSettingsCases) {
+        ChangeLanguage(language);
+        TOrvelSettings dialog(settings, window.get());
+        std::map<QString, QString> texts = WindowTexts(&dialog);
+        ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
+        EXPECT_EQ(texts[key], QString::fromUtf8(expected)) << int(language) << " " << key;
+    }
+}
+
+TEST_F(LaterDialogLanguageTest, AboutBoxOpenedAfterTheSwitchSpeaksTheLanguage)
+{
+    for (const auto& [language, key, expected] : kAboutCases) {
+        ChangeLanguage(language);
+        TAboutBox box(settings, 1, window.get());
+        std::map<QString, QString> texts = WindowTexts(&box);
+        ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
+        EXPECT_EQ(texts[key], QString::fromUtf8(expected)) << int(language) << " " << key;
+    }
+}
+
+TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
+{
+    ChangeLanguage(2);
+    ChangeLanguage(4);
+    TOrvelSettings settingsDialog(settings, window.get());
+    EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("Inställningar..."));
+    TAboutBox box(settings, 1, window.get());
+    EXPECT_EQ(box.windowTitle(), "Om Orvel");
+}
