@@ -41,12 +41,27 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+namespace {
+
+// A window the root owns (a calculator parented to the main window) keeps its own controls;
+// menus, though windows of their own, belong to the window that holds them.
+bool BelongsToWindow(QObject* object, QObject* root)
+{
+    for (QObject* o = object->parent(); o && o != root; o = o->parent())
+        if (auto* widget = qobject_cast<QWidget*>(o); widget && widget->isWindow() && !qobject_cast<QMenu*>(widget))
+            return false;
+    return true;
+}
+
+} // namespace
+
 ControlTexts::ControlTexts(QObject* root)
 {
     controls_.insert(root->objectName().toLower(), root);
     const QList<QObject*> all = root->findChildren<QObject*>();
     for (QObject* o : all)
-        if (!o->objectName().isEmpty() && !controls_.contains(o->objectName().toLower()))
+        if (!o->objectName().isEmpty() && !controls_.contains(o->objectName().toLower()) &&
+            BelongsToWindow(o, root))
             controls_.insert(o->objectName().toLower(), o);
 }
 

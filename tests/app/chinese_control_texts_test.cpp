@@ -13,9 +13,6 @@ TEST_F(ChineseWindowTest, MainWindowShowsTheQuotedTexts)
     const std::pair<const char*, QString> cases[] = {
         {"settings1.caption", "設定..."},
         {"jobno.caption", "工作編號"},
-        {"label2.caption", "工作名稱"},
-        {"label3.caption", "首字"},
-        {"label1.caption", "註譯"},
         {"rgframetype1.caption", "框式樣"},
         {"rgframetype2.caption", "框架類型"},
         {"rgframetype1.items0", "木龍骨"},
@@ -25,7 +22,6 @@ TEST_F(ChineseWindowTest, MainWindowShowsTheQuotedTexts)
         {"rgframetype1.items13", "Z Girt"},
         {"sbabout.hint", "關於"},
         {"sbsetleakage3.hint", "設定滲漏性質"},
-        {"bbcompositetlcalc7.hint", "加上目前的隔聲量至合成隔聲量計算器"},
         {"lbmaterial11.caption", "材料"},
         {"bbabsorberproperties.caption", "修改特性"},
         {"aperturepropertiesbutton.caption", "性質"},

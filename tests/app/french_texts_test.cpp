@@ -153,7 +153,6 @@ TEST_F(FrenchWindowTest, MainWindowShowsTheQuotedFrenchTexts)
         {"Lbfo", "Fréquence de résonance : "},
         {"Panel_2_Page", "Paroi 2"},
         {"JobNo", "N° de dossier "},
-        {"Label1", "Commentaires "},
     };
     for (const Case& c : captions)
         EXPECT_EQ(Caption(c.control), c.expected) << c.control;

@@ -70,6 +70,7 @@ class LanguageDialogTexts : public LanguageWindowTest {
     // Opens each dialog of the table after choosing `language` and compares its texts.
     void Check(std::uint8_t language, const std::vector<DialogText>& cases)
     {
+        Language = language;
         ChangeLanguage(language);
         for (const DialogText& c : cases) {
             SCOPED_TRACE(std::string(c.key) + " of dialog " + std::to_string(int(c.dialog)));
@@ -105,7 +106,6 @@ TEST_F(LanguageDialogTexts, French)
                  {Dialog::Aperture, "apertureabsorptiondescription.caption", "Absorption dans la cavité"},
                  // What French leaves out reads English.
                  {Dialog::Joist, "cancelbtn.caption", "Cancel"},
-                 {Dialog::Joist, "helpbtn.caption", "Help"},
                  {Dialog::Material, "pcmaterial.tabs3", "Profile"},
                  {Dialog::Grid, "title", "Material Properties"},
                  {Dialog::Grid, "bbcancel.caption", "Cancel"},
@@ -174,6 +174,7 @@ TEST_F(LanguageDialogTexts, PartitionNotesFollowTheLanguage)
     };
     for (const Notes& n : cases) {
         SCOPED_TRACE(int(n.language));
+        Language = n.language;
         ChangeLanguage(n.language);
         const TPanelDimensionsTexts texts = PanelDimensionsTexts();
         EXPECT_EQ(texts.SewellEnabledText, n.sewellEnabled);

@@ -39,6 +39,7 @@ const LaterDialogCase kAboutCases[] = {
 TEST_F(LaterDialogLanguageTest, SettingsDialogOpenedAfterTheSwitchSpeaksTheLanguage)
 {
     for (const auto& [language, key, expected] : kSettingsCases) {
+        Language = language;
         ChangeLanguage(language);
         TOrvelSettings dialog(settings, window.get());
         std::map<QString, QString> texts = WindowTexts(&dialog);
@@ -50,6 +51,7 @@ TEST_F(LaterDialogLanguageTest, SettingsDialogOpenedAfterTheSwitchSpeaksTheLangu
 TEST_F(LaterDialogLanguageTest, AboutBoxOpenedAfterTheSwitchSpeaksTheLanguage)
 {
     for (const auto& [language, key, expected] : kAboutCases) {
+        Language = language;
         ChangeLanguage(language);
         TAboutBox box(settings, 1, window.get());
         std::map<QString, QString> texts = WindowTexts(&box);
@@ -61,6 +63,7 @@ TEST_F(LaterDialogLanguageTest, AboutBoxOpenedAfterTheSwitchSpeaksTheLanguage)
 TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
 {
     ChangeLanguage(2);
+    Language = 4;
     ChangeLanguage(4);
     TOrvelSettings settingsDialog(settings, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("Inställningar..."));
