@@ -936,7 +936,6 @@ void TForm1::FormCreate()
 
     ProgramVersion = "8.0";
     ProgramRelease = 12;
-    ProgramVersionNumber = 8012;
 
     InitFileLocations(FileLocations, settings_, QtDataFolders(settings_));
 

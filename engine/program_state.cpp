@@ -2,7 +2,6 @@
 
 ShortString<4> ProgramVersion;
 int ProgramRelease = 0;
-int ProgramVersionNumber = 0;
 
 bool ShowFlanking = false;
 bool UseCustomLogo = false;

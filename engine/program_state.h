@@ -21,7 +21,8 @@ struct TProgramState {
 
 extern ShortString<4> ProgramVersion; // e.g. "8.0"
 extern int ProgramRelease;
-extern int ProgramVersionNumber; // VersionNumber of the two above
+// The version as one number (8.0 release 12), which the update check compares.
+inline constexpr int ProgramVersionNumber = 8012;
 
 extern bool ShowFlanking;
 extern bool UseCustomLogo;
