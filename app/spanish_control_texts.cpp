@@ -1,6 +1,7 @@
 #include "app/spanish_control_texts.h"
 
 #include "app/about_box.h"
+#include "app/controls.h"
 #include "app/language_switch.h"
 #include "app/settings_dialog.h"
 
@@ -31,12 +32,37 @@ QString N(int n)
     return QString::number(n);
 }
 
+// A radio group's caption followed by its items.
+QStringList RadioGroupTexts(const TRadioGroup* group)
+{
+    QStringList texts;
+    if (!group)
+        return texts;
+    texts << group->title();
+    for (int i = 0; i < group->Count(); ++i)
+        texts << group->ItemText(i);
+    return texts;
+}
+
+void RestoreRadioGroupTexts(TRadioGroup* group, const QStringList& texts)
+{
+    if (!group || texts.isEmpty())
+        return;
+    group->setTitle(texts[0]);
+    for (int i = 1; i < texts.size(); ++i)
+        group->SetItemText(i - 1, texts[i]);
+}
+
 } // namespace
 
 void SetSpanishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
 {
-    SetEnglishMainWindowTexts(form, t);
+    // The third panel's frame list keeps the texts it had: Spanish has no wording for it.
     const ControlTexts c(form);
+    auto* thirdFrames = qobject_cast<TRadioGroup*>(c.Find("RgFrameType3"));
+    const QStringList thirdFrameTexts = RadioGroupTexts(thirdFrames);
+    SetEnglishMainWindowTexts(form, t);
+    RestoreRadioGroupTexts(thirdFrames, thirdFrameTexts);
 
     // Panels and layers. The category list's position is the category value.
     const QStringList categories = {"Lista completa",
