@@ -1,6 +1,9 @@
 #include "language_window_fixture.h"
 
 #include "engine/interface_texts.h"
+#include "tools/auralisation_windows/audio_source_form.h"
+#include "tools/auralisation_windows/receiver_properties_form.h"
+#include "tools/outdoor_indoor_windows/choice_group.h"
 
 #include <gtest/gtest.h>
 
@@ -81,4 +84,17 @@ TEST_F(SpanishWindowTest, FrenchThenEnglishThenSpanishLeavesOnlySpanish)
     ChangeLanguage(3);
     EXPECT_EQ(WindowTexts(window.get()), spanish);
     EXPECT_TRUE(LanguageAvailable(3));
+}
+
+// The listening dialogs show table entries: Spanish where Spanish has them, English for
+// the speech source, which Spanish leaves.
+TEST_F(SpanishWindowTest, ListeningDialogsTakeTheSpanishTable)
+{
+    ChangeLanguage(3);
+    const TFormAudioSource& source = *window->FormAudioSource;
+    EXPECT_EQ(source.windowTitle(), "Propiedades de la fuente");
+    EXPECT_EQ(source.RGAudioSource->ItemText(0), "Ruido blanco");
+    EXPECT_EQ(source.RGAudioSource->ItemText(2), "Speech");
+    EXPECT_EQ(source.RGImpactSource->ItemText(0), "Máquina de impactos");
+    EXPECT_EQ(window->FmreceiverProperties->windowTitle(), "Propiedades del receptor");
 }
