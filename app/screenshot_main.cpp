@@ -4,7 +4,7 @@
 // construction type and of the example projects, the construction report of example
 // projects as PDF files, the preview and PDF dialogs, the pages of the settings dialog,
 // the about box with its small windows, the material dialogs, and the comparison page of a batch reference test
-// over the examples, and the listening dialogs.
+// over the examples, the listening dialogs and the outdoor-to-indoor calculator.
 // Usage: orvel_screenshot <output folder> [examples folder]
 
 #include "app/absorber_dialog.h"
@@ -37,6 +37,11 @@
 #include "app/underlay_dialog.h"
 #include "tools/windows/composite_tl_close_form.h"
 #include "tools/windows/composite_tl_form.h"
+#include "tools/outdoor_indoor_windows/calculator_settings_form.h"
+#include "tools/outdoor_indoor_windows/facade_factors_form.h"
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/outdoor_indoor_windows/source_spectrum_form.h"
+#include "tools/outdoor_indoor_windows/typical_rt_form.h"
 #include "widgets/message_box.h"
 
 #include "reports/construction_report_data.h"
@@ -268,7 +273,9 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
     preview.resize(700, 748);
     preview.show();
     QApplication::processEvents();
+    SetLanguageWindowTexts(&preview);
     TPDFDialog dialog(InterfaceTexts);
+    SetLanguageWindowTexts(&dialog);
     dialog.EdFileName->setText("/home/consultant/Projects/steel_stud_wall.pdf");
     dialog.show();
     QApplication::processEvents();
@@ -565,6 +572,29 @@ bool SaveListeningDialogs(TForm1& window, const QString& folder)
     return saved;
 }
 
+// The outdoor-to-indoor calculator the main window owns, with its source, facade, settings
+// and reverberation-time dialogs.
+bool SaveOutdoorIndoorWindows(TForm1& window, const QString& folder)
+{
+    TFmIndoorOutDoorCalc& calculator = *window.FmIndoorOutDoorCalc;
+    auto shot = [&](QWidget& shown, const QString& name) {
+        shown.show();
+        QApplication::processEvents();
+        const bool saved = Save(shown, folder + "/" + name + ".png");
+        shown.hide();
+        return saved;
+    };
+    calculator.resize(1366, 768);
+    bool saved = shot(calculator, "outdoor-indoor");
+    calculator.FmSourceSpectrumcalculator->PrepareFor(0);
+    saved = shot(*calculator.FmSourceSpectrumcalculator, "outdoor-indoor-sources") && saved;
+    calculator.FmFacadeFactors->ShowFor(calculator.OutdoorIndoorData.Facade[0]);
+    saved = shot(*calculator.FmFacadeFactors, "outdoor-indoor-facade") && saved;
+    calculator.FmSettings->ShowFor(0, 0, 4);
+    saved = shot(*calculator.FmSettings, "outdoor-indoor-settings") && saved;
+    return shot(*calculator.FmRT, "outdoor-indoor-reverberation-times") && saved;
+}
+
 // The layer material dialog on each of its pages, the property grid on a layer, a core, an
 // absorber and a frame, the texture window and the search prompt.
 bool SaveMaterialDialogs(TForm1& window, const QString& folder)
@@ -762,7 +792,8 @@ int main(int argc, char* argv[])
     const bool reports = SaveReports(window, examples, folder);
     const bool dialogs = SaveSettingsPages(window, settings, folder) && SaveAboutWindows(window, settings, folder) &&
                          SaveMaterialDialogs(window, folder);
-    const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder);
+    const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder) &&
+                       SaveOutdoorIndoorWindows(window, folder);
     const bool catalogue = SaveCatalogueExport(window, folder);
     SetMessages(nullptr);
     return graphs && composite && sections && reports && dialogs && elementDialogs && batch && catalogue ? 0 : 1;

@@ -1,5 +1,5 @@
-// The dialogs opened after a change of language: their texts in French, German and
-// Swedish, the texts these languages leave in English, and the Sewell and edge-damping
+// The dialogs opened after a change of language: their texts in French, German, Spanish
+// and Swedish, the texts these languages leave in English, and the Sewell and edge-damping
 // notes of the partition dialog.
 
 #include "language_window_fixture.h"
@@ -19,11 +19,19 @@
 #include "engine/leak_models.h"
 #include "engine/program_state.h"
 
+#include "reports/pdf_dialog.h"
+
+#include "tools/outdoor_indoor_windows/facade_factors_form.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
+#include "tools/outdoor_indoor_windows/source_spectrum_form.h"
+#include "tools/outdoor_indoor_windows/typical_rt_form.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -31,7 +39,18 @@
 
 namespace {
 
-enum class Dialog { Aperture, Slit, Joist, Absorber, Partition, LeakPicture, Material, Grid, Texture, Search };
+enum class Dialog {
+    Aperture,
+    Slit,
+    Joist,
+    Absorber,
+    Partition,
+    LeakPicture,
+    Material,
+    Grid,
+    Texture,
+    Search
+};
 
 struct DialogText {
     Dialog dialog;
@@ -136,6 +155,35 @@ TEST_F(LanguageDialogTexts, German)
              });
 }
 
+TEST_F(LanguageDialogTexts, Spanish)
+{
+    Check(3, {
+                 {Dialog::Material, "title", "Propiedades del material"},
+                 {Dialog::Material, "lecoredensitypropslabel.caption", "Densidad del núcleo"},
+                 {Dialog::Material, "lecoremoduluspropslabel.caption", "Módulo del núcleo"},
+                 {Dialog::Material, "lecorethicknesspropslabel.caption", "Espesor "},
+                 {Dialog::Material, "lematerialnamelabel.caption", "Nombre"},
+                 {Dialog::Material, "leleaf1poissonsratiolabel.caption", "Coeficiente de Poisson"},
+                 {Dialog::Material, "bbcancel.caption", "Cancelar"},
+                 {Dialog::Partition, "label5.caption", "Volumen del recinto"},
+                 {Dialog::Partition, "bitbtn2.caption", "Cancelar"},
+                 {Dialog::Slit, "slitabsorptiondescription.caption", "Absorción en la cámara"},
+                 {Dialog::Aperture, "apertureabsorptiondescription.caption", "Absorción en la cámara"},
+                 {Dialog::Joist, "title", "Propiedades de las viguetas"},
+                 {Dialog::Absorber, "gbproperties.caption", "Propiedades"},
+                 // Kept in English by Spanish.
+                 {Dialog::Absorber, "title", "Absorber Properties"},
+                 {Dialog::Absorber, "rgfibretype.items0", "Fibreglass"},
+                 {Dialog::Material, "leleaf2poissonsratiolabel.caption", "Poissons Ratio"},
+                 {Dialog::Joist, "okbtn.caption", "OK"},
+                 {Dialog::Joist, "cancelbtn.caption", "Cancel"},
+                 {Dialog::Partition, "okbtn.caption", "OK"},
+                 {Dialog::LeakPicture, "title", "Picture of Leak"},
+                 {Dialog::Grid, "title", "Material Properties"},
+                 {Dialog::Texture, "bbcancel.caption", "Cancel"},
+             });
+}
+
 TEST_F(LanguageDialogTexts, Swedish)
 {
     Check(4, {
@@ -170,6 +218,8 @@ TEST_F(LanguageDialogTexts, PartitionNotesFollowTheLanguage)
     const Notes cases[] = {
         {0, "Sewell's correction enabled", "Sewell's correction disabled", "Edge damping disabled"},
         {2, "Sewell-Korrektur aktiviert", "Sewell's correction disabled", "Edge damping disabled"},
+        // Spanish has no wording for them: English, not what German left.
+        {3, "Sewell's correction enabled", "Sewell's correction disabled", "Edge damping disabled"},
         {4, "Sewell's korrektion används", "Sewell's korrektion används inte", "Kantdämpning används inte"},
     };
     for (const Notes& n : cases) {
@@ -222,4 +272,81 @@ TEST_F(LanguageDialogTexts, FrenchOutdoorToIndoorCalculator)
     ChangeLanguage(0);
     EXPECT_EQ(w.TsElements->tabText(0), "Element 1");
     EXPECT_EQ(w.ChartLp->SeriesTitle(LevelSeries::Incident), "Lp Incident");
+}
+
+// The outdoor-to-indoor calculator in Spanish: the quoted texts of its window, grids and
+// dialogs, the menus that show the Spanish word of an entry the table sets back to English,
+// and the texts and font size Spanish leaves.
+TEST_F(LanguageDialogTexts, SpanishOutdoorToIndoorCalculator)
+{
+    ChangeLanguage(3);
+    TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
+    const std::pair<QString, QString> cases[] = {
+        {w.TsElements->tabText(0), "Elemento 1"},
+        {w.TsElements->tabText(4), "Elemento 5"},
+        {w.ChartLp->SeriesTitle(LevelSeries::Incident), "Lp Incidente"},
+        {w.ChartLp->SeriesTitle(LevelSeries::Total), "Lp Total"},
+        {w.ChartLp->SeriesTitle(LevelSeries::FirstElement + 2), "Lp Elemento3"},
+        {w.ChartLp->LevelAxisTitle(), "Nivel sonoro (dB)"},
+        {w.ChartLp->FrequencyAxisTitle(), "frecuencia (Hz)"},
+        {QString::fromStdString(w.CalcTexts[0]), "Nivel de presión sonora exterior"},
+        {QString::fromStdString(w.CalcTexts[4]), "Dif. nivel formas fachada"},
+        {QString::fromStdString(w.CalcTexts[8]), "Nombre del fichero"},
+        {QString::fromStdString(w.CalcTexts[9]),
+         "Los calculos se perderán si se cambia el ancho de banda. ¿Está Vd seguro?"},
+        {w.findChild<QLabel*>("StatusBar1")->text().section(' ', 0, 2), "Nombre del fichero:"},
+        {w.MiExit->text(), "Salir"},
+        {w.MiPaste->text(), "Pegar"},
+        {w.SbPaste->toolTip(), "Pegar"},
+        {w.MiOpen->text(), "Abrir"},
+        {w.FmSourceSpectrumcalculator->BbClose->text(), "Ok"},
+        {w.FmSourceSpectrumcalculator->BBcalc->text(), "Calc"},
+        {w.FmRT->MmTypicalRTs->toPlainText().section('\n', 0, 0), "Reverberation Times"},
+        {window->OutdoorToIndoorCalculator1->text(), w.windowTitle()},
+    };
+    for (const auto& [shown, expected] : cases)
+        EXPECT_EQ(shown, expected);
+    EXPECT_EQ(QString::fromStdString(InterfaceTexts.txtExit), "Exit");
+    EXPECT_EQ(w.FmFacadeFactors->LbFacadeShapeLevelDiff->font().pointSize(), 10);
+
+    // English has no font size of its own for the facade result: Spanish's stays.
+    ChangeLanguage(0);
+    EXPECT_EQ(w.TsElements->tabText(0), "Element 1");
+    EXPECT_EQ(w.MiExit->text(), "Exit");
+    EXPECT_EQ(QString::fromStdString(w.CalcTexts[0]), "Exterior Sound Pressure Level");
+    EXPECT_EQ(w.FmFacadeFactors->LbFacadeShapeLevelDiff->font().pointSize(), 10);
+}
+
+// The PDF dialog is made when asked for, after the switch: it speaks the language in use.
+TEST_F(LanguageDialogTexts, PdfDialogTakesTheLanguageInUse)
+{
+    struct PdfTexts {
+        std::uint8_t language;
+        const char* title;
+        const char* fileName;
+        const char* cancel;
+    };
+    const PdfTexts cases[] = {
+        {0, "PDF Dialog", "File Name", "Cancel"},
+        {2, "PDF-Datei", "Dateiname ", "Abbrechen"},
+        {3, "Archivo PDF", "Nombre del fichero", "Cancelar"},
+        {4, "PDF Dialog", "Filnamn", "Avbryt"},
+    };
+    for (const PdfTexts& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        Language = c.language;
+        ChangeLanguage(c.language);
+        std::map<QString, QString> texts;
+        QString title;
+        window->RunPdfDialog = [&](TPDFDialog& dialog) {
+            title = dialog.windowTitle();
+            texts = WindowTexts(&dialog);
+            return static_cast<int>(QDialog::Rejected);
+        };
+        window->SBMakePDF->click();
+        EXPECT_EQ(title, QString::fromUtf8(c.title));
+        EXPECT_EQ(texts["label1.caption"], QString::fromUtf8(c.fileName));
+        EXPECT_EQ(texts["cancelbtn.caption"], QString::fromUtf8(c.cancel));
+        EXPECT_EQ(texts["saveandpdf2.caption"], c.language == 2 ? "Speichern und PDF" : "Save and PDF");
+    }
 }

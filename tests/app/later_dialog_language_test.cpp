@@ -21,6 +21,11 @@ const LaterDialogCase kSettingsCases[] = {
     {1, "gbmaterisluserlists.caption", "Fichiers de l'utilisateur"},
     {2, "applybutton.caption", "Übernehmen"},
     {2, "gbmaterisluserlists.caption", "Materials User List locations"},
+    {3, "applybutton.caption", "Aplicar"},
+    {3, "rgflankinglw.caption", "construcción ligera"},
+    {3, "rgflankingmasonry.caption", "construcción pesada "},
+    {3, "lbrestartmessage.caption", "Por favor, reinicie ORVEL si cambia las unidades"},
+    {3, "gbmaterisluserlists.caption", "Materials User List locations"},
     {4, "applybutton.caption", "tillämpa"},
     {4, "rgflankinglw.caption", "Lättvägg"},
     {4, "rgflankingmasonry.caption", "Tung vägg"},
@@ -30,6 +35,8 @@ const LaterDialogCase kSettingsCases[] = {
 const LaterDialogCase kAboutCases[] = {
     {2, "bbcheckupdates.caption", "Nach Aktualisierungen suchen"},
     {2, "gbupdates.caption", "Aktualisierungen"},
+    {3, "bbcontact.caption", "Contacto"},
+    {3, "gbupdates.caption", "Actualizaciones"},
     {4, "bbcontact.caption", "Kontakt"},
     {4, "gbupdates.caption", "Uppdateringar"},
 };
