@@ -5,6 +5,7 @@
 #include "app/french_dialog_texts.h"
 #include "app/german_dialog_texts.h"
 #include "app/language_switch.h"
+#include "app/polish_dialog_texts.h"
 #include "app/swedish_dialog_texts.h"
 
 #include "engine/program_state.h"
@@ -155,6 +156,8 @@ TPanelDimensionsTexts PanelDimensionsTexts()
         return GermanPanelDimensionsTexts();
     case 4:
         return SwedishPanelDimensionsTexts();
+    case 5:
+        return PolishPanelDimensionsTexts();
     default:
         break;
     }

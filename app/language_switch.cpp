@@ -8,6 +8,7 @@
 #include "app/material_dialog_texts.h"
 #include "app/french_control_texts.h"
 #include "app/german_control_texts.h"
+#include "app/polish_control_texts.h"
 #include "app/program_settings.h"
 #include "app/settings_dialog.h"
 #include "app/spanish_control_texts.h"
@@ -479,6 +480,9 @@ void SetLanguageWindowTexts(QWidget* window)
     case 4:
         SetSwedishWindowTexts(window);
         break;
+    case 5:
+        SetPolishWindowTexts(window);
+        break;
     case 6:
         SetChineseWindowTexts(window);
         break;
@@ -512,6 +516,7 @@ bool LanguageAvailable(std::uint8_t index)
     case 2:
     case 3:
     case 4:
+    case 5:
     case 6:
         return true;
     default:
@@ -538,6 +543,9 @@ void ChangeLanguage(std::uint8_t index)
         break;
     case 4:
         SetSwedishTexts();
+        break;
+    case 5:
+        SetPolishTexts();
         break;
     case 6:
         SetChineseTexts();

@@ -207,6 +207,34 @@ TEST_F(LanguageDialogTexts, Swedish)
              });
 }
 
+TEST_F(LanguageDialogTexts, Polish)
+{
+    Check(5, {
+                 {Dialog::Joist, "title", "Właściwości legarów"},
+                 {Dialog::Material, "title", "Właściwości materiału"},
+                 {Dialog::Material, "lecoredensitypropslabel.caption", "Gęstość rdzenia"},
+                 {Dialog::Material, "lecoremoduluspropslabel.caption", "Moduł rdzenia (MPa)"},
+                 {Dialog::Material, "lecorethicknesspropslabel.caption", "Grubość"},
+                 {Dialog::Material, "lbalgorithm.hint", "Model obliczeniowy "},
+                 {Dialog::Material, "bbhelp.caption", "Pomoc "},
+                 {Dialog::Material, "bbcancel.caption", "Anuluj"},
+                 {Dialog::Partition, "label5.caption", "Kubatura pomieszczenia"},
+                 {Dialog::Partition, "bitbtn2.caption", "Anuluj"},
+                 // Kept in English by Polish.
+                 {Dialog::Absorber, "gbrfcalc.caption", "Flow Resistivity Estimator"},
+                 {Dialog::Absorber, "rgfibretype.items1", "Mineral Wool"},
+                 {Dialog::Material, "pcmaterial.tabs3", "Profile"},
+                 {Dialog::Material, "lematerialnamelabel.caption", "Name"},
+                 {Dialog::Search, "title", "Search StringZ"},
+                 {Dialog::Search, "lbsearchstring.caption", "Enter text"},
+             });
+    // The estimator's resistivity field names the unit Polish gives it.
+    const std::unique_ptr<QWidget> absorber = Make(Dialog::Absorber);
+    const QLabel* label = EditLabel(absorber->findChild<QLineEdit*>("LeFlowResistivityCalculator"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QString::fromUtf8("Opór przepływu Pa.s/m2"));
+}
+
 TEST_F(LanguageDialogTexts, PartitionNotesFollowTheLanguage)
 {
     struct Notes {

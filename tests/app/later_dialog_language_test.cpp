@@ -30,6 +30,9 @@ const LaterDialogCase kSettingsCases[] = {
     {4, "rgflankinglw.caption", "Lättvägg"},
     {4, "rgflankingmasonry.caption", "Tung vägg"},
     {4, "lbopenmaterialseditor.caption", "Open Materials Editor:"},
+    {5, "gbmaterisluserlists.caption", "Pliki użytkownika"},
+    {5, "rgflankingmasonry.caption", "Murowana"},
+    {5, "rainoutputradiogroup.caption", " Wyjście"},
 };
 
 const LaterDialogCase kAboutCases[] = {
@@ -39,6 +42,7 @@ const LaterDialogCase kAboutCases[] = {
     {3, "gbupdates.caption", "Actualizaciones"},
     {4, "bbcontact.caption", "Kontakt"},
     {4, "gbupdates.caption", "Uppdateringar"},
+    {5, "bbcontact.caption", "Kontakt"},
 };
 
 } // namespace
