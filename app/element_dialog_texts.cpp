@@ -1,5 +1,6 @@
 #include "app/element_dialog_texts.h"
 
+#include "app/chinese_dialog_texts.h"
 #include "app/controls.h"
 #include "app/dialog_fields.h"
 #include "app/french_dialog_texts.h"
@@ -155,6 +156,8 @@ TPanelDimensionsTexts PanelDimensionsTexts()
         return GermanPanelDimensionsTexts();
     case 4:
         return SwedishPanelDimensionsTexts();
+    case 6:
+        return ChinesePanelDimensionsTexts();
     default:
         break;
     }
