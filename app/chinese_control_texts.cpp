@@ -1,6 +1,8 @@
 #include "app/chinese_control_texts.h"
 
 #include "app/about_box.h"
+#include "app/chinese_dialog_texts.h"
+#include "app/delta_l_chart.h"
 #include "app/language_switch.h"
 #include "app/settings_dialog.h"
 
@@ -161,8 +163,13 @@ void SetChineseOutdoorIndoorTexts(TFmIndoorOutDoorCalc& w, const TInterfaceTexts
 
 void SetChineseMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
 {
+    auto* deltaL = form->findChild<TDeltaLChart*>("ChartDeltaLn");
+    const QString deltaLFrequencyTitle = deltaL ? deltaL->FrequencyAxisTitle() : QString();
     SetEnglishMainWindowTexts(form, t);
     const ControlTexts c(form);
+    // The covering chart names its value alone and keeps the frequency title it had.
+    if (deltaL)
+        deltaL->SetAxisTitles(Q(t.txtReductionImpactSound), deltaLFrequencyTitle);
 
     // Panels and layers; the category lists and search buttons keep their texts.
     for (int p = 1; p <= 4; ++p)
@@ -275,7 +282,7 @@ void SetChineseWindowTexts(QWidget* window)
         SetChineseAboutTexts(window, InterfaceTexts);
     else if (window->objectName() == QLatin1String("CompositeTLForm"))
         SetChineseCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
-    else
+    else if (!SetChineseDialogTexts(window, InterfaceTexts))
         SetChineseReportDialogTexts(window, InterfaceTexts);
 }
 

@@ -4,6 +4,7 @@
 #include "app/about_box.h"
 #include "app/chinese_control_texts.h"
 #include "app/controls.h"
+#include "app/delta_l_chart.h"
 #include "app/element_dialog_texts.h"
 #include "app/material_dialog_texts.h"
 #include "app/french_control_texts.h"
@@ -303,6 +304,8 @@ void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("LbFloorCategory", Q(t.txtCategory));
     c.Caption("LBCheckBoxFloorCoverMeasured", Q(t.txtMeasured));
     c.Caption("LBCheckBoxFloorCoverCalculated", Q(t.txtCalculated));
+    if (auto* chart = qobject_cast<TDeltaLChart*>(c.Find("ChartDeltaLn")))
+        chart->SetAxisTitles(Q(t.txtReductionImpactSound2) + " (dB)", Q(t.txtFrequency) + " (Hz)");
     c.Hint("BBFloatingFloorProperties", Q(t.txtAdjustFloorCoverProperties));
     c.Caption("ISORainRateRadioGroup", "Rainfall");
     const QStringList rain = {"Moderate", "Intense", "Heavy", "Cloudburst"};

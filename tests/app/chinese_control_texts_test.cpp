@@ -1,6 +1,13 @@
 #include "language_window_fixture.h"
 
+#include "app/delta_l_chart.h"
+#include "app/results_chart.h"
+
 #include "engine/interface_texts.h"
+#include "engine/construction_state.h"
+
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -72,4 +79,33 @@ TEST_F(ChineseWindowTest, FrenchThenChineseGivesWhatChineseAloneGives)
     ChangeLanguage(6);
     EXPECT_EQ(WindowTexts(window.get()), chinese);
     EXPECT_TRUE(LanguageAvailable(6));
+}
+
+// Chart titles in Chinese where the routine gives them, English where it leaves them, and
+// a recalculation keeps the language's frequency title.
+TEST_F(ChineseWindowTest, ChartTitlesFollowTheLanguage)
+{
+    EvaluationStandard = 0;
+    ChangeLanguage(6);
+    window->Calculate();
+    TFmIndoorOutDoorCalc& calculator = *window->FmIndoorOutDoorCalc;
+    const std::pair<QString, QString> chinese[] = {
+        {window->Chart1->LevelAxisTitle(), "隔聲量(分貝)"},
+        {window->Chart1->FrequencyAxisTitle(), "頻率 (Hz)"},
+        {window->ChartDeltaLn->ValueAxisTitle(), "撞击声改善量"},
+        {window->ChartDeltaLn->FrequencyAxisTitle(), "Frequency (Hz)"},
+        {calculator.ChartLp->SeriesTitle(LevelSeries::Incident), "入射聲壓級"},
+        {calculator.ChartLp->SeriesTitle(LevelSeries::Total), "合計聲壓級"},
+        {calculator.ChartLp->SeriesTitle(LevelSeries::FirstElement + 2), "單元聲壓級3"},
+        {calculator.ChartLp->LevelAxisTitle(), "聲壓級(dB)"},
+        {calculator.TsElements->tabText(4), "單元  5"},
+    };
+    for (const auto& [shown, expected] : chinese)
+        EXPECT_EQ(shown, expected);
+
+    ChangeLanguage(0);
+    window->Calculate();
+    EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frequency (Hz)");
+    EXPECT_EQ(window->ChartDeltaLn->ValueAxisTitle(), "Reduction Of Impact Sound (dB)");
+    EXPECT_EQ(calculator.ChartLp->SeriesTitle(LevelSeries::Incident), "Lp Incident");
 }

@@ -33,6 +33,10 @@ const LaterDialogCase kSettingsCases[] = {
     {5, "gbmaterisluserlists.caption", "Pliki użytkownika"},
     {5, "rgflankingmasonry.caption", "Murowana"},
     {5, "rainoutputradiogroup.caption", " Wyjście"},
+    {6, "applybutton.caption", "應用"},
+    {6, "lbregionsettings.caption", "调整地区设定:"},
+    {6, "gbmaterisluserlists.caption", "Materials User List locations"},
+    {6, "cbshowauralisationbuttons.caption", "Show Auralisation Buttons"},
 };
 
 const LaterDialogCase kAboutCases[] = {
@@ -43,6 +47,8 @@ const LaterDialogCase kAboutCases[] = {
     {4, "bbcontact.caption", "Kontakt"},
     {4, "gbupdates.caption", "Uppdateringar"},
     {5, "bbcontact.caption", "Kontakt"},
+    {6, "lblatestrelease.caption", "最新版本是 "},
+    {6, "bbcheckupdates.caption", "檢查更新"},
 };
 
 } // namespace
@@ -80,4 +86,13 @@ TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("Inställningar..."));
     TAboutBox box(settings, 1, window.get());
     EXPECT_EQ(box.windowTitle(), "Om Orvel");
+}
+
+TEST_F(LaterDialogLanguageTest, ChineseSettingsDialogTitleAfterSwedish)
+{
+    ChangeLanguage(4);
+    Language = 6;
+    ChangeLanguage(6);
+    TOrvelSettings settingsDialog(settings, window.get());
+    EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("設定..."));
 }
