@@ -63,8 +63,10 @@ TEST_F(SpanishWindowTest, WhatSpanishLeavesStaysEnglish)
     const std::map<QString, QString> english = WindowTexts(window.get());
     ChangeLanguage(3);
     std::map<QString, QString> spanish = WindowTexts(window.get());
-    const char* untouched[] = {"rgframetype3.items0", "rgframetype3.items5", "gbaccuracy.caption",
-                               "bbsearchabs0.caption"};
+    const char* untouched[] = {
+        "rgframetype3.caption",       "rgframetype3.items0",  "rgframetype3.items5",
+        "gbaccuracy.caption",         "bbsearchabs0.caption", "aperturepropertiesbutton.caption",
+        "cbapertureleakonly.caption", "misolid.caption",      "changeraintypebutton.caption"};
     for (const char* key : untouched)
         EXPECT_EQ(spanish[key], Text(english, key)) << key;
     for (const auto& [key, text] : english) {
