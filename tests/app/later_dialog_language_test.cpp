@@ -26,6 +26,8 @@ const LaterDialogCase kSettingsCases[] = {
     {3, "rgflankingmasonry.caption", "construcción pesada "},
     {3, "lbrestartmessage.caption", "Por favor, reinicie ORVEL si cambia las unidades"},
     {3, "gbmaterisluserlists.caption", "Materials User List locations"},
+    {3, "cbusecustomflanking.caption", "Use Custom Flanking"},
+    {3, "rgflankingmasonry.items3", "Rigid T junction 150mm concrete elements"},
     {4, "applybutton.caption", "tillämpa"},
     {4, "rgflankinglw.caption", "Lättvägg"},
     {4, "rgflankingmasonry.caption", "Tung vägg"},

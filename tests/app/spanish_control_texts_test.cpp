@@ -5,6 +5,8 @@
 #include "tools/auralisation_windows/receiver_properties_form.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
 
+#include <QCheckBox>
+
 #include <gtest/gtest.h>
 
 using SpanishWindowTest = LanguageWindowTest;
@@ -61,8 +63,10 @@ TEST_F(SpanishWindowTest, WhatSpanishLeavesStaysEnglish)
     const std::map<QString, QString> english = WindowTexts(window.get());
     ChangeLanguage(3);
     std::map<QString, QString> spanish = WindowTexts(window.get());
-    const char* untouched[] = {"rgframetype3.items0", "rgframetype3.items5", "gbaccuracy.caption",
-                               "bbsearchabs0.caption"};
+    const char* untouched[] = {
+        "rgframetype3.caption",       "rgframetype3.items0",  "rgframetype3.items5",
+        "gbaccuracy.caption",         "bbsearchabs0.caption", "aperturepropertiesbutton.caption",
+        "cbapertureleakonly.caption", "misolid.caption",      "changeraintypebutton.caption"};
     for (const char* key : untouched)
         EXPECT_EQ(spanish[key], Text(english, key)) << key;
     for (const auto& [key, text] : english) {
@@ -97,4 +101,18 @@ TEST_F(SpanishWindowTest, ListeningDialogsTakeTheSpanishTable)
     EXPECT_EQ(source.RGAudioSource->ItemText(2), "Speech");
     EXPECT_EQ(source.RGImpactSource->ItemText(0), "Máquina de impactos");
     EXPECT_EQ(window->FmreceiverProperties->windowTitle(), "Propiedades del receptor");
+}
+
+// The check boxes over the results chart grow with their texts: the Spanish flanking-limit
+// box is not cut to the width of its English text.
+TEST_F(SpanishWindowTest, ChartCheckBoxesShowTheirWholeText)
+{
+    window->resize(1366, 768);
+    ChangeLanguage(3);
+    QApplication::processEvents();
+    for (QCheckBox* box : {window->CBAutoscale, window->CbFlankingLimit}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_GE(box->width(), box->sizeHint().width());
+        EXPECT_GE(box->mapTo(window->Chart1, QPoint(0, 0)).x(), 0);
+    }
 }
