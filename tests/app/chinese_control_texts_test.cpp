@@ -3,11 +3,15 @@
 #include "app/delta_l_chart.h"
 #include "app/results_chart.h"
 
-#include "engine/interface_texts.h"
 #include "engine/construction_state.h"
+#include "engine/interface_texts.h"
 
+#include "tools/outdoor_indoor_windows/calculator_settings_form.h"
+#include "tools/outdoor_indoor_windows/choice_group.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
+
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -88,17 +92,11 @@ TEST_F(ChineseWindowTest, ChartTitlesFollowTheLanguage)
     EvaluationStandard = 0;
     ChangeLanguage(6);
     window->Calculate();
-    TFmIndoorOutDoorCalc& calculator = *window->FmIndoorOutDoorCalc;
     const std::pair<QString, QString> chinese[] = {
         {window->Chart1->LevelAxisTitle(), "隔聲量(分貝)"},
         {window->Chart1->FrequencyAxisTitle(), "頻率 (Hz)"},
         {window->ChartDeltaLn->ValueAxisTitle(), "撞击声改善量"},
         {window->ChartDeltaLn->FrequencyAxisTitle(), "Frequency (Hz)"},
-        {calculator.ChartLp->SeriesTitle(LevelSeries::Incident), "入射聲壓級"},
-        {calculator.ChartLp->SeriesTitle(LevelSeries::Total), "合計聲壓級"},
-        {calculator.ChartLp->SeriesTitle(LevelSeries::FirstElement + 2), "單元聲壓級3"},
-        {calculator.ChartLp->LevelAxisTitle(), "聲壓級(dB)"},
-        {calculator.TsElements->tabText(4), "單元  5"},
     };
     for (const auto& [shown, expected] : chinese)
         EXPECT_EQ(shown, expected);
@@ -107,5 +105,32 @@ TEST_F(ChineseWindowTest, ChartTitlesFollowTheLanguage)
     window->Calculate();
     EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frequency (Hz)");
     EXPECT_EQ(window->ChartDeltaLn->ValueAxisTitle(), "Reduction Of Impact Sound (dB)");
-    EXPECT_EQ(calculator.ChartLp->SeriesTitle(LevelSeries::Incident), "Lp Incident");
+}
+
+// The outdoor-to-indoor calculator and its dialogs: the quoted texts, the print-preview hint
+// left as the language before gave it, and the menu item named after the calculator.
+TEST_F(ChineseWindowTest, OutdoorToIndoorCalculator)
+{
+    ChangeLanguage(6);
+    TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
+    const std::pair<QString, QString> cases[] = {
+        {w.TsElements->tabText(4), "單元  5"},
+        {w.ChartLp->SeriesTitle(LevelSeries::Incident), "入射聲壓級"},
+        {w.ChartLp->SeriesTitle(LevelSeries::Total), "合計聲壓級"},
+        {w.ChartLp->SeriesTitle(LevelSeries::FirstElement + 2), "單元聲壓級3"},
+        {w.ChartLp->LevelAxisTitle(), "聲壓級(dB)"},
+        {QString::fromStdString(w.CalcTexts[8]), "檔名"},
+        {QString::fromStdString(w.CalcTexts[9]), "改變頻帶寬將會清除所有計算,請確定"},
+        {w.FmSettings->RgBandwidth->ItemText(0), "1/1倍頻"},
+        {w.FmSettings->RgBandwidth->ItemText(1), "1/3倍頻"},
+        {w.SBPrintPreview->toolTip(), "Print Preview"},
+        {window->OutdoorToIndoorCalculator1->text(), w.windowTitle()},
+    };
+    for (const auto& [shown, expected] : cases)
+        EXPECT_EQ(shown, expected);
+    for (const std::string& text : w.CalcTexts)
+        EXPECT_FALSE(text.empty());
+    ChangeLanguage(0);
+    EXPECT_EQ(w.FmSettings->RgBandwidth->ItemText(1), "1/3 octave");
+    EXPECT_EQ(w.ChartLp->SeriesTitle(LevelSeries::Incident), "Lp Incident");
 }
