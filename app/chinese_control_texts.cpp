@@ -18,11 +18,16 @@
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #endif
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QTableWidget>
 #include <QTabBar>
 #include <QWidget>
 
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 // Each window runs the English routine on the Chinese table, then gives the Chinese
 // literals. Controls English composes from an entry that Chinese leaves alone get their
@@ -49,10 +54,59 @@ void SetPointSize(QObject* control, int size)
     }
 }
 
+// The captions and hints of named controls as they stand, to be given back after the
+// English routine has run on the Chinese table.
+class KeptTexts {
+  public:
+    KeptTexts(const ControlTexts& c, std::initializer_list<const char*> captions,
+              std::initializer_list<const char*> hints)
+    {
+        for (const char* name : captions) {
+            if (auto* action = qobject_cast<QAction*>(c.Find(name)))
+                captions_.emplace_back(action, action->text());
+            else if (auto* menu = qobject_cast<QMenu*>(c.Find(name)))
+                titles_.emplace_back(menu, menu->title());
+        }
+        for (const char* name : hints)
+            if (auto* widget = qobject_cast<QWidget*>(c.Find(name)))
+                hints_.emplace_back(widget, widget->toolTip());
+    }
+    void Restore() const
+    {
+        for (const auto& [action, text] : captions_)
+            action->setText(text);
+        for (const auto& [menu, text] : titles_)
+            menu->setTitle(text);
+        for (const auto& [widget, text] : hints_)
+            widget->setToolTip(text);
+    }
+
+  private:
+    std::vector<std::pair<QAction*, QString>> captions_;
+    std::vector<std::pair<QMenu*, QString>> titles_;
+    std::vector<std::pair<QWidget*, QString>> hints_;
+};
+
 void SetChineseCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm)
 {
+    // The menu items and hints Chinese leaves as the language before gave them.
+    const KeptTexts kept(ControlTexts(form),
+                         {"Help1", "SaveandPDFz1", "Printz2", "Printz3", "Copyz2", "Copyz3", "CopyAll1"},
+                         {"ReturnToOrvelSB", "SbPasteToGrid", "CtlHelpButton"});
     SetEnglishCompositeTexts(form, t, astm);
+    kept.Restore();
     const ControlTexts c(form);
+    for (const char* grid : {"CTLthirdOctaveSG", "CTLoctaveSG"}) {
+        if (auto* table = form->findChild<QTableWidget*>(grid)) {
+            table->horizontalHeaderItem(0)->setText(Q(t.txtElement));
+            table->horizontalHeaderItem(1)->setText(Q(t.txtArea2));
+        }
+    }
+    for (const char* grid : {"CTLthirdOctaveTotalSG", "CTLOctaveTotalSG"})
+        if (auto* table = form->findChild<QTableWidget*>(grid); table && table->item(0, 0))
+            table->item(0, 0)->setText(Q(t.txtTotal));
+    c.Caption("CTLCBAutoscale", "自動縮放");
+    c.Caption("ReturnToOrvelz1", Q(t.txtReturnOrvel));
     c.Hint("calculatespeedbutton", "運算 (F9)");
     c.Hint("SBPrintPreview", "打印預覽");
     c.Hint("SBMakePDF", "製成PDF檔案");
@@ -74,8 +128,6 @@ void SetChineseCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm
         c.Hint("LbCp", "中的C修正量");
         c.Hint("LbCtr", "中的C修正量");
     }
-    // The menu and hints Chinese leaves in English.
-    c.Caption("Help1", "Help");
 }
 
 void SetChineseSettingsTexts(QWidget* dialog, const TInterfaceTexts& t)

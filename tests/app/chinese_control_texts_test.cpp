@@ -10,7 +10,9 @@
 #include "tools/outdoor_indoor_windows/choice_group.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
+#include "tools/windows/composite_tl_form.h"
 
+#include <QMenu>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -133,4 +135,40 @@ TEST_F(ChineseWindowTest, OutdoorToIndoorCalculator)
     ChangeLanguage(0);
     EXPECT_EQ(w.FmSettings->RgBandwidth->ItemText(1), "1/3 octave");
     EXPECT_EQ(w.ChartLp->SeriesTitle(LevelSeries::Incident), "Lp Incident");
+}
+
+// The composite calculator: its quoted texts, the standard-dependent hints over an STC/Rw
+// toggle, and the menu items Chinese leaves as the language before gave them.
+TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
+{
+    EvaluationStandard = 0;
+    Language = 6;
+    ChangeLanguage(6);
+    TCompositeTLForm& form = window->CompositeCalculator();
+    ChangeLanguage(6);
+    std::map<QString, QString> texts = WindowTexts(&form);
+    const std::pair<const char*, QString> cases[] = {
+        {"calculatespeedbutton.hint", "運算 (F9)"},
+        {"lbfreqrange.hint", "修正量頻率范圍"},
+        {"lbcp.hint", "中的C修正量"},
+        {"lbctr.hint", "中的C修正量"},
+        {"copyall1.caption", "Copy all"},
+        {"printz2.caption", "Print preview"},
+    };
+    for (const auto& [key, expected] : cases)
+        EXPECT_EQ(Text(texts, key), expected) << key;
+    const std::pair<const char*, QString> menus[] = {{"Printz1", "列印"}, {"Copyz1", "複製"}, {"Help1", "Help"}};
+    for (const auto& [name, expected] : menus)
+        EXPECT_EQ(form.findChild<QMenu*>(name)->title(), expected) << name;
+
+    form.STC_Rw_ToggleButtonClick();
+    texts = WindowTexts(&form);
+    EXPECT_EQ(Text(texts, "lbcp.hint"), "根據ASTM E413-10計算OITC");
+    EXPECT_EQ(Text(texts, "lbfreqrange.hint"), "");
+    EXPECT_EQ(Text(texts, "lbctr.hint"), "");
+    EXPECT_EQ(InterfaceTexts.txtCurrentTLAxisTitle, "隔聲量(分貝)");
+    form.STC_Rw_ToggleButtonClick();
+    EXPECT_EQ(Text(WindowTexts(&form), "lbcp.hint"), "中的C修正量");
+    EXPECT_EQ(InterfaceTexts.txtCurrentTLAxisTitle, "隔聲量(分貝)");
+    Language = 0;
 }
