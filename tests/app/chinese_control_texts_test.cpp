@@ -4,6 +4,7 @@
 #include "app/results_chart.h"
 
 #include "engine/construction_state.h"
+#include "engine/display_units.h"
 #include "engine/interface_texts.h"
 
 #include "tools/outdoor_indoor_windows/calculator_settings_form.h"
@@ -170,5 +171,28 @@ TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
     form.STC_Rw_ToggleButtonClick();
     EXPECT_EQ(Text(WindowTexts(&form), "lbcp.hint"), "中的C修正量");
     EXPECT_EQ(InterfaceTexts.txtCurrentTLAxisTitle, "隔聲量(分貝)");
+    Language = 0;
+}
+
+// Started in Chinese, what Chinese leaves out reads English from the first window on:
+// the table entries it never sets, and the controls it leaves.
+TEST_F(ChineseWindowTest, FirstStartInChineseFillsWhatChineseLeavesWithEnglish)
+{
+    InterfaceTexts = {};
+    SetUnitLabels();
+    settings.Write("Language", "6");
+    Start("en_AU.UTF-8");
+    const std::pair<std::string, std::string> entries[] = {
+        {InterfaceTexts.AccuracyTexts[0], "Estimated Accuracy high"},
+        {InterfaceTexts.txtRegionAustralia, "Australia"},
+        {InterfaceTexts.txtSpeech, "Speech"},
+        {InterfaceTexts.txtSoundInsulationPrediction, "隔聲性能估算"},
+    };
+    for (const auto& [entry, expected] : entries)
+        EXPECT_EQ(entry, expected);
+    std::map<QString, QString> texts = WindowTexts(window.get());
+    EXPECT_EQ(Text(texts, "gbaccuracy.caption"), "Accuracy");
+    EXPECT_EQ(Text(texts, "bbabsorberprops1.caption"), "Properties");
+    EXPECT_EQ(Text(texts, "jobno.caption"), "工作編號");
     Language = 0;
 }
