@@ -4,6 +4,7 @@
 #include "app/about_box.h"
 #include "app/chinese_control_texts.h"
 #include "app/controls.h"
+#include "app/editor_window_texts.h"
 #include "app/element_dialog_texts.h"
 #include "app/material_dialog_texts.h"
 #include "app/french_control_texts.h"
@@ -450,7 +451,7 @@ static void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t)
         audioSource->SetEnglishTexts(t);
     else if (auto* receiver = qobject_cast<TFmreceiverProperties*>(window))
         receiver->SetEnglishTexts(t);
-    else if (!SetEnglishMaterialWindowTexts(window, t))
+    else if (!SetEnglishMaterialWindowTexts(window, t) && !SetEnglishEditorWindowTexts(window, t))
         SetEnglishReportDialogTexts(window, t);
     SetEnglishElementDialogTexts(window, t);
 }
@@ -485,6 +486,7 @@ void SetLanguageWindowTexts(QWidget* window)
     default:
         break;
     }
+    SetEditorWindowLanguageTexts(window, Language, InterfaceTexts);
 }
 
 void SetEnglishTexts()
@@ -545,4 +547,6 @@ void ChangeLanguage(std::uint8_t index)
     default:
         break;
     }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        SetEditorWindowLanguageTexts(window, index, InterfaceTexts);
 }

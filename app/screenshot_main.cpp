@@ -4,7 +4,7 @@
 // construction type and of the example projects, the construction report of example
 // projects as PDF files, the preview and PDF dialogs, the pages of the settings dialog,
 // the about box with its small windows, the material dialogs, and the comparison page of a batch reference test
-// over the examples, and the listening dialogs.
+// over the examples, the listening dialogs, and the materials editor with its small windows.
 // Usage: orvel_screenshot <output folder> [examples folder]
 
 #include "app/absorber_dialog.h"
@@ -18,6 +18,7 @@
 
 #include "app/about_box.h"
 #include "app/catalogue_export_dialog.h"
+#include "app/editor_window_texts.h"
 #include "app/batch_test.h"
 #include "app/flanking_picture.h"
 #include "app/language_switch.h"
@@ -43,6 +44,14 @@
 #include "reports/pdf_dialog.h"
 #include "reports/preview_window.h"
 #include "reports/print_report.h"
+
+// (after the reports: their parameters share names with the database globals)
+#include "databases/regions.h"
+#include "databases/windows/display_slots.h"
+#include "databases/windows/material_regions_form.h"
+#include "databases/windows/materials_editor_form.h"
+#include "databases/windows/region_settings_form.h"
+#include "databases/windows/texture_form.h"
 
 #include "engine/construction_state.h"
 #include "engine/interface_texts.h"
@@ -544,6 +553,59 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
     return Save(picture, folder + "/flanking-picture.png");
 }
 
+// The materials editor on each page with its advanced fields and expert controls, then its
+// texture window and its two region windows, in the language in use.
+bool SaveEditorWindows(TForm1& window, SettingsStore& settings, const QString& folder)
+{
+    auto shot = [&](QWidget& dialog, const QString& name) {
+        dialog.show();
+        QApplication::processEvents();
+        return Save(dialog, folder + "/" + name + ".png");
+    };
+    ExpertMode = true;
+    TMaterialsEditorForm editor(settings, &window);
+    ExpertMode = false;
+    SetLanguageEditorWindows(&editor);
+    editor.show();
+    editor.BTSideAShowAdvanced->click();
+    editor.BTGlazingSideAShowAdvanced->click();
+    editor.BTFloorCoverShowAdvanced->click();
+    bool saved = true;
+    const char* pages[] = {"materials", "profiles", "glazing", "floor-coverings", "absorbers"};
+    for (int page = 0; page < 5; ++page) {
+        editor.TFEPageControl->setCurrentIndex(page);
+        saved = shot(editor, QString("editor-") + pages[page]) && saved;
+    }
+    editor.TFEPageControl->setCurrentIndex(0);
+    editor.PCMaterial->setCurrentIndex(1);
+    saved = shot(editor, "editor-materials-core") && saved;
+    editor.TFEPageControl->setCurrentIndex(3);
+    for (int tab = 1; tab < 3; ++tab) {
+        editor.PCFloorCoverDetail->setCurrentIndex(tab);
+        saved = shot(editor, "editor-floor-coverings-" + QString::number(tab)) && saved;
+    }
+    for (int tab = 1; tab < 3; ++tab) {
+        editor.PCFloorCover->setCurrentIndex(tab);
+        saved = shot(editor, "editor-floor-coverings-view-" + QString::number(tab)) && saved;
+    }
+    editor.hide();
+
+    DisplaySlots[TextureDialogColourSlot] = 0xD8E9FC;
+    DisplaySlots[TextureDialogTextureSlot] = 4;
+    TTextureForm texture(&window);
+    SetLanguageWindowTexts(&texture);
+    saved = shot(texture, "editor-texture") && saved;
+    const bool firstRun = RegionFirstRun;
+    RegionFirstRun = true; // the greeting above the choice
+    TFMRegionSettings regions(settings, &window);
+    SetLanguageWindowTexts(&regions);
+    saved = shot(regions, "editor-region-settings") && saved;
+    RegionFirstRun = firstRun;
+    TFMMaterialRegionsProperty record(&window);
+    SetLanguageWindowTexts(&record);
+    return shot(record, "editor-record-regions") && saved;
+}
+
 // The audio source dialog for a wall and for a floor, and the receiver dialog.
 bool SaveListeningDialogs(TForm1& window, const QString& folder)
 {
@@ -763,7 +825,7 @@ int main(int argc, char* argv[])
     const bool dialogs = SaveSettingsPages(window, settings, folder) && SaveAboutWindows(window, settings, folder) &&
                          SaveMaterialDialogs(window, folder);
     const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder);
-    const bool catalogue = SaveCatalogueExport(window, folder);
+    const bool catalogue = SaveCatalogueExport(window, folder) && SaveEditorWindows(window, settings, folder);
     SetMessages(nullptr);
     return graphs && composite && sections && reports && dialogs && elementDialogs && batch && catalogue ? 0 : 1;
 }

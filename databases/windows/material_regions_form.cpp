@@ -41,17 +41,16 @@ TFMMaterialRegionsProperty::TFMMaterialRegionsProperty(QWidget* parent)
     connect(CHBSelectAll, &QCheckBox::stateChanged, this, &TFMMaterialRegionsProperty::CHBSelectAllClick);
     connect(BTOk, &QPushButton::clicked, this, &TFMMaterialRegionsProperty::BTOkClick);
     connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject);
-    SetTexts();
+    SetEnglishTexts(InterfaceTexts);
 }
 
-void TFMMaterialRegionsProperty::SetTexts()
+void TFMMaterialRegionsProperty::SetEnglishTexts(const TInterfaceTexts& t)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
     setWindowTitle(QString::fromStdString(t.txtMaterialRegionProperties));
     CHBSelectAll->setText(QString::fromStdString(t.txtSelectAll));
     RBCountryList->setText(QString::fromStdString(t.txtSelectCountryList));
-    BTOk->setText(QString::fromStdString(t.txtOK));
-    BTCancel->setText(QString::fromStdString(t.txtCancel));
+    BTOk->setText("OK");
+    BTCancel->setText("Cancel");
 }
 
 bool TFMMaterialRegionsProperty::AllChecked() const
