@@ -3,6 +3,7 @@
 
 #include "app/language_switch.h"
 
+#include "databases/windows/fitted_texts.h"
 #include "databases/windows/labeled_edit.h"
 #include "databases/windows/material_regions_form.h"
 #include "databases/windows/materials_editor_form.h"
@@ -249,6 +250,7 @@ bool SetEnglishEditorWindowTexts(QWidget* window, const TInterfaceTexts& t)
         texture->SetEnglishTexts(t);
     else
         return false;
+    FitTextsToControls(window);
     return true;
 }
 
@@ -274,8 +276,11 @@ void SetEditorWindowLanguageTexts(QWidget* window, std::uint8_t language, const 
         SetChineseEditorTexts(window, t);
         break;
     default:
-        break; // English is in place; Hungarian gives the editor no texts
+        return; // English is in place; Hungarian gives the editor no texts
     }
+    if (qobject_cast<TMaterialsEditorForm*>(window) || qobject_cast<TFMRegionSettings*>(window) ||
+        qobject_cast<TFMMaterialRegionsProperty*>(window) || qobject_cast<TTextureForm*>(window))
+        FitTextsToControls(window);
 }
 
 void SetLanguageEditorWindows(QWidget* window)

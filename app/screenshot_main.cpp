@@ -579,6 +579,9 @@ bool SaveEditorWindows(TForm1& window, SettingsStore& settings, const QString& f
     editor.TFEPageControl->setCurrentIndex(0);
     editor.PCMaterial->setCurrentIndex(1);
     saved = shot(editor, "editor-materials-core") && saved;
+    editor.Pages[0].RegionShowButton->click();
+    saved = shot(editor, "editor-materials-regions") && saved;
+    editor.Pages[0].RegionShowButton->click();
     editor.TFEPageControl->setCurrentIndex(3);
     for (int tab = 1; tab < 3; ++tab) {
         editor.PCFloorCoverDetail->setCurrentIndex(tab);

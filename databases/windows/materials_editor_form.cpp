@@ -11,6 +11,7 @@
 #include "databases/regions.h"
 #include "databases/windows/background_job.h"
 #include "databases/windows/display_slots.h"
+#include "databases/windows/fitted_texts.h"
 #include "databases/windows/labeled_edit.h"
 #include "databases/windows/material_regions_form.h"
 #include "databases/windows/materials_editor_search_form.h"
@@ -353,8 +354,10 @@ void TMaterialsEditorForm::SetEnglishTexts(const TInterfaceTexts& t)
 
 void TMaterialsEditorForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         Guarded([this] { FormShow(); });
+        FitTextsToControls(this);
+    }
     QDialog::showEvent(event);
 }
 
@@ -366,8 +369,21 @@ void TMaterialsEditorForm::FormShow()
     FillTypeNameTables();
     for (TPageControls& c : Pages) {
         c.RegionList->clear();
-        for (const auto& name : CountryNames)
+        c.RegionList->setFont(QFont());
+        QFont bold = c.RegionList->font();
+        bold.setBold(true);
+        int widest = 0;
+        for (const auto& name : CountryNames) {
             new QListWidgetItem(Q(std::string(name)), c.RegionList);
+            widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(Q(std::string(name))));
+        }
+        // A country's name, bold when the record is sold there, fits its column.
+        const int room = c.RegionList->gridSize().width() - 4;
+        if (widest > room && bold.pointSizeF() > 0) {
+            QFont smaller = c.RegionList->font();
+            smaller.setPointSizeF(std::max(7.0, smaller.pointSizeF() * room / widest));
+            c.RegionList->setFont(smaller);
+        }
     }
 
     auto fill = [](QComboBox* combo, auto names, int count) {

@@ -2,6 +2,7 @@
 
 #include "databases/editor_lists.h"
 #include "databases/regions.h"
+#include "databases/windows/fitted_texts.h"
 #include "engine/interface_texts.h"
 
 TFMRegionSettings::TFMRegionSettings(SettingsStore& settings, QWidget* parent)
@@ -71,6 +72,7 @@ void TFMRegionSettings::showEvent(QShowEvent* event)
     BTOk->setGeometry(19, 405 + shift, 108, 25);
     BTCancel->setGeometry(140, 405 + shift, 108, 25);
     CheckFromRegionAll();
+    FitTextsToControls(this);
     QDialog::showEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #include "databases/windows/texture_form.h"
 
 #include "databases/windows/display_slots.h"
+#include "databases/windows/fitted_texts.h"
 #include "databases/windows/texture_painting.h"
 #include "engine/interface_texts.h"
 
@@ -84,6 +85,7 @@ void TTextureForm::showEvent(QShowEvent* event)
         radios_[static_cast<std::size_t>(shown - 1)]->setChecked(true);
     for (auto* sample : samples_)
         sample->update();
+    FitTextsToControls(this);
     QDialog::showEvent(event);
 }
 

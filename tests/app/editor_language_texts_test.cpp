@@ -245,3 +245,29 @@ TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
               " Witaj w programie ORVELVersion " + QString::fromStdString(std::string(ProgramVersion)) + "." +
                   QString::number(ProgramRelease) + "\n Wybierz kraj");
 }
+
+TEST_F(EditorLanguageTest, EveryLabelAndButtonOfTheEditorHoldsItsTextInEveryLanguage)
+{
+    for (const std::uint8_t language : {0, 1, 2, 3, 4, 6}) {
+        Language = language;
+        ChangeLanguage(language);
+        TMaterialsEditorForm editor(settings, window.get());
+        SetLanguageEditorWindows(&editor);
+        for (QLabel* label : editor.findChildren<QLabel*>()) {
+            const QString text = label->text();
+            if (label->window() != &editor || text.isEmpty() || text.contains('\n'))
+                continue;
+            const QRect needed = label->fontMetrics().boundingRect(
+                QRect(0, 0, label->width(), 1000), label->wordWrap() ? int(Qt::TextWordWrap) : 0, text);
+            EXPECT_LE(needed.width(), label->width()) << int(language) << " " << text.toStdString();
+            EXPECT_LE(needed.height(), label->height()) << int(language) << " " << text.toStdString();
+        }
+        for (QAbstractButton* button : editor.findChildren<QAbstractButton*>()) {
+            const QString text = button->text().trimmed();
+            if (button->window() != &editor || text.size() <= 3)
+                continue;
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(text) + 8, button->width())
+                << int(language) << " " << text.toStdString();
+        }
+    }
+}
