@@ -212,10 +212,18 @@ void SetChineseAboutTexts(QWidget* box, const TInterfaceTexts& t)
 
 void SetChineseReportDialogTexts(QWidget* window, const TInterfaceTexts& t)
 {
-    if (window->objectName() == QLatin1String("PDFDialog") ||
-        window->objectName() == QLatin1String("CtlPDFDialog")) {
+    const QString name = window->objectName();
+    if (name == QLatin1String("Contact")) {
+        window->setWindowTitle("聯絡");
+        ControlTexts(window).Caption("OKBtn", Q(t.txtOK));
+    } else if (name == QLatin1String("Form4")) {
+        window->setWindowTitle("列印預覽");
+    } else if (name == QLatin1String("PDFDialog") || name == QLatin1String("CtlPDFDialog")) {
         SetEnglishReportDialogTexts(window, t);
-        ControlTexts(window).Caption("Label1", Q(t.ReportTexts.FileName));
+        window->setWindowTitle("PDF檔案");
+        const ControlTexts c(window);
+        c.Caption("Label1", Q(t.ReportTexts.FileName));
+        c.Caption("SaveandPDF2", Q(t.txtSavePDF));
     }
 }
 

@@ -4,6 +4,7 @@
 // texts of the language in use and its chart's series.
 
 #include "app/controls.h"
+#include "app/language_switch.h"
 #include "app/main_window.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
@@ -240,8 +241,11 @@ void TForm1::BtPrintPreviewClick()
     Calculate();
     GetHeader();
     const TConstructionReport report = ConstructionReport();
-    if (PreviewAsksToPrint(this, InterfaceTexts, RunPreview, ReportKinds::ConstructionPreview,
-                           TReportSources{&report}))
+    const RunPreviewFunction run = [this](TForm4& preview) {
+        SetLanguageWindowTexts(&preview);
+        return RunPreview(preview);
+    };
+    if (PreviewAsksToPrint(this, InterfaceTexts, run, ReportKinds::ConstructionPreview, TReportSources{&report}))
         PrintPage();
 }
 
@@ -268,6 +272,7 @@ void TForm1::SBMakePDFClick()
     Calculate();
     GetHeader();
     TPDFDialog dialog(InterfaceTexts, this);
+    SetLanguageWindowTexts(&dialog);
     dialog.EdFileName->setText(PdfNameBesideProject(SaveFileName));
     dialog.ProjectFileName = SaveFileName;
     dialog.SaveAndPdf = [this](const QString& typed) { return SaveProjectAndPdf(typed); };

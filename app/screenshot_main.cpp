@@ -273,10 +273,12 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
         box.Printer = &printer;
         PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
     });
+    SetLanguageWindowTexts(&preview);
     preview.resize(700, 748);
     preview.show();
     QApplication::processEvents();
     TPDFDialog dialog(InterfaceTexts);
+    SetLanguageWindowTexts(&dialog);
     dialog.EdFileName->setText("/home/consultant/Projects/steel_stud_wall.pdf");
     dialog.show();
     QApplication::processEvents();
