@@ -245,7 +245,8 @@ void TForm1::BtPrintPreviewClick()
         SetLanguageWindowTexts(&preview);
         return RunPreview(preview);
     };
-    if (PreviewAsksToPrint(this, InterfaceTexts, run, ReportKinds::ConstructionPreview, TReportSources{&report}))
+    if (PreviewAsksToPrint(this, InterfaceTexts, run, ReportKinds::ConstructionPreview,
+                           TReportSources{&report}))
         PrintPage();
 }
 

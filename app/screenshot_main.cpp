@@ -711,10 +711,11 @@ bool SaveOutdoorIndoorCalculator(TForm1& window, const QString& folder)
     QApplication::processEvents();
     bool saved = Save(calculator, folder + "/outdoor-indoor-calculator.png");
     calculator.hide();
-    const std::pair<QWidget*, const char*> dialogs[] = {{calculator.FmFacadeFactors, "facade-factors"},
-                                                        {calculator.FmSourceSpectrumcalculator, "source-spectrum"},
-                                                        {calculator.FmSettings, "settings"},
-                                                        {calculator.FmRT, "typical-times"}};
+    const std::pair<QWidget*, const char*> dialogs[] = {
+        {calculator.FmFacadeFactors, "facade-factors"},
+        {calculator.FmSourceSpectrumcalculator, "source-spectrum"},
+        {calculator.FmSettings, "settings"},
+        {calculator.FmRT, "typical-times"}};
     for (const auto& [dialog, name] : dialogs)
         saved = SaveWindow(*dialog, folder + "/outdoor-indoor-" + name + ".png") && saved;
     return saved;

@@ -163,7 +163,8 @@ TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
     };
     for (const auto& [key, expected] : cases)
         EXPECT_EQ(Text(texts, key), expected) << key;
-    const std::pair<const char*, QString> menus[] = {{"Printz1", "列印"}, {"Copyz1", "複製"}, {"Help1", "Help"}};
+    const std::pair<const char*, QString> menus[] = {
+        {"Printz1", "列印"}, {"Copyz1", "複製"}, {"Help1", "Help"}};
     for (const auto& [name, expected] : menus)
         EXPECT_EQ(form.findChild<QMenu*>(name)->title(), expected) << name;
 
