@@ -453,6 +453,8 @@ static void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t)
         SetEnglishSettingsTexts(window, t);
     else if (window->objectName() == QLatin1String("AboutBox"))
         SetEnglishAboutTexts(window, t);
+    else if (window->objectName() == QLatin1String("Contact"))
+        SetEnglishContactTexts(window, t);
     else if (auto* audioSource = qobject_cast<TFormAudioSource*>(window))
         audioSource->SetEnglishTexts(t);
     else if (auto* receiver = qobject_cast<TFmreceiverProperties*>(window))

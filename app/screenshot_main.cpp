@@ -287,6 +287,7 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
         box.Printer = &printer;
         PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
     });
+    SetLanguageWindowTexts(&preview);
     preview.resize(700, 748);
     preview.show();
     QApplication::processEvents();
