@@ -4,7 +4,8 @@
 // construction type and of the example projects, the construction report of example
 // projects as PDF files, the preview and PDF dialogs, the pages of the settings dialog,
 // the about box with its small windows, the material dialogs, and the comparison page of a batch reference test
-// over the examples, the listening dialogs, and the materials editor with its small windows.
+// over the examples, the listening dialogs, the outdoor-to-indoor calculator, and the materials editor with its
+// small windows.
 // Usage: orvel_screenshot <output folder> [examples folder]
 
 #include "app/absorber_dialog.h"
@@ -38,6 +39,11 @@
 #include "app/underlay_dialog.h"
 #include "tools/windows/composite_tl_close_form.h"
 #include "tools/windows/composite_tl_form.h"
+#include "tools/outdoor_indoor_windows/calculator_settings_form.h"
+#include "tools/outdoor_indoor_windows/facade_factors_form.h"
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/outdoor_indoor_windows/source_spectrum_form.h"
+#include "tools/outdoor_indoor_windows/typical_rt_form.h"
 #include "widgets/message_box.h"
 
 #include "reports/construction_report_data.h"
@@ -59,6 +65,14 @@
 #include "engine/program_state.h"
 #include "engine/project_file.h"
 #include "engine/settings_store.h"
+
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+#include "tools/outdoor_indoor_windows/calculator_settings_form.h"
+#include "tools/outdoor_indoor_windows/facade_factors_form.h"
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/outdoor_indoor_windows/source_spectrum_form.h"
+#include "tools/outdoor_indoor_windows/typical_rt_form.h"
+#endif
 
 #include <QApplication>
 #include <QClipboard>
@@ -277,7 +291,9 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
     preview.resize(700, 748);
     preview.show();
     QApplication::processEvents();
+    SetLanguageWindowTexts(&preview);
     TPDFDialog dialog(InterfaceTexts);
+    SetLanguageWindowTexts(&dialog);
     dialog.EdFileName->setText("/home/consultant/Projects/steel_stud_wall.pdf");
     dialog.show();
     QApplication::processEvents();
@@ -630,6 +646,29 @@ bool SaveListeningDialogs(TForm1& window, const QString& folder)
     return saved;
 }
 
+// The outdoor-to-indoor calculator the main window owns, with its source, facade, settings
+// and reverberation-time dialogs.
+bool SaveOutdoorIndoorWindows(TForm1& window, const QString& folder)
+{
+    TFmIndoorOutDoorCalc& calculator = *window.FmIndoorOutDoorCalc;
+    auto shot = [&](QWidget& shown, const QString& name) {
+        shown.show();
+        QApplication::processEvents();
+        const bool saved = Save(shown, folder + "/" + name + ".png");
+        shown.hide();
+        return saved;
+    };
+    calculator.resize(1366, 768);
+    bool saved = shot(calculator, "outdoor-indoor");
+    calculator.FmSourceSpectrumcalculator->PrepareFor(0);
+    saved = shot(*calculator.FmSourceSpectrumcalculator, "outdoor-indoor-sources") && saved;
+    calculator.FmFacadeFactors->ShowFor(calculator.OutdoorIndoorData.Facade[0]);
+    saved = shot(*calculator.FmFacadeFactors, "outdoor-indoor-facade") && saved;
+    calculator.FmSettings->ShowFor(0, 0, 4);
+    saved = shot(*calculator.FmSettings, "outdoor-indoor-settings") && saved;
+    return shot(*calculator.FmRT, "outdoor-indoor-reverberation-times") && saved;
+}
+
 // The layer material dialog on each of its pages, the property grid on a layer, a core, an
 // absorber and a frame, the texture window and the search prompt.
 bool SaveMaterialDialogs(TForm1& window, const QString& folder)
@@ -756,6 +795,31 @@ bool SaveCatalogueExport(TForm1& window, const QString& folder)
     return saved;
 }
 
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+// The outdoor-to-indoor calculator in the language of the run, and its four dialogs.
+bool SaveOutdoorIndoorCalculator(TForm1& window, const QString& folder)
+{
+    TFmIndoorOutDoorCalc& calculator = *window.FmIndoorOutDoorCalc;
+    calculator.resize(1366, 768);
+    calculator.show();
+    QApplication::processEvents();
+    bool saved = Save(calculator, folder + "/outdoor-indoor-calculator.png");
+    calculator.hide();
+    const std::pair<QWidget*, const char*> dialogs[] = {{calculator.FmFacadeFactors, "facade-factors"},
+                                                        {calculator.FmSourceSpectrumcalculator, "source-spectrum"},
+                                                        {calculator.FmSettings, "settings"},
+                                                        {calculator.FmRT, "typical-times"}};
+    for (const auto& [dialog, name] : dialogs)
+        saved = SaveWindow(*dialog, folder + "/outdoor-indoor-" + name + ".png") && saved;
+    return saved;
+}
+#else
+bool SaveOutdoorIndoorCalculator(TForm1&, const QString&)
+{
+    return true;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -827,8 +891,10 @@ int main(int argc, char* argv[])
     const bool reports = SaveReports(window, examples, folder);
     const bool dialogs = SaveSettingsPages(window, settings, folder) && SaveAboutWindows(window, settings, folder) &&
                          SaveMaterialDialogs(window, folder);
-    const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder);
+    const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder) &&
+                       SaveOutdoorIndoorWindows(window, folder);
     const bool catalogue = SaveCatalogueExport(window, folder) && SaveEditorWindows(window, settings, folder);
+    const bool calculator = SaveOutdoorIndoorCalculator(window, folder);
     SetMessages(nullptr);
-    return graphs && composite && sections && reports && dialogs && elementDialogs && batch && catalogue ? 0 : 1;
+    return graphs && composite && sections && reports && dialogs && elementDialogs && batch && catalogue && calculator ? 0 : 1;
 }
