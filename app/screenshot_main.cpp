@@ -1,11 +1,12 @@
 // Renders the main window offscreen, once per construction type, to PNG files, then its
-// element dialogs at their own size, its results chart for a wall, a floor and a roof from the example
-// projects, the composite calculator with four elements and its report as PDF files, the cross-section of
-// every construction type and of the example projects, the construction report of example projects as PDF
-// files, the preview and PDF dialogs, the pages of the settings dialog, the about box with its small windows,
-// the material dialogs, and the comparison page of a batch reference test over the examples, the listening
-// dialogs, the outdoor-to-indoor calculator, and the materials editor with its small windows. Usage:
-// orvel_screenshot <output folder> [examples folder]
+// element dialogs at their own size, its results chart for a wall, a floor and a roof from
+// the example projects, the composite calculator with four elements and its report as PDF
+// files, the cross-section of every construction type and of the example projects, the
+// construction report of example projects as PDF files, the preview and PDF dialogs, the
+// pages of the settings dialog, the about box with its small windows, the material dialogs,
+// the comparison page of a batch reference test over the examples, the listening dialogs,
+// the outdoor-to-indoor calculator, and the materials editor with its small windows.
+// Usage: orvel_screenshot <output folder> [examples folder] [--language=N]
 
 #include "app/absorber_dialog.h"
 #include "app/base_floor_notice.h"

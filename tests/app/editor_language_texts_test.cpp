@@ -8,7 +8,6 @@
 #include "databases/windows/region_settings_form.h"
 #include "databases/windows/texture_form.h"
 #include "engine/program_state.h"
-#include "languages/polish_texts.h"
 
 #include <QAbstractAxis>
 #include <QChart>
@@ -123,6 +122,14 @@ const EditorCase kEditorCases[] = {
     {4, "sbredo.hint", "Redo (Ctrl+Y)"},
     {4, "leglazingsidebdampinglabel.caption", "Damping (η)"},
     {4, "lesideadampinglabel.caption", "Dämpning (η)"},
+    // Polish: the category list and its label in English, side A, core and side B texture
+    // buttons with the bare word; the window's caption and glazing side A fields stay English.
+    {5, "lbmaterialcategory.caption", "Category"},
+    {5, "cbmaterialcategory.items8", "Other"},
+    {5, "lesideadensitylabel.caption", "Gęstość"},
+    {5, "window.caption", "ORVEL Materials Editor"},
+    {5, "leglazingsideadensitylabel.caption", "Density"},
+    {5, "tfepagecontrol.tabs4", "Materiał porowaty"},
     // Traditional Chinese: the pages from the main window, damping without the symbol.
     {6, "tfepagecontrol.tabs2", "雙層/三層中空玻璃"},
     {6, "tfepagecontrol.tabs4", "穿孔材料"},
@@ -163,6 +170,7 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
         {2, "Abbrechen", "Cancel", "\nBitte Ihre Region(en) auswählen:"},
         {3, "Cancel", "Cancel", "\nPor favor, elija su región o regiones:"},
         {4, "Cancel", "Avbryt", "\nPlease select your region(s):"},
+        {5, "Anuluj", "Anuluj", "\n Wybierz kraj"},
         {6, "Cancel", "取消", "\n请选择你的地区"},
     };
     for (const auto& [language, textureCancel, regionCancel, welcomeEnd] : cases) {
@@ -209,7 +217,7 @@ TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
     TMaterialsEditorForm editor(settings, window.get());
     SetLanguageEditorWindows(&editor);
     const std::map<QString, QString> english = OwnTexts(&editor);
-    for (const std::uint8_t language : {1, 2, 3, 4, 6}) {
+    for (const std::uint8_t language : {1, 2, 3, 4, 5, 6}) {
         Language = language;
         ChangeLanguage(language);
         const std::map<QString, QString> texts = OwnTexts(&editor);
@@ -224,12 +232,13 @@ TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
 
 TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
 {
+    Language = 5;
+    ChangeLanguage(5);
+    const TInterfaceTexts& polish = InterfaceTexts;
     TMaterialsEditorForm editor(settings, window.get());
     TFMRegionSettings regions(settings, window.get());
-    TInterfaceTexts polish = InterfaceTexts;
-    SetPolishTableTexts(polish, CurrentLanguageSettings());
-    SetEditorWindowLanguageTexts(&editor, 5, polish);
-    SetEditorWindowLanguageTexts(&regions, 5, polish);
+    SetLanguageEditorWindows(&editor);
+    SetLanguageWindowTexts(&regions);
 
     const std::map<QString, QString> texts = OwnTexts(&editor);
     // The category list keeps the English words; side A, core and side B show the bare word.
@@ -248,7 +257,7 @@ TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
 
 TEST_F(EditorLanguageTest, EveryLabelAndButtonOfTheEditorHoldsItsTextInEveryLanguage)
 {
-    for (const std::uint8_t language : {0, 1, 2, 3, 4, 6}) {
+    for (const std::uint8_t language : {0, 1, 2, 3, 4, 5, 6}) {
         Language = language;
         ChangeLanguage(language);
         TMaterialsEditorForm editor(settings, window.get());
