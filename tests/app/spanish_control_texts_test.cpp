@@ -5,6 +5,8 @@
 #include "tools/auralisation_windows/receiver_properties_form.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
 
+#include "app/results_chart.h"
+
 #include <QCheckBox>
 
 #include <gtest/gtest.h>
@@ -115,4 +117,16 @@ TEST_F(SpanishWindowTest, ChartCheckBoxesShowTheirWholeText)
         EXPECT_GE(box->width(), box->sizeHint().width());
         EXPECT_GE(box->mapTo(window->Chart1, QPoint(0, 0)).x(), 0);
     }
+}
+
+// The results chart's frequency title follows the language through a recalculation, and
+// goes back to English with it.
+TEST_F(SpanishWindowTest, ResultsChartFrequencyTitleFollowsTheLanguage)
+{
+    ChangeLanguage(3);
+    window->Calculate();
+    EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frecuencia (Hz)");
+    ChangeLanguage(0);
+    window->Calculate();
+    EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frequency (Hz)");
 }
