@@ -56,6 +56,14 @@
 #include "engine/project_file.h"
 #include "engine/settings_store.h"
 
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+#include "tools/outdoor_indoor_windows/calculator_settings_form.h"
+#include "tools/outdoor_indoor_windows/facade_factors_form.h"
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/outdoor_indoor_windows/source_spectrum_form.h"
+#include "tools/outdoor_indoor_windows/typical_rt_form.h"
+#endif
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -721,6 +729,31 @@ bool SaveCatalogueExport(TForm1& window, const QString& folder)
     return saved;
 }
 
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+// The outdoor-to-indoor calculator in the language of the run, and its four dialogs.
+bool SaveOutdoorIndoorCalculator(TForm1& window, const QString& folder)
+{
+    TFmIndoorOutDoorCalc& calculator = *window.FmIndoorOutDoorCalc;
+    calculator.resize(1366, 768);
+    calculator.show();
+    QApplication::processEvents();
+    bool saved = Save(calculator, folder + "/outdoor-indoor-calculator.png");
+    calculator.hide();
+    const std::pair<QWidget*, const char*> dialogs[] = {{calculator.FmFacadeFactors, "facade-factors"},
+                                                        {calculator.FmSourceSpectrumcalculator, "source-spectrum"},
+                                                        {calculator.FmSettings, "settings"},
+                                                        {calculator.FmRT, "typical-times"}};
+    for (const auto& [dialog, name] : dialogs)
+        saved = SaveWindow(*dialog, folder + "/outdoor-indoor-" + name + ".png") && saved;
+    return saved;
+}
+#else
+bool SaveOutdoorIndoorCalculator(TForm1&, const QString&)
+{
+    return true;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -795,6 +828,7 @@ int main(int argc, char* argv[])
     const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder) &&
                        SaveOutdoorIndoorWindows(window, folder);
     const bool catalogue = SaveCatalogueExport(window, folder);
+    const bool calculator = SaveOutdoorIndoorCalculator(window, folder);
     SetMessages(nullptr);
-    return graphs && composite && sections && reports && dialogs && elementDialogs && batch && catalogue ? 0 : 1;
+    return graphs && composite && sections && reports && dialogs && elementDialogs && batch && catalogue && calculator ? 0 : 1;
 }

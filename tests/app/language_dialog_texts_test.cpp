@@ -1,6 +1,6 @@
-// The dialogs opened after a change of language: their texts in French, German, Spanish
-// and Swedish, the texts these languages leave in English, and the Sewell and edge-damping
-// notes of the partition dialog.
+// The dialogs opened after a change of language: their texts in French, German, Spanish,
+// Swedish, Polish and Chinese, the texts these languages leave in English, and the Sewell
+// and edge-damping notes of the partition dialog.
 
 #include "language_window_fixture.h"
 
@@ -207,6 +207,90 @@ TEST_F(LanguageDialogTexts, Swedish)
              });
 }
 
+TEST_F(LanguageDialogTexts, Polish)
+{
+    Check(5, {
+                 {Dialog::Joist, "title", "Właściwości legarów"},
+                 {Dialog::Material, "title", "Właściwości materiału"},
+                 {Dialog::Material, "lecoredensitypropslabel.caption", "Gęstość rdzenia"},
+                 {Dialog::Material, "lecoremoduluspropslabel.caption", "Moduł rdzenia (MPa)"},
+                 {Dialog::Material, "lecorethicknesspropslabel.caption", "Grubość"},
+                 {Dialog::Material, "lbalgorithm.hint", "Model obliczeniowy "},
+                 {Dialog::Material, "bbhelp.caption", "Pomoc "},
+                 {Dialog::Material, "bbcancel.caption", "Anuluj"},
+                 {Dialog::Partition, "label5.caption", "Kubatura pomieszczenia"},
+                 {Dialog::Partition, "bitbtn2.caption", "Anuluj"},
+                 // Kept in English by Polish.
+                 {Dialog::Absorber, "gbrfcalc.caption", "Flow Resistivity Estimator"},
+                 {Dialog::Absorber, "rgfibretype.items1", "Mineral Wool"},
+                 {Dialog::Material, "pcmaterial.tabs3", "Profile"},
+                 {Dialog::Material, "lematerialnamelabel.caption", "Name"},
+                 {Dialog::Search, "title", "Search StringZ"},
+                 {Dialog::Search, "lbsearchstring.caption", "Enter text"},
+             });
+    // The estimator's resistivity field names the unit Polish gives it.
+    const std::unique_ptr<QWidget> absorber = Make(Dialog::Absorber);
+    const QLabel* label = EditLabel(absorber->findChild<QLineEdit*>("LeFlowResistivityCalculator"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QString::fromUtf8("Opór przepływu Pa.s/m2"));
+}
+
+TEST_F(LanguageDialogTexts, Chinese)
+{
+    Check(6, {
+                 {Dialog::Material, "title", "材料特性"},
+                 {Dialog::Material, "bbok.caption", "確定"},
+                 {Dialog::Material, "bbhelp.caption", "幫助"},
+                 {Dialog::Material, "bbcancel.caption", "取消"},
+                 {Dialog::Material, "lecorethicknesspropslabel.caption", "厚度 "},
+                 {Dialog::Material, "btleaf1texture.caption", "纹理..."},
+                 // Damping labels carry no loss-factor symbol in Chinese.
+                 {Dialog::Material, "leleaf1dampinglabel.caption", "阻尼"},
+                 {Dialog::Joist, "joistdampinglabel.caption", "阻尼"},
+                 {Dialog::Joist, "cancelbtn.caption", "取消"},
+                 {Dialog::Partition, "title", "性質"},
+                 {Dialog::Partition, "label5.caption", "房間體積"},
+                 {Dialog::Partition, "okbtn.caption", "確定"},
+                 {Dialog::Partition, "bitbtn2.caption", "取消"},
+                 {Dialog::Slit, "slitabsorptiondescription.caption", "空腔吸聲"},
+                 {Dialog::Aperture, "apertureabsorptiondescription.caption", "空腔吸聲"},
+                 {Dialog::Absorber, "bbcalculate.caption", "運算"},
+                 // What Chinese leaves out reads English.
+                 {Dialog::Absorber, "title", "Absorber Properties"},
+                 {Dialog::Absorber, "gbrfcalc.caption", "Flow Resistivity Estimator"},
+                 {Dialog::Absorber, "rgfibretype.items0", "Fibreglass"},
+                 {Dialog::Material, "pcmaterial.tabs1", "Core"},
+                 {Dialog::Material, "lecoreetalabel.caption", "Loss Factor"},
+                 {Dialog::Material, "btcoretexture.caption", "Texture..."},
+                 {Dialog::Grid, "title", "Material Properties"},
+                 {Dialog::Texture, "bbcancel.caption", "Cancel"},
+                 {Dialog::Search, "lbsearchstring.caption", "Enter text"},
+             });
+}
+
+// No caption English gives a dialog is empty in Chinese.
+TEST_F(LanguageDialogTexts, ChineseLeavesNoDialogCaptionEmpty)
+{
+    const Dialog dialogs[] = {Dialog::Aperture,  Dialog::Slit,        Dialog::Joist,   Dialog::Absorber,
+                              Dialog::Partition, Dialog::LeakPicture, Dialog::Material};
+    for (Dialog d : dialogs) {
+        SCOPED_TRACE(int(d));
+        Language = 0;
+        ChangeLanguage(0);
+        const std::map<QString, QString> english = WindowTexts(Make(d).get());
+        Language = 6;
+        ChangeLanguage(6);
+        std::unique_ptr<QWidget> dialog = Make(d);
+        EXPECT_FALSE(dialog->windowTitle().trimmed().isEmpty());
+        const std::map<QString, QString> chinese = WindowTexts(dialog.get());
+        for (const auto& [key, text] : english) {
+            if (!text.trimmed().isEmpty()) {
+                EXPECT_FALSE(Text(chinese, key).trimmed().isEmpty()) << key.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(LanguageDialogTexts, PartitionNotesFollowTheLanguage)
 {
     struct Notes {
@@ -221,6 +305,7 @@ TEST_F(LanguageDialogTexts, PartitionNotesFollowTheLanguage)
         // Spanish has no wording for them: English, not what German left.
         {3, "Sewell's correction enabled", "Sewell's correction disabled", "Edge damping disabled"},
         {4, "Sewell's korrektion används", "Sewell's korrektion används inte", "Kantdämpning används inte"},
+        {6, " 啟用Sewell修正", "停用Sewell修正", "停用邊緣阻尼"},
     };
     for (const Notes& n : cases) {
         SCOPED_TRACE(int(n.language));

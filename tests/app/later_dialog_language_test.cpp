@@ -32,6 +32,13 @@ const LaterDialogCase kSettingsCases[] = {
     {4, "rgflankinglw.caption", "Lättvägg"},
     {4, "rgflankingmasonry.caption", "Tung vägg"},
     {4, "lbopenmaterialseditor.caption", "Open Materials Editor:"},
+    {5, "gbmaterisluserlists.caption", "Pliki użytkownika"},
+    {5, "rgflankingmasonry.caption", "Murowana"},
+    {5, "rainoutputradiogroup.caption", " Wyjście"},
+    {6, "applybutton.caption", "應用"},
+    {6, "lbregionsettings.caption", "调整地区设定:"},
+    {6, "gbmaterisluserlists.caption", "Materials User List locations"},
+    {6, "cbshowauralisationbuttons.caption", "Show Auralisation Buttons"},
 };
 
 const LaterDialogCase kAboutCases[] = {
@@ -41,6 +48,9 @@ const LaterDialogCase kAboutCases[] = {
     {3, "gbupdates.caption", "Actualizaciones"},
     {4, "bbcontact.caption", "Kontakt"},
     {4, "gbupdates.caption", "Uppdateringar"},
+    {5, "bbcontact.caption", "Kontakt"},
+    {6, "lblatestrelease.caption", "最新版本是 "},
+    {6, "bbcheckupdates.caption", "檢查更新"},
 };
 
 } // namespace
@@ -78,4 +88,13 @@ TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("Inställningar..."));
     TAboutBox box(settings, 1, window.get());
     EXPECT_EQ(box.windowTitle(), "Om Orvel");
+}
+
+TEST_F(LaterDialogLanguageTest, ChineseSettingsDialogTitleAfterSwedish)
+{
+    ChangeLanguage(4);
+    Language = 6;
+    ChangeLanguage(6);
+    TOrvelSettings settingsDialog(settings, window.get());
+    EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("設定..."));
 }
