@@ -12,7 +12,6 @@
 #include "app/hungarian_control_texts.h"
 #include "app/polish_control_texts.h"
 #include "app/program_settings.h"
-#include "app/results_tables.h"
 #include "app/settings_dialog.h"
 #include "app/spanish_control_texts.h"
 #include "app/swedish_control_texts.h"
@@ -420,9 +419,6 @@ void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
         chart->SetFrequencyAxisTitle(Q(t.txtFrequencyHz));
         chart->SetSeriesTitle(ChartSeries::Result, Q(t.txtCurrentTLAxisTitle));
     }
-    // The results redraw the frequency title they hold: it is this language's until the
-    // evaluation standard changes it.
-    FrequencyAxisTitle = t.txtFrequencyHz;
     c.Caption("LbSTC", "STC");
     c.Caption("LbFreqRange", "freq range");
     c.Caption("GbAccuracy", "Accuracy");

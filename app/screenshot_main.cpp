@@ -580,29 +580,6 @@ bool SaveListeningDialogs(TForm1& window, const QString& folder)
     return saved;
 }
 
-// The outdoor-to-indoor calculator the main window owns, with its source, facade, settings
-// and reverberation-time dialogs.
-bool SaveOutdoorIndoorWindows(TForm1& window, const QString& folder)
-{
-    TFmIndoorOutDoorCalc& calculator = *window.FmIndoorOutDoorCalc;
-    auto shot = [&](QWidget& shown, const QString& name) {
-        shown.show();
-        QApplication::processEvents();
-        const bool saved = Save(shown, folder + "/" + name + ".png");
-        shown.hide();
-        return saved;
-    };
-    calculator.resize(1366, 768);
-    bool saved = shot(calculator, "outdoor-indoor");
-    calculator.FmSourceSpectrumcalculator->PrepareFor(0);
-    saved = shot(*calculator.FmSourceSpectrumcalculator, "outdoor-indoor-sources") && saved;
-    calculator.FmFacadeFactors->ShowFor(calculator.OutdoorIndoorData.Facade[0]);
-    saved = shot(*calculator.FmFacadeFactors, "outdoor-indoor-facade") && saved;
-    calculator.FmSettings->ShowFor(0, 0, 4);
-    saved = shot(*calculator.FmSettings, "outdoor-indoor-settings") && saved;
-    return shot(*calculator.FmRT, "outdoor-indoor-reverberation-times") && saved;
-}
-
 // The layer material dialog on each of its pages, the property grid on a layer, a core, an
 // absorber and a frame, the texture window and the search prompt.
 bool SaveMaterialDialogs(TForm1& window, const QString& folder)
@@ -825,8 +802,7 @@ int main(int argc, char* argv[])
     const bool reports = SaveReports(window, examples, folder);
     const bool dialogs = SaveSettingsPages(window, settings, folder) && SaveAboutWindows(window, settings, folder) &&
                          SaveMaterialDialogs(window, folder);
-    const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder) &&
-                       SaveOutdoorIndoorWindows(window, folder);
+    const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder);
     const bool catalogue = SaveCatalogueExport(window, folder);
     const bool calculator = SaveOutdoorIndoorCalculator(window, folder);
     SetMessages(nullptr);
