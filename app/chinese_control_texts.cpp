@@ -21,8 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QTableWidget>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <initializer_list>
@@ -212,13 +212,20 @@ void SetChineseAboutTexts(QWidget* box, const TInterfaceTexts& t)
 
 void SetChineseReportDialogTexts(QWidget* window, const TInterfaceTexts& t)
 {
-    if (window->objectName() == QLatin1String("PDFDialog") ||
-        window->objectName() == QLatin1String("CtlPDFDialog")) {
+    const QString name = window->objectName();
+    if (name == QLatin1String("Contact")) {
+        window->setWindowTitle("聯絡");
+        ControlTexts(window).Caption("OKBtn", Q(t.txtOK));
+    } else if (name == QLatin1String("Form4")) {
+        window->setWindowTitle("列印預覽");
+    } else if (name == QLatin1String("PDFDialog") || name == QLatin1String("CtlPDFDialog")) {
         SetEnglishReportDialogTexts(window, t);
-        ControlTexts(window).Caption("Label1", Q(t.ReportTexts.FileName));
+        window->setWindowTitle("PDF檔案");
+        const ControlTexts c(window);
+        c.Caption("Label1", Q(t.ReportTexts.FileName));
+        c.Caption("SaveandPDF2", Q(t.txtSavePDF));
     }
 }
-
 
 } // namespace
 
@@ -319,14 +326,13 @@ void SetChineseMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Hint("SbSetComparison2", "設定比較 2");
     c.Hint("SbSetComp1Table", "設定比較");
     c.Hint("SbSetComp2Table", "設定比較 2");
-    const std::pair<const char*, const char*> copyItems[] = {
-        {"Copy121", "複製 1-2"},
-        {"CopytoClip", "複製頻譜至剪貼簿"},
-        {"CopyOcttoClip", "複製倍頻頻譜至剪貼簿"},
-        {"CopytoBastian", "以Bastian格式複製至剪貼簿"},
-        {"CopygraphtoClip", "複製圖表至剪貼簿"},
-        {"Copyconstructiondrawing", "複製構造圖"},
-        {"HelpAboutORVEL1", "關於ORVEL"}};
+    const std::pair<const char*, const char*> copyItems[] = {{"Copy121", "複製 1-2"},
+                                                             {"CopytoClip", "複製頻譜至剪貼簿"},
+                                                             {"CopyOcttoClip", "複製倍頻頻譜至剪貼簿"},
+                                                             {"CopytoBastian", "以Bastian格式複製至剪貼簿"},
+                                                             {"CopygraphtoClip", "複製圖表至剪貼簿"},
+                                                             {"Copyconstructiondrawing", "複製構造圖"},
+                                                             {"HelpAboutORVEL1", "關於ORVEL"}};
     for (const auto& [name, text] : copyItems)
         c.Caption(name, text);
     const std::pair<const char*, const char*> hints[] = {

@@ -5,11 +5,12 @@
 #include "app/chinese_control_texts.h"
 #include "app/controls.h"
 #include "app/delta_l_chart.h"
+#include "app/editor_window_texts.h"
 #include "app/element_dialog_texts.h"
-#include "app/material_dialog_texts.h"
 #include "app/french_control_texts.h"
 #include "app/german_control_texts.h"
 #include "app/hungarian_control_texts.h"
+#include "app/material_dialog_texts.h"
 #include "app/polish_control_texts.h"
 #include "app/program_settings.h"
 #include "app/settings_dialog.h"
@@ -51,7 +52,8 @@ namespace {
 bool BelongsToWindow(QObject* object, QObject* root)
 {
     for (QObject* o = object->parent(); o && o != root; o = o->parent())
-        if (auto* widget = qobject_cast<QWidget*>(o); widget && widget->isWindow() && !qobject_cast<QMenu*>(widget))
+        if (auto* widget = qobject_cast<QWidget*>(o);
+            widget && widget->isWindow() && !qobject_cast<QMenu*>(widget))
             return false;
     return true;
 }
@@ -451,11 +453,13 @@ static void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t)
         SetEnglishSettingsTexts(window, t);
     else if (window->objectName() == QLatin1String("AboutBox"))
         SetEnglishAboutTexts(window, t);
+    else if (window->objectName() == QLatin1String("Contact"))
+        SetEnglishContactTexts(window, t);
     else if (auto* audioSource = qobject_cast<TFormAudioSource*>(window))
         audioSource->SetEnglishTexts(t);
     else if (auto* receiver = qobject_cast<TFmreceiverProperties*>(window))
         receiver->SetEnglishTexts(t);
-    else if (!SetEnglishMaterialWindowTexts(window, t))
+    else if (!SetEnglishMaterialWindowTexts(window, t) && !SetEnglishEditorWindowTexts(window, t))
         SetEnglishReportDialogTexts(window, t);
     SetEnglishElementDialogTexts(window, t);
 }
@@ -487,6 +491,7 @@ void SetFullLanguageWindowTexts(QWidget* window, std::uint8_t language)
     default:
         break;
     }
+    SetEditorWindowLanguageTexts(window, language, InterfaceTexts);
 }
 
 } // namespace
@@ -575,6 +580,8 @@ void ApplyFullLanguage(std::uint8_t language)
     default:
         break;
     }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        SetEditorWindowLanguageTexts(window, language, InterfaceTexts);
     InterfaceTexts.FullLanguage = language;
 }
 

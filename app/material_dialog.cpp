@@ -184,6 +184,7 @@ std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour,
     DisplaySlots[TextureDialogColourSlot] = colour;
     DisplaySlots[TextureDialogTextureSlot] = texture;
     TTextureForm chooser(parent);
+    SetLanguageWindowTexts(&chooser);
     if (Messages().Run(chooser) != QDialog::Accepted)
         return std::nullopt;
     return DisplaySlots[TextureDialogTextureSlot];

@@ -245,7 +245,11 @@ void TForm1::BtPrintPreviewClick()
     Calculate();
     GetHeader();
     const TConstructionReport report = ConstructionReport();
-    if (PreviewAsksToPrint(this, InterfaceTexts, RunPreview, ReportKinds::ConstructionPreview,
+    const RunPreviewFunction run = [this](TForm4& preview) {
+        SetLanguageWindowTexts(&preview);
+        return RunPreview(preview);
+    };
+    if (PreviewAsksToPrint(this, InterfaceTexts, run, ReportKinds::ConstructionPreview,
                            TReportSources{&report}))
         PrintPage();
 }

@@ -1,7 +1,11 @@
 #include "language_window_fixture.h"
 
+#include "app/about_box.h"
 #include "app/delta_l_chart.h"
 #include "app/results_chart.h"
+
+#include "reports/pdf_dialog.h"
+#include "reports/preview_window.h"
 
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
@@ -14,6 +18,7 @@
 #include "tools/windows/composite_tl_form.h"
 
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -158,7 +163,8 @@ TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
     };
     for (const auto& [key, expected] : cases)
         EXPECT_EQ(Text(texts, key), expected) << key;
-    const std::pair<const char*, QString> menus[] = {{"Printz1", "列印"}, {"Copyz1", "複製"}, {"Help1", "Help"}};
+    const std::pair<const char*, QString> menus[] = {
+        {"Printz1", "列印"}, {"Copyz1", "複製"}, {"Help1", "Help"}};
     for (const auto& [name, expected] : menus)
         EXPECT_EQ(form.findChild<QMenu*>(name)->title(), expected) << name;
 
@@ -195,4 +201,42 @@ TEST_F(ChineseWindowTest, FirstStartInChineseFillsWhatChineseLeavesWithEnglish)
     EXPECT_EQ(Text(texts, "bbabsorberprops1.caption"), "Properties");
     EXPECT_EQ(Text(texts, "jobno.caption"), "工作編號");
     Language = 0;
+}
+
+// The report dialogs and the contact box opened in Chinese, and in English again.
+TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
+{
+    struct Shown {
+        QString pdfTitle, pdfBoth, previewTitle, contactTitle;
+    };
+    auto open = [this] {
+        Shown shown;
+        window->RunPdfDialog = [&shown](TPDFDialog& dialog) {
+            shown.pdfTitle = dialog.windowTitle();
+            shown.pdfBoth = dialog.findChild<QPushButton*>("SaveandPDF2")->text();
+            return static_cast<int>(QDialog::Rejected);
+        };
+        window->RunPreview = [&shown](TForm4& preview) {
+            shown.previewTitle = preview.windowTitle();
+            return static_cast<int>(QDialog::Rejected);
+        };
+        window->SBMakePDF->click();
+        window->SBPrintPreview->click();
+        shown.contactTitle = TContact(settings).windowTitle();
+        return shown;
+    };
+    Language = 6;
+    ChangeLanguage(6);
+    const Shown chinese = open();
+    EXPECT_EQ(chinese.pdfTitle, "PDF檔案");
+    EXPECT_EQ(chinese.pdfBoth, "儲存及PDF");
+    EXPECT_EQ(chinese.previewTitle, "列印預覽");
+    EXPECT_EQ(chinese.contactTitle, "聯絡");
+    Language = 0;
+    ChangeLanguage(0);
+    const Shown english = open();
+    EXPECT_EQ(english.pdfTitle, "PDF Dialog");
+    EXPECT_EQ(english.pdfBoth, "Save and PDF");
+    EXPECT_EQ(english.previewTitle, "Print Preview");
+    EXPECT_EQ(english.contactTitle, "Contact");
 }

@@ -328,6 +328,9 @@ TEST_F(LanguageDialogTexts, OpenDialogFollowsTheSwitch)
     ChangeLanguage(1);
     EXPECT_EQ(WindowTexts(&partition)["label5.caption"], "Volume du local");
     EXPECT_EQ(WindowTexts(&partition)["groupbox2.caption"], QString::fromUtf8("Propriétés du local"));
+    ChangeLanguage(6);
+    EXPECT_EQ(WindowTexts(&partition)["label5.caption"], QString::fromUtf8("房間體積"));
+    EXPECT_EQ(partition.windowTitle(), QString::fromUtf8("性質"));
     ChangeLanguage(0);
     EXPECT_EQ(WindowTexts(&partition)["label5.caption"], "Room volume");
     EXPECT_EQ(WindowTexts(&partition)["bitbtn2.caption"], "Cancel");
