@@ -292,7 +292,6 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
     preview.resize(700, 748);
     preview.show();
     QApplication::processEvents();
-    SetLanguageWindowTexts(&preview);
     TPDFDialog dialog(InterfaceTexts);
     SetLanguageWindowTexts(&dialog);
     dialog.EdFileName->setText("/home/consultant/Projects/steel_stud_wall.pdf");

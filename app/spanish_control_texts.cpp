@@ -24,6 +24,7 @@
 #include "tools/outdoor_indoor_windows/typical_rt_form.h"
 #endif
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -549,6 +550,11 @@ void SetSpanishCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm
     };
     for (const auto& [name, text] : hints)
         c.Hint(name, text);
+    // The paste button names the Spanish word too, with the menu item's shortcut.
+    QString pasteShortcut;
+    if (auto* paste = form->findChild<QAction*>("Pastez1"))
+        pasteShortcut = paste->shortcut().toString(QKeySequence::NativeText);
+    c.Hint("SbPasteToGrid", "Pegar (" + pasteShortcut + ")");
     for (const char* name : {"CTLthirdOctaveSG", "CTLoctaveSG"})
         if (auto* grid = form->findChild<QTableWidget*>(name))
             for (const auto& [column, text] : {std::pair{0, "Elemento"}, std::pair{1, "Area"}})

@@ -1,9 +1,13 @@
 #include "language_window_fixture.h"
 
+#include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "tools/auralisation_windows/audio_source_form.h"
 #include "tools/auralisation_windows/receiver_properties_form.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
+#include "tools/windows/composite_tl_form.h"
+
+#include "app/results_chart.h"
 
 #include <QCheckBox>
 
@@ -115,4 +119,48 @@ TEST_F(SpanishWindowTest, ChartCheckBoxesShowTheirWholeText)
         EXPECT_GE(box->width(), box->sizeHint().width());
         EXPECT_GE(box->mapTo(window->Chart1, QPoint(0, 0)).x(), 0);
     }
+}
+
+// The results chart's frequency title follows the language through a recalculation, and
+// goes back to English with it.
+TEST_F(SpanishWindowTest, ResultsChartFrequencyTitleFollowsTheLanguage)
+{
+    ChangeLanguage(3);
+    window->Calculate();
+    EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frecuencia (Hz)");
+    ChangeLanguage(0);
+    window->Calculate();
+    EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frequency (Hz)");
+}
+
+// Spanish as the stored language at the first start: what Spanish leaves out reads English,
+// never an empty text, in the table, the main window and the dialogs it owns.
+TEST_F(SpanishWindowTest, FirstStartInSpanishFillsWhatSpanishLeavesOutWithEnglish)
+{
+    InterfaceTexts = {};
+    SetUnitLabels();
+    settings.Write("Language", "3");
+    Start("en_AU.UTF-8");
+    std::map<QString, QString> texts = WindowTexts(window.get());
+    EXPECT_EQ(window->PcPanelLayer[0]->tabText(1), "Capa 2");
+    EXPECT_EQ(texts["rgframetype3.items0"], "Timber stud");
+    EXPECT_EQ(texts["changeraintypebutton.caption"], "Change rain type");
+    EXPECT_EQ(window->FormAudioSource->RGAudioSource->ItemText(2), "Speech");
+    EXPECT_FALSE(InterfaceTexts.txtWouldLikeChangeNaturalRain.empty());
+    EXPECT_EQ(InterfaceTexts.txtRegionHungary, "Hungary");
+    EXPECT_TRUE(InterfaceTexts.PanelNames[4].empty());
+}
+
+// The composite calculator's paste menu item and button show the Spanish word, though the
+// entry they copy ends the pass in English.
+TEST_F(SpanishWindowTest, CompositeCalculatorPasteShowsTheSpanishWord)
+{
+    TCompositeTLForm& form = window->CompositeCalculator();
+    ChangeLanguage(3);
+    std::map<QString, QString> texts = WindowTexts(&form);
+    EXPECT_EQ(texts["pastez1.caption"], "Pegar");
+    EXPECT_TRUE(texts["sbpastetogrid.hint"].startsWith("Pegar ("))
+        << texts["sbpastetogrid.hint"].toStdString();
+    EXPECT_EQ(texts["calculatespeedbutton.hint"], "Calcular (F9)");
+    EXPECT_EQ(InterfaceTexts.txtPaste2, "Paste");
 }
