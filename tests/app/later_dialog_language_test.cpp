@@ -28,6 +28,8 @@ const LaterDialogCase kSettingsCases[] = {
     {5, "gbmaterisluserlists.caption", "Pliki użytkownika"},
     {5, "rgflankingmasonry.caption", "Murowana"},
     {5, "rainoutputradiogroup.caption", " Wyjście"},
+    {5, "gbmaterialseditor.caption", "Edytor"},
+    {5, "evaluationradiogroup.items1", " ASTM E492, E 413 (STC, IIC)"},
 };
 
 const LaterDialogCase kAboutCases[] = {

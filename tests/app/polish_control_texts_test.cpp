@@ -1,8 +1,10 @@
 #include "language_window_fixture.h"
 
 #include "app/element_dialog_texts.h"
+#include "engine/construction_state.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
+#include "tools/windows/composite_tl_form.h"
 
 #include <gtest/gtest.h>
 
@@ -103,4 +105,38 @@ TEST_F(PolishWindowTest, PartitionDialogNotesFollowThePolishLanguage)
     EXPECT_EQ(polish.SewellDisabledText, " Korekcja Sewell'a wyłączona");
     EXPECT_EQ(polish.EdgeDampingEnabledText, "Aktywne tłumienie na krawędzi");
     EXPECT_EQ(polish.EdgeDampingDisabledText, " Wyłączone tłumienie na krawędzi");
+}
+
+// The calculator's rating hints and the level title follow the evaluation standard.
+TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
+{
+    QWidget& form = window->CompositeCalculator();
+    const auto previous = EvaluationStandard;
+    struct Case {
+        int standard;
+        const char* freqRange;
+        const char* cp;
+        const char* ctr;
+        const char* levelTitle;
+        const char* referenceCurve; // Polish names it under ISO only; English shows through
+    };
+    const Case cases[] = {
+        {1, " ", "OITC zgodne z ASTM E413-10", " ", "Tłumienność skrośna TL (dB)", "Reference Curve"},
+        {0, "Frequency range for adaption terms", "C adaption terms from ISO 717-1",
+         "C adaption terms from ISO 717-1", "Wskaźnik izolacyjności akustycznej (dB)", "Krzywa odniesienia"},
+        {1, " ", "OITC zgodne z ASTM E413-10", " ", "Tłumienność skrośna TL (dB)", "Reference Curve"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.standard);
+        EvaluationStandard = static_cast<std::uint8_t>(c.standard);
+        ChangeLanguage(5);
+        const ControlTexts controls(&form);
+        EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("LbFreqRange"))->toolTip(),
+                  QString::fromUtf8(c.freqRange));
+        EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("LbCp"))->toolTip(), QString::fromUtf8(c.cp));
+        EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("LbCtr"))->toolTip(), QString::fromUtf8(c.ctr));
+        EXPECT_EQ(InterfaceTexts.txtCurrentTLAxisTitle, c.levelTitle);
+        EXPECT_EQ(InterfaceTexts.txtReferenceCurve, c.referenceCurve);
+    }
+    EvaluationStandard = previous;
 }
