@@ -256,9 +256,14 @@ void SetPolishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
                                      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
     const KeptGroupTexts keptFrames1(form, "RgFrameType1", {14, 16});
     const KeptGroupTexts keptFrames2(form, "RgFrameType2", {14, 16});
+    const ControlTexts c(form);
+    // The third stud-spacing label keeps its text too.
+    auto* studSpacing3 = qobject_cast<QLabel*>(c.Find("LbStudToStud3"));
+    const QString keptStudSpacing3 = studSpacing3 ? studSpacing3->text() : QString();
     SetEnglishMainWindowTexts(form, t);
     keptFrames3.Restore(true);
-    const ControlTexts c(form);
+    if (studSpacing3)
+        studSpacing3->setText(keptStudSpacing3);
 
     // Panels and layers.
     for (int p = 1; p <= 3; ++p)

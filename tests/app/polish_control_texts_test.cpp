@@ -4,7 +4,16 @@
 #include "engine/construction_state.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
+#include "tools/outdoor_indoor_windows/calculator_settings_form.h"
+#include "tools/outdoor_indoor_windows/choice_group.h"
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
 #include "tools/windows/composite_tl_form.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -73,7 +82,8 @@ TEST_F(PolishWindowTest, WhatPolishLeavesStaysEnglish)
                                "rgframetype3.items7",  "rgframetype1.items14",
                                "rgframetype2.items16", "rgceilingframe1.items6",
                                "gbaccuracy.caption",   "lbfloorcategory.caption",
-                               "misolid.caption",      "bbfloatingfloorproperties.hint"};
+                               "misolid.caption",      "bbfloatingfloorproperties.hint",
+                               "lbstudtostud3.caption"};
     for (const char* key : untouched)
         EXPECT_EQ(polish[key], Text(english, key)) << key;
     for (const auto& [key, text] : english) {
@@ -139,4 +149,31 @@ TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
         EXPECT_EQ(InterfaceTexts.txtReferenceCurve, c.referenceCurve);
     }
     EvaluationStandard = previous;
+}
+
+// The outdoor-to-indoor calculator in Polish: the texts its window, chart and settings
+// take, and the main window's menu item named after it.
+TEST_F(PolishWindowTest, OutdoorToIndoorCalculator)
+{
+    ChangeLanguage(5);
+    TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
+    const std::pair<QString, QString> cases[] = {
+        {w.windowTitle(), QString::fromUtf8("Izolacyjność ściany zewnętrznej")},
+        {window->OutdoorToIndoorCalculator1->text(), QString::fromUtf8("Izolacyjność ściany zewnętrznej")},
+        {w.TsElements->tabText(0), "Element1"},
+        {w.TsElements->tabText(4), "Element5"},
+        {w.ChartLp->SeriesTitle(LevelSeries::Incident), "Lp Jednostkowe"},
+        {w.ChartLp->SeriesTitle(LevelSeries::Total), "Lp. Razem"},
+        {w.ChartLp->SeriesTitle(LevelSeries::FirstElement + 2), "Lp Element3"},
+        {w.ChartLp->LevelAxisTitle(), QString::fromUtf8("Poziom dźwięku (dB)")},
+        {w.BbGetR->toolTip(), "Pobierz TL z Orvel"},
+        {w.FmSettings->RgStandard->ItemText(0),
+         QString::fromUtf8("EN 12354 / 3 Izolacyjność od dźwięków powietrznych przenikających z zewnątrz")},
+        {QString::fromStdString(w.CalcTexts[8]), "Nazwa pliku"},
+        {QString::fromStdString(w.CalcTexts[9]),
+         QString::fromUtf8(
+             "Wyniki zostaną usunięte jeżeli zostanie zmieniona szrokość pasma. Czy jesteś pewien")},
+    };
+    for (const auto& [shown, expected] : cases)
+        EXPECT_EQ(shown, expected);
 }
