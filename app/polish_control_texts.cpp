@@ -456,6 +456,14 @@ void SetPolishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("CBAutoscale", "autoskalowanie");
     c.Hint("CBAutoscale", "automatyczne skalowanie osi izolacyjności");
     c.Caption("LbFreqRange", "zakres częst.");
+
+    // The mass-air-mass labels in a 9-point font, as the longer Polish words need.
+    for (const char* name : {"Lbfo", "LbfoA", "LbfoB", "LbfoGA", "LbfoGB"})
+        if (auto* label = qobject_cast<QWidget*>(c.Find(name))) {
+            QFont font = label->font();
+            font.setPointSize(9);
+            label->setFont(font);
+        }
 }
 
 void SetPolishWindowTexts(QWidget* window)

@@ -72,6 +72,23 @@ TEST_F(PolishWindowTest, MainWindowShowsTheQuotedTexts)
     EXPECT_EQ(OwnCaption(window.get(), "Label3"), "Inicjały");
 }
 
+// The mass-air-mass labels take a 9-point font, whatever they had before.
+TEST_F(PolishWindowTest, MassAirMassLabelsInNinePoints)
+{
+    const char* names[] = {"Lbfo", "LbfoA", "LbfoB", "LbfoGA", "LbfoGB"};
+    for (const char* name : names) {
+        auto* label = qobject_cast<QWidget*>(ControlTexts(window.get()).Find(name));
+        ASSERT_NE(label, nullptr) << name;
+        QFont larger = label->font();
+        larger.setPointSize(12);
+        label->setFont(larger);
+    }
+    ChangeLanguage(5);
+    for (const char* name : names)
+        EXPECT_EQ(qobject_cast<QWidget*>(ControlTexts(window.get()).Find(name))->font().pointSize(), 9)
+            << name;
+}
+
 TEST_F(PolishWindowTest, WhatPolishLeavesStaysEnglish)
 {
     ChangeLanguage(0);
