@@ -1,5 +1,6 @@
 #include "app/element_dialog_texts.h"
 
+#include "app/chinese_dialog_texts.h"
 #include "app/controls.h"
 #include "app/dialog_fields.h"
 #include "app/french_dialog_texts.h"
@@ -158,6 +159,8 @@ TPanelDimensionsTexts PanelDimensionsTexts()
         return SwedishPanelDimensionsTexts();
     case 5:
         return PolishPanelDimensionsTexts();
+    case 6:
+        return ChinesePanelDimensionsTexts();
     default:
         break;
     }

@@ -4,11 +4,13 @@
 #include "app/about_box.h"
 #include "app/chinese_control_texts.h"
 #include "app/controls.h"
+#include "app/delta_l_chart.h"
+#include "app/editor_window_texts.h"
 #include "app/element_dialog_texts.h"
-#include "app/material_dialog_texts.h"
 #include "app/french_control_texts.h"
 #include "app/german_control_texts.h"
 #include "app/hungarian_control_texts.h"
+#include "app/material_dialog_texts.h"
 #include "app/polish_control_texts.h"
 #include "app/program_settings.h"
 #include "app/settings_dialog.h"
@@ -50,7 +52,8 @@ namespace {
 bool BelongsToWindow(QObject* object, QObject* root)
 {
     for (QObject* o = object->parent(); o && o != root; o = o->parent())
-        if (auto* widget = qobject_cast<QWidget*>(o); widget && widget->isWindow() && !qobject_cast<QMenu*>(widget))
+        if (auto* widget = qobject_cast<QWidget*>(o);
+            widget && widget->isWindow() && !qobject_cast<QMenu*>(widget))
             return false;
     return true;
 }
@@ -304,6 +307,8 @@ void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("LbFloorCategory", Q(t.txtCategory));
     c.Caption("LBCheckBoxFloorCoverMeasured", Q(t.txtMeasured));
     c.Caption("LBCheckBoxFloorCoverCalculated", Q(t.txtCalculated));
+    if (auto* chart = qobject_cast<TDeltaLChart*>(c.Find("ChartDeltaLn")))
+        chart->SetAxisTitles(Q(t.txtReductionImpactSound2) + " (dB)", Q(t.txtFrequency) + " (Hz)");
     c.Hint("BBFloatingFloorProperties", Q(t.txtAdjustFloorCoverProperties));
     c.Caption("ISORainRateRadioGroup", "Rainfall");
     const QStringList rain = {"Moderate", "Intense", "Heavy", "Cloudburst"};
@@ -448,11 +453,13 @@ static void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t)
         SetEnglishSettingsTexts(window, t);
     else if (window->objectName() == QLatin1String("AboutBox"))
         SetEnglishAboutTexts(window, t);
+    else if (window->objectName() == QLatin1String("Contact"))
+        SetEnglishContactTexts(window, t);
     else if (auto* audioSource = qobject_cast<TFormAudioSource*>(window))
         audioSource->SetEnglishTexts(t);
     else if (auto* receiver = qobject_cast<TFmreceiverProperties*>(window))
         receiver->SetEnglishTexts(t);
-    else if (!SetEnglishMaterialWindowTexts(window, t))
+    else if (!SetEnglishMaterialWindowTexts(window, t) && !SetEnglishEditorWindowTexts(window, t))
         SetEnglishReportDialogTexts(window, t);
     SetEnglishElementDialogTexts(window, t);
 }
@@ -484,6 +491,7 @@ void SetFullLanguageWindowTexts(QWidget* window, std::uint8_t language)
     default:
         break;
     }
+    SetEditorWindowLanguageTexts(window, language, InterfaceTexts);
 }
 
 } // namespace
@@ -572,6 +580,8 @@ void ApplyFullLanguage(std::uint8_t language)
     default:
         break;
     }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        SetEditorWindowLanguageTexts(window, language, InterfaceTexts);
     InterfaceTexts.FullLanguage = language;
 }
 

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGraphicsLineItem>
@@ -288,8 +289,10 @@ void TResultsChart::PlaceLegend()
         if (!entry.widget || !entry.listed)
             continue;
         // A title longer than the chart is wide ends in an ellipsis; its hint shows it whole.
-        const int room = width() - 2 * margin - (entry.widget->sizeHint().width() - entry.text->sizeHint().width());
-        const QString shown = entry.text->fontMetrics().elidedText(entry.title, Qt::ElideRight, std::max(room, 0));
+        const int room =
+            width() - 2 * margin - (entry.widget->sizeHint().width() - entry.text->sizeHint().width());
+        const QString shown =
+            entry.text->fontMetrics().elidedText(entry.title, Qt::ElideRight, std::max(room, 0));
         if (shown != entry.text->text()) {
             entry.text->setText(shown);
             entry.text->setToolTip(shown == entry.title ? QString() : entry.title);
@@ -459,6 +462,8 @@ void TResultsChart::AddControl(QWidget* control)
         auto* row = new QHBoxLayout(controls_);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(12);
+        // A control whose text changes (another language) asks for a new size.
+        controls_->installEventFilter(this);
     }
     control->setParent(controls_);
     controls_->layout()->addWidget(control);
@@ -470,6 +475,15 @@ void TResultsChart::PlaceControls()
 {
     if (controls_)
         controls_->move(std::max(0, width() - controls_->width() - 10), 3);
+}
+
+bool TResultsChart::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == controls_ && event->type() == QEvent::LayoutRequest) {
+        controls_->adjustSize();
+        PlaceControls();
+    }
+    return QChartView::eventFilter(watched, event);
 }
 
 void TResultsChart::resizeEvent(QResizeEvent* event)

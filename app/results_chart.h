@@ -97,6 +97,7 @@ class TResultsChart : public QChartView {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void RefreshLegend(int index);
