@@ -23,10 +23,15 @@
 #include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
 #endif
 
+#include <QAbstractAxis>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <utility>
@@ -83,6 +88,21 @@ void SetPolishCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm)
     const ControlTexts c(form);
     c.Caption("SaveandPDF1", Q(t.txtSavePDF));
     c.Caption("SaveandPDFz1", Q(t.txtSavePDF));
+    c.Caption("CTLCBAutoscale", "autoskalowanie");
+    c.Item("PageControl2", 0, "1/3 oktawy");
+    c.Item("PageControl2", 1, "Oktawy");
+    for (const char* name : {"CTLthirdOctaveSG", "CTLoctaveSG"})
+        if (auto* grid = form->findChild<QTableWidget*>(name))
+            for (const auto& [column, text] : {std::pair{0, t.txtElement}, std::pair{1, t.txtArea2}})
+                if (QTableWidgetItem* heading = grid->horizontalHeaderItem(column))
+                    heading->setText(Q(text));
+    // The Polish level title is long: a smaller font keeps it whole beside the plot.
+    if (auto* view = form->findChild<QChartView*>("CompositeChart"))
+        for (QAbstractAxis* axis : view->chart()->axes(Qt::Vertical)) {
+            QFont font = axis->titleFont();
+            font.setPointSizeF(axis->labelsFont().pointSizeF() * 0.75);
+            axis->setTitleFont(font);
+        }
     c.Caption("Savez1", Q(t.txtSaveCopy));
     c.Hint("savespeedbutton", Q(t.txtSaveCopy));
     if (astm) {
@@ -135,6 +155,47 @@ void SetPolishSettingsTexts(QWidget* dialog, const TInterfaceTexts& t)
     c.Item("RgImpactSource", 0, Q(t.txtTappingMachine));
     c.Item("RgImpactSource", 1, Q(t.txtRainNoise));
     c.Caption("RGAudioGain", Q(t.txtOutputGainDB));
+
+    // The rest of the pages; the custom flanking page, its check box, Unicode printing and
+    // the Lam and Windle model keep their English captions.
+    c.Caption("SewellsCheckbox", "Korekcja Sewell'a");
+    c.Caption("EdgedampingCheckBox", "Tłumienie na krawędzi");
+    c.Caption("AperturemodelRadioGroup", "Model obliczeń otworów");
+    c.Caption("SlitmodelRadioGroup", "Model obliczeń szczelin");
+    c.Caption("Evaluationradiogroup", "Wybierz metodę oceny");
+    c.Caption("CcorrectionRadioGroup", "Zakres częstotliwości wskaźników C");
+    c.Caption("LnwCorrectionRadioGroup", "Zakres częstotliwości wskaźnika CI");
+    c.Caption("ChooseUnitsRadioGroup", "Wybierz jednostki");
+    c.Hint("ChooseUnitsRadioGroup", "Po zmianie jednostek uruchom ponownie Orvel");
+    c.Caption("LbRestartmessage", "Po zmianie jednostek uruchom ponownie Orvel");
+    c.Caption("LanguageRadioGroup", "Wybierz język");
+    c.Caption("LbCompanyname", "Nazwa firmy");
+    c.Caption("ChangeBackgroundGroupBox", "Tło");
+    c.Caption("BackgroundButton", "Zmień kolor tła...");
+    c.Caption("RainEvaluationRadioGroup", "Wybierz kryterium");
+    c.Caption("CbUseCustomLogo", "Użyj własnego logo");
+    c.Caption("CbShowAuralisationButtons", "Pokaż przyciski auralizacji");
+    c.Caption("RestoreCheckWindowsGroupBox", " Komunikaty i podpowiedzi");
+    c.Caption("RestorePromptsButton", "Przywróć wszystkie komunikaty i podpowiedzi");
+    c.Hint("RestorePromptsButton", "Przywróć wszystkie komunikaty i ostrzeżenia.");
+    c.Caption("GBMaterialsEditor", "Edytor");
+    c.Caption("LBOpenMaterialsEditor", "Otwórz edytor materiałów:");
+    c.Hint("SBOpenMaterialsEditor", "edytuj listę");
+    c.Caption("GBRegionSettings", Q(t.txtRegionSettings));
+    c.Caption("BbShow", Q(t.txtShow));
+    const char* light[] = {
+        "Ciągły lekki strop (np. sklejka 17 mm)", "Ciągły strop z wylewką (np. 38 mm wylewki gipsowej)",
+        "Ciągły strop z podłogą pływającą (np. 2x20 mm płyty wiórowej na 25 mm wełny szklanej)",
+        "Ciągłe lekkie ściany (poziomo, np. ściany boczne)", "Ciągłe lekkie ściany (pionowo)"};
+    for (int i = 0; i < 5; ++i)
+        c.Item("RgFlankingLW", i, light[i]);
+    const char* masonry[] = {"Sztywne złącze krzyżowe, elementy betonowe 100 mm",
+                             "Sztywne złącze krzyżowe, elementy betonowe 150 mm",
+                             "Sztywne złącze krzyżowe, elementy betonowe 200 mm",
+                             "Sztywne złącze typu T, elementy betonowe 150 mm",
+                             "Złącze ścian z przekładkami sprężystymi, elementy betonowe 150 mm"};
+    for (int i = 0; i < 5; ++i)
+        c.Item("RgFlankingMasonry", i, masonry[i]);
 }
 
 void SetPolishAboutTexts(QWidget* box, const TInterfaceTexts& t)
@@ -145,14 +206,25 @@ void SetPolishAboutTexts(QWidget* box, const TInterfaceTexts& t)
     c.Caption("BitBtn2", Q(t.txtHelp));
     c.Caption("BbContact", "Kontakt");
     c.Caption("GbUpdates", "Aktualizacje");
+    c.Caption("BbCheckUpdates", "Sprawdź aktualizacje");
+    c.Caption("CbAutoCheckUpdates", "Automatycznie sprawdzaj aktualizacje");
+    // The Polish title of the program is longer than the box is wide.
+    if (auto* title = qobject_cast<QLabel*>(c.Find("LbTitle")))
+        title->setWordWrap(true);
 }
 
 void SetPolishReportDialogTexts(QWidget* window, const TInterfaceTexts& t)
 {
     SetEnglishReportDialogTexts(window, t);
-    if (window->objectName() == QLatin1String("PDFDialog") ||
-        window->objectName() == QLatin1String("CtlPDFDialog"))
-        ControlTexts(window).Caption("Label1", Q(t.ReportTexts.FileName));
+    const QString name = window->objectName();
+    if (name == QLatin1String("Form4")) {
+        window->setWindowTitle(Q(t.txtPrintPreview));
+    } else if (name == QLatin1String("PDFDialog") || name == QLatin1String("CtlPDFDialog")) {
+        window->setWindowTitle(Q(t.txtPrintPDF));
+        const ControlTexts c(window);
+        c.Caption("Label1", Q(t.ReportTexts.FileName));
+        c.Caption("SaveandPDF2", Q(t.txtSavePDF));
+    }
 }
 
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
@@ -184,9 +256,14 @@ void SetPolishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
                                      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
     const KeptGroupTexts keptFrames1(form, "RgFrameType1", {14, 16});
     const KeptGroupTexts keptFrames2(form, "RgFrameType2", {14, 16});
+    const ControlTexts c(form);
+    // The third stud-spacing label keeps its text too.
+    auto* studSpacing3 = qobject_cast<QLabel*>(c.Find("LbStudToStud3"));
+    const QString keptStudSpacing3 = studSpacing3 ? studSpacing3->text() : QString();
     SetEnglishMainWindowTexts(form, t);
     keptFrames3.Restore(true);
-    const ControlTexts c(form);
+    if (studSpacing3)
+        studSpacing3->setText(keptStudSpacing3);
 
     // Panels and layers.
     for (int p = 1; p <= 3; ++p)
@@ -274,6 +351,119 @@ void SetPolishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("TabSheet4", "Tabela");
     c.Caption("TabSheet7", "Nagłówek");
     c.Caption("TsDescription", "Opis");
+
+    // Panels, cavities and the porous material.
+    c.Hint("SbMaterialsListEditor", "Edytor listy materiałów");
+    c.Hint("BbMaterialsListEditor", "Edytor listy materiałów");
+    for (const char* name : {"BbProfile", "BbProfile2", "BbProfile3"})
+        c.Caption(name, "Profil przegrody");
+    const std::pair<const char*, const std::string&> copies[] = {
+        {"SbCopy1to2", t.txtCopyPanel1ToPanel2}, {"SbCopy1to3", t.txtCopyPanel1ToPanel3},
+        {"SbCopy2to3", t.txtCopyPanel2ToPanel3}, {"SbCopy2to1", t.txtCopyPanel2ToPanel1},
+        {"SbCopy3to1", t.txtCopyPanel3ToPanel1}, {"SbCopy3to2", t.txtCopyPanel3ToPanel2}};
+    for (const auto& [name, text] : copies)
+        c.Hint(name, Q(text));
+    for (const char* name : {"RgCeilingFrame1", "RgCeilingFrame2"})
+        c.Hint(name, "Wybierz sposób podwieszenia sufitu");
+    c.Caption("GbCavityParameters1", "Parametry pustki powietrznej");
+    c.Caption("GbCavityParameters2", "Parametry pustki powietrznej");
+    c.Caption("GbPorousFacingMaterial", "Właściwości materiału porowatego");
+    c.Caption("CbFacingMaterial", "Dodaj do przegrody");
+    c.Caption("BbAbsorberProperties", "Edytuj właściwości");
+
+    // Leaks.
+    c.Caption("Aperturegroupbox", Q(t.txtDimensions));
+    c.Caption("Slitgroupbox", Q(t.txtDimensions));
+    for (const char* name : {"Aperturedepthbutton", "Slitdepthbutton"}) {
+        c.Caption(name, "Głębokość");
+        c.Hint(name, "Ustaw głębokość równą grubości bieżącej przegrody");
+    }
+    c.Caption("CbPlotLeakTL", "Wykres");
+    c.Caption("cbplotleakTL2", "Wykres");
+    c.Caption("CBApertureleakonly", "Tylko nieszczelność");
+    c.Caption("CBSlitleakonly", "Tylko nieszczelność");
+    c.Hint("Slithelpspeedbutton", "Pokaż położenie szczeliny w ścianie");
+
+    // Floor coverings, rain and the calculation settings.
+    c.Hint("CbFlooringlist", "Wybierz wykładzinę podłogową z listy");
+    c.Caption("ISORainRateRadioGroup", Q(t.txtRainfall));
+    const QStringList rain = {"Umiarkowany", "Intensywny", "Ulewny", "Oberwanie chmury"};
+    for (int i = 0; i < rain.size(); ++i)
+        c.Item("ISORainRateRadioGroup", i, rain[i]);
+    c.Caption("RainLabel", "Natężenie opadu");
+    c.Caption("RgEvaluationStandard", "Norma oceny");
+    c.Caption("GbCalcSettings", "Ustawienia obliczeń");
+    c.Caption("RgSoundField", "Pole akustyczne");
+    c.Item("RgSoundField", 0, "Rozproszone");
+    c.Item("RgSoundField", 1, "Swobodne");
+
+    // The rest of the main menu.
+    const std::pair<const char*, QString> menu[] = {
+        {"Saveandpdf1", Q(t.txtSavePDF)},
+        {"MiPreview", Q(t.txtPrintPreview)},
+        {"MiPrinterSetup", Q(t.txtPrinterSetup)},
+        {"MiEditor", "Edytor materiałów..."},
+        {"SetComparison1", "Ustaw porównanie 1"},
+        {"SetComparison21", "Ustaw porównanie 2"},
+        {"Copy121", "Kopiuj 1-2"},
+        {"CopytoClip", "Kopiuj widmo do schowka"},
+        {"CopyOcttoClip", "Kopiuj widmo oktawowe do schowka"},
+        {"CopytoBastian", "Kopiuj do schowka w formacie Bastian"},
+        {"CopygraphtoClip", "Kopiuj wykres do schowka"},
+        {"Copyconstructiondrawing", "Kopiuj rysunek przegrody"},
+        {"AddtoCompositeTLCalculator1", "Dodaj do kalkulatora przegrody złożonej"},
+        {"HelpAboutORVEL1", Q(t.txtHelpAboutOrvel)}};
+    for (const auto& [name, text] : menu)
+        c.Caption(name, text);
+
+    // Tool buttons and other hints.
+    const std::pair<const char*, const char*> hints[] = {
+        {"SbXMLWrite", "Zapisz do pliku"},
+        {"SbXMLOpen", "Otwórz z pliku"},
+        {"SbPrint", "Drukuj tabelę"},
+        {"SBPrintPreview", "Podgląd wydruku"},
+        {"SBMakePDF", "Utwórz plik PDF"},
+        {"CutButton", "kopiuj do schowka"},
+        {"SBGraphToClipBoard", "kopiuj wykres do schowka"},
+        {"SbCopyDrawing", "kopiuj rysunek przegrody"},
+        {"SBBastianCopy", "Kopiuj widmo w formacie Bastian"},
+        {"SbPasteToGrid", "Wklej do tabeli"},
+        {"SbCopyFromGrid", "Kopiuj zaznaczony zakres tabeli"},
+        {"SbEdit", "Edytuj komórkę"},
+        {"ClearButton", "Resetuj"},
+        {"SbSetPartition", "Ustaw właściwości przegrody i pomieszczeń"},
+        {"compositespeedbutton", "Kalkulator izolacyjności przegrody złożonej"},
+        {"BbIndoorOutdoorCalc", "Obliczenie przenikania dźwięku z zewnątrz do wnętrza"},
+        {"BbListenToSource", "lewy przycisk: odsłuch źródła, prawy przycisk: właściwości"},
+        {"BbListenToReceive",
+         "lewy przycisk: odsłuch pomieszczenia odbiorczego, prawy przycisk: właściwości"},
+        {"PictureWindow", "Kliknij dwukrotnie, aby zmienić kolor"},
+        {"Chart1", "Kliknij na punkt, aby pokazać wartość"},
+        {"SbSetRef1Table", "Pokaż widmo odniesienia 1"},
+        {"SbSetRef2Table", "Pokaż widmo odniesienia 2"},
+        {"STC_Rw_ToggleButton", "przełącz STC / Rw"},
+        {"RgEvaluationStandard", "kliknij, aby przełączyć STC / Rw"},
+        {"LbFreqRange", "zakres częstotliwości wyrazów przystosowania widmowego"},
+        {"LbDntw", "Wskaźnik ważony znormalizowanej różnicy poziomów"},
+        {"LbDnTAtr", "Wskaźnik ważony znormalizowanej różnicy poziomów"},
+        {"LbCp", "Widmowe wskaźniki adaptacyjne C wg ISO 717"},
+        {"LbCtr", "Widmowe wskaźniki adaptacyjne C wg ISO 717"},
+    };
+    for (const auto& [name, text] : hints)
+        c.Hint(name, text);
+
+    // Results; the accuracy group keeps its English caption.
+    c.Caption("CBAutoscale", "autoskalowanie");
+    c.Hint("CBAutoscale", "automatyczne skalowanie osi izolacyjności");
+    c.Caption("LbFreqRange", "zakres częst.");
+
+    // The mass-air-mass labels in a 9-point font, as the longer Polish words need.
+    for (const char* name : {"Lbfo", "LbfoA", "LbfoB", "LbfoGA", "LbfoGB"})
+        if (auto* label = qobject_cast<QWidget*>(c.Find(name))) {
+            QFont font = label->font();
+            font.setPointSize(9);
+            label->setFont(font);
+        }
 }
 
 void SetPolishWindowTexts(QWidget* window)

@@ -35,6 +35,8 @@ const LaterDialogCase kSettingsCases[] = {
     {5, "gbmaterisluserlists.caption", "Pliki użytkownika"},
     {5, "rgflankingmasonry.caption", "Murowana"},
     {5, "rainoutputradiogroup.caption", " Wyjście"},
+    {5, "gbmaterialseditor.caption", "Edytor"},
+    {5, "evaluationradiogroup.items1", " ASTM E492, E 413 (STC, IIC)"},
     {6, "applybutton.caption", "應用"},
     {6, "lbregionsettings.caption", "调整地区设定:"},
     {6, "gbmaterisluserlists.caption", "Materials User List locations"},

@@ -1,8 +1,19 @@
 #include "language_window_fixture.h"
 
 #include "app/element_dialog_texts.h"
+#include "engine/construction_state.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
+#include "tools/outdoor_indoor_windows/calculator_settings_form.h"
+#include "tools/outdoor_indoor_windows/choice_group.h"
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
+#include "tools/windows/composite_tl_form.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +72,23 @@ TEST_F(PolishWindowTest, MainWindowShowsTheQuotedTexts)
     EXPECT_EQ(OwnCaption(window.get(), "Label3"), "Inicjały");
 }
 
+// The mass-air-mass labels take a 9-point font, whatever they had before.
+TEST_F(PolishWindowTest, MassAirMassLabelsInNinePoints)
+{
+    const char* names[] = {"Lbfo", "LbfoA", "LbfoB", "LbfoGA", "LbfoGB"};
+    for (const char* name : names) {
+        auto* label = qobject_cast<QWidget*>(ControlTexts(window.get()).Find(name));
+        ASSERT_NE(label, nullptr) << name;
+        QFont larger = label->font();
+        larger.setPointSize(12);
+        label->setFont(larger);
+    }
+    ChangeLanguage(5);
+    for (const char* name : names)
+        EXPECT_EQ(qobject_cast<QWidget*>(ControlTexts(window.get()).Find(name))->font().pointSize(), 9)
+            << name;
+}
+
 TEST_F(PolishWindowTest, WhatPolishLeavesStaysEnglish)
 {
     ChangeLanguage(0);
@@ -71,7 +99,8 @@ TEST_F(PolishWindowTest, WhatPolishLeavesStaysEnglish)
                                "rgframetype3.items7",  "rgframetype1.items14",
                                "rgframetype2.items16", "rgceilingframe1.items6",
                                "gbaccuracy.caption",   "lbfloorcategory.caption",
-                               "misolid.caption",      "bbfloatingfloorproperties.hint"};
+                               "misolid.caption",      "bbfloatingfloorproperties.hint",
+                               "lbstudtostud3.caption"};
     for (const char* key : untouched)
         EXPECT_EQ(polish[key], Text(english, key)) << key;
     for (const auto& [key, text] : english) {
@@ -103,4 +132,65 @@ TEST_F(PolishWindowTest, PartitionDialogNotesFollowThePolishLanguage)
     EXPECT_EQ(polish.SewellDisabledText, " Korekcja Sewell'a wyłączona");
     EXPECT_EQ(polish.EdgeDampingEnabledText, "Aktywne tłumienie na krawędzi");
     EXPECT_EQ(polish.EdgeDampingDisabledText, " Wyłączone tłumienie na krawędzi");
+}
+
+// The calculator's rating hints and the level title follow the evaluation standard.
+TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
+{
+    QWidget& form = window->CompositeCalculator();
+    const auto previous = EvaluationStandard;
+    struct Case {
+        int standard;
+        const char* freqRange;
+        const char* cp;
+        const char* ctr;
+        const char* levelTitle;
+        const char* referenceCurve; // Polish names it under ISO only; English shows through
+    };
+    const Case cases[] = {
+        {1, " ", "OITC zgodne z ASTM E413-10", " ", "Tłumienność skrośna TL (dB)", "Reference Curve"},
+        {0, "Frequency range for adaption terms", "C adaption terms from ISO 717-1",
+         "C adaption terms from ISO 717-1", "Wskaźnik izolacyjności akustycznej (dB)", "Krzywa odniesienia"},
+        {1, " ", "OITC zgodne z ASTM E413-10", " ", "Tłumienność skrośna TL (dB)", "Reference Curve"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.standard);
+        EvaluationStandard = static_cast<std::uint8_t>(c.standard);
+        ChangeLanguage(5);
+        const ControlTexts controls(&form);
+        EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("LbFreqRange"))->toolTip(),
+                  QString::fromUtf8(c.freqRange));
+        EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("LbCp"))->toolTip(), QString::fromUtf8(c.cp));
+        EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("LbCtr"))->toolTip(), QString::fromUtf8(c.ctr));
+        EXPECT_EQ(InterfaceTexts.txtCurrentTLAxisTitle, c.levelTitle);
+        EXPECT_EQ(InterfaceTexts.txtReferenceCurve, c.referenceCurve);
+    }
+    EvaluationStandard = previous;
+}
+
+// The outdoor-to-indoor calculator in Polish: the texts its window, chart and settings
+// take, and the main window's menu item named after it.
+TEST_F(PolishWindowTest, OutdoorToIndoorCalculator)
+{
+    ChangeLanguage(5);
+    TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
+    const std::pair<QString, QString> cases[] = {
+        {w.windowTitle(), QString::fromUtf8("Izolacyjność ściany zewnętrznej")},
+        {window->OutdoorToIndoorCalculator1->text(), QString::fromUtf8("Izolacyjność ściany zewnętrznej")},
+        {w.TsElements->tabText(0), "Element1"},
+        {w.TsElements->tabText(4), "Element5"},
+        {w.ChartLp->SeriesTitle(LevelSeries::Incident), "Lp Jednostkowe"},
+        {w.ChartLp->SeriesTitle(LevelSeries::Total), "Lp. Razem"},
+        {w.ChartLp->SeriesTitle(LevelSeries::FirstElement + 2), "Lp Element3"},
+        {w.ChartLp->LevelAxisTitle(), QString::fromUtf8("Poziom dźwięku (dB)")},
+        {w.BbGetR->toolTip(), "Pobierz TL z Orvel"},
+        {w.FmSettings->RgStandard->ItemText(0),
+         QString::fromUtf8("EN 12354 / 3 Izolacyjność od dźwięków powietrznych przenikających z zewnątrz")},
+        {QString::fromStdString(w.CalcTexts[8]), "Nazwa pliku"},
+        {QString::fromStdString(w.CalcTexts[9]),
+         QString::fromUtf8(
+             "Wyniki zostaną usunięte jeżeli zostanie zmieniona szrokość pasma. Czy jesteś pewien")},
+    };
+    for (const auto& [shown, expected] : cases)
+        EXPECT_EQ(shown, expected);
 }
