@@ -427,6 +427,13 @@ TContact::TContact(const SettingsStore& settings, QWidget* parent) : QDialog(par
     layout->addWidget(Label2, 1);
     layout->addWidget(OKBtn, 0, Qt::AlignRight);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    SetLanguageWindowTexts(this);
+}
+
+void SetEnglishContactTexts(QWidget* box, const TInterfaceTexts& t)
+{
+    box->setWindowTitle("Contact");
+    ControlTexts(box).Caption("OKBtn", Q(t.txtOK));
 }
 
 void SetEnglishAboutTexts(QWidget* box, const TInterfaceTexts& t)

@@ -1,6 +1,8 @@
 #include "app/chinese_control_texts.h"
 
 #include "app/about_box.h"
+#include "app/chinese_dialog_texts.h"
+#include "app/delta_l_chart.h"
 #include "app/language_switch.h"
 #include "app/settings_dialog.h"
 
@@ -12,16 +14,20 @@
 #include "tools/windows/composite_tl_texts.h"
 
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+#include "app/chinese_outdoor_indoor_texts.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
-#include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
-#include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
 #endif
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QWidget>
 
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 // Each window runs the English routine on the Chinese table, then gives the Chinese
 // literals. Controls English composes from an entry that Chinese leaves alone get their
@@ -48,10 +54,59 @@ void SetPointSize(QObject* control, int size)
     }
 }
 
+// The captions and hints of named controls as they stand, to be given back after the
+// English routine has run on the Chinese table.
+class KeptTexts {
+  public:
+    KeptTexts(const ControlTexts& c, std::initializer_list<const char*> captions,
+              std::initializer_list<const char*> hints)
+    {
+        for (const char* name : captions) {
+            if (auto* action = qobject_cast<QAction*>(c.Find(name)))
+                captions_.emplace_back(action, action->text());
+            else if (auto* menu = qobject_cast<QMenu*>(c.Find(name)))
+                titles_.emplace_back(menu, menu->title());
+        }
+        for (const char* name : hints)
+            if (auto* widget = qobject_cast<QWidget*>(c.Find(name)))
+                hints_.emplace_back(widget, widget->toolTip());
+    }
+    void Restore() const
+    {
+        for (const auto& [action, text] : captions_)
+            action->setText(text);
+        for (const auto& [menu, text] : titles_)
+            menu->setTitle(text);
+        for (const auto& [widget, text] : hints_)
+            widget->setToolTip(text);
+    }
+
+  private:
+    std::vector<std::pair<QAction*, QString>> captions_;
+    std::vector<std::pair<QMenu*, QString>> titles_;
+    std::vector<std::pair<QWidget*, QString>> hints_;
+};
+
 void SetChineseCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm)
 {
+    // The menu items and hints Chinese leaves as the language before gave them.
+    const KeptTexts kept(ControlTexts(form),
+                         {"Help1", "SaveandPDFz1", "Printz2", "Printz3", "Copyz2", "Copyz3", "CopyAll1"},
+                         {"ReturnToOrvelSB", "SbPasteToGrid", "CtlHelpButton"});
     SetEnglishCompositeTexts(form, t, astm);
+    kept.Restore();
     const ControlTexts c(form);
+    for (const char* grid : {"CTLthirdOctaveSG", "CTLoctaveSG"}) {
+        if (auto* table = form->findChild<QTableWidget*>(grid)) {
+            table->horizontalHeaderItem(0)->setText(Q(t.txtElement));
+            table->horizontalHeaderItem(1)->setText(Q(t.txtArea2));
+        }
+    }
+    for (const char* grid : {"CTLthirdOctaveTotalSG", "CTLOctaveTotalSG"})
+        if (auto* table = form->findChild<QTableWidget*>(grid); table && table->item(0, 0))
+            table->item(0, 0)->setText(Q(t.txtTotal));
+    c.Caption("CTLCBAutoscale", "自動縮放");
+    c.Caption("ReturnToOrvelz1", Q(t.txtReturnOrvel));
     c.Hint("calculatespeedbutton", "運算 (F9)");
     c.Hint("SBPrintPreview", "打印預覽");
     c.Hint("SBMakePDF", "製成PDF檔案");
@@ -73,8 +128,6 @@ void SetChineseCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm
         c.Hint("LbCp", "中的C修正量");
         c.Hint("LbCtr", "中的C修正量");
     }
-    // The menu and hints Chinese leaves in English.
-    c.Caption("Help1", "Help");
 }
 
 void SetChineseSettingsTexts(QWidget* dialog, const TInterfaceTexts& t)
@@ -101,9 +154,37 @@ void SetChineseSettingsTexts(QWidget* dialog, const TInterfaceTexts& t)
     c.Item("ChooseUnitsRadioGroup", 0, "公制 (毫米 公斤)");
     c.Item("ChooseUnitsRadioGroup", 1, "英制 (吋 磅)");
     c.Caption("RainOutputRadioGroup", "輸出");
+    const char* rainOutputs[] = {"聲功率", "聲強", "聲壓 (Lprev)"};
+    for (int i = 0; i < 3; ++i)
+        c.Item("RainOutputRadioGroup", i, rainOutputs[i]);
+    c.Caption("RainEvaluationRadioGroup", "選擇評價指標");
+    c.Caption("AperturemodelRadioGroup", "選擇開孔計算模型");
+    c.Caption("SlitmodelRadioGroup", "選擇狹縫計算模型");
+    c.Caption("SewellsCheckbox", "使用Sewell修正");
+    c.Caption("EdgedampingCheckBox", "邊緣阻尼");
+    c.Caption("Evaluationradiogroup", "選擇評價類型");
+    c.Caption("CcorrectionRadioGroup", "C修正量的頻率範圍");
+    c.Caption("ChooseUnitsRadioGroup", "選擇單位");
+    c.Hint("ChooseUnitsRadioGroup", "更改單位後請重新啟動Orvel");
+    c.Caption("LbRestartmessage", "更改單位後請重新啟動Orvel");
+    c.Caption("LanguageRadioGroup", "選擇語言");
+    c.Caption("LbCompanyname", "公司名稱");
+    c.Caption("BackgroundButton", "更改背景顏色...");
+    c.Caption("CbUseCustomLogo", "使用自訂標誌");
+    // The materials sheet and the flanking page were written in simplified characters.
+    c.Caption("GBRegionSettings", Q(t.txtRegionSettings));
+    c.Hint("SBOpenMaterialsEditor", "编辑列表");
+    c.Caption("BbShow", Q(t.txtShow));
     c.Caption("TsLightWeight", "轻型");
     c.Caption("TsHeavy", "重型");
+    c.Caption("RgFlankingLW", "轻型");
+    c.Caption("RgFlankingMasonry", "重型");
+    c.Item("RgFlankingLW", 0, "连续轻质楼板 (例如17mm胶合板)");
+    c.Item("RgFlankingLW", 1, "带面层的连续楼板 (例如38mm石膏混凝土)");
     c.Item("RgFlankingLW", 2, "Continuous floor with raft (eg 2x20mm particle bed on 25mm fibreglass) ");
+    c.Item("RgFlankingLW", 3, "连续轻质墙 (水平, 例如侧墙)");
+    c.Item("RgFlankingLW", 4, "连续轻质墙 (竖向)");
+    c.Item("RgFlankingMasonry", 0, "刚性十字节点 100mm混凝土构件");
     c.Caption("RGAudioSource", Q(t.txtSoundSource));
     const std::string* audio[] = {&t.txtWhiteNoise, &t.txtPinkNoise, &t.txtSpeech, &t.txtOtherWaveFile,
                                   &t.txtMicLine};
@@ -131,38 +212,32 @@ void SetChineseAboutTexts(QWidget* box, const TInterfaceTexts& t)
 
 void SetChineseReportDialogTexts(QWidget* window, const TInterfaceTexts& t)
 {
-    if (window->objectName() == QLatin1String("PDFDialog") ||
-        window->objectName() == QLatin1String("CtlPDFDialog")) {
+    const QString name = window->objectName();
+    if (name == QLatin1String("Contact")) {
+        window->setWindowTitle("聯絡");
+        ControlTexts(window).Caption("OKBtn", Q(t.txtOK));
+    } else if (name == QLatin1String("Form4")) {
+        window->setWindowTitle("列印預覽");
+    } else if (name == QLatin1String("PDFDialog") || name == QLatin1String("CtlPDFDialog")) {
         SetEnglishReportDialogTexts(window, t);
-        ControlTexts(window).Caption("Label1", Q(t.ReportTexts.FileName));
+        window->setWindowTitle("PDF檔案");
+        const ControlTexts c(window);
+        c.Caption("Label1", Q(t.ReportTexts.FileName));
+        c.Caption("SaveandPDF2", Q(t.txtSavePDF));
     }
 }
-
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
-void SetChineseOutdoorIndoorTexts(TFmIndoorOutDoorCalc& w, const TInterfaceTexts& t)
-{
-    SetEnglishOutdoorIndoorTexts(w, t);
-    w.setWindowTitle("室外至室內傳聲計算");
-    for (int i = 0; i < 5; ++i)
-        w.TsElements->setTabText(i, "單元  " + N(i + 1));
-    w.ChartLp->SetSeriesTitle(LevelSeries::Incident, "入射聲壓級");
-    w.ChartLp->SetSeriesTitle(LevelSeries::Total, "合計聲壓級");
-    for (int i = 0; i < 5; ++i)
-        w.ChartLp->SetSeriesTitle(LevelSeries::FirstElement + i, "單元聲壓級" + N(i + 1));
-    w.ChartLp->SetLevelAxisTitle("聲壓級(dB)");
-    w.CalcTexts[0] = "室外聲壓級";
-    w.CalcTexts[8] = t.ReportTexts.FileName;
-    w.CalcTexts[9] = "改變頻帶寬將會清除所有計算,請確定";
-    w.GetLanguageStrings();
-}
-#endif
 
 } // namespace
 
 void SetChineseMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
 {
+    auto* deltaL = form->findChild<TDeltaLChart*>("ChartDeltaLn");
+    const QString deltaLFrequencyTitle = deltaL ? deltaL->FrequencyAxisTitle() : QString();
     SetEnglishMainWindowTexts(form, t);
     const ControlTexts c(form);
+    // The covering chart names its value alone and keeps the frequency title it had.
+    if (deltaL)
+        deltaL->SetAxisTitles(Q(t.txtReductionImpactSound), deltaLFrequencyTitle);
 
     // Panels and layers; the category lists and search buttons keep their texts.
     for (int p = 1; p <= 4; ++p)
@@ -251,6 +326,73 @@ void SetChineseMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Hint("SbSetComparison2", "設定比較 2");
     c.Hint("SbSetComp1Table", "設定比較");
     c.Hint("SbSetComp2Table", "設定比較 2");
+    const std::pair<const char*, const char*> copyItems[] = {{"Copy121", "複製 1-2"},
+                                                             {"CopytoClip", "複製頻譜至剪貼簿"},
+                                                             {"CopyOcttoClip", "複製倍頻頻譜至剪貼簿"},
+                                                             {"CopytoBastian", "以Bastian格式複製至剪貼簿"},
+                                                             {"CopygraphtoClip", "複製圖表至剪貼簿"},
+                                                             {"Copyconstructiondrawing", "複製構造圖"},
+                                                             {"HelpAboutORVEL1", "關於ORVEL"}};
+    for (const auto& [name, text] : copyItems)
+        c.Caption(name, text);
+    const std::pair<const char*, const char*> hints[] = {
+        {"SbXMLWrite", "儲存至檔案"},
+        {"SbXMLOpen", "從檔案讀取"},
+        {"SbPrint", "列印表格"},
+        {"SBPrintPreview", "列印預覽"},
+        {"SBMakePDF", "製成PDF檔案"},
+        {"CutButton", "複製至剪貼簿"},
+        {"SBGraphToClipBoard", "複製圖表至剪貼簿"},
+        {"SbCopyDrawing", "複製構造圖"},
+        {"SBBastianCopy", "以Bastian格式複製頻譜"},
+        {"SbPasteToGrid", "貼上至表格"},
+        {"SbCopyFromGrid", "複製表格中所選範圍"},
+        {"SbEdit", "編輯儲存格"},
+        {"ClearButton", "重設"},
+        {"SbSetPartition", "設定隔牆及房間性質"},
+        {"BbIndoorOutdoorCalc", "室外至室內傳聲計算"},
+        {"BbListenToSource", "左鍵點擊聆聽聲源,右鍵點擊設定性質"},
+        {"BbListenToReceive", "左鍵點擊聆聽接收室,右鍵點擊設定性質"},
+        {"PictureWindow", "雙擊以更改顏色"},
+        {"Chart1", "點擊數據點以顯示數值"},
+        {"SbSetRef1Table", "顯示參考頻譜 1"},
+        {"SbSetRef2Table", "顯示參考頻譜 2"},
+        {"STC_Rw_ToggleButton", "STC/Rw 切換"},
+        {"RgEvaluationStandard", "点击切换 STC/Rw"},
+        {"LbFreqRange", "修正量頻率范圍"},
+        {"LbDntw", "標準化計權聲壓級差"},
+        {"LbDnTAtr", "標準化計權聲壓級差"},
+        {"LbCp", "ISO 717中的C修正量"},
+        {"LbCtr", "ISO 717中的C修正量"},
+        {"CBAutoscale", "自動縮放隔聲量軸"},
+        {"CbFlooringlist", "從列表選擇地面覆蓋層"},
+        {"Slithelpspeedbutton", "顯示狹縫在牆中的位置"}};
+    for (const auto& [name, text] : hints)
+        c.Hint(name, text);
+    c.Hint("compositespeedbutton", Q(t.txtCompositeTLCalculator));
+
+    // Cavities, leaks, ceilings and rain.
+    c.Caption("GbCavityParameters1", "空腔參數");
+    c.Caption("GbCavityParameters2", "空腔參數");
+    for (const char* name : {"RgCeilingFrame1", "RgCeilingFrame2"}) {
+        c.Caption(name, "框架類型");
+        c.Hint(name, "選擇天花支撐類型");
+    }
+    for (const char* name : {"Aperturegroupbox", "Slitgroupbox"})
+        c.Caption(name, Q(t.txtDimensions));
+    for (const char* name : {"Aperturedepthbutton", "Slitdepthbutton"}) {
+        c.Caption(name, "深度");
+        c.Hint(name, "將深度設為目前構造的深度");
+    }
+    c.Caption("CbPlotLeakTL", "繪圖");
+    c.Caption("cbplotleakTL2", "繪圖");
+    c.Caption("CBApertureleakonly", "只計滲漏");
+    c.Caption("CBSlitleakonly", "只計滲漏");
+    c.Caption("ISORainRateRadioGroup", Q(t.txtRainfall));
+    const char* rain[] = {"中雨", "強降雨", "大雨", "暴雨"};
+    for (int i = 0; i < 4; ++i)
+        c.Item("ISORainRateRadioGroup", i, rain[i]);
+    c.Caption("RainLabel", "降雨強度");
 
     // Results and the job header.
     c.Caption("TabSheet3", Q(t.txtChart));
@@ -275,7 +417,7 @@ void SetChineseWindowTexts(QWidget* window)
         SetChineseAboutTexts(window, InterfaceTexts);
     else if (window->objectName() == QLatin1String("CompositeTLForm"))
         SetChineseCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
-    else
+    else if (!SetChineseDialogTexts(window, InterfaceTexts))
         SetChineseReportDialogTexts(window, InterfaceTexts);
 }
 

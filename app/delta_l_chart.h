@@ -24,6 +24,8 @@ class TDeltaLChart : public QWidget {
     }
     QString SeriesTitle(int series) const { return series_.at(static_cast<std::size_t>(series)).Title; }
     void SetAxisTitles(const QString& value, const QString& frequency);
+    QString ValueAxisTitle() const { return valueTitle_; }
+    QString FrequencyAxisTitle() const { return frequencyTitle_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

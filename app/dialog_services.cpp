@@ -1,4 +1,5 @@
 #include "app/dialog_services.h"
+#include "app/language_switch.h"
 
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
 #include "databases/windows/display_slots.h"
@@ -59,6 +60,7 @@ TDialogServices DefaultDialogServices()
         DisplaySlots[TextureDialogColourSlot] = colour;
         DisplaySlots[TextureDialogTextureSlot] = texture;
         TTextureForm chooser(parent);
+        SetLanguageWindowTexts(&chooser);
         if (Messages().Run(chooser) != QDialog::Accepted)
             return std::nullopt;
         return DisplaySlots[TextureDialogTextureSlot];

@@ -8,6 +8,7 @@
 #include "app/floor_cover_dialog.h"
 #include "app/joist_dialog.h"
 #include "app/main_window.h"
+#include "app/named_widget.h"
 #include "app/partition_dialog.h"
 #include "app/underlay_dialog.h"
 
@@ -27,13 +28,6 @@ namespace {
 
 // The first ceiling-frame item that hangs the ceiling on Z girts.
 constexpr int ZGirtCeilingItem = 5;
-
-QPushButton* MakeButton(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
-}
 
 // Runs a handler when a label is clicked.
 class ClickHook : public QObject {
@@ -64,16 +58,17 @@ void TForm1::BuildElementDialogButtons()
         const QString n = QString::number(static_cast<int>(f) + 1);
         // The absorber's properties beside its search, or in a row of their own below its
         // thickness where the cavity has no search.
-        QPushButton* absorber = MakeButton("BbAbsorberProps" + n, "Properties", frame.GbCavityParameters);
+        QPushButton* absorber =
+            NewNamed<QPushButton>("BbAbsorberProps" + n, "Properties", frame.GbCavityParameters);
         BbAbsorberProps[f] = absorber;
-        if (QBoxLayout* search = frame.BbSearchAbs ? BoxLayoutWith(frame.GbCavityParameters, frame.BbSearchAbs)
-                                                  : nullptr)
+        if (QBoxLayout* search =
+                frame.BbSearchAbs ? BoxLayoutWith(frame.GbCavityParameters, frame.BbSearchAbs) : nullptr)
             search->insertWidget(search->indexOf(frame.BbResetSearchAbs) + 1, absorber);
         else if (auto* grid = qobject_cast<QGridLayout*>(frame.GbCavityParameters->layout()))
             grid->addWidget(absorber, grid->rowCount(), 1, 1, 2, Qt::AlignLeft);
         // The underlay's properties beside its thickness, under the list, which spans their
         // column too so the button widens nothing.
-        QPushButton* underlay = MakeButton("BbUnderLayProps" + n, "Properties", frame.GbUnderlay);
+        QPushButton* underlay = NewNamed<QPushButton>("BbUnderLayProps" + n, "Properties", frame.GbUnderlay);
         SetTag(underlay, 100 * (static_cast<int>(f) + 3));
         BbUnderLayProps[f] = underlay;
         if (auto* grid = qobject_cast<QGridLayout*>(frame.GbUnderlay->layout())) {
@@ -84,7 +79,8 @@ void TForm1::BuildElementDialogButtons()
             grid->setColumnStretch(4, 1);
         }
     }
-    BbAbsorberProperties = MakeButton("BbAbsorberProperties", "Edit properties", GbPorousFacingMaterial);
+    BbAbsorberProperties =
+        NewNamed<QPushButton>("BbAbsorberProperties", "Edit properties", GbPorousFacingMaterial);
     if (auto* grid = qobject_cast<QGridLayout*>(GbPorousFacingMaterial->layout()))
         grid->addWidget(BbAbsorberProperties, grid->rowCount(), 0, 1, 2, Qt::AlignLeft);
     if (auto* bar = findChild<QToolBar*>("ToolBar1")) {

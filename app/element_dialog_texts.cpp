@@ -1,10 +1,12 @@
 #include "app/element_dialog_texts.h"
 
+#include "app/chinese_dialog_texts.h"
 #include "app/controls.h"
 #include "app/dialog_fields.h"
 #include "app/french_dialog_texts.h"
 #include "app/german_dialog_texts.h"
 #include "app/language_switch.h"
+#include "app/polish_dialog_texts.h"
 #include "app/swedish_dialog_texts.h"
 
 #include "engine/program_state.h"
@@ -155,6 +157,10 @@ TPanelDimensionsTexts PanelDimensionsTexts()
         return GermanPanelDimensionsTexts();
     case 4:
         return SwedishPanelDimensionsTexts();
+    case 5:
+        return PolishPanelDimensionsTexts();
+    case 6:
+        return ChinesePanelDimensionsTexts();
     default:
         break;
     }

@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "app/dialog_fields.h"
 #include "app/message_box_notifier.h"
+#include "app/named_widget.h"
 #include "app/program_settings.h"
 #include "app/swatch.h"
 #include "widgets/message_box.h"
@@ -59,26 +60,12 @@ void Colour(QLabel* label, const QColor& colour)
     label->setStyleSheet("color: " + colour.name() + ";");
 }
 
-QLabel* MakeLabel(const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
-
 QLineEdit* MakeEdit(const QString& name, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setMaximumWidth(90);
     return edit;
-}
-
-QPushButton* MakeButton(const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    return button;
 }
 
 // Thickness, density and elastic fields in the display unit's decimals.
@@ -165,7 +152,7 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     setObjectName("FMFloorCoverProperties");
 
     auto* general = new QGridLayout;
-    auto* nameLabel = MakeLabel("LBFloorCoverName", this);
+    auto* nameLabel = NewNamed<QLabel>("LBFloorCoverName", this);
     nameLabel->setText("Name");
     LEFloorCoverName = new QLineEdit(this);
     LEFloorCoverName->setObjectName("LEFloorCoverName");
@@ -174,15 +161,15 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     nameLabel->setBuddy(LEFloorCoverName);
     general->addWidget(nameLabel, 0, 0);
     general->addWidget(LEFloorCoverName, 0, 1, 1, 2);
-    LBFloorCoverSource = MakeLabel("LBFloorCoverSource", this);
+    LBFloorCoverSource = NewNamed<QLabel>("LBFloorCoverSource", this);
     RGFloorCoverSource = new TRadioGroup("RGFloorCoverSource", 2, this);
     RGFloorCoverSource->SetItems({"Measured", "Calculated"});
     general->addWidget(LBFloorCoverSource, 1, 0);
     general->addWidget(RGFloorCoverSource, 1, 1, 1, 2);
-    LBFlooringType = MakeLabel("LBFlooringType", this);
-    LBBaseFloorType = MakeLabel("LBBaseFloorType", this);
-    LBFloorCoverGeneralHasUnderlay = MakeLabel("LBFloorCoverGeneralHasUnderlay", this);
-    LBDeltaLw = MakeLabel("LBDeltaLw", this);
+    LBFlooringType = NewNamed<QLabel>("LBFlooringType", this);
+    LBBaseFloorType = NewNamed<QLabel>("LBBaseFloorType", this);
+    LBFloorCoverGeneralHasUnderlay = NewNamed<QLabel>("LBFloorCoverGeneralHasUnderlay", this);
+    LBDeltaLw = NewNamed<QLabel>("LBDeltaLw", this);
     QFont bold = LBDeltaLw->font();
     bold.setBold(true);
     LBDeltaLw->setFont(bold);
@@ -201,41 +188,41 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     auto* surface = new QVBoxLayout(FloorSurfaceTab);
     auto* thicknessRow = new QGridLayout;
     LEFloorCoverThickness = MakeEdit("LEFloorCoverThickness", FloorSurfaceTab);
-    LBFloorCoverThicknessUnit = MakeLabel("LBFloorCoverThicknessUnit", FloorSurfaceTab);
-    AddRow(thicknessRow, 0, MakeLabel("LBFloorCoverThickness", FloorSurfaceTab), LEFloorCoverThickness,
+    LBFloorCoverThicknessUnit = NewNamed<QLabel>("LBFloorCoverThicknessUnit", FloorSurfaceTab);
+    AddRow(thicknessRow, 0, NewNamed<QLabel>("LBFloorCoverThickness", FloorSurfaceTab), LEFloorCoverThickness,
            LBFloorCoverThicknessUnit);
     thicknessRow->setColumnStretch(3, 1);
     surface->addLayout(thicknessRow);
-    BTFloorCoverShowAdvanced = MakeButton("BTFloorCoverShowAdvanced", FloorSurfaceTab);
+    BTFloorCoverShowAdvanced = NewNamed<QPushButton>("BTFloorCoverShowAdvanced", FloorSurfaceTab);
     surface->addWidget(BTFloorCoverShowAdvanced, 0, Qt::AlignLeft);
     GBFloorCoverAdvanced = new QGroupBox(FloorSurfaceTab);
     GBFloorCoverAdvanced->setObjectName("GBFloorCoverAdvanced");
     auto* coverGrid = new QGridLayout(GBFloorCoverAdvanced);
     LEFloorCoverDensity = MakeEdit("LEFloorCoverDensity", GBFloorCoverAdvanced);
-    LBFloorCoverDensityUnit = MakeLabel("LBFloorCoverDensityUnit", GBFloorCoverAdvanced);
-    AddRow(coverGrid, 0, MakeLabel("LBFloorCoverDensity", GBFloorCoverAdvanced), LEFloorCoverDensity,
+    LBFloorCoverDensityUnit = NewNamed<QLabel>("LBFloorCoverDensityUnit", GBFloorCoverAdvanced);
+    AddRow(coverGrid, 0, NewNamed<QLabel>("LBFloorCoverDensity", GBFloorCoverAdvanced), LEFloorCoverDensity,
            LBFloorCoverDensityUnit);
     LEFloorCoverYoungs = MakeEdit("LEFloorCoverYoungs", GBFloorCoverAdvanced);
-    LBFloorCoverYoungsUnit = MakeLabel("LBFloorCoverYoungsUnit", GBFloorCoverAdvanced);
-    AddRow(coverGrid, 1, MakeLabel("LBFloorCoverYoungs", GBFloorCoverAdvanced), LEFloorCoverYoungs,
+    LBFloorCoverYoungsUnit = NewNamed<QLabel>("LBFloorCoverYoungsUnit", GBFloorCoverAdvanced);
+    AddRow(coverGrid, 1, NewNamed<QLabel>("LBFloorCoverYoungs", GBFloorCoverAdvanced), LEFloorCoverYoungs,
            LBFloorCoverYoungsUnit);
     LEFloorCoverDamping = MakeEdit("LEFloorCoverDamping", GBFloorCoverAdvanced);
-    AddRow(coverGrid, 2, MakeLabel("LBFloorCoverDamping", GBFloorCoverAdvanced), LEFloorCoverDamping,
+    AddRow(coverGrid, 2, NewNamed<QLabel>("LBFloorCoverDamping", GBFloorCoverAdvanced), LEFloorCoverDamping,
            nullptr);
     LEFLoorCoverOrthoRatio = MakeEdit("LEFLoorCoverOrthoRatio", GBFloorCoverAdvanced);
-    AddRow(coverGrid, 3, MakeLabel("LBFLoorCoverOrthoRatio", GBFloorCoverAdvanced), LEFLoorCoverOrthoRatio,
-           nullptr);
-    LBCalculatedDeltaLw = MakeLabel("LBCalculatedDeltaLw", GBFloorCoverAdvanced);
-    LBFloorCoverResFreq = MakeLabel("LBFloorCoverResFreq", GBFloorCoverAdvanced);
+    AddRow(coverGrid, 3, NewNamed<QLabel>("LBFLoorCoverOrthoRatio", GBFloorCoverAdvanced),
+           LEFLoorCoverOrthoRatio, nullptr);
+    LBCalculatedDeltaLw = NewNamed<QLabel>("LBCalculatedDeltaLw", GBFloorCoverAdvanced);
+    LBFloorCoverResFreq = NewNamed<QLabel>("LBFloorCoverResFreq", GBFloorCoverAdvanced);
     coverGrid->addWidget(LBCalculatedDeltaLw, 4, 0, 1, 3);
     coverGrid->addWidget(LBFloorCoverResFreq, 5, 0, 1, 3);
     coverGrid->setColumnStretch(3, 1);
     surface->addWidget(GBFloorCoverAdvanced);
     auto* coverColour = new QHBoxLayout;
-    LBFloorCoverColour = MakeLabel("LBFloorCoverColour", FloorSurfaceTab);
+    LBFloorCoverColour = NewNamed<QLabel>("LBFloorCoverColour", FloorSurfaceTab);
     PanelFloorCoverDisplay = new TSwatch("PanelFloorCoverDisplay", FloorSurfaceTab);
     EDFloorCoverColourNumber = MakeEdit("EDFloorCoverColourNumber", FloorSurfaceTab);
-    BTFloorCoverTexture = MakeButton("BTFloorCoverTexture", FloorSurfaceTab);
+    BTFloorCoverTexture = NewNamed<QPushButton>("BTFloorCoverTexture", FloorSurfaceTab);
     coverColour->addWidget(LBFloorCoverColour);
     coverColour->addWidget(PanelFloorCoverDisplay);
     coverColour->addWidget(EDFloorCoverColourNumber);
@@ -250,7 +237,7 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     UnderlayTab->setObjectName("UnderlayTab");
     auto* underlay = new QVBoxLayout(UnderlayTab);
     auto* underlayRows = new QGridLayout;
-    LBFloorCoverHasUnderlay = MakeLabel("LBFloorCoverHasUnderlay", UnderlayTab);
+    LBFloorCoverHasUnderlay = NewNamed<QLabel>("LBFloorCoverHasUnderlay", UnderlayTab);
     CBFloorCoverHasUnderlay = new QComboBox(UnderlayTab);
     CBFloorCoverHasUnderlay->setObjectName("CBFloorCoverHasUnderlay");
     CBFloorCoverHasUnderlay->addItems({"False", "True"});
@@ -258,40 +245,41 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     underlayRows->addWidget(LBFloorCoverHasUnderlay, 0, 0);
     underlayRows->addWidget(CBFloorCoverHasUnderlay, 0, 1);
     LEUnderlayThickness = MakeEdit("LEUnderlayThickness", UnderlayTab);
-    LBUnderlayThicknessUnit = MakeLabel("LBUnderlayThicknessUnit", UnderlayTab);
-    AddRow(underlayRows, 1, MakeLabel("LBUnderlayThickness", UnderlayTab), LEUnderlayThickness,
+    LBUnderlayThicknessUnit = NewNamed<QLabel>("LBUnderlayThicknessUnit", UnderlayTab);
+    AddRow(underlayRows, 1, NewNamed<QLabel>("LBUnderlayThickness", UnderlayTab), LEUnderlayThickness,
            LBUnderlayThicknessUnit);
     underlayRows->setColumnStretch(3, 1);
     underlay->addLayout(underlayRows);
-    BTUnderlayShowAdvanced = MakeButton("BTUnderlayShowAdvanced", UnderlayTab);
+    BTUnderlayShowAdvanced = NewNamed<QPushButton>("BTUnderlayShowAdvanced", UnderlayTab);
     underlay->addWidget(BTUnderlayShowAdvanced, 0, Qt::AlignLeft);
     GBUnderlayAdvanced = new QGroupBox(UnderlayTab);
     GBUnderlayAdvanced->setObjectName("GBUnderlayAdvanced");
     auto* underlayGrid = new QGridLayout(GBUnderlayAdvanced);
     LEUnderlayYoungs = MakeEdit("LEUnderlayYoungs", GBUnderlayAdvanced);
-    LBUnderlayYoungsUnit = MakeLabel("LBUnderlayYoungsUnit", GBUnderlayAdvanced);
-    AddRow(underlayGrid, 0, MakeLabel("LBUnderlayYoungs", GBUnderlayAdvanced), LEUnderlayYoungs,
+    LBUnderlayYoungsUnit = NewNamed<QLabel>("LBUnderlayYoungsUnit", GBUnderlayAdvanced);
+    AddRow(underlayGrid, 0, NewNamed<QLabel>("LBUnderlayYoungs", GBUnderlayAdvanced), LEUnderlayYoungs,
            LBUnderlayYoungsUnit);
     LeDynamicStiffness = MakeEdit("LeDynamicStiffness", GBUnderlayAdvanced);
-    auto* stiffnessLabel = MakeLabel("LBDynamicStiffness", GBUnderlayAdvanced);
+    auto* stiffnessLabel = NewNamed<QLabel>("LBDynamicStiffness", GBUnderlayAdvanced);
     stiffnessLabel->setText("Dynamic Stiffness");
-    auto* stiffnessUnit = MakeLabel("LBDynamicStiffnessUnit", GBUnderlayAdvanced);
+    auto* stiffnessUnit = NewNamed<QLabel>("LBDynamicStiffnessUnit", GBUnderlayAdvanced);
     stiffnessUnit->setText("(MN/m3)");
     AddRow(underlayGrid, 1, stiffnessLabel, LeDynamicStiffness, stiffnessUnit);
     LEUnderlayDamping = MakeEdit("LEUnderlayDamping", GBUnderlayAdvanced);
-    AddRow(underlayGrid, 2, MakeLabel("LBUnderlayDamping", GBUnderlayAdvanced), LEUnderlayDamping, nullptr);
+    AddRow(underlayGrid, 2, NewNamed<QLabel>("LBUnderlayDamping", GBUnderlayAdvanced), LEUnderlayDamping,
+           nullptr);
     // The underlay's density has no model that reads it: kept, never shown.
     LEUnderlayDensity = MakeEdit("LEUnderlayDensity", GBUnderlayAdvanced);
-    LBUnderlayDensityUnit = MakeLabel("LBUnderlayDensityUnit", GBUnderlayAdvanced);
+    LBUnderlayDensityUnit = NewNamed<QLabel>("LBUnderlayDensityUnit", GBUnderlayAdvanced);
     LEUnderlayDensity->setVisible(false);
     LBUnderlayDensityUnit->setVisible(false);
     underlayGrid->setColumnStretch(3, 1);
     underlay->addWidget(GBUnderlayAdvanced);
     auto* underlayColour = new QHBoxLayout;
-    LBUnderlayColour = MakeLabel("LBUnderlayColour", UnderlayTab);
+    LBUnderlayColour = NewNamed<QLabel>("LBUnderlayColour", UnderlayTab);
     PanelUnderlayDisplay = new TSwatch("PanelUnderlayDisplay", UnderlayTab);
     EDUnderlayColourNumber = MakeEdit("EDUnderlayColourNumber", UnderlayTab);
-    BTUnderlayTexture = MakeButton("BTUnderlayTexture", UnderlayTab);
+    BTUnderlayTexture = NewNamed<QPushButton>("BTUnderlayTexture", UnderlayTab);
     underlayColour->addWidget(LBUnderlayColour);
     underlayColour->addWidget(PanelUnderlayDisplay);
     underlayColour->addWidget(EDUnderlayColourNumber);
@@ -301,10 +289,10 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     underlay->addStretch();
     PCFloorDetails->addTab(UnderlayTab, "Underlay");
 
-    BbOk = MakeButton("BbOk", this);
+    BbOk = NewNamed<QPushButton>("BbOk", this);
     BbOk->setText("OK");
     BbOk->setDefault(true);
-    BbCancel = MakeButton("BbCancel", this);
+    BbCancel = NewNamed<QPushButton>("BbCancel", this);
     BbCancel->setText("Cancel");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

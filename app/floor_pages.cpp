@@ -667,6 +667,4 @@ void TForm1::UpdateFloorCoverDeltaLabels()
     ChartDeltaLn->SetSeries(0, cover.DeltaL, prefix + " " + QString::number(rating));
     ChartDeltaLn->SetSeries(1, cover.MeasuredDeltaL, measured);
     ChartDeltaLn->SetSeries(2, cover.CalculatedDeltaL, calculated);
-    ChartDeltaLn->SetAxisTitles(Text(InterfaceTexts.txtReductionImpactSound2) + " (dB)",
-                                Text(InterfaceTexts.txtFrequency) + " (Hz)");
 }

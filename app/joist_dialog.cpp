@@ -4,6 +4,7 @@
 #include "app/dialog_fields.h"
 #include "app/element_dialog_texts.h"
 #include "app/message_box_notifier.h"
+#include "app/named_widget.h"
 #include "app/program_settings.h"
 #include "widgets/message_box.h"
 
@@ -41,22 +42,6 @@ constexpr double TimberDensity = 490;     // kg/m³
 constexpr double TimberModulusGPa = 4.95; // GPa
 constexpr double TimberEta = 0.035;
 
-QLabel* MakeLabel(const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QLineEdit* MakeEdit(const QString& name, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setMaximumWidth(80);
-    edit->setAlignment(Qt::AlignRight);
-    return edit;
-}
-
 } // namespace
 
 TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context, QWidget* parent)
@@ -72,17 +57,17 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context,
     CustomJoistsGroupBox = new QGroupBox("Custom Joists", this);
     CustomJoistsGroupBox->setObjectName("CustomJoistsGroupBox");
     auto* custom = new QGridLayout(CustomJoistsGroupBox);
-    JoistDensityLabel = MakeLabel("JoistDensityLabel", CustomJoistsGroupBox);
-    JoistDensityEdit = MakeEdit("JoistDensityEdit", CustomJoistsGroupBox);
-    DensityUnitLabel = MakeLabel("DensityUnitLabel", CustomJoistsGroupBox);
-    JoistYoungsLabel = MakeLabel("JoistYoungsLabel", CustomJoistsGroupBox);
-    JoistYoungsEdit = MakeEdit("JoistYoungsEdit", CustomJoistsGroupBox);
-    YoungsUnitLabel = MakeLabel("YoungsUnitLabel", CustomJoistsGroupBox);
-    JoistDampingLabel = MakeLabel("JoistDampingLabel", CustomJoistsGroupBox);
-    JoistDampingEdit = MakeEdit("JoistDampingEdit", CustomJoistsGroupBox);
+    JoistDensityLabel = NewNamed<QLabel>("JoistDensityLabel", CustomJoistsGroupBox);
+    JoistDensityEdit = NumberField("JoistDensityEdit", CustomJoistsGroupBox, 80);
+    DensityUnitLabel = NewNamed<QLabel>("DensityUnitLabel", CustomJoistsGroupBox);
+    JoistYoungsLabel = NewNamed<QLabel>("JoistYoungsLabel", CustomJoistsGroupBox);
+    JoistYoungsEdit = NumberField("JoistYoungsEdit", CustomJoistsGroupBox, 80);
+    YoungsUnitLabel = NewNamed<QLabel>("YoungsUnitLabel", CustomJoistsGroupBox);
+    JoistDampingLabel = NewNamed<QLabel>("JoistDampingLabel", CustomJoistsGroupBox);
+    JoistDampingEdit = NumberField("JoistDampingEdit", CustomJoistsGroupBox, 80);
     JoistDefaultButton = new QPushButton("Change to default", CustomJoistsGroupBox);
     JoistDefaultButton->setObjectName("JoistDefaultButton");
-    JoistDefaultLabel = MakeLabel("JoistDefaultLabel", CustomJoistsGroupBox);
+    JoistDefaultLabel = NewNamed<QLabel>("JoistDefaultLabel", CustomJoistsGroupBox);
     JoistDefaultLabel->setText("The default joist type is timber.");
     custom->addWidget(JoistDensityLabel, 0, 0);
     custom->addWidget(JoistDensityEdit, 0, 1);
@@ -99,17 +84,17 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context,
     JoistDimensionsGroupBox = new QGroupBox("Dimensions", this);
     JoistDimensionsGroupBox->setObjectName("JoistDimensionsGroupBox");
     auto* dimensions = new QGridLayout(JoistDimensionsGroupBox);
-    JoistDepthLabel = MakeLabel("JoistDepthLabel", JoistDimensionsGroupBox);
-    JoistDepthEdit = MakeEdit("JoistDepthEdit", JoistDimensionsGroupBox);
-    Label42 = MakeLabel("Label42", JoistDimensionsGroupBox);
-    JoistWidthLabel = MakeLabel("JoistWidthLabel", JoistDimensionsGroupBox);
-    JoistWidthEdit = MakeEdit("JoistWidthEdit", JoistDimensionsGroupBox);
-    Label43 = MakeLabel("Label43", JoistDimensionsGroupBox);
-    JoistLengthLabel = MakeLabel("JoistLengthLabel", JoistDimensionsGroupBox);
+    JoistDepthLabel = NewNamed<QLabel>("JoistDepthLabel", JoistDimensionsGroupBox);
+    JoistDepthEdit = NumberField("JoistDepthEdit", JoistDimensionsGroupBox, 80);
+    Label42 = NewNamed<QLabel>("Label42", JoistDimensionsGroupBox);
+    JoistWidthLabel = NewNamed<QLabel>("JoistWidthLabel", JoistDimensionsGroupBox);
+    JoistWidthEdit = NumberField("JoistWidthEdit", JoistDimensionsGroupBox, 80);
+    Label43 = NewNamed<QLabel>("Label43", JoistDimensionsGroupBox);
+    JoistLengthLabel = NewNamed<QLabel>("JoistLengthLabel", JoistDimensionsGroupBox);
     BTBendingStiffness = new QPushButton(JoistDimensionsGroupBox);
     BTBendingStiffness->setObjectName("BTBendingStiffness");
-    LBBendingStiffness = MakeLabel("LBBendingStiffness", JoistDimensionsGroupBox);
-    Label1 = MakeLabel("Label1", JoistDimensionsGroupBox);
+    LBBendingStiffness = NewNamed<QLabel>("LBBendingStiffness", JoistDimensionsGroupBox);
+    Label1 = NewNamed<QLabel>("Label1", JoistDimensionsGroupBox);
     Label1->setText(QString::fromUtf8("N\u00B7m\u00B2"));
     dimensions->addWidget(JoistDepthLabel, 0, 0);
     dimensions->addWidget(JoistDepthEdit, 0, 1);

@@ -4,10 +4,14 @@
 #include "app/about_box.h"
 #include "app/chinese_control_texts.h"
 #include "app/controls.h"
+#include "app/delta_l_chart.h"
+#include "app/editor_window_texts.h"
 #include "app/element_dialog_texts.h"
-#include "app/material_dialog_texts.h"
 #include "app/french_control_texts.h"
 #include "app/german_control_texts.h"
+#include "app/hungarian_control_texts.h"
+#include "app/material_dialog_texts.h"
+#include "app/polish_control_texts.h"
 #include "app/program_settings.h"
 #include "app/settings_dialog.h"
 #include "app/spanish_control_texts.h"
@@ -48,7 +52,8 @@ namespace {
 bool BelongsToWindow(QObject* object, QObject* root)
 {
     for (QObject* o = object->parent(); o && o != root; o = o->parent())
-        if (auto* widget = qobject_cast<QWidget*>(o); widget && widget->isWindow() && !qobject_cast<QMenu*>(widget))
+        if (auto* widget = qobject_cast<QWidget*>(o);
+            widget && widget->isWindow() && !qobject_cast<QMenu*>(widget))
             return false;
     return true;
 }
@@ -302,6 +307,8 @@ void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("LbFloorCategory", Q(t.txtCategory));
     c.Caption("LBCheckBoxFloorCoverMeasured", Q(t.txtMeasured));
     c.Caption("LBCheckBoxFloorCoverCalculated", Q(t.txtCalculated));
+    if (auto* chart = qobject_cast<TDeltaLChart*>(c.Find("ChartDeltaLn")))
+        chart->SetAxisTitles(Q(t.txtReductionImpactSound2) + " (dB)", Q(t.txtFrequency) + " (Hz)");
     c.Hint("BBFloatingFloorProperties", Q(t.txtAdjustFloorCoverProperties));
     c.Caption("ISORainRateRadioGroup", "Rainfall");
     const QStringList rain = {"Moderate", "Intense", "Heavy", "Cloudburst"};
@@ -446,27 +453,23 @@ static void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t)
         SetEnglishSettingsTexts(window, t);
     else if (window->objectName() == QLatin1String("AboutBox"))
         SetEnglishAboutTexts(window, t);
+    else if (window->objectName() == QLatin1String("Contact"))
+        SetEnglishContactTexts(window, t);
     else if (auto* audioSource = qobject_cast<TFormAudioSource*>(window))
         audioSource->SetEnglishTexts(t);
     else if (auto* receiver = qobject_cast<TFmreceiverProperties*>(window))
         receiver->SetEnglishTexts(t);
-    else if (!SetEnglishMaterialWindowTexts(window, t))
+    else if (!SetEnglishMaterialWindowTexts(window, t) && !SetEnglishEditorWindowTexts(window, t))
         SetEnglishReportDialogTexts(window, t);
     SetEnglishElementDialogTexts(window, t);
 }
 
-void SetLanguageWindowTexts(QWidget* window)
+namespace {
+
+// The window routine of a complete language, over the English texts already in place.
+void SetFullLanguageWindowTexts(QWidget* window, std::uint8_t language)
 {
-    // English first, from the English wording of the table, so a text the language in use
-    // leaves out reads English here as after a switch.
-    if ((Language & 0x7F) == 0) {
-        SetEnglishWindowTexts(window, InterfaceTexts);
-        return;
-    }
-    TInterfaceTexts english = InterfaceTexts;
-    SetEnglishTableTexts(english, CurrentLanguageSettings());
-    SetEnglishWindowTexts(window, english);
-    switch (Language & 0x7F) {
+    switch (language) {
     case 1:
         SetFrenchWindowTexts(window);
         break;
@@ -479,11 +482,38 @@ void SetLanguageWindowTexts(QWidget* window)
     case 4:
         SetSwedishWindowTexts(window);
         break;
+    case 5:
+        SetPolishWindowTexts(window);
+        break;
     case 6:
         SetChineseWindowTexts(window);
         break;
     default:
         break;
+    }
+    SetEditorWindowLanguageTexts(window, language, InterfaceTexts);
+}
+
+} // namespace
+
+void SetLanguageWindowTexts(QWidget* window)
+{
+    const std::uint8_t language = Language & 0x7F;
+    if (language == 0) {
+        SetEnglishWindowTexts(window, InterfaceTexts);
+        return;
+    }
+    // English first, from the English wording of the table, so a text the language in use
+    // leaves out reads English here as after a switch.
+    TInterfaceTexts english = InterfaceTexts;
+    SetEnglishTableTexts(english, CurrentLanguageSettings());
+    SetEnglishWindowTexts(window, english);
+    // Hungarian lies over the complete language beneath it, as on the windows already open.
+    if (language == HungarianLanguage) {
+        SetFullLanguageWindowTexts(window, InterfaceTexts.FullLanguage.value_or(0));
+        SetHungarianWindowTexts(window);
+    } else {
+        SetFullLanguageWindowTexts(window, language);
     }
 }
 
@@ -512,21 +542,23 @@ bool LanguageAvailable(std::uint8_t index)
     case 2:
     case 3:
     case 4:
+    case 5:
     case 6:
+    case 7:
         return true;
     default:
         return false; // the other languages' texts are not part of this release
     }
 }
 
-void ChangeLanguage(std::uint8_t index)
+namespace {
+
+// A complete language: English first, so whatever it has no wording for reads English,
+// never an empty caption nor a text left over from the language before.
+void ApplyFullLanguage(std::uint8_t language)
 {
-    if (!LanguageAvailable(index))
-        return;
-    // English first: whatever a language has no wording for reads English, never an
-    // empty caption nor a text left over from the language before.
     SetEnglishTexts();
-    switch (index & 0x7F) {
+    switch (language) {
     case 1:
         SetFrenchTexts();
         break;
@@ -539,10 +571,34 @@ void ChangeLanguage(std::uint8_t index)
     case 4:
         SetSwedishTexts();
         break;
+    case 5:
+        SetPolishTexts();
+        break;
     case 6:
         SetChineseTexts();
         break;
     default:
         break;
     }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        SetEditorWindowLanguageTexts(window, language, InterfaceTexts);
+    InterfaceTexts.FullLanguage = language;
+}
+
+} // namespace
+
+void ChangeLanguage(std::uint8_t index)
+{
+    if (!LanguageAvailable(index))
+        return;
+    const std::uint8_t language = index & 0x7F;
+    if (language != HungarianLanguage) {
+        ApplyFullLanguage(language);
+        return;
+    }
+    // Hungarian translates only part of the interface and keeps the complete language
+    // beneath it; before any language has been applied, that is English.
+    if (!InterfaceTexts.FullLanguage)
+        ApplyFullLanguage(0);
+    SetHungarianTexts();
 }

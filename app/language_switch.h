@@ -14,7 +14,8 @@ class QWidget;
 // Applies interface language `index` (its low seven bits: 0 English, 1 French, 2 German,
 // 3 Spanish, 4 Swedish, 5 Polish, 6 Traditional Chinese, 7 Hungarian): fills the interface
 // text table and sets the texts of every open window. An index naming no language, or a
-// language whose texts this release does not carry, changes nothing.
+// language whose texts this release does not carry, changes nothing. Hungarian, a partial
+// translation, lies over the complete language applied before it (English at first start).
 void ChangeLanguage(std::uint8_t index);
 // Whether this release carries the texts of language `index`.
 bool LanguageAvailable(std::uint8_t index);

@@ -3,6 +3,7 @@
 #include "app/construction_defaults.h"
 #include "app/controls.h"
 #include "app/floor_pages.h"
+#include "app/editor_window_texts.h"
 #include "app/language_switch.h"
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
@@ -167,6 +168,7 @@ TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string lo
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     ShowMaterialsEditor = [this](QWidget* owner, SettingsStore& store) {
         TMaterialsEditorForm editor(store, owner);
+        SetLanguageEditorWindows(&editor);
         // Its printed floor coverings are rated on this window's floor.
         editor.PrintFloorPartition = Construction.Partition;
         editor.PrintFloorJoist = Construction.Joists[0];

@@ -184,6 +184,7 @@ std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour,
     DisplaySlots[TextureDialogColourSlot] = colour;
     DisplaySlots[TextureDialogTextureSlot] = texture;
     TTextureForm chooser(parent);
+    SetLanguageWindowTexts(&chooser);
     if (Messages().Run(chooser) != QDialog::Accepted)
         return std::nullopt;
     return DisplaySlots[TextureDialogTextureSlot];
@@ -483,7 +484,10 @@ void TFmMaterial::Show()
         Q(t.txtCategory) + ": " +
         (category < context_.CategoryNames.size() ? context_.CategoryNames[category] : QString()));
     LbProfileName->setText(Q(std::string(layer_.Profile.Name)));
-    const QString regions = Q(t.txtRegions) + ":" + RegionNameList(layer_.Region);
+    // A break may follow each comma, so the list wraps between regions rather than inside
+    // the heading (Chinese text may break after any character).
+    const QString regions =
+        Q(t.txtRegions) + ":" + RegionNameList(layer_.Region).replace(',', QStringLiteral(",\u200B"));
     LbRegions->setText(regions);
     ShowDerivedValues();
 

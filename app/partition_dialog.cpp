@@ -3,6 +3,7 @@
 #include "app/dialog_fields.h"
 #include "app/element_dialog_texts.h"
 #include "app/message_box_notifier.h"
+#include "app/named_widget.h"
 #include "widgets/message_box.h"
 
 #include "engine/display_units.h"
@@ -25,22 +26,6 @@ QString Q(const std::string& text)
 
 constexpr const char* AreaMessage = "Area should not be less than 1.6m2";
 constexpr std::size_t FirstRatedBand = 4; // 50 Hz: the band the room's time field shows
-
-QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QLineEdit* MakeEdit(const QString& name, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setMaximumWidth(80);
-    edit->setAlignment(Qt::AlignRight);
-    return edit;
-}
 
 // A row of a group: label, field and unit.
 void AddRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* edit, QLabel* unit)
@@ -68,14 +53,16 @@ TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpl
     auto* partitionGroup = new QGroupBox("Partition properties", this);
     partitionGroup->setObjectName("GroupBox1");
     auto* partitionGrid = new QGridLayout(partitionGroup);
-    TxtHeight = MakeEdit("TxtHeight", partitionGroup);
-    TxtLength = MakeEdit("TxtLength", partitionGroup);
-    lengthUnits_[0] = MakeLabel("Label3", QString(), partitionGroup);
-    lengthUnits_[1] = MakeLabel("Label4", QString(), partitionGroup);
-    AddRow(partitionGrid, 0, MakeLabel("Label1", "Height", partitionGroup), TxtHeight, lengthUnits_[0]);
-    AddRow(partitionGrid, 1, MakeLabel("Label2", "Length", partitionGroup), TxtLength, lengthUnits_[1]);
-    UseCorrectionlabel = MakeLabel("UseCorrectionlabel", QString(), partitionGroup);
-    Edgedampinglabel = MakeLabel("Edgedampinglabel", QString(), partitionGroup);
+    TxtHeight = NumberField("TxtHeight", partitionGroup, 80);
+    TxtLength = NumberField("TxtLength", partitionGroup, 80);
+    lengthUnits_[0] = NewNamed<QLabel>("Label3", QString(), partitionGroup);
+    lengthUnits_[1] = NewNamed<QLabel>("Label4", QString(), partitionGroup);
+    AddRow(partitionGrid, 0, NewNamed<QLabel>("Label1", "Height", partitionGroup), TxtHeight,
+           lengthUnits_[0]);
+    AddRow(partitionGrid, 1, NewNamed<QLabel>("Label2", "Length", partitionGroup), TxtLength,
+           lengthUnits_[1]);
+    UseCorrectionlabel = NewNamed<QLabel>("UseCorrectionlabel", QString(), partitionGroup);
+    Edgedampinglabel = NewNamed<QLabel>("Edgedampinglabel", QString(), partitionGroup);
     partitionGrid->addWidget(UseCorrectionlabel, 2, 0, 1, 4);
     partitionGrid->addWidget(Edgedampinglabel, 3, 0, 1, 4);
     partitionGrid->setColumnStretch(3, 1);
@@ -83,23 +70,23 @@ TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpl
     auto* floorGroup = new QGroupBox("Roof/floor properties", this);
     floorGroup->setObjectName("GroupBox3");
     auto* floorGrid = new QGridLayout(floorGroup);
-    FloorwidthEdit = MakeEdit("FloorwidthEdit", floorGroup);
-    FloorlengthEdit = MakeEdit("FloorlengthEdit", floorGroup);
-    lengthUnits_[2] = MakeLabel("Label10", QString(), floorGroup);
-    lengthUnits_[3] = MakeLabel("Label13", QString(), floorGroup);
-    AddRow(floorGrid, 0, MakeLabel("Label8", "Width", floorGroup), FloorwidthEdit, lengthUnits_[2]);
-    AddRow(floorGrid, 1, MakeLabel("Label9", "Length", floorGroup), FloorlengthEdit, lengthUnits_[3]);
+    FloorwidthEdit = NumberField("FloorwidthEdit", floorGroup, 80);
+    FloorlengthEdit = NumberField("FloorlengthEdit", floorGroup, 80);
+    lengthUnits_[2] = NewNamed<QLabel>("Label10", QString(), floorGroup);
+    lengthUnits_[3] = NewNamed<QLabel>("Label13", QString(), floorGroup);
+    AddRow(floorGrid, 0, NewNamed<QLabel>("Label8", "Width", floorGroup), FloorwidthEdit, lengthUnits_[2]);
+    AddRow(floorGrid, 1, NewNamed<QLabel>("Label9", "Length", floorGroup), FloorlengthEdit, lengthUnits_[3]);
     floorGrid->setColumnStretch(3, 1);
 
     auto* roomGroup = new QGroupBox("Room properties", this);
     roomGroup->setObjectName("GroupBox2");
     auto* roomGrid = new QGridLayout(roomGroup);
-    EdRoomVolume = MakeEdit("EdRoomVolume", roomGroup);
-    Label6 = MakeLabel("Label6", QString(), roomGroup);
-    AddRow(roomGrid, 0, MakeLabel("Label5", "Room volume", roomGroup), EdRoomVolume, Label6);
-    RoomRTEdit = MakeEdit("RoomRTEdit", roomGroup);
-    AddRow(roomGrid, 1, MakeLabel("Label11", "Reverberation time", roomGroup), RoomRTEdit,
-           MakeLabel("Label12", "s", roomGroup));
+    EdRoomVolume = NumberField("EdRoomVolume", roomGroup, 80);
+    Label6 = NewNamed<QLabel>("Label6", QString(), roomGroup);
+    AddRow(roomGrid, 0, NewNamed<QLabel>("Label5", "Room volume", roomGroup), EdRoomVolume, Label6);
+    RoomRTEdit = NumberField("RoomRTEdit", roomGroup, 80);
+    AddRow(roomGrid, 1, NewNamed<QLabel>("Label11", "Reverberation time", roomGroup), RoomRTEdit,
+           NewNamed<QLabel>("Label12", "s", roomGroup));
     roomGrid->setColumnStretch(3, 1);
 
     OKBtn = new QPushButton("OK", this);

@@ -4,6 +4,7 @@
 // texts of the language in use and its chart's series.
 
 #include "app/controls.h"
+#include "app/language_switch.h"
 #include "app/main_window.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
@@ -115,7 +116,11 @@ void TForm1::BuildReportCommands()
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     };
-    RunPreview = [](TForm4& preview) { return preview.exec(); };
+    // The preview and the PDF dialog are made when asked for: they take the language then.
+    RunPreview = [](TForm4& preview) {
+        SetLanguageWindowTexts(&preview);
+        return preview.exec();
+    };
     RunPdfDialog = [](TPDFDialog& dialog) { return dialog.exec(); };
 
     if (auto* file = findChild<QMenu*>("File2")) {
@@ -240,7 +245,11 @@ void TForm1::BtPrintPreviewClick()
     Calculate();
     GetHeader();
     const TConstructionReport report = ConstructionReport();
-    if (PreviewAsksToPrint(this, InterfaceTexts, RunPreview, ReportKinds::ConstructionPreview,
+    const RunPreviewFunction run = [this](TForm4& preview) {
+        SetLanguageWindowTexts(&preview);
+        return RunPreview(preview);
+    };
+    if (PreviewAsksToPrint(this, InterfaceTexts, run, ReportKinds::ConstructionPreview,
                            TReportSources{&report}))
         PrintPage();
 }
@@ -268,6 +277,7 @@ void TForm1::SBMakePDFClick()
     Calculate();
     GetHeader();
     TPDFDialog dialog(InterfaceTexts, this);
+    SetLanguageWindowTexts(&dialog);
     dialog.EdFileName->setText(PdfNameBesideProject(SaveFileName));
     dialog.ProjectFileName = SaveFileName;
     dialog.SaveAndPdf = [this](const QString& typed) { return SaveProjectAndPdf(typed); };

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGraphicsLineItem>
@@ -288,8 +289,10 @@ void TResultsChart::PlaceLegend()
         if (!entry.widget || !entry.listed)
             continue;
         // A title longer than the chart is wide ends in an ellipsis; its hint shows it whole.
-        const int room = width() - 2 * margin - (entry.widget->sizeHint().width() - entry.text->sizeHint().width());
-        const QString shown = entry.text->fontMetrics().elidedText(entry.title, Qt::ElideRight, std::max(room, 0));
+        const int room =
+            width() - 2 * margin - (entry.widget->sizeHint().width() - entry.text->sizeHint().width());
+        const QString shown =
+            entry.text->fontMetrics().elidedText(entry.title, Qt::ElideRight, std::max(room, 0));
         if (shown != entry.text->text()) {
             entry.text->setText(shown);
             entry.text->setToolTip(shown == entry.title ? QString() : entry.title);

@@ -258,8 +258,8 @@ void TForm1::ShowChartTitles()
     // drawn beside the random-incidence result.
     Chart1->SetSeriesTitle(ChartSeries::Rangle,
                            field.TypeOfSoundField == 1 ? first : QStringLiteral("free field"));
-    // The rating contour's title and legend entry and the frequency title as the evaluation left them.
-    Chart1->SetFrequencyAxisTitle(QString::fromStdString(FrequencyAxisTitle));
+    // The rating contour's title and legend entry as the evaluation left them; the frequency
+    // title is the language's, or the evaluation's when the standard changed since.
     Chart1->SetSeriesTitle(ChartSeries::RatingContour, QString::fromStdString(RatingContourTitle));
     Chart1->SetInLegend(ChartSeries::RatingContour, RatingContourInLegend);
 }

@@ -45,7 +45,6 @@ const std::array<int, 22> LnwContour = {0, 0,  0,  0,  2,  2,  2,   2,   2,   2,
 
 std::string RatingContourTitle = "Rw";
 bool RatingContourInLegend = true;
-std::string FrequencyAxisTitle = "frequency (Hz)";
 
 namespace {
 
@@ -601,13 +600,13 @@ void TForm1::ChangeEvaluationCriteria()
             RatingName = "STC";
             InterfaceTexts.txtCurrentTLAxisTitle = InterfaceTexts.txtTransmissionLossDB;
             RatingContourTitle = "     STC";
-            FrequencyAxisTitle = "Frequency (Hz)";
+            Chart1->SetFrequencyAxisTitle("Frequency (Hz)");
         } else {
             RatingMode = RatingModeRw;
             RatingName = "Rw";
             InterfaceTexts.txtCurrentTLAxisTitle = InterfaceTexts.txtSoundReductionIndexDB;
             RatingContourTitle = "     Rw";
-            FrequencyAxisTitle = InterfaceTexts.txtFrequencyHz;
+            Chart1->SetFrequencyAxisTitle(QString::fromStdString(InterfaceTexts.txtFrequencyHz));
         }
         break;
     case PartitionType::Floor:
@@ -620,7 +619,7 @@ void TForm1::ChangeEvaluationCriteria()
             RatingName = "Ln";
             RatingContourTitle = "     Ln";
         }
-        FrequencyAxisTitle = InterfaceTexts.txtFrequencyHz;
+        Chart1->SetFrequencyAxisTitle(QString::fromStdString(InterfaceTexts.txtFrequencyHz));
         break;
     case PartitionType::Roof:
         if (NoiseCriteria >= RatingModeAWeighted && NoiseCriteria < RatingModeNR)

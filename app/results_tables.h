@@ -39,7 +39,6 @@ extern const std::array<int, 22> IICContour;
 extern const std::array<int, 22> LnwContour;
 
 // The chart's rating-contour series as the evaluation leaves it: its legend title and
-// whether the legend shows it; and the title of the chart's frequency axis.
+// whether the legend shows it.
 extern std::string RatingContourTitle;
 extern bool RatingContourInLegend;
-extern std::string FrequencyAxisTitle;

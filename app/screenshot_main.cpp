@@ -1,11 +1,11 @@
 // Renders the main window offscreen, once per construction type, to PNG files, then its
-// element dialogs at their own size, its results chart for a wall, a floor and a roof from the example projects, the composite
-// calculator with four elements and its report as PDF files, the cross-section of every
-// construction type and of the example projects, the construction report of example
-// projects as PDF files, the preview and PDF dialogs, the pages of the settings dialog,
-// the about box with its small windows, the material dialogs, and the comparison page of a batch reference test
-// over the examples, and the listening dialogs.
-// Usage: orvel_screenshot <output folder> [examples folder]
+// element dialogs at their own size, its results chart for a wall, a floor and a roof from the example
+// projects, the composite calculator with four elements and its report as PDF files, the cross-section of
+// every construction type and of the example projects, the construction report of example projects as PDF
+// files, the preview and PDF dialogs, the pages of the settings dialog, the about box with its small windows,
+// the material dialogs, and the comparison page of a batch reference test over the examples, the listening
+// dialogs, the outdoor-to-indoor calculator, and the materials editor with its small windows. Usage:
+// orvel_screenshot <output folder> [examples folder]
 
 #include "app/absorber_dialog.h"
 #include "app/base_floor_notice.h"
@@ -17,24 +17,30 @@
 #include "app/leak_picture_window.h"
 
 #include "app/about_box.h"
-#include "app/catalogue_export_dialog.h"
 #include "app/batch_test.h"
+#include "app/catalogue_export_dialog.h"
+#include "app/editor_window_texts.h"
 #include "app/flanking_picture.h"
 #include "app/language_switch.h"
 #include "app/main_window.h"
+#include "app/material_dialog.h"
 #include "app/message_box_notifier.h"
 #include "app/partition_dialog.h"
-#include "app/results_chart.h"
-#include "app/material_dialog.h"
 #include "app/properties_grid.h"
+#include "app/results_chart.h"
 #include "app/search_prompt.h"
-#include "app/texture_chooser.h"
 #include "app/settings_choices.h"
 #include "app/settings_dialog.h"
 #include "app/startup_services.h"
+#include "app/texture_chooser.h"
+#include "app/underlay_dialog.h"
 #include "tools/auralisation_windows/audio_source_form.h"
 #include "tools/auralisation_windows/receiver_properties_form.h"
-#include "app/underlay_dialog.h"
+#include "tools/outdoor_indoor_windows/calculator_settings_form.h"
+#include "tools/outdoor_indoor_windows/facade_factors_form.h"
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/outdoor_indoor_windows/source_spectrum_form.h"
+#include "tools/outdoor_indoor_windows/typical_rt_form.h"
 #include "tools/windows/composite_tl_close_form.h"
 #include "tools/windows/composite_tl_form.h"
 #include "widgets/message_box.h"
@@ -44,12 +50,28 @@
 #include "reports/preview_window.h"
 #include "reports/print_report.h"
 
+// (after the reports: their parameters share names with the database globals)
+#include "databases/regions.h"
+#include "databases/windows/display_slots.h"
+#include "databases/windows/material_regions_form.h"
+#include "databases/windows/materials_editor_form.h"
+#include "databases/windows/region_settings_form.h"
+#include "databases/windows/texture_form.h"
+
 #include "engine/construction_state.h"
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
 #include "engine/settings_store.h"
+
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+#include "tools/outdoor_indoor_windows/calculator_settings_form.h"
+#include "tools/outdoor_indoor_windows/facade_factors_form.h"
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/outdoor_indoor_windows/source_spectrum_form.h"
+#include "tools/outdoor_indoor_windows/typical_rt_form.h"
+#endif
 
 #include <QApplication>
 #include <QClipboard>
@@ -265,10 +287,13 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
         box.Printer = &printer;
         PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
     });
+    SetLanguageWindowTexts(&preview);
     preview.resize(700, 748);
     preview.show();
     QApplication::processEvents();
+    SetLanguageWindowTexts(&preview);
     TPDFDialog dialog(InterfaceTexts);
+    SetLanguageWindowTexts(&dialog);
     dialog.EdFileName->setText("/home/consultant/Projects/steel_stud_wall.pdf");
     dialog.show();
     QApplication::processEvents();
@@ -544,6 +569,62 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
     return Save(picture, folder + "/flanking-picture.png");
 }
 
+// The materials editor on each page with its advanced fields and expert controls, then its
+// texture window and its two region windows, in the language in use.
+bool SaveEditorWindows(TForm1& window, SettingsStore& settings, const QString& folder)
+{
+    auto shot = [&](QWidget& dialog, const QString& name) {
+        dialog.show();
+        QApplication::processEvents();
+        return Save(dialog, folder + "/" + name + ".png");
+    };
+    ExpertMode = true;
+    TMaterialsEditorForm editor(settings, &window);
+    ExpertMode = false;
+    SetLanguageEditorWindows(&editor);
+    editor.show();
+    editor.BTSideAShowAdvanced->click();
+    editor.BTGlazingSideAShowAdvanced->click();
+    editor.BTFloorCoverShowAdvanced->click();
+    bool saved = true;
+    const char* pages[] = {"materials", "profiles", "glazing", "floor-coverings", "absorbers"};
+    for (int page = 0; page < 5; ++page) {
+        editor.TFEPageControl->setCurrentIndex(page);
+        saved = shot(editor, QString("editor-") + pages[page]) && saved;
+    }
+    editor.TFEPageControl->setCurrentIndex(0);
+    editor.PCMaterial->setCurrentIndex(1);
+    saved = shot(editor, "editor-materials-core") && saved;
+    editor.Pages[0].RegionShowButton->click();
+    saved = shot(editor, "editor-materials-regions") && saved;
+    editor.Pages[0].RegionShowButton->click();
+    editor.TFEPageControl->setCurrentIndex(3);
+    for (int tab = 1; tab < 3; ++tab) {
+        editor.PCFloorCoverDetail->setCurrentIndex(tab);
+        saved = shot(editor, "editor-floor-coverings-" + QString::number(tab)) && saved;
+    }
+    for (int tab = 1; tab < 3; ++tab) {
+        editor.PCFloorCover->setCurrentIndex(tab);
+        saved = shot(editor, "editor-floor-coverings-view-" + QString::number(tab)) && saved;
+    }
+    editor.hide();
+
+    DisplaySlots[TextureDialogColourSlot] = 0xD8E9FC;
+    DisplaySlots[TextureDialogTextureSlot] = 4;
+    TTextureForm texture(&window);
+    SetLanguageWindowTexts(&texture);
+    saved = shot(texture, "editor-texture") && saved;
+    const bool firstRun = RegionFirstRun;
+    RegionFirstRun = true; // the greeting above the choice
+    TFMRegionSettings regions(settings, &window);
+    SetLanguageWindowTexts(&regions);
+    saved = shot(regions, "editor-region-settings") && saved;
+    RegionFirstRun = firstRun;
+    TFMMaterialRegionsProperty record(&window);
+    SetLanguageWindowTexts(&record);
+    return shot(record, "editor-record-regions") && saved;
+}
+
 // The audio source dialog for a wall and for a floor, and the receiver dialog.
 bool SaveListeningDialogs(TForm1& window, const QString& folder)
 {
@@ -691,6 +772,32 @@ bool SaveCatalogueExport(TForm1& window, const QString& folder)
     return saved;
 }
 
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+// The outdoor-to-indoor calculator in the language of the run, and its four dialogs.
+bool SaveOutdoorIndoorCalculator(TForm1& window, const QString& folder)
+{
+    TFmIndoorOutDoorCalc& calculator = *window.FmIndoorOutDoorCalc;
+    calculator.resize(1366, 768);
+    calculator.show();
+    QApplication::processEvents();
+    bool saved = Save(calculator, folder + "/outdoor-indoor-calculator.png");
+    calculator.hide();
+    const std::pair<QWidget*, const char*> dialogs[] = {
+        {calculator.FmFacadeFactors, "facade-factors"},
+        {calculator.FmSourceSpectrumcalculator, "source-spectrum"},
+        {calculator.FmSettings, "settings"},
+        {calculator.FmRT, "typical-times"}};
+    for (const auto& [dialog, name] : dialogs)
+        saved = SaveWindow(*dialog, folder + "/outdoor-indoor-" + name + ".png") && saved;
+    return saved;
+}
+#else
+bool SaveOutdoorIndoorCalculator(TForm1&, const QString&)
+{
+    return true;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -760,10 +867,14 @@ int main(int argc, char* argv[])
     const bool composite = SaveCompositeCalculator(window, examples, folder);
     const bool sections = SaveCrossSections(window, examples, folder);
     const bool reports = SaveReports(window, examples, folder);
-    const bool dialogs = SaveSettingsPages(window, settings, folder) && SaveAboutWindows(window, settings, folder) &&
-                         SaveMaterialDialogs(window, folder);
+    const bool dialogs = SaveSettingsPages(window, settings, folder) &&
+                         SaveAboutWindows(window, settings, folder) && SaveMaterialDialogs(window, folder);
     const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder);
-    const bool catalogue = SaveCatalogueExport(window, folder);
+    const bool catalogue = SaveCatalogueExport(window, folder) && SaveEditorWindows(window, settings, folder);
+    const bool calculator = SaveOutdoorIndoorCalculator(window, folder);
     SetMessages(nullptr);
-    return graphs && composite && sections && reports && dialogs && elementDialogs && batch && catalogue ? 0 : 1;
+    return graphs && composite && sections && reports && dialogs && elementDialogs && batch && catalogue &&
+                   calculator
+               ? 0
+               : 1;
 }

@@ -1,16 +1,41 @@
 #include "app/spanish_control_texts.h"
 
 #include "app/about_box.h"
+#include "app/controls.h"
 #include "app/language_switch.h"
 #include "app/settings_dialog.h"
+#include "app/spanish_dialog_texts.h"
+
+#include "reports/pdf_dialog.h"
 
 #include "engine/construction_state.h"
 #include "engine/program_state.h"
 #include "languages/spanish_texts.h"
 #include "tools/windows/composite_tl_texts.h"
 
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+#include "tools/outdoor_indoor_windows/calculator_settings_form.h"
+#include "tools/outdoor_indoor_windows/choice_group.h"
+#include "tools/outdoor_indoor_windows/facade_factors_form.h"
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
+#include "tools/outdoor_indoor_windows/source_spectrum_form.h"
+#include "tools/outdoor_indoor_windows/typical_rt_form.h"
+#endif
+
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QWidget>
 
 #include <utility>
@@ -31,12 +56,305 @@ QString N(int n)
     return QString::number(n);
 }
 
+// A radio group's caption followed by its items.
+QStringList RadioGroupTexts(const TRadioGroup* group)
+{
+    QStringList texts;
+    if (!group)
+        return texts;
+    texts << group->title();
+    for (int i = 0; i < group->Count(); ++i)
+        texts << group->ItemText(i);
+    return texts;
+}
+
+void RestoreRadioGroupTexts(TRadioGroup* group, const QStringList& texts)
+{
+    if (!group || texts.isEmpty())
+        return;
+    group->setTitle(texts[0]);
+    for (int i = 1; i < texts.size(); ++i)
+        group->SetItemText(i - 1, texts[i]);
+}
+
+void SetSpanishReportDialogTexts(QWidget* window, const TInterfaceTexts& t)
+{
+    SetEnglishReportDialogTexts(window, t);
+    const QString name = window->objectName();
+    if (name == QLatin1String("Form4"))
+        window->setWindowTitle(Q(t.txtPrintPreview));
+    if (name != QLatin1String("PDFDialog") && name != QLatin1String("CtlPDFDialog"))
+        return;
+    // The file-name label is the report's and the save button keeps "Save and PDF".
+    window->setWindowTitle("Archivo PDF");
+}
+
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+void SetSpanishFacadeTexts(TFmFacadeFactors& d)
+{
+    d.setWindowTitle("Diferencias de nivel por la forma de la fachada");
+    d.LbFacadeCrossSections->setText("Formas de fachada");
+    d.LbIllustration->setText("Parámetros");
+    d.RgLineOfSight->setTitle("Línea visual");
+    d.RgAbsorption->setTitle("Absorción bajo el techo");
+    d.RgLineOfSight->setToolTip("elija la altura de la línea visual");
+    d.RgAbsorption->setToolTip("elija la absorción bajo el techo");
+    if (auto* picture = d.findChild<QWidget*>("ImFacade"))
+        picture->setToolTip("elija la sección de fachada más parecida");
+    const char* const shapes[] = {"Fachada plana", "Galería", "Galería", "Galería", "Galería",
+                                  "Balcón",        "Balcón",  "Balcón",  "Terraza"};
+    for (std::size_t i = 0; i < d.Rb.size(); ++i)
+        d.Rb[i]->setText(QString::fromUtf8(shapes[i]));
+    d.CbOpenFence->setText("Barandilla abierta");
+    d.LbRoofAbsorption->setText("Absorción bajo el techo");
+    // A line break where the text breaks.
+    d.LbLineOfSight->setText("Altura de \nla línea visual");
+    d.BbOk->setText("Aceptar");
+    QFont font = d.LbFacadeShapeLevelDiff->font();
+    font.setPointSize(10);
+    d.LbFacadeShapeLevelDiff->setFont(font);
+}
+
+void SetSpanishSourceTexts(TFmSourceSpectrumcalculator& d)
+{
+    d.setWindowTitle("Calculadora del espectro de la fuente");
+    d.CbSourceSpectrum->setPlaceholderText("Elija un espectro");
+    const char* const items[] = {"Tráfico (ISO 717)",
+                                 "Aviones - reactores",
+                                 "Aviones - turbohélice",
+                                 "Voz masculina normal (ANSI S3.5)",
+                                 "Puerto",
+                                 "Ocio",
+                                 "Ruido rosa",
+                                 "Ruido rojo"};
+    for (int i = 0; i < 8; ++i)
+        d.CbSourceSpectrum->setItemText(i, QString::fromUtf8(items[i]));
+    d.LbAWtdLevel->setText("Nivel ponderado A");
+    d.Panel1->setTitle("Calculadora de espectro");
+    d.BbClose->setText("Ok");
+}
+
+void SetSpanishCalculatorSettingsTexts(TFmSettings& d)
+{
+    d.setWindowTitle("Ajustes");
+    d.RgBandwidth->setTitle("Ancho de banda");
+    d.RgBandwidth->SetItemText(0, "Octava");
+    d.RgBandwidth->SetItemText(1, "1/3 de octava");
+    d.RgStandard->setTitle("Norma");
+    d.RgStandard->SetItemText(0, "EN 12354/3 Aislamiento a ruido aéreo frente a ruido exterior");
+    d.RgCriteria->setTitle("Criterio");
+}
+
+// The outdoor-to-indoor calculator: the English structure on the Spanish table, then the
+// Spanish wording. The menus show "Salir" and "Pegar", words the table later sets back to
+// English; the typical reverberation times keep their English text.
+void SetSpanishOutdoorIndoorTexts(TFmIndoorOutDoorCalc& w, const TInterfaceTexts& t)
+{
+    SetEnglishOutdoorIndoorTexts(w, t);
+    const ControlTexts c(&w);
+    w.setWindowTitle("Cálculo del aislamiento acústico frente a ruido exterior");
+    c.Caption("Label1", "Título");
+    c.Caption("Label2", "Comentario");
+    c.Caption("Label6", "Trayecto");
+    c.Caption("Label3", "Recinto receptor");
+    c.Caption("LbDescription", "Descripción");
+    c.Caption("LbArea", "Área");
+    c.Caption("LbVolume", "Volumen");
+    w.LeDescription->setToolTip("p. ej. Ventana");
+    w.LeDescription->setPlaceholderText("p. ej. Ventana");
+    w.BbSources->setText("Fuentes normalizadas");
+    for (int i = 0; i < 5; ++i)
+        w.TsElements->setTabText(i, "Elemento " + N(i + 1));
+    w.SbNew->setToolTip("Nuevo cálculo");
+    w.SbOpen->setToolTip("Abrir archivo");
+    w.SbSave->setToolTip("Guardar archivo");
+    w.SbCopy->setToolTip("Copiar la fila al portapapeles");
+    w.SbPaste->setToolTip("Pegar");
+    w.SbSettings->setToolTip("Ajustes");
+    w.SbPrint->setToolTip("Imprimir el cálculo");
+    w.SBPrintPreview->setToolTip(Q(t.txtPrintPreview));
+    w.SbCopyGraph->setToolTip("Copiar el gráfico al portapapeles");
+    w.SgLpinc->setToolTip("nivel sonoro sin fachada (nivel en campo libre)");
+    w.BbGetR->setToolTip("Tomar el aislamiento de Orvel");
+    w.BbFacade->setToolTip("Calcular la diferencia de nivel por la forma de la fachada");
+    c.Caption("MiFile", Q(t.txtFile));
+    w.MiNew->setText("Nuevo");
+    w.MiOpen->setText(Q(t.txtOpen));
+    w.MiSave->setText(Q(t.txtSave));
+    w.MiSaveAs->setText(Q(t.txtSaveAs));
+    w.MiPrint->setText(Q(t.txtPrint));
+    w.MiPreview->setText(Q(t.txtPrintPreview));
+    w.MiExit->setText("Salir");
+    c.Caption("MiEdit", Q(t.txtEdit));
+    w.MiPaste->setText("Pegar");
+    w.MiCopy->setText(Q(t.txtCopy));
+    w.MiCopyGraph->setText("Copiar el gráfico al portapapeles");
+    c.Caption("MiTools", Q(t.txtTools));
+    w.MiSettings->setText("Ajustes");
+    w.ChartLp->SetSeriesTitle(LevelSeries::Incident, "Lp Incidente");
+    w.ChartLp->SetSeriesTitle(LevelSeries::Total, "Lp Total");
+    for (int i = 0; i < 5; ++i)
+        w.ChartLp->SetSeriesTitle(LevelSeries::FirstElement + i, "Lp Elemento" + N(i + 1));
+    w.ChartLp->SetLevelAxisTitle("Nivel sonoro (dB)");
+    SetSpanishFacadeTexts(*w.FmFacadeFactors);
+    SetSpanishSourceTexts(*w.FmSourceSpectrumcalculator);
+    SetSpanishCalculatorSettingsTexts(*w.FmSettings);
+    w.FmRT->setWindowTitle("Tiempos de reverberación típicos");
+    w.CalcTexts = {"Nivel de presión sonora exterior",
+                   "Nivel sonoro incidente (campo libre)",
+                   "Global dBA",
+                   "Aislamiento acústico",
+                   "Dif. nivel formas fachada",
+                   "Tiempo de Reverberación",
+                   "Contribución de nivel del Elemento",
+                   "Nivel sonoro en recinto",
+                   t.ReportTexts.FileName,
+                   "Los calculos se perderán si se cambia el ancho de banda. ¿Está Vd seguro?"};
+    w.GetLanguageStrings();
+}
+#endif
+
+// The main window's texts the English routine spells out, in Spanish wording. The quoted
+// Spanish texts follow it in SetSpanishMainWindowTexts; what Spanish keeps in English (the
+// aperture and slit pages, the accuracy box, the joist kinds) is left as English set it.
+void SetSpanishMainWindowWording(const ControlTexts& c, const TInterfaceTexts& t)
+{
+    // Panels.
+    c.Hint("SbMaterialsListEditor", "Editor de la lista de materiales");
+    c.Caption("BbMaterialsListEditor", "Editor de materiales");
+    c.Hint("BbMaterialsListEditor", "Editor de la lista de materiales");
+    for (const char* name : {"BbProfile", "BbProfile2", "BbProfile3"})
+        c.Caption(name, "Perfil del panel");
+    const std::pair<const char*, const std::string&> copies[] = {
+        {"SbCopy1to2", t.txtCopyPanel1ToPanel2}, {"SbCopy1to3", t.txtCopyPanel1ToPanel3},
+        {"SbCopy2to3", t.txtCopyPanel2ToPanel3}, {"SbCopy2to1", t.txtCopyPanel2ToPanel1},
+        {"SbCopy3to1", t.txtCopyPanel3ToPanel1}, {"SbCopy3to2", t.txtCopyPanel3ToPanel2}};
+    for (const auto& [name, text] : copies)
+        c.Hint(name, Q(text));
+
+    // Frames and cavities; the third panel's frame list is left alone.
+    c.Caption("FramePage", "Estructura 1");
+    c.Caption("TsFrame2", "Estructura 2");
+    for (const char* name : {"RgFrameType1", "RgFrameType2"})
+        c.Caption(name, "Tipo de estructura");
+    for (const char* name : {"RgCeilingFrame1", "RgCeilingFrame2"}) {
+        c.Caption(name, "Tipo de estructura");
+        c.Hint(name, "Elija el tipo de sujeción del techo");
+    }
+    c.Caption("GbCavityParameters1", "Parámetros de la cámara");
+    c.Caption("GbCavityParameters2", "Parámetros de la cámara");
+
+    // Glazing and porous material.
+    c.Caption("DoubleGlazingPage", "Acristalamiento");
+    c.Caption("LbPane51", "Vidrio interior");
+    c.Caption("LbPane61", "Vidrio exterior");
+    c.Caption("LbPane71", Q(t.txtThirdPane));
+    c.Caption("Label24", "Cámara entre vidrios");
+    c.Caption("Label47", "Cámara entre vidrios");
+    c.Caption("LbGlass", "Vidrio");
+    c.Caption("LbInterlayer", "Intercalario");
+    c.Caption("FacingPage", "Material poroso");
+    c.Caption("GbPorousFacingMaterial", "Propiedades del material poroso");
+    c.Caption("LbFacingMaterial", "Material poroso");
+    c.Caption("CbFacingMaterial", "Añadir a la construcción");
+    c.Caption("BbAbsorberProperties", "Editar propiedades");
+    // The leak pages keep their English words, the properties buttons too.
+    c.Caption("Aperturepropertiesbutton", "Properties");
+    c.Caption("Slitpropertiesbutton", "Properties");
+
+    // Floor coverings and rain.
+    c.Hint("CbFlooringlist", "Elija el revestimiento de suelo de la lista");
+    c.Caption("ISORainRateRadioGroup", Q(t.txtRainfall));
+    const QStringList rain = {"Moderada", "Intensa", "Fuerte", "Torrencial"};
+    for (int i = 0; i < rain.size(); ++i)
+        c.Item("ISORainRateRadioGroup", i, rain[i]);
+    c.Caption("RainLabel", "Intensidad de lluvia");
+
+    // Calculation settings.
+    c.Caption("RgEvaluationStandard", "Norma de evaluación");
+    c.Caption("GbCalcSettings", "Ajustes de cálculo");
+    c.Caption("RgSoundField", "Campo acústico");
+    c.Item("RgSoundField", 0, "Difuso");
+    c.Item("RgSoundField", 1, "Libre");
+
+    // Main menu.
+    c.Caption("File2", Q(t.txtFile));
+    const std::pair<const char*, QString> items[] = {
+        {"New1", "Nuevo"},
+        {"Save2", Q(t.txtSave)},
+        {"SaveAs1", Q(t.txtSaveAs)},
+        {"Print2", Q(t.txtPrint)},
+        {"Print1", Q(t.txtTools)},
+        {"MiEditor", "Editor de materiales..."},
+        {"SetComparison1", "Fijar comparación"},
+        {"SetComparison21", "Fijar comparación 2"},
+        {"Reset1", Q(t.txtReset)},
+        {"Copy121", "Copiar 1-2"},
+        {"CopytoClip", "Copiar espectro al portapapeles"},
+        {"CopyOcttoClip", "Copiar espectro en octavas al portapapeles"},
+        {"Copysubmenu", Q(t.txtCopy)},
+        {"CopytoBastian", "Copiar al portapapeles en formato Bastian"},
+        {"CopygraphtoClip", "Copiar gráfico al portapapeles"},
+        {"Copyconstructiondrawing", "Copiar dibujo de la construcción"},
+        {"AddtoCompositeTLCalculator1", "Añadir a calculadora de aislamiento combinado"}};
+    for (const auto& [name, text] : items)
+        c.Caption(name, text);
+
+    // Tool buttons and other hints.
+    const std::pair<const char*, QString> hints[] = {
+        {"SbXMLWrite", "Guardar en archivo"},
+        {"SbPrint", "Imprimir tabla"},
+        {"SBPrintPreview", Q(t.txtPrintPreview)},
+        {"SBMakePDF", "Crear fichero PDF"},
+        {"CutButton", "copiar al portapapeles"},
+        {"SBGraphToClipBoard", "copiar gráfico al portapapeles"},
+        {"SbCopyDrawing", "copiar dibujo de la construcción"},
+        {"SBBastianCopy", "Copiar espectro en formato Bastian"},
+        {"SbPasteToGrid", "Pegar en la tabla"},
+        {"SbCopyFromGrid", "Copiar el rango seleccionado de la tabla"},
+        {"SbEdit", "Editar celda"},
+        {"ClearButton", Q(t.txtReset)},
+        {"SbAbout", "Acerca de"},
+        {"SbSetPartition", "Fijar propiedades del elemento y de los recintos"},
+        {"compositespeedbutton", Q(t.txtCompositeTLCalculator)},
+        {"BbIndoorOutdoorCalc", "Cálculo de la transmisión de ruido exterior a interior"},
+        {"BbListenToSource", "clic izquierdo para escuchar la fuente, clic derecho para sus propiedades"},
+        {"BbListenToReceive",
+         "clic izquierdo para escuchar el recinto receptor, clic derecho para sus propiedades"},
+        {"PictureWindow", "Doble clic para cambiar el color"},
+        {"Chart1", "Haga clic en un punto para ver su valor"},
+        {"STC_Rw_ToggleButton", "cambiar STC/Rw"},
+        {"RgEvaluationStandard", "clic para cambiar STC/Rw"},
+        {"LbFreqRange", "rango de frecuencias para términos de adaptación"},
+        {"LbDntw", "Diferencia de niveles estandarizada ponderada"},
+        {"LbDnTAtr", "Diferencia de niveles estandarizada ponderada"},
+        {"LbCp", "Términos de adaptación C de ISO 717"},
+        {"LbCtr", "Términos de adaptación C de ISO 717"},
+    };
+    for (const auto& [name, text] : hints)
+        c.Hint(name, text);
+
+    // Results pages.
+    c.Caption("TabSheet3", "Gráfico");
+    c.Caption("TabSheet4", Q(t.txtTable));
+    c.Caption("TabSheet7", "Cabecera");
+    c.Caption("TsDescription", "Descripción");
+    c.Caption("CBAutoscale", "autoescala");
+    c.Hint("CBAutoscale", "escala automática del eje de aislamiento");
+    c.Caption("LbFreqRange", "rango frec.");
+}
+
 } // namespace
 
 void SetSpanishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
 {
-    SetEnglishMainWindowTexts(form, t);
+    // The third panel's frame list keeps the texts it had: Spanish has no wording for it.
     const ControlTexts c(form);
+    auto* thirdFrames = qobject_cast<TRadioGroup*>(c.Find("RgFrameType3"));
+    const QStringList thirdFrameTexts = RadioGroupTexts(thirdFrames);
+    SetEnglishMainWindowTexts(form, t);
+    RestoreRadioGroupTexts(thirdFrames, thirdFrameTexts);
+    SetSpanishMainWindowWording(c, t);
 
     // Panels and layers. The category list's position is the category value.
     const QStringList categories = {"Lista completa",
@@ -152,6 +470,42 @@ void SetSpanishSettingsTexts(QWidget* dialog, const TInterfaceTexts& t)
     c.Item("RgImpactSource", 0, Q(t.txtTappingMachine));
     c.Item("RgImpactSource", 1, Q(t.txtRainNoise));
     c.Caption("RGAudioGain", Q(t.txtOutputGainDB));
+
+    // The wording English spells out. The general, auralisation and flanking pages, their
+    // check boxes, the prompts group and masonry junctions 3 and 4 keep their English texts.
+    c.Caption("SewellsCheckbox", "Usar la corrección de Sewell");
+    c.Caption("EdgedampingCheckBox", "Amortiguamiento en los bordes");
+    c.Caption("AperturemodelRadioGroup", "Modelo de cálculo de aberturas");
+    c.Caption("SlitmodelRadioGroup", "Modelo de cálculo de rendijas");
+    c.Caption("Evaluationradiogroup", "Tipo de evaluación");
+    c.Caption("CcorrectionRadioGroup", "Rango de frecuencias para los términos C");
+    c.Caption("LnwCorrectionRadioGroup", "Rango de frecuencias para los términos CI");
+    c.Caption("LbCompanyname", "Nombre de la empresa");
+    c.Caption("ChangeBackgroundGroupBox", "Fondo");
+    c.Caption("BackgroundButton", "Cambiar el color de fondo...");
+    c.Caption("RainOutputRadioGroup", "Salida");
+    c.Item("RainOutputRadioGroup", 0, "Potencia sonora");
+    c.Item("RainOutputRadioGroup", 1, "Intensidad sonora");
+    c.Item("RainOutputRadioGroup", 2, "Presión sonora (Lprev)");
+    c.Caption("RainEvaluationRadioGroup", "Elija el criterio");
+    c.Caption("CbUseCustomLogo", "Usar un logotipo propio");
+    c.Caption("LBOpenMaterialsEditor", "Abrir el editor de materiales:");
+    c.Hint("SBOpenMaterialsEditor", "editar la lista");
+    c.Caption("BbShow", Q(t.txtShow));
+    const char* light[] = {"Forjado ligero continuo (p. ej. tablero contrachapado de 17mm)",
+                           "Forjado continuo con recrecido (p. ej. 38mm de mortero de yeso)",
+                           "Forjado continuo con suelo flotante (p. ej. 2x20mm de tablero de partículas "
+                           "sobre 25mm de lana de vidrio)",
+                           "Paredes ligeras continuas (horizontal, p. ej. paredes laterales)",
+                           "Paredes ligeras continuas (vertical)"};
+    for (int i = 0; i < 5; ++i)
+        c.Item("RgFlankingLW", i, light[i]);
+    const char* masonry[] = {"Unión rígida en cruz, elementos de hormigón de 100mm",
+                             "Unión rígida en cruz, elementos de hormigón de 150mm",
+                             "Unión rígida en cruz, elementos de hormigón de 200mm"};
+    for (int i = 0; i < 3; ++i)
+        c.Item("RgFlankingMasonry", i, masonry[i]);
+    c.Hint("SbPasteToGrid", "Pegar en la tabla");
 }
 
 void SetSpanishAboutTexts(QWidget* box, const TInterfaceTexts& t)
@@ -163,6 +517,8 @@ void SetSpanishAboutTexts(QWidget* box, const TInterfaceTexts& t)
     c.Caption("LbVersion", Q(t.txtVersion) + Q(ProgramVersion.str()) + "." + N(ProgramRelease));
     c.Caption("LbLatestRelease", Q(t.txtLatestRelease));
     c.Caption("BitBtn2", Q(t.txtHelp));
+    c.Caption("BbCheckUpdates", "Buscar actualizaciones");
+    c.Caption("CbAutoCheckUpdates", "Buscar actualizaciones automáticamente");
     c.Caption("BbContact", "Contacto");
     c.Caption("OKBtn", Q(t.txtOK));
     c.Caption("GbUpdates", "Actualizaciones");
@@ -172,6 +528,7 @@ void SetSpanishCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm
 {
     SetEnglishCompositeTexts(form, t, astm);
     const ControlTexts c(form);
+    c.Caption("CTLCBAutoscale", "autoescala"); // the main window's box says the same
     // Menu items that show the Spanish word of an entry set back to English.
     c.Caption("Calculatez1", "Calcular");
     c.Caption("Pastez1", "Pegar");
@@ -218,6 +575,8 @@ void SetSpanishWindowTexts(QWidget* window)
         SetSpanishAboutTexts(window, InterfaceTexts);
     else if (window->objectName() == QLatin1String("CompositeTLForm"))
         SetSpanishCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
+    else if (!SetSpanishDialogTexts(window, InterfaceTexts))
+        SetSpanishReportDialogTexts(window, InterfaceTexts);
 }
 
 void SetSpanishTexts()
@@ -226,4 +585,12 @@ void SetSpanishTexts()
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
         SetSpanishWindowTexts(window);
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+    for (QWidget* window : windows)
+        if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {
+            SetSpanishOutdoorIndoorTexts(*calculator, InterfaceTexts);
+            if (auto* form = qobject_cast<QWidget*>(calculator->parent()))
+                ControlTexts(form).Caption("OutdoorToIndoorCalculator1", calculator->windowTitle());
+        }
+#endif
 }

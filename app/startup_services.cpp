@@ -1,5 +1,7 @@
 #include "app/startup_services.h"
 
+#include "app/language_switch.h"
+
 #include "engine/settings_store.h"
 
 #include <QDialog>
@@ -31,6 +33,7 @@ StartupServices DefaultStartupServices()
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     services.ShowRegionSettings = [](QWidget* parent, SettingsStore& settings) {
         TFMRegionSettings dialog(settings, parent);
+        SetLanguageWindowTexts(&dialog);
         return dialog.exec() == QDialog::Accepted;
     };
 #else

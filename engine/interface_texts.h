@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +49,9 @@ struct TInterfaceTexts {
     // Hints of the accuracy indicator: high, good, moderate, unknown; entry 4 unused.
     std::array<std::string, 5> AccuracyTexts;
     TPrintOut ReportTexts;
+    // The last complete language put into the table, which a partial translation lies
+    // over; none before the first language is applied.
+    std::optional<std::uint8_t> FullLanguage;
 };
 
 extern TInterfaceTexts InterfaceTexts;

@@ -211,7 +211,7 @@ const std::pair<std::string T::*, const char*> Literals[] = {
     {&T::txtAllRegions, "Todas las regiones"},
     {&T::txtSelectCountryList, "Seleccionar país de la lista"},
     {&T::txtSelectAll, "Seleccionar todo"},
-    {&T::txtShowFlankingLimit, "Mostrar límite de transmisión indirecta"},
+    {&T::txtShowFlankingLimit, "Mostrar límite por flancos"},
     {&T::txtReductionImpactSound, "Reducción del ruido de impactos"},
     {&T::txtIncidentAngleDeg, "Ángulo de incidencia °"},
     {&T::txtMaterialProperties, "Propiedades del material"},

@@ -1,9 +1,12 @@
 #include "databases/windows/material_regions_form.h"
 
 #include "databases/regions.h"
+#include "databases/windows/fitted_texts.h"
 #include "engine/interface_texts.h"
 
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 TMaterialRegionBlock MaterialRegionBlock;
 
@@ -41,17 +44,16 @@ TFMMaterialRegionsProperty::TFMMaterialRegionsProperty(QWidget* parent)
     connect(CHBSelectAll, &QCheckBox::stateChanged, this, &TFMMaterialRegionsProperty::CHBSelectAllClick);
     connect(BTOk, &QPushButton::clicked, this, &TFMMaterialRegionsProperty::BTOkClick);
     connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject);
-    SetTexts();
+    SetEnglishTexts(InterfaceTexts);
 }
 
-void TFMMaterialRegionsProperty::SetTexts()
+void TFMMaterialRegionsProperty::SetEnglishTexts(const TInterfaceTexts& t)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
     setWindowTitle(QString::fromStdString(t.txtMaterialRegionProperties));
     CHBSelectAll->setText(QString::fromStdString(t.txtSelectAll));
     RBCountryList->setText(QString::fromStdString(t.txtSelectCountryList));
-    BTOk->setText(QString::fromStdString(t.txtOK));
-    BTCancel->setText(QString::fromStdString(t.txtCancel));
+    BTOk->setText("OK");
+    BTCancel->setText("Cancel");
 }
 
 bool TFMMaterialRegionsProperty::AllChecked() const
@@ -86,6 +88,19 @@ void TFMMaterialRegionsProperty::showEvent(QShowEvent* event)
     }
     filling_ = false;
     CHBSelectAll->setChecked(AllChecked());
+    // Three columns as wide as the longest country name, the window widened to hold them.
+    int widest = 0;
+    for (int i = 0; i < CLBSetRegions->count(); ++i)
+        widest =
+            std::max(widest, CLBSetRegions->fontMetrics().horizontalAdvance(CLBSetRegions->item(i)->text()));
+    const int column = std::max(125, widest + 32);
+    CLBSetRegions->setGridSize(QSize(column, 20));
+    const int extra = std::max(0, 3 * column + 8 - 383);
+    setFixedSize(407 + extra, 248);
+    CLBSetRegions->resize(383 + extra, CLBSetRegions->height());
+    BTOk->move(172 + extra, BTOk->y());
+    BTCancel->move(287 + extra, BTCancel->y());
+    FitTextsToControls(this);
     QDialog::showEvent(event);
 }
 

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+struct TInterfaceTexts;
+
 struct TMaterialRegionBlock {
     bool Custom = false;
     bool AllRegions = false;
@@ -25,7 +27,9 @@ class TFMMaterialRegionsProperty : public QDialog {
   public:
     explicit TFMMaterialRegionsProperty(QWidget* parent = nullptr);
 
-    void SetTexts();
+    // The English captions, from the interface texts `t` where they are its entries; the
+    // OK and Cancel buttons keep the words of the window's design.
+    void SetEnglishTexts(const TInterfaceTexts& t);
 
     QRadioButton* RBCountryList;
     QListWidget* CLBSetRegions;

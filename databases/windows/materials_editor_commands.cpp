@@ -19,6 +19,16 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// A toggle button keeps its place and its design width unless its text needs more; then it
+// grows, to the left where its right edge is the limit. The "<<" mark has the width made for it.
+void FitToggle(QAbstractButton* button, int left, int width, int rightEdge)
+{
+    const QString text = button->text().trimmed();
+    const int needed =
+        text.size() <= 3 ? width : std::max(width, button->fontMetrics().horizontalAdvance(text) + 16);
+    button->setGeometry(std::min(left, rightEdge - needed), button->y(), needed, button->height());
+}
+
 std::size_t K(MEListCategory kind)
 {
     return static_cast<std::size_t>(kind);
@@ -145,11 +155,11 @@ void TMaterialsEditorForm::ShowToggleCaptions()
         const bool shown = v.RegionListShown[K(kind)];
         c.RegionList->setVisible(shown);
         c.RegionShowButton->setText(shown ? "<< " : Q(t.txtShow + " " + t.txtRegions + "..."));
-        c.RegionShowButton->resize(shown ? 25 : 125, c.RegionShowButton->height());
+        FitToggle(c.RegionShowButton, c.RegionShowButton->x(), shown ? 25 : 125,
+                  c.RegionList->geometry().right());
     }
     const bool materials = v.MaterialAdvancedShown;
     BTSideAShowAdvanced->setText(materials ? "<< " : showAdvanced);
-    BTSideAShowAdvanced->resize(materials ? 25 : 130, BTSideAShowAdvanced->height());
     for (QPushButton* b : {BTCoreShowAdvanced, BTSideBShowAdvanced})
         b->setText(materials ? hideAdvanced : showAdvanced);
     for (QGroupBox* g : {GBSideAAdvanced, GBCoreAdvanced, GBSideBAdvanced})
@@ -162,6 +172,13 @@ void TMaterialsEditorForm::ShowToggleCaptions()
         b->setText(v.FloorCoverAdvancedShown ? hideAdvanced : showAdvanced);
     for (QGroupBox* g : {GBFloorCoverAdvanced, GBUnderlayAdvanced})
         g->setVisible(v.FloorCoverAdvancedShown);
+    // The side and core toggles end at the page's right edge, the floor's below their groups.
+    FitToggle(BTSideAShowAdvanced, 300, materials ? 25 : 130, 430);
+    for (QPushButton* b : {BTCoreShowAdvanced, BTSideBShowAdvanced, BTGlazingSideAShowAdvanced,
+                           BTGlazingCoreShowAdvanced, BTGlazingSideBShowAdvanced})
+        FitToggle(b, 300, 130, 430);
+    for (QPushButton* b : {BTFloorCoverShowAdvanced, BTUnderlayShowAdvanced})
+        FitToggle(b, 250, 170, 420);
     ToggleMaterialProfileShow();
     for (QLineEdit* e : ColourNumberEdits())
         e->setVisible(v.ColourNumbersShown);
@@ -211,6 +228,7 @@ void TMaterialsEditorForm::ToggleMaterialProfileShow()
     const TInterfaceTexts& t = InterfaceTexts;
     BTChangeMaterialProfile->setText(shown ? Q("<< " + t.txtHide + " " + t.txtAdvanced)
                                            : Q(t.txtChangeProfile + "..."));
+    FitToggle(BTChangeMaterialProfile, 258, 100, 430);
     CBMaterialProfile->setVisible(shown);
 }
 

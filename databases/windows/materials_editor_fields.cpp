@@ -782,14 +782,14 @@ void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover)
     const char* octaves[] = {"63", "125", "250", "500", "1000", "2000", "4000"};
     for (int i = 0; i < 7; ++i)
         x->append(octaves[i], 2 + 3 * i);
-    x->setTitleText(Q(InterfaceTexts.txtFrequency) + " (Hz)");
+    x->setTitleText(FloorCoverChartFrequencyTitle);
     auto* y = new QValueAxis;
     y->setRange(-10, 75);
     y->setTickType(QValueAxis::TicksDynamic);
     y->setTickAnchor(0);
     y->setTickInterval(10);
     y->setLabelFormat("%.0f");
-    y->setTitleText(Q(InterfaceTexts.txtReductionImpactSound2) + " (dB)");
+    y->setTitleText(FloorCoverChartLevelTitle);
     // Small axis texts: the long level title and ten level labels fit the chart's height.
     QFont small = x->labelsFont();
     small.setPointSizeF(7);

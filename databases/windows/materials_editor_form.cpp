@@ -11,6 +11,7 @@
 #include "databases/regions.h"
 #include "databases/windows/background_job.h"
 #include "databases/windows/display_slots.h"
+#include "databases/windows/fitted_texts.h"
 #include "databases/windows/labeled_edit.h"
 #include "databases/windows/material_regions_form.h"
 #include "databases/windows/materials_editor_search_form.h"
@@ -120,7 +121,7 @@ TMaterialsEditorForm::TMaterialsEditorForm(SettingsStore& settings, QWidget* par
     MaterialRegionsForm = new TFMMaterialRegionsProperty(this);
     ConnectHandlers();
     FormCreate();
-    SetTexts();
+    SetEnglishTexts(InterfaceTexts);
 }
 
 TMaterialsEditorForm::~TMaterialsEditorForm() = default;
@@ -182,15 +183,24 @@ void TMaterialsEditorForm::FormCreate()
     InitBlankLists(BlankLists);
 }
 
-void TMaterialsEditorForm::SetTexts()
+namespace {
+
+// The text of a hint that names its menu command's shortcut, as "Undo (Ctrl+Z)".
+QString WithShortcut(const std::string& text, const QAction* command)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    return Q(text) + " (" + command->shortcut().toString(QKeySequence::NativeText) + ")";
+}
+
+} // namespace
+
+void TMaterialsEditorForm::SetEnglishTexts(const TInterfaceTexts& t)
+{
     setWindowTitle(Q(t.txtOrvelMaterialsEditor));
     TFEPageControl->setTabText(0, Q(t.txtMaterials));
     TFEPageControl->setTabText(1, Q(t.txtProfile));
     TFEPageControl->setTabText(2, Q(t.txtRestoreFactoryQuestion1));
     TFEPageControl->setTabText(3, Q(t.txtFloorCover));
-    TFEPageControl->setTabText(4, "Porous Material");
+    TFEPageControl->setTabText(4, "Porous Material"); // the main window's porous-material page
     BTOk->setText(Q(t.txtOK));
     BTCancel->setText(Q(t.txtCancel));
     const std::string* lists[] = {&t.txtMaterialsList, &t.txtProfileList, &t.txtGlazingList,
@@ -205,16 +215,28 @@ void TMaterialsEditorForm::SetTexts()
         c.NameEdit->EditLabel->setText(Q(t.txtName));
         c.UpButton->setToolTip(Q(t.txtMoveSelectedItemUpList));
         c.DownButton->setToolTip(Q(t.txtMoveSelectedItemDownList));
-        c.LockButton->setToolTip(Q(t.txtUnLockSelectedItem + " (Ctrl+L)"));
+        c.LockButton->setToolTip(WithShortcut(t.txtUnLockSelectedItem, Lock1));
         c.DuplicateButton->setToolTip(Q(t.txtDuplicateSelectedItem));
         c.ExpertSecurityLabel->setText("Expert Mode Security Settings:");
-        c.ManufacturerEdit->EditLabel->setText(QString("Manufacturer"));
+        const char* rights[] = {"Open", "User locked", "Orvel protected"};
+        for (int i = 0; i < c.ExpertSecurity->count(); ++i)
+            c.ExpertSecurity->item(i)->setText(rights[i]);
+        c.ManufacturerEdit->EditLabel->setText("Manufacturer");
         c.SearchGroup->setTitle(Q(t.txtSearch));
         c.SearchButton->setText(Q(t.txtSearch));
-        c.ResetSearchButton->setText(QString("Reset"));
+        c.ResetSearchButton->setText("Reset");
     }
     LBMaterialType->setText(Q(t.txtType2));
     LbMaterialCategory->setText(Q(t.txtCategory));
+    // In the order of the categories; the list's design holds eight, the ninth is appended.
+    const QStringList categories = {"All",     "Gypsum",          "Masonry",        "Wood", "Fibre cement",
+                                    "Glazing", "Insulated Panel", "Profiled Metal", "Other"};
+    for (int i = 0; i < categories.size(); ++i) {
+        if (i < CbMaterialCategory->count())
+            CbMaterialCategory->setItemText(i, categories[i]);
+        else
+            CbMaterialCategory->addItem(categories[i]);
+    }
     PCMaterial->setTabText(0, Q(t.txtSide));
     PCMaterial->setTabText(1, Q(t.txtCore));
     PCMaterial->setTabText(2, Q(t.txtSideB));
@@ -286,7 +308,13 @@ void TMaterialsEditorForm::SetTexts()
     LBFloorCoverSource->setText(Q(t.txtSource));
     LBFloorCoverHasUnderlay->setText(Q(t.txtUnderlay));
     LBFloorCoverGeneralHasUnderlay->setText(Q(t.txtUnderlay));
-    SGFloorData->item(0, 0)->setText(Q(t.txtFrequency) + " (Hz)");
+    FloorCoverChartFrequencyTitle = Q(t.txtFrequency) + " (Hz)";
+    FloorCoverChartLevelTitle = Q(t.txtReductionImpactSound2) + " (dB)";
+    SGFloorData->item(0, 0)->setText(FloorCoverChartFrequencyTitle);
+    SGFloorData->item(0, 1)->setText(FloorCoverChartLevelTitle);
+    for (QAbstractAxis* axis : FloorCoverChart->chart()->axes())
+        axis->setTitleText(axis->orientation() == Qt::Horizontal ? FloorCoverChartFrequencyTitle
+                                                                 : FloorCoverChartLevelTitle);
 
     File1->setTitle(Q(t.txtFile));
     Save1->setText(Q(t.txtSaveCopy));
@@ -316,18 +344,20 @@ void TMaterialsEditorForm::SetTexts()
     SBFloorCoverEdit->setToolTip("Edit cell");
     SbFloorCoverPaste->setToolTip("Paste into Table");
     Help1->setText(Q(t.txtHelp2));
-    SBUndo->setToolTip(Q(t.txtUndo) + " (Ctrl+Z)");
-    SBRedo->setToolTip(Q(t.txtRedo) + " (Ctrl+Y)");
-    SBInsert->setToolTip(Q(t.txtInsertCopy) + " (Ctrl+I)");
+    SBUndo->setToolTip(WithShortcut(t.txtUndo, Undo1));
+    SBRedo->setToolTip(WithShortcut(t.txtRedo, Redo1));
+    SBInsert->setToolTip(WithShortcut(t.txtInsertCopy, Insert1));
     SBDelete->setToolTip(Q(t.txtDeleteCopy));
-    SBRegionSettings->setToolTip(Q(t.txtAdjustRegionSettings) + " (Ctrl+R)");
+    SBRegionSettings->setToolTip(WithShortcut(t.txtAdjustRegionSettings, Regions1));
     ShowToggleCaptions();
 }
 
 void TMaterialsEditorForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         Guarded([this] { FormShow(); });
+        FitTextsToControls(this);
+    }
     QDialog::showEvent(event);
 }
 
@@ -339,8 +369,21 @@ void TMaterialsEditorForm::FormShow()
     FillTypeNameTables();
     for (TPageControls& c : Pages) {
         c.RegionList->clear();
-        for (const auto& name : CountryNames)
+        c.RegionList->setFont(QFont());
+        QFont bold = c.RegionList->font();
+        bold.setBold(true);
+        int widest = 0;
+        for (const auto& name : CountryNames) {
             new QListWidgetItem(Q(std::string(name)), c.RegionList);
+            widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(Q(std::string(name))));
+        }
+        // A country's name, bold when the record is sold there, fits its column.
+        const int room = c.RegionList->gridSize().width() - 4;
+        if (widest > room && bold.pointSizeF() > 0) {
+            QFont smaller = c.RegionList->font();
+            smaller.setPointSizeF(std::max(7.0, smaller.pointSizeF() * room / widest));
+            c.RegionList->setFont(smaller);
+        }
     }
 
     auto fill = [](QComboBox* combo, auto names, int count) {
@@ -363,11 +406,7 @@ void TMaterialsEditorForm::FormShow()
     RBFloorCoverMeasured->setText(Q(std::string(DataSourceNames[0])));
     RBFloorCoverCalculated->setText(Q(std::string(DataSourceNames[1])));
     fill(CbAbsorptionCategory, InfillCategoryNames, InfillCategoryCount);
-    CbMaterialCategory->clear();
-    CbMaterialCategory->addItems({"All", "Gypsum", "Masonry", "Wood", "Fibre cement", "Glazing",
-                                  "Insulated Panel", "Profiled Metal", "Other"});
 
-    setWindowTitle(Q(t.txtOrvelMaterialsEditor));
     TFEPageControl->blockSignals(true);
     TFEPageControl->setCurrentIndex(0);
     TFEPageControl->blockSignals(false);

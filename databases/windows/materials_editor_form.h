@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 
+struct TInterfaceTexts;
 class TLabeledEdit;
 class TDisplayPanel;
 class TTextureForm;
@@ -50,8 +51,9 @@ class TMaterialsEditorForm : public QDialog {
     explicit TMaterialsEditorForm(SettingsStore& settings, QWidget* parent = nullptr);
     ~TMaterialsEditorForm() override;
 
-    // Captions and hints from the interface texts.
-    void SetTexts();
+    // The English captions and hints, from the interface texts `t` where they are its
+    // entries; the language routines put their own over them.
+    void SetEnglishTexts(const TInterfaceTexts& t);
 
     // The colour chooser of the display panels (the platform's colour dialog unless
     // replaced); an empty result means the user cancelled.
@@ -331,6 +333,8 @@ class TMaterialsEditorForm : public QDialog {
     // The nine "..." buttons that show and hide the colour numbers (SBSideAShowColourNumber ...).
     std::array<QToolButton*, 9> ColourNumberButtons{};
     QChartView* FloorCoverChart;
+    // The titles of the chart's axes, kept for the chart drawn for each record.
+    QString FloorCoverChartLevelTitle, FloorCoverChartFrequencyTitle;
     QCheckBox *CBChartMeasured, *CBChartCalculated;
 
     // absorbers

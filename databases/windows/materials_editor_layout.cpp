@@ -311,6 +311,9 @@ void TMaterialsEditorForm::BuildMaterialsPage()
     CBMaterialType = Combo(page, "CBMaterialType", RightColumn + 92, 36, 140);
     LbMaterialCategory = Label(page, "LbMaterialCategory", 566, 36, 64);
     CbMaterialCategory = Combo(page, "CbMaterialCategory", 630, 36, 126);
+    // The categories in their order; "Other" is appended by the texts.
+    CbMaterialCategory->addItems({"All", "Gypsum", "Masonry", "Wood", "Fibre cement", "Glazing",
+                                  "Insulated Panel", "Profiled Metal"});
     LBMaterialType->setBuddy(CBMaterialType);
 
     PCMaterial = new QTabWidget(page);

@@ -2,6 +2,7 @@
 
 #include "databases/editor_lists.h"
 #include "databases/regions.h"
+#include "databases/windows/fitted_texts.h"
 #include "engine/interface_texts.h"
 
 TFMRegionSettings::TFMRegionSettings(SettingsStore& settings, QWidget* parent)
@@ -29,12 +30,11 @@ TFMRegionSettings::TFMRegionSettings(SettingsStore& settings, QWidget* parent)
     connect(BTOk, &QPushButton::clicked, this, &TFMRegionSettings::BTOkClick);
     connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject);
     CheckFromRegionAll();
-    SetTexts();
+    SetEnglishTexts(InterfaceTexts);
 }
 
-void TFMRegionSettings::SetTexts()
+void TFMRegionSettings::SetEnglishTexts(const TInterfaceTexts& t)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
     setWindowTitle(QString::fromStdString(t.txtRegionSettings));
     RBViewAll->setText(QString::fromStdString(t.txtViewAll));
     RBViewByRegion->setText(QString::fromStdString(t.txtViewRegion));
@@ -66,13 +66,13 @@ void TFMRegionSettings::showEvent(QShowEvent* event)
     const int shift = RegionFirstRun ? 35 : 0;
     setFixedSize(267, 442 + shift);
     LBSelectRegionSettings->setVisible(RegionFirstRun);
-    LBSelectRegionSettings->setText(QString::fromStdString(InterfaceTexts.txtWelcomeOrvelVersion));
     RBViewAll->setGeometry(16, 11 + shift, 235, 20);
     RBViewByRegion->setGeometry(16, 34 + shift, 235, 20);
     CLBRegions->setGeometry(19, 57 + shift, 229, 338);
     BTOk->setGeometry(19, 405 + shift, 108, 25);
     BTCancel->setGeometry(140, 405 + shift, 108, 25);
     CheckFromRegionAll();
+    FitTextsToControls(this);
     QDialog::showEvent(event);
 }
 

@@ -10,13 +10,15 @@
 #include <QRadioButton>
 
 class SettingsStore;
+struct TInterfaceTexts;
 
 class TFMRegionSettings : public QDialog {
     Q_OBJECT
   public:
     explicit TFMRegionSettings(SettingsStore& settings, QWidget* parent = nullptr);
 
-    void SetTexts();
+    // The English captions, from the interface texts `t` where they are its entries.
+    void SetEnglishTexts(const TInterfaceTexts& t);
 
     QLabel* LBSelectRegionSettings;
     QRadioButton* RBViewAll;

@@ -1,6 +1,7 @@
 #include "databases/windows/texture_form.h"
 
 #include "databases/windows/display_slots.h"
+#include "databases/windows/fitted_texts.h"
 #include "databases/windows/texture_painting.h"
 #include "engine/interface_texts.h"
 
@@ -61,15 +62,15 @@ TTextureForm::TTextureForm(QWidget* parent)
     BTCancel->setGeometry(113, 277, 88, 25);
     connect(BTOk, &QPushButton::clicked, this, &TTextureForm::BTOkClick);
     connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject); // Escape rejects as well
-    SetTexts();
+    SetEnglishTexts(InterfaceTexts);
 }
 
-void TTextureForm::SetTexts()
+void TTextureForm::SetEnglishTexts(const TInterfaceTexts& t)
 {
-    setWindowTitle(QString::fromStdString(InterfaceTexts.txtTexture));
-    GBTexture->setTitle(QString::fromStdString(InterfaceTexts.txtChooseTexture));
-    BTOk->setText(QString::fromStdString(InterfaceTexts.txtOK));
-    BTCancel->setText(QString::fromStdString(InterfaceTexts.txtCancel));
+    setWindowTitle(QString::fromStdString(t.txtTexture));
+    GBTexture->setTitle(QString::fromStdString(t.txtChooseTexture));
+    BTOk->setText(QString::fromStdString(t.txtOK));
+    BTCancel->setText(QString::fromStdString(t.txtCancel));
 }
 
 void TTextureForm::showEvent(QShowEvent* event)
@@ -84,6 +85,7 @@ void TTextureForm::showEvent(QShowEvent* event)
         radios_[static_cast<std::size_t>(shown - 1)]->setChecked(true);
     for (auto* sample : samples_)
         sample->update();
+    FitTextsToControls(this);
     QDialog::showEvent(event);
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+struct TInterfaceTexts;
 class TTextureSample;
 
 class TTextureForm : public QDialog {
@@ -18,8 +19,8 @@ class TTextureForm : public QDialog {
   public:
     explicit TTextureForm(QWidget* parent = nullptr);
 
-    // Captions from the interface texts.
-    void SetTexts();
+    // The English captions, from the interface texts `t` where they are its entries.
+    void SetEnglishTexts(const TInterfaceTexts& t);
 
     QGroupBox* GBTexture;
     QRadioButton *RBClearBrush, *RBHorizontalBrush, *RBVerticalBrush, *RBFDiagonalBrush, *RBBDiagonalBrush,

@@ -1,6 +1,25 @@
 #include "language_window_fixture.h"
 
+#include "app/about_box.h"
+#include "app/delta_l_chart.h"
+#include "app/results_chart.h"
+
+#include "reports/pdf_dialog.h"
+#include "reports/preview_window.h"
+
+#include "engine/construction_state.h"
+#include "engine/display_units.h"
 #include "engine/interface_texts.h"
+
+#include "tools/outdoor_indoor_windows/calculator_settings_form.h"
+#include "tools/outdoor_indoor_windows/choice_group.h"
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
+#include "tools/windows/composite_tl_form.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -72,4 +91,152 @@ TEST_F(ChineseWindowTest, FrenchThenChineseGivesWhatChineseAloneGives)
     ChangeLanguage(6);
     EXPECT_EQ(WindowTexts(window.get()), chinese);
     EXPECT_TRUE(LanguageAvailable(6));
+}
+
+// Chart titles in Chinese where the routine gives them, English where it leaves them, and
+// a recalculation keeps the language's frequency title.
+TEST_F(ChineseWindowTest, ChartTitlesFollowTheLanguage)
+{
+    EvaluationStandard = 0;
+    ChangeLanguage(6);
+    window->Calculate();
+    const std::pair<QString, QString> chinese[] = {
+        {window->Chart1->LevelAxisTitle(), "隔聲量(分貝)"},
+        {window->Chart1->FrequencyAxisTitle(), "頻率 (Hz)"},
+        {window->ChartDeltaLn->ValueAxisTitle(), "撞击声改善量"},
+        {window->ChartDeltaLn->FrequencyAxisTitle(), "Frequency (Hz)"},
+    };
+    for (const auto& [shown, expected] : chinese)
+        EXPECT_EQ(shown, expected);
+
+    ChangeLanguage(0);
+    window->Calculate();
+    EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frequency (Hz)");
+    EXPECT_EQ(window->ChartDeltaLn->ValueAxisTitle(), "Reduction Of Impact Sound (dB)");
+}
+
+// The outdoor-to-indoor calculator and its dialogs: the quoted texts, the print-preview hint
+// left as the language before gave it, and the menu item named after the calculator.
+TEST_F(ChineseWindowTest, OutdoorToIndoorCalculator)
+{
+    ChangeLanguage(6);
+    TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
+    const std::pair<QString, QString> cases[] = {
+        {w.TsElements->tabText(4), "單元  5"},
+        {w.ChartLp->SeriesTitle(LevelSeries::Incident), "入射聲壓級"},
+        {w.ChartLp->SeriesTitle(LevelSeries::Total), "合計聲壓級"},
+        {w.ChartLp->SeriesTitle(LevelSeries::FirstElement + 2), "單元聲壓級3"},
+        {w.ChartLp->LevelAxisTitle(), "聲壓級(dB)"},
+        {QString::fromStdString(w.CalcTexts[8]), "檔名"},
+        {QString::fromStdString(w.CalcTexts[9]), "改變頻帶寬將會清除所有計算,請確定"},
+        {w.FmSettings->RgBandwidth->ItemText(0), "1/1倍頻"},
+        {w.FmSettings->RgBandwidth->ItemText(1), "1/3倍頻"},
+        {w.SBPrintPreview->toolTip(), "Print Preview"},
+        {window->OutdoorToIndoorCalculator1->text(), w.windowTitle()},
+    };
+    for (const auto& [shown, expected] : cases)
+        EXPECT_EQ(shown, expected);
+    for (const std::string& text : w.CalcTexts)
+        EXPECT_FALSE(text.empty());
+    ChangeLanguage(0);
+    EXPECT_EQ(w.FmSettings->RgBandwidth->ItemText(1), "1/3 octave");
+    EXPECT_EQ(w.ChartLp->SeriesTitle(LevelSeries::Incident), "Lp Incident");
+}
+
+// The composite calculator: its quoted texts, the standard-dependent hints over an STC/Rw
+// toggle, and the menu items Chinese leaves as the language before gave them.
+TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
+{
+    EvaluationStandard = 0;
+    Language = 6;
+    ChangeLanguage(6);
+    TCompositeTLForm& form = window->CompositeCalculator();
+    ChangeLanguage(6);
+    std::map<QString, QString> texts = WindowTexts(&form);
+    const std::pair<const char*, QString> cases[] = {
+        {"calculatespeedbutton.hint", "運算 (F9)"},
+        {"lbfreqrange.hint", "修正量頻率范圍"},
+        {"lbcp.hint", "中的C修正量"},
+        {"lbctr.hint", "中的C修正量"},
+        {"copyall1.caption", "Copy all"},
+        {"printz2.caption", "Print preview"},
+    };
+    for (const auto& [key, expected] : cases)
+        EXPECT_EQ(Text(texts, key), expected) << key;
+    const std::pair<const char*, QString> menus[] = {
+        {"Printz1", "列印"}, {"Copyz1", "複製"}, {"Help1", "Help"}};
+    for (const auto& [name, expected] : menus)
+        EXPECT_EQ(form.findChild<QMenu*>(name)->title(), expected) << name;
+
+    form.STC_Rw_ToggleButtonClick();
+    texts = WindowTexts(&form);
+    EXPECT_EQ(Text(texts, "lbcp.hint"), "根據ASTM E413-10計算OITC");
+    EXPECT_EQ(Text(texts, "lbfreqrange.hint"), "");
+    EXPECT_EQ(Text(texts, "lbctr.hint"), "");
+    EXPECT_EQ(InterfaceTexts.txtCurrentTLAxisTitle, "隔聲量(分貝)");
+    form.STC_Rw_ToggleButtonClick();
+    EXPECT_EQ(Text(WindowTexts(&form), "lbcp.hint"), "中的C修正量");
+    EXPECT_EQ(InterfaceTexts.txtCurrentTLAxisTitle, "隔聲量(分貝)");
+    Language = 0;
+}
+
+// Started in Chinese, what Chinese leaves out reads English from the first window on:
+// the table entries it never sets, and the controls it leaves.
+TEST_F(ChineseWindowTest, FirstStartInChineseFillsWhatChineseLeavesWithEnglish)
+{
+    InterfaceTexts = {};
+    SetUnitLabels();
+    settings.Write("Language", "6");
+    Start("en_AU.UTF-8");
+    const std::pair<std::string, std::string> entries[] = {
+        {InterfaceTexts.AccuracyTexts[0], "Estimated Accuracy high"},
+        {InterfaceTexts.txtRegionAustralia, "Australia"},
+        {InterfaceTexts.txtSpeech, "Speech"},
+        {InterfaceTexts.txtSoundInsulationPrediction, "隔聲性能估算"},
+    };
+    for (const auto& [entry, expected] : entries)
+        EXPECT_EQ(entry, expected);
+    std::map<QString, QString> texts = WindowTexts(window.get());
+    EXPECT_EQ(Text(texts, "gbaccuracy.caption"), "Accuracy");
+    EXPECT_EQ(Text(texts, "bbabsorberprops1.caption"), "Properties");
+    EXPECT_EQ(Text(texts, "jobno.caption"), "工作編號");
+    Language = 0;
+}
+
+// The report dialogs and the contact box opened in Chinese, and in English again.
+TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
+{
+    struct Shown {
+        QString pdfTitle, pdfBoth, previewTitle, contactTitle;
+    };
+    auto open = [this] {
+        Shown shown;
+        window->RunPdfDialog = [&shown](TPDFDialog& dialog) {
+            shown.pdfTitle = dialog.windowTitle();
+            shown.pdfBoth = dialog.findChild<QPushButton*>("SaveandPDF2")->text();
+            return static_cast<int>(QDialog::Rejected);
+        };
+        window->RunPreview = [&shown](TForm4& preview) {
+            shown.previewTitle = preview.windowTitle();
+            return static_cast<int>(QDialog::Rejected);
+        };
+        window->SBMakePDF->click();
+        window->SBPrintPreview->click();
+        shown.contactTitle = TContact(settings).windowTitle();
+        return shown;
+    };
+    Language = 6;
+    ChangeLanguage(6);
+    const Shown chinese = open();
+    EXPECT_EQ(chinese.pdfTitle, "PDF檔案");
+    EXPECT_EQ(chinese.pdfBoth, "儲存及PDF");
+    EXPECT_EQ(chinese.previewTitle, "列印預覽");
+    EXPECT_EQ(chinese.contactTitle, "聯絡");
+    Language = 0;
+    ChangeLanguage(0);
+    const Shown english = open();
+    EXPECT_EQ(english.pdfTitle, "PDF Dialog");
+    EXPECT_EQ(english.pdfBoth, "Save and PDF");
+    EXPECT_EQ(english.previewTitle, "Print Preview");
+    EXPECT_EQ(english.contactTitle, "Contact");
 }

@@ -57,6 +57,14 @@ inline QString Text(const std::map<QString, QString>& texts, const QString& key)
     return found == texts.end() ? QString() : found->second;
 }
 
+// The caption of a window's own label: the switch's lookup, which passes over the labels
+// of the calculators the window owns.
+inline QString OwnCaption(QWidget* window, const QString& name)
+{
+    auto* label = qobject_cast<QLabel*>(ControlTexts(window).Find(name));
+    return label ? label->text() : QString();
+}
+
 // A main window started in English, for the language tests.
 class LanguageWindowTest : public ::testing::Test {
   protected:

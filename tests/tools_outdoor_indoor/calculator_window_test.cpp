@@ -233,3 +233,20 @@ TEST_F(CalculatorWindow, CopyingAndPastingARow)
 }
 
 } // namespace
+
+// Row labels of another language may be longer than the ones the grids were sized for:
+// the label column grows with them, and the grid with its column.
+TEST_F(CalculatorWindow, LongerRowLabelsWidenTheLabelColumn)
+{
+    TFmIndoorOutDoorCalc& w = *Window;
+    const int gridWidth = w.SgCalc->width();
+    const int columnWidth = w.SgCalc->columnWidth(0);
+    const QString label = "Contribución del nivel sonoro de cada elemento de la fachada";
+    w.CalcTexts[6] = label.toStdString();
+    w.GetLanguageStrings();
+    for (QTableWidget* grid : {w.SgLpinc, w.SgPath, w.SgCalc}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_GE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance(label));
+    }
+    EXPECT_EQ(w.SgCalc->width() - gridWidth, w.SgCalc->columnWidth(0) - columnWidth);
+}

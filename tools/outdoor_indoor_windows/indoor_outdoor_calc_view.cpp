@@ -78,6 +78,15 @@ void SizeGrid(QTableWidget& grid, int labelWidth, int bandWidth, int bands, int 
                       grid.rowCount() * rowHeight + frame);
 }
 
+// Wide enough for the longest row label of the grids, in the language in use.
+int LabelColumnWidth(const QFontMetrics& metrics, const std::array<std::string, 10>& texts)
+{
+    int width = 120;
+    for (std::size_t i : {0u, 1u, 3u, 4u, 5u, 6u, 7u})
+        width = std::max(width, metrics.horizontalAdvance("-" + Text(texts[i])) + 14);
+    return std::max(width, metrics.horizontalAdvance("Shielding (dB)") + 14);
+}
+
 // Input cells can be typed in; the others show results.
 void SetEditable(QTableWidget& grid, int row, bool editable)
 {
@@ -134,6 +143,12 @@ void TFmIndoorOutDoorCalc::GetLanguageStrings()
     SetCellText(*SgCalc, 0, LogTimeRow, "+10 Log(T)");
     SetCellText(*SgCalc, 0, ElementRow, Text(CalcTexts[6]));
     SetCellText(*SgCalc, 0, RoomRow, Text(CalcTexts[7]));
+    // The labels of another language may be longer: the label column grows with them.
+    const int labelWidth = LabelColumnWidth(SgLpinc->fontMetrics(), CalcTexts);
+    for (QTableWidget* grid : {SgLpinc, SgPath, SgCalc}) {
+        grid->setFixedWidth(grid->width() - grid->columnWidth(0) + labelWidth);
+        grid->setColumnWidth(0, labelWidth);
+    }
     filling_ = filling;
 }
 
@@ -148,11 +163,7 @@ void TFmIndoorOutDoorCalc::ChangeBandwidth()
     const int bandWidth = thirds ? std::max(30, metrics.horizontalAdvance("100.0") + 10)
                                  : std::max(60, metrics.horizontalAdvance("-100.0") + 14);
     const int overallWidth = std::max(60, metrics.horizontalAdvance(Text(CalcTexts[2])) + 14);
-    int labelWidth = 120;
-    for (int i : {0, 1, 3, 4, 5, 6, 7})
-        labelWidth = std::max(
-            labelWidth, metrics.horizontalAdvance("-" + Text(CalcTexts[static_cast<std::size_t>(i)])) + 14);
-    labelWidth = std::max(labelWidth, metrics.horizontalAdvance("Shielding (dB)") + 14);
+    const int labelWidth = LabelColumnWidth(metrics, CalcTexts);
     for (QTableWidget* grid : {SgLpinc, SgPath, SgCalc}) {
         grid->clearContents();
         SizeGrid(*grid, labelWidth, bandWidth, Columns.Count(), overallWidth);

@@ -1,0 +1,190 @@
+// Hungarian, the partial translation: its own texts, and everything else as the complete
+// language beneath it left it (English at a fresh start).
+
+#include "language_window_fixture.h"
+
+#include "app/absorber_dialog.h"
+#include "app/dialog_fields.h"
+#include "app/results_chart.h"
+
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+#include "engine/program_state.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class HungarianWindowTest : public LanguageWindowTest {
+  protected:
+    void TearDown() override
+    {
+        Language = 0;
+        LanguageWindowTest::TearDown();
+    }
+    // Switches the way the settings dialog does: the language first, then the texts.
+    void Switch(std::uint8_t language)
+    {
+        Language = language;
+        ChangeLanguage(language);
+    }
+    // The state of a fresh start: an empty table but for the unit labels.
+    void FreshStart()
+    {
+        InterfaceTexts = TInterfaceTexts{};
+        SetUnitLabels();
+    }
+};
+
+// The texts Hungarian gives the main window, whatever came before.
+void ExpectHungarianTexts(TForm1& window)
+{
+    std::map<QString, QString> texts = WindowTexts(&window);
+    const std::pair<const char*, QString> cases[] = {
+        {"jobno.caption", "Munkaszám"},
+        {"rgframetype1.caption", "Frame type"},
+        {"rgframetype2.caption", "Kerettípus"},
+        {"rgframetype3.caption", "Kerettípus"},
+        {"rgframetype1.items3", "Acél vázszerkezet (0,55 mm)"},
+        {"rgframetype1.items4", "Acél vázszerkezet (1,0-1,6 mm)"},
+        {"rgframetype1.items6", "Acél vázszerkezet + resil. rail"},
+        {"rgframetype2.items3", "Acél vázszerkezet (0.55mm)"},
+        {"rgframetype2.items4", "Acél vázszerkezet (1.0-1.6 mm)"},
+        {"rgframetype2.items6", "Acél vázszerkezet + rug. sín"},
+        {"rgframetype3.items3", "Acél vázszerkezet (0,55 mm)"},
+        {"rgframetype3.items4", "Acél vázszerkezet (1,0-1,6 mm)"},
+        {"rgframetype3.items6", "Acél vázszerkezet + rug. sín"},
+    };
+    for (const auto& [key, expected] : cases) {
+        ASSERT_TRUE(texts.count(key)) << key;
+        EXPECT_EQ(texts[key], expected) << key;
+    }
+    EXPECT_EQ(OwnCaption(&window, "Label2"), "Munka neve");
+    EXPECT_EQ(OwnCaption(&window, "Label3"), QString::fromUtf8("Kezdőbetűk"));
+    const QString types[] = {"     FAL     ", "     MENNYEZET      ", "     PADLÓ     ", "     TETŐ     ",
+                             "     ÜVEGEZÉS     "};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(window.TsPartitionType->tabText(i), types[i]);
+    EXPECT_EQ(window.Chart1->LevelAxisTitle(), QString::fromUtf8("Léghanggátlási szám (dB)"));
+    EXPECT_EQ(window.Chart1->SeriesTitle(ChartSeries::Result), QString::fromUtf8("Léghanggátlási szám (dB)"));
+    EXPECT_EQ(window.Chart1->FrequencyAxisTitle(), "Frekvencia (Hz)");
+}
+
+} // namespace
+
+TEST_F(HungarianWindowTest, AFreshStartShowsEnglishBesideTheHungarianTexts)
+{
+    const std::map<QString, QString> english = WindowTexts(window.get());
+    FreshStart();
+    Switch(7);
+    ExpectHungarianTexts(*window);
+    std::map<QString, QString> texts = WindowTexts(window.get());
+    EXPECT_EQ(Text(texts, "new1.caption"), "New");
+    EXPECT_EQ(InterfaceTexts.txtOK, "OK");
+    EXPECT_EQ(InterfaceTexts.AccuracyTexts[0], "Estimated Accuracy high");
+    EXPECT_EQ(InterfaceTexts.ReportTexts.Notes, "Megjegyzés");
+    for (const auto& [key, text] : english) {
+        if (!text.trimmed().isEmpty()) {
+            EXPECT_FALSE(Text(texts, key).trimmed().isEmpty()) << key.toStdString();
+        }
+    }
+}
+
+// From English, Hungarian changes its own controls and no other.
+TEST_F(HungarianWindowTest, SetsOnlyItsOwnControls)
+{
+    Switch(0);
+    const std::map<QString, QString> english = WindowTexts(window.get());
+    Switch(7);
+    ExpectHungarianTexts(*window);
+    std::set<QString> own = {"jobno.caption", "label2.caption", "label3.caption"};
+    for (const char* group : {"rgframetype1", "rgframetype2", "rgframetype3"}) {
+        own.insert(QString(group) + ".caption");
+        for (int i = 0; i <= 18; ++i)
+            own.insert(QString(group) + ".items" + QString::number(i));
+    }
+    for (const auto& [key, text] : WindowTexts(window.get()))
+        if (!own.count(key)) {
+            EXPECT_EQ(text, Text(english, key)) << key.toStdString();
+        }
+    EXPECT_EQ(InterfaceTexts.FullLanguage, 0);
+}
+
+TEST_F(HungarianWindowTest, AfterFrenchTheRestStaysFrench)
+{
+    Switch(1);
+    const std::map<QString, QString> french = WindowTexts(window.get());
+    const TInterfaceTexts frenchTable = InterfaceTexts;
+    Switch(7);
+    ExpectHungarianTexts(*window);
+    std::map<QString, QString> texts = WindowTexts(window.get());
+    const char* kept[] = {"new1.caption",          "rgceilingframe1.items0",    "settings1.caption",
+                          "lbthickness11.caption", "bbmaterialprops11.caption", "gbcalcsettings.caption"};
+    for (const char* key : kept) {
+        ASSERT_TRUE(french.count(key)) << key;
+        EXPECT_EQ(Text(texts, key), french.at(key)) << key;
+    }
+    EXPECT_EQ(window->PcPanelLayer[0]->tabText(0), QString::fromUtf8("Couche 1"));
+    EXPECT_EQ(InterfaceTexts.txtOK, frenchTable.txtOK);
+    EXPECT_EQ(InterfaceTexts.AccuracyTexts[0], frenchTable.AccuracyTexts[0]);
+    EXPECT_EQ(InterfaceTexts.txtPleaseNoteLessAccurateThick, frenchTable.txtPleaseNoteLessAccurateThick);
+
+    // A second application changes nothing.
+    Switch(7);
+    EXPECT_EQ(WindowTexts(window.get()), texts);
+    EXPECT_EQ(InterfaceTexts.FullLanguage, 1);
+}
+
+// A dialog made after the switch shows what it would had it been open: the complete
+// language beneath Hungarian, then Hungarian's own texts.
+TEST_F(HungarianWindowTest, DialogOpenedLaterLiesOverTheLanguageBeneath)
+{
+    struct Case {
+        int before; // the complete language applied first; -1: a fresh start
+        const char* title;
+        const char* name;
+    };
+    const Case cases[] = {
+        {-1, "Absorber Properties", "Name"},
+        {0, "Absorber Properties", "Name"},
+        {1, "Propriétés de l'absorbant", "Nom"},
+        {5, "Właściwości materiału pochłaniającego", "Nazwa"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        if (c.before < 0)
+            FreshStart();
+        else
+            Switch(static_cast<std::uint8_t>(c.before));
+        Switch(7);
+        TFmAbsorberProperties dialog{TDialogServices{}};
+        std::map<QString, QString> texts = WindowTexts(&dialog);
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(EditLabel(dialog.findChild<QLineEdit*>("LeName"))->text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(texts["gbrfcalc.caption"], QString::fromUtf8("Ellenállásbecslő"));
+        EXPECT_EQ(texts["rgfibretype.caption"], QString::fromUtf8("Száltípus"));
+        const char* fibres[] = {"Üvegszál", "Ásványgyapot", "Poliészter"};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(texts["rgfibretype.items" + QString::number(i)], QString::fromUtf8(fibres[i]));
+    }
+}
+
+TEST_F(HungarianWindowTest, PolishBeneathStaysPolish)
+{
+    Switch(5);
+    const std::map<QString, QString> polish = WindowTexts(window.get());
+    Switch(7);
+    std::map<QString, QString> texts = WindowTexts(window.get());
+    for (const char* key :
+         {"settings1.caption", "sbabout.hint", "rgceilingframe1.caption", "cbcategory11.items1"}) {
+        ASSERT_TRUE(polish.count(key)) << key;
+        EXPECT_EQ(Text(texts, key), polish.at(key)) << key;
+    }
+    EXPECT_EQ(window->PcPanelLayer[0]->tabText(1), " Warstwa 2");
+    EXPECT_EQ(InterfaceTexts.AccuracyTexts[0], "Estimated Accuracy Good");
+    EXPECT_TRUE(LanguageAvailable(7));
+}

@@ -1,0 +1,118 @@
+#include "language_window_fixture.h"
+
+#include "engine/interface_texts.h"
+#include "tools/auralisation_windows/audio_source_form.h"
+#include "tools/auralisation_windows/receiver_properties_form.h"
+#include "tools/outdoor_indoor_windows/choice_group.h"
+
+#include <QCheckBox>
+
+#include <gtest/gtest.h>
+
+using SpanishWindowTest = LanguageWindowTest;
+
+TEST_F(SpanishWindowTest, MainWindowShowsTheQuotedTexts)
+{
+    ChangeLanguage(3);
+    std::map<QString, QString> texts = WindowTexts(window.get());
+    const std::pair<const char*, QString> cases[] = {
+        {"exit1.caption", "Salir"},
+        {"helpaboutorvel1.caption", "Ayuda acerca de ORVEL"},
+        {"saveandpdf1.caption", "Guardar y PDF"},
+        {"rgframetype1.items3", "Montante de acero (0,55mm)"},
+        {"rgframetype2.items4", "Montante de acero (1,0-1,66mm)"},
+        {"cbcategory11.items0", "Lista completa"},
+        {"cbcategory23.items6", "Panel Estructural Aislante"},
+        {"cbcategory46.items8", "Otros"},
+        {"bbsearch1.caption", "Buscar"},
+        {"sbsetleakage1.hint", "Fijar propiedades de pérdidas"},
+        {"sbsetref1table.hint", "Visualizar espectro ref 1"},
+        {"sbsetref2table.hint", "Visualizar espectro ref 2"},
+        {"sbsetcomparison2.hint", "Comparación 2"},
+        {"sbsetcomp1table.hint", "Comparación"},
+        {"sbxmlopen.hint", "Abrir..."},
+        {"cbplotleaktl.caption", "Plot"},
+        {"cbplotleaktl2.caption", "Dibujar R del agujero"},
+        {"jobno.caption", "Informe Nº"},
+        {"lbmaterial11.caption", "Material"},
+        {"lbstc.caption", "STC"},
+    };
+    for (const auto& [key, expected] : cases) {
+        ASSERT_TRUE(texts.count(key)) << key;
+        EXPECT_EQ(texts[key], expected) << key;
+    }
+    const QString types[] = {"\tPARED\t ", "\tTECHO\t  ", "\tSUELO\t", "\tCUBIERTA", "VIDRIO\t "};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(window->TsPartitionType->tabText(i), types[i]);
+    EXPECT_EQ(window->PcPanelLayer[0]->tabText(1), "Capa 2");
+    // The job header's labels copy the report's; the calculator the window owns has
+    // labels of the same names, so these are found the way the switch finds them.
+    const ControlTexts own(window.get());
+    const std::pair<const char*, QString> header[] = {{"Label2", "Nombre del informe"},
+                                                      {"Label3", "Iniciales"}};
+    for (const auto& [name, expected] : header) {
+        auto* label = qobject_cast<QLabel*>(own.Find(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->text(), expected) << name;
+    }
+}
+
+TEST_F(SpanishWindowTest, WhatSpanishLeavesStaysEnglish)
+{
+    ChangeLanguage(0);
+    const std::map<QString, QString> english = WindowTexts(window.get());
+    ChangeLanguage(3);
+    std::map<QString, QString> spanish = WindowTexts(window.get());
+    const char* untouched[] = {
+        "rgframetype3.caption",       "rgframetype3.items0",  "rgframetype3.items5",
+        "gbaccuracy.caption",         "bbsearchabs0.caption", "aperturepropertiesbutton.caption",
+        "cbapertureleakonly.caption", "misolid.caption",      "changeraintypebutton.caption"};
+    for (const char* key : untouched)
+        EXPECT_EQ(spanish[key], Text(english, key)) << key;
+    for (const auto& [key, text] : english) {
+        if (!text.isEmpty()) {
+            EXPECT_FALSE(Text(spanish, key).trimmed().isEmpty()) << key.toStdString();
+        }
+    }
+    // The table sets these words back to English after the menus copied the Spanish ones.
+    EXPECT_EQ(InterfaceTexts.txtExit, "Exit");
+}
+
+TEST_F(SpanishWindowTest, FrenchThenEnglishThenSpanishLeavesOnlySpanish)
+{
+    ChangeLanguage(0);
+    ChangeLanguage(3);
+    const std::map<QString, QString> spanish = WindowTexts(window.get());
+    ChangeLanguage(1);
+    ChangeLanguage(0);
+    ChangeLanguage(3);
+    EXPECT_EQ(WindowTexts(window.get()), spanish);
+    EXPECT_TRUE(LanguageAvailable(3));
+}
+
+// The listening dialogs show table entries: Spanish where Spanish has them, English for
+// the speech source, which Spanish leaves.
+TEST_F(SpanishWindowTest, ListeningDialogsTakeTheSpanishTable)
+{
+    ChangeLanguage(3);
+    const TFormAudioSource& source = *window->FormAudioSource;
+    EXPECT_EQ(source.windowTitle(), "Propiedades de la fuente");
+    EXPECT_EQ(source.RGAudioSource->ItemText(0), "Ruido blanco");
+    EXPECT_EQ(source.RGAudioSource->ItemText(2), "Speech");
+    EXPECT_EQ(source.RGImpactSource->ItemText(0), "Máquina de impactos");
+    EXPECT_EQ(window->FmreceiverProperties->windowTitle(), "Propiedades del receptor");
+}
+
+// The check boxes over the results chart grow with their texts: the Spanish flanking-limit
+// box is not cut to the width of its English text.
+TEST_F(SpanishWindowTest, ChartCheckBoxesShowTheirWholeText)
+{
+    window->resize(1366, 768);
+    ChangeLanguage(3);
+    QApplication::processEvents();
+    for (QCheckBox* box : {window->CBAutoscale, window->CbFlankingLimit}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_GE(box->width(), box->sizeHint().width());
+        EXPECT_GE(box->mapTo(window->Chart1, QPoint(0, 0)).x(), 0);
+    }
+}
