@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -13,7 +14,7 @@ TRadioGroup::TRadioGroup(const QString& name, int columns, QWidget* parent)
 {
     setObjectName(name);
     layout_->setContentsMargins(6, 4, 6, 4);
-    layout_->setVerticalSpacing(2);
+    layout_->setVerticalSpacing(0); // the gaps are rows of their own, see PlaceButtons
     connect(buttons_, &QButtonGroup::idClicked, this, &TRadioGroup::ItemClicked);
 }
 
@@ -37,15 +38,30 @@ void TRadioGroup::SetItemText(int index, const QString& text)
         return;
     auto* button = new QRadioButton(text, this);
     buttons_->addButton(button, index);
-    // Fill column by column, as a radio group does.
+    PlaceButtons();
+}
+
+void TRadioGroup::SetClosableGaps(bool closable)
+{
+    closableGaps_ = closable;
+    PlaceButtons();
+}
+
+void TRadioGroup::PlaceButtons()
+{
+    // Fill column by column, as a radio group does, with a row for the gap between two rows
+    // of buttons.
+    while (QLayoutItem* item = layout_->takeAt(0))
+        delete item;
     const QList<QAbstractButton*> all = buttons_->buttons();
-    for (QAbstractButton* b : all)
-        layout_->removeWidget(b);
     const int perColumn = (static_cast<int>(all.size()) + columns_ - 1) / columns_;
     for (QAbstractButton* b : all) {
         const int i = buttons_->id(b);
-        layout_->addWidget(b, i % perColumn, i / perColumn);
+        layout_->addWidget(b, 2 * (i % perColumn), i / perColumn);
     }
+    const QSizePolicy::Policy gap = closableGaps_ ? QSizePolicy::Maximum : QSizePolicy::Fixed;
+    for (int row = 0; row + 1 < perColumn; ++row)
+        layout_->addItem(new QSpacerItem(0, 2, QSizePolicy::Minimum, gap), 2 * row + 1, 0);
 }
 
 QString TRadioGroup::ItemText(int index) const

@@ -25,15 +25,21 @@ class TRadioGroup : public QGroupBox {
     int ItemIndex() const;
     // Checks an item without emitting ItemClicked (-1 unchecks all).
     void SetItemIndex(int index);
+    // Lets the small gaps between the rows close where the window is too low for them (a
+    // script with taller lines); wherever there is room they keep their size.
+    void SetClosableGaps(bool closable);
 
   signals:
     // The user clicked an item.
     void ItemClicked(int index);
 
   private:
+    void PlaceButtons();
+
     QButtonGroup* buttons_;
     QGridLayout* layout_;
     int columns_;
+    bool closableGaps_ = false;
 };
 
 // A pair of small arrow buttons beside a field.

@@ -164,7 +164,7 @@ void TForm1::BuildFloorPages()
         GbJoistProperties[static_cast<std::size_t>(frame - 1)] = group;
         auto* grid = new QGridLayout(group);
         switch (frame) {
-        case 1:
+        case 1: {
             LbFloorBeamType[0] = MakeLabel("LbFloorBeamType1", QString(), group);
             FloorJoistDepthLabel = MakeLabel("FloorJoistDepthLabel", "Joist depth", group);
             EdFloorJoistDepth = MakeField("EdFloorJoistDepth", group);
@@ -172,13 +172,19 @@ void TForm1::BuildFloorPages()
             CheckBoxLinktoAirGap = MakeCheckBox("CheckBoxLinktoAirGap", "Link joist depth to airgap", group);
             FloorJoistButton = new QPushButton("Joist properties", group);
             FloorJoistButton->setObjectName("FloorJoistButton");
-            grid->addWidget(LbFloorBeamType[0], 0, 0, 1, 3);
+            // The joist's kind beside its button: a long name goes onto a second line
+            // rather than under the button.
+            LbFloorBeamType[0]->setWordWrap(true);
+            auto* kind = new QHBoxLayout;
+            kind->addWidget(LbFloorBeamType[0], 1);
+            kind->addWidget(FloorJoistButton);
+            grid->addLayout(kind, 0, 0, 1, 4);
             grid->addWidget(FloorJoistDepthLabel, 1, 0);
             grid->addWidget(EdFloorJoistDepth, 1, 1);
             grid->addWidget(Label45, 1, 2);
             grid->addWidget(CheckBoxLinktoAirGap, 2, 0, 1, 3);
-            grid->addWidget(FloorJoistButton, 0, 1, 1, 3, Qt::AlignRight);
             break;
+        }
         case 2:
             LbFloorBeamType[1] = MakeLabel("LbFloorBeamType2", QString(), group);
             LbFloorJoistDepth2 = MakeLabel("LbFloorJoistDepth2", "Joist depth", group);

@@ -488,11 +488,16 @@ void TForm1::ShowCavityControls()
     }
     if (auto* angle = NamedControl<QWidget>("PnIncAngle"))
         angle->setVisible(Construction.SoundFieldSettings.TypeOfSoundField == 1);
-    // Pages not shown do not notice what was hidden on them: their size is taken anew, so
-    // that the window needs no room for controls no page shows.
-    for (QWidget* page : Pages)
+    // Pages not shown do not notice what was hidden on them, nor captions a language
+    // changed: their size is taken anew, so that the window needs room only for what the
+    // pages show now.
+    for (QWidget* page : Pages) {
+        for (QWidget* control : page->findChildren<QWidget*>())
+            control->updateGeometry();
+        page->updateGeometry();
         for (QLayout* layout : page->findChildren<QLayout*>())
             layout->invalidate();
+    }
     PcConstruction->updateGeometry();
 }
 

@@ -467,6 +467,9 @@ QWidget* TForm1::BuildFramePage(int frame)
         ceilingItems << QString();
     c.RgCeilingFrame->SetItems(ceilingItems);
     c.RgCeilingFrame->SetItemIndex(0);
+    // The frame types decide how low the page can be: their gaps give way first.
+    c.RgFrameType->SetClosableGaps(true);
+    c.RgCeilingFrame->SetClosableGaps(true);
     auto* right = new QVBoxLayout;
     right->addWidget(c.RgFrameType);
     right->addWidget(c.RgCeilingFrame);
@@ -503,6 +506,9 @@ QWidget* TForm1::BuildGlazingPage()
         c.LbPane = MakeLabel("LbPane" + n, paneNames[i], page);
         c.CbMaterialList = MakeList("CbMaterialList" + n, page);
         SetTag(c.CbMaterialList, 10 * (5 + i) + 1);
+        // The list spans the narrow thickness columns; where a language's longer captions
+        // leave less room, it shortens the glass's name rather than widen the page.
+        c.CbMaterialList->setMinimumWidth(c.CbMaterialList->minimumSizeHint().width() * 3 / 4);
         c.LbThickness = MakeLabel("LbThickness" + n, "Thickness", page);
         c.EdThickness = MakeField("EdThickness" + n, page, 60);
         c.SpbPane = new TSpinButton("SpbPane" + n, page);
@@ -646,6 +652,11 @@ QWidget* TForm1::BuildResultsArea()
     auto* resultsRow = new QHBoxLayout;
     resultsRow->addWidget(PcResults, 1);
     resultsRow->addWidget(BuildSecondResultsTable(area));
+    // The table page shows with the narrow table hidden, in that table's room as well: it
+    // holds the window no wider than the other pages do.
+    QWidget* tablePage = PcResults->widget(ResultsTablePage);
+    tablePage->setMinimumWidth(
+        std::max(1, tablePage->minimumSizeHint().width() - Panel5->minimumSizeHint().width()));
     column->addLayout(resultsRow, 1);
     // The table page shows what the narrow table shows, and more: the room goes to it.
     connect(PcResults, &QTabWidget::currentChanged, this,

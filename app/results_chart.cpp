@@ -118,7 +118,7 @@ TResultsChart::TResultsChart(QWidget* parent) : QChartView(parent)
     setRenderHint(QPainter::Antialiasing);
     auto* chart = new QChart;
     chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 26, 8, 2));
+    chart->setMargins(QMargins(4, PlotTop, 8, 2));
     // The legend is drawn by the view below the plot, in as many rows as its entries need.
     chart->legend()->setVisible(false);
 
@@ -318,7 +318,7 @@ void TResultsChart::PlaceLegend()
     }
     if (chart() && used != legendHeight_) {
         legendHeight_ = used;
-        chart()->setMargins(QMargins(4, 26, 8, 4 + used));
+        ApplyMargins();
     }
 }
 
@@ -459,29 +459,51 @@ void TResultsChart::AddControl(QWidget* control)
         controls_->setObjectName("ChartControls");
         auto* row = new QHBoxLayout(controls_);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(12);
-        // A control whose text changes (another language) asks for a new size.
+        row->setSpacing(ControlsRowSpacing);
         controls_->installEventFilter(this);
     }
     control->setParent(controls_);
     controls_->layout()->addWidget(control);
-    controls_->adjustSize();
     PlaceControls();
 }
 
 void TResultsChart::PlaceControls()
 {
-    if (controls_)
-        controls_->move(std::max(0, width() - controls_->width() - 10), 3);
+    if (!controls_)
+        return;
+    // One row at the top right. Captions longer than the chart is wide (some languages'
+    // words are) go one under the other, and the plot moves down to leave them room.
+    auto* box = static_cast<QBoxLayout*>(controls_->layout());
+    int rowWidth = 0;
+    for (QWidget* control : controls_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isHidden())
+            rowWidth += (rowWidth > 0 ? ControlsRowSpacing : 0) + control->sizeHint().width();
+    const bool oneRow = rowWidth <= width() - 2 * ControlsEdge;
+    const QBoxLayout::Direction direction = oneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (box->direction() != direction) {
+        box->setDirection(direction);
+        box->setSpacing(oneRow ? ControlsRowSpacing : 0);
+    }
+    controls_->resize(controls_->sizeHint());
+    controls_->move(std::max(0, width() - controls_->width() - ControlsEdge), ControlsTop);
+    const int top = std::max(PlotTop, ControlsTop + controls_->height() + ControlsTop);
+    if (top != topMargin_) {
+        topMargin_ = top;
+        ApplyMargins();
+    }
 }
 
 bool TResultsChart::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == controls_ && event->type() == QEvent::LayoutRequest) {
-        controls_->adjustSize();
+    // A control's caption changed (the language did): the row takes its new size.
+    if (watched == controls_ && event->type() == QEvent::LayoutRequest)
         PlaceControls();
-    }
     return QChartView::eventFilter(watched, event);
+}
+
+void TResultsChart::ApplyMargins()
+{
+    chart()->setMargins(QMargins(4, topMargin_, 8, legendHeight_ < 0 ? 2 : 4 + legendHeight_));
 }
 
 void TResultsChart::resizeEvent(QResizeEvent* event)

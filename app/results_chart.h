@@ -100,10 +100,18 @@ class TResultsChart : public QChartView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The controls' row: its gap from the chart's top and right edges, the spacing in the
+    // row, and the plot's top margin when the row takes one line.
+    static constexpr int ControlsTop = 3;
+    static constexpr int ControlsEdge = 10;
+    static constexpr int ControlsRowSpacing = 12;
+    static constexpr int PlotTop = 26;
+
     void RefreshLegend(int index);
     void PlaceLegend();
     void RemoveValueMark();
     void PlaceControls();
+    void ApplyMargins();
 
     std::array<QXYSeries*, ChartSeries::Count> series_{};
     std::array<bool, ChartSeries::Count> inLegend_{};
@@ -121,4 +129,5 @@ class TResultsChart : public QChartView {
     };
     std::array<LegendEntry, ChartSeries::Count> legend_{};
     int legendHeight_ = -1;
+    int topMargin_ = PlotTop;
 };
