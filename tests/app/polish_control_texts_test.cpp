@@ -184,6 +184,7 @@ TEST_F(PolishWindowTest, OutdoorToIndoorCalculator)
         {w.ChartLp->SeriesTitle(LevelSeries::FirstElement + 2), "Lp Element3"},
         {w.ChartLp->LevelAxisTitle(), QString::fromUtf8("Poziom dźwięku (dB)")},
         {w.BbGetR->toolTip(), "Pobierz TL z Orvel"},
+        {w.SBPrintPreview->toolTip(), "Print Preview"}, // Polish has no wording for it
         {w.FmSettings->RgStandard->ItemText(0),
          QString::fromUtf8("EN 12354 / 3 Izolacyjność od dźwięków powietrznych przenikających z zewnątrz")},
         {QString::fromStdString(w.CalcTexts[8]), "Nazwa pliku"},
