@@ -87,11 +87,10 @@ TComparisonChart::TComparisonChart(QWidget* parent) : QWidget(parent)
     }
     View->setChart(chart);
 
-    // Two entries a row: the limits' titles are too long to share a row with the others.
-    auto* legend = new QGridLayout;
-    legend->setContentsMargins(8, 0, 8, 4);
-    legend->setHorizontalSpacing(16);
-    int entry = 0;
+    // The limits' titles are too long to share a row with more than one other.
+    legend_ = new QGridLayout;
+    legend_->setContentsMargins(8, 0, 8, 4);
+    legend_->setHorizontalSpacing(16);
     for (const SeriesStyle& style : Styles) {
         auto* icon = new QLabel(this);
         icon->setPixmap(LegendIcon(style));
@@ -100,13 +99,38 @@ TComparisonChart::TComparisonChart(QWidget* parent) : QWidget(parent)
         item->addWidget(icon);
         item->addWidget(title);
         item->addStretch();
-        legend->addLayout(item, entry / 2, entry % 2);
-        ++entry;
+        entries_.push_back(item);
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(View, 1);
-    layout->addLayout(legend);
+    layout->addLayout(legend_);
+    PlaceLegend();
+}
+
+void TComparisonChart::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlaceLegend();
+}
+
+void TComparisonChart::PlaceLegend()
+{
+    // The widest pair of entries side by side, with the legend's margins and spacing.
+    int pair = 0;
+    for (std::size_t e = 0; e + 1 < entries_.size(); e += 2)
+        pair = std::max(pair, entries_[e]->sizeHint().width() + entries_[e + 1]->sizeHint().width());
+    const QMargins margins = legend_->contentsMargins();
+    const int columns = pair + legend_->horizontalSpacing() + margins.left() + margins.right() <= width() ? 2 : 1;
+    if (columns == legendColumns_)
+        return;
+    legendColumns_ = columns;
+    for (QLayout* entry : entries_)
+        legend_->removeItem(entry);
+    for (std::size_t e = 0; e < entries_.size(); ++e) {
+        const int n = static_cast<int>(e);
+        legend_->addLayout(entries_[e], n / columns, n % columns);
+    }
 }
 
 QLineSeries* TComparisonChart::Series(int index) const

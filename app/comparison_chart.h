@@ -10,6 +10,7 @@
 #include <vector>
 
 class QChartView;
+class QGridLayout;
 class QLineSeries;
 class QValueAxis;
 
@@ -34,7 +35,16 @@ class TComparisonChart : public QWidget {
 
     QChartView* View = nullptr;
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    // Two entries a row where they fit side by side, else one.
+    void PlaceLegend();
+
     std::vector<QLineSeries*> series_;
     QValueAxis* levels_ = nullptr;
+    QGridLayout* legend_ = nullptr;
+    std::vector<QLayout*> entries_;
+    int legendColumns_ = 0;
 };

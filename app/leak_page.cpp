@@ -409,6 +409,10 @@ void TForm1::ShowLeakResults()
         label->setText(leakArea);
     for (QLabel* label : {Aperturepanelarealabel, Slitpanelarealabel})
         label->setText(panelArea);
+    // The page not shown takes its new size too, so that the panel keeps room for both.
+    for (int page = 0; page < Leakpagecontrol->count(); ++page)
+        Leakpagecontrol->widget(page)->updateGeometry();
+    Leakpagecontrol->updateGeometry();
     // The Mechel slit takes no gap above its limit: the record and the field show what was used.
     TLeakageParameters& leak = Construction.LeakageParameters;
     if (r.LimitedSlitHeight > 0) {
