@@ -68,6 +68,7 @@ TCompositeTLForm& TForm1::CompositeCalculator()
             ShowSettingsDialog(this, 0, evaluationPage ? 3 : 0);
     };
     services.ShowHelp = [this](int topic) { ShowHelp(topic); };
+    services.SetDialogLanguage = [](QWidget* dialog) { SetLanguageWindowTexts(dialog); };
     services.DecimalSeparator = LocaleDecimalSeparator;
     services.ProgramVersion = ProgramVersion.str();
     services.ProgramRelease = ProgramRelease;

@@ -203,11 +203,12 @@ TEST_F(ChineseWindowTest, FirstStartInChineseFillsWhatChineseLeavesWithEnglish)
     Language = 0;
 }
 
-// The report dialogs and the contact box opened in Chinese, and in English again.
+// The report dialogs, the composite calculator's PDF dialog and the contact box opened in
+// Chinese, and in English again.
 TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
 {
     struct Shown {
-        QString pdfTitle, pdfBoth, previewTitle, contactTitle;
+        QString pdfTitle, pdfBoth, previewTitle, contactTitle, compositePdfTitle;
     };
     auto open = [this] {
         Shown shown;
@@ -223,6 +224,12 @@ TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
         window->SBMakePDF->click();
         window->SBPrintPreview->click();
         shown.contactTitle = TContact(settings).windowTitle();
+        TCompositeTLForm& composite = window->CompositeCalculator();
+        composite.RunPdfDialog = [&shown](TCtlPDFDialog& dialog) {
+            shown.compositePdfTitle = dialog.windowTitle();
+            return static_cast<int>(QDialog::Rejected);
+        };
+        composite.findChild<QToolButton*>("SBMakePDF")->click();
         return shown;
     };
     Language = 6;
@@ -232,6 +239,7 @@ TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
     EXPECT_EQ(chinese.pdfBoth, "儲存及PDF");
     EXPECT_EQ(chinese.previewTitle, "列印預覽");
     EXPECT_EQ(chinese.contactTitle, "聯絡");
+    EXPECT_EQ(chinese.compositePdfTitle, "PDF檔案");
     Language = 0;
     ChangeLanguage(0);
     const Shown english = open();

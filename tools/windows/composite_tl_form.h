@@ -55,6 +55,8 @@ struct TCompositeWindowServices {
     std::function<void(bool evaluationPage)> ShowSettings;
     std::function<void(int topic)> ShowHelp;
     std::function<void()> ShowAbout;
+    // Puts the interface language in use on a dialog the calculator opens.
+    std::function<void(QWidget* dialog)> SetDialogLanguage;
     // The decimal separator of the user's number format, for grids, labels and clipboard.
     char DecimalSeparator = '.';
     // The job header of the program, its texts, logo and date, read before each report;

@@ -116,6 +116,8 @@ void TCompositeTLForm::SBMakePDFClick()
 {
     CTLCalculate();
     TCtlPDFDialog dialog(InterfaceTexts, this);
+    if (services_.SetDialogLanguage)
+        services_.SetDialogLanguage(&dialog);
     dialog.EdCTLFileName->setText(PdfNameBesideProject(SaveFileName, CompositeSuffix));
     dialog.CompositeFileName = SaveFileName;
     const int result = RunPdfDialog ? RunPdfDialog(dialog) : QDialog::Rejected;
