@@ -227,7 +227,7 @@ const std::pair<std::string T::*, const char*> Literals[] = {
     {&T::txtLatestRelease, "Najnowsza wersja to "},
     {&T::txtLeakDepthMustGreaterThanZero, "Głębokość nieszczelności musi być większa od zera"},
     {&T::txtLightWeight, "Lekka"},
-    {&T::txtLinkJoistDepthAirgap, "Powiąż wysokość legarów z przerwą powietrzną"},
+    {&T::txtLinkJoistDepthAirgap, "Powiąż wysokość z przerwą"},
     {&T::txtList, " lista"},
     {&T::txtLocked, "Zablokowane "},
     {&T::txtLossFactor, "Współczynnik strat"},
