@@ -1,5 +1,6 @@
 #include "app/change_rain_type_dialog.h"
 
+#include "app/language_switch.h"
 #include "app/program_settings.h"
 
 #include "engine/display_units.h"
@@ -120,6 +121,7 @@ bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uin
     ChangeRainConfirmed = true;
     TFmChangeRainType dialog(settings, parent);
     dialog.FormActivate(typeOfRain);
+    SetLanguageWindowTexts(&dialog);
     if (show)
         show(dialog);
     else

@@ -141,6 +141,15 @@ void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t)
         PanelDimensionsDialogTexts(c, t);
     else if (name == QLatin1String("FmLeakPicture"))
         c.Window("Picture of Leak");
+    else if (name == QLatin1String("FmChangeRainType"))
+        SetRainTypeAnswers(dialog, "Do not change", "Change");
+}
+
+void SetRainTypeAnswers(QWidget* dialog, const QString& dontChange, const QString& change)
+{
+    const ElementDialogTexts c(dialog);
+    c.Caption("DontChangeRainButton", dontChange);
+    c.Caption("ChangeRainButton", change);
 }
 
 void ApplyElementDialogTexts(QWidget* dialog)

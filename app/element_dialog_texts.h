@@ -59,6 +59,9 @@ void ApplyElementDialogTexts(QWidget* dialog);
 // The English texts, with the table entries taken from `t`.
 void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t);
 
+// The two answers of the rain-type question.
+void SetRainTypeAnswers(QWidget* dialog, const QString& dontChange, const QString& change);
+
 // The partition dialog's four texts on Sewell's correction and edge damping, in the
 // current language.
 struct TPanelDimensionsTexts {

@@ -184,6 +184,8 @@ bool SetFrenchDialogTexts(QWidget* window, const TInterfaceTexts& t)
     const QString name = window->objectName();
     if (name == QLatin1String("FmMaterial"))
         MaterialTexts(window, t);
+    else if (name == QLatin1String("FmChangeRainType"))
+        SetRainTypeAnswers(window, "Ne pas changer", "Changer");
     else if (name == QLatin1String("FmSearchString"))
         SearchPromptTexts(window, t);
     else if (name == QLatin1String("FmProperties") || name == QLatin1String("FmTextureProperty")) {

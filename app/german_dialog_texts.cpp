@@ -210,6 +210,8 @@ bool SetGermanDialogTexts(QWidget* window, const TInterfaceTexts& t)
     const QString name = window->objectName();
     if (name == QLatin1String("FmMaterial"))
         MaterialTexts(window, t);
+    else if (name == QLatin1String("FmChangeRainType"))
+        SetRainTypeAnswers(window, "Nicht ändern", "Ändern");
     else if (name == QLatin1String("FmProperties"))
         PropertiesGridTexts(window, t);
     else if (name == QLatin1String("FmTextureProperty"))

@@ -148,6 +148,8 @@ bool SetPolishDialogTexts(QWidget* window, const TInterfaceTexts& t)
     const QString name = window->objectName();
     if (name == QLatin1String("FmMaterial"))
         MaterialTexts(window, t);
+    else if (name == QLatin1String("FmChangeRainType"))
+        SetRainTypeAnswers(window, "Nie zmieniaj", "Zmień");
     else if (name == QLatin1String("FmProperties"))
         SetEnglishPropertiesGridTexts(window, t);
     else if (name == QLatin1String("FmTextureProperty"))

@@ -3,6 +3,7 @@
 #include "app/program_settings.h"
 
 #include "engine/display_units.h"
+#include "engine/program_state.h"
 #include "engine/rain_records.h"
 #include "engine/settings_store.h"
 
@@ -110,6 +111,32 @@ TEST_F(ChangeRainType, TextsNameTheOtherRainTypeAndTheLaboratoryAreaInDisplayedU
             d.ChangeRainButton->click();
         });
     }
+}
+
+// The two answers in the language in use; a language with no wording for them reads English,
+// not the words of the language before.
+TEST_F(ChangeRainType, AnswersFollowTheLanguage)
+{
+    struct Case {
+        std::uint8_t language;
+        const char* dontChange;
+        const char* change;
+    };
+    const Case cases[] = {
+        {1, "Ne pas changer", "Changer"}, {2, "Nicht ändern", "Ändern"},  {5, "Nie zmieniaj", "Zmień"},
+        {3, "Do not change", "Change"},   {0, "Do not change", "Change"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        Language = c.language;
+        ChangeLanguage(c.language);
+        Ask(NaturalRain, [&](TFmChangeRainType& d) {
+            EXPECT_EQ(d.DontChangeRainButton->text(), QString::fromUtf8(c.dontChange));
+            EXPECT_EQ(d.ChangeRainButton->text(), QString::fromUtf8(c.change));
+            d.ChangeRainButton->click();
+        });
+    }
+    EXPECT_EQ(shown_, 5);
 }
 
 } // namespace
