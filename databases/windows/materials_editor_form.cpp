@@ -96,6 +96,10 @@ TMaterialsEditorForm::TMaterialsEditorForm(SettingsStore& settings, QWidget* par
         return dialog.exec() == QDialog::Accepted;
     };
     RunPreview = [](TForm4& preview) { return preview.exec(); };
+    // The floor of a new construction, until the opener gives its own.
+    RatingFloorPartition.FloorLength = 2.4;
+    RatingFloorPartition.FloorWidth = 2.4;
+    RatingFloorJoist.Width = 0.05;
     ChooseColour = [this](const QColor& start) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(start, this);
         if (!chosen.isValid())
