@@ -286,20 +286,17 @@ TEST_F(EditorLanguageTest, EveryLabelAndButtonOfTheEditorHoldsItsTextInEveryLang
 TEST_F(EditorLanguageTest, HungarianLeavesAnEditorOpenedLaterInTheLanguageBeneath)
 {
     std::map<QString, QString> french;
-    Language = 1;
-    ChangeLanguage(1);
+    Switch(1);
     {
         TMaterialsEditorForm editor(settings, window.get());
         SetLanguageEditorWindows(&editor);
         french = OwnTexts(&editor);
     }
-    Language = 7;
-    ChangeLanguage(7);
+    Switch(7);
     TMaterialsEditorForm editor(settings, window.get());
     SetLanguageEditorWindows(&editor);
     const std::map<QString, QString> texts = OwnTexts(&editor);
     for (const auto& [key, text] : french) {
         EXPECT_EQ(Text(texts, key), text) << key.toStdString();
     }
-    Language = 0;
 }

@@ -33,17 +33,6 @@ namespace {
 
 class HungarianWindowTest : public LanguageWindowTest {
   protected:
-    void TearDown() override
-    {
-        Language = 0;
-        LanguageWindowTest::TearDown();
-    }
-    // Switches the way the settings dialog does: the language first, then the texts.
-    void Switch(std::uint8_t language)
-    {
-        Language = language;
-        ChangeLanguage(language);
-    }
     // The state of a fresh start: an empty table but for the unit labels.
     void FreshStart()
     {

@@ -17,16 +17,6 @@ namespace {
 
 class LanguageDepartures : public LanguageWindowTest {
   protected:
-    void TearDown() override
-    {
-        Language = 0;
-        LanguageWindowTest::TearDown();
-    }
-    void Switch(std::uint8_t language)
-    {
-        Language = language;
-        ChangeLanguage(language);
-    }
     // The caption and items of a radio group of the main window.
     QStringList GroupTexts(const char* name)
     {

@@ -20,11 +20,6 @@ namespace {
 
 class ToolBarTest : public LanguageWindowTest {
   protected:
-    void TearDown() override
-    {
-        Language = 0;
-        LanguageWindowTest::TearDown();
-    }
     QToolBar* Bar() const { return window->findChild<QToolBar*>("ToolBar1"); }
     // The command buttons of the bar, without its own overflow button.
     QList<QToolButton*> Buttons() const
@@ -61,8 +56,7 @@ TEST_F(ToolBarTest, EveryButtonHasAPictureAndTheLanguagesHint)
     ASSERT_GE(Buttons().size(), 15);
     for (std::uint8_t language : {0, 1, 2, 3, 4, 5, 6, 7}) {
         SCOPED_TRACE(int(language));
-        Language = language;
-        ChangeLanguage(language);
+        Switch(language);
         for (QToolButton* button : Buttons()) {
             SCOPED_TRACE(button->objectName().toStdString());
             EXPECT_FALSE(button->icon().isNull());
@@ -95,8 +89,7 @@ TEST_F(ToolBarTest, TheRowFitsALaptopScreen)
     QApplication::processEvents();
     for (std::uint8_t language : {0, 1, 5, 7}) {
         SCOPED_TRACE(int(language));
-        Language = language;
-        ChangeLanguage(language);
+        Switch(language);
         QApplication::processEvents();
         EXPECT_LE(Bar()->sizeHint().width(), 1366);
         for (QToolButton* button : Buttons())
