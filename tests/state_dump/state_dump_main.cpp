@@ -6,25 +6,30 @@
 // Usage: orvel_state_dump <folder> --run=start --language=N --standard=iso|astm --units=metric|imperial
 //        orvel_state_dump <folder> --run=switch --language=N --to=M
 //        orvel_state_dump <folder> --run=results --standard=iso|astm --units=metric|imperial
-// --parts=a,b keeps to the named parts of a run, --projects=a,b to the named project files.
+// Languages are numbered as the settings dialog lists them (0 English .. 7 Hungarian).
+// --parts=a,b keeps to the named parts of a run: text-table, main-window, dialogs,
+// calculators, editor, reports, rain (start and switch); engine, window (results).
+// --projects=a,b keeps to the project files of those names (without ".oxl").
 
 #include "dump_text.h"
 #include "main_window_dialogs.h"
 #include "main_window_views.h"
+#include "modal_visitor.h"
 #include "named_controls.h"
 #include "rain_outputs.h"
 #include "report_dumps.h"
-#include "user_commands.h"
-#include "widget_dump.h"
 #include "results_dump.h"
-#include "modal_visitor.h"
 #include "text_table_dump.h"
 #include "tool_windows.h"
+#include "user_commands.h"
+#include "widget_dump.h"
 
 #include "app/main_window.h"
+#include "app/message_box_notifier.h"
 #include "app/program_windows.h"
 #include "app/startup_services.h"
 
+#include "engine/notifier.h"
 #include "engine/project_file.h"
 #include "engine/settings_store.h"
 
@@ -95,10 +100,15 @@ QString LanguageName(int language)
     return QString::fromLatin1(LanguageNames[language]);
 }
 
+QString StandardAndUnits(const Arguments& a)
+{
+    return QString(a.Standard ? QStringLiteral("astm") : QStringLiteral("iso")) +
+           (a.Units ? QStringLiteral("-imperial") : QStringLiteral("-metric"));
+}
+
 QString Combination(const Arguments& a)
 {
-    return LanguageName(a.Language) + (a.Standard ? QStringLiteral("-astm") : QStringLiteral("-iso")) +
-           (a.Units ? QStringLiteral("-imperial") : QStringLiteral("-metric"));
+    return LanguageName(a.Language) + QLatin1Char('-') + StandardAndUnits(a);
 }
 
 // Nothing of the machine or the moment reaches the dump: a home of its own (no user lists,
@@ -210,12 +220,6 @@ void SwitchRun(const Arguments& a, TForm1& window, MessageLog& messages)
     folder.Write(QStringLiteral("messages"), messages.Lines());
 }
 
-QString StandardAndUnits(const Arguments& a)
-{
-    return QString(a.Standard ? QStringLiteral("astm") : QStringLiteral("iso")) +
-           (a.Units ? QStringLiteral("-imperial") : QStringLiteral("-metric"));
-}
-
 void ResultsRun(const Arguments& a, TForm1& window, MessageLog& messages)
 {
     const DumpFolder folder = DumpFolder(a.Folder).Below(QStringLiteral("results/") + StandardAndUnits(a));
@@ -235,7 +239,9 @@ int main(int argc, char* argv[])
         Usage("no temporary folder");
     FixEnvironment(home.path());
     QApplication application(argc, argv);
+    // As the program starts.
     QApplication::setApplicationName("Orvel ");
+    QApplication::setApplicationDisplayName("Orvel");
     QApplication::setOrganizationName("Quenby");
     const Arguments a = ReadArguments(QApplication::arguments());
     NamePathInDumps(home.path(), QStringLiteral("<home>"));
@@ -245,6 +251,8 @@ int main(int argc, char* argv[])
     NamePathInDumps(QDir::tempPath(), QStringLiteral("<temp>"));
 
     MessageLog messages;
+    MessageBoxNotifier notifier;
+    SetNotifier(&notifier);
     std::unique_ptr<MemorySettingsStore> settings = StartSettings(a);
     TForm1 window(*settings, DefaultStartupServices(), "en_AU.UTF-8");
     const auto programWindows = CreateProgramWindows(&window);
@@ -260,5 +268,6 @@ int main(int argc, char* argv[])
         ResultsRun(a, window, messages);
     else
         Usage("unknown run");
+    SetNotifier(nullptr);
     return HadProblems() ? 1 : 0;
 }
