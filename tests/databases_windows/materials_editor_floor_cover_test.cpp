@@ -17,15 +17,6 @@ namespace {
 struct FloorCoverPageTest : EditorFixture {
     ~FloorCoverPageTest() override { EvaluationStandard = 0; }
 
-    void WriteUserCovers(const std::vector<TFloorCover>& covers)
-    {
-        pugi::xml_document document;
-        pugi::xml_node root = NewListDocument(document, ListKind::FloorCovers);
-        for (const TFloorCover& cover : covers)
-            WriteFloorCoverNode(root, cover);
-        SaveListDocument(document, FileLocations.FileLocationUserFlooring);
-    }
-
     static TFloorCover& Cover(int row)
     {
         return EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(
