@@ -2,6 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/catalogue_export_dialog.h"
+#include "app/material_dialog.h"
 #include "app/program_windows.h"
 #include "app/settings_dialog.h"
 #include "app/startup_services.h"
@@ -56,9 +57,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const EnvironmentNames[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
-                                        "XDG_STATE_HOME"};
-
 fs::path SourceFolder(const char* relative)
 {
     return fs::path(ORVEL_SOURCE_DIR) / relative;
@@ -76,11 +74,9 @@ ProgramHome::ProgramHome()
         {"XDG_CACHE_HOME", root / "home/.cache"},
         {"XDG_STATE_HOME", root / "home/.local/state"},
     };
-    for (const char* name : EnvironmentNames) {
+    for (const auto& [name, folder] : folders) {
         const char* value = std::getenv(name);
         savedEnvironment_[name] = value ? std::optional<std::string>(value) : std::nullopt;
-    }
-    for (const auto& [name, folder] : folders) {
         fs::create_directories(folder);
         setenv(name, folder.c_str(), 1);
     }
@@ -181,6 +177,10 @@ QStringList MissingHooks(QWidget* window)
         need("TFormAudioSource::AskWaveFile", static_cast<bool>(source->AskWaveFile));
     } else if (auto* userLists = dynamic_cast<TFMMaterialsUserLists*>(window)) {
         need("TFMMaterialsUserLists::ChooseFile", static_cast<bool>(userLists->ChooseFile));
+    } else if (auto* material = dynamic_cast<TFmMaterial*>(window)) {
+        need("TFmMaterial::ChooseColour", static_cast<bool>(material->ChooseColour));
+        need("TFmMaterial::ChooseTexture", static_cast<bool>(material->ChooseTexture));
+        need("TFmMaterial::ShowHelp", static_cast<bool>(material->ShowHelp));
     } else if (auto* editor = dynamic_cast<TMaterialsEditorForm*>(window)) {
         need("TMaterialsEditorForm::ChooseColour", static_cast<bool>(editor->ChooseColour));
         need("TMaterialsEditorForm::ChooseOpenFile", static_cast<bool>(editor->ChooseOpenFile));
@@ -378,7 +378,6 @@ struct RunningProgram::Observation {
     std::string Files;
     std::size_t Widgets = 0;
     std::set<QWidget*> Windows;
-    bool operator==(const Observation&) const = default;
 };
 
 RunningProgram::Observation RunningProgram::Observe() const
@@ -392,6 +391,27 @@ RunningProgram::Observation RunningProgram::Observe() const
     seen.Files = home_.FilesState();
     seen.Widgets = WidgetsState();
     seen.Windows = VisibleWindows();
+    return seen;
+}
+
+// What changed between two observations, as the user would tell it.
+QStringList RunningProgram::Differences(const Observation& before, const Observation& after) const
+{
+    QStringList seen;
+    for (qsizetype event = before.Events; event < after.Events; ++event)
+        seen << seams_.Events[event];
+    const std::pair<bool, const char*> changes[] = {
+        {after.Clipboard != before.Clipboard, "the clipboard"},
+        {after.Settings != before.Settings, "the settings"},
+        {after.Calculations != before.Calculations, "a calculation"},
+        {after.Project != before.Project, "the project"},
+        {after.Files != before.Files, "the files"},
+        {after.Widgets != before.Widgets, "the window's contents"},
+        {after.Windows != before.Windows, "the windows shown"},
+    };
+    for (const auto& [changed, what] : changes)
+        if (changed)
+            seen << QString::fromLatin1(what) + " changed";
     return seen;
 }
 
@@ -535,15 +555,34 @@ bool HiddenOnPurpose(const QWidget* widget, const QWidget& window)
     return false;
 }
 
+// Brings forward the pages that hold a widget, outermost first, as the user picks the
+// tabs before using a button on them.
+void ShowPagesOf(QWidget* widget)
+{
+    std::vector<QWidget*> pages;
+    for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<QStackedWidget*>(w->parentWidget()))
+            pages.push_back(w);
+    for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
+        auto* stack = static_cast<QStackedWidget*>((*page)->parentWidget());
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+            tabs->setCurrentWidget(*page);
+        else
+            stack->setCurrentWidget(*page);
+    }
+}
+
 // Whether the user can reach a command now. Its menus are opened first, as the user opens
-// them: some menus set their items when they open.
+// them: some menus set their items when they open; a button's pages are brought forward.
 bool Offered(const Command& command, const QWidget& window)
 {
     for (const QPointer<QMenu>& menu : command.Menus)
         if (menu)
             emit menu->aboutToShow();
-    if (command.Button)
+    if (command.Button) {
+        ShowPagesOf(command.Button);
         return command.Button->isEnabled() && !HiddenOnPurpose(command.Button, window);
+    }
     if (!command.Action->isEnabled() || !command.Action->isVisible())
         return false;
     for (const QPointer<QMenu>& menu : command.Menus)
@@ -601,49 +640,48 @@ void RunningProgram::Walk(QWidget& window, const WalkPlan& plan)
         std::erase_if(commands, [&](const Command& c) { return !plan.Only.count(Key(c)); });
         EXPECT_EQ(commands.size(), plan.Only.size()) << title << ": a command to walk is missing";
     }
-    auto press = [&](const Command& command) {
-        if (const auto before = plan.Before.find(Key(command)); before != plan.Before.end()) {
-            before->second();
+    // The user's steps before a command, then whether it is offered.
+    auto ready = [&](const Command& command) {
+        if (const auto step = plan.Before.find(Key(command)); step != plan.Before.end()) {
+            step->second();
             Settle();
         }
+        return !Gone(command) && Offered(command, window) && !ChosenAlready(command);
+    };
+    std::set<const Reason*> inertUsed;
+    auto press = [&](const Command& command) {
         const Observation before = Observe();
         Press(command);
         Settle();
         if (window_->audio)
             window_->audio->stop();
-        const Observation after = Observe();
-        if (std::getenv("WALK_VERBOSE")) {
-            QStringList what;
-            for (auto i = before.Events; i < after.Events; ++i) what << seams_.Events[i];
-            if (after.Clipboard != before.Clipboard) what << "clipboard";
-            if (after.Settings != before.Settings) what << "settings";
-            if (after.Calculations != before.Calculations) what << "calc";
-            if (after.Project != before.Project) what << "project";
-            if (after.Files != before.Files) what << "files";
-            if (after.Widgets != before.Widgets) what << "widgets";
-            if (after.Windows != before.Windows) what << "windows";
-            std::printf("WALK %s: %s\n", qPrintable(command.Name), qPrintable(what.join(" | ").left(300)));
-        }
-        if (after == before)
+        const QStringList seen = Differences(before, Observe());
+        if (const Reason* inert = ReasonFor(plan.Inert, command.Name)) {
+            inertUsed.insert(inert);
+            if (!seen.isEmpty())
+                ADD_FAILURE() << title << ": " << command.Name.toStdString() << " is said to do nothing yet ("
+                              << inert->Why << ") but it did: " << seen.join(" | ").toStdString();
+        } else if (seen.isEmpty()) {
             ADD_FAILURE() << title << ": " << command.Name.toStdString()
                           << " did nothing the user can see (no dialog, window, message or change)";
+        }
         CloseWindowsOpenedSince(before.Windows);
     };
     std::vector<const Command*> later;
     for (const Command& command : commands) {
-        if (plan.Closing.count(Key(command)))
+        if (plan.Closing.count(Key(command)) || Gone(command))
             continue;
-        if (!Offered(command, window) || ChosenAlready(command))
-            later.push_back(&command);
-        else if (!Gone(command))
+        if (ready(command))
             press(command);
+        else
+            later.push_back(&command);
     }
     // Some are offered once others ran: a leak set, a search made, another choice taken.
     std::set<const Reason*> reasonsUsed;
     for (const Command* command : later) {
         if (Gone(*command))
             continue;
-        if (Offered(*command, window) && !ChosenAlready(*command))
+        if (ready(*command))
             press(*command);
         else if (const Reason* reason = ReasonFor(plan.Withheld, command->Name))
             reasonsUsed.insert(reason);
@@ -667,6 +705,10 @@ void RunningProgram::Walk(QWidget& window, const WalkPlan& plan)
         if (!reasonsUsed.count(&entry))
             ADD_FAILURE() << title << ": " << entry.Command << " is said to be withheld (" << entry.Why
                           << ") but was offered or is gone";
+    for (const Reason& entry : plan.Inert)
+        if (!inertUsed.count(&entry))
+            ADD_FAILURE() << title << ": " << entry.Command << " is said to do nothing yet (" << entry.Why
+                          << ") but was not walked";
 }
 
 void RunningProgram::Trigger(QWidget& window, const QString& command)

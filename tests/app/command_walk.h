@@ -97,13 +97,17 @@ struct Reason {
 struct WalkPlan {
     // The commands withheld throughout the walk, each with its reason.
     std::vector<Reason> Withheld;
+    // Commands known to do nothing yet, each with its reason: the walk fails when one does
+    // something, so that its entry goes once it is mended.
+    std::vector<Reason> Inert;
     // Commands that close the window: walked last, one at a time, each expected to close it;
     // Reopen shows it again before the next.
     std::set<QString> Closing;
     std::function<void()> Reopen;
     // When not empty, only these commands are walked.
     std::set<QString> Only;
-    // What the user does before a command, where it works on a choice made first.
+    // What the user does before a command, where it works on a choice made first; done
+    // before the command is judged offered.
     std::map<QString, std::function<void()>> Before;
 };
 
@@ -127,6 +131,7 @@ class RunningProgram {
   private:
     struct Observation;
     Observation Observe() const;
+    QStringList Differences(const Observation& before, const Observation& after) const;
     void Settle() const;
     void CloseWindowsOpenedSince(const std::set<QWidget*>& before) const;
 

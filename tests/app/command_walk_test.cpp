@@ -9,6 +9,7 @@
 
 #include "databases/windows/materials_editor_form.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/composite_editing.h"
 #include "tools/windows/composite_tl_form.h"
 
 #include "engine/program_state.h"
@@ -19,7 +20,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +33,14 @@ void ExpectEverySet(const char* window, std::initializer_list<std::pair<const ch
 {
     for (const auto& [hook, set] : hooks)
         EXPECT_TRUE(set) << window << "::" << hook << " has no default in the program";
+}
+
+// A cell of a table chosen, its window in front, as the user clicks it.
+void FocusCell(QTableWidget* grid, int row, int column)
+{
+    grid->window()->activateWindow();
+    grid->setFocus();
+    grid->setCurrentCell(row, column);
 }
 
 void ExpectNoFaults(const Seams& seams)
@@ -115,16 +127,11 @@ std::map<QString, std::function<void()>> MainWindowSteps(TForm1& w)
     return {
         // Copying a range of the table needs the table and a cell in it; pasting, a value
         // copied elsewhere and the reference cell it goes to.
-        {"SbCopyFromGrid",
-         [&w] {
-             w.SgThirdOctTable->setFocus();
-             w.SgThirdOctTable->setCurrentCell(ResultsTable::FirstBandRow, 1);
-         }},
+        {"SbCopyFromGrid", [&w] { FocusCell(w.SgThirdOctTable, ResultsTable::FirstBandRow, 1); }},
         {"SbPasteToGrid",
          [&w] {
              QGuiApplication::clipboard()->setText("42");
-             w.SgThirdOctTable->setFocus();
-             w.SgThirdOctTable->setCurrentCell(ResultsTable::FirstBandRow, ResultsTable::ReferenceColumn1);
+             FocusCell(w.SgThirdOctTable, ResultsTable::FirstBandRow, ResultsTable::ReferenceColumn1);
          }},
     };
 }
@@ -185,18 +192,62 @@ TEST(CommandWalk, MainWindowOnFloorsAndGlazing)
     ExpectNoFaults(program.Asked());
 }
 
+// A distinct number each time, so that every paste changes what it pastes into.
+QString NextNumber()
+{
+    static int number = 10;
+    return QString::number(++number);
+}
+
+// The editor's commands that work on a chosen record, with the user's steps before each:
+// a lock toggles a record of the user's own (the maker's are protected), a record moves up
+// from the second row, a paste goes into the measured column of the band table.
+std::map<QString, std::function<void()>> EditorSteps(RunningProgram& program, TMaterialsEditorForm& editor)
+{
+    std::map<QString, std::function<void()>> steps;
+    for (const TMaterialsEditorForm::TPageControls& page : editor.Pages) {
+        QToolButton* duplicate = page.DuplicateButton;
+        steps[page.LockButton->objectName()] = [&program, &editor, duplicate] {
+            program.Trigger(editor, duplicate->objectName());
+        };
+        QTableWidget* grid = page.Grid;
+        steps[page.UpButton->objectName()] = [grid] { grid->setCurrentCell(2, 0); };
+    }
+    steps["Moveup1"] = [&editor] {
+        editor.TFEPageControl->setCurrentWidget(editor.InsulationTab);
+        editor.Pages[0].Grid->setCurrentCell(2, 0);
+    };
+    // The floor covering's colour numbers sit among its advanced fields, shown on request.
+    for (const char* command : {"SBFloorCoverShowColourNumber", "SBUnderlayShowColourNumber"})
+        steps[command] = [&editor] {
+            if (editor.GBFloorCoverAdvanced->isHidden())
+                editor.BTFloorCoverShowAdvanced->click();
+        };
+    steps["SbFloorCoverPaste"] = [&editor] {
+        QGuiApplication::clipboard()->setText(NextNumber());
+        FocusCell(editor.SGFloorData, 1, 3);
+    };
+    return steps;
+}
+
 TEST(CommandWalk, MaterialsEditor)
 {
     RunningProgram program;
     bool walked = false;
     WalkPlan plan;
     plan.Closing = {"Exit1"};
+    plan.Inert = {{"Help1", "the editor's help page comes with the program's help window"}};
+    plan.Withheld = {
+        {"SBCopyToSide*", "the selected material has a single face: no side B to copy to or from"},
+        {"SBGlazingCopyToSide*", "the selected pane has a single face: no side B to copy to or from"},
+    };
     program.Asked().Take = [&](QWidget* window) {
         auto* editor = qobject_cast<TMaterialsEditorForm*>(window);
         if (!editor || walked)
             return false;
         walked = true;
         QTimer::singleShot(0, editor, [&program, editor, &plan] {
+            plan.Before = EditorSteps(program, *editor);
             program.Walk(*editor, plan);
             if (editor->isVisible())
                 static_cast<QDialog*>(editor)->reject();
@@ -208,18 +259,69 @@ TEST(CommandWalk, MaterialsEditor)
     ExpectNoFaults(program.Asked());
 }
 
+// The composite calculator's commands that work on its lines, with the user's steps before
+// each: a line to work on, a cell chosen, an entry typed and not yet calculated.
+std::map<QString, std::function<void()>> CompositeSteps(RunningProgram& program)
+{
+    TForm1& w = program.Window();
+    auto addLine = [&program, &w] { program.Trigger(w, "AddtoCompositeTLCalculator1"); };
+    auto chooseArea = [&w] { FocusCell(w.CompositeTLForm->CTLthirdOctaveSG, 0, CompositeColumn::Area); };
+    auto typeArea = [&w] {
+        TCompositeTLForm& form = *w.CompositeTLForm;
+        const QString area = NextNumber();
+        form.CTLthirdOctaveSG->item(0, CompositeColumn::Area)->setText(area);
+        form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, area);
+    };
+    auto pasteArea = [chooseArea] {
+        QGuiApplication::clipboard()->setText(NextNumber());
+        chooseArea();
+    };
+    std::map<QString, std::function<void()>> steps;
+    for (const char* command : {"DeleteALinez1", "removelinespeedbutton", "Resetz1", "clearallspeedbutton",
+                                "Showhideelementplotz1", "ctlplotspeedbutton"})
+        steps[command] = addLine;
+    for (const char* command : {"Calculatez1", "calculatespeedbutton"})
+        steps[command] = typeArea;
+    for (const char* command : {"Copyz3", "SpeedButton2"})
+        steps[command] = chooseArea;
+    for (const char* command : {"Pastez1", "SbPasteToGrid"})
+        steps[command] = pasteArea;
+    return steps;
+}
+
 TEST(CommandWalk, CompositeCalculator)
 {
     RunningProgram program;
     TForm1& w = program.Window();
-    // One element from the main window, so that the rows have something to work on.
+    // One element from the main window, so that the lines have something to work on.
     program.Trigger(w, "AddtoCompositeTLCalculator1");
     ASSERT_NE(w.CompositeTLForm, nullptr);
     WalkPlan plan;
+    plan.Before = CompositeSteps(program);
     plan.Closing = {"Exitz1", "ReturnToOrvelz1", "ReturnToOrvelSB"};
     plan.Reopen = [&] { program.Trigger(w, "CompositeTLCalculator1"); };
     program.Walk(*w.CompositeTLForm, plan);
     ExpectNoFaults(program.Asked());
+}
+
+// The outdoor-to-indoor calculator's commands with the user's steps before each: an entry
+// typed and not yet calculated, a row of a table chosen.
+std::map<QString, std::function<void()>> OutdoorIndoorSteps(TFmIndoorOutDoorCalc& form)
+{
+    auto typeArea = [&form] { QTest::keyClicks(form.LeArea, "5"); };
+    auto chooseRow = [&form] { FocusCell(form.SgLpinc, 0, 1); };
+    auto pasteLevel = [chooseRow] {
+        QGuiApplication::clipboard()->setText(NextNumber());
+        chooseRow();
+    };
+    std::map<QString, std::function<void()>> steps;
+    for (const char* command : {"MiNew", "SbNew", "MiCalc", "SbCalc"})
+        steps[command] = typeArea;
+    for (const char* command : {"MiCopy", "SbCopy"})
+        steps[command] = chooseRow;
+    for (const char* command : {"MiPaste", "SbPaste"})
+        steps[command] = pasteLevel;
+    return steps;
 }
 
 TEST(CommandWalk, OutdoorIndoorCalculator)
@@ -229,6 +331,7 @@ TEST(CommandWalk, OutdoorIndoorCalculator)
     program.Trigger(w, "OutdoorToIndoorCalculator1");
     ASSERT_NE(w.FmIndoorOutDoorCalc, nullptr);
     WalkPlan plan;
+    plan.Before = OutdoorIndoorSteps(*w.FmIndoorOutDoorCalc);
     plan.Closing = {"MiExit"};
     plan.Reopen = [&] { program.Trigger(w, "OutdoorToIndoorCalculator1"); };
     program.Walk(*w.FmIndoorOutDoorCalc, plan);
