@@ -25,7 +25,7 @@
 #include "engine/ratings.h"
 #include "engine/text_helpers.h"
 
-#include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -164,8 +164,6 @@ void TForm1::Calculate()
     } done{calculating_};
 
     try {
-        if (auto* warning = NamedControl<QLabel>("LbLightWeightWarning"))
-            warning->clear();
         SetPartitionType();
         // Without loaded lists the construction is made of blank records: nothing to predict.
         if (ListIsEmpty(MaterialsLast) || ListIsEmpty(GlazingsLast)) {
@@ -207,11 +205,9 @@ void TForm1::Calculate()
 
         CalculationSettings.EvaluationStandard = EvaluationStandard;
         LastRequest = request;
-        TCalculationResult result = Recalculate(Construction, CalculationSettings, request);
         // What the pages show and a project saves is what was calculated: the joists set
         // up for their frame, the glazing gaps widened.
-        PrepareForModels(Construction, request);
-        CurrentResult = std::move(result);
+        CurrentResult = RecalculateAndPrepare(Construction, CalculationSettings, request);
         WallTriple = CurrentResult.TriplePanels[ProjectTriplePanel];
         for (const CalculationNotice notice : CurrentResult.Notices)
             Notify(NoticeText(notice));
@@ -262,10 +258,7 @@ void TForm1::Calculate()
 
 bool TForm1::LeakOnly()
 {
-    for (const char* name : {"CBApertureleakonly", "CBSlitleakonly"})
-        if (auto* box = NamedControl<QAbstractButton>(name); box && box->isChecked())
-            return true;
-    return false;
+    return CBApertureleakonly->isChecked() || CBSlitleakonly->isChecked();
 }
 
 void TForm1::ShowAccuracy()
@@ -410,8 +403,4 @@ void TForm1::ShowCalculationWarnings()
     if (IsImpactKind(r.Kind) && (r.RatingMode == RatingModeIIC || r.RatingMode == RatingModeLnw))
         LBFloordeltaLn->setText(QString(r.RatingMode == RatingModeIIC ? "\u0394IIC  " : "\u0394Lw  ") +
                                 QString::number(r.FloorCoverRating));
-    if (auto* warning = NamedControl<QLabel>("LbLightWeightWarning"))
-        warning->setText(IsImpactKind(r.Kind) && r.LightWeightFloor
-                             ? Text(InterfaceTexts.txtPleaseNoteLessAccurateThick)
-                             : QString());
 }

@@ -428,11 +428,13 @@ QWidget* TForm1::BuildFramePage(int frame)
     }
     if (frame == 1) {
         // Expert mode: the flow resistivity the cavity model takes for every frame cavity.
-        grid->addWidget(MakeLabel("LbResistance", "Flow resistivity", c.GbCavityParameters), 6, 0);
-        auto* resistance = MakeField("LeResistance", c.GbCavityParameters);
-        resistance->setToolTip("Flow resistivity of the cavity model, for every frame cavity");
-        grid->addWidget(resistance, 6, 1);
-        grid->addWidget(MakeLabel("LbResistanceUnits", "Rayl/m", c.GbCavityParameters), 6, 2);
+        LbResistance = MakeLabel("LbResistance", "Flow resistivity", c.GbCavityParameters);
+        grid->addWidget(LbResistance, 6, 0);
+        LeResistance = MakeField("LeResistance", c.GbCavityParameters);
+        LeResistance->setToolTip("Flow resistivity of the cavity model, for every frame cavity");
+        grid->addWidget(LeResistance, 6, 1);
+        LbResistanceUnits = MakeLabel("LbResistanceUnits", "Rayl/m", c.GbCavityParameters);
+        grid->addWidget(LbResistanceUnits, 6, 2);
     }
     grid->setColumnStretch(3, 1);
     left->addWidget(c.GbCavityParameters);
@@ -541,6 +543,7 @@ QWidget* TForm1::BuildGlazingPage()
             // Expert mode: the gap filled with argon in place of air.
             auto* argon = new QCheckBox("Argon filled", page);
             argon->setObjectName(i == 0 ? "CbArgon1" : "CbArgon2");
+            CbArgon[g] = argon;
             grid->addWidget(LbCavityAirgap[g], row, 0, 1, 2);
             grid->addWidget(EdCavityAirgap[g], row, 2);
             grid->addWidget(LbCavityAirgapUnits[g], row, 4);
@@ -551,11 +554,13 @@ QWidget* TForm1::BuildGlazingPage()
     }
     // Expert mode: the gaps' flow resistivity in place of the model's; empty, the model's own.
     auto* resistance = new QHBoxLayout;
-    resistance->addWidget(MakeLabel("LbResistanceGlazing", "Flow resistivity of the gaps", page));
-    auto* gapResistance = MakeField("LeResistanceGlazing", page);
-    gapResistance->setPlaceholderText("model");
-    resistance->addWidget(gapResistance);
-    resistance->addWidget(MakeLabel("LbResistanceGlazingUnits", "Rayl/m", page));
+    LbResistanceGlazing = MakeLabel("LbResistanceGlazing", "Flow resistivity of the gaps", page);
+    resistance->addWidget(LbResistanceGlazing);
+    LeResistanceGlazing = MakeField("LeResistanceGlazing", page);
+    LeResistanceGlazing->setPlaceholderText("model");
+    resistance->addWidget(LeResistanceGlazing);
+    LbResistanceGlazingUnits = MakeLabel("LbResistanceGlazingUnits", "Rayl/m", page);
+    resistance->addWidget(LbResistanceGlazingUnits);
     resistance->addStretch();
     grid->addLayout(resistance, row, 0, 1, 9);
     grid->setColumnStretch(9, 1);
@@ -681,18 +686,18 @@ QWidget* TForm1::BuildResultsArea()
             [this](int item) { Guarded([this, item] { RgEvaluationStandardClick(item); }); });
     settingsRow->addWidget(RgSoundField);
     // The angle a free field reaches the element at, from the normal.
-    auto* angle = new QWidget(GbCalcSettings);
-    angle->setObjectName("PnIncAngle");
-    auto* angleRow = new QHBoxLayout(angle);
+    PnIncAngle = new QWidget(GbCalcSettings);
+    PnIncAngle->setObjectName("PnIncAngle");
+    auto* angleRow = new QHBoxLayout(PnIncAngle);
     angleRow->setContentsMargins(0, 0, 0, 0);
-    angleRow->addWidget(MakeLabel("LbIncAngle", "Incident angle (deg)", angle));
-    auto* degrees = new QSpinBox(angle);
-    degrees->setObjectName("SeIncidentAngle");
-    degrees->setRange(0, MaximumIncidentAngle);
-    angleRow->addWidget(degrees);
+    angleRow->addWidget(MakeLabel("LbIncAngle", "Incident angle (deg)", PnIncAngle));
+    SeIncidentAngle = new QSpinBox(PnIncAngle);
+    SeIncidentAngle->setObjectName("SeIncidentAngle");
+    SeIncidentAngle->setRange(0, MaximumIncidentAngle);
+    angleRow->addWidget(SeIncidentAngle);
     angleRow->addStretch();
-    angle->setVisible(false);
-    settingsRow->addWidget(angle);
+    PnIncAngle->setVisible(false);
+    settingsRow->addWidget(PnIncAngle);
     settingsRow->addWidget(RgEvaluationStandard);
     settingsRow->addStretch();
     return area;
@@ -897,12 +902,11 @@ void TForm1::ConnectHandlers()
     for (QLineEdit* gap : EdCavityAirgap)
         RegisterNumericField(gap, EnterOnly);
     // The expert inputs.
-    RegisterNumericField(NamedControl<QLineEdit>("LeResistance"), LeaveClickEnter);
-    RegisterNumericField(NamedControl<QLineEdit>("LeResistanceGlazing"), EnterOnly);
-    for (const char* name : {"CbArgon1", "CbArgon2"})
-        connect(NamedControl<QCheckBox>(name), &QCheckBox::clicked, this,
-                [this] { Guarded([this] { Calculate(); }); });
-    connect(NamedControl<QSpinBox>("SeIncidentAngle"), &QSpinBox::valueChanged, this,
+    RegisterNumericField(LeResistance, LeaveClickEnter);
+    RegisterNumericField(LeResistanceGlazing, EnterOnly);
+    for (QCheckBox* argon : CbArgon)
+        connect(argon, &QCheckBox::clicked, this, [this] { Guarded([this] { Calculate(); }); });
+    connect(SeIncidentAngle, &QSpinBox::valueChanged, this,
             [this] { Guarded([this] { Calculate(); }); });
     connect(CbFacingMaterialNew, &QComboBox::activated, this,
             [this] { Guarded([this] { CbFacingMaterialNewChange(); }); });

@@ -276,10 +276,8 @@ void TForm1::PlotResults()
     const bool leakable =
         Construction.PartitionHasLeaks && type != PartitionType::Floor && type != PartitionType::Roof;
     // The leak page's boxes start checked ("Plot") and cleared (leak only).
-    const auto* plotLeak = FindControl<QCheckBox>(this, "CbPlotLeakTL");
-    const auto* slitOnly = FindControl<QCheckBox>(this, "CBSlitleakonly");
-    const bool plotLeakTL = plotLeak ? plotLeak->isChecked() : true;
-    const bool leakOnly = slitOnly && slitOnly->isChecked();
+    const bool plotLeakTL = CbPlotLeakTL->isChecked();
+    const bool leakOnly = CBSlitleakonly->isChecked();
     const int page = PcConstruction->currentIndex();
     const bool panelShown = (type == PartitionType::Wall || type == PartitionType::Ceiling) &&
                             (page == ConstructionPage::Panel2 || page == ConstructionPage::Panel3);

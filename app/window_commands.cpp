@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
@@ -103,9 +104,10 @@ void TForm1::ShowExpertControls()
     RgScreenResolution->setVisible(ExpertMode);
     BtBrunskog->setVisible(ExpertMode);
     // The model inputs only an expert changes: flow resistivities and argon in the gaps.
-    for (const char* name : {"LbResistance", "LeResistance", "LbResistanceUnits", "CbArgon1", "CbArgon2",
-                             "LbResistanceGlazing", "LeResistanceGlazing", "LbResistanceGlazingUnits"})
-        if (auto* control = NamedControl<QWidget>(name))
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             LbResistance, LeResistance, LbResistanceUnits, CbArgon[0], CbArgon[1], LbResistanceGlazing,
+             LeResistanceGlazing, LbResistanceGlazingUnits})
+        if (control)
             control->setVisible(ExpertMode);
     if (SbReferenceTestAction)
         SbReferenceTestAction->setVisible(ExpertMode);
