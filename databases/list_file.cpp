@@ -2,6 +2,7 @@
 
 #include "databases/list_values.h"
 #include "engine/engine_error.h"
+#include "engine/file_read.h"
 #include "engine/file_replace.h"
 #include "engine/file_size_limit.h"
 #include "engine/program_state.h"
@@ -42,11 +43,14 @@ pugi::xml_node NewListDocument(pugi::xml_document& document, ListKind kind)
 
 void LoadListDocument(pugi::xml_document& document, const std::filesystem::path& path)
 {
-    if (const auto excess = FileSizeExcess(path, ListFileSizeLimit, "list"))
-        throw ListFileError("", "The file is too large: " + *excess);
-    const pugi::xml_parse_result result = document.load_file(path.c_str());
-    if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error)
-        throw ListFileError("", "The file cannot be opened");
+    // Only a regular file is read: a named pipe would hold the program for ever.
+    std::string text;
+    try {
+        text = ReadRegularFile(path, ListFileSizeLimit, "list");
+    } catch (const EngineError& error) {
+        throw ListFileError("", std::string("The file cannot be opened: ") + error.what());
+    }
+    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
     if (!result)
         throw ListFileError("", std::string("The file is not well-formed XML: ") + result.description() +
                                     " at offset " + std::to_string(result.offset));
