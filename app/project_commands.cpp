@@ -255,6 +255,7 @@ void TForm1::ShowProjectName(const QString& name)
     // the display name to a window title that does not end with it, at the moment the title
     // is set: the display name changes first, so that the title shown never carries the
     // name of the file shown before.
+    ProjectFileName = name;
     const QString title =
         name.isEmpty() ? QStringLiteral("Orvel") : "Orvel \u2014 " + QFileInfo(name).fileName();
     QApplication::setApplicationDisplayName(title);

@@ -41,7 +41,7 @@ pugi::xml_node NewListDocument(pugi::xml_document& document, ListKind kind)
     return root;
 }
 
-void LoadListDocument(pugi::xml_document& document, const std::filesystem::path& path)
+void LoadListDocument(pugi::xml_document& document, const std::filesystem::path& path, TFileStamp* stamp)
 {
     // Only a regular file is read: a named pipe would hold the program for ever.
     std::string text;
@@ -50,6 +50,8 @@ void LoadListDocument(pugi::xml_document& document, const std::filesystem::path&
     } catch (const EngineError& error) {
         throw ListFileError("", std::string("The file cannot be opened: ") + error.what());
     }
+    if (stamp != nullptr)
+        *stamp = StampOfBytes(text);
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
     if (!result)
         throw ListFileError("", std::string("The file is not well-formed XML: ") + result.description() +
@@ -67,9 +69,14 @@ std::vector<pugi::xml_node> ListRecordNodes(const pugi::xml_document& document)
     return records;
 }
 
-void SaveListDocument(const pugi::xml_document& document, const std::filesystem::path& path)
+std::string ListDocumentText(const pugi::xml_document& document)
 {
     std::ostringstream text;
     document.save(text, "  ", pugi::format_indent, pugi::encoding_utf8);
-    ReplaceFileContents(path, text.str());
+    return text.str();
+}
+
+void SaveListDocument(const pugi::xml_document& document, const std::filesystem::path& path)
+{
+    ReplaceFileContents(path, ListDocumentText(document));
 }

@@ -5,7 +5,7 @@
 
 #include <system_error>
 
-TFileStamp StampOfContents(std::string_view contents)
+TFileStamp StampOfBytes(std::string_view contents)
 {
     // 64-bit FNV-1a: two different saves of a project all but never share a digest.
     std::uint64_t digest = 14695981039346656037ull;
@@ -23,7 +23,7 @@ TFileStamp StampOfFile(const std::filesystem::path& path, std::uintmax_t limit)
     if (status.type() == std::filesystem::file_type::not_found)
         return {};
     try {
-        return StampOfContents(ReadRegularFile(path, limit, "stamped"));
+        return StampOfBytes(ReadRegularFile(path, limit, "stamped"));
     } catch (const EngineError&) {
         return {true, false, 0, 0};
     }

@@ -17,7 +17,7 @@ struct TFileStamp {
 };
 
 // The stamp of a file holding `contents`.
-TFileStamp StampOfContents(std::string_view contents);
+TFileStamp StampOfBytes(std::string_view contents);
 
 // The stamp of the file `path` as it is now: not existing, unreadable (never equal to
 // the stamp of a file read), or its contents' stamp.

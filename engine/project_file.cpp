@@ -178,7 +178,7 @@ TFileStamp SaveProjectFile(const std::filesystem::path& path, const TProject& pr
         throw EngineError("Cannot save " + path.string() + ": it could not be opened again: " + error.what());
     }
     ReplaceFileContents(path, text);
-    return StampOfContents(text);
+    return StampOfBytes(text);
 }
 
 TProjectOpenResult ReadProjectDocument(const pugi::xml_document& document, const TProject& current)
@@ -196,7 +196,7 @@ TProjectOpenResult OpenProjectFile(const std::filesystem::path& path, const TPro
         pugi::xml_document document;
         ParseProjectText(text, document);
         TProjectOpenResult read = ReadProjectDocument(document, current);
-        read.Stamp = StampOfContents(text);
+        read.Stamp = StampOfBytes(text);
         return read;
     } catch (const EngineError& error) {
         throw EngineError("Cannot open " + path.string() + ": " + error.what());

@@ -102,7 +102,7 @@ TEST_F(FileReadTest, AStampTellsWhetherAnotherProgramChangedTheFile)
     EXPECT_FALSE(FileChangedSince(file, TFileStamp{}, 1u << 20)) << "still no file";
     std::ofstream(file, std::ios::binary) << "<a>1</a>";
     const TFileStamp read = StampOfFile(file, 1u << 20);
-    EXPECT_EQ(read, StampOfContents("<a>1</a>"));
+    EXPECT_EQ(read, StampOfBytes("<a>1</a>"));
     EXPECT_FALSE(FileChangedSince(file, read, 1u << 20));
     EXPECT_TRUE(FileChangedSince(file, TFileStamp{}, 1u << 20)) << "a file where there was none";
 

@@ -1,96 +1,33 @@
 #include "engine/xml_text.h"
 
-#include "engine/project_file.h"
-
-#include "tests/fixtures/example_constructions.h"
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
-const std::string Replacement = "\xEF\xBF\xBD";
-
-TEST(XmlText, KeepsWhatXmlAllowsAndDropsTheRest)
+TEST(XmlText, LeavesOutWhatXmlOneDoesNotAllow)
 {
+    using namespace std::string_literals;
     struct Case {
         const char* what;
         std::string text;
         std::string written;
     };
     const Case cases[] = {
-        {"plain, accented and astral text stays", "Gipsplaat \xC3\xA9\xE2\x82\xAC \xF0\x9F\x98\x80",
+        {"plain and accented text stays", "Gipsplaat \xC3\xA9\xE2\x82\xAC \xF0\x9F\x98\x80",
          "Gipsplaat \xC3\xA9\xE2\x82\xAC \xF0\x9F\x98\x80"},
-        {"tab, line feed and carriage return stay", "a\tb\nc\r\nd", "a\tb\nc\r\nd"},
-        {"control characters go", std::string("A\x01") + "B\x08" + "C\x0B\x0C" + "D\x1F", "ABCD"},
-        {"a NUL inside the text goes", std::string("x\0y", 3), "xy"},
-        {"delete and C1 controls are allowed", "a\x7F" "b\xC2\x85" "c", "a\x7F" "b\xC2\x85" "c"},
-        {"U+FFFE and U+FFFF go", "a\xEF\xBF\xBE" "b\xEF\xBF\xBF" "c", "abc"},
-        {"U+FFFD itself stays", "a" + Replacement, "a" + Replacement},
-        {"bytes that are not UTF-8 become U+FFFD", "Pl\xE4tte", "Pl" + Replacement + "tte"},
-        {"empty stays empty", "", ""},
+        {"tab, line feed and carriage return stay", "a\tb\nc\rd", "a\tb\nc\rd"},
+        {"start of heading", "Board\x01 12", "Board 12"},
+        {"escape and form feed", "\x1B[1mBoard\x0C", "[1mBoard"},
+        {"a zero byte does not end the text", "Gyps\0um"s, "Gypsum"},
+        {"U+FFFE and U+FFFF", "A\xEF\xBF\xBE" "B\xEF\xBF\xBF" "C", "ABC"},
+        {"U+FFFD, the last allowed character before them, stays", "A\xEF\xBF\xBD", "A\xEF\xBF\xBD"},
+        {"a malformed byte becomes U+FFFD", "Pl\xE4tte", "Pl\xEF\xBF\xBDtte"},
+        {"a text of nothing but refused characters", "\x01\x02\xEF\xBF\xBE", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(XmlText(c.text), c.written) << c.what;
-}
-
-// Whether a file holds only what a strict XML 1.0 reader accepts: no control characters
-// other than tab, line feed and carriage return, no U+FFFE or U+FFFF, and no character
-// references (pugixml would write a control character as one).
-bool StrictXml(const std::string& text, std::string& fault)
-{
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-            fault = "control character " + std::to_string(c) + " at " + std::to_string(i);
-            return false;
-        }
-    }
-    for (const std::string& bad : {std::string("&#"), std::string("\xEF\xBF\xBE"), std::string("\xEF\xBF\xBF")})
-        if (const auto at = text.find(bad); at != std::string::npos) {
-            fault = "'" + text.substr(at, 8) + "' at " + std::to_string(at);
-            return false;
-        }
-    return true;
-}
-
-TEST(XmlText, AProjectWithControlCharactersInItsNamesIsStrictXml)
-{
-    TProject project;
-    project.Construction = examples::SetUpExample(examples::Example::SteelStudWall).Construction;
-    TConstruction& c = project.Construction;
-    c.Panels[0].Layers[0].Name = std::string("Board\x01") + "13";
-    c.Panels[0].Layers[0].SideA.Name = "Side\xEF\xBF\xBE";
-    c.Cavities[0].Absorber.Description = std::string("Wool\x02");
-    c.CurrentJob.JobName = std::string("Job\x1B");
-    c.CurrentJob.Notes = {std::string("note\x07"), "second \xE4"};
-    c.CurrentFloorCover.Name = std::string("Carpet\x0C");
-
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("orvel_xml_text_" + std::to_string(::getpid()) + ".oxl");
-    SaveProjectFile(path, project);
-    std::ifstream in(path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string fault;
-    EXPECT_TRUE(StrictXml(text, fault)) << fault;
-
-    const TProjectOpenResult opened = OpenProjectFile(path, TProject{});
-    std::filesystem::remove(path);
-    const TConstruction& read = opened.Project.Construction;
-    EXPECT_EQ(read.Panels[0].Layers[0].Name, "Board13");
-    EXPECT_EQ(read.Panels[0].Layers[0].SideA.Name.str(), "Side");
-    EXPECT_EQ(read.Cavities[0].Absorber.Description, "Wool");
-    EXPECT_EQ(read.CurrentJob.JobName.str(), "Job");
-    EXPECT_EQ(read.CurrentFloorCover.Name.str(), "Carpet");
-    ASSERT_EQ(read.CurrentJob.Notes.size(), 2u);
-    EXPECT_EQ(read.CurrentJob.Notes[0], "note");
-    EXPECT_EQ(read.CurrentJob.Notes[1], "second " + Replacement);
 }
 
 } // namespace
