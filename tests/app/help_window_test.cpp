@@ -30,15 +30,18 @@ QString PageText(const QString& file)
 }
 
 // Every page listed is compiled into the program, every page shipped is listed, and every
-// link of every page leads to a page of the help.
+// link of every page leads to a page of the help (or to its style sheet).
 TEST(ShippedHelp, EveryPageIsListedAndEveryLinkLeadsToOne)
 {
     std::set<QString> listed;
     for (const HelpPage& page : HelpPages())
         listed.insert(QString::fromUtf8(page.File.data(), static_cast<qsizetype>(page.File.size())));
-    for (const auto& entry : fs::directory_iterator(fs::path(ORVEL_SOURCE_DIR) / "data" / "help"))
-        EXPECT_TRUE(listed.count(QString::fromStdString(entry.path().filename().string())))
+    for (const auto& entry : fs::directory_iterator(fs::path(ORVEL_SOURCE_DIR) / "data" / "help")) {
+        const QString name = QString::fromStdString(entry.path().filename().string());
+        EXPECT_TRUE(QFile::exists(":/help/" + name)) << entry.path() << " is not in the program";
+        EXPECT_TRUE(!name.endsWith(".html") || listed.count(name))
             << entry.path() << " is shipped but not in the list of topics";
+    }
 
     const QRegularExpression link("href=\"([^\"#]*)(#[^\"]*)?\"");
     for (const QString& file : listed) {
@@ -47,7 +50,7 @@ TEST(ShippedHelp, EveryPageIsListedAndEveryLinkLeadsToOne)
         EXPECT_TRUE(text.contains("<title>")) << file.toStdString();
         for (auto match = link.globalMatch(text); match.hasNext();) {
             const QString target = match.next().captured(1);
-            EXPECT_TRUE(target.isEmpty() || listed.count(target))
+            EXPECT_TRUE(target.isEmpty() || listed.count(target) || (target == "help.css"))
                 << file.toStdString() << " links to " << target.toStdString();
         }
     }
