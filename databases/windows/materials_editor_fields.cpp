@@ -250,8 +250,10 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     NameColour(LEMaterialName, EditorLists.ShownList[K(kind)]);
     Show(LEMaterialName, Q(r.Name));
     CBMaterialType->setCurrentIndex(static_cast<int>(r.Sort));
-    if (static_cast<int>(r.Category) <= 8)
-        CbMaterialCategory->setCurrentIndex(static_cast<int>(r.Category));
+    // A category the list does not offer (a glazing, underlay or core category) shows as
+    // none, not as the previous record's, and storing then leaves it as it is.
+    const int category = static_cast<int>(r.Category);
+    CbMaterialCategory->setCurrentIndex(category < CbMaterialCategory->count() ? category : -1);
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
 
     Show(LESideADensity, Fixed(r.SideA.Density * DensityFactor, td));

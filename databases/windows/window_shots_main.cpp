@@ -164,5 +164,9 @@ int main(int argc, char* argv[])
     progress.UpdateProgress(0.45);
     progress.UpdateProgressText(QString::fromStdString(InterfaceTexts.txtLoading + "  3"));
     Save(&progress, out, "progress");
+    // Saving: each file is re-indented while the window counts.
+    progress.UpdateProgressText(
+        QString::fromStdString(InterfaceTexts.txtFormating + " " + InterfaceTexts.txtRestoreFactoryQuestion2 + " 7"));
+    Save(&progress, out, "progress-formatting");
     return 0;
 }

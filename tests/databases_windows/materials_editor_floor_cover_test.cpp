@@ -17,15 +17,6 @@ namespace {
 struct FloorCoverPageTest : EditorFixture {
     ~FloorCoverPageTest() override { EvaluationStandard = 0; }
 
-    void WriteUserCovers(const std::vector<TFloorCover>& covers)
-    {
-        pugi::xml_document document;
-        pugi::xml_node root = NewListDocument(document, ListKind::FloorCovers);
-        for (const TFloorCover& cover : covers)
-            WriteFloorCoverNode(root, cover);
-        SaveListDocument(document, FileLocations.FileLocationUserFlooring);
-    }
-
     static TFloorCover& Cover(int row)
     {
         return EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(
@@ -51,6 +42,16 @@ struct FloorCoverPageTest : EditorFixture {
         TFloorCover copy = cover;
         CalcFloorCoverImprovement(copy, e.RatingFloorJoist, e.RatingFloorPartition);
         return copy;
+    }
+
+    // The editor in expert mode on the first covering, opened for editing.
+    TMaterialsEditorForm& OpenFirstCoverForEditing()
+    {
+        ExpertMode = true;
+        TMaterialsEditorForm& e = Open();
+        e.TFEPageControl->setCurrentIndex(3);
+        emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
+        return e;
     }
 
     static QLineSeries* Series(TMaterialsEditorForm& e, int i)
@@ -168,10 +169,7 @@ TEST_F(FloorCoverPageTest, AMeasuredCoveringUsesItsMeasurementRatedByTheStandard
 // Editing a measured band rates the edited measurement at once.
 TEST_F(FloorCoverPageTest, EditingAMeasuredBandRatesTheMeasurement)
 {
-    ExpertMode = true;
-    TMaterialsEditorForm& e = Open();
-    e.TFEPageControl->setCurrentIndex(3);
-    emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
+    TMaterialsEditorForm& e = OpenFirstCoverForEditing();
     const TFloorCover& cover = Cover(e.Pages[3].Grid->currentRow());
     for (int row = 1; row <= 21; ++row)
         e.SGFloorData->item(row, 3)->setText(QString::number(row + 10));
@@ -204,10 +202,7 @@ TEST_F(FloorCoverPageTest, AnImprovementThatCannotBeCalculatedShowsAsNoneAndSays
 // so that a saved list always reads back.
 TEST_F(FloorCoverPageTest, ValuesOutsideWhatAListHoldsAreRefusedByName)
 {
-    ExpertMode = true;
-    TMaterialsEditorForm& e = Open();
-    e.TFEPageControl->setCurrentIndex(3);
-    emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
+    TMaterialsEditorForm& e = OpenFirstCoverForEditing();
     const TFloorCover& cover = Cover(e.Pages[3].Grid->currentRow());
     const TFloorCover before = cover;
     struct Case {
