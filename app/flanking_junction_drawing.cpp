@@ -259,7 +259,7 @@ void LightweightSideWall(QPainter& p)
     CentredText(p, QPointF(280, 25), "Separating wall");
     CentredText(p, QPointF(120, 62), "Source room", true);
     CentredText(p, QPointF(445, 62), "Receiving room", true);
-    Label(p, QPointF(400, inner + 4), QPointF(386, 196), "continuous side wall:\nboards on studs");
+    Label(p, QPointF(380, inner + 4), QPointF(386, 196), "continuous side wall:\nboards on studs");
     FlankingPath(p, {{200, 100}, {200, inner + 4}, {360, inner + 4}, {360, 100}});
 }
 
