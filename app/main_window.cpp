@@ -11,6 +11,7 @@
 #include "app/qt_settings_store.h"
 #include "app/results_chart.h"
 #include "app/search_prompt.h"
+#include "app/tool_bar_pictures.h"
 
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
@@ -58,6 +59,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -186,6 +188,7 @@ TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string lo
     ConnectHandlers();
     FormCreate();
     BuildOutdoorIndoorCalculator();
+    SetToolBarPictures(findChild<QToolBar*>("ToolBar1"));
 }
 
 TForm1::~TForm1() = default;
