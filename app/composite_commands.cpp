@@ -7,6 +7,9 @@
 #include "app/program_settings.h"
 
 #include "reports/construction_report_data.h"
+#include "reports/pdf_dialog.h"
+#include "reports/preview_window.h"
+#include "reports/report_output.h"
 
 #include "engine/calculation_kinds.h"
 #include "engine/construction_state.h"
@@ -19,6 +22,7 @@
 #include "widgets/message_box.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
 
@@ -68,6 +72,7 @@ TCompositeTLForm& TForm1::CompositeCalculator()
             ShowSettingsDialog(this, 0, evaluationPage ? 3 : 0);
     };
     services.ShowHelp = [this](int topic) { ShowHelp(topic); };
+    services.ShowAbout = [this] { SbAboutClick(); };
     services.SetDialogLanguage = [](QWidget* dialog) { SetLanguageWindowTexts(dialog); };
     services.DecimalSeparator = LocaleDecimalSeparator;
     services.ProgramVersion = ProgramVersion.str();
@@ -76,8 +81,18 @@ TCompositeTLForm& TForm1::CompositeCalculator()
         GetHeader();
         return ConstructionReport();
     };
+    services.Printer = [this]() -> QPrinter& { return ReportPrinter(Printer); };
     // A window of its own beside this one; deleted with it.
     CompositeTLForm = new TCompositeTLForm(settings_, std::move(services), this);
+    // Its reports ask through the same print options and preview as this window's.
+    CompositeTLForm->AskPrintOptions = [this](QWidget* parent, QPrinter& printer) {
+        return AskPrintOptions && AskPrintOptions(parent, printer);
+    };
+    CompositeTLForm->RunPreview = [this](TForm4& preview) {
+        SetLanguageWindowTexts(&preview);
+        return RunPreview ? RunPreview(preview) : static_cast<int>(QDialog::Rejected);
+    };
+    CompositeTLForm->RunPdfDialog = [](TCtlPDFDialog& dialog) { return dialog.exec(); };
     if (!InterfaceTexts.txtCompositeTLCalculator.empty())
         SetLanguageWindowTexts(CompositeTLForm);
     return *CompositeTLForm;
@@ -89,6 +104,16 @@ void TForm1::compositespeedbuttonClick()
     form.CTLCalculate();
     form.show();
     form.raise();
+}
+
+QString TForm1::CompositeElementName()
+{
+    // The project's file names the construction best; a new one is named by its description.
+    if (!ProjectFileName.isEmpty())
+        return QFileInfo(ProjectFileName).completeBaseName();
+    std::string description;
+    GenerateDescription(description);
+    return Q(description);
 }
 
 void TForm1::compositetlClick()
@@ -108,7 +133,8 @@ void TForm1::compositetlClick()
                              : Fixed(Construction.Partition.Height * Construction.Partition.Length * squared, 1);
     const TInterfaceTexts& t = InterfaceTexts;
     const QString prompt = Q(t.txtPleaseInputElementArea) + " (" + Q(t.txtUnitArea) + ")";
-    CompositeCalculator().AddElement(CurrentResult.ResultSpectrum, CurrentResult.OctaveResult, [&] {
-        return AskCompositeArea ? AskCompositeArea(this, Q(t.txtArea), prompt, area) : area;
-    });
+    CompositeCalculator().AddElement(
+        CurrentResult.ResultSpectrum, CurrentResult.OctaveResult,
+        [&] { return AskCompositeArea ? AskCompositeArea(this, Q(t.txtArea), prompt, area) : area; },
+        CompositeElementName());
 }

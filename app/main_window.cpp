@@ -171,9 +171,9 @@ TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string lo
     ShowMaterialsEditor = [this](QWidget* owner, SettingsStore& store) {
         TMaterialsEditorForm editor(store, owner);
         SetLanguageEditorWindows(&editor);
-        // Its printed floor coverings are rated on this window's floor.
-        editor.PrintFloorPartition = Construction.Partition;
-        editor.PrintFloorJoist = Construction.Joists[0];
+        // Its floor coverings are rated on this window's floor.
+        editor.RatingFloorPartition = Construction.Partition;
+        editor.RatingFloorJoist = Construction.Joists[0];
         editor.CustomLogoFile = ProgramFolder + "Logo.bmp";
         return editor.exec() == QDialog::Accepted;
     };

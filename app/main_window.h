@@ -299,6 +299,7 @@ class TForm1 : public QMainWindow {
     std::function<QString(QWidget* parent, const QString& name)> AskOpenFileName;
     QString SaveFileName = "orvel"; // what the save dialog proposes
     QString OpenFileName;           // where the open dialog starts
+    QString ProjectFileName;        // the file the construction was saved to or opened from; empty when new
     QString SaveDialogTitle;
 
     // The base floor whose coverings the floor-covering list shows.
@@ -440,6 +441,9 @@ class TForm1 : public QMainWindow {
     // The composite calculator beside the window, made at its first use, and the commands
     // that open it and add the current transmission loss to it (composite_commands.cpp).
     TCompositeTLForm& CompositeCalculator();
+    // The name an element added to the composite calculator takes: the project's file
+    // name, or the construction's description before the project has a file.
+    QString CompositeElementName();
     TCompositeTLForm* CompositeTLForm = nullptr;
     void compositespeedbuttonClick();
     void compositetlClick();

@@ -1,6 +1,7 @@
 #include "app/material_dialog.h"
 
 #include "app/controls.h"
+#include "app/layer_category.h"
 #include "app/layer_descriptions.h"
 #include "app/language_switch.h"
 #include "app/material_dialog_texts.h"
@@ -479,10 +480,7 @@ void TFmMaterial::Show()
     std::string kind;
     MatTypeText(layer_.Sort, kind);
     StMaterialType->setText(Q(t.txtMaterialType) + " =  " + Q(kind));
-    const auto category = static_cast<int>(layer_.Category);
-    LbCategory->setText(
-        Q(t.txtCategory) + ": " +
-        (category < context_.CategoryNames.size() ? context_.CategoryNames[category] : QString()));
+    LbCategory->setText(Q(t.txtCategory) + ": " + ListedCategoryName(layer_, context_.CategoryNames));
     LbProfileName->setText(Q(std::string(layer_.Profile.Name)));
     // A break may follow each comma, so the list wraps between regions rather than inside
     // the heading (Chinese text may break after any character).

@@ -251,6 +251,7 @@ void TForm1::ShowProjectName(const QString& name)
 {
     // "Orvel — file name", or "Orvel" before the construction has a file. The platform adds
     // the display name to a window title that does not end with it: both read the same.
+    ProjectFileName = name;
     const QString title =
         name.isEmpty() ? QStringLiteral("Orvel") : "Orvel \u2014 " + QFileInfo(name).fileName();
     setWindowTitle(title);

@@ -1,6 +1,7 @@
 #include "app/properties_grid.h"
 
 #include "app/controls.h"
+#include "app/layer_category.h"
 #include "app/layer_descriptions.h"
 #include "app/main_window.h"
 #include "app/language_switch.h"
@@ -310,9 +311,7 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
         std::string kind;
         MatTypeText(layer.Sort, kind);
         text(6, Q(t.txtMaterialType), Q(kind));
-        const auto category = static_cast<int>(layer.Category);
-        text(7, "Category",
-             category < context_.CategoryNames.size() ? context_.CategoryNames[category] : QString());
+        text(7, "Category", ListedCategoryName(layer, context_.CategoryNames));
         integer(ColourRow, Q(t.txtColour), a.Colour, 0, HighestColour);
         integer(TextureRow, Q(t.txtTexture), a.Texture, 0, HighestTexture);
         text(10, Q(t.txtRegions), RegionNames(layer.Region));

@@ -303,7 +303,8 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
 }
 
 // The composite calculator with four elements: three predicted constructions added from
-// the main window and a vent typed in, on both pages, and its report of both.
+// the main window and a vent typed in, on both pages; then with a stray row left out of
+// the composite, and its report of both pages.
 bool SaveCompositeCalculator(TForm1& window, const QString& examples, const QString& folder)
 {
     struct Element {
@@ -341,7 +342,15 @@ bool SaveCompositeCalculator(TForm1& window, const QString& examples, const QStr
     QApplication::processEvents();
     if (!Save(form, folder + "/composite-calculator-octaves.png"))
         return false;
-    // Its report of either page as PDF files.
+    // A stray row, an area without transmission loss, left out of the composite and named.
+    form.PageControl2->setCurrentIndex(0);
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 4, CompositeColumn::Name, "Skylight");
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 4, CompositeColumn::Area, "1.5");
+    form.CTLCalculate();
+    QApplication::processEvents();
+    if (!Save(form, folder + "/composite-calculator-left-out.png"))
+        return false;
+    // Its report of either page as PDF files, the stray row among the elements.
     for (int page : {0, 1}) {
         form.PageControl2->setCurrentIndex(page);
         QApplication::processEvents();

@@ -14,6 +14,7 @@
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/program_state.h"
+#include "tools/windows/composite_tl_form.h"
 
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
 #include "databases/windows/database_reload.h"
@@ -125,4 +126,7 @@ void TForm1::ApplySettings(const TSettingsChoices& choices)
     Panel1->setPalette(background);
     Panel1->update();
     Calculate();
+    // The composite calculator rates by the same standard and range, in the same language and units.
+    if (CompositeTLForm)
+        CompositeTLForm->CTLCalculate();
 }

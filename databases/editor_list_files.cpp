@@ -3,6 +3,7 @@
 #include "databases/list_kinds.h"
 #include "databases/list_values.h"
 #include "engine/engine_error.h"
+#include "engine/file_replace.h"
 #include "engine/notifier.h"
 
 #include <sstream>
@@ -77,10 +78,10 @@ std::vector<Record> ReadRecords(const pugi::xml_document& document, std::size_t 
 
 template <typename Traits>
 void LoadList(Traits traits, TMaterialsList& list, const fs::path& path, double weight,
-              const ListProgress& progress)
+              const ListProgress& progress, TFileStamp* stamp = nullptr)
 {
     pugi::xml_document document;
-    LoadListDocument(document, path);
+    LoadListDocument(document, path, stamp);
     const std::string prefix = InterfaceTexts.txtLoading + " " + ListKindProgressLabel(traits.Kind) + " ";
     auto& items = traits.Items(list);
     const auto records = ReadRecords<typename Traits::Record>(
@@ -103,6 +104,25 @@ template <typename Traits> void PutBlank(Traits traits, TMaterialsList& list, bo
     slot.Custom = custom;
     traits.Last(list) = 0;
 }
+
+// The list file's text, re-indented on the worker when the caller offers one.
+std::string FormattedText(const pugi::xml_document& document, MEListCategory kind, const ListProgress& progress)
+{
+    const std::string displayText = InterfaceTexts.txtFormating + " " + ListKindProgressLabel(kind);
+    std::string text;
+    auto format = [&] { text = ListDocumentText(document); };
+    if (progress.RunWorker) {
+        progress.RunWorker(displayText, format);
+    } else {
+        if (progress.Text)
+            progress.Text(displayText);
+        format();
+    }
+    return text;
+}
+
+const std::string ChangedElsewhereMessage =
+    "another program has changed the file since the editor read it; it is not overwritten";
 
 std::string DocumentText(const pugi::xml_document& document)
 {
@@ -257,8 +277,24 @@ bool TListsOnDisk::Differs(const TAllLists& lists) const
     return false;
 }
 
+bool TListsOnDisk::ChangedOnDisk(std::size_t file, const fs::path& path) const
+{
+    const auto& stamp = stamps_.at(file);
+    return stamp && !(StampOfFile(path) == *stamp);
+}
+
+std::vector<std::size_t> FilesChangedOnBothSides(const TAllLists& lists, const TFileLocations& files,
+                                                 const TListsOnDisk& disk)
+{
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < ListFileCount; ++i)
+        if (disk.Differs(lists, i) && disk.ChangedOnDisk(i, ListFilePath(files, EditorListFiles[i])))
+            changed.push_back(i);
+    return changed;
+}
+
 TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TListsOnDisk* disk,
-                            const ListProgress& progress)
+                            const ListProgress& progress, ChangedFilesChoice changed)
 {
     SwitchWorkingList(lists, lists.HeldList);
 
@@ -270,9 +306,22 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
     for (std::size_t i = 0; i < ListFileCount; ++i) {
         const TListFileId file = EditorListFiles[i];
         const fs::path& path = ListFilePath(files, file);
-        if (disk != nullptr && disk->Unreadable(i) && !disk->Differs(lists, i)) {
+        const bool listChanged = disk == nullptr || disk->Differs(lists, i);
+        if (disk != nullptr && disk->Unreadable(i) && !listChanged) {
             result.Kept.push_back(path);
             continue;
+        }
+        // Another instance's changes to a list this one did not touch are kept; over
+        // a list both changed only the user decides.
+        if (disk != nullptr && disk->ChangedOnDisk(i, path)) {
+            if (!listChanged) {
+                result.Kept.push_back(path);
+                continue;
+            }
+            if (changed == ChangedFilesChoice::LeaveThem) {
+                result.Failures.push_back({path, ChangedElsewhereMessage});
+                continue;
+            }
         }
         const std::size_t k = static_cast<std::size_t>(file.Kind);
         const double size = file.List == UserListCode ? files.UserFileSizes[k] : files.ProgramFileSizes[k];
@@ -280,12 +329,12 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
 
         pugi::xml_document document;
         WriteKindListXml(file.Kind, document, CurrentList(lists, file.List), weight, progress);
-        if (progress.Text)
-            progress.Text(InterfaceTexts.txtFormating + " " + ListKindProgressLabel(file.Kind));
         try {
-            SaveListDocument(document, path);
+            const std::string text = FormattedText(document, file.Kind, progress);
+            ReplaceFileContents(path, text);
             if (disk != nullptr) {
                 disk->Record(lists, i);
+                disk->RecordStamp(i, StampOfBytes(text));
                 disk->MarkUnreadable(i, false);
             }
         } catch (const EngineError& error) {
@@ -323,10 +372,12 @@ TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& f
             VisitListKind(file.Kind, [&](auto traits) {
                 if (!FileExists(path)) {
                     PutBlank(traits, target, list == UserListCode);
+                    // Missing, or something that is no file: whatever stands there later tells.
+                    result.Stamps[i] = StampOfFile(path);
                     return;
                 }
                 try {
-                    LoadList(traits, target, path, weight, progress);
+                    LoadList(traits, target, path, weight, progress, &result.Stamps[i]);
                 } catch (const ListFileError& failure) {
                     result.Failures.push_back({path, failure.what()});
                     result.Unreadable[i] = true;

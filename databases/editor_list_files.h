@@ -20,11 +20,15 @@
 #include <string>
 #include <vector>
 
-// Progress of an operation; either part may be left empty.
+// Progress of an operation; any part may be left empty.
 struct ListProgress {
     std::function<void(const std::string& text)> Text;
     // Advances the bar by (maximum - minimum) * major * minor.
     std::function<void(double major, double minor)> Increment;
+    // Runs `job` (the re-indenting of one file) away from the user-interface thread
+    // while the progress window counts behind `displayText`, and returns when it has
+    // ended; a failure of the job is raised again. Empty: the job runs in the caller.
+    std::function<void(const std::string& displayText, const std::function<void()>& job)> RunWorker;
 };
 
 // Whole-file writers: `document` holds the whole list of the kind as a list
@@ -81,23 +85,30 @@ const TMaterialsList& CurrentList(const TAllLists& lists, int list);
 std::string ListFileText(const TAllLists& lists, TListFileId file);
 
 // What the ten files hold as far as the editor knows: the lists it loaded
-// from them or last wrote to them. A file the editor could not read is marked
-// so that saving leaves it alone until its list is changed.
+// from them or last wrote to them, and the stamp of the bytes it read or
+// wrote, which tells whether another program (another instance above all)
+// has written a file since. A file the editor could not read is marked so
+// that saving leaves it alone until its list is changed.
 class TListsOnDisk {
   public:
     // Records every file as holding the lists as they are now.
     void Record(const TAllLists& lists);
     void Record(const TAllLists& lists, std::size_t file);
     void MarkUnreadable(std::size_t file, bool unreadable = true);
+    void RecordStamp(std::size_t file, const TFileStamp& stamp) { stamps_.at(file) = stamp; }
 
     bool Unreadable(std::size_t file) const { return unreadable_[file]; }
     // Whether the editor's list of `file` differs from what the file holds.
     bool Differs(const TAllLists& lists, std::size_t file) const;
     // Whether any of the ten lists differs: the lists need saving.
     bool Differs(const TAllLists& lists) const;
+    // Whether the file at `path` no longer holds what the editor read or wrote
+    // there (false when the editor has no stamp of it).
+    bool ChangedOnDisk(std::size_t file, const std::filesystem::path& path) const;
 
   private:
     std::array<std::optional<std::string>, ListFileCount> texts_;
+    std::array<std::optional<TFileStamp>, ListFileCount> stamps_;
     std::array<bool, ListFileCount> unreadable_{};
 };
 
@@ -109,21 +120,38 @@ struct TListFileFailure {
 };
 
 struct TSaveAllResult {
-    std::vector<TListFileFailure>
-        Failures; // files that could not be written; each still holds its old content
-    std::vector<std::filesystem::path> Kept; // unreadable files left alone because their list was not changed
+    // Files that could not be written, or that another program changed while the
+    // editor saved; each still holds its old content.
+    std::vector<TListFileFailure> Failures;
+    // Files left as they are because the editor did not change their list: files it
+    // could not read, and files another program has written since the editor read them.
+    std::vector<std::filesystem::path> Kept;
 };
+
+// The positions (in EditorListFiles) of the files whose list the editor changed
+// and that another program has written since the editor read them: saving would
+// replace the other program's changes.
+std::vector<std::size_t> FilesChangedOnBothSides(const TAllLists& lists, const TFileLocations& files,
+                                                 const TListsOnDisk& disk);
+
+// What saving does with a file of FilesChangedOnBothSides.
+enum class ChangedFilesChoice { LeaveThem, Overwrite };
 
 // Stores the working copy back into its list, then writes the ten files,
 // each to a temporary file renamed over the old one. A file that fails is
 // reported and the others are still written; every file ends either old or
-// new. `disk` (when given) records each file written.
+// new. With `disk` a file another program has written since the editor read it
+// is never overwritten unasked: left alone when its list is unchanged, reported
+// as a failure when it changed too, unless `changed` says to overwrite it; and
+// `disk` records each file written.
 TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TListsOnDisk* disk,
-                            const ListProgress& progress = {});
+                            const ListProgress& progress = {},
+                            ChangedFilesChoice changed = ChangedFilesChoice::LeaveThem);
 
 struct TLoadEditorListsResult {
     std::vector<TListFileFailure> Failures;       // files that could not be read
     std::array<bool, ListFileCount> Unreadable{}; // by EditorListFiles position
+    std::array<TFileStamp, ListFileCount> Stamps{}; // what each file held when read (absent: missing)
 };
 
 // Loads the program lists (when the program's materials folder exists), the

@@ -23,8 +23,10 @@ TLoadEditorListsResult OpenEditorLists(const TFileLocations& files, TAllLists& l
     PrepareEditorViews(lists, filter);
     ResetListsHistory(undo, lists);
     disk.Record(lists);
-    for (std::size_t i = 0; i < ListFileCount; ++i)
+    for (std::size_t i = 0; i < ListFileCount; ++i) {
         disk.MarkUnreadable(i, result.Unreadable[i]);
+        disk.RecordStamp(i, result.Stamps[i]);
+    }
     return result;
 }
 

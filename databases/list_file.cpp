@@ -7,8 +7,13 @@
 #include "engine/program_state.h"
 #include "engine/xml_helpers.h"
 
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 const char* ListRootName(ListKind kind)
 {
@@ -40,13 +45,51 @@ pugi::xml_node NewListDocument(pugi::xml_document& document, ListKind kind)
     return root;
 }
 
-void LoadListDocument(pugi::xml_document& document, const std::filesystem::path& path)
+namespace {
+
+std::optional<std::string> ReadBytes(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+TFileStamp StampOfBytes(std::string_view bytes)
+{
+    return {true, bytes.size(), std::hash<std::string_view>{}(bytes)};
+}
+
+TFileStamp StampOfFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return {};
+    if (FileSizeExcess(path, ListFileSizeLimit, "list"))
+        return {true, std::filesystem::file_size(path, error), 0};
+    const std::optional<std::string> bytes = ReadBytes(path);
+    // A file that is there but cannot be read is stamped by its presence alone.
+    return bytes ? StampOfBytes(*bytes) : TFileStamp{true, 0, 0};
+}
+
+void LoadListDocument(pugi::xml_document& document, const std::filesystem::path& path, TFileStamp* stamp)
 {
     if (const auto excess = FileSizeExcess(path, ListFileSizeLimit, "list"))
         throw ListFileError("", "The file is too large: " + *excess);
-    const pugi::xml_parse_result result = document.load_file(path.c_str());
-    if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error)
+    const std::optional<std::string> bytes = ReadBytes(path);
+    if (!bytes)
         throw ListFileError("", "The file cannot be opened");
+    if (stamp != nullptr)
+        *stamp = StampOfBytes(*bytes);
+    const pugi::xml_parse_result result = document.load_buffer(bytes->data(), bytes->size());
     if (!result)
         throw ListFileError("", std::string("The file is not well-formed XML: ") + result.description() +
                                     " at offset " + std::to_string(result.offset));
@@ -63,9 +106,14 @@ std::vector<pugi::xml_node> ListRecordNodes(const pugi::xml_document& document)
     return records;
 }
 
-void SaveListDocument(const pugi::xml_document& document, const std::filesystem::path& path)
+std::string ListDocumentText(const pugi::xml_document& document)
 {
     std::ostringstream text;
     document.save(text, "  ", pugi::format_indent, pugi::encoding_utf8);
-    ReplaceFileContents(path, text.str());
+    return text.str();
+}
+
+void SaveListDocument(const pugi::xml_document& document, const std::filesystem::path& path)
+{
+    ReplaceFileContents(path, ListDocumentText(document));
 }

@@ -5,7 +5,11 @@
 
 #include <pugixml.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // The members share names with the global lists; scoped, they cannot be mixed up.
@@ -24,11 +28,31 @@ inline constexpr const char* ListNamespace = "urn:orvel:materials-lists";
 // three attributes (the program's version and release); returns the root.
 pugi::xml_node NewListDocument(pugi::xml_document& document, ListKind kind);
 
+// What a list file held when the program read or wrote it: enough to tell
+// whether something else, another instance of the program above all, has
+// written it since.
+struct TFileStamp {
+    bool Exists = false;
+    std::uintmax_t Size = 0;
+    std::size_t Hash = 0;
+    friend bool operator==(const TFileStamp&, const TFileStamp&) = default;
+};
+
+// The stamp of a file holding `bytes`.
+TFileStamp StampOfBytes(std::string_view bytes);
+// The stamp of the file at `path` as it is now; a missing file is stamped as absent.
+TFileStamp StampOfFile(const std::filesystem::path& path);
+
 // Loads `path` into `document`; a missing or malformed file raises ListFileError.
-void LoadListDocument(pugi::xml_document& document, const std::filesystem::path& path);
+// `stamp` (when given) receives the stamp of the bytes that were read.
+void LoadListDocument(pugi::xml_document& document, const std::filesystem::path& path,
+                      TFileStamp* stamp = nullptr);
 
 // The records of a loaded list file: the root's element children in document order.
 std::vector<pugi::xml_node> ListRecordNodes(const pugi::xml_document& document);
+
+// The text of the document as a list file is saved: re-indented, in UTF-8.
+std::string ListDocumentText(const pugi::xml_document& document);
 
 // Writes the document re-indented to a temporary file beside `path` and renames
 // it over `path`, so a failure leaves the old file whole. Raises EngineError.

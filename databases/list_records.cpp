@@ -6,6 +6,7 @@
 #include "engine/input_ranges.h"
 #include "engine/text_helpers.h"
 #include "engine/xml_helpers.h"
+#include "engine/xml_text.h"
 
 #include <cmath>
 #include <string>
@@ -29,9 +30,10 @@ void AddBoolean(pugi::xml_node parent, const char* name, bool value)
     AddXmlTextElement(parent, name, FormatListBoolean(value));
 }
 
+// Names and notes may hold characters a list file cannot carry; they are left out.
 void AddText(pugi::xml_node parent, const char* name, std::string_view text)
 {
-    AddXmlTextElement(parent, name, text);
+    AddXmlTextElement(parent, name, XmlText(text));
 }
 
 void WriteRegionBlock(pugi::xml_node record, bool custom, bool allRegions, const RegionSet& region)

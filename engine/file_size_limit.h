@@ -13,6 +13,8 @@
 inline constexpr std::uintmax_t ProjectFileSizeLimit = 4u << 20;
 // A full list of 1501 records holds a few megabytes.
 inline constexpr std::uintmax_t ListFileSizeLimit = 32u << 20;
+// An outdoor-to-indoor calculation holds some tens of kilobytes.
+inline constexpr std::uintmax_t OutdoorIndoorFileSizeLimit = 1u << 20;
 
 // "the file holds <n> MB, more than the <limit> MB a <kind> file may hold" when
 // the file is larger than `limit`; nothing when it is within the limit or cannot

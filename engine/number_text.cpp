@@ -62,6 +62,19 @@ std::string FormatField(double value, int width, int decimals)
     return PadLeft(FixedDecimals(value, decimals, '.'), static_cast<std::size_t>(width));
 }
 
+std::string FormatExactField(double value, int width, int decimals)
+{
+    std::string text = FormatField(value, width, decimals);
+    if (ParseReal(text, ".") == value)
+        return text;
+    // The shortest fixed notation that reads back as the same double; the widest (the
+    // largest double, the smallest subnormal) has some 330 characters.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return PadLeft(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
+                   static_cast<std::size_t>(width));
+}
+
 std::optional<double> ParseRealWithSeparator(std::string_view text, char separator)
 {
     text = TrimBlanks(text);

@@ -13,6 +13,10 @@
 // characters (wider when the number needs more), as text sections write their numbers.
 std::string FormatField(double value, int width, int decimals);
 
+// FormatField, with more decimals when `decimals` would not give the value back exactly
+// ("0.05" for 0.05 at one decimal), so that a file read back holds what was written.
+std::string FormatExactField(double value, int width, int decimals);
+
 // Right-aligns `text` in `width` characters (counted as UTF-8 characters).
 std::string PadLeft(std::string_view text, std::size_t width);
 

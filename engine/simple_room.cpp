@@ -41,9 +41,9 @@ void WriteSoundAbsorptionText(const TSoundAbsorption& absorption, std::ostream& 
 {
     out << absorption.ThirdText << '\n' << absorption.FirstText << '\n' << absorption.SecondText << '\n';
     out << static_cast<int>(absorption.Kind) << '\n';
-    out << FormatField(absorption.Quantity, 7, 1) << '\n';
+    out << FormatExactField(absorption.Quantity, 7, 1) << '\n';
     for (double coefficient : absorption.Coefficients)
-        out << ' ' << FormatField(coefficient, 5, 2);
+        out << ' ' << FormatExactField(coefficient, 5, 2);
     out << '\n';
 }
 
@@ -73,9 +73,9 @@ void ReadSoundAbsorptionText(TSoundAbsorption& absorption, std::istream& in)
 
 void WriteSimpleRoomText(const TSimpleRoom& room, std::ostream& out)
 {
-    out << FormatField(room.Volume, 8, 3) << '\n';
+    out << FormatExactField(room.Volume, 8, 3) << '\n';
     for (double time : room.ReverberationTimes)
-        out << FormatField(time, 6, 1) << ' ';
+        out << FormatExactField(time, 6, 1) << ' ';
     out << '\n';
     for (const auto& absorption : room.Absorptions)
         WriteSoundAbsorptionText(absorption, out);

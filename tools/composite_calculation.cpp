@@ -1,6 +1,7 @@
 #include "tools/composite_calculation.h"
 
 #include "engine/engine_error.h"
+#include "engine/number_format.h"
 #include "engine/ratings.h"
 
 #include <algorithm>
@@ -43,6 +44,32 @@ void ThirdsToOctaveTL(const spectrum& thirds, OctSpectrum& octaves)
     }
 }
 
+bool HasTransmissionLoss(const TCompositeTLData& data, int line)
+{
+    if (!IsCompositeLine(line))
+        return false;
+    const auto i = static_cast<std::size_t>(line);
+    const bool octaveData = data.CalculationType == CompositeOctaveData;
+    const int first = octaveData ? FirstEditedOctave : FirstEditedThirdBand;
+    const int last = octaveData ? LastEditedOctave : LastEditedThirdBand;
+    for (int band = first; band <= last; ++band) {
+        const auto b = static_cast<std::size_t>(band);
+        if ((octaveData ? data.OctaveTL[i][b] : data.ThirdOctaveTL[i][b]) != 0)
+            return true;
+    }
+    return false;
+}
+
+bool TakesPartInComposite(const TCompositeTLData& data, int line)
+{
+    return IsCompositeLine(line) && data.Areas[static_cast<std::size_t>(line)] > 0 && HasTransmissionLoss(data, line);
+}
+
+bool LeftOutOfComposite(const TCompositeTLData& data, int line)
+{
+    return IsCompositeLine(line) && data.Areas[static_cast<std::size_t>(line)] > 0 && !HasTransmissionLoss(data, line);
+}
+
 namespace {
 
 // The lines' values of one band, for the weighting.
@@ -58,9 +85,10 @@ void RequireUsableAreas(const TCompositeTLData& data)
 {
     for (int line = 0; line < CompositeLineCount; ++line) {
         const double area = data.Areas[static_cast<std::size_t>(line)];
-        if (!std::isfinite(area) || area < 0)
+        if (!UsableElementArea(area))
             throw EngineError("The area of element " + std::to_string(line + 1) +
-                              " is negative or not a number");
+                              " is negative, not a number or larger than " +
+                              FormatGeneral(MaximumElementArea));
     }
 }
 
@@ -70,24 +98,32 @@ void CompositeCalculate(TCompositeTL& composite, const TCompositeRatingSettings&
 {
     TCompositeTLData& data = composite.Data;
     RequireUsableAreas(data);
-    data.CompositeArea = 0;
-    for (double area : data.Areas)
-        data.CompositeArea += area;
+    // Both composites stand on the same values: one-third-octave data give the lines'
+    // octaves before either is formed.
+    if (data.CalculationType == CompositeThirdOctaveData)
+        for (std::size_t i = 0; i < data.OctaveTL.size(); ++i)
+            ThirdsToOctaveTL(data.ThirdOctaveTL[i], data.OctaveTL[i]);
 
-    // The octave composite comes first, from the octave values as they stand.
+    // A line without transmission loss weighs nothing: counted at 0 dB, one stray row
+    // would let the whole sound through it.
+    std::array<double, CompositeLineCount> weights{};
+    data.CompositeArea = 0;
+    for (int line = 0; line < CompositeLineCount; ++line) {
+        const auto i = static_cast<std::size_t>(line);
+        weights[i] = TakesPartInComposite(data, line) ? data.Areas[i] : 0;
+        data.CompositeArea += weights[i];
+    }
+
     data.CompositeOctaveTL = {};
     data.CompositeThirdOctaveTL = {};
     if (HasCompositeValue(data)) {
         for (int band = FirstEditedOctave; band <= LastEditedOctave; ++band)
             data.CompositeOctaveTL[static_cast<std::size_t>(band)] =
-                AreaWeightedTL(data.Areas, BandOfLines(data.OctaveTL, band));
+                AreaWeightedTL(weights, BandOfLines(data.OctaveTL, band));
         for (int band = 0; band < static_cast<int>(data.CompositeThirdOctaveTL.size()); ++band)
             data.CompositeThirdOctaveTL[static_cast<std::size_t>(band)] =
-                AreaWeightedTL(data.Areas, BandOfLines(data.ThirdOctaveTL, band));
+                AreaWeightedTL(weights, BandOfLines(data.ThirdOctaveTL, band));
     }
-    if (data.CalculationType == CompositeThirdOctaveData)
-        for (std::size_t i = 0; i < data.OctaveTL.size(); ++i)
-            ThirdsToOctaveTL(data.ThirdOctaveTL[i], data.OctaveTL[i]);
 
     UpdateCompositeRatingLabels(composite, settings.EvaluationStandard);
     ComputeElementRatings(data, settings.CCorrectionRange);

@@ -16,6 +16,18 @@ struct TCompositeRatingSettings {
     int CCorrectionRange = 0;            // 0..4, as the airborne ratings take it
 };
 
+// Whether line `line` has a transmission loss in the bands its data are given in (the
+// one-third octaves 50 Hz to 5 kHz, or the octaves 63 Hz to 4 kHz for octave data). A line
+// that is 0 dB in every one of them has none: a row whose values were never given.
+bool HasTransmissionLoss(const TCompositeTLData& data, int line);
+
+// Whether a line weighs in the composite: it has an area and a transmission loss.
+bool TakesPartInComposite(const TCompositeTLData& data, int line);
+
+// A line with an area but no transmission loss: it is left out of the composite rather
+// than counted as an opening of 0 dB, and the window marks it.
+bool LeftOutOfComposite(const TCompositeTLData& data, int line);
+
 // 10·log10(S / Σ S_i·10^(−TL_i/10)) over the given areas and transmission losses, with
 // S the sum of the areas. Formed relative to the lowest TL of the elements that have an
 // area, so that no term under- or overflows whatever finite TLs the elements hold.
@@ -27,12 +39,12 @@ double AreaWeightedTL(std::span<const double> areas, std::span<const double> tls
 // transmission coefficient of its three bands; the other octave entries stay as they are.
 void ThirdsToOctaveTL(const spectrum& thirds, OctSpectrum& octaves);
 
-// Recomputes the composite in the calculator's order: the total area; the octave
-// composite from the lines' octave values as they stand; the one-third-octave composite;
-// then, for one-third-octave data, each line's octaves from its one-third octaves (so the
-// octave composite follows them at the next calculation); the rating kind and label;
-// the ratings. With no area the composite spectra are all zeros. Raises EngineError when
-// a rating cannot be formed.
+// Recomputes the composite: for one-third-octave data, each line's octaves from its
+// one-third octaves first, so that both composites stand on the same values; the total
+// area of the lines that take part; the octave and the one-third-octave composites over
+// those lines; the rating kind and label; the ratings. With no area the composite
+// spectra are all zeros. Raises EngineError when an area is out of range or a rating
+// cannot be formed.
 void CompositeCalculate(TCompositeTL& composite, const TCompositeRatingSettings& settings);
 
 // The rating kind and the second rating's label from the evaluation standard.

@@ -14,9 +14,12 @@ int CompositeBandOfColumn(CompositeGrid grid, int column)
 
 std::optional<std::string> AreaRefusal(double area, std::string_view typed)
 {
-    if (!std::isfinite(area) || area < 0)
-        return "An element area cannot be negative: '" + std::string(typed) + "'";
-    return std::nullopt;
+    if (UsableElementArea(area))
+        return std::nullopt;
+    if (area > MaximumElementArea)
+        return "An element area cannot be larger than " + FormatGeneral(MaximumElementArea, 15, '.') + ": '" +
+               std::string(typed) + "'";
+    return "An element area cannot be negative: '" + std::string(typed) + "'";
 }
 
 std::optional<std::string> TransmissionLossRefusal(double tl, std::string_view typed)

@@ -2,10 +2,12 @@
 
 #include "engine/engine_error.h"
 #include "engine/file_replace.h"
+#include "engine/file_size_limit.h"
 #include "engine/number_text.h"
 #include "engine/text_helpers.h"
 #include "engine/text_section.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <span>
@@ -20,9 +22,17 @@ constexpr int RealDecimals = 17;
 constexpr int OctavesStored = 10; // 16 Hz to 8 kHz; the 16 kHz entry is not stored
 constexpr int OlderLineCount = 10;
 
+// A real in its field with 17 decimals; a value that these do not give back exactly
+// (a tiny area, many digits below the first) takes the decimals it needs, so that what
+// is written reads back as it was.
 std::string Real(double value)
 {
-    return FormatField(value, RealWidth, RealDecimals);
+    const std::string field = FormatField(value, RealWidth, RealDecimals);
+    if (ParseReal(field) == value)
+        return field;
+    char buffer[400];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return PadLeft(std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)), RealWidth);
 }
 
 // Reals side by side in their fields; a value that fills its field is kept apart from
@@ -128,9 +138,13 @@ void ReadTenElements(TextSectionReader& reader, TCompositeTL& composite)
 
 void RequireUsableAreas(const TCompositeTLData& data)
 {
-    for (std::size_t i = 0; i < data.Areas.size(); ++i)
+    for (std::size_t i = 0; i < data.Areas.size(); ++i) {
         if (data.Areas[i] < 0)
             throw EngineError("The file gives element " + std::to_string(i + 1) + " a negative area");
+        if (!UsableElementArea(data.Areas[i]))
+            throw EngineError("The file gives element " + std::to_string(i + 1) + " an area larger than " +
+                              FormatGeneral(MaximumElementArea));
+    }
 }
 
 } // namespace
@@ -202,6 +216,8 @@ void ReadCompositeFile(std::istream& in, TCompositeTL& composite, TJobInfo& job)
 
 void OpenCompositeFile(const std::filesystem::path& path, TCompositeTL& composite, TJobInfo& job)
 {
+    if (const auto excess = FileSizeExcess(path, CompositeFileSizeLimit, "composite"))
+        throw EngineError("Cannot open " + path.string() + ": " + *excess);
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw EngineError("Cannot open " + path.string());

@@ -9,10 +9,14 @@
 
 #include "engine/job_info.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+
+// A composite file holds about 15 kilobytes; a larger one is refused before it is read.
+inline constexpr std::uintmax_t CompositeFileSizeLimit = 1u << 20;
 
 // Files of this version number and below hold 10 elements in the older layout.
 inline constexpr int LastTenElementFileVersion = 6404;
@@ -39,7 +43,8 @@ void SaveCompositeFile(const std::filesystem::path& path, const TCompositeTL& co
 // Reads a file of either layout over the records as they stand: the values the file
 // holds replace theirs, `LoadedFileVersion` is set, names are cut to 13 characters and a
 // calculation type other than 0 or 1 leaves the current one. A file of the older layout
-// fills lines 1 to 10 and empties lines 11 to 14. A file that cannot be read, or holds a
-// negative area, raises EngineError and changes nothing.
+// fills lines 1 to 10 and empties lines 11 to 14. A file that cannot be read, or holds an
+// area that is negative or larger than the largest element area, raises EngineError and
+// changes nothing; so does a file larger than the limit.
 void ReadCompositeFile(std::istream& in, TCompositeTL& composite, TJobInfo& job);
 void OpenCompositeFile(const std::filesystem::path& path, TCompositeTL& composite, TJobInfo& job);

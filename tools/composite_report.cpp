@@ -70,7 +70,8 @@ TCompositeReportRow TableRow(const TCompositeTL& composite, CompositePage page, 
     TCompositeReportRow row;
     row.Name = name;
     row.Area = AreaText(area, separator);
-    const bool noValues = (isComposite && !HasCompositeValue(data)) ||
+    // A line without transmission loss took no part in the composite: it has no values to print.
+    const bool noValues = (isComposite && !HasCompositeValue(data)) || (!isComposite && !HasTransmissionLoss(data, line)) ||
                           (page == CompositePage::ThirdOctaves && data.CalculationType == CompositeOctaveData);
     if (page == CompositePage::Octaves) {
         for (int band = FirstEditedOctave; band <= LastEditedOctave; ++band) {

@@ -51,7 +51,8 @@ struct TCompositeReport {
 
 // The report's texts for the calculator's page. `isoRange` is the range of the
 // adaptation terms the report names (0 none, 1 50-5000, 2 50-3150, 3 100-5000). A
-// composite without area prints "-" for its values and ratings; one-third-octave
-// values of octave data print "-" too.
+// composite without area prints "-" for its values and ratings, and so does a line
+// without transmission loss (left out of the composite); one-third-octave values of
+// octave data print "-" too.
 TCompositeReport CompositeReportContents(const TCompositeTL& composite, CompositePage page, int isoRange,
                                          const TCompositeReportTexts& texts, char decimalSeparator);

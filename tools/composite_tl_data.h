@@ -9,6 +9,7 @@
 #include "engine/short_string.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,16 @@ inline constexpr int FirstEditedThirdBand = 4;
 inline constexpr int LastEditedThirdBand = 24;
 inline constexpr int FirstEditedOctave = 2;
 inline constexpr int LastEditedOctave = 8;
+
+// The largest element area, in the user's area unit: far beyond any facade, and small
+// enough that the 14 areas add up to a finite total.
+inline constexpr double MaximumElementArea = 1e6;
+
+// Whether `area` can be an element's area: finite, not negative, at most the maximum.
+inline bool UsableElementArea(double area)
+{
+    return std::isfinite(area) && area >= 0 && area <= MaximumElementArea;
+}
 
 using CompositeRatings = std::array<int, CompositeRatingCount>;
 using ElementName = ShortString<ElementNameLength>;

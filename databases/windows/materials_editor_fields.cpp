@@ -14,6 +14,8 @@
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
+#include "engine/floor_cover_improvement.h"
+#include "engine/input_ranges.h"
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
@@ -26,6 +28,7 @@
 #include <QLocale>
 #include <QValueAxis>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -67,12 +70,24 @@ double ReadReal(const QLineEdit* edit)
 }
 
 // Stores the field only when the user changed its text: an untouched field keeps the
-// stored value in full instead of the rounded value it shows.
-void StoreReal(const QLineEdit* edit, double& target, double multiply = 1, double divide = 1)
+// stored value in full instead of the rounded value it shows. A value the list files
+// cannot hold is refused by name, so that a saved list always reads back.
+void StoreReal(const QLineEdit* edit, double& target, const TInputRange& range, double multiply = 1,
+               double divide = 1)
 {
-    if (edit->isModified())
-        target = ReadReal(edit) * multiply / divide;
+    if (!edit->isModified())
+        return;
+    const double value = ReadReal(edit) * multiply / divide;
+    if (!InRange(range, value))
+        throw EngineError(OutOfRangeText(range, value));
+    target = value;
 }
+
+// Ratios and the core's plateau: any finite number.
+constexpr TInputRange AnyNumber{"value", "", -std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::max()};
+// A covering's thicknesses: not negative; their limits reset what is too thick.
+constexpr TInputRange CoverThickness{"thickness", "m", 0, std::numeric_limits<double>::max()};
 
 void StoreColour(const QLineEdit* edit, int slot, std::int32_t& colour)
 {
@@ -235,8 +250,10 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     NameColour(LEMaterialName, EditorLists.ShownList[K(kind)]);
     Show(LEMaterialName, Q(r.Name));
     CBMaterialType->setCurrentIndex(static_cast<int>(r.Sort));
-    if (static_cast<int>(r.Category) <= 8)
-        CbMaterialCategory->setCurrentIndex(static_cast<int>(r.Category));
+    // A category the list does not offer (a glazing, underlay or core category) shows as
+    // none, not as the previous record's, and storing then leaves it as it is.
+    const int category = static_cast<int>(r.Category);
+    CbMaterialCategory->setCurrentIndex(category < CbMaterialCategory->count() ? category : -1);
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
 
     Show(LESideADensity, Fixed(r.SideA.Density * DensityFactor, td));
@@ -348,43 +365,43 @@ void TMaterialsEditorForm::UpdateMaterialsData()
         r.Category = static_cast<MaterialCategory>(CbMaterialCategory->currentIndex());
     r.Manufacturer = Pages[K(kind)].ManufacturerEdit->text().toStdString();
 
-    StoreReal(LESideADensity, r.SideA.Density, 1, DensityFactor);
-    StoreReal(LESideAYoungs, r.SideA.YoungsModulus, 1e9, ModulusFactor);
-    StoreReal(LESideADamping, r.SideA.eta);
-    StoreReal(LESideAThickness, r.SideA.Thickness, 1, LengthFactor);
-    StoreReal(LESideAOrthotropicRatio, r.OrthoRatio);
-    StoreReal(LESideAAnisotropicRatio, r.AnisotropicRatio);
-    StoreReal(LESideAPoissonsRatio, r.SideA.PoissonsRatio);
+    StoreReal(LESideADensity, r.SideA.Density, InputRange::Density, 1, DensityFactor);
+    StoreReal(LESideAYoungs, r.SideA.YoungsModulus, InputRange::YoungsModulus, 1e9, ModulusFactor);
+    StoreReal(LESideADamping, r.SideA.eta, InputRange::LossFactor);
+    StoreReal(LESideAThickness, r.SideA.Thickness, InputRange::Thickness, 1, LengthFactor);
+    StoreReal(LESideAOrthotropicRatio, r.OrthoRatio, AnyNumber);
+    StoreReal(LESideAAnisotropicRatio, r.AnisotropicRatio, AnyNumber);
+    StoreReal(LESideAPoissonsRatio, r.SideA.PoissonsRatio, InputRange::PoissonsRatio);
     StoreColour(EDSideAColourNumber, 0, r.SideA.Colour);
     r.SideA.Texture = DisplaySlots[1];
 
     r.Core.Description = First45(CBCoreType->currentText());
-    StoreReal(LECoreDensity, r.Core.Density, 1, DensityFactor);
-    StoreReal(LECoreThickness, r.Core.T, 1, LengthFactor);
-    StoreReal(LECoreModulus, r.Core.E, 1e6, ModulusFactor);
-    StoreReal(LECoreEta, r.Core.eta);
-    StoreReal(LECorePlateau, r.Core.Plateau);
-    StoreReal(LECorePoissonsRatio, r.Core.PoissonsRatio);
+    StoreReal(LECoreDensity, r.Core.Density, InputRange::Density, 1, DensityFactor);
+    StoreReal(LECoreThickness, r.Core.T, InputRange::Thickness, 1, LengthFactor);
+    StoreReal(LECoreModulus, r.Core.E, InputRange::YoungsModulus, 1e6, ModulusFactor);
+    StoreReal(LECoreEta, r.Core.eta, InputRange::LossFactor);
+    StoreReal(LECorePlateau, r.Core.Plateau, AnyNumber);
+    StoreReal(LECorePoissonsRatio, r.Core.PoissonsRatio, InputRange::PoissonsRatio);
     StoreColour(EDCoreColourNumber, 2, r.Core.Colour);
     r.Core.Texture = DisplaySlots[3];
 
-    StoreReal(LESideBDensity, r.SideB.Density, 1, DensityFactor);
-    StoreReal(LESideBYoungs, r.SideB.YoungsModulus, 1e9, ModulusFactor);
-    StoreReal(LESideBDamping, r.SideB.eta);
-    StoreReal(LESideBThickness, r.SideB.Thickness, 1, LengthFactor);
-    StoreReal(LESideBPoissonsRatio, r.SideB.PoissonsRatio);
+    StoreReal(LESideBDensity, r.SideB.Density, InputRange::Density, 1, DensityFactor);
+    StoreReal(LESideBYoungs, r.SideB.YoungsModulus, InputRange::YoungsModulus, 1e9, ModulusFactor);
+    StoreReal(LESideBDamping, r.SideB.eta, InputRange::LossFactor);
+    StoreReal(LESideBThickness, r.SideB.Thickness, InputRange::Thickness, 1, LengthFactor);
+    StoreReal(LESideBPoissonsRatio, r.SideB.PoissonsRatio, InputRange::PoissonsRatio);
     StoreColour(EDSideBColourNumber, 4, r.SideB.Colour);
     r.SideB.Texture = DisplaySlots[5];
 
     if (r.Sort == MatType::Trapezoidal || r.Sort == MatType::CompositeSteelFloor) {
-        StoreReal(EDMaterialProfileHeight, r.Profile.RibH, 1, LengthFactor);
-        StoreReal(EDMaterialProfilePeriod, r.Profile.RibL, 1, LengthFactor);
-        StoreReal(EDMaterialProfileRibWidth, r.Profile.RibW, 1, LengthFactor);
-        StoreReal(EDMaterialProfileValleyWidth, r.Profile.RibV, 1, LengthFactor);
+        StoreReal(EDMaterialProfileHeight, r.Profile.RibH, InputRange::ProfileDimension, 1, LengthFactor);
+        StoreReal(EDMaterialProfilePeriod, r.Profile.RibL, InputRange::ProfileDimension, 1, LengthFactor);
+        StoreReal(EDMaterialProfileRibWidth, r.Profile.RibW, InputRange::ProfileDimension, 1, LengthFactor);
+        StoreReal(EDMaterialProfileValleyWidth, r.Profile.RibV, InputRange::ProfileDimension, 1, LengthFactor);
         r.Profile.Name = First45(CBMaterialProfile->currentText());
     } else if (r.Sort == MatType::Corrugated) {
-        StoreReal(EDMaterialProfileHeight, r.Profile.RibH, 1, LengthFactor);
-        StoreReal(EDMaterialProfilePeriod, r.Profile.RibL, 1, LengthFactor);
+        StoreReal(EDMaterialProfileHeight, r.Profile.RibH, InputRange::ProfileDimension, 1, LengthFactor);
+        StoreReal(EDMaterialProfilePeriod, r.Profile.RibL, InputRange::ProfileDimension, 1, LengthFactor);
         r.Profile.Name = First45(CBMaterialProfile->currentText());
     }
     // The concrete of a composite steel floor stands 60 mm above the ribs.
@@ -447,14 +464,14 @@ void TMaterialsEditorForm::UpdateProfileData()
         r.Type = MatType::Isotropic;
     } else if (RBProfileCorrugated->isChecked()) {
         r.Type = MatType::Corrugated;
-        StoreReal(EDCorrugatedPeriod, r.RibL, 1, LengthFactor);
-        StoreReal(EDCorrugatedHeight, r.RibH, 1, LengthFactor);
+        StoreReal(EDCorrugatedPeriod, r.RibL, InputRange::ProfileDimension, 1, LengthFactor);
+        StoreReal(EDCorrugatedHeight, r.RibH, InputRange::ProfileDimension, 1, LengthFactor);
     } else if (RBProfileTrapezoidal->isChecked() || RbProfileCompositeSteel->isChecked()) {
         r.Type = RBProfileTrapezoidal->isChecked() ? MatType::Trapezoidal : MatType::CompositeSteelFloor;
-        StoreReal(EDTrapezoidalPeriod, r.RibL, 1, LengthFactor);
-        StoreReal(EDTrapezoidalHeight, r.RibH, 1, LengthFactor);
-        StoreReal(EDTrapezoidalRib, r.RibW, 1, LengthFactor);
-        StoreReal(EdTrapezoidalValley, r.RibV, 1, LengthFactor);
+        StoreReal(EDTrapezoidalPeriod, r.RibL, InputRange::ProfileDimension, 1, LengthFactor);
+        StoreReal(EDTrapezoidalHeight, r.RibH, InputRange::ProfileDimension, 1, LengthFactor);
+        StoreReal(EDTrapezoidalRib, r.RibW, InputRange::ProfileDimension, 1, LengthFactor);
+        StoreReal(EdTrapezoidalValley, r.RibV, InputRange::ProfileDimension, 1, LengthFactor);
     }
     UpdateProfileFields(CurrentRow(kind));
     BuildProfileChoiceList(EditorLists.View, EditorLists);
@@ -544,28 +561,28 @@ void TMaterialsEditorForm::UpdateGlazingData()
     const int item = CBGlazingType->currentIndex();
     if (item >= 0 && item < static_cast<int>(GlazingTypeTable.size()))
         r.Sort = GlazingTypeTable[static_cast<std::size_t>(item)];
-    StoreReal(LEGlazingSideADensity, r.SideA.Density, 1, DensityFactor);
-    StoreReal(LEGlazingSideAYoungs, r.SideA.YoungsModulus, 1e9, ModulusFactor);
-    StoreReal(LEGlazingSideADamping, r.SideA.eta);
-    StoreReal(LEGlazingSideAThickness, r.SideA.Thickness, 1, LengthFactor);
-    StoreReal(LEGlazingSideAOrthotropicRatio, r.OrthoRatio);
-    StoreReal(LEGlazingSideAPoissonsRatio, r.SideA.PoissonsRatio);
+    StoreReal(LEGlazingSideADensity, r.SideA.Density, InputRange::Density, 1, DensityFactor);
+    StoreReal(LEGlazingSideAYoungs, r.SideA.YoungsModulus, InputRange::YoungsModulus, 1e9, ModulusFactor);
+    StoreReal(LEGlazingSideADamping, r.SideA.eta, InputRange::LossFactor);
+    StoreReal(LEGlazingSideAThickness, r.SideA.Thickness, InputRange::Thickness, 1, LengthFactor);
+    StoreReal(LEGlazingSideAOrthotropicRatio, r.OrthoRatio, AnyNumber);
+    StoreReal(LEGlazingSideAPoissonsRatio, r.SideA.PoissonsRatio, InputRange::PoissonsRatio);
     StoreColour(EDGlazingSideAColourNumber, 6, r.SideA.Colour);
     r.SideA.Texture = DisplaySlots[7];
     r.Core.Description = First45(CBGlazingCoreType->currentText());
-    StoreReal(LEGlazingCoreDensity, r.Core.Density, 1, DensityFactor);
-    StoreReal(LEGlazingCoreThickness, r.Core.T, 1, LengthFactor);
-    StoreReal(LEGlazingCoreModulus, r.Core.E, 1e6, ModulusFactor);
-    StoreReal(LEGlazingCoreEta, r.Core.eta);
-    StoreReal(LEGlazingCorePlateau, r.Core.Plateau);
-    StoreReal(LEGlazingCorePoissonsRatio, r.Core.PoissonsRatio);
+    StoreReal(LEGlazingCoreDensity, r.Core.Density, InputRange::Density, 1, DensityFactor);
+    StoreReal(LEGlazingCoreThickness, r.Core.T, InputRange::Thickness, 1, LengthFactor);
+    StoreReal(LEGlazingCoreModulus, r.Core.E, InputRange::YoungsModulus, 1e6, ModulusFactor);
+    StoreReal(LEGlazingCoreEta, r.Core.eta, InputRange::LossFactor);
+    StoreReal(LEGlazingCorePlateau, r.Core.Plateau, AnyNumber);
+    StoreReal(LEGlazingCorePoissonsRatio, r.Core.PoissonsRatio, InputRange::PoissonsRatio);
     StoreColour(EDGlazingCoreColourNumber, 8, r.Core.Colour);
     r.Core.Texture = DisplaySlots[9];
-    StoreReal(LEGlazingSideBDensity, r.SideB.Density, 1, DensityFactor);
-    StoreReal(LEGlazingSideBYoungs, r.SideB.YoungsModulus, 1e9, ModulusFactor);
-    StoreReal(LEGlazingSideBDamping, r.SideB.eta);
-    StoreReal(LEGlazingSideBThickness, r.SideB.Thickness, 1, LengthFactor);
-    StoreReal(LEGlazingSideBPoissonsRatio, r.SideB.PoissonsRatio);
+    StoreReal(LEGlazingSideBDensity, r.SideB.Density, InputRange::Density, 1, DensityFactor);
+    StoreReal(LEGlazingSideBYoungs, r.SideB.YoungsModulus, InputRange::YoungsModulus, 1e9, ModulusFactor);
+    StoreReal(LEGlazingSideBDamping, r.SideB.eta, InputRange::LossFactor);
+    StoreReal(LEGlazingSideBThickness, r.SideB.Thickness, InputRange::Thickness, 1, LengthFactor);
+    StoreReal(LEGlazingSideBPoissonsRatio, r.SideB.PoissonsRatio, InputRange::PoissonsRatio);
     StoreColour(EDGlazingSideBColourNumber, 10, r.SideB.Colour);
     r.SideB.Texture = DisplaySlots[11];
     BuildGlazingView(EditorLists.View);
@@ -617,9 +634,9 @@ void TMaterialsEditorForm::UpdateAbsorptionData()
     r.Description = Pages[K(kind)].NameEdit->text().toStdString();
     if (CbAbsorptionCategory->currentIndex() >= 0)
         r.Category = static_cast<InfillCategory>(CbAbsorptionCategory->currentData().toInt());
-    StoreReal(LEAbsorptionDamping, r.FlowResistivity);
-    StoreReal(LEAbsorptionThickness, r.Thickness, 1, LengthFactor);
-    StoreReal(LEAbsorptionDensity, r.Density, 1, DensityFactor);
+    StoreReal(LEAbsorptionDamping, r.FlowResistivity, InputRange::FlowResistivity);
+    StoreReal(LEAbsorptionThickness, r.Thickness, InputRange::Thickness, 1, LengthFactor);
+    StoreReal(LEAbsorptionDensity, r.Density, InputRange::AbsorberDensity, 1, DensityFactor);
     StoreColour(EDAbsorptionColourNumber, 16, r.Colour);
     r.Texture = DisplaySlots[17];
     r.Manufacturer = Pages[K(kind)].ManufacturerEdit->text().toStdString();
@@ -668,13 +685,19 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
     PanelFloorCoverDisplay->update();
     PanelUnderlayDisplay->update();
 
+    // The improvement the covering's properties give on the floor coverings are rated on;
+    // the one in use follows the covering's source.
+    const std::optional<std::string> failure = CalculateCoverImprovement(r);
     r.DeltaL = r.Source == OrvelDataSource::Measured ? r.MeasuredDeltaL : r.CalculatedDeltaL;
-    const QString word = ResultRatingKind == 2 ? QString::fromUtf8("ΔIIC") : QString::fromUtf8("ΔLw");
-    SetFloorCoverTable(r);
-    LBDeltaLw->setText(word);
-    LBCalculatedDeltaLw->setText(Q(InterfaceTexts.txtCalculated) + " " + word);
+    const TCoverRatings ratings = CoverRatings(r);
+    const QString word = CoverRatingWord();
+    LBDeltaLw->setText(word + " " + QString::number(ratings.InUse));
+    LBCalculatedDeltaLw->setText(Q(InterfaceTexts.txtCalculated) + " " + word + " " +
+                                 QString::number(ratings.Calculated));
+    LBCalculatedDeltaLw->setToolTip(failure ? Q(*failure) : QString());
     LBFloorCoverResFreq->setText(Q(InterfaceTexts.txtResonantFrequency) + " " +
                                  Fixed(r.ResonanceFrequency, 0, 4) + " Hz");
+    SetFloorCoverTable(r, ratings);
 
     ApplySecurityFrame(kind, r.SecuritySetting);
     LBFloorCoverCalcHints->clear();
@@ -724,6 +747,9 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
                              EnableFlooring();
                          },
                          [this] { DisableFlooring(); }, [this] { DisableExpertFlooring(); }});
+    // A covering whose properties give no finite improvement says so where the hints go.
+    if (failure && LBFloorCoverCalcHints->text().isEmpty())
+        LBFloorCoverCalcHints->setText(Q(*failure));
     const QString hint = LBFloorCoverCalcHints->text();
     GBFloorCoverAdvanced->setToolTip(hint);
     GBUnderlayAdvanced->setToolTip(hint);
@@ -731,7 +757,33 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
     UpdateCounterLabel(kind, Row);
 }
 
-void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover)
+std::optional<std::string> TMaterialsEditorForm::CalculateCoverImprovement(TFloorCover& cover) const
+{
+    try {
+        CalcFloorCoverImprovement(cover, RatingFloorJoist, RatingFloorPartition);
+        return std::nullopt;
+    } catch (const EngineError& error) {
+        // Nothing computed from properties the models cannot take reaches the page.
+        cover.CalculatedDeltaL = {};
+        cover.DynamicStiffness = 0;
+        cover.ResonanceFrequency = 0;
+        return std::string(error.what());
+    }
+}
+
+QString TMaterialsEditorForm::CoverRatingWord()
+{
+    return EvaluationStandard == 1 ? QString::fromUtf8("ΔIIC") : QString::fromUtf8("ΔLw");
+}
+
+TMaterialsEditorForm::TCoverRatings TMaterialsEditorForm::CoverRatings(const TFloorCover& cover)
+{
+    const std::uint8_t kind = EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind;
+    return {FloorCoverRatingText(kind, cover.DeltaL), FloorCoverRatingText(kind, cover.CalculatedDeltaL),
+            FloorCoverRatingText(kind, cover.MeasuredDeltaL)};
+}
+
+void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover, const TCoverRatings& ratings)
 {
     const bool wasBlocked = SGFloorData->blockSignals(true);
     for (int row = 1; row <= 21; ++row) {
@@ -742,6 +794,9 @@ void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover)
         for (int column = 1; column <= 2; ++column)
             SGFloorData->item(row, column)->setForeground(WindowsColour(0x3A3A3A));
     }
+    SGFloorData->item(22, 1)->setText(QString::number(ratings.InUse));
+    SGFloorData->item(22, 2)->setText(QString::number(ratings.Calculated));
+    SGFloorData->item(22, 3)->setText(QString::number(ratings.Measured));
     SGFloorData->blockSignals(wasBlocked);
 
     QChart* chart = FloorCoverChart->chart();
@@ -815,14 +870,14 @@ void TMaterialsEditorForm::UpdateFloorCoverData()
     TFloorCover& r = EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)];
     const TInterfaceTexts& t = InterfaceTexts;
     r.Name = Pages[K(kind)].NameEdit->text().left(80).toStdString();
-    StoreReal(LEFloorCoverThickness, r.Thickness, 1, LengthFactor);
+    StoreReal(LEFloorCoverThickness, r.Thickness, CoverThickness, 1, LengthFactor);
     if (r.Thickness > 0.101) {
         Messages().Information(this, windowTitle(),
                                Q(t.txtTheMaximumFloorCoverThicknessExceeded) + Fixed(0.1 * LengthFactor, 0) +
                                    Q(t.txtUnitThickness));
         r.Thickness = 0.1;
     }
-    StoreReal(LEUnderlayThickness, r.UnderlayThickness, 1, LengthFactor);
+    StoreReal(LEUnderlayThickness, r.UnderlayThickness, CoverThickness, 1, LengthFactor);
     if (r.UnderlayThickness > 0.0901) {
         Messages().Information(this, windowTitle(),
                                Q(t.txtTheMaximumUnderlayThicknessExceededThickness) +
@@ -836,13 +891,13 @@ void TMaterialsEditorForm::UpdateFloorCoverData()
         r.CoverType = static_cast<BaseFloor>(CBBaseFloorType->currentIndex());
     r.Source = RBFloorCoverCalculated->isChecked() ? OrvelDataSource::Calculated : OrvelDataSource::Measured;
     r.Manufacturer = Pages[K(kind)].ManufacturerEdit->text().toStdString();
-    StoreReal(LEFloorCoverDensity, r.Density, 1, DensityFactor);
-    StoreReal(LEUnderlayDensity, r.UnderlayDensity, 1, DensityFactor);
-    StoreReal(LEFloorCoverYoungs, r.ElasticModulus, 1e9, ModulusFactor);
-    StoreReal(LEUnderlayYoungs, r.UnderlayElasticModulus, 1e6, ModulusFactor);
-    StoreReal(LEFloorCoverDamping, r.Damping);
-    StoreReal(LEUnderlayDamping, r.UnderlayDamping);
-    StoreReal(LEFLoorCoverOrthoRatio, r.OrthotropicRatio);
+    StoreReal(LEFloorCoverDensity, r.Density, InputRange::Density, 1, DensityFactor);
+    StoreReal(LEUnderlayDensity, r.UnderlayDensity, InputRange::Density, 1, DensityFactor);
+    StoreReal(LEFloorCoverYoungs, r.ElasticModulus, InputRange::YoungsModulus, 1e9, ModulusFactor);
+    StoreReal(LEUnderlayYoungs, r.UnderlayElasticModulus, InputRange::YoungsModulus, 1e6, ModulusFactor);
+    StoreReal(LEFloorCoverDamping, r.Damping, InputRange::LossFactor);
+    StoreReal(LEUnderlayDamping, r.UnderlayDamping, InputRange::LossFactor);
+    StoreReal(LEFLoorCoverOrthoRatio, r.OrthotropicRatio, AnyNumber);
     StoreColour(EDFloorCoverColourNumber, 12, r.Colour);
     r.Texture = DisplaySlots[13];
     StoreColour(EDUnderlayColourNumber, 14, r.UnderlayColour);
@@ -877,6 +932,14 @@ void TMaterialsEditorForm::SGFloorDataSetEditText(int row, int)
             throw EngineError("'" + cell + "' is not a valid floating point value");
         r.MeasuredDeltaL[static_cast<std::size_t>(band + 3)] = *value;
     }
+    ShowMeasuredRating(r);
+}
+
+void TMaterialsEditorForm::ShowMeasuredRating(const TFloorCover& cover)
+{
+    const bool wasBlocked = SGFloorData->blockSignals(true);
+    SGFloorData->item(22, 3)->setText(QString::number(CoverRatings(cover).Measured));
+    SGFloorData->blockSignals(wasBlocked);
 }
 
 // --- field entry

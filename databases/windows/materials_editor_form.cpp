@@ -68,6 +68,10 @@ ListProgress EditorProgress()
         if (ProgressBarForm)
             ProgressBarForm->UpdateProgressIncrement(major, minor);
     };
+    // Each file is re-indented on a worker while the window counts, seven steps a second.
+    progress.RunWorker = [](const std::string& displayText, const std::function<void()>& job) {
+        RunBehindProgress(job, Q(displayText), 150, ProgressCount::FromOneAfterTick);
+    };
     return progress;
 }
 
@@ -96,6 +100,10 @@ TMaterialsEditorForm::TMaterialsEditorForm(SettingsStore& settings, QWidget* par
         return dialog.exec() == QDialog::Accepted;
     };
     RunPreview = [](TForm4& preview) { return preview.exec(); };
+    // The floor of a new construction, until the opener gives its own.
+    RatingFloorPartition.FloorLength = 2.4;
+    RatingFloorPartition.FloorWidth = 2.4;
+    RatingFloorJoist.Width = 0.05;
     ChooseColour = [this](const QColor& start) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(start, this);
         if (!chosen.isValid())
@@ -810,16 +818,21 @@ void TMaterialsEditorForm::PushUndo()
 
 bool TMaterialsEditorForm::SaveAllLists()
 {
+    const int page = TFEPageControl->currentIndex();
+    if (page >= 0 && page < MEListCategoryCount)
+        EditorLists.HeldList = EditorLists.ShownList[static_cast<std::size_t>(page)];
+    // A list another instance (or program) has saved since this editor read it is not
+    // replaced unasked.
+    const std::optional<ChangedFilesChoice> changed = AskToReplaceChangedFiles();
+    if (!changed)
+        return false;
     if (ProgressBarForm) {
         ProgressBarForm->ProgressBar1->setValue(0);
         ProgressBarForm->show();
     }
-    const int page = TFEPageControl->currentIndex();
-    if (page >= 0 && page < MEListCategoryCount)
-        EditorLists.HeldList = EditorLists.ShownList[static_cast<std::size_t>(page)];
     // Each file goes to a temporary file renamed over the old one: a failure leaves it whole.
     const TSaveAllResult saved =
-        ::SaveAllLists(EditorLists, FileLocations, &EditorListsOnDisk, EditorProgress());
+        ::SaveAllLists(EditorLists, FileLocations, &EditorListsOnDisk, EditorProgress(), *changed);
     ReloadOrvelFilesOnClose = true;
     if (saved.Failures.empty())
         return true;
@@ -830,6 +843,20 @@ bool TMaterialsEditorForm::SaveAllLists()
         ProgressBarForm->close();
     Messages().Error(this, windowTitle(), text);
     return false;
+}
+
+std::optional<ChangedFilesChoice> TMaterialsEditorForm::AskToReplaceChangedFiles()
+{
+    const std::vector<std::size_t> both = FilesChangedOnBothSides(EditorLists, FileLocations, EditorListsOnDisk);
+    if (both.empty())
+        return ChangedFilesChoice::LeaveThem;
+    QString text = "Another program has changed these list files since the editor read them:";
+    for (const std::size_t file : both)
+        text += "\n" + Q(ListFilePath(FileLocations, EditorListFiles[file]).string());
+    text += "\n\nSaving replaces those changes with the lists of this editor. Save anyway?";
+    if (!Messages().Question(this, windowTitle(), text))
+        return std::nullopt;
+    return ChangedFilesChoice::Overwrite;
 }
 
 void TMaterialsEditorForm::UndoRedo(bool undo)

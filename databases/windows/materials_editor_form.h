@@ -31,6 +31,7 @@
 #include <optional>
 
 struct TInterfaceTexts;
+enum class ChangedFilesChoice;
 class TLabeledEdit;
 class TDisplayPanel;
 class TTextureForm;
@@ -79,10 +80,11 @@ class TMaterialsEditorForm : public QDialog {
     std::function<int(TForm4& preview)> RunPreview;
     // The printer the list goes to; made at the first print unless the opener gives its own.
     std::shared_ptr<QPrinter> Printer;
-    // What the opener knows: the floor the printed coverings are rated on, and the custom
-    // logo file the reports use when the settings ask for it.
-    TPartition PrintFloorPartition;
-    TJoist PrintFloorJoist;
+    // What the opener knows: the floor the floor coverings are rated on, on their page and
+    // in the printed list (a 2.4 m square floor until the opener gives its own), and the
+    // custom logo file the reports use when the settings ask for it.
+    TPartition RatingFloorPartition;
+    TJoist RatingFloorJoist;
     std::string CustomLogoFile;
 
     // --- fields routines: show the record of grid row Row
@@ -155,8 +157,12 @@ class TMaterialsEditorForm : public QDialog {
     void CBGlazingCoreTypeChange();
 
     // --- commands
-    // Writes the ten list files; false (after telling the user) when any could not be written.
+    // Writes the ten list files; false (after telling the user) when any could not be written
+    // or the user chose not to replace lists another program has saved meanwhile.
     bool SaveAllLists();
+    // When the user changed lists that another program has saved since the editor read
+    // them, asks whether to replace them: nothing when the user says no.
+    std::optional<ChangedFilesChoice> AskToReplaceChangedFiles();
     void UndoRedo(bool undo);
     void Save1Click();
     void BTOkClick();
@@ -395,10 +401,24 @@ class TMaterialsEditorForm : public QDialog {
     void TextureClick(int colourSlot, MEListCategory kind);
     void PanelClick(int colourSlot, MEListCategory kind);
     void FillCoreFields(bool glazing);
-    void SetFloorCoverTable(const TFloorCover& cover);
+    // The ratings of a covering's improvement in use, calculated and measured, of the kind
+    // the evaluation standard asks for; the word that names them ("ΔIIC" or "ΔLw").
+    struct TCoverRatings {
+        int InUse = 0;
+        int Calculated = 0;
+        int Measured = 0;
+    };
+    static TCoverRatings CoverRatings(const TFloorCover& cover);
+    static QString CoverRatingWord();
+    // Computes the covering's calculated improvement and resonance on the rating floor;
+    // when its properties give none, zeroes them and returns why.
+    std::optional<std::string> CalculateCoverImprovement(TFloorCover& cover) const;
+    void SetFloorCoverTable(const TFloorCover& cover, const TCoverRatings& ratings);
     void SGFloorDataSetEditText(int row, int column);
     // Stores the measured column of the band table into the floor covering, as one undo step.
     void StoreMeasuredBands();
+    // Puts the rating of the covering's measured improvement under the measured column.
+    void ShowMeasuredRating(const TFloorCover& cover);
     void SetSecurityLabel(QLabel* label, const std::string& text);
     // What a page does to its fields for each editing right of its record.
     struct TPageLocks {

@@ -517,11 +517,15 @@ void TMaterialsEditorForm::BuildFloorCoverPage()
     RBFloorCoverCalculated = new QRadioButton(RGFloorCoverSource);
     RBFloorCoverCalculated->setObjectName("RBFloorCoverCalculated");
     RBFloorCoverCalculated->setGeometry(115, 6, 120, 20);
-    LBDeltaLw = Label(general, "LBDeltaLw", 10, 14 + 5 * RowStep, 400);
-    LBCalculatedDeltaLw = Label(general, "LBCalculatedDeltaLw", 10, 14 + 6 * RowStep, 400);
-    LBFloorCoverResFreq = Label(general, "LBFloorCoverResFreq", 10, 14 + 7 * RowStep, 400);
-    LBFloorCoverCalcHints = Label(general, "LBFloorCoverCalcHints", 10, 14 + 8 * RowStep - 4, 410, 20);
+    // The rating in use and the calculated one share a row, so that the hint below the
+    // resonance has two lines of the tab to itself.
+    LBDeltaLw = Label(general, "LBDeltaLw", 10, 12 + 5 * RowStep, 146);
+    LBCalculatedDeltaLw = Label(general, "LBCalculatedDeltaLw", 160, 12 + 5 * RowStep, 250);
+    LBFloorCoverResFreq = Label(general, "LBFloorCoverResFreq", 10, 8 + 6 * RowStep, 400);
+    LBFloorCoverCalcHints = Label(general, "LBFloorCoverCalcHints", 10, 4 + 7 * RowStep, 410, 34);
     LBFloorCoverCalcHints->setStyleSheet("color: #8A5A00;");
+    LBFloorCoverCalcHints->setWordWrap(true);
+    LBFloorCoverCalcHints->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     GBFloorCoverAdvanced = new QGroupBox(FloorSurfaceTab);
     GBFloorCoverAdvanced->setObjectName("GBFloorCoverAdvanced");

@@ -73,8 +73,8 @@ TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
     report.Units.ThicknessDecimals = ThicknessDecimals;
     report.DecimalSeparator = LocaleSeparator();
     report.Astm = EvaluationStandard == 1;
-    report.FloorJoist = PrintFloorJoist;
-    report.FloorPartition = PrintFloorPartition;
+    report.FloorJoist = RatingFloorJoist;
+    report.FloorPartition = RatingFloorPartition;
 
     report.Date = QDate::currentDate();
     report.ProgramVersion = ProgramVersion.str();

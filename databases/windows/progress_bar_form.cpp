@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QShowEvent>
+#include <QVBoxLayout>
 #include <cmath>
 
 TProgressBarForm* ProgressBarForm = nullptr;
@@ -13,15 +14,22 @@ TProgressBarForm::TProgressBarForm(QWidget* parent)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("ProgressBarForm");
-    setFixedSize(271, 52);
     LBProgressingText = new QLabel(this);
     LBProgressingText->setObjectName("LBProgressingText");
-    LBProgressingText->setGeometry(7, 4, 257, 18);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
-    ProgressBar1->setGeometry(3, 24, 265, 25);
+    ProgressBar1->setFixedHeight(25);
+    ProgressBar1->setMinimumWidth(265);
     ProgressBar1->setRange(0, 10000);
     ProgressBar1->setTextVisible(false);
+    // The window keeps its small size and widens only for a text longer than the bar, so
+    // that a count at the end of a long text in any language stays in sight.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(3, 4, 3, 3);
+    layout->setSpacing(2);
+    layout->addWidget(LBProgressingText);
+    layout->addWidget(ProgressBar1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     if (!ProgressBarForm)
         ProgressBarForm = this;
 }

@@ -106,7 +106,14 @@ int main(int argc, char* argv[])
     editor.Pages[2].RegionShowButton->click();
     Save(&editor, out, "editor-glazing-regions" + suffix);
     editor.Pages[2].RegionShowButton->click();
+    // A covering on an underlay, whose calculated improvement fills the chart and the table.
     editor.TFEPageControl->setCurrentIndex(3);
+    for (int row = 1; row < editor.Pages[3].Grid->rowCount(); ++row) {
+        editor.Pages[3].Grid->setCurrentCell(row, 0);
+        if (editor.CBFloorCoverHasUnderlay->currentIndex() == 1)
+            break;
+    }
+    Save(&editor, out, "editor-floor-underlay" + suffix);
     editor.PCFloorCover->setCurrentIndex(1);
     Save(&editor, out, "editor-floor-chart" + suffix);
     editor.PCFloorCover->setCurrentIndex(2);
@@ -116,9 +123,9 @@ int main(int argc, char* argv[])
     editor.Printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     editor.Printer->setOutputFormat(QPrinter::PdfFormat);
     editor.AskPrintOptions = [](QWidget*, QPrinter&) { return true; };
-    editor.PrintFloorPartition.FloorLength = 4;
-    editor.PrintFloorPartition.FloorWidth = 3;
-    editor.PrintFloorJoist.Width = 0.045;
+    editor.RatingFloorPartition.FloorLength = 4;
+    editor.RatingFloorPartition.FloorWidth = 3;
+    editor.RatingFloorJoist.Width = 0.045;
     for (int page = 0; page < 5; ++page) {
         editor.TFEPageControl->setCurrentIndex(page);
         const QString file = out + "/printed-" + pages[page] + suffix + ".pdf";
@@ -157,5 +164,9 @@ int main(int argc, char* argv[])
     progress.UpdateProgress(0.45);
     progress.UpdateProgressText(QString::fromStdString(InterfaceTexts.txtLoading + "  3"));
     Save(&progress, out, "progress");
+    // Saving: each file is re-indented while the window counts.
+    progress.UpdateProgressText(
+        QString::fromStdString(InterfaceTexts.txtFormating + " " + InterfaceTexts.txtRestoreFactoryQuestion2 + " 7"));
+    Save(&progress, out, "progress-formatting");
     return 0;
 }

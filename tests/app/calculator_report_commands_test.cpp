@@ -21,9 +21,11 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -228,6 +230,62 @@ TEST_F(CalculatorReports, SaveAndPdfWritesTheCompositeFileAndItsReportSideBySide
     EXPECT_EQ(read.Data.Areas[1], 2);
     EXPECT_TRUE(PdfText(Path("combined.pdf")).contains("Door"));
     EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+}
+
+// The calculator as the main window makes it, with none of its own hooks replaced: its
+// reports go through the main window's print options, preview and printer, its PDF
+// dialog is shown by the calculator itself, and About opens the program's about box.
+TEST_F(CalculatorReports, TheCompositeReportsWorkInTheCalculatorTheProgramMakes)
+{
+    TCompositeTLForm& form = window_->CompositeCalculator();
+    PutFlatLine(form.Composite, 0, "Wall", 10, 45);
+    PutFlatLine(form.Composite, 1, "Door", 2, 25);
+    QPrinter* asked = nullptr;
+    window_->AskPrintOptions = [&](QWidget* parent, QPrinter& printer) {
+        asked = &printer;
+        return PrintOptions(parent, printer);
+    };
+    PrintedFile = Path("printed.pdf");
+    form.findChild<QToolButton*>("printspeedbutton")->click();
+    EXPECT_TRUE(PdfText(PrintedFile).contains("Door 2.0"));
+    EXPECT_EQ(asked, window_->Printer.get()) << "the printer the program's reports go to";
+
+    int previews = 0;
+    window_->RunPreview = [&](TForm4& preview) {
+        preview.show();
+        QApplication::processEvents();
+        previews += preview.DrawCount() > 0;
+        return static_cast<int>(QDialog::Accepted); // and print from it
+    };
+    PrintedFile = Path("from-preview.pdf");
+    form.findChild<QAction*>("Printz2")->trigger();
+    EXPECT_EQ(previews, 1);
+    EXPECT_TRUE(PdfText(PrintedFile).contains("Wall 10.0"));
+
+    // The PDF dialog, answered as the user does while it waits for them.
+    auto answerPdfDialog = [](const QString& typed, bool saveToo) {
+        QTimer::singleShot(0, [typed, saveToo] {
+            auto* dialog = qobject_cast<TCtlPDFDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->EdCTLFileName->setText(typed);
+            (saveToo ? dialog->SaveandPDF2 : dialog->OKBtn)->click();
+        });
+    };
+    answerPdfDialog(Path("facade.pdf"), false);
+    form.findChild<QToolButton*>("SBMakePDF")->click();
+    EXPECT_TRUE(PdfText(Path("facade.pdf")).contains("Composite Transmission Loss Calculation"));
+    answerPdfDialog(Path("both.pdf"), true);
+    form.findChild<QAction*>("SaveandPDFz1")->trigger();
+    EXPECT_TRUE(QFile::exists(Path("both.crv")));
+    EXPECT_TRUE(PdfText(Path("both.pdf")).contains("Wall"));
+    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+
+    int abouts = 0;
+    window_->RunAboutBox = [&](TAboutBox&) { ++abouts; };
+    QAction* about = form.findChild<QAction*>("HelpaboutOrvelz1");
+    EXPECT_TRUE(about->isEnabled());
+    about->trigger();
+    EXPECT_EQ(abouts, 1);
 }
 
 TEST_F(CalculatorReports, TheOutdoorIndoorPrintoutCarriesTheCalculationAndTheJobsInitials)

@@ -4,8 +4,10 @@
 #include "window_test_support.h"
 
 #include "app/controls.h"
+#include "app/settings_dialog.h"
 
 #include "engine/construction_state.h"
+#include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
 #include "tools/composite_file.h"
@@ -19,11 +21,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +48,7 @@ class CompositeCalculator : public ::testing::Test {
     void SetUp() override
     {
         savedStandard_ = EvaluationStandard;
+        savedUnits_ = UnitsOfMeasurement;
         settings.Write("RegionAll", "1");
         settings.Write("ShowMessageChangeBaseFloorWarning", "0");
         services.Load = FillSmallDatabase;
@@ -58,6 +66,10 @@ class CompositeCalculator : public ::testing::Test {
     {
         window.reset();
         EvaluationStandard = savedStandard_;
+        if (UnitsOfMeasurement != savedUnits_) {
+            UnitsOfMeasurement = savedUnits_;
+            SetUnitLabels();
+        }
         fs::remove_all(Folder());
     }
     TCompositeTLForm& Form() { return window->CompositeCalculator(); }
@@ -86,6 +98,7 @@ class CompositeCalculator : public ::testing::Test {
 
   private:
     std::uint8_t savedStandard_ = 0;
+    std::uint8_t savedUnits_ = 0;
 };
 
 TEST_F(CompositeCalculator, TheCurrentTransmissionLossGoesIntoTheFirstFreeLine)
@@ -153,6 +166,8 @@ TEST_F(CompositeCalculator, ATextThatIsNoNumberIsMarkedWhileTypedAndReportedOnce
     EXPECT_FALSE(form.LbCellWarning->text().isEmpty());
     EXPECT_TRUE(messages.Shown.isEmpty()); // nothing while typing
     QTest::keyClick(editor, Qt::Key_Return);
+    // The editor closes, then the calculation of Enter and the report run, each in its turn.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !messages.Shown.isEmpty(); }, 2000));
     QApplication::processEvents();
     ASSERT_EQ(messages.Shown.size(), 1) << messages.Shown.join("|").toStdString();
     EXPECT_EQ(messages.Shown.front().toStdString(), "'4x,' is not a valid floating point value");
@@ -282,16 +297,141 @@ TEST_F(CompositeCalculator, SavedFilesOpenAgainAndABrokenOneChangesNothing)
     EXPECT_EQ(form.Composite.Data.Areas[3], 0.05);
     EXPECT_EQ(Cell(form.CTLoctaveSG, 3, CompositeColumn::Name), "Vent");
 
+    // A file cut short, and one far larger than any composite (a comment of megabytes).
     std::ofstream(Folder() / "broken.crv") << "[Composite TL Calculator File broken.crv]\r\n8.0 12\r\n";
-    const int steps = form.Undo.UndoCount;
-    form.AskOpenFileName = [&](QWidget*, const QString&) {
-        return QString::fromStdString((Folder() / "broken.crv").string());
+    std::ofstream(Folder() / "huge.crv") << "[Composite TL Calculator File huge.crv]\r\n8.0 12\r\n"
+                                         << std::string(3 * CompositeFileSizeLimit, 'x');
+    for (const char* file : {"broken.crv", "huge.crv"}) {
+        messages.Shown.clear();
+        const int steps = form.Undo.UndoCount;
+        form.AskOpenFileName = [&](QWidget*, const QString&) {
+            return QString::fromStdString((Folder() / file).string());
+        };
+        form.OpenSpeedButtonClick();
+        ASSERT_EQ(messages.Shown.size(), 1) << file;
+        EXPECT_TRUE(messages.Shown.front().startsWith(QString(file) + ": ")) << messages.Shown.front().toStdString();
+        EXPECT_EQ(form.Composite.State.ElementNames[3], "Vent") << file;
+        EXPECT_EQ(form.Undo.UndoCount, steps) << file;
+    }
+    EXPECT_TRUE(messages.Shown.front().contains("more than the 1 MB a composite file may hold"))
+        << messages.Shown.front().toStdString();
+}
+
+TEST_F(CompositeCalculator, AddedLinesAreNamedAfterTheProjectOrElseTheConstruction)
+{
+    // A construction without a file: its description, as much as a name holds.
+    Typed = "10";
+    window->AddtoCompositeTLCalculator1->trigger();
+    TCompositeTLForm& form = Form();
+    std::string description;
+    window->GenerateDescription(description);
+    ASSERT_FALSE(description.empty());
+    EXPECT_EQ(form.Composite.State.ElementNames[0], ElementName(description));
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 0, CompositeColumn::Name),
+              QString::fromStdString(ElementName(description).str()));
+
+    // Saved, the project's file names it.
+    fs::create_directories(Folder());
+    window->SaveXMLRoutine(QString::fromStdString((Folder() / "Lobby door.oxl").string()));
+    window->AddtoCompositeTLCalculator1->trigger();
+    EXPECT_EQ(form.Composite.State.ElementNames[1], "Lobby door");
+    EXPECT_EQ(Cell(form.CTLoctaveSG, 1, CompositeColumn::Name), "Lobby door");
+
+    // A removed line's name stays for the element that takes its place.
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Name, "Old door");
+    form.SelectRow(CompositeGrid::ThirdOctaves, 0);
+    form.CTLRemoveLine();
+    window->AddtoCompositeTLCalculator1->trigger();
+    EXPECT_EQ(form.Composite.State.ElementNames[0], "Old door");
+    EXPECT_TRUE(form.Composite.State.InUse[0]);
+
+    // The area column says its unit.
+    const QString unit = QString::fromStdString(InterfaceTexts.txtUnitArea).trimmed();
+    ASSERT_FALSE(unit.isEmpty());
+    for (QTableWidget* grid : {form.CTLthirdOctaveSG, form.CTLoctaveSG})
+        EXPECT_EQ(grid->horizontalHeaderItem(CompositeColumn::Area)->text(), "Area (" + unit + ")");
+}
+
+TEST_F(CompositeCalculator, ARowWithAnAreaButNoTransmissionLossIsLeftOutAndMarked)
+{
+    TCompositeTLForm& form = Form();
+    EvaluationStandard = 1;
+    auto type = [&form](int line, int column, const QString& text) {
+        form.CellTextEdited(CompositeGrid::ThirdOctaves, line, column, text);
     };
-    form.OpenSpeedButtonClick();
-    ASSERT_EQ(messages.Shown.size(), 1);
-    EXPECT_TRUE(messages.Shown.front().startsWith("broken.crv: ")) << messages.Shown.front().toStdString();
-    EXPECT_EQ(form.Composite.State.ElementNames[3], "Vent");
-    EXPECT_EQ(form.Undo.UndoCount, steps);
+    type(0, CompositeColumn::Name, "Wall");
+    type(0, CompositeColumn::Area, "10");
+    for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; ++column)
+        type(0, column, QString::number(20 + column));
+    form.Returnkeypress();
+    const QString rating = form.TxtSTC->text();
+    const QString totals = Cell(form.CTLthirdOctaveTotalSG, 0, CompositeColumn::FirstBand + 5);
+    EXPECT_TRUE(form.LbLeftOut->text().isEmpty());
+
+    // A stray row: a name and an area, nothing else.
+    type(1, CompositeColumn::Name, "Stray");
+    type(1, CompositeColumn::Area, "5");
+    form.Returnkeypress();
+    EXPECT_EQ(form.TxtSTC->text(), rating);
+    EXPECT_EQ(Cell(form.CTLthirdOctaveTotalSG, 0, CompositeColumn::FirstBand + 5), totals);
+    EXPECT_EQ(Cell(form.CTLthirdOctaveTotalSG, 0, CompositeColumn::Area), "10.0");
+    EXPECT_EQ(form.LbLeftOut->text(), "Left out of the composite, no transmission loss: Stray (row 2)");
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 1, CompositeColumn::ThirdMainRating), "-");
+    EXPECT_EQ(Cell(form.CTLoctaveSG, 1, CompositeColumn::OctaveSecondRating), "-");
+    EXPECT_EQ(form.CTLthirdOctaveSG->item(1, CompositeColumn::Area)->foreground().color(), QColor(150, 150, 150));
+    EXPECT_FALSE(form.CTLthirdOctaveSG->item(1, CompositeColumn::Name)->toolTip().isEmpty());
+    EXPECT_FALSE(form.CompositeChart->chart()->series().at(2 + 1)->isVisible()) << "no curve at 0 dB";
+    EXPECT_TRUE(form.CompositeChart->chart()->series().at(2 + 0)->isVisible());
+
+    // Given a value, it takes part and the mark goes.
+    type(1, CompositeColumn::FirstBand + 5, "15");
+    form.Returnkeypress();
+    EXPECT_TRUE(form.LbLeftOut->text().isEmpty());
+    EXPECT_EQ(Cell(form.CTLthirdOctaveTotalSG, 0, CompositeColumn::Area), "15.0");
+    EXPECT_NE(Cell(form.CTLthirdOctaveTotalSG, 0, CompositeColumn::FirstBand + 5), totals);
+    EXPECT_EQ(form.CTLthirdOctaveSG->item(1, CompositeColumn::Area)->foreground(), QBrush());
+}
+
+TEST_F(CompositeCalculator, TheChartIsTitledBeforeTheFirstCalculation)
+{
+    TCompositeTLForm& form = Form();
+    const QList<QAbstractAxis*> bottom = form.CompositeChart->chart()->axes(Qt::Horizontal);
+    const QList<QAbstractAxis*> left = form.CompositeChart->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(bottom.size(), 1);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(bottom.front()->titleText(), QString::fromStdString(InterfaceTexts.txtFrequencyHz));
+    EXPECT_EQ(left.front()->titleText(), QString::fromStdString(InterfaceTexts.txtCurrentTLAxisTitle));
+    EXPECT_FALSE(bottom.front()->titleText().isEmpty());
+}
+
+TEST_F(CompositeCalculator, SettingsTakenInTheMainWindowReachTheOpenCalculator)
+{
+    const std::uint8_t units = UnitsOfMeasurement;
+    EvaluationStandard = 0;
+    window->compositespeedbuttonClick();
+    TCompositeTLForm& form = Form();
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "10");
+    for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; ++column)
+        form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, column, QString::number(25 + column));
+    form.Returnkeypress();
+    ASSERT_TRUE(form.TxtSTC->text().startsWith("Rw "));
+
+    // Apply in the main window's settings: the ASTM standard and imperial units.
+    window->RunSettingsDialog = [](TOrvelSettings& dialog) {
+        dialog.Evaluationradiogroup->findChildren<QRadioButton*>().at(1)->click();
+        dialog.ChooseUnitsRadioGroup->findChildren<QRadioButton*>().at(1)->click();
+        ASSERT_TRUE(dialog.ApplybuttonClick());
+        dialog.Cancelbutton->click();
+    };
+    window->Settings1->trigger();
+    const TCompositeTLData& data = form.Composite.Data;
+    EXPECT_EQ(data.RatingKind, CompositeRatingSTC);
+    EXPECT_EQ(form.TxtSTC->text(), "STC " + QString::number(data.MainRating[CompositeEntry]));
+    EXPECT_EQ(form.CTLthirdOctaveSG->horizontalHeaderItem(CompositeColumn::ThirdMainRating)->text(), "STC");
+    EXPECT_EQ(form.CTLthirdOctaveSG->horizontalHeaderItem(CompositeColumn::ThirdSecondRating)->text(), "OITC");
+    EXPECT_EQ(form.CTLthirdOctaveSG->horizontalHeaderItem(CompositeColumn::Area)->text(),
+              "Area (" + QString::fromStdString(InterfaceTexts.txtUnitArea).trimmed() + ")");
+    EXPECT_NE(UnitsOfMeasurement, units);
 }
 
 TEST_F(CompositeCalculator, ClosingAsksToKeepTheDataUntilTold)

@@ -486,6 +486,40 @@ TEST_F(ElementDialogs, GridPagesOfACoredLayerAndANameThatMatchesNothing)
     EXPECT_NE(grid.result(), QDialog::Accepted);
 }
 
+// A layer read from a project carries no category and keeps what its slot held before:
+// both windows show the category of the list record of the layer's name, as the materials
+// editor does, and none for a material no list holds.
+TEST_F(ElementDialogs, TheCategoryShownIsTheListRecordsWhateverTheLayerHolds)
+{
+    const QStringList names = {"All",     "Gypsum",          "Masonry",        "Wood", "Fibre cement",
+                               "Glazing", "Insulated Panel", "Profiled Metal", "Other"};
+    struct Case {
+        const char* name;
+        MaterialCategory held;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Plasterboard 13mm", MaterialCategory::Masonry, "Gypsum"},
+        {"Concrete 150mm", MaterialCategory::Gypsum, "Masonry"},
+        {"Float glass 6mm", MaterialCategory::Wood, "Glazing"},
+        {"Board of a project only", MaterialCategory::Masonry, ""},
+    };
+    for (const Case& c : cases) {
+        TPlate& layer = window->Construction.Panels[0].Layers[0];
+        layer.Name = c.name;
+        layer.Category = c.held;
+        TMaterialDialogContext dialogContext;
+        dialogContext.CategoryNames = names;
+        TFmMaterial dialog(window->Construction.Panels[0], dialogContext);
+        EXPECT_EQ(dialog.LbCategory->text(), QString("Category: ") + c.shown) << c.name;
+        TPropertyContext gridContext;
+        gridContext.CategoryNames = names;
+        TFmProperties grid(window->Construction, gridContext);
+        EXPECT_EQ(grid.Label(7), "Category");
+        EXPECT_EQ(grid.Value(7), c.shown) << c.name;
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // The texture window, the search prompt, the background colour and the copy
 

@@ -109,7 +109,7 @@ TEST_F(EditorListFilesTest, LoadersStopAtTheKindsCapacityAndReportProgress)
     std::vector<std::string> texts;
     double advanced = 0;
     ListProgress progress{[&](const std::string& text) { texts.push_back(text); },
-                          [&](double major, double minor) { advanced += major * minor; }};
+                          [&](double major, double minor) { advanced += major * minor; }, {}};
     LoadAbsorptionListXml(lists->WorkingList, files.FileLocationUserAbsorption, 0.5, progress);
     EXPECT_EQ(lists->WorkingList.LastAbsorber, AbsorbersCapacity - 1);
     EXPECT_EQ(lists->WorkingList.AbsorberItems.back().Description, std::to_string(AbsorbersCapacity - 1));
@@ -268,4 +268,133 @@ TEST_F(EditorListFilesTest, EveryShowingStartsWithAnEmptyHistory)
     EXPECT_EQ(undo->ListsAtShow.UserList.LastMaterial, 1);
     EXPECT_TRUE(ListFileText(undo->ListsAtShow, EditorListFiles[0]) ==
                 ListFileText(*lists, EditorListFiles[0]));
+}
+
+namespace {
+
+// Two instances of the program, each with its editor's lists read from the same files.
+class TwoInstancesTest : public EditorListFilesTest {
+  protected:
+    struct Instance {
+        std::unique_ptr<TAllLists> Lists = std::make_unique<TAllLists>();
+        std::unique_ptr<TMaterialsListUndoRedo> Undo = std::make_unique<TMaterialsListUndoRedo>();
+        TMaterialsFilter Filter;
+        TListsOnDisk Disk;
+    };
+
+    void Open(Instance& instance)
+    {
+        instance.Lists->ShownList.fill(UserListCode);
+        OpenEditorLists(files, *instance.Lists, *instance.Undo, instance.Disk, instance.Filter);
+        SwitchWorkingList(*instance.Lists, UserListCode);
+    }
+
+    static void AddUserMaterial(Instance& instance, const std::string& name)
+    {
+        TMaterialsList& list = instance.Lists->WorkingList;
+        list.MaterialItems[static_cast<std::size_t>(++list.LastMaterial)] = EditorPlate(name);
+    }
+
+    std::vector<std::string> UserMaterialsOnDisk()
+    {
+        auto reopened = std::make_unique<TAllLists>();
+        LoadEditorLists(*reopened, files);
+        return Names(KMaterials, reopened->UserList);
+    }
+
+    Instance first;
+    Instance second;
+};
+
+} // namespace
+
+// Each instance's additions survive the other's saves: a list one did not change keeps the
+// other's, and over a list both changed nothing is replaced unless the user says so.
+TEST_F(TwoInstancesTest, NoInstanceSilentlyOverwritesWhatTheOtherSaved)
+{
+    SaveSample();
+    Open(first);
+    Open(second);
+
+    AddUserMaterial(first, "first's board");
+    ASSERT_TRUE(SaveAllLists(*first.Lists, files, &first.Disk).Failures.empty());
+
+    // The second changed only its profiles: the materials file keeps the first's board.
+    TMaterialsList& profiles = second.Lists->WorkingList;
+    profiles.ProfileItems[0].Name = "second's profile";
+    EXPECT_TRUE(FilesChangedOnBothSides(*second.Lists, files, second.Disk).empty());
+    TSaveAllResult saved = SaveAllLists(*second.Lists, files, &second.Disk);
+    EXPECT_TRUE(saved.Failures.empty());
+    EXPECT_EQ(saved.Kept, std::vector<std::filesystem::path>{files.FileLocationUserMaterials});
+    EXPECT_EQ(UserMaterialsOnDisk(), (NameList{"user board", "user brick", "first's board"}));
+
+    // Now both add materials: the second's save leaves the file and says so.
+    AddUserMaterial(second, "second's board");
+    EXPECT_EQ(FilesChangedOnBothSides(*second.Lists, files, second.Disk), std::vector<std::size_t>{0});
+    saved = SaveAllLists(*second.Lists, files, &second.Disk);
+    ASSERT_EQ(saved.Failures.size(), 1u);
+    EXPECT_EQ(saved.Failures[0].File, files.FileLocationUserMaterials);
+    EXPECT_NE(saved.Failures[0].Message.find("another program"), std::string::npos);
+    EXPECT_EQ(UserMaterialsOnDisk(), (NameList{"user board", "user brick", "first's board"}));
+    EXPECT_TRUE(ListsNeedSaving(*second.Lists, second.Disk));
+
+    // Told to, it replaces the file; the first instance then meets the same question.
+    saved = SaveAllLists(*second.Lists, files, &second.Disk, {}, ChangedFilesChoice::Overwrite);
+    EXPECT_TRUE(saved.Failures.empty());
+    EXPECT_EQ(UserMaterialsOnDisk(), (NameList{"user board", "user brick", "second's board"}));
+    EXPECT_TRUE(FilesChangedOnBothSides(*second.Lists, files, second.Disk).empty());
+    AddUserMaterial(first, "first's second board");
+    EXPECT_EQ(FilesChangedOnBothSides(*first.Lists, files, first.Disk), std::vector<std::size_t>{0});
+}
+
+// A file removed, or created where there was none, counts as changed by another program.
+TEST_F(TwoInstancesTest, AFileRemovedOrCreatedSinceReadingCountsAsChanged)
+{
+    SaveSample();
+    std::filesystem::remove(files.FileLocationUserGlazing);
+    Open(first);
+    std::filesystem::remove(files.FileLocationUserProfile);
+    WriteListFile(files.FileLocationUserGlazing, ListKind::Glazing, 1,
+                  [](pugi::xml_node root, int) { WriteGlazingNode(root, EditorPlate("someone's pane")); });
+    first.Lists->WorkingList.ProfileItems[0].Name = "renamed";
+    first.Lists->WorkingList.GlazingItems[0].Name = "mine";
+    EXPECT_EQ(FilesChangedOnBothSides(*first.Lists, files, first.Disk), (std::vector<std::size_t>{1, 2}));
+    SaveAllLists(*first.Lists, files, &first.Disk);
+    EXPECT_FALSE(std::filesystem::exists(files.FileLocationUserProfile));
+    auto reopened = std::make_unique<TAllLists>();
+    LoadEditorLists(*reopened, files);
+    EXPECT_EQ(Names(MEListCategory::GlazingList, reopened->UserList), NameList{"someone's pane"});
+}
+
+// Each file is re-indented by the worker the caller offers, behind its own progress text,
+// and what the worker made is what is written.
+TEST_F(EditorListFilesTest, EachFileIsFormattedOnTheOfferedWorker)
+{
+    SaveSample();
+    OpenEditorLists(files, *lists, *undo, disk, filter);
+    InterfaceTexts.txtFormating = "Formatting";
+    std::vector<std::string> shown;
+    ListProgress progress;
+    progress.RunWorker = [&](const std::string& displayText, const std::function<void()>& job) {
+        shown.push_back(displayText);
+        job();
+    };
+    SwitchWorkingList(*lists, UserListCode);
+    lists->WorkingList.MaterialItems[0].Name = "reformatted";
+    ASSERT_TRUE(SaveAllLists(*lists, files, &disk, progress).Failures.empty());
+    ASSERT_EQ(shown.size(), ListFileCount);
+    EXPECT_EQ(shown[0], "Formatting " + ListKindProgressLabel(KMaterials));
+    EXPECT_EQ(shown[4], "Formatting " + ListKindProgressLabel(KAbsorbers));
+    const std::string written = ReadWholeFile(files.FileLocationUserMaterials);
+    EXPECT_NE(written.find("\n  <Material>\n    <Name>reformatted</Name>"), std::string::npos);
+
+    // A worker that fails leaves the file as it was and is reported.
+    const std::string before = ReadWholeFile(files.FileLocationUserMaterials);
+    lists->WorkingList.MaterialItems[0].Name = "not written";
+    progress.RunWorker = [](const std::string&, const std::function<void()>&) {
+        throw EngineError("the worker could not start");
+    };
+    const TSaveAllResult saved = SaveAllLists(*lists, files, &disk, progress);
+    EXPECT_EQ(saved.Failures.size(), ListFileCount);
+    EXPECT_EQ(ReadWholeFile(files.FileLocationUserMaterials), before);
 }

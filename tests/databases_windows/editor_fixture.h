@@ -84,13 +84,23 @@ struct EditorFixture : ::testing::Test {
         SetUnitLabels();
     }
 
-    void WriteUserMaterials(const std::vector<TPlate>& plates)
+    template <typename Record, typename Write>
+    static void WriteUserList(const fs::path& path, ListKind kind, const std::vector<Record>& records,
+                              Write write)
     {
         pugi::xml_document document;
-        pugi::xml_node root = NewListDocument(document, ListKind::Materials);
-        for (const TPlate& p : plates)
-            WriteMaterialNode(root, p);
-        SaveListDocument(document, FileLocations.FileLocationUserMaterials);
+        pugi::xml_node root = NewListDocument(document, kind);
+        for (const Record& record : records)
+            write(root, record);
+        SaveListDocument(document, path);
+    }
+    void WriteUserMaterials(const std::vector<TPlate>& plates)
+    {
+        WriteUserList(FileLocations.FileLocationUserMaterials, ListKind::Materials, plates, WriteMaterialNode);
+    }
+    void WriteUserCovers(const std::vector<TFloorCover>& covers)
+    {
+        WriteUserList(FileLocations.FileLocationUserFlooring, ListKind::FloorCovers, covers, WriteFloorCoverNode);
     }
 
     TMaterialsEditorForm& Open()

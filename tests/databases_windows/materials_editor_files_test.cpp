@@ -7,6 +7,8 @@
 #include "engine/interface_texts.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTableWidget>
@@ -14,6 +16,12 @@
 namespace {
 
 using Names = std::vector<std::string>;
+
+std::string ReadWholeFileText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 Names MaterialNames(const TMaterialsList& list)
 {
@@ -289,6 +297,36 @@ TEST_F(FilesFixture, AHugePasteIntoTheBandTableTakesLinearTime)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_DOUBLE_EQ(measured(1), 6.5);
     EXPECT_DOUBLE_EQ(measured(21), 2.5);
+}
+
+// Another instance saved the user's materials while this editor was open: OK does not
+// replace them unasked, and a No keeps both the file and the editor's changes.
+TEST_F(FilesFixture, ListsSavedByAnotherInstanceAreNotReplacedUnasked)
+{
+    WriteUserMaterials({OpenMaterial("Board", MatType::Isotropic)});
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    WriteUserMaterials({OpenMaterial("Board", MatType::Isotropic), OpenMaterial("Theirs", MatType::Isotropic)});
+    const std::string theirs = ReadWholeFileText(FileLocations.FileLocationUserMaterials);
+    Type(e.LEMaterialName, "Mine");
+
+    boxes.Answers = {true, false}; // save: yes; replace their changes: no
+    e.BTOk->click();
+    ASSERT_EQ(boxes.Asked.size(), 2);
+    EXPECT_TRUE(boxes.Asked[1].contains(QString::fromStdString(FileLocations.FileLocationUserMaterials.string())))
+        << boxes.Asked[1].toStdString();
+    EXPECT_TRUE(e.isVisible()) << "nothing was saved: the editor stays open";
+    EXPECT_EQ(ReadWholeFileText(FileLocations.FileLocationUserMaterials), theirs);
+    EXPECT_EQ(WorkingMaterial(1).Name, "Mine");
+
+    boxes.Asked.clear();
+    boxes.Answers = {true, true};
+    e.BTOk->click();
+    EXPECT_EQ(boxes.Asked.size(), 2);
+    EXPECT_FALSE(e.isVisible());
+    auto onDisk = std::make_unique<TMaterialsList>();
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, FileLocations.FileLocationUserMaterials, *onDisk));
+    EXPECT_EQ(MaterialNames(*onDisk), (Names{"Mine"}));
 }
 
 } // namespace

@@ -53,9 +53,9 @@ struct EditorPrintFixture : EditorFixture {
             ++optionsAsked;
             return printOptions;
         };
-        e.PrintFloorPartition.FloorLength = 4;
-        e.PrintFloorPartition.FloorWidth = 3;
-        e.PrintFloorJoist.Width = 0.045;
+        e.RatingFloorPartition.FloorLength = 4;
+        e.RatingFloorPartition.FloorWidth = 3;
+        e.RatingFloorJoist.Width = 0.045;
         return e;
     }
     fs::path pdf = scratch / "list.pdf";

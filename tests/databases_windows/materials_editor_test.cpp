@@ -348,6 +348,26 @@ TEST_F(EditorFixture, TexturesAndColoursOfAFaceReachTheRecord)
     EXPECT_EQ(stored.SideA.Texture, 7);
 }
 
+// A record of a category the list does not offer shows none rather than the category of
+// the record shown before it, and an edit of another field leaves its category alone.
+TEST_F(EditorFixture, ACategoryTheListDoesNotOfferShowsAsNoneAndIsKept)
+{
+    TPlate board = OpenMaterial("Board", MatType::Isotropic);
+    board.Category = MaterialCategory::Gypsum;
+    TPlate underlay = OpenMaterial("Underlay mat", MatType::Isotropic);
+    underlay.Category = MaterialCategory::Underlay;
+    WriteUserMaterials({board, underlay});
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    e.Pages[0].Grid->setCurrentCell(1, 0);
+    EXPECT_EQ(e.CbMaterialCategory->currentText(), "Gypsum");
+    e.Pages[0].Grid->setCurrentCell(2, 0);
+    EXPECT_EQ(e.CbMaterialCategory->currentIndex(), -1);
+    Type(e.LESideAThickness, "8");
+    EXPECT_DOUBLE_EQ(WorkingMaterial(2).SideA.Thickness, 0.008);
+    EXPECT_EQ(WorkingMaterial(2).Category, MaterialCategory::Underlay);
+}
+
 TEST_F(EditorFixture, FloorCoveringThicknessesAreLimited)
 {
     ExpertMode = true;

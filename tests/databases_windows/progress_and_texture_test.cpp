@@ -30,6 +30,23 @@ TEST(ProgressBarFormTest, PositionFollowsFractionsOfTheRange)
     EXPECT_EQ(form.windowTitle(), "Progressing");
 }
 
+// A long text in any language keeps its count in sight: the window widens for it.
+TEST(ProgressBarFormTest, ALongTextStaysWholeInTheWindow)
+{
+    TestApplication();
+    TProgressBarForm form;
+    form.show();
+    QApplication::processEvents();
+    EXPECT_GE(form.width(), 271);
+    EXPECT_LE(form.height(), 60);
+    const QString text = QString::fromUtf8("Mise en forme Matériaux poreux pour l'utilisateur 1500");
+    form.UpdateProgressText(text);
+    QApplication::processEvents();
+    const QRect label = form.LBProgressingText->geometry();
+    EXPECT_GE(label.width(), form.LBProgressingText->fontMetrics().horizontalAdvance(text));
+    EXPECT_LE(label.right(), form.width());
+}
+
 TEST(BackgroundJobTest, CountsInTheProgressWindowWhileTheWorkerRuns)
 {
     TestApplication();

@@ -32,6 +32,28 @@ TEST(NumberText, FieldsAreRightAligned)
     EXPECT_EQ(PadLeft("m²", 4), "  m²");
 }
 
+TEST(NumberText, ExactFieldsTakeTheDecimalsAValueNeedsToReadBack)
+{
+    struct Case {
+        double value;
+        const char* written;
+    };
+    const Case cases[] = {
+        {27.3, " 27.3"},         {0.05, " 0.05"},     {0.45, " 0.45"},  {-100, "-100.0"},
+        {3.5999999999999996, "3.5999999999999996"},   {1e-300, nullptr}, {1.7e308, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string text = FormatExactField(c.value, 5, 1);
+        if (c.written) {
+            EXPECT_EQ(text, c.written);
+        }
+        EXPECT_EQ(text.find('e'), std::string::npos) << "fixed notation";
+        EXPECT_EQ(TextToReal(text), c.value);
+    }
+    EXPECT_THROW(FormatExactField(std::numeric_limits<double>::quiet_NaN(), 5, 1), EngineError);
+}
+
 TEST(NumberText, ReadsPointOrCommaAndRejectsEverythingElse)
 {
     struct Case {

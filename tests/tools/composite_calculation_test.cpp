@@ -32,8 +32,9 @@ const WorkedCase WorkedCases[] = {
     {"two halves at 30 and 40 dB", {10, 10}, {30, 40}, 32.60},
     // 10·log10(20 / (10·10^−3 + 10·10^−5)) = 10·log10(1980.2)
     {"two halves at 30 and 50 dB", {10, 10}, {30, 50}, 32.97},
-    // A 1 m² opening in a 10 m² wall: at most 10·log10(10/1) whatever the wall.
-    {"an open tenth", {9, 1}, {60, 0}, 10.00},
+    // A 1 m² element of 0.1 dB in a 10 m² wall: at most 10·log10(10/1) whatever the wall;
+    // 10·log10(10 / (9·10^−6 + 1·10^−0.01)) = 10.10
+    {"a nearly open tenth", {9, 1}, {60, 0.1}, 10.10},
     // 10·log10(12 / (10·10^−4.5 + 2·10^−2.5)) = 10·log10(1807.0)
     {"a wall and a door", {10, 2}, {45, 25}, 32.57},
     // A line without area takes no part, whatever its TL.
@@ -86,17 +87,98 @@ TEST(CompositeCalculation, WithoutAreaTheCompositeIsZeroAndHasNoValue)
     EXPECT_EQ(composite.Data.MainRating[CompositeEntry], rw);
 }
 
-TEST(CompositeCalculation, OctavesOfThirdOctaveDataReachTheOctaveCompositeOneCalculationLater)
+TEST(CompositeCalculation, OctavesOfThirdOctaveDataReachTheOctaveCompositeAtOnce)
 {
+    // A wall whose octaves were never derived, and a door typed in one-third octaves: a
+    // single calculation gives both composites from the same values.
     TCompositeTL composite;
     composite.Data.Areas[0] = 10;
     composite.Data.ThirdOctaveTL[0] = FlatThirds(40);
+    composite.Data.Areas[1] = 10;
+    composite.Data.ThirdOctaveTL[1] = FlatThirds(30);
+    composite.Data.OctaveTL[1] = FlatOctaves(99); // stale octaves of an earlier edit
     CompositeCalculate(composite, ISO);
-    // The octave composite was formed from the octave values before they were derived.
-    EXPECT_NEAR(composite.Data.CompositeOctaveTL[5], 0.0, 1e-12);
     EXPECT_NEAR(composite.Data.OctaveTL[0][5], 40.0, 1e-12);
+    for (int band = FirstEditedOctave; band <= LastEditedOctave; ++band)
+        EXPECT_NEAR(composite.Data.CompositeOctaveTL[static_cast<std::size_t>(band)], 32.60, 0.005) << band;
+    EXPECT_NEAR(composite.Data.CompositeThirdOctaveTL[10], 32.60, 0.005);
+}
+
+TEST(CompositeCalculation, AnElementOfZeroDecibelsInOneBandLimitsThatBand)
+{
+    TCompositeTL composite;
+    PutFlatLine(composite, 0, "wall", 9, 60);
+    PutFlatLine(composite, 1, "grille", 1, 20);
+    composite.Data.ThirdOctaveTL[1][10] = 0; // open at 250 Hz only
     CompositeCalculate(composite, ISO);
-    EXPECT_NEAR(composite.Data.CompositeOctaveTL[5], 40.0, 1e-12);
+    EXPECT_DOUBLE_EQ(composite.Data.CompositeArea, 10);
+    // 10·log10(10 / (9·10^−6 + 1)) = 10.00
+    EXPECT_NEAR(composite.Data.CompositeThirdOctaveTL[10], 10.00, 0.005);
+    EXPECT_NEAR(composite.Data.CompositeThirdOctaveTL[11], 30.00, 0.005);
+}
+
+// A stray row, with an area but no transmission loss in the bands of the data, is left
+// out: it neither lets the sound through at 0 dB nor adds its area.
+struct StrayRowCase {
+    const char* What;
+    std::uint8_t CalculationType;
+    void (*Stray)(TCompositeTL&); // puts the stray row into line 3
+};
+
+const StrayRowCase StrayRowCases[] = {
+    {"one-third-octave data, nothing typed but the area", CompositeThirdOctaveData,
+     [](TCompositeTL& c) { c.Data.Areas[3] = 5; }},
+    {"one-third-octave data, values only outside 50 Hz to 5 kHz", CompositeThirdOctaveData,
+     [](TCompositeTL& c) {
+         c.Data.Areas[3] = 5;
+         c.Data.ThirdOctaveTL[3][0] = 20;
+         c.Data.ThirdOctaveTL[3][27] = 20;
+     }},
+    {"octave data, nothing typed but the area", CompositeOctaveData, [](TCompositeTL& c) { c.Data.Areas[3] = 5; }},
+    {"octave data, one-third octaves that octave data do not use", CompositeOctaveData,
+     [](TCompositeTL& c) {
+         c.Data.Areas[3] = 5;
+         c.Data.ThirdOctaveTL[3] = FlatThirds(20);
+     }},
+};
+
+class CompositeStrayRows : public ::testing::TestWithParam<StrayRowCase> {};
+
+TEST_P(CompositeStrayRows, AreLeftOutAndTheCompositeKeepsItsRating)
+{
+    const StrayRowCase& c = GetParam();
+    TCompositeTL wall;
+    wall.Data.CalculationType = c.CalculationType;
+    PutFlatLine(wall, 0, "wall", 10, 40);
+    PutFlatLine(wall, 1, "door", 2, 30);
+    CompositeCalculate(wall, ASTM);
+
+    TCompositeTL stray = wall;
+    stray.State.InUse[3] = true;
+    c.Stray(stray);
+    CompositeCalculate(stray, ASTM);
+    EXPECT_TRUE(LeftOutOfComposite(stray.Data, 3)) << c.What;
+    EXPECT_FALSE(TakesPartInComposite(stray.Data, 3)) << c.What;
+    EXPECT_DOUBLE_EQ(stray.Data.CompositeArea, 12) << c.What;
+    EXPECT_EQ(stray.Data.CompositeOctaveTL, wall.Data.CompositeOctaveTL) << c.What;
+    EXPECT_EQ(stray.Data.CompositeThirdOctaveTL, wall.Data.CompositeThirdOctaveTL) << c.What;
+    EXPECT_EQ(stray.Data.MainRating[CompositeEntry], wall.Data.MainRating[CompositeEntry]) << c.What;
+    EXPECT_FALSE(LeftOutOfComposite(stray.Data, 0)) << c.What;
+}
+
+INSTANTIATE_TEST_SUITE_P(AreaWithoutTransmissionLoss, CompositeStrayRows, ::testing::ValuesIn(StrayRowCases));
+
+TEST(CompositeCalculation, AStrayRowAloneLeavesTheCompositeWithoutValue)
+{
+    TCompositeTL composite;
+    composite.Data.Areas[0] = 10;
+    composite.State.InUse[0] = true;
+    CompositeCalculate(composite, ISO);
+    EXPECT_FALSE(HasCompositeValue(composite.Data));
+    EXPECT_EQ(composite.Data.CompositeThirdOctaveTL, spectrum{});
+    // A line without area is not left out: it has nothing to leave.
+    composite.Data.Areas[0] = 0;
+    EXPECT_FALSE(LeftOutOfComposite(composite.Data, 0));
 }
 
 TEST(CompositeCalculation, OctaveDataKeepTheirTypedOctaves)
@@ -127,12 +209,16 @@ TEST(CompositeCalculation, OctavesFromThirdsAgreeWithTheEngineAndStayFiniteForHu
     EXPECT_NEAR(AreaWeightedTL(std::vector<double>{10, 10}, std::vector<double>{5000, 5000}), 5000.0, 1e-9);
 }
 
-TEST(CompositeCalculation, NegativeAreasAreRefused)
+TEST(CompositeCalculation, AreasOutOfRangeAreRefused)
 {
     TCompositeTL composite;
     PutFlatLine(composite, 0, "a", 10, 30);
     PutFlatLine(composite, 1, "b", -10, 40);
     EXPECT_THROW(CompositeCalculate(composite, ISO), EngineError);
+    composite.Data.Areas[1] = 2 * MaximumElementArea; // enough of these would add up to infinity
+    EXPECT_THROW(CompositeCalculate(composite, ISO), EngineError);
+    composite.Data.Areas[1] = MaximumElementArea;
+    EXPECT_NO_THROW(CompositeCalculate(composite, ISO));
     EXPECT_THROW(AreaWeightedTL(std::vector<double>{0, 0}, std::vector<double>{30, 40}), EngineError);
 }
 

@@ -65,6 +65,8 @@ TEST_F(CompositeCellEdits, TextsThatAreNoValueLeaveTheStoredValue)
     const Case cases[] = {
         {CompositeColumn::Area, "4x", TCellEdit::Outcome::NotANumber, "'4x' is not a valid floating point value"},
         {CompositeColumn::Area, "-3", TCellEdit::Outcome::Refused, "An element area cannot be negative: '-3'"},
+        {CompositeColumn::Area, "2e6", TCellEdit::Outcome::Refused,
+         "An element area cannot be larger than 1000000: '2e6'"},
         {CompositeColumn::FirstBand, "1e999", TCellEdit::Outcome::NotANumber,
          "'1e999' is not a valid floating point value"},
         {CompositeColumn::FirstBand, "-12", TCellEdit::Outcome::Refused,

@@ -134,6 +134,57 @@ TEST(CompositeFile, AValueThatFillsItsFieldStaysApartAndReadsBack)
     EXPECT_EQ(read.Data.OctaveTL[0][4], 30);
 }
 
+// Whatever the calculator accepts reads back as it was: areas and values with more digits
+// than 17 decimals keep, the largest area, names with blanks, tabs and letters beyond
+// ASCII up to 13 characters.
+TEST(CompositeFile, EverythingTheCalculatorAcceptsReadsBackExactly)
+{
+    TCompositeTL saved;
+    const double areas[] = {1e-20, 0.012345678901234568, MaximumElementArea, 0, 7.0 / 3.0, 4.9e-324};
+    const char* names[] = {"  leading", "trailing  ", "Fen\u00eatre c\u00f4t\u00e9s", "tab\there", "", "[Areas]"};
+    for (std::size_t i = 0; i < std::size(areas); ++i) {
+        saved.State.ElementNames[i] = names[i];
+        saved.State.InUse[i] = true;
+        saved.Data.Areas[i] = areas[i];
+        saved.Data.ThirdOctaveTL[i] = RisingThirds(0.0123456789012345678 * static_cast<double>(i + 1), 1.0 / 7.0);
+        for (std::size_t k = 0; k < 10; ++k)
+            saved.Data.OctaveTL[i][k] = 1e-9 + 1.0 / static_cast<double>(k + 3);
+    }
+    ASSERT_EQ(saved.State.ElementNames[2].str(), "Fen\u00eatre c\u00f4t\u00e9s"); // 13 characters, kept whole
+    TJobInfo job;
+    const TCompositeTL read = ReadBack(CompositeFileText(saved, TJobInfo{}, Header), job);
+    EXPECT_EQ(read.State.ElementNames, saved.State.ElementNames);
+    EXPECT_EQ(read.State.InUse, saved.State.InUse);
+    for (std::size_t i = 0; i < CompositeLineCount; ++i) {
+        EXPECT_EQ(read.Data.Areas[i], saved.Data.Areas[i]) << i;
+        EXPECT_EQ(read.Data.ThirdOctaveTL[i], saved.Data.ThirdOctaveTL[i]) << i;
+        for (std::size_t k = 0; k < 10; ++k) // the 16 kHz octave is not kept by the file
+            EXPECT_EQ(read.Data.OctaveTL[i][k], saved.Data.OctaveTL[i][k]) << i << " " << k;
+    }
+    // Values that 17 decimals give back keep the layout of the file.
+    const std::vector<std::string> lines = Lines(CompositeFileText(saved, TJobInfo{}, Header));
+    EXPECT_EQ(lines[33], "1000000.00000000000000000");
+    EXPECT_EQ(lines[34], "      0.00000000000000000");
+}
+
+TEST(CompositeFile, AnAreaBeyondTheLargestIsRefused)
+{
+    TCompositeTL saved;
+    PutFlatLine(saved, 0, "wall", 10, 40);
+    std::string text = CompositeFileText(saved, TJobInfo{}, Header);
+    text.replace(text.find("     10.00000000000000000"), 25, "  1e300");
+    TCompositeTL read;
+    TJobInfo job;
+    std::istringstream in(text);
+    try {
+        ReadCompositeFile(in, read, job);
+        ADD_FAILURE() << "an area of 1e300 was read";
+    } catch (const EngineError& error) {
+        EXPECT_EQ(std::string(error.what()), "The file gives element 1 an area larger than 1000000");
+    }
+    EXPECT_EQ(read.Data.Areas[0], 0);
+}
+
 // A file of the older layout: ten elements, no headings after the job section.
 std::string TenElementFile(const std::string& versionLine)
 {
@@ -267,6 +318,40 @@ TEST(CompositeFile, SavingReplacesTheFileWhole)
     EXPECT_EQ(read.Data.ThirdOctaveTL, saved.Data.ThirdOctaveTL);
     EXPECT_THROW(SaveCompositeFile(folder / "missing" / "x.crv", saved, TJobInfo{}, Header), EngineError);
     EXPECT_THROW(OpenCompositeFile(folder / "missing.crv", read, job), EngineError);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(CompositeFile, AFileFarLargerThanACompositeIsRefusedUnread)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvel_composite_size_test";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "huge.crv";
+    TCompositeTL saved;
+    PutFlatLine(saved, 0, "wall", 10, 40);
+    // A good file but for a job line a megabyte long, whose fields the reader would cut.
+    std::string text = CompositeFileText(saved, TJobInfo{}, Header);
+    const std::size_t notes = text.find("\r\n", text.find("\r\n", text.find("\r\n") + 2) + 2) + 2;
+    text.insert(notes, std::string(CompositeFileSizeLimit, 'x'));
+    std::ofstream(path, std::ios::binary) << text;
+    {
+        TCompositeTL cut;
+        TJobInfo job;
+        std::istringstream in(text);
+        ReadCompositeFile(in, cut, job);
+        ASSERT_EQ(cut.State.ElementNames[0], "wall");
+    }
+    TCompositeTL read;
+    PutFlatLine(read, 4, "kept", 3, 25);
+    TJobInfo readJob;
+    try {
+        OpenCompositeFile(path, read, readJob);
+        ADD_FAILURE() << "the file was read";
+    } catch (const EngineError& error) {
+        EXPECT_NE(std::string(error.what()).find("more than the 1 MB a composite file may hold"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(read.State.ElementNames[4], "kept");
+    EXPECT_EQ(read.State.ElementNames[0], "");
     std::filesystem::remove_all(folder);
 }
 

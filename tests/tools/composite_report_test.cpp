@@ -91,4 +91,30 @@ TEST(CompositeReport, ACompositeWithoutAreaPrintsNoValue)
     EXPECT_EQ(report.RatingBox[0].Label, "Rw  -");
 }
 
+TEST(CompositeReport, ALineLeftOutOfTheCompositePrintsItsAreaAndNoValues)
+{
+    TCompositeTL composite = ThreeElements(0);
+    const TCompositeTLData before = composite.Data;
+    composite.State.ElementNames[11] = "Stray";
+    composite.State.InUse[11] = true;
+    composite.Data.Areas[11] = 4;
+    CompositeCalculate(composite, {0, 1});
+    for (CompositePage page : {CompositePage::ThirdOctaves, CompositePage::Octaves}) {
+        const TCompositeReport report = CompositeReportContents(composite, page, 1, {}, '.');
+        ASSERT_EQ(report.Rows.size(), 5u);
+        const TCompositeReportRow& stray = report.Rows[3];
+        EXPECT_EQ(stray.Name, "Stray");
+        EXPECT_EQ(stray.Area, "4.0");
+        EXPECT_EQ(stray.MainRating, "-");
+        EXPECT_EQ(stray.SecondRating, "-");
+        for (const std::string& band : stray.Bands)
+            EXPECT_EQ(band, "-");
+        // The composite is that of the three others, over their area.
+        EXPECT_EQ(report.Rows[4].Area, "10.2");
+        EXPECT_EQ(report.Rows[4].MainRating, std::to_string(page == CompositePage::Octaves
+                                                                  ? before.OctaveRw[CompositeEntry]
+                                                                  : before.MainRating[CompositeEntry]));
+    }
+}
+
 } // namespace

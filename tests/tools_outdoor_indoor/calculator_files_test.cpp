@@ -172,11 +172,17 @@ TEST_F(CalculatorFiles, AFailedOpenLeavesTheCalculatorAsItWas)
                      "[facade design and absorption parameters]\r\n 12");
     QByteArray badNumber = good;
     badNumber.replace(badNumber.indexOf("0.5 "), 3, "0#5");
+    QByteArray hugeVolume = good;
+    hugeVolume.replace("[Room Parameters]\r\n  50.000", "[Room Parameters]\r\n1e300");
+    QByteArray oversized = good;
+    oversized.insert(oversized.indexOf("[Incident"), QByteArray(2 << 20, 'x') + "\r\n");
     const Case cases[] = {
         {"truncated in the comment", good.left(good.indexOf("[Incident"))},
         {"truncated in the elements", good.left(good.indexOf("[Room Parameters]"))},
         {"a facade shape out of range", badShape},
         {"a value that is not a number", badNumber},
+        {"a room volume beyond any room", hugeVolume},
+        {"larger than a calculation can be", oversized},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

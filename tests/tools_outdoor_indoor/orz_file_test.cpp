@@ -1,11 +1,19 @@
 #include "tools/outdoor_indoor/orz_file.h"
+#include "tools/outdoor_indoor/outdoor_indoor_ranges.h"
 
 #include "engine/engine_error.h"
+#include "engine/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -146,12 +154,12 @@ TEST(OrzFile, WideNumbersWidenTheirFieldsAndReadBack)
     TOutdoorIndoorCalc calc = NewOutdoorIndoorCalc();
     calc.Facade[0].R[5] = -100;
     calc.Facade[0].Area = 12.5;
-    calc.Facade[1].Area = 1234.567;
+    calc.Facade[1].Area = 1234.56;
     const std::string text = WriteOrzText(calc);
     const std::vector<std::string> lines = Lines(text);
     EXPECT_EQ(lines[15], "  12.50");
     EXPECT_EQ(lines[17].substr(5 * 6, 7), "-100.0 ");
-    EXPECT_EQ(lines[27], "1234.57");
+    EXPECT_EQ(lines[27], "1234.56");
     const TOutdoorIndoorCalc read = ReadOrzText(text, NewOutdoorIndoorCalc());
     EXPECT_DOUBLE_EQ(read.Facade[0].R[5], -100.0);
     EXPECT_DOUBLE_EQ(read.Facade[0].Area, 12.5);
@@ -273,6 +281,128 @@ TEST(OrzFile, MalformedValuesAreRefusedNamingWhatWasWrong)
             EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(OrzFile, ValuesFinerThanTheirFieldsReadBackExactly)
+{
+    TOutdoorIndoorCalc calc = SampleCalc(OctaveBands);
+    calc.Comment = "one line";
+    calc.Facade[1].Area = 0.05;               // a vent
+    calc.Facade[2].Area = 0.005;              // finer than the two decimals of the field
+    calc.Facade[3].Area = 3.5999999999999996; // what 2.4*1.5 gives in binary
+    calc.Facade[0].R[5] = 27.35;
+    calc.Lpinc[4] = 62.25;
+    calc.TheRoom.Volume = 100.0 / 3.0;
+    calc.TheRoom.ReverberationTimes[3] = 0.45;
+    calc.TheRoom.Absorptions[2].Coefficients[6] = 0.125;
+    const std::string text = WriteOrzText(calc);
+    const TOutdoorIndoorCalc read = ReadOrzText(text, NewOutdoorIndoorCalc());
+    for (std::size_t e : {1u, 2u, 3u})
+        EXPECT_EQ(read.Facade[e].Area, calc.Facade[e].Area) << e;
+    EXPECT_EQ(read.Facade[0].R, calc.Facade[0].R);
+    EXPECT_EQ(read.Lpinc, calc.Lpinc);
+    EXPECT_EQ(read.TheRoom.Volume, calc.TheRoom.Volume);
+    EXPECT_EQ(read.TheRoom.ReverberationTimes, calc.TheRoom.ReverberationTimes);
+    EXPECT_EQ(read.TheRoom.Absorptions[2].Coefficients, calc.TheRoom.Absorptions[2].Coefficients);
+    EXPECT_EQ(WriteOrzText(read), text);
+
+    // Values that fit their fields keep the layout; a finer one widens only its own field.
+    const std::vector<std::string> lines = Lines(text);
+    EXPECT_EQ(lines[27], "   0.05");
+    EXPECT_EQ(lines[39], "  0.005");
+    EXPECT_EQ(lines[15], "   0.00");
+    EXPECT_EQ(lines[110].substr(0, 4 * 7), "   0.4    0.5    0.6   0.45 ");
+}
+
+// A calculation with every value the calculation uses set to `value` by `set`.
+TOutdoorIndoorCalc WithEveryValue(const std::function<void(TOutdoorIndoorCalc&, std::size_t band)>& set,
+                                  std::int32_t bandwidth)
+{
+    TOutdoorIndoorCalc calc = NewOutdoorIndoorCalc();
+    calc.Comment = "limits";
+    calc.Bandwidth = bandwidth;
+    for (std::size_t b = 0; b < 28; ++b)
+        set(calc, b);
+    return calc;
+}
+
+TEST(OrzFile, EveryValueAtTheLimitsOfItsRangeReadsBackAndBeyondThemIsRefused)
+{
+    namespace Range = OutdoorIndoorRange;
+    struct Case {
+        const TInputRange& range;
+        std::function<void(TOutdoorIndoorCalc&, std::size_t band, double value)> set;
+        const char* named;
+    };
+    const Case cases[] = {
+        {Range::ElementArea, [](TOutdoorIndoorCalc& c, std::size_t, double v) { c.Facade[6].Area = v; },
+         "The area of element 7"},
+        {Range::RoomVolume, [](TOutdoorIndoorCalc& c, std::size_t, double v) { c.TheRoom.Volume = v; },
+         "The room volume"},
+        {Range::ReverberationTime,
+         [](TOutdoorIndoorCalc& c, std::size_t b, double v) { c.TheRoom.ReverberationTimes[b] = v; },
+         "The reverberation time at 63 Hz"},
+        {Range::IncidentLevel, [](TOutdoorIndoorCalc& c, std::size_t b, double v) { c.Lpinc[b] = v; },
+         "The incident sound level at 63 Hz"},
+        {Range::TransmissionLoss, [](TOutdoorIndoorCalc& c, std::size_t b, double v) { c.Facade[4].R[b] = v; },
+         "The transmission loss of element 5 at 63 Hz"},
+        {Range::FacadeShapeLevelDifference,
+         [](TOutdoorIndoorCalc& c, std::size_t b, double v) { c.Facade[0].FacadeShapeLevelDifference[b] = v; },
+         "The facade shape level difference of element 1 at 63 Hz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.range.Name));
+        for (double limit : {c.range.Lowest, c.range.Highest}) {
+            const TOutdoorIndoorCalc calc =
+                WithEveryValue([&](TOutdoorIndoorCalc& into, std::size_t b) { c.set(into, b, limit); }, OctaveBands);
+            const TOutdoorIndoorCalc read = ReadOrzText(WriteOrzText(calc), NewOutdoorIndoorCalc());
+            EXPECT_EQ(WriteOrzText(read), WriteOrzText(calc)) << limit;
+        }
+        const double step = 1e-6 * std::max(1.0, c.range.Highest);
+        for (double beyond : {c.range.Lowest - step, c.range.Highest + step}) {
+            const TOutdoorIndoorCalc calc =
+                WithEveryValue([&](TOutdoorIndoorCalc& into, std::size_t b) { c.set(into, b, beyond); }, OctaveBands);
+            try {
+                ReadOrzText(WriteOrzText(calc), NewOutdoorIndoorCalc());
+                ADD_FAILURE() << beyond << " was read";
+            } catch (const EngineError& error) {
+                EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+                EXPECT_NE(std::string(error.what()).find("plausible range"), std::string::npos) << error.what();
+            }
+        }
+    }
+    // A band the bandwidth does not use is carried, whatever it holds.
+    TOutdoorIndoorCalc calc = NewOutdoorIndoorCalc();
+    calc.TheRoom.ReverberationTimes[20] = 0;
+    calc.Lpinc[0] = 1000;
+    EXPECT_NO_THROW(ReadOrzText(WriteOrzText(calc), NewOutdoorIndoorCalc()));
+}
+
+TEST(OrzFile, AnOversizedFileIsRefusedBeforeItIsRead)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("orz_size_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path file = folder / "calc.orz";
+    // A comment that fills the file to the limit: it still opens.
+    TOutdoorIndoorCalc calc = NewOutdoorIndoorCalc();
+    calc.Comment = "x";
+    const std::size_t size = WriteOrzText(calc).size();
+    calc.Comment += std::string(OutdoorIndoorFileSizeLimit - size, 'x');
+    const std::string text = WriteOrzText(calc);
+    ASSERT_EQ(text.size(), OutdoorIndoorFileSizeLimit);
+    std::ofstream(file, std::ios::binary) << text;
+    EXPECT_EQ(OpenOrzFile(file, NewOutdoorIndoorCalc()).Comment, calc.Comment);
+
+    std::ofstream(file, std::ios::binary | std::ios::app) << "x";
+    try {
+        OpenOrzFile(file, NewOutdoorIndoorCalc());
+        ADD_FAILURE() << "an oversized file was read";
+    } catch (const EngineError& error) {
+        EXPECT_EQ(std::string(error.what()), "the file holds 2 MB, more than the 1 MB a calculation file may hold");
+    }
+    EXPECT_THROW(OpenOrzFile(folder / "missing.orz", NewOutdoorIndoorCalc()), EngineError);
+    fs::remove_all(folder);
 }
 
 TEST(OrzFile, NumbersThatAreNotFiniteAreNotWritten)

@@ -71,6 +71,12 @@ TEST(OutdoorIndoorReport, TheHeaderBlock)
     EXPECT_EQ(TextAt(astm, Left, 180)->Text, "According to ASTM E966");
     EXPECT_EQ(TextAt(astm, Left + 50, 505)->Text, "5");
     EXPECT_FALSE(TextAt(astm, Left + 50, 540)) << "lines beyond the fifth are not printed";
+
+    // A line of a file's comment far wider than the page is cut, before a whole character.
+    in.Comment = std::string(255, 'x') + "é" + std::string(1 << 20, 'y') + "\r\nsecond";
+    const TOutdoorIndoorReportPage wide = OutdoorIndoorReportPage(in, Left);
+    EXPECT_EQ(TextAt(wide, Left + 50, 365)->Text, std::string(255, 'x') + "é");
+    EXPECT_EQ(TextAt(wide, Left + 50, 400)->Text, "second");
 }
 
 TEST(OutdoorIndoorReport, ElementsKeepTheirSlotsAndTheReceiverFollowsTheLastShown)

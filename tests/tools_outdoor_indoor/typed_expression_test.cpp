@@ -10,7 +10,9 @@ TEST(TypedExpression, AreasAreArithmeticWithTheFirstCommaAsPoint)
         const char* text;
         double value;
     };
-    const Case accepted[] = {{"2*5", 10}, {"2,5", 2.5}, {"", 1}, {"   ", 1}, {"3.6*2.7-3.6", 6.12}, {"0", 0}};
+    const Case accepted[] = {{"2*5", 10},        {"2,5", 2.5},         {"", 1},
+                             {"   ", 1},         {"3.6*2.7-3.6", 6.12}, {"0", 0},
+                             {"(2,5+1)*2", 7},   {"2,5*max(1,2)", 5},  {"10000", 10000}};
     for (const Case& c : accepted) {
         SCOPED_TRACE(c.text);
         const TTypedValue area = EvaluateAreaExpression(c.text);
@@ -18,6 +20,9 @@ TEST(TypedExpression, AreasAreArithmeticWithTheFirstCommaAsPoint)
         EXPECT_NEAR(*area.Value, c.value, 1e-12);
         EXPECT_TRUE(area.Message.empty());
     }
+    // What binary fractions add to a product is not part of what was typed.
+    EXPECT_EQ(EvaluateAreaExpression("2.4*1.5").Value, 3.6);
+    EXPECT_EQ(EvaluateAreaExpression("0.05").Value, 0.05);
 }
 
 TEST(TypedExpression, RefusedExpressionsSayWhy)
@@ -26,7 +31,20 @@ TEST(TypedExpression, RefusedExpressionsSayWhy)
         const char* text;
         const char* said; // a part of the message; empty: the parser's own words
     };
-    const Case refused[] = {{"2*", ""}, {"abc", ""}, {"1/0", "finite"}, {"-3", "at least 0"}, {"2,5,1", ""}};
+    const Case refused[] = {
+        {"2*", ""},
+        {"abc", ""},
+        {"1/0", "finite"},
+        {"-3", "The area (-3 m²) lies outside the plausible range 0 to 10000 m²."},
+        {"10000.5", "plausible range 0 to 10000 m²"},
+        {"1e300", "plausible range"},
+        {"2,5,1", "more than one value"},
+        // With a comma for the decimal point these read as something else than the sum
+        // or the larger of the values typed.
+        {"sum(1,2,3)", "'sum(1,2,3)' is ambiguous"},
+        {"max(2,5)", "ambiguous"},
+        {"min(1, 5)", "ambiguous"},
+    };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.text);
         const TTypedValue area = EvaluateAreaExpression(c.text);
@@ -34,10 +52,32 @@ TEST(TypedExpression, RefusedExpressionsSayWhy)
         EXPECT_FALSE(area.Message.empty());
         EXPECT_NE(area.Message.find(c.said), std::string::npos) << area.Message;
     }
-    const TTypedValue volume = EvaluateVolumeExpression("0");
-    EXPECT_FALSE(volume.Value.has_value()) << "a room has a volume";
-    EXPECT_NE(volume.Message.find("greater than 0"), std::string::npos) << volume.Message;
+}
+
+TEST(TypedExpression, VolumesLieBetweenABoxRoomAndALargeHall)
+{
     EXPECT_EQ(EvaluateVolumeExpression("").Value, 1.0);
+    EXPECT_EQ(EvaluateVolumeExpression("1").Value, 1.0);
+    EXPECT_EQ(EvaluateVolumeExpression("1e6").Value, 1e6);
+    for (const char* text : {"0", "0.001", "1e300", "1000001"}) {
+        SCOPED_TRACE(text);
+        const TTypedValue volume = EvaluateVolumeExpression(text);
+        EXPECT_FALSE(volume.Value.has_value());
+        EXPECT_NE(volume.Message.find("The room volume"), std::string::npos) << volume.Message;
+        EXPECT_NE(volume.Message.find("plausible range 1 to 1000000 m³"), std::string::npos) << volume.Message;
+    }
+}
+
+TEST(TypedExpression, AValueTypedInAnotherUnitIsTurnedIntoSIAndRefusedInItsOwnUnit)
+{
+    const double squareFeet = 3.28083989501312 * 3.28083989501312; // per m²
+    const TTypedValue area = EvaluateAreaExpression("100", squareFeet, "ft²");
+    ASSERT_TRUE(area.Value.has_value()) << area.Message;
+    EXPECT_NEAR(*area.Value, 9.290304, 1e-9);
+    const TTypedValue tooLarge = EvaluateAreaExpression("200000", squareFeet, "ft²");
+    EXPECT_NE(tooLarge.Message.find("(200000 ft²) lies outside the plausible range 0 to 107639.1 ft²"),
+              std::string::npos)
+        << tooLarge.Message;
 }
 
 } // namespace

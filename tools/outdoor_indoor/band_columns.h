@@ -7,8 +7,12 @@
 
 #include "tools/outdoor_indoor/outdoor_indoor_data.h"
 
+#include "engine/frequency_bands.h"
+#include "engine/number_format.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 struct TBandColumns {
     int First = 1;
@@ -18,6 +22,12 @@ struct TBandColumns {
     int Band(int column) const { return column + Offset; }
     std::size_t Index(int column) const { return static_cast<std::size_t>(column + Offset); }
     int Count() const { return Last - First + 1; }
+    // "250 Hz": the centre frequency of a column's band, as messages name it.
+    std::string BandName(int column) const
+    {
+        const std::size_t band = Index(column);
+        return FormatGeneral(Offset == 1 ? OctaveCentres[band] : ThirdOctaveCentres[band], 5) + " Hz";
+    }
 };
 
 inline TBandColumns BandColumnsFor(std::int32_t bandwidth)

@@ -1,10 +1,15 @@
 #include "tools/outdoor_indoor/orz_file.h"
 
+#include "tools/outdoor_indoor/outdoor_indoor_ranges.h"
+
 #include "engine/engine_error.h"
+#include "engine/file_size_limit.h"
 #include "engine/number_text.h"
 #include "engine/text_section.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <span>
 #include <sstream>
@@ -68,17 +73,21 @@ bool IsHeadingWithBlanks(std::string_view line)
     return line.find_first_not_of(' ', IncidentLevelHeading.size()) == std::string_view::npos;
 }
 
-void WriteBandLine(const spectrum& values, std::ostream& out)
+// Inputs are written as they are held, so that they read back unchanged; the room
+// levels, which an open calculates again, with the one decimal of their fields.
+using NumberWriter = std::string (*)(double value, int width, int decimals);
+
+void WriteBandLine(const spectrum& values, std::ostream& out, NumberWriter number = FormatExactField)
 {
     for (double value : values)
-        out << FormatField(value, 5, 1) << ' ';
+        out << number(value, 5, 1) << ' ';
     out << '\n';
 }
 
-void WriteOctaveLine(const OctSpectrum& values, std::ostream& out)
+void WriteOctaveLine(const OctSpectrum& values, std::ostream& out, NumberWriter number = FormatExactField)
 {
     for (std::size_t band = FirstFileOctave; band <= LastFileOctave; ++band)
-        out << FormatField(values[band], 5, 1) << ' ';
+        out << number(values[band], 5, 1) << ' ';
     out << '\n';
 }
 
@@ -90,7 +99,7 @@ std::string IntegerField(std::int32_t value)
 void WriteElement(const TFacadeElement& element, std::ostream& out)
 {
     out << "[Description]\n" << OneLine(element.Description) << '\n';
-    out << "[Area]\n" << FormatField(element.Area, 7, 2) << '\n';
+    out << "[Area]\n" << FormatExactField(element.Area, 7, 2) << '\n';
     out << "[Transmission Loss]\n";
     WriteBandLine(element.R, out);
     WriteOctaveLine(element.Roct, out);
@@ -128,7 +137,7 @@ void ReadIntegersLine(TextSectionReader& reader, std::span<std::int32_t> values,
     }
 }
 
-void RequireInRange(std::int32_t value, std::int32_t lo, std::int32_t hi, const std::string& what)
+void RequireClass(std::int32_t value, std::int32_t lo, std::int32_t hi, const std::string& what)
 {
     if (value < lo || value > hi)
         throw EngineError("The " + what + " reads " + std::to_string(value) + "; it must lie between " +
@@ -152,9 +161,9 @@ void ReadElement(TextSectionReader& reader, TFacadeElement& element, int number)
     reader.ReadLine("the facade-design heading of " + name);
     std::array<std::int32_t, 3> design{};
     ReadIntegersLine(reader, design, "the facade design of " + name);
-    RequireInRange(design[0], FirstDesignType, LastDesignType, "facade shape of " + name);
-    RequireInRange(design[1], 0, ClassCount - 1, "roof absorption class of " + name);
-    RequireInRange(design[2], 0, ClassCount - 1, "line-of-sight class of " + name);
+    RequireClass(design[0], FirstDesignType, LastDesignType, "facade shape of " + name);
+    RequireClass(design[1], 0, ClassCount - 1, "roof absorption class of " + name);
+    RequireClass(design[2], 0, ClassCount - 1, "line-of-sight class of " + name);
     element.DesignType = design[0];
     element.AbsorptionType = design[1];
     element.LineOfSightHeight = design[2];
@@ -198,8 +207,8 @@ std::string WriteOrzText(const TOutdoorIndoorCalc& calc)
     WriteBandLine(calc.Lpinc, out);
     WriteOctaveLine(calc.LpincOct, out);
     out << "[Reverberant sound level]\n";
-    WriteBandLine(calc.Lprev, out);
-    WriteOctaveLine(calc.LprevOct, out);
+    WriteBandLine(calc.Lprev, out, FormatField);
+    WriteOctaveLine(calc.LprevOct, out, FormatField);
     out << "[Reverberation Time]\n";
     WriteBandLine(calc.T, out);
     WriteOctaveLine(calc.TOct, out);
@@ -240,9 +249,24 @@ TOutdoorIndoorCalc ReadOrzText(std::string_view text, const TOutdoorIndoorCalc& 
     settings.ReadLine("the settings heading");
     std::array<std::int32_t, 2> values{};
     ReadIntegersLine(settings, values, "the settings");
-    RequireInRange(values[0], OctaveBands, ThirdOctaveBands, "bandwidth");
-    RequireInRange(values[1], StandardEN12354, StandardASTME966, "standard");
+    RequireClass(values[0], OctaveBands, ThirdOctaveBands, "bandwidth");
+    RequireClass(values[1], StandardEN12354, StandardASTME966, "standard");
     calc.Bandwidth = values[0];
     calc.Standard = values[1];
+    // What the window would refuse to take is refused here too.
+    RequireOutdoorIndoorRanges(calc);
     return calc;
+}
+
+TOutdoorIndoorCalc OpenOrzFile(const std::filesystem::path& path, const TOutdoorIndoorCalc& previous)
+{
+    if (const auto excess = FileSizeExcess(path, OutdoorIndoorFileSizeLimit, "calculation"))
+        throw EngineError(*excess);
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw EngineError("the file cannot be read");
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad())
+        throw EngineError("the file cannot be read");
+    return ReadOrzText(text, previous);
 }

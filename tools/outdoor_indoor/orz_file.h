@@ -7,6 +7,7 @@
 
 #include "tools/outdoor_indoor/outdoor_indoor_data.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,13 +15,20 @@
 inline constexpr std::string_view IncidentLevelHeading = "[Incident Sound Level]";
 
 // The whole file. A comment line that reads like the heading that ends the comment gets
-// one more trailing blank, which the reader takes away again. A number that is not
-// finite raises EngineError.
+// one more trailing blank, which the reader takes away again. An input takes more
+// decimals than its field has when it needs them to read back as it is held; the room
+// levels, results an open calculates again, keep the decimal of their fields. A number
+// that is not finite raises EngineError.
 std::string WriteOrzText(const TOutdoorIndoorCalc& calc);
 
 // Reads a whole file over a copy of `previous` (what the file does not hold keeps its
 // value) and returns it. Headings are skipped by their place. A file that ends early
-// (inside the comment or later), a value that is not a number, or a bandwidth, standard,
-// facade shape, line-of-sight or absorption class out of its range raises EngineError
-// naming what was wrong; nothing of `previous` changes.
+// (inside the comment or later), a value that is not a number, a value the calculation
+// uses outside its plausible range, or a bandwidth, standard, facade shape, line-of-sight
+// or absorption class out of its range raises EngineError naming what was wrong; nothing
+// of `previous` changes.
 TOutdoorIndoorCalc ReadOrzText(std::string_view text, const TOutdoorIndoorCalc& previous);
+
+// ReadOrzText of the file at `path`. A file larger than OutdoorIndoorFileSizeLimit is
+// refused before it is read; one that cannot be read raises EngineError saying so.
+TOutdoorIndoorCalc OpenOrzFile(const std::filesystem::path& path, const TOutdoorIndoorCalc& previous);

@@ -1,10 +1,10 @@
 #include "tools/outdoor_indoor/outdoor_indoor_calculation.h"
 
 #include "tools/outdoor_indoor/band_columns.h"
+#include "tools/outdoor_indoor/outdoor_indoor_ranges.h"
 
 #include "engine/engine_error.h"
 #include "engine/noise_criteria.h"
-#include "engine/number_format.h"
 #include "engine/ratings.h"
 
 #include <cmath>
@@ -14,49 +14,26 @@ namespace {
 
 constexpr double ReferenceReverberationTime = 0.5; // s
 
-std::string BandName(const TBandColumns& columns, int column)
-{
-    const std::size_t band = columns.Index(column);
-    const double centre = columns.Offset == 1 ? OctaveCentres[band] : ThirdOctaveCentres[band];
-    return FormatGeneral(centre, 5) + " Hz";
-}
-
 std::string ElementName(std::size_t e)
 {
     return "element " + std::to_string(e + 1);
 }
 
-void CheckInputs(const TOutdoorIndoorCalc& calc, const TBandColumns& columns)
+void CheckInputs(const TOutdoorIndoorCalc& calc)
 {
-    for (std::size_t e = 0; e < calc.Facade.size(); ++e) {
-        const double area = calc.Facade[e].Area;
-        if (!std::isfinite(area))
-            throw EngineError("The area of " + ElementName(e) + " is not a number.");
-        if (area < 0)
-            throw EngineError("The area of " + ElementName(e) + " is negative (" + FormatGeneral(area, 6) +
-                              " m²); give it an area of 0 or more.");
-    }
+    RequireOutdoorIndoorRanges(calc);
     double total = 0;
     for (const TFacadeElement& element : calc.Facade)
         total += element.Area;
-    if (!(total > 0) || !std::isfinite(total))
+    if (!(total > 0))
         throw EngineError(
             "The facade elements have no area: give at least one element an area greater than 0.");
-    const double volume = calc.TheRoom.Volume;
-    if (!std::isfinite(volume) || volume <= 0)
-        throw EngineError("The room volume must be greater than 0 m³.");
-    for (int c = columns.First; c <= columns.Last; ++c) {
-        const double time = calc.TheRoom.ReverberationTimes[columns.Index(c)];
-        if (!std::isfinite(time) || time <= 0)
-            throw EngineError("The reverberation time at " + BandName(columns, c) +
-                              " must be greater than 0 s.");
-    }
 }
 
 void RequireFinite(double value, const std::string& what, const TBandColumns& columns, int column)
 {
     if (!std::isfinite(value))
-        throw EngineError("The " + what + " at " + BandName(columns, column) +
+        throw EngineError("The " + what + " at " + columns.BandName(column) +
                           " cannot be calculated: the transmission losses or levels are out of range.");
 }
 
@@ -110,7 +87,7 @@ TOutdoorIndoorResults RecalculateOutdoorIndoor(TOutdoorIndoorCalc& original, std
                                                const TOutdoorIndoorResults& previous)
 {
     const TBandColumns columns = BandColumnsFor(original.Bandwidth);
-    CheckInputs(original, columns);
+    CheckInputs(original);
     TOutdoorIndoorCalc calc = original;
     TOutdoorIndoorResults results = previous;
     const double logVolume = 10.0 * std::log10(calc.TheRoom.Volume);

@@ -34,10 +34,9 @@ inline constexpr double RoomLevelConstant = 7.93 + 3.0;
 // The whole calculation: the composite, the room levels with their single numbers, then
 // the contribution of each element listed in `elements` (elements without a positive area
 // are passed over). `previous` gives what a criterion leaves unchanged. Before anything is
-// computed the inputs are checked: a negative or non-finite element area, a total area of
-// zero, a room volume or a reverberation time (in the bands of the bandwidth) of zero or
-// less raise EngineError naming the value, as does a result that is not finite. `calc`
-// changes only when the calculation succeeds.
+// computed the inputs are checked: a value outside its plausible range (in the bands of
+// the bandwidth) or a total area of zero raises EngineError naming it, as does a result
+// that is not finite. `calc` changes only when the calculation succeeds.
 TOutdoorIndoorResults RecalculateOutdoorIndoor(TOutdoorIndoorCalc& calc, std::uint8_t criterion,
                                                std::span<const int> elements,
                                                const TOutdoorIndoorResults& previous);

@@ -84,19 +84,25 @@ class PageBuilder {
 };
 
 // The lines of a memo text (CR LF, CR or LF between them), as many as `count`; missing
-// lines are empty.
+// lines are empty. A line is cut where it would have long left the page.
 std::vector<std::string> FirstLines(const std::string& text, std::size_t count)
 {
+    constexpr std::size_t longestLine = 256; // bytes, cut before a character
     std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    bool cut = false;
+    for (std::size_t i = 0; i < text.size() && lines.size() <= count; ++i) {
         const char c = text[i];
         if (c == '\r' || c == '\n') {
             lines.emplace_back();
+            cut = false;
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
-        } else {
-            lines.back() += c;
+            continue;
         }
+        const bool startsACharacter = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        cut = cut || (startsACharacter && lines.back().size() >= longestLine);
+        if (!cut)
+            lines.back() += c;
     }
     lines.resize(count);
     return lines;

@@ -65,7 +65,7 @@ struct TOutdoorIndoorReportInputs {
     TOutdoorIndoorCalc Calc;
     double IncidentSingleNumber = 0;
     double RoomSingleNumber = 0;
-    std::string Comment; // the comment memo's text; its first five lines are printed
+    std::string Comment; // the calculation's comment; its first five lines are printed
     std::string FilePath;
     std::string Initials;
     TReportDate Date;

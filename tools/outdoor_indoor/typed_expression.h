@@ -1,6 +1,9 @@
 #pragma once
 
-// Areas and volumes are typed as arithmetic expressions ("2*5", "3.2*2.7-1.5").
+// Areas and volumes are typed as arithmetic expressions ("2*5", "3.2*2.7-1.5") in the
+// unit the window shows.
+
+#include "engine/input_ranges.h"
 
 #include <optional>
 #include <string>
@@ -11,14 +14,21 @@ struct TTypedValue {
     std::string Message;         // why it was refused
 };
 
-// Evaluates `text` with its first comma taken as the decimal point. An empty text gives
-// `emptyValue` without a message; an expression the parser rejects gives the parser's
-// message; a value that is not finite, or below `smallest` (or not above it when
-// `smallestAllowed` is false), is refused naming `what`.
-TTypedValue EvaluateTypedExpression(std::string_view text, double emptyValue, double smallest,
-                                    bool smallestAllowed, std::string_view what);
+// Evaluates `text` with its first comma taken as the decimal point ("2,5" is 2.5). An
+// empty text gives `emptyValue` without a message; an expression the parser rejects
+// gives the parser's message. An expression whose commas could as well separate a
+// function's arguments ("sum(1,2,3)", "max(2,5)") is refused as ambiguous, and so is one
+// that holds more than one value or has no finite value. The result keeps twelve
+// significant digits, so that 2.4*1.5 is 3.6 and not 3.5999999999999996.
+TTypedValue EvaluateTypedExpression(std::string_view text, double emptyValue);
 
-// An element area (m² as typed): empty gives 1, 0 is allowed (the element takes no part).
-TTypedValue EvaluateAreaExpression(std::string_view text);
-// A room volume (as typed): empty gives 1, it must be greater than 0.
-TTypedValue EvaluateVolumeExpression(std::string_view text);
+// A typed value in a displayed unit (the SI value times `factor`) turned into SI and
+// checked against `range`; a value outside it is refused naming it in `unit`.
+TTypedValue EvaluateTypedQuantity(std::string_view text, double emptyValue, const TInputRange& range,
+                                  std::string_view what, double factor, std::string_view unit);
+
+// An element area in m² from its displayed unit (m² times `factor`): empty gives 1, 0 is
+// allowed (the element takes no part).
+TTypedValue EvaluateAreaExpression(std::string_view text, double factor = 1, std::string_view unit = "m²");
+// A room volume in m³ from its displayed unit: empty gives 1.
+TTypedValue EvaluateVolumeExpression(std::string_view text, double factor = 1, std::string_view unit = "m³");

@@ -12,6 +12,7 @@
 #include "widgets/message_box.h"
 
 #include "tools/outdoor_indoor/orz_file.h"
+#include "tools/outdoor_indoor/outdoor_indoor_ranges.h"
 
 #include "engine/calculation_kinds.h"
 #include "engine/engine_error.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTabBar>
@@ -33,15 +33,6 @@ namespace {
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-std::string FileText(const QString& name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EngineError(file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 bool IsBlankOrControl(QChar c)
@@ -63,6 +54,7 @@ void TFmIndoorOutDoorCalc::NewClick()
 {
     Guarded([&] {
         Initialise();
+        IncidentSource.clear(); // a new calculation has taken no source
         ChangeBandwidth();
         PutDataOnForm();
         BlankResults();
@@ -89,7 +81,7 @@ bool TFmIndoorOutDoorCalc::OpenFile(const QString& name)
 {
     TOutdoorIndoorCalc opened;
     try {
-        opened = ReadOrzText(FileText(name), OutdoorIndoorData);
+        opened = OpenOrzFile(name.toStdString(), OutdoorIndoorData);
     } catch (const EngineError& error) {
         Messages().Error(this, "Orvel", "Cannot open " + name + ":\n" + QString::fromUtf8(error.what()));
         return false;
@@ -260,15 +252,18 @@ void TFmIndoorOutDoorCalc::GetRClick()
         if (result.State != CalculationState::Calculated)
             throw EngineError("The main window has no calculated transmission loss to take.");
         GetDataFromForm();
-        TFacadeElement& element = OutdoorIndoorData.Facade[static_cast<std::size_t>(CurrentElement)];
         const bool octaves = OutdoorIndoorData.Bandwidth == OctaveBands;
+        spectrum loss = OutdoorIndoorData.Facade[static_cast<std::size_t>(CurrentElement)].R;
         for (int c = Columns.First; c <= Columns.Last; ++c) {
             const std::size_t b = Columns.Index(c);
             const double tl = octaves ? result.OctaveResult[b] : result.ResultSpectrum[b];
-            if (!std::isfinite(tl))
-                throw EngineError("The main window's transmission loss is not a number in every band.");
-            element.R[b] = tl;
+            if (!InRange(OutdoorIndoorRange::TransmissionLoss, tl))
+                throw EngineError("Get TL takes no transmission loss from the main window: " +
+                                  OutOfRangeMessage(OutdoorIndoorRange::TransmissionLoss, tl,
+                                                    "transmission loss at " + Columns.BandName(c)));
+            loss[b] = tl;
         }
+        OutdoorIndoorData.Facade[static_cast<std::size_t>(CurrentElement)].R = loss;
         Recalculate();
         PutDataOnForm();
     });
@@ -283,7 +278,8 @@ void TFmIndoorOutDoorCalc::SourcesClick()
         const bool filling = filling_;
         filling_ = true;
         const QTableWidget& source = *FmSourceSpectrumcalculator->SgSourceSpectrum;
-        SetCellText(*SgLpinc, 0, 1, CellText(source, 0, 1));
+        IncidentSource = CellText(source, 0, 1);
+        GetLanguageStrings();
         for (int c = Columns.First; c <= Columns.Last; ++c)
             SetCellText(*SgLpinc, c, 1, CellText(source, c, 1));
         filling_ = filling;

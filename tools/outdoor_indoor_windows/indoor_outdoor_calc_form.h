@@ -66,6 +66,9 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     // The window's language texts (row labels, criterion label, file-name label, the
     // bandwidth question).
     std::array<std::string, 10> CalcTexts;
+    // The name of the standard source last taken for the incident level, which labels its
+    // row in place of CalcTexts[1]; empty until one is taken.
+    QString IncidentSource;
 
     // The main window's current result, for "Get TL"; set by the program.
     std::function<TCalculationResult()> MainResult;
@@ -83,9 +86,10 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     void GetLanguageStrings();
     // Lays the grids out for the calculation's bandwidth.
     void ChangeBandwidth();
-    // Reads the fields and the input cells into the calculation. A cell that is not a number
-    // raises EngineError and changes nothing; a refused area or volume is reported and
-    // keeps its value.
+    // Reads what the user changed in the fields and the input cells into the calculation;
+    // a value left as shown keeps the value it stands for. A cell that is not a number or
+    // is outside its plausible range raises EngineError and changes nothing; a refused
+    // area or volume is reported and keeps its value.
     void GetDataFromForm();
     // Calculates the composite, the room levels and the contribution of every element (the
     // current one last); a refusal is reported and leaves the results blank.

@@ -7,12 +7,12 @@
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
 #include "widgets/message_box.h"
 
+#include "tools/outdoor_indoor/outdoor_indoor_ranges.h"
 #include "tools/outdoor_indoor/typed_expression.h"
 
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/interface_texts.h"
-#include "engine/number_format.h"
 
 #include <QDate>
 #include <QFontMetrics>
@@ -36,6 +36,10 @@ constexpr int LossRow = 0, FacadeRow = 1, AreaRow = 2, LevelDifferenceRow = 3;  
 constexpr int VolumeRow = 0, TimeRow = 1, LogTimeRow = 2, ElementRow = 3, RoomRow = 4; // SgCalc
 
 constexpr double DefaultElementArea = 10.0; // m², the first element of a new calculation
+// A comment read from a file may be far longer than the memo lets one type. The memo shows
+// its beginning (a line of a megabyte takes minutes to lay out); the comment stays whole
+// until the memo is edited.
+constexpr qsizetype ShownCommentLength = 4096;
 
 QString Text(const std::string& text)
 {
@@ -58,6 +62,18 @@ std::string CommentText(const QString& memo)
     return text.toStdString();
 }
 
+// A unit label without the blank it begins with.
+std::string TrimmedUnit(const std::string& unit)
+{
+    const auto first = unit.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : unit.substr(first);
+}
+
+std::string FacadeRowName(std::int32_t standard)
+{
+    return standard == StandardASTME966 ? "shielding" : "facade shape level difference";
+}
+
 bool IsAWeighted(std::uint8_t criterion)
 {
     return criterion != CriterionNC && criterion != CriterionPNC && criterion != CriterionNR;
@@ -78,10 +94,12 @@ void SizeGrid(QTableWidget& grid, int labelWidth, int bandWidth, int bands, int 
                       grid.rowCount() * rowHeight + frame);
 }
 
-// Wide enough for the longest row label of the grids, in the language in use.
-int LabelColumnWidth(const QFontMetrics& metrics, const std::array<std::string, 10>& texts)
+// Wide enough for the longest row label of the grids, in the language in use, and for the
+// name of the source that labels the incident level.
+int LabelColumnWidth(const QFontMetrics& metrics, const std::array<std::string, 10>& texts,
+                     const QString& source)
 {
-    int width = 120;
+    int width = std::max(120, metrics.horizontalAdvance(source) + 14);
     for (std::size_t i : {0u, 1u, 3u, 4u, 5u, 6u, 7u})
         width = std::max(width, metrics.horizontalAdvance("-" + Text(texts[i])) + 14);
     return std::max(width, metrics.horizontalAdvance("Shielding (dB)") + 14);
@@ -110,7 +128,10 @@ void TFmIndoorOutDoorCalc::Initialise()
     OutdoorIndoorData = NewOutdoorIndoorCalc();
     OutdoorIndoorData.Facade[0].Area = DefaultElementArea;
     CurrentElement = 0;
+    // Only the A-weighted criterion sets the normalised room level; New leaves it as it was.
+    const double roomSingleNumberT0 = Results.RoomSingleNumberT0;
     Results = TOutdoorIndoorResults{};
+    Results.RoomSingleNumberT0 = roomSingleNumberT0;
     ResultsValid = false;
 }
 
@@ -133,7 +154,7 @@ void TFmIndoorOutDoorCalc::GetLanguageStrings()
     const bool filling = filling_;
     filling_ = true;
     SetCellText(*SgLpinc, 0, HeadingRow, Text(CalcTexts[0]));
-    SetCellText(*SgLpinc, 0, IncidentRow, Text(CalcTexts[1]));
+    SetCellText(*SgLpinc, 0, IncidentRow, IncidentSource.isEmpty() ? Text(CalcTexts[1]) : IncidentSource);
     SetCellText(*SgLpinc, Columns.Last + 1, HeadingRow, CriterionLabel());
     SetCellText(*SgPath, 0, LossRow, "-" + Text(CalcTexts[3]));
     SetCellText(*SgPath, 0, FacadeRow, Text(CalcTexts[4]));
@@ -144,7 +165,7 @@ void TFmIndoorOutDoorCalc::GetLanguageStrings()
     SetCellText(*SgCalc, 0, ElementRow, Text(CalcTexts[6]));
     SetCellText(*SgCalc, 0, RoomRow, Text(CalcTexts[7]));
     // The labels of another language may be longer: the label column grows with them.
-    const int labelWidth = LabelColumnWidth(SgLpinc->fontMetrics(), CalcTexts);
+    const int labelWidth = LabelColumnWidth(SgLpinc->fontMetrics(), CalcTexts, IncidentSource);
     for (QTableWidget* grid : {SgLpinc, SgPath, SgCalc}) {
         grid->setFixedWidth(grid->width() - grid->columnWidth(0) + labelWidth);
         grid->setColumnWidth(0, labelWidth);
@@ -163,7 +184,7 @@ void TFmIndoorOutDoorCalc::ChangeBandwidth()
     const int bandWidth = thirds ? std::max(30, metrics.horizontalAdvance("100.0") + 10)
                                  : std::max(60, metrics.horizontalAdvance("-100.0") + 14);
     const int overallWidth = std::max(60, metrics.horizontalAdvance(Text(CalcTexts[2])) + 14);
-    const int labelWidth = LabelColumnWidth(metrics, CalcTexts);
+    const int labelWidth = LabelColumnWidth(metrics, CalcTexts, IncidentSource);
     for (QTableWidget* grid : {SgLpinc, SgPath, SgCalc}) {
         grid->clearContents();
         SizeGrid(*grid, labelWidth, bandWidth, Columns.Count(), overallWidth);
@@ -180,30 +201,52 @@ void TFmIndoorOutDoorCalc::ChangeBandwidth()
 
 void TFmIndoorOutDoorCalc::GetDataFromForm()
 {
+    // Only what the user changed is read: a value shown rounded stays as it was typed or read.
     TOutdoorIndoorCalc read = OutdoorIndoorData;
-    read.Title = EdTitle->text().toStdString();
-    read.Comment = CommentText(MemoCalc->toPlainText());
+    if (Edited(*EdTitle))
+        read.Title = EdTitle->text().toStdString();
+    if (Edited(*MemoCalc))
+        read.Comment = CommentText(MemoCalc->toPlainText());
     TFacadeElement& element = read.Facade[static_cast<std::size_t>(CurrentElement)];
-    element.Description = LeDescription->text().toStdString();
+    if (Edited(*LeDescription))
+        element.Description = LeDescription->text().toStdString();
 
-    const TTypedValue area = EvaluateAreaExpression(LeArea->text().toStdString());
-    if (area.Value)
-        element.Area = *area.Value / (DimensionFactor * DimensionFactor);
-    else
-        Messages().Error(this, "Orvel", Text(area.Message));
-    const TTypedValue volume = EvaluateVolumeExpression(LeVolume->text().toStdString());
-    if (volume.Value)
-        read.TheRoom.Volume = *volume.Value / VolumeFactor;
-    else
-        Messages().Error(this, "Orvel", Text(volume.Message));
+    if (Edited(*LeArea)) {
+        const TTypedValue area = EvaluateAreaExpression(LeArea->text().toStdString(),
+                                                        DimensionFactor * DimensionFactor,
+                                                        TrimmedUnit(InterfaceTexts.txtUnitArea));
+        if (area.Value)
+            element.Area = *area.Value;
+        else
+            Messages().Error(this, "Orvel", Text(area.Message));
+    }
+    if (Edited(*LeVolume)) {
+        const TTypedValue volume = EvaluateVolumeExpression(LeVolume->text().toStdString(), VolumeFactor,
+                                                            TrimmedUnit(InterfaceTexts.txtUnitVolume));
+        if (volume.Value)
+            read.TheRoom.Volume = *volume.Value;
+        else
+            Messages().Error(this, "Orvel", Text(volume.Message));
+    }
 
+    namespace Range = OutdoorIndoorRange;
+    // A cell's value in its range; `sign` -1 for the rows that show a loss as a negative level.
+    const auto input = [this](const QTableWidget& grid, int row, int column, double sign,
+                              const TInputRange& range, const std::string& what) {
+        const double value = sign * CellInput(grid, column, row, decimalSeparator_) + 0.0;
+        if (!InRange(range, value))
+            throw EngineError(OutOfRangeMessage(range, value, what + " at " + Columns.BandName(column)));
+        return value;
+    };
     for (int c = Columns.First; c <= Columns.Last; ++c) {
         const std::size_t b = Columns.Index(c);
-        read.Lpinc[b] = CellValue(CellText(*SgLpinc, c, IncidentRow), decimalSeparator_);
-        element.FacadeShapeLevelDifference[b] =
-            -CellValue(CellText(*SgPath, c, FacadeRow), decimalSeparator_) + 0.0;
-        element.R[b] = -CellValue(CellText(*SgPath, c, LossRow), decimalSeparator_) + 0.0;
-        read.TheRoom.ReverberationTimes[b] = CellValue(CellText(*SgCalc, c, TimeRow), decimalSeparator_);
+        read.Lpinc[b] = input(*SgLpinc, IncidentRow, c, 1, Range::IncidentLevel, "incident sound level");
+        element.R[b] = input(*SgPath, LossRow, c, -1, Range::TransmissionLoss, "transmission loss");
+        element.FacadeShapeLevelDifference[b] = input(*SgPath, FacadeRow, c, -1,
+                                                      Range::FacadeShapeLevelDifference,
+                                                      FacadeRowName(read.Standard));
+        read.TheRoom.ReverberationTimes[b] = input(*SgCalc, TimeRow, c, 1, Range::ReverberationTime,
+                                                   "reverberation time");
     }
     OutdoorIndoorData = std::move(read);
 }
@@ -242,10 +285,9 @@ void TFmIndoorOutDoorCalc::PutDataOnForm()
     const char sep = decimalSeparator_;
 
     TsElements->setCurrentIndex(CurrentElement);
-    EdTitle->setText(Text(calc.Title));
-    if (MemoCalc->toPlainText() != MemoText(calc.Comment))
-        MemoCalc->setPlainText(MemoText(calc.Comment));
-    LeDescription->setText(Text(element.Description));
+    ShowFieldText(*EdTitle, Text(calc.Title));
+    ShowMemoText(*MemoCalc, MemoText(calc.Comment).left(ShownCommentLength));
+    ShowFieldText(*LeDescription, Text(element.Description));
 
     const bool en = calc.Standard != StandardASTME966;
     SgPath->setRowCount(en ? 4 : 3);
@@ -270,22 +312,21 @@ void TFmIndoorOutDoorCalc::PutDataOnForm()
     }
     SetCellText(*SgLpinc, Columns.Last + 1, HeadingRow, CriterionLabel());
 
-    LeArea->setText(
-        QString::fromStdString(FormatFixed(element.Area * DimensionFactor * DimensionFactor, 5, 1, sep)));
-    LeVolume->setText(QString::fromStdString(FormatFixed(calc.TheRoom.Volume * VolumeFactor, 5, 1, sep)));
+    ShowFieldText(*LeArea, FieldNumber(element.Area * DimensionFactor * DimensionFactor, sep));
+    ShowFieldText(*LeVolume, FieldNumber(calc.TheRoom.Volume * VolumeFactor, sep));
 
     const double volume = calc.TheRoom.Volume;
     for (int c = Columns.First; c <= Columns.Last; ++c) {
         const std::size_t b = Columns.Index(c);
-        SetCellText(*SgLpinc, c, IncidentRow, CellNumber(calc.Lpinc[b], 1, sep));
-        SetCellText(*SgPath, c, LossRow, CellNumber(-element.R[b], 0, sep));
-        SetCellText(*SgPath, c, FacadeRow, CellNumber(-element.FacadeShapeLevelDifference[b], 0, sep));
+        ShowCellNumber(*SgLpinc, c, IncidentRow, calc.Lpinc[b], 1, sep);
+        ShowCellNumber(*SgPath, c, LossRow, -element.R[b], 0, sep);
+        ShowCellNumber(*SgPath, c, FacadeRow, -element.FacadeShapeLevelDifference[b], 0, sep);
         SetCellText(*SgPath, c, AreaRow,
                     element.Area > 0 ? CellNumber(10.0 * std::log10(element.Area), 1, sep) : "-");
         SetCellText(*SgCalc, c, VolumeRow,
                     volume > 0 ? CellNumber(-10.0 * std::log10(volume) + 14.0, 0, sep) : "-");
         const double time = calc.TheRoom.ReverberationTimes[b];
-        SetCellText(*SgCalc, c, TimeRow, CellNumber(time, 1, sep));
+        ShowCellNumber(*SgCalc, c, TimeRow, time, 1, sep);
         SetCellText(*SgCalc, c, LogTimeRow, time > 0 ? CellNumber(10.0 * std::log10(time), 1, sep) : "-");
     }
     ShowResults();
@@ -380,7 +421,7 @@ TOutdoorIndoorReportInputs TFmIndoorOutDoorCalc::ReportInputs() const
     inputs.Calc = OutdoorIndoorData;
     inputs.IncidentSingleNumber = Results.IncidentSingleNumber;
     inputs.RoomSingleNumber = Results.RoomSingleNumber;
-    inputs.Comment = CommentText(MemoCalc->toPlainText());
+    inputs.Comment = OutdoorIndoorData.Comment;
     inputs.FilePath = FileName.toStdString();
     const QDate today = QDate::currentDate();
     inputs.Date = {today.year(), today.month(), today.day()};

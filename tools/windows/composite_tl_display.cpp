@@ -4,6 +4,7 @@
 #include "tools/windows/composite_tl_form.h"
 
 #include "tools/composite_format.h"
+#include "tools/windows/composite_tl_texts.h"
 
 #include "engine/interface_texts.h"
 
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegendMarker>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtCharts/QCategoryAxis>
@@ -33,6 +35,8 @@ QString Num(int value)
 {
     return QString::number(value);
 }
+
+const QColor LeftOutTextColour(150, 150, 150);
 
 void SetCell(QTableWidget* grid, int row, int column, const QString& text)
 {
@@ -86,6 +90,9 @@ void TCompositeTLForm::UpdateGridHeadings()
     SetHeading(CTLthirdOctaveSG, CompositeColumn::ThirdSecondRating, second);
     SetHeading(CTLoctaveSG, CompositeColumn::OctaveMainRating, name);
     SetHeading(CTLoctaveSG, CompositeColumn::OctaveSecondRating, second);
+    const QString area = CompositeAreaHeading(CompositeTextsInUse());
+    SetHeading(CTLthirdOctaveSG, CompositeColumn::Area, area);
+    SetHeading(CTLoctaveSG, CompositeColumn::Area, area);
     for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; ++column) {
         const int band = CompositeBandOfColumn(CompositeGrid::ThirdOctaves, column);
         SetHeading(CTLthirdOctaveSG, column, Q(std::string(ThirdOctaveLabels[static_cast<std::size_t>(band + 3)])));
@@ -125,12 +132,16 @@ void TCompositeTLForm::CTLUpdateStringGrids()
                         CompositeBandOfColumn(CompositeGrid::ThirdOctaves, column))]));
         for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastOctaveBand; ++column)
             SetCell(CTLoctaveSG, line, column, whole(values.OctaveTL[i][static_cast<std::size_t>(column)]));
-        SetCell(CTLthirdOctaveSG, line, CompositeColumn::ThirdMainRating, Num(values.MainRating[i]));
+        // A line without transmission loss has no ratings to show.
+        const bool rated = HasTransmissionLoss(values, line);
+        SetCell(CTLthirdOctaveSG, line, CompositeColumn::ThirdMainRating, rated ? Num(values.MainRating[i]) : "-");
         SetCell(CTLthirdOctaveSG, line, CompositeColumn::ThirdSecondRating,
-                astm ? Num(values.SecondRating[i]) : Num(values.SecondRating[i]) + ";" + Num(values.CtrRating[i]));
-        SetCell(CTLoctaveSG, line, CompositeColumn::OctaveMainRating, astm ? "-" : Num(values.OctaveRw[i]));
+                !rated ? "-"
+                : astm ? Num(values.SecondRating[i])
+                       : Num(values.SecondRating[i]) + ";" + Num(values.CtrRating[i]));
+        SetCell(CTLoctaveSG, line, CompositeColumn::OctaveMainRating, astm || !rated ? "-" : Num(values.OctaveRw[i]));
         SetCell(CTLoctaveSG, line, CompositeColumn::OctaveSecondRating,
-                astm ? "-" : Num(values.OctaveC[i]) + ";" + Num(values.OctaveCtr[i]));
+                astm || !rated ? "-" : Num(values.OctaveC[i]) + ";" + Num(values.OctaveCtr[i]));
     }
 
     // Totals: without area the composite has no value to show.
@@ -156,7 +167,31 @@ void TCompositeTLForm::CTLUpdateStringGrids()
     SetCell(CTLOctaveTotalSG, 0, CompositeColumn::OctaveSecondRating,
             value && !astm ? Num(values.OctaveC[e]) + ";" + Num(values.OctaveCtr[e]) : "-");
     ClearCompositeBandCells();
+    MarkLeftOutLines();
     refreshing_ = false;
+}
+
+void TCompositeTLForm::MarkLeftOutLines()
+{
+    const TCompositeTLData& values = Composite.Data;
+    const QString why = "An area but no transmission loss: left out of the composite";
+    QStringList named;
+    for (int line = 0; line < CompositeLineCount; ++line) {
+        const auto i = static_cast<std::size_t>(line);
+        const bool leftOut = Composite.State.InUse[i] && LeftOutOfComposite(values, line);
+        for (QTableWidget* grid : {CTLthirdOctaveSG, CTLoctaveSG})
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                QTableWidgetItem* item = grid->item(line, column);
+                item->setForeground(leftOut ? QBrush(LeftOutTextColour) : QBrush());
+                item->setToolTip(leftOut && column <= CompositeColumn::Area ? why : QString());
+            }
+        if (leftOut) {
+            const QString name = Q(Composite.State.ElementNames[i].str());
+            named << (name.isEmpty() ? QString("row %1").arg(line + 1) : QString("%1 (row %2)").arg(name).arg(line + 1));
+        }
+    }
+    LbLeftOut->setText(named.isEmpty() ? QString()
+                                       : "Left out of the composite, no transmission loss: " + named.join(", "));
 }
 
 void TCompositeTLForm::ClearCompositeBandCells()
@@ -228,8 +263,9 @@ void TCompositeTLForm::UpdateChart()
     for (int k = 0; k < 7; ++k)
         frequencyAxis_->append(QString::number(labelled[k]), thirds ? 2 + 3 * k : 1 + k);
     frequencyAxis_->setRange(0.5, points + 0.5);
-    frequencyAxis_->setTitleText(Q(InterfaceTexts.txtFrequencyHz));
-    levelAxis_->setTitleText(Q(InterfaceTexts.txtCurrentTLAxisTitle));
+    const TInterfaceTexts& texts = CompositeTextsInUse();
+    frequencyAxis_->setTitleText(Q(texts.txtFrequencyHz));
+    levelAxis_->setTitleText(Q(texts.txtCurrentTLAxisTitle));
 
     double largest = 0;
     auto fill = [&](QLineSeries* series, auto valueAt) {
@@ -243,7 +279,7 @@ void TCompositeTLForm::UpdateChart()
     };
 
     QLineSeries* composite = series_[0];
-    composite->setName(Q(InterfaceTexts.txtCompositeTL).isEmpty() ? "Composite TL" : Q(InterfaceTexts.txtCompositeTL));
+    composite->setName(Q(texts.txtCompositeTL));
     composite->clear();
     if (hasBands && HasCompositeValue(values))
         fill(composite, [&](std::size_t b) { return thirds ? values.CompositeThirdOctaveTL[b] : values.CompositeOctaveTL[b]; });
@@ -256,7 +292,7 @@ void TCompositeTLForm::UpdateChart()
         QLineSeries* series = series_[i + 2];
         series->clear();
         series->setName(CTLthirdOctaveSG->item(line, CompositeColumn::Name)->text());
-        const bool shown = state.ShowElementPlots && values.Areas[i] != 0 && hasBands;
+        const bool shown = state.ShowElementPlots && values.Areas[i] != 0 && hasBands && HasTransmissionLoss(values, line);
         if (shown)
             fill(series, [&](std::size_t b) { return thirds ? values.ThirdOctaveTL[i][b] : values.OctaveTL[i][b]; });
         series->setVisible(shown);

@@ -128,7 +128,7 @@ void TCompositeTLForm::ShowPageOfData()
 }
 
 void TCompositeTLForm::AddElement(const spectrum& thirds, const OctSpectrum& octaves,
-                                  const std::function<QString()>& askAreaText)
+                                  const std::function<QString()>& askAreaText, const QString& name)
 {
     PushCompositeUndo(Undo, Composite);
     UpdateUndoButtons();
@@ -150,6 +150,10 @@ void TCompositeTLForm::AddElement(const spectrum& thirds, const OctSpectrum& oct
             Messages().Error(this, windowTitle(), "The result holds a value that is not a number.");
         } else {
             Composite.State.CurrentLine = line;
+            // A removed line's name is kept for the element that takes its place.
+            ElementName& kept = Composite.State.ElementNames[static_cast<std::size_t>(line)];
+            if (kept.empty())
+                kept = name.trimmed().toStdString();
         }
     }
     CTLCalculate();

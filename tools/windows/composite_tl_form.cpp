@@ -39,7 +39,7 @@
 namespace {
 
 constexpr int NameWidth = 104;
-constexpr int AreaWidth = 52;
+constexpr int AreaWidth = 84; // room for the heading with its unit ("Surface (ft2)")
 constexpr int ThirdBandWidth = 35;
 constexpr int OctaveBandWidth = 72;
 constexpr int RatingWidth = 40;
@@ -144,6 +144,9 @@ TCompositeTLForm::TCompositeTLForm(SettingsStore& settings, TCompositeWindowServ
     LbCellWarning = MakeLabel("LbCellWarning", this);
     LbCellWarning->setStyleSheet("color: #a00000");
     statusBar()->addWidget(LbCellWarning, 1);
+    LbLeftOut = MakeLabel("LbLeftOut", this);
+    LbLeftOut->setStyleSheet("color: #8a5a00");
+    statusBar()->addWidget(LbLeftOut, 1);
 
     AskSaveFileName = [](QWidget* owner, const QString& name) {
         return QFileDialog::getSaveFileName(owner, QString(), name, "Orvel composite data file (.crv) (*.crv)");
@@ -162,6 +165,8 @@ TCompositeTLForm::TCompositeTLForm(SettingsStore& settings, TCompositeWindowServ
     UpdateGridHeadings();
     ClearCompositeBandCells();
     UpdateUndoButtons();
+    // The chart stands titled and scaled from the start, before any calculation.
+    UpdateChart();
     // The window keeps the size its contents need.
     adjustSize();
     setFixedSize(sizeHint());

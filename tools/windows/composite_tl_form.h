@@ -62,6 +62,9 @@ struct TCompositeWindowServices {
     // The job header of the program, its texts, logo and date, read before each report;
     // while unset, the report commands are not offered.
     std::function<TConstructionReport()> ReportHeader;
+    // The printer the program's reports go to, as the user set it up; while unset, the
+    // calculator keeps a printer of its own.
+    std::function<QPrinter&()> Printer;
     // The version line of the files it writes.
     std::string ProgramVersion = "8.0";
     int ProgramRelease = 0;
@@ -144,9 +147,11 @@ class TCompositeTLForm : public QMainWindow {
     void Pastez1Click();
 
     // Adds an element with `thirds` and `octaves` in the first free line, after an undo
-    // step; `askAreaText` gives the typed area (read in the user's number format). Shows
-    // the window in every case; a full calculator or a refused area is reported.
-    void AddElement(const spectrum& thirds, const OctSpectrum& octaves, const std::function<QString()>& askAreaText);
+    // step; `askAreaText` gives the typed area (read in the user's number format). A line
+    // without a name takes `name` (cut to 13 characters); a removed line's name stays.
+    // Shows the window in every case; a full calculator or a refused area is reported.
+    void AddElement(const spectrum& thirds, const OctSpectrum& octaves, const std::function<QString()>& askAreaText,
+                    const QString& name = QString());
 
     // The close dialog, shown modally; replaced by tests.
     std::function<void(TFmCompositeTLClose& dialog)> ShowCloseDialog;
@@ -168,6 +173,8 @@ class TCompositeTLForm : public QMainWindow {
     QLabel* LbCtr = nullptr;
     QLabel* LbFreqRange = nullptr;
     QLabel* LbCellWarning = nullptr;
+    // Names the lines left out of the composite: an area but no transmission loss.
+    QLabel* LbLeftOut = nullptr;
     QChartView* CompositeChart = nullptr;
     QCheckBox* CTLCBAutoscale = nullptr;
     QToolBar* ToolBar1 = nullptr;
@@ -188,6 +195,8 @@ class TCompositeTLForm : public QMainWindow {
     QWidget* BuildRatingsAndChart();
     void CTLUpdateStringGrids();
     void ClearCompositeBandCells();
+    // Greys the lines left out of the composite and names them below the grids.
+    void MarkLeftOutLines();
     void UpdateGridHeadings();
     void CTLUpdatePlotandTables();
     void UpdateRatingPanel();

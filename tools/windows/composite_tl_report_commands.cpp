@@ -89,7 +89,8 @@ void TCompositeTLForm::PrintSpeedButtonClick()
     const TCompositeReportSource source = ReportSource();
     TReportSources sources;
     sources.Composite = &source;
-    PrintWithOptions(this, ReportPrinter(printer_), AskPrintOptions, ReportKinds::CompositePrinter, sources);
+    QPrinter& printer = services_.Printer ? services_.Printer() : ReportPrinter(printer_);
+    PrintWithOptions(this, printer, AskPrintOptions, ReportKinds::CompositePrinter, sources);
 }
 
 void TCompositeTLForm::PrintPreviewSpeedButtonClick()

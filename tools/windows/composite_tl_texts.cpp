@@ -1,5 +1,7 @@
 #include "tools/windows/composite_tl_texts.h"
 
+#include "languages/english_texts.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
@@ -65,6 +67,25 @@ class Texts {
 
 } // namespace
 
+const TInterfaceTexts& CompositeTextsInUse()
+{
+    if (!InterfaceTexts.txtCompositeTLCalculator.empty())
+        return InterfaceTexts;
+    static const TInterfaceTexts english = [] {
+        TInterfaceTexts t;
+        SetEnglishTableTexts(t, LanguageSettings{});
+        return t;
+    }();
+    return english;
+}
+
+QString CompositeAreaHeading(const TInterfaceTexts& t)
+{
+    const QString area = t.txtArea2.empty() ? QString("Area") : Q(t.txtArea2);
+    const QString unit = Q(t.txtUnitArea).trimmed();
+    return unit.isEmpty() ? area : area + " (" + unit + ")";
+}
+
 void SetEnglishCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm)
 {
     const Texts c(form);
@@ -75,7 +96,7 @@ void SetEnglishCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm
     }
     for (const char* grid : {"CTLthirdOctaveSG", "CTLoctaveSG"}) {
         c.Heading(grid, 0, "Element");
-        c.Heading(grid, 1, "Area");
+        c.Heading(grid, 1, CompositeAreaHeading(t));
     }
     for (const char* grid : {"CTLthirdOctaveTotalSG", "CTLOctaveTotalSG"})
         c.Cell(grid, 0, 0, "Total");

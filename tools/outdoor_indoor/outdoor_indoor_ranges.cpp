@@ -1,0 +1,62 @@
+#include "tools/outdoor_indoor/outdoor_indoor_ranges.h"
+
+#include "tools/outdoor_indoor/band_columns.h"
+
+#include "engine/engine_error.h"
+#include "engine/number_format.h"
+
+#include <cmath>
+
+namespace {
+
+std::string Number(double value)
+{
+    return FormatGeneral(value, 8);
+}
+
+std::string ElementName(std::size_t e)
+{
+    return "element " + std::to_string(e + 1);
+}
+
+} // namespace
+
+std::string OutOfRangeMessage(const TInputRange& range, double value, std::string_view what, double factor,
+                              std::string_view unit)
+{
+    const std::string shownUnit(unit.empty() ? range.Unit : unit);
+    const auto withUnit = [&shownUnit](const std::string& number) {
+        return shownUnit.empty() ? number : number + " " + shownUnit;
+    };
+    const double shown = value * factor;
+    const std::string valueText = std::isfinite(shown) ? withUnit(Number(shown)) : "not a finite number";
+    return "The " + std::string(what) + " (" + valueText + ") lies outside the plausible range " +
+           Number(range.Lowest * factor) + " to " + withUnit(Number(range.Highest * factor)) + ".";
+}
+
+void RequireInRange(const TInputRange& range, double value, std::string_view what)
+{
+    if (!InRange(range, value))
+        throw EngineError(OutOfRangeMessage(range, value, what));
+}
+
+void RequireOutdoorIndoorRanges(const TOutdoorIndoorCalc& calc)
+{
+    namespace Range = OutdoorIndoorRange;
+    const TBandColumns columns = BandColumnsFor(calc.Bandwidth);
+    for (std::size_t e = 0; e < calc.Facade.size(); ++e)
+        RequireInRange(Range::ElementArea, calc.Facade[e].Area, "area of " + ElementName(e));
+    RequireInRange(Range::RoomVolume, calc.TheRoom.Volume, "room volume");
+    for (int c = columns.First; c <= columns.Last; ++c) {
+        const std::size_t b = columns.Index(c);
+        const std::string at = " at " + columns.BandName(c);
+        RequireInRange(Range::IncidentLevel, calc.Lpinc[b], "incident sound level" + at);
+        RequireInRange(Range::ReverberationTime, calc.TheRoom.ReverberationTimes[b], "reverberation time" + at);
+        for (std::size_t e = 0; e < calc.Facade.size(); ++e) {
+            const TFacadeElement& element = calc.Facade[e];
+            RequireInRange(Range::TransmissionLoss, element.R[b], "transmission loss of " + ElementName(e) + at);
+            RequireInRange(Range::FacadeShapeLevelDifference, element.FacadeShapeLevelDifference[b],
+                           "facade shape level difference of " + ElementName(e) + at);
+        }
+    }
+}
