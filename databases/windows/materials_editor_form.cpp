@@ -68,8 +68,11 @@ ListProgress EditorProgress()
         if (ProgressBarForm)
             ProgressBarForm->UpdateProgressIncrement(major, minor);
     };
-    // Each file is re-indented on a worker while the window counts, seven steps a second.
+    // Each file is re-indented on a worker while the window names the file and counts,
+    // seven steps a second.
     progress.RunWorker = [](const std::string& displayText, const std::function<void()>& job) {
+        if (ProgressBarForm)
+            ProgressBarForm->UpdateProgressText(Q(displayText));
         RunBehindProgress(job, Q(displayText), 150, ProgressCount::FromOneAfterTick);
     };
     return progress;

@@ -44,6 +44,16 @@ struct FloorCoverPageTest : EditorFixture {
         return copy;
     }
 
+    // The editor in expert mode on the first covering, opened for editing.
+    TMaterialsEditorForm& OpenFirstCoverForEditing()
+    {
+        ExpertMode = true;
+        TMaterialsEditorForm& e = Open();
+        e.TFEPageControl->setCurrentIndex(3);
+        emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
+        return e;
+    }
+
     static QLineSeries* Series(TMaterialsEditorForm& e, int i)
     {
         return qobject_cast<QLineSeries*>(e.FloorCoverChart->chart()->series().value(i));
@@ -159,10 +169,7 @@ TEST_F(FloorCoverPageTest, AMeasuredCoveringUsesItsMeasurementRatedByTheStandard
 // Editing a measured band rates the edited measurement at once.
 TEST_F(FloorCoverPageTest, EditingAMeasuredBandRatesTheMeasurement)
 {
-    ExpertMode = true;
-    TMaterialsEditorForm& e = Open();
-    e.TFEPageControl->setCurrentIndex(3);
-    emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
+    TMaterialsEditorForm& e = OpenFirstCoverForEditing();
     const TFloorCover& cover = Cover(e.Pages[3].Grid->currentRow());
     for (int row = 1; row <= 21; ++row)
         e.SGFloorData->item(row, 3)->setText(QString::number(row + 10));
@@ -195,10 +202,7 @@ TEST_F(FloorCoverPageTest, AnImprovementThatCannotBeCalculatedShowsAsNoneAndSays
 // so that a saved list always reads back.
 TEST_F(FloorCoverPageTest, ValuesOutsideWhatAListHoldsAreRefusedByName)
 {
-    ExpertMode = true;
-    TMaterialsEditorForm& e = Open();
-    e.TFEPageControl->setCurrentIndex(3);
-    emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
+    TMaterialsEditorForm& e = OpenFirstCoverForEditing();
     const TFloorCover& cover = Cover(e.Pages[3].Grid->currentRow());
     const TFloorCover before = cover;
     struct Case {
