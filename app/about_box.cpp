@@ -274,7 +274,7 @@ void TAboutBox::CheckForNewRelease()
     PbDownload->setValue(0);
     PbDownload->setVisible(true);
     FetchWhole(
-        *transport_, UpdateCheckUrl(service_), UpdateReplyLimit,
+        *transport_, UpdateCheckUrl(service_), Limits.Query,
         [this](const QByteArray& bytes, const QString& failure) { CheckDone(bytes, failure); },
         [this](qint64 received, qint64 total) { Progress(received, total); });
 }
@@ -311,7 +311,7 @@ void TAboutBox::CheckDone(const QByteArray& bytes, const QString& failure)
         return;
     }
     FetchWhole(
-        *transport_, ReleaseNotesUrl(service_), ReleaseNotesLimit,
+        *transport_, ReleaseNotesUrl(service_), Limits.Notes,
         [this](const QByteArray& notes, const QString& notesFailure) {
             if (!notesFailure.isEmpty()) {
                 Failed("The release notes could not be fetched: " + notesFailure + ".");
@@ -354,7 +354,7 @@ void TAboutBox::DownloadAndSave()
     PbDownload->setValue(0);
     PbDownload->setVisible(true);
     DownloadVerified(
-        *transport_, InstallerUrl(service_, reply_.Latest), file, reply_.Sha256,
+        *transport_, InstallerUrl(service_, reply_.Latest), Limits.Installer, file, reply_.Sha256,
         [this, file, release](const QString& failure) {
             if (!failure.isEmpty()) {
                 Failed("The installer was not saved: " + failure + ".");

@@ -59,6 +59,8 @@ class TAboutBox : public QDialog {
     void SetTransport(std::unique_ptr<UpdateTransport> transport);
     // Where an installer is saved: the user's downloads folder unless replaced.
     QString DownloadFolder;
+    // The sizes and times each request may take.
+    UpdateLimits Limits;
 
     // Expert mode switched (the opener recalculates); the help's contents; the contact box.
     std::function<void()> ToggleExpertMode;

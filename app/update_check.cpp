@@ -11,7 +11,6 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
 // ---------------------------------------------------------------------------------------
@@ -153,12 +152,41 @@ QUrl InstallerUrl(const QUrl& service, const QString& latest)
 // ---------------------------------------------------------------------------------------
 // The network
 
+namespace {
+
+// A size as the user reads it.
+QString ByteCount(qint64 bytes)
+{
+    constexpr qint64 kilo = 1024;
+    if (bytes >= kilo * kilo && bytes % (kilo * kilo) == 0)
+        return QString::number(bytes / (kilo * kilo)) + " MB";
+    if (bytes >= kilo && bytes % kilo == 0)
+        return QString::number(bytes / kilo) + " KB";
+    return QString::number(bytes) + " bytes";
+}
+
+QString Seconds(int ms)
+{
+    return QString::number(ms / 1000.0);
+}
+
+bool IsRedirect(const QNetworkReply& reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 300 && status < 400;
+}
+
+} // namespace
+
 NetworkUpdateTransport::NetworkUpdateTransport(QObject* parent)
     : QObject(parent), manager_(new QNetworkAccessManager(this))
 {
     timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        Finish(QString("the update service sent nothing for %1 seconds").arg(TimeoutMs / 1000.0));
+    connect(&timer_, &QTimer::timeout, this,
+            [this] { Finish("the update service sent nothing for " + Seconds(TimeoutMs) + " seconds"); });
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        Finish("the update service did not send it all within " + Seconds(limit_.DeadlineMs) + " seconds");
     });
 }
 
@@ -167,7 +195,12 @@ NetworkUpdateTransport::~NetworkUpdateTransport()
     Abort();
 }
 
-void NetworkUpdateTransport::Get(const QUrl& url, qint64 limit, Handlers handlers)
+QString NetworkUpdateTransport::TooLarge() const
+{
+    return "the reply is larger than " + ByteCount(limit_.Bytes) + ", the most the update check takes";
+}
+
+void NetworkUpdateTransport::Get(const QUrl& url, TransferLimit limit, Handlers handlers)
 {
     Abort();
     handlers_ = std::move(handlers);
@@ -177,19 +210,19 @@ void NetworkUpdateTransport::Get(const QUrl& url, qint64 limit, Handlers handler
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
     reply_ = manager_->get(request);
+    // The platform stops reading the network while this much waits for the handlers.
+    reply_->setReadBufferSize(ReadAhead);
     timer_.start(TimeoutMs);
+    deadline_.start(limit_.DeadlineMs);
 
+    connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
+        const QVariant announced = reply_->header(QNetworkRequest::ContentLengthHeader);
+        if (!IsRedirect(*reply_) && announced.isValid() && announced.toLongLong() > limit_.Bytes)
+            Finish(TooLarge());
+    });
     connect(reply_, &QNetworkReply::readyRead, this, [this] {
         timer_.start(TimeoutMs);
-        const QByteArray piece = reply_->readAll();
-        received_ += piece.size();
-        if (received_ > limit_) {
-            Finish("the update service sent more than " + QString::number(limit_) + " bytes");
-            return;
-        }
-        // A copy: the handler may drop this transfer, and the handler with it.
-        if (const auto data = handlers_.Data)
-            data(piece);
+        Received(reply_->readAll());
     });
     connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         if (const auto progress = handlers_.Progress)
@@ -208,23 +241,28 @@ void NetworkUpdateTransport::Get(const QUrl& url, qint64 limit, Handlers handler
             Finish(reply_->errorString());
             return;
         }
-        const QByteArray rest = reply_->readAll();
-        received_ += rest.size();
-        if (received_ > limit_) {
-            Finish("the update service sent more than " + QString::number(limit_) + " bytes");
-            return;
-        }
-        if (!rest.isEmpty())
-            if (const auto data = handlers_.Data)
-                data(rest);
+        Received(reply_->readAll());
         if (reply_)
             Finish(QString());
     });
 }
 
+void NetworkUpdateTransport::Received(const QByteArray& piece)
+{
+    received_ += piece.size();
+    if (received_ > limit_.Bytes) {
+        Finish(TooLarge());
+        return;
+    }
+    // A copy: the handler may drop this transfer, and the handler with it.
+    if (const auto data = handlers_.Data; data && !piece.isEmpty())
+        data(piece);
+}
+
 void NetworkUpdateTransport::Abort()
 {
     timer_.stop();
+    deadline_.stop();
     if (QNetworkReply* reply = std::exchange(reply_, nullptr)) {
         reply->disconnect(this);
         reply->abort();
@@ -244,7 +282,7 @@ void NetworkUpdateTransport::Finish(const QString& failure)
 // ---------------------------------------------------------------------------------------
 // Whole replies and the installer
 
-void FetchWhole(UpdateTransport& transport, const QUrl& url, qint64 limit,
+void FetchWhole(UpdateTransport& transport, const QUrl& url, TransferLimit limit,
                 std::function<void(const QByteArray& bytes, const QString& failure)> done,
                 std::function<void(qint64 received, qint64 total)> progress)
 {
@@ -271,7 +309,8 @@ struct InstallerDownload {
 
 } // namespace
 
-void DownloadVerified(UpdateTransport& transport, const QUrl& url, const QString& file, const QString& sha256,
+void DownloadVerified(UpdateTransport& transport, const QUrl& url, TransferLimit limit, const QString& file,
+                      const QString& sha256,
                       std::function<void(const QString& failure)> done,
                       std::function<void(qint64 received, qint64 total)> progress)
 {
@@ -309,7 +348,7 @@ void DownloadVerified(UpdateTransport& transport, const QUrl& url, const QString
         }
         done(QString());
     };
-    transport.Get(url, std::numeric_limits<qint64>::max(), std::move(handlers));
+    transport.Get(url, limit, std::move(handlers));
 }
 
 QString FreeInstallerName(const QString& folder, const QString& release)

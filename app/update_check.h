@@ -25,9 +25,19 @@ class QSaveFile;
 // The setting that holds the update service's address.
 inline constexpr const char* UpdateServiceSetting = "UpdateServiceAddress";
 
-// Largest replies taken: the version query and the release notes.
-inline constexpr qint64 UpdateReplyLimit = 64 * 1024;
-inline constexpr qint64 ReleaseNotesLimit = 1024 * 1024;
+// What one request may take: at most `Bytes`, all of it within `DeadlineMs`.
+struct TransferLimit {
+    qint64 Bytes = 0;
+    int DeadlineMs = 0;
+};
+
+// The limits of the update check's three requests. An installer is far larger than the
+// query, but still bounded: a reply without end never fills the disk or holds the check.
+struct UpdateLimits {
+    TransferLimit Query{64 * 1024, 30'000};
+    TransferLimit Notes{1024 * 1024, 60'000};
+    TransferLimit Installer{256LL * 1024 * 1024, 30 * 60'000};
+};
 
 // What the service answered to the version query.
 struct TUpdateReply {
@@ -67,46 +77,56 @@ class UpdateTransport {
         std::function<void(const QString& failure)> Finished;
     };
     virtual ~UpdateTransport() = default;
-    // Starts a GET of `url`, taking at most `limit` bytes; a running one is dropped first.
-    virtual void Get(const QUrl& url, qint64 limit, Handlers handlers) = 0;
+    // Starts a GET of `url` that fails when it brings more than `limit.Bytes` or is not
+    // done within `limit.DeadlineMs`; a running one is dropped first.
+    virtual void Get(const QUrl& url, TransferLimit limit, Handlers handlers) = 0;
     // Drops the running GET; its handlers are not called any more.
     virtual void Abort() = 0;
     virtual bool Running() const = 0;
 };
 
 // The transport over the platform's network access. Redirects are followed only to
-// addresses the update check accepts; a GET that receives nothing for TimeoutMs fails.
+// addresses the update check accepts; a GET that receives nothing for TimeoutMs fails. The
+// network is read on the platform's own thread into a small buffer, so a large reply
+// reaches the window's thread in small pieces and is never held whole; a reply announced
+// larger than the limit is refused before its body is read.
 class NetworkUpdateTransport : public QObject, public UpdateTransport {
     Q_OBJECT
   public:
     explicit NetworkUpdateTransport(QObject* parent = nullptr);
     ~NetworkUpdateTransport() override;
-    void Get(const QUrl& url, qint64 limit, Handlers handlers) override;
+    void Get(const QUrl& url, TransferLimit limit, Handlers handlers) override;
     void Abort() override;
     bool Running() const override { return reply_ != nullptr; }
 
     int TimeoutMs = 15000;
+    // The most the platform reads ahead of the handlers.
+    static constexpr qint64 ReadAhead = 256 * 1024;
 
   private:
+    void Received(const QByteArray& piece);
     void Finish(const QString& failure);
+    QString TooLarge() const;
 
     QNetworkAccessManager* manager_;
     QNetworkReply* reply_ = nullptr;
-    QTimer timer_;
+    QTimer timer_;    // nothing received for TimeoutMs
+    QTimer deadline_; // the whole GET took too long
     Handlers handlers_;
-    qint64 limit_ = 0;
+    TransferLimit limit_;
     qint64 received_ = 0;
 };
 
 // Collects a whole reply, then hands it over with the reason it failed (empty when not).
-void FetchWhole(UpdateTransport& transport, const QUrl& url, qint64 limit,
+void FetchWhole(UpdateTransport& transport, const QUrl& url, TransferLimit limit,
                 std::function<void(const QByteArray& bytes, const QString& failure)> done,
                 std::function<void(qint64 received, qint64 total)> progress = {});
 
-// Downloads `url` into `file` through a temporary file beside it, which becomes the file
-// only when the bytes hash to `sha256`; otherwise nothing is left behind. `done` gets the
-// reason when it failed.
-void DownloadVerified(UpdateTransport& transport, const QUrl& url, const QString& file, const QString& sha256,
+// Downloads `url` into `file` through a temporary file beside it, hashing the pieces as
+// they arrive; the temporary file becomes the file only when the bytes hash to `sha256`,
+// otherwise nothing is left behind. `done` gets the reason when it failed.
+void DownloadVerified(UpdateTransport& transport, const QUrl& url, TransferLimit limit, const QString& file,
+                      const QString& sha256,
                       std::function<void(const QString& failure)> done,
                       std::function<void(qint64 received, qint64 total)> progress = {});
 

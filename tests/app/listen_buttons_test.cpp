@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -63,6 +64,19 @@ class ListenButtons : public ResultsWindowTest {
         window->Calculate();
     }
     TAuralisation& Audio() { return *window->audio; }
+    // Chooses "Other wave file" and the file at `path` in the dialog.
+    static void ChooseFile(TFormAudioSource& dialog, const std::string& path)
+    {
+        dialog.AskWaveFile = [path](QWidget*) { return QString::fromStdString(path); };
+        QTest::mouseClick(dialog.RGAudioSource->findChildren<QAbstractButton*>()[3], Qt::LeftButton);
+    }
+    // Lets the event loop run until the dialog has read its file (five seconds at most).
+    static void WaitForTheFile(const TFormAudioSource& dialog)
+    {
+        for (int waited = 0; dialog.Reading() && waited < 5000; waited += 10)
+            QTest::qWait(10);
+        ASSERT_FALSE(dialog.Reading());
+    }
 
     FakeAuralisation fake;
     FakePlayer* player = nullptr;
@@ -156,8 +170,12 @@ TEST_F(ListenButtons, AChosenFileIsPlayedNextAndShownWhenTheDialogOpensAgain)
 {
     const std::string path = WriteToneFile("chosen", {44100, 16, 1, 2.5});
     choose = [&path](TFormAudioSource& dialog) {
-        dialog.AskWaveFile = [&path](QWidget*) { return QString::fromStdString(path); };
-        QTest::mouseClick(dialog.RGAudioSource->findChildren<QAbstractButton*>()[3], Qt::LeftButton);
+        ChooseFile(dialog, path);
+        // Read aside: the click returns before the file is read, and Close waits for it.
+        EXPECT_TRUE(dialog.Reading());
+        EXPECT_FALSE(dialog.BbOK->isEnabled());
+        WaitForTheFile(dialog);
+        EXPECT_TRUE(dialog.BbOK->isEnabled());
         dialog.BbOK->click();
     };
     Click(window->BbListenToSource, Qt::RightButton);
@@ -175,22 +193,26 @@ TEST_F(ListenButtons, AChosenFileIsPlayedNextAndShownWhenTheDialogOpensAgain)
 
 TEST_F(ListenButtons, ARefusedFileLeavesWhiteNoise)
 {
-    const struct {
-        const char* Name;
+    struct Case {
+        std::string Name;
         std::string Path;
-        const char* Message;
-    } cases[] = {
+        std::string Message;
+    };
+    std::vector<Case> cases = {
         {"eight bits", WriteToneFile("eightbits", {44100, 8, 1, 2.0}), " is 44100 Hz and 8 bits."},
         {"missing", "/nonexistent/orvel_missing.wav", "Error opening file /nonexistent/orvel_missing.wav"},
     };
+    const UnopenedFiles unopened("listen_buttons");
+    for (const auto& f : unopened.Entries)
+        cases.push_back({f.Name, f.Path, "Unable to open file " + f.Path + ": it is " + f.Reason});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         messages.Shown.clear();
         fake.Messages->clear();
         Audio().SoundSource = SoundSourceType::ssPink;
         choose = [&c](TFormAudioSource& dialog) {
-            dialog.AskWaveFile = [&c](QWidget*) { return QString::fromStdString(c.Path); };
-            QTest::mouseClick(dialog.RGAudioSource->findChildren<QAbstractButton*>()[3], Qt::LeftButton);
+            ChooseFile(dialog, c.Path);
+            WaitForTheFile(dialog);
             dialog.BbOK->click();
         };
         Click(window->BbListenToSource, Qt::RightButton);
@@ -199,11 +221,33 @@ TEST_F(ListenButtons, ARefusedFileLeavesWhiteNoise)
         for (const std::string& text : *fake.Messages)
             shown << QString::fromStdString(text);
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_TRUE(shown.front().simplified().contains(c.Message)) << shown.front().toStdString();
+        EXPECT_TRUE(shown.front().simplified().contains(QString::fromStdString(c.Message)))
+            << shown.front().toStdString();
         EXPECT_EQ(Audio().SoundSource, SoundSourceType::ssWhite);
         EXPECT_FALSE(Audio().inputFileValid());
     }
     std::filesystem::remove(cases[0].Path);
+}
+
+TEST_F(ListenButtons, CancelWhileAFileIsReadDropsIt)
+{
+    const std::string path = WriteToneFile("dropped", {44100, 16, 1, 2.0});
+    Audio().SoundSource = SoundSourceType::ssPink;
+    choose = [&path](TFormAudioSource& dialog) {
+        ChooseFile(dialog, path);
+        ASSERT_TRUE(dialog.Reading());
+        dialog.accept(); // Close waits for the file
+        EXPECT_TRUE(dialog.Reading());
+        dialog.BbCancel->click();
+        EXPECT_FALSE(dialog.Reading());
+        QTest::qWait(300); // long enough for the reader to end and report
+    };
+    Click(window->BbListenToSource, Qt::RightButton);
+    EXPECT_EQ(Audio().SoundSource, SoundSourceType::ssPink);
+    EXPECT_FALSE(Audio().inputFileValid());
+    EXPECT_TRUE(fake.Messages->empty());
+    EXPECT_TRUE(window->FormAudioSource->BbOK->isEnabled());
+    std::filesystem::remove(path);
 }
 
 TEST_F(ListenButtons, TheDialogStoresItsChoicesOnCloseOnly)

@@ -22,6 +22,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@
 namespace {
 
 // Answers GET requests by their target from a table; a target marked Silent is accepted
-// and never answered.
+// and never answered, one in Drips gets its body a byte at a time, one byte every so many
+// milliseconds.
 class LocalUpdateServer {
   public:
     struct Response {
@@ -54,6 +56,7 @@ class LocalUpdateServer {
     QString Address() const { return QString("http://127.0.0.1:%1/").arg(server_.serverPort()); }
 
     std::map<QByteArray, Response> Routes;
+    std::map<QByteArray, int> Drips;
     QList<QByteArray> Requests;
 
   private:
@@ -70,10 +73,31 @@ class LocalUpdateServer {
         if (route != Routes.end() && route->second.Silent)
             return;
         const Response response = route != Routes.end() ? route->second : Response{"not here", 404, {}, false};
-        socket->write("HTTP/1.1 " + QByteArray::number(response.Status) + " X\r\nContent-Length: " +
-                      QByteArray::number(response.Body.size()) + "\r\nConnection: close\r\n" + response.Headers +
-                      "\r\n" + response.Body);
+        const QByteArray head = "HTTP/1.1 " + QByteArray::number(response.Status) + " X\r\nContent-Length: " +
+                                QByteArray::number(response.Body.size()) + "\r\nConnection: close\r\n" +
+                                response.Headers + "\r\n";
+        if (const auto drip = Drips.find(target); drip != Drips.end()) {
+            socket->write(head);
+            Drip(socket, response.Body, drip->second);
+            return;
+        }
+        socket->write(head + response.Body);
         socket->disconnectFromHost();
+    }
+
+    void Drip(QTcpSocket* socket, const QByteArray& body, int intervalMs)
+    {
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+            if (socket->state() != QAbstractSocket::ConnectedState || *sent == body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+        });
+        timer->start(intervalMs);
     }
 
     QTcpServer server_;
@@ -274,6 +298,50 @@ TEST_F(UpdateCheckTest, ABadReplyOrASilentServerGivesAClearMessageAndOffersNothi
         EXPECT_TRUE(messages.Shown.front().contains(c.message)) << messages.Shown.front().toStdString();
         EXPECT_TRUE(offered.isEmpty());
         EXPECT_TRUE(Downloaded().isEmpty());
+        EXPECT_TRUE(box->BbCheckUpdates->isEnabled()) << "the check may be tried again";
+    }
+}
+
+TEST_F(UpdateCheckTest, EachRequestIsRefusedPastItsSizeOrTime)
+{
+    struct Case {
+        const char* name;
+        QByteArray target;
+        LocalUpdateServer::Response response;
+        bool drips;
+        const char* message;
+    };
+    const QByteArray big(3000, 'x');
+    const Case cases[] = {
+        {"a large reply to the query", CheckTarget, {big, 200, {}, false}, false,
+         "update check failed: the reply is larger than 1 KB"},
+        {"large release notes", NotesTarget, {big, 200, {}, false}, false,
+         "release notes could not be fetched: the reply is larger than 1 KB"},
+        {"a large installer", InstallerTarget, {Installer.repeated(2), 200, {}, false}, false,
+         "installer was not saved: the reply is larger than 64 KB"},
+        {"a query reply that drips", CheckTarget, {Reply("80.13", Sha256(Installer)), 200, {}, false}, true,
+         "update check failed: the update service did not send it all within 0.5 seconds"},
+        {"an installer that drips", InstallerTarget, {Installer, 200, {}, false}, true,
+         "installer was not saved: the update service did not send it all within 0.5 seconds"},
+    };
+    answerYes = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Shown.clear();
+        offered.clear();
+        server.Routes[CheckTarget] = {Reply("80.13", Sha256(Installer)), 200, {}, false};
+        server.Routes[NotesTarget] = {"Release 8.0.13", 200, {}, false};
+        server.Routes[InstallerTarget] = {Installer, 200, {}, false};
+        server.Routes[c.target] = c.response;
+        server.Drips.clear();
+        if (c.drips)
+            server.Drips[c.target] = 20; // never quiet for the 300 ms that count as silence
+        auto box = MakeBox();
+        box->Limits = {{1024, 500}, {1024, 500}, {64 * 1024, 500}};
+        Check(*box);
+        ASSERT_EQ(messages.Shown.size(), 1);
+        EXPECT_TRUE(messages.Shown.front().contains(c.message)) << messages.Shown.front().toStdString();
+        EXPECT_TRUE(Downloaded().isEmpty()) << Downloaded().join(", ").toStdString();
         EXPECT_TRUE(box->BbCheckUpdates->isEnabled()) << "the check may be tried again";
     }
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -285,6 +286,48 @@ TEST_F(Auralisation, FilesAreCheckedAsTheyAreChosen)
     fake.Messages->clear();
     EXPECT_FALSE(audio.loadWAV("/nonexistent/speech.wav"));
     EXPECT_EQ(*fake.Messages, std::vector<std::string>{"Unable to open file /nonexistent/speech.wav"});
+}
+
+TEST_F(Auralisation, WhatIsNoOrdinaryFileOrTooLargeIsRefusedUnread)
+{
+    const UnopenedFiles files("auralisation");
+    for (const auto& f : files.Entries) {
+        SCOPED_TRACE(f.Name);
+        fake.Messages->clear();
+        audio.SoundSource = SoundSourceType::ssPink;
+        EXPECT_FALSE(audio.loadWAV(f.Path));
+        EXPECT_EQ(audio.SoundSource, SoundSourceType::ssWhite);
+        EXPECT_FALSE(audio.inputFileValid());
+        ASSERT_EQ(fake.Messages->size(), 1u);
+        std::string message = fake.Messages->front();
+        std::replace(message.begin(), message.end(), '\n', ' ');
+        EXPECT_EQ(message.rfind("Unable to open file " + f.Path + ": ", 0), 0u) << message;
+        EXPECT_NE(message.find(f.Reason), std::string::npos) << message;
+    }
+}
+
+TEST_F(Auralisation, ALongFileFillsTheBufferAndKeepsNoMoreThanItPlays)
+{
+    const struct {
+        const char* Name;
+        ToneShape Tone;
+    } cases[] = {
+        {"long44k16mono", {44100, 16, 1, 60.0}},
+        {"long48k24stereo", {48000, 24, 2, 24.0, {1000, 500}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = WriteToneFile(c.Name, c.Tone);
+        const TListeningFile file = TAuralisation::ReadWAV(path);
+        ASSERT_TRUE(file.Sound.has_value()) << file.Refusal;
+        // A second past the 40 s (mono) or 20 s (stereo) the buffer holds.
+        EXPECT_EQ(file.Sound->Frames(), TAuralisation::AudioBufferSamples / c.Tone.Channels + 1 + 44100);
+        ASSERT_TRUE(audio.takeWAV(file));
+        audio.playSourceSide(CalcType::SinglePanelCalc);
+        EXPECT_EQ(audio.SourceSamples(), TAuralisation::AudioBufferSamples);
+        audio.stop();
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(Auralisation, AFileOfWholeSecondsLessOneSampleIsPlayed)

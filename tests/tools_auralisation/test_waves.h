@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 struct ToneShape {
     int Rate = 44100;
     int Bits = 16;
@@ -67,6 +69,41 @@ inline std::string WriteToneFile(const std::string& name, const ToneShape& tone)
     std::ofstream(path, std::ios::binary) << ToneWaveBytes(tone);
     return path.string();
 }
+
+// Paths a WAV reader must refuse before it opens them: a device that never ends, a pipe
+// no one writes to (opening it would wait for ever), a folder, and a file one byte over the
+// size limit (sparse, so it costs no disk). The made ones are removed again.
+struct UnopenedFiles {
+    struct Entry {
+        const char* Name;
+        std::string Path;
+        const char* Reason;
+    };
+
+    explicit UnopenedFiles(const std::string& name)
+        : base_(std::filesystem::temp_directory_path() / ("orvel_unopened_" + name))
+    {
+        std::filesystem::remove_all(base_);
+        std::filesystem::create_directories(base_);
+        const auto pipe = base_ / "pipe.wav";
+        mkfifo(pipe.c_str(), 0600);
+        const auto large = base_ / "large.wav";
+        std::ofstream(large, std::ios::binary) << ToneWaveBytes({});
+        std::filesystem::resize_file(large, WaveFileByteLimit + 1);
+        Entries = {{"a device without end", "/dev/zero", "not an ordinary file"},
+                   {"a pipe", pipe.string(), "not an ordinary file"},
+                   {"a folder", base_.string(), "not an ordinary file"},
+                   {"a file over the limit", large.string(), "larger than 100 MB"}};
+    }
+    ~UnopenedFiles() { std::filesystem::remove_all(base_); }
+    UnopenedFiles(const UnopenedFiles&) = delete;
+    UnopenedFiles& operator=(const UnopenedFiles&) = delete;
+
+    std::vector<Entry> Entries;
+
+  private:
+    std::filesystem::path base_;
+};
 
 // Root mean square of every `stride`-th sample from `first`.
 inline double Rms(const std::vector<std::int16_t>& samples, std::size_t first = 0, std::size_t stride = 1)

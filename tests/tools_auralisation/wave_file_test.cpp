@@ -104,6 +104,29 @@ TEST(WaveFile, RefusesWhatIsNoWave)
     EXPECT_THROW(ConvertWaveFormat(ParseWave(ToneWaveBytes(adpcm)), 100), EngineError);
 }
 
+TEST(WaveFile, WhatIsNoOrdinaryFileOrTooLargeIsRefusedBeforeItIsOpened)
+{
+    const UnopenedFiles files("wave_file");
+    for (const auto& f : files.Entries) {
+        SCOPED_TRACE(f.Name);
+        const auto refused = RefusedWaveFile(f.Path);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_NE(refused->find(f.Reason), std::string::npos) << *refused;
+        try {
+            LoadWaveFile(f.Path);
+            ADD_FAILURE() << "read";
+        } catch (const EngineError& error) {
+            EXPECT_NE(std::string(error.what()).find(f.Reason), std::string::npos) << error.what();
+        }
+    }
+    const std::string path = WriteToneFile("limit", {});
+    EXPECT_FALSE(RefusedWaveFile(path).has_value());
+    EXPECT_EQ(LoadWaveFile(path).Frames(), 44100u);
+    EXPECT_THROW(LoadWaveFile(path, 1000), EngineError);
+    EXPECT_FALSE(RefusedWaveFile("/nonexistent/orvel.wav").has_value()) << "a missing file fails as it opens";
+    std::filesystem::remove(path);
+}
+
 TEST(WaveFile, ACutFileKeepsItsWholeFrames)
 {
     std::string bytes = ToneWaveBytes({44100, 16, 2, 0.5, {1000}});

@@ -9,29 +9,6 @@
 
 namespace {
 
-constexpr int LowestFileRate = 16000;
-constexpr int FewestFileBits = 16;
-
-// Breaks a message into lines of at most `width` characters at blanks.
-std::string Wrapped(const std::string& text, std::size_t width)
-{
-    std::string out;
-    std::size_t lineStart = 0;
-    std::size_t lastBlank = std::string::npos;
-    out.reserve(text.size());
-    for (char ch : text) {
-        out.push_back(ch);
-        if (ch == ' ')
-            lastBlank = out.size() - 1;
-        if (out.size() - lineStart > width && lastBlank != std::string::npos && lastBlank > lineStart) {
-            out[lastBlank] = '\n';
-            lineStart = lastBlank + 1;
-            lastBlank = std::string::npos;
-        }
-    }
-    return out;
-}
-
 int PeakLevel(const std::int16_t* samples, std::size_t count)
 {
     int peak = 0;
@@ -89,39 +66,24 @@ void TAuralisation::FallBackToWhiteNoise()
 
 bool TAuralisation::loadWAV(const std::string& fileName)
 {
+    return takeWAV(ReadWAV(fileName));
+}
+
+TListeningFile TAuralisation::ReadWAV(const std::string& fileName)
+{
+    return ReadListeningFile(fileName, AudioBufferSamples);
+}
+
+bool TAuralisation::takeWAV(TListeningFile file)
+{
+    if (!file.Sound) {
+        Tell(file.Refusal);
+        FallBackToWhiteNoise();
+        return false;
+    }
     SoundSource = SoundSourceType::ssWAV;
-    TWave wave;
-    try {
-        wave = LoadWaveFile(fileName);
-    } catch (const EngineError&) {
-        Tell("Unable to open file " + fileName);
-        FallBackToWhiteNoise();
-        return false;
-    }
-    const TWaveFormat& format = wave.Format;
-    std::string refusal;
-    if (format.SampleRate < LowestFileRate || format.Bits < FewestFileBits)
-        refusal =
-            Wrapped(fileName + " is " + std::to_string(format.SampleRate) + " Hz and " +
-                        std::to_string(format.Bits) + " bits. " +
-                        "Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.",
-                    80);
-    else if (wave.LengthMilliseconds() < 1000)
-        refusal = Wrapped(
-            fileName + " lasts less than one second; input files must be at least one second long.", 80);
-    else
-        try {
-            ConvertWaveFormat(wave, 1); // its kind of samples must convert before it is kept
-        } catch (const EngineError&) {
-            refusal = Wrapped(fileName + ": Unable to convert audio file", 80);
-        }
-    if (!refusal.empty()) {
-        Tell(refusal);
-        FallBackToWhiteNoise();
-        return false;
-    }
-    InputFile = fileName;
-    dryWave_ = std::move(wave);
+    InputFile = file.FileName;
+    dryWave_ = std::move(file.Sound);
     return true;
 }
 
@@ -140,16 +102,12 @@ TAuralisation::TSource TAuralisation::ReadNoiseResource(const std::string& name)
 TAuralisation::TSource TAuralisation::ReadWaveFile()
 {
     SoundSource = SoundSourceType::ssWAV;
-    TWave wave;
-    try {
-        if (!dryWave_)
-            throw EngineError("no file");
-        wave = ConvertWaveFormat(*dryWave_, AudioBufferSamples / std::min(2, dryWave_->Format.Channels) + 1);
-    } catch (const EngineError&) {
+    if (!dryWave_) {
         Tell("Unable to convert audio file");
         FallBackToWhiteNoise();
         return ReadNoiseResource("white_noise");
     }
+    const TWave& wave = *dryWave_; // converted as it was read
     const auto channels = static_cast<std::size_t>(wave.Format.Channels);
     // Whole seconds of the file, less one sample.
     const long long wanted =

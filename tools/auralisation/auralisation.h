@@ -8,6 +8,7 @@
 
 #include "tools/auralisation/audio_devices.h"
 #include "tools/auralisation/auralisation_filter.h"
+#include "tools/auralisation/listening_file.h"
 #include "tools/auralisation/wave_file.h"
 
 #include "engine/construction_records.h"
@@ -55,10 +56,14 @@ class TAuralisation : private TAudioFeed {
     TAuralisation(const TAuralisation&) = delete;
     TAuralisation& operator=(const TAuralisation&) = delete;
 
-    // Loads a WAV file as the source; refuses, with a message, one that cannot be read, is
-    // shorter than a second, or has a rate below 16 kHz or fewer than 16 bits. A refused
-    // file leaves white noise as the source.
+    // Loads a WAV file as the source: ReadWAV, then takeWAV.
     bool loadWAV(const std::string& fileName);
+    // Reads and checks a WAV file for the source (ReadListeningFile); touches no
+    // auralisation, so it may run on any thread.
+    static TListeningFile ReadWAV(const std::string& fileName);
+    // Takes a file so read as the source, or shows the message that refuses it and leaves
+    // white noise as the source.
+    bool takeWAV(TListeningFile file);
     bool inputFileValid() const { return !InputFile.empty(); }
 
     // Each call toggles its side: a call for the side that plays stops it, a call for the
@@ -111,7 +116,7 @@ class TAuralisation : private TAudioFeed {
     void FallBackToWhiteNoise();
 
     TAuralisationDevices devices_;
-    std::optional<TWave> dryWave_;
+    std::optional<TWave> dryWave_; // the accepted file's sound, converted as it was read
     int channels_ = 1;
 
     // Shared with the worker and the device handlers.

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <numbers>
 
 namespace {
@@ -179,12 +178,47 @@ TWave ParseWave(std::string_view bytes)
     return wave;
 }
 
-TWave LoadWaveFile(const std::filesystem::path& path)
+namespace {
+
+std::string TooLarge(std::uintmax_t byteLimit)
 {
+    return "it is larger than " + std::to_string(byteLimit / 1'000'000) + " MB, the largest file read";
+}
+
+} // namespace
+
+std::optional<std::string> RefusedWaveFile(const std::filesystem::path& path, std::uintmax_t byteLimit)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return std::nullopt;
+    if (status.type() != std::filesystem::file_type::regular)
+        return "it is not an ordinary file";
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > byteLimit)
+        return TooLarge(byteLimit);
+    return std::nullopt;
+}
+
+TWave LoadWaveFile(const std::filesystem::path& path, std::uintmax_t byteLimit)
+{
+    if (const auto refused = RefusedWaveFile(path, byteLimit))
+        throw EngineError(*refused);
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw EngineError("it cannot be read");
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read in pieces up to the limit, in case the file grew since it was looked at.
+    std::string bytes;
+    std::string piece(1 << 20, '\0');
+    while (in) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        bytes.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > byteLimit)
+            throw EngineError(TooLarge(byteLimit));
+    }
+    if (in.bad())
+        throw EngineError("it cannot be read");
     return ParseWave(bytes);
 }
 

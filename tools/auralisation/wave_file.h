@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,18 @@ struct TWave {
 // Reads a RIFF WAVE from its bytes. Raises EngineError naming what is wrong when the bytes
 // are no wave this program can read.
 TWave ParseWave(std::string_view bytes);
-// Reads a WAV file; raises EngineError when it cannot be read or is no wave.
-TWave LoadWaveFile(const std::filesystem::path& path);
+// The largest WAV file read: 100 MB, about 9 minutes of CD-quality stereo sound.
+inline constexpr std::uintmax_t WaveFileByteLimit = 100'000'000;
+
+// Why the file at `path` is not read, found before it is opened: it is something other
+// than an ordinary file (a device, a pipe, a folder), which could feed bytes without end
+// or never answer, or it is larger than `byteLimit`. Nothing when it may be read (a
+// missing file fails as it is opened).
+std::optional<std::string> RefusedWaveFile(const std::filesystem::path& path,
+                                           std::uintmax_t byteLimit = WaveFileByteLimit);
+// Reads a WAV file of at most `byteLimit` bytes; raises EngineError when it is refused
+// (RefusedWaveFile), cannot be read or is no wave.
+TWave LoadWaveFile(const std::filesystem::path& path, std::uintmax_t byteLimit = WaveFileByteLimit);
 
 // The sound as 16-bit PCM at 44,100 Hz, with two channels when it has two or more (the
 // first two kept) and one otherwise; unchanged when it is so already. Integer samples of

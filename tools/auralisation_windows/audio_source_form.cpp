@@ -10,7 +10,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -75,7 +78,7 @@ TFormAudioSource::TFormAudioSource(QWidget* parent) : QDialog(parent)
 
 void TFormAudioSource::RGAudioSourceClick(int item)
 {
-    if (item != OtherWaveFileItem || !audio)
+    if (item != OtherWaveFileItem || !audio || Reading())
         return;
     const QString name = AskWaveFile ? AskWaveFile(this) : QString();
     if (name.isEmpty())
@@ -84,7 +87,47 @@ void TFormAudioSource::RGAudioSourceClick(int item)
         Messages().Error(this, "Orvel", "Error opening file " + name);
         return;
     }
-    audio->loadWAV(name.toStdString()); // its messages come from there
+    ReadAside(name);
+}
+
+void TFormAudioSource::ReadAside(const QString& fileName)
+{
+    const unsigned ticket = ++tickets_;
+    reading_ = ticket;
+    ShowReading(true);
+    // The reader shares nothing with the dialog but its result, so a dialog closed or
+    // gone before it ends leaves it nothing to touch.
+    auto file = std::make_shared<TListeningFile>();
+    QThread* reader = QThread::create([file, name = fileName.toStdString()] {
+        try {
+            *file = TAuralisation::ReadWAV(name);
+        } catch (...) {
+            *file = {name, std::nullopt, "Unable to open file " + name};
+        }
+    });
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    connect(reader, &QThread::finished, this, [this, ticket, file] { FileRead(ticket, std::move(*file)); });
+    reader->start();
+}
+
+void TFormAudioSource::FileRead(unsigned ticket, TListeningFile file)
+{
+    if (ticket != reading_) // dropped by Cancel
+        return;
+    reading_ = 0;
+    ShowReading(false);
+    if (audio)
+        audio->takeWAV(std::move(file)); // its messages come from there
+}
+
+void TFormAudioSource::ShowReading(bool reading)
+{
+    RGAudioSource->setEnabled(!reading);
+    BbOK->setEnabled(!reading);
+    if (reading)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void TFormAudioSource::FormShow(CalcType kind)
@@ -105,6 +148,12 @@ void TFormAudioSource::FormShow(CalcType kind)
 
 void TFormAudioSource::done(int result)
 {
+    if (Reading()) {
+        if (result == QDialog::Accepted)
+            return; // Close waits for the file
+        reading_ = 0; // Cancel drops it
+        ShowReading(false);
+    }
     if (result == QDialog::Accepted)
         FormClose();
     QDialog::done(result);

@@ -2,7 +2,8 @@
 
 // The audio source dialog: the sound source (or, for a level, the impact recording), the
 // output gain and the ramp-up time of the auralisation it is given. Close stores the
-// choices, Cancel none; a WAV file chosen here is checked and loaded at once.
+// choices, Cancel none. A WAV file chosen here is read and checked on another thread, so
+// the window stays responsive; it is loaded as soon as it has been read.
 
 #include "tools/auralisation/auralisation.h"
 
@@ -31,6 +32,8 @@ class TFormAudioSource : public QDialog {
 
     // The file prompt for "Other wave file"; replaced by tests. An empty name: cancelled.
     std::function<QString(QWidget* parent)> AskWaveFile;
+    // Whether a chosen file is being read: Close waits for it, Cancel drops it.
+    bool Reading() const { return reading_ != 0; }
 
     TChoiceGroup* RGAudioSource = nullptr;
     TChoiceGroup* RGImpactSource = nullptr;
@@ -43,5 +46,11 @@ class TFormAudioSource : public QDialog {
 
   private:
     void RGAudioSourceClick(int item);
+    void ReadAside(const QString& fileName);
+    void FileRead(unsigned ticket, TListeningFile file);
+    void ShowReading(bool reading);
     void FormClose();
+
+    unsigned tickets_ = 0;
+    unsigned reading_ = 0; // the ticket of the read under way; 0 when none
 };
