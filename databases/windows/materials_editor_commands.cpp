@@ -54,8 +54,7 @@ void TMaterialsEditorForm::FocusStringGrids()
 
 void TMaterialsEditorForm::AfterEdit(MEListCategory kind, const TEditResult& result)
 {
-    SBUndo->setEnabled(ListsUndoRedo.CanUndo());
-    SBRedo->setEnabled(ListsUndoRedo.CanRedo());
+    ShowUndoState();
     TPageControls& c = Pages[K(kind)];
     if (result.SwitchedToUserList)
         c.UserListButton->setChecked(true);

@@ -67,8 +67,7 @@ void TMaterialsEditorForm::Import1Click()
         return;
     }
     const TImportResult result = ApplyImport(*import, CurrentPosition());
-    SBUndo->setEnabled(ListsUndoRedo.CanUndo());
-    SBRedo->setEnabled(ListsUndoRedo.CanRedo());
+    ShowUndoState();
     if (result.List)
         ShowImportedList(result.Kind, *result.List, result.Row);
     // A full list takes no more records: the user is told how many stayed out.

@@ -181,8 +181,7 @@ void TMaterialsEditorForm::FormCreate()
 
     ListsUndoRedo.UndoCount = 0;
     ListsUndoRedo.RedoCount = 0;
-    SBUndo->setEnabled(false);
-    SBRedo->setEnabled(false);
+    ShowUndoState();
 
     for (int slot = 0; slot < 18; slot += 2) {
         DisplaySlots[static_cast<std::size_t>(slot)] = slot < 4 ? 0xFFFFFF : 0xFF0000;
@@ -487,8 +486,7 @@ void TMaterialsEditorForm::FormShow()
     SGFloorData->setCurrentCell(1, 3);
     ListsUndoRedo.LastFloorDataRow = 1;
     Pages[0].Grid->setFocus();
-    SBUndo->setEnabled(false);
-    SBRedo->setEnabled(false);
+    ShowUndoState();
 
     for (TLabeledEdit* e :
          {LESideADensity, LESideBDensity, LECoreDensity, LEGlazingSideADensity, LEGlazingSideBDensity,
@@ -813,8 +811,15 @@ void TMaterialsEditorForm::TFEPageControlChange()
 void TMaterialsEditorForm::PushUndo()
 {
     PushUndoState(ListsUndoRedo, EditorLists, CurrentPosition());
+    ShowUndoState();
+}
+
+void TMaterialsEditorForm::ShowUndoState()
+{
     SBUndo->setEnabled(ListsUndoRedo.CanUndo());
+    Undo1->setEnabled(ListsUndoRedo.CanUndo());
     SBRedo->setEnabled(ListsUndoRedo.CanRedo());
+    Redo1->setEnabled(ListsUndoRedo.CanRedo());
 }
 
 // --- commands
@@ -866,8 +871,7 @@ void TMaterialsEditorForm::UndoRedo(bool undo)
 {
     const auto position =
         undo ? UndoListsStep(ListsUndoRedo, EditorLists) : RedoListsStep(ListsUndoRedo, EditorLists);
-    SBUndo->setEnabled(ListsUndoRedo.CanUndo());
-    SBRedo->setEnabled(ListsUndoRedo.CanRedo());
+    ShowUndoState();
     if (!position)
         return;
     // Back to where the step was taken: its page, rows and inner pages.

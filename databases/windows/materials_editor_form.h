@@ -386,6 +386,8 @@ class TMaterialsEditorForm : public QDialog {
     int ViewLast(MEListCategory kind) const;
     int RecordIndex(MEListCategory kind, int row) const;
     void PushUndo();
+    // The undo and redo buttons and menu items offered when there is a step to take.
+    void ShowUndoState();
     TListPosition CurrentPosition() const;
     // After a command: the grids refreshed, the result's row selected and shown, a refusal told.
     void AfterEdit(MEListCategory kind, const TEditResult& result);

@@ -154,6 +154,7 @@ TCompositeTLForm::TCompositeTLForm(SettingsStore& settings, TCompositeWindowServ
     AskOpenFileName = [](QWidget* owner, const QString& name) {
         return QFileDialog::getOpenFileName(owner, QString(), name, "Orvel Composite data file (.crv) (*.crv)");
     };
+    ShowCloseDialog = [](TFmCompositeTLClose& dialog) { dialog.exec(); };
 
     // The window's own texts are the English ones until a language is applied.
     TInterfaceTexts texts;
@@ -597,8 +598,6 @@ void TCompositeTLForm::FormClose()
         dialog.FormActivate();
         if (ShowCloseDialog)
             ShowCloseDialog(dialog);
-        else
-            dialog.exec();
     }
     if (KeepCompositeData)
         return;
