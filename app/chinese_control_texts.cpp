@@ -231,9 +231,12 @@ void SetChineseReportDialogTexts(QWidget* window, const TInterfaceTexts& t)
 
 void SetChineseMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
 {
+    // The third panel's frame list keeps the texts it had: Chinese has no wording for it.
+    const KeptRadioGroupTexts thirdFrames(form, "RgFrameType3");
     auto* deltaL = form->findChild<TDeltaLChart*>("ChartDeltaLn");
     const QString deltaLFrequencyTitle = deltaL ? deltaL->FrequencyAxisTitle() : QString();
     SetEnglishMainWindowTexts(form, t);
+    thirdFrames.Restore();
     const ControlTexts c(form);
     // The covering chart names its value alone and keeps the frequency title it had.
     if (deltaL)
@@ -407,18 +410,18 @@ void SetChineseMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
         SetPointSize(c.Find(name), 9);
 }
 
-void SetChineseWindowTexts(QWidget* window)
+void SetChineseWindowTexts(QWidget* window, const TInterfaceTexts& t)
 {
     if (window->objectName() == QLatin1String("Form1"))
-        SetChineseMainWindowTexts(window, InterfaceTexts);
+        SetChineseMainWindowTexts(window, t);
     else if (window->objectName() == QLatin1String("OrvelSettings"))
-        SetChineseSettingsTexts(window, InterfaceTexts);
+        SetChineseSettingsTexts(window, t);
     else if (window->objectName() == QLatin1String("AboutBox"))
-        SetChineseAboutTexts(window, InterfaceTexts);
+        SetChineseAboutTexts(window, t);
     else if (window->objectName() == QLatin1String("CompositeTLForm"))
-        SetChineseCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
-    else if (!SetChineseDialogTexts(window, InterfaceTexts))
-        SetChineseReportDialogTexts(window, InterfaceTexts);
+        SetChineseCompositeTexts(window, t, EvaluationStandard != 0);
+    else if (!SetChineseDialogTexts(window, t))
+        SetChineseReportDialogTexts(window, t);
 }
 
 void SetChineseTexts()
@@ -426,7 +429,7 @@ void SetChineseTexts()
     SetChineseTableTexts(InterfaceTexts, CurrentLanguageSettings());
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
-        SetChineseWindowTexts(window);
+        SetChineseWindowTexts(window, InterfaceTexts);
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     for (QWidget* window : windows)
         if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {

@@ -25,6 +25,8 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -47,6 +49,15 @@ void TForm1::BuildCompositeCommands(QMenu* tools)
     CompositeTLCalculator1->setObjectName("CompositeTLCalculator1");
     connect(CompositeTLCalculator1, &QAction::triggered, this,
             [this] { Guarded([this] { compositespeedbuttonClick(); }); });
+    if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
+        compositespeedbutton = new QToolButton(bar);
+        compositespeedbutton->setObjectName("compositespeedbutton");
+        compositespeedbutton->setText("Composite");
+        compositespeedbutton->setToolTip("Composite TL Calculator");
+        bar->addWidget(compositespeedbutton);
+        connect(compositespeedbutton, &QToolButton::clicked, this,
+                [this] { Guarded([this] { compositespeedbuttonClick(); }); });
+    }
     AddtoCompositeTLCalculator1 = tools->addAction("Add to Composite TL Calculator");
     AddtoCompositeTLCalculator1->setObjectName("AddtoCompositeTLCalculator1");
     connect(AddtoCompositeTLCalculator1, &QAction::triggered, this, [this] { Guarded([this] { compositetlClick(); }); });

@@ -5,6 +5,7 @@
 #include "app/dialog_fields.h"
 #include "app/french_dialog_texts.h"
 #include "app/german_dialog_texts.h"
+#include "app/hungarian_control_texts.h"
 #include "app/language_switch.h"
 #include "app/polish_dialog_texts.h"
 #include "app/swedish_dialog_texts.h"
@@ -159,7 +160,11 @@ void ApplyElementDialogTexts(QWidget* dialog)
 
 TPanelDimensionsTexts PanelDimensionsTexts()
 {
-    switch (Language & 0x7F) {
+    // Hungarian has no wording for them: the complete language beneath it speaks.
+    std::uint8_t language = Language & 0x7F;
+    if (language == HungarianLanguage)
+        language = InterfaceTexts.FullLanguage.value_or(0);
+    switch (language) {
     case 1:
         return FrenchPanelDimensionsTexts();
     case 2:

@@ -2,8 +2,11 @@
 #include "app/french_dialog_texts.h"
 
 #include "app/about_box.h"
+#include "app/delta_l_chart.h"
 #include "app/language_switch.h"
 #include "app/settings_dialog.h"
+
+#include "reports/pdf_dialog.h"
 
 #include "engine/construction_state.h"
 #include "engine/program_state.h"
@@ -125,6 +128,9 @@ void SetFrenchMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     // table; the French literals follow.
     SetEnglishMainWindowTexts(form, t);
     const ControlTexts c(form);
+    // The covering chart names its value without a unit.
+    if (auto* deltaL = form->findChild<TDeltaLChart*>("ChartDeltaLn"))
+        deltaL->SetAxisTitles(Q(t.txtReductionImpactSound), deltaL->FrequencyAxisTitle());
 
     // Panels and layers. The category list's position is the category value.
     const QStringList categories = {"Toutes",          "Plâtres",          "Bétons / Maçonneries",
@@ -324,6 +330,7 @@ void SetFrenchSettingsTexts(QWidget* dialog, const TInterfaceTexts& t)
     const ControlTexts c(dialog);
     dialog->setWindowTitle("Paramètres");
     c.Caption("Applybutton", "Appliquer");
+    c.Label("RainCustomAreaLabelEdit", Q(t.txtArea2));
     c.Caption("Calculationsheet", "Calcul");
     c.Caption("Unitsheet", "Unités");
     c.Caption("Generalsheet", Q(t.txtGeneral));
@@ -415,6 +422,21 @@ void SetFrenchAboutTexts(QWidget* box, const TInterfaceTexts& t)
     c.Caption("GbUpdates", "Mises à jour");
 }
 
+void SetFrenchReportDialogTexts(QWidget* window, const TInterfaceTexts& t)
+{
+    SetEnglishReportDialogTexts(window, t);
+    const ControlTexts c(window);
+    const QString name = window->objectName();
+    if (name == QLatin1String("Form4"))
+        window->setWindowTitle("Aperçu avant impression");
+    if (name != QLatin1String("PDFDialog") && name != QLatin1String("CtlPDFDialog"))
+        return;
+    window->setWindowTitle("Exporter en PDF");
+    c.Caption("Label1", "Nom du fichier");
+    c.Caption("SaveandPDF2", Q(t.txtSavePDF));
+    c.Caption("CancelBtn", "Annuler");
+}
+
 void SetFrenchCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm)
 {
     // Most of the calculator's texts are table entries: the English routine puts the
@@ -441,18 +463,18 @@ void SetFrenchCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm)
     }
 }
 
-void SetFrenchWindowTexts(QWidget* window)
+void SetFrenchWindowTexts(QWidget* window, const TInterfaceTexts& t)
 {
     if (window->objectName() == QLatin1String("Form1"))
-        SetFrenchMainWindowTexts(window, InterfaceTexts);
+        SetFrenchMainWindowTexts(window, t);
     else if (window->objectName() == QLatin1String("OrvelSettings"))
-        SetFrenchSettingsTexts(window, InterfaceTexts);
+        SetFrenchSettingsTexts(window, t);
     else if (window->objectName() == QLatin1String("AboutBox"))
-        SetFrenchAboutTexts(window, InterfaceTexts);
+        SetFrenchAboutTexts(window, t);
     else if (window->objectName() == QLatin1String("CompositeTLForm"))
-        SetFrenchCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
-    else
-        SetFrenchDialogTexts(window, InterfaceTexts);
+        SetFrenchCompositeTexts(window, t, EvaluationStandard != 0);
+    else if (!SetFrenchDialogTexts(window, t))
+        SetFrenchReportDialogTexts(window, t);
 }
 
 void SetFrenchTexts()
@@ -460,7 +482,7 @@ void SetFrenchTexts()
     SetFrenchTableTexts(InterfaceTexts, CurrentLanguageSettings());
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
-        SetFrenchWindowTexts(window);
+        SetFrenchWindowTexts(window, InterfaceTexts);
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     for (QWidget* window : windows)
         if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {

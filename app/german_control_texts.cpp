@@ -327,18 +327,18 @@ void SetGermanMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("LbFreqRange", "Freq.-bereich");
 }
 
-void SetGermanWindowTexts(QWidget* window)
+void SetGermanWindowTexts(QWidget* window, const TInterfaceTexts& t)
 {
     if (window->objectName() == QLatin1String("Form1"))
-        SetGermanMainWindowTexts(window, InterfaceTexts);
+        SetGermanMainWindowTexts(window, t);
     else if (window->objectName() == QLatin1String("CompositeTLForm"))
-        SetGermanCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
+        SetGermanCompositeTexts(window, t, EvaluationStandard != 0);
     else if (window->objectName() == QLatin1String("OrvelSettings"))
-        SetGermanSettingsTexts(window, InterfaceTexts);
+        SetGermanSettingsTexts(window, t);
     else if (window->objectName() == QLatin1String("AboutBox"))
-        SetGermanAboutTexts(window, InterfaceTexts);
-    else if (!SetGermanDialogTexts(window, InterfaceTexts))
-        SetGermanReportDialogTexts(window, InterfaceTexts);
+        SetGermanAboutTexts(window, t);
+    else if (!SetGermanDialogTexts(window, t))
+        SetGermanReportDialogTexts(window, t);
 }
 
 void SetGermanTexts()
@@ -352,7 +352,7 @@ void SetGermanTexts()
     SetGermanTableTexts(InterfaceTexts, settings);
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
-        SetGermanWindowTexts(window);
+        SetGermanWindowTexts(window, InterfaceTexts);
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     for (QWidget* window : windows)
         if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {

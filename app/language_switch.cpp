@@ -5,6 +5,7 @@
 #include "app/chinese_control_texts.h"
 #include "app/controls.h"
 #include "app/delta_l_chart.h"
+#include "app/dialog_fields.h"
 #include "app/editor_window_texts.h"
 #include "app/element_dialog_texts.h"
 #include "app/french_control_texts.h"
@@ -22,7 +23,13 @@
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/program_state.h"
+#include "languages/chinese_texts.h"
 #include "languages/english_texts.h"
+#include "languages/french_texts.h"
+#include "languages/german_texts.h"
+#include "languages/polish_texts.h"
+#include "languages/spanish_texts.h"
+#include "languages/swedish_texts.h"
 #include "tools/auralisation_windows/audio_source_form.h"
 #include "tools/auralisation_windows/receiver_properties_form.h"
 #include "tools/windows/composite_tl_texts.h"
@@ -110,6 +117,12 @@ void ControlTexts::Hint(const QString& name, const QString& text) const
         widget->setToolTip(text);
 }
 
+void ControlTexts::Label(const QString& name, const QString& text) const
+{
+    if (QLabel* label = EditLabel(qobject_cast<QLineEdit*>(Find(name))))
+        label->setText(text);
+}
+
 void ControlTexts::Item(const QString& name, int index, const QString& text) const
 {
     QObject* o = Find(name);
@@ -127,6 +140,36 @@ void ControlTexts::Item(const QString& name, int index, const QString& text) con
         if (index < pages->count())
             pages->setTabText(index, text);
     }
+}
+
+KeptRadioGroupTexts::KeptRadioGroupTexts(QWidget* window, const QString& name)
+    : KeptRadioGroupTexts(window, name, {})
+{
+    if (!group_)
+        return;
+    caption_ = group_->title();
+    for (int i = 0; i < group_->Count(); ++i)
+        items_.emplace_back(i, group_->ItemText(i));
+}
+
+KeptRadioGroupTexts::KeptRadioGroupTexts(QWidget* window, const QString& name, std::vector<int> items)
+    : group_(window->findChild<TRadioGroup*>(name))
+{
+    if (!group_)
+        return;
+    for (int item : items)
+        if (item < group_->Count())
+            items_.emplace_back(item, group_->ItemText(item));
+}
+
+void KeptRadioGroupTexts::Restore() const
+{
+    if (!group_)
+        return;
+    if (caption_)
+        group_->setTitle(*caption_);
+    for (const auto& [item, text] : items_)
+        group_->SetItemText(item, text);
 }
 
 namespace {
@@ -406,6 +449,7 @@ void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     for (const auto& [name, text] : hints)
         c.Hint(name, text);
     c.Hint("SbSettings", Q(t.txtSettings));
+    c.Hint("SbHelp", "Help");
     for (int n = 1; n <= 7; ++n)
         c.Hint("BBCompositeTLCalc" + N(n), "Add current TL to Composite TL Calculator");
 
@@ -466,32 +510,61 @@ static void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t)
 
 namespace {
 
-// The window routine of a complete language, over the English texts already in place.
-void SetFullLanguageWindowTexts(QWidget* window, std::uint8_t language)
+// The table texts of a complete language over those already in `table`.
+void SetFullLanguageTableTexts(TInterfaceTexts& table, std::uint8_t language,
+                               const LanguageSettings& settings)
 {
     switch (language) {
     case 1:
-        SetFrenchWindowTexts(window);
+        SetFrenchTableTexts(table, settings);
         break;
     case 2:
-        SetGermanWindowTexts(window);
+        SetGermanTableTexts(table, settings);
         break;
     case 3:
-        SetSpanishWindowTexts(window);
+        SetSpanishTableTexts(table, settings);
         break;
     case 4:
-        SetSwedishWindowTexts(window);
+        SetSwedishTableTexts(table, settings);
         break;
     case 5:
-        SetPolishWindowTexts(window);
+        SetPolishTableTexts(table, settings);
         break;
     case 6:
-        SetChineseWindowTexts(window);
+        SetChineseTableTexts(table, settings);
         break;
     default:
         break;
     }
-    SetEditorWindowLanguageTexts(window, language, InterfaceTexts);
+}
+
+// The window routine of a complete language over the English texts already in place, with
+// the table entries taken from `t`.
+void SetFullLanguageWindowTexts(QWidget* window, std::uint8_t language, const TInterfaceTexts& t)
+{
+    switch (language) {
+    case 1:
+        SetFrenchWindowTexts(window, t);
+        break;
+    case 2:
+        SetGermanWindowTexts(window, t);
+        break;
+    case 3:
+        SetSpanishWindowTexts(window, t);
+        break;
+    case 4:
+        SetSwedishWindowTexts(window, t);
+        break;
+    case 5:
+        SetPolishWindowTexts(window, t);
+        break;
+    case 6:
+        SetChineseWindowTexts(window, t);
+        break;
+    default:
+        break;
+    }
+    SetEditorWindowLanguageTexts(window, language, t);
 }
 
 } // namespace
@@ -505,16 +578,20 @@ void SetLanguageWindowTexts(QWidget* window)
     }
     // English first, from the English wording of the table, so a text the language in use
     // leaves out reads English here as after a switch.
-    TInterfaceTexts english = InterfaceTexts;
-    SetEnglishTableTexts(english, CurrentLanguageSettings());
-    SetEnglishWindowTexts(window, english);
-    // Hungarian lies over the complete language beneath it, as on the windows already open.
-    if (language == HungarianLanguage) {
-        SetFullLanguageWindowTexts(window, InterfaceTexts.FullLanguage.value_or(0));
-        SetHungarianWindowTexts(window);
-    } else {
-        SetFullLanguageWindowTexts(window, language);
+    const LanguageSettings settings = CurrentLanguageSettings();
+    TInterfaceTexts table = InterfaceTexts;
+    SetEnglishTableTexts(table, settings);
+    SetEnglishWindowTexts(window, table);
+    if (language != HungarianLanguage) {
+        SetFullLanguageWindowTexts(window, language, InterfaceTexts);
+        return;
     }
+    // Hungarian lies over the complete language beneath it, as on the windows already open:
+    // that language's texts come from its own table, not from the words Hungarian replaced.
+    const std::uint8_t beneath = InterfaceTexts.FullLanguage.value_or(0);
+    SetFullLanguageTableTexts(table, beneath, settings);
+    SetFullLanguageWindowTexts(window, beneath, table);
+    SetHungarianWindowTexts(window);
 }
 
 void SetEnglishTexts()

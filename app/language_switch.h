@@ -7,9 +7,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class QObject;
 class QWidget;
+class TRadioGroup;
 
 // Applies interface language `index` (its low seven bits: 0 English, 1 French, 2 German,
 // 3 Spanish, 4 Swedish, 5 Polish, 6 Traditional Chinese, 7 Hungarian): fills the interface
@@ -44,10 +48,28 @@ class ControlTexts {
     // a page's tab text, a window's title.
     void Caption(const QString& name, const QString& text) const;
     void Hint(const QString& name, const QString& text) const;
+    // The label of a labelled edit.
+    void Label(const QString& name, const QString& text) const;
     // Replaces the text of a list, radio-group or tab item at a position; the position
     // just past the last item appends.
     void Item(const QString& name, int index, const QString& text) const;
 
   private:
     QHash<QString, QObject*> controls_;
+};
+
+// The texts of a radio group as they stand, put back after a routine that rewrites them:
+// the texts a language leaves as the language before it left them.
+class KeptRadioGroupTexts {
+  public:
+    // The caption and every item.
+    KeptRadioGroupTexts(QWidget* window, const QString& name);
+    // Only the items at these positions.
+    KeptRadioGroupTexts(QWidget* window, const QString& name, std::vector<int> items);
+    void Restore() const;
+
+  private:
+    TRadioGroup* group_;
+    std::optional<QString> caption_;
+    std::vector<std::pair<int, QString>> items_;
 };

@@ -12,6 +12,7 @@
 #include "app/qt_settings_store.h"
 #include "app/results_chart.h"
 #include "app/search_prompt.h"
+#include "app/tool_bar_pictures.h"
 #include "app/window_placement.h"
 
 #include "engine/calculation_core.h"
@@ -60,6 +61,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -187,6 +189,7 @@ TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string lo
     ConnectHandlers();
     FormCreate();
     BuildOutdoorIndoorCalculator();
+    SetToolBarPictures(findChild<QToolBar*>("ToolBar1"));
 }
 
 TForm1::~TForm1() = default;

@@ -452,6 +452,7 @@ class TForm1 : public QMainWindow {
         AskCompositeArea;
     QAction* CompositeTLCalculator1 = nullptr;
     QAction* AddtoCompositeTLCalculator1 = nullptr;
+    QToolButton* compositespeedbutton = nullptr; // the tool button that opens it
     // The cross-section (draw_partition.cpp): the last step of every calculation draws the
     // construction into PictureWindow; the drawing keeps the bounds, copy rectangle,
     // receiving face and depth that the picking, copy and report commands read.

@@ -57,35 +57,6 @@ QString N(int n)
     return QString::number(n);
 }
 
-// The items and caption of a radio group, to be put back after a routine that rewrites them.
-class KeptGroupTexts {
-  public:
-    KeptGroupTexts(QWidget* form, const QString& name, std::vector<int> items)
-        : group_(form->findChild<TRadioGroup*>(name))
-    {
-        if (!group_)
-            return;
-        caption_ = group_->title();
-        for (int item : items)
-            if (item < group_->Count())
-                items_.emplace_back(item, group_->ItemText(item));
-    }
-    void Restore(bool caption) const
-    {
-        if (!group_)
-            return;
-        if (caption)
-            group_->setTitle(caption_);
-        for (const auto& [item, text] : items_)
-            group_->SetItemText(item, text);
-    }
-
-  private:
-    TRadioGroup* group_;
-    QString caption_;
-    std::vector<std::pair<int, QString>> items_;
-};
-
 void SetPolishCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm)
 {
     SetEnglishCompositeTexts(form, t, astm);
@@ -108,7 +79,7 @@ void SetPolishCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm)
             axis->setTitleFont(font);
         }
     c.Caption("Savez1", Q(t.txtSaveCopy));
-    c.Hint("savespeedbutton", Q(t.txtSaveCopy));
+    c.Hint("CTLoctaveSG", "Dane mogą być wprowadzane ręcznie, z wyjątkiem 1/3 oktawy");
     if (astm) {
         c.Hint("LbFreqRange", " ");
         c.Hint("LbCtr", " ");
@@ -140,7 +111,7 @@ void SetPolishSettingsTexts(QWidget* dialog, const TInterfaceTexts& t)
     c.Caption("RgFlankingLW", "Lekka");
     c.Caption("RgFlankingMasonry", "Murowana");
     c.Caption("GBMaterislUserLists", "Pliki użytkownika");
-    c.Caption("RainCustomAreaLabelEdit", "Powierzchnia");
+    c.Label("RainCustomAreaLabelEdit", "Powierzchnia");
     c.Item("ChooseUnitsRadioGroup", 0, "Metryczne (kg, mm)");
     c.Item("ChooseUnitsRadioGroup", 1, "Angielskie (cale, funty)");
     c.Item("Evaluationradiogroup", 0, " ISO717 (Rw, Ln, w)");
@@ -310,16 +281,15 @@ void SetPolishOutdoorIndoorTexts(TFmIndoorOutDoorCalc& w, const TInterfaceTexts&
 
 void SetPolishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
 {
-    const KeptGroupTexts keptFrames3(form, "RgFrameType3",
-                                     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
-    const KeptGroupTexts keptFrames1(form, "RgFrameType1", {14, 16});
-    const KeptGroupTexts keptFrames2(form, "RgFrameType2", {14, 16});
+    const KeptRadioGroupTexts keptFrames3(form, "RgFrameType3");
+    const KeptRadioGroupTexts keptFrames1(form, "RgFrameType1", {14, 16});
+    const KeptRadioGroupTexts keptFrames2(form, "RgFrameType2", {14, 16});
     const ControlTexts c(form);
     // The third stud-spacing label keeps its text too.
     auto* studSpacing3 = qobject_cast<QLabel*>(c.Find("LbStudToStud3"));
     const QString keptStudSpacing3 = studSpacing3 ? studSpacing3->text() : QString();
     SetEnglishMainWindowTexts(form, t);
-    keptFrames3.Restore(true);
+    keptFrames3.Restore();
     if (studSpacing3)
         studSpacing3->setText(keptStudSpacing3);
 
@@ -358,8 +328,8 @@ void SetPolishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     for (const char* name : {"RgFrameType1", "RgFrameType2"})
         for (const auto& [item, text] : frames)
             c.Item(name, item, text);
-    keptFrames1.Restore(false);
-    keptFrames2.Restore(false);
+    keptFrames1.Restore();
+    keptFrames2.Restore();
     c.Caption("FramePage", "Obramowanie 1");
     c.Caption("TsFrame2", "Obramowanie 2");
 
@@ -524,18 +494,18 @@ void SetPolishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
         }
 }
 
-void SetPolishWindowTexts(QWidget* window)
+void SetPolishWindowTexts(QWidget* window, const TInterfaceTexts& t)
 {
     if (window->objectName() == QLatin1String("Form1"))
-        SetPolishMainWindowTexts(window, InterfaceTexts);
+        SetPolishMainWindowTexts(window, t);
     else if (window->objectName() == QLatin1String("CompositeTLForm"))
-        SetPolishCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
+        SetPolishCompositeTexts(window, t, EvaluationStandard != 0);
     else if (window->objectName() == QLatin1String("OrvelSettings"))
-        SetPolishSettingsTexts(window, InterfaceTexts);
+        SetPolishSettingsTexts(window, t);
     else if (window->objectName() == QLatin1String("AboutBox"))
-        SetPolishAboutTexts(window, InterfaceTexts);
-    else if (!SetPolishDialogTexts(window, InterfaceTexts))
-        SetPolishReportDialogTexts(window, InterfaceTexts);
+        SetPolishAboutTexts(window, t);
+    else if (!SetPolishDialogTexts(window, t))
+        SetPolishReportDialogTexts(window, t);
 }
 
 void SetPolishTexts()
@@ -543,7 +513,7 @@ void SetPolishTexts()
     SetPolishTableTexts(InterfaceTexts, CurrentLanguageSettings());
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
-        SetPolishWindowTexts(window);
+        SetPolishWindowTexts(window, InterfaceTexts);
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     for (QWidget* window : windows)
         if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {

@@ -131,7 +131,7 @@ void MaterialTexts(QWidget* dialog, const TInterfaceTexts& t)
     for (const char* name : {"BtLeaf1Texture", "BtCoreTexture", "BtLeaf2Texture"})
         c.Caption(name, Q(t.txtTexture) + "...");
     c.Caption("BbOk", Q(t.txtOK));
-    c.Caption("BbHelp", "Pomoc ");
+    c.Caption("BbHelp", "&Pomoc"); // with its access key
     c.Caption("BbCancel", Q(t.txtCancel));
     c.Caption("LeCoreThicknessPropsLabel", Q(t.txtThickness));
     c.Caption("LeCoreDensityPropsLabel", "Gęstość rdzenia");

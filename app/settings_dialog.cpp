@@ -1,6 +1,7 @@
 #include "app/settings_dialog.h"
 
 #include "app/controls.h"
+#include "app/dialog_fields.h"
 #include "app/language_switch.h"
 #include "app/program_settings.h"
 #include "widgets/message_box.h"
@@ -190,7 +191,12 @@ QWidget* TOrvelSettings::BuildRoofPage()
     RainCustomAreaLabelEdit->setObjectName("RainCustomAreaLabelEdit");
     RainCustomAreaLabelEdit->setMaximumWidth(90);
     RainCustomAreaLabelEdit->setAlignment(Qt::AlignRight);
+    // The custom area's caption, the edit's own label.
+    auto* areaCaption = new QLabel(QStringLiteral("Area"), page);
+    areaCaption->setObjectName("RainCustomAreaCaption");
+    areaCaption->setBuddy(RainCustomAreaLabelEdit);
     auto* area = new QHBoxLayout;
+    area->addWidget(areaCaption);
     area->addWidget(RainCustomAreaLabelEdit);
     area->addWidget(RainCustomAreaLabel);
     area->addStretch();
@@ -510,6 +516,8 @@ void TOrvelSettings::UpdateISORainArea()
     const bool custom = choices_.RainAreaChoice == 2;
     RainCustomAreaLabel->setEnabled(custom);
     RainCustomAreaLabelEdit->setEnabled(custom);
+    if (QLabel* caption = EditLabel(RainCustomAreaLabelEdit))
+        caption->setEnabled(custom);
     // Shown rounded; read back only when the user changed it, so the area keeps its value.
     ShowValue(RainCustomAreaLabelEdit,
               ShowNumber(RainAreaInUse(choices_, partition_) * DimensionFactor * DimensionFactor));
@@ -777,6 +785,7 @@ void SetEnglishSettingsTexts(QWidget* dialog, const TInterfaceTexts& t)
     c.Item("ISORainAreaRadioGroup", 0, Q(t.txtLaboratoryRainfallISO14018 + " " + t.txtArea2));
     c.Item("ISORainAreaRadioGroup", 1, Q(t.txtRoof + " " + t.txtArea2));
     c.Item("ISORainAreaRadioGroup", 2, Q(t.txtCustom));
+    c.Label("RainCustomAreaLabelEdit", "Area");
     c.Caption("RainCustomAreaLabel", Q(t.txtUnitArea));
     c.Caption("CustomLogoGroupBox", QString());
     c.Caption("CbUseCustomLogo", "Use Custom Logo");

@@ -57,27 +57,6 @@ QString N(int n)
     return QString::number(n);
 }
 
-// A radio group's caption followed by its items.
-QStringList RadioGroupTexts(const TRadioGroup* group)
-{
-    QStringList texts;
-    if (!group)
-        return texts;
-    texts << group->title();
-    for (int i = 0; i < group->Count(); ++i)
-        texts << group->ItemText(i);
-    return texts;
-}
-
-void RestoreRadioGroupTexts(TRadioGroup* group, const QStringList& texts)
-{
-    if (!group || texts.isEmpty())
-        return;
-    group->setTitle(texts[0]);
-    for (int i = 1; i < texts.size(); ++i)
-        group->SetItemText(i - 1, texts[i]);
-}
-
 void SetSpanishReportDialogTexts(QWidget* window, const TInterfaceTexts& t)
 {
     SetEnglishReportDialogTexts(window, t);
@@ -350,11 +329,10 @@ void SetSpanishMainWindowWording(const ControlTexts& c, const TInterfaceTexts& t
 void SetSpanishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
 {
     // The third panel's frame list keeps the texts it had: Spanish has no wording for it.
-    const ControlTexts c(form);
-    auto* thirdFrames = qobject_cast<TRadioGroup*>(c.Find("RgFrameType3"));
-    const QStringList thirdFrameTexts = RadioGroupTexts(thirdFrames);
+    const KeptRadioGroupTexts thirdFrames(form, "RgFrameType3");
     SetEnglishMainWindowTexts(form, t);
-    RestoreRadioGroupTexts(thirdFrames, thirdFrameTexts);
+    thirdFrames.Restore();
+    const ControlTexts c(form);
     SetSpanishMainWindowWording(c, t);
 
     // Panels and layers. The category list's position is the category value.
@@ -571,18 +549,18 @@ void SetSpanishCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm
     }
 }
 
-void SetSpanishWindowTexts(QWidget* window)
+void SetSpanishWindowTexts(QWidget* window, const TInterfaceTexts& t)
 {
     if (window->objectName() == QLatin1String("Form1"))
-        SetSpanishMainWindowTexts(window, InterfaceTexts);
+        SetSpanishMainWindowTexts(window, t);
     else if (window->objectName() == QLatin1String("OrvelSettings"))
-        SetSpanishSettingsTexts(window, InterfaceTexts);
+        SetSpanishSettingsTexts(window, t);
     else if (window->objectName() == QLatin1String("AboutBox"))
-        SetSpanishAboutTexts(window, InterfaceTexts);
+        SetSpanishAboutTexts(window, t);
     else if (window->objectName() == QLatin1String("CompositeTLForm"))
-        SetSpanishCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
-    else if (!SetSpanishDialogTexts(window, InterfaceTexts))
-        SetSpanishReportDialogTexts(window, InterfaceTexts);
+        SetSpanishCompositeTexts(window, t, EvaluationStandard != 0);
+    else if (!SetSpanishDialogTexts(window, t))
+        SetSpanishReportDialogTexts(window, t);
 }
 
 void SetSpanishTexts()
@@ -590,7 +568,7 @@ void SetSpanishTexts()
     SetSpanishTableTexts(InterfaceTexts, CurrentLanguageSettings());
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
-        SetSpanishWindowTexts(window);
+        SetSpanishWindowTexts(window, InterfaceTexts);
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     for (QWidget* window : windows)
         if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {

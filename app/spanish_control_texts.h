@@ -7,8 +7,8 @@ class QWidget;
 // The Spanish texts: the table, then every window. The switch applies English first, so
 // whatever Spanish has no wording for reads English.
 void SetSpanishTexts();
-// The Spanish texts of one window, from the table as it stands.
-void SetSpanishWindowTexts(QWidget* window);
+// The Spanish texts of one window, with the table entries taken from `t` (which holds the Spanish table).
+void SetSpanishWindowTexts(QWidget* window, const TInterfaceTexts& t);
 
 // The Spanish texts of the main window's, the settings dialog's, the about box's and
 // the composite calculator's controls, taken from `t` where they are table entries.

@@ -156,7 +156,7 @@ void MaterialTexts(QWidget* dialog, const TInterfaceTexts& t)
         c.Caption(name, Q(t.txtTexture) + "...");
     c.Caption("LBMaterialProfileName", Q(t.txtProfile));
     c.Caption("BbOk", Q(t.txtOK));
-    c.Caption("BbHelp", Q(t.txtHelp2));
+    c.Caption("BbHelp", "&Ayuda"); // with its access key
     c.Caption("BbCancel", Q(t.txtCancel));
     c.Caption("LeCoreThicknessPropsLabel", Q(t.txtThickness));
     c.Caption("LeCoreDensityPropsLabel", "Densidad del núcleo");
@@ -165,7 +165,7 @@ void MaterialTexts(QWidget* dialog, const TInterfaceTexts& t)
 
 void SearchPromptTexts(QWidget* prompt, const TInterfaceTexts& t)
 {
-    prompt->setWindowTitle("Buscar texto");
+    prompt->setWindowTitle("Search String"); // Spanish keeps the English title
     const ControlTexts c(prompt);
     c.Caption("LbSearchString", "Introduzca el texto");
     c.Caption("OKBtn", Q(t.txtOK));

@@ -2,6 +2,7 @@
 #include "app/swedish_dialog_texts.h"
 
 #include "app/about_box.h"
+#include "app/delta_l_chart.h"
 #include "app/language_switch.h"
 #include "app/program_settings.h"
 #include "app/settings_dialog.h"
@@ -147,7 +148,16 @@ void SetSwedishOutdoorIndoorTexts(TFmIndoorOutDoorCalc& w, const TInterfaceTexts
 
 void SetSwedishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
 {
+    // The third panel's frame list keeps the texts it had, and the covering chart its
+    // frequency title: Swedish has no wording for them.
+    const KeptRadioGroupTexts thirdFrames(form, "RgFrameType3");
+    auto* deltaL = form->findChild<TDeltaLChart*>("ChartDeltaLn");
+    const QString deltaLFrequencyTitle = deltaL ? deltaL->FrequencyAxisTitle() : QString();
     SetEnglishMainWindowTexts(form, t);
+    thirdFrames.Restore();
+    // The covering chart names its value alone, without a unit.
+    if (deltaL)
+        deltaL->SetAxisTitles(Q(t.txtReductionImpactSound), deltaLFrequencyTitle);
     const ControlTexts c(form);
 
     // Panels and layers: only panel 1's category lists, with their trailing Z, and not item 7.
@@ -225,18 +235,18 @@ void SetSwedishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
     c.Caption("Label1", "Anteckningar");
 }
 
-void SetSwedishWindowTexts(QWidget* window)
+void SetSwedishWindowTexts(QWidget* window, const TInterfaceTexts& t)
 {
     if (window->objectName() == QLatin1String("Form1"))
-        SetSwedishMainWindowTexts(window, InterfaceTexts);
+        SetSwedishMainWindowTexts(window, t);
     else if (window->objectName() == QLatin1String("CompositeTLForm"))
-        SetSwedishCompositeTexts(window, InterfaceTexts, EvaluationStandard != 0);
+        SetSwedishCompositeTexts(window, t, EvaluationStandard != 0);
     else if (window->objectName() == QLatin1String("OrvelSettings"))
-        SetSwedishSettingsTexts(window, InterfaceTexts);
+        SetSwedishSettingsTexts(window, t);
     else if (window->objectName() == QLatin1String("AboutBox"))
-        SetSwedishAboutTexts(window, InterfaceTexts);
-    else if (!SetSwedishDialogTexts(window, InterfaceTexts))
-        SetSwedishReportDialogTexts(window, InterfaceTexts);
+        SetSwedishAboutTexts(window, t);
+    else if (!SetSwedishDialogTexts(window, t))
+        SetSwedishReportDialogTexts(window, t);
 }
 
 void SetSwedishTexts()
@@ -250,7 +260,7 @@ void SetSwedishTexts()
     SetSwedishTableTexts(InterfaceTexts, settings);
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
-        SetSwedishWindowTexts(window);
+        SetSwedishWindowTexts(window, InterfaceTexts);
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     for (QWidget* window : windows)
         if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {

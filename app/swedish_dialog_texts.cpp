@@ -152,7 +152,7 @@ void MaterialTexts(QWidget* dialog, const TInterfaceTexts& t)
     for (const char* name : {"BtLeaf1Texture", "BtLeaf2Texture"})
         c.Caption(name, Q(t.txtTexture) + "...");
     c.Caption("BbOk", Q(t.txtOK));
-    c.Caption("BbHelp", Q(t.txtHelp2));
+    c.Caption("BbHelp", "&Hjälp"); // with its access key
     c.Caption("BbCancel", Q(t.txtCancel));
     c.Caption("LeCoreThicknessPropsLabel", Q(t.txtThickness));
 }

@@ -280,3 +280,23 @@ TEST_F(EditorLanguageTest, EveryLabelAndButtonOfTheEditorHoldsItsTextInEveryLang
         }
     }
 }
+
+// Hungarian does not translate the editor: one opened after French then Hungarian shows
+// the French texts, not the Hungarian entries of the table the French routine reads.
+TEST_F(EditorLanguageTest, HungarianLeavesAnEditorOpenedLaterInTheLanguageBeneath)
+{
+    std::map<QString, QString> french;
+    Switch(1);
+    {
+        TMaterialsEditorForm editor(settings, window.get());
+        SetLanguageEditorWindows(&editor);
+        french = OwnTexts(&editor);
+    }
+    Switch(7);
+    TMaterialsEditorForm editor(settings, window.get());
+    SetLanguageEditorWindows(&editor);
+    const std::map<QString, QString> texts = OwnTexts(&editor);
+    for (const auto& [key, text] : french) {
+        EXPECT_EQ(Text(texts, key), text) << key.toStdString();
+    }
+}

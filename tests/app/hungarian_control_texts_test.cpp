@@ -3,35 +3,36 @@
 
 #include "language_window_fixture.h"
 
+#include "app/about_box.h"
 #include "app/absorber_dialog.h"
 #include "app/dialog_fields.h"
+#include "app/element_dialog_texts.h"
+#include "app/joist_dialog.h"
+#include "app/leak_dialogs.h"
+#include "app/material_dialog.h"
+#include "app/partition_dialog.h"
 #include "app/results_chart.h"
+#include "app/settings_dialog.h"
 
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
+#include "engine/leak_models.h"
 #include "engine/program_state.h"
 
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
 class HungarianWindowTest : public LanguageWindowTest {
   protected:
-    void TearDown() override
-    {
-        Language = 0;
-        LanguageWindowTest::TearDown();
-    }
-    // Switches the way the settings dialog does: the language first, then the texts.
-    void Switch(std::uint8_t language)
-    {
-        Language = language;
-        ChangeLanguage(language);
-    }
     // The state of a fresh start: an empty table but for the unit labels.
     void FreshStart()
     {
@@ -187,4 +188,54 @@ TEST_F(HungarianWindowTest, PolishBeneathStaysPolish)
     EXPECT_EQ(window->PcPanelLayer[0]->tabText(1), " Warstwa 2");
     EXPECT_EQ(InterfaceTexts.AccuracyTexts[0], "Estimated Accuracy Good");
     EXPECT_TRUE(LanguageAvailable(7));
+}
+
+// The dialogs Hungarian does not translate, opened after French then Hungarian, show what
+// they show after French alone: the French words, not the Hungarian entries of the table
+// that the French routine copies into them (layer, thickness, properties, version…).
+// A few labels are composed by the dialog itself as it opens, from the table as it stands:
+// those read the Hungarian entries, as every message does.
+TEST_F(HungarianWindowTest, DialogsOpenedLaterKeepTheLanguageBeneath)
+{
+    const std::set<QString> composedOnOpening = {"lbcoretype.caption", "stmaterialtype.caption",
+                                                 "joistdepthlabel.caption", "joistwidthlabel.caption",
+                                                 "joistlengthlabel.caption"};
+    using Make = std::function<std::unique_ptr<QWidget>()>;
+    const std::pair<const char*, Make> dialogs[] = {
+        {"material",
+         [this] {
+             return std::make_unique<TFmMaterial>(window->Construction.Panels[0], TMaterialDialogContext{});
+         }},
+        {"joist", [] { return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{}); }},
+        {"partition", [] { return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}); }},
+        {"aperture",
+         [] { return std::make_unique<TApertureform>([] { return GompertsModel; }, TDialogServices{}); }},
+        {"about", [this] { return std::make_unique<TAboutBox>(settings, 1, window.get()); }},
+        {"settings", [this] { return std::make_unique<TOrvelSettings>(settings, window.get()); }},
+    };
+    for (std::uint8_t beneath : {std::uint8_t{1}, std::uint8_t{5}}) {
+        Switch(beneath);
+        std::vector<std::map<QString, QString>> alone;
+        for (const auto& [name, make] : dialogs) {
+            const std::unique_ptr<QWidget> dialog = make();
+            alone.push_back(WindowTexts(dialog.get()));
+            alone.back()["title"] = dialog->windowTitle();
+        }
+        const TPanelDimensionsTexts notes = PanelDimensionsTexts();
+        Switch(7);
+        for (std::size_t d = 0; d < std::size(dialogs); ++d) {
+            SCOPED_TRACE(std::string(dialogs[d].first) + " after language " + std::to_string(beneath));
+            const std::unique_ptr<QWidget> dialog = dialogs[d].second();
+            std::map<QString, QString> texts = WindowTexts(dialog.get());
+            texts["title"] = dialog->windowTitle();
+            for (const auto& [key, text] : alone[d])
+                if (!composedOnOpening.count(key)) {
+                    EXPECT_EQ(Text(texts, key), text) << key.toStdString();
+                }
+        }
+        // The partition dialog's notes on Sewell's correction and edge damping too.
+        const TPanelDimensionsTexts hungarianNotes = PanelDimensionsTexts();
+        EXPECT_EQ(hungarianNotes.SewellEnabledText, notes.SewellEnabledText);
+        EXPECT_EQ(hungarianNotes.EdgeDampingDisabledText, notes.EdgeDampingDisabledText);
+    }
 }

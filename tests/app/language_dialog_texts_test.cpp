@@ -165,6 +165,8 @@ TEST_F(LanguageDialogTexts, Spanish)
                  {Dialog::Material, "lematerialnamelabel.caption", "Nombre"},
                  {Dialog::Material, "leleaf1poissonsratiolabel.caption", "Coeficiente de Poisson"},
                  {Dialog::Material, "bbcancel.caption", "Cancelar"},
+                 {Dialog::Material, "bbhelp.caption", "&Ayuda"},
+                 {Dialog::Search, "lbsearchstring.caption", "Introduzca el texto"},
                  {Dialog::Partition, "label5.caption", "Volumen del recinto"},
                  {Dialog::Partition, "bitbtn2.caption", "Cancelar"},
                  {Dialog::Slit, "slitabsorptiondescription.caption", "Absorción en la cámara"},
@@ -181,6 +183,7 @@ TEST_F(LanguageDialogTexts, Spanish)
                  {Dialog::LeakPicture, "title", "Picture of Leak"},
                  {Dialog::Grid, "title", "Material Properties"},
                  {Dialog::Texture, "bbcancel.caption", "Cancel"},
+                 {Dialog::Search, "title", "Search String"},
              });
 }
 
@@ -189,6 +192,7 @@ TEST_F(LanguageDialogTexts, Swedish)
     Check(4, {
                  {Dialog::Material, "title", "Materialegenskaper"},
                  {Dialog::Material, "bbcancel.caption", "Avbryt"},
+                 {Dialog::Material, "bbhelp.caption", "&Hjälp"},
                  {Dialog::Material, "lecorethicknesspropslabel.caption", "Tjocklek "},
                  {Dialog::Partition, "label5.caption", "Rumsvolym"},
                  {Dialog::Partition, "groupbox2.caption", "Rumsegenskaper"},
@@ -216,7 +220,7 @@ TEST_F(LanguageDialogTexts, Polish)
                  {Dialog::Material, "lecoremoduluspropslabel.caption", "Moduł rdzenia (MPa)"},
                  {Dialog::Material, "lecorethicknesspropslabel.caption", "Grubość"},
                  {Dialog::Material, "lbalgorithm.hint", "Model obliczeniowy "},
-                 {Dialog::Material, "bbhelp.caption", "Pomoc "},
+                 {Dialog::Material, "bbhelp.caption", "&Pomoc"},
                  {Dialog::Material, "bbcancel.caption", "Anuluj"},
                  {Dialog::Partition, "label5.caption", "Kubatura pomieszczenia"},
                  {Dialog::Partition, "bitbtn2.caption", "Anuluj"},
@@ -413,12 +417,14 @@ TEST_F(LanguageDialogTexts, PdfDialogTakesTheLanguageInUse)
         const char* title;
         const char* fileName;
         const char* cancel;
+        const char* saveAndPdf;
     };
     const PdfTexts cases[] = {
-        {0, "PDF Dialog", "File Name", "Cancel"},
-        {2, "PDF-Datei", "Dateiname ", "Abbrechen"},
-        {3, "Archivo PDF", "Nombre del fichero", "Cancelar"},
-        {4, "PDF Dialog", "Filnamn", "Avbryt"},
+        {0, "PDF Dialog", "File Name", "Cancel", "Save and PDF"},
+        {1, "Exporter en PDF", "Nom du fichier", "Annuler", "Enregistrer et exporter en pdf"},
+        {2, "PDF-Datei", "Dateiname ", "Abbrechen", "Speichern und PDF"},
+        {3, "Archivo PDF", "Nombre del fichero", "Cancelar", "Save and PDF"},
+        {4, "PDF Dialog", "Filnamn", "Avbryt", "Save and PDF"},
     };
     for (const PdfTexts& c : cases) {
         SCOPED_TRACE(int(c.language));
@@ -435,6 +441,6 @@ TEST_F(LanguageDialogTexts, PdfDialogTakesTheLanguageInUse)
         EXPECT_EQ(title, QString::fromUtf8(c.title));
         EXPECT_EQ(texts["label1.caption"], QString::fromUtf8(c.fileName));
         EXPECT_EQ(texts["cancelbtn.caption"], QString::fromUtf8(c.cancel));
-        EXPECT_EQ(texts["saveandpdf2.caption"], c.language == 2 ? "Speichern und PDF" : "Save and PDF");
+        EXPECT_EQ(texts["saveandpdf2.caption"], QString::fromUtf8(c.saveAndPdf));
     }
 }

@@ -5,6 +5,8 @@
 #include "app/controls.h"
 #include "app/language_switch.h"
 
+#include "engine/program_state.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -78,7 +80,14 @@ class LanguageWindowTest : public ::testing::Test {
     void TearDown() override
     {
         window.reset();
+        Language = 0;
         ChangeLanguage(0);
+    }
+    // Switches the way the settings dialog does: the language first, then the texts.
+    void Switch(std::uint8_t language)
+    {
+        Language = language;
+        ChangeLanguage(language);
     }
     void Start(const std::string& locale)
     {

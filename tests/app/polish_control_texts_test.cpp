@@ -11,6 +11,7 @@
 #include "tools/windows/composite_tl_form.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -164,6 +165,12 @@ TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
         EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("LbCtr"))->toolTip(), QString::fromUtf8(c.ctr));
         EXPECT_EQ(InterfaceTexts.txtCurrentTLAxisTitle, c.levelTitle);
         EXPECT_EQ(InterfaceTexts.txtReferenceCurve, c.referenceCurve);
+        // The octave grid's hint is Polish; the save button's names its shortcut.
+        EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("CTLoctaveSG"))->toolTip(),
+                  QString::fromUtf8("Dane mogą być wprowadzane ręcznie, z wyjątkiem 1/3 oktawy"));
+        const QString shortcut = QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText);
+        EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("savespeedbutton"))->toolTip(),
+                  "Zapisz (" + shortcut + ")");
     }
     EvaluationStandard = previous;
 }
