@@ -177,6 +177,7 @@ TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string lo
         editor.RatingFloorPartition = Construction.Partition;
         editor.RatingFloorJoist = Construction.Joists[0];
         editor.CustomLogoFile = ProgramFolder + "Logo.bmp";
+        editor.ShowHelp = [this](int topic) { ShowHelp(topic); };
         return editor.exec() == QDialog::Accepted;
     };
 #endif
@@ -1173,7 +1174,10 @@ void TForm1::SetPartitionType()
 
 void TForm1::TsPartitionTypeClick()
 {
+    const std::uint8_t before = ConstructionType;
     SetPartitionType();
+    if (ConstructionType == PartitionType::Roof && before != PartitionType::Roof)
+        StartRoofRain();
     const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = Construction.Cavities[ceilingCavities ? n + 3 : n];
@@ -1328,4 +1332,5 @@ void TForm1::ChangeUnits(int /*units: the current setting counts*/)
             label->setText(unit);
     ShowFloorUnits();
     RefreshLayerFields();
+    ShowLeakFields();
 }
