@@ -944,14 +944,13 @@ void TForm1::SetDefaultConstruction()
 
 void TForm1::PlaceOnScreen()
 {
-    static constexpr QSize preferred(1366, 840);
     const QScreen* screen = QApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
     if (available.isEmpty()) {
-        resize(preferred);
+        resize(PreferredWindowSize);
         return;
     }
-    const QRect placed = OpeningGeometry(available, StoredWindowSize(settings_), preferred);
+    const QRect placed = OpeningGeometry(available, StoredWindowSize(settings_), PreferredWindowSize);
     resize(placed.size());
     move(placed.topLeft());
 }

@@ -11,6 +11,9 @@
 
 #include <optional>
 
+// The main window's size where the screen has room for it.
+inline constexpr QSize PreferredWindowSize(1366, 840);
+
 // The room a window's frame and title bar take beyond the window's own size.
 inline constexpr QSize WindowFrameAllowance(8, 40);
 

@@ -10,6 +10,7 @@
 #include "app/cross_section_painter.h"
 #include "app/picture_splitter.h"
 #include "app/picture_window.h"
+#include "app/window_placement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,32 +98,34 @@ class CrossSectionPanel : public LaptopWindowTest<> {
     }
 };
 
+// A view of every picture kind the construction types draw.
+struct View {
+    const char* name;
+    int type;
+    int page; // glazing: single, double or triple
+};
+const View Views[] = {
+    {"single wall", PartitionType::Wall, ConstructionPage::Panel1},
+    {"double wall", PartitionType::Wall, ConstructionPage::Panel2},
+    {"triple wall", PartitionType::Wall, ConstructionPage::Panel3},
+    {"four-panel wall", PartitionType::Wall, ConstructionPage::Panel4},
+    {"porous material", PartitionType::Wall, ConstructionPage::Facing},
+    {"single ceiling", PartitionType::Ceiling, ConstructionPage::Panel1},
+    {"double ceiling", PartitionType::Ceiling, ConstructionPage::Frame1},
+    {"triple ceiling", PartitionType::Ceiling, ConstructionPage::Panel3},
+    {"single floor", PartitionType::Floor, ConstructionPage::Panel1},
+    {"double floor", PartitionType::Floor, ConstructionPage::Panel2},
+    {"triple floor", PartitionType::Floor, ConstructionPage::Frame2},
+    {"single roof", PartitionType::Roof, ConstructionPage::Panel1},
+    {"double roof", PartitionType::Roof, ConstructionPage::Frame1},
+    {"single glazing", PartitionType::Glazing, 0},
+    {"double glazing", PartitionType::Glazing, 1},
+    {"triple glazing", PartitionType::Glazing, 2},
+};
+
 TEST_F(CrossSectionPanel, EveryConstructionTypeIsDrawnWholeInThePanel)
 {
-    struct View {
-        const char* name;
-        int type;
-        int page; // glazing: single, double or triple
-    };
-    const View views[] = {
-        {"single wall", PartitionType::Wall, ConstructionPage::Panel1},
-        {"double wall", PartitionType::Wall, ConstructionPage::Panel2},
-        {"triple wall", PartitionType::Wall, ConstructionPage::Panel3},
-        {"four-panel wall", PartitionType::Wall, ConstructionPage::Panel4},
-        {"porous material", PartitionType::Wall, ConstructionPage::Facing},
-        {"single ceiling", PartitionType::Ceiling, ConstructionPage::Panel1},
-        {"double ceiling", PartitionType::Ceiling, ConstructionPage::Frame1},
-        {"triple ceiling", PartitionType::Ceiling, ConstructionPage::Panel3},
-        {"single floor", PartitionType::Floor, ConstructionPage::Panel1},
-        {"double floor", PartitionType::Floor, ConstructionPage::Panel2},
-        {"triple floor", PartitionType::Floor, ConstructionPage::Frame2},
-        {"single roof", PartitionType::Roof, ConstructionPage::Panel1},
-        {"double roof", PartitionType::Roof, ConstructionPage::Frame1},
-        {"single glazing", PartitionType::Glazing, 0},
-        {"double glazing", PartitionType::Glazing, 1},
-        {"triple glazing", PartitionType::Glazing, 2},
-    };
-    for (const View& view : views) {
+    for (const View& view : Views) {
         SCOPED_TRACE(view.name);
         Show(view.type, view.page);
         ExpectWholeInThePanel();
@@ -136,6 +139,21 @@ TEST_F(CrossSectionPanel, EveryConstructionTypeIsDrawnWholeInThePanel)
     SCOPED_TRACE("double wall with a leak in a free field");
     ASSERT_TRUE(window->Construction.PartitionHasLeaks);
     ExpectWholeInThePanel();
+}
+
+// On a laptop screen the window opens smaller than the screen, its frame beside it: it
+// takes that size, and the picture still shows every construction whole.
+TEST_F(CrossSectionPanel, OnALaptopScreenTheWindowOpensWithinItAndTheDrawingIsWhole)
+{
+    const QSize opened = OpeningGeometry(QRect(0, 0, 1366, 768), std::nullopt, PreferredWindowSize).size();
+    window->resize(opened);
+    QApplication::processEvents();
+    ASSERT_EQ(window->size(), opened);
+    for (const View& view : Views) {
+        SCOPED_TRACE(view.name);
+        Show(view.type, view.page);
+        ExpectWholeInThePanel();
+    }
 }
 
 TEST_F(CrossSectionPanel, EveryFrameOfAWallAndACeilingIsDrawnWholeInThePanel)
