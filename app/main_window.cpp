@@ -32,6 +32,7 @@
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
 #include "databases/windows/database_reload.h"
 #include "databases/windows/materials_editor_form.h"
+#include "reports/preview_window.h"
 #endif
 
 #include <QAction>
@@ -175,6 +176,11 @@ TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string lo
         editor.RatingFloorPartition = Construction.Partition;
         editor.RatingFloorJoist = Construction.Joists[0];
         editor.CustomLogoFile = ProgramFolder + "Logo.bmp";
+        editor.Region = LocaleRegion;
+        editor.RunPreview = [](TForm4& preview) {
+            SetLanguageWindowTexts(&preview);
+            return preview.exec();
+        };
         return editor.exec() == QDialog::Accepted;
     };
 #endif
