@@ -17,7 +17,14 @@ std::optional<std::string> FileSizeExcess(const std::filesystem::path& path, std
 {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size <= limit)
+    if (error)
+        return std::nullopt;
+    return SizeExcess(size, limit, kind);
+}
+
+std::optional<std::string> SizeExcess(std::uintmax_t size, std::uintmax_t limit, const std::string& kind)
+{
+    if (size <= limit)
         return std::nullopt;
     return "the file holds " + Megabytes(size) + ", more than the " + Megabytes(limit) + " a " + kind +
            " file may hold";

@@ -21,3 +21,5 @@ inline constexpr std::uintmax_t OutdoorIndoorFileSizeLimit = 1u << 20;
 // be examined (reading it then reports why).
 std::optional<std::string> FileSizeExcess(const std::filesystem::path& path, std::uintmax_t limit,
                                           const std::string& kind);
+// The same for a file of `size` bytes.
+std::optional<std::string> SizeExcess(std::uintmax_t size, std::uintmax_t limit, const std::string& kind);
