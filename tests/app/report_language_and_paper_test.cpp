@@ -44,17 +44,6 @@ ToolWords ToolBarWords(const TForm4& preview)
     return words;
 }
 
-QString PdfText(const QString& file)
-{
-    QProcess process;
-    process.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed on " << file.toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
-
 // Letter is 215.9 mm wide, A4 210 mm.
 bool IsLetter(QSizeF page)
 {
