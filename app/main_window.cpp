@@ -181,6 +181,7 @@ TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string lo
             SetLanguageWindowTexts(&preview);
             return preview.exec();
         };
+        editor.ShowHelp = [this](int topic) { ShowHelp(topic); };
         return editor.exec() == QDialog::Accepted;
     };
 #endif
@@ -1158,7 +1159,10 @@ void TForm1::SetPartitionType()
 
 void TForm1::TsPartitionTypeClick()
 {
+    const std::uint8_t before = ConstructionType;
     SetPartitionType();
+    if (ConstructionType == PartitionType::Roof && before != PartitionType::Roof)
+        StartRoofRain();
     const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = Construction.Cavities[ceilingCavities ? n + 3 : n];
@@ -1313,4 +1317,5 @@ void TForm1::ChangeUnits(int /*units: the current setting counts*/)
             label->setText(unit);
     ShowFloorUnits();
     RefreshLayerFields();
+    ShowLeakFields();
 }

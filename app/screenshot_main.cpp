@@ -22,6 +22,7 @@
 #include "app/catalogue_export_dialog.h"
 #include "app/editor_window_texts.h"
 #include "app/flanking_picture.h"
+#include "app/help_window.h"
 #include "app/language_switch.h"
 #include "app/main_window.h"
 #include "app/material_dialog.h"
@@ -60,6 +61,7 @@
 #include "databases/windows/texture_form.h"
 
 #include "engine/construction_state.h"
+#include "engine/flanking_limits.h"
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
 #include "engine/program_state.h"
@@ -519,7 +521,7 @@ bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& f
     TOrvelSettings dialog(settings, &window);
     // The database buttons and the picture as the main window offers them.
     dialog.OpenMaterialsEditor = dialog.OpenRegionSettings = dialog.OpenUserLists = [](QWidget*) {};
-    dialog.ShowFlankingPicture = [](QWidget*, int) {};
+    dialog.ShowFlankingPicture = [](QWidget*, int, const QString&) {};
     dialog.EnableHookButtons();
     dialog.FormActivate(CurrentSettingsChoices(window.Construction, window.CalculationSettings),
                         window.Construction.Partition);
@@ -571,11 +573,43 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
     QApplication::processEvents();
     if (!Save(contact, folder + "/contact.png"))
         return false;
-    TFmFlankingPicture picture(FlankingPictureFolder(), &window);
-    picture.ShowPath(20);
-    picture.show();
-    QApplication::processEvents();
-    return Save(picture, folder + "/flanking-picture.png");
+    return true;
+}
+
+// The picture of each junction of the settings dialog's lists and of the custom limit, with
+// the caption of its choice.
+bool SaveFlankingPictures(TForm1& window, SettingsStore& settings, const QString& folder)
+{
+    TOrvelSettings dialog(settings, &window);
+    dialog.FormActivate(CurrentSettingsChoices(window.Construction, window.CalculationSettings),
+                        window.Construction.Partition);
+    bool saved = true;
+    for (const int path : {0, 1, 2, 3, 4, 20, 21, 22, 23, 24, CustomFlankingPath}) {
+        QString junction;
+        if (path <= 4)
+            junction = dialog.RgFlankingLW->ItemText(path);
+        else if (path <= 24)
+            junction = dialog.RgFlankingMasonry->ItemText(path - 20);
+        TFmFlankingPicture picture(&window);
+        picture.ShowPath(path, junction);
+        picture.show();
+        QApplication::processEvents();
+        saved = Save(picture, folder + "/flanking-picture-" + QString::number(path) + ".png") && saved;
+    }
+    return saved;
+}
+
+// The help window at its contents and at each topic a window opens.
+bool SaveHelpWindow(TForm1& window, const QString& folder)
+{
+    bool saved = true;
+    for (const int topic : {0, 5, 125, 152, 620}) {
+        THelpWindow* help = window.ShowHelpWindow(topic);
+        QApplication::processEvents();
+        saved = Save(*help, folder + "/help-" + QString::number(topic) + ".png") && saved;
+    }
+    window.ShowHelpWindow(0)->close();
+    return saved;
 }
 
 // The materials editor on each page with its advanced fields and expert controls, then its
@@ -877,7 +911,9 @@ int main(int argc, char* argv[])
     const bool sections = SaveCrossSections(window, examples, folder);
     const bool reports = SaveReports(window, examples, folder);
     const bool dialogs = SaveSettingsPages(window, settings, folder) &&
-                         SaveAboutWindows(window, settings, folder) && SaveMaterialDialogs(window, folder);
+                         SaveAboutWindows(window, settings, folder) &&
+                         SaveFlankingPictures(window, settings, folder) && SaveHelpWindow(window, folder) &&
+                         SaveMaterialDialogs(window, folder);
     const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder);
     const bool catalogue = SaveCatalogueExport(window, folder) && SaveEditorWindows(window, settings, folder);
     const bool calculator = SaveOutdoorIndoorCalculator(window, folder);

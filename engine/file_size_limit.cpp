@@ -16,6 +16,12 @@ std::optional<std::string> FileSizeExcess(const std::filesystem::path& path, std
                                           const std::string& kind)
 {
     std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error)
+        return std::nullopt;
+    // Opening a named pipe would wait for a writer for ever: only a regular file is opened.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return "it is not a regular file";
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error)
         return std::nullopt;
