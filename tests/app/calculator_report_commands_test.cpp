@@ -2,6 +2,7 @@
 // as PDF from its window (with "Save and PDF" writing the composite file first), and the
 // outdoor-to-indoor report printed and previewed, each with the program's job header.
 
+#include "pdf_text.h"
 #include "window_test_support.h"
 
 #include "../tools/composite_test_support.h"

@@ -2,6 +2,7 @@
 // dialog, the PDF tool button, the preview and the printer, each writing where the user
 // expects and nothing over a file without asking.
 
+#include "pdf_text.h"
 #include "window_test_support.h"
 
 #include "app/cross_section_geometry.h"

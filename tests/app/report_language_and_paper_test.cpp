@@ -4,6 +4,7 @@
 // is Letter in the USA and Canada and A4 everywhere else.
 
 #include "language_window_fixture.h"
+#include "pdf_text.h"
 
 #include "databases/windows/materials_editor_form.h"
 #include "reports/pdf_dialog.h"

@@ -3,10 +3,6 @@
 #include "databases/blank_lists.h"
 #include "engine/construction_state.h"
 
-#include <QProcess>
-
-#include <gtest/gtest.h>
-
 namespace {
 
 TPlate Sheet(const std::string& name, double density, double modulus, double thickness,
@@ -119,15 +115,4 @@ void FillSmallDatabase()
     timber.CoverType = BaseFloor::LightWeight;
     FloorCovers[1] = timber;
     FloorCoversLast = 1;
-}
-
-QString PdfText(const QString& file)
-{
-    QProcess process;
-    process.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed on " << file.toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }

@@ -78,7 +78,3 @@ struct CountingServices {
 void FillSmallDatabase();
 // Empties the global database lists (slot 0 keeps a zeroed record).
 void ClearDatabase();
-
-// The text of a PDF file with its runs of blanks made single (poppler's pdftotext); fails
-// the test when the tool cannot read it.
-QString PdfText(const QString& file);
