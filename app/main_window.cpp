@@ -34,6 +34,7 @@
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
 #include "databases/windows/database_reload.h"
 #include "databases/windows/materials_editor_form.h"
+#include "reports/preview_window.h"
 #endif
 
 #include <QAction>
@@ -177,6 +178,11 @@ TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string lo
         editor.RatingFloorPartition = Construction.Partition;
         editor.RatingFloorJoist = Construction.Joists[0];
         editor.CustomLogoFile = ProgramFolder + "Logo.bmp";
+        editor.Region = LocaleRegion;
+        editor.RunPreview = [](TForm4& preview) {
+            SetLanguageWindowTexts(&preview);
+            return preview.exec();
+        };
         editor.ShowHelp = [this](int topic) { ShowHelp(topic); };
         return editor.exec() == QDialog::Accepted;
     };
