@@ -237,8 +237,10 @@ TEST(CommandWalk, MaterialsEditor)
     WalkPlan plan;
     plan.Closing = {"Exit1"};
     plan.Withheld = {
-        {"SBCopyToSide*", "the selected material has a single face: no side B to copy to or from"},
-        {"SBGlazingCopyToSide*", "the selected pane has a single face: no side B to copy to or from"},
+        // The maker's records are protected, and the copy the lock step made is locked; a
+        // record of a single face has no side B either.
+        {"SBCopyToSide*", "the selected material is locked or protected, or has a single face"},
+        {"SBGlazingCopyToSide*", "the selected pane is locked or protected, or has a single face"},
     };
     program.Asked().Take = [&](QWidget* window) {
         auto* editor = qobject_cast<TMaterialsEditorForm*>(window);
