@@ -61,6 +61,7 @@ class TForm4;
 class TPDFDialog;
 struct TConstructionReport;
 class TCompositeTLForm;
+class TPictureSplitter;
 class TPictureWindow;
 class THelpWindow;
 class QTimer;
@@ -556,6 +557,8 @@ class TForm1 : public QMainWindow {
 
   private:
     void FormCreate();
+    // The window within the screen's free area, at the size of the last run where it fits.
+    void PlaceOnScreen();
     void BuildOutdoorIndoorCalculator();
     void FormShow();
     void FormClose();
@@ -717,6 +720,7 @@ class TForm1 : public QMainWindow {
     };
 
     QFrame* Panel1 = nullptr; // the picture area above the pages
+    TPictureSplitter* SpPicture = nullptr; // between the picture and the pages: the picture's height
     QTabBar* TsPartitionType = nullptr;
     QTabWidget* PcConstruction = nullptr;
     std::array<QWidget*, ConstructionPage::Count> Pages{};

@@ -80,6 +80,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -94,6 +95,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -379,15 +381,22 @@ bool SaveCompositeCalculator(TForm1& window, const QString& examples, const QStr
 // The cross-section's paint box, as a window tall enough would show it whole.
 constexpr QSize PaintBox(1237, 722);
 
+// The drawing at its own scale in the paint box it was made for, and beside it
+// ("panel-" before the name) the picture panel as a laptop screen shows it, with the
+// buttons over it.
 bool SaveCrossSection(TForm1& window, const QString& file)
 {
     const QColor background = window.Panel1->palette().color(QPalette::Window);
     const QImage image = RenderCrossSection(window.CrossSection.Shapes, PaintBox, RecordColourOf(background));
-    if (!image.save(file)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-        return false;
+    const QFileInfo info(file);
+    const QString panelFile = info.dir().filePath("panel-" + info.fileName());
+    for (const auto& [picture, name] : {std::pair{image, file}, std::pair{window.Panel1->grab().toImage(), panelFile}}) {
+        if (!picture.save(name)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(name));
     }
-    std::printf("%s\n", qPrintable(file));
     return true;
 }
 
@@ -497,19 +506,14 @@ bool SaveCrossSections(TForm1& window, const QString& examples, const QString& f
     if (!SaveFrameSheet(window, window.Frames[0].RgCeilingFrame, true, QRect(0, 75, 620, 190), 2,
                         folder + "/cross-section-ceiling-frames.png"))
         return false;
-    const char* projects[] = {"steel_stud_wall",
-                              "timber_stud_wall_resilient_channel",
-                              "concrete_slab_floating_floor",
-                              "timber_joist_floor_with_ceiling",
-                              "trapezoidal_roof_in_rain",
-                              "triple_glazing_4_12_4_12_4",
-                              "wall_with_slit"};
-    for (const char* project : projects) {
-        if (!window.OpenXMLRoutine(examples + "/" + project + ".oxl"))
+    // Every shipped example.
+    const QStringList projects = QDir(examples).entryList({"*.oxl"}, QDir::Files, QDir::Name);
+    for (const QString& project : projects) {
+        if (!window.OpenXMLRoutine(examples + "/" + project))
             return false;
         window.Calculate();
         QApplication::processEvents();
-        if (!SaveCrossSection(window, folder + "/cross-section-" + project + ".png"))
+        if (!SaveCrossSection(window, folder + "/cross-section-" + QFileInfo(project).completeBaseName() + ".png"))
             return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "databases/editor_lists.h"
 #include "databases/list_editing.h"
 #include "databases/list_undo.h"
+#include "engine/country_setting.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -92,6 +93,9 @@ class TMaterialsEditorForm : public QDialog {
     TPartition RatingFloorPartition;
     TJoist RatingFloorJoist;
     std::string CustomLogoFile;
+    // The program's region: the list prints on Letter paper in the USA and Canada when no
+    // printer is installed.
+    CountrySetting Region = CountrySetting::Australia;
 
     // --- fields routines: show the record of grid row Row
     void UpdateMaterialsFields(int Row);
