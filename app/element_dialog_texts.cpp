@@ -4,7 +4,7 @@
 #include "app/controls.h"
 #include "app/dialog_fields.h"
 #include "app/french_control_texts.h"
-#include "app/german_dialog_texts.h"
+#include "app/german_control_texts.h"
 #include "app/hungarian_control_texts.h"
 #include "app/language_switch.h"
 #include "app/window_text_applier.h"

@@ -2,6 +2,7 @@
 
 #include "languages/english_windows.h"
 #include "languages/french_windows.h"
+#include "languages/german_windows.h"
 
 #include <algorithm>
 #include <charconv>
@@ -148,6 +149,8 @@ std::span<const WindowTable> WindowTables(std::uint8_t language)
         return EnglishWindowTables();
     case 1:
         return FrenchWindowTables();
+    case 2:
+        return GermanWindowTables();
     default:
         return {};
     }
