@@ -116,6 +116,13 @@ std::optional<QString> TextNow(QWidget* window, const ControlTexts& c, const win
             return action->text();
         if (auto* menu = qobject_cast<QMenu*>(o))
             return menu->title();
+        if (auto* page = qobject_cast<QWidget*>(o)) {
+            // A page of a page control carries its caption on its tab.
+            auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+            auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+            if (pages && pages->indexOf(page) >= 0)
+                return pages->tabText(pages->indexOf(page));
+        }
         return std::nullopt;
     case Property::Item:
         if (auto* radio = qobject_cast<TRadioGroup*>(o); radio && kept.Index < radio->Count())

@@ -348,40 +348,26 @@ constexpr Row SlitDialog[] = {
     Hint("masstwoedit", "Masse du mastic sur le côté 2 de la fente"),
 };
 
-// The OK, help and cancel buttons keep their English texts.
 constexpr Row JoistDialog[] = {
     Title("Propriétés des solives"),
-    Caption("JoistDensityLabel", "{txtDensity}"),
-    Caption("JoistYoungsLabel", "{txtYoungsModulus}"),
-    Caption("DensityUnitLabel", "{txtUnitDensityBracketed}"),
-    Caption("YoungsUnitLabel", "{txtUnitModulusBracketed}"),
-    Caption("JoistDampingLabel", "{txtDamping} (\u03B7)"),
     Caption("JoistColourGroupBox", "Couleur des solives"),
     Caption("JoistDefaultButton", "Rétablir le type par défaut"),
     Caption("JoistDefaultLabel", "Le type de solive par défaut est en bois."),
     Hint("JoistLengthLabel", "La longueur des solives est celle de la toiture/du plancher"),
-    Caption("JoistTypeRadioGroup", "{txtType}"),
-    Item("JoistTypeRadioGroup", 0, "{txtAutomaticTimberJoistsZGirt}"),
-    Item("JoistTypeRadioGroup", 1, "{txtCustomJoists}"),
-    Caption("CustomJoistsGroupBox", "{txtCustomJoists}"),
-    Caption("JoistDimensionsGroupBox", "{txtDimensions}"),
 };
+// The OK, help and cancel buttons keep their English texts.
+constexpr Kept JoistKeeps[] = {{"OKBtn", Property::Caption}, {"HelpBtn", Property::Caption},
+                               {"CancelBtn", Property::Caption}};
 
 constexpr Row AbsorberDialog[] = {
     Title("Propriétés de l'absorbant"),
     Label("LeName", "Nom"),
     Label("LeColour", "Couleur"),
-    Label("LeFlowResistivity", "{txtFlowResistivity:trim}"),
     Label("LeFlowResistivityCalculator", "{txtFlowResistivity:trim}{txtUnitFlowResistivity}"),
-    Caption("GbProperties", "{txtProperties}"),
     Caption("GbRFCalc", "Estimation de la résistivité"),
     Caption("RgFibreType", "Type de fibre"),
     Item("RgFibreType", 0, "Laine de verre"),
     Item("RgFibreType", 1, "Laine de roche"),
-    Item("RgFibreType", 2, "Polyester"),
-    Caption("BbCalculate", "{txtCalculate}"),
-    Caption("BbClose", "{txtClose}"),
-    Caption("BbCancel", "{txtCancel}"),
 };
 
 // The OK button keeps its English text.
@@ -408,35 +394,22 @@ constexpr Row RainTypeQuestion[] = {
     Caption("ChangeRainButton", "Changer"),
 };
 
-// The layer material dialog. The name, Poisson's ratio of the core and profile texts keep
-// their English wording; the core's three first fields are labelled here, not in English.
+// The layer material dialog: the English rows; the core's three first fields are labelled
+// here, not in English.
 constexpr Row MaterialDialog[] = {
     Title("Propriétés du matériau"),
-    Caption("SideATab", "{txtSide}"),
-    Caption("CoreTab", "{txtCore}"),
-    Caption("SideBTab", "{txtSideB}"),
-    Each(1, 2, Caption("LeLeaf{1}DensityLabel", "{txtDensity}")),
-    Each(1, 2, Caption("LeLeaf{1}YoungsLabel", "{txtYoungsModulus}")),
-    Each(1, 2, Caption("LeLeaf{1}DampingLabel", "{txtDamping} (\u03B7)")),
-    Each(1, 2, Caption("LeLeaf{1}ThicknessLabel", "{txtThickness}")),
-    Each(1, 2, Caption("LeLeaf{1}PoissonsRatioLabel", "{txtPoissonsRatio}")),
-    Caption("LeLeaf1OrthotropicRatioLabel", "{txtOrthotropicRatio}"),
-    Caption("LELeaf1AnisotropicRatioLabel", "{txtImpactAnisotropicRatio}"),
     Caption("LeCoreEtaLabel", "Facteur de perte"),
     Caption("LeCorePlateauLabel", "Épaisseur"),
-    Caption("LbSideAColour", "{txtColour}"),
-    Caption("LbCoreColour", "{txtColour}"),
-    Caption("LBSideBColour", "{txtColour}"),
-    Caption("BtLeaf1Texture", "{txtTexture}..."),
-    Caption("BtCoreTexture", "{txtTexture}..."),
-    Caption("BtLeaf2Texture", "{txtTexture}..."),
-    Caption("BbOk", "{txtOK}"),
     Caption("BbHelp", "{txtHelp}"),
-    Caption("BbCancel", "{txtCancel}"),
     Caption("LeCoreThicknessPropsLabel", "{txtThickness}"),
     Caption("LeCoreDensityPropsLabel", "{txtDensity}"),
     Caption("LeCoreModulusPropsLabel", "Module d'Young (MPa)"),
 };
+// The name, Poisson's ratio of the core and profile texts keep their English wording.
+constexpr Kept MaterialKeeps[] = {{"LeMaterialNameLabel", Property::Caption},
+                                  {"LeCorePoissonsRatioLabel", Property::Caption},
+                                  {"MaterialProfileTab", Property::Caption},
+                                  {"LBMaterialProfileName", Property::Caption}};
 
 constexpr Row SearchPrompt[] = {
     Title("Rechercher"),
@@ -455,12 +428,12 @@ constexpr WindowTable Tables[] = {
     {"CompositeTLForm", CompositeCalculator},
     {"Apertureform", ApertureDialog, false},
     {"Slitform", SlitDialog, false},
-    {"FmJoistDialog", JoistDialog, false},
-    {"FmAbsorberProperties", AbsorberDialog, false},
+    {"FmJoistDialog", JoistDialog, true, JoistKeeps},
+    {"FmAbsorberProperties", AbsorberDialog},
     {"FmPanelDimensions", PanelDimensionsDialog, false},
     {"FmLeakPicture", LeakPicture, false},
     {"FmChangeRainType", RainTypeQuestion, false},
-    {"FmMaterial", MaterialDialog, false},
+    {"FmMaterial", MaterialDialog, true, MaterialKeeps},
     {"FmSearchString", SearchPrompt, false},
     // The property grid and the texture chooser keep their English texts.
     {"FmProperties", {}, false},

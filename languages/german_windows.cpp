@@ -234,8 +234,8 @@ constexpr Row PdfDialog[] = {
     Caption("SaveandPDF2", "{txtSavePDF}"),
 };
 
-// The element dialogs lie over the English texts as they stand (read with the English table).
-// The hints on the sealant masses and on Mechel's calculation keep their English wording.
+// The element dialogs: the English rows read the German table; the hints on the sealant
+// masses and on Mechel's calculation keep their English wording.
 
 constexpr Row ApertureDialog[] = {
     Title("Eigenschaften der Öffnung"),
@@ -244,20 +244,12 @@ constexpr Row ApertureDialog[] = {
     Item("Apositionradiogroup", 1, "Rand"),
     Item("Apositionradiogroup", 2, "Ecke"),
     Caption("Amechelbox", "Öffnungseigenschaften nach Mechel"),
-    Hint("Amechelbox", "Set to Mechel calculation in Tools/Settings..."),
     Item("aperturesealedradiogroup", 0, "Abgedichtet"),
     Item("aperturesealedradiogroup", 1, "Nicht abgedichtet"),
     Caption("apertureabsorptiondescription", "Hohlraumdämpfung"),
-    Caption("ApertureOKbtn", "OK"),
-    Caption("ApertureCancelbtn", "{txtCancel}"),
-    Caption("BbHelp", "{txtHelp}"),
     Hint("ApertureSettingsSB", "Einstellungen"),
     Caption("Massonelabel", "Masse Seite 1"),
-    Hint("Massonelabel", "Mass of sealant on side 1 of aperture"),
-    Hint("massoneedit", "Mass of sealant on side 1 of aperture"),
     Caption("Masstwolabel", "Masse Seite 2"),
-    Hint("Masstwolabel", "Mass of sealant on side 2 of aperture"),
-    Hint("masstwoedit", "Mass of sealant on side 2 of aperture"),
 };
 
 constexpr Row SlitDialog[] = {
@@ -266,41 +258,21 @@ constexpr Row SlitDialog[] = {
     Item("Spositionradiogroup", 0, "Mitte"),
     Item("Spositionradiogroup", 1, "Rand"),
     Caption("Smechelbox", "Schlitzeigenschaften nach Mechel"),
-    Hint("Smechelbox", "Set to Mechel calculation in Tools/Settings..."),
     Item("Slitsealedradiogroup", 0, "Abgedichtet"),
     Item("Slitsealedradiogroup", 1, "Nicht abgedichtet"),
     Caption("Slitabsorptiondescription", "Hohlraumdämpfung"),
-    Caption("SlitOKbtn", "OK"),
-    Caption("SlitCancelbtn", "{txtCancel}"),
     Caption("BbHelp", "{txtHelp}"),
     Hint("SlitSettingsSB", "Einstellungen"),
     Caption("Massonelabel", "Masse Seite 1"),
-    Hint("Massonelabel", "Mass of sealant on side 1 of slit"),
-    Hint("massoneedit", "Mass of sealant on side 1 of slit"),
     Caption("Masstwolabel", "Masse Seite 2"),
-    Hint("Masstwolabel", "Mass of sealant on side 2 of slit"),
-    Hint("masstwoedit", "Mass of sealant on side 2 of slit"),
 };
 
 constexpr Row JoistDialog[] = {
     Title("Balkeneigenschaften"),
-    Caption("JoistDensityLabel", "{txtDensity}"),
-    Caption("JoistYoungsLabel", "{txtYoungsModulus}"),
-    Caption("DensityUnitLabel", "{txtUnitDensityBracketed}"),
-    Caption("YoungsUnitLabel", "{txtUnitModulusBracketed}"),
-    Caption("JoistDampingLabel", "{txtDamping} (\u03B7)"),
     Caption("JoistColourGroupBox", "Balkenfarbe"),
     Caption("JoistDefaultButton", "Auf Standard zurücksetzen"),
     Caption("JoistDefaultLabel", "Der Standard-Balkentyp ist Holz."),
     Hint("JoistLengthLabel", "Balkenlänge entspricht der Dach-/Deckenlänge"),
-    Caption("JoistTypeRadioGroup", "{txtType}"),
-    Item("JoistTypeRadioGroup", 0, "{txtAutomaticTimberJoistsZGirt}"),
-    Item("JoistTypeRadioGroup", 1, "{txtCustomJoists}"),
-    Caption("CustomJoistsGroupBox", "{txtCustomJoists}"),
-    Caption("JoistDimensionsGroupBox", "{txtDimensions}"),
-    Caption("OKBtn", "{txtOK}"),
-    Caption("HelpBtn", "{txtHelp2}"),
-    Caption("CancelBtn", "{txtCancel}"),
 };
 
 // The flow-resistivity estimator keeps its English texts.
@@ -308,21 +280,10 @@ constexpr Row AbsorberDialog[] = {
     Title("Absorbereigenschaften"),
     Label("LeName", "Name"),
     Label("LeColour", "Farbe"),
-    Label("LeFlowResistivity", "{txtFlowResistivity:trim}"),
     Label("LeFlowResistivityCalculator", "{txtFlowResistivity:trim}{txtUnitFlowResistivity}"),
-    Caption("GbProperties", "{txtProperties}"),
-    Caption("GbRFCalc", "Flow Resistivity Estimator"),
-    Caption("RgFibreType", "Fibre Type"),
-    Item("RgFibreType", 0, "Fibreglass"),
-    Item("RgFibreType", 1, "Mineral Wool"),
-    Item("RgFibreType", 2, "Polyester"),
-    Caption("BbCalculate", "{txtCalculate}"),
-    Caption("BbClose", "{txtClose}"),
-    Caption("BbCancel", "{txtCancel}"),
 };
 
 constexpr Row PanelDimensionsDialog[] = {
-    Title("{txtProperties}"),
     Hint("FmPanelDimensions", "Höhe und Länge des Prüfobjekts eingeben"),
     Caption("GroupBox1", "Eigenschaften der Trennwand"),
     Caption("GroupBox2", "Raumeigenschaften"),
@@ -333,9 +294,6 @@ constexpr Row PanelDimensionsDialog[] = {
     Caption("Label8", "Breite"),
     Caption("Label9", "Länge"),
     Caption("Label11", "Nachhallzeit"),
-    Caption("Label12", "s"),
-    Caption("OKBtn", "{txtOK}"),
-    Caption("BitBtn2", "{txtCancel}"),
 };
 
 constexpr Row LeakPicture[] = {Title("Bild der Undichtheit")};
@@ -370,11 +328,11 @@ constexpr WindowTable Tables[] = {
     {"Form4", PrintPreview},
     {"PDFDialog", PdfDialog},
     {"CtlPDFDialog", PdfDialog},
-    {"Apertureform", ApertureDialog, false},
-    {"Slitform", SlitDialog, false},
-    {"FmJoistDialog", JoistDialog, false},
-    {"FmAbsorberProperties", AbsorberDialog, false},
-    {"FmPanelDimensions", PanelDimensionsDialog, false},
+    {"Apertureform", ApertureDialog},
+    {"Slitform", SlitDialog},
+    {"FmJoistDialog", JoistDialog},
+    {"FmAbsorberProperties", AbsorberDialog},
+    {"FmPanelDimensions", PanelDimensionsDialog},
     {"FmLeakPicture", LeakPicture, false},
     {"FmChangeRainType", RainTypeQuestion, false},
     {"FmMaterial", MaterialDialog},
