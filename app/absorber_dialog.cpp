@@ -4,6 +4,7 @@
 #include "app/dialog_fields.h"
 #include "app/element_dialog_texts.h"
 #include "app/main_window.h"
+#include "app/material_value_checks.h"
 #include "app/message_box_notifier.h"
 #include "app/swatch.h"
 #include "widgets/message_box.h"
@@ -162,20 +163,25 @@ void TFmAbsorberProperties::ShowColour(std::int32_t colour)
 
 bool TFmAbsorberProperties::ReadFields()
 {
+    // Within the ranges a project file's reader checks.
+    const TInterfaceTexts& t = InterfaceTexts;
     TFieldReader reader;
     const double thickness =
-        reader.Number(LeThickness, FieldName(EditLabel(LeThickness)->text()), ValueRule::Positive);
+        reader.Number(LeThickness, FieldName(EditLabel(LeThickness)->text()),
+                      TValueCheck{MaterialRange::Thickness, LengthFactor, Q(t.txtUnitThickness).trimmed()});
     const double density =
-        reader.Number(LeDensity, FieldName(EditLabel(LeDensity)->text()), ValueRule::Positive);
+        reader.Number(LeDensity, FieldName(EditLabel(LeDensity)->text()),
+                      TValueCheck{MaterialRange::AbsorberDensity, DensityFactor, Q(t.txtUnitDensity).trimmed()});
     const double flowResistivity = reader.Number(
-        LeFlowResistivity, FieldName(EditLabel(LeFlowResistivity)->text()), ValueRule::Positive);
+        LeFlowResistivity, FieldName(EditLabel(LeFlowResistivity)->text()),
+        TValueCheck{AboveLowest(InputRange::FlowResistivity), 1, Q(t.txtUnitFlowResistivity).trimmed()});
     const std::int32_t colour = reader.Integer(LeColour, FieldName(EditLabel(LeColour)->text()));
     if (ShowRefusal(this, reader))
         return false;
     EditedAbsorber.Description = LeName->text().toStdString();
-    EditedAbsorber.Density = density / DensityFactor;
+    EditedAbsorber.Density = density;
     EditedAbsorber.FlowResistivity = flowResistivity;
-    EditedAbsorber.Thickness = thickness / LengthFactor;
+    EditedAbsorber.Thickness = thickness;
     EditedAbsorber.Colour = colour;
     return true;
 }

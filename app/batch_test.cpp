@@ -11,10 +11,12 @@
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
 #include "engine/ratings.h"
+#include "engine/text_helpers.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -66,8 +68,15 @@ double AsShownInJoistField(double metres)
     return ParseReal(FormatGeneral(metres * LengthFactor, 3)).value_or(metres * LengthFactor) / LengthFactor;
 }
 
-std::string Quoted(const std::string& text)
+// A text field of the results file. A spreadsheet runs a cell that begins with "=", "+",
+// "-" or "@" (or a tab or carriage return before one) as a formula, so a file name such
+// as =HYPERLINK(...) would run: such a text is kept as text by a leading apostrophe.
+// A name that is not UTF-8 is written with U+FFFD for what it cannot show.
+std::string Quoted(const std::string& raw)
 {
+    std::string text = ValidUtf8(raw);
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+        text.insert(0, 1, '\'');
     std::string quoted = "\"";
     for (const char c : text) {
         if (c == '"')

@@ -7,6 +7,7 @@
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
+#include "app/results_tables.h"
 
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
@@ -25,6 +26,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -205,10 +207,21 @@ void TForm1::SbPasteToGridClick()
     for (TPastedTableCell& cell : cells) {
         if (cell.Text.empty())
             continue;
-        if (!ParseReal(cell.Text, ".,")) {
+        const std::optional<double> value = ParseReal(cell.Text, ".,");
+        if (!value) {
             Messages().Error(this, MessageTitle,
                              "'" + QString::fromStdString(cell.Text) + "' is not a valid floating point value");
             return;
+        }
+        // A reference level the project file could not hold again is refused here.
+        if (grid == SgThirdOctTable) {
+            const std::string refusal = ResultsTable::EntryRefusal(cell.Row, cell.Column, *value);
+            if (!refusal.empty()) {
+                Messages().Error(this, MessageTitle,
+                                 "'" + QString::fromStdString(cell.Text) + "' cannot be pasted: " +
+                                     QString::fromStdString(refusal));
+                return;
+            }
         }
         for (char& c : cell.Text)
             if (c == '.' || c == ',')

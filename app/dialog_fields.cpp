@@ -1,5 +1,6 @@
 #include "app/dialog_fields.h"
 
+#include "app/material_value_checks.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 #include "widgets/message_box.h"
@@ -75,6 +76,22 @@ double TFieldReader::Number(const QLineEdit* field, const QString& name, ValueRu
     else if (rule == ValueRule::NotNegative && *value < 0)
         Refuse(field, name + " must not be negative ('" + text + "').");
     return *value;
+}
+
+double TFieldReader::Number(const QLineEdit* field, const QString& name, const TValueCheck& check, bool fraction)
+{
+    // Zero and negative values are refused in the words of the rules; the range adds its ends.
+    const TInputRange& range = check.Range;
+    const ValueRule rule = range.Lowest != 0   ? ValueRule::Finite
+                           : range.LowestAllowed ? ValueRule::NotNegative
+                                                 : ValueRule::Positive;
+    const double si = Number(field, name, rule, fraction) / check.Factor;
+    if (!Refused()) {
+        const QString refusal = RangeRefusal(si, name, check);
+        if (!refusal.isEmpty())
+            Refuse(field, refusal + " ('" + field->text() + "').");
+    }
+    return si;
 }
 
 std::int32_t TFieldReader::Integer(const QLineEdit* field, const QString& name)

@@ -31,10 +31,16 @@ enum class ValueRule {
 // Reads the numeric fields of a dialog being accepted. The first field that does not read
 // as a number, or reads outside its rule, is kept with its name; the caller then stores
 // nothing and shows the refusal.
+struct TValueCheck;
+
 class TFieldReader {
   public:
     // The field's value; `fraction` takes a whole number and a fraction ("1 1/2").
     double Number(const QLineEdit* field, const QString& name, ValueRule rule, bool fraction = false);
+    // The field's value in SI units (the typed value divided by the check's factor),
+    // refused outside the check's range: the range a project file's reader checks, so
+    // that what a dialog accepts is saved and opened again.
+    double Number(const QLineEdit* field, const QString& name, const TValueCheck& check, bool fraction = false);
     // A whole number (a colour number).
     std::int32_t Integer(const QLineEdit* field, const QString& name);
 

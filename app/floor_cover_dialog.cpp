@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/dialog_fields.h"
+#include "app/material_value_checks.h"
 #include "app/message_box_notifier.h"
 #include "app/named_widget.h"
 #include "app/program_settings.h"
@@ -477,24 +478,29 @@ bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
         e.UnderlayThickness ? reader.Number(LEUnderlayThickness, Q(InterfaceTexts.txtUnderlayThickness),
                                             hasUnderlay ? ValueRule::Positive : ValueRule::NotNegative)
                             : cover.UnderlayThickness * LengthFactor;
-    auto optional = [&](bool enabled, QLineEdit* field, const QString& label, ValueRule rule, double kept) {
-        return enabled ? reader.Number(field, label, rule) : kept;
-    };
-    const QString underlay = Q(InterfaceTexts.txtUnderlay) + " ";
-    const double density = optional(e.CoverDensity, LEFloorCoverDensity, name("LBFloorCoverDensity"),
-                                    ValueRule::Positive, cover.Density * DensityFactor);
-    const double modulus = optional(e.CoverYoungs, LEFloorCoverYoungs, name("LBFloorCoverYoungs"),
-                                    ValueRule::Positive, cover.ElasticModulus * ModulusFactor / 1e9);
-    const double underlayModulus =
-        optional(e.UnderlayYoungs, LEUnderlayYoungs, underlay + name("LBUnderlayYoungs"), ValueRule::Positive,
-                 cover.UnderlayElasticModulus * ModulusFactor / 1e6);
-    const double damping = optional(e.CoverDamping, LEFloorCoverDamping, name("LBFloorCoverDamping"),
-                                    ValueRule::NotNegative, cover.Damping);
-    const double underlayDamping =
-        optional(e.UnderlayDamping, LEUnderlayDamping, underlay + name("LBUnderlayDamping"),
-                 ValueRule::NotNegative, cover.UnderlayDamping);
+    // Values in SI units, within the ranges a project file's reader checks.
+    auto optional = [&](bool enabled, QLineEdit* field, const QString& label, const TValueCheck& check,
+                        double kept) { return enabled ? reader.Number(field, label, check) : kept; };
+    const TInterfaceTexts& t = InterfaceTexts;
+    const QString underlay = Q(t.txtUnderlay) + " ";
+    const TValueCheck loss{InputRange::LossFactor, 1, QString()};
+    const double density =
+        optional(e.CoverDensity, LEFloorCoverDensity, name("LBFloorCoverDensity"),
+                 TValueCheck{MaterialRange::Density, DensityFactor, Q(t.txtUnitDensity).trimmed()}, cover.Density);
+    const double modulus =
+        optional(e.CoverYoungs, LEFloorCoverYoungs, name("LBFloorCoverYoungs"),
+                 TValueCheck{MaterialRange::YoungsModulus, ModulusFactor / 1e9, Q(t.txtUnitModulus).trimmed()},
+                 cover.ElasticModulus);
+    const double underlayModulus = optional(
+        e.UnderlayYoungs, LEUnderlayYoungs, underlay + name("LBUnderlayYoungs"),
+        TValueCheck{MaterialRange::YoungsModulus, ModulusFactor / 1e6, Q(t.txtUnitCoreModulus).trimmed()},
+        cover.UnderlayElasticModulus);
+    const double damping =
+        optional(e.CoverDamping, LEFloorCoverDamping, name("LBFloorCoverDamping"), loss, cover.Damping);
+    const double underlayDamping = optional(e.UnderlayDamping, LEUnderlayDamping,
+                                            underlay + name("LBUnderlayDamping"), loss, cover.UnderlayDamping);
     const double ratio = optional(e.CoverOrthoRatio, LEFLoorCoverOrthoRatio, name("LBFLoorCoverOrthoRatio"),
-                                  ValueRule::Positive, cover.OrthotropicRatio);
+                                  TValueCheck{MaterialRange::StiffnessRatio, 1, QString()}, cover.OrthotropicRatio);
     const std::int32_t colour = reader.Integer(EDFloorCoverColourNumber, name("LBFloorCoverColour"));
     const std::int32_t underlayColour =
         reader.Integer(EDUnderlayColourNumber, underlay + name("LBUnderlayColour"));
@@ -524,9 +530,9 @@ bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
     read.Underlay = hasUnderlay;
     read.Source =
         RGFloorCoverSource->ItemIndex() == 1 ? OrvelDataSource::Calculated : OrvelDataSource::Measured;
-    read.Density = density / DensityFactor;
-    read.ElasticModulus = modulus * 1e9 / ModulusFactor;
-    read.UnderlayElasticModulus = underlayModulus * 1e6 / ModulusFactor;
+    read.Density = density;
+    read.ElasticModulus = modulus;
+    read.UnderlayElasticModulus = underlayModulus;
     read.Damping = damping;
     read.UnderlayDamping = underlayDamping;
     read.OrthotropicRatio = ratio;

@@ -12,6 +12,7 @@
 
 #include "engine/display_units.h"
 #include "engine/input_ranges.h"
+#include "engine/leak_models.h"
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 
 namespace {
@@ -158,6 +160,17 @@ void TForm1::CheckInputData()
     for (std::size_t g = 0; g < 2; ++g)
         CheckLengthRange(EdCavityAirgap[g], false, "Space between panes", InputRange::GlazingGap,
                          Construction.Cavities[6 + g].D, 4);
+
+    // The leak's dimensions, within what a project file keeps.
+    const TLeakageParameters& leak = Construction.LeakageParameters;
+    const std::tuple<QLineEdit*, const char*, double> leakFields[] = {
+        {apertureradiusedit, "Aperture radius", leak.radius},
+        {aperturedepthedit, "Aperture depth", leak.aperturedepth},
+        {LeLeakDepth, "Slit depth", leak.slitdepth},
+        {LeLeakHeight, "Slit height", leak.height},
+        {LeLeakLength, "Slit length", leak.length}};
+    for (const auto& [field, name, last] : leakFields)
+        CheckLengthRange(field, true, name, InputRange::LeakDimension, last, 4);
 
     const int type = ConstructionType;
     if (type > PartitionType::Roof)

@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/dialog_fields.h"
+#include "app/material_value_checks.h"
 #include "app/element_dialog_texts.h"
 #include "app/message_box_notifier.h"
 #include "app/named_widget.h"
@@ -220,19 +221,25 @@ bool TFmJoistDialog::ReadFields(TJoist& joist)
     double density = joist.Density;
     double modulus = joist.Modulus;
     double eta = joist.Eta;
+    // Within the ranges a project file's reader checks; values in SI units but the width.
+    const TInterfaceTexts& t = InterfaceTexts;
     if (custom) {
-        density = reader.Number(JoistDensityEdit, FieldName(JoistDensityLabel->text()), ValueRule::Positive) /
-                  DensityFactor;
-        modulus = reader.Number(JoistYoungsEdit, FieldName(JoistYoungsLabel->text()), ValueRule::Positive) *
-                  1e9 / ModulusFactor;
-        eta = reader.Number(JoistDampingEdit, FieldName(JoistDampingLabel->text()), ValueRule::NotNegative);
+        density = reader.Number(JoistDensityEdit, FieldName(JoistDensityLabel->text()),
+                                TValueCheck{MaterialRange::Density, DensityFactor, Q(t.txtUnitDensity).trimmed()});
+        modulus = reader.Number(
+            JoistYoungsEdit, FieldName(JoistYoungsLabel->text()),
+            TValueCheck{MaterialRange::YoungsModulus, ModulusFactor / 1e9, Q(t.txtUnitModulus).trimmed()});
+        eta = reader.Number(JoistDampingEdit, FieldName(JoistDampingLabel->text()),
+                            TValueCheck{InputRange::LossFactor, 1, QString()});
     }
     const double width =
         reader.Number(JoistWidthEdit, FieldName(JoistWidthLabel->text()), ValueRule::Positive, true);
     const double depth =
-        depthFollowsAirgap
-            ? 0
-            : reader.Number(JoistDepthEdit, FieldName(JoistDepthLabel->text()), ValueRule::Positive, true);
+        depthFollowsAirgap ? 0
+                           : reader.Number(JoistDepthEdit, FieldName(JoistDepthLabel->text()),
+                                           TValueCheck{AboveLowest(InputRange::JoistDimension), LengthFactor,
+                                                       Q(t.txtUnitThickness).trimmed()},
+                                           true);
     if (ShowRefusal(this, reader))
         return false;
 
@@ -241,7 +248,7 @@ bool TFmJoistDialog::ReadFields(TJoist& joist)
     joist.Eta = eta;
     joist.Width = CheckJoistWidth(width / LengthFactor);
     if (!depthFollowsAirgap) {
-        joist.Depth = depth / LengthFactor;
+        joist.Depth = depth;
         FloorJoistDepthText = JoistDepthEdit->text();
     } else {
         // The depth follows the air gap: a typed depth is put back.

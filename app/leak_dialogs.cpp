@@ -2,10 +2,12 @@
 
 #include "app/controls.h"
 #include "app/dialog_fields.h"
+#include "app/material_value_checks.h"
 #include "app/element_dialog_texts.h"
 
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
+#include "engine/input_ranges.h"
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
 
@@ -210,8 +212,11 @@ void TLeakDialog::Formclose()
     double mass1 = 0;
     double mass2 = 0;
     if (sealed) {
-        mass1 = reader.Number(massoneedit, FieldName(Massonelabel->text()), ValueRule::NotNegative);
-        mass2 = reader.Number(masstwoedit, FieldName(Masstwolabel->text()), ValueRule::NotNegative);
+        // In SI units, within the range a project file's reader checks.
+        const TValueCheck mass{InputRange::SealMass, SurfaceMassFactor,
+                               QString::fromStdString(InterfaceTexts.txtUnitSurfaceMass).trimmed()};
+        mass1 = reader.Number(massoneedit, FieldName(Massonelabel->text()), mass);
+        mass2 = reader.Number(masstwoedit, FieldName(Masstwolabel->text()), mass);
     }
     if (ShowRefusal(this, reader))
         return;
@@ -224,8 +229,8 @@ void TLeakDialog::Formclose()
         Leak.SPosition = static_cast<std::uint8_t>(position);
     }
     Mechel.Sealed = sealed;
-    Mechel.Mass1 = mass1 / SurfaceMassFactor;
-    Mechel.Mass2 = mass2 / SurfaceMassFactor;
+    Mechel.Mass1 = mass1;
+    Mechel.Mass2 = mass2;
     Leak.LeakSealed = Mechel.Sealed;
     Leak.mass1 = Mechel.Mass1;
     Leak.mass2 = Mechel.Mass2;

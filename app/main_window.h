@@ -14,6 +14,7 @@
 #include "engine/calculation_settings.h"
 #include "engine/construction.h"
 #include "engine/construction_records.h"
+#include "engine/file_stamp.h"
 #include "engine/floor_records.h"
 #include "engine/input_ranges.h"
 #include "engine/program_state.h"
@@ -231,7 +232,9 @@ class TForm1 : public QMainWindow {
         AskComparisonName;
 
     // Project files and the file commands (project_commands.cpp).
-    void SaveXMLRoutine(const QString& Filestring);
+    // Saves the project; false when the user chose not to replace a file that another
+    // program changed since this window read or wrote it. A failure raises EngineError.
+    bool SaveXMLRoutine(const QString& Filestring);
     // Opens a project file; a file that cannot be read is reported and changes nothing.
     bool OpenXMLRoutine(const QString& Filestring);
     void GetHeader();
@@ -588,6 +591,10 @@ class TForm1 : public QMainWindow {
     bool zGirtNoticeArmed_ = true;
     void MarkUnchanged();
     std::string savedFingerprint_;
+    // The project file as this window last read or wrote it, to notice another program's save.
+    QString stampedFile_;
+    TFileStamp fileStamp_;
+    bool MayReplaceProjectFile(const QString& name);
     void BuildWindowCommands();
     void BuildSettingsCommands();
     void BuildAboutCommands();

@@ -24,15 +24,23 @@ TCheckedValue ReadCheckedValue(const QString& text, const QString& name, const T
     if (!typed)
         return {std::nullopt, "'" + text + "' is not a valid floating point value"};
     const double si = *typed / check.Factor;
-    if (InRange(check.Range, si))
+    const QString refusal = RangeRefusal(si, name, check);
+    if (refusal.isEmpty())
         return {si, {}};
+    return {std::nullopt, refusal};
+}
+
+QString RangeRefusal(double si, const QString& name, const TValueCheck& check)
+{
     const TInputRange& range = check.Range;
+    if (InRange(range, si))
+        return {};
     const QString what = name.simplified();
     if (si <= range.Lowest && !range.LowestAllowed)
-        return {std::nullopt, what + " must be greater than " + Limit(range.Lowest, check)};
+        return what + " must be greater than " + Limit(range.Lowest, check);
     if (si < range.Lowest)
-        return {std::nullopt, what + " must be at least " + Limit(range.Lowest, check)};
-    return {std::nullopt, what + " must be at most " + Limit(range.Highest, check)};
+        return what + " must be at least " + Limit(range.Lowest, check);
+    return what + " must be at most " + Limit(range.Highest, check);
 }
 
 TCheckedInteger ReadCheckedInteger(const QString& text, const QString& name, std::int32_t lowest,

@@ -29,6 +29,9 @@ struct TCheckedValue {
     QString Refusal;
 };
 TCheckedValue ReadCheckedValue(const QString& text, const QString& name, const TValueCheck& check);
+// Why the value `si` (SI units) is refused, naming `name` and the range's end in the
+// check's units; empty when it lies within the range.
+QString RangeRefusal(double si, const QString& name, const TValueCheck& check);
 
 // A whole number between `lowest` and `highest` (a colour number, a texture).
 struct TCheckedInteger {
@@ -38,20 +41,21 @@ struct TCheckedInteger {
 TCheckedInteger ReadCheckedInteger(const QString& text, const QString& name, std::int32_t lowest,
                                    std::int32_t highest);
 
-// The ranges the material dialogs accept, in SI units: every physical value finite and
-// above zero, the loss factor up to 1, Poisson's ratio up to 0.5.
+// The ranges the material dialogs accept, in SI units: those a project file's reader
+// checks, every physical value above zero, the loss factor up to 1, Poisson's ratio up to
+// 0.5; the ratios and the plateau, which files take as they come, within what is plausible.
 namespace MaterialRange {
-inline constexpr TInputRange Thickness{"thickness", "m", 0, 1.0, false};
-inline constexpr TInputRange Density{"density", "kg/m³", 0, 25000, false};
-inline constexpr TInputRange YoungsModulus{"Young's modulus", "Pa", 0, 1.0e12, false};
-inline constexpr TInputRange LossFactor{"loss factor", "", 0, 1.0, false};
-inline constexpr TInputRange PoissonsRatio{"Poisson's ratio", "", 0, 0.5, true};
+inline constexpr TInputRange Thickness = AboveLowest(InputRange::Thickness);
+inline constexpr TInputRange Density = AboveLowest(InputRange::Density);
+inline constexpr TInputRange YoungsModulus = AboveLowest(InputRange::YoungsModulus);
+inline constexpr TInputRange LossFactor = AboveLowest(InputRange::LossFactor);
+inline constexpr TInputRange PoissonsRatio = InputRange::PoissonsRatio;
 inline constexpr TInputRange StiffnessRatio{"ratio", "", 0, 1000, false};
 inline constexpr TInputRange AnisotropicRatio{"ratio", "", 0, 1000, true};
 inline constexpr TInputRange Plateau{"plateau height", "dB", 0, 100, true};
-inline constexpr TInputRange ProfileSpan{"profile dimension", "m", 0, 2.0, false};
-inline constexpr TInputRange ProfileWidth{"profile dimension", "m", 0, 2.0, true};
-inline constexpr TInputRange AbsorberDensity{"absorber density", "kg/m³", 0, 2000, false};
+inline constexpr TInputRange ProfileSpan = AboveLowest(InputRange::ProfileDimension);
+inline constexpr TInputRange ProfileWidth = InputRange::ProfileDimension;
+inline constexpr TInputRange AbsorberDensity = AboveLowest(InputRange::AbsorberDensity);
 } // namespace MaterialRange
 
 // Colour numbers (red in the lowest byte) and hatch textures 0..7.

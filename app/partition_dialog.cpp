@@ -2,11 +2,13 @@
 
 #include "app/dialog_fields.h"
 #include "app/element_dialog_texts.h"
+#include "app/material_value_checks.h"
 #include "app/message_box_notifier.h"
 #include "app/named_widget.h"
 #include "widgets/message_box.h"
 
 #include "engine/display_units.h"
+#include "engine/input_ranges.h"
 #include "engine/interface_texts.h"
 
 #include <QGridLayout>
@@ -137,29 +139,34 @@ void TFmPanelDimensions::OKBtnClick()
         auto* l = findChild<QLabel*>(label);
         return l ? FieldName(l->text()) : QString(label);
     };
+    // The ranges a project file's reader checks: what is accepted here saves and opens again.
+    const QString length = Q(InterfaceTexts.txtUnitLength).trimmed();
+    const TValueCheck dimension{InputRange::ElementDimension, DimensionFactor, length};
+    const TValueCheck roomVolume{InputRange::RoomVolume, VolumeFactor, Q(InterfaceTexts.txtUnitVolume).trimmed()};
+    const TValueCheck time{AboveLowest(InputRange::ReverberationTime), 1, "s"};
     TFieldReader reader;
-    const double height = reader.Number(TxtHeight, name("Label1"), ValueRule::Positive);
-    const double length = reader.Number(TxtLength, name("Label2"), ValueRule::Positive);
-    const double floorWidth = reader.Number(FloorwidthEdit, name("Label8"), ValueRule::Positive);
-    const double floorLength = reader.Number(FloorlengthEdit, name("Label9"), ValueRule::Positive);
-    const double volume = reader.Number(EdRoomVolume, name("Label5"), ValueRule::Positive);
-    const double time = reader.Number(RoomRTEdit, name("Label11"), ValueRule::Positive);
+    const double height = reader.Number(TxtHeight, name("Label1"), dimension);
+    const double width = reader.Number(TxtLength, name("Label2"), dimension);
+    const double floorWidth = reader.Number(FloorwidthEdit, name("Label8"), dimension);
+    const double floorLength = reader.Number(FloorlengthEdit, name("Label9"), dimension);
+    const double volume = reader.Number(EdRoomVolume, name("Label5"), roomVolume);
+    const double reverberation = reader.Number(RoomRTEdit, name("Label11"), time);
     if (ShowRefusal(this, reader))
         return;
 
-    Partition.Height = height / DimensionFactor;
-    Partition.Length = length / DimensionFactor;
+    Partition.Height = height;
+    Partition.Length = width;
     if (Partition.Height * Partition.Length < SmallestPartitionArea)
         Messages().Information(this, MessageTitle, AreaMessage);
-    Partition.FloorWidth = floorWidth / DimensionFactor;
-    Partition.FloorLength = floorLength / DimensionFactor;
+    Partition.FloorWidth = floorWidth;
+    Partition.FloorLength = floorLength;
     if (Partition.FloorWidth * Partition.FloorLength < SmallestFloorArea) {
         Messages().Information(this, MessageTitle, AreaMessage);
         Partition.FloorWidth = SmallFloorSide;
         Partition.FloorLength = SmallFloorSide;
     }
-    Room.Volume = volume / VolumeFactor;
-    Room.ReverberationTimes.fill(time);
+    Room.Volume = volume;
+    Room.ReverberationTimes.fill(reverberation);
     accept();
 }
 

@@ -14,6 +14,8 @@
 #include "engine/default_cavities.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
+#include "engine/file_size_limit.h"
+#include "engine/file_stamp.h"
 #include "engine/interface_texts.h"
 #include "engine/job_info.h"
 #include "engine/number_format.h"
@@ -250,12 +252,14 @@ void TForm1::ShowReferencesInTable()
 void TForm1::ShowProjectName(const QString& name)
 {
     // "Orvel — file name", or "Orvel" before the construction has a file. The platform adds
-    // the display name to a window title that does not end with it: both read the same.
+    // the display name to a window title that does not end with it, at the moment the title
+    // is set: the display name changes first, so that the title shown never carries the
+    // name of the file shown before.
     ProjectFileName = name;
     const QString title =
         name.isEmpty() ? QStringLiteral("Orvel") : "Orvel \u2014 " + QFileInfo(name).fileName();
-    setWindowTitle(title);
     QApplication::setApplicationDisplayName(title);
+    setWindowTitle(title);
 }
 
 // The layer, pane, cavity and page controls from the records just read.
@@ -321,13 +325,31 @@ void TForm1::TakeProject(TProject project)
     TakeLeakSeals(Construction);
 }
 
-void TForm1::SaveXMLRoutine(const QString& Filestring)
+bool TForm1::MayReplaceProjectFile(const QString& name)
+{
+    // Only the file this window read or wrote last is watched; another file's replacement
+    // was agreed in the save dialog.
+    if (stampedFile_.isEmpty() || QFileInfo(name).absoluteFilePath() != QFileInfo(stampedFile_).absoluteFilePath())
+        return true;
+    if (!FileChangedSince(name.toStdString(), fileStamp_, ProjectFileSizeLimit))
+        return true;
+    return Messages().Question(this, MessageTitle,
+                               QFileInfo(name).fileName() +
+                                   " has been changed by another program since it was opened or saved here.\n\n"
+                                   "Replace it with the construction shown here?");
+}
+
+bool TForm1::SaveXMLRoutine(const QString& Filestring)
 {
     TakeReferencesFromTable();
+    if (!MayReplaceProjectFile(Filestring))
+        return false;
     // A save that fails (a read-only file, a full disk) leaves the window's name as it was.
-    SaveProjectFile(Filestring.toStdString(), Project());
+    fileStamp_ = SaveProjectFile(Filestring.toStdString(), Project());
+    stampedFile_ = Filestring;
     ShowProjectName(QFileInfo(Filestring).fileName());
     MarkUnchanged();
+    return true;
 }
 
 bool TForm1::OpenXMLRoutine(const QString& Filestring)
@@ -361,6 +383,8 @@ bool TForm1::OpenXMLRoutine(const QString& Filestring)
     }
     ShowProjectName(Filestring);
     SaveFileName = Filestring;
+    stampedFile_ = Filestring;
+    fileStamp_ = opened.Stamp;
     if (opened.FloorMigrationWarning)
         Messages().Information(this, MessageTitle,
                                "Floor calculations for Orvel 8.0.4 have changed.\n\nIf you are predicting "
@@ -393,7 +417,8 @@ void TForm1::SbXMLWriteClick()
     const QString name = AskSaveFileName ? AskSaveFileName(this, SaveDialogTitle, SaveFileName) : QString();
     if (name.isEmpty())
         return;
-    SaveXMLRoutine(name);
+    if (!SaveXMLRoutine(name))
+        return;
     SaveFileName = name;
     PushRecentFile(name);
     OpenFileName = name;
@@ -413,7 +438,8 @@ void TForm1::SaveAs1Click()
     const QString name = AskSaveFileName ? AskSaveFileName(this, SaveDialogTitle, SaveFileName) : QString();
     if (name.isEmpty())
         return;
-    SaveXMLRoutine(name);
+    if (!SaveXMLRoutine(name))
+        return;
     SaveFileName = name;
     PushRecentFile(name);
     OpenFileName = name;

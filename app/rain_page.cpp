@@ -169,6 +169,12 @@ void TForm1::GatherRainInputs()
     }
     if (ISORainRateRadioGroup->ItemIndex() >= 0)
         rain.ISORainIntensity = ISORainRateRadioGroup->ItemIndex();
+    // No rain falls upwards: a project file keeps no negative rate.
+    if (!(rain.RainfallRate >= InputRange::RainfallRate.Lowest)) {
+        Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtRainfall) + " >= 0");
+        rain.RainfallRate = InputRange::RainfallRate.Lowest;
+        ShowValue(RainRateEdit, Fixed(0, 1));
+    }
     if (rain.RainfallRate > MaximumRainfallRate) {
         Messages().Information(this, MessageTitle,
                                Text(InterfaceTexts.txtRainfall) +

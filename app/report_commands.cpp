@@ -307,7 +307,8 @@ bool TForm1::SaveProjectAndPdf(const QString& typedName)
         return false;
     Calculate();
     GetHeader();
-    SaveXMLRoutine(project);
+    if (!SaveXMLRoutine(project))
+        return false;
     SaveFileName = project;
     OpenFileName = project;
     WriteReportPdf(*this, pdf);
@@ -322,9 +323,10 @@ void TForm1::Saveandpdf1Click()
     const QString name = AskSaveFileName ? AskSaveFileName(this, SaveDialogTitle, SaveFileName) : QString();
     if (name.isEmpty())
         return;
+    if (!SaveXMLRoutine(name))
+        return;
     SaveFileName = name;
     PushRecentFile(name);
-    SaveXMLRoutine(name);
     OpenFileName = name;
     const QString pdf = PdfNameBesideProject(name);
     if (!MayWriteFile(this, pdf))

@@ -12,6 +12,7 @@
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
+#include "engine/input_ranges.h"
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
@@ -664,4 +665,13 @@ void TForm1::SgThirdOctTableKeyUp(int key, bool control)
         SbCopyFromGridClick();
     else if (key == Qt::Key_V)
         SbPasteToGridClick();
+}
+
+std::string ResultsTable::EntryRefusal(int row, int column, double value)
+{
+    const bool referenceBand =
+        (column == ReferenceColumn1 || column == ReferenceColumn2) && row >= FirstBandRow && row <= LastBandRow;
+    if (!referenceBand || InRange(InputRange::ReferenceLevel, value))
+        return {};
+    return OutOfRangeText(InputRange::ReferenceLevel, value);
 }

@@ -28,6 +28,11 @@ constexpr int RatingRow = 22;    // the rating's name and value
 constexpr int FirstTermRow = 23; // adaptation terms and the like, rows 23..25
 constexpr int RowCount = 26;
 constexpr int BandOffset = 3;
+
+// Why a number entered into a cell of the table is refused, empty when it is taken: a
+// band of "Ref" or "Ref2" takes a level only within the range a project file keeps, so
+// that a project saved with it opens again.
+std::string EntryRefusal(int row, int column, double value);
 } // namespace ResultsTable
 
 // Rating contours by chart position 1..21 (50 Hz .. 5 kHz); entry 0 is unused. They hold

@@ -1,6 +1,7 @@
 #include "app/underlay_dialog.h"
 
 #include "app/dialog_fields.h"
+#include "app/material_value_checks.h"
 
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
@@ -58,17 +59,21 @@ TFmUnderlayProperties::TFmUnderlayProperties(const TCoreMaterial& core, QWidget*
 
 void TFmUnderlayProperties::BbOkClick()
 {
+    // In SI units, within the ranges a project file's reader checks.
+    const TInterfaceTexts& t = InterfaceTexts;
     TFieldReader reader;
-    const double density = reader.Number(LeCoreDensityProps, FieldName(EditLabel(LeCoreDensityProps)->text()),
-                                         ValueRule::Positive);
-    const double modulus = reader.Number(LeCoreModulusProps, FieldName(EditLabel(LeCoreModulusProps)->text()),
-                                         ValueRule::Positive);
-    const double eta =
-        reader.Number(LeCoreEta, FieldName(EditLabel(LeCoreEta)->text()), ValueRule::NotNegative);
+    const double density =
+        reader.Number(LeCoreDensityProps, FieldName(EditLabel(LeCoreDensityProps)->text()),
+                      TValueCheck{MaterialRange::Density, DensityFactor, QString::fromStdString(t.txtUnitDensity).trimmed()});
+    const double modulus = reader.Number(
+        LeCoreModulusProps, FieldName(EditLabel(LeCoreModulusProps)->text()),
+        TValueCheck{MaterialRange::YoungsModulus, ModulusFactor / 1e6, QString::fromStdString(t.txtUnitCoreModulus).trimmed()});
+    const double eta = reader.Number(LeCoreEta, FieldName(EditLabel(LeCoreEta)->text()),
+                                     TValueCheck{InputRange::LossFactor, 1, QString()});
     if (ShowRefusal(this, reader))
         return;
-    Core.Density = density / DensityFactor;
-    Core.E = modulus / ModulusFactor * 1e6;
+    Core.Density = density;
+    Core.E = modulus;
     Core.eta = eta;
     accept();
 }

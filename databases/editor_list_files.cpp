@@ -4,6 +4,7 @@
 #include "databases/list_values.h"
 #include "engine/engine_error.h"
 #include "engine/file_replace.h"
+#include "engine/file_size_limit.h"
 #include "engine/notifier.h"
 
 #include <sstream>
@@ -280,7 +281,7 @@ bool TListsOnDisk::Differs(const TAllLists& lists) const
 bool TListsOnDisk::ChangedOnDisk(std::size_t file, const fs::path& path) const
 {
     const auto& stamp = stamps_.at(file);
-    return stamp && !(StampOfFile(path) == *stamp);
+    return stamp && !(StampOfFile(path, ListFileSizeLimit) == *stamp);
 }
 
 std::vector<std::size_t> FilesChangedOnBothSides(const TAllLists& lists, const TFileLocations& files,
@@ -373,7 +374,7 @@ TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& f
                 if (!FileExists(path)) {
                     PutBlank(traits, target, list == UserListCode);
                     // Missing, or something that is no file: whatever stands there later tells.
-                    result.Stamps[i] = StampOfFile(path);
+                    result.Stamps[i] = StampOfFile(path, ListFileSizeLimit);
                     return;
                 }
                 try {

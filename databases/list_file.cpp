@@ -2,18 +2,14 @@
 
 #include "databases/list_values.h"
 #include "engine/engine_error.h"
+#include "engine/file_read.h"
 #include "engine/file_replace.h"
 #include "engine/file_size_limit.h"
 #include "engine/program_state.h"
 #include "engine/xml_helpers.h"
 
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <optional>
 #include <sstream>
 #include <string>
-#include <system_error>
 
 const char* ListRootName(ListKind kind)
 {
@@ -45,51 +41,18 @@ pugi::xml_node NewListDocument(pugi::xml_document& document, ListKind kind)
     return root;
 }
 
-namespace {
-
-std::optional<std::string> ReadBytes(const std::filesystem::path& path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
-
-} // namespace
-
-TFileStamp StampOfBytes(std::string_view bytes)
-{
-    return {true, bytes.size(), std::hash<std::string_view>{}(bytes)};
-}
-
-TFileStamp StampOfFile(const std::filesystem::path& path)
-{
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
-        return {};
-    if (FileSizeExcess(path, ListFileSizeLimit, "list"))
-        return {true, std::filesystem::file_size(path, error), 0};
-    const std::optional<std::string> bytes = ReadBytes(path);
-    // A file that is there but cannot be read is stamped by its presence alone.
-    return bytes ? StampOfBytes(*bytes) : TFileStamp{true, 0, 0};
-}
-
 void LoadListDocument(pugi::xml_document& document, const std::filesystem::path& path, TFileStamp* stamp)
 {
-    if (const auto excess = FileSizeExcess(path, ListFileSizeLimit, "list"))
-        throw ListFileError("", "The file is too large: " + *excess);
-    const std::optional<std::string> bytes = ReadBytes(path);
-    if (!bytes)
-        throw ListFileError("", "The file cannot be opened");
+    // Only a regular file is read: a named pipe would hold the program for ever.
+    std::string text;
+    try {
+        text = ReadRegularFile(path, ListFileSizeLimit, "list");
+    } catch (const EngineError& error) {
+        throw ListFileError("", std::string("The file cannot be opened: ") + error.what());
+    }
     if (stamp != nullptr)
-        *stamp = StampOfBytes(*bytes);
-    const pugi::xml_parse_result result = document.load_buffer(bytes->data(), bytes->size());
+        *stamp = StampOfBytes(text);
+    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
     if (!result)
         throw ListFileError("", std::string("The file is not well-formed XML: ") + result.description() +
                                     " at offset " + std::to_string(result.offset));

@@ -3,6 +3,8 @@
 // A list file: the XML declaration, one root element named by kind with the
 // attributes xmlns, Version and Release, and the records as its children.
 
+#include "engine/file_stamp.h"
+
 #include <pugixml.hpp>
 
 #include <cstddef>
@@ -27,21 +29,6 @@ inline constexpr const char* ListNamespace = "urn:orvel:materials-lists";
 // Empties `document` and gives it the declaration and the kind's root with its
 // three attributes (the program's version and release); returns the root.
 pugi::xml_node NewListDocument(pugi::xml_document& document, ListKind kind);
-
-// What a list file held when the program read or wrote it: enough to tell
-// whether something else, another instance of the program above all, has
-// written it since.
-struct TFileStamp {
-    bool Exists = false;
-    std::uintmax_t Size = 0;
-    std::size_t Hash = 0;
-    friend bool operator==(const TFileStamp&, const TFileStamp&) = default;
-};
-
-// The stamp of a file holding `bytes`.
-TFileStamp StampOfBytes(std::string_view bytes);
-// The stamp of the file at `path` as it is now; a missing file is stamped as absent.
-TFileStamp StampOfFile(const std::filesystem::path& path);
 
 // Loads `path` into `document`; a missing or malformed file raises ListFileError.
 // `stamp` (when given) receives the stamp of the bytes that were read.

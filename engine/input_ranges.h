@@ -73,6 +73,14 @@ inline constexpr TInputRange JoistDepth{"joist depth", "m", 0, 2.0, false};
 inline constexpr TInputRange TypedFlowResistivity{"flow resistivity", "Pa·s/m²", 0, 1.0e6, false};
 } // namespace InputRange
 
+// The range without its lowest end: what a user may type for a part in use (a density
+// of zero is no material), within what a file may hold.
+constexpr TInputRange AboveLowest(TInputRange range)
+{
+    range.LowestAllowed = false;
+    return range;
+}
+
 // Whether `value` is a finite number within the range.
 bool InRange(const TInputRange& range, double value);
 

@@ -3,6 +3,7 @@
 #include "engine/construction_xml.h"
 #include "engine/engine_error.h"
 #include "engine/file_replace.h"
+#include "engine/file_read.h"
 #include "engine/file_size_limit.h"
 #include "engine/floor_xml.h"
 #include "engine/leak_elements.h"
@@ -149,11 +150,35 @@ std::string ProjectDocumentText(const pugi::xml_document& document)
     return text.str();
 }
 
-void SaveProjectFile(const std::filesystem::path& path, const TProject& project)
+namespace {
+
+// Parses a project file's text. Raises EngineError with the reason.
+void ParseProjectText(const std::string& text, pugi::xml_document& document)
+{
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    if (!parsed)
+        throw EngineError(std::string("the file is not well-formed XML (") + parsed.description() + " at offset " +
+                          std::to_string(parsed.offset) + ")");
+}
+
+} // namespace
+
+TFileStamp SaveProjectFile(const std::filesystem::path& path, const TProject& project)
 {
     pugi::xml_document document;
     WriteProjectDocument(document, project);
-    ReplaceFileContents(path, ProjectDocumentText(document));
+    const std::string text = ProjectDocumentText(document);
+    // What could not be opened again is not written: the file on disk stays as it was.
+    try {
+        pugi::xml_document written;
+        ParseProjectText(text, written);
+        ReadProjectDocument(written, project);
+    } catch (const EngineError& error) {
+        throw EngineError("Cannot save " + path.string() + ": it could not be opened again: " + error.what());
+    }
+    ReplaceFileContents(path, text);
+    return StampOfBytes(text);
 }
 
 TProjectOpenResult ReadProjectDocument(const pugi::xml_document& document, const TProject& current)
@@ -166,18 +191,13 @@ TProjectOpenResult ReadProjectDocument(const pugi::xml_document& document, const
 
 TProjectOpenResult OpenProjectFile(const std::filesystem::path& path, const TProject& current)
 {
-    if (const auto excess = FileSizeExcess(path, ProjectFileSizeLimit, "project"))
-        throw EngineError("Cannot open " + path.string() + ": " + *excess);
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_file(path.c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-    if (parsed.status == pugi::status_file_not_found || parsed.status == pugi::status_io_error)
-        throw EngineError("Cannot open " + path.string() + ": the file cannot be read");
-    if (!parsed)
-        throw EngineError("Cannot open " + path.string() + ": the file is not well-formed XML (" +
-                          parsed.description() + " at offset " + std::to_string(parsed.offset) + ")");
     try {
-        return ReadProjectDocument(document, current);
+        const std::string text = ReadRegularFile(path, ProjectFileSizeLimit, "project");
+        pugi::xml_document document;
+        ParseProjectText(text, document);
+        TProjectOpenResult read = ReadProjectDocument(document, current);
+        read.Stamp = StampOfBytes(text);
+        return read;
     } catch (const EngineError& error) {
         throw EngineError("Cannot open " + path.string() + ": " + error.what());
     }

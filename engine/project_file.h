@@ -14,6 +14,7 @@
 #include "engine/connection_codes.h"
 #include "engine/construction.h"
 #include "engine/construction_records.h"
+#include "engine/file_stamp.h"
 #include "engine/floor_records.h"
 #include "engine/frequency_bands.h"
 #include "engine/job_info.h"
@@ -62,14 +63,17 @@ struct TProjectOpenResult {
     std::array<TPanels, 10> OlderLayers; // a release 7.0 file's layers as it stored them
     bool OlderLayout = false;            // a release 7.0 file: nine older layers, six cavities
     bool FloorMigrationWarning = false;  // a timber floor of release 8.0.3 or older
+    TFileStamp Stamp;                    // what the file held
 };
 
 // The project document of `project`. A value that is not a finite number
 // raises EngineError naming it.
 void WriteProjectDocument(pugi::xml_document& document, const TProject& project);
 // Writes `project` to a temporary file beside `path`, renamed over it when
-// complete, so a failure leaves an existing file whole. Raises EngineError.
-void SaveProjectFile(const std::filesystem::path& path, const TProject& project);
+// complete, so a failure leaves an existing file whole, and returns the stamp of
+// what was written. The text is read back first: a project that could not be
+// opened again is not written (EngineError naming the value). Raises EngineError.
+TFileStamp SaveProjectFile(const std::filesystem::path& path, const TProject& project);
 // What a file saved now would carry of the construction: the project document
 // without the program data, the pages shown and the job date. Equal
 // fingerprints mean that saving would store the same construction. A value that
@@ -82,8 +86,9 @@ std::string ProjectFingerprint(const TProject& project);
 // missing element, a malformed value or a value out of range raises
 // EngineError naming it.
 TProjectOpenResult ReadProjectDocument(const pugi::xml_document& document, const TProject& current);
-// Loads `path` and reads it as ReadProjectDocument. A file that cannot be read or
-// is not well-formed XML raises EngineError naming the file.
+// Loads `path` and reads it as ReadProjectDocument. A file that cannot be read, is
+// not a regular file (a named pipe is refused before it is read), is too large or is
+// not well-formed XML raises EngineError naming the file.
 TProjectOpenResult OpenProjectFile(const std::filesystem::path& path, const TProject& current);
 
 // The document as the file's text, indented.

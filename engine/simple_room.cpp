@@ -96,15 +96,15 @@ pugi::xml_node WriteRoomParametersXml(const TSimpleRoom& room, pugi::xml_node pa
                                       const std::string& suffix)
 {
     pugi::xml_node element = parent.append_child(("RoomParameters" + suffix).c_str());
-    AddXmlTextElement(element, "Volume", FormatGeneral(room.Volume));
-    AddXmlTextElement(element, "Length", FormatGeneral(room.Length));
-    AddXmlTextElement(element, "Width", FormatGeneral(room.Width));
-    AddXmlTextElement(element, "Height", FormatGeneral(room.Height));
-    AddXmlTextElement(element, "SurfaceArea", FormatGeneral(room.SurfaceArea));
+    AddXmlGeneral(element, "Volume", room.Volume);
+    AddXmlGeneral(element, "Length", room.Length);
+    AddXmlGeneral(element, "Width", room.Width);
+    AddXmlGeneral(element, "Height", room.Height);
+    AddXmlGeneral(element, "SurfaceArea", room.SurfaceArea);
     pugi::xml_node times = element.append_child("ReverberationTimes");
     for (int band = FirstXmlBand; band <= LastXmlBand; ++band)
-        AddXmlTextElement(times, std::string(BandElementName(band)).c_str(),
-                          FormatFixed(room.ReverberationTimes[static_cast<std::size_t>(band)], 5, 1));
+        AddXmlFixed(times, std::string(BandElementName(band)).c_str(),
+                    room.ReverberationTimes[static_cast<std::size_t>(band)], 5, 1);
     return element;
 }
 

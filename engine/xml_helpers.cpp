@@ -4,6 +4,7 @@
 
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
+#include "engine/xml_text.h"
 
 #include <cmath>
 
@@ -21,13 +22,13 @@ std::string Path(std::string_view where, const char* name)
 
 void AddXmlAttribute(pugi::xml_node element, const char* name, std::string_view value)
 {
-    element.append_attribute(name).set_value(std::string(value).c_str());
+    element.append_attribute(name).set_value(XmlText(value).c_str());
 }
 
 pugi::xml_node AddXmlTextElement(pugi::xml_node parent, const char* name, std::string_view text)
 {
     pugi::xml_node element = parent.append_child(name);
-    element.append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
+    element.append_child(pugi::node_pcdata).set_value(XmlText(text).c_str());
     return element;
 }
 
@@ -51,18 +52,39 @@ ProjectHeader WriteProjectHeaderXml(pugi::xml_document& document)
     return header;
 }
 
+namespace {
+
+// The general form with 15 significant digits, or with as many more as the value needs to
+// read back as itself: an angle of exactly 90° must not come back a little above it.
+std::string ExactGeneral(double value)
+{
+    for (int precision = 15; precision < 17; ++precision) {
+        std::string text = FormatGeneral(value, precision);
+        if (ParseReal(text) == value)
+            return text;
+    }
+    return FormatGeneral(value, 17);
+}
+
+} // namespace
+
 pugi::xml_node AddXmlGeneral(pugi::xml_node parent, const char* name, double value)
 {
     if (!std::isfinite(value))
         throw EngineError(std::string("Cannot write \"") + name + "\": the value is not a finite number");
-    return AddXmlTextElement(parent, name, FormatGeneral(value));
+    return AddXmlTextElement(parent, name, ExactGeneral(value));
 }
 
 pugi::xml_node AddXmlFixed(pugi::xml_node parent, const char* name, double value, int precision, int decimals)
 {
     if (!std::isfinite(value))
         throw EngineError(std::string("Cannot write \"") + name + "\": the value is not a finite number");
-    return AddXmlTextElement(parent, name, FormatFixed(value, precision, decimals));
+    // The fixed form unless it would lose digits the value has: a layer of 4 µm must not
+    // come back as a layer without thickness, nor a reference of 45.25 dB as 45.2 dB.
+    const std::string fixed = FormatFixed(value, precision, decimals);
+    if (ParseReal(fixed) == ParseReal(FormatGeneral(value)))
+        return AddXmlTextElement(parent, name, fixed);
+    return AddXmlTextElement(parent, name, ExactGeneral(value));
 }
 
 pugi::xml_node AddXmlInteger(pugi::xml_node parent, const char* name, std::int64_t value)

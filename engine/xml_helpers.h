@@ -17,7 +17,8 @@
 
 void AddXmlAttribute(pugi::xml_node element, const char* name, std::string_view value);
 
-// Appends <name>text</name> to `parent` and returns the new element.
+// Appends <name>text</name> to `parent` and returns the new element. Texts and attribute
+// values are written as XmlText gives them: what XML 1.0 does not allow is left out.
 pugi::xml_node AddXmlTextElement(pugi::xml_node parent, const char* name, std::string_view text);
 
 // The root and the (still empty) header section of a new project document.
@@ -32,7 +33,10 @@ struct ProjectHeader {
 ProjectHeader WriteProjectHeaderXml(pugi::xml_document& document);
 
 // Value elements in the encodings of the project file. A real that is not
-// finite is never written: EngineError naming the value.
+// finite is never written: EngineError naming the value. The general form has 15
+// significant digits, more where the value needs them to read back as itself; a
+// fixed form that would lose digits of the value (a thickness of 4 µm with five
+// decimals) is written in the general form instead: a file gives back what was saved.
 pugi::xml_node AddXmlGeneral(pugi::xml_node parent, const char* name, double value);
 pugi::xml_node AddXmlFixed(pugi::xml_node parent, const char* name, double value, int precision,
                            int decimals);

@@ -426,4 +426,39 @@ TEST(BatchStatistics, ReproducibilityLimitsByBand)
     EXPECT_EQ(ReproducibilityLimit(24), 4.0); // 5 kHz
 }
 
+// File names and version texts come from the folder and the files: a spreadsheet must show
+// them as text, never run them, and a name that is not UTF-8 still reads.
+TEST(BatchResultsFile, NamesAreTextThatNoSpreadsheetRuns)
+{
+    struct Case {
+        std::string name;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"=HYPERLINK(\"http://x\",\"y\").oxl", "'=HYPERLINK(\"http://x\",\"y\").oxl"},
+        {"+1.oxl", "'+1.oxl"},
+        {"-2+3.oxl", "'-2+3.oxl"},
+        {"@SUM(A1).oxl", "'@SUM(A1).oxl"},
+        {"\t=1.oxl", "'\t=1.oxl"},
+        {"wall = 1.oxl", "wall = 1.oxl"},
+        {"Pl\xE4tte.oxl", "Pl\xEF\xBF\xBDtte.oxl"},
+    };
+    TBatchResults results;
+    results.LastVersion = "=8.0";
+    for (const Case& c : cases) {
+        TBatchFileRow row;
+        row.FileName = c.name;
+        row.Version = "-7";
+        results.Rows.push_back(row);
+    }
+    const auto records = ReadCsv(BatchResultsCsv(results));
+    ASSERT_EQ(records.size(), std::size(cases) + 3);
+    EXPECT_EQ(records[0][1].Text, "'=8.0");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(records[i + 1][0].Text, cases[i].written);
+        EXPECT_TRUE(records[i + 1][0].Quoted);
+        EXPECT_EQ(records[i + 1][1].Text, "'-7");
+    }
+}
+
 } // namespace

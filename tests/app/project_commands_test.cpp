@@ -1,6 +1,7 @@
 #include "window_test_support.h"
 
 #include "app/program_settings.h"
+#include "app/results_tables.h"
 
 #include "engine/calculation_result.h"
 #include "engine/construction_state.h"
@@ -10,12 +11,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +27,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -457,6 +462,162 @@ TEST_F(ProjectCommands, ASealedLeakOpensSealedAndCalculatesSealed)
     ASSERT_TRUE(window.OpenXMLRoutine(Path("again.oxl")));
     EXPECT_TRUE(window.Construction.LeakageParameters.LeakSealed);
     EXPECT_EQ(window.CurrentResult.ResultSpectrum, sealed) << "the seals round-trip";
+}
+
+// What a platform that adds the display name to window titles shows as the main window's
+// title: it joins the two at the moment the title is set.
+class ShownTitle : public QObject {
+  public:
+    explicit ShownTitle(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowTitleChange) {
+            const QString title = window_->windowTitle();
+            const QString name = QApplication::applicationDisplayName();
+            Shown = title.endsWith(name) ? title : title + QString::fromUtf8(" \u2014 ") + name;
+        }
+        return false;
+    }
+    QString Shown;
+
+  private:
+    QWidget* window_;
+};
+
+// Opening one example after another, as a new user does: the title shown names the project
+// shown, never the one before it.
+TEST_F(ProjectCommands, TheTitleShownNamesEachProjectOpenedInTurn)
+{
+    TForm1& window = Start();
+    ShownTitle title(&window);
+    const fs::path examples = fs::path(ORVEL_SOURCE_DIR) / "data" / "examples";
+    for (const char* name : {"steel_stud_wall.oxl", "glass_6mm.oxl", "concrete_wall_200mm.oxl", "glass_6mm.oxl"}) {
+        NextOpenName = QString::fromStdString((examples / name).string());
+        window.SbXMLOpenClick();
+        const std::string expected = std::string("Orvel \u2014 ") + name;
+        EXPECT_EQ(title.Shown.toStdString(), expected);
+        EXPECT_EQ(window.windowTitle().toStdString(), expected);
+    }
+    SaveAs(window, "mine.oxl");
+    EXPECT_EQ(title.Shown.toStdString(), "Orvel \u2014 mine.oxl");
+    window.ClearButtonClick();
+    EXPECT_EQ(title.Shown.toStdString(), "Orvel");
+    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+}
+
+// Two programs with the same project: the second to save is asked before it replaces what
+// the first saved, and declining leaves that file, the recent files and the title as they were.
+TEST_F(ProjectCommands, AProjectChangedByAnotherProgramIsNotReplacedUnasked)
+{
+    TForm1& window = Start();
+    SaveAs(window, "shared.oxl");
+    const std::string path = Path("shared.oxl").toStdString();
+    auto text = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+
+    // Saving again what this window saved asks nothing.
+    ChangeLinings(window, 2);
+    SaveAs(window, "shared.oxl");
+    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+
+    // The other program saves its own construction over it.
+    TProject other = window.Project();
+    other.Construction.Panels[0].Layers[0].NumberOfLinings = 4;
+    SaveProjectFile(path, other);
+    const std::string theirs = text();
+    const auto recent = RecentFiles;
+
+    ChangeLinings(window, 3);
+    messages_.Answer = false;
+    SaveAs(window, "shared.oxl");
+    ASSERT_EQ(messages_.Shown.size(), 1);
+    EXPECT_TRUE(messages_.Shown[0].startsWith("shared.oxl has been changed by another program"))
+        << messages_.Shown[0].toStdString();
+    EXPECT_EQ(text(), theirs) << "declined: their save stays";
+    EXPECT_EQ(RecentFiles, recent);
+    EXPECT_TRUE(window.ConstructionChanged()) << "this construction is still unsaved";
+
+    // Opening it here takes their version; saving over it then asks nothing.
+    messages_.Shown.clear();
+    messages_.SaveAnswer = SaveChoice::Discard;
+    NextOpenName = Path("shared.oxl");
+    window.SbXMLOpenClick();
+    EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 4);
+    ChangeLinings(window, 5);
+    SaveAs(window, "shared.oxl");
+    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+
+    // Agreeing replaces their save with this one.
+    SaveProjectFile(path, other);
+    messages_.Answer = true;
+    SaveAs(window, "shared.oxl");
+    EXPECT_EQ(messages_.Shown.size(), 1);
+    EXPECT_EQ(OpenProjectFile(path, TProject{}).Project.Construction.Panels[0].Layers[0].NumberOfLinings, 5);
+    EXPECT_FALSE(window.ConstructionChanged());
+}
+
+// A reference level that a project file could not hold is refused when it is pasted, with the
+// range the file's reader checks; the ends of that range are taken, saved and opened again.
+TEST_F(ProjectCommands, AReferenceTheFileCouldNotHoldIsRefusedAndItsLimitsReopen)
+{
+    TForm1& window = Start();
+    QTableWidget* table = window.SgThirdOctTable;
+    auto paste = [&](int row, const QString& text) {
+        table->setFocus();
+        table->setCurrentCell(row, ResultsTable::ReferenceColumn1);
+        QApplication::clipboard()->setText(text);
+        window.SbPasteToGridClick();
+    };
+    auto cell = [&](int row, int column) {
+        const QTableWidgetItem* item = table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    paste(1, "41\t42\r\n");
+    for (const char* huge : {"1e20", "2e9", "1e308", "-1001", "1000.5"}) {
+        messages_.Shown.clear();
+        paste(2, QString("43\t") + huge + "\r\n");
+        ASSERT_EQ(messages_.Shown.size(), 1) << huge;
+        EXPECT_TRUE(messages_.Shown[0].contains("lies outside the plausible range -1000 to 1000 dB"))
+            << messages_.Shown[0].toStdString();
+        EXPECT_EQ(cell(2, ResultsTable::ReferenceColumn1), "") << huge << ": nothing of the paste is taken";
+    }
+    messages_.Shown.clear();
+    paste(2, "-1000\t1000\r\n");
+    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    window.SbSetRef1Table->setChecked(true);
+    window.SbSetRef2Table->setChecked(true);
+    window.SbSetRefTableClick();
+
+    SaveAs(window, "references.oxl");
+    window.ClearButtonClick();
+    NextOpenName = Path("references.oxl");
+    window.SbXMLOpenClick();
+    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    EXPECT_EQ(window.Construction.UserReference1[4], 41);
+    EXPECT_EQ(window.Construction.UserReference1[5], -1000);
+    EXPECT_EQ(window.Construction.UserReference2[5], 1000);
+    EXPECT_EQ(cell(2, ResultsTable::ReferenceColumn2), "1000");
+}
+
+// A named pipe given as a project, on the command line, in the recent files or in Open, is
+// refused at once with a message: reading it would wait for ever.
+TEST_F(ProjectCommands, ANamedPipeIsRefusedWhereverItIsNamed)
+{
+    const std::string pipe = Path("pipe.oxl").toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    TForm1& window = Start({Path("pipe.oxl")});
+    ASSERT_EQ(messages_.Shown.size(), 1);
+    EXPECT_TRUE(messages_.Shown[0].endsWith("pipe.oxl: it is not a regular file")) << messages_.Shown[0].toStdString();
+
+    messages_.Shown.clear();
+    NextOpenName = Path("pipe.oxl");
+    window.SbXMLOpenClick();
+    RecentFiles[0] = pipe;
+    window.RecentFileClick(1);
+    EXPECT_EQ(messages_.Shown.size(), 2);
+    EXPECT_EQ(window.windowTitle(), "Orvel");
 }
 
 } // namespace

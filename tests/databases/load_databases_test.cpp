@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int Germany = static_cast<int>(CountrySetting::Germany);
@@ -302,6 +304,12 @@ TEST_F(LoadDatabasesTest, AFileThatCannotBeReadLeavesItsKindAsItWasAndNamesTheFa
              d.save_file(p.c_str());
          },
          "Type"},
+        {"named pipe, which would hold the program for ever",
+         [](const std::filesystem::path& p) {
+             std::filesystem::remove(p);
+             ::mkfifo(p.c_str(), 0600);
+         },
+         "not a regular file"},
     };
     for (const Case& c : cases) {
         WriteEveryKind();

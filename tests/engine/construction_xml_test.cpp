@@ -146,23 +146,30 @@ TEST(ConstructionXml, ValuesSurviveAnIndentedSave)
     EXPECT_EQ(soundField.IncidentAngle, 0.5);
 }
 
-TEST(ConstructionXml, WritersRoundToTheirEncodings)
+// The encodings where they hold the value; where they would lose digits of it, the value
+// whole, so that what is read is what was written.
+TEST(ConstructionXml, WritersKeepEveryValueWhole)
 {
     TPlate plate = Plate();
-    plate.SideA.Thickness = 0.0123456;            // Fixed(8, 5)
+    plate.SideA.Thickness = 0.0123456;            // Fixed(8, 5) would write 0.01235
+    plate.SideB.Thickness = 0.0125;               // Fixed(8, 5) holds it
     plate.SideA.eta = 0.0004;                     // General: a small loss factor survives
     plate.Core.eta = 0.00025;                     // General
-    plate.SideA.YoungsModulus = 1.0 / 3.0 * 1e10; // General
+    plate.SideA.YoungsModulus = 1.0 / 3.0 * 1e10; // General, with the digits it needs
     plate.Core.E = 2.0e8;                         // Fixed(8, 7) beyond 8 integer digits
-    const pugi::xml_document document = Load(Project("", "<Partition/>" + Written(plate, WritePlateXml), ""));
+    const std::string written = Written(plate, WritePlateXml);
+    const pugi::xml_document document = Load(Project("", "<Partition/>" + written, ""));
     TPlate read;
     ReadPlateXml(read, document, 1);
-    EXPECT_EQ(read.SideA.Thickness, 0.01235);
+    EXPECT_EQ(read.SideA.Thickness, 0.0123456);
+    EXPECT_EQ(read.SideB.Thickness, 0.0125);
     EXPECT_EQ(read.SideA.eta, 0.0004);
     EXPECT_EQ(read.Core.eta, 0.00025);
-    EXPECT_DOUBLE_EQ(read.SideA.YoungsModulus, 3333333333.33333);
+    EXPECT_EQ(read.SideA.YoungsModulus, 1.0 / 3.0 * 1e10);
     EXPECT_EQ(read.Core.E, 2.0e8);
-    EXPECT_NE(Written(plate, WritePlateXml).find("<E>2E8</E>"), std::string::npos);
+    EXPECT_NE(written.find("<thickness>0.0123456</thickness>"), std::string::npos);
+    EXPECT_NE(written.find("<thickness>0.01250</thickness>"), std::string::npos);
+    EXPECT_NE(written.find("<E>2E8</E>"), std::string::npos);
 }
 
 TEST(ConstructionXml, NonFiniteValuesAreNotWritten)

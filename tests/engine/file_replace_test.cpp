@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +50,11 @@ class FileReplaceTest : public ::testing::Test {
         struct stat status {};
         ::stat(path.c_str(), &status);
         return status.st_mode & 07777;
+    }
+    // Back-dates a file, as a save killed long ago left it.
+    static void MakeOld(const fs::path& path)
+    {
+        fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(2));
     }
     // Every name in the folder: no temporary file may stay behind.
     std::set<std::string> Names() const
@@ -109,6 +120,7 @@ TEST_F(FileReplaceTest, ATemporaryFileIsNeverLeftBehind)
     // A save killed before its rename left its temporary file; the next save clears it.
     Write(file, "old");
     Write(folder / "project.oxl.saving", "half a proj");
+    MakeOld(folder / "project.oxl.saving");
     ReplaceFileContents(file, "new");
     EXPECT_EQ(Contents(file), "new");
     EXPECT_EQ(Names(), std::set<std::string>{"project.oxl"});
@@ -123,6 +135,85 @@ TEST_F(FileReplaceTest, ATemporaryFileIsNeverLeftBehind)
     ReplaceFileContents(folder / "fresh.oxl", "new");
     ::umask(mask);
     EXPECT_EQ(Mode(folder / "fresh.oxl"), 0644u);
+}
+
+// Two programs saving the same file at once: every save succeeds, the file is always one
+// save whole (never empty, never half), its permissions stay, and no temporary file stays.
+TEST_F(FileReplaceTest, SavesAtTheSameTimeNeverTouchEachOther)
+{
+    const fs::path file = folder / "project.oxl";
+    const std::string first(20000, 'a');
+    const std::string second(30000, 'b');
+    Write(file, first);
+    ::chmod(file.c_str(), 0640);
+
+    std::atomic<bool> done{false};
+    std::atomic<int> failures{0};
+    auto saver = [&](const std::string& contents) {
+        for (int n = 0; n < 150; ++n) {
+            try {
+                ReplaceFileContents(file, contents);
+            } catch (const EngineError&) {
+                ++failures;
+            }
+        }
+    };
+    std::vector<std::string> seen;
+    std::thread reader([&] {
+        while (!done) {
+            const std::string now = Contents(file);
+            if (now != first && now != second)
+                seen.push_back(now.substr(0, 20) + "... (" + std::to_string(now.size()) + " bytes)");
+        }
+    });
+    std::thread a(saver, first);
+    std::thread b(saver, second);
+    a.join();
+    b.join();
+    done = true;
+    reader.join();
+
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(seen.empty()) << seen.front();
+    EXPECT_EQ(Mode(file), 0640u);
+    EXPECT_EQ(Names(), std::set<std::string>{"project.oxl"});
+}
+
+// Only a killed save's temporary file of the file being saved goes: unlocked and old.
+// Another save's (locked, or just made), other files' and other names stay.
+TEST_F(FileReplaceTest, OnlyAKilledSavesTemporaryFileIsCleared)
+{
+    const fs::path file = folder / "project.oxl";
+    Write(file, "old");
+    const std::vector<std::string> killed = {"project.oxl.a1B2c3.saving", "project.oxl.saving"};
+    const std::vector<std::string> kept = {"project.oxl.Fresh1.saving", "project.oxl.Locked.saving",
+                                           "project.oxl.abc.saving",    "project.oxl.a1B2c3.saving.bak",
+                                           "other.oxl.a1B2c3.saving",   "project.oxl.Piped1.saving",
+                                           "project.oxl.a1B2c3.sav"};
+    for (const std::string& name : killed) {
+        Write(folder / name, "half");
+        MakeOld(folder / name);
+    }
+    for (const std::string& name : kept) {
+        if (name.find("Piped") != std::string::npos)
+            ::mkfifo((folder / name).c_str(), 0600);
+        else
+            Write(folder / name, "half");
+        if (name.find("Fresh") == std::string::npos)
+            MakeOld(folder / name);
+    }
+    // A save in another program holds its file locked.
+    const int held = ::open((folder / "project.oxl.Locked.saving").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ReplaceFileContents(file, "new");
+    ::close(held);
+
+    std::set<std::string> expected(kept.begin(), kept.end());
+    expected.insert("project.oxl");
+    EXPECT_EQ(Names(), expected);
+    EXPECT_EQ(Contents(file), "new");
 }
 
 } // namespace

@@ -59,7 +59,8 @@ TEST(FloorCoveringXml, RoundTrip)
 {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("OrvelConstruction");
-    const TFloorCover cover = Covering();
+    TFloorCover cover = Covering();
+    cover.MeasuredDeltaL[24] = 7;
     const pugi::xml_node element = WriteFloorCoveringXml(cover, root);
     EXPECT_STREQ(element.name(), "FloorCovering");
     EXPECT_STREQ(element.first_child().name(), "Description");
@@ -69,7 +70,8 @@ TEST(FloorCoveringXml, RoundTrip)
     const pugi::xml_node reduction = element.child("ImpactSoundReduction");
     EXPECT_STREQ(reduction.first_child().name(), "F50");
     EXPECT_STREQ(reduction.last_child().name(), "F5k");
-    EXPECT_STREQ(reduction.child("F1k").text().get(), "8.8"); // 8.75 to one decimal, halves to even
+    EXPECT_STREQ(reduction.child("F5k").text().get(), "7.0"); // one decimal
+    EXPECT_STREQ(reduction.child("F1k").text().get(), "8.75"); // kept whole: one decimal would lose it
     int bands = 0;
     for (pugi::xml_node band : reduction.children())
         bands += band ? 1 : 0;
@@ -94,7 +96,7 @@ TEST(FloorCoveringXml, RoundTrip)
     // Bands outside 50 Hz..5 kHz are not in the file: the record keeps its own.
     EXPECT_EQ(read.MeasuredDeltaL[3], -1);
     EXPECT_EQ(read.MeasuredDeltaL[25], -1);
-    EXPECT_DOUBLE_EQ(read.MeasuredDeltaL[4], 2.2);
+    EXPECT_EQ(read.MeasuredDeltaL[4], 2.25);
     EXPECT_DOUBLE_EQ(read.DeltaL[10], read.MeasuredDeltaL[10]);
     EXPECT_EQ(read.DeltaL[27], -1);
 }
