@@ -431,11 +431,6 @@ TContact::TContact(const SettingsStore& settings, QWidget* parent) : QDialog(par
     SetLanguageWindowTexts(this);
 }
 
-void SetEnglishContactTexts(QWidget* box, const TInterfaceTexts& t)
-{
-    ApplyEnglishWindowTable(box, t, CurrentTextConditions());
-}
-
 void SetEnglishAboutTexts(QWidget* box, const TInterfaceTexts& t)
 {
     ApplyEnglishWindowTable(box, t, CurrentTextConditions());

@@ -192,12 +192,6 @@ static void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t)
         // the window's texts are rows
     } else if (window->objectName() == QLatin1String("CompositeTLForm"))
         SetEnglishCompositeTexts(window, t, EvaluationStandard != 0);
-    else if (window->objectName() == QLatin1String("OrvelSettings"))
-        SetEnglishSettingsTexts(window, t);
-    else if (window->objectName() == QLatin1String("AboutBox"))
-        SetEnglishAboutTexts(window, t);
-    else if (window->objectName() == QLatin1String("Contact"))
-        SetEnglishContactTexts(window, t);
     else if (auto* audioSource = qobject_cast<TFormAudioSource*>(window))
         audioSource->SetEnglishTexts(t);
     else if (auto* receiver = qobject_cast<TFmreceiverProperties*>(window))
