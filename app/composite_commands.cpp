@@ -92,7 +92,8 @@ TCompositeTLForm& TForm1::CompositeCalculator()
         GetHeader();
         return ConstructionReport();
     };
-    services.Printer = [this]() -> QPrinter& { return ReportPrinter(Printer); };
+    services.Printer = [this]() -> QPrinter& { return ReportPrinter(Printer, LocaleRegion); };
+    services.Region = LocaleRegion;
     // A window of its own beside this one; deleted with it.
     CompositeTLForm = new TCompositeTLForm(settings_, std::move(services), this);
     // Its reports ask through the same print options and preview as this window's.

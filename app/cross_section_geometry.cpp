@@ -12,6 +12,7 @@
 #include "engine/rain_records.h"
 #include "engine/triple_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -30,6 +31,10 @@ constexpr int LyingCopyWidth = 545;
 // Depths beyond these are drawn compressed: wall cavities, lying cavities.
 constexpr int WallDepthLimit = 720;
 constexpr int LyingDepthLimit = 800;
+// Rain drops fall from x 0 to this, y 0 to this; the heaviest rain draws the largest drops.
+constexpr int RainAcross = 999;
+constexpr int RainDown = 119;
+constexpr int LargestDropDivisor = 2;
 
 // The listen button's top beside a lying picture's receiving face.
 std::optional<int> ListenTopBy(int y)
@@ -604,8 +609,8 @@ class Walk {
         canvas_.SetPen(DrawColour::White);
         canvas_.SetBrush(DrawColour::Aqua);
         std::mt19937 random(v_.RainSeed);
-        std::uniform_int_distribution<int> across(0, 999);
-        std::uniform_int_distribution<int> down(0, 119);
+        std::uniform_int_distribution<int> across(0, RainAcross);
+        std::uniform_int_distribution<int> down(0, RainDown);
         for (int i = 0; i < drops; ++i) {
             const int x = across(random);
             const int y = down(random);
@@ -680,6 +685,17 @@ class Walk {
 };
 
 } // namespace
+
+TDrawArea RainField()
+{
+    TDrawArea field{{0, 0}, {RainAcross, RainDown}};
+    for (const DrawPoint& p : RainDropOutline(0, 0, LargestDropDivisor)) {
+        field.TopLeft = {std::min(field.TopLeft.X, p.X), std::min(field.TopLeft.Y, p.Y)};
+        field.BottomRight = {std::max(field.BottomRight.X, RainAcross + p.X),
+                             std::max(field.BottomRight.Y, RainDown + p.Y)};
+    }
+    return field;
+}
 
 double PartitionDepth(std::uint8_t drawKind, const TConstruction& construction,
                       const TCrossSectionAssemblies& assemblies)

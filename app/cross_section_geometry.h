@@ -83,6 +83,14 @@ struct TCrossSection {
 TCrossSection DrawCrossSection(const TConstruction& construction, const TCrossSectionAssemblies& assemblies,
                                const TCrossSectionView& view, const TCrossSection& previous = {});
 
+// Where the rain drops over a roof can fall, whatever their random places: the top left
+// and bottom right corners of the box around every drop.
+struct TDrawArea {
+    DrawPoint TopLeft;
+    DrawPoint BottomRight;
+};
+TDrawArea RainField();
+
 // The total depth of the construction a picture kind shows (m); 0 for the kinds without one.
 double PartitionDepth(std::uint8_t drawKind, const TConstruction& construction,
                       const TCrossSectionAssemblies& assemblies);

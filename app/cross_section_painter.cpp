@@ -66,43 +66,84 @@ QPolygon PolygonOf(const DrawShape& shape)
     return polygon;
 }
 
-// A text on its own background, placed as the shape says.
-void PaintText(QPainter& painter, const DrawShape& shape)
+// The smallest text a shrunk drawing sets, in points.
+constexpr double SmallestTextPoints = 7;
+
+QFont TextFont(double points)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(std::max(1, shape.FontSize));
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    const QString text = QString::fromStdString(shape.Text);
-    const int width = metrics.horizontalAdvance(text);
-    const QRect cell(0, 0, width, metrics.height());
-    const DrawPoint at = shape.Points[0];
+    font.setPointSizeF(points);
+    return font;
+}
+
+// A text on its own background, in widget pixels.
+void PaintText(QPainter& painter, const TTextCell& cell, const DrawShape& shape)
+{
+    painter.setFont(cell.Font);
     painter.save();
-    switch (shape.Placement) {
-    case TextPlacement::TopLeft:
-        painter.translate(at.X, at.Y);
-        break;
-    case TextPlacement::CentredInSpan:
-        painter.translate(at.X + (shape.Span - width) / 2, at.Y);
-        break;
-    case TextPlacement::UpwardsCentred:
-        painter.translate(at.X, at.Y + width / 2);
+    if (cell.Upwards) {
+        painter.translate(cell.Box.left(), cell.Box.bottom());
         painter.rotate(-90);
-        break;
+    } else {
+        painter.translate(cell.Box.topLeft());
     }
-    painter.fillRect(cell, ColourOf(shape.Brush.Colour));
+    const QRectF box(0, 0, cell.Upwards ? cell.Box.height() : cell.Box.width(),
+                     cell.Upwards ? cell.Box.width() : cell.Box.height());
+    painter.fillRect(box, ColourOf(shape.Brush.Colour));
     painter.setPen(ColourOf(shape.Pen.Colour));
-    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop, text);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, cell.Text);
     painter.restore();
 }
 
 } // namespace
 
-void PaintCrossSection(QPainter& painter, const std::vector<DrawShape>& shapes)
+TTextCell TextCellOf(const DrawShape& shape, const TPictureFit& fit)
+{
+    TTextCell cell;
+    cell.Text = QString::fromStdString(shape.Text);
+    const int size = std::max(1, shape.FontSize);
+    const QFontMetrics own(TextFont(size));
+    cell.Font = TextFont(fit.Scale >= 1 ? size : std::max(SmallestTextPoints, size * fit.Scale));
+    const QFontMetrics metrics(cell.Font);
+    const int width = metrics.horizontalAdvance(cell.Text);
+    const int height = metrics.height();
+    const DrawPoint at = shape.Points[0];
+    const QPointF shown = fit.ToWidget(QPointF(at.X, at.Y));
+    const QPointF anchor(std::round(shown.x()), std::round(shown.y()));
+    // The height the text has at the drawing's own scale, shown shrunk: the text stands
+    // on the bottom of that cell.
+    const double bottom = std::round(fit.ToWidget(QPointF(at.X, at.Y + own.height())).y());
+    switch (shape.Placement) {
+    case TextPlacement::TopLeft:
+        cell.Box = QRectF(anchor.x(), bottom - height, width, height);
+        break;
+    case TextPlacement::CentredInSpan:
+        cell.Box = QRectF(anchor.x() + std::trunc((shape.Span * fit.Scale - width) / 2), bottom - height, width,
+                          height);
+        break;
+    case TextPlacement::UpwardsCentred:
+        cell.Upwards = true;
+        cell.Box = QRectF(anchor.x(), anchor.y() + width / 2 - width, height, width);
+        break;
+    }
+    return cell;
+}
+
+void PaintCrossSection(QPainter& painter, const std::vector<DrawShape>& shapes, const TPictureFrame& frame,
+                       const TPictureFit& fit)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBackgroundMode(Qt::TransparentMode);
+    const QTransform widget = painter.worldTransform();
+    const QTransform drawing = fit.Transform() * widget;
+    painter.setWorldTransform(drawing);
+    // Beyond the frame's cut the element goes on, unseen.
+    constexpr double far = 1e9;
+    if (frame.CutBelow)
+        painter.setClipRect(QRectF(-far, -far, 2 * far, *frame.CutBelow + far), Qt::IntersectClip);
+    if (frame.CutRight)
+        painter.setClipRect(QRectF(-far, -far, *frame.CutRight + far, 2 * far), Qt::IntersectClip);
     for (const DrawShape& shape : shapes) {
         painter.setPen(PenOf(shape.Pen));
         painter.setBrush(BrushOf(shape.Brush));
@@ -127,20 +168,24 @@ void PaintCrossSection(QPainter& painter, const std::vector<DrawShape>& shapes)
                                 static_cast<int>(std::lround(shape.SpanAngle * 16)));
             break;
         case ShapeKind::Text:
-            if (!shape.Points.empty())
-                PaintText(painter, shape);
+            if (!shape.Points.empty()) {
+                painter.setWorldTransform(widget);
+                PaintText(painter, TextCellOf(shape, fit), shape);
+                painter.setWorldTransform(drawing);
+            }
             break;
         }
     }
     painter.restore();
 }
 
-QImage RenderCrossSection(const std::vector<DrawShape>& shapes, QSize size, std::uint32_t background)
+QImage RenderCrossSection(const std::vector<DrawShape>& shapes, QSize size, std::uint32_t background,
+                          const TPictureFrame& frame, const TPictureFit& fit)
 {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image.fill(ColourOf(background));
     QPainter painter(&image);
     painter.setClipRect(image.rect());
-    PaintCrossSection(painter, shapes);
+    PaintCrossSection(painter, shapes, frame, fit);
     return image;
 }

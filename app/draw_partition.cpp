@@ -15,11 +15,26 @@
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
 // The rain's first interval; a drawing of rain sets it by the rain's class.
 constexpr int FirstRainInterval = 250;
+constexpr int ButtonGap = 4;
+
+// The room at the picture's sides that the buttons over it need: the source's listen box
+// before a wall's near face; the joist button at a lying construction's left end and
+// the listen boxes at its right.
+QMargins KeptClear(bool lying, const QWidget* sourceBox, const QWidget* joistButton)
+{
+    const bool boxes = sourceBox && !sourceBox->isHidden();
+    const int boxRoom = boxes ? sourceBox->width() + 2 * ButtonGap : 0;
+    if (!lying)
+        return QMargins(boxRoom, 0, 0, 0);
+    const bool joist = joistButton && !joistButton->isHidden();
+    return QMargins(joist ? joistButton->geometry().right() + 1 + ButtonGap : 0, 0, boxRoom, 0);
+}
 
 } // namespace
 
@@ -52,7 +67,9 @@ void TForm1::DrawPartition()
     CrossSection = DrawCrossSection(
         Construction, LastAssemblies(CurrentResult, Construction, view.Page == ConstructionPage::Glazing),
         view, CrossSection);
-    PictureWindow->SetPicture(CrossSection.Shapes, view.Background);
+    const bool lying = ConstructionType >= PartitionType::Ceiling && ConstructionType <= PartitionType::Roof;
+    PictureWindow->SetKeptClear(KeptClear(lying, audio_ShowSourcesBox, BbJoistPicture));
+    PictureWindow->SetPicture(CrossSection.Shapes, view.Background, PictureFrameOf(CrossSection));
     if (CrossSection.RainInterval)
         TimerRain->setInterval(*CrossSection.RainInterval);
     PlaceListenButtons();

@@ -31,6 +31,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -174,18 +175,21 @@ void TForm1::SbCopyDrawingClick()
     white.setColor(QPalette::Window, Qt::white);
     Panel1->setPalette(white);
     DrawPartition();
+    // The copy rectangle at the scale the picture shows, with a margin of 10 pixels at the
+    // left and one at the top.
     const TCrossSection& d = CrossSection;
+    const double scale = PictureWindow->Fit().Scale;
+    const auto shown = [scale](int length) { return std::max(1, static_cast<int>(std::ceil(length * scale))); };
     const int width = std::max(d.CopyWidth, 0) + 20;
     const int height = std::max(d.CopyHeight, 0) + 20;
-    const QSize canvas(std::max(d.CopyLeft + width, PictureWindow->width()),
-                       std::max(d.CopyTop + height, PictureWindow->height()));
-    const QImage picture = RenderCrossSection(d.Shapes, canvas, DrawColour::White);
-    // The copy rectangle with a margin of 10 pixels at the left and one at the top.
-    QImage copy(width, height, QImage::Format_RGB32);
+    const TPictureFit corner{scale, QPointF(-d.CopyLeft * scale, -d.CopyTop * scale)};
+    const QImage picture = RenderCrossSection(d.Shapes, QSize(shown(width - 10), shown(height - 1)),
+                                              DrawColour::White, PictureFrameOf(d), corner);
+    QImage copy(shown(width), shown(height), QImage::Format_RGB32);
     copy.fill(Qt::white);
     {
         QPainter painter(&copy);
-        painter.drawImage(QPoint(10, 1), picture, QRect(d.CopyLeft, d.CopyTop, width - 10, height - 1));
+        painter.drawImage(QPointF(std::round(10 * scale), std::round(scale)), picture);
     }
     QApplication::clipboard()->setImage(copy);
     Panel1->setPalette(kept);

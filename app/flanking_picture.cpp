@@ -1,15 +1,18 @@
 #include "app/flanking_picture.h"
 
-#include "engine/file_locations.h"
+#include "app/flanking_junction_drawing.h"
+
 #include "engine/flanking_limits.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
 
-TFmFlankingPicture::TFmFlankingPicture(std::filesystem::path pictures, QWidget* parent)
-    : QDialog(parent), pictures_(std::move(pictures))
+namespace {
+constexpr QSize PictureSize(560, 340);
+}
+
+TFmFlankingPicture::TFmFlankingPicture(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FmFlankingPicture");
     setWindowTitle("Flanking Construction");
@@ -18,34 +21,28 @@ TFmFlankingPicture::TFmFlankingPicture(std::filesystem::path pictures, QWidget* 
     ImFlankingPicture->setObjectName("ImFlankingPicture");
     ImFlankingPicture->setAlignment(Qt::AlignCenter);
     ImFlankingPicture->setWordWrap(true);
-    ImFlankingPicture->setMinimumSize(424, 289);
+    ImFlankingPicture->setMinimumSize(PictureSize);
+    LbJunction = new QLabel(this);
+    LbJunction->setObjectName("LbJunction");
+    LbJunction->setAlignment(Qt::AlignCenter);
+    LbJunction->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ImFlankingPicture);
+    layout->addWidget(ImFlankingPicture, 1);
+    layout->addWidget(LbJunction);
 }
 
-void TFmFlankingPicture::ShowPath(int flankingPath)
+void TFmFlankingPicture::ShowPath(int flankingPath, const QString& junction)
 {
-    if (flankingPath == CustomFlankingPath) {
-        ImFlankingPicture->setText("The custom flanking limit is the curve entered in its table; "
-                                   "it has no picture of a junction.");
+    LbJunction->setText(junction);
+    LbJunction->setVisible(!junction.isEmpty());
+    if (HasJunctionDrawing(flankingPath)) {
+        const QImage drawing = DrawFlankingJunction(flankingPath, PictureSize, devicePixelRatioF());
+        ImFlankingPicture->setPixmap(QPixmap::fromImage(drawing));
         return;
     }
-    // Picture names compare without regard to case.
-    const QString wanted = QStringLiteral("Flanking%1.png").arg(flankingPath);
-    const QDir folder(QString::fromStdString(pictures_.string()));
-    for (const QString& name : folder.entryList({"*.png"}, QDir::Files, QDir::Name | QDir::IgnoreCase))
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
-            QPixmap picture;
-            if (picture.load(folder.filePath(name))) {
-                ImFlankingPicture->setPixmap(picture);
-                return;
-            }
-        }
-    ImFlankingPicture->setText("No picture of this junction is installed (" + wanted + " in " +
-                               folder.absolutePath() + ").");
-}
-
-std::filesystem::path FlankingPictureFolder()
-{
-    return FileLocations.CommonAppData / FileLocations.DataFolder / "Pictures";
+    ImFlankingPicture->setPixmap(QPixmap());
+    ImFlankingPicture->setText(flankingPath == CustomFlankingPath
+                                   ? "The custom flanking limit is the curve entered in its table; "
+                                     "it has no picture of a junction."
+                                   : "This flanking limit has no picture of a junction.");
 }

@@ -4,24 +4,17 @@
 
 #include <QDialog>
 
-#include <filesystem>
-
 class QLabel;
 
 class TFmFlankingPicture : public QDialog {
     Q_OBJECT
   public:
-    // `pictures` is the folder that holds the pictures "Flanking<path>.png".
-    TFmFlankingPicture(std::filesystem::path pictures, QWidget* parent = nullptr);
+    explicit TFmFlankingPicture(QWidget* parent = nullptr);
 
-    // Shows the picture of a flanking path, or says why there is none.
-    void ShowPath(int flankingPath);
+    // Shows the junction of a flanking path with its name `junction` (the choice's caption),
+    // or says why there is no picture.
+    void ShowPath(int flankingPath, const QString& junction = {});
 
     QLabel* ImFlankingPicture = nullptr;
-
-  private:
-    std::filesystem::path pictures_;
+    QLabel* LbJunction = nullptr;
 };
-
-// The folder of the flanking pictures: "Pictures" in the machine data folder.
-std::filesystem::path FlankingPictureFolder();

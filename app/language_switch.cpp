@@ -17,6 +17,7 @@
 #include "app/swedish_control_texts.h"
 
 #include "reports/pdf_dialog.h"
+#include "reports/preview_window.h"
 
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
@@ -270,6 +271,9 @@ void SetFullLanguageWindowTexts(QWidget* window, std::uint8_t language, const TI
 void SetLanguageWindowTexts(QWidget* window)
 {
     const std::uint8_t language = Language & 0x7F;
+    // The preview's tool bar has words of its own in every language, Hungarian's too.
+    if (auto* preview = qobject_cast<TForm4*>(window))
+        preview->SetToolBarLanguage(language);
     if (language == 0) {
         SetEnglishWindowTexts(window, InterfaceTexts);
         return;

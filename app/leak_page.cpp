@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 constexpr int AperturePage = 0;
@@ -343,9 +345,19 @@ void TForm1::SbLeakPictureClick()
 
 namespace {
 
+// A leak size in the thickness unit; inches, 25 times the millimetre, take the extra
+// decimal the thicknesses take.
 QString LeakLength(double metres, int decimals)
 {
-    return FixedText(metres * LengthFactor, 5, decimals);
+    return FixedText(metres * LengthFactor, 5, decimals + ThicknessDecimals - 1);
+}
+
+// An area in square metres or feet with five decimals; an area too small for them keeps
+// three significant digits, so that a leak never reads as no leak.
+QString LeakAreaText(double area)
+{
+    constexpr double SmallestFixed = 0.000005;
+    return area != 0 && std::abs(area) < SmallestFixed ? GeneralText(area, 3) : FixedText(area, 15, 5);
 }
 
 } // namespace
@@ -353,6 +365,7 @@ QString LeakLength(double metres, int decimals)
 void TForm1::ShowLeakFields()
 {
     const TLeakageParameters& leak = Construction.LeakageParameters;
+    // The fields are read in the unit their labels name (see GatherInputs).
     for (QLabel* unit : LeakUnitLabels)
         unit->setText(Q(InterfaceTexts.txtUnitThicknessBracketed));
     ShowValue(apertureradiusedit, LeakLength(leak.radius, 3));
@@ -402,7 +415,7 @@ void TForm1::ShowLeakResults()
     if (r.LeakApplied) {
         const double square = DimensionFactor * DimensionFactor;
         const QString unit = Q(InterfaceTexts.txtUnitArea);
-        leakArea = Q(InterfaceTexts.txtLeakArea) + FixedText(r.LeakArea * square, 15, 5) + unit;
+        leakArea = Q(InterfaceTexts.txtLeakArea) + LeakAreaText(r.LeakArea * square) + unit;
         panelArea = Q(InterfaceTexts.txtPanelArea) + FixedText(r.LeakWallArea * square, 15, 1) + unit;
     }
     for (QLabel* label : {Apertureleakarealabel, Slitleakarealabel})

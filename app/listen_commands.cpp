@@ -13,17 +13,20 @@
 
 #include "engine/engine_error.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 // Lying pictures keep their listen boxes at the right of the construction pages.
 constexpr int LyingListenLeft = 610;
 constexpr int ParkedTop = 1010;
+constexpr int BoxGap = 4;
 
 bool ShowsImpactImages(CalcType kind)
 {
@@ -42,25 +45,6 @@ QWidget* ListenBox(const QString& name, TListenButton* button, QWidget* parent)
     box->adjustSize();
     return box;
 }
-
-// Calls back whenever the watched widget changes size.
-class ResizeWatcher : public QObject {
-  public:
-    ResizeWatcher(QWidget* watched, std::function<void()> resized)
-        : QObject(watched), resized_(std::move(resized))
-    {
-        watched->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            resized_();
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::function<void()> resized_;
-};
 
 } // namespace
 
@@ -89,7 +73,7 @@ void TForm1::BuildListenButtons()
             [this](Qt::MouseButton button) { BbListenToSourceMouseUp(button); });
     connect(BbListenToReceive, &TListenButton::Released, this,
             [this](Qt::MouseButton button) { BbListenToReceiveMouseUp(button); });
-    new ResizeWatcher(PictureWindow, [this] { PlaceListenButtons(); });
+    connect(PictureWindow, &TPictureWindow::Refitted, this, [this] { PlaceListenButtons(); });
     AuraliseButtonsOff();
 }
 
@@ -167,15 +151,33 @@ void TForm1::PlaceListenButtons()
 {
     if (!audio_ShowSourcesBox)
         return;
+    // The places the drawing gives the boxes, shown as the picture shows the drawing.
+    const TPictureFit& fit = PictureWindow->Fit();
+    const auto shown = [&fit](int x, int y) { return fit.ToWidget(QPointF(x, y)).toPoint(); };
     const bool lying = ConstructionType >= PartitionType::Ceiling && ConstructionType <= PartitionType::Roof;
-    QPoint source(13, 165);
-    if (lying)
-        source = QPoint(LyingListenLeft, 10);
-    else if (Construction.SoundFieldSettings.TypeOfSoundField == 1 && CrossSection.ListenSourcesTop)
-        source.setY(*CrossSection.ListenSourcesTop); // beside the incidence arrow
     const TListenPlacement& receiving = CrossSection.ListenFiltered;
-    const QPoint received(receiving.LeftOfLeakPanel ? LyingListenLeft : receiving.Left, receiving.Top);
-    // A picture smaller than the drawing keeps the boxes inside it; a parked box stays out.
+    QPoint source;
+    QPoint received;
+    if (lying) {
+        // Right of the construction, the source's box on the side the sound comes from.
+        const int left = std::max(shown(LyingListenLeft, 0).x(),
+                                  static_cast<int>(std::ceil(PictureWindow->DrawnBounds().right())) + BoxGap);
+        source = QPoint(left, shown(0, 10).y());
+        received = QPoint(left, shown(0, receiving.Top).y());
+    } else {
+        const int top = Construction.SoundFieldSettings.TypeOfSoundField == 1 && CrossSection.ListenSourcesTop
+                            ? *CrossSection.ListenSourcesTop // beside the incidence arrow
+                            : 165;
+        source = shown(13, top);
+        // Left of the drawing, the incidence arrow included.
+        const int drawn = static_cast<int>(std::floor(PictureWindow->DrawnBounds().left()));
+        source.setX(std::min(source.x(), drawn - audio_ShowSourcesBox->width() - BoxGap));
+        received = shown(receiving.Left, receiving.Top);
+    }
+    // A parked box stays out of the picture.
+    if (receiving.Top >= ParkedTop)
+        received = QPoint(receiving.Left, receiving.Top);
+    // A box keeps inside the picture.
     const auto place = [this](QWidget* box, QPoint at) {
         if (at.y() < ParkedTop) {
             at.setX(std::clamp(at.x(), 0, std::max(0, PictureWindow->width() - box->width())));

@@ -7,11 +7,13 @@
 #include "app/language_switch.h"
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
+#include "app/picture_splitter.h"
 #include "app/program_settings.h"
 #include "app/qt_settings_store.h"
 #include "app/results_chart.h"
 #include "app/search_prompt.h"
 #include "app/tool_bar_pictures.h"
+#include "app/window_placement.h"
 
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
@@ -32,6 +34,7 @@
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
 #include "databases/windows/database_reload.h"
 #include "databases/windows/materials_editor_form.h"
+#include "reports/preview_window.h"
 #endif
 
 #include <QAction>
@@ -175,6 +178,12 @@ TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string lo
         editor.RatingFloorPartition = Construction.Partition;
         editor.RatingFloorJoist = Construction.Joists[0];
         editor.CustomLogoFile = ProgramFolder + "Logo.bmp";
+        editor.Region = LocaleRegion;
+        editor.RunPreview = [](TForm4& preview) {
+            SetLanguageWindowTexts(&preview);
+            return preview.exec();
+        };
+        editor.ShowHelp = [this](int topic) { ShowHelp(topic); };
         return editor.exec() == QDialog::Accepted;
     };
 #endif
@@ -707,17 +716,20 @@ void TForm1::BuildWindow()
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(6, 6, 6, 6);
 
-    Panel1 = new QFrame(central);
+    // The picture above, the pages and results below; the user sets the picture's height.
+    SpPicture = new TPictureSplitter(settings_, central);
+    auto* pictureArea = new QWidget(SpPicture);
+    Panel1 = new QFrame(pictureArea);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameShape(QFrame::StyledPanel);
     Panel1->setMinimumHeight(110);
     Panel1->setAutoFillBackground(true);
     // A leak's page sits beside the picture, where it takes no room from the pages or the
     // results.
-    auto* top = new QHBoxLayout;
+    auto* top = new QHBoxLayout(pictureArea);
+    top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(Panel1, 1);
     top->addWidget(BuildLeakPanel(), 0, Qt::AlignTop);
-    column->addLayout(top, 1);
     BuildPicture();
 
     auto* lower = new QHBoxLayout;
@@ -754,7 +766,10 @@ void TForm1::BuildWindow()
     BuildFloorPages();
     lower->addWidget(BuildResultsArea(), 1);
     constructionColumn->addWidget(GbCalcSettings);
-    column->addLayout(lower, 6);
+    auto* lowerArea = new QWidget(SpPicture);
+    lowerArea->setLayout(lower);
+    lower->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(SpPicture, 1);
     setCentralWidget(central);
 
     SbOrvel = statusBar();
@@ -933,13 +948,23 @@ void TForm1::SetDefaultConstruction()
     ClearReference1Click();
 }
 
+void TForm1::PlaceOnScreen()
+{
+    const QScreen* screen = QApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    if (available.isEmpty()) {
+        resize(PreferredWindowSize);
+        return;
+    }
+    const QRect placed = OpeningGeometry(available, StoredWindowSize(settings_), PreferredWindowSize);
+    resize(placed.size());
+    move(placed.topLeft());
+}
+
 void TForm1::FormCreate()
 {
     CalculationSettings.UseLamWindle = false;
-    const QRect screen =
-        QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect();
-    resize(std::min(1366, std::max(1024, screen.width() - 20)),
-           screen.height() > 768 ? std::min(screen.height() - 30, 840) : 740);
+    PlaceOnScreen();
     PcConstruction->setTabVisible(ConstructionPage::Frame3, false);
     PcConstruction->setTabVisible(ConstructionPage::Panel4, false);
 
@@ -1035,6 +1060,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::FormClose()
 {
     WriteClosingSettings(settings_, Construction);
+    if (normalGeometry().isValid())
+        StoreWindowSize(settings_, normalGeometry().size());
 }
 
 void TForm1::SbMaterialsListEditorClick()
@@ -1152,7 +1179,10 @@ void TForm1::SetPartitionType()
 
 void TForm1::TsPartitionTypeClick()
 {
+    const std::uint8_t before = ConstructionType;
     SetPartitionType();
+    if (ConstructionType == PartitionType::Roof && before != PartitionType::Roof)
+        StartRoofRain();
     const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = Construction.Cavities[ceilingCavities ? n + 3 : n];
@@ -1307,4 +1337,5 @@ void TForm1::ChangeUnits(int /*units: the current setting counts*/)
             label->setText(unit);
     ShowFloorUnits();
     RefreshLayerFields();
+    ShowLeakFields();
 }

@@ -22,6 +22,7 @@
 #include "tools/auralisation/auralisation.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -60,7 +61,9 @@ class TForm4;
 class TPDFDialog;
 struct TConstructionReport;
 class TCompositeTLForm;
+class TPictureSplitter;
 class TPictureWindow;
+class THelpWindow;
 class QTimer;
 class TFmIndoorOutDoorCalc;
 class TFmSONexport;
@@ -278,16 +281,16 @@ class TForm1 : public QMainWindow {
     // (window_commands.cpp).
     void SbHelpClick();
     void BbHelpConnectionsClick();
-    // Opens the help shipped with the program at a topic (0: its contents); tells the user
-    // when it is not installed.
+    // Opens the help at a topic (0: its contents) through OpenHelp.
     void ShowHelp(int topic);
-    // The help file: index.html in the Help folder of the machine data folder.
-    static QString HelpFileName();
+    // The program's help window at a topic, made at the first call. While a dialog is
+    // modal the window belongs to it, so that it can be read and used beside it.
+    THelpWindow* ShowHelpWindow(int topic);
     void MiPrinterSetupClick();
     void BtBrunskogClick();
     void CbFlankingLimitClick();
-    // Opens an address with the desktop's viewer; replaced by tests. False when it failed.
-    std::function<bool(const QUrl& url)> OpenHelpUrl;
+    // Shows the help at a topic: the help window unless a test replaces it.
+    std::function<void(int topic)> OpenHelp;
     // The platform's printer set-up dialog for the program's printer; replaced by tests.
     std::function<void(QWidget* parent, QPrinter& printer)> ShowPrinterSetup;
     // The printer reports go to, as the user last set it up; made at the first set-up.
@@ -327,6 +330,9 @@ class TForm1 : public QMainWindow {
     void ChangeRainTypeButtonClick();
     void SetRainFallParameters();
     void SetRainArrangement();
+    // A roof chosen with a rain that gives no result (the natural rain of a project of
+    // another construction type has no rate) starts with the rain page's own defaults.
+    void StartRoofRain();
     void ISORainRateRadioGroupClick(int item);
     // Reads the joist depths and, for roofs, the rain settings into the records.
     void GatherFloorInputs();
@@ -550,6 +556,8 @@ class TForm1 : public QMainWindow {
 
   private:
     void FormCreate();
+    // The window within the screen's free area, at the size of the last run where it fits.
+    void PlaceOnScreen();
     void BuildOutdoorIndoorCalculator();
     void FormShow();
     void FormClose();
@@ -602,6 +610,7 @@ class TForm1 : public QMainWindow {
     void BuildCatalogueExportCommands();
     void BuildPropertyCommands();
     QString batchTestFolder_;
+    QPointer<THelpWindow> helpWindow_;
     int settingsPage_ = 0;
     int settingsInnerPage_ = 0;
     // The controls only expert mode shows.
@@ -710,6 +719,7 @@ class TForm1 : public QMainWindow {
     };
 
     QFrame* Panel1 = nullptr; // the picture area above the pages
+    TPictureSplitter* SpPicture = nullptr; // between the picture and the pages: the picture's height
     QTabBar* TsPartitionType = nullptr;
     QTabWidget* PcConstruction = nullptr;
     std::array<QWidget*, ConstructionPage::Count> Pages{};

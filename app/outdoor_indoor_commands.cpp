@@ -2,17 +2,20 @@
 // blocking from the calculators' menu and the tool bar, given the main window's current
 // result for its "Get TL", and printed through the report writer with the job's initials.
 
+#include "app/language_switch.h"
 #include "app/main_window.h"
 #include "app/program_settings.h"
 
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 #include "reports/outdoor_indoor_report_page.h"
+#include "reports/preview_window.h"
 #include "reports/report_output.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_report_chart.h"
 
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
+#include "languages/month_names.h"
 #endif
 
 #include <QAction>
@@ -28,6 +31,7 @@ void TForm1::PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, 
     TOutdoorIndoorReportSource source;
     source.Inputs = inputs;
     source.Inputs.Initials = Construction.CurrentJob.Initials.str();
+    source.Inputs.Texts.MonthNames = ShortMonthNames(Language);
     source.ProgramVersion = std::string(ProgramVersion);
     source.ProgramRelease = ProgramRelease;
     source.UseCustomLogo = UseCustomLogo;
@@ -37,10 +41,14 @@ void TForm1::PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, 
     OutdoorIndoorReportPage(source.Inputs, 0);
     TReportSources sources;
     sources.OutdoorIndoor = &source;
+    const RunPreviewFunction run = [this](TForm4& preview) {
+        SetLanguageWindowTexts(&preview);
+        return RunPreview ? RunPreview(preview) : static_cast<int>(QDialog::Rejected);
+    };
     if (kind == ReportKinds::OutdoorIndoorPreview &&
-        !PreviewAsksToPrint(FmIndoorOutDoorCalc, InterfaceTexts, RunPreview, kind, sources))
+        !PreviewAsksToPrint(FmIndoorOutDoorCalc, InterfaceTexts, run, kind, sources, LocaleRegion))
         return;
-    PrintWithOptions(FmIndoorOutDoorCalc, ReportPrinter(Printer), AskPrintOptions,
+    PrintWithOptions(FmIndoorOutDoorCalc, ReportPrinter(Printer, LocaleRegion), AskPrintOptions,
                      ReportKinds::OutdoorIndoorPrinter, sources);
 }
 #endif

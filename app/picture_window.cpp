@@ -9,6 +9,13 @@
 
 #include <utility>
 
+namespace {
+
+// Blank room between the drawing and the picture's edges.
+constexpr int PictureMargin = 4;
+
+} // namespace
+
 TPictureWindow::TPictureWindow(QWidget* panel) : QWidget(panel)
 {
     setObjectName("PictureWindow");
@@ -19,18 +26,38 @@ TPictureWindow::TPictureWindow(QWidget* panel) : QWidget(panel)
     panel->installEventFilter(this);
 }
 
-void TPictureWindow::SetPicture(std::vector<DrawShape> shapes, std::uint32_t background)
+void TPictureWindow::SetPicture(std::vector<DrawShape> shapes, std::uint32_t background,
+                                const TPictureFrame& frame)
 {
     shapes_ = std::move(shapes);
+    frame_ = frame;
     background_ = background;
     ++pictures_;
     Render();
     update();
 }
 
+void TPictureWindow::SetKeptClear(QMargins margins)
+{
+    if (margins == keptClear_)
+        return;
+    keptClear_ = margins;
+    Render();
+    update();
+}
+
+QRectF TPictureWindow::DrawnBounds() const
+{
+    return ::DrawnBounds(shapes_, frame_, fit_);
+}
+
 void TPictureWindow::Render()
 {
-    image_ = RenderCrossSection(shapes_, size(), background_);
+    const QRect room = rect().marginsRemoved(keptClear_ + QMargins(PictureMargin, PictureMargin, PictureMargin,
+                                                                   PictureMargin));
+    fit_ = FitPicture(shapes_, frame_, room);
+    image_ = RenderCrossSection(shapes_, size(), background_, frame_, fit_);
+    emit Refitted();
 }
 
 void TPictureWindow::paintEvent(QPaintEvent*)
@@ -55,7 +82,7 @@ bool TPictureWindow::eventFilter(QObject* watched, QEvent* event)
 void TPictureWindow::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
-        emit RightPressed(event->position().toPoint());
+        emit RightPressed(fit_.ToDrawing(event->position()));
     QWidget::mousePressEvent(event);
 }
 
@@ -68,6 +95,6 @@ void TPictureWindow::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TPictureWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    emit PointerMoved(event->position().toPoint());
+    emit PointerMoved(fit_.ToDrawing(event->position()));
     QWidget::mouseMoveEvent(event);
 }

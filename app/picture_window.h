@@ -1,13 +1,16 @@
 #pragma once
 
-// The paint box of the cross-section: it shows the last drawing, rendered at its own
-// size on the picture's background colour and rendered again when its size changes.
-// A click on the panel around it asks for a new drawing; a right click, a double click
-// and the pointer's moves over the picture are reported with their positions.
+// The paint box of the cross-section: it shows the last drawing fitted to its own size
+// (shrunk as one piece until the whole drawing fits, never enlarged), on the picture's
+// background colour, and fits and renders it again when its size changes. A click on
+// the panel around it asks for a new drawing; a right click, a double click and the
+// pointer's moves over the picture are reported with their places in the drawing.
 
 #include "app/cross_section_canvas.h"
+#include "app/cross_section_fit.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QWidget>
 
 #include <cstdint>
@@ -19,18 +22,26 @@ class TPictureWindow : public QWidget {
     // Fills `panel`, leaving a strip of the panel above it.
     explicit TPictureWindow(QWidget* panel);
 
-    // Shows a new drawing.
-    void SetPicture(std::vector<DrawShape> shapes, std::uint32_t background);
+    // Shows a new drawing of which `frame` is the picture.
+    void SetPicture(std::vector<DrawShape> shapes, std::uint32_t background, const TPictureFrame& frame = {});
+    // Room the drawing leaves free at its sides, for the buttons that stand over it.
+    void SetKeptClear(QMargins margins);
     // The picture as shown.
     const QImage& Image() const { return image_; }
+    // Where and how large the drawing is shown.
+    const TPictureFit& Fit() const { return fit_; }
+    // What the drawing paints, in the picture's pixels.
+    QRectF DrawnBounds() const;
     // How many drawings it has been given.
     int PictureCount() const { return pictures_; }
 
   signals:
     void PanelClicked();
-    void RightPressed(QPoint position);
+    void RightPressed(QPoint drawingPosition);
     void DoubleClicked();
-    void PointerMoved(QPoint position);
+    void PointerMoved(QPoint drawingPosition);
+    // The drawing was fitted anew: a new drawing or a new size.
+    void Refitted();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,7 +55,10 @@ class TPictureWindow : public QWidget {
     void Render();
 
     std::vector<DrawShape> shapes_;
+    TPictureFrame frame_;
     std::uint32_t background_ = DrawColour::White;
+    QMargins keptClear_;
+    TPictureFit fit_;
     QImage image_;
     int pictures_ = 0;
 };

@@ -153,6 +153,18 @@ void TForm1::SetRainArrangement()
     }
 }
 
+void TForm1::StartRoofRain()
+{
+    TRainFallParameters& rain = Construction.CurrentRainFall;
+    if (rain.TypeOfRain != NaturalRain || rain.RainfallRate > 0)
+        return;
+    TRainFallParameters defaults;
+    InitRainFallParameters(defaults);
+    rain.RainfallRate = defaults.RainfallRate;
+    rain.ISORainIntensity = defaults.ISORainIntensity;
+    SetRainFallParameters();
+}
+
 void TForm1::ISORainRateRadioGroupClick(int item)
 {
     SetLaboratoryRainfall(Construction.LaboratoryRainDrops, item);

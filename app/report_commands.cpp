@@ -236,8 +236,8 @@ void TForm1::PrintPage()
     Calculate();
     GetHeader();
     const TConstructionReport report = ConstructionReport();
-    PrintWithOptions(this, ReportPrinter(Printer), AskPrintOptions, ReportKinds::ConstructionPrinter,
-                     TReportSources{&report});
+    PrintWithOptions(this, ReportPrinter(Printer, LocaleRegion), AskPrintOptions,
+                     ReportKinds::ConstructionPrinter, TReportSources{&report});
 }
 
 void TForm1::BtPrintPreviewClick()
@@ -250,7 +250,7 @@ void TForm1::BtPrintPreviewClick()
         return RunPreview(preview);
     };
     if (PreviewAsksToPrint(this, InterfaceTexts, run, ReportKinds::ConstructionPreview,
-                           TReportSources{&report}))
+                           TReportSources{&report}, LocaleRegion))
         PrintPage();
 }
 
@@ -262,6 +262,7 @@ void WriteReportPdf(TForm1& window, const QString& file)
     const TConstructionReport report = window.ConstructionReport();
     TReportBox box;
     box.PdfFileName = file;
+    box.Region = LocaleRegion;
     PrintReport(ReportKinds::ConstructionPdf, TReportSources{&report}, box);
 }
 

@@ -22,6 +22,7 @@
 #include "app/catalogue_export_dialog.h"
 #include "app/editor_window_texts.h"
 #include "app/flanking_picture.h"
+#include "app/help_window.h"
 #include "app/language_switch.h"
 #include "app/main_window.h"
 #include "app/material_dialog.h"
@@ -60,6 +61,7 @@
 #include "databases/windows/texture_form.h"
 
 #include "engine/construction_state.h"
+#include "engine/flanking_limits.h"
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
 #include "engine/program_state.h"
@@ -78,6 +80,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -92,6 +95,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -377,15 +381,22 @@ bool SaveCompositeCalculator(TForm1& window, const QString& examples, const QStr
 // The cross-section's paint box, as a window tall enough would show it whole.
 constexpr QSize PaintBox(1237, 722);
 
+// The drawing at its own scale in the paint box it was made for, and beside it
+// ("panel-" before the name) the picture panel as a laptop screen shows it, with the
+// buttons over it.
 bool SaveCrossSection(TForm1& window, const QString& file)
 {
     const QColor background = window.Panel1->palette().color(QPalette::Window);
     const QImage image = RenderCrossSection(window.CrossSection.Shapes, PaintBox, RecordColourOf(background));
-    if (!image.save(file)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-        return false;
+    const QFileInfo info(file);
+    const QString panelFile = info.dir().filePath("panel-" + info.fileName());
+    for (const auto& [picture, name] : {std::pair{image, file}, std::pair{window.Panel1->grab().toImage(), panelFile}}) {
+        if (!picture.save(name)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(name));
     }
-    std::printf("%s\n", qPrintable(file));
     return true;
 }
 
@@ -495,19 +506,14 @@ bool SaveCrossSections(TForm1& window, const QString& examples, const QString& f
     if (!SaveFrameSheet(window, window.Frames[0].RgCeilingFrame, true, QRect(0, 75, 620, 190), 2,
                         folder + "/cross-section-ceiling-frames.png"))
         return false;
-    const char* projects[] = {"steel_stud_wall",
-                              "timber_stud_wall_resilient_channel",
-                              "concrete_slab_floating_floor",
-                              "timber_joist_floor_with_ceiling",
-                              "trapezoidal_roof_in_rain",
-                              "triple_glazing_4_12_4_12_4",
-                              "wall_with_slit"};
-    for (const char* project : projects) {
-        if (!window.OpenXMLRoutine(examples + "/" + project + ".oxl"))
+    // Every shipped example.
+    const QStringList projects = QDir(examples).entryList({"*.oxl"}, QDir::Files, QDir::Name);
+    for (const QString& project : projects) {
+        if (!window.OpenXMLRoutine(examples + "/" + project))
             return false;
         window.Calculate();
         QApplication::processEvents();
-        if (!SaveCrossSection(window, folder + "/cross-section-" + project + ".png"))
+        if (!SaveCrossSection(window, folder + "/cross-section-" + QFileInfo(project).completeBaseName() + ".png"))
             return false;
     }
     return true;
@@ -519,7 +525,7 @@ bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& f
     TOrvelSettings dialog(settings, &window);
     // The database buttons and the picture as the main window offers them.
     dialog.OpenMaterialsEditor = dialog.OpenRegionSettings = dialog.OpenUserLists = [](QWidget*) {};
-    dialog.ShowFlankingPicture = [](QWidget*, int) {};
+    dialog.ShowFlankingPicture = [](QWidget*, int, const QString&) {};
     dialog.EnableHookButtons();
     dialog.FormActivate(CurrentSettingsChoices(window.Construction, window.CalculationSettings),
                         window.Construction.Partition);
@@ -571,11 +577,43 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
     QApplication::processEvents();
     if (!Save(contact, folder + "/contact.png"))
         return false;
-    TFmFlankingPicture picture(FlankingPictureFolder(), &window);
-    picture.ShowPath(20);
-    picture.show();
-    QApplication::processEvents();
-    return Save(picture, folder + "/flanking-picture.png");
+    return true;
+}
+
+// The picture of each junction of the settings dialog's lists and of the custom limit, with
+// the caption of its choice.
+bool SaveFlankingPictures(TForm1& window, SettingsStore& settings, const QString& folder)
+{
+    TOrvelSettings dialog(settings, &window);
+    dialog.FormActivate(CurrentSettingsChoices(window.Construction, window.CalculationSettings),
+                        window.Construction.Partition);
+    bool saved = true;
+    for (const int path : {0, 1, 2, 3, 4, 20, 21, 22, 23, 24, CustomFlankingPath}) {
+        QString junction;
+        if (path <= 4)
+            junction = dialog.RgFlankingLW->ItemText(path);
+        else if (path <= 24)
+            junction = dialog.RgFlankingMasonry->ItemText(path - 20);
+        TFmFlankingPicture picture(&window);
+        picture.ShowPath(path, junction);
+        picture.show();
+        QApplication::processEvents();
+        saved = Save(picture, folder + "/flanking-picture-" + QString::number(path) + ".png") && saved;
+    }
+    return saved;
+}
+
+// The help window at its contents and at each topic a window opens.
+bool SaveHelpWindow(TForm1& window, const QString& folder)
+{
+    bool saved = true;
+    for (const int topic : {0, 5, 125, 152, 620}) {
+        THelpWindow* help = window.ShowHelpWindow(topic);
+        QApplication::processEvents();
+        saved = Save(*help, folder + "/help-" + QString::number(topic) + ".png") && saved;
+    }
+    window.ShowHelpWindow(0)->close();
+    return saved;
 }
 
 // The materials editor on each page with its advanced fields and expert controls, then its
@@ -877,7 +915,9 @@ int main(int argc, char* argv[])
     const bool sections = SaveCrossSections(window, examples, folder);
     const bool reports = SaveReports(window, examples, folder);
     const bool dialogs = SaveSettingsPages(window, settings, folder) &&
-                         SaveAboutWindows(window, settings, folder) && SaveMaterialDialogs(window, folder);
+                         SaveAboutWindows(window, settings, folder) &&
+                         SaveFlankingPictures(window, settings, folder) && SaveHelpWindow(window, folder) &&
+                         SaveMaterialDialogs(window, folder);
     const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder);
     const bool catalogue = SaveCatalogueExport(window, folder) && SaveEditorWindows(window, settings, folder);
     const bool calculator = SaveOutdoorIndoorCalculator(window, folder);

@@ -10,6 +10,7 @@
 #include "app/results_chart.h"
 #include "app/settings_choices.h"
 #include "app/settings_dialog.h"
+#include "widgets/message_box.h"
 
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
@@ -51,10 +52,10 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
 {
     TOrvelSettings dialog(settings_, this);
     dialog.ApplyChoices = [this](const TSettingsChoices& choices) { Guarded([&] { ApplySettings(choices); }); };
-    dialog.ShowFlankingPicture = [](QWidget* parent, int path) {
-        TFmFlankingPicture picture(FlankingPictureFolder(), parent);
-        picture.ShowPath(path);
-        picture.exec();
+    dialog.ShowFlankingPicture = [](QWidget* parent, int path, const QString& junction) {
+        TFmFlankingPicture picture(parent);
+        picture.ShowPath(path, junction);
+        Messages().Run(picture);
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     // A database dialog that closes with OK reloads the lists, refills the window's lists

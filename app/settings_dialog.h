@@ -82,7 +82,8 @@ class TOrvelSettings : public QDialog {
     std::function<void(QWidget* parent)> OpenMaterialsEditor;
     std::function<void(QWidget* parent)> OpenUserLists;
     std::function<void(QWidget* parent)> OpenRegionSettings;
-    std::function<void(QWidget* parent, int flankingPath)> ShowFlankingPicture;
+    // The flanking picture gets the path and the caption of its choice.
+    std::function<void(QWidget* parent, int flankingPath, const QString& junction)> ShowFlankingPicture;
     // Makes the buttons follow the hooks set since the dialog was made.
     void EnableHookButtons();
 

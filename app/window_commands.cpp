@@ -2,6 +2,7 @@
 // expert mode and the flanking-limit switch.
 
 #include "app/controls.h"
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
@@ -9,14 +10,12 @@
 
 #include "engine/double_panel.h"
 #include "engine/engine_error.h"
-#include "engine/file_locations.h"
 #include "engine/program_state.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -27,7 +26,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 
 #include <cmath>
 
@@ -69,7 +67,7 @@ void TForm1::BuildWindowCommands()
         under->insertWidget(under->indexOf(Frames[0].Lbfo) + 1, BbHelpConnections, 0, Qt::AlignLeft);
     connect(BbHelpConnections, &QPushButton::clicked, this,
             [this] { Guarded([this] { BbHelpConnectionsClick(); }); });
-    OpenHelpUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    OpenHelp = [this](int topic) { ShowHelpWindow(topic); };
 
     // Printer set-up, in the File menu before Exit.
     if (auto* file = findChild<QMenu*>("File2")) {
@@ -116,27 +114,27 @@ void TForm1::ShowExpertControls()
 // ---------------------------------------------------------------------------------------
 // Help
 
-QString TForm1::HelpFileName()
-{
-    const std::filesystem::path file =
-        FileLocations.CommonAppData / FileLocations.DataFolder / "Help" / "index.html";
-    return QString::fromStdString(file.string());
-}
-
 void TForm1::ShowHelp(int topic)
 {
-    // The messages name no folder: where the program keeps its files is no concern of the user.
-    const QString file = HelpFileName();
-    if (!QFileInfo(file).isFile()) {
-        Messages().Information(this, MessageTitle, "The help is not installed with this copy of Orvel.");
-        return;
-    }
-    QUrl url = QUrl::fromLocalFile(file);
-    if (topic > 0)
-        url.setFragment("topic" + QString::number(topic));
-    if (!OpenHelpUrl || !OpenHelpUrl(url))
-        Messages().Error(this, MessageTitle,
-                         "The help could not be opened: no program to show it was found.");
+    if (OpenHelp)
+        OpenHelp(topic);
+}
+
+THelpWindow* TForm1::ShowHelpWindow(int topic)
+{
+    // A modal dialog blocks every window but its own: the help then belongs to it.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner == nullptr || owner == helpWindow_)
+        owner = this;
+    if (!helpWindow_)
+        helpWindow_ = new THelpWindow(owner);
+    else if (helpWindow_->parentWidget() != owner)
+        helpWindow_->setParent(owner, helpWindow_->windowFlags());
+    helpWindow_->ShowTopic(topic);
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
+    return helpWindow_;
 }
 
 void TForm1::SbHelpClick()

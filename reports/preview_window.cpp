@@ -4,9 +4,13 @@
 
 #include "widgets/message_box.h"
 
+#include "languages/preview_tool_texts.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
@@ -15,6 +19,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
+#include <utility>
 
 TForm4::TForm4(const TInterfaceTexts& texts, std::function<void(QPrinter& printer)> draw, QWidget* parent)
     : QDialog(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), draw_(std::move(draw))
@@ -26,19 +32,20 @@ TForm4::TForm4(const TInterfaceTexts& texts, std::function<void(QPrinter& printe
 
     ToolBar = new QToolBar(this);
     ToolBar->setObjectName("PreviewToolBar");
-    auto tool = [this](const char* name, const QString& text, const std::function<void()>& handler) {
-        QAction* action = ToolBar->addAction(text);
+    auto tool = [this](const char* name, const std::function<void()>& handler) {
+        QAction* action = ToolBar->addAction(QString());
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, handler);
     };
-    tool("PreviewPrint", QStringLiteral("Print"), [this] { accept(); });
+    tool("PreviewPrint", [this] { accept(); });
     ToolBar->addSeparator();
-    tool("PreviewFitWidth", QStringLiteral("Fit width"), [this] { Panel1->fitToWidth(); });
-    tool("PreviewFitPage", QStringLiteral("Whole page"), [this] { Panel1->fitInView(); });
-    tool("PreviewZoomIn", QStringLiteral("Zoom in"), [this] { Panel1->zoomIn(); });
-    tool("PreviewZoomOut", QStringLiteral("Zoom out"), [this] { Panel1->zoomOut(); });
+    tool("PreviewFitWidth", [this] { Panel1->fitToWidth(); });
+    tool("PreviewFitPage", [this] { Panel1->fitInView(); });
+    tool("PreviewZoomIn", [this] { Panel1->zoomIn(); });
+    tool("PreviewZoomOut", [this] { Panel1->zoomOut(); });
     ToolBar->addSeparator();
-    tool("PreviewClose", QStringLiteral("Close"), [this] { reject(); });
+    tool("PreviewClose", [this] { reject(); });
+    SetToolBarLanguage(0);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -58,6 +65,24 @@ TForm4::~TForm4() = default;
 int TForm4::PageCount() const
 {
     return Panel1->pageCount();
+}
+
+QSizeF TForm4::PaperSize() const
+{
+    return printer_->pageLayout().pageSize().size(QPageSize::Millimeter);
+}
+
+void TForm4::SetToolBarLanguage(std::uint8_t language)
+{
+    const TPreviewToolTexts words = PreviewToolTexts(language);
+    const std::pair<const char*, std::string_view> tools[] = {
+        {"PreviewPrint", words.Print},       {"PreviewFitWidth", words.FitWidth},
+        {"PreviewFitPage", words.WholePage}, {"PreviewZoomIn", words.ZoomIn},
+        {"PreviewZoomOut", words.ZoomOut},   {"PreviewClose", words.Close},
+    };
+    for (const auto& [name, text] : tools)
+        if (auto* action = ToolBar->findChild<QAction*>(name))
+            action->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void TForm4::Draw(QPrinter* printer)

@@ -7,7 +7,9 @@
 #include "engine/interface_texts.h"
 
 #include <QDialog>
+#include <QSizeF>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -27,6 +29,10 @@ class TForm4 : public QDialog {
     int DrawCount() const { return draws_; }
     // The number of pages of the preview.
     int PageCount() const;
+    // The paper the report was last drawn on, in millimetres.
+    QSizeF PaperSize() const;
+    // Gives the tool bar the words of interface language `language` (English until then).
+    void SetToolBarLanguage(std::uint8_t language);
 
     QPrintPreviewWidget* Panel1 = nullptr;
     QToolBar* ToolBar = nullptr;

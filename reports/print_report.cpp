@@ -93,7 +93,7 @@ void DrawReport(int kind, TPageCanvas& canvas, const TReportSources& sources, co
 
 void PrintReport(int kind, const TReportSources& sources, const TReportBox& box)
 {
-    PrintReport(kind, sources, box, ChoosePaper(DefaultPrinterPageSize()));
+    PrintReport(kind, sources, box, ChoosePaper(DefaultPrinterPageSize(), box.Region));
 }
 
 void PrintReport(int kind, const TReportSources& sources, const TReportBox& box, const TPaper& paper)

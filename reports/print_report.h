@@ -57,9 +57,11 @@ void DrawReport(int kind, TPageCanvas& canvas, const TReportSources& sources, co
 struct TReportBox {
     QString PdfFileName;         // the PDF channel's file
     QPrinter* Printer = nullptr; // the printer and preview channels' device
+    // The program's region, whose paper is used when no printer is installed.
+    CountrySetting Region = CountrySetting::Australia;
 };
 
-// Chooses the paper from the default printer (A4 without one), sets the output up and
+// Chooses the paper from the default printer (the region's without one), sets the output up and
 // draws the document of `kind`. The PDF is written whole to a temporary file and renamed
 // over its name. Throws EngineError when the output cannot be written or printed.
 void PrintReport(int kind, const TReportSources& sources, const TReportBox& box);

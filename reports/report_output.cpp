@@ -8,11 +8,11 @@
 #include <QPageSize>
 #include <QPrinter>
 
-QPrinter& ReportPrinter(std::shared_ptr<QPrinter>& printer)
+QPrinter& ReportPrinter(std::shared_ptr<QPrinter>& printer, CountrySetting region)
 {
     if (!printer) {
         printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-        const TPaper offered = ChoosePaper(DefaultPrinterPageSize());
+        const TPaper offered = ChoosePaper(DefaultPrinterPageSize(), region);
         printer->setPageSize(QPageSize(offered.Letter ? QPageSize::Letter : QPageSize::A4));
     }
     return *printer;
@@ -23,7 +23,7 @@ bool PrintWithOptions(QWidget* parent, QPrinter& printer, const AskPrintOptionsF
 {
     if (!ask || !ask(parent, printer))
         return false;
-    const TPaper paper = ChoosePaper(printer.pageLayout().pageSize().size(QPageSize::Millimeter));
+    const TPaper paper = PaperForPage(printer.pageLayout().pageSize().size(QPageSize::Millimeter));
     TReportBox box;
     box.Printer = &printer;
     PrintReport(kind, sources, box, paper);
@@ -31,13 +31,14 @@ bool PrintWithOptions(QWidget* parent, QPrinter& printer, const AskPrintOptionsF
 }
 
 bool PreviewAsksToPrint(QWidget* parent, const TInterfaceTexts& texts, const RunPreviewFunction& run,
-                        int kind, const TReportSources& sources)
+                        int kind, const TReportSources& sources, CountrySetting region)
 {
     TForm4 preview(
         texts,
-        [kind, &sources](QPrinter& printer) {
+        [kind, &sources, region](QPrinter& printer) {
             TReportBox box;
             box.Printer = &printer;
+            box.Region = region;
             PrintReport(kind, sources, box);
         },
         parent);

@@ -6,6 +6,7 @@
 
 #include "reports/print_report.h"
 
+#include "engine/country_setting.h"
 #include "engine/interface_texts.h"
 
 #include <functional>
@@ -19,14 +20,16 @@ using AskPrintOptionsFunction = std::function<bool(QWidget* parent, QPrinter& pr
 using RunPreviewFunction = std::function<int(TForm4& preview)>;
 
 // The printer of a window's print commands, made on first use with the paper the default
-// printer takes (A4 without one); a printer set up earlier keeps the paper chosen for it.
-QPrinter& ReportPrinter(std::shared_ptr<QPrinter>& printer);
+// printer takes (without one, the paper of the program's `region`); a printer set up
+// earlier keeps the paper chosen for it.
+QPrinter& ReportPrinter(std::shared_ptr<QPrinter>& printer, CountrySetting region);
 
 // Asks the print options for `printer` and prints report `kind` on the paper chosen there.
 // False when the options were not confirmed (or cannot be asked).
 bool PrintWithOptions(QWidget* parent, QPrinter& printer, const AskPrintOptionsFunction& ask, int kind,
                       const TReportSources& sources);
 
-// Shows report `kind` in the preview window; true when the user asked to print from it.
+// Shows report `kind` in the preview window, on the paper of the default printer or of the
+// program's `region`; true when the user asked to print from it.
 bool PreviewAsksToPrint(QWidget* parent, const TInterfaceTexts& texts, const RunPreviewFunction& run,
-                        int kind, const TReportSources& sources);
+                        int kind, const TReportSources& sources, CountrySetting region);

@@ -9,6 +9,11 @@ namespace {
 constexpr double LargestA4Ratio = 0.74;
 constexpr int FrameMargin = 50;
 
+bool HasSize(QSizeF page)
+{
+    return page.width() > 0 && page.height() > 0;
+}
+
 } // namespace
 
 TPaper A4Paper()
@@ -21,12 +26,23 @@ TPaper LetterPaper()
     return TPaper{true, 2159, 2794};
 }
 
-TPaper ChoosePaper(std::optional<QSizeF> defaultPrinterPage)
+TPaper RegionPaper(CountrySetting region)
 {
-    if (!defaultPrinterPage || defaultPrinterPage->height() <= 0 || defaultPrinterPage->width() <= 0)
+    return region == CountrySetting::USA || region == CountrySetting::Canada ? LetterPaper() : A4Paper();
+}
+
+TPaper PaperForPage(QSizeF page)
+{
+    if (!HasSize(page))
         return A4Paper();
-    const double ratio = defaultPrinterPage->width() / defaultPrinterPage->height();
-    return ratio <= LargestA4Ratio ? A4Paper() : LetterPaper();
+    return page.width() / page.height() <= LargestA4Ratio ? A4Paper() : LetterPaper();
+}
+
+TPaper ChoosePaper(std::optional<QSizeF> defaultPrinterPage, CountrySetting region)
+{
+    if (!defaultPrinterPage || !HasSize(*defaultPrinterPage))
+        return RegionPaper(region);
+    return PaperForPage(*defaultPrinterPage);
 }
 
 std::optional<QSizeF> DefaultPrinterPageSize()

@@ -4,6 +4,8 @@
 
 #include "reports/page_canvas.h"
 
+#include "engine/country_setting.h"
+
 #include <QSizeF>
 
 #include <optional>
@@ -18,9 +20,14 @@ struct TPaper {
 TPaper A4Paper();
 TPaper LetterPaper();
 
-// The paper for the shape of the default printer's page: a width over height of 0.74
-// or less is A4, anything wider (a landscape page too) Letter. Without a printer, A4.
-TPaper ChoosePaper(std::optional<QSizeF> defaultPrinterPage);
+// The paper used where no printer is installed: Letter in the USA and Canada, A4 elsewhere.
+TPaper RegionPaper(CountrySetting region);
+// The paper for the shape of a printer's page: a width over height of 0.74 or less is A4,
+// anything wider (a landscape page too) Letter; a page without a size is A4.
+TPaper PaperForPage(QSizeF page);
+// The paper for the default printer's page; without a printer (or with a page without a
+// size), the paper of the program's `region`.
+TPaper ChoosePaper(std::optional<QSizeF> defaultPrinterPage, CountrySetting region);
 // The size of the system's default printer page; none when no printer is installed.
 std::optional<QSizeF> DefaultPrinterPageSize();
 

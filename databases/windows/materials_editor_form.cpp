@@ -983,6 +983,12 @@ void TMaterialsEditorForm::Regions1Click()
     ShowFields(ActiveKind(), CurrentRow(ActiveKind()));
 }
 
+void TMaterialsEditorForm::Help1Click()
+{
+    if (ShowHelp)
+        ShowHelp(MaterialsEditorHelpTopic);
+}
+
 void TMaterialsEditorForm::ConnectHandlers()
 {
     connect(BTOk, &QPushButton::clicked, this, [this] { Guarded([this] { BTOkClick(); }); });
@@ -1050,6 +1056,7 @@ void TMaterialsEditorForm::ConnectHandlers()
         connect(RestoreFactoryActions[K(kind)], &QAction::triggered, this,
                 [this, kind] { Guarded([this, kind] { RestoreFactoryClick(kind); }); });
     connect(RestoreALL1, &QAction::triggered, this, [this] { Guarded([this] { RestoreALL1Click(); }); });
+    connect(Help1, &QAction::triggered, this, [this] { Guarded([this] { Help1Click(); }); });
 
     for (const MEListCategory kind : Kinds) {
         TPageControls& c = Pages[K(kind)];

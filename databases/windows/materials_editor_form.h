@@ -8,6 +8,7 @@
 #include "databases/editor_lists.h"
 #include "databases/list_editing.h"
 #include "databases/list_undo.h"
+#include "engine/country_setting.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -46,6 +47,9 @@ class QPrinter;
 class TForm4;
 struct TMaterialsReport;
 
+// The help topic of the editor.
+inline constexpr int MaterialsEditorHelpTopic = 620;
+
 class TMaterialsEditorForm : public QDialog {
     Q_OBJECT
   public:
@@ -64,6 +68,9 @@ class TMaterialsEditorForm : public QDialog {
     // the user cancelled. `start` is the file name the dialog offers.
     std::function<std::optional<QString>(const QString& start)> ChooseOpenFile;
     std::function<std::optional<QString>(const QString& start)> ChooseSaveFile;
+
+    // Opens the program's help at a topic; the opener gives it (the Help menu needs it).
+    std::function<void(int topic)> ShowHelp;
 
     // Set when list files were saved or the region settings were opened while shown.
     bool ReloadOrvelFilesOnClose = false;
@@ -86,6 +93,9 @@ class TMaterialsEditorForm : public QDialog {
     TPartition RatingFloorPartition;
     TJoist RatingFloorJoist;
     std::string CustomLogoFile;
+    // The program's region: the list prints on Letter paper in the USA and Canada when no
+    // printer is installed.
+    CountrySetting Region = CountrySetting::Australia;
 
     // --- fields routines: show the record of grid row Row
     void UpdateMaterialsFields(int Row);
@@ -169,6 +179,8 @@ class TMaterialsEditorForm : public QDialog {
     void BTCancelClick();
     void Exit1Click();
     void Regions1Click();
+    // Help: the help at the editor's topic.
+    void Help1Click();
 
     // --- editing commands (each takes one undo step)
     void SBInsertClick();

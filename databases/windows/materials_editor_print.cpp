@@ -5,8 +5,8 @@
 // The report writer's headers come first: its scoped report names must be declared before
 // the engine's global lists of the same names.
 #include "reports/materials_report.h"
-#include "reports/preview_window.h"
 #include "reports/print_report.h"
+#include "reports/report_output.h"
 
 #include "databases/windows/materials_editor_form.h"
 
@@ -21,10 +21,6 @@
 #include "engine/program_state.h"
 
 #include <QLocale>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -86,35 +82,18 @@ TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
 
 void TMaterialsEditorForm::Print1Click()
 {
-    if (!Printer) {
-        Printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-        const TPaper offered = ChoosePaper(DefaultPrinterPageSize());
-        Printer->setPageSize(QPageSize(offered.Letter ? QPageSize::Letter : QPageSize::A4));
-    }
-    if (!AskPrintOptions || !AskPrintOptions(this, *Printer))
-        return;
-    const TPaper paper = ChoosePaper(Printer->pageLayout().pageSize().size(QPageSize::Millimeter));
     const TMaterialsReport report = MaterialsReport();
     TReportSources sources;
     sources.Materials = &report;
-    TReportBox box;
-    box.Printer = Printer.get();
-    PrintReport(ReportKinds::MaterialsPrinter, sources, box, paper);
+    PrintWithOptions(this, ReportPrinter(Printer, Region), AskPrintOptions, ReportKinds::MaterialsPrinter,
+                     sources);
 }
 
 void TMaterialsEditorForm::PrintPreview1Click()
 {
     const TMaterialsReport report = MaterialsReport();
-    TForm4 preview(
-        InterfaceTexts,
-        [&report](QPrinter& printer) {
-            TReportSources sources;
-            sources.Materials = &report;
-            TReportBox box;
-            box.Printer = &printer;
-            PrintReport(ReportKinds::MaterialsPreview, sources, box);
-        },
-        this);
-    if (RunPreview && RunPreview(preview) == QDialog::Accepted)
+    TReportSources sources;
+    sources.Materials = &report;
+    if (PreviewAsksToPrint(this, InterfaceTexts, RunPreview, ReportKinds::MaterialsPreview, sources, Region))
         Print1Click();
 }

@@ -2,6 +2,7 @@
 // as PDF from its window (with "Save and PDF" writing the composite file first), and the
 // outdoor-to-indoor report printed and previewed, each with the program's job header.
 
+#include "pdf_text.h"
 #include "window_test_support.h"
 
 #include "../tools/composite_test_support.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -33,18 +33,6 @@
 #include <memory>
 
 namespace {
-
-// The text of a PDF with its runs of blanks made single.
-QString PdfText(const QString& file)
-{
-    QProcess process;
-    process.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed on " << file.toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
 
 QByteArray Contents(const QString& file)
 {

@@ -83,7 +83,6 @@ ProgramHome::ProgramHome()
     const fs::path machine = root / "machine" / OrvelDataFolder;
     fs::create_directories(machine);
     fs::copy(SourceFolder("data/materials"), machine / "Materials", fs::copy_options::recursive);
-    fs::copy(SourceFolder("data/help"), machine / "Help", fs::copy_options::recursive);
     fs::create_directories(root / "projects");
     for (const auto& entry : fs::directory_iterator(SourceFolder("data/examples")))
         if (entry.path().extension() == ".oxl")
@@ -187,6 +186,7 @@ QStringList MissingHooks(QWidget* window)
         need("TMaterialsEditorForm::ChooseSaveFile", static_cast<bool>(editor->ChooseSaveFile));
         need("TMaterialsEditorForm::AskPrintOptions", static_cast<bool>(editor->AskPrintOptions));
         need("TMaterialsEditorForm::RunPreview", static_cast<bool>(editor->RunPreview));
+        need("TMaterialsEditorForm::ShowHelp", static_cast<bool>(editor->ShowHelp));
     }
     return missing;
 }

@@ -60,7 +60,7 @@ TEST(CommandWalk, EveryHookHasADefaultInTheProgram)
                                  {"AskPrintOptions", static_cast<bool>(w.AskPrintOptions)},
                                  {"RunPreview", static_cast<bool>(w.RunPreview)},
                                  {"RunPdfDialog", static_cast<bool>(w.RunPdfDialog)},
-                                 {"OpenHelpUrl", static_cast<bool>(w.OpenHelpUrl)},
+                                 {"OpenHelp", static_cast<bool>(w.OpenHelp)},
                                  {"ShowPrinterSetup", static_cast<bool>(w.ShowPrinterSetup)},
                                  {"AskSaveFileName", static_cast<bool>(w.AskSaveFileName)},
                                  {"AskOpenFileName", static_cast<bool>(w.AskOpenFileName)},
@@ -236,10 +236,11 @@ TEST(CommandWalk, MaterialsEditor)
     bool walked = false;
     WalkPlan plan;
     plan.Closing = {"Exit1"};
-    plan.Inert = {{"Help1", "the editor's help page comes with the program's help window"}};
     plan.Withheld = {
-        {"SBCopyToSide*", "the selected material has a single face: no side B to copy to or from"},
-        {"SBGlazingCopyToSide*", "the selected pane has a single face: no side B to copy to or from"},
+        // The maker's records are protected, and the copy the lock step made is locked; a
+        // record of a single face has no side B either.
+        {"SBCopyToSide*", "the selected material is locked or protected, or has a single face"},
+        {"SBGlazingCopyToSide*", "the selected pane is locked or protected, or has a single face"},
     };
     program.Asked().Take = [&](QWidget* window) {
         auto* editor = qobject_cast<TMaterialsEditorForm*>(window);

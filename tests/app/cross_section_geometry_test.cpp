@@ -441,13 +441,16 @@ TEST(CrossSectionWalk, RainDropsFollowTheRateClass)
     ASSERT_EQ(first.Shapes.size(), again.Shapes.size());
     for (std::size_t i = 0; i < first.Shapes.size(); ++i)
         EXPECT_EQ(first.Shapes[i].Points, again.Shapes[i].Points);
+    const TDrawArea field = RainField();
+    EXPECT_EQ(field.TopLeft, (DrawPoint{-4, 0}));
+    EXPECT_EQ(field.BottomRight, (DrawPoint{1003, 137}));
     for (const DrawShape& s : first.Shapes)
         if (s.Brush.Colour == DrawColour::Aqua)
             for (const DrawPoint& p : s.Points) {
-                EXPECT_GE(p.X, -4);
-                EXPECT_LE(p.X, 1003);
-                EXPECT_GE(p.Y, 0);
-                EXPECT_LE(p.Y, 137);
+                EXPECT_GE(p.X, field.TopLeft.X);
+                EXPECT_LE(p.X, field.BottomRight.X);
+                EXPECT_GE(p.Y, field.TopLeft.Y);
+                EXPECT_LE(p.Y, field.BottomRight.Y);
             }
 }
 

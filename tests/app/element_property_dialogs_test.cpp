@@ -6,6 +6,7 @@
 
 #include "laptop_window_fixture.h"
 
+#include "app/cross_section_painter.h"
 #include "app/cross_section_picking.h"
 #include "app/language_switch.h"
 #include "app/material_dialog.h"
@@ -33,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -262,6 +264,15 @@ template <std::size_t N> int Middle(const std::array<int, N>& bounds, int i)
     return (bounds[static_cast<std::size_t>(i - 1)] + bounds[static_cast<std::size_t>(i)]) / 2;
 }
 
+// A right press on the picture where it shows the drawing point `at`.
+void RightPressAt(TPictureWindow& picture, QPoint at)
+{
+    const QPointF shown = picture.Fit().ToWidget(QPointF(at) + QPointF(0.5, 0.5));
+    QMouseEvent press(QEvent::MouseButtonPress, shown, picture.mapToGlobal(shown), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&picture, &press);
+}
+
 } // namespace
 
 TEST_F(ElementDialogs, RightClickOpensTheGridOnTheElementDrawnThere)
@@ -300,7 +311,8 @@ TEST_F(ElementDialogs, RightClickOpensTheGridOnTheElementDrawnThere)
             return int(QDialog::Rejected);
         };
         const int calculations = window->CalculationCount();
-        window->PictureWindowMouseDown(point, Qt::RightButton);
+        // Where the picture, shrunk to the panel, shows that point.
+        RightPressAt(*window->PictureWindow, point);
         ASSERT_TRUE(opened.has_value());
         const TPickedElement got{opened->Target, opened->Cavity, opened->Panel, opened->Layer};
         if (c.expected.Target == PropertyTargets::Layer) {
@@ -324,10 +336,7 @@ TEST_F(ElementDialogs, ClickOutsideEveryIntervalKeepsThePreviousPickAndARealClic
         return int(QDialog::Rejected);
     };
     const QPoint onSecondPanel(Middle(drawing.LayerBounds, 8), Middle(drawing.CrossBounds, 1));
-    QMouseEvent press(QEvent::MouseButtonPress, onSecondPanel,
-                      window->PictureWindow->mapToGlobal(onSecondPanel), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(window->PictureWindow, &press);
+    RightPressAt(*window->PictureWindow, onSecondPanel);
     ASSERT_TRUE(opened.has_value());
     EXPECT_EQ(opened->Panel, 2);
     opened.reset();
@@ -573,20 +582,31 @@ TEST_F(ElementDialogs, CopiedDrawingIsTheCopyRectangleOnWhiteAndThePointerPositi
     window->SbCopyDrawing->click();
     const QImage copy = QApplication::clipboard()->image();
     const TCrossSection& drawing = window->CrossSection;
-    EXPECT_EQ(copy.size(), QSize(drawing.CopyWidth + 20, drawing.CopyHeight + 20));
+    // At the scale the picture shows: the copy rectangle and its margins shrunk alike.
+    const double scale = window->PictureWindow->Fit().Scale;
+    ASSERT_LT(scale, 1);
+    EXPECT_EQ(copy.size(), QSize(static_cast<int>(std::ceil((drawing.CopyWidth + 20) * scale)),
+                                 static_cast<int>(std::ceil((drawing.CopyHeight + 20) * scale))));
     EXPECT_EQ(QColor(copy.pixel(0, 0)), QColor(Qt::white));
+    // The first board of the second panel where the shrunk rectangle has it.
+    const QPointF board((Middle(drawing.LayerBounds, 8) - drawing.CopyLeft + 10) * scale,
+                        (Middle(drawing.CrossBounds, 1) - drawing.CopyTop + 1) * scale);
+    EXPECT_EQ(QColor(copy.pixel(board.toPoint())),
+              ColourOf(ColourOfRecord(window->Construction.Panels[1].Layers[0].SideA.Colour)));
     int drawn = 0;
     for (int y = 0; y < copy.height(); ++y)
         for (int x = 0; x < copy.width(); ++x)
             drawn += QColor(copy.pixel(x, y)) != QColor(Qt::white);
-    EXPECT_GT(drawn, 1000);
+    EXPECT_GT(drawn, 200);
     // The picture is drawn again on the window's own colour.
     EXPECT_EQ(window->Panel1->palette().color(QPalette::Window), QColor(100, 100, 100));
 
-    QMouseEvent move(QEvent::MouseMove, QPointF(12, 34), window->PictureWindow->mapToGlobal(QPointF(12, 34)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    // The pointer's place in the drawing.
+    const QPointF pointer = window->PictureWindow->Fit().ToWidget(QPointF(150.5, 60.5));
+    QMouseEvent move(QEvent::MouseMove, pointer, window->PictureWindow->mapToGlobal(pointer), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window->PictureWindow, &move);
-    EXPECT_EQ(window->SbOrvelPosition->text(), "12,34");
+    EXPECT_EQ(window->SbOrvelPosition->text(), "150,60");
 }
 
 TEST_F(ElementDialogs, LanguageSwitchSetsTheTextsOfTheOpenDialogs)

@@ -180,6 +180,30 @@ TEST_F(FloorPages, ANaturalRainfallAbove120IsLimitedWithOneMessage)
     EXPECT_EQ(window->Construction.CurrentRainFall.RainfallRate, 60);
 }
 
+// A project of another construction type stores no rainfall: a roof chosen after opening
+// one starts with the rain page's own rain, and a roof's own rain stays when the type
+// changes back and forth.
+TEST_F(FloorPages, ARoofChosenAfterAWallProjectStartsWithTheDefaultRain)
+{
+    const std::string wall = std::string(ORVEL_SOURCE_DIR) + "/data/examples/steel_stud_wall.oxl";
+    ASSERT_TRUE(window->OpenXMLRoutine(QString::fromStdString(wall)));
+    ASSERT_EQ(window->Construction.CurrentRainFall.RainfallRate, 0) << "what the wall project stores";
+    messages.Shown.clear();
+    Show(PartitionType::Roof, ConstructionPage::Panel1);
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    EXPECT_EQ(window->Construction.CurrentRainFall.RainfallRate, 40);
+    EXPECT_EQ(window->Construction.CurrentRainFall.TypeOfRain, NaturalRain);
+    EXPECT_EQ(window->RainRateEdit->text(), "40.0");
+    EXPECT_EQ(window->CurrentResult.Kind, CalcType::RainNoiseCalc);
+    EXPECT_GT(window->CurrentResult.RatingValue, 0);
+
+    Type(window->RainRateEdit, "80");
+    Show(PartitionType::Wall, ConstructionPage::Panel1);
+    Show(PartitionType::Roof, ConstructionPage::Panel1);
+    EXPECT_EQ(window->Construction.CurrentRainFall.RainfallRate, 80);
+    EXPECT_EQ(window->RainRateEdit->text(), "80");
+}
+
 TEST_F(FloorPages, TheJoistDepthFollowsTheAirGapWhileLinked)
 {
     for (int type : {PartitionType::Floor, PartitionType::Roof}) {

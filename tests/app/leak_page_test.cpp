@@ -308,6 +308,45 @@ TEST_F(LeakPage, ResetPutsBackTheLeakFieldsAndBoxes)
     EXPECT_NEAR(window->Construction.LeakageParameters.length, 4.7, 1e-12);
 }
 
+// After a change to imperial units every leak field says and takes inches, and a leak
+// too small for five decimals of its area still shows one.
+TEST_F(LeakPage, UnderImperialUnitsEveryLeakFieldIsLabelledAndReadInInches)
+{
+    ShowDoubleWall();
+    window->SBSetLeakage[1]->click();
+    EXPECT_EQ(window->Apertureleakarealabel->text(), QString::fromUtf8("Leak area  3.14E-8 m²"))
+        << "the 0.1 mm aperture the leak starts with";
+    UseUnits(1);
+    window->ChangeUnits(1);
+    for (QLabel* unit : window->LeakUnitLabels)
+        EXPECT_EQ(unit->text(), "(in)") << unit->objectName().toStdString();
+    EXPECT_EQ(window->apertureradiusedit->text(), "0.0039") << "0.1 mm in inches";
+    window->Calculate();
+    EXPECT_EQ(window->Apertureleakarealabel->text(), "Leak area  3.38E-7 ft2");
+
+    Enter(window->apertureradiusedit, "0.5");
+    const TLeakageParameters& leak = window->Construction.LeakageParameters;
+    EXPECT_NEAR(leak.radius, 0.5 / 39.37, 1e-12);
+    EXPECT_EQ(window->Apertureleakarealabel->text(), "Leak area  0.00545 ft2");
+
+    window->Leakpagecontrol->setCurrentIndex(1);
+    Enter(window->LeLeakHeight, "0.1");
+    Enter(window->LeLeakLength, "40");
+    Enter(window->LeLeakDepth, "4");
+    EXPECT_NEAR(leak.height, 0.1 / 39.37, 1e-12);
+    EXPECT_NEAR(leak.length, 40 / 39.37, 1e-12);
+    EXPECT_NEAR(leak.slitdepth, 4 / 39.37, 1e-12);
+    EXPECT_EQ(window->Slitleakarealabel->text(), "Leak area  0.02778 ft2") << "0.1 in by 40 in";
+
+    // Back to metric: the fields show millimetres again.
+    UseUnits(0);
+    window->ChangeUnits(0);
+    for (QLabel* unit : window->LeakUnitLabels)
+        EXPECT_EQ(unit->text(), "(mm)");
+    EXPECT_EQ(window->apertureradiusedit->text(), "12.700");
+    EXPECT_EQ(window->LeLeakLength->text(), "1016");
+}
+
 TEST_F(LeakPage, ThePictureShowsTheSlit)
 {
     ShowDoubleWall();

@@ -326,8 +326,13 @@ TEST_F(ListenButtons, TheListenBoxesStandInThePictureEitherSideOfTheWall)
     const QRect picture = window->PictureWindow->rect();
     EXPECT_TRUE(picture.contains(window->audio_ShowSourcesBox->geometry()));
     EXPECT_TRUE(picture.contains(window->audio_ListenFilteredBox->geometry()));
-    // The receiving box stands right of the source box, beside the wall's far face.
-    EXPECT_GT(window->audio_ListenFilteredBox->x(), window->audio_ShowSourcesBox->x() + 100);
+    // The source box stands before the wall, the receiving box beside its far face, both
+    // clear of the drawing as the picture shows it.
+    const TPictureFit& fit = window->PictureWindow->Fit();
+    const QRectF drawn = window->PictureWindow->DrawnBounds();
+    EXPECT_LE(window->audio_ShowSourcesBox->geometry().right(), drawn.left());
+    EXPECT_GE(window->audio_ListenFilteredBox->x(), fit.ToWidget(QPointF(window->CrossSection.ReceiveX, 0)).x());
+    EXPECT_GT(window->audio_ListenFilteredBox->x(), window->audio_ShowSourcesBox->geometry().right());
 }
 
 } // namespace

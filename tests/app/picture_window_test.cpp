@@ -47,12 +47,13 @@ TEST_F(CrossSectionWindow, EveryCalculationDrawsTheConstructionAndAChangeRedraws
     const TPictureWindow& picture = *window->PictureWindow;
     EXPECT_EQ(picture.Image().size(), picture.size());
     EXPECT_GT(picture.height(), 60);
-    EXPECT_GT(PixelsUnlike(picture.Image(), Background()), 500);
+    EXPECT_GT(PixelsUnlike(picture.Image(), Background()), 200);
     EXPECT_EQ(window->CrossSection.DrawKind, DrawKinds::SingleWall);
     // The first board, in its list colour, from the near face down.
     const TCrossSection& drawing = window->CrossSection;
     EXPECT_EQ(drawing.LayerBounds[0], 150);
-    EXPECT_EQ(QColor(picture.Image().pixel(151, 55)),
+    const QPointF board = picture.Fit().ToWidget(QPointF((drawing.LayerBounds[0] + drawing.LayerBounds[1]) / 2 + 0.5, 300.5));
+    EXPECT_EQ(QColor(picture.Image().pixel(board.toPoint())),
               ColourOf(ColourOfRecord(window->Construction.Panels[0].Layers[0].SideA.Colour)));
     EXPECT_DOUBLE_EQ(drawing.Depth, 0.013);
     EXPECT_DOUBLE_EQ(window->PartitionDepth(), 0.013);

@@ -2,6 +2,7 @@
 // dialog, the PDF tool button, the preview and the printer, each writing where the user
 // expects and nothing over a file without asking.
 
+#include "pdf_text.h"
 #include "window_test_support.h"
 
 #include "app/cross_section_geometry.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -32,17 +32,6 @@
 #include <memory>
 
 namespace {
-
-QString PdfText(const QString& file)
-{
-    QProcess process;
-    process.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed on " << file.toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
 
 QByteArray Contents(const QString& file)
 {

@@ -538,21 +538,56 @@ TEST_F(SettingsDialogTest, EnglishTextsOfTheDialog)
     });
 }
 
-TEST(FlankingPicture, ThePictureOfTheJunctionOrWhyThereIsNone)
+// Each junction of the two lists has a drawing of its own, which names no file or folder;
+// the custom limit says it has none.
+TEST(FlankingPicture, EachJunctionIsDrawnTheCustomLimitExplained)
 {
-    QTemporaryDir pictures;
-    ASSERT_TRUE(pictures.isValid());
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    ASSERT_TRUE(picture.save(QDir(pictures.path()).filePath("FLANKING22.png")));
-    TFmFlankingPicture window(pictures.path().toStdString());
-    window.ShowPath(22); // names compare without regard to case
-    EXPECT_FALSE(window.ImFlankingPicture->pixmap().isNull());
-    window.ShowPath(3);
-    EXPECT_TRUE(window.ImFlankingPicture->pixmap().isNull());
-    EXPECT_TRUE(window.ImFlankingPicture->text().contains("Flanking3.png"));
+    TFmFlankingPicture window;
+    std::vector<QImage> drawings;
+    for (const int path : {0, 1, 2, 3, 4, 20, 21, 22, 23, 24}) {
+        window.ShowPath(path, "junction " + QString::number(path));
+        const QPixmap shown = window.ImFlankingPicture->pixmap();
+        ASSERT_FALSE(shown.isNull()) << "path " << path;
+        EXPECT_EQ(window.LbJunction->text(), "junction " + QString::number(path));
+        const QImage image = shown.toImage();
+        for (const QImage& other : drawings)
+            EXPECT_NE(image, other) << "path " << path << " looks like another junction";
+        drawings.push_back(image);
+    }
+    for (const int path : {CustomFlankingPath, 5, 19, 25, -1}) {
+        window.ShowPath(path);
+        EXPECT_TRUE(window.ImFlankingPicture->pixmap().isNull()) << path;
+        EXPECT_FALSE(window.ImFlankingPicture->text().isEmpty()) << path;
+        EXPECT_FALSE(window.ImFlankingPicture->text().contains('/')) << "no folder is named";
+        EXPECT_FALSE(window.ImFlankingPicture->text().contains(".png"));
+    }
     window.ShowPath(CustomFlankingPath);
     EXPECT_TRUE(window.ImFlankingPicture->text().contains("custom flanking limit"));
+}
+
+// "Show" opens the picture of the junction chosen, under the caption of its choice.
+TEST_F(SettingsDialogTest, ShowOpensThePictureOfTheChosenJunction)
+{
+    struct PictureMessages : RecordingMessages {
+        int Run(QDialog& dialog) override
+        {
+            if (auto* picture = qobject_cast<TFmFlankingPicture*>(&dialog)) {
+                Junctions << picture->LbJunction->text();
+                Drawn << !picture->ImFlankingPicture->pixmap().isNull();
+            }
+            return QDialog::Rejected;
+        }
+        QStringList Junctions;
+        QList<bool> Drawn;
+    } pictures;
+    Open([&](TOrvelSettings& d) {
+        ClickItem(d.RgFlankingMasonry, 3);
+        d.BbShow->click();
+        d.CbUseCustomFlanking->click();
+        d.BbShow->click();
+    });
+    EXPECT_EQ(pictures.Junctions, (QStringList{"Rigid T junction 150mm concrete elements", ""}));
+    EXPECT_EQ(pictures.Drawn, (QList<bool>{true, false}));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "window_test_support.h"
 
 #include "app/contrast_text_colour.h"
+#include "app/help_window.h"
+
+#include "databases/windows/materials_editor_form.h"
 #include "app/controls.h"
 
 #include "engine/construction_state.h"
@@ -17,6 +20,11 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QDialog>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -65,10 +73,6 @@ class WindowCommands : public ::testing::Test {
     TForm1& Start()
     {
         window_ = std::make_unique<TForm1>(settings_, services_.Services(), "en_AU");
-        window_->OpenHelpUrl = [this](const QUrl& url) {
-            Opened << url;
-            return true;
-        };
         window_->show();
         QApplication::processEvents();
         return *window_;
@@ -78,7 +82,6 @@ class WindowCommands : public ::testing::Test {
     MemorySettingsStore settings_;
     CountingServices services_;
     std::unique_ptr<TForm1> window_;
-    QList<QUrl> Opened;
     fs::path folder_;
 
   private:
@@ -114,52 +117,83 @@ std::string Differences(const std::string& expected, const std::string& actual)
     return out;
 }
 
-TEST_F(WindowCommands, HelpOpensTheShippedFileOrSaysItIsNotInstalled)
+// The help needs no other program: every help command opens the program's own window at
+// its topic, one window for all of them.
+TEST_F(WindowCommands, HelpCommandsOpenTheHelpWindowAtTheirTopics)
 {
     TForm1& window = Start();
     window.SbHelp->click();
-    ASSERT_EQ(messages_.Shown.size(), 1);
-    EXPECT_TRUE(messages_.Shown.front().startsWith("The help is not installed"));
-    EXPECT_FALSE(messages_.Shown.front().contains(QString::fromStdString(folder_.string())))
-        << "no folder of the program's is shown";
-    EXPECT_TRUE(Opened.isEmpty());
+    auto* help = window.findChild<THelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->HelpText->source(), HelpPageUrl("index.html"));
+    EXPECT_TRUE(help->HelpText->document()->toPlainText().contains("Orvel help"));
 
-    const fs::path help = folder_ / "Quenby" / "Orvel80" / "Help" / "index.html";
-    ASSERT_EQ(TForm1::HelpFileName().toStdString(), help.string());
-    fs::create_directories(help.parent_path());
-    std::ofstream(help) << "<html></html>";
-    messages_.Shown.clear();
-    window.Help2->trigger();
     window.BbHelpConnections->click();
+    EXPECT_EQ(window.findChildren<THelpWindow*>().size(), 1);
+    EXPECT_EQ(help->HelpText->source(), HelpPageUrl("connections.html"));
+    help->close();
+    window.Help2->trigger();
+    EXPECT_TRUE(help->isVisible()) << "a closed help window opens again";
+    EXPECT_EQ(help->HelpText->source(), HelpPageUrl("index.html"));
     EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
-    ASSERT_EQ(Opened.size(), 2);
-    EXPECT_EQ(Opened[0], QUrl::fromLocalFile(QString::fromStdString(help.string())));
-    EXPECT_FALSE(Opened[0].hasFragment());
-    EXPECT_EQ(Opened[1].fragment(), "topic152");
 
-    // A viewer that fails is reported.
-    window.OpenHelpUrl = [](const QUrl&) { return false; };
-    window.SbHelpClick();
-    ASSERT_EQ(messages_.Shown.size(), 1);
-    EXPECT_TRUE(messages_.Shown.front().startsWith("The help could not be opened"));
-    EXPECT_FALSE(messages_.Shown.front().contains("index.html"));
+    // The hook tests replace receives every topic.
+    QList<int> topics;
+    window.OpenHelp = [&](int topic) { topics << topic; };
+    window.BbHelpConnections->click();
+    EXPECT_EQ(topics, QList<int>{152});
 }
 
-// The help shipped with the program covers what the program links to: the construction
-// types, the connection types (the frame pages' help button), the ratings, the materials
-// editor and project files; it is copied where the program looks for it.
-TEST(ShippedHelp, CoversTheTopicsTheProgramLinksTo)
+// A modal dialog blocks every window but its own, so help asked for from one belongs to it;
+// when the dialog is gone the main window has it again.
+TEST_F(WindowCommands, HelpFromAModalDialogBelongsToTheDialog)
 {
-    const fs::path shipped = fs::path(ORVEL_SOURCE_DIR) / "data" / "help" / "index.html";
-    std::ifstream in(shipped);
-    ASSERT_TRUE(in) << shipped;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const char* anchor : {"id=\"topic0\"", "id=\"construction-types\"", "id=\"topic152\"",
-                               "id=\"ratings\"", "id=\"materials-editor\"", "id=\"project-files\""})
-        EXPECT_NE(text.find(anchor), std::string::npos) << anchor;
-    for (const char* words : {"Wall", "Ceiling", "Floor", "Roof", "Glazing", "Timber stud", "Double Masonry",
-                              "Rw", "Ln,w", "STC", "IIC", ".oxl"})
-        EXPECT_NE(text.find(words), std::string::npos) << words;
+    TForm1& window = Start();
+    QPointer<THelpWindow> help;
+    {
+        QDialog dialog(&window);
+        QTimer::singleShot(0, &dialog, [&] {
+            help = window.ShowHelpWindow(125);
+            dialog.done(QDialog::Rejected);
+        });
+        dialog.exec();
+        ASSERT_TRUE(help);
+        EXPECT_EQ(help->parentWidget(), &dialog);
+        EXPECT_TRUE(help->isWindow());
+        EXPECT_EQ(help->HelpText->source(), HelpPageUrl("material-properties.html"));
+    }
+    EXPECT_FALSE(help) << "closed with its dialog";
+    help = window.ShowHelpWindow(0);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->parentWidget(), &window);
+}
+
+// The editor's Help menu opens the help at the editor's page, beside the modal editor.
+TEST_F(WindowCommands, TheMaterialsEditorsHelpOpensItsPage)
+{
+    TForm1& window = Start();
+    QPointer<THelpWindow> help;
+    bool editorShown = false;
+    bool helpOnEditor = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto* editor = qobject_cast<TMaterialsEditorForm*>(QApplication::activeModalWidget());
+        if (editor == nullptr)
+            return;
+        editorShown = true;
+        editor->Help1->trigger();
+        help = editor->findChild<THelpWindow*>();
+        helpOnEditor = help != nullptr;
+        if (help) {
+            EXPECT_TRUE(help->isVisible());
+            EXPECT_EQ(help->HelpText->source(), HelpPageUrl("materials-editor.html"));
+        }
+        editor->done(QDialog::Rejected);
+    });
+    window.MiEditor->trigger();
+    EXPECT_TRUE(editorShown);
+    EXPECT_TRUE(helpOnEditor) << "the help belongs to the modal editor, beside it";
+    EXPECT_FALSE(help) << "and closes with it";
 }
 
 TEST_F(WindowCommands, PrinterSetupRunsTheDialogOnOnePrinter)

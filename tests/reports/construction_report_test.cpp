@@ -34,23 +34,43 @@ DrawnReport Draw(const TConstructionReport& report, const TPaper& paper = A4Pape
 // ---------------------------------------------------------------------------------------
 // Paper
 
-TEST(ReportPaper, ChosenByTheShapeOfTheDefaultPrinterPage)
+TEST(ReportPaper, ChosenByTheShapeOfTheDefaultPrinterPageOrWithoutOneByTheRegion)
 {
+    using C = CountrySetting;
     struct Case {
         const char* What;
         std::optional<QSizeF> Page;
+        CountrySetting Region;
         bool Letter;
     };
     const Case cases[] = {
-        {"A4 (ratio 0.707)", QSizeF(210, 297), false}, {"Letter (ratio 0.773)", QSizeF(215.9, 279.4), true},
-        {"exactly 0.74", QSizeF(740, 1000), false},    {"landscape", QSizeF(297, 210), true},
-        {"no printer installed", std::nullopt, false}, {"a page without size", QSizeF(0, 0), false},
+        {"A4 (ratio 0.707)", QSizeF(210, 297), C::Australia, false},
+        {"Letter (ratio 0.773)", QSizeF(215.9, 279.4), C::Australia, true},
+        {"exactly 0.74", QSizeF(740, 1000), C::UK, false},
+        {"landscape", QSizeF(297, 210), C::Sweden, true},
+        {"an installed A4 printer in the USA", QSizeF(210, 297), C::USA, false},
+        {"an installed A4 printer in Canada", QSizeF(210, 297), C::Canada, false},
+        {"no printer installed in Australia", std::nullopt, C::Australia, false},
+        {"no printer installed in the USA", std::nullopt, C::USA, true},
+        {"no printer installed in Canada", std::nullopt, C::Canada, true},
+        {"no printer installed in Chile", std::nullopt, C::Chile, false},
+        {"no printer installed in Sweden", std::nullopt, C::Sweden, false},
+        {"a page without size in Australia", QSizeF(0, 0), C::Australia, false},
+        {"a page without size in the USA", QSizeF(0, 0), C::USA, true},
     };
     for (const Case& c : cases) {
-        const TPaper paper = ChoosePaper(c.Page);
+        const TPaper paper = ChoosePaper(c.Page, c.Region);
         EXPECT_EQ(paper.Letter, c.Letter) << c.What;
         EXPECT_EQ(paper.Name(), c.Letter ? "Letter" : "A4") << c.What;
     }
+    // Every region but the two of North America prints on A4 without a printer.
+    for (int region = 0; region < CountryCount; ++region) {
+        const auto r = static_cast<CountrySetting>(region);
+        EXPECT_EQ(RegionPaper(r).Letter, r == C::USA || r == C::Canada) << region;
+    }
+    // A page chosen in the print options keeps its own shape.
+    EXPECT_TRUE(PaperForPage(QSizeF(215.9, 279.4)).Letter);
+    EXPECT_FALSE(PaperForPage(QSizeF(210, 297)).Letter);
 }
 
 TEST(ReportPage, GeometryOfA4AndLetter)

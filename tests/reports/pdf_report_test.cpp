@@ -58,10 +58,11 @@ QStringList Lines(const QString& text)
 class PdfReport : public ::testing::Test {
   protected:
     QString Write(const TConstructionReport& report, const QString& name,
-                  std::optional<TPaper> paper = A4Paper())
+                  std::optional<TPaper> paper = A4Paper(), CountrySetting region = CountrySetting::Australia)
     {
         TReportBox box;
         box.PdfFileName = folder_.filePath(name);
+        box.Region = region;
         if (paper)
             PrintReport(ReportKinds::ConstructionPdf, TReportSources{&report}, box, *paper);
         else
@@ -110,12 +111,18 @@ TEST_F(PdfReport, LetterPaperGivesALetterPage)
     EXPECT_TRUE(info.contains("(letter)")) << info.toStdString();
 }
 
-TEST_F(PdfReport, WithoutAPrinterTheReportIsOnA4)
+TEST_F(PdfReport, WithoutAPrinterTheReportIsOnA4OrOnLetterInTheUsaAndCanada)
 {
     if (DefaultPrinterPageSize())
         GTEST_SKIP() << "this machine has a default printer";
-    const QString info = PdfInfo(Write(WallReport(), "default.pdf", std::nullopt));
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+    const std::pair<CountrySetting, const char*> regions[] = {{CountrySetting::Australia, "(A4)"},
+                                                              {CountrySetting::UK, "(A4)"},
+                                                              {CountrySetting::USA, "(letter)"},
+                                                              {CountrySetting::Canada, "(letter)"}};
+    for (const auto& [region, page] : regions) {
+        const QString info = PdfInfo(Write(WallReport(), "default.pdf", std::nullopt, region));
+        EXPECT_TRUE(info.contains(page)) << page << "\n" << info.toStdString();
+    }
 }
 
 TEST_F(PdfReport, TextOfAnyScriptPrintsAsUnicode)

@@ -28,6 +28,7 @@ TOutdoorIndoorReportInputs Inputs(std::int32_t bandwidth)
     in.Texts.CalcTexts[1] = "Incident sound level (freefield)";
     in.Texts.CalcTexts[2] = "Overall dBA";
     in.Texts.CalcTexts[7] = "Room sound level";
+    in.Texts.DateLabel = "Date";
     in.Date = {2024, 3, 5};
     in.FilePath = "/home/user/jobs/bedroom.orz";
     return in;
@@ -62,7 +63,7 @@ TEST(OutdoorIndoorReport, TheHeaderBlock)
     EXPECT_EQ(TextAt(page, Left + 50, 400)->Text, "two");
     EXPECT_EQ(TextAt(page, Left + 50, 505)->Text, "") << "missing lines print empty";
     EXPECT_EQ(TextAt(page, Left + 200, 675)->Text, "bedroom.orz");
-    EXPECT_EQ(ReportDateText({2024, 3, 5}), "5 Mar 24");
+    EXPECT_EQ(TextAt(page, Left, 600)->Text, "Date:  5 Mar 24");
     EXPECT_EQ(page.Chart.Left, Left + 1000);
 
     in.Calc.Standard = StandardASTME966;
@@ -77,6 +78,45 @@ TEST(OutdoorIndoorReport, TheHeaderBlock)
     const TOutdoorIndoorReportPage wide = OutdoorIndoorReportPage(in, Left);
     EXPECT_EQ(TextAt(wide, Left + 50, 365)->Text, std::string(255, 'x') + "é");
     EXPECT_EQ(TextAt(wide, Left + 50, 400)->Text, "second");
+}
+
+// The printed date in "d mmm yy" with the month names of each interface language.
+TEST(OutdoorIndoorReport, TheDateSpeaksTheLanguage)
+{
+    struct Case {
+        std::uint8_t Language;
+        const char* March5th2024;
+        const char* December31st2009;
+    };
+    const Case cases[] = {
+        {0, "5 Mar 24", "31 Dec 09"},  {1, "5 mars 24", "31 déc. 09"},  {2, "5 März 24", "31 Dez. 09"},
+        {3, "5 mar 24", "31 dic 09"},  {4, "5 mar 24", "31 dec 09"},    {5, "5 mar 24", "31 gru 09"},
+        {6, "5 3月 24", "31 12月 09"}, {7, "5 márc. 24", "31 dec. 09"}, {0x81, "5 mars 24", "31 déc. 09"},
+        {99, "5 Mar 24", "31 Dec 09"},
+    };
+    for (const Case& c : cases) {
+        const TMonthNames& months = ShortMonthNames(c.Language);
+        EXPECT_EQ(ReportDateText({2024, 3, 5}, months), c.March5th2024) << int(c.Language);
+        EXPECT_EQ(ReportDateText({2009, 12, 31}, months), c.December31st2009) << int(c.Language);
+    }
+    // The first and last months of every language, so no name is missing or misplaced.
+    const std::pair<const char*, const char*> ends[] = {
+        {"Jan", "Dec"}, {"janv.", "déc."}, {"Jan.", "Dez."}, {"ene", "dic"},
+        {"jan", "dec"}, {"sty", "gru"},    {"1月", "12月"},  {"jan.", "dec."},
+    };
+    for (std::uint8_t language = 0; language < 8; ++language) {
+        EXPECT_EQ(ReportDateText({2030, 1, 1}, ShortMonthNames(language)),
+                  std::string("1 ") + ends[language].first + " 30");
+        EXPECT_EQ(ReportDateText({2030, 12, 9}, ShortMonthNames(language)),
+                  std::string("9 ") + ends[language].second + " 30");
+    }
+
+    // Unless told otherwise, the report prints English months, as it always did.
+    TOutdoorIndoorReportInputs in = Inputs(OctaveBands);
+    EXPECT_EQ(TextAt(OutdoorIndoorReportPage(in, Left), Left, 600)->Text, "Date:  5 Mar 24");
+    in.Texts.DateLabel = "Dátum";
+    in.Texts.MonthNames = ShortMonthNames(7);
+    EXPECT_EQ(TextAt(OutdoorIndoorReportPage(in, Left), Left, 600)->Text, "Dátum:  5 márc. 24");
 }
 
 TEST(OutdoorIndoorReport, ElementsKeepTheirSlotsAndTheReceiverFollowsTheLastShown)

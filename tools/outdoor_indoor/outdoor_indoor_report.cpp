@@ -155,15 +155,12 @@ TOutdoorIndoorReportTexts ReportTextsOf(const TInterfaceTexts& t,
     return texts;
 }
 
-std::string ReportDateText(const TReportDate& date)
+std::string ReportDateText(const TReportDate& date, const TMonthNames& months)
 {
-    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const int month = std::clamp(date.Month, 1, 12);
-    char text[32];
-    std::snprintf(text, sizeof text, "%d %s %02d", date.Day, months[month - 1],
-                  ((date.Year % 100) + 100) % 100);
-    return text;
+    const auto month = static_cast<std::size_t>(std::clamp(date.Month, 1, 12));
+    char year[8];
+    std::snprintf(year, sizeof year, "%02d", ((date.Year % 100) + 100) % 100);
+    return std::to_string(date.Day) + " " + std::string(months[month - 1]) + " " + year;
 }
 
 TOutdoorIndoorReportPage OutdoorIndoorReportPage(const TOutdoorIndoorReportInputs& in, int left)
@@ -186,7 +183,7 @@ TOutdoorIndoorReportPage OutdoorIndoorReportPage(const TOutdoorIndoorReportInput
     const std::vector<std::string> lines = FirstLines(in.Comment, 5);
     for (std::size_t i = 0; i < lines.size(); ++i)
         page.Text(L + 50, 365 + 35 * static_cast<int>(i), 8, lines[i]);
-    page.Text(L, 600, 11, t.DateLabel + ":  " + ReportDateText(in.Date));
+    page.Text(L, 600, 11, t.DateLabel + ":  " + ReportDateText(in.Date, t.MonthNames));
     page.Text(L + 550, 600, 11, t.InitialsLabel + ":" + in.Initials);
     page.Text(L, 665, 11, t.FileNameLabel + ":");
     page.Text(L + 200, 675, 8, FileNamePart(in.FilePath));

@@ -7,6 +7,7 @@
 #include "tools/outdoor_indoor/outdoor_indoor_data.h"
 
 #include "engine/interface_texts.h"
+#include "languages/month_names.h"
 
 #include <array>
 #include <string>
@@ -49,6 +50,8 @@ struct TOutdoorIndoorReportTexts {
     std::string PathCaption;                             // heading of the facade section ("Path")
     // The calculator's own texts; entry 2 heads the column of overall values.
     std::array<std::string, 10> CalcTexts;
+    // The month names of the printed date, in the interface language.
+    TMonthNames MonthNames = ShortMonthNames(0);
 };
 
 TOutdoorIndoorReportTexts ReportTextsOf(const TInterfaceTexts& table,
@@ -79,5 +82,5 @@ struct TOutdoorIndoorReportInputs {
 // of zero or less raises EngineError: the calculator refuses them before it prints.
 TOutdoorIndoorReportPage OutdoorIndoorReportPage(const TOutdoorIndoorReportInputs& inputs, int left);
 
-// "d mmm yy", e.g. "5 Mar 24".
-std::string ReportDateText(const TReportDate& date);
+// "d mmm yy" with the short month names `months`, e.g. "5 Mar 24".
+std::string ReportDateText(const TReportDate& date, const TMonthNames& months);

@@ -14,6 +14,7 @@
 #include "reports/composite_report_page.h"
 #include "reports/construction_report_data.h"
 
+#include "engine/country_setting.h"
 #include "engine/job_info.h"
 
 #include <QMainWindow>
@@ -65,6 +66,9 @@ struct TCompositeWindowServices {
     // The printer the program's reports go to, as the user set it up; while unset, the
     // calculator keeps a printer of its own.
     std::function<QPrinter&()> Printer;
+    // The program's region: its reports go on Letter paper in the USA and Canada when no
+    // printer is installed.
+    CountrySetting Region = CountrySetting::Australia;
     // The version line of the files it writes.
     std::string ProgramVersion = "8.0";
     int ProgramRelease = 0;

@@ -89,7 +89,7 @@ void TCompositeTLForm::PrintSpeedButtonClick()
     const TCompositeReportSource source = ReportSource();
     TReportSources sources;
     sources.Composite = &source;
-    QPrinter& printer = services_.Printer ? services_.Printer() : ReportPrinter(printer_);
+    QPrinter& printer = services_.Printer ? services_.Printer() : ReportPrinter(printer_, services_.Region);
     PrintWithOptions(this, printer, AskPrintOptions, ReportKinds::CompositePrinter, sources);
 }
 
@@ -99,7 +99,8 @@ void TCompositeTLForm::PrintPreviewSpeedButtonClick()
     const TCompositeReportSource source = ReportSource();
     TReportSources sources;
     sources.Composite = &source;
-    if (PreviewAsksToPrint(this, source.Header.Texts, RunPreview, ReportKinds::CompositePreview, sources))
+    if (PreviewAsksToPrint(this, source.Header.Texts, RunPreview, ReportKinds::CompositePreview, sources,
+                           services_.Region))
         PrintSpeedButtonClick();
 }
 
@@ -110,6 +111,7 @@ void TCompositeTLForm::WriteReportPdf(const QString& file)
     sources.Composite = &source;
     TReportBox box;
     box.PdfFileName = file;
+    box.Region = services_.Region;
     PrintReport(ReportKinds::CompositePdf, sources, box);
 }
 
