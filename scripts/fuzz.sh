@@ -22,6 +22,10 @@ targets=(
   "list_load_fuzzer|tests/fuzz/list_corpus data/materials|tests/fuzz/list_elements.dict"
   "results_table_paste_fuzzer|tests/fuzz/paste_corpus|"
   "band_table_paste_fuzzer|tests/fuzz/paste_corpus|"
+  "crv_reader_fuzzer|tests/fuzz/crv_corpus|"
+  "orz_reader_fuzzer|tests/fuzz/orz_corpus|"
+  "typed_expression_fuzzer|tests/fuzz/expression_corpus|"
+  "wave_reader_fuzzer|tests/fuzz/wave_corpus|"
 )
 chosen=("$@")
 

@@ -2,6 +2,7 @@
 
 #include "engine/engine_error.h"
 #include "engine/floor_response.h"
+#include "engine/frequency_bands.h"
 #include "engine/floor_setup.h"
 #include "engine/impact_double_floor.h"
 #include "engine/impact_sound.h"
@@ -162,6 +163,42 @@ TEST_F(RainTest, NaturalRainTakesDiameterClassesUpToItsLargestDrop)
     FinePoints out{};
     const TRainDrops drops = NaturalRainRoofLevel(roofs.Roof, Inputs(), out, roofs.Perimeter, roofs.Area);
     EXPECT_NEAR(drops.Diameter, 0.005975, 5e-7);
+}
+
+// Once bending waves are shorter than the joist spacing only a strip along the joists
+// radiates. Between half the coincidence frequency and coincidence the radiation
+// efficiency is the edge term U·λc·E/S, so the strip changes the level by the ratio of
+// its perimeter per area to the whole roof's, worked by hand for this 5 m × 2 m roof
+// (U/S = 14/10) on joists 0.6 m apart:
+//   natural rain, a strip two spacings wide: 12.4/6 → 10·log10(2.0667/1.4) = 1.691 dB
+//   the fixed artificial rain, one spacing:  11.2/3 → 10·log10(3.7333/1.4) = 4.260 dB
+// The drops' direct radiation, the same on both, takes a few hundredths off.
+TEST_F(RainTest, AboveHalfTheCoincidenceOnlyAStripAlongTheJoistsRadiates)
+{
+    element.Partition.SewellsCorrection = false;
+    const TMultiLayer roof = Plasterboard(); // coincidence at 2.77 kHz
+    const struct {
+        const char* Name;
+        std::uint8_t Type;
+        double Expected;
+    } cases[] = {{"natural rain", 0, 1.691}, {"fixed artificial rain", 2, 4.260}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        rain.TypeOfRain = c.Type;
+        const spectrum model = Single(roof);
+        FinePoints power{};
+        if (c.Type == 0)
+            NaturalRainRoofLevel(roofs.Roof, Inputs(), power, roofs.Perimeter, roofs.Area);
+        else
+            XanRainRoofLevel(roofs.Roof, Inputs(), power, roofs.Perimeter, roofs.Area);
+        FinePoints level{};
+        for (std::size_t p = 0; p < level.size(); ++p)
+            level[p] = 10 * std::log10(power[p] / 1e-12);
+        spectrum wholeRoof{};
+        PointsToThirdLevel(level, wholeRoof);
+        for (int band : {20, 21}) // 2 and 2.5 kHz
+            EXPECT_NEAR(model[band] - wholeRoof[band], c.Expected, 0.1) << "band " << band;
+    }
 }
 
 TEST_F(RainTest, LaboratoryRainFallsOnTheChosenArea)

@@ -2,6 +2,7 @@
 
 #include "test_waves.h"
 
+#include "tools/auralisation/listening_file.h"
 #include "tools/auralisation/wave_file.h"
 
 #include "engine/engine_error.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -134,6 +136,80 @@ TEST(WaveFile, ACutFileKeepsItsWholeFrames)
     const TWave wave = ParseWave(bytes);
     EXPECT_EQ(wave.Frames(), 22049u);
     EXPECT_EQ(wave.LengthMilliseconds(), 499);
+}
+
+// Header fields of the format chunk, counted from the file's start.
+constexpr std::size_t ChannelsAt = 22;
+constexpr std::size_t BytesPerSecondAt = 28;
+constexpr std::size_t BlockAlignAt = 32;
+
+void Patch(std::string& bytes, std::size_t at, std::uint32_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// The wave as the listening source takes it, from a file.
+TListeningFile ListenTo(const std::string& bytes)
+{
+    const auto path = std::filesystem::temp_directory_path() / "orvel_wave_header.wav";
+    std::ofstream(path, std::ios::binary) << bytes;
+    TListeningFile file = ReadListeningFile(path.string(), 10 * 44100);
+    std::filesystem::remove(path);
+    return file;
+}
+
+// A header that disagrees with its frames: the sound is read by the frames the block
+// alignment gives and comes out in the program's own consistent format, or is refused.
+TEST(WaveFile, AHeaderThatDisagreesWithItsFramesIsConvertedOrRefused)
+{
+    const std::string stereo = ToneWaveBytes({44100, 16, 2, 1.0, {1000, 300}});
+    const std::vector<std::int16_t> stereoSamples = Samples16(ParseWave(stereo));
+    std::vector<std::int16_t> left;
+    for (std::size_t i = 0; i < stereoSamples.size(); i += 2)
+        left.push_back(stereoSamples[i]);
+
+    // Mono 16-bit samples padded to four bytes a frame: the padding is no sound.
+    std::string padded = stereo;
+    Patch(padded, ChannelsAt, 1, 2);
+    // Stereo whose bytes per second claim a far longer sound.
+    std::string slowClaim = stereo;
+    Patch(slowClaim, BytesPerSecondAt, 1000, 4);
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        int Channels;
+        std::vector<std::int16_t> Samples;
+    } converted[] = {
+        {"mono in four-byte frames", padded, 1, left},
+        {"bytes per second far too few", slowClaim, 2, stereoSamples},
+    };
+    for (const auto& c : converted) {
+        SCOPED_TRACE(c.Name);
+        const TWave wave = ParseWave(c.Bytes);
+        EXPECT_EQ(wave.LengthMilliseconds(), 1000) << "the length its frames give";
+        const TListeningFile file = ListenTo(c.Bytes);
+        ASSERT_TRUE(file.Sound.has_value()) << file.Refusal;
+        const TWave& sound = *file.Sound;
+        EXPECT_EQ(sound.Format.Channels, c.Channels);
+        EXPECT_EQ(sound.Format.BlockAlign, 2 * c.Channels);
+        EXPECT_EQ(sound.Format.BytesPerSecond, 88200 * c.Channels);
+        EXPECT_EQ(sound.Frames(), 44100u);
+        EXPECT_EQ(sound.LengthMilliseconds(), 1000);
+        EXPECT_EQ(Samples16(sound), c.Samples);
+    }
+
+    // Frames shorter than their samples overlap: no reading of them is right.
+    std::string monoInOneByte = ToneWaveBytes({44100, 16, 1, 2.0});
+    Patch(monoInOneByte, BlockAlignAt, 1, 2);
+    std::string stereoInThreeBytes = stereo;
+    Patch(stereoInThreeBytes, BlockAlignAt, 3, 2);
+    for (const std::string& bytes : {monoInOneByte, stereoInThreeBytes}) {
+        EXPECT_THROW(ConvertWaveFormat(ParseWave(bytes), 1000), EngineError);
+        const TListeningFile file = ListenTo(bytes);
+        EXPECT_FALSE(file.Sound.has_value());
+        EXPECT_NE(file.Refusal.find("Unable to convert audio file"), std::string::npos) << file.Refusal;
+    }
 }
 
 } // namespace

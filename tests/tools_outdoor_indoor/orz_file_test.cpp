@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -205,6 +206,43 @@ TEST(OrzFile, CommentsComeBackAsTheReaderRebuildsThem)
         const TOutdoorIndoorCalc read = ReadOrzText(text, NewOutdoorIndoorCalc());
         EXPECT_EQ(read.Comment, c.readBack);
         EXPECT_EQ(read.Lpinc, calc.Lpinc) << "the spectra after the comment are read in their place";
+    }
+}
+
+// Whatever line breaks a comment holds, typed or in a file written elsewhere, the file
+// settles after one save: open, save, open, save gives the same bytes twice.
+TEST(OrzFile, AnyCommentSettlesAfterOneSave)
+{
+    const std::string heading = "[Incident Sound Level]";
+    const std::pair<const char*, std::string> comments[] = {
+        {"a lone CR", "a\rb"},
+        {"a lone LF", "a\nb"},
+        {"CR LF", "a\r\nb"},
+        {"CR CR LF", "a\r\r\nb"},
+        {"a trailing CR", "a\r"},
+        {"a CR alone", "\r"},
+        {"CR before the heading", "a\r" + heading},
+        {"mixed breaks and empty lines", "\r\n\ra\n\n\r\r\nb\r"},
+    };
+    for (const auto& [name, comment] : comments) {
+        SCOPED_TRACE(name);
+        TOutdoorIndoorCalc typed = SampleCalc(ThirdOctaveBands);
+        typed.Comment = comment;
+        const std::string typedFile = WriteOrzText(typed);
+        // The same comment as raw bytes between the title and the heading.
+        const std::string title = "[Details]\r\n" + typed.Title + "\r\n";
+        ASSERT_EQ(typedFile.rfind(title, 0), 0u);
+        const std::string rawFile =
+            title + comment + "\r\n" + typedFile.substr(typedFile.find(heading + "\r\n"));
+        for (const std::string& file : {typedFile, rawFile}) {
+            const TOutdoorIndoorCalc opened = ReadOrzText(file, NewOutdoorIndoorCalc());
+            const std::string saved = WriteOrzText(opened);
+            const TOutdoorIndoorCalc reopened = ReadOrzText(saved, NewOutdoorIndoorCalc());
+            EXPECT_EQ(reopened.Comment, opened.Comment);
+            EXPECT_EQ(WriteOrzText(reopened), saved);
+            EXPECT_EQ(reopened.Lpinc, typed.Lpinc) << "the comment ends where it should";
+            Lines(saved); // every line of the saved file ends with CR LF
+        }
     }
 }
 

@@ -84,6 +84,45 @@ TEST(OutdoorIndoorCalculation, AnElementsShareFollowsTheStandardsFormula)
     EXPECT_GT(results.ElementSingleNumber, 40);
 }
 
+// The facade shape lowers what reaches the room: it adds to each element's loss in the
+// composite as in the element's share. Worked by hand for 10 m² of R 30 dB with a shape
+// difference of 3 dB and 2.5 m² of R 25 dB with 1 dB, 70 dB outside, 40 m³ and 0.8 s:
+//   τ = 10·10^(−3.3) + 2.5·10^(−2.6) = 0.0112916;  R' = −10·log10(τ/12.5) = 30.4415 dB
+//   Lp = 10·log10(12.5) + 70 − 30.4415 − 10·log10(40) + 10·log10(0.8) + 10.93 = 44.4679 dB
+//   D2m,nT = 30.4415 − 10·log10(12.5) + 10·log10(40) + 10·log10(1/3) = 30.7218 dB
+//   shares: 40.9403 dB and 41.9197 dB, which add up to Lp.
+// With the shape's sign turned R' would be 26.21 dB and the room 4.2 dB louder.
+TEST(OutdoorIndoorCalculation, TheFacadeShapeAddsToEveryElementsLoss)
+{
+    for (std::int32_t bandwidth : {OctaveBands, ThirdOctaveBands}) {
+        SCOPED_TRACE(bandwidth);
+        TOutdoorIndoorCalc calc = NewWindowCalc(bandwidth);
+        calc.Facade[1].Area = 2.5;
+        calc.TheRoom.Volume = 40;
+        const TBandColumns columns = BandColumnsFor(bandwidth);
+        for (int c = columns.First; c <= columns.Last; ++c) {
+            const std::size_t b = columns.Index(c);
+            calc.Lpinc[b] = 70;
+            calc.Facade[0].R[b] = 30;
+            calc.Facade[0].FacadeShapeLevelDifference[b] = 3;
+            calc.Facade[1].R[b] = 25;
+            calc.Facade[1].FacadeShapeLevelDifference[b] = 1;
+            calc.TheRoom.ReverberationTimes[b] = 0.8;
+        }
+        const TOutdoorIndoorResults results =
+            RecalculateOutdoorIndoor(calc, CriterionAWeighted, std::vector<int>{0, 1}, TOutdoorIndoorResults{});
+        for (int c = columns.First; c <= columns.Last; ++c) {
+            const std::size_t b = columns.Index(c);
+            SCOPED_TRACE("band " + std::to_string(b));
+            EXPECT_NEAR(calc.Rcombined[b], 30.4415, 0.0005);
+            EXPECT_NEAR(calc.Lprev[b], 44.4679, 0.0005);
+            EXPECT_NEAR(results.D2mnT[b], 30.7218, 0.0005);
+            EXPECT_NEAR(calc.Facade[0].LprevElement[b], 40.9403, 0.0005);
+            EXPECT_NEAR(calc.Facade[1].LprevElement[b], 41.9197, 0.0005);
+        }
+    }
+}
+
 TEST(OutdoorIndoorCalculation, SingleNumbersByCriterion)
 {
     TOutdoorIndoorCalc calc = NewWindowCalc(OctaveBands);

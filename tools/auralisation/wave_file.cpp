@@ -81,6 +81,15 @@ bool Convertible(const TWaveFormat& format)
     return false;
 }
 
+// The program's own format, every field of the header agreeing with the others; a file
+// whose frames are padded or whose rate fields disagree is converted like any other.
+bool IsTargetFormat(const TWaveFormat& format)
+{
+    return format.FormatTag == WaveTag::Pcm && format.SampleRate == TargetRate && format.Bits == 16 &&
+           (format.Channels == 1 || format.Channels == 2) && format.BlockAlign == 2 * format.Channels &&
+           format.BytesPerSecond == TargetRate * format.BlockAlign;
+}
+
 std::int16_t To16(double value)
 {
     return static_cast<std::int16_t>(std::clamp(std::lround(value * 32768.0), -32768L, 32767L));
@@ -122,9 +131,10 @@ class Resampler {
 
 long long TWave::LengthMilliseconds() const
 {
-    if (Format.BytesPerSecond <= 0)
+    // By the frames the data hold: a header's bytes per second may disagree with them.
+    if (Format.SampleRate <= 0)
         return 0;
-    return static_cast<long long>(Data.size()) * 1000 / Format.BytesPerSecond;
+    return static_cast<long long>(Frames()) * 1000 / Format.SampleRate;
 }
 
 std::size_t TWave::Frames() const
@@ -225,8 +235,7 @@ TWave LoadWaveFile(const std::filesystem::path& path, std::uintmax_t byteLimit)
 TWave ConvertWaveFormat(const TWave& wave, std::size_t maxFrames)
 {
     const TWaveFormat& in = wave.Format;
-    if (in.FormatTag == WaveTag::Pcm && in.SampleRate == TargetRate && in.Bits == 16 &&
-        (in.Channels == 1 || in.Channels == 2))
+    if (IsTargetFormat(in))
         return wave;
     if (!Convertible(in) || in.BlockAlign < in.Channels * in.Bits / 8)
         throw EngineError("Unable to convert audio file");

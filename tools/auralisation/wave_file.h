@@ -29,7 +29,7 @@ struct TWave {
     TWaveFormat Format;
     std::string Data; // the bytes of the data chunk, whole frames only
 
-    // The sound's length in milliseconds.
+    // The sound's length in milliseconds, by its frames and sample rate.
     long long LengthMilliseconds() const;
     // Frames (one sample of every channel) it holds.
     std::size_t Frames() const;
@@ -52,8 +52,9 @@ std::optional<std::string> RefusedWaveFile(const std::filesystem::path& path,
 TWave LoadWaveFile(const std::filesystem::path& path, std::uintmax_t byteLimit = WaveFileByteLimit);
 
 // The sound as 16-bit PCM at 44,100 Hz, with two channels when it has two or more (the
-// first two kept) and one otherwise; unchanged when it is so already. Integer samples of
-// 8 to 32 bits and float samples of 32 or 64 bits convert; anything else raises
+// first two kept) and one otherwise; unchanged when it is so already and its block
+// alignment and bytes per second agree. Integer samples of 8 to 32 bits and float samples
+// of 32 or 64 bits convert; anything else, and frames shorter than their samples, raises
 // EngineError. Only the first `maxFrames` frames of the result are made.
 TWave ConvertWaveFormat(const TWave& wave, std::size_t maxFrames);
 

@@ -169,7 +169,9 @@ void ReadElement(TextSectionReader& reader, TFacadeElement& element, int number)
     element.LineOfSightHeight = design[2];
 }
 
-// The comment: every line up to the heading that ends it, an empty line as one blank.
+// The comment: every line up to the heading that ends it, an empty line as one blank. A
+// lone CR inside a line breaks it as the writer would, so that what is read is saved as
+// it was read and the file settles after one save.
 std::string ReadComment(std::istream& in)
 {
     std::string comment;
@@ -182,10 +184,12 @@ std::string ReadComment(std::istream& in)
             line.pop_back();
         if (line == IncidentLevelHeading)
             break;
-        if (IsHeadingWithBlanks(line))
-            line.pop_back(); // written with one blank more than the comment held
-        comment += line.empty() ? std::string(" ") : line;
-        comment += LineEnd;
+        for (std::string part : CommentLines(line)) {
+            if (IsHeadingWithBlanks(part))
+                part.pop_back(); // written with one blank more than the comment held
+            comment += part.empty() ? std::string(" ") : part;
+            comment += LineEnd;
+        }
     }
     if (!comment.empty())
         comment.resize(comment.size() - LineEnd.size());

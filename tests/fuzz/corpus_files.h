@@ -1,0 +1,33 @@
+#pragma once
+
+// The files of a fuzz target's corpus, for the tests that replay them without a fuzzing
+// engine.
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+struct CorpusFile {
+    std::string Name;
+    std::string Bytes;
+
+    const std::uint8_t* Data() const { return reinterpret_cast<const std::uint8_t*>(Bytes.data()); }
+};
+
+// Every file of tests/fuzz/<folder>, in name order.
+inline std::vector<CorpusFile> CorpusFiles(const std::string& folder)
+{
+    std::vector<CorpusFile> files;
+    const auto path = std::filesystem::path(ORVEL_SOURCE_DIR) / "tests" / "fuzz" / folder;
+    for (const auto& entry : std::filesystem::directory_iterator(path)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files.push_back({entry.path().filename().string(),
+                         {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.Name < b.Name; });
+    return files;
+}
