@@ -136,8 +136,17 @@ std::optional<QString> TextNow(QWidget* window, const ControlTexts& c, const win
         if (auto* edit = qobject_cast<QLineEdit*>(o))
             return edit->placeholderText();
         return std::nullopt;
+    case Property::LevelAxis:
+    case Property::FrequencyAxis: {
+        const bool level = kept.What == Property::LevelAxis;
+        if (auto* results = qobject_cast<TResultsChart*>(o))
+            return level ? results->LevelAxisTitle() : results->FrequencyAxisTitle();
+        if (auto* deltaL = qobject_cast<TDeltaLChart*>(o))
+            return level ? deltaL->ValueAxisTitle() : deltaL->FrequencyAxisTitle();
+        return std::nullopt;
+    }
     default:
-        return std::nullopt; // labels, headings and charts are not kept by any language
+        return std::nullopt; // labels, headings and series are not kept by any language
     }
 }
 

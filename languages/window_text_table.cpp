@@ -4,6 +4,7 @@
 #include "languages/french_windows.h"
 #include "languages/german_windows.h"
 #include "languages/spanish_windows.h"
+#include "languages/swedish_windows.h"
 
 #include <algorithm>
 #include <charconv>
@@ -156,6 +157,8 @@ std::span<const WindowTable> WindowTables(std::uint8_t language)
         return GermanWindowTables();
     case 3:
         return SpanishWindowTables();
+    case 4:
+        return SwedishWindowTables();
     default:
         return {};
     }
