@@ -267,11 +267,17 @@ void TForm1::ShowAccuracy()
     if (!r.HasAccuracy)
         return;
     // A later, narrower class overrides a wider one; at 5 dB and above nothing changes.
+    const AccuracyClass* shown = nullptr;
     for (const AccuracyClass& c : AccuracyClasses)
-        if (r.AccuracyEstimate < c.Below) {
-            ShAccuracy->setToolTip(Text(InterfaceTexts.AccuracyTexts[c.Text]));
-            ShAccuracy->setStyleSheet("background-color: " + FromBGR(c.Colour).name() + ";");
-        }
+        if (r.AccuracyEstimate < c.Below)
+            shown = &c;
+    if (!shown)
+        return;
+    ShAccuracy->setToolTip(Text(InterfaceTexts.AccuracyTexts[shown->Text]));
+    // A style sheet set anew restyles the lamp even when it is the same: set only a change.
+    const QString sheet = "background-color: " + FromBGR(shown->Colour).name() + ";";
+    if (ShAccuracy->styleSheet() != sheet)
+        ShAccuracy->setStyleSheet(sheet);
 }
 
 void TForm1::ShowPanelData()

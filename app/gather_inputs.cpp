@@ -38,6 +38,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -56,6 +57,19 @@ constexpr double DoubleMasonryResistance = 10000;
 QString General(double value, int precision)
 {
     return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
+}
+
+// Every widget and every layout below `root`, each list in the order a search of the
+// children finds them; one walk, without asking each object's class twice.
+void CollectControlsAndLayouts(const QObject* root, std::vector<QWidget*>& widgets, std::vector<QLayout*>& layouts)
+{
+    for (QObject* child : root->children()) {
+        if (child->isWidgetType())
+            widgets.push_back(static_cast<QWidget*>(child));
+        else if (auto* layout = qobject_cast<QLayout*>(child))
+            layouts.push_back(layout);
+        CollectControlsAndLayouts(child, widgets, layouts);
+    }
 }
 
 QString Text(const std::string& text)
@@ -485,11 +499,16 @@ void TForm1::ShowCavityControls()
     // Pages not shown do not notice what was hidden on them, nor captions a language
     // changed: their size is taken anew, so that the window needs room only for what the
     // pages show now.
+    std::vector<QWidget*> controls;
+    std::vector<QLayout*> layouts;
     for (QWidget* page : Pages) {
-        for (QWidget* control : page->findChildren<QWidget*>())
+        controls.clear();
+        layouts.clear();
+        CollectControlsAndLayouts(page, controls, layouts);
+        for (QWidget* control : controls)
             control->updateGeometry();
         page->updateGeometry();
-        for (QLayout* layout : page->findChildren<QLayout*>())
+        for (QLayout* layout : layouts)
             layout->invalidate();
     }
     PcConstruction->updateGeometry();
