@@ -1,6 +1,7 @@
 #include "app/about_box.h"
 
 #include "app/language_switch.h"
+#include "app/window_text_applier.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 #include "widgets/message_box.h"
@@ -430,22 +431,7 @@ TContact::TContact(const SettingsStore& settings, QWidget* parent) : QDialog(par
     SetLanguageWindowTexts(this);
 }
 
-void SetEnglishContactTexts(QWidget* box, const TInterfaceTexts& t)
-{
-    box->setWindowTitle("Contact");
-    ControlTexts(box).Caption("OKBtn", Q(t.txtOK));
-}
-
 void SetEnglishAboutTexts(QWidget* box, const TInterfaceTexts& t)
 {
-    const ControlTexts c(box);
-    box->setWindowTitle("About");
-    c.Caption("LbVersion", Q(t.txtVersion) + Q(ProgramVersion.str()) + "." + QString::number(ProgramRelease));
-    c.Caption("LbLatestRelease", Q(t.txtLatestRelease));
-    c.Caption("BbCheckUpdates", "Check for Updates");
-    c.Caption("CbAutoCheckUpdates", "Automatically check for updates");
-    c.Caption("BitBtn2", "&Help");
-    c.Caption("BbContact", "Contact");
-    c.Caption("OKBtn", Q(t.txtOK));
-    c.Caption("GbUpdates", "Updates");
+    ApplyEnglishWindowTable(box, t, CurrentTextConditions());
 }

@@ -129,5 +129,3 @@ class TContact : public QDialog {
 
 // The English texts of the about box; `t` gives the table entries.
 void SetEnglishAboutTexts(QWidget* box, const TInterfaceTexts& t);
-// The English texts of the contact box.
-void SetEnglishContactTexts(QWidget* box, const TInterfaceTexts& t);

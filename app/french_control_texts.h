@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/element_dialog_texts.h"
+
 #include "engine/interface_texts.h"
 
 class QWidget;
@@ -10,11 +12,5 @@ void SetFrenchTexts();
 // The French texts of one window, with the table entries taken from `t` (which holds the French table).
 void SetFrenchWindowTexts(QWidget* window, const TInterfaceTexts& t);
 
-// The French texts of the main window's, the settings dialog's, the about box's and
-// the composite calculator's controls, taken from `t` where they are table entries.
-void SetFrenchMainWindowTexts(QWidget* form, const TInterfaceTexts& t);
-void SetFrenchSettingsTexts(QWidget* dialog, const TInterfaceTexts& t);
-void SetFrenchAboutTexts(QWidget* box, const TInterfaceTexts& t);
-// The French texts of the print preview and of both PDF dialogs.
-void SetFrenchReportDialogTexts(QWidget* window, const TInterfaceTexts& t);
-void SetFrenchCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm);
+// The partition dialog's texts on Sewell's correction and edge damping, in French.
+TPanelDimensionsTexts FrenchPanelDimensionsTexts();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/element_dialog_texts.h"
+
 #include "engine/interface_texts.h"
 
 class QWidget;
@@ -9,6 +11,5 @@ void SetGermanTexts();
 // The German texts of one window, with the table entries taken from `t` (which holds the German table).
 void SetGermanWindowTexts(QWidget* window, const TInterfaceTexts& t);
 
-// The German texts of the main window's controls, taken from `t` where they are table
-// entries; `t` must hold the German table.
-void SetGermanMainWindowTexts(QWidget* form, const TInterfaceTexts& t);
+// The partition dialog's texts on Sewell's correction and edge damping, in German.
+TPanelDimensionsTexts GermanPanelDimensionsTexts();

@@ -4,7 +4,6 @@
 #include "app/layer_category.h"
 #include "app/layer_descriptions.h"
 #include "app/language_switch.h"
-#include "app/material_dialog_texts.h"
 #include "app/material_value_checks.h"
 #include "app/program_settings.h"
 #include "app/texture_chooser.h"

@@ -2,7 +2,7 @@
 
 #include "app/element_dialog_texts.h"
 #include "app/language_switch.h"
-#include "app/material_dialog_texts.h"
+#include "app/window_text_applier.h"
 
 #include "tools/auralisation_windows/audio_source_form.h"
 #include "tools/auralisation_windows/receiver_properties_form.h"
@@ -151,12 +151,12 @@ bool SetPolishDialogTexts(QWidget* window, const TInterfaceTexts& t)
     else if (name == QLatin1String("FmChangeRainType"))
         SetRainTypeAnswers(window, "Nie zmieniaj", "Zmień");
     else if (name == QLatin1String("FmProperties"))
-        SetEnglishPropertiesGridTexts(window, t);
+        ApplyEnglishWindowTable(window, t, CurrentTextConditions());
     else if (name == QLatin1String("FmTextureProperty"))
-        SetEnglishTextureChooserTexts(window, t);
+        ApplyEnglishWindowTable(window, t, CurrentTextConditions());
     else if (name == QLatin1String("FmSearchString")) {
         // The search prompt keeps its English words, the stray letter of its caption included.
-        SetEnglishSearchPromptTexts(window, t);
+        ApplyEnglishWindowTable(window, t, CurrentTextConditions());
         window->setWindowTitle("Search StringZ");
     } else if (auto* source = qobject_cast<TFormAudioSource*>(window)) {
         // Item 2 (speech) keeps the text it had.

@@ -5,7 +5,6 @@
 #include "app/layer_descriptions.h"
 #include "app/main_window.h"
 #include "app/language_switch.h"
-#include "app/material_dialog_texts.h"
 #include "app/material_value_checks.h"
 #include "app/program_settings.h"
 #include "app/texture_chooser.h"

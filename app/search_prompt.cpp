@@ -1,7 +1,6 @@
 #include "app/search_prompt.h"
 
 #include "app/language_switch.h"
-#include "app/material_dialog_texts.h"
 
 #include "engine/interface_texts.h"
 

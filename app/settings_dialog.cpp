@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "app/dialog_fields.h"
 #include "app/language_switch.h"
+#include "app/window_text_applier.h"
 #include "app/program_settings.h"
 #include "widgets/message_box.h"
 
@@ -729,106 +730,5 @@ void TOrvelSettings::OKBtnClick()
 
 void SetEnglishSettingsTexts(QWidget* dialog, const TInterfaceTexts& t)
 {
-    const ControlTexts c(dialog);
-    if (auto* window = qobject_cast<QWidget*>(c.Find("OrvelSettings")))
-        window->setWindowTitle(Q(t.txtSettings));
-    c.Caption("OKBtn", Q(t.txtOK));
-    c.Caption("Cancelbutton", Q(t.txtCancel));
-    c.Caption("Applybutton", "Apply");
-    c.Caption("Calculationsheet", "Calculation");
-    c.Caption("Unitsheet", "Units");
-    c.Caption("Generalsheet", "General");
-    c.Caption("AuralisationSheet", "Auralisation");
-    c.Caption("FlankingSheet", "Flanking");
-    c.Caption("Propertiessheet", Q(t.txtProperties));
-    c.Caption("Leaksheet", "Leaks");
-    c.Caption("Evaluationsheet", "Evaluation");
-    c.Caption("Roofsheet", "Roof");
-    c.Caption("MaterialsSheet", Q(t.txtMaterials));
-    c.Caption("SewellsCheckbox", "Use Sewell's correction");
-    c.Caption("EdgedampingCheckBox", "Edge damping");
-    c.Caption("CbLamWindle", "Use Lam + Windle");
-    const std::pair<const char*, const char*> models[] = {
-        {"AperturemodelRadioGroup", "Select aperture calculation model"},
-        {"SlitmodelRadioGroup", "Select slit calculation model"}};
-    for (const auto& [name, caption] : models) {
-        c.Caption(name, caption);
-        c.Item(name, 0, "Gomperts");
-        c.Item(name, 1, "Mechel");
-    }
-    c.Caption("Evaluationradiogroup", "Select evaluation type");
-    c.Item("Evaluationradiogroup", 0, "ISO717 (Rw, Ln,w)");
-    c.Item("Evaluationradiogroup", 1, "ASTM E492, E413 (STC, IIC)");
-    c.Caption("CcorrectionRadioGroup", "Frequency range for C corrections");
-    const char* cRanges[] = {"100-3150 Hz", " 50-5000 Hz", " 50-3150 Hz", "100-5000 Hz"};
-    for (int i = 0; i < 4; ++i)
-        c.Item("CcorrectionRadioGroup", i, cRanges[i]);
-    c.Caption("LnwCorrectionRadioGroup", "Frequency range for CI corrections");
-    c.Item("LnwCorrectionRadioGroup", 0, "100-2500 Hz");
-    c.Item("LnwCorrectionRadioGroup", 1, "50-2500 Hz");
-    c.Caption("ChooseUnitsRadioGroup", "Select units");
-    c.Hint("ChooseUnitsRadioGroup", "Please restart Orvel after changing units");
-    c.Item("ChooseUnitsRadioGroup", 0, "Metric (mm kg)");
-    c.Item("ChooseUnitsRadioGroup", 1, "English (inches pounds)");
-    c.Caption("LbRestartmessage", "Please restart Orvel after changing units");
-    c.Caption("LanguageRadioGroup", "Select language");
-    const char* languages[] = {"English", "Fran\u00e7ais", "Deutsch", "Espa\u00f1ol",
-                               "Svenska", "Polski",        "\u7e41\u9ad4\u4e2d\u6587", "Hungarian"};
-    for (int i = 0; i < 8; ++i)
-        c.Item("LanguageRadioGroup", i, QString::fromUtf8(languages[i]));
-    c.Caption("LbCompanyname", "Company Name");
-    c.Caption("ChangeBackgroundGroupBox", "Background");
-    c.Caption("BackgroundButton", "Change background colour...");
-    c.Caption("RainOutputRadioGroup", "Output");
-    c.Item("RainOutputRadioGroup", 0, "Sound Power");
-    c.Item("RainOutputRadioGroup", 1, "Sound Intensity");
-    c.Item("RainOutputRadioGroup", 2, "Sound Pressure (Lprev)");
-    c.Caption("RainEvaluationRadioGroup", "Select criteria");
-    const char* criteria[] = {"dBA", "NC", "PNC", "NR"};
-    for (int i = 0; i < 4; ++i)
-        c.Item("RainEvaluationRadioGroup", i, criteria[i]);
-    c.Caption("ISORainAreaRadioGroup",
-              Q(t.txtArea2 + " " + t.txtOf + " " + t.txtLaboratoryRainfallISO14018));
-    c.Item("ISORainAreaRadioGroup", 0, Q(t.txtLaboratoryRainfallISO14018 + " " + t.txtArea2));
-    c.Item("ISORainAreaRadioGroup", 1, Q(t.txtRoof + " " + t.txtArea2));
-    c.Item("ISORainAreaRadioGroup", 2, Q(t.txtCustom));
-    c.Label("RainCustomAreaLabelEdit", "Area");
-    c.Caption("RainCustomAreaLabel", Q(t.txtUnitArea));
-    c.Caption("CustomLogoGroupBox", QString());
-    c.Caption("CbUseCustomLogo", "Use Custom Logo");
-    c.Caption("CbShowAuralisationButtons", "Show Auralisation Buttons");
-    c.Caption("CbUnicodePrinting", "Use Unicode Printing");
-    c.Caption("RestoreCheckWindowsGroupBox", " Prompts and messages");
-    c.Caption("RestorePromptsButton", "Restore all prompts and help messages");
-    c.Hint("RestorePromptsButton", "Restore all prompt messages and warning files.");
-    c.Caption("GBMaterialsEditor", Q(t.txtMaterials + " " + t.txtFiles));
-    c.Caption("LBOpenMaterialsEditor", "Open Materials Editor:");
-    c.Hint("SBOpenMaterialsEditor", "edit list");
-    c.Caption("GBRegionSettings", "Regions settings");
-    c.Caption("LBRegionSettings", Q(t.txtAdjustRegionSettings + ":"));
-    c.Caption("GBMaterislUserLists", "Materials User List locations");
-    c.Caption("LBAdjustUserListFileLocations", Q(t.txtAdjustUserListFileLocations + ":"));
-    c.Caption("CbShowFlanking", Q(t.txtShowFlankingLimit));
-    c.Caption("BbShow", "Show");
-    c.Caption("TsLightWeight", "Lightweight");
-    c.Caption("TsHeavy", "Masonry");
-    c.Caption("TsCustom", "Custom");
-    c.Caption("RgFlankingLW", "Lightweight");
-    const char* light[] = {"Continuous light weight floor (e.g 17mm plywood)",
-                           "Continuous floor with topping (eg 38mm gypsum concrete)",
-                           "Continuous floor with raft (eg 2x20mm particle bd on 25mm fibreglass)",
-                           "Continuous light weight walls (horizontal eg side walls)",
-                           "Continuous Lightweight walls (vertical)"};
-    for (int i = 0; i < 5; ++i)
-        c.Item("RgFlankingLW", i, light[i]);
-    c.Caption("RgFlankingMasonry", "Masonry");
-    const char* masonry[] = {"Rigid Cross junction 100mm concrete elements",
-                             "Rigid Cross junction 150mm concrete elements",
-                             "Rigid Cross junction 200mm concrete elements",
-                             "Rigid T junction 150mm concrete elements",
-                             "Wall junction with flexible interlayers 150mm concrete elements"};
-    for (int i = 0; i < 5; ++i)
-        c.Item("RgFlankingMasonry", i, masonry[i]);
-    c.Caption("CbUseCustomFlanking", "Use Custom Flanking");
-    c.Hint("SbPasteToGrid", "Paste into Table");
+    ApplyEnglishWindowTable(dialog, t, CurrentTextConditions());
 }

@@ -1,7 +1,6 @@
 #include "app/texture_chooser.h"
 
 #include "app/language_switch.h"
-#include "app/material_dialog_texts.h"
 
 #include "databases/windows/texture_painting.h"
 

@@ -1,0 +1,217 @@
+#include "app/window_text_applier.h"
+
+#include "app/controls.h"
+#include "app/delta_l_chart.h"
+#include "app/language_switch.h"
+#include "app/program_settings.h"
+#include "app/results_chart.h"
+
+#include "engine/construction_state.h"
+#include "engine/program_state.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <optional>
+#include <vector>
+
+using window_texts::Property;
+using window_texts::Row;
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Counted(const char* name, int first, int second)
+{
+    return Q(window_texts::ExpandText(name, TInterfaceTexts{}, first, second));
+}
+
+void SetChartText(QObject* chart, Property what, int index, const QString& text)
+{
+    if (auto* results = qobject_cast<TResultsChart*>(chart)) {
+        if (what == Property::LevelAxis)
+            results->SetLevelAxisTitle(text);
+        else if (what == Property::FrequencyAxis)
+            results->SetFrequencyAxisTitle(text);
+        else
+            results->SetSeriesTitle(index, text);
+    } else if (auto* deltaL = qobject_cast<TDeltaLChart*>(chart)) {
+        if (what == Property::LevelAxis)
+            deltaL->SetAxisTitles(text, deltaL->FrequencyAxisTitle());
+        else if (what == Property::FrequencyAxis)
+            deltaL->SetAxisTitles(deltaL->ValueAxisTitle(), text);
+    }
+}
+
+void SetText(QWidget* window, const ControlTexts& c, const QString& control, Property what, int index,
+             const QString& text)
+{
+    switch (what) {
+    case Property::Caption:
+        c.Caption(control, text);
+        break;
+    case Property::Hint:
+        c.Hint(control, text);
+        break;
+    case Property::Label:
+        c.Label(control, text);
+        break;
+    case Property::Item:
+        c.Item(control, index, text);
+        break;
+    case Property::Title:
+        window->setWindowTitle(text);
+        break;
+    case Property::Placeholder:
+        if (auto* edit = qobject_cast<QLineEdit*>(c.Find(control)))
+            edit->setPlaceholderText(text);
+        break;
+    case Property::Heading:
+        if (auto* grid = qobject_cast<QTableWidget*>(c.Find(control)))
+            if (QTableWidgetItem* heading = grid->horizontalHeaderItem(index))
+                heading->setText(text);
+        break;
+    case Property::LevelAxis:
+    case Property::FrequencyAxis:
+    case Property::Series:
+        SetChartText(c.Find(control), what, index, text);
+        break;
+    }
+}
+
+// The text a kept row holds now, when the control has it.
+std::optional<QString> TextNow(QWidget* window, const ControlTexts& c, const window_texts::Kept& kept)
+{
+    QObject* o = kept.What == Property::Title ? window : c.Find(kept.Control);
+    switch (kept.What) {
+    case Property::Title:
+        return window->windowTitle();
+    case Property::Hint:
+        if (auto* action = qobject_cast<QAction*>(o))
+            return action->toolTip();
+        if (auto* widget = qobject_cast<QWidget*>(o))
+            return widget->toolTip();
+        return std::nullopt;
+    case Property::Caption:
+        if (auto* label = qobject_cast<QLabel*>(o))
+            return label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(o))
+            return button->text();
+        if (auto* group = qobject_cast<QGroupBox*>(o))
+            return group->title();
+        if (auto* action = qobject_cast<QAction*>(o))
+            return action->text();
+        if (auto* menu = qobject_cast<QMenu*>(o))
+            return menu->title();
+        if (auto* page = qobject_cast<QWidget*>(o)) {
+            // A page of a page control carries its caption on its tab.
+            auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+            auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+            if (pages && pages->indexOf(page) >= 0)
+                return pages->tabText(pages->indexOf(page));
+        }
+        return std::nullopt;
+    case Property::Item:
+        if (auto* radio = qobject_cast<TRadioGroup*>(o); radio && kept.Index < radio->Count())
+            return radio->ItemText(kept.Index);
+        if (auto* list = qobject_cast<QComboBox*>(o); list && kept.Index < list->count())
+            return list->itemText(kept.Index);
+        if (auto* tabs = qobject_cast<QTabWidget*>(o); tabs && kept.Index < tabs->count())
+            return tabs->tabText(kept.Index);
+        return std::nullopt;
+    case Property::Placeholder:
+        if (auto* edit = qobject_cast<QLineEdit*>(o))
+            return edit->placeholderText();
+        return std::nullopt;
+    default:
+        return std::nullopt; // labels, headings and charts are not kept by any language
+    }
+}
+
+} // namespace
+
+std::uint32_t CurrentTextConditions()
+{
+    std::uint32_t conditions = EvaluationStandard != 0 ? window_texts::Astm : window_texts::Iso;
+    conditions |= LocaleRegion == CountrySetting::USA || LocaleRegion == CountrySetting::Canada
+                      ? window_texts::NorthAmerica
+                      : window_texts::OutsideNorthAmerica;
+    return conditions;
+}
+
+void ApplyTextRows(QWidget* window, std::span<const Row> rows, const TInterfaceTexts& t, std::uint32_t conditions)
+{
+    const ControlTexts c(window);
+    const window_texts::ProgramValues values{std::string(ProgramVersion.str()) + "." +
+                                             std::to_string(ProgramRelease)};
+    for (const Row& row : rows) {
+        if ((row.When & conditions) != row.When)
+            continue;
+        for (int first = row.From1; first <= row.To1; ++first)
+            for (int second = row.From2; second <= row.To2; ++second)
+                SetText(window, c, Counted(row.Control, first, second), row.What, row.Index,
+                        Q(window_texts::ExpandText(row.Text, t, first, second, values)));
+    }
+}
+
+bool ApplyEnglishWindowTable(QWidget* window, const TInterfaceTexts& t, std::uint32_t conditions)
+{
+    const auto* table = window_texts::FindWindowTable(window_texts::WindowTables(0), window->objectName().toStdString());
+    if (!table)
+        return false;
+    ApplyTextRows(window, table->Rows, t, conditions);
+    return true;
+}
+
+void ApplyLanguageLayer(QWidget* window, const window_texts::WindowTable& language,
+                        const std::function<void()>& englishAgain, const TInterfaceTexts& t,
+                        std::uint32_t conditions)
+{
+    if (language.OverEnglish) {
+        std::vector<std::pair<const window_texts::Kept*, QString>> kept;
+        {
+            const ControlTexts c(window);
+            for (const window_texts::Kept& k : language.Keeps)
+                if (const auto text = TextNow(window, c, k))
+                    kept.emplace_back(&k, *text);
+        }
+        englishAgain();
+        const ControlTexts c(window);
+        for (const auto& [k, text] : kept)
+            SetText(window, c, k->Control, k->What, k->Index, text);
+    }
+    ApplyTextRows(window, language.Rows, t, conditions);
+}
+
+bool ApplyLanguageWindowTable(QWidget* window, std::uint8_t language, const TInterfaceTexts& t,
+                              std::uint32_t conditions, const std::function<void()>& englishRoutine)
+{
+    const std::string name = window->objectName().toStdString();
+    const auto* table = window_texts::FindWindowTable(window_texts::WindowTables(language), name);
+    if (!table)
+        return false;
+    const auto* english = window_texts::FindWindowTable(window_texts::WindowTables(0), name);
+    ApplyLanguageLayer(
+        window, *table,
+        [&] {
+            if (english)
+                ApplyTextRows(window, english->Rows, t, conditions);
+            else if (englishRoutine)
+                englishRoutine();
+        },
+        t, conditions);
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// Puts the rows of languages/ on a window: controls are found by object name, and the
+// layering of a complete language over English is done here, once for every language.
+
+#include "engine/interface_texts.h"
+#include "languages/window_text_table.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+class QWidget;
+
+// The row conditions that hold as the program's settings stand now.
+std::uint32_t CurrentTextConditions();
+
+// Sets each row whose condition holds, reading table entries from `t`. A control the
+// window does not have is passed over.
+void ApplyTextRows(QWidget* window, std::span<const window_texts::Row> rows, const TInterfaceTexts& t,
+                   std::uint32_t conditions);
+
+// The English rows of the window, reading table entries from `t`; false when the window
+// has no English table.
+bool ApplyEnglishWindowTable(QWidget* window, const TInterfaceTexts& t, std::uint32_t conditions);
+
+// One language's rows over the texts in place. When the language lies over English,
+// `englishAgain` first puts the English texts back with `t` (the language's table), so the
+// English texts that are table entries read in this language; the texts the language keeps
+// are held through it. Then the language's own rows.
+void ApplyLanguageLayer(QWidget* window, const window_texts::WindowTable& language,
+                        const std::function<void()>& englishAgain, const TInterfaceTexts& t,
+                        std::uint32_t conditions);
+
+// A complete language's rows over the texts in place, as ApplyLanguageLayer; the English
+// texts are the window's English rows, or `englishRoutine` for a window whose English texts
+// are set by code. False when the language has no table for the window (nothing changes).
+bool ApplyLanguageWindowTable(QWidget* window, std::uint8_t language, const TInterfaceTexts& t,
+                              std::uint32_t conditions, const std::function<void()>& englishRoutine);

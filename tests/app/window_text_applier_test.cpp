@@ -1,0 +1,114 @@
+#include "app/controls.h"
+#include "app/window_text_applier.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace window_texts;
+
+namespace {
+
+// A window with a label, a button and a list: enough to see each layer land.
+struct FixtureWindow {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QLabel* title = new QLabel(window.get());
+    QPushButton* cancel = new QPushButton(window.get());
+    QComboBox* kinds = new QComboBox(window.get());
+    QLabel* layer1 = new QLabel(window.get());
+    QLabel* layer2 = new QLabel(window.get());
+
+    FixtureWindow()
+    {
+        window->setObjectName("Fixture");
+        title->setObjectName("LbTitle");
+        cancel->setObjectName("BtCancel");
+        kinds->setObjectName("CbKinds");
+        kinds->addItems({"", ""});
+        layer1->setObjectName("LbLayer1");
+        layer2->setObjectName("LbLayer2");
+    }
+};
+
+constexpr Row EnglishRows[] = {
+    Title("Fixture"),
+    Caption("LbTitle", "Title"),
+    Caption("BtCancel", "{txtCancel}"),
+    Hint("BtCancel", "Leave as it was"),
+    Item("CbKinds", 0, "Wall"),
+    Item("CbKinds", 1, "Floor"),
+    Each(1, 2, Caption("LbLayer{1}", "{txtLayer} {1}")),
+    Caption("LbTitle", "Steel gauge", NorthAmerica),
+};
+constexpr WindowTable English = {"Fixture", EnglishRows};
+
+constexpr Row FrenchRows[] = {Caption("LbTitle", "Titre"), Item("CbKinds", 0, "Cloison")};
+constexpr Kept FrenchKeeps[] = {{"BtCancel", Property::Hint}};
+constexpr WindowTable French = {"Fixture", FrenchRows, true, FrenchKeeps};
+
+constexpr Row HungarianRows[] = {Item("CbKinds", 1, "Padló")};
+constexpr WindowTable Hungarian = {"Fixture", HungarianRows, false};
+
+TInterfaceTexts Table(const char* cancel, const char* layer)
+{
+    TInterfaceTexts t;
+    t.txtCancel = cancel;
+    t.txtLayer = layer;
+    return t;
+}
+
+TEST(WindowTextApplier, LaysEnglishThenACompleteLanguageThenAPartialOne)
+{
+    FixtureWindow w;
+    const TInterfaceTexts english = Table("Cancel", "Layer");
+    const TInterfaceTexts french = Table("Annuler", "Couche");
+
+    ApplyTextRows(w.window.get(), English.Rows, english, Iso | OutsideNorthAmerica);
+    EXPECT_EQ(w.window->windowTitle(), "Fixture");
+    EXPECT_EQ(w.title->text(), "Title");
+    EXPECT_EQ(w.cancel->text(), "Cancel");
+    EXPECT_EQ(w.layer2->text(), "Layer 2");
+
+    // The English rows' table entries read French; French's own rows follow; the hint it
+    // keeps is the one in place before, which it had changed by hand meanwhile.
+    w.cancel->setToolTip("kept");
+    const auto englishAgain = [&] { ApplyTextRows(w.window.get(), English.Rows, french, Iso | OutsideNorthAmerica); };
+    ApplyLanguageLayer(w.window.get(), French, englishAgain, french, Iso | OutsideNorthAmerica);
+    EXPECT_EQ(w.title->text(), "Titre");
+    EXPECT_EQ(w.cancel->text(), "Annuler");
+    EXPECT_EQ(w.cancel->toolTip(), "kept");
+    EXPECT_EQ(w.layer1->text(), "Couche 1");
+    EXPECT_EQ(w.kinds->itemText(0), "Cloison");
+    EXPECT_EQ(w.kinds->itemText(1), "Floor");
+
+    // A partial language changes only its own rows.
+    ApplyLanguageLayer(w.window.get(), Hungarian, englishAgain, french, Iso | OutsideNorthAmerica);
+    EXPECT_EQ(w.kinds->itemText(0), "Cloison");
+    EXPECT_EQ(w.kinds->itemText(1), "Padló");
+    EXPECT_EQ(w.title->text(), "Titre");
+}
+
+TEST(WindowTextApplier, AppliesARowOnlyWhereItsConditionHolds)
+{
+    FixtureWindow w;
+    const TInterfaceTexts english = Table("Cancel", "Layer");
+    ApplyTextRows(w.window.get(), English.Rows, english, Astm | NorthAmerica);
+    EXPECT_EQ(w.title->text(), "Steel gauge");
+    ApplyTextRows(w.window.get(), English.Rows, english, Astm | OutsideNorthAmerica);
+    EXPECT_EQ(w.title->text(), "Title");
+}
+
+TEST(WindowTextApplier, PassesOverControlsTheWindowDoesNotHave)
+{
+    FixtureWindow w;
+    constexpr Row rows[] = {Caption("NoSuchControl", "x"), Item("CbKinds", 5, "beyond"), Caption("LbTitle", "y")};
+    ApplyTextRows(w.window.get(), rows, TInterfaceTexts{}, Iso);
+    EXPECT_EQ(w.title->text(), "y");
+    EXPECT_EQ(w.kinds->count(), 2);
+}
+
+} // namespace
