@@ -31,6 +31,7 @@
 #include "languages/swedish_texts.h"
 #include "tools/auralisation_windows/audio_source_form.h"
 #include "tools/auralisation_windows/receiver_properties_form.h"
+#include "tools/outdoor_indoor_windows/choice_group.h"
 #include "tools/windows/composite_tl_texts.h"
 
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
@@ -127,6 +128,8 @@ void ControlTexts::Item(const QString& name, int index, const QString& text) con
     QObject* o = Find(name);
     if (auto* radio = qobject_cast<TRadioGroup*>(o)) {
         radio->SetItemText(index, text);
+    } else if (auto* choices = qobject_cast<TChoiceGroup*>(o)) {
+        choices->SetItemText(index, text);
     } else if (auto* list = qobject_cast<QComboBox*>(o)) {
         if (index < list->count())
             list->setItemText(index, text);

@@ -7,6 +7,7 @@
 #include "app/results_chart.h"
 
 #include "engine/construction_state.h"
+#include "tools/outdoor_indoor_windows/choice_group.h"
 #include "engine/program_state.h"
 
 #include <QAbstractButton>
@@ -127,6 +128,8 @@ std::optional<QString> TextNow(QWidget* window, const ControlTexts& c, const win
     case Property::Item:
         if (auto* radio = qobject_cast<TRadioGroup*>(o); radio && kept.Index < radio->Count())
             return radio->ItemText(kept.Index);
+        if (auto* choices = qobject_cast<TChoiceGroup*>(o); choices && kept.Index < choices->Count())
+            return choices->ItemText(kept.Index);
         if (auto* list = qobject_cast<QComboBox*>(o); list && kept.Index < list->count())
             return list->itemText(kept.Index);
         if (auto* tabs = qobject_cast<QTabWidget*>(o); tabs && kept.Index < tabs->count())
@@ -159,6 +162,8 @@ std::vector<window_texts::Kept> EachKept(const ControlTexts& c, const window_tex
     int count = 0;
     if (auto* radio = qobject_cast<TRadioGroup*>(o))
         count = radio->Count();
+    else if (auto* choices = qobject_cast<TChoiceGroup*>(o))
+        count = choices->Count();
     else if (auto* list = qobject_cast<QComboBox*>(o))
         count = list->count();
     else if (auto* tabs = qobject_cast<QTabWidget*>(o))
