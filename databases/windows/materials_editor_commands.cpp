@@ -126,10 +126,10 @@ void TMaterialsEditorForm::RegionListClick(MEListCategory kind)
     const std::optional<TRecordRegionBlock> current = RecordRegions(at);
     if (!current)
         return;
-    MaterialRegionBlock = {current->Custom, current->AllRegions, current->Region};
+    TMaterialRegionBlock& block = MaterialRegionsForm->Block;
+    block = {current->Custom, current->AllRegions, current->Region};
     MaterialRegionsForm->exec();
-    const TRecordRegionBlock chosen{MaterialRegionBlock.Custom, MaterialRegionBlock.AllRegions,
-                                    MaterialRegionBlock.Region};
+    const TRecordRegionBlock chosen{block.Custom, block.AllRegions, block.Region};
     // Floor coverings and absorbers take no undo step here, but their change is still
     // saved: saving compares the lists with the files.
     const TEditResult result = SetRecordRegions(at, chosen);
