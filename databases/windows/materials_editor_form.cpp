@@ -10,7 +10,6 @@
 #include "databases/list_undo.h"
 #include "databases/regions.h"
 #include "databases/windows/background_job.h"
-#include "databases/windows/display_slots.h"
 #include "databases/windows/fitted_texts.h"
 #include "databases/windows/labeled_edit.h"
 #include "databases/windows/material_regions_form.h"
