@@ -408,7 +408,7 @@ void TMaterialsEditorForm::UpdateMaterialsData()
     // The concrete of a composite steel floor stands 60 mm above the ribs.
     if (r.Sort == MatType::CompositeSteelFloor && r.SideA.Thickness < r.Profile.RibH)
         r.SideA.Thickness = r.Profile.RibH + 0.06;
-    BuildMaterialsView(EditorLists.View);
+    BuildMaterialsView(EditorLists.View, EditorLists, MaterialsFilter);
     UpdateMaterialsFields(CurrentRow(kind));
 }
 
@@ -586,7 +586,7 @@ void TMaterialsEditorForm::UpdateGlazingData()
     StoreReal(LEGlazingSideBPoissonsRatio, r.SideB.PoissonsRatio, InputRange::PoissonsRatio);
     StoreColour(EDGlazingSideBColourNumber, DisplaySlots, 10, r.SideB.Colour);
     r.SideB.Texture = DisplaySlots[11];
-    BuildGlazingView(EditorLists.View);
+    BuildGlazingView(EditorLists.View, EditorLists, MaterialsFilter);
     UpdateGlazingFields(CurrentRow(kind));
 }
 

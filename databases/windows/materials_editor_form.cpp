@@ -565,19 +565,19 @@ void TMaterialsEditorForm::BuildView(MEListCategory kind)
 {
     switch (kind) {
     case MEListCategory::MaterialsList:
-        BuildMaterialsView(EditorLists.View);
+        BuildMaterialsView(EditorLists.View, EditorLists, MaterialsFilter);
         break;
     case MEListCategory::ProfilesList:
-        BuildProfilesView(EditorLists.View);
+        BuildProfilesView(EditorLists.View, EditorLists, MaterialsFilter);
         break;
     case MEListCategory::GlazingList:
-        BuildGlazingView(EditorLists.View);
+        BuildGlazingView(EditorLists.View, EditorLists, MaterialsFilter);
         break;
     case MEListCategory::FloorCoversList:
-        BuildFloorCoversView(EditorLists.View);
+        BuildFloorCoversView(EditorLists.View, EditorLists, MaterialsFilter);
         break;
     case MEListCategory::AbsorptionList:
-        BuildAbsorptionView(EditorLists.View);
+        BuildAbsorptionView(EditorLists.View, EditorLists, MaterialsFilter);
         break;
     }
 }
