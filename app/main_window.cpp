@@ -483,6 +483,7 @@ QWidget* TForm1::BuildFramePage(int frame)
     c.RgFrameType->SetClosableGaps(true);
     c.RgCeilingFrame->SetClosableGaps(true);
     auto* right = new QVBoxLayout;
+    right->setSpacing(2);
     right->addWidget(c.RgFrameType);
     right->addWidget(c.RgCeilingFrame);
     right->addStretch();
@@ -502,10 +503,15 @@ QWidget* TForm1::BuildGlazingPage()
     TsGlazing->addTab("double");
     TsGlazing->addTab("triple");
     TsGlazing->setExpanding(false);
-    column->addWidget(TsGlazing);
+    // The panes' tabs share their row with the leak button.
+    auto* tabs = new QHBoxLayout;
+    tabs->addWidget(TsGlazing);
+    tabs->addStretch();
+    column->addLayout(tabs);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
     LbGlass = MakeLabel("LbGlass", "Glass", page);
     LbInterlayer = MakeLabel("LbInterlayer", "Interlayer", page);
     grid->addWidget(LbGlass, 0, 2);
@@ -631,6 +637,7 @@ QWidget* TForm1::BuildResultsArea()
     auto* area = new QWidget;
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
 
     column->addWidget(BuildRatingRow(area));
     // The accuracy indicator sits in the rating panel's right edge.
@@ -667,6 +674,11 @@ QWidget* TForm1::BuildResultsArea()
     // The table page shows with the narrow table hidden, in that table's room as well: it
     // holds the window no wider than the other pages do.
     QWidget* tablePage = PcResults->widget(ResultsTablePage);
+    // Narrow margins around the table: its rows take the page's whole height.
+    if (auto* tableColumn = qobject_cast<QBoxLayout*>(tablePage->layout())) {
+        tableColumn->setContentsMargins(4, 2, 4, 2);
+        tableColumn->setSpacing(2);
+    }
     tablePage->setMinimumWidth(
         std::max(1, tablePage->minimumSizeHint().width() - Panel5->minimumSizeHint().width()));
     column->addLayout(resultsRow, 1);
@@ -714,7 +726,7 @@ void TForm1::BuildWindow()
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(6, 6, 6, 6);
+    column->setContentsMargins(6, 4, 6, 4);
 
     // The picture above, the pages and results below; the user sets the picture's height.
     SpPicture = new TPictureSplitter(settings_, central);
@@ -722,7 +734,9 @@ void TForm1::BuildWindow()
     Panel1 = new QFrame(pictureArea);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Panel1->setMinimumHeight(110);
+    // Low enough for a laptop screen with a taskbar; the splitter below gives the picture
+    // more where the window has it, and the drawing scales to fit.
+    Panel1->setMinimumHeight(96);
     Panel1->setAutoFillBackground(true);
     // A leak's page sits beside the picture, where it takes no room from the pages or the
     // results.
@@ -755,8 +769,12 @@ void TForm1::BuildWindow()
     Pages[ConstructionPage::Panel4] = BuildPanelPage(4);
     static const char* captions[] = {"Panel 1", "Frame",           "Panel 2", "Frame",  "Panel 3",
                                      "Glazing", "Porous material", "Frame",   "Panel 4"};
-    for (int page = 0; page < ConstructionPage::Count; ++page)
-        PcConstruction->addTab(Pages[static_cast<std::size_t>(page)], captions[page]);
+    for (int page = 0; page < ConstructionPage::Count; ++page) {
+        QWidget* content = Pages[static_cast<std::size_t>(page)];
+        // Narrow margins above and below: height is what a laptop screen lacks.
+        content->layout()->setContentsMargins(6, 4, 6, 4);
+        PcConstruction->addTab(content, captions[page]);
+    }
     constructionColumn->addWidget(PcConstruction, 1);
     // The pages and the results share what a larger window gives; the calculation settings
     // sit under the pages, where the frame types leave room.

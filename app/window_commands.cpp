@@ -63,8 +63,14 @@ void TForm1::BuildWindowCommands()
     }
     BbHelpConnections = new QPushButton("Help", Pages[ConstructionPage::Frame1]);
     BbHelpConnections->setObjectName("BbHelpConnections");
-    if (QBoxLayout* under = LayoutHolding(Pages[ConstructionPage::Frame1], Frames[0].Lbfo))
-        under->insertWidget(under->indexOf(Frames[0].Lbfo) + 1, BbHelpConnections, 0, Qt::AlignLeft);
+    // Under the resonance, in a row the page's leak button shares: the page stays low
+    // enough for a laptop screen.
+    if (QBoxLayout* under = LayoutHolding(Pages[ConstructionPage::Frame1], Frames[0].Lbfo)) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(BbHelpConnections);
+        row->addStretch();
+        under->insertLayout(under->indexOf(Frames[0].Lbfo) + 1, row);
+    }
     connect(BbHelpConnections, &QPushButton::clicked, this,
             [this] { Guarded([this] { BbHelpConnectionsClick(); }); });
     OpenHelp = [this](int topic) { ShowHelpWindow(topic); };
