@@ -44,7 +44,9 @@ int main(int argc, char* argv[])
         locale = std::getenv("LC_CTYPE");
     if (!locale || !*locale)
         locale = std::getenv("LANG");
-    TForm1 window(settings, DefaultStartupServices(), locale ? locale : "", arguments);
+    // The program state of the whole run, which the main window and the windows it opens share.
+    TOrvelState state;
+    TForm1 window(state, settings, DefaultStartupServices(), locale ? locale : "", arguments);
     const auto programWindows = CreateProgramWindows(&window);
     window.show();
     const int result = QApplication::exec();

@@ -156,9 +156,9 @@ QToolButton* MakeToolButton(const QString& name, const QString& text, QWidget* p
 
 } // namespace
 
-TForm1::TForm1(SettingsStore& settings, StartupServices services, std::string localeName,
-               QStringList arguments, QWidget* parent)
-    : QMainWindow(parent), settings_(settings), services_(std::move(services)),
+TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services,
+               std::string localeName, QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), state_(state), settings_(settings), services_(std::move(services)),
       localeName_(std::move(localeName)), arguments_(std::move(arguments))
 {
     setObjectName("Form1");

@@ -6,6 +6,7 @@
 #include "app/dialog_services.h"
 #include "app/cross_section_picking.h"
 #include "app/gathered_inputs.h"
+#include "app/orvel_state.h"
 #include "app/results_chart.h"
 #include "app/startup_services.h"
 
@@ -113,10 +114,11 @@ constexpr int Porous = 5;
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
-    // `arguments` are the command-line arguments after the program name; the first
-    // names a project file to open.
-    TForm1(SettingsStore& settings, StartupServices services, std::string localeName,
-           QStringList arguments = {}, QWidget* parent = nullptr);
+    // `state` is the program state the window and the windows it opens work on; it
+    // outlives the window. `arguments` are the command-line arguments after the program
+    // name; the first names a project file to open.
+    TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services,
+           std::string localeName, QStringList arguments = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The construction the pages show and edit, the calculations predict and the project
@@ -654,6 +656,7 @@ class TForm1 : public QMainWindow {
     // Runs a handler; an error it raises is shown, never left to end the program.
     void Guarded(const std::function<void()>& handler);
 
+    TOrvelState& state_;
     SettingsStore& settings_;
     StartupServices services_;
     std::string localeName_;

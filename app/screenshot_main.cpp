@@ -878,7 +878,8 @@ int main(int argc, char* argv[])
     MemorySettingsStore settings;
     settings.Write("RegionAll", "1"); // not a first run: no region dialog
     settings.Write("Language", language.toStdString());
-    TForm1 window(settings, DefaultStartupServices(), "en_AU.UTF-8");
+    TOrvelState state;
+    TForm1 window(state, settings, DefaultStartupServices(), "en_AU.UTF-8");
     window.resize(mainSize);
     window.show();
     QApplication::processEvents();

@@ -22,6 +22,7 @@ struct WindowUnderTest {
     RecordingMessages messages; // no box may wait for a click
     MemorySettingsStore settings;
     CountingServices services;
+    TOrvelState state;
     std::unique_ptr<TForm1> window;
 
     WindowUnderTest()
@@ -29,7 +30,7 @@ struct WindowUnderTest {
         settings.Write("RegionAll", "1");
         settings.Write("ShowMessageChangeBaseFloorWarning", "0");
         services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
+        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
         window->show();
         QApplication::processEvents();
     }

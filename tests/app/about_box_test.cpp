@@ -29,7 +29,7 @@ class AboutBoxTest : public ::testing::Test {
         ExpertMode = false;
         settings.Write("RegionAll", "1");
         services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
+        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
         window->show();
         QApplication::processEvents();
     }
@@ -43,6 +43,7 @@ class AboutBoxTest : public ::testing::Test {
     RecordingMessages messages;
     MemorySettingsStore settings;
     CountingServices services;
+    TOrvelState state;
     std::unique_ptr<TForm1> window;
 };
 

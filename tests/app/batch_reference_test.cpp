@@ -147,7 +147,7 @@ class BatchReferenceTest : public ::testing::Test {
         fs::create_directories(folder);
         settings.Write("RegionAll", "1");
         services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
+        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
         window->show();
         QApplication::processEvents();
         window->AskBatchTestFile = [this](QWidget*, const QString&) { return chosen; };
@@ -186,6 +186,7 @@ class BatchReferenceTest : public ::testing::Test {
     RecordingMessages messages;
     MemorySettingsStore settings;
     CountingServices services;
+    TOrvelState state;
     std::unique_ptr<TForm1> window;
     fs::path folder;
     std::vector<std::string> names;

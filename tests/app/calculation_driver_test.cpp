@@ -50,7 +50,7 @@ class CalculationDriver : public ::testing::Test {
         settings.Write("ShowMessageChangeBaseFloorWarning", "0");
         services.Load = FillSmallDatabase;
         previousNotifier = SetNotifier(&notifier);
-        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
+        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
         window->show();
         QApplication::processEvents();
         messages.Shown.clear();
@@ -114,6 +114,7 @@ class CalculationDriver : public ::testing::Test {
     Notifier* previousNotifier = nullptr;
     MemorySettingsStore settings;
     CountingServices services;
+    TOrvelState state;
     std::unique_ptr<TForm1> window;
 };
 
@@ -571,7 +572,8 @@ TEST_F(CalculationDriver, WindowsKeepTheirOwnConstructionsAndResults)
     };
 
     // A second window with a floor of three concrete slabs.
-    TForm1 other(settings, services.Services(), "en_AU.UTF-8");
+    TOrvelState otherState;
+    TForm1 other(otherState, settings, services.Services(), "en_AU.UTF-8");
     other.show();
     QApplication::processEvents();
     other.TsPartitionType->setCurrentIndex(PartitionType::Floor);

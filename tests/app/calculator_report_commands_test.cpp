@@ -47,7 +47,7 @@ class CalculatorReports : public ::testing::Test {
         settings_.Write("RegionAll", "1");
         settings_.Write("ShowMessageChangeBaseFloorWarning", "0");
         services_.Load = FillSmallDatabase;
-        window_ = std::make_unique<TForm1>(settings_, services_.Services(), "en_AU");
+        window_ = std::make_unique<TForm1>(state_, settings_, services_.Services(), "en_AU");
         window_->show();
         QApplication::processEvents();
         window_->TxtJobName->setText("Party wall");
@@ -82,6 +82,7 @@ class CalculatorReports : public ::testing::Test {
     RecordingMessages messages_;
     MemorySettingsStore settings_;
     CountingServices services_;
+    TOrvelState state_;
     std::unique_ptr<TForm1> window_;
     QTemporaryDir folder_;
     std::function<bool(QWidget*, QPrinter&)> PrintOptions;

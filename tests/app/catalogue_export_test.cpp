@@ -57,7 +57,7 @@ class CatalogueExport : public ::testing::Test {
     // The window on its first panel page: a single plasterboard wall, calculated.
     TForm1& Start()
     {
-        window_ = std::make_unique<TForm1>(settings_, services_.Services(), "en_AU");
+        window_ = std::make_unique<TForm1>(state_, settings_, services_.Services(), "en_AU");
         window_->show();
         QApplication::processEvents();
         window_->Calculate();
@@ -85,6 +85,7 @@ class CatalogueExport : public ::testing::Test {
     RecordingMessages messages_;
     MemorySettingsStore settings_;
     CountingServices services_;
+    TOrvelState state_;
     std::unique_ptr<TForm1> window_;
     QTemporaryDir folder_;
     int showings_ = 0;

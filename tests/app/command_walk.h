@@ -139,6 +139,7 @@ class RunningProgram {
     std::unique_ptr<WatchedSettings> settings_;
     Seams seams_;
     MessageBoxNotifier notifier_;
+    TOrvelState state_;
     std::unique_ptr<TForm1> window_;
     std::vector<std::unique_ptr<QWidget>> programWindows_;
 };

@@ -52,7 +52,7 @@ class CompositeCalculator : public ::testing::Test {
         settings.Write("RegionAll", "1");
         settings.Write("ShowMessageChangeBaseFloorWarning", "0");
         services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
+        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
         window->show();
         QApplication::processEvents();
         window->AskCompositeArea = [this](QWidget*, const QString&, const QString& prompt, const QString& area) {
@@ -91,6 +91,7 @@ class CompositeCalculator : public ::testing::Test {
     RecordingMessages messages;
     MemorySettingsStore settings;
     CountingServices services;
+    TOrvelState state;
     std::unique_ptr<TForm1> window;
     QString Proposed;
     QString Prompt;

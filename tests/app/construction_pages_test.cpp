@@ -45,7 +45,7 @@ class MainWindowTest : public ::testing::Test {
     void Start(const std::string& locale)
     {
         window.reset();
-        window = std::make_unique<TForm1>(settings, services.Services(), locale);
+        window = std::make_unique<TForm1>(state, settings, services.Services(), locale);
         window->show();
         QApplication::processEvents();
     }
@@ -77,6 +77,7 @@ class MainWindowTest : public ::testing::Test {
     RecordingMessages messages;
     MemorySettingsStore settings;
     CountingServices services;
+    TOrvelState state;
     std::unique_ptr<TForm1> window;
 };
 
@@ -405,7 +406,8 @@ TEST(EmptyDatabases, TheWindowStartsWithEmptyListsAndShowsNoResult)
     settings.Write("RegionAll", "1");
     CountingServices services;
     services.Load = ClearDatabase;
-    TForm1 window(settings, services.Services(), "en_AU");
+    TOrvelState state;
+    TForm1 window(state, settings, services.Services(), "en_AU");
     window.show();
     QApplication::processEvents();
     EXPECT_EQ(FindControl<QComboBox>(&window, "CbMaterialList11")->count(), 0);

@@ -266,7 +266,7 @@ TEST_F(CrossSectionPanel, TheUserGivesThePictureMoreHeightAndItIsKeptForTheNextR
 
     // The next run opens with that height.
     window.reset();
-    window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
+    window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
     window->resize(1366, 1000);
     window->show();
     QApplication::processEvents();

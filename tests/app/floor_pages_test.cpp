@@ -40,7 +40,7 @@ class FloorPages : public ::testing::Test {
     {
         settings.Write("RegionAll", "1");
         services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
+        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
         window->AskChangeRainType = [this](QWidget*, SettingsStore&) {
             ++Prompts;
             return Confirm;
@@ -85,6 +85,7 @@ class FloorPages : public ::testing::Test {
     RecordingMessages messages;
     MemorySettingsStore settings;
     CountingServices services;
+    TOrvelState state;
     std::unique_ptr<TForm1> window;
     int Prompts = 0;
     bool Confirm = true;
@@ -243,7 +244,9 @@ TEST_F(FloorPages, AnotherWindowsJoistDepthStaysOutOfTheCalculation)
     ASSERT_EQ(first.State, CalculationState::Calculated);
     ASSERT_EQ(first.Kind, CalcType::DoubleImpactCalc);
 
-    TForm1 other(settings, services.Services(), "en_AU.UTF-8");
+    TOrvelState otherState;
+
+    TForm1 other(otherState, settings, services.Services(), "en_AU.UTF-8");
     other.show();
     QApplication::processEvents();
     other.TsPartitionType->setCurrentIndex(PartitionType::Floor);

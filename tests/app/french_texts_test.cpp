@@ -82,7 +82,7 @@ class FrenchWindowTest : public ::testing::Test {
     }
     void Start()
     {
-        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
+        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
         window->show();
         QApplication::processEvents();
     }
@@ -129,6 +129,7 @@ class FrenchWindowTest : public ::testing::Test {
 
     MemorySettingsStore settings;
     CountingServices services;
+    TOrvelState state;
     std::unique_ptr<TForm1> window;
 };
 
@@ -170,7 +171,7 @@ TEST_F(FrenchWindowTest, MainWindowShowsTheQuotedFrenchTexts)
 TEST_F(FrenchWindowTest, SteelStudItemsNameMillimetresInEveryRegion)
 {
     settings.Write("RegionAll", "1");
-    window = std::make_unique<TForm1>(settings, services.Services(), "en_CA.UTF-8");
+    window = std::make_unique<TForm1>(state, settings, services.Services(), "en_CA.UTF-8");
     window->show();
     QApplication::processEvents();
     ChangeLanguage(0);

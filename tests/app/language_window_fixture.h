@@ -92,7 +92,7 @@ class LanguageWindowTest : public ::testing::Test {
     void Start(const std::string& locale)
     {
         window.reset();
-        window = std::make_unique<TForm1>(settings, services.Services(), locale);
+        window = std::make_unique<TForm1>(state, settings, services.Services(), locale);
         window->show();
         QApplication::processEvents();
     }
@@ -100,5 +100,6 @@ class LanguageWindowTest : public ::testing::Test {
     RecordingMessages messages;
     MemorySettingsStore settings;
     CountingServices services;
+    TOrvelState state;
     std::unique_ptr<TForm1> window;
 };

@@ -19,7 +19,7 @@ template <typename Messages = RecordingMessages> class LaptopWindowTest : public
         settings.Write("RegionAll", "1");
         settings.Write("ShowMessageChangeBaseFloorWarning", "0");
         services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
+        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
         window->resize(1366, 768);
         window->show();
         QApplication::processEvents();
@@ -29,5 +29,6 @@ template <typename Messages = RecordingMessages> class LaptopWindowTest : public
     Messages messages;
     MemorySettingsStore settings;
     CountingServices services;
+    TOrvelState state;
     std::unique_ptr<TForm1> window;
 };

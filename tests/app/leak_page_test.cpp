@@ -397,7 +397,9 @@ TEST_F(LeakPage, AFirstPressAfterOpeningKeepsTheProjectsLeak)
     window->Construction.LeakageParameters.aperturedepth = 0.03;
     window->SaveXMLRoutine(QString::fromStdString(file));
 
-    TForm1 other(settings, services.Services(), "en_AU.UTF-8");
+    TOrvelState otherState;
+
+    TForm1 other(otherState, settings, services.Services(), "en_AU.UTF-8");
     other.show();
     QApplication::processEvents();
     ASSERT_TRUE(other.OpenXMLRoutine(QString::fromStdString(file)));

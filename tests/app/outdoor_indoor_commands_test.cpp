@@ -21,7 +21,7 @@ class OutdoorIndoorCommands : public ::testing::Test {
     {
         settings_.Write("RegionAll", "1");
         services_.Load = FillSmallDatabase;
-        window_ = std::make_unique<TForm1>(settings_, services_.Services(), "en_AU");
+        window_ = std::make_unique<TForm1>(state_, settings_, services_.Services(), "en_AU");
         window_->show();
         QApplication::processEvents();
     }
@@ -30,6 +30,7 @@ class OutdoorIndoorCommands : public ::testing::Test {
     RecordingMessages messages_;
     MemorySettingsStore settings_;
     CountingServices services_;
+    TOrvelState state_;
     std::unique_ptr<TForm1> window_;
 };
 

@@ -58,7 +58,7 @@ class ProjectCommands : public ::testing::Test {
 
     TForm1& Start(QStringList arguments = {})
     {
-        window_ = std::make_unique<TForm1>(settings_, services_.Services(), "en_AU", arguments);
+        window_ = std::make_unique<TForm1>(state_, settings_, services_.Services(), "en_AU", arguments);
         window_->AskSaveFileName = [this](QWidget*, const QString&, const QString&) { return NextSaveName; };
         window_->AskOpenFileName = [this](QWidget*, const QString&) { return NextOpenName; };
         window_->show();
@@ -84,6 +84,7 @@ class ProjectCommands : public ::testing::Test {
     RecordingMessages messages_;
     MemorySettingsStore settings_;
     CountingServices services_;
+    TOrvelState state_;
     std::unique_ptr<TForm1> window_;
     QString NextSaveName;
     QString NextOpenName;

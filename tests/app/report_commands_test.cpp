@@ -56,7 +56,7 @@ class ReportCommands : public ::testing::Test {
 
     TForm1& Start()
     {
-        window_ = std::make_unique<TForm1>(settings_, services_.Services(), "en_AU");
+        window_ = std::make_unique<TForm1>(state_, settings_, services_.Services(), "en_AU");
         window_->AskSaveFileName = [this](QWidget*, const QString& title, const QString&) {
             SaveTitles << title;
             return NextSaveName;
@@ -77,6 +77,7 @@ class ReportCommands : public ::testing::Test {
     RecordingMessages messages_;
     MemorySettingsStore settings_;
     CountingServices services_;
+    TOrvelState state_;
     std::unique_ptr<TForm1> window_;
     QTemporaryDir folder_;
     QString NextSaveName;

@@ -39,7 +39,7 @@ class ResultsGraph : public ::testing::Test {
         savedFlankingPath_ = FlankingPath;
         settings_.Write("RegionAll", "1");
         services_.Load = FillSmallDatabase;
-        window_ = std::make_unique<TForm1>(settings_, services_.Services(), "en_AU");
+        window_ = std::make_unique<TForm1>(state_, settings_, services_.Services(), "en_AU");
         window_->AskComparisonName = [this](QWidget*, const QString&, const QString&, QString& text) {
             text = NextName;
             return Answer;
@@ -88,6 +88,7 @@ class ResultsGraph : public ::testing::Test {
     RecordingMessages messages_;
     MemorySettingsStore settings_;
     CountingServices services_;
+    TOrvelState state_;
     std::unique_ptr<TForm1> window_;
     QString NextName;
     bool Answer = true;

@@ -23,7 +23,7 @@ class ResultsWindowTest : public ::testing::Test {
         LocaleDecimalSeparator = '.';
         settings.Write("RegionAll", "1");
         services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
+        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
         window->show();
         QApplication::processEvents();
     }
@@ -44,5 +44,6 @@ class ResultsWindowTest : public ::testing::Test {
     RecordingMessages messages;
     MemorySettingsStore settings;
     CountingServices services;
+    TOrvelState state;
     std::unique_ptr<TForm1> window;
 };

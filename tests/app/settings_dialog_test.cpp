@@ -96,7 +96,7 @@ class SettingsDialogTest : public ::testing::Test {
         LocaleDecimalSeparator = '.';
         settings.Write("RegionAll", "1");
         services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(settings, services.Services(), "en_AU.UTF-8");
+        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
         window->show();
         QApplication::processEvents();
         messages.Shown.clear();
@@ -133,6 +133,7 @@ class SettingsDialogTest : public ::testing::Test {
     RecordingMessages messages;
     MemorySettingsStore settings;
     CountingServices services;
+    TOrvelState state;
     std::unique_ptr<TForm1> window;
     std::pair<int, int> openedOn{-1, -1};
 };
@@ -396,7 +397,7 @@ TEST_F(SettingsDialogTest, CustomFlankingLimitSurvivesARoundTripUnderADecimalCom
     // A later start reads the same values back, under the same decimal comma.
     CustomFlankingLimit.fill(0);
     window.reset();
-    window = std::make_unique<TForm1>(settings, services.Services(), "de_DE.UTF-8");
+    window = std::make_unique<TForm1>(state, settings, services.Services(), "de_DE.UTF-8");
     EXPECT_DOUBLE_EQ(CustomFlankingLimit[4], 40.5);
     EXPECT_DOUBLE_EQ(CustomFlankingLimit[5], 41.25);
     EXPECT_DOUBLE_EQ(CustomFlankingLimit[24], -50);

@@ -18,7 +18,8 @@ namespace {
 // Starts the program on `settings`, shows the window and closes it again.
 void RunOnce(SettingsStore& settings, CountingServices& services, const std::string& locale = "en_AU.UTF-8")
 {
-    TForm1 window(settings, services.Services(), locale);
+    TOrvelState state;
+    TForm1 window(state, settings, services.Services(), locale);
     window.show();
     QApplication::processEvents();
     window.close();
@@ -76,7 +77,8 @@ TEST(StartUp, StoredSettingsOutOfRangeAreIgnored)
     settings.Write("NoiseCriteria", "9");
     settings.Write("UnitsOfMeasurement", "3");
     CountingServices services;
-    TForm1 window(settings, services.Services(), "en_AU");
+    TOrvelState state;
+    TForm1 window(state, settings, services.Services(), "en_AU");
     EXPECT_EQ(Language, 0);
     EXPECT_EQ(RainLevelType, 0) << "input power is not offered: intensity";
     EXPECT_EQ(window.Construction.CurrentRainFall.RainOutPut, 0);
@@ -92,7 +94,8 @@ TEST(StartUp, ValueNamesAreMatchedWithoutRegardToCase)
     settings.Write("CRITERIA", "1");
     CountingServices services;
     RecordingMessages messages;
-    TForm1 window(settings, services.Services(), "en_AU");
+    TOrvelState state;
+    TForm1 window(state, settings, services.Services(), "en_AU");
     EXPECT_EQ(EvaluationStandard, 1);
     EXPECT_EQ(RatingMode, 0);
     EXPECT_EQ(RatingName, "STC");
@@ -133,7 +136,8 @@ TEST(StartUp, LocaleSelectsRegionAndSwedenNarrowsTheAdaptationRange)
         settings.Write("RegionAll", "1");
         CountingServices services;
         RecordingMessages messages;
-        TForm1 window(settings, services.Services(), c.locale);
+        TOrvelState state;
+        TForm1 window(state, settings, services.Services(), c.locale);
         EXPECT_EQ(LocaleRegion, c.region) << c.locale;
         EXPECT_EQ(CCorrectionRange, c.cRange) << c.locale;
     }
@@ -146,7 +150,8 @@ TEST(StartUp, RecentFilesShowTheirFileNames)
     settings.Write("File2", "/home/a/b.oxl");
     CountingServices services;
     RecordingMessages messages;
-    TForm1 window(settings, services.Services(), "en_AU");
+    TOrvelState state;
+    TForm1 window(state, settings, services.Services(), "en_AU");
     EXPECT_TRUE(window.RecentFile[1]->isVisible());
     EXPECT_EQ(window.RecentFile[1]->text(), "2 b.oxl");
     EXPECT_FALSE(window.RecentFile[0]->isVisible());
@@ -159,7 +164,8 @@ TEST(StartUp, ClosingWritesTheFlagsBack)
     CountingServices services;
     RecordingMessages messages;
     {
-        TForm1 window(settings, services.Services(), "en_AU");
+        TOrvelState state;
+        TForm1 window(state, settings, services.Services(), "en_AU");
         window.show();
         QApplication::processEvents();
         ShowFlanking = false;

@@ -72,7 +72,7 @@ class WindowCommands : public ::testing::Test {
 
     TForm1& Start()
     {
-        window_ = std::make_unique<TForm1>(settings_, services_.Services(), "en_AU");
+        window_ = std::make_unique<TForm1>(state_, settings_, services_.Services(), "en_AU");
         window_->show();
         QApplication::processEvents();
         return *window_;
@@ -81,6 +81,7 @@ class WindowCommands : public ::testing::Test {
     RecordingMessages messages_;
     MemorySettingsStore settings_;
     CountingServices services_;
+    TOrvelState state_;
     std::unique_ptr<TForm1> window_;
     fs::path folder_;
 

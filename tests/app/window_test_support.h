@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "app/orvel_state.h"
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/startup_services.h"

@@ -254,7 +254,8 @@ int main(int argc, char* argv[])
     MessageBoxNotifier notifier;
     SetNotifier(&notifier);
     std::unique_ptr<MemorySettingsStore> settings = StartSettings(a);
-    TForm1 window(*settings, DefaultStartupServices(), "en_AU.UTF-8");
+    TOrvelState state;
+    TForm1 window(state, *settings, DefaultStartupServices(), "en_AU.UTF-8");
     const auto programWindows = CreateProgramWindows(&window);
     window.resize(1366, 768);
     window.show();
