@@ -54,7 +54,6 @@
 
 // (after the reports: their parameters share names with the database globals)
 #include "databases/regions.h"
-#include "databases/windows/display_slots.h"
 #include "databases/windows/material_regions_form.h"
 #include "databases/windows/materials_editor_form.h"
 #include "databases/windows/region_settings_form.h"
@@ -651,9 +650,9 @@ bool SaveEditorWindows(TForm1& window, SettingsStore& settings, const QString& f
     }
     editor.hide();
 
-    DisplaySlots[TextureDialogColourSlot] = 0xD8E9FC;
-    DisplaySlots[TextureDialogTextureSlot] = 4;
     TTextureForm texture(&window);
+    texture.Colour = 0xD8E9FC;
+    texture.Texture = 4;
     SetLanguageWindowTexts(&texture);
     saved = shot(texture, "editor-texture") && saved;
     const bool firstRun = RegionFirstRun;
