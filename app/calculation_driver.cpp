@@ -189,11 +189,14 @@ void TForm1::Calculate()
         request.Kind = kind;
         request.ConstructionType = ConstructionType;
         request.GlazingType = ProgramState.GlazingType;
-        if (IsImpactKind(request.Kind) && LocaleRegion == CountrySetting::Sweden && CCorrectionRange == 2)
-            CiCorrectionRange = 1;
-        request.CCorrectionRange = CCorrectionRange;
-        request.CiCorrectionRange = CiCorrectionRange;
-        request.NoiseCriteria = NoiseCriteria >= RatingModeAWeighted ? NoiseCriteria : RatingModeAWeighted;
+        if (IsImpactKind(request.Kind) && programSettings_.LocaleRegion == CountrySetting::Sweden &&
+            programSettings_.CCorrectionRange == 2)
+            programSettings_.CiCorrectionRange = 1;
+        request.CCorrectionRange = programSettings_.CCorrectionRange;
+        request.CiCorrectionRange = programSettings_.CiCorrectionRange;
+        request.NoiseCriteria = programSettings_.NoiseCriteria >= RatingModeAWeighted
+                                    ? programSettings_.NoiseCriteria
+                                    : RatingModeAWeighted;
         request.LeakOnly = LeakOnly();
         request.StudToStud = Gathered.StudToStud;
         request.FrameAirgap = Gathered.FrameAirgap;
@@ -336,7 +339,8 @@ void TForm1::ShowPanelData()
         int c = 0;
         int ctr = 0;
         bool deviation = false;
-        AirborneRatings(r.PanelResult, std::clamp(CCorrectionRange, 0, 4), rw, c, ctr, deviation);
+        AirborneRatings(r.PanelResult, std::clamp(programSettings_.CCorrectionRange, 0, 4), rw, c, ctr,
+                        deviation);
         panelRating = "Rw " + QString::number(rw);
     }
     for (std::size_t n = 0; n < 2; ++n)

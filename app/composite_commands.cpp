@@ -73,7 +73,9 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     if (CompositeTLForm)
         return *CompositeTLForm;
     TCompositeWindowServices services;
-    services.RatingSettings = [] { return TCompositeRatingSettings{EvaluationStandard, CCorrectionRange}; };
+    services.RatingSettings = [this] {
+        return TCompositeRatingSettings{EvaluationStandard, programSettings_.CCorrectionRange};
+    };
     services.ToggleStandard = [this] {
         STC_Rw_ToggleButtonClick();
         ChangeLanguage(Language);
@@ -92,8 +94,10 @@ TCompositeTLForm& TForm1::CompositeCalculator()
         GetHeader();
         return ConstructionReport();
     };
-    services.Printer = [this]() -> QPrinter& { return ReportPrinter(Printer, LocaleRegion); };
-    services.Region = LocaleRegion;
+    services.Printer = [this]() -> QPrinter& {
+        return ReportPrinter(Printer, programSettings_.LocaleRegion);
+    };
+    services.Region = programSettings_.LocaleRegion;
     // A window of its own beside this one; deleted with it.
     CompositeTLForm = new TCompositeTLForm(settings_, std::move(services), this);
     // Its reports ask through the same print options and preview as this window's.

@@ -207,7 +207,7 @@ LanguageSettings CurrentLanguageSettings()
 {
     LanguageSettings settings;
     settings.EvaluationStandard = EvaluationStandard;
-    settings.RainLevelType = RainLevelType;
+    settings.RainLevelType = InterfaceTexts.RainLevelType;
     settings.ProgramVersion = std::string(ProgramVersion);
     settings.ProgramRelease = ProgramRelease;
     settings.LengthFactor = LengthFactor;

@@ -156,9 +156,10 @@ QToolButton* MakeToolButton(const QString& name, const QString& text, QWidget* p
 
 } // namespace
 
-TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services,
-               std::string localeName, QStringList arguments, QWidget* parent)
-    : QMainWindow(parent), state_(state), settings_(settings), services_(std::move(services)),
+TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services, std::string localeName,
+               QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), state_(state), programSettings_(state.ProgramSettings),
+      referenceSpectra_(state.ReferenceSpectra), settings_(settings), services_(std::move(services)),
       localeName_(std::move(localeName)), arguments_(std::move(arguments))
 {
     setObjectName("Form1");
@@ -177,8 +178,8 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
         // Its floor coverings are rated on this window's floor.
         editor.RatingFloorPartition = Construction.Partition;
         editor.RatingFloorJoist = Construction.Joists[0];
-        editor.CustomLogoFile = ProgramFolder + "Logo.bmp";
-        editor.Region = LocaleRegion;
+        editor.CustomLogoFile = programSettings_.ProgramFolder + "Logo.bmp";
+        editor.Region = programSettings_.LocaleRegion;
         editor.RunPreview = [](TForm4& preview) {
             SetLanguageWindowTexts(&preview);
             return preview.exec();
@@ -990,8 +991,9 @@ void TForm1::FormCreate()
     PcConstruction->setTabVisible(ConstructionPage::Frame3, false);
     PcConstruction->setTabVisible(ConstructionPage::Panel4, false);
 
-    ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
-    ShowAuralisationButtons = true;
+    programSettings_.ProgramFolder =
+        QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
+    programSettings_.ShowAuralisationButtons = true;
 
     InitJobInfo(Construction.CurrentJob);
     Construction.CurrentJob.Initials = CurrentUserName();
@@ -1002,21 +1004,24 @@ void TForm1::FormCreate()
 
     InitFileLocations(FileLocations, settings_, QtDataFolders(settings_));
 
-    LocaleRegion = LocaleRegionFromName(localeName_);
-    FirstRun = services_.InitRegionFilter ? services_.InitRegionFilter(settings_, localeName_) : false;
+    programSettings_.LocaleRegion = LocaleRegionFromName(localeName_);
+    programSettings_.FirstRun =
+        services_.InitRegionFilter ? services_.InitRegionFilter(settings_, localeName_) : false;
     if (services_.UpgradeUserDatabaseFiles)
         services_.UpgradeUserDatabaseFiles();
 
-    ReadProgramSettings(settings_, Construction);
+    ReadProgramSettings(settings_, programSettings_, Construction);
+    SetTextConditions();
     QPalette background = Panel1->palette();
-    const auto colour = static_cast<std::uint32_t>(BackgroundColour);
+    const auto colour = static_cast<std::uint32_t>(programSettings_.BackgroundColour);
     background.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
     Panel1->setPalette(background);
 
     for (int n = 5; n >= 1; --n) {
         QAction* item = RecentFile[static_cast<std::size_t>(n - 1)];
         const QString name =
-            QFileInfo(QString::fromStdString(RecentFiles[static_cast<std::size_t>(n - 1)])).fileName();
+            QFileInfo(QString::fromStdString(programSettings_.RecentFiles[static_cast<std::size_t>(n - 1)]))
+                .fileName();
         item->setVisible(!name.isEmpty());
         item->setText(name.isEmpty() ? QString() : Num(n) + " " + name);
     }
@@ -1046,18 +1051,18 @@ void TForm1::showEvent(QShowEvent* event)
 void TForm1::FormShow()
 {
     ChangeLanguage(Language);
-    if (FirstRun) {
+    if (programSettings_.FirstRun) {
         if (services_.ShowRegionSettings)
             services_.ShowRegionSettings(this, settings_);
         if (services_.LoadDatabases)
             services_.LoadDatabases();
         UpdateComboBoxes();
-        FirstRun = false;
+        programSettings_.FirstRun = false;
     }
     if (!arguments_.isEmpty() && !arguments_.front().isEmpty())
         OpenXMLRoutine(arguments_.front());
     CbFlankingLimit->setChecked(ShowFlanking);
-    RgEvaluationStandard->SetItemIndex(RatingMode == 0 ? 1 : 0);
+    RgEvaluationStandard->SetItemIndex(programSettings_.RatingMode == 0 ? 1 : 0);
 #ifdef ORVEL_HAVE_DATABASES
     FillTypeNameTables();
 #endif
@@ -1081,7 +1086,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormClose()
 {
-    WriteClosingSettings(settings_, Construction);
+    WriteClosingSettings(settings_, programSettings_, Construction);
     if (normalGeometry().isValid())
         StoreWindowSize(settings_, normalGeometry().size());
 }
@@ -1125,8 +1130,16 @@ void TForm1::RefillListsKeepingConstruction()
     ShowProjectControls(false);
 }
 
+void TForm1::SetTextConditions()
+{
+    InterfaceTexts.RainLevelType = programSettings_.RainLevelType;
+    InterfaceTexts.NorthAmerica = programSettings_.LocaleRegion == CountrySetting::USA ||
+                                  programSettings_.LocaleRegion == CountrySetting::Canada;
+}
+
 void TForm1::ChangeLanguage(int index)
 {
+    SetTextConditions();
     ::ChangeLanguage(static_cast<std::uint8_t>(index));
 }
 
@@ -1311,7 +1324,7 @@ void TForm1::InputParameterChange()
 {
     // Every figure of the last calculation goes, so that none stands beside a new entry:
     // the headline keeps only its rating's name until the entry is taken.
-    LbSTC->setText(QString::fromStdString(RatingName) + " ");
+    LbSTC->setText(QString::fromStdString(programSettings_.RatingName) + " ");
     ClearResultsTables();
     Chart1->setVisible(false);
     for (const FrameControls& f : Frames)

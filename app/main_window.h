@@ -138,8 +138,14 @@ class TForm1 : public QMainWindow {
     // What the window's calculations run under: the evaluation standard is the program's
     // setting at each calculation.
     TCalculationSettings CalculationSettings;
+    // The settings kept between runs that the window works under.
+    const TProgramSettings& ProgramSettings() const { return programSettings_; }
     // The curves the chart draws beside the result for inspection.
     TDiagnosticSpectra DiagnosticSpectra;
+    // The chart's rating-contour series as the evaluation leaves it: its legend title and
+    // whether the legend shows it.
+    std::string RatingContourTitle = "Rw";
+    bool RatingContourInLegend = true;
     // The project as a file saved now would hold it.
     TProject Project() const;
 
@@ -214,6 +220,8 @@ class TForm1 : public QMainWindow {
     int PanelsInUse() const;
     // Sets a control's texts for the current language.
     void ChangeLanguage(int index);
+    // Tells the text table the rain output and the region the settings hold now.
+    void SetTextConditions();
 
     // The results chart, the reference spectra and the comparisons (results_graph.cpp).
     void PlotResults();
@@ -658,6 +666,10 @@ class TForm1 : public QMainWindow {
     void Guarded(const std::function<void()>& handler);
 
     TOrvelState& state_;
+    // The settings kept between runs, which the settings dialog changes.
+    TProgramSettings& programSettings_;
+    // The stored comparisons and the ratings of the reference spectra the results show.
+    TReferenceSpectra& referenceSpectra_;
     SettingsStore& settings_;
     StartupServices services_;
     std::string localeName_;

@@ -187,7 +187,7 @@ TConstructionReport TForm1::ConstructionReport()
     report.ProgramVersion = std::string(ProgramVersion);
     report.ProgramRelease = ProgramRelease;
     report.UseCustomLogo = UseCustomLogo;
-    report.CustomLogoFile = ProgramFolder + "Logo.bmp";
+    report.CustomLogoFile = programSettings_.ProgramFolder + "Logo.bmp";
 
     TReportLeakNote& leak = report.Leak;
     leak.LeakOnly = LeakOnly();
@@ -236,7 +236,7 @@ void TForm1::PrintPage()
     Calculate();
     GetHeader();
     const TConstructionReport report = ConstructionReport();
-    PrintWithOptions(this, ReportPrinter(Printer, LocaleRegion), AskPrintOptions,
+    PrintWithOptions(this, ReportPrinter(Printer, programSettings_.LocaleRegion), AskPrintOptions,
                      ReportKinds::ConstructionPrinter, TReportSources{&report});
 }
 
@@ -250,7 +250,7 @@ void TForm1::BtPrintPreviewClick()
         return RunPreview(preview);
     };
     if (PreviewAsksToPrint(this, InterfaceTexts, run, ReportKinds::ConstructionPreview,
-                           TReportSources{&report}, LocaleRegion))
+                           TReportSources{&report}, programSettings_.LocaleRegion))
         PrintPage();
 }
 
@@ -262,7 +262,7 @@ void WriteReportPdf(TForm1& window, const QString& file)
     const TConstructionReport report = window.ConstructionReport();
     TReportBox box;
     box.PdfFileName = file;
-    box.Region = LocaleRegion;
+    box.Region = window.ProgramSettings().LocaleRegion;
     PrintReport(ReportKinds::ConstructionPdf, TReportSources{&report}, box);
 }
 

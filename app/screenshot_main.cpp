@@ -213,7 +213,8 @@ bool SaveElementDialogs(TForm1& window, const QString& folder)
     cover.UnderlayThickness = 0.005;
     cover.UnderlayElasticModulus = 5e4;
     cover.UnderlayDamping = 0.1;
-    TFMFloorCoverProperties floorCover(cover, c.Joists[0], c.Partition.FloorLength, true, services, &window);
+    TFMFloorCoverProperties floorCover(cover, c.Joists[0], c.Partition.FloorLength,
+                                       window.ProgramSettings().RatingMode, true, services, &window);
     saved = SaveWindow(floorCover, folder + "/dialog-floor-cover.png") && saved;
     floorCover.PCFloorDetails->setCurrentIndex(1);
     saved = SaveWindow(floorCover, folder + "/dialog-floor-cover-underlay.png") && saved;
@@ -526,8 +527,9 @@ bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& f
     dialog.OpenMaterialsEditor = dialog.OpenRegionSettings = dialog.OpenUserLists = [](QWidget*) {};
     dialog.ShowFlankingPicture = [](QWidget*, int, const QString&) {};
     dialog.EnableHookButtons();
-    dialog.FormActivate(CurrentSettingsChoices(window.Construction, window.CalculationSettings),
-                        window.Construction.Partition);
+    dialog.FormActivate(
+        CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.ProgramSettings()),
+        window.Construction.Partition);
     dialog.show();
     struct Page {
         int outer;
@@ -556,7 +558,7 @@ bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& f
 // The about box, the release notes, the contact box and the flanking picture.
 bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& folder)
 {
-    TAboutBox about(settings, ProgramVersionNumber, &window);
+    TAboutBox about(settings, ProgramVersionNumber, window.ProgramSettings(), &window);
     about.show();
     about.BbCheckUpdates->click(); // no service is set up: the box says so
     QApplication::processEvents();
@@ -571,7 +573,7 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
     QApplication::processEvents();
     if (!Save(notes, folder + "/release-notes.png"))
         return false;
-    TContact contact(settings, &window);
+    TContact contact(settings, window.ProgramSettings().LocaleRegion, &window);
     contact.show();
     QApplication::processEvents();
     if (!Save(contact, folder + "/contact.png"))
@@ -584,8 +586,9 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
 bool SaveFlankingPictures(TForm1& window, SettingsStore& settings, const QString& folder)
 {
     TOrvelSettings dialog(settings, &window);
-    dialog.FormActivate(CurrentSettingsChoices(window.Construction, window.CalculationSettings),
-                        window.Construction.Partition);
+    dialog.FormActivate(
+        CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.ProgramSettings()),
+        window.Construction.Partition);
     bool saved = true;
     for (const int path : {0, 1, 2, 3, 4, 20, 21, 22, 23, 24, CustomFlankingPath}) {
         TFmFlankingPicture picture(&window);

@@ -29,31 +29,33 @@ bool ValidPath(int path)
 
 } // namespace
 
-TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const TCalculationSettings& calculation)
+TSettingsChoices CurrentSettingsChoices(const TConstruction& construction,
+                                        const TCalculationSettings& calculation,
+                                        const TProgramSettings& program)
 {
     TSettingsChoices c;
     c.SewellsCorrection = construction.Partition.SewellsCorrection;
     c.EdgeDamping = construction.Partition.EdgeDamping;
     c.UseLamWindle = calculation.UseLamWindle;
     c.RainLevelType = construction.CurrentRainFall.RainOutPut;
-    c.NoiseCriteria = NoiseCriteria;
+    c.NoiseCriteria = program.NoiseCriteria;
     c.RainAreaChoice = construction.CurrentRainFall.RainAreaChoice;
     c.CustomRainArea = construction.CurrentRainFall.CustomRainArea;
     c.ApertureModel = construction.LeakageParameters.ApertureModel;
     c.SlitModel = construction.LeakageParameters.SlitModel;
     c.EvaluationStandard = EvaluationStandard;
-    c.CCorrectionRange = CCorrectionRange;
-    c.CiCorrectionRange = CiCorrectionRange;
+    c.CCorrectionRange = program.CCorrectionRange;
+    c.CiCorrectionRange = program.CiCorrectionRange;
     c.Units = UnitsOfMeasurement;
-    c.Company = Company.str();
+    c.Company = program.Company.str();
     c.Language = Language;
-    c.BackgroundColour = BackgroundColour;
+    c.BackgroundColour = program.BackgroundColour;
     c.UseCustomLogo = UseCustomLogo;
     c.UseUnicode = UseUnicode;
-    c.ShowAuralisationButtons = ShowAuralisationButtons;
+    c.ShowAuralisationButtons = program.ShowAuralisationButtons;
     c.ShowFlanking = ShowFlanking;
     c.FlankingPath = FlankingPath;
-    c.CustomFlankingLimit = CustomFlankingLimit;
+    c.CustomFlankingLimit = FlankingLimits[CustomFlankingPath];
     return c;
 }
 
@@ -90,7 +92,8 @@ double RainAreaInUse(const TSettingsChoices& c, const TPartition& partition)
     }
 }
 
-void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction, TCalculationSettings& calculation,
+void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction,
+                          TCalculationSettings& calculation, TProgramSettings& program,
                           SettingsStore& settings)
 {
     construction.Partition.SewellsCorrection = c.SewellsCorrection;
@@ -102,8 +105,8 @@ void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction
     EvaluationStandard = c.EvaluationStandard;
     calculation.EvaluationStandard = c.EvaluationStandard;
     settings.Write("Criteria", BoolText(c.EvaluationStandard != 0));
-    CCorrectionRange = c.CCorrectionRange;
-    CiCorrectionRange = c.CiCorrectionRange;
+    program.CCorrectionRange = c.CCorrectionRange;
+    program.CiCorrectionRange = c.CiCorrectionRange;
 
     UnitsOfMeasurement = c.Units;
     settings.Write("UnitsOfMeasurement", std::to_string(c.Units));
@@ -114,14 +117,14 @@ void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction
     rain.RainAreaChoice = c.RainAreaChoice;
     if (c.RainAreaChoice == 2)
         rain.CustomRainArea = c.CustomRainArea;
-    RainLevelType = c.RainLevelType;
+    program.RainLevelType = c.RainLevelType;
     rain.RainOutPut = c.RainLevelType;
     settings.Write("RainLevelType", std::to_string(c.RainLevelType));
     if (c.NoiseCriteria != 0)
-        NoiseCriteria = c.NoiseCriteria;
+        program.NoiseCriteria = c.NoiseCriteria;
 
-    Company = c.Company;
-    BackgroundColour = c.BackgroundColour;
+    program.Company = c.Company;
+    program.BackgroundColour = c.BackgroundColour;
     settings.Write("BackgroundColour", std::to_string(c.BackgroundColour));
     UseCustomLogo = c.UseCustomLogo;
     settings.Write("UseCustomLogo", BoolText(c.UseCustomLogo));
@@ -130,11 +133,11 @@ void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction
         settings.Write(CompositeCloseQuestionSetting, BoolText(true));
         settings.Write(RainTypeQuestionSetting, BoolText(true));
     }
-    ShowAuralisationButtons = c.ShowAuralisationButtons;
+    program.ShowAuralisationButtons = c.ShowAuralisationButtons;
 
     ShowFlanking = c.ShowFlanking;
     FlankingPath = c.FlankingPath;
-    CustomFlankingLimit = c.CustomFlankingLimit;
+    FlankingLimits[CustomFlankingPath] = c.CustomFlankingLimit;
     settings.Write("FlankingLimit", FlankingLimitText(c.CustomFlankingLimit));
 }
 

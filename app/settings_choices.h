@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+struct TProgramSettings;
+
 struct TSettingsChoices {
     // Calculation: the partition's corrections and the rib model of trapezoidal sheets.
     bool SewellsCorrection = true;
@@ -70,7 +72,9 @@ inline constexpr const char* CompositeCloseQuestionSetting = "ShowMessageComposi
 inline constexpr const char* RainTypeQuestionSetting = "ShowMessageChangeRainType";
 
 // The choices as they stand now.
-TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const TCalculationSettings& calculation);
+TSettingsChoices CurrentSettingsChoices(const TConstruction& construction,
+                                        const TCalculationSettings& calculation,
+                                        const TProgramSettings& program);
 
 // Why `choices` cannot be taken, naming the refused value; nothing when they can.
 std::optional<std::string> CheckSettingsChoices(const TSettingsChoices& choices);
@@ -80,7 +84,8 @@ std::optional<std::string> CheckSettingsChoices(const TSettingsChoices& choices)
 // FlankingLimit; the prompts are switched on again when asked. The company, the Sewell
 // correction, ShowFlanking and UseUnicode are written when the main window closes.
 void StoreSettingsChoices(const TSettingsChoices& choices, TConstruction& construction,
-                          TCalculationSettings& calculation, SettingsStore& settings);
+                          TCalculationSettings& calculation, TProgramSettings& program,
+                          SettingsStore& settings);
 
 // The area the rain model wets for a choice: the laboratory's, the roof's or the custom one.
 double RainAreaInUse(const TSettingsChoices& choices, const TPartition& partition);

@@ -95,7 +95,8 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
     };
 #endif
     dialog.EnableHookButtons();
-    dialog.FormActivate(CurrentSettingsChoices(Construction, CalculationSettings), Construction.Partition);
+    dialog.FormActivate(CurrentSettingsChoices(Construction, CalculationSettings, programSettings_),
+                        Construction.Partition);
     dialog.ShowPage(outerPage >= 0 ? outerPage : settingsPage_, outerPage >= 0 ? innerPage : settingsInnerPage_);
     if (RunSettingsDialog)
         RunSettingsDialog(dialog);
@@ -104,14 +105,15 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
 
     for (const char* name : {"audio_ShowSourcesBox", "audio_ListenFilteredBox"})
         if (auto* box = NamedControl<QWidget>(name))
-            box->setVisible(ShowAuralisationButtons);
+            box->setVisible(programSettings_.ShowAuralisationButtons);
     Calculate();
 }
 
 void TForm1::ApplySettings(const TSettingsChoices& choices)
 {
     const bool unitsChanged = choices.Units != UnitsOfMeasurement;
-    StoreSettingsChoices(choices, Construction, CalculationSettings, settings_);
+    StoreSettingsChoices(choices, Construction, CalculationSettings, programSettings_, settings_);
+    SetTextConditions();
     if (unitsChanged)
         ChangeUnits(UnitsOfMeasurement);
     // The texts follow the language, the units, the standard and the rain level.
@@ -120,7 +122,7 @@ void TForm1::ApplySettings(const TSettingsChoices& choices)
     CbFlankingLimit->setChecked(ShowFlanking);
     Chart1->SetInLegend(ChartSeries::FlankingLimit, ShowFlanking);
     QPalette background = Panel1->palette();
-    const auto colour = static_cast<std::uint32_t>(BackgroundColour);
+    const auto colour = static_cast<std::uint32_t>(programSettings_.BackgroundColour);
     background.setColor(QPalette::Window, QColor(static_cast<int>(colour & 0xFF),
                                                  static_cast<int>((colour >> 8) & 0xFF),
                                                  static_cast<int>((colour >> 16) & 0xFF)));

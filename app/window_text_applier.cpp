@@ -157,9 +157,8 @@ std::vector<window_texts::Kept> EachKept(const ControlTexts& c, const window_tex
 std::uint32_t CurrentTextConditions()
 {
     std::uint32_t conditions = EvaluationStandard != 0 ? window_texts::Astm : window_texts::Iso;
-    conditions |= LocaleRegion == CountrySetting::USA || LocaleRegion == CountrySetting::Canada
-                      ? window_texts::NorthAmerica
-                      : window_texts::OutsideNorthAmerica;
+    conditions |=
+        InterfaceTexts.NorthAmerica ? window_texts::NorthAmerica : window_texts::OutsideNorthAmerica;
     return conditions;
 }
 

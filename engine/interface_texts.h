@@ -52,6 +52,11 @@ struct TInterfaceTexts {
     // The last complete language put into the table, which a partial translation lies
     // over; none before the first language is applied.
     std::optional<std::uint8_t> FullLanguage;
+    // The settings the texts were set under, which windows opened later read them with:
+    // the rain-noise output the rain titles name (0 intensity, 2 output power, 3 pressure)
+    // and whether the user's region is in North America.
+    std::uint8_t RainLevelType = 3;
+    bool NorthAmerica = false;
 };
 
 extern TInterfaceTexts InterfaceTexts;

@@ -266,10 +266,10 @@ TEST_F(BatchReferenceTest, EachFileIsPredictedAsTheWindowPredictsIt)
     TBatchSettings batch;
     batch.Calculation = window->CalculationSettings;
     batch.Calculation.EvaluationStandard = EvaluationStandard;
-    batch.CCorrectionRange = CCorrectionRange;
-    batch.CiCorrectionRange = CiCorrectionRange;
-    batch.NoiseCriteria = NoiseCriteria;
-    batch.Region = LocaleRegion;
+    batch.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
+    batch.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
+    batch.NoiseCriteria = state.ProgramSettings.NoiseCriteria;
+    batch.Region = state.ProgramSettings.LocaleRegion;
     for (const fs::path& example : BatchProjectFiles(Examples())) {
         SCOPED_TRACE(example.filename().string());
         TProject project = OpenProjectFile(example, window->Project()).Project;

@@ -223,7 +223,7 @@ TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
         };
         window->SBMakePDF->click();
         window->SBPrintPreview->click();
-        shown.contactTitle = TContact(settings).windowTitle();
+        shown.contactTitle = TContact(settings, window->ProgramSettings().LocaleRegion).windowTitle();
         TCompositeTLForm& composite = window->CompositeCalculator();
         composite.RunPdfDialog = [&shown](TCtlPDFDialog& dialog) {
             shown.compositePdfTitle = dialog.windowTitle();
