@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
@@ -264,6 +265,29 @@ TEST_F(ResultsGraph, StoringAndClearingComparisons)
     for (QToolButton* b :
          {W().SbSetComparison1, W().SbSetComparison2, W().SbSetComp1Table, W().SbSetComp2Table})
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+}
+
+// Two windows on two program states: what one stores or chooses stays its own.
+TEST_F(ResultsGraph, ASecondWindowOnItsOwnStateKeepsItsOwnComparisonsAndRanges)
+{
+    W().Calculate();
+    W().SbSetComparison1->click();
+    ASSERT_FALSE(Chart().Points(FirstComparison).empty());
+
+    TOrvelState otherState;
+    TForm1 other(otherState, settings_, services_.Services(), "en_AU");
+    other.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(otherState.ReferenceSpectra.ComparisonSet[0]);
+    EXPECT_TRUE(other.Chart1->Points(FirstComparison).empty());
+
+    otherState.ProgramSettings.CCorrectionRange = 1;
+    other.Calculate();
+    W().Calculate();
+    EXPECT_EQ(other.LbFreqRange->text().trimmed(), "50-5000");
+    EXPECT_EQ(W().LbFreqRange->text().trimmed(), "100-3150");
+    EXPECT_TRUE(state_.ReferenceSpectra.ComparisonSet[0]);
+    EXPECT_FALSE(Chart().Points(FirstComparison).empty());
 }
 
 TEST_F(ResultsGraph, EnteredReferenceIsDrawnAndRated)
