@@ -256,7 +256,7 @@ void SetSwedishTexts()
     settings.RainLevelType = RainLevelType;
     settings.ProgramVersion = std::string(ProgramVersion);
     settings.ProgramRelease = ProgramRelease;
-    settings.LengthFactor = LengthFactor;
+    settings.LengthFactor = InterfaceTexts.UnitLengthFactor;
     SetSwedishTableTexts(InterfaceTexts, settings);
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)

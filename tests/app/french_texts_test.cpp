@@ -77,8 +77,8 @@ class FrenchWindowTest : public ::testing::Test {
         window.reset();
         ChangeLanguage(0);
         Language = 0;
-        UnitsOfMeasurement = 0;
-        SetUnitLabels();
+        TDisplayUnits metric; // the text table is still the process's
+        SetUnitLabels(metric, InterfaceTexts);
     }
     void Start()
     {
@@ -196,7 +196,7 @@ TEST_F(FrenchWindowTest, WhatFrenchLeavesOutReadsEnglish)
 TEST_F(FrenchWindowTest, FirstStartInFrenchFillsWhatFrenchLeavesOutWithEnglish)
 {
     InterfaceTexts = {};
-    SetUnitLabels();
+    SetUnitLabels(state.Units, InterfaceTexts);
     settings.Write("Language", "1");
     Start();
     EXPECT_EQ(Caption("TsLayer12"), "Couche 2");
@@ -208,7 +208,7 @@ TEST_F(FrenchWindowTest, FirstStartInFrenchFillsWhatFrenchLeavesOutWithEnglish)
 TEST_F(FrenchWindowTest, SwitchingBackLeavesExactlyTheEnglishTexts)
 {
     Start();
-    TOrvelSettings dialog(settings, window.get());
+    TOrvelSettings dialog(settings, state.Units, window.get());
     dialog.show();
     QApplication::processEvents();
     ChangeLanguage(0);
@@ -227,7 +227,7 @@ TEST_F(FrenchWindowTest, SwitchingBackLeavesExactlyTheEnglishTexts)
 TEST_F(FrenchWindowTest, NoCaptionEnglishFillsIsEmptyInFrench)
 {
     Start();
-    TOrvelSettings dialog(settings, window.get());
+    TOrvelSettings dialog(settings, state.Units, window.get());
     dialog.show();
     QApplication::processEvents();
     ChangeLanguage(0);
@@ -245,7 +245,7 @@ TEST_F(FrenchWindowTest, NoCaptionEnglishFillsIsEmptyInFrench)
 TEST_F(FrenchWindowTest, SettingsDialogOffersFrenchAndShowsItsTexts)
 {
     Start();
-    TOrvelSettings dialog(settings, window.get());
+    TOrvelSettings dialog(settings, state.Units, window.get());
     dialog.show();
     QApplication::processEvents();
     auto* languages = dialog.findChild<TRadioGroup*>("LanguageRadioGroup");
@@ -273,7 +273,7 @@ TEST_F(FrenchWindowTest, DialogsOpenedLaterSpeakTheLanguageInUse)
 {
     settings.Write("Language", "1");
     Start();
-    TOrvelSettings dialog(settings, window.get());
+    TOrvelSettings dialog(settings, state.Units, window.get());
     EXPECT_EQ(dialog.windowTitle(), "Paramètres");
     EXPECT_EQ(dialog.findChild<QGroupBox*>("GBMaterislUserLists")->title(), "Fichiers de l'utilisateur");
 }

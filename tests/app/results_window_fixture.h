@@ -31,8 +31,8 @@ class ResultsWindowTest : public ::testing::Test {
     {
         window.reset();
         LocaleDecimalSeparator = '.';
-        UnitsOfMeasurement = 0;
-        SetUnitLabels();
+        TDisplayUnits metric; // the text table is still the process's
+        SetUnitLabels(metric, InterfaceTexts);
     }
     QString Cell(const QTableWidget* grid, int row, int column) const
     {

@@ -70,8 +70,7 @@ struct EditorFixture : ::testing::Test {
         f.FileLocationUserAbsorption = scratch / "User Absorption.xml";
         RegionAll = true;
         ExpertMode = false;
-        UnitsOfMeasurement = 0;
-        SetUnitLabels();
+        SetUnitLabels(units, InterfaceTexts);
         EditorLists.ShownList.fill(ProgramListCode);
     }
     ~EditorFixture() override
@@ -80,8 +79,8 @@ struct EditorFixture : ::testing::Test {
         std::error_code ignored;
         fs::remove_all(scratch, ignored);
         ExpertMode = false;
-        UnitsOfMeasurement = 0;
-        SetUnitLabels();
+        TDisplayUnits metric;
+        SetUnitLabels(metric, InterfaceTexts);
     }
 
     template <typename Record, typename Write>
@@ -105,7 +104,7 @@ struct EditorFixture : ::testing::Test {
 
     TMaterialsEditorForm& Open()
     {
-        editor = std::make_unique<TMaterialsEditorForm>(settings);
+        editor = std::make_unique<TMaterialsEditorForm>(settings, units);
         editor->show();
         return *editor;
     }
@@ -126,6 +125,7 @@ struct EditorFixture : ::testing::Test {
 
     fs::path scratch;
     MemorySettingsStore settings;
+    TDisplayUnits units; // the units the editor opens in
     RecordingMessages boxes;
     std::unique_ptr<TMaterialsEditorForm> editor;
 };

@@ -202,8 +202,8 @@ TEST_F(EditorFixture, UndoAndRedoReturnAnEditAndTheRowItWasMadeIn)
 TEST_F(EditorFixture, InInchesATouchedFieldDoesNotRoundTheOthers)
 {
     WriteUserMaterials({OpenMaterial("Pane", MatType::Isotropic)});
-    UnitsOfMeasurement = 1;
-    SetUnitLabels();
+    units.UnitsOfMeasurement = 1;
+    SetUnitLabels(units, InterfaceTexts);
     TMaterialsEditorForm& e = Open();
     e.Pages[0].UserListButton->click();
     EXPECT_EQ(e.LESideAThickness->text(), "0.24");
