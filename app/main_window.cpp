@@ -975,9 +975,6 @@ void TForm1::FormCreate()
     Construction.CurrentJob.Initials = CurrentUserName();
     TxtInitials->setText(QString::fromStdString(Construction.CurrentJob.Initials));
 
-    ProgramVersion = "8.0";
-    ProgramRelease = 12;
-
     InitFileLocations(FileLocations, settings_, QtDataFolders(settings_));
 
     LocaleRegion = LocaleRegionFromName(localeName_);

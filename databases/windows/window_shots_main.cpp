@@ -54,8 +54,6 @@ int main(int argc, char* argv[])
     language.ProgramVersion = "8.0";
     language.ProgramRelease = 12;
     SetEnglishTableTexts(InterfaceTexts, language);
-    ProgramVersion = "8.0";
-    ProgramRelease = 12;
     RegionAll = true;
     ExpertMode = argc > 3 && std::string(argv[3]) == "expert";
 
