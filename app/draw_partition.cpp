@@ -68,11 +68,11 @@ void TForm1::DrawPartition()
         Construction, LastAssemblies(CurrentResult, Construction, view.Page == ConstructionPage::Glazing),
         view, CrossSection);
     const bool lying = ConstructionType >= PartitionType::Ceiling && ConstructionType <= PartitionType::Roof;
-    PictureWindow->SetKeptClear(KeptClear(lying, audio_ShowSourcesBox, BbJoistPicture));
-    PictureWindow->SetPicture(CrossSection.Shapes, view.Background, PictureFrameOf(CrossSection));
+    // Fitting the picture places the listen buttons over it (its Refitted signal).
+    PictureWindow->SetPicture(CrossSection.Shapes, view.Background, PictureFrameOf(CrossSection),
+                              KeptClear(lying, audio_ShowSourcesBox, BbJoistPicture));
     if (CrossSection.RainInterval)
         TimerRain->setInterval(*CrossSection.RainInterval);
-    PlaceListenButtons();
 }
 
 double TForm1::PartitionDepth() const

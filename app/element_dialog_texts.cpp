@@ -9,7 +9,7 @@
 #include "app/language_switch.h"
 #include "app/window_text_applier.h"
 #include "app/polish_dialog_texts.h"
-#include "app/swedish_dialog_texts.h"
+#include "app/swedish_control_texts.h"
 
 #include "engine/program_state.h"
 

@@ -27,21 +27,13 @@ TPictureWindow::TPictureWindow(QWidget* panel) : QWidget(panel)
 }
 
 void TPictureWindow::SetPicture(std::vector<DrawShape> shapes, std::uint32_t background,
-                                const TPictureFrame& frame)
+                                const TPictureFrame& frame, QMargins keptClear)
 {
     shapes_ = std::move(shapes);
     frame_ = frame;
     background_ = background;
+    keptClear_ = keptClear;
     ++pictures_;
-    Render();
-    update();
-}
-
-void TPictureWindow::SetKeptClear(QMargins margins)
-{
-    if (margins == keptClear_)
-        return;
-    keptClear_ = margins;
     Render();
     update();
 }

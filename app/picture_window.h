@@ -22,10 +22,10 @@ class TPictureWindow : public QWidget {
     // Fills `panel`, leaving a strip of the panel above it.
     explicit TPictureWindow(QWidget* panel);
 
-    // Shows a new drawing of which `frame` is the picture.
-    void SetPicture(std::vector<DrawShape> shapes, std::uint32_t background, const TPictureFrame& frame = {});
-    // Room the drawing leaves free at its sides, for the buttons that stand over it.
-    void SetKeptClear(QMargins margins);
+    // Shows a new drawing of which `frame` is the picture, leaving `keptClear` free at its
+    // sides for the buttons that stand over it.
+    void SetPicture(std::vector<DrawShape> shapes, std::uint32_t background, const TPictureFrame& frame = {},
+                    QMargins keptClear = {});
     // The picture as shown.
     const QImage& Image() const { return image_; }
     // Where and how large the drawing is shown.

@@ -591,13 +591,8 @@ bool SaveFlankingPictures(TForm1& window, SettingsStore& settings, const QString
                         window.Construction.Partition);
     bool saved = true;
     for (const int path : {0, 1, 2, 3, 4, 20, 21, 22, 23, 24, CustomFlankingPath}) {
-        QString junction;
-        if (path <= 4)
-            junction = dialog.RgFlankingLW->ItemText(path);
-        else if (path <= 24)
-            junction = dialog.RgFlankingMasonry->ItemText(path - 20);
         TFmFlankingPicture picture(&window);
-        picture.ShowPath(path, junction);
+        picture.ShowPath(path, dialog.JunctionCaption(path));
         picture.show();
         QApplication::processEvents();
         saved = Save(picture, folder + "/flanking-picture-" + QString::number(path) + ".png") && saved;

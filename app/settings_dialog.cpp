@@ -628,15 +628,18 @@ void TOrvelSettings::SbPasteToGridClick()
 
 void TOrvelSettings::BbShowClick()
 {
-    if (!ShowFlankingPicture)
-        return;
-    const int path = choices_.FlankingPath;
+    if (ShowFlankingPicture)
+        ShowFlankingPicture(this, choices_.FlankingPath, JunctionCaption(choices_.FlankingPath));
+}
+
+QString TOrvelSettings::JunctionCaption(int path) const
+{
     QString junction;
     if (path >= 0 && path < RgFlankingLW->Count())
         junction = RgFlankingLW->ItemText(path);
     else if (path >= 20 && path - 20 < RgFlankingMasonry->Count())
         junction = RgFlankingMasonry->ItemText(path - 20);
-    ShowFlankingPicture(this, path, junction.remove('&'));
+    return junction.remove('&');
 }
 
 // ---------------------------------------------------------------------------------------

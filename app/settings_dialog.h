@@ -74,6 +74,9 @@ class TOrvelSettings : public QDialog {
     // column; what lies beyond the last row is dropped.
     void SbPasteToGridClick();
     void BbShowClick();
+    // The caption of a flanking path's choice in the junction lists, without its mnemonic;
+    // empty for a path neither list offers (the custom limit).
+    QString JunctionCaption(int flankingPath) const;
 
     // Where the dialog hands its choices (OK and Apply).
     std::function<void(const TSettingsChoices&)> ApplyChoices;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/element_dialog_texts.h"
+
 #include "engine/interface_texts.h"
 
 class QWidget;
@@ -9,6 +11,5 @@ void SetSwedishTexts();
 // The Swedish texts of one window, with the table entries taken from `t` (which holds the Swedish table).
 void SetSwedishWindowTexts(QWidget* window, const TInterfaceTexts& t);
 
-// The Swedish texts of the main window's controls, taken from `t` where they are table
-// entries; `t` must hold the Swedish table.
-void SetSwedishMainWindowTexts(QWidget* form, const TInterfaceTexts& t);
+// The partition dialog's texts on Sewell's correction and edge damping, in Swedish.
+TPanelDimensionsTexts SwedishPanelDimensionsTexts();

@@ -1,7 +1,9 @@
 #include "app/window_placement.h"
 
+#include "engine/number_format.h"
+
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -10,13 +12,10 @@ namespace {
 std::optional<int> StoredLength(const SettingsStore& settings, const char* name)
 {
     const std::optional<std::string> text = settings.Read(name);
-    if (!text)
+    const std::optional<std::int32_t> value = text ? ParseInteger(*text) : std::nullopt;
+    if (!value || *value <= 0 || *value > 100000)
         return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc() || end != text->data() + text->size() || value <= 0 || value > 100000)
-        return std::nullopt;
-    return value;
+    return *value;
 }
 
 } // namespace

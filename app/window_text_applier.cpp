@@ -136,9 +136,37 @@ std::optional<QString> TextNow(QWidget* window, const ControlTexts& c, const win
         if (auto* edit = qobject_cast<QLineEdit*>(o))
             return edit->placeholderText();
         return std::nullopt;
-    default:
-        return std::nullopt; // labels, headings and charts are not kept by any language
+    case Property::LevelAxis:
+    case Property::FrequencyAxis: {
+        const bool level = kept.What == Property::LevelAxis;
+        if (auto* results = qobject_cast<TResultsChart*>(o))
+            return level ? results->LevelAxisTitle() : results->FrequencyAxisTitle();
+        if (auto* deltaL = qobject_cast<TDeltaLChart*>(o))
+            return level ? deltaL->ValueAxisTitle() : deltaL->FrequencyAxisTitle();
+        return std::nullopt;
     }
+    default:
+        return std::nullopt; // labels, headings and series are not kept by any language
+    }
+}
+
+// A kept row of every item as one kept row per item the control has now.
+std::vector<window_texts::Kept> EachKept(const ControlTexts& c, const window_texts::Kept& kept)
+{
+    if (kept.What != Property::Item || kept.Index != window_texts::EveryItem)
+        return {kept};
+    QObject* o = c.Find(kept.Control);
+    int count = 0;
+    if (auto* radio = qobject_cast<TRadioGroup*>(o))
+        count = radio->Count();
+    else if (auto* list = qobject_cast<QComboBox*>(o))
+        count = list->count();
+    else if (auto* tabs = qobject_cast<QTabWidget*>(o))
+        count = tabs->count();
+    std::vector<window_texts::Kept> items;
+    for (int i = 0; i < count; ++i)
+        items.push_back({kept.Control, Property::Item, i});
+    return items;
 }
 
 } // namespace
@@ -155,8 +183,12 @@ std::uint32_t CurrentTextConditions()
 void ApplyTextRows(QWidget* window, std::span<const Row> rows, const TInterfaceTexts& t, std::uint32_t conditions)
 {
     const ControlTexts c(window);
-    const window_texts::ProgramValues values{std::string(ProgramVersion.str()) + "." +
-                                             std::to_string(ProgramRelease)};
+    window_texts::ProgramValues values;
+    values.Version = std::string(ProgramVersion.str()) + "." + std::to_string(ProgramRelease);
+    values.Shortcut = [&c](std::string_view command) {
+        const auto* action = qobject_cast<QAction*>(c.Find(QString::fromUtf8(command.data(), qsizetype(command.size()))));
+        return action ? action->shortcut().toString(QKeySequence::NativeText).toStdString() : std::string();
+    };
     for (const Row& row : rows) {
         if ((row.When & conditions) != row.When)
             continue;
@@ -181,17 +213,18 @@ void ApplyLanguageLayer(QWidget* window, const window_texts::WindowTable& langua
                         std::uint32_t conditions)
 {
     if (language.OverEnglish) {
-        std::vector<std::pair<const window_texts::Kept*, QString>> kept;
+        std::vector<std::pair<window_texts::Kept, QString>> kept;
         {
             const ControlTexts c(window);
             for (const window_texts::Kept& k : language.Keeps)
-                if (const auto text = TextNow(window, c, k))
-                    kept.emplace_back(&k, *text);
+                for (const window_texts::Kept& one : EachKept(c, k))
+                    if (const auto text = TextNow(window, c, one))
+                        kept.emplace_back(one, *text);
         }
         englishAgain();
         const ControlTexts c(window);
         for (const auto& [k, text] : kept)
-            SetText(window, c, k->Control, k->What, k->Index, text);
+            SetText(window, c, k.Control, k.What, k.Index, text);
     }
     ApplyTextRows(window, language.Rows, t, conditions);
 }

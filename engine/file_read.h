@@ -11,5 +11,5 @@
 
 // The whole contents of `path`. Raises EngineError with the reason: "the file cannot
 // be read (<system reason>)", "it is not a regular file" or the text of
-// FileSizeExcess for a `kind` file larger than `limit`.
+// SizeExcess for a `kind` file larger than `limit`.
 std::string ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit, const std::string& kind);

@@ -5,7 +5,6 @@
 // gigabytes of memory.
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,11 +15,6 @@ inline constexpr std::uintmax_t ListFileSizeLimit = 32u << 20;
 // An outdoor-to-indoor calculation holds some tens of kilobytes.
 inline constexpr std::uintmax_t OutdoorIndoorFileSizeLimit = 1u << 20;
 
-// Why a file is refused before it is opened: "it is not a regular file" for a named
-// pipe, a device or a folder, "the file holds <n> MB, more than the <limit> MB a <kind>
-// file may hold" when the file is larger than `limit`; nothing when it is within the
-// limit or cannot be examined (reading it then reports why).
-std::optional<std::string> FileSizeExcess(const std::filesystem::path& path, std::uintmax_t limit,
-                                          const std::string& kind);
-// The same for a file of `size` bytes.
+// Why a file of `size` bytes is refused: "the file holds <n> MB, more than the <limit> MB
+// a <kind> file may hold" when it is larger than `limit`; nothing when it is within.
 std::optional<std::string> SizeExcess(std::uintmax_t size, std::uintmax_t limit, const std::string& kind);

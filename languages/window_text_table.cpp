@@ -3,6 +3,8 @@
 #include "languages/english_windows.h"
 #include "languages/french_windows.h"
 #include "languages/german_windows.h"
+#include "languages/spanish_windows.h"
+#include "languages/swedish_windows.h"
 
 #include <algorithm>
 #include <charconv>
@@ -74,6 +76,8 @@ std::optional<std::string> Resolve(std::string_view ref, const TInterfaceTexts& 
 {
     if (ref == "Version")
         return values.Version;
+    if (ref.starts_with("Shortcut:") && ref.size() > 9)
+        return values.Shortcut ? values.Shortcut(ref.substr(9)) : std::string();
     if (ref == "1")
         return std::to_string(first);
     if (ref == "2")
@@ -151,6 +155,10 @@ std::span<const WindowTable> WindowTables(std::uint8_t language)
         return FrenchWindowTables();
     case 2:
         return GermanWindowTables();
+    case 3:
+        return SpanishWindowTables();
+    case 4:
+        return SwedishWindowTables();
     default:
         return {};
     }

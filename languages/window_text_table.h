@@ -11,12 +11,14 @@
 //   {PanelNames[2]}          a panel's name; also {AccuracyTexts[n]} and {ReportTexts.JobNo}
 //   {1} {2}                  the counters of a row that runs over a range (see Each)
 //   {Version}                the program's version and release, e.g. "8.0.12"
+//   {Shortcut:Pastez1}       the key of the window's command of that name, as the system writes it
 // The counters are substituted in the control's name too, so one row covers a numbered
 // family of controls ("TsLayer{1}{2}" for every panel and layer).
 
 #include "engine/interface_texts.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -121,8 +123,10 @@ constexpr Row Each(int from1, int to1, int from2, int to2, Row row)
 struct Kept {
     const char* Control;
     Property What;
-    int Index = 0;
+    int Index = 0; // an item's position, or EveryItem
 };
+// A Kept item position: every item the control has.
+constexpr int EveryItem = -1;
 
 // One window's rows in one language.
 struct WindowTable {
@@ -140,6 +144,8 @@ const WindowTable* FindWindowTable(std::span<const WindowTable> tables, std::str
 // What the running program puts into a row besides the text table.
 struct ProgramValues {
     std::string Version; // version and release
+    // The key of the window's command of that name, empty when it has none.
+    std::function<std::string(std::string_view command)> Shortcut;
 };
 
 // A row's text with its references resolved and its counters put in. A reference to no

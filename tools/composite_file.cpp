@@ -1,6 +1,7 @@
 #include "tools/composite_file.h"
 
 #include "engine/engine_error.h"
+#include "engine/file_read.h"
 #include "engine/file_replace.h"
 #include "engine/file_size_limit.h"
 #include "engine/number_text.h"
@@ -9,7 +10,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <span>
 #include <sstream>
 #include <vector>
@@ -216,10 +216,12 @@ void ReadCompositeFile(std::istream& in, TCompositeTL& composite, TJobInfo& job)
 
 void OpenCompositeFile(const std::filesystem::path& path, TCompositeTL& composite, TJobInfo& job)
 {
-    if (const auto excess = FileSizeExcess(path, CompositeFileSizeLimit, "composite"))
-        throw EngineError("Cannot open " + path.string() + ": " + *excess);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw EngineError("Cannot open " + path.string());
+    std::string text;
+    try {
+        text = ReadRegularFile(path, CompositeFileSizeLimit, "composite");
+    } catch (const EngineError& error) {
+        throw EngineError("Cannot open " + path.string() + ": " + error.what());
+    }
+    std::istringstream in(text);
     ReadCompositeFile(in, composite, job);
 }

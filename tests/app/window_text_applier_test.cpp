@@ -1,6 +1,7 @@
 #include "app/controls.h"
 #include "app/window_text_applier.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -90,6 +91,35 @@ TEST(WindowTextApplier, LaysEnglishThenACompleteLanguageThenAPartialOne)
     EXPECT_EQ(w.kinds->itemText(0), "Cloison");
     EXPECT_EQ(w.kinds->itemText(1), "Padló");
     EXPECT_EQ(w.title->text(), "Titre");
+}
+
+TEST(WindowTextApplier, AKeptListKeepsEveryItemItHas)
+{
+    FixtureWindow w;
+    const TInterfaceTexts english = Table("Cancel", "Layer");
+    w.kinds->setItemText(0, "first");
+    w.kinds->setItemText(1, "second");
+    constexpr Kept keeps[] = {{"CbKinds", Property::Item, EveryItem}};
+    const WindowTable language = {"Fixture", {}, true, keeps};
+    ApplyLanguageLayer(
+        w.window.get(), language,
+        [&] { ApplyTextRows(w.window.get(), English.Rows, english, Iso | OutsideNorthAmerica); }, english,
+        Iso | OutsideNorthAmerica);
+    EXPECT_EQ(w.title->text(), "Title");
+    EXPECT_EQ(w.kinds->itemText(0), "first");
+    EXPECT_EQ(w.kinds->itemText(1), "second");
+}
+
+TEST(WindowTextApplier, NamesTheKeyOfTheWindowsCommand)
+{
+    FixtureWindow w;
+    auto* paste = new QAction(w.window.get());
+    paste->setObjectName("Pastez1");
+    paste->setShortcut(QKeySequence::Paste);
+    constexpr Row rows[] = {Hint("BtCancel", "Paste ({Shortcut:pastez1})")};
+    ApplyTextRows(w.window.get(), rows, TInterfaceTexts{}, Iso);
+    EXPECT_EQ(w.cancel->toolTip(), "Paste (" + paste->shortcut().toString(QKeySequence::NativeText) + ")");
+    EXPECT_FALSE(paste->shortcut().isEmpty());
 }
 
 TEST(WindowTextApplier, AppliesARowOnlyWhereItsConditionHolds)

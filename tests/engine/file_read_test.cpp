@@ -4,13 +4,12 @@
 #include "engine/file_stamp.h"
 #include "engine/project_file.h"
 
+#include "tests/fixtures/error_within.h"
+
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <future>
 #include <string>
 
 #include <fcntl.h>
@@ -33,27 +32,6 @@ class FileReadTest : public ::testing::Test {
     {
         std::error_code ignored;
         fs::remove_all(folder, ignored);
-    }
-
-    // The message `read` raises; it must come within seconds. A read that waits is
-    // released by opening the pipe for writing, and fails the test.
-    static std::string ErrorWithin(const std::function<void()>& read, const fs::path& pipe)
-    {
-        auto result = std::async(std::launch::async, [&] {
-            try {
-                read();
-            } catch (const EngineError& error) {
-                return std::string(error.what());
-            }
-            return std::string("no error");
-        });
-        if (result.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-            const int writer = ::open(pipe.c_str(), O_WRONLY);
-            ::close(writer);
-            result.wait();
-            ADD_FAILURE() << "the read waited on the pipe";
-        }
-        return result.get();
     }
 
     fs::path folder;

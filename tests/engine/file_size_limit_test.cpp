@@ -7,10 +7,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -45,33 +43,6 @@ TEST(FileSizeLimit, AnOversizedProjectIsRefusedBeforeItIsRead)
         EXPECT_EQ(std::string(error.what()).find("MB"), std::string::npos) << error.what();
     }
     fs::remove(file);
-}
-
-// The readers that examine a file before opening it (a composite, an outdoor-to-indoor
-// calculation) refuse what is not a regular file: opening a named pipe would wait for ever.
-TEST(FileSizeLimit, WhatIsNotARegularFileIsRefusedBeforeItIsOpened)
-{
-    const fs::path folder = fs::temp_directory_path() / ("orvel-kinds-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder / "folder.crv");
-    ASSERT_EQ(::mkfifo((folder / "pipe.crv").c_str(), 0600), 0);
-    std::ofstream(folder / "small.crv", std::ios::binary) << "small";
-    fs::create_symlink(folder / "pipe.crv", folder / "link.crv");
-    struct Case {
-        fs::path path;
-        std::optional<std::string> refusal;
-    };
-    const Case cases[] = {
-        {folder / "pipe.crv", "it is not a regular file"},
-        {folder / "link.crv", "it is not a regular file"},
-        {folder / "folder.crv", "it is not a regular file"},
-        {"/dev/null", "it is not a regular file"},
-        {folder / "small.crv", std::nullopt},
-        {folder / "missing.crv", std::nullopt}, // reading it tells why
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FileSizeExcess(c.path, 1u << 20, "composite"), c.refusal) << c.path;
-    fs::remove_all(folder);
 }
 
 } // namespace

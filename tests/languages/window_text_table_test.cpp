@@ -46,6 +46,15 @@ TEST(WindowTextTable, ExpandsReferencesAndCounters)
         EXPECT_EQ(ExpandText(c.text, t, c.first, c.second), c.expected) << c.text;
 }
 
+TEST(WindowTextTable, ExpandsACommandsShortcutFromTheWindow)
+{
+    ProgramValues values;
+    EXPECT_EQ(ExpandText("Paste ({Shortcut:Pastez1})", TInterfaceTexts{}, 0, 0, values), "Paste ()");
+    values.Shortcut = [](std::string_view command) { return command == "Pastez1" ? "Ctrl+V" : ""; };
+    EXPECT_EQ(ExpandText("Paste ({Shortcut:Pastez1})", TInterfaceTexts{}, 0, 0, values), "Paste (Ctrl+V)");
+    EXPECT_EQ(ExpandText("{Shortcut:Other}", TInterfaceTexts{}, 0, 0, values), "");
+}
+
 TEST(WindowTextTable, TellsReferencesThatNameNoEntry)
 {
     EXPECT_TRUE(ReferencesResolve("{txtCancel} and {1}, {PanelNames[8]}, {ReportTexts.Notes|Notes}"));
@@ -53,6 +62,8 @@ TEST(WindowTextTable, TellsReferencesThatNameNoEntry)
     EXPECT_FALSE(ReferencesResolve("{PanelNames[0]}"));
     EXPECT_FALSE(ReferencesResolve("{txtCancel"));
     EXPECT_FALSE(ReferencesResolve("txtCancel}"));
+    EXPECT_TRUE(ReferencesResolve("{Shortcut:Pastez1}"));
+    EXPECT_FALSE(ReferencesResolve("{Shortcut:}"));
 }
 
 // Every row of every language names entries that exist and counts over real ranges; no

@@ -5,6 +5,7 @@
 #include "recording_canvas.h"
 #include "report_fixture.h"
 
+#include "../app/pdf_text.h"
 #include "../tools/composite_test_support.h"
 
 #include "reports/composite_report_page.h"
@@ -19,7 +20,6 @@
 #include "engine/engine_error.h"
 
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -359,17 +359,6 @@ TEST(OutdoorIndoorReportPage, ARoomWithoutVolumeIsRefusedBeforeTheBody)
 
 // ---------------------------------------------------------------------------------------
 // PDF files
-
-QString PdfText(const QString& file)
-{
-    QProcess process;
-    process.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed on " << file.toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 TEST(CalculatorReportPdf, TheCompositeReportHoldsItsRows)
 {

@@ -7,12 +7,16 @@
 
 #include "engine/engine_error.h"
 
+#include "tests/fixtures/error_within.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -352,6 +356,14 @@ TEST(CompositeFile, AFileFarLargerThanACompositeIsRefusedUnread)
     }
     EXPECT_EQ(read.State.ElementNames[4], "kept");
     EXPECT_EQ(read.State.ElementNames[0], "");
+
+    // Opening a named pipe would wait for a writer for ever, even one put in place of the
+    // file after it was looked at; what was shown stays.
+    const std::filesystem::path pipe = folder / "pipe.crv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(ErrorWithin([&] { OpenCompositeFile(pipe, read, readJob); }, pipe),
+              "Cannot open " + pipe.string() + ": it is not a regular file");
+    EXPECT_EQ(read.State.ElementNames[4], "kept");
     std::filesystem::remove_all(folder);
 }
 

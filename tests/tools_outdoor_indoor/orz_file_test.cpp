@@ -4,6 +4,8 @@
 #include "engine/engine_error.h"
 #include "engine/file_size_limit.h"
 
+#include "tests/fixtures/error_within.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -440,6 +443,12 @@ TEST(OrzFile, AnOversizedFileIsRefusedBeforeItIsRead)
         EXPECT_EQ(std::string(error.what()), "the file holds 2 MB, more than the 1 MB a calculation file may hold");
     }
     EXPECT_THROW(OpenOrzFile(folder / "missing.orz", NewOutdoorIndoorCalc()), EngineError);
+
+    // Opening a named pipe would wait for a writer for ever, even one put in place of the
+    // file after it was looked at.
+    const fs::path pipe = folder / "pipe.orz";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(ErrorWithin([&] { OpenOrzFile(pipe, NewOutdoorIndoorCalc()); }, pipe), "it is not a regular file");
     fs::remove_all(folder);
 }
 

@@ -1,7 +1,5 @@
 #include "tools/auralisation/listening_file.h"
 
-#include "engine/engine_error.h"
-
 #include <algorithm>
 #include <exception>
 

@@ -1,12 +1,12 @@
 #include "tools/auralisation/wave_file.h"
 
 #include "engine/engine_error.h"
+#include "engine/file_read.h"
 #include "engine/file_replace.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <numbers>
 
 namespace {
@@ -215,21 +215,8 @@ TWave LoadWaveFile(const std::filesystem::path& path, std::uintmax_t byteLimit)
 {
     if (const auto refused = RefusedWaveFile(path, byteLimit))
         throw EngineError(*refused);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw EngineError("it cannot be read");
-    // Read in pieces up to the limit, in case the file grew since it was looked at.
-    std::string bytes;
-    std::string piece(1 << 20, '\0');
-    while (in) {
-        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        bytes.append(piece.data(), static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > byteLimit)
-            throw EngineError(TooLarge(byteLimit));
-    }
-    if (in.bad())
-        throw EngineError("it cannot be read");
-    return ParseWave(bytes);
+    // Opened without waiting and held to the limit however the file changes meanwhile.
+    return ParseWave(ReadRegularFile(path, byteLimit, "WAV"));
 }
 
 TWave ConvertWaveFormat(const TWave& wave, std::size_t maxFrames)

@@ -3,13 +3,12 @@
 #include "tools/outdoor_indoor/outdoor_indoor_ranges.h"
 
 #include "engine/engine_error.h"
+#include "engine/file_read.h"
 #include "engine/file_size_limit.h"
 #include "engine/number_text.h"
 #include "engine/text_section.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <span>
 #include <sstream>
@@ -264,13 +263,5 @@ TOutdoorIndoorCalc ReadOrzText(std::string_view text, const TOutdoorIndoorCalc& 
 
 TOutdoorIndoorCalc OpenOrzFile(const std::filesystem::path& path, const TOutdoorIndoorCalc& previous)
 {
-    if (const auto excess = FileSizeExcess(path, OutdoorIndoorFileSizeLimit, "calculation"))
-        throw EngineError(*excess);
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw EngineError("the file cannot be read");
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        throw EngineError("the file cannot be read");
-    return ReadOrzText(text, previous);
+    return ReadOrzText(ReadRegularFile(path, OutdoorIndoorFileSizeLimit, "calculation"), previous);
 }
