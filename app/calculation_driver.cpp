@@ -25,7 +25,7 @@
 #include "engine/ratings.h"
 #include "engine/text_helpers.h"
 
-#include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -164,8 +164,6 @@ void TForm1::Calculate()
     } done{calculating_};
 
     try {
-        if (auto* warning = NamedControl<QLabel>("LbLightWeightWarning"))
-            warning->clear();
         SetPartitionType();
         // Without loaded lists the construction is made of blank records: nothing to predict.
         if (ListIsEmpty(MaterialsLast) || ListIsEmpty(GlazingsLast)) {
@@ -207,11 +205,9 @@ void TForm1::Calculate()
 
         CalculationSettings.EvaluationStandard = EvaluationStandard;
         LastRequest = request;
-        TCalculationResult result = Recalculate(Construction, CalculationSettings, request);
         // What the pages show and a project saves is what was calculated: the joists set
         // up for their frame, the glazing gaps widened.
-        PrepareForModels(Construction, request);
-        CurrentResult = std::move(result);
+        CurrentResult = RecalculateAndPrepare(Construction, CalculationSettings, request);
         WallTriple = CurrentResult.TriplePanels[ProjectTriplePanel];
         for (const CalculationNotice notice : CurrentResult.Notices)
             Notify(NoticeText(notice, units_));
@@ -262,10 +258,7 @@ void TForm1::Calculate()
 
 bool TForm1::LeakOnly()
 {
-    for (const char* name : {"CBApertureleakonly", "CBSlitleakonly"})
-        if (auto* box = NamedControl<QAbstractButton>(name); box && box->isChecked())
-            return true;
-    return false;
+    return CBApertureleakonly->isChecked() || CBSlitleakonly->isChecked();
 }
 
 void TForm1::ShowAccuracy()
@@ -274,11 +267,17 @@ void TForm1::ShowAccuracy()
     if (!r.HasAccuracy)
         return;
     // A later, narrower class overrides a wider one; at 5 dB and above nothing changes.
+    const AccuracyClass* shown = nullptr;
     for (const AccuracyClass& c : AccuracyClasses)
-        if (r.AccuracyEstimate < c.Below) {
-            ShAccuracy->setToolTip(Text(InterfaceTexts.AccuracyTexts[c.Text]));
-            ShAccuracy->setStyleSheet("background-color: " + FromBGR(c.Colour).name() + ";");
-        }
+        if (r.AccuracyEstimate < c.Below)
+            shown = &c;
+    if (!shown)
+        return;
+    ShAccuracy->setToolTip(Text(InterfaceTexts.AccuracyTexts[shown->Text]));
+    // A style sheet set anew restyles the lamp even when it is the same: set only a change.
+    const QString sheet = "background-color: " + FromBGR(shown->Colour).name() + ";";
+    if (ShAccuracy->styleSheet() != sheet)
+        ShAccuracy->setStyleSheet(sheet);
 }
 
 void TForm1::ShowPanelData()
@@ -410,8 +409,4 @@ void TForm1::ShowCalculationWarnings()
     if (IsImpactKind(r.Kind) && (r.RatingMode == RatingModeIIC || r.RatingMode == RatingModeLnw))
         LBFloordeltaLn->setText(QString(r.RatingMode == RatingModeIIC ? "\u0394IIC  " : "\u0394Lw  ") +
                                 QString::number(r.FloorCoverRating));
-    if (auto* warning = NamedControl<QLabel>("LbLightWeightWarning"))
-        warning->setText(IsImpactKind(r.Kind) && r.LightWeightFloor
-                             ? Text(InterfaceTexts.txtPleaseNoteLessAccurateThick)
-                             : QString());
 }

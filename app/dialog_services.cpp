@@ -2,7 +2,6 @@
 #include "app/language_switch.h"
 
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
-#include "databases/windows/display_slots.h"
 #include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
 #endif
@@ -56,14 +55,13 @@ TDialogServices DefaultDialogServices()
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     services.ChooseTexture = [](QWidget* parent, std::int32_t colour,
                                 std::int32_t texture) -> std::optional<std::int32_t> {
-        // The chooser takes and leaves its pair in the shared display slots.
-        DisplaySlots[TextureDialogColourSlot] = colour;
-        DisplaySlots[TextureDialogTextureSlot] = texture;
         TTextureForm chooser(parent);
+        chooser.Colour = colour;
+        chooser.Texture = texture;
         SetLanguageWindowTexts(&chooser);
         if (Messages().Run(chooser) != QDialog::Accepted)
             return std::nullopt;
-        return DisplaySlots[TextureDialogTextureSlot];
+        return chooser.Texture;
     };
 #endif
     return services;

@@ -7,8 +7,8 @@
 #include "app/german_control_texts.h"
 #include "app/hungarian_control_texts.h"
 #include "app/language_switch.h"
+#include "app/polish_control_texts.h"
 #include "app/window_text_applier.h"
-#include "app/polish_dialog_texts.h"
 #include "app/swedish_control_texts.h"
 
 #include "engine/program_state.h"

@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -124,18 +125,6 @@ QVBoxLayout* FrameColumn(QWidget* page, QWidget* control)
             if (column->indexOf(control) >= 0)
                 return column;
     return nullptr;
-}
-
-template <typename T> void ShowNamed(QWidget* root, const QString& name, bool visible)
-{
-    if (auto* control = FindControl<T>(root, name))
-        control->setVisible(visible);
-}
-
-template <typename T> void EnableNamed(QWidget* root, const QString& name, bool enabled)
-{
-    if (auto* control = FindControl<T>(root, name))
-        control->setEnabled(enabled);
 }
 
 } // namespace
@@ -357,29 +346,22 @@ void TForm1::ShowFloorUnits()
 // ---------------------------------------------------------------------------------------
 // What each construction kind shows
 
-namespace {
-
-// The leak and composite controls, found by name: they belong to other pages of the window.
-// The leak's are shown for walls with a leak.
-void ShowLeakAndCompositeControls(QWidget* root, bool walls, bool hasLeaks)
+// The leak and composite controls of the other pages: the leak's are shown for walls with a leak.
+void TForm1::ShowLeakAndCompositeControls(bool walls)
 {
-    ShowNamed<QWidget>(root, "Leakpagecontrol", walls && hasLeaks);
-    ShowNamed<QWidget>(root, "PnLeak", walls && hasLeaks);
-    EnableNamed<QWidget>(root, "SbSetLeakage1", walls);
-    EnableNamed<QWidget>(root, "compositespeedbutton", walls);
-    for (int n = 1; n <= 7; ++n) {
-        if (n >= 2)
-            EnableNamed<QWidget>(root, "SBSetLeakage" + QString::number(n), walls);
-        EnableNamed<QWidget>(root, "BBCompositeTLCalc" + QString::number(n), walls);
-    }
+    const bool leak = walls && Construction.PartitionHasLeaks;
+    Leakpagecontrol->setVisible(leak);
+    PnLeak->setVisible(leak);
+    for (QToolButton* button : SBSetLeakage)
+        button->setEnabled(walls);
+    if (compositespeedbutton)
+        compositespeedbutton->setEnabled(walls);
 }
-
-} // namespace
 
 void TForm1::GuiForWalls()
 {
     InterfaceTexts.txtCurrentYAxisTitle = EvaluationStandard == 1 ? "TL" : "R";
-    ShowLeakAndCompositeControls(this, true, Construction.PartitionHasLeaks);
+    ShowLeakAndCompositeControls(true);
     InterfaceTexts.ReportTexts.Title = InterfaceTexts.txtSoundInsulationPrediction;
     ISORainLabel->setVisible(false);
 }
@@ -387,7 +369,7 @@ void TForm1::GuiForWalls()
 void TForm1::GuiForFloor()
 {
     InterfaceTexts.txtCurrentYAxisTitle = "Ln";
-    ShowLeakAndCompositeControls(this, false, Construction.PartitionHasLeaks);
+    ShowLeakAndCompositeControls(false);
     InterfaceTexts.ReportTexts.Title = InterfaceTexts.txtImpactSoundPrediction;
     ISORainLabel->setVisible(false);
 }
@@ -395,7 +377,7 @@ void TForm1::GuiForFloor()
 void TForm1::GuiForRoof()
 {
     InterfaceTexts.txtCurrentYAxisTitle.clear();
-    ShowLeakAndCompositeControls(this, false, Construction.PartitionHasLeaks);
+    ShowLeakAndCompositeControls(false);
     InterfaceTexts.ReportTexts.Title = InterfaceTexts.txtRainfallNoisePrediction;
     ISORainLabel->setVisible(Construction.CurrentRainFall.TypeOfRain == LaboratoryRain);
 }

@@ -25,7 +25,7 @@
 #include "engine/program_state.h"
 #include "engine/text_helpers.h"
 
-#include <QAbstractButton>
+#include <QToolButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -38,6 +38,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -56,6 +57,19 @@ constexpr double DoubleMasonryResistance = 10000;
 QString General(double value, int precision)
 {
     return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
+}
+
+// Every widget and every layout below `root`, each list in the order a search of the
+// children finds them; one walk, without asking each object's class twice.
+void CollectControlsAndLayouts(const QObject* root, std::vector<QWidget*>& widgets, std::vector<QLayout*>& layouts)
+{
+    for (QObject* child : root->children()) {
+        if (child->isWidgetType())
+            widgets.push_back(static_cast<QWidget*>(child));
+        else if (auto* layout = qobject_cast<QLayout*>(child))
+            layouts.push_back(layout);
+        CollectControlsAndLayouts(child, widgets, layouts);
+    }
 }
 
 QString Text(const std::string& text)
@@ -141,10 +155,10 @@ void TForm1::GatherInputs()
     ProgramState.ConstructionTab = page;
     ProgramState.ResultsTab = PcResults->currentIndex();
     ProgramState.ConstructionType = ConstructionType;
-    if (auto* b = NamedControl<QAbstractButton>("SbSetRef1Table"))
-        ReferenceShown1 = b->isChecked();
-    if (auto* b = NamedControl<QAbstractButton>("SbSetRef2Table"))
-        ReferenceShown2 = b->isChecked();
+    if (SbSetRef1Table)
+        ReferenceShown1 = SbSetRef1Table->isChecked();
+    if (SbSetRef2Table)
+        ReferenceShown2 = SbSetRef2Table->isChecked();
     CurrentPanel = PanelNumber(page);
     if (const int layer = LayerNumber(page); layer >= 1 && layer <= 6)
         CurrentLayer = layer;
@@ -224,8 +238,8 @@ void TForm1::GatherInputs()
     InitCavity(plain);
     // The expert's flow resistivity, when typed, for every frame cavity.
     std::optional<double> resistance;
-    if (auto* field = NamedControl<QLineEdit>("LeResistance"))
-        resistance = ReadEntry(field, false, plain.Resistance);
+    if (LeResistance)
+        resistance = ReadEntry(LeResistance, false, plain.Resistance);
     auto cavityResistance = [&](const TCavity& cavity) {
         if (resistance)
             return *resistance;
@@ -292,8 +306,7 @@ void TForm1::GatherInputs()
         }
         if (const auto d = ReadEntry(EdCavityAirgap[g], false, gap.D * units_.LengthFactor))
             gap.D = *d / units_.LengthFactor;
-        if (auto* argon = NamedControl<QAbstractButton>(g == 0 ? "CbArgon1" : "CbArgon2"))
-            gap.ArgonFilled = argon->isChecked();
+        gap.ArgonFilled = CbArgon[g]->isChecked();
     }
 
     // Absorbers thinner than 25 mm or thicker than 400 mm are outside the model; the message
@@ -315,20 +328,18 @@ void TForm1::GatherInputs()
     facing.Applied = CbFacingMaterial->isChecked() && facing.Thickness != 0;
     facing.Alone = page == ConstructionPage::Facing;
 
-    if (auto* angle = NamedControl<QSpinBox>("SeIncidentAngle"))
-        Construction.SoundFieldSettings.IncidentAngle = angle->value() * std::numbers::pi / 180.0;
+    Construction.SoundFieldSettings.IncidentAngle = SeIncidentAngle->value() * std::numbers::pi / 180.0;
 
     // Leak dimensions, where the leak page shows them.
     TLeakageParameters& leak = Construction.LeakageParameters;
-    const std::pair<const char*, double*> leakFields[] = {{"apertureradiusedit", &leak.radius},
-                                                          {"aperturedepthedit", &leak.aperturedepth},
-                                                          {"LeLeakDepth", &leak.slitdepth},
-                                                          {"LeLeakHeight", &leak.height},
-                                                          {"LeLeakLength", &leak.length}};
-    for (const auto& [name, value] : leakFields)
-        if (auto* field = NamedControl<QLineEdit>(name))
-            if (const auto entry = ReadEntry(field, true, *value * units_.LengthFactor))
-                *value = *entry / units_.LengthFactor;
+    const std::pair<QLineEdit*, double*> leakFields[] = {{apertureradiusedit, &leak.radius},
+                                                         {aperturedepthedit, &leak.aperturedepth},
+                                                         {LeLeakDepth, &leak.slitdepth},
+                                                         {LeLeakHeight, &leak.height},
+                                                         {LeLeakLength, &leak.length}};
+    for (const auto& [field, value] : leakFields)
+        if (const auto entry = ReadEntry(field, true, *value * units_.LengthFactor))
+            *value = *entry / units_.LengthFactor;
 
     // Joist depths and rain, from the floor and roof pages.
     GatherFloorInputs();
@@ -336,8 +347,8 @@ void TForm1::GatherInputs()
 
 std::optional<double> TForm1::ExpertGlazingGapResistance()
 {
-    auto* field = NamedControl<QLineEdit>("LeResistanceGlazing");
-    if (field == nullptr || field->text().trimmed().isEmpty())
+    QLineEdit* field = LeResistanceGlazing;
+    if (field->text().trimmed().isEmpty())
         return std::nullopt;
     const auto value =
         ParseReal(field->text().trimmed().toStdString(), std::string(1, LocaleDecimalSeparator));
@@ -385,14 +396,13 @@ void TForm1::RefreshLayerFields()
     }
     for (std::size_t g = 0; g < 2; ++g) {
         ShowValue(EdCavityAirgap[g], General(cavities[6 + g].D * units_.LengthFactor, 4));
-        if (auto* argon = NamedControl<QAbstractButton>(g == 0 ? "CbArgon1" : "CbArgon2"))
-            argon->setChecked(cavities[6 + g].ArgonFilled);
+        CbArgon[g]->setChecked(cavities[6 + g].ArgonFilled);
     }
-    if (auto* resistance = NamedControl<QLineEdit>("LeResistance"))
-        ShowValue(resistance, General(cavities[CeilingType(ConstructionType) ? 3 : 0].Resistance, 5));
-    if (auto* angle = NamedControl<QSpinBox>("SeIncidentAngle")) {
-        const QSignalBlocker quiet(angle);
-        angle->setValue(static_cast<int>(
+    if (LeResistance)
+        ShowValue(LeResistance, General(cavities[CeilingType(ConstructionType) ? 3 : 0].Resistance, 5));
+    {
+        const QSignalBlocker quiet(SeIncidentAngle);
+        SeIncidentAngle->setValue(static_cast<int>(
             std::nearbyint(Construction.SoundFieldSettings.IncidentAngle * 180.0 / std::numbers::pi)));
     }
     LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) +
@@ -461,9 +471,8 @@ void TForm1::ShowCavityControls()
     }
 
     ShowExpertControls();
-    for (const char* name :
-         {"PnData", "LeResistance", "LeResistance2", "SbReferenceTest", "GbGeneralPurposeInputs"})
-        if (auto* w = NamedControl<QWidget>(name))
+    for (QWidget* w : {static_cast<QWidget*>(LeResistance), static_cast<QWidget*>(SbReferenceTest)})
+        if (w)
             w->setVisible(ExpertMode);
 
     const bool panel2Lined = Gathered.LayerLiningInputs[2][1] > 0 || Gathered.LayerLiningInputs[2][2] > 0;
@@ -486,16 +495,20 @@ void TForm1::ShowCavityControls()
         }
         RgSoundField->setEnabled(false);
     }
-    if (auto* angle = NamedControl<QWidget>("PnIncAngle"))
-        angle->setVisible(Construction.SoundFieldSettings.TypeOfSoundField == 1);
+    PnIncAngle->setVisible(Construction.SoundFieldSettings.TypeOfSoundField == 1);
     // Pages not shown do not notice what was hidden on them, nor captions a language
     // changed: their size is taken anew, so that the window needs room only for what the
     // pages show now.
+    std::vector<QWidget*> controls;
+    std::vector<QLayout*> layouts;
     for (QWidget* page : Pages) {
-        for (QWidget* control : page->findChildren<QWidget*>())
+        controls.clear();
+        layouts.clear();
+        CollectControlsAndLayouts(page, controls, layouts);
+        for (QWidget* control : controls)
             control->updateGeometry();
         page->updateGeometry();
-        for (QLayout* layout : page->findChildren<QLayout*>())
+        for (QLayout* layout : layouts)
             layout->invalidate();
     }
     PcConstruction->updateGeometry();

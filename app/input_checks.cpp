@@ -204,7 +204,7 @@ void TForm1::CheckInputData()
     }
     CheckLengthRange(EdFloorJoistDepth2, true, t.txtJoistDepth, InputRange::JoistDepth,
                      Construction.Joists[1].Depth, 3);
-    if (auto* resistance = NamedControl<QLineEdit>("LeResistance")) {
+    if (QLineEdit* resistance = LeResistance) {
         const double last = Construction.Cavities[ceilingCavities ? 3 : 0].Resistance;
         const auto value = ReadEntry(resistance, false, last, true);
         if (value && !InRange(InputRange::TypedFlowResistivity, *value))

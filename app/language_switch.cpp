@@ -31,6 +31,7 @@
 #include "languages/swedish_texts.h"
 #include "tools/auralisation_windows/audio_source_form.h"
 #include "tools/auralisation_windows/receiver_properties_form.h"
+#include "tools/outdoor_indoor_windows/choice_group.h"
 #include "tools/windows/composite_tl_texts.h"
 
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
@@ -107,6 +108,30 @@ void ControlTexts::Caption(const QString& name, const QString& text) const
     }
 }
 
+std::optional<QString> ControlTexts::CaptionOf(const QString& name) const
+{
+    QObject* o = Find(name);
+    if (auto* label = qobject_cast<QLabel*>(o))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(o))
+        return button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(o))
+        return group->title();
+    if (auto* action = qobject_cast<QAction*>(o))
+        return action->text();
+    if (auto* menu = qobject_cast<QMenu*>(o))
+        return menu->title();
+    if (auto* window = qobject_cast<QMainWindow*>(o))
+        return window->windowTitle();
+    if (auto* page = qobject_cast<QWidget*>(o)) {
+        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+        auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (pages && pages->indexOf(page) >= 0)
+            return pages->tabText(pages->indexOf(page));
+    }
+    return std::nullopt;
+}
+
 void ControlTexts::Hint(const QString& name, const QString& text) const
 {
     QObject* o = Find(name);
@@ -127,6 +152,8 @@ void ControlTexts::Item(const QString& name, int index, const QString& text) con
     QObject* o = Find(name);
     if (auto* radio = qobject_cast<TRadioGroup*>(o)) {
         radio->SetItemText(index, text);
+    } else if (auto* choices = qobject_cast<TChoiceGroup*>(o)) {
+        choices->SetItemText(index, text);
     } else if (auto* list = qobject_cast<QComboBox*>(o)) {
         if (index < list->count())
             list->setItemText(index, text);

@@ -51,6 +51,8 @@ class ControlTexts {
     // The caption: a label's or button's text, a group's title, a menu's or action's text,
     // a page's tab text, a window's title.
     void Caption(const QString& name, const QString& text) const;
+    // The caption the control shows now, where it has one.
+    std::optional<QString> CaptionOf(const QString& name) const;
     void Hint(const QString& name, const QString& text) const;
     // The label of a labelled edit.
     void Label(const QString& name, const QString& text) const;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -200,8 +201,8 @@ QWidget* TForm1::BuildLeakPanel()
 void TForm1::BuildLeakButtons()
 {
     // One button on each construction page from the first panel to the porous material.
-    QWidget* neighbours[] = {BbSearch[0], Frames[0].Lbfo,   BbSearch[1],           Frames[1].Lbfo,
-                             BbSearch[2], LbGlazingWarning, GbPorousFacingMaterial};
+    QWidget* neighbours[] = {BbSearch[0], BbHelpConnections, BbSearch[1],           Frames[1].Lbfo,
+                             BbSearch[2], TsGlazing,         GbPorousFacingMaterial};
     for (std::size_t n = 0; n < SBSetLeakage.size(); ++n) {
         QWidget* page = Pages[n];
         auto* button = new QToolButton(page);

@@ -437,11 +437,13 @@ QWidget* TForm1::BuildFramePage(int frame)
     }
     if (frame == 1) {
         // Expert mode: the flow resistivity the cavity model takes for every frame cavity.
-        grid->addWidget(MakeLabel("LbResistance", "Flow resistivity", c.GbCavityParameters), 6, 0);
-        auto* resistance = MakeField("LeResistance", c.GbCavityParameters);
-        resistance->setToolTip("Flow resistivity of the cavity model, for every frame cavity");
-        grid->addWidget(resistance, 6, 1);
-        grid->addWidget(MakeLabel("LbResistanceUnits", "Rayl/m", c.GbCavityParameters), 6, 2);
+        LbResistance = MakeLabel("LbResistance", "Flow resistivity", c.GbCavityParameters);
+        grid->addWidget(LbResistance, 6, 0);
+        LeResistance = MakeField("LeResistance", c.GbCavityParameters);
+        LeResistance->setToolTip("Flow resistivity of the cavity model, for every frame cavity");
+        grid->addWidget(LeResistance, 6, 1);
+        LbResistanceUnits = MakeLabel("LbResistanceUnits", "Rayl/m", c.GbCavityParameters);
+        grid->addWidget(LbResistanceUnits, 6, 2);
     }
     grid->setColumnStretch(3, 1);
     left->addWidget(c.GbCavityParameters);
@@ -483,6 +485,7 @@ QWidget* TForm1::BuildFramePage(int frame)
     c.RgFrameType->SetClosableGaps(true);
     c.RgCeilingFrame->SetClosableGaps(true);
     auto* right = new QVBoxLayout;
+    right->setSpacing(2);
     right->addWidget(c.RgFrameType);
     right->addWidget(c.RgCeilingFrame);
     right->addStretch();
@@ -502,10 +505,15 @@ QWidget* TForm1::BuildGlazingPage()
     TsGlazing->addTab("double");
     TsGlazing->addTab("triple");
     TsGlazing->setExpanding(false);
-    column->addWidget(TsGlazing);
+    // The panes' tabs share their row with the leak button.
+    auto* tabs = new QHBoxLayout;
+    tabs->addWidget(TsGlazing);
+    tabs->addStretch();
+    column->addLayout(tabs);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
     LbGlass = MakeLabel("LbGlass", "Glass", page);
     LbInterlayer = MakeLabel("LbInterlayer", "Interlayer", page);
     grid->addWidget(LbGlass, 0, 2);
@@ -550,6 +558,7 @@ QWidget* TForm1::BuildGlazingPage()
             // Expert mode: the gap filled with argon in place of air.
             auto* argon = new QCheckBox("Argon filled", page);
             argon->setObjectName(i == 0 ? "CbArgon1" : "CbArgon2");
+            CbArgon[g] = argon;
             grid->addWidget(LbCavityAirgap[g], row, 0, 1, 2);
             grid->addWidget(EdCavityAirgap[g], row, 2);
             grid->addWidget(LbCavityAirgapUnits[g], row, 4);
@@ -560,11 +569,13 @@ QWidget* TForm1::BuildGlazingPage()
     }
     // Expert mode: the gaps' flow resistivity in place of the model's; empty, the model's own.
     auto* resistance = new QHBoxLayout;
-    resistance->addWidget(MakeLabel("LbResistanceGlazing", "Flow resistivity of the gaps", page));
-    auto* gapResistance = MakeField("LeResistanceGlazing", page);
-    gapResistance->setPlaceholderText("model");
-    resistance->addWidget(gapResistance);
-    resistance->addWidget(MakeLabel("LbResistanceGlazingUnits", "Rayl/m", page));
+    LbResistanceGlazing = MakeLabel("LbResistanceGlazing", "Flow resistivity of the gaps", page);
+    resistance->addWidget(LbResistanceGlazing);
+    LeResistanceGlazing = MakeField("LeResistanceGlazing", page);
+    LeResistanceGlazing->setPlaceholderText("model");
+    resistance->addWidget(LeResistanceGlazing);
+    LbResistanceGlazingUnits = MakeLabel("LbResistanceGlazingUnits", "Rayl/m", page);
+    resistance->addWidget(LbResistanceGlazingUnits);
     resistance->addStretch();
     grid->addLayout(resistance, row, 0, 1, 9);
     grid->setColumnStretch(9, 1);
@@ -631,6 +642,7 @@ QWidget* TForm1::BuildResultsArea()
     auto* area = new QWidget;
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
 
     column->addWidget(BuildRatingRow(area));
     // The accuracy indicator sits in the rating panel's right edge.
@@ -667,6 +679,11 @@ QWidget* TForm1::BuildResultsArea()
     // The table page shows with the narrow table hidden, in that table's room as well: it
     // holds the window no wider than the other pages do.
     QWidget* tablePage = PcResults->widget(ResultsTablePage);
+    // Narrow margins around the table: its rows take the page's whole height.
+    if (auto* tableColumn = qobject_cast<QBoxLayout*>(tablePage->layout())) {
+        tableColumn->setContentsMargins(4, 2, 4, 2);
+        tableColumn->setSpacing(2);
+    }
     tablePage->setMinimumWidth(
         std::max(1, tablePage->minimumSizeHint().width() - Panel5->minimumSizeHint().width()));
     column->addLayout(resultsRow, 1);
@@ -690,18 +707,18 @@ QWidget* TForm1::BuildResultsArea()
             [this](int item) { Guarded([this, item] { RgEvaluationStandardClick(item); }); });
     settingsRow->addWidget(RgSoundField);
     // The angle a free field reaches the element at, from the normal.
-    auto* angle = new QWidget(GbCalcSettings);
-    angle->setObjectName("PnIncAngle");
-    auto* angleRow = new QHBoxLayout(angle);
+    PnIncAngle = new QWidget(GbCalcSettings);
+    PnIncAngle->setObjectName("PnIncAngle");
+    auto* angleRow = new QHBoxLayout(PnIncAngle);
     angleRow->setContentsMargins(0, 0, 0, 0);
-    angleRow->addWidget(MakeLabel("LbIncAngle", "Incident angle (deg)", angle));
-    auto* degrees = new QSpinBox(angle);
-    degrees->setObjectName("SeIncidentAngle");
-    degrees->setRange(0, MaximumIncidentAngle);
-    angleRow->addWidget(degrees);
+    angleRow->addWidget(MakeLabel("LbIncAngle", "Incident angle (deg)", PnIncAngle));
+    SeIncidentAngle = new QSpinBox(PnIncAngle);
+    SeIncidentAngle->setObjectName("SeIncidentAngle");
+    SeIncidentAngle->setRange(0, MaximumIncidentAngle);
+    angleRow->addWidget(SeIncidentAngle);
     angleRow->addStretch();
-    angle->setVisible(false);
-    settingsRow->addWidget(angle);
+    PnIncAngle->setVisible(false);
+    settingsRow->addWidget(PnIncAngle);
     settingsRow->addWidget(RgEvaluationStandard);
     settingsRow->addStretch();
     return area;
@@ -714,7 +731,7 @@ void TForm1::BuildWindow()
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(6, 6, 6, 6);
+    column->setContentsMargins(6, 4, 6, 4);
 
     // The picture above, the pages and results below; the user sets the picture's height.
     SpPicture = new TPictureSplitter(settings_, central);
@@ -722,7 +739,9 @@ void TForm1::BuildWindow()
     Panel1 = new QFrame(pictureArea);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Panel1->setMinimumHeight(110);
+    // Low enough for a laptop screen with a taskbar; the splitter below gives the picture
+    // more where the window has it, and the drawing scales to fit.
+    Panel1->setMinimumHeight(96);
     Panel1->setAutoFillBackground(true);
     // A leak's page sits beside the picture, where it takes no room from the pages or the
     // results.
@@ -755,8 +774,12 @@ void TForm1::BuildWindow()
     Pages[ConstructionPage::Panel4] = BuildPanelPage(4);
     static const char* captions[] = {"Panel 1", "Frame",           "Panel 2", "Frame",  "Panel 3",
                                      "Glazing", "Porous material", "Frame",   "Panel 4"};
-    for (int page = 0; page < ConstructionPage::Count; ++page)
-        PcConstruction->addTab(Pages[static_cast<std::size_t>(page)], captions[page]);
+    for (int page = 0; page < ConstructionPage::Count; ++page) {
+        QWidget* content = Pages[static_cast<std::size_t>(page)];
+        // Narrow margins above and below: height is what a laptop screen lacks.
+        content->layout()->setContentsMargins(6, 4, 6, 4);
+        PcConstruction->addTab(content, captions[page]);
+    }
     constructionColumn->addWidget(PcConstruction, 1);
     // The pages and the results share what a larger window gives; the calculation settings
     // sit under the pages, where the frame types leave room.
@@ -912,12 +935,11 @@ void TForm1::ConnectHandlers()
     for (QLineEdit* gap : EdCavityAirgap)
         RegisterNumericField(gap, EnterOnly);
     // The expert inputs.
-    RegisterNumericField(NamedControl<QLineEdit>("LeResistance"), LeaveClickEnter);
-    RegisterNumericField(NamedControl<QLineEdit>("LeResistanceGlazing"), EnterOnly);
-    for (const char* name : {"CbArgon1", "CbArgon2"})
-        connect(NamedControl<QCheckBox>(name), &QCheckBox::clicked, this,
-                [this] { Guarded([this] { Calculate(); }); });
-    connect(NamedControl<QSpinBox>("SeIncidentAngle"), &QSpinBox::valueChanged, this,
+    RegisterNumericField(LeResistance, LeaveClickEnter);
+    RegisterNumericField(LeResistanceGlazing, EnterOnly);
+    for (QCheckBox* argon : CbArgon)
+        connect(argon, &QCheckBox::clicked, this, [this] { Guarded([this] { Calculate(); }); });
+    connect(SeIncidentAngle, &QSpinBox::valueChanged, this,
             [this] { Guarded([this] { Calculate(); }); });
     connect(CbFacingMaterialNew, &QComboBox::activated, this,
             [this] { Guarded([this] { CbFacingMaterialNewChange(); }); });

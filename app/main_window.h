@@ -318,6 +318,7 @@ class TForm1 : public QMainWindow {
     void GuiForWalls();
     void GuiForFloor();
     void GuiForRoof();
+    void ShowLeakAndCompositeControls(bool walls);
     // The view of the kind about to be calculated, then the rain arrangement for rain kinds.
     void ShowViewForKind(CalcType kind);
     // A click on a ceiling-frame group (`group` 0..2 and its item) or on a "Link to airgap"
@@ -857,6 +858,17 @@ class TForm1 : public QMainWindow {
     TRadioGroup* RgSoundField = nullptr;
     TRadioGroup* RgEvaluationStandard = nullptr;
     QCheckBox* CbFlankingLimit = nullptr;
+    QWidget* PnIncAngle = nullptr; // the incident angle of a free field
+    QSpinBox* SeIncidentAngle = nullptr;
+    // The expert inputs: the frame cavities' flow resistivity, argon in the glazing gaps and
+    // the glazing gaps' flow resistivity.
+    QLabel* LbResistance = nullptr;
+    QLineEdit* LeResistance = nullptr;
+    QLabel* LbResistanceUnits = nullptr;
+    std::array<QCheckBox*, 2> CbArgon{}; // CbArgon1, CbArgon2
+    QLabel* LbResistanceGlazing = nullptr;
+    QLineEdit* LeResistanceGlazing = nullptr;
+    QLabel* LbResistanceGlazingUnits = nullptr;
     std::array<QAction*, 5> RecentFile{};
     QAction* Exit1 = nullptr;
     QAction* Calculate1 = nullptr;

@@ -9,7 +9,6 @@
 #include "app/texture_chooser.h"
 #include "widgets/message_box.h"
 
-#include "databases/windows/display_slots.h"
 #include "databases/windows/profile_pictures.h"
 #include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
@@ -180,14 +179,13 @@ class ChangedValues {
 
 std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour, std::int32_t texture)
 {
-    // The chooser takes and leaves its pair in the shared display slots.
-    DisplaySlots[TextureDialogColourSlot] = colour;
-    DisplaySlots[TextureDialogTextureSlot] = texture;
     TTextureForm chooser(parent);
+    chooser.Colour = colour;
+    chooser.Texture = texture;
     SetLanguageWindowTexts(&chooser);
     if (Messages().Run(chooser) != QDialog::Accepted)
         return std::nullopt;
-    return DisplaySlots[TextureDialogTextureSlot];
+    return chooser.Texture;
 }
 
 } // namespace

@@ -48,14 +48,23 @@ void TPictureWindow::Render()
     const QRect room = rect().marginsRemoved(keptClear_ + QMargins(PictureMargin, PictureMargin, PictureMargin,
                                                                    PictureMargin));
     fit_ = FitPicture(shapes_, frame_, room);
-    image_ = RenderCrossSection(shapes_, size(), background_, frame_, fit_);
+    imageStale_ = true;
     emit Refitted();
+}
+
+const QImage& TPictureWindow::Image() const
+{
+    if (imageStale_) {
+        image_ = RenderCrossSection(shapes_, size(), background_, frame_, fit_);
+        imageStale_ = false;
+    }
+    return image_;
 }
 
 void TPictureWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, image_);
+    painter.drawImage(0, 0, Image());
 }
 
 void TPictureWindow::resizeEvent(QResizeEvent* event)

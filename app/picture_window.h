@@ -27,7 +27,7 @@ class TPictureWindow : public QWidget {
     void SetPicture(std::vector<DrawShape> shapes, std::uint32_t background, const TPictureFrame& frame = {},
                     QMargins keptClear = {});
     // The picture as shown.
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const;
     // Where and how large the drawing is shown.
     const TPictureFit& Fit() const { return fit_; }
     // What the drawing paints, in the picture's pixels.
@@ -52,6 +52,7 @@ class TPictureWindow : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    // Fits the drawing to the widget; the picture itself is painted when it is next needed.
     void Render();
 
     std::vector<DrawShape> shapes_;
@@ -59,6 +60,9 @@ class TPictureWindow : public QWidget {
     std::uint32_t background_ = DrawColour::White;
     QMargins keptClear_;
     TPictureFit fit_;
-    QImage image_;
+    // Painted from the drawing on first use after each fit: several drawings between two
+    // repaints (a recalculation per keystroke) cost one painting.
+    mutable QImage image_;
+    mutable bool imageStale_ = true;
     int pictures_ = 0;
 };

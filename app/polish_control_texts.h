@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/element_dialog_texts.h"
+
 #include "engine/interface_texts.h"
 
 class QWidget;
@@ -10,6 +12,5 @@ void SetPolishTexts();
 // The Polish texts of one window, with the table entries taken from `t` (which holds the Polish table).
 void SetPolishWindowTexts(QWidget* window, const TInterfaceTexts& t);
 
-// The Polish texts of the main window's controls, taken from `t` where they are table
-// entries; `t` must hold the Polish table.
-void SetPolishMainWindowTexts(QWidget* form, const TInterfaceTexts& t);
+// The partition dialog's texts on Sewell's correction and edge damping, in Polish.
+TPanelDimensionsTexts PolishPanelDimensionsTexts();

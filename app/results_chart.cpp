@@ -219,15 +219,22 @@ void TResultsChart::ClearSeries()
     }
 }
 
-void TResultsChart::AddPoint(int index, int position, double value)
+void TResultsChart::ShowPlot(const TChartPlot& plot)
 {
-    QXYSeries* series = Series(index);
-    if (!series || !std::isfinite(value))
-        return;
-    const bool wasEmpty = series->count() == 0;
-    series->append(position, value);
-    if (wasEmpty)
-        RefreshLegend(index);
+    RemoveValueMark();
+    bool legendChanged = false;
+    for (int i = 0; i < ChartSeries::Count; ++i) {
+        series_[static_cast<std::size_t>(i)]->replace(plot.Points(i));
+        legendChanged = UpdateLegendEntry(i) || legendChanged;
+    }
+    if (legendChanged)
+        PlaceLegend();
+}
+
+void TChartPlot::Add(int index, int position, double value)
+{
+    if (index >= 0 && index < ChartSeries::Count && std::isfinite(value))
+        points_[static_cast<std::size_t>(index)].append(QPointF(position, value));
 }
 
 void TResultsChart::SetInLegend(int index, bool shown)
@@ -245,6 +252,12 @@ bool TResultsChart::InLegend(int index) const
 
 void TResultsChart::RefreshLegend(int index)
 {
+    if (UpdateLegendEntry(index))
+        PlaceLegend();
+}
+
+bool TResultsChart::UpdateLegendEntry(int index)
+{
     // Every curve drawn has its entry, so that nothing on the plot goes unnamed; the
     // first names the result even before it has points.
     QXYSeries* series = series_[static_cast<std::size_t>(index)];
@@ -252,7 +265,7 @@ void TResultsChart::RefreshLegend(int index)
         series->count() > 0 || (index == ChartSeries::Result && inLegend_[static_cast<std::size_t>(index)]);
     LegendEntry& entry = legend_[static_cast<std::size_t>(index)];
     if (entry.widget && entry.listed == listed && entry.title == series->name())
-        return;
+        return false;
     entry.listed = listed;
     entry.title = series->name();
     if (!entry.widget) {
@@ -269,7 +282,7 @@ void TResultsChart::RefreshLegend(int index)
     entry.text->setText(entry.title);
     entry.widget->adjustSize();
     entry.widget->setVisible(listed);
-    PlaceLegend();
+    return true;
 }
 
 bool TResultsChart::LegendShows(int index) const

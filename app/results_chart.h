@@ -7,6 +7,7 @@
 // value above it until the chart is rebuilt.
 
 #include <QChartView>
+#include <QList>
 #include <QPointF>
 
 #include <array>
@@ -45,6 +46,17 @@ constexpr int Count = 18;
 // A value that a reference, comparison or custom limit holds where it has none.
 inline constexpr double NoValue = -50;
 
+// The points of every series of one plot, gathered before the chart shows them.
+class TChartPlot {
+  public:
+    // Adds the point (position, value) to a series; a value that is not finite is left out.
+    void Add(int index, int position, double value);
+    const QList<QPointF>& Points(int index) const { return points_[static_cast<std::size_t>(index)]; }
+
+  private:
+    std::array<QList<QPointF>, ChartSeries::Count> points_;
+};
+
 class TResultsChart : public QChartView {
     Q_OBJECT
   public:
@@ -58,8 +70,9 @@ class TResultsChart : public QChartView {
 
     // Empties every series and takes away the value mark.
     void ClearSeries();
-    // Adds the point (position, value) to a series; a value that is not finite is left out.
-    void AddPoint(int index, int position, double value);
+    // Replaces the points of every series with a plot's and takes away the value mark; each
+    // series is laid out once, however many points it has.
+    void ShowPlot(const TChartPlot& plot);
 
     // Whether a series may be listed in the legend. A series with points is always listed,
     // one without never, except the first, whose entry names the result.
@@ -108,6 +121,8 @@ class TResultsChart : public QChartView {
     static constexpr int PlotTop = 26;
 
     void RefreshLegend(int index);
+    // Brings a series' legend entry up to date without placing the legend; true when it changed.
+    bool UpdateLegendEntry(int index);
     void PlaceLegend();
     void RemoveValueMark();
     void PlaceControls();

@@ -269,17 +269,15 @@ void TForm1::PlotResults()
     using namespace ChartSeries;
     TResultsChart* chart = Chart1;
     const TCalculationResult& r = CurrentResult;
-    chart->ClearSeries();
+    TChartPlot plot;
 
     const bool freeField = Construction.SoundFieldSettings.TypeOfSoundField == 1;
     const int type = ConstructionType;
     const bool leakable =
         Construction.PartitionHasLeaks && type != PartitionType::Floor && type != PartitionType::Roof;
     // The leak page's boxes start checked ("Plot") and cleared (leak only).
-    const auto* plotLeak = FindControl<QCheckBox>(this, "CbPlotLeakTL");
-    const auto* slitOnly = FindControl<QCheckBox>(this, "CBSlitleakonly");
-    const bool plotLeakTL = plotLeak ? plotLeak->isChecked() : true;
-    const bool leakOnly = slitOnly && slitOnly->isChecked();
+    const bool plotLeakTL = CbPlotLeakTL->isChecked();
+    const bool leakOnly = CBSlitleakonly->isChecked();
     const int page = PcConstruction->currentIndex();
     const bool panelShown = (type == PartitionType::Wall || type == PartitionType::Ceiling) &&
                             (page == ConstructionPage::Panel2 || page == ConstructionPage::Panel3);
@@ -297,11 +295,11 @@ void TForm1::PlotResults()
     for (int p = 1; p <= 21; ++p) {
         const auto b = Band(p + 3);
         if (flanking && limit[b] != NoValue)
-            chart->AddPoint(FlankingLimit, p, limit[b]);
+            plot.Add(FlankingLimit, p, limit[b]);
         if (freeField)
-            chart->AddPoint(Rangle, p, r.ObliqueResult[b]);
+            plot.Add(Rangle, p, r.ObliqueResult[b]);
         else
-            chart->AddPoint(Result, p, r.ResultSpectrum[b]);
+            plot.Add(Result, p, r.ResultSpectrum[b]);
         // References and comparisons are drawn where they hold values.
         const std::pair<int, const spectrum*> stored[] = {{FirstComparison, &::Comparison1},
                                                           {FirstReference, &Construction.UserReference1},
@@ -309,24 +307,24 @@ void TForm1::PlotResults()
                                                           {SecondComparison, &::Comparison2}};
         for (const auto& [series, values] : stored)
             if ((*values)[b] != NoValue)
-                chart->AddPoint(series, p, (*values)[b]);
+                plot.Add(series, p, (*values)[b]);
         if (panelShown)
-            chart->AddPoint(PanelResult, p, r.PanelResult[b]);
+            plot.Add(PanelResult, p, r.PanelResult[b]);
         if (zb)
-            chart->AddPoint(Zb, p, diagnostics.Zb[b]);
+            plot.Add(Zb, p, diagnostics.Zb[b]);
         if (z2)
-            chart->AddPoint(Z2, p, diagnostics.Z2[b]);
+            plot.Add(Z2, p, diagnostics.Z2[b]);
         if (leakable && plotLeakTL)
-            chart->AddPoint(LeakTL, p, leakTL[b]);
+            plot.Add(LeakTL, p, leakTL[b]);
         if (ExpertMode) {
             if (Filled(diagnostics.Sigma))
-                chart->AddPoint(Sigma, p, diagnostics.Sigma[b]);
+                plot.Add(Sigma, p, diagnostics.Sigma[b]);
             if (Filled(diagnostics.Rdelta))
-                chart->AddPoint(Rdelta, p, diagnostics.Rdelta[b]);
+                plot.Add(Rdelta, p, diagnostics.Rdelta[b]);
             if (Filled(diagnostics.ZbZ2))
-                chart->AddPoint(ZbZ2, p, diagnostics.ZbZ2[b]);
+                plot.Add(ZbZ2, p, diagnostics.ZbZ2[b]);
             if (!freeField && r.HasObliqueResult)
-                chart->AddPoint(Rangle, p, r.ObliqueResult[b]);
+                plot.Add(Rangle, p, r.ObliqueResult[b]);
         }
     }
     chart->SetInLegend(PanelResult, panelShown);
@@ -353,15 +351,15 @@ void TForm1::PlotResults()
     case RatingModeSTC:
     case RatingModeRw:
         for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
-            chart->AddPoint(RatingContour, c, r.RatingValue + AirborneContour[static_cast<std::size_t>(c)]);
+            plot.Add(RatingContour, c, r.RatingValue + AirborneContour[static_cast<std::size_t>(c)]);
         break;
     case RatingModeIIC:
         for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
-            chart->AddPoint(RatingContour, c, -r.RatingValue + IICContour[static_cast<std::size_t>(c)]);
+            plot.Add(RatingContour, c, -r.RatingValue + IICContour[static_cast<std::size_t>(c)]);
         break;
     case RatingModeLnw:
         for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
-            chart->AddPoint(RatingContour, c, r.RatingValue + LnwContour[static_cast<std::size_t>(c)]);
+            plot.Add(RatingContour, c, r.RatingValue + LnwContour[static_cast<std::size_t>(c)]);
         break;
     case RatingModeNC:
     case RatingModePNC:
@@ -381,13 +379,14 @@ void TForm1::PlotResults()
         }
         // Octaves 63 Hz (index 2) to 4 kHz (index 8) at positions 2, 5, .., 20.
         for (int j = 0; j < 7; ++j)
-            chart->AddPoint(RatingContour, 3 * j + 2, curve[static_cast<std::size_t>(j + 2)]);
+            plot.Add(RatingContour, 3 * j + 2, curve[static_cast<std::size_t>(j + 2)]);
         break;
     }
     default:
         break;
     }
 
+    chart->ShowPlot(plot);
     double maximum = 80;
     if (CBAutoscale->isChecked()) {
         const double largest = chart->LargestValue();

@@ -6,7 +6,7 @@
 // pages of the settings dialog, the about box with its small windows, the material dialogs,
 // the comparison page of a batch reference test over the examples, the listening dialogs,
 // the outdoor-to-indoor calculator, and the materials editor with its small windows.
-// Usage: orvel_screenshot <output folder> [examples folder] [--language=N]
+// Usage: orvel_screenshot <output folder> [examples folder] [--language=N] [--size=WxH]
 
 #include "app/absorber_dialog.h"
 #include "app/base_floor_notice.h"
@@ -54,7 +54,6 @@
 
 // (after the reports: their parameters share names with the database globals)
 #include "databases/regions.h"
-#include "databases/windows/display_slots.h"
 #include "databases/windows/material_regions_form.h"
 #include "databases/windows/materials_editor_form.h"
 #include "databases/windows/region_settings_form.h"
@@ -653,9 +652,9 @@ bool SaveEditorWindows(TForm1& window, SettingsStore& settings, const QString& f
     }
     editor.hide();
 
-    DisplaySlots[TextureDialogColourSlot] = 0xD8E9FC;
-    DisplaySlots[TextureDialogTextureSlot] = 4;
     TTextureForm texture(&window);
+    texture.Colour = 0xD8E9FC;
+    texture.Texture = 4;
     SetLanguageWindowTexts(&texture);
     saved = shot(texture, "editor-texture") && saved;
     const bool firstRun = RegionFirstRun;
@@ -851,15 +850,30 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     // Positional arguments: the output folder and the examples folder; --language=N
-    // renders every window in interface language N (0 English, 1 French, ...).
+    // renders every window in interface language N (0 English, 1 French, ...); --size=WxH
+    // renders the main window at that size (default a laptop screen of 1366 x 768).
     QStringList positional;
     QString language = QStringLiteral("0");
+    QSize mainSize(1366, 768);
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument.startsWith(QLatin1String("--language=")))
+        if (argument.startsWith(QLatin1String("--language="))) {
             language = argument.mid(11);
-        else
+        } else if (argument.startsWith(QLatin1String("--size="))) {
+            const QStringList sides = argument.mid(7).split(QLatin1Char('x'));
+            bool wide = false;
+            bool high = false;
+            const QSize size =
+                sides.size() == 2 ? QSize(sides[0].toInt(&wide), sides[1].toInt(&high)) : QSize();
+            if (!wide || !high || size.width() < 200 || size.height() < 200 || size.width() > 8000 ||
+                size.height() > 8000) {
+                std::fprintf(stderr, "orvel_screenshot: --size wants WIDTHxHEIGHT, e.g. 1358x688\n");
+                return 2;
+            }
+            mainSize = size;
+        } else {
             positional << argument;
+        }
     }
     const QString folder = positional.size() > 0 ? positional[0] : QStringLiteral("screenshots");
     QDir().mkpath(folder);
@@ -871,8 +885,7 @@ int main(int argc, char* argv[])
     settings.Write("Language", language.toStdString());
     TOrvelState state;
     TForm1 window(state, settings, DefaultStartupServices(), "en_AU.UTF-8");
-    // A laptop screen of 1366 x 768.
-    window.resize(1366, 768);
+    window.resize(mainSize);
     window.show();
     QApplication::processEvents();
 
@@ -900,7 +913,7 @@ int main(int argc, char* argv[])
             window.TsGlazing->setCurrentIndex(view.Glazing);
         window.PcResults->setCurrentIndex(view.Results);
         window.Calculate();
-        window.resize(1366, 768);
+        window.resize(mainSize);
         QApplication::processEvents();
         if (!Save(window, folder + "/main-window-" + view.Name + ".png"))
             return 1;

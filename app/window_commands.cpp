@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
@@ -63,8 +64,14 @@ void TForm1::BuildWindowCommands()
     }
     BbHelpConnections = new QPushButton("Help", Pages[ConstructionPage::Frame1]);
     BbHelpConnections->setObjectName("BbHelpConnections");
-    if (QBoxLayout* under = LayoutHolding(Pages[ConstructionPage::Frame1], Frames[0].Lbfo))
-        under->insertWidget(under->indexOf(Frames[0].Lbfo) + 1, BbHelpConnections, 0, Qt::AlignLeft);
+    // Under the resonance, in a row the page's leak button shares: the page stays low
+    // enough for a laptop screen.
+    if (QBoxLayout* under = LayoutHolding(Pages[ConstructionPage::Frame1], Frames[0].Lbfo)) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(BbHelpConnections);
+        row->addStretch();
+        under->insertLayout(under->indexOf(Frames[0].Lbfo) + 1, row);
+    }
     connect(BbHelpConnections, &QPushButton::clicked, this,
             [this] { Guarded([this] { BbHelpConnectionsClick(); }); });
     OpenHelp = [this](int topic) { ShowHelpWindow(topic); };
@@ -101,9 +108,10 @@ void TForm1::ShowExpertControls()
     RgScreenResolution->setVisible(ExpertMode);
     BtBrunskog->setVisible(ExpertMode);
     // The model inputs only an expert changes: flow resistivities and argon in the gaps.
-    for (const char* name : {"LbResistance", "LeResistance", "LbResistanceUnits", "CbArgon1", "CbArgon2",
-                             "LbResistanceGlazing", "LeResistanceGlazing", "LbResistanceGlazingUnits"})
-        if (auto* control = NamedControl<QWidget>(name))
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             LbResistance, LeResistance, LbResistanceUnits, CbArgon[0], CbArgon[1], LbResistanceGlazing,
+             LeResistanceGlazing, LbResistanceGlazingUnits})
+        if (control)
             control->setVisible(ExpertMode);
     if (SbReferenceTestAction)
         SbReferenceTestAction->setVisible(ExpertMode);

@@ -7,16 +7,12 @@
 #include "app/results_chart.h"
 
 #include "engine/construction_state.h"
+#include "tools/outdoor_indoor_windows/choice_group.h"
 #include "engine/program_state.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -106,27 +102,12 @@ std::optional<QString> TextNow(QWidget* window, const ControlTexts& c, const win
             return widget->toolTip();
         return std::nullopt;
     case Property::Caption:
-        if (auto* label = qobject_cast<QLabel*>(o))
-            return label->text();
-        if (auto* button = qobject_cast<QAbstractButton*>(o))
-            return button->text();
-        if (auto* group = qobject_cast<QGroupBox*>(o))
-            return group->title();
-        if (auto* action = qobject_cast<QAction*>(o))
-            return action->text();
-        if (auto* menu = qobject_cast<QMenu*>(o))
-            return menu->title();
-        if (auto* page = qobject_cast<QWidget*>(o)) {
-            // A page of a page control carries its caption on its tab.
-            auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
-            auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-            if (pages && pages->indexOf(page) >= 0)
-                return pages->tabText(pages->indexOf(page));
-        }
-        return std::nullopt;
+        return c.CaptionOf(kept.Control);
     case Property::Item:
         if (auto* radio = qobject_cast<TRadioGroup*>(o); radio && kept.Index < radio->Count())
             return radio->ItemText(kept.Index);
+        if (auto* choices = qobject_cast<TChoiceGroup*>(o); choices && kept.Index < choices->Count())
+            return choices->ItemText(kept.Index);
         if (auto* list = qobject_cast<QComboBox*>(o); list && kept.Index < list->count())
             return list->itemText(kept.Index);
         if (auto* tabs = qobject_cast<QTabWidget*>(o); tabs && kept.Index < tabs->count())
@@ -159,6 +140,8 @@ std::vector<window_texts::Kept> EachKept(const ControlTexts& c, const window_tex
     int count = 0;
     if (auto* radio = qobject_cast<TRadioGroup*>(o))
         count = radio->Count();
+    else if (auto* choices = qobject_cast<TChoiceGroup*>(o))
+        count = choices->Count();
     else if (auto* list = qobject_cast<QComboBox*>(o))
         count = list->count();
     else if (auto* tabs = qobject_cast<QTabWidget*>(o))

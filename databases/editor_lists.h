@@ -130,11 +130,11 @@ class TMaterialsFilter {
     std::vector<std::string> AbsorptionManufacturerList;
 
     // Each rebuilds its list from the kind's entries of the working copy.
-    void SetMaterialManufacturerList(const TMaterialsList& working = EditorLists.WorkingList);
-    void SetProfileManufacturerList(const TMaterialsList& working = EditorLists.WorkingList);
-    void SetGlazingManufacturerList(const TMaterialsList& working = EditorLists.WorkingList);
-    void SetFloorCoverManufacturerList(const TMaterialsList& working = EditorLists.WorkingList);
-    void SetAbsorptionManufacturerList(const TMaterialsList& working = EditorLists.WorkingList);
+    void SetMaterialManufacturerList(const TMaterialsList& working);
+    void SetProfileManufacturerList(const TMaterialsList& working);
+    void SetGlazingManufacturerList(const TMaterialsList& working);
+    void SetFloorCoverManufacturerList(const TMaterialsList& working);
+    void SetAbsorptionManufacturerList(const TMaterialsList& working);
 
     // The filter set of `kind` for the held list (0 user, 1 program).
     TFilterSet& SetFor(MEListCategory kind, int heldList);
@@ -152,20 +152,15 @@ extern TMaterialsFilter MaterialsFilter;
 
 // Each rebuilds one kind's view from the working copy, the filter set of the
 // held list and the region filter.
-void BuildMaterialsView(TMaterialsListToView& view, const TAllLists& lists = EditorLists,
-                        const TMaterialsFilter& filter = MaterialsFilter);
-void BuildProfilesView(TMaterialsListToView& view, const TAllLists& lists = EditorLists,
-                       const TMaterialsFilter& filter = MaterialsFilter);
-void BuildGlazingView(TMaterialsListToView& view, const TAllLists& lists = EditorLists,
-                      const TMaterialsFilter& filter = MaterialsFilter);
-void BuildFloorCoversView(TMaterialsListToView& view, const TAllLists& lists = EditorLists,
-                          const TMaterialsFilter& filter = MaterialsFilter);
-void BuildAbsorptionView(TMaterialsListToView& view, const TAllLists& lists = EditorLists,
-                         const TMaterialsFilter& filter = MaterialsFilter);
+void BuildMaterialsView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter);
+void BuildProfilesView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter);
+void BuildGlazingView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter);
+void BuildFloorCoversView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter);
+void BuildAbsorptionView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter);
 
 // Stores the working copy back into its list, then offers every user profile
 // and the program's profiles of the viewed regions, up to the list's capacity.
-void BuildProfileChoiceList(TMaterialsListToView& view, TAllLists& lists = EditorLists);
+void BuildProfileChoiceList(TMaterialsListToView& view, TAllLists& lists);
 
 // The profile chooser of a profiled material of type `sort`: (name, choice
 // index) for each offered profile of that type; with no profile offered at

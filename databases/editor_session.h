@@ -17,11 +17,9 @@ void ResetListsHistory(TMaterialsListUndoRedo& undo, const TAllLists& lists);
 // filters, the lists loaded from the files, the views built, an empty undo
 // history, and the files recorded as holding what was loaded. Files that
 // could not be read are reported in the result.
-TLoadEditorListsResult OpenEditorLists(const TFileLocations& files, TAllLists& lists = EditorLists,
-                                       TMaterialsListUndoRedo& undo = ListsUndoRedo,
-                                       TListsOnDisk& disk = EditorListsOnDisk,
-                                       TMaterialsFilter& filter = MaterialsFilter,
-                                       const ListProgress& progress = {});
+TLoadEditorListsResult OpenEditorLists(const TFileLocations& files, TAllLists& lists,
+                                       TMaterialsListUndoRedo& undo, TListsOnDisk& disk,
+                                       TMaterialsFilter& filter, const ListProgress& progress = {});
 
 // Whether OK and File > Save offer to save: the lists differ from the files.
-bool ListsNeedSaving(const TAllLists& lists = EditorLists, const TListsOnDisk& disk = EditorListsOnDisk);
+bool ListsNeedSaving(const TAllLists& lists, const TListsOnDisk& disk);

@@ -20,8 +20,7 @@ const std::filesystem::path& FactoryFilePath(const TFileLocations& files, MEList
 // Writes the working copy's records of `kind` to `path` (a temporary file
 // renamed over it). Raises EngineError when the file cannot be written; the
 // lists are not changed.
-void BackupKindList(MEListCategory kind, const std::filesystem::path& path,
-                    const TAllLists& lists = EditorLists);
+void BackupKindList(MEListCategory kind, const std::filesystem::path& path, const TAllLists& lists);
 
 // "User Materials" or "ORVEL Materials": the list a restore replaces.
 std::string RestoreListDescription(MEListCategory kind, int shownList);
@@ -36,8 +35,8 @@ std::string RestoreAllFactoryQuestion();
 // Replaces the working copy's records of `kind` by those of `path` and rebuilds
 // the kind's view. A file that cannot be read raises ListFileError and changes
 // nothing.
-void RestoreKindFromBackup(MEListCategory kind, const std::filesystem::path& path,
-                           TAllLists& lists = EditorLists, const TMaterialsFilter& filter = MaterialsFilter);
+void RestoreKindFromBackup(MEListCategory kind, const std::filesystem::path& path, TAllLists& lists,
+                           const TMaterialsFilter& filter);
 
 // The working copy is switched to the program list and the kind's page shows
 // it; when the factory copy exists it replaces the kind's program records.
@@ -45,13 +44,13 @@ void RestoreKindFromBackup(MEListCategory kind, const std::filesystem::path& pat
 // reaches a record of the other list. Returns whether the factory file was
 // there. A factory file that cannot be read raises ListFileError after the
 // switch, with the kind's records unchanged.
-bool RestoreFactoryList(MEListCategory kind, const TFileLocations& files, TAllLists& lists = EditorLists,
-                        const TMaterialsFilter& filter = MaterialsFilter);
+bool RestoreFactoryList(MEListCategory kind, const TFileLocations& files, TAllLists& lists,
+                        const TMaterialsFilter& filter);
 
 // The same for every kind, in page order; a missing factory file skips its
 // kind. `activeKind`'s page shows the program list afterwards; the views of
 // every page that shows the program list are rebuilt. Every factory file is
 // read before any kind is replaced: one that cannot be read raises
 // ListFileError and leaves the records as they were.
-void RestoreAllFactoryLists(MEListCategory activeKind, const TFileLocations& files,
-                            TAllLists& lists = EditorLists, const TMaterialsFilter& filter = MaterialsFilter);
+void RestoreAllFactoryLists(MEListCategory activeKind, const TFileLocations& files, TAllLists& lists,
+                            const TMaterialsFilter& filter);

@@ -35,47 +35,38 @@ int ViewCount(const TAllLists& lists, MEListCategory kind);
 
 // A page shows its user (0) or program (1) list: the working copy is
 // switched to it and the kind's view rebuilt.
-void ShowKindList(MEListCategory kind, int list, TAllLists& lists = EditorLists,
-                  const TMaterialsFilter& filter = MaterialsFilter);
+void ShowKindList(MEListCategory kind, int list, TAllLists& lists, const TMaterialsFilter& filter);
 
 // Every command below first takes an undo step, before any check, so even a
 // refused command leaves one, as Undo expects one step per command.
 
 // A blank record at the selected record's place (at the start of an empty
 // view), with the user's regions and, in a user list, Custom set.
-TEditResult InsertRecord(const TListPosition& at, TAllLists& lists = EditorLists,
-                         TMaterialsListUndoRedo& undo = ListsUndoRedo,
-                         const TMaterialsFilter& filter = MaterialsFilter);
+TEditResult InsertRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
+                         const TMaterialsFilter& filter);
 
 // Removes the selected record; the last record of a view is never deleted.
-TEditResult DeleteRecord(const TListPosition& at, TAllLists& lists = EditorLists,
-                         TMaterialsListUndoRedo& undo = ListsUndoRedo,
-                         const TMaterialsFilter& filter = MaterialsFilter);
+TEditResult DeleteRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
+                         const TMaterialsFilter& filter);
 
 // An open user copy of the selected record, its name marked as a copy: before
 // the record in a user list, at the end of the user list when the page showed
 // the program list (the page then shows its user list).
-TEditResult DuplicateRecord(const TListPosition& at, TAllLists& lists = EditorLists,
-                            TMaterialsListUndoRedo& undo = ListsUndoRedo,
-                            const TMaterialsFilter& filter = MaterialsFilter);
+TEditResult DuplicateRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
+                            const TMaterialsFilter& filter);
 
 // The records of the current row and the row above (below) exchange their
 // places in the list; the view keeps its rows.
-TEditResult MoveRecordUp(const TListPosition& at, TAllLists& lists = EditorLists,
-                         TMaterialsListUndoRedo& undo = ListsUndoRedo);
-TEditResult MoveRecordDown(const TListPosition& at, TAllLists& lists = EditorLists,
-                           TMaterialsListUndoRedo& undo = ListsUndoRedo);
+TEditResult MoveRecordUp(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo);
+TEditResult MoveRecordDown(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo);
 
 // Toggles the selected record between open and locked; a protected record stays as it is.
-TEditResult LockRecord(const TListPosition& at, TAllLists& lists = EditorLists,
-                       TMaterialsListUndoRedo& undo = ListsUndoRedo);
+TEditResult LockRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo);
 
 // Copies the whole face of side B onto side A (or A onto B) of the selected
 // material or glazing; other kinds have no faces to copy.
-TEditResult CopyToSideA(const TListPosition& at, TAllLists& lists = EditorLists,
-                        TMaterialsListUndoRedo& undo = ListsUndoRedo);
-TEditResult CopyToSideB(const TListPosition& at, TAllLists& lists = EditorLists,
-                        TMaterialsListUndoRedo& undo = ListsUndoRedo);
+TEditResult CopyToSideA(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo);
+TEditResult CopyToSideB(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo);
 
 // The region block of a record, as the record-regions dialog edits it.
 struct TRecordRegionBlock {
@@ -86,18 +77,16 @@ struct TRecordRegionBlock {
 };
 
 // The selected record's region block; nothing when the row shows no record.
-std::optional<TRecordRegionBlock> RecordRegions(const TListPosition& at,
-                                                const TAllLists& lists = EditorLists);
+std::optional<TRecordRegionBlock> RecordRegions(const TListPosition& at, const TAllLists& lists);
 
 // Gives the selected record `block` when it differs from the record's own;
 // the view is rebuilt since the record may now pass or fail the region filter.
 // Materials, profiles and glazing take an undo step, floor coverings and
 // absorbers none (the change still counts as unsaved: the editor compares its
 // lists with the files).
-TEditResult SetRecordRegions(const TListPosition& at, const TRecordRegionBlock& block,
-                             TAllLists& lists = EditorLists, TMaterialsListUndoRedo& undo = ListsUndoRedo,
-                             const TMaterialsFilter& filter = MaterialsFilter);
+TEditResult SetRecordRegions(const TListPosition& at, const TRecordRegionBlock& block, TAllLists& lists,
+                             TMaterialsListUndoRedo& undo, const TMaterialsFilter& filter);
 
 // The expert-security list: the selected record's SecuritySetting := `setting` (0, 1 or 2).
-TEditResult SetRecordSecurity(const TListPosition& at, int setting, TAllLists& lists = EditorLists,
-                              TMaterialsListUndoRedo& undo = ListsUndoRedo);
+TEditResult SetRecordSecurity(const TListPosition& at, int setting, TAllLists& lists,
+                              TMaterialsListUndoRedo& undo);

@@ -32,8 +32,7 @@ std::string ExportFileName(MEListCategory kind, int heldList);
 // Writes the record of the active page's current row alone to `path` (a
 // temporary file renamed over it). False when the row shows no record;
 // a file that cannot be written raises EngineError.
-bool ExportSelectedRecord(const TListPosition& at, const std::filesystem::path& path,
-                          const TAllLists& lists = EditorLists);
+bool ExportSelectedRecord(const TListPosition& at, const std::filesystem::path& path, const TAllLists& lists);
 
 constexpr int ImportLimit = 15;
 
@@ -78,6 +77,5 @@ struct TImportResult {
 // the user list when its Custom flag is set, else of the program list, and
 // has the kind's page show the list of the last record added, with its view
 // rebuilt.
-TImportResult ApplyImport(const TListImport& import, const TListPosition& at, TAllLists& lists = EditorLists,
-                          TMaterialsListUndoRedo& undo = ListsUndoRedo,
-                          const TMaterialsFilter& filter = MaterialsFilter);
+TImportResult ApplyImport(const TListImport& import, const TListPosition& at, TAllLists& lists,
+                          TMaterialsListUndoRedo& undo, const TMaterialsFilter& filter);

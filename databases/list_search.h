@@ -48,15 +48,12 @@ void StoreSearchDialog(const TSearchDialogModel& model, TFilterSet& set);
 
 // The search command, before the dialog: rebuilds the kind's manufacturer
 // list from the working copy and returns the dialog for the held list's filter.
-TSearchDialogModel BeginSearch(MEListCategory kind, TMaterialsFilter& filter = MaterialsFilter,
-                               const TAllLists& lists = EditorLists);
+TSearchDialogModel BeginSearch(MEListCategory kind, TMaterialsFilter& filter, const TAllLists& lists);
 
 // The search dialog closed with OK: its choices become the held list's filter
 // of the kind and the kind's view is rebuilt.
-void ApplySearch(const TSearchDialogModel& model, TMaterialsFilter& filter = MaterialsFilter,
-                 TAllLists& lists = EditorLists);
+void ApplySearch(const TSearchDialogModel& model, TMaterialsFilter& filter, TAllLists& lists);
 
 // The reset command: the held list's filter of the kind returns to its
 // unfiltered state and the view is rebuilt.
-void ResetSearch(MEListCategory kind, TMaterialsFilter& filter = MaterialsFilter,
-                 TAllLists& lists = EditorLists);
+void ResetSearch(MEListCategory kind, TMaterialsFilter& filter, TAllLists& lists);

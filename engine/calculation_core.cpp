@@ -24,6 +24,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -127,27 +128,37 @@ struct TAssemblies {
     TFloorDoublePanel Floor{};
 };
 
-// One calculation of one kind on a construction it may set up for its models:
-// the caller's own copy (Recalculate) or the construction to prepare.
+// One calculation of one kind on a construction it may set up for its models: the
+// construction to prepare itself, or a read-only one of which the set-ups change a copy,
+// made at the first change (the wall kinds change nothing and copy nothing).
 class Calculation {
   public:
     Calculation(TConstruction& work, const TCalculationSettings& settings, const TCalculationRequest& request)
-        : c_(work), request_(request), context_{work.Partition, settings.UseLamWindle},
+        : c_(&work), work_(&work), request_(request), context_{work.Partition, settings.UseLamWindle},
           astm_(settings.EvaluationStandard != 0)
     {
     }
+    Calculation(const TConstruction& construction, const TCalculationSettings& settings,
+                const TCalculationRequest& request)
+        : c_(&construction), request_(request), context_{construction.Partition, settings.UseLamWindle},
+          astm_(settings.EvaluationStandard != 0)
+    {
+    }
+
+    // The copy the set-ups changed; none when they changed nothing.
+    std::optional<TConstruction> TakeChangedCopy() { return std::move(copy_); }
 
     TCalculationResult Run()
     {
         TCalculationResult r;
         r.Kind = request_.Kind;
         // The assemblies the models and the reports read.
-        BuildDoublePanel(parts_.Doubles[0], c_.Panels[0], c_.Panels[1], c_.Cavities[0]);
-        BuildDoublePanel(parts_.Doubles[1], c_.Panels[0], c_.Panels[1], c_.Cavities[3]);
-        BuildTriplePanel(parts_.Triples[1], c_.Panels[0], c_.Panels[1], c_.Panels[2], c_.Cavities[0],
-                         c_.Cavities[1]);
-        BuildTriplePanel(parts_.Triples[2], c_.Panels[0], c_.Panels[1], c_.Panels[2], c_.Cavities[3],
-                         c_.Cavities[4]);
+        BuildDoublePanel(parts_.Doubles[0], c_->Panels[0], c_->Panels[1], c_->Cavities[0]);
+        BuildDoublePanel(parts_.Doubles[1], c_->Panels[0], c_->Panels[1], c_->Cavities[3]);
+        BuildTriplePanel(parts_.Triples[1], c_->Panels[0], c_->Panels[1], c_->Panels[2], c_->Cavities[0],
+                         c_->Cavities[1]);
+        BuildTriplePanel(parts_.Triples[2], c_->Panels[0], c_->Panels[1], c_->Panels[2], c_->Cavities[3],
+                         c_->Cavities[4]);
 
         r.RatingMode = RatingModeFor(request_.Kind, astm_, request_.NoiseCriteria);
         if (!RunModels(r)) {
@@ -157,7 +168,8 @@ class Calculation {
             r.Kind = request_.Kind;
             r.State = CalculationState::NoModel;
             r.NoModelReason = reason;
-            return Finish(std::move(r));
+            Finish(r);
+            return r;
         }
         ApplyLeak(r);
 
@@ -171,17 +183,18 @@ class Calculation {
         if (r.HasAccuracy && r.RatingDeviationFlag)
             r.AccuracyEstimate = 4.625;
         r.State = CalculationState::Calculated;
-        return Finish(std::move(r));
+        Finish(r);
+        return r;
     }
 
   private:
-    TCalculationResult Finish(TCalculationResult r)
+    // Hands the notices and the assemblies over to the result; the calculation ends here.
+    void Finish(TCalculationResult& r)
     {
-        r.Notices = notices_;
-        r.DoublePanels = parts_.Doubles;
-        r.TriplePanels = parts_.Triples;
-        r.FloorDoublePanel = parts_.Floor;
-        return r;
+        r.Notices = std::move(notices_);
+        r.DoublePanels = std::move(parts_.Doubles);
+        r.TriplePanels = std::move(parts_.Triples);
+        r.FloorDoublePanel = std::move(parts_.Floor);
     }
 
     bool NoModel(TCalculationResult& r, std::string_view reason)
@@ -213,24 +226,24 @@ class Calculation {
     // A porous facing on the construction adds its insertion loss.
     void ApplyFacing(TCalculationResult& r) const
     {
-        if (c_.FacingMaterial.Applied)
-            ApplyFacingMaterial(c_.FacingMaterial, r.ResultSpectrum);
+        if (c_->FacingMaterial.Applied)
+            ApplyFacingMaterial(c_->FacingMaterial, r.ResultSpectrum);
     }
 
     // The porous facing, on a level: its insertion loss lowers the level.
     void SubtractFacing(TCalculationResult& r) const
     {
-        if (!c_.FacingMaterial.Applied)
+        if (!c_->FacingMaterial.Applied)
             return;
         spectrum il{};
-        ApplyFacingMaterial(c_.FacingMaterial, il);
+        ApplyFacingMaterial(c_->FacingMaterial, il);
         for (std::size_t b = 0; b < il.size(); ++b)
             r.ResultSpectrum[b] -= il[b];
     }
 
     bool SinglePanelCalc(TCalculationResult& r) const
     {
-        const TMultiLayer& panel = c_.Panels[0];
+        const TMultiLayer& panel = c_->Panels[0];
         r.ConstructionMass = SurfaceMass(panel);
         double m = 0, B = 0, cs = 0;
         PanelMassStiffness(panel, m, B, cs);
@@ -239,9 +252,9 @@ class Calculation {
         r.PanelResult = r.ResultSpectrum;
         STCRating(r.PanelResult, r.PanelSTC);
         r.PanelNumber = 1;
-        const TSoundFieldSettings& field = c_.SoundFieldSettings;
+        const TSoundFieldSettings& field = c_->SoundFieldSettings;
         if (field.TypeOfSoundField == 1) {
-            ObliqueIncidenceTL(panel, c_.Partition, r.ObliquePointTL, m, B, cs, field.IncidentAngle);
+            ObliqueIncidenceTL(panel, c_->Partition, r.ObliquePointTL, m, B, cs, field.IncidentAngle);
             PointsToThirdTL(r.ObliquePointTL, r.ObliqueResult);
             r.HasObliqueResult = true;
         }
@@ -252,7 +265,7 @@ class Calculation {
     // Two panels on either side of a cavity: a wall (double 0) or a ceiling (double 1).
     bool DoublePanelCalc(TDoublePanel& construction, TCalculationResult& r) const
     {
-        PanelAlone(2, c_.Panels[1], r);
+        PanelAlone(2, c_->Panels[1], r);
         r.ConstructionMass = DoublePanelSurfaceMass(construction);
         DoublePanelTL(construction, context_, r.PointTL);
         PointsToThirdTL(r.PointTL, r.ResultSpectrum);
@@ -263,7 +276,7 @@ class Calculation {
     // Three panels and two cavities: a wall (triple 1) or a ceiling (triple 2).
     bool TriplePanelCalc(TTriplePanel& construction, bool ceiling, TCalculationResult& r) const
     {
-        PanelAlone(3, c_.Panels[2], r);
+        PanelAlone(3, c_->Panels[2], r);
         TriplePanelTL(construction, context_, r.PointTL);
         PointsToThirdTL(r.PointTL, r.ResultSpectrum);
         if (ceiling)
@@ -275,22 +288,23 @@ class Calculation {
 
     bool ImpactCalc(TCalculationResult& r)
     {
-        const double length = c_.Partition.FloorLength;
-        const ConnectionCode floorFrame = ConnectionOf(c_.Cavities[3]);
-        const ConnectionCode secondFrame = ConnectionOf(c_.Cavities[4]);
-        JoistWidthScope keepWidth(c_.Joists[0]);
-        SetUpJoist(c_.Joists[0], length, floorFrame, request_.FloorJoistDepth, request_.StudToStud,
+        const double length = c_->Partition.FloorLength;
+        const ConnectionCode floorFrame = ConnectionOf(c_->Cavities[3]);
+        const ConnectionCode secondFrame = ConnectionOf(c_->Cavities[4]);
+        TConstruction& work = Work();
+        JoistWidthScope keepWidth(work.Joists[0]);
+        SetUpJoist(work.Joists[0], length, floorFrame, request_.FloorJoistDepth, request_.StudToStud,
                    JoistSetUp::Floor);
-        SetUpJoist(c_.Joists[1], length, secondFrame, request_.FloorJoistDepth2, request_.StudToStud,
+        SetUpJoist(work.Joists[1], length, secondFrame, request_.FloorJoistDepth2, request_.StudToStud,
                    JoistSetUp::Floor);
         TDoublePanel& floorAndCeiling = parts_.Doubles[1];
         TFloorDoublePanel& floors = parts_.Floor;
         const TMultiLayer& floor = floorAndCeiling.Panel1;
-        BuildFloorDoublePanel(floors, c_.Partition, floor, floorAndCeiling.Panel2, request_.StudToStud,
-                              request_.FrameAirgap, c_.Cavities[3]);
+        BuildFloorDoublePanel(floors, c_->Partition, floor, floorAndCeiling.Panel2, request_.StudToStud,
+                              request_.FrameAirgap, c_->Cavities[3]);
         r.ConstructionMass = SurfaceMass(floor);
-        const spectrum& deltaL = c_.CurrentFloorCover.DeltaL;
-        const TImpactModelInputs in{context_, c_.Joists[0], deltaL};
+        const spectrum& deltaL = c_->CurrentFloorCover.DeltaL;
+        const TImpactModelInputs in{context_, work.Joists[0], deltaL};
         switch (request_.Kind) {
         case CalcType::ImpactCalc:
             ImpactSingleFloor(floors, in);
@@ -327,7 +341,7 @@ class Calculation {
         r.CoverResonanceFrequency = contact.ResonanceFrequency;
         r.LightWeightFloor = IsLightWeightFloor(floor);
         floorAndCeiling.MassAirMassResonance = JoistFrequencyFactor(floors.FloorCeiling);
-        floorAndCeiling.Cavity.StudSpacing = c_.Joists[0].Spacing;
+        floorAndCeiling.Cavity.StudSpacing = c_->Joists[0].Spacing;
         SubtractFacing(r);
         return true;
     }
@@ -335,22 +349,23 @@ class Calculation {
     // Rain on a roof, alone or over a ceiling on its frame, with the construction's rain settings.
     bool RainCalc(TCalculationResult& r)
     {
-        const ConnectionCode frame = ConnectionOf(c_.Cavities[3]);
-        JoistWidthScope keepWidth(c_.Joists[0]);
-        SetUpJoist(c_.Joists[0], c_.Partition.FloorLength, frame, request_.FloorJoistDepth,
+        const ConnectionCode frame = ConnectionOf(c_->Cavities[3]);
+        TConstruction& work = Work();
+        JoistWidthScope keepWidth(work.Joists[0]);
+        SetUpJoist(work.Joists[0], work.Partition.FloorLength, frame, request_.FloorJoistDepth,
                    request_.StudToStud, JoistSetUp::Ceiling);
         const TDoublePanel& roofAndCeiling = parts_.Doubles[1];
         const TMultiLayer& roof = roofAndCeiling.Panel1;
         const TMultiLayer& ceiling = roofAndCeiling.Panel2;
         TRoofDoublePanel roofs;
-        BuildRoofDoublePanel(roofs, c_.Partition, roof, ceiling, request_.StudToStud, request_.FrameAirgap);
-        BuildFloorDoublePanel(parts_.Floor, c_.Partition, roof, ceiling, request_.StudToStud,
-                              request_.FrameAirgap, c_.Cavities[3]);
+        BuildRoofDoublePanel(roofs, c_->Partition, roof, ceiling, request_.StudToStud, request_.FrameAirgap);
+        BuildFloorDoublePanel(parts_.Floor, c_->Partition, roof, ceiling, request_.StudToStud,
+                              request_.FrameAirgap, c_->Cavities[3]);
         roofs.FloorDoublePanel = parts_.Floor;
 
         // Natural rain falls at the construction's rainfall rate (the window limits it to 120 mm/h).
-        const TRainModelInputs in{context_, c_.Joists[0], c_.CurrentRainFall, c_.LaboratoryRainDrops,
-                                  c_.ReceivingRoom};
+        const TRainModelInputs in{context_, work.Joists[0], work.CurrentRainFall, work.LaboratoryRainDrops,
+                                  work.ReceivingRoom};
         spectrum level{};
         RainNoiseForConstruction(request_.Kind, frame, request_.StudToStud, roofs, in, level);
         // The rain models stop at 5 kHz.
@@ -367,20 +382,21 @@ class Calculation {
     bool PorousCalc(TCalculationResult& r) const
     {
         r.ResultSpectrum.fill(0);
-        ApplyFacingMaterial(c_.FacingMaterial, r.ResultSpectrum);
-        r.ConstructionMass = InfillSurfaceMass(c_.FacingMaterial);
+        ApplyFacingMaterial(c_->FacingMaterial, r.ResultSpectrum);
+        r.ConstructionMass = InfillSurfaceMass(c_->FacingMaterial);
         return true;
     }
 
     // A leak through a wall, ceiling or glazing: the leak alone, or combined with the element by their areas.
     void ApplyLeak(TCalculationResult& r)
     {
-        if (!c_.PartitionHasLeaks || request_.ConstructionType == FloorConstruction ||
+        if (!c_->PartitionHasLeaks || request_.ConstructionType == FloorConstruction ||
             request_.ConstructionType == RoofConstruction)
             return;
-        TLeakageParameters& leak = c_.LeakageParameters;
+        TConstruction& work = Work();
+        TLeakageParameters& leak = work.LeakageParameters;
         const std::optional<double> limitedHeight =
-            CalcLeakTL(leak, c_.TMechelaperture, c_.TMechelslit, c_.Partition);
+            CalcLeakTL(leak, work.TMechelaperture, work.TMechelslit, work.Partition);
         if (limitedHeight) {
             notices_.push_back(CalculationNotice::SlitHeightLimited);
             r.LimitedSlitHeight = *limitedHeight;
@@ -399,9 +415,10 @@ class Calculation {
     // the gaps are filled with air or gas, not with an absorber.
     void PrepareGlazing(TCalculationResult& r)
     {
-        std::array<TMultiLayer, 7>& panels = c_.Panels;
-        TCavity& gap1 = c_.Cavities[6];
-        TCavity& gap2 = c_.Cavities[7];
+        TConstruction& work = Work();
+        std::array<TMultiLayer, 7>& panels = work.Panels;
+        TCavity& gap1 = work.Cavities[6];
+        TCavity& gap2 = work.Cavities[7];
         for (int pane = 4; pane <= 6; ++pane)
             panels[pane].Layers[0].NumberOfLinings = 1;
         if (gap1.D < MinimumGlazingGap) {
@@ -437,7 +454,7 @@ class Calculation {
         if (request_.GlazingType > 2)
             return NoModel(r, BadGlazingType);
         PrepareGlazing(r);
-        const TMultiLayer& pane = c_.Panels[4];
+        const TMultiLayer& pane = c_->Panels[4];
         switch (request_.GlazingType) {
         case 0:
             r.ConstructionMass = SurfaceMass(pane);
@@ -469,7 +486,7 @@ class Calculation {
             if (!SinglePanelCalc(r))
                 return false;
             r.HasAccuracy = true;
-            r.AccuracyEstimate = SinglePanelAccuracy(c_.Panels[0]);
+            r.AccuracyEstimate = SinglePanelAccuracy(c_->Panels[0]);
             return true;
         case CalcType::DoublePanelCalc:
             DoublePanelCalc(parts_.Doubles[0], r);
@@ -477,8 +494,9 @@ class Calculation {
             r.AccuracyEstimate = DoublePanelAccuracy(parts_.Doubles[0], request_.Kind);
             return true;
         case CalcType::CeilingCalc: {
-            JoistWidthScope keepWidth(c_.Joists[0]);
-            SetUpJoist(c_.Joists[0], c_.Partition.FloorLength, ConnectionOf(c_.Cavities[3]),
+            TConstruction& work = Work();
+            JoistWidthScope keepWidth(work.Joists[0]);
+            SetUpJoist(work.Joists[0], work.Partition.FloorLength, ConnectionOf(work.Cavities[3]),
                        request_.FloorJoistDepth, request_.StudToStud, JoistSetUp::Ceiling);
             return DoublePanelCalc(parts_.Doubles[1], r);
         }
@@ -517,8 +535,8 @@ class Calculation {
             ThirdToOctaveTL(s, r.OctaveResult);
         else
             ThirdToOctaveLevel(s, r.OctaveResult);
-        OITCRating(c_.UserReference1, r.Reference1OITC);
-        OITCRating(c_.UserReference2, r.Reference2OITC);
+        OITCRating(c_->UserReference1, r.Reference1OITC);
+        OITCRating(c_->UserReference2, r.Reference2OITC);
 
         switch (r.RatingMode) {
         case RatingModeSTC:
@@ -537,8 +555,8 @@ class Calculation {
             AirborneRatings(r.HasObliqueResult ? r.ObliqueResult : s, request_.CCorrectionRange,
                             r.RatingValue, r.RatingC, r.RatingCtr, deviation);
             r.FrequencyRangeLabel = AirborneRangeLabels[request_.CCorrectionRange];
-            const double area = c_.Partition.Height * c_.Partition.Length;
-            const double volume = c_.ReceivingRoom.Volume;
+            const double area = c_->Partition.Height * c_->Partition.Length;
+            const double volume = c_->ReceivingRoom.Volume;
             if (volume > 0 && area > 0) {
                 r.RoomTermValid = true;
                 r.RoomTerm = 10.0 * std::log10(0.32 * volume / area);
@@ -595,7 +613,21 @@ class Calculation {
         }
     }
 
-    TConstruction& c_;
+    // The construction as the models see it, and the one the set-ups change: the same
+    // once either the caller's or the copy is being changed.
+    TConstruction& Work()
+    {
+        if (work_ == nullptr) {
+            copy_.emplace(*c_);
+            work_ = &*copy_;
+            c_ = work_;
+        }
+        return *work_;
+    }
+
+    const TConstruction* c_;
+    TConstruction* work_ = nullptr;
+    std::optional<TConstruction> copy_;
     const TCalculationRequest& request_;
     const TPanelContext context_;
     const bool astm_;
@@ -617,8 +649,17 @@ std::uint8_t RatingModeFor(CalcType kind, bool astm, std::uint8_t noiseCriteria)
 TCalculationResult Recalculate(const TConstruction& construction, const TCalculationSettings& settings,
                                const TCalculationRequest& request)
 {
-    TConstruction work = construction;
-    return Calculation(work, settings, request).Run();
+    return Calculation(construction, settings, request).Run();
+}
+
+TCalculationResult RecalculateAndPrepare(TConstruction& construction, const TCalculationSettings& settings,
+                                         const TCalculationRequest& request)
+{
+    Calculation calculation(std::as_const(construction), settings, request);
+    TCalculationResult result = calculation.Run();
+    if (std::optional<TConstruction> changed = calculation.TakeChangedCopy())
+        construction = std::move(*changed);
+    return result;
 }
 
 void PrepareForModels(TConstruction& construction, const TCalculationRequest& request)

@@ -51,6 +51,12 @@ struct TCalculationRequest {
 TCalculationResult Recalculate(const TConstruction& construction, const TCalculationSettings& settings,
                                const TCalculationRequest& request);
 
+// Recalculate, and when it succeeds `construction` is left as the models took
+// it (what PrepareForModels puts in place) without running them a second time.
+// A model that fails raises EngineError and leaves `construction` as it was.
+TCalculationResult RecalculateAndPrepare(TConstruction& construction, const TCalculationSettings& settings,
+                                         const TCalculationRequest& request);
+
 // Puts into `construction` what the models of `request`'s kind take for
 // granted: the joists of the floor cavities set up for their frame (the
 // width the user entered kept, the fields the floor models compute filled),

@@ -3,6 +3,7 @@
 #include "languages/english_windows.h"
 #include "languages/french_windows.h"
 #include "languages/german_windows.h"
+#include "languages/polish_windows.h"
 #include "languages/spanish_windows.h"
 #include "languages/swedish_windows.h"
 
@@ -159,6 +160,8 @@ std::span<const WindowTable> WindowTables(std::uint8_t language)
         return SpanishWindowTables();
     case 4:
         return SwedishWindowTables();
+    case 5:
+        return PolishWindowTables();
     default:
         return {};
     }

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-TMaterialRegionBlock MaterialRegionBlock;
-
 TFMMaterialRegionsProperty::TFMMaterialRegionsProperty(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -69,7 +67,7 @@ void TFMMaterialRegionsProperty::SetChecksFromBlock()
     filling_ = true;
     for (int i = 0; i < CLBSetRegions->count(); ++i)
         CLBSetRegions->item(i)->setCheckState(
-            MaterialRegionBlock.Region[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+            Block.Region[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
     filling_ = false;
 }
 
@@ -83,8 +81,7 @@ void TFMMaterialRegionsProperty::showEvent(QShowEvent* event)
         auto* item = new QListWidgetItem(
             QString::fromStdString(std::string(CountryNames[static_cast<std::size_t>(i)])), CLBSetRegions);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(MaterialRegionBlock.Region[static_cast<std::size_t>(i)] ? Qt::Checked
-                                                                                    : Qt::Unchecked);
+        item->setCheckState(Block.Region[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
     }
     filling_ = false;
     CHBSelectAll->setChecked(AllChecked());
@@ -134,7 +131,7 @@ void TFMMaterialRegionsProperty::CHBSelectAllClick()
 void TFMMaterialRegionsProperty::BTOkClick()
 {
     for (int i = 0; i < CountryCount && i < CLBSetRegions->count(); ++i)
-        MaterialRegionBlock.Region[static_cast<std::size_t>(i)] =
+        Block.Region[static_cast<std::size_t>(i)] =
             CLBSetRegions->item(i)->checkState() == Qt::Checked;
     accept();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The regions of one database record: the editor copies the record's region block into
-// MaterialRegionBlock, shows this dialog and copies the block back afterwards. OK
+// the dialog's Block, shows the dialog and copies the block back afterwards. OK
 // writes the checked regions into the block; Cancel leaves it.
 
 #include "engine/country_setting.h"
@@ -20,8 +20,6 @@ struct TMaterialRegionBlock {
     RegionSet Region{};
 };
 
-extern TMaterialRegionBlock MaterialRegionBlock;
-
 class TFMMaterialRegionsProperty : public QDialog {
     Q_OBJECT
   public:
@@ -36,6 +34,9 @@ class TFMMaterialRegionsProperty : public QDialog {
     QCheckBox* CHBSelectAll;
     QPushButton* BTOk;
     QPushButton* BTCancel;
+
+    // The record's regions while the dialog is open.
+    TMaterialRegionBlock Block;
 
     // Set when the user has just clicked a region's check box.
     bool MaterialRegionsCheckClicked = false;

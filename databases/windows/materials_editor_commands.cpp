@@ -2,7 +2,6 @@
 // face copies, each with its undo step; the display toggles of the pages and the
 // search commands.
 
-#include "widgets/message_box.h"
 #include "databases/list_editing.h"
 #include "databases/list_search.h"
 #include "databases/list_undo.h"
@@ -11,6 +10,7 @@
 #include "databases/windows/materials_editor_form.h"
 #include "databases/windows/materials_editor_search_form.h"
 #include "engine/interface_texts.h"
+#include "widgets/message_box.h"
 
 namespace {
 
@@ -71,20 +71,21 @@ void TMaterialsEditorForm::AfterEdit(MEListCategory kind, const TEditResult& res
 void TMaterialsEditorForm::SBInsertClick()
 {
     const MEListCategory kind = ActiveKind();
-    AfterEdit(kind, InsertRecord(CurrentPosition()));
+    AfterEdit(kind, InsertRecord(CurrentPosition(), EditorLists, ListsUndoRedo, MaterialsFilter));
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::SBDeleteClick()
 {
     const MEListCategory kind = ActiveKind();
-    AfterEdit(kind, DeleteRecord(CurrentPosition()));
+    AfterEdit(kind, DeleteRecord(CurrentPosition(), EditorLists, ListsUndoRedo, MaterialsFilter));
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::DuplicateClick(MEListCategory kind)
 {
-    const TEditResult result = DuplicateRecord(CurrentPosition());
+    const TEditResult result =
+        DuplicateRecord(CurrentPosition(), EditorLists, ListsUndoRedo, MaterialsFilter);
     AfterEdit(kind, result);
     // Ready for a new name.
     if (result.Outcome == EditOutcome::Done)
@@ -96,13 +97,14 @@ void TMaterialsEditorForm::DuplicateClick(MEListCategory kind)
 void TMaterialsEditorForm::MoveClick(MEListCategory kind, bool up)
 {
     const TListPosition at = CurrentPosition();
-    AfterEdit(kind, up ? MoveRecordUp(at) : MoveRecordDown(at));
+    AfterEdit(kind, up ? MoveRecordUp(at, EditorLists, ListsUndoRedo)
+                       : MoveRecordDown(at, EditorLists, ListsUndoRedo));
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::LockClick(MEListCategory kind)
 {
-    AfterEdit(kind, LockRecord(CurrentPosition()));
+    AfterEdit(kind, LockRecord(CurrentPosition(), EditorLists, ListsUndoRedo));
     FocusStringGrids();
 }
 
@@ -110,29 +112,30 @@ void TMaterialsEditorForm::CopyToSideClick(bool toSideA)
 {
     const MEListCategory kind = ActiveKind();
     const TListPosition at = CurrentPosition();
-    AfterEdit(kind, toSideA ? CopyToSideA(at) : CopyToSideB(at));
+    AfterEdit(kind, toSideA ? CopyToSideA(at, EditorLists, ListsUndoRedo)
+                            : CopyToSideB(at, EditorLists, ListsUndoRedo));
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::ExpertSecurityClick(MEListCategory kind, int item)
 {
-    AfterEdit(kind, SetRecordSecurity(CurrentPosition(), item));
+    AfterEdit(kind, SetRecordSecurity(CurrentPosition(), item, EditorLists, ListsUndoRedo));
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::RegionListClick(MEListCategory kind)
 {
     const TListPosition at = CurrentPosition();
-    const std::optional<TRecordRegionBlock> current = RecordRegions(at);
+    const std::optional<TRecordRegionBlock> current = RecordRegions(at, EditorLists);
     if (!current)
         return;
-    MaterialRegionBlock = {current->Custom, current->AllRegions, current->Region};
+    TMaterialRegionBlock& block = MaterialRegionsForm->Block;
+    block = {current->Custom, current->AllRegions, current->Region};
     MaterialRegionsForm->exec();
-    const TRecordRegionBlock chosen{MaterialRegionBlock.Custom, MaterialRegionBlock.AllRegions,
-                                    MaterialRegionBlock.Region};
+    const TRecordRegionBlock chosen{block.Custom, block.AllRegions, block.Region};
     // Floor coverings and absorbers take no undo step here, but their change is still
     // saved: saving compares the lists with the files.
-    const TEditResult result = SetRecordRegions(at, chosen);
+    const TEditResult result = SetRecordRegions(at, chosen, EditorLists, ListsUndoRedo, MaterialsFilter);
     if (result.Outcome != EditOutcome::Done)
         return;
     AfterEdit(kind, result);
@@ -257,18 +260,18 @@ std::array<QLineEdit*, 9> TMaterialsEditorForm::ColourNumberEdits() const
 
 void TMaterialsEditorForm::SearchClick(MEListCategory kind)
 {
-    SearchForm->SetModel(BeginSearch(kind));
+    SearchForm->SetModel(BeginSearch(kind, MaterialsFilter, EditorLists));
     if (SearchForm->exec() != QDialog::Accepted) {
         FocusStringGrids();
         return;
     }
-    ApplySearch(SearchForm->Model());
+    ApplySearch(SearchForm->Model(), MaterialsFilter, EditorLists);
     AfterSearch(kind);
 }
 
 void TMaterialsEditorForm::ResetSearchClick(MEListCategory kind)
 {
-    ResetSearch(kind);
+    ResetSearch(kind, MaterialsFilter, EditorLists);
     AfterSearch(kind);
 }
 

@@ -1,11 +1,9 @@
 // The record fields of the editor: showing a record in display units and storing the
 // fields the user changed back into it in SI units.
 
-#include "widgets/message_box.h"
 #include "databases/blank_lists.h"
 #include "databases/list_undo.h"
 #include "databases/regions.h"
-#include "databases/windows/display_slots.h"
 #include "databases/windows/labeled_edit.h"
 #include "databases/windows/material_regions_form.h"
 #include "databases/windows/materials_editor_form.h"
@@ -20,6 +18,7 @@
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
 #include "engine/program_state.h"
+#include "widgets/message_box.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -89,22 +88,23 @@ constexpr TInputRange AnyNumber{"value", "", -std::numeric_limits<double>::max()
 // A covering's thicknesses: not negative; their limits reset what is too thick.
 constexpr TInputRange CoverThickness{"thickness", "m", 0, std::numeric_limits<double>::max()};
 
-void StoreColour(const QLineEdit* edit, int slot, std::int32_t& colour)
+void StoreColour(const QLineEdit* edit, TDisplaySlots& displaySlots, int slot, std::int32_t& colour)
 {
     if (edit->isModified()) {
         const auto value = ParseInteger(edit->text().trimmed().toStdString());
         if (!value)
             throw EngineError("'" + edit->text().toStdString() + "' is not a valid integer value");
-        DisplaySlots[static_cast<std::size_t>(slot)] = *value;
+        displaySlots[static_cast<std::size_t>(slot)] = *value;
     }
-    colour = DisplaySlots[static_cast<std::size_t>(slot)];
+    colour = displaySlots[static_cast<std::size_t>(slot)];
 }
 
-void ShowColour(QLineEdit* edit, int slot, std::int32_t colour, std::int32_t texture)
+void ShowColour(QLineEdit* edit, TDisplaySlots& displaySlots, int slot, std::int32_t colour,
+                std::int32_t texture)
 {
     Show(edit, QString::number(colour));
-    DisplaySlots[static_cast<std::size_t>(slot)] = colour;
-    DisplaySlots[static_cast<std::size_t>(slot + 1)] = texture;
+    displaySlots[static_cast<std::size_t>(slot)] = colour;
+    displaySlots[static_cast<std::size_t>(slot + 1)] = texture;
 }
 
 QString FcmText(double youngs, double density, const TDisplayUnits& units)
@@ -264,7 +264,7 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     Show(LESideAOrthotropicRatio, Fixed(r.OrthoRatio, 2));
     Show(LESideAAnisotropicRatio, Fixed(r.AnisotropicRatio, 3));
     Show(LESideAPoissonsRatio, Fixed(r.SideA.PoissonsRatio, 2));
-    ShowColour(EDSideAColourNumber, 0, r.SideA.Colour, r.SideA.Texture);
+    ShowColour(EDSideAColourNumber, DisplaySlots, 0, r.SideA.Colour, r.SideA.Texture);
     PanelSideADisplay->update();
 
     SetComboText(CBCoreType, Q(r.Core.Description.str()));
@@ -274,7 +274,7 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     Show(LECoreEta, Fixed(r.Core.eta, 3));
     Show(LECorePlateau, Fixed(r.Core.Plateau, 0));
     Show(LECorePoissonsRatio, Fixed(r.Core.PoissonsRatio, 2));
-    ShowColour(EDCoreColourNumber, 2, r.Core.Colour, r.Core.Texture);
+    ShowColour(EDCoreColourNumber, DisplaySlots, 2, r.Core.Colour, r.Core.Texture);
     PanelCoreDisplay->update();
     LBDilFreq->setText(DilatationText(r));
 
@@ -284,7 +284,7 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     LBSideBFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideB.YoungsModulus, r.SideB.Density, units_));
     Show(LESideBDamping, Fixed(r.SideB.eta, 3));
     Show(LESideBPoissonsRatio, Fixed(r.SideB.PoissonsRatio, 2));
-    ShowColour(EDSideBColourNumber, 4, r.SideB.Colour, r.SideB.Texture);
+    ShowColour(EDSideBColourNumber, DisplaySlots, 4, r.SideB.Colour, r.SideB.Texture);
     PanelSideBDisplay->update();
 
     LBMaterialProfileName->setText(Q(InterfaceTexts.txtProfile + ": " + r.Profile.Name.str()));
@@ -372,7 +372,7 @@ void TMaterialsEditorForm::UpdateMaterialsData()
     StoreReal(LESideAOrthotropicRatio, r.OrthoRatio, AnyNumber);
     StoreReal(LESideAAnisotropicRatio, r.AnisotropicRatio, AnyNumber);
     StoreReal(LESideAPoissonsRatio, r.SideA.PoissonsRatio, InputRange::PoissonsRatio);
-    StoreColour(EDSideAColourNumber, 0, r.SideA.Colour);
+    StoreColour(EDSideAColourNumber, DisplaySlots, 0, r.SideA.Colour);
     r.SideA.Texture = DisplaySlots[1];
 
     r.Core.Description = First45(CBCoreType->currentText());
@@ -382,7 +382,7 @@ void TMaterialsEditorForm::UpdateMaterialsData()
     StoreReal(LECoreEta, r.Core.eta, InputRange::LossFactor);
     StoreReal(LECorePlateau, r.Core.Plateau, AnyNumber);
     StoreReal(LECorePoissonsRatio, r.Core.PoissonsRatio, InputRange::PoissonsRatio);
-    StoreColour(EDCoreColourNumber, 2, r.Core.Colour);
+    StoreColour(EDCoreColourNumber, DisplaySlots, 2, r.Core.Colour);
     r.Core.Texture = DisplaySlots[3];
 
     StoreReal(LESideBDensity, r.SideB.Density, InputRange::Density, 1, units_.DensityFactor);
@@ -390,14 +390,15 @@ void TMaterialsEditorForm::UpdateMaterialsData()
     StoreReal(LESideBDamping, r.SideB.eta, InputRange::LossFactor);
     StoreReal(LESideBThickness, r.SideB.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
     StoreReal(LESideBPoissonsRatio, r.SideB.PoissonsRatio, InputRange::PoissonsRatio);
-    StoreColour(EDSideBColourNumber, 4, r.SideB.Colour);
+    StoreColour(EDSideBColourNumber, DisplaySlots, 4, r.SideB.Colour);
     r.SideB.Texture = DisplaySlots[5];
 
     if (r.Sort == MatType::Trapezoidal || r.Sort == MatType::CompositeSteelFloor) {
         StoreReal(EDMaterialProfileHeight, r.Profile.RibH, InputRange::ProfileDimension, 1, units_.LengthFactor);
         StoreReal(EDMaterialProfilePeriod, r.Profile.RibL, InputRange::ProfileDimension, 1, units_.LengthFactor);
         StoreReal(EDMaterialProfileRibWidth, r.Profile.RibW, InputRange::ProfileDimension, 1, units_.LengthFactor);
-        StoreReal(EDMaterialProfileValleyWidth, r.Profile.RibV, InputRange::ProfileDimension, 1, units_.LengthFactor);
+        StoreReal(EDMaterialProfileValleyWidth, r.Profile.RibV, InputRange::ProfileDimension, 1,
+                  units_.LengthFactor);
         r.Profile.Name = First45(CBMaterialProfile->currentText());
     } else if (r.Sort == MatType::Corrugated) {
         StoreReal(EDMaterialProfileHeight, r.Profile.RibH, InputRange::ProfileDimension, 1, units_.LengthFactor);
@@ -407,7 +408,7 @@ void TMaterialsEditorForm::UpdateMaterialsData()
     // The concrete of a composite steel floor stands 60 mm above the ribs.
     if (r.Sort == MatType::CompositeSteelFloor && r.SideA.Thickness < r.Profile.RibH)
         r.SideA.Thickness = r.Profile.RibH + 0.06;
-    BuildMaterialsView(EditorLists.View);
+    BuildMaterialsView(EditorLists.View, EditorLists, MaterialsFilter);
     UpdateMaterialsFields(CurrentRow(kind));
 }
 
@@ -504,7 +505,7 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
     Show(LEGlazingSideAThickness, Fixed(r.SideA.Thickness * units_.LengthFactor, 1, 4));
     Show(LEGlazingSideAOrthotropicRatio, Fixed(r.OrthoRatio, 2));
     Show(LEGlazingSideAPoissonsRatio, Fixed(r.SideA.PoissonsRatio, 2));
-    ShowColour(EDGlazingSideAColourNumber, 6, r.SideA.Colour, r.SideA.Texture);
+    ShowColour(EDGlazingSideAColourNumber, DisplaySlots, 6, r.SideA.Colour, r.SideA.Texture);
     PanelGlazingSideADisplay->update();
     SetComboText(CBGlazingCoreType, Q(r.Core.Description.str()));
     Show(LEGlazingCoreDensity, Fixed(r.Core.Density * units_.DensityFactor, td - 1));
@@ -513,7 +514,7 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
     Show(LEGlazingCoreEta, Fixed(r.Core.eta, 3));
     Show(LEGlazingCorePlateau, Fixed(r.Core.Plateau, 0));
     Show(LEGlazingCorePoissonsRatio, Fixed(r.Core.PoissonsRatio, 2));
-    ShowColour(EDGlazingCoreColourNumber, 8, r.Core.Colour, r.Core.Texture);
+    ShowColour(EDGlazingCoreColourNumber, DisplaySlots, 8, r.Core.Colour, r.Core.Texture);
     PanelGlazingCoreDisplay->update();
     LBGlazingDilFreq->setText(DilatationText(r));
     Show(LEGlazingSideBDensity, Fixed(r.SideB.Density * units_.DensityFactor, td - 1));
@@ -522,7 +523,7 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
     LBGlazingSideBFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideB.YoungsModulus, r.SideB.Density, units_));
     Show(LEGlazingSideBDamping, Fixed(r.SideB.eta, 3));
     Show(LEGlazingSideBPoissonsRatio, Fixed(r.SideB.PoissonsRatio, 2));
-    ShowColour(EDGlazingSideBColourNumber, 10, r.SideB.Colour, r.SideB.Texture);
+    ShowColour(EDGlazingSideBColourNumber, DisplaySlots, 10, r.SideB.Colour, r.SideB.Texture);
     PanelGlazingSideBDisplay->update();
 
     ApplySecurityFrame(kind, r.SecuritySetting);
@@ -567,7 +568,7 @@ void TMaterialsEditorForm::UpdateGlazingData()
     StoreReal(LEGlazingSideAThickness, r.SideA.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
     StoreReal(LEGlazingSideAOrthotropicRatio, r.OrthoRatio, AnyNumber);
     StoreReal(LEGlazingSideAPoissonsRatio, r.SideA.PoissonsRatio, InputRange::PoissonsRatio);
-    StoreColour(EDGlazingSideAColourNumber, 6, r.SideA.Colour);
+    StoreColour(EDGlazingSideAColourNumber, DisplaySlots, 6, r.SideA.Colour);
     r.SideA.Texture = DisplaySlots[7];
     r.Core.Description = First45(CBGlazingCoreType->currentText());
     StoreReal(LEGlazingCoreDensity, r.Core.Density, InputRange::Density, 1, units_.DensityFactor);
@@ -576,16 +577,16 @@ void TMaterialsEditorForm::UpdateGlazingData()
     StoreReal(LEGlazingCoreEta, r.Core.eta, InputRange::LossFactor);
     StoreReal(LEGlazingCorePlateau, r.Core.Plateau, AnyNumber);
     StoreReal(LEGlazingCorePoissonsRatio, r.Core.PoissonsRatio, InputRange::PoissonsRatio);
-    StoreColour(EDGlazingCoreColourNumber, 8, r.Core.Colour);
+    StoreColour(EDGlazingCoreColourNumber, DisplaySlots, 8, r.Core.Colour);
     r.Core.Texture = DisplaySlots[9];
     StoreReal(LEGlazingSideBDensity, r.SideB.Density, InputRange::Density, 1, units_.DensityFactor);
     StoreReal(LEGlazingSideBYoungs, r.SideB.YoungsModulus, InputRange::YoungsModulus, 1e9, units_.ModulusFactor);
     StoreReal(LEGlazingSideBDamping, r.SideB.eta, InputRange::LossFactor);
     StoreReal(LEGlazingSideBThickness, r.SideB.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
     StoreReal(LEGlazingSideBPoissonsRatio, r.SideB.PoissonsRatio, InputRange::PoissonsRatio);
-    StoreColour(EDGlazingSideBColourNumber, 10, r.SideB.Colour);
+    StoreColour(EDGlazingSideBColourNumber, DisplaySlots, 10, r.SideB.Colour);
     r.SideB.Texture = DisplaySlots[11];
-    BuildGlazingView(EditorLists.View);
+    BuildGlazingView(EditorLists.View, EditorLists, MaterialsFilter);
     UpdateGlazingFields(CurrentRow(kind));
 }
 
@@ -606,7 +607,7 @@ void TMaterialsEditorForm::UpdateAbsorptionFields(int Row)
     Show(LEAbsorptionDamping, Fixed(r.FlowResistivity, 0));
     Show(LEAbsorptionThickness, Fixed(r.Thickness * units_.LengthFactor, 1, 4));
     Show(LEAbsorptionDensity, Q(FormatGeneral(r.Density * units_.DensityFactor, 3, DecimalSeparator())));
-    ShowColour(EDAbsorptionColourNumber, 16, r.Colour, r.Texture);
+    ShowColour(EDAbsorptionColourNumber, DisplaySlots, 16, r.Colour, r.Texture);
     PanelAbsorptionDisplay->update();
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
 
@@ -637,7 +638,7 @@ void TMaterialsEditorForm::UpdateAbsorptionData()
     StoreReal(LEAbsorptionDamping, r.FlowResistivity, InputRange::FlowResistivity);
     StoreReal(LEAbsorptionThickness, r.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
     StoreReal(LEAbsorptionDensity, r.Density, InputRange::AbsorberDensity, 1, units_.DensityFactor);
-    StoreColour(EDAbsorptionColourNumber, 16, r.Colour);
+    StoreColour(EDAbsorptionColourNumber, DisplaySlots, 16, r.Colour);
     r.Texture = DisplaySlots[17];
     r.Manufacturer = Pages[K(kind)].ManufacturerEdit->text().toStdString();
     UpdateAbsorptionFields(CurrentRow(kind));
@@ -680,8 +681,8 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
     Show(LEFloorCoverDamping, Fixed(r.Damping, td + 2));
     Show(LEUnderlayDamping, Fixed(r.UnderlayDamping, td + 2));
     Show(LEFLoorCoverOrthoRatio, Fixed(r.OrthotropicRatio, td + 2));
-    ShowColour(EDFloorCoverColourNumber, 12, r.Colour, r.Texture);
-    ShowColour(EDUnderlayColourNumber, 14, r.UnderlayColour, r.UnderlayTexture);
+    ShowColour(EDFloorCoverColourNumber, DisplaySlots, 12, r.Colour, r.Texture);
+    ShowColour(EDUnderlayColourNumber, DisplaySlots, 14, r.UnderlayColour, r.UnderlayTexture);
     PanelFloorCoverDisplay->update();
     PanelUnderlayDisplay->update();
 
@@ -898,9 +899,9 @@ void TMaterialsEditorForm::UpdateFloorCoverData()
     StoreReal(LEFloorCoverDamping, r.Damping, InputRange::LossFactor);
     StoreReal(LEUnderlayDamping, r.UnderlayDamping, InputRange::LossFactor);
     StoreReal(LEFLoorCoverOrthoRatio, r.OrthotropicRatio, AnyNumber);
-    StoreColour(EDFloorCoverColourNumber, 12, r.Colour);
+    StoreColour(EDFloorCoverColourNumber, DisplaySlots, 12, r.Colour);
     r.Texture = DisplaySlots[13];
-    StoreColour(EDUnderlayColourNumber, 14, r.UnderlayColour);
+    StoreColour(EDUnderlayColourNumber, DisplaySlots, 14, r.UnderlayColour);
     r.UnderlayTexture = DisplaySlots[15];
     UpdateFloorCoverFields(CurrentRow(kind));
 }
@@ -989,12 +990,12 @@ void TMaterialsEditorForm::CBGlazingCoreTypeChange()
 void TMaterialsEditorForm::TextureClick(int colourSlot, MEListCategory kind)
 {
     const auto slot = static_cast<std::size_t>(colourSlot);
-    DisplaySlots[TextureDialogColourSlot] = DisplaySlots[slot];
-    DisplaySlots[TextureDialogTextureSlot] = DisplaySlots[slot + 1];
+    TextureForm->Colour = DisplaySlots[slot];
+    TextureForm->Texture = DisplaySlots[slot + 1];
     TextureForm->exec();
-    if (DisplaySlots[TextureDialogTextureSlot] == DisplaySlots[slot + 1])
+    if (TextureForm->Texture == DisplaySlots[slot + 1])
         return;
-    DisplaySlots[slot + 1] = DisplaySlots[TextureDialogTextureSlot];
+    DisplaySlots[slot + 1] = TextureForm->Texture;
     StoreData(kind);
     Pages[K(kind)].Grid->setFocus();
 }

@@ -3,12 +3,12 @@
 // Every path comes from the user's file dialog or the file locations; nothing read from
 // a file decides where anything is written.
 
-#include "widgets/message_box.h"
 #include "databases/list_backup.h"
 #include "databases/list_import_export.h"
 #include "databases/windows/materials_editor_form.h"
 #include "engine/file_locations.h"
 #include "engine/interface_texts.h"
+#include "widgets/message_box.h"
 
 #include <filesystem>
 
@@ -66,7 +66,8 @@ void TMaterialsEditorForm::Import1Click()
         FocusStringGrids();
         return;
     }
-    const TImportResult result = ApplyImport(*import, CurrentPosition());
+    const TImportResult result =
+        ApplyImport(*import, CurrentPosition(), EditorLists, ListsUndoRedo, MaterialsFilter);
     ShowUndoState();
     if (result.List)
         ShowImportedList(result.Kind, *result.List, result.Row);
@@ -83,7 +84,7 @@ void TMaterialsEditorForm::Export1Click()
     const MEListCategory kind = ActiveKind();
     const std::optional<QString> chosen = ChooseSaveFile(Q(ExportFileName(kind, EditorLists.HeldList)));
     if (chosen)
-        ExportSelectedRecord(CurrentPosition(), PathOf(*chosen));
+        ExportSelectedRecord(CurrentPosition(), PathOf(*chosen), EditorLists);
     FocusStringGrids();
 }
 
@@ -94,7 +95,7 @@ void TMaterialsEditorForm::Backup1Click()
         BackupFilePath(FileLocations, kind, EditorLists.ShownList[K(kind)]);
     const std::optional<QString> chosen = ChooseSaveFile(Q(offered.string()));
     if (chosen)
-        BackupKindList(kind, PathOf(*chosen));
+        BackupKindList(kind, PathOf(*chosen), EditorLists);
     FocusStringGrids();
 }
 
@@ -109,7 +110,7 @@ void TMaterialsEditorForm::RestoreFromBackUp1Click()
         FocusStringGrids();
         return;
     }
-    RestoreKindFromBackup(kind, PathOf(*chosen));
+    RestoreKindFromBackup(kind, PathOf(*chosen), EditorLists, MaterialsFilter);
     AfterRestore(kind);
 }
 
@@ -119,7 +120,7 @@ void TMaterialsEditorForm::RestoreFactoryClick(MEListCategory kind)
         FocusStringGrids();
         return;
     }
-    RestoreFactoryList(kind, FileLocations);
+    RestoreFactoryList(kind, FileLocations, EditorLists, MaterialsFilter);
     // The restored kind's page shows the program list it replaced.
     TFEPageControl->blockSignals(true);
     TFEPageControl->setCurrentIndex(static_cast<int>(kind));
@@ -134,7 +135,7 @@ void TMaterialsEditorForm::RestoreALL1Click()
         return;
     }
     const MEListCategory kind = ActiveKind();
-    RestoreAllFactoryLists(kind, FileLocations);
+    RestoreAllFactoryLists(kind, FileLocations, EditorLists, MaterialsFilter);
     AfterRestore(kind);
 }
 

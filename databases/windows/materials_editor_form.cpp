@@ -10,7 +10,6 @@
 #include "databases/list_undo.h"
 #include "databases/regions.h"
 #include "databases/windows/background_job.h"
-#include "databases/windows/display_slots.h"
 #include "databases/windows/fitted_texts.h"
 #include "databases/windows/labeled_edit.h"
 #include "databases/windows/material_regions_form.h"
@@ -566,19 +565,19 @@ void TMaterialsEditorForm::BuildView(MEListCategory kind)
 {
     switch (kind) {
     case MEListCategory::MaterialsList:
-        BuildMaterialsView(EditorLists.View);
+        BuildMaterialsView(EditorLists.View, EditorLists, MaterialsFilter);
         break;
     case MEListCategory::ProfilesList:
-        BuildProfilesView(EditorLists.View);
+        BuildProfilesView(EditorLists.View, EditorLists, MaterialsFilter);
         break;
     case MEListCategory::GlazingList:
-        BuildGlazingView(EditorLists.View);
+        BuildGlazingView(EditorLists.View, EditorLists, MaterialsFilter);
         break;
     case MEListCategory::FloorCoversList:
-        BuildFloorCoversView(EditorLists.View);
+        BuildFloorCoversView(EditorLists.View, EditorLists, MaterialsFilter);
         break;
     case MEListCategory::AbsorptionList:
-        BuildAbsorptionView(EditorLists.View);
+        BuildAbsorptionView(EditorLists.View, EditorLists, MaterialsFilter);
         break;
     }
 }

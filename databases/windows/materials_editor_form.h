@@ -8,6 +8,7 @@
 #include "databases/editor_lists.h"
 #include "databases/list_editing.h"
 #include "databases/list_undo.h"
+#include "databases/windows/display_slots.h"
 #include "engine/country_setting.h"
 #include "engine/display_units.h"
 
@@ -61,6 +62,9 @@ class TMaterialsEditorForm : public QDialog {
     // The English captions and hints, from the interface texts `t` where they are its
     // entries; the language routines put their own over them.
     void SetEnglishTexts(const TInterfaceTexts& t);
+
+    // The colour and texture of each face the display panels show.
+    TDisplaySlots DisplaySlots{};
 
     // The colour chooser of the display panels (the platform's colour dialog unless
     // replaced); an empty result means the user cancelled.

@@ -63,9 +63,10 @@ QLineEdit* ColourNumber(QWidget* parent, const char* name, int x, int y)
     return edit;
 }
 
-TDisplayPanel* Panel(QWidget* parent, const char* name, int slot, int x, int y)
+TDisplayPanel* Panel(QWidget* parent, const char* name, const TDisplaySlots& displaySlots, int slot, int x,
+                     int y)
 {
-    auto* panel = new TDisplayPanel(slot, parent);
+    auto* panel = new TDisplayPanel(displaySlots, slot, parent);
     panel->setObjectName(name);
     panel->setGeometry(x, y, 56, 22);
     return panel;
@@ -312,8 +313,8 @@ void TMaterialsEditorForm::BuildMaterialsPage()
     LbMaterialCategory = Label(page, "LbMaterialCategory", 566, 36, 64);
     CbMaterialCategory = Combo(page, "CbMaterialCategory", 630, 36, 126);
     // The categories in their order; "Other" is appended by the texts.
-    CbMaterialCategory->addItems({"All", "Gypsum", "Masonry", "Wood", "Fibre cement", "Glazing",
-                                  "Insulated Panel", "Profiled Metal"});
+    CbMaterialCategory->addItems(
+        {"All", "Gypsum", "Masonry", "Wood", "Fibre cement", "Glazing", "Insulated Panel", "Profiled Metal"});
     LBMaterialType->setBuddy(CBMaterialType);
 
     PCMaterial = new QTabWidget(page);
@@ -333,7 +334,7 @@ void TMaterialsEditorForm::BuildMaterialsPage()
     LESideAAnisotropicRatio = Field(SideATab, "LESideAAnisotropicRatio", 6, false);
     LESideAPoissonsRatio = Field(SideATab, "LESideAPoissonsRatio", 7, false);
     LBSideAColour = Label(SideATab, "LBSideAColour", 10, 10 + 8 * RowStep, 146);
-    PanelSideADisplay = Panel(SideATab, "PanelSideADisplay", 0, 160, 10 + 8 * RowStep);
+    PanelSideADisplay = Panel(SideATab, "PanelSideADisplay", DisplaySlots, 0, 160, 10 + 8 * RowStep);
     EDSideAColourNumber = ColourNumber(SideATab, "EDSideAColourNumber", 220, 10 + 8 * RowStep);
     BTSideATexture = Button(SideATab, "BTSideATexture", 296, 9 + 8 * RowStep, 90);
     SBCopyToSideB = ToolButton(SideATab, "SBCopyToSideB", 392, 9 + 8 * RowStep, 28, 24);
@@ -350,7 +351,7 @@ void TMaterialsEditorForm::BuildMaterialsPage()
     LECorePoissonsRatio = Field(CoreTab, "LECorePoissonsRatio", 6, false);
     LBDilFreq = Label(CoreTab, "LBDilFreq", 10, 10 + 7 * RowStep, 400);
     LBCoreColour = Label(CoreTab, "LBCoreColour", 10, 10 + 8 * RowStep, 146);
-    PanelCoreDisplay = Panel(CoreTab, "PanelCoreDisplay", 2, 160, 10 + 8 * RowStep);
+    PanelCoreDisplay = Panel(CoreTab, "PanelCoreDisplay", DisplaySlots, 2, 160, 10 + 8 * RowStep);
     EDCoreColourNumber = ColourNumber(CoreTab, "EDCoreColourNumber", 220, 10 + 8 * RowStep);
     BTCoreTexture = Button(CoreTab, "BTCoreTexture", 296, 9 + 8 * RowStep, 90);
 
@@ -361,7 +362,7 @@ void TMaterialsEditorForm::BuildMaterialsPage()
     LESideBDamping = Field(SideBTab, "LESideBDamping", 4, false);
     LESideBPoissonsRatio = Field(SideBTab, "LESideBPoissonsRatio", 5, false);
     LBSideBColour = Label(SideBTab, "LBSideBColour", 10, 10 + 8 * RowStep, 146);
-    PanelSideBDisplay = Panel(SideBTab, "PanelSideBDisplay", 4, 160, 10 + 8 * RowStep);
+    PanelSideBDisplay = Panel(SideBTab, "PanelSideBDisplay", DisplaySlots, 4, 160, 10 + 8 * RowStep);
     EDSideBColourNumber = ColourNumber(SideBTab, "EDSideBColourNumber", 220, 10 + 8 * RowStep);
     BTSideBTexture = Button(SideBTab, "BTSideBTexture", 296, 9 + 8 * RowStep, 90);
     SBCopyToSideA = ToolButton(SideBTab, "SBCopyToSideA", 392, 9 + 8 * RowStep, 28, 24);
@@ -438,7 +439,8 @@ void TMaterialsEditorForm::BuildGlazingPage()
     LEGlazingSideAOrthotropicRatio = Field(GlazingSideATab, "LEGlazingSideAOrthotropicRatio", 5, false);
     LEGlazingSideAPoissonsRatio = Field(GlazingSideATab, "LEGlazingSideAPoissonsRatio", 6, false);
     LBGlazingSideAColour = Label(GlazingSideATab, "LBGlazingSideAColour", 10, 10 + 8 * RowStep, 146);
-    PanelGlazingSideADisplay = Panel(GlazingSideATab, "PanelGlazingSideADisplay", 6, 160, 10 + 8 * RowStep);
+    PanelGlazingSideADisplay =
+        Panel(GlazingSideATab, "PanelGlazingSideADisplay", DisplaySlots, 6, 160, 10 + 8 * RowStep);
     EDGlazingSideAColourNumber =
         ColourNumber(GlazingSideATab, "EDGlazingSideAColourNumber", 220, 10 + 8 * RowStep);
     BTGlazingSideATexture = Button(GlazingSideATab, "BTGlazingSideATexture", 296, 9 + 8 * RowStep, 90);
@@ -456,7 +458,8 @@ void TMaterialsEditorForm::BuildGlazingPage()
     LEGlazingCorePoissonsRatio = Field(GlazingCoreTab, "LEGlazingCorePoissonsRatio", 6, false);
     LBGlazingDilFreq = Label(GlazingCoreTab, "LBGlazingDilFreq", 10, 10 + 7 * RowStep, 400);
     LBGlazingCoreColour = Label(GlazingCoreTab, "LBGlazingCoreColour", 10, 10 + 8 * RowStep, 146);
-    PanelGlazingCoreDisplay = Panel(GlazingCoreTab, "PanelGlazingCoreDisplay", 8, 160, 10 + 8 * RowStep);
+    PanelGlazingCoreDisplay =
+        Panel(GlazingCoreTab, "PanelGlazingCoreDisplay", DisplaySlots, 8, 160, 10 + 8 * RowStep);
     EDGlazingCoreColourNumber =
         ColourNumber(GlazingCoreTab, "EDGlazingCoreColourNumber", 220, 10 + 8 * RowStep);
     BTGlazingCoreTexture = Button(GlazingCoreTab, "BTGlazingCoreTexture", 296, 9 + 8 * RowStep, 90);
@@ -469,7 +472,8 @@ void TMaterialsEditorForm::BuildGlazingPage()
     LEGlazingSideBDamping = Field(GlazingSideBTab, "LEGlazingSideBDamping", 4, false);
     LEGlazingSideBPoissonsRatio = Field(GlazingSideBTab, "LEGlazingSideBPoissonsRatio", 5, false);
     LBGlazingSideBColour = Label(GlazingSideBTab, "LBGlazingSideBColour", 10, 10 + 8 * RowStep, 146);
-    PanelGlazingSideBDisplay = Panel(GlazingSideBTab, "PanelGlazingSideBDisplay", 10, 160, 10 + 8 * RowStep);
+    PanelGlazingSideBDisplay =
+        Panel(GlazingSideBTab, "PanelGlazingSideBDisplay", DisplaySlots, 10, 160, 10 + 8 * RowStep);
     EDGlazingSideBColourNumber =
         ColourNumber(GlazingSideBTab, "EDGlazingSideBColourNumber", 220, 10 + 8 * RowStep);
     BTGlazingSideBTexture = Button(GlazingSideBTab, "BTGlazingSideBTexture", 296, 9 + 8 * RowStep, 90);
@@ -537,7 +541,8 @@ void TMaterialsEditorForm::BuildFloorCoverPage()
     LEFloorCoverDamping = Field(GBFloorCoverAdvanced, "LEFloorCoverDamping", 3, false);
     LEFLoorCoverOrthoRatio = Field(GBFloorCoverAdvanced, "LEFLoorCoverOrthoRatio", 4, false);
     LBFloorCoverColour = Label(GBFloorCoverAdvanced, "LBFloorCoverColour", 10, 10 + 6 * RowStep, 146);
-    PanelFloorCoverDisplay = Panel(GBFloorCoverAdvanced, "PanelFloorCoverDisplay", 12, 160, 10 + 6 * RowStep);
+    PanelFloorCoverDisplay =
+        Panel(GBFloorCoverAdvanced, "PanelFloorCoverDisplay", DisplaySlots, 12, 160, 10 + 6 * RowStep);
     EDFloorCoverColourNumber =
         ColourNumber(GBFloorCoverAdvanced, "EDFloorCoverColourNumber", 220, 10 + 6 * RowStep);
     BTFloorCoverTexture = Button(GBFloorCoverAdvanced, "BTFloorCoverTexture", 296, 9 + 6 * RowStep, 90);
@@ -553,7 +558,8 @@ void TMaterialsEditorForm::BuildFloorCoverPage()
     LEUnderlayYoungs = Field(GBUnderlayAdvanced, "LEUnderlayYoungs", 3);
     LEUnderlayDamping = Field(GBUnderlayAdvanced, "LEUnderlayDamping", 4, false);
     LBUnderlayColour = Label(GBUnderlayAdvanced, "LBUnderlayColour", 10, 10 + 6 * RowStep, 146);
-    PanelUnderlayDisplay = Panel(GBUnderlayAdvanced, "PanelUnderlayDisplay", 14, 160, 10 + 6 * RowStep);
+    PanelUnderlayDisplay =
+        Panel(GBUnderlayAdvanced, "PanelUnderlayDisplay", DisplaySlots, 14, 160, 10 + 6 * RowStep);
     EDUnderlayColourNumber =
         ColourNumber(GBUnderlayAdvanced, "EDUnderlayColourNumber", 220, 10 + 6 * RowStep);
     BTUnderlayTexture = Button(GBUnderlayAdvanced, "BTUnderlayTexture", 296, 9 + 6 * RowStep, 90);
@@ -605,7 +611,8 @@ void TMaterialsEditorForm::BuildAbsorptionPage()
     LEAbsorptionDamping = Field(GBAbsorption, "LEAbsorptionDamping", 2);
     LEAbsorptionThickness = Field(GBAbsorption, "LEAbsorptionThickness", 3);
     LBAbsorptionColour = Label(GBAbsorption, "LBAbsorptionColour", 10, 10 + 5 * RowStep, 146);
-    PanelAbsorptionDisplay = Panel(GBAbsorption, "PanelAbsorptionDisplay", 16, 160, 10 + 5 * RowStep);
+    PanelAbsorptionDisplay =
+        Panel(GBAbsorption, "PanelAbsorptionDisplay", DisplaySlots, 16, 160, 10 + 5 * RowStep);
     EDAbsorptionColourNumber = ColourNumber(GBAbsorption, "EDAbsorptionColourNumber", 220, 10 + 5 * RowStep);
     BTAbsorptionTexture = Button(GBAbsorption, "BTAbsorptionTexture", 296, 9 + 5 * RowStep, 90);
     BTAbsorptionTexture->hide(); // the absorber's face has no texture button

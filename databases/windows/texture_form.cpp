@@ -1,6 +1,5 @@
 #include "databases/windows/texture_form.h"
 
-#include "databases/windows/display_slots.h"
 #include "databases/windows/fitted_texts.h"
 #include "databases/windows/texture_painting.h"
 #include "engine/interface_texts.h"
@@ -75,8 +74,8 @@ void TTextureForm::SetEnglishTexts(const TInterfaceTexts& t)
 
 void TTextureForm::showEvent(QShowEvent* event)
 {
-    sampleColour_ = DisplaySlots[TextureDialogColourSlot];
-    chosenTexture_ = DisplaySlots[TextureDialogTextureSlot];
+    sampleColour_ = Colour;
+    chosenTexture_ = Texture;
     for (auto* radio : radios_)
         radio->setText(QString());
     // The solid style is not offered: its faces open on the diagonal cross.
@@ -94,7 +93,7 @@ void TTextureForm::BTOkClick()
     for (std::size_t row = 0; row < radios_.size(); ++row)
         if (radios_[row]->isChecked())
             chosenTexture_ = static_cast<std::int32_t>(row + 1);
-    DisplaySlots[TextureDialogTextureSlot] = chosenTexture_;
+    Texture = chosenTexture_;
     accept();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The texture dialog: the user picks one of seven hatch styles from painted samples.
-// It opens on the colour in display slot 18 and the texture in slot 19; OK leaves the
-// chosen texture in slot 19, Cancel leaves the slot as it was.
+// It opens on the face's Colour and Texture; OK leaves the chosen texture in Texture,
+// Cancel leaves it as it was.
 
 #include <QDialog>
 #include <QGroupBox>
@@ -29,6 +29,10 @@ class TTextureForm : public QDialog {
         *PBCrossBrush, *PBDiagCrossBrush;
     QPushButton* BTOk;
     QPushButton* BTCancel;
+
+    // The face the dialog opens on; the caller sets both before showing it.
+    std::int32_t Colour = 0;
+    std::int32_t Texture = 0;
 
     std::int32_t SampleColour() const { return sampleColour_; }
 

@@ -1,11 +1,7 @@
 #include "databases/windows/texture_painting.h"
 
-#include "databases/windows/display_slots.h"
-
 #include <QMouseEvent>
 #include <QPaintEvent>
-
-std::array<std::int32_t, DisplaySlotCount> DisplaySlots{};
 
 QColor WindowsColour(std::int32_t colour)
 {
@@ -60,7 +56,8 @@ void PaintDisabledBox(QPainter& painter, const QRect& box)
     painter.drawRect(box.adjusted(0, 0, -1, -1));
 }
 
-TDisplayPanel::TDisplayPanel(int colourSlot, QWidget* parent) : QWidget(parent), colourSlot_(colourSlot)
+TDisplayPanel::TDisplayPanel(const TDisplaySlots& displaySlots, int colourSlot, QWidget* parent)
+    : QWidget(parent), slots_(displaySlots), colourSlot_(colourSlot)
 {
     setCursor(Qt::PointingHandCursor);
 }
@@ -69,8 +66,8 @@ void TDisplayPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (isEnabled())
-        PaintTexturedBox(painter, rect(), DisplaySlots.at(static_cast<std::size_t>(colourSlot_)),
-                         DisplaySlots.at(static_cast<std::size_t>(colourSlot_ + 1)));
+        PaintTexturedBox(painter, rect(), slots_.at(static_cast<std::size_t>(colourSlot_)),
+                         slots_.at(static_cast<std::size_t>(colourSlot_ + 1)));
     else
         PaintDisabledBox(painter, rect());
 }

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QRect>
 #include <QWidget>
+
+#include "databases/windows/display_slots.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -26,12 +29,12 @@ void PaintTexturedBox(QPainter& painter, const QRect& box, std::int32_t colour, 
 // The look of a disabled face: solid grey.
 void PaintDisabledBox(QPainter& painter, const QRect& box);
 
-// A face's display panel of the editor: paints the colour and texture of two display
-// slots, solid grey while disabled, and reports a click.
+// A face's display panel of the editor: paints the colour and texture of two of the
+// editor's display slots, solid grey while disabled, and reports a click.
 class TDisplayPanel : public QWidget {
     Q_OBJECT
   public:
-    TDisplayPanel(int colourSlot, QWidget* parent = nullptr);
+    TDisplayPanel(const TDisplaySlots& displaySlots, int colourSlot, QWidget* parent = nullptr);
     int ColourSlot() const { return colourSlot_; }
 
   signals:
@@ -43,5 +46,6 @@ class TDisplayPanel : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    const TDisplaySlots& slots_;
     int colourSlot_;
 };

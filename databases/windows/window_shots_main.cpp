@@ -2,7 +2,6 @@
 // anyone can look at them: window_shots <folder with the lists> <output folder>.
 
 #include "databases/regions.h"
-#include "databases/windows/display_slots.h"
 #include "databases/windows/material_regions_form.h"
 #include "databases/windows/materials_editor_form.h"
 #include "databases/windows/progress_bar_form.h"
@@ -135,9 +134,9 @@ int main(int argc, char* argv[])
     if (ExpertMode)
         return 0;
 
-    DisplaySlots[TextureDialogColourSlot] = 0xD8E9FC;
-    DisplaySlots[TextureDialogTextureSlot] = 4;
     TTextureForm texture;
+    texture.Colour = 0xD8E9FC;
+    texture.Texture = 4;
     texture.show();
     Save(&texture, out, "texture-dialog");
     texture.hide();
@@ -150,10 +149,9 @@ int main(int argc, char* argv[])
     Save(&regions, out, "region-settings");
     regions.hide();
 
-    MaterialRegionBlock.Region.fill(false);
-    MaterialRegionBlock.Region[static_cast<std::size_t>(CountrySetting::UK)] = true;
-    MaterialRegionBlock.Region[static_cast<std::size_t>(CountrySetting::Sweden)] = true;
     TFMMaterialRegionsProperty recordRegions;
+    recordRegions.Block.Region[static_cast<std::size_t>(CountrySetting::UK)] = true;
+    recordRegions.Block.Region[static_cast<std::size_t>(CountrySetting::Sweden)] = true;
     recordRegions.show();
     Save(&recordRegions, out, "record-regions");
     recordRegions.hide();

@@ -141,18 +141,29 @@ TEST_F(CrossSectionPanel, EveryConstructionTypeIsDrawnWholeInThePanel)
     ExpectWholeInThePanel();
 }
 
-// On a laptop screen the window opens smaller than the screen, its frame beside it: it
-// takes that size, and the picture still shows every construction whole.
+// On a laptop screen, with or without a taskbar, the window opens smaller than the free
+// area, its frame beside it: it takes that size, and the picture still shows every
+// construction whole, a leak's page beside it as well.
 TEST_F(CrossSectionPanel, OnALaptopScreenTheWindowOpensWithinItAndTheDrawingIsWhole)
 {
-    const QSize opened = OpeningGeometry(QRect(0, 0, 1366, 768), std::nullopt, PreferredWindowSize).size();
-    window->resize(opened);
-    QApplication::processEvents();
-    ASSERT_EQ(window->size(), opened);
-    for (const View& view : Views) {
-        SCOPED_TRACE(view.name);
-        Show(view.type, view.page);
-        ExpectWholeInThePanel();
+    for (const QRect& free : {QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 728)}) {
+        SCOPED_TRACE("free area 1366 x " + std::to_string(free.height()));
+        const QSize opened = OpeningGeometry(free, std::nullopt, PreferredWindowSize).size();
+        window->resize(opened);
+        QApplication::processEvents();
+        ASSERT_EQ(window->size(), opened);
+        for (const bool leak : {false, true}) {
+            if (window->Construction.PartitionHasLeaks != leak)
+                window->SbSetLeakage1Click();
+            for (const View& view : Views) {
+                SCOPED_TRACE(std::string(view.name) + (leak ? " with a leak" : ""));
+                Show(view.type, view.page);
+                ASSERT_EQ(window->size(), opened);
+                ExpectWholeInThePanel();
+            }
+        }
+        if (window->Construction.PartitionHasLeaks)
+            window->SbSetLeakage1Click();
     }
 }
 

@@ -22,6 +22,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -89,24 +90,10 @@ class FrenchWindowTest : public ::testing::Test {
     ControlTexts Controls() const { return ControlTexts(window.get()); }
     QString Caption(const QString& name) const
     {
-        QObject* o = Controls().Find(name);
-        if (auto* label = qobject_cast<QLabel*>(o))
-            return label->text();
-        if (auto* button = qobject_cast<QAbstractButton*>(o))
-            return button->text();
-        if (auto* group = qobject_cast<QGroupBox*>(o))
-            return group->title();
-        if (auto* action = qobject_cast<QAction*>(o))
-            return action->text();
-        if (auto* menu = qobject_cast<QMenu*>(o))
-            return menu->title();
-        // A page carries its caption on its tab.
-        if (auto* page = qobject_cast<QWidget*>(o))
-            for (QWidget* p = page->parentWidget(); p; p = p->parentWidget())
-                if (auto* pages = qobject_cast<QTabWidget*>(p); pages && pages->indexOf(page) >= 0)
-                    return pages->tabText(pages->indexOf(page));
-        ADD_FAILURE() << "no caption for " << name.toStdString();
-        return {};
+        const std::optional<QString> caption = Controls().CaptionOf(name);
+        if (!caption)
+            ADD_FAILURE() << "no caption for " << name.toStdString();
+        return caption.value_or(QString());
     }
     QString Hint(const QString& name) const
     {

@@ -207,7 +207,7 @@ TEST_F(HungarianWindowTest, DialogsOpenedLaterKeepTheLanguageBeneath)
              return std::make_unique<TFmMaterial>(window->Construction.Panels[0], TMaterialDialogContext{});
          }},
         {"joist", [] { return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{}); }},
-        {"partition", [] { return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}); }},
+        {"partition", [] { return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}, TDisplayUnits{}); }},
         {"aperture",
          [] { return std::make_unique<TApertureform>([] { return GompertsModel; }, TDialogServices{}); }},
         {"about", [this] { return std::make_unique<TAboutBox>(settings, 1, window.get()); }},

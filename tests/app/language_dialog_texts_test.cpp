@@ -72,7 +72,7 @@ class LanguageDialogTexts : public LanguageWindowTest {
         case Dialog::Absorber:
             return std::make_unique<TFmAbsorberProperties>(TDialogServices{});
         case Dialog::Partition:
-            return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{});
+            return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}, TDisplayUnits{});
         case Dialog::LeakPicture:
             return std::make_unique<TFmLeakPicture>();
         case Dialog::Material:

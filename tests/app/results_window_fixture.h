@@ -8,6 +8,7 @@
 #include "app/program_settings.h"
 
 #include "engine/display_units.h"
+#include "engine/interface_texts.h"
 
 #include <QApplication>
 #include <QTableWidget>

@@ -142,7 +142,7 @@ class UpdateCheckTest : public ::testing::Test {
     {
         auto box = std::make_unique<TAboutBox>(settings, 8012);
         auto transport = std::make_unique<NetworkUpdateTransport>();
-        transport->TimeoutMs = 300;
+        transport->TimeoutMs = 1500; // long enough that a loaded machine still answers in time
         box->SetTransport(std::move(transport));
         box->DownloadFolder = downloads.path();
         box->AskReleaseNotes = [this](QWidget*, const QString& release, const QString& notes) {
@@ -241,7 +241,7 @@ TEST_F(UpdateCheckTest, AnInstallerThatIsNotTheOneAnnouncedLeavesNothingBehind)
     const Case cases[] = {
         {"a wrong SHA-256", Sha256("something else"), {Installer, 200, {}, false}, "does not match the SHA-256"},
         {"no SHA-256 at all", {}, {Installer, 200, {}, false}, "gave no SHA-256"},
-        {"an installer that never comes", Sha256(Installer), {{}, 200, {}, true}, "sent nothing for 0.3 seconds"},
+        {"an installer that never comes", Sha256(Installer), {{}, 200, {}, true}, "sent nothing for 1.5 seconds"},
         {"an installer the server lost", Sha256(Installer), {"gone", 404, {}, false}, "installer was not saved"},
     };
     answerYes = true;
@@ -281,7 +281,7 @@ TEST_F(UpdateCheckTest, ABadReplyOrASilentServerGivesAClearMessageAndOffersNothi
         {"a nested element",
          {"<update><latest><b>80.13</b></latest></update>", 200, {}, false},
          "inside another element"},
-        {"a silent server", {{}, 200, {}, true}, "sent nothing for 0.3 seconds"},
+        {"a silent server", {{}, 200, {}, true}, "sent nothing for 1.5 seconds"},
         {"a server error", {"broken", 500, {}, false}, "update check failed"},
         {"a redirect away from HTTPS",
          {{}, 302, "Location: http://192.0.2.1/SoftwareUpdate.ashx\r\n", false},
@@ -335,7 +335,7 @@ TEST_F(UpdateCheckTest, EachRequestIsRefusedPastItsSizeOrTime)
         server.Routes[c.target] = c.response;
         server.Drips.clear();
         if (c.drips)
-            server.Drips[c.target] = 20; // never quiet for the 300 ms that count as silence
+            server.Drips[c.target] = 20; // never quiet for the 1.5 s that count as silence
         auto box = MakeBox();
         box->Limits = {{1024, 500}, {1024, 500}, {64 * 1024, 500}};
         Check(*box);

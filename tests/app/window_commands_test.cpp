@@ -8,6 +8,7 @@
 
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
+#include "engine/interface_texts.h"
 #include "engine/double_panel.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"

@@ -1,8 +1,9 @@
 // The main window on a laptop screen of 1366 × 768 with a taskbar: every page of every
-// construction type, with and without a leak, in every language, fits 1366 × 728 with no
-// text cut and no two frame options reading alike, and needs no more room than the window
-// opens with on the screen without a taskbar; the results table shows its rating rows without scrolling,
-// and a larger window gives its room to the pages and the tables as well as to the chart.
+// construction type, with and without a leak, in every language, needs no more room than
+// the window opens with in the screen's free area of 1366 × 728, and shows at that size
+// with no text cut and no two frame options reading alike; the results table shows its
+// rating rows without scrolling, and a larger window gives its room to the pages and the
+// tables as well as to the chart.
 
 #include "results_window_fixture.h"
 
@@ -28,7 +29,8 @@
 
 namespace {
 
-constexpr QSize Laptop(1366, 728);
+// The size the window opens at on a laptop screen whose taskbar leaves 1366 × 728 free.
+const QSize Laptop = OpeningGeometry(QRect(0, 0, 1366, 728), std::nullopt, PreferredWindowSize).size();
 
 struct TypeView {
     const char* Name;
@@ -84,9 +86,8 @@ class WindowLayout : public ResultsWindowTest {
             SCOPED_TRACE(view.Name);
             Show(view);
             const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
-            const QSize opened = OpeningGeometry(QRect(0, 0, 1366, 768), std::nullopt, PreferredWindowSize).size();
-            EXPECT_LE(least.width(), opened.width());
-            EXPECT_LE(least.height(), opened.height());
+            EXPECT_LE(least.width(), Laptop.width());
+            EXPECT_LE(least.height(), Laptop.height());
             EXPECT_EQ(window->size(), Laptop);
             // Each label, box and option at least as wide as its text.
             for (QLabel* label : window->findChildren<QLabel*>()) {

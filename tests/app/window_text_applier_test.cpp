@@ -1,5 +1,6 @@
 #include "app/controls.h"
 #include "app/window_text_applier.h"
+#include "tools/outdoor_indoor_windows/choice_group.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -108,6 +109,26 @@ TEST(WindowTextApplier, AKeptListKeepsEveryItemItHas)
     EXPECT_EQ(w.title->text(), "Title");
     EXPECT_EQ(w.kinds->itemText(0), "first");
     EXPECT_EQ(w.kinds->itemText(1), "second");
+}
+
+// The source dialogs' choice groups take rows and keep items like any list.
+TEST(WindowTextApplier, AChoiceGroupTakesItemsAndKeepsThem)
+{
+    FixtureWindow w;
+    auto* sources = new TChoiceGroup("RgSource", {"", "", ""}, w.window.get());
+    constexpr Row english[] = {Item("RgSource", 0, "White noise"), Item("RgSource", 1, "Pink noise"),
+                               Item("RgSource", 2, "Speech")};
+    ApplyTextRows(w.window.get(), english, TInterfaceTexts{}, Iso);
+    sources->SetItemText(2, "previous");
+    constexpr Row rows[] = {Item("RgSource", 0, "Szum biały")};
+    constexpr Kept keeps[] = {{"RgSource", Property::Item, 2}};
+    const WindowTable language = {"Fixture", rows, true, keeps};
+    ApplyLanguageLayer(
+        w.window.get(), language, [&] { ApplyTextRows(w.window.get(), english, TInterfaceTexts{}, Iso); },
+        TInterfaceTexts{}, Iso);
+    EXPECT_EQ(sources->ItemText(0), "Szum biały");
+    EXPECT_EQ(sources->ItemText(1), "Pink noise");
+    EXPECT_EQ(sources->ItemText(2), "previous");
 }
 
 TEST(WindowTextApplier, NamesTheKeyOfTheWindowsCommand)

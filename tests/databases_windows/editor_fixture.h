@@ -13,6 +13,7 @@
 #include "databases/windows/materials_editor_form.h"
 #include "engine/display_units.h"
 #include "engine/file_locations.h"
+#include "engine/interface_texts.h"
 #include "engine/program_state.h"
 #include "engine/settings_store.h"
 #include "tests/databases_windows/window_test_support.h"

@@ -8,7 +8,6 @@
 #include "databases/list_undo.h"
 #include "databases/regions.h"
 #include "databases/windows/database_reload.h"
-#include "databases/windows/display_slots.h"
 #include "databases/windows/labeled_edit.h"
 #include "databases/windows/materials_editor_form.h"
 #include "databases/windows/progress_bar_form.h"
@@ -327,7 +326,7 @@ TEST_F(EditorFixture, TexturesAndColoursOfAFaceReachTheRecord)
     TMaterialsEditorForm& e = Open();
     e.Pages[0].UserListButton->click();
     TPlate& stored = WorkingMaterial(1);
-    EXPECT_EQ(DisplaySlots[0], stored.SideA.Colour);
+    EXPECT_EQ(e.DisplaySlots[0], stored.SideA.Colour);
 
     // The same colour chosen again stores nothing.
     e.ChooseColour = [](const QColor& start) { return std::optional<QColor>(start); };
@@ -337,7 +336,7 @@ TEST_F(EditorFixture, TexturesAndColoursOfAFaceReachTheRecord)
     e.ChooseColour = [](const QColor&) { return std::optional<QColor>(QColor(255, 0, 0)); };
     emit e.PanelSideADisplay->clicked();
     EXPECT_EQ(stored.SideA.Colour, 0x0000FF);
-    EXPECT_EQ(DisplaySlots[0], 0x0000FF);
+    EXPECT_EQ(e.DisplaySlots[0], 0x0000FF);
 
     // The texture dialog answers with the diagonal cross.
     QTimer::singleShot(0, [&] {
@@ -585,7 +584,7 @@ TEST_F(EditorFixture, OkSavesTheListsAfterAYesAndLeavesThemAfterANo)
 TEST_F(EditorFixture, OkReloadsTheDatabasesBehindTheProgressWindowAndCancelDoesNot)
 {
     TProgressBarForm progress;
-    editor = std::make_unique<TMaterialsEditorForm>(settings);
+    editor = std::make_unique<TMaterialsEditorForm>(settings, units);
     int loads = 0;
     TReloadSteps steps;
     steps.Load = [&] { ++loads; };

@@ -1,5 +1,4 @@
 #include "databases/windows/background_job.h"
-#include "databases/windows/display_slots.h"
 #include "databases/windows/progress_bar_form.h"
 #include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
@@ -138,30 +137,30 @@ TEST(TextureFormTest, OpensOnTheFacesTextureAndReturnsTheChoice)
     TestApplication();
     TTextureForm form;
     // A solid face opens on the diagonal cross; OK without a click gives 7.
-    DisplaySlots[TextureDialogColourSlot] = 0xFF0000;
-    DisplaySlots[TextureDialogTextureSlot] = 0;
+    form.Colour = 0xFF0000;
+    form.Texture = 0;
     form.show();
     EXPECT_TRUE(form.RBDiagCrossBrush->isChecked());
     EXPECT_EQ(form.SampleColour(), 0xFF0000);
     form.BTOk->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_EQ(DisplaySlots[TextureDialogTextureSlot], 7);
+    EXPECT_EQ(form.Texture, 7);
 
     // A vertical face opens on the vertical row; Cancel keeps 3 even after another choice.
-    DisplaySlots[TextureDialogTextureSlot] = 3;
+    form.Texture = 3;
     form.show();
     EXPECT_TRUE(form.RBVerticalBrush->isChecked());
     form.RBCrossBrush->setChecked(true);
     form.BTCancel->click();
     EXPECT_EQ(form.result(), QDialog::Rejected);
-    EXPECT_EQ(DisplaySlots[TextureDialogTextureSlot], 3);
+    EXPECT_EQ(form.Texture, 3);
 
     // Clicking a sample checks its row.
-    DisplaySlots[TextureDialogTextureSlot] = 2;
+    form.Texture = 2;
     form.show();
     emit form.PBBDiagonalBrush->clicked();
     form.BTOk->click();
-    EXPECT_EQ(DisplaySlots[TextureDialogTextureSlot], 5);
+    EXPECT_EQ(form.Texture, 5);
     EXPECT_TRUE(form.RBHorizontalBrush->text().isEmpty());
 }
 

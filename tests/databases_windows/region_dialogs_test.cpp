@@ -72,10 +72,9 @@ TEST(RegionSettingsDialogTest, CancelKeepsTheFilterAndTheStoredRadioChoice)
 TEST(MaterialRegionsDialogTest, SelectAllFollowsTheChecksAndOkWritesOnlyTheRegions)
 {
     TestApplication();
-    MaterialRegionBlock = {};
-    MaterialRegionBlock.Region.fill(true);
-    MaterialRegionBlock.Custom = true;
     TFMMaterialRegionsProperty dialog;
+    dialog.Block.Region.fill(true);
+    dialog.Block.Custom = true;
     dialog.show();
     EXPECT_TRUE(dialog.RBCountryList->isChecked());
     EXPECT_TRUE(dialog.CHBSelectAll->isChecked());
@@ -92,18 +91,17 @@ TEST(MaterialRegionsDialogTest, SelectAllFollowsTheChecksAndOkWritesOnlyTheRegio
     dialog.CHBSelectAll->setChecked(true);
     dialog.BTOk->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    for (bool flag : MaterialRegionBlock.Region)
+    for (bool flag : dialog.Block.Region)
         EXPECT_TRUE(flag);
-    EXPECT_TRUE(MaterialRegionBlock.Custom);
-    EXPECT_FALSE(MaterialRegionBlock.AllRegions);
+    EXPECT_TRUE(dialog.Block.Custom);
+    EXPECT_FALSE(dialog.Block.AllRegions);
 }
 
 TEST(MaterialRegionsDialogTest, ClearingSelectAllRestoresTheRecordUnlessAnEntryWasClicked)
 {
     TestApplication();
-    MaterialRegionBlock = {};
-    MaterialRegionBlock.Region[static_cast<std::size_t>(CountrySetting::UK)] = true;
     TFMMaterialRegionsProperty dialog;
+    dialog.Block.Region[static_cast<std::size_t>(CountrySetting::UK)] = true;
     dialog.show();
     EXPECT_FALSE(dialog.CHBSelectAll->isChecked());
     dialog.CHBSelectAll->setChecked(true);
@@ -115,7 +113,7 @@ TEST(MaterialRegionsDialogTest, ClearingSelectAllRestoresTheRecordUnlessAnEntryW
     // Cancel leaves the block.
     dialog.CLBSetRegions->item(0)->setCheckState(Qt::Checked);
     dialog.BTCancel->click();
-    EXPECT_FALSE(MaterialRegionBlock.Region[0]);
+    EXPECT_FALSE(dialog.Block.Region[0]);
 }
 
 } // namespace

@@ -295,3 +295,40 @@ TEST(CalculationValues, AModelThatFailsEndsTheSetUpsWithoutRaising)
     EXPECT_EQ(c.Joists[0].Name, "Placeholder");
     EXPECT_EQ(c.Joists[0].Width, 0.07);
 }
+
+TEST(CalculationValues, RecalculateAndPrepareIsOneCalculationThatLeavesItsSetUps)
+{
+    for (const ExampleCase& original : Constructions()) {
+        ExampleCase separate = original;
+        const Outcome expected = Calculate(separate);
+        PrepareForModels(separate.Construction, separate.Request);
+
+        ExampleCase together = original;
+        Outcome outcome;
+        try {
+            outcome.Result = RecalculateAndPrepare(together.Construction, together.Settings, together.Request);
+        } catch (const EngineError& error) {
+            outcome.Error = error.what();
+        }
+        ExpectSameOutcome(outcome, expected);
+        if (!outcome.Result)
+            continue;
+        TProject left;
+        left.Construction = together.Construction;
+        TProject right;
+        right.Construction = separate.Construction;
+        EXPECT_EQ(ProjectFingerprint(left), ProjectFingerprint(right));
+    }
+
+    // A model that fails leaves the construction as it was, joists and all.
+    ExampleCase e = examples::SetUpExample(Example::TimberJoistFloorWithCeiling);
+    TConstruction& c = e.Construction;
+    c.Cavities[3].Connection = static_cast<std::uint8_t>(ConnectionCode::TimberStud);
+    c.Panels[0].Layers[0].SideA.Thickness = 0;
+    TProject before;
+    before.Construction = c;
+    EXPECT_THROW(RecalculateAndPrepare(c, e.Settings, e.Request), EngineError);
+    TProject after;
+    after.Construction = c;
+    EXPECT_EQ(ProjectFingerprint(after), ProjectFingerprint(before));
+}

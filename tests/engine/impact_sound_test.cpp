@@ -2,6 +2,7 @@
 #include "engine/impact_sound.h"
 #include "engine/panel_properties.h"
 #include "engine/ratings.h"
+#include "engine/tapping_machine.h"
 
 #include "floor_fixtures.h"
 
@@ -132,6 +133,60 @@ TEST_F(ImpactTest, SewellCorrectionChangesOnlyLowFrequencies)
     EXPECT_NE(r.ImpactLevel[5], plain[5]);
     for (int b = 10; b < 28; ++b)
         EXPECT_DOUBLE_EQ(r.ImpactLevel[b], plain[b]) << b;
+}
+
+// Once bending waves are shorter than the joist spacing only a strip four spacings wide
+// along the joists radiates: length L, area 4s·L, perimeter 2(4s + L). Worked by hand for
+// the 22 mm deck (m″ = 14.3 kg/m², coincidence fc = 1270.6 Hz, λc = 344.4/fc = 0.2711 m)
+// 5 m long on joists 0.8 m apart, edge damping off. Between half the coincidence and
+// coincidence σ = 2·U·λc·E(g)/S, g = √(f/fc), so strip and floor differ only by U/S:
+//   a floor 8 m wide: 26/40 = 0.65; the strip: 16.4/16 = 1.025.
+// Force and mobility are the same for both; the plate modes between joists this far apart
+// (up to 451 Hz) lie below the bands, so the mobility is the plate's, Y = 1.8·fc/(2.3·m″·343²).
+// Per point the power is then ∝ σ/η + d:
+//   η = 0.03 + m″/(1200·√f) + 809.48·σ/(m″·ω), the last term (radiation damping) differing;
+//   d, the power radiated at the impact points on that scale, = 1.2·f/(343·406.392·m″·Y)
+//     = 1.294·f/fc.
+//   1 kHz:  E = 0.612, σ = 0.216 | 0.340, η = 0.0323 | 0.0334, d = 1.019
+//           (6.67 + 1.02) → (10.17 + 1.02): 10·log10(11.19/7.69) = 1.63 dB
+//   800 Hz: E = 0.268, σ = 0.0946 | 0.149, η = 0.0315 | 0.0321, d = 0.815
+//           (3.00 + 0.81) → (4.64 + 0.81): 10·log10(5.46/3.82) = 1.55 dB
+// Across a band's four points the difference moves by less than 0.06 dB. A floor exactly
+// four spacings wide (3.2 m) is its own strip. For comparison, a strip three spacings wide
+// would give 2.21 and 2.29 dB on the wide floor, a perimeter of 2·4s + L 0.31 and 0.33 dB.
+TEST_F(ImpactTest, ShortBendingWavesRadiateFromAStripFourJoistSpacingsWide)
+{
+    element.Partition.SewellsCorrection = false;
+    element.Partition.EdgeDamping = false;
+    element.Partition.FloorLength = 5;
+    SetJoist(floorJoist, 5, "Timber joist", 0, 490, 9.0e9, 0.035, 0.045, 0.24, 0.8);
+    const TMultiLayer deck = TimberDeck();
+    ASSERT_NEAR(CriticalFrequency(deck), 1270.6, 0.05);
+    ASSERT_NEAR(SurfaceMass(deck), 14.3, 1e-9);
+
+    const struct {
+        double Width;
+        double At800Hz;
+        double At1kHz;
+    } cases[] = {{8.0, 1.55, 1.63}, {3.2, 0.0, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Width);
+        element.Partition.FloorWidth = c.Width;
+        TFloorDoublePanel& r = BuildFloor(deck, GypsumCeiling(), 0.2);
+        ImpactSingleFloor(r, Inputs());
+
+        const TFloor& floor = r.FloorCeiling.Floor;
+        FinePoints power{};
+        FloorCeilingRadiatedPower(floor, element.Partition, floorJoist, power, floor.Perimeter, floor.Area);
+        FinePoints level{};
+        for (std::size_t p = 0; p < level.size(); ++p)
+            level[p] = ImpactPowerLevel(power[p]);
+        spectrum wholeFloor{};
+        PointsToThirdLevel(level, wholeFloor);
+
+        EXPECT_NEAR(r.ImpactLevel[16] - wholeFloor[16], c.At800Hz, 0.05);
+        EXPECT_NEAR(r.ImpactLevel[17] - wholeFloor[17], c.At1kHz, 0.05);
+    }
 }
 
 TEST_F(ImpactTest, FloorWithoutThicknessRaisesAndClearsTheLevel)

@@ -2,6 +2,7 @@
 
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
+#include "engine/interface_texts.h"
 
 #include <gtest/gtest.h>
 
