@@ -9,6 +9,7 @@
 #include "engine/construction_state.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
 #include "engine/program_state.h"
+#include "languages/interface_languages.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -53,7 +54,7 @@ void SetChartText(QObject* chart, Property what, int index, const QString& text)
 }
 
 void SetText(QWidget* window, const ControlTexts& c, const QString& control, Property what, int index,
-             const QString& text)
+             const QString& text, int column = 0)
 {
     switch (what) {
     case Property::Caption:
@@ -84,6 +85,11 @@ void SetText(QWidget* window, const ControlTexts& c, const QString& control, Pro
     case Property::FrequencyAxis:
     case Property::Series:
         SetChartText(c.Find(control), what, index, text);
+        break;
+    case Property::Cell:
+        if (auto* grid = qobject_cast<QTableWidget*>(c.Find(control)))
+            if (QTableWidgetItem* cell = grid->item(index, column))
+                cell->setText(text);
         break;
     }
 }
@@ -127,7 +133,7 @@ std::optional<QString> TextNow(QWidget* window, const ControlTexts& c, const win
         return std::nullopt;
     }
     default:
-        return std::nullopt; // labels, headings and series are not kept by any language
+        return std::nullopt; // labels, headings, series and cells are not kept by any language
     }
 }
 
@@ -178,7 +184,7 @@ void ApplyTextRows(QWidget* window, std::span<const Row> rows, const TInterfaceT
         for (int first = row.From1; first <= row.To1; ++first)
             for (int second = row.From2; second <= row.To2; ++second)
                 SetText(window, c, Counted(row.Control, first, second), row.What, row.Index,
-                        Q(window_texts::ExpandText(row.Text, t, first, second, values)));
+                        Q(window_texts::ExpandText(row.Text, t, first, second, values)), row.Column);
     }
 }
 
@@ -230,4 +236,39 @@ bool ApplyLanguageWindowTable(QWidget* window, std::uint8_t language, const TInt
         },
         t, conditions);
     return true;
+}
+
+void ApplyWindowLanguage(QWidget* window, std::uint8_t language, const TInterfaceTexts& current,
+                         const LanguageSettings& settings, std::uint32_t conditions, const WindowTextCode& code)
+{
+    const auto english = [&](const TInterfaceTexts& t) {
+        if (!ApplyEnglishWindowTable(window, t, conditions) && code.English)
+            code.English(window, t);
+    };
+    const window_texts::InterfaceLanguage* found = window_texts::FindInterfaceLanguage(language);
+    if (language == 0 || !found) {
+        english(current);
+        return;
+    }
+    // English first, from the English wording of the table, so a text the language in use
+    // leaves out reads English here as after a switch.
+    TInterfaceTexts table = current;
+    SetEnglishTableTexts(table, settings);
+    english(table);
+    const auto complete = [&](std::uint8_t full, const TInterfaceTexts& t) {
+        if (full != 0)
+            ApplyLanguageWindowTable(window, full, t, conditions, [&] { english(t); });
+        if (code.Complete)
+            code.Complete(window, full, t);
+    };
+    if (!found->Partial) {
+        complete(language, current);
+        return;
+    }
+    // The complete language beneath reads its own table, not the words the partial one replaced.
+    const std::uint8_t beneath = current.FullLanguage.value_or(0);
+    if (const auto* full = window_texts::FindInterfaceLanguage(beneath); full && beneath != 0)
+        full->SetTableTexts(table, settings);
+    complete(beneath, table);
+    ApplyLanguageWindowTable(window, language, current, conditions, {});
 }
