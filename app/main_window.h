@@ -138,6 +138,8 @@ class TForm1 : public QMainWindow {
     // What the window's calculations run under: the evaluation standard is the program's
     // setting at each calculation.
     TCalculationSettings CalculationSettings;
+    // The units the window shows values in.
+    const TDisplayUnits& DisplayUnits() const { return units_; }
     // The settings kept between runs that the window works under.
     const TProgramSettings& ProgramSettings() const { return programSettings_; }
     // The curves the chart draws beside the result for inspection.
@@ -666,6 +668,8 @@ class TForm1 : public QMainWindow {
     void Guarded(const std::function<void()>& handler);
 
     TOrvelState& state_;
+    // The units the window shows, which its settings change.
+    TDisplayUnits& units_;
     // The settings kept between runs, which the settings dialog changes.
     TProgramSettings& programSettings_;
     // The stored comparisons and the ratings of the reference spectra the results show.

@@ -100,7 +100,8 @@ void ParseFlankingLimit(std::string_view text, char decimalSeparator, spectrum& 
         take(text, LastTableBand);
 }
 
-void ReadProgramSettings(SettingsStore& s, TProgramSettings& program, TConstruction& construction)
+void ReadProgramSettings(SettingsStore& s, TConstruction& construction, TDisplayUnits& units,
+                         TProgramSettings& program)
 {
     program.Company = s.Read("Company").value_or("");
     program.CCorrectionRange = 0;
@@ -129,9 +130,9 @@ void ReadProgramSettings(SettingsStore& s, TProgramSettings& program, TConstruct
     ParseFlankingLimit(s.Read("FlankingLimit").value_or(""), '.', FlankingLimits[CustomFlankingPath]);
     program.OrvelUser = s.Read("OrvelUser").value_or("");
 
-    UnitsOfMeasurement = 0;
+    units.UnitsOfMeasurement = 0;
     if (const auto v = ReadInt(s, "UnitsOfMeasurement", 0); v && (*v == 0 || *v == 1))
-        UnitsOfMeasurement = static_cast<std::uint8_t>(*v);
+        units.UnitsOfMeasurement = static_cast<std::uint8_t>(*v);
 
     Language = 0;
     if (const auto v = ReadInt(s, "Language", 0); v && *v >= 0 && *v <= 7)

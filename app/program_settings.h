@@ -5,6 +5,7 @@
 
 #include "engine/construction.h"
 #include "engine/country_setting.h"
+#include "engine/display_units.h"
 #include "engine/frequency_bands.h"
 #include "engine/settings_store.h"
 #include "engine/short_string.h"
@@ -46,11 +47,12 @@ struct TProgramSettings {
 CountrySetting LocaleRegionFromName(std::string_view locale);
 
 // Reads the values in their fixed order, creating each missing one with its default, and
-// sets `program`, the program's options and the settings `construction` holds (its
-// rain-noise output and the Sewell correction of its partition); the region filter is read
-// separately. Values of the right kind but out of range leave the setting at its fallback;
-// a value that does not read as its kind counts as missing but is not overwritten.
-void ReadProgramSettings(SettingsStore& settings, TProgramSettings& program, TConstruction& construction);
+// sets `program`, the units, the program's options and the settings `construction` holds
+// (its rain-noise output and the Sewell correction of its partition); the region filter is
+// read separately. Values of the right kind but out of range leave the setting at its
+// fallback; a value that does not read as its kind counts as missing but is not overwritten.
+void ReadProgramSettings(SettingsStore& settings, TConstruction& construction, TDisplayUnits& units,
+                         TProgramSettings& program);
 
 // The recent files, company and flags written when the main window closes, the Sewell
 // correction as `construction` has it.

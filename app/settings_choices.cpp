@@ -29,9 +29,8 @@ bool ValidPath(int path)
 
 } // namespace
 
-TSettingsChoices CurrentSettingsChoices(const TConstruction& construction,
-                                        const TCalculationSettings& calculation,
-                                        const TProgramSettings& program)
+TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const TCalculationSettings& calculation,
+                                        const TDisplayUnits& units, const TProgramSettings& program)
 {
     TSettingsChoices c;
     c.SewellsCorrection = construction.Partition.SewellsCorrection;
@@ -46,7 +45,7 @@ TSettingsChoices CurrentSettingsChoices(const TConstruction& construction,
     c.EvaluationStandard = EvaluationStandard;
     c.CCorrectionRange = program.CCorrectionRange;
     c.CiCorrectionRange = program.CiCorrectionRange;
-    c.Units = UnitsOfMeasurement;
+    c.Units = units.UnitsOfMeasurement;
     c.Company = program.Company.str();
     c.Language = Language;
     c.BackgroundColour = program.BackgroundColour;
@@ -92,9 +91,8 @@ double RainAreaInUse(const TSettingsChoices& c, const TPartition& partition)
     }
 }
 
-void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction,
-                          TCalculationSettings& calculation, TProgramSettings& program,
-                          SettingsStore& settings)
+void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction, TCalculationSettings& calculation,
+                          TDisplayUnits& units, TProgramSettings& program, SettingsStore& settings)
 {
     construction.Partition.SewellsCorrection = c.SewellsCorrection;
     construction.Partition.EdgeDamping = c.EdgeDamping;
@@ -108,7 +106,7 @@ void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction
     program.CCorrectionRange = c.CCorrectionRange;
     program.CiCorrectionRange = c.CiCorrectionRange;
 
-    UnitsOfMeasurement = c.Units;
+    units.UnitsOfMeasurement = c.Units;
     settings.Write("UnitsOfMeasurement", std::to_string(c.Units));
     Language = c.Language;
     settings.Write("Language", std::to_string(c.Language));

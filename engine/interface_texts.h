@@ -52,6 +52,9 @@ struct TInterfaceTexts {
     // The last complete language put into the table, which a partial translation lies
     // over; none before the first language is applied.
     std::optional<std::uint8_t> FullLanguage;
+    // Metres to the thickness unit of the unit labels, set with them: the texts that quote a
+    // length limit write it in that unit.
+    double UnitLengthFactor = 1000;
     // The settings the texts were set under, which windows opened later read them with:
     // the rain-noise output the rain titles name (0 intensity, 2 output power, 3 pressure)
     // and whether the user's region is in North America.

@@ -52,7 +52,6 @@ void ClickItem(TRadioGroup* group, int item)
 // The program settings that still live as globals, put back after each test.
 struct ProgramGlobals {
     std::uint8_t Standard = EvaluationStandard;
-    std::uint8_t Units = UnitsOfMeasurement;
     std::uint8_t LanguageIndex = Language;
     bool Logo = UseCustomLogo;
     bool Unicode = UseUnicode;
@@ -63,7 +62,6 @@ struct ProgramGlobals {
     void Restore() const
     {
         EvaluationStandard = Standard;
-        UnitsOfMeasurement = Units;
         Language = LanguageIndex;
         UseCustomLogo = Logo;
         UseUnicode = Unicode;
@@ -71,7 +69,8 @@ struct ProgramGlobals {
         FlankingPath = Path;
         FlankingLimits[CustomFlankingPath] = Custom;
         LocaleDecimalSeparator = Separator;
-        SetUnitLabels();
+        TDisplayUnits metric; // the text table is still the process's
+        SetUnitLabels(metric, InterfaceTexts);
     }
 };
 
@@ -189,9 +188,9 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
          }},
         {"imperial units", [](TOrvelSettings& d) { ClickItem(d.ChooseUnitsRadioGroup, 1); },
          [this](TForm1& w, const TCalculationResult& before) {
-             EXPECT_EQ(UnitsOfMeasurement, 1);
+             EXPECT_EQ(state.Units.UnitsOfMeasurement, 1);
              EXPECT_EQ(settings.Read("UnitsOfMeasurement"), "1");
-             EXPECT_NEAR(LengthFactor, 39.37, 0.01);
+             EXPECT_NEAR(state.Units.LengthFactor, 39.37, 0.01);
              EXPECT_EQ(w.Layers[0][0].EdThickness->text(), "0.512") << "13 mm shown in inches";
              EXPECT_EQ(w.CurrentResult.RatingValue, before.RatingValue) << "the construction is the same";
          }},
@@ -261,7 +260,7 @@ TEST_F(SettingsDialogTest, CancelAndTheWindowBorderLeaveEverySettingAsItWas)
 {
     window->Calculate();
     const TSettingsChoices before =
-        CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.ProgramSettings);
+        CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings);
     const auto stored = Stored();
     const spectrum result = window->CurrentResult.ResultSpectrum;
     settings.Write("ShowMessageChangeRainType", "0");
@@ -285,12 +284,10 @@ TEST_F(SettingsDialogTest, CancelAndTheWindowBorderLeaveEverySettingAsItWas)
             else
                 d.Cancelbutton->click();
         });
-        EXPECT_EQ(
-            CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.ProgramSettings),
-            before);
+        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings), before);
         EXPECT_EQ(Stored(), storedWithPrompt);
         EXPECT_EQ(window->CurrentResult.ResultSpectrum, result);
-        EXPECT_EQ(LengthFactor, 1000);
+        EXPECT_EQ(state.Units.LengthFactor, 1000);
     }
     EXPECT_NE(stored, storedWithPrompt);
 }
@@ -340,7 +337,7 @@ TEST_F(SettingsDialogTest, ARefusedValueIsNamedAndNothingIsTaken)
         SCOPED_TRACE(c.name);
         messages.Shown.clear();
         const TSettingsChoices before =
-            CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.ProgramSettings);
+            CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings);
         const auto stored = Stored();
         bool closed = true;
         Open([&](TOrvelSettings& d) {
@@ -353,9 +350,7 @@ TEST_F(SettingsDialogTest, ARefusedValueIsNamedAndNothingIsTaken)
         EXPECT_FALSE(closed) << "the dialog stays open";
         ASSERT_EQ(messages.Shown.size(), 1);
         EXPECT_TRUE(messages.Shown.front().contains(c.named)) << messages.Shown.front().toStdString();
-        EXPECT_EQ(
-            CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.ProgramSettings),
-            before);
+        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings), before);
         EXPECT_EQ(Stored(), stored);
     }
 }
@@ -396,7 +391,7 @@ TEST_F(SettingsDialogTest, CustomFlankingLimitSurvivesARoundTripUnderADecimalCom
 TEST_F(SettingsDialogTest, ValuesShownRoundedKeepTheirDigitsUntilEdited)
 {
     // 1.625 m² in square feet, with a custom limit of more digits than the table shows.
-    UnitsOfMeasurement = 1;
+    state.Units.UnitsOfMeasurement = 1;
     window->ChangeUnits(1);
     window->Construction.CurrentRainFall.RainAreaChoice = 2;
     window->Construction.CurrentRainFall.CustomRainArea = 1.625;
