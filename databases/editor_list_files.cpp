@@ -11,8 +11,6 @@
 #include <system_error>
 #include <vector>
 
-TListsOnDisk EditorListsOnDisk;
-
 const std::array<TListFileId, ListFileCount> EditorListFiles = {{
     {MEListCategory::MaterialsList, UserListCode},
     {MEListCategory::ProfilesList, UserListCode},

@@ -112,8 +112,6 @@ class TListsOnDisk {
     std::array<bool, ListFileCount> unreadable_{};
 };
 
-extern TListsOnDisk EditorListsOnDisk;
-
 struct TListFileFailure {
     std::filesystem::path File;
     std::string Message;

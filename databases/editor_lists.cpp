@@ -7,9 +7,6 @@
 #include <cctype>
 #include <string_view>
 
-TAllLists EditorLists;
-TMaterialsFilter MaterialsFilter;
-
 std::array<TTypeName, MatTypeCount> MatTypeNames;
 std::array<TTypeName, MatTypeCount> GlazingTypeNames;
 std::array<TTypeName, FloorCategoryCount> FloorCategoryNames;

@@ -86,8 +86,6 @@ struct TAllLists {
     TMaterialsListToView View;
 };
 
-extern TAllLists EditorLists;
-
 // Stores the working copy back into the list it was taken from, then takes
 // `list` (0 user, 1 program; another value copies nothing in).
 void SwitchWorkingList(TAllLists& lists, int list);
@@ -146,9 +144,6 @@ class TMaterialsFilter {
   private:
     TFilterSet UnfilteredSet;
 };
-
-// The editor's filters, created anew (assigned a fresh value) each time the editor is shown.
-extern TMaterialsFilter MaterialsFilter;
 
 // Each rebuilds one kind's view from the working copy, the filter set of the
 // held list and the region filter.

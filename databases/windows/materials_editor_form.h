@@ -6,6 +6,7 @@
 // the list files each time it is shown; the opener reloads the databases after OK.
 
 #include "databases/editor_lists.h"
+#include "databases/editor_state.h"
 #include "databases/list_editing.h"
 #include "databases/list_undo.h"
 #include "databases/windows/display_slots.h"
@@ -54,7 +55,9 @@ inline constexpr int MaterialsEditorHelpTopic = 620;
 class TMaterialsEditorForm : public QDialog {
     Q_OBJECT
   public:
-    explicit TMaterialsEditorForm(SettingsStore& settings, QWidget* parent = nullptr);
+    // The editor works on `state`, which outlives it: its lists, filters and undo history
+    // stay there from one showing to the next.
+    TMaterialsEditorForm(TEditorState& state, SettingsStore& settings, QWidget* parent = nullptr);
     ~TMaterialsEditorForm() override;
 
     // The English captions and hints, from the interface texts `t` where they are its
@@ -450,6 +453,11 @@ class TMaterialsEditorForm : public QDialog {
     // Runs a handler that stores or shows, once at a time; an error is shown, not passed on.
     template <typename Handler> void Guarded(Handler handler);
 
+    TEditorState& state_;
+    TAllLists& lists_;
+    TMaterialsListUndoRedo& undo_;
+    TMaterialsFilter& filter_;
+    TListsOnDisk& onDisk_;
     SettingsStore& settings_;
     bool busy_ = false;
 };

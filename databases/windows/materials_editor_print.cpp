@@ -37,13 +37,13 @@ TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
     const MEListCategory kind = ActiveKind();
     TMaterialsReport report;
     report.ActivePage = static_cast<int>(kind);
-    TShownRecords shown = ShownRecords(EditorLists, kind);
+    TShownRecords shown = ShownRecords(lists_, kind);
     report.Plates = std::move(shown.Plates);
     report.Profiles = std::move(shown.Profiles);
     report.FloorCovers = std::move(shown.FloorCovers);
     report.Absorbers = std::move(shown.Absorbers);
 
-    report.ProgramListShown = EditorLists.ShownList[static_cast<std::size_t>(kind)] != UserListCode;
+    report.ProgramListShown = lists_.ShownList[static_cast<std::size_t>(kind)] != UserListCode;
     report.ListFile = ShownListFile(FileLocations, kind, report.ProgramListShown).string();
     report.RegionAll = RegionAll;
     report.RegionFlags = RegionFlags;

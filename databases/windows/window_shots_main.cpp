@@ -74,7 +74,8 @@ int main(int argc, char* argv[])
 
     MemorySettingsStore settings;
     TProgressBarForm progress;
-    TMaterialsEditorForm editor(settings);
+    TEditorState editorState;
+    TMaterialsEditorForm editor(editorState, settings);
     editor.show();
     const QString suffix = ExpertMode ? "-expert" : "";
     const char* pages[] = {"materials", "profiles", "glazing", "floor-coverings", "absorbers"};
