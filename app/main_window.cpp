@@ -1048,7 +1048,7 @@ void TForm1::FormShow()
     ChangeLanguage(Language);
     if (FirstRun) {
         if (services_.ShowRegionSettings)
-            services_.ShowRegionSettings(this, settings_);
+            services_.ShowRegionSettings(this, state_.Editor, settings_);
         if (services_.LoadDatabases)
             services_.LoadDatabases();
         UpdateComboBoxes();
@@ -1059,7 +1059,7 @@ void TForm1::FormShow()
     CbFlankingLimit->setChecked(ShowFlanking);
     RgEvaluationStandard->SetItemIndex(RatingMode == 0 ? 1 : 0);
 #ifdef ORVEL_HAVE_DATABASES
-    FillTypeNameTables();
+    FillTypeNameTables(state_.Editor.TypeNames(), InterfaceTexts);
 #endif
     LoadFlooringComboBoxes();
     UpdateFloorCoverDeltaLabels();

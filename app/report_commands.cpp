@@ -171,7 +171,7 @@ TConstructionReport TForm1::ConstructionReport()
     report.Texts = InterfaceTexts;
 #ifdef ORVEL_HAVE_DATABASES
     for (std::size_t c = 0; c < report.FloorCategoryNames.size(); ++c)
-        report.FloorCategoryNames[c] = FloorCategoryNames[c].str();
+        report.FloorCategoryNames[c] = state_.Editor.TypeNames().FloorCategoryNames[c].str();
 #endif
     report.Units = {LengthFactor, DensityFactor,      ModulusFactor,  SurfaceMassFactor, DimensionFactor,
                     VolumeFactor, RainfallRateFactor, VelocityFactor, ThicknessDecimals};

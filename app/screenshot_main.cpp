@@ -657,11 +657,11 @@ bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore&
     saved = shot(texture, "editor-texture") && saved;
     const bool firstRun = RegionFirstRun;
     RegionFirstRun = true; // the greeting above the choice
-    TFMRegionSettings regions(settings, &window);
+    TFMRegionSettings regions(editorState, settings, &window);
     SetLanguageWindowTexts(&regions);
     saved = shot(regions, "editor-region-settings") && saved;
     RegionFirstRun = firstRun;
-    TFMMaterialRegionsProperty record(&window);
+    TFMMaterialRegionsProperty record(editorState.TypeNames().CountryNames, &window);
     SetLanguageWindowTexts(&record);
     return shot(record, "editor-record-regions") && saved;
 }

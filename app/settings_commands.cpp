@@ -81,7 +81,7 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
         };
     dialog.OpenRegionSettings = [this, reloadSteps](QWidget* parent) {
         Guarded([&] {
-            TFMRegionSettings regions(settings_, parent);
+            TFMRegionSettings regions(state_.Editor, settings_, parent);
             SetLanguageWindowTexts(&regions);
             ShowThenReload(regions, reloadSteps(), 0.5);
         });

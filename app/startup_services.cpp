@@ -31,13 +31,13 @@ StartupServices DefaultStartupServices()
     };
     services.LoadDatabases = [] { LoadDatabases(); };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
-    services.ShowRegionSettings = [](QWidget* parent, SettingsStore& settings) {
-        TFMRegionSettings dialog(settings, parent);
+    services.ShowRegionSettings = [](QWidget* parent, TEditorState& state, SettingsStore& settings) {
+        TFMRegionSettings dialog(state, settings, parent);
         SetLanguageWindowTexts(&dialog);
         return dialog.exec() == QDialog::Accepted;
     };
 #else
-    services.ShowRegionSettings = [](QWidget*, SettingsStore& settings) {
+    services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings) {
         WriteRegionSettings(settings);
         return false;
     };
@@ -48,7 +48,7 @@ StartupServices DefaultStartupServices()
     };
     services.UpgradeUserDatabaseFiles = [] {};
     services.LoadDatabases = [] {};
-    services.ShowRegionSettings = [](QWidget*, SettingsStore& settings) {
+    services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings) {
         settings.Write("RegionAll", "1");
         return false;
     };

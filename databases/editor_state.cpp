@@ -1,5 +1,9 @@
 #include "databases/editor_state.h"
 
+#include "databases/editor_list_files.h"
+#include "databases/editor_lists.h"
+#include "databases/list_undo.h"
+
 namespace {
 
 // A value-initialised record: zero-filled like a record of static storage.
@@ -11,6 +15,14 @@ template <typename T> T& MadeOnFirstUse(std::unique_ptr<T>& held)
 }
 
 } // namespace
+
+TEditorState::TEditorState()
+    : filter_(std::make_unique<TMaterialsFilter>()), onDisk_(std::make_unique<TListsOnDisk>()),
+      typeNames_(std::make_unique<TTypeNameTables>())
+{
+}
+
+TEditorState::~TEditorState() = default;
 
 TAllLists& TEditorState::Lists()
 {

@@ -260,7 +260,7 @@ std::array<QLineEdit*, 9> TMaterialsEditorForm::ColourNumberEdits() const
 
 void TMaterialsEditorForm::SearchClick(MEListCategory kind)
 {
-    SearchForm->SetModel(BeginSearch(kind, filter_, lists_));
+    SearchForm->SetModel(BeginSearch(kind, filter_, lists_, state_.TypeNames()));
     if (SearchForm->exec() != QDialog::Accepted) {
         FocusStringGrids();
         return;

@@ -95,7 +95,7 @@ template <typename Handler> void TMaterialsEditorForm::Guarded(Handler handler)
 TMaterialsEditorForm::TMaterialsEditorForm(TEditorState& state, SettingsStore& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint),
-      state_(state), lists_(state.Lists()), undo_(state.Undo()), filter_(state.Filter), onDisk_(state.OnDisk),
+      state_(state), lists_(state.Lists()), undo_(state.Undo()), filter_(state.Filter()), onDisk_(state.OnDisk()),
       settings_(settings)
 {
     AskPrintOptions = [](QWidget* owner, QPrinter& printer) {
@@ -128,8 +128,8 @@ TMaterialsEditorForm::TMaterialsEditorForm(TEditorState& state, SettingsStore& s
     ChooseSaveFile = fileDialog(true);
     TextureForm = new TTextureForm(this);
     SearchForm = new TFmMaterialsEditorSearch(this);
-    RegionSettingsForm = new TFMRegionSettings(settings_, this);
-    MaterialRegionsForm = new TFMMaterialRegionsProperty(this);
+    RegionSettingsForm = new TFMRegionSettings(state_, settings_, this);
+    MaterialRegionsForm = new TFMMaterialRegionsProperty(state_.TypeNames().CountryNames, this);
     ConnectHandlers();
     FormCreate();
     SetEnglishTexts(InterfaceTexts);
@@ -376,14 +376,15 @@ void TMaterialsEditorForm::FormShow()
     const TInterfaceTexts& t = InterfaceTexts;
     ReloadOrvelFilesOnClose = false;
 
-    FillTypeNameTables();
+    TTypeNameTables& names = state_.TypeNames();
+    FillTypeNameTables(names, t);
     for (TPageControls& c : Pages) {
         c.RegionList->clear();
         c.RegionList->setFont(QFont());
         QFont bold = c.RegionList->font();
         bold.setBold(true);
         int widest = 0;
-        for (const auto& name : CountryNames) {
+        for (const auto& name : names.CountryNames) {
             new QListWidgetItem(Q(std::string(name)), c.RegionList);
             widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(Q(std::string(name))));
         }
@@ -396,26 +397,27 @@ void TMaterialsEditorForm::FormShow()
         }
     }
 
-    auto fill = [](QComboBox* combo, auto names, int count) {
+    auto fill = [](QComboBox* combo, const auto& table, int count) {
         combo->clear();
         for (int i = 0; i < count; ++i)
-            combo->addItem(Q(std::string(names[static_cast<std::size_t>(i)])), i);
+            combo->addItem(Q(std::string(table[static_cast<std::size_t>(i)])), i);
     };
-    fill(CBMaterialType, MatTypeNames, MatTypeCount);
-    fill(CBProfileType, MatTypeNames, MatTypeCount);
+    fill(CBMaterialType, names.MatTypeNames, MatTypeCount);
+    fill(CBProfileType, names.MatTypeNames, MatTypeCount);
     CBGlazingType->clear();
-    CBGlazingType->addItem(Q(std::string(GlazingTypeNames[K(MEListCategory::MaterialsList)])));
-    CBGlazingType->addItem(Q(std::string(GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)])));
+    CBGlazingType->addItem(Q(std::string(names.GlazingTypeNames[K(MEListCategory::MaterialsList)])));
+    CBGlazingType->addItem(
+        Q(std::string(names.GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)])));
     GlazingTypeTable = {MatType::Isotropic, MatType::ElasticCore};
-    fill(CBFlooringType, FloorCategoryNames, FloorCategoryCount);
+    fill(CBFlooringType, names.FloorCategoryNames, FloorCategoryCount);
     for (QComboBox* combo : {CBFloorCoverHasUnderlay, CBFloorCoverGeneralHasUnderlay}) {
         combo->clear();
         combo->addItems({Q(t.txtFalse), Q(t.txtTrue)});
     }
-    fill(CBBaseFloorType, BaseFloorNames, BaseFloorCount);
-    RBFloorCoverMeasured->setText(Q(std::string(DataSourceNames[0])));
-    RBFloorCoverCalculated->setText(Q(std::string(DataSourceNames[1])));
-    fill(CbAbsorptionCategory, InfillCategoryNames, InfillCategoryCount);
+    fill(CBBaseFloorType, names.BaseFloorNames, BaseFloorCount);
+    RBFloorCoverMeasured->setText(Q(std::string(names.DataSourceNames[0])));
+    RBFloorCoverCalculated->setText(Q(std::string(names.DataSourceNames[1])));
+    fill(CbAbsorptionCategory, names.InfillCategoryNames, InfillCategoryCount);
 
     TFEPageControl->blockSignals(true);
     TFEPageControl->setCurrentIndex(0);

@@ -147,12 +147,12 @@ int main(int argc, char* argv[])
     RegionAll = false;
     RegionFirstRun = true;
     RegionFlags[static_cast<std::size_t>(CountrySetting::Australia)] = true;
-    TFMRegionSettings regions(settings);
+    TFMRegionSettings regions(editorState, settings);
     regions.show();
     Save(&regions, out, "region-settings");
     regions.hide();
 
-    TFMMaterialRegionsProperty recordRegions;
+    TFMMaterialRegionsProperty recordRegions(editorState.TypeNames().CountryNames);
     recordRegions.Block.Region[static_cast<std::size_t>(CountrySetting::UK)] = true;
     recordRegions.Block.Region[static_cast<std::size_t>(CountrySetting::Sweden)] = true;
     recordRegions.show();

@@ -177,8 +177,8 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
         Language = language;
         ChangeLanguage(language);
         TTextureForm texture(window.get());
-        TFMMaterialRegionsProperty record(window.get());
-        TFMRegionSettings regions(settings, window.get());
+        TFMMaterialRegionsProperty record(state.Editor.TypeNames().CountryNames, window.get());
+        TFMRegionSettings regions(state.Editor, settings, window.get());
         for (QWidget* w : {static_cast<QWidget*>(&texture), static_cast<QWidget*>(&record),
                            static_cast<QWidget*>(&regions)})
             SetLanguageWindowTexts(w);
@@ -236,7 +236,7 @@ TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
     ChangeLanguage(5);
     const TInterfaceTexts& polish = InterfaceTexts;
     TMaterialsEditorForm editor(state.Editor, settings, window.get());
-    TFMRegionSettings regions(settings, window.get());
+    TFMRegionSettings regions(state.Editor, settings, window.get());
     SetLanguageEditorWindows(&editor);
     SetLanguageWindowTexts(&regions);
 
