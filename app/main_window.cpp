@@ -173,6 +173,7 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     ShowMaterialsEditor = [this](QWidget* owner, SettingsStore& store) {
         TMaterialsEditorForm editor(state_.Editor, store, owner);
+        editor.ProgressWindow = ProgressWindow;
         SetLanguageEditorWindows(&editor);
         // Its floor coverings are rated on this window's floor.
         editor.RatingFloorPartition = Construction.Partition;
@@ -1022,7 +1023,7 @@ void TForm1::FormCreate()
     }
 
     if (services_.LoadDatabases)
-        services_.LoadDatabases();
+        services_.LoadDatabases(state_.Editor);
     UpdateComboBoxes();
     SetDefaultConstruction();
     ChangeUnits(UnitsOfMeasurement);
@@ -1050,7 +1051,7 @@ void TForm1::FormShow()
         if (services_.ShowRegionSettings)
             services_.ShowRegionSettings(this, state_.Editor, settings_);
         if (services_.LoadDatabases)
-            services_.LoadDatabases();
+            services_.LoadDatabases(state_.Editor);
         UpdateComboBoxes();
         FirstRun = false;
     }
@@ -1096,18 +1097,19 @@ void TForm1::SbMaterialsListEditorClick()
     if (changed) {
         TReloadSteps steps;
         if (services_.LoadDatabases)
-            steps.Load = services_.LoadDatabases;
+            steps.Load = [this] { services_.LoadDatabases(state_.Editor); };
         // The lists are refilled; the construction the user works on stays as it was.
         steps.UpdateComboBoxes = [this] { RefillListsKeepingConstruction(); };
         steps.ResetToInitialConditions = [this] { Calculate(); };
+        steps.Progress = ProgressWindow;
         ReloadDatabases(steps, 0.5, this);
     } else {
-        CloseProgressAfterCancel();
+        CloseProgressAfterCancel(ProgressWindow);
     }
 #else
     if (changed) {
         if (services_.LoadDatabases)
-            services_.LoadDatabases();
+            services_.LoadDatabases(state_.Editor);
         RefillListsKeepingConstruction();
         Calculate();
     }

@@ -82,10 +82,10 @@ QString FloorCategoryName([[maybe_unused]] const TTypeNameTables& names, int cat
 #endif
 }
 
-const TFloorCover& BlankFloorCover()
+const TFloorCover& BlankFloorCover([[maybe_unused]] TEditorState& editor)
 {
 #ifdef ORVEL_HAVE_DATABASES
-    return BlankLists.BlankFloorCover;
+    return editor.Blank().BlankFloorCover;
 #else
     return FloorCovers[0];
 #endif
@@ -226,8 +226,10 @@ void TForm1::LoadFlooringComboBoxes()
             present[static_cast<std::size_t>(cover.Category)] = true;
         }
     }
-    if (CbFlooringlist->count() == 0)
-        AddEntry(CbFlooringlist, Text(BlankFloorCover().Name), 0, BlankFloorCover().Custom);
+    if (CbFlooringlist->count() == 0) {
+        const TFloorCover& blank = BlankFloorCover(state_.Editor);
+        AddEntry(CbFlooringlist, Text(blank.Name), 0, blank.Custom);
+    }
 
     CbFlooringlist->setCurrentIndex(0);
     const int current = CbFlooringlist->findText(Text(Construction.CurrentFloorCover.Name));

@@ -612,7 +612,8 @@ bool SaveHelpWindow(TForm1& window, const QString& folder)
 
 // The materials editor on each page with its advanced fields and expert controls, then its
 // texture window and its two region windows, in the language in use.
-bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore& settings, const QString& folder)
+bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore& settings,
+                       const QString& folder)
 {
     auto shot = [&](QWidget& dialog, const QString& name) {
         dialog.show();
@@ -928,7 +929,8 @@ int main(int argc, char* argv[])
                          SaveFlankingPictures(window, settings, folder) && SaveHelpWindow(window, folder) &&
                          SaveMaterialDialogs(window, folder);
     const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder);
-    const bool catalogue = SaveCatalogueExport(window, folder) && SaveEditorWindows(window, state.Editor, settings, folder);
+    const bool catalogue =
+        SaveCatalogueExport(window, folder) && SaveEditorWindows(window, state.Editor, settings, folder);
     const bool calculator = SaveOutdoorIndoorCalculator(window, folder);
     SetMessages(nullptr);
     return graphs && composite && sections && reports && dialogs && elementDialogs && batch && catalogue &&

@@ -16,7 +16,7 @@ struct StartupServices {
     // (no region settings stored yet).
     std::function<bool(SettingsStore&, const std::string& locale)> InitRegionFilter;
     std::function<void()> UpgradeUserDatabaseFiles;
-    std::function<void()> LoadDatabases;
+    std::function<void(TEditorState&)> LoadDatabases;
     // Shows the region settings dialog modally; true when the databases must be reloaded.
     std::function<bool(QWidget* parent, TEditorState&, SettingsStore&)> ShowRegionSettings;
 };

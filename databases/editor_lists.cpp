@@ -256,6 +256,7 @@ void FillTypeNameTables(TTypeNameTables& names, const TInterfaceTexts& t)
 
     names.BaseFloorNames = {TTypeName(t.txtHeavyWeight), TTypeName(t.txtLightWeight), TTypeName(t.txtAll)};
     names.DataSourceNames = {TTypeName(t.txtMeasured), TTypeName(t.txtCalculated)};
-    names.InfillCategoryNames = {TTypeName(t.txtAll2), TTypeName(t.txtFibreglass), TTypeName(t.txtMineralWool),
-                                 TTypeName(t.txtPolyester), TTypeName(t.txtOther)};
+    names.InfillCategoryNames = {TTypeName(t.txtAll2), TTypeName(t.txtFibreglass),
+                                 TTypeName(t.txtMineralWool), TTypeName(t.txtPolyester),
+                                 TTypeName(t.txtOther)};
 }

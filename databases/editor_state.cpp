@@ -1,5 +1,6 @@
 #include "databases/editor_state.h"
 
+#include "databases/blank_lists.h"
 #include "databases/editor_list_files.h"
 #include "databases/editor_lists.h"
 #include "databases/list_undo.h"
@@ -18,7 +19,7 @@ template <typename T> T& MadeOnFirstUse(std::unique_ptr<T>& held)
 
 TEditorState::TEditorState()
     : filter_(std::make_unique<TMaterialsFilter>()), onDisk_(std::make_unique<TListsOnDisk>()),
-      typeNames_(std::make_unique<TTypeNameTables>())
+      typeNames_(std::make_unique<TTypeNameTables>()), blank_(std::make_unique<TBlankLists>())
 {
 }
 

@@ -2,7 +2,8 @@
 
 // The materials editor's state for the whole run: its lists and their filtered views, the
 // search filters, the undo history, what the list files held when it last read or wrote
-// them, and the names of the record types and regions in the interface language.
+// them, the names of the record types and regions in the interface language, and the default
+// records.
 // The lists and the undo history are tens of megabytes each: they live on the heap and are
 // made when first used, so a program state is cheap to make and fits on any stack. The
 // parts are only named here, so that the program state does not bring the editor's headers
@@ -11,6 +12,7 @@
 #include <memory>
 
 struct TAllLists;
+struct TBlankLists;
 struct TMaterialsListUndoRedo;
 class TMaterialsFilter;
 class TListsOnDisk;
@@ -30,6 +32,9 @@ struct TEditorState {
     // Filled from the interface texts when the main window, the editor or the region
     // settings are shown, not when the language changes.
     TTypeNameTables& TypeNames() { return *typeNames_; }
+    // Zero-filled until the editor is first made, which fills them; the loads of the
+    // databases before then give an empty kind a zero-filled record.
+    TBlankLists& Blank() { return *blank_; }
 
   private:
     std::unique_ptr<TAllLists> lists_;
@@ -37,4 +42,5 @@ struct TEditorState {
     std::unique_ptr<TMaterialsFilter> filter_;
     std::unique_ptr<TListsOnDisk> onDisk_;
     std::unique_ptr<TTypeNameTables> typeNames_;
+    std::unique_ptr<TBlankLists> blank_;
 };

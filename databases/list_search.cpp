@@ -62,7 +62,8 @@ TSearchDialogModel SearchDialogModel(MEListCategory kind, const std::vector<std:
             model.Type.Items.push_back({names.MatTypeNames[static_cast<std::size_t>(i)].str(), i});
     } else if (kind == MEListCategory::GlazingList) {
         for (const MatType type : {MatType::Isotropic, MatType::ElasticCore})
-            model.Type.Items.push_back({names.GlazingTypeNames[static_cast<std::size_t>(type)].str(), Value(type)});
+            model.Type.Items.push_back(
+                {names.GlazingTypeNames[static_cast<std::size_t>(type)].str(), Value(type)});
     }
     model.Type.Enabled = kind == MEListCategory::MaterialsList || kind == MEListCategory::GlazingList;
     model.Type.Selected = set.SortSelectAll ? 0 : ItemOfValue(model.Type, Value(set.Sort));
@@ -70,7 +71,8 @@ TSearchDialogModel SearchDialogModel(MEListCategory kind, const std::vector<std:
     model.Profile.Items.push_back({all, -1});
     model.Profile.Items.push_back({InterfaceTexts.txtFlat, Value(MatType::Isotropic)});
     for (const MatType type : {MatType::Trapezoidal, MatType::Corrugated, MatType::CompositeSteelFloor})
-        model.Profile.Items.push_back({names.MatTypeNames[static_cast<std::size_t>(type)].str(), Value(type)});
+        model.Profile.Items.push_back(
+            {names.MatTypeNames[static_cast<std::size_t>(type)].str(), Value(type)});
     model.Profile.Enabled = kind == MEListCategory::ProfilesList;
     model.Profile.Selected =
         set.ProfileSortSelectAll ? 0 : ItemOfValue(model.Profile, Value(set.ProfileSort));
@@ -95,7 +97,8 @@ TSearchDialogModel SearchDialogModel(MEListCategory kind, const std::vector<std:
     model.Category.Selected = ItemOfValue(model.Category, Value(set.Category));
 
     for (int i = 0; i < InfillCategoryCount; ++i)
-        model.AbsorptionCategory.Items.push_back({names.InfillCategoryNames[static_cast<std::size_t>(i)].str(), i});
+        model.AbsorptionCategory.Items.push_back(
+            {names.InfillCategoryNames[static_cast<std::size_t>(i)].str(), i});
     model.AbsorptionCategory.Enabled = kind == MEListCategory::AbsorptionList;
     model.AbsorptionCategory.Selected = ItemOfValue(model.AbsorptionCategory, Value(set.AbsorptionCategory));
 
@@ -156,7 +159,8 @@ TSearchDialogModel BeginSearch(MEListCategory kind, TMaterialsFilter& filter, co
         filter.SetAbsorptionManufacturerList(lists.WorkingList);
         break;
     }
-    return SearchDialogModel(kind, ManufacturerList(filter, kind), filter.SetFor(kind, lists.HeldList), names);
+    return SearchDialogModel(kind, ManufacturerList(filter, kind), filter.SetFor(kind, lists.HeldList),
+                             names);
 }
 
 void ApplySearch(const TSearchDialogModel& model, TMaterialsFilter& filter, TAllLists& lists)

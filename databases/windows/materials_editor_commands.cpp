@@ -71,21 +71,20 @@ void TMaterialsEditorForm::AfterEdit(MEListCategory kind, const TEditResult& res
 void TMaterialsEditorForm::SBInsertClick()
 {
     const MEListCategory kind = ActiveKind();
-    AfterEdit(kind, InsertRecord(CurrentPosition(), lists_, undo_, filter_));
+    AfterEdit(kind, InsertRecord(CurrentPosition(), lists_, undo_, filter_, state_.Blank()));
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::SBDeleteClick()
 {
     const MEListCategory kind = ActiveKind();
-    AfterEdit(kind, DeleteRecord(CurrentPosition(), lists_, undo_, filter_));
+    AfterEdit(kind, DeleteRecord(CurrentPosition(), lists_, undo_, filter_, state_.Blank()));
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::DuplicateClick(MEListCategory kind)
 {
-    const TEditResult result =
-        DuplicateRecord(CurrentPosition(), lists_, undo_, filter_);
+    const TEditResult result = DuplicateRecord(CurrentPosition(), lists_, undo_, filter_);
     AfterEdit(kind, result);
     // Ready for a new name.
     if (result.Outcome == EditOutcome::Done)
@@ -97,8 +96,7 @@ void TMaterialsEditorForm::DuplicateClick(MEListCategory kind)
 void TMaterialsEditorForm::MoveClick(MEListCategory kind, bool up)
 {
     const TListPosition at = CurrentPosition();
-    AfterEdit(kind, up ? MoveRecordUp(at, lists_, undo_)
-                       : MoveRecordDown(at, lists_, undo_));
+    AfterEdit(kind, up ? MoveRecordUp(at, lists_, undo_) : MoveRecordDown(at, lists_, undo_));
     FocusStringGrids();
 }
 
@@ -112,8 +110,7 @@ void TMaterialsEditorForm::CopyToSideClick(bool toSideA)
 {
     const MEListCategory kind = ActiveKind();
     const TListPosition at = CurrentPosition();
-    AfterEdit(kind, toSideA ? CopyToSideA(at, lists_, undo_)
-                            : CopyToSideB(at, lists_, undo_));
+    AfterEdit(kind, toSideA ? CopyToSideA(at, lists_, undo_) : CopyToSideB(at, lists_, undo_));
     FocusStringGrids();
 }
 

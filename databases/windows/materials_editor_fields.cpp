@@ -245,7 +245,7 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     const MEListCategory kind = MEListCategory::MaterialsList;
     const int index = RecordIndex(kind, Row);
     const TPlate& r = index >= 0 ? lists_.WorkingList.MaterialItems[static_cast<std::size_t>(index)]
-                                 : BlankLists.BlankMaterial;
+                                 : state_.Blank().BlankMaterial;
     const int td = ThicknessDecimals;
     NameColour(LEMaterialName, lists_.ShownList[K(kind)]);
     Show(LEMaterialName, Q(r.Name));
@@ -419,7 +419,7 @@ void TMaterialsEditorForm::UpdateProfileFields(int Row)
     const MEListCategory kind = MEListCategory::ProfilesList;
     const int index = RecordIndex(kind, Row);
     const TProfile& r = index >= 0 ? lists_.WorkingList.ProfileItems[static_cast<std::size_t>(index)]
-                                   : BlankLists.BlankProfile;
+                                   : state_.Blank().BlankProfile;
     QLineEdit* name = Pages[K(kind)].NameEdit;
     NameColour(name, lists_.ShownList[K(kind)]);
     Show(name, Q(r.Name.str()));
@@ -485,7 +485,7 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
     const MEListCategory kind = MEListCategory::GlazingList;
     const int index = RecordIndex(kind, Row);
     const TPlate& r = index >= 0 ? lists_.WorkingList.GlazingItems[static_cast<std::size_t>(index)]
-                                 : BlankLists.BlankGlazing;
+                                 : state_.Blank().BlankGlazing;
     const int td = ThicknessDecimals;
     QLineEdit* name = Pages[K(kind)].NameEdit;
     NameColour(name, lists_.ShownList[K(kind)]);
@@ -597,7 +597,7 @@ void TMaterialsEditorForm::UpdateAbsorptionFields(int Row)
     const MEListCategory kind = MEListCategory::AbsorptionList;
     const int index = RecordIndex(kind, Row);
     const TInfill& r = index >= 0 ? lists_.WorkingList.AbsorberItems[static_cast<std::size_t>(index)]
-                                  : BlankLists.BlankAbsorber;
+                                  : state_.Blank().BlankAbsorber;
     QLineEdit* name = Pages[K(kind)].NameEdit;
     NameColour(name, lists_.ShownList[K(kind)]);
     Show(name, Q(r.Description));
@@ -650,9 +650,8 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
 {
     const MEListCategory kind = MEListCategory::FloorCoversList;
     const int index = RecordIndex(kind, Row);
-    TFloorCover blank = BlankLists.BlankFloorCover;
-    TFloorCover& r =
-        index >= 0 ? lists_.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)] : blank;
+    TFloorCover blank = state_.Blank().BlankFloorCover;
+    TFloorCover& r = index >= 0 ? lists_.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)] : blank;
     const int td = ThicknessDecimals;
     QLineEdit* name = Pages[K(kind)].NameEdit;
     NameColour(name, lists_.ShownList[K(kind)]);

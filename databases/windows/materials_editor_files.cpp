@@ -66,8 +66,7 @@ void TMaterialsEditorForm::Import1Click()
         FocusStringGrids();
         return;
     }
-    const TImportResult result =
-        ApplyImport(*import, CurrentPosition(), lists_, undo_, filter_);
+    const TImportResult result = ApplyImport(*import, CurrentPosition(), lists_, undo_, filter_);
     ShowUndoState();
     if (result.List)
         ShowImportedList(result.Kind, *result.List, result.Row);
@@ -91,8 +90,7 @@ void TMaterialsEditorForm::Export1Click()
 void TMaterialsEditorForm::Backup1Click()
 {
     const MEListCategory kind = ActiveKind();
-    const std::filesystem::path& offered =
-        BackupFilePath(FileLocations, kind, lists_.ShownList[K(kind)]);
+    const std::filesystem::path& offered = BackupFilePath(FileLocations, kind, lists_.ShownList[K(kind)]);
     const std::optional<QString> chosen = ChooseSaveFile(Q(offered.string()));
     if (chosen)
         BackupKindList(kind, PathOf(*chosen), lists_);

@@ -56,23 +56,23 @@ std::size_t K(MEListCategory kind)
 }
 
 // The progress window, when there is one, follows the loading and saving of the lists.
-ListProgress EditorProgress()
+ListProgress EditorProgress(TProgressBarForm* window)
 {
     ListProgress progress;
-    progress.Text = [](const std::string& text) {
-        if (ProgressBarForm)
-            ProgressBarForm->UpdateProgressText(Q(text));
+    progress.Text = [window](const std::string& text) {
+        if (window)
+            window->UpdateProgressText(Q(text));
     };
-    progress.Increment = [](double major, double minor) {
-        if (ProgressBarForm)
-            ProgressBarForm->UpdateProgressIncrement(major, minor);
+    progress.Increment = [window](double major, double minor) {
+        if (window)
+            window->UpdateProgressIncrement(major, minor);
     };
     // Each file is re-indented on a worker while the window names the file and counts,
     // seven steps a second.
-    progress.RunWorker = [](const std::string& displayText, const std::function<void()>& job) {
-        if (ProgressBarForm)
-            ProgressBarForm->UpdateProgressText(Q(displayText));
-        RunBehindProgress(job, Q(displayText), 150, ProgressCount::FromOneAfterTick);
+    progress.RunWorker = [window](const std::string& displayText, const std::function<void()>& job) {
+        if (window)
+            window->UpdateProgressText(Q(displayText));
+        RunBehindProgress(job, Q(displayText), 150, ProgressCount::FromOneAfterTick, window);
     };
     return progress;
 }
@@ -95,8 +95,8 @@ template <typename Handler> void TMaterialsEditorForm::Guarded(Handler handler)
 TMaterialsEditorForm::TMaterialsEditorForm(TEditorState& state, SettingsStore& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint),
-      state_(state), lists_(state.Lists()), undo_(state.Undo()), filter_(state.Filter()), onDisk_(state.OnDisk()),
-      settings_(settings)
+      state_(state), lists_(state.Lists()), undo_(state.Undo()), filter_(state.Filter()),
+      onDisk_(state.OnDisk()), settings_(settings)
 {
     AskPrintOptions = [](QWidget* owner, QPrinter& printer) {
         QPrintDialog dialog(&printer, owner);
@@ -190,7 +190,7 @@ void TMaterialsEditorForm::FormCreate()
     lists_.ShownList.fill(ProgramListCode);
     for (TPageControls& c : Pages)
         c.OrvelListButton->setChecked(true);
-    InitBlankLists(BlankLists);
+    InitBlankLists(state_.Blank());
 }
 
 namespace {
@@ -426,12 +426,12 @@ void TMaterialsEditorForm::FormShow()
     CBChartCalculated->setText(Q(t.txtCalculated));
 
     // The lists, read from their files each time the window opens, with an empty undo history.
-    if (ProgressBarForm) {
-        ProgressBarForm->ProgressBar1->setValue(0);
-        ProgressBarForm->show();
+    if (ProgressWindow) {
+        ProgressWindow->ProgressBar1->setValue(0);
+        ProgressWindow->show();
     }
-    const TLoadEditorListsResult loaded = OpenEditorLists(
-        FileLocations, lists_, undo_, onDisk_, filter_, EditorProgress());
+    const TLoadEditorListsResult loaded =
+        OpenEditorLists(FileLocations, lists_, undo_, onDisk_, filter_, state_.Blank(), EditorProgress(ProgressWindow));
     if (!loaded.Failures.empty()) {
         QString text;
         for (const TListFileFailure& failure : loaded.Failures)
@@ -459,8 +459,7 @@ void TMaterialsEditorForm::FormShow()
 
     for (const MEListCategory kind : Kinds) {
         TPageControls& c = Pages[K(kind)];
-        (lists_.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)
-            ->setChecked(true);
+        (lists_.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)->setChecked(true);
     }
     UpdateStringGrids();
     for (const MEListCategory kind : Kinds) {
@@ -519,8 +518,8 @@ void TMaterialsEditorForm::FormShow()
     SBGlazingCopyToSideA->setToolTip(Q(t.txtCopySideBToSideA));
     for (TPageControls& c : Pages)
         c.DuplicateButton->setToolTip(Q(t.txtCopyUserList));
-    if (ProgressBarForm)
-        ProgressBarForm->close();
+    if (ProgressWindow)
+        ProgressWindow->close();
 }
 
 // --- grids, views and lists
@@ -599,7 +598,7 @@ MEListCategory TMaterialsEditorForm::ActiveKind() const
 
 void TMaterialsEditorForm::UpdateStringGrids()
 {
-    const TBlankLists& blank = BlankLists;
+    const TBlankLists& blank = state_.Blank();
     for (const MEListCategory kind : Kinds) {
         TPageControls& c = Pages[K(kind)];
         const int count = ViewLast(kind) + 1;
@@ -611,8 +610,8 @@ void TMaterialsEditorForm::UpdateStringGrids()
         // that list, where the working copy last stored it.
         const int shown = lists_.ShownList[K(kind)];
         const TMaterialsList& w = shown == lists_.HeldList ? lists_.WorkingList
-                                  : shown == UserListCode       ? lists_.UserList
-                                                                : lists_.ProgramList;
+                                  : shown == UserListCode  ? lists_.UserList
+                                                           : lists_.ProgramList;
         if (count == 0) {
             switch (kind) {
             case MEListCategory::MaterialsList:
@@ -836,21 +835,21 @@ bool TMaterialsEditorForm::SaveAllLists()
     const std::optional<ChangedFilesChoice> changed = AskToReplaceChangedFiles();
     if (!changed)
         return false;
-    if (ProgressBarForm) {
-        ProgressBarForm->ProgressBar1->setValue(0);
-        ProgressBarForm->show();
+    if (ProgressWindow) {
+        ProgressWindow->ProgressBar1->setValue(0);
+        ProgressWindow->show();
     }
     // Each file goes to a temporary file renamed over the old one: a failure leaves it whole.
     const TSaveAllResult saved =
-        ::SaveAllLists(lists_, FileLocations, &onDisk_, EditorProgress(), *changed);
+        ::SaveAllLists(lists_, FileLocations, &onDisk_, EditorProgress(ProgressWindow), *changed);
     ReloadOrvelFilesOnClose = true;
     if (saved.Failures.empty())
         return true;
     QString text = "These list files could not be written; they keep their former content:";
     for (const TListFileFailure& failure : saved.Failures)
         text += "\n" + Q(failure.File.string() + ": " + failure.Message);
-    if (ProgressBarForm)
-        ProgressBarForm->close();
+    if (ProgressWindow)
+        ProgressWindow->close();
     Messages().Error(this, windowTitle(), text);
     return false;
 }
@@ -871,8 +870,7 @@ std::optional<ChangedFilesChoice> TMaterialsEditorForm::AskToReplaceChangedFiles
 
 void TMaterialsEditorForm::UndoRedo(bool undo)
 {
-    const auto position =
-        undo ? UndoListsStep(undo_, lists_) : RedoListsStep(undo_, lists_);
+    const auto position = undo ? UndoListsStep(undo_, lists_) : RedoListsStep(undo_, lists_);
     ShowUndoState();
     if (!position)
         return;
@@ -886,8 +884,7 @@ void TMaterialsEditorForm::UndoRedo(bool undo)
     PCFloorCover->blockSignals(false);
     for (const MEListCategory kind : Kinds) {
         TPageControls& c = Pages[K(kind)];
-        (lists_.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)
-            ->setChecked(true);
+        (lists_.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)->setChecked(true);
     }
     UpdateStringGrids();
     for (const MEListCategory kind : Kinds) {
@@ -916,8 +913,8 @@ void TMaterialsEditorForm::Save1Click()
     if (ListsNeedSaving(lists_, onDisk_) &&
         Messages().Question(this, windowTitle(), Q(InterfaceTexts.txtYouChosenUpdateMaterialsFilesWish)))
         SaveAllLists();
-    if (ProgressBarForm)
-        ProgressBarForm->close();
+    if (ProgressWindow)
+        ProgressWindow->close();
     ReloadOrvelFilesOnClose = true;
 }
 
@@ -935,10 +932,10 @@ void TMaterialsEditorForm::BTOkClick()
 void TMaterialsEditorForm::BTCancelClick()
 {
     const bool reload = ReloadOrvelFilesOnClose;
-    if (reload && ProgressBarForm) {
-        ProgressBarForm->show();
-        ProgressBarForm->ProgressBar1->setValue(10);
-        ProgressBarForm->UpdateProgressText(Q(InterfaceTexts.txtPreparingOrvel + " 1"));
+    if (reload && ProgressWindow) {
+        ProgressWindow->show();
+        ProgressWindow->ProgressBar1->setValue(10);
+        ProgressWindow->UpdateProgressText(Q(InterfaceTexts.txtPreparingOrvel + " 1"));
     }
     lists_ = undo_.ListsAtShow;
     done(reload ? QDialog::Accepted : QDialog::Rejected);
@@ -1167,8 +1164,7 @@ void TMaterialsEditorForm::ConnectHandlers()
                            : t == MatType::CompositeSteelFloor ? 4
                                                                : 1;
                 };
-                if (tag(lists_.WorkingList.ProfileItems[static_cast<std::size_t>(index)].Type) ==
-                    tag(shape))
+                if (tag(lists_.WorkingList.ProfileItems[static_cast<std::size_t>(index)].Type) == tag(shape))
                     return;
                 ChangeProfileType(shape);
                 UpdateProfileData();

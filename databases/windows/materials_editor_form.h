@@ -47,6 +47,7 @@ class QLineSeries;
 class QChart;
 class QPrinter;
 class TForm4;
+class TProgressBarForm;
 struct TMaterialsReport;
 
 // The help topic of the editor.
@@ -78,6 +79,10 @@ class TMaterialsEditorForm : public QDialog {
 
     // Opens the program's help at a topic; the opener gives it (the Help menu needs it).
     std::function<void(int topic)> ShowHelp;
+
+    // The program's progress window, which loading and saving the lists report in; the
+    // opener gives it (none: no progress is shown).
+    TProgressBarForm* ProgressWindow = nullptr;
 
     // Set when list files were saved or the region settings were opened while shown.
     bool ReloadOrvelFilesOnClose = false;

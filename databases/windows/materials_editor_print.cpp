@@ -55,7 +55,8 @@ TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
     report.Texts.ReportTexts.Title = InterfaceTexts.txtOrvelMaterialsEditor;
     for (std::size_t sort = 0; sort < report.SortNames.size(); ++sort)
         report.SortNames[sort] = std::string(EnumName(static_cast<MatType>(sort)));
-    report.LaminateName = state_.TypeNames().GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)].str();
+    report.LaminateName =
+        state_.TypeNames().GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)].str();
     for (std::size_t source = 0; source < report.DataSourceNames.size(); ++source)
         report.DataSourceNames[source] = state_.TypeNames().DataSourceNames[source].str();
     if (!InterfaceTexts.txtRestoreFactoryQuestion1.empty())

@@ -59,7 +59,8 @@ void TFMRegionSettings::showEvent(QShowEvent* event)
     CLBRegions->clear();
     for (int i = 0; i < CountryCount; ++i) {
         auto* item = new QListWidgetItem(
-            QString::fromStdString(std::string(state_.TypeNames().CountryNames[static_cast<std::size_t>(i)])), CLBRegions);
+            QString::fromStdString(std::string(state_.TypeNames().CountryNames[static_cast<std::size_t>(i)])),
+            CLBRegions);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(RegionFlags[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
     }

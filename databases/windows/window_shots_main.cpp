@@ -76,6 +76,7 @@ int main(int argc, char* argv[])
     TProgressBarForm progress;
     TEditorState editorState;
     TMaterialsEditorForm editor(editorState, settings);
+    editor.ProgressWindow = &progress;
     editor.show();
     const QString suffix = ExpertMode ? "-expert" : "";
     const char* pages[] = {"materials", "profiles", "glazing", "floor-coverings", "absorbers"};

@@ -62,7 +62,7 @@ struct CountingServices {
             return !settings.Read("RegionAll").has_value();
         };
         s.UpgradeUserDatabaseFiles = [this] { ++Upgrades; };
-        s.LoadDatabases = [this] {
+        s.LoadDatabases = [this](TEditorState&) {
             ++Loads;
             Load();
         };

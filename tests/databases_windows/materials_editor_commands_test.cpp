@@ -86,8 +86,7 @@ TEST_F(CommandsFixture, EachEditingCommandTakesOneStepThatUndoAndRedoTakeBackAnd
         EXPECT_EQ(e.Pages[0].Grid->currentRow(), c.SelectedAfter);
         EXPECT_EQ(e.Pages[0].Grid->item(c.SelectedAfter, 0)->text(),
                   QString::fromStdString(c.After[static_cast<std::size_t>(c.SelectedAfter - 1)]));
-        const std::string afterText =
-            ListFileText(Lists(), {MEListCategory::MaterialsList, UserListCode});
+        const std::string afterText = ListFileText(Lists(), {MEListCategory::MaterialsList, UserListCode});
         EXPECT_NE(afterText, ListFileText(*before, {MEListCategory::MaterialsList, UserListCode}));
 
         e.SBUndo->click();

@@ -229,7 +229,8 @@ struct BandTable {
     int Index;
     double Measured(int row) const
     {
-        return State.Lists().WorkingList.FloorCoverItems[static_cast<std::size_t>(Index)]
+        return State.Lists()
+            .WorkingList.FloorCoverItems[static_cast<std::size_t>(Index)]
             .MeasuredDeltaL[static_cast<std::size_t>(row + 3)];
     }
 };

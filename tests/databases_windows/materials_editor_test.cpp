@@ -67,8 +67,7 @@ TEST_F(EditorFixture, ShowsTheSelectedRecordOfEachKindInDisplayUnits)
     const TPlate& material = WorkingMaterial(2);
     EXPECT_EQ(e.LEMaterialName->text(), QString::fromStdString(material.Name));
     EXPECT_EQ(e.LESideAThickness->text().toDouble(), material.SideA.Thickness * 1000);
-    EXPECT_EQ(e.Pages[0].CountLabel->text(),
-              QString("Count: 2/%1").arg(Lists().View.MaterialsViewLast + 1));
+    EXPECT_EQ(e.Pages[0].CountLabel->text(), QString("Count: 2/%1").arg(Lists().View.MaterialsViewLast + 1));
     EXPECT_TRUE(e.LBSideAFCMValueAndUnits->text().contains("Hz"));
 
     // Glazing: the page takes its own list; the thickness shows in mm with one decimal.
@@ -83,20 +82,17 @@ TEST_F(EditorFixture, ShowsTheSelectedRecordOfEachKindInDisplayUnits)
     // Absorbers and profiles and floor coverings.
     e.TFEPageControl->setCurrentIndex(4);
     const TInfill& absorber =
-        Lists().WorkingList
-            .AbsorberItems[static_cast<std::size_t>(Lists().View.AbsorptionView[0].Index)];
+        Lists().WorkingList.AbsorberItems[static_cast<std::size_t>(Lists().View.AbsorptionView[0].Index)];
     EXPECT_EQ(e.LEAbsorptionName->text(), QString::fromStdString(absorber.Description));
     EXPECT_EQ(e.LEAbsorptionDamping->text(), QString::number(absorber.FlowResistivity, 'f', 0));
     e.TFEPageControl->setCurrentIndex(1);
     const TProfile& profile =
-        Lists().WorkingList
-            .ProfileItems[static_cast<std::size_t>(Lists().View.ProfilesView[0].Index)];
+        Lists().WorkingList.ProfileItems[static_cast<std::size_t>(Lists().View.ProfilesView[0].Index)];
     EXPECT_EQ(e.LEProfileName->text(), QString::fromStdString(profile.Name.str()));
     EXPECT_EQ(e.RBProfileTrapezoidal->isChecked(), profile.Type == MatType::Trapezoidal);
     e.TFEPageControl->setCurrentIndex(3);
     const TFloorCover& cover =
-        Lists().WorkingList
-            .FloorCoverItems[static_cast<std::size_t>(Lists().View.FloorCoversView[0].Index)];
+        Lists().WorkingList.FloorCoverItems[static_cast<std::size_t>(Lists().View.FloorCoversView[0].Index)];
     EXPECT_EQ(e.LEFloorCoverName->text(), QString::fromStdString(cover.Name.str()));
     EXPECT_EQ(e.LEFloorCoverGeneralThickness->text(), e.LEFloorCoverThickness->text());
     EXPECT_EQ(e.SGFloorData->item(22, 0)->text(), QString::fromUtf8("ΔLw"));
@@ -123,7 +119,7 @@ TEST_F(EditorFixture, AMissingUserListShowsItsBlankUserRecord)
     EXPECT_EQ(Lists().HeldList, UserListCode);
     EXPECT_EQ(e.Pages[0].Grid->rowCount(), 2);
     EXPECT_EQ(e.Pages[0].CountLabel->text(), "Count: 1/1");
-    EXPECT_EQ(e.LEMaterialName->text(), QString::fromStdString(BlankLists.BlankMaterial.Name));
+    EXPECT_EQ(e.LEMaterialName->text(), QString::fromStdString(editorState.Blank().BlankMaterial.Name));
     EXPECT_TRUE(Lists().UserList.MaterialItems[0].Custom);
 
     // Back to the program list: the view is rebuilt for it.
@@ -374,8 +370,7 @@ TEST_F(EditorFixture, FloorCoveringThicknessesAreLimited)
     e.TFEPageControl->setCurrentIndex(3);
     emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
     TFloorCover& cover =
-        Lists().WorkingList
-            .FloorCoverItems[static_cast<std::size_t>(Lists().View.FloorCoversView[0].Index)];
+        Lists().WorkingList.FloorCoverItems[static_cast<std::size_t>(Lists().View.FloorCoversView[0].Index)];
     Type(e.LEFloorCoverGeneralThickness, "150");
     ASSERT_FALSE(boxes.Shown.isEmpty());
     EXPECT_TRUE(boxes.Shown.back().endsWith("100 mm ")) << boxes.Shown.back().toStdString();
@@ -397,8 +392,7 @@ TEST_F(EditorFixture, MeasuredBandsAreStoredFromTheTable)
     e.TFEPageControl->setCurrentIndex(3);
     emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
     const TFloorCover& cover =
-        Lists().WorkingList
-            .FloorCoverItems[static_cast<std::size_t>(Lists().View.FloorCoversView[0].Index)];
+        Lists().WorkingList.FloorCoverItems[static_cast<std::size_t>(Lists().View.FloorCoversView[0].Index)];
     const int steps = Undo().UndoCount;
     e.SGFloorData->item(5, 3)->setText("-"); // 100 Hz, while a negative number is typed
     EXPECT_EQ(cover.MeasuredDeltaL[8], 0.0);
@@ -558,6 +552,7 @@ TEST_F(EditorFixture, OkSavesTheListsAfterAYesAndLeavesThemAfterANo)
     WriteUserMaterials({OpenMaterial("Board", MatType::Isotropic)});
     TProgressBarForm progress;
     TMaterialsEditorForm& e = Open();
+    e.ProgressWindow = &progress;
     e.Pages[0].UserListButton->click();
     Type(e.LESideAThickness, "18");
     boxes.Answers = {false};
@@ -585,8 +580,10 @@ TEST_F(EditorFixture, OkReloadsTheDatabasesBehindTheProgressWindowAndCancelDoesN
 {
     TProgressBarForm progress;
     editor = std::make_unique<TMaterialsEditorForm>(editorState, settings);
+    editor->ProgressWindow = &progress;
     int loads = 0;
     TReloadSteps steps;
+    steps.Progress = &progress;
     steps.Load = [&] { ++loads; };
     bool reset = false;
     steps.ResetToInitialConditions = [&] { reset = true; };
