@@ -11,6 +11,7 @@
 #include "databases/list_undo.h"
 #include "databases/windows/display_slots.h"
 #include "engine/country_setting.h"
+#include "engine/display_units.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -57,8 +58,10 @@ class TMaterialsEditorForm : public QDialog {
     Q_OBJECT
   public:
     // The editor works on `state`, which outlives it: its lists, filters and undo history
-    // stay there from one showing to the next.
-    TMaterialsEditorForm(TEditorState& state, SettingsStore& settings, QWidget* parent = nullptr);
+    // stay there from one showing to the next. `units` are those the fields show values in
+    // while the editor is open.
+    TMaterialsEditorForm(TEditorState& state, SettingsStore& settings, const TDisplayUnits& units,
+                         QWidget* parent = nullptr);
     ~TMaterialsEditorForm() override;
 
     // The English captions and hints, from the interface texts `t` where they are its
@@ -464,5 +467,6 @@ class TMaterialsEditorForm : public QDialog {
     TMaterialsFilter& filter_;
     TListsOnDisk& onDisk_;
     SettingsStore& settings_;
+    const TDisplayUnits units_;
     bool busy_ = false;
 };
