@@ -53,7 +53,7 @@ void SetChartText(QObject* chart, Property what, int index, const QString& text)
 }
 
 void SetText(QWidget* window, const ControlTexts& c, const QString& control, Property what, int index,
-             const QString& text)
+             const QString& text, int column = 0)
 {
     switch (what) {
     case Property::Caption:
@@ -84,6 +84,11 @@ void SetText(QWidget* window, const ControlTexts& c, const QString& control, Pro
     case Property::FrequencyAxis:
     case Property::Series:
         SetChartText(c.Find(control), what, index, text);
+        break;
+    case Property::Cell:
+        if (auto* grid = qobject_cast<QTableWidget*>(c.Find(control)))
+            if (QTableWidgetItem* cell = grid->item(index, column))
+                cell->setText(text);
         break;
     }
 }
@@ -127,7 +132,7 @@ std::optional<QString> TextNow(QWidget* window, const ControlTexts& c, const win
         return std::nullopt;
     }
     default:
-        return std::nullopt; // labels, headings and series are not kept by any language
+        return std::nullopt; // labels, headings, series and cells are not kept by any language
     }
 }
 
@@ -178,7 +183,7 @@ void ApplyTextRows(QWidget* window, std::span<const Row> rows, const TInterfaceT
         for (int first = row.From1; first <= row.To1; ++first)
             for (int second = row.From2; second <= row.To2; ++second)
                 SetText(window, c, Counted(row.Control, first, second), row.What, row.Index,
-                        Q(window_texts::ExpandText(row.Text, t, first, second, values)));
+                        Q(window_texts::ExpandText(row.Text, t, first, second, values)), row.Column);
     }
 }
 
