@@ -4,6 +4,7 @@
 #include "app/chinese_dialog_texts.h"
 #include "app/delta_l_chart.h"
 #include "app/language_switch.h"
+#include "app/window_text_applier.h"
 #include "app/settings_dialog.h"
 
 #include "reports/pdf_dialog.h"
@@ -93,7 +94,7 @@ void SetChineseCompositeTexts(QWidget* form, const TInterfaceTexts& t, bool astm
     const KeptTexts kept(ControlTexts(form),
                          {"Help1", "SaveandPDFz1", "Printz2", "Printz3", "Copyz2", "Copyz3", "CopyAll1"},
                          {"ReturnToOrvelSB", "SbPasteToGrid", "CtlHelpButton"});
-    SetEnglishCompositeTexts(form, t, astm);
+    ApplyEnglishWindowTable(form, t, CurrentTextConditions());
     kept.Restore();
     const ControlTexts c(form);
     for (const char* grid : {"CTLthirdOctaveSG", "CTLoctaveSG"}) {
@@ -219,7 +220,7 @@ void SetChineseReportDialogTexts(QWidget* window, const TInterfaceTexts& t)
     } else if (name == QLatin1String("Form4")) {
         window->setWindowTitle("列印預覽");
     } else if (name == QLatin1String("PDFDialog") || name == QLatin1String("CtlPDFDialog")) {
-        SetEnglishReportDialogTexts(window, t);
+        ApplyEnglishWindowTable(window, t, CurrentTextConditions());
         window->setWindowTitle("PDF檔案");
         const ControlTexts c(window);
         c.Caption("Label1", Q(t.ReportTexts.FileName));

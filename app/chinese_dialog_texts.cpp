@@ -2,6 +2,7 @@
 
 #include "app/element_dialog_texts.h"
 #include "app/language_switch.h"
+#include "app/window_text_applier.h"
 
 #include "tools/auralisation_windows/audio_source_form.h"
 #include "tools/auralisation_windows/receiver_properties_form.h"
@@ -169,10 +170,8 @@ bool SetChineseDialogTexts(QWidget* window, const TInterfaceTexts& t)
     else if (name == QLatin1String("FmProperties") || name == QLatin1String("FmTextureProperty") ||
              name == QLatin1String("FmSearchString")) {
         // The property grid, the texture chooser and the search prompt keep their English texts.
-    } else if (auto* source = qobject_cast<TFormAudioSource*>(window))
-        source->SetEnglishTexts(t); // every text is a table entry, here Chinese
-    else if (auto* receiver = qobject_cast<TFmreceiverProperties*>(window))
-        receiver->SetEnglishTexts(t);
+    } else if (qobject_cast<TFormAudioSource*>(window) || qobject_cast<TFmreceiverProperties*>(window))
+        ApplyEnglishWindowTable(window, t, CurrentTextConditions()); // every text is a table entry, here Chinese
     else
         return false;
     return true;

@@ -46,6 +46,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QStackedWidget>
@@ -159,6 +160,9 @@ void ControlTexts::Item(const QString& name, int index, const QString& text) con
             list->setItemText(index, text);
         else if (index == list->count())
             list->addItem(text);
+    } else if (auto* entries = qobject_cast<QListWidget*>(o)) {
+        if (QListWidgetItem* entry = entries->item(index))
+            entry->setText(text);
     } else if (auto* tabs = qobject_cast<QTabBar*>(o)) {
         if (index < tabs->count())
             tabs->setTabText(index, text);
@@ -216,16 +220,8 @@ LanguageSettings CurrentLanguageSettings()
 
 static void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t)
 {
-    if (ApplyEnglishWindowTable(window, t, CurrentTextConditions())) {
-        // the window's texts are rows
-    } else if (window->objectName() == QLatin1String("CompositeTLForm"))
-        SetEnglishCompositeTexts(window, t, EvaluationStandard != 0);
-    else if (auto* audioSource = qobject_cast<TFormAudioSource*>(window))
-        audioSource->SetEnglishTexts(t);
-    else if (auto* receiver = qobject_cast<TFmreceiverProperties*>(window))
-        receiver->SetEnglishTexts(t);
-    else if (!SetEnglishEditorWindowTexts(window, t))
-        SetEnglishReportDialogTexts(window, t);
+    if (!ApplyEnglishWindowTable(window, t, CurrentTextConditions()))
+        SetEnglishEditorWindowTexts(window, t);
 }
 
 bool SetLanguageWindowTable(QWidget* window, std::uint8_t language, const TInterfaceTexts& t)

@@ -37,6 +37,7 @@ enum class Property : std::uint8_t {
     LevelAxis,     // a chart's level (vertical) axis title
     FrequencyAxis, // a chart's frequency axis title
     Series,        // a chart's series title at Index
+    Cell,          // a table's cell at row Index, column Column
 };
 
 // When a row applies: every flag it names must hold. Rows without flags always apply.
@@ -57,6 +58,7 @@ struct Row {
     // A row that runs over counters applies once for every {1} in [From1, To1] and,
     // within it, every {2} in [From2, To2]. A row without counters applies once.
     int From1 = 0, To1 = 0, From2 = 0, To2 = 0;
+    int Column = 0; // a cell's column
 };
 
 constexpr Row Caption(const char* control, const char* text, std::uint32_t when = Always)
@@ -100,6 +102,13 @@ constexpr Row Series(const char* chart, int series, const char* text)
     return {chart, Property::Series, series, text};
 }
 
+constexpr Row Cell(const char* table, int row, int column, const char* text, std::uint32_t when = Always)
+{
+    Row cell{table, Property::Cell, row, text, when};
+    cell.Column = column;
+    return cell;
+}
+
 // The row once for every {1} from `from` to `to`.
 constexpr Row Each(int from, int to, Row row)
 {
@@ -123,7 +132,8 @@ constexpr Row Each(int from1, int to1, int from2, int to2, Row row)
 struct Kept {
     const char* Control;
     Property What;
-    int Index = 0; // an item's position, or EveryItem
+    int Index = 0;  // an item's position, or EveryItem; a cell's row
+    int Column = 0; // a cell's column
 };
 // A Kept item position: every item the control has.
 constexpr int EveryItem = -1;
