@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/element_dialog_texts.h"
+
 #include "engine/interface_texts.h"
 
 class QWidget;
@@ -10,6 +12,5 @@ void SetChineseTexts();
 // The Chinese texts of one window, with the table entries taken from `t` (which holds the Chinese table).
 void SetChineseWindowTexts(QWidget* window, const TInterfaceTexts& t);
 
-// The Chinese texts of the main window's controls, with its four larger fonts; `t` must
-// hold the Chinese table.
-void SetChineseMainWindowTexts(QWidget* form, const TInterfaceTexts& t);
+// The partition dialog's texts on Sewell's correction and edge damping, in Chinese.
+TPanelDimensionsTexts ChinesePanelDimensionsTexts();

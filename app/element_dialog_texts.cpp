@@ -1,6 +1,6 @@
 #include "app/element_dialog_texts.h"
 
-#include "app/chinese_dialog_texts.h"
+#include "app/chinese_control_texts.h"
 #include "app/controls.h"
 #include "app/dialog_fields.h"
 #include "app/french_control_texts.h"

@@ -172,36 +172,6 @@ void ControlTexts::Item(const QString& name, int index, const QString& text) con
     }
 }
 
-KeptRadioGroupTexts::KeptRadioGroupTexts(QWidget* window, const QString& name)
-    : KeptRadioGroupTexts(window, name, {})
-{
-    if (!group_)
-        return;
-    caption_ = group_->title();
-    for (int i = 0; i < group_->Count(); ++i)
-        items_.emplace_back(i, group_->ItemText(i));
-}
-
-KeptRadioGroupTexts::KeptRadioGroupTexts(QWidget* window, const QString& name, std::vector<int> items)
-    : group_(window->findChild<TRadioGroup*>(name))
-{
-    if (!group_)
-        return;
-    for (int item : items)
-        if (item < group_->Count())
-            items_.emplace_back(item, group_->ItemText(item));
-}
-
-void KeptRadioGroupTexts::Restore() const
-{
-    if (!group_)
-        return;
-    if (caption_)
-        group_->setTitle(*caption_);
-    for (const auto& [item, text] : items_)
-        group_->SetItemText(item, text);
-}
-
 void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
 {
     ApplyEnglishWindowTable(form, t, CurrentTextConditions());

@@ -8,12 +8,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
-#include <vector>
 
 class QObject;
 class QWidget;
-class TRadioGroup;
 
 // Applies interface language `index` (its low seven bits: 0 English, 1 French, 2 German,
 // 3 Spanish, 4 Swedish, 5 Polish, 6 Traditional Chinese, 7 Hungarian): fills the interface
@@ -62,20 +59,4 @@ class ControlTexts {
 
   private:
     QHash<QString, QObject*> controls_;
-};
-
-// The texts of a radio group as they stand, put back after a routine that rewrites them:
-// the texts a language leaves as the language before it left them.
-class KeptRadioGroupTexts {
-  public:
-    // The caption and every item.
-    KeptRadioGroupTexts(QWidget* window, const QString& name);
-    // Only the items at these positions.
-    KeptRadioGroupTexts(QWidget* window, const QString& name, std::vector<int> items);
-    void Restore() const;
-
-  private:
-    TRadioGroup* group_;
-    std::optional<QString> caption_;
-    std::vector<std::pair<int, QString>> items_;
 };

@@ -144,7 +144,7 @@ std::optional<QString> TextNow(QWidget* window, const ControlTexts& c, const win
                 return cell->text();
         return std::nullopt;
     default:
-        return std::nullopt; // labels, headings and series are not kept by any language
+        return std::nullopt; // labels, headings, series and cells are not kept by any language
     }
 }
 

@@ -1,5 +1,6 @@
 #include "languages/window_text_table.h"
 
+#include "languages/chinese_windows.h"
 #include "languages/english_windows.h"
 #include "languages/french_windows.h"
 #include "languages/german_windows.h"
@@ -162,6 +163,8 @@ std::span<const WindowTable> WindowTables(std::uint8_t language)
         return SwedishWindowTables();
     case 5:
         return PolishWindowTables();
+    case 6:
+        return ChineseWindowTables();
     default:
         return {};
     }

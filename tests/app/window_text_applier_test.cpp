@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,23 @@ TEST(WindowTextApplier, AppliesARowOnlyWhereItsConditionHolds)
     EXPECT_EQ(w.title->text(), "Steel gauge");
     ApplyTextRows(w.window.get(), English.Rows, english, Astm | OutsideNorthAmerica);
     EXPECT_EQ(w.title->text(), "Title");
+}
+
+// A cell row writes a cell the table has and makes none it lacks.
+TEST(WindowTextApplier, SetsATablesCellWhereItExists)
+{
+    FixtureWindow w;
+    auto* totals = new QTableWidget(1, 2, w.window.get());
+    totals->setObjectName("SgTotals");
+    totals->setItem(0, 0, new QTableWidgetItem("Total"));
+    constexpr Row rows[] = {Cell("sgtotals", 0, 0, "{txtTotal}"), Cell("SgTotals", 0, 1, "no cell"),
+                            Cell("SgTotals", 4, 0, "no row")};
+    TInterfaceTexts t;
+    t.txtTotal = "Gesamt";
+    ApplyTextRows(w.window.get(), rows, t, Iso);
+    EXPECT_EQ(totals->item(0, 0)->text(), "Gesamt");
+    EXPECT_EQ(totals->item(0, 1), nullptr);
+    EXPECT_EQ(totals->rowCount(), 1);
 }
 
 TEST(WindowTextApplier, PassesOverControlsTheWindowDoesNotHave)
