@@ -1,17 +1,12 @@
 #include "app/element_dialog_texts.h"
 
-#include "app/chinese_control_texts.h"
 #include "app/controls.h"
 #include "app/dialog_fields.h"
-#include "app/french_control_texts.h"
-#include "app/german_control_texts.h"
-#include "app/hungarian_control_texts.h"
 #include "app/language_switch.h"
-#include "app/polish_control_texts.h"
 #include "app/window_text_applier.h"
-#include "app/swedish_control_texts.h"
 
 #include "engine/program_state.h"
+#include "languages/interface_languages.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -43,24 +38,13 @@ void ApplyElementDialogTexts(QWidget* dialog)
 
 TPanelDimensionsTexts PanelDimensionsTexts()
 {
-    // Hungarian has no wording for them: the complete language beneath it speaks.
-    std::uint8_t language = Language & 0x7F;
-    if (language == HungarianLanguage)
-        language = InterfaceTexts.FullLanguage.value_or(0);
-    switch (language) {
-    case 1:
-        return FrenchPanelDimensionsTexts();
-    case 2:
-        return GermanPanelDimensionsTexts();
-    case 4:
-        return SwedishPanelDimensionsTexts();
-    case 5:
-        return PolishPanelDimensionsTexts();
-    case 6:
-        return ChinesePanelDimensionsTexts();
-    default:
-        break;
-    }
-    return {"Sewell's correction enabled", "Sewell's correction disabled", "Edge damping enabled",
-            "Edge damping disabled"};
+    // A partial language has no wording for them: the complete language beneath it speaks;
+    // a language without them speaks English.
+    const window_texts::InterfaceLanguage* language = window_texts::FindInterfaceLanguage(Language & 0x7F);
+    if (language && language->Partial)
+        language = window_texts::FindInterfaceLanguage(InterfaceTexts.FullLanguage.value_or(0));
+    if (!language || !language->Notes)
+        language = window_texts::FindInterfaceLanguage(0);
+    const window_texts::PanelDimensionsNotes& notes = *language->Notes;
+    return {notes.SewellEnabled, notes.SewellDisabled, notes.EdgeDampingEnabled, notes.EdgeDampingDisabled};
 }

@@ -1,40 +1,29 @@
 #include "app/language_switch.h"
 
 #include "app/about_box.h"
-#include "app/chinese_control_texts.h"
 #include "app/controls.h"
 #include "app/dialog_fields.h"
 #include "app/editor_window_texts.h"
-#include "app/element_dialog_texts.h"
-#include "app/french_control_texts.h"
-#include "app/german_control_texts.h"
-#include "app/hungarian_control_texts.h"
-#include "app/polish_control_texts.h"
+#include "app/language_type_fits.h"
 #include "app/program_settings.h"
-#include "app/settings_dialog.h"
 #include "app/window_text_applier.h"
-#include "app/spanish_control_texts.h"
-#include "app/swedish_control_texts.h"
 
-#include "reports/pdf_dialog.h"
 #include "reports/preview_window.h"
 
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/program_state.h"
-#include "languages/chinese_texts.h"
 #include "languages/english_texts.h"
-#include "languages/french_texts.h"
-#include "languages/german_texts.h"
-#include "languages/polish_texts.h"
-#include "languages/spanish_texts.h"
-#include "languages/swedish_texts.h"
-#include "tools/auralisation_windows/audio_source_form.h"
-#include "tools/auralisation_windows/receiver_properties_form.h"
+#include "languages/interface_languages.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
-#include "tools/windows/composite_tl_texts.h"
 
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+#include "app/chinese_outdoor_indoor_texts.h"
+#include "app/french_outdoor_indoor_texts.h"
+#include "app/german_outdoor_indoor_texts.h"
+#include "app/polish_outdoor_indoor_texts.h"
+#include "app/spanish_outdoor_indoor_texts.h"
+#include "app/swedish_outdoor_indoor_texts.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
 #endif
@@ -188,75 +177,67 @@ LanguageSettings CurrentLanguageSettings()
     return settings;
 }
 
-static void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t)
+namespace {
+
+// The English texts of a window that has no English rows: its own code sets them.
+void SetEnglishWindowCode(QWidget* window, const TInterfaceTexts& t)
 {
-    if (!ApplyEnglishWindowTable(window, t, CurrentTextConditions()))
-        SetEnglishEditorWindowTexts(window, t);
+    SetEnglishEditorWindowTexts(window, t);
 }
 
+void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t)
+{
+    if (!ApplyEnglishWindowTable(window, t, CurrentTextConditions()))
+        SetEnglishWindowCode(window, t);
+}
+
+// What the program's code sets beside the rows of a language.
+WindowTextCode LanguageCode()
+{
+    WindowTextCode code;
+    code.English = SetEnglishWindowCode;
+    code.Complete = [](QWidget* window, std::uint8_t language, const TInterfaceTexts& t) {
+        FitLanguageType(window, language);
+        SetEditorWindowLanguageTexts(window, language, t);
+    };
+    return code;
+}
+
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+// The outdoor-to-indoor calculator's texts in a complete language other than English.
+void SetOutdoorIndoorLanguageTexts(TFmIndoorOutDoorCalc& calculator, std::uint8_t language, const TInterfaceTexts& t)
+{
+    switch (language) {
+    case 1:
+        SetFrenchOutdoorIndoorTexts(calculator, t);
+        break;
+    case 2:
+        SetGermanOutdoorIndoorTexts(calculator, t);
+        break;
+    case 3:
+        SetSpanishOutdoorIndoorTexts(calculator, t);
+        break;
+    case 4:
+        SetSwedishOutdoorIndoorTexts(calculator, t);
+        break;
+    case 5:
+        SetPolishOutdoorIndoorTexts(calculator, t);
+        break;
+    case 6:
+        SetChineseOutdoorIndoorTexts(calculator, t);
+        break;
+    default:
+        break;
+    }
+}
+#endif
+
+// The rows of `language` for `window`, over English read with `t` (which holds that
+// language's table); false when the language has no rows for this window.
 bool SetLanguageWindowTable(QWidget* window, std::uint8_t language, const TInterfaceTexts& t)
 {
     return ApplyLanguageWindowTable(window, language, t, CurrentTextConditions(),
                                     [&] { SetEnglishWindowTexts(window, t); });
-}
-
-namespace {
-
-// The table texts of a complete language over those already in `table`.
-void SetFullLanguageTableTexts(TInterfaceTexts& table, std::uint8_t language,
-                               const LanguageSettings& settings)
-{
-    switch (language) {
-    case 1:
-        SetFrenchTableTexts(table, settings);
-        break;
-    case 2:
-        SetGermanTableTexts(table, settings);
-        break;
-    case 3:
-        SetSpanishTableTexts(table, settings);
-        break;
-    case 4:
-        SetSwedishTableTexts(table, settings);
-        break;
-    case 5:
-        SetPolishTableTexts(table, settings);
-        break;
-    case 6:
-        SetChineseTableTexts(table, settings);
-        break;
-    default:
-        break;
-    }
-}
-
-// The window routine of a complete language over the English texts already in place, with
-// the table entries taken from `t`.
-void SetFullLanguageWindowTexts(QWidget* window, std::uint8_t language, const TInterfaceTexts& t)
-{
-    switch (language) {
-    case 1:
-        SetFrenchWindowTexts(window, t);
-        break;
-    case 2:
-        SetGermanWindowTexts(window, t);
-        break;
-    case 3:
-        SetSpanishWindowTexts(window, t);
-        break;
-    case 4:
-        SetSwedishWindowTexts(window, t);
-        break;
-    case 5:
-        SetPolishWindowTexts(window, t);
-        break;
-    case 6:
-        SetChineseWindowTexts(window, t);
-        break;
-    default:
-        break;
-    }
-    SetEditorWindowLanguageTexts(window, language, t);
 }
 
 } // namespace
@@ -264,29 +245,11 @@ void SetFullLanguageWindowTexts(QWidget* window, std::uint8_t language, const TI
 void SetLanguageWindowTexts(QWidget* window)
 {
     const std::uint8_t language = Language & 0x7F;
-    // The preview's tool bar has words of its own in every language, Hungarian's too.
+    // The preview's tool bar has words of its own in every language, the partial one's too.
     if (auto* preview = qobject_cast<TForm4*>(window))
         preview->SetToolBarLanguage(language);
-    if (language == 0) {
-        SetEnglishWindowTexts(window, InterfaceTexts);
-        return;
-    }
-    // English first, from the English wording of the table, so a text the language in use
-    // leaves out reads English here as after a switch.
-    const LanguageSettings settings = CurrentLanguageSettings();
-    TInterfaceTexts table = InterfaceTexts;
-    SetEnglishTableTexts(table, settings);
-    SetEnglishWindowTexts(window, table);
-    if (language != HungarianLanguage) {
-        SetFullLanguageWindowTexts(window, language, InterfaceTexts);
-        return;
-    }
-    // Hungarian lies over the complete language beneath it, as on the windows already open:
-    // that language's texts come from its own table, not from the words Hungarian replaced.
-    const std::uint8_t beneath = InterfaceTexts.FullLanguage.value_or(0);
-    SetFullLanguageTableTexts(table, beneath, settings);
-    SetFullLanguageWindowTexts(window, beneath, table);
-    SetHungarianWindowTexts(window);
+    ApplyWindowLanguage(window, language, InterfaceTexts, CurrentLanguageSettings(), CurrentTextConditions(),
+                        LanguageCode());
 }
 
 void SetEnglishTexts()
@@ -308,50 +271,37 @@ void SetEnglishTexts()
 
 bool LanguageAvailable(std::uint8_t index)
 {
-    switch (index & 0x7F) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-        return true;
-    default:
-        return false; // the other languages' texts are not part of this release
-    }
+    // The other languages' texts are not part of this release.
+    return window_texts::FindInterfaceLanguage(index & 0x7F) != nullptr;
 }
 
 namespace {
+
+// A complete language other than English over the English texts: the table, then every window.
+void SetCompleteLanguageTexts(std::uint8_t language)
+{
+    window_texts::FindInterfaceLanguage(language)->SetTableTexts(InterfaceTexts, CurrentLanguageSettings());
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        if (SetLanguageWindowTable(window, language, InterfaceTexts))
+            FitLanguageType(window, language);
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+    for (QWidget* window : windows)
+        if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {
+            SetOutdoorIndoorLanguageTexts(*calculator, language, InterfaceTexts);
+            if (auto* form = qobject_cast<QWidget*>(calculator->parent()))
+                ControlTexts(form).Caption("OutdoorToIndoorCalculator1", calculator->windowTitle());
+        }
+#endif
+}
 
 // A complete language: English first, so whatever it has no wording for reads English,
 // never an empty caption nor a text left over from the language before.
 void ApplyFullLanguage(std::uint8_t language)
 {
     SetEnglishTexts();
-    switch (language) {
-    case 1:
-        SetFrenchTexts();
-        break;
-    case 2:
-        SetGermanTexts();
-        break;
-    case 3:
-        SetSpanishTexts();
-        break;
-    case 4:
-        SetSwedishTexts();
-        break;
-    case 5:
-        SetPolishTexts();
-        break;
-    case 6:
-        SetChineseTexts();
-        break;
-    default:
-        break;
-    }
+    if (language != 0)
+        SetCompleteLanguageTexts(language);
     for (QWidget* window : QApplication::topLevelWidgets())
         SetEditorWindowLanguageTexts(window, language, InterfaceTexts);
     InterfaceTexts.FullLanguage = language;
@@ -364,13 +314,16 @@ void ChangeLanguage(std::uint8_t index)
     if (!LanguageAvailable(index))
         return;
     const std::uint8_t language = index & 0x7F;
-    if (language != HungarianLanguage) {
+    const window_texts::InterfaceLanguage& chosen = *window_texts::FindInterfaceLanguage(language);
+    if (!chosen.Partial) {
         ApplyFullLanguage(language);
         return;
     }
-    // Hungarian translates only part of the interface and keeps the complete language
-    // beneath it; before any language has been applied, that is English.
+    // A partial translation keeps the complete language beneath it; before any language
+    // has been applied, that is English. Its words lie over the texts in place.
     if (!InterfaceTexts.FullLanguage)
         ApplyFullLanguage(0);
-    SetHungarianTexts();
+    chosen.SetTableTexts(InterfaceTexts, CurrentLanguageSettings());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        ApplyLanguageWindowTable(window, language, InterfaceTexts, CurrentTextConditions(), {});
 }

@@ -28,10 +28,6 @@ LanguageSettings CurrentLanguageSettings();
 // table is left as it is.
 void SetLanguageWindowTexts(QWidget* window);
 
-// The rows of `language` for `window`, over English read with `t` (which holds that
-// language's table); false when the language has no rows for this window.
-bool SetLanguageWindowTable(QWidget* window, std::uint8_t language, const TInterfaceTexts& t);
-
 // The English texts: the table, then every window.
 void SetEnglishTexts();
 

@@ -8,6 +8,7 @@
 
 #include "engine/construction_state.h"
 #include "engine/program_state.h"
+#include "languages/interface_languages.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
 #include "widgets/chart_axis_titles.h"
 
@@ -247,4 +248,39 @@ bool ApplyLanguageWindowTable(QWidget* window, std::uint8_t language, const TInt
         },
         t, conditions);
     return true;
+}
+
+void ApplyWindowLanguage(QWidget* window, std::uint8_t language, const TInterfaceTexts& current,
+                         const LanguageSettings& settings, std::uint32_t conditions, const WindowTextCode& code)
+{
+    const auto english = [&](const TInterfaceTexts& t) {
+        if (!ApplyEnglishWindowTable(window, t, conditions) && code.English)
+            code.English(window, t);
+    };
+    const window_texts::InterfaceLanguage* found = window_texts::FindInterfaceLanguage(language);
+    if (language == 0 || !found) {
+        english(current);
+        return;
+    }
+    // English first, from the English wording of the table, so a text the language in use
+    // leaves out reads English here as after a switch.
+    TInterfaceTexts table = current;
+    SetEnglishTableTexts(table, settings);
+    english(table);
+    const auto complete = [&](std::uint8_t full, const TInterfaceTexts& t) {
+        if (full != 0)
+            ApplyLanguageWindowTable(window, full, t, conditions, [&] { english(t); });
+        if (code.Complete)
+            code.Complete(window, full, t);
+    };
+    if (!found->Partial) {
+        complete(language, current);
+        return;
+    }
+    // The complete language beneath reads its own table, not the words the partial one replaced.
+    const std::uint8_t beneath = current.FullLanguage.value_or(0);
+    if (const auto* full = window_texts::FindInterfaceLanguage(beneath); full && beneath != 0)
+        full->SetTableTexts(table, settings);
+    complete(beneath, table);
+    ApplyLanguageWindowTable(window, language, current, conditions, {});
 }

@@ -4,6 +4,7 @@
 // layering of a complete language over English is done here, once for every language.
 
 #include "engine/interface_texts.h"
+#include "languages/english_texts.h"
 #include "languages/window_text_table.h"
 
 #include <cstdint>
@@ -37,3 +38,19 @@ void ApplyLanguageLayer(QWidget* window, const window_texts::WindowTable& langua
 // are set by code. False when the language has no table for the window (nothing changes).
 bool ApplyLanguageWindowTable(QWidget* window, std::uint8_t language, const TInterfaceTexts& t,
                               std::uint32_t conditions, const std::function<void()>& englishRoutine);
+
+// What code still sets beside the rows.
+struct WindowTextCode {
+    // The English texts of a window that has no English rows, reading entries from the table given.
+    std::function<void(QWidget*, const TInterfaceTexts&)> English;
+    // What a complete language sets by code after its rows (the editor's windows, type that
+    // must fit), reading entries from the table given.
+    std::function<void(QWidget*, std::uint8_t, const TInterfaceTexts&)> Complete;
+};
+
+// The texts of `language` on a window made after the language was applied, layer on layer:
+// English from the English table; the complete language (the language itself or, for a
+// partial one, the last complete language applied, `current.FullLanguage`) from its own
+// table; a partial language's rows over that, from `current`, the table in use.
+void ApplyWindowLanguage(QWidget* window, std::uint8_t language, const TInterfaceTexts& current,
+                         const LanguageSettings& settings, std::uint32_t conditions, const WindowTextCode& code);

@@ -1,12 +1,6 @@
 #include "languages/window_text_table.h"
 
-#include "languages/chinese_windows.h"
-#include "languages/english_windows.h"
-#include "languages/french_windows.h"
-#include "languages/german_windows.h"
-#include "languages/polish_windows.h"
-#include "languages/spanish_windows.h"
-#include "languages/swedish_windows.h"
+#include "languages/interface_languages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -150,24 +144,8 @@ const WindowTable* FindWindowTable(std::span<const WindowTable> tables, std::str
 
 std::span<const WindowTable> WindowTables(std::uint8_t language)
 {
-    switch (language) {
-    case 0:
-        return EnglishWindowTables();
-    case 1:
-        return FrenchWindowTables();
-    case 2:
-        return GermanWindowTables();
-    case 3:
-        return SpanishWindowTables();
-    case 4:
-        return SwedishWindowTables();
-    case 5:
-        return PolishWindowTables();
-    case 6:
-        return ChineseWindowTables();
-    default:
-        return {};
-    }
+    const InterfaceLanguage* found = FindInterfaceLanguage(language);
+    return found ? found->Windows() : std::span<const WindowTable>();
 }
 
 } // namespace window_texts

@@ -1,5 +1,8 @@
 #include "app/controls.h"
 #include "app/window_text_applier.h"
+#include "languages/english_texts.h"
+#include "languages/hungarian_texts.h"
+#include "languages/polish_texts.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
 
 #include <QAction>
@@ -11,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace window_texts;
 
@@ -93,6 +99,55 @@ TEST(WindowTextApplier, LaysEnglishThenACompleteLanguageThenAPartialOne)
     EXPECT_EQ(w.kinds->itemText(0), "Cloison");
     EXPECT_EQ(w.kinds->itemText(1), "Padló");
     EXPECT_EQ(w.title->text(), "Titre");
+}
+
+// A main window made while the partial language lies over a complete one: English from the
+// English table, the complete language from its own table with its kept texts, the partial
+// language's rows from the table in use.
+TEST(WindowTextApplier, APartialLanguageLiesOverTheLastCompleteOne)
+{
+    QWidget window;
+    window.setObjectName("Form1");
+    auto* thickness = new QLabel(&window);
+    thickness->setObjectName("LbThickness11");
+    auto* studSpacing = new QLabel(&window); // Polish keeps what lay beneath
+    studSpacing->setObjectName("LbStudToStud3");
+    auto* jobNo = new QLabel(&window); // a Hungarian row
+    jobNo->setObjectName("JobNo");
+
+    const LanguageSettings settings;
+    TInterfaceTexts english;
+    SetEnglishTableTexts(english, settings);
+    TInterfaceTexts polish = english;
+    SetPolishTableTexts(polish, settings);
+    TInterfaceTexts current = polish;
+    SetHungarianTableTexts(current, settings);
+    current.FullLanguage = 5;
+    ASSERT_NE(polish.txtThickness, current.txtThickness);
+    ASSERT_NE(english.txtStudSpacing, polish.txtStudSpacing);
+
+    // The complete language's code runs with that language's table.
+    std::vector<std::pair<std::uint8_t, std::string>> completed;
+    WindowTextCode code;
+    code.Complete = [&](QWidget*, std::uint8_t language, const TInterfaceTexts& t) {
+        completed.emplace_back(language, t.txtThickness);
+    };
+    ApplyWindowLanguage(&window, 7, current, settings, Iso | OutsideNorthAmerica, code);
+    EXPECT_EQ(thickness->text().toStdString(), polish.txtThickness);
+    EXPECT_EQ(studSpacing->text().toStdString(), english.txtStudSpacing);
+    EXPECT_EQ(jobNo->text().toStdString(), current.ReportTexts.JobNo);
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].first, 5);
+    EXPECT_EQ(completed[0].second, polish.txtThickness);
+
+    // With no complete language applied yet, English lies beneath.
+    current.FullLanguage.reset();
+    completed.clear();
+    ApplyWindowLanguage(&window, 7, current, settings, Iso | OutsideNorthAmerica, code);
+    EXPECT_EQ(thickness->text().toStdString(), english.txtThickness);
+    EXPECT_EQ(jobNo->text().toStdString(), current.ReportTexts.JobNo);
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].first, 0);
 }
 
 TEST(WindowTextApplier, AKeptListKeepsEveryItemItHas)

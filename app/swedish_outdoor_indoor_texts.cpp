@@ -1,10 +1,9 @@
-#include "app/swedish_control_texts.h"
+#include "app/swedish_outdoor_indoor_texts.h"
+
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 
 #include "app/language_switch.h"
 
-#include "languages/swedish_texts.h"
-
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 #include "tools/outdoor_indoor_windows/calculator_settings_form.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
 #include "tools/outdoor_indoor_windows/facade_factors_form.h"
@@ -12,7 +11,6 @@
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
-#endif
 
 #include <QApplication>
 #include <QLabel>
@@ -22,11 +20,12 @@
 
 namespace {
 
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 QString N(int n)
 {
     return QString::number(n);
 }
+
+} // namespace
 
 void SetSwedishOutdoorIndoorTexts(TFmIndoorOutDoorCalc& w, const TInterfaceTexts& t)
 {
@@ -49,33 +48,5 @@ void SetSwedishOutdoorIndoorTexts(TFmIndoorOutDoorCalc& w, const TInterfaceTexts
     w.CalcTexts[9] = "Beräkningen raderas om du ändrar frekvensområde. Är du säker";
     w.GetLanguageStrings();
 }
+
 #endif
-
-} // namespace
-
-void SetSwedishWindowTexts(QWidget* window, const TInterfaceTexts& t)
-{
-    SetLanguageWindowTable(window, 4, t);
-}
-
-TPanelDimensionsTexts SwedishPanelDimensionsTexts()
-{
-    return {"Sewell's korrektion används", "Sewell's korrektion används inte", "Kantdämpning används",
-            "Kantdämpning används inte"};
-}
-
-void SetSwedishTexts()
-{
-    SetSwedishTableTexts(InterfaceTexts, CurrentLanguageSettings());
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        SetSwedishWindowTexts(window, InterfaceTexts);
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
-    for (QWidget* window : windows)
-        if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {
-            SetSwedishOutdoorIndoorTexts(*calculator, InterfaceTexts);
-            if (auto* form = qobject_cast<QWidget*>(calculator->parent()))
-                ControlTexts(form).Caption("OutdoorToIndoorCalculator1", calculator->windowTitle());
-        }
-#endif
-}

@@ -1,17 +1,15 @@
-#include "app/french_control_texts.h"
+#include "app/french_outdoor_indoor_texts.h"
+
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 
 #include "app/language_switch.h"
 
-#include "languages/french_texts.h"
-
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 #include "tools/outdoor_indoor_windows/calculator_settings_form.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +22,6 @@
 
 namespace {
 
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -34,6 +31,8 @@ QString N(int n)
 {
     return QString::number(n);
 }
+
+} // namespace
 
 // The outdoor-to-indoor calculator: the English structure on the French table, then the
 // French wording of its window, its chart and its grid rows. The print-preview hint keeps
@@ -107,33 +106,5 @@ void SetFrenchOutdoorIndoorTexts(TFmIndoorOutDoorCalc& w, const TInterfaceTexts&
                    "effectuer cette opération ?"};
     w.GetLanguageStrings();
 }
+
 #endif
-
-} // namespace
-
-void SetFrenchWindowTexts(QWidget* window, const TInterfaceTexts& t)
-{
-    SetLanguageWindowTable(window, 1, t);
-}
-
-TPanelDimensionsTexts FrenchPanelDimensionsTexts()
-{
-    return {"Correction de Sewell activée", "Correction de Sewell désactivée", "Amortissement en rive activé",
-            "Amortissement en rive désactivé"};
-}
-
-void SetFrenchTexts()
-{
-    SetFrenchTableTexts(InterfaceTexts, CurrentLanguageSettings());
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        SetFrenchWindowTexts(window, InterfaceTexts);
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
-    for (QWidget* window : windows)
-        if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {
-            SetFrenchOutdoorIndoorTexts(*calculator, InterfaceTexts);
-            if (auto* form = qobject_cast<QWidget*>(calculator->parent()))
-                ControlTexts(form).Caption("OutdoorToIndoorCalculator1", calculator->windowTitle());
-        }
-#endif
-}

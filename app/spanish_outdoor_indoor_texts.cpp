@@ -1,10 +1,9 @@
-#include "app/spanish_control_texts.h"
+#include "app/spanish_outdoor_indoor_texts.h"
+
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 
 #include "app/language_switch.h"
 
-#include "languages/spanish_texts.h"
-
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 #include "tools/outdoor_indoor_windows/calculator_settings_form.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
 #include "tools/outdoor_indoor_windows/facade_factors_form.h"
@@ -13,7 +12,6 @@
 #include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
 #include "tools/outdoor_indoor_windows/typical_rt_form.h"
-#endif
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,7 +29,6 @@
 
 namespace {
 
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -96,6 +93,8 @@ void SetSpanishCalculatorSettingsTexts(TFmSettings& d)
     d.RgStandard->SetItemText(0, "EN 12354/3 Aislamiento a ruido aéreo frente a ruido exterior");
     d.RgCriteria->setTitle("Criterio");
 }
+
+} // namespace
 
 // The outdoor-to-indoor calculator: the English structure on the Spanish table, then the
 // Spanish wording. The menus show "Salir" and "Pegar", words the table later sets back to
@@ -164,27 +163,5 @@ void SetSpanishOutdoorIndoorTexts(TFmIndoorOutDoorCalc& w, const TInterfaceTexts
                    "Los calculos se perderán si se cambia el ancho de banda. ¿Está Vd seguro?"};
     w.GetLanguageStrings();
 }
+
 #endif
-
-} // namespace
-
-void SetSpanishWindowTexts(QWidget* window, const TInterfaceTexts& t)
-{
-    SetLanguageWindowTable(window, 3, t);
-}
-
-void SetSpanishTexts()
-{
-    SetSpanishTableTexts(InterfaceTexts, CurrentLanguageSettings());
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        SetSpanishWindowTexts(window, InterfaceTexts);
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
-    for (QWidget* window : windows)
-        if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {
-            SetSpanishOutdoorIndoorTexts(*calculator, InterfaceTexts);
-            if (auto* form = qobject_cast<QWidget*>(calculator->parent()))
-                ControlTexts(form).Caption("OutdoorToIndoorCalculator1", calculator->windowTitle());
-        }
-#endif
-}

@@ -1,15 +1,13 @@
-#include "app/german_control_texts.h"
+#include "app/german_outdoor_indoor_texts.h"
+
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 
 #include "app/language_switch.h"
 
-#include "languages/german_texts.h"
-
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
-#endif
 
 #include <QApplication>
 #include <QMenu>
@@ -18,7 +16,6 @@
 
 namespace {
 
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -28,6 +25,8 @@ QString N(int n)
 {
     return QString::number(n);
 }
+
+} // namespace
 
 void SetGermanOutdoorIndoorTexts(TFmIndoorOutDoorCalc& w, const TInterfaceTexts& t)
 {
@@ -46,33 +45,5 @@ void SetGermanOutdoorIndoorTexts(TFmIndoorOutDoorCalc& w, const TInterfaceTexts&
     c.Caption("MiTools", Q(t.txtTools));
     ControlTexts(w.FmSourceSpectrumcalculator).Caption("BBcalc", Q(t.txtCalculate));
 }
+
 #endif
-
-} // namespace
-
-void SetGermanWindowTexts(QWidget* window, const TInterfaceTexts& t)
-{
-    SetLanguageWindowTable(window, 2, t);
-}
-
-TPanelDimensionsTexts GermanPanelDimensionsTexts()
-{
-    return {"Sewell-Korrektur aktiviert", "Sewell's correction disabled", "Randdämpfung aktiviert",
-            "Edge damping disabled"};
-}
-
-void SetGermanTexts()
-{
-    SetGermanTableTexts(InterfaceTexts, CurrentLanguageSettings());
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        SetGermanWindowTexts(window, InterfaceTexts);
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
-    for (QWidget* window : windows)
-        if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {
-            SetGermanOutdoorIndoorTexts(*calculator, InterfaceTexts);
-            if (auto* form = qobject_cast<QWidget*>(calculator->parent()))
-                ControlTexts(form).Caption("OutdoorToIndoorCalculator1", calculator->windowTitle());
-        }
-#endif
-}

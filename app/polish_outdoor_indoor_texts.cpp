@@ -1,17 +1,15 @@
-#include "app/polish_control_texts.h"
+#include "app/polish_outdoor_indoor_texts.h"
+
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 
 #include "app/language_switch.h"
 
-#include "languages/polish_texts.h"
-
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 #include "tools/outdoor_indoor_windows/calculator_settings_form.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
-#endif
 
 #include <QAbstractAxis>
 #include <QAction>
@@ -26,40 +24,10 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QWidget>
-
 #include <utility>
 
 namespace {
 
-// The longer Polish words need smaller type or a second line in a few places.
-void FitPolishWords(QWidget* window)
-{
-    const QString name = window->objectName();
-    const ControlTexts c(window);
-    if (name == QLatin1String("Form1")) {
-        // The mass-air-mass labels in a 9-point font.
-        for (const char* label : {"Lbfo", "LbfoA", "LbfoB", "LbfoGA", "LbfoGB"})
-            if (auto* widget = qobject_cast<QWidget*>(c.Find(label))) {
-                QFont font = widget->font();
-                font.setPointSize(9);
-                widget->setFont(font);
-            }
-    } else if (name == QLatin1String("CompositeTLForm")) {
-        // The level title is long: a smaller font keeps it whole beside the plot.
-        if (auto* view = window->findChild<QChartView*>("CompositeChart"))
-            for (QAbstractAxis* axis : view->chart()->axes(Qt::Vertical)) {
-                QFont font = axis->titleFont();
-                font.setPointSizeF(axis->labelsFont().pointSizeF() * 0.75);
-                axis->setTitleFont(font);
-            }
-    } else if (name == QLatin1String("AboutBox")) {
-        // The Polish title of the program is longer than the box is wide.
-        if (auto* title = qobject_cast<QLabel*>(c.Find("LbTitle")))
-            title->setWordWrap(true);
-    }
-}
-
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -69,6 +37,8 @@ QString N(int n)
 {
     return QString::number(n);
 }
+
+} // namespace
 
 // The outdoor-to-indoor calculator: the English structure on the Polish table, then the
 // Polish wording of its window, chart, settings and grid rows. The print-preview hint
@@ -142,34 +112,5 @@ void SetPolishOutdoorIndoorTexts(TFmIndoorOutDoorCalc& w, const TInterfaceTexts&
                    "Wyniki zostaną usunięte jeżeli zostanie zmieniona szrokość pasma. Czy jesteś pewien"};
     w.GetLanguageStrings();
 }
+
 #endif
-
-} // namespace
-
-void SetPolishWindowTexts(QWidget* window, const TInterfaceTexts& t)
-{
-    if (SetLanguageWindowTable(window, 5, t))
-        FitPolishWords(window);
-}
-
-TPanelDimensionsTexts PolishPanelDimensionsTexts()
-{
-    return {"Korekcja Sewell'a włączona", " Korekcja Sewell'a wyłączona", "Aktywne tłumienie na krawędzi",
-            " Wyłączone tłumienie na krawędzi"};
-}
-
-void SetPolishTexts()
-{
-    SetPolishTableTexts(InterfaceTexts, CurrentLanguageSettings());
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        SetPolishWindowTexts(window, InterfaceTexts);
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
-    for (QWidget* window : windows)
-        if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {
-            SetPolishOutdoorIndoorTexts(*calculator, InterfaceTexts);
-            if (auto* form = qobject_cast<QWidget*>(calculator->parent()))
-                ControlTexts(form).Caption("OutdoorToIndoorCalculator1", calculator->windowTitle());
-        }
-#endif
-}
