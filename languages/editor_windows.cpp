@@ -14,28 +14,16 @@ namespace {
 
 // Words of the editor's own design, in one language.
 struct EditorWords {
-    const char* ExpertSecurity;           // the expert mode's label above the rights
-    std::array<const char*, 3> Rights;    // open, locked by the user, protected
-    const char* Manufacturer;
-    const char* Search;
-    const char* ResetSearch;
-    const char* Period;                   // the profile's dimensions
-    const char* Height;
-    const char* ValleyWidth;
-    const char* RibWidth;
-    const char* CopyBands;                // the band table's buttons
-    const char* EditBand;
-    const char* PasteBands;
+    const char* ExpertSecurity;        // the expert mode's label above the rights
+    std::array<const char*, 3> Rights; // open, locked by the user, protected
+    const char *Manufacturer, *Search, *ResetSearch;
+    const char *Period, *Height, *ValleyWidth, *RibWidth; // the profile's dimensions
+    const char *CopyBands, *EditBand, *PasteBands;        // the band table's buttons
 };
 
 // The controls each of the five list pages has, by the names they carry there.
 struct ListPageControls {
-    const char* ExpertLabel;
-    const char* Rights;
-    const char* Manufacturer;
-    const char* SearchGroup;
-    const char* Search;
-    const char* ResetSearch;
+    const char *ExpertLabel, *Rights, *Manufacturer, *SearchGroup, *Search, *ResetSearch;
 };
 constexpr ListPageControls ListPages[] = {
     {"LBInsulationExpertModeSecuritySetting", "CLBInsulationExpertSecurity", "LEMaterialManufacturer",
@@ -80,7 +68,7 @@ constexpr std::array<Row, WordRowCount> EditorWordRows(const EditorWords& w)
 
 // `first` and then `second` as one list.
 template <typename T, std::size_t N, std::size_t M>
-constexpr std::array<T, N + M> Joined(const T (&first)[N], const std::array<T, M>& second)
+constexpr std::array<T, N + M> Joined(const std::array<T, N>& first, const std::array<T, M>& second)
 {
     std::array<T, N + M> joined{};
     std::size_t i = 0;
@@ -90,17 +78,28 @@ constexpr std::array<T, N + M> Joined(const T (&first)[N], const std::array<T, M
         joined[i++] = t;
     return joined;
 }
-template <typename T, std::size_t N, std::size_t M>
-constexpr std::array<T, N + M> Joined(const T (&first)[N], const T (&second)[M])
+
+// The category list's nine items, in the order of the categories.
+constexpr std::array<Row, 9> CategoryRows(const std::array<const char*, 9>& names)
 {
-    return Joined(first, std::to_array(second));
+    std::array<Row, 9> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = Item("CbMaterialCategory", static_cast<int>(i), names[i]);
+    return rows;
 }
 
 // The language's own rows, then its words.
-template <std::size_t N>
-constexpr std::array<Row, N + WordRowCount> EditorRows(const Row (&own)[N], const EditorWords& w)
+template <std::size_t N> constexpr auto EditorRows(const Row (&own)[N], const EditorWords& w)
 {
-    return Joined(own, EditorWordRows(w));
+    return Joined(std::to_array(own), EditorWordRows(w));
+}
+
+// The language's own rows, its category list, then its words.
+template <std::size_t N>
+constexpr auto EditorRows(const Row (&own)[N], const std::array<const char*, 9>& categories,
+                          const EditorWords& w)
+{
+    return Joined(Joined(std::to_array(own), CategoryRows(categories)), EditorWordRows(w));
 }
 
 // The hints of the editor's tool buttons and of the six buttons of each list.
@@ -154,15 +153,6 @@ constexpr Row RecordRegionButtons[] = {Caption("BTOk", "{txtOK}"), Caption("BTCa
 
 // French.
 constexpr Row FrenchOwn[] = {
-    Item("CbMaterialCategory", 0, "Toutes"),
-    Item("CbMaterialCategory", 1, "Plâtres"),
-    Item("CbMaterialCategory", 2, "Bétons / Maçonneries"),
-    Item("CbMaterialCategory", 3, "Bois"),
-    Item("CbMaterialCategory", 4, "Fibrociments"),
-    Item("CbMaterialCategory", 5, "Vitrages"),
-    Item("CbMaterialCategory", 6, "Panneaux isolés"),
-    Item("CbMaterialCategory", 7, "Profilés métalliques"),
-    Item("CbMaterialCategory", 8, "Autres"),
     // Five texture buttons show the bare word; the floor, underlay, glazing core and glazing
     // side B buttons keep the dots.
     Caption("BTSideATexture", "{txtTexture}"),
@@ -172,13 +162,13 @@ constexpr Row FrenchOwn[] = {
     Caption("BTAbsorptionTexture", "{txtTexture}"),
     Label("LEAbsorptionDamping", "{txtFlowResistivityCopy}"),
 };
-constexpr auto FrenchEditor = EditorRows(FrenchOwn, {
-    "Paramètres de protection (mode expert) :",
-    {"Libre", "Verrouillé par l'utilisateur", "Protégé Orvel"},
-    "Fabricant", "Rechercher", "Réinitialiser",
-    "Pas", "Hauteur", "Largeur de plage", "Largeur de nervure",
-    "Copier la sélection du tableau", "Modifier la cellule", "Coller dans le tableau",
-});
+constexpr auto FrenchEditor = EditorRows(
+    FrenchOwn,
+    {"Toutes", "Plâtres", "Bétons / Maçonneries", "Bois", "Fibrociments",
+     "Vitrages", "Panneaux isolés", "Profilés métalliques", "Autres"},
+    {"Paramètres de protection (mode expert) :", {"Libre", "Verrouillé par l'utilisateur", "Protégé Orvel"},
+     "Fabricant", "Rechercher", "Réinitialiser", "Pas", "Hauteur", "Largeur de plage", "Largeur de nervure",
+     "Copier la sélection du tableau", "Modifier la cellule", "Coller dans le tableau"});
 constexpr WindowTable French[] = {
     {"MaterialsEditorForm", FrenchEditor},
     {"FMRegionSettings", {}},
@@ -189,24 +179,15 @@ constexpr WindowTable French[] = {
 // German: the glazing page shows the table's glazing name.
 constexpr Row GermanOwn[] = {
     Caption("LbMaterialCategory", "Kategorie"),
-    Item("CbMaterialCategory", 0, "Alle"),
-    Item("CbMaterialCategory", 1, "Gips"),
-    Item("CbMaterialCategory", 2, "Mauerwerk"),
-    Item("CbMaterialCategory", 3, "Holz"),
-    Item("CbMaterialCategory", 4, "Faserzement"),
-    Item("CbMaterialCategory", 5, "Verglasung"),
-    Item("CbMaterialCategory", 6, "Insulated Panel"),
-    Item("CbMaterialCategory", 7, "Profilblech"),
-    Item("CbMaterialCategory", 8, "Weitere"),
     Label("LEAbsorptionDamping", "{txtFlowResistivityCopy}"),
 };
-constexpr auto GermanEditor = EditorRows(GermanOwn, {
-    "Sicherheitseinstellungen im Expertenmodus:",
-    {"Offen", "Vom Benutzer gesperrt", "Orvel-geschützt"},
-    "Hersteller", "Suchen", "Zurücksetzen",
-    "Teilung", "Höhe", "Untergurtbreite", "Obergurtbreite",
-    "Gewählten Bereich der Tabelle kopieren", "Zelle bearbeiten", "In die Tabelle einfügen",
-});
+constexpr auto GermanEditor = EditorRows(
+    GermanOwn,
+    {"Alle", "Gips", "Mauerwerk", "Holz", "Faserzement",
+     "Verglasung", "Insulated Panel", "Profilblech", "Weitere"},
+    {"Sicherheitseinstellungen im Expertenmodus:", {"Offen", "Vom Benutzer gesperrt", "Orvel-geschützt"},
+     "Hersteller", "Suchen", "Zurücksetzen", "Teilung", "Höhe", "Untergurtbreite", "Obergurtbreite",
+     "Gewählten Bereich der Tabelle kopieren", "Zelle bearbeiten", "In die Tabelle einfügen"});
 constexpr WindowTable German[] = {
     {"MaterialsEditorForm", GermanEditor},
     {"FMRegionSettings", {}},
@@ -244,27 +225,29 @@ constexpr Kept SpanishCaptions[] = {
     {"LBCoreType", Property::Caption},
     {"LBGlazingCoreType", Property::Caption},
 };
-constexpr auto SpanishKeeps = Joined(ButtonHints, SpanishCaptions);
+constexpr auto SpanishKeeps = Joined(std::to_array(ButtonHints), std::to_array(SpanishCaptions));
 constexpr Row SpanishOwn[] = {
-    Item("CbMaterialCategory", 0, "Lista completa"),
-    Item("CbMaterialCategory", 1, "Yeso laminado"),
-    Item("CbMaterialCategory", 2, "Fábrica"),
-    Item("CbMaterialCategory", 3, "Madera"),
-    Item("CbMaterialCategory", 4, "Fibrocemento"),
-    Item("CbMaterialCategory", 5, "Vidrio"),
-    Item("CbMaterialCategory", 6, "Panel Estructural Aislante"),
-    Item("CbMaterialCategory", 7, "Chapa perfilada"),
-    Item("CbMaterialCategory", 8, "Otro"),
     // The exit command was named while the table's exit entry still held the Spanish word.
     Caption("Exit1", "Salir"),
 };
-constexpr auto SpanishEditor = EditorRows(SpanishOwn, {
-    "Ajustes de seguridad del modo experto:",
-    {"Abierto", "Bloqueado por el usuario", "Protegido por Orvel"},
-    "Fabricante", "Buscar", "Restablecer",
-    "Paso", "Altura", "Ancho de valle", "Ancho de nervio",
-    "Copiar el rango seleccionado de la tabla", "Editar celda", "Pegar en la tabla",
-});
+constexpr auto SpanishEditor =
+    EditorRows(SpanishOwn,
+               {"Lista completa", "Yeso laminado", "Fábrica", "Madera", "Fibrocemento", "Vidrio",
+                "Panel Estructural Aislante", "Chapa perfilada", "Otro"},
+               {
+                   "Ajustes de seguridad del modo experto:",
+                   {"Abierto", "Bloqueado por el usuario", "Protegido por Orvel"},
+                   "Fabricante",
+                   "Buscar",
+                   "Restablecer",
+                   "Paso",
+                   "Altura",
+                   "Ancho de valle",
+                   "Ancho de nervio",
+                   "Copiar el rango seleccionado de la tabla",
+                   "Editar celda",
+                   "Pegar en la tabla",
+               });
 constexpr WindowTable Spanish[] = {
     {"MaterialsEditorForm", SpanishEditor, true, SpanishKeeps},
     {"FMRegionSettings", {}},
@@ -272,55 +255,25 @@ constexpr WindowTable Spanish[] = {
     {"TextureForm", {}, true, TextureButtons},
 };
 
-// Swedish (and Chinese) leave the window's caption, the print preview command, the button
-// hints, the chart and table headings, the category list and many of the glazing and
-// floor-covering fields as they were.
+// Swedish (and Chinese) leave what Spanish leaves, and the window's caption, the print
+// preview command, the category list and more of the floor-covering fields as they were.
 constexpr Kept SwedishCaptions[] = {
     {"", Property::Title},
     {"PrintPreview1", Property::Caption},
     {"LbMaterialCategory", Property::Caption},
     {"CbMaterialCategory", Property::Item, EveryItem},
-    {"LBCoreType", Property::Caption},
-    {"LBGlazingCoreType", Property::Caption},
-    {"GlazingSideATab", Property::Caption},
-    {"GlazingCoreTab", Property::Caption},
-    {"GlazingSideBTab", Property::Caption},
     {"FloorCoverGeneralTab", Property::Caption},
-    {"LBGlazingCoreColour", Property::Caption},
-    {"LBGlazingSideBColour", Property::Caption},
-    {"BTGlazingCoreTexture", Property::Caption},
-    {"BTGlazingSideBTexture", Property::Caption},
     {"LBFloorCoverHasUnderlay", Property::Caption},
     {"LBFloorCoverGeneralHasUnderlay", Property::Caption},
-    {"LESideAOrthotropicRatioLabel", Property::Caption},
-    {"LESideAPoissonsRatioLabel", Property::Caption},
     {"LESideAAnisotropicRatioLabel", Property::Caption},
-    {"LECorePoissonsRatioLabel", Property::Caption},
-    {"LESideBPoissonsRatioLabel", Property::Caption},
-    {"LEGlazingSideAOrthotropicRatioLabel", Property::Caption},
-    {"LEGlazingSideAPoissonsRatioLabel", Property::Caption},
-    {"LEGlazingCoreDensityLabel", Property::Caption},
-    {"LEGlazingCoreModulusLabel", Property::Caption},
-    {"LEGlazingCoreEtaLabel", Property::Caption},
-    {"LEGlazingCoreThicknessLabel", Property::Caption},
-    {"LEGlazingCorePlateauLabel", Property::Caption},
-    {"LEGlazingCorePoissonsRatioLabel", Property::Caption},
-    {"LEGlazingSideBDensityLabel", Property::Caption},
-    {"LEGlazingSideBYoungsLabel", Property::Caption},
-    {"LEGlazingSideBDampingLabel", Property::Caption},
-    {"LEGlazingSideBThicknessLabel", Property::Caption},
-    {"LEGlazingSideBPoissonsRatioLabel", Property::Caption},
     {"LEFloorCoverGeneralThicknessLabel", Property::Caption},
     {"LEUnderlayGeneralThicknessLabel", Property::Caption},
 };
-constexpr auto SwedishKeeps = Joined(ButtonHints, SwedishCaptions);
-constexpr auto SwedishEditor = EditorWordRows({
-    "Säkerhetsinställningar i expertläge:",
-    {"Öppen", "Låst av användaren", "Skyddad av Orvel"},
-    "Tillverkare", "Sök", "Återställ",
-    "Delning", "Höjd", "Dalbredd", "Toppbredd",
-    "Kopiera markerat område i tabellen", "Redigera cell", "Klistra in i tabellen",
-});
+constexpr auto SwedishKeeps = Joined(SpanishKeeps, std::to_array(SwedishCaptions));
+constexpr auto SwedishEditor = EditorWordRows(
+    {"Säkerhetsinställningar i expertläge:", {"Öppen", "Låst av användaren", "Skyddad av Orvel"},
+     "Tillverkare", "Sök", "Återställ", "Delning", "Höjd", "Dalbredd", "Toppbredd",
+     "Kopiera markerat område i tabellen", "Redigera cell", "Klistra in i tabellen"});
 constexpr WindowTable Swedish[] = {
     {"MaterialsEditorForm", SwedishEditor, true, SwedishKeeps},
     {"FMRegionSettings", {}},
@@ -348,26 +301,17 @@ constexpr Kept PolishKeeps[] = {
 constexpr Row PolishOwn[] = {
     // The category list and its label keep the English words.
     Caption("LbMaterialCategory", "Category"),
-    Item("CbMaterialCategory", 0, "All"),
-    Item("CbMaterialCategory", 1, "Gypsum"),
-    Item("CbMaterialCategory", 2, "Masonry"),
-    Item("CbMaterialCategory", 3, "Wood"),
-    Item("CbMaterialCategory", 4, "Fibre cement"),
-    Item("CbMaterialCategory", 5, "Glazing"),
-    Item("CbMaterialCategory", 6, "Insulated Panel"),
-    Item("CbMaterialCategory", 7, "Profiled Metal"),
-    Item("CbMaterialCategory", 8, "Other"),
     Caption("BTSideATexture", "{txtTexture}"),
     Caption("BTCoreTexture", "{txtTexture}"),
     Caption("BTSideBTexture", "{txtTexture}"),
 };
-constexpr auto PolishEditor = EditorRows(PolishOwn, {
-    "Ustawienia zabezpieczeń trybu eksperta:",
-    {"Otwarty", "Zablokowany przez użytkownika", "Chroniony Orvel"},
-    "Producent", "Szukaj", "Resetuj",
-    "Rozstaw", "Wysokość", "Szerokość dna", "Szerokość żebra",
-    "Kopiuj zaznaczony zakres z tabeli", "Edytuj komórkę", "Wklej do tabeli",
-});
+constexpr auto PolishEditor = EditorRows(
+    PolishOwn,
+    {"All", "Gypsum", "Masonry", "Wood", "Fibre cement",
+     "Glazing", "Insulated Panel", "Profiled Metal", "Other"},
+    {"Ustawienia zabezpieczeń trybu eksperta:", {"Otwarty", "Zablokowany przez użytkownika", "Chroniony Orvel"},
+     "Producent", "Szukaj", "Resetuj", "Rozstaw", "Wysokość", "Szerokość dna", "Szerokość żebra",
+     "Kopiuj zaznaczony zakres z tabeli", "Edytuj komórkę", "Wklej do tabeli"});
 // The greeting runs the product word into "Version".
 constexpr Row PolishRegionSettings[] = {
     Caption("LBSelectRegionSettings", " Witaj w programie ORVELVersion {Version}\n Wybierz kraj"),
@@ -383,19 +327,15 @@ constexpr WindowTable Polish[] = {
 // entries are. The damping labels have no loss-factor symbol; the glazing side B one is
 // kept, as in Swedish.
 constexpr Row ChineseOwn[] = {
-    Label("LESideADamping", "{txtDamping}"),
-    Label("LESideBDamping", "{txtDamping}"),
-    Label("LEGlazingSideADamping", "{txtDamping}"),
-    Label("LEFloorCoverDamping", "{txtDamping}"),
+    Label("LESideADamping", "{txtDamping}"),        Label("LESideBDamping", "{txtDamping}"),
+    Label("LEGlazingSideADamping", "{txtDamping}"), Label("LEFloorCoverDamping", "{txtDamping}"),
     Label("LEUnderlayDamping", "{txtDamping}"),
 };
-constexpr auto ChineseEditor = EditorRows(ChineseOwn, {
-    "专家模式安全设置:",
-    {"开放", "用户锁定", "Orvel保护"},
-    "制造商", "搜索", "重置",
-    "波距", "波高", "波谷宽度", "波峰宽度",
-    "复制表中所选范围", "编辑单元格", "粘贴到表中",
-});
+constexpr auto ChineseEditor = EditorRows(
+    ChineseOwn,
+    {"专家模式安全设置:", {"开放", "用户锁定", "Orvel保护"},
+     "制造商", "搜索", "重置", "波距", "波高", "波谷宽度", "波峰宽度",
+     "复制表中所选范围", "编辑单元格", "粘贴到表中"});
 constexpr WindowTable Chinese[] = {
     {"MaterialsEditorForm", ChineseEditor, true, SwedishKeeps},
     {"FMRegionSettings", {}},
