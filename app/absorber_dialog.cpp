@@ -149,9 +149,9 @@ void TFmAbsorberProperties::FormShow(const TInfill& absorber)
 
     EditedAbsorber = absorber;
     LeName->setText(Q(absorber.Description));
-    LeDensity->setText(FixedText(absorber.Density * DensityFactor, 5, 2));
+    LeDensity->setText(FixedText(absorber.Density * services_.Units.DensityFactor, 5, 2));
     LeFlowResistivity->setText(FixedText(absorber.FlowResistivity, 5, 0));
-    LeThickness->setText(FixedText(absorber.Thickness * LengthFactor, 5, 1));
+    LeThickness->setText(FixedText(absorber.Thickness * services_.Units.LengthFactor, 5, 1));
     ShowColour(absorber.Colour);
 }
 
@@ -168,10 +168,10 @@ bool TFmAbsorberProperties::ReadFields()
     TFieldReader reader;
     const double thickness =
         reader.Number(LeThickness, FieldName(EditLabel(LeThickness)->text()),
-                      TValueCheck{MaterialRange::Thickness, LengthFactor, Q(t.txtUnitThickness).trimmed()});
+                      TValueCheck{MaterialRange::Thickness, services_.Units.LengthFactor, Q(t.txtUnitThickness).trimmed()});
     const double density =
         reader.Number(LeDensity, FieldName(EditLabel(LeDensity)->text()),
-                      TValueCheck{MaterialRange::AbsorberDensity, DensityFactor, Q(t.txtUnitDensity).trimmed()});
+                      TValueCheck{MaterialRange::AbsorberDensity, services_.Units.DensityFactor, Q(t.txtUnitDensity).trimmed()});
     const double flowResistivity = reader.Number(
         LeFlowResistivity, FieldName(EditLabel(LeFlowResistivity)->text()),
         TValueCheck{AboveLowest(InputRange::FlowResistivity), 1, Q(t.txtUnitFlowResistivity).trimmed()});
@@ -189,7 +189,7 @@ bool TFmAbsorberProperties::ReadFields()
 void TFmAbsorberProperties::BbCalculateClick()
 {
     const double typed = TypedNumber(LeFlowResistivityCalculator->text()).value_or(UntypedFlowResistivity);
-    const double density = TypedNumber(LeDensityCalculator->text()).value_or(UntypedDensity) / DensityFactor;
+    const double density = TypedNumber(LeDensityCalculator->text()).value_or(UntypedDensity) / services_.Units.DensityFactor;
     // A blanket without mass has no flow resistivity to estimate.
     if (!(density > 0) || !std::isfinite(density)) {
         Messages().Error(this, MessageTitle,

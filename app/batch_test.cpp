@@ -63,9 +63,9 @@ bool CeilingType(int type)
 }
 
 // A depth as the joist field shows and reads it: three significant digits of display units.
-double AsShownInJoistField(double metres)
+double AsShownInJoistField(double metres, double lengthFactor)
 {
-    return ParseReal(FormatGeneral(metres * LengthFactor, 3)).value_or(metres * LengthFactor) / LengthFactor;
+    return ParseReal(FormatGeneral(metres * lengthFactor, 3)).value_or(metres * lengthFactor) / lengthFactor;
 }
 
 // A text field of the results file. A spreadsheet runs a cell that begins with "=", "+",
@@ -182,7 +182,7 @@ TCalculationRequest RequestForProject(const TProject& project, const TBatchSetti
         const TJoist& joist = c.Joists[k];
         const TCavity& floorCavity = c.Cavities[3 + k];
         const double depth = joist.LinkToAirgap
-                                 ? AsShownInJoistField(floorCavity.D - ConnectionWidth(floorCavity.Connection))
+                                 ? AsShownInJoistField(floorCavity.D - ConnectionWidth(floorCavity.Connection), settings.Units.LengthFactor)
                                  : joist.Depth;
         (k == 0 ? request.FloorJoistDepth : request.FloorJoistDepth2) = depth;
     }

@@ -32,6 +32,8 @@ struct TBatchSettings {
     int CiCorrectionRange = 0;
     std::uint8_t NoiseCriteria = RatingModeAWeighted;
     CountrySetting Region = CountrySetting::Australia;
+    // The units of the window's fields: a linked joist depth is taken as its field shows it.
+    TDisplayUnits Units;
 };
 
 // One project file: the predicted and the laboratory rating, and the difference

@@ -95,6 +95,7 @@ void TForm1::SbReferenceTestClick()
 
     TBatchSettings settings;
     settings.Calculation = CalculationSettings;
+    settings.Units = units_;
     settings.Calculation.EvaluationStandard = EvaluationStandard;
     settings.CCorrectionRange = CCorrectionRange;
     settings.CiCorrectionRange = CiCorrectionRange;

@@ -210,7 +210,7 @@ void TForm1::Calculate()
         CurrentResult = RecalculateAndPrepare(Construction, CalculationSettings, request);
         WallTriple = CurrentResult.TriplePanels[ProjectTriplePanel];
         for (const CalculationNotice notice : CurrentResult.Notices)
-            Notify(NoticeText(notice));
+            Notify(NoticeText(notice, units_));
         if (CurrentResult.State != CalculationState::Calculated) {
             // No model for this construction and kind: nothing may look like its result.
             const QString reason = CurrentResult.NoModelReason.empty()
@@ -311,7 +311,7 @@ void TForm1::ShowPanelData()
                 labels.Lbfdil->setText(Text(InterfaceTexts.txtDilitationalResonance) + " " +
                                        Fixed(dilatation, 0) + " Hz");
         }
-        LbSurfaceMassValue[p]->setText(Fixed(mass * SurfaceMassFactor, 1) +
+        LbSurfaceMassValue[p]->setText(Fixed(mass * units_.SurfaceMassFactor, 1) +
                                        Text(InterfaceTexts.txtUnitSurfaceMass));
         const double shear = first.SideA.Density > 0 ? ShearFrequency(first.SideA) : 0;
         labels.Lbfs->setText(shear > 0 && shear < 3000 ? "Shear freq " + Fixed(shear, 0) + " Hz" : QString());
@@ -374,15 +374,15 @@ void TForm1::ShowResonances()
         Frames[1].Lbfo->setText(massAirMass(triple.MassAirMassResonance1));
         Frames[2].Lbfo->setText(massAirMass(triple.MassAirMassResonance2));
     }
-    SbOrvelMass->setText(Text(InterfaceTexts.txtMass) + Fixed(r.ConstructionMass * SurfaceMassFactor, 1) +
+    SbOrvelMass->setText(Text(InterfaceTexts.txtMass) + Fixed(r.ConstructionMass * units_.SurfaceMassFactor, 1) +
                          Text(InterfaceTexts.txtUnitSurfaceMass));
     const bool floorSize = IsImpactKind(r.Kind) || IsRainKind(r.Kind);
     const TPartition& partition = Construction.Partition;
     const double height = floorSize ? partition.FloorWidth : partition.Height;
     const double length = floorSize ? partition.FloorLength : partition.Length;
     SbOrvelSize->setText(partition.SewellsCorrection
-                             ? Text(InterfaceTexts.txtPanelSize) + General(height * DimensionFactor, 2) +
-                                   "x" + General(length * DimensionFactor, 2) +
+                             ? Text(InterfaceTexts.txtPanelSize) + General(height * units_.DimensionFactor, 2) +
+                                   "x" + General(length * units_.DimensionFactor, 2) +
                                    Text(InterfaceTexts.txtUnitLength)
                              : Text(InterfaceTexts.txtPanelSize) + "infinite");
 }
@@ -396,11 +396,11 @@ void TForm1::ShowCalculationWarnings()
     if (r.Kind == CalcType::GlazingCalc) {
         if (r.GlazingGap1Widened) {
             LbGlazingGap[0]->setText(Text(InterfaceTexts.txtMinimumAirGap3mm));
-            ShowValue(EdCavityAirgap[0], General(Construction.Cavities[6].D * LengthFactor, 2));
+            ShowValue(EdCavityAirgap[0], General(Construction.Cavities[6].D * units_.LengthFactor, 2));
         }
         if (r.GlazingGap2Widened) {
             LbGlazingGap[1]->setText("Minimum air gap is 3mm");
-            ShowValue(EdCavityAirgap[1], General(Construction.Cavities[7].D * LengthFactor, 2));
+            ShowValue(EdCavityAirgap[1], General(Construction.Cavities[7].D * units_.LengthFactor, 2));
         }
         if (r.TripleGlazingGapsTooWide)
             LbGlazingWarning->setText(Text(InterfaceTexts.txtTripleGlazingNotValidatedGlazingThickness));

@@ -73,12 +73,12 @@ TFmChangeRainType::TFmChangeRainType(SettingsStore& settings, QWidget* parent)
     connect(AlwaysShowCheckBox, &QCheckBox::clicked, this, [this] { AlwaysShowCheckBoxClick(); });
 }
 
-void TFmChangeRainType::FormActivate(std::uint8_t typeOfRain)
+void TFmChangeRainType::FormActivate(std::uint8_t typeOfRain, const TDisplayUnits& units)
 {
     const TInterfaceTexts& t = InterfaceTexts;
     if (typeOfRain == NaturalRain) {
         // The laboratory area in the displayed unit of area (m² or ft²).
-        const double area = LaboratoryRainArea * DimensionFactor * DimensionFactor;
+        const double area = LaboratoryRainArea * units.DimensionFactor * units.DimensionFactor;
         ConfirmChangeRainTypeLabel->setText(Q(t.txtWouldLikeChangeLaboratoryRainfall));
         ConfirmChangeRainTypeLabel2->setText(Q(t.txtRainTypeNote) +
                                              Q(FormatFixed(area, 5, 2, LocaleDecimalSeparator)) +
@@ -116,11 +116,11 @@ void TFmChangeRainType::AlwaysShowCheckBoxClick()
 }
 
 bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
-                              const ShowRainTypeDialog& show)
+                              const TDisplayUnits& units, const ShowRainTypeDialog& show)
 {
     ChangeRainConfirmed = true;
     TFmChangeRainType dialog(settings, parent);
-    dialog.FormActivate(typeOfRain);
+    dialog.FormActivate(typeOfRain, units);
     SetLanguageWindowTexts(&dialog);
     if (show)
         show(dialog);
@@ -130,7 +130,7 @@ bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uin
 }
 
 bool ConfirmRainTypeChange(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
-                           const ShowRainTypeDialog& show)
+                           const TDisplayUnits& units, const ShowRainTypeDialog& show)
 {
     bool ask = true;
     if (const auto stored = settings.Read(ShowMessageChangeRainTypeSetting))
@@ -138,5 +138,5 @@ bool ConfirmRainTypeChange(QWidget* parent, SettingsStore& settings, std::uint8_
     else
         settings.Write(ShowMessageChangeRainTypeSetting, BoolText(true));
     ChangeRainConfirmed = true;
-    return ask ? ShowChangeRainTypeDialog(parent, settings, typeOfRain, show) : true;
+    return ask ? ShowChangeRainTypeDialog(parent, settings, typeOfRain, units, show) : true;
 }

@@ -3,6 +3,8 @@
 // The question shown before the rain type of a roof changes between natural rain and
 // laboratory rainfall, with the user's choice to stop being asked.
 
+#include "engine/display_units.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -26,7 +28,7 @@ class TFmChangeRainType : public QDialog {
 
     // Texts for a change away from `typeOfRain` (0 natural rain, 1 laboratory rainfall);
     // the box "Always show this message" checked again.
-    void FormActivate(std::uint8_t typeOfRain);
+    void FormActivate(std::uint8_t typeOfRain, const TDisplayUnits& units);
     void ChangeRainButtonClick();
     void DontChangeRainButtonClick();
     // Stores the box's state at once; unchecked, the change is confirmed and cannot be
@@ -50,10 +52,10 @@ using ShowRainTypeDialog = std::function<void(TFmChangeRainType& dialog)>;
 // Asks with the dialog whether the rain type is to change from `typeOfRain`. Returns true
 // unless the user chose "Do not change".
 bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
-                              const ShowRainTypeDialog& show = {});
+                              const TDisplayUnits& units, const ShowRainTypeDialog& show = {});
 
 // The rain page's step before the rain type changes from `typeOfRain`: reads
 // ShowMessageChangeRainType (stored as true when missing) and, when it is true, asks with
 // the dialog. Returns whether the rain type is to be toggled.
 bool ConfirmRainTypeChange(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
-                           const ShowRainTypeDialog& show = {});
+                           const TDisplayUnits& units, const ShowRainTypeDialog& show = {});

@@ -146,7 +146,7 @@ void TForm1::compositetlClick()
                                "the current result is not one.");
         return;
     }
-    const double squared = DimensionFactor * DimensionFactor;
+    const double squared = units_.DimensionFactor * units_.DimensionFactor;
     const QString area = Construction.PartitionHasLeaks && LeakOnly()
                              ? Fixed(CurrentResult.LeakArea * squared, 8)
                              : Fixed(Construction.Partition.Height * Construction.Partition.Length * squared, 1);

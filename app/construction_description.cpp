@@ -24,29 +24,29 @@
 namespace {
 
 // "2 x 12.5 mm Gypsum board": the sheets of one layer.
-std::string LayerText(const TPlate& layer)
+std::string LayerText(const TPlate& layer, const TDisplayUnits& units)
 {
     return std::to_string(layer.NumberOfLinings) + " x " +
-           FormatFixed(SheetThickness(layer) * LengthFactor, 4, 1, LocaleDecimalSeparator) +
+           FormatFixed(SheetThickness(layer) * units.LengthFactor, 4, 1, LocaleDecimalSeparator) +
            InterfaceTexts.txtUnitThickness + StripLeadingNumber(layer.Name);
 }
 
 // Layer 1 always, the further layers when they hold a sheet.
-std::string PanelText(const TMultiLayer& panel)
+std::string PanelText(const TMultiLayer& panel, const TDisplayUnits& units)
 {
-    std::string text = LayerText(panel.Layers[0]);
+    std::string text = LayerText(panel.Layers[0], units);
     for (std::size_t l = 1; l < panel.Layers.size(); ++l)
         if (panel.Layers[l].NumberOfLinings >= 1)
-            text += " + " + LayerText(panel.Layers[l]);
+            text += " + " + LayerText(panel.Layers[l], units);
     return text;
 }
 
-std::string CavityText(const TCavity& cavity)
+std::string CavityText(const TCavity& cavity, const TDisplayUnits& units)
 {
     const TInfill& absorber = cavity.Absorber;
     if (!absorber.Installed)
         return " (Empty cavity)";
-    return " + " + FormatFixed(absorber.Thickness * LengthFactor, 5, 1, LocaleDecimalSeparator) +
+    return " + " + FormatFixed(absorber.Thickness * units.LengthFactor, 5, 1, LocaleDecimalSeparator) +
            InterfaceTexts.txtUnitThickness + absorber.Description;
 }
 
@@ -70,11 +70,11 @@ void TForm1::GenerateDescription(std::string& ConstructionDescription)
 
     const int panels = PanelsInUse();
     auto framed = [&](const std::string& first, const std::string& second) {
-        std::string text = first + " " + heading + PanelText(c.Panels[0]);
+        std::string text = first + " " + heading + PanelText(c.Panels[0], units_);
         if (panels >= 1)
-            text += " + " + first + CavityText(c.Cavities[0]) + " + " + PanelText(c.Panels[1]);
+            text += " + " + first + CavityText(c.Cavities[0], units_) + " + " + PanelText(c.Panels[1], units_);
         if (panels >= 2)
-            text += " + " + second + CavityText(c.Cavities[1]) + " + " + PanelText(c.Panels[2]);
+            text += " + " + second + CavityText(c.Cavities[1], units_) + " + " + PanelText(c.Panels[2], units_);
         return text;
     };
     const std::string covering = ", " + CbFlooringlist->currentText().toStdString();

@@ -4,6 +4,8 @@
 // and texture choosers, and the settings dialog. The main window hands them its own; a
 // test puts in functions that play the user, so that no dialog waits for a click.
 
+#include "engine/display_units.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -24,6 +26,8 @@ struct TDialogServices {
         ChooseTexture;
     // The settings dialog on an outer and an inner page.
     std::function<void(QWidget* parent, int outerPage, int innerPage)> ShowSettings;
+    // The units the fields show values in.
+    TDisplayUnits Units;
 };
 
 // Runs `dialog` with the services' runner, or as the message boxes in use run dialogs.

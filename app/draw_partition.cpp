@@ -57,11 +57,11 @@ void TForm1::DrawPartition()
     view.GlazingType = ProgramState.GlazingType;
     view.LayerLiningInputs = Gathered.LayerLiningInputs;
     view.FloorJoistDepth2 = Gathered.FloorJoistDepth2;
-    view.LengthFactor = LengthFactor;
-    view.ThicknessDecimals = ThicknessDecimals;
+    view.LengthFactor = units_.LengthFactor;
+    view.ThicknessDecimals = units_.ThicknessDecimals;
     view.UnitThickness = InterfaceTexts.txtUnitThickness;
     view.DecimalSeparator = LocaleDecimalSeparator;
-    view.RainfallRateFactor = RainfallRateFactor;
+    view.RainfallRateFactor = units_.RainfallRateFactor;
     view.Background = RecordColourOf(Panel1->palette().color(QPalette::Window));
     view.RainSeed = QRandomGenerator::global()->generate();
     CrossSection = DrawCrossSection(

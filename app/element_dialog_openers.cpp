@@ -95,6 +95,7 @@ void TForm1::BuildElementDialogButtons()
 void TForm1::ConnectElementDialogs()
 {
     ElementDialogs = DefaultDialogServices();
+    ElementDialogs.Units = units_;
     ElementDialogs.ShowSettings = [this](QWidget* parent, int outerPage, int innerPage) {
         if (ShowSettingsDialog)
             ShowSettingsDialog(parent, outerPage, innerPage);
@@ -119,6 +120,7 @@ void TForm1::ConnectElementDialogs()
         TJoistDialogContext context;
         context.ZGirtCeiling = Frames[0].RgCeilingFrame->ItemIndex() == ZGirtCeilingItem;
         context.CeilingFrameChosen = CeilingFrameChosen;
+        context.Units = units_;
         const std::optional<TJoistEdit> edit =
             EditJoist(parent, Construction.Joists[0], context, ElementDialogs);
         if (!edit)

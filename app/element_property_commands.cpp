@@ -100,6 +100,7 @@ void TForm1::BbMaterialPropsClick(int panel, int layer)
     context.Layer = layer;
     context.CategoryNames = Items(Layers[0][0].CbCategory);
     context.UseLamWindle = CalculationSettings.UseLamWindle;
+    context.Units = units_;
     TFmMaterial dialog(Construction.Panels[static_cast<std::size_t>(panel - 1)], context, this);
     dialog.ShowHelp = [this](int topic) { ShowHelp(topic); };
     if (Messages().Run(dialog) == QDialog::Accepted)
@@ -128,6 +129,7 @@ void TForm1::ShowPropertyGrid(const TPickedElement& element)
     context.Layer = element.Layer;
     context.ConstructionType = ConstructionType;
     context.GlazingList = ConstructionType == PartitionType::Glazing;
+    context.Units = units_;
     context.CategoryNames = Items(Layers[0][0].CbCategory);
     // The frame type each frame page shows for its cavity.
     const bool lying = ConstructionType >= PartitionType::Ceiling && ConstructionType <= PartitionType::Roof;

@@ -70,9 +70,9 @@ QLineEdit* MakeEdit(const QString& name, QWidget* parent)
 }
 
 // Thickness, density and elastic fields in the display unit's decimals.
-int Decimals(int offset)
+int Decimals(int offset, const TDisplayUnits& units)
 {
-    return std::max(0, ThicknessDecimals + offset);
+    return std::max(0, units.ThicknessDecimals + offset);
 }
 
 // A row of a grid: label, field, unit label.
@@ -393,8 +393,8 @@ bool TFMFloorCoverProperties::FillFields()
     filling_ = true;
     TFloorCover& c = FFLoorCover;
     LEFloorCoverName->setText(Q(c.Name.str()));
-    LEFloorCoverThickness->setText(FixedText(c.Thickness * LengthFactor, 4, 1));
-    LEUnderlayThickness->setText(FixedText(c.UnderlayThickness * LengthFactor, 4, 1));
+    LEFloorCoverThickness->setText(FixedText(c.Thickness * services_.Units.LengthFactor, 4, 1));
+    LEUnderlayThickness->setText(FixedText(c.UnderlayThickness * services_.Units.LengthFactor, 4, 1));
     LBFlooringType->setText(Q(t.txtType2) + ": " +
                             Identifier(CategoryIdentifiers, static_cast<std::size_t>(c.Category)));
     LBBaseFloorType->setText(Q(t.txtBaseFloorType) + ": " +
@@ -403,13 +403,13 @@ bool TFMFloorCoverProperties::FillFields()
     CBFloorCoverHasUnderlay->setCurrentIndex(c.Underlay ? 1 : 0);
     RGFloorCoverSource->SetItemIndex(static_cast<int>(c.Source));
 
-    LEFloorCoverDensity->setText(FixedText(c.Density * DensityFactor, 6, Decimals(-1)));
-    LEUnderlayDensity->setText(FixedText(c.UnderlayDensity * DensityFactor, 6, Decimals(-1)));
-    LEFloorCoverYoungs->setText(FixedText(c.ElasticModulus * ModulusFactor / 1e9, 6, Decimals(3)));
-    LEUnderlayYoungs->setText(FixedText(c.UnderlayElasticModulus * ModulusFactor / 1e6, 6, Decimals(3)));
-    LEFloorCoverDamping->setText(FixedText(c.Damping, 6, Decimals(2)));
-    LEUnderlayDamping->setText(FixedText(c.UnderlayDamping, 6, Decimals(2)));
-    LEFLoorCoverOrthoRatio->setText(FixedText(c.OrthotropicRatio, 6, Decimals(2)));
+    LEFloorCoverDensity->setText(FixedText(c.Density * services_.Units.DensityFactor, 6, Decimals(-1, services_.Units)));
+    LEUnderlayDensity->setText(FixedText(c.UnderlayDensity * services_.Units.DensityFactor, 6, Decimals(-1, services_.Units)));
+    LEFloorCoverYoungs->setText(FixedText(c.ElasticModulus * services_.Units.ModulusFactor / 1e9, 6, Decimals(3, services_.Units)));
+    LEUnderlayYoungs->setText(FixedText(c.UnderlayElasticModulus * services_.Units.ModulusFactor / 1e6, 6, Decimals(3, services_.Units)));
+    LEFloorCoverDamping->setText(FixedText(c.Damping, 6, Decimals(2, services_.Units)));
+    LEUnderlayDamping->setText(FixedText(c.UnderlayDamping, 6, Decimals(2, services_.Units)));
+    LEFLoorCoverOrthoRatio->setText(FixedText(c.OrthotropicRatio, 6, Decimals(2, services_.Units)));
 
     EDFloorCoverColourNumber->setText(QString::number(c.Colour));
     EDUnderlayColourNumber->setText(QString::number(c.UnderlayColour));
@@ -477,7 +477,7 @@ bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
     const double underlayThickness =
         e.UnderlayThickness ? reader.Number(LEUnderlayThickness, Q(InterfaceTexts.txtUnderlayThickness),
                                             hasUnderlay ? ValueRule::Positive : ValueRule::NotNegative)
-                            : cover.UnderlayThickness * LengthFactor;
+                            : cover.UnderlayThickness * services_.Units.LengthFactor;
     // Values in SI units, within the ranges a project file's reader checks.
     auto optional = [&](bool enabled, QLineEdit* field, const QString& label, const TValueCheck& check,
                         double kept) { return enabled ? reader.Number(field, label, check) : kept; };
@@ -486,14 +486,14 @@ bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
     const TValueCheck loss{InputRange::LossFactor, 1, QString()};
     const double density =
         optional(e.CoverDensity, LEFloorCoverDensity, name("LBFloorCoverDensity"),
-                 TValueCheck{MaterialRange::Density, DensityFactor, Q(t.txtUnitDensity).trimmed()}, cover.Density);
+                 TValueCheck{MaterialRange::Density, services_.Units.DensityFactor, Q(t.txtUnitDensity).trimmed()}, cover.Density);
     const double modulus =
         optional(e.CoverYoungs, LEFloorCoverYoungs, name("LBFloorCoverYoungs"),
-                 TValueCheck{MaterialRange::YoungsModulus, ModulusFactor / 1e9, Q(t.txtUnitModulus).trimmed()},
+                 TValueCheck{MaterialRange::YoungsModulus, services_.Units.ModulusFactor / 1e9, Q(t.txtUnitModulus).trimmed()},
                  cover.ElasticModulus);
     const double underlayModulus = optional(
         e.UnderlayYoungs, LEUnderlayYoungs, underlay + name("LBUnderlayYoungs"),
-        TValueCheck{MaterialRange::YoungsModulus, ModulusFactor / 1e6, Q(t.txtUnitCoreModulus).trimmed()},
+        TValueCheck{MaterialRange::YoungsModulus, services_.Units.ModulusFactor / 1e6, Q(t.txtUnitCoreModulus).trimmed()},
         cover.UnderlayElasticModulus);
     const double damping =
         optional(e.CoverDamping, LEFloorCoverDamping, name("LBFloorCoverDamping"), loss, cover.Damping);
@@ -509,20 +509,20 @@ bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
 
     TFloorCover read = cover;
     read.Name = LEFloorCoverName->text().toStdString();
-    read.Thickness = thickness / LengthFactor;
+    read.Thickness = thickness / services_.Units.LengthFactor;
     if (read.Thickness > LargestFloorCoverThickness) {
         Messages().Information(this, MessageTitle,
                                (Q(InterfaceTexts.txtTheMaximumFloorCoverThicknessExceeded) +
-                                FixedText(FloorCoverThicknessReset * LengthFactor, 6, 0) +
+                                FixedText(FloorCoverThicknessReset * services_.Units.LengthFactor, 6, 0) +
                                 Q(InterfaceTexts.txtUnitThickness))
                                    .trimmed());
         read.Thickness = FloorCoverThicknessReset;
     }
-    read.UnderlayThickness = underlayThickness / LengthFactor;
+    read.UnderlayThickness = underlayThickness / services_.Units.LengthFactor;
     if (read.UnderlayThickness > LargestUnderlayThickness) {
         Messages().Information(this, MessageTitle,
                                (Q(InterfaceTexts.txtTheMaximumUnderlayThicknessExceededThickness) +
-                                FixedText(UnderlayThicknessReset * LengthFactor, 6, 0) +
+                                FixedText(UnderlayThicknessReset * services_.Units.LengthFactor, 6, 0) +
                                 Q(InterfaceTexts.txtUnitThickness))
                                    .trimmed());
         read.UnderlayThickness = UnderlayThicknessReset;
@@ -571,7 +571,7 @@ void TFMFloorCoverProperties::LeDynamicStiffnessChange()
         return;
     FFLoorCover.DynamicStiffness = *stiffness * 1e6;
     LEUnderlayYoungs->setText(
-        FixedText(FFLoorCover.DynamicStiffness * ModulusFactor * FFLoorCover.UnderlayThickness / 1e6, 6, 6));
+        FixedText(FFLoorCover.DynamicStiffness * services_.Units.ModulusFactor * FFLoorCover.UnderlayThickness / 1e6, 6, 6));
 }
 
 void TFMFloorCoverProperties::LEUnderlayYoungsExit()
@@ -579,7 +579,7 @@ void TFMFloorCoverProperties::LEUnderlayYoungsExit()
     const std::optional<double> modulus = TypedNumber(LEUnderlayYoungs->text());
     if (!modulus || !std::isfinite(*modulus))
         return; // refused by name when the dialog is accepted
-    FFLoorCover.UnderlayElasticModulus = *modulus * 1e6 / ModulusFactor;
+    FFLoorCover.UnderlayElasticModulus = *modulus * 1e6 / services_.Units.ModulusFactor;
     if (FFLoorCover.UnderlayThickness == 0)
         return;
     FFLoorCover.DynamicStiffness = FFLoorCover.UnderlayElasticModulus / FFLoorCover.UnderlayThickness;

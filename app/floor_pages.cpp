@@ -69,9 +69,9 @@ QString Fixed(double value, int decimals)
 }
 
 // A length typed in display units, as a number or a whole number and a fraction, in metres.
-double ReadLength(const QLineEdit* field)
+double ReadLength(const QLineEdit* field, const TDisplayUnits& units)
 {
-    return FractionTextToFloat(field->text().toStdString(), LocaleDecimalSeparator) / LengthFactor;
+    return FractionTextToFloat(field->text().toStdString(), LocaleDecimalSeparator) / units.LengthFactor;
 }
 
 QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
@@ -308,7 +308,7 @@ void TForm1::ConnectFloorHandlers()
     connect(ChangeRainTypeButton, &QPushButton::clicked, this,
             [this] { Guarded([this] { ChangeRainTypeButtonClick(); }); });
     AskChangeRainType = [this](QWidget* parent, SettingsStore& settings) {
-        return ShowChangeRainTypeDialog(parent, settings, Construction.CurrentRainFall.TypeOfRain);
+        return ShowChangeRainTypeDialog(parent, settings, Construction.CurrentRainFall.TypeOfRain, units_);
     };
 }
 
@@ -319,8 +319,8 @@ void TForm1::SetDefaultFloorPages()
     Gathered.FloorJoistDepth = joists[0].Depth;
     Gathered.FloorJoistDepth2 = joists[1].Depth;
     Gathered.FloorJoistDepthCopy = joists[0].Depth;
-    ShowValue(EdFloorJoistDepth, Fixed(joists[0].Depth * LengthFactor, 0));
-    ShowValue(EdFloorJoistDepth2, Fixed(joists[1].Depth * LengthFactor, 0));
+    ShowValue(EdFloorJoistDepth, Fixed(joists[0].Depth * units_.LengthFactor, 0));
+    ShowValue(EdFloorJoistDepth2, Fixed(joists[1].Depth * units_.LengthFactor, 0));
     joists[0].LinkToAirgap = true;
     joists[1].LinkToAirgap = true;
     CheckBoxLinktoAirGap->setChecked(true);
@@ -510,15 +510,15 @@ void TForm1::CoordinateJoistDepth(int cavity)
     QLineEdit* airgap = Frames[first ? 0 : 1].EdFrameAirgap;
     QLineEdit* depthField = first ? EdFloorJoistDepth : EdFloorJoistDepth2;
     const TCavity& floorCavity = Construction.Cavities[first ? 3 : 4];
-    const double depth = ReadLength(airgap) - ConnectionWidth(floorCavity.Connection);
-    ShowValue(depthField, General(depth * LengthFactor, 3));
+    const double depth = ReadLength(airgap, units_) - ConnectionWidth(floorCavity.Connection);
+    ShowValue(depthField, General(depth * units_.LengthFactor, 3));
     const std::string shown = depthField->text().toStdString();
     const double readBack =
-        ParseReal(shown, std::string(1, LocaleDecimalSeparator)).value_or(depth * LengthFactor) /
-        LengthFactor;
+        ParseReal(shown, std::string(1, LocaleDecimalSeparator)).value_or(depth * units_.LengthFactor) /
+        units_.LengthFactor;
     if (first) {
         Gathered.FloorJoistDepth = readBack;
-        Gathered.FloorJoistDepthCopy = FractionTextToFloat(shown, LocaleDecimalSeparator) / LengthFactor;
+        Gathered.FloorJoistDepthCopy = FractionTextToFloat(shown, LocaleDecimalSeparator) / units_.LengthFactor;
     } else {
         Gathered.FloorJoistDepth2 = readBack;
     }
@@ -528,7 +528,7 @@ void TForm1::CoordCeilingVariables()
 {
     if ((ConstructionType == PartitionType::Ceiling || ConstructionType == PartitionType::Floor) &&
         Construction.Joists[0].LinkToAirgap)
-        ShowValue(EdFloorJoistDepth, Fixed(Gathered.FloorJoistDepth * LengthFactor, 0));
+        ShowValue(EdFloorJoistDepth, Fixed(Gathered.FloorJoistDepth * units_.LengthFactor, 0));
 }
 
 void TForm1::GetFloorBeamLabelString(int i, const QString& text)
@@ -596,12 +596,12 @@ void TForm1::BBFloatingFloorPropertiesClick()
 void TForm1::GatherFloorInputs()
 {
     if (ValueEdited(EdFloorJoistDepth)) {
-        Gathered.FloorJoistDepth = ReadLength(EdFloorJoistDepth);
+        Gathered.FloorJoistDepth = ReadLength(EdFloorJoistDepth, units_);
         Gathered.FloorJoistDepthCopy = Gathered.FloorJoistDepth;
         EdFloorJoistDepth->setProperty("ShownValue", EdFloorJoistDepth->text());
     }
     if (ValueEdited(EdFloorJoistDepth2)) {
-        Gathered.FloorJoistDepth2 = ReadLength(EdFloorJoistDepth2);
+        Gathered.FloorJoistDepth2 = ReadLength(EdFloorJoistDepth2, units_);
         EdFloorJoistDepth2->setProperty("ShownValue", EdFloorJoistDepth2->text());
     }
     if (ConstructionType == PartitionType::Roof)
@@ -616,8 +616,8 @@ void TForm1::RefreshFloorFields()
     Gathered.FloorJoistDepth = joists[0].Depth;
     Gathered.FloorJoistDepthCopy = joists[0].Depth;
     Gathered.FloorJoistDepth2 = joists[1].Depth;
-    ShowValue(EdFloorJoistDepth, Fixed(joists[0].Depth * LengthFactor, 0));
-    ShowValue(EdFloorJoistDepth2, Fixed(joists[1].Depth * LengthFactor, 0));
+    ShowValue(EdFloorJoistDepth, Fixed(joists[0].Depth * units_.LengthFactor, 0));
+    ShowValue(EdFloorJoistDepth2, Fixed(joists[1].Depth * units_.LengthFactor, 0));
     for (QWidget* w : std::initializer_list<QWidget*>{FloorJoistDepthLabel, EdFloorJoistDepth, Label45})
         w->setEnabled(!joists[0].LinkToAirgap);
     for (QWidget* w : std::initializer_list<QWidget*>{LbFloorJoistDepth2, EdFloorJoistDepth2, Label7})

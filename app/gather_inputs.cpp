@@ -171,15 +171,15 @@ void TForm1::GatherInputs()
             LayerControls& c = Layers[p][l];
             Gathered.LayerLiningInputs[p + 1][l + 1] = c.SeNumLinings->value();
             layer.NumberOfLinings = c.SeNumLinings->value();
-            const double shown = SheetThickness(layer) * LengthFactor;
+            const double shown = SheetThickness(layer) * units_.LengthFactor;
             const auto entry = ReadEntry(c.EdThickness, true, shown);
             Gathered.LayerThicknessInputs[p + 1][l + 1] = entry.value_or(shown);
             if (!entry)
                 continue;
             if (IsCored(layer))
-                layer.Core.T = *entry / LengthFactor - layer.SideA.Thickness - layer.SideB.Thickness;
+                layer.Core.T = *entry / units_.LengthFactor - layer.SideA.Thickness - layer.SideB.Thickness;
             else
-                layer.SideA.Thickness = *entry / LengthFactor;
+                layer.SideA.Thickness = *entry / units_.LengthFactor;
         }
 
     // Glazing panes: one sheet; a laminated pane's entry is both skins, split evenly.
@@ -191,18 +191,18 @@ void TForm1::GatherInputs()
         for (std::size_t l = 1; l < 6; ++l)
             pane.Layers[l].NumberOfLinings = 0;
         Gathered.LayerLiningInputs[5 + i][1] = 1;
-        const double shown = SkinsThickness(layer) * LengthFactor;
+        const double shown = SkinsThickness(layer) * units_.LengthFactor;
         const auto entry = ReadEntry(c.EdThickness, true, shown);
         Gathered.LayerThicknessInputs[5 + i][1] = entry.value_or(shown);
         if (IsCored(layer)) {
-            if (const auto core = ReadEntry(c.EdInterLayer, true, layer.Core.T * LengthFactor))
-                layer.Core.T = *core / LengthFactor;
+            if (const auto core = ReadEntry(c.EdInterLayer, true, layer.Core.T * units_.LengthFactor))
+                layer.Core.T = *core / units_.LengthFactor;
             if (entry) {
-                layer.SideA.Thickness = *entry / LengthFactor / 2;
-                layer.SideB.Thickness = *entry / LengthFactor / 2;
+                layer.SideA.Thickness = *entry / units_.LengthFactor / 2;
+                layer.SideB.Thickness = *entry / units_.LengthFactor / 2;
             }
         } else if (entry) {
-            layer.SideA.Thickness = *entry / LengthFactor;
+            layer.SideA.Thickness = *entry / units_.LengthFactor;
         }
     }
 
@@ -248,24 +248,24 @@ void TForm1::GatherInputs()
     for (std::size_t n = 0; n < 3; ++n) {
         FrameControls& f = Frames[n];
         TCavity& shown = cavities[CeilingType(ConstructionType) ? n + 3 : n];
-        const auto gap = ReadEntry(f.EdFrameAirgap, false, shown.D * LengthFactor);
-        const auto spacing = ReadEntry(f.EdStudToStud, false, shown.StudSpacing * LengthFactor);
+        const auto gap = ReadEntry(f.EdFrameAirgap, false, shown.D * units_.LengthFactor);
+        const auto spacing = ReadEntry(f.EdStudToStud, false, shown.StudSpacing * units_.LengthFactor);
         const auto absorber =
-            ReadEntry(f.EdAbsorptionThickness, false, shown.Absorber.Thickness * LengthFactor);
+            ReadEntry(f.EdAbsorptionThickness, false, shown.Absorber.Thickness * units_.LengthFactor);
         for (TCavity* cavity : {&cavities[n], &cavities[n + 3]}) {
             if (gap)
-                cavity->D = *gap / LengthFactor;
+                cavity->D = *gap / units_.LengthFactor;
             if (spacing)
-                cavity->StudSpacing = *spacing / LengthFactor;
+                cavity->StudSpacing = *spacing / units_.LengthFactor;
             if (absorber)
-                cavity->Absorber.Thickness = *absorber / LengthFactor;
+                cavity->Absorber.Thickness = *absorber / units_.LengthFactor;
         }
         cavities[n].Resistance =
             cavities[n].Connection == DoubleMasonry ? DoubleMasonryResistance : cavityResistance(cavities[n]);
         TCavity& ceiling = cavities[n + 3];
         ceiling.Resistance = cavityResistance(ceiling);
-        if (const auto core = ReadEntry(f.EdCoreThickness, false, ceiling.Core.T * LengthFactor))
-            ceiling.Core.T = *core / LengthFactor;
+        if (const auto core = ReadEntry(f.EdCoreThickness, false, ceiling.Core.T * units_.LengthFactor))
+            ceiling.Core.T = *core / units_.LengthFactor;
         if (ceiling.Connection == CushionConnection)
             ceiling.D = ceiling.Core.T;
     }
@@ -304,8 +304,8 @@ void TForm1::GatherInputs()
             gap.Connection = GlazingGap;
             gap.StudSpacing = 1;
         }
-        if (const auto d = ReadEntry(EdCavityAirgap[g], false, gap.D * LengthFactor))
-            gap.D = *d / LengthFactor;
+        if (const auto d = ReadEntry(EdCavityAirgap[g], false, gap.D * units_.LengthFactor))
+            gap.D = *d / units_.LengthFactor;
         gap.ArgonFilled = CbArgon[g]->isChecked();
     }
 
@@ -319,9 +319,9 @@ void TForm1::GatherInputs()
             continue;
         Messages().Information(
             this, MessageTitle,
-            RangeRefusal(InterfaceTexts.txtAbsorptionThickness, model, absorber.Thickness));
+            RangeRefusal(InterfaceTexts.txtAbsorptionThickness, model, absorber.Thickness, units_));
         absorber.Thickness = absorber.Thickness < model.Lowest ? model.Lowest : model.Highest;
-        ShowValue(Frames[n].EdAbsorptionThickness, General(absorber.Thickness * LengthFactor, 3));
+        ShowValue(Frames[n].EdAbsorptionThickness, General(absorber.Thickness * units_.LengthFactor, 3));
     }
 
     TFacingMaterial& facing = Construction.FacingMaterial;
@@ -338,8 +338,8 @@ void TForm1::GatherInputs()
                                                          {LeLeakHeight, &leak.height},
                                                          {LeLeakLength, &leak.length}};
     for (const auto& [field, value] : leakFields)
-        if (const auto entry = ReadEntry(field, true, *value * LengthFactor))
-            *value = *entry / LengthFactor;
+        if (const auto entry = ReadEntry(field, true, *value * units_.LengthFactor))
+            *value = *entry / units_.LengthFactor;
 
     // Joist depths and rain, from the floor and roof pages.
     GatherFloorInputs();
@@ -372,30 +372,30 @@ void TForm1::RefreshLayerFields()
         for (std::size_t l = 0; l < 6; ++l) {
             const TPlate& layer = panels[p].Layers[l];
             LayerControls& c = Layers[p][l];
-            ShowValue(c.EdThickness, General(SheetThickness(layer) * LengthFactor, 3));
+            ShowValue(c.EdThickness, General(SheetThickness(layer) * units_.LengthFactor, 3));
             c.EdThickness->setEnabled(!IsCored(layer));
             c.SeNumLinings->setValue(layer.NumberOfLinings);
             ShowListName(c.CbMaterialList, layer.Name);
         }
     for (std::size_t i = 0; i < 3; ++i) {
         const TPlate& pane = panels[4 + i].Layers[0];
-        ShowValue(Panes[i].EdThickness, General(SkinsThickness(pane) * LengthFactor, 3));
+        ShowValue(Panes[i].EdThickness, General(SkinsThickness(pane) * units_.LengthFactor, 3));
         ShowListName(Panes[i].CbMaterialList, pane.Name);
-        ShowValue(Panes[i].EdInterLayer, General(pane.Core.T * LengthFactor, 2));
+        ShowValue(Panes[i].EdInterLayer, General(pane.Core.T * units_.LengthFactor, 2));
     }
     // The frame fields show the cavity of the construction type: ceiling, floor and roof
     // cavities for those types, wall cavities otherwise.
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = cavities[CeilingType(ConstructionType) ? n + 3 : n];
         FrameControls& f = Frames[n];
-        ShowValue(f.EdFrameAirgap, General(cavity.D * LengthFactor, 4));
-        ShowValue(f.EdAbsorptionThickness, General(cavity.Absorber.Thickness * LengthFactor, 3));
-        ShowValue(f.EdStudToStud, General(cavity.StudSpacing * LengthFactor, 4));
-        ShowValue(f.EdCoreThickness, General(cavities[n + 3].Core.T * LengthFactor, 4));
+        ShowValue(f.EdFrameAirgap, General(cavity.D * units_.LengthFactor, 4));
+        ShowValue(f.EdAbsorptionThickness, General(cavity.Absorber.Thickness * units_.LengthFactor, 3));
+        ShowValue(f.EdStudToStud, General(cavity.StudSpacing * units_.LengthFactor, 4));
+        ShowValue(f.EdCoreThickness, General(cavities[n + 3].Core.T * units_.LengthFactor, 4));
         ShowListName(f.CBAbsorber, cavity.Absorber.Description);
     }
     for (std::size_t g = 0; g < 2; ++g) {
-        ShowValue(EdCavityAirgap[g], General(cavities[6 + g].D * LengthFactor, 4));
+        ShowValue(EdCavityAirgap[g], General(cavities[6 + g].D * units_.LengthFactor, 4));
         CbArgon[g]->setChecked(cavities[6 + g].ArgonFilled);
     }
     if (LeResistance)
@@ -405,7 +405,7 @@ void TForm1::RefreshLayerFields()
         SeIncidentAngle->setValue(static_cast<int>(
             std::nearbyint(Construction.SoundFieldSettings.IncidentAngle * 180.0 / std::numbers::pi)));
     }
-    LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * LengthFactor, 3) +
+    LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) +
                                     LengthUnitText());
     liningChangesActive_ = true;
 }

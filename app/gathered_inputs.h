@@ -4,6 +4,7 @@
 // entries as typed (display units), the first frame page's dimensions and the joist depths
 // (metres), which the input checks fall back on and the floor and roof set-ups use.
 
+#include "engine/display_units.h"
 #include "engine/input_ranges.h"
 
 #include <QString>
@@ -47,6 +48,7 @@ inline constexpr double RangeTolerance = 1e-9;
 bool InTypedRange(const TInputRange& range, double metres);
 // The message refusing a typed length outside its range, in display units: "<name> must
 // be greater than zero", "... must be at least 25 mm" or "... must be at most 1000 mm".
-QString RangeRefusal(const std::string& name, const TInputRange& range, double metres);
+QString RangeRefusal(const std::string& name, const TInputRange& range, double metres,
+                     const TDisplayUnits& units);
 // The thickness unit of the display as a message writes it after a number (" mm", " in").
 QString LengthUnitText();

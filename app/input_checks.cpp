@@ -71,14 +71,15 @@ QString LengthUnitText()
     return " " + Text(InterfaceTexts.txtUnitThickness).trimmed();
 }
 
-QString RangeRefusal(const std::string& name, const TInputRange& range, double metres)
+QString RangeRefusal(const std::string& name, const TInputRange& range, double metres,
+                     const TDisplayUnits& units)
 {
     const QString what = Text(name).trimmed();
     if (std::isfinite(metres) && metres <= range.Lowest && range.Lowest == 0 && !range.LowestAllowed)
         return MustBePositive(name);
     if (std::isfinite(metres) && metres < range.Lowest + RangeTolerance)
-        return what + " must be at least " + General(range.Lowest * LengthFactor, 4) + LengthUnitText();
-    return what + " must be at most " + General(range.Highest * LengthFactor, 4) + LengthUnitText();
+        return what + " must be at least " + General(range.Lowest * units.LengthFactor, 4) + LengthUnitText();
+    return what + " must be at most " + General(range.Highest * units.LengthFactor, 4) + LengthUnitText();
 }
 
 bool InTypedRange(const TInputRange& range, double metres)
@@ -95,8 +96,8 @@ bool InTypedRange(const TInputRange& range, double metres)
 // restored, and passes.
 double TForm1::CheckedEntry(QLineEdit* field, bool fraction, double last)
 {
-    const auto value = ReadEntry(field, fraction, last * LengthFactor, true);
-    return value ? *value / LengthFactor : last;
+    const auto value = ReadEntry(field, fraction, last * units_.LengthFactor, true);
+    return value ? *value / units_.LengthFactor : last;
 }
 
 // Refuses a value with its message. `last` is the valid value the records already hold:
@@ -128,7 +129,7 @@ void TForm1::CheckLengthRange(QLineEdit* field, bool fraction, const std::string
         if (!InTypedRange(range, shown))
             shown = LayerFallback;
     }
-    RefuseEntry(field, RangeRefusal(name, range, value), General(shown * LengthFactor, digits), valid);
+    RefuseEntry(field, RangeRefusal(name, range, value, units_), General(shown * units_.LengthFactor, digits), valid);
 }
 
 void TForm1::CheckInputData()
@@ -143,8 +144,8 @@ void TForm1::CheckInputData()
                 continue;
             // The layer keeps the thickness it had; one that never had any gets 10 mm.
             const bool valid = InTypedRange(InputRange::LayerThickness, last);
-            RefuseEntry(field, RangeRefusal(t.txtThickness, InputRange::LayerThickness, value),
-                        General((valid ? last : LayerFallback) * LengthFactor, 3), valid);
+            RefuseEntry(field, RangeRefusal(t.txtThickness, InputRange::LayerThickness, value, units_),
+                        General((valid ? last : LayerFallback) * units_.LengthFactor, 3), valid);
         }
 
     // Glazing panes and their gaps, whatever the construction type: a refused pane keeps
@@ -218,23 +219,23 @@ void TForm1::CheckInputData()
     const TCavity& cavity = Construction.Cavities[type == PartitionType::Wall ? 0 : 3];
     if (type == PartitionType::Wall || type == PartitionType::Ceiling) {
         if (CheckedEntry(f.EdFrameAirgap, false, cavity.D) <= 0)
-            RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap), General(cavity.D * LengthFactor, 4),
+            RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap), General(cavity.D * units_.LengthFactor, 4),
                         true);
     }
     if (type == PartitionType::Wall) {
         if (CheckedEntry(f.EdStudToStud, false, cavity.StudSpacing) <= 0)
             RefuseEntry(f.EdStudToStud, MustBePositive(t.txtStudSpacing),
-                        General(cavity.StudSpacing * LengthFactor, 4), true);
+                        General(cavity.StudSpacing * units_.LengthFactor, 4), true);
     } else if (CheckedEntry(f.EdStudToStud, false, cavity.StudSpacing) <= 0) {
         // A ceiling starts again from the usual joist spacing; floors and roofs keep theirs.
         if (type == PartitionType::Ceiling)
             RefuseEntry(f.EdStudToStud, MustBePositive(t.txtJoistSpacing),
-                        General(DefaultJoistSpacing * LengthFactor, 4), false);
+                        General(units_.DefaultJoistSpacing * units_.LengthFactor, 4), false);
         else
             RefuseEntry(
                 f.EdStudToStud, MustBePositive(t.txtJoistSpacing),
                 General((type == PartitionType::Floor ? Gathered.StudToStud : Gathered.StudToStudCopy) *
-                            LengthFactor,
+                            units_.LengthFactor,
                         4),
                 true);
     }
@@ -245,7 +246,7 @@ void TForm1::CheckInputData()
     const double lastGap = floor ? Gathered.FrameAirgap : Gathered.FrameAirgapCopy;
     if (!Construction.Joists[0].LinkToAirgap) {
         if (CheckedEntry(f.EdFrameAirgap, false, lastGap) <= 0)
-            RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap), General(lastGap * LengthFactor, 4),
+            RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap), General(lastGap * units_.LengthFactor, 4),
                         true);
         const double lastDepth = floor ? Gathered.FloorJoistDepth : Gathered.FloorJoistDepthCopy;
         CheckLengthRange(EdFloorJoistDepth, true, t.txtJoistDepth, InputRange::JoistDepth, lastDepth, 3);
@@ -261,10 +262,10 @@ void TForm1::CheckInputData()
     if (rule.ZeroPasses ? room >= 0 : room > 0)
         return;
     const QString message = Text(t.txtWith) + Text(t.*rule.Name) + ", " + Text(t.txtAirgap) +
-                            Text(t.txtMustGreaterThan) + " " + General(width * LengthFactor, 3) +
+                            Text(t.txtMustGreaterThan) + " " + General(width * units_.LengthFactor, 3) +
                             LengthUnitText();
     if (floor ? rule.RaiseFloor : rule.RaiseRoof)
-        RefuseEntry(f.EdFrameAirgap, message, General((width + MountClearance) * LengthFactor, 4), false);
+        RefuseEntry(f.EdFrameAirgap, message, General((width + MountClearance) * units_.LengthFactor, 4), false);
     else
-        RefuseEntry(f.EdFrameAirgap, message, General(lastGap * LengthFactor, 4), true);
+        RefuseEntry(f.EdFrameAirgap, message, General(lastGap * units_.LengthFactor, 4), true);
 }

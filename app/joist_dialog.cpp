@@ -147,16 +147,16 @@ void TFmJoistDialog::FormActivate()
     BTBendingStiffness->setText(Q(t.txtShow) + " " + Q(t.txtFlexuralRigidity));
     LBBendingStiffness->setVisible(false);
     Label1->setVisible(false);
-    JoistDensityEdit->setText(Whole(Joist.Density * DensityFactor));
-    JoistYoungsEdit->setText(FixedText(Joist.Modulus / 1e9 * ModulusFactor, 15, 3));
+    JoistDensityEdit->setText(Whole(Joist.Density * context_.Units.DensityFactor));
+    JoistYoungsEdit->setText(FixedText(Joist.Modulus / 1e9 * context_.Units.ModulusFactor, 15, 3));
     JoistDampingEdit->setText(FixedText(Joist.Eta, 15, 3));
     JoistDepthLabel->setText(Q(t.txtJoistDepth));
     JoistWidthLabel->setText(Q(t.txtJoistWidth));
-    JoistDepthEdit->setText(Whole(Joist.Depth * LengthFactor));
-    JoistWidthEdit->setText(Whole(Joist.Width * LengthFactor));
+    JoistDepthEdit->setText(Whole(Joist.Depth * context_.Units.LengthFactor));
+    JoistWidthEdit->setText(Whole(Joist.Width * context_.Units.LengthFactor));
     Label42->setText(Q(t.txtUnitThickness));
     Label43->setText(Q(t.txtUnitThickness));
-    JoistLengthLabel->setText(Q(t.txtJoistLength) + " " + Whole(Joist.Length * LengthFactor) +
+    JoistLengthLabel->setText(Q(t.txtJoistLength) + " " + Whole(Joist.Length * context_.Units.LengthFactor) +
                               Q(t.txtUnitThickness));
     depthEdited_ = false;
     if (Joist.Beam == 0 || Joist.Beam == 1)
@@ -186,18 +186,18 @@ void TFmJoistDialog::JoistToggle()
 
 void TFmJoistDialog::JoistDefaultButtonClick()
 {
-    JoistDensityEdit->setText(Whole(TimberDensity * DensityFactor));
-    JoistYoungsEdit->setText(FixedText(TimberModulusGPa * ModulusFactor, 15, 3));
+    JoistDensityEdit->setText(Whole(TimberDensity * context_.Units.DensityFactor));
+    JoistYoungsEdit->setText(FixedText(TimberModulusGPa * context_.Units.ModulusFactor, 15, 3));
     JoistDampingEdit->setText(FixedText(TimberEta, 15, 3));
 }
 
 double TFmJoistDialog::CheckJoistWidth(double width)
 {
     // The limits as the field shows them; a width typed as the shown limit is within it.
-    const QString smallestText = Whole(SmallestJoistWidth * LengthFactor);
-    const QString largestText = Whole(LargestJoistWidth * LengthFactor);
-    const double smallestShown = TypedNumber(smallestText).value_or(0) / LengthFactor;
-    const double largestShown = TypedNumber(largestText).value_or(0) / LengthFactor;
+    const QString smallestText = Whole(SmallestJoistWidth * context_.Units.LengthFactor);
+    const QString largestText = Whole(LargestJoistWidth * context_.Units.LengthFactor);
+    const double smallestShown = TypedNumber(smallestText).value_or(0) / context_.Units.LengthFactor;
+    const double largestShown = TypedNumber(largestText).value_or(0) / context_.Units.LengthFactor;
     const QString message = Q(InterfaceTexts.txtJoistWidthMustGreaterThan);
     if (width < std::min(SmallestJoistWidth, smallestShown)) {
         JoistWidthEdit->setText(smallestText);
@@ -225,10 +225,10 @@ bool TFmJoistDialog::ReadFields(TJoist& joist)
     const TInterfaceTexts& t = InterfaceTexts;
     if (custom) {
         density = reader.Number(JoistDensityEdit, FieldName(JoistDensityLabel->text()),
-                                TValueCheck{MaterialRange::Density, DensityFactor, Q(t.txtUnitDensity).trimmed()});
+                                TValueCheck{MaterialRange::Density, context_.Units.DensityFactor, Q(t.txtUnitDensity).trimmed()});
         modulus = reader.Number(
             JoistYoungsEdit, FieldName(JoistYoungsLabel->text()),
-            TValueCheck{MaterialRange::YoungsModulus, ModulusFactor / 1e9, Q(t.txtUnitModulus).trimmed()});
+            TValueCheck{MaterialRange::YoungsModulus, context_.Units.ModulusFactor / 1e9, Q(t.txtUnitModulus).trimmed()});
         eta = reader.Number(JoistDampingEdit, FieldName(JoistDampingLabel->text()),
                             TValueCheck{InputRange::LossFactor, 1, QString()});
     }
@@ -237,7 +237,7 @@ bool TFmJoistDialog::ReadFields(TJoist& joist)
     const double depth =
         depthFollowsAirgap ? 0
                            : reader.Number(JoistDepthEdit, FieldName(JoistDepthLabel->text()),
-                                           TValueCheck{AboveLowest(InputRange::JoistDimension), LengthFactor,
+                                           TValueCheck{AboveLowest(InputRange::JoistDimension), context_.Units.LengthFactor,
                                                        Q(t.txtUnitThickness).trimmed()},
                                            true);
     if (ShowRefusal(this, reader))
@@ -246,13 +246,13 @@ bool TFmJoistDialog::ReadFields(TJoist& joist)
     joist.Density = density;
     joist.Modulus = modulus;
     joist.Eta = eta;
-    joist.Width = CheckJoistWidth(width / LengthFactor);
+    joist.Width = CheckJoistWidth(width / context_.Units.LengthFactor);
     if (!depthFollowsAirgap) {
         joist.Depth = depth;
         FloorJoistDepthText = JoistDepthEdit->text();
     } else {
         // The depth follows the air gap: a typed depth is put back.
-        JoistDepthEdit->setText(Whole(joist.Depth * LengthFactor));
+        JoistDepthEdit->setText(Whole(joist.Depth * context_.Units.LengthFactor));
         if (depthEdited_) {
             depthEdited_ = false;
             Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtJoistDephLinkedAirGapDepth));

@@ -26,6 +26,7 @@ inline constexpr double LargestJoistWidth = 0.3;
 struct TJoistDialogContext {
     bool ZGirtCeiling = false;       // the first ceiling-frame group shows the Z girt
     bool CeilingFrameChosen = false; // a joisted ceiling frame was chosen: a linked depth follows the air gap
+    TDisplayUnits Units;             // the units the fields show values in
 };
 
 class TFmJoistDialog : public QDialog {

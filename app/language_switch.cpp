@@ -173,7 +173,7 @@ LanguageSettings CurrentLanguageSettings()
     settings.RainLevelType = RainLevelType;
     settings.ProgramVersion = std::string(ProgramVersion);
     settings.ProgramRelease = ProgramRelease;
-    settings.LengthFactor = LengthFactor;
+    settings.LengthFactor = InterfaceTexts.UnitLengthFactor;
     return settings;
 }
 

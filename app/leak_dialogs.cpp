@@ -166,8 +166,8 @@ void TLeakDialog::Formactivate(const TLeakageParameters& leak, const TMechelAper
     }
     if (AbsorberList->count() > 0)
         AbsorberList->setCurrentIndex(chosen);
-    massoneedit->setText(GeneralText(Mechel.Mass1 * SurfaceMassFactor, 15));
-    masstwoedit->setText(GeneralText(Mechel.Mass2 * SurfaceMassFactor, 15));
+    massoneedit->setText(GeneralText(Mechel.Mass1 * services_.Units.SurfaceMassFactor, 15));
+    masstwoedit->setText(GeneralText(Mechel.Mass2 * services_.Units.SurfaceMassFactor, 15));
     PositionGroup->SetItemIndex(kind_ == LeakKind::Aperture ? Leak.APositionIndex : Leak.SPositionIndex);
     SealedGroup->SetItemIndex(Mechel.Sealed ? SealedItem : UnsealedItem);
     ShowModel();
@@ -213,7 +213,7 @@ void TLeakDialog::Formclose()
     double mass2 = 0;
     if (sealed) {
         // In SI units, within the range a project file's reader checks.
-        const TValueCheck mass{InputRange::SealMass, SurfaceMassFactor,
+        const TValueCheck mass{InputRange::SealMass, services_.Units.SurfaceMassFactor,
                                QString::fromStdString(InterfaceTexts.txtUnitSurfaceMass).trimmed()};
         mass1 = reader.Number(massoneedit, FieldName(Massonelabel->text()), mass);
         mass2 = reader.Number(masstwoedit, FieldName(Masstwolabel->text()), mass);

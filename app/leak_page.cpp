@@ -257,11 +257,11 @@ void TForm1::SbSetLeakage1Click()
                 LeakDepthOfConstruction(Construction, ChooseCalculationKind(), ProgramState.GlazingType)) {
             leak.aperturedepth = *depth;
             leak.slitdepth = *depth;
-            ShowValue(aperturedepthedit, FixedText(*depth * LengthFactor, 7, 2));
+            ShowValue(aperturedepthedit, FixedText(*depth * units_.LengthFactor, 7, 2));
             ShowValue(LeLeakDepth, aperturedepthedit->text());
         }
         leak.length = Construction.Partition.Length;
-        ShowValue(LeLeakLength, FixedText(leak.length * LengthFactor, 15, 0));
+        ShowValue(LeLeakLength, FixedText(leak.length * units_.LengthFactor, 15, 0));
     }
     for (QToolButton* button : SBSetLeakage)
         button->setChecked(Construction.PartitionHasLeaks);
@@ -294,14 +294,15 @@ namespace {
 
 // A suggested depth in a depth field and the leak record; a depth of zero or less becomes
 // the smallest with a message.
-void ShowLeakDepth(QWidget* window, QLineEdit* field, double& recorded, double depth)
+void ShowLeakDepth(QWidget* window, QLineEdit* field, double& recorded, double depth,
+                   const TDisplayUnits& units)
 {
     if (!(depth > 0)) {
         Messages().Information(window, MessageTitle, Q(InterfaceTexts.txtLeakDepthMustGreaterThanZero));
         depth = SmallestLeakDepth;
     }
     recorded = depth;
-    ShowValue(field, FixedText(depth * LengthFactor, 7, 2));
+    ShowValue(field, FixedText(depth * units.LengthFactor, 7, 2));
 }
 
 } // namespace
@@ -310,7 +311,7 @@ void TForm1::AperturedepthbuttonClick()
 {
     if (const std::optional<double> depth =
             LeakDepthOfConstruction(Construction, ChooseCalculationKind(), ProgramState.GlazingType))
-        ShowLeakDepth(this, aperturedepthedit, Construction.LeakageParameters.aperturedepth, *depth);
+        ShowLeakDepth(this, aperturedepthedit, Construction.LeakageParameters.aperturedepth, *depth, units_);
     Calculate();
 }
 
@@ -318,7 +319,7 @@ void TForm1::SlitdepthbuttonClick()
 {
     if (const std::optional<double> depth =
             LeakDepthOfConstruction(Construction, ChooseCalculationKind(), ProgramState.GlazingType))
-        ShowLeakDepth(this, LeLeakDepth, Construction.LeakageParameters.slitdepth, *depth);
+        ShowLeakDepth(this, LeLeakDepth, Construction.LeakageParameters.slitdepth, *depth, units_);
     Calculate();
 }
 
@@ -348,9 +349,9 @@ namespace {
 
 // A leak size in the thickness unit; inches, 25 times the millimetre, take the extra
 // decimal the thicknesses take.
-QString LeakLength(double metres, int decimals)
+QString LeakLength(double metres, int decimals, const TDisplayUnits& units)
 {
-    return FixedText(metres * LengthFactor, 5, decimals + ThicknessDecimals - 1);
+    return FixedText(metres * units.LengthFactor, 5, decimals + units.ThicknessDecimals - 1);
 }
 
 // An area in square metres or feet with five decimals; an area too small for them keeps
@@ -369,11 +370,11 @@ void TForm1::ShowLeakFields()
     // The fields are read in the unit their labels name (see GatherInputs).
     for (QLabel* unit : LeakUnitLabels)
         unit->setText(Q(InterfaceTexts.txtUnitThicknessBracketed));
-    ShowValue(apertureradiusedit, LeakLength(leak.radius, 3));
-    ShowValue(aperturedepthedit, LeakLength(leak.aperturedepth, 2));
-    ShowValue(LeLeakDepth, LeakLength(leak.slitdepth, 2));
-    ShowValue(LeLeakHeight, LeakLength(leak.height, 3));
-    ShowValue(LeLeakLength, LeakLength(leak.length, 0));
+    ShowValue(apertureradiusedit, LeakLength(leak.radius, 3, units_));
+    ShowValue(aperturedepthedit, LeakLength(leak.aperturedepth, 2, units_));
+    ShowValue(LeLeakDepth, LeakLength(leak.slitdepth, 2, units_));
+    ShowValue(LeLeakHeight, LeakLength(leak.height, 3, units_));
+    ShowValue(LeLeakLength, LeakLength(leak.length, 0, units_));
     {
         const QSignalBlocker block(Leakpagecontrol);
         Leakpagecontrol->setCurrentIndex(leak.LeakType == SlitLeak ? SlitPage : AperturePage);
@@ -391,11 +392,11 @@ void TForm1::TakeLeakOfProject()
 void TForm1::ResetLeakFields()
 {
     const TLeakageParameters& leak = Construction.LeakageParameters;
-    ShowValue(LeLeakDepth, LeakLength(leak.slitdepth, 1));
-    ShowValue(LeLeakHeight, LeakLength(leak.height, 2));
-    ShowValue(LeLeakLength, LeakLength(leak.length, 0));
-    ShowValue(apertureradiusedit, LeakLength(leak.radius, 2));
-    ShowValue(aperturedepthedit, LeakLength(leak.aperturedepth, 1));
+    ShowValue(LeLeakDepth, LeakLength(leak.slitdepth, 1, units_));
+    ShowValue(LeLeakHeight, LeakLength(leak.height, 2, units_));
+    ShowValue(LeLeakLength, LeakLength(leak.length, 0, units_));
+    ShowValue(apertureradiusedit, LeakLength(leak.radius, 2, units_));
+    ShowValue(aperturedepthedit, LeakLength(leak.aperturedepth, 1, units_));
     {
         const QSignalBlocker block(Leakpagecontrol);
         Leakpagecontrol->setCurrentIndex(AperturePage);
@@ -414,7 +415,7 @@ void TForm1::ShowLeakResults()
     QString leakArea;
     QString panelArea;
     if (r.LeakApplied) {
-        const double square = DimensionFactor * DimensionFactor;
+        const double square = units_.DimensionFactor * units_.DimensionFactor;
         const QString unit = Q(InterfaceTexts.txtUnitArea);
         leakArea = Q(InterfaceTexts.txtLeakArea) + LeakAreaText(r.LeakArea * square) + unit;
         panelArea = Q(InterfaceTexts.txtPanelArea) + FixedText(r.LeakWallArea * square, 15, 1) + unit;
@@ -431,7 +432,7 @@ void TForm1::ShowLeakResults()
     TLeakageParameters& leak = Construction.LeakageParameters;
     if (r.LimitedSlitHeight > 0) {
         leak.height = r.LimitedSlitHeight;
-        ShowValue(LeLeakHeight, LeakLength(leak.height, 3));
+        ShowValue(LeLeakHeight, LeakLength(leak.height, 3, units_));
     }
     if (FmLeakPicture->isVisible())
         FmLeakPicture->DrawLeakPicture(leak, Leakpagecontrol->currentIndex() == SlitPage);

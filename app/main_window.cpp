@@ -99,9 +99,9 @@ bool IsCored(const TPlate& plate)
     return plate.Sort == MatType::ElasticCore || plate.Sort == MatType::InElasticCore;
 }
 
-double PaneStepMetres()
+double PaneStepMetres(const TDisplayUnits& units)
 {
-    return UnitsOfMeasurement == 1 ? 0.0015875 : 0.001; // 1/16 inch or 1 mm
+    return units.UnitsOfMeasurement == 1 ? 0.0015875 : 0.001; // 1/16 inch or 1 mm
 }
 
 constexpr double InterlayerStepMetres = 0.00038;
@@ -158,7 +158,7 @@ QToolButton* MakeToolButton(const QString& name, const QString& text, QWidget* p
 
 TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services,
                std::string localeName, QStringList arguments, QWidget* parent)
-    : QMainWindow(parent), state_(state), settings_(settings), services_(std::move(services)),
+    : QMainWindow(parent), state_(state), units_(state.Units), settings_(settings), services_(std::move(services)),
       localeName_(std::move(localeName)), arguments_(std::move(arguments))
 {
     setObjectName("Form1");
@@ -172,7 +172,7 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     ShowMaterialsEditor = [this](QWidget* owner, SettingsStore& store) {
-        TMaterialsEditorForm editor(store, owner);
+        TMaterialsEditorForm editor(store, units_, owner);
         SetLanguageEditorWindows(&editor);
         // Its floor coverings are rated on this window's floor.
         editor.RatingFloorPartition = Construction.Partition;
@@ -997,9 +997,6 @@ void TForm1::FormCreate()
     Construction.CurrentJob.Initials = CurrentUserName();
     TxtInitials->setText(QString::fromStdString(Construction.CurrentJob.Initials));
 
-    ProgramVersion = "8.0";
-    ProgramRelease = 12;
-
     InitFileLocations(FileLocations, settings_, QtDataFolders(settings_));
 
     LocaleRegion = LocaleRegionFromName(localeName_);
@@ -1007,7 +1004,7 @@ void TForm1::FormCreate()
     if (services_.UpgradeUserDatabaseFiles)
         services_.UpgradeUserDatabaseFiles();
 
-    ReadProgramSettings(settings_, Construction);
+    ReadProgramSettings(settings_, Construction, units_);
     QPalette background = Panel1->palette();
     const auto colour = static_cast<std::uint32_t>(BackgroundColour);
     background.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
@@ -1025,7 +1022,7 @@ void TForm1::FormCreate()
         services_.LoadDatabases();
     UpdateComboBoxes();
     SetDefaultConstruction();
-    ChangeUnits(UnitsOfMeasurement);
+    ChangeUnits(units_.UnitsOfMeasurement);
     SetDefaultFloorPages();
     ShowLeakFields();
 
@@ -1208,7 +1205,7 @@ void TForm1::TsPartitionTypeClick()
     const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = Construction.Cavities[ceilingCavities ? n + 3 : n];
-        ShowValue(Frames[n].EdFrameAirgap, Fixed(cavity.D * LengthFactor, ThicknessDecimals - 1));
+        ShowValue(Frames[n].EdFrameAirgap, Fixed(cavity.D * units_.LengthFactor, units_.ThicknessDecimals - 1));
     }
     Calculate();
 }
@@ -1261,14 +1258,14 @@ void TForm1::HideTripleGlazing()
 void TForm1::PaneStep(int pane, int direction)
 {
     TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
-    const double step = PaneStepMetres() * direction;
+    const double step = PaneStepMetres(units_) * direction;
     layer.SideA.Thickness = std::max(SmallestSkin, layer.SideA.Thickness + step);
     layer.SideB.Thickness = std::max(SmallestSkin, layer.SideB.Thickness + step);
     QLineEdit* field = Panes[static_cast<std::size_t>(pane - 5)].EdThickness;
     if (layer.Sort == MatType::Isotropic)
-        ShowValue(field, General(layer.SideA.Thickness * LengthFactor, 3));
+        ShowValue(field, General(layer.SideA.Thickness * units_.LengthFactor, 3));
     else if (IsCored(layer))
-        ShowValue(field, General((layer.SideA.Thickness + layer.SideB.Thickness) * LengthFactor, 3));
+        ShowValue(field, General((layer.SideA.Thickness + layer.SideB.Thickness) * units_.LengthFactor, 3));
     Calculate();
 }
 
@@ -1277,7 +1274,7 @@ void TForm1::InterlayerStep(int pane, int direction)
     TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     layer.Core.T = std::max(InterlayerStepMetres, layer.Core.T + InterlayerStepMetres * direction);
     ShowValue(Panes[static_cast<std::size_t>(pane - 5)].EdInterLayer,
-              General(layer.Core.T * LengthFactor, 2));
+              General(layer.Core.T * units_.LengthFactor, 2));
     Calculate();
 }
 
@@ -1341,8 +1338,9 @@ void TForm1::RgSoundFieldClick(int item)
 
 void TForm1::ChangeUnits(int /*units: the current setting counts*/)
 {
-    SetUnitLabels();
-    SetRoundCavityDepths(Construction.Cavities);
+    SetUnitLabels(units_, InterfaceTexts);
+    SetRoundCavityDepths(Construction.Cavities, units_);
+    ElementDialogs.Units = units_;
     const QString unit = QString::fromStdString(InterfaceTexts.txtUnitThicknessBracketed);
     for (auto& panel : Layers)
         for (LayerControls& c : panel)

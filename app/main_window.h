@@ -138,6 +138,8 @@ class TForm1 : public QMainWindow {
     // What the window's calculations run under: the evaluation standard is the program's
     // setting at each calculation.
     TCalculationSettings CalculationSettings;
+    // The units the window shows values in.
+    const TDisplayUnits& DisplayUnits() const { return units_; }
     // The curves the chart draws beside the result for inspection.
     TDiagnosticSpectra DiagnosticSpectra;
     // The project as a file saved now would hold it.
@@ -658,6 +660,8 @@ class TForm1 : public QMainWindow {
     void Guarded(const std::function<void()>& handler);
 
     TOrvelState& state_;
+    // The units the window shows, which its settings change.
+    TDisplayUnits& units_;
     SettingsStore& settings_;
     StartupServices services_;
     std::string localeName_;

@@ -433,7 +433,7 @@ std::int32_t& TFmMaterial::PartTexture(Part part)
 void TFmMaterial::Show()
 {
     const TInterfaceTexts& t = InterfaceTexts;
-    const int TD = ThicknessDecimals;
+    const int TD = context_.Units.ThicknessDecimals;
     // The lists as loaded now.
     CbCoreType->clear();
     for (int i = 0; i <= CoresLast; ++i)
@@ -451,9 +451,9 @@ void TFmMaterial::Show()
     const std::pair<SideControls*, const TSheetMaterial*> sides[] = {{&Leaf1, &layer_.SideA},
                                                                      {&Leaf2, &layer_.SideB}};
     for (const auto& [c, sheet] : sides) {
-        SetValue(c->Thickness, GeneralText(sheet->Thickness * LengthFactor, 3));
-        SetValue(c->Density, FixedText(sheet->Density * DensityFactor, 4, TD - 1));
-        SetValue(c->Youngs, GeneralText(sheet->YoungsModulus * ModulusFactor / 1e9, 3));
+        SetValue(c->Thickness, GeneralText(sheet->Thickness * context_.Units.LengthFactor, 3));
+        SetValue(c->Density, FixedText(sheet->Density * context_.Units.DensityFactor, 4, TD - 1));
+        SetValue(c->Youngs, GeneralText(sheet->YoungsModulus * context_.Units.ModulusFactor / 1e9, 3));
         SetValue(c->Damping, FixedText(sheet->eta, 4, 3));
         SetValue(c->PoissonsRatio, FixedText(sheet->PoissonsRatio, 4, 1));
     }
@@ -461,9 +461,9 @@ void TFmMaterial::Show()
     SetValue(LELeaf1AnisotropicRatio, FixedText(layer_.AnisotropicRatio, 4, 3));
     CbCoreType->setCurrentIndex(
         CbCoreType->findText(Q(std::string(layer_.Core.Description)), Qt::MatchFixedString));
-    SetValue(LeCoreThicknessProps, FixedText(layer_.Core.T * LengthFactor, 4, TD));
-    SetValue(LeCoreDensityProps, FixedText(layer_.Core.Density * DensityFactor, 4, TD - 1));
-    SetValue(LeCoreModulusProps, FixedText(layer_.Core.E * ModulusFactor / 1e6, 4, TD - 1));
+    SetValue(LeCoreThicknessProps, FixedText(layer_.Core.T * context_.Units.LengthFactor, 4, TD));
+    SetValue(LeCoreDensityProps, FixedText(layer_.Core.Density * context_.Units.DensityFactor, 4, TD - 1));
+    SetValue(LeCoreModulusProps, FixedText(layer_.Core.E * context_.Units.ModulusFactor / 1e6, 4, TD - 1));
     SetValue(LeCoreEta, FixedText(layer_.Core.eta, 4, 3));
     SetValue(LeCorePlateau, FixedText(layer_.Core.Plateau, 4, 3));
     SetValue(LeCorePoissonsRatio, FixedText(layer_.Core.PoissonsRatio, 4, 3));
@@ -500,14 +500,14 @@ void TFmMaterial::ShowDerivedValues()
     const TInterfaceTexts& t = InterfaceTexts;
     const QString mass = Q(t.txtUnitSurfaceMass);
     Leaf1.SurfaceMass->setText(
-        Q(t.txtMass) + FixedText(Derived(SheetSurfaceMass(layer_.SideA)) * SurfaceMassFactor, 6, 1) + mass);
+        Q(t.txtMass) + FixedText(Derived(SheetSurfaceMass(layer_.SideA)) * context_.Units.SurfaceMassFactor, 6, 1) + mass);
     Leaf2.SurfaceMass->setText(
-        Q(t.txtMass) + FixedText(Derived(SheetSurfaceMass(layer_.SideB)) * SurfaceMassFactor, 6, 1) + mass);
+        Q(t.txtMass) + FixedText(Derived(SheetSurfaceMass(layer_.SideB)) * context_.Units.SurfaceMassFactor, 6, 1) + mass);
     LbSurfaceMassCore->setText(
-        Q(t.txtMass) + FixedText(Derived(CoreSurfaceMass(layer_.Core)) * SurfaceMassFactor, 6, 1) + mass);
+        Q(t.txtMass) + FixedText(Derived(CoreSurfaceMass(layer_.Core)) * context_.Units.SurfaceMassFactor, 6, 1) + mass);
     for (const auto& [c, sheet] : {std::pair{&Leaf1, &layer_.SideA}, std::pair{&Leaf2, &layer_.SideB}}) {
         const double fcm = Derived(CriticalFrequencyMassProduct(sheet->YoungsModulus, sheet->Density));
-        c->FcmValueAndUnits->setText(FixedText(fcm * SurfaceMassFactor, 7, 0) + " " +
+        c->FcmValueAndUnits->setText(FixedText(fcm * context_.Units.SurfaceMassFactor, 7, 0) + " " +
                                      Q(t.txtUnitHzTimesMass));
     }
     LbDilFreq->setText(Q(t.txtDilitationalResonance) + " = " +
@@ -521,10 +521,10 @@ void TFmMaterial::ShowDerivedValues()
 void TFmMaterial::ShowProfile()
 {
     const TProfile& p = layer_.Profile;
-    SetValue(EdMaterialProfileHeight, GeneralText(p.RibH * LengthFactor, 3));
-    SetValue(EdMaterialProfilePeriod, GeneralText(p.RibL * LengthFactor, 3));
-    SetValue(EdMaterialProfileRibWidth, GeneralText(p.RibW * LengthFactor, 3));
-    SetValue(EdMaterialProfileValleyWidth, GeneralText(p.RibV * LengthFactor, 3));
+    SetValue(EdMaterialProfileHeight, GeneralText(p.RibH * context_.Units.LengthFactor, 3));
+    SetValue(EdMaterialProfilePeriod, GeneralText(p.RibL * context_.Units.LengthFactor, 3));
+    SetValue(EdMaterialProfileRibWidth, GeneralText(p.RibW * context_.Units.LengthFactor, 3));
+    SetValue(EdMaterialProfileValleyWidth, GeneralText(p.RibV * context_.Units.LengthFactor, 3));
     ApplyProfileLayout();
     ShowModelLabels();
 }
@@ -580,10 +580,10 @@ void TFmMaterial::ChooseCore(int item)
     core.E = entry.E;
     core.eta = entry.eta;
     core.Plateau = entry.Plateau;
-    const int TD = ThicknessDecimals;
-    SetValue(LeCoreDensityProps, FixedText(core.Density * DensityFactor, 6, TD - 1));
-    SetValue(LeCoreThicknessProps, FixedText(core.T * LengthFactor, 6, TD + 1));
-    SetValue(LeCoreModulusProps, FixedText(core.E * ModulusFactor / 1e6, 6, TD));
+    const int TD = context_.Units.ThicknessDecimals;
+    SetValue(LeCoreDensityProps, FixedText(core.Density * context_.Units.DensityFactor, 6, TD - 1));
+    SetValue(LeCoreThicknessProps, FixedText(core.T * context_.Units.LengthFactor, 6, TD + 1));
+    SetValue(LeCoreModulusProps, FixedText(core.E * context_.Units.ModulusFactor / 1e6, 6, TD));
     SetValue(LeCoreEta, FixedText(core.eta, 6, 3));
     SetValue(LeCorePlateau, FixedText(core.Plateau, 6, 0));
     ShowDerivedValues();
@@ -681,9 +681,9 @@ void TFmMaterial::CopySide(Part from)
 bool TFmMaterial::CopyBack()
 {
     const TInterfaceTexts& t = InterfaceTexts;
-    const TValueCheck length{MaterialRange::Thickness, LengthFactor, Q(t.txtUnitThickness)};
-    const TValueCheck density{MaterialRange::Density, DensityFactor, Q(t.txtUnitDensity)};
-    const TValueCheck modulus{MaterialRange::YoungsModulus, ModulusFactor / 1e9, Q(t.txtUnitModulus)};
+    const TValueCheck length{MaterialRange::Thickness, context_.Units.LengthFactor, Q(t.txtUnitThickness)};
+    const TValueCheck density{MaterialRange::Density, context_.Units.DensityFactor, Q(t.txtUnitDensity)};
+    const TValueCheck modulus{MaterialRange::YoungsModulus, context_.Units.ModulusFactor / 1e9, Q(t.txtUnitModulus)};
     const TValueCheck loss{MaterialRange::LossFactor, 1, {}};
     const TValueCheck poisson{MaterialRange::PoissonsRatio, 1, {}};
     ChangedValues typed;
@@ -702,7 +702,7 @@ bool TFmMaterial::CopyBack()
     typed.Number(LeCoreThicknessProps, core.T, length);
     typed.Number(LeCoreDensityProps, core.Density, density);
     typed.Number(LeCoreModulusProps, core.E,
-                 TValueCheck{MaterialRange::YoungsModulus, ModulusFactor / 1e6, Q(t.txtUnitCoreModulus)});
+                 TValueCheck{MaterialRange::YoungsModulus, context_.Units.ModulusFactor / 1e6, Q(t.txtUnitCoreModulus)});
     typed.Number(LeCoreEta, core.eta, loss);
     typed.Number(LeCorePlateau, core.Plateau, TValueCheck{MaterialRange::Plateau, 1, "dB"});
     typed.Number(LeCorePoissonsRatio, core.PoissonsRatio, poisson);
@@ -710,8 +710,8 @@ bool TFmMaterial::CopyBack()
         typed.Integer(ColourNumbers[static_cast<std::size_t>(part)], PartColour(part), 0, HighestColour,
                       Q(t.txtColour));
     TProfile& profile = layer_.Profile;
-    const TValueCheck span{MaterialRange::ProfileSpan, LengthFactor, Q(t.txtUnitThickness)};
-    const TValueCheck width{MaterialRange::ProfileWidth, LengthFactor, Q(t.txtUnitThickness)};
+    const TValueCheck span{MaterialRange::ProfileSpan, context_.Units.LengthFactor, Q(t.txtUnitThickness)};
+    const TValueCheck width{MaterialRange::ProfileWidth, context_.Units.LengthFactor, Q(t.txtUnitThickness)};
     typed.Number(EdMaterialProfileHeight, profile.RibH, span);
     typed.Number(EdMaterialProfilePeriod, profile.RibL, span);
     typed.Number(EdMaterialProfileRibWidth, profile.RibW, width);

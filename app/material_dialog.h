@@ -7,6 +7,7 @@
 // hands the copy back; Cancel drops it.
 
 #include "engine/construction_records.h"
+#include "engine/display_units.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -30,6 +31,7 @@ struct TMaterialDialogContext {
     int Layer = 1;             // from 1
     QStringList CategoryNames; // the material categories, by number
     bool UseLamWindle = false; // trapezoidal sheets may be predicted by the rib model
+    TDisplayUnits Units;       // the units the fields show values in
 };
 
 class TFmMaterial : public QDialog {

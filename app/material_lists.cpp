@@ -263,7 +263,7 @@ void TForm1::MaterialListExit(QComboBox* list)
 
     QLineEdit* thickness =
         Layers[static_cast<std::size_t>(panel - 1)][static_cast<std::size_t>(layer - 1)].EdThickness;
-    ShowValue(thickness, General(SheetThickness(target) * LengthFactor, 3));
+    ShowValue(thickness, General(SheetThickness(target) * units_.LengthFactor, 3));
     thickness->setEnabled(!IsCored(target));
 
     const bool fixedOnWasher =
@@ -292,8 +292,8 @@ void TForm1::CbMaterialList71Change(QComboBox* list)
     TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     layer = glazing;
     PaneControls& c = Panes[static_cast<std::size_t>(pane - 5)];
-    ShowValue(c.EdThickness, General(SkinsThickness(layer) * LengthFactor, 3));
-    ShowValue(c.EdInterLayer, General(layer.Core.T * LengthFactor, 3));
+    ShowValue(c.EdThickness, General(SkinsThickness(layer) * units_.LengthFactor, 3));
+    ShowValue(c.EdInterLayer, General(layer.Core.T * units_.LengthFactor, 3));
     Calculate();
 }
 
@@ -316,7 +316,7 @@ void TForm1::CBAbsorber1Change(QComboBox* list)
     a.AllRegions = from.AllRegions;
     a.Region = from.Region;
     ShowValue(Frames[k].EdAbsorptionThickness,
-              QString::fromStdString(FormatFixed(a.Thickness * LengthFactor, 15, 0, LocaleDecimalSeparator)));
+              QString::fromStdString(FormatFixed(a.Thickness * units_.LengthFactor, 15, 0, LocaleDecimalSeparator)));
     Construction.Cavities[k + 3].Absorber = a;
     Calculate();
 }
@@ -339,8 +339,8 @@ void TForm1::CbCoreType1Change(QComboBox* list)
     target.E = core.Core.E;
     target.T = core.Core.T;
     FrameControls& f = Frames[static_cast<std::size_t>(CurrentCavity - 3)];
-    ShowValue(f.EdCoreThickness, General(target.T * LengthFactor, 4));
-    ShowValue(f.EdFrameAirgap, General(target.T * LengthFactor, 4));
+    ShowValue(f.EdCoreThickness, General(target.T * units_.LengthFactor, 4));
+    ShowValue(f.EdFrameAirgap, General(target.T * units_.LengthFactor, 4));
     Calculate();
 }
 
@@ -353,7 +353,7 @@ void TForm1::CbFacingMaterialNewChange()
     const TInfill& from = Absorbers[static_cast<std::size_t>(entry)];
     SetListColour(CbFacingMaterialNew, from.Custom);
     TakeFacingAbsorber(Construction.FacingMaterial, from);
-    LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * LengthFactor, 3) + " " +
+    LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) + " " +
                                     Text(InterfaceTexts.txtUnitThicknessBracketed));
     Calculate();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/display_units.h"
+
 // The program's state as values, in one place. `main` owns one and hands it to the main
 // window, which passes each window and service the parts it uses by reference; the engine
 // and the list logic take what they read as parameters. A test makes its own, so two
 // windows on two states hold two unit systems, two languages, two sets of lists.
 struct TOrvelState {
+    TDisplayUnits Units;
 };

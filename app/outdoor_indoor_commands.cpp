@@ -56,7 +56,7 @@ void TForm1::PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, 
 void TForm1::BuildOutdoorIndoorCalculator()
 {
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
-    FmIndoorOutDoorCalc = new TFmIndoorOutDoorCalc(NoiseCriteria, LocaleDecimalSeparator, this);
+    FmIndoorOutDoorCalc = new TFmIndoorOutDoorCalc(NoiseCriteria, units_, LocaleDecimalSeparator, this);
     FmIndoorOutDoorCalc->MainResult = [this] { return CurrentResult; };
     FmIndoorOutDoorCalc->PrintReport = [this](const TOutdoorIndoorReportInputs& inputs, int kind) {
         PrintOutdoorIndoorReport(inputs, kind);

@@ -45,8 +45,9 @@ QString Shown(double value)
 
 } // namespace
 
-TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpleRoom& room, QWidget* parent)
-    : QDialog(parent), Partition(partition), Room(room)
+TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpleRoom& room,
+                                       const TDisplayUnits& units, QWidget* parent)
+    : QDialog(parent), Partition(partition), Room(room), units_(units)
 {
     setObjectName("FmPanelDimensions");
     setWindowTitle("Properties");
@@ -117,10 +118,10 @@ TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpl
 void TFmPanelDimensions::FormActivate()
 {
     const TInterfaceTexts& t = InterfaceTexts;
-    TxtHeight->setText(Shown(Partition.Height * DimensionFactor));
-    TxtLength->setText(Shown(Partition.Length * DimensionFactor));
-    FloorwidthEdit->setText(Shown(Partition.FloorWidth * DimensionFactor));
-    FloorlengthEdit->setText(Shown(Partition.FloorLength * DimensionFactor));
+    TxtHeight->setText(Shown(Partition.Height * units_.DimensionFactor));
+    TxtLength->setText(Shown(Partition.Length * units_.DimensionFactor));
+    FloorwidthEdit->setText(Shown(Partition.FloorWidth * units_.DimensionFactor));
+    FloorlengthEdit->setText(Shown(Partition.FloorLength * units_.DimensionFactor));
     for (QLabel* unit : lengthUnits_)
         unit->setText(Q(t.txtUnitLength).trimmed());
     const TPanelDimensionsTexts texts = PanelDimensionsTexts();
@@ -128,7 +129,7 @@ void TFmPanelDimensions::FormActivate()
         Q(Partition.SewellsCorrection ? texts.SewellEnabledText : texts.SewellDisabledText));
     Edgedampinglabel->setText(
         Q(Partition.EdgeDamping ? texts.EdgeDampingEnabledText : texts.EdgeDampingDisabledText));
-    EdRoomVolume->setText(Shown(Room.Volume * VolumeFactor));
+    EdRoomVolume->setText(Shown(Room.Volume * units_.VolumeFactor));
     RoomRTEdit->setText(Shown(Room.ReverberationTimes[FirstRatedBand]));
     Label6->setText(Q(t.txtUnitVolume).trimmed());
 }
@@ -141,8 +142,8 @@ void TFmPanelDimensions::OKBtnClick()
     };
     // The ranges a project file's reader checks: what is accepted here saves and opens again.
     const QString length = Q(InterfaceTexts.txtUnitLength).trimmed();
-    const TValueCheck dimension{InputRange::ElementDimension, DimensionFactor, length};
-    const TValueCheck roomVolume{InputRange::RoomVolume, VolumeFactor, Q(InterfaceTexts.txtUnitVolume).trimmed()};
+    const TValueCheck dimension{InputRange::ElementDimension, units_.DimensionFactor, length};
+    const TValueCheck roomVolume{InputRange::RoomVolume, units_.VolumeFactor, Q(InterfaceTexts.txtUnitVolume).trimmed()};
     const TValueCheck time{AboveLowest(InputRange::ReverberationTime), 1, "s"};
     TFieldReader reader;
     const double height = reader.Number(TxtHeight, name("Label1"), dimension);
@@ -172,7 +173,7 @@ void TFmPanelDimensions::OKBtnClick()
 
 bool EditPartition(QWidget* parent, TPartition& partition, TSimpleRoom& room, const TDialogServices& services)
 {
-    TFmPanelDimensions dialog(partition, room, parent);
+    TFmPanelDimensions dialog(partition, room, services.Units, parent);
     const int result = RunDialog(services, dialog);
     if (result != QDialog::Accepted)
         return false;

@@ -23,7 +23,8 @@ inline constexpr double SmallFloorSide = 1.3;
 class TFmPanelDimensions : public QDialog {
     Q_OBJECT
   public:
-    TFmPanelDimensions(const TPartition& partition, const TSimpleRoom& room, QWidget* parent = nullptr);
+    TFmPanelDimensions(const TPartition& partition, const TSimpleRoom& room, const TDisplayUnits& units,
+                       QWidget* parent = nullptr);
 
     // Shows the partition and the room in display units.
     void FormActivate();
@@ -48,6 +49,7 @@ class TFmPanelDimensions : public QDialog {
     QPushButton* BitBtn2 = nullptr;
 
   private:
+    const TDisplayUnits units_;
     std::array<QLabel*, 4> lengthUnits_{};
 };
 

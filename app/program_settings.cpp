@@ -116,7 +116,7 @@ void ParseFlankingLimit(std::string_view text, char decimalSeparator, spectrum& 
         take(text, LastTableBand);
 }
 
-void ReadProgramSettings(SettingsStore& s, TConstruction& construction)
+void ReadProgramSettings(SettingsStore& s, TConstruction& construction, TDisplayUnits& units)
 {
     Company = s.Read("Company").value_or("");
     CCorrectionRange = 0;
@@ -145,9 +145,9 @@ void ReadProgramSettings(SettingsStore& s, TConstruction& construction)
     ParseFlankingLimit(s.Read("FlankingLimit").value_or(""), '.', CustomFlankingLimit);
     OrvelUser = s.Read("OrvelUser").value_or("");
 
-    UnitsOfMeasurement = 0;
+    units.UnitsOfMeasurement = 0;
     if (const auto v = ReadInt(s, "UnitsOfMeasurement", 0); v && (*v == 0 || *v == 1))
-        UnitsOfMeasurement = static_cast<std::uint8_t>(*v);
+        units.UnitsOfMeasurement = static_cast<std::uint8_t>(*v);
 
     Language = 0;
     if (const auto v = ReadInt(s, "Language", 0); v && *v >= 0 && *v <= 7)

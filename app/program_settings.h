@@ -5,6 +5,7 @@
 
 #include "engine/construction.h"
 #include "engine/country_setting.h"
+#include "engine/display_units.h"
 #include "engine/frequency_bands.h"
 #include "engine/settings_store.h"
 #include "engine/short_string.h"
@@ -46,7 +47,7 @@ CountrySetting LocaleRegionFromName(std::string_view locale);
 // Sewell correction of its partition); the region filter is read separately. Values of
 // the right kind but out of range leave the global at its fallback; a value that does not
 // read as its kind counts as missing but is not overwritten.
-void ReadProgramSettings(SettingsStore& settings, TConstruction& construction);
+void ReadProgramSettings(SettingsStore& settings, TConstruction& construction, TDisplayUnits& units);
 
 // The recent files, company and flags written when the main window closes, the Sewell
 // correction as `construction` has it.

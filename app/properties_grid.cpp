@@ -254,13 +254,13 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
     const QString L = Q(t.txtUnitThicknessBracketed);
     const QString D = Q(t.txtUnitDensityBracketed);
     const QString M = Q(t.txtUnitModulusBracketed);
-    const int TD = ThicknessDecimals;
+    const int TD = context_.Units.ThicknessDecimals;
     const QString lengthUnit = Q(t.txtUnitThickness);
     const QString densityUnit = Q(t.txtUnitDensity);
     const QString modulusUnit = Q(t.txtUnitModulus);
-    const TValueCheck length{MaterialRange::Thickness, LengthFactor, lengthUnit};
-    const TValueCheck density{MaterialRange::Density, DensityFactor, densityUnit};
-    const TValueCheck modulus{MaterialRange::YoungsModulus, ModulusFactor / 1e9, modulusUnit};
+    const TValueCheck length{MaterialRange::Thickness, context_.Units.LengthFactor, lengthUnit};
+    const TValueCheck density{MaterialRange::Density, context_.Units.DensityFactor, densityUnit};
+    const TValueCheck modulus{MaterialRange::YoungsModulus, context_.Units.ModulusFactor / 1e9, modulusUnit};
     const TValueCheck loss{MaterialRange::LossFactor, 1, {}};
     std::vector<Field> f;
     auto number = [&f](int row, const QString& label, const QString& text, double& value,
@@ -298,9 +298,9 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
     switch (page) {
     case Page::SideA: {
         TSheetMaterial& a = layer.SideA;
-        number(0, Q(t.txtThickness) + L, FixedText(a.Thickness * LengthFactor, 4, TD), a.Thickness, length);
-        number(1, Q(t.txtDensity) + D, FixedText(a.Density * DensityFactor, 4, TD - 1), a.Density, density);
-        number(2, Q(t.txtYoungsModulus) + M, GeneralText(a.YoungsModulus * ModulusFactor / 1e9, 3),
+        number(0, Q(t.txtThickness) + L, FixedText(a.Thickness * context_.Units.LengthFactor, 4, TD), a.Thickness, length);
+        number(1, Q(t.txtDensity) + D, FixedText(a.Density * context_.Units.DensityFactor, 4, TD - 1), a.Density, density);
+        number(2, Q(t.txtYoungsModulus) + M, GeneralText(a.YoungsModulus * context_.Units.ModulusFactor / 1e9, 3),
                a.YoungsModulus, modulus);
         number(3, Q(t.txtDamping), FixedText(a.eta, 4, 3), a.eta, loss);
         integer(LiningsRow, Q(t.txtNumberLinings), layer.NumberOfLinings, -1000000, 1000000);
@@ -318,9 +318,9 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
     }
     case Page::Core: {
         TCoreMaterial& c = layer.Core;
-        number(0, Q(t.txtThickness) + L, FixedText(c.T * LengthFactor, 4, TD + 1), c.T, length);
-        number(1, Q(t.txtDensity) + D, FixedText(c.Density * DensityFactor, 4, TD - 1), c.Density, density);
-        number(2, Q(t.txtYoungsModulus) + M, FixedText(c.E * ModulusFactor / 1e9, 7, TD + 3), c.E, modulus);
+        number(0, Q(t.txtThickness) + L, FixedText(c.T * context_.Units.LengthFactor, 4, TD + 1), c.T, length);
+        number(1, Q(t.txtDensity) + D, FixedText(c.Density * context_.Units.DensityFactor, 4, TD - 1), c.Density, density);
+        number(2, Q(t.txtYoungsModulus) + M, FixedText(c.E * context_.Units.ModulusFactor / 1e9, 7, TD + 3), c.E, modulus);
         number(3, Q(t.txtDamping), FixedText(c.eta, 4, 2), c.eta, loss);
         integer(ColourRow, Q(t.txtColour), c.Colour, 0, HighestColour);
         integer(TextureRow, Q(t.txtTexture), c.Texture, 0, HighestTexture);
@@ -330,20 +330,20 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
     case Page::Profile: {
         TProfile& p = layer.Profile;
         text(0, "Profile Name", Q(std::string(p.Name)));
-        const TValueCheck span{MaterialRange::ProfileSpan, LengthFactor, lengthUnit};
-        const TValueCheck width{MaterialRange::ProfileWidth, LengthFactor, lengthUnit};
-        number(1, "Rib Width " + L, FixedText(p.RibW * LengthFactor, 4, TD - 1), p.RibW, width);
-        number(2, "Rib Period " + L, FixedText(p.RibL * LengthFactor, 4, TD - 1), p.RibL, span);
-        number(3, "Rib Valley " + L, FixedText(p.RibV * LengthFactor, 4, TD - 1), p.RibV, width);
-        number(4, "Rib Height " + L, FixedText(p.RibH * LengthFactor, 4, TD - 1), p.RibH, span);
+        const TValueCheck span{MaterialRange::ProfileSpan, context_.Units.LengthFactor, lengthUnit};
+        const TValueCheck width{MaterialRange::ProfileWidth, context_.Units.LengthFactor, lengthUnit};
+        number(1, "Rib Width " + L, FixedText(p.RibW * context_.Units.LengthFactor, 4, TD - 1), p.RibW, width);
+        number(2, "Rib Period " + L, FixedText(p.RibL * context_.Units.LengthFactor, 4, TD - 1), p.RibL, span);
+        number(3, "Rib Valley " + L, FixedText(p.RibV * context_.Units.LengthFactor, 4, TD - 1), p.RibV, width);
+        number(4, "Rib Height " + L, FixedText(p.RibH * context_.Units.LengthFactor, 4, TD - 1), p.RibH, span);
         text(10, Q(t.txtRegions), {});
         break;
     }
     case Page::SideB: {
         TSheetMaterial& b = layer.SideB;
-        number(0, Q(t.txtThickness) + L, FixedText(b.Thickness * LengthFactor, 4, TD), b.Thickness, length);
-        number(1, Q(t.txtDensity) + D, FixedText(b.Density * DensityFactor, 4, TD - 1), b.Density, density);
-        number(2, Q(t.txtYoungsModulus) + M, FixedText(b.YoungsModulus * ModulusFactor / 1e9, 4, TD),
+        number(0, Q(t.txtThickness) + L, FixedText(b.Thickness * context_.Units.LengthFactor, 4, TD), b.Thickness, length);
+        number(1, Q(t.txtDensity) + D, FixedText(b.Density * context_.Units.DensityFactor, 4, TD - 1), b.Density, density);
+        number(2, Q(t.txtYoungsModulus) + M, FixedText(b.YoungsModulus * context_.Units.ModulusFactor / 1e9, 4, TD),
                b.YoungsModulus, modulus);
         number(3, Q(t.txtDamping), FixedText(b.eta, 4, 3), b.eta, loss);
         integer(ColourRow, Q(t.txtColour), b.Colour, 0, HighestColour);
@@ -353,24 +353,24 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
     case Page::Absorber:
     case Page::Facing: {
         TInfill& a = *EditedInfill();
-        number(0, Q(t.txtThickness) + L, FixedText(a.Thickness * LengthFactor, 4, TD), a.Thickness,
-               TValueCheck{InputRange::AbsorberThickness, LengthFactor, lengthUnit});
+        number(0, Q(t.txtThickness) + L, FixedText(a.Thickness * context_.Units.LengthFactor, 4, TD), a.Thickness,
+               TValueCheck{InputRange::AbsorberThickness, context_.Units.LengthFactor, lengthUnit});
         number(1, Q(t.txtFlowResistivityCopy) + Q(t.txtUnitFlowResistivity),
                FixedText(a.FlowResistivity, 5, TD), a.FlowResistivity,
                TValueCheck{InputRange::TypedFlowResistivity, 1, Q(t.txtUnitFlowResistivity)});
-        number(2, Q(t.txtDensity) + D, FixedText(a.Density * DensityFactor, 4, TD - 1), a.Density,
-               TValueCheck{MaterialRange::AbsorberDensity, DensityFactor, densityUnit});
+        number(2, Q(t.txtDensity) + D, FixedText(a.Density * context_.Units.DensityFactor, 4, TD - 1), a.Density,
+               TValueCheck{MaterialRange::AbsorberDensity, context_.Units.DensityFactor, densityUnit});
         integer(ColourRow, Q(t.txtColour), a.Colour, 0, HighestColour);
         text(10, Q(t.txtRegions), page == Page::Absorber ? RegionNames(a.Region) : QString());
         break;
     }
     case Page::Frame: {
         TCavity& cavity = construction_.Cavities[static_cast<std::size_t>(std::clamp(context_.Cavity, 0, 7))];
-        number(0, Q(t.txtAirgap) + L, FixedText(cavity.D * LengthFactor, 5, TD), cavity.D,
-               TValueCheck{InputRange::TypedAirGap, LengthFactor, lengthUnit});
+        number(0, Q(t.txtAirgap) + L, FixedText(cavity.D * context_.Units.LengthFactor, 5, TD), cavity.D,
+               TValueCheck{InputRange::TypedAirGap, context_.Units.LengthFactor, lengthUnit});
         if (context_.ConstructionType != PartitionType::Glazing)
-            number(1, Q(t.txtStudSpacing) + L, FixedText(cavity.StudSpacing * LengthFactor, 5, TD),
-                   cavity.StudSpacing, TValueCheck{InputRange::TypedStudSpacing, LengthFactor, lengthUnit});
+            number(1, Q(t.txtStudSpacing) + L, FixedText(cavity.StudSpacing * context_.Units.LengthFactor, 5, TD),
+                   cavity.StudSpacing, TValueCheck{InputRange::TypedStudSpacing, context_.Units.LengthFactor, lengthUnit});
         text(ColourRow, Q(t.txtColour), QString::number(CavityColour));
         break;
     }

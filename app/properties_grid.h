@@ -7,6 +7,7 @@
 // hands the copy back, Cancel drops it.
 
 #include "engine/construction.h"
+#include "engine/display_units.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -40,6 +41,7 @@ struct TPropertyContext {
     bool GlazingList = false;  // a layer's material comes from the glazing list
     QStringList CategoryNames; // the material categories, by number
     QString FrameName;         // the frame type of the cavity
+    TDisplayUnits Units;       // the units the grid shows values in
 };
 
 class TFmProperties : public QDialog {

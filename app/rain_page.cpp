@@ -115,7 +115,7 @@ void TForm1::SetRainFallParameters()
     const TRainFallParameters& rain = Construction.CurrentRainFall;
     SetRainArrangement();
     ISORainRateRadioGroup->SetItemIndex(rain.ISORainIntensity);
-    ShowValue(RainRateEdit, Fixed(rain.RainfallRate * RainfallRateFactor, 1));
+    ShowValue(RainRateEdit, Fixed(rain.RainfallRate * units_.RainfallRateFactor, 1));
     switch (rain.RainOutPut) {
     case 0:
         InterfaceTexts.txtCurrentPowerLevelTitle = InterfaceTexts.txtSoundIntensityLevelDB;
@@ -176,7 +176,7 @@ void TForm1::GatherRainInputs()
     TRainFallParameters& rain = Construction.CurrentRainFall;
     if (ValueEdited(RainRateEdit)) {
         rain.RainfallRate = FractionTextToFloat(RainRateEdit->text().toStdString(), LocaleDecimalSeparator) /
-                            RainfallRateFactor;
+                            units_.RainfallRateFactor;
         RainRateEdit->setProperty("ShownValue", RainRateEdit->text());
     }
     if (ISORainRateRadioGroup->ItemIndex() >= 0)
@@ -190,16 +190,16 @@ void TForm1::GatherRainInputs()
     if (rain.RainfallRate > MaximumRainfallRate) {
         Messages().Information(this, MessageTitle,
                                Text(InterfaceTexts.txtRainfall) +
-                                   " <= " + Fixed(MaximumRainfallRate * RainfallRateFactor, 1));
+                                   " <= " + Fixed(MaximumRainfallRate * units_.RainfallRateFactor, 1));
         rain.RainfallRate = MaximumRainfallRate;
-        ShowValue(RainRateEdit, Fixed(MaximumRainfallRate * RainfallRateFactor, 1));
+        ShowValue(RainRateEdit, Fixed(MaximumRainfallRate * units_.RainfallRateFactor, 1));
     }
     const TRainDrops& drops = Construction.LaboratoryRainDrops;
     ISORainLabel->setText(
         Text(InterfaceTexts.txtLaboratoryRainfallISO14018) + "\n" + Text(InterfaceTexts.txtRainfall) + " " +
-        Fixed(std::nearbyint(drops.Rate * RainfallRateFactor), 0) + " " +
+        Fixed(std::nearbyint(drops.Rate * units_.RainfallRateFactor), 0) + " " +
         Text(InterfaceTexts.txtUnitRainfallRate) + "\n" + Text(InterfaceTexts.txtRainVelocity) + " " +
-        Fixed(std::nearbyint(drops.Velocity * VelocityFactor), 0) + " " +
+        Fixed(std::nearbyint(drops.Velocity * units_.VelocityFactor), 0) + " " +
         Text(InterfaceTexts.txtUnitVelocity) + "\n" + Text(InterfaceTexts.txtDropDiameter) + " " +
-        Fixed(drops.Diameter * LengthFactor, 1) + " " + Text(InterfaceTexts.txtUnitThickness));
+        Fixed(drops.Diameter * units_.LengthFactor, 1) + " " + Text(InterfaceTexts.txtUnitThickness));
 }

@@ -173,8 +173,8 @@ TConstructionReport TForm1::ConstructionReport()
     for (std::size_t c = 0; c < report.FloorCategoryNames.size(); ++c)
         report.FloorCategoryNames[c] = FloorCategoryNames[c].str();
 #endif
-    report.Units = {LengthFactor, DensityFactor,      ModulusFactor,  SurfaceMassFactor, DimensionFactor,
-                    VolumeFactor, RainfallRateFactor, VelocityFactor, ThicknessDecimals};
+    report.Units = {units_.LengthFactor, units_.DensityFactor,      units_.ModulusFactor,  units_.SurfaceMassFactor, units_.DimensionFactor,
+                    units_.VolumeFactor, units_.RainfallRateFactor, units_.VelocityFactor, units_.ThicknessDecimals};
     report.DecimalSeparator = LocaleDecimalSeparator;
 
     report.FrameTypeNames = {SelectedItem(Frames[0].RgFrameType), SelectedItem(Frames[1].RgFrameType),
@@ -200,8 +200,8 @@ TConstructionReport TForm1::ConstructionReport()
     const auto* mass2 = NamedControl<QLabel>("Masstwolabel");
     leak.Mass1Caption = mass1 ? mass1->text().toStdString() : "Mass 1";
     leak.Mass2Caption = mass2 ? mass2->text().toStdString() : "Mass 2";
-    leak.Mass1Text = FormatGeneral(mechel.Mass1 * SurfaceMassFactor, 4, LocaleDecimalSeparator);
-    leak.Mass2Text = FormatGeneral(mechel.Mass2 * SurfaceMassFactor, 4, LocaleDecimalSeparator);
+    leak.Mass1Text = FormatGeneral(mechel.Mass1 * units_.SurfaceMassFactor, 4, LocaleDecimalSeparator);
+    leak.Mass2Text = FormatGeneral(mechel.Mass2 * units_.SurfaceMassFactor, 4, LocaleDecimalSeparator);
     leak.AbsorberName = mechel.Infill.Description;
 
     TReportSectionInputs& section = report.Section;
@@ -219,7 +219,7 @@ TConstructionReport TForm1::ConstructionReport()
     auto typed = [this](const char* name, double metres) {
         if (const auto* field = NamedControl<QLineEdit>(name))
             return field->text().toStdString();
-        return FormatGeneral(metres * LengthFactor, 4, LocaleDecimalSeparator);
+        return FormatGeneral(metres * units_.LengthFactor, 4, LocaleDecimalSeparator);
     };
     section.ApertureRadius = typed("apertureradiusedit", sizes.radius);
     section.ApertureDepth = typed("aperturedepthedit", sizes.aperturedepth);

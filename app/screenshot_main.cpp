@@ -199,7 +199,7 @@ bool SaveElementDialogs(TForm1& window, const QString& folder)
     absorber.FormShow(c.Cavities[0].Absorber);
     saved = SaveWindow(absorber, folder + "/dialog-absorber.png") && saved;
 
-    TFmJoistDialog joist(c.Joists[0], TJoistDialogContext{}, &window);
+    TFmJoistDialog joist(c.Joists[0], TJoistDialogContext{.Units = window.DisplayUnits()}, &window);
     joist.JoistTypeRadioGroup->SetItemIndex(1);
     joist.JoistToggle();
     joist.BTBendingStiffnessClick();
@@ -218,7 +218,7 @@ bool SaveElementDialogs(TForm1& window, const QString& folder)
     floorCover.PCFloorDetails->setCurrentIndex(1);
     saved = SaveWindow(floorCover, folder + "/dialog-floor-cover-underlay.png") && saved;
 
-    TFmUnderlayProperties underlay(c.Cavities[3].Core, &window);
+    TFmUnderlayProperties underlay(c.Cavities[3].Core, window.DisplayUnits(), &window);
     saved = SaveWindow(underlay, folder + "/dialog-underlay.png") && saved;
 
     MemorySettingsStore settings;
@@ -241,7 +241,7 @@ bool SaveElementDialogs(TForm1& window, const QString& folder)
         saved = SaveWindow(*dialog, folder + (slit ? "/dialog-slit.png" : "/dialog-aperture.png")) && saved;
     }
 
-    TFmPanelDimensions partition(c.Partition, c.ReceivingRoom, &window);
+    TFmPanelDimensions partition(c.Partition, c.ReceivingRoom, window.DisplayUnits(), &window);
     saved = SaveWindow(partition, folder + "/dialog-partition.png") && saved;
 
     TLeakageParameters leak = c.LeakageParameters;
@@ -521,12 +521,13 @@ bool SaveCrossSections(TForm1& window, const QString& examples, const QString& f
 // Every page of the settings dialog.
 bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& folder)
 {
-    TOrvelSettings dialog(settings, &window);
+    TOrvelSettings dialog(settings, window.DisplayUnits(), &window);
     // The database buttons and the picture as the main window offers them.
     dialog.OpenMaterialsEditor = dialog.OpenRegionSettings = dialog.OpenUserLists = [](QWidget*) {};
     dialog.ShowFlankingPicture = [](QWidget*, int, const QString&) {};
     dialog.EnableHookButtons();
-    dialog.FormActivate(CurrentSettingsChoices(window.Construction, window.CalculationSettings),
+    dialog.FormActivate(
+        CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.DisplayUnits()),
                         window.Construction.Partition);
     dialog.show();
     struct Page {
@@ -583,8 +584,9 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
 // the caption of its choice.
 bool SaveFlankingPictures(TForm1& window, SettingsStore& settings, const QString& folder)
 {
-    TOrvelSettings dialog(settings, &window);
-    dialog.FormActivate(CurrentSettingsChoices(window.Construction, window.CalculationSettings),
+    TOrvelSettings dialog(settings, window.DisplayUnits(), &window);
+    dialog.FormActivate(
+        CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.DisplayUnits()),
                         window.Construction.Partition);
     bool saved = true;
     for (const int path : {0, 1, 2, 3, 4, 20, 21, 22, 23, 24, CustomFlankingPath}) {
@@ -620,7 +622,7 @@ bool SaveEditorWindows(TForm1& window, SettingsStore& settings, const QString& f
         return Save(dialog, folder + "/" + name + ".png");
     };
     ExpertMode = true;
-    TMaterialsEditorForm editor(settings, &window);
+    TMaterialsEditorForm editor(settings, window.DisplayUnits(), &window);
     ExpertMode = false;
     SetLanguageEditorWindows(&editor);
     editor.show();
@@ -701,6 +703,7 @@ bool SaveMaterialDialogs(TForm1& window, const QString& folder)
     context.CategoryNames = {"All",     "Gypsum",          "Masonry",        "Wood", "Fibre cement",
                              "Glazing", "Insulated Panel", "Profiled Metal", "Other"};
     context.UseLamWindle = true;
+    context.Units = window.DisplayUnits();
     for (int i = 0; i <= MaterialsLast; ++i)
         if (Materials[static_cast<std::size_t>(i)].Sort == MatType::ElasticCore) {
             panel.Layers[0] = Materials[static_cast<std::size_t>(i)];
@@ -721,6 +724,7 @@ bool SaveMaterialDialogs(TForm1& window, const QString& folder)
     construction.Panels[0].Layers[0] = panel.Layers[0];
     TPropertyContext grid;
     grid.CategoryNames = context.CategoryNames;
+    grid.Units = window.DisplayUnits();
     {
         TFmProperties properties(construction, grid, &window);
         if (!shot(properties, "property-grid-side-a"))
@@ -765,6 +769,7 @@ bool SaveBatchTest(TForm1& window, const QString& examples, const QString& folde
         return false;
     TBatchSettings batch;
     batch.Calculation = window.CalculationSettings;
+    batch.Units = window.DisplayUnits();
     int n = 0;
     for (const std::filesystem::path& file : BatchProjectFiles(examples.toStdString())) {
         TProject project = OpenProjectFile(file, window.Project()).Project;

@@ -29,7 +29,8 @@ bool ValidPath(int path)
 
 } // namespace
 
-TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const TCalculationSettings& calculation)
+TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const TCalculationSettings& calculation,
+                                        const TDisplayUnits& units)
 {
     TSettingsChoices c;
     c.SewellsCorrection = construction.Partition.SewellsCorrection;
@@ -44,7 +45,7 @@ TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const
     c.EvaluationStandard = EvaluationStandard;
     c.CCorrectionRange = CCorrectionRange;
     c.CiCorrectionRange = CiCorrectionRange;
-    c.Units = UnitsOfMeasurement;
+    c.Units = units.UnitsOfMeasurement;
     c.Company = Company.str();
     c.Language = Language;
     c.BackgroundColour = BackgroundColour;
@@ -91,7 +92,7 @@ double RainAreaInUse(const TSettingsChoices& c, const TPartition& partition)
 }
 
 void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction, TCalculationSettings& calculation,
-                          SettingsStore& settings)
+                          TDisplayUnits& units, SettingsStore& settings)
 {
     construction.Partition.SewellsCorrection = c.SewellsCorrection;
     construction.Partition.EdgeDamping = c.EdgeDamping;
@@ -105,7 +106,7 @@ void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction
     CCorrectionRange = c.CCorrectionRange;
     CiCorrectionRange = c.CiCorrectionRange;
 
-    UnitsOfMeasurement = c.Units;
+    units.UnitsOfMeasurement = c.Units;
     settings.Write("UnitsOfMeasurement", std::to_string(c.Units));
     Language = c.Language;
     settings.Write("Language", std::to_string(c.Language));

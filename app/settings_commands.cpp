@@ -50,7 +50,7 @@ void TForm1::BuildSettingsCommands()
 
 void TForm1::SettingsClick(int outerPage, int innerPage)
 {
-    TOrvelSettings dialog(settings_, this);
+    TOrvelSettings dialog(settings_, units_, this);
     dialog.ApplyChoices = [this](const TSettingsChoices& choices) { Guarded([&] { ApplySettings(choices); }); };
     dialog.ShowFlankingPicture = [](QWidget* parent, int path, const QString& junction) {
         TFmFlankingPicture picture(parent);
@@ -95,7 +95,7 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
     };
 #endif
     dialog.EnableHookButtons();
-    dialog.FormActivate(CurrentSettingsChoices(Construction, CalculationSettings), Construction.Partition);
+    dialog.FormActivate(CurrentSettingsChoices(Construction, CalculationSettings, units_), Construction.Partition);
     dialog.ShowPage(outerPage >= 0 ? outerPage : settingsPage_, outerPage >= 0 ? innerPage : settingsInnerPage_);
     if (RunSettingsDialog)
         RunSettingsDialog(dialog);
@@ -110,10 +110,10 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
 
 void TForm1::ApplySettings(const TSettingsChoices& choices)
 {
-    const bool unitsChanged = choices.Units != UnitsOfMeasurement;
-    StoreSettingsChoices(choices, Construction, CalculationSettings, settings_);
+    const bool unitsChanged = choices.Units != units_.UnitsOfMeasurement;
+    StoreSettingsChoices(choices, Construction, CalculationSettings, units_, settings_);
     if (unitsChanged)
-        ChangeUnits(UnitsOfMeasurement);
+        ChangeUnits(units_.UnitsOfMeasurement);
     // The texts follow the language, the units, the standard and the rain level.
     ChangeLanguage(Language);
     RgEvaluationStandard->SetItemIndex(EvaluationStandard != 0 ? 1 : 0);

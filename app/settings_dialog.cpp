@@ -107,7 +107,8 @@ QToolButton* ToolButton(const char* name, const QString& text, QWidget* parent)
 
 } // namespace
 
-TOrvelSettings::TOrvelSettings(SettingsStore& settings, QWidget* parent) : QDialog(parent), settings_(settings)
+TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& units, QWidget* parent)
+    : QDialog(parent), settings_(settings), units_(units)
 {
     setObjectName("OrvelSettings");
     setModal(true);
@@ -521,7 +522,7 @@ void TOrvelSettings::UpdateISORainArea()
         caption->setEnabled(custom);
     // Shown rounded; read back only when the user changed it, so the area keeps its value.
     ShowValue(RainCustomAreaLabelEdit,
-              ShowNumber(RainAreaInUse(choices_, partition_) * DimensionFactor * DimensionFactor));
+              ShowNumber(RainAreaInUse(choices_, partition_) * units_.DimensionFactor * units_.DimensionFactor));
 }
 
 void TOrvelSettings::ShowFlankingPath(int path)
@@ -553,7 +554,7 @@ void TOrvelSettings::ISORainAreaRadioGroupClick(int item)
     // A custom area typed so far is kept when another choice is clicked.
     if (choices_.RainAreaChoice == 2 && ValueEdited(RainCustomAreaLabelEdit))
         if (const auto typed = ReadNumber(RainCustomAreaLabelEdit->text()))
-            choices_.CustomRainArea = *typed / (DimensionFactor * DimensionFactor);
+            choices_.CustomRainArea = *typed / (units_.DimensionFactor * units_.DimensionFactor);
     choices_.RainAreaChoice = static_cast<std::uint8_t>(std::clamp(item, 0, 2));
     UpdateISORainArea();
     EnableApplybutton();
@@ -671,7 +672,7 @@ std::optional<TSettingsChoices> TOrvelSettings::ReadChoices(QString& refused) co
             refused = "The custom rain area '" + RainCustomAreaLabelEdit->text() + "' is not a number.";
             return std::nullopt;
         }
-        c.CustomRainArea = *area / (DimensionFactor * DimensionFactor);
+        c.CustomRainArea = *area / (units_.DimensionFactor * units_.DimensionFactor);
     }
     c.Company = EdCompanyname->text().left(static_cast<qsizetype>(CompanyNameLength)).toStdString();
     c.UseCustomLogo = CbUseCustomLogo->isChecked();

@@ -47,7 +47,8 @@ constexpr int Evaluation = 3;
 class TOrvelSettings : public QDialog {
     Q_OBJECT
   public:
-    explicit TOrvelSettings(SettingsStore& settings, QWidget* parent = nullptr);
+    // `units` are the window's, which applying a choice may change while the dialog is open.
+    TOrvelSettings(SettingsStore& settings, const TDisplayUnits& units, QWidget* parent = nullptr);
 
     // Loads the controls from `choices`; `partition` gives the roof's area.
     void FormActivate(const TSettingsChoices& choices, const TPartition& partition);
@@ -147,6 +148,7 @@ class TOrvelSettings : public QDialog {
     void ShowBackground();
 
     SettingsStore& settings_;
+    const TDisplayUnits& units_;
     // The copy being edited: what no control holds (background colour, restored
     // prompts, flanking path) lives here between the clicks.
     TSettingsChoices choices_;

@@ -15,8 +15,8 @@
 
 #include <algorithm>
 
-TFmUnderlayProperties::TFmUnderlayProperties(const TCoreMaterial& core, QWidget* parent)
-    : QDialog(parent), Core(core)
+TFmUnderlayProperties::TFmUnderlayProperties(const TCoreMaterial& core, const TDisplayUnits& units, QWidget* parent)
+    : QDialog(parent), Core(core), units_(units)
 {
     setObjectName("FmUnderlayProperties");
     setWindowTitle("UnderlayProperties");
@@ -48,9 +48,9 @@ TFmUnderlayProperties::TFmUnderlayProperties(const TCoreMaterial& core, QWidget*
     column->addStretch();
     column->addLayout(buttons);
 
-    const int decimals = ThicknessDecimals;
-    LeCoreDensityProps->setText(FixedText(core.Density * DensityFactor, 4, std::max(0, decimals - 1)));
-    LeCoreModulusProps->setText(FixedText(core.E * ModulusFactor / 1e6, 4, decimals));
+    const int decimals = units_.ThicknessDecimals;
+    LeCoreDensityProps->setText(FixedText(core.Density * units_.DensityFactor, 4, std::max(0, decimals - 1)));
+    LeCoreModulusProps->setText(FixedText(core.E * units_.ModulusFactor / 1e6, 4, decimals));
     LeCoreEta->setText(FixedText(core.eta, 4, 3));
 
     connect(BbOk, &QPushButton::clicked, this, [this] { BbOkClick(); });
@@ -64,10 +64,10 @@ void TFmUnderlayProperties::BbOkClick()
     TFieldReader reader;
     const double density =
         reader.Number(LeCoreDensityProps, FieldName(EditLabel(LeCoreDensityProps)->text()),
-                      TValueCheck{MaterialRange::Density, DensityFactor, QString::fromStdString(t.txtUnitDensity).trimmed()});
+                      TValueCheck{MaterialRange::Density, units_.DensityFactor, QString::fromStdString(t.txtUnitDensity).trimmed()});
     const double modulus = reader.Number(
         LeCoreModulusProps, FieldName(EditLabel(LeCoreModulusProps)->text()),
-        TValueCheck{MaterialRange::YoungsModulus, ModulusFactor / 1e6, QString::fromStdString(t.txtUnitCoreModulus).trimmed()});
+        TValueCheck{MaterialRange::YoungsModulus, units_.ModulusFactor / 1e6, QString::fromStdString(t.txtUnitCoreModulus).trimmed()});
     const double eta = reader.Number(LeCoreEta, FieldName(EditLabel(LeCoreEta)->text()),
                                      TValueCheck{InputRange::LossFactor, 1, QString()});
     if (ShowRefusal(this, reader))
@@ -80,7 +80,7 @@ void TFmUnderlayProperties::BbOkClick()
 
 bool EditUnderlay(QWidget* parent, TCoreMaterial& core, const TDialogServices& services)
 {
-    TFmUnderlayProperties dialog(core, parent);
+    TFmUnderlayProperties dialog(core, services.Units, parent);
     const int result = RunDialog(services, dialog);
     if (result != QDialog::Accepted)
         return false;

@@ -16,7 +16,7 @@ class QPushButton;
 class TFmUnderlayProperties : public QDialog {
     Q_OBJECT
   public:
-    explicit TFmUnderlayProperties(const TCoreMaterial& core, QWidget* parent = nullptr);
+    TFmUnderlayProperties(const TCoreMaterial& core, const TDisplayUnits& units, QWidget* parent = nullptr);
 
     // OK: the three fields read into the working copy, or a refused value named and the
     // dialog kept open.
@@ -24,6 +24,7 @@ class TFmUnderlayProperties : public QDialog {
 
     // The dialog's copy of the core; the cavity takes it only after OK.
     TCoreMaterial Core;
+    const TDisplayUnits units_;
 
     QLineEdit* LeCoreDensityProps = nullptr;
     QLabel* LbCoreDensityUnits = nullptr;

@@ -671,7 +671,7 @@ void PrepareForModels(TConstruction& construction, const TCalculationRequest& re
     }
 }
 
-std::string NoticeText(CalculationNotice notice)
+std::string NoticeText(CalculationNotice notice, const TDisplayUnits& units)
 {
     switch (notice) {
     case CalculationNotice::TripleImpactOnResilientMounts:
@@ -679,7 +679,7 @@ std::string NoticeText(CalculationNotice notice)
     case CalculationNotice::NoTripleRainModel:
         return std::string(NoTripleRainModel);
     case CalculationNotice::SlitHeightLimited:
-        return SlitHeightLimitMessage();
+        return SlitHeightLimitMessage(units);
     }
     return {};
 }

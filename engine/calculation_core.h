@@ -11,6 +11,7 @@
 #include "engine/calculation_settings.h"
 #include "engine/construction.h"
 #include "engine/construction_records.h"
+#include "engine/display_units.h"
 
 #include <cstdint>
 #include <optional>
@@ -68,7 +69,7 @@ TCalculationResult RecalculateAndPrepare(TConstruction& construction, const TCal
 void PrepareForModels(TConstruction& construction, const TCalculationRequest& request);
 
 // The text of a notice in the interface language and units.
-std::string NoticeText(CalculationNotice notice);
+std::string NoticeText(CalculationNotice notice, const TDisplayUnits& units);
 
 // The rating kind of a calculation kind under the chosen standard (ASTM or ISO);
 // rain noise takes its noise criterion.

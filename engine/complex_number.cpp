@@ -8,8 +8,6 @@
 #include <cmath>
 #include <numbers>
 
-std::string ImaginarySymbol = "i";
-bool ImaginarySymbolFirst = false;
 
 void complex_formulas::DivisionByZero()
 {
@@ -143,24 +141,24 @@ bool ReadNumber(ParseCursor& cursor, double& value)
     return true;
 }
 
-bool StartsWithSymbol(std::string_view text)
+bool StartsWithSymbol(std::string_view text, const std::string& symbol)
 {
-    if (text.size() < ImaginarySymbol.size())
+    if (text.size() < symbol.size())
         return false;
-    for (std::size_t i = 0; i < ImaginarySymbol.size(); ++i) {
+    for (std::size_t i = 0; i < symbol.size(); ++i) {
         const auto a = static_cast<unsigned char>(text[i]);
-        const auto b = static_cast<unsigned char>(ImaginarySymbol[i]);
+        const auto b = static_cast<unsigned char>(symbol[i]);
         if (std::tolower(a) != std::tolower(b))
             return false;
     }
     return true;
 }
 
-void ReadSymbol(ParseCursor& cursor)
+void ReadSymbol(ParseCursor& cursor, const std::string& symbol)
 {
-    if (!StartsWithSymbol(cursor.Rest()))
-        cursor.Fail("Could not parse required '" + ImaginarySymbol + "' symbol");
-    cursor.position += ImaginarySymbol.size();
+    if (!StartsWithSymbol(cursor.Rest(), symbol))
+        cursor.Fail("Could not parse required '" + symbol + "' symbol");
+    cursor.position += symbol.size();
 }
 
 } // namespace
@@ -435,17 +433,17 @@ std::string TComplex::ToString(const IFormatProvider& provider) const
     const std::string real = FormatGeneral(Real, provider.DecimalSeparator);
     const std::string imaginary = FormatGeneral(std::abs(Imaginary), provider.DecimalSeparator);
     const char* sign = Imaginary < 0.0 ? "-" : "+";
-    if (ImaginarySymbolFirst)
-        return real + " " + sign + " " + ImaginarySymbol + imaginary;
-    return real + " " + sign + " " + imaginary + ImaginarySymbol;
-}
-
-TComplex TComplex::Parse(std::string_view text, const IFormatProvider&)
-{
-    return Parse(text);
+    if (provider.ImaginarySymbolFirst)
+        return real + " " + sign + " " + provider.ImaginarySymbol + imaginary;
+    return real + " " + sign + " " + imaginary + provider.ImaginarySymbol;
 }
 
 TComplex TComplex::Parse(std::string_view text)
+{
+    return Parse(text, IFormatProvider{});
+}
+
+TComplex TComplex::Parse(std::string_view text, const IFormatProvider& provider)
 {
     ParseCursor cursor{text};
     double real = 0.0;
@@ -463,17 +461,17 @@ TComplex TComplex::Parse(std::string_view text)
     ++cursor.position;
     cursor.SkipBlanks();
 
-    if (ImaginarySymbolFirst) {
-        ReadSymbol(cursor);
+    if (provider.ImaginarySymbolFirst) {
+        ReadSymbol(cursor, provider.ImaginarySymbol);
         cursor.SkipBlanks();
     }
     double imaginary = 0.0;
     if (!ReadNumber(cursor, imaginary))
         cursor.Fail("Could not parse imaginary portion");
     imaginary *= sign;
-    if (!ImaginarySymbolFirst) {
+    if (!provider.ImaginarySymbolFirst) {
         cursor.SkipBlanks();
-        ReadSymbol(cursor);
+        ReadSymbol(cursor, provider.ImaginarySymbol);
     }
     cursor.SkipBlanks();
     if (!cursor.Rest().empty())

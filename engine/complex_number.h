@@ -6,17 +6,15 @@
 #include <string>
 #include <string_view>
 
-// Number-format settings for the text form of a complex value. Only the decimal
-// separator matters; the default is the point, whatever the process locale.
+// The text form of a complex value: the decimal separator that writing uses (reading takes
+// the point, whatever the process locale) and the symbol of the imaginary part.
 struct IFormatProvider {
     char DecimalSeparator = '.';
+    // The symbol that marks the imaginary part ("i"); reading accepts it in either case.
+    std::string ImaginarySymbol = "i";
+    // True: "1 + i2"; false: "1 + 2i".
+    bool ImaginarySymbolFirst = false;
 };
-
-// Settings of the complex-number module.
-// The symbol that marks the imaginary part in text ("i"); parsing accepts it in either case.
-extern std::string ImaginarySymbol;
-// True: "1 + i2"; false: "1 + 2i".
-extern bool ImaginarySymbolFirst;
 
 // A complex number of two doubles. Arithmetic builds its results through From,
 // which defuzzes them: each component of magnitude at most 1e-12 becomes
@@ -106,7 +104,8 @@ struct TComplex {
     // Throws unless the imaginary part tests as zero.
     static void AssertImaginaryIsZero(const TComplex& value);
 
-    // "1 - 2i" (or "1 - i2" with ImaginarySymbolFirst). The provider is accepted and not used.
+    // "1 - 2i" (or "1 - i2" with ImaginarySymbolFirst), in the provider's symbol; the
+    // provider's decimal separator is not used.
     static TComplex Parse(std::string_view text);
     static TComplex Parse(std::string_view text, const IFormatProvider& provider);
 

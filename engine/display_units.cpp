@@ -2,23 +2,6 @@
 
 #include "engine/interface_texts.h"
 
-std::uint8_t UnitsOfMeasurement = 0;
-
-// Metric until SetUnitLabels runs, so no factor is ever zero.
-double LengthFactor = 1000;
-double SurfaceMassFactor = 1;
-double DensityFactor = 1;
-double ModulusFactor = 1;
-double DimensionFactor = 1;
-double VolumeFactor = 1;
-double RainfallRateFactor = 1;
-double VelocityFactor = 1;
-double ThermalFactor = 1;
-double FlowResistivityFactor = 0.001;
-int ThicknessDecimals = 1;
-double DefaultStudSpacing = 0.6;
-double DefaultJoistSpacing = 0.45;
-
 namespace {
 
 struct UnitSystem {
@@ -61,27 +44,27 @@ const UnitSystem Imperial = {
 
 } // namespace
 
-void SetUnitLabels()
+void SetUnitLabels(TDisplayUnits& units, TInterfaceTexts& t)
 {
-    TInterfaceTexts& t = InterfaceTexts;
     t.txtUnitDecibel = "(dB)";
-    if (UnitsOfMeasurement > 1)
+    if (units.UnitsOfMeasurement > 1)
         return;
-    const UnitSystem& u = UnitsOfMeasurement == 0 ? Metric : Imperial;
+    const UnitSystem& u = units.UnitsOfMeasurement == 0 ? Metric : Imperial;
 
-    LengthFactor = u.length;
-    SurfaceMassFactor = u.surfaceMass;
-    DensityFactor = u.density;
-    ModulusFactor = u.modulus;
-    DimensionFactor = u.dimension;
-    VolumeFactor = u.volume;
-    RainfallRateFactor = u.rainfallRate;
-    VelocityFactor = u.velocity;
-    ThermalFactor = u.thermal;
-    FlowResistivityFactor = u.flowResistivity;
-    ThicknessDecimals = u.thicknessDecimals;
-    DefaultStudSpacing = u.studSpacing;
-    DefaultJoistSpacing = u.joistSpacing;
+    units.LengthFactor = u.length;
+    t.UnitLengthFactor = u.length;
+    units.SurfaceMassFactor = u.surfaceMass;
+    units.DensityFactor = u.density;
+    units.ModulusFactor = u.modulus;
+    units.DimensionFactor = u.dimension;
+    units.VolumeFactor = u.volume;
+    units.RainfallRateFactor = u.rainfallRate;
+    units.VelocityFactor = u.velocity;
+    units.ThermalFactor = u.thermal;
+    units.FlowResistivityFactor = u.flowResistivity;
+    units.ThicknessDecimals = u.thicknessDecimals;
+    units.DefaultStudSpacing = u.studSpacing;
+    units.DefaultJoistSpacing = u.joistSpacing;
 
     t.txtUnitFcTimesMass = u.fcTimesMass;
     t.txtUnitHzTimesMass = u.hzTimesMass;
@@ -103,11 +86,11 @@ void SetUnitLabels()
 }
 
 // Round depths in the chosen units for the cavities the pages start from.
-void SetRoundCavityDepths(std::array<TCavity, 8>& cavities)
+void SetRoundCavityDepths(std::array<TCavity, 8>& cavities, const TDisplayUnits& units)
 {
-    if (UnitsOfMeasurement > 1)
+    if (units.UnitsOfMeasurement > 1)
         return;
-    const UnitSystem& u = UnitsOfMeasurement == 0 ? Metric : Imperial;
+    const UnitSystem& u = units.UnitsOfMeasurement == 0 ? Metric : Imperial;
     cavities[1].D = u.cavityDepth12;
     cavities[2].D = u.cavityDepth12;
     cavities[4].D = u.cavityDepth4;

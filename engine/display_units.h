@@ -8,26 +8,32 @@
 // Display units. Quantities are held in SI units; a window shows the SI value times
 // the factor of its kind and writes back the typed value divided by it.
 
-extern std::uint8_t UnitsOfMeasurement; // 0 metric, 1 imperial
+struct TInterfaceTexts;
 
-extern double LengthFactor; // m to displayed thickness (mm or in)
-extern double SurfaceMassFactor;
-extern double DensityFactor;
-extern double ModulusFactor;
-extern double DimensionFactor; // m to displayed room and panel dimensions (m or ft)
-extern double VolumeFactor;
-extern double RainfallRateFactor;
-extern double VelocityFactor;
-extern double ThermalFactor;
-extern double FlowResistivityFactor;
-extern int ThicknessDecimals;      // decimals of displayed thicknesses
-extern double DefaultStudSpacing;  // m
-extern double DefaultJoistSpacing; // m
+// The unit system the windows show and the factors and defaults that follow from it.
+// Metric until SetUnitLabels runs, so no factor is ever zero.
+struct TDisplayUnits {
+    std::uint8_t UnitsOfMeasurement = 0; // 0 metric, 1 imperial
 
-// Sets the factors, the unit labels of the interface text table and the default
-// dimensions for UnitsOfMeasurement. "(dB)" is set whatever the units; any value
-// other than 0 or 1 changes nothing else. The round cavity depths of the unit
-// system are SetRoundCavityDepths'.
-void SetUnitLabels();
-// The depths of cavities 1, 2, 4 and 5 as round values of UnitsOfMeasurement.
-void SetRoundCavityDepths(std::array<TCavity, 8>& cavities);
+    double LengthFactor = 1000; // m to displayed thickness (mm or in)
+    double SurfaceMassFactor = 1;
+    double DensityFactor = 1;
+    double ModulusFactor = 1;
+    double DimensionFactor = 1; // m to displayed room and panel dimensions (m or ft)
+    double VolumeFactor = 1;
+    double RainfallRateFactor = 1;
+    double VelocityFactor = 1;
+    double ThermalFactor = 1;
+    double FlowResistivityFactor = 0.001;
+    int ThicknessDecimals = 1;        // decimals of displayed thicknesses
+    double DefaultStudSpacing = 0.6;  // m
+    double DefaultJoistSpacing = 0.45; // m
+};
+
+// Sets the factors of `units`, the unit labels of `texts` and the default dimensions for
+// units.UnitsOfMeasurement. "(dB)" is set whatever the units; any value other than 0 or 1
+// changes nothing else. The round cavity depths of the unit system are
+// SetRoundCavityDepths'.
+void SetUnitLabels(TDisplayUnits& units, TInterfaceTexts& texts);
+// The depths of cavities 1, 2, 4 and 5 as round values of `units`.
+void SetRoundCavityDepths(std::array<TCavity, 8>& cavities, const TDisplayUnits& units);

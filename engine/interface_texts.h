@@ -52,6 +52,9 @@ struct TInterfaceTexts {
     // The last complete language put into the table, which a partial translation lies
     // over; none before the first language is applied.
     std::optional<std::uint8_t> FullLanguage;
+    // Metres to the thickness unit of the unit labels, set with them: the texts that quote a
+    // length limit write it in that unit.
+    double UnitLengthFactor = 1000;
 };
 
 extern TInterfaceTexts InterfaceTexts;

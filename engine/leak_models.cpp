@@ -375,9 +375,9 @@ void MechelApertureTL(const TLeakageParameters& lp, TMechelApertureRecord& apert
     }
 }
 
-std::string SlitHeightLimitMessage()
+std::string SlitHeightLimitMessage(const TDisplayUnits& units)
 {
-    return "Slit height must be less than " + FormatFixed(MechelSlitHeightLimit * LengthFactor, 5, 3) + " " +
+    return "Slit height must be less than " + FormatFixed(MechelSlitHeightLimit * units.LengthFactor, 5, 3) + " " +
            InterfaceTexts.txtUnitThicknessBracketed;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/complex_number.h"
 #include "engine/construction_records.h"
+#include "engine/display_units.h"
 #include "engine/frequency_bands.h"
 
 #include <array>
@@ -120,4 +121,4 @@ double MechelRadiationResistance(double z);
 double MechelRadiationReactance(double z);
 
 // The notice shown when the Mechel slit model limits the slit height.
-std::string SlitHeightLimitMessage();
+std::string SlitHeightLimitMessage(const TDisplayUnits& units);

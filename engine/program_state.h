@@ -19,8 +19,9 @@ struct TProgramState {
     int ISOcorrectionsFreqRange = 0; // the C and Ctr range type
 };
 
-extern ShortString<4> ProgramVersion; // e.g. "8.0"
-extern int ProgramRelease;
+// The program's version and release, which files it writes carry.
+inline const ShortString<4> ProgramVersion{"8.0"};
+inline constexpr int ProgramRelease = 12;
 // The version as one number (8.0 release 12), which the update check compares.
 inline constexpr int ProgramVersionNumber = 8012;
 
@@ -34,5 +35,3 @@ extern std::uint8_t Language;
 
 // Expert mode: records protected as program records may be edited. Off at start, never saved.
 extern bool ExpertMode;
-// The rating kind of the current result: 0 STC, 1 Rw, 2 IIC, 3 Ln,w.
-extern std::uint8_t ResultRatingKind;

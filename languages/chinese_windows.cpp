@@ -172,7 +172,6 @@ constexpr Row MainWindow[] = {
     Caption("TabSheet7", "標題"),
     Caption("CBAutoscale", "自動縮放"),
     Caption("LbFreqRange", "頻率范圍"),
-    Caption("GbAccuracy", "Accuracy"),
 };
 // Chinese has no wording for the third panel's frames; the covering chart keeps its
 // frequency title.
@@ -183,20 +182,13 @@ constexpr Kept MainKeeps[] = {{"RgFrameType3", Property::Caption},
 constexpr Row SettingsDialog[] = {
     Title("設定..."),
     Caption("Applybutton", "應用"),
-    Caption("Cancelbutton", "{txtCancel}"),
     Caption("Calculationsheet", "計算"),
     Caption("Unitsheet", "單位"),
     Caption("Generalsheet", "一般"),
     Caption("Propertiessheet", "性質"),
-    Caption("AuralisationSheet", "Auralisation"),
-    Caption("FlankingSheet", "Flanking"),
     Caption("Leaksheet", "滲漏"),
     Caption("Evaluationsheet", "評估"),
     Caption("Roofsheet", "屋頂"),
-    Caption("CbShowAuralisationButtons", "Show Auralisation Buttons"),
-    Caption("GBMaterislUserLists", "Materials User List locations"),
-    Caption("GBMaterialsEditor", "{txtMaterials} {txtFiles}"),
-    Caption("LBRegionSettings", "{txtAdjustRegionSettings}:"),
     Caption("LBOpenMaterialsEditor", "打开材料编辑器:"),
     Item("ChooseUnitsRadioGroup", 0, "公制 (毫米 公斤)"),
     Item("ChooseUnitsRadioGroup", 1, "英制 (吋 磅)"),
@@ -301,7 +293,7 @@ constexpr Kept CompositeKeeps[] = {
     {"CopyAll1", Property::Caption},       {"ReturnToOrvelSB", Property::Hint}, {"SbPasteToGrid", Property::Hint},
     {"CtlHelpButton", Property::Hint}};
 
-// The element dialogs: Chinese's rows over the texts in place, not over English again.
+// The element dialogs set every text English sets: over English, only the rows that differ.
 
 constexpr Row ApertureDialog[] = {
     Title("開孔性質"),
@@ -313,10 +305,7 @@ constexpr Row ApertureDialog[] = {
     Hint("Amechelbox", "請於 工具/設定... 選擇Mechel計算"),
     Item("aperturesealedradiogroup", 0, "已密封"),
     Item("aperturesealedradiogroup", 1, "未密封"),
-    Caption("apertureabsorptiondescription", "{txtCavityAbsorption}"),
     Caption("ApertureOKbtn", "{txtOK}"),
-    Caption("ApertureCancelbtn", "{txtCancel}"),
-    Caption("BbHelp", "{txtHelp}"),
     Hint("ApertureSettingsSB", "設定"),
     Caption("Massonelabel", "第1側質量"),
     Hint("Massonelabel", "開孔第1側密封膠的質量"),
@@ -335,9 +324,7 @@ constexpr Row SlitDialog[] = {
     Hint("Smechelbox", "請於 工具/設定... 選擇Mechel計算"),
     Item("Slitsealedradiogroup", 0, "已密封"),
     Item("Slitsealedradiogroup", 1, "未密封"),
-    Caption("Slitabsorptiondescription", "{txtCavityAbsorption}"),
     Caption("SlitOKbtn", "{txtOK}"),
-    Caption("SlitCancelbtn", "{txtCancel}"),
     Caption("BbHelp", "{txtHelp}"),
     Hint("SlitSettingsSB", "設定"),
     Caption("Massonelabel", "第1側質量"),
@@ -351,37 +338,19 @@ constexpr Row SlitDialog[] = {
 // The damping label carries no loss-factor symbol in Chinese.
 constexpr Row JoistDialog[] = {
     Title("{txtJoistProperties}"),
-    Caption("JoistDensityLabel", "{txtDensity}"),
-    Caption("JoistYoungsLabel", "{txtYoungsModulus}"),
-    Caption("DensityUnitLabel", "{txtUnitDensityBracketed}"),
-    Caption("YoungsUnitLabel", "{txtUnitModulusBracketed}"),
     Caption("JoistDampingLabel", "{txtDamping}"),
     Caption("JoistColourGroupBox", "托樑顏色"),
     Caption("JoistDefaultButton", "改為預設"),
     Caption("JoistDefaultLabel", "預設托樑類型為木托樑。"),
     Hint("JoistLengthLabel", "托樑長度等於屋頂/樓板長度"),
-    Caption("JoistTypeRadioGroup", "{txtType}"),
-    Item("JoistTypeRadioGroup", 0, "{txtAutomaticTimberJoistsZGirt}"),
-    Item("JoistTypeRadioGroup", 1, "{txtCustomJoists}"),
-    Caption("CustomJoistsGroupBox", "{txtCustomJoists}"),
-    Caption("JoistDimensionsGroupBox", "{txtDimensions}"),
-    Caption("OKBtn", "{txtOK}"),
-    Caption("HelpBtn", "{txtHelp2}"),
-    Caption("CancelBtn", "{txtCancel}"),
 };
 
 // The window's caption and the flow-resistivity estimator keep their English texts; the
 // properties group shows the properties entry, which Chinese leaves as it was.
 constexpr Row AbsorberDialog[] = {
-    Title("Absorber Properties"),
     Label("LeName", "名稱"),
     Label("LeColour", "顏色"),
-    Label("LeFlowResistivity", "{txtFlowResistivity:trim}"),
     Label("LeFlowResistivityCalculator", "{txtFlowResistivity:trim}{txtUnitFlowResistivity}"),
-    Caption("GbProperties", "{txtProperties}"),
-    Caption("BbCalculate", "{txtCalculate}"),
-    Caption("BbClose", "{txtClose}"),
-    Caption("BbCancel", "{txtCancel}"),
 };
 
 constexpr Row PanelDimensionsDialog[] = {
@@ -392,13 +361,9 @@ constexpr Row PanelDimensionsDialog[] = {
     Caption("GroupBox3", "屋頂/樓板性質"),
     Caption("Label1", "高度"),
     Caption("Label2", "長度"),
-    Caption("Label5", "{txtRoomVolume}"),
     Caption("Label8", "寬度"),
     Caption("Label9", "長度"),
     Caption("Label11", "{txtReveberationTime}"),
-    Caption("Label12", "s"),
-    Caption("OKBtn", "{txtOK}"),
-    Caption("BitBtn2", "{txtCancel}"),
 };
 
 constexpr Row LeakPicture[] = {Title("滲漏示意圖")};
@@ -434,11 +399,11 @@ constexpr WindowTable Tables[] = {
     {"Form4", PrintPreview, false},
     {"PDFDialog", PdfDialog},
     {"CtlPDFDialog", PdfDialog},
-    {"Apertureform", ApertureDialog, false},
-    {"Slitform", SlitDialog, false},
-    {"FmJoistDialog", JoistDialog, false},
-    {"FmAbsorberProperties", AbsorberDialog, false},
-    {"FmPanelDimensions", PanelDimensionsDialog, false},
+    {"Apertureform", ApertureDialog},
+    {"Slitform", SlitDialog},
+    {"FmJoistDialog", JoistDialog},
+    {"FmAbsorberProperties", AbsorberDialog},
+    {"FmPanelDimensions", PanelDimensionsDialog},
     {"FmLeakPicture", LeakPicture, false},
     {"FmMaterial", MaterialDialog, false},
     // The property grid, the texture chooser and the search prompt keep their English texts.

@@ -108,12 +108,12 @@ void ShowColour(QLineEdit* edit, TDisplaySlots& displaySlots, int slot, std::int
     displaySlots[static_cast<std::size_t>(slot + 1)] = texture;
 }
 
-QString FcmText(double youngs, double density)
+QString FcmText(double youngs, double density, const TDisplayUnits& units)
 {
     const std::string unit = InterfaceTexts.txtUnitHzTimesMass;
     if (youngs == 0)
         return Q("0 " + unit);
-    return Fixed(CriticalFrequencyMassProduct(youngs, density) * SurfaceMassFactor, 0, 7) + " " + Q(unit);
+    return Fixed(CriticalFrequencyMassProduct(youngs, density) * units.SurfaceMassFactor, 0, 7) + " " + Q(unit);
 }
 
 QString DilatationText(const TPlate& plate)
@@ -247,7 +247,7 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     const int index = RecordIndex(kind, Row);
     const TPlate& r = index >= 0 ? EditorLists.WorkingList.MaterialItems[static_cast<std::size_t>(index)]
                                  : BlankLists.BlankMaterial;
-    const int td = ThicknessDecimals;
+    const int td = units_.ThicknessDecimals;
     NameColour(LEMaterialName, EditorLists.ShownList[K(kind)]);
     Show(LEMaterialName, Q(r.Name));
     CBMaterialType->setCurrentIndex(static_cast<int>(r.Sort));
@@ -257,10 +257,10 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     CbMaterialCategory->setCurrentIndex(category < CbMaterialCategory->count() ? category : -1);
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
 
-    Show(LESideADensity, Fixed(r.SideA.Density * DensityFactor, td));
-    Show(LESideAYoungs, Fixed(r.SideA.YoungsModulus * ModulusFactor / 1e9, td + 2));
-    LBSideAFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideA.YoungsModulus, r.SideA.Density));
-    Show(LESideAThickness, Fixed(r.SideA.Thickness * LengthFactor, td));
+    Show(LESideADensity, Fixed(r.SideA.Density * units_.DensityFactor, td));
+    Show(LESideAYoungs, Fixed(r.SideA.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
+    LBSideAFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideA.YoungsModulus, r.SideA.Density, units_));
+    Show(LESideAThickness, Fixed(r.SideA.Thickness * units_.LengthFactor, td));
     Show(LESideADamping, Fixed(r.SideA.eta, 3));
     Show(LESideAOrthotropicRatio, Fixed(r.OrthoRatio, 2));
     Show(LESideAAnisotropicRatio, Fixed(r.AnisotropicRatio, 3));
@@ -269,9 +269,9 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     PanelSideADisplay->update();
 
     SetComboText(CBCoreType, Q(r.Core.Description.str()));
-    Show(LECoreDensity, Fixed(r.Core.Density * DensityFactor, td - 1));
-    Show(LECoreThickness, Fixed(r.Core.T * LengthFactor, td));
-    Show(LECoreModulus, Fixed(r.Core.E * ModulusFactor / 1e6, td));
+    Show(LECoreDensity, Fixed(r.Core.Density * units_.DensityFactor, td - 1));
+    Show(LECoreThickness, Fixed(r.Core.T * units_.LengthFactor, td));
+    Show(LECoreModulus, Fixed(r.Core.E * units_.ModulusFactor / 1e6, td));
     Show(LECoreEta, Fixed(r.Core.eta, 3));
     Show(LECorePlateau, Fixed(r.Core.Plateau, 0));
     Show(LECorePoissonsRatio, Fixed(r.Core.PoissonsRatio, 2));
@@ -279,10 +279,10 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     PanelCoreDisplay->update();
     LBDilFreq->setText(DilatationText(r));
 
-    Show(LESideBDensity, Fixed(r.SideB.Density * DensityFactor, td - 1));
-    Show(LESideBThickness, Fixed(r.SideB.Thickness * LengthFactor, td));
-    Show(LESideBYoungs, Fixed(r.SideB.YoungsModulus * ModulusFactor / 1e9, td + 2));
-    LBSideBFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideB.YoungsModulus, r.SideB.Density));
+    Show(LESideBDensity, Fixed(r.SideB.Density * units_.DensityFactor, td - 1));
+    Show(LESideBThickness, Fixed(r.SideB.Thickness * units_.LengthFactor, td));
+    Show(LESideBYoungs, Fixed(r.SideB.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
+    LBSideBFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideB.YoungsModulus, r.SideB.Density, units_));
     Show(LESideBDamping, Fixed(r.SideB.eta, 3));
     Show(LESideBPoissonsRatio, Fixed(r.SideB.PoissonsRatio, 2));
     ShowColour(EDSideBColourNumber, DisplaySlots, 4, r.SideB.Colour, r.SideB.Texture);
@@ -299,10 +299,10 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
                                        WindowsColour(custom ? 0x8A5A00 : 0x3A3A3A), Qt::ForegroundRole);
     }
     SetComboText(CBMaterialProfile, Q(r.Profile.Name.str()));
-    Show(EDMaterialProfileHeight, Fixed(r.Profile.RibH * LengthFactor, td - 1));
-    Show(EDMaterialProfilePeriod, Fixed(r.Profile.RibL * LengthFactor, td - 1));
-    Show(EDMaterialProfileRibWidth, Fixed(r.Profile.RibW * LengthFactor, td - 1));
-    Show(EDMaterialProfileValleyWidth, Fixed(r.Profile.RibV * LengthFactor, td - 1));
+    Show(EDMaterialProfileHeight, Fixed(r.Profile.RibH * units_.LengthFactor, td - 1));
+    Show(EDMaterialProfilePeriod, Fixed(r.Profile.RibL * units_.LengthFactor, td - 1));
+    Show(EDMaterialProfileRibWidth, Fixed(r.Profile.RibW * units_.LengthFactor, td - 1));
+    Show(EDMaterialProfileValleyWidth, Fixed(r.Profile.RibV * units_.LengthFactor, td - 1));
 
     ApplySecurityFrame(kind, r.SecuritySetting);
     QLabel* label = Pages[K(kind)].SecurityLabel;
@@ -366,10 +366,10 @@ void TMaterialsEditorForm::UpdateMaterialsData()
         r.Category = static_cast<MaterialCategory>(CbMaterialCategory->currentIndex());
     r.Manufacturer = Pages[K(kind)].ManufacturerEdit->text().toStdString();
 
-    StoreReal(LESideADensity, r.SideA.Density, InputRange::Density, 1, DensityFactor);
-    StoreReal(LESideAYoungs, r.SideA.YoungsModulus, InputRange::YoungsModulus, 1e9, ModulusFactor);
+    StoreReal(LESideADensity, r.SideA.Density, InputRange::Density, 1, units_.DensityFactor);
+    StoreReal(LESideAYoungs, r.SideA.YoungsModulus, InputRange::YoungsModulus, 1e9, units_.ModulusFactor);
     StoreReal(LESideADamping, r.SideA.eta, InputRange::LossFactor);
-    StoreReal(LESideAThickness, r.SideA.Thickness, InputRange::Thickness, 1, LengthFactor);
+    StoreReal(LESideAThickness, r.SideA.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
     StoreReal(LESideAOrthotropicRatio, r.OrthoRatio, AnyNumber);
     StoreReal(LESideAAnisotropicRatio, r.AnisotropicRatio, AnyNumber);
     StoreReal(LESideAPoissonsRatio, r.SideA.PoissonsRatio, InputRange::PoissonsRatio);
@@ -377,33 +377,33 @@ void TMaterialsEditorForm::UpdateMaterialsData()
     r.SideA.Texture = DisplaySlots[1];
 
     r.Core.Description = First45(CBCoreType->currentText());
-    StoreReal(LECoreDensity, r.Core.Density, InputRange::Density, 1, DensityFactor);
-    StoreReal(LECoreThickness, r.Core.T, InputRange::Thickness, 1, LengthFactor);
-    StoreReal(LECoreModulus, r.Core.E, InputRange::YoungsModulus, 1e6, ModulusFactor);
+    StoreReal(LECoreDensity, r.Core.Density, InputRange::Density, 1, units_.DensityFactor);
+    StoreReal(LECoreThickness, r.Core.T, InputRange::Thickness, 1, units_.LengthFactor);
+    StoreReal(LECoreModulus, r.Core.E, InputRange::YoungsModulus, 1e6, units_.ModulusFactor);
     StoreReal(LECoreEta, r.Core.eta, InputRange::LossFactor);
     StoreReal(LECorePlateau, r.Core.Plateau, AnyNumber);
     StoreReal(LECorePoissonsRatio, r.Core.PoissonsRatio, InputRange::PoissonsRatio);
     StoreColour(EDCoreColourNumber, DisplaySlots, 2, r.Core.Colour);
     r.Core.Texture = DisplaySlots[3];
 
-    StoreReal(LESideBDensity, r.SideB.Density, InputRange::Density, 1, DensityFactor);
-    StoreReal(LESideBYoungs, r.SideB.YoungsModulus, InputRange::YoungsModulus, 1e9, ModulusFactor);
+    StoreReal(LESideBDensity, r.SideB.Density, InputRange::Density, 1, units_.DensityFactor);
+    StoreReal(LESideBYoungs, r.SideB.YoungsModulus, InputRange::YoungsModulus, 1e9, units_.ModulusFactor);
     StoreReal(LESideBDamping, r.SideB.eta, InputRange::LossFactor);
-    StoreReal(LESideBThickness, r.SideB.Thickness, InputRange::Thickness, 1, LengthFactor);
+    StoreReal(LESideBThickness, r.SideB.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
     StoreReal(LESideBPoissonsRatio, r.SideB.PoissonsRatio, InputRange::PoissonsRatio);
     StoreColour(EDSideBColourNumber, DisplaySlots, 4, r.SideB.Colour);
     r.SideB.Texture = DisplaySlots[5];
 
     if (r.Sort == MatType::Trapezoidal || r.Sort == MatType::CompositeSteelFloor) {
-        StoreReal(EDMaterialProfileHeight, r.Profile.RibH, InputRange::ProfileDimension, 1, LengthFactor);
-        StoreReal(EDMaterialProfilePeriod, r.Profile.RibL, InputRange::ProfileDimension, 1, LengthFactor);
-        StoreReal(EDMaterialProfileRibWidth, r.Profile.RibW, InputRange::ProfileDimension, 1, LengthFactor);
+        StoreReal(EDMaterialProfileHeight, r.Profile.RibH, InputRange::ProfileDimension, 1, units_.LengthFactor);
+        StoreReal(EDMaterialProfilePeriod, r.Profile.RibL, InputRange::ProfileDimension, 1, units_.LengthFactor);
+        StoreReal(EDMaterialProfileRibWidth, r.Profile.RibW, InputRange::ProfileDimension, 1, units_.LengthFactor);
         StoreReal(EDMaterialProfileValleyWidth, r.Profile.RibV, InputRange::ProfileDimension, 1,
-                  LengthFactor);
+                  units_.LengthFactor);
         r.Profile.Name = First45(CBMaterialProfile->currentText());
     } else if (r.Sort == MatType::Corrugated) {
-        StoreReal(EDMaterialProfileHeight, r.Profile.RibH, InputRange::ProfileDimension, 1, LengthFactor);
-        StoreReal(EDMaterialProfilePeriod, r.Profile.RibL, InputRange::ProfileDimension, 1, LengthFactor);
+        StoreReal(EDMaterialProfileHeight, r.Profile.RibH, InputRange::ProfileDimension, 1, units_.LengthFactor);
+        StoreReal(EDMaterialProfilePeriod, r.Profile.RibL, InputRange::ProfileDimension, 1, units_.LengthFactor);
         r.Profile.Name = First45(CBMaterialProfile->currentText());
     }
     // The concrete of a composite steel floor stands 60 mm above the ribs.
@@ -426,12 +426,12 @@ void TMaterialsEditorForm::UpdateProfileFields(int Row)
     Show(name, Q(r.Name.str()));
     for (QLineEdit* e :
          {static_cast<QLineEdit*>(EDCorrugatedPeriod), static_cast<QLineEdit*>(EDTrapezoidalPeriod)})
-        Show(e, Fixed(r.RibL * LengthFactor, 1, 4));
+        Show(e, Fixed(r.RibL * units_.LengthFactor, 1, 4));
     for (QLineEdit* e :
          {static_cast<QLineEdit*>(EDCorrugatedHeight), static_cast<QLineEdit*>(EDTrapezoidalHeight)})
-        Show(e, Fixed(r.RibH * LengthFactor, 1, 4));
-    Show(EDTrapezoidalRib, Fixed(r.RibW * LengthFactor, 1, 4));
-    Show(EdTrapezoidalValley, Fixed(r.RibV * LengthFactor, 1, 4));
+        Show(e, Fixed(r.RibH * units_.LengthFactor, 1, 4));
+    Show(EDTrapezoidalRib, Fixed(r.RibW * units_.LengthFactor, 1, 4));
+    Show(EdTrapezoidalValley, Fixed(r.RibV * units_.LengthFactor, 1, 4));
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
     ChangeProfileType(r.Type);
 
@@ -466,14 +466,14 @@ void TMaterialsEditorForm::UpdateProfileData()
         r.Type = MatType::Isotropic;
     } else if (RBProfileCorrugated->isChecked()) {
         r.Type = MatType::Corrugated;
-        StoreReal(EDCorrugatedPeriod, r.RibL, InputRange::ProfileDimension, 1, LengthFactor);
-        StoreReal(EDCorrugatedHeight, r.RibH, InputRange::ProfileDimension, 1, LengthFactor);
+        StoreReal(EDCorrugatedPeriod, r.RibL, InputRange::ProfileDimension, 1, units_.LengthFactor);
+        StoreReal(EDCorrugatedHeight, r.RibH, InputRange::ProfileDimension, 1, units_.LengthFactor);
     } else if (RBProfileTrapezoidal->isChecked() || RbProfileCompositeSteel->isChecked()) {
         r.Type = RBProfileTrapezoidal->isChecked() ? MatType::Trapezoidal : MatType::CompositeSteelFloor;
-        StoreReal(EDTrapezoidalPeriod, r.RibL, InputRange::ProfileDimension, 1, LengthFactor);
-        StoreReal(EDTrapezoidalHeight, r.RibH, InputRange::ProfileDimension, 1, LengthFactor);
-        StoreReal(EDTrapezoidalRib, r.RibW, InputRange::ProfileDimension, 1, LengthFactor);
-        StoreReal(EdTrapezoidalValley, r.RibV, InputRange::ProfileDimension, 1, LengthFactor);
+        StoreReal(EDTrapezoidalPeriod, r.RibL, InputRange::ProfileDimension, 1, units_.LengthFactor);
+        StoreReal(EDTrapezoidalHeight, r.RibH, InputRange::ProfileDimension, 1, units_.LengthFactor);
+        StoreReal(EDTrapezoidalRib, r.RibW, InputRange::ProfileDimension, 1, units_.LengthFactor);
+        StoreReal(EdTrapezoidalValley, r.RibV, InputRange::ProfileDimension, 1, units_.LengthFactor);
     }
     UpdateProfileFields(CurrentRow(kind));
     BuildProfileChoiceList(EditorLists.View, EditorLists);
@@ -487,7 +487,7 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
     const int index = RecordIndex(kind, Row);
     const TPlate& r = index >= 0 ? EditorLists.WorkingList.GlazingItems[static_cast<std::size_t>(index)]
                                  : BlankLists.BlankGlazing;
-    const int td = ThicknessDecimals;
+    const int td = units_.ThicknessDecimals;
     QLineEdit* name = Pages[K(kind)].NameEdit;
     NameColour(name, EditorLists.ShownList[K(kind)]);
     Show(name, Q(r.Name));
@@ -499,29 +499,29 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
         }
     CBGlazingType->setCurrentIndex(item);
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
-    Show(LEGlazingSideADensity, Fixed(r.SideA.Density * DensityFactor, 0));
-    Show(LEGlazingSideAYoungs, Fixed(r.SideA.YoungsModulus * ModulusFactor / 1e9, td + 2));
-    LBGlazingSideAFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideA.YoungsModulus, r.SideA.Density));
+    Show(LEGlazingSideADensity, Fixed(r.SideA.Density * units_.DensityFactor, 0));
+    Show(LEGlazingSideAYoungs, Fixed(r.SideA.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
+    LBGlazingSideAFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideA.YoungsModulus, r.SideA.Density, units_));
     Show(LEGlazingSideADamping, Fixed(r.SideA.eta, 3));
-    Show(LEGlazingSideAThickness, Fixed(r.SideA.Thickness * LengthFactor, 1, 4));
+    Show(LEGlazingSideAThickness, Fixed(r.SideA.Thickness * units_.LengthFactor, 1, 4));
     Show(LEGlazingSideAOrthotropicRatio, Fixed(r.OrthoRatio, 2));
     Show(LEGlazingSideAPoissonsRatio, Fixed(r.SideA.PoissonsRatio, 2));
     ShowColour(EDGlazingSideAColourNumber, DisplaySlots, 6, r.SideA.Colour, r.SideA.Texture);
     PanelGlazingSideADisplay->update();
     SetComboText(CBGlazingCoreType, Q(r.Core.Description.str()));
-    Show(LEGlazingCoreDensity, Fixed(r.Core.Density * DensityFactor, td - 1));
-    Show(LEGlazingCoreThickness, Fixed(r.Core.T * LengthFactor, td + 1));
-    Show(LEGlazingCoreModulus, Fixed(r.Core.E * ModulusFactor / 1e6, td));
+    Show(LEGlazingCoreDensity, Fixed(r.Core.Density * units_.DensityFactor, td - 1));
+    Show(LEGlazingCoreThickness, Fixed(r.Core.T * units_.LengthFactor, td + 1));
+    Show(LEGlazingCoreModulus, Fixed(r.Core.E * units_.ModulusFactor / 1e6, td));
     Show(LEGlazingCoreEta, Fixed(r.Core.eta, 3));
     Show(LEGlazingCorePlateau, Fixed(r.Core.Plateau, 0));
     Show(LEGlazingCorePoissonsRatio, Fixed(r.Core.PoissonsRatio, 2));
     ShowColour(EDGlazingCoreColourNumber, DisplaySlots, 8, r.Core.Colour, r.Core.Texture);
     PanelGlazingCoreDisplay->update();
     LBGlazingDilFreq->setText(DilatationText(r));
-    Show(LEGlazingSideBDensity, Fixed(r.SideB.Density * DensityFactor, td - 1));
-    Show(LEGlazingSideBThickness, Fixed(r.SideB.Thickness * LengthFactor, td));
-    Show(LEGlazingSideBYoungs, Fixed(r.SideB.YoungsModulus * ModulusFactor / 1e9, td + 2));
-    LBGlazingSideBFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideB.YoungsModulus, r.SideB.Density));
+    Show(LEGlazingSideBDensity, Fixed(r.SideB.Density * units_.DensityFactor, td - 1));
+    Show(LEGlazingSideBThickness, Fixed(r.SideB.Thickness * units_.LengthFactor, td));
+    Show(LEGlazingSideBYoungs, Fixed(r.SideB.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
+    LBGlazingSideBFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideB.YoungsModulus, r.SideB.Density, units_));
     Show(LEGlazingSideBDamping, Fixed(r.SideB.eta, 3));
     Show(LEGlazingSideBPoissonsRatio, Fixed(r.SideB.PoissonsRatio, 2));
     ShowColour(EDGlazingSideBColourNumber, DisplaySlots, 10, r.SideB.Colour, r.SideB.Texture);
@@ -563,27 +563,27 @@ void TMaterialsEditorForm::UpdateGlazingData()
     const int item = CBGlazingType->currentIndex();
     if (item >= 0 && item < static_cast<int>(GlazingTypeTable.size()))
         r.Sort = GlazingTypeTable[static_cast<std::size_t>(item)];
-    StoreReal(LEGlazingSideADensity, r.SideA.Density, InputRange::Density, 1, DensityFactor);
-    StoreReal(LEGlazingSideAYoungs, r.SideA.YoungsModulus, InputRange::YoungsModulus, 1e9, ModulusFactor);
+    StoreReal(LEGlazingSideADensity, r.SideA.Density, InputRange::Density, 1, units_.DensityFactor);
+    StoreReal(LEGlazingSideAYoungs, r.SideA.YoungsModulus, InputRange::YoungsModulus, 1e9, units_.ModulusFactor);
     StoreReal(LEGlazingSideADamping, r.SideA.eta, InputRange::LossFactor);
-    StoreReal(LEGlazingSideAThickness, r.SideA.Thickness, InputRange::Thickness, 1, LengthFactor);
+    StoreReal(LEGlazingSideAThickness, r.SideA.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
     StoreReal(LEGlazingSideAOrthotropicRatio, r.OrthoRatio, AnyNumber);
     StoreReal(LEGlazingSideAPoissonsRatio, r.SideA.PoissonsRatio, InputRange::PoissonsRatio);
     StoreColour(EDGlazingSideAColourNumber, DisplaySlots, 6, r.SideA.Colour);
     r.SideA.Texture = DisplaySlots[7];
     r.Core.Description = First45(CBGlazingCoreType->currentText());
-    StoreReal(LEGlazingCoreDensity, r.Core.Density, InputRange::Density, 1, DensityFactor);
-    StoreReal(LEGlazingCoreThickness, r.Core.T, InputRange::Thickness, 1, LengthFactor);
-    StoreReal(LEGlazingCoreModulus, r.Core.E, InputRange::YoungsModulus, 1e6, ModulusFactor);
+    StoreReal(LEGlazingCoreDensity, r.Core.Density, InputRange::Density, 1, units_.DensityFactor);
+    StoreReal(LEGlazingCoreThickness, r.Core.T, InputRange::Thickness, 1, units_.LengthFactor);
+    StoreReal(LEGlazingCoreModulus, r.Core.E, InputRange::YoungsModulus, 1e6, units_.ModulusFactor);
     StoreReal(LEGlazingCoreEta, r.Core.eta, InputRange::LossFactor);
     StoreReal(LEGlazingCorePlateau, r.Core.Plateau, AnyNumber);
     StoreReal(LEGlazingCorePoissonsRatio, r.Core.PoissonsRatio, InputRange::PoissonsRatio);
     StoreColour(EDGlazingCoreColourNumber, DisplaySlots, 8, r.Core.Colour);
     r.Core.Texture = DisplaySlots[9];
-    StoreReal(LEGlazingSideBDensity, r.SideB.Density, InputRange::Density, 1, DensityFactor);
-    StoreReal(LEGlazingSideBYoungs, r.SideB.YoungsModulus, InputRange::YoungsModulus, 1e9, ModulusFactor);
+    StoreReal(LEGlazingSideBDensity, r.SideB.Density, InputRange::Density, 1, units_.DensityFactor);
+    StoreReal(LEGlazingSideBYoungs, r.SideB.YoungsModulus, InputRange::YoungsModulus, 1e9, units_.ModulusFactor);
     StoreReal(LEGlazingSideBDamping, r.SideB.eta, InputRange::LossFactor);
-    StoreReal(LEGlazingSideBThickness, r.SideB.Thickness, InputRange::Thickness, 1, LengthFactor);
+    StoreReal(LEGlazingSideBThickness, r.SideB.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
     StoreReal(LEGlazingSideBPoissonsRatio, r.SideB.PoissonsRatio, InputRange::PoissonsRatio);
     StoreColour(EDGlazingSideBColourNumber, DisplaySlots, 10, r.SideB.Colour);
     r.SideB.Texture = DisplaySlots[11];
@@ -606,8 +606,8 @@ void TMaterialsEditorForm::UpdateAbsorptionFields(int Row)
     if (item >= 0)
         CbAbsorptionCategory->setCurrentIndex(item);
     Show(LEAbsorptionDamping, Fixed(r.FlowResistivity, 0));
-    Show(LEAbsorptionThickness, Fixed(r.Thickness * LengthFactor, 1, 4));
-    Show(LEAbsorptionDensity, Q(FormatGeneral(r.Density * DensityFactor, 3, DecimalSeparator())));
+    Show(LEAbsorptionThickness, Fixed(r.Thickness * units_.LengthFactor, 1, 4));
+    Show(LEAbsorptionDensity, Q(FormatGeneral(r.Density * units_.DensityFactor, 3, DecimalSeparator())));
     ShowColour(EDAbsorptionColourNumber, DisplaySlots, 16, r.Colour, r.Texture);
     PanelAbsorptionDisplay->update();
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
@@ -637,8 +637,8 @@ void TMaterialsEditorForm::UpdateAbsorptionData()
     if (CbAbsorptionCategory->currentIndex() >= 0)
         r.Category = static_cast<InfillCategory>(CbAbsorptionCategory->currentData().toInt());
     StoreReal(LEAbsorptionDamping, r.FlowResistivity, InputRange::FlowResistivity);
-    StoreReal(LEAbsorptionThickness, r.Thickness, InputRange::Thickness, 1, LengthFactor);
-    StoreReal(LEAbsorptionDensity, r.Density, InputRange::AbsorberDensity, 1, DensityFactor);
+    StoreReal(LEAbsorptionThickness, r.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
+    StoreReal(LEAbsorptionDensity, r.Density, InputRange::AbsorberDensity, 1, units_.DensityFactor);
     StoreColour(EDAbsorptionColourNumber, DisplaySlots, 16, r.Colour);
     r.Texture = DisplaySlots[17];
     r.Manufacturer = Pages[K(kind)].ManufacturerEdit->text().toStdString();
@@ -654,12 +654,12 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
     TFloorCover blank = BlankLists.BlankFloorCover;
     TFloorCover& r =
         index >= 0 ? EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)] : blank;
-    const int td = ThicknessDecimals;
+    const int td = units_.ThicknessDecimals;
     QLineEdit* name = Pages[K(kind)].NameEdit;
     NameColour(name, EditorLists.ShownList[K(kind)]);
     Show(name, Q(r.Name.str()));
-    Show(LEFloorCoverThickness, Fixed(r.Thickness * LengthFactor, 1, 4));
-    Show(LEUnderlayThickness, Fixed(r.UnderlayThickness * LengthFactor, 1, 4));
+    Show(LEFloorCoverThickness, Fixed(r.Thickness * units_.LengthFactor, 1, 4));
+    Show(LEUnderlayThickness, Fixed(r.UnderlayThickness * units_.LengthFactor, 1, 4));
     const int searched = std::min(10, CBFlooringType->count() - 1);
     int item = searched;
     for (int i = 0; i <= searched; ++i)
@@ -675,10 +675,10 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
     (r.Source == OrvelDataSource::Measured ? RBFloorCoverMeasured : RBFloorCoverCalculated)->setChecked(true);
     Show(LEFloorCoverGeneralThickness, LEFloorCoverThickness->text());
     Show(LEUnderlayGeneralThickness, LEUnderlayThickness->text());
-    Show(LEFloorCoverDensity, Fixed(r.Density * DensityFactor, td - 1));
-    Show(LEUnderlayDensity, Fixed(r.UnderlayDensity * DensityFactor, td - 1));
-    Show(LEFloorCoverYoungs, Fixed(r.ElasticModulus * ModulusFactor / 1e9, td + 3));
-    Show(LEUnderlayYoungs, Fixed(r.UnderlayElasticModulus * ModulusFactor / 1e6, td + 3));
+    Show(LEFloorCoverDensity, Fixed(r.Density * units_.DensityFactor, td - 1));
+    Show(LEUnderlayDensity, Fixed(r.UnderlayDensity * units_.DensityFactor, td - 1));
+    Show(LEFloorCoverYoungs, Fixed(r.ElasticModulus * units_.ModulusFactor / 1e9, td + 3));
+    Show(LEUnderlayYoungs, Fixed(r.UnderlayElasticModulus * units_.ModulusFactor / 1e6, td + 3));
     Show(LEFloorCoverDamping, Fixed(r.Damping, td + 2));
     Show(LEUnderlayDamping, Fixed(r.UnderlayDamping, td + 2));
     Show(LEFLoorCoverOrthoRatio, Fixed(r.OrthotropicRatio, td + 2));
@@ -872,18 +872,18 @@ void TMaterialsEditorForm::UpdateFloorCoverData()
     TFloorCover& r = EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)];
     const TInterfaceTexts& t = InterfaceTexts;
     r.Name = Pages[K(kind)].NameEdit->text().left(80).toStdString();
-    StoreReal(LEFloorCoverThickness, r.Thickness, CoverThickness, 1, LengthFactor);
+    StoreReal(LEFloorCoverThickness, r.Thickness, CoverThickness, 1, units_.LengthFactor);
     if (r.Thickness > 0.101) {
         Messages().Information(this, windowTitle(),
-                               Q(t.txtTheMaximumFloorCoverThicknessExceeded) + Fixed(0.1 * LengthFactor, 0) +
+                               Q(t.txtTheMaximumFloorCoverThicknessExceeded) + Fixed(0.1 * units_.LengthFactor, 0) +
                                    Q(t.txtUnitThickness));
         r.Thickness = 0.1;
     }
-    StoreReal(LEUnderlayThickness, r.UnderlayThickness, CoverThickness, 1, LengthFactor);
+    StoreReal(LEUnderlayThickness, r.UnderlayThickness, CoverThickness, 1, units_.LengthFactor);
     if (r.UnderlayThickness > 0.0901) {
         Messages().Information(this, windowTitle(),
                                Q(t.txtTheMaximumUnderlayThicknessExceededThickness) +
-                                   Fixed(0.09 * LengthFactor, 0) + Q(t.txtUnitThickness));
+                                   Fixed(0.09 * units_.LengthFactor, 0) + Q(t.txtUnitThickness));
         r.UnderlayThickness = 0.09;
     }
     if (CBFlooringType->currentIndex() >= 0)
@@ -893,10 +893,10 @@ void TMaterialsEditorForm::UpdateFloorCoverData()
         r.CoverType = static_cast<BaseFloor>(CBBaseFloorType->currentIndex());
     r.Source = RBFloorCoverCalculated->isChecked() ? OrvelDataSource::Calculated : OrvelDataSource::Measured;
     r.Manufacturer = Pages[K(kind)].ManufacturerEdit->text().toStdString();
-    StoreReal(LEFloorCoverDensity, r.Density, InputRange::Density, 1, DensityFactor);
-    StoreReal(LEUnderlayDensity, r.UnderlayDensity, InputRange::Density, 1, DensityFactor);
-    StoreReal(LEFloorCoverYoungs, r.ElasticModulus, InputRange::YoungsModulus, 1e9, ModulusFactor);
-    StoreReal(LEUnderlayYoungs, r.UnderlayElasticModulus, InputRange::YoungsModulus, 1e6, ModulusFactor);
+    StoreReal(LEFloorCoverDensity, r.Density, InputRange::Density, 1, units_.DensityFactor);
+    StoreReal(LEUnderlayDensity, r.UnderlayDensity, InputRange::Density, 1, units_.DensityFactor);
+    StoreReal(LEFloorCoverYoungs, r.ElasticModulus, InputRange::YoungsModulus, 1e9, units_.ModulusFactor);
+    StoreReal(LEUnderlayYoungs, r.UnderlayElasticModulus, InputRange::YoungsModulus, 1e6, units_.ModulusFactor);
     StoreReal(LEFloorCoverDamping, r.Damping, InputRange::LossFactor);
     StoreReal(LEUnderlayDamping, r.UnderlayDamping, InputRange::LossFactor);
     StoreReal(LEFLoorCoverOrthoRatio, r.OrthotropicRatio, AnyNumber);
@@ -957,15 +957,15 @@ void TMaterialsEditorForm::FillCoreFields(bool glazing)
     if (i < 0 || i > program.LastCore)
         return;
     const TPlate& core = program.CoreItems[static_cast<std::size_t>(i)];
-    const int td = ThicknessDecimals;
+    const int td = units_.ThicknessDecimals;
     const TCoreMaterial& c = core.Core;
     auto set = [](QLineEdit* edit, const QString& text) {
         edit->setText(text);
         edit->setModified(true);
     };
-    set(glazing ? LEGlazingCoreDensity : LECoreDensity, Fixed(c.Density * DensityFactor, td - 1));
-    set(glazing ? LEGlazingCoreThickness : LECoreThickness, Fixed(c.T * LengthFactor, glazing ? td + 1 : td));
-    set(glazing ? LEGlazingCoreModulus : LECoreModulus, Fixed(c.E * ModulusFactor / 1e6, td));
+    set(glazing ? LEGlazingCoreDensity : LECoreDensity, Fixed(c.Density * units_.DensityFactor, td - 1));
+    set(glazing ? LEGlazingCoreThickness : LECoreThickness, Fixed(c.T * units_.LengthFactor, glazing ? td + 1 : td));
+    set(glazing ? LEGlazingCoreModulus : LECoreModulus, Fixed(c.E * units_.ModulusFactor / 1e6, td));
     set(glazing ? LEGlazingCoreEta : LECoreEta, Fixed(c.eta, 3));
     set(glazing ? LEGlazingCorePlateau : LECorePlateau, Fixed(c.Plateau, 0));
     set(glazing ? EDGlazingCoreColourNumber : EDCoreColourNumber, QString::number(c.Colour));

@@ -93,10 +93,10 @@ template <typename Handler> void TMaterialsEditorForm::Guarded(Handler handler)
     busy_ = false;
 }
 
-TMaterialsEditorForm::TMaterialsEditorForm(SettingsStore& settings, QWidget* parent)
+TMaterialsEditorForm::TMaterialsEditorForm(SettingsStore& settings, const TDisplayUnits& units, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint),
-      settings_(settings)
+      settings_(settings), units_(units)
 {
     AskPrintOptions = [](QWidget* owner, QPrinter& printer) {
         QPrintDialog dialog(&printer, owner);
@@ -1133,7 +1133,7 @@ void TMaterialsEditorForm::ConnectHandlers()
                 return;
             PushUndo();
             const TProfile& p = EditorLists.View.ProfileChoices[static_cast<std::size_t>(choice)];
-            const auto general = [](double metres) { return Q(FormatGeneral(metres * LengthFactor)); };
+            const auto general = [this](double metres) { return Q(FormatGeneral(metres * units_.LengthFactor)); };
             for (auto [edit, value] :
                  {std::pair{EDMaterialProfileHeight, p.RibH}, std::pair{EDMaterialProfilePeriod, p.RibL},
                   std::pair{EDMaterialProfileRibWidth, p.RibW},

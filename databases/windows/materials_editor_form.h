@@ -10,6 +10,7 @@
 #include "databases/list_undo.h"
 #include "databases/windows/display_slots.h"
 #include "engine/country_setting.h"
+#include "engine/display_units.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -54,7 +55,8 @@ inline constexpr int MaterialsEditorHelpTopic = 620;
 class TMaterialsEditorForm : public QDialog {
     Q_OBJECT
   public:
-    explicit TMaterialsEditorForm(SettingsStore& settings, QWidget* parent = nullptr);
+    // `units` are those the fields show values in while the editor is open.
+    TMaterialsEditorForm(SettingsStore& settings, const TDisplayUnits& units, QWidget* parent = nullptr);
     ~TMaterialsEditorForm() override;
 
     // The English captions and hints, from the interface texts `t` where they are its
@@ -450,5 +452,6 @@ class TMaterialsEditorForm : public QDialog {
     template <typename Handler> void Guarded(Handler handler);
 
     SettingsStore& settings_;
+    const TDisplayUnits units_;
     bool busy_ = false;
 };

@@ -63,10 +63,10 @@ TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
     if (!InterfaceTexts.txtRestoreFactoryQuestion2.empty())
         report.AbsorberCaption = InterfaceTexts.txtRestoreFactoryQuestion2;
 
-    report.Units.LengthFactor = LengthFactor;
-    report.Units.DensityFactor = DensityFactor;
-    report.Units.ModulusFactor = ModulusFactor;
-    report.Units.ThicknessDecimals = ThicknessDecimals;
+    report.Units.LengthFactor = units_.LengthFactor;
+    report.Units.DensityFactor = units_.DensityFactor;
+    report.Units.ModulusFactor = units_.ModulusFactor;
+    report.Units.ThicknessDecimals = units_.ThicknessDecimals;
     report.DecimalSeparator = LocaleSeparator();
     report.Astm = EvaluationStandard == 1;
     report.FloorJoist = RatingFloorJoist;

@@ -47,14 +47,12 @@ int main(int argc, char* argv[])
     const QString out = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(out);
 
-    UnitsOfMeasurement = 0;
-    SetUnitLabels();
+    TDisplayUnits units;
+    SetUnitLabels(units, InterfaceTexts);
     LanguageSettings language;
     language.ProgramVersion = "8.0";
     language.ProgramRelease = 12;
     SetEnglishTableTexts(InterfaceTexts, language);
-    ProgramVersion = "8.0";
-    ProgramRelease = 12;
     RegionAll = true;
     ExpertMode = argc > 3 && std::string(argv[3]) == "expert";
 
@@ -74,7 +72,7 @@ int main(int argc, char* argv[])
 
     MemorySettingsStore settings;
     TProgressBarForm progress;
-    TMaterialsEditorForm editor(settings);
+    TMaterialsEditorForm editor(settings, units);
     editor.show();
     const QString suffix = ExpertMode ? "-expert" : "";
     const char* pages[] = {"materials", "profiles", "glazing", "floor-coverings", "absorbers"};

@@ -265,6 +265,7 @@ TEST_F(BatchReferenceTest, EachFileIsPredictedAsTheWindowPredictsIt)
 {
     TBatchSettings batch;
     batch.Calculation = window->CalculationSettings;
+    batch.Units = state.Units;
     batch.Calculation.EvaluationStandard = EvaluationStandard;
     batch.CCorrectionRange = CCorrectionRange;
     batch.CiCorrectionRange = CiCorrectionRange;

@@ -59,8 +59,8 @@ class CalculationDriver : public ::testing::Test {
     {
         window.reset();
         SetNotifier(previousNotifier);
-        UnitsOfMeasurement = 0;
-        SetUnitLabels();
+        TDisplayUnits metric; // the text table is still the process's
+        SetUnitLabels(metric, InterfaceTexts);
     }
     template <typename T> T* Control(const QString& name)
     {

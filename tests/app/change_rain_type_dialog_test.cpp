@@ -20,30 +20,27 @@ class ChangeRainType : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        savedUnits_ = UnitsOfMeasurement;
         SetEnglishTexts();
     }
     void TearDown() override
     {
-        UnitsOfMeasurement = savedUnits_;
-        SetUnitLabels();
+        TDisplayUnits metric; // the text table is still the process's
+        SetUnitLabels(metric, InterfaceTexts);
         SetEnglishTexts();
     }
 
     // Asks once; `user` acts on the dialog; counts the showings.
     bool Ask(std::uint8_t typeOfRain, const std::function<void(TFmChangeRainType&)>& user)
     {
-        return ConfirmRainTypeChange(nullptr, settings_, typeOfRain, [&](TFmChangeRainType& dialog) {
+        return ConfirmRainTypeChange(nullptr, settings_, typeOfRain, units_, [&](TFmChangeRainType& dialog) {
             ++shown_;
             user(dialog);
         });
     }
 
     MemorySettingsStore settings_;
+    TDisplayUnits units_; // the units the question shows the area in
     int shown_ = 0;
-
-  private:
-    std::uint8_t savedUnits_ = 0;
 };
 
 TEST_F(ChangeRainType, AsksFirstAndStoresTheSettingWhenMissing)
@@ -99,8 +96,8 @@ TEST_F(ChangeRainType, TextsNameTheOtherRainTypeAndTheLaboratoryAreaInDisplayedU
         {0, 1, "Would you like to change to Natural Rain?", "equal to the area of the Roof."},
     };
     for (const Case& c : cases) {
-        UnitsOfMeasurement = c.units;
-        SetUnitLabels();
+        units_.UnitsOfMeasurement = c.units;
+        SetUnitLabels(units_, InterfaceTexts);
         SetEnglishTexts();
         Ask(c.typeOfRain, [&](TFmChangeRainType& d) {
             EXPECT_EQ(d.ConfirmChangeRainTypeLabel->text(), QString::fromUtf8(c.question));

@@ -185,7 +185,7 @@ TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
 TEST_F(ChineseWindowTest, FirstStartInChineseFillsWhatChineseLeavesWithEnglish)
 {
     InterfaceTexts = {};
-    SetUnitLabels();
+    SetUnitLabels(state.Units, InterfaceTexts);
     settings.Write("Language", "6");
     Start("en_AU.UTF-8");
     const std::pair<std::string, std::string> entries[] = {

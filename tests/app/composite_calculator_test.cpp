@@ -48,7 +48,6 @@ class CompositeCalculator : public ::testing::Test {
     void SetUp() override
     {
         savedStandard_ = EvaluationStandard;
-        savedUnits_ = UnitsOfMeasurement;
         settings.Write("RegionAll", "1");
         settings.Write("ShowMessageChangeBaseFloorWarning", "0");
         services.Load = FillSmallDatabase;
@@ -66,10 +65,9 @@ class CompositeCalculator : public ::testing::Test {
     {
         window.reset();
         EvaluationStandard = savedStandard_;
-        if (UnitsOfMeasurement != savedUnits_) {
-            UnitsOfMeasurement = savedUnits_;
-            SetUnitLabels();
-        }
+        // The text table is still the process's: metric labels again.
+        TDisplayUnits metric;
+        SetUnitLabels(metric, InterfaceTexts);
         fs::remove_all(Folder());
     }
     TCompositeTLForm& Form() { return window->CompositeCalculator(); }
@@ -99,7 +97,6 @@ class CompositeCalculator : public ::testing::Test {
 
   private:
     std::uint8_t savedStandard_ = 0;
-    std::uint8_t savedUnits_ = 0;
 };
 
 TEST_F(CompositeCalculator, TheCurrentTransmissionLossGoesIntoTheFirstFreeLine)
@@ -407,7 +404,7 @@ TEST_F(CompositeCalculator, TheChartIsTitledBeforeTheFirstCalculation)
 
 TEST_F(CompositeCalculator, SettingsTakenInTheMainWindowReachTheOpenCalculator)
 {
-    const std::uint8_t units = UnitsOfMeasurement;
+    const std::uint8_t units = state.Units.UnitsOfMeasurement;
     EvaluationStandard = 0;
     window->compositespeedbuttonClick();
     TCompositeTLForm& form = Form();
@@ -432,7 +429,7 @@ TEST_F(CompositeCalculator, SettingsTakenInTheMainWindowReachTheOpenCalculator)
     EXPECT_EQ(form.CTLthirdOctaveSG->horizontalHeaderItem(CompositeColumn::ThirdSecondRating)->text(), "OITC");
     EXPECT_EQ(form.CTLthirdOctaveSG->horizontalHeaderItem(CompositeColumn::Area)->text(),
               "Area (" + QString::fromStdString(InterfaceTexts.txtUnitArea).trimmed() + ")");
-    EXPECT_NE(UnitsOfMeasurement, units);
+    EXPECT_NE(state.Units.UnitsOfMeasurement, units);
 }
 
 TEST_F(CompositeCalculator, ClosingAsksToKeepTheDataUntilTold)

@@ -101,7 +101,7 @@ TEST_F(DescriptionTest, RoofsNameNoFloorCovering)
 TEST_F(DescriptionTest, ThicknessesFollowTheUnitsAndLeadingNumbersAreStripped)
 {
     window->Construction.Panels[0].Layers[0].Name = "13 mm Plasterboard";
-    UnitsOfMeasurement = 1;
+    state.Units.UnitsOfMeasurement = 1;
     window->ChangeUnits(1);
     EXPECT_EQ(Description(), WallFrame() + " WALL: 1 x 0.5 in mm Plasterboard");
 }

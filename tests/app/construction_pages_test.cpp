@@ -39,8 +39,8 @@ class MainWindowTest : public ::testing::Test {
     void TearDown() override
     {
         window.reset();
-        UnitsOfMeasurement = 0;
-        SetUnitLabels();
+        TDisplayUnits metric; // the text table is still the process's
+        SetUnitLabels(metric, InterfaceTexts);
     }
     void Start(const std::string& locale)
     {
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, UnitsSwitchConvertsTheFields)
     PressEnter("EdThickness11");
     EXPECT_DOUBLE_EQ(window->Construction.Panels[0].Layers[0].SideA.Thickness, 0.0125);
 
-    UnitsOfMeasurement = 1;
+    state.Units.UnitsOfMeasurement = 1;
     window->ChangeUnits(1);
     EXPECT_EQ(Control<QLineEdit>("EdThickness11")->text(), "0.492");
     EXPECT_EQ(Control<QLabel>("LbThicknessUnits11")->text(), "(in)");
@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, UnitsSwitchConvertsTheFields)
     PressEnter("EdThickness11");
     EXPECT_NEAR(window->Construction.Panels[0].Layers[0].SideA.Thickness, 0.0254, 1e-6);
 
-    UnitsOfMeasurement = 0;
+    state.Units.UnitsOfMeasurement = 0;
     window->ChangeUnits(0);
     EXPECT_EQ(Control<QLineEdit>("EdThickness11")->text(), "25.4");
     EXPECT_EQ(Control<QLabel>("LbThicknessUnits11")->text(), "(mm)");
@@ -316,7 +316,7 @@ TEST_F(MainWindowTest, GlazingPaneAndInterlayerSteps)
     Control<QToolButton>("SpbInterlayer51Down")->click();
     EXPECT_DOUBLE_EQ(window->Construction.Panels[4].Layers[0].Core.T, 0.00038);
 
-    UnitsOfMeasurement = 1;
+    state.Units.UnitsOfMeasurement = 1;
     window->ChangeUnits(1);
     Choose(Control<QComboBox>("CbMaterialList51"), 0); // 6 mm float glass
     Control<QToolButton>("SpbPane51Up")->click();

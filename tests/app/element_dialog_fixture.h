@@ -39,10 +39,10 @@ class ElementDialogWindow : public ::testing::Test {
         UseUnits(0);
     }
     // Metric (0) or imperial (1) units with the English texts that name them.
-    static void UseUnits(std::uint8_t units)
+    void UseUnits(std::uint8_t units)
     {
-        UnitsOfMeasurement = units;
-        SetUnitLabels();
+        state.Units.UnitsOfMeasurement = units;
+        SetUnitLabels(state.Units, InterfaceTexts);
         SetEnglishTexts();
     }
     // Chooses a construction type and a construction page as the user does.

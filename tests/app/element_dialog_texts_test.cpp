@@ -43,7 +43,7 @@ TEST(ElementDialogTexts, TheLanguageRoutineSetsEachDialogsControls)
 
     TFmAbsorberProperties absorber{TDialogServices{}};
     TFmJoistDialog joist{TJoist{}, TJoistDialogContext{}};
-    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}};
+    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}};
     TSlitform slit{[] { return GompertsModel; }, TDialogServices{}};
     struct Case {
         QWidget* dialog;

@@ -78,8 +78,8 @@ class FrenchWindowTest : public ::testing::Test {
         window.reset();
         ChangeLanguage(0);
         Language = 0;
-        UnitsOfMeasurement = 0;
-        SetUnitLabels();
+        TDisplayUnits metric; // the text table is still the process's
+        SetUnitLabels(metric, InterfaceTexts);
     }
     void Start()
     {
@@ -183,7 +183,7 @@ TEST_F(FrenchWindowTest, WhatFrenchLeavesOutReadsEnglish)
 TEST_F(FrenchWindowTest, FirstStartInFrenchFillsWhatFrenchLeavesOutWithEnglish)
 {
     InterfaceTexts = {};
-    SetUnitLabels();
+    SetUnitLabels(state.Units, InterfaceTexts);
     settings.Write("Language", "1");
     Start();
     EXPECT_EQ(Caption("TsLayer12"), "Couche 2");
@@ -195,7 +195,7 @@ TEST_F(FrenchWindowTest, FirstStartInFrenchFillsWhatFrenchLeavesOutWithEnglish)
 TEST_F(FrenchWindowTest, SwitchingBackLeavesExactlyTheEnglishTexts)
 {
     Start();
-    TOrvelSettings dialog(settings, window.get());
+    TOrvelSettings dialog(settings, state.Units, window.get());
     dialog.show();
     QApplication::processEvents();
     ChangeLanguage(0);
@@ -214,7 +214,7 @@ TEST_F(FrenchWindowTest, SwitchingBackLeavesExactlyTheEnglishTexts)
 TEST_F(FrenchWindowTest, NoCaptionEnglishFillsIsEmptyInFrench)
 {
     Start();
-    TOrvelSettings dialog(settings, window.get());
+    TOrvelSettings dialog(settings, state.Units, window.get());
     dialog.show();
     QApplication::processEvents();
     ChangeLanguage(0);
@@ -232,7 +232,7 @@ TEST_F(FrenchWindowTest, NoCaptionEnglishFillsIsEmptyInFrench)
 TEST_F(FrenchWindowTest, SettingsDialogOffersFrenchAndShowsItsTexts)
 {
     Start();
-    TOrvelSettings dialog(settings, window.get());
+    TOrvelSettings dialog(settings, state.Units, window.get());
     dialog.show();
     QApplication::processEvents();
     auto* languages = dialog.findChild<TRadioGroup*>("LanguageRadioGroup");
@@ -260,7 +260,7 @@ TEST_F(FrenchWindowTest, DialogsOpenedLaterSpeakTheLanguageInUse)
 {
     settings.Write("Language", "1");
     Start();
-    TOrvelSettings dialog(settings, window.get());
+    TOrvelSettings dialog(settings, state.Units, window.get());
     EXPECT_EQ(dialog.windowTitle(), "Paramètres");
     EXPECT_EQ(dialog.findChild<QGroupBox*>("GBMaterislUserLists")->title(), "Fichiers de l'utilisateur");
 }

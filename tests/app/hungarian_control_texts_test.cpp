@@ -37,7 +37,7 @@ class HungarianWindowTest : public LanguageWindowTest {
     void FreshStart()
     {
         InterfaceTexts = TInterfaceTexts{};
-        SetUnitLabels();
+        SetUnitLabels(state.Units, InterfaceTexts);
     }
 };
 
@@ -207,11 +207,11 @@ TEST_F(HungarianWindowTest, DialogsOpenedLaterKeepTheLanguageBeneath)
              return std::make_unique<TFmMaterial>(window->Construction.Panels[0], TMaterialDialogContext{});
          }},
         {"joist", [] { return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{}); }},
-        {"partition", [] { return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}); }},
+        {"partition", [] { return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}, TDisplayUnits{}); }},
         {"aperture",
          [] { return std::make_unique<TApertureform>([] { return GompertsModel; }, TDialogServices{}); }},
         {"about", [this] { return std::make_unique<TAboutBox>(settings, 1, window.get()); }},
-        {"settings", [this] { return std::make_unique<TOrvelSettings>(settings, window.get()); }},
+        {"settings", [this] { return std::make_unique<TOrvelSettings>(settings, state.Units, window.get()); }},
     };
     for (std::uint8_t beneath : {std::uint8_t{1}, std::uint8_t{5}}) {
         Switch(beneath);

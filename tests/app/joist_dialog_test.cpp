@@ -43,12 +43,12 @@ TEST_F(JoistDialog, TheWidthIsKeptWithinItsLimitsInEitherUnit)
         SCOPED_TRACE(c.typed);
         UseUnits(c.units);
         messages.Shown.clear();
-        TFmJoistDialog dialog(Timber(), TJoistDialogContext{});
+        TFmJoistDialog dialog(Timber(), TJoistDialogContext{.Units = state.Units});
         Type(dialog.JoistWidthEdit, c.typed);
         dialog.OKBtn->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.JoistWidthEdit->text(), c.shown);
-        EXPECT_NEAR(dialog.Joist.Width * LengthFactor, c.width, 1e-9);
+        EXPECT_NEAR(dialog.Joist.Width * state.Units.LengthFactor, c.width, 1e-9);
         ASSERT_EQ(messages.Shown.size(), c.messages);
         if (c.messages > 0) {
             EXPECT_EQ(messages.Shown.front().toStdString(), InterfaceTexts.txtJoistWidthMustGreaterThan);
@@ -68,7 +68,7 @@ TEST_F(JoistDialog, TimberDefaultsInEitherUnit)
         TJoist custom = Timber();
         custom.Beam = 2;
         custom.Density = 700;
-        TFmJoistDialog dialog(custom, TJoistDialogContext{});
+        TFmJoistDialog dialog(custom, TJoistDialogContext{.Units = state.Units});
         EXPECT_TRUE(dialog.JoistDensityEdit->isEnabled());
         dialog.JoistDefaultButton->click();
         EXPECT_EQ(dialog.JoistDensityEdit->text(), c.density);

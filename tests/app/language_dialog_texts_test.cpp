@@ -72,7 +72,7 @@ class LanguageDialogTexts : public LanguageWindowTest {
         case Dialog::Absorber:
             return std::make_unique<TFmAbsorberProperties>(TDialogServices{});
         case Dialog::Partition:
-            return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{});
+            return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}, TDisplayUnits{});
         case Dialog::LeakPicture:
             return std::make_unique<TFmLeakPicture>();
         case Dialog::Material:
@@ -325,7 +325,7 @@ TEST_F(LanguageDialogTexts, PartitionNotesFollowTheLanguage)
 // A language switch while a dialog is open gives it the new language's texts, and back.
 TEST_F(LanguageDialogTexts, OpenDialogFollowsTheSwitch)
 {
-    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}};
+    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}};
     partition.show();
     ChangeLanguage(4);
     EXPECT_EQ(WindowTexts(&partition)["label5.caption"], "Rumsvolym");

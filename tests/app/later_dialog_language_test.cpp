@@ -62,7 +62,7 @@ TEST_F(LaterDialogLanguageTest, SettingsDialogOpenedAfterTheSwitchSpeaksTheLangu
     for (const auto& [language, key, expected] : kSettingsCases) {
         Language = language;
         ChangeLanguage(language);
-        TOrvelSettings dialog(settings, window.get());
+        TOrvelSettings dialog(settings, state.Units, window.get());
         std::map<QString, QString> texts = WindowTexts(&dialog);
         ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
         EXPECT_EQ(texts[key], QString::fromUtf8(expected)) << int(language) << " " << key;
@@ -86,7 +86,7 @@ TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
     ChangeLanguage(2);
     Language = 4;
     ChangeLanguage(4);
-    TOrvelSettings settingsDialog(settings, window.get());
+    TOrvelSettings settingsDialog(settings, state.Units, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("Inställningar..."));
     TAboutBox box(settings, 1, window.get());
     EXPECT_EQ(box.windowTitle(), "Om Orvel");
@@ -97,6 +97,6 @@ TEST_F(LaterDialogLanguageTest, ChineseSettingsDialogTitleAfterSwedish)
     ChangeLanguage(4);
     Language = 6;
     ChangeLanguage(6);
-    TOrvelSettings settingsDialog(settings, window.get());
+    TOrvelSettings settingsDialog(settings, state.Units, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("設定..."));
 }

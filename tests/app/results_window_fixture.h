@@ -8,6 +8,7 @@
 #include "app/program_settings.h"
 
 #include "engine/display_units.h"
+#include "engine/interface_texts.h"
 
 #include <QApplication>
 #include <QTableWidget>
@@ -31,8 +32,8 @@ class ResultsWindowTest : public ::testing::Test {
     {
         window.reset();
         LocaleDecimalSeparator = '.';
-        UnitsOfMeasurement = 0;
-        SetUnitLabels();
+        TDisplayUnits metric; // the text table is still the process's
+        SetUnitLabels(metric, InterfaceTexts);
     }
     QString Cell(const QTableWidget* grid, int row, int column) const
     {

@@ -52,7 +52,6 @@ void ClickItem(TRadioGroup* group, int item)
 // The program settings that live as globals, put back after each test.
 struct ProgramGlobals {
     std::uint8_t Standard = EvaluationStandard;
-    std::uint8_t Units = UnitsOfMeasurement;
     std::uint8_t LanguageIndex = Language;
     std::uint8_t Criteria = NoiseCriteria;
     std::uint8_t RainLevel = RainLevelType;
@@ -70,7 +69,6 @@ struct ProgramGlobals {
     void Restore() const
     {
         EvaluationStandard = Standard;
-        UnitsOfMeasurement = Units;
         Language = LanguageIndex;
         NoiseCriteria = Criteria;
         RainLevelType = RainLevel;
@@ -85,7 +83,8 @@ struct ProgramGlobals {
         FlankingPath = Path;
         CustomFlankingLimit = Custom;
         LocaleDecimalSeparator = Separator;
-        SetUnitLabels();
+        TDisplayUnits metric; // the text table is still the process's
+        SetUnitLabels(metric, InterfaceTexts);
     }
 };
 
@@ -208,9 +207,9 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
         {"imperial units",
          [](TOrvelSettings& d) { ClickItem(d.ChooseUnitsRadioGroup, 1); },
          [this](TForm1& w, const TCalculationResult& before) {
-             EXPECT_EQ(UnitsOfMeasurement, 1);
+             EXPECT_EQ(state.Units.UnitsOfMeasurement, 1);
              EXPECT_EQ(settings.Read("UnitsOfMeasurement"), "1");
-             EXPECT_NEAR(LengthFactor, 39.37, 0.01);
+             EXPECT_NEAR(state.Units.LengthFactor, 39.37, 0.01);
              EXPECT_EQ(w.Layers[0][0].EdThickness->text(), "0.512") << "13 mm shown in inches";
              EXPECT_EQ(w.CurrentResult.RatingValue, before.RatingValue) << "the construction is the same";
          }},
@@ -281,7 +280,7 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
 TEST_F(SettingsDialogTest, CancelAndTheWindowBorderLeaveEverySettingAsItWas)
 {
     window->Calculate();
-    const TSettingsChoices before = CurrentSettingsChoices(window->Construction, window->CalculationSettings);
+    const TSettingsChoices before = CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units);
     const auto stored = Stored();
     const spectrum result = window->CurrentResult.ResultSpectrum;
     settings.Write("ShowMessageChangeRainType", "0");
@@ -305,10 +304,10 @@ TEST_F(SettingsDialogTest, CancelAndTheWindowBorderLeaveEverySettingAsItWas)
             else
                 d.Cancelbutton->click();
         });
-        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings), before);
+        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units), before);
         EXPECT_EQ(Stored(), storedWithPrompt);
         EXPECT_EQ(window->CurrentResult.ResultSpectrum, result);
-        EXPECT_EQ(LengthFactor, 1000);
+        EXPECT_EQ(state.Units.LengthFactor, 1000);
     }
     EXPECT_NE(stored, storedWithPrompt);
 }
@@ -357,7 +356,7 @@ TEST_F(SettingsDialogTest, ARefusedValueIsNamedAndNothingIsTaken)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.Shown.clear();
-        const TSettingsChoices before = CurrentSettingsChoices(window->Construction, window->CalculationSettings);
+        const TSettingsChoices before = CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units);
         const auto stored = Stored();
         bool closed = true;
         Open([&](TOrvelSettings& d) {
@@ -370,7 +369,7 @@ TEST_F(SettingsDialogTest, ARefusedValueIsNamedAndNothingIsTaken)
         EXPECT_FALSE(closed) << "the dialog stays open";
         ASSERT_EQ(messages.Shown.size(), 1);
         EXPECT_TRUE(messages.Shown.front().contains(c.named)) << messages.Shown.front().toStdString();
-        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings), before);
+        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units), before);
         EXPECT_EQ(Stored(), stored);
     }
 }
@@ -411,7 +410,7 @@ TEST_F(SettingsDialogTest, CustomFlankingLimitSurvivesARoundTripUnderADecimalCom
 TEST_F(SettingsDialogTest, ValuesShownRoundedKeepTheirDigitsUntilEdited)
 {
     // 1.625 m² in square feet, with a custom limit of more digits than the table shows.
-    UnitsOfMeasurement = 1;
+    state.Units.UnitsOfMeasurement = 1;
     window->ChangeUnits(1);
     window->Construction.CurrentRainFall.RainAreaChoice = 2;
     window->Construction.CurrentRainFall.CustomRainArea = 1.625;

@@ -138,7 +138,7 @@ TEST_F(SpanishWindowTest, ResultsChartFrequencyTitleFollowsTheLanguage)
 TEST_F(SpanishWindowTest, FirstStartInSpanishFillsWhatSpanishLeavesOutWithEnglish)
 {
     InterfaceTexts = {};
-    SetUnitLabels();
+    SetUnitLabels(state.Units, InterfaceTexts);
     settings.Write("Language", "3");
     Start("en_AU.UTF-8");
     std::map<QString, QString> texts = WindowTexts(window.get());

@@ -83,7 +83,7 @@ TEST(StartUp, StoredSettingsOutOfRangeAreIgnored)
     EXPECT_EQ(RainLevelType, 0) << "input power is not offered: intensity";
     EXPECT_EQ(window.Construction.CurrentRainFall.RainOutPut, 0);
     EXPECT_EQ(NoiseCriteria, 0);
-    EXPECT_EQ(UnitsOfMeasurement, 0);
+    EXPECT_EQ(state.Units.UnitsOfMeasurement, 0);
     EXPECT_EQ(*settings.Read("Language"), "12") << "a stored value is never rewritten";
 }
 

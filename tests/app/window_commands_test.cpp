@@ -8,6 +8,7 @@
 
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
+#include "engine/interface_texts.h"
 #include "engine/double_panel.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
@@ -48,7 +49,6 @@ class WindowCommands : public ::testing::Test {
     {
         savedExpert_ = ExpertMode;
         savedFlanking_ = ShowFlanking;
-        savedUnits_ = UnitsOfMeasurement;
         savedStandard_ = EvaluationStandard;
         folder_ =
             fs::temp_directory_path() / ("orvel_window_commands_" + std::to_string(::getpid()) + "_" +
@@ -65,8 +65,8 @@ class WindowCommands : public ::testing::Test {
         ExpertMode = savedExpert_;
         ShowFlanking = savedFlanking_;
         EvaluationStandard = savedStandard_;
-        UnitsOfMeasurement = savedUnits_;
-        SetUnitLabels();
+        TDisplayUnits metric; // the text table is still the process's
+        SetUnitLabels(metric, InterfaceTexts);
         fs::remove_all(folder_);
     }
 
@@ -88,7 +88,6 @@ class WindowCommands : public ::testing::Test {
   private:
     bool savedExpert_ = false;
     bool savedFlanking_ = false;
-    std::uint8_t savedUnits_ = 0;
     std::uint8_t savedStandard_ = 0;
 };
 
@@ -372,7 +371,7 @@ TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheRefer
     const TConstruction before = window.Construction;
 
     window.ResetToInitialConditions();
-    EXPECT_EQ(UnitsOfMeasurement, 1);
+    EXPECT_EQ(state_.Units.UnitsOfMeasurement, 1);
     EXPECT_EQ(EvaluationStandard, 1);
     EXPECT_EQ(window.Construction.Panels[0].Layers[0].Name, Materials[0].Name);
     EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 1);

@@ -22,8 +22,6 @@ ScratchFolder::~ScratchFolder()
 void WriteListFile(const std::filesystem::path& path, ListKind kind, int count,
                    const std::function<void(pugi::xml_node, int)>& add)
 {
-    ProgramVersion = "8.0";
-    ProgramRelease = 12;
     pugi::xml_document document;
     const pugi::xml_node root = NewListDocument(document, kind);
     for (int i = 0; i < count; ++i)

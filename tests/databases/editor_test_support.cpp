@@ -46,8 +46,6 @@ TInfill EditorAbsorber(const std::string& name)
 
 void EditorFixture::SetUp()
 {
-    ProgramVersion = "8.0";
-    ProgramRelease = 12;
     InterfaceTexts.txtAll2 = "All";
     InterfaceTexts.txtCopy = "Copy";
     InterfaceTexts.txtMaterials = "Materials";

@@ -429,8 +429,6 @@ TEST(AbsorberRecord, RoundTripStoresTheFlowResistivityUnderDamping)
 
 TEST(ListDocument, HasTheDeclarationAndARootWithItsThreeAttributes)
 {
-    ProgramVersion = "8.0";
-    ProgramRelease = 12;
     pugi::xml_document document;
     const pugi::xml_node root = NewListDocument(document, ListKind::Glazing);
     EXPECT_EQ(document.first_child().type(), pugi::node_declaration);

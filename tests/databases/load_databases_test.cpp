@@ -77,8 +77,6 @@ class LoadDatabasesTest : public ::testing::Test {
         f.OrvelFlooringFile = folder / "Orvel Flooring.xml";
         f.OrvelAbsorptionFile = folder / "Orvel Absorption.xml";
         f.OrvelCoresFile = folder / "Orvel Cores.xml";
-        ProgramVersion = "8.0";
-        ProgramRelease = 12;
         RegionAll = true;
         RegionFlags.fill(false);
         InitBlankLists(BlankLists);

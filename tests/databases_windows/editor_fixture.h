@@ -13,6 +13,7 @@
 #include "databases/windows/materials_editor_form.h"
 #include "engine/display_units.h"
 #include "engine/file_locations.h"
+#include "engine/interface_texts.h"
 #include "engine/program_state.h"
 #include "engine/settings_store.h"
 #include "tests/databases_windows/window_test_support.h"
@@ -70,8 +71,7 @@ struct EditorFixture : ::testing::Test {
         f.FileLocationUserAbsorption = scratch / "User Absorption.xml";
         RegionAll = true;
         ExpertMode = false;
-        UnitsOfMeasurement = 0;
-        SetUnitLabels();
+        SetUnitLabels(units, InterfaceTexts);
         EditorLists.ShownList.fill(ProgramListCode);
     }
     ~EditorFixture() override
@@ -80,8 +80,8 @@ struct EditorFixture : ::testing::Test {
         std::error_code ignored;
         fs::remove_all(scratch, ignored);
         ExpertMode = false;
-        UnitsOfMeasurement = 0;
-        SetUnitLabels();
+        TDisplayUnits metric;
+        SetUnitLabels(metric, InterfaceTexts);
     }
 
     template <typename Record, typename Write>
@@ -105,7 +105,7 @@ struct EditorFixture : ::testing::Test {
 
     TMaterialsEditorForm& Open()
     {
-        editor = std::make_unique<TMaterialsEditorForm>(settings);
+        editor = std::make_unique<TMaterialsEditorForm>(settings, units);
         editor->show();
         return *editor;
     }
@@ -126,6 +126,7 @@ struct EditorFixture : ::testing::Test {
 
     fs::path scratch;
     MemorySettingsStore settings;
+    TDisplayUnits units; // the units the editor opens in
     RecordingMessages boxes;
     std::unique_ptr<TMaterialsEditorForm> editor;
 };

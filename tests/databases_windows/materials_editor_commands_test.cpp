@@ -162,8 +162,8 @@ TEST_F(CommandsFixture, FieldsAreEnteredInDisplayUnitsOfBothSystems)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Units);
-        UnitsOfMeasurement = static_cast<std::uint8_t>(c.Units);
-        SetUnitLabels();
+        units.UnitsOfMeasurement = static_cast<std::uint8_t>(c.Units);
+        SetUnitLabels(units, InterfaceTexts);
         TMaterialsEditorForm& e = OpenOnUserMaterials({OpenMaterial("Board", MatType::Isotropic)});
         Type(e.LESideAThickness, c.Thickness);
         Type(e.LESideADensity, c.Density);
@@ -171,7 +171,7 @@ TEST_F(CommandsFixture, FieldsAreEnteredInDisplayUnitsOfBothSystems)
         const TPlate& stored = WorkingMaterial(1);
         EXPECT_NEAR(stored.SideA.Thickness, c.Metres, 1e-6);
         EXPECT_NEAR(stored.SideA.Density, c.KilogramsPerCubicMetre, 0.1);
-        EXPECT_NEAR(stored.SideA.YoungsModulus * ModulusFactor / 1e9, std::stod(c.Youngs), 1e-9);
+        EXPECT_NEAR(stored.SideA.YoungsModulus * units.ModulusFactor / 1e9, std::stod(c.Youngs), 1e-9);
         // Shown again in the same units.
         EXPECT_EQ(e.LESideAThickness->text().toDouble(), std::stod(c.Thickness));
         e.BTCancel->click();

@@ -201,8 +201,8 @@ TEST_F(EditorFixture, UndoAndRedoReturnAnEditAndTheRowItWasMadeIn)
 TEST_F(EditorFixture, InInchesATouchedFieldDoesNotRoundTheOthers)
 {
     WriteUserMaterials({OpenMaterial("Pane", MatType::Isotropic)});
-    UnitsOfMeasurement = 1;
-    SetUnitLabels();
+    units.UnitsOfMeasurement = 1;
+    SetUnitLabels(units, InterfaceTexts);
     TMaterialsEditorForm& e = Open();
     e.Pages[0].UserListButton->click();
     EXPECT_EQ(e.LESideAThickness->text(), "0.24");
@@ -584,7 +584,7 @@ TEST_F(EditorFixture, OkSavesTheListsAfterAYesAndLeavesThemAfterANo)
 TEST_F(EditorFixture, OkReloadsTheDatabasesBehindTheProgressWindowAndCancelDoesNot)
 {
     TProgressBarForm progress;
-    editor = std::make_unique<TMaterialsEditorForm>(settings);
+    editor = std::make_unique<TMaterialsEditorForm>(settings, units);
     int loads = 0;
     TReloadSteps steps;
     steps.Load = [&] { ++loads; };

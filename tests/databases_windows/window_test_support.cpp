@@ -14,8 +14,8 @@ QApplication& TestApplication()
     static QApplication* application = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* app = new QApplication(argc, argv);
-        UnitsOfMeasurement = 0;
-        SetUnitLabels();
+        TDisplayUnits metric;
+        SetUnitLabels(metric, InterfaceTexts);
         LanguageSettings settings;
         settings.ProgramVersion = "8.0";
         settings.ProgramRelease = 12;

@@ -10,23 +10,22 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-// Restores the module settings a test changes.
-class ComplexNumber : public ::testing::Test {
-  protected:
-    void TearDown() override
-    {
-        ImaginarySymbolFirst = false;
-        ImaginarySymbol = savedSymbol_;
-    }
+class ComplexNumber : public ::testing::Test {};
 
-  private:
-    const std::string savedSymbol_ = ImaginarySymbol;
-};
+// The symbol written before the number: "1 + i2".
+IFormatProvider SymbolFirst(std::string symbol = "i")
+{
+    IFormatProvider provider;
+    provider.ImaginarySymbol = std::move(symbol);
+    provider.ImaginarySymbolFirst = true;
+    return provider;
+}
 
 std::string ErrorOf(const std::function<void()>& action)
 {
@@ -172,8 +171,7 @@ TEST_F(ComplexNumber, TextFormUsesThePointAndTheSymbolSetting)
     if (!comma)
         GTEST_LOG_(INFO) << "no German locale installed; checked under the current locale only";
 
-    ImaginarySymbolFirst = true;
-    EXPECT_EQ(TComplex(1.5, -2).ToString(), "1.5 - i2");
+    EXPECT_EQ(TComplex(1.5, -2).ToString(SymbolFirst()), "1.5 - i2");
 }
 
 TEST_F(ComplexNumber, ParseReadsTheTextForm)
@@ -204,11 +202,10 @@ TEST_F(ComplexNumber, ParseReadsTheTextForm)
         EXPECT_EQ(TComplex::Parse(value.ToString(), IFormatProvider{}).Imaginary, value.Imaginary);
     }
 
-    ImaginarySymbolFirst = true;
-    EXPECT_EQ(TComplex::Parse("1 - i2").Imaginary, -2.0);
-    EXPECT_EQ(TComplex::Parse("1 -I 2").Imaginary, -2.0);
-    ImaginarySymbol = std::string(1, 'j');
-    EXPECT_EQ(TComplex::Parse("1 + j4").Imaginary, 4.0);
+    EXPECT_EQ(TComplex::Parse("1 - i2", SymbolFirst()).Imaginary, -2.0);
+    EXPECT_EQ(TComplex::Parse("1 -I 2", SymbolFirst()).Imaginary, -2.0);
+    EXPECT_EQ(TComplex::Parse("1 + j4", SymbolFirst("j")).Imaginary, 4.0);
+    EXPECT_EQ(TComplex::Parse(TComplex(1.5, -2).ToString(SymbolFirst("j")), SymbolFirst("j")).Imaginary, -2.0);
 }
 
 TEST_F(ComplexNumber, ParseFailuresShowWhereReadingStopped)
@@ -229,8 +226,8 @@ TEST_F(ComplexNumber, ParseFailuresShowWhereReadingStopped)
     for (const auto& c : cases)
         EXPECT_EQ(ErrorOf([&] { TComplex::Parse(c.text); }), c.message) << c.text;
 
-    ImaginarySymbolFirst = true;
-    EXPECT_EQ(ErrorOf([] { TComplex::Parse("1 + 2i"); }), "Could not parse required 'i' symbol [1 + <?>2i]");
+    EXPECT_EQ(ErrorOf([] { TComplex::Parse("1 + 2i", SymbolFirst()); }),
+              "Could not parse required 'i' symbol [1 + <?>2i]");
 }
 
 TEST_F(ComplexNumber, ComparisonsKnowOnlyEquality)

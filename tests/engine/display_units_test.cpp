@@ -7,32 +7,17 @@ namespace {
 
 class DisplayUnits : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        savedTexts_ = InterfaceTexts;
-        savedUnits_ = UnitsOfMeasurement;
-        InterfaceTexts = {};
-    }
-    void TearDown() override
-    {
-        UnitsOfMeasurement = savedUnits_;
-        SetUnitLabels();
-        InterfaceTexts = savedTexts_;
-    }
-
     // The units of a construction's cavities: labels and factors, then the round depths.
-    void SetUnits(std::uint8_t units)
+    void SetUnits(std::uint8_t system)
     {
-        UnitsOfMeasurement = units;
-        SetUnitLabels();
-        SetRoundCavityDepths(cavities);
+        units.UnitsOfMeasurement = system;
+        SetUnitLabels(units, texts);
+        SetRoundCavityDepths(cavities, units);
     }
 
+    TDisplayUnits units;
+    TInterfaceTexts texts;
     std::array<TCavity, 8> cavities{};
-
-  private:
-    TInterfaceTexts savedTexts_;
-    std::uint8_t savedUnits_ = 0;
 };
 
 } // namespace
@@ -40,14 +25,15 @@ class DisplayUnits : public ::testing::Test {
 TEST_F(DisplayUnits, ImperialSetsFactorsLabelsAndCavityDepths)
 {
     SetUnits(1);
-    EXPECT_DOUBLE_EQ(LengthFactor, 39.37);
-    EXPECT_DOUBLE_EQ(FlowResistivityFactor, 0.0015875);
-    EXPECT_EQ(ThicknessDecimals, 2);
-    EXPECT_DOUBLE_EQ(DefaultStudSpacing, 0.4064);
-    EXPECT_EQ(InterfaceTexts.txtUnitThickness, " in ");
-    EXPECT_EQ(InterfaceTexts.txtUnitFlowResistivity, "Rayl/m");
-    EXPECT_EQ(InterfaceTexts.txtUnitThermalTransmittance, " BTU/hr.ft2.°F");
-    EXPECT_EQ(InterfaceTexts.txtUnitDecibel, "(dB)");
+    EXPECT_DOUBLE_EQ(units.LengthFactor, 39.37);
+    EXPECT_DOUBLE_EQ(texts.UnitLengthFactor, 39.37) << "the labels' length unit";
+    EXPECT_DOUBLE_EQ(units.FlowResistivityFactor, 0.0015875);
+    EXPECT_EQ(units.ThicknessDecimals, 2);
+    EXPECT_DOUBLE_EQ(units.DefaultStudSpacing, 0.4064);
+    EXPECT_EQ(texts.txtUnitThickness, " in ");
+    EXPECT_EQ(texts.txtUnitFlowResistivity, "Rayl/m");
+    EXPECT_EQ(texts.txtUnitThermalTransmittance, " BTU/hr.ft2.°F");
+    EXPECT_EQ(texts.txtUnitDecibel, "(dB)");
     EXPECT_DOUBLE_EQ(cavities[1].D, 0.1016);
     EXPECT_DOUBLE_EQ(cavities[2].D, 0.1016);
     EXPECT_DOUBLE_EQ(cavities[4].D, 0.0508);
@@ -59,11 +45,11 @@ TEST_F(DisplayUnits, MetricSetsFactorsLabelsAndCavityDepths)
     cavities[0].D = 0.3;
     cavities[3].D = 0.2;
     SetUnits(0);
-    EXPECT_DOUBLE_EQ(LengthFactor, 1000);
-    EXPECT_DOUBLE_EQ(DimensionFactor, 1);
-    EXPECT_EQ(InterfaceTexts.txtUnitThickness, " mm ");
-    EXPECT_EQ(InterfaceTexts.txtUnitSurfaceMass, " kg/m²");
-    EXPECT_EQ(InterfaceTexts.txtUnitFlowResistivity, " Rayl/m");
+    EXPECT_DOUBLE_EQ(units.LengthFactor, 1000);
+    EXPECT_DOUBLE_EQ(units.DimensionFactor, 1);
+    EXPECT_EQ(texts.txtUnitThickness, " mm ");
+    EXPECT_EQ(texts.txtUnitSurfaceMass, " kg/m²");
+    EXPECT_EQ(texts.txtUnitFlowResistivity, " Rayl/m");
     EXPECT_DOUBLE_EQ(cavities[1].D, 0.1);
     EXPECT_DOUBLE_EQ(cavities[4].D, 0.05);
     EXPECT_DOUBLE_EQ(cavities[5].D, 0.012);
@@ -74,11 +60,11 @@ TEST_F(DisplayUnits, MetricSetsFactorsLabelsAndCavityDepths)
 TEST_F(DisplayUnits, AnOtherUnitsValueOnlySetsTheDecibelLabel)
 {
     SetUnits(1);
-    InterfaceTexts = {};
+    texts = {};
     cavities[1].D = 0.33;
     SetUnits(2);
-    EXPECT_EQ(InterfaceTexts.txtUnitDecibel, "(dB)");
-    EXPECT_TRUE(InterfaceTexts.txtUnitThickness.empty());
-    EXPECT_DOUBLE_EQ(LengthFactor, 39.37);
+    EXPECT_EQ(texts.txtUnitDecibel, "(dB)");
+    EXPECT_TRUE(texts.txtUnitThickness.empty());
+    EXPECT_DOUBLE_EQ(units.LengthFactor, 39.37);
     EXPECT_DOUBLE_EQ(cavities[1].D, 0.33);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
+#include "engine/interface_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,7 @@ class LeakTest : public ::testing::Test {
         mineralWool.Thickness = 0.05;
         mineralWool.FlowResistivity = 10000;
         Init();
-        UnitsOfMeasurement = 0;
-        SetUnitLabels();
+        SetUnitLabels(metric, InterfaceTexts);
     }
 
     void Init() { InitLeakParameters(lp, aperture, slit, mineralWool, 0.0001, 0.05, 4.7, 0.0001, 0.05); }
@@ -33,6 +33,7 @@ class LeakTest : public ::testing::Test {
 
     TPartition element;
     TInfill mineralWool;
+    TDisplayUnits metric;
     TLeakageParameters lp;
     TMechelApertureRecord aperture;
     TMechelSlitRecord slit;
@@ -194,7 +195,7 @@ TEST_F(LeakTest, AMechelSlitTooHighIsLimitedOnceWithANotice)
     ASSERT_TRUE(shown.has_value());
     EXPECT_DOUBLE_EQ(*shown, 0.02);
     EXPECT_DOUBLE_EQ(lp.height, 0.02);
-    EXPECT_EQ(SlitHeightLimitMessage(), "Slit height must be less than 21.000 (mm)");
+    EXPECT_EQ(SlitHeightLimitMessage(metric), "Slit height must be less than 21.000 (mm)");
     for (double value : lp.LeakTL)
         EXPECT_TRUE(std::isfinite(value));
 
@@ -205,11 +206,11 @@ TEST_F(LeakTest, AMechelSlitTooHighIsLimitedOnceWithANotice)
     EXPECT_FALSE(Calc().has_value());
     EXPECT_DOUBLE_EQ(lp.height, 0.025);
 
-    UnitsOfMeasurement = 1; // the limit in the user's units
-    SetUnitLabels();
-    EXPECT_EQ(SlitHeightLimitMessage(), "Slit height must be less than 0.827 (in)");
-    UnitsOfMeasurement = 0;
-    SetUnitLabels();
+    TDisplayUnits imperial; // the limit in the user's units
+    imperial.UnitsOfMeasurement = 1;
+    SetUnitLabels(imperial, InterfaceTexts);
+    EXPECT_EQ(SlitHeightLimitMessage(imperial), "Slit height must be less than 0.827 (in)");
+    SetUnitLabels(metric, InterfaceTexts);
 }
 
 TEST_F(LeakTest, PositionsFollowTheDialogIndexOfTheLeakKindCalculated)

@@ -9,19 +9,15 @@
 
 namespace {
 
-// Keeps the program's identity and language of the process as they were.
+// Keeps the language of the process as it was.
 class ProgramDataXml : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        ProgramVersion = "8.0";
-        ProgramRelease = 12;
         Language = 3;
     }
     void TearDown() override
     {
-        ProgramVersion = savedVersion_;
-        ProgramRelease = savedRelease_;
         Language = savedLanguage_;
     }
 
@@ -47,8 +43,6 @@ class ProgramDataXml : public ::testing::Test {
     }
 
   private:
-    ShortString<4> savedVersion_ = ProgramVersion;
-    int savedRelease_ = ProgramRelease;
     std::uint8_t savedLanguage_ = Language;
 };
 

@@ -185,16 +185,12 @@ void ExpectSameProjects(const TProject& pa, const TProject& pb)
     }
 }
 
-// ---- the fixture: a temporary folder, and the program's identity put back afterwards ----
+// ---- the fixture: a temporary folder ----
 
 class ProjectFile : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        savedVersion_ = ProgramVersion;
-        savedRelease_ = ProgramRelease;
-        ProgramVersion = "8.0";
-        ProgramRelease = 12;
         folder_ =
             fs::temp_directory_path() / ("orvel_project_" + std::to_string(::getpid()) + "_" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -203,8 +199,6 @@ class ProjectFile : public ::testing::Test {
     }
     void TearDown() override
     {
-        ProgramVersion = savedVersion_;
-        ProgramRelease = savedRelease_;
         fs::remove_all(folder_);
     }
 
@@ -290,8 +284,6 @@ class ProjectFile : public ::testing::Test {
     }
 
   private:
-    ShortString<4> savedVersion_;
-    int savedRelease_ = 0;
     fs::path folder_;
 };
 
@@ -717,12 +709,18 @@ TEST_F(ProjectFile, OpeningAnOlderTimberFloorWarns)
 {
     TProject floor = ExampleProject(examples::Example::TimberJoistFloorWithCeiling);
     floor.State.ConstructionType = 2;
-    ProgramRelease = 3;
-    SaveProjectFile(File("floor3.oxl"), floor);
-    EXPECT_TRUE(OpenProjectFile(File("floor3.oxl"), TProject{}).FloorMigrationWarning);
-    ProgramRelease = 4;
-    SaveProjectFile(File("floor4.oxl"), floor);
-    EXPECT_FALSE(OpenProjectFile(File("floor4.oxl"), TProject{}).FloorMigrationWarning);
+    // The floor as releases 3 and 4 wrote it.
+    const std::string release = "<Release>" + std::to_string(ProgramRelease) + "</Release>";
+    SaveProjectFile(File("floor.oxl"), floor);
+    const std::string text = ReadText(File("floor.oxl"));
+    ASSERT_NE(text.find(release), std::string::npos);
+    for (const auto& [older, warns] : {std::pair{3, true}, std::pair{4, false}}) {
+        std::string olderText = text;
+        olderText.replace(olderText.find(release), release.size(),
+                          "<Release>" + std::to_string(older) + "</Release>");
+        WriteText(File("floor.oxl"), olderText);
+        EXPECT_EQ(OpenProjectFile(File("floor.oxl"), TProject{}).FloorMigrationWarning, warns) << older;
+    }
 }
 
 TEST(ProjectFileRules, FrameTables)

@@ -18,15 +18,10 @@ LanguageSettings Metric(std::uint8_t evaluationStandard = 0, std::uint8_t rainLe
 // A fresh table with the unit labels of `units`, as at start-up.
 TInterfaceTexts StartUp(std::uint8_t units)
 {
-    const TInterfaceTexts saved = InterfaceTexts;
-    const std::uint8_t savedUnits = UnitsOfMeasurement;
-    InterfaceTexts = {};
-    UnitsOfMeasurement = units;
-    SetUnitLabels();
-    TInterfaceTexts table = InterfaceTexts;
-    UnitsOfMeasurement = savedUnits;
-    SetUnitLabels();
-    InterfaceTexts = saved;
+    TDisplayUnits display;
+    display.UnitsOfMeasurement = units;
+    TInterfaceTexts table;
+    SetUnitLabels(display, table);
     return table;
 }
 

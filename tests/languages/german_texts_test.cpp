@@ -22,14 +22,9 @@ LanguageSettings Settings(std::uint8_t evaluationStandard = 0, std::uint8_t rain
 // A table as at start-up: only the unit labels of metric units are set.
 TInterfaceTexts MetricStartUp()
 {
-    const TInterfaceTexts saved = InterfaceTexts;
-    const std::uint8_t savedUnits = UnitsOfMeasurement;
-    InterfaceTexts = {};
-    UnitsOfMeasurement = 0;
-    SetUnitLabels();
-    TInterfaceTexts table = InterfaceTexts;
-    UnitsOfMeasurement = savedUnits;
-    InterfaceTexts = saved;
+    TDisplayUnits metric;
+    TInterfaceTexts table;
+    SetUnitLabels(metric, table);
     return table;
 }
 

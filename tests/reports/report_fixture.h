@@ -30,9 +30,9 @@ inline TPlate Gypsum()
 // The English table texts over metric unit labels.
 inline TInterfaceTexts EnglishTexts()
 {
-    UnitsOfMeasurement = 0;
-    SetUnitLabels();
+    TDisplayUnits metric;
     TInterfaceTexts texts = InterfaceTexts;
+    SetUnitLabels(metric, texts);
     LanguageSettings settings;
     settings.ProgramVersion = "8.0";
     settings.ProgramRelease = 12;

@@ -147,9 +147,11 @@ DumpLines EngineResult(TProject project, const TBatchSettings& settings, const Q
 
 } // namespace
 
-void DumpEngineResults(const TProject& fresh, int standard, const DumpFolder& folder, const QStringList& projects)
+void DumpEngineResults(const TProject& fresh, int standard, const TDisplayUnits& units, const DumpFolder& folder,
+                       const QStringList& projects)
 {
     TBatchSettings settings;
+    settings.Units = units;
     settings.Calculation.EvaluationStandard = static_cast<std::uint8_t>(standard);
     for (const QString& project : projects) {
         DumpLines lines;

@@ -11,6 +11,7 @@
 
 class MessageLog;
 class TForm1;
+struct TDisplayUnits;
 struct TProject;
 
 // The project files, by their path below the source folder: the examples, then the tests'.
@@ -20,4 +21,5 @@ QStringList ProjectFiles(const QStringList& only);
 void DumpWindowResults(TForm1& window, MessageLog& messages, const DumpFolder& folder, const QStringList& projects);
 
 // `fresh` holds what a file leaves out, as a new main window's project does.
-void DumpEngineResults(const TProject& fresh, int standard, const DumpFolder& folder, const QStringList& projects);
+void DumpEngineResults(const TProject& fresh, int standard, const TDisplayUnits& units, const DumpFolder& folder,
+                       const QStringList& projects);

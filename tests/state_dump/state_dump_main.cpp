@@ -225,7 +225,7 @@ void ResultsRun(const Arguments& a, TForm1& window, MessageLog& messages)
     const DumpFolder folder = DumpFolder(a.Folder).Below(QStringLiteral("results/") + StandardAndUnits(a));
     const QStringList projects = ProjectFiles(a.Projects);
     if (Wanted(a, "engine"))
-        DumpEngineResults(window.Project(), a.Standard, folder.Below(QStringLiteral("engine")), projects);
+        DumpEngineResults(window.Project(), a.Standard, window.DisplayUnits(), folder.Below(QStringLiteral("engine")), projects);
     if (Wanted(a, "window"))
         DumpWindowResults(window, messages, folder.Below(QStringLiteral("window")), projects);
 }

@@ -16,8 +16,8 @@ QApplication& TestApplication()
     static QApplication* application = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* app = new QApplication(argc, argv);
-        UnitsOfMeasurement = 0;
-        SetUnitLabels();
+        TDisplayUnits metric;
+        SetUnitLabels(metric, InterfaceTexts);
         SetEnglishTableTexts(InterfaceTexts, LanguageSettings{});
         return app;
     }();
@@ -27,7 +27,7 @@ QApplication& TestApplication()
 CalculatorFixture::CalculatorFixture()
 {
     TestApplication();
-    Window = std::make_unique<TFmIndoorOutDoorCalc>(Criterion, '.');
+    Window = std::make_unique<TFmIndoorOutDoorCalc>(Criterion, Units, '.');
     Window->ExecDialog = [this](QDialog& dialog) { return Dialog(dialog); };
     Window->show();
     QApplication::processEvents();

@@ -51,6 +51,7 @@ struct CalculatorFixture {
     void Type(QTableWidget* grid, int column, int row, const QString& text) const;
 
     std::uint8_t Criterion = 4;
+    TDisplayUnits Units;
     RecordingMessages Messages;
     std::unique_ptr<TFmIndoorOutDoorCalc> Window;
     // Runs in place of a modal dialog; returns its result.

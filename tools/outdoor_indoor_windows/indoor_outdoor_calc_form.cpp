@@ -73,9 +73,9 @@ QPushButton* MakeButton(const QString& name, QWidget* parent)
 
 } // namespace
 
-TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, char decimalSeparator,
-                                           QWidget* parent)
-    : QMainWindow(parent), noiseCriteria_(noiseCriteria), decimalSeparator_(decimalSeparator)
+TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TDisplayUnits& units,
+                                           char decimalSeparator, QWidget* parent)
+    : QMainWindow(parent), noiseCriteria_(noiseCriteria), units_(units), decimalSeparator_(decimalSeparator)
 {
     setObjectName("FmIndoorOutDoorCalc");
     setWindowFlag(Qt::Window);
@@ -104,7 +104,7 @@ TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, char dec
     TInterfaceTexts english;
     SetEnglishTableTexts(english, LanguageSettings{});
     SetEnglishOutdoorIndoorTexts(*this, english);
-    if (UnitsOfMeasurement == 1)
+    if (units_.UnitsOfMeasurement == 1)
         ChartLp->SetFrequencyAxisTitle("Frequency (Hz)");
 
     Initialise();

@@ -13,6 +13,7 @@
 #include "tools/outdoor_indoor/outdoor_indoor_report.h"
 
 #include "engine/calculation_result.h"
+#include "engine/display_units.h"
 
 #include <QMainWindow>
 
@@ -46,7 +47,9 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
   public:
     // `noiseCriteria` is the program's criterion setting (4 dBA, 5 NC, 6 PNC, 7 NR), which
     // the calculator's settings change; `decimalSeparator` that of the user's number format.
-    TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, char decimalSeparator, QWidget* parent = nullptr);
+    // `units` are the program's, which its settings may change while the window is open.
+    TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TDisplayUnits& units, char decimalSeparator,
+                         QWidget* parent = nullptr);
     ~TFmIndoorOutDoorCalc() override;
 
     // The calculation the window shows and edits.
@@ -177,6 +180,7 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     void UpdatePrintCommands();
 
     std::uint8_t& noiseCriteria_;
+    const TDisplayUnits& units_;
     char decimalSeparator_;
     bool filling_ = false; // the window is writing its own cells
     bool handling_ = false;

@@ -213,7 +213,7 @@ void TFmIndoorOutDoorCalc::GetDataFromForm()
 
     if (Edited(*LeArea)) {
         const TTypedValue area = EvaluateAreaExpression(LeArea->text().toStdString(),
-                                                        DimensionFactor * DimensionFactor,
+                                                        units_.DimensionFactor * units_.DimensionFactor,
                                                         TrimmedUnit(InterfaceTexts.txtUnitArea));
         if (area.Value)
             element.Area = *area.Value;
@@ -221,7 +221,7 @@ void TFmIndoorOutDoorCalc::GetDataFromForm()
             Messages().Error(this, "Orvel", Text(area.Message));
     }
     if (Edited(*LeVolume)) {
-        const TTypedValue volume = EvaluateVolumeExpression(LeVolume->text().toStdString(), VolumeFactor,
+        const TTypedValue volume = EvaluateVolumeExpression(LeVolume->text().toStdString(), units_.VolumeFactor,
                                                             TrimmedUnit(InterfaceTexts.txtUnitVolume));
         if (volume.Value)
             read.TheRoom.Volume = *volume.Value;
@@ -312,8 +312,8 @@ void TFmIndoorOutDoorCalc::PutDataOnForm()
     }
     SetCellText(*SgLpinc, Columns.Last + 1, HeadingRow, CriterionLabel());
 
-    ShowFieldText(*LeArea, FieldNumber(element.Area * DimensionFactor * DimensionFactor, sep));
-    ShowFieldText(*LeVolume, FieldNumber(calc.TheRoom.Volume * VolumeFactor, sep));
+    ShowFieldText(*LeArea, FieldNumber(element.Area * units_.DimensionFactor * units_.DimensionFactor, sep));
+    ShowFieldText(*LeVolume, FieldNumber(calc.TheRoom.Volume * units_.VolumeFactor, sep));
 
     const double volume = calc.TheRoom.Volume;
     for (int c = Columns.First; c <= Columns.Last; ++c) {
@@ -427,8 +427,8 @@ TOutdoorIndoorReportInputs TFmIndoorOutDoorCalc::ReportInputs() const
     inputs.Date = {today.year(), today.month(), today.day()};
     inputs.Texts = ReportTextsOf(InterfaceTexts, CalcTexts, Label6->text().toStdString());
     inputs.Texts.CalcTexts[2] = CriterionLabel().toStdString();
-    inputs.DimensionFactor = DimensionFactor;
-    inputs.VolumeFactor = VolumeFactor;
+    inputs.DimensionFactor = units_.DimensionFactor;
+    inputs.VolumeFactor = units_.VolumeFactor;
     inputs.DecimalSeparator = decimalSeparator_;
     return inputs;
 }

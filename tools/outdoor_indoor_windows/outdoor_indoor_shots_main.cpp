@@ -126,18 +126,18 @@ int main(int argc, char* argv[])
     QDir().mkpath(folder);
     PrintedMessages messages;
     SetMessages(&messages);
-    UnitsOfMeasurement = 0;
-    SetUnitLabels();
+    TDisplayUnits metric;
+    SetUnitLabels(metric, InterfaceTexts);
     SetEnglishTableTexts(InterfaceTexts, LanguageSettings{});
 
     std::uint8_t criterion = 4;
-    TFmIndoorOutDoorCalc octave(criterion, '.');
+    TFmIndoorOutDoorCalc octave(criterion, metric, '.');
     octave.resize(1366, 768);
     octave.show();
     FillExample(octave, {22, 25, 29, 35, 38, 36, 40}, {40, 44, 50, 55, 58, 60, 62});
     bool ok = Save(octave, folder + "/outdoor-indoor-octave.png");
 
-    TFmIndoorOutDoorCalc thirds(criterion, '.');
+    TFmIndoorOutDoorCalc thirds(criterion, metric, '.');
     thirds.OutdoorIndoorData.Bandwidth = 1;
     thirds.ChangeBandwidth();
     thirds.PutDataOnForm();
