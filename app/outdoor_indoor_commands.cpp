@@ -46,7 +46,7 @@ void TForm1::PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, 
         return RunPreview ? RunPreview(preview) : static_cast<int>(QDialog::Rejected);
     };
     if (kind == ReportKinds::OutdoorIndoorPreview &&
-        !PreviewAsksToPrint(FmIndoorOutDoorCalc, InterfaceTexts, run, kind, sources, LocaleRegion))
+        !PreviewAsksToPrint(FmIndoorOutDoorCalc, run, kind, sources, LocaleRegion))
         return;
     PrintWithOptions(FmIndoorOutDoorCalc, ReportPrinter(Printer, LocaleRegion), AskPrintOptions,
                      ReportKinds::OutdoorIndoorPrinter, sources);

@@ -249,8 +249,7 @@ void TForm1::BtPrintPreviewClick()
         SetLanguageWindowTexts(&preview);
         return RunPreview(preview);
     };
-    if (PreviewAsksToPrint(this, InterfaceTexts, run, ReportKinds::ConstructionPreview,
-                           TReportSources{&report}, LocaleRegion))
+    if (PreviewAsksToPrint(this, run, ReportKinds::ConstructionPreview, TReportSources{&report}, LocaleRegion))
         PrintPage();
 }
 
@@ -277,7 +276,7 @@ void TForm1::SBMakePDFClick()
 {
     Calculate();
     GetHeader();
-    TPDFDialog dialog(InterfaceTexts, this);
+    TPDFDialog dialog(this);
     SetLanguageWindowTexts(&dialog);
     dialog.EdFileName->setText(PdfNameBesideProject(SaveFileName));
     dialog.ProjectFileName = SaveFileName;

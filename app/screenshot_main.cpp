@@ -286,7 +286,7 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
         std::printf("%s\n", qPrintable(box.PdfFileName));
     }
     const TConstructionReport report = window.ConstructionReport();
-    TForm4 preview(InterfaceTexts, [&report](QPrinter& printer) {
+    TForm4 preview([&report](QPrinter& printer) {
         TReportBox box;
         box.Printer = &printer;
         PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
@@ -295,7 +295,7 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
     preview.resize(700, 748);
     preview.show();
     QApplication::processEvents();
-    TPDFDialog dialog(InterfaceTexts);
+    TPDFDialog dialog;
     SetLanguageWindowTexts(&dialog);
     dialog.EdFileName->setText("/home/consultant/Projects/steel_stud_wall.pdf");
     dialog.show();

@@ -6,6 +6,7 @@
 #include "databases/regions.h"
 #include "databases/windows/labeled_edit.h"
 #include "databases/windows/material_regions_form.h"
+#include "widgets/chart_axis_titles.h"
 #include "databases/windows/materials_editor_form.h"
 #include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
@@ -838,14 +839,14 @@ void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover, const TC
     const char* octaves[] = {"63", "125", "250", "500", "1000", "2000", "4000"};
     for (int i = 0; i < 7; ++i)
         x->append(octaves[i], 2 + 3 * i);
-    x->setTitleText(FloorCoverChartFrequencyTitle);
+    x->setTitleText(ChartAxisTitle(FloorCoverChart, Qt::Horizontal));
     auto* y = new QValueAxis;
     y->setRange(-10, 75);
     y->setTickType(QValueAxis::TicksDynamic);
     y->setTickAnchor(0);
     y->setTickInterval(10);
     y->setLabelFormat("%.0f");
-    y->setTitleText(FloorCoverChartLevelTitle);
+    y->setTitleText(ChartAxisTitle(FloorCoverChart, Qt::Vertical));
     // Small axis texts: the long level title and ten level labels fit the chart's height.
     QFont small = x->labelsFont();
     small.setPointSizeF(7);

@@ -5,6 +5,7 @@
 // (keep this order)
 #include "databases/windows/materials_editor_form.h"
 
+#include "widgets/chart_axis_titles.h"
 #include "widgets/message_box.h"
 #include "databases/blank_lists.h"
 #include "databases/list_undo.h"
@@ -319,13 +320,10 @@ void TMaterialsEditorForm::SetEnglishTexts(const TInterfaceTexts& t)
     LBFloorCoverSource->setText(Q(t.txtSource));
     LBFloorCoverHasUnderlay->setText(Q(t.txtUnderlay));
     LBFloorCoverGeneralHasUnderlay->setText(Q(t.txtUnderlay));
-    FloorCoverChartFrequencyTitle = Q(t.txtFrequency) + " (Hz)";
-    FloorCoverChartLevelTitle = Q(t.txtReductionImpactSound2) + " (dB)";
-    SGFloorData->item(0, 0)->setText(FloorCoverChartFrequencyTitle);
-    SGFloorData->item(0, 1)->setText(FloorCoverChartLevelTitle);
-    for (QAbstractAxis* axis : FloorCoverChart->chart()->axes())
-        axis->setTitleText(axis->orientation() == Qt::Horizontal ? FloorCoverChartFrequencyTitle
-                                                                 : FloorCoverChartLevelTitle);
+    SetChartAxisTitle(FloorCoverChart, Qt::Horizontal, Q(t.txtFrequency) + " (Hz)");
+    SetChartAxisTitle(FloorCoverChart, Qt::Vertical, Q(t.txtReductionImpactSound2) + " (dB)");
+    SGFloorData->item(0, 0)->setText(ChartAxisTitle(FloorCoverChart, Qt::Horizontal));
+    SGFloorData->item(0, 1)->setText(ChartAxisTitle(FloorCoverChart, Qt::Vertical));
 
     File1->setTitle(Q(t.txtFile));
     Save1->setText(Q(t.txtSaveCopy));

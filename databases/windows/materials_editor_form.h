@@ -365,9 +365,8 @@ class TMaterialsEditorForm : public QDialog {
     QPushButton *BTGlazingSideAShowAdvanced, *BTGlazingCoreShowAdvanced, *BTGlazingSideBShowAdvanced;
     // The nine "..." buttons that show and hide the colour numbers (SBSideAShowColourNumber ...).
     std::array<QToolButton*, 9> ColourNumberButtons{};
+    // Its axes' titles are held on the view (widgets/chart_axis_titles.h).
     QChartView* FloorCoverChart;
-    // The titles of the chart's axes, kept for the chart drawn for each record.
-    QString FloorCoverChartLevelTitle, FloorCoverChartFrequencyTitle;
     QCheckBox *CBChartMeasured, *CBChartCalculated;
 
     // absorbers

@@ -95,6 +95,6 @@ void TMaterialsEditorForm::PrintPreview1Click()
     const TMaterialsReport report = MaterialsReport();
     TReportSources sources;
     sources.Materials = &report;
-    if (PreviewAsksToPrint(this, InterfaceTexts, RunPreview, ReportKinds::MaterialsPreview, sources, Region))
+    if (PreviewAsksToPrint(this, RunPreview, ReportKinds::MaterialsPreview, sources, Region))
         Print1Click();
 }

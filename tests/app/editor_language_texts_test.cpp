@@ -12,6 +12,7 @@
 #include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
+#include <QListWidget>
 #include <QMenu>
 #include <QTableWidget>
 
@@ -53,6 +54,9 @@ std::map<QString, QString> OwnTexts(QWidget* window)
         else if (auto* tabs = qobject_cast<QTabWidget*>(o))
             for (int i = 0; i < tabs->count(); ++i)
                 texts[name + ".tabs" + QString::number(i)] = tabs->tabText(i);
+        else if (auto* entries = qobject_cast<QListWidget*>(o))
+            for (int i = 0; i < entries->count(); ++i)
+                texts[name + ".items" + QString::number(i)] = entries->item(i)->text();
         else if (auto* grid = qobject_cast<QTableWidget*>(o); grid && grid->item(0, 0))
             texts[name + ".cell00"] = grid->item(0, 0)->text();
         else if (auto* chart = qobject_cast<QChartView*>(o))
@@ -91,6 +95,8 @@ const EditorCase kEditorCases[] = {
     {1, "sbmaterialsuserlist.hint", "Afficher base de données Utilisateur : matériaux"},
     {1, "lematerialmanufacturerlabel.caption", "Fabricant"},
     {1, "lbinsulationexpertmodesecuritysetting.caption", "Paramètres de protection (mode expert) :"},
+    {1, "clbinsulationexpertsecurity.items0", "Libre"},
+    {1, "clbabsorptionexpertsecurity.items2", "Protégé Orvel"},
     // German: its own category label, the flow resistivity from its copy entry, the glazing
     // page from the table's glazing name.
     {2, "lbmaterialcategory.caption", "Kategorie"},
@@ -122,6 +128,8 @@ const EditorCase kEditorCases[] = {
     {4, "sbredo.hint", "Redo (Ctrl+Y)"},
     {4, "leglazingsidebdampinglabel.caption", "Damping (η)"},
     {4, "lesideadampinglabel.caption", "Dämpning (η)"},
+    {4, "clbfloorcoverexpertsecurity.items1", "Låst av användaren"},
+    {4, "sgfloordata.cell00", "Frequency (Hz)"},
     // Polish: the category list and its label in English, side A, core and side B texture
     // buttons with the bare word; the window's caption and glazing side A fields stay English.
     {5, "lbmaterialcategory.caption", "Category"},
