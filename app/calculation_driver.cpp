@@ -209,8 +209,8 @@ void TForm1::Calculate()
         CalculationSettings.EvaluationStandard = EvaluationStandard;
         LastRequest = request;
         // What the pages show and a project saves is what was calculated: the joists set
-        // up for their frame, the glazing gaps widened.
-        CurrentResult = RecalculateAndPrepare(Construction, CalculationSettings, request);
+        // up for their frame, the glazing gaps widened. The kept result's storage is reused.
+        RecalculateAndPrepare(Construction, CalculationSettings, request, CurrentResult);
         WallTriple = CurrentResult.TriplePanels[ProjectTriplePanel];
         for (const CalculationNotice notice : CurrentResult.Notices)
             Notify(NoticeText(notice, units_));

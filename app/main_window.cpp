@@ -173,7 +173,8 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     ShowMaterialsEditor = [this](QWidget* owner, SettingsStore& store) {
-        TMaterialsEditorForm editor(store, units_, owner);
+        TMaterialsEditorForm editor(state_.Editor, store, units_, owner);
+        editor.ProgressWindow = ProgressWindow;
         SetLanguageEditorWindows(&editor);
         // Its floor coverings are rated on this window's floor.
         editor.RatingFloorPartition = Construction.Partition;
@@ -1024,7 +1025,7 @@ void TForm1::FormCreate()
     }
 
     if (services_.LoadDatabases)
-        services_.LoadDatabases();
+        services_.LoadDatabases(state_.Editor);
     UpdateComboBoxes();
     SetDefaultConstruction();
     ChangeUnits(units_.UnitsOfMeasurement);
@@ -1050,9 +1051,9 @@ void TForm1::FormShow()
     ChangeLanguage(Language);
     if (programSettings_.FirstRun) {
         if (services_.ShowRegionSettings)
-            services_.ShowRegionSettings(this, settings_);
+            services_.ShowRegionSettings(this, state_.Editor, settings_);
         if (services_.LoadDatabases)
-            services_.LoadDatabases();
+            services_.LoadDatabases(state_.Editor);
         UpdateComboBoxes();
         programSettings_.FirstRun = false;
     }
@@ -1061,7 +1062,7 @@ void TForm1::FormShow()
     CbFlankingLimit->setChecked(ShowFlanking);
     RgEvaluationStandard->SetItemIndex(programSettings_.RatingMode == 0 ? 1 : 0);
 #ifdef ORVEL_HAVE_DATABASES
-    FillTypeNameTables();
+    FillTypeNameTables(state_.Editor.TypeNames(), InterfaceTexts);
 #endif
     LoadFlooringComboBoxes();
     UpdateFloorCoverDeltaLabels();
@@ -1098,18 +1099,19 @@ void TForm1::SbMaterialsListEditorClick()
     if (changed) {
         TReloadSteps steps;
         if (services_.LoadDatabases)
-            steps.Load = services_.LoadDatabases;
+            steps.Load = [this] { services_.LoadDatabases(state_.Editor); };
         // The lists are refilled; the construction the user works on stays as it was.
         steps.UpdateComboBoxes = [this] { RefillListsKeepingConstruction(); };
         steps.ResetToInitialConditions = [this] { Calculate(); };
+        steps.Progress = ProgressWindow;
         ReloadDatabases(steps, 0.5, this);
     } else {
-        CloseProgressAfterCancel();
+        CloseProgressAfterCancel(ProgressWindow);
     }
 #else
     if (changed) {
         if (services_.LoadDatabases)
-            services_.LoadDatabases();
+            services_.LoadDatabases(state_.Editor);
         RefillListsKeepingConstruction();
         Calculate();
     }

@@ -60,6 +60,7 @@ class TDeltaLChart;
 class TFmLeakPicture;
 class TForm4;
 class TPDFDialog;
+class TProgressBarForm;
 struct TConstructionReport;
 class TCompositeTLForm;
 class TPictureSplitter;
@@ -199,6 +200,9 @@ class TForm1 : public QMainWindow {
     void ResetToInitialConditions();
     // The materials editor, shown modally; replaced by tests. True when the lists on disk changed.
     std::function<bool(QWidget* parent, SettingsStore& settings)> ShowMaterialsEditor;
+    // The program's progress window, which the editor and the reloads of the databases report
+    // in; given by whoever makes it (none: no progress is shown).
+    TProgressBarForm* ProgressWindow = nullptr;
 
     // Writes the construction records into the fields (all values in display units).
     void RefreshLayerFields();

@@ -46,8 +46,7 @@ void TForm1::PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, 
         return RunPreview ? RunPreview(preview) : static_cast<int>(QDialog::Rejected);
     };
     if (kind == ReportKinds::OutdoorIndoorPreview &&
-        !PreviewAsksToPrint(FmIndoorOutDoorCalc, InterfaceTexts, run, kind, sources,
-                            programSettings_.LocaleRegion))
+        !PreviewAsksToPrint(FmIndoorOutDoorCalc, run, kind, sources, programSettings_.LocaleRegion))
         return;
     PrintWithOptions(FmIndoorOutDoorCalc, ReportPrinter(Printer, programSettings_.LocaleRegion),
                      AskPrintOptions, ReportKinds::OutdoorIndoorPrinter, sources);

@@ -171,7 +171,7 @@ TConstructionReport TForm1::ConstructionReport()
     report.Texts = InterfaceTexts;
 #ifdef ORVEL_HAVE_DATABASES
     for (std::size_t c = 0; c < report.FloorCategoryNames.size(); ++c)
-        report.FloorCategoryNames[c] = FloorCategoryNames[c].str();
+        report.FloorCategoryNames[c] = state_.Editor.TypeNames().FloorCategoryNames[c].str();
 #endif
     report.Units = {units_.LengthFactor, units_.DensityFactor,      units_.ModulusFactor,  units_.SurfaceMassFactor, units_.DimensionFactor,
                     units_.VolumeFactor, units_.RainfallRateFactor, units_.VelocityFactor, units_.ThicknessDecimals};
@@ -249,8 +249,8 @@ void TForm1::BtPrintPreviewClick()
         SetLanguageWindowTexts(&preview);
         return RunPreview(preview);
     };
-    if (PreviewAsksToPrint(this, InterfaceTexts, run, ReportKinds::ConstructionPreview,
-                           TReportSources{&report}, programSettings_.LocaleRegion))
+    if (PreviewAsksToPrint(this, run, ReportKinds::ConstructionPreview, TReportSources{&report},
+                           programSettings_.LocaleRegion))
         PrintPage();
 }
 
@@ -277,7 +277,7 @@ void TForm1::SBMakePDFClick()
 {
     Calculate();
     GetHeader();
-    TPDFDialog dialog(InterfaceTexts, this);
+    TPDFDialog dialog(this);
     SetLanguageWindowTexts(&dialog);
     dialog.EdFileName->setText(PdfNameBesideProject(SaveFileName));
     dialog.ProjectFileName = SaveFileName;

@@ -287,7 +287,7 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
         std::printf("%s\n", qPrintable(box.PdfFileName));
     }
     const TConstructionReport report = window.ConstructionReport();
-    TForm4 preview(InterfaceTexts, [&report](QPrinter& printer) {
+    TForm4 preview([&report](QPrinter& printer) {
         TReportBox box;
         box.Printer = &printer;
         PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
@@ -296,7 +296,7 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
     preview.resize(700, 748);
     preview.show();
     QApplication::processEvents();
-    TPDFDialog dialog(InterfaceTexts);
+    TPDFDialog dialog;
     SetLanguageWindowTexts(&dialog);
     dialog.EdFileName->setText("/home/consultant/Projects/steel_stud_wall.pdf");
     dialog.show();
@@ -617,7 +617,8 @@ bool SaveHelpWindow(TForm1& window, const QString& folder)
 
 // The materials editor on each page with its advanced fields and expert controls, then its
 // texture window and its two region windows, in the language in use.
-bool SaveEditorWindows(TForm1& window, SettingsStore& settings, const QString& folder)
+bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore& settings,
+                       const QString& folder)
 {
     auto shot = [&](QWidget& dialog, const QString& name) {
         dialog.show();
@@ -625,7 +626,7 @@ bool SaveEditorWindows(TForm1& window, SettingsStore& settings, const QString& f
         return Save(dialog, folder + "/" + name + ".png");
     };
     ExpertMode = true;
-    TMaterialsEditorForm editor(settings, window.DisplayUnits(), &window);
+    TMaterialsEditorForm editor(editorState, settings, window.DisplayUnits(), &window);
     ExpertMode = false;
     SetLanguageEditorWindows(&editor);
     editor.show();
@@ -662,11 +663,11 @@ bool SaveEditorWindows(TForm1& window, SettingsStore& settings, const QString& f
     saved = shot(texture, "editor-texture") && saved;
     const bool firstRun = RegionFirstRun;
     RegionFirstRun = true; // the greeting above the choice
-    TFMRegionSettings regions(settings, &window);
+    TFMRegionSettings regions(editorState, settings, &window);
     SetLanguageWindowTexts(&regions);
     saved = shot(regions, "editor-region-settings") && saved;
     RegionFirstRun = firstRun;
-    TFMMaterialRegionsProperty record(&window);
+    TFMMaterialRegionsProperty record(editorState.TypeNames().CountryNames, &window);
     SetLanguageWindowTexts(&record);
     return shot(record, "editor-record-regions") && saved;
 }
@@ -936,7 +937,8 @@ int main(int argc, char* argv[])
                          SaveFlankingPictures(window, settings, folder) && SaveHelpWindow(window, folder) &&
                          SaveMaterialDialogs(window, folder);
     const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder);
-    const bool catalogue = SaveCatalogueExport(window, folder) && SaveEditorWindows(window, settings, folder);
+    const bool catalogue =
+        SaveCatalogueExport(window, folder) && SaveEditorWindows(window, state.Editor, settings, folder);
     const bool calculator = SaveOutdoorIndoorCalculator(window, folder);
     SetMessages(nullptr);
     return graphs && composite && sections && reports && dialogs && elementDialogs && batch && catalogue &&

@@ -63,9 +63,10 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
     auto reloadSteps = [this] {
         TReloadSteps steps;
         if (services_.LoadDatabases)
-            steps.Load = services_.LoadDatabases;
+            steps.Load = [this] { services_.LoadDatabases(state_.Editor); };
         steps.UpdateComboBoxes = [this] { UpdateComboBoxes(); };
         steps.ResetToInitialConditions = [this] { ResetToInitialConditions(); };
+        steps.Progress = ProgressWindow;
         return steps;
     };
     if (ShowMaterialsEditor)
@@ -76,12 +77,12 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
                 if (changed)
                     ReloadDatabases(reloadSteps(), 0.6, parent);
                 else
-                    CloseProgressAfterCancel();
+                    CloseProgressAfterCancel(ProgressWindow);
             });
         };
     dialog.OpenRegionSettings = [this, reloadSteps](QWidget* parent) {
         Guarded([&] {
-            TFMRegionSettings regions(settings_, parent);
+            TFMRegionSettings regions(state_.Editor, settings_, parent);
             SetLanguageWindowTexts(&regions);
             ShowThenReload(regions, reloadSteps(), 0.5);
         });

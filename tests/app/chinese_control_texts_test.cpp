@@ -247,4 +247,5 @@ TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
     EXPECT_EQ(english.pdfBoth, "Save and PDF");
     EXPECT_EQ(english.previewTitle, "Print Preview");
     EXPECT_EQ(english.contactTitle, "Contact");
+    EXPECT_EQ(english.compositePdfTitle, "CTL PDF dialogue");
 }
