@@ -678,6 +678,8 @@ class TForm1 : public QMainWindow {
     TProgramSettings& programSettings_;
     // The stored comparisons and the ratings of the reference spectra the results show.
     TReferenceSpectra& referenceSpectra_;
+    // The loaded database lists the window offers, which the reloads refill.
+    TLoadedLists& lists_;
     SettingsStore& settings_;
     StartupServices services_;
     std::string localeName_;

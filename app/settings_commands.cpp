@@ -62,8 +62,9 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
     // and resets the construction.
     auto reloadSteps = [this] {
         TReloadSteps steps;
+        steps.Lists = &state_.Lists;
         if (services_.LoadDatabases)
-            steps.Load = [this] { services_.LoadDatabases(state_.Editor); };
+            steps.Load = [this] { services_.LoadDatabases(state_.Lists, state_.Editor); };
         steps.UpdateComboBoxes = [this] { UpdateComboBoxes(); };
         steps.ResetToInitialConditions = [this] { ResetToInitialConditions(); };
         steps.Progress = ProgressWindow;
