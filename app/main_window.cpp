@@ -1004,7 +1004,7 @@ void TForm1::FormCreate()
     if (services_.UpgradeUserDatabaseFiles)
         services_.UpgradeUserDatabaseFiles();
 
-    ReadProgramSettings(settings_, Construction, units_);
+    ReadProgramSettings(settings_, Construction, units_, state_.Options.Flanking);
     QPalette background = Panel1->palette();
     const auto colour = static_cast<std::uint32_t>(BackgroundColour);
     background.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));

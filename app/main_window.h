@@ -140,6 +140,7 @@ class TForm1 : public QMainWindow {
     TCalculationSettings CalculationSettings;
     // The units the window shows values in.
     const TDisplayUnits& DisplayUnits() const { return units_; }
+    const TProgramOptions& Options() const { return state_.Options; }
     // The curves the chart draws beside the result for inspection.
     TDiagnosticSpectra DiagnosticSpectra;
     // The project as a file saved now would hold it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display_units.h"
+#include "engine/program_state.h"
 
 // The program's state as values, in one place. `main` owns one and hands it to the main
 // window, which passes each window and service the parts it uses by reference; the engine
@@ -8,4 +9,5 @@
 // windows on two states hold two unit systems, two languages, two sets of lists.
 struct TOrvelState {
     TDisplayUnits Units;
+    TProgramOptions Options;
 };

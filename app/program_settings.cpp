@@ -26,7 +26,6 @@ bool ShowAuralisationButtons = true;
 int CCorrectionRange = 0;
 int CiCorrectionRange = 0;
 std::array<std::string, 5> RecentFiles;
-spectrum& CustomFlankingLimit = FlankingLimits[CustomFlankingPath];
 
 namespace {
 
@@ -116,7 +115,8 @@ void ParseFlankingLimit(std::string_view text, char decimalSeparator, spectrum& 
         take(text, LastTableBand);
 }
 
-void ReadProgramSettings(SettingsStore& s, TConstruction& construction, TDisplayUnits& units)
+void ReadProgramSettings(SettingsStore& s, TConstruction& construction, TDisplayUnits& units,
+                         TFlankingLimits& flanking)
 {
     Company = s.Read("Company").value_or("");
     CCorrectionRange = 0;
@@ -142,7 +142,7 @@ void ReadProgramSettings(SettingsStore& s, TConstruction& construction, TDisplay
         BackgroundColour = *v;
 
     // Stored with the point whatever the user's number format, so a decimal comma cannot split a value.
-    ParseFlankingLimit(s.Read("FlankingLimit").value_or(""), '.', CustomFlankingLimit);
+    ParseFlankingLimit(s.Read("FlankingLimit").value_or(""), '.', flanking.Custom());
     OrvelUser = s.Read("OrvelUser").value_or("");
 
     units.UnitsOfMeasurement = 0;

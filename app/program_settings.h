@@ -6,6 +6,7 @@
 #include "engine/construction.h"
 #include "engine/country_setting.h"
 #include "engine/display_units.h"
+#include "engine/flanking_limits.h"
 #include "engine/frequency_bands.h"
 #include "engine/settings_store.h"
 #include "engine/short_string.h"
@@ -32,9 +33,6 @@ extern bool ShowAuralisationButtons;
 extern int CCorrectionRange; // range of C and Ctr: 0 100-3150, 1 50-5000, 2 50-3150, 3 100-5000, 4 50-2500 Hz
 extern int CiCorrectionRange;                  // range of CI: 0 from 100 Hz, 1 from 50 Hz
 extern std::array<std::string, 5> RecentFiles; // most recent first
-// The user's own flanking limit, bands 50 Hz to 5 kHz; -50 where it has no value. It is
-// the custom entry of FlankingLimits.
-extern spectrum& CustomFlankingLimit;
 
 inline constexpr std::int32_t DefaultBackgroundColour = 16250871; // F7F7F7, light grey
 
@@ -47,7 +45,10 @@ CountrySetting LocaleRegionFromName(std::string_view locale);
 // Sewell correction of its partition); the region filter is read separately. Values of
 // the right kind but out of range leave the global at its fallback; a value that does not
 // read as its kind counts as missing but is not overwritten.
-void ReadProgramSettings(SettingsStore& settings, TConstruction& construction, TDisplayUnits& units);
+// The user's own flanking limit (bands 50 Hz to 5 kHz, -50 where it has no value) goes to
+// the custom entry of `flanking`.
+void ReadProgramSettings(SettingsStore& settings, TConstruction& construction, TDisplayUnits& units,
+                         TFlankingLimits& flanking);
 
 // The recent files, company and flags written when the main window closes, the Sewell
 // correction as `construction` has it.

@@ -526,8 +526,8 @@ bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& f
     dialog.OpenMaterialsEditor = dialog.OpenRegionSettings = dialog.OpenUserLists = [](QWidget*) {};
     dialog.ShowFlankingPicture = [](QWidget*, int, const QString&) {};
     dialog.EnableHookButtons();
-    dialog.FormActivate(
-        CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.DisplayUnits()),
+    dialog.FormActivate(CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.DisplayUnits(),
+                                               window.Options().Flanking),
                         window.Construction.Partition);
     dialog.show();
     struct Page {
@@ -585,8 +585,8 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
 bool SaveFlankingPictures(TForm1& window, SettingsStore& settings, const QString& folder)
 {
     TOrvelSettings dialog(settings, window.DisplayUnits(), &window);
-    dialog.FormActivate(
-        CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.DisplayUnits()),
+    dialog.FormActivate(CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.DisplayUnits(),
+                                               window.Options().Flanking),
                         window.Construction.Partition);
     bool saved = true;
     for (const int path : {0, 1, 2, 3, 4, 20, 21, 22, 23, 24, CustomFlankingPath}) {

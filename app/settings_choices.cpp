@@ -30,7 +30,7 @@ bool ValidPath(int path)
 } // namespace
 
 TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const TCalculationSettings& calculation,
-                                        const TDisplayUnits& units)
+                                        const TDisplayUnits& units, const TFlankingLimits& flanking)
 {
     TSettingsChoices c;
     c.SewellsCorrection = construction.Partition.SewellsCorrection;
@@ -53,8 +53,8 @@ TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const
     c.UseUnicode = UseUnicode;
     c.ShowAuralisationButtons = ShowAuralisationButtons;
     c.ShowFlanking = ShowFlanking;
-    c.FlankingPath = FlankingPath;
-    c.CustomFlankingLimit = CustomFlankingLimit;
+    c.FlankingPath = flanking.Path;
+    c.CustomFlankingLimit = flanking.Custom();
     return c;
 }
 
@@ -92,7 +92,7 @@ double RainAreaInUse(const TSettingsChoices& c, const TPartition& partition)
 }
 
 void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction, TCalculationSettings& calculation,
-                          TDisplayUnits& units, SettingsStore& settings)
+                          TDisplayUnits& units, TFlankingLimits& flanking, SettingsStore& settings)
 {
     construction.Partition.SewellsCorrection = c.SewellsCorrection;
     construction.Partition.EdgeDamping = c.EdgeDamping;
@@ -134,8 +134,8 @@ void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction
     ShowAuralisationButtons = c.ShowAuralisationButtons;
 
     ShowFlanking = c.ShowFlanking;
-    FlankingPath = c.FlankingPath;
-    CustomFlankingLimit = c.CustomFlankingLimit;
+    flanking.Path = c.FlankingPath;
+    flanking.Custom() = c.CustomFlankingLimit;
     settings.Write("FlankingLimit", FlankingLimitText(c.CustomFlankingLimit));
 }
 

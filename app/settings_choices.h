@@ -8,6 +8,7 @@
 #include "engine/calculation_settings.h"
 #include "engine/construction.h"
 #include "engine/display_units.h"
+#include "engine/flanking_limits.h"
 #include "engine/frequency_bands.h"
 #include "engine/settings_store.h"
 
@@ -72,7 +73,7 @@ inline constexpr const char* RainTypeQuestionSetting = "ShowMessageChangeRainTyp
 
 // The choices as they stand now.
 TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const TCalculationSettings& calculation,
-                                        const TDisplayUnits& units);
+                                        const TDisplayUnits& units, const TFlankingLimits& flanking);
 
 // Why `choices` cannot be taken, naming the refused value; nothing when they can.
 std::optional<std::string> CheckSettingsChoices(const TSettingsChoices& choices);
@@ -82,7 +83,8 @@ std::optional<std::string> CheckSettingsChoices(const TSettingsChoices& choices)
 // FlankingLimit; the prompts are switched on again when asked. The company, the Sewell
 // correction, ShowFlanking and UseUnicode are written when the main window closes.
 void StoreSettingsChoices(const TSettingsChoices& choices, TConstruction& construction,
-                          TCalculationSettings& calculation, TDisplayUnits& units, SettingsStore& settings);
+                          TCalculationSettings& calculation, TDisplayUnits& units, TFlankingLimits& flanking,
+                          SettingsStore& settings);
 
 // The area the rain model wets for a choice: the laboratory's, the roof's or the custom one.
 double RainAreaInUse(const TSettingsChoices& choices, const TPartition& partition);

@@ -95,7 +95,7 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
     };
 #endif
     dialog.EnableHookButtons();
-    dialog.FormActivate(CurrentSettingsChoices(Construction, CalculationSettings, units_), Construction.Partition);
+    dialog.FormActivate(CurrentSettingsChoices(Construction, CalculationSettings, units_, state_.Options.Flanking), Construction.Partition);
     dialog.ShowPage(outerPage >= 0 ? outerPage : settingsPage_, outerPage >= 0 ? innerPage : settingsInnerPage_);
     if (RunSettingsDialog)
         RunSettingsDialog(dialog);
@@ -111,7 +111,7 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
 void TForm1::ApplySettings(const TSettingsChoices& choices)
 {
     const bool unitsChanged = choices.Units != units_.UnitsOfMeasurement;
-    StoreSettingsChoices(choices, Construction, CalculationSettings, units_, settings_);
+    StoreSettingsChoices(choices, Construction, CalculationSettings, units_, state_.Options.Flanking, settings_);
     if (unitsChanged)
         ChangeUnits(units_.UnitsOfMeasurement);
     // The texts follow the language, the units, the standard and the rain level.

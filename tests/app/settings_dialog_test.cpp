@@ -63,8 +63,6 @@ struct ProgramGlobals {
     bool Unicode = UseUnicode;
     bool Listen = ShowAuralisationButtons;
     bool Flanking = ShowFlanking;
-    int Path = FlankingPath;
-    spectrum Custom = CustomFlankingLimit;
     char Separator = LocaleDecimalSeparator;
     void Restore() const
     {
@@ -80,8 +78,6 @@ struct ProgramGlobals {
         UseUnicode = Unicode;
         ShowAuralisationButtons = Listen;
         ShowFlanking = Flanking;
-        FlankingPath = Path;
-        CustomFlankingLimit = Custom;
         LocaleDecimalSeparator = Separator;
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, InterfaceTexts);
@@ -239,8 +235,8 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
         {"a masonry junction",
          [](TOrvelSettings& d) { ClickItem(d.RgFlankingMasonry, 2); },
          [](TForm1& w, const TCalculationResult&) {
-             EXPECT_EQ(FlankingPath, 22);
-             const spectrum& limit = FlankingLimitOf(22);
+             EXPECT_EQ(w.Options().Flanking.Path, 22);
+             const spectrum& limit = FlankingLimitOf(w.Options().Flanking, 22);
              const auto points = w.Chart1->Points(ChartSeries::FlankingLimit);
              ASSERT_FALSE(points.empty());
              EXPECT_DOUBLE_EQ(points.front().y(), limit[4 + static_cast<int>(points.front().x()) - 1]);
@@ -280,7 +276,8 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
 TEST_F(SettingsDialogTest, CancelAndTheWindowBorderLeaveEverySettingAsItWas)
 {
     window->Calculate();
-    const TSettingsChoices before = CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units);
+    const TSettingsChoices before = CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units,
+                                                           state.Options.Flanking);
     const auto stored = Stored();
     const spectrum result = window->CurrentResult.ResultSpectrum;
     settings.Write("ShowMessageChangeRainType", "0");
@@ -304,7 +301,8 @@ TEST_F(SettingsDialogTest, CancelAndTheWindowBorderLeaveEverySettingAsItWas)
             else
                 d.Cancelbutton->click();
         });
-        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units), before);
+        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units,
+                                                           state.Options.Flanking), before);
         EXPECT_EQ(Stored(), storedWithPrompt);
         EXPECT_EQ(window->CurrentResult.ResultSpectrum, result);
         EXPECT_EQ(state.Units.LengthFactor, 1000);
@@ -356,7 +354,8 @@ TEST_F(SettingsDialogTest, ARefusedValueIsNamedAndNothingIsTaken)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.Shown.clear();
-        const TSettingsChoices before = CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units);
+        const TSettingsChoices before = CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units,
+                                                           state.Options.Flanking);
         const auto stored = Stored();
         bool closed = true;
         Open([&](TOrvelSettings& d) {
@@ -369,7 +368,8 @@ TEST_F(SettingsDialogTest, ARefusedValueIsNamedAndNothingIsTaken)
         EXPECT_FALSE(closed) << "the dialog stays open";
         ASSERT_EQ(messages.Shown.size(), 1);
         EXPECT_TRUE(messages.Shown.front().contains(c.named)) << messages.Shown.front().toStdString();
-        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units), before);
+        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units,
+                                                           state.Options.Flanking), before);
         EXPECT_EQ(Stored(), stored);
     }
 }
@@ -384,7 +384,7 @@ TEST_F(SettingsDialogTest, CustomFlankingLimitSurvivesARoundTripUnderADecimalCom
         d.SgFlankingTable->item(21, 1)->setText("");     // no value
         d.OKBtn->click();
     });
-    EXPECT_EQ(FlankingPath, CustomFlankingPath);
+    EXPECT_EQ(state.Options.Flanking.Path, CustomFlankingPath);
     const std::string stored = settings.Read("FlankingLimit").value_or("");
     EXPECT_EQ(stored.substr(0, 11), "40.5,41.25,") << stored;
     EXPECT_EQ(std::count(stored.begin(), stored.end(), ','), 20) << "one comma between each two of 21 values";
@@ -394,12 +394,12 @@ TEST_F(SettingsDialogTest, CustomFlankingLimitSurvivesARoundTripUnderADecimalCom
     EXPECT_DOUBLE_EQ(drawn, 40.5);
 
     // A later start reads the same values back, under the same decimal comma.
-    CustomFlankingLimit.fill(0);
+    state.Options.Flanking.Custom().fill(0);
     window.reset();
     window = std::make_unique<TForm1>(state, settings, services.Services(), "de_DE.UTF-8");
-    EXPECT_DOUBLE_EQ(CustomFlankingLimit[4], 40.5);
-    EXPECT_DOUBLE_EQ(CustomFlankingLimit[5], 41.25);
-    EXPECT_DOUBLE_EQ(CustomFlankingLimit[24], -50);
+    EXPECT_DOUBLE_EQ(state.Options.Flanking.Custom()[4], 40.5);
+    EXPECT_DOUBLE_EQ(state.Options.Flanking.Custom()[5], 41.25);
+    EXPECT_DOUBLE_EQ(state.Options.Flanking.Custom()[24], -50);
     Open([](TOrvelSettings& d) {
         EXPECT_EQ(d.SgFlankingTable->item(1, 1)->text(), "40,5");
         EXPECT_EQ(d.SgFlankingTable->item(21, 1)->text(), "-50");
@@ -414,7 +414,7 @@ TEST_F(SettingsDialogTest, ValuesShownRoundedKeepTheirDigitsUntilEdited)
     window->ChangeUnits(1);
     window->Construction.CurrentRainFall.RainAreaChoice = 2;
     window->Construction.CurrentRainFall.CustomRainArea = 1.625;
-    CustomFlankingLimit[4] = 40.123456;
+    state.Options.Flanking.Custom()[4] = 40.123456;
     Open([](TOrvelSettings& d) {
         EXPECT_EQ(d.RainCustomAreaLabelEdit->text(), "17.49");
         EXPECT_EQ(d.SgFlankingTable->item(1, 1)->text(), "40.12");
@@ -422,7 +422,7 @@ TEST_F(SettingsDialogTest, ValuesShownRoundedKeepTheirDigitsUntilEdited)
         d.OKBtn->click();
     });
     EXPECT_DOUBLE_EQ(window->Construction.CurrentRainFall.CustomRainArea, 1.625);
-    EXPECT_DOUBLE_EQ(CustomFlankingLimit[4], 40.123456);
+    EXPECT_DOUBLE_EQ(state.Options.Flanking.Custom()[4], 40.123456);
 
     Open([](TOrvelSettings& d) {
         d.RainCustomAreaLabelEdit->setText("20");
@@ -489,7 +489,7 @@ TEST_F(SettingsDialogTest, PastedLinesFillTheCustomTableDownToItsLastRow)
         EXPECT_EQ(d.SgFlankingTable->item(0, 1)->text(), "R'") << "the heading stays";
         d.OKBtn->click();
     });
-    EXPECT_DOUBLE_EQ(CustomFlankingLimit[24], 51) << "the 22nd line is dropped";
+    EXPECT_DOUBLE_EQ(state.Options.Flanking.Custom()[24], 51) << "the 22nd line is dropped";
 
     QApplication::clipboard()->clear();
     Open([](TOrvelSettings& d) {
