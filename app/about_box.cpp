@@ -75,8 +75,9 @@ void TProgramIcon::mouseDoubleClickEvent(QMouseEvent* event)
 // ---------------------------------------------------------------------------------------
 // The about box
 
-TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, QWidget* parent)
-    : QDialog(parent), settings_(settings), programVersionNumber_(programVersionNumber)
+TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TProgramSettings& program,
+                     QWidget* parent)
+    : QDialog(parent), settings_(settings), programVersionNumber_(programVersionNumber), program_(program)
 {
     setObjectName("AboutBox");
     setModal(true);
@@ -166,7 +167,7 @@ TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, QWidget*
         DownloadFolder = QDir::homePath();
     SetTransport(std::make_unique<NetworkUpdateTransport>());
     ShowContact = [this](QWidget* owner) {
-        TContact contact(settings_, owner);
+        TContact contact(settings_, program_.LocaleRegion, owner);
         contact.exec();
     };
     AskReleaseNotes = [](QWidget* owner, const QString& release, const QString& notes) {
@@ -207,7 +208,7 @@ void TAboutBox::FormShow()
     CbAutoCheckUpdates->setChecked(autoCheckUpdates_);
     BbCheckUpdates->setVisible(!autoCheckUpdates_);
     LbTitle->setText(Q(InterfaceTexts.ReportTexts.Title));
-    LbCompanyName->setText(Q(Company.str()));
+    LbCompanyName->setText(Q(program_.Company.str()));
     if (autoCheckUpdates_ && !Busy())
         CheckForNewRelease();
 }
@@ -406,14 +407,14 @@ TFmReleaseNotes::TFmReleaseNotes(const QString& release, const QString& notes, Q
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TContact::TContact(const SettingsStore& settings, QWidget* parent) : QDialog(parent)
+TContact::TContact(const SettingsStore& settings, CountrySetting region, QWidget* parent) : QDialog(parent)
 {
     setObjectName("Contact");
     setWindowTitle("Contact");
     setModal(true);
     // One text for New Zealand, another for every other region.
     const char* setting =
-        LocaleRegion == CountrySetting::NewZealand ? "ContactTextNewZealand" : "ContactTextAustralia";
+        region == CountrySetting::NewZealand ? "ContactTextNewZealand" : "ContactTextAustralia";
     const QString text = QString::fromStdString(settings.Read(setting).value_or(""));
     Label2 = new QLabel(text.isEmpty() ? QString("No contact details are set up (setting %1).").arg(setting) : text,
                         this);

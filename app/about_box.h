@@ -7,6 +7,7 @@
 
 #include "app/update_check.h"
 
+#include "engine/country_setting.h"
 #include "engine/interface_texts.h"
 
 #include <QDialog>
@@ -21,6 +22,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class SettingsStore;
+struct TProgramSettings;
 
 // The setting that makes the about box check for updates each time it is shown.
 inline constexpr const char* AutoCheckUpdatesSetting = "AutoCheckUpdates";
@@ -41,8 +43,10 @@ class TProgramIcon : public QLabel {
 class TAboutBox : public QDialog {
     Q_OBJECT
   public:
-    // `programVersionNumber` counts version and release as 8012 for 8.0 release 12.
-    TAboutBox(SettingsStore& settings, int programVersionNumber, QWidget* parent = nullptr);
+    // `programVersionNumber` counts version and release as 8012 for 8.0 release 12; the box
+    // shows the company of `program` and its contact box the text of the user's region.
+    TAboutBox(SettingsStore& settings, int programVersionNumber, const TProgramSettings& program,
+              QWidget* parent = nullptr);
     ~TAboutBox() override;
 
     void FormShow();
@@ -98,6 +102,7 @@ class TAboutBox : public QDialog {
 
     SettingsStore& settings_;
     int programVersionNumber_;
+    const TProgramSettings& program_;
     bool autoCheckUpdates_ = false;
     std::unique_ptr<UpdateTransport> transport_;
     QUrl service_;
@@ -121,7 +126,7 @@ class TFmReleaseNotes : public QDialog {
 class TContact : public QDialog {
     Q_OBJECT
   public:
-    TContact(const SettingsStore& settings, QWidget* parent = nullptr);
+    TContact(const SettingsStore& settings, CountrySetting region, QWidget* parent = nullptr);
 
     QLabel* Label2 = nullptr;
     QPushButton* OKBtn = nullptr;

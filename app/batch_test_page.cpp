@@ -97,10 +97,10 @@ void TForm1::SbReferenceTestClick()
     settings.Calculation = CalculationSettings;
     settings.Units = units_;
     settings.Calculation.EvaluationStandard = EvaluationStandard;
-    settings.CCorrectionRange = CCorrectionRange;
-    settings.CiCorrectionRange = CiCorrectionRange;
-    settings.NoiseCriteria = NoiseCriteria;
-    settings.Region = LocaleRegion;
+    settings.CCorrectionRange = programSettings_.CCorrectionRange;
+    settings.CiCorrectionRange = programSettings_.CiCorrectionRange;
+    settings.NoiseCriteria = programSettings_.NoiseCriteria;
+    settings.Region = programSettings_.LocaleRegion;
     TBatchResults results;
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -189,11 +189,14 @@ void TForm1::Calculate()
         request.Kind = kind;
         request.ConstructionType = ConstructionType;
         request.GlazingType = ProgramState.GlazingType;
-        if (IsImpactKind(request.Kind) && LocaleRegion == CountrySetting::Sweden && CCorrectionRange == 2)
-            CiCorrectionRange = 1;
-        request.CCorrectionRange = CCorrectionRange;
-        request.CiCorrectionRange = CiCorrectionRange;
-        request.NoiseCriteria = NoiseCriteria >= RatingModeAWeighted ? NoiseCriteria : RatingModeAWeighted;
+        if (IsImpactKind(request.Kind) && programSettings_.LocaleRegion == CountrySetting::Sweden &&
+            programSettings_.CCorrectionRange == 2)
+            programSettings_.CiCorrectionRange = 1;
+        request.CCorrectionRange = programSettings_.CCorrectionRange;
+        request.CiCorrectionRange = programSettings_.CiCorrectionRange;
+        request.NoiseCriteria = programSettings_.NoiseCriteria >= RatingModeAWeighted
+                                    ? programSettings_.NoiseCriteria
+                                    : RatingModeAWeighted;
         request.LeakOnly = LeakOnly();
         request.StudToStud = Gathered.StudToStud;
         request.FrameAirgap = Gathered.FrameAirgap;
@@ -206,8 +209,8 @@ void TForm1::Calculate()
         CalculationSettings.EvaluationStandard = EvaluationStandard;
         LastRequest = request;
         // What the pages show and a project saves is what was calculated: the joists set
-        // up for their frame, the glazing gaps widened.
-        CurrentResult = RecalculateAndPrepare(Construction, CalculationSettings, request);
+        // up for their frame, the glazing gaps widened. The kept result's storage is reused.
+        RecalculateAndPrepare(Construction, CalculationSettings, request, CurrentResult);
         WallTriple = CurrentResult.TriplePanels[ProjectTriplePanel];
         for (const CalculationNotice notice : CurrentResult.Notices)
             Notify(NoticeText(notice, units_));
@@ -336,7 +339,8 @@ void TForm1::ShowPanelData()
         int c = 0;
         int ctr = 0;
         bool deviation = false;
-        AirborneRatings(r.PanelResult, std::clamp(CCorrectionRange, 0, 4), rw, c, ctr, deviation);
+        AirborneRatings(r.PanelResult, std::clamp(programSettings_.CCorrectionRange, 0, 4), rw, c, ctr,
+                        deviation);
         panelRating = "Rw " + QString::number(rw);
     }
     for (std::size_t n = 0; n < 2; ++n)

@@ -16,8 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-bool ChangeRainConfirmed = true;
-
 namespace {
 
 constexpr double LaboratoryRainArea = 1.625; // m², the wetted area of the laboratory method
@@ -96,13 +94,13 @@ void TFmChangeRainType::FormActivate(std::uint8_t typeOfRain, const TDisplayUnit
 
 void TFmChangeRainType::ChangeRainButtonClick()
 {
-    ChangeRainConfirmed = true;
+    confirmed_ = true;
     accept();
 }
 
 void TFmChangeRainType::DontChangeRainButtonClick()
 {
-    ChangeRainConfirmed = false;
+    confirmed_ = false;
     reject();
 }
 
@@ -112,13 +110,12 @@ void TFmChangeRainType::AlwaysShowCheckBoxClick()
     settings_.Write(ShowMessageChangeRainTypeSetting, BoolText(show));
     DontChangeRainButton->setEnabled(show);
     if (!show)
-        ChangeRainConfirmed = true;
+        confirmed_ = true;
 }
 
 bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
                               const TDisplayUnits& units, const ShowRainTypeDialog& show)
 {
-    ChangeRainConfirmed = true;
     TFmChangeRainType dialog(settings, parent);
     dialog.FormActivate(typeOfRain, units);
     SetLanguageWindowTexts(&dialog);
@@ -126,7 +123,7 @@ bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uin
         show(dialog);
     else
         dialog.exec();
-    return ChangeRainConfirmed;
+    return dialog.Confirmed();
 }
 
 bool ConfirmRainTypeChange(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
@@ -137,6 +134,5 @@ bool ConfirmRainTypeChange(QWidget* parent, SettingsStore& settings, std::uint8_
         ask = ParseBoolean(*stored).value_or(true);
     else
         settings.Write(ShowMessageChangeRainTypeSetting, BoolText(true));
-    ChangeRainConfirmed = true;
     return ask ? ShowChangeRainTypeDialog(parent, settings, typeOfRain, units, show) : true;
 }

@@ -15,9 +15,6 @@ class QLabel;
 class QPushButton;
 class SettingsStore;
 
-// Left by the question for its caller: whether the rain type is to change.
-extern bool ChangeRainConfirmed;
-
 // The stored setting: whether the question is shown before a change.
 inline constexpr const char* ShowMessageChangeRainTypeSetting = "ShowMessageChangeRainType";
 
@@ -34,6 +31,8 @@ class TFmChangeRainType : public QDialog {
     // Stores the box's state at once; unchecked, the change is confirmed and cannot be
     // declined any more.
     void AlwaysShowCheckBoxClick();
+    // The user's answer so far: whether the rain type is to change.
+    bool Confirmed() const { return confirmed_; }
 
     QLabel* ConfirmChangeRainTypeLabel = nullptr;
     QLabel* ConfirmChangeRainTypeLabel2 = nullptr;
@@ -44,6 +43,7 @@ class TFmChangeRainType : public QDialog {
 
   private:
     SettingsStore& settings_;
+    bool confirmed_ = true;
 };
 
 // Shows a prepared dialog; the default runs it modally.

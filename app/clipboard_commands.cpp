@@ -49,9 +49,9 @@ std::string OctaveValue(double value)
 }
 
 // The rating line and the lines of the terms that go with the rating of a construction type.
-std::string RatingLines(const TCalculationResult& r, int constructionType)
+std::string RatingLines(const TCalculationResult& r, int constructionType, const TProgramSettings& program)
 {
-    std::string text = RatingName + "\t" + std::to_string(r.RatingValue) + LineEnd;
+    std::string text = program.RatingName + "\t" + std::to_string(r.RatingValue) + LineEnd;
     switch (constructionType) {
     case PartitionType::Wall:
     case PartitionType::Ceiling:
@@ -60,15 +60,16 @@ std::string RatingLines(const TCalculationResult& r, int constructionType)
             text += "OITC\t" + std::to_string(r.RatingOITC) + LineEnd;
         } else {
             static const char* suffixes[] = {" ", ",50-5000", ",50-3150", ",100-5000", ",50-2500"};
-            const char* suffix =
-                CCorrectionRange >= 0 && CCorrectionRange <= 4 ? suffixes[CCorrectionRange] : " ";
+            const char* suffix = program.CCorrectionRange >= 0 && program.CCorrectionRange <= 4
+                                     ? suffixes[program.CCorrectionRange]
+                                     : " ";
             text += std::string("C") + suffix + "\t" + std::to_string(r.RatingC) + LineEnd;
             text += std::string("Ctr") + suffix + "\t" + std::to_string(r.RatingCtr) + LineEnd;
         }
         break;
     case PartitionType::Floor:
         if (EvaluationStandard == 0)
-            text += std::string("CI") + (CiCorrectionRange == 1 ? ",50-2500" : " ") + "\t" +
+            text += std::string("CI") + (program.CiCorrectionRange == 1 ? ",50-2500" : " ") + "\t" +
                     std::to_string(static_cast<int>(std::nearbyint(ClampReal(r.RatingCI, -1.0e9, 1.0e9)))) +
                     LineEnd;
         break;
@@ -129,7 +130,7 @@ void TForm1::CutButtonClick()
     for (std::size_t b = 4; b <= 24; ++b)
         text += Frequency(ThirdOctaveCentres[b]) + "\t" + ThirdOctaveValue(CurrentResult.ResultSpectrum[b]) +
                 LineEnd;
-    PutText(text + RatingLines(CurrentResult, ConstructionType));
+    PutText(text + RatingLines(CurrentResult, ConstructionType, programSettings_));
 }
 
 void TForm1::CopyOctaveSpectrumClick()
@@ -137,7 +138,7 @@ void TForm1::CopyOctaveSpectrumClick()
     std::string text;
     for (std::size_t o = 2; o <= 8; ++o)
         text += Frequency(OctaveCentres[o]) + "\t" + OctaveValue(CurrentResult.OctaveResult[o]) + LineEnd;
-    PutText(text + RatingLines(CurrentResult, ConstructionType));
+    PutText(text + RatingLines(CurrentResult, ConstructionType, programSettings_));
 }
 
 void TForm1::SBBastianCopyClick()
@@ -153,8 +154,9 @@ void TForm1::SBGraphToClipBoardClick()
     // The plot under the rating it shows ("Rw 45; C -1; Ctr -5"), without the chart's controls.
     QString title = LbSTC->text().trimmed();
     if (CurrentResult.State == CalculationState::Calculated) {
-        const QStringList lines = QString::fromStdString(RatingLines(CurrentResult, ConstructionType))
-                                      .split(QString::fromLatin1(LineEnd), Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromStdString(RatingLines(CurrentResult, ConstructionType, programSettings_))
+                .split(QString::fromLatin1(LineEnd), Qt::SkipEmptyParts);
         for (qsizetype i = 1; i < lines.size(); ++i)
             title += "; " + QString(lines[i]).replace('\t', ' ').simplified();
     }

@@ -5,6 +5,7 @@
 #include "app/language_switch.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
+#include "app/window_text_applier.h"
 
 #include "reports/construction_report_data.h"
 #include "reports/pdf_dialog.h"
@@ -17,6 +18,7 @@
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
 #include "engine/program_state.h"
+#include "languages/english_texts.h"
 #include "tools/windows/composite_tl_form.h"
 #include "tools/windows/composite_tl_texts.h"
 #include "widgets/message_box.h"
@@ -73,7 +75,9 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     if (CompositeTLForm)
         return *CompositeTLForm;
     TCompositeWindowServices services;
-    services.RatingSettings = [] { return TCompositeRatingSettings{EvaluationStandard, CCorrectionRange}; };
+    services.RatingSettings = [this] {
+        return TCompositeRatingSettings{EvaluationStandard, programSettings_.CCorrectionRange};
+    };
     services.ToggleStandard = [this] {
         STC_Rw_ToggleButtonClick();
         ChangeLanguage(Language);
@@ -85,6 +89,11 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     services.ShowHelp = [this](int topic) { ShowHelp(topic); };
     services.ShowAbout = [this] { SbAboutClick(); };
     services.SetDialogLanguage = [](QWidget* dialog) { SetLanguageWindowTexts(dialog); };
+    services.SetEnglishTexts = [](QWidget* calculator) {
+        TInterfaceTexts english;
+        SetEnglishTableTexts(english, LanguageSettings{});
+        ApplyEnglishWindowTable(calculator, english, window_texts::Iso);
+    };
     services.DecimalSeparator = LocaleDecimalSeparator;
     services.ProgramVersion = ProgramVersion.str();
     services.ProgramRelease = ProgramRelease;
@@ -92,8 +101,10 @@ TCompositeTLForm& TForm1::CompositeCalculator()
         GetHeader();
         return ConstructionReport();
     };
-    services.Printer = [this]() -> QPrinter& { return ReportPrinter(Printer, LocaleRegion); };
-    services.Region = LocaleRegion;
+    services.Printer = [this]() -> QPrinter& {
+        return ReportPrinter(Printer, programSettings_.LocaleRegion);
+    };
+    services.Region = programSettings_.LocaleRegion;
     // A window of its own beside this one; deleted with it.
     CompositeTLForm = new TCompositeTLForm(settings_, std::move(services), this);
     // Its reports ask through the same print options and preview as this window's.

@@ -136,7 +136,8 @@ void TForm1::ConnectElementDialogs()
     };
     ShowFloorCoverProperties = [this](QWidget* parent) {
         return EditFloorCover(parent, Construction.CurrentFloorCover, Construction.Joists[0],
-                              Construction.Partition.FloorLength, FloorCoverAdvancedShown, ElementDialogs);
+                              Construction.Partition.FloorLength, programSettings_.RatingMode,
+                              FloorCoverAdvancedShown, ElementDialogs);
     };
     ShowBaseFloorNotice = [this](QWidget* parent, SettingsStore& settings) {
         RunBaseFloorNotice(parent, settings, ElementDialogs.Run);

@@ -160,7 +160,7 @@ void TForm1::PictureWindowDblClick()
         QPalette background = Panel1->palette();
         background.setColor(QPalette::Window, ScreenColour(colour));
         Panel1->setPalette(background);
-        BackgroundColour = colour;
+        programSettings_.BackgroundColour = colour;
     }
     settings_.Write("BackgroundColour", std::to_string(colour));
     TsPartitionType->setStyleSheet(

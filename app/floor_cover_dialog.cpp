@@ -145,9 +145,10 @@ TFloorCoverEnabling FloorCoverEnabling(const TFloorCover& cover)
 }
 
 TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const TJoist& joist,
-                                                 double floorLength, bool advancedShown,
-                                                 TDialogServices services, QWidget* parent)
-    : QDialog(parent), FFLoorCover(cover), joist_(joist), floorLength_(floorLength),
+                                                 double floorLength, std::uint8_t ratingMode,
+                                                 bool advancedShown, TDialogServices services,
+                                                 QWidget* parent)
+    : QDialog(parent), FFLoorCover(cover), joist_(joist), floorLength_(floorLength), ratingMode_(ratingMode),
       advancedShown_(advancedShown), services_(std::move(services))
 {
     setObjectName("FMFloorCoverProperties");
@@ -420,7 +421,7 @@ bool TFMFloorCoverProperties::FillFields()
     LeDynamicStiffness->setText(FixedText(c.DynamicStiffness / 1e6, 6, 0));
 
     const std::uint8_t kind = EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind;
-    const QString prefix = QString::fromUtf8(RatingMode == RatingModeIIC ? "\u0394IIC" : "\u0394Lw");
+    const QString prefix = QString::fromUtf8(ratingMode_ == RatingModeIIC ? "\u0394IIC" : "\u0394Lw");
     LBDeltaLw->setText(prefix + " " + QString::number(FloorCoverRatingText(kind, c.DeltaL)));
     LBCalculatedDeltaLw->setText(Q(t.txtCalculated) + " " + prefix + " " +
                                  QString::number(FloorCoverRatingText(kind, c.CalculatedDeltaL)));
@@ -632,9 +633,9 @@ void TFMFloorCoverProperties::BbOkClick()
 }
 
 bool EditFloorCover(QWidget* parent, TFloorCover& cover, const TJoist& joist, double floorLength,
-                    bool& advancedShown, const TDialogServices& services)
+                    std::uint8_t ratingMode, bool& advancedShown, const TDialogServices& services)
 {
-    TFMFloorCoverProperties dialog(cover, joist, floorLength, advancedShown, services, parent);
+    TFMFloorCoverProperties dialog(cover, joist, floorLength, ratingMode, advancedShown, services, parent);
     const int result = RunDialog(services, dialog);
     advancedShown = dialog.AdvancedShown();
     if (result != QDialog::Accepted)

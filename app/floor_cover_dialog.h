@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <cstdint>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -49,9 +51,11 @@ class TFMFloorCoverProperties : public QDialog {
     Q_OBJECT
   public:
     // `joist` and `floorLength` are those the covering's improvement is computed on;
-    // `advancedShown` whether the two advanced groups show.
+    // `ratingMode` the rating kind the results show, which names the improvement (ΔIIC or
+    // ΔLw); `advancedShown` whether the two advanced groups show.
     TFMFloorCoverProperties(const TFloorCover& cover, const TJoist& joist, double floorLength,
-                            bool advancedShown, TDialogServices services, QWidget* parent = nullptr);
+                            std::uint8_t ratingMode, bool advancedShown, TDialogServices services,
+                            QWidget* parent = nullptr);
 
     // Fills the fields from the working copy, recomputes its improvement, shows the
     // ratings and enables the fields its kind uses. False when the improvement cannot be
@@ -129,6 +133,7 @@ class TFMFloorCoverProperties : public QDialog {
 
     TJoist joist_;
     double floorLength_;
+    std::uint8_t ratingMode_;
     bool advancedShown_;
     TDialogServices services_;
     bool filling_ = false;
@@ -138,4 +143,4 @@ class TFMFloorCoverProperties : public QDialog {
 // returned, after Cancel `cover` is as it was. `advancedShown` carries whether the
 // advanced groups show from one showing to the next.
 bool EditFloorCover(QWidget* parent, TFloorCover& cover, const TJoist& joist, double floorLength,
-                    bool& advancedShown, const TDialogServices& services);
+                    std::uint8_t ratingMode, bool& advancedShown, const TDialogServices& services);

@@ -645,7 +645,8 @@ void TForm1::UpdateFloorCoverDeltaLabels()
     cover.DeltaL = cover.Source == OrvelDataSource::Measured ? cover.MeasuredDeltaL : cover.CalculatedDeltaL;
     const int rating =
         FloorCoverRatingText(EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind, cover.DeltaL);
-    const QString prefix = QString::fromUtf8(RatingMode == RatingModeIIC ? "\u0394IIC" : "\u0394Lw");
+    const QString prefix =
+        QString::fromUtf8(programSettings_.RatingMode == RatingModeIIC ? "\u0394IIC" : "\u0394Lw");
     ChartDeltaLn->SetSeries(0, cover.DeltaL, prefix + " " + QString::number(rating));
     ChartDeltaLn->SetSeries(1, cover.MeasuredDeltaL, measured);
     ChartDeltaLn->SetSeries(2, cover.CalculatedDeltaL, calculated);

@@ -8,7 +8,6 @@
 #include "app/program_settings.h"
 #include "app/window_text_applier.h"
 
-#include "reports/pdf_dialog.h"
 #include "reports/preview_window.h"
 
 #include "engine/construction_state.h"
@@ -16,10 +15,7 @@
 #include "engine/program_state.h"
 #include "languages/english_texts.h"
 #include "languages/interface_languages.h"
-#include "tools/auralisation_windows/audio_source_form.h"
-#include "tools/auralisation_windows/receiver_properties_form.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
-#include "tools/windows/composite_tl_texts.h"
 
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 #include "app/chinese_outdoor_indoor_texts.h"
@@ -39,6 +35,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QStackedWidget>
@@ -152,6 +149,9 @@ void ControlTexts::Item(const QString& name, int index, const QString& text) con
             list->setItemText(index, text);
         else if (index == list->count())
             list->addItem(text);
+    } else if (auto* entries = qobject_cast<QListWidget*>(o)) {
+        if (QListWidgetItem* entry = entries->item(index))
+            entry->setText(text);
     } else if (auto* tabs = qobject_cast<QTabBar*>(o)) {
         if (index < tabs->count())
             tabs->setTabText(index, text);
@@ -170,7 +170,7 @@ LanguageSettings CurrentLanguageSettings()
 {
     LanguageSettings settings;
     settings.EvaluationStandard = EvaluationStandard;
-    settings.RainLevelType = RainLevelType;
+    settings.RainLevelType = InterfaceTexts.RainLevelType;
     settings.ProgramVersion = std::string(ProgramVersion);
     settings.ProgramRelease = ProgramRelease;
     settings.LengthFactor = InterfaceTexts.UnitLengthFactor;
@@ -182,14 +182,7 @@ namespace {
 // The English texts of a window that has no English rows: its own code sets them.
 void SetEnglishWindowCode(QWidget* window, const TInterfaceTexts& t)
 {
-    if (window->objectName() == QLatin1String("CompositeTLForm"))
-        SetEnglishCompositeTexts(window, t, EvaluationStandard != 0);
-    else if (auto* audioSource = qobject_cast<TFormAudioSource*>(window))
-        audioSource->SetEnglishTexts(t);
-    else if (auto* receiver = qobject_cast<TFmreceiverProperties*>(window))
-        receiver->SetEnglishTexts(t);
-    else if (!SetEnglishEditorWindowTexts(window, t))
-        SetEnglishReportDialogTexts(window, t);
+    SetEnglishEditorWindowTexts(window, t);
 }
 
 void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t)

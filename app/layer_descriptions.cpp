@@ -1,6 +1,7 @@
 #include "app/layer_descriptions.h"
 
 #include "databases/regions.h"
+#include "engine/interface_texts.h"
 
 bool IsProfiledSort(MatType sort)
 {
@@ -16,7 +17,7 @@ bool IsCoredSort(MatType sort)
 QString RegionNameList(const RegionSet& regions)
 {
     TCountryNames names;
-    FillCountryNames(names);
+    FillCountryNames(names, InterfaceTexts);
     QString text;
     for (std::size_t r = 0; r < regions.size(); ++r)
         if (regions[r])

@@ -55,7 +55,7 @@ void TForm1::BuildListenButtons()
     audio_ShowSourcesBox = ListenBox("audio_ShowSourcesBox", BbListenToSource, PictureWindow);
     audio_ListenFilteredBox = ListenBox("audio_ListenFilteredBox", BbListenToReceive, PictureWindow);
     for (QWidget* box : {audio_ShowSourcesBox, audio_ListenFilteredBox})
-        box->setVisible(ShowAuralisationButtons);
+        box->setVisible(programSettings_.ShowAuralisationButtons);
     AudioLevel = new QProgressBar(SbOrvel);
     AudioLevel->setObjectName("AudioLevel");
     AudioLevel->setRange(0, 100);

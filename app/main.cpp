@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     // The program state of the whole run, which the main window and the windows it opens share.
     TOrvelState state;
     TForm1 window(state, settings, DefaultStartupServices(), locale ? locale : "", arguments);
-    const auto programWindows = CreateProgramWindows(&window);
+    const auto programWindows = CreateProgramWindows(window);
     window.show();
     const int result = QApplication::exec();
     settings.Sync();

@@ -156,9 +156,10 @@ QToolButton* MakeToolButton(const QString& name, const QString& text, QWidget* p
 
 } // namespace
 
-TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services,
-               std::string localeName, QStringList arguments, QWidget* parent)
-    : QMainWindow(parent), state_(state), units_(state.Units), settings_(settings), services_(std::move(services)),
+TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services, std::string localeName,
+               QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), state_(state), units_(state.Units), programSettings_(state.ProgramSettings),
+      referenceSpectra_(state.ReferenceSpectra), settings_(settings), services_(std::move(services)),
       localeName_(std::move(localeName)), arguments_(std::move(arguments))
 {
     setObjectName("Form1");
@@ -172,13 +173,14 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     ShowMaterialsEditor = [this](QWidget* owner, SettingsStore& store) {
-        TMaterialsEditorForm editor(store, units_, owner);
+        TMaterialsEditorForm editor(state_.Editor, store, units_, owner);
+        editor.ProgressWindow = ProgressWindow;
         SetLanguageEditorWindows(&editor);
         // Its floor coverings are rated on this window's floor.
         editor.RatingFloorPartition = Construction.Partition;
         editor.RatingFloorJoist = Construction.Joists[0];
-        editor.CustomLogoFile = ProgramFolder + "Logo.bmp";
-        editor.Region = LocaleRegion;
+        editor.CustomLogoFile = programSettings_.ProgramFolder + "Logo.bmp";
+        editor.Region = programSettings_.LocaleRegion;
         editor.RunPreview = [](TForm4& preview) {
             SetLanguageWindowTexts(&preview);
             return preview.exec();
@@ -990,8 +992,9 @@ void TForm1::FormCreate()
     PcConstruction->setTabVisible(ConstructionPage::Frame3, false);
     PcConstruction->setTabVisible(ConstructionPage::Panel4, false);
 
-    ProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
-    ShowAuralisationButtons = true;
+    programSettings_.ProgramFolder =
+        QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
+    programSettings_.ShowAuralisationButtons = true;
 
     InitJobInfo(Construction.CurrentJob);
     Construction.CurrentJob.Initials = CurrentUserName();
@@ -999,27 +1002,30 @@ void TForm1::FormCreate()
 
     InitFileLocations(FileLocations, settings_, QtDataFolders(settings_));
 
-    LocaleRegion = LocaleRegionFromName(localeName_);
-    FirstRun = services_.InitRegionFilter ? services_.InitRegionFilter(settings_, localeName_) : false;
+    programSettings_.LocaleRegion = LocaleRegionFromName(localeName_);
+    programSettings_.FirstRun =
+        services_.InitRegionFilter ? services_.InitRegionFilter(settings_, localeName_) : false;
     if (services_.UpgradeUserDatabaseFiles)
         services_.UpgradeUserDatabaseFiles();
 
-    ReadProgramSettings(settings_, Construction, units_, state_.Options.Flanking);
+    ReadProgramSettings(settings_, Construction, units_, programSettings_, state_.Options);
+    SetTextConditions();
     QPalette background = Panel1->palette();
-    const auto colour = static_cast<std::uint32_t>(BackgroundColour);
+    const auto colour = static_cast<std::uint32_t>(programSettings_.BackgroundColour);
     background.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
     Panel1->setPalette(background);
 
     for (int n = 5; n >= 1; --n) {
         QAction* item = RecentFile[static_cast<std::size_t>(n - 1)];
         const QString name =
-            QFileInfo(QString::fromStdString(RecentFiles[static_cast<std::size_t>(n - 1)])).fileName();
+            QFileInfo(QString::fromStdString(programSettings_.RecentFiles[static_cast<std::size_t>(n - 1)]))
+                .fileName();
         item->setVisible(!name.isEmpty());
         item->setText(name.isEmpty() ? QString() : Num(n) + " " + name);
     }
 
     if (services_.LoadDatabases)
-        services_.LoadDatabases();
+        services_.LoadDatabases(state_.Editor);
     UpdateComboBoxes();
     SetDefaultConstruction();
     ChangeUnits(units_.UnitsOfMeasurement);
@@ -1043,20 +1049,20 @@ void TForm1::showEvent(QShowEvent* event)
 void TForm1::FormShow()
 {
     ChangeLanguage(Language);
-    if (FirstRun) {
+    if (programSettings_.FirstRun) {
         if (services_.ShowRegionSettings)
-            services_.ShowRegionSettings(this, settings_);
+            services_.ShowRegionSettings(this, state_.Editor, settings_);
         if (services_.LoadDatabases)
-            services_.LoadDatabases();
+            services_.LoadDatabases(state_.Editor);
         UpdateComboBoxes();
-        FirstRun = false;
+        programSettings_.FirstRun = false;
     }
     if (!arguments_.isEmpty() && !arguments_.front().isEmpty())
         OpenXMLRoutine(arguments_.front());
     CbFlankingLimit->setChecked(ShowFlanking);
-    RgEvaluationStandard->SetItemIndex(RatingMode == 0 ? 1 : 0);
+    RgEvaluationStandard->SetItemIndex(programSettings_.RatingMode == 0 ? 1 : 0);
 #ifdef ORVEL_HAVE_DATABASES
-    FillTypeNameTables();
+    FillTypeNameTables(state_.Editor.TypeNames(), InterfaceTexts);
 #endif
     LoadFlooringComboBoxes();
     UpdateFloorCoverDeltaLabels();
@@ -1078,7 +1084,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormClose()
 {
-    WriteClosingSettings(settings_, Construction);
+    WriteClosingSettings(settings_, programSettings_, Construction);
     if (normalGeometry().isValid())
         StoreWindowSize(settings_, normalGeometry().size());
 }
@@ -1093,18 +1099,19 @@ void TForm1::SbMaterialsListEditorClick()
     if (changed) {
         TReloadSteps steps;
         if (services_.LoadDatabases)
-            steps.Load = services_.LoadDatabases;
+            steps.Load = [this] { services_.LoadDatabases(state_.Editor); };
         // The lists are refilled; the construction the user works on stays as it was.
         steps.UpdateComboBoxes = [this] { RefillListsKeepingConstruction(); };
         steps.ResetToInitialConditions = [this] { Calculate(); };
+        steps.Progress = ProgressWindow;
         ReloadDatabases(steps, 0.5, this);
     } else {
-        CloseProgressAfterCancel();
+        CloseProgressAfterCancel(ProgressWindow);
     }
 #else
     if (changed) {
         if (services_.LoadDatabases)
-            services_.LoadDatabases();
+            services_.LoadDatabases(state_.Editor);
         RefillListsKeepingConstruction();
         Calculate();
     }
@@ -1122,8 +1129,16 @@ void TForm1::RefillListsKeepingConstruction()
     ShowProjectControls(false);
 }
 
+void TForm1::SetTextConditions()
+{
+    InterfaceTexts.RainLevelType = programSettings_.RainLevelType;
+    InterfaceTexts.NorthAmerica = programSettings_.LocaleRegion == CountrySetting::USA ||
+                                  programSettings_.LocaleRegion == CountrySetting::Canada;
+}
+
 void TForm1::ChangeLanguage(int index)
 {
+    SetTextConditions();
     ::ChangeLanguage(static_cast<std::uint8_t>(index));
 }
 
@@ -1308,7 +1323,7 @@ void TForm1::InputParameterChange()
 {
     // Every figure of the last calculation goes, so that none stands beside a new entry:
     // the headline keeps only its rating's name until the entry is taken.
-    LbSTC->setText(QString::fromStdString(RatingName) + " ");
+    LbSTC->setText(QString::fromStdString(programSettings_.RatingName) + " ");
     ClearResultsTables();
     Chart1->setVisible(false);
     for (const FrameControls& f : Frames)

@@ -60,6 +60,7 @@ class TDeltaLChart;
 class TFmLeakPicture;
 class TForm4;
 class TPDFDialog;
+class TProgressBarForm;
 struct TConstructionReport;
 class TCompositeTLForm;
 class TPictureSplitter;
@@ -140,9 +141,16 @@ class TForm1 : public QMainWindow {
     TCalculationSettings CalculationSettings;
     // The units the window shows values in.
     const TDisplayUnits& DisplayUnits() const { return units_; }
+    // The settings kept between runs that the window works under.
+    const TProgramSettings& ProgramSettings() const { return programSettings_; }
+    // The options the program runs under.
     const TProgramOptions& Options() const { return state_.Options; }
     // The curves the chart draws beside the result for inspection.
     TDiagnosticSpectra DiagnosticSpectra;
+    // The chart's rating-contour series as the evaluation leaves it: its legend title and
+    // whether the legend shows it.
+    std::string RatingContourTitle = "Rw";
+    bool RatingContourInLegend = true;
     // The project as a file saved now would hold it.
     TProject Project() const;
 
@@ -194,6 +202,9 @@ class TForm1 : public QMainWindow {
     void ResetToInitialConditions();
     // The materials editor, shown modally; replaced by tests. True when the lists on disk changed.
     std::function<bool(QWidget* parent, SettingsStore& settings)> ShowMaterialsEditor;
+    // The program's progress window, which the editor and the reloads of the databases report
+    // in; given by whoever makes it (none: no progress is shown).
+    TProgressBarForm* ProgressWindow = nullptr;
 
     // Writes the construction records into the fields (all values in display units).
     void RefreshLayerFields();
@@ -217,6 +228,8 @@ class TForm1 : public QMainWindow {
     int PanelsInUse() const;
     // Sets a control's texts for the current language.
     void ChangeLanguage(int index);
+    // Tells the text table the rain output and the region the settings hold now.
+    void SetTextConditions();
 
     // The results chart, the reference spectra and the comparisons (results_graph.cpp).
     void PlotResults();
@@ -663,6 +676,10 @@ class TForm1 : public QMainWindow {
     TOrvelState& state_;
     // The units the window shows, which its settings change.
     TDisplayUnits& units_;
+    // The settings kept between runs, which the settings dialog changes.
+    TProgramSettings& programSettings_;
+    // The stored comparisons and the ratings of the reference spectra the results show.
+    TReferenceSpectra& referenceSpectra_;
     SettingsStore& settings_;
     StartupServices services_;
     std::string localeName_;

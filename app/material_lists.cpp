@@ -73,19 +73,19 @@ bool IsCored(const TPlate& plate)
     return plate.Sort == MatType::ElasticCore || plate.Sort == MatType::InElasticCore;
 }
 
-QString FloorCategoryName(int category)
+QString FloorCategoryName([[maybe_unused]] const TTypeNameTables& names, int category)
 {
 #ifdef ORVEL_HAVE_DATABASES
-    return QString::fromStdString(std::string(FloorCategoryNames[static_cast<std::size_t>(category)]));
+    return QString::fromStdString(std::string(names.FloorCategoryNames[static_cast<std::size_t>(category)]));
 #else
     return category == 0 ? QString::fromStdString(InterfaceTexts.txtAllFloors) : QString::number(category);
 #endif
 }
 
-const TFloorCover& BlankFloorCover()
+const TFloorCover& BlankFloorCover([[maybe_unused]] TEditorState& editor)
 {
 #ifdef ORVEL_HAVE_DATABASES
-    return BlankLists.BlankFloorCover;
+    return editor.Blank().BlankFloorCover;
 #else
     return FloorCovers[0];
 #endif
@@ -226,8 +226,10 @@ void TForm1::LoadFlooringComboBoxes()
             present[static_cast<std::size_t>(cover.Category)] = true;
         }
     }
-    if (CbFlooringlist->count() == 0)
-        AddEntry(CbFlooringlist, Text(BlankFloorCover().Name), 0, BlankFloorCover().Custom);
+    if (CbFlooringlist->count() == 0) {
+        const TFloorCover& blank = BlankFloorCover(state_.Editor);
+        AddEntry(CbFlooringlist, Text(blank.Name), 0, blank.Custom);
+    }
 
     CbFlooringlist->setCurrentIndex(0);
     const int current = CbFlooringlist->findText(Text(Construction.CurrentFloorCover.Name));
@@ -237,10 +239,10 @@ void TForm1::LoadFlooringComboBoxes()
     SetListColour(CbFlooringlist, chosen.Custom);
     Construction.CurrentFloorCover = chosen;
 
-    CbFloorCategory->addItem(FloorCategoryName(0), 0);
+    CbFloorCategory->addItem(FloorCategoryName(state_.Editor.TypeNames(), 0), 0);
     for (int category = 1; category < FloorCategoryCount; ++category)
         if (present[static_cast<std::size_t>(category)])
-            CbFloorCategory->addItem(FloorCategoryName(category), category);
+            CbFloorCategory->addItem(FloorCategoryName(state_.Editor.TypeNames(), category), category);
     CbFloorCategory->setCurrentIndex(0);
 }
 

@@ -35,7 +35,7 @@ void TForm1::PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, 
     source.ProgramVersion = std::string(ProgramVersion);
     source.ProgramRelease = ProgramRelease;
     source.UseCustomLogo = UseCustomLogo;
-    source.CustomLogoFile = ProgramFolder + "Logo.bmp";
+    source.CustomLogoFile = programSettings_.ProgramFolder + "Logo.bmp";
     source.Chart = OutdoorIndoorReportChart(*FmIndoorOutDoorCalc->ChartLp, inputs.Calc.Bandwidth);
     // Laid out once first: a calculation that cannot be printed is refused before any output.
     OutdoorIndoorReportPage(source.Inputs, 0);
@@ -46,17 +46,18 @@ void TForm1::PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, 
         return RunPreview ? RunPreview(preview) : static_cast<int>(QDialog::Rejected);
     };
     if (kind == ReportKinds::OutdoorIndoorPreview &&
-        !PreviewAsksToPrint(FmIndoorOutDoorCalc, InterfaceTexts, run, kind, sources, LocaleRegion))
+        !PreviewAsksToPrint(FmIndoorOutDoorCalc, run, kind, sources, programSettings_.LocaleRegion))
         return;
-    PrintWithOptions(FmIndoorOutDoorCalc, ReportPrinter(Printer, LocaleRegion), AskPrintOptions,
-                     ReportKinds::OutdoorIndoorPrinter, sources);
+    PrintWithOptions(FmIndoorOutDoorCalc, ReportPrinter(Printer, programSettings_.LocaleRegion),
+                     AskPrintOptions, ReportKinds::OutdoorIndoorPrinter, sources);
 }
 #endif
 
 void TForm1::BuildOutdoorIndoorCalculator()
 {
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
-    FmIndoorOutDoorCalc = new TFmIndoorOutDoorCalc(NoiseCriteria, units_, LocaleDecimalSeparator, this);
+    FmIndoorOutDoorCalc =
+        new TFmIndoorOutDoorCalc(programSettings_.NoiseCriteria, units_, LocaleDecimalSeparator, this);
     FmIndoorOutDoorCalc->MainResult = [this] { return CurrentResult; };
     FmIndoorOutDoorCalc->PrintReport = [this](const TOutdoorIndoorReportInputs& inputs, int kind) {
         PrintOutdoorIndoorReport(inputs, kind);

@@ -10,22 +10,7 @@
 #include <algorithm>
 #include <functional>
 
-std::string ProgramFolder;
-CountrySetting LocaleRegion = CountrySetting::Australia;
 char LocaleDecimalSeparator = '.';
-bool FirstRun = false;
-ShortString<80> Company;
-std::uint8_t RatingMode = 1;
-std::string RatingName = "Rw";
-std::uint8_t NoiseCriteria = 4;
-std::uint8_t RainLevelType = 3;
-bool DoubleGlazing = true;
-std::int32_t BackgroundColour = DefaultBackgroundColour;
-std::string OrvelUser;
-bool ShowAuralisationButtons = true;
-int CCorrectionRange = 0;
-int CiCorrectionRange = 0;
-std::array<std::string, 5> RecentFiles;
 
 namespace {
 
@@ -116,34 +101,34 @@ void ParseFlankingLimit(std::string_view text, char decimalSeparator, spectrum& 
 }
 
 void ReadProgramSettings(SettingsStore& s, TConstruction& construction, TDisplayUnits& units,
-                         TFlankingLimits& flanking)
+                         TProgramSettings& program, TProgramOptions& options)
 {
-    Company = s.Read("Company").value_or("");
-    CCorrectionRange = 0;
-    CiCorrectionRange = 0;
+    program.Company = s.Read("Company").value_or("");
+    program.CCorrectionRange = 0;
+    program.CiCorrectionRange = 0;
 
     EvaluationStandard = ReadBool(s, "Criteria", false) ? 1 : 0;
 
-    NoiseCriteria = 0;
+    program.NoiseCriteria = 0;
     if (const auto v = ReadInt(s, "NoiseCriteria", 4); v && *v >= 4 && *v <= 7)
-        NoiseCriteria = static_cast<std::uint8_t>(*v);
+        program.NoiseCriteria = static_cast<std::uint8_t>(*v);
 
-    RainLevelType = 0;
+    program.RainLevelType = 0;
     if (const auto v = ReadInt(s, "RainLevelType", 3); v && (*v == 0 || *v == 2 || *v == 3))
-        RainLevelType = static_cast<std::uint8_t>(*v);
-    construction.CurrentRainFall.RainOutPut = RainLevelType;
+        program.RainLevelType = static_cast<std::uint8_t>(*v);
+    construction.CurrentRainFall.RainOutPut = program.RainLevelType;
 
-    DoubleGlazing = ReadBool(s, "DoubleGlazing", true);
+    program.DoubleGlazing = ReadBool(s, "DoubleGlazing", true);
     ShowFlanking = ReadBool(s, "ShowFlanking", true);
     construction.Partition.SewellsCorrection = ReadBool(s, "SewellCorrection", true);
 
-    BackgroundColour = DefaultBackgroundColour;
+    program.BackgroundColour = DefaultBackgroundColour;
     if (const auto v = ReadInt(s, "BackgroundColour", DefaultBackgroundColour))
-        BackgroundColour = *v;
+        program.BackgroundColour = *v;
 
     // Stored with the point whatever the user's number format, so a decimal comma cannot split a value.
-    ParseFlankingLimit(s.Read("FlankingLimit").value_or(""), '.', flanking.Custom());
-    OrvelUser = s.Read("OrvelUser").value_or("");
+    ParseFlankingLimit(s.Read("FlankingLimit").value_or(""), '.', options.Flanking.Custom());
+    program.OrvelUser = s.Read("OrvelUser").value_or("");
 
     units.UnitsOfMeasurement = 0;
     if (const auto v = ReadInt(s, "UnitsOfMeasurement", 0); v && (*v == 0 || *v == 1))
@@ -156,21 +141,22 @@ void ReadProgramSettings(SettingsStore& s, TConstruction& construction, TDisplay
     UseCustomLogo = ReadBool(s, "UseCustomLogo", false);
     UseUnicode = ReadBool(s, "UseUnicode", true, "UseUniCode");
 
-    for (std::size_t n = 0; n < RecentFiles.size(); ++n)
+    for (std::size_t n = 0; n < program.RecentFiles.size(); ++n)
         if (const auto v = s.Read("File" + std::to_string(n + 1)))
-            RecentFiles[n] = *v;
+            program.RecentFiles[n] = *v;
 
-    RatingMode = EvaluationStandard ? 0 : 1;
-    RatingName = EvaluationStandard ? "STC" : "Rw";
-    if (LocaleRegion == CountrySetting::Sweden)
-        CCorrectionRange = 2;
+    program.RatingMode = EvaluationStandard ? 0 : 1;
+    program.RatingName = EvaluationStandard ? "STC" : "Rw";
+    if (program.LocaleRegion == CountrySetting::Sweden)
+        program.CCorrectionRange = 2;
 }
 
-void WriteClosingSettings(SettingsStore& s, const TConstruction& construction)
+void WriteClosingSettings(SettingsStore& s, const TProgramSettings& program,
+                          const TConstruction& construction)
 {
-    for (std::size_t n = 0; n < RecentFiles.size(); ++n)
-        s.Write("File" + std::to_string(n + 1), RecentFiles[n]);
-    s.Write("Company", std::string(Company));
+    for (std::size_t n = 0; n < program.RecentFiles.size(); ++n)
+        s.Write("File" + std::to_string(n + 1), program.RecentFiles[n]);
+    s.Write("Company", std::string(program.Company));
     s.Write("ShowFlanking", BoolText(ShowFlanking));
     s.Write("SewellCorrection", BoolText(construction.Partition.SewellsCorrection));
     s.Write("UseCustomLogo", BoolText(UseCustomLogo));

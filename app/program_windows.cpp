@@ -1,14 +1,18 @@
 #include "app/program_windows.h"
 
+#include "app/main_window.h"
+
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
 #include "databases/windows/progress_bar_form.h"
 #endif
 
-std::vector<std::unique_ptr<QWidget>> CreateProgramWindows(QWidget* mainWindow)
+std::vector<std::unique_ptr<QWidget>> CreateProgramWindows(TForm1& mainWindow)
 {
     std::vector<std::unique_ptr<QWidget>> windows;
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
-    windows.push_back(std::make_unique<TProgressBarForm>(mainWindow));
+    auto progress = std::make_unique<TProgressBarForm>(&mainWindow);
+    mainWindow.ProgressWindow = progress.get();
+    windows.push_back(std::move(progress));
 #else
     (void)mainWindow;
 #endif

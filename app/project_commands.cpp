@@ -396,12 +396,13 @@ bool TForm1::OpenXMLRoutine(const QString& Filestring)
 
 void TForm1::PushRecentFile(const QString& name)
 {
-    for (std::size_t n = RecentFiles.size() - 1; n > 0; --n)
-        RecentFiles[n] = RecentFiles[n - 1];
-    RecentFiles[0] = name.toStdString();
+    for (std::size_t n = programSettings_.RecentFiles.size() - 1; n > 0; --n)
+        programSettings_.RecentFiles[n] = programSettings_.RecentFiles[n - 1];
+    programSettings_.RecentFiles[0] = name.toStdString();
     for (int n = 5; n >= 1; --n) {
         QAction* item = RecentFile[static_cast<std::size_t>(n - 1)];
-        const QString file = QFileInfo(FromStd(RecentFiles[static_cast<std::size_t>(n - 1)])).fileName();
+        const QString file =
+            QFileInfo(FromStd(programSettings_.RecentFiles[static_cast<std::size_t>(n - 1)])).fileName();
         item->setVisible(!file.isEmpty());
         item->setText(file.isEmpty() ? QString() : QString::number(n) + " " + file);
     }
@@ -460,7 +461,7 @@ void TForm1::RecentFileClick(int n)
 {
     if (n < 1 || n > 5 || !AskToSaveChanges())
         return;
-    const QString name = FromStd(RecentFiles[static_cast<std::size_t>(n - 1)]);
+    const QString name = FromStd(programSettings_.RecentFiles[static_cast<std::size_t>(n - 1)]);
     if (OpenXMLRoutine(name))
         Calculate();
 }

@@ -9,17 +9,22 @@
 
 #include <array>
 
-extern spectrum Comparison1;
-extern spectrum Comparison2;
-extern std::array<bool, 2> ComparisonSet; // comparison 1 and 2 stored
+// A comparison that holds nothing: NoValue in every band 50 Hz to 5 kHz.
+spectrum EmptyComparison();
 
-extern int ReferenceRating; // the rating of the reference rated last
-extern int ReferenceC1;
-extern int ReferenceCtr1;
-extern int ReferenceC2;
-extern int ReferenceCtr2;
-extern double ReferenceCI1;
-extern double ReferenceCI2;
+struct TReferenceSpectra {
+    spectrum Comparison1 = EmptyComparison();
+    spectrum Comparison2 = EmptyComparison();
+    std::array<bool, 2> ComparisonSet{}; // comparison 1 and 2 stored
+
+    int ReferenceRating = 0; // the rating of the reference rated last
+    int ReferenceC1 = 0;
+    int ReferenceCtr1 = 0;
+    int ReferenceC2 = 0;
+    int ReferenceCtr2 = 0;
+    double ReferenceCI1 = 0;
+    double ReferenceCI2 = 0;
+};
 
 // Whether every band `first` to `last` (spectrum indices) holds a value.
 bool HoldsValues(const spectrum& s, int first, int last);

@@ -171,7 +171,7 @@ TConstructionReport TForm1::ConstructionReport()
     report.Texts = InterfaceTexts;
 #ifdef ORVEL_HAVE_DATABASES
     for (std::size_t c = 0; c < report.FloorCategoryNames.size(); ++c)
-        report.FloorCategoryNames[c] = FloorCategoryNames[c].str();
+        report.FloorCategoryNames[c] = state_.Editor.TypeNames().FloorCategoryNames[c].str();
 #endif
     report.Units = {units_.LengthFactor, units_.DensityFactor,      units_.ModulusFactor,  units_.SurfaceMassFactor, units_.DimensionFactor,
                     units_.VolumeFactor, units_.RainfallRateFactor, units_.VelocityFactor, units_.ThicknessDecimals};
@@ -187,7 +187,7 @@ TConstructionReport TForm1::ConstructionReport()
     report.ProgramVersion = std::string(ProgramVersion);
     report.ProgramRelease = ProgramRelease;
     report.UseCustomLogo = UseCustomLogo;
-    report.CustomLogoFile = ProgramFolder + "Logo.bmp";
+    report.CustomLogoFile = programSettings_.ProgramFolder + "Logo.bmp";
 
     TReportLeakNote& leak = report.Leak;
     leak.LeakOnly = LeakOnly();
@@ -236,7 +236,7 @@ void TForm1::PrintPage()
     Calculate();
     GetHeader();
     const TConstructionReport report = ConstructionReport();
-    PrintWithOptions(this, ReportPrinter(Printer, LocaleRegion), AskPrintOptions,
+    PrintWithOptions(this, ReportPrinter(Printer, programSettings_.LocaleRegion), AskPrintOptions,
                      ReportKinds::ConstructionPrinter, TReportSources{&report});
 }
 
@@ -249,8 +249,8 @@ void TForm1::BtPrintPreviewClick()
         SetLanguageWindowTexts(&preview);
         return RunPreview(preview);
     };
-    if (PreviewAsksToPrint(this, InterfaceTexts, run, ReportKinds::ConstructionPreview,
-                           TReportSources{&report}, LocaleRegion))
+    if (PreviewAsksToPrint(this, run, ReportKinds::ConstructionPreview, TReportSources{&report},
+                           programSettings_.LocaleRegion))
         PrintPage();
 }
 
@@ -262,7 +262,7 @@ void WriteReportPdf(TForm1& window, const QString& file)
     const TConstructionReport report = window.ConstructionReport();
     TReportBox box;
     box.PdfFileName = file;
-    box.Region = LocaleRegion;
+    box.Region = window.ProgramSettings().LocaleRegion;
     PrintReport(ReportKinds::ConstructionPdf, TReportSources{&report}, box);
 }
 
@@ -277,7 +277,7 @@ void TForm1::SBMakePDFClick()
 {
     Calculate();
     GetHeader();
-    TPDFDialog dialog(InterfaceTexts, this);
+    TPDFDialog dialog(this);
     SetLanguageWindowTexts(&dialog);
     dialog.EdFileName->setText(PdfNameBesideProject(SaveFileName));
     dialog.ProjectFileName = SaveFileName;

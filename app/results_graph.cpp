@@ -35,21 +35,13 @@
 #include <algorithm>
 #include <cmath>
 
-spectrum Comparison1 = [] {
+spectrum EmptyComparison()
+{
     spectrum s{};
     for (int b = 4; b <= 24; ++b)
         s[static_cast<std::size_t>(b)] = NoValue;
     return s;
-}();
-spectrum Comparison2 = Comparison1;
-std::array<bool, 2> ComparisonSet{};
-int ReferenceRating = 0;
-int ReferenceC1 = 0;
-int ReferenceCtr1 = 0;
-int ReferenceC2 = 0;
-int ReferenceCtr2 = 0;
-double ReferenceCI1 = 0;
-double ReferenceCI2 = 0;
+}
 
 bool HoldsValues(const spectrum& s, int first, int last)
 {
@@ -301,10 +293,10 @@ void TForm1::PlotResults()
         else
             plot.Add(Result, p, r.ResultSpectrum[b]);
         // References and comparisons are drawn where they hold values.
-        const std::pair<int, const spectrum*> stored[] = {{FirstComparison, &::Comparison1},
+        const std::pair<int, const spectrum*> stored[] = {{FirstComparison, &referenceSpectra_.Comparison1},
                                                           {FirstReference, &Construction.UserReference1},
                                                           {SecondReference, &Construction.UserReference2},
-                                                          {SecondComparison, &::Comparison2}};
+                                                          {SecondComparison, &referenceSpectra_.Comparison2}};
         for (const auto& [series, values] : stored)
             if ((*values)[b] != NoValue)
                 plot.Add(series, p, (*values)[b]);
@@ -428,9 +420,11 @@ void TForm1::SetUpReferenceSpectra()
     };
     const Reference references[] = {
         {ReferenceShown1, &Construction.UserReference1, ReferenceColumn1, ChartSeries::FirstReference,
-         "ref1 ", &CurrentResult.Reference1OITC, &ReferenceC1, &ReferenceCtr1, &ReferenceCI1},
+         "ref1 ", &CurrentResult.Reference1OITC, &referenceSpectra_.ReferenceC1,
+         &referenceSpectra_.ReferenceCtr1, &referenceSpectra_.ReferenceCI1},
         {ReferenceShown2, &Construction.UserReference2, ReferenceColumn1 + 1, ChartSeries::SecondReference,
-         "ref 2 ", &CurrentResult.Reference2OITC, &ReferenceC2, &ReferenceCtr2, &ReferenceCI2},
+         "ref 2 ", &CurrentResult.Reference2OITC, &referenceSpectra_.ReferenceC2,
+         &referenceSpectra_.ReferenceCtr2, &referenceSpectra_.ReferenceCI2},
     };
     const std::string separator(1, LocaleDecimalSeparator);
     for (const Reference& ref : references) {
@@ -450,7 +444,7 @@ void TForm1::SetUpReferenceSpectra()
                     .value_or(NoValue);
 
         // Bands without a value ("-50") are not rated: a rating needs every band it reads.
-        const int mode = RatingMode;
+        const int mode = programSettings_.RatingMode;
         bool rated = true;
         for (int row = RatingRow; row <= RatingRow + 3; ++row)
             Cell(SgThirdOctTable, ref.column, row)->setText(QString());
@@ -458,40 +452,43 @@ void TForm1::SetUpReferenceSpectra()
         case RatingModeSTC:
             rated = HoldsValues(s, 8, 23);
             if (rated)
-                STCRating(s, ReferenceRating);
+                STCRating(s, referenceSpectra_.ReferenceRating);
             if (HoldsValues(s, 6, 23)) {
                 OITCRating(s, *ref.oitc);
                 Cell(SgThirdOctTable, ref.column, 23)->setText(IntText(*ref.oitc));
             }
             break;
         case RatingModeRw: {
-            const auto range = CRanges[static_cast<std::size_t>(std::clamp(CCorrectionRange, 0, 4))];
+            const auto range =
+                CRanges[static_cast<std::size_t>(std::clamp(programSettings_.CCorrectionRange, 0, 4))];
             rated = HoldsValues(s, 7, 22);
             if (rated) {
                 bool deviation = false;
-                AirborneRatings(s, std::clamp(CCorrectionRange, 0, 4), ReferenceRating, *ref.c, *ref.ctr,
-                                deviation);
+                AirborneRatings(s, std::clamp(programSettings_.CCorrectionRange, 0, 4),
+                                referenceSpectra_.ReferenceRating, *ref.c, *ref.ctr, deviation);
                 if (HoldsValues(s, range.first, range.second)) {
                     Cell(SgThirdOctTable, ref.column, 24)->setText(IntText(*ref.c));
                     Cell(SgThirdOctTable, ref.column, 25)->setText(IntText(*ref.ctr));
                 }
                 if (CurrentResult.RoomTermValid)
                     Cell(SgThirdOctTable, ref.column, 23)
-                        ->setText(IntText(Nearest(CurrentResult.RoomTerm) + ReferenceRating));
+                        ->setText(
+                            IntText(Nearest(CurrentResult.RoomTerm) + referenceSpectra_.ReferenceRating));
             }
             break;
         }
         case RatingModeIIC:
             rated = HoldsValues(s, 7, 22);
             if (rated)
-                IICRating(s, ReferenceRating);
+                IICRating(s, referenceSpectra_.ReferenceRating);
             break;
         case RatingModeLnw:
             rated = HoldsValues(s, 7, 22);
             if (rated) {
-                LnwRating(s, ReferenceRating);
-                if (HoldsValues(s, CiCorrectionRange == 1 ? 4 : 7, 21)) {
-                    CIRating(s, ReferenceRating, CiCorrectionRange == 1 ? 1 : 0, *ref.ci);
+                LnwRating(s, referenceSpectra_.ReferenceRating);
+                if (HoldsValues(s, programSettings_.CiCorrectionRange == 1 ? 4 : 7, 21)) {
+                    CIRating(s, referenceSpectra_.ReferenceRating,
+                             programSettings_.CiCorrectionRange == 1 ? 1 : 0, *ref.ci);
                     Cell(SgThirdOctTable, ref.column, 23)->setText(IntText(Nearest(*ref.ci)));
                 }
             }
@@ -507,7 +504,7 @@ void TForm1::SetUpReferenceSpectra()
                         v = 0;
                 double level = 0;
                 AWeightedLevel(levels, level);
-                ReferenceRating = Nearest(level);
+                referenceSpectra_.ReferenceRating = Nearest(level);
             }
             break;
         }
@@ -526,7 +523,7 @@ void TForm1::SetUpReferenceSpectra()
                     PNCRating(octaves, value, inRange);
                 else
                     NRRating(octaves, value, inRange);
-                ReferenceRating = Nearest(value);
+                referenceSpectra_.ReferenceRating = Nearest(value);
             }
             break;
         }
@@ -536,8 +533,9 @@ void TForm1::SetUpReferenceSpectra()
         }
         QString title = QString::fromLatin1(ref.prefix);
         if (rated) {
-            Cell(SgThirdOctTable, ref.column, RatingRow)->setText(IntText(ReferenceRating));
-            title += QString::fromStdString(RatingName) + " " + IntText(ReferenceRating);
+            Cell(SgThirdOctTable, ref.column, RatingRow)->setText(IntText(referenceSpectra_.ReferenceRating));
+            title += QString::fromStdString(programSettings_.RatingName) + " " +
+                     IntText(referenceSpectra_.ReferenceRating);
         }
         Chart1->SetSeriesTitle(ref.series, title.trimmed());
         Chart1->SetInLegend(ref.series, true);
@@ -565,7 +563,7 @@ void TForm1::SetComparison(int k)
 {
     if (k != 1 && k != 2)
         return;
-    spectrum& comparison = k == 1 ? Comparison1 : Comparison2;
+    spectrum& comparison = k == 1 ? referenceSpectra_.Comparison1 : referenceSpectra_.Comparison2;
     // Without a current result there is nothing to store: the comparison holds no values.
     const bool held = CurrentResult.State == CalculationState::Calculated;
     const spectrum& result = CurrentResult.ResultSpectrum;
@@ -576,7 +574,7 @@ void TForm1::SetComparison(int k)
     for (int b = FirstBand; b <= LastBand; ++b)
         copy[Band(b)] = comparison[Band(b)];
     int rating = CurrentResult.RatingValue;
-    switch (held ? RatingMode : RatingModeAWeighted) {
+    switch (held ? programSettings_.RatingMode : RatingModeAWeighted) {
     case RatingModeSTC:
         STCRating(copy, rating);
         break;
@@ -584,7 +582,7 @@ void TForm1::SetComparison(int k)
         bool deviation = false;
         int c = 0;
         int ctr = 0;
-        AirborneRatings(copy, std::clamp(CCorrectionRange, 0, 4), rating, c, ctr, deviation);
+        AirborneRatings(copy, std::clamp(programSettings_.CCorrectionRange, 0, 4), rating, c, ctr, deviation);
         break;
     }
     case RatingModeIIC:
@@ -605,8 +603,9 @@ void TForm1::SetComparison(int k)
     if (name.isEmpty())
         name = "comparison " + IntText(k);
     const int series = k == 1 ? ChartSeries::FirstComparison : ChartSeries::SecondComparison;
-    Chart1->SetSeriesTitle(
-        series, held ? name + " " + QString::fromStdString(RatingName) + " " + IntText(rating) : name);
+    Chart1->SetSeriesTitle(series, held ? name + " " + QString::fromStdString(programSettings_.RatingName) +
+                                              " " + IntText(rating)
+                                        : name);
     Chart1->SetInLegend(series, true);
 
     const int column = ComparisonColumn1 + k - 1;
@@ -614,13 +613,14 @@ void TForm1::SetComparison(int k)
         Cell(SgThirdOctTable, column, p)->setText(held ? WholeDecibels(comparison[Band(p + 3)]) : QString());
     Cell(SgThirdOctTable, column, RatingRow)->setText(held ? IntText(rating) : QString());
 
-    ComparisonSet[static_cast<std::size_t>(k - 1)] = true;
-    if (ComparisonSet[0] && ComparisonSet[1]) {
-        const bool both =
-            HoldsValues(Comparison1, FirstBand, LastBand) && HoldsValues(Comparison2, FirstBand, LastBand);
+    referenceSpectra_.ComparisonSet[static_cast<std::size_t>(k - 1)] = true;
+    if (referenceSpectra_.ComparisonSet[0] && referenceSpectra_.ComparisonSet[1]) {
+        const bool both = HoldsValues(referenceSpectra_.Comparison1, FirstBand, LastBand) &&
+                          HoldsValues(referenceSpectra_.Comparison2, FirstBand, LastBand);
         for (int p = 1; p <= 21; ++p)
             Cell(SgThirdOctTable, DifferenceColumn, p)
-                ->setText(both ? WholeDecibels(Comparison2[Band(p + 3)] - Comparison1[Band(p + 3)])
+                ->setText(both ? WholeDecibels(referenceSpectra_.Comparison2[Band(p + 3)] -
+                                               referenceSpectra_.Comparison1[Band(p + 3)])
                                : QString());
     }
 }
@@ -629,7 +629,7 @@ void TForm1::ClearComparisons(int k)
 {
     if (k != 1 && k != 2)
         return;
-    spectrum& comparison = k == 1 ? Comparison1 : Comparison2;
+    spectrum& comparison = k == 1 ? referenceSpectra_.Comparison1 : referenceSpectra_.Comparison2;
     for (int b = FirstBand; b <= LastBand; ++b)
         comparison[Band(b)] = NoValue;
     const int column = ComparisonColumn1 + k - 1;
@@ -654,37 +654,37 @@ void TForm1::SetComparison21Click()
 
 void TForm1::SetCompClick()
 {
-    ComparisonSet[0] = IsDown(SbSetComp1Table);
-    if (ComparisonSet[0])
+    referenceSpectra_.ComparisonSet[0] = IsDown(SbSetComp1Table);
+    if (referenceSpectra_.ComparisonSet[0])
         SetComparison(1);
     else
         ClearComparisons(1);
-    SetDown(SbSetComparison1, ComparisonSet[0]);
+    SetDown(SbSetComparison1, referenceSpectra_.ComparisonSet[0]);
     Calculate();
 }
 
 void TForm1::SbSetComp2TableClick()
 {
-    ComparisonSet[1] = IsDown(SbSetComp2Table);
-    if (ComparisonSet[1])
+    referenceSpectra_.ComparisonSet[1] = IsDown(SbSetComp2Table);
+    if (referenceSpectra_.ComparisonSet[1])
         SetComparison(2);
     else
         ClearComparisons(2);
-    SetDown(SbSetComparison2, ComparisonSet[1]);
+    SetDown(SbSetComparison2, referenceSpectra_.ComparisonSet[1]);
     Calculate();
 }
 
 void TForm1::SbSetComparison1Click()
 {
-    ComparisonSet[0] = IsDown(SbSetComparison1);
-    SetDown(SbSetComp1Table, ComparisonSet[0]);
+    referenceSpectra_.ComparisonSet[0] = IsDown(SbSetComparison1);
+    SetDown(SbSetComp1Table, referenceSpectra_.ComparisonSet[0]);
     SetCompClick();
 }
 
 void TForm1::SbSetComparison2Click()
 {
-    ComparisonSet[1] = IsDown(SbSetComparison2);
-    SetDown(SbSetComp2Table, ComparisonSet[1]);
+    referenceSpectra_.ComparisonSet[1] = IsDown(SbSetComparison2);
+    SetDown(SbSetComp2Table, referenceSpectra_.ComparisonSet[1]);
     SbSetComp2TableClick();
 }
 
@@ -693,7 +693,7 @@ void TForm1::MiClearComparisonsClick()
     // Every button of both comparisons comes up, so that the next press stores anew.
     for (QToolButton* button : {SbSetComparison1, SbSetComparison2, SbSetComp1Table, SbSetComp2Table})
         SetDown(button, false);
-    ComparisonSet = {false, false};
+    referenceSpectra_.ComparisonSet = {false, false};
     ClearComparisons(1);
     ClearComparisons(2);
     Calculate();
@@ -701,7 +701,7 @@ void TForm1::MiClearComparisonsClick()
 
 void TForm1::ReleaseComparisonButtons()
 {
-    ComparisonSet = {false, false};
+    referenceSpectra_.ComparisonSet = {false, false};
     for (QToolButton* button : {SbSetComparison1, SbSetComparison2, SbSetComp1Table, SbSetComp2Table,
                                 SbSetRef1Table, SbSetRef2Table})
         SetDown(button, false);

@@ -44,9 +44,6 @@ const std::array<int, 22> IICContour = {0,   0,   0,   0,   112, 112, 112, 112, 
 const std::array<int, 22> LnwContour = {0, 0,  0,  0,  2,  2,  2,   2,   2,   2,   1,
                                         0, -1, -2, -3, -6, -9, -12, -15, -18, -21, -24};
 
-std::string RatingContourTitle = "Rw";
-bool RatingContourInLegend = true;
-
 namespace {
 
 using namespace ResultsTable;
@@ -370,8 +367,8 @@ void TForm1::ShowResults()
     }
     SetEvaluationCriteria();
     const QString prefix = FromStd(CurrentResult.RatingPrefix);
-    const QString name = QString::fromStdString(RatingName);
-    if (RatingMode == RatingModeAWeighted)
+    const QString name = QString::fromStdString(programSettings_.RatingName);
+    if (programSettings_.RatingMode == RatingModeAWeighted)
         SetLabel(LbSTC, prefix + name + " " + Num(CurrentResult.RatingValue) + " dB");
     else
         SetLabel(LbSTC, prefix + " " + name + " " + Num(CurrentResult.RatingValue));
@@ -411,8 +408,8 @@ void TForm1::SetEvaluationCriteria()
     const TCalculationResult& r = CurrentResult;
     RatingContourInLegend = true;
     SetLabel(LbAccuracy, QString());
-    RatingMode = r.RatingMode;
-    RatingName = std::string(r.RatingName);
+    programSettings_.RatingMode = r.RatingMode;
+    programSettings_.RatingName = std::string(r.RatingName);
 
     auto moveTo = [](QLabel* label, int left, int top) { label->move(left, top); };
     auto empty = [](std::initializer_list<QLabel*> labels) {
@@ -422,7 +419,7 @@ void TForm1::SetEvaluationCriteria()
     // What the room-normalised levels show when the room or the partition has no size.
     const QString noValue = "-";
 
-    switch (RatingMode) {
+    switch (programSettings_.RatingMode) {
     case RatingModeSTC:
         if (r.RatingDeviationFlag)
             SetLabel(LbAccuracy, "deviation > 8 dB, accuracy of STC may be degraded");
@@ -438,7 +435,7 @@ void TForm1::SetEvaluationCriteria()
         moveTo(LbCtr, 95, LbCtr->y());
         SetLabel(LbCp, "C " + Num(r.RatingC));
         moveTo(LbCp, 94, 11);
-        if (LocaleRegion == CountrySetting::Chile) {
+        if (programSettings_.LocaleRegion == CountrySetting::Chile) {
             SetLabel(LbDntw, "DnTA pink    " + (r.RoomTermValid ? Num(r.DnTAPink) : noValue));
             SetLabel(LbDnTAtr, "DnTA traffic " + (r.RoomTermValid ? Num(r.DnTATraffic) : noValue));
         } else {
@@ -446,7 +443,9 @@ void TForm1::SetEvaluationCriteria()
             SetLabel(LbDnTAtr, QString());
         }
         static const char* ranges[] = {"100-3150", " 50-5000", " 50-3150", "100-5000", " 50-2500"};
-        SetLabel(LbFreqRange, CCorrectionRange >= 0 && CCorrectionRange <= 4 ? ranges[CCorrectionRange] : "");
+        SetLabel(LbFreqRange, programSettings_.CCorrectionRange >= 0 && programSettings_.CCorrectionRange <= 4
+                                  ? ranges[programSettings_.CCorrectionRange]
+                                  : "");
         RatingContourTitle = InterfaceTexts.txtReferenceCurve;
         break;
     }
@@ -459,7 +458,7 @@ void TForm1::SetEvaluationCriteria()
     case RatingModeLnw:
         SetLabel(LbCtr, "CI " + Num(Nearest(r.RatingCI)));
         empty({LbCp, LbFreqRange, LbDntw, LbDnTAtr});
-        SetLabel(LbFreqRange, CiCorrectionRange == 0 ? "100-2500" : "50-2500");
+        SetLabel(LbFreqRange, programSettings_.CiCorrectionRange == 0 ? "100-2500" : "50-2500");
         RatingContourTitle = InterfaceTexts.txtReferenceCurve;
         break;
     case RatingModeAWeighted:
@@ -470,12 +469,12 @@ void TForm1::SetEvaluationCriteria()
         SetLabel(LbDntw, r.CriterionInRange ? QString() : QString("Out of range"));
         empty({LbCp, LbFreqRange, LbCtr, LbDnTAtr});
         // The criterion curve the level is rated by, named in the legend as every curve is.
-        RatingContourTitle = RatingName + " " + std::to_string(r.RatingValue);
+        RatingContourTitle = programSettings_.RatingName + " " + std::to_string(r.RatingValue);
         RatingContourInLegend = false;
         break;
     }
-    if (LocaleRegion == CountrySetting::Sweden && CCorrectionRange == 4)
-        CCorrectionRange = 2;
+    if (programSettings_.LocaleRegion == CountrySetting::Sweden && programSettings_.CCorrectionRange == 4)
+        programSettings_.CCorrectionRange = 2;
 }
 
 void TForm1::WriteToStringGrid()
@@ -497,7 +496,7 @@ void TForm1::WriteToStringGrid()
     for (int c = 0; c < 5; ++c)
         if (headings2[c])
             SetCell(ThirdOctaveTable2, HeadingRow, c, headings2[c]);
-    SetCell(SgThirdOctTable, RatingRow, FrequencyColumn, QString::fromStdString(RatingName));
+    SetCell(SgThirdOctTable, RatingRow, FrequencyColumn, QString::fromStdString(programSettings_.RatingName));
     SetCell(SgThirdOctTable, RatingRow, ResultColumn, Num(r.RatingValue));
     for (int row = FirstTermRow; row < RowCount; ++row)
         for (int c : {FrequencyColumn, ResultColumn})
@@ -517,7 +516,7 @@ void TForm1::WriteToStringGrid()
 
         QString deviation;
         const auto q = static_cast<std::size_t>(p);
-        switch (RatingMode) {
+        switch (programSettings_.RatingMode) {
         case RatingModeSTC:
         case RatingModeRw:
             deviation = Num(static_cast<int>(
@@ -546,7 +545,7 @@ void TForm1::WriteToStringGrid()
     // The column holds a transmission loss, an impact level or a rain-noise level, named by
     // what it is: a rain-noise level as intensity, power or pressure level, whatever rates it.
     QString heading;
-    switch (RatingMode) {
+    switch (programSettings_.RatingMode) {
     case RatingModeSTC:
         heading = "TL";
         break;
@@ -564,7 +563,7 @@ void TForm1::WriteToStringGrid()
     SetCell(SgThirdOctTable, HeadingRow, ResultColumn, heading);
     SetCell(ThirdOctaveTable2, HeadingRow, ResultColumn, heading);
 
-    switch (RatingMode) {
+    switch (programSettings_.RatingMode) {
     case RatingModeSTC:
         SetCell(SgThirdOctTable, FirstTermRow, FrequencyColumn, "OITC");
         SetCell(SgThirdOctTable, FirstTermRow, ResultColumn, Num(r.RatingOITC));
@@ -597,14 +596,14 @@ void TForm1::ChangeEvaluationCriteria()
     case PartitionType::Ceiling:
     case PartitionType::Glazing:
         if (astm) {
-            RatingMode = RatingModeSTC;
-            RatingName = "STC";
+            programSettings_.RatingMode = RatingModeSTC;
+            programSettings_.RatingName = "STC";
             InterfaceTexts.txtCurrentTLAxisTitle = InterfaceTexts.txtTransmissionLossDB;
             RatingContourTitle = "     STC";
             Chart1->SetFrequencyAxisTitle("Frequency (Hz)");
         } else {
-            RatingMode = RatingModeRw;
-            RatingName = "Rw";
+            programSettings_.RatingMode = RatingModeRw;
+            programSettings_.RatingName = "Rw";
             InterfaceTexts.txtCurrentTLAxisTitle = InterfaceTexts.txtSoundReductionIndexDB;
             RatingContourTitle = "     Rw";
             Chart1->SetFrequencyAxisTitle(QString::fromStdString(InterfaceTexts.txtFrequencyHz));
@@ -612,21 +611,22 @@ void TForm1::ChangeEvaluationCriteria()
         break;
     case PartitionType::Floor:
         if (astm) {
-            RatingMode = RatingModeIIC;
-            RatingName = "IIC";
+            programSettings_.RatingMode = RatingModeIIC;
+            programSettings_.RatingName = "IIC";
             RatingContourTitle = "     IIC";
         } else {
-            RatingMode = RatingModeLnw;
-            RatingName = "Ln";
+            programSettings_.RatingMode = RatingModeLnw;
+            programSettings_.RatingName = "Ln";
             RatingContourTitle = "     Ln";
         }
         Chart1->SetFrequencyAxisTitle(QString::fromStdString(InterfaceTexts.txtFrequencyHz));
         break;
     case PartitionType::Roof:
-        if (NoiseCriteria >= RatingModeAWeighted && NoiseCriteria < RatingModeNR)
-            ++NoiseCriteria;
-        else if (NoiseCriteria == RatingModeNR)
-            NoiseCriteria = RatingModeAWeighted;
+        if (programSettings_.NoiseCriteria >= RatingModeAWeighted &&
+            programSettings_.NoiseCriteria < RatingModeNR)
+            ++programSettings_.NoiseCriteria;
+        else if (programSettings_.NoiseCriteria == RatingModeNR)
+            programSettings_.NoiseCriteria = RatingModeAWeighted;
         break;
     default:
         break;

@@ -42,8 +42,3 @@ std::string EntryRefusal(int row, int column, double value);
 extern const std::array<int, 22> AirborneContour;
 extern const std::array<int, 22> IICContour;
 extern const std::array<int, 22> LnwContour;
-
-// The chart's rating-contour series as the evaluation leaves it: its legend title and
-// whether the legend shows it.
-extern std::string RatingContourTitle;
-extern bool RatingContourInLegend;

@@ -213,7 +213,8 @@ bool SaveElementDialogs(TForm1& window, const QString& folder)
     cover.UnderlayThickness = 0.005;
     cover.UnderlayElasticModulus = 5e4;
     cover.UnderlayDamping = 0.1;
-    TFMFloorCoverProperties floorCover(cover, c.Joists[0], c.Partition.FloorLength, true, services, &window);
+    TFMFloorCoverProperties floorCover(cover, c.Joists[0], c.Partition.FloorLength,
+                                       window.ProgramSettings().RatingMode, true, services, &window);
     saved = SaveWindow(floorCover, folder + "/dialog-floor-cover.png") && saved;
     floorCover.PCFloorDetails->setCurrentIndex(1);
     saved = SaveWindow(floorCover, folder + "/dialog-floor-cover-underlay.png") && saved;
@@ -286,7 +287,7 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
         std::printf("%s\n", qPrintable(box.PdfFileName));
     }
     const TConstructionReport report = window.ConstructionReport();
-    TForm4 preview(InterfaceTexts, [&report](QPrinter& printer) {
+    TForm4 preview([&report](QPrinter& printer) {
         TReportBox box;
         box.Printer = &printer;
         PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
@@ -295,7 +296,7 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
     preview.resize(700, 748);
     preview.show();
     QApplication::processEvents();
-    TPDFDialog dialog(InterfaceTexts);
+    TPDFDialog dialog;
     SetLanguageWindowTexts(&dialog);
     dialog.EdFileName->setText("/home/consultant/Projects/steel_stud_wall.pdf");
     dialog.show();
@@ -526,9 +527,10 @@ bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& f
     dialog.OpenMaterialsEditor = dialog.OpenRegionSettings = dialog.OpenUserLists = [](QWidget*) {};
     dialog.ShowFlankingPicture = [](QWidget*, int, const QString&) {};
     dialog.EnableHookButtons();
-    dialog.FormActivate(CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.DisplayUnits(),
-                                               window.Options().Flanking),
-                        window.Construction.Partition);
+    dialog.FormActivate(
+        CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.DisplayUnits(),
+                               window.ProgramSettings(), window.Options()),
+        window.Construction.Partition);
     dialog.show();
     struct Page {
         int outer;
@@ -557,7 +559,7 @@ bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& f
 // The about box, the release notes, the contact box and the flanking picture.
 bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& folder)
 {
-    TAboutBox about(settings, ProgramVersionNumber, &window);
+    TAboutBox about(settings, ProgramVersionNumber, window.ProgramSettings(), &window);
     about.show();
     about.BbCheckUpdates->click(); // no service is set up: the box says so
     QApplication::processEvents();
@@ -572,7 +574,7 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
     QApplication::processEvents();
     if (!Save(notes, folder + "/release-notes.png"))
         return false;
-    TContact contact(settings, &window);
+    TContact contact(settings, window.ProgramSettings().LocaleRegion, &window);
     contact.show();
     QApplication::processEvents();
     if (!Save(contact, folder + "/contact.png"))
@@ -585,9 +587,10 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
 bool SaveFlankingPictures(TForm1& window, SettingsStore& settings, const QString& folder)
 {
     TOrvelSettings dialog(settings, window.DisplayUnits(), &window);
-    dialog.FormActivate(CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.DisplayUnits(),
-                                               window.Options().Flanking),
-                        window.Construction.Partition);
+    dialog.FormActivate(
+        CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.DisplayUnits(),
+                               window.ProgramSettings(), window.Options()),
+        window.Construction.Partition);
     bool saved = true;
     for (const int path : {0, 1, 2, 3, 4, 20, 21, 22, 23, 24, CustomFlankingPath}) {
         TFmFlankingPicture picture(&window);
@@ -614,7 +617,8 @@ bool SaveHelpWindow(TForm1& window, const QString& folder)
 
 // The materials editor on each page with its advanced fields and expert controls, then its
 // texture window and its two region windows, in the language in use.
-bool SaveEditorWindows(TForm1& window, SettingsStore& settings, const QString& folder)
+bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore& settings,
+                       const QString& folder)
 {
     auto shot = [&](QWidget& dialog, const QString& name) {
         dialog.show();
@@ -622,7 +626,7 @@ bool SaveEditorWindows(TForm1& window, SettingsStore& settings, const QString& f
         return Save(dialog, folder + "/" + name + ".png");
     };
     ExpertMode = true;
-    TMaterialsEditorForm editor(settings, window.DisplayUnits(), &window);
+    TMaterialsEditorForm editor(editorState, settings, window.DisplayUnits(), &window);
     ExpertMode = false;
     SetLanguageEditorWindows(&editor);
     editor.show();
@@ -659,11 +663,11 @@ bool SaveEditorWindows(TForm1& window, SettingsStore& settings, const QString& f
     saved = shot(texture, "editor-texture") && saved;
     const bool firstRun = RegionFirstRun;
     RegionFirstRun = true; // the greeting above the choice
-    TFMRegionSettings regions(settings, &window);
+    TFMRegionSettings regions(editorState, settings, &window);
     SetLanguageWindowTexts(&regions);
     saved = shot(regions, "editor-region-settings") && saved;
     RegionFirstRun = firstRun;
-    TFMMaterialRegionsProperty record(&window);
+    TFMMaterialRegionsProperty record(editorState.TypeNames().CountryNames, &window);
     SetLanguageWindowTexts(&record);
     return shot(record, "editor-record-regions") && saved;
 }
@@ -933,7 +937,8 @@ int main(int argc, char* argv[])
                          SaveFlankingPictures(window, settings, folder) && SaveHelpWindow(window, folder) &&
                          SaveMaterialDialogs(window, folder);
     const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder);
-    const bool catalogue = SaveCatalogueExport(window, folder) && SaveEditorWindows(window, settings, folder);
+    const bool catalogue =
+        SaveCatalogueExport(window, folder) && SaveEditorWindows(window, state.Editor, settings, folder);
     const bool calculator = SaveOutdoorIndoorCalculator(window, folder);
     SetMessages(nullptr);
     return graphs && composite && sections && reports && dialogs && elementDialogs && batch && catalogue &&

@@ -30,31 +30,32 @@ bool ValidPath(int path)
 } // namespace
 
 TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const TCalculationSettings& calculation,
-                                        const TDisplayUnits& units, const TFlankingLimits& flanking)
+                                        const TDisplayUnits& units, const TProgramSettings& program,
+                                        const TProgramOptions& options)
 {
     TSettingsChoices c;
     c.SewellsCorrection = construction.Partition.SewellsCorrection;
     c.EdgeDamping = construction.Partition.EdgeDamping;
     c.UseLamWindle = calculation.UseLamWindle;
     c.RainLevelType = construction.CurrentRainFall.RainOutPut;
-    c.NoiseCriteria = NoiseCriteria;
+    c.NoiseCriteria = program.NoiseCriteria;
     c.RainAreaChoice = construction.CurrentRainFall.RainAreaChoice;
     c.CustomRainArea = construction.CurrentRainFall.CustomRainArea;
     c.ApertureModel = construction.LeakageParameters.ApertureModel;
     c.SlitModel = construction.LeakageParameters.SlitModel;
     c.EvaluationStandard = EvaluationStandard;
-    c.CCorrectionRange = CCorrectionRange;
-    c.CiCorrectionRange = CiCorrectionRange;
+    c.CCorrectionRange = program.CCorrectionRange;
+    c.CiCorrectionRange = program.CiCorrectionRange;
     c.Units = units.UnitsOfMeasurement;
-    c.Company = Company.str();
+    c.Company = program.Company.str();
     c.Language = Language;
-    c.BackgroundColour = BackgroundColour;
+    c.BackgroundColour = program.BackgroundColour;
     c.UseCustomLogo = UseCustomLogo;
     c.UseUnicode = UseUnicode;
-    c.ShowAuralisationButtons = ShowAuralisationButtons;
+    c.ShowAuralisationButtons = program.ShowAuralisationButtons;
     c.ShowFlanking = ShowFlanking;
-    c.FlankingPath = flanking.Path;
-    c.CustomFlankingLimit = flanking.Custom();
+    c.FlankingPath = options.Flanking.Path;
+    c.CustomFlankingLimit = options.Flanking.Custom();
     return c;
 }
 
@@ -92,7 +93,8 @@ double RainAreaInUse(const TSettingsChoices& c, const TPartition& partition)
 }
 
 void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction, TCalculationSettings& calculation,
-                          TDisplayUnits& units, TFlankingLimits& flanking, SettingsStore& settings)
+                          TDisplayUnits& units, TProgramSettings& program, TProgramOptions& options,
+                          SettingsStore& settings)
 {
     construction.Partition.SewellsCorrection = c.SewellsCorrection;
     construction.Partition.EdgeDamping = c.EdgeDamping;
@@ -103,8 +105,8 @@ void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction
     EvaluationStandard = c.EvaluationStandard;
     calculation.EvaluationStandard = c.EvaluationStandard;
     settings.Write("Criteria", BoolText(c.EvaluationStandard != 0));
-    CCorrectionRange = c.CCorrectionRange;
-    CiCorrectionRange = c.CiCorrectionRange;
+    program.CCorrectionRange = c.CCorrectionRange;
+    program.CiCorrectionRange = c.CiCorrectionRange;
 
     units.UnitsOfMeasurement = c.Units;
     settings.Write("UnitsOfMeasurement", std::to_string(c.Units));
@@ -115,14 +117,14 @@ void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction
     rain.RainAreaChoice = c.RainAreaChoice;
     if (c.RainAreaChoice == 2)
         rain.CustomRainArea = c.CustomRainArea;
-    RainLevelType = c.RainLevelType;
+    program.RainLevelType = c.RainLevelType;
     rain.RainOutPut = c.RainLevelType;
     settings.Write("RainLevelType", std::to_string(c.RainLevelType));
     if (c.NoiseCriteria != 0)
-        NoiseCriteria = c.NoiseCriteria;
+        program.NoiseCriteria = c.NoiseCriteria;
 
-    Company = c.Company;
-    BackgroundColour = c.BackgroundColour;
+    program.Company = c.Company;
+    program.BackgroundColour = c.BackgroundColour;
     settings.Write("BackgroundColour", std::to_string(c.BackgroundColour));
     UseCustomLogo = c.UseCustomLogo;
     settings.Write("UseCustomLogo", BoolText(c.UseCustomLogo));
@@ -131,11 +133,11 @@ void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction
         settings.Write(CompositeCloseQuestionSetting, BoolText(true));
         settings.Write(RainTypeQuestionSetting, BoolText(true));
     }
-    ShowAuralisationButtons = c.ShowAuralisationButtons;
+    program.ShowAuralisationButtons = c.ShowAuralisationButtons;
 
     ShowFlanking = c.ShowFlanking;
-    flanking.Path = c.FlankingPath;
-    flanking.Custom() = c.CustomFlankingLimit;
+    options.Flanking.Path = c.FlankingPath;
+    options.Flanking.Custom() = c.CustomFlankingLimit;
     settings.Write("FlankingLimit", FlankingLimitText(c.CustomFlankingLimit));
 }
 

@@ -8,14 +8,16 @@
 #include "engine/calculation_settings.h"
 #include "engine/construction.h"
 #include "engine/display_units.h"
-#include "engine/flanking_limits.h"
 #include "engine/frequency_bands.h"
+#include "engine/program_state.h"
 #include "engine/settings_store.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+struct TProgramSettings;
 
 struct TSettingsChoices {
     // Calculation: the partition's corrections and the rib model of trapezoidal sheets.
@@ -73,7 +75,8 @@ inline constexpr const char* RainTypeQuestionSetting = "ShowMessageChangeRainTyp
 
 // The choices as they stand now.
 TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const TCalculationSettings& calculation,
-                                        const TDisplayUnits& units, const TFlankingLimits& flanking);
+                                        const TDisplayUnits& units, const TProgramSettings& program,
+                                        const TProgramOptions& options);
 
 // Why `choices` cannot be taken, naming the refused value; nothing when they can.
 std::optional<std::string> CheckSettingsChoices(const TSettingsChoices& choices);
@@ -83,7 +86,8 @@ std::optional<std::string> CheckSettingsChoices(const TSettingsChoices& choices)
 // FlankingLimit; the prompts are switched on again when asked. The company, the Sewell
 // correction, ShowFlanking and UseUnicode are written when the main window closes.
 void StoreSettingsChoices(const TSettingsChoices& choices, TConstruction& construction,
-                          TCalculationSettings& calculation, TDisplayUnits& units, TFlankingLimits& flanking,
+                          TCalculationSettings& calculation, TDisplayUnits& units, TProgramSettings& program,
+                          TProgramOptions& options,
                           SettingsStore& settings);
 
 // The area the rain model wets for a choice: the laboratory's, the roof's or the custom one.

@@ -63,9 +63,10 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
     auto reloadSteps = [this] {
         TReloadSteps steps;
         if (services_.LoadDatabases)
-            steps.Load = services_.LoadDatabases;
+            steps.Load = [this] { services_.LoadDatabases(state_.Editor); };
         steps.UpdateComboBoxes = [this] { UpdateComboBoxes(); };
         steps.ResetToInitialConditions = [this] { ResetToInitialConditions(); };
+        steps.Progress = ProgressWindow;
         return steps;
     };
     if (ShowMaterialsEditor)
@@ -76,12 +77,12 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
                 if (changed)
                     ReloadDatabases(reloadSteps(), 0.6, parent);
                 else
-                    CloseProgressAfterCancel();
+                    CloseProgressAfterCancel(ProgressWindow);
             });
         };
     dialog.OpenRegionSettings = [this, reloadSteps](QWidget* parent) {
         Guarded([&] {
-            TFMRegionSettings regions(settings_, parent);
+            TFMRegionSettings regions(state_.Editor, settings_, parent);
             SetLanguageWindowTexts(&regions);
             ShowThenReload(regions, reloadSteps(), 0.5);
         });
@@ -95,7 +96,8 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
     };
 #endif
     dialog.EnableHookButtons();
-    dialog.FormActivate(CurrentSettingsChoices(Construction, CalculationSettings, units_, state_.Options.Flanking), Construction.Partition);
+    dialog.FormActivate(CurrentSettingsChoices(Construction, CalculationSettings, units_, programSettings_, state_.Options),
+                        Construction.Partition);
     dialog.ShowPage(outerPage >= 0 ? outerPage : settingsPage_, outerPage >= 0 ? innerPage : settingsInnerPage_);
     if (RunSettingsDialog)
         RunSettingsDialog(dialog);
@@ -104,14 +106,16 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
 
     for (const char* name : {"audio_ShowSourcesBox", "audio_ListenFilteredBox"})
         if (auto* box = NamedControl<QWidget>(name))
-            box->setVisible(ShowAuralisationButtons);
+            box->setVisible(programSettings_.ShowAuralisationButtons);
     Calculate();
 }
 
 void TForm1::ApplySettings(const TSettingsChoices& choices)
 {
     const bool unitsChanged = choices.Units != units_.UnitsOfMeasurement;
-    StoreSettingsChoices(choices, Construction, CalculationSettings, units_, state_.Options.Flanking, settings_);
+    StoreSettingsChoices(choices, Construction, CalculationSettings, units_, programSettings_, state_.Options,
+                         settings_);
+    SetTextConditions();
     if (unitsChanged)
         ChangeUnits(units_.UnitsOfMeasurement);
     // The texts follow the language, the units, the standard and the rain level.
@@ -120,7 +124,7 @@ void TForm1::ApplySettings(const TSettingsChoices& choices)
     CbFlankingLimit->setChecked(ShowFlanking);
     Chart1->SetInLegend(ChartSeries::FlankingLimit, ShowFlanking);
     QPalette background = Panel1->palette();
-    const auto colour = static_cast<std::uint32_t>(BackgroundColour);
+    const auto colour = static_cast<std::uint32_t>(programSettings_.BackgroundColour);
     background.setColor(QPalette::Window, QColor(static_cast<int>(colour & 0xFF),
                                                  static_cast<int>((colour >> 8) & 0xFF),
                                                  static_cast<int>((colour >> 16) & 0xFF)));

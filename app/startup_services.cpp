@@ -7,6 +7,8 @@
 #include <QDialog>
 
 #ifdef ORVEL_HAVE_DATABASES
+#include "databases/blank_lists.h"
+#include "databases/editor_state.h"
 #include "databases/load_databases.h"
 #include "databases/regions.h"
 #include "databases/user_list_setup.h"
@@ -29,15 +31,15 @@ StartupServices DefaultStartupServices()
         CopyMissingUserLists(FileLocations, FileLocations.MaterialsFolder / "user");
         UpgradeUserDatabaseFiles();
     };
-    services.LoadDatabases = [] { LoadDatabases(); };
+    services.LoadDatabases = [](TEditorState& state) { LoadDatabases(state.Blank()); };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
-    services.ShowRegionSettings = [](QWidget* parent, SettingsStore& settings) {
-        TFMRegionSettings dialog(settings, parent);
+    services.ShowRegionSettings = [](QWidget* parent, TEditorState& state, SettingsStore& settings) {
+        TFMRegionSettings dialog(state, settings, parent);
         SetLanguageWindowTexts(&dialog);
         return dialog.exec() == QDialog::Accepted;
     };
 #else
-    services.ShowRegionSettings = [](QWidget*, SettingsStore& settings) {
+    services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings) {
         WriteRegionSettings(settings);
         return false;
     };
@@ -47,8 +49,8 @@ StartupServices DefaultStartupServices()
         return !settings.Read("RegionAll").has_value();
     };
     services.UpgradeUserDatabaseFiles = [] {};
-    services.LoadDatabases = [] {};
-    services.ShowRegionSettings = [](QWidget*, SettingsStore& settings) {
+    services.LoadDatabases = [](TEditorState&) {};
+    services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings) {
         settings.Write("RegionAll", "1");
         return false;
     };

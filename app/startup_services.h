@@ -9,15 +9,16 @@
 
 class QWidget;
 class SettingsStore;
+struct TEditorState;
 
 struct StartupServices {
     // Reads the region filter, or derives it from the locale; true on the first run
     // (no region settings stored yet).
     std::function<bool(SettingsStore&, const std::string& locale)> InitRegionFilter;
     std::function<void()> UpgradeUserDatabaseFiles;
-    std::function<void()> LoadDatabases;
+    std::function<void(TEditorState&)> LoadDatabases;
     // Shows the region settings dialog modally; true when the databases must be reloaded.
-    std::function<bool(QWidget* parent, SettingsStore&)> ShowRegionSettings;
+    std::function<bool(QWidget* parent, TEditorState&, SettingsStore&)> ShowRegionSettings;
 };
 
 // The services of the databases library as far as it provides them.

@@ -7,9 +7,10 @@
 #include "app/results_chart.h"
 
 #include "engine/construction_state.h"
-#include "tools/outdoor_indoor_windows/choice_group.h"
 #include "engine/program_state.h"
 #include "languages/interface_languages.h"
+#include "tools/outdoor_indoor_windows/choice_group.h"
+#include "widgets/chart_axis_titles.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -50,6 +51,8 @@ void SetChartText(QObject* chart, Property what, int index, const QString& text)
             deltaL->SetAxisTitles(text, deltaL->FrequencyAxisTitle());
         else if (what == Property::FrequencyAxis)
             deltaL->SetAxisTitles(deltaL->ValueAxisTitle(), text);
+    } else if (auto* view = qobject_cast<QChartView*>(chart); view && what != Property::Series) {
+        SetChartAxisTitle(view, what == Property::LevelAxis ? Qt::Vertical : Qt::Horizontal, text);
     }
 }
 
@@ -77,9 +80,11 @@ void SetText(QWidget* window, const ControlTexts& c, const QString& control, Pro
             edit->setPlaceholderText(text);
         break;
     case Property::Heading:
-        if (auto* grid = qobject_cast<QTableWidget*>(c.Find(control)))
-            if (QTableWidgetItem* heading = grid->horizontalHeaderItem(index))
-                heading->setText(text);
+        if (auto* grid = qobject_cast<QTableWidget*>(c.Find(control)); grid && index < grid->columnCount()) {
+            if (!grid->horizontalHeaderItem(index))
+                grid->setHorizontalHeaderItem(index, new QTableWidgetItem);
+            grid->horizontalHeaderItem(index)->setText(text);
+        }
         break;
     case Property::LevelAxis:
     case Property::FrequencyAxis:
@@ -130,8 +135,15 @@ std::optional<QString> TextNow(QWidget* window, const ControlTexts& c, const win
             return level ? results->LevelAxisTitle() : results->FrequencyAxisTitle();
         if (auto* deltaL = qobject_cast<TDeltaLChart*>(o))
             return level ? deltaL->ValueAxisTitle() : deltaL->FrequencyAxisTitle();
+        if (auto* view = qobject_cast<QChartView*>(o))
+            return ChartAxisTitle(view, level ? Qt::Vertical : Qt::Horizontal);
         return std::nullopt;
     }
+    case Property::Cell:
+        if (auto* grid = qobject_cast<QTableWidget*>(o))
+            if (const QTableWidgetItem* cell = grid->item(kept.Index, kept.Column))
+                return cell->text();
+        return std::nullopt;
     default:
         return std::nullopt; // labels, headings, series and cells are not kept by any language
     }
@@ -163,9 +175,8 @@ std::vector<window_texts::Kept> EachKept(const ControlTexts& c, const window_tex
 std::uint32_t CurrentTextConditions()
 {
     std::uint32_t conditions = EvaluationStandard != 0 ? window_texts::Astm : window_texts::Iso;
-    conditions |= LocaleRegion == CountrySetting::USA || LocaleRegion == CountrySetting::Canada
-                      ? window_texts::NorthAmerica
-                      : window_texts::OutsideNorthAmerica;
+    conditions |=
+        InterfaceTexts.NorthAmerica ? window_texts::NorthAmerica : window_texts::OutsideNorthAmerica;
     return conditions;
 }
 
@@ -213,7 +224,7 @@ void ApplyLanguageLayer(QWidget* window, const window_texts::WindowTable& langua
         englishAgain();
         const ControlTexts c(window);
         for (const auto& [k, text] : kept)
-            SetText(window, c, k.Control, k.What, k.Index, text);
+            SetText(window, c, k.Control, k.What, k.Index, text, k.Column);
     }
     ApplyTextRows(window, language.Rows, t, conditions);
 }

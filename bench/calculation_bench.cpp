@@ -9,8 +9,8 @@
 
 // One full recalculation of each example construction (opened from its file in
 // data/examples where it has one): assemblies, models,
-// reduction to bands and octaves, and every rating of the result, as the main
-// window runs it on every keystroke.
+// reduction to bands and octaves, and every rating of the result, into the
+// result kept from the last one, as the main window runs it on every keystroke.
 namespace {
 
 void RecalculateExample(benchmark::State& state, examples::Example example)
@@ -23,7 +23,7 @@ void RecalculateExample(benchmark::State& state, examples::Example example)
     }
     const std::int64_t before = AllocationCount();
     for (auto _ : state) {
-        result = Recalculate(e.Construction, e.Settings, e.Request);
+        Recalculate(e.Construction, e.Settings, e.Request, result);
         benchmark::DoNotOptimize(result.RatingValue);
     }
     state.counters["allocations"] = benchmark::Counter(static_cast<double>(AllocationCount() - before),

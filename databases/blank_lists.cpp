@@ -2,8 +2,6 @@
 
 #include "engine/panel_properties.h"
 
-TBlankLists BlankLists;
-
 namespace {
 
 void SetSheet(TSheetMaterial& side, double density, double eta, double fcm, double thickness,

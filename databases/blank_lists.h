@@ -14,12 +14,10 @@ struct TBlankLists {
     TFloorCover BlankFloorCover;
 };
 
-extern TBlankLists BlankLists;
-
 // Sets the fields of the default records; every other field keeps its value.
 void InitBlankLists(TBlankLists& blank);
 
 // The default records as InitBlankLists gives them on a zero-filled record,
-// whether or not the global has been filled yet (the upgrade of old user files
-// reads records before it is).
+// whether or not the editor's have been filled yet (the upgrade of old user files
+// reads records before they are).
 const TBlankLists& DefaultBlankLists();

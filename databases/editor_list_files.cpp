@@ -11,8 +11,6 @@
 #include <system_error>
 #include <vector>
 
-TListsOnDisk EditorListsOnDisk;
-
 const std::array<TListFileId, ListFileCount> EditorListFiles = {{
     {MEListCategory::MaterialsList, UserListCode},
     {MEListCategory::ProfilesList, UserListCode},
@@ -98,10 +96,10 @@ void LoadList(Traits traits, TMaterialsList& list, const fs::path& path, double 
     traits.Last(list) = static_cast<int>(records.size()) - 1;
 }
 
-template <typename Traits> void PutBlank(Traits traits, TMaterialsList& list, bool custom)
+template <typename Traits> void PutBlank(Traits traits, TMaterialsList& list, bool custom, const TBlankLists& blank)
 {
     auto& slot = traits.Items(list)[0];
-    slot = traits.Blank(BlankLists);
+    slot = traits.Blank(blank);
     slot.Custom = custom;
     traits.Last(list) = 0;
 }
@@ -347,7 +345,7 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
     return result;
 }
 
-TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& files,
+TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& files, const TBlankLists& blank,
                                        const ListProgress& progress)
 {
     TLoadEditorListsResult result;
@@ -372,7 +370,7 @@ TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& f
             const double weight = total > 0 ? size / total : 1.0 / ListFileCount;
             VisitListKind(file.Kind, [&](auto traits) {
                 if (!FileExists(path)) {
-                    PutBlank(traits, target, list == UserListCode);
+                    PutBlank(traits, target, list == UserListCode, blank);
                     // Missing, or something that is no file: whatever stands there later tells.
                     result.Stamps[i] = StampOfFile(path, ListFileSizeLimit);
                     return;
@@ -382,7 +380,7 @@ TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& f
                 } catch (const ListFileError& failure) {
                     result.Failures.push_back({path, failure.what()});
                     result.Unreadable[i] = true;
-                    PutBlank(traits, target, list == UserListCode);
+                    PutBlank(traits, target, list == UserListCode, blank);
                 }
             });
         }
@@ -392,7 +390,7 @@ TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& f
         progress.Text(InterfaceTexts.txtLoading + " " + InterfaceTexts.txtCore);
     TMaterialsList& program = lists.ProgramList;
     auto blankCore = [&] {
-        program.CoreItems[0] = BlankLists.BlankMaterial;
+        program.CoreItems[0] = blank.BlankMaterial;
         program.LastCore = 0;
     };
     if (FileExists(files.OrvelCoresFile)) {

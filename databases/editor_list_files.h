@@ -6,6 +6,7 @@
 // record of what the ten files hold, which tells whether the editor's lists
 // differ from them.
 
+#include "databases/blank_lists.h"
 #include "databases/editor_lists.h"
 #include "databases/list_file.h"
 #include "engine/file_locations.h"
@@ -112,8 +113,6 @@ class TListsOnDisk {
     std::array<bool, ListFileCount> unreadable_{};
 };
 
-extern TListsOnDisk EditorListsOnDisk;
-
 struct TListFileFailure {
     std::filesystem::path File;
     std::string Message;
@@ -156,9 +155,9 @@ struct TLoadEditorListsResult {
 
 // Loads the program lists (when the program's materials folder exists), the
 // user lists and the cores into `lists`. A missing file gives its kind the
-// blank record in slot 0 (with Custom set in a user list); so does a file
+// record of `blank` in slot 0 (with Custom set in a user list); so does a file
 // that cannot be read, which is reported.
-TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& files,
+TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& files, const TBlankLists& blank,
                                        const ListProgress& progress = {});
 
 // Replaces the kind's entries of `list` with the records of the file at `path`, up to

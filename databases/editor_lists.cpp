@@ -7,16 +7,6 @@
 #include <cctype>
 #include <string_view>
 
-TAllLists EditorLists;
-TMaterialsFilter MaterialsFilter;
-
-std::array<TTypeName, MatTypeCount> MatTypeNames;
-std::array<TTypeName, MatTypeCount> GlazingTypeNames;
-std::array<TTypeName, FloorCategoryCount> FloorCategoryNames;
-std::array<TTypeName, BaseFloorCount> BaseFloorNames;
-std::array<TTypeName, OrvelDataSourceCount> DataSourceNames;
-std::array<TTypeName, InfillCategoryCount> InfillCategoryNames;
-
 namespace {
 
 std::string Upper(std::string_view text)
@@ -244,29 +234,29 @@ std::vector<std::pair<std::string, int>> MaterialProfileChoices(const TMaterials
     return items;
 }
 
-void FillTypeNameTables()
+void FillTypeNameTables(TTypeNameTables& names, const TInterfaceTexts& t)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
-    FillCountryNames(CountryNames);
+    FillCountryNames(names.CountryNames, t);
 
     const std::string* matTypes[MatTypeCount] = {
         &t.txtIsotropic,    &t.txtOrthotropic, &t.txtElasticCore,        &t.txtInelasticCore,
         &t.txtTrapezoidal2, &t.txtCorrugated,  &t.txtCompositeSteelFloor};
     for (int i = 0; i < MatTypeCount; ++i)
-        MatTypeNames[static_cast<std::size_t>(i)] = *matTypes[i];
+        names.MatTypeNames[static_cast<std::size_t>(i)] = *matTypes[i];
     for (int i = 0; i < MatTypeCount - 1; ++i)
-        GlazingTypeNames[static_cast<std::size_t>(i)] = *matTypes[i];
-    GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)] = t.txtLaminate;
+        names.GlazingTypeNames[static_cast<std::size_t>(i)] = *matTypes[i];
+    names.GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)] = t.txtLaminate;
 
     const std::string* floors[FloorCategoryCount] = {
         &t.txtAllFloors,    &t.txtTile,   &t.txtScreed, &t.txtTimber,        &t.txtVinyl,
         &t.txtCork,         &t.txtRubber, &t.txtCarpet, &t.txtFloatingFloor, &t.txtRaisedAccessFloor,
         &t.txtMiscellaneous};
     for (int i = 0; i < FloorCategoryCount; ++i)
-        FloorCategoryNames[static_cast<std::size_t>(i)] = *floors[i];
+        names.FloorCategoryNames[static_cast<std::size_t>(i)] = *floors[i];
 
-    BaseFloorNames = {TTypeName(t.txtHeavyWeight), TTypeName(t.txtLightWeight), TTypeName(t.txtAll)};
-    DataSourceNames = {TTypeName(t.txtMeasured), TTypeName(t.txtCalculated)};
-    InfillCategoryNames = {TTypeName(t.txtAll2), TTypeName(t.txtFibreglass), TTypeName(t.txtMineralWool),
-                           TTypeName(t.txtPolyester), TTypeName(t.txtOther)};
+    names.BaseFloorNames = {TTypeName(t.txtHeavyWeight), TTypeName(t.txtLightWeight), TTypeName(t.txtAll)};
+    names.DataSourceNames = {TTypeName(t.txtMeasured), TTypeName(t.txtCalculated)};
+    names.InfillCategoryNames = {TTypeName(t.txtAll2), TTypeName(t.txtFibreglass),
+                                 TTypeName(t.txtMineralWool), TTypeName(t.txtPolyester),
+                                 TTypeName(t.txtOther)};
 }

@@ -4,6 +4,7 @@
 // the working copy that the pages show, with the filtered views of the working
 // copy, the search filters and the display names of the enumerations.
 
+#include "databases/regions.h"
 #include "engine/construction_records.h"
 #include "engine/construction_state.h"
 #include "engine/floor_records.h"
@@ -14,6 +15,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+struct TInterfaceTexts;
 
 // The five kinds in page order.
 enum class MEListCategory : std::uint8_t {
@@ -86,8 +89,6 @@ struct TAllLists {
     TMaterialsListToView View;
 };
 
-extern TAllLists EditorLists;
-
 // Stores the working copy back into the list it was taken from, then takes
 // `list` (0 user, 1 program; another value copies nothing in).
 void SwitchWorkingList(TAllLists& lists, int list);
@@ -147,9 +148,6 @@ class TMaterialsFilter {
     TFilterSet UnfilteredSet;
 };
 
-// The editor's filters, created anew (assigned a fresh value) each time the editor is shown.
-extern TMaterialsFilter MaterialsFilter;
-
 // Each rebuilds one kind's view from the working copy, the filter set of the
 // held list and the region filter.
 void BuildMaterialsView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter);
@@ -170,12 +168,15 @@ std::vector<std::pair<std::string, int>> MaterialProfileChoices(const TMaterials
 
 // Display names of the enumerations in the interface language (at most 25 characters).
 using TTypeName = ShortString<25>;
-extern std::array<TTypeName, MatTypeCount> MatTypeNames;
-extern std::array<TTypeName, MatTypeCount> GlazingTypeNames;
-extern std::array<TTypeName, FloorCategoryCount> FloorCategoryNames;
-extern std::array<TTypeName, BaseFloorCount> BaseFloorNames;
-extern std::array<TTypeName, OrvelDataSourceCount> DataSourceNames;
-extern std::array<TTypeName, InfillCategoryCount> InfillCategoryNames;
+struct TTypeNameTables {
+    TCountryNames CountryNames;
+    std::array<TTypeName, MatTypeCount> MatTypeNames;
+    std::array<TTypeName, MatTypeCount> GlazingTypeNames;
+    std::array<TTypeName, FloorCategoryCount> FloorCategoryNames;
+    std::array<TTypeName, BaseFloorCount> BaseFloorNames;
+    std::array<TTypeName, OrvelDataSourceCount> DataSourceNames;
+    std::array<TTypeName, InfillCategoryCount> InfillCategoryNames;
+};
 
-// Refills CountryNames and the six tables above from the interface texts.
-void FillTypeNameTables();
+// Refills every table of `names` from the interface texts `t`.
+void FillTypeNameTables(TTypeNameTables& names, const TInterfaceTexts& t);

@@ -16,10 +16,11 @@ void ResetListsHistory(TMaterialsListUndoRedo& undo, const TAllLists& lists)
 
 TLoadEditorListsResult OpenEditorLists(const TFileLocations& files, TAllLists& lists,
                                        TMaterialsListUndoRedo& undo, TListsOnDisk& disk,
-                                       TMaterialsFilter& filter, const ListProgress& progress)
+                                       TMaterialsFilter& filter, const TBlankLists& blank,
+                                       const ListProgress& progress)
 {
     filter = TMaterialsFilter();
-    TLoadEditorListsResult result = LoadEditorLists(lists, files, progress);
+    TLoadEditorListsResult result = LoadEditorLists(lists, files, blank, progress);
     PrepareEditorViews(lists, filter);
     ResetListsHistory(undo, lists);
     disk.Record(lists);

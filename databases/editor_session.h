@@ -19,7 +19,8 @@ void ResetListsHistory(TMaterialsListUndoRedo& undo, const TAllLists& lists);
 // could not be read are reported in the result.
 TLoadEditorListsResult OpenEditorLists(const TFileLocations& files, TAllLists& lists,
                                        TMaterialsListUndoRedo& undo, TListsOnDisk& disk,
-                                       TMaterialsFilter& filter, const ListProgress& progress = {});
+                                       TMaterialsFilter& filter, const TBlankLists& blank,
+                                       const ListProgress& progress = {});
 
 // Whether OK and File > Save offer to save: the lists differ from the files.
 bool ListsNeedSaving(const TAllLists& lists, const TListsOnDisk& disk);

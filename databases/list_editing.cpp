@@ -60,7 +60,7 @@ void ShowKindList(MEListCategory kind, int list, TAllLists& lists, const TMateri
 }
 
 TEditResult InsertRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
-                         const TMaterialsFilter& filter)
+                         const TMaterialsFilter& filter, const TBlankLists& blank)
 {
     PushUndoState(undo, lists, at);
     const MEListCategory kind = KindAt(at);
@@ -74,7 +74,7 @@ TEditResult InsertRecord(const TListPosition& at, TAllLists& lists, TMaterialsLi
         const int p = selected ? *selected : (ViewCount(lists, kind) == 0 ? 0 : last + 1);
         std::move_backward(items.begin() + p, items.begin() + last + 1, items.begin() + last + 2);
         auto& record = items[static_cast<std::size_t>(p)];
-        record = traits.Blank(BlankLists);
+        record = traits.Blank(blank);
         if (lists.ShownList[static_cast<std::size_t>(kind)] == UserListCode)
             record.Custom = true;
         record.Region = RegionFlags;
@@ -85,7 +85,7 @@ TEditResult InsertRecord(const TListPosition& at, TAllLists& lists, TMaterialsLi
 }
 
 TEditResult DeleteRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
-                         const TMaterialsFilter& filter)
+                         const TMaterialsFilter& filter, const TBlankLists& blank)
 {
     PushUndoState(undo, lists, at);
     const MEListCategory kind = KindAt(at);
@@ -98,7 +98,7 @@ TEditResult DeleteRecord(const TListPosition& at, TAllLists& lists, TMaterialsLi
     return VisitListKind(kind, [&](auto traits) {
         auto& items = traits.Items(lists.WorkingList);
         std::move(items.begin() + *selected + 1, items.end(), items.begin() + *selected);
-        items.back() = traits.Blank(BlankLists);
+        items.back() = traits.Blank(blank);
         --traits.Last(lists.WorkingList);
         traits.BuildView(lists.View, lists, filter);
         return TEditResult{EditOutcome::Done, "", ClampRow(row, ViewCount(lists, kind)), false};

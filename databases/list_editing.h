@@ -8,6 +8,7 @@
 // position goes with the undo step. The window refreshes its grids and
 // fields afterwards and selects the row the result names.
 
+#include "databases/blank_lists.h"
 #include "databases/editor_lists.h"
 #include "databases/list_undo.h"
 
@@ -43,11 +44,11 @@ void ShowKindList(MEListCategory kind, int list, TAllLists& lists, const TMateri
 // A blank record at the selected record's place (at the start of an empty
 // view), with the user's regions and, in a user list, Custom set.
 TEditResult InsertRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
-                         const TMaterialsFilter& filter);
+                         const TMaterialsFilter& filter, const TBlankLists& blank);
 
 // Removes the selected record; the last record of a view is never deleted.
 TEditResult DeleteRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
-                         const TMaterialsFilter& filter);
+                         const TMaterialsFilter& filter, const TBlankLists& blank);
 
 // An open user copy of the selected record, its name marked as a copy: before
 // the record in a user list, at the end of the user list when the page showed

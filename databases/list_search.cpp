@@ -49,7 +49,7 @@ std::vector<std::string>& ManufacturerList(TMaterialsFilter& filter, MEListCateg
 } // namespace
 
 TSearchDialogModel SearchDialogModel(MEListCategory kind, const std::vector<std::string>& manufacturers,
-                                     const TFilterSet& set)
+                                     const TFilterSet& set, const TTypeNameTables& names)
 {
     const std::string& all = InterfaceTexts.txtAll2;
     TSearchDialogModel model;
@@ -59,10 +59,11 @@ TSearchDialogModel SearchDialogModel(MEListCategory kind, const std::vector<std:
     model.Type.Items.push_back({all, -1});
     if (kind == MEListCategory::MaterialsList) {
         for (int i = 0; i < MatTypeCount; ++i)
-            model.Type.Items.push_back({MatTypeNames[static_cast<std::size_t>(i)].str(), i});
+            model.Type.Items.push_back({names.MatTypeNames[static_cast<std::size_t>(i)].str(), i});
     } else if (kind == MEListCategory::GlazingList) {
         for (const MatType type : {MatType::Isotropic, MatType::ElasticCore})
-            model.Type.Items.push_back({GlazingTypeNames[static_cast<std::size_t>(type)].str(), Value(type)});
+            model.Type.Items.push_back(
+                {names.GlazingTypeNames[static_cast<std::size_t>(type)].str(), Value(type)});
     }
     model.Type.Enabled = kind == MEListCategory::MaterialsList || kind == MEListCategory::GlazingList;
     model.Type.Selected = set.SortSelectAll ? 0 : ItemOfValue(model.Type, Value(set.Sort));
@@ -70,7 +71,8 @@ TSearchDialogModel SearchDialogModel(MEListCategory kind, const std::vector<std:
     model.Profile.Items.push_back({all, -1});
     model.Profile.Items.push_back({InterfaceTexts.txtFlat, Value(MatType::Isotropic)});
     for (const MatType type : {MatType::Trapezoidal, MatType::Corrugated, MatType::CompositeSteelFloor})
-        model.Profile.Items.push_back({MatTypeNames[static_cast<std::size_t>(type)].str(), Value(type)});
+        model.Profile.Items.push_back(
+            {names.MatTypeNames[static_cast<std::size_t>(type)].str(), Value(type)});
     model.Profile.Enabled = kind == MEListCategory::ProfilesList;
     model.Profile.Selected =
         set.ProfileSortSelectAll ? 0 : ItemOfValue(model.Profile, Value(set.ProfileSort));
@@ -79,11 +81,11 @@ TSearchDialogModel SearchDialogModel(MEListCategory kind, const std::vector<std:
         const auto category = static_cast<FloorCategory>(i);
         if (category == FloorCategory::FloatingFloor || category == FloorCategory::RaisedAccess)
             continue;
-        model.FloorCover.Items.push_back({FloorCategoryNames[static_cast<std::size_t>(i)].str(), i});
+        model.FloorCover.Items.push_back({names.FloorCategoryNames[static_cast<std::size_t>(i)].str(), i});
     }
     model.FloorCover.Selected = ItemOfValue(model.FloorCover, Value(set.FloorCoverCategory));
     for (int i = 0; i < BaseFloorCount; ++i)
-        model.BaseFloorType.Items.push_back({BaseFloorNames[static_cast<std::size_t>(i)].str(), i});
+        model.BaseFloorType.Items.push_back({names.BaseFloorNames[static_cast<std::size_t>(i)].str(), i});
     model.BaseFloorType.Selected = ItemOfValue(model.BaseFloorType, Value(set.BaseFloorType));
     model.FloorCoverPanelEnabled = kind == MEListCategory::FloorCoversList;
     model.FloorCover.Enabled = model.FloorCoverPanelEnabled;
@@ -95,7 +97,8 @@ TSearchDialogModel SearchDialogModel(MEListCategory kind, const std::vector<std:
     model.Category.Selected = ItemOfValue(model.Category, Value(set.Category));
 
     for (int i = 0; i < InfillCategoryCount; ++i)
-        model.AbsorptionCategory.Items.push_back({InfillCategoryNames[static_cast<std::size_t>(i)].str(), i});
+        model.AbsorptionCategory.Items.push_back(
+            {names.InfillCategoryNames[static_cast<std::size_t>(i)].str(), i});
     model.AbsorptionCategory.Enabled = kind == MEListCategory::AbsorptionList;
     model.AbsorptionCategory.Selected = ItemOfValue(model.AbsorptionCategory, Value(set.AbsorptionCategory));
 
@@ -136,7 +139,8 @@ void StoreSearchDialog(const TSearchDialogModel& model, TFilterSet& set)
     set.Manufacturer = model.ManufacturerText;
 }
 
-TSearchDialogModel BeginSearch(MEListCategory kind, TMaterialsFilter& filter, const TAllLists& lists)
+TSearchDialogModel BeginSearch(MEListCategory kind, TMaterialsFilter& filter, const TAllLists& lists,
+                               const TTypeNameTables& names)
 {
     switch (kind) {
     case MEListCategory::MaterialsList:
@@ -155,7 +159,8 @@ TSearchDialogModel BeginSearch(MEListCategory kind, TMaterialsFilter& filter, co
         filter.SetAbsorptionManufacturerList(lists.WorkingList);
         break;
     }
-    return SearchDialogModel(kind, ManufacturerList(filter, kind), filter.SetFor(kind, lists.HeldList));
+    return SearchDialogModel(kind, ManufacturerList(filter, kind), filter.SetFor(kind, lists.HeldList),
+                             names);
 }
 
 void ApplySearch(const TSearchDialogModel& model, TMaterialsFilter& filter, TAllLists& lists)

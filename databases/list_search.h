@@ -39,16 +39,17 @@ struct TSearchDialogModel {
     std::string ManufacturerText; // what the manufacturer box reads (typed text counts as it stands)
 };
 
-// Fills the dialog for `kind` from `set`, offering `manufacturers`.
+// Fills the dialog for `kind` from `set`, offering `manufacturers` and the types named in `names`.
 TSearchDialogModel SearchDialogModel(MEListCategory kind, const std::vector<std::string>& manufacturers,
-                                     const TFilterSet& set);
+                                     const TFilterSet& set, const TTypeNameTables& names);
 
 // OK: writes every box into `set`, the disabled ones included.
 void StoreSearchDialog(const TSearchDialogModel& model, TFilterSet& set);
 
 // The search command, before the dialog: rebuilds the kind's manufacturer
 // list from the working copy and returns the dialog for the held list's filter.
-TSearchDialogModel BeginSearch(MEListCategory kind, TMaterialsFilter& filter, const TAllLists& lists);
+TSearchDialogModel BeginSearch(MEListCategory kind, TMaterialsFilter& filter, const TAllLists& lists,
+                               const TTypeNameTables& names);
 
 // The search dialog closed with OK: its choices become the held list's filter
 // of the kind and the kind's view is rebuilt.

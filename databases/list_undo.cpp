@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-TMaterialsListUndoRedo ListsUndoRedo;
-
 namespace {
 
 template <typename T, std::size_t N> std::vector<T> Head(const std::array<T, N>& items, int last)

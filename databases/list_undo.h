@@ -61,8 +61,6 @@ struct TMaterialsListUndoRedo {
     bool CanRedo() const { return RedoCount > 0; }
 };
 
-extern TMaterialsListUndoRedo ListsUndoRedo;
-
 // Records `lists` and `position` as the newest undo step and drops the redo steps.
 void PushUndoState(TMaterialsListUndoRedo& undo, const TAllLists& lists, const TListPosition& position);
 

@@ -250,22 +250,22 @@ void UpgradeFile(const fs::path& path, ListKind kind, Read read, Write write)
 
 } // namespace
 
-void LoadDatabases()
+void LoadDatabases(const TBlankLists& blank)
 {
     const TFileLocations& files = FileLocations;
 
     LoadKind(MaterialsTexts, files.FileLocationUserMaterials, files.OrvelMaterialsFile, Materials,
              MaterialsLast, ReadMaterialNode, AssignPlateTo, DefaultPlate);
     LoadKind(ProfilesTexts, files.FileLocationUserProfile, files.OrvelProfileFile, Profiles, ProfilesLast,
-             ReadProfileNode, WholeCopy<TProfile>, [](TProfile& slot) { slot = BlankLists.BlankProfile; });
+             ReadProfileNode, WholeCopy<TProfile>, [&blank](TProfile& slot) { slot = blank.BlankProfile; });
     LoadKind(GlazingTexts, files.FileLocationUserGlazing, files.OrvelGlazingFile, Glazings, GlazingsLast,
              ReadGlazingNode, AssignPlateTo, DefaultPlate);
     LoadKind(FlooringTexts, files.FileLocationUserFlooring, files.OrvelFlooringFile, FloorCovers,
              FloorCoversLast, ReadFloorCoverNode, WholeCopy<TFloorCover>,
-             [](TFloorCover& slot) { slot = BlankLists.BlankFloorCover; });
+             [&blank](TFloorCover& slot) { slot = blank.BlankFloorCover; });
     LoadKind(AbsorbersTexts, files.FileLocationUserAbsorption, files.OrvelAbsorptionFile, Absorbers,
-             AbsorbersLast, ReadAbsorptionNode, AssignInfill, [](TInfill& slot) {
-                 slot = BlankLists.BlankAbsorber;
+             AbsorbersLast, ReadAbsorptionNode, AssignInfill, [&blank](TInfill& slot) {
+                 slot = blank.BlankAbsorber;
                  slot.Thickness = 0.001;
                  slot.FlowResistivity = 1.0;
                  slot.Density = 1.0;

@@ -3,17 +3,19 @@
 // Filling the global database lists from the list files, and the one-time
 // upgrade of user lists written by older releases.
 
+#include "databases/blank_lists.h"
+
 // For each of the five kinds the user's list is read first and the program's
 // list follows it; only records of the viewed regions are kept, up to the
 // list's capacity. Every file of a kind is read whole before the list is
 // replaced: a file that cannot be read is reported (file, record and element)
 // and the kind keeps its previous entries. A record whose values lie outside
 // their physical ranges is left out with a notice naming it. Missing files, records left out for
-// want of room and empty kinds are reported; an empty kind's slot 0 receives a
-// default record while its last index stays -1. The cores come from the
+// want of room and empty kinds are reported; an empty kind's slot 0 receives its
+// record of `blank` while its last index stays -1. The cores come from the
 // program's cores list alone, without the region filter. Messages go to the
 // engine's notifier.
-void LoadDatabases();
+void LoadDatabases(const TBlankLists& blank);
 
 // Rewrites the user lists older than 8.0 release 10 in the current format,
 // adding the viewed regions to every record. A file that cannot be read whole

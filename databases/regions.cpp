@@ -12,7 +12,6 @@ bool RegionCustom = false;
 bool RegionAll = false;
 RegionSet RegionFlags{};
 bool RegionFirstRun = false;
-TCountryNames CountryNames;
 
 namespace {
 
@@ -116,9 +115,8 @@ void InitRegionFilter(SettingsStore& settings, std::string_view locale)
     }
 }
 
-void FillCountryNames(TCountryNames& names)
+void FillCountryNames(TCountryNames& names, const TInterfaceTexts& t)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
     const std::string* texts[CountryCount] = {
         &t.txtRegionAustralia,  &t.txtRegionBelgium,        &t.txtRegionCanada,     &t.txtRegionChile,
         &t.txtRegionChina,      &t.txtRegionFrance,         &t.txtRegionGermany,    &t.txtRegionHongKong,

@@ -12,6 +12,7 @@
 #include <string_view>
 
 class SettingsStore;
+struct TInterfaceTexts;
 
 using TCountryNames = std::array<ShortString<50>, CountryCount>;
 
@@ -19,7 +20,6 @@ extern bool RegionCustom;     // kept with the others; nothing acts on it
 extern bool RegionAll;        // every region is viewed: nothing is filtered out
 extern RegionSet RegionFlags; // the regions the user chose
 extern bool RegionFirstRun;   // no region settings were stored when the program started
-extern TCountryNames CountryNames;
 
 // Reads the three kinds of values into the globals; a missing region value is
 // created with the flag's current value.
@@ -38,8 +38,8 @@ std::string SystemLocaleName();
 // Nothing is written on a first run.
 void InitRegionFilter(SettingsStore& settings, std::string_view locale);
 
-// The display names of the regions in the interface language.
-void FillCountryNames(TCountryNames& names);
+// The display names of the regions in the interface language of `t`.
+void FillCountryNames(TCountryNames& names, const TInterfaceTexts& t);
 
 // The region test of the views: all regions are viewed, or the record carries
 // one of the chosen regions. The record's own AllRegions flag is not consulted.

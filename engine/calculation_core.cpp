@@ -121,13 +121,6 @@ int Nearest(double value)
     return static_cast<int>(std::nearbyint(value));
 }
 
-// What a calculation builds from the construction and returns beside the spectra.
-struct TAssemblies {
-    std::array<TDoublePanel, 2> Doubles{};
-    std::array<TTriplePanel, 3> Triples{};
-    TFloorDoublePanel Floor{};
-};
-
 // One calculation of one kind on a construction it may set up for its models: the
 // construction to prepare itself, or a read-only one of which the set-ups change a copy,
 // made at the first change (the wall kinds change nothing and copy nothing).
@@ -148,28 +141,32 @@ class Calculation {
     // The copy the set-ups changed; none when they changed nothing.
     std::optional<TConstruction> TakeChangedCopy() { return std::move(copy_); }
 
-    TCalculationResult Run()
+    // Fills `r`, a result as default-constructed. The assemblies are built in
+    // place in it, not aside and moved in: they are most of its 55 kB.
+    void Run(TCalculationResult& r)
     {
-        TCalculationResult r;
         r.Kind = request_.Kind;
         // The assemblies the models and the reports read.
-        BuildDoublePanel(parts_.Doubles[0], c_->Panels[0], c_->Panels[1], c_->Cavities[0]);
-        BuildDoublePanel(parts_.Doubles[1], c_->Panels[0], c_->Panels[1], c_->Cavities[3]);
-        BuildTriplePanel(parts_.Triples[1], c_->Panels[0], c_->Panels[1], c_->Panels[2], c_->Cavities[0],
+        BuildDoublePanel(r.DoublePanels[0], c_->Panels[0], c_->Panels[1], c_->Cavities[0]);
+        BuildDoublePanel(r.DoublePanels[1], c_->Panels[0], c_->Panels[1], c_->Cavities[3]);
+        BuildTriplePanel(r.TriplePanels[1], c_->Panels[0], c_->Panels[1], c_->Panels[2], c_->Cavities[0],
                          c_->Cavities[1]);
-        BuildTriplePanel(parts_.Triples[2], c_->Panels[0], c_->Panels[1], c_->Panels[2], c_->Cavities[3],
+        BuildTriplePanel(r.TriplePanels[2], c_->Panels[0], c_->Panels[1], c_->Panels[2], c_->Cavities[3],
                          c_->Cavities[4]);
 
         r.RatingMode = RatingModeFor(request_.Kind, astm_, request_.NoiseCriteria);
         if (!RunModels(r)) {
-            // Nothing computed: nothing of what the models began may stand.
-            const std::string_view reason = r.NoModelReason;
-            r = TCalculationResult{};
-            r.Kind = request_.Kind;
-            r.State = CalculationState::NoModel;
-            r.NoModelReason = reason;
-            Finish(r);
-            return r;
+            // Nothing computed: nothing of what the models began may stand but the assemblies.
+            TCalculationResult blank;
+            blank.Kind = request_.Kind;
+            blank.State = CalculationState::NoModel;
+            blank.NoModelReason = r.NoModelReason;
+            blank.DoublePanels = std::move(r.DoublePanels);
+            blank.TriplePanels = std::move(r.TriplePanels);
+            blank.FloorDoublePanel = std::move(r.FloorDoublePanel);
+            r = std::move(blank);
+            r.Notices = std::move(notices_);
+            return;
         }
         ApplyLeak(r);
 
@@ -183,20 +180,10 @@ class Calculation {
         if (r.HasAccuracy && r.RatingDeviationFlag)
             r.AccuracyEstimate = 4.625;
         r.State = CalculationState::Calculated;
-        Finish(r);
-        return r;
+        r.Notices = std::move(notices_);
     }
 
   private:
-    // Hands the notices and the assemblies over to the result; the calculation ends here.
-    void Finish(TCalculationResult& r)
-    {
-        r.Notices = std::move(notices_);
-        r.DoublePanels = std::move(parts_.Doubles);
-        r.TriplePanels = std::move(parts_.Triples);
-        r.FloorDoublePanel = std::move(parts_.Floor);
-    }
-
     bool NoModel(TCalculationResult& r, std::string_view reason)
     {
         r.State = CalculationState::NoModel;
@@ -297,8 +284,8 @@ class Calculation {
                    JoistSetUp::Floor);
         SetUpJoist(work.Joists[1], length, secondFrame, request_.FloorJoistDepth2, request_.StudToStud,
                    JoistSetUp::Floor);
-        TDoublePanel& floorAndCeiling = parts_.Doubles[1];
-        TFloorDoublePanel& floors = parts_.Floor;
+        TDoublePanel& floorAndCeiling = r.DoublePanels[1];
+        TFloorDoublePanel& floors = r.FloorDoublePanel;
         const TMultiLayer& floor = floorAndCeiling.Panel1;
         BuildFloorDoublePanel(floors, c_->Partition, floor, floorAndCeiling.Panel2, request_.StudToStud,
                               request_.FrameAirgap, c_->Cavities[3]);
@@ -324,11 +311,11 @@ class Calculation {
                 return NoModel(r, NoTripleImpactModelForMounts);
             }
             ImpactSingleFloor(floors, in);
-            TriplePanelImprovement(parts_.Triples[2], context_, r.TripleImprovement);
+            TriplePanelImprovement(r.TriplePanels[2], context_, r.TripleImprovement);
             r.ResultSpectrum = floors.ImpactLevel;
             for (int b = 1; b <= 24; ++b)
                 r.ResultSpectrum[b] -= r.TripleImprovement[b];
-            r.ConstructionMass = TriplePanelSurfaceMass(parts_.Triples[2]);
+            r.ConstructionMass = TriplePanelSurfaceMass(r.TriplePanels[2]);
             break;
         }
         }
@@ -354,14 +341,14 @@ class Calculation {
         JoistWidthScope keepWidth(work.Joists[0]);
         SetUpJoist(work.Joists[0], work.Partition.FloorLength, frame, request_.FloorJoistDepth,
                    request_.StudToStud, JoistSetUp::Ceiling);
-        const TDoublePanel& roofAndCeiling = parts_.Doubles[1];
+        const TDoublePanel& roofAndCeiling = r.DoublePanels[1];
         const TMultiLayer& roof = roofAndCeiling.Panel1;
         const TMultiLayer& ceiling = roofAndCeiling.Panel2;
         TRoofDoublePanel roofs;
         BuildRoofDoublePanel(roofs, c_->Partition, roof, ceiling, request_.StudToStud, request_.FrameAirgap);
-        BuildFloorDoublePanel(parts_.Floor, c_->Partition, roof, ceiling, request_.StudToStud,
+        BuildFloorDoublePanel(r.FloorDoublePanel, c_->Partition, roof, ceiling, request_.StudToStud,
                               request_.FrameAirgap, c_->Cavities[3]);
-        roofs.FloorDoublePanel = parts_.Floor;
+        roofs.FloorDoublePanel = r.FloorDoublePanel;
 
         // Natural rain falls at the construction's rainfall rate (the window limits it to 120 mm/h).
         const TRainModelInputs in{context_, work.Joists[0], work.CurrentRainFall, work.LaboratoryRainDrops,
@@ -445,8 +432,8 @@ class Calculation {
                                    panels[5].Layers[0].Sort == MatType::ElasticCore;
             gap1.Resistance = laminated ? 3500 : 1200;
         }
-        BuildTriplePanel(parts_.Triples[0], panels[4], panels[5], panels[6], gap1, gap2);
-        BuildDoublePanel(parts_.Doubles[0], panels[4], panels[5], gap1);
+        BuildTriplePanel(r.TriplePanels[0], panels[4], panels[5], panels[6], gap1, gap2);
+        BuildDoublePanel(r.DoublePanels[0], panels[4], panels[5], gap1);
     }
 
     bool GlazingCalc(TCalculationResult& r)
@@ -463,18 +450,18 @@ class Calculation {
             r.AccuracyEstimate = SinglePanelAccuracy(pane);
             return true;
         case 1:
-            r.ConstructionMass = DoublePanelSurfaceMass(parts_.Doubles[0]);
-            DoublePanelTL(parts_.Doubles[0], context_, r.PointTL);
+            r.ConstructionMass = DoublePanelSurfaceMass(r.DoublePanels[0]);
+            DoublePanelTL(r.DoublePanels[0], context_, r.PointTL);
             PointsToThirdTL(r.PointTL, r.ResultSpectrum);
             r.HasAccuracy = true;
-            r.AccuracyEstimate = DoublePanelAccuracy(parts_.Doubles[0], request_.Kind);
+            r.AccuracyEstimate = DoublePanelAccuracy(r.DoublePanels[0], request_.Kind);
             return true;
         default:
-            TriplePanelTL(parts_.Triples[0], context_, r.PointTL);
+            TriplePanelTL(r.TriplePanels[0], context_, r.PointTL);
             PointsToThirdTL(r.PointTL, r.ResultSpectrum);
-            r.ConstructionMass = TriplePanelSurfaceMass(parts_.Triples[0]);
+            r.ConstructionMass = TriplePanelSurfaceMass(r.TriplePanels[0]);
             r.HasAccuracy = true;
-            r.AccuracyEstimate = TriplePanelAccuracy(parts_.Triples[0], request_.Kind);
+            r.AccuracyEstimate = TriplePanelAccuracy(r.TriplePanels[0], request_.Kind);
             return true;
         }
     }
@@ -489,24 +476,24 @@ class Calculation {
             r.AccuracyEstimate = SinglePanelAccuracy(c_->Panels[0]);
             return true;
         case CalcType::DoublePanelCalc:
-            DoublePanelCalc(parts_.Doubles[0], r);
+            DoublePanelCalc(r.DoublePanels[0], r);
             r.HasAccuracy = true;
-            r.AccuracyEstimate = DoublePanelAccuracy(parts_.Doubles[0], request_.Kind);
+            r.AccuracyEstimate = DoublePanelAccuracy(r.DoublePanels[0], request_.Kind);
             return true;
         case CalcType::CeilingCalc: {
             TConstruction& work = Work();
             JoistWidthScope keepWidth(work.Joists[0]);
             SetUpJoist(work.Joists[0], work.Partition.FloorLength, ConnectionOf(work.Cavities[3]),
                        request_.FloorJoistDepth, request_.StudToStud, JoistSetUp::Ceiling);
-            return DoublePanelCalc(parts_.Doubles[1], r);
+            return DoublePanelCalc(r.DoublePanels[1], r);
         }
         case CalcType::TriplePanelCalc:
-            TriplePanelCalc(parts_.Triples[1], false, r);
+            TriplePanelCalc(r.TriplePanels[1], false, r);
             r.HasAccuracy = true;
-            r.AccuracyEstimate = TriplePanelAccuracy(parts_.Triples[1], request_.Kind);
+            r.AccuracyEstimate = TriplePanelAccuracy(r.TriplePanels[1], request_.Kind);
             return true;
         case CalcType::TripleCeilingCalc:
-            return TriplePanelCalc(parts_.Triples[2], true, r);
+            return TriplePanelCalc(r.TriplePanels[2], true, r);
         case CalcType::GlazingCalc:
             return GlazingCalc(r);
         case CalcType::PorousCalc:
@@ -631,9 +618,42 @@ class Calculation {
     const TCalculationRequest& request_;
     const TPanelContext context_;
     const bool astm_;
-    TAssemblies parts_;
     std::vector<CalculationNotice> notices_;
 };
+
+// Puts back every value of a new result of `kind` into `result`. Moving a new
+// result over it keeps the storage of its texts (a new result's texts are empty),
+// so a result recalculated again and again allocates nothing for its assemblies.
+void ResetResult(TCalculationResult& result, CalcType kind)
+{
+    TCalculationResult blank;
+    blank.Kind = kind;
+    result = std::move(blank);
+}
+
+// Fills `result`, as new, by the calculation `calculate` runs into it; a calculation
+// that fails leaves it not calculated.
+template <typename Calculate>
+void IntoKeptResult(TCalculationResult& result, const TCalculationRequest& request, Calculate calculate)
+{
+    ResetResult(result, request.Kind);
+    try {
+        calculate();
+    } catch (...) {
+        ResetResult(result, request.Kind);
+        throw;
+    }
+}
+
+// One calculation into `result`, a new one; `construction` takes the set-ups the models made.
+void RunAndPrepare(TConstruction& construction, const TCalculationSettings& settings,
+                   const TCalculationRequest& request, TCalculationResult& result)
+{
+    Calculation calculation(std::as_const(construction), settings, request);
+    calculation.Run(result);
+    if (std::optional<TConstruction> changed = calculation.TakeChangedCopy())
+        construction = std::move(*changed);
+}
 
 } // namespace
 
@@ -646,19 +666,31 @@ std::uint8_t RatingModeFor(CalcType kind, bool astm, std::uint8_t noiseCriteria)
     return astm ? RatingModeSTC : RatingModeRw;
 }
 
+void Recalculate(const TConstruction& construction, const TCalculationSettings& settings,
+                 const TCalculationRequest& request, TCalculationResult& result)
+{
+    IntoKeptResult(result, request, [&] { Calculation(construction, settings, request).Run(result); });
+}
+
 TCalculationResult Recalculate(const TConstruction& construction, const TCalculationSettings& settings,
                                const TCalculationRequest& request)
 {
-    return Calculation(construction, settings, request).Run();
+    TCalculationResult result;
+    Calculation(construction, settings, request).Run(result);
+    return result;
+}
+
+void RecalculateAndPrepare(TConstruction& construction, const TCalculationSettings& settings,
+                           const TCalculationRequest& request, TCalculationResult& result)
+{
+    IntoKeptResult(result, request, [&] { RunAndPrepare(construction, settings, request, result); });
 }
 
 TCalculationResult RecalculateAndPrepare(TConstruction& construction, const TCalculationSettings& settings,
                                          const TCalculationRequest& request)
 {
-    Calculation calculation(std::as_const(construction), settings, request);
-    TCalculationResult result = calculation.Run();
-    if (std::optional<TConstruction> changed = calculation.TakeChangedCopy())
-        construction = std::move(*changed);
+    TCalculationResult result;
+    RunAndPrepare(construction, settings, request, result);
     return result;
 }
 
@@ -666,7 +698,8 @@ void PrepareForModels(TConstruction& construction, const TCalculationRequest& re
 {
     // The set-ups the calculation leaves in its records, as far as it got.
     try {
-        Calculation(construction, TCalculationSettings{}, request).Run();
+        TCalculationResult unused;
+        Calculation(construction, TCalculationSettings{}, request).Run(unused);
     } catch (const EngineError&) {
     }
 }

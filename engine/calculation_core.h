@@ -51,11 +51,22 @@ struct TCalculationRequest {
 TCalculationResult Recalculate(const TConstruction& construction, const TCalculationSettings& settings,
                                const TCalculationRequest& request);
 
+// The same into `result`, which it replaces whole: nothing of the result it held
+// stands after it. A result kept and recalculated this way reuses the storage of
+// its assemblies' texts, where a new one allocates them on every recalculation.
+// A model that fails raises EngineError and leaves `result` not calculated.
+void Recalculate(const TConstruction& construction, const TCalculationSettings& settings,
+                 const TCalculationRequest& request, TCalculationResult& result);
+
 // Recalculate, and when it succeeds `construction` is left as the models took
 // it (what PrepareForModels puts in place) without running them a second time.
 // A model that fails raises EngineError and leaves `construction` as it was.
 TCalculationResult RecalculateAndPrepare(TConstruction& construction, const TCalculationSettings& settings,
                                          const TCalculationRequest& request);
+
+// The same into a kept `result`, as Recalculate into one does.
+void RecalculateAndPrepare(TConstruction& construction, const TCalculationSettings& settings,
+                           const TCalculationRequest& request, TCalculationResult& result);
 
 // Puts into `construction` what the models of `request`'s kind take for
 // granted: the joists of the floor cavities set up for their frame (the

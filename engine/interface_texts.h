@@ -55,6 +55,11 @@ struct TInterfaceTexts {
     // Metres to the thickness unit of the unit labels, set with them: the texts that quote a
     // length limit write it in that unit.
     double UnitLengthFactor = 1000;
+    // The settings the texts were set under, which windows opened later read them with:
+    // the rain-noise output the rain titles name (0 intensity, 2 output power, 3 pressure)
+    // and whether the user's region is in North America.
+    std::uint8_t RainLevelType = 3;
+    bool NorthAmerica = false;
 };
 
 extern TInterfaceTexts InterfaceTexts;

@@ -224,16 +224,6 @@ constexpr Row SettingsDialog[] = {
     Item("RgFlankingLW", 3, "连续轻质墙 (水平, 例如侧墙)"),
     Item("RgFlankingLW", 4, "连续轻质墙 (竖向)"),
     Item("RgFlankingMasonry", 0, "刚性十字节点 100mm混凝土构件"),
-    Caption("RGAudioSource", "{txtSoundSource}"),
-    Item("RGAudioSource", 0, "{txtWhiteNoise}"),
-    Item("RGAudioSource", 1, "{txtPinkNoise}"),
-    Item("RGAudioSource", 2, "{txtSpeech}"),
-    Item("RGAudioSource", 3, "{txtOtherWaveFile}"),
-    Item("RGAudioSource", 4, "{txtMicLine}"),
-    Caption("RgImpactSource", "{txtSoundSource}"),
-    Item("RgImpactSource", 0, "{txtTappingMachine}"),
-    Item("RgImpactSource", 1, "{txtRainNoise}"),
-    Caption("RGAudioGain", "{txtOutputGainDB}"),
 };
 
 // The version label keeps the text the language before gave it.

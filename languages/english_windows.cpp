@@ -550,6 +550,115 @@ constexpr Row SearchPrompt[] = {
     Caption("CancelBtn", "{txtCancel}"),
 };
 
+// The composite calculator: most texts are table entries; each tool button's hint ends
+// with the shortcut of the menu item that gives the same command.
+constexpr Row CompositeCalculator[] = {
+    Title("{txtCompositeTLCalculator}"),
+    Item("PageControl2", 0, "1/3 Octaves"),
+    Item("PageControl2", 1, "1/1 Octaves"),
+    Heading("CTLthirdOctaveSG", 0, "Element"),
+    Heading("CTLthirdOctaveSG", 1, "{txtArea2|Area} ({txtUnitArea:trim})"),
+    Heading("CTLoctaveSG", 0, "Element"),
+    Heading("CTLoctaveSG", 1, "{txtArea2|Area} ({txtUnitArea:trim})"),
+    Cell("CTLthirdOctaveTotalSG", 0, 0, "Total"),
+    Cell("CTLOctaveTotalSG", 0, 0, "Total"),
+    Hint("CTLoctaveSG", "Data can be entered manually in the 1/1 octaves, but this will disable the 1/3 Octaves table"),
+    Hint("CompositeChart", "Click to {txtShowHideElementPlots}"),
+    Caption("CTLCBAutoscale", "autoscale"),
+
+    Caption("File1", "{txtFile}"),
+    Caption("Openz1", "{txtOpen}"),
+    Caption("Savez1", "{txtSaveCopy}"),
+    Caption("SaveandPDF1", "{txtSavePDF}"),
+    Caption("Exitz1", "{txtExitClearData}"),
+    Caption("Printz1", "{txtPrint}..."),
+    Caption("Printz2", "{txtPrintPreview}"),
+    Caption("Printz3", "{txtPrint}"),
+    Caption("SaveandPDFz1", "{txtSavePDF}"),
+    Caption("Tools1", "{txtTools}"),
+    Caption("Calculatez1", "{txtCalculate2}"),
+    Caption("ReturnToOrvelz1", "Return to Orvel"),
+    Caption("Undoz", "{txtUndo}"),
+    Caption("Redoz", "{txtRedo}"),
+    Caption("Copyz1", "{txtCopy}..."),
+    Caption("Copyz3", "{txtCopy}"),
+    Caption("Copyz2", "{txtCopySelectedRow}"),
+    Caption("CopyAll1", "{txtCopyAll}"),
+    Caption("Pastez1", "{txtPaste2}"),
+    Caption("DeleteALinez1", "{txtDeleteLine}"),
+    Caption("Resetz1", "{txtReset}"),
+    Caption("STCRwTogglez1", "{txtSTCRwToggle}"),
+    Caption("Showhideelementplotz1", "{txtShowHideElementPlots}"),
+    Caption("Settings1", "{txtSettings}"),
+    Caption("Help1", "{txtHelp2}"),
+    Caption("Helpz1", "{txtHelp2}"),
+    Caption("HelpaboutOrvelz1", "{txtHelpAboutOrvel}"),
+
+    Hint("calculatespeedbutton", "{txtCalculate2} ({Shortcut:Calculatez1})"),
+    Hint("ReturnToOrvelSB", "{txtReturnOrvelKeepData} ({Shortcut:ReturnToOrvelz1})"),
+    Hint("removelinespeedbutton", "{txtDeleteLine} ({Shortcut:DeleteALinez1})"),
+    Hint("clearallspeedbutton", "{txtReset} ({Shortcut:Resetz1})"),
+    Hint("printspeedbutton", "{txtPrint} ({Shortcut:Printz3})"),
+    Hint("SBPrintPreview", "{txtPrintPreview}"),
+    Hint("SBMakePDF", "{txtPrintPDF}"),
+    Hint("SpeedButton2", "{txtCopy} ({Shortcut:Copyz3})"),
+    Hint("SbPasteToGrid", "{txtPaste2} ({Shortcut:Pastez1})"),
+    Hint("openspeedbutton", "{txtOpen} ({Shortcut:Openz1})"),
+    Hint("savespeedbutton", "{txtSaveCopy} ({Shortcut:Savez1})"),
+    Hint("STC_Rw_ToggleButton", "{txtSTCRwToggle}"),
+    Hint("ctlplotspeedbutton", "{txtShowHideElementPlots} ({Shortcut:Showhideelementplotz1})"),
+    Hint("CtlHelpButton", "{txtHelp2} ({Shortcut:Helpz1})"),
+    Hint("UndoSB", "{txtUndo} ({Shortcut:Undoz})"),
+    Hint("RedoSB", "{txtRedo} ({Shortcut:Redoz})"),
+
+    // The rating labels' hints follow the evaluation standard.
+    Hint("LbFreqRange", "", Astm),
+    Hint("LbFreqRange", "Frequency range for adaption terms", Iso),
+    Hint("LbCp", "OITC term according to  ASTM E413-10", Astm),
+    Hint("LbCp", "C adaption terms from ISO 717-1", Iso),
+    Hint("LbCtr", "", Astm),
+    Hint("LbCtr", "C adaption terms from ISO 717-1", Iso),
+};
+
+constexpr Row PrintPreview[] = {Title("Print Preview")};
+
+// The file-name label is the report's own word for it.
+constexpr Row PdfDialog[] = {
+    Title("PDF Dialog"),
+    Caption("Label1", "{ReportTexts.FileName|File Name}"),
+    Caption("SaveandPDF2", "Save and PDF"),
+    Caption("CancelBtn", "{txtCancel|Cancel}"),
+};
+
+constexpr Row CompositePdfDialog[] = {
+    Title("CTL PDF dialogue"),
+    Caption("Label1", "{ReportTexts.FileName|File Name}"),
+    Caption("SaveandPDF2", "Save and PDF"),
+    Caption("CancelBtn", "{txtCancel|Cancel}"),
+};
+
+constexpr Row AudioSource[] = {
+    Title("{txtSourceProperties}"),
+    Caption("RGAudioSource", "{txtSoundSource}"),
+    Item("RGAudioSource", 0, "{txtWhiteNoise}"),
+    Item("RGAudioSource", 1, "{txtPinkNoise}"),
+    Item("RGAudioSource", 2, "{txtSpeech}"),
+    Item("RGAudioSource", 3, "{txtOtherWaveFile}"),
+    Item("RGAudioSource", 4, "{txtMicLine}"),
+    Caption("RGImpactSource", "{txtSoundSource}"),
+    Item("RGImpactSource", 0, "{txtTappingMachine}"),
+    Item("RGImpactSource", 1, "{txtRainNoise}"),
+    Caption("BbCancel", "{txtCancel}"),
+    Caption("BbOK", "{txtClose}"),
+};
+
+constexpr Row ReceiverProperties[] = {
+    Title("{txtReceiverProperties}"),
+    Caption("RGAudioGain", "{txtOutputGainDB}"),
+    Caption("BbCancel", "{txtCancel}"),
+    Caption("BbClose", "{txtClose}"),
+};
+
 constexpr WindowTable Tables[] = {
     {"Form1", MainWindow},
     {"OrvelSettings", SettingsDialog},
@@ -566,6 +675,12 @@ constexpr WindowTable Tables[] = {
     {"FmProperties", PropertiesGrid},
     {"FmTextureProperty", TextureChooser},
     {"FmSearchString", SearchPrompt},
+    {"CompositeTLForm", CompositeCalculator},
+    {"Form4", PrintPreview},
+    {"PDFDialog", PdfDialog},
+    {"CtlPDFDialog", CompositePdfDialog},
+    {"FormAudioSource", AudioSource},
+    {"FmreceiverProperties", ReceiverProperties},
 };
 
 } // namespace

@@ -205,16 +205,6 @@ constexpr Row SettingsDialog[] = {
     Caption("Evaluationsheet", "Bewertung"),
     Caption("Roofsheet", "Dach"),
     Caption("GBMaterislUserLists", "Materials User List locations"),
-    Caption("RGAudioSource", "{txtSoundSource}"),
-    Item("RGAudioSource", 0, "{txtWhiteNoise}"),
-    Item("RGAudioSource", 1, "{txtPinkNoise}"),
-    Item("RGAudioSource", 2, "{txtSpeech}"),
-    Item("RGAudioSource", 3, "{txtOtherWaveFile}"),
-    Item("RGAudioSource", 4, "{txtMicLine}"),
-    Caption("RgImpactSource", "{txtSoundSource}"),
-    Item("RgImpactSource", 0, "{txtTappingMachine}"),
-    Item("RgImpactSource", 1, "{txtRainNoise}"),
-    Caption("RGAudioGain", "{txtOutputGainDB}"),
 };
 
 constexpr Row AboutBox[] = {

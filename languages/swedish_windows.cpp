@@ -111,16 +111,6 @@ constexpr Row SettingsDialog[] = {
     Item("ChooseUnitsRadioGroup", 0, "Metriska (mm kg)"),
     Item("ChooseUnitsRadioGroup", 1, "Engelska (tum pund)"),
     Caption("RainOutputRadioGroup", "Beräknad nivå"),
-    Caption("RGAudioSource", "{txtSoundSource}"),
-    Item("RGAudioSource", 0, "{txtWhiteNoise}"),
-    Item("RGAudioSource", 1, "{txtPinkNoise}"),
-    Item("RGAudioSource", 2, "{txtSpeech}"),
-    Item("RGAudioSource", 3, "{txtOtherWaveFile}"),
-    Item("RGAudioSource", 4, "{txtMicLine}"),
-    Caption("RgImpactSource", "{txtSoundSource}"),
-    Item("RgImpactSource", 0, "{txtTappingMachine}"),
-    Item("RgImpactSource", 1, "{txtRainNoise}"),
-    Caption("RGAudioGain", "{txtOutputGainDB}"),
 };
 
 constexpr Row AboutBox[] = {

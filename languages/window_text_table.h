@@ -132,7 +132,8 @@ constexpr Row Each(int from1, int to1, int from2, int to2, Row row)
 struct Kept {
     const char* Control;
     Property What;
-    int Index = 0; // an item's position, or EveryItem
+    int Index = 0;  // an item's position, or EveryItem; a cell's row
+    int Column = 0; // a cell's column
 };
 // A Kept item position: every item the control has.
 constexpr int EveryItem = -1;

@@ -72,7 +72,7 @@ void BuildFileRow(QDialog* dialog, QLabel*& label, QLineEdit*& edit, const char*
 
 } // namespace
 
-TPDFDialog::TPDFDialog(const TInterfaceTexts& texts, QWidget* parent) : QDialog(parent)
+TPDFDialog::TPDFDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("PDFDialog");
     BuildFileRow(this, Label1, EdFileName, "EdFileName", SpeedButton1, OKBtn, SaveandPDF2, CancelBtn);
@@ -81,7 +81,6 @@ TPDFDialog::TPDFDialog(const TInterfaceTexts& texts, QWidget* parent) : QDialog(
     };
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SaveandPDF2, &QPushButton::clicked, this, [this] { SaveandPDF2Click(); });
-    SetEnglishReportDialogTexts(this, texts);
 }
 
 void TPDFDialog::SpeedButton1Click()
@@ -106,7 +105,7 @@ void TPDFDialog::SaveandPDF2Click()
     reject();
 }
 
-TCtlPDFDialog::TCtlPDFDialog(const TInterfaceTexts& texts, QWidget* parent) : QDialog(parent)
+TCtlPDFDialog::TCtlPDFDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("CtlPDFDialog");
     BuildFileRow(this, Label1, EdCTLFileName, "EdCTLFileName", SpeedButton1, OKBtn, SaveandPDF2, CancelBtn);
@@ -115,7 +114,6 @@ TCtlPDFDialog::TCtlPDFDialog(const TInterfaceTexts& texts, QWidget* parent) : QD
     };
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SaveandPDF2, &QPushButton::clicked, this, [this] { done(SaveAndPdfResult); });
-    SetEnglishReportDialogTexts(this, texts);
 }
 
 void TCtlPDFDialog::SpeedButton1Click()
@@ -125,31 +123,4 @@ void TCtlPDFDialog::SpeedButton1Click()
                     : QString();
     if (!chosen.isEmpty())
         EdCTLFileName->setText(chosen);
-}
-
-void SetEnglishReportDialogTexts(QWidget* window, const TInterfaceTexts& texts)
-{
-    const QString name = window->objectName();
-    auto caption = [window](const char* control, const QString& text) {
-        if (auto* label = window->findChild<QLabel*>(control))
-            label->setText(text);
-        else if (auto* button = window->findChild<QAbstractButton*>(control))
-            button->setText(text);
-    };
-    auto fromTable = [](const std::string& text, const char* fallback) {
-        return text.empty() ? QString::fromLatin1(fallback) : QString::fromStdString(text);
-    };
-    if (name == QLatin1String("Form4")) {
-        window->setWindowTitle(QStringLiteral("Print Preview"));
-        return;
-    }
-    if (name == QLatin1String("PDFDialog"))
-        window->setWindowTitle(QStringLiteral("PDF Dialog"));
-    else if (name == QLatin1String("CtlPDFDialog"))
-        window->setWindowTitle(QStringLiteral("CTL PDF dialogue"));
-    else
-        return;
-    caption("Label1", fromTable(texts.ReportTexts.FileName, "File Name"));
-    caption("SaveandPDF2", QStringLiteral("Save and PDF"));
-    caption("CancelBtn", fromTable(texts.txtCancel, "Cancel"));
 }

@@ -3,7 +3,6 @@
 // The dialogs that ask for the PDF of a report: the construction report's, which can
 // also save the project and write the PDF in one step, and the composite report's.
 
-#include "engine/interface_texts.h"
 
 #include <QDialog>
 
@@ -20,7 +19,7 @@ class QToolButton;
 class TPDFDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit TPDFDialog(const TInterfaceTexts& texts, QWidget* parent = nullptr);
+    explicit TPDFDialog(QWidget* parent = nullptr);
 
     // Saves the project under the typed name with ".oxl" and writes the PDF; false when
     // the user declined to replace a file, an exception on failure. Set by the window
@@ -49,7 +48,7 @@ class TCtlPDFDialog : public QDialog {
   public:
     static constexpr int SaveAndPdfResult = 6; // the platform's "Yes"
 
-    explicit TCtlPDFDialog(const TInterfaceTexts& texts, QWidget* parent = nullptr);
+    explicit TCtlPDFDialog(QWidget* parent = nullptr);
 
     std::function<QString(QWidget* parent, const QString& proposed)> AskFileName;
     // The composite calculator's file, whose name the browse button proposes with ".pdf".
@@ -64,6 +63,3 @@ class TCtlPDFDialog : public QDialog {
     QPushButton* SaveandPDF2 = nullptr;
     QPushButton* CancelBtn = nullptr;
 };
-
-// The English texts of the preview window and the PDF dialogs, found by name under `window`.
-void SetEnglishReportDialogTexts(QWidget* window, const TInterfaceTexts& texts);

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <utility>
 
-TForm4::TForm4(const TInterfaceTexts& texts, std::function<void(QPrinter& printer)> draw, QWidget* parent)
+TForm4::TForm4(std::function<void(QPrinter& printer)> draw, QWidget* parent)
     : QDialog(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), draw_(std::move(draw))
 {
     setObjectName("Form4");
@@ -57,7 +57,6 @@ TForm4::TForm4(const TInterfaceTexts& texts, std::function<void(QPrinter& printe
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int height = screen ? screen->availableGeometry().height() - 20 : 900;
     resize(700, std::max(400, height));
-    SetEnglishReportDialogTexts(this, texts);
 }
 
 TForm4::~TForm4() = default;

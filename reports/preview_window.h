@@ -4,7 +4,6 @@
 // each time the window becomes active, with a tool bar to print, fit and zoom. Asking
 // to print closes it with OK; the caller then prints.
 
-#include "engine/interface_texts.h"
 
 #include <QDialog>
 #include <QSizeF>
@@ -21,8 +20,7 @@ class TForm4 : public QDialog {
     Q_OBJECT
   public:
     // `draw` draws the report on the preview's printer.
-    TForm4(const TInterfaceTexts& texts, std::function<void(QPrinter& printer)> draw,
-           QWidget* parent = nullptr);
+    explicit TForm4(std::function<void(QPrinter& printer)> draw, QWidget* parent = nullptr);
     ~TForm4() override;
 
     // How many times the report was drawn.

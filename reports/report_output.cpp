@@ -30,11 +30,10 @@ bool PrintWithOptions(QWidget* parent, QPrinter& printer, const AskPrintOptionsF
     return true;
 }
 
-bool PreviewAsksToPrint(QWidget* parent, const TInterfaceTexts& texts, const RunPreviewFunction& run,
-                        int kind, const TReportSources& sources, CountrySetting region)
+bool PreviewAsksToPrint(QWidget* parent, const RunPreviewFunction& run, int kind, const TReportSources& sources,
+                        CountrySetting region)
 {
     TForm4 preview(
-        texts,
         [kind, &sources, region](QPrinter& printer) {
             TReportBox box;
             box.Printer = &printer;

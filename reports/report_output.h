@@ -31,5 +31,4 @@ bool PrintWithOptions(QWidget* parent, QPrinter& printer, const AskPrintOptionsF
 
 // Shows report `kind` in the preview window, on the paper of the default printer or of the
 // program's `region`; true when the user asked to print from it.
-bool PreviewAsksToPrint(QWidget* parent, const TInterfaceTexts& texts, const RunPreviewFunction& run,
-                        int kind, const TReportSources& sources, CountrySetting region);
+bool PreviewAsksToPrint(QWidget* parent, const RunPreviewFunction& run, int kind, const TReportSources& sources, CountrySetting region);

@@ -9,14 +9,14 @@
 #include <exception>
 
 void RunBehindProgress(const std::function<void()>& job, const QString& displayText, int intervalMs,
-                       ProgressCount counting)
+                       ProgressCount counting, TProgressBarForm* progress)
 {
     std::exception_ptr failure;
     int counter = 0;
     auto showCount = [&] {
-        if (ProgressBarForm) {
-            ProgressBarForm->UpdateProgressText(displayText + " " + QString::number(counter));
-            ProgressBarForm->repaint();
+        if (progress) {
+            progress->UpdateProgressText(displayText + " " + QString::number(counter));
+            progress->repaint();
         }
     };
 

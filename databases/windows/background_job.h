@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class TProgressBarForm;
+
 // When the first count is shown: loading shows 0 at once and counts on every tick;
 // formatting shows 1 after the first tick.
 enum class ProgressCount { FromZeroAtStart, FromOneAfterTick };
@@ -15,4 +17,4 @@ enum class ProgressCount { FromZeroAtStart, FromOneAfterTick };
 // is one) every `intervalMs`; windows repaint, but user input waits until the job has
 // ended. An exception of the job is raised again here, on the calling thread.
 void RunBehindProgress(const std::function<void()>& job, const QString& displayText, int intervalMs,
-                       ProgressCount counting);
+                       ProgressCount counting, TProgressBarForm* progress);

@@ -36,10 +36,10 @@ class HeldNotices : public Notifier {
     std::vector<std::string> messages_;
 };
 
-void Progress(double fraction)
+void Progress(TProgressBarForm* progress, double fraction)
 {
-    if (ProgressBarForm)
-        ProgressBarForm->UpdateProgress(fraction);
+    if (progress)
+        progress->UpdateProgress(fraction);
 }
 
 } // namespace
@@ -47,14 +47,15 @@ void Progress(double fraction)
 bool ReloadDatabases(const TReloadSteps& steps, double progressAfterWait, QWidget* parent)
 {
     const TInterfaceTexts& t = InterfaceTexts;
-    if (ProgressBarForm) {
-        ProgressBarForm->ProgressBar1->setValue(0);
-        ProgressBarForm->show();
-        ProgressBarForm->UpdateProgress(0.1);
-        ProgressBarForm->UpdateProgressText(QString::fromStdString(t.txtUpdatingRegions));
-        ProgressBarForm->UpdateProgress(0.2);
-        ProgressBarForm->UpdateProgress(0.3);
-        ProgressBarForm->repaint();
+    TProgressBarForm* const progress = steps.Progress;
+    if (progress) {
+        progress->ProgressBar1->setValue(0);
+        progress->show();
+        progress->UpdateProgress(0.1);
+        progress->UpdateProgressText(QString::fromStdString(t.txtUpdatingRegions));
+        progress->UpdateProgress(0.2);
+        progress->UpdateProgress(0.3);
+        progress->repaint();
     }
 
     // The lists in use stay aside until the new ones have loaded whole.
@@ -64,8 +65,9 @@ bool ReloadDatabases(const TReloadSteps& steps, double progressAfterWait, QWidge
     bool loaded = true;
     std::string failure;
     try {
-        RunBehindProgress(steps.Load ? steps.Load : std::function<void()>(LoadDatabases),
-                          QString::fromStdString(t.txtLoading + " "), 200, ProgressCount::FromZeroAtStart);
+        RunBehindProgress(steps.Load ? steps.Load : std::function<void()>([] {}),
+                          QString::fromStdString(t.txtLoading + " "), 200, ProgressCount::FromZeroAtStart,
+                          progress);
     } catch (const std::exception& error) {
         loaded = false;
         failure = error.what();
@@ -79,19 +81,19 @@ bool ReloadDatabases(const TReloadSteps& steps, double progressAfterWait, QWidge
     for (const std::string& message : notices.Take())
         Notify(message);
 
-    if (ProgressBarForm)
-        ProgressBarForm->repaint();
+    if (progress)
+        progress->repaint();
     if (loaded) {
-        Progress(progressAfterWait);
+        Progress(progress, progressAfterWait);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         if (steps.UpdateComboBoxes)
             steps.UpdateComboBoxes();
-        Progress(0.7);
+        Progress(progress, 0.7);
         if (steps.ResetToInitialConditions)
             steps.ResetToInitialConditions();
         QGuiApplication::restoreOverrideCursor();
     }
-    CloseProgressAfterCancel();
+    CloseProgressAfterCancel(progress);
     if (!loaded)
         Messages().Error(parent, QString::fromStdString(t.txtOrvelMaterialsEditor),
                          QString::fromStdString("The databases could not be loaded (" + failure +
@@ -99,18 +101,18 @@ bool ReloadDatabases(const TReloadSteps& steps, double progressAfterWait, QWidge
     return loaded;
 }
 
-void CloseProgressAfterCancel()
+void CloseProgressAfterCancel(TProgressBarForm* progress)
 {
-    if (ProgressBarForm) {
-        ProgressBarForm->UpdateProgress(0.8);
-        ProgressBarForm->close();
+    if (progress) {
+        progress->UpdateProgress(0.8);
+        progress->close();
     }
 }
 
 bool ShowThenReload(QDialog& dialog, const TReloadSteps& steps, double progressAfterWait)
 {
     if (dialog.exec() != QDialog::Accepted) {
-        CloseProgressAfterCancel();
+        CloseProgressAfterCancel(steps.Progress);
         return false;
     }
     if (QWidget* opener = dialog.parentWidget())

@@ -8,11 +8,13 @@
 
 class QDialog;
 class QWidget;
+class TProgressBarForm;
 
 struct TReloadSteps {
-    std::function<void()> Load;                     // on the worker; LoadDatabases when empty
+    std::function<void()> Load;                     // on the worker; nothing is loaded when empty
     std::function<void()> UpdateComboBoxes;         // the main window's material lists
     std::function<void()> ResetToInitialConditions; // the main window's construction after the refill
+    TProgressBarForm* Progress = nullptr;           // the window the reload reports in, when there is one
 };
 
 // Runs the reload; `progressAfterWait` is where the bar stands once the lists are in
@@ -27,5 +29,6 @@ bool ReloadDatabases(const TReloadSteps& steps, double progressAfterWait = 0.5, 
 // bar to 0.8 and close the progress window. Returns whether the lists were reloaded.
 bool ShowThenReload(QDialog& dialog, const TReloadSteps& steps, double progressAfterWait = 0.5);
 
-// What the opener does after a cancelled dialog: the bar to 0.8, the progress window closed.
-void CloseProgressAfterCancel();
+// What the opener does after a cancelled dialog: the bar to 0.8, the progress window (when
+// there is one) closed.
+void CloseProgressAfterCancel(TProgressBarForm* progress);

@@ -8,8 +8,9 @@
 
 #include <algorithm>
 
-TFMMaterialRegionsProperty::TFMMaterialRegionsProperty(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+TFMMaterialRegionsProperty::TFMMaterialRegionsProperty(TCountryNames& countryNames, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      countryNames_(countryNames)
 {
     setObjectName("FMMaterialRegionsProperty");
     setFixedSize(407, 248);
@@ -74,12 +75,12 @@ void TFMMaterialRegionsProperty::SetChecksFromBlock()
 void TFMMaterialRegionsProperty::showEvent(QShowEvent* event)
 {
     RBCountryList->setChecked(true);
-    FillCountryNames(CountryNames);
+    FillCountryNames(countryNames_, InterfaceTexts);
     filling_ = true;
     CLBSetRegions->clear();
     for (int i = 0; i < CountryCount; ++i) {
         auto* item = new QListWidgetItem(
-            QString::fromStdString(std::string(CountryNames[static_cast<std::size_t>(i)])), CLBSetRegions);
+            QString::fromStdString(std::string(countryNames_[static_cast<std::size_t>(i)])), CLBSetRegions);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Block.Region[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
     }

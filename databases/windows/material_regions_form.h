@@ -4,6 +4,7 @@
 // the dialog's Block, shows the dialog and copies the block back afterwards. OK
 // writes the checked regions into the block; Cancel leaves it.
 
+#include "databases/regions.h"
 #include "engine/country_setting.h"
 
 #include <QCheckBox>
@@ -23,7 +24,8 @@ struct TMaterialRegionBlock {
 class TFMMaterialRegionsProperty : public QDialog {
     Q_OBJECT
   public:
-    explicit TFMMaterialRegionsProperty(QWidget* parent = nullptr);
+    // The regions are named in `countryNames`, refilled from the interface texts when shown.
+    explicit TFMMaterialRegionsProperty(TCountryNames& countryNames, QWidget* parent = nullptr);
 
     // The English captions, from the interface texts `t` where they are its entries; the
     // OK and Cancel buttons keep the words of the window's design.
@@ -52,5 +54,6 @@ class TFMMaterialRegionsProperty : public QDialog {
     bool AllChecked() const;
     void SetChecksFromBlock();
 
+    TCountryNames& countryNames_;
     bool filling_ = false;
 };

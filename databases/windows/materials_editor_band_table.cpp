@@ -90,7 +90,7 @@ void TMaterialsEditorForm::StoreMeasuredBands()
     }
     // The whole column is one step.
     PushUndo();
-    TFloorCover& r = EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)];
+    TFloorCover& r = lists_.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)];
     for (int band = 1; band <= 21; ++band)
         r.MeasuredDeltaL[static_cast<std::size_t>(band + 3)] = bands[static_cast<std::size_t>(band - 1)];
     ShowMeasuredRating(r);

@@ -71,21 +71,20 @@ void TMaterialsEditorForm::AfterEdit(MEListCategory kind, const TEditResult& res
 void TMaterialsEditorForm::SBInsertClick()
 {
     const MEListCategory kind = ActiveKind();
-    AfterEdit(kind, InsertRecord(CurrentPosition(), EditorLists, ListsUndoRedo, MaterialsFilter));
+    AfterEdit(kind, InsertRecord(CurrentPosition(), lists_, undo_, filter_, state_.Blank()));
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::SBDeleteClick()
 {
     const MEListCategory kind = ActiveKind();
-    AfterEdit(kind, DeleteRecord(CurrentPosition(), EditorLists, ListsUndoRedo, MaterialsFilter));
+    AfterEdit(kind, DeleteRecord(CurrentPosition(), lists_, undo_, filter_, state_.Blank()));
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::DuplicateClick(MEListCategory kind)
 {
-    const TEditResult result =
-        DuplicateRecord(CurrentPosition(), EditorLists, ListsUndoRedo, MaterialsFilter);
+    const TEditResult result = DuplicateRecord(CurrentPosition(), lists_, undo_, filter_);
     AfterEdit(kind, result);
     // Ready for a new name.
     if (result.Outcome == EditOutcome::Done)
@@ -97,14 +96,13 @@ void TMaterialsEditorForm::DuplicateClick(MEListCategory kind)
 void TMaterialsEditorForm::MoveClick(MEListCategory kind, bool up)
 {
     const TListPosition at = CurrentPosition();
-    AfterEdit(kind, up ? MoveRecordUp(at, EditorLists, ListsUndoRedo)
-                       : MoveRecordDown(at, EditorLists, ListsUndoRedo));
+    AfterEdit(kind, up ? MoveRecordUp(at, lists_, undo_) : MoveRecordDown(at, lists_, undo_));
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::LockClick(MEListCategory kind)
 {
-    AfterEdit(kind, LockRecord(CurrentPosition(), EditorLists, ListsUndoRedo));
+    AfterEdit(kind, LockRecord(CurrentPosition(), lists_, undo_));
     FocusStringGrids();
 }
 
@@ -112,21 +110,20 @@ void TMaterialsEditorForm::CopyToSideClick(bool toSideA)
 {
     const MEListCategory kind = ActiveKind();
     const TListPosition at = CurrentPosition();
-    AfterEdit(kind, toSideA ? CopyToSideA(at, EditorLists, ListsUndoRedo)
-                            : CopyToSideB(at, EditorLists, ListsUndoRedo));
+    AfterEdit(kind, toSideA ? CopyToSideA(at, lists_, undo_) : CopyToSideB(at, lists_, undo_));
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::ExpertSecurityClick(MEListCategory kind, int item)
 {
-    AfterEdit(kind, SetRecordSecurity(CurrentPosition(), item, EditorLists, ListsUndoRedo));
+    AfterEdit(kind, SetRecordSecurity(CurrentPosition(), item, lists_, undo_));
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::RegionListClick(MEListCategory kind)
 {
     const TListPosition at = CurrentPosition();
-    const std::optional<TRecordRegionBlock> current = RecordRegions(at, EditorLists);
+    const std::optional<TRecordRegionBlock> current = RecordRegions(at, lists_);
     if (!current)
         return;
     TMaterialRegionBlock& block = MaterialRegionsForm->Block;
@@ -135,7 +132,7 @@ void TMaterialsEditorForm::RegionListClick(MEListCategory kind)
     const TRecordRegionBlock chosen{block.Custom, block.AllRegions, block.Region};
     // Floor coverings and absorbers take no undo step here, but their change is still
     // saved: saving compares the lists with the files.
-    const TEditResult result = SetRecordRegions(at, chosen, EditorLists, ListsUndoRedo, MaterialsFilter);
+    const TEditResult result = SetRecordRegions(at, chosen, lists_, undo_, filter_);
     if (result.Outcome != EditOutcome::Done)
         return;
     AfterEdit(kind, result);
@@ -147,7 +144,7 @@ void TMaterialsEditorForm::RegionListClick(MEListCategory kind)
 void TMaterialsEditorForm::ShowToggleCaptions()
 {
     const TInterfaceTexts& t = InterfaceTexts;
-    const TMaterialsListToView& v = EditorLists.View;
+    const TMaterialsListToView& v = lists_.View;
     const QString showAdvanced = Q(t.txtShow + " " + t.txtAdvanced + "...");
     const QString hideAdvanced = Q("<< " + t.txtHide + " " + t.txtAdvanced);
     for (const MEListCategory kind :
@@ -190,7 +187,7 @@ void TMaterialsEditorForm::ShowToggleCaptions()
 
 void TMaterialsEditorForm::RegionShowClick(MEListCategory kind)
 {
-    bool& shown = EditorLists.View.RegionListShown[K(kind)];
+    bool& shown = lists_.View.RegionListShown[K(kind)];
     shown = !shown;
     ShowToggleCaptions();
     FocusStringGrids();
@@ -198,21 +195,21 @@ void TMaterialsEditorForm::RegionShowClick(MEListCategory kind)
 
 void TMaterialsEditorForm::FloorCoverShowAdvancedClick()
 {
-    EditorLists.View.FloorCoverAdvancedShown = !EditorLists.View.FloorCoverAdvancedShown;
+    lists_.View.FloorCoverAdvancedShown = !lists_.View.FloorCoverAdvancedShown;
     ShowToggleCaptions();
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::BTShowAdvancedClick()
 {
-    EditorLists.View.MaterialAdvancedShown = !EditorLists.View.MaterialAdvancedShown;
+    lists_.View.MaterialAdvancedShown = !lists_.View.MaterialAdvancedShown;
     ShowToggleCaptions();
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::BTGlazingShowAdvancedClick()
 {
-    EditorLists.View.GlazingAdvancedShown = !EditorLists.View.GlazingAdvancedShown;
+    lists_.View.GlazingAdvancedShown = !lists_.View.GlazingAdvancedShown;
     ShowToggleCaptions();
     FocusStringGrids();
 }
@@ -226,7 +223,7 @@ void TMaterialsEditorForm::ChartSeriesClick()
 
 void TMaterialsEditorForm::ToggleMaterialProfileShow()
 {
-    const bool shown = EditorLists.View.ProfileChooserShown;
+    const bool shown = lists_.View.ProfileChooserShown;
     const TInterfaceTexts& t = InterfaceTexts;
     BTChangeMaterialProfile->setText(shown ? Q("<< " + t.txtHide + " " + t.txtAdvanced)
                                            : Q(t.txtChangeProfile + "..."));
@@ -236,7 +233,7 @@ void TMaterialsEditorForm::ToggleMaterialProfileShow()
 
 void TMaterialsEditorForm::ChangeMaterialProfileClick()
 {
-    EditorLists.View.ProfileChooserShown = !EditorLists.View.ProfileChooserShown;
+    lists_.View.ProfileChooserShown = !lists_.View.ProfileChooserShown;
     ToggleMaterialProfileShow();
     FocusStringGrids();
 }
@@ -244,7 +241,7 @@ void TMaterialsEditorForm::ChangeMaterialProfileClick()
 void TMaterialsEditorForm::ColourNumberShowClick()
 {
     // One click shows or hides the colour numbers of every page.
-    EditorLists.View.ColourNumbersShown = !EditorLists.View.ColourNumbersShown;
+    lists_.View.ColourNumbersShown = !lists_.View.ColourNumbersShown;
     ShowToggleCaptions();
     FocusStringGrids();
 }
@@ -260,18 +257,18 @@ std::array<QLineEdit*, 9> TMaterialsEditorForm::ColourNumberEdits() const
 
 void TMaterialsEditorForm::SearchClick(MEListCategory kind)
 {
-    SearchForm->SetModel(BeginSearch(kind, MaterialsFilter, EditorLists));
+    SearchForm->SetModel(BeginSearch(kind, filter_, lists_, state_.TypeNames()));
     if (SearchForm->exec() != QDialog::Accepted) {
         FocusStringGrids();
         return;
     }
-    ApplySearch(SearchForm->Model(), MaterialsFilter, EditorLists);
+    ApplySearch(SearchForm->Model(), filter_, lists_);
     AfterSearch(kind);
 }
 
 void TMaterialsEditorForm::ResetSearchClick(MEListCategory kind)
 {
-    ResetSearch(kind, MaterialsFilter, EditorLists);
+    ResetSearch(kind, filter_, lists_);
     AfterSearch(kind);
 }
 

@@ -6,6 +6,7 @@
 #include "databases/regions.h"
 #include "databases/windows/labeled_edit.h"
 #include "databases/windows/material_regions_form.h"
+#include "widgets/chart_axis_titles.h"
 #include "databases/windows/materials_editor_form.h"
 #include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
@@ -206,7 +207,7 @@ void TMaterialsEditorForm::ShowRegionFlags(MEListCategory kind)
     const int index = RecordIndex(kind, row);
     RegionSet flags{};
     if (index >= 0) {
-        const TMaterialsList& w = EditorLists.WorkingList;
+        const TMaterialsList& w = lists_.WorkingList;
         const auto i = static_cast<std::size_t>(index);
         switch (kind) {
         case MEListCategory::MaterialsList:
@@ -244,10 +245,10 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
 {
     const MEListCategory kind = MEListCategory::MaterialsList;
     const int index = RecordIndex(kind, Row);
-    const TPlate& r = index >= 0 ? EditorLists.WorkingList.MaterialItems[static_cast<std::size_t>(index)]
-                                 : BlankLists.BlankMaterial;
+    const TPlate& r = index >= 0 ? lists_.WorkingList.MaterialItems[static_cast<std::size_t>(index)]
+                                 : state_.Blank().BlankMaterial;
     const int td = units_.ThicknessDecimals;
-    NameColour(LEMaterialName, EditorLists.ShownList[K(kind)]);
+    NameColour(LEMaterialName, lists_.ShownList[K(kind)]);
     Show(LEMaterialName, Q(r.Name));
     CBMaterialType->setCurrentIndex(static_cast<int>(r.Sort));
     // A category the list does not offer (a glazing, underlay or core category) shows as
@@ -289,11 +290,11 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
 
     LBMaterialProfileName->setText(Q(InterfaceTexts.txtProfile + ": " + r.Profile.Name.str()));
     CBMaterialProfile->clear();
-    for (const auto& [name, choice] : MaterialProfileChoices(EditorLists.View, r.Sort)) {
+    for (const auto& [name, choice] : MaterialProfileChoices(lists_.View, r.Sort)) {
         CBMaterialProfile->addItem(Q(name), choice);
         // The user's profiles in their list colour, the program's in the dark grey.
-        const bool custom = choice >= 0 && choice < EditorLists.View.ProfileChoiceCount &&
-                            EditorLists.View.ProfileChoices[static_cast<std::size_t>(choice)].Custom;
+        const bool custom = choice >= 0 && choice < lists_.View.ProfileChoiceCount &&
+                            lists_.View.ProfileChoices[static_cast<std::size_t>(choice)].Custom;
         CBMaterialProfile->setItemData(CBMaterialProfile->count() - 1,
                                        WindowsColour(custom ? 0x8A5A00 : 0x3A3A3A), Qt::ForegroundRole);
     }
@@ -356,7 +357,7 @@ void TMaterialsEditorForm::UpdateMaterialsData()
     if (index < 0)
         return;
     PushUndo();
-    TPlate& r = EditorLists.WorkingList.MaterialItems[static_cast<std::size_t>(index)];
+    TPlate& r = lists_.WorkingList.MaterialItems[static_cast<std::size_t>(index)];
     r.Name = LEMaterialName->text().toStdString();
     r.SideA.Name = First45(LEMaterialName->text());
     if (CBMaterialType->currentIndex() >= 0)
@@ -408,7 +409,7 @@ void TMaterialsEditorForm::UpdateMaterialsData()
     // The concrete of a composite steel floor stands 60 mm above the ribs.
     if (r.Sort == MatType::CompositeSteelFloor && r.SideA.Thickness < r.Profile.RibH)
         r.SideA.Thickness = r.Profile.RibH + 0.06;
-    BuildMaterialsView(EditorLists.View, EditorLists, MaterialsFilter);
+    BuildMaterialsView(lists_.View, lists_, filter_);
     UpdateMaterialsFields(CurrentRow(kind));
 }
 
@@ -418,10 +419,10 @@ void TMaterialsEditorForm::UpdateProfileFields(int Row)
 {
     const MEListCategory kind = MEListCategory::ProfilesList;
     const int index = RecordIndex(kind, Row);
-    const TProfile& r = index >= 0 ? EditorLists.WorkingList.ProfileItems[static_cast<std::size_t>(index)]
-                                   : BlankLists.BlankProfile;
+    const TProfile& r = index >= 0 ? lists_.WorkingList.ProfileItems[static_cast<std::size_t>(index)]
+                                   : state_.Blank().BlankProfile;
     QLineEdit* name = Pages[K(kind)].NameEdit;
-    NameColour(name, EditorLists.ShownList[K(kind)]);
+    NameColour(name, lists_.ShownList[K(kind)]);
     Show(name, Q(r.Name.str()));
     for (QLineEdit* e :
          {static_cast<QLineEdit*>(EDCorrugatedPeriod), static_cast<QLineEdit*>(EDTrapezoidalPeriod)})
@@ -458,7 +459,7 @@ void TMaterialsEditorForm::UpdateProfileData()
     if (index < 0)
         return;
     PushUndo();
-    TProfile& r = EditorLists.WorkingList.ProfileItems[static_cast<std::size_t>(index)];
+    TProfile& r = lists_.WorkingList.ProfileItems[static_cast<std::size_t>(index)];
     r.Name = First45(Pages[K(kind)].NameEdit->text());
     r.Manufacturer = Pages[K(kind)].ManufacturerEdit->text().toStdString();
     if (RBProfileFlat->isChecked()) {
@@ -475,7 +476,7 @@ void TMaterialsEditorForm::UpdateProfileData()
         StoreReal(EdTrapezoidalValley, r.RibV, InputRange::ProfileDimension, 1, units_.LengthFactor);
     }
     UpdateProfileFields(CurrentRow(kind));
-    BuildProfileChoiceList(EditorLists.View, EditorLists);
+    BuildProfileChoiceList(lists_.View, lists_);
 }
 
 // --- glazing
@@ -484,11 +485,11 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
 {
     const MEListCategory kind = MEListCategory::GlazingList;
     const int index = RecordIndex(kind, Row);
-    const TPlate& r = index >= 0 ? EditorLists.WorkingList.GlazingItems[static_cast<std::size_t>(index)]
-                                 : BlankLists.BlankGlazing;
+    const TPlate& r = index >= 0 ? lists_.WorkingList.GlazingItems[static_cast<std::size_t>(index)]
+                                 : state_.Blank().BlankGlazing;
     const int td = units_.ThicknessDecimals;
     QLineEdit* name = Pages[K(kind)].NameEdit;
-    NameColour(name, EditorLists.ShownList[K(kind)]);
+    NameColour(name, lists_.ShownList[K(kind)]);
     Show(name, Q(r.Name));
     int item = 0;
     for (std::size_t i = 0; i < GlazingTypeTable.size(); ++i)
@@ -556,7 +557,7 @@ void TMaterialsEditorForm::UpdateGlazingData()
     if (index < 0)
         return;
     PushUndo();
-    TPlate& r = EditorLists.WorkingList.GlazingItems[static_cast<std::size_t>(index)];
+    TPlate& r = lists_.WorkingList.GlazingItems[static_cast<std::size_t>(index)];
     r.Name = Pages[K(kind)].NameEdit->text().toStdString();
     r.Manufacturer = Pages[K(kind)].ManufacturerEdit->text().toStdString();
     const int item = CBGlazingType->currentIndex();
@@ -586,7 +587,7 @@ void TMaterialsEditorForm::UpdateGlazingData()
     StoreReal(LEGlazingSideBPoissonsRatio, r.SideB.PoissonsRatio, InputRange::PoissonsRatio);
     StoreColour(EDGlazingSideBColourNumber, DisplaySlots, 10, r.SideB.Colour);
     r.SideB.Texture = DisplaySlots[11];
-    BuildGlazingView(EditorLists.View, EditorLists, MaterialsFilter);
+    BuildGlazingView(lists_.View, lists_, filter_);
     UpdateGlazingFields(CurrentRow(kind));
 }
 
@@ -596,10 +597,10 @@ void TMaterialsEditorForm::UpdateAbsorptionFields(int Row)
 {
     const MEListCategory kind = MEListCategory::AbsorptionList;
     const int index = RecordIndex(kind, Row);
-    const TInfill& r = index >= 0 ? EditorLists.WorkingList.AbsorberItems[static_cast<std::size_t>(index)]
-                                  : BlankLists.BlankAbsorber;
+    const TInfill& r = index >= 0 ? lists_.WorkingList.AbsorberItems[static_cast<std::size_t>(index)]
+                                  : state_.Blank().BlankAbsorber;
     QLineEdit* name = Pages[K(kind)].NameEdit;
-    NameColour(name, EditorLists.ShownList[K(kind)]);
+    NameColour(name, lists_.ShownList[K(kind)]);
     Show(name, Q(r.Description));
     const int item = CbAbsorptionCategory->findData(static_cast<int>(r.Category));
     if (item >= 0)
@@ -631,7 +632,7 @@ void TMaterialsEditorForm::UpdateAbsorptionData()
     if (index < 0)
         return;
     PushUndo();
-    TInfill& r = EditorLists.WorkingList.AbsorberItems[static_cast<std::size_t>(index)];
+    TInfill& r = lists_.WorkingList.AbsorberItems[static_cast<std::size_t>(index)];
     r.Description = Pages[K(kind)].NameEdit->text().toStdString();
     if (CbAbsorptionCategory->currentIndex() >= 0)
         r.Category = static_cast<InfillCategory>(CbAbsorptionCategory->currentData().toInt());
@@ -650,12 +651,12 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
 {
     const MEListCategory kind = MEListCategory::FloorCoversList;
     const int index = RecordIndex(kind, Row);
-    TFloorCover blank = BlankLists.BlankFloorCover;
+    TFloorCover blank = state_.Blank().BlankFloorCover;
     TFloorCover& r =
-        index >= 0 ? EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)] : blank;
+        index >= 0 ? lists_.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)] : blank;
     const int td = units_.ThicknessDecimals;
     QLineEdit* name = Pages[K(kind)].NameEdit;
-    NameColour(name, EditorLists.ShownList[K(kind)]);
+    NameColour(name, lists_.ShownList[K(kind)]);
     Show(name, Q(r.Name.str()));
     Show(LEFloorCoverThickness, Fixed(r.Thickness * units_.LengthFactor, 1, 4));
     Show(LEUnderlayThickness, Fixed(r.UnderlayThickness * units_.LengthFactor, 1, 4));
@@ -838,14 +839,14 @@ void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover, const TC
     const char* octaves[] = {"63", "125", "250", "500", "1000", "2000", "4000"};
     for (int i = 0; i < 7; ++i)
         x->append(octaves[i], 2 + 3 * i);
-    x->setTitleText(FloorCoverChartFrequencyTitle);
+    x->setTitleText(ChartAxisTitle(FloorCoverChart, Qt::Horizontal));
     auto* y = new QValueAxis;
     y->setRange(-10, 75);
     y->setTickType(QValueAxis::TicksDynamic);
     y->setTickAnchor(0);
     y->setTickInterval(10);
     y->setLabelFormat("%.0f");
-    y->setTitleText(FloorCoverChartLevelTitle);
+    y->setTitleText(ChartAxisTitle(FloorCoverChart, Qt::Vertical));
     // Small axis texts: the long level title and ten level labels fit the chart's height.
     QFont small = x->labelsFont();
     small.setPointSizeF(7);
@@ -868,7 +869,7 @@ void TMaterialsEditorForm::UpdateFloorCoverData()
     if (index < 0)
         return;
     PushUndo();
-    TFloorCover& r = EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)];
+    TFloorCover& r = lists_.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)];
     const TInterfaceTexts& t = InterfaceTexts;
     r.Name = Pages[K(kind)].NameEdit->text().left(80).toStdString();
     StoreReal(LEFloorCoverThickness, r.Thickness, CoverThickness, 1, units_.LengthFactor);
@@ -912,7 +913,7 @@ void TMaterialsEditorForm::SGFloorDataSetEditText(int row, int)
     const int index = RecordIndex(kind, CurrentRow(kind));
     if (index < 0)
         return;
-    TMaterialsListUndoRedo& undo = ListsUndoRedo;
+    TMaterialsListUndoRedo& undo = undo_;
     if (row != undo.LastFloorDataRow || undo.NewStepPending == 1)
         PushUndo();
     if (undo.EnterPressed == 0) {
@@ -925,7 +926,7 @@ void TMaterialsEditorForm::SGFloorDataSetEditText(int row, int)
     const QString text = SGFloorData->item(row, 3)->text().trimmed();
     if (text.isEmpty() || text == "-")
         return;
-    TFloorCover& r = EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)];
+    TFloorCover& r = lists_.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)];
     for (int band = 1; band <= 21; ++band) {
         const std::string cell = SGFloorData->item(band, 3)->text().trimmed().toStdString();
         const auto value = ParseReal(cell, std::string(1, DecimalSeparator()));
@@ -948,7 +949,7 @@ void TMaterialsEditorForm::ShowMeasuredRating(const TFloorCover& cover)
 void TMaterialsEditorForm::FillCoreFields(bool glazing)
 {
     QComboBox* combo = glazing ? CBGlazingCoreType : CBCoreType;
-    const TMaterialsList& program = EditorLists.ProgramList;
+    const TMaterialsList& program = lists_.ProgramList;
     int i = combo->currentIndex();
     // A core without a name stands for the one before it; the first has none before it.
     if (i >= 0 && i <= program.LastCore && program.CoreItems[static_cast<std::size_t>(i)].Name.empty())

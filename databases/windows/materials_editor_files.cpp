@@ -66,8 +66,7 @@ void TMaterialsEditorForm::Import1Click()
         FocusStringGrids();
         return;
     }
-    const TImportResult result =
-        ApplyImport(*import, CurrentPosition(), EditorLists, ListsUndoRedo, MaterialsFilter);
+    const TImportResult result = ApplyImport(*import, CurrentPosition(), lists_, undo_, filter_);
     ShowUndoState();
     if (result.List)
         ShowImportedList(result.Kind, *result.List, result.Row);
@@ -82,27 +81,26 @@ void TMaterialsEditorForm::Import1Click()
 void TMaterialsEditorForm::Export1Click()
 {
     const MEListCategory kind = ActiveKind();
-    const std::optional<QString> chosen = ChooseSaveFile(Q(ExportFileName(kind, EditorLists.HeldList)));
+    const std::optional<QString> chosen = ChooseSaveFile(Q(ExportFileName(kind, lists_.HeldList)));
     if (chosen)
-        ExportSelectedRecord(CurrentPosition(), PathOf(*chosen), EditorLists);
+        ExportSelectedRecord(CurrentPosition(), PathOf(*chosen), lists_);
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::Backup1Click()
 {
     const MEListCategory kind = ActiveKind();
-    const std::filesystem::path& offered =
-        BackupFilePath(FileLocations, kind, EditorLists.ShownList[K(kind)]);
+    const std::filesystem::path& offered = BackupFilePath(FileLocations, kind, lists_.ShownList[K(kind)]);
     const std::optional<QString> chosen = ChooseSaveFile(Q(offered.string()));
     if (chosen)
-        BackupKindList(kind, PathOf(*chosen), EditorLists);
+        BackupKindList(kind, PathOf(*chosen), lists_);
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::RestoreFromBackUp1Click()
 {
     const MEListCategory kind = ActiveKind();
-    const int shown = EditorLists.ShownList[K(kind)];
+    const int shown = lists_.ShownList[K(kind)];
     const std::optional<QString> chosen =
         ChooseOpenFile(Q(BackupFilePath(FileLocations, kind, shown).string()));
     if (!chosen || !Messages().Question(this, windowTitle(),
@@ -110,7 +108,7 @@ void TMaterialsEditorForm::RestoreFromBackUp1Click()
         FocusStringGrids();
         return;
     }
-    RestoreKindFromBackup(kind, PathOf(*chosen), EditorLists, MaterialsFilter);
+    RestoreKindFromBackup(kind, PathOf(*chosen), lists_, filter_);
     AfterRestore(kind);
 }
 
@@ -120,7 +118,7 @@ void TMaterialsEditorForm::RestoreFactoryClick(MEListCategory kind)
         FocusStringGrids();
         return;
     }
-    RestoreFactoryList(kind, FileLocations, EditorLists, MaterialsFilter);
+    RestoreFactoryList(kind, FileLocations, lists_, filter_);
     // The restored kind's page shows the program list it replaced.
     TFEPageControl->blockSignals(true);
     TFEPageControl->setCurrentIndex(static_cast<int>(kind));
@@ -135,7 +133,7 @@ void TMaterialsEditorForm::RestoreALL1Click()
         return;
     }
     const MEListCategory kind = ActiveKind();
-    RestoreAllFactoryLists(kind, FileLocations, EditorLists, MaterialsFilter);
+    RestoreAllFactoryLists(kind, FileLocations, lists_, filter_);
     AfterRestore(kind);
 }
 
@@ -144,7 +142,7 @@ void TMaterialsEditorForm::AfterRestore(MEListCategory kind)
     // The page is brought in line with the restored list, so that no edit made through
     // the old view reaches a record of the other list.
     TPageControls& c = Pages[K(kind)];
-    (EditorLists.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)->setChecked(true);
+    (lists_.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)->setChecked(true);
     UpdateStringGrids();
     ShowFirstRow(kind);
     FocusStringGrids();

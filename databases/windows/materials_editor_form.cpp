@@ -5,6 +5,7 @@
 // (keep this order)
 #include "databases/windows/materials_editor_form.h"
 
+#include "widgets/chart_axis_titles.h"
 #include "widgets/message_box.h"
 #include "databases/blank_lists.h"
 #include "databases/list_undo.h"
@@ -56,23 +57,23 @@ std::size_t K(MEListCategory kind)
 }
 
 // The progress window, when there is one, follows the loading and saving of the lists.
-ListProgress EditorProgress()
+ListProgress EditorProgress(TProgressBarForm* window)
 {
     ListProgress progress;
-    progress.Text = [](const std::string& text) {
-        if (ProgressBarForm)
-            ProgressBarForm->UpdateProgressText(Q(text));
+    progress.Text = [window](const std::string& text) {
+        if (window)
+            window->UpdateProgressText(Q(text));
     };
-    progress.Increment = [](double major, double minor) {
-        if (ProgressBarForm)
-            ProgressBarForm->UpdateProgressIncrement(major, minor);
+    progress.Increment = [window](double major, double minor) {
+        if (window)
+            window->UpdateProgressIncrement(major, minor);
     };
     // Each file is re-indented on a worker while the window names the file and counts,
     // seven steps a second.
-    progress.RunWorker = [](const std::string& displayText, const std::function<void()>& job) {
-        if (ProgressBarForm)
-            ProgressBarForm->UpdateProgressText(Q(displayText));
-        RunBehindProgress(job, Q(displayText), 150, ProgressCount::FromOneAfterTick);
+    progress.RunWorker = [window](const std::string& displayText, const std::function<void()>& job) {
+        if (window)
+            window->UpdateProgressText(Q(displayText));
+        RunBehindProgress(job, Q(displayText), 150, ProgressCount::FromOneAfterTick, window);
     };
     return progress;
 }
@@ -92,10 +93,12 @@ template <typename Handler> void TMaterialsEditorForm::Guarded(Handler handler)
     busy_ = false;
 }
 
-TMaterialsEditorForm::TMaterialsEditorForm(SettingsStore& settings, const TDisplayUnits& units, QWidget* parent)
+TMaterialsEditorForm::TMaterialsEditorForm(TEditorState& state, SettingsStore& settings, const TDisplayUnits& units,
+                                           QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint),
-      settings_(settings), units_(units)
+      state_(state), lists_(state.Lists()), undo_(state.Undo()), filter_(state.Filter()),
+      onDisk_(state.OnDisk()), settings_(settings), units_(units)
 {
     AskPrintOptions = [](QWidget* owner, QPrinter& printer) {
         QPrintDialog dialog(&printer, owner);
@@ -127,8 +130,8 @@ TMaterialsEditorForm::TMaterialsEditorForm(SettingsStore& settings, const TDispl
     ChooseSaveFile = fileDialog(true);
     TextureForm = new TTextureForm(this);
     SearchForm = new TFmMaterialsEditorSearch(this);
-    RegionSettingsForm = new TFMRegionSettings(settings_, this);
-    MaterialRegionsForm = new TFMMaterialRegionsProperty(this);
+    RegionSettingsForm = new TFMRegionSettings(state_, settings_, this);
+    MaterialRegionsForm = new TFMMaterialRegionsProperty(state_.TypeNames().CountryNames, this);
     ConnectHandlers();
     FormCreate();
     SetEnglishTexts(InterfaceTexts);
@@ -139,12 +142,12 @@ TMaterialsEditorForm::~TMaterialsEditorForm() = default;
 void TMaterialsEditorForm::FormCreate()
 {
     // Region lists, advanced groups, the profile chooser and colour numbers start hidden.
-    EditorLists.View.RegionListShown.fill(false);
-    EditorLists.View.MaterialAdvancedShown = false;
-    EditorLists.View.GlazingAdvancedShown = false;
-    EditorLists.View.FloorCoverAdvancedShown = false;
-    EditorLists.View.ProfileChooserShown = false;
-    EditorLists.View.ColourNumbersShown = false;
+    lists_.View.RegionListShown.fill(false);
+    lists_.View.MaterialAdvancedShown = false;
+    lists_.View.GlazingAdvancedShown = false;
+    lists_.View.FloorCoverAdvancedShown = false;
+    lists_.View.ProfileChooserShown = false;
+    lists_.View.ColourNumbersShown = false;
     ShowToggleCaptions();
 
     if (ExpertMode) {
@@ -178,18 +181,18 @@ void TMaterialsEditorForm::FormCreate()
     PCFloorCover->setCurrentIndex(0);
     PCFloorCoverDetail->setCurrentIndex(0);
 
-    ListsUndoRedo.UndoCount = 0;
-    ListsUndoRedo.RedoCount = 0;
+    undo_.UndoCount = 0;
+    undo_.RedoCount = 0;
     ShowUndoState();
 
     for (int slot = 0; slot < 18; slot += 2) {
         DisplaySlots[static_cast<std::size_t>(slot)] = slot < 4 ? 0xFFFFFF : 0xFF0000;
         DisplaySlots[static_cast<std::size_t>(slot + 1)] = 2;
     }
-    EditorLists.ShownList.fill(ProgramListCode);
+    lists_.ShownList.fill(ProgramListCode);
     for (TPageControls& c : Pages)
         c.OrvelListButton->setChecked(true);
-    InitBlankLists(BlankLists);
+    InitBlankLists(state_.Blank());
 }
 
 namespace {
@@ -317,13 +320,10 @@ void TMaterialsEditorForm::SetEnglishTexts(const TInterfaceTexts& t)
     LBFloorCoverSource->setText(Q(t.txtSource));
     LBFloorCoverHasUnderlay->setText(Q(t.txtUnderlay));
     LBFloorCoverGeneralHasUnderlay->setText(Q(t.txtUnderlay));
-    FloorCoverChartFrequencyTitle = Q(t.txtFrequency) + " (Hz)";
-    FloorCoverChartLevelTitle = Q(t.txtReductionImpactSound2) + " (dB)";
-    SGFloorData->item(0, 0)->setText(FloorCoverChartFrequencyTitle);
-    SGFloorData->item(0, 1)->setText(FloorCoverChartLevelTitle);
-    for (QAbstractAxis* axis : FloorCoverChart->chart()->axes())
-        axis->setTitleText(axis->orientation() == Qt::Horizontal ? FloorCoverChartFrequencyTitle
-                                                                 : FloorCoverChartLevelTitle);
+    SetChartAxisTitle(FloorCoverChart, Qt::Horizontal, Q(t.txtFrequency) + " (Hz)");
+    SetChartAxisTitle(FloorCoverChart, Qt::Vertical, Q(t.txtReductionImpactSound2) + " (dB)");
+    SGFloorData->item(0, 0)->setText(ChartAxisTitle(FloorCoverChart, Qt::Horizontal));
+    SGFloorData->item(0, 1)->setText(ChartAxisTitle(FloorCoverChart, Qt::Vertical));
 
     File1->setTitle(Q(t.txtFile));
     Save1->setText(Q(t.txtSaveCopy));
@@ -375,14 +375,15 @@ void TMaterialsEditorForm::FormShow()
     const TInterfaceTexts& t = InterfaceTexts;
     ReloadOrvelFilesOnClose = false;
 
-    FillTypeNameTables();
+    TTypeNameTables& names = state_.TypeNames();
+    FillTypeNameTables(names, t);
     for (TPageControls& c : Pages) {
         c.RegionList->clear();
         c.RegionList->setFont(QFont());
         QFont bold = c.RegionList->font();
         bold.setBold(true);
         int widest = 0;
-        for (const auto& name : CountryNames) {
+        for (const auto& name : names.CountryNames) {
             new QListWidgetItem(Q(std::string(name)), c.RegionList);
             widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(Q(std::string(name))));
         }
@@ -395,26 +396,27 @@ void TMaterialsEditorForm::FormShow()
         }
     }
 
-    auto fill = [](QComboBox* combo, auto names, int count) {
+    auto fill = [](QComboBox* combo, const auto& table, int count) {
         combo->clear();
         for (int i = 0; i < count; ++i)
-            combo->addItem(Q(std::string(names[static_cast<std::size_t>(i)])), i);
+            combo->addItem(Q(std::string(table[static_cast<std::size_t>(i)])), i);
     };
-    fill(CBMaterialType, MatTypeNames, MatTypeCount);
-    fill(CBProfileType, MatTypeNames, MatTypeCount);
+    fill(CBMaterialType, names.MatTypeNames, MatTypeCount);
+    fill(CBProfileType, names.MatTypeNames, MatTypeCount);
     CBGlazingType->clear();
-    CBGlazingType->addItem(Q(std::string(GlazingTypeNames[K(MEListCategory::MaterialsList)])));
-    CBGlazingType->addItem(Q(std::string(GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)])));
+    CBGlazingType->addItem(Q(std::string(names.GlazingTypeNames[K(MEListCategory::MaterialsList)])));
+    CBGlazingType->addItem(
+        Q(std::string(names.GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)])));
     GlazingTypeTable = {MatType::Isotropic, MatType::ElasticCore};
-    fill(CBFlooringType, FloorCategoryNames, FloorCategoryCount);
+    fill(CBFlooringType, names.FloorCategoryNames, FloorCategoryCount);
     for (QComboBox* combo : {CBFloorCoverHasUnderlay, CBFloorCoverGeneralHasUnderlay}) {
         combo->clear();
         combo->addItems({Q(t.txtFalse), Q(t.txtTrue)});
     }
-    fill(CBBaseFloorType, BaseFloorNames, BaseFloorCount);
-    RBFloorCoverMeasured->setText(Q(std::string(DataSourceNames[0])));
-    RBFloorCoverCalculated->setText(Q(std::string(DataSourceNames[1])));
-    fill(CbAbsorptionCategory, InfillCategoryNames, InfillCategoryCount);
+    fill(CBBaseFloorType, names.BaseFloorNames, BaseFloorCount);
+    RBFloorCoverMeasured->setText(Q(std::string(names.DataSourceNames[0])));
+    RBFloorCoverCalculated->setText(Q(std::string(names.DataSourceNames[1])));
+    fill(CbAbsorptionCategory, names.InfillCategoryNames, InfillCategoryCount);
 
     TFEPageControl->blockSignals(true);
     TFEPageControl->setCurrentIndex(0);
@@ -423,19 +425,19 @@ void TMaterialsEditorForm::FormShow()
     CBChartCalculated->setText(Q(t.txtCalculated));
 
     // The lists, read from their files each time the window opens, with an empty undo history.
-    if (ProgressBarForm) {
-        ProgressBarForm->ProgressBar1->setValue(0);
-        ProgressBarForm->show();
+    if (ProgressWindow) {
+        ProgressWindow->ProgressBar1->setValue(0);
+        ProgressWindow->show();
     }
-    const TLoadEditorListsResult loaded = OpenEditorLists(
-        FileLocations, EditorLists, ListsUndoRedo, EditorListsOnDisk, MaterialsFilter, EditorProgress());
+    const TLoadEditorListsResult loaded =
+        OpenEditorLists(FileLocations, lists_, undo_, onDisk_, filter_, state_.Blank(), EditorProgress(ProgressWindow));
     if (!loaded.Failures.empty()) {
         QString text;
         for (const TListFileFailure& failure : loaded.Failures)
             text += Q(failure.File.string() + ": " + failure.Message) + "\n";
         Messages().Error(this, windowTitle(), text.trimmed());
     }
-    const TMaterialsList& program = EditorLists.ProgramList;
+    const TMaterialsList& program = lists_.ProgramList;
     ShowToggleCaptions();
 
     SGFloorData->item(22, 0)->setText(EvaluationStandard == 1 ? QString::fromUtf8("ΔIIC")
@@ -445,7 +447,7 @@ void TMaterialsEditorForm::FormShow()
     SGFloorData->item(0, 3)->setText(Q(t.txtMeasured));
     SGFloorData->setColumnWidth(0, 82);
 
-    const int materialsList = EditorLists.ShownList[K(MEListCategory::MaterialsList)];
+    const int materialsList = lists_.ShownList[K(MEListCategory::MaterialsList)];
 
     for (QComboBox* combo : {CBCoreType, CBGlazingCoreType}) {
         combo->clear();
@@ -456,8 +458,7 @@ void TMaterialsEditorForm::FormShow()
 
     for (const MEListCategory kind : Kinds) {
         TPageControls& c = Pages[K(kind)];
-        (EditorLists.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)
-            ->setChecked(true);
+        (lists_.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)->setChecked(true);
     }
     UpdateStringGrids();
     for (const MEListCategory kind : Kinds) {
@@ -469,10 +470,10 @@ void TMaterialsEditorForm::FormShow()
     }
     // Each page's fields come from its own list: take each page's list in turn.
     for (const MEListCategory kind : Kinds) {
-        SwitchWorkingList(EditorLists, EditorLists.ShownList[K(kind)]);
+        SwitchWorkingList(lists_, lists_.ShownList[K(kind)]);
         ShowFields(kind, 1);
     }
-    SwitchWorkingList(EditorLists, materialsList);
+    SwitchWorkingList(lists_, materialsList);
     for (const MEListCategory kind : Kinds)
         if (kind != MEListCategory::ProfilesList)
             Pages[K(kind)].UpButton->setEnabled(false);
@@ -483,7 +484,7 @@ void TMaterialsEditorForm::FormShow()
     RbProfileCompositeSteel->setText(Q(t.txtCompositeSteelFloor));
 
     SGFloorData->setCurrentCell(1, 3);
-    ListsUndoRedo.LastFloorDataRow = 1;
+    undo_.LastFloorDataRow = 1;
     Pages[0].Grid->setFocus();
     ShowUndoState();
 
@@ -516,15 +517,15 @@ void TMaterialsEditorForm::FormShow()
     SBGlazingCopyToSideA->setToolTip(Q(t.txtCopySideBToSideA));
     for (TPageControls& c : Pages)
         c.DuplicateButton->setToolTip(Q(t.txtCopyUserList));
-    if (ProgressBarForm)
-        ProgressBarForm->close();
+    if (ProgressWindow)
+        ProgressWindow->close();
 }
 
 // --- grids, views and lists
 
 int TMaterialsEditorForm::ViewLast(MEListCategory kind) const
 {
-    const TMaterialsListToView& v = EditorLists.View;
+    const TMaterialsListToView& v = lists_.View;
     switch (kind) {
     case MEListCategory::MaterialsList:
         return v.MaterialsViewLast;
@@ -545,7 +546,7 @@ int TMaterialsEditorForm::RecordIndex(MEListCategory kind, int row) const
     if (row < 1 || row > ViewLast(kind) + 1)
         return -1;
     const auto r = static_cast<std::size_t>(row - 1);
-    const TMaterialsListToView& v = EditorLists.View;
+    const TMaterialsListToView& v = lists_.View;
     switch (kind) {
     case MEListCategory::MaterialsList:
         return v.MaterialsView[r].Index;
@@ -565,19 +566,19 @@ void TMaterialsEditorForm::BuildView(MEListCategory kind)
 {
     switch (kind) {
     case MEListCategory::MaterialsList:
-        BuildMaterialsView(EditorLists.View, EditorLists, MaterialsFilter);
+        BuildMaterialsView(lists_.View, lists_, filter_);
         break;
     case MEListCategory::ProfilesList:
-        BuildProfilesView(EditorLists.View, EditorLists, MaterialsFilter);
+        BuildProfilesView(lists_.View, lists_, filter_);
         break;
     case MEListCategory::GlazingList:
-        BuildGlazingView(EditorLists.View, EditorLists, MaterialsFilter);
+        BuildGlazingView(lists_.View, lists_, filter_);
         break;
     case MEListCategory::FloorCoversList:
-        BuildFloorCoversView(EditorLists.View, EditorLists, MaterialsFilter);
+        BuildFloorCoversView(lists_.View, lists_, filter_);
         break;
     case MEListCategory::AbsorptionList:
-        BuildAbsorptionView(EditorLists.View, EditorLists, MaterialsFilter);
+        BuildAbsorptionView(lists_.View, lists_, filter_);
         break;
     }
 }
@@ -596,7 +597,7 @@ MEListCategory TMaterialsEditorForm::ActiveKind() const
 
 void TMaterialsEditorForm::UpdateStringGrids()
 {
-    const TBlankLists& blank = BlankLists;
+    const TBlankLists& blank = state_.Blank();
     for (const MEListCategory kind : Kinds) {
         TPageControls& c = Pages[K(kind)];
         const int count = ViewLast(kind) + 1;
@@ -606,10 +607,10 @@ void TMaterialsEditorForm::UpdateStringGrids()
         c.Grid->blockSignals(true);
         // A page that shows another list than the working copy's takes its names from
         // that list, where the working copy last stored it.
-        const int shown = EditorLists.ShownList[K(kind)];
-        const TMaterialsList& w = shown == EditorLists.HeldList ? EditorLists.WorkingList
-                                  : shown == UserListCode       ? EditorLists.UserList
-                                                                : EditorLists.ProgramList;
+        const int shown = lists_.ShownList[K(kind)];
+        const TMaterialsList& w = shown == lists_.HeldList ? lists_.WorkingList
+                                  : shown == UserListCode  ? lists_.UserList
+                                                           : lists_.ProgramList;
         if (count == 0) {
             switch (kind) {
             case MEListCategory::MaterialsList:
@@ -650,7 +651,7 @@ void TMaterialsEditorForm::UpdateStringGrids()
             c.Grid->setItem(1, 0, new QTableWidgetItem(Q(name)));
         } else {
             c.Grid->setRowCount(count + 1);
-            const bool userRows = EditorLists.ShownList[K(kind)] == UserListCode;
+            const bool userRows = lists_.ShownList[K(kind)] == UserListCode;
             for (int row = 1; row <= count; ++row) {
                 const auto index = static_cast<std::size_t>(RecordIndex(kind, row));
                 std::string name;
@@ -756,8 +757,8 @@ void TMaterialsEditorForm::GridSelect(MEListCategory kind, int row)
 void TMaterialsEditorForm::ListButtonClick(MEListCategory kind)
 {
     TPageControls& c = Pages[K(kind)];
-    EditorLists.ShownList[K(kind)] = c.UserListButton->isChecked() ? UserListCode : ProgramListCode;
-    SwitchWorkingList(EditorLists, EditorLists.ShownList[K(kind)]);
+    lists_.ShownList[K(kind)] = c.UserListButton->isChecked() ? UserListCode : ProgramListCode;
+    SwitchWorkingList(lists_, lists_.ShownList[K(kind)]);
     BuildView(kind);
     UpdateStringGrids();
     ShowFirstRow(kind);
@@ -799,7 +800,7 @@ void TMaterialsEditorForm::TFEPageControlChange()
 {
     const MEListCategory kind = ActiveKind();
     TPageControls& c = Pages[K(kind)];
-    SwitchWorkingList(EditorLists, EditorLists.ShownList[K(kind)]);
+    SwitchWorkingList(lists_, lists_.ShownList[K(kind)]);
     UpdateStringGrids();
     ShowFields(kind, CurrentRow(kind));
     SetStringGridColWidth(c.Grid);
@@ -809,16 +810,16 @@ void TMaterialsEditorForm::TFEPageControlChange()
 
 void TMaterialsEditorForm::PushUndo()
 {
-    PushUndoState(ListsUndoRedo, EditorLists, CurrentPosition());
+    PushUndoState(undo_, lists_, CurrentPosition());
     ShowUndoState();
 }
 
 void TMaterialsEditorForm::ShowUndoState()
 {
-    SBUndo->setEnabled(ListsUndoRedo.CanUndo());
-    Undo1->setEnabled(ListsUndoRedo.CanUndo());
-    SBRedo->setEnabled(ListsUndoRedo.CanRedo());
-    Redo1->setEnabled(ListsUndoRedo.CanRedo());
+    SBUndo->setEnabled(undo_.CanUndo());
+    Undo1->setEnabled(undo_.CanUndo());
+    SBRedo->setEnabled(undo_.CanRedo());
+    Redo1->setEnabled(undo_.CanRedo());
 }
 
 // --- commands
@@ -827,34 +828,34 @@ bool TMaterialsEditorForm::SaveAllLists()
 {
     const int page = TFEPageControl->currentIndex();
     if (page >= 0 && page < MEListCategoryCount)
-        EditorLists.HeldList = EditorLists.ShownList[static_cast<std::size_t>(page)];
+        lists_.HeldList = lists_.ShownList[static_cast<std::size_t>(page)];
     // A list another instance (or program) has saved since this editor read it is not
     // replaced unasked.
     const std::optional<ChangedFilesChoice> changed = AskToReplaceChangedFiles();
     if (!changed)
         return false;
-    if (ProgressBarForm) {
-        ProgressBarForm->ProgressBar1->setValue(0);
-        ProgressBarForm->show();
+    if (ProgressWindow) {
+        ProgressWindow->ProgressBar1->setValue(0);
+        ProgressWindow->show();
     }
     // Each file goes to a temporary file renamed over the old one: a failure leaves it whole.
     const TSaveAllResult saved =
-        ::SaveAllLists(EditorLists, FileLocations, &EditorListsOnDisk, EditorProgress(), *changed);
+        ::SaveAllLists(lists_, FileLocations, &onDisk_, EditorProgress(ProgressWindow), *changed);
     ReloadOrvelFilesOnClose = true;
     if (saved.Failures.empty())
         return true;
     QString text = "These list files could not be written; they keep their former content:";
     for (const TListFileFailure& failure : saved.Failures)
         text += "\n" + Q(failure.File.string() + ": " + failure.Message);
-    if (ProgressBarForm)
-        ProgressBarForm->close();
+    if (ProgressWindow)
+        ProgressWindow->close();
     Messages().Error(this, windowTitle(), text);
     return false;
 }
 
 std::optional<ChangedFilesChoice> TMaterialsEditorForm::AskToReplaceChangedFiles()
 {
-    const std::vector<std::size_t> both = FilesChangedOnBothSides(EditorLists, FileLocations, EditorListsOnDisk);
+    const std::vector<std::size_t> both = FilesChangedOnBothSides(lists_, FileLocations, onDisk_);
     if (both.empty())
         return ChangedFilesChoice::LeaveThem;
     QString text = "Another program has changed these list files since the editor read them:";
@@ -868,8 +869,7 @@ std::optional<ChangedFilesChoice> TMaterialsEditorForm::AskToReplaceChangedFiles
 
 void TMaterialsEditorForm::UndoRedo(bool undo)
 {
-    const auto position =
-        undo ? UndoListsStep(ListsUndoRedo, EditorLists) : RedoListsStep(ListsUndoRedo, EditorLists);
+    const auto position = undo ? UndoListsStep(undo_, lists_) : RedoListsStep(undo_, lists_);
     ShowUndoState();
     if (!position)
         return;
@@ -883,8 +883,7 @@ void TMaterialsEditorForm::UndoRedo(bool undo)
     PCFloorCover->blockSignals(false);
     for (const MEListCategory kind : Kinds) {
         TPageControls& c = Pages[K(kind)];
-        (EditorLists.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)
-            ->setChecked(true);
+        (lists_.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)->setChecked(true);
     }
     UpdateStringGrids();
     for (const MEListCategory kind : Kinds) {
@@ -899,10 +898,10 @@ void TMaterialsEditorForm::UndoRedo(bool undo)
     ShowToggleCaptions();
     // Each page's fields come from its own list.
     for (const MEListCategory each : Kinds) {
-        SwitchWorkingList(EditorLists, EditorLists.ShownList[K(each)]);
+        SwitchWorkingList(lists_, lists_.ShownList[K(each)]);
         ShowFields(each, CurrentRow(each));
     }
-    SwitchWorkingList(EditorLists, EditorLists.ShownList[K(kind)]);
+    SwitchWorkingList(lists_, lists_.ShownList[K(kind)]);
     ShowFields(kind, CurrentRow(kind));
     RefreshUpDownSBs(CurrentRow(kind));
     Pages[K(kind)].Grid->setFocus();
@@ -910,11 +909,11 @@ void TMaterialsEditorForm::UndoRedo(bool undo)
 
 void TMaterialsEditorForm::Save1Click()
 {
-    if (ListsNeedSaving(EditorLists, EditorListsOnDisk) &&
+    if (ListsNeedSaving(lists_, onDisk_) &&
         Messages().Question(this, windowTitle(), Q(InterfaceTexts.txtYouChosenUpdateMaterialsFilesWish)))
         SaveAllLists();
-    if (ProgressBarForm)
-        ProgressBarForm->close();
+    if (ProgressWindow)
+        ProgressWindow->close();
     ReloadOrvelFilesOnClose = true;
 }
 
@@ -922,7 +921,7 @@ void TMaterialsEditorForm::BTOkClick()
 {
     // The lists are offered for saving whenever they differ from the files, whether or not
     // the change took an undo step. A save that failed keeps the window open.
-    if (ListsNeedSaving(EditorLists, EditorListsOnDisk) &&
+    if (ListsNeedSaving(lists_, onDisk_) &&
         Messages().Question(this, windowTitle(), Q(InterfaceTexts.txtYouChosenUpdateMaterialsFilesWish)) &&
         !SaveAllLists())
         return;
@@ -932,12 +931,12 @@ void TMaterialsEditorForm::BTOkClick()
 void TMaterialsEditorForm::BTCancelClick()
 {
     const bool reload = ReloadOrvelFilesOnClose;
-    if (reload && ProgressBarForm) {
-        ProgressBarForm->show();
-        ProgressBarForm->ProgressBar1->setValue(10);
-        ProgressBarForm->UpdateProgressText(Q(InterfaceTexts.txtPreparingOrvel + " 1"));
+    if (reload && ProgressWindow) {
+        ProgressWindow->show();
+        ProgressWindow->ProgressBar1->setValue(10);
+        ProgressWindow->UpdateProgressText(Q(InterfaceTexts.txtPreparingOrvel + " 1"));
     }
-    EditorLists = ListsUndoRedo.ListsAtShow;
+    lists_ = undo_.ListsAtShow;
     done(reload ? QDialog::Accepted : QDialog::Rejected);
 }
 
@@ -945,7 +944,7 @@ void TMaterialsEditorForm::reject()
 {
     // Escape and the close box never drop changed lists unasked: save them (as OK does),
     // drop them (as Cancel does), or stay in the editor.
-    if (ListsNeedSaving(EditorLists, EditorListsOnDisk)) {
+    if (ListsNeedSaving(lists_, onDisk_)) {
         switch (Messages().SaveChanges(this, windowTitle(), "The lists have changed. Save the changes?")) {
         case SaveChoice::Save:
             Guarded([this] {
@@ -964,7 +963,7 @@ void TMaterialsEditorForm::reject()
 
 void TMaterialsEditorForm::Exit1Click()
 {
-    EditorLists = ListsUndoRedo.ListsAtShow;
+    lists_ = undo_.ListsAtShow;
     done(QDialog::Rejected);
 }
 
@@ -973,11 +972,11 @@ void TMaterialsEditorForm::Regions1Click()
     RegionSettingsForm->exec();
     ReloadOrvelFilesOnClose = true;
     for (const MEListCategory kind : Kinds) {
-        SwitchWorkingList(EditorLists, EditorLists.ShownList[K(kind)]);
+        SwitchWorkingList(lists_, lists_.ShownList[K(kind)]);
         BuildView(kind);
     }
-    SwitchWorkingList(EditorLists, EditorLists.ShownList[K(ActiveKind())]);
-    BuildProfileChoiceList(EditorLists.View, EditorLists);
+    SwitchWorkingList(lists_, lists_.ShownList[K(ActiveKind())]);
+    BuildProfileChoiceList(lists_.View, lists_);
     UpdateStringGrids();
     ShowFields(ActiveKind(), CurrentRow(ActiveKind()));
 }
@@ -1003,7 +1002,7 @@ void TMaterialsEditorForm::ConnectHandlers()
     connect(Print1, &QAction::triggered, this, [this] { Guarded([this] { Print1Click(); }); });
     connect(PrintPreview1, &QAction::triggered, this, [this] { Guarded([this] { PrintPreview1Click(); }); });
     connect(File1, &QMenu::aboutToShow, this,
-            [this] { Save1->setEnabled(ListsNeedSaving(EditorLists, EditorListsOnDisk)); });
+            [this] { Save1->setEnabled(ListsNeedSaving(lists_, onDisk_)); });
     Save1->setEnabled(false);
     connect(Regions1, &QAction::triggered, this, [this] { Guarded([this] { Regions1Click(); }); });
     connect(SBRegionSettings, &QToolButton::clicked, this, [this] { Guarded([this] { Regions1Click(); }); });
@@ -1131,10 +1130,10 @@ void TMaterialsEditorForm::ConnectHandlers()
     connect(CBMaterialProfile, &QComboBox::activated, this, [this](int item) {
         Guarded([this, item] {
             const int choice = CBMaterialProfile->itemData(item).toInt();
-            if (choice < 0 || choice >= EditorLists.View.ProfileChoiceCount)
+            if (choice < 0 || choice >= lists_.View.ProfileChoiceCount)
                 return;
             PushUndo();
-            const TProfile& p = EditorLists.View.ProfileChoices[static_cast<std::size_t>(choice)];
+            const TProfile& p = lists_.View.ProfileChoices[static_cast<std::size_t>(choice)];
             const auto general = [this](double metres) { return Q(FormatGeneral(metres * units_.LengthFactor)); };
             for (auto [edit, value] :
                  {std::pair{EDMaterialProfileHeight, p.RibH}, std::pair{EDMaterialProfilePeriod, p.RibL},
@@ -1164,8 +1163,7 @@ void TMaterialsEditorForm::ConnectHandlers()
                            : t == MatType::CompositeSteelFloor ? 4
                                                                : 1;
                 };
-                if (tag(EditorLists.WorkingList.ProfileItems[static_cast<std::size_t>(index)].Type) ==
-                    tag(shape))
+                if (tag(lists_.WorkingList.ProfileItems[static_cast<std::size_t>(index)].Type) == tag(shape))
                     return;
                 ChangeProfileType(shape);
                 UpdateProfileData();

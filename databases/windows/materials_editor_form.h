@@ -6,6 +6,7 @@
 // the list files each time it is shown; the opener reloads the databases after OK.
 
 #include "databases/editor_lists.h"
+#include "databases/editor_state.h"
 #include "databases/list_editing.h"
 #include "databases/list_undo.h"
 #include "databases/windows/display_slots.h"
@@ -47,6 +48,7 @@ class QLineSeries;
 class QChart;
 class QPrinter;
 class TForm4;
+class TProgressBarForm;
 struct TMaterialsReport;
 
 // The help topic of the editor.
@@ -55,8 +57,11 @@ inline constexpr int MaterialsEditorHelpTopic = 620;
 class TMaterialsEditorForm : public QDialog {
     Q_OBJECT
   public:
-    // `units` are those the fields show values in while the editor is open.
-    TMaterialsEditorForm(SettingsStore& settings, const TDisplayUnits& units, QWidget* parent = nullptr);
+    // The editor works on `state`, which outlives it: its lists, filters and undo history
+    // stay there from one showing to the next. `units` are those the fields show values in
+    // while the editor is open.
+    TMaterialsEditorForm(TEditorState& state, SettingsStore& settings, const TDisplayUnits& units,
+                         QWidget* parent = nullptr);
     ~TMaterialsEditorForm() override;
 
     // The English captions and hints, from the interface texts `t` where they are its
@@ -77,6 +82,10 @@ class TMaterialsEditorForm : public QDialog {
 
     // Opens the program's help at a topic; the opener gives it (the Help menu needs it).
     std::function<void(int topic)> ShowHelp;
+
+    // The program's progress window, which loading and saving the lists report in; the
+    // opener gives it (none: no progress is shown).
+    TProgressBarForm* ProgressWindow = nullptr;
 
     // Set when list files were saved or the region settings were opened while shown.
     bool ReloadOrvelFilesOnClose = false;
@@ -356,9 +365,8 @@ class TMaterialsEditorForm : public QDialog {
     QPushButton *BTGlazingSideAShowAdvanced, *BTGlazingCoreShowAdvanced, *BTGlazingSideBShowAdvanced;
     // The nine "..." buttons that show and hide the colour numbers (SBSideAShowColourNumber ...).
     std::array<QToolButton*, 9> ColourNumberButtons{};
+    // Its axes' titles are held on the view (widgets/chart_axis_titles.h).
     QChartView* FloorCoverChart;
-    // The titles of the chart's axes, kept for the chart drawn for each record.
-    QString FloorCoverChartLevelTitle, FloorCoverChartFrequencyTitle;
     QCheckBox *CBChartMeasured, *CBChartCalculated;
 
     // absorbers
@@ -452,6 +460,11 @@ class TMaterialsEditorForm : public QDialog {
     // Runs a handler that stores or shows, once at a time; an error is shown, not passed on.
     template <typename Handler> void Guarded(Handler handler);
 
+    TEditorState& state_;
+    TAllLists& lists_;
+    TMaterialsListUndoRedo& undo_;
+    TMaterialsFilter& filter_;
+    TListsOnDisk& onDisk_;
     SettingsStore& settings_;
     const TDisplayUnits units_;
     bool busy_ = false;

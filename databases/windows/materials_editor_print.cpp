@@ -37,13 +37,13 @@ TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
     const MEListCategory kind = ActiveKind();
     TMaterialsReport report;
     report.ActivePage = static_cast<int>(kind);
-    TShownRecords shown = ShownRecords(EditorLists, kind);
+    TShownRecords shown = ShownRecords(lists_, kind);
     report.Plates = std::move(shown.Plates);
     report.Profiles = std::move(shown.Profiles);
     report.FloorCovers = std::move(shown.FloorCovers);
     report.Absorbers = std::move(shown.Absorbers);
 
-    report.ProgramListShown = EditorLists.ShownList[static_cast<std::size_t>(kind)] != UserListCode;
+    report.ProgramListShown = lists_.ShownList[static_cast<std::size_t>(kind)] != UserListCode;
     report.ListFile = ShownListFile(FileLocations, kind, report.ProgramListShown).string();
     report.RegionAll = RegionAll;
     report.RegionFlags = RegionFlags;
@@ -55,9 +55,10 @@ TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
     report.Texts.ReportTexts.Title = InterfaceTexts.txtOrvelMaterialsEditor;
     for (std::size_t sort = 0; sort < report.SortNames.size(); ++sort)
         report.SortNames[sort] = std::string(EnumName(static_cast<MatType>(sort)));
-    report.LaminateName = GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)].str();
+    report.LaminateName =
+        state_.TypeNames().GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)].str();
     for (std::size_t source = 0; source < report.DataSourceNames.size(); ++source)
-        report.DataSourceNames[source] = DataSourceNames[source].str();
+        report.DataSourceNames[source] = state_.TypeNames().DataSourceNames[source].str();
     if (!InterfaceTexts.txtRestoreFactoryQuestion1.empty())
         report.GlazingCaption = InterfaceTexts.txtRestoreFactoryQuestion1;
     if (!InterfaceTexts.txtRestoreFactoryQuestion2.empty())
@@ -94,6 +95,6 @@ void TMaterialsEditorForm::PrintPreview1Click()
     const TMaterialsReport report = MaterialsReport();
     TReportSources sources;
     sources.Materials = &report;
-    if (PreviewAsksToPrint(this, InterfaceTexts, RunPreview, ReportKinds::MaterialsPreview, sources, Region))
+    if (PreviewAsksToPrint(this, RunPreview, ReportKinds::MaterialsPreview, sources, Region))
         Print1Click();
 }

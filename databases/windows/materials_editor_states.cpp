@@ -32,7 +32,7 @@ void TMaterialsEditorForm::EnableSideA()
                                         static_cast<int>(MatType::Orthotropic));
     TPageControls& c = Pages[0];
     On({c.RegionShowButton, c.RegionList}, true);
-    c.RegionList->setVisible(EditorLists.View.RegionListShown[0]);
+    c.RegionList->setVisible(lists_.View.RegionListShown[0]);
 }
 
 void TMaterialsEditorForm::DisableSideA()
@@ -135,7 +135,7 @@ void TMaterialsEditorForm::DisableInsulationProfile()
         e->hide();
     }
     MaterialProfileImage->setPixmap(ProfilePicture(MatType::Isotropic, MaterialProfileImage->size()));
-    EditorLists.View.ProfileChooserShown = false;
+    lists_.View.ProfileChooserShown = false;
     ToggleMaterialProfileShow();
 }
 
@@ -185,7 +185,7 @@ void TMaterialsEditorForm::EnableProfile()
        true);
     TPageControls& c = Pages[1];
     On({c.RegionShowButton, c.RegionList}, true);
-    c.RegionList->setVisible(EditorLists.View.RegionListShown[1]);
+    c.RegionList->setVisible(lists_.View.RegionListShown[1]);
 }
 
 void TMaterialsEditorForm::DisableProfile()
@@ -363,7 +363,7 @@ void TMaterialsEditorForm::EnableFlooring()
     SGFloorData->setStyleSheet("QTableWidget { color: #8A5A00; }");
     TPageControls& c = Pages[3];
     On({c.RegionShowButton, c.RegionList}, true);
-    c.RegionList->setVisible(EditorLists.View.RegionListShown[3]);
+    c.RegionList->setVisible(lists_.View.RegionListShown[3]);
 }
 
 void TMaterialsEditorForm::DisableFlooring()
@@ -425,7 +425,7 @@ void TMaterialsEditorForm::EnableAbsorption()
        true);
     TPageControls& c = Pages[4];
     On({c.RegionShowButton, c.RegionList}, true);
-    c.RegionList->setVisible(EditorLists.View.RegionListShown[4]);
+    c.RegionList->setVisible(lists_.View.RegionListShown[4]);
 }
 
 void TMaterialsEditorForm::DisableAbsorption()

@@ -100,20 +100,21 @@ void TFMMaterialsUserLists::BTOkClick()
     TUserListLocations locations;
     for (std::size_t k = 0; k < Edits.size(); ++k)
         locations[k] = Edits[k]->text().toStdString();
-    if (ProgressBarForm) {
-        ProgressBarForm->UpdateProgress(0.1);
-        ProgressBarForm->UpdateProgressText(Q(InterfaceTexts.txtUpdatingRegions));
-        ProgressBarForm->show();
+    TProgressBarForm* const progress = ReloadSteps.Progress;
+    if (progress) {
+        progress->UpdateProgress(0.1);
+        progress->UpdateProgressText(Q(InterfaceTexts.txtUpdatingRegions));
+        progress->show();
     }
     // A path that cannot hold a list (empty, or a folder) is refused; the dialog stays open.
     const std::optional<std::string> problem =
-        ApplyUserListLocations(locations, settings_, FileLocations, [](double fraction) {
-            if (ProgressBarForm)
-                ProgressBarForm->UpdateProgress(fraction);
+        ApplyUserListLocations(locations, settings_, FileLocations, [progress](double fraction) {
+            if (progress)
+                progress->UpdateProgress(fraction);
         });
     if (problem) {
-        if (ProgressBarForm)
-            ProgressBarForm->close();
+        if (progress)
+            progress->close();
         Messages().Error(this, windowTitle(), Q(*problem));
         return;
     }

@@ -7,8 +7,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-TProgressBarForm* ProgressBarForm = nullptr;
-
 TProgressBarForm::TProgressBarForm(QWidget* parent)
     : QWidget(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -30,15 +28,9 @@ TProgressBarForm::TProgressBarForm(QWidget* parent)
     layout->addWidget(LBProgressingText);
     layout->addWidget(ProgressBar1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    if (!ProgressBarForm)
-        ProgressBarForm = this;
 }
 
-TProgressBarForm::~TProgressBarForm()
-{
-    if (ProgressBarForm == this)
-        ProgressBarForm = nullptr;
-}
+TProgressBarForm::~TProgressBarForm() = default;
 
 void TProgressBarForm::showEvent(QShowEvent* event)
 {

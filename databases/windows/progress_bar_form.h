@@ -1,6 +1,7 @@
 #pragma once
 
-// The small progress window shown while the databases load or the editor saves.
+// The small progress window shown while the databases load or the editor saves. The program
+// makes one for its whole run and hands it to whatever reports progress.
 
 #include <QLabel>
 #include <QProgressBar>
@@ -25,6 +26,3 @@ class TProgressBarForm : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
 };
-
-// The program's one progress window, created at start-up (nullptr before).
-extern TProgressBarForm* ProgressBarForm;

@@ -1,13 +1,14 @@
 #include "databases/windows/region_settings_form.h"
 
 #include "databases/editor_lists.h"
+#include "databases/editor_state.h"
 #include "databases/regions.h"
 #include "databases/windows/fitted_texts.h"
 #include "engine/interface_texts.h"
 
-TFMRegionSettings::TFMRegionSettings(SettingsStore& settings, QWidget* parent)
+TFMRegionSettings::TFMRegionSettings(TEditorState& state, SettingsStore& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      settings_(settings)
+      state_(state), settings_(settings)
 {
     setObjectName("FMRegionSettings");
     LBSelectRegionSettings = new QLabel(this);
@@ -54,11 +55,12 @@ void TFMRegionSettings::CheckFromRegionAll()
 
 void TFMRegionSettings::showEvent(QShowEvent* event)
 {
-    FillTypeNameTables();
+    FillTypeNameTables(state_.TypeNames(), InterfaceTexts);
     CLBRegions->clear();
     for (int i = 0; i < CountryCount; ++i) {
         auto* item = new QListWidgetItem(
-            QString::fromStdString(std::string(CountryNames[static_cast<std::size_t>(i)])), CLBRegions);
+            QString::fromStdString(std::string(state_.TypeNames().CountryNames[static_cast<std::size_t>(i)])),
+            CLBRegions);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(RegionFlags[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
     }

@@ -10,12 +10,15 @@
 #include <QRadioButton>
 
 class SettingsStore;
+struct TEditorState;
 struct TInterfaceTexts;
 
 class TFMRegionSettings : public QDialog {
     Q_OBJECT
   public:
-    explicit TFMRegionSettings(SettingsStore& settings, QWidget* parent = nullptr);
+    // The dialog names the regions in `state`'s country names, which it refills with the
+    // record type names each time it is shown.
+    TFMRegionSettings(TEditorState& state, SettingsStore& settings, QWidget* parent = nullptr);
 
     // The English captions, from the interface texts `t` where they are its entries.
     void SetEnglishTexts(const TInterfaceTexts& t);
@@ -36,5 +39,6 @@ class TFMRegionSettings : public QDialog {
     void BTOkClick();
     void CheckFromRegionAll();
 
+    TEditorState& state_;
     SettingsStore& settings_;
 };

@@ -72,7 +72,9 @@ int main(int argc, char* argv[])
 
     MemorySettingsStore settings;
     TProgressBarForm progress;
-    TMaterialsEditorForm editor(settings, units);
+    TEditorState editorState;
+    TMaterialsEditorForm editor(editorState, settings, units);
+    editor.ProgressWindow = &progress;
     editor.show();
     const QString suffix = ExpertMode ? "-expert" : "";
     const char* pages[] = {"materials", "profiles", "glazing", "floor-coverings", "absorbers"};
@@ -144,12 +146,12 @@ int main(int argc, char* argv[])
     RegionAll = false;
     RegionFirstRun = true;
     RegionFlags[static_cast<std::size_t>(CountrySetting::Australia)] = true;
-    TFMRegionSettings regions(settings);
+    TFMRegionSettings regions(editorState, settings);
     regions.show();
     Save(&regions, out, "region-settings");
     regions.hide();
 
-    TFMMaterialRegionsProperty recordRegions;
+    TFMMaterialRegionsProperty recordRegions(editorState.TypeNames().CountryNames);
     recordRegions.Block.Region[static_cast<std::size_t>(CountrySetting::UK)] = true;
     recordRegions.Block.Region[static_cast<std::size_t>(CountrySetting::Sweden)] = true;
     recordRegions.show();

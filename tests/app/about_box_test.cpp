@@ -37,7 +37,6 @@ class AboutBoxTest : public ::testing::Test {
     {
         window.reset();
         ExpertMode = false;
-        LocaleRegion = CountrySetting::Australia;
     }
 
     RecordingMessages messages;
@@ -50,10 +49,12 @@ class AboutBoxTest : public ::testing::Test {
 TEST_F(AboutBoxTest, ShowsTheVersionAndReleaseAndNoUpdateServiceWithoutAnAddress)
 {
     int shown = 0;
+    state.ProgramSettings.Company = "Harbour Acoustics";
     window->RunAboutBox = [&](TAboutBox& box) {
         ++shown;
         box.show();
         EXPECT_EQ(box.windowTitle(), "About");
+        EXPECT_EQ(box.LbCompanyName->text(), "Harbour Acoustics");
         EXPECT_EQ(box.LbVersion->text(), "Version 8.0.12");
         EXPECT_EQ(box.BitBtn2->text(), "&Help");
         box.BbCheckUpdates->click();
@@ -97,8 +98,7 @@ TEST_F(AboutBoxTest, TheContactTextFollowsTheRegion)
     };
     for (const Case& c : {Case{CountrySetting::NewZealand, "Auckland office"},
                           Case{CountrySetting::Australia, "Sydney office"}, Case{CountrySetting::UK, "Sydney office"}}) {
-        LocaleRegion = c.region;
-        TContact contact(settings);
+        TContact contact(settings, c.region);
         EXPECT_EQ(contact.Label2->text(), c.text);
     }
 }

@@ -267,10 +267,10 @@ TEST_F(BatchReferenceTest, EachFileIsPredictedAsTheWindowPredictsIt)
     batch.Calculation = window->CalculationSettings;
     batch.Units = state.Units;
     batch.Calculation.EvaluationStandard = EvaluationStandard;
-    batch.CCorrectionRange = CCorrectionRange;
-    batch.CiCorrectionRange = CiCorrectionRange;
-    batch.NoiseCriteria = NoiseCriteria;
-    batch.Region = LocaleRegion;
+    batch.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
+    batch.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
+    batch.NoiseCriteria = state.ProgramSettings.NoiseCriteria;
+    batch.Region = state.ProgramSettings.LocaleRegion;
     for (const fs::path& example : BatchProjectFiles(Examples())) {
         SCOPED_TRACE(example.filename().string());
         TProject project = OpenProjectFile(example, window->Project()).Project;

@@ -179,9 +179,10 @@ TEST_F(CalculationDriver, EveryKindPredictsWhatTheCoreDoesFromTheSameRecords)
         request.Kind = c.Kind;
         request.ConstructionType = window->ConstructionType;
         request.GlazingType = window->ProgramState.GlazingType;
-        request.CCorrectionRange = CCorrectionRange;
-        request.CiCorrectionRange = CiCorrectionRange;
-        request.NoiseCriteria = NoiseCriteria >= 4 ? NoiseCriteria : RatingModeAWeighted;
+        request.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
+        request.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
+        request.NoiseCriteria = state.ProgramSettings.NoiseCriteria >= 4 ? state.ProgramSettings.NoiseCriteria
+                                                                         : RatingModeAWeighted;
         request.StudToStud = window->Gathered.StudToStud;
         request.FrameAirgap = window->Gathered.FrameAirgap;
         request.FloorJoistDepth = window->Gathered.FloorJoistDepth;
@@ -516,15 +517,13 @@ TEST_F(CalculationDriver, EmptySelectionsReadNoEntryBeforeTheFirst)
 
 TEST_F(CalculationDriver, RatingLabelNamesTheLevelARainRatingRates)
 {
-    const std::uint8_t criteria = NoiseCriteria;
-    NoiseCriteria = RatingModeAWeighted;
+    state.ProgramSettings.NoiseCriteria = RatingModeAWeighted;
     window->Construction.CurrentRainFall.RainOutPut = 3; // pressure level
     ShowType(PartitionType::Roof, 0);
     EXPECT_EQ(window->LbSTC->text(), "LpA " + QString::number(window->CurrentResult.RatingValue) + " dB");
-    NoiseCriteria = RatingModeNC;
+    state.ProgramSettings.NoiseCriteria = RatingModeNC;
     window->Calculate();
     EXPECT_EQ(window->LbSTC->text(), "Lp NC " + QString::number(window->CurrentResult.RatingValue));
-    NoiseCriteria = criteria;
 
     ShowType(PartitionType::Wall, 0);
     EXPECT_EQ(window->LbSTC->text(), " Rw " + QString::number(window->CurrentResult.RatingValue))

@@ -223,7 +223,7 @@ TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
         };
         window->SBMakePDF->click();
         window->SBPrintPreview->click();
-        shown.contactTitle = TContact(settings).windowTitle();
+        shown.contactTitle = TContact(settings, window->ProgramSettings().LocaleRegion).windowTitle();
         TCompositeTLForm& composite = window->CompositeCalculator();
         composite.RunPdfDialog = [&shown](TCtlPDFDialog& dialog) {
             shown.compositePdfTitle = dialog.windowTitle();
@@ -247,4 +247,5 @@ TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
     EXPECT_EQ(english.pdfBoth, "Save and PDF");
     EXPECT_EQ(english.previewTitle, "Print Preview");
     EXPECT_EQ(english.contactTitle, "Contact");
+    EXPECT_EQ(english.compositePdfTitle, "CTL PDF dialogue");
 }

@@ -42,7 +42,7 @@ class ClipboardTest : public ResultsWindowTest {
 
 TEST_F(ClipboardTest, SpectrumTextHasTheDescriptionTheBandsAndTheRatingLines)
 {
-    CCorrectionRange = 2;
+    state.ProgramSettings.CCorrectionRange = 2;
     window->Calculate();
     window->CutButtonClick();
     QStringList lines = ClipboardLines();
@@ -60,7 +60,7 @@ TEST_F(ClipboardTest, SpectrumTextHasTheDescriptionTheBandsAndTheRatingLines)
     EXPECT_EQ(lines[22], "Rw\t" + QString::number(rw));
     EXPECT_EQ(lines[23], "C,50-3150\t" + QString::number(c));
     EXPECT_EQ(lines[24], "Ctr,50-3150\t" + QString::number(ctr));
-    CCorrectionRange = 0;
+    state.ProgramSettings.CCorrectionRange = 0;
     window->Calculate();
     window->CutButtonClick();
     EXPECT_EQ(ClipboardLines()[23], "C \t" + QString::number(window->CurrentResult.RatingC));
@@ -89,14 +89,14 @@ TEST_F(ClipboardTest, FloorsAddCiUnderIsoAndNothingUnderAstm)
     window->TsPartitionType->setCurrentIndex(PartitionType::Floor);
     window->Calculate();
     ASSERT_EQ(window->CurrentResult.State, CalculationState::Calculated);
-    CiCorrectionRange = 1;
+    state.ProgramSettings.CiCorrectionRange = 1;
     window->CutButtonClick();
     QStringList lines = ClipboardLines();
     ASSERT_EQ(lines.size(), 1 + 21 + 1 + 1 + 1);
     EXPECT_EQ(lines[22], "Ln,w\t" + QString::number(window->CurrentResult.RatingValue));
     EXPECT_EQ(lines[23], "CI,50-2500\t" + QString::number(static_cast<int>(
                                               std::nearbyint(window->CurrentResult.RatingCI))));
-    CiCorrectionRange = 0;
+    state.ProgramSettings.CiCorrectionRange = 0;
     EvaluationStandard = 1;
     window->Calculate();
     window->CutButtonClick();

@@ -443,7 +443,7 @@ RunningProgram::RunningProgram()
     SetNotifier(&notifier_);
     QApplication::setQuitOnLastWindowClosed(false);
     window_ = std::make_unique<TForm1>(state_, *settings_, DefaultStartupServices(), "en_AU.UTF-8", QStringList{});
-    programWindows_ = CreateProgramWindows(window_.get());
+    programWindows_ = CreateProgramWindows(*window_);
     window_->show();
     Settle();
 }

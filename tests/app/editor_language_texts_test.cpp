@@ -12,6 +12,7 @@
 #include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
+#include <QListWidget>
 #include <QMenu>
 #include <QTableWidget>
 
@@ -53,6 +54,9 @@ std::map<QString, QString> OwnTexts(QWidget* window)
         else if (auto* tabs = qobject_cast<QTabWidget*>(o))
             for (int i = 0; i < tabs->count(); ++i)
                 texts[name + ".tabs" + QString::number(i)] = tabs->tabText(i);
+        else if (auto* entries = qobject_cast<QListWidget*>(o))
+            for (int i = 0; i < entries->count(); ++i)
+                texts[name + ".items" + QString::number(i)] = entries->item(i)->text();
         else if (auto* grid = qobject_cast<QTableWidget*>(o); grid && grid->item(0, 0))
             texts[name + ".cell00"] = grid->item(0, 0)->text();
         else if (auto* chart = qobject_cast<QChartView*>(o))
@@ -91,6 +95,8 @@ const EditorCase kEditorCases[] = {
     {1, "sbmaterialsuserlist.hint", "Afficher base de données Utilisateur : matériaux"},
     {1, "lematerialmanufacturerlabel.caption", "Fabricant"},
     {1, "lbinsulationexpertmodesecuritysetting.caption", "Paramètres de protection (mode expert) :"},
+    {1, "clbinsulationexpertsecurity.items0", "Libre"},
+    {1, "clbabsorptionexpertsecurity.items2", "Protégé Orvel"},
     // German: its own category label, the flow resistivity from its copy entry, the glazing
     // page from the table's glazing name.
     {2, "lbmaterialcategory.caption", "Kategorie"},
@@ -122,6 +128,8 @@ const EditorCase kEditorCases[] = {
     {4, "sbredo.hint", "Redo (Ctrl+Y)"},
     {4, "leglazingsidebdampinglabel.caption", "Damping (η)"},
     {4, "lesideadampinglabel.caption", "Dämpning (η)"},
+    {4, "clbfloorcoverexpertsecurity.items1", "Låst av användaren"},
+    {4, "sgfloordata.cell00", "Frequency (Hz)"},
     // Polish: the category list and its label in English, side A, core and side B texture
     // buttons with the bare word; the window's caption and glazing side A fields stay English.
     {5, "lbmaterialcategory.caption", "Category"},
@@ -147,7 +155,7 @@ TEST_F(EditorLanguageTest, AnEditorOpenedAfterTheSwitchShowsTheLanguageInUse)
     for (const auto& [language, key, expected] : kEditorCases) {
         Language = language;
         ChangeLanguage(language);
-        TMaterialsEditorForm editor(settings, state.Units, window.get());
+        TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
         SetLanguageEditorWindows(&editor);
         const std::map<QString, QString> texts = OwnTexts(&editor);
         ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
@@ -177,8 +185,8 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
         Language = language;
         ChangeLanguage(language);
         TTextureForm texture(window.get());
-        TFMMaterialRegionsProperty record(window.get());
-        TFMRegionSettings regions(settings, window.get());
+        TFMMaterialRegionsProperty record(state.Editor.TypeNames().CountryNames, window.get());
+        TFMRegionSettings regions(state.Editor, settings, window.get());
         for (QWidget* w : {static_cast<QWidget*>(&texture), static_cast<QWidget*>(&record),
                            static_cast<QWidget*>(&regions)})
             SetLanguageWindowTexts(w);
@@ -192,7 +200,7 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
 
 TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEditor)
 {
-    TMaterialsEditorForm editor(settings, state.Units, window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
     SetLanguageEditorWindows(&editor);
     const std::map<QString, QString> english = OwnTexts(&editor);
     const std::map<QString, QString> englishRegions = OwnTexts(editor.RegionSettingsForm);
@@ -214,7 +222,7 @@ TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEdit
 
 TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
 {
-    TMaterialsEditorForm editor(settings, state.Units, window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
     SetLanguageEditorWindows(&editor);
     const std::map<QString, QString> english = OwnTexts(&editor);
     for (const std::uint8_t language : {1, 2, 3, 4, 5, 6}) {
@@ -235,8 +243,8 @@ TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
     Language = 5;
     ChangeLanguage(5);
     const TInterfaceTexts& polish = InterfaceTexts;
-    TMaterialsEditorForm editor(settings, state.Units, window.get());
-    TFMRegionSettings regions(settings, window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
+    TFMRegionSettings regions(state.Editor, settings, window.get());
     SetLanguageEditorWindows(&editor);
     SetLanguageWindowTexts(&regions);
 
@@ -260,7 +268,7 @@ TEST_F(EditorLanguageTest, EveryLabelAndButtonOfTheEditorHoldsItsTextInEveryLang
     for (const std::uint8_t language : {0, 1, 2, 3, 4, 5, 6}) {
         Language = language;
         ChangeLanguage(language);
-        TMaterialsEditorForm editor(settings, state.Units, window.get());
+        TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
         SetLanguageEditorWindows(&editor);
         for (QLabel* label : editor.findChildren<QLabel*>()) {
             const QString text = label->text();
@@ -288,12 +296,12 @@ TEST_F(EditorLanguageTest, HungarianLeavesAnEditorOpenedLaterInTheLanguageBeneat
     std::map<QString, QString> french;
     Switch(1);
     {
-        TMaterialsEditorForm editor(settings, state.Units, window.get());
+        TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
         SetLanguageEditorWindows(&editor);
         french = OwnTexts(&editor);
     }
     Switch(7);
-    TMaterialsEditorForm editor(settings, state.Units, window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
     SetLanguageEditorWindows(&editor);
     const std::map<QString, QString> texts = OwnTexts(&editor);
     for (const auto& [key, text] : french) {

@@ -77,9 +77,10 @@ class ElementDialogWindow : public ::testing::Test {
         request.Kind = window->CurrentResult.Kind;
         request.ConstructionType = window->ConstructionType;
         request.GlazingType = window->ProgramState.GlazingType;
-        request.CCorrectionRange = CCorrectionRange;
-        request.CiCorrectionRange = CiCorrectionRange;
-        request.NoiseCriteria = NoiseCriteria >= 4 ? NoiseCriteria : RatingModeAWeighted;
+        request.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
+        request.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
+        request.NoiseCriteria = state.ProgramSettings.NoiseCriteria >= 4 ? state.ProgramSettings.NoiseCriteria
+                                                                         : RatingModeAWeighted;
         request.StudToStud = window->Gathered.StudToStud;
         request.FrameAirgap = window->Gathered.FrameAirgap;
         request.FloorJoistDepth = window->Gathered.FloorJoistDepth;

@@ -6,6 +6,7 @@
 #include "app/swatch.h"
 #include "app/underlay_dialog.h"
 
+#include "engine/calculation_result.h"
 #include "engine/construction_state.h"
 #include "engine/interface_texts.h"
 
@@ -57,7 +58,7 @@ class FloorCoverDialog : public ElementDialogWindow {
   protected:
     std::unique_ptr<TFMFloorCoverProperties> Open(const TFloorCover& cover)
     {
-        return std::make_unique<TFMFloorCoverProperties>(cover, PlaceholderJoist(), 2.4, true,
+        return std::make_unique<TFMFloorCoverProperties>(cover, PlaceholderJoist(), 2.4, RatingModeRw, true,
                                                          TDialogServices{});
     }
     // A concrete slab under a calculated timber covering, its impact level predicted.

@@ -72,9 +72,10 @@ class FloorPages : public ::testing::Test {
         TCalculationRequest request;
         request.Kind = window->CurrentResult.Kind;
         request.ConstructionType = window->ConstructionType;
-        request.CCorrectionRange = CCorrectionRange;
-        request.CiCorrectionRange = CiCorrectionRange;
-        request.NoiseCriteria = NoiseCriteria >= 4 ? NoiseCriteria : RatingModeAWeighted;
+        request.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
+        request.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
+        request.NoiseCriteria = state.ProgramSettings.NoiseCriteria >= 4 ? state.ProgramSettings.NoiseCriteria
+                                                                         : RatingModeAWeighted;
         request.StudToStud = window->Construction.Cavities[3].StudSpacing;
         request.FrameAirgap = window->Construction.Cavities[3].D;
         request.FloorJoistDepth = window->Gathered.FloorJoistDepth;

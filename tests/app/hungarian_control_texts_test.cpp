@@ -210,7 +210,10 @@ TEST_F(HungarianWindowTest, DialogsOpenedLaterKeepTheLanguageBeneath)
         {"partition", [] { return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}, TDisplayUnits{}); }},
         {"aperture",
          [] { return std::make_unique<TApertureform>([] { return GompertsModel; }, TDialogServices{}); }},
-        {"about", [this] { return std::make_unique<TAboutBox>(settings, 1, window.get()); }},
+        {"about",
+         [this] {
+             return std::make_unique<TAboutBox>(settings, 1, window->ProgramSettings(), window.get());
+         }},
         {"settings", [this] { return std::make_unique<TOrvelSettings>(settings, state.Units, window.get()); }},
     };
     for (std::uint8_t beneath : {std::uint8_t{1}, std::uint8_t{5}}) {

@@ -39,8 +39,6 @@ class ProjectCommands : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        savedRecent_ = RecentFiles;
-        RecentFiles = {};
         folder_ =
             fs::temp_directory_path() / ("orvel_commands_" + std::to_string(::getpid()) + "_" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -52,7 +50,6 @@ class ProjectCommands : public ::testing::Test {
     void TearDown() override
     {
         window_.reset();
-        RecentFiles = savedRecent_;
         fs::remove_all(folder_);
     }
 
@@ -90,7 +87,6 @@ class ProjectCommands : public ::testing::Test {
     QString NextOpenName;
 
   private:
-    std::array<std::string, 5> savedRecent_;
     fs::path folder_;
 };
 
@@ -176,7 +172,7 @@ TEST_F(ProjectCommands, FailedOpenChangesNothing)
     std::ofstream(Path("bad.oxl").toStdString()) << "<OrvelConstruction><Header>";
     const std::string before = ProjectFingerprint(window.Project());
     const QString title = window.windowTitle();
-    const auto recent = RecentFiles;
+    const auto recent = state_.ProgramSettings.RecentFiles;
 
     for (const QString& name : {Path("bad.oxl"), Path("missing.oxl")}) {
         messages_.Shown.clear();
@@ -188,7 +184,7 @@ TEST_F(ProjectCommands, FailedOpenChangesNothing)
         EXPECT_EQ(ProjectFingerprint(window.Project()), before);
         EXPECT_EQ(window.windowTitle(), title);
         EXPECT_EQ(window.SaveFileName, Path("good.oxl"));
-        EXPECT_EQ(RecentFiles, recent);
+        EXPECT_EQ(state_.ProgramSettings.RecentFiles, recent);
         EXPECT_FALSE(window.ConstructionChanged());
     }
 }
@@ -289,7 +285,7 @@ TEST_F(ProjectCommands, AReadOnlyProjectIsNotSavedOver)
     std::ifstream in(file);
     const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const QString title = window.windowTitle();
-    const auto recent = RecentFiles;
+    const auto recent = state_.ProgramSettings.RecentFiles;
 
     ChangeLinings(window, 3);
     messages_.Shown.clear();
@@ -303,7 +299,7 @@ TEST_F(ProjectCommands, AReadOnlyProjectIsNotSavedOver)
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(locked)), std::istreambuf_iterator<char>()),
               "someone else's");
     EXPECT_EQ(window.windowTitle(), title);
-    EXPECT_EQ(RecentFiles, recent);
+    EXPECT_EQ(state_.ProgramSettings.RecentFiles, recent);
     EXPECT_EQ(window.SaveFileName, Path("mine.oxl"));
     EXPECT_TRUE(window.ConstructionChanged());
 
@@ -316,8 +312,9 @@ TEST_F(ProjectCommands, RecentFilesNewestFirst)
     TForm1& window = Start();
     for (int n = 1; n <= 6; ++n)
         SaveAs(window, "p" + std::to_string(n) + ".oxl");
-    EXPECT_EQ(RecentFiles[0], Path("p6.oxl").toStdString());
-    EXPECT_EQ(RecentFiles[4], Path("p2.oxl").toStdString()) << "the sixth save pushed the first out";
+    EXPECT_EQ(state_.ProgramSettings.RecentFiles[0], Path("p6.oxl").toStdString());
+    EXPECT_EQ(state_.ProgramSettings.RecentFiles[4], Path("p2.oxl").toStdString())
+        << "the sixth save pushed the first out";
     EXPECT_EQ(window.RecentFile[0]->text(), "1 p6.oxl");
     EXPECT_EQ(window.RecentFile[4]->text(), "5 p2.oxl");
     EXPECT_TRUE(window.RecentFile[4]->isVisible());
@@ -330,10 +327,10 @@ TEST_F(ProjectCommands, RecentFilesNewestFirst)
     SaveAs(window, "four.oxl");
     ChangeLinings(window, 1);
     messages_.SaveAnswer = SaveChoice::Discard;
-    const auto recent = RecentFiles;
+    const auto recent = state_.ProgramSettings.RecentFiles;
     window.RecentFile[0]->trigger();
     EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 4);
-    EXPECT_EQ(RecentFiles, recent);
+    EXPECT_EQ(state_.ProgramSettings.RecentFiles, recent);
 
     window.close();
     EXPECT_EQ(*settings_.Read("File1"), Path("four.oxl").toStdString());
@@ -528,7 +525,7 @@ TEST_F(ProjectCommands, AProjectChangedByAnotherProgramIsNotReplacedUnasked)
     other.Construction.Panels[0].Layers[0].NumberOfLinings = 4;
     SaveProjectFile(path, other);
     const std::string theirs = text();
-    const auto recent = RecentFiles;
+    const auto recent = state_.ProgramSettings.RecentFiles;
 
     ChangeLinings(window, 3);
     messages_.Answer = false;
@@ -537,7 +534,7 @@ TEST_F(ProjectCommands, AProjectChangedByAnotherProgramIsNotReplacedUnasked)
     EXPECT_TRUE(messages_.Shown[0].startsWith("shared.oxl has been changed by another program"))
         << messages_.Shown[0].toStdString();
     EXPECT_EQ(text(), theirs) << "declined: their save stays";
-    EXPECT_EQ(RecentFiles, recent);
+    EXPECT_EQ(state_.ProgramSettings.RecentFiles, recent);
     EXPECT_TRUE(window.ConstructionChanged()) << "this construction is still unsaved";
 
     // Opening it here takes their version; saving over it then asks nothing.
@@ -615,7 +612,7 @@ TEST_F(ProjectCommands, ANamedPipeIsRefusedWhereverItIsNamed)
     messages_.Shown.clear();
     NextOpenName = Path("pipe.oxl");
     window.SbXMLOpenClick();
-    RecentFiles[0] = pipe;
+    state_.ProgramSettings.RecentFiles[0] = pipe;
     window.RecentFileClick(1);
     EXPECT_EQ(messages_.Shown.size(), 2);
     EXPECT_EQ(window.windowTitle(), "Orvel");

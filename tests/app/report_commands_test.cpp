@@ -43,16 +43,10 @@ class ReportCommands : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        savedRecent_ = RecentFiles;
-        RecentFiles = {};
         settings_.Write("RegionAll", "1");
         services_.Load = FillSmallDatabase;
     }
-    void TearDown() override
-    {
-        window_.reset();
-        RecentFiles = savedRecent_;
-    }
+    void TearDown() override { window_.reset(); }
 
     TForm1& Start()
     {
@@ -84,7 +78,6 @@ class ReportCommands : public ::testing::Test {
     QStringList SaveTitles;
 
   private:
-    std::array<std::string, 5> savedRecent_;
 };
 
 TEST_F(ReportCommands, SaveAndPdfWritesTheProjectAndItsReportSideBySide)
@@ -96,7 +89,7 @@ TEST_F(ReportCommands, SaveAndPdfWritesTheProjectAndItsReportSideBySide)
     ASSERT_TRUE(QFile::exists(Path("wall.oxl")));
     ASSERT_TRUE(QFile::exists(Path("wall.pdf")));
     EXPECT_NO_THROW(OpenProjectFile(Path("wall.oxl").toStdString(), window.Project()));
-    EXPECT_EQ(RecentFiles[0], Path("wall.oxl").toStdString());
+    EXPECT_EQ(state_.ProgramSettings.RecentFiles[0], Path("wall.oxl").toStdString());
 
     const QString text = PdfText(Path("wall.pdf"));
     EXPECT_TRUE(text.contains("Sound Insulation Prediction")) << text.toStdString();

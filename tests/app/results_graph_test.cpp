@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
@@ -50,7 +51,6 @@ class ResultsGraph : public ::testing::Test {
     {
         window_.reset();
         ShowFlanking = savedShowFlanking_;
-        ComparisonSet = {false, false};
     }
 
     TForm1& W() { return *window_; }
@@ -213,7 +213,7 @@ TEST_F(ResultsGraph, StoringAndClearingComparisons)
     const int firstRating = W().CurrentResult.RatingValue;
     NextName = "bare board";
     W().SbSetComparison1->click();
-    EXPECT_TRUE(ComparisonSet[0]);
+    EXPECT_TRUE(state_.ReferenceSpectra.ComparisonSet[0]);
     EXPECT_TRUE(W().SbSetComp1Table->isChecked());
     ExpectSpectrum(FirstComparison, first);
     EXPECT_EQ(Chart().SeriesTitle(FirstComparison), "bare board Rw " + QString::number(firstRating));
@@ -228,7 +228,7 @@ TEST_F(ResultsGraph, StoringAndClearingComparisons)
     const spectrum second = W().CurrentResult.ResultSpectrum;
     Answer = false;
     W().SetComparison21->trigger();
-    EXPECT_TRUE(ComparisonSet[1]);
+    EXPECT_TRUE(state_.ReferenceSpectra.ComparisonSet[1]);
     EXPECT_TRUE(W().SbSetComparison2->isChecked());
     ExpectSpectrum(SecondComparison, second);
     EXPECT_TRUE(Chart().SeriesTitle(SecondComparison).startsWith("comparison 2 Rw "));
@@ -243,7 +243,7 @@ TEST_F(ResultsGraph, StoringAndClearingComparisons)
 
     // Releasing one table button clears that comparison only.
     W().SbSetComp2Table->click();
-    EXPECT_FALSE(ComparisonSet[1]);
+    EXPECT_FALSE(state_.ReferenceSpectra.ComparisonSet[1]);
     EXPECT_FALSE(W().SbSetComparison2->isChecked());
     EXPECT_TRUE(Chart().Points(SecondComparison).empty());
     EXPECT_TRUE(Cell(7, 1).isEmpty());
@@ -257,11 +257,34 @@ TEST_F(ResultsGraph, StoringAndClearingComparisons)
     for (int column : {6, 7, 8})
         for (int p = 1; p <= 21; ++p)
             EXPECT_TRUE(Cell(column, p).isEmpty()) << column << "," << p;
-    EXPECT_EQ(Comparison1[10], NoValue);
-    EXPECT_FALSE(ComparisonSet[0] || ComparisonSet[1]);
+    EXPECT_EQ(state_.ReferenceSpectra.Comparison1[10], NoValue);
+    EXPECT_FALSE(state_.ReferenceSpectra.ComparisonSet[0] || state_.ReferenceSpectra.ComparisonSet[1]);
     for (QToolButton* b :
          {W().SbSetComparison1, W().SbSetComparison2, W().SbSetComp1Table, W().SbSetComp2Table})
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+}
+
+// Two windows on two program states: what one stores or chooses stays its own.
+TEST_F(ResultsGraph, ASecondWindowOnItsOwnStateKeepsItsOwnComparisonsAndRanges)
+{
+    W().Calculate();
+    W().SbSetComparison1->click();
+    ASSERT_FALSE(Chart().Points(FirstComparison).empty());
+
+    TOrvelState otherState;
+    TForm1 other(otherState, settings_, services_.Services(), "en_AU");
+    other.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(otherState.ReferenceSpectra.ComparisonSet[0]);
+    EXPECT_TRUE(other.Chart1->Points(FirstComparison).empty());
+
+    otherState.ProgramSettings.CCorrectionRange = 1;
+    other.Calculate();
+    W().Calculate();
+    EXPECT_EQ(other.LbFreqRange->text().trimmed(), "50-5000");
+    EXPECT_EQ(W().LbFreqRange->text().trimmed(), "100-3150");
+    EXPECT_TRUE(state_.ReferenceSpectra.ComparisonSet[0]);
+    EXPECT_FALSE(Chart().Points(FirstComparison).empty());
 }
 
 TEST_F(ResultsGraph, EnteredReferenceIsDrawnAndRated)
@@ -278,7 +301,7 @@ TEST_F(ResultsGraph, EnteredReferenceIsDrawnAndRated)
     int c = 0;
     int ctr = 0;
     bool deviation = false;
-    AirborneRatings(reference, CCorrectionRange, rw, c, ctr, deviation);
+    AirborneRatings(reference, state_.ProgramSettings.CCorrectionRange, rw, c, ctr, deviation);
     EXPECT_EQ(Cell(4, 22), QString::number(rw));
     EXPECT_EQ(Cell(4, 24), QString::number(c));
     EXPECT_EQ(Cell(4, 25), QString::number(ctr));
@@ -326,10 +349,10 @@ TEST_F(ResultsGraph, ReferenceWithoutValuesIsNeitherDrawnNorRated)
     int c = 0;
     int ctr = 0;
     bool deviation = false;
-    AirborneRatings(measured, CCorrectionRange, rw, c, ctr, deviation);
+    AirborneRatings(measured, state_.ProgramSettings.CCorrectionRange, rw, c, ctr, deviation);
     EXPECT_EQ(Cell(4, 22), QString::number(rw));
     // C and Ctr read the bands the range asks for; with the 50 Hz ranges they stay empty.
-    if (CCorrectionRange == 0 || CCorrectionRange == 3)
+    if (state_.ProgramSettings.CCorrectionRange == 0 || state_.ProgramSettings.CCorrectionRange == 3)
         EXPECT_EQ(Cell(4, 24), QString::number(c));
     else
         EXPECT_TRUE(Cell(4, 24).isEmpty());
@@ -343,7 +366,7 @@ TEST_F(ResultsGraph, ComparisonWithoutAResultHoldsNoValues)
     // A failed or impossible calculation leaves no result to compare with.
     W().CurrentResult = TCalculationResult{};
     W().SetComparison(2);
-    EXPECT_EQ(Comparison2[10], NoValue);
+    EXPECT_EQ(state_.ReferenceSpectra.Comparison2[10], NoValue);
     EXPECT_TRUE(Cell(7, 1).isEmpty());
     EXPECT_TRUE(Cell(7, 22).isEmpty());
     EXPECT_TRUE(Cell(8, 1).isEmpty()) << "no difference to a comparison without values";
@@ -417,7 +440,7 @@ TEST_F(ResultsGraph, ResetForgetsReferencesAndComparisons)
     ASSERT_FALSE(Chart().Points(FirstReference).empty());
 
     W().ResetToInitialConditions();
-    EXPECT_FALSE(ComparisonSet[0]);
+    EXPECT_FALSE(state_.ReferenceSpectra.ComparisonSet[0]);
     EXPECT_FALSE(W().ReferenceShown1);
     for (QToolButton* b : {W().SbSetComparison1, W().SbSetComp1Table, W().SbSetRef1Table})
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();

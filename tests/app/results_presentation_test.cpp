@@ -26,11 +26,10 @@ using namespace ResultsTable;
 
 TEST_F(ResultsWindowTest, TheRainColumnIsHeadedByTheRainLevelWhateverRatesIt)
 {
-    const std::uint8_t criteria = NoiseCriteria;
     window->TsPartitionType->setCurrentIndex(PartitionType::Roof);
     window->PcConstruction->setCurrentIndex(ConstructionPage::Panel1);
     window->Construction.CurrentRainFall.RainOutPut = RainPressureLevel;
-    NoiseCriteria = RatingModeAWeighted;
+    state.ProgramSettings.NoiseCriteria = RatingModeAWeighted;
     for (int step = 0; step < 4; ++step) {
         window->Calculate();
         ASSERT_EQ(window->CurrentResult.State, CalculationState::Calculated);
@@ -39,7 +38,6 @@ TEST_F(ResultsWindowTest, TheRainColumnIsHeadedByTheRainLevelWhateverRatesIt)
         EXPECT_EQ(Cell(window->ThirdOctaveTable2, HeadingRow, ResultColumn), "Lp");
         window->STC_Rw_ToggleButtonClick();
     }
-    NoiseCriteria = criteria;
 }
 
 // Every series the chart draws is named in its legend: the result in a free field, the
@@ -65,12 +63,11 @@ TEST_F(ResultsWindowTest, EveryCurveOfTheChartHasALegendEntry)
         {"floor", PartitionType::Floor, ConstructionPage::Panel1, 0, RatingModeAWeighted},
         {"roof rated NC", PartitionType::Roof, ConstructionPage::Panel1, 0, RatingModeNC},
     };
-    const std::uint8_t criteria = NoiseCriteria;
     for (const State& s : states) {
         SCOPED_TRACE(s.Name);
         window->TsPartitionType->setCurrentIndex(s.Type);
         window->PcConstruction->setCurrentIndex(s.Page);
-        NoiseCriteria = s.Criteria;
+        state.ProgramSettings.NoiseCriteria = s.Criteria;
         window->RgSoundField->SetItemIndex(s.SoundField);
         emit window->RgSoundField->ItemClicked(s.SoundField);
         window->Calculate();
@@ -86,7 +83,6 @@ TEST_F(ResultsWindowTest, EveryCurveOfTheChartHasALegendEntry)
     }
     window->RgSoundField->SetItemIndex(0);
     emit window->RgSoundField->ItemClicked(0);
-    NoiseCriteria = criteria;
     ExpertMode = expert;
 }
 

@@ -64,7 +64,7 @@ TEST_F(ResultsWindowTest, StandardSwitchRewritesTheRatingRowsWithTheEngineRating
     EXPECT_EQ(window->LbCtr->text(), N(oitc));
     EXPECT_EQ(window->LbFreqRange->text(), "");
     EXPECT_EQ(window->LbSTC->text(), " STC " + N(stc));
-    EXPECT_EQ(RatingContourTitle, "     STC");
+    EXPECT_EQ(window->RatingContourTitle, "     STC");
     EXPECT_EQ(settings.Read("Criteria"), "1");
 
     ClickItem(window->RgEvaluationStandard, 0);
@@ -159,7 +159,7 @@ TEST_F(ResultsWindowTest, EachRatingFillsItsPanelLabelsAndRows)
     TCalculationResult* r = result(RatingModeLnw, "Ln,w");
     r->RatingValue = 58;
     r->RatingCI = -1.5;
-    CiCorrectionRange = 1;
+    state.ProgramSettings.CiCorrectionRange = 1;
     window->ShowResults();
     EXPECT_EQ(window->LbCtr->text(), "CI -2");
     EXPECT_EQ(window->LbFreqRange->text(), "50-2500");
@@ -168,7 +168,7 @@ TEST_F(ResultsWindowTest, EachRatingFillsItsPanelLabelsAndRows)
     EXPECT_EQ(Table(23, 0), "CI");
     EXPECT_EQ(Table(23, 1), "-2");
     EXPECT_EQ(window->LbSTC->text(), " Ln,w 58");
-    CiCorrectionRange = 0;
+    state.ProgramSettings.CiCorrectionRange = 0;
 
     r = result(RatingModeSTC, "STC");
     r->RatingDeviationFlag = true;
@@ -188,7 +188,7 @@ TEST_F(ResultsWindowTest, EachRatingFillsItsPanelLabelsAndRows)
     window->ShowResults();
     EXPECT_EQ(window->LbDntw->text(), "Out of range");
     EXPECT_EQ(window->LbSTC->text(), "Lp NC 40");
-    EXPECT_FALSE(RatingContourInLegend);
+    EXPECT_FALSE(window->RatingContourInLegend);
     r = result(RatingModeAWeighted, "A");
     r->RatingPrefix = "Lp";
     r->RatingValue = 45;
@@ -199,8 +199,8 @@ TEST_F(ResultsWindowTest, EachRatingFillsItsPanelLabelsAndRows)
 
     // Rw: the Chilean panel shows the A-weighted level differences; a room or partition
     // without size has no normalised level.
-    const CountrySetting region = LocaleRegion;
-    LocaleRegion = CountrySetting::Chile;
+    const CountrySetting region = state.ProgramSettings.LocaleRegion;
+    state.ProgramSettings.LocaleRegion = CountrySetting::Chile;
     r = result(RatingModeRw, "Rw");
     r->RoomTermValid = true;
     r->DnTAPink = 41;
@@ -208,13 +208,13 @@ TEST_F(ResultsWindowTest, EachRatingFillsItsPanelLabelsAndRows)
     window->ShowResults();
     EXPECT_EQ(window->LbDntw->text(), "DnTA pink    41");
     EXPECT_EQ(window->LbDnTAtr->text(), "DnTA traffic 37");
-    LocaleRegion = region;
+    state.ProgramSettings.LocaleRegion = region;
     r = result(RatingModeRw, "Rw");
     r->RoomTermValid = false;
     window->ShowResults();
     EXPECT_EQ(window->LbDntw->text(), "DnTw -");
     EXPECT_EQ(Table(23, 1), "-");
-    EXPECT_TRUE(RatingContourInLegend);
+    EXPECT_TRUE(window->RatingContourInLegend);
 }
 
 TEST_F(ResultsWindowTest, RatingPanelClicksToggleTheStandardOrOpenTheEvaluationSettings)
@@ -259,11 +259,11 @@ TEST_F(ResultsWindowTest, FreeFieldFillsTheRextColumnOnly)
 TEST_F(ResultsWindowTest, EachToggleOnARoofStepsTheRainCriterion)
 {
     window->TsPartitionType->setCurrentIndex(PartitionType::Roof);
-    NoiseCriteria = RatingModeAWeighted;
+    state.ProgramSettings.NoiseCriteria = RatingModeAWeighted;
     const std::uint8_t steps[] = {RatingModeNC, RatingModePNC, RatingModeNR, RatingModeAWeighted};
     for (std::uint8_t expected : steps) {
         window->STC_Rw_ToggleButtonClick();
-        EXPECT_EQ(NoiseCriteria, expected);
+        EXPECT_EQ(state.ProgramSettings.NoiseCriteria, expected);
         if (window->CurrentResult.State == CalculationState::Calculated) {
             EXPECT_EQ(window->CurrentResult.RatingMode, expected);
         }

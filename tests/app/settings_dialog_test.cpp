@@ -49,34 +49,20 @@ void ClickItem(TRadioGroup* group, int item)
     group->findChildren<QRadioButton*>().at(item)->click();
 }
 
-// The program settings that live as globals, put back after each test.
+// The program settings that still live as globals, put back after each test.
 struct ProgramGlobals {
     std::uint8_t Standard = EvaluationStandard;
     std::uint8_t LanguageIndex = Language;
-    std::uint8_t Criteria = NoiseCriteria;
-    std::uint8_t RainLevel = RainLevelType;
-    int CRange = CCorrectionRange;
-    int CiRange = CiCorrectionRange;
-    ShortString<80> CompanyName = Company;
-    std::int32_t Background = BackgroundColour;
     bool Logo = UseCustomLogo;
     bool Unicode = UseUnicode;
-    bool Listen = ShowAuralisationButtons;
     bool Flanking = ShowFlanking;
     char Separator = LocaleDecimalSeparator;
     void Restore() const
     {
         EvaluationStandard = Standard;
         Language = LanguageIndex;
-        NoiseCriteria = Criteria;
-        RainLevelType = RainLevel;
-        CCorrectionRange = CRange;
-        CiCorrectionRange = CiRange;
-        Company = CompanyName;
-        BackgroundColour = Background;
         UseCustomLogo = Logo;
         UseUnicode = Unicode;
-        ShowAuralisationButtons = Listen;
         ShowFlanking = Flanking;
         LocaleDecimalSeparator = Separator;
         TDisplayUnits metric; // the text table is still the process's
@@ -141,36 +127,32 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
         std::function<void(TForm1&, const TCalculationResult& before)> check;
     };
     const std::vector<Case> cases = {
-        {"Sewell's correction off",
-         [](TOrvelSettings& d) { d.SewellsCheckbox->click(); },
+        {"Sewell's correction off", [](TOrvelSettings& d) { d.SewellsCheckbox->click(); },
          [](TForm1& w, const TCalculationResult& before) {
              EXPECT_FALSE(w.Construction.Partition.SewellsCorrection);
              EXPECT_NE(w.CurrentResult.ResultSpectrum, before.ResultSpectrum);
          }},
-        {"edge damping off",
-         [](TOrvelSettings& d) { d.EdgedampingCheckBox->click(); },
+        {"edge damping off", [](TOrvelSettings& d) { d.EdgedampingCheckBox->click(); },
          [](TForm1& w, const TCalculationResult& before) {
              EXPECT_FALSE(w.Construction.Partition.EdgeDamping);
              EXPECT_NE(w.CurrentResult.ResultSpectrum, before.ResultSpectrum);
          }},
         {"Lam + Windle", [](TOrvelSettings& d) { d.CbLamWindle->click(); },
          [](TForm1& w, const TCalculationResult&) { EXPECT_TRUE(w.CalculationSettings.UseLamWindle); }},
-        {"ASTM ratings",
-         [](TOrvelSettings& d) { ClickItem(d.Evaluationradiogroup, 1); },
+        {"ASTM ratings", [](TOrvelSettings& d) { ClickItem(d.Evaluationradiogroup, 1); },
          [this](TForm1& w, const TCalculationResult&) {
              EXPECT_EQ(EvaluationStandard, 1);
              EXPECT_EQ(w.CurrentResult.RatingMode, RatingModeSTC);
              EXPECT_EQ(w.RgEvaluationStandard->ItemIndex(), 1);
              EXPECT_EQ(settings.Read("Criteria"), "1");
          }},
-        {"C terms from 50 Hz",
-         [](TOrvelSettings& d) { ClickItem(d.CcorrectionRadioGroup, 1); },
+        {"C terms from 50 Hz", [](TOrvelSettings& d) { ClickItem(d.CcorrectionRadioGroup, 1); },
          [](TForm1& w, const TCalculationResult&) {
-             EXPECT_EQ(CCorrectionRange, 1);
+             EXPECT_EQ(w.ProgramSettings().CCorrectionRange, 1);
              EXPECT_EQ(w.LbFreqRange->text().trimmed(), "50-5000");
          }},
         {"CI from 50 Hz", [](TOrvelSettings& d) { ClickItem(d.LnwCorrectionRadioGroup, 1); },
-         [](TForm1&, const TCalculationResult&) { EXPECT_EQ(CiCorrectionRange, 1); }},
+         [](TForm1& w, const TCalculationResult&) { EXPECT_EQ(w.ProgramSettings().CiCorrectionRange, 1); }},
         {"Mechel models",
          [](TOrvelSettings& d) {
              ClickItem(d.AperturemodelRadioGroup, 1);
@@ -186,10 +168,10 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
              ClickItem(d.RainEvaluationRadioGroup, 1);
          },
          [this](TForm1& w, const TCalculationResult&) {
-             EXPECT_EQ(RainLevelType, 0);
+             EXPECT_EQ(w.ProgramSettings().RainLevelType, 0);
              EXPECT_EQ(w.Construction.CurrentRainFall.RainOutPut, 0);
              EXPECT_EQ(settings.Read("RainLevelType"), "0");
-             EXPECT_EQ(NoiseCriteria, RatingModeNC);
+             EXPECT_EQ(w.ProgramSettings().NoiseCriteria, RatingModeNC);
          }},
         {"a custom rain area",
          [](TOrvelSettings& d) {
@@ -200,8 +182,7 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
              EXPECT_EQ(w.Construction.CurrentRainFall.RainAreaChoice, 2);
              EXPECT_DOUBLE_EQ(w.Construction.CurrentRainFall.CustomRainArea, 2.5);
          }},
-        {"imperial units",
-         [](TOrvelSettings& d) { ClickItem(d.ChooseUnitsRadioGroup, 1); },
+        {"imperial units", [](TOrvelSettings& d) { ClickItem(d.ChooseUnitsRadioGroup, 1); },
          [this](TForm1& w, const TCalculationResult& before) {
              EXPECT_EQ(state.Units.UnitsOfMeasurement, 1);
              EXPECT_EQ(settings.Read("UnitsOfMeasurement"), "1");
@@ -218,22 +199,21 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
              d.BackgroundButton->click();
          },
          [this](TForm1& w, const TCalculationResult&) {
-             EXPECT_EQ(Company.str(), "Acoustic Consulting Ltd");
+             EXPECT_EQ(w.ProgramSettings().Company.str(), "Acoustic Consulting Ltd");
              EXPECT_TRUE(UseCustomLogo);
              EXPECT_EQ(settings.Read("UseCustomLogo"), "1");
              EXPECT_FALSE(UseUnicode);
-             EXPECT_EQ(BackgroundColour, 0x0000FF) << "red in the lowest byte";
+             EXPECT_EQ(w.ProgramSettings().BackgroundColour, 0x0000FF) << "red in the lowest byte";
              EXPECT_EQ(settings.Read("BackgroundColour"), "255");
              EXPECT_EQ(w.Panel1->palette().color(QPalette::Window), QColor(255, 0, 0));
          }},
         {"listen buttons hidden", [](TOrvelSettings& d) { d.CbShowAuralisationButtons->click(); },
          [](TForm1& w, const TCalculationResult&) {
-             EXPECT_FALSE(ShowAuralisationButtons);
+             EXPECT_FALSE(w.ProgramSettings().ShowAuralisationButtons);
              EXPECT_FALSE(w.audio_ShowSourcesBox->isVisible());
              EXPECT_FALSE(w.audio_ListenFilteredBox->isVisible());
          }},
-        {"a masonry junction",
-         [](TOrvelSettings& d) { ClickItem(d.RgFlankingMasonry, 2); },
+        {"a masonry junction", [](TOrvelSettings& d) { ClickItem(d.RgFlankingMasonry, 2); },
          [](TForm1& w, const TCalculationResult&) {
              EXPECT_EQ(w.Options().Flanking.Path, 22);
              const spectrum& limit = FlankingLimitOf(w.Options().Flanking, 22);
@@ -241,8 +221,7 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
              ASSERT_FALSE(points.empty());
              EXPECT_DOUBLE_EQ(points.front().y(), limit[4 + static_cast<int>(points.front().x()) - 1]);
          }},
-        {"flanking limit hidden",
-         [](TOrvelSettings& d) { d.CbShowFlanking->click(); },
+        {"flanking limit hidden", [](TOrvelSettings& d) { d.CbShowFlanking->click(); },
          [](TForm1& w, const TCalculationResult&) {
              EXPECT_FALSE(ShowFlanking);
              EXPECT_FALSE(w.CbFlankingLimit->isChecked());
@@ -276,8 +255,9 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
 TEST_F(SettingsDialogTest, CancelAndTheWindowBorderLeaveEverySettingAsItWas)
 {
     window->Calculate();
-    const TSettingsChoices before = CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units,
-                                                           state.Options.Flanking);
+    const TSettingsChoices before =
+        CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings,
+                                           state.Options);
     const auto stored = Stored();
     const spectrum result = window->CurrentResult.ResultSpectrum;
     settings.Write("ShowMessageChangeRainType", "0");
@@ -301,8 +281,8 @@ TEST_F(SettingsDialogTest, CancelAndTheWindowBorderLeaveEverySettingAsItWas)
             else
                 d.Cancelbutton->click();
         });
-        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units,
-                                                           state.Options.Flanking), before);
+        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings,
+                                           state.Options), before);
         EXPECT_EQ(Stored(), storedWithPrompt);
         EXPECT_EQ(window->CurrentResult.ResultSpectrum, result);
         EXPECT_EQ(state.Units.LengthFactor, 1000);
@@ -354,8 +334,9 @@ TEST_F(SettingsDialogTest, ARefusedValueIsNamedAndNothingIsTaken)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.Shown.clear();
-        const TSettingsChoices before = CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units,
-                                                           state.Options.Flanking);
+        const TSettingsChoices before =
+            CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings,
+                                           state.Options);
         const auto stored = Stored();
         bool closed = true;
         Open([&](TOrvelSettings& d) {
@@ -368,8 +349,8 @@ TEST_F(SettingsDialogTest, ARefusedValueIsNamedAndNothingIsTaken)
         EXPECT_FALSE(closed) << "the dialog stays open";
         ASSERT_EQ(messages.Shown.size(), 1);
         EXPECT_TRUE(messages.Shown.front().contains(c.named)) << messages.Shown.front().toStdString();
-        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units,
-                                                           state.Options.Flanking), before);
+        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings,
+                                           state.Options), before);
         EXPECT_EQ(Stored(), stored);
     }
 }

@@ -80,9 +80,9 @@ TEST(StartUp, StoredSettingsOutOfRangeAreIgnored)
     TOrvelState state;
     TForm1 window(state, settings, services.Services(), "en_AU");
     EXPECT_EQ(Language, 0);
-    EXPECT_EQ(RainLevelType, 0) << "input power is not offered: intensity";
+    EXPECT_EQ(state.ProgramSettings.RainLevelType, 0) << "input power is not offered: intensity";
     EXPECT_EQ(window.Construction.CurrentRainFall.RainOutPut, 0);
-    EXPECT_EQ(NoiseCriteria, 0);
+    EXPECT_EQ(state.ProgramSettings.NoiseCriteria, 0);
     EXPECT_EQ(state.Units.UnitsOfMeasurement, 0);
     EXPECT_EQ(*settings.Read("Language"), "12") << "a stored value is never rewritten";
 }
@@ -97,8 +97,8 @@ TEST(StartUp, ValueNamesAreMatchedWithoutRegardToCase)
     TOrvelState state;
     TForm1 window(state, settings, services.Services(), "en_AU");
     EXPECT_EQ(EvaluationStandard, 1);
-    EXPECT_EQ(RatingMode, 0);
-    EXPECT_EQ(RatingName, "STC");
+    EXPECT_EQ(state.ProgramSettings.RatingMode, 0);
+    EXPECT_EQ(state.ProgramSettings.RatingName, "STC");
 }
 
 TEST(StartUp, FlankingLimitReadsItsPiecesAndMarksTheRestMissing)
@@ -138,8 +138,8 @@ TEST(StartUp, LocaleSelectsRegionAndSwedenNarrowsTheAdaptationRange)
         RecordingMessages messages;
         TOrvelState state;
         TForm1 window(state, settings, services.Services(), c.locale);
-        EXPECT_EQ(LocaleRegion, c.region) << c.locale;
-        EXPECT_EQ(CCorrectionRange, c.cRange) << c.locale;
+        EXPECT_EQ(state.ProgramSettings.LocaleRegion, c.region) << c.locale;
+        EXPECT_EQ(state.ProgramSettings.CCorrectionRange, c.cRange) << c.locale;
     }
 }
 
@@ -170,8 +170,8 @@ TEST(StartUp, ClosingWritesTheFlagsBack)
         QApplication::processEvents();
         ShowFlanking = false;
         window.Construction.Partition.SewellsCorrection = false;
-        Company = "Acme Acoustics";
-        RecentFiles[0] = "/tmp/x.oxl";
+        state.ProgramSettings.Company = "Acme Acoustics";
+        state.ProgramSettings.RecentFiles[0] = "/tmp/x.oxl";
         window.close();
     }
     EXPECT_EQ(*settings.Read("ShowFlanking"), "0");
@@ -179,8 +179,6 @@ TEST(StartUp, ClosingWritesTheFlagsBack)
     EXPECT_EQ(*settings.Read("Company"), "Acme Acoustics");
     EXPECT_EQ(*settings.Read("File1"), "/tmp/x.oxl");
     EXPECT_EQ(*settings.Read("UseUniCode"), "1");
-    RecentFiles = {};
-    Company = "";
 }
 
 } // namespace

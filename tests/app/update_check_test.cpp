@@ -7,6 +7,7 @@
 
 #include "app/about_box.h"
 #include "app/language_switch.h"
+#include "app/program_settings.h"
 #include "app/update_check.h"
 
 #include "engine/program_state.h"
@@ -140,7 +141,7 @@ class UpdateCheckTest : public ::testing::Test {
 
     std::unique_ptr<TAboutBox> MakeBox()
     {
-        auto box = std::make_unique<TAboutBox>(settings, 8012);
+        auto box = std::make_unique<TAboutBox>(settings, 8012, program);
         auto transport = std::make_unique<NetworkUpdateTransport>();
         transport->TimeoutMs = 1500; // long enough that a loaded machine still answers in time
         box->SetTransport(std::move(transport));
@@ -176,6 +177,7 @@ class UpdateCheckTest : public ::testing::Test {
 
     RecordingMessages messages;
     MemorySettingsStore settings;
+    TProgramSettings program;
     LocalUpdateServer server;
     QTemporaryDir downloads;
     QStringList offered;

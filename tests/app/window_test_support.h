@@ -62,11 +62,11 @@ struct CountingServices {
             return !settings.Read("RegionAll").has_value();
         };
         s.UpgradeUserDatabaseFiles = [this] { ++Upgrades; };
-        s.LoadDatabases = [this] {
+        s.LoadDatabases = [this](TEditorState&) {
             ++Loads;
             Load();
         };
-        s.ShowRegionSettings = [this](QWidget*, SettingsStore& settings) {
+        s.ShowRegionSettings = [this](QWidget*, TEditorState&, SettingsStore& settings) {
             ++RegionDialogs;
             settings.Write("RegionAll", "1");
             return true;

@@ -42,7 +42,7 @@ class EditorListFilesTest : public EditorFixture {
     {
         auto reopened = std::make_unique<TAllLists>();
         reopened->ShownList = lists->ShownList;
-        OpenEditorLists(files, *reopened, *undo, disk, filter);
+        OpenEditorLists(files, *reopened, *undo, disk, filter, DefaultBlankLists());
         return reopened;
     }
 
@@ -126,7 +126,7 @@ TEST_F(EditorListFilesTest, MissingFilesGiveBlankRecordsAndUnreadableOnesAreRepo
     std::ofstream(files.OrvelGlazingFile) << "<OrvelGlazing><Glazing>";
 
     auto reopened = std::make_unique<TAllLists>();
-    const TLoadEditorListsResult result = LoadEditorLists(*reopened, files);
+    const TLoadEditorListsResult result = LoadEditorLists(*reopened, files, DefaultBlankLists());
     ASSERT_EQ(result.Failures.size(), 1u);
     EXPECT_EQ(result.Failures[0].File, files.OrvelGlazingFile);
     EXPECT_TRUE(result.Unreadable[7]);
@@ -172,7 +172,7 @@ TEST_F(EditorListFilesTest, AFileThatCannotBeWrittenIsReportedAndEveryOtherIsSti
     std::filesystem::create_directories(files.OrvelGlazingFile / "inside");
     files.FileLocationUserFlooring = folder / "nowhere" / "User Flooring.xml";
 
-    OpenEditorLists(files, *lists, *undo, disk, filter);
+    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists());
     SwitchWorkingList(*lists, UserListCode);
     lists->WorkingList.GlazingItems[0].Name = "changed pane";
     lists->WorkingList.FloorCoverItems[0].Name = "changed cover";
@@ -197,7 +197,7 @@ TEST_F(EditorListFilesTest, AFileThatCannotBeWrittenIsReportedAndEveryOtherIsSti
 TEST_F(EditorListFilesTest, TheListsAreUnsavedWheneverTheyDifferFromTheFiles)
 {
     SaveSample();
-    OpenEditorLists(files, *lists, *undo, disk, filter);
+    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists());
     EXPECT_FALSE(ListsNeedSaving(*lists, disk));
 
     // A region edit of a floor covering takes no undo step, yet it is unsaved.
@@ -248,7 +248,7 @@ TEST_F(EditorListFilesTest, TheListsAreUnsavedWheneverTheyDifferFromTheFiles)
 TEST_F(EditorListFilesTest, EveryShowingStartsWithAnEmptyHistory)
 {
     SaveSample();
-    OpenEditorLists(files, *lists, *undo, disk, filter);
+    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists());
     Show(KMaterials, UserListCode);
     LockRecord(At1(KMaterials), *lists, *undo);
     LockRecord(At1(KMaterials), *lists, *undo);
@@ -258,7 +258,7 @@ TEST_F(EditorListFilesTest, EveryShowingStartsWithAnEmptyHistory)
     filter.UserMaterialFilter.SearchString = "brick";
 
     // Closed without saving and shown again.
-    OpenEditorLists(files, *lists, *undo, disk, filter);
+    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists());
     EXPECT_EQ(undo->UndoCount, 0);
     EXPECT_EQ(undo->RedoCount, 0);
     EXPECT_FALSE(UndoListsStep(*undo, *lists).has_value());
@@ -285,7 +285,7 @@ class TwoInstancesTest : public EditorListFilesTest {
     void Open(Instance& instance)
     {
         instance.Lists->ShownList.fill(UserListCode);
-        OpenEditorLists(files, *instance.Lists, *instance.Undo, instance.Disk, instance.Filter);
+        OpenEditorLists(files, *instance.Lists, *instance.Undo, instance.Disk, instance.Filter, DefaultBlankLists());
         SwitchWorkingList(*instance.Lists, UserListCode);
     }
 
@@ -298,7 +298,7 @@ class TwoInstancesTest : public EditorListFilesTest {
     std::vector<std::string> UserMaterialsOnDisk()
     {
         auto reopened = std::make_unique<TAllLists>();
-        LoadEditorLists(*reopened, files);
+        LoadEditorLists(*reopened, files, DefaultBlankLists());
         return Names(KMaterials, reopened->UserList);
     }
 
@@ -362,7 +362,7 @@ TEST_F(TwoInstancesTest, AFileRemovedOrCreatedSinceReadingCountsAsChanged)
     SaveAllLists(*first.Lists, files, &first.Disk);
     EXPECT_FALSE(std::filesystem::exists(files.FileLocationUserProfile));
     auto reopened = std::make_unique<TAllLists>();
-    LoadEditorLists(*reopened, files);
+    LoadEditorLists(*reopened, files, DefaultBlankLists());
     EXPECT_EQ(Names(MEListCategory::GlazingList, reopened->UserList), NameList{"someone's pane"});
 }
 
@@ -371,7 +371,7 @@ TEST_F(TwoInstancesTest, AFileRemovedOrCreatedSinceReadingCountsAsChanged)
 TEST_F(EditorListFilesTest, EachFileIsFormattedOnTheOfferedWorker)
 {
     SaveSample();
-    OpenEditorLists(files, *lists, *undo, disk, filter);
+    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists());
     InterfaceTexts.txtFormating = "Formatting";
     std::vector<std::string> shown;
     ListProgress progress;

@@ -301,17 +301,21 @@ TEST_F(EditorListsTest, RedoReturnsToTheChangedPageWithThatPagesOwnList)
 
 TEST(TypeNames, FollowTheInterfaceTexts)
 {
-    InterfaceTexts.txtElasticCore = "Elastic core";
-    InterfaceTexts.txtLaminate = "Laminate";
-    InterfaceTexts.txtCompositeSteelFloor = "Composite Steel Floor";
-    InterfaceTexts.txtRaisedAccessFloor = "Raised access floor";
-    InterfaceTexts.txtCalculated = "Calculated";
-    FillTypeNameTables();
-    EXPECT_EQ(MatTypeNames[2], "Elastic core");
-    EXPECT_EQ(GlazingTypeNames[2], "Laminate");
-    EXPECT_EQ(GlazingTypeNames[6], "");
-    EXPECT_EQ(MatTypeNames[6], "Composite Steel Floor");
-    EXPECT_EQ(FloorCategoryNames[static_cast<std::size_t>(FloorCategory::RaisedAccess)],
+    TInterfaceTexts t;
+    t.txtElasticCore = "Elastic core";
+    t.txtLaminate = "Laminate";
+    t.txtCompositeSteelFloor = "Composite Steel Floor";
+    t.txtRaisedAccessFloor = "Raised access floor";
+    t.txtCalculated = "Calculated";
+    t.txtRegionHongKong = "Hong Kong";
+    TTypeNameTables names;
+    FillTypeNameTables(names, t);
+    EXPECT_EQ(names.MatTypeNames[2], "Elastic core");
+    EXPECT_EQ(names.GlazingTypeNames[2], "Laminate");
+    EXPECT_EQ(names.GlazingTypeNames[6], "");
+    EXPECT_EQ(names.MatTypeNames[6], "Composite Steel Floor");
+    EXPECT_EQ(names.FloorCategoryNames[static_cast<std::size_t>(FloorCategory::RaisedAccess)],
               "Raised access floor");
-    EXPECT_EQ(DataSourceNames[1], "Calculated");
+    EXPECT_EQ(names.DataSourceNames[1], "Calculated");
+    EXPECT_EQ(names.CountryNames[static_cast<std::size_t>(CountrySetting::HongKong)], "Hong Kong");
 }

@@ -55,7 +55,6 @@ void EditorFixture::SetUp()
     InterfaceTexts.txtRestoreFactoryQuestion2 = "Porous material";
     RegionAll = true;
     RegionFlags.fill(false);
-    InitBlankLists(BlankLists);
     filter = TMaterialsFilter();
     MemorySettingsStore settings;
     std::filesystem::create_directories(folder / "machine");

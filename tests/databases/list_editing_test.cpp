@@ -47,21 +47,21 @@ TEST_F(ListEditingTest, InsertPutsAUserBlankWithTheViewedRegionsAtTheSelectedPla
     RegionFlags[France] = true;
     RebuildKindView(KMaterials, *lists, filter);
 
-    const TEditResult result = InsertRecord(At(KMaterials, 3), *lists, *undo, filter);
+    const TEditResult result = InsertRecord(At(KMaterials, 3), *lists, *undo, filter, DefaultBlankLists());
     EXPECT_EQ(result.Outcome, EditOutcome::Done);
     EXPECT_EQ(result.Row, 3);
     EXPECT_EQ(Names(KMaterials, lists->WorkingList),
               (NameList{"user alpha", "user bravo", "", "user charlie", "user delta"}));
     EXPECT_TRUE(Working(2).Custom);
     EXPECT_EQ(Working(2).Region, RegionFlags);
-    EXPECT_EQ(Working(2).AllRegions, BlankLists.BlankMaterial.AllRegions);
-    EXPECT_EQ(Working(2).SideA.Density, BlankLists.BlankMaterial.SideA.Density);
+    EXPECT_EQ(Working(2).AllRegions, DefaultBlankLists().BlankMaterial.AllRegions);
+    EXPECT_EQ(Working(2).SideA.Density, DefaultBlankLists().BlankMaterial.SideA.Density);
     EXPECT_EQ(Shown(KMaterials).size(), 5u); // the view was rebuilt
     EXPECT_EQ(undo->UndoCount, 1);
 
     // On the program list the new record is not a user record.
     Show(KMaterials, ProgramListCode);
-    InsertRecord(At(KMaterials, 1), *lists, *undo, filter);
+    InsertRecord(At(KMaterials, 1), *lists, *undo, filter, DefaultBlankLists());
     EXPECT_FALSE(Working(0).Custom);
 }
 
@@ -71,7 +71,7 @@ TEST_F(ListEditingTest, AFullListRefusesInsertAndDuplicateButStillTakesAStep)
     RebuildKindView(KMaterials, *lists, filter);
     const std::string before = Fingerprint();
 
-    TEditResult result = InsertRecord(At(KMaterials, 2), *lists, *undo, filter);
+    TEditResult result = InsertRecord(At(KMaterials, 2), *lists, *undo, filter, DefaultBlankLists());
     EXPECT_EQ(result.Outcome, EditOutcome::Refused);
     EXPECT_EQ(result.Message, "warning number of materials can not exceed 1500");
     EXPECT_TRUE(Fingerprint() == before);
@@ -87,7 +87,7 @@ TEST_F(ListEditingTest, AFullListRefusesInsertAndDuplicateButStillTakesAStep)
     lists->WorkingList.LastProfile = ProfilesCapacity - 1;
     RebuildKindView(KProfiles, *lists, filter);
     const std::string profilesBefore = Fingerprint();
-    result = InsertRecord(At(KProfiles, 1), *lists, *undo, filter);
+    result = InsertRecord(At(KProfiles, 1), *lists, *undo, filter, DefaultBlankLists());
     EXPECT_EQ(result.Outcome, EditOutcome::Refused);
     EXPECT_EQ(result.Message, "Warning: Number of items cannot exceed 500");
     EXPECT_TRUE(Fingerprint() == profilesBefore);
@@ -97,15 +97,15 @@ TEST_F(ListEditingTest, DeleteClosesTheGapAndBlanksTheLastSlotOfTheCapacity)
 {
     lists->WorkingList.LastMaterial = 2; // alpha, bravo, charlie
     RebuildKindView(KMaterials, *lists, filter);
-    const TEditResult result = DeleteRecord(At(KMaterials, 1), *lists, *undo, filter);
+    const TEditResult result = DeleteRecord(At(KMaterials, 1), *lists, *undo, filter, DefaultBlankLists());
     EXPECT_EQ(result.Outcome, EditOutcome::Done);
     EXPECT_EQ(lists->WorkingList.LastMaterial, 1);
     EXPECT_EQ(Names(KMaterials, lists->WorkingList), (NameList{"user bravo", "user charlie"}));
-    EXPECT_EQ(lists->WorkingList.MaterialItems.back().Name, BlankLists.BlankMaterial.Name);
-    EXPECT_EQ(lists->WorkingList.MaterialItems.back().SideA.Density, BlankLists.BlankMaterial.SideA.Density);
+    EXPECT_EQ(lists->WorkingList.MaterialItems.back().Name, DefaultBlankLists().BlankMaterial.Name);
+    EXPECT_EQ(lists->WorkingList.MaterialItems.back().SideA.Density, DefaultBlankLists().BlankMaterial.SideA.Density);
 
     // Deleting the last record of a view goes further down the rows.
-    EXPECT_EQ(DeleteRecord(At(KMaterials, 2), *lists, *undo, filter).Row, 1);
+    EXPECT_EQ(DeleteRecord(At(KMaterials, 2), *lists, *undo, filter, DefaultBlankLists()).Row, 1);
 }
 
 TEST_F(ListEditingTest, TheLastRecordOfAViewIsNeverDeletedEvenWhenASearchLeftIt)
@@ -114,7 +114,7 @@ TEST_F(ListEditingTest, TheLastRecordOfAViewIsNeverDeletedEvenWhenASearchLeftIt)
     RebuildKindView(KMaterials, *lists, filter);
     ASSERT_EQ(Shown(KMaterials), (NameList{"user bravo"}));
     InterfaceTexts.txtCannotDeleteLastItem = "Cannot Delete Last Item";
-    const TEditResult result = DeleteRecord(At(KMaterials, 1), *lists, *undo, filter);
+    const TEditResult result = DeleteRecord(At(KMaterials, 1), *lists, *undo, filter, DefaultBlankLists());
     EXPECT_EQ(result.Outcome, EditOutcome::Refused);
     EXPECT_EQ(result.Message, "Cannot Delete Last Item");
     EXPECT_EQ(lists->WorkingList.LastMaterial, 3);
@@ -225,8 +225,8 @@ TEST_F(ListEditingTest, EachCommandIsUndoneAndRedoneWholeWithItsPosition)
         Command run;
     };
     const Case cases[] = {
-        {"insert", 2, [&](const TListPosition& at) { return InsertRecord(at, *lists, *undo, filter); }},
-        {"delete", 2, [&](const TListPosition& at) { return DeleteRecord(at, *lists, *undo, filter); }},
+        {"insert", 2, [&](const TListPosition& at) { return InsertRecord(at, *lists, *undo, filter, DefaultBlankLists()); }},
+        {"delete", 2, [&](const TListPosition& at) { return DeleteRecord(at, *lists, *undo, filter, DefaultBlankLists()); }},
         {"duplicate", 3, [&](const TListPosition& at) { return DuplicateRecord(at, *lists, *undo, filter); }},
         {"move up", 3, [&](const TListPosition& at) { return MoveRecordUp(at, *lists, *undo); }},
         {"move down", 1, [&](const TListPosition& at) { return MoveRecordDown(at, *lists, *undo); }},

@@ -16,12 +16,14 @@ constexpr std::size_t UK = static_cast<std::size_t>(CountrySetting::UK);
 
 class SearchTest : public EditorFixture {
   protected:
+    TTypeNameTables names;
+
     void SetUp() override
     {
         EditorFixture::SetUp();
         InterfaceTexts.txtOrthotropic = "Orthotropic";
         InterfaceTexts.txtFlat = "Flat";
-        FillTypeNameTables();
+        FillTypeNameTables(names, InterfaceTexts);
         AddMaterial(lists->ProgramList, "Gypsum board 12.5 mm", "B").Category = MaterialCategory::Gypsum;
         AddMaterial(lists->ProgramList, "PLAIN GYPSUM", "A").Category = MaterialCategory::AllCategories;
         TPlate& ply = AddMaterial(lists->ProgramList, "Plywood 18 mm", "B");
@@ -48,7 +50,7 @@ class SearchTest : public EditorFixture {
     // Runs the search command with the dialog changed by `choose` and closed with OK.
     NameList Search(MEListCategory kind, const std::function<void(TSearchDialogModel&)>& choose)
     {
-        TSearchDialogModel model = BeginSearch(kind, filter, *lists);
+        TSearchDialogModel model = BeginSearch(kind, filter, *lists, names);
         choose(model);
         ApplySearch(model, filter, *lists);
         return Shown(kind);
@@ -130,7 +132,7 @@ TEST_F(SearchTest, EachListKeepsItsOwnSearch)
 
 TEST_F(SearchTest, TheDialogOffersTheKindsChoicesAndWritesThemAllBack)
 {
-    TSearchDialogModel model = BeginSearch(KMaterials, filter, *lists);
+    TSearchDialogModel model = BeginSearch(KMaterials, filter, *lists, names);
     std::vector<std::string> makers;
     for (const TSearchChoice& item : model.Manufacturer.Items)
         makers.push_back(item.Text);
@@ -146,7 +148,7 @@ TEST_F(SearchTest, TheDialogOffersTheKindsChoicesAndWritesThemAllBack)
     EXPECT_EQ(model.Profile.Items[1].Text, InterfaceTexts.txtFlat);
 
     Show(KGlazing, ProgramListCode);
-    model = BeginSearch(KGlazing, filter, *lists);
+    model = BeginSearch(KGlazing, filter, *lists, names);
     ASSERT_EQ(model.Type.Items.size(), 3u);
     EXPECT_EQ(model.Type.Items[2].Value, static_cast<int>(MatType::ElasticCore));
     EXPECT_FALSE(model.Category.Enabled);
@@ -163,7 +165,7 @@ TEST_F(SearchTest, TheDialogOffersTheKindsChoicesAndWritesThemAllBack)
     set.ProfileSortSelectAll = false;
     set.ProfileSort = MatType::Corrugated;
     set.Manufacturer = "B";
-    model = SearchDialogModel(KGlazing, {"A", "B"}, set);
+    model = SearchDialogModel(KGlazing, {"A", "B"}, set, names);
     EXPECT_EQ(model.Manufacturer.Selected, 2);
     TFilterSet back;
     StoreSearchDialog(model, back);
@@ -181,7 +183,7 @@ TEST_F(SearchTest, TheDialogOffersTheKindsChoicesAndWritesThemAllBack)
 
 TEST_F(SearchTest, ACancelledSearchLeavesTheFilterAndTheView)
 {
-    TSearchDialogModel model = BeginSearch(KMaterials, filter, *lists);
+    TSearchDialogModel model = BeginSearch(KMaterials, filter, *lists, names);
     model.SearchString = "changed";
     Pick(model.Category, MaterialCategory::Wood);
     // Cancel: the window drops the model.

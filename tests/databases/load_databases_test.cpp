@@ -79,7 +79,6 @@ class LoadDatabasesTest : public ::testing::Test {
         f.OrvelCoresFile = folder / "Orvel Cores.xml";
         RegionAll = true;
         RegionFlags.fill(false);
-        InitBlankLists(BlankLists);
         MaterialsLast = ProfilesLast = GlazingsLast = FloorCoversLast = AbsorbersLast = CoresLast = -1;
     }
 
@@ -128,7 +127,7 @@ TEST_F(LoadDatabasesTest, UserRecordsComeFirstThenTheProgramsInDocumentOrder)
                 {NamedPlate("u0"), NamedPlate("u1"), NamedPlate("u2")});
     WritePlates(FileLocations.OrvelMaterialsFile, ListKind::Materials,
                 {NamedPlate("p0"), NamedPlate("p1"), NamedPlate("p2"), NamedPlate("p3"), NamedPlate("p4")});
-    LoadDatabases();
+    LoadDatabases(DefaultBlankLists());
     EXPECT_TRUE(notices.Messages.empty());
     ASSERT_EQ(MaterialsLast, 7);
     const char* expected[] = {"u0", "u1", "u2", "p0", "p1", "p2", "p3", "p4"};
@@ -152,7 +151,7 @@ TEST_F(LoadDatabasesTest, MissingFilesAreReportedAndAnEmptyKindGetsItsDefaultRec
     std::filesystem::remove(FileLocations.OrvelProfileFile);
     Materials[0].Name = "kept";
     Absorbers[0].Manufacturer = "stale";
-    LoadDatabases();
+    LoadDatabases(DefaultBlankLists());
     const std::vector<std::string> expected = {
         "User Materials file not found. See Help file", "ORVEL materials file not found. See Help file",
         "No Insulation files have been found",          "ORVEL Profiles file not found. See Help file",
@@ -209,7 +208,7 @@ TEST_F(LoadDatabasesTest, RegionRuleReadsTheCountryElementsOnly)
                   });
     RegionAll = false;
     RegionFlags[Germany] = true;
-    LoadDatabases();
+    LoadDatabases(DefaultBlankLists());
     std::vector<std::string> kept;
     for (int i = 0; i <= MaterialsLast; ++i)
         kept.push_back(Materials[static_cast<std::size_t>(i)].Name);
@@ -217,7 +216,7 @@ TEST_F(LoadDatabasesTest, RegionRuleReadsTheCountryElementsOnly)
         EXPECT_EQ(std::count(kept.begin(), kept.end(), c.name), c.kept ? 1 : 0) << c.name;
 
     RegionAll = true;
-    LoadDatabases();
+    LoadDatabases(DefaultBlankLists());
     EXPECT_EQ(MaterialsLast, static_cast<int>(std::size(cases))); // the user's record and all five
 }
 
@@ -228,14 +227,14 @@ TEST_F(LoadDatabasesTest, CoresAreReadWholeWhateverTheRegionsAndTheirAbsenceIsSi
                 {NamedPlate("foam", France), NamedPlate("glue", UK), NamedPlate("honeycomb", USA)});
     RegionAll = false;
     RegionFlags[Germany] = true;
-    LoadDatabases();
+    LoadDatabases(DefaultBlankLists());
     EXPECT_EQ(CoresLast, 2);
     EXPECT_EQ(Cores[1].Name, "glue");
 
     std::filesystem::remove(FileLocations.OrvelCoresFile);
     notices.Messages.clear();
     RegionAll = true;
-    LoadDatabases();
+    LoadDatabases(DefaultBlankLists());
     EXPECT_EQ(CoresLast, -1);
     EXPECT_TRUE(notices.Messages.empty());
 }
@@ -250,7 +249,7 @@ TEST_F(LoadDatabasesTest, RecordsBeyondTheCapacityAreCountedAndReported)
     WriteListFile(FileLocations.OrvelProfileFile, ListKind::Profiles, 200, [](pugi::xml_node root, int i) {
         WriteProfileNode(root, NamedProfile("program " + std::to_string(i)));
     });
-    LoadDatabases();
+    LoadDatabases(DefaultBlankLists());
     ASSERT_EQ(ProfilesLast, 500);
     EXPECT_EQ(Profiles[399].Name, "user 399");
     EXPECT_EQ(Profiles[400].Name, "program 0");
@@ -265,7 +264,7 @@ TEST_F(LoadDatabasesTest, AbsorbersAreInstalledAndKeepTheSlotsCategoryAndMaker)
     WriteEveryKind();
     Absorbers[0] = TInfill{};
     Absorbers[1] = TInfill{};
-    LoadDatabases();
+    LoadDatabases(DefaultBlankLists());
     ASSERT_EQ(AbsorbersLast, 1);
     EXPECT_TRUE(Absorbers[0].Installed);
     EXPECT_EQ(Absorbers[0].Manufacturer, ""); // the absorber copy does not carry it
@@ -313,14 +312,14 @@ TEST_F(LoadDatabasesTest, AFileThatCannotBeReadLeavesItsKindAsItWasAndNamesTheFa
         WriteEveryKind();
         WritePlates(FileLocations.OrvelMaterialsFile, ListKind::Materials,
                     {NamedPlate("p0"), NamedPlate("p1"), NamedPlate("p2")});
-        LoadDatabases();
+        LoadDatabases(DefaultBlankLists());
         ASSERT_EQ(MaterialsLast, 3);
         notices.Messages.clear();
 
         WritePlates(FileLocations.FileLocationUserMaterials, ListKind::Materials,
                     {NamedPlate("new 0"), NamedPlate("new 1")});
         c.spoil(FileLocations.FileLocationUserMaterials);
-        LoadDatabases();
+        LoadDatabases(DefaultBlankLists());
         EXPECT_EQ(MaterialsLast, 3) << c.name;
         EXPECT_EQ(Materials[0].Name, "user board") << c.name;
         EXPECT_EQ(Materials[3].Name, "p2") << c.name;
@@ -356,7 +355,7 @@ TEST_F(LoadDatabasesTest, AnImplausibleRecordIsLeftOutWithANoticeAndItsNeighbour
         d.save_file(FileLocations.FileLocationUserMaterials.c_str());
         notices.Messages.clear();
 
-        LoadDatabases();
+        LoadDatabases(DefaultBlankLists());
         ASSERT_EQ(notices.Messages.size(), 1u) << c.value;
         const std::string& message = notices.Messages[0];
         EXPECT_NE(message.find("Record 2 (\"odd one\")"), std::string::npos) << message;
@@ -376,7 +375,7 @@ TEST_F(LoadDatabasesTest, AnUnreadableFileOnTheFirstLoadStillLeavesAUsableSlotZe
     WriteEveryKind();
     std::ofstream(FileLocations.FileLocationUserGlazing) << "<OrvelGlazing><Glazing>";
     Glazings[0] = TPlate{};
-    LoadDatabases();
+    LoadDatabases(DefaultBlankLists());
     EXPECT_EQ(GlazingsLast, -1);
     EXPECT_EQ(Glazings[0].SideA.Density, 1.0);
     EXPECT_EQ(notices.Messages.size(), 1u);
@@ -385,13 +384,13 @@ TEST_F(LoadDatabasesTest, AnUnreadableFileOnTheFirstLoadStillLeavesAUsableSlotZe
 TEST_F(LoadDatabasesTest, AnOversizedListIsRefusedAtOnceNamingTheLimit)
 {
     WriteEveryKind();
-    LoadDatabases();
+    LoadDatabases(DefaultBlankLists());
     ASSERT_EQ(MaterialsLast, 1);
     notices.Messages.clear();
 
     std::filesystem::resize_file(FileLocations.FileLocationUserMaterials, 281u << 20); // sparse
     const auto start = std::chrono::steady_clock::now();
-    LoadDatabases();
+    LoadDatabases(DefaultBlankLists());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     ASSERT_EQ(notices.Messages.size(), 1u);
     const std::string& message = notices.Messages[0];
@@ -405,7 +404,7 @@ TEST_F(LoadDatabasesTest, AnEmptyListFileContributesNothingAndSaysNothing)
 {
     WriteEveryKind();
     WriteListFile(FileLocations.FileLocationUserMaterials, ListKind::Materials, 0, {});
-    LoadDatabases();
+    LoadDatabases(DefaultBlankLists());
     EXPECT_TRUE(notices.Messages.empty());
     EXPECT_EQ(MaterialsLast, 0);
     EXPECT_EQ(Materials[0].Name, "program board");
@@ -490,7 +489,7 @@ TEST_F(LoadDatabasesTest, UpgradedGlazingBecomesMaterialElementsThatStillLoad)
     EXPECT_STREQ(document.document_element().name(), "OrvelGlazing");
     EXPECT_STREQ(document.document_element().first_child().name(), "Material");
 
-    LoadDatabases();
+    LoadDatabases(DefaultBlankLists());
     ASSERT_EQ(GlazingsLast, 1);
     EXPECT_EQ(Glazings[0].Name, "laminated pane");
     EXPECT_EQ(Glazings[0].Sort, MatType::ElasticCore);

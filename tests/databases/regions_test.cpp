@@ -96,10 +96,11 @@ TEST(Regions, WrittenSettingsReadBack)
 
 TEST(Regions, CountryNamesFollowTheInterfaceTexts)
 {
-    InterfaceTexts.txtRegionHongKong = "Hong Kong";
-    InterfaceTexts.txtRegionUS = std::string(60, 'u');
+    TInterfaceTexts t;
+    t.txtRegionHongKong = "Hong Kong";
+    t.txtRegionUS = std::string(60, 'u');
     TCountryNames names;
-    FillCountryNames(names);
+    FillCountryNames(names, t);
     EXPECT_EQ(names[Of(CountrySetting::HongKong)], "Hong Kong");
     EXPECT_EQ(names[Of(CountrySetting::USA)].str().size(), 50u);
 }

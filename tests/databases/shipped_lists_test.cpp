@@ -35,7 +35,7 @@ class ShippedListsTest : public ::testing::Test {
         RegionFlags.fill(false);
         if (region >= 0)
             RegionFlags[static_cast<std::size_t>(region)] = true;
-        LoadDatabases();
+        LoadDatabases(DefaultBlankLists());
     }
 
     ScratchFolder user;

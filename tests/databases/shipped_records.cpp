@@ -39,14 +39,13 @@ void UseShippedLists(const std::filesystem::path& userLists)
     f.FileLocationUserFlooring = userLists / "User Flooring.xml";
     f.FileLocationUserAbsorption = userLists / "User Absorption.xml";
     CopyMissingUserLists(f, Shipped / "user");
-    InitBlankLists(BlankLists);
 }
 
 std::unique_ptr<TDatabaseLists> LoadShippedLists(const ScratchFolder& user)
 {
     UseShippedLists(user.Path());
     RegionAll = true;
-    LoadDatabases();
+    LoadDatabases(DefaultBlankLists());
     return CopyDatabaseLists();
 }
 

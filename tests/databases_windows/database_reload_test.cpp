@@ -46,6 +46,7 @@ struct ReloadTest : ::testing::Test, WithApplication {
 TEST_F(ReloadTest, ALoadThatFailsKeepsTheListsInUseAndSaysSo)
 {
     TReloadSteps steps;
+    steps.Progress = &progress;
     steps.Load = [] {
         Materials[0].Name = "half written";
         MaterialsLast = 7;
@@ -66,6 +67,7 @@ TEST_F(ReloadTest, ALoadThatFailsKeepsTheListsInUseAndSaysSo)
 TEST_F(ReloadTest, ALoadThatSucceedsRefillsThenResetsAndPassesItsNoticesOnHere)
 {
     TReloadSteps steps;
+    steps.Progress = &progress;
     steps.Load = [] {
         Materials[1].Name = "Brick 110";
         MaterialsLast = 1;
@@ -91,6 +93,7 @@ TEST_F(ReloadTest, ALoadThatSucceedsRefillsThenResetsAndPassesItsNoticesOnHere)
 TEST_F(ReloadTest, TheLoadRunsOnAWorkerWhileTheProgressWindowCounts)
 {
     TReloadSteps steps;
+    steps.Progress = &progress;
     std::thread::id worker;
     std::atomic<bool> sawCount{false};
     // The worker ends once the window has counted, or after a generous time.

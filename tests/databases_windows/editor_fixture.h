@@ -6,6 +6,7 @@
 // (the list kinds first: their names match the global lists)
 #include "databases/blank_lists.h"
 #include "databases/editor_list_files.h"
+#include "databases/editor_state.h"
 #include "databases/list_records.h"
 #include "databases/list_undo.h"
 #include "databases/regions.h"
@@ -72,7 +73,7 @@ struct EditorFixture : ::testing::Test {
         RegionAll = true;
         ExpertMode = false;
         SetUnitLabels(units, InterfaceTexts);
-        EditorLists.ShownList.fill(ProgramListCode);
+        Lists().ShownList.fill(ProgramListCode);
     }
     ~EditorFixture() override
     {
@@ -105,7 +106,7 @@ struct EditorFixture : ::testing::Test {
 
     TMaterialsEditorForm& Open()
     {
-        editor = std::make_unique<TMaterialsEditorForm>(settings, units);
+        editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units);
         editor->show();
         return *editor;
     }
@@ -120,11 +121,15 @@ struct EditorFixture : ::testing::Test {
 
     TPlate& WorkingMaterial(int row)
     {
-        return EditorLists.WorkingList.MaterialItems[static_cast<std::size_t>(
-            EditorLists.View.MaterialsView[static_cast<std::size_t>(row - 1)].Index)];
+        return Lists().WorkingList.MaterialItems[static_cast<std::size_t>(
+            Lists().View.MaterialsView[static_cast<std::size_t>(row - 1)].Index)];
     }
 
+    TAllLists& Lists() { return editorState.Lists(); }
+    TMaterialsListUndoRedo& Undo() { return editorState.Undo(); }
+
     fs::path scratch;
+    TEditorState editorState; // outlives the editor, as the program's state does
     MemorySettingsStore settings;
     TDisplayUnits units; // the units the editor opens in
     RecordingMessages boxes;

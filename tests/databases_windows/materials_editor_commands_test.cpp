@@ -17,11 +17,10 @@
 
 namespace {
 
-std::vector<std::string> UserMaterialNames()
+std::vector<std::string> UserMaterialNames(const TAllLists& lists)
 {
     std::vector<std::string> names;
-    const TMaterialsList& list =
-        EditorLists.HeldList == UserListCode ? EditorLists.WorkingList : EditorLists.UserList;
+    const TMaterialsList& list = lists.HeldList == UserListCode ? lists.WorkingList : lists.UserList;
     for (int i = 0; i <= list.LastMaterial; ++i)
         names.push_back(list.MaterialItems[static_cast<std::size_t>(i)].Name);
     return names;
@@ -80,24 +79,23 @@ TEST_F(CommandsFixture, EachEditingCommandTakesOneStepThatUndoAndRedoTakeBackAnd
         TMaterialsEditorForm& e = OpenOnUserMaterials(
             {OpenMaterial("A", MatType::Isotropic), OpenMaterial("B", MatType::Isotropic), sandwich});
         e.Pages[0].Grid->setCurrentCell(c.Row, 0);
-        const auto before = std::make_unique<TAllLists>(EditorLists); // too large for the stack
+        const auto before = std::make_unique<TAllLists>(Lists()); // too large for the stack
         c.Command(e);
-        EXPECT_EQ(ListsUndoRedo.UndoCount, 1);
-        EXPECT_EQ(UserMaterialNames(), c.After);
+        EXPECT_EQ(Undo().UndoCount, 1);
+        EXPECT_EQ(UserMaterialNames(Lists()), c.After);
         EXPECT_EQ(e.Pages[0].Grid->currentRow(), c.SelectedAfter);
         EXPECT_EQ(e.Pages[0].Grid->item(c.SelectedAfter, 0)->text(),
                   QString::fromStdString(c.After[static_cast<std::size_t>(c.SelectedAfter - 1)]));
-        const std::string afterText =
-            ListFileText(EditorLists, {MEListCategory::MaterialsList, UserListCode});
+        const std::string afterText = ListFileText(Lists(), {MEListCategory::MaterialsList, UserListCode});
         EXPECT_NE(afterText, ListFileText(*before, {MEListCategory::MaterialsList, UserListCode}));
 
         e.SBUndo->click();
-        EXPECT_EQ(UserMaterialNames(), (Names{"A", "B", "C"}));
-        EXPECT_EQ(ListFileText(EditorLists, {MEListCategory::MaterialsList, UserListCode}),
+        EXPECT_EQ(UserMaterialNames(Lists()), (Names{"A", "B", "C"}));
+        EXPECT_EQ(ListFileText(Lists(), {MEListCategory::MaterialsList, UserListCode}),
                   ListFileText(*before, {MEListCategory::MaterialsList, UserListCode}));
         EXPECT_EQ(e.Pages[0].Grid->currentRow(), c.Row);
         e.SBRedo->click();
-        EXPECT_EQ(ListFileText(EditorLists, {MEListCategory::MaterialsList, UserListCode}), afterText);
+        EXPECT_EQ(ListFileText(Lists(), {MEListCategory::MaterialsList, UserListCode}), afterText);
         EXPECT_TRUE(boxes.Shown.isEmpty()) << boxes.Shown.join("|").toStdString();
         e.BTCancel->click();
     }
@@ -125,17 +123,17 @@ TEST_F(CommandsFixture, DuplicatingAProgramRecordAppendsAnOpenCopyToTheUserList)
     TMaterialsEditorForm& e = Open();
     e.Pages[0].Grid->setCurrentCell(2, 0);
     const std::string original = WorkingMaterial(2).Name;
-    const int programLast = EditorLists.ProgramList.LastMaterial;
+    const int programLast = Lists().ProgramList.LastMaterial;
     e.Pages[0].DuplicateButton->click();
     EXPECT_TRUE(e.Pages[0].UserListButton->isChecked());
-    EXPECT_EQ(EditorLists.HeldList, UserListCode);
+    EXPECT_EQ(Lists().HeldList, UserListCode);
     // The missing user file gave one blank record; the copy follows it and is selected.
     EXPECT_EQ(e.Pages[0].Grid->currentRow(), 2);
     EXPECT_EQ(e.LEMaterialName->text(), QString::fromStdString(original + " (Copy)"));
     EXPECT_EQ(WorkingMaterial(2).SecuritySetting, 0);
     EXPECT_TRUE(WorkingMaterial(2).Custom);
     EXPECT_TRUE(e.LEMaterialName->isEnabled());
-    EXPECT_EQ(EditorLists.ProgramList.LastMaterial, programLast);
+    EXPECT_EQ(Lists().ProgramList.LastMaterial, programLast);
 }
 
 TEST_F(CommandsFixture, TheLastRecordOfAViewCannotBeDeleted)
@@ -144,8 +142,8 @@ TEST_F(CommandsFixture, TheLastRecordOfAViewCannotBeDeleted)
     e.SBDelete->click();
     ASSERT_EQ(boxes.Shown.size(), 1);
     EXPECT_EQ(boxes.Shown.back(), QString::fromStdString(InterfaceTexts.txtCannotDeleteLastItem));
-    EXPECT_EQ(UserMaterialNames(), (Names{"Only"}));
-    EXPECT_EQ(ListsUndoRedo.UndoCount, 1); // a refused command still leaves its step
+    EXPECT_EQ(UserMaterialNames(Lists()), (Names{"Only"}));
+    EXPECT_EQ(Undo().UndoCount, 1); // a refused command still leaves its step
 }
 
 TEST_F(CommandsFixture, FieldsAreEnteredInDisplayUnitsOfBothSystems)
@@ -184,7 +182,7 @@ TEST_F(CommandsFixture, ARegionChangeOfAFloorCoveringTakesNoStepButIsSaved)
     e.TFEPageControl->setCurrentIndex(3);
     e.Pages[3].UserListButton->click();
     const auto poland = static_cast<std::size_t>(CountrySetting::Poland);
-    const bool was = EditorLists.WorkingList.FloorCoverItems[0].Region[poland];
+    const bool was = Lists().WorkingList.FloorCoverItems[0].Region[poland];
     QTimer::singleShot(0, [&] {
         auto* dialog = e.findChild<QDialog*>("FMMaterialRegionsProperty");
         auto* list = dialog->findChild<QListWidget*>("CLBSetRegions");
@@ -192,8 +190,8 @@ TEST_F(CommandsFixture, ARegionChangeOfAFloorCoveringTakesNoStepButIsSaved)
         dialog->findChild<QPushButton*>("BTOk")->click();
     });
     emit e.Pages[3].RegionList->itemClicked(e.Pages[3].RegionList->item(0));
-    EXPECT_EQ(ListsUndoRedo.UndoCount, 0);
-    ASSERT_NE(EditorLists.WorkingList.FloorCoverItems[0].Region[poland], was);
+    EXPECT_EQ(Undo().UndoCount, 0);
+    ASSERT_NE(Lists().WorkingList.FloorCoverItems[0].Region[poland], was);
     boxes.Answers = {true};
     e.BTOk->click();
     ASSERT_EQ(boxes.Asked.size(), 1);
@@ -210,11 +208,11 @@ TEST_F(CommandsFixture, SavedEditsComeBackWhenTheEditorIsOpenedAgain)
     Type(e.LESideAThickness, "15");
     boxes.Answers = {true};
     e.BTOk->click();
-    const Names saved = UserMaterialNames();
-    EditorLists.UserList.LastMaterial = -1; // forget: the lists come from the files
+    const Names saved = UserMaterialNames(Lists());
+    Lists().UserList.LastMaterial = -1; // forget: the lists come from the files
     e.show();
     e.Pages[0].UserListButton->click();
-    EXPECT_EQ(UserMaterialNames(), saved);
+    EXPECT_EQ(UserMaterialNames(Lists()), saved);
     EXPECT_EQ(saved, (Names{"New board", "A"}));
     EXPECT_DOUBLE_EQ(WorkingMaterial(1).SideA.Thickness, 0.015);
     EXPECT_TRUE(WorkingMaterial(1).Custom);
@@ -274,7 +272,7 @@ TEST_F(CommandsFixture, SearchNarrowsTheHeldListsViewAndResetWidensItAgain)
 
     // The program list keeps its own, unfiltered search.
     e.Pages[0].OrvelListButton->click();
-    EXPECT_EQ(e.Pages[0].Grid->rowCount() - 1, EditorLists.ProgramList.LastMaterial + 1);
+    EXPECT_EQ(e.Pages[0].Grid->rowCount() - 1, Lists().ProgramList.LastMaterial + 1);
     e.Pages[0].UserListButton->click();
     EXPECT_EQ(rows(), "Brick");
     e.Pages[0].ResetSearchButton->click();
@@ -391,18 +389,18 @@ TEST_F(CommandsFixture, TheProfileChooserOffersTheProfilesOfTheMaterialsShapeInT
     ASSERT_GT(e.CBMaterialProfile->count(), 0);
     for (int item = 0; item < e.CBMaterialProfile->count(); ++item) {
         const int choice = e.CBMaterialProfile->itemData(item).toInt();
-        const TProfile& offered = EditorLists.View.ProfileChoices[static_cast<std::size_t>(choice)];
+        const TProfile& offered = Lists().View.ProfileChoices[static_cast<std::size_t>(choice)];
         EXPECT_EQ(offered.Type, MatType::Trapezoidal);
         const QColor colour = e.CBMaterialProfile->itemData(item, Qt::ForegroundRole).value<QColor>();
         EXPECT_EQ(colour, offered.Custom ? QColor(0x00, 0x5A, 0x8A) : QColor(0x3A, 0x3A, 0x3A)) << item;
     }
     // Choosing one copies its dimensions into the material.
     const TProfile& chosen =
-        EditorLists.View.ProfileChoices[static_cast<std::size_t>(e.CBMaterialProfile->itemData(0).toInt())];
+        Lists().View.ProfileChoices[static_cast<std::size_t>(e.CBMaterialProfile->itemData(0).toInt())];
     e.CBMaterialProfile->setCurrentIndex(0);
     emit e.CBMaterialProfile->activated(0);
     EXPECT_NEAR(WorkingMaterial(1).Profile.RibH, chosen.RibH, 1e-9);
-    EXPECT_EQ(ListsUndoRedo.UndoCount, 2); // the choice, then the data routine storing the page
+    EXPECT_EQ(Undo().UndoCount, 2); // the choice, then the data routine storing the page
 }
 
 } // namespace

@@ -104,17 +104,17 @@ TEST_F(FilesFixture, AnExportedRecordComesBackThroughImportAsAUserRecord)
     ASSERT_EQ(boxes.Asked.size(), 1);
     EXPECT_TRUE(boxes.Asked.back().contains("1")) << boxes.Asked.back().toStdString();
     EXPECT_TRUE(e.Pages[0].UserListButton->isChecked());
-    EXPECT_EQ(MaterialNames(EditorLists.WorkingList), (Names{"A", "B", "B"}));
+    EXPECT_EQ(MaterialNames(Lists().WorkingList), (Names{"A", "B", "B"}));
     EXPECT_EQ(e.Pages[0].Grid->currentRow(), 3);
     EXPECT_EQ(e.LEMaterialName->text(), "B");
     e.SBUndo->click();
-    EXPECT_EQ(EditorLists.HeldList, ProgramListCode);
-    EXPECT_EQ(MaterialNames(EditorLists.UserList), (Names{"A", "B"}));
+    EXPECT_EQ(Lists().HeldList, ProgramListCode);
+    EXPECT_EQ(MaterialNames(Lists().UserList), (Names{"A", "B"}));
 
     // Answered No, nothing is added.
     boxes.Answers = {false};
     e.Import1->trigger();
-    EXPECT_EQ(ListsUndoRedo.UndoCount, 0);
+    EXPECT_EQ(Undo().UndoCount, 0);
 }
 
 TEST_F(FilesFixture, AFileThatIsNoListIsRefusedAndTheImportAddsNothing)
@@ -126,13 +126,13 @@ TEST_F(FilesFixture, AFileThatIsNoListIsRefusedAndTheImportAddsNothing)
         document.append_child("orvelmaterials");
         document.save_file(other.c_str());
     }
-    const int last = EditorLists.ProgramList.LastMaterial;
+    const int last = Lists().ProgramList.LastMaterial;
     Answer(e, other);
     e.Import1->trigger();
     ASSERT_EQ(boxes.Shown.size(), 1);
     EXPECT_EQ(boxes.Shown.back(), "Not a valid Orvel list file");
     EXPECT_TRUE(boxes.Asked.isEmpty());
-    EXPECT_EQ(EditorLists.ProgramList.LastMaterial, last);
+    EXPECT_EQ(Lists().ProgramList.LastMaterial, last);
 
     // A cancelled dialog reads nothing.
     boxes.Shown.clear();
@@ -151,22 +151,22 @@ TEST_F(FilesFixture, ABackupRestoresTheListItWasTakenFrom)
     e.BackupActiveFile1->trigger();
     EXPECT_EQ(offered, QString::fromStdString(FileLocations.FileLocationBackUpUserMaterials.string()));
     ASSERT_TRUE(fs::exists(backup));
-    EXPECT_EQ(ListsUndoRedo.UndoCount, 0);
+    EXPECT_EQ(Undo().UndoCount, 0);
 
     e.SBDelete->click();
     Type(e.LEMaterialName, "Renamed");
-    EXPECT_EQ(MaterialNames(EditorLists.WorkingList), (Names{"Renamed"}));
+    EXPECT_EQ(MaterialNames(Lists().WorkingList), (Names{"Renamed"}));
 
     // No keeps the list; Yes replaces it.
     boxes.Answers = {false};
     e.RestoreFromBackUp1->trigger();
-    EXPECT_EQ(MaterialNames(EditorLists.WorkingList), (Names{"Renamed"}));
+    EXPECT_EQ(MaterialNames(Lists().WorkingList), (Names{"Renamed"}));
     ASSERT_EQ(boxes.Asked.size(), 1);
     EXPECT_TRUE(boxes.Asked.back().startsWith("Do you want to replace the User Materials list"))
         << boxes.Asked.back().toStdString();
     boxes.Answers = {true};
     e.RestoreFromBackUp1->trigger();
-    EXPECT_EQ(MaterialNames(EditorLists.WorkingList), (Names{"A", "B"}));
+    EXPECT_EQ(MaterialNames(Lists().WorkingList), (Names{"A", "B"}));
     EXPECT_EQ(e.Pages[0].Grid->rowCount(), 3);
     EXPECT_EQ(e.LEMaterialName->text(), "A");
 
@@ -186,13 +186,13 @@ TEST_F(FilesFixture, FactoryRestoresReplaceTheProgramListsThatHaveAFactoryCopy)
     WriteUserMaterials({OpenMaterial("Mine", MatType::Isotropic)});
     TMaterialsEditorForm& e = Open();
     e.Pages[0].UserListButton->click();
-    const int profiles = EditorLists.ProgramList.LastProfile;
+    const int profiles = Lists().ProgramList.LastProfile;
 
     // Cancelled: nothing changes.
     boxes.Answers = {false};
     e.RestoreFactoryActions[0]->trigger();
     EXPECT_TRUE(e.Pages[0].UserListButton->isChecked());
-    EXPECT_EQ(MaterialNames(EditorLists.WorkingList), (Names{"Mine"}));
+    EXPECT_EQ(MaterialNames(Lists().WorkingList), (Names{"Mine"}));
 
     boxes.Answers = {true};
     e.RestoreFactoryActions[0]->trigger();
@@ -201,17 +201,17 @@ TEST_F(FilesFixture, FactoryRestoresReplaceTheProgramListsThatHaveAFactoryCopy)
     EXPECT_TRUE(e.Pages[0].OrvelListButton->isChecked());
     EXPECT_EQ(e.Pages[0].Grid->rowCount(), 2);
     EXPECT_EQ(e.LEMaterialName->text(), "Factory board");
-    EXPECT_EQ(MaterialNames(EditorLists.UserList), (Names{"Mine"}));
+    EXPECT_EQ(MaterialNames(Lists().UserList), (Names{"Mine"}));
 
     // All: the kinds without a factory copy keep their records.
     e.TFEPageControl->setCurrentIndex(1);
     boxes.Answers = {true};
     e.RestoreALL1->trigger();
-    EXPECT_EQ(EditorLists.WorkingList.LastProfile, profiles);
-    EXPECT_EQ(MaterialNames(EditorLists.WorkingList), (Names{"Factory board"}));
+    EXPECT_EQ(Lists().WorkingList.LastProfile, profiles);
+    EXPECT_EQ(MaterialNames(Lists().WorkingList), (Names{"Factory board"}));
 
     // No undo step, but saving is offered and writes the restored program list.
-    EXPECT_EQ(ListsUndoRedo.UndoCount, 0);
+    EXPECT_EQ(Undo().UndoCount, 0);
     boxes.Asked.clear();
     boxes.Answers = {true};
     e.BTOk->click();
@@ -225,30 +225,32 @@ TEST_F(FilesFixture, FactoryRestoresReplaceTheProgramListsThatHaveAFactoryCopy)
 // measured value of that covering in a row of the table.
 struct BandTable {
     TMaterialsEditorForm& Editor;
+    TEditorState& State;
     int Index;
     double Measured(int row) const
     {
-        return EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(Index)]
+        return State.Lists()
+            .WorkingList.FloorCoverItems[static_cast<std::size_t>(Index)]
             .MeasuredDeltaL[static_cast<std::size_t>(row + 3)];
     }
 };
 
 // The editor must have been opened in expert mode.
-BandTable OpenBandTable(TMaterialsEditorForm& e)
+BandTable OpenBandTable(TMaterialsEditorForm& e, TEditorState& state)
 {
     e.TFEPageControl->setCurrentIndex(3);
     emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
-    return {e, EditorLists.View.FloorCoversView[0].Index};
+    return {e, state, state.Lists().View.FloorCoversView[0].Index};
 }
 
 TEST_F(FilesFixture, PastingIntoTheBandTableFillsOnlyWhatTheClipboardHolds)
 {
     ExpertMode = true;
-    const BandTable table = OpenBandTable(Open());
+    const BandTable table = OpenBandTable(Open(), editorState);
     TMaterialsEditorForm& e = table.Editor;
     auto measured = [&](int row) { return table.Measured(row); };
     const double below = measured(3);
-    const int steps = ListsUndoRedo.UndoCount;
+    const int steps = Undo().UndoCount;
 
     // Two lines of two values from column 2, row 1: only column 3 reaches the record.
     QGuiApplication::clipboard()->setText("1.5\t2.5\r\n3.5\t4.5\r\n");
@@ -259,7 +261,7 @@ TEST_F(FilesFixture, PastingIntoTheBandTableFillsOnlyWhatTheClipboardHolds)
     EXPECT_DOUBLE_EQ(measured(1), 2.5);
     EXPECT_DOUBLE_EQ(measured(2), 4.5);
     EXPECT_DOUBLE_EQ(measured(3), below);
-    EXPECT_EQ(ListsUndoRedo.UndoCount, std::min(steps + 1, UndoSteps));
+    EXPECT_EQ(Undo().UndoCount, std::min(steps + 1, UndoSteps));
 
     // One value without a line feed: the cells below keep their values.
     QGuiApplication::clipboard()->setText("7.5");
@@ -284,7 +286,7 @@ TEST_F(FilesFixture, PastingIntoTheBandTableFillsOnlyWhatTheClipboardHolds)
 TEST_F(FilesFixture, AHugePasteIntoTheBandTableTakesLinearTime)
 {
     ExpertMode = true;
-    const BandTable table = OpenBandTable(Open());
+    const BandTable table = OpenBandTable(Open(), editorState);
     TMaterialsEditorForm& e = table.Editor;
     auto measured = [&](int row) { return table.Measured(row); };
     // 800,000 tabs on the first line, then more lines than the table has rows.

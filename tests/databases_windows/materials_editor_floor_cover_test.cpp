@@ -17,14 +17,14 @@ namespace {
 struct FloorCoverPageTest : EditorFixture {
     ~FloorCoverPageTest() override { EvaluationStandard = 0; }
 
-    static TFloorCover& Cover(int row)
+    TFloorCover& Cover(int row)
     {
-        return EditorLists.WorkingList.FloorCoverItems[static_cast<std::size_t>(
-            EditorLists.View.FloorCoversView[static_cast<std::size_t>(row - 1)].Index)];
+        return Lists().WorkingList.FloorCoverItems[static_cast<std::size_t>(
+            Lists().View.FloorCoversView[static_cast<std::size_t>(row - 1)].Index)];
     }
 
     // Shows the covering named `name` of the list the page shows; returns its record.
-    static TFloorCover& Select(TMaterialsEditorForm& e, const std::string& name)
+    TFloorCover& Select(TMaterialsEditorForm& e, const std::string& name)
     {
         QTableWidget* grid = e.Pages[3].Grid;
         for (int row = 1; row < grid->rowCount(); ++row)

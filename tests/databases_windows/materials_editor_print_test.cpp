@@ -69,15 +69,15 @@ TEST_F(EditorPrintFixture, PrintingTheFloorCoveringsLeavesEveryListAsItWas)
 {
     TMaterialsEditorForm& e = OpenForPrinting();
     e.TFEPageControl->setCurrentIndex(3);
-    const auto working = FloorCoverFields(EditorLists.WorkingList);
-    const auto program = FloorCoverFields(EditorLists.ProgramList);
+    const auto working = FloorCoverFields(Lists().WorkingList);
+    const auto program = FloorCoverFields(Lists().ProgramList);
     ASSERT_GT(working.size(), 1u);
 
     e.Print1->trigger();
 
     EXPECT_TRUE(boxes.Shown.isEmpty()) << boxes.Shown.join('\n').toStdString();
-    EXPECT_EQ(FloorCoverFields(EditorLists.WorkingList), working);
-    EXPECT_EQ(FloorCoverFields(EditorLists.ProgramList), program);
+    EXPECT_EQ(FloorCoverFields(Lists().WorkingList), working);
+    EXPECT_EQ(FloorCoverFields(Lists().ProgramList), program);
     // The printed list is the page's, in the grid's order (rows from 1).
     const QString text = PdfText(pdf);
     const QString first = e.Pages[3].Grid->item(1, 0)->text();
@@ -125,7 +125,7 @@ TEST_F(EditorPrintFixture, TheReportTakesTheActivePagesListAndTheEditorsTitle)
     e.TFEPageControl->setCurrentIndex(4);
     const TMaterialsReport report = e.MaterialsReport();
     EXPECT_EQ(report.ActivePage, MaterialsReportPage::Absorbers);
-    EXPECT_EQ(static_cast<int>(report.Absorbers.size()), EditorLists.View.AbsorptionViewLast + 1);
+    EXPECT_EQ(static_cast<int>(report.Absorbers.size()), Lists().View.AbsorptionViewLast + 1);
     EXPECT_EQ(report.ListFile, FileLocations.OrvelAbsorptionFile.string());
     EXPECT_EQ(report.Texts.ReportTexts.Title, "ORVEL Materials Editor");
     // Showing the editor leaves the title of the construction report as it was.

@@ -55,8 +55,8 @@ TEST_F(EditorFixture, OpensOnTheShippedListsWithEachPageOnItsProgramList)
         EXPECT_TRUE(c.ExpertSecurity->isHidden());
         EXPECT_EQ(c.Grid->height(), 470);
     }
-    EXPECT_EQ(EditorLists.HeldList, ProgramListCode);
-    EXPECT_GT(EditorLists.ProgramList.LastCore, 0);
+    EXPECT_EQ(Lists().HeldList, ProgramListCode);
+    EXPECT_GT(Lists().ProgramList.LastCore, 0);
     EXPECT_GT(e.CBCoreType->count(), 0);
 }
 
@@ -67,15 +67,14 @@ TEST_F(EditorFixture, ShowsTheSelectedRecordOfEachKindInDisplayUnits)
     const TPlate& material = WorkingMaterial(2);
     EXPECT_EQ(e.LEMaterialName->text(), QString::fromStdString(material.Name));
     EXPECT_EQ(e.LESideAThickness->text().toDouble(), material.SideA.Thickness * 1000);
-    EXPECT_EQ(e.Pages[0].CountLabel->text(),
-              QString("Count: 2/%1").arg(EditorLists.View.MaterialsViewLast + 1));
+    EXPECT_EQ(e.Pages[0].CountLabel->text(), QString("Count: 2/%1").arg(Lists().View.MaterialsViewLast + 1));
     EXPECT_TRUE(e.LBSideAFCMValueAndUnits->text().contains("Hz"));
 
     // Glazing: the page takes its own list; the thickness shows in mm with one decimal.
     e.TFEPageControl->setCurrentIndex(2);
     e.Pages[2].Grid->setCurrentCell(1, 0);
     const TPlate& pane =
-        EditorLists.WorkingList.GlazingItems[static_cast<std::size_t>(EditorLists.View.GlazingView[0].Index)];
+        Lists().WorkingList.GlazingItems[static_cast<std::size_t>(Lists().View.GlazingView[0].Index)];
     EXPECT_EQ(e.LEGlazingName->text(), QString::fromStdString(pane.Name));
     EXPECT_EQ(e.LEGlazingSideAThickness->text(), QString::number(pane.SideA.Thickness * 1000, 'f', 1));
     EXPECT_EQ(e.CBGlazingType->currentIndex(), pane.Sort == MatType::ElasticCore ? 1 : 0);
@@ -83,20 +82,17 @@ TEST_F(EditorFixture, ShowsTheSelectedRecordOfEachKindInDisplayUnits)
     // Absorbers and profiles and floor coverings.
     e.TFEPageControl->setCurrentIndex(4);
     const TInfill& absorber =
-        EditorLists.WorkingList
-            .AbsorberItems[static_cast<std::size_t>(EditorLists.View.AbsorptionView[0].Index)];
+        Lists().WorkingList.AbsorberItems[static_cast<std::size_t>(Lists().View.AbsorptionView[0].Index)];
     EXPECT_EQ(e.LEAbsorptionName->text(), QString::fromStdString(absorber.Description));
     EXPECT_EQ(e.LEAbsorptionDamping->text(), QString::number(absorber.FlowResistivity, 'f', 0));
     e.TFEPageControl->setCurrentIndex(1);
     const TProfile& profile =
-        EditorLists.WorkingList
-            .ProfileItems[static_cast<std::size_t>(EditorLists.View.ProfilesView[0].Index)];
+        Lists().WorkingList.ProfileItems[static_cast<std::size_t>(Lists().View.ProfilesView[0].Index)];
     EXPECT_EQ(e.LEProfileName->text(), QString::fromStdString(profile.Name.str()));
     EXPECT_EQ(e.RBProfileTrapezoidal->isChecked(), profile.Type == MatType::Trapezoidal);
     e.TFEPageControl->setCurrentIndex(3);
     const TFloorCover& cover =
-        EditorLists.WorkingList
-            .FloorCoverItems[static_cast<std::size_t>(EditorLists.View.FloorCoversView[0].Index)];
+        Lists().WorkingList.FloorCoverItems[static_cast<std::size_t>(Lists().View.FloorCoversView[0].Index)];
     EXPECT_EQ(e.LEFloorCoverName->text(), QString::fromStdString(cover.Name.str()));
     EXPECT_EQ(e.LEFloorCoverGeneralThickness->text(), e.LEFloorCoverThickness->text());
     EXPECT_EQ(e.SGFloorData->item(22, 0)->text(), QString::fromUtf8("ΔLw"));
@@ -119,16 +115,16 @@ TEST_F(EditorFixture, AMissingUserListShowsItsBlankUserRecord)
 {
     TMaterialsEditorForm& e = Open();
     e.Pages[0].UserListButton->click();
-    EXPECT_EQ(EditorLists.ShownList[0], UserListCode);
-    EXPECT_EQ(EditorLists.HeldList, UserListCode);
+    EXPECT_EQ(Lists().ShownList[0], UserListCode);
+    EXPECT_EQ(Lists().HeldList, UserListCode);
     EXPECT_EQ(e.Pages[0].Grid->rowCount(), 2);
     EXPECT_EQ(e.Pages[0].CountLabel->text(), "Count: 1/1");
-    EXPECT_EQ(e.LEMaterialName->text(), QString::fromStdString(BlankLists.BlankMaterial.Name));
-    EXPECT_TRUE(EditorLists.UserList.MaterialItems[0].Custom);
+    EXPECT_EQ(e.LEMaterialName->text(), QString::fromStdString(editorState.Blank().BlankMaterial.Name));
+    EXPECT_TRUE(Lists().UserList.MaterialItems[0].Custom);
 
     // Back to the program list: the view is rebuilt for it.
     e.Pages[0].OrvelListButton->click();
-    EXPECT_EQ(EditorLists.HeldList, ProgramListCode);
+    EXPECT_EQ(Lists().HeldList, ProgramListCode);
     EXPECT_GT(e.Pages[0].Grid->rowCount(), 2);
     EXPECT_EQ(e.LEMaterialName->text(), "Gypsum board 9.5 mm standard");
 
@@ -137,7 +133,7 @@ TEST_F(EditorFixture, AMissingUserListShowsItsBlankUserRecord)
     e.BTOk->click();
     e.show();
     EXPECT_TRUE(e.Pages[0].UserListButton->isChecked());
-    EXPECT_EQ(EditorLists.HeldList, UserListCode);
+    EXPECT_EQ(Lists().HeldList, UserListCode);
 }
 
 TEST_F(EditorFixture, AChangedFieldIsStoredInSIUnitsAndUntouchedFieldsKeepTheirPrecision)
@@ -153,7 +149,7 @@ TEST_F(EditorFixture, AChangedFieldIsStoredInSIUnitsAndUntouchedFieldsKeepTheirP
     TPlate& stored = WorkingMaterial(1);
     EXPECT_DOUBLE_EQ(stored.SideA.Thickness, 0.0125);
     EXPECT_DOUBLE_EQ(stored.SideA.eta, 0.0004); // not read back from its rounded text
-    EXPECT_EQ(ListsUndoRedo.UndoCount, 1);
+    EXPECT_EQ(Undo().UndoCount, 1);
     EXPECT_TRUE(e.SBUndo->isEnabled());
 
     Type(e.LESideAYoungs, "3.20");
@@ -162,9 +158,9 @@ TEST_F(EditorFixture, AChangedFieldIsStoredInSIUnitsAndUntouchedFieldsKeepTheirP
     EXPECT_DOUBLE_EQ(stored.SideA.Density, 650.5);
 
     // Leaving a field without typing stores nothing.
-    const int steps = ListsUndoRedo.UndoCount;
+    const int steps = Undo().UndoCount;
     emit e.LESideADensity->editingFinished();
-    EXPECT_EQ(ListsUndoRedo.UndoCount, steps);
+    EXPECT_EQ(Undo().UndoCount, steps);
 
     // A new name reaches the grid at once.
     Type(e.LEMaterialName, "Renamed board");
@@ -297,7 +293,7 @@ TEST_F(EditorFixture, ChoosingACoreFillsTheCoreAndGuardsAnUnnamedFirstCore)
     TMaterialsEditorForm& e = Open();
     e.Pages[0].UserListButton->click();
     ASSERT_TRUE(e.CBCoreType->isEnabled());
-    const TPlate& core = EditorLists.ProgramList.CoreItems[0];
+    const TPlate& core = Lists().ProgramList.CoreItems[0];
     e.CBCoreType->setCurrentIndex(0);
     emit e.CBCoreType->activated(0);
     EXPECT_EQ(WorkingMaterial(1).Core.Description.str(), core.Name.substr(0, 45));
@@ -305,7 +301,7 @@ TEST_F(EditorFixture, ChoosingACoreFillsTheCoreAndGuardsAnUnnamedFirstCore)
     EXPECT_DOUBLE_EQ(WorkingMaterial(1).Core.E, core.Core.E);
 
     // The first core without a name has no core before it: nothing is read.
-    EditorLists.ProgramList.CoreItems[0].Name.clear();
+    Lists().ProgramList.CoreItems[0].Name.clear();
     const double density = WorkingMaterial(1).Core.Density;
     e.CBCoreType->setItemText(0, "");
     e.CBCoreType->setCurrentIndex(0);
@@ -313,7 +309,7 @@ TEST_F(EditorFixture, ChoosingACoreFillsTheCoreAndGuardsAnUnnamedFirstCore)
     EXPECT_DOUBLE_EQ(WorkingMaterial(1).Core.Density, density);
 
     // No cores at all.
-    EditorLists.ProgramList.LastCore = -1;
+    Lists().ProgramList.LastCore = -1;
     e.CBCoreType->clear();
     emit e.CBCoreType->activated(-1);
     EXPECT_DOUBLE_EQ(WorkingMaterial(1).Core.Density, density);
@@ -330,9 +326,9 @@ TEST_F(EditorFixture, TexturesAndColoursOfAFaceReachTheRecord)
 
     // The same colour chosen again stores nothing.
     e.ChooseColour = [](const QColor& start) { return std::optional<QColor>(start); };
-    const int steps = ListsUndoRedo.UndoCount;
+    const int steps = Undo().UndoCount;
     emit e.PanelSideADisplay->clicked();
-    EXPECT_EQ(ListsUndoRedo.UndoCount, steps);
+    EXPECT_EQ(Undo().UndoCount, steps);
     e.ChooseColour = [](const QColor&) { return std::optional<QColor>(QColor(255, 0, 0)); };
     emit e.PanelSideADisplay->clicked();
     EXPECT_EQ(stored.SideA.Colour, 0x0000FF);
@@ -374,8 +370,7 @@ TEST_F(EditorFixture, FloorCoveringThicknessesAreLimited)
     e.TFEPageControl->setCurrentIndex(3);
     emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
     TFloorCover& cover =
-        EditorLists.WorkingList
-            .FloorCoverItems[static_cast<std::size_t>(EditorLists.View.FloorCoversView[0].Index)];
+        Lists().WorkingList.FloorCoverItems[static_cast<std::size_t>(Lists().View.FloorCoversView[0].Index)];
     Type(e.LEFloorCoverGeneralThickness, "150");
     ASSERT_FALSE(boxes.Shown.isEmpty());
     EXPECT_TRUE(boxes.Shown.back().endsWith("100 mm ")) << boxes.Shown.back().toStdString();
@@ -397,17 +392,16 @@ TEST_F(EditorFixture, MeasuredBandsAreStoredFromTheTable)
     e.TFEPageControl->setCurrentIndex(3);
     emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
     const TFloorCover& cover =
-        EditorLists.WorkingList
-            .FloorCoverItems[static_cast<std::size_t>(EditorLists.View.FloorCoversView[0].Index)];
-    const int steps = ListsUndoRedo.UndoCount;
+        Lists().WorkingList.FloorCoverItems[static_cast<std::size_t>(Lists().View.FloorCoversView[0].Index)];
+    const int steps = Undo().UndoCount;
     e.SGFloorData->item(5, 3)->setText("-"); // 100 Hz, while a negative number is typed
     EXPECT_EQ(cover.MeasuredDeltaL[8], 0.0);
     e.SGFloorData->item(5, 3)->setText("-2");
     EXPECT_EQ(cover.MeasuredDeltaL[8], -2.0);
-    EXPECT_EQ(ListsUndoRedo.UndoCount, steps + 1); // one step for edits in one row
+    EXPECT_EQ(Undo().UndoCount, steps + 1); // one step for edits in one row
     e.SGFloorData->item(6, 3)->setText("4.5");
     EXPECT_EQ(cover.MeasuredDeltaL[9], 4.5);
-    EXPECT_EQ(ListsUndoRedo.UndoCount, std::min(steps + 2, UndoSteps));
+    EXPECT_EQ(Undo().UndoCount, std::min(steps + 2, UndoSteps));
 }
 
 TEST_F(EditorFixture, TakingARecordOutOfTheViewedRegionsTakesItOutOfTheGrid)
@@ -428,7 +422,7 @@ TEST_F(EditorFixture, TakingARecordOutOfTheViewedRegionsTakesItOutOfTheGrid)
     });
     emit e.Pages[0].RegionList->itemClicked(e.Pages[0].RegionList->item(0));
     EXPECT_FALSE(
-        EditorLists.WorkingList.MaterialItems[0].Region[static_cast<std::size_t>(CountrySetting::Sweden)]);
+        Lists().WorkingList.MaterialItems[0].Region[static_cast<std::size_t>(CountrySetting::Sweden)]);
     EXPECT_EQ(e.Pages[0].Grid->rowCount(), 2);
     EXPECT_EQ(e.Pages[0].Grid->item(1, 0)->text(), "Also");
     RegionAll = true;
@@ -458,7 +452,7 @@ TEST_F(EditorFixture, EscapeAsksBeforeChangedListsAreDropped)
     EXPECT_EQ(boxes.Asked.size(), 2);
     EXPECT_FALSE(e.isVisible());
     EXPECT_EQ(e.result(), QDialog::Rejected);
-    EXPECT_DOUBLE_EQ(EditorLists.UserList.MaterialItems[0].SideA.Thickness, 0.006);
+    EXPECT_DOUBLE_EQ(Lists().UserList.MaterialItems[0].SideA.Thickness, 0.006);
 
     // Saving writes the lists and closes as OK does.
     e.show();
@@ -486,7 +480,7 @@ TEST_F(EditorFixture, CancelRestoresTheListsAndRegionsTurnItIntoOk)
     Type(e.LESideAThickness, "30");
     e.BTCancel->click();
     EXPECT_EQ(e.result(), QDialog::Rejected);
-    EXPECT_DOUBLE_EQ(EditorLists.UserList.MaterialItems[0].SideA.Thickness, 0.006);
+    EXPECT_DOUBLE_EQ(Lists().UserList.MaterialItems[0].SideA.Thickness, 0.006);
 
     e.show();
     QTimer::singleShot(0, [&] { e.RegionSettingsForm->BTCancel->click(); });
@@ -499,7 +493,7 @@ TEST_F(EditorFixture, CancelRestoresTheListsAndRegionsTurnItIntoOk)
     // lists differ from the files.
     e.show();
     EXPECT_FALSE(e.SBUndo->isEnabled());
-    EXPECT_EQ(ListsUndoRedo.UndoCount, 0);
+    EXPECT_EQ(Undo().UndoCount, 0);
     boxes.Asked.clear();
     e.BTOk->click();
     EXPECT_EQ(e.result(), QDialog::Accepted);
@@ -558,6 +552,7 @@ TEST_F(EditorFixture, OkSavesTheListsAfterAYesAndLeavesThemAfterANo)
     WriteUserMaterials({OpenMaterial("Board", MatType::Isotropic)});
     TProgressBarForm progress;
     TMaterialsEditorForm& e = Open();
+    e.ProgressWindow = &progress;
     e.Pages[0].UserListButton->click();
     Type(e.LESideAThickness, "18");
     boxes.Answers = {false};
@@ -578,15 +573,17 @@ TEST_F(EditorFixture, OkSavesTheListsAfterAYesAndLeavesThemAfterANo)
     EXPECT_DOUBLE_EQ(onDisk->MaterialItems[0].SideA.eta, 0.0004);
     // The program lists are written whole as well.
     ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, FileLocations.OrvelMaterialsFile, *onDisk));
-    EXPECT_EQ(onDisk->LastMaterial, EditorLists.ProgramList.LastMaterial);
+    EXPECT_EQ(onDisk->LastMaterial, Lists().ProgramList.LastMaterial);
 }
 
 TEST_F(EditorFixture, OkReloadsTheDatabasesBehindTheProgressWindowAndCancelDoesNot)
 {
     TProgressBarForm progress;
-    editor = std::make_unique<TMaterialsEditorForm>(settings, units);
+    editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units);
+    editor->ProgressWindow = &progress;
     int loads = 0;
     TReloadSteps steps;
+    steps.Progress = &progress;
     steps.Load = [&] { ++loads; };
     bool reset = false;
     steps.ResetToInitialConditions = [&] { reset = true; };

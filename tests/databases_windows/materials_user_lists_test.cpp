@@ -30,6 +30,7 @@ struct UserListsFixture : ::testing::Test {
         dialog.ReloadSteps.Load = [this] { ++loads; };
         dialog.ReloadSteps.UpdateComboBoxes = [this] { ++refills; };
         dialog.ReloadSteps.ResetToInitialConditions = [] {};
+        dialog.ReloadSteps.Progress = &progress;
     }
     ~UserListsFixture() override
     {

@@ -70,7 +70,7 @@ TEST(BackgroundJobTest, CountsInTheProgressWindowWhileTheWorkerRuns)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             workerRan = true;
         },
-        "Loading ", 200, ProgressCount::FromZeroAtStart);
+        "Loading ", 200, ProgressCount::FromZeroAtStart, &form);
     EXPECT_TRUE(workerRan);
     EXPECT_NE(workerThread, uiThread);
     ASSERT_GE(seen.size(), 3);
@@ -83,10 +83,10 @@ TEST(BackgroundJobTest, AFailureOfTheWorkerReachesTheCaller)
 {
     TestApplication();
     EXPECT_THROW(RunBehindProgress([] { throw std::runtime_error("unreadable"); }, "Loading ", 200,
-                                   ProgressCount::FromZeroAtStart),
+                                   ProgressCount::FromZeroAtStart, nullptr),
                  std::runtime_error);
     // A worker that ends at once does not leave the wait hanging.
-    RunBehindProgress([] {}, "", 150, ProgressCount::FromOneAfterTick);
+    RunBehindProgress([] {}, "", 150, ProgressCount::FromOneAfterTick, nullptr);
 }
 
 TEST(TexturePaintingTest, StoredColoursConvertOnlyForDrawing)

@@ -1,3 +1,4 @@
+#include "databases/editor_state.h"
 #include "databases/regions.h"
 #include "databases/windows/material_regions_form.h"
 #include "databases/windows/region_settings_form.h"
@@ -21,7 +22,8 @@ TEST(RegionSettingsDialogTest, ViewAllDisablesTheListAndOkStoresTheChecksAsShown
     RegionFlags = {};
     RegionFlags[static_cast<std::size_t>(CountrySetting::Sweden)] = true;
     RegionFirstRun = false;
-    TFMRegionSettings dialog(settings);
+    TEditorState state;
+    TFMRegionSettings dialog(state, settings);
     dialog.show();
     ASSERT_EQ(dialog.CLBRegions->count(), CountryCount);
     EXPECT_EQ(dialog.CLBRegions->item(static_cast<int>(CountrySetting::HongKong))->text(), "Hong Kong");
@@ -51,7 +53,8 @@ TEST(RegionSettingsDialogTest, CancelKeepsTheFilterAndTheStoredRadioChoice)
     RegionAll = false;
     RegionFlags = {};
     RegionFirstRun = true;
-    TFMRegionSettings dialog(settings);
+    TEditorState state;
+    TFMRegionSettings dialog(state, settings);
     dialog.show();
     EXPECT_TRUE(dialog.LBSelectRegionSettings->isVisibleTo(&dialog));
     EXPECT_TRUE(dialog.LBSelectRegionSettings->text().startsWith("Welcome to ORVEL Version 8.0.12"));
@@ -72,7 +75,8 @@ TEST(RegionSettingsDialogTest, CancelKeepsTheFilterAndTheStoredRadioChoice)
 TEST(MaterialRegionsDialogTest, SelectAllFollowsTheChecksAndOkWritesOnlyTheRegions)
 {
     TestApplication();
-    TFMMaterialRegionsProperty dialog;
+    TCountryNames names;
+    TFMMaterialRegionsProperty dialog(names);
     dialog.Block.Region.fill(true);
     dialog.Block.Custom = true;
     dialog.show();
@@ -100,7 +104,8 @@ TEST(MaterialRegionsDialogTest, SelectAllFollowsTheChecksAndOkWritesOnlyTheRegio
 TEST(MaterialRegionsDialogTest, ClearingSelectAllRestoresTheRecordUnlessAnEntryWasClicked)
 {
     TestApplication();
-    TFMMaterialRegionsProperty dialog;
+    TCountryNames names;
+    TFMMaterialRegionsProperty dialog(names);
     dialog.Block.Region[static_cast<std::size_t>(CountrySetting::UK)] = true;
     dialog.show();
     EXPECT_FALSE(dialog.CHBSelectAll->isChecked());

@@ -4,19 +4,23 @@
 // asked for it.
 
 #include "engine/calculation_core.h"
+#include "engine/construction_xml.h"
 #include "engine/double_panel.h"
 #include "engine/engine_error.h"
 #include "engine/floor_response.h"
 #include "engine/floor_setup.h"
 #include "engine/project_file.h"
 #include "engine/rain_records.h"
+#include "engine/xml_helpers.h"
 #include "tests/fixtures/example_constructions.h"
 #include "tests/fixtures/example_files.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <cstring>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +80,92 @@ void ExpectSameOutcome(const Outcome& a, const Outcome& b)
     EXPECT_EQ(x.DoublePanels[0].MassAirMassResonance, y.DoublePanels[0].MassAirMassResonance);
     EXPECT_EQ(x.DoublePanels[1].MassAirMassResonance, y.DoublePanels[1].MassAirMassResonance);
     EXPECT_EQ(x.TriplePanels[1].MassAirMassResonance2, y.TriplePanels[1].MassAirMassResonance2);
+}
+
+// The assemblies of a result as text: every layer and cavity, and the resonances
+// the models filled in, as the windows and a saved project read them.
+std::string AssembliesText(const TCalculationResult& r)
+{
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("Assemblies");
+    const auto panel = [&](const TMultiLayer& p) {
+        for (const TPlate& layer : p.Layers)
+            WritePlateXml(layer, root);
+    };
+    for (const TDoublePanel& two : r.DoublePanels) {
+        panel(two.Panel1);
+        panel(two.Panel2);
+        WriteCavityXml(two.Cavity, root);
+        AddXmlInteger(root, "Path", two.ConnectionPath);
+        AddXmlGeneral(root, "MassAirMass", two.MassAirMassResonance);
+        AddXmlGeneral(root, "CavityFrequency", two.CavityFrequency);
+    }
+    for (const TTriplePanel& three : r.TriplePanels) {
+        panel(three.Panel1);
+        panel(three.Panel2);
+        panel(three.Panel3);
+        WriteCavityXml(three.Cavity1, root);
+        WriteCavityXml(three.Cavity2, root);
+        AddXmlInteger(root, "Path1", three.ConnectionPath1);
+        AddXmlInteger(root, "Path2", three.ConnectionPath2);
+        AddXmlGeneral(root, "MassAirMass1", three.MassAirMassResonance1);
+        AddXmlGeneral(root, "MassAirMass2", three.MassAirMassResonance2);
+        AddXmlGeneral(root, "CavityFrequency1", three.CavityFrequency1);
+        AddXmlGeneral(root, "CavityFrequency2", three.CavityFrequency2);
+    }
+    const TFloorDoublePanel& floor = r.FloorDoublePanel;
+    panel(floor.FloorCeiling.Floor.Panel);
+    panel(floor.FloorCeiling.Ceiling.Panel);
+    AddXmlGeneral(root, "FloorLength", floor.FloorLength);
+    AddXmlGeneral(root, "FloorWidth", floor.FloorWidth);
+    AddXmlGeneral(root, "CavityDepth", floor.FloorCeiling.CavityDepth);
+    std::ostringstream text;
+    document.save(text);
+    return text.str();
+}
+
+// The same outcome, and the same in every other value of the result too.
+void ExpectSameWholeOutcome(const Outcome& a, const Outcome& b)
+{
+    ExpectSameOutcome(a, b);
+    if (!a.Result || !b.Result)
+        return;
+    const TCalculationResult& x = *a.Result;
+    const TCalculationResult& y = *b.Result;
+    EXPECT_EQ(x.Kind, y.Kind);
+    EXPECT_EQ(x.NoModelReason, y.NoModelReason);
+    EXPECT_EQ(x.HasObliqueResult, y.HasObliqueResult);
+    EXPECT_TRUE(SameBits(x.ObliquePointTL, y.ObliquePointTL));
+    EXPECT_EQ(x.PanelNumber, y.PanelNumber);
+    EXPECT_EQ(x.PanelSTC, y.PanelSTC);
+    EXPECT_EQ(x.RatingMode, y.RatingMode);
+    EXPECT_EQ(x.RatingName, y.RatingName);
+    EXPECT_EQ(x.RatingPrefix, y.RatingPrefix);
+    EXPECT_EQ(x.RatingOITC, y.RatingOITC);
+    EXPECT_EQ(x.RatingDeviationFlag, y.RatingDeviationFlag);
+    EXPECT_EQ(x.FrequencyRangeLabel, y.FrequencyRangeLabel);
+    EXPECT_EQ(x.CriterionInRange, y.CriterionInRange);
+    EXPECT_EQ(x.RoomTermValid, y.RoomTermValid);
+    EXPECT_EQ(x.RoomTerm, y.RoomTerm);
+    EXPECT_EQ(x.DnTw, y.DnTw);
+    EXPECT_EQ(x.DnTAPink, y.DnTAPink);
+    EXPECT_EQ(x.DnTATraffic, y.DnTATraffic);
+    EXPECT_EQ(x.Reference1OITC, y.Reference1OITC);
+    EXPECT_EQ(x.Reference2OITC, y.Reference2OITC);
+    EXPECT_EQ(x.RatingContourFirst, y.RatingContourFirst);
+    EXPECT_EQ(x.RatingContourLast, y.RatingContourLast);
+    EXPECT_EQ(x.HasAccuracy, y.HasAccuracy);
+    EXPECT_EQ(x.GlazingGap1Widened, y.GlazingGap1Widened);
+    EXPECT_EQ(x.GlazingGap2Widened, y.GlazingGap2Widened);
+    EXPECT_EQ(x.TripleGlazingGapsTooWide, y.TripleGlazingGapsTooWide);
+    EXPECT_EQ(x.LightWeightFloor, y.LightWeightFloor);
+    EXPECT_EQ(x.FloorCoverRatingLabel, y.FloorCoverRatingLabel);
+    EXPECT_EQ(x.CoverResonanceFrequency, y.CoverResonanceFrequency);
+    EXPECT_EQ(x.LeakApplied, y.LeakApplied);
+    EXPECT_EQ(x.LeakArea, y.LeakArea);
+    EXPECT_EQ(x.LeakWallArea, y.LeakWallArea);
+    EXPECT_EQ(x.LimitedSlitHeight, y.LimitedSlitHeight);
+    EXPECT_EQ(AssembliesText(x), AssembliesText(y));
 }
 
 // A 200 mm concrete wall with a 10 mm aperture closed by two heavy seals, by
@@ -177,6 +267,62 @@ TEST(CalculationValues, AResultDoesNotDependOnWhatRanBefore)
     }
     ExpectSameOutcome(Calculate(sealed), freshSealed);
     ExpectSameOutcome(Calculate(wall), freshWall);
+}
+
+TEST(CalculationValues, AKeptResultRecalculatedHoldsNothingOfTheOneBefore)
+{
+    const std::vector<ExampleCase> all = Constructions();
+    // Into a result that held each other construction: glazing, floors, rain, leaks, no model, a failure.
+    for (std::size_t a = 0; a < all.size(); ++a) {
+        const Outcome alone = Calculate(all[a]);
+        for (std::size_t b = 0; b < all.size(); ++b) {
+            SCOPED_TRACE(std::to_string(a) + " into the result of " + std::to_string(b));
+            TCalculationResult kept;
+            try {
+                Recalculate(all[b].Construction, all[b].Settings, all[b].Request, kept);
+            } catch (const EngineError&) {
+            }
+            Outcome into;
+            try {
+                Recalculate(all[a].Construction, all[a].Settings, all[a].Request, kept);
+                into.Result = kept;
+            } catch (const EngineError& error) {
+                into.Error = error.what();
+                // A calculation that fails leaves a result of its kind with nothing calculated.
+                TCalculationResult nothing;
+                nothing.Kind = all[a].Request.Kind;
+                ExpectSameWholeOutcome({kept, {}}, {nothing, {}});
+                EXPECT_EQ(kept.State, CalculationState::NotCalculated);
+            }
+            ExpectSameWholeOutcome(into, alone);
+        }
+    }
+
+    // The same with the set-ups left in the construction.
+    TCalculationResult kept;
+    for (const ExampleCase& original : all) {
+        ExampleCase byValue = original;
+        Outcome expected;
+        try {
+            expected.Result = RecalculateAndPrepare(byValue.Construction, byValue.Settings, byValue.Request);
+        } catch (const EngineError& error) {
+            expected.Error = error.what();
+        }
+        ExampleCase intoKept = original;
+        Outcome outcome;
+        try {
+            RecalculateAndPrepare(intoKept.Construction, intoKept.Settings, intoKept.Request, kept);
+            outcome.Result = kept;
+        } catch (const EngineError& error) {
+            outcome.Error = error.what();
+        }
+        ExpectSameWholeOutcome(outcome, expected);
+        TProject left;
+        left.Construction = intoKept.Construction;
+        TProject right;
+        right.Construction = byValue.Construction;
+        EXPECT_EQ(ProjectFingerprint(left), ProjectFingerprint(right));
+    }
 }
 
 TEST(CalculationValues, PrepareForModelsLeavesWhatTheCalculationSetsUp)

@@ -7,6 +7,7 @@
 // the physical ranges (one outside them is left out with a notice). Shared by
 // the fuzz target and the corpus test.
 
+#include "databases/blank_lists.h"
 #include "databases/load_databases.h"
 #include "databases/regions.h"
 #include "engine/construction_state.h"
@@ -78,7 +79,7 @@ inline Outcome LoadEverything(const std::uint8_t* data, std::size_t size, const 
     CountingNotifier notices;
     Notifier* previous = SetNotifier(&notices);
     try {
-        LoadDatabases();
+        LoadDatabases(DefaultBlankLists());
     } catch (const std::exception& error) {
         outcome.fault = std::string("the load raised an error: ") + error.what();
     }

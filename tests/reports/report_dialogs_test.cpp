@@ -1,4 +1,4 @@
-// The preview window and the PDF dialogs: texts, browsing, the composite dialog's
+// The preview window and the PDF dialogs: browsing, the composite dialog's
 // "Save and PDF" result and the preview drawn again when it becomes active.
 
 #include "report_fixture.h"
@@ -18,14 +18,11 @@
 
 namespace {
 
-TEST(PdfDialog, EnglishTextsAndTheBrowseButton)
+// The dialogs' texts are the language's rows, which the window that opens them puts on
+// (tests/app/language_dialog_texts_test.cpp).
+TEST(PdfDialog, TheBrowseButton)
 {
-    const TInterfaceTexts texts = report_fixture::EnglishTexts();
-    TPDFDialog dialog(texts);
-    EXPECT_EQ(dialog.windowTitle(), "PDF Dialog");
-    EXPECT_EQ(dialog.Label1->text(), "File Name");
-    EXPECT_EQ(dialog.SaveandPDF2->text(), "Save and PDF");
-    EXPECT_EQ(dialog.CancelBtn->text(), "Cancel");
+    TPDFDialog dialog;
     EXPECT_EQ(dialog.EdFileName->text(), "Orvel.pdf");
 
     dialog.ProjectFileName = "/jobs/wall.oxl";
@@ -44,9 +41,7 @@ TEST(PdfDialog, EnglishTextsAndTheBrowseButton)
 
 TEST(CompositePdfDialog, SaveAndPdfClosesWithItsOwnResult)
 {
-    const TInterfaceTexts texts = report_fixture::EnglishTexts();
-    TCtlPDFDialog dialog(texts);
-    EXPECT_EQ(dialog.windowTitle(), "CTL PDF dialogue");
+    TCtlPDFDialog dialog;
     dialog.show();
     dialog.SaveandPDF2->click();
     EXPECT_EQ(dialog.result(), TCtlPDFDialog::SaveAndPdfResult);
@@ -65,13 +60,11 @@ TEST(CompositePdfDialog, SaveAndPdfClosesWithItsOwnResult)
 TEST(PreviewWindow, DrawsTheReportAndAgainWhenItBecomesActive)
 {
     const TConstructionReport report = report_fixture::WallReport();
-    const TInterfaceTexts texts = report_fixture::EnglishTexts();
-    TForm4 preview(texts, [&report](QPrinter& printer) {
+    TForm4 preview([&report](QPrinter& printer) {
         TReportBox box;
         box.Printer = &printer;
         PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
     });
-    EXPECT_EQ(preview.windowTitle(), "Print Preview");
     preview.show();
     QApplication::processEvents();
     EXPECT_EQ(preview.PageCount(), 1);

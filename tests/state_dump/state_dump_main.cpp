@@ -256,7 +256,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<MemorySettingsStore> settings = StartSettings(a);
     TOrvelState state;
     TForm1 window(state, *settings, DefaultStartupServices(), "en_AU.UTF-8");
-    const auto programWindows = CreateProgramWindows(&window);
+    const auto programWindows = CreateProgramWindows(window);
     window.resize(1366, 768);
     window.show();
     QApplication::processEvents();

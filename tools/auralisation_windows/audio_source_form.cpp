@@ -19,11 +19,6 @@ namespace {
 
 constexpr int OtherWaveFileItem = 3;
 
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 TFormAudioSource::TFormAudioSource(QWidget* parent) : QDialog(parent)
@@ -174,19 +169,4 @@ void TFormAudioSource::FormClose()
         audio->Gain = GainFactors[static_cast<std::size_t>(gain)];
     if (const int ramp = RGRampTime->ItemIndex(); ramp >= 0)
         audio->rampTime = RampSeconds[static_cast<std::size_t>(ramp)];
-}
-
-void TFormAudioSource::SetEnglishTexts(const TInterfaceTexts& t)
-{
-    setWindowTitle(Q(t.txtSourceProperties));
-    RGAudioSource->setTitle(Q(t.txtSoundSource));
-    const std::string* sources[] = {&t.txtWhiteNoise, &t.txtPinkNoise, &t.txtSpeech, &t.txtOtherWaveFile,
-                                    &t.txtMicLine};
-    for (int i = 0; i < 5; ++i)
-        RGAudioSource->SetItemText(i, Q(*sources[i]));
-    RGImpactSource->setTitle(Q(t.txtSoundSource));
-    RGImpactSource->SetItemText(0, Q(t.txtTappingMachine));
-    RGImpactSource->SetItemText(1, Q(t.txtRainNoise));
-    BbCancel->setText(Q(t.txtCancel));
-    BbOK->setText(Q(t.txtClose));
 }

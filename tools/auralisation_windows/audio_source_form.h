@@ -8,7 +8,6 @@
 #include "tools/auralisation/auralisation.h"
 
 #include "engine/construction_records.h"
-#include "engine/interface_texts.h"
 
 #include <QDialog>
 
@@ -28,7 +27,6 @@ class TFormAudioSource : public QDialog {
     // Before showing: the groups take the auralisation's choices, and the impact group
     // stands in for the sound source group when `kind` predicts a level.
     void FormShow(CalcType kind);
-    void SetEnglishTexts(const TInterfaceTexts& t);
 
     // The file prompt for "Other wave file"; replaced by tests. An empty name: cancelled.
     std::function<QString(QWidget* parent)> AskWaveFile;

@@ -29,11 +29,3 @@ TFmreceiverProperties::TFmreceiverProperties(QWidget* parent) : QDialog(parent)
     connect(BbClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
-
-void TFmreceiverProperties::SetEnglishTexts(const TInterfaceTexts& t)
-{
-    setWindowTitle(QString::fromStdString(t.txtReceiverProperties));
-    RGAudioGain->setTitle(QString::fromStdString(t.txtOutputGainDB));
-    BbCancel->setText(QString::fromStdString(t.txtCancel));
-    BbClose->setText(QString::fromStdString(t.txtClose));
-}

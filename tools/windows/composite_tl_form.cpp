@@ -9,7 +9,6 @@
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
 #include "engine/settings_store.h"
-#include "languages/english_texts.h"
 #include "widgets/message_box.h"
 
 #include <QAction>
@@ -157,9 +156,8 @@ TCompositeTLForm::TCompositeTLForm(SettingsStore& settings, TCompositeWindowServ
     ShowCloseDialog = [](TFmCompositeTLClose& dialog) { dialog.exec(); };
 
     // The window's own texts are the English ones until a language is applied.
-    TInterfaceTexts texts;
-    SetEnglishTableTexts(texts, LanguageSettings{});
-    SetEnglishCompositeTexts(this, texts, false);
+    if (services_.SetEnglishTexts)
+        services_.SetEnglishTexts(this);
 
     connect(PageControl2, &QTabWidget::currentChanged, this, [this] { Guarded([this] { PageControl2Change(); }); });
     UpdateCompositeRatingLabels(Composite, services_.RatingSettings ? services_.RatingSettings().EvaluationStandard : 0);

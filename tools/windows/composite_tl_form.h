@@ -58,6 +58,8 @@ struct TCompositeWindowServices {
     std::function<void()> ShowAbout;
     // Puts the interface language in use on a dialog the calculator opens.
     std::function<void(QWidget* dialog)> SetDialogLanguage;
+    // Puts the English texts on the calculator as it is built, before it takes its size.
+    std::function<void(QWidget* calculator)> SetEnglishTexts;
     // The decimal separator of the user's number format, for grids, labels and clipboard.
     char DecimalSeparator = '.';
     // The job header of the program, its texts, logo and date, read before each report;

@@ -99,8 +99,7 @@ void TCompositeTLForm::PrintPreviewSpeedButtonClick()
     const TCompositeReportSource source = ReportSource();
     TReportSources sources;
     sources.Composite = &source;
-    if (PreviewAsksToPrint(this, source.Header.Texts, RunPreview, ReportKinds::CompositePreview, sources,
-                           services_.Region))
+    if (PreviewAsksToPrint(this, RunPreview, ReportKinds::CompositePreview, sources, services_.Region))
         PrintSpeedButtonClick();
 }
 
@@ -118,7 +117,7 @@ void TCompositeTLForm::WriteReportPdf(const QString& file)
 void TCompositeTLForm::SBMakePDFClick()
 {
     CTLCalculate();
-    TCtlPDFDialog dialog(InterfaceTexts, this);
+    TCtlPDFDialog dialog(this);
     if (services_.SetDialogLanguage)
         services_.SetDialogLanguage(&dialog);
     dialog.EdCTLFileName->setText(PdfNameBesideProject(SaveFileName, CompositeSuffix));
