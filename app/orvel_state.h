@@ -5,6 +5,7 @@
 #include "databases/editor_state.h"
 #include "engine/display_units.h"
 #include "engine/loaded_lists.h"
+#include "engine/program_state.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ struct TOrvelState {
     TDisplayUnits Units;
     TProgramSettings ProgramSettings;
     TReferenceSpectra ReferenceSpectra;
+    TProgramOptions Options;
     // The loaded database lists are megabytes: made once on the heap with the state, never
     // copied or replaced; everything that uses them takes `Lists` by reference.
     const std::unique_ptr<TLoadedLists> OwnedLists = std::make_unique<TLoadedLists>();
