@@ -20,10 +20,7 @@ inline TMultiLayer TrapezoidalSteel()
     TMultiLayer panel = SteelSheet(0.00048);
     TPlate& plate = panel.Layers[0];
     plate.Sort = MatType::Trapezoidal;
-    plate.Profile.RibL = 0.2;
-    plate.Profile.RibH = 0.03;
-    plate.Profile.RibW = 0.03;
-    plate.Profile.RibV = 0.1;
+    SetRibs(plate.Profile, 0.03, 0.2, 0.03, 0.1);
     return panel;
 }
 
@@ -35,11 +32,7 @@ inline TMultiLayer Sandwich(double plateau)
     plate.Sort = MatType::ElasticCore;
     plate.SideA = panel_fixtures::Sheet(7850, 2.0e11, 0.0005, 0.005);
     plate.SideB = plate.SideA;
-    plate.Core.Density = 40;
-    plate.Core.E = 5.0e6;
-    plate.Core.eta = 0.05;
-    plate.Core.T = 0.05;
-    plate.Core.Plateau = plateau;
+    SetCoreMaterial(plate.Core, 0, 5.0e6, 0.05, plateau, 40, 0.05);
     plate.Core.PoissonsRatio = 0.3;
     return panel_fixtures::Panel({plate});
 }
