@@ -143,6 +143,8 @@ class TForm1 : public QMainWindow {
     const TDisplayUnits& DisplayUnits() const { return units_; }
     // The settings kept between runs that the window works under.
     const TProgramSettings& ProgramSettings() const { return programSettings_; }
+    // The options the program runs under.
+    const TProgramOptions& Options() const { return state_.Options; }
     // The curves the chart draws beside the result for inspection.
     TDiagnosticSpectra DiagnosticSpectra;
     // The chart's rating-contour series as the evaluation leaves it: its legend title and
