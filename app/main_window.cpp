@@ -1004,9 +1004,9 @@ void TForm1::FormCreate()
 
     programSettings_.LocaleRegion = LocaleRegionFromName(localeName_);
     programSettings_.FirstRun =
-        services_.InitRegionFilter ? services_.InitRegionFilter(settings_, localeName_) : false;
+        services_.InitRegionFilter ? services_.InitRegionFilter(state_.Editor, settings_, localeName_) : false;
     if (services_.UpgradeUserDatabaseFiles)
-        services_.UpgradeUserDatabaseFiles();
+        services_.UpgradeUserDatabaseFiles(state_.Editor);
 
     ReadProgramSettings(settings_, Construction, units_, programSettings_, state_.Options);
     SetTextConditions();

@@ -661,12 +661,12 @@ bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore&
     texture.Texture = 4;
     SetLanguageWindowTexts(&texture);
     saved = shot(texture, "editor-texture") && saved;
-    const bool firstRun = RegionFirstRun;
-    RegionFirstRun = true; // the greeting above the choice
+    const bool firstRun = editorState.Regions.FirstRun;
+    editorState.Regions.FirstRun = true; // the greeting above the choice
     TFMRegionSettings regions(editorState, settings, &window);
     SetLanguageWindowTexts(&regions);
     saved = shot(regions, "editor-region-settings") && saved;
-    RegionFirstRun = firstRun;
+    editorState.Regions.FirstRun = firstRun;
     TFMMaterialRegionsProperty record(editorState.TypeNames().CountryNames, &window);
     SetLanguageWindowTexts(&record);
     return shot(record, "editor-record-regions") && saved;

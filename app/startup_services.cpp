@@ -22,17 +22,17 @@ StartupServices DefaultStartupServices()
 {
     StartupServices services;
 #ifdef ORVEL_HAVE_DATABASES
-    services.InitRegionFilter = [](SettingsStore& settings, const std::string& locale) {
-        InitRegionFilter(settings, locale);
-        return RegionFirstRun;
+    services.InitRegionFilter = [](TEditorState& state, SettingsStore& settings, const std::string& locale) {
+        InitRegionFilter(state.Regions, settings, locale);
+        return state.Regions.FirstRun;
     };
-    services.UpgradeUserDatabaseFiles = [] {
+    services.UpgradeUserDatabaseFiles = [](const TEditorState& state) {
         // A new user starts from the empty lists the program ships, so the first load finds every file.
         CopyMissingUserLists(FileLocations, FileLocations.MaterialsFolder / "user");
-        UpgradeUserDatabaseFiles();
+        UpgradeUserDatabaseFiles(state.Regions);
     };
     services.LoadDatabases = [](TLoadedLists& lists, TEditorState& state) {
-        LoadDatabases(lists, state.Blank());
+        LoadDatabases(lists, state.Blank(), state.Regions);
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     services.ShowRegionSettings = [](QWidget* parent, TEditorState& state, SettingsStore& settings) {
@@ -41,16 +41,16 @@ StartupServices DefaultStartupServices()
         return dialog.exec() == QDialog::Accepted;
     };
 #else
-    services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings) {
-        WriteRegionSettings(settings);
+    services.ShowRegionSettings = [](QWidget*, TEditorState& state, SettingsStore& settings) {
+        WriteRegionSettings(state.Regions, settings);
         return false;
     };
 #endif
 #else
-    services.InitRegionFilter = [](SettingsStore& settings, const std::string&) {
+    services.InitRegionFilter = [](TEditorState&, SettingsStore& settings, const std::string&) {
         return !settings.Read("RegionAll").has_value();
     };
-    services.UpgradeUserDatabaseFiles = [] {};
+    services.UpgradeUserDatabaseFiles = [](const TEditorState&) {};
     services.LoadDatabases = [](TLoadedLists&, TEditorState&) {};
     services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings) {
         settings.Write("RegionAll", "1");

@@ -13,10 +13,11 @@ struct TEditorState;
 struct TLoadedLists;
 
 struct StartupServices {
-    // Reads the region filter, or derives it from the locale; true on the first run
-    // (no region settings stored yet).
-    std::function<bool(SettingsStore&, const std::string& locale)> InitRegionFilter;
-    std::function<void()> UpgradeUserDatabaseFiles;
+    // Reads the region filter of the editor state, or derives it from the locale; true on
+    // the first run (no region settings stored yet).
+    std::function<bool(TEditorState&, SettingsStore&, const std::string& locale)> InitRegionFilter;
+    // Adds the viewed regions of the editor state to the records of old user lists.
+    std::function<void(const TEditorState&)> UpgradeUserDatabaseFiles;
     // Fills the lists from the list files (the editor state gives the default records).
     std::function<void(TLoadedLists&, TEditorState&)> LoadDatabases;
     // Shows the region settings dialog modally; true when the databases must be reloaded.

@@ -418,7 +418,7 @@ void PrepareEditorViews(TAllLists& lists, const TMaterialsFilter& filter)
         RebuildKindView(kind, lists, filter);
     }
     SwitchWorkingList(lists, materialsPage);
-    BuildProfileChoiceList(lists.View, lists);
+    BuildProfileChoiceList(lists.View, lists, filter.Regions());
 }
 
 namespace {

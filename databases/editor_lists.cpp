@@ -23,10 +23,10 @@ bool LessNoCase(const std::string& a, const std::string& b)
 }
 
 // What every kind's test shares: manufacturer, name and region.
-bool PassesCommon(const TFilterSet& set, const std::string& manufacturer, std::string_view name,
-                  const RegionSet& region)
+bool PassesCommon(const TRegionFilter& regions, const TFilterSet& set, const std::string& manufacturer,
+                  std::string_view name, const RegionSet& region)
 {
-    if (!PassesRegionFilter(region))
+    if (!PassesRegionFilter(regions, region))
         return false;
     if (set.Manufacturer != InterfaceTexts.txtAll2 && manufacturer != set.Manufacturer)
         return false;
@@ -145,7 +145,7 @@ void BuildMaterialsView(TMaterialsListToView& view, const TAllLists& lists, cons
                   if (p.Category != MaterialCategory::AllCategories &&
                       set.Category != MaterialCategory::AllCategories && p.Category != set.Category)
                       return false;
-                  return PassesCommon(set, p.Manufacturer, p.Name, p.Region);
+                  return PassesCommon(filter.Regions(), set, p.Manufacturer, p.Name, p.Region);
               });
 }
 
@@ -156,7 +156,7 @@ void BuildProfilesView(TMaterialsListToView& view, const TAllLists& lists, const
               view.ProfilesViewLast, [&](const TProfile& p) {
                   if (!set.ProfileSortSelectAll && p.Type != set.ProfileSort)
                       return false;
-                  return PassesCommon(set, p.Manufacturer, p.Name.str(), p.Region);
+                  return PassesCommon(filter.Regions(), set, p.Manufacturer, p.Name.str(), p.Region);
               });
 }
 
@@ -167,7 +167,7 @@ void BuildGlazingView(TMaterialsListToView& view, const TAllLists& lists, const 
               view.GlazingViewLast, [&](const TPlate& p) {
                   if (!set.SortSelectAll && p.Sort != set.Sort)
                       return false;
-                  return PassesCommon(set, p.Manufacturer, p.Name, p.Region);
+                  return PassesCommon(filter.Regions(), set, p.Manufacturer, p.Name, p.Region);
               });
 }
 
@@ -183,7 +183,7 @@ void BuildFloorCoversView(TMaterialsListToView& view, const TAllLists& lists, co
                   if (f.CoverType != BaseFloor::All && set.BaseFloorType != BaseFloor::All &&
                       f.CoverType != set.BaseFloorType)
                       return false;
-                  return PassesCommon(set, f.Manufacturer, f.Name.str(), f.Region);
+                  return PassesCommon(filter.Regions(), set, f.Manufacturer, f.Name.str(), f.Region);
               });
 }
 
@@ -196,11 +196,11 @@ void BuildAbsorptionView(TMaterialsListToView& view, const TAllLists& lists, con
                       set.AbsorptionCategory != InfillCategory::AllInfillCategories &&
                       a.Category != set.AbsorptionCategory)
                       return false;
-                  return PassesCommon(set, a.Manufacturer, a.Description, a.Region);
+                  return PassesCommon(filter.Regions(), set, a.Manufacturer, a.Description, a.Region);
               });
 }
 
-void BuildProfileChoiceList(TMaterialsListToView& view, TAllLists& lists)
+void BuildProfileChoiceList(TMaterialsListToView& view, TAllLists& lists, const TRegionFilter& regions)
 {
     if (lists.HeldList == UserListCode)
         lists.UserList = lists.WorkingList;
@@ -216,7 +216,7 @@ void BuildProfileChoiceList(TMaterialsListToView& view, TAllLists& lists)
         offer(lists.UserList.ProfileItems[static_cast<std::size_t>(i)]);
     for (int i = 0; i <= lists.ProgramList.LastProfile; ++i) {
         const TProfile& profile = lists.ProgramList.ProfileItems[static_cast<std::size_t>(i)];
-        if (PassesRegionFilter(profile.Region))
+        if (PassesRegionFilter(regions, profile.Region))
             offer(profile);
     }
     view.ProfileChoiceCount = count;

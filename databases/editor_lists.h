@@ -111,11 +111,16 @@ class TFilterSet {
     std::string Manufacturer; // the text of txtAll2 means every manufacturer
 };
 
-// The search filters of the editor (one per list and kind) and the
-// manufacturers that each kind's search can offer.
+// The search filters of the editor (one per list and kind), the manufacturers
+// that each kind's search can offer, and the region filter the views apply
+// beside the searches.
 class TMaterialsFilter {
   public:
+    // `regions` outlives the filter; the region settings change it in place.
+    explicit TMaterialsFilter(const TRegionFilter& regions) : regions_(&regions) {}
     virtual ~TMaterialsFilter() = default;
+
+    const TRegionFilter& Regions() const { return *regions_; }
 
     TFilterSet OrvelMaterialFilter, UserMaterialFilter;
     TFilterSet OrvelProfileFilter, UserProfileFilter;
@@ -146,6 +151,7 @@ class TMaterialsFilter {
 
   private:
     TFilterSet UnfilteredSet;
+    const TRegionFilter* regions_; // held by address, so that a new filter can be assigned over an old one
 };
 
 // Each rebuilds one kind's view from the working copy, the filter set of the
@@ -158,7 +164,7 @@ void BuildAbsorptionView(TMaterialsListToView& view, const TAllLists& lists, con
 
 // Stores the working copy back into its list, then offers every user profile
 // and the program's profiles of the viewed regions, up to the list's capacity.
-void BuildProfileChoiceList(TMaterialsListToView& view, TAllLists& lists);
+void BuildProfileChoiceList(TMaterialsListToView& view, TAllLists& lists, const TRegionFilter& regions);
 
 // The profile chooser of a profiled material of type `sort`: (name, choice
 // index) for each offered profile of that type; with no profile offered at

@@ -19,7 +19,7 @@ TLoadEditorListsResult OpenEditorLists(const TFileLocations& files, TAllLists& l
                                        TMaterialsFilter& filter, const TBlankLists& blank,
                                        const ListProgress& progress)
 {
-    filter = TMaterialsFilter();
+    filter = TMaterialsFilter(filter.Regions());
     TLoadEditorListsResult result = LoadEditorLists(lists, files, blank, progress);
     PrepareEditorViews(lists, filter);
     ResetListsHistory(undo, lists);

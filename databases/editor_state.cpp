@@ -18,7 +18,7 @@ template <typename T> T& MadeOnFirstUse(std::unique_ptr<T>& held)
 } // namespace
 
 TEditorState::TEditorState()
-    : filter_(std::make_unique<TMaterialsFilter>()), onDisk_(std::make_unique<TListsOnDisk>()),
+    : filter_(std::make_unique<TMaterialsFilter>(Regions)), onDisk_(std::make_unique<TListsOnDisk>()),
       typeNames_(std::make_unique<TTypeNameTables>()), blank_(std::make_unique<TBlankLists>())
 {
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 // The materials editor's state for the whole run: its lists and their filtered views, the
-// search filters, the undo history, what the list files held when it last read or wrote
+// region filter, the search filters, the undo history, what the list files held when it last read or wrote
 // them, the names of the record types and regions in the interface language, and the default
 // records.
 // The lists and the undo history are tens of megabytes each: they live on the heap and are
 // made when first used, so a program state is cheap to make and fits on any stack. The
 // parts are only named here, so that the program state does not bring the editor's headers
 // (and the loaded lists' names) into every file that holds it.
+
+#include "databases/region_filter.h"
 
 #include <memory>
 
@@ -23,6 +25,10 @@ struct TEditorState {
     ~TEditorState();
     TEditorState(const TEditorState&) = delete;
     TEditorState& operator=(const TEditorState&) = delete;
+
+    // Which regions' records the loads keep and the editor's views show; the search
+    // filter applies it beside the searches.
+    TRegionFilter Regions;
 
     TAllLists& Lists();
     TMaterialsListUndoRedo& Undo();

@@ -103,7 +103,7 @@ TEditResult InsertRecord(const TListPosition& at, TAllLists& lists, TMaterialsLi
         record = traits.Blank(blank);
         if (lists.ShownList[static_cast<std::size_t>(kind)] == UserListCode)
             record.Custom = true;
-        record.Region = RegionFlags;
+        record.Region = filter.Regions().Flags;
         ++last;
         traits.BuildView(lists.View, lists, filter);
         return TEditResult{EditOutcome::Done, "", ClampRow(row, ViewCount(lists, kind)), false};

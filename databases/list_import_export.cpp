@@ -89,7 +89,7 @@ bool ExportSelectedRecord(const TListPosition& at, const std::filesystem::path& 
     return true;
 }
 
-std::optional<TListImport> ReadImportFile(const std::filesystem::path& path)
+std::optional<TListImport> ReadImportFile(const std::filesystem::path& path, const TRegionFilter& regions)
 {
     pugi::xml_document document;
     LoadListDocument(document, path);
@@ -119,7 +119,7 @@ std::optional<TListImport> ReadImportFile(const std::filesystem::path& path)
             }
             auto record = scratch;
             for (int i = 0; i < CountryCount; ++i)
-                if (RegionFlags[static_cast<std::size_t>(i)])
+                if (regions.Flags[static_cast<std::size_t>(i)])
                     record.Region[static_cast<std::size_t>(i)] = true;
             ++(record.Custom ? import.UserEntries : import.ProgramEntries);
             buffer.push_back(std::move(record));

@@ -52,10 +52,10 @@ struct TListImport {
 // "Not a valid Orvel list file"
 extern const char* const NotAListFileMessage;
 
-// Reads up to 15 records of `path`, each given the user's viewed regions in
+// Reads up to 15 records of `path`, each given the viewed regions of `regions` in
 // addition to its own. Nothing when the root is not a list root (letter case
 // counts); a file that cannot be read raises ListFileError.
-std::optional<TListImport> ReadImportFile(const std::filesystem::path& path);
+std::optional<TListImport> ReadImportFile(const std::filesystem::path& path, const TRegionFilter& regions);
 
 // The warning shown when the limit was reached.
 std::string ImportLimitWarning();

@@ -53,13 +53,13 @@ constexpr KindTexts CoresTexts{"cores", "", "", ""};
 // A record element passes when all regions are viewed or when one of the
 // viewed regions is marked true in it. Its own AllRegions and Custom flags
 // play no part.
-bool PassesRegionRule(pugi::xml_node record)
+bool PassesRegionRule(const TRegionFilter& regions, pugi::xml_node record)
 {
-    if (RegionAll)
+    if (regions.All)
         return true;
     const pugi::xml_node block = record.child("Region");
     for (int i = 0; i < CountryCount; ++i) {
-        if (!RegionFlags[static_cast<std::size_t>(i)])
+        if (!regions.Flags[static_cast<std::size_t>(i)])
             continue;
         const std::string name(CountryMemberName(i));
         const std::string text = block.child(name.c_str()).text().get();
@@ -81,11 +81,12 @@ std::string RecordName(pugi::xml_node record)
     return ValidUtf8(record.child("Name").text().get());
 }
 
-// Reads the records of one file into `loaded`, at most `capacity` in all.
-// Returns false, after reporting, when the file cannot be read whole.
+// Reads the records of one file into `loaded`, at most `capacity` in all, keeping only
+// those that pass `regionRule` when there is one. Returns false, after reporting, when the
+// file cannot be read whole.
 template <typename Record, typename Read>
-bool ReadKindFile(const fs::path& path, const KindTexts& texts, bool regionRule, std::size_t capacity,
-                  Read read, std::vector<Record>& loaded)
+bool ReadKindFile(const fs::path& path, const KindTexts& texts, const TRegionFilter* regionRule,
+                  std::size_t capacity, Read read, std::vector<Record>& loaded)
 {
     int index = 0;
     try {
@@ -97,7 +98,7 @@ bool ReadKindFile(const fs::path& path, const KindTexts& texts, bool regionRule,
         int leftOut = 0;
         for (pugi::xml_node node : ListRecordNodes(document)) {
             ++index;
-            if (regionRule && !PassesRegionRule(node))
+            if (regionRule && !PassesRegionRule(*regionRule, node))
                 continue;
             if (loaded.size() >= capacity) {
                 ++leftOut;
@@ -130,8 +131,9 @@ bool ReadKindFile(const fs::path& path, const KindTexts& texts, bool regionRule,
 
 // Loads one kind from the user's and the program's file into `list`.
 template <typename Record, std::size_t N, typename Read, typename Store, typename SetDefault>
-void LoadKind(const KindTexts& texts, const fs::path& userFile, const fs::path& programFile,
-              std::array<Record, N>& list, int& last, Read read, Store store, SetDefault setDefault)
+void LoadKind(const KindTexts& texts, const TRegionFilter& regions, const fs::path& userFile,
+              const fs::path& programFile, std::array<Record, N>& list, int& last, Read read, Store store,
+              SetDefault setDefault)
 {
     std::vector<Record> loaded;
     bool whole = true;
@@ -143,7 +145,7 @@ void LoadKind(const KindTexts& texts, const fs::path& userFile, const fs::path& 
             Notify(missing);
             continue;
         }
-        if (!ReadKindFile(path, texts, true, N, read, loaded)) {
+        if (!ReadKindFile(path, texts, &regions, N, read, loaded)) {
             whole = false;
             break;
         }
@@ -210,16 +212,16 @@ UpgradeDecision Decide(pugi::xml_node root)
     return UpgradeDecision::Keep;
 }
 
-template <typename Record> void AddViewedRegions(Record& record)
+template <typename Record> void AddViewedRegions(const TRegionFilter& regions, Record& record)
 {
-    record.AllRegions = RegionAll;
+    record.AllRegions = regions.All;
     for (int i = 0; i < CountryCount; ++i)
-        if (RegionFlags[static_cast<std::size_t>(i)])
+        if (regions.Flags[static_cast<std::size_t>(i)])
             record.Region[static_cast<std::size_t>(i)] = true;
 }
 
 template <typename Record, typename Read, typename Write>
-void UpgradeFile(const fs::path& path, ListKind kind, Read read, Write write)
+void UpgradeFile(const TRegionFilter& regions, const fs::path& path, ListKind kind, Read read, Write write)
 {
     if (!FileExists(path))
         return;
@@ -232,7 +234,7 @@ void UpgradeFile(const fs::path& path, ListKind kind, Read read, Write write)
         std::vector<Record> records(nodes.size());
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             read(nodes[i], records[i]);
-            AddViewedRegions(records[i]);
+            AddViewedRegions(regions, records[i]);
         }
         pugi::xml_document upgraded;
         const pugi::xml_node root = NewListDocument(upgraded, kind);
@@ -250,21 +252,21 @@ void UpgradeFile(const fs::path& path, ListKind kind, Read read, Write write)
 
 } // namespace
 
-void LoadDatabases(TLoadedLists& lists, const TBlankLists& blank)
+void LoadDatabases(TLoadedLists& lists, const TBlankLists& blank, const TRegionFilter& regions)
 {
     const TFileLocations& files = FileLocations;
 
-    LoadKind(MaterialsTexts, files.FileLocationUserMaterials, files.OrvelMaterialsFile, lists.Materials,
+    LoadKind(MaterialsTexts, regions, files.FileLocationUserMaterials, files.OrvelMaterialsFile, lists.Materials,
              lists.MaterialsLast, ReadMaterialNode, AssignPlateTo, DefaultPlate);
-    LoadKind(ProfilesTexts, files.FileLocationUserProfile, files.OrvelProfileFile, lists.Profiles,
+    LoadKind(ProfilesTexts, regions, files.FileLocationUserProfile, files.OrvelProfileFile, lists.Profiles,
              lists.ProfilesLast, ReadProfileNode, WholeCopy<TProfile>,
              [&blank](TProfile& slot) { slot = blank.BlankProfile; });
-    LoadKind(GlazingTexts, files.FileLocationUserGlazing, files.OrvelGlazingFile, lists.Glazings,
+    LoadKind(GlazingTexts, regions, files.FileLocationUserGlazing, files.OrvelGlazingFile, lists.Glazings,
              lists.GlazingsLast, ReadGlazingNode, AssignPlateTo, DefaultPlate);
-    LoadKind(FlooringTexts, files.FileLocationUserFlooring, files.OrvelFlooringFile, lists.FloorCovers,
+    LoadKind(FlooringTexts, regions, files.FileLocationUserFlooring, files.OrvelFlooringFile, lists.FloorCovers,
              lists.FloorCoversLast, ReadFloorCoverNode, WholeCopy<TFloorCover>,
              [&blank](TFloorCover& slot) { slot = blank.BlankFloorCover; });
-    LoadKind(AbsorbersTexts, files.FileLocationUserAbsorption, files.OrvelAbsorptionFile, lists.Absorbers,
+    LoadKind(AbsorbersTexts, regions, files.FileLocationUserAbsorption, files.OrvelAbsorptionFile, lists.Absorbers,
              lists.AbsorbersLast, ReadAbsorptionNode, AssignInfill, [&blank](TInfill& slot) {
                  slot = blank.BlankAbsorber;
                  slot.Thickness = 0.001;
@@ -275,7 +277,7 @@ void LoadDatabases(TLoadedLists& lists, const TBlankLists& blank)
     // The cores: the program's list alone, every record, and no message when it is missing.
     if (FileExists(files.OrvelCoresFile)) {
         std::vector<TPlate> cores;
-        if (ReadKindFile(files.OrvelCoresFile, CoresTexts, false, lists.Cores.size(), ReadMaterialNode,
+        if (ReadKindFile(files.OrvelCoresFile, CoresTexts, nullptr, lists.Cores.size(), ReadMaterialNode,
                          cores)) {
             for (std::size_t i = 0; i < cores.size(); ++i)
                 AssignPlate(lists.Cores[i], cores[i]);
@@ -286,18 +288,18 @@ void LoadDatabases(TLoadedLists& lists, const TBlankLists& blank)
     }
 }
 
-void UpgradeUserDatabaseFiles()
+void UpgradeUserDatabaseFiles(const TRegionFilter& regions)
 {
     const TFileLocations& files = FileLocations;
-    UpgradeFile<TPlate>(files.FileLocationUserMaterials, ListKind::Materials, ReadMaterialNode,
+    UpgradeFile<TPlate>(regions, files.FileLocationUserMaterials, ListKind::Materials, ReadMaterialNode,
                         WriteMaterialNode);
-    UpgradeFile<TProfile>(files.FileLocationUserProfile, ListKind::Profiles, ReadProfileNode,
+    UpgradeFile<TProfile>(regions, files.FileLocationUserProfile, ListKind::Profiles, ReadProfileNode,
                           WriteProfileNode);
     // Glazing records are rewritten as material elements; the glazing reader reads them.
-    UpgradeFile<TPlate>(files.FileLocationUserGlazing, ListKind::Glazing, ReadMaterialNode,
+    UpgradeFile<TPlate>(regions, files.FileLocationUserGlazing, ListKind::Glazing, ReadMaterialNode,
                         WriteMaterialNode);
-    UpgradeFile<TFloorCover>(files.FileLocationUserFlooring, ListKind::FloorCovers, ReadFloorCoverNode,
+    UpgradeFile<TFloorCover>(regions, files.FileLocationUserFlooring, ListKind::FloorCovers, ReadFloorCoverNode,
                              WriteFloorCoverNode);
-    UpgradeFile<TInfill>(files.FileLocationUserAbsorption, ListKind::Absorbers, ReadAbsorptionNode,
+    UpgradeFile<TInfill>(regions, files.FileLocationUserAbsorption, ListKind::Absorbers, ReadAbsorptionNode,
                          WriteAbsorptionNode);
 }

@@ -6,9 +6,10 @@
 #include "databases/blank_lists.h"
 
 struct TLoadedLists;
+struct TRegionFilter;
 
 // Fills `lists`. For each of the five kinds the user's list is read first and the program's
-// list follows it; only records of the viewed regions are kept, up to the
+// list follows it; only records of the regions `regions` views are kept, up to the
 // list's capacity. Every file of a kind is read whole before the list is
 // replaced: a file that cannot be read is reported (file, record and element)
 // and the kind keeps its previous entries. A record whose values lie outside
@@ -17,9 +18,9 @@ struct TLoadedLists;
 // record of `blank` while its last index stays -1. The cores come from the
 // program's cores list alone, without the region filter. Messages go to the
 // engine's notifier.
-void LoadDatabases(TLoadedLists& lists, const TBlankLists& blank);
+void LoadDatabases(TLoadedLists& lists, const TBlankLists& blank, const TRegionFilter& regions);
 
 // Rewrites the user lists older than 8.0 release 10 in the current format,
-// adding the viewed regions to every record. A file that cannot be read whole
+// adding the regions `regions` views to every record. A file that cannot be read whole
 // is left as it is (the load reports it).
-void UpgradeUserDatabaseFiles();
+void UpgradeUserDatabaseFiles(const TRegionFilter& regions);

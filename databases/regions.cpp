@@ -8,11 +8,6 @@
 #include <optional>
 #include <utility>
 
-bool RegionCustom = false;
-bool RegionAll = false;
-RegionSet RegionFlags{};
-bool RegionFirstRun = false;
-
 namespace {
 
 std::string RegionValueName(int region)
@@ -60,13 +55,13 @@ constexpr LocaleRegion LocaleRegions[] = {
 
 } // namespace
 
-void ReadRegionSettings(SettingsStore& settings)
+void ReadRegionSettings(TRegionFilter& filter, SettingsStore& settings)
 {
-    RegionCustom = ReadFlag(settings, "RegionCustom").value_or(false);
-    RegionAll = ReadFlag(settings, "RegionAll").value_or(false);
+    filter.Custom = ReadFlag(settings, "RegionCustom").value_or(false);
+    filter.All = ReadFlag(settings, "RegionAll").value_or(false);
     for (int i = 0; i < CountryCount; ++i) {
         const std::string name = RegionValueName(i);
-        bool& flag = RegionFlags[static_cast<std::size_t>(i)];
+        bool& flag = filter.Flags[static_cast<std::size_t>(i)];
         if (const auto value = ReadFlag(settings, name))
             flag = *value;
         else
@@ -74,15 +69,15 @@ void ReadRegionSettings(SettingsStore& settings)
     }
 }
 
-void WriteRegionSettings(SettingsStore& settings)
+void WriteRegionSettings(const TRegionFilter& filter, SettingsStore& settings)
 {
-    WriteFlag(settings, "RegionCustom", RegionCustom);
-    WriteFlag(settings, "RegionAll", RegionAll);
+    WriteFlag(settings, "RegionCustom", filter.Custom);
+    WriteFlag(settings, "RegionAll", filter.All);
     for (int i = 0; i < CountryCount; ++i)
-        WriteFlag(settings, RegionValueName(i), RegionFlags[static_cast<std::size_t>(i)]);
+        WriteFlag(settings, RegionValueName(i), filter.Flags[static_cast<std::size_t>(i)]);
 }
 
-void RegionFromLocale(std::string_view locale)
+void RegionFromLocale(TRegionFilter& filter, std::string_view locale)
 {
     // "en_AU.UTF-8@euro" -> "en_AU"
     locale = locale.substr(0, locale.find_first_of(".@"));
@@ -90,7 +85,7 @@ void RegionFromLocale(std::string_view locale)
         locale = "en_US";
     for (const LocaleRegion& entry : LocaleRegions)
         if (entry.Locale == locale)
-            RegionFlags[static_cast<std::size_t>(entry.Region)] = true;
+            filter.Flags[static_cast<std::size_t>(entry.Region)] = true;
 }
 
 std::string SystemLocaleName()
@@ -101,17 +96,17 @@ std::string SystemLocaleName()
     return {};
 }
 
-void InitRegionFilter(SettingsStore& settings, std::string_view locale)
+void InitRegionFilter(TRegionFilter& filter, SettingsStore& settings, std::string_view locale)
 {
-    RegionCustom = false;
-    RegionAll = false;
-    RegionFlags.fill(false);
+    filter.Custom = false;
+    filter.All = false;
+    filter.Flags.fill(false);
     if (settings.Read("RegionAll")) {
-        ReadRegionSettings(settings);
-        RegionFirstRun = false;
+        ReadRegionSettings(filter, settings);
+        filter.FirstRun = false;
     } else {
-        RegionFromLocale(locale);
-        RegionFirstRun = true;
+        RegionFromLocale(filter, locale);
+        filter.FirstRun = true;
     }
 }
 
@@ -127,12 +122,12 @@ void FillCountryNames(TCountryNames& names, const TInterfaceTexts& t)
         names[static_cast<std::size_t>(i)] = *texts[i];
 }
 
-bool PassesRegionFilter(const RegionSet& record)
+bool PassesRegionFilter(const TRegionFilter& filter, const RegionSet& record)
 {
-    if (RegionAll)
+    if (filter.All)
         return true;
     for (int i = 0; i < CountryCount; ++i)
-        if (RegionFlags[static_cast<std::size_t>(i)] && record[static_cast<std::size_t>(i)])
+        if (filter.Flags[static_cast<std::size_t>(i)] && record[static_cast<std::size_t>(i)])
             return true;
     return false;
 }

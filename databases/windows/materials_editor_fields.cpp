@@ -476,7 +476,7 @@ void TMaterialsEditorForm::UpdateProfileData()
         StoreReal(EdTrapezoidalValley, r.RibV, InputRange::ProfileDimension, 1, units_.LengthFactor);
     }
     UpdateProfileFields(CurrentRow(kind));
-    BuildProfileChoiceList(lists_.View, lists_);
+    BuildProfileChoiceList(lists_.View, lists_, state_.Regions);
 }
 
 // --- glazing

@@ -54,7 +54,7 @@ void TMaterialsEditorForm::Import1Click()
         FocusStringGrids();
         return;
     }
-    const std::optional<TListImport> import = ReadImportFile(PathOf(*chosen));
+    const std::optional<TListImport> import = ReadImportFile(PathOf(*chosen), state_.Regions);
     if (!import) {
         Messages().Information(this, windowTitle(), NotAListFileMessage);
         FocusStringGrids();

@@ -976,7 +976,7 @@ void TMaterialsEditorForm::Regions1Click()
         BuildView(kind);
     }
     SwitchWorkingList(lists_, lists_.ShownList[K(ActiveKind())]);
-    BuildProfileChoiceList(lists_.View, lists_);
+    BuildProfileChoiceList(lists_.View, lists_, state_.Regions);
     UpdateStringGrids();
     ShowFields(ActiveKind(), CurrentRow(ActiveKind()));
 }

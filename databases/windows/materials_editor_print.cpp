@@ -45,8 +45,8 @@ TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
 
     report.ProgramListShown = lists_.ShownList[static_cast<std::size_t>(kind)] != UserListCode;
     report.ListFile = ShownListFile(FileLocations, kind, report.ProgramListShown).string();
-    report.RegionAll = RegionAll;
-    report.RegionFlags = RegionFlags;
+    report.RegionAll = state_.Regions.All;
+    report.RegionFlags = state_.Regions.Flags;
     for (std::size_t region = 0; region < report.RegionNames.size(); ++region)
         report.RegionNames[region] = std::string(CountryMemberName(static_cast<int>(region)));
 

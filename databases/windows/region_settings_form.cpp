@@ -46,7 +46,7 @@ void TFMRegionSettings::SetEnglishTexts(const TInterfaceTexts& t)
 
 void TFMRegionSettings::CheckFromRegionAll()
 {
-    if (RegionAll)
+    if (state_.Regions.All)
         RBViewAll->setChecked(true);
     else
         RBViewByRegion->setChecked(true);
@@ -62,12 +62,12 @@ void TFMRegionSettings::showEvent(QShowEvent* event)
             QString::fromStdString(std::string(state_.TypeNames().CountryNames[static_cast<std::size_t>(i)])),
             CLBRegions);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        item->setCheckState(RegionFlags[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(state_.Regions.Flags[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
     }
     // The first run greets the user above the choice.
-    const int shift = RegionFirstRun ? 35 : 0;
+    const int shift = state_.Regions.FirstRun ? 35 : 0;
     setFixedSize(267, 442 + shift);
-    LBSelectRegionSettings->setVisible(RegionFirstRun);
+    LBSelectRegionSettings->setVisible(state_.Regions.FirstRun);
     RBViewAll->setGeometry(16, 11 + shift, 235, 20);
     RBViewByRegion->setGeometry(16, 34 + shift, 235, 20);
     CLBRegions->setGeometry(19, 57 + shift, 229, 338);
@@ -85,11 +85,11 @@ void TFMRegionSettings::RadioButtonClick()
 
 void TFMRegionSettings::BTOkClick()
 {
-    RegionAll = RBViewAll->isChecked();
+    state_.Regions.All = RBViewAll->isChecked();
     // The checks are stored as shown, also while the list is disabled.
     for (int i = 0; i < CountryCount && i < CLBRegions->count(); ++i)
-        RegionFlags[static_cast<std::size_t>(i)] = CLBRegions->item(i)->checkState() == Qt::Checked;
-    WriteRegionSettings(settings_);
+        state_.Regions.Flags[static_cast<std::size_t>(i)] = CLBRegions->item(i)->checkState() == Qt::Checked;
+    WriteRegionSettings(state_.Regions, settings_);
     accept();
 }
 

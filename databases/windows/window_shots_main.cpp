@@ -53,7 +53,6 @@ int main(int argc, char* argv[])
     language.ProgramVersion = "8.0";
     language.ProgramRelease = 12;
     SetEnglishTableTexts(InterfaceTexts, language);
-    RegionAll = true;
     ExpertMode = argc > 3 && std::string(argv[3]) == "expert";
 
     TFileLocations& f = FileLocations;
@@ -73,6 +72,7 @@ int main(int argc, char* argv[])
     MemorySettingsStore settings;
     TProgressBarForm progress;
     TEditorState editorState;
+    editorState.Regions.All = true;
     TMaterialsEditorForm editor(editorState, settings, units);
     editor.ProgressWindow = &progress;
     editor.show();
@@ -143,9 +143,9 @@ int main(int argc, char* argv[])
     Save(&texture, out, "texture-dialog");
     texture.hide();
 
-    RegionAll = false;
-    RegionFirstRun = true;
-    RegionFlags[static_cast<std::size_t>(CountrySetting::Australia)] = true;
+    editorState.Regions.All = false;
+    editorState.Regions.FirstRun = true;
+    editorState.Regions.Flags[static_cast<std::size_t>(CountrySetting::Australia)] = true;
     TFMRegionSettings regions(editorState, settings);
     regions.show();
     Save(&regions, out, "region-settings");

@@ -58,10 +58,10 @@ struct CountingServices {
     StartupServices Services()
     {
         StartupServices s;
-        s.InitRegionFilter = [](SettingsStore& settings, const std::string&) {
+        s.InitRegionFilter = [](TEditorState&, SettingsStore& settings, const std::string&) {
             return !settings.Read("RegionAll").has_value();
         };
-        s.UpgradeUserDatabaseFiles = [this] { ++Upgrades; };
+        s.UpgradeUserDatabaseFiles = [this](const TEditorState&) { ++Upgrades; };
         s.LoadDatabases = [this](TLoadedLists& lists, TEditorState&) {
             ++Loads;
             Load(lists);

@@ -278,7 +278,8 @@ class TwoInstancesTest : public EditorListFilesTest {
     struct Instance {
         std::unique_ptr<TAllLists> Lists = std::make_unique<TAllLists>();
         std::unique_ptr<TMaterialsListUndoRedo> Undo = std::make_unique<TMaterialsListUndoRedo>();
-        TMaterialsFilter Filter;
+        TRegionFilter Regions{.All = true};
+        TMaterialsFilter Filter{Regions};
         TListsOnDisk Disk;
     };
 

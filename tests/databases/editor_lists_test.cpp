@@ -17,9 +17,7 @@ class EditorListsTest : public ::testing::Test {
     void SetUp() override
     {
         InterfaceTexts.txtAll2 = "All";
-        RegionAll = true;
-        RegionFlags.fill(false);
-        filter = TMaterialsFilter();
+        regions.All = true;
     }
 
     TPlate& AddMaterial(const std::string& name, MaterialCategory category = MaterialCategory::Gypsum,
@@ -48,7 +46,8 @@ class EditorListsTest : public ::testing::Test {
     }
 
     std::unique_ptr<TAllLists> lists = std::make_unique<TAllLists>();
-    TMaterialsFilter filter;
+    TRegionFilter regions;
+    TMaterialsFilter filter{regions};
 };
 
 using Names = std::vector<std::string>;
@@ -85,9 +84,9 @@ TEST_F(EditorListsTest, ViewsFollowRegionsTypeCategoryMakerAndName)
     filter.OrvelMaterialFilter.SearchString = "float";
     EXPECT_EQ(MaterialsShown(), (Names{"Float glass"}));
 
-    RegionAll = false;
+    regions.All = false;
     EXPECT_EQ(MaterialsShown(), Names{});
-    RegionFlags[UK] = true;
+    regions.Flags[UK] = true;
     filter.OrvelMaterialFilter.SearchString.clear();
     EXPECT_EQ(MaterialsShown(), (Names{"Gypsum board 12.5 mm", "PLAIN GYPSUM", "Plywood 18 mm"}));
 }
@@ -156,9 +155,9 @@ TEST_F(EditorListsTest, ProfileChoicesOfferUserProfilesThenTheProgramsOfTheViewe
     lists->ProgramList.LastProfile = 4;
     lists->HeldList = ProgramListCode;
     lists->WorkingList = lists->ProgramList;
-    RegionAll = false;
-    RegionFlags[UK] = true;
-    BuildProfileChoiceList(lists->View, *lists);
+    regions.All = false;
+    regions.Flags[UK] = true;
+    BuildProfileChoiceList(lists->View, *lists, regions);
     EXPECT_EQ(lists->View.ProfileChoiceCount, 12);
     EXPECT_EQ(lists->View.ProfileChoices[0].Name, "user 0");
     EXPECT_EQ(lists->View.ProfileChoices[11].Name, "program 1");

@@ -53,9 +53,7 @@ void EditorFixture::SetUp()
     InterfaceTexts.txtRestoreFactoryQuestion1 = "Glazing";
     InterfaceTexts.txtFloorCover = "Floor Cover";
     InterfaceTexts.txtRestoreFactoryQuestion2 = "Porous material";
-    RegionAll = true;
-    RegionFlags.fill(false);
-    filter = TMaterialsFilter();
+    regions.All = true;
     MemorySettingsStore settings;
     std::filesystem::create_directories(folder / "machine");
     InitFileLocations(files, settings, DataFolders{folder / "user", folder / "machine", folder / "program"});

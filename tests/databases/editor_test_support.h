@@ -48,7 +48,8 @@ class EditorFixture : public ::testing::Test {
     TFileLocations files;
     std::unique_ptr<TAllLists> lists = std::make_unique<TAllLists>();
     std::unique_ptr<TMaterialsListUndoRedo> undo = std::make_unique<TMaterialsListUndoRedo>();
-    TMaterialsFilter filter;
+    TRegionFilter regions;
+    TMaterialsFilter filter{regions};
     TListsOnDisk disk;
 };
 

@@ -42,9 +42,9 @@ class ListEditingTest : public EditorFixture {
 
 TEST_F(ListEditingTest, InsertPutsAUserBlankWithTheViewedRegionsAtTheSelectedPlace)
 {
-    RegionAll = false;
-    RegionFlags[UK] = true;
-    RegionFlags[France] = true;
+    regions.All = false;
+    regions.Flags[UK] = true;
+    regions.Flags[France] = true;
     RebuildKindView(KMaterials, *lists, filter);
 
     const TEditResult result = InsertRecord(At(KMaterials, 3), *lists, *undo, filter, DefaultBlankLists());
@@ -53,7 +53,7 @@ TEST_F(ListEditingTest, InsertPutsAUserBlankWithTheViewedRegionsAtTheSelectedPla
     EXPECT_EQ(Names(KMaterials, lists->WorkingList),
               (NameList{"user alpha", "user bravo", "", "user charlie", "user delta"}));
     EXPECT_TRUE(Working(2).Custom);
-    EXPECT_EQ(Working(2).Region, RegionFlags);
+    EXPECT_EQ(Working(2).Region, regions.Flags);
     EXPECT_EQ(Working(2).AllRegions, DefaultBlankLists().BlankMaterial.AllRegions);
     EXPECT_EQ(Working(2).SideA.Density, DefaultBlankLists().BlankMaterial.SideA.Density);
     EXPECT_EQ(Shown(KMaterials).size(), 5u); // the view was rebuilt
@@ -259,8 +259,8 @@ TEST_F(ListEditingTest, EachCommandIsUndoneAndRedoneWholeWithItsPosition)
 
 TEST_F(ListEditingTest, RegionEditsRebuildTheViewAndStepOnlyForThreeKinds)
 {
-    RegionAll = false;
-    RegionFlags[UK] = true;
+    regions.All = false;
+    regions.Flags[UK] = true;
     struct Case {
         MEListCategory kind;
         int steps;

@@ -75,7 +75,7 @@ TEST_F(ImportExportTest, AnExportedProtectedProgramRecordComesBackAsAnOpenUserEn
     ASSERT_EQ(ListRecordNodes(document).size(), 1u);
     EXPECT_EQ(lists->WorkingList.MaterialItems[0].SecuritySetting, Security::ProgramProtected); // untouched
 
-    const std::optional<TListImport> import = ReadImportFile(path);
+    const std::optional<TListImport> import = ReadImportFile(path, regions);
     ASSERT_TRUE(import);
     EXPECT_EQ(import->UserEntries, 1);
     EXPECT_EQ(import->ProgramEntries, 0);
@@ -104,7 +104,7 @@ TEST_F(ImportExportTest, AtMostFifteenRecordsAreReadAndTheFifteenthWarns)
         bool warned;
     };
     for (const Case c : {Case{20, 15, true}, Case{15, 15, true}, Case{14, 14, false}, Case{0, 0, false}}) {
-        const auto import = ReadImportFile(MaterialsFile(c.inFile, [](int) { return false; }));
+        const auto import = ReadImportFile(MaterialsFile(c.inFile, [](int) { return false; }), regions);
         ASSERT_TRUE(import);
         EXPECT_EQ(static_cast<int>(import->Materials.size()), c.read) << c.inFile;
         EXPECT_EQ(import->LimitReached, c.warned) << c.inFile;
@@ -114,7 +114,7 @@ TEST_F(ImportExportTest, AtMostFifteenRecordsAreReadAndTheFifteenthWarns)
 
 TEST_F(ImportExportTest, MixedRecordsGoToBothListsAndThePageShowsTheLastOnesList)
 {
-    const auto import = ReadImportFile(MaterialsFile(3, [](int i) { return i == 1; }));
+    const auto import = ReadImportFile(MaterialsFile(3, [](int i) { return i == 1; }), regions);
     ASSERT_TRUE(import);
     EXPECT_EQ(ImportQuestion(*import), "Would you like to add the following items?\n\n"
                                        "Materials, Orvel  list: 2 item(s)\n"
@@ -130,8 +130,8 @@ TEST_F(ImportExportTest, MixedRecordsGoToBothListsAndThePageShowsTheLastOnesList
 
 TEST_F(ImportExportTest, ImportedRecordsGainTheViewedRegionsAndKeepTheirOwn)
 {
-    RegionAll = false;
-    RegionFlags[France] = true;
+    regions.All = false;
+    regions.Flags[France] = true;
     const auto path = folder / "panes.xml";
     WriteListFile(path, ListKind::Glazing, 2, [&](pugi::xml_node root, int i) {
         TPlate pane = DefaultBlankLists().BlankGlazing;
@@ -140,7 +140,7 @@ TEST_F(ImportExportTest, ImportedRecordsGainTheViewedRegionsAndKeepTheirOwn)
         pane.Custom = i == 0;
         WriteGlazingNode(root, pane);
     });
-    const auto import = ReadImportFile(path);
+    const auto import = ReadImportFile(path, regions);
     ASSERT_TRUE(import);
     EXPECT_EQ(import->Kind, KGlazing);
     ApplyImport(*import, At(KMaterials, 1), *lists, *undo, filter);
@@ -157,9 +157,9 @@ TEST_F(ImportExportTest, OnlyTheExactRootNamesAreListFiles)
     const auto path = folder / "other.xml";
     std::ofstream(path) << "<?xml version=\"1.0\"?><orvelMaterials><Material><Name>x</Name></Material>"
                            "</orvelMaterials>";
-    EXPECT_FALSE(ReadImportFile(path).has_value());
+    EXPECT_FALSE(ReadImportFile(path, regions).has_value());
     std::ofstream(path, std::ios::trunc) << "<notxml";
-    EXPECT_THROW(ReadImportFile(path), ListFileError);
+    EXPECT_THROW(ReadImportFile(path, regions), ListFileError);
     EXPECT_STREQ(NotAListFileMessage, "Not a valid Orvel list file");
 }
 
@@ -172,7 +172,7 @@ TEST_F(ImportExportTest, AnImportWritesNothingWhateverTheRecordsAreNamed)
         WriteMaterialNode(root, plate);
     });
     const auto before = FilesInFolder();
-    const auto import = ReadImportFile(path);
+    const auto import = ReadImportFile(path, regions);
     ASSERT_TRUE(import);
     ApplyImport(*import, At(KMaterials, 1), *lists, *undo, filter);
     EXPECT_EQ(FilesInFolder(), before);
@@ -182,7 +182,7 @@ TEST_F(ImportExportTest, AnImportWritesNothingWhateverTheRecordsAreNamed)
 TEST_F(ImportExportTest, AFullListTakesNoMoreImportedRecords)
 {
     lists->WorkingList.LastMaterial = MaterialsCapacity - 2; // the working copy holds the program list
-    const auto import = ReadImportFile(MaterialsFile(3, [](int) { return false; }));
+    const auto import = ReadImportFile(MaterialsFile(3, [](int) { return false; }), regions);
     const TImportResult result = ApplyImport(*import, At(KMaterials, 1), *lists, *undo, filter);
     EXPECT_EQ(result.Added, 1);
     EXPECT_EQ(result.LeftOut, 2);

@@ -23,14 +23,10 @@ class ListLoadCorpus : public ::testing::Test {
     void SetUp() override
     {
         locations_ = FileLocations;
-        regionAll_ = RegionAll;
-        regionFlags_ = RegionFlags;
     }
     void TearDown() override
     {
         FileLocations = locations_;
-        RegionAll = regionAll_;
-        RegionFlags = regionFlags_;
     }
 
     list_load_driver::Outcome Load(const std::filesystem::path& path, bool regionRule)
@@ -45,8 +41,6 @@ class ListLoadCorpus : public ::testing::Test {
 
   private:
     TFileLocations locations_;
-    bool regionAll_ = true;
-    RegionSet regionFlags_{};
 };
 
 TEST_F(ListLoadCorpus, EveryFileLoadsWithinItsListsAndRanges)

@@ -108,12 +108,12 @@ TEST_F(SearchTest, SearchesFloorCoveringsAndAbsorbersByTheirCategories)
 
 TEST_F(SearchTest, TheRegionFilterNarrowsEveryView)
 {
-    RegionAll = false;
-    RegionFlags[France] = true;
+    regions.All = false;
+    regions.Flags[France] = true;
     EXPECT_EQ(Search(KMaterials, [](TSearchDialogModel&) {}), (NameList{"Brique"}));
-    RegionFlags[France] = false;
+    regions.Flags[France] = false;
     EXPECT_TRUE(Search(KMaterials, [](TSearchDialogModel&) {}).empty());
-    RegionFlags[UK] = true;
+    regions.Flags[UK] = true;
     EXPECT_EQ(Search(KMaterials, [](TSearchDialogModel& m) { m.SearchString = "18"; }),
               (NameList{"Plywood 18 mm"}));
 }

@@ -78,8 +78,7 @@ class LoadDatabasesTest : public ::testing::Test {
         f.OrvelFlooringFile = folder / "Orvel Flooring.xml";
         f.OrvelAbsorptionFile = folder / "Orvel Absorption.xml";
         f.OrvelCoresFile = folder / "Orvel Cores.xml";
-        RegionAll = true;
-        RegionFlags.fill(false);
+        regions.All = true;
     }
 
     void WritePlates(const std::filesystem::path& path, ListKind kind, const std::vector<TPlate>& plates)
@@ -118,6 +117,7 @@ class LoadDatabasesTest : public ::testing::Test {
     RecordingNotifier notices;
     const std::unique_ptr<TLoadedLists> owned = std::make_unique<TLoadedLists>();
     TLoadedLists& lists = *owned;
+    TRegionFilter regions;
 };
 
 } // namespace
@@ -129,7 +129,7 @@ TEST_F(LoadDatabasesTest, UserRecordsComeFirstThenTheProgramsInDocumentOrder)
                 {NamedPlate("u0"), NamedPlate("u1"), NamedPlate("u2")});
     WritePlates(FileLocations.OrvelMaterialsFile, ListKind::Materials,
                 {NamedPlate("p0"), NamedPlate("p1"), NamedPlate("p2"), NamedPlate("p3"), NamedPlate("p4")});
-    LoadDatabases(lists, DefaultBlankLists());
+    LoadDatabases(lists, DefaultBlankLists(), regions);
     EXPECT_TRUE(notices.Messages.empty());
     ASSERT_EQ(lists.MaterialsLast, 7);
     const char* expected[] = {"u0", "u1", "u2", "p0", "p1", "p2", "p3", "p4"};
@@ -153,7 +153,7 @@ TEST_F(LoadDatabasesTest, MissingFilesAreReportedAndAnEmptyKindGetsItsDefaultRec
     std::filesystem::remove(FileLocations.OrvelProfileFile);
     lists.Materials[0].Name = "kept";
     lists.Absorbers[0].Manufacturer = "stale";
-    LoadDatabases(lists, DefaultBlankLists());
+    LoadDatabases(lists, DefaultBlankLists(), regions);
     const std::vector<std::string> expected = {
         "User Materials file not found. See Help file", "ORVEL materials file not found. See Help file",
         "No Insulation files have been found",          "ORVEL Profiles file not found. See Help file",
@@ -208,17 +208,17 @@ TEST_F(LoadDatabasesTest, RegionRuleReadsTheCountryElementsOnly)
                       for (const auto& [element, text] : cases[i].countries)
                           region.child(element).text().set(text);
                   });
-    RegionAll = false;
-    RegionFlags[Germany] = true;
-    LoadDatabases(lists, DefaultBlankLists());
+    regions.All = false;
+    regions.Flags[Germany] = true;
+    LoadDatabases(lists, DefaultBlankLists(), regions);
     std::vector<std::string> kept;
     for (int i = 0; i <= lists.MaterialsLast; ++i)
         kept.push_back(lists.Materials[static_cast<std::size_t>(i)].Name);
     for (const Case& c : cases)
         EXPECT_EQ(std::count(kept.begin(), kept.end(), c.name), c.kept ? 1 : 0) << c.name;
 
-    RegionAll = true;
-    LoadDatabases(lists, DefaultBlankLists());
+    regions.All = true;
+    LoadDatabases(lists, DefaultBlankLists(), regions);
     EXPECT_EQ(lists.MaterialsLast, static_cast<int>(std::size(cases))); // the user's record and all five
 }
 
@@ -227,16 +227,16 @@ TEST_F(LoadDatabasesTest, CoresAreReadWholeWhateverTheRegionsAndTheirAbsenceIsSi
     WriteEveryKind();
     WritePlates(FileLocations.OrvelCoresFile, ListKind::Cores,
                 {NamedPlate("foam", France), NamedPlate("glue", UK), NamedPlate("honeycomb", USA)});
-    RegionAll = false;
-    RegionFlags[Germany] = true;
-    LoadDatabases(lists, DefaultBlankLists());
+    regions.All = false;
+    regions.Flags[Germany] = true;
+    LoadDatabases(lists, DefaultBlankLists(), regions);
     EXPECT_EQ(lists.CoresLast, 2);
     EXPECT_EQ(lists.Cores[1].Name, "glue");
 
     std::filesystem::remove(FileLocations.OrvelCoresFile);
     notices.Messages.clear();
-    RegionAll = true;
-    LoadDatabases(lists, DefaultBlankLists());
+    regions.All = true;
+    LoadDatabases(lists, DefaultBlankLists(), regions);
     EXPECT_EQ(lists.CoresLast, -1);
     EXPECT_TRUE(notices.Messages.empty());
 }
@@ -251,7 +251,7 @@ TEST_F(LoadDatabasesTest, RecordsBeyondTheCapacityAreCountedAndReported)
     WriteListFile(FileLocations.OrvelProfileFile, ListKind::Profiles, 200, [](pugi::xml_node root, int i) {
         WriteProfileNode(root, NamedProfile("program " + std::to_string(i)));
     });
-    LoadDatabases(lists, DefaultBlankLists());
+    LoadDatabases(lists, DefaultBlankLists(), regions);
     ASSERT_EQ(lists.ProfilesLast, 500);
     EXPECT_EQ(lists.Profiles[399].Name, "user 399");
     EXPECT_EQ(lists.Profiles[400].Name, "program 0");
@@ -266,7 +266,7 @@ TEST_F(LoadDatabasesTest, AbsorbersAreInstalledAndKeepTheSlotsCategoryAndMaker)
     WriteEveryKind();
     lists.Absorbers[0] = TInfill{};
     lists.Absorbers[1] = TInfill{};
-    LoadDatabases(lists, DefaultBlankLists());
+    LoadDatabases(lists, DefaultBlankLists(), regions);
     ASSERT_EQ(lists.AbsorbersLast, 1);
     EXPECT_TRUE(lists.Absorbers[0].Installed);
     EXPECT_EQ(lists.Absorbers[0].Manufacturer, ""); // the absorber copy does not carry it
@@ -314,14 +314,14 @@ TEST_F(LoadDatabasesTest, AFileThatCannotBeReadLeavesItsKindAsItWasAndNamesTheFa
         WriteEveryKind();
         WritePlates(FileLocations.OrvelMaterialsFile, ListKind::Materials,
                     {NamedPlate("p0"), NamedPlate("p1"), NamedPlate("p2")});
-        LoadDatabases(lists, DefaultBlankLists());
+        LoadDatabases(lists, DefaultBlankLists(), regions);
         ASSERT_EQ(lists.MaterialsLast, 3);
         notices.Messages.clear();
 
         WritePlates(FileLocations.FileLocationUserMaterials, ListKind::Materials,
                     {NamedPlate("new 0"), NamedPlate("new 1")});
         c.spoil(FileLocations.FileLocationUserMaterials);
-        LoadDatabases(lists, DefaultBlankLists());
+        LoadDatabases(lists, DefaultBlankLists(), regions);
         EXPECT_EQ(lists.MaterialsLast, 3) << c.name;
         EXPECT_EQ(lists.Materials[0].Name, "user board") << c.name;
         EXPECT_EQ(lists.Materials[3].Name, "p2") << c.name;
@@ -357,7 +357,7 @@ TEST_F(LoadDatabasesTest, AnImplausibleRecordIsLeftOutWithANoticeAndItsNeighbour
         d.save_file(FileLocations.FileLocationUserMaterials.c_str());
         notices.Messages.clear();
 
-        LoadDatabases(lists, DefaultBlankLists());
+        LoadDatabases(lists, DefaultBlankLists(), regions);
         ASSERT_EQ(notices.Messages.size(), 1u) << c.value;
         const std::string& message = notices.Messages[0];
         EXPECT_NE(message.find("Record 2 (\"odd one\")"), std::string::npos) << message;
@@ -377,7 +377,7 @@ TEST_F(LoadDatabasesTest, AnUnreadableFileOnTheFirstLoadStillLeavesAUsableSlotZe
     WriteEveryKind();
     std::ofstream(FileLocations.FileLocationUserGlazing) << "<OrvelGlazing><Glazing>";
     lists.Glazings[0] = TPlate{};
-    LoadDatabases(lists, DefaultBlankLists());
+    LoadDatabases(lists, DefaultBlankLists(), regions);
     EXPECT_EQ(lists.GlazingsLast, -1);
     EXPECT_EQ(lists.Glazings[0].SideA.Density, 1.0);
     EXPECT_EQ(notices.Messages.size(), 1u);
@@ -386,13 +386,13 @@ TEST_F(LoadDatabasesTest, AnUnreadableFileOnTheFirstLoadStillLeavesAUsableSlotZe
 TEST_F(LoadDatabasesTest, AnOversizedListIsRefusedAtOnceNamingTheLimit)
 {
     WriteEveryKind();
-    LoadDatabases(lists, DefaultBlankLists());
+    LoadDatabases(lists, DefaultBlankLists(), regions);
     ASSERT_EQ(lists.MaterialsLast, 1);
     notices.Messages.clear();
 
     std::filesystem::resize_file(FileLocations.FileLocationUserMaterials, 281u << 20); // sparse
     const auto start = std::chrono::steady_clock::now();
-    LoadDatabases(lists, DefaultBlankLists());
+    LoadDatabases(lists, DefaultBlankLists(), regions);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     ASSERT_EQ(notices.Messages.size(), 1u);
     const std::string& message = notices.Messages[0];
@@ -406,7 +406,7 @@ TEST_F(LoadDatabasesTest, AnEmptyListFileContributesNothingAndSaysNothing)
 {
     WriteEveryKind();
     WriteListFile(FileLocations.FileLocationUserMaterials, ListKind::Materials, 0, {});
-    LoadDatabases(lists, DefaultBlankLists());
+    LoadDatabases(lists, DefaultBlankLists(), regions);
     EXPECT_TRUE(notices.Messages.empty());
     EXPECT_EQ(lists.MaterialsLast, 0);
     EXPECT_EQ(lists.Materials[0].Name, "program board");
@@ -443,14 +443,14 @@ TEST_F(LoadDatabasesTest, UpgradeRewritesOnlyFilesOlderThanRelease10)
     const Case cases[] = {{"8.0", "10", false}, {"8.0", "11", false},   {"9.1", "2", false},
                           {"8.0", "9", true},   {"8.0", nullptr, true}, {"7.3", "15", true},
                           {"abc", "3", false}};
-    RegionAll = false;
-    RegionFlags[UK] = true;
-    RegionFlags[USA] = true;
+    regions.All = false;
+    regions.Flags[UK] = true;
+    regions.Flags[USA] = true;
     for (const Case& c : cases) {
         const auto path = FileLocations.FileLocationUserMaterials;
         WriteOldFile(path, c.version, c.release);
         const std::string before = ReadWholeFile(path);
-        UpgradeUserDatabaseFiles();
+        UpgradeUserDatabaseFiles(regions);
         const std::string after = ReadWholeFile(path);
         EXPECT_EQ(after != before, c.rewritten) << c.version << "/" << (c.release ? c.release : "-");
         if (!c.rewritten)
@@ -486,12 +486,12 @@ TEST_F(LoadDatabasesTest, UpgradedGlazingBecomesMaterialElementsThatStillLoad)
     document.document_element().remove_attribute("Release");
     document.save_file(FileLocations.FileLocationUserGlazing.c_str());
 
-    UpgradeUserDatabaseFiles();
+    UpgradeUserDatabaseFiles(regions);
     document.load_file(FileLocations.FileLocationUserGlazing.c_str());
     EXPECT_STREQ(document.document_element().name(), "OrvelGlazing");
     EXPECT_STREQ(document.document_element().first_child().name(), "Material");
 
-    LoadDatabases(lists, DefaultBlankLists());
+    LoadDatabases(lists, DefaultBlankLists(), regions);
     ASSERT_EQ(lists.GlazingsLast, 1);
     EXPECT_EQ(lists.Glazings[0].Name, "laminated pane");
     EXPECT_EQ(lists.Glazings[0].Sort, MatType::ElasticCore);
@@ -507,7 +507,7 @@ TEST_F(LoadDatabasesTest, UpgradeKeepsEveryRecordEvenBeyondTheListsCapacity)
     document.load_file(FileLocations.FileLocationUserProfile.c_str());
     document.document_element().attribute("Release").set_value("9");
     document.save_file(FileLocations.FileLocationUserProfile.c_str());
-    UpgradeUserDatabaseFiles();
+    UpgradeUserDatabaseFiles(regions);
     document.load_file(FileLocations.FileLocationUserProfile.c_str());
     EXPECT_STREQ(document.document_element().attribute("Release").value(), "12");
     EXPECT_EQ(ListRecordNodes(document).size(), 600u);

@@ -7,11 +7,11 @@
 
 namespace {
 
-std::vector<int> Selected()
+std::vector<int> Selected(const TRegionFilter& filter)
 {
     std::vector<int> regions;
     for (int i = 0; i < CountryCount; ++i)
-        if (RegionFlags[static_cast<std::size_t>(i)])
+        if (filter.Flags[static_cast<std::size_t>(i)])
             regions.push_back(i);
     return regions;
 }
@@ -42,21 +42,22 @@ TEST(Regions, TheLocaleSelectsItsRegion)
         {"en", {}},
     };
     for (const auto& [locale, expected] : cases) {
-        RegionFlags.fill(false);
-        RegionFromLocale(locale);
-        EXPECT_EQ(Selected(), expected) << locale;
+        TRegionFilter filter;
+        RegionFromLocale(filter, locale);
+        EXPECT_EQ(Selected(filter), expected) << locale;
     }
 }
 
 TEST(Regions, FirstRunTakesTheLocaleAndWritesNothing)
 {
     MemorySettingsStore settings;
-    RegionFlags.fill(true);
-    RegionAll = true;
-    InitRegionFilter(settings, "en_AU.UTF-8");
-    EXPECT_TRUE(RegionFirstRun);
-    EXPECT_FALSE(RegionAll);
-    EXPECT_EQ(Selected(), std::vector<int>{Of(CountrySetting::Australia)});
+    TRegionFilter filter;
+    filter.Flags.fill(true);
+    filter.All = true;
+    InitRegionFilter(filter, settings, "en_AU.UTF-8");
+    EXPECT_TRUE(filter.FirstRun);
+    EXPECT_FALSE(filter.All);
+    EXPECT_EQ(Selected(filter), std::vector<int>{Of(CountrySetting::Australia)});
     EXPECT_FALSE(settings.Read("RegionAll"));
     EXPECT_FALSE(settings.Read("RegionAustralia"));
 }
@@ -68,10 +69,12 @@ TEST(Regions, StoredSettingsAreReadAndMissingRegionsCreated)
     settings.Write("RegionCustom", "1");
     settings.Write("RegionUK", "1");
     settings.Write("RegionUSA", "0");
-    InitRegionFilter(settings, "de_DE.UTF-8");
-    EXPECT_FALSE(RegionFirstRun);
-    EXPECT_TRUE(RegionCustom);
-    EXPECT_EQ(Selected(), std::vector<int>{Of(CountrySetting::UK)});
+    TRegionFilter filter;
+    filter.FirstRun = true;
+    InitRegionFilter(filter, settings, "de_DE.UTF-8");
+    EXPECT_FALSE(filter.FirstRun);
+    EXPECT_TRUE(filter.Custom);
+    EXPECT_EQ(Selected(filter), std::vector<int>{Of(CountrySetting::UK)});
     EXPECT_EQ(settings.Read("RegionSpain"), "0");
     EXPECT_EQ(settings.Read("RegionGermany"), "0");
 }
@@ -79,19 +82,17 @@ TEST(Regions, StoredSettingsAreReadAndMissingRegionsCreated)
 TEST(Regions, WrittenSettingsReadBack)
 {
     MemorySettingsStore settings;
-    RegionCustom = false;
-    RegionAll = true;
-    RegionFlags.fill(false);
-    RegionFlags[Of(CountrySetting::Korea)] = true;
-    RegionFlags[Of(CountrySetting::Sweden)] = true;
-    WriteRegionSettings(settings);
+    TRegionFilter written;
+    written.All = true;
+    written.Flags[Of(CountrySetting::Korea)] = true;
+    written.Flags[Of(CountrySetting::Sweden)] = true;
+    WriteRegionSettings(written, settings);
     EXPECT_EQ(settings.Read("RegionAll"), "1");
     EXPECT_EQ(settings.Read("RegionKorea"), "1");
-    RegionAll = false;
-    RegionFlags.fill(false);
-    InitRegionFilter(settings, "");
-    EXPECT_TRUE(RegionAll);
-    EXPECT_EQ(Selected(), (std::vector<int>{Of(CountrySetting::Korea), Of(CountrySetting::Sweden)}));
+    TRegionFilter read;
+    InitRegionFilter(read, settings, "");
+    EXPECT_TRUE(read.All);
+    EXPECT_EQ(Selected(read), (std::vector<int>{Of(CountrySetting::Korea), Of(CountrySetting::Sweden)}));
 }
 
 TEST(Regions, CountryNamesFollowTheInterfaceTexts)
@@ -109,14 +110,13 @@ TEST(Regions, TheViewFilterIgnoresTheRecordsAllRegionsFlag)
 {
     RegionSet record{};
     record[Of(CountrySetting::France)] = true;
-    RegionAll = false;
-    RegionFlags.fill(false);
-    EXPECT_FALSE(PassesRegionFilter(record));
-    RegionFlags[Of(CountrySetting::Germany)] = true;
-    EXPECT_FALSE(PassesRegionFilter(record));
-    RegionFlags[Of(CountrySetting::France)] = true;
-    EXPECT_TRUE(PassesRegionFilter(record));
-    RegionFlags.fill(false);
-    RegionAll = true;
-    EXPECT_TRUE(PassesRegionFilter(RegionSet{}));
+    TRegionFilter filter;
+    EXPECT_FALSE(PassesRegionFilter(filter, record));
+    filter.Flags[Of(CountrySetting::Germany)] = true;
+    EXPECT_FALSE(PassesRegionFilter(filter, record));
+    filter.Flags[Of(CountrySetting::France)] = true;
+    EXPECT_TRUE(PassesRegionFilter(filter, record));
+    filter.Flags.fill(false);
+    filter.All = true;
+    EXPECT_TRUE(PassesRegionFilter(filter, RegionSet{}));
 }

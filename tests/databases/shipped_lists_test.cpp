@@ -32,17 +32,18 @@ class ShippedListsTest : public ::testing::Test {
     // Loads the lists for one region, or for all of them when `region` is negative.
     void LoadFor(int region)
     {
-        RegionAll = region < 0;
-        RegionFlags.fill(false);
+        regions.All = region < 0;
+        regions.Flags.fill(false);
         if (region >= 0)
-            RegionFlags[static_cast<std::size_t>(region)] = true;
-        LoadDatabases(lists, DefaultBlankLists());
+            regions.Flags[static_cast<std::size_t>(region)] = true;
+        LoadDatabases(lists, DefaultBlankLists(), regions);
     }
 
     ScratchFolder user;
     RecordingNotifier notices;
     const std::unique_ptr<TLoadedLists> owned = std::make_unique<TLoadedLists>();
     TLoadedLists& lists = *owned;
+    TRegionFilter regions;
 };
 
 template <typename Record, typename Names>

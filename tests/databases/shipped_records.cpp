@@ -44,9 +44,10 @@ void UseShippedLists(const std::filesystem::path& userLists)
 std::unique_ptr<TLoadedLists> LoadShippedLists(const ScratchFolder& user)
 {
     UseShippedLists(user.Path());
-    RegionAll = true;
+    TRegionFilter regions;
+    regions.All = true;
     auto lists = std::make_unique<TLoadedLists>();
-    LoadDatabases(*lists, DefaultBlankLists());
+    LoadDatabases(*lists, DefaultBlankLists(), regions);
     return lists;
 }
 

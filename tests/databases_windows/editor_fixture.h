@@ -70,7 +70,7 @@ struct EditorFixture : ::testing::Test {
         f.FileLocationUserGlazing = scratch / "User Glazing.xml";
         f.FileLocationUserFlooring = scratch / "User Flooring.xml";
         f.FileLocationUserAbsorption = scratch / "User Absorption.xml";
-        RegionAll = true;
+        editorState.Regions.All = true;
         ExpertMode = false;
         SetUnitLabels(units, InterfaceTexts);
         Lists().ShownList.fill(ProgramListCode);

@@ -288,7 +288,6 @@ TEST_F(CommandsFixture, SearchNarrowsTheHeldListsViewAndResetWidensItAgain)
     });
     e.Regions1->trigger();
     EXPECT_EQ(rows(), "Gypsum board,PLAIN GYPSUM");
-    RegionAll = true;
 }
 
 TEST_F(CommandsFixture, DisplayTogglesShowTheirGroupsAndFollowEveryPage)

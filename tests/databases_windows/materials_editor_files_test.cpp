@@ -90,7 +90,7 @@ TEST_F(FilesFixture, AnExportedRecordComesBackThroughImportAsAUserRecord)
     Answer(e, fromProgram);
     e.Export1->trigger();
     EXPECT_EQ(offered, "Export Orvel Materials.xml");
-    const auto read = ReadImportFile(fromProgram);
+    const auto read = ReadImportFile(fromProgram, editorState.Regions);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->Materials.size(), 1U);
     EXPECT_EQ(read->Materials[0].Name, programName);

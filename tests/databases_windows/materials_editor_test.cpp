@@ -408,9 +408,8 @@ TEST_F(EditorFixture, TakingARecordOutOfTheViewedRegionsTakesItOutOfTheGrid)
 {
     WriteUserMaterials(
         {OpenMaterial("Everywhere", MatType::Isotropic), OpenMaterial("Also", MatType::Isotropic)});
-    RegionAll = false;
-    RegionFlags = {};
-    RegionFlags[static_cast<std::size_t>(CountrySetting::Sweden)] = true;
+    editorState.Regions.All = false;
+    editorState.Regions.Flags[static_cast<std::size_t>(CountrySetting::Sweden)] = true;
     TMaterialsEditorForm& e = Open();
     e.Pages[0].UserListButton->click();
     ASSERT_EQ(e.Pages[0].Grid->rowCount(), 3);
@@ -425,7 +424,6 @@ TEST_F(EditorFixture, TakingARecordOutOfTheViewedRegionsTakesItOutOfTheGrid)
         Lists().WorkingList.MaterialItems[0].Region[static_cast<std::size_t>(CountrySetting::Sweden)]);
     EXPECT_EQ(e.Pages[0].Grid->rowCount(), 2);
     EXPECT_EQ(e.Pages[0].Grid->item(1, 0)->text(), "Also");
-    RegionAll = true;
 }
 
 // Escape (and the close box) ask before changed lists are dropped; unchanged lists close at once.

@@ -18,11 +18,8 @@ TEST(RegionSettingsDialogTest, ViewAllDisablesTheListAndOkStoresTheChecksAsShown
 {
     TestApplication();
     MemorySettingsStore settings;
-    RegionAll = false;
-    RegionFlags = {};
-    RegionFlags[static_cast<std::size_t>(CountrySetting::Sweden)] = true;
-    RegionFirstRun = false;
     TEditorState state;
+    state.Regions.Flags[static_cast<std::size_t>(CountrySetting::Sweden)] = true;
     TFMRegionSettings dialog(state, settings);
     dialog.show();
     ASSERT_EQ(dialog.CLBRegions->count(), CountryCount);
@@ -37,10 +34,10 @@ TEST(RegionSettingsDialogTest, ViewAllDisablesTheListAndOkStoresTheChecksAsShown
     EXPECT_FALSE(dialog.CLBRegions->isEnabled());
     dialog.BTOk->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(RegionAll);
-    EXPECT_TRUE(RegionFlags[static_cast<std::size_t>(CountrySetting::Chile)]);
-    EXPECT_TRUE(RegionFlags[static_cast<std::size_t>(CountrySetting::Sweden)]);
-    EXPECT_FALSE(RegionFlags[static_cast<std::size_t>(CountrySetting::USA)]);
+    EXPECT_TRUE(state.Regions.All);
+    EXPECT_TRUE(state.Regions.Flags[static_cast<std::size_t>(CountrySetting::Chile)]);
+    EXPECT_TRUE(state.Regions.Flags[static_cast<std::size_t>(CountrySetting::Sweden)]);
+    EXPECT_FALSE(state.Regions.Flags[static_cast<std::size_t>(CountrySetting::USA)]);
     EXPECT_EQ(settings.Read("RegionAll"), "1");
     EXPECT_EQ(settings.Read("RegionChile"), "1");
     EXPECT_EQ(settings.Read("RegionUSA"), "0");
@@ -50,10 +47,8 @@ TEST(RegionSettingsDialogTest, CancelKeepsTheFilterAndTheStoredRadioChoice)
 {
     TestApplication();
     MemorySettingsStore settings;
-    RegionAll = false;
-    RegionFlags = {};
-    RegionFirstRun = true;
     TEditorState state;
+    state.Regions.FirstRun = true;
     TFMRegionSettings dialog(state, settings);
     dialog.show();
     EXPECT_TRUE(dialog.LBSelectRegionSettings->isVisibleTo(&dialog));
@@ -62,14 +57,13 @@ TEST(RegionSettingsDialogTest, CancelKeepsTheFilterAndTheStoredRadioChoice)
     dialog.CLBRegions->item(0)->setCheckState(Qt::Checked);
     dialog.BTCancel->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_FALSE(RegionAll);
-    EXPECT_FALSE(RegionFlags[0]);
+    EXPECT_FALSE(state.Regions.All);
+    EXPECT_FALSE(state.Regions.Flags[0]);
     EXPECT_FALSE(settings.Read("RegionAll"));
     dialog.show();
     EXPECT_TRUE(dialog.RBViewByRegion->isChecked());
     EXPECT_EQ(CheckOf(dialog.CLBRegions, 0), Qt::Unchecked);
     dialog.reject();
-    RegionFirstRun = false;
 }
 
 TEST(MaterialRegionsDialogTest, SelectAllFollowsTheChecksAndOkWritesOnlyTheRegions)

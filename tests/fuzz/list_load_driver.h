@@ -72,15 +72,15 @@ inline Outcome LoadEverything(const std::uint8_t* data, std::size_t size, const 
     f.FileLocationUserFlooring = f.FileLocationUserAbsorption = f.OrvelCoresFile = file;
     f.OrvelMaterialsFile = f.OrvelProfileFile = f.OrvelGlazingFile = missing;
     f.OrvelFlooringFile = f.OrvelAbsorptionFile = missing;
-    RegionAll = !regionRule;
-    RegionFlags.fill(false);
-    RegionFlags[0] = regionRule;
+    TRegionFilter regions;
+    regions.All = !regionRule;
+    regions.Flags[0] = regionRule;
     const auto lists = std::make_unique<TLoadedLists>();
 
     CountingNotifier notices;
     Notifier* previous = SetNotifier(&notices);
     try {
-        LoadDatabases(*lists, DefaultBlankLists());
+        LoadDatabases(*lists, DefaultBlankLists(), regions);
     } catch (const std::exception& error) {
         outcome.fault = std::string("the load raised an error: ") + error.what();
     }
