@@ -434,5 +434,5 @@ TContact::TContact(const SettingsStore& settings, CountrySetting region, QWidget
 
 void SetEnglishAboutTexts(QWidget* box, const TInterfaceTexts& t)
 {
-    ApplyEnglishWindowTable(box, t, CurrentTextConditions());
+    ApplyEnglishWindowTable(box, t, CurrentTextConditions(t));
 }

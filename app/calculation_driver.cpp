@@ -213,7 +213,7 @@ void TForm1::Calculate()
         RecalculateAndPrepare(Construction, CalculationSettings, request, CurrentResult);
         WallTriple = CurrentResult.TriplePanels[ProjectTriplePanel];
         for (const CalculationNotice notice : CurrentResult.Notices)
-            Notify(NoticeText(notice, units_));
+            Notify(NoticeText(notice, units_, InterfaceTexts));
         if (CurrentResult.State != CalculationState::Calculated) {
             // No model for this construction and kind: nothing may look like its result.
             const QString reason = CurrentResult.NoModelReason.empty()

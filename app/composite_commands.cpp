@@ -106,7 +106,7 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     };
     services.Region = programSettings_.LocaleRegion;
     // A window of its own beside this one; deleted with it.
-    CompositeTLForm = new TCompositeTLForm(settings_, std::move(services), this);
+    CompositeTLForm = new TCompositeTLForm(settings_, texts_, std::move(services), this);
     // Its reports ask through the same print options and preview as this window's.
     CompositeTLForm->AskPrintOptions = [this](QWidget* parent, QPrinter& printer) {
         return AskPrintOptions && AskPrintOptions(parent, printer);

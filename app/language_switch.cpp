@@ -163,7 +163,7 @@ void ControlTexts::Item(const QString& name, int index, const QString& text) con
 
 void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
 {
-    ApplyEnglishWindowTable(form, t, CurrentTextConditions());
+    ApplyEnglishWindowTable(form, t, CurrentTextConditions(t));
 }
 
 LanguageSettings CurrentLanguageSettings()
@@ -187,7 +187,7 @@ void SetEnglishWindowCode(QWidget* window, const TInterfaceTexts& t)
 
 void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t)
 {
-    if (!ApplyEnglishWindowTable(window, t, CurrentTextConditions()))
+    if (!ApplyEnglishWindowTable(window, t, CurrentTextConditions(t)))
         SetEnglishWindowCode(window, t);
 }
 
@@ -236,7 +236,7 @@ void SetOutdoorIndoorLanguageTexts(TFmIndoorOutDoorCalc& calculator, std::uint8_
 // language's table); false when the language has no rows for this window.
 bool SetLanguageWindowTable(QWidget* window, std::uint8_t language, const TInterfaceTexts& t)
 {
-    return ApplyLanguageWindowTable(window, language, t, CurrentTextConditions(),
+    return ApplyLanguageWindowTable(window, language, t, CurrentTextConditions(t),
                                     [&] { SetEnglishWindowTexts(window, t); });
 }
 
@@ -248,7 +248,7 @@ void SetLanguageWindowTexts(QWidget* window)
     // The preview's tool bar has words of its own in every language, the partial one's too.
     if (auto* preview = qobject_cast<TForm4*>(window))
         preview->SetToolBarLanguage(language);
-    ApplyWindowLanguage(window, language, InterfaceTexts, CurrentLanguageSettings(), CurrentTextConditions(),
+    ApplyWindowLanguage(window, language, InterfaceTexts, CurrentLanguageSettings(), CurrentTextConditions(InterfaceTexts),
                         LanguageCode());
 }
 
@@ -325,5 +325,5 @@ void ChangeLanguage(std::uint8_t index)
         ApplyFullLanguage(0);
     chosen.SetTableTexts(InterfaceTexts, CurrentLanguageSettings());
     for (QWidget* window : QApplication::topLevelWidgets())
-        ApplyLanguageWindowTable(window, language, InterfaceTexts, CurrentTextConditions(), {});
+        ApplyLanguageWindowTable(window, language, InterfaceTexts, CurrentTextConditions(InterfaceTexts), {});
 }

@@ -159,7 +159,7 @@ QToolButton* MakeToolButton(const QString& name, const QString& text, QWidget* p
 TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services, std::string localeName,
                QStringList arguments, QWidget* parent)
     : QMainWindow(parent), state_(state), units_(state.Units), programSettings_(state.ProgramSettings),
-      referenceSpectra_(state.ReferenceSpectra), settings_(settings), services_(std::move(services)),
+      referenceSpectra_(state.ReferenceSpectra), texts_(InterfaceTexts), settings_(settings), services_(std::move(services)),
       localeName_(std::move(localeName)), arguments_(std::move(arguments))
 {
     setObjectName("Form1");
@@ -173,7 +173,7 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     ShowMaterialsEditor = [this](QWidget* owner, SettingsStore& store) {
-        TMaterialsEditorForm editor(state_.Editor, store, units_, owner);
+        TMaterialsEditorForm editor(state_.Editor, store, units_, texts_, owner);
         editor.ProgressWindow = ProgressWindow;
         SetLanguageEditorWindows(&editor);
         // Its floor coverings are rated on this window's floor.
@@ -1051,7 +1051,7 @@ void TForm1::FormShow()
     ChangeLanguage(Language);
     if (programSettings_.FirstRun) {
         if (services_.ShowRegionSettings)
-            services_.ShowRegionSettings(this, state_.Editor, settings_);
+            services_.ShowRegionSettings(this, state_.Editor, settings_, texts_);
         if (services_.LoadDatabases)
             services_.LoadDatabases(state_.Editor);
         UpdateComboBoxes();
@@ -1104,7 +1104,7 @@ void TForm1::SbMaterialsListEditorClick()
         steps.UpdateComboBoxes = [this] { RefillListsKeepingConstruction(); };
         steps.ResetToInitialConditions = [this] { Calculate(); };
         steps.Progress = ProgressWindow;
-        ReloadDatabases(steps, 0.5, this);
+        ReloadDatabases(steps, texts_, 0.5, this);
     } else {
         CloseProgressAfterCancel(ProgressWindow);
     }

@@ -143,6 +143,8 @@ class TForm1 : public QMainWindow {
     const TDisplayUnits& DisplayUnits() const { return units_; }
     // The settings kept between runs that the window works under.
     const TProgramSettings& ProgramSettings() const { return programSettings_; }
+    // The interface texts of the language in use, which the window and its windows speak in.
+    const TInterfaceTexts& Texts() const { return texts_; }
     // The curves the chart draws beside the result for inspection.
     TDiagnosticSpectra DiagnosticSpectra;
     // The chart's rating-contour series as the evaluation leaves it: its legend title and
@@ -678,6 +680,8 @@ class TForm1 : public QMainWindow {
     TProgramSettings& programSettings_;
     // The stored comparisons and the ratings of the reference spectra the results show.
     TReferenceSpectra& referenceSpectra_;
+    // The interface texts, which a language change fills again.
+    TInterfaceTexts& texts_;
     SettingsStore& settings_;
     StartupServices services_;
     std::string localeName_;

@@ -179,7 +179,7 @@ class ChangedValues {
 
 std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour, std::int32_t texture)
 {
-    TTextureForm chooser(parent);
+    TTextureForm chooser(InterfaceTexts, parent);
     chooser.Colour = colour;
     chooser.Texture = texture;
     SetLanguageWindowTexts(&chooser);

@@ -57,7 +57,7 @@ void TForm1::BuildOutdoorIndoorCalculator()
 {
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     FmIndoorOutDoorCalc =
-        new TFmIndoorOutDoorCalc(programSettings_.NoiseCriteria, units_, LocaleDecimalSeparator, this);
+        new TFmIndoorOutDoorCalc(programSettings_.NoiseCriteria, units_, texts_, LocaleDecimalSeparator, this);
     FmIndoorOutDoorCalc->MainResult = [this] { return CurrentResult; };
     FmIndoorOutDoorCalc->PrintReport = [this](const TOutdoorIndoorReportInputs& inputs, int kind) {
         PrintOutdoorIndoorReport(inputs, kind);

@@ -372,7 +372,7 @@ bool SaveCompositeCalculator(TForm1& window, const QString& examples, const QStr
     // The question when the calculator closes with data.
     bool keep = false;
     MemorySettingsStore settings;
-    TFmCompositeTLClose question(settings, keep, &form);
+    TFmCompositeTLClose question(settings, keep, window.Texts(), &form);
     question.FormActivate();
     question.adjustSize();
     return Save(question, folder + "/composite-calculator-close.png");
@@ -626,7 +626,7 @@ bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore&
         return Save(dialog, folder + "/" + name + ".png");
     };
     ExpertMode = true;
-    TMaterialsEditorForm editor(editorState, settings, window.DisplayUnits(), &window);
+    TMaterialsEditorForm editor(editorState, settings, window.DisplayUnits(), window.Texts(), &window);
     ExpertMode = false;
     SetLanguageEditorWindows(&editor);
     editor.show();
@@ -656,18 +656,18 @@ bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore&
     }
     editor.hide();
 
-    TTextureForm texture(&window);
+    TTextureForm texture(window.Texts(), &window);
     texture.Colour = 0xD8E9FC;
     texture.Texture = 4;
     SetLanguageWindowTexts(&texture);
     saved = shot(texture, "editor-texture") && saved;
     const bool firstRun = RegionFirstRun;
     RegionFirstRun = true; // the greeting above the choice
-    TFMRegionSettings regions(editorState, settings, &window);
+    TFMRegionSettings regions(editorState, settings, window.Texts(), &window);
     SetLanguageWindowTexts(&regions);
     saved = shot(regions, "editor-region-settings") && saved;
     RegionFirstRun = firstRun;
-    TFMMaterialRegionsProperty record(editorState.TypeNames().CountryNames, &window);
+    TFMMaterialRegionsProperty record(editorState.TypeNames().CountryNames, window.Texts(), &window);
     SetLanguageWindowTexts(&record);
     return shot(record, "editor-record-regions") && saved;
 }

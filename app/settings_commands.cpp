@@ -75,21 +75,21 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
                 const bool changed = ShowMaterialsEditor(parent, settings_);
                 parent->repaint();
                 if (changed)
-                    ReloadDatabases(reloadSteps(), 0.6, parent);
+                    ReloadDatabases(reloadSteps(), texts_, 0.6, parent);
                 else
                     CloseProgressAfterCancel(ProgressWindow);
             });
         };
     dialog.OpenRegionSettings = [this, reloadSteps](QWidget* parent) {
         Guarded([&] {
-            TFMRegionSettings regions(state_.Editor, settings_, parent);
+            TFMRegionSettings regions(state_.Editor, settings_, texts_, parent);
             SetLanguageWindowTexts(&regions);
-            ShowThenReload(regions, reloadSteps(), 0.5);
+            ShowThenReload(regions, reloadSteps(), texts_, 0.5);
         });
     };
     dialog.OpenUserLists = [this, reloadSteps](QWidget* parent) {
         Guarded([&] {
-            TFMMaterialsUserLists lists(settings_, parent);
+            TFMMaterialsUserLists lists(settings_, texts_, parent);
             lists.ReloadSteps = reloadSteps();
             lists.exec();
         });

@@ -734,5 +734,5 @@ void TOrvelSettings::OKBtnClick()
 
 void SetEnglishSettingsTexts(QWidget* dialog, const TInterfaceTexts& t)
 {
-    ApplyEnglishWindowTable(dialog, t, CurrentTextConditions());
+    ApplyEnglishWindowTable(dialog, t, CurrentTextConditions(t));
 }

@@ -33,13 +33,14 @@ StartupServices DefaultStartupServices()
     };
     services.LoadDatabases = [](TEditorState& state) { LoadDatabases(state.Blank()); };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
-    services.ShowRegionSettings = [](QWidget* parent, TEditorState& state, SettingsStore& settings) {
-        TFMRegionSettings dialog(state, settings, parent);
+    services.ShowRegionSettings = [](QWidget* parent, TEditorState& state, SettingsStore& settings,
+                                     const TInterfaceTexts& texts) {
+        TFMRegionSettings dialog(state, settings, texts, parent);
         SetLanguageWindowTexts(&dialog);
         return dialog.exec() == QDialog::Accepted;
     };
 #else
-    services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings) {
+    services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings, const TInterfaceTexts&) {
         WriteRegionSettings(settings);
         return false;
     };
@@ -50,7 +51,7 @@ StartupServices DefaultStartupServices()
     };
     services.UpgradeUserDatabaseFiles = [] {};
     services.LoadDatabases = [](TEditorState&) {};
-    services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings) {
+    services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings, const TInterfaceTexts&) {
         settings.Write("RegionAll", "1");
         return false;
     };

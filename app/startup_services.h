@@ -10,6 +10,7 @@
 class QWidget;
 class SettingsStore;
 struct TEditorState;
+struct TInterfaceTexts;
 
 struct StartupServices {
     // Reads the region filter, or derives it from the locale; true on the first run
@@ -17,8 +18,9 @@ struct StartupServices {
     std::function<bool(SettingsStore&, const std::string& locale)> InitRegionFilter;
     std::function<void()> UpgradeUserDatabaseFiles;
     std::function<void(TEditorState&)> LoadDatabases;
-    // Shows the region settings dialog modally; true when the databases must be reloaded.
-    std::function<bool(QWidget* parent, TEditorState&, SettingsStore&)> ShowRegionSettings;
+    // Shows the region settings dialog modally in the words of the texts given; true when
+    // the databases must be reloaded.
+    std::function<bool(QWidget* parent, TEditorState&, SettingsStore&, const TInterfaceTexts&)> ShowRegionSettings;
 };
 
 // The services of the databases library as far as it provides them.

@@ -172,11 +172,11 @@ std::vector<window_texts::Kept> EachKept(const ControlTexts& c, const window_tex
 
 } // namespace
 
-std::uint32_t CurrentTextConditions()
+std::uint32_t CurrentTextConditions(const TInterfaceTexts& t)
 {
     std::uint32_t conditions = EvaluationStandard != 0 ? window_texts::Astm : window_texts::Iso;
     conditions |=
-        InterfaceTexts.NorthAmerica ? window_texts::NorthAmerica : window_texts::OutsideNorthAmerica;
+        t.NorthAmerica ? window_texts::NorthAmerica : window_texts::OutsideNorthAmerica;
     return conditions;
 }
 

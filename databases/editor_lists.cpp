@@ -23,12 +23,12 @@ bool LessNoCase(const std::string& a, const std::string& b)
 }
 
 // What every kind's test shares: manufacturer, name and region.
-bool PassesCommon(const TFilterSet& set, const std::string& manufacturer, std::string_view name,
-                  const RegionSet& region)
+bool PassesCommon(const TMaterialsFilter& filter, const TFilterSet& set, const std::string& manufacturer,
+                  std::string_view name, const RegionSet& region)
 {
     if (!PassesRegionFilter(region))
         return false;
-    if (set.Manufacturer != InterfaceTexts.txtAll2 && manufacturer != set.Manufacturer)
+    if (set.Manufacturer != filter.EveryManufacturer && manufacturer != set.Manufacturer)
         return false;
     return set.SearchString.empty() || Upper(name).find(Upper(set.SearchString)) != std::string::npos;
 }
@@ -75,7 +75,15 @@ void SwitchWorkingList(TAllLists& lists, int list)
         lists.WorkingList = lists.ProgramList;
 }
 
-TFilterSet::TFilterSet() : Manufacturer(InterfaceTexts.txtAll2) {}
+TMaterialsFilter::TMaterialsFilter(const std::string& everyManufacturer)
+    : EveryManufacturer(everyManufacturer), OrvelMaterialFilter(everyManufacturer), UserMaterialFilter(everyManufacturer),
+      OrvelProfileFilter(everyManufacturer), UserProfileFilter(everyManufacturer),
+      OrvelGlazingFilter(everyManufacturer), UserGlazingFilter(everyManufacturer),
+      OrvelFloorCoverFilter(everyManufacturer), UserFloorCoverFilter(everyManufacturer),
+      OrvelAbsorptionFilter(everyManufacturer), UserAbsorptionFilter(everyManufacturer),
+      UnfilteredSet(everyManufacturer)
+{
+}
 
 TFilterSet& TMaterialsFilter::SetFor(MEListCategory kind, int heldList)
 {
@@ -145,7 +153,7 @@ void BuildMaterialsView(TMaterialsListToView& view, const TAllLists& lists, cons
                   if (p.Category != MaterialCategory::AllCategories &&
                       set.Category != MaterialCategory::AllCategories && p.Category != set.Category)
                       return false;
-                  return PassesCommon(set, p.Manufacturer, p.Name, p.Region);
+                  return PassesCommon(filter, set, p.Manufacturer, p.Name, p.Region);
               });
 }
 
@@ -156,7 +164,7 @@ void BuildProfilesView(TMaterialsListToView& view, const TAllLists& lists, const
               view.ProfilesViewLast, [&](const TProfile& p) {
                   if (!set.ProfileSortSelectAll && p.Type != set.ProfileSort)
                       return false;
-                  return PassesCommon(set, p.Manufacturer, p.Name.str(), p.Region);
+                  return PassesCommon(filter, set, p.Manufacturer, p.Name.str(), p.Region);
               });
 }
 
@@ -167,7 +175,7 @@ void BuildGlazingView(TMaterialsListToView& view, const TAllLists& lists, const 
               view.GlazingViewLast, [&](const TPlate& p) {
                   if (!set.SortSelectAll && p.Sort != set.Sort)
                       return false;
-                  return PassesCommon(set, p.Manufacturer, p.Name, p.Region);
+                  return PassesCommon(filter, set, p.Manufacturer, p.Name, p.Region);
               });
 }
 
@@ -183,7 +191,7 @@ void BuildFloorCoversView(TMaterialsListToView& view, const TAllLists& lists, co
                   if (f.CoverType != BaseFloor::All && set.BaseFloorType != BaseFloor::All &&
                       f.CoverType != set.BaseFloorType)
                       return false;
-                  return PassesCommon(set, f.Manufacturer, f.Name.str(), f.Region);
+                  return PassesCommon(filter, set, f.Manufacturer, f.Name.str(), f.Region);
               });
 }
 
@@ -196,7 +204,7 @@ void BuildAbsorptionView(TMaterialsListToView& view, const TAllLists& lists, con
                       set.AbsorptionCategory != InfillCategory::AllInfillCategories &&
                       a.Category != set.AbsorptionCategory)
                       return false;
-                  return PassesCommon(set, a.Manufacturer, a.Description, a.Region);
+                  return PassesCommon(filter, set, a.Manufacturer, a.Description, a.Region);
               });
 }
 

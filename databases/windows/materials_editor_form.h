@@ -59,9 +59,10 @@ class TMaterialsEditorForm : public QDialog {
   public:
     // The editor works on `state`, which outlives it: its lists, filters and undo history
     // stay there from one showing to the next. `units` are those the fields show values in
-    // while the editor is open.
+    // while the editor is open, `texts` the interface texts it speaks in (kept, not copied:
+    // a language change reaches it).
     TMaterialsEditorForm(TEditorState& state, SettingsStore& settings, const TDisplayUnits& units,
-                         QWidget* parent = nullptr);
+                         const TInterfaceTexts& texts, QWidget* parent = nullptr);
     ~TMaterialsEditorForm() override;
 
     // The English captions and hints, from the interface texts `t` where they are its
@@ -467,5 +468,6 @@ class TMaterialsEditorForm : public QDialog {
     TListsOnDisk& onDisk_;
     SettingsStore& settings_;
     const TDisplayUnits units_;
+    const TInterfaceTexts& texts_;
     bool busy_ = false;
 };

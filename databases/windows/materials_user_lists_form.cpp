@@ -17,9 +17,9 @@ QString Q(const std::string& text)
 
 } // namespace
 
-TFMMaterialsUserLists::TFMMaterialsUserLists(SettingsStore& settings, QWidget* parent)
+TFMMaterialsUserLists::TFMMaterialsUserLists(SettingsStore& settings, const TInterfaceTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      settings_(settings)
+      settings_(settings), texts_(texts)
 {
     setObjectName("FMMaterialsUserLists");
     setFixedSize(722, 291);
@@ -66,7 +66,7 @@ TFMMaterialsUserLists::TFMMaterialsUserLists(SettingsStore& settings, QWidget* p
 
 void TFMMaterialsUserLists::SetTexts()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     // The glazing and porous-material names are the captions of the main window's pages.
     const std::string* kinds[] = {&t.txtMaterials, &t.txtProfile, &t.txtRestoreFactoryQuestion1,
                                   &t.txtFloorCover, &t.txtRestoreFactoryQuestion2};
@@ -76,7 +76,7 @@ void TFMMaterialsUserLists::SetTexts()
 
 void TFMMaterialsUserLists::showEvent(QShowEvent* event)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     SetTexts();
     setWindowTitle(Q(t.txtAdjustUserListFileLocations + "..."));
     BTOk->setText(Q(t.txtOK));
@@ -103,7 +103,7 @@ void TFMMaterialsUserLists::BTOkClick()
     TProgressBarForm* const progress = ReloadSteps.Progress;
     if (progress) {
         progress->UpdateProgress(0.1);
-        progress->UpdateProgressText(Q(InterfaceTexts.txtUpdatingRegions));
+        progress->UpdateProgressText(Q(texts_.txtUpdatingRegions));
         progress->show();
     }
     // A path that cannot hold a list (empty, or a folder) is refused; the dialog stays open.
@@ -119,5 +119,5 @@ void TFMMaterialsUserLists::BTOkClick()
         return;
     }
     accept();
-    ReloadDatabases(ReloadSteps, 0.5, parentWidget());
+    ReloadDatabases(ReloadSteps, texts_, 0.5, parentWidget());
 }

@@ -20,7 +20,7 @@ class SettingsStore;
 class TFMMaterialsUserLists : public QDialog {
     Q_OBJECT
   public:
-    explicit TFMMaterialsUserLists(SettingsStore& settings, QWidget* parent = nullptr);
+    TFMMaterialsUserLists(SettingsStore& settings, const TInterfaceTexts& texts, QWidget* parent = nullptr);
 
     void SetTexts();
 
@@ -45,4 +45,5 @@ class TFMMaterialsUserLists : public QDialog {
     void BTOkClick();
 
     SettingsStore& settings_;
+    const TInterfaceTexts& texts_;
 };

@@ -16,10 +16,9 @@ class EditorListsTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        InterfaceTexts.txtAll2 = "All";
         RegionAll = true;
         RegionFlags.fill(false);
-        filter = TMaterialsFilter();
+        filter = TMaterialsFilter("All");
     }
 
     TPlate& AddMaterial(const std::string& name, MaterialCategory category = MaterialCategory::Gypsum,

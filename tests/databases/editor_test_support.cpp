@@ -46,16 +46,16 @@ TInfill EditorAbsorber(const std::string& name)
 
 void EditorFixture::SetUp()
 {
-    InterfaceTexts.txtAll2 = "All";
-    InterfaceTexts.txtCopy = "Copy";
-    InterfaceTexts.txtMaterials = "Materials";
-    InterfaceTexts.txtProfile = "Profile";
-    InterfaceTexts.txtRestoreFactoryQuestion1 = "Glazing";
-    InterfaceTexts.txtFloorCover = "Floor Cover";
-    InterfaceTexts.txtRestoreFactoryQuestion2 = "Porous material";
+    texts.txtAll2 = "All";
+    texts.txtCopy = "Copy";
+    texts.txtMaterials = "Materials";
+    texts.txtProfile = "Profile";
+    texts.txtRestoreFactoryQuestion1 = "Glazing";
+    texts.txtFloorCover = "Floor Cover";
+    texts.txtRestoreFactoryQuestion2 = "Porous material";
     RegionAll = true;
     RegionFlags.fill(false);
-    filter = TMaterialsFilter();
+    filter = TMaterialsFilter(texts.txtAll2);
     MemorySettingsStore settings;
     std::filesystem::create_directories(folder / "machine");
     InitFileLocations(files, settings, DataFolders{folder / "user", folder / "machine", folder / "program"});

@@ -10,6 +10,7 @@
 #include "databases/editor_lists.h"
 #include "databases/list_undo.h"
 #include "engine/file_locations.h"
+#include "engine/interface_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,8 @@ class EditorFixture : public ::testing::Test {
     TFileLocations files;
     std::unique_ptr<TAllLists> lists = std::make_unique<TAllLists>();
     std::unique_ptr<TMaterialsListUndoRedo> undo = std::make_unique<TMaterialsListUndoRedo>();
+    // The words the lists are told in.
+    TInterfaceTexts texts;
     TMaterialsFilter filter;
     TListsOnDisk disk;
 };

@@ -39,7 +39,8 @@ struct ReloadTest : ::testing::Test, WithApplication {
     RecordingNotifier notices;
     Notifier* previous = nullptr;
     RecordingMessages boxes;
-    TProgressBarForm progress;
+    TInterfaceTexts texts = EnglishTexts();
+    TProgressBarForm progress{texts};
     std::vector<std::string> calls;
 };
 
@@ -54,7 +55,7 @@ TEST_F(ReloadTest, ALoadThatFailsKeepsTheListsInUseAndSaysSo)
     };
     steps.UpdateComboBoxes = [&] { calls.push_back("combos"); };
     steps.ResetToInitialConditions = [&] { calls.push_back("reset"); };
-    EXPECT_FALSE(ReloadDatabases(steps));
+    EXPECT_FALSE(ReloadDatabases(steps, texts));
     EXPECT_EQ(Materials[0].Name, "Plasterboard 13");
     EXPECT_EQ(MaterialsLast, 0);
     EXPECT_TRUE(calls.empty());
@@ -79,7 +80,7 @@ TEST_F(ReloadTest, ALoadThatSucceedsRefillsThenResetsAndPassesItsNoticesOnHere)
     steps.ResetToInitialConditions = [&] {
         calls.push_back("reset " + std::to_string(progress.ProgressBar1->value()));
     };
-    EXPECT_TRUE(ReloadDatabases(steps, 0.6));
+    EXPECT_TRUE(ReloadDatabases(steps, texts, 0.6));
     EXPECT_EQ(MaterialsLast, 1);
     EXPECT_EQ(Materials[1].Name, "Brick 110");
     EXPECT_EQ(calls, (std::vector<std::string>{"combos 6000", "reset 7000"}));
@@ -108,7 +109,7 @@ TEST_F(ReloadTest, TheLoadRunsOnAWorkerWhileTheProgressWindowCounts)
             sawCount = true;
     });
     watch.start(5);
-    EXPECT_TRUE(ReloadDatabases(steps));
+    EXPECT_TRUE(ReloadDatabases(steps, texts));
     EXPECT_NE(worker, std::this_thread::get_id());
     EXPECT_TRUE(sawCount);
 }

@@ -72,7 +72,7 @@ struct EditorFixture : ::testing::Test {
         f.FileLocationUserAbsorption = scratch / "User Absorption.xml";
         RegionAll = true;
         ExpertMode = false;
-        SetUnitLabels(units, InterfaceTexts);
+        SetUnitLabels(units, texts);
         Lists().ShownList.fill(ProgramListCode);
     }
     ~EditorFixture() override
@@ -81,8 +81,6 @@ struct EditorFixture : ::testing::Test {
         std::error_code ignored;
         fs::remove_all(scratch, ignored);
         ExpertMode = false;
-        TDisplayUnits metric;
-        SetUnitLabels(metric, InterfaceTexts);
     }
 
     template <typename Record, typename Write>
@@ -106,7 +104,7 @@ struct EditorFixture : ::testing::Test {
 
     TMaterialsEditorForm& Open()
     {
-        editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units);
+        editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units, texts);
         editor->show();
         return *editor;
     }
@@ -132,6 +130,7 @@ struct EditorFixture : ::testing::Test {
     TEditorState editorState; // outlives the editor, as the program's state does
     MemorySettingsStore settings;
     TDisplayUnits units; // the units the editor opens in
+    TInterfaceTexts texts = EnglishTexts(); // the texts it speaks in
     RecordingMessages boxes;
     std::unique_ptr<TMaterialsEditorForm> editor;
 };

@@ -280,7 +280,7 @@ TEST_F(FilesFixture, PastingIntoTheBandTableFillsOnlyWhatTheClipboardHolds)
     QGuiApplication::clipboard()->clear();
     e.SbFloorCoverPaste->click();
     ASSERT_FALSE(boxes.Shown.isEmpty());
-    EXPECT_EQ(boxes.Shown.back(), QString::fromStdString(InterfaceTexts.txtThereNoTextClipboard));
+    EXPECT_EQ(boxes.Shown.back(), QString::fromStdString(texts.txtThereNoTextClipboard));
 }
 
 TEST_F(FilesFixture, AHugePasteIntoTheBandTableTakesLinearTime)

@@ -49,8 +49,9 @@ struct UserListsFixture : ::testing::Test {
     TUserListLocations kept;
     MemorySettingsStore settings;
     RecordingMessages boxes;
-    TProgressBarForm progress;
-    TFMMaterialsUserLists dialog{settings};
+    TInterfaceTexts texts = EnglishTexts();
+    TProgressBarForm progress{texts};
+    TFMMaterialsUserLists dialog{settings, texts};
     int loads = 0;
     int refills = 0;
 };

@@ -24,3 +24,16 @@ QApplication& TestApplication()
     }();
     return *application;
 }
+
+TInterfaceTexts EnglishTexts(const TDisplayUnits& units)
+{
+    TInterfaceTexts texts;
+    TDisplayUnits labelled = units;
+    SetUnitLabels(labelled, texts);
+    LanguageSettings settings;
+    settings.ProgramVersion = "8.0";
+    settings.ProgramRelease = 12;
+    settings.LengthFactor = labelled.LengthFactor;
+    SetEnglishTableTexts(texts, settings);
+    return texts;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
 #include "widgets/message_box.h"
 
 #include <QApplication>
@@ -9,6 +11,9 @@
 
 // The one application object of the window tests (offscreen), with the English texts.
 QApplication& TestApplication();
+
+// The English interface texts with the unit labels of `units` (metric unless told).
+TInterfaceTexts EnglishTexts(const TDisplayUnits& units = {});
 
 // Message boxes that record what they would show and answer questions from a script
 // (Yes when the script is empty).

@@ -24,10 +24,19 @@ QApplication& TestApplication()
     return *application;
 }
 
+TInterfaceTexts EnglishTexts()
+{
+    TInterfaceTexts texts;
+    TDisplayUnits metric;
+    SetUnitLabels(metric, texts);
+    SetEnglishTableTexts(texts, LanguageSettings{});
+    return texts;
+}
+
 CalculatorFixture::CalculatorFixture()
 {
     TestApplication();
-    Window = std::make_unique<TFmIndoorOutDoorCalc>(Criterion, Units, '.');
+    Window = std::make_unique<TFmIndoorOutDoorCalc>(Criterion, Units, Texts, '.');
     Window->ExecDialog = [this](QDialog& dialog) { return Dialog(dialog); };
     Window->show();
     QApplication::processEvents();

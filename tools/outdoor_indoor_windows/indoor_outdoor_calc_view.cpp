@@ -214,7 +214,7 @@ void TFmIndoorOutDoorCalc::GetDataFromForm()
     if (Edited(*LeArea)) {
         const TTypedValue area = EvaluateAreaExpression(LeArea->text().toStdString(),
                                                         units_.DimensionFactor * units_.DimensionFactor,
-                                                        TrimmedUnit(InterfaceTexts.txtUnitArea));
+                                                        TrimmedUnit(texts_.txtUnitArea));
         if (area.Value)
             element.Area = *area.Value;
         else
@@ -222,7 +222,7 @@ void TFmIndoorOutDoorCalc::GetDataFromForm()
     }
     if (Edited(*LeVolume)) {
         const TTypedValue volume = EvaluateVolumeExpression(LeVolume->text().toStdString(), units_.VolumeFactor,
-                                                            TrimmedUnit(InterfaceTexts.txtUnitVolume));
+                                                            TrimmedUnit(texts_.txtUnitVolume));
         if (volume.Value)
             read.TheRoom.Volume = *volume.Value;
         else
@@ -425,7 +425,7 @@ TOutdoorIndoorReportInputs TFmIndoorOutDoorCalc::ReportInputs() const
     inputs.FilePath = FileName.toStdString();
     const QDate today = QDate::currentDate();
     inputs.Date = {today.year(), today.month(), today.day()};
-    inputs.Texts = ReportTextsOf(InterfaceTexts, CalcTexts, Label6->text().toStdString());
+    inputs.Texts = ReportTextsOf(texts_, CalcTexts, Label6->text().toStdString());
     inputs.Texts.CalcTexts[2] = CriterionLabel().toStdString();
     inputs.DimensionFactor = units_.DimensionFactor;
     inputs.VolumeFactor = units_.VolumeFactor;

@@ -21,8 +21,9 @@ QString Q(const std::string& text)
 
 } // namespace
 
-TFmCompositeTLClose::TFmCompositeTLClose(SettingsStore& settings, bool& keepData, QWidget* parent)
-    : QDialog(parent), settings_(settings), keepData_(keepData)
+TFmCompositeTLClose::TFmCompositeTLClose(SettingsStore& settings, bool& keepData, const TInterfaceTexts& texts,
+                                         QWidget* parent)
+    : QDialog(parent), settings_(settings), keepData_(keepData), texts_(texts)
 {
     setObjectName("FmCompositeTLClose");
     setModal(true);
@@ -61,7 +62,7 @@ TFmCompositeTLClose::TFmCompositeTLClose(SettingsStore& settings, bool& keepData
 
 void TFmCompositeTLClose::FormActivate()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     KeepOrClearLabel->setText(Q(t.txtClearAllDataFromCompositeTL));
     KeepOrClearLabel2->setText(Q(t.txtNextTimeCompositeTLCalculatorOpened));
     AlwaysShowCheckBox->setText(Q(t.txtAlwaysShowMessage));

@@ -57,7 +57,7 @@ void TCompositeTLForm::CellTextEdited(CompositeGrid grid, int row, int column, c
     case TCellEdit::Outcome::NameCut:
         own->item(row, CompositeColumn::Name)->setText(Q(edit.Text));
         other->item(row, CompositeColumn::Name)->setText(Q(edit.Text));
-        Messages().Information(this, windowTitle(), Q(InterfaceTexts.txtTheElementNameMaximumNumberCharacters));
+        Messages().Information(this, windowTitle(), Q(texts_.txtTheElementNameMaximumNumberCharacters));
         break;
     default:
         break;
@@ -135,7 +135,7 @@ void TCompositeTLForm::AddElement(const spectrum& thirds, const OctSpectrum& oct
     ShowPageOfData();
     const int line = FindFreeLine(Composite.State);
     if (!IsCompositeLine(line)) {
-        Messages().Information(this, windowTitle(), Q(InterfaceTexts.txtTheCompositeTLCalculatorFullAll));
+        Messages().Information(this, windowTitle(), Q(texts_.txtTheCompositeTLCalculatorFullAll));
     } else {
         const QString typed = askAreaText ? askAreaText() : QString();
         const auto area = ParseRealWithSeparator(typed.toStdString(), services_.DecimalSeparator);

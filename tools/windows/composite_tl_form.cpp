@@ -118,8 +118,9 @@ QLabel* MakeLabel(const QString& name, QWidget* parent)
 
 } // namespace
 
-TCompositeTLForm::TCompositeTLForm(SettingsStore& settings, TCompositeWindowServices services, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), settings_(settings), services_(std::move(services))
+TCompositeTLForm::TCompositeTLForm(SettingsStore& settings, const TInterfaceTexts& texts,
+                                   TCompositeWindowServices services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), settings_(settings), texts_(texts), services_(std::move(services))
 {
     setObjectName("CompositeTLForm");
     setWindowTitle("Composite TL Calculator");
@@ -592,7 +593,7 @@ void TCompositeTLForm::FormClose()
             settings_.Write(ShowMessageCompositeTLCloseFormSetting, "1");
     }
     if (ask) {
-        TFmCompositeTLClose dialog(settings_, KeepCompositeData, this);
+        TFmCompositeTLClose dialog(settings_, KeepCompositeData, texts_, this);
         dialog.FormActivate();
         if (ShowCloseDialog)
             ShowCloseDialog(dialog);
@@ -600,6 +601,6 @@ void TCompositeTLForm::FormClose()
     if (KeepCompositeData)
         return;
     CTLClearlist();
-    setWindowTitle(Q(InterfaceTexts.txtCompositeTLCalculator).isEmpty() ? "Composite TL Calculator"
-                                                                       : Q(InterfaceTexts.txtCompositeTLCalculator));
+    setWindowTitle(Q(texts_.txtCompositeTLCalculator).isEmpty() ? "Composite TL Calculator"
+                                                                       : Q(texts_.txtCompositeTLCalculator));
 }

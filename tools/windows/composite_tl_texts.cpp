@@ -12,10 +12,10 @@ QString Q(const std::string& text)
 
 } // namespace
 
-const TInterfaceTexts& CompositeTextsInUse()
+const TInterfaceTexts& CompositeTextsInUse(const TInterfaceTexts& texts)
 {
-    if (!InterfaceTexts.txtCompositeTLCalculator.empty())
-        return InterfaceTexts;
+    if (!texts.txtCompositeTLCalculator.empty())
+        return texts;
     static const TInterfaceTexts english = [] {
         TInterfaceTexts t;
         SetEnglishTableTexts(t, LanguageSettings{});
