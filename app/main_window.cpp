@@ -1008,7 +1008,7 @@ void TForm1::FormCreate()
     if (services_.UpgradeUserDatabaseFiles)
         services_.UpgradeUserDatabaseFiles();
 
-    ReadProgramSettings(settings_, Construction, units_, programSettings_);
+    ReadProgramSettings(settings_, Construction, units_, programSettings_, state_.Options);
     SetTextConditions();
     QPalette background = Panel1->palette();
     const auto colour = static_cast<std::uint32_t>(programSettings_.BackgroundColour);

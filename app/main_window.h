@@ -143,6 +143,8 @@ class TForm1 : public QMainWindow {
     const TDisplayUnits& DisplayUnits() const { return units_; }
     // The settings kept between runs that the window works under.
     const TProgramSettings& ProgramSettings() const { return programSettings_; }
+    // The options the program runs under.
+    const TProgramOptions& Options() const { return state_.Options; }
     // The interface texts of the language in use, which the window and its windows speak in.
     const TInterfaceTexts& Texts() const { return texts_; }
     // The curves the chart draws beside the result for inspection.

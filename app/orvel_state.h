@@ -4,6 +4,7 @@
 #include "app/reference_spectra.h"
 #include "databases/editor_state.h"
 #include "engine/display_units.h"
+#include "engine/program_state.h"
 
 // The program's state as values, in one place. `main` owns one and hands it to the main
 // window, which passes each window and service the parts it uses by reference; the engine
@@ -14,4 +15,5 @@ struct TOrvelState {
     TDisplayUnits Units;
     TProgramSettings ProgramSettings;
     TReferenceSpectra ReferenceSpectra;
+    TProgramOptions Options;
 };

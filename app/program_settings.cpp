@@ -101,7 +101,7 @@ void ParseFlankingLimit(std::string_view text, char decimalSeparator, spectrum& 
 }
 
 void ReadProgramSettings(SettingsStore& s, TConstruction& construction, TDisplayUnits& units,
-                         TProgramSettings& program)
+                         TProgramSettings& program, TProgramOptions& options)
 {
     program.Company = s.Read("Company").value_or("");
     program.CCorrectionRange = 0;
@@ -127,7 +127,7 @@ void ReadProgramSettings(SettingsStore& s, TConstruction& construction, TDisplay
         program.BackgroundColour = *v;
 
     // Stored with the point whatever the user's number format, so a decimal comma cannot split a value.
-    ParseFlankingLimit(s.Read("FlankingLimit").value_or(""), '.', FlankingLimits[CustomFlankingPath]);
+    ParseFlankingLimit(s.Read("FlankingLimit").value_or(""), '.', options.Flanking.Custom());
     program.OrvelUser = s.Read("OrvelUser").value_or("");
 
     units.UnitsOfMeasurement = 0;

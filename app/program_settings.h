@@ -7,6 +7,7 @@
 #include "engine/country_setting.h"
 #include "engine/display_units.h"
 #include "engine/frequency_bands.h"
+#include "engine/program_state.h"
 #include "engine/settings_store.h"
 #include "engine/short_string.h"
 
@@ -20,7 +21,7 @@ extern char LocaleDecimalSeparator; // decimal separator of the user's number fo
 inline constexpr std::int32_t DefaultBackgroundColour = 16250871; // F7F7F7, light grey
 
 // The user's own flanking limit is not held here: it is the custom entry of the flanking
-// limits (FlankingLimits[CustomFlankingPath]), which the settings read and write.
+// limits of the program's options (TProgramOptions), which the settings read and write.
 struct TProgramSettings {
     std::string ProgramFolder;                               // of the program file, with a trailing separator
     CountrySetting LocaleRegion = CountrySetting::Australia; // the region of the user's locale
@@ -51,8 +52,10 @@ CountrySetting LocaleRegionFromName(std::string_view locale);
 // (its rain-noise output and the Sewell correction of its partition); the region filter is
 // read separately. Values of the right kind but out of range leave the setting at its
 // fallback; a value that does not read as its kind counts as missing but is not overwritten.
+// The user's own flanking limit (bands 50 Hz to 5 kHz, -50 where it has no value) goes to
+// the custom entry of the options' flanking limits.
 void ReadProgramSettings(SettingsStore& settings, TConstruction& construction, TDisplayUnits& units,
-                         TProgramSettings& program);
+                         TProgramSettings& program, TProgramOptions& options);
 
 // The recent files, company and flags written when the main window closes, the Sewell
 // correction as `construction` has it.

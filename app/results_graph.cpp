@@ -275,7 +275,7 @@ void TForm1::PlotResults()
                             (page == ConstructionPage::Panel2 || page == ConstructionPage::Panel3);
     // An airborne flanking limit means nothing beside impact or rain-noise levels.
     const bool flanking = ShowFlanking && !IsImpactKind(r.Kind) && !IsRainKind(r.Kind);
-    const spectrum& limit = FlankingLimitOf(FlankingPath);
+    const spectrum& limit = FlankingLimitOf(state_.Options.Flanking, state_.Options.Flanking.Path);
     const spectrum& leakTL = r.LeakTL;
 
     // A diagnostic spectrum that nothing has filled holds only zeros: nothing to draw.

@@ -529,7 +529,7 @@ bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& f
     dialog.EnableHookButtons();
     dialog.FormActivate(
         CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.DisplayUnits(),
-                               window.ProgramSettings()),
+                               window.ProgramSettings(), window.Options()),
         window.Construction.Partition);
     dialog.show();
     struct Page {
@@ -589,7 +589,7 @@ bool SaveFlankingPictures(TForm1& window, SettingsStore& settings, const QString
     TOrvelSettings dialog(settings, window.DisplayUnits(), &window);
     dialog.FormActivate(
         CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.DisplayUnits(),
-                               window.ProgramSettings()),
+                               window.ProgramSettings(), window.Options()),
         window.Construction.Partition);
     bool saved = true;
     for (const int path : {0, 1, 2, 3, 4, 20, 21, 22, 23, 24, CustomFlankingPath}) {

@@ -30,7 +30,8 @@ bool ValidPath(int path)
 } // namespace
 
 TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const TCalculationSettings& calculation,
-                                        const TDisplayUnits& units, const TProgramSettings& program)
+                                        const TDisplayUnits& units, const TProgramSettings& program,
+                                        const TProgramOptions& options)
 {
     TSettingsChoices c;
     c.SewellsCorrection = construction.Partition.SewellsCorrection;
@@ -53,8 +54,8 @@ TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const
     c.UseUnicode = UseUnicode;
     c.ShowAuralisationButtons = program.ShowAuralisationButtons;
     c.ShowFlanking = ShowFlanking;
-    c.FlankingPath = FlankingPath;
-    c.CustomFlankingLimit = FlankingLimits[CustomFlankingPath];
+    c.FlankingPath = options.Flanking.Path;
+    c.CustomFlankingLimit = options.Flanking.Custom();
     return c;
 }
 
@@ -92,7 +93,8 @@ double RainAreaInUse(const TSettingsChoices& c, const TPartition& partition)
 }
 
 void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction, TCalculationSettings& calculation,
-                          TDisplayUnits& units, TProgramSettings& program, SettingsStore& settings)
+                          TDisplayUnits& units, TProgramSettings& program, TProgramOptions& options,
+                          SettingsStore& settings)
 {
     construction.Partition.SewellsCorrection = c.SewellsCorrection;
     construction.Partition.EdgeDamping = c.EdgeDamping;
@@ -134,8 +136,8 @@ void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction
     program.ShowAuralisationButtons = c.ShowAuralisationButtons;
 
     ShowFlanking = c.ShowFlanking;
-    FlankingPath = c.FlankingPath;
-    FlankingLimits[CustomFlankingPath] = c.CustomFlankingLimit;
+    options.Flanking.Path = c.FlankingPath;
+    options.Flanking.Custom() = c.CustomFlankingLimit;
     settings.Write("FlankingLimit", FlankingLimitText(c.CustomFlankingLimit));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/construction.h"
 #include "engine/display_units.h"
 #include "engine/frequency_bands.h"
+#include "engine/program_state.h"
 #include "engine/settings_store.h"
 
 #include <cstdint>
@@ -74,7 +75,8 @@ inline constexpr const char* RainTypeQuestionSetting = "ShowMessageChangeRainTyp
 
 // The choices as they stand now.
 TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const TCalculationSettings& calculation,
-                                        const TDisplayUnits& units, const TProgramSettings& program);
+                                        const TDisplayUnits& units, const TProgramSettings& program,
+                                        const TProgramOptions& options);
 
 // Why `choices` cannot be taken, naming the refused value; nothing when they can.
 std::optional<std::string> CheckSettingsChoices(const TSettingsChoices& choices);
@@ -85,6 +87,7 @@ std::optional<std::string> CheckSettingsChoices(const TSettingsChoices& choices)
 // correction, ShowFlanking and UseUnicode are written when the main window closes.
 void StoreSettingsChoices(const TSettingsChoices& choices, TConstruction& construction,
                           TCalculationSettings& calculation, TDisplayUnits& units, TProgramSettings& program,
+                          TProgramOptions& options,
                           SettingsStore& settings);
 
 // The area the rain model wets for a choice: the laboratory's, the roof's or the custom one.

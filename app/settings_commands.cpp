@@ -96,7 +96,7 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
     };
 #endif
     dialog.EnableHookButtons();
-    dialog.FormActivate(CurrentSettingsChoices(Construction, CalculationSettings, units_, programSettings_),
+    dialog.FormActivate(CurrentSettingsChoices(Construction, CalculationSettings, units_, programSettings_, state_.Options),
                         Construction.Partition);
     dialog.ShowPage(outerPage >= 0 ? outerPage : settingsPage_, outerPage >= 0 ? innerPage : settingsInnerPage_);
     if (RunSettingsDialog)
@@ -113,7 +113,8 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
 void TForm1::ApplySettings(const TSettingsChoices& choices)
 {
     const bool unitsChanged = choices.Units != units_.UnitsOfMeasurement;
-    StoreSettingsChoices(choices, Construction, CalculationSettings, units_, programSettings_, settings_);
+    StoreSettingsChoices(choices, Construction, CalculationSettings, units_, programSettings_, state_.Options,
+                         settings_);
     SetTextConditions();
     if (unitsChanged)
         ChangeUnits(units_.UnitsOfMeasurement);

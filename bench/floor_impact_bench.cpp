@@ -6,6 +6,7 @@
 #include "engine/impact_double_floor.h"
 #include "engine/impact_sound.h"
 #include "engine/ratings.h"
+#include "tests/fixtures/floor_coverings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,19 +77,7 @@ BENCHMARK(TimberJoistFloorWithResilientCeiling);
 void FloatingScreedImprovement(benchmark::State& state)
 {
     const Floor floor(OneLayer(2300, 3.0e10, 0.14, 0.01));
-    TFloorCover screed;
-    screed.Category = FloorCategory::Screed;
-    screed.CoverType = BaseFloor::HeavyWeight;
-    screed.Underlay = true;
-    screed.Thickness = 0.05;
-    screed.Density = 2000;
-    screed.ElasticModulus = 2e10;
-    screed.Damping = 0.01;
-    screed.OrthotropicRatio = 1;
-    screed.UnderlayThickness = 0.01;
-    screed.UnderlayElasticModulus = 2e5;
-    screed.UnderlayDamping = 0.1;
-    screed.UnderlayOrthotropicRatio = 1;
+    TFloorCover screed = floor_coverings::FloatingScreed();
     int deltaLw = 0;
     for (auto _ : state) {
         CalcFloorCoverImprovement(screed, floor.Joist, floor.Element.Partition);

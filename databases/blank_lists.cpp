@@ -1,5 +1,6 @@
 #include "databases/blank_lists.h"
 
+#include "engine/floor_setup.h"
 #include "engine/panel_properties.h"
 
 namespace {
@@ -24,43 +25,41 @@ void SetProfileDimensions(TProfile& profile)
     profile.RibV = 0.001;
 }
 
+// The core a blank layer record starts with.
+struct BlankCore {
+    double Density;
+    double Eta;
+    double Modulus;
+    double Thickness;
+};
+
+// A blank layer record: two equal sheets, a core and the lists' default profile.
+void SetBlankLayer(TPlate& layer, double density, double eta, double fcm, double thickness,
+                   std::int32_t colour, const BlankCore& core)
+{
+    layer.Name.clear();
+    SetSheet(layer.SideA, density, eta, fcm, thickness, colour);
+    SetSheet(layer.SideB, density, eta, fcm, thickness, colour);
+    layer.Sort = MatType::Isotropic;
+    layer.OrthoRatio = 1.0;
+    layer.AnisotropicRatio = 1.0;
+    layer.Core.Description = "";
+    layer.Core.Density = core.Density;
+    layer.Core.eta = core.Eta;
+    layer.Core.E = core.Modulus;
+    layer.Core.PoissonsRatio = 0.3;
+    layer.Core.T = core.Thickness;
+    layer.Core.Colour = 0xD8E9FC;
+    layer.Core.Texture = 7;
+    SetProfileDimensions(layer.Profile);
+}
+
 } // namespace
 
 void InitBlankLists(TBlankLists& blank)
 {
-    TPlate& material = blank.BlankMaterial;
-    material.Name.clear();
-    SetSheet(material.SideA, 1000, 0.01, 30000, 0.01, 0xFFFFFF);
-    SetSheet(material.SideB, 1000, 0.01, 30000, 0.01, 0xFFFFFF);
-    material.Sort = MatType::Isotropic;
-    material.OrthoRatio = 1.0;
-    material.AnisotropicRatio = 1.0;
-    material.Core.Description = "";
-    material.Core.Density = 40;
-    material.Core.eta = 0.1;
-    material.Core.E = 1.4e7;
-    material.Core.PoissonsRatio = 0.3;
-    material.Core.T = 0.1;
-    material.Core.Colour = 0xD8E9FC;
-    material.Core.Texture = 7;
-    SetProfileDimensions(material.Profile);
-
-    TPlate& glazing = blank.BlankGlazing;
-    glazing.Name.clear();
-    SetSheet(glazing.SideA, 2500, 0.02, 34000, 0.006, 0xFFFF00);
-    SetSheet(glazing.SideB, 2500, 0.02, 34000, 0.006, 0xFFFF00);
-    glazing.Sort = MatType::Isotropic;
-    glazing.OrthoRatio = 1.0;
-    glazing.AnisotropicRatio = 1.0;
-    glazing.Core.Description = "";
-    glazing.Core.Density = 1070;
-    glazing.Core.E = 2.3e6;
-    glazing.Core.eta = 0.11;
-    glazing.Core.T = 0.0038;
-    glazing.Core.PoissonsRatio = 0.3;
-    glazing.Core.Colour = 0xD8E9FC;
-    glazing.Core.Texture = 7;
-    SetProfileDimensions(glazing.Profile);
+    SetBlankLayer(blank.BlankMaterial, 1000, 0.01, 30000, 0.01, 0xFFFFFF, {40, 0.1, 1.4e7, 0.1});
+    SetBlankLayer(blank.BlankGlazing, 2500, 0.02, 34000, 0.006, 0xFFFF00, {1070, 0.11, 2.3e6, 0.0038});
 
     TInfill& absorber = blank.BlankAbsorber;
     absorber.Description.clear();
@@ -82,17 +81,18 @@ void InitBlankLists(TBlankLists& blank)
     cover.Category = FloorCategory::AllFloorCategories;
     cover.Underlay = false;
     cover.CoverType = BaseFloor::HeavyWeight;
-    cover.Thickness = 0;
-    cover.Density = 800;
-    cover.UnderlayDensity = 320;
-    cover.ElasticModulus = 9.0e9;
-    cover.UnderlayElasticModulus = 6.0e5;
-    cover.Damping = 0.01;
-    cover.UnderlayDamping = 0.1;
-    cover.OrthotropicRatio = 1.0;
-    cover.UnderlayOrthotropicRatio = 1.0;
-    cover.PoissonsRatio = 0.3;
-    cover.UnderlayPoissonsRatio = 0.3;
+    SetCoverProperties(cover, {.Thickness = 0,
+                               .UnderlayThickness = 0,
+                               .Density = 800,
+                               .UnderlayDensity = 320,
+                               .ElasticModulus = 9.0e9,
+                               .UnderlayElasticModulus = 6.0e5,
+                               .Damping = 0.01,
+                               .UnderlayDamping = 0.1,
+                               .OrthotropicRatio = 1.0,
+                               .UnderlayOrthotropicRatio = 1.0,
+                               .PoissonsRatio = 0.3,
+                               .UnderlayPoissonsRatio = 0.3});
     cover.Colour = 0x000080;
     cover.Texture = 1;
     cover.UnderlayColour = 0xFFFFFF;

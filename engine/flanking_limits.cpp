@@ -11,7 +11,9 @@ constexpr spectrum Limit(const std::array<double, 21>& bands)
     return s;
 }
 
-std::array<spectrum, 31> MakeLimits()
+} // namespace
+
+std::array<spectrum, 31> StandardFlankingLimits()
 {
     std::array<spectrum, 31> t{};
     // Light-weight junctions.
@@ -29,16 +31,15 @@ std::array<spectrum, 31> MakeLimits()
     return t;
 }
 
+namespace {
+
 const spectrum NoLimit{};
 
 } // namespace
 
-std::array<spectrum, 31> FlankingLimits = MakeLimits();
-int FlankingPath = 0;
-
-const spectrum& FlankingLimitOf(int path)
+const spectrum& FlankingLimitOf(const TFlankingLimits& limits, int path)
 {
-    if (path < 0 || path >= static_cast<int>(FlankingLimits.size()))
+    if (path < 0 || path >= static_cast<int>(limits.Limits.size()))
         return NoLimit;
-    return FlankingLimits[static_cast<std::size_t>(path)];
+    return limits.Limits[static_cast<std::size_t>(path)];
 }

@@ -9,9 +9,19 @@
 // junctions, 20 to 24 masonry junctions, 30 the user's own curve (bands 50 Hz to
 // 5 kHz; -50 where it has no value); the other entries and bands hold 0.
 inline constexpr int CustomFlankingPath = 30;
-extern std::array<spectrum, 31> FlankingLimits;
-// The junction chosen in the settings: an index into FlankingLimits.
-extern int FlankingPath;
+
+// The limits of every junction as the program ships them, the custom entry empty.
+std::array<spectrum, 31> StandardFlankingLimits();
+
+// The limits of the junctions, the user's own curve among them, and the junction chosen in
+// the settings.
+struct TFlankingLimits {
+    std::array<spectrum, 31> Limits = StandardFlankingLimits();
+    int Path = 0; // an index into Limits
+
+    spectrum& Custom() { return Limits[CustomFlankingPath]; }
+    const spectrum& Custom() const { return Limits[CustomFlankingPath]; }
+};
 
 // The limit of `path`; a path outside the table has none (all bands 0).
-const spectrum& FlankingLimitOf(int path);
+const spectrum& FlankingLimitOf(const TFlankingLimits& limits, int path);

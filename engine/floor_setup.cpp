@@ -52,8 +52,7 @@ TFloorCoverProperties FloorCoverProperties(const TFloorCover& cover)
             cover.PoissonsRatio,    cover.UnderlayPoissonsRatio};
 }
 
-void SetFloorCoverProperties(TFloorCover& cover, TJoist& joist, double floorLength, std::int32_t tag,
-                             const TFloorCoverProperties& properties)
+void SetCoverProperties(TFloorCover& cover, const TFloorCoverProperties& properties)
 {
     cover.Thickness = properties.Thickness;
     cover.UnderlayThickness = properties.UnderlayThickness;
@@ -63,15 +62,24 @@ void SetFloorCoverProperties(TFloorCover& cover, TJoist& joist, double floorLeng
     cover.UnderlayElasticModulus = properties.UnderlayElasticModulus;
     cover.Damping = properties.Damping;
     cover.UnderlayDamping = properties.UnderlayDamping;
-    // A zero keeps what the covering held.
-    if (properties.OrthotropicRatio != 0)
-        cover.OrthotropicRatio = properties.OrthotropicRatio;
-    if (properties.UnderlayOrthotropicRatio != 0)
-        cover.UnderlayOrthotropicRatio = properties.UnderlayOrthotropicRatio;
-    if (properties.PoissonsRatio != 0)
-        cover.PoissonsRatio = properties.PoissonsRatio;
-    if (properties.UnderlayPoissonsRatio != 0)
-        cover.UnderlayPoissonsRatio = properties.UnderlayPoissonsRatio;
+    cover.OrthotropicRatio = properties.OrthotropicRatio;
+    cover.UnderlayOrthotropicRatio = properties.UnderlayOrthotropicRatio;
+    cover.PoissonsRatio = properties.PoissonsRatio;
+    cover.UnderlayPoissonsRatio = properties.UnderlayPoissonsRatio;
+}
+
+void SetFloorCoverProperties(TFloorCover& cover, TJoist& joist, double floorLength, std::int32_t tag,
+                             const TFloorCoverProperties& properties)
+{
+    // A ratio of zero keeps what the covering held.
+    TFloorCoverProperties kept = properties;
+    const TFloorCoverProperties held = FloorCoverProperties(cover);
+    for (auto ratio :
+         {&TFloorCoverProperties::OrthotropicRatio, &TFloorCoverProperties::UnderlayOrthotropicRatio,
+          &TFloorCoverProperties::PoissonsRatio, &TFloorCoverProperties::UnderlayPoissonsRatio})
+        if (kept.*ratio == 0)
+            kept.*ratio = held.*ratio;
+    SetCoverProperties(cover, kept);
     cover.Tag = tag;
     cover.CalculatedDeltaL.fill(0);
 

@@ -37,6 +37,9 @@ struct TFloorCoverProperties {
 // The twelve properties as the covering holds them.
 TFloorCoverProperties FloorCoverProperties(const TFloorCover& cover);
 
+// Puts the twelve properties into the covering as they are, zeros included.
+void SetCoverProperties(TFloorCover& cover, const TFloorCoverProperties& properties);
+
 // The 120 mm concrete slab on which a covering's improvement is computed.
 constexpr double ReferenceSlabDensity = 2340;
 constexpr double ReferenceSlabEta = 0.01;

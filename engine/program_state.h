@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/flanking_limits.h"
 #include "engine/short_string.h"
 
 #include <cstdint>
@@ -24,6 +25,12 @@ inline const ShortString<4> ProgramVersion{"8.0"};
 inline constexpr int ProgramRelease = 12;
 // The version as one number (8.0 release 12), which the update check compares.
 inline constexpr int ProgramVersionNumber = 8012;
+
+// The options the program runs under, read from the settings at start and changed by the
+// settings dialog.
+struct TProgramOptions {
+    TFlankingLimits Flanking; // drawn beside a prediction when ShowFlanking is on
+};
 
 extern bool ShowFlanking;
 extern bool UseCustomLogo;

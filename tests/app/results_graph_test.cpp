@@ -37,7 +37,6 @@ class ResultsGraph : public ::testing::Test {
     void SetUp() override
     {
         savedShowFlanking_ = ShowFlanking;
-        savedFlankingPath_ = FlankingPath;
         settings_.Write("RegionAll", "1");
         services_.Load = FillSmallDatabase;
         window_ = std::make_unique<TForm1>(state_, settings_, services_.Services(), "en_AU");
@@ -52,7 +51,6 @@ class ResultsGraph : public ::testing::Test {
     {
         window_.reset();
         ShowFlanking = savedShowFlanking_;
-        FlankingPath = savedFlankingPath_;
     }
 
     TForm1& W() { return *window_; }
@@ -95,13 +93,12 @@ class ResultsGraph : public ::testing::Test {
 
   private:
     bool savedShowFlanking_ = false;
-    int savedFlankingPath_ = 0;
 };
 
 TEST_F(ResultsGraph, AWallShowsItsLossContourAndFlankingLimit)
 {
     ShowFlanking = true;
-    FlankingPath = 21;
+    state_.Options.Flanking.Path = 21;
     W().CbFlankingLimit->setChecked(true);
     W().Calculate();
     const TCalculationResult& r = W().CurrentResult;
@@ -109,7 +106,7 @@ TEST_F(ResultsGraph, AWallShowsItsLossContourAndFlankingLimit)
     ASSERT_FALSE(Chart().isHidden());
 
     ExpectSpectrum(Result, r.ResultSpectrum);
-    ExpectSpectrum(FlankingLimit, FlankingLimits[21]);
+    ExpectSpectrum(FlankingLimit, state_.Options.Flanking.Limits[21]);
     EXPECT_TRUE(Chart().InLegend(Result));
     EXPECT_TRUE(Chart().InLegend(FlankingLimit));
 

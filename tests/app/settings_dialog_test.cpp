@@ -56,8 +56,6 @@ struct ProgramGlobals {
     bool Logo = UseCustomLogo;
     bool Unicode = UseUnicode;
     bool Flanking = ShowFlanking;
-    int Path = FlankingPath;
-    spectrum Custom = FlankingLimits[CustomFlankingPath];
     char Separator = LocaleDecimalSeparator;
     void Restore() const
     {
@@ -66,8 +64,6 @@ struct ProgramGlobals {
         UseCustomLogo = Logo;
         UseUnicode = Unicode;
         ShowFlanking = Flanking;
-        FlankingPath = Path;
-        FlankingLimits[CustomFlankingPath] = Custom;
         LocaleDecimalSeparator = Separator;
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, InterfaceTexts);
@@ -219,8 +215,8 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
          }},
         {"a masonry junction", [](TOrvelSettings& d) { ClickItem(d.RgFlankingMasonry, 2); },
          [](TForm1& w, const TCalculationResult&) {
-             EXPECT_EQ(FlankingPath, 22);
-             const spectrum& limit = FlankingLimitOf(22);
+             EXPECT_EQ(w.Options().Flanking.Path, 22);
+             const spectrum& limit = FlankingLimitOf(w.Options().Flanking, 22);
              const auto points = w.Chart1->Points(ChartSeries::FlankingLimit);
              ASSERT_FALSE(points.empty());
              EXPECT_DOUBLE_EQ(points.front().y(), limit[4 + static_cast<int>(points.front().x()) - 1]);
@@ -260,7 +256,8 @@ TEST_F(SettingsDialogTest, CancelAndTheWindowBorderLeaveEverySettingAsItWas)
 {
     window->Calculate();
     const TSettingsChoices before =
-        CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings);
+        CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings,
+                                           state.Options);
     const auto stored = Stored();
     const spectrum result = window->CurrentResult.ResultSpectrum;
     settings.Write("ShowMessageChangeRainType", "0");
@@ -284,7 +281,8 @@ TEST_F(SettingsDialogTest, CancelAndTheWindowBorderLeaveEverySettingAsItWas)
             else
                 d.Cancelbutton->click();
         });
-        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings), before);
+        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings,
+                                           state.Options), before);
         EXPECT_EQ(Stored(), storedWithPrompt);
         EXPECT_EQ(window->CurrentResult.ResultSpectrum, result);
         EXPECT_EQ(state.Units.LengthFactor, 1000);
@@ -337,7 +335,8 @@ TEST_F(SettingsDialogTest, ARefusedValueIsNamedAndNothingIsTaken)
         SCOPED_TRACE(c.name);
         messages.Shown.clear();
         const TSettingsChoices before =
-            CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings);
+            CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings,
+                                           state.Options);
         const auto stored = Stored();
         bool closed = true;
         Open([&](TOrvelSettings& d) {
@@ -350,7 +349,8 @@ TEST_F(SettingsDialogTest, ARefusedValueIsNamedAndNothingIsTaken)
         EXPECT_FALSE(closed) << "the dialog stays open";
         ASSERT_EQ(messages.Shown.size(), 1);
         EXPECT_TRUE(messages.Shown.front().contains(c.named)) << messages.Shown.front().toStdString();
-        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings), before);
+        EXPECT_EQ(CurrentSettingsChoices(window->Construction, window->CalculationSettings, state.Units, state.ProgramSettings,
+                                           state.Options), before);
         EXPECT_EQ(Stored(), stored);
     }
 }
@@ -365,7 +365,7 @@ TEST_F(SettingsDialogTest, CustomFlankingLimitSurvivesARoundTripUnderADecimalCom
         d.SgFlankingTable->item(21, 1)->setText("");     // no value
         d.OKBtn->click();
     });
-    EXPECT_EQ(FlankingPath, CustomFlankingPath);
+    EXPECT_EQ(state.Options.Flanking.Path, CustomFlankingPath);
     const std::string stored = settings.Read("FlankingLimit").value_or("");
     EXPECT_EQ(stored.substr(0, 11), "40.5,41.25,") << stored;
     EXPECT_EQ(std::count(stored.begin(), stored.end(), ','), 20) << "one comma between each two of 21 values";
@@ -375,12 +375,12 @@ TEST_F(SettingsDialogTest, CustomFlankingLimitSurvivesARoundTripUnderADecimalCom
     EXPECT_DOUBLE_EQ(drawn, 40.5);
 
     // A later start reads the same values back, under the same decimal comma.
-    FlankingLimits[CustomFlankingPath].fill(0);
+    state.Options.Flanking.Custom().fill(0);
     window.reset();
     window = std::make_unique<TForm1>(state, settings, services.Services(), "de_DE.UTF-8");
-    EXPECT_DOUBLE_EQ(FlankingLimits[CustomFlankingPath][4], 40.5);
-    EXPECT_DOUBLE_EQ(FlankingLimits[CustomFlankingPath][5], 41.25);
-    EXPECT_DOUBLE_EQ(FlankingLimits[CustomFlankingPath][24], -50);
+    EXPECT_DOUBLE_EQ(state.Options.Flanking.Custom()[4], 40.5);
+    EXPECT_DOUBLE_EQ(state.Options.Flanking.Custom()[5], 41.25);
+    EXPECT_DOUBLE_EQ(state.Options.Flanking.Custom()[24], -50);
     Open([](TOrvelSettings& d) {
         EXPECT_EQ(d.SgFlankingTable->item(1, 1)->text(), "40,5");
         EXPECT_EQ(d.SgFlankingTable->item(21, 1)->text(), "-50");
@@ -395,7 +395,7 @@ TEST_F(SettingsDialogTest, ValuesShownRoundedKeepTheirDigitsUntilEdited)
     window->ChangeUnits(1);
     window->Construction.CurrentRainFall.RainAreaChoice = 2;
     window->Construction.CurrentRainFall.CustomRainArea = 1.625;
-    FlankingLimits[CustomFlankingPath][4] = 40.123456;
+    state.Options.Flanking.Custom()[4] = 40.123456;
     Open([](TOrvelSettings& d) {
         EXPECT_EQ(d.RainCustomAreaLabelEdit->text(), "17.49");
         EXPECT_EQ(d.SgFlankingTable->item(1, 1)->text(), "40.12");
@@ -403,7 +403,7 @@ TEST_F(SettingsDialogTest, ValuesShownRoundedKeepTheirDigitsUntilEdited)
         d.OKBtn->click();
     });
     EXPECT_DOUBLE_EQ(window->Construction.CurrentRainFall.CustomRainArea, 1.625);
-    EXPECT_DOUBLE_EQ(FlankingLimits[CustomFlankingPath][4], 40.123456);
+    EXPECT_DOUBLE_EQ(state.Options.Flanking.Custom()[4], 40.123456);
 
     Open([](TOrvelSettings& d) {
         d.RainCustomAreaLabelEdit->setText("20");
@@ -470,7 +470,7 @@ TEST_F(SettingsDialogTest, PastedLinesFillTheCustomTableDownToItsLastRow)
         EXPECT_EQ(d.SgFlankingTable->item(0, 1)->text(), "R'") << "the heading stays";
         d.OKBtn->click();
     });
-    EXPECT_DOUBLE_EQ(FlankingLimits[CustomFlankingPath][24], 51) << "the 22nd line is dropped";
+    EXPECT_DOUBLE_EQ(state.Options.Flanking.Custom()[24], 51) << "the 22nd line is dropped";
 
     QApplication::clipboard()->clear();
     Open([](TOrvelSettings& d) {

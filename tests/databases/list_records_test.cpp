@@ -3,6 +3,7 @@
 #include "databases/list_records.h"
 #include "databases/list_values.h"
 #include "engine/program_state.h"
+#include "tests/fixtures/floor_coverings.h"
 
 #include <gtest/gtest.h>
 
@@ -319,22 +320,8 @@ TEST(FloorCoverRecord, RoundTripFillsBothImprovementsAndKeepsComputedFields)
     written.Source = OrvelDataSource::Calculated;
     written.Manufacturer = "Generic";
     written.Region[6] = true;
-    written.Thickness = 0.007;
-    written.UnderlayThickness = 0.005;
-    written.Density = 300;
-    written.UnderlayDensity = 150;
-    written.ElasticModulus = 1e7;
-    written.UnderlayElasticModulus = 2e5;
-    written.Damping = 0.2;
-    written.UnderlayDamping = 0.25;
-    written.OrthotropicRatio = 1.1;
-    written.UnderlayOrthotropicRatio = 1.2;
-    written.PoissonsRatio = 0.35;
-    written.UnderlayPoissonsRatio = 0.4;
-    written.Colour = 0x203040;
-    written.UnderlayColour = 0x506070;
-    written.Texture = 5;
-    written.UnderlayTexture = 6;
+    floor_coverings::SetSheets(written, {0.007, 300, 1e7, 0.2, 1.1, 0.35, 0x203040, 5},
+                               {0.005, 150, 2e5, 0.25, 1.2, 0.4, 0x506070, 6});
     for (int b = 0; b < 28; ++b)
         written.MeasuredDeltaL[static_cast<std::size_t>(b)] = b * 1.5 - 2;
     pugi::xml_document document;

@@ -1,6 +1,7 @@
 #include "engine/floor_cover_improvement.h"
 
 #include "floor_fixtures.h"
+#include "tests/fixtures/floor_coverings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,8 @@ TFloorCover Vinyl()
     cover.Name = "Vinyl";
     cover.Category = FloorCategory::Vinyl;
     cover.CoverType = BaseFloor::HeavyWeight;
-    cover.Thickness = 0.003;
-    cover.Density = 1200;
-    cover.ElasticModulus = 5e6;
-    cover.Damping = 0.2;
-    cover.OrthotropicRatio = 1;
-    cover.PoissonsRatio = 0.3;
-    cover.UnderlayOrthotropicRatio = 1;
-    cover.UnderlayPoissonsRatio = 0.3;
+    floor_coverings::SetSheets(cover, {0.003, 1200, 5e6, 0.2, 1, 0.3},
+                               {.OrthotropicRatio = 1, .PoissonsRatio = 0.3});
     return cover;
 }
 
@@ -35,13 +30,7 @@ TFloorCover FloatingScreed()
     cover.Name = "Screed";
     cover.Category = FloorCategory::Screed;
     cover.Underlay = true;
-    cover.Thickness = 0.05;
-    cover.Density = 2000;
-    cover.ElasticModulus = 2e10;
-    cover.Damping = 0.01;
-    cover.UnderlayThickness = 0.01;
-    cover.UnderlayElasticModulus = 2e5;
-    cover.UnderlayDamping = 0.1;
+    floor_coverings::SetSheets(cover, {0.05, 2000, 2e10, 0.01, 1, 0.3}, {0.01, 0, 2e5, 0.1, 1, 0.3});
     return cover;
 }
 

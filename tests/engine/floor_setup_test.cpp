@@ -66,14 +66,9 @@ TEST_F(FloorState, SetFloorCoverPropertiesFillsCoveringAndPlaceholderJoist)
     cover.UnderlayPoissonsRatio = 0.25;
     cover.CalculatedDeltaL.fill(12);
     cover.ReferenceFloor.Panel.Layers[0].Name = "kept";
-    TFloorCoverProperties properties;
-    properties.Thickness = 0.004;
-    properties.Density = 1200;
-    properties.ElasticModulus = 5e6;
-    properties.Damping = 0.2;
-    properties.OrthotropicRatio = 0;      // keeps 0.8
-    properties.UnderlayPoissonsRatio = 0; // keeps 0.25
-    properties.PoissonsRatio = 0.4;
+    // Orthotropic ratio and the underlay's Poisson's ratio zero: they keep 0.8 and 0.25.
+    const TFloorCoverProperties properties{
+        .Thickness = 0.004, .Density = 1200, .ElasticModulus = 5e6, .Damping = 0.2, .PoissonsRatio = 0.4};
 
     const TJoist userJoist = floorJoist;
     TJoist joist = floorJoist;

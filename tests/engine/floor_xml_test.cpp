@@ -1,5 +1,6 @@
 #include "engine/engine_error.h"
 #include "engine/floor_xml.h"
+#include "tests/fixtures/floor_coverings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +18,8 @@ TFloorCover Covering()
     cover.Category = FloorCategory::Timber;
     cover.Underlay = true;
     cover.Source = OrvelDataSource::Calculated;
-    cover.Thickness = 0.014;
-    cover.UnderlayThickness = 0.003;
-    cover.Density = 700;
-    cover.UnderlayDensity = 30;
-    cover.ElasticModulus = 1.2e10;
-    cover.UnderlayElasticModulus = 4.5e5;
-    cover.Damping = 0.05;
-    cover.UnderlayDamping = 0.2;
-    cover.OrthotropicRatio = 0.5;
-    cover.UnderlayOrthotropicRatio = 1;
-    cover.PoissonsRatio = 0.35;
-    cover.UnderlayPoissonsRatio = 0.25;
-    cover.Colour = 0x0033AA;
-    cover.UnderlayColour = 0xFFFFFF;
-    cover.Texture = 4;
-    cover.UnderlayTexture = 7;
+    floor_coverings::SetSheets(cover, {0.014, 700, 1.2e10, 0.05, 0.5, 0.35, 0x0033AA, 4},
+                               {0.003, 30, 4.5e5, 0.2, 1, 0.25, 0xFFFFFF, 7});
     for (int b = 0; b < 28; ++b)
         cover.MeasuredDeltaL[b] = 0.5 * b + 0.25;
     return cover;

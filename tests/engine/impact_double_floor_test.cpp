@@ -5,6 +5,7 @@
 #include "engine/ratings.h"
 
 #include "floor_fixtures.h"
+#include "tests/fixtures/floor_coverings.h"
 
 #include <gtest/gtest.h>
 
@@ -89,27 +90,11 @@ TEST_F(DoubleFloor, TimberJoistFloorWithResilientCeiling)
 
 TEST_F(DoubleFloor, CoveringsLowerTheLevel)
 {
-    TFloorCover screed;
-    screed.Category = FloorCategory::Screed;
-    screed.CoverType = BaseFloor::HeavyWeight;
-    screed.Underlay = true;
-    screed.Thickness = 0.05;
-    screed.Density = 2000;
-    screed.ElasticModulus = 2e10;
-    screed.Damping = 0.01;
-    screed.OrthotropicRatio = 1;
-    screed.UnderlayThickness = 0.01;
-    screed.UnderlayElasticModulus = 2e5;
-    screed.UnderlayDamping = 0.1;
-    screed.UnderlayOrthotropicRatio = 1;
+    TFloorCover screed = floor_coverings::FloatingScreed();
     TFloorCover vinyl;
     vinyl.Category = FloorCategory::Vinyl;
     vinyl.CoverType = BaseFloor::HeavyWeight;
-    vinyl.Thickness = 0.003;
-    vinyl.Density = 1200;
-    vinyl.ElasticModulus = 5e6;
-    vinyl.Damping = 0.2;
-    vinyl.OrthotropicRatio = 1;
+    floor_coverings::SetSheets(vinyl, {0.003, 1200, 5e6, 0.2, 1});
 
     TFloorDoublePanel& r = Build(ConcreteSlab(0.14));
     ImpactSingleFloor(r, Inputs());

@@ -6,6 +6,7 @@
 #include "report_fixture.h"
 
 #include "reports/materials_report.h"
+#include "tests/fixtures/floor_coverings.h"
 
 namespace materials_fixture {
 
@@ -55,16 +56,8 @@ inline TFloorCover Vinyl(const std::string& name, OrvelDataSource source)
     cover.Name = name;
     cover.Source = source;
     cover.Category = FloorCategory::Vinyl;
-    cover.Thickness = 0.003;
-    cover.Density = 1200;
-    cover.ElasticModulus = 5e6;
-    cover.Damping = 0.2;
-    cover.OrthotropicRatio = 1;
-    cover.PoissonsRatio = 0.3;
-    cover.Colour = 0x00FF00;
-    cover.Texture = 2;
-    cover.UnderlayColour = 0xFF0000;
-    cover.UnderlayTexture = 7;
+    floor_coverings::SetSheets(cover, {0.003, 1200, 5e6, 0.2, 1, 0.3, 0x00FF00, 2},
+                               {.Colour = 0xFF0000, .Texture = 7});
     return cover;
 }
 

@@ -2,35 +2,18 @@
 
 #include "tools/outdoor_indoor_windows/grid_numbers.h"
 
-#include "engine/display_units.h"
-#include "engine/interface_texts.h"
-#include "languages/english_texts.h"
+#include "tests/fixtures/offscreen_application.h"
 
 #include <QTableWidget>
 
 QApplication& TestApplication()
 {
-    static int argc = 1;
-    static char name[] = "tools_outdoor_indoor_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* app = new QApplication(argc, argv);
-        TDisplayUnits metric;
-        SetUnitLabels(metric, InterfaceTexts);
-        SetEnglishTableTexts(InterfaceTexts, LanguageSettings{});
-        return app;
-    }();
-    return *application;
+    return OffscreenApplication("tools_outdoor_indoor_tests", LanguageSettings{});
 }
 
 TInterfaceTexts EnglishTexts()
 {
-    TInterfaceTexts texts;
-    TDisplayUnits metric;
-    SetUnitLabels(metric, texts);
-    SetEnglishTableTexts(texts, LanguageSettings{});
-    return texts;
+    return EnglishInterfaceTexts(LanguageSettings{});
 }
 
 CalculatorFixture::CalculatorFixture()

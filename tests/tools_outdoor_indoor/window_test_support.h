@@ -2,14 +2,11 @@
 
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "engine/interface_texts.h"
-#include "widgets/message_box.h"
+#include "tests/fixtures/scripted_messages.h"
 
 #include <QApplication>
-#include <QString>
-#include <QStringList>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -20,30 +17,8 @@ QApplication& TestApplication();
 // The English interface texts with the metric unit labels.
 TInterfaceTexts EnglishTexts();
 
-// Message boxes that record what they would show and answer questions from a script
-// (Yes when the script is empty).
-class RecordingMessages : public MessageBoxes {
-  public:
-    RecordingMessages() { previous_ = SetMessages(this); }
-    ~RecordingMessages() override { SetMessages(previous_); }
-    void Information(QWidget*, const QString&, const QString& text) override { Shown << text; }
-    void Error(QWidget*, const QString&, const QString& text) override { Shown << text; }
-    bool Question(QWidget*, const QString&, const QString& text) override
-    {
-        Asked << text;
-        if (Answers.empty())
-            return true;
-        const bool answer = Answers.front();
-        Answers.pop_front();
-        return answer;
-    }
-    QStringList Shown;
-    QStringList Asked;
-    std::deque<bool> Answers;
-
-  private:
-    MessageBoxes* previous_ = nullptr;
-};
+// Message boxes that record what they would show and answer from a script.
+using RecordingMessages = ScriptedMessages;
 
 // A calculator window with the criterion it shares, messages recorded and dialogs that
 // close as the test tells them.
