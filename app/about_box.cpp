@@ -175,7 +175,7 @@ TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TP
         return dialog.exec() == QDialog::Accepted;
     };
     ShowFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
-    SetLanguageWindowTexts(this);
+    SetLanguageWindowTexts(this, InterfaceTexts);
 }
 
 TAboutBox::~TAboutBox()
@@ -429,7 +429,7 @@ TContact::TContact(const SettingsStore& settings, CountrySetting region, QWidget
     layout->addWidget(Label2, 1);
     layout->addWidget(OKBtn, 0, Qt::AlignRight);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    SetLanguageWindowTexts(this);
+    SetLanguageWindowTexts(this, InterfaceTexts);
 }
 
 void SetEnglishAboutTexts(QWidget* box, const TInterfaceTexts& t)

@@ -118,7 +118,7 @@ bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uin
 {
     TFmChangeRainType dialog(settings, parent);
     dialog.FormActivate(typeOfRain, units);
-    SetLanguageWindowTexts(&dialog);
+    SetLanguageWindowTexts(&dialog, InterfaceTexts);
     if (show)
         show(dialog);
     else

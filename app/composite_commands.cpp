@@ -88,7 +88,7 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     };
     services.ShowHelp = [this](int topic) { ShowHelp(topic); };
     services.ShowAbout = [this] { SbAboutClick(); };
-    services.SetDialogLanguage = [](QWidget* dialog) { SetLanguageWindowTexts(dialog); };
+    services.SetDialogLanguage = [this](QWidget* dialog) { SetLanguageWindowTexts(dialog, texts_); };
     services.SetEnglishTexts = ApplyFirstEnglishTexts;
     services.DecimalSeparator = LocaleDecimalSeparator;
     services.ProgramVersion = ProgramVersion.str();
@@ -108,12 +108,12 @@ TCompositeTLForm& TForm1::CompositeCalculator()
         return AskPrintOptions && AskPrintOptions(parent, printer);
     };
     CompositeTLForm->RunPreview = [this](TForm4& preview) {
-        SetLanguageWindowTexts(&preview);
+        SetLanguageWindowTexts(&preview, texts_);
         return RunPreview ? RunPreview(preview) : static_cast<int>(QDialog::Rejected);
     };
     CompositeTLForm->RunPdfDialog = [](TCtlPDFDialog& dialog) { return dialog.exec(); };
-    if (!InterfaceTexts.txtCompositeTLCalculator.empty())
-        SetLanguageWindowTexts(CompositeTLForm);
+    if (!texts_.txtCompositeTLCalculator.empty())
+        SetLanguageWindowTexts(CompositeTLForm, texts_);
     return *CompositeTLForm;
 }
 
@@ -150,7 +150,7 @@ void TForm1::compositetlClick()
     const QString area = Construction.PartitionHasLeaks && LeakOnly()
                              ? Fixed(CurrentResult.LeakArea * squared, 8)
                              : Fixed(Construction.Partition.Height * Construction.Partition.Length * squared, 1);
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const QString prompt = Q(t.txtPleaseInputElementArea) + " (" + Q(t.txtUnitArea) + ")";
     CompositeCalculator().AddElement(
         CurrentResult.ResultSpectrum, CurrentResult.OctaveResult,

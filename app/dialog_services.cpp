@@ -58,7 +58,7 @@ TDialogServices DefaultDialogServices()
         TTextureForm chooser(InterfaceTexts, parent);
         chooser.Colour = colour;
         chooser.Texture = texture;
-        SetLanguageWindowTexts(&chooser);
+        SetLanguageWindowTexts(&chooser, InterfaceTexts);
         if (Messages().Run(chooser) != QDialog::Accepted)
             return std::nullopt;
         return chooser.Texture;

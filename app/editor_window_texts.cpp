@@ -84,6 +84,6 @@ void SetLanguageEditorWindows(QWidget* window)
 {
     for (QWidget* owned : window->findChildren<QWidget*>())
         if (owned->isWindow())
-            SetLanguageWindowTexts(owned);
-    SetLanguageWindowTexts(window);
+            SetLanguageWindowTexts(owned, InterfaceTexts);
+    SetLanguageWindowTexts(window, InterfaceTexts);
 }

@@ -33,7 +33,7 @@ void SetRainTypeAnswers(QWidget* dialog, const QString& dontChange, const QStrin
 
 void ApplyElementDialogTexts(QWidget* dialog)
 {
-    SetLanguageWindowTexts(dialog);
+    SetLanguageWindowTexts(dialog, InterfaceTexts);
 }
 
 TPanelDimensionsTexts PanelDimensionsTexts()

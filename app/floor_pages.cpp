@@ -337,10 +337,10 @@ void TForm1::SetDefaultFloorPages()
 
 void TForm1::ShowFloorUnits()
 {
-    const QString unit = Text(InterfaceTexts.txtUnitThicknessBracketed);
+    const QString unit = Text(texts_.txtUnitThicknessBracketed);
     Label45->setText(unit);
     Label7->setText(unit);
-    Rainratelabel->setText(Text(InterfaceTexts.txtUnitRainfallRate));
+    Rainratelabel->setText(Text(texts_.txtUnitRainfallRate));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -360,25 +360,25 @@ void TForm1::ShowLeakAndCompositeControls(bool walls)
 
 void TForm1::GuiForWalls()
 {
-    InterfaceTexts.txtCurrentYAxisTitle = EvaluationStandard == 1 ? "TL" : "R";
+    texts_.txtCurrentYAxisTitle = EvaluationStandard == 1 ? "TL" : "R";
     ShowLeakAndCompositeControls(true);
-    InterfaceTexts.ReportTexts.Title = InterfaceTexts.txtSoundInsulationPrediction;
+    texts_.ReportTexts.Title = texts_.txtSoundInsulationPrediction;
     ISORainLabel->setVisible(false);
 }
 
 void TForm1::GuiForFloor()
 {
-    InterfaceTexts.txtCurrentYAxisTitle = "Ln";
+    texts_.txtCurrentYAxisTitle = "Ln";
     ShowLeakAndCompositeControls(false);
-    InterfaceTexts.ReportTexts.Title = InterfaceTexts.txtImpactSoundPrediction;
+    texts_.ReportTexts.Title = texts_.txtImpactSoundPrediction;
     ISORainLabel->setVisible(false);
 }
 
 void TForm1::GuiForRoof()
 {
-    InterfaceTexts.txtCurrentYAxisTitle.clear();
+    texts_.txtCurrentYAxisTitle.clear();
     ShowLeakAndCompositeControls(false);
-    InterfaceTexts.ReportTexts.Title = InterfaceTexts.txtRainfallNoisePrediction;
+    texts_.ReportTexts.Title = texts_.txtRainfallNoisePrediction;
     ISORainLabel->setVisible(Construction.CurrentRainFall.TypeOfRain == LaboratoryRain);
 }
 
@@ -411,11 +411,11 @@ void TForm1::ShowJoistLabels(CalcType kind)
         const TJoist& joist = Construction.Joists[static_cast<std::size_t>(k)];
         const int code = Construction.Cavities[static_cast<std::size_t>(3 + k)].Connection;
         if (joist.Beam == 2)
-            GetFloorBeamLabelString(k, Text(InterfaceTexts.txtCustomJoists) + " ");
+            GetFloorBeamLabelString(k, Text(texts_.txtCustomJoists) + " ");
         else if (impact ? TimberFloorConnection(code) : TimberCeilingConnection(code))
-            GetFloorBeamLabelString(k, Text(InterfaceTexts.txtTimberJoists) + " ");
+            GetFloorBeamLabelString(k, Text(texts_.txtTimberJoists) + " ");
         else if (code == 17)
-            GetFloorBeamLabelString(k, Text(InterfaceTexts.txtZGirtJoists) + " ");
+            GetFloorBeamLabelString(k, Text(texts_.txtZGirtJoists) + " ");
     }
 }
 
@@ -489,7 +489,7 @@ void TForm1::CeilingTypeClick(int group, int item)
     if (first == ZGirtItem) {
         if (zGirtNoticeArmed_) {
             zGirtNoticeArmed_ = false;
-            Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtZGirtJoistSelectedJoistWidth));
+            Messages().Information(this, MessageTitle, Text(texts_.txtZGirtJoistSelectedJoistWidth));
         }
     } else {
         zGirtNoticeArmed_ = true;
@@ -637,8 +637,8 @@ void TForm1::RefreshFloorFields()
 
 void TForm1::UpdateFloorCoverDeltaLabels()
 {
-    const QString measured = Text(InterfaceTexts.txtMeasured);
-    const QString calculated = Text(InterfaceTexts.txtCalculated);
+    const QString measured = Text(texts_.txtMeasured);
+    const QString calculated = Text(texts_.txtCalculated);
     LBCheckBoxFloorCoverMeasured->setText(measured);
     LBCheckBoxFloorCoverCalculated->setText(calculated);
     TFloorCover& cover = Construction.CurrentFloorCover;

@@ -210,8 +210,8 @@ void TForm1::GatherInputs()
     // ceiling groups; glazing and porous material change none.
     const bool wall = ConstructionType == PartitionType::Wall;
     const bool onWashers = cavities[0].LeftFixing == 3 || cavities[0].RightFixing == 3;
-    std::string* frameTexts[] = {&InterfaceTexts.txtSpareC33, &InterfaceTexts.txtSpareC34,
-                                 &InterfaceTexts.txtSpareC35};
+    std::string* frameTexts[] = {&texts_.txtSpareC33, &texts_.txtSpareC34,
+                                 &texts_.txtSpareC35};
     for (std::size_t n = 0; n < 3; ++n) {
         FrameControls& f = Frames[n];
         if (wall) {
@@ -319,7 +319,7 @@ void TForm1::GatherInputs()
             continue;
         Messages().Information(
             this, MessageTitle,
-            RangeRefusal(InterfaceTexts.txtAbsorptionThickness, model, absorber.Thickness, units_));
+            RangeRefusal(texts_.txtAbsorptionThickness, model, absorber.Thickness, units_));
         absorber.Thickness = absorber.Thickness < model.Lowest ? model.Lowest : model.Highest;
         ShowValue(Frames[n].EdAbsorptionThickness, General(absorber.Thickness * units_.LengthFactor, 3));
     }

@@ -181,8 +181,8 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
         editor.RatingFloorJoist = Construction.Joists[0];
         editor.CustomLogoFile = programSettings_.ProgramFolder + "Logo.bmp";
         editor.Region = programSettings_.LocaleRegion;
-        editor.RunPreview = [](TForm4& preview) {
-            SetLanguageWindowTexts(&preview);
+        editor.RunPreview = [this](TForm4& preview) {
+            SetLanguageWindowTexts(&preview, texts_);
             return preview.exec();
         };
         editor.ShowHelp = [this](int topic) { ShowHelp(topic); };
@@ -1062,7 +1062,7 @@ void TForm1::FormShow()
     CbFlankingLimit->setChecked(ShowFlanking);
     RgEvaluationStandard->SetItemIndex(programSettings_.RatingMode == 0 ? 1 : 0);
 #ifdef ORVEL_HAVE_DATABASES
-    FillTypeNameTables(state_.Editor.TypeNames(), InterfaceTexts);
+    FillTypeNameTables(state_.Editor.TypeNames(), texts_);
 #endif
     LoadFlooringComboBoxes();
     UpdateFloorCoverDeltaLabels();
@@ -1131,15 +1131,15 @@ void TForm1::RefillListsKeepingConstruction()
 
 void TForm1::SetTextConditions()
 {
-    InterfaceTexts.RainLevelType = programSettings_.RainLevelType;
-    InterfaceTexts.NorthAmerica = programSettings_.LocaleRegion == CountrySetting::USA ||
+    texts_.RainLevelType = programSettings_.RainLevelType;
+    texts_.NorthAmerica = programSettings_.LocaleRegion == CountrySetting::USA ||
                                   programSettings_.LocaleRegion == CountrySetting::Canada;
 }
 
 void TForm1::ChangeLanguage(int index)
 {
     SetTextConditions();
-    ::ChangeLanguage(static_cast<std::uint8_t>(index));
+    ::ChangeLanguage(texts_, static_cast<std::uint8_t>(index));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1353,10 +1353,10 @@ void TForm1::RgSoundFieldClick(int item)
 
 void TForm1::ChangeUnits(int /*units: the current setting counts*/)
 {
-    SetUnitLabels(units_, InterfaceTexts);
+    SetUnitLabels(units_, texts_);
     SetRoundCavityDepths(Construction.Cavities, units_);
     ElementDialogs.Units = units_;
-    const QString unit = QString::fromStdString(InterfaceTexts.txtUnitThicknessBracketed);
+    const QString unit = QString::fromStdString(texts_.txtUnitThicknessBracketed);
     for (auto& panel : Layers)
         for (LayerControls& c : panel)
             c.LbThicknessUnits->setText(unit);

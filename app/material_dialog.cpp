@@ -182,7 +182,7 @@ std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour,
     TTextureForm chooser(InterfaceTexts, parent);
     chooser.Colour = colour;
     chooser.Texture = texture;
-    SetLanguageWindowTexts(&chooser);
+    SetLanguageWindowTexts(&chooser, InterfaceTexts);
     if (Messages().Run(chooser) != QDialog::Accepted)
         return std::nullopt;
     return chooser.Texture;
@@ -254,7 +254,7 @@ TFmMaterial::TFmMaterial(const TMultiLayer& panel, TMaterialDialogContext contex
     layout->addWidget(PcMaterial);
     layout->addLayout(buttons);
 
-    SetLanguageWindowTexts(this);
+    SetLanguageWindowTexts(this, InterfaceTexts);
     Show();
 }
 

@@ -43,7 +43,7 @@ void TForm1::PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, 
     TReportSources sources;
     sources.OutdoorIndoor = &source;
     const RunPreviewFunction run = [this](TForm4& preview) {
-        SetLanguageWindowTexts(&preview);
+        SetLanguageWindowTexts(&preview, texts_);
         return RunPreview ? RunPreview(preview) : static_cast<int>(QDialog::Rejected);
     };
     if (kind == ReportKinds::OutdoorIndoorPreview &&

@@ -163,7 +163,7 @@ TFmProperties::TFmProperties(TConstruction construction, TPropertyContext contex
 
     ChooseColour = AskColour;
     ChooseTexture = AskPropertyTexture;
-    SetLanguageWindowTexts(this);
+    SetLanguageWindowTexts(this, InterfaceTexts);
     FillList();
     LabelTabs();
     ShowPage(0);

@@ -234,11 +234,11 @@ void TForm1::ShowChartTitles()
 {
     QString level;
     if (ConstructionType == PartitionType::Floor)
-        level = QString::fromStdString(InterfaceTexts.txtNormalisedImpactSoundPressureLevelDB);
+        level = QString::fromStdString(texts_.txtNormalisedImpactSoundPressureLevelDB);
     else if (ConstructionType == PartitionType::Roof)
-        level = QString::fromStdString(InterfaceTexts.txtCurrentPowerLevelTitle);
+        level = QString::fromStdString(texts_.txtCurrentPowerLevelTitle);
     else
-        level = QString::fromStdString(InterfaceTexts.txtCurrentTLAxisTitle);
+        level = QString::fromStdString(texts_.txtCurrentTLAxisTitle);
     Chart1->SetLevelAxisTitle(level);
     QString first = level;
     const TSoundFieldSettings& field = Construction.SoundFieldSettings;
@@ -597,8 +597,8 @@ void TForm1::SetComparison(int k)
 
     QString name;
     if (!AskComparisonName ||
-        !AskComparisonName(this, QString::fromStdString(InterfaceTexts.txtInputCaption2),
-                           QString::fromStdString(InterfaceTexts.txtCaptionConstruction2), name))
+        !AskComparisonName(this, QString::fromStdString(texts_.txtInputCaption2),
+                           QString::fromStdString(texts_.txtCaptionConstruction2), name))
         name.clear();
     if (name.isEmpty())
         name = "comparison " + IntText(k);

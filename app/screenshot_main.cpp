@@ -292,12 +292,12 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
         box.Printer = &printer;
         PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
     });
-    SetLanguageWindowTexts(&preview);
+    SetLanguageWindowTexts(&preview, InterfaceTexts);
     preview.resize(700, 748);
     preview.show();
     QApplication::processEvents();
     TPDFDialog dialog;
-    SetLanguageWindowTexts(&dialog);
+    SetLanguageWindowTexts(&dialog, InterfaceTexts);
     dialog.EdFileName->setText("/home/consultant/Projects/steel_stud_wall.pdf");
     dialog.show();
     QApplication::processEvents();
@@ -659,16 +659,16 @@ bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore&
     TTextureForm texture(window.Texts(), &window);
     texture.Colour = 0xD8E9FC;
     texture.Texture = 4;
-    SetLanguageWindowTexts(&texture);
+    SetLanguageWindowTexts(&texture, InterfaceTexts);
     saved = shot(texture, "editor-texture") && saved;
     const bool firstRun = RegionFirstRun;
     RegionFirstRun = true; // the greeting above the choice
     TFMRegionSettings regions(editorState, settings, window.Texts(), &window);
-    SetLanguageWindowTexts(&regions);
+    SetLanguageWindowTexts(&regions, InterfaceTexts);
     saved = shot(regions, "editor-region-settings") && saved;
     RegionFirstRun = firstRun;
     TFMMaterialRegionsProperty record(editorState.TypeNames().CountryNames, window.Texts(), &window);
-    SetLanguageWindowTexts(&record);
+    SetLanguageWindowTexts(&record, InterfaceTexts);
     return shot(record, "editor-record-regions") && saved;
 }
 

@@ -83,7 +83,7 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
     dialog.OpenRegionSettings = [this, reloadSteps](QWidget* parent) {
         Guarded([&] {
             TFMRegionSettings regions(state_.Editor, settings_, texts_, parent);
-            SetLanguageWindowTexts(&regions);
+            SetLanguageWindowTexts(&regions, texts_);
             ShowThenReload(regions, reloadSteps(), texts_, 0.5);
         });
     };

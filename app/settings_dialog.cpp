@@ -160,7 +160,7 @@ TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& uni
             return std::nullopt;
         return chosen;
     };
-    SetLanguageWindowTexts(this);
+    SetLanguageWindowTexts(this, InterfaceTexts);
     EnableHookButtons();
 }
 

@@ -36,7 +36,7 @@ StartupServices DefaultStartupServices()
     services.ShowRegionSettings = [](QWidget* parent, TEditorState& state, SettingsStore& settings,
                                      const TInterfaceTexts& texts) {
         TFMRegionSettings dialog(state, settings, texts, parent);
-        SetLanguageWindowTexts(&dialog);
+        SetLanguageWindowTexts(&dialog, texts);
         return dialog.exec() == QDialog::Accepted;
     };
 #else

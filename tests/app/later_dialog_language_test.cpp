@@ -61,7 +61,7 @@ TEST_F(LaterDialogLanguageTest, SettingsDialogOpenedAfterTheSwitchSpeaksTheLangu
 {
     for (const auto& [language, key, expected] : kSettingsCases) {
         Language = language;
-        ChangeLanguage(language);
+        ChangeLanguage(InterfaceTexts, language);
         TOrvelSettings dialog(settings, state.Units, window.get());
         std::map<QString, QString> texts = WindowTexts(&dialog);
         ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
@@ -73,7 +73,7 @@ TEST_F(LaterDialogLanguageTest, AboutBoxOpenedAfterTheSwitchSpeaksTheLanguage)
 {
     for (const auto& [language, key, expected] : kAboutCases) {
         Language = language;
-        ChangeLanguage(language);
+        ChangeLanguage(InterfaceTexts, language);
         TAboutBox box(settings, 1, window->ProgramSettings(), window.get());
         std::map<QString, QString> texts = WindowTexts(&box);
         ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
@@ -83,9 +83,9 @@ TEST_F(LaterDialogLanguageTest, AboutBoxOpenedAfterTheSwitchSpeaksTheLanguage)
 
 TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
 {
-    ChangeLanguage(2);
+    ChangeLanguage(InterfaceTexts, 2);
     Language = 4;
-    ChangeLanguage(4);
+    ChangeLanguage(InterfaceTexts, 4);
     TOrvelSettings settingsDialog(settings, state.Units, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("Inställningar..."));
     TAboutBox box(settings, 1, window->ProgramSettings(), window.get());
@@ -94,9 +94,9 @@ TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
 
 TEST_F(LaterDialogLanguageTest, ChineseSettingsDialogTitleAfterSwedish)
 {
-    ChangeLanguage(4);
+    ChangeLanguage(InterfaceTexts, 4);
     Language = 6;
-    ChangeLanguage(6);
+    ChangeLanguage(InterfaceTexts, 6);
     TOrvelSettings settingsDialog(settings, state.Units, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("設定..."));
 }

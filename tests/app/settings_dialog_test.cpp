@@ -513,7 +513,7 @@ TEST_F(SettingsDialogTest, EnglishTextsOfTheDialog)
         EXPECT_EQ(d.RestorePromptsButton->toolTip(), "Restore all prompt messages and warning files.");
         // The language switch reaches the open dialog.
         d.findChild<QGroupBox*>("CustomLogoGroupBox")->setTitle("x");
-        ChangeLanguage(0);
+        ChangeLanguage(InterfaceTexts, 0);
         EXPECT_EQ(d.findChild<QGroupBox*>("CustomLogoGroupBox")->title(), "");
         d.Cancelbutton->click();
     });
