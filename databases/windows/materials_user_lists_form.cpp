@@ -1,6 +1,7 @@
 #include "databases/windows/materials_user_lists_form.h"
 
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 #include "databases/user_list_locations.h"
 #include "databases/windows/progress_bar_form.h"
 #include "engine/file_locations.h"
@@ -8,16 +9,7 @@
 
 #include <QFileDialog>
 
-namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
-TFMMaterialsUserLists::TFMMaterialsUserLists(SettingsStore& settings, const TInterfaceTexts& texts, QWidget* parent)
+TFMMaterialsUserLists::TFMMaterialsUserLists(SettingsStore& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       settings_(settings), texts_(texts)
 {

@@ -4,6 +4,7 @@
 
 #include "engine/interface_texts.h"
 #include "engine/settings_store.h"
+#include "widgets/qt_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,18 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
-TFmCompositeTLClose::TFmCompositeTLClose(SettingsStore& settings, bool& keepData, const TInterfaceTexts& texts,
-                                         QWidget* parent)
-    : QDialog(parent), settings_(settings), keepData_(keepData), texts_(texts)
+TFmCompositeTLClose::TFmCompositeTLClose(SettingsStore& settings, bool& keepData, QWidget* parent)
+    : QDialog(parent), settings_(settings), keepData_(keepData)
 {
     setObjectName("FmCompositeTLClose");
     setModal(true);
