@@ -9,7 +9,7 @@
 
 #include <QFileDialog>
 
-TFMMaterialsUserLists::TFMMaterialsUserLists(SettingsStore& settings, QWidget* parent)
+TFMMaterialsUserLists::TFMMaterialsUserLists(SettingsStore& settings, const TInterfaceTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       settings_(settings), texts_(texts)
 {

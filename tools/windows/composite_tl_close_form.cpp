@@ -13,8 +13,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFmCompositeTLClose::TFmCompositeTLClose(SettingsStore& settings, bool& keepData, QWidget* parent)
-    : QDialog(parent), settings_(settings), keepData_(keepData)
+TFmCompositeTLClose::TFmCompositeTLClose(SettingsStore& settings, bool& keepData, const TInterfaceTexts& texts,
+                                         QWidget* parent)
+    : QDialog(parent), settings_(settings), keepData_(keepData), texts_(texts)
 {
     setObjectName("FmCompositeTLClose");
     setModal(true);
