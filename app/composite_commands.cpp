@@ -89,11 +89,7 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     services.ShowHelp = [this](int topic) { ShowHelp(topic); };
     services.ShowAbout = [this] { SbAboutClick(); };
     services.SetDialogLanguage = [](QWidget* dialog) { SetLanguageWindowTexts(dialog); };
-    services.SetEnglishTexts = [](QWidget* calculator) {
-        TInterfaceTexts english;
-        SetEnglishTableTexts(english, LanguageSettings{});
-        ApplyEnglishWindowTable(calculator, english, window_texts::Iso);
-    };
+    services.SetEnglishTexts = ApplyFirstEnglishTexts;
     services.DecimalSeparator = LocaleDecimalSeparator;
     services.ProgramVersion = ProgramVersion.str();
     services.ProgramRelease = ProgramRelease;

@@ -17,16 +17,6 @@
 #include "languages/interface_languages.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
 
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
-#include "app/chinese_outdoor_indoor_texts.h"
-#include "app/french_outdoor_indoor_texts.h"
-#include "app/german_outdoor_indoor_texts.h"
-#include "app/polish_outdoor_indoor_texts.h"
-#include "app/spanish_outdoor_indoor_texts.h"
-#include "app/swedish_outdoor_indoor_texts.h"
-#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
-#include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
-#endif
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,6 +28,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -89,6 +80,8 @@ void ControlTexts::Caption(const QString& name, const QString& text) const
         menu->setTitle(text);
     else if (auto* window = qobject_cast<QMainWindow*>(o))
         window->setWindowTitle(text);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(o))
+        memo->setPlainText(text);
     else if (auto* page = qobject_cast<QWidget*>(o)) {
         // A page of a page control carries its caption on its tab.
         auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
@@ -113,6 +106,8 @@ std::optional<QString> ControlTexts::CaptionOf(const QString& name) const
         return menu->title();
     if (auto* window = qobject_cast<QMainWindow*>(o))
         return window->windowTitle();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(o))
+        return memo->toPlainText();
     if (auto* page = qobject_cast<QWidget*>(o)) {
         auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
         auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
@@ -203,34 +198,14 @@ WindowTextCode LanguageCode()
     return code;
 }
 
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
-// The outdoor-to-indoor calculator's texts in a complete language other than English.
-void SetOutdoorIndoorLanguageTexts(TFmIndoorOutDoorCalc& calculator, std::uint8_t language, const TInterfaceTexts& t)
+// The outdoor-to-indoor calculator's caption, once set, names it in the main window's menu.
+void NameCalculatorsInMenu(const QList<QWidget*>& windows)
 {
-    switch (language) {
-    case 1:
-        SetFrenchOutdoorIndoorTexts(calculator, t);
-        break;
-    case 2:
-        SetGermanOutdoorIndoorTexts(calculator, t);
-        break;
-    case 3:
-        SetSpanishOutdoorIndoorTexts(calculator, t);
-        break;
-    case 4:
-        SetSwedishOutdoorIndoorTexts(calculator, t);
-        break;
-    case 5:
-        SetPolishOutdoorIndoorTexts(calculator, t);
-        break;
-    case 6:
-        SetChineseOutdoorIndoorTexts(calculator, t);
-        break;
-    default:
-        break;
-    }
+    for (QWidget* window : windows)
+        if (window->objectName() == QLatin1String("FmIndoorOutDoorCalc"))
+            if (auto* form = qobject_cast<QWidget*>(window->parent()))
+                ControlTexts(form).Caption("OutdoorToIndoorCalculator1", window->windowTitle());
 }
-#endif
 
 // The rows of `language` for `window`, over English read with `t` (which holds that
 // language's table); false when the language has no rows for this window.
@@ -258,15 +233,7 @@ void SetEnglishTexts()
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
         SetEnglishWindowTexts(window, InterfaceTexts);
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
-    // The calculator's caption, once set, names it in the main window's menu.
-    for (QWidget* window : windows)
-        if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {
-            SetEnglishOutdoorIndoorTexts(*calculator, InterfaceTexts);
-            if (auto* form = qobject_cast<QWidget*>(calculator->parent()))
-                ControlTexts(form).Caption("OutdoorToIndoorCalculator1", calculator->windowTitle());
-        }
-#endif
+    NameCalculatorsInMenu(windows);
 }
 
 bool LanguageAvailable(std::uint8_t index)
@@ -285,14 +252,7 @@ void SetCompleteLanguageTexts(std::uint8_t language)
     for (QWidget* window : windows)
         if (SetLanguageWindowTable(window, language, InterfaceTexts))
             FitLanguageType(window, language);
-#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
-    for (QWidget* window : windows)
-        if (auto* calculator = qobject_cast<TFmIndoorOutDoorCalc*>(window)) {
-            SetOutdoorIndoorLanguageTexts(*calculator, language, InterfaceTexts);
-            if (auto* form = qobject_cast<QWidget*>(calculator->parent()))
-                ControlTexts(form).Caption("OutdoorToIndoorCalculator1", calculator->windowTitle());
-        }
-#endif
+    NameCalculatorsInMenu(windows);
 }
 
 // A complete language: English first, so whatever it has no wording for reads English,

@@ -53,11 +53,20 @@ void FitChineseCharacters(QWidget* window)
         SetPointSize(c, name, 9);
 }
 
+// The Spanish result of the facade shape dialog is long: a smaller type keeps it on its panel.
+void FitSpanishWords(QWidget* window)
+{
+    if (window->objectName() == QLatin1String("FmFacadeFactors"))
+        SetPointSize(ControlTexts(window), "LbFacadeShapeLevelDiff", 10);
+}
+
 } // namespace
 
 void FitLanguageType(QWidget* window, std::uint8_t language)
 {
-    if (language == 5)
+    if (language == 3)
+        FitSpanishWords(window);
+    else if (language == 5)
         FitPolishWords(window);
     else if (language == 6)
         FitChineseCharacters(window);

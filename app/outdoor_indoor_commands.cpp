@@ -5,6 +5,7 @@
 #include "app/language_switch.h"
 #include "app/main_window.h"
 #include "app/program_settings.h"
+#include "app/window_text_applier.h"
 
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 #include "reports/outdoor_indoor_report_page.h"
@@ -56,8 +57,9 @@ void TForm1::PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, 
 void TForm1::BuildOutdoorIndoorCalculator()
 {
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
-    FmIndoorOutDoorCalc =
-        new TFmIndoorOutDoorCalc(programSettings_.NoiseCriteria, units_, LocaleDecimalSeparator, this);
+    // English until a language is applied.
+    FmIndoorOutDoorCalc = new TFmIndoorOutDoorCalc(programSettings_.NoiseCriteria, units_, LocaleDecimalSeparator,
+                                                   ApplyFirstEnglishTexts, this);
     FmIndoorOutDoorCalc->MainResult = [this] { return CurrentResult; };
     FmIndoorOutDoorCalc->PrintReport = [this](const TOutdoorIndoorReportInputs& inputs, int kind) {
         PrintOutdoorIndoorReport(inputs, kind);

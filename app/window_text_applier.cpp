@@ -10,6 +10,7 @@
 #include "engine/program_state.h"
 #include "languages/interface_languages.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
 #include "widgets/chart_axis_titles.h"
 
 #include <QAction>
@@ -51,8 +52,31 @@ void SetChartText(QObject* chart, Property what, int index, const QString& text)
             deltaL->SetAxisTitles(text, deltaL->FrequencyAxisTitle());
         else if (what == Property::FrequencyAxis)
             deltaL->SetAxisTitles(deltaL->ValueAxisTitle(), text);
+    } else if (auto* levels = qobject_cast<TOutdoorIndoorChart*>(chart)) {
+        if (what == Property::LevelAxis)
+            levels->SetLevelAxisTitle(text);
+        else if (what == Property::FrequencyAxis)
+            levels->SetFrequencyAxisTitle(text);
+        else if (index >= 0 && index < LevelSeries::Count)
+            levels->SetSeriesTitle(index, text);
     } else if (auto* view = qobject_cast<QChartView*>(chart); view && what != Property::Series) {
         SetChartAxisTitle(view, what == Property::LevelAxis ? Qt::Vertical : Qt::Horizontal, text);
+    }
+}
+
+// A text the window keeps in a property of its own: one item of a list, or the whole text.
+void SetHeldText(QWidget* window, const QString& property, int index, const QString& text)
+{
+    const QByteArray name = property.toLatin1();
+    const QVariant held = window->property(name.constData());
+    if (held.typeId() == QMetaType::QStringList) {
+        QStringList texts = held.toStringList();
+        if (index >= 0 && index < texts.size()) {
+            texts[index] = text;
+            window->setProperty(name.constData(), texts);
+        }
+    } else if (held.typeId() == QMetaType::QString) {
+        window->setProperty(name.constData(), text);
     }
 }
 
@@ -78,6 +102,8 @@ void SetText(QWidget* window, const ControlTexts& c, const QString& control, Pro
     case Property::Placeholder:
         if (auto* edit = qobject_cast<QLineEdit*>(c.Find(control)))
             edit->setPlaceholderText(text);
+        else if (auto* list = qobject_cast<QComboBox*>(c.Find(control)))
+            list->setPlaceholderText(text);
         break;
     case Property::Heading:
         if (auto* grid = qobject_cast<QTableWidget*>(c.Find(control)); grid && index < grid->columnCount()) {
@@ -95,6 +121,9 @@ void SetText(QWidget* window, const ControlTexts& c, const QString& control, Pro
         if (auto* grid = qobject_cast<QTableWidget*>(c.Find(control)))
             if (QTableWidgetItem* cell = grid->item(index, column))
                 cell->setText(text);
+        break;
+    case Property::Held:
+        SetHeldText(window, control, index, text);
         break;
     }
 }
@@ -194,7 +223,8 @@ void ApplyTextRows(QWidget* window, std::span<const Row> rows, const TInterfaceT
             continue;
         for (int first = row.From1; first <= row.To1; ++first)
             for (int second = row.From2; second <= row.To2; ++second)
-                SetText(window, c, Counted(row.Control, first, second), row.What, row.Index,
+                SetText(window, c, Counted(row.Control, first, second), row.What,
+                        row.CountsItems ? row.Index + first - row.From1 : row.Index,
                         Q(window_texts::ExpandText(row.Text, t, first, second, values)), row.Column);
     }
 }
@@ -206,6 +236,13 @@ bool ApplyEnglishWindowTable(QWidget* window, const TInterfaceTexts& t, std::uin
         return false;
     ApplyTextRows(window, table->Rows, t, conditions);
     return true;
+}
+
+void ApplyFirstEnglishTexts(QWidget* window)
+{
+    TInterfaceTexts english;
+    SetEnglishTableTexts(english, LanguageSettings{});
+    ApplyEnglishWindowTable(window, english, window_texts::Iso);
 }
 
 void ApplyLanguageLayer(QWidget* window, const window_texts::WindowTable& language,

@@ -25,6 +25,10 @@ void ApplyTextRows(QWidget* window, std::span<const window_texts::Row> rows, con
 // has no English table.
 bool ApplyEnglishWindowTable(QWidget* window, const TInterfaceTexts& t, std::uint32_t conditions);
 
+// The English rows read with the English table as it stands before any language is
+// applied: the texts a window has as it is built.
+void ApplyFirstEnglishTexts(QWidget* window);
+
 // One language's rows over the texts in place. When the language lies over English,
 // `englishAgain` first puts the English texts back with `t` (the language's table), so the
 // English texts that are table entries read in this language; the texts the language keeps

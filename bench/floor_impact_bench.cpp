@@ -6,6 +6,7 @@
 #include "engine/impact_double_floor.h"
 #include "engine/impact_sound.h"
 #include "engine/ratings.h"
+#include "tests/engine/panel_fixtures.h"
 #include "tests/fixtures/floor_coverings.h"
 
 #include <benchmark/benchmark.h>
@@ -13,15 +14,10 @@
 namespace {
 TMultiLayer OneLayer(double density, double modulus, double thickness, double eta, int linings = 1)
 {
-    TMultiLayer panel;
-    TPlate& p = panel.Layers[0];
-    p.SideA.Density = density;
-    p.SideA.YoungsModulus = modulus;
-    p.SideA.Thickness = thickness;
-    p.SideA.eta = eta;
-    p.NumberOfLinings = linings;
-    p.AnisotropicRatio = 1;
-    p.OrthoRatio = 1;
+    TMultiLayer panel = panel_fixtures::Panel(
+        {panel_fixtures::Layer(panel_fixtures::Sheet(density, modulus, thickness, eta), linings)});
+    panel.Layers[0].AnisotropicRatio = 1;
+    panel.Layers[0].OrthoRatio = 1;
     return panel;
 }
 

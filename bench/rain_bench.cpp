@@ -3,58 +3,13 @@
 #include "engine/rain_noise.h"
 #include "engine/simple_room.h"
 
+#include "tests/engine/roof_fixtures.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
-TSheetMaterial Sheet(double density, double E, double eta, double thickness)
-{
-    TSheetMaterial sheet;
-    sheet.Density = density;
-    sheet.YoungsModulus = E;
-    sheet.eta = eta;
-    sheet.PoissonsRatio = 0.3;
-    sheet.Thickness = thickness;
-    return sheet;
-}
-
-TMultiLayer MetalRoof()
-{
-    TMultiLayer panel;
-    TPlate& plate = panel.Layers[0];
-    plate.NumberOfLinings = 1;
-    plate.Sort = MatType::Trapezoidal;
-    plate.SideA = Sheet(7850, 2.0e11, 0.005, 0.00048);
-    plate.Profile.RibL = 0.2;
-    plate.Profile.RibH = 0.03;
-    plate.Profile.RibW = 0.03;
-    plate.Profile.RibV = 0.1;
-    return panel;
-}
-
-TMultiLayer SandwichRoof()
-{
-    TMultiLayer panel;
-    TPlate& plate = panel.Layers[0];
-    plate.NumberOfLinings = 1;
-    plate.Sort = MatType::ElasticCore;
-    plate.SideA = Sheet(7850, 2.0e11, 0.005, 0.0005);
-    plate.SideB = Sheet(7850, 2.0e11, 0.005, 0.0005);
-    plate.Core.Density = 40;
-    plate.Core.E = 5.0e6;
-    plate.Core.eta = 0.05;
-    plate.Core.T = 0.05;
-    plate.Core.Plateau = 10;
-    return panel;
-}
-
-TMultiLayer Plasterboard()
-{
-    TMultiLayer panel;
-    panel.Layers[0].NumberOfLinings = 1;
-    panel.Layers[0].SideA = Sheet(770, 2.5e9, 0.01, 0.013);
-    return panel;
-}
+using namespace roof_fixtures;
 
 // A 5 m × 4 m roof on joists 600 mm apart under natural rain of 40 mm/h, as sound pressure level.
 void RainNoise(benchmark::State& state, const TMultiLayer& roof, bool withCeiling)
@@ -91,6 +46,6 @@ void RainNoise(benchmark::State& state, const TMultiLayer& roof, bool withCeilin
 
 } // namespace
 
-BENCHMARK_CAPTURE(RainNoise, SingleMetalRoof, MetalRoof(), false);
-BENCHMARK_CAPTURE(RainNoise, InsulatedSandwichRoof, SandwichRoof(), false);
-BENCHMARK_CAPTURE(RainNoise, MetalRoofWithCeiling, MetalRoof(), true);
+BENCHMARK_CAPTURE(RainNoise, SingleMetalRoof, TrapezoidalSteel(), false);
+BENCHMARK_CAPTURE(RainNoise, InsulatedSandwichRoof, Sandwich(10), false);
+BENCHMARK_CAPTURE(RainNoise, MetalRoofWithCeiling, TrapezoidalSteel(), true);

@@ -2,6 +2,7 @@
 #include "engine/construction.h"
 #include "engine/double_panel.h"
 #include "engine/triple_panel.h"
+#include "tests/engine/panel_fixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,28 +10,18 @@
 
 namespace {
 
-TMultiLayer Leaf(double density, double youngsModulus, double thickness, double eta)
-{
-    TMultiLayer panel;
-    TPlate& p = panel.Layers[0];
-    p.SideA.Density = density;
-    p.SideA.YoungsModulus = youngsModulus;
-    p.SideA.Thickness = thickness;
-    p.SideA.eta = eta;
-    p.NumberOfLinings = 1;
-    p.Lx = 2.7;
-    p.Ly = 4.0;
-    return panel;
-}
+using panel_fixtures::Layer;
+using panel_fixtures::Panel;
+using panel_fixtures::Sheet;
 
 TMultiLayer GypsumBoard()
 {
-    return Leaf(690.0, 2.5e9, 0.0125, 0.01);
+    return Panel({Layer(panel_fixtures::Gypsum())});
 }
 
 TMultiLayer Pane(double thickness)
 {
-    return Leaf(2500.0, 7.0e10, thickness, 0.005);
+    return Panel({Layer(Sheet(2500.0, 7.0e10, thickness, 0.005))});
 }
 
 TCavity Gap(double depth, int code, double flowResistivity, bool absorber)
@@ -50,59 +41,43 @@ TCavity Gap(double depth, int code, double flowResistivity, bool absorber)
 // A 2.7 m × 4 m wall with Sewell's correction.
 TPanelContext Wall()
 {
-    TPanelContext context;
-    context.Partition.Height = 2.7;
-    context.Partition.Length = 4.0;
-    context.Partition.SewellsCorrection = true;
-    return context;
+    return panel_fixtures::Element(2.7, 4.0, true);
 }
 
-void RunDouble(benchmark::State& state, const TDoublePanel& construction)
+// Runs `calculate` once an iteration and reports the heap allocations a run makes.
+template <typename Calculate> void RunCountingAllocations(benchmark::State& state, Calculate calculate)
 {
-    const TPanelContext context = Wall();
-    TDoublePanel wall = construction;
-    FinePoints tl{};
     const std::int64_t before = AllocationCount();
-    for (auto _ : state) {
-        DoublePanelTL(wall, context, tl);
-        benchmark::DoNotOptimize(tl);
-    }
+    for (auto _ : state)
+        calculate();
     state.counters["allocations/run"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+
+void BM_DoublePanel(benchmark::State& state, const TMultiLayer& panel1, const TMultiLayer& panel2,
+                    const TCavity& cavity)
+{
+    const TPanelContext context = Wall();
+    TDoublePanel wall;
+    wall.Panel1 = panel1;
+    wall.Panel2 = panel2;
+    wall.Cavity = cavity;
+    FinePoints tl{};
+    RunCountingAllocations(state, [&] {
+        DoublePanelTL(wall, context, tl);
+        benchmark::DoNotOptimize(tl);
+    });
 }
 
 } // namespace
 
 // 12.5 mm gypsum board each side of 90 mm timber studs at 600 mm with glass wool.
-static void BM_DoublePanelStudWall(benchmark::State& state)
-{
-    TDoublePanel wall;
-    wall.Panel1 = wall.Panel2 = GypsumBoard();
-    wall.Cavity = Gap(0.09, 1, 10000.0, true);
-    RunDouble(state, wall);
-}
-BENCHMARK(BM_DoublePanelStudWall);
-
+BENCHMARK_CAPTURE(BM_DoublePanel, StudWall, GypsumBoard(), GypsumBoard(), Gap(0.09, 1, 10000.0, true));
 // The same boards, one of them on resilient channels.
-static void BM_DoublePanelResilientChannel(benchmark::State& state)
-{
-    TDoublePanel wall;
-    wall.Panel1 = wall.Panel2 = GypsumBoard();
-    wall.Cavity = Gap(0.09, 3, 10000.0, true);
-    RunDouble(state, wall);
-}
-BENCHMARK(BM_DoublePanelResilientChannel);
-
+BENCHMARK_CAPTURE(BM_DoublePanel, ResilientChannel, GypsumBoard(), GypsumBoard(),
+                  Gap(0.09, 3, 10000.0, true));
 // 6 mm and 4 mm panes on a 16 mm gap with nothing bridging it.
-static void BM_DoublePanelGlazing(benchmark::State& state)
-{
-    TDoublePanel unit;
-    unit.Panel1 = Pane(0.006);
-    unit.Panel2 = Pane(0.004);
-    unit.Cavity = Gap(0.016, 7, 0.001, false);
-    RunDouble(state, unit);
-}
-BENCHMARK(BM_DoublePanelGlazing);
+BENCHMARK_CAPTURE(BM_DoublePanel, Glazing, Pane(0.006), Pane(0.004), Gap(0.016, 7, 0.001, false));
 
 // Three 6 mm panes on two 12 mm gaps.
 static void BM_TriplePanelGlazing(benchmark::State& state)
@@ -113,13 +88,10 @@ static void BM_TriplePanelGlazing(benchmark::State& state)
     unit.Cavity1 = Gap(0.012, 7, 0.001, false);
     unit.Cavity2 = Gap(0.012, 7, 0.001, false);
     FinePoints tl{};
-    const std::int64_t before = AllocationCount();
-    for (auto _ : state) {
+    RunCountingAllocations(state, [&] {
         TriplePanelTL(unit, context, tl);
         benchmark::DoNotOptimize(tl);
-    }
-    state.counters["allocations/run"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+    });
 }
 BENCHMARK(BM_TriplePanelGlazing);
 
@@ -127,12 +99,8 @@ BENCHMARK(BM_TriplePanelGlazing);
 static void BM_RunBrunskog(benchmark::State& state)
 {
     TConstruction wall;
-    wall.Panels[0] = wall.Panels[1] = Leaf(700.0, 2.5e9, 0.0125, 0.01);
+    wall.Panels[0] = wall.Panels[1] = Panel({Layer(Sheet(700.0, 2.5e9, 0.0125, 0.01))});
     wall.Cavities[0] = Gap(0.09, 1, 10000.0, true);
-    const std::int64_t before = AllocationCount();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(RunBrunskog(wall));
-    state.counters["allocations/run"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+    RunCountingAllocations(state, [&] { benchmark::DoNotOptimize(RunBrunskog(wall)); });
 }
 BENCHMARK(BM_RunBrunskog)->Unit(benchmark::kMillisecond);

@@ -59,6 +59,32 @@ void ShowKindList(MEListCategory kind, int list, TAllLists& lists, const TMateri
     RebuildKindView(kind, lists, filter);
 }
 
+namespace {
+
+// Where an edit acts: the kind's list, the cursor's row and the record the row shows (none
+// when it shows no record). The lists are kept for undo before the edit.
+struct TEditPlace {
+    MEListCategory Kind;
+    int Row;
+    std::optional<int> Record;
+};
+
+TEditPlace BeginEdit(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo)
+{
+    PushUndoState(undo, lists, at);
+    const MEListCategory kind = KindAt(at);
+    const int row = RowAt(at);
+    return {kind, row, ViewRecordIndex(lists, kind, row)};
+}
+
+// Nothing done; the cursor stays on its row, within the view.
+TEditResult Unchanged(const TAllLists& lists, MEListCategory kind, int row)
+{
+    return TEditResult{EditOutcome::Unchanged, "", ClampRow(row, ViewCount(lists, kind)), false};
+}
+
+} // namespace
+
 TEditResult InsertRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
                          const TMaterialsFilter& filter, const TBlankLists& blank)
 {
@@ -87,12 +113,9 @@ TEditResult InsertRecord(const TListPosition& at, TAllLists& lists, TMaterialsLi
 TEditResult DeleteRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
                          const TMaterialsFilter& filter, const TBlankLists& blank)
 {
-    PushUndoState(undo, lists, at);
-    const MEListCategory kind = KindAt(at);
-    const int row = RowAt(at);
-    const std::optional<int> selected = ViewRecordIndex(lists, kind, row);
+    const auto [kind, row, selected] = BeginEdit(at, lists, undo);
     if (!selected)
-        return TEditResult{EditOutcome::Unchanged, "", ClampRow(row, ViewCount(lists, kind)), false};
+        return Unchanged(lists, kind, row);
     if (ViewCount(lists, kind) == 1)
         return TEditResult{EditOutcome::Refused, InterfaceTexts.txtCannotDeleteLastItem, row, false};
     return VisitListKind(kind, [&](auto traits) {
@@ -108,12 +131,9 @@ TEditResult DeleteRecord(const TListPosition& at, TAllLists& lists, TMaterialsLi
 TEditResult DuplicateRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
                             const TMaterialsFilter& filter)
 {
-    PushUndoState(undo, lists, at);
-    const MEListCategory kind = KindAt(at);
-    const int row = RowAt(at);
-    const std::optional<int> selected = ViewRecordIndex(lists, kind, row);
+    const auto [kind, row, selected] = BeginEdit(at, lists, undo);
     if (!selected)
-        return TEditResult{EditOutcome::Unchanged, "", ClampRow(row, ViewCount(lists, kind)), false};
+        return Unchanged(lists, kind, row);
     return VisitListKind(kind, [&](auto traits) {
         auto copy = traits.Items(lists.WorkingList)[static_cast<std::size_t>(*selected)];
         TEditResult result{EditOutcome::Done, "", row, false};
@@ -150,13 +170,10 @@ namespace {
 
 TEditResult Exchange(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo, int step)
 {
-    PushUndoState(undo, lists, at);
-    const MEListCategory kind = KindAt(at);
-    const int row = RowAt(at);
-    const std::optional<int> from = ViewRecordIndex(lists, kind, row);
+    const auto [kind, row, from] = BeginEdit(at, lists, undo);
     const std::optional<int> to = ViewRecordIndex(lists, kind, row + step);
     if (!from || !to)
-        return TEditResult{EditOutcome::Unchanged, "", ClampRow(row, ViewCount(lists, kind)), false};
+        return Unchanged(lists, kind, row);
     VisitListKind(kind, [&](auto traits) {
         auto& items = traits.Items(lists.WorkingList);
         std::swap(items[static_cast<std::size_t>(*from)], items[static_cast<std::size_t>(*to)]);
@@ -169,12 +186,9 @@ template <typename Change>
 TEditResult ChangeSelected(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
                            Change change)
 {
-    PushUndoState(undo, lists, at);
-    const MEListCategory kind = KindAt(at);
-    const int row = RowAt(at);
-    const std::optional<int> selected = ViewRecordIndex(lists, kind, row);
+    const auto [kind, row, selected] = BeginEdit(at, lists, undo);
     if (!selected)
-        return TEditResult{EditOutcome::Unchanged, "", ClampRow(row, ViewCount(lists, kind)), false};
+        return Unchanged(lists, kind, row);
     const bool changed = VisitListKind(kind, [&](auto traits) {
         return change(traits.Items(lists.WorkingList)[static_cast<std::size_t>(*selected)]);
     });
@@ -253,7 +267,7 @@ TEditResult SetRecordRegions(const TListPosition& at, const TRecordRegionBlock& 
     const int row = RowAt(at);
     const std::optional<TRecordRegionBlock> current = RecordRegions(at, lists);
     if (!current || *current == block)
-        return TEditResult{EditOutcome::Unchanged, "", ClampRow(row, ViewCount(lists, kind)), false};
+        return Unchanged(lists, kind, row);
     // Floor coverings and absorbers have never taken a step for this change.
     if (kind == MEListCategory::MaterialsList || kind == MEListCategory::ProfilesList ||
         kind == MEListCategory::GlazingList)

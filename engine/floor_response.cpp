@@ -202,18 +202,44 @@ double WarburtonModeFactor(int m, int n, double b, double a)
            2.0 * ratio * ratio * (0.3 * cn.H * cm.H + 0.7 * cn.H * cm.H);
 }
 
+TJoistedLeafTerms JoistedLeafTerms(const TFloor& floor, const TPartition& partition, TJoist& joist, double x)
+{
+    TJoistedLeafTerms terms;
+    FillPlateStiffnessTerm(floor, terms.Plate, x);
+    CalcJoist(joist, terms.JoistMobility);
+    FloorDampingTerm(floor, partition, joist, terms.Modal, x);
+    return terms;
+}
+
+double JoistBayModeFrequency(int k, double thickness, double cL, double floorLength, double spacing)
+{
+    return Pi * thickness * cL * std::sqrt(1.0 / 48.0) *
+           std::sqrt(WarburtonModeFactor(k, k, floorLength, spacing)) / (spacing * spacing);
+}
+
+void PlateOrJoistMobility(const TJoistedLeafTerms& terms, const FinePoints& bendingSpeed, double spacing,
+                          FinePoints& out)
+{
+    const FinePoints& plate = terms.Plate;
+    const FinePoints& joistMobility = terms.JoistMobility;
+    out = plate;
+    int last = 0;
+    for (int p = 0; p < FinePointCount; ++p) {
+        if (0.5 * bendingSpeed[p] / FrequencyPoints[p] > spacing && joistMobility[p] < out[p]) {
+            out[p] = joistMobility[p];
+            last = p;
+        }
+    }
+    out[last] = (joistMobility[last] + plate[last]) / 2.0;
+}
+
 void FloorDrivingResponse(const TFloor& floor, const TPartition& partition, TJoist& joist, FinePoints& out,
                           double x)
 {
     CheckFloorLeaf(floor);
     if (!(joist.Spacing > 0) || !(x > 0) || !std::isfinite(x))
         throw EngineError("The joist spacing of the floor is zero: the floor cannot be calculated.");
-    FinePoints plate{};
-    FinePoints joistMobility{};
-    FinePoints modal{};
-    FillPlateStiffnessTerm(floor, plate, x);
-    CalcJoist(joist, joistMobility);
-    FloorDampingTerm(floor, partition, joist, modal, x);
+    const TJoistedLeafTerms terms = JoistedLeafTerms(floor, partition, joist, x);
 
     const TMultiLayer& panel = floor.Panel;
     const double t = PanelThickness(panel);
@@ -228,22 +254,10 @@ void FloorDrivingResponse(const TFloor& floor, const TPartition& partition, TJoi
     std::array<double, 3> modeFrequency{};
     for (int i = 0; i < 3; ++i) {
         const int k = modeIndices[i];
-        modeFrequency[i] = Pi * t * cL * std::sqrt(1.0 / 48.0) *
-                           std::sqrt(WarburtonModeFactor(k, k, partition.FloorLength, spacing)) /
-                           (spacing * spacing);
+        modeFrequency[i] = JoistBayModeFrequency(k, t, cL, partition.FloorLength, spacing);
     }
 
-    // Where half a bending wave spans the joist spacing the joist takes the
-    // force, if it is the stiffer path.
-    out = plate;
-    int last = 0;
-    for (int p = 0; p < FinePointCount; ++p) {
-        if (0.5 * bendingSpeed[p] / FrequencyPoints[p] > spacing && joistMobility[p] < out[p]) {
-            out[p] = joistMobility[p];
-            last = p;
-        }
-    }
-    out[last] = (joistMobility[last] + plate[last]) / 2.0;
+    PlateOrJoistMobility(terms, bendingSpeed, spacing, out);
 
     // Peaks of the first plate modes between joists.
     const double fc = CriticalFrequency(panel);
@@ -255,9 +269,9 @@ void FloorDrivingResponse(const TFloor& floor, const TPartition& partition, TJoi
             if (p != modePoint[i] || !(fc > modeFrequency[i]))
                 continue;
             if (i == 0)
-                ApplyModeSteps(out, p, modal[p], FirstModeSteps);
+                ApplyModeSteps(out, p, terms.Modal[p], FirstModeSteps);
             else
-                ApplyModeSteps(out, p, modal[p], HigherModeSteps);
+                ApplyModeSteps(out, p, terms.Modal[p], HigherModeSteps);
         }
     }
 }

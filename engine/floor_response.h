@@ -35,6 +35,24 @@ void FloorDampingTerm(const TFloor& floor, const TPartition& partition, const TJ
 // Frequency factor of plate mode (m, n) of a plate of sides a and b.
 double WarburtonModeFactor(int m, int n, double b, double a);
 
+// The point-mobility terms of a leaf on joists: the infinite plate, the joist (its bending
+// wave speed refreshed) and the modes between joists.
+struct TJoistedLeafTerms {
+    FinePoints Plate{};
+    FinePoints JoistMobility{};
+    FinePoints Modal{};
+};
+TJoistedLeafTerms JoistedLeafTerms(const TFloor& floor, const TPartition& partition, TJoist& joist, double x);
+
+// Frequency (Hz) of plate mode (k, k) of a leaf `thickness` thick with longitudinal wave
+// speed cL, between joists `spacing` apart across a floor `floorLength` long.
+double JoistBayModeFrequency(int k, double thickness, double cL, double floorLength, double spacing);
+
+// The plate's mobility, the joist's where half a bending wave spans the joist spacing and
+// the joist is the stiffer path; the last such point takes the mean of the two.
+void PlateOrJoistMobility(const TJoistedLeafTerms& terms, const FinePoints& bendingSpeed, double spacing,
+                          FinePoints& out);
+
 // Real part of the point mobility of a leaf on `joist` in the floor of
 // `partition`: the plate, the joist where half a bending wave spans the joist
 // spacing, and the first plate modes between joists. Refreshes the joist's

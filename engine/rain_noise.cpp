@@ -382,12 +382,7 @@ void RoofDrivingResponse(const TRoof& roof, const TPartition& partition, TJoist&
                          double x)
 {
     const TFloor& floor = roof.Floor;
-    FinePoints plate{};
-    FinePoints joistMobility{};
-    FinePoints modal{};
-    FillPlateStiffnessTerm(floor, plate, x);
-    CalcJoist(joist, joistMobility);
-    FloorDampingTerm(floor, partition, joist, modal, x);
+    const TJoistedLeafTerms terms = JoistedLeafTerms(floor, partition, joist, x);
 
     const TMultiLayer& panel = floor.Panel;
     const double t = PanelThickness(panel);
@@ -402,29 +397,18 @@ void RoofDrivingResponse(const TRoof& roof, const TPartition& partition, TJoist&
     std::array<int, 2> modePoint{};
     for (int i = 0; i < 2; ++i) {
         const int k = modeIndices[i];
-        modeFrequency[i] = Pi * t * cL * std::sqrt(1.0 / 48.0) *
-                           std::sqrt(WarburtonModeFactor(k, k, partition.FloorLength, spacing)) /
-                           (spacing * spacing);
+        modeFrequency[i] = JoistBayModeFrequency(k, t, cL, partition.FloorLength, spacing);
         modePoint[i] = FrequencyToPointIndex(modeFrequency[i]);
     }
 
-    // Where half a bending wave spans the joist spacing the joist takes the force, if it is the stiffer path.
-    out = plate;
-    int last = 0;
-    for (int p = 0; p < FinePointCount; ++p) {
-        if (0.5 * bendingSpeed[p] / FrequencyPoints[p] > spacing && joistMobility[p] < out[p]) {
-            out[p] = joistMobility[p];
-            last = p;
-        }
-    }
-    out[last] = (joistMobility[last] + plate[last]) / 2.0;
+    PlateOrJoistMobility(terms, bendingSpeed, spacing, out);
 
     // Peaks of the first plate modes between joists.
     for (int p = 0; p < FinePointCount; ++p) {
         if (p == modePoint[0] && fc > modeFrequency[0])
-            ApplyRoofModeSteps(out, p, modal[p], FirstRoofModeSteps);
+            ApplyRoofModeSteps(out, p, terms.Modal[p], FirstRoofModeSteps);
         if (p == modePoint[1] && fc > modeFrequency[1])
-            ApplyRoofModeSteps(out, p, modal[p], SecondRoofModeSteps);
+            ApplyRoofModeSteps(out, p, terms.Modal[p], SecondRoofModeSteps);
     }
 }
 

@@ -380,6 +380,128 @@ constexpr Row MaterialDialog[] = {
     Caption("LeCoreThicknessPropsLabel", "{txtThickness}"),
 };
 
+// The outdoor-to-indoor calculator and its dialogs. The print-preview hint and the
+// file-name panel keep the texts the language before gave them.
+constexpr Row OutdoorIndoorCalculator[] = {
+    Title("室外至室內傳聲計算"),
+    Caption("Label1", "標題"),
+    Caption("Label2", "備註"),
+    Caption("Label6", "傳聲途徑"),
+    Caption("Label3", "接收房間"),
+    Caption("LbDescription", "說明"),
+    Caption("LbArea", "{txtArea}"),
+    Caption("LbVolume", "體積"),
+    Hint("LeDescription", "例如 窗"),
+    Placeholder("LeDescription", "例如 窗"),
+    Caption("BbSources", "標準聲源"),
+    EachItem(1, 5, Item("TsElements", 0, "單元  {1}")),
+    Hint("SbNew", "新計算"),
+    Hint("SbOpen", "開啟檔案"),
+    Hint("SbSave", "儲存檔案"),
+    Hint("SbCopy", "複製一行至剪貼簿"),
+    Hint("SbPaste", "{txtPaste}"),
+    Hint("SbSettings", "設定"),
+    Hint("SbPrint", "列印計算"),
+    Hint("SbCopyGraph", "複製圖表至剪貼簿"),
+    Hint("SgLpinc", "無立面時的聲級 (自由場聲級)"),
+    Hint("BbGetR", "從Orvel取得隔聲量"),
+    Hint("BbFacade", "計算立面形狀聲級差"),
+    Caption("MiFile", "{txtFile}"),
+    Caption("MiNew", "新增"),
+    Caption("MiOpen", "{txtOpen}"),
+    Caption("MiSave", "{txtSave}"),
+    Caption("MiSaveAs", "{txtSaveAs}"),
+    Caption("MiPrint", "{txtPrint}"),
+    Caption("MiPreview", "{txtPrintPreview}"),
+    Caption("MiExit", "{txtExit}"),
+    Caption("MiEdit", "{txtEdit}"),
+    Caption("MiPaste", "{txtPaste}"),
+    Caption("MiCopy", "{txtCopy}"),
+    Caption("MiCopyGraph", "複製圖表至剪貼簿"),
+    Caption("MiTools", "{txtTools}"),
+    Caption("MiSettings", "設定"),
+    Series("ChartLp", 0, "入射聲壓級"),
+    Series("ChartLp", 1, "合計聲壓級"),
+    EachItem(1, 5, Series("ChartLp", 2, "單元聲壓級{1}")),
+    LevelAxis("ChartLp", "聲壓級(dB)"),
+    Held("CalcTexts", 0, "室外聲壓級"),
+    Held("CalcTexts", 1, "入射聲級 (自由場)"),
+    Held("CalcTexts", 2, "總體 dBA"),
+    Held("CalcTexts", 3, "隔聲量"),
+    Held("CalcTexts", 4, "立面形狀聲級差"),
+    Held("CalcTexts", 5, "混響時間 (秒)"),
+    Held("CalcTexts", 6, "單元聲級貢獻"),
+    Held("CalcTexts", 7, "室內聲級"),
+    Held("CalcTexts", 9, "改變頻帶寬將會清除所有計算,請確定"),
+};
+constexpr Kept OutdoorIndoorKeeps[] = {{"SBPrintPreview", Property::Hint}, {"StatusBar1", Property::Caption}};
+
+constexpr Row FacadeFactors[] = {
+    Title("立面形狀聲級差"),
+    Caption("LbFacadeCrossSections", "不同的立面形狀"),
+    Caption("LbIllustration", "參數圖示"),
+    Caption("RgLineOfSight", "視線"),
+    Caption("RgAbsorption", "屋簷吸聲"),
+    Hint("RgLineOfSight", "選擇視線高度"),
+    Hint("RgAbsorption", "選擇屋簷底面的吸聲"),
+    Hint("ImFacade", "選擇最接近的立面截面"),
+    Caption("Rb1", "平面立面"),
+    Each(2, 5, Caption("Rb{1}", "走廊")),
+    Each(6, 8, Caption("Rb{1}", "陽台")),
+    Caption("Rb9", "露台"),
+    Caption("CbOpenFence", "通透欄杆"),
+    Caption("LbRoofAbsorption", "屋簷吸聲"),
+    Caption("LbLineOfSight", "視線\n高度"),
+    Caption("BbOk", "{txtOK}"),
+};
+
+constexpr Row SourceSpectrum[] = {
+    Title("聲源頻譜計算器"),
+    Placeholder("CbSourceSpectrum", "選擇頻譜"),
+    Item("CbSourceSpectrum", 0, "交通噪聲 (ISO 717)"),
+    Item("CbSourceSpectrum", 1, "飛機 - 噴射機"),
+    Item("CbSourceSpectrum", 2, "飛機 - 渦輪螺旋槳"),
+    Item("CbSourceSpectrum", 3, "正常男聲語言 (ANSI S3.5)"),
+    Item("CbSourceSpectrum", 4, "港口"),
+    Item("CbSourceSpectrum", 5, "娛樂場所"),
+    Item("CbSourceSpectrum", 6, "粉紅噪聲"),
+    Item("CbSourceSpectrum", 7, "紅噪聲"),
+    Caption("LbAWtdLevel", "A計權聲級"),
+    Caption("Panel1", "頻譜計算器"),
+    Caption("BBcalc", "{txtCalculate}"),
+};
+
+constexpr Row CalculatorSettings[] = {
+    Title("設定"),
+    Caption("RgBandwidth", "頻帶寬度"),
+    Item("RgBandwidth", 0, "1/1倍頻"),
+    Item("RgBandwidth", 1, "1/3倍頻"),
+    Caption("RgStandard", "標準"),
+    Item("RgStandard", 0, "EN 12354-3 室外聲音的空氣聲隔聲"),
+    Caption("RgCriteria", "評價指標"),
+};
+
+// Chinese characters are wider than the memo's fixed pitch: each room names its time
+// after a colon rather than in an aligned column.
+constexpr Row TypicalTimes[] = {
+    Title("典型混響時間"),
+    Caption("MmTypicalRTs", "典型混響時間\n"
+                            "\n"
+                            "如不知道房間的混響時間,又無法計算,\n"
+                            "可參考下表估算。請注意下表數值僅供參考,\n"
+                            "會令室內聲級的估算較不準確。\n"
+                            "如有可能,請測量或計算混響時間。\n"
+                            "\n"
+                            "房間類型: T (s)\n"
+                            "客廳: 0.5\n"
+                            "睡房: 0.3\n"
+                            "酒店客房: 0.4\n"
+                            "辦公室 (吸聲天花): 0.4\n"
+                            "辦公室 (硬質天花): 0.7\n"
+                            "演講廳: 1.0\n"
+                            "會議廳: 1.5"),
+};
+
 constexpr WindowTable Tables[] = {
     {"Form1", MainWindow, true, MainKeeps},
     {"OrvelSettings", SettingsDialog},
@@ -403,6 +525,11 @@ constexpr WindowTable Tables[] = {
     // Every text of the source and receiver dialogs is a table entry, here Chinese.
     {"FormAudioSource", {}},
     {"FmreceiverProperties", {}},
+    {"FmIndoorOutDoorCalc", OutdoorIndoorCalculator, true, OutdoorIndoorKeeps},
+    {"FmFacadeFactors", FacadeFactors},
+    {"FmSourceSpectrumcalculator", SourceSpectrum},
+    {"FmSettings", CalculatorSettings},
+    {"FmRT", TypicalTimes},
 };
 
 } // namespace

@@ -659,6 +659,141 @@ constexpr Row ReceiverProperties[] = {
     Caption("BbClose", "{txtClose}"),
 };
 
+// The outdoor-to-indoor calculator and its four dialogs.
+constexpr Row OutdoorIndoorCalculator[] = {
+    Title("Outdoor to Indoor Sound Insulation Calculation"),
+    Caption("Label1", "Title"),
+    Caption("Label2", "Comment"),
+    Caption("Label6", "Path"),
+    Caption("Label3", "Receiving Room"),
+    Caption("LbDescription", "Description"),
+    Caption("LbArea", "Area"),
+    Caption("LbVolume", "Volume"),
+    Hint("LeDescription", "eg Window"),
+    Placeholder("LeDescription", "eg Window"),
+    Caption("BbSources", "Standard Sources"),
+    EachItem(1, 5, Item("TsElements", 0, "Element {1}")),
+    Hint("SbNew", "New Calculation"),
+    Hint("SbOpen", "Open file"),
+    Hint("SbSave", "save File"),
+    Hint("SbCopy", "Copy row to clip board"),
+    Hint("SbPaste", "Paste"),
+    Hint("SbSettings", "Settings"),
+    Hint("SbPrint", "Print Calculation"),
+    Hint("SBPrintPreview", "Print Preview"),
+    Hint("SbCalc", "{txtCalculate}"),
+    Hint("SbCopyGraph", "Copy Graph to Clipboard"),
+    Hint("SgLpinc", "sound level without facade (free field level)"),
+    Hint("BbGetR", "Get TL from Orvel"),
+    Hint("BbFacade", "Calculate facade shape level difference"),
+    Caption("MiFile", "File"),
+    Caption("MiNew", "New"),
+    Caption("MiOpen", "Open"),
+    Caption("MiSave", "Save"),
+    Caption("MiSaveAs", "SaveAs"),
+    Caption("MiPrint", "Print"),
+    Caption("MiPreview", "Print Preview"),
+    Caption("MiExit", "Exit"),
+    Caption("MiCalc", "{txtCalculate}"),
+    Caption("MiEdit", "Edit"),
+    Caption("MiPaste", "Paste"),
+    Caption("MiCopy", "Copy"),
+    Caption("MiCopyGraph", "Copy Graph to Clipboard"),
+    Caption("MiTools", "Tools"),
+    Caption("MiSettings", "Settings"),
+    Series("ChartLp", 0, "Lp Incident"),
+    Series("ChartLp", 1, "Lp Total"),
+    EachItem(1, 5, Series("ChartLp", 2, "Lp Element{1}")),
+    LevelAxis("ChartLp", "Sound Level (dB)"),
+    FrequencyAxis("ChartLp", "{txtFrequencyHz}"),
+    // The grids' row labels, the criterion, the file-name panel and the bandwidth question.
+    Held("CalcTexts", 0, "Exterior Sound Pressure Level"),
+    Held("CalcTexts", 1, "Incident sound level (freefield)"),
+    Held("CalcTexts", 2, "Overall dBA"),
+    Held("CalcTexts", 3, "Sound Transmission Loss"),
+    Held("CalcTexts", 4, "Facade Shape Level diff."),
+    Held("CalcTexts", 5, "Reverberation Times (secs)"),
+    Held("CalcTexts", 6, "Element sound level contribution"),
+    Held("CalcTexts", 7, "Room sound level"),
+    Held("CalcTexts", 8, "{ReportTexts.FileName}"),
+    Held("CalcTexts", 9, "Calculation will be cleared if you change bandwidth. Are you sure"),
+};
+
+constexpr Row FacadeFactors[] = {
+    Title("Facade Shape Level Differences"),
+    Caption("LbFacadeCrossSections", "Different Facade Shapes"),
+    Caption("LbIllustration", "Illustration of Parameters"),
+    Caption("RgLineOfSight", "Line Of Sight"),
+    Caption("RgAbsorption", "Roof Absorption"),
+    Hint("RgLineOfSight", "select height of line of sight"),
+    Hint("RgAbsorption", "select absorption of under roof"),
+    Hint("ImFacade", "select closest approximation to facade cross section"),
+    Held("ResultText", 0, "{txtEstimatedFacadeShapeLevelDifference}"),
+    Caption("Rb1", "Plane facade"),
+    Each(2, 5, Caption("Rb{1}", "Gallery")),
+    Each(6, 8, Caption("Rb{1}", "Balcony")),
+    Caption("Rb9", "Terrace"),
+    Caption("CbOpenFence", "Open fence"),
+    Caption("LbRoofAbsorption", "Roof Absorption"),
+    Caption("LbLineOfSight", "height of\nline of sight"),
+    Caption("BbOk", "Ok"),
+    Caption("BbCancel", "{txtCancel}"),
+};
+
+constexpr Row SourceSpectrum[] = {
+    Title("Source Spectrum Calculator"),
+    Placeholder("CbSourceSpectrum", "Choose spectrum"),
+    Item("CbSourceSpectrum", 0, "Traffic (ISO 717)"),
+    Item("CbSourceSpectrum", 1, "Aircraft - jets"),
+    Item("CbSourceSpectrum", 2, "Aircraft - turbo prop"),
+    Item("CbSourceSpectrum", 3, "Normal Male Speech (ANSI S3.5)"),
+    Item("CbSourceSpectrum", 4, "Port"),
+    Item("CbSourceSpectrum", 5, "Entertainment"),
+    Item("CbSourceSpectrum", 6, "Pink"),
+    Item("CbSourceSpectrum", 7, "Red"),
+    Caption("LbAWtdLevel", "A Weighted Level"),
+    Caption("Panel1", "Spectrum Calculator"),
+    Caption("BBcalc", "Calc"),
+    Caption("BbClose", "{txtClose}"),
+    Caption("BbCancel", "{txtCancel}"),
+};
+
+constexpr Row CalculatorSettings[] = {
+    Title("Settings"),
+    Caption("RgBandwidth", "Bandwidth"),
+    Item("RgBandwidth", 0, "Octave"),
+    Item("RgBandwidth", 1, "1/3 octave"),
+    Caption("RgStandard", "Standard"),
+    Item("RgStandard", 0, "EN 12354/3 Airborne sound insulation against outdoor sound"),
+    Caption("RgCriteria", "Criteria"),
+    Caption("BbCancel", "{txtCancel}"),
+};
+
+// The blanks inside the lines keep the table of times aligned.
+constexpr Row TypicalTimes[] = {
+    Title("Typical Reverberation Times"),
+    Caption("MmTypicalRTs", "Reverberation Times\n"
+                            "\n"
+                            "If you do not know the reverberation time of \n"
+                            "the room or can not calculate it then you \n"
+                            "could estimate it from the table below.  Of\n"
+                            "course you should be aware that this will \n"
+                            "introduce  inaccuracy into your estimation of  \n"
+                            "the room sound level as these values \n"
+                            "are indicative only.  If possible measure or  \n"
+                            "calculate the RT\n"
+                            "\n"
+                            "Room Type                  T (s)\n"
+                            "Living room                 0.5\n"
+                            "Bedroom                     0.3\n"
+                            "Hotel Guestroom             0.4\n"
+                            "Office  (acoustic tiles)    0.4\n"
+                            "Office  (hard ceiling)      0.7\n"
+                            "Lecture Theatre             1.0\n"
+                            "Convention Hall             1.5"),
+    Caption("BbClose", "{txtClose}"),
+};
+
 constexpr WindowTable Tables[] = {
     {"Form1", MainWindow},
     {"OrvelSettings", SettingsDialog},
@@ -681,6 +816,11 @@ constexpr WindowTable Tables[] = {
     {"CtlPDFDialog", CompositePdfDialog},
     {"FormAudioSource", AudioSource},
     {"FmreceiverProperties", ReceiverProperties},
+    {"FmIndoorOutDoorCalc", OutdoorIndoorCalculator},
+    {"FmFacadeFactors", FacadeFactors},
+    {"FmSourceSpectrumcalculator", SourceSpectrum},
+    {"FmSettings", CalculatorSettings},
+    {"FmRT", TypicalTimes},
 };
 
 } // namespace

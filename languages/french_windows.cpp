@@ -418,6 +418,71 @@ constexpr Row SearchPrompt[] = {
     Caption("CancelBtn", "{txtCancel}"),
 };
 
+// The outdoor-to-indoor calculator. The print-preview hint keeps its English text.
+constexpr Row OutdoorIndoorCalculator[] = {
+    Title("Calcul de l'isolement de façade"),
+    Caption("Label1", "Titre"),
+    Caption("Label2", "Commentaire"),
+    Caption("Label6", "Chemin"),
+    Caption("Label3", "Local de réception"),
+    Caption("LbDescription", "Description"),
+    Caption("LbArea", "Surface"),
+    Caption("LbVolume", "Volume"),
+    Hint("LeDescription", "ex. Fenêtre"),
+    Placeholder("LeDescription", "ex. Fenêtre"),
+    Caption("BbSources", "Sources types"),
+    EachItem(1, 5, Item("TsElements", 0, "Élément {1}")),
+    Hint("SbNew", "Nouveau calcul"),
+    Hint("SbOpen", "Ouvrir un fichier"),
+    Hint("SbSave", "Enregistrer le fichier"),
+    Hint("SbCopy", "Copier la ligne dans le presse-papiers"),
+    Hint("SbPaste", "Coller"),
+    Hint("SbSettings", "Paramètres"),
+    Hint("SbPrint", "Imprimer le calcul"),
+    Hint("SbCopyGraph", "Copier le graphique dans le presse-papiers"),
+    Hint("SgLpinc", "niveau sonore sans façade (champ libre)"),
+    Hint("BbGetR", "Reprendre l'indice d'affaiblissement d'Orvel"),
+    Hint("BbFacade", "Calculer la correction de forme de façade"),
+    Caption("MiFile", "{txtFile}"),
+    Caption("MiNew", "Nouveau"),
+    Caption("MiOpen", "{txtOpen}"),
+    Caption("MiSave", "{txtSave}"),
+    Caption("MiSaveAs", "{txtSaveAs2}"),
+    Caption("MiPrint", "{txtPrint}"),
+    Caption("MiPreview", "{txtPrintPreview}"),
+    Caption("MiExit", "{txtExit}"),
+    Caption("MiEdit", "{txtEdit}"),
+    Caption("MiPaste", "{txtPaste}"),
+    Caption("MiCopy", "{txtCopy}"),
+    Caption("MiCopyGraph", "Copier le graphique dans le presse-papiers"),
+    Caption("MiTools", "{txtTools}"),
+    Caption("MiSettings", "Paramètres"),
+    Series("ChartLp", 0, "Lp extérieur"),
+    Series("ChartLp", 1, "Lp intérieur"),
+    EachItem(1, 5, Series("ChartLp", 2, "Lp Élement{1}")),
+    LevelAxis("ChartLp", "Niveau sonore (dB)"),
+    Held("CalcTexts", 0, "Niveau de pression acoustique extérieur"),
+    Held("CalcTexts", 1, "Niveau sonore incident (champ libre)"),
+    Held("CalcTexts", 2, "Global dBA"),
+    Held("CalcTexts", 3, "Indice d'affaiblissement acoustique"),
+    Held("CalcTexts", 4, "Correction de forme de façade"),
+    Held("CalcTexts", 5, "Durées de réverbération (s)"),
+    Held("CalcTexts", 6, "Contribution de l'élément"),
+    Held("CalcTexts", 7, "Niveau sonore dans le local"),
+    Held("CalcTexts", 9, "Les calculs seront perdus si vous modifiez la bande passante. Êtes-vous sûr de "
+                         "vouloir effectuer cette opération ?"),
+};
+constexpr Kept OutdoorIndoorKeeps[] = {{"SBPrintPreview", Property::Hint}};
+
+constexpr Row CalculatorSettings[] = {
+    Caption("RgBandwidth", "Bande de fréquences"),
+    Item("RgBandwidth", 0, "Octave"),
+    Item("RgBandwidth", 1, "1/3 d'octave"),
+    Caption("RgStandard", "Norme"),
+    Item("RgStandard", 0, "EN 12354-3 Isolement acoustique contre les bruits extérieurs"),
+    Caption("RgCriteria", "Critère"),
+};
+
 constexpr WindowTable Tables[] = {
     {"Form1", MainWindow},
     {"OrvelSettings", SettingsDialog},
@@ -441,6 +506,12 @@ constexpr WindowTable Tables[] = {
     // Every text of the source and receiver dialogs is a table entry.
     {"FormAudioSource", {}},
     {"FmreceiverProperties", {}},
+    {"FmIndoorOutDoorCalc", OutdoorIndoorCalculator, true, OutdoorIndoorKeeps},
+    {"FmSettings", CalculatorSettings},
+    // The calculator's other dialogs are English but for the table's entries.
+    {"FmFacadeFactors", {}},
+    {"FmSourceSpectrumcalculator", {}},
+    {"FmRT", {}},
 };
 
 } // namespace

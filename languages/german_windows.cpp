@@ -310,6 +310,19 @@ constexpr Row SearchPrompt[] = {
     Caption("CancelBtn", "{txtCancel}"),
 };
 
+// The outdoor-to-indoor calculator: English but for its chart and menus.
+constexpr Row OutdoorIndoorCalculator[] = {
+    Series("ChartLp", 0, "Lp einfallend"),
+    Series("ChartLp", 1, "Lp gesamt"),
+    EachItem(1, 5, Series("ChartLp", 2, "Lp Bauteil{1}")),
+    LevelAxis("ChartLp", "Schallpegel (dB)"),
+    Caption("MiEdit", "{txtEdit}"),
+    Caption("MiFile", "{txtFile}"),
+    Caption("MiTools", "{txtTools}"),
+};
+
+constexpr Row SourceSpectrum[] = {Caption("BBcalc", "{txtCalculate}")};
+
 constexpr WindowTable Tables[] = {
     {"Form1", MainWindow},
     {"CompositeTLForm", CompositeCalculator},
@@ -332,6 +345,11 @@ constexpr WindowTable Tables[] = {
     {"FmTextureProperty", {}},
     {"FormAudioSource", {}},
     {"FmreceiverProperties", {}},
+    {"FmIndoorOutDoorCalc", OutdoorIndoorCalculator},
+    {"FmSourceSpectrumcalculator", SourceSpectrum},
+    {"FmFacadeFactors", {}},
+    {"FmSettings", {}},
+    {"FmRT", {}},
 };
 
 } // namespace

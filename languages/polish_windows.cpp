@@ -392,6 +392,69 @@ constexpr Row SearchPrompt[] = {Title("Search StringZ")};
 // The source dialog's item 2 (speech) keeps the text it had.
 constexpr Kept SourceKeeps[] = {{"RGAudioSource", Property::Item, 2}};
 
+// The outdoor-to-indoor calculator. The print-preview hint keeps the text it had.
+constexpr Row OutdoorIndoorCalculator[] = {
+    Title("Izolacyjność ściany zewnętrznej"),
+    Caption("Label1", "Tytuł"),
+    Caption("Label2", "Komentarz"),
+    Caption("Label6", "Ścieżka"),
+    Caption("Label3", "Pomieszczenie odbiorcze"),
+    Caption("LbDescription", "Opis"),
+    Caption("LbArea", "Powierzchnia"),
+    Caption("LbVolume", "Kubatura"),
+    Hint("LeDescription", "np. okno"),
+    Placeholder("LeDescription", "np. okno"),
+    Caption("BbSources", "Typowe źródła"),
+    EachItem(1, 5, Item("TsElements", 0, "Element{1}")),
+    Hint("SbNew", "Nowe obliczenie"),
+    Hint("SbOpen", "Otwórz plik"),
+    Hint("SbSave", "Zapisz plik"),
+    Hint("SbCopy", "Kopiuj wiersz do schowka"),
+    Hint("SbPaste", "{txtPaste}"),
+    Hint("SbSettings", "Ustawienia"),
+    Hint("SbPrint", "Drukuj obliczenie"),
+    Hint("SbCopyGraph", "Kopiuj wykres do schowka"),
+    Hint("SgLpinc", "poziom dźwięku bez fasady (pole swobodne)"),
+    Hint("BbGetR", "Pobierz TL z Orvel"),
+    Hint("BbFacade", "Oblicz poprawkę na kształt fasady"),
+    Caption("MiFile", "{txtFile}"),
+    Caption("MiEdit", "{txtEdit}"),
+    Caption("MiTools", "{txtTools}"),
+    Caption("MiNew", "Nowy"),
+    Caption("MiOpen", "{txtOpen}"),
+    Caption("MiSave", "{txtSave}"),
+    Caption("MiSaveAs", "{txtSaveAs2}"),
+    Caption("MiPrint", "{txtPrint}"),
+    Caption("MiPreview", "{txtPrintPreview}"),
+    Caption("MiExit", "{txtExit}"),
+    Caption("MiPaste", "{txtPaste}"),
+    Caption("MiCopy", "{txtCopy}"),
+    Caption("MiCopyGraph", "Kopiuj wykres do schowka"),
+    Caption("MiSettings", "Ustawienia"),
+    Series("ChartLp", 0, "Lp Jednostkowe"),
+    Series("ChartLp", 1, "Lp. Razem"),
+    LevelAxis("ChartLp", "Poziom dźwięku (dB)"),
+    Held("CalcTexts", 0, "Poziom ciśnienia akustycznego na zewnątrz"),
+    Held("CalcTexts", 1, "Poziom dźwięku padającego (pole swobodne)"),
+    Held("CalcTexts", 2, "Razem dBA"),
+    Held("CalcTexts", 3, "Izolacyjność akustyczna"),
+    Held("CalcTexts", 4, "Poprawka na kształt fasady"),
+    Held("CalcTexts", 5, "Czasy pogłosu (s)"),
+    Held("CalcTexts", 6, "Udział elementu"),
+    Held("CalcTexts", 7, "Poziom dźwięku w pomieszczeniu"),
+    Held("CalcTexts", 9, "Wyniki zostaną usunięte jeżeli zostanie zmieniona szrokość pasma. Czy jesteś pewien"),
+};
+constexpr Kept OutdoorIndoorKeeps[] = {{"SBPrintPreview", Property::Hint}};
+
+constexpr Row CalculatorSettings[] = {
+    Caption("RgBandwidth", "Pasmo częstotliwości"),
+    Item("RgBandwidth", 0, "Oktawy"),
+    Item("RgBandwidth", 1, "1/3 oktawy"),
+    Caption("RgStandard", "Norma"),
+    Item("RgStandard", 0, "EN 12354 / 3 Izolacyjność od dźwięków powietrznych przenikających z zewnątrz"),
+    Caption("RgCriteria", "Kryterium"),
+};
+
 constexpr WindowTable Tables[] = {
     {"Form1", MainWindow, true, MainKeeps},
     {"CompositeTLForm", CompositeCalculator},
@@ -415,6 +478,11 @@ constexpr WindowTable Tables[] = {
     {"FmTextureProperty", {}},
     {"FormAudioSource", {}, true, SourceKeeps},
     {"FmreceiverProperties", {}},
+    {"FmIndoorOutDoorCalc", OutdoorIndoorCalculator, true, OutdoorIndoorKeeps},
+    {"FmSettings", CalculatorSettings},
+    {"FmFacadeFactors", {}},
+    {"FmSourceSpectrumcalculator", {}},
+    {"FmRT", {}},
 };
 
 } // namespace

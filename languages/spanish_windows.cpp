@@ -379,6 +379,109 @@ constexpr Kept MaterialKeeps[] = {{"LeLeaf2PoissonsRatioLabel", Property::Captio
 // The title stays English.
 constexpr Row SearchPrompt[] = {Caption("LbSearchString", "Introduzca el texto")};
 
+// The outdoor-to-indoor calculator and its dialogs; the typical reverberation times keep
+// their English text.
+constexpr Row OutdoorIndoorCalculator[] = {
+    Title("Cálculo del aislamiento acústico frente a ruido exterior"),
+    Caption("Label1", "Título"),
+    Caption("Label2", "Comentario"),
+    Caption("Label6", "Trayecto"),
+    Caption("Label3", "Recinto receptor"),
+    Caption("LbDescription", "Descripción"),
+    Caption("LbArea", "Área"),
+    Caption("LbVolume", "Volumen"),
+    Hint("LeDescription", "p. ej. Ventana"),
+    Placeholder("LeDescription", "p. ej. Ventana"),
+    Caption("BbSources", "Fuentes normalizadas"),
+    EachItem(1, 5, Item("TsElements", 0, "Elemento {1}")),
+    Hint("SbNew", "Nuevo cálculo"),
+    Hint("SbOpen", "Abrir archivo"),
+    Hint("SbSave", "Guardar archivo"),
+    Hint("SbCopy", "Copiar la fila al portapapeles"),
+    Hint("SbPaste", "Pegar"),
+    Hint("SbSettings", "Ajustes"),
+    Hint("SbPrint", "Imprimir el cálculo"),
+    Hint("SBPrintPreview", "{txtPrintPreview}"),
+    Hint("SbCopyGraph", "Copiar el gráfico al portapapeles"),
+    Hint("SgLpinc", "nivel sonoro sin fachada (nivel en campo libre)"),
+    Hint("BbGetR", "Tomar el aislamiento de Orvel"),
+    Hint("BbFacade", "Calcular la diferencia de nivel por la forma de la fachada"),
+    Caption("MiFile", "{txtFile}"),
+    Caption("MiNew", "Nuevo"),
+    Caption("MiOpen", "{txtOpen}"),
+    Caption("MiSave", "{txtSave}"),
+    Caption("MiSaveAs", "{txtSaveAs}"),
+    Caption("MiPrint", "{txtPrint}"),
+    Caption("MiPreview", "{txtPrintPreview}"),
+    Caption("MiExit", "Salir"),
+    Caption("MiEdit", "{txtEdit}"),
+    Caption("MiPaste", "Pegar"),
+    Caption("MiCopy", "{txtCopy}"),
+    Caption("MiCopyGraph", "Copiar el gráfico al portapapeles"),
+    Caption("MiTools", "{txtTools}"),
+    Caption("MiSettings", "Ajustes"),
+    Series("ChartLp", 0, "Lp Incidente"),
+    EachItem(1, 5, Series("ChartLp", 2, "Lp Elemento{1}")),
+    LevelAxis("ChartLp", "Nivel sonoro (dB)"),
+    Held("CalcTexts", 0, "Nivel de presión sonora exterior"),
+    Held("CalcTexts", 1, "Nivel sonoro incidente (campo libre)"),
+    Held("CalcTexts", 2, "Global dBA"),
+    Held("CalcTexts", 3, "Aislamiento acústico"),
+    Held("CalcTexts", 4, "Dif. nivel formas fachada"),
+    Held("CalcTexts", 5, "Tiempo de Reverberación"),
+    Held("CalcTexts", 6, "Contribución de nivel del Elemento"),
+    Held("CalcTexts", 7, "Nivel sonoro en recinto"),
+    Held("CalcTexts", 9, "Los calculos se perderán si se cambia el ancho de banda. ¿Está Vd seguro?"),
+};
+
+constexpr Row FacadeFactors[] = {
+    Title("Diferencias de nivel por la forma de la fachada"),
+    Caption("LbFacadeCrossSections", "Formas de fachada"),
+    Caption("LbIllustration", "Parámetros"),
+    Caption("RgLineOfSight", "Línea visual"),
+    Caption("RgAbsorption", "Absorción bajo el techo"),
+    Hint("RgLineOfSight", "elija la altura de la línea visual"),
+    Hint("RgAbsorption", "elija la absorción bajo el techo"),
+    Hint("ImFacade", "elija la sección de fachada más parecida"),
+    Caption("Rb1", "Fachada plana"),
+    Each(2, 5, Caption("Rb{1}", "Galería")),
+    Each(6, 8, Caption("Rb{1}", "Balcón")),
+    Caption("Rb9", "Terraza"),
+    Caption("CbOpenFence", "Barandilla abierta"),
+    Caption("LbRoofAbsorption", "Absorción bajo el techo"),
+    // A line break where the text breaks.
+    Caption("LbLineOfSight", "Altura de \nla línea visual"),
+    Caption("BbOk", "Aceptar"),
+};
+
+constexpr Row SourceSpectrum[] = {
+    Title("Calculadora del espectro de la fuente"),
+    Placeholder("CbSourceSpectrum", "Elija un espectro"),
+    Item("CbSourceSpectrum", 0, "Tráfico (ISO 717)"),
+    Item("CbSourceSpectrum", 1, "Aviones - reactores"),
+    Item("CbSourceSpectrum", 2, "Aviones - turbohélice"),
+    Item("CbSourceSpectrum", 3, "Voz masculina normal (ANSI S3.5)"),
+    Item("CbSourceSpectrum", 4, "Puerto"),
+    Item("CbSourceSpectrum", 5, "Ocio"),
+    Item("CbSourceSpectrum", 6, "Ruido rosa"),
+    Item("CbSourceSpectrum", 7, "Ruido rojo"),
+    Caption("LbAWtdLevel", "Nivel ponderado A"),
+    Caption("Panel1", "Calculadora de espectro"),
+    Caption("BbClose", "Ok"),
+};
+
+constexpr Row CalculatorSettings[] = {
+    Title("Ajustes"),
+    Caption("RgBandwidth", "Ancho de banda"),
+    Item("RgBandwidth", 0, "Octava"),
+    Item("RgBandwidth", 1, "1/3 de octava"),
+    Caption("RgStandard", "Norma"),
+    Item("RgStandard", 0, "EN 12354/3 Aislamiento a ruido aéreo frente a ruido exterior"),
+    Caption("RgCriteria", "Criterio"),
+};
+
+constexpr Row TypicalTimes[] = {Title("Tiempos de reverberación típicos")};
+
 constexpr WindowTable Tables[] = {
     {"Form1", MainWindow, true, MainKeeps},
     {"OrvelSettings", SettingsDialog},
@@ -401,6 +504,11 @@ constexpr WindowTable Tables[] = {
     // Every text of the source and receiver dialogs is a table entry.
     {"FormAudioSource", {}},
     {"FmreceiverProperties", {}},
+    {"FmIndoorOutDoorCalc", OutdoorIndoorCalculator},
+    {"FmFacadeFactors", FacadeFactors},
+    {"FmSourceSpectrumcalculator", SourceSpectrum},
+    {"FmSettings", CalculatorSettings},
+    {"FmRT", TypicalTimes},
 };
 
 } // namespace

@@ -236,6 +236,23 @@ constexpr Row MaterialDialog[] = {
     Caption("LeCoreThicknessPropsLabel", "{txtThickness}"),
 };
 
+// The outdoor-to-indoor calculator: English but for these texts.
+constexpr Row OutdoorIndoorCalculator[] = {
+    Title("Fasadisoleringsberäkning"),
+    Series("ChartLp", 0, "Lp infallande"),
+    EachItem(1, 5, Series("ChartLp", 2, "Lp delyta{1}")),
+    LevelAxis("ChartLp", "Ljudnivå (dB)"),
+    Hint("BbGetR", "Hämta ljudreduktion från Orvel"),
+    Held("CalcTexts", 0, "Ljudnivå utomhus"),
+    Held("CalcTexts", 9, "Beräkningen raderas om du ändrar frekvensområde. Är du säker"),
+};
+
+constexpr Row SourceSpectrum[] = {Caption("BbClose", "Stäng")};
+
+constexpr Row FacadeFactors[] = {Caption("LbFacadeShapeLevelDiff", "Korrektion för fasadform (dB)")};
+
+constexpr Row CalculatorSettings[] = {Item("RgStandard", 0, "EN 12354/3 Luftljudsisolering mot utomhusbuller")};
+
 constexpr WindowTable Tables[] = {
     {"Form1", MainWindow, true, MainKeeps},
     {"CompositeTLForm", CompositeCalculator},
@@ -257,6 +274,11 @@ constexpr WindowTable Tables[] = {
     // Every text of the source and receiver dialogs is a table entry.
     {"FormAudioSource", {}},
     {"FmreceiverProperties", {}},
+    {"FmIndoorOutDoorCalc", OutdoorIndoorCalculator},
+    {"FmSourceSpectrumcalculator", SourceSpectrum},
+    {"FmFacadeFactors", FacadeFactors},
+    {"FmSettings", CalculatorSettings},
+    {"FmRT", {}},
 };
 
 } // namespace

@@ -38,6 +38,9 @@ enum class Property : std::uint8_t {
     FrequencyAxis, // a chart's frequency axis title
     Series,        // a chart's series title at Index
     Cell,          // a table's cell at row Index, column Column
+    Held,          // a text the window keeps for its own use (a grid row's label, a question):
+                   // item Index of the window's list property named by the row's control, or
+                   // the whole of a text property of that name
 };
 
 // When a row applies: every flag it names must hold. Rows without flags always apply.
@@ -59,6 +62,8 @@ struct Row {
     // within it, every {2} in [From2, To2]. A row without counters applies once.
     int From1 = 0, To1 = 0, From2 = 0, To2 = 0;
     int Column = 0; // a cell's column
+    // The item (or series) position counts up with {1}: Index for From1, Index + 1 for the next.
+    bool CountsItems = false;
 };
 
 constexpr Row Caption(const char* control, const char* text, std::uint32_t when = Always)
@@ -109,6 +114,11 @@ constexpr Row Cell(const char* table, int row, int column, const char* text, std
     return cell;
 }
 
+constexpr Row Held(const char* property, int index, const char* text)
+{
+    return {property, Property::Held, index, text};
+}
+
 // The row once for every {1} from `from` to `to`.
 constexpr Row Each(int from, int to, Row row)
 {
@@ -127,6 +137,15 @@ constexpr Row Each(int from1, int to1, int from2, int to2, Row row)
     return row;
 }
 
+// The row once for every {1} from `from` to `to`, at item (or series) Index, Index + 1, …:
+// a numbered family of items of one control.
+constexpr Row EachItem(int from, int to, Row row)
+{
+    row = Each(from, to, row);
+    row.CountsItems = true;
+    return row;
+}
+
 // A text a language leaves as the language beneath it left it, when the English rows are
 // read again with this language's table.
 struct Kept {
@@ -134,6 +153,8 @@ struct Kept {
     Property What;
     int Index = 0;  // an item's position, or EveryItem; a cell's row
     int Column = 0; // a cell's column
+    // The item (or series) position counts up with {1}: Index for From1, Index + 1 for the next.
+    bool CountsItems = false;
 };
 // A Kept item position: every item the control has.
 constexpr int EveryItem = -1;

@@ -26,4 +26,4 @@ done
 "$root/scripts/build.sh"
 mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen "$root/build/app/orvel_screenshot" "$out" "${options[@]}" 2> >(grep -v propagateSizeHints >&2)
-QT_QPA_PLATFORM=offscreen "$root/build/tools/outdoor_indoor_windows/orvel_outdoor_indoor_shots" "$out" 2> >(grep -v propagateSizeHints >&2)
+QT_QPA_PLATFORM=offscreen "$root/build/app/orvel_outdoor_indoor_shots" "$out" 2> >(grep -v propagateSizeHints >&2)

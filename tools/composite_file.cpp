@@ -75,6 +75,17 @@ void ReadNames(TextSectionReader& reader, TCompositeTL& composite, int count)
         composite.State.ElementNames[static_cast<std::size_t>(line)] = reader.ReadLine("the element names");
 }
 
+// The two display flags, and whether each of the file's `lines` lines is in use.
+template <int lines> void ReadDisplayState(TextSectionReader& reader, TCompositeTL& composite)
+{
+    composite.State.AreaEdited = reader.ReadRealLine("the display information") != 0;
+    composite.State.ShowElementPlots = reader.ReadRealLine("the display information") != 0;
+    std::array<double, lines> inUse{};
+    reader.ReadRealsLine(inUse, "the lines in use");
+    for (std::size_t i = 0; i < inUse.size(); ++i)
+        composite.State.InUse[i] = inUse[i] != 0;
+}
+
 void TakeCalculationType(long long type, TCompositeTL& composite)
 {
     if (type == CompositeOctaveData || type == CompositeThirdOctaveData)
@@ -98,12 +109,7 @@ void ReadFourteenElements(TextSectionReader& reader, TCompositeTL& composite)
     for (spectrum& thirds : data.ThirdOctaveTL)
         reader.ReadRealsLine(thirds, "the one-third-octave values");
     reader.ReadLine("the display heading");
-    composite.State.AreaEdited = reader.ReadRealLine("the display information") != 0;
-    composite.State.ShowElementPlots = reader.ReadRealLine("the display information") != 0;
-    std::array<double, CompositeLineCount> inUse{};
-    reader.ReadRealsLine(inUse, "the lines in use");
-    for (std::size_t i = 0; i < inUse.size(); ++i)
-        composite.State.InUse[i] = inUse[i] != 0;
+    ReadDisplayState<CompositeLineCount>(reader, composite);
 }
 
 // Ten elements without headings; the lines after them are emptied rather than mixed into
@@ -124,12 +130,7 @@ void ReadTenElements(TextSectionReader& reader, TCompositeTL& composite)
     for (int line = 0; line < OlderLineCount; ++line)
         for (double& value : data.ThirdOctaveTL[static_cast<std::size_t>(line)])
             value = reader.ReadRealLine("the one-third-octave values");
-    composite.State.AreaEdited = reader.ReadRealLine("the display information") != 0;
-    composite.State.ShowElementPlots = reader.ReadRealLine("the display information") != 0;
-    std::array<double, OlderLineCount> inUse{};
-    reader.ReadRealsLine(inUse, "the lines in use");
-    for (std::size_t i = 0; i < inUse.size(); ++i)
-        composite.State.InUse[i] = inUse[i] != 0;
+    ReadDisplayState<OlderLineCount>(reader, composite);
     for (int line = OlderLineCount; line < CompositeLineCount; ++line) {
         EmptyLine(composite, line);
         composite.State.ElementNames[static_cast<std::size_t>(line)] = "";

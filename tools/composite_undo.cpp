@@ -30,30 +30,37 @@ void PushCompositeUndo(TCompositeTLUndo& undo, const TCompositeTL& current)
     PushOnto(undo.Undo, undo.UndoCount, current);
 }
 
+namespace {
+
+// Makes the top of `from` the current state and keeps the current one on `to`; the button
+// of `to` is enabled, the one of `from` is disabled once `from` is empty.
+bool Step(std::array<TCompositeTL, TCompositeTLUndo::Depth>& from, int& fromCount, bool& fromEnabled,
+          std::array<TCompositeTL, TCompositeTLUndo::Depth>& to, int& toCount, bool& toEnabled,
+          TCompositeTL& current)
+{
+    const bool stepped = fromCount > 0;
+    if (stepped) {
+        toEnabled = true;
+        PushOnto(to, toCount, current);
+        current = PopFrom(from, fromCount);
+    }
+    if (fromCount == 0)
+        fromEnabled = false;
+    return stepped;
+}
+
+} // namespace
+
 bool CompositeUndoStep(TCompositeTLUndo& undo, TCompositeTL& current)
 {
-    const bool stepped = undo.UndoCount > 0;
-    if (stepped) {
-        undo.RedoEnabled = true;
-        PushOnto(undo.Redo, undo.RedoCount, current);
-        current = PopFrom(undo.Undo, undo.UndoCount);
-    }
-    if (undo.UndoCount == 0)
-        undo.UndoEnabled = false;
-    return stepped;
+    return Step(undo.Undo, undo.UndoCount, undo.UndoEnabled, undo.Redo, undo.RedoCount, undo.RedoEnabled,
+                current);
 }
 
 bool CompositeRedoStep(TCompositeTLUndo& undo, TCompositeTL& current)
 {
-    const bool stepped = undo.RedoCount > 0;
-    if (stepped) {
-        undo.UndoEnabled = true;
-        PushOnto(undo.Undo, undo.UndoCount, current);
-        current = PopFrom(undo.Redo, undo.RedoCount);
-    }
-    if (undo.RedoCount == 0)
-        undo.RedoEnabled = false;
-    return stepped;
+    return Step(undo.Redo, undo.RedoCount, undo.RedoEnabled, undo.Undo, undo.UndoCount, undo.UndoEnabled,
+                current);
 }
 
 void ClearCompositeUndo(TCompositeTLUndo& undo)

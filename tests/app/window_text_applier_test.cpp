@@ -4,11 +4,14 @@
 #include "languages/hungarian_texts.h"
 #include "languages/polish_texts.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -224,6 +227,68 @@ TEST(WindowTextApplier, SetsATablesCellWhereItExists)
     EXPECT_EQ(totals->item(0, 0)->text(), "Gesamt");
     EXPECT_EQ(totals->item(0, 1), nullptr);
     EXPECT_EQ(totals->rowCount(), 1);
+}
+
+// Texts a window keeps for its own use: an item of a list property, a whole text property;
+// a row never adds a property or an item the window does not have.
+TEST(WindowTextApplier, SetsTheTextsAWindowHolds)
+{
+    FixtureWindow w;
+    w.window->setProperty("Labels", QStringList{"a", "b", "c"});
+    w.window->setProperty("Result", QString("old"));
+    constexpr Row rows[] = {Held("Labels", 1, "{txtCancel}"), Held("Labels", 3, "beyond"),
+                            Held("Result", 0, "Estimated"), Held("NoSuchText", 0, "x")};
+    ApplyTextRows(w.window.get(), rows, Table("Annuler", "Couche"), Iso);
+    EXPECT_EQ(w.window->property("Labels").toStringList(), QStringList({"a", "Annuler", "c"}));
+    EXPECT_EQ(w.window->property("Result").toString(), "Estimated");
+    EXPECT_FALSE(w.window->property("NoSuchText").isValid());
+}
+
+// A numbered family of items takes one row: the item position counts with {1}.
+TEST(WindowTextApplier, CountsItemsAndSeriesWithTheRow)
+{
+    FixtureWindow w;
+    auto* tabs = new QTabBar(w.window.get());
+    tabs->setObjectName("TsElements");
+    for (int i = 0; i < 5; ++i)
+        tabs->addTab(QString());
+    auto* chart = new TOutdoorIndoorChart(w.window.get());
+    chart->setObjectName("ChartLp");
+    constexpr Row rows[] = {EachItem(1, 5, Item("TsElements", 0, "Element {1}")),
+                            Series("ChartLp", 0, "Lp Incident"),
+                            EachItem(1, 5, Series("ChartLp", 2, "Lp Element{1}")),
+                            LevelAxis("ChartLp", "Sound Level (dB)"), FrequencyAxis("ChartLp", "{txtLayer}")};
+    ApplyTextRows(w.window.get(), rows, Table("Cancel", "Frequency (Hz)"), Iso);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(tabs->tabText(i), "Element " + QString::number(i + 1));
+        EXPECT_EQ(chart->SeriesTitle(LevelSeries::FirstElement + i), "Lp Element" + QString::number(i + 1));
+    }
+    EXPECT_EQ(chart->SeriesTitle(LevelSeries::Incident), "Lp Incident");
+    EXPECT_EQ(chart->SeriesTitle(LevelSeries::Total), "");
+    EXPECT_EQ(chart->LevelAxisTitle(), "Sound Level (dB)");
+    EXPECT_EQ(chart->FrequencyAxisTitle(), "Frequency (Hz)");
+}
+
+// A memo's text is its caption, a list's grey prompt its placeholder; a kept memo keeps its text.
+TEST(WindowTextApplier, SetsAndKeepsAMemoAndAListsPrompt)
+{
+    FixtureWindow w;
+    auto* memo = new QPlainTextEdit(w.window.get());
+    memo->setObjectName("MmTimes");
+    constexpr Row english[] = {Caption("MmTimes", "Room Type    T (s)\nBedroom      0.3"),
+                               Placeholder("CbKinds", "Choose spectrum")};
+    ApplyTextRows(w.window.get(), english, TInterfaceTexts{}, Iso);
+    EXPECT_EQ(memo->toPlainText(), "Room Type    T (s)\nBedroom      0.3");
+    EXPECT_EQ(w.kinds->placeholderText(), "Choose spectrum");
+
+    memo->setPlainText("as before");
+    constexpr Row rows[] = {Placeholder("CbKinds", "Elija un espectro")};
+    constexpr Kept keeps[] = {{"MmTimes", Property::Caption}};
+    ApplyLanguageLayer(
+        w.window.get(), {"Fixture", rows, true, keeps},
+        [&] { ApplyTextRows(w.window.get(), english, TInterfaceTexts{}, Iso); }, TInterfaceTexts{}, Iso);
+    EXPECT_EQ(memo->toPlainText(), "as before");
+    EXPECT_EQ(w.kinds->placeholderText(), "Elija un espectro");
 }
 
 TEST(WindowTextApplier, PassesOverControlsTheWindowDoesNotHave)

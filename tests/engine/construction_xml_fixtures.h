@@ -5,6 +5,7 @@
 
 #include "engine/construction_records.h"
 #include "engine/frequency_bands.h"
+#include "tests/fixtures/profile_ribs.h"
 
 #include <pugixml.hpp>
 
@@ -23,55 +24,25 @@ inline std::string Raw(pugi::xml_node node)
 
 inline TSheetMaterial SideA()
 {
-    TSheetMaterial s;
-    s.Name = "Gypsum board 13 mm";
-    s.Density = 680.5;
-    s.YoungsModulus = 2.5e9;
-    s.eta = 0.012;
-    s.PoissonsRatio = 0.3;
-    s.Thickness = 0.0128;
-    s.Colour = 12632256;
-    s.Texture = 4;
-    return s;
+    return {{"Gypsum board 13 mm", 680.5, 0.012, 2.5e9, 0.3}, 0.0128, 12632256, 4};
 }
 
 inline TSheetMaterial SideB()
 {
-    TSheetMaterial s;
-    s.Name = "Plywood";
-    s.Density = 550.0;
-    s.YoungsModulus = 7.1e9;
-    s.eta = 0.02;
-    s.PoissonsRatio = 0.25;
-    s.Thickness = 0.009;
-    s.Colour = 4210816;
-    s.Texture = 0;
-    return s;
+    return {{"Plywood", 550.0, 0.02, 7.1e9, 0.25}, 0.009, 4210816, 0};
 }
 
 inline TCoreMaterial Core()
 {
-    TCoreMaterial c;
-    c.Description = "Polystyrene";
-    c.T = 0.05;
-    c.Density = 15.25;
-    c.E = 3.5e6;
-    c.eta = 0.015;
-    c.Plateau = 12;
-    c.Colour = 65535;
-    c.PoissonsRatio = 0.1;
-    c.Texture = 6;
-    return c;
+    // Description, density, eta, E, Poisson's ratio, plateau, thickness, colour, texture.
+    return {"Polystyrene", 15.25, 0.015, 3.5e6, 0.1, 12, 0.05, 65535, 6};
 }
 
 inline TProfile Profile()
 {
     TProfile p;
     p.Name = "Trapezoid 35";
-    p.RibL = 0.2;
-    p.RibH = 0.035;
-    p.RibW = 0.04;
-    p.RibV = 0.06;
+    SetRibs(p, 0.04, 0.2, 0.035, 0.06);
     return p;
 }
 
@@ -93,12 +64,7 @@ inline TPlate Plate()
 inline TInfill Absorber()
 {
     TInfill a;
-    a.Description = "Glass wool 50";
-    a.Thickness = 0.05;
-    a.Density = 12;
-    a.FlowResistivity = 8000;
-    a.Installed = true;
-    a.Colour = 8421376;
+    SetInfill(a, "Glass wool 50", 8421376, 0.05, 12, 8000);
     return a;
 }
 
@@ -199,22 +165,17 @@ const std::string PartitionText =
 
 inline TSoundFieldSettings SoundField()
 {
-    TSoundFieldSettings s;
-    s.IncidentAngle = 0.5;
-    s.TypeOfSoundField = 1;
-    return s;
+    return {.TypeOfSoundField = 1, .IncidentAngle = 0.5};
 }
 
 inline TPartition Partition()
 {
-    TPartition p;
-    p.SewellsCorrection = true;
-    p.EdgeDamping = false;
-    p.Height = 2.7;
-    p.Length = 4;
-    p.FloorWidth = 3.6;
-    p.FloorLength = 4.25;
-    return p;
+    return {.Height = 2.7,
+            .Length = 4,
+            .FloorWidth = 3.6,
+            .FloorLength = 4.25,
+            .SewellsCorrection = true,
+            .EdgeDamping = false};
 }
 
 // A project document with `header` inside "Header", `construction` inside

@@ -4,6 +4,7 @@
 
 #include "engine/construction_records.h"
 #include "engine/panel_context.h"
+#include "tests/fixtures/profile_ribs.h"
 
 #include <initializer_list>
 
@@ -58,30 +59,21 @@ inline TSheetMaterial Steel(double t = 0.0007)
 inline TPlate Trapezoidal(int linings = 1)
 {
     TPlate p = Layer(Steel(), linings, MatType::Trapezoidal);
-    p.Profile.RibW = 0.04;
-    p.Profile.RibL = 0.2;
-    p.Profile.RibH = 0.035;
-    p.Profile.RibV = 0.1;
+    SetRibs(p.Profile, 0.04, 0.2, 0.035, 0.1);
     return p;
 }
 
 inline TPlate Corrugated()
 {
     TPlate p = Layer(Steel(), 1, MatType::Corrugated);
-    p.Profile.RibW = 0.03;
-    p.Profile.RibL = 0.076;
-    p.Profile.RibH = 0.018;
-    p.Profile.RibV = 0.03;
+    SetRibs(p.Profile, 0.03, 0.076, 0.018, 0.03);
     return p;
 }
 
 inline TPlate CompositeDeck()
 {
     TPlate p = Layer(Sheet(2350.0, 2.5e10, 0.15, 0.01), 1, MatType::CompositeSteelFloor);
-    p.Profile.RibW = 0.12;
-    p.Profile.RibL = 0.3;
-    p.Profile.RibH = 0.055;
-    p.Profile.RibV = 0.1;
+    SetRibs(p.Profile, 0.12, 0.3, 0.055, 0.1);
     return p;
 }
 
@@ -89,12 +81,8 @@ inline TPlate CompositeDeck()
 inline TPlate Sandwich(MatType sort)
 {
     TPlate p = Layer(Steel(0.0005), 1, sort);
-    p.Core.Density = 40.0;
-    p.Core.E = 5.0e6;
-    p.Core.eta = 0.05;
+    SetCoreMaterial(p.Core, 0, 5.0e6, 0.05, 10.0, 40.0, 0.05);
     p.Core.PoissonsRatio = 0.3;
-    p.Core.T = 0.05;
-    p.Core.Plateau = 10.0;
     return p;
 }
 

@@ -11,6 +11,8 @@
 #include "engine/simple_room.h"
 #include "engine/single_panel.h"
 
+#include "roof_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,67 +20,7 @@
 
 namespace {
 
-TSheetMaterial Sheet(double density, double E, double eta, double thickness)
-{
-    TSheetMaterial sheet;
-    sheet.Density = density;
-    sheet.YoungsModulus = E;
-    sheet.eta = eta;
-    sheet.PoissonsRatio = 0.3;
-    sheet.Thickness = thickness;
-    return sheet;
-}
-
-TMultiLayer Panel(const TPlate& layer)
-{
-    TMultiLayer panel;
-    panel.Layers[0] = layer;
-    return panel;
-}
-
-TMultiLayer SteelSheet(double thickness)
-{
-    TPlate plate;
-    plate.NumberOfLinings = 1;
-    plate.SideA = Sheet(7850, 2.0e11, 0.005, thickness);
-    return Panel(plate);
-}
-
-TMultiLayer TrapezoidalSteel()
-{
-    TMultiLayer panel = SteelSheet(0.00048);
-    TPlate& plate = panel.Layers[0];
-    plate.Sort = MatType::Trapezoidal;
-    plate.Profile.RibL = 0.2;
-    plate.Profile.RibH = 0.03;
-    plate.Profile.RibW = 0.03;
-    plate.Profile.RibV = 0.1;
-    return panel;
-}
-
-TMultiLayer Sandwich(double plateau)
-{
-    TPlate plate;
-    plate.NumberOfLinings = 1;
-    plate.Sort = MatType::ElasticCore;
-    plate.SideA = Sheet(7850, 2.0e11, 0.005, 0.0005);
-    plate.SideB = Sheet(7850, 2.0e11, 0.005, 0.0005);
-    plate.Core.Density = 40;
-    plate.Core.E = 5.0e6;
-    plate.Core.eta = 0.05;
-    plate.Core.T = 0.05;
-    plate.Core.Plateau = plateau;
-    plate.Core.PoissonsRatio = 0.3;
-    return Panel(plate);
-}
-
-TMultiLayer Plasterboard()
-{
-    TPlate plate;
-    plate.NumberOfLinings = 1;
-    plate.SideA = Sheet(770, 2.5e9, 0.01, 0.013);
-    return Panel(plate);
-}
+using namespace roof_fixtures;
 
 // A 5 m × 2 m roof on timber joists 600 mm apart, rain at 40 mm/h, sound power output.
 class RainTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "tool_windows.h"
 
 #include "dialog_dump.h"
+#include "modal_visitor.h"
 #include "named_controls.h"
 #include "report_dumps.h"
 #include "user_commands.h"
@@ -76,6 +77,13 @@ void DumpOutdoorIndoorCalculator(TForm1& window, const DumpFolder& folder)
                                                            {"outdoor-indoor-print-preview", "MiPreview"}};
     for (const auto& [name, control] : dialogs)
         DumpDialog(folder, QString::fromLatin1(name), [&] { Press(calculator, QString::fromLatin1(control)); });
+    // The question a change of bandwidth asks (the message log answers No, so the
+    // calculation stays as it is).
+    VisitModal([&] { Press(calculator, QStringLiteral("MiSettings")); },
+               [](QWidget& settings) {
+                   ClickItem(&settings, QStringLiteral("RgBandwidth"), 1);
+                   Press(&settings, QStringLiteral("BbOk"));
+               });
     calculator->hide();
 }
 

@@ -1,10 +1,11 @@
 #include "tests/tools_outdoor_indoor/window_test_support.h"
 
+#include "app/window_text_applier.h"
+
 #include "tools/outdoor_indoor_windows/calculator_settings_form.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
 #include "tools/outdoor_indoor_windows/facade_factors_form.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
-#include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
 #include "tools/outdoor_indoor_windows/typical_rt_form.h"
 
@@ -148,7 +149,7 @@ TEST_F(CalculatorDialogs, ABandwidthChangeAnsweredNoKeepsTheCalculationButTakesT
     EXPECT_DOUBLE_EQ(report.RoomSingleNumber, w.Results.RoomSingleNumber);
     EXPECT_EQ(OutdoorIndoorReportPage(report, 180).Texts.front().Text, "According to EN12354/3");
     // Applying the language again keeps the label of the criterion in use.
-    SetEnglishOutdoorIndoorTexts(w, InterfaceTexts);
+    ApplyEnglishWindowTable(&w, InterfaceTexts, window_texts::Iso);
     EXPECT_EQ(Cell(w.SgLpinc, 8, 0), "NC");
 
     Messages.Answers = {true};
@@ -160,6 +161,33 @@ TEST_F(CalculatorDialogs, ABandwidthChangeAnsweredNoKeepsTheCalculationButTakesT
     EXPECT_TRUE(w.SaveAsNeeded);
     EXPECT_TRUE(w.ResultsValid);
     EXPECT_EQ(criteriaShown, std::vector<int>({0, 1}));
+}
+
+// The language rows reach the texts the window holds: the grids' labels follow at once; the
+// file-name panel follows its label when the label changes and is otherwise left as it is.
+TEST_F(CalculatorDialogs, HeldTextsRelabelTheGridsAndTheFileNamePanel)
+{
+    TFmIndoorOutDoorCalc& w = *Window;
+    QStringList texts = w.property("CalcTexts").toStringList();
+    ASSERT_EQ(texts.size(), 10);
+    EXPECT_EQ(texts[9], "Calculation will be cleared if you change bandwidth. Are you sure");
+    texts[3] = "Schalldämm-Maß";
+    texts[8] = "Dateiname";
+    w.setProperty("CalcTexts", texts);
+    EXPECT_EQ(Cell(w.SgPath, 0, 0), "-Schalldämm-Maß");
+    EXPECT_EQ(w.StatusPanel->text(), "Dateiname: ");
+    EXPECT_EQ(w.ReportInputs().Texts.CalcTexts[3], "Schalldämm-Maß");
+
+    w.StatusPanel->setText("as the language before left it");
+    texts[7] = "Raumpegel";
+    w.setProperty("CalcTexts", texts);
+    EXPECT_EQ(Cell(w.SgCalc, 0, 4), "Raumpegel");
+    EXPECT_EQ(w.StatusPanel->text(), "as the language before left it");
+
+    TFmFacadeFactors& facade = *w.FmFacadeFactors;
+    facade.setProperty("ResultText", "Geschätzt");
+    EXPECT_EQ(facade.LbFacadeShapeLevelDiff->text(),
+              "Geschätzt = " + QString::number(facade.FacadeLevelDifference) + " (dB)");
 }
 
 TEST_F(CalculatorDialogs, EnglishTexts)

@@ -1,5 +1,6 @@
 #include "tests/tools_outdoor_indoor/window_test_support.h"
 
+#include "app/window_text_applier.h"
 #include "tools/outdoor_indoor_windows/grid_numbers.h"
 
 #include "tests/fixtures/offscreen_application.h"
@@ -14,7 +15,7 @@ QApplication& TestApplication()
 CalculatorFixture::CalculatorFixture()
 {
     TestApplication();
-    Window = std::make_unique<TFmIndoorOutDoorCalc>(Criterion, Units, '.');
+    Window = std::make_unique<TFmIndoorOutDoorCalc>(Criterion, Units, '.', ApplyFirstEnglishTexts);
     Window->ExecDialog = [this](QDialog& dialog) { return Dialog(dialog); };
     Window->show();
     QApplication::processEvents();

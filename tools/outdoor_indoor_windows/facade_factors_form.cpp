@@ -154,5 +154,16 @@ std::int32_t TFmFacadeFactors::Absorption() const
 void TFmFacadeFactors::ChoiceChanged()
 {
     FacadeLevelDifference = FacadeShapeLevelDifference(DesignType(), LineOfSight(), Absorption());
-    LbFacadeShapeLevelDiff->setText(ResultText + " = " + QString::number(FacadeLevelDifference) + " (dB)");
+    ShowResult();
+}
+
+void TFmFacadeFactors::SetResultText(const QString& text)
+{
+    resultText_ = text;
+    ShowResult();
+}
+
+void TFmFacadeFactors::ShowResult()
+{
+    LbFacadeShapeLevelDiff->setText(resultText_ + " = " + QString::number(FacadeLevelDifference) + " (dB)");
 }

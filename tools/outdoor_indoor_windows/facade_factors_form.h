@@ -18,6 +18,8 @@ class TChoiceGroup;
 
 class TFmFacadeFactors : public QDialog {
     Q_OBJECT
+    // ResultText as the language rows reach it.
+    Q_PROPERTY(QString ResultText READ ResultText WRITE SetResultText)
   public:
     explicit TFmFacadeFactors(QWidget* parent = nullptr);
 
@@ -42,9 +44,12 @@ class TFmFacadeFactors : public QDialog {
     QLabel* LbStandard = nullptr;
     QPushButton* BbOk = nullptr;
     QPushButton* BbCancel = nullptr;
-    // The label's words before " = <value> (dB)"; set by the language routine.
-    QString ResultText;
+    // The result label's words before " = <value> (dB)"; setting them shows them.
+    QString ResultText() const { return resultText_; }
+    void SetResultText(const QString& text);
 
   private:
     void ChoiceChanged();
+    void ShowResult();
+    QString resultText_;
 };

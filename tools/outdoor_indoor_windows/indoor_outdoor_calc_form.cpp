@@ -3,14 +3,12 @@
 #include "tools/outdoor_indoor_windows/calculator_settings_form.h"
 #include "tools/outdoor_indoor_windows/facade_factors_form.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
-#include "tools/outdoor_indoor_windows/outdoor_indoor_texts.h"
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
 #include "tools/outdoor_indoor_windows/typical_rt_form.h"
 #include "widgets/message_box.h"
 
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
-#include "languages/english_texts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -74,7 +72,8 @@ QPushButton* MakeButton(const QString& name, QWidget* parent)
 } // namespace
 
 TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TDisplayUnits& units,
-                                           char decimalSeparator, QWidget* parent)
+                                           char decimalSeparator,
+                                           const std::function<void(QWidget* window)>& setTexts, QWidget* parent)
     : QMainWindow(parent), noiseCriteria_(noiseCriteria), units_(units), decimalSeparator_(decimalSeparator)
 {
     setObjectName("FmIndoorOutDoorCalc");
@@ -100,10 +99,10 @@ TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TD
     BuildCommands();
     ConnectEdits();
 
-    // The window's own texts are the English ones until a language is applied.
-    TInterfaceTexts english;
-    SetEnglishTableTexts(english, LanguageSettings{});
-    SetEnglishOutdoorIndoorTexts(*this, english);
+    if (setTexts)
+        for (QWidget* window : std::initializer_list<QWidget*>{this, FmFacadeFactors, FmSourceSpectrumcalculator,
+                                                               FmSettings, FmRT})
+            setTexts(window);
     if (units_.UnitsOfMeasurement == 1)
         ChartLp->SetFrequencyAxisTitle("Frequency (Hz)");
 

@@ -16,6 +16,7 @@
 #include "engine/display_units.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -44,12 +45,15 @@ inline constexpr int OutdoorIndoorPreviewKind = 9;
 
 class TFmIndoorOutDoorCalc : public QMainWindow {
     Q_OBJECT
+    // CalcTexts as the language rows reach them.
+    Q_PROPERTY(QStringList CalcTexts READ CalcTextList WRITE SetCalcTextList)
   public:
     // `noiseCriteria` is the program's criterion setting (4 dBA, 5 NC, 6 PNC, 7 NR), which
     // the calculator's settings change; `decimalSeparator` that of the user's number format.
     // `units` are the program's, which its settings may change while the window is open.
+    // `setTexts` gives the window and each of its dialogs their texts as they are built.
     TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TDisplayUnits& units, char decimalSeparator,
-                         QWidget* parent = nullptr);
+                         const std::function<void(QWidget* window)>& setTexts, QWidget* parent = nullptr);
     ~TFmIndoorOutDoorCalc() override;
 
     // The calculation the window shows and edits.
@@ -69,6 +73,9 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     // The window's language texts (row labels, criterion label, file-name label, the
     // bandwidth question).
     std::array<std::string, 10> CalcTexts;
+    // The same as a list; setting it relabels the grids and the file-name panel.
+    QStringList CalcTextList() const;
+    void SetCalcTextList(const QStringList& texts);
     // The name of the standard source last taken for the incident level, which labels its
     // row in place of CalcTexts[1]; empty until one is taken.
     QString IncidentSource;

@@ -149,6 +149,24 @@ QString TFmIndoorOutDoorCalc::CriterionLabel() const
     }
 }
 
+QStringList TFmIndoorOutDoorCalc::CalcTextList() const
+{
+    QStringList texts;
+    for (const std::string& text : CalcTexts)
+        texts << Text(text);
+    return texts;
+}
+
+void TFmIndoorOutDoorCalc::SetCalcTextList(const QStringList& texts)
+{
+    const std::string fileLabel = CalcTexts[8];
+    for (std::size_t i = 0; i < CalcTexts.size() && i < static_cast<std::size_t>(texts.size()); ++i)
+        CalcTexts[i] = texts[static_cast<qsizetype>(i)].toStdString();
+    GetLanguageStrings();
+    if (CalcTexts[8] != fileLabel)
+        ShowFileName();
+}
+
 void TFmIndoorOutDoorCalc::GetLanguageStrings()
 {
     const bool filling = filling_;

@@ -3,6 +3,8 @@
 // report in both bandwidths as PDF files.
 // Usage: orvel_outdoor_indoor_shots <output folder>
 
+#include "app/window_text_applier.h"
+
 #include "tools/outdoor_indoor_windows/calculator_settings_form.h"
 #include "tools/outdoor_indoor_windows/facade_factors_form.h"
 #include "tools/outdoor_indoor_windows/grid_numbers.h"
@@ -131,13 +133,13 @@ int main(int argc, char* argv[])
     SetEnglishTableTexts(InterfaceTexts, LanguageSettings{});
 
     std::uint8_t criterion = 4;
-    TFmIndoorOutDoorCalc octave(criterion, metric, '.');
+    TFmIndoorOutDoorCalc octave(criterion, metric, '.', ApplyFirstEnglishTexts);
     octave.resize(1366, 768);
     octave.show();
     FillExample(octave, {22, 25, 29, 35, 38, 36, 40}, {40, 44, 50, 55, 58, 60, 62});
     bool ok = Save(octave, folder + "/outdoor-indoor-octave.png");
 
-    TFmIndoorOutDoorCalc thirds(criterion, metric, '.');
+    TFmIndoorOutDoorCalc thirds(criterion, metric, '.', ApplyFirstEnglishTexts);
     thirds.OutdoorIndoorData.Bandwidth = 1;
     thirds.ChangeBandwidth();
     thirds.PutDataOnForm();
