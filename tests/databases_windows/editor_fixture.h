@@ -71,7 +71,6 @@ struct EditorFixture : ::testing::Test {
         f.FileLocationUserFlooring = scratch / "User Flooring.xml";
         f.FileLocationUserAbsorption = scratch / "User Absorption.xml";
         RegionAll = true;
-        ExpertMode = false;
         SetUnitLabels(units, texts);
         Lists().ShownList.fill(ProgramListCode);
     }
@@ -80,7 +79,6 @@ struct EditorFixture : ::testing::Test {
         editor.reset();
         std::error_code ignored;
         fs::remove_all(scratch, ignored);
-        ExpertMode = false;
     }
 
     template <typename Record, typename Write>
@@ -104,7 +102,7 @@ struct EditorFixture : ::testing::Test {
 
     TMaterialsEditorForm& Open()
     {
-        editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units, texts);
+        editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units, options, texts);
         editor->show();
         return *editor;
     }
@@ -130,6 +128,7 @@ struct EditorFixture : ::testing::Test {
     TEditorState editorState; // outlives the editor, as the program's state does
     MemorySettingsStore settings;
     TDisplayUnits units; // the units the editor opens in
+    TProgramOptions options; // not in expert mode unless a test switches it on
     TInterfaceTexts texts = EnglishTexts(); // the texts it speaks in
     RecordingMessages boxes;
     std::unique_ptr<TMaterialsEditorForm> editor;
