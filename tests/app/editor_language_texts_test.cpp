@@ -244,7 +244,7 @@ TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
     ChangeLanguage(InterfaceTexts, 5);
     const TInterfaceTexts& polish = InterfaceTexts;
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-    TFMRegionSettings regions(state.Editor, settings, window.get());
+    TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
     SetLanguageEditorWindows(&editor);
     SetLanguageWindowTexts(&regions, InterfaceTexts);
 
