@@ -7,6 +7,7 @@
 
 #include "widgets/chart_axis_titles.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 #include "databases/blank_lists.h"
 #include "databases/list_undo.h"
 #include "databases/regions.h"
@@ -41,11 +42,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 constexpr MEListCategory Kinds[] = {MEListCategory::MaterialsList, MEListCategory::ProfilesList,
                                     MEListCategory::GlazingList, MEListCategory::FloorCoversList,
@@ -94,11 +90,11 @@ template <typename Handler> void TMaterialsEditorForm::Guarded(Handler handler)
 }
 
 TMaterialsEditorForm::TMaterialsEditorForm(TEditorState& state, SettingsStore& settings, const TDisplayUnits& units,
-                                           QWidget* parent)
+                                           const TProgramOptions& options, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint),
       state_(state), lists_(state.Lists()), undo_(state.Undo()), filter_(state.Filter()),
-      onDisk_(state.OnDisk()), settings_(settings), units_(units)
+      onDisk_(state.OnDisk()), settings_(settings), units_(units), options_(options)
 {
     AskPrintOptions = [](QWidget* owner, QPrinter& printer) {
         QPrintDialog dialog(&printer, owner);
@@ -150,7 +146,7 @@ void TMaterialsEditorForm::FormCreate()
     lists_.View.ColourNumbersShown = false;
     ShowToggleCaptions();
 
-    if (ExpertMode) {
+    if (options_.ExpertMode) {
         EnableExpertInsulation();
         EnableExpertProfile();
         EnableExpertGlazing();

@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr auto KMaterials = MEListCategory::MaterialsList;
-constexpr auto KCovers = MEListCategory::FloorCoversList;
-constexpr auto KAbsorbers = MEListCategory::AbsorptionList;
-
 class EditorListFilesTest : public EditorFixture {
   protected:
     // Lists with records of every kind in both lists, saved to the ten files.

@@ -8,8 +8,6 @@
 
 #include <sstream>
 
-constexpr std::size_t UK = static_cast<std::size_t>(CountrySetting::UK);
-
 TPlate EditorPlate(const std::string& name, const std::string& maker)
 {
     TPlate plate = DefaultBlankLists().BlankMaterial;

@@ -17,6 +17,15 @@
 #include <string>
 #include <vector>
 
+// The list kinds and the countries the editor tests name most.
+inline constexpr auto KMaterials = MEListCategory::MaterialsList;
+inline constexpr auto KProfiles = MEListCategory::ProfilesList;
+inline constexpr auto KGlazing = MEListCategory::GlazingList;
+inline constexpr auto KCovers = MEListCategory::FloorCoversList;
+inline constexpr auto KAbsorbers = MEListCategory::AbsorptionList;
+inline constexpr std::size_t France = static_cast<std::size_t>(CountrySetting::France);
+inline constexpr std::size_t UK = static_cast<std::size_t>(CountrySetting::UK);
+
 TPlate EditorPlate(const std::string& name, const std::string& maker = "Generic");
 TProfile EditorProfile(const std::string& name);
 TFloorCover EditorCover(const std::string& name);

@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr auto KMaterials = MEListCategory::MaterialsList;
-constexpr auto KProfiles = MEListCategory::ProfilesList;
-constexpr auto KGlazing = MEListCategory::GlazingList;
-constexpr auto KAbsorbers = MEListCategory::AbsorptionList;
-
 class BackupTest : public EditorFixture {
   protected:
     void SetUp() override

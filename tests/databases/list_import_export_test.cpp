@@ -11,12 +11,6 @@
 
 namespace {
 
-constexpr auto KMaterials = MEListCategory::MaterialsList;
-constexpr auto KGlazing = MEListCategory::GlazingList;
-constexpr auto KAbsorbers = MEListCategory::AbsorptionList;
-constexpr std::size_t France = static_cast<std::size_t>(CountrySetting::France);
-constexpr std::size_t UK = static_cast<std::size_t>(CountrySetting::UK);
-
 class ImportExportTest : public EditorFixture {
   protected:
     void SetUp() override

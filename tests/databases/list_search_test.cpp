@@ -7,13 +7,6 @@
 
 namespace {
 
-constexpr auto KMaterials = MEListCategory::MaterialsList;
-constexpr auto KGlazing = MEListCategory::GlazingList;
-constexpr auto KCovers = MEListCategory::FloorCoversList;
-constexpr auto KAbsorbers = MEListCategory::AbsorptionList;
-constexpr std::size_t France = static_cast<std::size_t>(CountrySetting::France);
-constexpr std::size_t UK = static_cast<std::size_t>(CountrySetting::UK);
-
 class SearchTest : public EditorFixture {
   protected:
     TTypeNameTables names;
