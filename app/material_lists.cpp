@@ -224,7 +224,7 @@ void TForm1::LoadFlooringComboBoxes()
         }
     }
     if (CbFlooringlist->count() == 0) {
-        const TFloorCover& blank = BlankFloorCover(state_.Editor);
+        const TFloorCover& blank = BlankFloorCover(state_.Editor, lists_);
         AddEntry(CbFlooringlist, Q(blank.Name), 0, blank.Custom);
     }
 
