@@ -5,6 +5,7 @@
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include "engine/country_setting.h"
 #include "engine/number_format.h"
@@ -30,11 +31,6 @@
 namespace {
 
 constexpr int ProgressSteps = 200;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // Layers of a wall with sound passing through: the program's emblem.
 QPixmap ProgramEmblem()

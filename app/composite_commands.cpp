@@ -22,6 +22,7 @@
 #include "tools/windows/composite_tl_form.h"
 #include "tools/windows/composite_tl_texts.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -31,11 +32,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QString Fixed(double value, int decimals)
 {

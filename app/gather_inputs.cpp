@@ -11,6 +11,7 @@
 #include "app/controls.h"
 #include "app/main_window.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 
@@ -72,11 +73,6 @@ void CollectControlsAndLayouts(const QObject* root, std::vector<QWidget*>& widge
     }
 }
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 bool IsCored(const TPlate& plate)
 {
     return plate.Sort == MatType::ElasticCore || plate.Sort == MatType::InElasticCore;
@@ -91,9 +87,9 @@ bool CeilingType(int type)
 // Selects the item named `name` (compared without regard to case) when the list shows another.
 void ShowListName(QComboBox* list, const std::string& name)
 {
-    if (list == nullptr || list->currentText().compare(Text(name), Qt::CaseInsensitive) == 0)
+    if (list == nullptr || list->currentText().compare(Q(name), Qt::CaseInsensitive) == 0)
         return;
-    const int item = list->findText(Text(name), Qt::MatchFixedString);
+    const int item = list->findText(Q(name), Qt::MatchFixedString);
     if (item >= 0)
         list->setCurrentIndex(item);
 }

@@ -8,6 +8,7 @@
 #include "app/program_settings.h"
 #include "app/texture_chooser.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include "databases/windows/profile_pictures.h"
 #include "databases/windows/texture_form.h"
@@ -70,11 +71,6 @@ class TColourBox : public QWidget {
 };
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A derived value that cannot be formed shows as 0.
 double Derived(double value)

@@ -5,6 +5,7 @@
 
 #include "app/controls.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 
@@ -32,11 +33,6 @@ namespace {
 
 const QColor UserEntryColour(0, 90, 138);
 const QColor ProgramEntryColour(58, 58, 58);
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QString General(double value, int precision)
 {
@@ -164,7 +160,7 @@ void TForm1::UpdateComboBoxes()
     for (int i = 0; i <= MaterialsLast; ++i)
         for (auto& panel : Layers)
             for (LayerControls& c : panel)
-                AddEntry(c.CbMaterialList, Text(Materials[static_cast<std::size_t>(i)].Name), i,
+                AddEntry(c.CbMaterialList, Q(Materials[static_cast<std::size_t>(i)].Name), i,
                          Materials[static_cast<std::size_t>(i)].Custom);
     const TPlate& material0 = Materials[0];
     for (auto& panel : Layers)
@@ -176,7 +172,7 @@ void TForm1::UpdateComboBoxes()
 
     for (int i = 0; i <= GlazingsLast; ++i)
         for (PaneControls& c : Panes)
-            AddEntry(c.CbMaterialList, Text(Glazings[static_cast<std::size_t>(i)].Name), i,
+            AddEntry(c.CbMaterialList, Q(Glazings[static_cast<std::size_t>(i)].Name), i,
                      Glazings[static_cast<std::size_t>(i)].Custom);
     for (PaneControls& c : Panes) {
         SetListColour(c.CbMaterialList, Glazings[0].Custom);
@@ -189,15 +185,15 @@ void TForm1::UpdateComboBoxes()
         list->clear();
         for (int i = 0; i <= CoresLast; ++i)
             if (Cores[static_cast<std::size_t>(i)].Category == MaterialCategory::Underlay)
-                AddEntry(list, Text(Cores[static_cast<std::size_t>(i)].SideA.Name), i,
+                AddEntry(list, Q(Cores[static_cast<std::size_t>(i)].SideA.Name), i,
                          Cores[static_cast<std::size_t>(i)].Custom);
     }
 
     for (int i = 0; i <= AbsorbersLast; ++i) {
         const TInfill& absorber = Absorbers[static_cast<std::size_t>(i)];
         for (FrameControls& f : Frames)
-            AddEntry(f.CBAbsorber, Text(absorber.Description), i, absorber.Custom);
-        AddEntry(CbFacingMaterialNew, Text(absorber.Description), i, absorber.Custom);
+            AddEntry(f.CBAbsorber, Q(absorber.Description), i, absorber.Custom);
+        AddEntry(CbFacingMaterialNew, Q(absorber.Description), i, absorber.Custom);
     }
     for (QComboBox* list : {Frames[0].CBAbsorber, Frames[1].CBAbsorber, CbFacingMaterialNew}) {
         SetListColour(list, Absorbers[0].Custom);
@@ -222,17 +218,17 @@ void TForm1::LoadFlooringComboBoxes()
     for (int i = 0; i <= FloorCoversLast; ++i) {
         const TFloorCover& cover = FloorCovers[static_cast<std::size_t>(i)];
         if (cover.CoverType == OrvelBaseFloorType || cover.CoverType == BaseFloor::All) {
-            AddEntry(CbFlooringlist, Text(cover.Name), i, cover.Custom);
+            AddEntry(CbFlooringlist, Q(cover.Name), i, cover.Custom);
             present[static_cast<std::size_t>(cover.Category)] = true;
         }
     }
     if (CbFlooringlist->count() == 0) {
         const TFloorCover& blank = BlankFloorCover(state_.Editor);
-        AddEntry(CbFlooringlist, Text(blank.Name), 0, blank.Custom);
+        AddEntry(CbFlooringlist, Q(blank.Name), 0, blank.Custom);
     }
 
     CbFlooringlist->setCurrentIndex(0);
-    const int current = CbFlooringlist->findText(Text(Construction.CurrentFloorCover.Name));
+    const int current = CbFlooringlist->findText(Q(Construction.CurrentFloorCover.Name));
     if (current >= 0)
         CbFlooringlist->setCurrentIndex(current);
     const TFloorCover& chosen = FloorCovers[static_cast<std::size_t>(std::max(0, EntryOf(CbFlooringlist)))];
@@ -251,7 +247,7 @@ void TForm1::MaterialListExit(QComboBox* list)
     RemoveTrailingItem(list, MaterialsLast + 1);
     int entry = EntryOf(list);
     if (entry < 0) {
-        Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
         entry = 0;
     }
     SetListColour(list, Materials[static_cast<std::size_t>(entry)].Custom);
@@ -328,7 +324,7 @@ void TForm1::CbCoreType1Change(QComboBox* list)
     RemoveTrailingItem(list, CoresLast + 1);
     int entry = EntryOf(list);
     if (entry < 0) {
-        Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
         entry = 0;
     }
     const TPlate& core = Cores[static_cast<std::size_t>(entry)];
@@ -356,7 +352,7 @@ void TForm1::CbFacingMaterialNewChange()
     SetListColour(CbFacingMaterialNew, from.Custom);
     TakeFacingAbsorber(Construction.FacingMaterial, from);
     LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) + " " +
-                                    Text(InterfaceTexts.txtUnitThicknessBracketed));
+                                    Q(InterfaceTexts.txtUnitThicknessBracketed));
     Calculate();
 }
 
@@ -366,7 +362,7 @@ void TForm1::CbFlooringlistexit()
     RemoveTrailingItem(CbFlooringlist, FloorCoversLast + 1);
     const int entry = EntryOf(CbFlooringlist);
     if (entry < 0) {
-        Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
         SetListColour(CbFlooringlist, FloorCovers[0].Custom);
     } else {
         cover = FloorCovers[static_cast<std::size_t>(entry)];
@@ -387,7 +383,7 @@ void TForm1::FillLayerList(int panel, int layer, const std::function<bool(int)>&
     list->clear();
     for (int i = 0; i <= MaterialsLast; ++i)
         if (accept(i))
-            AddEntry(list, Text(Materials[static_cast<std::size_t>(i)].Name), i,
+            AddEntry(list, Q(Materials[static_cast<std::size_t>(i)].Name), i,
                      Materials[static_cast<std::size_t>(i)].Custom);
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
@@ -418,7 +414,7 @@ void TForm1::SearchLayerList(const QString& text)
     const QString wanted = text.toUpper();
     const int layer = ActiveLayer();
     FillLayerList(panel, layer, [&](int i) {
-        return Text(Materials[static_cast<std::size_t>(i)].Name).toUpper().contains(wanted);
+        return Q(Materials[static_cast<std::size_t>(i)].Name).toUpper().contains(wanted);
     });
     MaterialListExit(LayerList(panel, layer));
     BbResetSearch[static_cast<std::size_t>(panel - 1)]->setEnabled(true);
@@ -450,8 +446,8 @@ void TForm1::SearchAbsorberList(const QString& text)
     f.CBAbsorber->clear();
     for (int i = 0; i <= AbsorbersLast; ++i) {
         const TInfill& a = Absorbers[static_cast<std::size_t>(i)];
-        if (Text(a.Description).toUpper().contains(wanted))
-            AddEntry(f.CBAbsorber, Text(a.Description), i, a.Custom);
+        if (Q(a.Description).toUpper().contains(wanted))
+            AddEntry(f.CBAbsorber, Q(a.Description), i, a.Custom);
     }
     f.CBAbsorber->setCurrentIndex(f.CBAbsorber->count() > 0 ? 0 : -1);
     CBAbsorber1Change(f.CBAbsorber);
@@ -466,7 +462,7 @@ void TForm1::BbResetSearchAbs1Click()
     FrameControls& f = Frames[static_cast<std::size_t>(panel - 1)];
     f.CBAbsorber->clear();
     for (int i = 0; i <= AbsorbersLast; ++i)
-        AddEntry(f.CBAbsorber, Text(Absorbers[static_cast<std::size_t>(i)].Description), i,
+        AddEntry(f.CBAbsorber, Q(Absorbers[static_cast<std::size_t>(i)].Description), i,
                  Absorbers[static_cast<std::size_t>(i)].Custom);
     f.CBAbsorber->setCurrentIndex(f.CBAbsorber->count() > 0 ? 0 : -1);
     CBAbsorber1Change(f.CBAbsorber);

@@ -5,6 +5,7 @@
 #include "app/floor_pages.h"
 #include "app/main_window.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 
@@ -25,11 +26,6 @@
 #include <cmath>
 
 namespace {
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QString Fixed(double value, int decimals)
 {
@@ -139,13 +135,13 @@ void TForm1::SetRainArrangement()
 {
     const std::uint8_t typeOfRain = Construction.CurrentRainFall.TypeOfRain;
     if (typeOfRain == NaturalRain) {
-        RainTypeLabel->setText(Text(InterfaceTexts.txtNaturalRain));
+        RainTypeLabel->setText(Q(InterfaceTexts.txtNaturalRain));
         for (QWidget* w : std::initializer_list<QWidget*>{RainLabel, RainRateEdit, Rainratelabel})
             w->setVisible(true);
         ISORainRateRadioGroup->setVisible(false);
         LBISORainArea->setVisible(false);
     } else if (typeOfRain == LaboratoryRain) {
-        RainTypeLabel->setText(Text(InterfaceTexts.txtLaboratoryRainfallISO14018));
+        RainTypeLabel->setText(Q(InterfaceTexts.txtLaboratoryRainfallISO14018));
         for (QWidget* w : std::initializer_list<QWidget*>{RainLabel, RainRateEdit, Rainratelabel})
             w->setVisible(false);
         LBISORainArea->setVisible(true);
@@ -183,23 +179,23 @@ void TForm1::GatherRainInputs()
         rain.ISORainIntensity = ISORainRateRadioGroup->ItemIndex();
     // No rain falls upwards: a project file keeps no negative rate.
     if (!(rain.RainfallRate >= InputRange::RainfallRate.Lowest)) {
-        Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtRainfall) + " >= 0");
+        Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtRainfall) + " >= 0");
         rain.RainfallRate = InputRange::RainfallRate.Lowest;
         ShowValue(RainRateEdit, Fixed(0, 1));
     }
     if (rain.RainfallRate > MaximumRainfallRate) {
         Messages().Information(this, MessageTitle,
-                               Text(InterfaceTexts.txtRainfall) +
+                               Q(InterfaceTexts.txtRainfall) +
                                    " <= " + Fixed(MaximumRainfallRate * units_.RainfallRateFactor, 1));
         rain.RainfallRate = MaximumRainfallRate;
         ShowValue(RainRateEdit, Fixed(MaximumRainfallRate * units_.RainfallRateFactor, 1));
     }
     const TRainDrops& drops = Construction.LaboratoryRainDrops;
     ISORainLabel->setText(
-        Text(InterfaceTexts.txtLaboratoryRainfallISO14018) + "\n" + Text(InterfaceTexts.txtRainfall) + " " +
+        Q(InterfaceTexts.txtLaboratoryRainfallISO14018) + "\n" + Q(InterfaceTexts.txtRainfall) + " " +
         Fixed(std::nearbyint(drops.Rate * units_.RainfallRateFactor), 0) + " " +
-        Text(InterfaceTexts.txtUnitRainfallRate) + "\n" + Text(InterfaceTexts.txtRainVelocity) + " " +
+        Q(InterfaceTexts.txtUnitRainfallRate) + "\n" + Q(InterfaceTexts.txtRainVelocity) + " " +
         Fixed(std::nearbyint(drops.Velocity * units_.VelocityFactor), 0) + " " +
-        Text(InterfaceTexts.txtUnitVelocity) + "\n" + Text(InterfaceTexts.txtDropDiameter) + " " +
-        Fixed(drops.Diameter * units_.LengthFactor, 1) + " " + Text(InterfaceTexts.txtUnitThickness));
+        Q(InterfaceTexts.txtUnitVelocity) + "\n" + Q(InterfaceTexts.txtDropDiameter) + " " +
+        Fixed(drops.Diameter * units_.LengthFactor, 1) + " " + Q(InterfaceTexts.txtUnitThickness));
 }

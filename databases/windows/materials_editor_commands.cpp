@@ -11,13 +11,9 @@
 #include "databases/windows/materials_editor_search_form.h"
 #include "engine/interface_texts.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A toggle button keeps its place and its design width unless its text needs more; then it
 // grows, to the left where its right edge is the limit. The "<<" mark has the width made for it.

@@ -20,6 +20,7 @@
 #include "engine/panel_properties.h"
 #include "engine/program_state.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -32,10 +33,6 @@
 
 namespace {
 
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 std::size_t K(MEListCategory kind)
 {
     return static_cast<std::size_t>(kind);

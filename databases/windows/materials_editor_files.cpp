@@ -9,15 +9,11 @@
 #include "engine/file_locations.h"
 #include "engine/interface_texts.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include <filesystem>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 std::size_t K(MEListCategory kind)
 {

@@ -7,6 +7,7 @@
 
 #include "widgets/chart_axis_titles.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 #include "databases/blank_lists.h"
 #include "databases/list_undo.h"
 #include "databases/regions.h"
@@ -41,11 +42,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 constexpr MEListCategory Kinds[] = {MEListCategory::MaterialsList, MEListCategory::ProfilesList,
                                     MEListCategory::GlazingList, MEListCategory::FloorCoversList,

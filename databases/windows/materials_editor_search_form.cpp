@@ -1,13 +1,9 @@
 #include "databases/windows/materials_editor_search_form.h"
 
 #include "engine/interface_texts.h"
+#include "widgets/qt_text.h"
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QLabel* Caption(QWidget* parent, const char* name, const char* text, int y)
 {

@@ -1,21 +1,13 @@
 #include "databases/windows/materials_user_lists_form.h"
 
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 #include "databases/user_list_locations.h"
 #include "databases/windows/progress_bar_form.h"
 #include "engine/file_locations.h"
 #include "engine/interface_texts.h"
 
 #include <QFileDialog>
-
-namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 TFMMaterialsUserLists::TFMMaterialsUserLists(SettingsStore& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

@@ -4,6 +4,7 @@
 
 #include "engine/interface_texts.h"
 #include "engine/settings_store.h"
+#include "widgets/qt_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,15 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 TFmCompositeTLClose::TFmCompositeTLClose(SettingsStore& settings, bool& keepData, QWidget* parent)
     : QDialog(parent), settings_(settings), keepData_(keepData)

@@ -7,6 +7,7 @@
 #include "tools/windows/composite_tl_texts.h"
 
 #include "engine/interface_texts.h"
+#include "widgets/qt_text.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -25,11 +26,6 @@
 #include <array>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QString Num(int value)
 {

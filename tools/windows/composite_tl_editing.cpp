@@ -6,6 +6,7 @@
 #include "engine/interface_texts.h"
 #include "engine/number_text.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -16,11 +17,6 @@
 namespace {
 
 const QColor RefusedCellColour(255, 208, 208);
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 CompositeGrid OtherGrid(CompositeGrid grid)
 {

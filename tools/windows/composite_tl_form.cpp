@@ -10,6 +10,7 @@
 #include "engine/number_format.h"
 #include "engine/settings_store.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,11 +45,6 @@ constexpr int OctaveBandWidth = 72;
 constexpr int RatingWidth = 40;
 constexpr int SecondRatingWidth = 52;
 constexpr int RowHeight = 20;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 int ColumnWidth(CompositeGrid grid, int column)
 {

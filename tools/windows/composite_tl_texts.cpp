@@ -1,16 +1,7 @@
 #include "tools/windows/composite_tl_texts.h"
 
 #include "languages/english_texts.h"
-
-
-namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
+#include "widgets/qt_text.h"
 
 const TInterfaceTexts& CompositeTextsInUse()
 {
