@@ -3,6 +3,7 @@
 // Chinese leaves alone is kept as the language before left it.
 
 #include "languages/chinese_windows.h"
+#include "languages/outdoor_indoor_rows.h"
 
 namespace window_texts {
 
@@ -382,7 +383,7 @@ constexpr Row MaterialDialog[] = {
 
 // The outdoor-to-indoor calculator and its dialogs. The print-preview hint and the
 // file-name panel keep the texts the language before gave them.
-constexpr Row OutdoorIndoorCalculator[] = {
+constexpr auto OutdoorIndoorCalculator = Joined(CalculatorCommandsFromTable, std::to_array<Row>({
     Title("室外至室內傳聲計算"),
     Caption("Label1", "標題"),
     Caption("Label2", "備註"),
@@ -406,19 +407,11 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Hint("SgLpinc", "無立面時的聲級 (自由場聲級)"),
     Hint("BbGetR", "從Orvel取得隔聲量"),
     Hint("BbFacade", "計算立面形狀聲級差"),
-    Caption("MiFile", "{txtFile}"),
     Caption("MiNew", "新增"),
-    Caption("MiOpen", "{txtOpen}"),
-    Caption("MiSave", "{txtSave}"),
     Caption("MiSaveAs", "{txtSaveAs}"),
-    Caption("MiPrint", "{txtPrint}"),
-    Caption("MiPreview", "{txtPrintPreview}"),
     Caption("MiExit", "{txtExit}"),
-    Caption("MiEdit", "{txtEdit}"),
     Caption("MiPaste", "{txtPaste}"),
-    Caption("MiCopy", "{txtCopy}"),
     Caption("MiCopyGraph", "複製圖表至剪貼簿"),
-    Caption("MiTools", "{txtTools}"),
     Caption("MiSettings", "設定"),
     Series("ChartLp", 0, "入射聲壓級"),
     Series("ChartLp", 1, "合計聲壓級"),
@@ -433,7 +426,7 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Held("CalcTexts", 6, "單元聲級貢獻"),
     Held("CalcTexts", 7, "室內聲級"),
     Held("CalcTexts", 9, "改變頻帶寬將會清除所有計算,請確定"),
-};
+}));
 constexpr Kept OutdoorIndoorKeeps[] = {{"SBPrintPreview", Property::Hint}, {"StatusBar1", Property::Caption}};
 
 constexpr Row FacadeFactors[] = {

@@ -1,6 +1,7 @@
 // The French texts of the windows, as rows over the English rows.
 
 #include "languages/french_windows.h"
+#include "languages/outdoor_indoor_rows.h"
 
 namespace window_texts {
 
@@ -419,7 +420,7 @@ constexpr Row SearchPrompt[] = {
 };
 
 // The outdoor-to-indoor calculator. The print-preview hint keeps its English text.
-constexpr Row OutdoorIndoorCalculator[] = {
+constexpr auto OutdoorIndoorCalculator = Joined(CalculatorCommandsFromTable, std::to_array<Row>({
     Title("Calcul de l'isolement de façade"),
     Caption("Label1", "Titre"),
     Caption("Label2", "Commentaire"),
@@ -443,19 +444,11 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Hint("SgLpinc", "niveau sonore sans façade (champ libre)"),
     Hint("BbGetR", "Reprendre l'indice d'affaiblissement d'Orvel"),
     Hint("BbFacade", "Calculer la correction de forme de façade"),
-    Caption("MiFile", "{txtFile}"),
     Caption("MiNew", "Nouveau"),
-    Caption("MiOpen", "{txtOpen}"),
-    Caption("MiSave", "{txtSave}"),
     Caption("MiSaveAs", "{txtSaveAs2}"),
-    Caption("MiPrint", "{txtPrint}"),
-    Caption("MiPreview", "{txtPrintPreview}"),
     Caption("MiExit", "{txtExit}"),
-    Caption("MiEdit", "{txtEdit}"),
     Caption("MiPaste", "{txtPaste}"),
-    Caption("MiCopy", "{txtCopy}"),
     Caption("MiCopyGraph", "Copier le graphique dans le presse-papiers"),
-    Caption("MiTools", "{txtTools}"),
     Caption("MiSettings", "Paramètres"),
     Series("ChartLp", 0, "Lp extérieur"),
     Series("ChartLp", 1, "Lp intérieur"),
@@ -471,7 +464,7 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Held("CalcTexts", 7, "Niveau sonore dans le local"),
     Held("CalcTexts", 9, "Les calculs seront perdus si vous modifiez la bande passante. Êtes-vous sûr de "
                          "vouloir effectuer cette opération ?"),
-};
+}));
 constexpr Kept OutdoorIndoorKeeps[] = {{"SBPrintPreview", Property::Hint}};
 
 constexpr Row CalculatorSettings[] = {

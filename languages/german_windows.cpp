@@ -2,6 +2,7 @@
 // German table, so every entry they copy is German; these rows replace what English spells out.
 
 #include "languages/german_windows.h"
+#include "languages/outdoor_indoor_rows.h"
 
 namespace window_texts {
 
@@ -311,15 +312,12 @@ constexpr Row SearchPrompt[] = {
 };
 
 // The outdoor-to-indoor calculator: English but for its chart and menus.
-constexpr Row OutdoorIndoorCalculator[] = {
+constexpr auto OutdoorIndoorCalculator = Joined(CalculatorMenusFromTable, std::to_array<Row>({
     Series("ChartLp", 0, "Lp einfallend"),
     Series("ChartLp", 1, "Lp gesamt"),
     EachItem(1, 5, Series("ChartLp", 2, "Lp Bauteil{1}")),
     LevelAxis("ChartLp", "Schallpegel (dB)"),
-    Caption("MiEdit", "{txtEdit}"),
-    Caption("MiFile", "{txtFile}"),
-    Caption("MiTools", "{txtTools}"),
-};
+}));
 
 constexpr Row SourceSpectrum[] = {Caption("BBcalc", "{txtCalculate}")};
 

@@ -4,6 +4,7 @@
 // before, since Polish has no wording for them.
 
 #include "languages/polish_windows.h"
+#include "languages/outdoor_indoor_rows.h"
 
 namespace window_texts {
 
@@ -393,7 +394,7 @@ constexpr Row SearchPrompt[] = {Title("Search StringZ")};
 constexpr Kept SourceKeeps[] = {{"RGAudioSource", Property::Item, 2}};
 
 // The outdoor-to-indoor calculator. The print-preview hint keeps the text it had.
-constexpr Row OutdoorIndoorCalculator[] = {
+constexpr auto OutdoorIndoorCalculator = Joined(CalculatorCommandsFromTable, std::to_array<Row>({
     Title("Izolacyjność ściany zewnętrznej"),
     Caption("Label1", "Tytuł"),
     Caption("Label2", "Komentarz"),
@@ -417,18 +418,10 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Hint("SgLpinc", "poziom dźwięku bez fasady (pole swobodne)"),
     Hint("BbGetR", "Pobierz TL z Orvel"),
     Hint("BbFacade", "Oblicz poprawkę na kształt fasady"),
-    Caption("MiFile", "{txtFile}"),
-    Caption("MiEdit", "{txtEdit}"),
-    Caption("MiTools", "{txtTools}"),
     Caption("MiNew", "Nowy"),
-    Caption("MiOpen", "{txtOpen}"),
-    Caption("MiSave", "{txtSave}"),
     Caption("MiSaveAs", "{txtSaveAs2}"),
-    Caption("MiPrint", "{txtPrint}"),
-    Caption("MiPreview", "{txtPrintPreview}"),
     Caption("MiExit", "{txtExit}"),
     Caption("MiPaste", "{txtPaste}"),
-    Caption("MiCopy", "{txtCopy}"),
     Caption("MiCopyGraph", "Kopiuj wykres do schowka"),
     Caption("MiSettings", "Ustawienia"),
     Series("ChartLp", 0, "Lp Jednostkowe"),
@@ -443,7 +436,7 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Held("CalcTexts", 6, "Udział elementu"),
     Held("CalcTexts", 7, "Poziom dźwięku w pomieszczeniu"),
     Held("CalcTexts", 9, "Wyniki zostaną usunięte jeżeli zostanie zmieniona szrokość pasma. Czy jesteś pewien"),
-};
+}));
 constexpr Kept OutdoorIndoorKeeps[] = {{"SBPrintPreview", Property::Hint}};
 
 constexpr Row CalculatorSettings[] = {

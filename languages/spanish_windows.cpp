@@ -4,6 +4,7 @@
 // ("Salir", "Calcular", "Pegar"): those are written here as literals.
 
 #include "languages/spanish_windows.h"
+#include "languages/outdoor_indoor_rows.h"
 
 namespace window_texts {
 
@@ -381,7 +382,7 @@ constexpr Row SearchPrompt[] = {Caption("LbSearchString", "Introduzca el texto")
 
 // The outdoor-to-indoor calculator and its dialogs; the typical reverberation times keep
 // their English text.
-constexpr Row OutdoorIndoorCalculator[] = {
+constexpr auto OutdoorIndoorCalculator = Joined(CalculatorCommandsFromTable, std::to_array<Row>({
     Title("Cálculo del aislamiento acústico frente a ruido exterior"),
     Caption("Label1", "Título"),
     Caption("Label2", "Comentario"),
@@ -406,19 +407,11 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Hint("SgLpinc", "nivel sonoro sin fachada (nivel en campo libre)"),
     Hint("BbGetR", "Tomar el aislamiento de Orvel"),
     Hint("BbFacade", "Calcular la diferencia de nivel por la forma de la fachada"),
-    Caption("MiFile", "{txtFile}"),
     Caption("MiNew", "Nuevo"),
-    Caption("MiOpen", "{txtOpen}"),
-    Caption("MiSave", "{txtSave}"),
     Caption("MiSaveAs", "{txtSaveAs}"),
-    Caption("MiPrint", "{txtPrint}"),
-    Caption("MiPreview", "{txtPrintPreview}"),
     Caption("MiExit", "Salir"),
-    Caption("MiEdit", "{txtEdit}"),
     Caption("MiPaste", "Pegar"),
-    Caption("MiCopy", "{txtCopy}"),
     Caption("MiCopyGraph", "Copiar el gráfico al portapapeles"),
-    Caption("MiTools", "{txtTools}"),
     Caption("MiSettings", "Ajustes"),
     Series("ChartLp", 0, "Lp Incidente"),
     EachItem(1, 5, Series("ChartLp", 2, "Lp Elemento{1}")),
@@ -432,7 +425,7 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Held("CalcTexts", 6, "Contribución de nivel del Elemento"),
     Held("CalcTexts", 7, "Nivel sonoro en recinto"),
     Held("CalcTexts", 9, "Los calculos se perderán si se cambia el ancho de banda. ¿Está Vd seguro?"),
-};
+}));
 
 constexpr Row FacadeFactors[] = {
     Title("Diferencias de nivel por la forma de la fachada"),
