@@ -72,8 +72,9 @@ void TProgramIcon::mouseDoubleClickEvent(QMouseEvent* event)
 // The about box
 
 TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TProgramSettings& program,
-                     QWidget* parent)
-    : QDialog(parent), settings_(settings), programVersionNumber_(programVersionNumber), program_(program)
+                     const TProgramOptions& options, QWidget* parent)
+    : QDialog(parent), settings_(settings), programVersionNumber_(programVersionNumber), program_(program),
+      options_(options)
 {
     setObjectName("AboutBox");
     setModal(true);
@@ -304,7 +305,7 @@ void TAboutBox::CheckDone(const QByteArray& bytes, const QString& failure)
     LbLatestRelease->setToolTip(QString());
     // Expert mode offers the notes of the latest release even when this one is as new.
     const bool newer = programVersionNumber_ < *latest;
-    if (!newer && !ExpertMode) {
+    if (!newer && !options_.ExpertMode) {
         EndTransfer();
         return;
     }

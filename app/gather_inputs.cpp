@@ -469,7 +469,7 @@ void TForm1::ShowCavityControls()
     ShowExpertControls();
     for (QWidget* w : {static_cast<QWidget*>(LeResistance), static_cast<QWidget*>(SbReferenceTest)})
         if (w)
-            w->setVisible(ExpertMode);
+            w->setVisible(state_.Options.ExpertMode);
 
     const bool panel2Lined = Gathered.LayerLiningInputs[2][1] > 0 || Gathered.LayerLiningInputs[2][2] > 0;
     PcConstruction->setTabVisible(ConstructionPage::Frame2, panel2Lined);

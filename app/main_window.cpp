@@ -173,7 +173,7 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     ShowMaterialsEditor = [this](QWidget* owner, SettingsStore& store) {
-        TMaterialsEditorForm editor(state_.Editor, store, units_, owner);
+        TMaterialsEditorForm editor(state_.Editor, store, units_, state_.Options, owner);
         editor.ProgressWindow = ProgressWindow;
         SetLanguageEditorWindows(&editor);
         // Its floor coverings are rated on this window's floor.
@@ -1059,7 +1059,7 @@ void TForm1::FormShow()
     }
     if (!arguments_.isEmpty() && !arguments_.front().isEmpty())
         OpenXMLRoutine(arguments_.front());
-    CbFlankingLimit->setChecked(ShowFlanking);
+    CbFlankingLimit->setChecked(state_.Options.ShowFlanking);
     RgEvaluationStandard->SetItemIndex(programSettings_.RatingMode == 0 ? 1 : 0);
 #ifdef ORVEL_HAVE_DATABASES
     FillTypeNameTables(state_.Editor.TypeNames(), InterfaceTexts);
@@ -1084,7 +1084,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormClose()
 {
-    WriteClosingSettings(settings_, programSettings_, Construction);
+    WriteClosingSettings(settings_, programSettings_, state_.Options, Construction);
     if (normalGeometry().isValid())
         StoreWindowSize(settings_, normalGeometry().size());
 }

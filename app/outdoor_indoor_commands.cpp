@@ -35,7 +35,7 @@ void TForm1::PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, 
     source.Inputs.Texts.MonthNames = ShortMonthNames(Language);
     source.ProgramVersion = std::string(ProgramVersion);
     source.ProgramRelease = ProgramRelease;
-    source.UseCustomLogo = UseCustomLogo;
+    source.UseCustomLogo = state_.Options.UseCustomLogo;
     source.CustomLogoFile = programSettings_.ProgramFolder + "Logo.bmp";
     source.Chart = OutdoorIndoorReportChart(*FmIndoorOutDoorCalc->ChartLp, inputs.Calc.Bandwidth);
     // Laid out once first: a calculation that cannot be printed is refused before any output.

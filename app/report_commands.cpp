@@ -186,7 +186,7 @@ TConstructionReport TForm1::ConstructionReport()
     report.Date = QDate::currentDate();
     report.ProgramVersion = std::string(ProgramVersion);
     report.ProgramRelease = ProgramRelease;
-    report.UseCustomLogo = UseCustomLogo;
+    report.UseCustomLogo = state_.Options.UseCustomLogo;
     report.CustomLogoFile = programSettings_.ProgramFolder + "Logo.bmp";
 
     TReportLeakNote& leak = report.Leak;

@@ -559,7 +559,7 @@ bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& f
 // The about box, the release notes, the contact box and the flanking picture.
 bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& folder)
 {
-    TAboutBox about(settings, ProgramVersionNumber, window.ProgramSettings(), &window);
+    TAboutBox about(settings, ProgramVersionNumber, window.ProgramSettings(), window.Options(), &window);
     about.show();
     about.BbCheckUpdates->click(); // no service is set up: the box says so
     QApplication::processEvents();
@@ -625,9 +625,11 @@ bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore&
         QApplication::processEvents();
         return Save(dialog, folder + "/" + name + ".png");
     };
-    ExpertMode = true;
-    TMaterialsEditorForm editor(editorState, settings, window.DisplayUnits(), &window);
-    ExpertMode = false;
+    // Built in expert mode, which it leaves before the pictures.
+    TProgramOptions options = window.Options();
+    options.ExpertMode = true;
+    TMaterialsEditorForm editor(editorState, settings, window.DisplayUnits(), options, &window);
+    options.ExpertMode = false;
     SetLanguageEditorWindows(&editor);
     editor.show();
     editor.BTSideAShowAdvanced->click();
@@ -765,8 +767,8 @@ bool SaveMaterialDialogs(TForm1& window, const QString& folder)
 }
 
 // The expert comparison page after a batch test over the examples, each given a measured
-// spectrum a few decibels from its prediction.
-bool SaveBatchTest(TForm1& window, const QString& examples, const QString& folder)
+// spectrum a few decibels from its prediction; `options` are the window's, in expert mode for the picture.
+bool SaveBatchTest(TForm1& window, TProgramOptions& options, const QString& examples, const QString& folder)
 {
     QTemporaryDir measured;
     if (!measured.isValid())
@@ -790,13 +792,13 @@ bool SaveBatchTest(TForm1& window, const QString& examples, const QString& folde
         SaveProjectFile(std::filesystem::path(measured.path().toStdString()) / file.filename(), project);
         ++n;
     }
-    ExpertMode = true;
+    options.ExpertMode = true;
     window.Calculate();
     window.AskBatchTestFile = [&](QWidget*, const QString&) { return measured.path() + "/glass_6mm.oxl"; };
     window.SbReferenceTestClick();
     QApplication::processEvents();
     const bool saved = Save(window, folder + "/main-window-batch-comparison.png");
-    ExpertMode = false;
+    options.ExpertMode = false;
     window.Calculate();
     return saved;
 }
@@ -936,7 +938,7 @@ int main(int argc, char* argv[])
                          SaveAboutWindows(window, settings, folder) &&
                          SaveFlankingPictures(window, settings, folder) && SaveHelpWindow(window, folder) &&
                          SaveMaterialDialogs(window, folder);
-    const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder);
+    const bool batch = SaveBatchTest(window, state.Options, examples, folder) && SaveListeningDialogs(window, folder);
     const bool catalogue =
         SaveCatalogueExport(window, folder) && SaveEditorWindows(window, state.Editor, settings, folder);
     const bool calculator = SaveOutdoorIndoorCalculator(window, folder);

@@ -121,8 +121,8 @@ void TForm1::ApplySettings(const TSettingsChoices& choices)
     // The texts follow the language, the units, the standard and the rain level.
     ChangeLanguage(Language);
     RgEvaluationStandard->SetItemIndex(EvaluationStandard != 0 ? 1 : 0);
-    CbFlankingLimit->setChecked(ShowFlanking);
-    Chart1->SetInLegend(ChartSeries::FlankingLimit, ShowFlanking);
+    CbFlankingLimit->setChecked(state_.Options.ShowFlanking);
+    Chart1->SetInLegend(ChartSeries::FlankingLimit, state_.Options.ShowFlanking);
     QPalette background = Panel1->palette();
     const auto colour = static_cast<std::uint32_t>(programSettings_.BackgroundColour);
     background.setColor(QPalette::Window, QColor(static_cast<int>(colour & 0xFF),

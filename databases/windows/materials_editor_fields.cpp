@@ -167,7 +167,7 @@ void TMaterialsEditorForm::ApplyRecordSecurity(int index, std::uint8_t security,
         SetSecurityLabel(label, InterfaceTexts.txtLocked);
         break;
     case Security::ProgramProtected:
-        if (ExpertMode) {
+        if (options_.ExpertMode) {
             locks.OpenExpert();
             SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
         } else {

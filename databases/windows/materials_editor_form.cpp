@@ -90,11 +90,11 @@ template <typename Handler> void TMaterialsEditorForm::Guarded(Handler handler)
 }
 
 TMaterialsEditorForm::TMaterialsEditorForm(TEditorState& state, SettingsStore& settings, const TDisplayUnits& units,
-                                           QWidget* parent)
+                                           const TProgramOptions& options, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint),
       state_(state), lists_(state.Lists()), undo_(state.Undo()), filter_(state.Filter()),
-      onDisk_(state.OnDisk()), settings_(settings), units_(units)
+      onDisk_(state.OnDisk()), settings_(settings), units_(units), options_(options)
 {
     AskPrintOptions = [](QWidget* owner, QPrinter& printer) {
         QPrintDialog dialog(&printer, owner);
@@ -146,7 +146,7 @@ void TMaterialsEditorForm::FormCreate()
     lists_.View.ColourNumbersShown = false;
     ShowToggleCaptions();
 
-    if (ExpertMode) {
+    if (options_.ExpertMode) {
         EnableExpertInsulation();
         EnableExpertProfile();
         EnableExpertGlazing();

@@ -76,7 +76,7 @@ TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
     report.Date = QDate::currentDate();
     report.ProgramVersion = ProgramVersion.str();
     report.ProgramRelease = ProgramRelease;
-    report.UseCustomLogo = UseCustomLogo && !CustomLogoFile.empty();
+    report.UseCustomLogo = options_.UseCustomLogo && !CustomLogoFile.empty();
     report.CustomLogoFile = CustomLogoFile;
     return report;
 }

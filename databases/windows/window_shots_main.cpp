@@ -54,7 +54,8 @@ int main(int argc, char* argv[])
     language.ProgramRelease = 12;
     SetEnglishTableTexts(InterfaceTexts, language);
     RegionAll = true;
-    ExpertMode = argc > 3 && std::string(argv[3]) == "expert";
+    TProgramOptions options;
+    options.ExpertMode = argc > 3 && std::string(argv[3]) == "expert";
 
     TFileLocations& f = FileLocations;
     f.MaterialsFolder = lists;
@@ -73,10 +74,10 @@ int main(int argc, char* argv[])
     MemorySettingsStore settings;
     TProgressBarForm progress;
     TEditorState editorState;
-    TMaterialsEditorForm editor(editorState, settings, units);
+    TMaterialsEditorForm editor(editorState, settings, units, options);
     editor.ProgressWindow = &progress;
     editor.show();
-    const QString suffix = ExpertMode ? "-expert" : "";
+    const QString suffix = options.ExpertMode ? "-expert" : "";
     const char* pages[] = {"materials", "profiles", "glazing", "floor-coverings", "absorbers"};
     for (int page = 0; page < 5; ++page) {
         editor.TFEPageControl->setCurrentIndex(page);
@@ -133,7 +134,7 @@ int main(int argc, char* argv[])
         std::printf("%s\n", qPrintable(file));
     }
     editor.hide();
-    if (ExpertMode)
+    if (options.ExpertMode)
         return 0;
 
     TTextureForm texture;

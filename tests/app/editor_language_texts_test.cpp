@@ -155,7 +155,7 @@ TEST_F(EditorLanguageTest, AnEditorOpenedAfterTheSwitchShowsTheLanguageInUse)
     for (const auto& [language, key, expected] : kEditorCases) {
         Language = language;
         ChangeLanguage(language);
-        TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
+        TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window.get());
         SetLanguageEditorWindows(&editor);
         const std::map<QString, QString> texts = OwnTexts(&editor);
         ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
@@ -200,7 +200,7 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
 
 TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEditor)
 {
-    TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window.get());
     SetLanguageEditorWindows(&editor);
     const std::map<QString, QString> english = OwnTexts(&editor);
     const std::map<QString, QString> englishRegions = OwnTexts(editor.RegionSettingsForm);
@@ -222,7 +222,7 @@ TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEdit
 
 TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
 {
-    TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window.get());
     SetLanguageEditorWindows(&editor);
     const std::map<QString, QString> english = OwnTexts(&editor);
     for (const std::uint8_t language : {1, 2, 3, 4, 5, 6}) {
@@ -243,7 +243,7 @@ TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
     Language = 5;
     ChangeLanguage(5);
     const TInterfaceTexts& polish = InterfaceTexts;
-    TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window.get());
     TFMRegionSettings regions(state.Editor, settings, window.get());
     SetLanguageEditorWindows(&editor);
     SetLanguageWindowTexts(&regions);
@@ -268,7 +268,7 @@ TEST_F(EditorLanguageTest, EveryLabelAndButtonOfTheEditorHoldsItsTextInEveryLang
     for (const std::uint8_t language : {0, 1, 2, 3, 4, 5, 6}) {
         Language = language;
         ChangeLanguage(language);
-        TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
+        TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window.get());
         SetLanguageEditorWindows(&editor);
         for (QLabel* label : editor.findChildren<QLabel*>()) {
             const QString text = label->text();
@@ -296,12 +296,12 @@ TEST_F(EditorLanguageTest, HungarianLeavesAnEditorOpenedLaterInTheLanguageBeneat
     std::map<QString, QString> french;
     Switch(1);
     {
-        TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
+        TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window.get());
         SetLanguageEditorWindows(&editor);
         french = OwnTexts(&editor);
     }
     Switch(7);
-    TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window.get());
     SetLanguageEditorWindows(&editor);
     const std::map<QString, QString> texts = OwnTexts(&editor);
     for (const auto& [key, text] : french) {

@@ -74,7 +74,7 @@ TEST_F(LaterDialogLanguageTest, AboutBoxOpenedAfterTheSwitchSpeaksTheLanguage)
     for (const auto& [language, key, expected] : kAboutCases) {
         Language = language;
         ChangeLanguage(language);
-        TAboutBox box(settings, 1, window->ProgramSettings(), window.get());
+        TAboutBox box(settings, 1, window->ProgramSettings(), window->Options(), window.get());
         std::map<QString, QString> texts = WindowTexts(&box);
         ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
         EXPECT_EQ(texts[key], QString::fromUtf8(expected)) << int(language) << " " << key;
@@ -88,7 +88,7 @@ TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
     ChangeLanguage(4);
     TOrvelSettings settingsDialog(settings, state.Units, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("Inställningar..."));
-    TAboutBox box(settings, 1, window->ProgramSettings(), window.get());
+    TAboutBox box(settings, 1, window->ProgramSettings(), window->Options(), window.get());
     EXPECT_EQ(box.windowTitle(), "Om Orvel");
 }
 

@@ -71,7 +71,6 @@ struct EditorFixture : ::testing::Test {
         f.FileLocationUserFlooring = scratch / "User Flooring.xml";
         f.FileLocationUserAbsorption = scratch / "User Absorption.xml";
         RegionAll = true;
-        ExpertMode = false;
         SetUnitLabels(units, InterfaceTexts);
         Lists().ShownList.fill(ProgramListCode);
     }
@@ -80,7 +79,6 @@ struct EditorFixture : ::testing::Test {
         editor.reset();
         std::error_code ignored;
         fs::remove_all(scratch, ignored);
-        ExpertMode = false;
         TDisplayUnits metric;
         SetUnitLabels(metric, InterfaceTexts);
     }
@@ -106,7 +104,7 @@ struct EditorFixture : ::testing::Test {
 
     TMaterialsEditorForm& Open()
     {
-        editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units);
+        editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units, options);
         editor->show();
         return *editor;
     }
@@ -132,6 +130,7 @@ struct EditorFixture : ::testing::Test {
     TEditorState editorState; // outlives the editor, as the program's state does
     MemorySettingsStore settings;
     TDisplayUnits units; // the units the editor opens in
+    TProgramOptions options; // not in expert mode unless a test switches it on
     RecordingMessages boxes;
     std::unique_ptr<TMaterialsEditorForm> editor;
 };

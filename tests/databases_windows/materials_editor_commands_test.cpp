@@ -231,7 +231,7 @@ TEST_F(CommandsFixture, SearchNarrowsTheHeldListsViewAndResetWidensItAgain)
     brick.Category = MaterialCategory::Masonry;
     brick.Region.fill(false);
     brick.Region[static_cast<std::size_t>(CountrySetting::Sweden)] = true;
-    ExpertMode = true;
+    options.ExpertMode = true;
     TMaterialsEditorForm& e = OpenOnUserMaterials({gypsum, plain, brick});
     auto rows = [&] {
         QStringList names;

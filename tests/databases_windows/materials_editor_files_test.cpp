@@ -245,7 +245,7 @@ BandTable OpenBandTable(TMaterialsEditorForm& e, TEditorState& state)
 
 TEST_F(FilesFixture, PastingIntoTheBandTableFillsOnlyWhatTheClipboardHolds)
 {
-    ExpertMode = true;
+    options.ExpertMode = true;
     const BandTable table = OpenBandTable(Open(), editorState);
     TMaterialsEditorForm& e = table.Editor;
     auto measured = [&](int row) { return table.Measured(row); };
@@ -285,7 +285,7 @@ TEST_F(FilesFixture, PastingIntoTheBandTableFillsOnlyWhatTheClipboardHolds)
 
 TEST_F(FilesFixture, AHugePasteIntoTheBandTableTakesLinearTime)
 {
-    ExpertMode = true;
+    options.ExpertMode = true;
     const BandTable table = OpenBandTable(Open(), editorState);
     TMaterialsEditorForm& e = table.Editor;
     auto measured = [&](int row) { return table.Measured(row); };

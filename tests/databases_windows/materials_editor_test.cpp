@@ -251,7 +251,7 @@ TEST_F(EditorFixture, TypeAndSecurityDecideWhichControlsAreOn)
 
 TEST_F(EditorFixture, ExpertModeShowsTheExpertControlsAndLetsProtectedRecordsBeSet)
 {
-    ExpertMode = true;
+    options.ExpertMode = true;
     TMaterialsEditorForm& e = Open();
     for (const auto& c : e.Pages) {
         EXPECT_FALSE(c.ExpertSecurity->isHidden());
@@ -365,7 +365,7 @@ TEST_F(EditorFixture, ACategoryTheListDoesNotOfferShowsAsNoneAndIsKept)
 
 TEST_F(EditorFixture, FloorCoveringThicknessesAreLimited)
 {
-    ExpertMode = true;
+    options.ExpertMode = true;
     TMaterialsEditorForm& e = Open();
     e.TFEPageControl->setCurrentIndex(3);
     emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
@@ -387,7 +387,7 @@ TEST_F(EditorFixture, FloorCoveringThicknessesAreLimited)
 
 TEST_F(EditorFixture, MeasuredBandsAreStoredFromTheTable)
 {
-    ExpertMode = true;
+    options.ExpertMode = true;
     TMaterialsEditorForm& e = Open();
     e.TFEPageControl->setCurrentIndex(3);
     emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
@@ -579,7 +579,7 @@ TEST_F(EditorFixture, OkSavesTheListsAfterAYesAndLeavesThemAfterANo)
 TEST_F(EditorFixture, OkReloadsTheDatabasesBehindTheProgressWindowAndCancelDoesNot)
 {
     TProgressBarForm progress;
-    editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units);
+    editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units, options);
     editor->ProgressWindow = &progress;
     int loads = 0;
     TReloadSteps steps;
