@@ -14,6 +14,7 @@
 
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
+#include "engine/file_locations.h"
 #include "engine/program_state.h"
 #include "tools/windows/composite_tl_form.h"
 
@@ -90,7 +91,7 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
     };
     dialog.OpenUserLists = [this, reloadSteps](QWidget* parent) {
         Guarded([&] {
-            TFMMaterialsUserLists lists(settings_, parent);
+            TFMMaterialsUserLists lists(settings_, FileLocations, parent);
             lists.ReloadSteps = reloadSteps();
             lists.exec();
         });

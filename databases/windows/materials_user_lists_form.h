@@ -16,11 +16,13 @@
 #include <optional>
 
 class SettingsStore;
+struct TFileLocations;
 
 class TFMMaterialsUserLists : public QDialog {
     Q_OBJECT
   public:
-    explicit TFMMaterialsUserLists(SettingsStore& settings, QWidget* parent = nullptr);
+    // OK makes the chosen paths the user files of `files`.
+    TFMMaterialsUserLists(SettingsStore& settings, TFileLocations& files, QWidget* parent = nullptr);
 
     void SetTexts();
 
@@ -45,4 +47,5 @@ class TFMMaterialsUserLists : public QDialog {
     void BTOkClick();
 
     SettingsStore& settings_;
+    TFileLocations& files_;
 };
