@@ -162,7 +162,7 @@ void TForm1::Calculate()
     try {
         SetPartitionType();
         // Without loaded lists the construction is made of blank records: nothing to predict.
-        if (ListIsEmpty(MaterialsLast) || ListIsEmpty(GlazingsLast)) {
+        if (ListIsEmpty(lists_.MaterialsLast) || ListIsEmpty(lists_.GlazingsLast)) {
             CurrentResult = TCalculationResult{};
             ClearResults();
             DrawPartition();

@@ -550,8 +550,8 @@ void TForm1::CbFloorCategoryChange()
     const int item = CbFloorCategory->currentIndex();
     const int category = item < 0 ? 0 : CbFloorCategory->itemData(item).toInt();
     CbFlooringlist->clear();
-    for (int i = 0; i <= FloorCoversLast; ++i) {
-        const TFloorCover& cover = FloorCovers[static_cast<std::size_t>(i)];
+    for (int i = 0; i <= lists_.FloorCoversLast; ++i) {
+        const TFloorCover& cover = lists_.FloorCovers[static_cast<std::size_t>(i)];
         const bool baseFloor = cover.CoverType == OrvelBaseFloorType || cover.CoverType == BaseFloor::All;
         const bool inCategory = category == 0 || static_cast<int>(cover.Category) == category ||
                                 cover.Category == FloorCategory::AllFloorCategories;
@@ -566,7 +566,7 @@ void TForm1::CbFloorCategoryChange()
     if (CbFlooringlist->count() > 0) {
         CbFlooringlist->setCurrentIndex(0);
         const TFloorCover& chosen =
-            FloorCovers[static_cast<std::size_t>(CbFlooringlist->itemData(0).toInt())];
+            lists_.FloorCovers[static_cast<std::size_t>(CbFlooringlist->itemData(0).toInt())];
         SetListColour(CbFlooringlist, chosen.Custom);
         Construction.CurrentFloorCover = chosen;
     }
@@ -580,8 +580,8 @@ void TForm1::BBFloatingFloorPropertiesClick()
     // Accepted: the edited covering replaces its entry in the loaded list (not on disk).
     const int item = CbFlooringlist->currentIndex();
     const int entry = item < 0 ? -1 : CbFlooringlist->itemData(item).toInt();
-    if (entry >= 0 && entry <= FloorCoversLast)
-        FloorCovers[static_cast<std::size_t>(entry)] = Construction.CurrentFloorCover;
+    if (entry >= 0 && entry <= lists_.FloorCoversLast)
+        lists_.FloorCovers[static_cast<std::size_t>(entry)] = Construction.CurrentFloorCover;
     UpdateFloorCoverDeltaLabels();
     Calculate();
 }

@@ -1,6 +1,6 @@
 #include "app/layer_category.h"
 
-#include "engine/construction_state.h"
+#include "engine/loaded_lists.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,20 +17,20 @@ template <typename List> const TPlate* FindByName(const List& list, int last, co
 
 } // namespace
 
-std::optional<MaterialCategory> ListedCategory(const TPlate& layer)
+std::optional<MaterialCategory> ListedCategory(const TPlate& layer, const TLoadedLists& lists)
 {
     if (layer.Name.empty())
         return std::nullopt;
-    if (const TPlate* record = FindByName(Materials, MaterialsLast, layer.Name))
+    if (const TPlate* record = FindByName(lists.Materials, lists.MaterialsLast, layer.Name))
         return record->Category;
-    if (const TPlate* record = FindByName(Glazings, GlazingsLast, layer.Name))
+    if (const TPlate* record = FindByName(lists.Glazings, lists.GlazingsLast, layer.Name))
         return record->Category;
     return std::nullopt;
 }
 
-QString ListedCategoryName(const TPlate& layer, const QStringList& names)
+QString ListedCategoryName(const TPlate& layer, const TLoadedLists& lists, const QStringList& names)
 {
-    const std::optional<MaterialCategory> category = ListedCategory(layer);
+    const std::optional<MaterialCategory> category = ListedCategory(layer, lists);
     if (!category)
         return {};
     const auto index = static_cast<qsizetype>(*category);

@@ -69,8 +69,8 @@ constexpr LeakControlNames SlitNames = {"Slitform",
 } // namespace
 
 TLeakDialog::TLeakDialog(LeakKind kind, std::function<std::uint8_t()> model, TDialogServices services,
-                         QWidget* parent)
-    : QDialog(parent), kind_(kind), model_(std::move(model)), services_(std::move(services))
+                         const TLoadedLists& lists, QWidget* parent)
+    : QDialog(parent), kind_(kind), model_(std::move(model)), services_(std::move(services)), lists_(lists)
 {
     const LeakControlNames& names = kind == LeakKind::Aperture ? ApertureNames : SlitNames;
     setObjectName(names.Window);
@@ -154,8 +154,8 @@ void TLeakDialog::Formactivate(const TLeakageParameters& leak, const TMechelAper
     // The absorbers of the list; the last of the infill's name is chosen, or the first.
     AbsorberList->clear();
     int chosen = 0;
-    for (int i = 0; i <= AbsorbersLast; ++i) {
-        const std::string& description = Absorbers[static_cast<std::size_t>(i)].Description;
+    for (int i = 0; i <= lists_.AbsorbersLast; ++i) {
+        const std::string& description = lists_.Absorbers[static_cast<std::size_t>(i)].Description;
         AbsorberList->addItem(Q(description), i);
         if (description == Mechel.Infill.Description)
             chosen = i;
@@ -232,7 +232,8 @@ void TLeakDialog::Formclose()
     Leak.mass2 = Mechel.Mass2;
     const int item = AbsorberList->currentIndex();
     if (item >= 0) {
-        const TInfill& entry = Absorbers[static_cast<std::size_t>(AbsorberList->itemData(item).toInt())];
+        const TInfill& entry =
+            lists_.Absorbers[static_cast<std::size_t>(AbsorberList->itemData(item).toInt())];
         Mechel.Infill.Description = entry.Description;
         Mechel.Infill.Thickness = entry.Thickness;
         Mechel.Infill.FlowResistivity = entry.FlowResistivity;
@@ -240,7 +241,8 @@ void TLeakDialog::Formclose()
     accept();
 }
 
-bool EditLeak(QWidget* parent, TConstruction& construction, LeakKind kind, const TDialogServices& services)
+bool EditLeak(QWidget* parent, TConstruction& construction, LeakKind kind, const TDialogServices& services,
+              const TLoadedLists& lists)
 {
     const bool aperture = kind == LeakKind::Aperture;
     auto model = [&construction, aperture] {
@@ -251,9 +253,9 @@ bool EditLeak(QWidget* parent, TConstruction& construction, LeakKind kind, const
                                              : static_cast<TMechelApertureRecord&>(construction.TMechelslit);
     std::unique_ptr<TLeakDialog> dialog;
     if (aperture)
-        dialog = std::make_unique<TApertureform>(model, services, parent);
+        dialog = std::make_unique<TApertureform>(model, services, lists, parent);
     else
-        dialog = std::make_unique<TSlitform>(model, services, parent);
+        dialog = std::make_unique<TSlitform>(model, services, lists, parent);
     dialog->Formactivate(construction.LeakageParameters, mechel);
     const int result = RunDialog(services, *dialog);
     if (result != QDialog::Accepted)

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 
+struct TLoadedLists;
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -28,9 +30,9 @@ class TLeakDialog : public QDialog {
     Q_OBJECT
   public:
     // `model` tells the leak model in use now (it may change while the dialog is open,
-    // through the settings dialog).
+    // through the settings dialog). `lists` gives the absorbers offered; it outlives the dialog.
     TLeakDialog(LeakKind kind, std::function<std::uint8_t()> model, TDialogServices services,
-                QWidget* parent = nullptr);
+                const TLoadedLists& lists, QWidget* parent = nullptr);
 
     // Fills the fields from the leak's records and shows the controls the model uses.
     void Formactivate(const TLeakageParameters& leak, const TMechelApertureRecord& mechel);
@@ -66,13 +68,15 @@ class TLeakDialog : public QDialog {
     LeakKind kind_;
     std::function<std::uint8_t()> model_;
     TDialogServices services_;
+    const TLoadedLists& lists_;
 };
 
 class TApertureform : public TLeakDialog {
     Q_OBJECT
   public:
-    TApertureform(std::function<std::uint8_t()> model, TDialogServices services, QWidget* parent = nullptr)
-        : TLeakDialog(LeakKind::Aperture, std::move(model), std::move(services), parent)
+    TApertureform(std::function<std::uint8_t()> model, TDialogServices services, const TLoadedLists& lists,
+                  QWidget* parent = nullptr)
+        : TLeakDialog(LeakKind::Aperture, std::move(model), std::move(services), lists, parent)
     {
     }
 };
@@ -80,8 +84,9 @@ class TApertureform : public TLeakDialog {
 class TSlitform : public TLeakDialog {
     Q_OBJECT
   public:
-    TSlitform(std::function<std::uint8_t()> model, TDialogServices services, QWidget* parent = nullptr)
-        : TLeakDialog(LeakKind::Slit, std::move(model), std::move(services), parent)
+    TSlitform(std::function<std::uint8_t()> model, TDialogServices services, const TLoadedLists& lists,
+              QWidget* parent = nullptr)
+        : TLeakDialog(LeakKind::Slit, std::move(model), std::move(services), lists, parent)
     {
     }
 };
@@ -89,4 +94,5 @@ class TSlitform : public TLeakDialog {
 // Shows the dialog of `kind` on the leak of `construction`. After OK the position, the
 // seal, the masses and the absorber go into its records (the leak model keeps what the
 // settings dialog may have set meanwhile); after Cancel nothing changes. True after OK.
-bool EditLeak(QWidget* parent, TConstruction& construction, LeakKind kind, const TDialogServices& services);
+bool EditLeak(QWidget* parent, TConstruction& construction, LeakKind kind, const TDialogServices& services,
+              const TLoadedLists& lists);

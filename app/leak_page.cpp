@@ -321,13 +321,13 @@ void TForm1::SlitdepthbuttonClick()
 
 void TForm1::AperturepropertiesbuttonClick()
 {
-    EditLeak(this, Construction, LeakKind::Aperture, ElementDialogs);
+    EditLeak(this, Construction, LeakKind::Aperture, ElementDialogs, lists_);
     Calculate();
 }
 
 void TForm1::SlitpropertiesbuttonClick()
 {
-    EditLeak(this, Construction, LeakKind::Slit, ElementDialogs);
+    EditLeak(this, Construction, LeakKind::Slit, ElementDialogs, lists_);
     Calculate();
 }
 

@@ -159,8 +159,8 @@ QToolButton* MakeToolButton(const QString& name, const QString& text, QWidget* p
 TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services, std::string localeName,
                QStringList arguments, QWidget* parent)
     : QMainWindow(parent), state_(state), units_(state.Units), programSettings_(state.ProgramSettings),
-      referenceSpectra_(state.ReferenceSpectra), texts_(InterfaceTexts), settings_(settings), services_(std::move(services)),
-      localeName_(std::move(localeName)), arguments_(std::move(arguments))
+      referenceSpectra_(state.ReferenceSpectra), lists_(state.Lists), texts_(InterfaceTexts), settings_(settings),
+      services_(std::move(services)), localeName_(std::move(localeName)), arguments_(std::move(arguments))
 {
     setObjectName("Form1");
     AskSearchText = [this](QWidget* owner, QString& text) {
@@ -960,7 +960,7 @@ void TForm1::ConnectHandlers()
 
 void TForm1::SetDefaultConstruction()
 {
-    SetStartConstruction(Construction, Materials[0], Glazings[0], Absorbers[0]);
+    SetStartConstruction(Construction, lists_.Materials[0], lists_.Glazings[0], lists_.Absorbers[0]);
     for (FrameControls& f : Frames)
         if (f.CBAbsorber->count() > 0 && f.CBAbsorber != Frames[2].CBAbsorber)
             f.CBAbsorber->setCurrentIndex(0);
@@ -1025,7 +1025,7 @@ void TForm1::FormCreate()
     }
 
     if (services_.LoadDatabases)
-        services_.LoadDatabases(state_.Editor);
+        services_.LoadDatabases(state_.Lists, state_.Editor);
     UpdateComboBoxes();
     SetDefaultConstruction();
     ChangeUnits(units_.UnitsOfMeasurement);
@@ -1053,7 +1053,7 @@ void TForm1::FormShow()
         if (services_.ShowRegionSettings)
             services_.ShowRegionSettings(this, state_.Editor, settings_, texts_);
         if (services_.LoadDatabases)
-            services_.LoadDatabases(state_.Editor);
+            services_.LoadDatabases(state_.Lists, state_.Editor);
         UpdateComboBoxes();
         programSettings_.FirstRun = false;
     }
@@ -1098,8 +1098,9 @@ void TForm1::SbMaterialsListEditorClick()
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     if (changed) {
         TReloadSteps steps;
+        steps.Lists = &state_.Lists;
         if (services_.LoadDatabases)
-            steps.Load = [this] { services_.LoadDatabases(state_.Editor); };
+            steps.Load = [this] { services_.LoadDatabases(state_.Lists, state_.Editor); };
         // The lists are refilled; the construction the user works on stays as it was.
         steps.UpdateComboBoxes = [this] { RefillListsKeepingConstruction(); };
         steps.ResetToInitialConditions = [this] { Calculate(); };
@@ -1111,7 +1112,7 @@ void TForm1::SbMaterialsListEditorClick()
 #else
     if (changed) {
         if (services_.LoadDatabases)
-            services_.LoadDatabases(state_.Editor);
+            services_.LoadDatabases(state_.Lists, state_.Editor);
         RefillListsKeepingConstruction();
         Calculate();
     }

@@ -682,6 +682,8 @@ class TForm1 : public QMainWindow {
     TProgramSettings& programSettings_;
     // The stored comparisons and the ratings of the reference spectra the results show.
     TReferenceSpectra& referenceSpectra_;
+    // The loaded database lists the window offers, which the reloads refill.
+    TLoadedLists& lists_;
     // The interface texts, which a language change fills again.
     TInterfaceTexts& texts_;
     SettingsStore& settings_;

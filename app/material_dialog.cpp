@@ -186,8 +186,9 @@ std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour,
 
 } // namespace
 
-TFmMaterial::TFmMaterial(const TMultiLayer& panel, TMaterialDialogContext context, QWidget* parent)
-    : QDialog(parent), panel_(panel), context_(std::move(context))
+TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TMaterialDialogContext context,
+                         QWidget* parent)
+    : QDialog(parent), panel_(panel), lists_(lists), context_(std::move(context))
 {
     setObjectName("FmMaterial");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -432,11 +433,11 @@ void TFmMaterial::Show()
     const int TD = context_.Units.ThicknessDecimals;
     // The lists as loaded now.
     CbCoreType->clear();
-    for (int i = 0; i <= CoresLast; ++i)
-        CbCoreType->addItem(Q(Cores[static_cast<std::size_t>(i)].SideA.Name));
+    for (int i = 0; i <= lists_.CoresLast; ++i)
+        CbCoreType->addItem(Q(lists_.Cores[static_cast<std::size_t>(i)].SideA.Name));
     CbProfile->clear();
-    for (int i = 0; i <= std::max(ProfilesLast, 0); ++i)
-        CbProfile->addItem(Q(std::string(Profiles[static_cast<std::size_t>(i)].Name)));
+    for (int i = 0; i <= std::max(lists_.ProfilesLast, 0); ++i)
+        CbProfile->addItem(Q(std::string(lists_.Profiles[static_cast<std::size_t>(i)].Name)));
     CbProfile->setCurrentIndex(-1);
 
     LELeaf1AnisotropicRatio->setEnabled(context_.Panel == 1 && context_.Layer == 1);
@@ -473,7 +474,7 @@ void TFmMaterial::Show()
     std::string kind;
     MatTypeText(layer_.Sort, kind);
     StMaterialType->setText(Q(t.txtMaterialType) + " =  " + Q(kind));
-    LbCategory->setText(Q(t.txtCategory) + ": " + ListedCategoryName(layer_, context_.CategoryNames));
+    LbCategory->setText(Q(t.txtCategory) + ": " + ListedCategoryName(layer_, lists_, context_.CategoryNames));
     LbProfileName->setText(Q(std::string(layer_.Profile.Name)));
     // A break may follow each comma, so the list wraps between regions rather than inside
     // the heading (Chinese text may break after any character).
@@ -563,12 +564,12 @@ void TFmMaterial::ShowModelLabels()
 
 void TFmMaterial::ChooseCore(int item)
 {
-    if (item < 0 || item > CoresLast)
+    if (item < 0 || item > lists_.CoresLast)
         return;
     auto index = static_cast<std::size_t>(item);
-    if (Cores[index].SideA.Name.empty() && index > 0)
+    if (lists_.Cores[index].SideA.Name.empty() && index > 0)
         --index;
-    const TCoreMaterial& entry = Cores[index].Core;
+    const TCoreMaterial& entry = lists_.Cores[index].Core;
     TCoreMaterial& core = layer_.Core;
     core.Description = entry.Description;
     core.Density = entry.Density;
@@ -587,9 +588,9 @@ void TFmMaterial::ChooseCore(int item)
 
 void TFmMaterial::ChooseProfile(int item)
 {
-    if (item < 0 || item > std::max(ProfilesLast, 0))
+    if (item < 0 || item > std::max(lists_.ProfilesLast, 0))
         return;
-    const TProfile& profile = Profiles[static_cast<std::size_t>(item)];
+    const TProfile& profile = lists_.Profiles[static_cast<std::size_t>(item)];
     layer_.Profile = profile;
     layer_.Sort = profile.Type;
     layer_.Name = std::string(profile.Name);

@@ -17,6 +17,8 @@
 #include <functional>
 #include <optional>
 
+struct TLoadedLists;
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -37,8 +39,10 @@ struct TMaterialDialogContext {
 class TFmMaterial : public QDialog {
     Q_OBJECT
   public:
-    // `panel` is the panel holding the layer; its critical frequencies are shown.
-    TFmMaterial(const TMultiLayer& panel, TMaterialDialogContext context, QWidget* parent = nullptr);
+    // `panel` is the panel holding the layer; its critical frequencies are shown. `lists`
+    // gives the cores and profiles offered; it outlives the dialog.
+    TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TMaterialDialogContext context,
+                QWidget* parent = nullptr);
     ~TFmMaterial() override;
 
     // The edited copy of the layer.
@@ -138,6 +142,7 @@ class TFmMaterial : public QDialog {
 
     TMultiLayer panel_;
     TPlate layer_;
+    const TLoadedLists& lists_;
     TMaterialDialogContext context_;
     bool showColourNumbers_ = false;
 };

@@ -78,12 +78,13 @@ QString FloorCategoryName([[maybe_unused]] const TTypeNameTables& names, int cat
 #endif
 }
 
-const TFloorCover& BlankFloorCover([[maybe_unused]] TEditorState& editor)
+const TFloorCover& BlankFloorCover([[maybe_unused]] TEditorState& editor,
+                                   [[maybe_unused]] const TLoadedLists& lists)
 {
 #ifdef ORVEL_HAVE_DATABASES
     return editor.Blank().BlankFloorCover;
 #else
-    return FloorCovers[0];
+    return lists.FloorCovers[0];
 #endif
 }
 
@@ -157,12 +158,12 @@ void TForm1::UpdateComboBoxes()
     CbFacingMaterialNew->clear();
     CbFlooringlist->clear();
 
-    for (int i = 0; i <= MaterialsLast; ++i)
+    for (int i = 0; i <= lists_.MaterialsLast; ++i)
         for (auto& panel : Layers)
             for (LayerControls& c : panel)
-                AddEntry(c.CbMaterialList, Q(Materials[static_cast<std::size_t>(i)].Name), i,
-                         Materials[static_cast<std::size_t>(i)].Custom);
-    const TPlate& material0 = Materials[0];
+                AddEntry(c.CbMaterialList, Q(lists_.Materials[static_cast<std::size_t>(i)].Name), i,
+                         lists_.Materials[static_cast<std::size_t>(i)].Custom);
+    const TPlate& material0 = lists_.Materials[0];
     for (auto& panel : Layers)
         for (LayerControls& c : panel) {
             SetListColour(c.CbMaterialList, material0.Custom);
@@ -170,12 +171,12 @@ void TForm1::UpdateComboBoxes()
             c.CbMaterialList->setCurrentIndex(c.CbMaterialList->count() > 0 ? 0 : -1);
         }
 
-    for (int i = 0; i <= GlazingsLast; ++i)
+    for (int i = 0; i <= lists_.GlazingsLast; ++i)
         for (PaneControls& c : Panes)
-            AddEntry(c.CbMaterialList, Q(Glazings[static_cast<std::size_t>(i)].Name), i,
-                     Glazings[static_cast<std::size_t>(i)].Custom);
+            AddEntry(c.CbMaterialList, Q(lists_.Glazings[static_cast<std::size_t>(i)].Name), i,
+                     lists_.Glazings[static_cast<std::size_t>(i)].Custom);
     for (PaneControls& c : Panes) {
-        SetListColour(c.CbMaterialList, Glazings[0].Custom);
+        SetListColour(c.CbMaterialList, lists_.Glazings[0].Custom);
         c.CbMaterialList->setCurrentIndex(c.CbMaterialList->count() > 0 ? 0 : -1);
     }
 
@@ -183,24 +184,24 @@ void TForm1::UpdateComboBoxes()
     for (std::size_t f = 0; f < 2; ++f) {
         QComboBox* list = Frames[f].CbCoreType;
         list->clear();
-        for (int i = 0; i <= CoresLast; ++i)
-            if (Cores[static_cast<std::size_t>(i)].Category == MaterialCategory::Underlay)
-                AddEntry(list, Q(Cores[static_cast<std::size_t>(i)].SideA.Name), i,
-                         Cores[static_cast<std::size_t>(i)].Custom);
+        for (int i = 0; i <= lists_.CoresLast; ++i)
+            if (lists_.Cores[static_cast<std::size_t>(i)].Category == MaterialCategory::Underlay)
+                AddEntry(list, Q(lists_.Cores[static_cast<std::size_t>(i)].SideA.Name), i,
+                         lists_.Cores[static_cast<std::size_t>(i)].Custom);
     }
 
-    for (int i = 0; i <= AbsorbersLast; ++i) {
-        const TInfill& absorber = Absorbers[static_cast<std::size_t>(i)];
+    for (int i = 0; i <= lists_.AbsorbersLast; ++i) {
+        const TInfill& absorber = lists_.Absorbers[static_cast<std::size_t>(i)];
         for (FrameControls& f : Frames)
             AddEntry(f.CBAbsorber, Q(absorber.Description), i, absorber.Custom);
         AddEntry(CbFacingMaterialNew, Q(absorber.Description), i, absorber.Custom);
     }
     for (QComboBox* list : {Frames[0].CBAbsorber, Frames[1].CBAbsorber, CbFacingMaterialNew}) {
-        SetListColour(list, Absorbers[0].Custom);
+        SetListColour(list, lists_.Absorbers[0].Custom);
         list->setCurrentIndex(list->count() > 0 ? 0 : -1);
     }
 
-    const TInfill& absorber0 = Absorbers[0];
+    const TInfill& absorber0 = lists_.Absorbers[0];
     for (std::size_t k = 0; k <= 3; ++k)
         TakeListAbsorber(Construction.Cavities[k].Absorber, absorber0);
     for (std::size_t k = 4; k <= 5; ++k)
@@ -215,15 +216,15 @@ void TForm1::LoadFlooringComboBoxes()
     CbFlooringlist->clear();
     CbFloorCategory->clear();
     std::array<bool, FloorCategoryCount> present{};
-    for (int i = 0; i <= FloorCoversLast; ++i) {
-        const TFloorCover& cover = FloorCovers[static_cast<std::size_t>(i)];
+    for (int i = 0; i <= lists_.FloorCoversLast; ++i) {
+        const TFloorCover& cover = lists_.FloorCovers[static_cast<std::size_t>(i)];
         if (cover.CoverType == OrvelBaseFloorType || cover.CoverType == BaseFloor::All) {
             AddEntry(CbFlooringlist, Q(cover.Name), i, cover.Custom);
             present[static_cast<std::size_t>(cover.Category)] = true;
         }
     }
     if (CbFlooringlist->count() == 0) {
-        const TFloorCover& blank = BlankFloorCover(state_.Editor);
+        const TFloorCover& blank = BlankFloorCover(state_.Editor, lists_);
         AddEntry(CbFlooringlist, Q(blank.Name), 0, blank.Custom);
     }
 
@@ -231,7 +232,8 @@ void TForm1::LoadFlooringComboBoxes()
     const int current = CbFlooringlist->findText(Q(Construction.CurrentFloorCover.Name));
     if (current >= 0)
         CbFlooringlist->setCurrentIndex(current);
-    const TFloorCover& chosen = FloorCovers[static_cast<std::size_t>(std::max(0, EntryOf(CbFlooringlist)))];
+    const TFloorCover& chosen =
+        lists_.FloorCovers[static_cast<std::size_t>(std::max(0, EntryOf(CbFlooringlist)))];
     SetListColour(CbFlooringlist, chosen.Custom);
     Construction.CurrentFloorCover = chosen;
 
@@ -244,20 +246,20 @@ void TForm1::LoadFlooringComboBoxes()
 
 void TForm1::MaterialListExit(QComboBox* list)
 {
-    RemoveTrailingItem(list, MaterialsLast + 1);
+    RemoveTrailingItem(list, lists_.MaterialsLast + 1);
     int entry = EntryOf(list);
     if (entry < 0) {
         Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
         entry = 0;
     }
-    SetListColour(list, Materials[static_cast<std::size_t>(entry)].Custom);
+    SetListColour(list, lists_.Materials[static_cast<std::size_t>(entry)].Custom);
     const int panel = Tag(list) / 10;
     const int layer = Tag(list) % 10;
-    while (entry > 0 && Materials[static_cast<std::size_t>(entry)].Name.empty())
+    while (entry > 0 && lists_.Materials[static_cast<std::size_t>(entry)].Name.empty())
         --entry;
     TPlate& target =
         Construction.Panels[static_cast<std::size_t>(panel - 1)].Layers[static_cast<std::size_t>(layer - 1)];
-    CopyMaterialIntoLayer(target, Materials[static_cast<std::size_t>(entry)]);
+    CopyMaterialIntoLayer(target, lists_.Materials[static_cast<std::size_t>(entry)]);
 
     QLineEdit* thickness =
         Layers[static_cast<std::size_t>(panel - 1)][static_cast<std::size_t>(layer - 1)].EdThickness;
@@ -265,7 +267,7 @@ void TForm1::MaterialListExit(QComboBox* list)
     thickness->setEnabled(!IsCored(target));
 
     const bool fixedOnWasher =
-        Materials[static_cast<std::size_t>(entry)].Name == "Acoustiblok 16 on roofing washer";
+        lists_.Materials[static_cast<std::size_t>(entry)].Name == "Acoustiblok 16 on roofing washer";
     if (panel == 1) {
         LbProfileName[0]->clear();
         Construction.Cavities[0].LeftFixing = fixedOnWasher ? 3 : 1;
@@ -280,11 +282,11 @@ void TForm1::MaterialListExit(QComboBox* list)
 
 void TForm1::CbMaterialList71Change(QComboBox* list)
 {
-    RemoveTrailingItem(list, GlazingsLast + 1);
+    RemoveTrailingItem(list, lists_.GlazingsLast + 1);
     const int entry = list->currentIndex();
     if (entry < 0)
         return; // nothing chosen: nothing to copy
-    const TPlate& glazing = Glazings[static_cast<std::size_t>(entry)];
+    const TPlate& glazing = lists_.Glazings[static_cast<std::size_t>(entry)];
     SetListColour(list, glazing.Custom);
     const int pane = Tag(list) / 10;
     TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
@@ -297,12 +299,12 @@ void TForm1::CbMaterialList71Change(QComboBox* list)
 
 void TForm1::CBAbsorber1Change(QComboBox* list)
 {
-    RemoveTrailingItem(list, AbsorbersLast + 1);
+    RemoveTrailingItem(list, lists_.AbsorbersLast + 1);
     int entry = std::max(0, EntryOf(list));
-    SetListColour(list, Absorbers[static_cast<std::size_t>(entry)].Custom);
-    if (entry > 0 && Absorbers[static_cast<std::size_t>(entry)].Description.empty())
+    SetListColour(list, lists_.Absorbers[static_cast<std::size_t>(entry)].Custom);
+    if (entry > 0 && lists_.Absorbers[static_cast<std::size_t>(entry)].Description.empty())
         --entry;
-    const TInfill& from = Absorbers[static_cast<std::size_t>(entry)];
+    const TInfill& from = lists_.Absorbers[static_cast<std::size_t>(entry)];
     const auto k = static_cast<std::size_t>(Tag(list) / 100);
     TInfill& a = Construction.Cavities[k].Absorber;
     a.Thickness = from.Thickness;
@@ -321,13 +323,13 @@ void TForm1::CBAbsorber1Change(QComboBox* list)
 
 void TForm1::CbCoreType1Change(QComboBox* list)
 {
-    RemoveTrailingItem(list, CoresLast + 1);
+    RemoveTrailingItem(list, lists_.CoresLast + 1);
     int entry = EntryOf(list);
     if (entry < 0) {
         Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
         entry = 0;
     }
-    const TPlate& core = Cores[static_cast<std::size_t>(entry)];
+    const TPlate& core = lists_.Cores[static_cast<std::size_t>(entry)];
     SetListColour(list, core.Custom);
     CurrentCavity = Tag(list) / 100;
     TCoreMaterial& target = Construction.Cavities[static_cast<std::size_t>(CurrentCavity)].Core;
@@ -344,11 +346,11 @@ void TForm1::CbCoreType1Change(QComboBox* list)
 
 void TForm1::CbFacingMaterialNewChange()
 {
-    RemoveTrailingItem(CbFacingMaterialNew, AbsorbersLast + 1);
+    RemoveTrailingItem(CbFacingMaterialNew, lists_.AbsorbersLast + 1);
     const int entry = CbFacingMaterialNew->currentIndex();
     if (entry < 0)
         return;
-    const TInfill& from = Absorbers[static_cast<std::size_t>(entry)];
+    const TInfill& from = lists_.Absorbers[static_cast<std::size_t>(entry)];
     SetListColour(CbFacingMaterialNew, from.Custom);
     TakeFacingAbsorber(Construction.FacingMaterial, from);
     LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) + " " +
@@ -359,13 +361,13 @@ void TForm1::CbFacingMaterialNewChange()
 void TForm1::CbFlooringlistexit()
 {
     TFloorCover& cover = Construction.CurrentFloorCover;
-    RemoveTrailingItem(CbFlooringlist, FloorCoversLast + 1);
+    RemoveTrailingItem(CbFlooringlist, lists_.FloorCoversLast + 1);
     const int entry = EntryOf(CbFlooringlist);
     if (entry < 0) {
         Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
-        SetListColour(CbFlooringlist, FloorCovers[0].Custom);
+        SetListColour(CbFlooringlist, lists_.FloorCovers[0].Custom);
     } else {
-        cover = FloorCovers[static_cast<std::size_t>(entry)];
+        cover = lists_.FloorCovers[static_cast<std::size_t>(entry)];
         SetListColour(CbFlooringlist, cover.Custom);
     }
     spectrum& delta = cover.DeltaL;
@@ -381,10 +383,10 @@ void TForm1::FillLayerList(int panel, int layer, const std::function<bool(int)>&
 {
     QComboBox* list = LayerList(panel, layer);
     list->clear();
-    for (int i = 0; i <= MaterialsLast; ++i)
+    for (int i = 0; i <= lists_.MaterialsLast; ++i)
         if (accept(i))
-            AddEntry(list, Q(Materials[static_cast<std::size_t>(i)].Name), i,
-                     Materials[static_cast<std::size_t>(i)].Custom);
+            AddEntry(list, Q(lists_.Materials[static_cast<std::size_t>(i)].Name), i,
+                     lists_.Materials[static_cast<std::size_t>(i)].Custom);
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 
@@ -397,7 +399,7 @@ void TForm1::CbCategory11Change(QComboBox* categoryList)
     CurrentPanel = panel;
     const int layer = ActiveLayer();
     FillLayerList(panel, layer, [&](int i) {
-        const TPlate& m = Materials[static_cast<std::size_t>(i)];
+        const TPlate& m = lists_.Materials[static_cast<std::size_t>(i)];
         const bool categoryMatches = category == 0 || static_cast<int>(m.Category) == category;
         return categoryMatches && (layer == 1 || m.Sort == MatType::Isotropic);
     });
@@ -414,7 +416,7 @@ void TForm1::SearchLayerList(const QString& text)
     const QString wanted = text.toUpper();
     const int layer = ActiveLayer();
     FillLayerList(panel, layer, [&](int i) {
-        return Q(Materials[static_cast<std::size_t>(i)].Name).toUpper().contains(wanted);
+        return Q(lists_.Materials[static_cast<std::size_t>(i)].Name).toUpper().contains(wanted);
     });
     MaterialListExit(LayerList(panel, layer));
     BbResetSearch[static_cast<std::size_t>(panel - 1)]->setEnabled(true);
@@ -429,7 +431,7 @@ void TForm1::BbResetSearch1Click()
     Layers[static_cast<std::size_t>(panel - 1)][static_cast<std::size_t>(layer - 1)]
         .CbCategory->setCurrentIndex(0);
     FillLayerList(panel, layer, [&](int i) {
-        return layer == 1 || Materials[static_cast<std::size_t>(i)].Sort == MatType::Isotropic;
+        return layer == 1 || lists_.Materials[static_cast<std::size_t>(i)].Sort == MatType::Isotropic;
     });
     MaterialListExit(LayerList(panel, layer));
     BbResetSearch[static_cast<std::size_t>(panel - 1)]->setEnabled(false);
@@ -444,8 +446,8 @@ void TForm1::SearchAbsorberList(const QString& text)
     const QString wanted = text.toUpper();
     FrameControls& f = Frames[static_cast<std::size_t>(panel - 1)];
     f.CBAbsorber->clear();
-    for (int i = 0; i <= AbsorbersLast; ++i) {
-        const TInfill& a = Absorbers[static_cast<std::size_t>(i)];
+    for (int i = 0; i <= lists_.AbsorbersLast; ++i) {
+        const TInfill& a = lists_.Absorbers[static_cast<std::size_t>(i)];
         if (Q(a.Description).toUpper().contains(wanted))
             AddEntry(f.CBAbsorber, Q(a.Description), i, a.Custom);
     }
@@ -461,9 +463,9 @@ void TForm1::BbResetSearchAbs1Click()
         return;
     FrameControls& f = Frames[static_cast<std::size_t>(panel - 1)];
     f.CBAbsorber->clear();
-    for (int i = 0; i <= AbsorbersLast; ++i)
-        AddEntry(f.CBAbsorber, Q(Absorbers[static_cast<std::size_t>(i)].Description), i,
-                 Absorbers[static_cast<std::size_t>(i)].Custom);
+    for (int i = 0; i <= lists_.AbsorbersLast; ++i)
+        AddEntry(f.CBAbsorber, Q(lists_.Absorbers[static_cast<std::size_t>(i)].Description), i,
+                 lists_.Absorbers[static_cast<std::size_t>(i)].Custom);
     f.CBAbsorber->setCurrentIndex(f.CBAbsorber->count() > 0 ? 0 : -1);
     CBAbsorber1Change(f.CBAbsorber);
 }

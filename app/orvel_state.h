@@ -4,7 +4,10 @@
 #include "app/reference_spectra.h"
 #include "databases/editor_state.h"
 #include "engine/display_units.h"
+#include "engine/loaded_lists.h"
 #include "engine/program_state.h"
+
+#include <memory>
 
 // The program's state as values, in one place. `main` owns one and hands it to the main
 // window, which passes each window and service the parts it uses by reference; the engine
@@ -16,4 +19,8 @@ struct TOrvelState {
     TProgramSettings ProgramSettings;
     TReferenceSpectra ReferenceSpectra;
     TProgramOptions Options;
+    // The loaded database lists are megabytes: made once on the heap with the state, never
+    // copied or replaced; everything that uses them takes `Lists` by reference.
+    const std::unique_ptr<TLoadedLists> OwnedLists = std::make_unique<TLoadedLists>();
+    TLoadedLists& Lists = *OwnedLists;
 };

@@ -517,11 +517,11 @@ void TForm1::ResetToInitialConditions()
 {
     SelectFirst(Layers[0][0].CbMaterialList);
     for (std::size_t p = 0; p < 4; ++p)
-        InitMultiLayer(Construction.Panels[p], Materials[0]);
+        InitMultiLayer(Construction.Panels[p], lists_.Materials[0]);
     for (std::size_t p = 4; p < 7; ++p)
-        InitMultiLayer(Construction.Panels[p], Glazings[0]);
+        InitMultiLayer(Construction.Panels[p], lists_.Glazings[0]);
 
-    SetDefaultCavities(Construction.Cavities, Absorbers[0]);
+    SetDefaultCavities(Construction.Cavities, lists_.Absorbers[0]);
     InitFacingMaterial(Construction.FacingMaterial, 1, 0.05, 1, 5000);
 
     // The wall's triple construction, as a project saved before the next calculation keeps it.
@@ -567,7 +567,7 @@ void TForm1::ResetToInitialConditions()
     // The first absorber, shown even where a search left only other items in the list.
     for (std::size_t f = 0; f < 2; ++f) {
         SelectFirst(Frames[f].CBAbsorber);
-        ShowName(Frames[f].CBAbsorber, FromStd(Absorbers[0].Description));
+        ShowName(Frames[f].CBAbsorber, FromStd(lists_.Absorbers[0].Description));
     }
     SelectFirst(CbFacingMaterialNew);
 
@@ -583,7 +583,7 @@ void TForm1::ResetToInitialConditions()
     SetHeader();
     ReleaseComparisonButtons();
 
-    ResetLeak(Construction, Absorbers[0]);
+    ResetLeak(Construction, lists_.Absorbers[0]);
     ResetLeakFields();
 
     {

@@ -93,8 +93,9 @@ struct TFmProperties::Field {
     bool Editable = false;
 };
 
-TFmProperties::TFmProperties(TConstruction construction, TPropertyContext context, QWidget* parent)
-    : QDialog(parent), construction_(std::move(construction)), context_(std::move(context))
+TFmProperties::TFmProperties(TConstruction construction, const TLoadedLists& lists, TPropertyContext context,
+                             QWidget* parent)
+    : QDialog(parent), construction_(std::move(construction)), lists_(lists), context_(std::move(context))
 {
     setObjectName("FmProperties");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -227,19 +228,19 @@ void TFmProperties::FillList()
     switch (context_.Target) {
     case PropertyTargets::Layer:
         if (context_.GlazingList)
-            for (int i = 0; i <= GlazingsLast; ++i)
-                CbMaterialList->addItem(Q(Glazings[static_cast<std::size_t>(i)].Name));
+            for (int i = 0; i <= lists_.GlazingsLast; ++i)
+                CbMaterialList->addItem(Q(lists_.Glazings[static_cast<std::size_t>(i)].Name));
         else
-            for (int i = 0; i <= MaterialsLast; ++i)
-                CbMaterialList->addItem(Q(Materials[static_cast<std::size_t>(i)].Name));
+            for (int i = 0; i <= lists_.MaterialsLast; ++i)
+                CbMaterialList->addItem(Q(lists_.Materials[static_cast<std::size_t>(i)].Name));
         break;
     case PropertyTargets::Frame:
         // A frame is not chosen from a list: the box names it.
         CbMaterialList->setEnabled(false);
         break;
     default:
-        for (int i = 0; i <= AbsorbersLast; ++i)
-            CbMaterialList->addItem(Q(Absorbers[static_cast<std::size_t>(i)].Description));
+        for (int i = 0; i <= lists_.AbsorbersLast; ++i)
+            CbMaterialList->addItem(Q(lists_.Absorbers[static_cast<std::size_t>(i)].Description));
         break;
     }
 }
@@ -306,7 +307,7 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
         std::string kind;
         MatTypeText(layer.Sort, kind);
         text(6, Q(t.txtMaterialType), Q(kind));
-        text(7, "Category", ListedCategoryName(layer, context_.CategoryNames));
+        text(7, "Category", ListedCategoryName(layer, lists_, context_.CategoryNames));
         integer(ColourRow, Q(t.txtColour), a.Colour, 0, HighestColour);
         integer(TextureRow, Q(t.txtTexture), a.Texture, 0, HighestTexture);
         text(10, Q(t.txtRegions), RegionNames(layer.Region));
@@ -581,8 +582,8 @@ void TFmProperties::ChooseMaterial(const QString& name)
         return;
     bool found = false;
     if (TInfill* infill = EditedInfill()) {
-        for (int i = 0; i <= AbsorbersLast && !found; ++i) {
-            const TInfill& entry = Absorbers[static_cast<std::size_t>(i)];
+        for (int i = 0; i <= lists_.AbsorbersLast && !found; ++i) {
+            const TInfill& entry = lists_.Absorbers[static_cast<std::size_t>(i)];
             if (Q(entry.Description).compare(name, Qt::CaseInsensitive) == 0) {
                 const double thickness = infill->Thickness;
                 AssignInfill(*infill, entry);
@@ -593,10 +594,10 @@ void TFmProperties::ChooseMaterial(const QString& name)
             }
         }
     } else {
-        const int last = context_.GlazingList ? GlazingsLast : MaterialsLast;
+        const int last = context_.GlazingList ? lists_.GlazingsLast : lists_.MaterialsLast;
         for (int i = 0; i <= last && !found; ++i) {
-            const TPlate& entry = context_.GlazingList ? Glazings[static_cast<std::size_t>(i)]
-                                                       : Materials[static_cast<std::size_t>(i)];
+            const TPlate& entry = context_.GlazingList ? lists_.Glazings[static_cast<std::size_t>(i)]
+                                                       : lists_.Materials[static_cast<std::size_t>(i)];
             if (Q(entry.Name).compare(name, Qt::CaseInsensitive) == 0) {
                 CopyMaterialIntoLayer(EditedLayer(), entry);
                 found = true;

@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+struct TLoadedLists;
+
 class QComboBox;
 class QPushButton;
 class QTabBar;
@@ -47,7 +49,9 @@ struct TPropertyContext {
 class TFmProperties : public QDialog {
     Q_OBJECT
   public:
-    TFmProperties(TConstruction construction, TPropertyContext context, QWidget* parent = nullptr);
+    // `lists` gives the records the list offers; it outlives the grid.
+    TFmProperties(TConstruction construction, const TLoadedLists& lists, TPropertyContext context,
+                  QWidget* parent = nullptr);
 
     // The copy with what was changed: handed back when the grid closes with Close.
     const TConstruction& Construction() const { return construction_; }
@@ -101,6 +105,7 @@ class TFmProperties : public QDialog {
     void FitRows();
 
     TConstruction construction_;
+    const TLoadedLists& lists_;
     TPropertyContext context_;
     int tab_ = 0;
     std::array<QString, 11> shown_{};

@@ -189,7 +189,7 @@ bool SaveWindow(QWidget& window, const QString& file)
 // The element dialogs on the main window's construction: absorber, joist, floor covering
 // (both pages), underlay, base-floor notice, aperture and slit (Mechel model), partition,
 // the leak picture, and the main window with its leak page.
-bool SaveElementDialogs(TForm1& window, const QString& folder)
+bool SaveElementDialogs(TForm1& window, const TLoadedLists& lists, const QString& folder)
 {
     TConstruction& c = window.Construction;
     const TDialogServices services = window.ElementDialogs;
@@ -235,9 +235,9 @@ bool SaveElementDialogs(TForm1& window, const QString& folder)
         mechel.Mass2 = 10;
         std::unique_ptr<TLeakDialog> dialog;
         if (slit)
-            dialog = std::make_unique<TSlitform>([] { return MechelModel; }, services, &window);
+            dialog = std::make_unique<TSlitform>([] { return MechelModel; }, services, lists, &window);
         else
-            dialog = std::make_unique<TApertureform>([] { return MechelModel; }, services, &window);
+            dialog = std::make_unique<TApertureform>([] { return MechelModel; }, services, lists, &window);
         dialog->Formactivate(c.LeakageParameters, mechel);
         saved = SaveWindow(*dialog, folder + (slit ? "/dialog-slit.png" : "/dialog-aperture.png")) && saved;
     }
@@ -697,7 +697,7 @@ bool SaveListeningDialogs(TForm1& window, const QString& folder)
 
 // The layer material dialog on each of its pages, the property grid on a layer, a core, an
 // absorber and a frame, the texture window and the search prompt.
-bool SaveMaterialDialogs(TForm1& window, const QString& folder)
+bool SaveMaterialDialogs(TForm1& window, const TLoadedLists& lists, const QString& folder)
 {
     auto shot = [&](QWidget& dialog, const QString& name) {
         dialog.show();
@@ -710,13 +710,13 @@ bool SaveMaterialDialogs(TForm1& window, const QString& folder)
                              "Glazing", "Insulated Panel", "Profiled Metal", "Other"};
     context.UseLamWindle = true;
     context.Units = window.DisplayUnits();
-    for (int i = 0; i <= MaterialsLast; ++i)
-        if (Materials[static_cast<std::size_t>(i)].Sort == MatType::ElasticCore) {
-            panel.Layers[0] = Materials[static_cast<std::size_t>(i)];
+    for (int i = 0; i <= lists.MaterialsLast; ++i)
+        if (lists.Materials[static_cast<std::size_t>(i)].Sort == MatType::ElasticCore) {
+            panel.Layers[0] = lists.Materials[static_cast<std::size_t>(i)];
             break;
         }
     {
-        TFmMaterial dialog(panel, context, &window);
+        TFmMaterial dialog(panel, lists, context, &window);
         const char* names[] = {"material-dialog-side-a", "material-dialog-core", "material-dialog-side-b"};
         for (int tab = 0; tab < 3; ++tab) {
             dialog.PcMaterial->setCurrentIndex(tab);
@@ -732,32 +732,32 @@ bool SaveMaterialDialogs(TForm1& window, const QString& folder)
     grid.CategoryNames = context.CategoryNames;
     grid.Units = window.DisplayUnits();
     {
-        TFmProperties properties(construction, grid, &window);
+        TFmProperties properties(construction, lists, grid, &window);
         if (!shot(properties, "property-grid-side-a"))
             return false;
         properties.ChangeTab(1);
         if (!shot(properties, "property-grid-core"))
             return false;
     }
-    if (ProfilesLast >= 0) {
+    if (lists.ProfilesLast >= 0) {
         panel.Layers[0].Sort =
-            Profiles[0].Type == MatType::Isotropic ? MatType::Trapezoidal : Profiles[0].Type;
-        panel.Layers[0].Profile = Profiles[0];
-        TFmMaterial dialog(panel, context, &window);
+            lists.Profiles[0].Type == MatType::Isotropic ? MatType::Trapezoidal : lists.Profiles[0].Type;
+        panel.Layers[0].Profile = lists.Profiles[0];
+        TFmMaterial dialog(panel, lists, context, &window);
         dialog.PcMaterial->setCurrentWidget(dialog.MaterialProfileTab);
         if (!shot(dialog, "material-dialog-profile"))
             return false;
     }
     grid.Target = PropertyTargets::Absorber;
     {
-        TFmProperties properties(construction, grid, &window);
+        TFmProperties properties(construction, lists, grid, &window);
         if (!shot(properties, "property-grid-absorber"))
             return false;
     }
     grid.Target = PropertyTargets::Frame;
     grid.FrameName = window.Frames[0].RgFrameType->ItemText(window.Frames[0].RgFrameType->ItemIndex());
     {
-        TFmProperties properties(construction, grid, &window);
+        TFmProperties properties(construction, lists, grid, &window);
         if (!shot(properties, "property-grid-frame"))
             return false;
     }
@@ -927,7 +927,7 @@ int main(int argc, char* argv[])
     window.TsPartitionType->setCurrentIndex(0);
     window.PcConstruction->setCurrentIndex(0);
 
-    const bool elementDialogs = SaveElementDialogs(window, folder);
+    const bool elementDialogs = SaveElementDialogs(window, state.Lists, folder);
 
     const QString examples = positional.size() > 1 ? positional[1] : QStringLiteral(ORVEL_EXAMPLES_DIR);
     const bool graphs = SaveGraphs(window, examples, folder);
@@ -937,7 +937,7 @@ int main(int argc, char* argv[])
     const bool dialogs = SaveSettingsPages(window, settings, folder) &&
                          SaveAboutWindows(window, settings, folder) &&
                          SaveFlankingPictures(window, settings, folder) && SaveHelpWindow(window, folder) &&
-                         SaveMaterialDialogs(window, folder);
+                         SaveMaterialDialogs(window, state.Lists, folder);
     const bool batch = SaveBatchTest(window, state.Options, examples, folder) && SaveListeningDialogs(window, folder);
     const bool catalogue =
         SaveCatalogueExport(window, folder) && SaveEditorWindows(window, state.Editor, settings, folder);

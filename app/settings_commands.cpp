@@ -14,6 +14,7 @@
 
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
+#include "engine/file_locations.h"
 #include "engine/program_state.h"
 #include "tools/windows/composite_tl_form.h"
 
@@ -62,8 +63,9 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
     // and resets the construction.
     auto reloadSteps = [this] {
         TReloadSteps steps;
+        steps.Lists = &state_.Lists;
         if (services_.LoadDatabases)
-            steps.Load = [this] { services_.LoadDatabases(state_.Editor); };
+            steps.Load = [this] { services_.LoadDatabases(state_.Lists, state_.Editor); };
         steps.UpdateComboBoxes = [this] { UpdateComboBoxes(); };
         steps.ResetToInitialConditions = [this] { ResetToInitialConditions(); };
         steps.Progress = ProgressWindow;
@@ -89,7 +91,7 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
     };
     dialog.OpenUserLists = [this, reloadSteps](QWidget* parent) {
         Guarded([&] {
-            TFMMaterialsUserLists lists(settings_, texts_, parent);
+            TFMMaterialsUserLists lists(settings_, FileLocations, texts_, parent);
             lists.ReloadSteps = reloadSteps();
             lists.exec();
         });

@@ -31,7 +31,9 @@ StartupServices DefaultStartupServices()
         CopyMissingUserLists(FileLocations, FileLocations.MaterialsFolder / "user");
         UpgradeUserDatabaseFiles();
     };
-    services.LoadDatabases = [](TEditorState& state) { LoadDatabases(state.Blank()); };
+    services.LoadDatabases = [](TLoadedLists& lists, TEditorState& state) {
+        LoadDatabases(lists, state.Blank());
+    };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     services.ShowRegionSettings = [](QWidget* parent, TEditorState& state, SettingsStore& settings,
                                      const TInterfaceTexts& texts) {
@@ -50,7 +52,7 @@ StartupServices DefaultStartupServices()
         return !settings.Read("RegionAll").has_value();
     };
     services.UpgradeUserDatabaseFiles = [] {};
-    services.LoadDatabases = [](TEditorState&) {};
+    services.LoadDatabases = [](TLoadedLists&, TEditorState&) {};
     services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings, const TInterfaceTexts&) {
         settings.Write("RegionAll", "1");
         return false;

@@ -11,13 +11,15 @@ class QWidget;
 class SettingsStore;
 struct TEditorState;
 struct TInterfaceTexts;
+struct TLoadedLists;
 
 struct StartupServices {
     // Reads the region filter, or derives it from the locale; true on the first run
     // (no region settings stored yet).
     std::function<bool(SettingsStore&, const std::string& locale)> InitRegionFilter;
     std::function<void()> UpgradeUserDatabaseFiles;
-    std::function<void(TEditorState&)> LoadDatabases;
+    // Fills the lists from the list files (the editor state gives the default records).
+    std::function<void(TLoadedLists&, TEditorState&)> LoadDatabases;
     // Shows the region settings dialog modally in the words of the texts given; true when
     // the databases must be reloaded.
     std::function<bool(QWidget* parent, TEditorState&, SettingsStore&, const TInterfaceTexts&)> ShowRegionSettings;

@@ -5,8 +5,8 @@
 #include "databases/list_records.h"
 #include "databases/list_values.h"
 #include "databases/regions.h"
-#include "engine/construction_state.h"
 #include "engine/file_locations.h"
+#include "engine/loaded_lists.h"
 #include "engine/notifier.h"
 #include "engine/text_helpers.h"
 
@@ -250,21 +250,22 @@ void UpgradeFile(const fs::path& path, ListKind kind, Read read, Write write)
 
 } // namespace
 
-void LoadDatabases(const TBlankLists& blank)
+void LoadDatabases(TLoadedLists& lists, const TBlankLists& blank)
 {
     const TFileLocations& files = FileLocations;
 
-    LoadKind(MaterialsTexts, files.FileLocationUserMaterials, files.OrvelMaterialsFile, Materials,
-             MaterialsLast, ReadMaterialNode, AssignPlateTo, DefaultPlate);
-    LoadKind(ProfilesTexts, files.FileLocationUserProfile, files.OrvelProfileFile, Profiles, ProfilesLast,
-             ReadProfileNode, WholeCopy<TProfile>, [&blank](TProfile& slot) { slot = blank.BlankProfile; });
-    LoadKind(GlazingTexts, files.FileLocationUserGlazing, files.OrvelGlazingFile, Glazings, GlazingsLast,
-             ReadGlazingNode, AssignPlateTo, DefaultPlate);
-    LoadKind(FlooringTexts, files.FileLocationUserFlooring, files.OrvelFlooringFile, FloorCovers,
-             FloorCoversLast, ReadFloorCoverNode, WholeCopy<TFloorCover>,
+    LoadKind(MaterialsTexts, files.FileLocationUserMaterials, files.OrvelMaterialsFile, lists.Materials,
+             lists.MaterialsLast, ReadMaterialNode, AssignPlateTo, DefaultPlate);
+    LoadKind(ProfilesTexts, files.FileLocationUserProfile, files.OrvelProfileFile, lists.Profiles,
+             lists.ProfilesLast, ReadProfileNode, WholeCopy<TProfile>,
+             [&blank](TProfile& slot) { slot = blank.BlankProfile; });
+    LoadKind(GlazingTexts, files.FileLocationUserGlazing, files.OrvelGlazingFile, lists.Glazings,
+             lists.GlazingsLast, ReadGlazingNode, AssignPlateTo, DefaultPlate);
+    LoadKind(FlooringTexts, files.FileLocationUserFlooring, files.OrvelFlooringFile, lists.FloorCovers,
+             lists.FloorCoversLast, ReadFloorCoverNode, WholeCopy<TFloorCover>,
              [&blank](TFloorCover& slot) { slot = blank.BlankFloorCover; });
-    LoadKind(AbsorbersTexts, files.FileLocationUserAbsorption, files.OrvelAbsorptionFile, Absorbers,
-             AbsorbersLast, ReadAbsorptionNode, AssignInfill, [&blank](TInfill& slot) {
+    LoadKind(AbsorbersTexts, files.FileLocationUserAbsorption, files.OrvelAbsorptionFile, lists.Absorbers,
+             lists.AbsorbersLast, ReadAbsorptionNode, AssignInfill, [&blank](TInfill& slot) {
                  slot = blank.BlankAbsorber;
                  slot.Thickness = 0.001;
                  slot.FlowResistivity = 1.0;
@@ -274,13 +275,14 @@ void LoadDatabases(const TBlankLists& blank)
     // The cores: the program's list alone, every record, and no message when it is missing.
     if (FileExists(files.OrvelCoresFile)) {
         std::vector<TPlate> cores;
-        if (ReadKindFile(files.OrvelCoresFile, CoresTexts, false, Cores.size(), ReadMaterialNode, cores)) {
+        if (ReadKindFile(files.OrvelCoresFile, CoresTexts, false, lists.Cores.size(), ReadMaterialNode,
+                         cores)) {
             for (std::size_t i = 0; i < cores.size(); ++i)
-                AssignPlate(Cores[i], cores[i]);
-            CoresLast = static_cast<int>(cores.size()) - 1;
+                AssignPlate(lists.Cores[i], cores[i]);
+            lists.CoresLast = static_cast<int>(cores.size()) - 1;
         }
     } else {
-        CoresLast = -1;
+        lists.CoresLast = -1;
     }
 }
 

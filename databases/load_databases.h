@@ -1,11 +1,13 @@
 #pragma once
 
-// Filling the global database lists from the list files, and the one-time
+// Filling the loaded database lists from the list files, and the one-time
 // upgrade of user lists written by older releases.
 
 #include "databases/blank_lists.h"
 
-// For each of the five kinds the user's list is read first and the program's
+struct TLoadedLists;
+
+// Fills `lists`. For each of the five kinds the user's list is read first and the program's
 // list follows it; only records of the viewed regions are kept, up to the
 // list's capacity. Every file of a kind is read whole before the list is
 // replaced: a file that cannot be read is reported (file, record and element)
@@ -15,7 +17,7 @@
 // record of `blank` while its last index stays -1. The cores come from the
 // program's cores list alone, without the region filter. Messages go to the
 // engine's notifier.
-void LoadDatabases(const TBlankLists& blank);
+void LoadDatabases(TLoadedLists& lists, const TBlankLists& blank);
 
 // Rewrites the user lists older than 8.0 release 10 in the current format,
 // adding the viewed regions to every record. A file that cannot be read whole

@@ -3,7 +3,7 @@
 // Chinese leaves alone is kept as the language before left it.
 
 #include "languages/chinese_windows.h"
-#include "languages/outdoor_indoor_rows.h"
+#include "languages/calculator_rows.h"
 
 namespace window_texts {
 
@@ -249,7 +249,7 @@ constexpr Row PdfDialog[] = {
     Caption("SaveandPDF2", "{txtSavePDF}"),
 };
 
-constexpr Row CompositeCalculator[] = {
+constexpr Row CompositeRows[] = {
     Heading("CTLthirdOctaveSG", 0, "{txtElement}"),
     Heading("CTLthirdOctaveSG", 1, "{txtArea2}"),
     Heading("CTLoctaveSG", 0, "{txtElement}"),
@@ -270,13 +270,9 @@ constexpr Row CompositeCalculator[] = {
     Caption("OctaveTabSheet", "1/1倍頻"),
     Caption("Printz1", "{txtPrint}"),
     Caption("Copyz1", "{txtCopy}"),
-    Hint("LbFreqRange", "", Astm),
-    Hint("LbCp", "根據ASTM E413-10計算OITC", Astm),
-    Hint("LbCtr", "", Astm),
-    Hint("LbFreqRange", "修正量頻率范圍", Iso),
-    Hint("LbCp", "中的C修正量", Iso),
-    Hint("LbCtr", "中的C修正量", Iso),
 };
+constexpr auto CompositeCalculator =
+    Joined(std::to_array(CompositeRows), RatingTermHints("根據ASTM E413-10計算OITC", "修正量頻率范圍", "中的C修正量", "中的C修正量"));
 // The menu items and hints Chinese leaves as the language before gave them.
 constexpr Kept CompositeKeeps[] = {
     {"Help1", Property::Caption},          {"SaveandPDFz1", Property::Caption}, {"Printz2", Property::Caption},

@@ -1,7 +1,7 @@
 // The French texts of the windows, as rows over the English rows.
 
 #include "languages/french_windows.h"
-#include "languages/outdoor_indoor_rows.h"
+#include "languages/calculator_rows.h"
 
 namespace window_texts {
 
@@ -285,7 +285,7 @@ constexpr Row PdfDialog[] = {
 };
 
 // Most of the calculator's texts are table entries, which the English texts read in French.
-constexpr Row CompositeCalculator[] = {
+constexpr Row CompositeRows[] = {
     Item("PageControl2", 0, "1/3 octaves"),
     Item("PageControl2", 1, "Octaves"),
     Heading("CTLthirdOctaveSG", 0, "{txtElement}"),
@@ -296,11 +296,12 @@ constexpr Row CompositeCalculator[] = {
     Hint("CompositeChart", "Cliquer sur un point pour afficher sa valeur"),
     Caption("CTLCBAutoscale", "échelle auto"),
     Caption("ReturnToOrvelz1", "{txtReturnOrvel}"),
-    Hint("LbCp", "Terme OITC évalué selon ASTM E413-10", Astm),
-    Hint("LbFreqRange", "Gammes de fréquences pour termes d'adaptation", Iso),
-    Hint("LbCp", "Termes d'adaptation C évalué selon ISO 717-1", Iso),
-    Hint("LbCtr", "Termes d'adaptation C évalué selon ISO 717-1", Iso),
 };
+constexpr auto CompositeCalculator = Joined(std::to_array(CompositeRows),
+                                            RatingTermHints("Terme OITC évalué selon ASTM E413-10",
+                                                            "Gammes de fréquences pour termes d'adaptation",
+                                                            "Termes d'adaptation C évalué selon ISO 717-1",
+                                                            "Termes d'adaptation C évalué selon ISO 717-1"));
 
 // The element dialogs lie over the English texts as they stand (read with the English table).
 

@@ -2,7 +2,7 @@
 // German table, so every entry they copy is German; these rows replace what English spells out.
 
 #include "languages/german_windows.h"
-#include "languages/outdoor_indoor_rows.h"
+#include "languages/calculator_rows.h"
 
 namespace window_texts {
 
@@ -177,7 +177,7 @@ constexpr Row MainWindow[] = {
     Caption("LbFreqRange", "Freq.-bereich"),
 };
 
-constexpr Row CompositeCalculator[] = {
+constexpr Row CompositeRows[] = {
     Heading("CTLthirdOctaveSG", 1, "Fläche"),
     Heading("CTLoctaveSG", 1, "Fläche"),
     Item("PageControl2", 0, "Terzen"),
@@ -186,13 +186,12 @@ constexpr Row CompositeCalculator[] = {
     Hint("CompositeChart", "Klicken von {txtShowHideElementPlots}"),
     Caption("CTLCBAutoscale", "autoskalieren"),
     Caption("ReturnToOrvelz1", "Zurück zu Orvel"),
-    Hint("LbFreqRange", "", Astm),
-    Hint("LbFreqRange", "Frequenzbereich für Anpassungsterme", Iso),
-    Hint("LbCp", "OITC-Wert gemäß ASTM E413-10", Astm),
-    Hint("LbCp", "C-Anpassungsterm gemäß ISO 717-1", Iso),
-    Hint("LbCtr", "", Astm),
-    Hint("LbCtr", "C-Anpassungsterm gemäß ISO 717-1", Iso),
 };
+constexpr auto CompositeCalculator = Joined(std::to_array(CompositeRows),
+                                            RatingTermHints("OITC-Wert gemäß ASTM E413-10",
+                                                            "Frequenzbereich für Anpassungsterme",
+                                                            "C-Anpassungsterm gemäß ISO 717-1",
+                                                            "C-Anpassungsterm gemäß ISO 717-1"));
 
 constexpr Row SettingsDialog[] = {
     Title("Einstellungen..."),

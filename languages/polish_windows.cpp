@@ -4,7 +4,7 @@
 // before, since Polish has no wording for them.
 
 #include "languages/polish_windows.h"
-#include "languages/outdoor_indoor_rows.h"
+#include "languages/calculator_rows.h"
 
 namespace window_texts {
 
@@ -274,7 +274,7 @@ constexpr Row PdfDialog[] = {
     Caption("SaveandPDF2", "{txtSavePDF}"),
 };
 
-constexpr Row CompositeCalculator[] = {
+constexpr Row CompositeRows[] = {
     Caption("SaveandPDF1", "{txtSavePDF}"),
     Caption("SaveandPDFz1", "{txtSavePDF}"),
     Caption("CTLCBAutoscale", "autoskalowanie"),
@@ -287,11 +287,12 @@ constexpr Row CompositeCalculator[] = {
     Hint("CTLoctaveSG", "Dane mogą być wprowadzane ręcznie, z wyjątkiem 1/3 oktawy"),
     Hint("LbFreqRange", " ", Astm),
     Hint("LbCtr", " ", Astm),
-    Hint("LbCp", "OITC zgodne z ASTM E413-10", Astm),
-    Hint("LbFreqRange", "Frequency range for adaption terms", Iso),
-    Hint("LbCp", "C adaption terms from ISO 717-1", Iso),
-    Hint("LbCtr", "C adaption terms from ISO 717-1", Iso),
 };
+constexpr auto CompositeCalculator = Joined(std::to_array(CompositeRows),
+                                            RatingTermHints("OITC zgodne z ASTM E413-10",
+                                                            "Frequency range for adaption terms",
+                                                            "C adaption terms from ISO 717-1",
+                                                            "C adaption terms from ISO 717-1"));
 
 // The element dialogs lie over the English texts read with the Polish table.
 

@@ -4,7 +4,7 @@
 // ("Salir", "Calcular", "Pegar"): those are written here as literals.
 
 #include "languages/spanish_windows.h"
-#include "languages/outdoor_indoor_rows.h"
+#include "languages/calculator_rows.h"
 
 namespace window_texts {
 
@@ -246,7 +246,7 @@ constexpr Row PrintPreview[] = {Title("{txtPrintPreview}")};
 // The file-name label is the report's and the save button keeps "Save and PDF".
 constexpr Row PdfDialog[] = {Title("Archivo PDF")};
 
-constexpr Row CompositeCalculator[] = {
+constexpr Row CompositeRows[] = {
     Caption("CTLCBAutoscale", "autoescala"), // the main window's box says the same
     Caption("Calculatez1", "Calcular"),
     Caption("Pastez1", "Pegar"),
@@ -269,13 +269,12 @@ constexpr Row CompositeCalculator[] = {
     Heading("CTLthirdOctaveSG", 1, "Area"),
     Heading("CTLoctaveSG", 0, "Elemento"),
     Heading("CTLoctaveSG", 1, "Area"),
-    Hint("LbFreqRange", "", Astm),
-    Hint("LbCtr", "", Astm),
-    Hint("LbCp", "OITC term according to  ASTM E413-10", Astm),
-    Hint("LbFreqRange", "Rango en frecuencia para términos de adaptación", Iso),
-    Hint("LbCp", "Término de adaptación C de ISO 717", Iso),
-    Hint("LbCtr", "Término de adaptación C de ISO 717", Iso),
 };
+constexpr auto CompositeCalculator = Joined(std::to_array(CompositeRows),
+                                            RatingTermHints("OITC term according to  ASTM E413-10",
+                                                            "Rango en frecuencia para términos de adaptación",
+                                                            "Término de adaptación C de ISO 717",
+                                                            "Término de adaptación C de ISO 717"));
 
 // The element dialogs lie over the English texts as they stand (read with the English table).
 

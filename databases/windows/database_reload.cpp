@@ -1,16 +1,17 @@
 #include "databases/windows/database_reload.h"
 
-#include "widgets/message_box.h"
-#include "databases/database_lists_copy.h"
 #include "databases/load_databases.h"
 #include "databases/windows/background_job.h"
 #include "databases/windows/progress_bar_form.h"
 #include "engine/interface_texts.h"
+#include "engine/loaded_lists.h"
 #include "engine/notifier.h"
+#include "widgets/message_box.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -58,7 +59,7 @@ bool ReloadDatabases(const TReloadSteps& steps, const TInterfaceTexts& t, double
     }
 
     // The lists in use stay aside until the new ones have loaded whole.
-    const auto inUse = CopyDatabaseLists();
+    const auto inUse = steps.Lists ? std::make_unique<TLoadedLists>(*steps.Lists) : nullptr;
     HeldNotices notices;
     Notifier* previous = SetNotifier(&notices);
     bool loaded = true;
@@ -75,8 +76,8 @@ bool ReloadDatabases(const TReloadSteps& steps, const TInterfaceTexts& t, double
         failure = "unknown error";
     }
     SetNotifier(previous);
-    if (!loaded)
-        RestoreDatabaseLists(*inUse);
+    if (!loaded && inUse)
+        *steps.Lists = *inUse;
     for (const std::string& message : notices.Take())
         Notify(message);
 

@@ -11,8 +11,10 @@
 class QDialog;
 class QWidget;
 class TProgressBarForm;
+struct TLoadedLists;
 
 struct TReloadSteps {
+    TLoadedLists* Lists = nullptr;                  // the lists `Load` fills, kept aside until it succeeds
     std::function<void()> Load;                     // on the worker; nothing is loaded when empty
     std::function<void()> UpdateComboBoxes;         // the main window's material lists
     std::function<void()> ResetToInitialConditions; // the main window's construction after the refill

@@ -9,9 +9,10 @@
 
 #include <QFileDialog>
 
-TFMMaterialsUserLists::TFMMaterialsUserLists(SettingsStore& settings, const TInterfaceTexts& texts, QWidget* parent)
+TFMMaterialsUserLists::TFMMaterialsUserLists(SettingsStore& settings, TFileLocations& files,
+                                             const TInterfaceTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      settings_(settings), texts_(texts)
+      settings_(settings), files_(files), texts_(texts)
 {
     setObjectName("FMMaterialsUserLists");
     setFixedSize(722, 291);
@@ -73,7 +74,7 @@ void TFMMaterialsUserLists::showEvent(QShowEvent* event)
     setWindowTitle(Q(t.txtAdjustUserListFileLocations + "..."));
     BTOk->setText(Q(t.txtOK));
     BTCancel->setText(Q(t.txtCancel));
-    const TUserListLocations current = CurrentUserListLocations();
+    const TUserListLocations current = CurrentUserListLocations(files_);
     for (std::size_t k = 0; k < Edits.size(); ++k)
         Edits[k]->setText(Q(current[k].string()));
     QDialog::showEvent(event);
@@ -82,7 +83,7 @@ void TFMMaterialsUserLists::showEvent(QShowEvent* event)
 void TFMMaterialsUserLists::ChooseClick(std::size_t kind)
 {
     // The dialog opens on the stored path, whatever the edit holds now.
-    const std::optional<QString> chosen = ChooseFile(Q(CurrentUserListLocations()[kind].string()));
+    const std::optional<QString> chosen = ChooseFile(Q(CurrentUserListLocations(files_)[kind].string()));
     if (chosen)
         Edits[kind]->setText(*chosen);
 }
@@ -100,7 +101,7 @@ void TFMMaterialsUserLists::BTOkClick()
     }
     // A path that cannot hold a list (empty, or a folder) is refused; the dialog stays open.
     const std::optional<std::string> problem =
-        ApplyUserListLocations(locations, settings_, FileLocations, [progress](double fraction) {
+        ApplyUserListLocations(locations, settings_, files_, [progress](double fraction) {
             if (progress)
                 progress->UpdateProgress(fraction);
         });

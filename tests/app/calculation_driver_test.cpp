@@ -488,13 +488,13 @@ TEST_F(CalculationDriver, EmptySelectionsReadNoEntryBeforeTheFirst)
     QComboBox* layers = Control<QComboBox>("CbMaterialList11");
     Choose(layers, 2);
     Choose(layers, -1);
-    EXPECT_EQ(std::string(window->Construction.Panels[0].Layers[0].Name), Materials[0].Name);
+    EXPECT_EQ(std::string(window->Construction.Panels[0].Layers[0].Name), state.Lists.Materials[0].Name);
     EXPECT_TRUE(messages.Shown.contains(QString::fromStdString(InterfaceTexts.txtNoSuchMaterial)));
 
     QComboBox* absorbers = Control<QComboBox>("CBAbsorber1");
     Choose(absorbers, 2);
     Choose(absorbers, -1);
-    EXPECT_EQ(window->Construction.Cavities[0].Absorber.Description, Absorbers[0].Description);
+    EXPECT_EQ(window->Construction.Cavities[0].Absorber.Description, state.Lists.Absorbers[0].Description);
 
     for (const char* name : {"CbMaterialList51", "CbFacingMaterialNew", "CbFlooringlist", "CbCategory11"})
         Choose(Control<QComboBox>(name), -1);
@@ -683,8 +683,8 @@ TEST_F(CalculationDriver, AFloorWithoutACeilingShowsItsImpactRating)
     vinyl.Damping = 0.1;
     vinyl.OrthotropicRatio = 1;
     vinyl.PoissonsRatio = 0.3;
-    FloorCovers[2] = vinyl;
-    FloorCoversLast = 2;
+    state.Lists.FloorCovers[2] = vinyl;
+    state.Lists.FloorCoversLast = 2;
     window->LoadFlooringComboBoxes();
 
     ShowType(PartitionType::Floor, ConstructionPage::Panel1);

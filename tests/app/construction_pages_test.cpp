@@ -292,7 +292,7 @@ TEST_F(MainWindowTest, FloorCoveringsFollowTheBaseFloor)
     window->LoadFlooringComboBoxes();
     EXPECT_EQ(window->CbFlooringlist->count(), 2);
     EXPECT_EQ(window->CbFloorCategory->count(), 3);
-    FloorCovers[1].DeltaL[22] = 30; // 3.15 kHz, 4 and 5 kHz empty
+    state.Lists.FloorCovers[1].DeltaL[22] = 30; // 3.15 kHz, 4 and 5 kHz empty
     Choose(window->CbFlooringlist, 1);
     EXPECT_EQ(std::string(window->Construction.CurrentFloorCover.Name), "Timber on battens");
     EXPECT_EQ(window->Construction.CurrentFloorCover.DeltaL[23], 30);
@@ -437,10 +437,10 @@ TEST_F(MainWindowTest, MaterialsEditorReloadsAfterOkAndKeepsTheConstruction)
     EXPECT_EQ(services.Loads, loads) << "cancelling the editor does not reload";
     EXPECT_EQ(window->Construction.Panels[0].Layers[0].Name, "Concrete 150mm");
 
-    services.Load = [] {
-        FillSmallDatabase();
-        Absorbers[1] = Absorbers[2];
-        AbsorbersLast = 1; // one absorber fewer
+    services.Load = [](TLoadedLists& lists) {
+        FillSmallDatabase(lists);
+        lists.Absorbers[1] = lists.Absorbers[2];
+        lists.AbsorbersLast = 1; // one absorber fewer
     };
     window->ShowMaterialsEditor = [](QWidget*, SettingsStore&) { return true; };
     emit window->BbMaterialsListEditor->clicked();

@@ -44,7 +44,8 @@ TEST(ElementDialogTexts, TheLanguageRoutineSetsEachDialogsControls)
     TFmAbsorberProperties absorber{TDialogServices{}};
     TFmJoistDialog joist{TJoist{}, TJoistDialogContext{}};
     TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}};
-    TSlitform slit{[] { return GompertsModel; }, TDialogServices{}};
+    const auto lists = std::make_unique<TLoadedLists>();
+    TSlitform slit{[] { return GompertsModel; }, TDialogServices{}, *lists};
     struct Case {
         QWidget* dialog;
         const char* control;

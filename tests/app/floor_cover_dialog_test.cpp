@@ -64,7 +64,7 @@ class FloorCoverDialog : public ElementDialogWindow {
     // A concrete slab under a calculated timber covering, its impact level predicted.
     void ShowCoveredSlab()
     {
-        window->Construction.Panels[0].Layers[0] = Materials[2];
+        window->Construction.Panels[0].Layers[0] = state.Lists.Materials[2];
         window->Construction.Panels[0].Layers[0].NumberOfLinings = 1;
         window->RefreshLayerFields();
         Show(PartitionType::Floor, ConstructionPage::Panel1);
@@ -239,7 +239,7 @@ TEST_F(FloorCoverDialog, TheBaseFloorNoticeStopsWhenItsBoxIsUnchecked)
     Show(PartitionType::Floor, ConstructionPage::Panel1);
     EXPECT_EQ(Dialogs, 1);
     EXPECT_EQ(settings.Read(ShowMessageChangeBaseFloorWarningSetting), "0");
-    window->Construction.Panels[0].Layers[0] = Materials[2];
+    window->Construction.Panels[0].Layers[0] = state.Lists.Materials[2];
     window->RefreshLayerFields();
     window->Calculate();
     EXPECT_EQ(window->OrvelBaseFloorType, BaseFloor::HeavyWeight);

@@ -135,7 +135,7 @@ TEST_F(FloorPages, ImpactAndRainFromThePagesEqualTheCalculationCore)
         {PartitionType::Roof, ConstructionPage::Frame1, CalcType::DoubleRainNoiseCalc},
     };
     // A concrete slab as the floor or roof.
-    window->Construction.Panels[0].Layers[0] = Materials[2];
+    window->Construction.Panels[0].Layers[0] = state.Lists.Materials[2];
     window->Construction.Panels[0].Layers[0].NumberOfLinings = 1;
     window->RefreshLayerFields();
     for (const Case& c : cases) {
@@ -328,12 +328,12 @@ class FloorCategories : public FloorPages {
     void SetUp() override
     {
         FloorPages::SetUp();
-        auto add = [](const char* name, FloorCategory category, BaseFloor base) {
-            TFloorCover cover = FloorCovers[0];
+        auto add = [this](const char* name, FloorCategory category, BaseFloor base) {
+            TFloorCover cover = state.Lists.FloorCovers[0];
             cover.Name = name;
             cover.Category = category;
             cover.CoverType = base;
-            FloorCovers[static_cast<std::size_t>(++FloorCoversLast)] = cover;
+            state.Lists.FloorCovers[static_cast<std::size_t>(++state.Lists.FloorCoversLast)] = cover;
         };
         add("Vinyl tile", FloorCategory::Vinyl, BaseFloor::HeavyWeight);
         add("Sand screed", FloorCategory::Screed, BaseFloor::HeavyWeight);
@@ -371,7 +371,7 @@ TEST_F(FloorCategories, ACategoryListsItsCoveringsOfTheBaseFloor)
 
 TEST_F(FloorCategories, ACoveringForEveryCategoryIsAlwaysListed)
 {
-    FloorCovers[3].Category = FloorCategory::AllFloorCategories; // the screed
+    state.Lists.FloorCovers[3].Category = FloorCategory::AllFloorCategories; // the screed
     ChooseCategory(FloorCategory::Vinyl);
     EXPECT_EQ(Listed(), QStringList({"Vinyl tile", "Sand screed", "Cushioned vinyl"}));
 }
@@ -393,13 +393,13 @@ TEST_F(FloorCategories, AcceptedCoveringPropertiesStayInTheLoadedList)
     };
     ChooseCategory(FloorCategory::Screed);
     window->BBFloatingFloorPropertiesClick();
-    EXPECT_EQ(FloorCovers[3].Thickness, 0.05);
+    EXPECT_EQ(state.Lists.FloorCovers[3].Thickness, 0.05);
     window->ShowFloorCoverProperties = [this](QWidget*) {
         window->Construction.CurrentFloorCover.Thickness = 0.07;
         return false;
     };
     window->BBFloatingFloorPropertiesClick();
-    EXPECT_EQ(FloorCovers[3].Thickness, 0.05);
+    EXPECT_EQ(state.Lists.FloorCovers[3].Thickness, 0.05);
 }
 
 TEST_F(FloorPages, TheRainTypePrompt)

@@ -204,17 +204,23 @@ TEST_F(HungarianWindowTest, DialogsOpenedLaterKeepTheLanguageBeneath)
     const std::pair<const char*, Make> dialogs[] = {
         {"material",
          [this] {
-             return std::make_unique<TFmMaterial>(window->Construction.Panels[0], TMaterialDialogContext{});
+             return std::make_unique<TFmMaterial>(window->Construction.Panels[0], state.Lists,
+                                                  TMaterialDialogContext{});
          }},
         {"joist", [] { return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{}); }},
-        {"partition", [] { return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}, TDisplayUnits{}); }},
+        {"partition",
+         [] { return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}, TDisplayUnits{}); }},
         {"aperture",
-         [] { return std::make_unique<TApertureform>([] { return GompertsModel; }, TDialogServices{}); }},
+         [this] {
+             return std::make_unique<TApertureform>([] { return GompertsModel; }, TDialogServices{},
+                                                    state.Lists);
+         }},
         {"about",
          [this] {
              return std::make_unique<TAboutBox>(settings, 1, window->ProgramSettings(), window->Options(), window.get());
          }},
-        {"settings", [this] { return std::make_unique<TOrvelSettings>(settings, state.Units, window.get()); }},
+        {"settings",
+         [this] { return std::make_unique<TOrvelSettings>(settings, state.Units, window.get()); }},
     };
     for (std::uint8_t beneath : {std::uint8_t{1}, std::uint8_t{5}}) {
         Switch(beneath);

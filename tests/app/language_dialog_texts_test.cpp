@@ -64,9 +64,10 @@ class LanguageDialogTexts : public LanguageWindowTest {
     {
         switch (dialog) {
         case Dialog::Aperture:
-            return std::make_unique<TApertureform>([] { return GompertsModel; }, TDialogServices{});
+            return std::make_unique<TApertureform>([] { return GompertsModel; }, TDialogServices{},
+                                                   state.Lists);
         case Dialog::Slit:
-            return std::make_unique<TSlitform>([] { return GompertsModel; }, TDialogServices{});
+            return std::make_unique<TSlitform>([] { return GompertsModel; }, TDialogServices{}, state.Lists);
         case Dialog::Joist:
             return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{});
         case Dialog::Absorber:
@@ -76,9 +77,10 @@ class LanguageDialogTexts : public LanguageWindowTest {
         case Dialog::LeakPicture:
             return std::make_unique<TFmLeakPicture>();
         case Dialog::Material:
-            return std::make_unique<TFmMaterial>(window->Construction.Panels[0], TMaterialDialogContext{});
+            return std::make_unique<TFmMaterial>(window->Construction.Panels[0], state.Lists,
+                                                 TMaterialDialogContext{});
         case Dialog::Grid:
-            return std::make_unique<TFmProperties>(window->Construction, TPropertyContext{});
+            return std::make_unique<TFmProperties>(window->Construction, state.Lists, TPropertyContext{});
         case Dialog::Texture:
             return std::make_unique<TFmTextureProperty>(0x00FF00, 0);
         case Dialog::Search:

@@ -138,7 +138,7 @@ TEST_F(ListenButtons, AFloorListensToTheTappingMachineOrTheRainItChooses)
         CalcType Kind;
     } cases[] = {{ConstructionPage::Panel1, CalcType::ImpactCalc},
                  {ConstructionPage::Frame1, CalcType::DoubleImpactCalc}};
-    window->Construction.Panels[0].Layers[0] = Materials[2]; // a concrete slab
+    window->Construction.Panels[0].Layers[0] = state.Lists.Materials[2]; // a concrete slab
     window->Construction.Panels[0].Layers[0].NumberOfLinings = 1;
     window->RefreshLayerFields();
     for (const auto& c : cases) {

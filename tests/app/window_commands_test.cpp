@@ -367,18 +367,20 @@ TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheRefer
     window.ResetToInitialConditions();
     EXPECT_EQ(state_.Units.UnitsOfMeasurement, 1);
     EXPECT_EQ(EvaluationStandard, 1);
-    EXPECT_EQ(window.Construction.Panels[0].Layers[0].Name, Materials[0].Name);
+    EXPECT_EQ(window.Construction.Panels[0].Layers[0].Name, state_.Lists.Materials[0].Name);
     EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 1);
     for (std::size_t pane = 4; pane < 7; ++pane)
-        EXPECT_EQ(window.Construction.Panels[pane].Layers[0].Name, Glazings[0].Name);
+        EXPECT_EQ(window.Construction.Panels[pane].Layers[0].Name, state_.Lists.Glazings[0].Name);
     for (const TForm1::PaneControls& pane : window.Panes)
         EXPECT_EQ(pane.CbMaterialList->currentIndex(), 0);
     for (int row = 1; row <= 21; ++row) // 50 Hz to 5 kHz
         for (int column : {4, 5})
             EXPECT_EQ(window.SgThirdOctTable->item(row, column)->text(), "") << row << ", " << column;
     for (std::size_t f = 0; f < 2; ++f) {
-        EXPECT_EQ(window.Frames[f].CBAbsorber->currentText().toStdString(), Absorbers[0].Description);
-        EXPECT_EQ(window.Construction.Cavities[f].Absorber.Description, Absorbers[0].Description);
+        EXPECT_EQ(window.Frames[f].CBAbsorber->currentText().toStdString(),
+                  state_.Lists.Absorbers[0].Description);
+        EXPECT_EQ(window.Construction.Cavities[f].Absorber.Description,
+                  state_.Lists.Absorbers[0].Description);
     }
     EXPECT_DOUBLE_EQ(window.Construction.ReceivingRoom.Volume, 50);
     EXPECT_DOUBLE_EQ(window.Construction.ReceivingRoom.ReverberationTimes[10], 0.5);

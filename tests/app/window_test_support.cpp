@@ -1,7 +1,7 @@
 #include "window_test_support.h"
 
 #include "databases/blank_lists.h"
-#include "engine/construction_state.h"
+#include "engine/loaded_lists.h"
 
 namespace {
 
@@ -35,21 +35,22 @@ TPlate Sheet(const std::string& name, double density, double modulus, double thi
 
 } // namespace
 
-void ClearDatabase()
+void ClearDatabase(TLoadedLists& lists)
 {
     // As the loader leaves empty lists: the default record in slot 0.
     const TBlankLists& blank = DefaultBlankLists();
-    Materials[0] = blank.BlankMaterial;
-    Glazings[0] = blank.BlankGlazing;
-    Cores[0] = TPlate{};
-    Absorbers[0] = blank.BlankAbsorber;
-    FloorCovers[0] = blank.BlankFloorCover;
-    MaterialsLast = GlazingsLast = CoresLast = AbsorbersLast = FloorCoversLast = -1;
+    lists.Materials[0] = blank.BlankMaterial;
+    lists.Glazings[0] = blank.BlankGlazing;
+    lists.Cores[0] = TPlate{};
+    lists.Absorbers[0] = blank.BlankAbsorber;
+    lists.FloorCovers[0] = blank.BlankFloorCover;
+    lists.MaterialsLast = lists.GlazingsLast = lists.CoresLast = lists.AbsorbersLast = lists.FloorCoversLast =
+        -1;
 }
 
-void FillSmallDatabase()
+void FillSmallDatabase(TLoadedLists& lists)
 {
-    ClearDatabase();
+    ClearDatabase(lists);
     const TPlate materials[] = {
         Sheet("Plasterboard 13mm", 680, 2.5e9, 0.013, MaterialCategory::Gypsum),
         Sheet("Fire-rated plasterboard 16mm", 800, 2.8e9, 0.016, MaterialCategory::Gypsum),
@@ -57,26 +58,26 @@ void FillSmallDatabase()
         Sheet("Plywood 12mm", 600, 7e9, 0.012, MaterialCategory::Wood, MatType::Isotropic, true),
         Sheet("Sandwich panel", 30, 5e6, 0.0005, MaterialCategory::InsulatedPanel, MatType::ElasticCore),
     };
-    MaterialsLast = -1;
+    lists.MaterialsLast = -1;
     for (const TPlate& m : materials)
-        Materials[static_cast<std::size_t>(++MaterialsLast)] = m;
+        lists.Materials[static_cast<std::size_t>(++lists.MaterialsLast)] = m;
 
     const TPlate glazings[] = {
         Sheet("Float glass 6mm", 2500, 6.5e10, 0.006, MaterialCategory::Glazing),
         Sheet("Laminated glass 6.38mm", 2500, 6.5e10, 0.003, MaterialCategory::GlazingLaminate,
               MatType::InElasticCore),
     };
-    GlazingsLast = -1;
+    lists.GlazingsLast = -1;
     for (const TPlate& g : glazings)
-        Glazings[static_cast<std::size_t>(++GlazingsLast)] = g;
+        lists.Glazings[static_cast<std::size_t>(++lists.GlazingsLast)] = g;
 
     TPlate underlay = Sheet("Rubber underlay", 900, 1e6, 0.01, MaterialCategory::Underlay);
     underlay.Core.Description = "Rubber underlay";
     underlay.Core.T = 0.01;
     underlay.Core.Density = 900;
-    Cores[0] = Sheet("Panel core", 100, 1e7, 0.05, MaterialCategory::PanelCore);
-    Cores[1] = underlay;
-    CoresLast = 1;
+    lists.Cores[0] = Sheet("Panel core", 100, 1e7, 0.05, MaterialCategory::PanelCore);
+    lists.Cores[1] = underlay;
+    lists.CoresLast = 1;
 
     auto absorber = [](const std::string& name, double thickness, double resistivity) {
         TInfill a;
@@ -87,10 +88,10 @@ void FillSmallDatabase()
         a.Installed = true;
         return a;
     };
-    Absorbers[0] = absorber("Glass wool 75mm", 0.075, 8000);
-    Absorbers[1] = absorber("Polyester 50mm", 0.05, 5000);
-    Absorbers[2] = absorber("Rock wool 100mm", 0.1, 12000);
-    AbsorbersLast = 2;
+    lists.Absorbers[0] = absorber("Glass wool 75mm", 0.075, 8000);
+    lists.Absorbers[1] = absorber("Polyester 50mm", 0.05, 5000);
+    lists.Absorbers[2] = absorber("Rock wool 100mm", 0.1, 12000);
+    lists.AbsorbersLast = 2;
 
     TFloorCover carpet;
     carpet.Name = "Carpet on underlay";
@@ -102,7 +103,7 @@ void FillSmallDatabase()
     carpet.Damping = 0.2;
     carpet.OrthotropicRatio = 1;
     carpet.PoissonsRatio = 0.3;
-    FloorCovers[0] = carpet;
+    lists.FloorCovers[0] = carpet;
     TFloorCover timber;
     timber.Name = "Timber on battens";
     timber.Category = FloorCategory::Timber;
@@ -113,6 +114,6 @@ void FillSmallDatabase()
     timber.OrthotropicRatio = 1;
     timber.PoissonsRatio = 0.3;
     timber.CoverType = BaseFloor::LightWeight;
-    FloorCovers[1] = timber;
-    FloorCoversLast = 1;
+    lists.FloorCovers[1] = timber;
+    lists.FloorCoversLast = 1;
 }

@@ -53,7 +53,7 @@ struct CountingServices {
     int RegionDialogs = 0;
     int Loads = 0;
     int Upgrades = 0;
-    std::function<void()> Load = [] {};
+    std::function<void(TLoadedLists&)> Load = [](TLoadedLists&) {};
 
     StartupServices Services()
     {
@@ -62,9 +62,9 @@ struct CountingServices {
             return !settings.Read("RegionAll").has_value();
         };
         s.UpgradeUserDatabaseFiles = [this] { ++Upgrades; };
-        s.LoadDatabases = [this](TEditorState&) {
+        s.LoadDatabases = [this](TLoadedLists& lists, TEditorState&) {
             ++Loads;
-            Load();
+            Load(lists);
         };
         s.ShowRegionSettings = [this](QWidget*, TEditorState&, SettingsStore& settings, const TInterfaceTexts&) {
             ++RegionDialogs;
@@ -75,7 +75,7 @@ struct CountingServices {
     }
 };
 
-// Fills the global database lists with a few materials, glazings, cores and absorbers.
-void FillSmallDatabase();
-// Empties the global database lists (slot 0 keeps a zeroed record).
-void ClearDatabase();
+// Fills `lists` with a few materials, glazings, cores and absorbers.
+void FillSmallDatabase(TLoadedLists& lists);
+// Empties `lists` (slot 0 keeps the default record).
+void ClearDatabase(TLoadedLists& lists);

@@ -5,7 +5,6 @@
 #include "calibration_table.h"
 #include "database_test_support.h"
 
-#include "databases/database_lists_copy.h"
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
 
@@ -49,7 +48,7 @@ class CalibrationTest : public ::testing::Test {
     ScratchFolder user;
     RecordingNotifier notices;
     std::vector<CalibrationRow> rows;
-    std::unique_ptr<TDatabaseLists> lists;
+    std::unique_ptr<TLoadedLists> lists;
 };
 
 } // namespace

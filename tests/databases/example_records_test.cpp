@@ -121,7 +121,7 @@ class ExampleRecordsTest : public ::testing::Test {
 
     ScratchFolder user;
     RecordingNotifier notices;
-    std::unique_ptr<TDatabaseLists> lists;
+    std::unique_ptr<TLoadedLists> lists;
 };
 
 TEST_F(ExampleRecordsTest, EachExampleIsBuiltOfTheRecordsItsNameCallsFor)

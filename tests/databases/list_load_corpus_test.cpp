@@ -2,9 +2,8 @@
 
 #include "database_test_support.h"
 
-#include "engine/file_locations.h"
-#include "databases/database_lists_copy.h"
 #include "databases/regions.h"
+#include "engine/file_locations.h"
 #include "tests/fuzz/list_load_driver.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +25,12 @@ class ListLoadCorpus : public ::testing::Test {
         locations_ = FileLocations;
         regionAll_ = RegionAll;
         regionFlags_ = RegionFlags;
-        lists_ = CopyDatabaseLists();
     }
     void TearDown() override
     {
         FileLocations = locations_;
         RegionAll = regionAll_;
         RegionFlags = regionFlags_;
-        RestoreDatabaseLists(*lists_); // the lists other tests may rely on
     }
 
     list_load_driver::Outcome Load(const std::filesystem::path& path, bool regionRule)
@@ -47,7 +44,6 @@ class ListLoadCorpus : public ::testing::Test {
     ScratchFolder folder;
 
   private:
-    std::unique_ptr<TDatabaseLists> lists_;
     TFileLocations locations_;
     bool regionAll_ = true;
     RegionSet regionFlags_{};

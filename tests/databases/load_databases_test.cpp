@@ -5,9 +5,9 @@
 #include "databases/list_records.h"
 #include "databases/load_databases.h"
 #include "databases/regions.h"
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/file_locations.h"
+#include "engine/loaded_lists.h"
 #include "engine/program_state.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -79,7 +80,6 @@ class LoadDatabasesTest : public ::testing::Test {
         f.OrvelCoresFile = folder / "Orvel Cores.xml";
         RegionAll = true;
         RegionFlags.fill(false);
-        MaterialsLast = ProfilesLast = GlazingsLast = FloorCoversLast = AbsorbersLast = CoresLast = -1;
     }
 
     void WritePlates(const std::filesystem::path& path, ListKind kind, const std::vector<TPlate>& plates)
@@ -116,6 +116,8 @@ class LoadDatabasesTest : public ::testing::Test {
 
     ScratchFolder folder;
     RecordingNotifier notices;
+    const std::unique_ptr<TLoadedLists> owned = std::make_unique<TLoadedLists>();
+    TLoadedLists& lists = *owned;
 };
 
 } // namespace
@@ -127,18 +129,18 @@ TEST_F(LoadDatabasesTest, UserRecordsComeFirstThenTheProgramsInDocumentOrder)
                 {NamedPlate("u0"), NamedPlate("u1"), NamedPlate("u2")});
     WritePlates(FileLocations.OrvelMaterialsFile, ListKind::Materials,
                 {NamedPlate("p0"), NamedPlate("p1"), NamedPlate("p2"), NamedPlate("p3"), NamedPlate("p4")});
-    LoadDatabases(DefaultBlankLists());
+    LoadDatabases(lists, DefaultBlankLists());
     EXPECT_TRUE(notices.Messages.empty());
-    ASSERT_EQ(MaterialsLast, 7);
+    ASSERT_EQ(lists.MaterialsLast, 7);
     const char* expected[] = {"u0", "u1", "u2", "p0", "p1", "p2", "p3", "p4"};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(Materials[static_cast<std::size_t>(i)].Name, expected[i]);
-    EXPECT_EQ(ProfilesLast, 1);
-    EXPECT_EQ(Profiles[0].Name, "User Profile");
-    EXPECT_EQ(GlazingsLast, 1);
-    EXPECT_EQ(Glazings[1].Name, "program pane");
-    EXPECT_EQ(FloorCoversLast, 1);
-    EXPECT_EQ(AbsorbersLast, 1);
+        EXPECT_EQ(lists.Materials[static_cast<std::size_t>(i)].Name, expected[i]);
+    EXPECT_EQ(lists.ProfilesLast, 1);
+    EXPECT_EQ(lists.Profiles[0].Name, "User Profile");
+    EXPECT_EQ(lists.GlazingsLast, 1);
+    EXPECT_EQ(lists.Glazings[1].Name, "program pane");
+    EXPECT_EQ(lists.FloorCoversLast, 1);
+    EXPECT_EQ(lists.AbsorbersLast, 1);
 }
 
 TEST_F(LoadDatabasesTest, MissingFilesAreReportedAndAnEmptyKindGetsItsDefaultRecord)
@@ -149,9 +151,9 @@ TEST_F(LoadDatabasesTest, MissingFilesAreReportedAndAnEmptyKindGetsItsDefaultRec
     std::filesystem::remove(FileLocations.FileLocationUserAbsorption);
     std::filesystem::remove(FileLocations.OrvelAbsorptionFile);
     std::filesystem::remove(FileLocations.OrvelProfileFile);
-    Materials[0].Name = "kept";
-    Absorbers[0].Manufacturer = "stale";
-    LoadDatabases(DefaultBlankLists());
+    lists.Materials[0].Name = "kept";
+    lists.Absorbers[0].Manufacturer = "stale";
+    LoadDatabases(lists, DefaultBlankLists());
     const std::vector<std::string> expected = {
         "User Materials file not found. See Help file", "ORVEL materials file not found. See Help file",
         "No Insulation files have been found",          "ORVEL Profiles file not found. See Help file",
@@ -159,8 +161,8 @@ TEST_F(LoadDatabasesTest, MissingFilesAreReportedAndAnEmptyKindGetsItsDefaultRec
         "No Absorption files have been found"};
     EXPECT_EQ(notices.Messages, expected);
 
-    EXPECT_EQ(MaterialsLast, -1);
-    const TPlate& material = Materials[0];
+    EXPECT_EQ(lists.MaterialsLast, -1);
+    const TPlate& material = lists.Materials[0];
     EXPECT_EQ(material.Name, "kept"); // only the listed fields are set
     EXPECT_EQ(material.Sort, MatType::Isotropic);
     EXPECT_EQ(material.SideA.Density, 1.0);
@@ -172,13 +174,13 @@ TEST_F(LoadDatabasesTest, MissingFilesAreReportedAndAnEmptyKindGetsItsDefaultRec
     EXPECT_EQ(material.Core.E, 1.4e7);
     EXPECT_EQ(material.OrthoRatio, 1.0);
 
-    EXPECT_EQ(AbsorbersLast, -1);
-    EXPECT_EQ(Absorbers[0].Thickness, 0.001);
-    EXPECT_EQ(Absorbers[0].FlowResistivity, 1.0);
-    EXPECT_EQ(Absorbers[0].Density, 1.0);
-    EXPECT_EQ(Absorbers[0].Category, InfillCategory::FibreGlass);
-    EXPECT_EQ(Absorbers[0].Manufacturer, "");
-    EXPECT_EQ(ProfilesLast, 0); // the user's profile alone
+    EXPECT_EQ(lists.AbsorbersLast, -1);
+    EXPECT_EQ(lists.Absorbers[0].Thickness, 0.001);
+    EXPECT_EQ(lists.Absorbers[0].FlowResistivity, 1.0);
+    EXPECT_EQ(lists.Absorbers[0].Density, 1.0);
+    EXPECT_EQ(lists.Absorbers[0].Category, InfillCategory::FibreGlass);
+    EXPECT_EQ(lists.Absorbers[0].Manufacturer, "");
+    EXPECT_EQ(lists.ProfilesLast, 0); // the user's profile alone
 }
 
 TEST_F(LoadDatabasesTest, RegionRuleReadsTheCountryElementsOnly)
@@ -208,16 +210,16 @@ TEST_F(LoadDatabasesTest, RegionRuleReadsTheCountryElementsOnly)
                   });
     RegionAll = false;
     RegionFlags[Germany] = true;
-    LoadDatabases(DefaultBlankLists());
+    LoadDatabases(lists, DefaultBlankLists());
     std::vector<std::string> kept;
-    for (int i = 0; i <= MaterialsLast; ++i)
-        kept.push_back(Materials[static_cast<std::size_t>(i)].Name);
+    for (int i = 0; i <= lists.MaterialsLast; ++i)
+        kept.push_back(lists.Materials[static_cast<std::size_t>(i)].Name);
     for (const Case& c : cases)
         EXPECT_EQ(std::count(kept.begin(), kept.end(), c.name), c.kept ? 1 : 0) << c.name;
 
     RegionAll = true;
-    LoadDatabases(DefaultBlankLists());
-    EXPECT_EQ(MaterialsLast, static_cast<int>(std::size(cases))); // the user's record and all five
+    LoadDatabases(lists, DefaultBlankLists());
+    EXPECT_EQ(lists.MaterialsLast, static_cast<int>(std::size(cases))); // the user's record and all five
 }
 
 TEST_F(LoadDatabasesTest, CoresAreReadWholeWhateverTheRegionsAndTheirAbsenceIsSilent)
@@ -227,15 +229,15 @@ TEST_F(LoadDatabasesTest, CoresAreReadWholeWhateverTheRegionsAndTheirAbsenceIsSi
                 {NamedPlate("foam", France), NamedPlate("glue", UK), NamedPlate("honeycomb", USA)});
     RegionAll = false;
     RegionFlags[Germany] = true;
-    LoadDatabases(DefaultBlankLists());
-    EXPECT_EQ(CoresLast, 2);
-    EXPECT_EQ(Cores[1].Name, "glue");
+    LoadDatabases(lists, DefaultBlankLists());
+    EXPECT_EQ(lists.CoresLast, 2);
+    EXPECT_EQ(lists.Cores[1].Name, "glue");
 
     std::filesystem::remove(FileLocations.OrvelCoresFile);
     notices.Messages.clear();
     RegionAll = true;
-    LoadDatabases(DefaultBlankLists());
-    EXPECT_EQ(CoresLast, -1);
+    LoadDatabases(lists, DefaultBlankLists());
+    EXPECT_EQ(lists.CoresLast, -1);
     EXPECT_TRUE(notices.Messages.empty());
 }
 
@@ -249,11 +251,11 @@ TEST_F(LoadDatabasesTest, RecordsBeyondTheCapacityAreCountedAndReported)
     WriteListFile(FileLocations.OrvelProfileFile, ListKind::Profiles, 200, [](pugi::xml_node root, int i) {
         WriteProfileNode(root, NamedProfile("program " + std::to_string(i)));
     });
-    LoadDatabases(DefaultBlankLists());
-    ASSERT_EQ(ProfilesLast, 500);
-    EXPECT_EQ(Profiles[399].Name, "user 399");
-    EXPECT_EQ(Profiles[400].Name, "program 0");
-    EXPECT_EQ(Profiles[500].Name, "program 100");
+    LoadDatabases(lists, DefaultBlankLists());
+    ASSERT_EQ(lists.ProfilesLast, 500);
+    EXPECT_EQ(lists.Profiles[399].Name, "user 399");
+    EXPECT_EQ(lists.Profiles[400].Name, "program 0");
+    EXPECT_EQ(lists.Profiles[500].Name, "program 100");
     ASSERT_EQ(notices.Messages.size(), 1u);
     EXPECT_NE(notices.Messages[0].find("99 records"), std::string::npos) << notices.Messages[0];
     EXPECT_NE(notices.Messages[0].find(FileLocations.OrvelProfileFile.string()), std::string::npos);
@@ -262,13 +264,13 @@ TEST_F(LoadDatabasesTest, RecordsBeyondTheCapacityAreCountedAndReported)
 TEST_F(LoadDatabasesTest, AbsorbersAreInstalledAndKeepTheSlotsCategoryAndMaker)
 {
     WriteEveryKind();
-    Absorbers[0] = TInfill{};
-    Absorbers[1] = TInfill{};
-    LoadDatabases(DefaultBlankLists());
-    ASSERT_EQ(AbsorbersLast, 1);
-    EXPECT_TRUE(Absorbers[0].Installed);
-    EXPECT_EQ(Absorbers[0].Manufacturer, ""); // the absorber copy does not carry it
-    EXPECT_EQ(Absorbers[0].Description, "User Absorption");
+    lists.Absorbers[0] = TInfill{};
+    lists.Absorbers[1] = TInfill{};
+    LoadDatabases(lists, DefaultBlankLists());
+    ASSERT_EQ(lists.AbsorbersLast, 1);
+    EXPECT_TRUE(lists.Absorbers[0].Installed);
+    EXPECT_EQ(lists.Absorbers[0].Manufacturer, ""); // the absorber copy does not carry it
+    EXPECT_EQ(lists.Absorbers[0].Description, "User Absorption");
 }
 
 TEST_F(LoadDatabasesTest, AFileThatCannotBeReadLeavesItsKindAsItWasAndNamesTheFault)
@@ -312,23 +314,23 @@ TEST_F(LoadDatabasesTest, AFileThatCannotBeReadLeavesItsKindAsItWasAndNamesTheFa
         WriteEveryKind();
         WritePlates(FileLocations.OrvelMaterialsFile, ListKind::Materials,
                     {NamedPlate("p0"), NamedPlate("p1"), NamedPlate("p2")});
-        LoadDatabases(DefaultBlankLists());
-        ASSERT_EQ(MaterialsLast, 3);
+        LoadDatabases(lists, DefaultBlankLists());
+        ASSERT_EQ(lists.MaterialsLast, 3);
         notices.Messages.clear();
 
         WritePlates(FileLocations.FileLocationUserMaterials, ListKind::Materials,
                     {NamedPlate("new 0"), NamedPlate("new 1")});
         c.spoil(FileLocations.FileLocationUserMaterials);
-        LoadDatabases(DefaultBlankLists());
-        EXPECT_EQ(MaterialsLast, 3) << c.name;
-        EXPECT_EQ(Materials[0].Name, "user board") << c.name;
-        EXPECT_EQ(Materials[3].Name, "p2") << c.name;
+        LoadDatabases(lists, DefaultBlankLists());
+        EXPECT_EQ(lists.MaterialsLast, 3) << c.name;
+        EXPECT_EQ(lists.Materials[0].Name, "user board") << c.name;
+        EXPECT_EQ(lists.Materials[3].Name, "p2") << c.name;
         ASSERT_EQ(notices.Messages.size(), 1u) << c.name;
         const std::string& message = notices.Messages[0];
         EXPECT_NE(message.find(FileLocations.FileLocationUserMaterials.string()), std::string::npos)
             << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
-        EXPECT_EQ(GlazingsLast, 1) << c.name; // the other kinds load as usual
+        EXPECT_EQ(lists.GlazingsLast, 1) << c.name; // the other kinds load as usual
     }
 }
 
@@ -355,7 +357,7 @@ TEST_F(LoadDatabasesTest, AnImplausibleRecordIsLeftOutWithANoticeAndItsNeighbour
         d.save_file(FileLocations.FileLocationUserMaterials.c_str());
         notices.Messages.clear();
 
-        LoadDatabases(DefaultBlankLists());
+        LoadDatabases(lists, DefaultBlankLists());
         ASSERT_EQ(notices.Messages.size(), 1u) << c.value;
         const std::string& message = notices.Messages[0];
         EXPECT_NE(message.find("Record 2 (\"odd one\")"), std::string::npos) << message;
@@ -363,10 +365,10 @@ TEST_F(LoadDatabasesTest, AnImplausibleRecordIsLeftOutWithANoticeAndItsNeighbour
             << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
         // The user's two good records, then the program's.
-        ASSERT_GE(MaterialsLast, 2) << c.value;
-        EXPECT_EQ(Materials[0].Name, "new 0");
-        EXPECT_EQ(Materials[1].Name, "new 2");
-        EXPECT_NE(Materials[2].Name, "odd one");
+        ASSERT_GE(lists.MaterialsLast, 2) << c.value;
+        EXPECT_EQ(lists.Materials[0].Name, "new 0");
+        EXPECT_EQ(lists.Materials[1].Name, "new 2");
+        EXPECT_NE(lists.Materials[2].Name, "odd one");
     }
 }
 
@@ -374,40 +376,40 @@ TEST_F(LoadDatabasesTest, AnUnreadableFileOnTheFirstLoadStillLeavesAUsableSlotZe
 {
     WriteEveryKind();
     std::ofstream(FileLocations.FileLocationUserGlazing) << "<OrvelGlazing><Glazing>";
-    Glazings[0] = TPlate{};
-    LoadDatabases(DefaultBlankLists());
-    EXPECT_EQ(GlazingsLast, -1);
-    EXPECT_EQ(Glazings[0].SideA.Density, 1.0);
+    lists.Glazings[0] = TPlate{};
+    LoadDatabases(lists, DefaultBlankLists());
+    EXPECT_EQ(lists.GlazingsLast, -1);
+    EXPECT_EQ(lists.Glazings[0].SideA.Density, 1.0);
     EXPECT_EQ(notices.Messages.size(), 1u);
 }
 
 TEST_F(LoadDatabasesTest, AnOversizedListIsRefusedAtOnceNamingTheLimit)
 {
     WriteEveryKind();
-    LoadDatabases(DefaultBlankLists());
-    ASSERT_EQ(MaterialsLast, 1);
+    LoadDatabases(lists, DefaultBlankLists());
+    ASSERT_EQ(lists.MaterialsLast, 1);
     notices.Messages.clear();
 
     std::filesystem::resize_file(FileLocations.FileLocationUserMaterials, 281u << 20); // sparse
     const auto start = std::chrono::steady_clock::now();
-    LoadDatabases(DefaultBlankLists());
+    LoadDatabases(lists, DefaultBlankLists());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     ASSERT_EQ(notices.Messages.size(), 1u);
     const std::string& message = notices.Messages[0];
     EXPECT_NE(message.find("281 MB"), std::string::npos) << message;
     EXPECT_NE(message.find("32 MB"), std::string::npos) << message;
-    EXPECT_EQ(MaterialsLast, 1); // the kind keeps what it had
-    EXPECT_EQ(Materials[0].Name, "user board");
+    EXPECT_EQ(lists.MaterialsLast, 1); // the kind keeps what it had
+    EXPECT_EQ(lists.Materials[0].Name, "user board");
 }
 
 TEST_F(LoadDatabasesTest, AnEmptyListFileContributesNothingAndSaysNothing)
 {
     WriteEveryKind();
     WriteListFile(FileLocations.FileLocationUserMaterials, ListKind::Materials, 0, {});
-    LoadDatabases(DefaultBlankLists());
+    LoadDatabases(lists, DefaultBlankLists());
     EXPECT_TRUE(notices.Messages.empty());
-    EXPECT_EQ(MaterialsLast, 0);
-    EXPECT_EQ(Materials[0].Name, "program board");
+    EXPECT_EQ(lists.MaterialsLast, 0);
+    EXPECT_EQ(lists.Materials[0].Name, "program board");
 }
 
 namespace {
@@ -489,11 +491,11 @@ TEST_F(LoadDatabasesTest, UpgradedGlazingBecomesMaterialElementsThatStillLoad)
     EXPECT_STREQ(document.document_element().name(), "OrvelGlazing");
     EXPECT_STREQ(document.document_element().first_child().name(), "Material");
 
-    LoadDatabases(DefaultBlankLists());
-    ASSERT_EQ(GlazingsLast, 1);
-    EXPECT_EQ(Glazings[0].Name, "laminated pane");
-    EXPECT_EQ(Glazings[0].Sort, MatType::ElasticCore);
-    EXPECT_EQ(Glazings[0].SideB.PoissonsRatio, 0.23);
+    LoadDatabases(lists, DefaultBlankLists());
+    ASSERT_EQ(lists.GlazingsLast, 1);
+    EXPECT_EQ(lists.Glazings[0].Name, "laminated pane");
+    EXPECT_EQ(lists.Glazings[0].Sort, MatType::ElasticCore);
+    EXPECT_EQ(lists.Glazings[0].SideB.PoissonsRatio, 0.23);
 }
 
 TEST_F(LoadDatabasesTest, UpgradeKeepsEveryRecordEvenBeyondTheListsCapacity)

@@ -7,9 +7,9 @@
 #include "databases/load_databases.h"
 #include "databases/regions.h"
 #include "databases/user_list_setup.h"
-#include "engine/construction_state.h"
 #include "engine/file_locations.h"
 #include "engine/floor_cover_improvement.h"
+#include "engine/loaded_lists.h"
 #include "engine/panel_properties.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,13 @@ class ShippedListsTest : public ::testing::Test {
         RegionFlags.fill(false);
         if (region >= 0)
             RegionFlags[static_cast<std::size_t>(region)] = true;
-        LoadDatabases(DefaultBlankLists());
+        LoadDatabases(lists, DefaultBlankLists());
     }
 
     ScratchFolder user;
     RecordingNotifier notices;
+    const std::unique_ptr<TLoadedLists> owned = std::make_unique<TLoadedLists>();
+    TLoadedLists& lists = *owned;
 };
 
 template <typename Record, typename Names>
@@ -82,15 +85,15 @@ TEST_F(ShippedListsTest, ListsHoldWhatAConsultantStartsFrom)
 {
     LoadFor(-1);
     ASSERT_TRUE(notices.Messages.empty()) << notices.Messages.front();
-    EXPECT_GE(MaterialsLast + 1, 200);
-    EXPECT_GE(GlazingsLast + 1, 40);
-    EXPECT_GE(ProfilesLast + 1, 20);
-    EXPECT_GE(FloorCoversLast + 1, 40);
-    EXPECT_GE(AbsorbersLast + 1, 30);
-    EXPECT_GE(CoresLast + 1, 10);
+    EXPECT_GE(lists.MaterialsLast + 1, 200);
+    EXPECT_GE(lists.GlazingsLast + 1, 40);
+    EXPECT_GE(lists.ProfilesLast + 1, 20);
+    EXPECT_GE(lists.FloorCoversLast + 1, 40);
+    EXPECT_GE(lists.AbsorbersLast + 1, 30);
+    EXPECT_GE(lists.CoresLast + 1, 10);
     // North American boards in their own sizes sit beside the metric ones.
-    auto named = [](const std::string& name) {
-        return CountIf<TPlate>(Materials.data(), MaterialsLast,
+    auto named = [this](const std::string& name) {
+        return CountIf<TPlate>(lists.Materials.data(), lists.MaterialsLast,
                                [&](const TPlate& p) { return p.Name == name; });
     };
     EXPECT_EQ(named("Gypsum board 5/8\" (15.9 mm) type X"), 1);
@@ -102,12 +105,17 @@ TEST_F(ShippedListsTest, ListsHoldWhatAConsultantStartsFrom)
 TEST_F(ShippedListsTest, EveryRegionSeesAUsableListOfEachKindWithoutAMessage)
 {
     LoadFor(-1);
-    const std::vector<TPlate> materials(Materials.begin(), Materials.begin() + MaterialsLast + 1);
-    const std::vector<TPlate> glazings(Glazings.begin(), Glazings.begin() + GlazingsLast + 1);
-    const std::vector<TProfile> profiles(Profiles.begin(), Profiles.begin() + ProfilesLast + 1);
-    const std::vector<TFloorCover> covers(FloorCovers.begin(), FloorCovers.begin() + FloorCoversLast + 1);
-    const std::vector<TInfill> absorbers(Absorbers.begin(), Absorbers.begin() + AbsorbersLast + 1);
-    const int cores = CoresLast + 1;
+    const std::vector<TPlate> materials(lists.Materials.begin(),
+                                        lists.Materials.begin() + lists.MaterialsLast + 1);
+    const std::vector<TPlate> glazings(lists.Glazings.begin(),
+                                       lists.Glazings.begin() + lists.GlazingsLast + 1);
+    const std::vector<TProfile> profiles(lists.Profiles.begin(),
+                                         lists.Profiles.begin() + lists.ProfilesLast + 1);
+    const std::vector<TFloorCover> covers(lists.FloorCovers.begin(),
+                                          lists.FloorCovers.begin() + lists.FloorCoversLast + 1);
+    const std::vector<TInfill> absorbers(lists.Absorbers.begin(),
+                                         lists.Absorbers.begin() + lists.AbsorbersLast + 1);
+    const int cores = lists.CoresLast + 1;
 
     for (int region = 0; region < CountryCount; ++region) {
         SCOPED_TRACE(std::string(CountryMemberName(region)));
@@ -115,49 +123,51 @@ TEST_F(ShippedListsTest, EveryRegionSeesAUsableListOfEachKindWithoutAMessage)
         EXPECT_TRUE(notices.Messages.empty()) << notices.Messages.front();
         notices.Messages.clear();
         // Exactly the records of the region, in the order of the files.
-        EXPECT_EQ(NamesOf(Materials.data(), MaterialsLast, PlateName), NamesIn(materials, region, PlateName));
-        EXPECT_EQ(NamesOf(Glazings.data(), GlazingsLast, PlateName), NamesIn(glazings, region, PlateName));
-        EXPECT_EQ(NamesOf(Profiles.data(), ProfilesLast, ProfileName),
+        EXPECT_EQ(NamesOf(lists.Materials.data(), lists.MaterialsLast, PlateName),
+                  NamesIn(materials, region, PlateName));
+        EXPECT_EQ(NamesOf(lists.Glazings.data(), lists.GlazingsLast, PlateName),
+                  NamesIn(glazings, region, PlateName));
+        EXPECT_EQ(NamesOf(lists.Profiles.data(), lists.ProfilesLast, ProfileName),
                   NamesIn(profiles, region, ProfileName));
-        EXPECT_EQ(NamesOf(FloorCovers.data(), FloorCoversLast, CoverName),
+        EXPECT_EQ(NamesOf(lists.FloorCovers.data(), lists.FloorCoversLast, CoverName),
                   NamesIn(covers, region, CoverName));
-        EXPECT_EQ(NamesOf(Absorbers.data(), AbsorbersLast, AbsorberName),
+        EXPECT_EQ(NamesOf(lists.Absorbers.data(), lists.AbsorbersLast, AbsorberName),
                   NamesIn(absorbers, region, AbsorberName));
-        EXPECT_EQ(CoresLast + 1, cores);
+        EXPECT_EQ(lists.CoresLast + 1, cores);
 
         // Enough of each kind to build the common constructions of the region.
-        EXPECT_GE(MaterialsLast + 1, 120);
-        EXPECT_GE(GlazingsLast + 1, 20);
-        EXPECT_GE(ProfilesLast + 1, 5);
-        EXPECT_GE(FloorCoversLast + 1, 30);
-        EXPECT_GE(AbsorbersLast + 1, 20);
-        auto materialsOf = [](MaterialCategory category) {
-            return CountIf<TPlate>(Materials.data(), MaterialsLast,
+        EXPECT_GE(lists.MaterialsLast + 1, 120);
+        EXPECT_GE(lists.GlazingsLast + 1, 20);
+        EXPECT_GE(lists.ProfilesLast + 1, 5);
+        EXPECT_GE(lists.FloorCoversLast + 1, 30);
+        EXPECT_GE(lists.AbsorbersLast + 1, 20);
+        auto materialsOf = [this](MaterialCategory category) {
+            return CountIf<TPlate>(lists.Materials.data(), lists.MaterialsLast,
                                    [&](const TPlate& p) { return p.Category == category; });
         };
-        EXPECT_GE(CountIf<TPlate>(Materials.data(), MaterialsLast,
+        EXPECT_GE(CountIf<TPlate>(lists.Materials.data(), lists.MaterialsLast,
                                   [](const TPlate& p) { return p.Name.rfind("Gypsum board", 0) == 0; }),
                   5);
         for (MaterialCategory category : {MaterialCategory::Masonry, MaterialCategory::Wood,
                                           MaterialCategory::FibreCement, MaterialCategory::ProfiledMetal})
             EXPECT_GE(materialsOf(category), 3) << static_cast<int>(category);
-        EXPECT_GE(CountIf<TPlate>(Glazings.data(), GlazingsLast,
+        EXPECT_GE(CountIf<TPlate>(lists.Glazings.data(), lists.GlazingsLast,
                                   [](const TPlate& p) { return p.Sort == MatType::Isotropic; }),
                   8);
-        EXPECT_GE(CountIf<TPlate>(Glazings.data(), GlazingsLast,
+        EXPECT_GE(CountIf<TPlate>(lists.Glazings.data(), lists.GlazingsLast,
                                   [](const TPlate& p) { return p.Sort == MatType::ElasticCore; }),
                   5);
         for (MatType kind : {MatType::Trapezoidal, MatType::Corrugated})
-            EXPECT_GE(CountIf<TProfile>(Profiles.data(), ProfilesLast,
+            EXPECT_GE(CountIf<TProfile>(lists.Profiles.data(), lists.ProfilesLast,
                                         [&](const TProfile& p) { return p.Type == kind; }),
                       1);
         for (FloorCategory category :
              {FloorCategory::Tiled, FloorCategory::Screed, FloorCategory::Timber, FloorCategory::Vinyl})
-            EXPECT_GE(CountIf<TFloorCover>(FloorCovers.data(), FloorCoversLast,
+            EXPECT_GE(CountIf<TFloorCover>(lists.FloorCovers.data(), lists.FloorCoversLast,
                                            [&](const TFloorCover& c) { return c.Category == category; }),
                       3);
         // The loaded absorbers do not carry their category: the mineral fibre ones are told by name.
-        EXPECT_GE(CountIf<TInfill>(Absorbers.data(), AbsorbersLast,
+        EXPECT_GE(CountIf<TInfill>(lists.Absorbers.data(), lists.AbsorbersLast,
                                    [](const TInfill& a) {
                                        return a.Description.find(" wool ") != std::string::npos ||
                                               a.Description.rfind("Glass fibre", 0) == 0;
@@ -189,29 +199,30 @@ TEST_F(ShippedListsTest, ProductsHavePlausibleCriticalFrequencies)
                               {"Clay brick 102.5 mm solid", 150, 250},
                               {"Steel sheet 1 mm", 11000, 13500}};
     for (const Case& c : materials) {
-        const double fc = SheetCriticalFrequency(find(Materials, MaterialsLast, c.name).SideA);
+        const double fc = SheetCriticalFrequency(find(lists.Materials, lists.MaterialsLast, c.name).SideA);
         EXPECT_GE(fc, c.low) << c.name;
         EXPECT_LE(fc, c.high) << c.name;
     }
-    const double glass = SheetCriticalFrequency(find(Glazings, GlazingsLast, "Float glass 6 mm").SideA);
+    const double glass =
+        SheetCriticalFrequency(find(lists.Glazings, lists.GlazingsLast, "Float glass 6 mm").SideA);
     EXPECT_GE(glass, 1900);
     EXPECT_LE(glass, 2300);
 
-    for (int i = 0; i <= MaterialsLast; ++i) {
-        const TPlate& plate = Materials[static_cast<std::size_t>(i)];
+    for (int i = 0; i <= lists.MaterialsLast; ++i) {
+        const TPlate& plate = lists.Materials[static_cast<std::size_t>(i)];
         const double fc = SheetCriticalFrequency(plate.SideA);
         EXPECT_GT(fc, 20) << plate.Name;
         // Lead and mass-loaded vinyl are limp: their coincidence lies far above the audible range.
         EXPECT_LT(fc, 200000) << plate.Name;
     }
-    for (int i = 0; i <= GlazingsLast; ++i) {
-        const TPlate& pane = Glazings[static_cast<std::size_t>(i)];
+    for (int i = 0; i <= lists.GlazingsLast; ++i) {
+        const TPlate& pane = lists.Glazings[static_cast<std::size_t>(i)];
         const double fc = SheetCriticalFrequency(pane.SideA);
         EXPECT_GT(fc, 500) << pane.Name;
         EXPECT_LT(fc, 5000) << pane.Name;
     }
-    for (int i = 0; i <= AbsorbersLast; ++i) {
-        const TInfill& absorber = Absorbers[static_cast<std::size_t>(i)];
+    for (int i = 0; i <= lists.AbsorbersLast; ++i) {
+        const TInfill& absorber = lists.Absorbers[static_cast<std::size_t>(i)];
         EXPECT_GT(absorber.FlowResistivity, 1000) << absorber.Description;
         EXPECT_LT(absorber.FlowResistivity, 100000) << absorber.Description;
     }
@@ -220,14 +231,14 @@ TEST_F(ShippedListsTest, ProductsHavePlausibleCriticalFrequencies)
 TEST_F(ShippedListsTest, EveryRecordIsGenericAndNotesTheBasisOfItsValues)
 {
     LoadFor(-1);
-    for (int i = 0; i <= MaterialsLast; ++i) {
-        EXPECT_EQ(Materials[static_cast<std::size_t>(i)].Manufacturer, "Generic");
-        EXPECT_EQ(Materials[static_cast<std::size_t>(i)].SecuritySetting, 2);
+    for (int i = 0; i <= lists.MaterialsLast; ++i) {
+        EXPECT_EQ(lists.Materials[static_cast<std::size_t>(i)].Manufacturer, "Generic");
+        EXPECT_EQ(lists.Materials[static_cast<std::size_t>(i)].SecuritySetting, 2);
     }
-    for (int i = 0; i <= GlazingsLast; ++i)
-        EXPECT_EQ(Glazings[static_cast<std::size_t>(i)].Manufacturer, "Generic");
-    for (int i = 0; i <= ProfilesLast; ++i) {
-        const TProfile& profile = Profiles[static_cast<std::size_t>(i)];
+    for (int i = 0; i <= lists.GlazingsLast; ++i)
+        EXPECT_EQ(lists.Glazings[static_cast<std::size_t>(i)].Manufacturer, "Generic");
+    for (int i = 0; i <= lists.ProfilesLast; ++i) {
+        const TProfile& profile = lists.Profiles[static_cast<std::size_t>(i)];
         EXPECT_FALSE(profile.Notes.str().empty()) << profile.Name.str();
     }
     // Materials, glazing and cores keep their note in the file only (their records have no notes field), and
@@ -249,8 +260,8 @@ TEST_F(ShippedListsTest, EveryRecordIsGenericAndNotesTheBasisOfItsValues)
 TEST_F(ShippedListsTest, FloorCoveringsAreCalculatedFromTheirPropertiesWithPlausibleImprovements)
 {
     LoadFor(-1);
-    for (int i = 0; i <= FloorCoversLast; ++i) {
-        TFloorCover cover = FloorCovers[static_cast<std::size_t>(i)];
+    for (int i = 0; i <= lists.FloorCoversLast; ++i) {
+        TFloorCover cover = lists.FloorCovers[static_cast<std::size_t>(i)];
         SCOPED_TRACE(cover.Name.str());
         // No spectrum is presented as measured.
         EXPECT_EQ(cover.Source, OrvelDataSource::Calculated);

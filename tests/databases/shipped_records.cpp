@@ -41,12 +41,13 @@ void UseShippedLists(const std::filesystem::path& userLists)
     CopyMissingUserLists(f, Shipped / "user");
 }
 
-std::unique_ptr<TDatabaseLists> LoadShippedLists(const ScratchFolder& user)
+std::unique_ptr<TLoadedLists> LoadShippedLists(const ScratchFolder& user)
 {
     UseShippedLists(user.Path());
     RegionAll = true;
-    LoadDatabases(DefaultBlankLists());
-    return CopyDatabaseLists();
+    auto lists = std::make_unique<TLoadedLists>();
+    LoadDatabases(*lists, DefaultBlankLists());
+    return lists;
 }
 
 TPlate ShippedRecords::Material(std::string_view name) const

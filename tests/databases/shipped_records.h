@@ -5,8 +5,8 @@
 
 #include "database_test_support.h"
 
-#include "databases/database_lists_copy.h"
 #include "engine/construction.h"
+#include "engine/loaded_lists.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,18 +16,18 @@
 void UseShippedLists(const std::filesystem::path& userLists);
 
 // Loads the shipped lists with every region in view; the user lists start empty in `user`.
-std::unique_ptr<TDatabaseLists> LoadShippedLists(const ScratchFolder& user);
+std::unique_ptr<TLoadedLists> LoadShippedLists(const ScratchFolder& user);
 
 // The records of loaded lists, found by name. Each lookup throws
 // std::out_of_range naming a record that is not in the lists.
 class ShippedRecords {
   public:
-    explicit ShippedRecords(const TDatabaseLists& lists) : lists_(lists) {}
+    explicit ShippedRecords(const TLoadedLists& lists) : lists_(lists) {}
     TPlate Material(std::string_view name) const;
     TPlate Glazing(std::string_view name) const;
     TInfill Absorber(std::string_view name) const;
     TFloorCover FloorCover(std::string_view name) const;
 
   private:
-    const TDatabaseLists& lists_;
+    const TLoadedLists& lists_;
 };

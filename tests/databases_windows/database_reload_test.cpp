@@ -1,12 +1,13 @@
 #include "databases/windows/database_reload.h"
 #include "databases/windows/progress_bar_form.h"
-#include "engine/construction_state.h"
+#include "engine/loaded_lists.h"
 #include "engine/notifier.h"
 #include "tests/databases_windows/window_test_support.h"
 
 #include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -31,13 +32,14 @@ struct ReloadTest : ::testing::Test, WithApplication {
     void SetUp() override
     {
         previous = SetNotifier(&notices);
-        Materials[0].Name = "Plasterboard 13";
-        MaterialsLast = 0;
-        AbsorbersLast = -1;
+        lists.Materials[0].Name = "Plasterboard 13";
+        lists.MaterialsLast = 0;
     }
     void TearDown() override { SetNotifier(previous); }
     RecordingNotifier notices;
     Notifier* previous = nullptr;
+    const std::unique_ptr<TLoadedLists> owned = std::make_unique<TLoadedLists>();
+    TLoadedLists& lists = *owned;
     RecordingMessages boxes;
     TInterfaceTexts texts = EnglishTexts();
     TProgressBarForm progress{texts};
@@ -48,16 +50,17 @@ TEST_F(ReloadTest, ALoadThatFailsKeepsTheListsInUseAndSaysSo)
 {
     TReloadSteps steps;
     steps.Progress = &progress;
-    steps.Load = [] {
-        Materials[0].Name = "half written";
-        MaterialsLast = 7;
+    steps.Lists = &lists;
+    steps.Load = [this] {
+        lists.Materials[0].Name = "half written";
+        lists.MaterialsLast = 7;
         throw std::runtime_error("Orvel Materials.xml: record 8 unreadable");
     };
     steps.UpdateComboBoxes = [&] { calls.push_back("combos"); };
     steps.ResetToInitialConditions = [&] { calls.push_back("reset"); };
     EXPECT_FALSE(ReloadDatabases(steps, texts));
-    EXPECT_EQ(Materials[0].Name, "Plasterboard 13");
-    EXPECT_EQ(MaterialsLast, 0);
+    EXPECT_EQ(lists.Materials[0].Name, "Plasterboard 13");
+    EXPECT_EQ(lists.MaterialsLast, 0);
     EXPECT_TRUE(calls.empty());
     ASSERT_EQ(boxes.Shown.size(), 1);
     EXPECT_TRUE(boxes.Shown[0].contains("record 8 unreadable"));
@@ -69,9 +72,10 @@ TEST_F(ReloadTest, ALoadThatSucceedsRefillsThenResetsAndPassesItsNoticesOnHere)
 {
     TReloadSteps steps;
     steps.Progress = &progress;
-    steps.Load = [] {
-        Materials[1].Name = "Brick 110";
-        MaterialsLast = 1;
+    steps.Lists = &lists;
+    steps.Load = [this] {
+        lists.Materials[1].Name = "Brick 110";
+        lists.MaterialsLast = 1;
         Notify("No absorbers were found");
     };
     steps.UpdateComboBoxes = [&] {
@@ -81,8 +85,8 @@ TEST_F(ReloadTest, ALoadThatSucceedsRefillsThenResetsAndPassesItsNoticesOnHere)
         calls.push_back("reset " + std::to_string(progress.ProgressBar1->value()));
     };
     EXPECT_TRUE(ReloadDatabases(steps, texts, 0.6));
-    EXPECT_EQ(MaterialsLast, 1);
-    EXPECT_EQ(Materials[1].Name, "Brick 110");
+    EXPECT_EQ(lists.MaterialsLast, 1);
+    EXPECT_EQ(lists.Materials[1].Name, "Brick 110");
     EXPECT_EQ(calls, (std::vector<std::string>{"combos 6000", "reset 7000"}));
     ASSERT_EQ(notices.Messages.size(), 1);
     EXPECT_EQ(notices.Messages[0], "No absorbers were found");

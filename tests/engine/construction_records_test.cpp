@@ -1,7 +1,9 @@
 #include "engine/construction_records.h"
-#include "engine/construction_state.h"
+#include "engine/loaded_lists.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 TPlate GypsumBoard()
@@ -133,9 +135,10 @@ TEST(ConstructionRecords, KindTextsAndOlderLayers)
 
 TEST(ConstructionState, ListsStartEmpty)
 {
-    EXPECT_TRUE(ListIsEmpty(MaterialsLast));
-    EXPECT_TRUE(ListIsEmpty(FloorCoversLast));
-    EXPECT_EQ(Materials.size(), 1501u);
-    EXPECT_EQ(Absorbers.size(), 501u);
-    EXPECT_EQ(Profiles.size(), 501u);
+    const auto lists = std::make_unique<TLoadedLists>();
+    EXPECT_TRUE(ListIsEmpty(lists->MaterialsLast));
+    EXPECT_TRUE(ListIsEmpty(lists->FloorCoversLast));
+    EXPECT_EQ(lists->Materials.size(), 1501u);
+    EXPECT_EQ(lists->Absorbers.size(), 501u);
+    EXPECT_EQ(lists->Profiles.size(), 501u);
 }

@@ -10,10 +10,10 @@
 #include "databases/blank_lists.h"
 #include "databases/load_databases.h"
 #include "databases/regions.h"
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/file_locations.h"
 #include "engine/input_ranges.h"
+#include "engine/loaded_lists.h"
 #include "engine/notifier.h"
 
 #include <cstddef>
@@ -21,6 +21,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace list_load_driver {
@@ -74,12 +75,12 @@ inline Outcome LoadEverything(const std::uint8_t* data, std::size_t size, const 
     RegionAll = !regionRule;
     RegionFlags.fill(false);
     RegionFlags[0] = regionRule;
-    MaterialsLast = ProfilesLast = GlazingsLast = FloorCoversLast = AbsorbersLast = CoresLast = -1;
+    const auto lists = std::make_unique<TLoadedLists>();
 
     CountingNotifier notices;
     Notifier* previous = SetNotifier(&notices);
     try {
-        LoadDatabases(DefaultBlankLists());
+        LoadDatabases(*lists, DefaultBlankLists());
     } catch (const std::exception& error) {
         outcome.fault = std::string("the load raised an error: ") + error.what();
     }
@@ -88,12 +89,12 @@ inline Outcome LoadEverything(const std::uint8_t* data, std::size_t size, const 
     if (!outcome.fault.empty())
         return outcome;
 
-    CheckList(outcome, "Materials", Materials, MaterialsLast, CheckPlateRanges);
-    CheckList(outcome, "Glazings", Glazings, GlazingsLast, CheckPlateRanges);
-    CheckList(outcome, "Cores", Cores, CoresLast, CheckPlateRanges);
-    CheckList(outcome, "Profiles", Profiles, ProfilesLast, CheckProfileRanges);
-    CheckList(outcome, "FloorCovers", FloorCovers, FloorCoversLast, CheckFloorCoverRanges);
-    CheckList(outcome, "Absorbers", Absorbers, AbsorbersLast, CheckAbsorberRanges);
+    CheckList(outcome, "Materials", lists->Materials, lists->MaterialsLast, CheckPlateRanges);
+    CheckList(outcome, "Glazings", lists->Glazings, lists->GlazingsLast, CheckPlateRanges);
+    CheckList(outcome, "Cores", lists->Cores, lists->CoresLast, CheckPlateRanges);
+    CheckList(outcome, "Profiles", lists->Profiles, lists->ProfilesLast, CheckProfileRanges);
+    CheckList(outcome, "FloorCovers", lists->FloorCovers, lists->FloorCoversLast, CheckFloorCoverRanges);
+    CheckList(outcome, "Absorbers", lists->Absorbers, lists->AbsorbersLast, CheckAbsorberRanges);
     return outcome;
 }
 
