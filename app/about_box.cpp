@@ -5,6 +5,7 @@
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include "engine/country_setting.h"
 #include "engine/number_format.h"
@@ -30,11 +31,6 @@
 namespace {
 
 constexpr int ProgressSteps = 200;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // Layers of a wall with sound passing through: the program's emblem.
 QPixmap ProgramEmblem()
@@ -76,8 +72,9 @@ void TProgramIcon::mouseDoubleClickEvent(QMouseEvent* event)
 // The about box
 
 TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TProgramSettings& program,
-                     QWidget* parent)
-    : QDialog(parent), settings_(settings), programVersionNumber_(programVersionNumber), program_(program)
+                     const TProgramOptions& options, QWidget* parent)
+    : QDialog(parent), settings_(settings), programVersionNumber_(programVersionNumber), program_(program),
+      options_(options)
 {
     setObjectName("AboutBox");
     setModal(true);
@@ -175,7 +172,7 @@ TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TP
         return dialog.exec() == QDialog::Accepted;
     };
     ShowFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
-    SetLanguageWindowTexts(this);
+    SetLanguageWindowTexts(this, InterfaceTexts);
 }
 
 TAboutBox::~TAboutBox()
@@ -308,7 +305,7 @@ void TAboutBox::CheckDone(const QByteArray& bytes, const QString& failure)
     LbLatestRelease->setToolTip(QString());
     // Expert mode offers the notes of the latest release even when this one is as new.
     const bool newer = programVersionNumber_ < *latest;
-    if (!newer && !ExpertMode) {
+    if (!newer && !options_.ExpertMode) {
         EndTransfer();
         return;
     }
@@ -429,10 +426,10 @@ TContact::TContact(const SettingsStore& settings, CountrySetting region, QWidget
     layout->addWidget(Label2, 1);
     layout->addWidget(OKBtn, 0, Qt::AlignRight);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    SetLanguageWindowTexts(this);
+    SetLanguageWindowTexts(this, InterfaceTexts);
 }
 
 void SetEnglishAboutTexts(QWidget* box, const TInterfaceTexts& t)
 {
-    ApplyEnglishWindowTable(box, t, CurrentTextConditions());
+    ApplyEnglishWindowTable(box, t, CurrentTextConditions(t));
 }

@@ -22,6 +22,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class SettingsStore;
+struct TProgramOptions;
 struct TProgramSettings;
 
 // The setting that makes the about box check for updates each time it is shown.
@@ -44,9 +45,10 @@ class TAboutBox : public QDialog {
     Q_OBJECT
   public:
     // `programVersionNumber` counts version and release as 8012 for 8.0 release 12; the box
-    // shows the company of `program` and its contact box the text of the user's region.
+    // shows the company of `program` and its contact box the text of the user's region; in
+    // the expert mode of `options` it offers the latest release's notes even when this one is as new.
     TAboutBox(SettingsStore& settings, int programVersionNumber, const TProgramSettings& program,
-              QWidget* parent = nullptr);
+              const TProgramOptions& options, QWidget* parent = nullptr);
     ~TAboutBox() override;
 
     void FormShow();
@@ -103,6 +105,7 @@ class TAboutBox : public QDialog {
     SettingsStore& settings_;
     int programVersionNumber_;
     const TProgramSettings& program_;
+    const TProgramOptions& options_;
     bool autoCheckUpdates_ = false;
     std::unique_ptr<UpdateTransport> transport_;
     QUrl service_;

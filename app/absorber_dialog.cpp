@@ -8,6 +8,7 @@
 #include "app/message_box_notifier.h"
 #include "app/swatch.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
@@ -25,11 +26,6 @@
 #include <cmath>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // σ = a·ρ^b for glass fibre, mineral wool and polyester blankets.
 struct FibreLaw {

@@ -1,6 +1,7 @@
 #include "app/base_floor_notice.h"
 
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
@@ -12,15 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 TFMChangeBaseFloorType::TFMChangeBaseFloorType(SettingsStore& settings, QWidget* parent)
     : QDialog(parent), settings_(settings)

@@ -7,6 +7,7 @@
 #include "app/controls.h"
 #include "app/main_window.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 #include "app/results_chart.h"
@@ -39,24 +40,19 @@
 
 namespace {
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-QString Text(std::string_view text)
+QString Q(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString General(double value, int precision)
 {
-    return Text(FormatGeneral(value, precision, LocaleDecimalSeparator));
+    return Q(FormatGeneral(value, precision, LocaleDecimalSeparator));
 }
 
 QString Fixed(double value, int decimals)
 {
-    return Text(FormatFixed(value, 15, decimals, LocaleDecimalSeparator));
+    return Q(FormatFixed(value, 15, decimals, LocaleDecimalSeparator));
 }
 
 // A frequency in whole hertz; "-" for one that does not exist (a massless leaf puts the
@@ -213,12 +209,12 @@ void TForm1::Calculate()
         RecalculateAndPrepare(Construction, CalculationSettings, request, CurrentResult);
         WallTriple = CurrentResult.TriplePanels[ProjectTriplePanel];
         for (const CalculationNotice notice : CurrentResult.Notices)
-            Notify(NoticeText(notice, units_));
+            Notify(NoticeText(notice, units_, texts_));
         if (CurrentResult.State != CalculationState::Calculated) {
             // No model for this construction and kind: nothing may look like its result.
             const QString reason = CurrentResult.NoModelReason.empty()
                                        ? QStringLiteral("This construction cannot be predicted")
-                                       : Text(CurrentResult.NoModelReason);
+                                       : Q(CurrentResult.NoModelReason);
             ShowNoPrediction(reason);
             DrawPartition();
             RefreshLayerFields();
@@ -276,7 +272,7 @@ void TForm1::ShowAccuracy()
             shown = &c;
     if (!shown)
         return;
-    ShAccuracy->setToolTip(Text(InterfaceTexts.AccuracyTexts[shown->Text]));
+    ShAccuracy->setToolTip(Q(texts_.AccuracyTexts[shown->Text]));
     // A style sheet set anew restyles the lamp even when it is the same: set only a change.
     const QString sheet = "background-color: " + FromBGR(shown->Colour).name() + ";";
     if (ShAccuracy->styleSheet() != sheet)
@@ -311,22 +307,22 @@ void TForm1::ShowPanelData()
         if (first.Sort == MatType::ElasticCore && first.Core.T > 0) {
             const double dilatation = PanelDilatationalResonance(panel);
             if (std::isfinite(dilatation) && dilatation < 5000)
-                labels.Lbfdil->setText(Text(InterfaceTexts.txtDilitationalResonance) + " " +
+                labels.Lbfdil->setText(Q(texts_.txtDilitationalResonance) + " " +
                                        Fixed(dilatation, 0) + " Hz");
         }
         LbSurfaceMassValue[p]->setText(Fixed(mass * units_.SurfaceMassFactor, 1) +
-                                       Text(InterfaceTexts.txtUnitSurfaceMass));
+                                       Q(texts_.txtUnitSurfaceMass));
         const double shear = first.SideA.Density > 0 ? ShearFrequency(first.SideA) : 0;
         labels.Lbfs->setText(shear > 0 && shear < 3000 ? "Shear freq " + Fixed(shear, 0) + " Hz" : QString());
         if (first.Sort == MatType::Isotropic && PlateSurfaceMass(first) <= 65 && first.Lx > 0 &&
             first.Ly > 0 && first.SideA.Thickness > 0) {
             const double f11 = PlateModeFrequency(first, 1, 1);
             if (std::isfinite(f11))
-                labels.LbPanelf11->setText(Text(InterfaceTexts.txtPanelMode11) + Fixed(f11, 0) + " Hz");
+                labels.LbPanelf11->setText(Q(texts_.txtPanelMode11) + Fixed(f11, 0) + " Hz");
         }
         std::string type;
         MatTypeText(first.Sort, type);
-        labels.LbMaterialType->setText(Text(InterfaceTexts.txtMaterialType) + " =  " + Text(type));
+        labels.LbMaterialType->setText(Q(texts_.txtMaterialType) + " =  " + Q(type));
         labels.LbMaterialType->setVisible(first.Sort != MatType::Isotropic);
     }
     // The panel alone, rated as the construction is: Rw under ISO, STC under ASTM.
@@ -350,7 +346,7 @@ void TForm1::ShowPanelData()
 void TForm1::ShowResonances()
 {
     const TCalculationResult& r = CurrentResult;
-    auto massAirMass = [](double f) { return Text(InterfaceTexts.txtMassAirMass) + Hertz(f); };
+    auto massAirMass = [this](double f) { return Q(texts_.txtMassAirMass) + Hertz(f); };
     // The result keeps the triple units of the glazing first, then of the wall and of the ceiling.
     switch (ProgramState.GlazingType) {
     case 1:
@@ -378,17 +374,17 @@ void TForm1::ShowResonances()
         Frames[1].Lbfo->setText(massAirMass(triple.MassAirMassResonance1));
         Frames[2].Lbfo->setText(massAirMass(triple.MassAirMassResonance2));
     }
-    SbOrvelMass->setText(Text(InterfaceTexts.txtMass) + Fixed(r.ConstructionMass * units_.SurfaceMassFactor, 1) +
-                         Text(InterfaceTexts.txtUnitSurfaceMass));
+    SbOrvelMass->setText(Q(texts_.txtMass) + Fixed(r.ConstructionMass * units_.SurfaceMassFactor, 1) +
+                         Q(texts_.txtUnitSurfaceMass));
     const bool floorSize = IsImpactKind(r.Kind) || IsRainKind(r.Kind);
     const TPartition& partition = Construction.Partition;
     const double height = floorSize ? partition.FloorWidth : partition.Height;
     const double length = floorSize ? partition.FloorLength : partition.Length;
     SbOrvelSize->setText(partition.SewellsCorrection
-                             ? Text(InterfaceTexts.txtPanelSize) + General(height * units_.DimensionFactor, 2) +
+                             ? Q(texts_.txtPanelSize) + General(height * units_.DimensionFactor, 2) +
                                    "x" + General(length * units_.DimensionFactor, 2) +
-                                   Text(InterfaceTexts.txtUnitLength)
-                             : Text(InterfaceTexts.txtPanelSize) + "infinite");
+                                   Q(texts_.txtUnitLength)
+                             : Q(texts_.txtPanelSize) + "infinite");
 }
 
 void TForm1::ShowCalculationWarnings()
@@ -399,7 +395,7 @@ void TForm1::ShowCalculationWarnings()
     LbGlazingWarning->clear();
     if (r.Kind == CalcType::GlazingCalc) {
         if (r.GlazingGap1Widened) {
-            LbGlazingGap[0]->setText(Text(InterfaceTexts.txtMinimumAirGap3mm));
+            LbGlazingGap[0]->setText(Q(texts_.txtMinimumAirGap3mm));
             ShowValue(EdCavityAirgap[0], General(Construction.Cavities[6].D * units_.LengthFactor, 2));
         }
         if (r.GlazingGap2Widened) {
@@ -407,7 +403,7 @@ void TForm1::ShowCalculationWarnings()
             ShowValue(EdCavityAirgap[1], General(Construction.Cavities[7].D * units_.LengthFactor, 2));
         }
         if (r.TripleGlazingGapsTooWide)
-            LbGlazingWarning->setText(Text(InterfaceTexts.txtTripleGlazingNotValidatedGlazingThickness));
+            LbGlazingWarning->setText(Q(texts_.txtTripleGlazingNotValidatedGlazingThickness));
     }
     // The covering's single-number improvement on the reference floor.
     if (IsImpactKind(r.Kind) && (r.RatingMode == RatingModeIIC || r.RatingMode == RatingModeLnw))

@@ -8,6 +8,7 @@
 #include "engine/number_format.h"
 #include "engine/rain_records.h"
 #include "engine/settings_store.h"
+#include "widgets/qt_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,11 +20,6 @@
 namespace {
 
 constexpr double LaboratoryRainArea = 1.625; // m², the wetted area of the laboratory method
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 std::string BoolText(bool value)
 {
@@ -118,7 +114,7 @@ bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uin
 {
     TFmChangeRainType dialog(settings, parent);
     dialog.FormActivate(typeOfRain, units);
-    SetLanguageWindowTexts(&dialog);
+    SetLanguageWindowTexts(&dialog, InterfaceTexts);
     if (show)
         show(dialog);
     else

@@ -22,6 +22,7 @@
 #include "tools/windows/composite_tl_form.h"
 #include "tools/windows/composite_tl_texts.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -31,11 +32,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QString Fixed(double value, int decimals)
 {
@@ -88,7 +84,7 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     };
     services.ShowHelp = [this](int topic) { ShowHelp(topic); };
     services.ShowAbout = [this] { SbAboutClick(); };
-    services.SetDialogLanguage = [](QWidget* dialog) { SetLanguageWindowTexts(dialog); };
+    services.SetDialogLanguage = [this](QWidget* dialog) { SetLanguageWindowTexts(dialog, texts_); };
     services.SetEnglishTexts = ApplyFirstEnglishTexts;
     services.DecimalSeparator = LocaleDecimalSeparator;
     services.ProgramVersion = ProgramVersion.str();
@@ -102,18 +98,18 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     };
     services.Region = programSettings_.LocaleRegion;
     // A window of its own beside this one; deleted with it.
-    CompositeTLForm = new TCompositeTLForm(settings_, std::move(services), this);
+    CompositeTLForm = new TCompositeTLForm(settings_, texts_, std::move(services), this);
     // Its reports ask through the same print options and preview as this window's.
     CompositeTLForm->AskPrintOptions = [this](QWidget* parent, QPrinter& printer) {
         return AskPrintOptions && AskPrintOptions(parent, printer);
     };
     CompositeTLForm->RunPreview = [this](TForm4& preview) {
-        SetLanguageWindowTexts(&preview);
+        SetLanguageWindowTexts(&preview, texts_);
         return RunPreview ? RunPreview(preview) : static_cast<int>(QDialog::Rejected);
     };
     CompositeTLForm->RunPdfDialog = [](TCtlPDFDialog& dialog) { return dialog.exec(); };
-    if (!InterfaceTexts.txtCompositeTLCalculator.empty())
-        SetLanguageWindowTexts(CompositeTLForm);
+    if (!texts_.txtCompositeTLCalculator.empty())
+        SetLanguageWindowTexts(CompositeTLForm, texts_);
     return *CompositeTLForm;
 }
 
@@ -150,7 +146,7 @@ void TForm1::compositetlClick()
     const QString area = Construction.PartitionHasLeaks && LeakOnly()
                              ? Fixed(CurrentResult.LeakArea * squared, 8)
                              : Fixed(Construction.Partition.Height * Construction.Partition.Length * squared, 1);
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const QString prompt = Q(t.txtPleaseInputElementArea) + " (" + Q(t.txtUnitArea) + ")";
     CompositeCalculator().AddElement(
         CurrentResult.ResultSpectrum, CurrentResult.OctaveResult,

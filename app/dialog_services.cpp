@@ -55,10 +55,10 @@ TDialogServices DefaultDialogServices()
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     services.ChooseTexture = [](QWidget* parent, std::int32_t colour,
                                 std::int32_t texture) -> std::optional<std::int32_t> {
-        TTextureForm chooser(parent);
+        TTextureForm chooser(InterfaceTexts, parent);
         chooser.Colour = colour;
         chooser.Texture = texture;
-        SetLanguageWindowTexts(&chooser);
+        SetLanguageWindowTexts(&chooser, InterfaceTexts);
         if (Messages().Run(chooser) != QDialog::Accepted)
             return std::nullopt;
         return chooser.Texture;

@@ -59,7 +59,7 @@ void TForm1::DrawPartition()
     view.FloorJoistDepth2 = Gathered.FloorJoistDepth2;
     view.LengthFactor = units_.LengthFactor;
     view.ThicknessDecimals = units_.ThicknessDecimals;
-    view.UnitThickness = InterfaceTexts.txtUnitThickness;
+    view.UnitThickness = texts_.txtUnitThickness;
     view.DecimalSeparator = LocaleDecimalSeparator;
     view.RainfallRateFactor = units_.RainfallRateFactor;
     view.Background = RecordColourOf(Panel1->palette().color(QPalette::Window));

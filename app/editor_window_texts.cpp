@@ -74,7 +74,7 @@ void SetEditorWindowLanguageTexts(QWidget* window, std::uint8_t language, const 
     if (!table || !IsEditorWindow(window))
         return;
     ApplyLanguageLayer(window, *table, [&] { SetEnglishEditorWindowTexts(window, t); }, t,
-                       CurrentTextConditions());
+                       CurrentTextConditions(t));
     if (auto* editor = qobject_cast<TMaterialsEditorForm*>(window))
         SetEditorPagesFromMainWindow(*editor, window_texts::EditorGlazingPageFromMainWindow(language));
     FitTextsToControls(window);
@@ -84,6 +84,6 @@ void SetLanguageEditorWindows(QWidget* window)
 {
     for (QWidget* owned : window->findChildren<QWidget*>())
         if (owned->isWindow())
-            SetLanguageWindowTexts(owned);
-    SetLanguageWindowTexts(window);
+            SetLanguageWindowTexts(owned, InterfaceTexts);
+    SetLanguageWindowTexts(window, InterfaceTexts);
 }

@@ -21,7 +21,7 @@ void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t)
                                                "FmAbsorberProperties", "FmPanelDimensions", "FmLeakPicture",
                                                "FmChangeRainType"};
     if (elementDialogs.contains(dialog->objectName()))
-        ApplyEnglishWindowTable(dialog, t, CurrentTextConditions());
+        ApplyEnglishWindowTable(dialog, t, CurrentTextConditions(t));
 }
 
 void SetRainTypeAnswers(QWidget* dialog, const QString& dontChange, const QString& change)
@@ -33,7 +33,7 @@ void SetRainTypeAnswers(QWidget* dialog, const QString& dontChange, const QStrin
 
 void ApplyElementDialogTexts(QWidget* dialog)
 {
-    SetLanguageWindowTexts(dialog);
+    SetLanguageWindowTexts(dialog, InterfaceTexts);
 }
 
 TPanelDimensionsTexts PanelDimensionsTexts()

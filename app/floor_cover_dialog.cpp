@@ -8,6 +8,7 @@
 #include "app/program_settings.h"
 #include "app/swatch.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include "engine/calculation_result.h"
 #include "engine/construction_state.h"
@@ -33,11 +34,6 @@
 #include <string_view>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // The identifiers of the covering's kinds and base floors, as the information labels name them.
 constexpr std::array<std::string_view, FloorCategoryCount> CategoryIdentifiers = {

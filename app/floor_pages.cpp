@@ -9,6 +9,7 @@
 #include "app/delta_l_chart.h"
 #include "app/main_window.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 
@@ -52,11 +53,6 @@ constexpr int MasonMountItem = 6;
 constexpr int ZGirtItem = 5;
 // Items 0 to 6 of the first ceiling group hang the ceiling on joists.
 constexpr int LastJoistedItem = 6;
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QString General(double value, int precision)
 {
@@ -337,10 +333,10 @@ void TForm1::SetDefaultFloorPages()
 
 void TForm1::ShowFloorUnits()
 {
-    const QString unit = Text(InterfaceTexts.txtUnitThicknessBracketed);
+    const QString unit = Q(texts_.txtUnitThicknessBracketed);
     Label45->setText(unit);
     Label7->setText(unit);
-    Rainratelabel->setText(Text(InterfaceTexts.txtUnitRainfallRate));
+    Rainratelabel->setText(Q(texts_.txtUnitRainfallRate));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -360,25 +356,25 @@ void TForm1::ShowLeakAndCompositeControls(bool walls)
 
 void TForm1::GuiForWalls()
 {
-    InterfaceTexts.txtCurrentYAxisTitle = EvaluationStandard == 1 ? "TL" : "R";
+    texts_.txtCurrentYAxisTitle = EvaluationStandard == 1 ? "TL" : "R";
     ShowLeakAndCompositeControls(true);
-    InterfaceTexts.ReportTexts.Title = InterfaceTexts.txtSoundInsulationPrediction;
+    texts_.ReportTexts.Title = texts_.txtSoundInsulationPrediction;
     ISORainLabel->setVisible(false);
 }
 
 void TForm1::GuiForFloor()
 {
-    InterfaceTexts.txtCurrentYAxisTitle = "Ln";
+    texts_.txtCurrentYAxisTitle = "Ln";
     ShowLeakAndCompositeControls(false);
-    InterfaceTexts.ReportTexts.Title = InterfaceTexts.txtImpactSoundPrediction;
+    texts_.ReportTexts.Title = texts_.txtImpactSoundPrediction;
     ISORainLabel->setVisible(false);
 }
 
 void TForm1::GuiForRoof()
 {
-    InterfaceTexts.txtCurrentYAxisTitle.clear();
+    texts_.txtCurrentYAxisTitle.clear();
     ShowLeakAndCompositeControls(false);
-    InterfaceTexts.ReportTexts.Title = InterfaceTexts.txtRainfallNoisePrediction;
+    texts_.ReportTexts.Title = texts_.txtRainfallNoisePrediction;
     ISORainLabel->setVisible(Construction.CurrentRainFall.TypeOfRain == LaboratoryRain);
 }
 
@@ -411,11 +407,11 @@ void TForm1::ShowJoistLabels(CalcType kind)
         const TJoist& joist = Construction.Joists[static_cast<std::size_t>(k)];
         const int code = Construction.Cavities[static_cast<std::size_t>(3 + k)].Connection;
         if (joist.Beam == 2)
-            GetFloorBeamLabelString(k, Text(InterfaceTexts.txtCustomJoists) + " ");
+            GetFloorBeamLabelString(k, Q(texts_.txtCustomJoists) + " ");
         else if (impact ? TimberFloorConnection(code) : TimberCeilingConnection(code))
-            GetFloorBeamLabelString(k, Text(InterfaceTexts.txtTimberJoists) + " ");
+            GetFloorBeamLabelString(k, Q(texts_.txtTimberJoists) + " ");
         else if (code == 17)
-            GetFloorBeamLabelString(k, Text(InterfaceTexts.txtZGirtJoists) + " ");
+            GetFloorBeamLabelString(k, Q(texts_.txtZGirtJoists) + " ");
     }
 }
 
@@ -489,7 +485,7 @@ void TForm1::CeilingTypeClick(int group, int item)
     if (first == ZGirtItem) {
         if (zGirtNoticeArmed_) {
             zGirtNoticeArmed_ = false;
-            Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtZGirtJoistSelectedJoistWidth));
+            Messages().Information(this, MessageTitle, Q(texts_.txtZGirtJoistSelectedJoistWidth));
         }
     } else {
         zGirtNoticeArmed_ = true;
@@ -560,7 +556,7 @@ void TForm1::CbFloorCategoryChange()
         const bool inCategory = category == 0 || static_cast<int>(cover.Category) == category ||
                                 cover.Category == FloorCategory::AllFloorCategories;
         if (baseFloor && inCategory) {
-            CbFlooringlist->addItem(Text(cover.Name), i);
+            CbFlooringlist->addItem(Q(cover.Name), i);
             CbFlooringlist->setItemData(CbFlooringlist->count() - 1,
                                         cover.Custom ? QColor(0, 90, 138) : QColor(58, 58, 58),
                                         Qt::ForegroundRole);
@@ -637,8 +633,8 @@ void TForm1::RefreshFloorFields()
 
 void TForm1::UpdateFloorCoverDeltaLabels()
 {
-    const QString measured = Text(InterfaceTexts.txtMeasured);
-    const QString calculated = Text(InterfaceTexts.txtCalculated);
+    const QString measured = Q(texts_.txtMeasured);
+    const QString calculated = Q(texts_.txtCalculated);
     LBCheckBoxFloorCoverMeasured->setText(measured);
     LBCheckBoxFloorCoverCalculated->setText(calculated);
     TFloorCover& cover = Construction.CurrentFloorCover;

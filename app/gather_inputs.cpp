@@ -11,6 +11,7 @@
 #include "app/controls.h"
 #include "app/main_window.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 
@@ -72,11 +73,6 @@ void CollectControlsAndLayouts(const QObject* root, std::vector<QWidget*>& widge
     }
 }
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 bool IsCored(const TPlate& plate)
 {
     return plate.Sort == MatType::ElasticCore || plate.Sort == MatType::InElasticCore;
@@ -91,9 +87,9 @@ bool CeilingType(int type)
 // Selects the item named `name` (compared without regard to case) when the list shows another.
 void ShowListName(QComboBox* list, const std::string& name)
 {
-    if (list == nullptr || list->currentText().compare(Text(name), Qt::CaseInsensitive) == 0)
+    if (list == nullptr || list->currentText().compare(Q(name), Qt::CaseInsensitive) == 0)
         return;
-    const int item = list->findText(Text(name), Qt::MatchFixedString);
+    const int item = list->findText(Q(name), Qt::MatchFixedString);
     if (item >= 0)
         list->setCurrentIndex(item);
 }
@@ -210,8 +206,8 @@ void TForm1::GatherInputs()
     // ceiling groups; glazing and porous material change none.
     const bool wall = ConstructionType == PartitionType::Wall;
     const bool onWashers = cavities[0].LeftFixing == 3 || cavities[0].RightFixing == 3;
-    std::string* frameTexts[] = {&InterfaceTexts.txtSpareC33, &InterfaceTexts.txtSpareC34,
-                                 &InterfaceTexts.txtSpareC35};
+    std::string* frameTexts[] = {&texts_.txtSpareC33, &texts_.txtSpareC34,
+                                 &texts_.txtSpareC35};
     for (std::size_t n = 0; n < 3; ++n) {
         FrameControls& f = Frames[n];
         if (wall) {
@@ -319,7 +315,7 @@ void TForm1::GatherInputs()
             continue;
         Messages().Information(
             this, MessageTitle,
-            RangeRefusal(InterfaceTexts.txtAbsorptionThickness, model, absorber.Thickness, units_));
+            RangeRefusal(texts_.txtAbsorptionThickness, model, absorber.Thickness, units_));
         absorber.Thickness = absorber.Thickness < model.Lowest ? model.Lowest : model.Highest;
         ShowValue(Frames[n].EdAbsorptionThickness, General(absorber.Thickness * units_.LengthFactor, 3));
     }
@@ -473,7 +469,7 @@ void TForm1::ShowCavityControls()
     ShowExpertControls();
     for (QWidget* w : {static_cast<QWidget*>(LeResistance), static_cast<QWidget*>(SbReferenceTest)})
         if (w)
-            w->setVisible(ExpertMode);
+            w->setVisible(state_.Options.ExpertMode);
 
     const bool panel2Lined = Gathered.LayerLiningInputs[2][1] > 0 || Gathered.LayerLiningInputs[2][2] > 0;
     PcConstruction->setTabVisible(ConstructionPage::Frame2, panel2Lined);

@@ -7,6 +7,7 @@
 #include "app/controls.h"
 #include "app/main_window.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 
@@ -29,11 +30,6 @@ namespace {
 constexpr double LayerFallback = 0.01; // a layer that never had a valid thickness
 constexpr double MountClearance = 0.001;
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 QString General(double value, int precision)
 {
     return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
@@ -41,7 +37,7 @@ QString General(double value, int precision)
 
 QString MustBePositive(const std::string& what)
 {
-    return Text(what).trimmed() + Text(InterfaceTexts.txtMustGreaterThanZero);
+    return Q(what).trimmed() + Q(InterfaceTexts.txtMustGreaterThanZero);
 }
 
 // How the ceiling mounts of the first frame page take room from the air gap when the
@@ -68,13 +64,13 @@ const MountRule MountRules[] = {
 
 QString LengthUnitText()
 {
-    return " " + Text(InterfaceTexts.txtUnitThickness).trimmed();
+    return " " + Q(InterfaceTexts.txtUnitThickness).trimmed();
 }
 
 QString RangeRefusal(const std::string& name, const TInputRange& range, double metres,
                      const TDisplayUnits& units)
 {
-    const QString what = Text(name).trimmed();
+    const QString what = Q(name).trimmed();
     if (std::isfinite(metres) && metres <= range.Lowest && range.Lowest == 0 && !range.LowestAllowed)
         return MustBePositive(name);
     if (std::isfinite(metres) && metres < range.Lowest + RangeTolerance)
@@ -211,7 +207,7 @@ void TForm1::CheckInputData()
             RefuseEntry(resistance,
                         "Flow resistivity must be greater than zero and at most " +
                             General(InputRange::TypedFlowResistivity.Highest, 4) + " " +
-                            Text(t.txtUnitFlowResistivity).trimmed(),
+                            Q(t.txtUnitFlowResistivity).trimmed(),
                         General(last, 5), true);
     }
 
@@ -261,8 +257,8 @@ void TForm1::CheckInputData()
     const double room = CheckedEntry(f.EdFrameAirgap, false, lastGap) - width;
     if (rule.ZeroPasses ? room >= 0 : room > 0)
         return;
-    const QString message = Text(t.txtWith) + Text(t.*rule.Name) + ", " + Text(t.txtAirgap) +
-                            Text(t.txtMustGreaterThan) + " " + General(width * units_.LengthFactor, 3) +
+    const QString message = Q(t.txtWith) + Q(t.*rule.Name) + ", " + Q(t.txtAirgap) +
+                            Q(t.txtMustGreaterThan) + " " + General(width * units_.LengthFactor, 3) +
                             LengthUnitText();
     if (floor ? rule.RaiseFloor : rule.RaiseRoof)
         RefuseEntry(f.EdFrameAirgap, message, General((width + MountClearance) * units_.LengthFactor, 4), false);

@@ -8,6 +8,7 @@
 #include "app/named_widget.h"
 #include "app/program_settings.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
@@ -26,11 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // Whole numbers in the display unit, as the width and depth fields show them.
 QString Whole(double value)

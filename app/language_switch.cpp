@@ -158,17 +158,17 @@ void ControlTexts::Item(const QString& name, int index, const QString& text) con
 
 void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
 {
-    ApplyEnglishWindowTable(form, t, CurrentTextConditions());
+    ApplyEnglishWindowTable(form, t, CurrentTextConditions(t));
 }
 
-LanguageSettings CurrentLanguageSettings()
+LanguageSettings CurrentLanguageSettings(const TInterfaceTexts& texts)
 {
     LanguageSettings settings;
     settings.EvaluationStandard = EvaluationStandard;
-    settings.RainLevelType = InterfaceTexts.RainLevelType;
+    settings.RainLevelType = texts.RainLevelType;
     settings.ProgramVersion = std::string(ProgramVersion);
     settings.ProgramRelease = ProgramRelease;
-    settings.LengthFactor = InterfaceTexts.UnitLengthFactor;
+    settings.LengthFactor = texts.UnitLengthFactor;
     return settings;
 }
 
@@ -182,7 +182,7 @@ void SetEnglishWindowCode(QWidget* window, const TInterfaceTexts& t)
 
 void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t)
 {
-    if (!ApplyEnglishWindowTable(window, t, CurrentTextConditions()))
+    if (!ApplyEnglishWindowTable(window, t, CurrentTextConditions(t)))
         SetEnglishWindowCode(window, t);
 }
 
@@ -211,28 +211,28 @@ void NameCalculatorsInMenu(const QList<QWidget*>& windows)
 // language's table); false when the language has no rows for this window.
 bool SetLanguageWindowTable(QWidget* window, std::uint8_t language, const TInterfaceTexts& t)
 {
-    return ApplyLanguageWindowTable(window, language, t, CurrentTextConditions(),
+    return ApplyLanguageWindowTable(window, language, t, CurrentTextConditions(t),
                                     [&] { SetEnglishWindowTexts(window, t); });
 }
 
 } // namespace
 
-void SetLanguageWindowTexts(QWidget* window)
+void SetLanguageWindowTexts(QWidget* window, const TInterfaceTexts& texts)
 {
     const std::uint8_t language = Language & 0x7F;
     // The preview's tool bar has words of its own in every language, the partial one's too.
     if (auto* preview = qobject_cast<TForm4*>(window))
         preview->SetToolBarLanguage(language);
-    ApplyWindowLanguage(window, language, InterfaceTexts, CurrentLanguageSettings(), CurrentTextConditions(),
+    ApplyWindowLanguage(window, language, texts, CurrentLanguageSettings(texts), CurrentTextConditions(texts),
                         LanguageCode());
 }
 
-void SetEnglishTexts()
+void SetEnglishTexts(TInterfaceTexts& texts)
 {
-    SetEnglishTableTexts(InterfaceTexts, CurrentLanguageSettings());
+    SetEnglishTableTexts(texts, CurrentLanguageSettings(texts));
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
-        SetEnglishWindowTexts(window, InterfaceTexts);
+        SetEnglishWindowTexts(window, texts);
     NameCalculatorsInMenu(windows);
 }
 
@@ -245,45 +245,45 @@ bool LanguageAvailable(std::uint8_t index)
 namespace {
 
 // A complete language other than English over the English texts: the table, then every window.
-void SetCompleteLanguageTexts(std::uint8_t language)
+void SetCompleteLanguageTexts(TInterfaceTexts& texts, std::uint8_t language)
 {
-    window_texts::FindInterfaceLanguage(language)->SetTableTexts(InterfaceTexts, CurrentLanguageSettings());
+    window_texts::FindInterfaceLanguage(language)->SetTableTexts(texts, CurrentLanguageSettings(texts));
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
-        if (SetLanguageWindowTable(window, language, InterfaceTexts))
+        if (SetLanguageWindowTable(window, language, texts))
             FitLanguageType(window, language);
     NameCalculatorsInMenu(windows);
 }
 
 // A complete language: English first, so whatever it has no wording for reads English,
 // never an empty caption nor a text left over from the language before.
-void ApplyFullLanguage(std::uint8_t language)
+void ApplyFullLanguage(TInterfaceTexts& texts, std::uint8_t language)
 {
-    SetEnglishTexts();
+    SetEnglishTexts(texts);
     if (language != 0)
-        SetCompleteLanguageTexts(language);
+        SetCompleteLanguageTexts(texts, language);
     for (QWidget* window : QApplication::topLevelWidgets())
-        SetEditorWindowLanguageTexts(window, language, InterfaceTexts);
-    InterfaceTexts.FullLanguage = language;
+        SetEditorWindowLanguageTexts(window, language, texts);
+    texts.FullLanguage = language;
 }
 
 } // namespace
 
-void ChangeLanguage(std::uint8_t index)
+void ChangeLanguage(TInterfaceTexts& texts, std::uint8_t index)
 {
     if (!LanguageAvailable(index))
         return;
     const std::uint8_t language = index & 0x7F;
     const window_texts::InterfaceLanguage& chosen = *window_texts::FindInterfaceLanguage(language);
     if (!chosen.Partial) {
-        ApplyFullLanguage(language);
+        ApplyFullLanguage(texts, language);
         return;
     }
     // A partial translation keeps the complete language beneath it; before any language
     // has been applied, that is English. Its words lie over the texts in place.
-    if (!InterfaceTexts.FullLanguage)
-        ApplyFullLanguage(0);
-    chosen.SetTableTexts(InterfaceTexts, CurrentLanguageSettings());
+    if (!texts.FullLanguage)
+        ApplyFullLanguage(texts, 0);
+    chosen.SetTableTexts(texts, CurrentLanguageSettings(texts));
     for (QWidget* window : QApplication::topLevelWidgets())
-        ApplyLanguageWindowTable(window, language, InterfaceTexts, CurrentTextConditions(), {});
+        ApplyLanguageWindowTable(window, language, texts, CurrentTextConditions(texts), {});
 }

@@ -17,19 +17,19 @@ class QWidget;
 // text table and sets the texts of every open window. An index naming no language, or a
 // language whose texts this release does not carry, changes nothing. Hungarian, a partial
 // translation, lies over the complete language applied before it (English at first start).
-void ChangeLanguage(std::uint8_t index);
+void ChangeLanguage(TInterfaceTexts& texts, std::uint8_t index);
 // Whether this release carries the texts of language `index`.
 bool LanguageAvailable(std::uint8_t index);
 
-// What the table texts depend on, as the settings stand now.
-LanguageSettings CurrentLanguageSettings();
+// What the table texts depend on, as the settings stand now and `texts` were last set.
+LanguageSettings CurrentLanguageSettings(const TInterfaceTexts& texts);
 
-// Puts the texts of the language in use on a window made after it was applied; the
-// table is left as it is.
-void SetLanguageWindowTexts(QWidget* window);
+// Puts the texts of the language in use on a window made after it was applied, reading
+// table entries from `texts`, which are left as they are.
+void SetLanguageWindowTexts(QWidget* window, const TInterfaceTexts& texts);
 
 // The English texts: the table, then every window.
-void SetEnglishTexts();
+void SetEnglishTexts(TInterfaceTexts& texts);
 
 // The English texts of the main window's controls, taken from `t` where they are table
 // entries. Controls are found by name without regard to case; a name the window does

@@ -10,6 +10,7 @@
 #include "engine/input_ranges.h"
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
+#include "widgets/qt_text.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,11 +26,6 @@
 #include <memory>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // The settings dialog's page of the leak models: Calculation, then Leaks.
 constexpr int CalculationPage = 0;

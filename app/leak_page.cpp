@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/message_box_notifier.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
@@ -35,11 +36,6 @@ constexpr int AperturePage = 0;
 constexpr int SlitPage = 1;
 // What a depth of zero or less becomes (m).
 constexpr double SmallestLeakDepth = 0.0001;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
 {

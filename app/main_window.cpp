@@ -159,7 +159,7 @@ QToolButton* MakeToolButton(const QString& name, const QString& text, QWidget* p
 TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services, std::string localeName,
                QStringList arguments, QWidget* parent)
     : QMainWindow(parent), state_(state), units_(state.Units), programSettings_(state.ProgramSettings),
-      referenceSpectra_(state.ReferenceSpectra), lists_(state.Lists), settings_(settings),
+      referenceSpectra_(state.ReferenceSpectra), lists_(state.Lists), texts_(InterfaceTexts), settings_(settings),
       services_(std::move(services)), localeName_(std::move(localeName)), arguments_(std::move(arguments))
 {
     setObjectName("Form1");
@@ -173,7 +173,7 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     ShowMaterialsEditor = [this](QWidget* owner, SettingsStore& store) {
-        TMaterialsEditorForm editor(state_.Editor, store, units_, owner);
+        TMaterialsEditorForm editor(state_.Editor, store, units_, state_.Options, texts_, owner);
         editor.ProgressWindow = ProgressWindow;
         SetLanguageEditorWindows(&editor);
         // Its floor coverings are rated on this window's floor.
@@ -181,8 +181,8 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
         editor.RatingFloorJoist = Construction.Joists[0];
         editor.CustomLogoFile = programSettings_.ProgramFolder + "Logo.bmp";
         editor.Region = programSettings_.LocaleRegion;
-        editor.RunPreview = [](TForm4& preview) {
-            SetLanguageWindowTexts(&preview);
+        editor.RunPreview = [this](TForm4& preview) {
+            SetLanguageWindowTexts(&preview, texts_);
             return preview.exec();
         };
         editor.ShowHelp = [this](int topic) { ShowHelp(topic); };
@@ -1051,7 +1051,7 @@ void TForm1::FormShow()
     ChangeLanguage(Language);
     if (programSettings_.FirstRun) {
         if (services_.ShowRegionSettings)
-            services_.ShowRegionSettings(this, state_.Editor, settings_);
+            services_.ShowRegionSettings(this, state_.Editor, settings_, texts_);
         if (services_.LoadDatabases)
             services_.LoadDatabases(state_.Lists, state_.Editor);
         UpdateComboBoxes();
@@ -1059,10 +1059,10 @@ void TForm1::FormShow()
     }
     if (!arguments_.isEmpty() && !arguments_.front().isEmpty())
         OpenXMLRoutine(arguments_.front());
-    CbFlankingLimit->setChecked(ShowFlanking);
+    CbFlankingLimit->setChecked(state_.Options.ShowFlanking);
     RgEvaluationStandard->SetItemIndex(programSettings_.RatingMode == 0 ? 1 : 0);
 #ifdef ORVEL_HAVE_DATABASES
-    FillTypeNameTables(state_.Editor.TypeNames(), InterfaceTexts);
+    FillTypeNameTables(state_.Editor.TypeNames(), texts_);
 #endif
     LoadFlooringComboBoxes();
     UpdateFloorCoverDeltaLabels();
@@ -1084,7 +1084,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormClose()
 {
-    WriteClosingSettings(settings_, programSettings_, Construction);
+    WriteClosingSettings(settings_, programSettings_, state_.Options, Construction);
     if (normalGeometry().isValid())
         StoreWindowSize(settings_, normalGeometry().size());
 }
@@ -1105,7 +1105,7 @@ void TForm1::SbMaterialsListEditorClick()
         steps.UpdateComboBoxes = [this] { RefillListsKeepingConstruction(); };
         steps.ResetToInitialConditions = [this] { Calculate(); };
         steps.Progress = ProgressWindow;
-        ReloadDatabases(steps, 0.5, this);
+        ReloadDatabases(steps, texts_, 0.5, this);
     } else {
         CloseProgressAfterCancel(ProgressWindow);
     }
@@ -1132,15 +1132,15 @@ void TForm1::RefillListsKeepingConstruction()
 
 void TForm1::SetTextConditions()
 {
-    InterfaceTexts.RainLevelType = programSettings_.RainLevelType;
-    InterfaceTexts.NorthAmerica = programSettings_.LocaleRegion == CountrySetting::USA ||
+    texts_.RainLevelType = programSettings_.RainLevelType;
+    texts_.NorthAmerica = programSettings_.LocaleRegion == CountrySetting::USA ||
                                   programSettings_.LocaleRegion == CountrySetting::Canada;
 }
 
 void TForm1::ChangeLanguage(int index)
 {
     SetTextConditions();
-    ::ChangeLanguage(static_cast<std::uint8_t>(index));
+    ::ChangeLanguage(texts_, static_cast<std::uint8_t>(index));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1354,10 +1354,10 @@ void TForm1::RgSoundFieldClick(int item)
 
 void TForm1::ChangeUnits(int /*units: the current setting counts*/)
 {
-    SetUnitLabels(units_, InterfaceTexts);
+    SetUnitLabels(units_, texts_);
     SetRoundCavityDepths(Construction.Cavities, units_);
     ElementDialogs.Units = units_;
-    const QString unit = QString::fromStdString(InterfaceTexts.txtUnitThicknessBracketed);
+    const QString unit = QString::fromStdString(texts_.txtUnitThicknessBracketed);
     for (auto& panel : Layers)
         for (LayerControls& c : panel)
             c.LbThicknessUnits->setText(unit);

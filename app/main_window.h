@@ -145,6 +145,8 @@ class TForm1 : public QMainWindow {
     const TProgramSettings& ProgramSettings() const { return programSettings_; }
     // The options the program runs under.
     const TProgramOptions& Options() const { return state_.Options; }
+    // The interface texts of the language in use, which the window and its windows speak in.
+    const TInterfaceTexts& Texts() const { return texts_; }
     // The curves the chart draws beside the result for inspection.
     TDiagnosticSpectra DiagnosticSpectra;
     // The chart's rating-contour series as the evaluation leaves it: its legend title and
@@ -682,6 +684,8 @@ class TForm1 : public QMainWindow {
     TReferenceSpectra& referenceSpectra_;
     // The loaded database lists the window offers, which the reloads refill.
     TLoadedLists& lists_;
+    // The interface texts, which a language change fills again.
+    TInterfaceTexts& texts_;
     SettingsStore& settings_;
     StartupServices services_;
     std::string localeName_;

@@ -8,6 +8,7 @@
 #include "app/program_settings.h"
 #include "app/texture_chooser.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include "databases/windows/profile_pictures.h"
 #include "databases/windows/texture_form.h"
@@ -70,11 +71,6 @@ class TColourBox : public QWidget {
 };
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A derived value that cannot be formed shows as 0.
 double Derived(double value)
@@ -179,10 +175,10 @@ class ChangedValues {
 
 std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour, std::int32_t texture)
 {
-    TTextureForm chooser(parent);
+    TTextureForm chooser(InterfaceTexts, parent);
     chooser.Colour = colour;
     chooser.Texture = texture;
-    SetLanguageWindowTexts(&chooser);
+    SetLanguageWindowTexts(&chooser, InterfaceTexts);
     if (Messages().Run(chooser) != QDialog::Accepted)
         return std::nullopt;
     return chooser.Texture;
@@ -255,7 +251,7 @@ TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TM
     layout->addWidget(PcMaterial);
     layout->addLayout(buttons);
 
-    SetLanguageWindowTexts(this);
+    SetLanguageWindowTexts(this, InterfaceTexts);
     Show();
 }
 

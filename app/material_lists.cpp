@@ -5,6 +5,7 @@
 
 #include "app/controls.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 
@@ -32,11 +33,6 @@ namespace {
 
 const QColor UserEntryColour(0, 90, 138);
 const QColor ProgramEntryColour(58, 58, 58);
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QString General(double value, int precision)
 {
@@ -165,7 +161,7 @@ void TForm1::UpdateComboBoxes()
     for (int i = 0; i <= lists_.MaterialsLast; ++i)
         for (auto& panel : Layers)
             for (LayerControls& c : panel)
-                AddEntry(c.CbMaterialList, Text(lists_.Materials[static_cast<std::size_t>(i)].Name), i,
+                AddEntry(c.CbMaterialList, Q(lists_.Materials[static_cast<std::size_t>(i)].Name), i,
                          lists_.Materials[static_cast<std::size_t>(i)].Custom);
     const TPlate& material0 = lists_.Materials[0];
     for (auto& panel : Layers)
@@ -177,7 +173,7 @@ void TForm1::UpdateComboBoxes()
 
     for (int i = 0; i <= lists_.GlazingsLast; ++i)
         for (PaneControls& c : Panes)
-            AddEntry(c.CbMaterialList, Text(lists_.Glazings[static_cast<std::size_t>(i)].Name), i,
+            AddEntry(c.CbMaterialList, Q(lists_.Glazings[static_cast<std::size_t>(i)].Name), i,
                      lists_.Glazings[static_cast<std::size_t>(i)].Custom);
     for (PaneControls& c : Panes) {
         SetListColour(c.CbMaterialList, lists_.Glazings[0].Custom);
@@ -190,15 +186,15 @@ void TForm1::UpdateComboBoxes()
         list->clear();
         for (int i = 0; i <= lists_.CoresLast; ++i)
             if (lists_.Cores[static_cast<std::size_t>(i)].Category == MaterialCategory::Underlay)
-                AddEntry(list, Text(lists_.Cores[static_cast<std::size_t>(i)].SideA.Name), i,
+                AddEntry(list, Q(lists_.Cores[static_cast<std::size_t>(i)].SideA.Name), i,
                          lists_.Cores[static_cast<std::size_t>(i)].Custom);
     }
 
     for (int i = 0; i <= lists_.AbsorbersLast; ++i) {
         const TInfill& absorber = lists_.Absorbers[static_cast<std::size_t>(i)];
         for (FrameControls& f : Frames)
-            AddEntry(f.CBAbsorber, Text(absorber.Description), i, absorber.Custom);
-        AddEntry(CbFacingMaterialNew, Text(absorber.Description), i, absorber.Custom);
+            AddEntry(f.CBAbsorber, Q(absorber.Description), i, absorber.Custom);
+        AddEntry(CbFacingMaterialNew, Q(absorber.Description), i, absorber.Custom);
     }
     for (QComboBox* list : {Frames[0].CBAbsorber, Frames[1].CBAbsorber, CbFacingMaterialNew}) {
         SetListColour(list, lists_.Absorbers[0].Custom);
@@ -223,17 +219,17 @@ void TForm1::LoadFlooringComboBoxes()
     for (int i = 0; i <= lists_.FloorCoversLast; ++i) {
         const TFloorCover& cover = lists_.FloorCovers[static_cast<std::size_t>(i)];
         if (cover.CoverType == OrvelBaseFloorType || cover.CoverType == BaseFloor::All) {
-            AddEntry(CbFlooringlist, Text(cover.Name), i, cover.Custom);
+            AddEntry(CbFlooringlist, Q(cover.Name), i, cover.Custom);
             present[static_cast<std::size_t>(cover.Category)] = true;
         }
     }
     if (CbFlooringlist->count() == 0) {
         const TFloorCover& blank = BlankFloorCover(state_.Editor, lists_);
-        AddEntry(CbFlooringlist, Text(blank.Name), 0, blank.Custom);
+        AddEntry(CbFlooringlist, Q(blank.Name), 0, blank.Custom);
     }
 
     CbFlooringlist->setCurrentIndex(0);
-    const int current = CbFlooringlist->findText(Text(Construction.CurrentFloorCover.Name));
+    const int current = CbFlooringlist->findText(Q(Construction.CurrentFloorCover.Name));
     if (current >= 0)
         CbFlooringlist->setCurrentIndex(current);
     const TFloorCover& chosen =
@@ -253,7 +249,7 @@ void TForm1::MaterialListExit(QComboBox* list)
     RemoveTrailingItem(list, lists_.MaterialsLast + 1);
     int entry = EntryOf(list);
     if (entry < 0) {
-        Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
         entry = 0;
     }
     SetListColour(list, lists_.Materials[static_cast<std::size_t>(entry)].Custom);
@@ -330,7 +326,7 @@ void TForm1::CbCoreType1Change(QComboBox* list)
     RemoveTrailingItem(list, lists_.CoresLast + 1);
     int entry = EntryOf(list);
     if (entry < 0) {
-        Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
         entry = 0;
     }
     const TPlate& core = lists_.Cores[static_cast<std::size_t>(entry)];
@@ -358,7 +354,7 @@ void TForm1::CbFacingMaterialNewChange()
     SetListColour(CbFacingMaterialNew, from.Custom);
     TakeFacingAbsorber(Construction.FacingMaterial, from);
     LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) + " " +
-                                    Text(InterfaceTexts.txtUnitThicknessBracketed));
+                                    Q(InterfaceTexts.txtUnitThicknessBracketed));
     Calculate();
 }
 
@@ -368,7 +364,7 @@ void TForm1::CbFlooringlistexit()
     RemoveTrailingItem(CbFlooringlist, lists_.FloorCoversLast + 1);
     const int entry = EntryOf(CbFlooringlist);
     if (entry < 0) {
-        Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
         SetListColour(CbFlooringlist, lists_.FloorCovers[0].Custom);
     } else {
         cover = lists_.FloorCovers[static_cast<std::size_t>(entry)];
@@ -389,7 +385,7 @@ void TForm1::FillLayerList(int panel, int layer, const std::function<bool(int)>&
     list->clear();
     for (int i = 0; i <= lists_.MaterialsLast; ++i)
         if (accept(i))
-            AddEntry(list, Text(lists_.Materials[static_cast<std::size_t>(i)].Name), i,
+            AddEntry(list, Q(lists_.Materials[static_cast<std::size_t>(i)].Name), i,
                      lists_.Materials[static_cast<std::size_t>(i)].Custom);
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
@@ -420,7 +416,7 @@ void TForm1::SearchLayerList(const QString& text)
     const QString wanted = text.toUpper();
     const int layer = ActiveLayer();
     FillLayerList(panel, layer, [&](int i) {
-        return Text(lists_.Materials[static_cast<std::size_t>(i)].Name).toUpper().contains(wanted);
+        return Q(lists_.Materials[static_cast<std::size_t>(i)].Name).toUpper().contains(wanted);
     });
     MaterialListExit(LayerList(panel, layer));
     BbResetSearch[static_cast<std::size_t>(panel - 1)]->setEnabled(true);
@@ -452,8 +448,8 @@ void TForm1::SearchAbsorberList(const QString& text)
     f.CBAbsorber->clear();
     for (int i = 0; i <= lists_.AbsorbersLast; ++i) {
         const TInfill& a = lists_.Absorbers[static_cast<std::size_t>(i)];
-        if (Text(a.Description).toUpper().contains(wanted))
-            AddEntry(f.CBAbsorber, Text(a.Description), i, a.Custom);
+        if (Q(a.Description).toUpper().contains(wanted))
+            AddEntry(f.CBAbsorber, Q(a.Description), i, a.Custom);
     }
     f.CBAbsorber->setCurrentIndex(f.CBAbsorber->count() > 0 ? 0 : -1);
     CBAbsorber1Change(f.CBAbsorber);
@@ -468,7 +464,7 @@ void TForm1::BbResetSearchAbs1Click()
     FrameControls& f = Frames[static_cast<std::size_t>(panel - 1)];
     f.CBAbsorber->clear();
     for (int i = 0; i <= lists_.AbsorbersLast; ++i)
-        AddEntry(f.CBAbsorber, Text(lists_.Absorbers[static_cast<std::size_t>(i)].Description), i,
+        AddEntry(f.CBAbsorber, Q(lists_.Absorbers[static_cast<std::size_t>(i)].Description), i,
                  lists_.Absorbers[static_cast<std::size_t>(i)].Custom);
     f.CBAbsorber->setCurrentIndex(f.CBAbsorber->count() > 0 ? 0 : -1);
     CBAbsorber1Change(f.CBAbsorber);

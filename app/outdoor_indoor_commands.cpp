@@ -35,7 +35,7 @@ void TForm1::PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, 
     source.Inputs.Texts.MonthNames = ShortMonthNames(Language);
     source.ProgramVersion = std::string(ProgramVersion);
     source.ProgramRelease = ProgramRelease;
-    source.UseCustomLogo = UseCustomLogo;
+    source.UseCustomLogo = state_.Options.UseCustomLogo;
     source.CustomLogoFile = programSettings_.ProgramFolder + "Logo.bmp";
     source.Chart = OutdoorIndoorReportChart(*FmIndoorOutDoorCalc->ChartLp, inputs.Calc.Bandwidth);
     // Laid out once first: a calculation that cannot be printed is refused before any output.
@@ -43,7 +43,7 @@ void TForm1::PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, 
     TReportSources sources;
     sources.OutdoorIndoor = &source;
     const RunPreviewFunction run = [this](TForm4& preview) {
-        SetLanguageWindowTexts(&preview);
+        SetLanguageWindowTexts(&preview, texts_);
         return RunPreview ? RunPreview(preview) : static_cast<int>(QDialog::Rejected);
     };
     if (kind == ReportKinds::OutdoorIndoorPreview &&
@@ -58,8 +58,8 @@ void TForm1::BuildOutdoorIndoorCalculator()
 {
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     // English until a language is applied.
-    FmIndoorOutDoorCalc = new TFmIndoorOutDoorCalc(programSettings_.NoiseCriteria, units_, LocaleDecimalSeparator,
-                                                   ApplyFirstEnglishTexts, this);
+    FmIndoorOutDoorCalc = new TFmIndoorOutDoorCalc(programSettings_.NoiseCriteria, units_, texts_,
+                                                   LocaleDecimalSeparator, ApplyFirstEnglishTexts, this);
     FmIndoorOutDoorCalc->MainResult = [this] { return CurrentResult; };
     FmIndoorOutDoorCalc->PrintReport = [this](const TOutdoorIndoorReportInputs& inputs, int kind) {
         PrintOutdoorIndoorReport(inputs, kind);

@@ -6,6 +6,7 @@
 #include "app/message_box_notifier.h"
 #include "app/named_widget.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include "engine/display_units.h"
 #include "engine/input_ranges.h"
@@ -20,11 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 constexpr const char* AreaMessage = "Area should not be less than 1.6m2";
 constexpr std::size_t FirstRatedBand = 4; // 50 Hz: the band the room's time field shows

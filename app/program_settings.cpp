@@ -119,7 +119,7 @@ void ReadProgramSettings(SettingsStore& s, TConstruction& construction, TDisplay
     construction.CurrentRainFall.RainOutPut = program.RainLevelType;
 
     program.DoubleGlazing = ReadBool(s, "DoubleGlazing", true);
-    ShowFlanking = ReadBool(s, "ShowFlanking", true);
+    options.ShowFlanking = ReadBool(s, "ShowFlanking", true);
     construction.Partition.SewellsCorrection = ReadBool(s, "SewellCorrection", true);
 
     program.BackgroundColour = DefaultBackgroundColour;
@@ -138,8 +138,8 @@ void ReadProgramSettings(SettingsStore& s, TConstruction& construction, TDisplay
     if (const auto v = ReadInt(s, "Language", 0); v && *v >= 0 && *v <= 7)
         Language = static_cast<std::uint8_t>(*v);
 
-    UseCustomLogo = ReadBool(s, "UseCustomLogo", false);
-    UseUnicode = ReadBool(s, "UseUnicode", true, "UseUniCode");
+    options.UseCustomLogo = ReadBool(s, "UseCustomLogo", false);
+    options.UseUnicode = ReadBool(s, "UseUnicode", true, "UseUniCode");
 
     for (std::size_t n = 0; n < program.RecentFiles.size(); ++n)
         if (const auto v = s.Read("File" + std::to_string(n + 1)))
@@ -151,14 +151,14 @@ void ReadProgramSettings(SettingsStore& s, TConstruction& construction, TDisplay
         program.CCorrectionRange = 2;
 }
 
-void WriteClosingSettings(SettingsStore& s, const TProgramSettings& program,
+void WriteClosingSettings(SettingsStore& s, const TProgramSettings& program, const TProgramOptions& options,
                           const TConstruction& construction)
 {
     for (std::size_t n = 0; n < program.RecentFiles.size(); ++n)
         s.Write("File" + std::to_string(n + 1), program.RecentFiles[n]);
     s.Write("Company", std::string(program.Company));
-    s.Write("ShowFlanking", BoolText(ShowFlanking));
+    s.Write("ShowFlanking", BoolText(options.ShowFlanking));
     s.Write("SewellCorrection", BoolText(construction.Partition.SewellsCorrection));
-    s.Write("UseCustomLogo", BoolText(UseCustomLogo));
-    s.Write("UseUnicode", BoolText(UseUnicode));
+    s.Write("UseCustomLogo", BoolText(options.UseCustomLogo));
+    s.Write("UseUnicode", BoolText(options.UseUnicode));
 }

@@ -59,7 +59,7 @@ void ReadProgramSettings(SettingsStore& settings, TConstruction& construction, T
 
 // The recent files, company and flags written when the main window closes, the Sewell
 // correction as `construction` has it.
-void WriteClosingSettings(SettingsStore& settings, const TProgramSettings& program,
+void WriteClosingSettings(SettingsStore& settings, const TProgramSettings& program, const TProgramOptions& options,
                           const TConstruction& construction);
 
 // The flanking limit text: comma-separated values for the bands 50 Hz to 4 kHz, the rest

@@ -10,7 +10,7 @@ std::vector<std::unique_ptr<QWidget>> CreateProgramWindows(TForm1& mainWindow)
 {
     std::vector<std::unique_ptr<QWidget>> windows;
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
-    auto progress = std::make_unique<TProgressBarForm>(&mainWindow);
+    auto progress = std::make_unique<TProgressBarForm>(mainWindow.Texts(), &mainWindow);
     mainWindow.ProgressWindow = progress.get();
     windows.push_back(std::move(progress));
 #else

@@ -412,7 +412,7 @@ void TForm1::SbXMLWriteClick()
 {
     Calculate();
     GetHeader();
-    SaveDialogTitle = FromStd(InterfaceTexts.txtSaveAs);
+    SaveDialogTitle = FromStd(texts_.txtSaveAs);
     if (SaveDialogTitle.isEmpty())
         SaveDialogTitle = "Save As";
     const QString name = AskSaveFileName ? AskSaveFileName(this, SaveDialogTitle, SaveFileName) : QString();

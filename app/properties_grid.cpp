@@ -9,6 +9,7 @@
 #include "app/program_settings.h"
 #include "app/texture_chooser.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include "databases/windows/texture_painting.h"
 
@@ -41,11 +42,6 @@ constexpr int ValueColumnWidth = 250;
 constexpr std::int32_t CavityColour = 12054783;
 constexpr int SwatchColourRole = Qt::UserRole;
 constexpr int SwatchTextureRole = Qt::UserRole + 1;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // The regions listed for a record; a long list may wrap after each comma.
 QString RegionNames(const RegionSet& regions)
@@ -164,7 +160,7 @@ TFmProperties::TFmProperties(TConstruction construction, const TLoadedLists& lis
 
     ChooseColour = AskColour;
     ChooseTexture = AskPropertyTexture;
-    SetLanguageWindowTexts(this);
+    SetLanguageWindowTexts(this, InterfaceTexts);
     FillList();
     LabelTabs();
     ShowPage(0);

@@ -5,6 +5,7 @@
 #include "app/floor_pages.h"
 #include "app/main_window.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 
@@ -25,11 +26,6 @@
 #include <cmath>
 
 namespace {
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QString Fixed(double value, int decimals)
 {
@@ -118,16 +114,16 @@ void TForm1::SetRainFallParameters()
     ShowValue(RainRateEdit, Fixed(rain.RainfallRate * units_.RainfallRateFactor, 1));
     switch (rain.RainOutPut) {
     case 0:
-        InterfaceTexts.txtCurrentPowerLevelTitle = InterfaceTexts.txtSoundIntensityLevelDB;
+        texts_.txtCurrentPowerLevelTitle = texts_.txtSoundIntensityLevelDB;
         break;
     case 1:
-        InterfaceTexts.txtCurrentPowerLevelTitle = InterfaceTexts.txtSoundPowerLevelInputDB;
+        texts_.txtCurrentPowerLevelTitle = texts_.txtSoundPowerLevelInputDB;
         break;
     case 2:
-        InterfaceTexts.txtCurrentPowerLevelTitle = InterfaceTexts.txtSoundPowerLevelOutputDB;
+        texts_.txtCurrentPowerLevelTitle = texts_.txtSoundPowerLevelOutputDB;
         break;
     case 3:
-        InterfaceTexts.txtCurrentPowerLevelTitle = InterfaceTexts.txtSoundPressureLevelLprevDB;
+        texts_.txtCurrentPowerLevelTitle = texts_.txtSoundPressureLevelLprevDB;
         break;
     default:
         break;
@@ -139,13 +135,13 @@ void TForm1::SetRainArrangement()
 {
     const std::uint8_t typeOfRain = Construction.CurrentRainFall.TypeOfRain;
     if (typeOfRain == NaturalRain) {
-        RainTypeLabel->setText(Text(InterfaceTexts.txtNaturalRain));
+        RainTypeLabel->setText(Q(texts_.txtNaturalRain));
         for (QWidget* w : std::initializer_list<QWidget*>{RainLabel, RainRateEdit, Rainratelabel})
             w->setVisible(true);
         ISORainRateRadioGroup->setVisible(false);
         LBISORainArea->setVisible(false);
     } else if (typeOfRain == LaboratoryRain) {
-        RainTypeLabel->setText(Text(InterfaceTexts.txtLaboratoryRainfallISO14018));
+        RainTypeLabel->setText(Q(texts_.txtLaboratoryRainfallISO14018));
         for (QWidget* w : std::initializer_list<QWidget*>{RainLabel, RainRateEdit, Rainratelabel})
             w->setVisible(false);
         LBISORainArea->setVisible(true);
@@ -183,23 +179,23 @@ void TForm1::GatherRainInputs()
         rain.ISORainIntensity = ISORainRateRadioGroup->ItemIndex();
     // No rain falls upwards: a project file keeps no negative rate.
     if (!(rain.RainfallRate >= InputRange::RainfallRate.Lowest)) {
-        Messages().Information(this, MessageTitle, Text(InterfaceTexts.txtRainfall) + " >= 0");
+        Messages().Information(this, MessageTitle, Q(texts_.txtRainfall) + " >= 0");
         rain.RainfallRate = InputRange::RainfallRate.Lowest;
         ShowValue(RainRateEdit, Fixed(0, 1));
     }
     if (rain.RainfallRate > MaximumRainfallRate) {
         Messages().Information(this, MessageTitle,
-                               Text(InterfaceTexts.txtRainfall) +
+                               Q(texts_.txtRainfall) +
                                    " <= " + Fixed(MaximumRainfallRate * units_.RainfallRateFactor, 1));
         rain.RainfallRate = MaximumRainfallRate;
         ShowValue(RainRateEdit, Fixed(MaximumRainfallRate * units_.RainfallRateFactor, 1));
     }
     const TRainDrops& drops = Construction.LaboratoryRainDrops;
     ISORainLabel->setText(
-        Text(InterfaceTexts.txtLaboratoryRainfallISO14018) + "\n" + Text(InterfaceTexts.txtRainfall) + " " +
+        Q(texts_.txtLaboratoryRainfallISO14018) + "\n" + Q(texts_.txtRainfall) + " " +
         Fixed(std::nearbyint(drops.Rate * units_.RainfallRateFactor), 0) + " " +
-        Text(InterfaceTexts.txtUnitRainfallRate) + "\n" + Text(InterfaceTexts.txtRainVelocity) + " " +
+        Q(texts_.txtUnitRainfallRate) + "\n" + Q(texts_.txtRainVelocity) + " " +
         Fixed(std::nearbyint(drops.Velocity * units_.VelocityFactor), 0) + " " +
-        Text(InterfaceTexts.txtUnitVelocity) + "\n" + Text(InterfaceTexts.txtDropDiameter) + " " +
-        Fixed(drops.Diameter * units_.LengthFactor, 1) + " " + Text(InterfaceTexts.txtUnitThickness));
+        Q(texts_.txtUnitVelocity) + "\n" + Q(texts_.txtDropDiameter) + " " +
+        Fixed(drops.Diameter * units_.LengthFactor, 1) + " " + Q(texts_.txtUnitThickness));
 }

@@ -117,8 +117,8 @@ void TForm1::BuildReportCommands()
         return dialog.exec() == QDialog::Accepted;
     };
     // The preview and the PDF dialog are made when asked for: they take the language then.
-    RunPreview = [](TForm4& preview) {
-        SetLanguageWindowTexts(&preview);
+    RunPreview = [this](TForm4& preview) {
+        SetLanguageWindowTexts(&preview, texts_);
         return preview.exec();
     };
     RunPdfDialog = [](TPDFDialog& dialog) { return dialog.exec(); };
@@ -168,7 +168,7 @@ TConstructionReport TForm1::ConstructionReport()
     report.GlazingType = ProgramState.GlazingType;
     report.DrawKind = CrossSection.DrawKind;
 
-    report.Texts = InterfaceTexts;
+    report.Texts = texts_;
 #ifdef ORVEL_HAVE_DATABASES
     for (std::size_t c = 0; c < report.FloorCategoryNames.size(); ++c)
         report.FloorCategoryNames[c] = state_.Editor.TypeNames().FloorCategoryNames[c].str();
@@ -186,7 +186,7 @@ TConstructionReport TForm1::ConstructionReport()
     report.Date = QDate::currentDate();
     report.ProgramVersion = std::string(ProgramVersion);
     report.ProgramRelease = ProgramRelease;
-    report.UseCustomLogo = UseCustomLogo;
+    report.UseCustomLogo = state_.Options.UseCustomLogo;
     report.CustomLogoFile = programSettings_.ProgramFolder + "Logo.bmp";
 
     TReportLeakNote& leak = report.Leak;
@@ -246,7 +246,7 @@ void TForm1::BtPrintPreviewClick()
     GetHeader();
     const TConstructionReport report = ConstructionReport();
     const RunPreviewFunction run = [this](TForm4& preview) {
-        SetLanguageWindowTexts(&preview);
+        SetLanguageWindowTexts(&preview, texts_);
         return RunPreview(preview);
     };
     if (PreviewAsksToPrint(this, run, ReportKinds::ConstructionPreview, TReportSources{&report},
@@ -278,7 +278,7 @@ void TForm1::SBMakePDFClick()
     Calculate();
     GetHeader();
     TPDFDialog dialog(this);
-    SetLanguageWindowTexts(&dialog);
+    SetLanguageWindowTexts(&dialog, texts_);
     dialog.EdFileName->setText(PdfNameBesideProject(SaveFileName));
     dialog.ProjectFileName = SaveFileName;
     dialog.SaveAndPdf = [this](const QString& typed) { return SaveProjectAndPdf(typed); };
@@ -320,7 +320,7 @@ void TForm1::Saveandpdf1Click()
 {
     Calculate();
     GetHeader();
-    SaveDialogTitle = TableText(InterfaceTexts.txtPDFSaveAs, "PDF Save As");
+    SaveDialogTitle = TableText(texts_.txtPDFSaveAs, "PDF Save As");
     const QString name = AskSaveFileName ? AskSaveFileName(this, SaveDialogTitle, SaveFileName) : QString();
     if (name.isEmpty())
         return;

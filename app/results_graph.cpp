@@ -234,11 +234,11 @@ void TForm1::ShowChartTitles()
 {
     QString level;
     if (ConstructionType == PartitionType::Floor)
-        level = QString::fromStdString(InterfaceTexts.txtNormalisedImpactSoundPressureLevelDB);
+        level = QString::fromStdString(texts_.txtNormalisedImpactSoundPressureLevelDB);
     else if (ConstructionType == PartitionType::Roof)
-        level = QString::fromStdString(InterfaceTexts.txtCurrentPowerLevelTitle);
+        level = QString::fromStdString(texts_.txtCurrentPowerLevelTitle);
     else
-        level = QString::fromStdString(InterfaceTexts.txtCurrentTLAxisTitle);
+        level = QString::fromStdString(texts_.txtCurrentTLAxisTitle);
     Chart1->SetLevelAxisTitle(level);
     QString first = level;
     const TSoundFieldSettings& field = Construction.SoundFieldSettings;
@@ -274,7 +274,7 @@ void TForm1::PlotResults()
     const bool panelShown = (type == PartitionType::Wall || type == PartitionType::Ceiling) &&
                             (page == ConstructionPage::Panel2 || page == ConstructionPage::Panel3);
     // An airborne flanking limit means nothing beside impact or rain-noise levels.
-    const bool flanking = ShowFlanking && !IsImpactKind(r.Kind) && !IsRainKind(r.Kind);
+    const bool flanking = state_.Options.ShowFlanking && !IsImpactKind(r.Kind) && !IsRainKind(r.Kind);
     const spectrum& limit = FlankingLimitOf(state_.Options.Flanking, state_.Options.Flanking.Path);
     const spectrum& leakTL = r.LeakTL;
 
@@ -308,7 +308,7 @@ void TForm1::PlotResults()
             plot.Add(Z2, p, diagnostics.Z2[b]);
         if (leakable && plotLeakTL)
             plot.Add(LeakTL, p, leakTL[b]);
-        if (ExpertMode) {
+        if (state_.Options.ExpertMode) {
             if (Filled(diagnostics.Sigma))
                 plot.Add(Sigma, p, diagnostics.Sigma[b]);
             if (Filled(diagnostics.Rdelta))
@@ -597,8 +597,8 @@ void TForm1::SetComparison(int k)
 
     QString name;
     if (!AskComparisonName ||
-        !AskComparisonName(this, QString::fromStdString(InterfaceTexts.txtInputCaption2),
-                           QString::fromStdString(InterfaceTexts.txtCaptionConstruction2), name))
+        !AskComparisonName(this, QString::fromStdString(texts_.txtInputCaption2),
+                           QString::fromStdString(texts_.txtCaptionConstruction2), name))
         name.clear();
     if (name.isEmpty())
         name = "comparison " + IntText(k);

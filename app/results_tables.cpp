@@ -446,7 +446,7 @@ void TForm1::SetEvaluationCriteria()
         SetLabel(LbFreqRange, programSettings_.CCorrectionRange >= 0 && programSettings_.CCorrectionRange <= 4
                                   ? ranges[programSettings_.CCorrectionRange]
                                   : "");
-        RatingContourTitle = InterfaceTexts.txtReferenceCurve;
+        RatingContourTitle = texts_.txtReferenceCurve;
         break;
     }
     case RatingModeIIC:
@@ -459,7 +459,7 @@ void TForm1::SetEvaluationCriteria()
         SetLabel(LbCtr, "CI " + Num(Nearest(r.RatingCI)));
         empty({LbCp, LbFreqRange, LbDntw, LbDnTAtr});
         SetLabel(LbFreqRange, programSettings_.CiCorrectionRange == 0 ? "100-2500" : "50-2500");
-        RatingContourTitle = InterfaceTexts.txtReferenceCurve;
+        RatingContourTitle = texts_.txtReferenceCurve;
         break;
     case RatingModeAWeighted:
         empty({LbCtr, LbCp, LbFreqRange, LbDntw, LbDnTAtr});
@@ -598,15 +598,15 @@ void TForm1::ChangeEvaluationCriteria()
         if (astm) {
             programSettings_.RatingMode = RatingModeSTC;
             programSettings_.RatingName = "STC";
-            InterfaceTexts.txtCurrentTLAxisTitle = InterfaceTexts.txtTransmissionLossDB;
+            texts_.txtCurrentTLAxisTitle = texts_.txtTransmissionLossDB;
             RatingContourTitle = "     STC";
             Chart1->SetFrequencyAxisTitle("Frequency (Hz)");
         } else {
             programSettings_.RatingMode = RatingModeRw;
             programSettings_.RatingName = "Rw";
-            InterfaceTexts.txtCurrentTLAxisTitle = InterfaceTexts.txtSoundReductionIndexDB;
+            texts_.txtCurrentTLAxisTitle = texts_.txtSoundReductionIndexDB;
             RatingContourTitle = "     Rw";
-            Chart1->SetFrequencyAxisTitle(QString::fromStdString(InterfaceTexts.txtFrequencyHz));
+            Chart1->SetFrequencyAxisTitle(QString::fromStdString(texts_.txtFrequencyHz));
         }
         break;
     case PartitionType::Floor:
@@ -619,7 +619,7 @@ void TForm1::ChangeEvaluationCriteria()
             programSettings_.RatingName = "Ln";
             RatingContourTitle = "     Ln";
         }
-        Chart1->SetFrequencyAxisTitle(QString::fromStdString(InterfaceTexts.txtFrequencyHz));
+        Chart1->SetFrequencyAxisTitle(QString::fromStdString(texts_.txtFrequencyHz));
         break;
     case PartitionType::Roof:
         if (programSettings_.NoiseCriteria >= RatingModeAWeighted &&

@@ -292,12 +292,12 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
         box.Printer = &printer;
         PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
     });
-    SetLanguageWindowTexts(&preview);
+    SetLanguageWindowTexts(&preview, InterfaceTexts);
     preview.resize(700, 748);
     preview.show();
     QApplication::processEvents();
     TPDFDialog dialog;
-    SetLanguageWindowTexts(&dialog);
+    SetLanguageWindowTexts(&dialog, InterfaceTexts);
     dialog.EdFileName->setText("/home/consultant/Projects/steel_stud_wall.pdf");
     dialog.show();
     QApplication::processEvents();
@@ -372,7 +372,7 @@ bool SaveCompositeCalculator(TForm1& window, const QString& examples, const QStr
     // The question when the calculator closes with data.
     bool keep = false;
     MemorySettingsStore settings;
-    TFmCompositeTLClose question(settings, keep, &form);
+    TFmCompositeTLClose question(settings, keep, window.Texts(), &form);
     question.FormActivate();
     question.adjustSize();
     return Save(question, folder + "/composite-calculator-close.png");
@@ -559,7 +559,7 @@ bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& f
 // The about box, the release notes, the contact box and the flanking picture.
 bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& folder)
 {
-    TAboutBox about(settings, ProgramVersionNumber, window.ProgramSettings(), &window);
+    TAboutBox about(settings, ProgramVersionNumber, window.ProgramSettings(), window.Options(), &window);
     about.show();
     about.BbCheckUpdates->click(); // no service is set up: the box says so
     QApplication::processEvents();
@@ -625,9 +625,11 @@ bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore&
         QApplication::processEvents();
         return Save(dialog, folder + "/" + name + ".png");
     };
-    ExpertMode = true;
-    TMaterialsEditorForm editor(editorState, settings, window.DisplayUnits(), &window);
-    ExpertMode = false;
+    // Built in expert mode, which it leaves before the pictures.
+    TProgramOptions options = window.Options();
+    options.ExpertMode = true;
+    TMaterialsEditorForm editor(editorState, settings, window.DisplayUnits(), options, window.Texts(), &window);
+    options.ExpertMode = false;
     SetLanguageEditorWindows(&editor);
     editor.show();
     editor.BTSideAShowAdvanced->click();
@@ -656,19 +658,19 @@ bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore&
     }
     editor.hide();
 
-    TTextureForm texture(&window);
+    TTextureForm texture(window.Texts(), &window);
     texture.Colour = 0xD8E9FC;
     texture.Texture = 4;
-    SetLanguageWindowTexts(&texture);
+    SetLanguageWindowTexts(&texture, InterfaceTexts);
     saved = shot(texture, "editor-texture") && saved;
     const bool firstRun = editorState.Regions.FirstRun;
     editorState.Regions.FirstRun = true; // the greeting above the choice
-    TFMRegionSettings regions(editorState, settings, &window);
-    SetLanguageWindowTexts(&regions);
+    TFMRegionSettings regions(editorState, settings, window.Texts(), &window);
+    SetLanguageWindowTexts(&regions, InterfaceTexts);
     saved = shot(regions, "editor-region-settings") && saved;
     editorState.Regions.FirstRun = firstRun;
-    TFMMaterialRegionsProperty record(editorState.TypeNames().CountryNames, &window);
-    SetLanguageWindowTexts(&record);
+    TFMMaterialRegionsProperty record(editorState.TypeNames().CountryNames, window.Texts(), &window);
+    SetLanguageWindowTexts(&record, InterfaceTexts);
     return shot(record, "editor-record-regions") && saved;
 }
 
@@ -765,8 +767,8 @@ bool SaveMaterialDialogs(TForm1& window, const TLoadedLists& lists, const QStrin
 }
 
 // The expert comparison page after a batch test over the examples, each given a measured
-// spectrum a few decibels from its prediction.
-bool SaveBatchTest(TForm1& window, const QString& examples, const QString& folder)
+// spectrum a few decibels from its prediction; `options` are the window's, in expert mode for the picture.
+bool SaveBatchTest(TForm1& window, TProgramOptions& options, const QString& examples, const QString& folder)
 {
     QTemporaryDir measured;
     if (!measured.isValid())
@@ -790,13 +792,13 @@ bool SaveBatchTest(TForm1& window, const QString& examples, const QString& folde
         SaveProjectFile(std::filesystem::path(measured.path().toStdString()) / file.filename(), project);
         ++n;
     }
-    ExpertMode = true;
+    options.ExpertMode = true;
     window.Calculate();
     window.AskBatchTestFile = [&](QWidget*, const QString&) { return measured.path() + "/glass_6mm.oxl"; };
     window.SbReferenceTestClick();
     QApplication::processEvents();
     const bool saved = Save(window, folder + "/main-window-batch-comparison.png");
-    ExpertMode = false;
+    options.ExpertMode = false;
     window.Calculate();
     return saved;
 }
@@ -936,7 +938,7 @@ int main(int argc, char* argv[])
                          SaveAboutWindows(window, settings, folder) &&
                          SaveFlankingPictures(window, settings, folder) && SaveHelpWindow(window, folder) &&
                          SaveMaterialDialogs(window, state.Lists, folder);
-    const bool batch = SaveBatchTest(window, examples, folder) && SaveListeningDialogs(window, folder);
+    const bool batch = SaveBatchTest(window, state.Options, examples, folder) && SaveListeningDialogs(window, folder);
     const bool catalogue =
         SaveCatalogueExport(window, folder) && SaveEditorWindows(window, state.Editor, settings, folder);
     const bool calculator = SaveOutdoorIndoorCalculator(window, folder);

@@ -34,7 +34,7 @@ TFmSearchString::TFmSearchString(const QString& text, QWidget* parent) : QDialog
     layout->addWidget(LbSearchString);
     layout->addWidget(EdSearchString);
     layout->addLayout(buttons);
-    SetLanguageWindowTexts(this);
+    SetLanguageWindowTexts(this, InterfaceTexts);
     setMinimumWidth(260);
 }
 

@@ -50,10 +50,10 @@ TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const
     c.Company = program.Company.str();
     c.Language = Language;
     c.BackgroundColour = program.BackgroundColour;
-    c.UseCustomLogo = UseCustomLogo;
-    c.UseUnicode = UseUnicode;
+    c.UseCustomLogo = options.UseCustomLogo;
+    c.UseUnicode = options.UseUnicode;
     c.ShowAuralisationButtons = program.ShowAuralisationButtons;
-    c.ShowFlanking = ShowFlanking;
+    c.ShowFlanking = options.ShowFlanking;
     c.FlankingPath = options.Flanking.Path;
     c.CustomFlankingLimit = options.Flanking.Custom();
     return c;
@@ -126,16 +126,16 @@ void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction
     program.Company = c.Company;
     program.BackgroundColour = c.BackgroundColour;
     settings.Write("BackgroundColour", std::to_string(c.BackgroundColour));
-    UseCustomLogo = c.UseCustomLogo;
+    options.UseCustomLogo = c.UseCustomLogo;
     settings.Write("UseCustomLogo", BoolText(c.UseCustomLogo));
-    UseUnicode = c.UseUnicode;
+    options.UseUnicode = c.UseUnicode;
     if (c.RestorePrompts) {
         settings.Write(CompositeCloseQuestionSetting, BoolText(true));
         settings.Write(RainTypeQuestionSetting, BoolText(true));
     }
     program.ShowAuralisationButtons = c.ShowAuralisationButtons;
 
-    ShowFlanking = c.ShowFlanking;
+    options.ShowFlanking = c.ShowFlanking;
     options.Flanking.Path = c.FlankingPath;
     options.Flanking.Custom() = c.CustomFlankingLimit;
     settings.Write("FlankingLimit", FlankingLimitText(c.CustomFlankingLimit));

@@ -14,6 +14,7 @@
 
 #include "engine/construction_state.h"
 #include "engine/display_units.h"
+#include "engine/file_locations.h"
 #include "engine/program_state.h"
 #include "tools/windows/composite_tl_form.h"
 
@@ -76,21 +77,21 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
                 const bool changed = ShowMaterialsEditor(parent, settings_);
                 parent->repaint();
                 if (changed)
-                    ReloadDatabases(reloadSteps(), 0.6, parent);
+                    ReloadDatabases(reloadSteps(), texts_, 0.6, parent);
                 else
                     CloseProgressAfterCancel(ProgressWindow);
             });
         };
     dialog.OpenRegionSettings = [this, reloadSteps](QWidget* parent) {
         Guarded([&] {
-            TFMRegionSettings regions(state_.Editor, settings_, parent);
-            SetLanguageWindowTexts(&regions);
-            ShowThenReload(regions, reloadSteps(), 0.5);
+            TFMRegionSettings regions(state_.Editor, settings_, texts_, parent);
+            SetLanguageWindowTexts(&regions, texts_);
+            ShowThenReload(regions, reloadSteps(), texts_, 0.5);
         });
     };
     dialog.OpenUserLists = [this, reloadSteps](QWidget* parent) {
         Guarded([&] {
-            TFMMaterialsUserLists lists(settings_, parent);
+            TFMMaterialsUserLists lists(settings_, FileLocations, texts_, parent);
             lists.ReloadSteps = reloadSteps();
             lists.exec();
         });
@@ -122,8 +123,8 @@ void TForm1::ApplySettings(const TSettingsChoices& choices)
     // The texts follow the language, the units, the standard and the rain level.
     ChangeLanguage(Language);
     RgEvaluationStandard->SetItemIndex(EvaluationStandard != 0 ? 1 : 0);
-    CbFlankingLimit->setChecked(ShowFlanking);
-    Chart1->SetInLegend(ChartSeries::FlankingLimit, ShowFlanking);
+    CbFlankingLimit->setChecked(state_.Options.ShowFlanking);
+    Chart1->SetInLegend(ChartSeries::FlankingLimit, state_.Options.ShowFlanking);
     QPalette background = Panel1->palette();
     const auto colour = static_cast<std::uint32_t>(programSettings_.BackgroundColour);
     background.setColor(QPalette::Window, QColor(static_cast<int>(colour & 0xFF),

@@ -6,6 +6,7 @@
 #include "app/window_text_applier.h"
 #include "app/program_settings.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include "engine/display_units.h"
 #include "engine/flanking_limits.h"
@@ -41,11 +42,6 @@ constexpr int FirstBand = 4; // 50 Hz: table row 1
 constexpr int LastBand = 24; // 5 kHz: table row 21
 constexpr int LimitColumn = 1;
 constexpr double NoLimit = -50;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // Numbers typed in the user's format; the point is taken too.
 std::optional<double> ReadNumber(const QString& text)
@@ -160,7 +156,7 @@ TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& uni
             return std::nullopt;
         return chosen;
     };
-    SetLanguageWindowTexts(this);
+    SetLanguageWindowTexts(this, InterfaceTexts);
     EnableHookButtons();
 }
 
@@ -734,5 +730,5 @@ void TOrvelSettings::OKBtnClick()
 
 void SetEnglishSettingsTexts(QWidget* dialog, const TInterfaceTexts& t)
 {
-    ApplyEnglishWindowTable(dialog, t, CurrentTextConditions());
+    ApplyEnglishWindowTable(dialog, t, CurrentTextConditions(t));
 }

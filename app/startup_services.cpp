@@ -35,13 +35,14 @@ StartupServices DefaultStartupServices()
         LoadDatabases(lists, state.Blank(), state.Regions);
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
-    services.ShowRegionSettings = [](QWidget* parent, TEditorState& state, SettingsStore& settings) {
-        TFMRegionSettings dialog(state, settings, parent);
-        SetLanguageWindowTexts(&dialog);
+    services.ShowRegionSettings = [](QWidget* parent, TEditorState& state, SettingsStore& settings,
+                                     const TInterfaceTexts& texts) {
+        TFMRegionSettings dialog(state, settings, texts, parent);
+        SetLanguageWindowTexts(&dialog, texts);
         return dialog.exec() == QDialog::Accepted;
     };
 #else
-    services.ShowRegionSettings = [](QWidget*, TEditorState& state, SettingsStore& settings) {
+    services.ShowRegionSettings = [](QWidget*, TEditorState& state, SettingsStore& settings, const TInterfaceTexts&) {
         WriteRegionSettings(state.Regions, settings);
         return false;
     };
@@ -52,7 +53,7 @@ StartupServices DefaultStartupServices()
     };
     services.UpgradeUserDatabaseFiles = [](const TEditorState&) {};
     services.LoadDatabases = [](TLoadedLists&, TEditorState&) {};
-    services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings) {
+    services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings, const TInterfaceTexts&) {
         settings.Write("RegionAll", "1");
         return false;
     };

@@ -10,6 +10,7 @@
 class QWidget;
 class SettingsStore;
 struct TEditorState;
+struct TInterfaceTexts;
 struct TLoadedLists;
 
 struct StartupServices {
@@ -20,8 +21,9 @@ struct StartupServices {
     std::function<void(const TEditorState&)> UpgradeUserDatabaseFiles;
     // Fills the lists from the list files (the editor state gives the default records).
     std::function<void(TLoadedLists&, TEditorState&)> LoadDatabases;
-    // Shows the region settings dialog modally; true when the databases must be reloaded.
-    std::function<bool(QWidget* parent, TEditorState&, SettingsStore&)> ShowRegionSettings;
+    // Shows the region settings dialog modally in the words of the texts given; true when
+    // the databases must be reloaded.
+    std::function<bool(QWidget* parent, TEditorState&, SettingsStore&, const TInterfaceTexts&)> ShowRegionSettings;
 };
 
 // The services of the databases library as far as it provides them.

@@ -79,7 +79,7 @@ TFmTextureProperty::TFmTextureProperty(std::int32_t colour, std::int32_t texture
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RgTexture);
     layout->addLayout(buttons);
-    SetLanguageWindowTexts(this);
+    SetLanguageWindowTexts(this, InterfaceTexts);
     setFixedSize(sizeHint());
 }
 

@@ -105,18 +105,18 @@ void TForm1::BuildWindowCommands()
 
 void TForm1::ShowExpertControls()
 {
-    RgScreenResolution->setVisible(ExpertMode);
-    BtBrunskog->setVisible(ExpertMode);
+    RgScreenResolution->setVisible(state_.Options.ExpertMode);
+    BtBrunskog->setVisible(state_.Options.ExpertMode);
     // The model inputs only an expert changes: flow resistivities and argon in the gaps.
     for (QWidget* control : std::initializer_list<QWidget*>{
              LbResistance, LeResistance, LbResistanceUnits, CbArgon[0], CbArgon[1], LbResistanceGlazing,
              LeResistanceGlazing, LbResistanceGlazingUnits})
         if (control)
-            control->setVisible(ExpertMode);
+            control->setVisible(state_.Options.ExpertMode);
     if (SbReferenceTestAction)
-        SbReferenceTestAction->setVisible(ExpertMode);
+        SbReferenceTestAction->setVisible(state_.Options.ExpertMode);
     if (TsPlot)
-        PcResults->setTabVisible(PcResults->indexOf(TsPlot), ExpertMode);
+        PcResults->setTabVisible(PcResults->indexOf(TsPlot), state_.Options.ExpertMode);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -184,10 +184,10 @@ void TForm1::BtBrunskogClick()
 
 void TForm1::CbFlankingLimitClick()
 {
-    ShowFlanking = CbFlankingLimit->isChecked();
+    state_.Options.ShowFlanking = CbFlankingLimit->isChecked();
     Calculate();
     // Showing the limit asks which junction it is for.
-    if (ShowFlanking && ShowSettingsDialog)
+    if (state_.Options.ShowFlanking && ShowSettingsDialog)
         ShowSettingsDialog(this, SettingsPage::Flanking, -1);
-    Chart1->SetInLegend(ChartSeries::FlankingLimit, ShowFlanking);
+    Chart1->SetInLegend(ChartSeries::FlankingLimit, state_.Options.ShowFlanking);
 }

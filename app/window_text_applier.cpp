@@ -12,6 +12,7 @@
 #include "tools/outdoor_indoor_windows/choice_group.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
 #include "widgets/chart_axis_titles.h"
+#include "widgets/qt_text.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,11 +28,6 @@ using window_texts::Property;
 using window_texts::Row;
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QString Counted(const char* name, int first, int second)
 {
@@ -201,11 +197,11 @@ std::vector<window_texts::Kept> EachKept(const ControlTexts& c, const window_tex
 
 } // namespace
 
-std::uint32_t CurrentTextConditions()
+std::uint32_t CurrentTextConditions(const TInterfaceTexts& t)
 {
     std::uint32_t conditions = EvaluationStandard != 0 ? window_texts::Astm : window_texts::Iso;
     conditions |=
-        InterfaceTexts.NorthAmerica ? window_texts::NorthAmerica : window_texts::OutsideNorthAmerica;
+        t.NorthAmerica ? window_texts::NorthAmerica : window_texts::OutsideNorthAmerica;
     return conditions;
 }
 

@@ -13,8 +13,9 @@
 
 class QWidget;
 
-// The row conditions that hold as the program's settings stand now.
-std::uint32_t CurrentTextConditions();
+// The row conditions that hold as the evaluation standard stands now, for the region the
+// texts of `t` were set for.
+std::uint32_t CurrentTextConditions(const TInterfaceTexts& t);
 
 // Sets each row whose condition holds, reading table entries from `t`. A control the
 // window does not have is passed over.

@@ -41,7 +41,8 @@ void WriteList(Traits traits, pugi::xml_document& document, const TMaterialsList
     const pugi::xml_node root = NewListDocument(document, traits.File);
     const int last = traits.Last(list);
     const double minor = 1.0 / (last > 0 ? last : 1);
-    const std::string prefix = InterfaceTexts.txtSaveCopy + " " + ListKindProgressLabel(traits.Kind) + " ";
+    const TInterfaceTexts& t = progress.Words();
+    const std::string prefix = t.txtSaveCopy + " " + ListKindProgressLabel(traits.Kind, t) + " ";
     for (int i = 0; i <= last; ++i) {
         traits.Write(root, traits.Items(list)[static_cast<std::size_t>(i)]);
         if (progress.Text)
@@ -81,7 +82,8 @@ void LoadList(Traits traits, TMaterialsList& list, const fs::path& path, double 
 {
     pugi::xml_document document;
     LoadListDocument(document, path, stamp);
-    const std::string prefix = InterfaceTexts.txtLoading + " " + ListKindProgressLabel(traits.Kind) + " ";
+    const TInterfaceTexts& t = progress.Words();
+    const std::string prefix = t.txtLoading + " " + ListKindProgressLabel(traits.Kind, t) + " ";
     auto& items = traits.Items(list);
     const auto records = ReadRecords<typename Traits::Record>(
         document, items.size(), [&](pugi::xml_node node, auto& record) { traits.Read(node, record); },
@@ -107,7 +109,8 @@ template <typename Traits> void PutBlank(Traits traits, TMaterialsList& list, bo
 // The list file's text, re-indented on the worker when the caller offers one.
 std::string FormattedText(const pugi::xml_document& document, MEListCategory kind, const ListProgress& progress)
 {
-    const std::string displayText = InterfaceTexts.txtFormating + " " + ListKindProgressLabel(kind);
+    const TInterfaceTexts& t = progress.Words();
+    const std::string displayText = t.txtFormating + " " + ListKindProgressLabel(kind, t);
     std::string text;
     auto format = [&] { text = ListDocumentText(document); };
     if (progress.RunWorker) {
@@ -131,6 +134,12 @@ std::string DocumentText(const pugi::xml_document& document)
 }
 
 } // namespace
+
+const TInterfaceTexts& ListProgress::Words() const
+{
+    static const TInterfaceTexts none;
+    return Texts != nullptr ? *Texts : none;
+}
 
 void WriteKindListXml(MEListCategory kind, pugi::xml_document& document, const TMaterialsList& list,
                       double majorIncrement, const ListProgress& progress)
@@ -341,7 +350,7 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
         }
     }
     if (progress.Text)
-        progress.Text(InterfaceTexts.txtPreparingOrvel + " 1");
+        progress.Text(progress.Words().txtPreparingOrvel + " 1");
     return result;
 }
 
@@ -387,7 +396,7 @@ TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& f
     }
 
     if (progress.Text)
-        progress.Text(InterfaceTexts.txtLoading + " " + InterfaceTexts.txtCore);
+        progress.Text(progress.Words().txtLoading + " " + progress.Words().txtCore);
     TMaterialsList& program = lists.ProgramList;
     auto blankCore = [&] {
         program.CoreItems[0] = blank.BlankMaterial;
@@ -404,7 +413,7 @@ TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& f
         blankCore();
     }
     if (progress.Text)
-        progress.Text(InterfaceTexts.txtPreparingOpen);
+        progress.Text(progress.Words().txtPreparingOpen);
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include "databases/editor_lists.h"
 #include "databases/list_file.h"
 #include "engine/file_locations.h"
+#include "engine/interface_texts.h"
 
 #include <pugixml.hpp>
 
@@ -30,6 +31,9 @@ struct ListProgress {
     // while the progress window counts behind `displayText`, and returns when it has
     // ended; a failure of the job is raised again. Empty: the job runs in the caller.
     std::function<void(const std::string& displayText, const std::function<void()>& job)> RunWorker;
+    // The interface texts the progress is told in; none: no words, only the counts.
+    const TInterfaceTexts* Texts = nullptr;
+    const TInterfaceTexts& Words() const;
 };
 
 // Whole-file writers: `document` holds the whole list of the kind as a list

@@ -23,12 +23,13 @@ bool LessNoCase(const std::string& a, const std::string& b)
 }
 
 // What every kind's test shares: manufacturer, name and region.
-bool PassesCommon(const TRegionFilter& regions, const TFilterSet& set, const std::string& manufacturer,
+bool PassesCommon(const TRegionFilter& regions, const std::string& everyManufacturer, const TFilterSet& set,
+                  const std::string& manufacturer,
                   std::string_view name, const RegionSet& region)
 {
     if (!PassesRegionFilter(regions, region))
         return false;
-    if (set.Manufacturer != InterfaceTexts.txtAll2 && manufacturer != set.Manufacturer)
+    if (set.Manufacturer != everyManufacturer && manufacturer != set.Manufacturer)
         return false;
     return set.SearchString.empty() || Upper(name).find(Upper(set.SearchString)) != std::string::npos;
 }
@@ -75,7 +76,15 @@ void SwitchWorkingList(TAllLists& lists, int list)
         lists.WorkingList = lists.ProgramList;
 }
 
-TFilterSet::TFilterSet() : Manufacturer(InterfaceTexts.txtAll2) {}
+TMaterialsFilter::TMaterialsFilter(const TRegionFilter& regions, const std::string& everyManufacturer)
+    : EveryManufacturer(everyManufacturer), OrvelMaterialFilter(everyManufacturer), UserMaterialFilter(everyManufacturer),
+      OrvelProfileFilter(everyManufacturer), UserProfileFilter(everyManufacturer),
+      OrvelGlazingFilter(everyManufacturer), UserGlazingFilter(everyManufacturer),
+      OrvelFloorCoverFilter(everyManufacturer), UserFloorCoverFilter(everyManufacturer),
+      OrvelAbsorptionFilter(everyManufacturer), UserAbsorptionFilter(everyManufacturer),
+      UnfilteredSet(everyManufacturer), regions_(&regions)
+{
+}
 
 TFilterSet& TMaterialsFilter::SetFor(MEListCategory kind, int heldList)
 {
@@ -145,7 +154,7 @@ void BuildMaterialsView(TMaterialsListToView& view, const TAllLists& lists, cons
                   if (p.Category != MaterialCategory::AllCategories &&
                       set.Category != MaterialCategory::AllCategories && p.Category != set.Category)
                       return false;
-                  return PassesCommon(filter.Regions(), set, p.Manufacturer, p.Name, p.Region);
+                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, p.Manufacturer, p.Name, p.Region);
               });
 }
 
@@ -156,7 +165,7 @@ void BuildProfilesView(TMaterialsListToView& view, const TAllLists& lists, const
               view.ProfilesViewLast, [&](const TProfile& p) {
                   if (!set.ProfileSortSelectAll && p.Type != set.ProfileSort)
                       return false;
-                  return PassesCommon(filter.Regions(), set, p.Manufacturer, p.Name.str(), p.Region);
+                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, p.Manufacturer, p.Name.str(), p.Region);
               });
 }
 
@@ -167,7 +176,7 @@ void BuildGlazingView(TMaterialsListToView& view, const TAllLists& lists, const 
               view.GlazingViewLast, [&](const TPlate& p) {
                   if (!set.SortSelectAll && p.Sort != set.Sort)
                       return false;
-                  return PassesCommon(filter.Regions(), set, p.Manufacturer, p.Name, p.Region);
+                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, p.Manufacturer, p.Name, p.Region);
               });
 }
 
@@ -183,7 +192,7 @@ void BuildFloorCoversView(TMaterialsListToView& view, const TAllLists& lists, co
                   if (f.CoverType != BaseFloor::All && set.BaseFloorType != BaseFloor::All &&
                       f.CoverType != set.BaseFloorType)
                       return false;
-                  return PassesCommon(filter.Regions(), set, f.Manufacturer, f.Name.str(), f.Region);
+                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, f.Manufacturer, f.Name.str(), f.Region);
               });
 }
 
@@ -196,7 +205,7 @@ void BuildAbsorptionView(TMaterialsListToView& view, const TAllLists& lists, con
                       set.AbsorptionCategory != InfillCategory::AllInfillCategories &&
                       a.Category != set.AbsorptionCategory)
                       return false;
-                  return PassesCommon(filter.Regions(), set, a.Manufacturer, a.Description, a.Region);
+                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, a.Manufacturer, a.Description, a.Region);
               });
 }
 

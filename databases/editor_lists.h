@@ -96,7 +96,8 @@ void SwitchWorkingList(TAllLists& lists, int list);
 // One search filter of one list of one kind.
 class TFilterSet {
   public:
-    TFilterSet();
+    // `everyManufacturer`: the word that lets every manufacturer through.
+    explicit TFilterSet(std::string everyManufacturer = {}) : Manufacturer(std::move(everyManufacturer)) {}
     virtual ~TFilterSet() = default;
 
     std::string SearchString;
@@ -108,7 +109,7 @@ class TFilterSet {
     FloorCategory FloorCoverCategory = FloorCategory::AllFloorCategories;
     BaseFloor BaseFloorType = BaseFloor::All;
     InfillCategory AbsorptionCategory = InfillCategory::AllInfillCategories;
-    std::string Manufacturer; // the text of txtAll2 means every manufacturer
+    std::string Manufacturer; // the filter's EveryManufacturer word means every manufacturer
 };
 
 // The search filters of the editor (one per list and kind), the manufacturers
@@ -116,11 +117,16 @@ class TFilterSet {
 // beside the searches.
 class TMaterialsFilter {
   public:
-    // `regions` outlives the filter; the region settings change it in place.
-    explicit TMaterialsFilter(const TRegionFilter& regions) : regions_(&regions) {}
+    // `regions` outlives the filter; the region settings change it in place. Every set starts
+    // in its initial state: every manufacturer, named by `everyManufacturer` (the interface's
+    // word for "all" when the lists are opened).
+    explicit TMaterialsFilter(const TRegionFilter& regions, const std::string& everyManufacturer = {});
     virtual ~TMaterialsFilter() = default;
 
     const TRegionFilter& Regions() const { return *regions_; }
+
+    // The manufacturer item of the search that lets every manufacturer through.
+    std::string EveryManufacturer;
 
     TFilterSet OrvelMaterialFilter, UserMaterialFilter;
     TFilterSet OrvelProfileFilter, UserProfileFilter;

@@ -17,9 +17,9 @@ void ResetListsHistory(TMaterialsListUndoRedo& undo, const TAllLists& lists)
 TLoadEditorListsResult OpenEditorLists(const TFileLocations& files, TAllLists& lists,
                                        TMaterialsListUndoRedo& undo, TListsOnDisk& disk,
                                        TMaterialsFilter& filter, const TBlankLists& blank,
-                                       const ListProgress& progress)
+                                       const TInterfaceTexts& texts, const ListProgress& progress)
 {
-    filter = TMaterialsFilter(filter.Regions());
+    filter = TMaterialsFilter(filter.Regions(), texts.txtAll2);
     TLoadEditorListsResult result = LoadEditorLists(lists, files, blank, progress);
     PrepareEditorViews(lists, filter);
     ResetListsHistory(undo, lists);

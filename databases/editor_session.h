@@ -14,13 +14,13 @@
 void ResetListsHistory(TMaterialsListUndoRedo& undo, const TAllLists& lists);
 
 // What the editor does with its lists each time it is shown: new unfiltered
-// filters, the lists loaded from the files, the views built, an empty undo
-// history, and the files recorded as holding what was loaded. Files that
-// could not be read are reported in the result.
+// filters (every manufacturer, in the words of `texts`), the lists loaded from the
+// files, the views built, an empty undo history, and the files recorded as holding what
+// was loaded. Files that could not be read are reported in the result.
 TLoadEditorListsResult OpenEditorLists(const TFileLocations& files, TAllLists& lists,
                                        TMaterialsListUndoRedo& undo, TListsOnDisk& disk,
                                        TMaterialsFilter& filter, const TBlankLists& blank,
-                                       const ListProgress& progress = {});
+                                       const TInterfaceTexts& texts, const ListProgress& progress = {});
 
 // Whether OK and File > Save offer to save: the lists differ from the files.
 bool ListsNeedSaving(const TAllLists& lists, const TListsOnDisk& disk);

@@ -67,29 +67,29 @@ void BackupKindList(MEListCategory kind, const fs::path& path, const TAllLists& 
     SaveListDocument(document, path);
 }
 
-std::string RestoreListDescription(MEListCategory kind, int shownList)
+std::string RestoreListDescription(MEListCategory kind, int shownList, const TInterfaceTexts& texts)
 {
     if (shownList == UserListCode)
-        return InterfaceTexts.txtUser + " " + ListKindName(kind);
-    return "ORVEL " + ListKindName(kind);
+        return texts.txtUser + " " + ListKindName(kind, texts);
+    return "ORVEL " + ListKindName(kind, texts);
 }
 
-std::string RestoreFromBackupQuestion(MEListCategory kind, int shownList, const fs::path& path)
+std::string RestoreFromBackupQuestion(MEListCategory kind, int shownList, const fs::path& path,
+                                      const TInterfaceTexts& t)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
-    return MessageText(t.txtDoWantReplace + RestoreListDescription(kind, shownList) + t.txtList + "\r\n" +
+    return MessageText(t.txtDoWantReplace + RestoreListDescription(kind, shownList, t) + t.txtList + "\r\n" +
                        t.txtWithContentsFrom + "\r\n" + path.string());
 }
 
-std::string RestoreFactoryQuestion(MEListCategory kind)
+std::string RestoreFactoryQuestion(MEListCategory kind, const TInterfaceTexts& texts)
 {
-    return MessageText(InterfaceTexts.txtAreSureWantRestoreFactorySettings + " ORVEL " + ListKindName(kind) +
+    return MessageText(texts.txtAreSureWantRestoreFactorySettings + " ORVEL " + ListKindName(kind, texts) +
                        "?");
 }
 
-std::string RestoreAllFactoryQuestion()
+std::string RestoreAllFactoryQuestion(const TInterfaceTexts& texts)
 {
-    return MessageText(InterfaceTexts.txtAreSureWantRestoreFactorySettings2);
+    return MessageText(texts.txtAreSureWantRestoreFactorySettings2);
 }
 
 void RestoreKindFromBackup(MEListCategory kind, const fs::path& path, TAllLists& lists,

@@ -7,6 +7,7 @@
 // their lists differ from the files and offers to save them.
 
 #include "databases/editor_lists.h"
+#include "engine/interface_texts.h"
 #include "engine/file_locations.h"
 
 #include <filesystem>
@@ -23,14 +24,15 @@ const std::filesystem::path& FactoryFilePath(const TFileLocations& files, MEList
 void BackupKindList(MEListCategory kind, const std::filesystem::path& path, const TAllLists& lists);
 
 // "User Materials" or "ORVEL Materials": the list a restore replaces.
-std::string RestoreListDescription(MEListCategory kind, int shownList);
+std::string RestoreListDescription(MEListCategory kind, int shownList, const TInterfaceTexts& texts);
 
 // The question before a restore from a backup, cut to 300 characters.
-std::string RestoreFromBackupQuestion(MEListCategory kind, int shownList, const std::filesystem::path& path);
+std::string RestoreFromBackupQuestion(MEListCategory kind, int shownList, const std::filesystem::path& path,
+                                      const TInterfaceTexts& texts);
 
 // The warnings before the factory restores, cut to 300 characters.
-std::string RestoreFactoryQuestion(MEListCategory kind);
-std::string RestoreAllFactoryQuestion();
+std::string RestoreFactoryQuestion(MEListCategory kind, const TInterfaceTexts& texts);
+std::string RestoreAllFactoryQuestion(const TInterfaceTexts& texts);
 
 // Replaces the working copy's records of `kind` by those of `path` and rebuilds
 // the kind's view. A file that cannot be read raises ListFileError and changes

@@ -24,12 +24,12 @@ int ClampRow(int row, int count)
 }
 
 // The refusal when a kind's list has no room left.
-std::string FullListMessage(std::size_t capacity, bool insert)
+std::string FullListMessage(std::size_t capacity, bool insert, const TInterfaceTexts& texts)
 {
     const std::string highest = std::to_string(capacity - 1);
     if (insert && capacity == MaterialsCapacity)
         return "warning number of materials can not exceed " + highest;
-    return InterfaceTexts.txtWarningNumberItemsCannotExceed + highest;
+    return texts.txtWarningNumberItemsCannotExceed + highest;
 }
 
 } // namespace
@@ -86,7 +86,7 @@ TEditResult Unchanged(const TAllLists& lists, MEListCategory kind, int row)
 } // namespace
 
 TEditResult InsertRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
-                         const TMaterialsFilter& filter, const TBlankLists& blank)
+                         const TMaterialsFilter& filter, const TBlankLists& blank, const TInterfaceTexts& texts)
 {
     PushUndoState(undo, lists, at);
     const MEListCategory kind = KindAt(at);
@@ -95,7 +95,7 @@ TEditResult InsertRecord(const TListPosition& at, TAllLists& lists, TMaterialsLi
         auto& items = traits.Items(lists.WorkingList);
         int& last = traits.Last(lists.WorkingList);
         if (static_cast<std::size_t>(last + 1) >= items.size())
-            return TEditResult{EditOutcome::Refused, FullListMessage(items.size(), true), row, false};
+            return TEditResult{EditOutcome::Refused, FullListMessage(items.size(), true, texts), row, false};
         const std::optional<int> selected = ViewRecordIndex(lists, kind, row);
         const int p = selected ? *selected : (ViewCount(lists, kind) == 0 ? 0 : last + 1);
         std::move_backward(items.begin() + p, items.begin() + last + 1, items.begin() + last + 2);
@@ -111,13 +111,13 @@ TEditResult InsertRecord(const TListPosition& at, TAllLists& lists, TMaterialsLi
 }
 
 TEditResult DeleteRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
-                         const TMaterialsFilter& filter, const TBlankLists& blank)
+                         const TMaterialsFilter& filter, const TBlankLists& blank, const TInterfaceTexts& texts)
 {
     const auto [kind, row, selected] = BeginEdit(at, lists, undo);
     if (!selected)
         return Unchanged(lists, kind, row);
     if (ViewCount(lists, kind) == 1)
-        return TEditResult{EditOutcome::Refused, InterfaceTexts.txtCannotDeleteLastItem, row, false};
+        return TEditResult{EditOutcome::Refused, texts.txtCannotDeleteLastItem, row, false};
     return VisitListKind(kind, [&](auto traits) {
         auto& items = traits.Items(lists.WorkingList);
         std::move(items.begin() + *selected + 1, items.end(), items.begin() + *selected);
@@ -129,7 +129,7 @@ TEditResult DeleteRecord(const TListPosition& at, TAllLists& lists, TMaterialsLi
 }
 
 TEditResult DuplicateRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
-                            const TMaterialsFilter& filter)
+                            const TMaterialsFilter& filter, const TInterfaceTexts& texts)
 {
     const auto [kind, row, selected] = BeginEdit(at, lists, undo);
     if (!selected)
@@ -145,7 +145,7 @@ TEditResult DuplicateRecord(const TListPosition& at, TAllLists& lists, TMaterial
         int& last = traits.Last(lists.WorkingList);
         if (static_cast<std::size_t>(last + 1) >= items.size()) {
             result.Outcome = EditOutcome::Refused;
-            result.Message = FullListMessage(items.size(), false);
+            result.Message = FullListMessage(items.size(), false, texts);
             result.Row = ClampRow(row, ViewCount(lists, kind));
             return result;
         }
@@ -154,7 +154,7 @@ TEditResult DuplicateRecord(const TListPosition& at, TAllLists& lists, TMaterial
             target = *selected;
             std::move_backward(items.begin() + target, items.begin() + last + 1, items.begin() + last + 2);
         }
-        traits.SetName(copy, traits.Name(copy) + " (" + InterfaceTexts.txtCopy + ")");
+        traits.SetName(copy, traits.Name(copy) + " (" + texts.txtCopy + ")");
         copy.SecuritySetting = Security::Editable;
         copy.Custom = true;
         items[static_cast<std::size_t>(target)] = std::move(copy);

@@ -10,6 +10,7 @@
 
 #include "databases/blank_lists.h"
 #include "databases/editor_lists.h"
+#include "engine/interface_texts.h"
 #include "databases/list_undo.h"
 
 #include <string>
@@ -44,17 +45,17 @@ void ShowKindList(MEListCategory kind, int list, TAllLists& lists, const TMateri
 // A blank record at the selected record's place (at the start of an empty
 // view), with the user's regions and, in a user list, Custom set.
 TEditResult InsertRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
-                         const TMaterialsFilter& filter, const TBlankLists& blank);
+                         const TMaterialsFilter& filter, const TBlankLists& blank, const TInterfaceTexts& texts);
 
 // Removes the selected record; the last record of a view is never deleted.
 TEditResult DeleteRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
-                         const TMaterialsFilter& filter, const TBlankLists& blank);
+                         const TMaterialsFilter& filter, const TBlankLists& blank, const TInterfaceTexts& texts);
 
 // An open user copy of the selected record, its name marked as a copy: before
 // the record in a user list, at the end of the user list when the page showed
 // the program list (the page then shows its user list).
 TEditResult DuplicateRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
-                            const TMaterialsFilter& filter);
+                            const TMaterialsFilter& filter, const TInterfaceTexts& texts);
 
 // The records of the current row and the row above (below) exchange their
 // places in the list; the view keeps its rows.

@@ -69,10 +69,10 @@ void ExportAbsorptionListXml(pugi::xml_document& document, const TMaterialsList&
     ExportKindListXml(MEListCategory::AbsorptionList, document, list, index);
 }
 
-std::string ExportFileName(MEListCategory kind, int heldList)
+std::string ExportFileName(MEListCategory kind, int heldList, const TInterfaceTexts& texts)
 {
-    const std::string word = heldList == UserListCode ? InterfaceTexts.txtUser : std::string("Orvel");
-    return InterfaceTexts.txtExport + " " + word + " " + ListKindName(kind) + ".xml";
+    const std::string word = heldList == UserListCode ? texts.txtUser : std::string("Orvel");
+    return texts.txtExport + " " + word + " " + ListKindName(kind, texts) + ".xml";
 }
 
 bool ExportSelectedRecord(const TListPosition& at, const std::filesystem::path& path, const TAllLists& lists)
@@ -129,16 +129,15 @@ std::optional<TListImport> ReadImportFile(const std::filesystem::path& path, con
     return import;
 }
 
-std::string ImportLimitWarning()
+std::string ImportLimitWarning(const TInterfaceTexts& texts)
 {
-    return InterfaceTexts.txtMaximumNumberItemsCanImported + " " + std::to_string(ImportLimit);
+    return texts.txtMaximumNumberItemsCanImported + " " + std::to_string(ImportLimit);
 }
 
-std::string ImportQuestion(const TListImport& import)
+std::string ImportQuestion(const TListImport& import, const TInterfaceTexts& t)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
     const std::string& label =
-        import.Kind == MEListCategory::MaterialsList ? t.txtMaterials : ListKindName(import.Kind);
+        import.Kind == MEListCategory::MaterialsList ? t.txtMaterials : ListKindName(import.Kind, t);
     std::string summary = "\n\n";
     if (import.ProgramEntries > 0)
         summary += label + ", " + t.txtOrvel + " " + t.txtList + ": " +

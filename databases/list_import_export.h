@@ -7,6 +7,7 @@
 
 #include "databases/editor_lists.h"
 #include "databases/list_undo.h"
+#include "engine/interface_texts.h"
 
 #include <pugixml.hpp>
 
@@ -27,7 +28,7 @@ void ExportKindListXml(MEListCategory kind, pugi::xml_document& document, const 
                        int index);
 
 // The file name the export offers: "Export User Materials.xml", "Export Orvel Profile.xml".
-std::string ExportFileName(MEListCategory kind, int heldList);
+std::string ExportFileName(MEListCategory kind, int heldList, const TInterfaceTexts& texts);
 
 // Writes the record of the active page's current row alone to `path` (a
 // temporary file renamed over it). False when the row shows no record;
@@ -58,10 +59,10 @@ extern const char* const NotAListFileMessage;
 std::optional<TListImport> ReadImportFile(const std::filesystem::path& path, const TRegionFilter& regions);
 
 // The warning shown when the limit was reached.
-std::string ImportLimitWarning();
+std::string ImportLimitWarning(const TInterfaceTexts& texts);
 
 // The question asked before the records are added, with one line per list.
-std::string ImportQuestion(const TListImport& import);
+std::string ImportQuestion(const TListImport& import, const TInterfaceTexts& texts);
 
 struct TImportResult {
     int Added = 0;

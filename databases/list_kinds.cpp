@@ -1,8 +1,7 @@
 #include "databases/list_kinds.h"
 
-const std::string& ListKindName(MEListCategory kind)
+const std::string& ListKindName(MEListCategory kind, const TInterfaceTexts& t)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
     switch (kind) {
     case MEListCategory::MaterialsList:
         return t.txtMaterials;
@@ -18,11 +17,11 @@ const std::string& ListKindName(MEListCategory kind)
     return t.txtRestoreFactoryQuestion2;
 }
 
-const std::string& ListKindProgressLabel(MEListCategory kind)
+const std::string& ListKindProgressLabel(MEListCategory kind, const TInterfaceTexts& texts)
 {
     if (kind == MEListCategory::MaterialsList)
-        return InterfaceTexts.txtMaterialsList;
-    return ListKindName(kind);
+        return texts.txtMaterialsList;
+    return ListKindName(kind, texts);
 }
 
 void RebuildKindView(MEListCategory kind, TAllLists& lists, const TMaterialsFilter& filter)

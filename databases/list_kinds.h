@@ -161,10 +161,10 @@ constexpr MEListCategory AllListKinds[MEListCategoryCount] = {
 
 // The kind's name in the interface language: "Materials", "Profile", "Glazing",
 // "Floor Cover", "Porous material" in English.
-const std::string& ListKindName(MEListCategory kind);
+const std::string& ListKindName(MEListCategory kind, const TInterfaceTexts& texts);
 
 // The kind's label in the progress texts of saving and loading.
-const std::string& ListKindProgressLabel(MEListCategory kind);
+const std::string& ListKindProgressLabel(MEListCategory kind, const TInterfaceTexts& texts);
 
 // Rebuilds the view of `kind` from the working copy.
 void RebuildKindView(MEListCategory kind, TAllLists& lists, const TMaterialsFilter& filter);

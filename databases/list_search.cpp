@@ -49,9 +49,10 @@ std::vector<std::string>& ManufacturerList(TMaterialsFilter& filter, MEListCateg
 } // namespace
 
 TSearchDialogModel SearchDialogModel(MEListCategory kind, const std::vector<std::string>& manufacturers,
-                                     const TFilterSet& set, const TTypeNameTables& names)
+                                     const TFilterSet& set, const TTypeNameTables& names,
+                                     const TInterfaceTexts& texts)
 {
-    const std::string& all = InterfaceTexts.txtAll2;
+    const std::string& all = texts.txtAll2;
     TSearchDialogModel model;
     model.Kind = kind;
     model.SearchString = set.SearchString;
@@ -69,7 +70,7 @@ TSearchDialogModel SearchDialogModel(MEListCategory kind, const std::vector<std:
     model.Type.Selected = set.SortSelectAll ? 0 : ItemOfValue(model.Type, Value(set.Sort));
 
     model.Profile.Items.push_back({all, -1});
-    model.Profile.Items.push_back({InterfaceTexts.txtFlat, Value(MatType::Isotropic)});
+    model.Profile.Items.push_back({texts.txtFlat, Value(MatType::Isotropic)});
     for (const MatType type : {MatType::Trapezoidal, MatType::Corrugated, MatType::CompositeSteelFloor})
         model.Profile.Items.push_back(
             {names.MatTypeNames[static_cast<std::size_t>(type)].str(), Value(type)});
@@ -140,7 +141,7 @@ void StoreSearchDialog(const TSearchDialogModel& model, TFilterSet& set)
 }
 
 TSearchDialogModel BeginSearch(MEListCategory kind, TMaterialsFilter& filter, const TAllLists& lists,
-                               const TTypeNameTables& names)
+                               const TTypeNameTables& names, const TInterfaceTexts& texts)
 {
     switch (kind) {
     case MEListCategory::MaterialsList:
@@ -160,7 +161,7 @@ TSearchDialogModel BeginSearch(MEListCategory kind, TMaterialsFilter& filter, co
         break;
     }
     return SearchDialogModel(kind, ManufacturerList(filter, kind), filter.SetFor(kind, lists.HeldList),
-                             names);
+                             names, texts);
 }
 
 void ApplySearch(const TSearchDialogModel& model, TMaterialsFilter& filter, TAllLists& lists)
@@ -171,6 +172,6 @@ void ApplySearch(const TSearchDialogModel& model, TMaterialsFilter& filter, TAll
 
 void ResetSearch(MEListCategory kind, TMaterialsFilter& filter, TAllLists& lists)
 {
-    filter.SetFor(kind, lists.HeldList) = TFilterSet();
+    filter.SetFor(kind, lists.HeldList) = TFilterSet(filter.EveryManufacturer);
     RebuildKindView(kind, lists, filter);
 }

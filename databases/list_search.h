@@ -5,6 +5,7 @@
 // the held list of one kind; the other list keeps its own filter.
 
 #include "databases/editor_lists.h"
+#include "engine/interface_texts.h"
 
 #include <string>
 #include <vector>
@@ -41,7 +42,8 @@ struct TSearchDialogModel {
 
 // Fills the dialog for `kind` from `set`, offering `manufacturers` and the types named in `names`.
 TSearchDialogModel SearchDialogModel(MEListCategory kind, const std::vector<std::string>& manufacturers,
-                                     const TFilterSet& set, const TTypeNameTables& names);
+                                     const TFilterSet& set, const TTypeNameTables& names,
+                                     const TInterfaceTexts& texts);
 
 // OK: writes every box into `set`, the disabled ones included.
 void StoreSearchDialog(const TSearchDialogModel& model, TFilterSet& set);
@@ -49,7 +51,7 @@ void StoreSearchDialog(const TSearchDialogModel& model, TFilterSet& set);
 // The search command, before the dialog: rebuilds the kind's manufacturer
 // list from the working copy and returns the dialog for the held list's filter.
 TSearchDialogModel BeginSearch(MEListCategory kind, TMaterialsFilter& filter, const TAllLists& lists,
-                               const TTypeNameTables& names);
+                               const TTypeNameTables& names, const TInterfaceTexts& texts);
 
 // The search dialog closed with OK: its choices become the held list's filter
 // of the kind and the kind's view is rebuilt.

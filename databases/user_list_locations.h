@@ -20,7 +20,7 @@ using TUserListLocations = std::array<std::filesystem::path, 5>;
 // are compared without regard to case, so both name the same value.
 extern const std::array<const char*, 5> UserListLocationSettings;
 
-TUserListLocations CurrentUserListLocations(const TFileLocations& files = FileLocations);
+TUserListLocations CurrentUserListLocations(const TFileLocations& files);
 
 // Why `path` cannot hold a user list: it is empty or names a folder. A file
 // that does not exist yet is fine: the load reports it missing and the
@@ -34,5 +34,5 @@ std::optional<std::string> UserListLocationProblem(const std::filesystem::path& 
 // The caller reloads the databases afterwards.
 std::optional<std::string> ApplyUserListLocations(const TUserListLocations& locations,
                                                   SettingsStore& settings,
-                                                  TFileLocations& files = FileLocations,
+                                                  TFileLocations& files,
                                                   const std::function<void(double)>& written = {});

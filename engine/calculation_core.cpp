@@ -704,15 +704,15 @@ void PrepareForModels(TConstruction& construction, const TCalculationRequest& re
     }
 }
 
-std::string NoticeText(CalculationNotice notice, const TDisplayUnits& units)
+std::string NoticeText(CalculationNotice notice, const TDisplayUnits& units, const TInterfaceTexts& texts)
 {
     switch (notice) {
     case CalculationNotice::TripleImpactOnResilientMounts:
-        return InterfaceTexts.txtTripleImpactCalculationsMasonsFSNMounts;
+        return texts.txtTripleImpactCalculationsMasonsFSNMounts;
     case CalculationNotice::NoTripleRainModel:
         return std::string(NoTripleRainModel);
     case CalculationNotice::SlitHeightLimited:
-        return SlitHeightLimitMessage(units);
+        return SlitHeightLimitMessage(units, texts);
     }
     return {};
 }

@@ -80,7 +80,7 @@ void RecalculateAndPrepare(TConstruction& construction, const TCalculationSettin
 void PrepareForModels(TConstruction& construction, const TCalculationRequest& request);
 
 // The text of a notice in the interface language and units.
-std::string NoticeText(CalculationNotice notice, const TDisplayUnits& units);
+std::string NoticeText(CalculationNotice notice, const TDisplayUnits& units, const TInterfaceTexts& texts);
 
 // The rating kind of a calculation kind under the chosen standard (ASTM or ISO);
 // rain noise takes its noise criterion.

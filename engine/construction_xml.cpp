@@ -113,9 +113,11 @@ void ReadAbsorber(TInfill& absorber, const XmlValueReader& values)
     absorber.Colour = values.Integer("colour");
 }
 
-void ReadSheetChild(TSheetMaterial& sheet, pugi::xml_node parent, const char* name, std::string_view where)
+// Reads `record` with `read` from the required child `name` of `parent`.
+template <typename Record, typename Read>
+void ReadChild(Record& record, pugi::xml_node parent, const char* name, std::string_view where, Read read)
 {
-    ReadSheet(sheet, XmlValueReader(RequiredChild(parent, name, where), Join(where, name)));
+    read(record, XmlValueReader(RequiredChild(parent, name, where), Join(where, name)));
 }
 
 // Both fixings, or neither: a missing or unreadable one sets both to 0.
@@ -190,7 +192,7 @@ void ReadOldMaterial(TOldMaterial& old, pugi::xml_node layer, std::string_view w
     old.OrthoRatio = values.Real("OrthoRatio");
     ReadOldCore(old, layer, where);
     old.SkinT1 = old.thickness;
-    ReadProfile(old.Profile, XmlValueReader(RequiredChild(layer, "Profile", where), Join(where, "Profile")));
+    ReadChild(old.Profile, layer, "Profile", where, ReadProfile);
 }
 
 } // namespace
@@ -335,6 +337,19 @@ pugi::xml_node WriteReferenceSpectrumXml(const spectrum& reference, pugi::xml_no
 
 // ---- readers: into a copy, stored only when the whole element was read ----
 
+namespace {
+
+// Runs `read` on a copy of `record` and stores the copy once `read` returns: a failure
+// leaves the record as it was.
+template <typename Record, typename Read> void ReadWhole(Record& record, Read read)
+{
+    Record copy = record;
+    read(copy);
+    record = copy;
+}
+
+} // namespace
+
 void ReadSoundFieldXml(TSoundFieldSettings& settings, const pugi::xml_document& document, int i)
 {
     const pugi::xml_node header = Section(document, i, AtPosition("Header", i));
@@ -363,16 +378,15 @@ void ReadPartitionXml(TPartition& partition, const pugi::xml_document& document)
 
 void ReadSolidXml(TSolid& solid, pugi::xml_node sheetElement, std::string_view where)
 {
-    TSolid read = solid;
-    ReadSolid(read, XmlValueReader(sheetElement, std::string(where)));
-    solid = read;
+    ReadWhole(solid,
+              [&](TSolid& read) { ReadSolid(read, XmlValueReader(sheetElement, std::string(where))); });
 }
 
 void ReadSheetXml(TSheetMaterial& sheet, pugi::xml_node sheetElement, std::string_view where)
 {
-    TSheetMaterial read = sheet;
-    ReadSheet(read, XmlValueReader(sheetElement, std::string(where)));
-    sheet = read;
+    ReadWhole(sheet, [&](TSheetMaterial& read) {
+        ReadSheet(read, XmlValueReader(sheetElement, std::string(where)));
+    });
 }
 
 void ReadPlateXml(TPlate& plate, const pugi::xml_document& document, int i)
@@ -386,10 +400,10 @@ void ReadPlateXml(TPlate& plate, const pugi::xml_document& document, int i)
     read.NumberOfLinings = values.Integer("NumberOfLinings", 0, INT32_MAX);
     read.OrthoRatio = values.Real("OrthoRatio");
     read.AnisotropicRatio = ReadChildReal(layer, "AnisotropicRatio", where).value_or(1.0);
-    ReadSheetChild(read.SideA, layer, "Material_1", where);
-    ReadSheetChild(read.SideB, layer, "Material_2", where);
-    ReadCore(read.Core, XmlValueReader(RequiredChild(layer, "Core", where), Join(where, "Core")));
-    ReadProfile(read.Profile, XmlValueReader(RequiredChild(layer, "Profile", where), Join(where, "Profile")));
+    ReadChild(read.SideA, layer, "Material_1", where, ReadSheet);
+    ReadChild(read.SideB, layer, "Material_2", where, ReadSheet);
+    ReadChild(read.Core, layer, "Core", where, ReadCore);
+    ReadChild(read.Profile, layer, "Profile", where, ReadProfile);
     CheckPlateRanges(read, where);
     plate = read;
 }
@@ -401,27 +415,21 @@ void ReadCoreXml(TCoreMaterial& core, const pugi::xml_document& document, int i,
     const std::string where = sectionWhere + "/" + AtPosition("element", j);
     if (!owner)
         ThrowFormatError(where, "the element is missing");
-    TCoreMaterial read = core;
-    ReadCore(read, XmlValueReader(RequiredChild(owner, "Core", where), Join(where, "Core")));
-    core = read;
+    ReadWhole(core, [&](TCoreMaterial& read) { ReadChild(read, owner, "Core", where, ReadCore); });
 }
 
 void ReadProfileXml(TProfile& profile, const pugi::xml_document& document, int i)
 {
     const std::string where = AtPosition("Plate", i);
     const pugi::xml_node layer = Layer(document, i, where);
-    TProfile read = profile;
-    ReadProfile(read, XmlValueReader(RequiredChild(layer, "Profile", where), Join(where, "Profile")));
-    profile = read;
+    ReadWhole(profile, [&](TProfile& read) { ReadChild(read, layer, "Profile", where, ReadProfile); });
 }
 
 void ReadAbsorberXml(TInfill& absorber, const pugi::xml_document& document, int i)
 {
     const std::string where = AtPosition("Section", i);
     const pugi::xml_node section = Section(document, i, where);
-    TInfill read = absorber;
-    ReadAbsorber(read, XmlValueReader(RequiredChild(section, "Absorber", where), Join(where, "Absorber")));
-    absorber = read;
+    ReadWhole(absorber, [&](TInfill& read) { ReadChild(read, section, "Absorber", where, ReadAbsorber); });
 }
 
 void ReadCavityXml(TCavity& cavity, const pugi::xml_document& document, int i)
@@ -430,8 +438,7 @@ void ReadCavityXml(TCavity& cavity, const pugi::xml_document& document, int i)
     const pugi::xml_node element = Section(document, i, where);
     const XmlValueReader values(element, where);
     TCavity read = cavity;
-    ReadAbsorber(read.Absorber,
-                 XmlValueReader(RequiredChild(element, "Absorber", where), Join(where, "Absorber")));
+    ReadChild(read.Absorber, element, "Absorber", where, ReadAbsorber);
     read.D = values.Real("D");
     read.Connection = static_cast<std::uint8_t>(values.Integer("Connection", 0, ConnectionLast));
     read.StudSpacing = values.Real("StudSpacing");
@@ -451,7 +458,7 @@ void ReadFacingXml(TFacingMaterial& facing, const pugi::xml_document& document, 
     const pugi::xml_node element = Section(document, i, where);
     const XmlValueReader values(element, where);
     TFacingMaterial read = facing;
-    ReadAbsorber(read, XmlValueReader(RequiredChild(element, "Absorber", where), Join(where, "Absorber")));
+    ReadChild(read, element, "Absorber", where, ReadAbsorber);
     read.Applied = values.Boolean("Applied");
     read.Alone = values.Boolean("Alone");
     CheckAbsorberRanges(read, Join(where, "Absorber"));
@@ -498,18 +505,14 @@ void ReadOldMaterialXml(TOldMaterial& old, const pugi::xml_document& document, i
 {
     const std::string where = AtPosition("Layer", i);
     const pugi::xml_node layer = Layer(document, i, where);
-    TOldMaterial read = old;
-    ReadOldMaterial(read, layer, where);
-    old = read;
+    ReadWhole(old, [&](TOldMaterial& read) { ReadOldMaterial(read, layer, where); });
 }
 
 void ReadOldCoreXml(TOldMaterial& old, const pugi::xml_document& document, int i)
 {
     const std::string where = AtPosition("Layer", i);
     const pugi::xml_node layer = Layer(document, i, where);
-    TOldMaterial read = old;
-    ReadOldCore(read, layer, where);
-    old = read;
+    ReadWhole(old, [&](TOldMaterial& read) { ReadOldCore(read, layer, where); });
 }
 
 void ReadOldPlateXml(TPanels& old, const pugi::xml_document& document, int i)

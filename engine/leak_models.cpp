@@ -375,10 +375,10 @@ void MechelApertureTL(const TLeakageParameters& lp, TMechelApertureRecord& apert
     }
 }
 
-std::string SlitHeightLimitMessage(const TDisplayUnits& units)
+std::string SlitHeightLimitMessage(const TDisplayUnits& units, const TInterfaceTexts& texts)
 {
     return "Slit height must be less than " + FormatFixed(MechelSlitHeightLimit * units.LengthFactor, 5, 3) + " " +
-           InterfaceTexts.txtUnitThicknessBracketed;
+           texts.txtUnitThicknessBracketed;
 }
 
 std::optional<double> InitMechelSlit(TLeakageParameters& lp, TMechelSlitRecord& slit)

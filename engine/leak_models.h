@@ -121,4 +121,4 @@ double MechelRadiationResistance(double z);
 double MechelRadiationReactance(double z);
 
 // The notice shown when the Mechel slit model limits the slit height.
-std::string SlitHeightLimitMessage(const TDisplayUnits& units);
+std::string SlitHeightLimitMessage(const TDisplayUnits& units, const TInterfaceTexts& texts);

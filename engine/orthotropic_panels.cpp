@@ -2,6 +2,7 @@
 
 #include "engine/acoustic_constants.h"
 #include "engine/panel_properties.h"
+#include "engine/real_helpers.h"
 
 #include <array>
 #include <cmath>
@@ -21,11 +22,6 @@ constexpr std::array<double, 8> GaussNodes = {0.0950125098376374, 0.281603550779
 constexpr std::array<double, 8> GaussWeights = {0.1894506104550685, 0.1826034150449236,  0.1691565193950025,
                                                 0.1495959888165767, 0.1246289712555339,  0.0951585116824928,
                                                 0.0622535239386479, 0.027152459411754096};
-
-double Square(double x)
-{
-    return x * x;
-}
 
 // Weight of a dip by the distance kb (in bands) of the band above the rib mode.
 struct DipShape {

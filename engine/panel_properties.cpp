@@ -1,6 +1,7 @@
 #include "engine/panel_properties.h"
 
 #include "engine/acoustic_constants.h"
+#include "engine/real_helpers.h"
 
 #include <cmath>
 #include <numbers>
@@ -9,10 +10,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-double Square(double x)
-{
-    return x * x;
-}
 double Cube(double x)
 {
     return x * x * x;

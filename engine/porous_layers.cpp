@@ -2,6 +2,7 @@
 
 #include "engine/acoustic_constants.h"
 #include "engine/engine_error.h"
+#include "engine/real_helpers.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,11 +12,6 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr double AirDensity = 1.2;
 constexpr double AtmosphericPressure = 101325.0;
-
-double Square(double x)
-{
-    return x * x;
-}
 
 TCmplx Real(double x)
 {

@@ -29,16 +29,15 @@ inline constexpr int ProgramVersionNumber = 8012;
 // The options the program runs under, read from the settings at start and changed by the
 // settings dialog.
 struct TProgramOptions {
-    TFlankingLimits Flanking; // drawn beside a prediction when ShowFlanking is on
+    bool ShowFlanking = false; // the flanking limit is drawn beside an airborne prediction
+    bool UseCustomLogo = false; // reports carry the user's logo instead of the program's
+    bool UseUnicode = false;
+    // Expert mode: records protected as program records may be edited. Off at start, never saved.
+    bool ExpertMode = false;
+    TFlankingLimits Flanking;
 };
-
-extern bool ShowFlanking;
-extern bool UseCustomLogo;
-extern bool UseUnicode;
 
 // Interface language: 0 English, 1 French, 2 German, 3 Spanish, 4 Swedish, 5 Polish,
 // 6 Traditional Chinese, 7 Hungarian.
 extern std::uint8_t Language;
 
-// Expert mode: records protected as program records may be edited. Off at start, never saved.
-extern bool ExpertMode;

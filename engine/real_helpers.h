@@ -2,6 +2,12 @@
 
 #include <cmath>
 
+// x·x, as the panel models square their terms.
+inline double Square(double x)
+{
+    return x * x;
+}
+
 // Real-valued wrappers used beside the complex types by the periodic-stud wall.
 inline double RealSqr(double x)
 {

@@ -5,6 +5,7 @@
 #include "engine/orthotropic_panels.h"
 #include "engine/panel_properties.h"
 #include "engine/porous_layers.h"
+#include "engine/real_helpers.h"
 
 #include <cmath>
 #include <numbers>
@@ -16,11 +17,6 @@ constexpr double pi = std::numbers::pi;
 constexpr double MassLawAirTerm = 262.03269830649646;
 // 343²·π.
 constexpr double ShearLawDivisor = 369605.2341021856;
-
-double Square(double x)
-{
-    return x * x;
-}
 
 void CheckPanel(double m, double B, double cs)
 {

@@ -3,6 +3,7 @@
 // Chinese leaves alone is kept as the language before left it.
 
 #include "languages/chinese_windows.h"
+#include "languages/calculator_rows.h"
 
 namespace window_texts {
 
@@ -248,7 +249,7 @@ constexpr Row PdfDialog[] = {
     Caption("SaveandPDF2", "{txtSavePDF}"),
 };
 
-constexpr Row CompositeCalculator[] = {
+constexpr Row CompositeRows[] = {
     Heading("CTLthirdOctaveSG", 0, "{txtElement}"),
     Heading("CTLthirdOctaveSG", 1, "{txtArea2}"),
     Heading("CTLoctaveSG", 0, "{txtElement}"),
@@ -269,13 +270,9 @@ constexpr Row CompositeCalculator[] = {
     Caption("OctaveTabSheet", "1/1倍頻"),
     Caption("Printz1", "{txtPrint}"),
     Caption("Copyz1", "{txtCopy}"),
-    Hint("LbFreqRange", "", Astm),
-    Hint("LbCp", "根據ASTM E413-10計算OITC", Astm),
-    Hint("LbCtr", "", Astm),
-    Hint("LbFreqRange", "修正量頻率范圍", Iso),
-    Hint("LbCp", "中的C修正量", Iso),
-    Hint("LbCtr", "中的C修正量", Iso),
 };
+constexpr auto CompositeCalculator =
+    Joined(std::to_array(CompositeRows), RatingTermHints("根據ASTM E413-10計算OITC", "修正量頻率范圍", "中的C修正量", "中的C修正量"));
 // The menu items and hints Chinese leaves as the language before gave them.
 constexpr Kept CompositeKeeps[] = {
     {"Help1", Property::Caption},          {"SaveandPDFz1", Property::Caption}, {"Printz2", Property::Caption},
@@ -382,7 +379,7 @@ constexpr Row MaterialDialog[] = {
 
 // The outdoor-to-indoor calculator and its dialogs. The print-preview hint and the
 // file-name panel keep the texts the language before gave them.
-constexpr Row OutdoorIndoorCalculator[] = {
+constexpr auto OutdoorIndoorCalculator = Joined(CalculatorCommandsFromTable, std::to_array<Row>({
     Title("室外至室內傳聲計算"),
     Caption("Label1", "標題"),
     Caption("Label2", "備註"),
@@ -406,19 +403,11 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Hint("SgLpinc", "無立面時的聲級 (自由場聲級)"),
     Hint("BbGetR", "從Orvel取得隔聲量"),
     Hint("BbFacade", "計算立面形狀聲級差"),
-    Caption("MiFile", "{txtFile}"),
     Caption("MiNew", "新增"),
-    Caption("MiOpen", "{txtOpen}"),
-    Caption("MiSave", "{txtSave}"),
     Caption("MiSaveAs", "{txtSaveAs}"),
-    Caption("MiPrint", "{txtPrint}"),
-    Caption("MiPreview", "{txtPrintPreview}"),
     Caption("MiExit", "{txtExit}"),
-    Caption("MiEdit", "{txtEdit}"),
     Caption("MiPaste", "{txtPaste}"),
-    Caption("MiCopy", "{txtCopy}"),
     Caption("MiCopyGraph", "複製圖表至剪貼簿"),
-    Caption("MiTools", "{txtTools}"),
     Caption("MiSettings", "設定"),
     Series("ChartLp", 0, "入射聲壓級"),
     Series("ChartLp", 1, "合計聲壓級"),
@@ -433,7 +422,7 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Held("CalcTexts", 6, "單元聲級貢獻"),
     Held("CalcTexts", 7, "室內聲級"),
     Held("CalcTexts", 9, "改變頻帶寬將會清除所有計算,請確定"),
-};
+}));
 constexpr Kept OutdoorIndoorKeeps[] = {{"SBPrintPreview", Property::Hint}, {"StatusBar1", Property::Caption}};
 
 constexpr Row FacadeFactors[] = {

@@ -66,19 +66,6 @@ constexpr std::array<Row, WordRowCount> EditorWordRows(const EditorWords& w)
     return rows;
 }
 
-// `first` and then `second` as one list.
-template <typename T, std::size_t N, std::size_t M>
-constexpr std::array<T, N + M> Joined(const std::array<T, N>& first, const std::array<T, M>& second)
-{
-    std::array<T, N + M> joined{};
-    std::size_t i = 0;
-    for (const T& t : first)
-        joined[i++] = t;
-    for (const T& t : second)
-        joined[i++] = t;
-    return joined;
-}
-
 // The category list's nine items, in the order of the categories.
 constexpr std::array<Row, 9> CategoryRows(const std::array<const char*, 9>& names)
 {

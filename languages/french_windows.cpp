@@ -1,6 +1,7 @@
 // The French texts of the windows, as rows over the English rows.
 
 #include "languages/french_windows.h"
+#include "languages/calculator_rows.h"
 
 namespace window_texts {
 
@@ -284,7 +285,7 @@ constexpr Row PdfDialog[] = {
 };
 
 // Most of the calculator's texts are table entries, which the English texts read in French.
-constexpr Row CompositeCalculator[] = {
+constexpr Row CompositeRows[] = {
     Item("PageControl2", 0, "1/3 octaves"),
     Item("PageControl2", 1, "Octaves"),
     Heading("CTLthirdOctaveSG", 0, "{txtElement}"),
@@ -295,11 +296,12 @@ constexpr Row CompositeCalculator[] = {
     Hint("CompositeChart", "Cliquer sur un point pour afficher sa valeur"),
     Caption("CTLCBAutoscale", "échelle auto"),
     Caption("ReturnToOrvelz1", "{txtReturnOrvel}"),
-    Hint("LbCp", "Terme OITC évalué selon ASTM E413-10", Astm),
-    Hint("LbFreqRange", "Gammes de fréquences pour termes d'adaptation", Iso),
-    Hint("LbCp", "Termes d'adaptation C évalué selon ISO 717-1", Iso),
-    Hint("LbCtr", "Termes d'adaptation C évalué selon ISO 717-1", Iso),
 };
+constexpr auto CompositeCalculator = Joined(std::to_array(CompositeRows),
+                                            RatingTermHints("Terme OITC évalué selon ASTM E413-10",
+                                                            "Gammes de fréquences pour termes d'adaptation",
+                                                            "Termes d'adaptation C évalué selon ISO 717-1",
+                                                            "Termes d'adaptation C évalué selon ISO 717-1"));
 
 // The element dialogs lie over the English texts as they stand (read with the English table).
 
@@ -419,7 +421,7 @@ constexpr Row SearchPrompt[] = {
 };
 
 // The outdoor-to-indoor calculator. The print-preview hint keeps its English text.
-constexpr Row OutdoorIndoorCalculator[] = {
+constexpr auto OutdoorIndoorCalculator = Joined(CalculatorCommandsFromTable, std::to_array<Row>({
     Title("Calcul de l'isolement de façade"),
     Caption("Label1", "Titre"),
     Caption("Label2", "Commentaire"),
@@ -443,19 +445,11 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Hint("SgLpinc", "niveau sonore sans façade (champ libre)"),
     Hint("BbGetR", "Reprendre l'indice d'affaiblissement d'Orvel"),
     Hint("BbFacade", "Calculer la correction de forme de façade"),
-    Caption("MiFile", "{txtFile}"),
     Caption("MiNew", "Nouveau"),
-    Caption("MiOpen", "{txtOpen}"),
-    Caption("MiSave", "{txtSave}"),
     Caption("MiSaveAs", "{txtSaveAs2}"),
-    Caption("MiPrint", "{txtPrint}"),
-    Caption("MiPreview", "{txtPrintPreview}"),
     Caption("MiExit", "{txtExit}"),
-    Caption("MiEdit", "{txtEdit}"),
     Caption("MiPaste", "{txtPaste}"),
-    Caption("MiCopy", "{txtCopy}"),
     Caption("MiCopyGraph", "Copier le graphique dans le presse-papiers"),
-    Caption("MiTools", "{txtTools}"),
     Caption("MiSettings", "Paramètres"),
     Series("ChartLp", 0, "Lp extérieur"),
     Series("ChartLp", 1, "Lp intérieur"),
@@ -471,7 +465,7 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Held("CalcTexts", 7, "Niveau sonore dans le local"),
     Held("CalcTexts", 9, "Les calculs seront perdus si vous modifiez la bande passante. Êtes-vous sûr de "
                          "vouloir effectuer cette opération ?"),
-};
+}));
 constexpr Kept OutdoorIndoorKeeps[] = {{"SBPrintPreview", Property::Hint}};
 
 constexpr Row CalculatorSettings[] = {

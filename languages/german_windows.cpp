@@ -2,6 +2,7 @@
 // German table, so every entry they copy is German; these rows replace what English spells out.
 
 #include "languages/german_windows.h"
+#include "languages/calculator_rows.h"
 
 namespace window_texts {
 
@@ -176,7 +177,7 @@ constexpr Row MainWindow[] = {
     Caption("LbFreqRange", "Freq.-bereich"),
 };
 
-constexpr Row CompositeCalculator[] = {
+constexpr Row CompositeRows[] = {
     Heading("CTLthirdOctaveSG", 1, "Fläche"),
     Heading("CTLoctaveSG", 1, "Fläche"),
     Item("PageControl2", 0, "Terzen"),
@@ -185,13 +186,12 @@ constexpr Row CompositeCalculator[] = {
     Hint("CompositeChart", "Klicken von {txtShowHideElementPlots}"),
     Caption("CTLCBAutoscale", "autoskalieren"),
     Caption("ReturnToOrvelz1", "Zurück zu Orvel"),
-    Hint("LbFreqRange", "", Astm),
-    Hint("LbFreqRange", "Frequenzbereich für Anpassungsterme", Iso),
-    Hint("LbCp", "OITC-Wert gemäß ASTM E413-10", Astm),
-    Hint("LbCp", "C-Anpassungsterm gemäß ISO 717-1", Iso),
-    Hint("LbCtr", "", Astm),
-    Hint("LbCtr", "C-Anpassungsterm gemäß ISO 717-1", Iso),
 };
+constexpr auto CompositeCalculator = Joined(std::to_array(CompositeRows),
+                                            RatingTermHints("OITC-Wert gemäß ASTM E413-10",
+                                                            "Frequenzbereich für Anpassungsterme",
+                                                            "C-Anpassungsterm gemäß ISO 717-1",
+                                                            "C-Anpassungsterm gemäß ISO 717-1"));
 
 constexpr Row SettingsDialog[] = {
     Title("Einstellungen..."),
@@ -311,15 +311,12 @@ constexpr Row SearchPrompt[] = {
 };
 
 // The outdoor-to-indoor calculator: English but for its chart and menus.
-constexpr Row OutdoorIndoorCalculator[] = {
+constexpr auto OutdoorIndoorCalculator = Joined(CalculatorMenusFromTable, std::to_array<Row>({
     Series("ChartLp", 0, "Lp einfallend"),
     Series("ChartLp", 1, "Lp gesamt"),
     EachItem(1, 5, Series("ChartLp", 2, "Lp Bauteil{1}")),
     LevelAxis("ChartLp", "Schallpegel (dB)"),
-    Caption("MiEdit", "{txtEdit}"),
-    Caption("MiFile", "{txtFile}"),
-    Caption("MiTools", "{txtTools}"),
-};
+}));
 
 constexpr Row SourceSpectrum[] = {Caption("BBcalc", "{txtCalculate}")};
 

@@ -4,6 +4,7 @@
 // before, since Polish has no wording for them.
 
 #include "languages/polish_windows.h"
+#include "languages/calculator_rows.h"
 
 namespace window_texts {
 
@@ -273,7 +274,7 @@ constexpr Row PdfDialog[] = {
     Caption("SaveandPDF2", "{txtSavePDF}"),
 };
 
-constexpr Row CompositeCalculator[] = {
+constexpr Row CompositeRows[] = {
     Caption("SaveandPDF1", "{txtSavePDF}"),
     Caption("SaveandPDFz1", "{txtSavePDF}"),
     Caption("CTLCBAutoscale", "autoskalowanie"),
@@ -286,11 +287,12 @@ constexpr Row CompositeCalculator[] = {
     Hint("CTLoctaveSG", "Dane mogą być wprowadzane ręcznie, z wyjątkiem 1/3 oktawy"),
     Hint("LbFreqRange", " ", Astm),
     Hint("LbCtr", " ", Astm),
-    Hint("LbCp", "OITC zgodne z ASTM E413-10", Astm),
-    Hint("LbFreqRange", "Frequency range for adaption terms", Iso),
-    Hint("LbCp", "C adaption terms from ISO 717-1", Iso),
-    Hint("LbCtr", "C adaption terms from ISO 717-1", Iso),
 };
+constexpr auto CompositeCalculator = Joined(std::to_array(CompositeRows),
+                                            RatingTermHints("OITC zgodne z ASTM E413-10",
+                                                            "Frequency range for adaption terms",
+                                                            "C adaption terms from ISO 717-1",
+                                                            "C adaption terms from ISO 717-1"));
 
 // The element dialogs lie over the English texts read with the Polish table.
 
@@ -393,7 +395,7 @@ constexpr Row SearchPrompt[] = {Title("Search StringZ")};
 constexpr Kept SourceKeeps[] = {{"RGAudioSource", Property::Item, 2}};
 
 // The outdoor-to-indoor calculator. The print-preview hint keeps the text it had.
-constexpr Row OutdoorIndoorCalculator[] = {
+constexpr auto OutdoorIndoorCalculator = Joined(CalculatorCommandsFromTable, std::to_array<Row>({
     Title("Izolacyjność ściany zewnętrznej"),
     Caption("Label1", "Tytuł"),
     Caption("Label2", "Komentarz"),
@@ -417,18 +419,10 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Hint("SgLpinc", "poziom dźwięku bez fasady (pole swobodne)"),
     Hint("BbGetR", "Pobierz TL z Orvel"),
     Hint("BbFacade", "Oblicz poprawkę na kształt fasady"),
-    Caption("MiFile", "{txtFile}"),
-    Caption("MiEdit", "{txtEdit}"),
-    Caption("MiTools", "{txtTools}"),
     Caption("MiNew", "Nowy"),
-    Caption("MiOpen", "{txtOpen}"),
-    Caption("MiSave", "{txtSave}"),
     Caption("MiSaveAs", "{txtSaveAs2}"),
-    Caption("MiPrint", "{txtPrint}"),
-    Caption("MiPreview", "{txtPrintPreview}"),
     Caption("MiExit", "{txtExit}"),
     Caption("MiPaste", "{txtPaste}"),
-    Caption("MiCopy", "{txtCopy}"),
     Caption("MiCopyGraph", "Kopiuj wykres do schowka"),
     Caption("MiSettings", "Ustawienia"),
     Series("ChartLp", 0, "Lp Jednostkowe"),
@@ -443,7 +437,7 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Held("CalcTexts", 6, "Udział elementu"),
     Held("CalcTexts", 7, "Poziom dźwięku w pomieszczeniu"),
     Held("CalcTexts", 9, "Wyniki zostaną usunięte jeżeli zostanie zmieniona szrokość pasma. Czy jesteś pewien"),
-};
+}));
 constexpr Kept OutdoorIndoorKeeps[] = {{"SBPrintPreview", Property::Hint}};
 
 constexpr Row CalculatorSettings[] = {

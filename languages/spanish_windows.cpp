@@ -4,6 +4,7 @@
 // ("Salir", "Calcular", "Pegar"): those are written here as literals.
 
 #include "languages/spanish_windows.h"
+#include "languages/calculator_rows.h"
 
 namespace window_texts {
 
@@ -245,7 +246,7 @@ constexpr Row PrintPreview[] = {Title("{txtPrintPreview}")};
 // The file-name label is the report's and the save button keeps "Save and PDF".
 constexpr Row PdfDialog[] = {Title("Archivo PDF")};
 
-constexpr Row CompositeCalculator[] = {
+constexpr Row CompositeRows[] = {
     Caption("CTLCBAutoscale", "autoescala"), // the main window's box says the same
     Caption("Calculatez1", "Calcular"),
     Caption("Pastez1", "Pegar"),
@@ -268,13 +269,12 @@ constexpr Row CompositeCalculator[] = {
     Heading("CTLthirdOctaveSG", 1, "Area"),
     Heading("CTLoctaveSG", 0, "Elemento"),
     Heading("CTLoctaveSG", 1, "Area"),
-    Hint("LbFreqRange", "", Astm),
-    Hint("LbCtr", "", Astm),
-    Hint("LbCp", "OITC term according to  ASTM E413-10", Astm),
-    Hint("LbFreqRange", "Rango en frecuencia para términos de adaptación", Iso),
-    Hint("LbCp", "Término de adaptación C de ISO 717", Iso),
-    Hint("LbCtr", "Término de adaptación C de ISO 717", Iso),
 };
+constexpr auto CompositeCalculator = Joined(std::to_array(CompositeRows),
+                                            RatingTermHints("OITC term according to  ASTM E413-10",
+                                                            "Rango en frecuencia para términos de adaptación",
+                                                            "Término de adaptación C de ISO 717",
+                                                            "Término de adaptación C de ISO 717"));
 
 // The element dialogs lie over the English texts as they stand (read with the English table).
 
@@ -381,7 +381,7 @@ constexpr Row SearchPrompt[] = {Caption("LbSearchString", "Introduzca el texto")
 
 // The outdoor-to-indoor calculator and its dialogs; the typical reverberation times keep
 // their English text.
-constexpr Row OutdoorIndoorCalculator[] = {
+constexpr auto OutdoorIndoorCalculator = Joined(CalculatorCommandsFromTable, std::to_array<Row>({
     Title("Cálculo del aislamiento acústico frente a ruido exterior"),
     Caption("Label1", "Título"),
     Caption("Label2", "Comentario"),
@@ -406,19 +406,11 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Hint("SgLpinc", "nivel sonoro sin fachada (nivel en campo libre)"),
     Hint("BbGetR", "Tomar el aislamiento de Orvel"),
     Hint("BbFacade", "Calcular la diferencia de nivel por la forma de la fachada"),
-    Caption("MiFile", "{txtFile}"),
     Caption("MiNew", "Nuevo"),
-    Caption("MiOpen", "{txtOpen}"),
-    Caption("MiSave", "{txtSave}"),
     Caption("MiSaveAs", "{txtSaveAs}"),
-    Caption("MiPrint", "{txtPrint}"),
-    Caption("MiPreview", "{txtPrintPreview}"),
     Caption("MiExit", "Salir"),
-    Caption("MiEdit", "{txtEdit}"),
     Caption("MiPaste", "Pegar"),
-    Caption("MiCopy", "{txtCopy}"),
     Caption("MiCopyGraph", "Copiar el gráfico al portapapeles"),
-    Caption("MiTools", "{txtTools}"),
     Caption("MiSettings", "Ajustes"),
     Series("ChartLp", 0, "Lp Incidente"),
     EachItem(1, 5, Series("ChartLp", 2, "Lp Elemento{1}")),
@@ -432,7 +424,7 @@ constexpr Row OutdoorIndoorCalculator[] = {
     Held("CalcTexts", 6, "Contribución de nivel del Elemento"),
     Held("CalcTexts", 7, "Nivel sonoro en recinto"),
     Held("CalcTexts", 9, "Los calculos se perderán si se cambia el ancho de banda. ¿Está Vd seguro?"),
-};
+}));
 
 constexpr Row FacadeFactors[] = {
     Title("Diferencias de nivel por la forma de la fachada"),

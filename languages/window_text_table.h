@@ -17,6 +17,8 @@
 
 #include "engine/interface_texts.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -144,6 +146,19 @@ constexpr Row EachItem(int from, int to, Row row)
     row = Each(from, to, row);
     row.CountsItems = true;
     return row;
+}
+
+// `first` and then `second` as one list: a block of rows several tables share, and a table's own.
+template <typename T, std::size_t N, std::size_t M>
+constexpr std::array<T, N + M> Joined(const std::array<T, N>& first, const std::array<T, M>& second)
+{
+    std::array<T, N + M> joined{};
+    std::size_t i = 0;
+    for (const T& t : first)
+        joined[i++] = t;
+    for (const T& t : second)
+        joined[i++] = t;
+    return joined;
 }
 
 // A text a language leaves as the language beneath it left it, when the English rows are

@@ -2,13 +2,9 @@
 
 #include "reports/construction_report.h"
 #include "reports/report_numbers.h"
+#include "widgets/qt_text.h"
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 constexpr int RowPitch = 48;
 

@@ -5,6 +5,7 @@
 #include "engine/panel_properties.h"
 #include "engine/rain_records.h"
 #include "engine/text_helpers.h"
+#include "widgets/qt_text.h"
 
 #include <cmath>
 
@@ -14,11 +15,6 @@ constexpr int PolystyreneCushion = 30;
 constexpr double XanRainRate = 70;         // mm/h
 constexpr double XanDropDiameter = 0.0058; // m
 constexpr double XanRainVelocity = 7.5;    // m/s
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // Draws the lines of one report in its grid.
 class DescriptionWriter {

@@ -7,6 +7,7 @@
 
 #include "engine/frequency_bands.h"
 #include "engine/leak_models.h"
+#include "widgets/qt_text.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -15,11 +16,6 @@
 #include <numbers>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // The rating's name as the window shows it: a rain level carries the level it rates.
 std::string RatingLabel(const TCalculationResult& result)

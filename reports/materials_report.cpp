@@ -6,6 +6,7 @@
 #include "engine/engine_error.h"
 #include "engine/floor_cover_improvement.h"
 #include "engine/frequency_bands.h"
+#include "widgets/qt_text.h"
 
 #include <QLocale>
 
@@ -13,11 +14,6 @@
 #include <optional>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // The table's frame: its left and right borders and the top of its heading box.
 constexpr int BorderLeft = -25;

@@ -1,17 +1,13 @@
 #include "reports/report_section_dimensions.h"
 
 #include "reports/report_numbers.h"
+#include "widgets/qt_text.h"
 
 #include <algorithm>
 
 using namespace DrawColour;
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A dimension draws in its own pen and font size and ends with the pen black, the font
 // at 11 points and unturned.

@@ -45,9 +45,8 @@ void Progress(TProgressBarForm* progress, double fraction)
 
 } // namespace
 
-bool ReloadDatabases(const TReloadSteps& steps, double progressAfterWait, QWidget* parent)
+bool ReloadDatabases(const TReloadSteps& steps, const TInterfaceTexts& t, double progressAfterWait, QWidget* parent)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
     TProgressBarForm* const progress = steps.Progress;
     if (progress) {
         progress->ProgressBar1->setValue(0);
@@ -110,7 +109,8 @@ void CloseProgressAfterCancel(TProgressBarForm* progress)
     }
 }
 
-bool ShowThenReload(QDialog& dialog, const TReloadSteps& steps, double progressAfterWait)
+bool ShowThenReload(QDialog& dialog, const TReloadSteps& steps, const TInterfaceTexts& texts,
+                    double progressAfterWait)
 {
     if (dialog.exec() != QDialog::Accepted) {
         CloseProgressAfterCancel(steps.Progress);
@@ -118,5 +118,5 @@ bool ShowThenReload(QDialog& dialog, const TReloadSteps& steps, double progressA
     }
     if (QWidget* opener = dialog.parentWidget())
         opener->repaint();
-    return ReloadDatabases(steps, progressAfterWait, dialog.parentWidget());
+    return ReloadDatabases(steps, texts, progressAfterWait, dialog.parentWidget());
 }

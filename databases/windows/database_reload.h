@@ -4,6 +4,8 @@
 // load on a worker while the progress window counts; then the main window refills its
 // material lists and shows its construction again.
 
+#include "engine/interface_texts.h"
+
 #include <functional>
 
 class QDialog;
@@ -24,12 +26,14 @@ struct TReloadSteps {
 // reach the installed notifier on this thread once it has ended. When the load fails
 // the lists in use are kept as they were, the failure is shown, nothing is refilled
 // and false is returned.
-bool ReloadDatabases(const TReloadSteps& steps, double progressAfterWait = 0.5, QWidget* parent = nullptr);
+bool ReloadDatabases(const TReloadSteps& steps, const TInterfaceTexts& texts, double progressAfterWait = 0.5,
+                     QWidget* parent = nullptr);
 
 // What the openers of the editor and the region settings do: show `dialog` modally;
 // after OK reload the databases behind the progress window, after Cancel only set the
 // bar to 0.8 and close the progress window. Returns whether the lists were reloaded.
-bool ShowThenReload(QDialog& dialog, const TReloadSteps& steps, double progressAfterWait = 0.5);
+bool ShowThenReload(QDialog& dialog, const TReloadSteps& steps, const TInterfaceTexts& texts,
+                    double progressAfterWait = 0.5);
 
 // What the opener does after a cancelled dialog: the bar to 0.8, the progress window (when
 // there is one) closed.

@@ -8,9 +8,10 @@
 
 #include <algorithm>
 
-TFMMaterialRegionsProperty::TFMMaterialRegionsProperty(TCountryNames& countryNames, QWidget* parent)
+TFMMaterialRegionsProperty::TFMMaterialRegionsProperty(TCountryNames& countryNames, const TInterfaceTexts& texts,
+                                                       QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      countryNames_(countryNames)
+      countryNames_(countryNames), texts_(texts)
 {
     setObjectName("FMMaterialRegionsProperty");
     setFixedSize(407, 248);
@@ -43,7 +44,7 @@ TFMMaterialRegionsProperty::TFMMaterialRegionsProperty(TCountryNames& countryNam
     connect(CHBSelectAll, &QCheckBox::stateChanged, this, &TFMMaterialRegionsProperty::CHBSelectAllClick);
     connect(BTOk, &QPushButton::clicked, this, &TFMMaterialRegionsProperty::BTOkClick);
     connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject);
-    SetEnglishTexts(InterfaceTexts);
+    SetEnglishTexts(texts_);
 }
 
 void TFMMaterialRegionsProperty::SetEnglishTexts(const TInterfaceTexts& t)
@@ -75,7 +76,7 @@ void TFMMaterialRegionsProperty::SetChecksFromBlock()
 void TFMMaterialRegionsProperty::showEvent(QShowEvent* event)
 {
     RBCountryList->setChecked(true);
-    FillCountryNames(countryNames_, InterfaceTexts);
+    FillCountryNames(countryNames_, texts_);
     filling_ = true;
     CLBSetRegions->clear();
     for (int i = 0; i < CountryCount; ++i) {

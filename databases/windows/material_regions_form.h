@@ -6,6 +6,7 @@
 
 #include "databases/regions.h"
 #include "engine/country_setting.h"
+#include "engine/interface_texts.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -25,7 +26,7 @@ class TFMMaterialRegionsProperty : public QDialog {
     Q_OBJECT
   public:
     // The regions are named in `countryNames`, refilled from the interface texts when shown.
-    explicit TFMMaterialRegionsProperty(TCountryNames& countryNames, QWidget* parent = nullptr);
+    TFMMaterialRegionsProperty(TCountryNames& countryNames, const TInterfaceTexts& texts, QWidget* parent = nullptr);
 
     // The English captions, from the interface texts `t` where they are its entries; the
     // OK and Cancel buttons keep the words of the window's design.
@@ -55,5 +56,6 @@ class TFMMaterialRegionsProperty : public QDialog {
     void SetChecksFromBlock();
 
     TCountryNames& countryNames_;
+    const TInterfaceTexts& texts_;
     bool filling_ = false;
 };

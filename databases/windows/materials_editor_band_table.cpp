@@ -52,7 +52,7 @@ void TMaterialsEditorForm::SBFloorCoverPasteClick()
     const QString clipboard = QGuiApplication::clipboard()->text();
     if (clipboard.isEmpty()) {
         Messages().Information(this, windowTitle(),
-                               QString::fromStdString(InterfaceTexts.txtThereNoTextClipboard));
+                               QString::fromStdString(texts_.txtThereNoTextClipboard));
         return;
     }
     auto* grid = qobject_cast<QTableWidget*>(focusWidget());

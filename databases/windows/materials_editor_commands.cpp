@@ -11,13 +11,9 @@
 #include "databases/windows/materials_editor_search_form.h"
 #include "engine/interface_texts.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A toggle button keeps its place and its design width unless its text needs more; then it
 // grows, to the left where its right edge is the limit. The "<<" mark has the width made for it.
@@ -71,20 +67,20 @@ void TMaterialsEditorForm::AfterEdit(MEListCategory kind, const TEditResult& res
 void TMaterialsEditorForm::SBInsertClick()
 {
     const MEListCategory kind = ActiveKind();
-    AfterEdit(kind, InsertRecord(CurrentPosition(), lists_, undo_, filter_, state_.Blank()));
+    AfterEdit(kind, InsertRecord(CurrentPosition(), lists_, undo_, filter_, state_.Blank(), texts_));
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::SBDeleteClick()
 {
     const MEListCategory kind = ActiveKind();
-    AfterEdit(kind, DeleteRecord(CurrentPosition(), lists_, undo_, filter_, state_.Blank()));
+    AfterEdit(kind, DeleteRecord(CurrentPosition(), lists_, undo_, filter_, state_.Blank(), texts_));
     FocusStringGrids();
 }
 
 void TMaterialsEditorForm::DuplicateClick(MEListCategory kind)
 {
-    const TEditResult result = DuplicateRecord(CurrentPosition(), lists_, undo_, filter_);
+    const TEditResult result = DuplicateRecord(CurrentPosition(), lists_, undo_, filter_, texts_);
     AfterEdit(kind, result);
     // Ready for a new name.
     if (result.Outcome == EditOutcome::Done)
@@ -143,7 +139,7 @@ void TMaterialsEditorForm::RegionListClick(MEListCategory kind)
 
 void TMaterialsEditorForm::ShowToggleCaptions()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const TMaterialsListToView& v = lists_.View;
     const QString showAdvanced = Q(t.txtShow + " " + t.txtAdvanced + "...");
     const QString hideAdvanced = Q("<< " + t.txtHide + " " + t.txtAdvanced);
@@ -224,7 +220,7 @@ void TMaterialsEditorForm::ChartSeriesClick()
 void TMaterialsEditorForm::ToggleMaterialProfileShow()
 {
     const bool shown = lists_.View.ProfileChooserShown;
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     BTChangeMaterialProfile->setText(shown ? Q("<< " + t.txtHide + " " + t.txtAdvanced)
                                            : Q(t.txtChangeProfile + "..."));
     FitToggle(BTChangeMaterialProfile, 258, 100, 430);
@@ -257,7 +253,7 @@ std::array<QLineEdit*, 9> TMaterialsEditorForm::ColourNumberEdits() const
 
 void TMaterialsEditorForm::SearchClick(MEListCategory kind)
 {
-    SearchForm->SetModel(BeginSearch(kind, filter_, lists_, state_.TypeNames()));
+    SearchForm->SetModel(BeginSearch(kind, filter_, lists_, state_.TypeNames(), texts_));
     if (SearchForm->exec() != QDialog::Accepted) {
         FocusStringGrids();
         return;

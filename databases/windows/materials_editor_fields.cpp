@@ -20,6 +20,7 @@
 #include "engine/panel_properties.h"
 #include "engine/program_state.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -32,10 +33,6 @@
 
 namespace {
 
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 std::size_t K(MEListCategory kind)
 {
     return static_cast<std::size_t>(kind);
@@ -108,15 +105,15 @@ void ShowColour(QLineEdit* edit, TDisplaySlots& displaySlots, int slot, std::int
     displaySlots[static_cast<std::size_t>(slot + 1)] = texture;
 }
 
-QString FcmText(double youngs, double density, const TDisplayUnits& units)
+QString FcmText(double youngs, double density, const TDisplayUnits& units, const TInterfaceTexts& texts)
 {
-    const std::string unit = InterfaceTexts.txtUnitHzTimesMass;
+    const std::string unit = texts.txtUnitHzTimesMass;
     if (youngs == 0)
         return Q("0 " + unit);
     return Fixed(CriticalFrequencyMassProduct(youngs, density) * units.SurfaceMassFactor, 0, 7) + " " + Q(unit);
 }
 
-QString DilatationText(const TPlate& plate)
+QString DilatationText(const TPlate& plate, const TInterfaceTexts& texts)
 {
     if (plate.Sort != MatType::ElasticCore)
         return QString();
@@ -124,7 +121,7 @@ QString DilatationText(const TPlate& plate)
     const double resonance = DilatationalResonance(plate);
     if (!std::isfinite(resonance))
         return QString();
-    return Q(InterfaceTexts.txtDilitationalResonance) + " " + Fixed(resonance, 0, 5) + " Hz";
+    return Q(texts.txtDilitationalResonance) + " " + Fixed(resonance, 0, 5) + " Hz";
 }
 
 void NameColour(QLineEdit* edit, int shownList)
@@ -167,16 +164,16 @@ void TMaterialsEditorForm::ApplyRecordSecurity(int index, std::uint8_t security,
         break;
     case Security::LockedByUser:
         locks.Close();
-        SetSecurityLabel(label, InterfaceTexts.txtLocked);
+        SetSecurityLabel(label, texts_.txtLocked);
         break;
     case Security::ProgramProtected:
-        if (ExpertMode) {
+        if (options_.ExpertMode) {
             locks.OpenExpert();
-            SetSecurityLabel(label, InterfaceTexts.txtExpertMode);
+            SetSecurityLabel(label, texts_.txtExpertMode);
         } else {
             locks.CloseExpert();
             locks.Close();
-            SetSecurityLabel(label, InterfaceTexts.txtOrvelProtected);
+            SetSecurityLabel(label, texts_.txtOrvelProtected);
         }
         break;
     default:
@@ -259,7 +256,7 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
 
     Show(LESideADensity, Fixed(r.SideA.Density * units_.DensityFactor, td));
     Show(LESideAYoungs, Fixed(r.SideA.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
-    LBSideAFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideA.YoungsModulus, r.SideA.Density, units_));
+    LBSideAFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideA.YoungsModulus, r.SideA.Density, units_, texts_));
     Show(LESideAThickness, Fixed(r.SideA.Thickness * units_.LengthFactor, td));
     Show(LESideADamping, Fixed(r.SideA.eta, 3));
     Show(LESideAOrthotropicRatio, Fixed(r.OrthoRatio, 2));
@@ -277,18 +274,18 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     Show(LECorePoissonsRatio, Fixed(r.Core.PoissonsRatio, 2));
     ShowColour(EDCoreColourNumber, DisplaySlots, 2, r.Core.Colour, r.Core.Texture);
     PanelCoreDisplay->update();
-    LBDilFreq->setText(DilatationText(r));
+    LBDilFreq->setText(DilatationText(r, texts_));
 
     Show(LESideBDensity, Fixed(r.SideB.Density * units_.DensityFactor, td - 1));
     Show(LESideBThickness, Fixed(r.SideB.Thickness * units_.LengthFactor, td));
     Show(LESideBYoungs, Fixed(r.SideB.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
-    LBSideBFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideB.YoungsModulus, r.SideB.Density, units_));
+    LBSideBFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideB.YoungsModulus, r.SideB.Density, units_, texts_));
     Show(LESideBDamping, Fixed(r.SideB.eta, 3));
     Show(LESideBPoissonsRatio, Fixed(r.SideB.PoissonsRatio, 2));
     ShowColour(EDSideBColourNumber, DisplaySlots, 4, r.SideB.Colour, r.SideB.Texture);
     PanelSideBDisplay->update();
 
-    LBMaterialProfileName->setText(Q(InterfaceTexts.txtProfile + ": " + r.Profile.Name.str()));
+    LBMaterialProfileName->setText(Q(texts_.txtProfile + ": " + r.Profile.Name.str()));
     CBMaterialProfile->clear();
     for (const auto& [name, choice] : MaterialProfileChoices(lists_.View, r.Sort)) {
         CBMaterialProfile->addItem(Q(name), choice);
@@ -501,7 +498,7 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
     Show(LEGlazingSideADensity, Fixed(r.SideA.Density * units_.DensityFactor, 0));
     Show(LEGlazingSideAYoungs, Fixed(r.SideA.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
-    LBGlazingSideAFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideA.YoungsModulus, r.SideA.Density, units_));
+    LBGlazingSideAFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideA.YoungsModulus, r.SideA.Density, units_, texts_));
     Show(LEGlazingSideADamping, Fixed(r.SideA.eta, 3));
     Show(LEGlazingSideAThickness, Fixed(r.SideA.Thickness * units_.LengthFactor, 1, 4));
     Show(LEGlazingSideAOrthotropicRatio, Fixed(r.OrthoRatio, 2));
@@ -517,11 +514,11 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
     Show(LEGlazingCorePoissonsRatio, Fixed(r.Core.PoissonsRatio, 2));
     ShowColour(EDGlazingCoreColourNumber, DisplaySlots, 8, r.Core.Colour, r.Core.Texture);
     PanelGlazingCoreDisplay->update();
-    LBGlazingDilFreq->setText(DilatationText(r));
+    LBGlazingDilFreq->setText(DilatationText(r, texts_));
     Show(LEGlazingSideBDensity, Fixed(r.SideB.Density * units_.DensityFactor, td - 1));
     Show(LEGlazingSideBThickness, Fixed(r.SideB.Thickness * units_.LengthFactor, td));
     Show(LEGlazingSideBYoungs, Fixed(r.SideB.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
-    LBGlazingSideBFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideB.YoungsModulus, r.SideB.Density, units_));
+    LBGlazingSideBFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideB.YoungsModulus, r.SideB.Density, units_, texts_));
     Show(LEGlazingSideBDamping, Fixed(r.SideB.eta, 3));
     Show(LEGlazingSideBPoissonsRatio, Fixed(r.SideB.PoissonsRatio, 2));
     ShowColour(EDGlazingSideBColourNumber, DisplaySlots, 10, r.SideB.Colour, r.SideB.Texture);
@@ -694,10 +691,10 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
     const TCoverRatings ratings = CoverRatings(r);
     const QString word = CoverRatingWord();
     LBDeltaLw->setText(word + " " + QString::number(ratings.InUse));
-    LBCalculatedDeltaLw->setText(Q(InterfaceTexts.txtCalculated) + " " + word + " " +
+    LBCalculatedDeltaLw->setText(Q(texts_.txtCalculated) + " " + word + " " +
                                  QString::number(ratings.Calculated));
     LBCalculatedDeltaLw->setToolTip(failure ? Q(*failure) : QString());
-    LBFloorCoverResFreq->setText(Q(InterfaceTexts.txtResonantFrequency) + " " +
+    LBFloorCoverResFreq->setText(Q(texts_.txtResonantFrequency) + " " +
                                  Fixed(r.ResonanceFrequency, 0, 4) + " Hz");
     SetFloorCoverTable(r, ratings);
 
@@ -716,12 +713,12 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
         if (r.Source == OrvelDataSource::Measured) {
             DisableFloorCoverMeasured();
             noUnderlayRule();
-            LBFloorCoverCalcHints->setText(Q(InterfaceTexts.txtNoteCalculationsNotActiveMeasuredSource));
+            LBFloorCoverCalcHints->setText(Q(texts_.txtNoteCalculationsNotActiveMeasuredSource));
         } else if (r.Source == OrvelDataSource::Calculated) {
             if (r.CoverType == BaseFloor::LightWeight) {
                 DisableFloorCoverMeasured();
                 noUnderlayRule();
-                LBFloorCoverCalcHints->setText(Q(InterfaceTexts.txtNoteCalculationsNotActiveLightWeight));
+                LBFloorCoverCalcHints->setText(Q(texts_.txtNoteCalculationsNotActiveLightWeight));
             } else if (r.CoverType == BaseFloor::HeavyWeight || r.CoverType == BaseFloor::All) {
                 const int category = static_cast<int>(r.Category);
                 if (category == 1 || category == 2) {
@@ -737,7 +734,7 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
                 } else if (category >= 7) {
                     DisableFloorCoverMeasured();
                     noUnderlayRule();
-                    LBFloorCoverCalcHints->setText(Q(InterfaceTexts.txtNoteCalculationsNotActiveFloorType));
+                    LBFloorCoverCalcHints->setText(Q(texts_.txtNoteCalculationsNotActiveFloorType));
                 }
             }
         }
@@ -812,8 +809,8 @@ void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover, const TC
     auto* measured = new QLineSeries;
     auto* calculated = new QLineSeries;
     inUse->setName(LBDeltaLw ? LBDeltaLw->text() : QString());
-    measured->setName(Q(InterfaceTexts.txtMeasured));
-    calculated->setName(Q(InterfaceTexts.txtCalculated));
+    measured->setName(Q(texts_.txtMeasured));
+    calculated->setName(Q(texts_.txtCalculated));
     for (int x = 1; x <= 21; ++x) {
         const auto band = static_cast<std::size_t>(x + 3);
         inUse->append(x, cover.DeltaL[band]);
@@ -870,7 +867,7 @@ void TMaterialsEditorForm::UpdateFloorCoverData()
         return;
     PushUndo();
     TFloorCover& r = lists_.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)];
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     r.Name = Pages[K(kind)].NameEdit->text().left(80).toStdString();
     StoreReal(LEFloorCoverThickness, r.Thickness, CoverThickness, 1, units_.LengthFactor);
     if (r.Thickness > 0.101) {
@@ -973,7 +970,7 @@ void TMaterialsEditorForm::FillCoreFields(bool glazing)
     DisplaySlots[static_cast<std::size_t>(slot)] = c.Colour;
     DisplaySlots[static_cast<std::size_t>(slot + 1)] = c.Texture;
     (glazing ? PanelGlazingCoreDisplay : PanelCoreDisplay)->update();
-    (glazing ? LBGlazingDilFreq : LBDilFreq)->setText(DilatationText(core));
+    (glazing ? LBGlazingDilFreq : LBDilFreq)->setText(DilatationText(core, texts_));
 }
 
 void TMaterialsEditorForm::CBCoreTypeChange()

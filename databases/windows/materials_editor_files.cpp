@@ -9,15 +9,11 @@
 #include "engine/file_locations.h"
 #include "engine/interface_texts.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include <filesystem>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 std::size_t K(MEListCategory kind)
 {
@@ -61,8 +57,8 @@ void TMaterialsEditorForm::Import1Click()
         return;
     }
     if (import->LimitReached)
-        Messages().Information(this, windowTitle(), Q(ImportLimitWarning()));
-    if (!Messages().Question(this, windowTitle(), Q(ImportQuestion(*import)))) {
+        Messages().Information(this, windowTitle(), Q(ImportLimitWarning(texts_)));
+    if (!Messages().Question(this, windowTitle(), Q(ImportQuestion(*import, texts_)))) {
         FocusStringGrids();
         return;
     }
@@ -73,7 +69,7 @@ void TMaterialsEditorForm::Import1Click()
     // A full list takes no more records: the user is told how many stayed out.
     if (result.LeftOut > 0)
         Messages().Information(this, windowTitle(),
-                               QString::number(result.LeftOut) + " " + Q(InterfaceTexts.txtItemS) +
+                               QString::number(result.LeftOut) + " " + Q(texts_.txtItemS) +
                                    ": the list is full, not added");
     FocusStringGrids();
 }
@@ -81,7 +77,7 @@ void TMaterialsEditorForm::Import1Click()
 void TMaterialsEditorForm::Export1Click()
 {
     const MEListCategory kind = ActiveKind();
-    const std::optional<QString> chosen = ChooseSaveFile(Q(ExportFileName(kind, lists_.HeldList)));
+    const std::optional<QString> chosen = ChooseSaveFile(Q(ExportFileName(kind, lists_.HeldList, texts_)));
     if (chosen)
         ExportSelectedRecord(CurrentPosition(), PathOf(*chosen), lists_);
     FocusStringGrids();
@@ -104,7 +100,7 @@ void TMaterialsEditorForm::RestoreFromBackUp1Click()
     const std::optional<QString> chosen =
         ChooseOpenFile(Q(BackupFilePath(FileLocations, kind, shown).string()));
     if (!chosen || !Messages().Question(this, windowTitle(),
-                                        Q(RestoreFromBackupQuestion(kind, shown, PathOf(*chosen))))) {
+                                        Q(RestoreFromBackupQuestion(kind, shown, PathOf(*chosen), texts_)))) {
         FocusStringGrids();
         return;
     }
@@ -114,7 +110,7 @@ void TMaterialsEditorForm::RestoreFromBackUp1Click()
 
 void TMaterialsEditorForm::RestoreFactoryClick(MEListCategory kind)
 {
-    if (!Messages().Question(this, Q(InterfaceTexts.txtWarning), Q(RestoreFactoryQuestion(kind)))) {
+    if (!Messages().Question(this, Q(texts_.txtWarning), Q(RestoreFactoryQuestion(kind, texts_)))) {
         FocusStringGrids();
         return;
     }
@@ -128,7 +124,7 @@ void TMaterialsEditorForm::RestoreFactoryClick(MEListCategory kind)
 
 void TMaterialsEditorForm::RestoreALL1Click()
 {
-    if (!Messages().Question(this, Q(InterfaceTexts.txtWarning), Q(RestoreAllFactoryQuestion()))) {
+    if (!Messages().Question(this, Q(texts_.txtWarning), Q(RestoreAllFactoryQuestion(texts_)))) {
         FocusStringGrids();
         return;
     }

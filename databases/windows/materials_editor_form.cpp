@@ -7,6 +7,7 @@
 
 #include "widgets/chart_axis_titles.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 #include "databases/blank_lists.h"
 #include "databases/list_undo.h"
 #include "databases/regions.h"
@@ -42,11 +43,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 constexpr MEListCategory Kinds[] = {MEListCategory::MaterialsList, MEListCategory::ProfilesList,
                                     MEListCategory::GlazingList, MEListCategory::FloorCoversList,
                                     MEListCategory::AbsorptionList};
@@ -56,10 +52,12 @@ std::size_t K(MEListCategory kind)
     return static_cast<std::size_t>(kind);
 }
 
-// The progress window, when there is one, follows the loading and saving of the lists.
-ListProgress EditorProgress(TProgressBarForm* window)
+// The progress window, when there is one, follows the loading and saving of the lists in
+// the words of `texts`.
+ListProgress EditorProgress(TProgressBarForm* window, const TInterfaceTexts& texts)
 {
     ListProgress progress;
+    progress.Texts = &texts;
     progress.Text = [window](const std::string& text) {
         if (window)
             window->UpdateProgressText(Q(text));
@@ -94,11 +92,12 @@ template <typename Handler> void TMaterialsEditorForm::Guarded(Handler handler)
 }
 
 TMaterialsEditorForm::TMaterialsEditorForm(TEditorState& state, SettingsStore& settings, const TDisplayUnits& units,
+                                           const TProgramOptions& options, const TInterfaceTexts& texts,
                                            QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint),
       state_(state), lists_(state.Lists()), undo_(state.Undo()), filter_(state.Filter()),
-      onDisk_(state.OnDisk()), settings_(settings), units_(units)
+      onDisk_(state.OnDisk()), settings_(settings), units_(units), options_(options), texts_(texts)
 {
     AskPrintOptions = [](QWidget* owner, QPrinter& printer) {
         QPrintDialog dialog(&printer, owner);
@@ -128,13 +127,13 @@ TMaterialsEditorForm::TMaterialsEditorForm(TEditorState& state, SettingsStore& s
     };
     ChooseOpenFile = fileDialog(false);
     ChooseSaveFile = fileDialog(true);
-    TextureForm = new TTextureForm(this);
-    SearchForm = new TFmMaterialsEditorSearch(this);
-    RegionSettingsForm = new TFMRegionSettings(state_, settings_, this);
-    MaterialRegionsForm = new TFMMaterialRegionsProperty(state_.TypeNames().CountryNames, this);
+    TextureForm = new TTextureForm(texts_, this);
+    SearchForm = new TFmMaterialsEditorSearch(texts_, this);
+    RegionSettingsForm = new TFMRegionSettings(state_, settings_, texts_, this);
+    MaterialRegionsForm = new TFMMaterialRegionsProperty(state_.TypeNames().CountryNames, texts_, this);
     ConnectHandlers();
     FormCreate();
-    SetEnglishTexts(InterfaceTexts);
+    SetEnglishTexts(texts_);
 }
 
 TMaterialsEditorForm::~TMaterialsEditorForm() = default;
@@ -150,14 +149,14 @@ void TMaterialsEditorForm::FormCreate()
     lists_.View.ColourNumbersShown = false;
     ShowToggleCaptions();
 
-    if (ExpertMode) {
+    if (options_.ExpertMode) {
         EnableExpertInsulation();
         EnableExpertProfile();
         EnableExpertGlazing();
         EnableExpertFlooring();
         EnableExpertAbsorption();
         for (TPageControls& c : Pages)
-            SetSecurityLabel(c.SecurityLabel, InterfaceTexts.txtExpertMode);
+            SetSecurityLabel(c.SecurityLabel, texts_.txtExpertMode);
     } else {
         DisableExpertInsulation();
         DisableExpertProfile();
@@ -372,7 +371,7 @@ void TMaterialsEditorForm::showEvent(QShowEvent* event)
 
 void TMaterialsEditorForm::FormShow()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     ReloadOrvelFilesOnClose = false;
 
     TTypeNameTables& names = state_.TypeNames();
@@ -430,7 +429,8 @@ void TMaterialsEditorForm::FormShow()
         ProgressWindow->show();
     }
     const TLoadEditorListsResult loaded =
-        OpenEditorLists(FileLocations, lists_, undo_, onDisk_, filter_, state_.Blank(), EditorProgress(ProgressWindow));
+        OpenEditorLists(FileLocations, lists_, undo_, onDisk_, filter_, state_.Blank(), texts_,
+                        EditorProgress(ProgressWindow, texts_));
     if (!loaded.Failures.empty()) {
         QString text;
         for (const TListFileFailure& failure : loaded.Failures)
@@ -602,7 +602,7 @@ void TMaterialsEditorForm::UpdateStringGrids()
         TPageControls& c = Pages[K(kind)];
         const int count = ViewLast(kind) + 1;
         if (kind != MEListCategory::MaterialsList)
-            c.CountLabel->setText(Q(InterfaceTexts.txtCount + ": ") + QString::number(count));
+            c.CountLabel->setText(Q(texts_.txtCount + ": ") + QString::number(count));
         const int keep = c.Grid->currentRow();
         c.Grid->blockSignals(true);
         // A page that shows another list than the working copy's takes its names from
@@ -694,7 +694,7 @@ void TMaterialsEditorForm::UpdateStringGrids()
 void TMaterialsEditorForm::UpdateCounterLabel(MEListCategory kind, int row)
 {
     const int count = ViewLast(kind) + 1;
-    Pages[K(kind)].CountLabel->setText(Q(InterfaceTexts.txtCount + ": ") +
+    Pages[K(kind)].CountLabel->setText(Q(texts_.txtCount + ": ") +
                                        QString::number(count == 0 ? 0 : row) + "/" + QString::number(count));
 }
 
@@ -840,7 +840,7 @@ bool TMaterialsEditorForm::SaveAllLists()
     }
     // Each file goes to a temporary file renamed over the old one: a failure leaves it whole.
     const TSaveAllResult saved =
-        ::SaveAllLists(lists_, FileLocations, &onDisk_, EditorProgress(ProgressWindow), *changed);
+        ::SaveAllLists(lists_, FileLocations, &onDisk_, EditorProgress(ProgressWindow, texts_), *changed);
     ReloadOrvelFilesOnClose = true;
     if (saved.Failures.empty())
         return true;
@@ -910,7 +910,7 @@ void TMaterialsEditorForm::UndoRedo(bool undo)
 void TMaterialsEditorForm::Save1Click()
 {
     if (ListsNeedSaving(lists_, onDisk_) &&
-        Messages().Question(this, windowTitle(), Q(InterfaceTexts.txtYouChosenUpdateMaterialsFilesWish)))
+        Messages().Question(this, windowTitle(), Q(texts_.txtYouChosenUpdateMaterialsFilesWish)))
         SaveAllLists();
     if (ProgressWindow)
         ProgressWindow->close();
@@ -922,7 +922,7 @@ void TMaterialsEditorForm::BTOkClick()
     // The lists are offered for saving whenever they differ from the files, whether or not
     // the change took an undo step. A save that failed keeps the window open.
     if (ListsNeedSaving(lists_, onDisk_) &&
-        Messages().Question(this, windowTitle(), Q(InterfaceTexts.txtYouChosenUpdateMaterialsFilesWish)) &&
+        Messages().Question(this, windowTitle(), Q(texts_.txtYouChosenUpdateMaterialsFilesWish)) &&
         !SaveAllLists())
         return;
     accept();
@@ -934,7 +934,7 @@ void TMaterialsEditorForm::BTCancelClick()
     if (reload && ProgressWindow) {
         ProgressWindow->show();
         ProgressWindow->ProgressBar1->setValue(10);
-        ProgressWindow->UpdateProgressText(Q(InterfaceTexts.txtPreparingOrvel + " 1"));
+        ProgressWindow->UpdateProgressText(Q(texts_.txtPreparingOrvel + " 1"));
     }
     lists_ = undo_.ListsAtShow;
     done(reload ? QDialog::Accepted : QDialog::Rejected);

@@ -12,6 +12,7 @@
 #include "databases/windows/display_slots.h"
 #include "engine/country_setting.h"
 #include "engine/display_units.h"
+#include "engine/program_state.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -59,9 +60,11 @@ class TMaterialsEditorForm : public QDialog {
   public:
     // The editor works on `state`, which outlives it: its lists, filters and undo history
     // stay there from one showing to the next. `units` are those the fields show values in
-    // while the editor is open.
+    // while the editor is open; `options` say whether expert mode opens protected records and
+    // whether printed lists carry the user's logo; `texts` are the interface texts it speaks in
+    // (kept, not copied: a language change reaches it).
     TMaterialsEditorForm(TEditorState& state, SettingsStore& settings, const TDisplayUnits& units,
-                         QWidget* parent = nullptr);
+                         const TProgramOptions& options, const TInterfaceTexts& texts, QWidget* parent = nullptr);
     ~TMaterialsEditorForm() override;
 
     // The English captions and hints, from the interface texts `t` where they are its
@@ -467,5 +470,7 @@ class TMaterialsEditorForm : public QDialog {
     TListsOnDisk& onDisk_;
     SettingsStore& settings_;
     const TDisplayUnits units_;
+    const TProgramOptions& options_;
+    const TInterfaceTexts& texts_;
     bool busy_ = false;
 };

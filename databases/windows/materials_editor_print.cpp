@@ -51,18 +51,18 @@ TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
         report.RegionNames[region] = std::string(CountryMemberName(static_cast<int>(region)));
 
     // The report's title is the editor's; the program's own report labels stay as they are.
-    report.Texts = InterfaceTexts;
-    report.Texts.ReportTexts.Title = InterfaceTexts.txtOrvelMaterialsEditor;
+    report.Texts = texts_;
+    report.Texts.ReportTexts.Title = texts_.txtOrvelMaterialsEditor;
     for (std::size_t sort = 0; sort < report.SortNames.size(); ++sort)
         report.SortNames[sort] = std::string(EnumName(static_cast<MatType>(sort)));
     report.LaminateName =
         state_.TypeNames().GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)].str();
     for (std::size_t source = 0; source < report.DataSourceNames.size(); ++source)
         report.DataSourceNames[source] = state_.TypeNames().DataSourceNames[source].str();
-    if (!InterfaceTexts.txtRestoreFactoryQuestion1.empty())
-        report.GlazingCaption = InterfaceTexts.txtRestoreFactoryQuestion1;
-    if (!InterfaceTexts.txtRestoreFactoryQuestion2.empty())
-        report.AbsorberCaption = InterfaceTexts.txtRestoreFactoryQuestion2;
+    if (!texts_.txtRestoreFactoryQuestion1.empty())
+        report.GlazingCaption = texts_.txtRestoreFactoryQuestion1;
+    if (!texts_.txtRestoreFactoryQuestion2.empty())
+        report.AbsorberCaption = texts_.txtRestoreFactoryQuestion2;
 
     report.Units.LengthFactor = units_.LengthFactor;
     report.Units.DensityFactor = units_.DensityFactor;
@@ -76,7 +76,7 @@ TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
     report.Date = QDate::currentDate();
     report.ProgramVersion = ProgramVersion.str();
     report.ProgramRelease = ProgramRelease;
-    report.UseCustomLogo = UseCustomLogo && !CustomLogoFile.empty();
+    report.UseCustomLogo = options_.UseCustomLogo && !CustomLogoFile.empty();
     report.CustomLogoFile = CustomLogoFile;
     return report;
 }

@@ -1,13 +1,9 @@
 #include "databases/windows/materials_editor_search_form.h"
 
 #include "engine/interface_texts.h"
+#include "widgets/qt_text.h"
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QLabel* Caption(QWidget* parent, const char* name, const char* text, int y)
 {
@@ -36,8 +32,9 @@ void Fill(QComboBox* combo, const TSearchBox& box)
 
 } // namespace
 
-TFmMaterialsEditorSearch::TFmMaterialsEditorSearch(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+TFmMaterialsEditorSearch::TFmMaterialsEditorSearch(const TInterfaceTexts& texts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      texts_(texts)
 {
     setObjectName("FmMaterialsEditorSearch");
     setFixedSize(314, 452);
@@ -73,13 +70,13 @@ TFmMaterialsEditorSearch::TFmMaterialsEditorSearch(QWidget* parent)
     BTCancel->setGeometry(196, 418, 100, 25);
     connect(BTOk, &QPushButton::clicked, this, &TFmMaterialsEditorSearch::BTOkClick);
     connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject);
-    setWindowTitle(Q(InterfaceTexts.txtSearch));
+    setWindowTitle(Q(texts_.txtSearch));
 }
 
 void TFmMaterialsEditorSearch::SetModel(const TSearchDialogModel& model)
 {
     model_ = model;
-    setWindowTitle(Q(InterfaceTexts.txtSearch));
+    setWindowTitle(Q(texts_.txtSearch));
     EdSearchString->setText(Q(model.SearchString));
     Fill(CbType, model.Type);
     Fill(CbCategory, model.Category);

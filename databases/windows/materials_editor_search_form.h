@@ -15,7 +15,7 @@
 class TFmMaterialsEditorSearch : public QDialog {
     Q_OBJECT
   public:
-    explicit TFmMaterialsEditorSearch(QWidget* parent = nullptr);
+    explicit TFmMaterialsEditorSearch(const TInterfaceTexts& texts, QWidget* parent = nullptr);
 
     // Fills the controls from `model`.
     void SetModel(const TSearchDialogModel& model);
@@ -34,4 +34,5 @@ class TFmMaterialsEditorSearch : public QDialog {
     void BTOkClick();
 
     TSearchDialogModel model_;
+    const TInterfaceTexts& texts_;
 };

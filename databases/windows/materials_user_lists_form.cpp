@@ -1,6 +1,7 @@
 #include "databases/windows/materials_user_lists_form.h"
 
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 #include "databases/user_list_locations.h"
 #include "databases/windows/progress_bar_form.h"
 #include "engine/file_locations.h"
@@ -8,18 +9,10 @@
 
 #include <QFileDialog>
 
-namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
-TFMMaterialsUserLists::TFMMaterialsUserLists(SettingsStore& settings, QWidget* parent)
+TFMMaterialsUserLists::TFMMaterialsUserLists(SettingsStore& settings, TFileLocations& files,
+                                             const TInterfaceTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      settings_(settings)
+      settings_(settings), files_(files), texts_(texts)
 {
     setObjectName("FMMaterialsUserLists");
     setFixedSize(722, 291);
@@ -66,7 +59,7 @@ TFMMaterialsUserLists::TFMMaterialsUserLists(SettingsStore& settings, QWidget* p
 
 void TFMMaterialsUserLists::SetTexts()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     // The glazing and porous-material names are the captions of the main window's pages.
     const std::string* kinds[] = {&t.txtMaterials, &t.txtProfile, &t.txtRestoreFactoryQuestion1,
                                   &t.txtFloorCover, &t.txtRestoreFactoryQuestion2};
@@ -76,12 +69,12 @@ void TFMMaterialsUserLists::SetTexts()
 
 void TFMMaterialsUserLists::showEvent(QShowEvent* event)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     SetTexts();
     setWindowTitle(Q(t.txtAdjustUserListFileLocations + "..."));
     BTOk->setText(Q(t.txtOK));
     BTCancel->setText(Q(t.txtCancel));
-    const TUserListLocations current = CurrentUserListLocations();
+    const TUserListLocations current = CurrentUserListLocations(files_);
     for (std::size_t k = 0; k < Edits.size(); ++k)
         Edits[k]->setText(Q(current[k].string()));
     QDialog::showEvent(event);
@@ -90,7 +83,7 @@ void TFMMaterialsUserLists::showEvent(QShowEvent* event)
 void TFMMaterialsUserLists::ChooseClick(std::size_t kind)
 {
     // The dialog opens on the stored path, whatever the edit holds now.
-    const std::optional<QString> chosen = ChooseFile(Q(CurrentUserListLocations()[kind].string()));
+    const std::optional<QString> chosen = ChooseFile(Q(CurrentUserListLocations(files_)[kind].string()));
     if (chosen)
         Edits[kind]->setText(*chosen);
 }
@@ -103,12 +96,12 @@ void TFMMaterialsUserLists::BTOkClick()
     TProgressBarForm* const progress = ReloadSteps.Progress;
     if (progress) {
         progress->UpdateProgress(0.1);
-        progress->UpdateProgressText(Q(InterfaceTexts.txtUpdatingRegions));
+        progress->UpdateProgressText(Q(texts_.txtUpdatingRegions));
         progress->show();
     }
     // A path that cannot hold a list (empty, or a folder) is refused; the dialog stays open.
     const std::optional<std::string> problem =
-        ApplyUserListLocations(locations, settings_, FileLocations, [progress](double fraction) {
+        ApplyUserListLocations(locations, settings_, files_, [progress](double fraction) {
             if (progress)
                 progress->UpdateProgress(fraction);
         });
@@ -119,5 +112,5 @@ void TFMMaterialsUserLists::BTOkClick()
         return;
     }
     accept();
-    ReloadDatabases(ReloadSteps, 0.5, parentWidget());
+    ReloadDatabases(ReloadSteps, texts_, 0.5, parentWidget());
 }

@@ -16,11 +16,14 @@
 #include <optional>
 
 class SettingsStore;
+struct TFileLocations;
 
 class TFMMaterialsUserLists : public QDialog {
     Q_OBJECT
   public:
-    explicit TFMMaterialsUserLists(SettingsStore& settings, QWidget* parent = nullptr);
+    // OK makes the chosen paths the user files of `files`.
+    TFMMaterialsUserLists(SettingsStore& settings, TFileLocations& files, const TInterfaceTexts& texts,
+                          QWidget* parent = nullptr);
 
     void SetTexts();
 
@@ -45,4 +48,6 @@ class TFMMaterialsUserLists : public QDialog {
     void BTOkClick();
 
     SettingsStore& settings_;
+    TFileLocations& files_;
+    const TInterfaceTexts& texts_;
 };

@@ -7,9 +7,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-TProgressBarForm::TProgressBarForm(QWidget* parent)
+TProgressBarForm::TProgressBarForm(const TInterfaceTexts& texts, QWidget* parent)
     : QWidget(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      texts_(texts)
 {
     setObjectName("ProgressBarForm");
     LBProgressingText = new QLabel(this);
@@ -34,7 +35,7 @@ TProgressBarForm::~TProgressBarForm() = default;
 
 void TProgressBarForm::showEvent(QShowEvent* event)
 {
-    setWindowTitle(QString::fromStdString(InterfaceTexts.txtProgressing));
+    setWindowTitle(QString::fromStdString(texts_.txtProgressing));
     QWidget::showEvent(event);
 }
 

@@ -3,6 +3,8 @@
 // The small progress window shown while the databases load or the editor saves. The program
 // makes one for its whole run and hands it to whatever reports progress.
 
+#include "engine/interface_texts.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QString>
@@ -11,7 +13,7 @@
 class TProgressBarForm : public QWidget {
     Q_OBJECT
   public:
-    explicit TProgressBarForm(QWidget* parent = nullptr);
+    explicit TProgressBarForm(const TInterfaceTexts& texts, QWidget* parent = nullptr);
     ~TProgressBarForm() override;
 
     // Sets the bar to the fraction Tracker (0 to 1) of its range.
@@ -25,4 +27,7 @@ class TProgressBarForm : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    const TInterfaceTexts& texts_;
 };

@@ -6,9 +6,10 @@
 #include "databases/windows/fitted_texts.h"
 #include "engine/interface_texts.h"
 
-TFMRegionSettings::TFMRegionSettings(TEditorState& state, SettingsStore& settings, QWidget* parent)
+TFMRegionSettings::TFMRegionSettings(TEditorState& state, SettingsStore& settings, const TInterfaceTexts& texts,
+                                     QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      state_(state), settings_(settings)
+      state_(state), settings_(settings), texts_(texts)
 {
     setObjectName("FMRegionSettings");
     LBSelectRegionSettings = new QLabel(this);
@@ -31,7 +32,7 @@ TFMRegionSettings::TFMRegionSettings(TEditorState& state, SettingsStore& setting
     connect(BTOk, &QPushButton::clicked, this, &TFMRegionSettings::BTOkClick);
     connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject);
     CheckFromRegionAll();
-    SetEnglishTexts(InterfaceTexts);
+    SetEnglishTexts(texts_);
 }
 
 void TFMRegionSettings::SetEnglishTexts(const TInterfaceTexts& t)
@@ -55,7 +56,7 @@ void TFMRegionSettings::CheckFromRegionAll()
 
 void TFMRegionSettings::showEvent(QShowEvent* event)
 {
-    FillTypeNameTables(state_.TypeNames(), InterfaceTexts);
+    FillTypeNameTables(state_.TypeNames(), texts_);
     CLBRegions->clear();
     for (int i = 0; i < CountryCount; ++i) {
         auto* item = new QListWidgetItem(

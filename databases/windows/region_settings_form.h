@@ -18,7 +18,8 @@ class TFMRegionSettings : public QDialog {
   public:
     // The dialog names the regions in `state`'s country names, which it refills with the
     // record type names each time it is shown.
-    TFMRegionSettings(TEditorState& state, SettingsStore& settings, QWidget* parent = nullptr);
+    TFMRegionSettings(TEditorState& state, SettingsStore& settings, const TInterfaceTexts& texts,
+                      QWidget* parent = nullptr);
 
     // The English captions, from the interface texts `t` where they are its entries.
     void SetEnglishTexts(const TInterfaceTexts& t);
@@ -41,4 +42,5 @@ class TFMRegionSettings : public QDialog {
 
     TEditorState& state_;
     SettingsStore& settings_;
+    const TInterfaceTexts& texts_;
 };

@@ -7,8 +7,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TTextureForm::TTextureForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+TTextureForm::TTextureForm(const TInterfaceTexts& texts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      texts_(texts)
 {
     setObjectName("TextureForm");
     setFixedSize(219, 309);
@@ -61,7 +62,7 @@ TTextureForm::TTextureForm(QWidget* parent)
     BTCancel->setGeometry(113, 277, 88, 25);
     connect(BTOk, &QPushButton::clicked, this, &TTextureForm::BTOkClick);
     connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject); // Escape rejects as well
-    SetEnglishTexts(InterfaceTexts);
+    SetEnglishTexts(texts_);
 }
 
 void TTextureForm::SetEnglishTexts(const TInterfaceTexts& t)

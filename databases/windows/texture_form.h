@@ -17,7 +17,7 @@ class TTextureSample;
 class TTextureForm : public QDialog {
     Q_OBJECT
   public:
-    explicit TTextureForm(QWidget* parent = nullptr);
+    explicit TTextureForm(const TInterfaceTexts& texts, QWidget* parent = nullptr);
 
     // The English captions, from the interface texts `t` where they are its entries.
     void SetEnglishTexts(const TInterfaceTexts& t);
@@ -47,6 +47,7 @@ class TTextureForm : public QDialog {
     std::array<TTextureSample*, 7> samples_{};
     std::int32_t sampleColour_ = 0;
     std::int32_t chosenTexture_ = 0;
+    const TInterfaceTexts& texts_;
 };
 
 // One painted sample of the dialog.

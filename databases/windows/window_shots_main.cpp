@@ -48,12 +48,14 @@ int main(int argc, char* argv[])
     QDir().mkpath(out);
 
     TDisplayUnits units;
-    SetUnitLabels(units, InterfaceTexts);
+    TInterfaceTexts texts;
+    SetUnitLabels(units, texts);
     LanguageSettings language;
     language.ProgramVersion = "8.0";
     language.ProgramRelease = 12;
-    SetEnglishTableTexts(InterfaceTexts, language);
-    ExpertMode = argc > 3 && std::string(argv[3]) == "expert";
+    SetEnglishTableTexts(texts, language);
+    TProgramOptions options;
+    options.ExpertMode = argc > 3 && std::string(argv[3]) == "expert";
 
     TFileLocations& f = FileLocations;
     f.MaterialsFolder = lists;
@@ -70,13 +72,13 @@ int main(int argc, char* argv[])
     f.FileLocationUserAbsorption = lists / "user" / "User Absorption.xml";
 
     MemorySettingsStore settings;
-    TProgressBarForm progress;
+    TProgressBarForm progress(texts);
     TEditorState editorState;
     editorState.Regions.All = true;
-    TMaterialsEditorForm editor(editorState, settings, units);
+    TMaterialsEditorForm editor(editorState, settings, units, options, texts);
     editor.ProgressWindow = &progress;
     editor.show();
-    const QString suffix = ExpertMode ? "-expert" : "";
+    const QString suffix = options.ExpertMode ? "-expert" : "";
     const char* pages[] = {"materials", "profiles", "glazing", "floor-coverings", "absorbers"};
     for (int page = 0; page < 5; ++page) {
         editor.TFEPageControl->setCurrentIndex(page);
@@ -133,10 +135,10 @@ int main(int argc, char* argv[])
         std::printf("%s\n", qPrintable(file));
     }
     editor.hide();
-    if (ExpertMode)
+    if (options.ExpertMode)
         return 0;
 
-    TTextureForm texture;
+    TTextureForm texture(texts);
     texture.Colour = 0xD8E9FC;
     texture.Texture = 4;
     texture.show();
@@ -146,12 +148,12 @@ int main(int argc, char* argv[])
     editorState.Regions.All = false;
     editorState.Regions.FirstRun = true;
     editorState.Regions.Flags[static_cast<std::size_t>(CountrySetting::Australia)] = true;
-    TFMRegionSettings regions(editorState, settings);
+    TFMRegionSettings regions(editorState, settings, texts);
     regions.show();
     Save(&regions, out, "region-settings");
     regions.hide();
 
-    TFMMaterialRegionsProperty recordRegions(editorState.TypeNames().CountryNames);
+    TFMMaterialRegionsProperty recordRegions(editorState.TypeNames().CountryNames, texts);
     recordRegions.Block.Region[static_cast<std::size_t>(CountrySetting::UK)] = true;
     recordRegions.Block.Region[static_cast<std::size_t>(CountrySetting::Sweden)] = true;
     recordRegions.show();
@@ -160,11 +162,11 @@ int main(int argc, char* argv[])
 
     progress.show();
     progress.UpdateProgress(0.45);
-    progress.UpdateProgressText(QString::fromStdString(InterfaceTexts.txtLoading + "  3"));
+    progress.UpdateProgressText(QString::fromStdString(texts.txtLoading + "  3"));
     Save(&progress, out, "progress");
     // Saving: each file is re-indented while the window counts.
     progress.UpdateProgressText(
-        QString::fromStdString(InterfaceTexts.txtFormating + " " + InterfaceTexts.txtRestoreFactoryQuestion2 + " 7"));
+        QString::fromStdString(texts.txtFormating + " " + texts.txtRestoreFactoryQuestion2 + " 7"));
     Save(&progress, out, "progress-formatting");
     return 0;
 }

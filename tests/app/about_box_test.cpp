@@ -26,7 +26,6 @@ class AboutBoxTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        ExpertMode = false;
         settings.Write("RegionAll", "1");
         services.Load = FillSmallDatabase;
         window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
@@ -36,7 +35,6 @@ class AboutBoxTest : public ::testing::Test {
     void TearDown() override
     {
         window.reset();
-        ExpertMode = false;
     }
 
     RecordingMessages messages;
@@ -76,16 +74,40 @@ TEST_F(AboutBoxTest, TheProgramIconSwitchesExpertModeAndItsControls)
     window->RunAboutBox = [&](TAboutBox& box) {
         const int before = window->CalculationCount();
         QTest::mouseDClick(box.ProgramIcon, Qt::LeftButton);
-        EXPECT_TRUE(ExpertMode);
+        EXPECT_TRUE(state.Options.ExpertMode);
         EXPECT_TRUE(window->SbReferenceTestAction->isVisible());
         EXPECT_TRUE(window->PcResults->isTabVisible(window->PcResults->indexOf(window->TsPlot)));
         QTest::mouseDClick(box.ProgramIcon, Qt::LeftButton);
         calculations = window->CalculationCount() - before;
     };
     window->SbAboutClick();
-    EXPECT_FALSE(ExpertMode) << "twice: off again";
+    EXPECT_FALSE(state.Options.ExpertMode) << "twice: off again";
     EXPECT_EQ(calculations, 2);
     EXPECT_FALSE(window->SbReferenceTestAction->isVisible());
+}
+
+// Expert mode belongs to the state a window runs on: a second window on its own state
+// neither follows the first into it nor takes the first along.
+TEST_F(AboutBoxTest, ExpertModeStaysWithTheWindowThatSwitchedIt)
+{
+    MemorySettingsStore otherSettings;
+    otherSettings.Write("RegionAll", "1");
+    TOrvelState otherState;
+    TForm1 other(otherState, otherSettings, services.Services(), "en_AU.UTF-8");
+    other.show();
+    window->RunAboutBox = [](TAboutBox& box) { QTest::mouseDClick(box.ProgramIcon, Qt::LeftButton); };
+    window->SbAboutClick();
+    other.Calculate();
+    EXPECT_TRUE(window->SbReferenceTestAction->isVisible());
+    EXPECT_FALSE(otherState.Options.ExpertMode);
+    EXPECT_FALSE(other.SbReferenceTestAction->isVisible());
+
+    other.RunAboutBox = window->RunAboutBox;
+    window->SbAboutClick(); // off again in the first
+    other.SbAboutClick();
+    window->Calculate();
+    EXPECT_FALSE(window->SbReferenceTestAction->isVisible());
+    EXPECT_TRUE(other.SbReferenceTestAction->isVisible());
 }
 
 TEST_F(AboutBoxTest, TheContactTextFollowsTheRegion)

@@ -158,7 +158,6 @@ class BatchReferenceTest : public ::testing::Test {
         window.reset();
         fs::remove_all(folder);
         LocaleDecimalSeparator = savedSeparator_;
-        ExpertMode = false;
     }
 
     // Copies the shipped examples into the folder, each with its measured spectrum.

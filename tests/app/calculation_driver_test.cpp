@@ -749,10 +749,7 @@ TEST_F(CalculationDriver, TypingClearsEveryResultAndConfirmingShowsThemAll)
 // gaps' flow resistivity and argon, and the angle of a free field.
 TEST_F(CalculationDriver, ExpertInputsFeedTheCalculation)
 {
-    ExpertMode = true;
-    struct Restore {
-        ~Restore() { ExpertMode = false; }
-    } restore;
+    state.Options.ExpertMode = true;
     auto bands = [this] { return window->CurrentResult.ResultSpectrum; };
 
     ShowType(PartitionType::Wall, ConstructionPage::Frame1);

@@ -20,13 +20,13 @@ class ChangeRainType : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        SetEnglishTexts();
+        SetEnglishTexts(InterfaceTexts);
     }
     void TearDown() override
     {
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, InterfaceTexts);
-        SetEnglishTexts();
+        SetEnglishTexts(InterfaceTexts);
     }
 
     // Asks once; `user` acts on the dialog; counts the showings.
@@ -98,7 +98,7 @@ TEST_F(ChangeRainType, TextsNameTheOtherRainTypeAndTheLaboratoryAreaInDisplayedU
     for (const Case& c : cases) {
         units_.UnitsOfMeasurement = c.units;
         SetUnitLabels(units_, InterfaceTexts);
-        SetEnglishTexts();
+        SetEnglishTexts(InterfaceTexts);
         Ask(c.typeOfRain, [&](TFmChangeRainType& d) {
             EXPECT_EQ(d.ConfirmChangeRainTypeLabel->text(), QString::fromUtf8(c.question));
             EXPECT_TRUE(d.ConfirmChangeRainTypeLabel2->text().endsWith(QString::fromUtf8(c.noteEnd)))
@@ -126,7 +126,7 @@ TEST_F(ChangeRainType, AnswersFollowTheLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
         Language = c.language;
-        ChangeLanguage(c.language);
+        ChangeLanguage(InterfaceTexts, c.language);
         Ask(NaturalRain, [&](TFmChangeRainType& d) {
             EXPECT_EQ(d.DontChangeRainButton->text(), QString::fromUtf8(c.dontChange));
             EXPECT_EQ(d.ChangeRainButton->text(), QString::fromUtf8(c.change));

@@ -27,7 +27,7 @@ using ChineseWindowTest = LanguageWindowTest;
 
 TEST_F(ChineseWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    ChangeLanguage(6);
+    ChangeLanguage(InterfaceTexts, 6);
     std::map<QString, QString> texts = WindowTexts(window.get());
     const std::pair<const char*, QString> cases[] = {
         {"settings1.caption", "設定..."},
@@ -62,9 +62,9 @@ TEST_F(ChineseWindowTest, MainWindowShowsTheQuotedTexts)
 
 TEST_F(ChineseWindowTest, FourFontsGrowAndWhatChineseLeavesStaysEnglish)
 {
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
     const std::map<QString, QString> english = WindowTexts(window.get());
-    ChangeLanguage(6);
+    ChangeLanguage(InterfaceTexts, 6);
     std::map<QString, QString> chinese = WindowTexts(window.get());
     const char* untouched[] = {"cbcategory11.items0", "cbcategory46.items8",  "bbsearch1.caption",
                                "gbaccuracy.caption",  "lbcategory11.caption", "lbfo.caption",
@@ -85,10 +85,10 @@ TEST_F(ChineseWindowTest, FourFontsGrowAndWhatChineseLeavesStaysEnglish)
 
 TEST_F(ChineseWindowTest, FrenchThenChineseGivesWhatChineseAloneGives)
 {
-    ChangeLanguage(6);
+    ChangeLanguage(InterfaceTexts, 6);
     const std::map<QString, QString> chinese = WindowTexts(window.get());
-    ChangeLanguage(1);
-    ChangeLanguage(6);
+    ChangeLanguage(InterfaceTexts, 1);
+    ChangeLanguage(InterfaceTexts, 6);
     EXPECT_EQ(WindowTexts(window.get()), chinese);
     EXPECT_TRUE(LanguageAvailable(6));
 }
@@ -98,7 +98,7 @@ TEST_F(ChineseWindowTest, FrenchThenChineseGivesWhatChineseAloneGives)
 TEST_F(ChineseWindowTest, ChartTitlesFollowTheLanguage)
 {
     EvaluationStandard = 0;
-    ChangeLanguage(6);
+    ChangeLanguage(InterfaceTexts, 6);
     window->Calculate();
     const std::pair<QString, QString> chinese[] = {
         {window->Chart1->LevelAxisTitle(), "隔聲量(分貝)"},
@@ -109,7 +109,7 @@ TEST_F(ChineseWindowTest, ChartTitlesFollowTheLanguage)
     for (const auto& [shown, expected] : chinese)
         EXPECT_EQ(shown, expected);
 
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
     window->Calculate();
     EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frequency (Hz)");
     EXPECT_EQ(window->ChartDeltaLn->ValueAxisTitle(), "Reduction Of Impact Sound (dB)");
@@ -119,7 +119,7 @@ TEST_F(ChineseWindowTest, ChartTitlesFollowTheLanguage)
 // left as the language before gave it, and the menu item named after the calculator.
 TEST_F(ChineseWindowTest, OutdoorToIndoorCalculator)
 {
-    ChangeLanguage(6);
+    ChangeLanguage(InterfaceTexts, 6);
     TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
     const std::pair<QString, QString> cases[] = {
         {w.TsElements->tabText(4), "單元  5"},
@@ -138,7 +138,7 @@ TEST_F(ChineseWindowTest, OutdoorToIndoorCalculator)
         EXPECT_EQ(shown, expected);
     for (const std::string& text : w.CalcTexts)
         EXPECT_FALSE(text.empty());
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
     EXPECT_EQ(w.FmSettings->RgBandwidth->ItemText(1), "1/3 octave");
     EXPECT_EQ(w.ChartLp->SeriesTitle(LevelSeries::Incident), "Lp Incident");
 }
@@ -149,9 +149,9 @@ TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
 {
     EvaluationStandard = 0;
     Language = 6;
-    ChangeLanguage(6);
+    ChangeLanguage(InterfaceTexts, 6);
     TCompositeTLForm& form = window->CompositeCalculator();
-    ChangeLanguage(6);
+    ChangeLanguage(InterfaceTexts, 6);
     std::map<QString, QString> texts = WindowTexts(&form);
     const std::pair<const char*, QString> cases[] = {
         {"calculatespeedbutton.hint", "運算 (F9)"},
@@ -233,7 +233,7 @@ TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
         return shown;
     };
     Language = 6;
-    ChangeLanguage(6);
+    ChangeLanguage(InterfaceTexts, 6);
     const Shown chinese = open();
     EXPECT_EQ(chinese.pdfTitle, "PDF檔案");
     EXPECT_EQ(chinese.pdfBoth, "儲存及PDF");
@@ -241,7 +241,7 @@ TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
     EXPECT_EQ(chinese.contactTitle, "聯絡");
     EXPECT_EQ(chinese.compositePdfTitle, "PDF檔案");
     Language = 0;
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
     const Shown english = open();
     EXPECT_EQ(english.pdfTitle, "PDF Dialog");
     EXPECT_EQ(english.pdfBoth, "Save and PDF");

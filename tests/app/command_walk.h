@@ -120,6 +120,7 @@ class RunningProgram {
     TForm1& Window() { return *window_; }
     Seams& Asked() { return seams_; }
     ProgramHome& Home() { return home_; }
+    TOrvelState& State() { return state_; }
 
     // Walks the commands of `window` by `plan`: each offered one is triggered and must show,
     // ask or change something; those withheld at first are tried again after the others.

@@ -150,12 +150,11 @@ TEST(CommandWalk, MainWindow)
 TEST(CommandWalk, MainWindowInExpertMode)
 {
     RunningProgram program;
-    ExpertMode = true;
+    program.State().Options.ExpertMode = true;
     program.Trigger(program.Window(), "Calculate1");
     WalkPlan plan;
     plan.Only = {"SbReferenceTest"};
     program.Walk(program.Window(), plan);
-    ExpertMode = false;
     ExpectNoFaults(program.Asked());
 }
 

@@ -154,8 +154,8 @@ TEST_F(EditorLanguageTest, AnEditorOpenedAfterTheSwitchShowsTheLanguageInUse)
 {
     for (const auto& [language, key, expected] : kEditorCases) {
         Language = language;
-        ChangeLanguage(language);
-        TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
+        ChangeLanguage(InterfaceTexts, language);
+        TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
         SetLanguageEditorWindows(&editor);
         const std::map<QString, QString> texts = OwnTexts(&editor);
         ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
@@ -183,13 +183,13 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
     };
     for (const auto& [language, textureCancel, regionCancel, welcomeEnd] : cases) {
         Language = language;
-        ChangeLanguage(language);
-        TTextureForm texture(window.get());
-        TFMMaterialRegionsProperty record(state.Editor.TypeNames().CountryNames, window.get());
-        TFMRegionSettings regions(state.Editor, settings, window.get());
+        ChangeLanguage(InterfaceTexts, language);
+        TTextureForm texture(window->Texts(), window.get());
+        TFMMaterialRegionsProperty record(state.Editor.TypeNames().CountryNames, window->Texts(), window.get());
+        TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
         for (QWidget* w : {static_cast<QWidget*>(&texture), static_cast<QWidget*>(&record),
                            static_cast<QWidget*>(&regions)})
-            SetLanguageWindowTexts(w);
+            SetLanguageWindowTexts(w, InterfaceTexts);
         EXPECT_EQ(texture.BTCancel->text(), U(textureCancel)) << int(language);
         EXPECT_EQ(texture.GBTexture->title(), QString::fromStdString(InterfaceTexts.txtChooseTexture));
         EXPECT_EQ(record.BTCancel->text(), U(regionCancel)) << int(language);
@@ -200,20 +200,20 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
 
 TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEditor)
 {
-    TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
     SetLanguageEditorWindows(&editor);
     const std::map<QString, QString> english = OwnTexts(&editor);
     const std::map<QString, QString> englishRegions = OwnTexts(editor.RegionSettingsForm);
     const std::map<QString, QString> englishTexture = OwnTexts(editor.TextureForm);
 
     Language = 1;
-    ChangeLanguage(1);
+    ChangeLanguage(InterfaceTexts, 1);
     ASSERT_EQ(Text(OwnTexts(&editor), "tfepagecontrol.tabs4"), "Poreux");
     ASSERT_EQ(Text(OwnTexts(&editor), "lematerialmanufacturerlabel.caption"), "Fabricant");
     ASSERT_NE(OwnTexts(editor.RegionSettingsForm), englishRegions);
 
     Language = 0;
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
     EXPECT_EQ(OwnTexts(&editor), english);
     EXPECT_EQ(OwnTexts(editor.RegionSettingsForm), englishRegions);
     EXPECT_EQ(OwnTexts(editor.TextureForm), englishTexture);
@@ -222,12 +222,12 @@ TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEdit
 
 TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
 {
-    TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
     SetLanguageEditorWindows(&editor);
     const std::map<QString, QString> english = OwnTexts(&editor);
     for (const std::uint8_t language : {1, 2, 3, 4, 5, 6}) {
         Language = language;
-        ChangeLanguage(language);
+        ChangeLanguage(InterfaceTexts, language);
         const std::map<QString, QString> texts = OwnTexts(&editor);
         for (const auto& [key, text] : english) {
             if (!text.trimmed().isEmpty()) {
@@ -241,12 +241,12 @@ TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
 TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
 {
     Language = 5;
-    ChangeLanguage(5);
+    ChangeLanguage(InterfaceTexts, 5);
     const TInterfaceTexts& polish = InterfaceTexts;
-    TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
-    TFMRegionSettings regions(state.Editor, settings, window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
+    TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
     SetLanguageEditorWindows(&editor);
-    SetLanguageWindowTexts(&regions);
+    SetLanguageWindowTexts(&regions, InterfaceTexts);
 
     const std::map<QString, QString> texts = OwnTexts(&editor);
     // The category list keeps the English words; side A, core and side B show the bare word.
@@ -267,8 +267,8 @@ TEST_F(EditorLanguageTest, EveryLabelAndButtonOfTheEditorHoldsItsTextInEveryLang
 {
     for (const std::uint8_t language : {0, 1, 2, 3, 4, 5, 6}) {
         Language = language;
-        ChangeLanguage(language);
-        TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
+        ChangeLanguage(InterfaceTexts, language);
+        TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
         SetLanguageEditorWindows(&editor);
         for (QLabel* label : editor.findChildren<QLabel*>()) {
             const QString text = label->text();
@@ -296,12 +296,12 @@ TEST_F(EditorLanguageTest, HungarianLeavesAnEditorOpenedLaterInTheLanguageBeneat
     std::map<QString, QString> french;
     Switch(1);
     {
-        TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
+        TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
         SetLanguageEditorWindows(&editor);
         french = OwnTexts(&editor);
     }
     Switch(7);
-    TMaterialsEditorForm editor(state.Editor, settings, state.Units, window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
     SetLanguageEditorWindows(&editor);
     const std::map<QString, QString> texts = OwnTexts(&editor);
     for (const auto& [key, text] : french) {

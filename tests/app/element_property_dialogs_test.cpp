@@ -621,7 +621,7 @@ TEST_F(ElementDialogs, LanguageSwitchSetsTheTextsOfTheOpenDialogs)
     material.TextureButtons[0]->setText("stale");
     grid.BbClose->setText("stale");
     search.LbSearchString->setText("stale");
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
     struct Expected {
         QWidget* dialog;
         const char* title;

@@ -76,7 +76,7 @@ class FrenchWindowTest : public ::testing::Test {
     void TearDown() override
     {
         window.reset();
-        ChangeLanguage(0);
+        ChangeLanguage(InterfaceTexts, 0);
         Language = 0;
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, InterfaceTexts);
@@ -125,7 +125,7 @@ class FrenchWindowTest : public ::testing::Test {
 TEST_F(FrenchWindowTest, MainWindowShowsTheQuotedFrenchTexts)
 {
     Start();
-    ChangeLanguage(1);
+    ChangeLanguage(InterfaceTexts, 1);
     struct Case {
         const char* control;
         QString expected;
@@ -161,9 +161,9 @@ TEST_F(FrenchWindowTest, SteelStudItemsNameMillimetresInEveryRegion)
     window = std::make_unique<TForm1>(state, settings, services.Services(), "en_CA.UTF-8");
     window->show();
     QApplication::processEvents();
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
     ASSERT_TRUE(Item("RgFrameType1", 4).endsWith(" (20g-16g)")) << "Canada names gauges in English";
-    ChangeLanguage(1);
+    ChangeLanguage(InterfaceTexts, 1);
     EXPECT_EQ(Item("RgFrameType1", 3), "Ossature métallique simple (0,55 mm)");
     EXPECT_EQ(Item("RgFrameType2", 4), "Ossature métallique simple (1,0 - 1,6 mm)");
 }
@@ -171,7 +171,7 @@ TEST_F(FrenchWindowTest, SteelStudItemsNameMillimetresInEveryRegion)
 TEST_F(FrenchWindowTest, WhatFrenchLeavesOutReadsEnglish)
 {
     Start();
-    ChangeLanguage(1);
+    ChangeLanguage(InterfaceTexts, 1);
     EXPECT_EQ(Caption("LbSTC"), "STC");
     EXPECT_EQ(Caption("MiPreview"), "Preview");
     EXPECT_EQ(Caption("MiPrinterSetup"), "Printer Setup");
@@ -198,16 +198,16 @@ TEST_F(FrenchWindowTest, SwitchingBackLeavesExactlyTheEnglishTexts)
     TOrvelSettings dialog(settings, state.Units, window.get());
     dialog.show();
     QApplication::processEvents();
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
     const TextSnapshot english = Snapshot();
-    ChangeLanguage(1);
+    ChangeLanguage(InterfaceTexts, 1);
     const TextSnapshot french = Snapshot();
     EXPECT_NE(french, english);
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
     EXPECT_EQ(Snapshot(), english);
     // Twice in a row is once.
-    ChangeLanguage(1);
-    ChangeLanguage(1);
+    ChangeLanguage(InterfaceTexts, 1);
+    ChangeLanguage(InterfaceTexts, 1);
     EXPECT_EQ(Snapshot(), french);
 }
 
@@ -217,9 +217,9 @@ TEST_F(FrenchWindowTest, NoCaptionEnglishFillsIsEmptyInFrench)
     TOrvelSettings dialog(settings, state.Units, window.get());
     dialog.show();
     QApplication::processEvents();
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
     const TextSnapshot english = Snapshot();
-    ChangeLanguage(1);
+    ChangeLanguage(InterfaceTexts, 1);
     for (const auto& [key, text] : Snapshot()) {
         const auto was = english.find(key);
         if (was != english.end() && !was->second.isEmpty()) {
@@ -242,7 +242,7 @@ TEST_F(FrenchWindowTest, SettingsDialogOffersFrenchAndShowsItsTexts)
     EXPECT_TRUE(items[1]->isEnabled());
     EXPECT_EQ(languages->ItemText(1), QString::fromUtf8("Français"));
 
-    ChangeLanguage(1);
+    ChangeLanguage(InterfaceTexts, 1);
     EXPECT_EQ(dialog.windowTitle(), "Paramètres");
     const ControlTexts c(&dialog);
     EXPECT_EQ(qobject_cast<TRadioGroup*>(c.Find("Evaluationradiogroup"))->ItemText(0),

@@ -217,7 +217,7 @@ TEST_F(HungarianWindowTest, DialogsOpenedLaterKeepTheLanguageBeneath)
          }},
         {"about",
          [this] {
-             return std::make_unique<TAboutBox>(settings, 1, window->ProgramSettings(), window.get());
+             return std::make_unique<TAboutBox>(settings, 1, window->ProgramSettings(), window->Options(), window.get());
          }},
         {"settings",
          [this] { return std::make_unique<TOrvelSettings>(settings, state.Units, window.get()); }},

@@ -92,7 +92,7 @@ class LanguageDialogTexts : public LanguageWindowTest {
     void Check(std::uint8_t language, const std::vector<DialogText>& cases)
     {
         Language = language;
-        ChangeLanguage(language);
+        ChangeLanguage(InterfaceTexts, language);
         for (const DialogText& c : cases) {
             SCOPED_TRACE(std::string(c.key) + " of dialog " + std::to_string(int(c.dialog)));
             std::unique_ptr<QWidget> dialog = Make(c.dialog);
@@ -282,10 +282,10 @@ TEST_F(LanguageDialogTexts, ChineseLeavesNoDialogCaptionEmpty)
     for (Dialog d : dialogs) {
         SCOPED_TRACE(int(d));
         Language = 0;
-        ChangeLanguage(0);
+        ChangeLanguage(InterfaceTexts, 0);
         const std::map<QString, QString> english = WindowTexts(Make(d).get());
         Language = 6;
-        ChangeLanguage(6);
+        ChangeLanguage(InterfaceTexts, 6);
         std::unique_ptr<QWidget> dialog = Make(d);
         EXPECT_FALSE(dialog->windowTitle().trimmed().isEmpty());
         const std::map<QString, QString> chinese = WindowTexts(dialog.get());
@@ -316,7 +316,7 @@ TEST_F(LanguageDialogTexts, PartitionNotesFollowTheLanguage)
     for (const Notes& n : cases) {
         SCOPED_TRACE(int(n.language));
         Language = n.language;
-        ChangeLanguage(n.language);
+        ChangeLanguage(InterfaceTexts, n.language);
         const TPanelDimensionsTexts texts = PanelDimensionsTexts();
         EXPECT_EQ(texts.SewellEnabledText, n.sewellEnabled);
         EXPECT_EQ(texts.SewellDisabledText, n.sewellDisabled);
@@ -329,15 +329,15 @@ TEST_F(LanguageDialogTexts, OpenDialogFollowsTheSwitch)
 {
     TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}};
     partition.show();
-    ChangeLanguage(4);
+    ChangeLanguage(InterfaceTexts, 4);
     EXPECT_EQ(WindowTexts(&partition)["label5.caption"], "Rumsvolym");
-    ChangeLanguage(1);
+    ChangeLanguage(InterfaceTexts, 1);
     EXPECT_EQ(WindowTexts(&partition)["label5.caption"], "Volume du local");
     EXPECT_EQ(WindowTexts(&partition)["groupbox2.caption"], QString::fromUtf8("Propriétés du local"));
-    ChangeLanguage(6);
+    ChangeLanguage(InterfaceTexts, 6);
     EXPECT_EQ(WindowTexts(&partition)["label5.caption"], QString::fromUtf8("房間體積"));
     EXPECT_EQ(partition.windowTitle(), QString::fromUtf8("性質"));
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
     EXPECT_EQ(WindowTexts(&partition)["label5.caption"], "Room volume");
     EXPECT_EQ(WindowTexts(&partition)["bitbtn2.caption"], "Cancel");
 }
@@ -346,7 +346,7 @@ TEST_F(LanguageDialogTexts, OpenDialogFollowsTheSwitch)
 // hint left in English, and the main window's menu item named after the calculator.
 TEST_F(LanguageDialogTexts, FrenchOutdoorToIndoorCalculator)
 {
-    ChangeLanguage(1);
+    ChangeLanguage(InterfaceTexts, 1);
     TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
     const std::pair<QString, QString> cases[] = {
         {w.TsElements->tabText(0), QString::fromUtf8("Élément 1")},
@@ -363,7 +363,7 @@ TEST_F(LanguageDialogTexts, FrenchOutdoorToIndoorCalculator)
     };
     for (const auto& [shown, expected] : cases)
         EXPECT_EQ(shown, expected);
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
     EXPECT_EQ(w.TsElements->tabText(0), "Element 1");
     EXPECT_EQ(w.ChartLp->SeriesTitle(LevelSeries::Incident), "Lp Incident");
 }
@@ -373,7 +373,7 @@ TEST_F(LanguageDialogTexts, FrenchOutdoorToIndoorCalculator)
 // and the texts and font size Spanish leaves.
 TEST_F(LanguageDialogTexts, SpanishOutdoorToIndoorCalculator)
 {
-    ChangeLanguage(3);
+    ChangeLanguage(InterfaceTexts, 3);
     TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
     const std::pair<QString, QString> cases[] = {
         {w.TsElements->tabText(0), "Elemento 1"},
@@ -404,7 +404,7 @@ TEST_F(LanguageDialogTexts, SpanishOutdoorToIndoorCalculator)
     EXPECT_EQ(w.FmFacadeFactors->LbFacadeShapeLevelDiff->font().pointSize(), 10);
 
     // English has no font size of its own for the facade result: Spanish's stays.
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
     EXPECT_EQ(w.TsElements->tabText(0), "Element 1");
     EXPECT_EQ(w.MiExit->text(), "Exit");
     EXPECT_EQ(QString::fromStdString(w.CalcTexts[0]), "Exterior Sound Pressure Level");
@@ -431,7 +431,7 @@ TEST_F(LanguageDialogTexts, PdfDialogTakesTheLanguageInUse)
     for (const PdfTexts& c : cases) {
         SCOPED_TRACE(int(c.language));
         Language = c.language;
-        ChangeLanguage(c.language);
+        ChangeLanguage(InterfaceTexts, c.language);
         std::map<QString, QString> texts;
         QString title;
         window->RunPdfDialog = [&](TPDFDialog& dialog) {

@@ -81,13 +81,13 @@ class LanguageWindowTest : public ::testing::Test {
     {
         window.reset();
         Language = 0;
-        ChangeLanguage(0);
+        ChangeLanguage(InterfaceTexts, 0);
     }
     // Switches the way the settings dialog does: the language first, then the texts.
     void Switch(std::uint8_t language)
     {
         Language = language;
-        ChangeLanguage(language);
+        ChangeLanguage(InterfaceTexts, language);
     }
     void Start(const std::string& locale)
     {

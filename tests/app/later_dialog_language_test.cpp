@@ -61,7 +61,7 @@ TEST_F(LaterDialogLanguageTest, SettingsDialogOpenedAfterTheSwitchSpeaksTheLangu
 {
     for (const auto& [language, key, expected] : kSettingsCases) {
         Language = language;
-        ChangeLanguage(language);
+        ChangeLanguage(InterfaceTexts, language);
         TOrvelSettings dialog(settings, state.Units, window.get());
         std::map<QString, QString> texts = WindowTexts(&dialog);
         ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
@@ -73,8 +73,8 @@ TEST_F(LaterDialogLanguageTest, AboutBoxOpenedAfterTheSwitchSpeaksTheLanguage)
 {
     for (const auto& [language, key, expected] : kAboutCases) {
         Language = language;
-        ChangeLanguage(language);
-        TAboutBox box(settings, 1, window->ProgramSettings(), window.get());
+        ChangeLanguage(InterfaceTexts, language);
+        TAboutBox box(settings, 1, window->ProgramSettings(), window->Options(), window.get());
         std::map<QString, QString> texts = WindowTexts(&box);
         ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
         EXPECT_EQ(texts[key], QString::fromUtf8(expected)) << int(language) << " " << key;
@@ -83,20 +83,20 @@ TEST_F(LaterDialogLanguageTest, AboutBoxOpenedAfterTheSwitchSpeaksTheLanguage)
 
 TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
 {
-    ChangeLanguage(2);
+    ChangeLanguage(InterfaceTexts, 2);
     Language = 4;
-    ChangeLanguage(4);
+    ChangeLanguage(InterfaceTexts, 4);
     TOrvelSettings settingsDialog(settings, state.Units, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("Inställningar..."));
-    TAboutBox box(settings, 1, window->ProgramSettings(), window.get());
+    TAboutBox box(settings, 1, window->ProgramSettings(), window->Options(), window.get());
     EXPECT_EQ(box.windowTitle(), "Om Orvel");
 }
 
 TEST_F(LaterDialogLanguageTest, ChineseSettingsDialogTitleAfterSwedish)
 {
-    ChangeLanguage(4);
+    ChangeLanguage(InterfaceTexts, 4);
     Language = 6;
-    ChangeLanguage(6);
+    ChangeLanguage(InterfaceTexts, 6);
     TOrvelSettings settingsDialog(settings, state.Units, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("設定..."));
 }

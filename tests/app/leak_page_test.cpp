@@ -423,7 +423,7 @@ TEST_F(LeakPage, AMechelSlitTooHighIsLimitedInTheRecordAndTheField)
     messages.Shown.clear();
     Enter(window->LeLeakHeight, "30");
     SetNotifier(previous);
-    EXPECT_EQ(messages.Shown.count(QString::fromStdString(SlitHeightLimitMessage(state.Units))), 1);
+    EXPECT_EQ(messages.Shown.count(QString::fromStdString(SlitHeightLimitMessage(state.Units, InterfaceTexts))), 1);
     EXPECT_DOUBLE_EQ(window->Construction.LeakageParameters.height, 0.02);
     EXPECT_EQ(window->LeLeakHeight->text(), "20.000");
     window->Calculate();

@@ -304,7 +304,7 @@ TEST_F(ListenButtons, TheReceivingSideNeedsAResult)
 
 TEST_F(ListenButtons, TheDialogsTakeTheirEnglishTexts)
 {
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
     const TFormAudioSource& source = *window->FormAudioSource;
     EXPECT_EQ(source.windowTitle(), "Source Properties");
     EXPECT_EQ(source.RGAudioSource->title(), "Sound source");

@@ -22,7 +22,7 @@ using PolishWindowTest = LanguageWindowTest;
 
 TEST_F(PolishWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    ChangeLanguage(5);
+    ChangeLanguage(InterfaceTexts, 5);
     std::map<QString, QString> texts = WindowTexts(window.get());
     const std::pair<const char*, QString> cases[] = {
         {"settings1.caption", "Ustawienia ..."},
@@ -84,7 +84,7 @@ TEST_F(PolishWindowTest, MassAirMassLabelsInNinePoints)
         larger.setPointSize(12);
         label->setFont(larger);
     }
-    ChangeLanguage(5);
+    ChangeLanguage(InterfaceTexts, 5);
     for (const char* name : names)
         EXPECT_EQ(qobject_cast<QWidget*>(ControlTexts(window.get()).Find(name))->font().pointSize(), 9)
             << name;
@@ -92,9 +92,9 @@ TEST_F(PolishWindowTest, MassAirMassLabelsInNinePoints)
 
 TEST_F(PolishWindowTest, WhatPolishLeavesStaysEnglish)
 {
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
     const std::map<QString, QString> english = WindowTexts(window.get());
-    ChangeLanguage(5);
+    ChangeLanguage(InterfaceTexts, 5);
     std::map<QString, QString> polish = WindowTexts(window.get());
     const char* untouched[] = {"rgframetype3.caption", "rgframetype3.items0",
                                "rgframetype3.items7",  "rgframetype1.items14",
@@ -113,11 +113,11 @@ TEST_F(PolishWindowTest, WhatPolishLeavesStaysEnglish)
 
 TEST_F(PolishWindowTest, FrenchThenPolishLeavesOnlyPolish)
 {
-    ChangeLanguage(0);
-    ChangeLanguage(5);
+    ChangeLanguage(InterfaceTexts, 0);
+    ChangeLanguage(InterfaceTexts, 5);
     const std::map<QString, QString> polish = WindowTexts(window.get());
-    ChangeLanguage(1);
-    ChangeLanguage(5);
+    ChangeLanguage(InterfaceTexts, 1);
+    ChangeLanguage(InterfaceTexts, 5);
     EXPECT_EQ(WindowTexts(window.get()), polish);
     EXPECT_TRUE(LanguageAvailable(5));
     EXPECT_TRUE(LanguageAvailable(133));
@@ -157,7 +157,7 @@ TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.standard);
         EvaluationStandard = static_cast<std::uint8_t>(c.standard);
-        ChangeLanguage(5);
+        ChangeLanguage(InterfaceTexts, 5);
         const ControlTexts controls(&form);
         EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("LbFreqRange"))->toolTip(),
                   QString::fromUtf8(c.freqRange));
@@ -179,7 +179,7 @@ TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
 // take, and the main window's menu item named after it.
 TEST_F(PolishWindowTest, OutdoorToIndoorCalculator)
 {
-    ChangeLanguage(5);
+    ChangeLanguage(InterfaceTexts, 5);
     TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
     const std::pair<QString, QString> cases[] = {
         {w.windowTitle(), QString::fromUtf8("Izolacyjność ściany zewnętrznej")},

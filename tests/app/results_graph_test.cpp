@@ -36,7 +36,6 @@ class ResultsGraph : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        savedShowFlanking_ = ShowFlanking;
         settings_.Write("RegionAll", "1");
         services_.Load = FillSmallDatabase;
         window_ = std::make_unique<TForm1>(state_, settings_, services_.Services(), "en_AU");
@@ -50,7 +49,6 @@ class ResultsGraph : public ::testing::Test {
     void TearDown() override
     {
         window_.reset();
-        ShowFlanking = savedShowFlanking_;
     }
 
     TForm1& W() { return *window_; }
@@ -90,14 +88,11 @@ class ResultsGraph : public ::testing::Test {
     std::unique_ptr<TForm1> window_;
     QString NextName;
     bool Answer = true;
-
-  private:
-    bool savedShowFlanking_ = false;
 };
 
 TEST_F(ResultsGraph, AWallShowsItsLossContourAndFlankingLimit)
 {
-    ShowFlanking = true;
+    state_.Options.ShowFlanking = true;
     state_.Options.Flanking.Path = 21;
     W().CbFlankingLimit->setChecked(true);
     W().Calculate();
@@ -151,17 +146,17 @@ TEST_F(ResultsGraph, AWallShowsItsLossContourAndFlankingLimit)
 
 TEST_F(ResultsGraph, FlankingLimitFollowsItsBoxAndNeverJoinsImpactOrRain)
 {
-    ShowFlanking = true;
+    state_.Options.ShowFlanking = true;
     W().CbFlankingLimit->setChecked(true);
     W().Calculate();
     EXPECT_FALSE(Chart().Points(FlankingLimit).empty());
 
     W().CbFlankingLimit->click(); // unchecks
-    EXPECT_FALSE(ShowFlanking);
+    EXPECT_FALSE(state_.Options.ShowFlanking);
     EXPECT_TRUE(Chart().Points(FlankingLimit).empty());
     EXPECT_FALSE(Chart().InLegend(FlankingLimit));
 
-    ShowFlanking = true;
+    state_.Options.ShowFlanking = true;
     struct Case {
         const char* file;
         CalcType kind;

@@ -44,8 +44,7 @@ TEST_F(ResultsWindowTest, TheRainColumnIsHeadedByTheRainLevelWhateverRatesIt)
 // criterion curve of a rain rating, the flanking limit, the panel alone, the expert curves.
 TEST_F(ResultsWindowTest, EveryCurveOfTheChartHasALegendEntry)
 {
-    const bool expert = ExpertMode;
-    ExpertMode = true;
+    state.Options.ExpertMode = true;
     for (int b = 4; b <= 24; ++b)
         window->DiagnosticSpectra.Zb[static_cast<std::size_t>(b)] = 20 + b;
     struct State {
@@ -83,7 +82,6 @@ TEST_F(ResultsWindowTest, EveryCurveOfTheChartHasALegendEntry)
     }
     window->RgSoundField->SetItemIndex(0);
     emit window->RgSoundField->ItemClicked(0);
-    ExpertMode = expert;
 }
 
 // The copy is the plot with its legend under the rating, without the check boxes.

@@ -53,17 +53,11 @@ void ClickItem(TRadioGroup* group, int item)
 struct ProgramGlobals {
     std::uint8_t Standard = EvaluationStandard;
     std::uint8_t LanguageIndex = Language;
-    bool Logo = UseCustomLogo;
-    bool Unicode = UseUnicode;
-    bool Flanking = ShowFlanking;
     char Separator = LocaleDecimalSeparator;
     void Restore() const
     {
         EvaluationStandard = Standard;
         Language = LanguageIndex;
-        UseCustomLogo = Logo;
-        UseUnicode = Unicode;
-        ShowFlanking = Flanking;
         LocaleDecimalSeparator = Separator;
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, InterfaceTexts);
@@ -200,9 +194,9 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
          },
          [this](TForm1& w, const TCalculationResult&) {
              EXPECT_EQ(w.ProgramSettings().Company.str(), "Acoustic Consulting Ltd");
-             EXPECT_TRUE(UseCustomLogo);
+             EXPECT_TRUE(w.Options().UseCustomLogo);
              EXPECT_EQ(settings.Read("UseCustomLogo"), "1");
-             EXPECT_FALSE(UseUnicode);
+             EXPECT_FALSE(w.Options().UseUnicode);
              EXPECT_EQ(w.ProgramSettings().BackgroundColour, 0x0000FF) << "red in the lowest byte";
              EXPECT_EQ(settings.Read("BackgroundColour"), "255");
              EXPECT_EQ(w.Panel1->palette().color(QPalette::Window), QColor(255, 0, 0));
@@ -223,15 +217,16 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
          }},
         {"flanking limit hidden", [](TOrvelSettings& d) { d.CbShowFlanking->click(); },
          [](TForm1& w, const TCalculationResult&) {
-             EXPECT_FALSE(ShowFlanking);
+             EXPECT_FALSE(w.Options().ShowFlanking);
              EXPECT_FALSE(w.CbFlankingLimit->isChecked());
              EXPECT_TRUE(w.Chart1->Points(ChartSeries::FlankingLimit).empty());
          }},
     };
     const ProgramGlobals started; // as the window's start left them
+    const TProgramOptions startedOptions = state.Options;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ShowFlanking = true;
+        state.Options.ShowFlanking = true;
         window->CbFlankingLimit->setChecked(true);
         window->Calculate();
         const TCalculationResult before = window->CurrentResult;
@@ -245,6 +240,7 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
         c.check(*window, before);
         EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("; ").toStdString();
         started.Restore();
+        state.Options = startedOptions;
         window->Construction.Partition.SewellsCorrection = true;
         window->Construction.Partition.EdgeDamping = true;
         window->CalculationSettings.UseLamWindle = false;
@@ -438,11 +434,11 @@ TEST_F(SettingsDialogTest, OpenersTurnToTheirPages)
     window->ShowSettingsDialog(window.get(), 0, 3);
     EXPECT_EQ(openedOn, std::make_pair(0, 3));
 
-    ShowFlanking = false;
+    state.Options.ShowFlanking = false;
     window->CbFlankingLimit->setChecked(false);
     openedOn = {-1, -1};
     window->CbFlankingLimit->click();
-    EXPECT_TRUE(ShowFlanking);
+    EXPECT_TRUE(state.Options.ShowFlanking);
     EXPECT_EQ(openedOn.first, SettingsPage::Flanking);
     openedOn = {-1, -1};
     window->CbFlankingLimit->click();
@@ -513,7 +509,7 @@ TEST_F(SettingsDialogTest, EnglishTextsOfTheDialog)
         EXPECT_EQ(d.RestorePromptsButton->toolTip(), "Restore all prompt messages and warning files.");
         // The language switch reaches the open dialog.
         d.findChild<QGroupBox*>("CustomLogoGroupBox")->setTitle("x");
-        ChangeLanguage(0);
+        ChangeLanguage(InterfaceTexts, 0);
         EXPECT_EQ(d.findChild<QGroupBox*>("CustomLogoGroupBox")->title(), "");
         d.Cancelbutton->click();
     });

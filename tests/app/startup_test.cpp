@@ -168,7 +168,7 @@ TEST(StartUp, ClosingWritesTheFlagsBack)
         TForm1 window(state, settings, services.Services(), "en_AU");
         window.show();
         QApplication::processEvents();
-        ShowFlanking = false;
+        state.Options.ShowFlanking = false;
         window.Construction.Partition.SewellsCorrection = false;
         state.ProgramSettings.Company = "Acme Acoustics";
         state.ProgramSettings.RecentFiles[0] = "/tmp/x.oxl";

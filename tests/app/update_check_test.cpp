@@ -129,19 +129,17 @@ class UpdateCheckTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        ChangeLanguage(0); // the interface texts, as the program's start fills them
+        ChangeLanguage(InterfaceTexts, 0); // the interface texts, as the program's start fills them
         ASSERT_TRUE(server.Listening());
         ASSERT_TRUE(downloads.isValid());
         settings.Write(UpdateServiceSetting, server.Address().toStdString());
         server.Routes[NotesTarget] = {"Release 8.0.13\n<b>Faster</b> {\\rtf1 kept as typed}", 200, {}, false};
         server.Routes[InstallerTarget] = {Installer, 200, {}, false};
-        ExpertMode = false;
     }
-    void TearDown() override { ExpertMode = false; }
 
     std::unique_ptr<TAboutBox> MakeBox()
     {
-        auto box = std::make_unique<TAboutBox>(settings, 8012, program);
+        auto box = std::make_unique<TAboutBox>(settings, 8012, program, options);
         auto transport = std::make_unique<NetworkUpdateTransport>();
         transport->TimeoutMs = 1500; // long enough that a loaded machine still answers in time
         box->SetTransport(std::move(transport));
@@ -178,6 +176,7 @@ class UpdateCheckTest : public ::testing::Test {
     RecordingMessages messages;
     MemorySettingsStore settings;
     TProgramSettings program;
+    TProgramOptions options;
     LocalUpdateServer server;
     QTemporaryDir downloads;
     QStringList offered;
@@ -359,7 +358,7 @@ TEST_F(UpdateCheckTest, ARootThatHoldsOnlyTextIsAMessage)
 
 TEST_F(UpdateCheckTest, ExpertModeOffersTheNotesButDownloadsNoSameRelease)
 {
-    ExpertMode = true;
+    options.ExpertMode = true;
     answerYes = true;
     server.Routes[CheckTarget] = {Reply("80.12", Sha256(Installer)), 200, {}, false};
     auto box = MakeBox();

@@ -47,8 +47,6 @@ class WindowCommands : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        savedExpert_ = ExpertMode;
-        savedFlanking_ = ShowFlanking;
         savedStandard_ = EvaluationStandard;
         folder_ =
             fs::temp_directory_path() / ("orvel_window_commands_" + std::to_string(::getpid()) + "_" +
@@ -62,8 +60,6 @@ class WindowCommands : public ::testing::Test {
     void TearDown() override
     {
         window_.reset();
-        ExpertMode = savedExpert_;
-        ShowFlanking = savedFlanking_;
         EvaluationStandard = savedStandard_;
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, InterfaceTexts);
@@ -86,8 +82,6 @@ class WindowCommands : public ::testing::Test {
     fs::path folder_;
 
   private:
-    bool savedExpert_ = false;
-    bool savedFlanking_ = false;
     std::uint8_t savedStandard_ = 0;
 };
 
@@ -215,7 +209,7 @@ TEST_F(WindowCommands, ExpertModeShowsTheBrunskogButtonWhichFillsZ2)
     TForm1& window = Start();
     EXPECT_FALSE(window.BtBrunskog->isVisibleTo(&window));
     EXPECT_FALSE(window.RgScreenResolution->isVisibleTo(&window));
-    ExpertMode = true;
+    state_.Options.ExpertMode = true;
     window.Calculate();
     EXPECT_TRUE(window.BtBrunskog->isVisibleTo(&window));
     EXPECT_TRUE(window.RgScreenResolution->isVisibleTo(&window));
@@ -234,25 +228,25 @@ TEST_F(WindowCommands, ExpertModeShowsTheBrunskogButtonWhichFillsZ2)
     EXPECT_GT(z2[10], 0) << "the model gives a loss at 200 Hz";
     EXPECT_EQ(z2[25], 7);
 
-    ExpertMode = false;
+    state_.Options.ExpertMode = false;
     window.Calculate();
     EXPECT_FALSE(window.BtBrunskog->isVisibleTo(&window));
 }
 
 TEST_F(WindowCommands, FlankingLimitBoxSetsTheSettingAndRecalculates)
 {
-    ShowFlanking = true;
+    state_.Options.ShowFlanking = true;
     TForm1& window = Start();
     std::vector<int> settingsPages;
     window.ShowSettingsDialog = [&settingsPages](QWidget*, int outer, int) { settingsPages.push_back(outer); };
     ASSERT_TRUE(window.CbFlankingLimit->isChecked());
     const int calculations = window.CalculationCount();
     window.CbFlankingLimit->click();
-    EXPECT_FALSE(ShowFlanking);
+    EXPECT_FALSE(state_.Options.ShowFlanking);
     EXPECT_EQ(window.CalculationCount(), calculations + 1);
     EXPECT_TRUE(settingsPages.empty());
     window.CbFlankingLimit->click();
-    EXPECT_TRUE(ShowFlanking);
+    EXPECT_TRUE(state_.Options.ShowFlanking);
     EXPECT_EQ(settingsPages, std::vector<int>{4}) << "the settings dialog on its flanking page";
     window.close();
     EXPECT_EQ(settings_.Read("ShowFlanking"), "1");

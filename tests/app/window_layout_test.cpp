@@ -135,11 +135,11 @@ TEST_F(WindowLayout, EveryLanguageFitsALaptopScreenLikeEnglish)
             continue;
         SCOPED_TRACE("language " + std::to_string(language));
         Language = language;
-        ChangeLanguage(language);
+        ChangeLanguage(InterfaceTexts, language);
         ExpectEveryViewFits();
     }
     Language = 0;
-    ChangeLanguage(0);
+    ChangeLanguage(InterfaceTexts, 0);
 }
 
 TEST_F(WindowLayout, NoTwoFrameOptionsReadAlike)

@@ -66,7 +66,7 @@ struct CountingServices {
             ++Loads;
             Load(lists);
         };
-        s.ShowRegionSettings = [this](QWidget*, TEditorState&, SettingsStore& settings) {
+        s.ShowRegionSettings = [this](QWidget*, TEditorState&, SettingsStore& settings, const TInterfaceTexts&) {
             ++RegionDialogs;
             settings.Write("RegionAll", "1");
             return true;

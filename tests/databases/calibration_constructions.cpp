@@ -3,6 +3,7 @@
 #include "engine/floor_cover_improvement.h"
 #include "engine/floor_setup.h"
 #include "engine/simple_room.h"
+#include "tests/fixtures/example_constructions.h"
 
 #include <functional>
 #include <map>
@@ -69,19 +70,7 @@ TConstruction LabConstruction(const ShippedRecords& r)
     return c;
 }
 
-// What gathering sets on every calculation: the plate-mode sizes of the layers.
-void SetPanelSizes(TConstruction& c)
-{
-    for (int i = 0; i < 4; ++i)
-        for (TPlate& p : c.Panels[i].Layers) {
-            p.Lx = c.Cavities[0].StudSpacing;
-            p.Ly = c.Partition.Height;
-        }
-    for (int i = 4; i < 7; ++i) {
-        c.Panels[i].Layers[0].Lx = c.Partition.Length;
-        c.Panels[i].Layers[0].Ly = c.Partition.Height;
-    }
-}
+using examples::SetPanelSizes;
 
 CalibrationCase SingleWall(const ShippedRecords& r, const std::string& material)
 {

@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr auto KMaterials = MEListCategory::MaterialsList;
-constexpr auto KCovers = MEListCategory::FloorCoversList;
-constexpr auto KAbsorbers = MEListCategory::AbsorptionList;
-
 class EditorListFilesTest : public EditorFixture {
   protected:
     // Lists with records of every kind in both lists, saved to the ten files.
@@ -42,7 +38,7 @@ class EditorListFilesTest : public EditorFixture {
     {
         auto reopened = std::make_unique<TAllLists>();
         reopened->ShownList = lists->ShownList;
-        OpenEditorLists(files, *reopened, *undo, disk, filter, DefaultBlankLists());
+        OpenEditorLists(files, *reopened, *undo, disk, filter, DefaultBlankLists(), texts);
         return reopened;
     }
 
@@ -105,16 +101,16 @@ TEST_F(EditorListFilesTest, LoadersStopAtTheKindsCapacityAndReportProgress)
     WriteListFile(
         files.FileLocationUserAbsorption, ListKind::Absorbers, AbsorbersCapacity + 4,
         [](pugi::xml_node root, int i) { WriteAbsorptionNode(root, EditorAbsorber(std::to_string(i))); });
-    InterfaceTexts.txtLoading = "Loading";
-    std::vector<std::string> texts;
+    texts.txtLoading = "Loading";
+    std::vector<std::string> shown;
     double advanced = 0;
-    ListProgress progress{[&](const std::string& text) { texts.push_back(text); },
-                          [&](double major, double minor) { advanced += major * minor; }, {}};
+    ListProgress progress{[&](const std::string& text) { shown.push_back(text); },
+                          [&](double major, double minor) { advanced += major * minor; }, {}, &texts};
     LoadAbsorptionListXml(lists->WorkingList, files.FileLocationUserAbsorption, 0.5, progress);
     EXPECT_EQ(lists->WorkingList.LastAbsorber, AbsorbersCapacity - 1);
     EXPECT_EQ(lists->WorkingList.AbsorberItems.back().Description, std::to_string(AbsorbersCapacity - 1));
-    ASSERT_EQ(texts.size(), static_cast<std::size_t>(AbsorbersCapacity));
-    EXPECT_EQ(texts.front(), "Loading Porous material 0");
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(AbsorbersCapacity));
+    EXPECT_EQ(shown.front(), "Loading Porous material 0");
     EXPECT_NEAR(advanced, 0.5 * AbsorbersCapacity / (AbsorbersCapacity + 4), 1e-9);
 }
 
@@ -172,7 +168,7 @@ TEST_F(EditorListFilesTest, AFileThatCannotBeWrittenIsReportedAndEveryOtherIsSti
     std::filesystem::create_directories(files.OrvelGlazingFile / "inside");
     files.FileLocationUserFlooring = folder / "nowhere" / "User Flooring.xml";
 
-    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists());
+    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists(), texts);
     SwitchWorkingList(*lists, UserListCode);
     lists->WorkingList.GlazingItems[0].Name = "changed pane";
     lists->WorkingList.FloorCoverItems[0].Name = "changed cover";
@@ -197,7 +193,7 @@ TEST_F(EditorListFilesTest, AFileThatCannotBeWrittenIsReportedAndEveryOtherIsSti
 TEST_F(EditorListFilesTest, TheListsAreUnsavedWheneverTheyDifferFromTheFiles)
 {
     SaveSample();
-    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists());
+    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists(), texts);
     EXPECT_FALSE(ListsNeedSaving(*lists, disk));
 
     // A region edit of a floor covering takes no undo step, yet it is unsaved.
@@ -248,7 +244,7 @@ TEST_F(EditorListFilesTest, TheListsAreUnsavedWheneverTheyDifferFromTheFiles)
 TEST_F(EditorListFilesTest, EveryShowingStartsWithAnEmptyHistory)
 {
     SaveSample();
-    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists());
+    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists(), texts);
     Show(KMaterials, UserListCode);
     LockRecord(At1(KMaterials), *lists, *undo);
     LockRecord(At1(KMaterials), *lists, *undo);
@@ -258,7 +254,7 @@ TEST_F(EditorListFilesTest, EveryShowingStartsWithAnEmptyHistory)
     filter.UserMaterialFilter.SearchString = "brick";
 
     // Closed without saving and shown again.
-    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists());
+    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists(), texts);
     EXPECT_EQ(undo->UndoCount, 0);
     EXPECT_EQ(undo->RedoCount, 0);
     EXPECT_FALSE(UndoListsStep(*undo, *lists).has_value());
@@ -286,7 +282,7 @@ class TwoInstancesTest : public EditorListFilesTest {
     void Open(Instance& instance)
     {
         instance.Lists->ShownList.fill(UserListCode);
-        OpenEditorLists(files, *instance.Lists, *instance.Undo, instance.Disk, instance.Filter, DefaultBlankLists());
+        OpenEditorLists(files, *instance.Lists, *instance.Undo, instance.Disk, instance.Filter, DefaultBlankLists(), texts);
         SwitchWorkingList(*instance.Lists, UserListCode);
     }
 
@@ -372,10 +368,11 @@ TEST_F(TwoInstancesTest, AFileRemovedOrCreatedSinceReadingCountsAsChanged)
 TEST_F(EditorListFilesTest, EachFileIsFormattedOnTheOfferedWorker)
 {
     SaveSample();
-    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists());
-    InterfaceTexts.txtFormating = "Formatting";
+    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists(), texts);
+    texts.txtFormating = "Formatting";
     std::vector<std::string> shown;
     ListProgress progress;
+    progress.Texts = &texts;
     progress.RunWorker = [&](const std::string& displayText, const std::function<void()>& job) {
         shown.push_back(displayText);
         job();
@@ -384,8 +381,8 @@ TEST_F(EditorListFilesTest, EachFileIsFormattedOnTheOfferedWorker)
     lists->WorkingList.MaterialItems[0].Name = "reformatted";
     ASSERT_TRUE(SaveAllLists(*lists, files, &disk, progress).Failures.empty());
     ASSERT_EQ(shown.size(), ListFileCount);
-    EXPECT_EQ(shown[0], "Formatting " + ListKindProgressLabel(KMaterials));
-    EXPECT_EQ(shown[4], "Formatting " + ListKindProgressLabel(KAbsorbers));
+    EXPECT_EQ(shown[0], "Formatting " + ListKindProgressLabel(KMaterials, texts));
+    EXPECT_EQ(shown[4], "Formatting " + ListKindProgressLabel(KAbsorbers, texts));
     const std::string written = ReadWholeFile(files.FileLocationUserMaterials);
     EXPECT_NE(written.find("\n  <Material>\n    <Name>reformatted</Name>"), std::string::npos);
 

@@ -16,8 +16,8 @@ class EditorListsTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        InterfaceTexts.txtAll2 = "All";
         regions.All = true;
+        filter = TMaterialsFilter(regions, "All");
     }
 
     TPlate& AddMaterial(const std::string& name, MaterialCategory category = MaterialCategory::Gypsum,

@@ -8,8 +8,6 @@
 
 #include <sstream>
 
-constexpr std::size_t UK = static_cast<std::size_t>(CountrySetting::UK);
-
 TPlate EditorPlate(const std::string& name, const std::string& maker)
 {
     TPlate plate = DefaultBlankLists().BlankMaterial;
@@ -46,14 +44,15 @@ TInfill EditorAbsorber(const std::string& name)
 
 void EditorFixture::SetUp()
 {
-    InterfaceTexts.txtAll2 = "All";
-    InterfaceTexts.txtCopy = "Copy";
-    InterfaceTexts.txtMaterials = "Materials";
-    InterfaceTexts.txtProfile = "Profile";
-    InterfaceTexts.txtRestoreFactoryQuestion1 = "Glazing";
-    InterfaceTexts.txtFloorCover = "Floor Cover";
-    InterfaceTexts.txtRestoreFactoryQuestion2 = "Porous material";
+    texts.txtAll2 = "All";
+    texts.txtCopy = "Copy";
+    texts.txtMaterials = "Materials";
+    texts.txtProfile = "Profile";
+    texts.txtRestoreFactoryQuestion1 = "Glazing";
+    texts.txtFloorCover = "Floor Cover";
+    texts.txtRestoreFactoryQuestion2 = "Porous material";
     regions.All = true;
+    filter = TMaterialsFilter(regions, texts.txtAll2);
     MemorySettingsStore settings;
     std::filesystem::create_directories(folder / "machine");
     InitFileLocations(files, settings, DataFolders{folder / "user", folder / "machine", folder / "program"});

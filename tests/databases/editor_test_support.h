@@ -10,12 +10,22 @@
 #include "databases/editor_lists.h"
 #include "databases/list_undo.h"
 #include "engine/file_locations.h"
+#include "engine/interface_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+// The list kinds and the countries the editor tests name most.
+inline constexpr auto KMaterials = MEListCategory::MaterialsList;
+inline constexpr auto KProfiles = MEListCategory::ProfilesList;
+inline constexpr auto KGlazing = MEListCategory::GlazingList;
+inline constexpr auto KCovers = MEListCategory::FloorCoversList;
+inline constexpr auto KAbsorbers = MEListCategory::AbsorptionList;
+inline constexpr std::size_t France = static_cast<std::size_t>(CountrySetting::France);
+inline constexpr std::size_t UK = static_cast<std::size_t>(CountrySetting::UK);
 
 TPlate EditorPlate(const std::string& name, const std::string& maker = "Generic");
 TProfile EditorProfile(const std::string& name);
@@ -48,6 +58,8 @@ class EditorFixture : public ::testing::Test {
     TFileLocations files;
     std::unique_ptr<TAllLists> lists = std::make_unique<TAllLists>();
     std::unique_ptr<TMaterialsListUndoRedo> undo = std::make_unique<TMaterialsListUndoRedo>();
+    // The words the lists are told in.
+    TInterfaceTexts texts;
     TRegionFilter regions;
     TMaterialsFilter filter{regions};
     TListsOnDisk disk;

@@ -11,17 +11,12 @@
 
 namespace {
 
-constexpr auto KMaterials = MEListCategory::MaterialsList;
-constexpr auto KProfiles = MEListCategory::ProfilesList;
-constexpr auto KGlazing = MEListCategory::GlazingList;
-constexpr auto KAbsorbers = MEListCategory::AbsorptionList;
-
 class BackupTest : public EditorFixture {
   protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        TInterfaceTexts& t = InterfaceTexts;
+        TInterfaceTexts& t = texts;
         t.txtUser = "User";
         t.txtList = " list";
         t.txtDoWantReplace = "Do you want to replace the ";
@@ -55,14 +50,14 @@ TEST_F(BackupTest, BackupFilesFollowTheListThePageShows)
     EXPECT_EQ(BackupFilePath(files, KGlazing, UserListCode), files.BackupFolder / "User Glazing Backup.xml");
     EXPECT_EQ(BackupFilePath(files, KGlazing, ProgramListCode),
               files.BackupFolder / "ORVEL Glazing Backup.xml");
-    EXPECT_EQ(RestoreListDescription(KMaterials, UserListCode), "User Materials");
-    EXPECT_EQ(RestoreListDescription(KMaterials, ProgramListCode), "ORVEL Materials");
-    EXPECT_EQ(RestoreFromBackupQuestion(KMaterials, UserListCode, "/b/x.xml"),
+    EXPECT_EQ(RestoreListDescription(KMaterials, UserListCode, texts), "User Materials");
+    EXPECT_EQ(RestoreListDescription(KMaterials, ProgramListCode, texts), "ORVEL Materials");
+    EXPECT_EQ(RestoreFromBackupQuestion(KMaterials, UserListCode, "/b/x.xml", texts),
               "Do you want to replace the User Materials list\r\nwith the contents from:\r\n/b/x.xml");
-    EXPECT_EQ(RestoreFactoryQuestion(KMaterials),
+    EXPECT_EQ(RestoreFactoryQuestion(KMaterials, texts),
               "Are you sure you want to restore Factory settings for the list: ORVEL Materials?");
     const std::string longPath(400, 'x');
-    EXPECT_EQ(RestoreFromBackupQuestion(KMaterials, UserListCode, longPath).size(), 300u);
+    EXPECT_EQ(RestoreFromBackupQuestion(KMaterials, UserListCode, longPath, texts).size(), 300u);
 }
 
 TEST_F(BackupTest, ABackupRestoresTheKindOfTheActivePageAlone)

@@ -9,14 +9,6 @@
 
 namespace {
 
-constexpr auto KMaterials = MEListCategory::MaterialsList;
-constexpr auto KProfiles = MEListCategory::ProfilesList;
-constexpr auto KGlazing = MEListCategory::GlazingList;
-constexpr auto KCovers = MEListCategory::FloorCoversList;
-constexpr auto KAbsorbers = MEListCategory::AbsorptionList;
-constexpr std::size_t France = static_cast<std::size_t>(CountrySetting::France);
-constexpr std::size_t UK = static_cast<std::size_t>(CountrySetting::UK);
-
 class ListEditingTest : public EditorFixture {
   protected:
     void SetUp() override
@@ -47,7 +39,7 @@ TEST_F(ListEditingTest, InsertPutsAUserBlankWithTheViewedRegionsAtTheSelectedPla
     regions.Flags[France] = true;
     RebuildKindView(KMaterials, *lists, filter);
 
-    const TEditResult result = InsertRecord(At(KMaterials, 3), *lists, *undo, filter, DefaultBlankLists());
+    const TEditResult result = InsertRecord(At(KMaterials, 3), *lists, *undo, filter, DefaultBlankLists(), texts);
     EXPECT_EQ(result.Outcome, EditOutcome::Done);
     EXPECT_EQ(result.Row, 3);
     EXPECT_EQ(Names(KMaterials, lists->WorkingList),
@@ -61,7 +53,7 @@ TEST_F(ListEditingTest, InsertPutsAUserBlankWithTheViewedRegionsAtTheSelectedPla
 
     // On the program list the new record is not a user record.
     Show(KMaterials, ProgramListCode);
-    InsertRecord(At(KMaterials, 1), *lists, *undo, filter, DefaultBlankLists());
+    InsertRecord(At(KMaterials, 1), *lists, *undo, filter, DefaultBlankLists(), texts);
     EXPECT_FALSE(Working(0).Custom);
 }
 
@@ -71,14 +63,14 @@ TEST_F(ListEditingTest, AFullListRefusesInsertAndDuplicateButStillTakesAStep)
     RebuildKindView(KMaterials, *lists, filter);
     const std::string before = Fingerprint();
 
-    TEditResult result = InsertRecord(At(KMaterials, 2), *lists, *undo, filter, DefaultBlankLists());
+    TEditResult result = InsertRecord(At(KMaterials, 2), *lists, *undo, filter, DefaultBlankLists(), texts);
     EXPECT_EQ(result.Outcome, EditOutcome::Refused);
     EXPECT_EQ(result.Message, "warning number of materials can not exceed 1500");
     EXPECT_TRUE(Fingerprint() == before);
     EXPECT_EQ(undo->UndoCount, 1);
 
-    InterfaceTexts.txtWarningNumberItemsCannotExceed = "Warning: Number of items cannot exceed ";
-    result = DuplicateRecord(At(KMaterials, 2), *lists, *undo, filter);
+    texts.txtWarningNumberItemsCannotExceed = "Warning: Number of items cannot exceed ";
+    result = DuplicateRecord(At(KMaterials, 2), *lists, *undo, filter, texts);
     EXPECT_EQ(result.Outcome, EditOutcome::Refused);
     EXPECT_EQ(result.Message, "Warning: Number of items cannot exceed 1500");
     EXPECT_TRUE(Fingerprint() == before);
@@ -87,7 +79,7 @@ TEST_F(ListEditingTest, AFullListRefusesInsertAndDuplicateButStillTakesAStep)
     lists->WorkingList.LastProfile = ProfilesCapacity - 1;
     RebuildKindView(KProfiles, *lists, filter);
     const std::string profilesBefore = Fingerprint();
-    result = InsertRecord(At(KProfiles, 1), *lists, *undo, filter, DefaultBlankLists());
+    result = InsertRecord(At(KProfiles, 1), *lists, *undo, filter, DefaultBlankLists(), texts);
     EXPECT_EQ(result.Outcome, EditOutcome::Refused);
     EXPECT_EQ(result.Message, "Warning: Number of items cannot exceed 500");
     EXPECT_TRUE(Fingerprint() == profilesBefore);
@@ -97,7 +89,7 @@ TEST_F(ListEditingTest, DeleteClosesTheGapAndBlanksTheLastSlotOfTheCapacity)
 {
     lists->WorkingList.LastMaterial = 2; // alpha, bravo, charlie
     RebuildKindView(KMaterials, *lists, filter);
-    const TEditResult result = DeleteRecord(At(KMaterials, 1), *lists, *undo, filter, DefaultBlankLists());
+    const TEditResult result = DeleteRecord(At(KMaterials, 1), *lists, *undo, filter, DefaultBlankLists(), texts);
     EXPECT_EQ(result.Outcome, EditOutcome::Done);
     EXPECT_EQ(lists->WorkingList.LastMaterial, 1);
     EXPECT_EQ(Names(KMaterials, lists->WorkingList), (NameList{"user bravo", "user charlie"}));
@@ -105,7 +97,7 @@ TEST_F(ListEditingTest, DeleteClosesTheGapAndBlanksTheLastSlotOfTheCapacity)
     EXPECT_EQ(lists->WorkingList.MaterialItems.back().SideA.Density, DefaultBlankLists().BlankMaterial.SideA.Density);
 
     // Deleting the last record of a view goes further down the rows.
-    EXPECT_EQ(DeleteRecord(At(KMaterials, 2), *lists, *undo, filter, DefaultBlankLists()).Row, 1);
+    EXPECT_EQ(DeleteRecord(At(KMaterials, 2), *lists, *undo, filter, DefaultBlankLists(), texts).Row, 1);
 }
 
 TEST_F(ListEditingTest, TheLastRecordOfAViewIsNeverDeletedEvenWhenASearchLeftIt)
@@ -113,8 +105,8 @@ TEST_F(ListEditingTest, TheLastRecordOfAViewIsNeverDeletedEvenWhenASearchLeftIt)
     filter.UserMaterialFilter.SearchString = "bravo";
     RebuildKindView(KMaterials, *lists, filter);
     ASSERT_EQ(Shown(KMaterials), (NameList{"user bravo"}));
-    InterfaceTexts.txtCannotDeleteLastItem = "Cannot Delete Last Item";
-    const TEditResult result = DeleteRecord(At(KMaterials, 1), *lists, *undo, filter, DefaultBlankLists());
+    texts.txtCannotDeleteLastItem = "Cannot Delete Last Item";
+    const TEditResult result = DeleteRecord(At(KMaterials, 1), *lists, *undo, filter, DefaultBlankLists(), texts);
     EXPECT_EQ(result.Outcome, EditOutcome::Refused);
     EXPECT_EQ(result.Message, "Cannot Delete Last Item");
     EXPECT_EQ(lists->WorkingList.LastMaterial, 3);
@@ -126,7 +118,7 @@ TEST_F(ListEditingTest, DuplicatingAProgramRecordAppendsAnOpenUserCopyAndShowsTh
     lists->WorkingList.MaterialItems[1].SecuritySetting = Security::ProgramProtected;
     const std::string program = Fingerprint().substr(0, 0);
 
-    const TEditResult result = DuplicateRecord(At(KMaterials, 2), *lists, *undo, filter);
+    const TEditResult result = DuplicateRecord(At(KMaterials, 2), *lists, *undo, filter, texts);
     EXPECT_EQ(result.Outcome, EditOutcome::Done);
     EXPECT_TRUE(result.SwitchedToUserList);
     EXPECT_EQ(lists->HeldList, UserListCode);
@@ -143,7 +135,7 @@ TEST_F(ListEditingTest, DuplicatingAProgramRecordAppendsAnOpenUserCopyAndShowsTh
 TEST_F(ListEditingTest, DuplicatingInTheUserListPutsTheCopyBeforeItsOriginal)
 {
     Working(1).SecuritySetting = Security::LockedByUser;
-    const TEditResult result = DuplicateRecord(At(KMaterials, 2), *lists, *undo, filter);
+    const TEditResult result = DuplicateRecord(At(KMaterials, 2), *lists, *undo, filter, texts);
     EXPECT_FALSE(result.SwitchedToUserList);
     EXPECT_EQ(result.Row, 2);
     EXPECT_EQ(Names(KMaterials, lists->WorkingList),
@@ -155,7 +147,7 @@ TEST_F(ListEditingTest, DuplicatingInTheUserListPutsTheCopyBeforeItsOriginal)
     const std::string full(45, 'P');
     Show(KProfiles, UserListCode);
     lists->WorkingList.ProfileItems[0].Name = full;
-    DuplicateRecord(At(KProfiles, 1), *lists, *undo, filter);
+    DuplicateRecord(At(KProfiles, 1), *lists, *undo, filter, texts);
     EXPECT_EQ(lists->WorkingList.ProfileItems[0].Name.str(), full);
     EXPECT_EQ(lists->WorkingList.LastProfile, 1);
 }
@@ -225,9 +217,9 @@ TEST_F(ListEditingTest, EachCommandIsUndoneAndRedoneWholeWithItsPosition)
         Command run;
     };
     const Case cases[] = {
-        {"insert", 2, [&](const TListPosition& at) { return InsertRecord(at, *lists, *undo, filter, DefaultBlankLists()); }},
-        {"delete", 2, [&](const TListPosition& at) { return DeleteRecord(at, *lists, *undo, filter, DefaultBlankLists()); }},
-        {"duplicate", 3, [&](const TListPosition& at) { return DuplicateRecord(at, *lists, *undo, filter); }},
+        {"insert", 2, [&](const TListPosition& at) { return InsertRecord(at, *lists, *undo, filter, DefaultBlankLists(), texts); }},
+        {"delete", 2, [&](const TListPosition& at) { return DeleteRecord(at, *lists, *undo, filter, DefaultBlankLists(), texts); }},
+        {"duplicate", 3, [&](const TListPosition& at) { return DuplicateRecord(at, *lists, *undo, filter, texts); }},
         {"move up", 3, [&](const TListPosition& at) { return MoveRecordUp(at, *lists, *undo); }},
         {"move down", 1, [&](const TListPosition& at) { return MoveRecordDown(at, *lists, *undo); }},
         {"lock", 2, [&](const TListPosition& at) { return LockRecord(at, *lists, *undo); }},

@@ -11,18 +11,12 @@
 
 namespace {
 
-constexpr auto KMaterials = MEListCategory::MaterialsList;
-constexpr auto KGlazing = MEListCategory::GlazingList;
-constexpr auto KAbsorbers = MEListCategory::AbsorptionList;
-constexpr std::size_t France = static_cast<std::size_t>(CountrySetting::France);
-constexpr std::size_t UK = static_cast<std::size_t>(CountrySetting::UK);
-
 class ImportExportTest : public EditorFixture {
   protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        TInterfaceTexts& t = InterfaceTexts;
+        TInterfaceTexts& t = texts;
         t.txtUser = "User";
         t.txtExport = "Export";
         t.txtOrvel = "Orvel";
@@ -65,8 +59,8 @@ TEST_F(ImportExportTest, AnExportedProtectedProgramRecordComesBackAsAnOpenUserEn
 {
     lists->WorkingList.MaterialItems[0].SecuritySetting = Security::ProgramProtected;
     lists->WorkingList.MaterialItems[0].SideA.Thickness = 0.0155;
-    EXPECT_EQ(ExportFileName(KMaterials, lists->HeldList), "Export Orvel Materials.xml");
-    EXPECT_EQ(ExportFileName(KAbsorbers, UserListCode), "Export User Porous material.xml");
+    EXPECT_EQ(ExportFileName(KMaterials, lists->HeldList, texts), "Export Orvel Materials.xml");
+    EXPECT_EQ(ExportFileName(KAbsorbers, UserListCode, texts), "Export User Porous material.xml");
 
     const auto path = folder / "Export Orvel Materials.xml";
     ASSERT_TRUE(ExportSelectedRecord(At(KMaterials, 1), path, *lists));
@@ -109,14 +103,14 @@ TEST_F(ImportExportTest, AtMostFifteenRecordsAreReadAndTheFifteenthWarns)
         EXPECT_EQ(static_cast<int>(import->Materials.size()), c.read) << c.inFile;
         EXPECT_EQ(import->LimitReached, c.warned) << c.inFile;
     }
-    EXPECT_EQ(ImportLimitWarning(), "Maximum number of items that can be imported: 15");
+    EXPECT_EQ(ImportLimitWarning(texts), "Maximum number of items that can be imported: 15");
 }
 
 TEST_F(ImportExportTest, MixedRecordsGoToBothListsAndThePageShowsTheLastOnesList)
 {
     const auto import = ReadImportFile(MaterialsFile(3, [](int i) { return i == 1; }), regions);
     ASSERT_TRUE(import);
-    EXPECT_EQ(ImportQuestion(*import), "Would you like to add the following items?\n\n"
+    EXPECT_EQ(ImportQuestion(*import, texts), "Would you like to add the following items?\n\n"
                                        "Materials, Orvel  list: 2 item(s)\n"
                                        "Materials, User list: 1 item(s)");
     Show(KMaterials, UserListCode);

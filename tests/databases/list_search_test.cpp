@@ -7,13 +7,6 @@
 
 namespace {
 
-constexpr auto KMaterials = MEListCategory::MaterialsList;
-constexpr auto KGlazing = MEListCategory::GlazingList;
-constexpr auto KCovers = MEListCategory::FloorCoversList;
-constexpr auto KAbsorbers = MEListCategory::AbsorptionList;
-constexpr std::size_t France = static_cast<std::size_t>(CountrySetting::France);
-constexpr std::size_t UK = static_cast<std::size_t>(CountrySetting::UK);
-
 class SearchTest : public EditorFixture {
   protected:
     TTypeNameTables names;
@@ -21,9 +14,9 @@ class SearchTest : public EditorFixture {
     void SetUp() override
     {
         EditorFixture::SetUp();
-        InterfaceTexts.txtOrthotropic = "Orthotropic";
-        InterfaceTexts.txtFlat = "Flat";
-        FillTypeNameTables(names, InterfaceTexts);
+        texts.txtOrthotropic = "Orthotropic";
+        texts.txtFlat = "Flat";
+        FillTypeNameTables(names, texts);
         AddMaterial(lists->ProgramList, "Gypsum board 12.5 mm", "B").Category = MaterialCategory::Gypsum;
         AddMaterial(lists->ProgramList, "PLAIN GYPSUM", "A").Category = MaterialCategory::AllCategories;
         TPlate& ply = AddMaterial(lists->ProgramList, "Plywood 18 mm", "B");
@@ -50,7 +43,7 @@ class SearchTest : public EditorFixture {
     // Runs the search command with the dialog changed by `choose` and closed with OK.
     NameList Search(MEListCategory kind, const std::function<void(TSearchDialogModel&)>& choose)
     {
-        TSearchDialogModel model = BeginSearch(kind, filter, *lists, names);
+        TSearchDialogModel model = BeginSearch(kind, filter, *lists, names, texts);
         choose(model);
         ApplySearch(model, filter, *lists);
         return Shown(kind);
@@ -132,7 +125,7 @@ TEST_F(SearchTest, EachListKeepsItsOwnSearch)
 
 TEST_F(SearchTest, TheDialogOffersTheKindsChoicesAndWritesThemAllBack)
 {
-    TSearchDialogModel model = BeginSearch(KMaterials, filter, *lists, names);
+    TSearchDialogModel model = BeginSearch(KMaterials, filter, *lists, names, texts);
     std::vector<std::string> makers;
     for (const TSearchChoice& item : model.Manufacturer.Items)
         makers.push_back(item.Text);
@@ -145,10 +138,10 @@ TEST_F(SearchTest, TheDialogOffersTheKindsChoicesAndWritesThemAllBack)
     EXPECT_EQ(model.Type.Items.size(), 8u);
     EXPECT_EQ(model.Category.Items.size(), 9u);
     EXPECT_EQ(model.FloorCover.Items.size(), 9u); // floating and raised-access floors are not offered
-    EXPECT_EQ(model.Profile.Items[1].Text, InterfaceTexts.txtFlat);
+    EXPECT_EQ(model.Profile.Items[1].Text, texts.txtFlat);
 
     Show(KGlazing, ProgramListCode);
-    model = BeginSearch(KGlazing, filter, *lists, names);
+    model = BeginSearch(KGlazing, filter, *lists, names, texts);
     ASSERT_EQ(model.Type.Items.size(), 3u);
     EXPECT_EQ(model.Type.Items[2].Value, static_cast<int>(MatType::ElasticCore));
     EXPECT_FALSE(model.Category.Enabled);
@@ -165,7 +158,7 @@ TEST_F(SearchTest, TheDialogOffersTheKindsChoicesAndWritesThemAllBack)
     set.ProfileSortSelectAll = false;
     set.ProfileSort = MatType::Corrugated;
     set.Manufacturer = "B";
-    model = SearchDialogModel(KGlazing, {"A", "B"}, set, names);
+    model = SearchDialogModel(KGlazing, {"A", "B"}, set, names, texts);
     EXPECT_EQ(model.Manufacturer.Selected, 2);
     TFilterSet back;
     StoreSearchDialog(model, back);
@@ -183,7 +176,7 @@ TEST_F(SearchTest, TheDialogOffersTheKindsChoicesAndWritesThemAllBack)
 
 TEST_F(SearchTest, ACancelledSearchLeavesTheFilterAndTheView)
 {
-    TSearchDialogModel model = BeginSearch(KMaterials, filter, *lists, names);
+    TSearchDialogModel model = BeginSearch(KMaterials, filter, *lists, names, texts);
     model.SearchString = "changed";
     Pick(model.Category, MaterialCategory::Wood);
     // Cancel: the window drops the model.

@@ -41,7 +41,8 @@ struct ReloadTest : ::testing::Test, WithApplication {
     const std::unique_ptr<TLoadedLists> owned = std::make_unique<TLoadedLists>();
     TLoadedLists& lists = *owned;
     RecordingMessages boxes;
-    TProgressBarForm progress;
+    TInterfaceTexts texts = EnglishTexts();
+    TProgressBarForm progress{texts};
     std::vector<std::string> calls;
 };
 
@@ -57,7 +58,7 @@ TEST_F(ReloadTest, ALoadThatFailsKeepsTheListsInUseAndSaysSo)
     };
     steps.UpdateComboBoxes = [&] { calls.push_back("combos"); };
     steps.ResetToInitialConditions = [&] { calls.push_back("reset"); };
-    EXPECT_FALSE(ReloadDatabases(steps));
+    EXPECT_FALSE(ReloadDatabases(steps, texts));
     EXPECT_EQ(lists.Materials[0].Name, "Plasterboard 13");
     EXPECT_EQ(lists.MaterialsLast, 0);
     EXPECT_TRUE(calls.empty());
@@ -83,7 +84,7 @@ TEST_F(ReloadTest, ALoadThatSucceedsRefillsThenResetsAndPassesItsNoticesOnHere)
     steps.ResetToInitialConditions = [&] {
         calls.push_back("reset " + std::to_string(progress.ProgressBar1->value()));
     };
-    EXPECT_TRUE(ReloadDatabases(steps, 0.6));
+    EXPECT_TRUE(ReloadDatabases(steps, texts, 0.6));
     EXPECT_EQ(lists.MaterialsLast, 1);
     EXPECT_EQ(lists.Materials[1].Name, "Brick 110");
     EXPECT_EQ(calls, (std::vector<std::string>{"combos 6000", "reset 7000"}));
@@ -112,7 +113,7 @@ TEST_F(ReloadTest, TheLoadRunsOnAWorkerWhileTheProgressWindowCounts)
             sawCount = true;
     });
     watch.start(5);
-    EXPECT_TRUE(ReloadDatabases(steps));
+    EXPECT_TRUE(ReloadDatabases(steps, texts));
     EXPECT_NE(worker, std::this_thread::get_id());
     EXPECT_TRUE(sawCount);
 }

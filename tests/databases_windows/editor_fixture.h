@@ -71,8 +71,7 @@ struct EditorFixture : ::testing::Test {
         f.FileLocationUserFlooring = scratch / "User Flooring.xml";
         f.FileLocationUserAbsorption = scratch / "User Absorption.xml";
         editorState.Regions.All = true;
-        ExpertMode = false;
-        SetUnitLabels(units, InterfaceTexts);
+        SetUnitLabels(units, texts);
         Lists().ShownList.fill(ProgramListCode);
     }
     ~EditorFixture() override
@@ -80,9 +79,6 @@ struct EditorFixture : ::testing::Test {
         editor.reset();
         std::error_code ignored;
         fs::remove_all(scratch, ignored);
-        ExpertMode = false;
-        TDisplayUnits metric;
-        SetUnitLabels(metric, InterfaceTexts);
     }
 
     template <typename Record, typename Write>
@@ -106,7 +102,7 @@ struct EditorFixture : ::testing::Test {
 
     TMaterialsEditorForm& Open()
     {
-        editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units);
+        editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units, options, texts);
         editor->show();
         return *editor;
     }
@@ -132,6 +128,8 @@ struct EditorFixture : ::testing::Test {
     TEditorState editorState; // outlives the editor, as the program's state does
     MemorySettingsStore settings;
     TDisplayUnits units; // the units the editor opens in
+    TProgramOptions options; // not in expert mode unless a test switches it on
+    TInterfaceTexts texts = EnglishTexts(); // the texts it speaks in
     RecordingMessages boxes;
     std::unique_ptr<TMaterialsEditorForm> editor;
 };

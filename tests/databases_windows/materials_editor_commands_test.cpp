@@ -141,7 +141,7 @@ TEST_F(CommandsFixture, TheLastRecordOfAViewCannotBeDeleted)
     TMaterialsEditorForm& e = OpenOnUserMaterials({OpenMaterial("Only", MatType::Isotropic)});
     e.SBDelete->click();
     ASSERT_EQ(boxes.Shown.size(), 1);
-    EXPECT_EQ(boxes.Shown.back(), QString::fromStdString(InterfaceTexts.txtCannotDeleteLastItem));
+    EXPECT_EQ(boxes.Shown.back(), QString::fromStdString(texts.txtCannotDeleteLastItem));
     EXPECT_EQ(UserMaterialNames(Lists()), (Names{"Only"}));
     EXPECT_EQ(Undo().UndoCount, 1); // a refused command still leaves its step
 }
@@ -161,7 +161,7 @@ TEST_F(CommandsFixture, FieldsAreEnteredInDisplayUnitsOfBothSystems)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Units);
         units.UnitsOfMeasurement = static_cast<std::uint8_t>(c.Units);
-        SetUnitLabels(units, InterfaceTexts);
+        SetUnitLabels(units, texts);
         TMaterialsEditorForm& e = OpenOnUserMaterials({OpenMaterial("Board", MatType::Isotropic)});
         Type(e.LESideAThickness, c.Thickness);
         Type(e.LESideADensity, c.Density);
@@ -231,7 +231,7 @@ TEST_F(CommandsFixture, SearchNarrowsTheHeldListsViewAndResetWidensItAgain)
     brick.Category = MaterialCategory::Masonry;
     brick.Region.fill(false);
     brick.Region[static_cast<std::size_t>(CountrySetting::Sweden)] = true;
-    ExpertMode = true;
+    options.ExpertMode = true;
     TMaterialsEditorForm& e = OpenOnUserMaterials({gypsum, plain, brick});
     auto rows = [&] {
         QStringList names;

@@ -245,7 +245,7 @@ BandTable OpenBandTable(TMaterialsEditorForm& e, TEditorState& state)
 
 TEST_F(FilesFixture, PastingIntoTheBandTableFillsOnlyWhatTheClipboardHolds)
 {
-    ExpertMode = true;
+    options.ExpertMode = true;
     const BandTable table = OpenBandTable(Open(), editorState);
     TMaterialsEditorForm& e = table.Editor;
     auto measured = [&](int row) { return table.Measured(row); };
@@ -280,12 +280,12 @@ TEST_F(FilesFixture, PastingIntoTheBandTableFillsOnlyWhatTheClipboardHolds)
     QGuiApplication::clipboard()->clear();
     e.SbFloorCoverPaste->click();
     ASSERT_FALSE(boxes.Shown.isEmpty());
-    EXPECT_EQ(boxes.Shown.back(), QString::fromStdString(InterfaceTexts.txtThereNoTextClipboard));
+    EXPECT_EQ(boxes.Shown.back(), QString::fromStdString(texts.txtThereNoTextClipboard));
 }
 
 TEST_F(FilesFixture, AHugePasteIntoTheBandTableTakesLinearTime)
 {
-    ExpertMode = true;
+    options.ExpertMode = true;
     const BandTable table = OpenBandTable(Open(), editorState);
     TMaterialsEditorForm& e = table.Editor;
     auto measured = [&](int row) { return table.Measured(row); };

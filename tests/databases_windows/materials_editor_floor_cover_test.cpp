@@ -47,7 +47,7 @@ struct FloorCoverPageTest : EditorFixture {
     // The editor in expert mode on the first covering, opened for editing.
     TMaterialsEditorForm& OpenFirstCoverForEditing()
     {
-        ExpertMode = true;
+        options.ExpertMode = true;
         TMaterialsEditorForm& e = Open();
         e.TFEPageControl->setCurrentIndex(3);
         emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));

@@ -119,8 +119,8 @@ TEST_F(EditorPrintFixture, ThePreviewShowsTheListAndPrintsWhenAskedTo)
 
 TEST_F(EditorPrintFixture, TheReportTakesTheActivePagesListAndTheEditorsTitle)
 {
-    InterfaceTexts.ReportTexts.Title = "Sound Insulation Prediction";
-    const std::string programTitle = InterfaceTexts.ReportTexts.Title;
+    texts.ReportTexts.Title = "Sound Insulation Prediction";
+    const std::string programTitle = texts.ReportTexts.Title;
     TMaterialsEditorForm& e = OpenForPrinting();
     e.TFEPageControl->setCurrentIndex(4);
     const TMaterialsReport report = e.MaterialsReport();
@@ -129,7 +129,7 @@ TEST_F(EditorPrintFixture, TheReportTakesTheActivePagesListAndTheEditorsTitle)
     EXPECT_EQ(report.ListFile, FileLocations.OrvelAbsorptionFile.string());
     EXPECT_EQ(report.Texts.ReportTexts.Title, "ORVEL Materials Editor");
     // Showing the editor leaves the title of the construction report as it was.
-    EXPECT_EQ(InterfaceTexts.ReportTexts.Title, programTitle);
+    EXPECT_EQ(texts.ReportTexts.Title, programTitle);
     EXPECT_EQ(e.Print1->text(), "Print");
     EXPECT_EQ(e.PrintPreview1->text(), "Print preview");
 }

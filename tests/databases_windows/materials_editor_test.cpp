@@ -198,7 +198,7 @@ TEST_F(EditorFixture, InInchesATouchedFieldDoesNotRoundTheOthers)
 {
     WriteUserMaterials({OpenMaterial("Pane", MatType::Isotropic)});
     units.UnitsOfMeasurement = 1;
-    SetUnitLabels(units, InterfaceTexts);
+    SetUnitLabels(units, texts);
     TMaterialsEditorForm& e = Open();
     e.Pages[0].UserListButton->click();
     EXPECT_EQ(e.LESideAThickness->text(), "0.24");
@@ -251,7 +251,7 @@ TEST_F(EditorFixture, TypeAndSecurityDecideWhichControlsAreOn)
 
 TEST_F(EditorFixture, ExpertModeShowsTheExpertControlsAndLetsProtectedRecordsBeSet)
 {
-    ExpertMode = true;
+    options.ExpertMode = true;
     TMaterialsEditorForm& e = Open();
     for (const auto& c : e.Pages) {
         EXPECT_FALSE(c.ExpertSecurity->isHidden());
@@ -365,7 +365,7 @@ TEST_F(EditorFixture, ACategoryTheListDoesNotOfferShowsAsNoneAndIsKept)
 
 TEST_F(EditorFixture, FloorCoveringThicknessesAreLimited)
 {
-    ExpertMode = true;
+    options.ExpertMode = true;
     TMaterialsEditorForm& e = Open();
     e.TFEPageControl->setCurrentIndex(3);
     emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
@@ -387,7 +387,7 @@ TEST_F(EditorFixture, FloorCoveringThicknessesAreLimited)
 
 TEST_F(EditorFixture, MeasuredBandsAreStoredFromTheTable)
 {
-    ExpertMode = true;
+    options.ExpertMode = true;
     TMaterialsEditorForm& e = Open();
     e.TFEPageControl->setCurrentIndex(3);
     emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
@@ -548,7 +548,7 @@ TEST_F(EditorFixture, AFileThatCannotBeWrittenIsReportedAndTheWindowStaysOpen)
 TEST_F(EditorFixture, OkSavesTheListsAfterAYesAndLeavesThemAfterANo)
 {
     WriteUserMaterials({OpenMaterial("Board", MatType::Isotropic)});
-    TProgressBarForm progress;
+    TProgressBarForm progress(texts);
     TMaterialsEditorForm& e = Open();
     e.ProgressWindow = &progress;
     e.Pages[0].UserListButton->click();
@@ -576,8 +576,8 @@ TEST_F(EditorFixture, OkSavesTheListsAfterAYesAndLeavesThemAfterANo)
 
 TEST_F(EditorFixture, OkReloadsTheDatabasesBehindTheProgressWindowAndCancelDoesNot)
 {
-    TProgressBarForm progress;
-    editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units);
+    TProgressBarForm progress(texts);
+    editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units, options, texts);
     editor->ProgressWindow = &progress;
     int loads = 0;
     TReloadSteps steps;
@@ -587,12 +587,12 @@ TEST_F(EditorFixture, OkReloadsTheDatabasesBehindTheProgressWindowAndCancelDoesN
     steps.ResetToInitialConditions = [&] { reset = true; };
 
     QTimer::singleShot(0, [&] { editor->BTCancel->click(); });
-    EXPECT_FALSE(ShowThenReload(*editor, steps));
+    EXPECT_FALSE(ShowThenReload(*editor, steps, texts));
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(progress.ProgressBar1->value(), 8000);
 
     QTimer::singleShot(0, [&] { editor->BTOk->click(); });
-    EXPECT_TRUE(ShowThenReload(*editor, steps, 0.6));
+    EXPECT_TRUE(ShowThenReload(*editor, steps, texts, 0.6));
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(reset);
     EXPECT_FALSE(progress.isVisible());

@@ -20,13 +20,11 @@ struct UserListsFixture : ::testing::Test {
     {
         scratch = fs::temp_directory_path() / ("orvel-user-lists-" + std::to_string(::getpid()));
         fs::create_directories(scratch);
-        kept = CurrentUserListLocations();
-        TFileLocations& f = FileLocations;
-        f.FileLocationUserMaterials = scratch / "User Materials.xml";
-        f.FileLocationUserProfile = scratch / "User Profile.xml";
-        f.FileLocationUserGlazing = scratch / "User Glazing.xml";
-        f.FileLocationUserFlooring = scratch / "User Flooring.xml";
-        f.FileLocationUserAbsorption = scratch / "User Absorption.xml";
+        files.FileLocationUserMaterials = scratch / "User Materials.xml";
+        files.FileLocationUserProfile = scratch / "User Profile.xml";
+        files.FileLocationUserGlazing = scratch / "User Glazing.xml";
+        files.FileLocationUserFlooring = scratch / "User Flooring.xml";
+        files.FileLocationUserAbsorption = scratch / "User Absorption.xml";
         dialog.ReloadSteps.Load = [this] { ++loads; };
         dialog.ReloadSteps.UpdateComboBoxes = [this] { ++refills; };
         dialog.ReloadSteps.ResetToInitialConditions = [] {};
@@ -34,23 +32,18 @@ struct UserListsFixture : ::testing::Test {
     }
     ~UserListsFixture() override
     {
-        TFileLocations& f = FileLocations;
-        f.FileLocationUserMaterials = kept[0];
-        f.FileLocationUserProfile = kept[1];
-        f.FileLocationUserGlazing = kept[2];
-        f.FileLocationUserFlooring = kept[3];
-        f.FileLocationUserAbsorption = kept[4];
         std::error_code ignored;
         fs::remove_all(scratch, ignored);
     }
 
     QApplication& application = TestApplication(); // before any window
     fs::path scratch;
-    TUserListLocations kept;
+    TFileLocations files; // the dialog's own: a later test finds nothing of this one
     MemorySettingsStore settings;
     RecordingMessages boxes;
-    TProgressBarForm progress;
-    TFMMaterialsUserLists dialog{settings};
+    TInterfaceTexts texts = EnglishTexts();
+    TProgressBarForm progress{texts};
+    TFMMaterialsUserLists dialog{settings, files, texts};
     int loads = 0;
     int refills = 0;
 };
@@ -75,7 +68,7 @@ TEST_F(UserListsFixture, ShowsTheCurrentFilesAndTheButtonsOpenOnTheStoredPath)
 
     // Cancel: nothing changes, nothing is stored, nothing reloads.
     dialog.BTCancel->click();
-    EXPECT_EQ(FileLocations.FileLocationUserGlazing, scratch / "User Glazing.xml");
+    EXPECT_EQ(files.FileLocationUserGlazing, scratch / "User Glazing.xml");
     EXPECT_FALSE(settings.Read("FileLocationUserGlazing"));
     EXPECT_EQ(loads, 0);
 }
@@ -87,7 +80,7 @@ TEST_F(UserListsFixture, OkStoresThePathsForLaterStartsAndReloadsTheDatabases)
     dialog.Edits[0]->setText(QString::fromStdString(moved.string()));
     dialog.BTOk->click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(FileLocations.FileLocationUserMaterials, moved);
+    EXPECT_EQ(files.FileLocationUserMaterials, moved);
     EXPECT_EQ(settings.Read("FileLocationUsermaterials"), moved.string());
     EXPECT_EQ(settings.Read("FileLocationUserAbsorption"), (scratch / "User Absorption.xml").string());
     EXPECT_EQ(loads, 1);
@@ -107,7 +100,7 @@ TEST_F(UserListsFixture, APathThatCannotHoldAListIsRefusedAndTheDialogStaysOpen)
     dialog.BTOk->click();
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_EQ(boxes.Shown.size(), 1);
-    EXPECT_EQ(FileLocations.FileLocationUserFlooring, scratch / "User Flooring.xml");
+    EXPECT_EQ(files.FileLocationUserFlooring, scratch / "User Flooring.xml");
     EXPECT_FALSE(settings.Read("FileLocationUserFlooring"));
     EXPECT_EQ(loads, 0);
     dialog.BTCancel->click();

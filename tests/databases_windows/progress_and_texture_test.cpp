@@ -16,7 +16,8 @@ namespace {
 TEST(ProgressBarFormTest, PositionFollowsFractionsOfTheRange)
 {
     TestApplication();
-    TProgressBarForm form;
+    const TInterfaceTexts texts = EnglishTexts();
+    TProgressBarForm form(texts);
     form.UpdateProgress(0.25);
     EXPECT_EQ(form.ProgressBar1->value(), 2500);
     form.UpdateProgressIncrement(0.5, 0.1);
@@ -33,7 +34,8 @@ TEST(ProgressBarFormTest, PositionFollowsFractionsOfTheRange)
 TEST(ProgressBarFormTest, ALongTextStaysWholeInTheWindow)
 {
     TestApplication();
-    TProgressBarForm form;
+    const TInterfaceTexts texts = EnglishTexts();
+    TProgressBarForm form(texts);
     form.show();
     QApplication::processEvents();
     EXPECT_GE(form.width(), 271);
@@ -49,7 +51,8 @@ TEST(ProgressBarFormTest, ALongTextStaysWholeInTheWindow)
 TEST(BackgroundJobTest, CountsInTheProgressWindowWhileTheWorkerRuns)
 {
     TestApplication();
-    TProgressBarForm form;
+    const TInterfaceTexts texts = EnglishTexts();
+    TProgressBarForm form(texts);
     QStringList seen;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -135,7 +138,8 @@ TEST(TexturePaintingTest, AFaceIsItsColourWithBlackHatchLines)
 TEST(TextureFormTest, OpensOnTheFacesTextureAndReturnsTheChoice)
 {
     TestApplication();
-    TTextureForm form;
+    const TInterfaceTexts texts = EnglishTexts();
+    TTextureForm form(texts);
     // A solid face opens on the diagonal cross; OK without a click gives 7.
     form.Colour = 0xFF0000;
     form.Texture = 0;

@@ -20,7 +20,8 @@ TEST(RegionSettingsDialogTest, ViewAllDisablesTheListAndOkStoresTheChecksAsShown
     MemorySettingsStore settings;
     TEditorState state;
     state.Regions.Flags[static_cast<std::size_t>(CountrySetting::Sweden)] = true;
-    TFMRegionSettings dialog(state, settings);
+    const TInterfaceTexts texts = EnglishTexts();
+    TFMRegionSettings dialog(state, settings, texts);
     dialog.show();
     ASSERT_EQ(dialog.CLBRegions->count(), CountryCount);
     EXPECT_EQ(dialog.CLBRegions->item(static_cast<int>(CountrySetting::HongKong))->text(), "Hong Kong");
@@ -49,7 +50,8 @@ TEST(RegionSettingsDialogTest, CancelKeepsTheFilterAndTheStoredRadioChoice)
     MemorySettingsStore settings;
     TEditorState state;
     state.Regions.FirstRun = true;
-    TFMRegionSettings dialog(state, settings);
+    const TInterfaceTexts texts = EnglishTexts();
+    TFMRegionSettings dialog(state, settings, texts);
     dialog.show();
     EXPECT_TRUE(dialog.LBSelectRegionSettings->isVisibleTo(&dialog));
     EXPECT_TRUE(dialog.LBSelectRegionSettings->text().startsWith("Welcome to ORVEL Version 8.0.12"));
@@ -70,7 +72,8 @@ TEST(MaterialRegionsDialogTest, SelectAllFollowsTheChecksAndOkWritesOnlyTheRegio
 {
     TestApplication();
     TCountryNames names;
-    TFMMaterialRegionsProperty dialog(names);
+    const TInterfaceTexts texts = EnglishTexts();
+    TFMMaterialRegionsProperty dialog(names, texts);
     dialog.Block.Region.fill(true);
     dialog.Block.Custom = true;
     dialog.show();
@@ -99,7 +102,8 @@ TEST(MaterialRegionsDialogTest, ClearingSelectAllRestoresTheRecordUnlessAnEntryW
 {
     TestApplication();
     TCountryNames names;
-    TFMMaterialRegionsProperty dialog(names);
+    const TInterfaceTexts texts = EnglishTexts();
+    TFMMaterialRegionsProperty dialog(names, texts);
     dialog.Block.Region[static_cast<std::size_t>(CountrySetting::UK)] = true;
     dialog.show();
     EXPECT_FALSE(dialog.CHBSelectAll->isChecked());

@@ -9,3 +9,11 @@ QApplication& TestApplication()
     settings.ProgramRelease = 12;
     return OffscreenApplication("database_windows_tests", settings);
 }
+
+TInterfaceTexts EnglishTexts(const TDisplayUnits& units)
+{
+    LanguageSettings settings;
+    settings.ProgramVersion = "8.0";
+    settings.ProgramRelease = 12;
+    return EnglishInterfaceTexts(settings, units);
+}

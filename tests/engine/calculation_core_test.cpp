@@ -1,5 +1,6 @@
 #include "engine/calculation_core.h"
 #include "engine/engine_error.h"
+#include "engine/interface_texts.h"
 #include "engine/leak_models.h"
 #include "engine/ratings.h"
 #include "engine/simple_room.h"
@@ -181,7 +182,7 @@ TEST(CalculationCoreTest, NoModelLeavesNothingOfTheLastResult)
     // The user is told, in the words of the reason.
     ASSERT_EQ(r.Notices.size(), 1u);
     EXPECT_EQ(r.Notices[0], CalculationNotice::NoTripleRainModel);
-    EXPECT_EQ(NoticeText(r.Notices[0], TDisplayUnits{}), r.NoModelReason);
+    EXPECT_EQ(NoticeText(r.Notices[0], TDisplayUnits{}, TInterfaceTexts{}), r.NoModelReason);
     EXPECT_EQ(r.Kind, CalcType::TripleRainNoiseCalc);
     EXPECT_EQ(r.ResultSpectrum, spectrum{});
     EXPECT_EQ(r.OctaveResult, OctSpectrum{});

@@ -30,6 +30,14 @@ using examples::ExampleCase;
 
 namespace {
 
+// The fingerprint of a project that holds `construction`: equal fingerprints, equal constructions.
+std::string Fingerprint(const TConstruction& construction)
+{
+    TProject project;
+    project.Construction = construction;
+    return ProjectFingerprint(project);
+}
+
 // A calculation's outcome: its result, or the error it raised.
 struct Outcome {
     std::optional<TCalculationResult> Result;
@@ -317,11 +325,7 @@ TEST(CalculationValues, AKeptResultRecalculatedHoldsNothingOfTheOneBefore)
             outcome.Error = error.what();
         }
         ExpectSameWholeOutcome(outcome, expected);
-        TProject left;
-        left.Construction = intoKept.Construction;
-        TProject right;
-        right.Construction = byValue.Construction;
-        EXPECT_EQ(ProjectFingerprint(left), ProjectFingerprint(right));
+        EXPECT_EQ(Fingerprint(intoKept.Construction), Fingerprint(byValue.Construction));
     }
 }
 
@@ -419,12 +423,9 @@ TEST(CalculationValues, APreparedConstructionCalculatesAsItWasAndStaysPrepared)
         PrepareForModels(prepared.Construction, prepared.Request);
         ExpectSameOutcome(Calculate(prepared), Calculate(original));
 
-        TProject once;
-        once.Construction = prepared.Construction;
+        const std::string once = Fingerprint(prepared.Construction);
         PrepareForModels(prepared.Construction, prepared.Request);
-        TProject twice;
-        twice.Construction = prepared.Construction;
-        EXPECT_EQ(ProjectFingerprint(twice), ProjectFingerprint(once));
+        EXPECT_EQ(Fingerprint(prepared.Construction), once);
     }
 }
 
@@ -459,11 +460,7 @@ TEST(CalculationValues, RecalculateAndPrepareIsOneCalculationThatLeavesItsSetUps
         ExpectSameOutcome(outcome, expected);
         if (!outcome.Result)
             continue;
-        TProject left;
-        left.Construction = together.Construction;
-        TProject right;
-        right.Construction = separate.Construction;
-        EXPECT_EQ(ProjectFingerprint(left), ProjectFingerprint(right));
+        EXPECT_EQ(Fingerprint(together.Construction), Fingerprint(separate.Construction));
     }
 
     // A model that fails leaves the construction as it was, joists and all.
@@ -471,10 +468,7 @@ TEST(CalculationValues, RecalculateAndPrepareIsOneCalculationThatLeavesItsSetUps
     TConstruction& c = e.Construction;
     c.Cavities[3].Connection = static_cast<std::uint8_t>(ConnectionCode::TimberStud);
     c.Panels[0].Layers[0].SideA.Thickness = 0;
-    TProject before;
-    before.Construction = c;
+    const std::string before = Fingerprint(c);
     EXPECT_THROW(RecalculateAndPrepare(c, e.Settings, e.Request), EngineError);
-    TProject after;
-    after.Construction = c;
-    EXPECT_EQ(ProjectFingerprint(after), ProjectFingerprint(before));
+    EXPECT_EQ(Fingerprint(c), before);
 }

@@ -1,6 +1,7 @@
 #include "engine/complex_number.h"
 #include "engine/engine_error.h"
 #include "engine/undefuzzed_complex.h"
+#include "tests/fixtures/engine_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +26,6 @@ IFormatProvider SymbolFirst(std::string symbol = "i")
     provider.ImaginarySymbol = std::move(symbol);
     provider.ImaginarySymbolFirst = true;
     return provider;
-}
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EngineError& error) {
-        return error.what();
-    }
-    return "(no error)";
 }
 
 void ExpectNear(const TComplex& actual, double re, double im, double tolerance = 1e-12)

@@ -3,6 +3,7 @@
 #include "engine/xml_helpers.h"
 
 #include "tests/engine/construction_xml_fixtures.h"
+#include "tests/fixtures/engine_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +30,6 @@ template <typename Record, typename Writer> std::string Written(const Record& re
 {
     pugi::xml_document document;
     return Raw(writer(record, document.append_child("Parent")));
-}
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EngineError& error) {
-        return error.what();
-    }
-    return "";
 }
 
 // ---- every element: written exactly as laid out, read back to the same record ----

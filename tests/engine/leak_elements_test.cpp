@@ -1,6 +1,7 @@
 #include "engine/leak_elements.h"
 
 #include "engine/engine_error.h"
+#include "tests/engine/child_text.h"
 
 #include <gtest/gtest.h>
 
@@ -104,12 +105,7 @@ TEST_F(LeakElementTest, MalformedOrUnknownValuesAreFormatErrorsThatChangeNothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.child) + " = " + (c.badText ? c.badText : "(missing)"));
-        std::string children = ValidChildren();
-        const std::string open = "<" + std::string(c.child) + ">";
-        const std::string close = "</" + std::string(c.child) + ">";
-        const auto begin = children.find(open);
-        const auto end = children.find(close) + close.size();
-        children.replace(begin, end - begin, c.badText ? open + c.badText + close : "");
+        const std::string children = WithChildText(ValidChildren(), c.child, c.badText);
         pugi::xml_document document;
         ASSERT_TRUE(document.load_string(Document(children).c_str()));
 

@@ -24,7 +24,7 @@ class LeakTest : public ::testing::Test {
         mineralWool.Thickness = 0.05;
         mineralWool.FlowResistivity = 10000;
         Init();
-        SetUnitLabels(metric, InterfaceTexts);
+        SetUnitLabels(metric, texts);
     }
 
     void Init() { InitLeakParameters(lp, aperture, slit, mineralWool, 0.0001, 0.05, 4.7, 0.0001, 0.05); }
@@ -34,6 +34,7 @@ class LeakTest : public ::testing::Test {
     TPartition element;
     TInfill mineralWool;
     TDisplayUnits metric;
+    TInterfaceTexts texts;
     TLeakageParameters lp;
     TMechelApertureRecord aperture;
     TMechelSlitRecord slit;
@@ -195,7 +196,7 @@ TEST_F(LeakTest, AMechelSlitTooHighIsLimitedOnceWithANotice)
     ASSERT_TRUE(shown.has_value());
     EXPECT_DOUBLE_EQ(*shown, 0.02);
     EXPECT_DOUBLE_EQ(lp.height, 0.02);
-    EXPECT_EQ(SlitHeightLimitMessage(metric), "Slit height must be less than 21.000 (mm)");
+    EXPECT_EQ(SlitHeightLimitMessage(metric, texts), "Slit height must be less than 21.000 (mm)");
     for (double value : lp.LeakTL)
         EXPECT_TRUE(std::isfinite(value));
 
@@ -208,9 +209,9 @@ TEST_F(LeakTest, AMechelSlitTooHighIsLimitedOnceWithANotice)
 
     TDisplayUnits imperial; // the limit in the user's units
     imperial.UnitsOfMeasurement = 1;
-    SetUnitLabels(imperial, InterfaceTexts);
-    EXPECT_EQ(SlitHeightLimitMessage(imperial), "Slit height must be less than 0.827 (in)");
-    SetUnitLabels(metric, InterfaceTexts);
+    TInterfaceTexts imperialTexts;
+    SetUnitLabels(imperial, imperialTexts);
+    EXPECT_EQ(SlitHeightLimitMessage(imperial, imperialTexts), "Slit height must be less than 0.827 (in)");
 }
 
 TEST_F(LeakTest, PositionsFollowTheDialogIndexOfTheLeakKindCalculated)

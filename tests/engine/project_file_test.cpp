@@ -5,6 +5,7 @@
 
 #include "tests/fixtures/example_constructions.h"
 #include "tests/fixtures/record_comparisons.h"
+#include "tests/fixtures/engine_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EngineError& error) {
-        return error.what();
-    }
-    return "";
-}
 
 std::string ReadText(const fs::path& path)
 {

@@ -1,5 +1,6 @@
 #include "engine/engine_error.h"
 #include "engine/xml_helpers.h"
+#include "tests/fixtures/engine_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,6 @@ std::string Saved(const pugi::xml_document& document)
     std::ostringstream out;
     document.save(out, "  ");
     return out.str();
-}
-
-// The EngineError message of `action`, or "" when it does not throw.
-template <typename Action> std::string ErrorOf(Action action)
-{
-    try {
-        action();
-    } catch (const EngineError& error) {
-        return error.what();
-    }
-    return "";
 }
 
 TEST(XmlHelpers, ProjectHeaderStartsAnEmptiedDocument)

@@ -63,6 +63,15 @@ void SetLayer(TConstructionReport& report, int panel, int layer, const TPlate& p
         .Layers[static_cast<std::size_t>(layer - 1)] = plate;
 }
 
+// A section of two leaves of one 13 mm board each.
+TConstructionReport TwoBoardSection(std::uint8_t kind)
+{
+    TConstructionReport report = SectionReport(kind);
+    SetLayer(report, 1, 1, Sheet(0.013));
+    SetLayer(report, 2, 1, Sheet(0.013));
+    return report;
+}
+
 TCavity& Cavity(TConstructionReport& report, int k)
 {
     return report.Construction.Cavities[static_cast<std::size_t>(k)];
@@ -433,9 +442,7 @@ TEST(ReportSectionFrames, DoubleStudsStandOnlyAgainstLightLeaves)
 
 TEST(ReportSectionFrames, AStudOnWashersShowsItsTriangle)
 {
-    TConstructionReport report = SectionReport(DrawKinds::DoubleWall);
-    SetLayer(report, 1, 1, Sheet(0.013));
-    SetLayer(report, 2, 1, Sheet(0.013));
+    TConstructionReport report = TwoBoardSection(DrawKinds::DoubleWall);
     Cavity(report, 0).D = 0.09;
     Cavity(report, 0).Connection = 22;
     Cavity(report, 0).LeftFixing = 3;
@@ -453,9 +460,7 @@ TEST(ReportSectionFrames, AStudOnWashersShowsItsTriangle)
 TEST(ReportSectionFrames, AWallAbsorberLoopsDownTheCavity)
 {
     // 75 mm: u = 7, 31 div 7 + 1 = 5 loops of two arcs, 49 units apart, in the absorber's colour.
-    TConstructionReport report = SectionReport(DrawKinds::DoubleWall);
-    SetLayer(report, 1, 1, Sheet(0.013));
-    SetLayer(report, 2, 1, Sheet(0.013));
+    TConstructionReport report = TwoBoardSection(DrawKinds::DoubleWall);
     Cavity(report, 0).D = 0.09;
     Cavity(report, 0).Absorber.Installed = true;
     Cavity(report, 0).Absorber.Thickness = 0.075;
@@ -474,9 +479,7 @@ TEST(ReportSectionFrames, AWallAbsorberLoopsDownTheCavity)
 TEST(ReportSectionFrames, APolystyreneCushionFillsTheCavityWithRowsOfBeads)
 {
     // A 150 mm cavity is 75 units deep: 7 rows.
-    TConstructionReport report = SectionReport(DrawKinds::DoubleCeiling);
-    SetLayer(report, 1, 1, Sheet(0.013));
-    SetLayer(report, 2, 1, Sheet(0.013));
+    TConstructionReport report = TwoBoardSection(DrawKinds::DoubleCeiling);
     Cavity(report, 3).D = 0.15;
     Cavity(report, 3).Connection = 30;
     const auto beads =
@@ -496,9 +499,7 @@ TEST(ReportSectionDimensions, ANarrowGapIsLabelledBesideAWideOneOverItsMiddle)
         bool Beside;
     };
     for (const Case& c : {Case{0.05, "50 mm ", true}, Case{0.1, "100 mm ", false}}) {
-        TConstructionReport report = SectionReport(DrawKinds::DoubleWall);
-        SetLayer(report, 1, 1, Sheet(0.013));
-        SetLayer(report, 2, 1, Sheet(0.013));
+        TConstructionReport report = TwoBoardSection(DrawKinds::DoubleWall);
         Cavity(report, 0).D = c.Gap;
         const Drawn drawn = Draw(report);
         const TDrawOp* label = TextOp(drawn, c.Label);
@@ -514,9 +515,7 @@ TEST(ReportSectionDimensions, ANarrowGapIsLabelledBesideAWideOneOverItsMiddle)
 
 TEST(ReportSectionDimensions, AnAirGapBeyond600MmDrawsAt600ButIsLabelledInFull)
 {
-    TConstructionReport report = SectionReport(DrawKinds::DoubleCeiling);
-    SetLayer(report, 1, 1, Sheet(0.013));
-    SetLayer(report, 2, 1, Sheet(0.013));
+    TConstructionReport report = TwoBoardSection(DrawKinds::DoubleCeiling);
     Cavity(report, 3).D = 0.8;
     Cavity(report, 3).Connection = 1;
     report.Section.FrameAirgap = 0.8;

@@ -149,7 +149,7 @@ TEST_F(CalculatorDialogs, ABandwidthChangeAnsweredNoKeepsTheCalculationButTakesT
     EXPECT_DOUBLE_EQ(report.RoomSingleNumber, w.Results.RoomSingleNumber);
     EXPECT_EQ(OutdoorIndoorReportPage(report, 180).Texts.front().Text, "According to EN12354/3");
     // Applying the language again keeps the label of the criterion in use.
-    ApplyEnglishWindowTable(&w, InterfaceTexts, window_texts::Iso);
+    ApplyEnglishWindowTable(&w, Texts, window_texts::Iso);
     EXPECT_EQ(Cell(w.SgLpinc, 8, 0), "NC");
 
     Messages.Answers = {true};

@@ -12,10 +12,15 @@ QApplication& TestApplication()
     return OffscreenApplication("tools_outdoor_indoor_tests", LanguageSettings{});
 }
 
+TInterfaceTexts EnglishTexts()
+{
+    return EnglishInterfaceTexts(LanguageSettings{});
+}
+
 CalculatorFixture::CalculatorFixture()
 {
     TestApplication();
-    Window = std::make_unique<TFmIndoorOutDoorCalc>(Criterion, Units, '.', ApplyFirstEnglishTexts);
+    Window = std::make_unique<TFmIndoorOutDoorCalc>(Criterion, Units, Texts, '.', ApplyFirstEnglishTexts);
     Window->ExecDialog = [this](QDialog& dialog) { return Dialog(dialog); };
     Window->show();
     QApplication::processEvents();

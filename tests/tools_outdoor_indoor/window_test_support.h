@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "engine/interface_texts.h"
 #include "tests/fixtures/scripted_messages.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@
 // The one application object of the window tests (offscreen), with the English texts and
 // metric units.
 QApplication& TestApplication();
+
+// The English interface texts with the metric unit labels.
+TInterfaceTexts EnglishTexts();
 
 // Message boxes that record what they would show and answer from a script.
 using RecordingMessages = ScriptedMessages;
@@ -27,6 +31,8 @@ struct CalculatorFixture {
 
     std::uint8_t Criterion = 4;
     TDisplayUnits Units;
+    // The English texts with the metric unit labels.
+    TInterfaceTexts Texts = EnglishTexts();
     RecordingMessages Messages;
     std::unique_ptr<TFmIndoorOutDoorCalc> Window;
     // Runs in place of a modal dialog; returns its result.

@@ -10,6 +10,7 @@
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
 #include "tools/outdoor_indoor_windows/typical_rt_form.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include "tools/outdoor_indoor/orz_file.h"
 #include "tools/outdoor_indoor/outdoor_indoor_ranges.h"
@@ -30,11 +31,6 @@
 
 namespace {
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 bool IsBlankOrControl(QChar c)
 {
     return c.isSpace() || c.category() == QChar::Other_Control;
@@ -44,7 +40,7 @@ bool IsBlankOrControl(QChar c)
 
 void TFmIndoorOutDoorCalc::ShowFileName()
 {
-    StatusPanel->setText(Text(CalcTexts[8]) + ": " + QFileInfo(FileName).fileName());
+    StatusPanel->setText(Q(CalcTexts[8]) + ": " + QFileInfo(FileName).fileName());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -320,7 +316,7 @@ void TFmIndoorOutDoorCalc::SettingsClick()
         if (ExecDialog(*FmSettings) == QDialog::Accepted) {
             const int bandwidth = FmSettings->RgBandwidth->ItemIndex();
             if (bandwidth >= 0 && bandwidth != OutdoorIndoorData.Bandwidth &&
-                Messages().Question(this, "Orvel", Text(CalcTexts[9]))) {
+                Messages().Question(this, "Orvel", Q(CalcTexts[9]))) {
                 Initialise();
                 OutdoorIndoorData.Bandwidth = bandwidth;
             }

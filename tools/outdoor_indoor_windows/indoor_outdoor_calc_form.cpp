@@ -72,9 +72,10 @@ QPushButton* MakeButton(const QString& name, QWidget* parent)
 } // namespace
 
 TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TDisplayUnits& units,
-                                           char decimalSeparator,
+                                           const TInterfaceTexts& texts, char decimalSeparator,
                                            const std::function<void(QWidget* window)>& setTexts, QWidget* parent)
-    : QMainWindow(parent), noiseCriteria_(noiseCriteria), units_(units), decimalSeparator_(decimalSeparator)
+    : QMainWindow(parent), noiseCriteria_(noiseCriteria), units_(units), texts_(texts),
+      decimalSeparator_(decimalSeparator)
 {
     setObjectName("FmIndoorOutDoorCalc");
     setWindowFlag(Qt::Window);
@@ -91,7 +92,7 @@ TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TD
     ExecDialog = [](QDialog& dialog) { return dialog.exec(); };
     MainResult = [] { return TCalculationResult{}; };
 
-    FmSourceSpectrumcalculator = new TFmSourceSpectrumcalculator(decimalSeparator_, this);
+    FmSourceSpectrumcalculator = new TFmSourceSpectrumcalculator(texts_, decimalSeparator_, this);
     FmFacadeFactors = new TFmFacadeFactors(this);
     FmSettings = new TFmSettings(this);
     FmRT = new TFmRT(this);
@@ -381,8 +382,8 @@ void TFmIndoorOutDoorCalc::UpdatePrintCommands()
 
 void TFmIndoorOutDoorCalc::showEvent(QShowEvent* event)
 {
-    LbAreaUnits->setText(QString::fromStdString(InterfaceTexts.txtUnitArea));
-    LbVolumeUnits->setText(QString::fromStdString(InterfaceTexts.txtUnitVolume));
+    LbAreaUnits->setText(QString::fromStdString(texts_.txtUnitArea));
+    LbVolumeUnits->setText(QString::fromStdString(texts_.txtUnitVolume));
     GetLanguageStrings();
     PutDataOnForm();
     UpdatePrintCommands();

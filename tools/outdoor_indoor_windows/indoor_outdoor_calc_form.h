@@ -50,10 +50,12 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
   public:
     // `noiseCriteria` is the program's criterion setting (4 dBA, 5 NC, 6 PNC, 7 NR), which
     // the calculator's settings change; `decimalSeparator` that of the user's number format.
-    // `units` are the program's, which its settings may change while the window is open.
-    // `setTexts` gives the window and each of its dialogs their texts as they are built.
-    TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TDisplayUnits& units, char decimalSeparator,
-                         const std::function<void(QWidget* window)>& setTexts, QWidget* parent = nullptr);
+    // `units` are the program's, which its settings may change while the window is open;
+    // `texts` the interface texts, which a language change fills again. `setTexts` gives the
+    // window and each of its dialogs their texts as they are built.
+    TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TDisplayUnits& units, const TInterfaceTexts& texts,
+                         char decimalSeparator, const std::function<void(QWidget* window)>& setTexts,
+                         QWidget* parent = nullptr);
     ~TFmIndoorOutDoorCalc() override;
 
     // The calculation the window shows and edits.
@@ -188,6 +190,7 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
 
     std::uint8_t& noiseCriteria_;
     const TDisplayUnits& units_;
+    const TInterfaceTexts& texts_;
     char decimalSeparator_;
     bool filling_ = false; // the window is writing its own cells
     bool handling_ = false;

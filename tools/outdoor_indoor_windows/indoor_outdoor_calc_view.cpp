@@ -6,6 +6,7 @@
 #include "tools/outdoor_indoor_windows/grid_numbers.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include "tools/outdoor_indoor/outdoor_indoor_ranges.h"
 #include "tools/outdoor_indoor/typed_expression.h"
@@ -41,15 +42,10 @@ constexpr double DefaultElementArea = 10.0; // m², the first element of a new c
 // until the memo is edited.
 constexpr qsizetype ShownCommentLength = 4096;
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // CR LF in the calculation, LF in the memo.
 QString MemoText(const std::string& comment)
 {
-    QString text = Text(comment);
+    QString text = Q(comment);
     text.replace("\r\n", "\n");
     return text;
 }
@@ -101,7 +97,7 @@ int LabelColumnWidth(const QFontMetrics& metrics, const std::array<std::string, 
 {
     int width = std::max(120, metrics.horizontalAdvance(source) + 14);
     for (std::size_t i : {0u, 1u, 3u, 4u, 5u, 6u, 7u})
-        width = std::max(width, metrics.horizontalAdvance("-" + Text(texts[i])) + 14);
+        width = std::max(width, metrics.horizontalAdvance("-" + Q(texts[i])) + 14);
     return std::max(width, metrics.horizontalAdvance("Shielding (dB)") + 14);
 }
 
@@ -145,7 +141,7 @@ QString TFmIndoorOutDoorCalc::CriterionLabel() const
     case CriterionNR:
         return "NR";
     default:
-        return Text(CalcTexts[2]);
+        return Q(CalcTexts[2]);
     }
 }
 
@@ -153,7 +149,7 @@ QStringList TFmIndoorOutDoorCalc::CalcTextList() const
 {
     QStringList texts;
     for (const std::string& text : CalcTexts)
-        texts << Text(text);
+        texts << Q(text);
     return texts;
 }
 
@@ -171,17 +167,17 @@ void TFmIndoorOutDoorCalc::GetLanguageStrings()
 {
     const bool filling = filling_;
     filling_ = true;
-    SetCellText(*SgLpinc, 0, HeadingRow, Text(CalcTexts[0]));
-    SetCellText(*SgLpinc, 0, IncidentRow, IncidentSource.isEmpty() ? Text(CalcTexts[1]) : IncidentSource);
+    SetCellText(*SgLpinc, 0, HeadingRow, Q(CalcTexts[0]));
+    SetCellText(*SgLpinc, 0, IncidentRow, IncidentSource.isEmpty() ? Q(CalcTexts[1]) : IncidentSource);
     SetCellText(*SgLpinc, Columns.Last + 1, HeadingRow, CriterionLabel());
-    SetCellText(*SgPath, 0, LossRow, "-" + Text(CalcTexts[3]));
-    SetCellText(*SgPath, 0, FacadeRow, Text(CalcTexts[4]));
+    SetCellText(*SgPath, 0, LossRow, "-" + Q(CalcTexts[3]));
+    SetCellText(*SgPath, 0, FacadeRow, Q(CalcTexts[4]));
     SetCellText(*SgPath, 0, AreaRow, "+10 Log(A)");
     SetCellText(*SgCalc, 0, VolumeRow, "-10 Log(V)+14");
-    SetCellText(*SgCalc, 0, TimeRow, Text(CalcTexts[5]));
+    SetCellText(*SgCalc, 0, TimeRow, Q(CalcTexts[5]));
     SetCellText(*SgCalc, 0, LogTimeRow, "+10 Log(T)");
-    SetCellText(*SgCalc, 0, ElementRow, Text(CalcTexts[6]));
-    SetCellText(*SgCalc, 0, RoomRow, Text(CalcTexts[7]));
+    SetCellText(*SgCalc, 0, ElementRow, Q(CalcTexts[6]));
+    SetCellText(*SgCalc, 0, RoomRow, Q(CalcTexts[7]));
     // The labels of another language may be longer: the label column grows with them.
     const int labelWidth = LabelColumnWidth(SgLpinc->fontMetrics(), CalcTexts, IncidentSource);
     for (QTableWidget* grid : {SgLpinc, SgPath, SgCalc}) {
@@ -201,7 +197,7 @@ void TFmIndoorOutDoorCalc::ChangeBandwidth()
     const QFontMetrics metrics = SgLpinc->fontMetrics();
     const int bandWidth = thirds ? std::max(30, metrics.horizontalAdvance("100.0") + 10)
                                  : std::max(60, metrics.horizontalAdvance("-100.0") + 14);
-    const int overallWidth = std::max(60, metrics.horizontalAdvance(Text(CalcTexts[2])) + 14);
+    const int overallWidth = std::max(60, metrics.horizontalAdvance(Q(CalcTexts[2])) + 14);
     const int labelWidth = LabelColumnWidth(metrics, CalcTexts, IncidentSource);
     for (QTableWidget* grid : {SgLpinc, SgPath, SgCalc}) {
         grid->clearContents();
@@ -232,19 +228,19 @@ void TFmIndoorOutDoorCalc::GetDataFromForm()
     if (Edited(*LeArea)) {
         const TTypedValue area = EvaluateAreaExpression(LeArea->text().toStdString(),
                                                         units_.DimensionFactor * units_.DimensionFactor,
-                                                        TrimmedUnit(InterfaceTexts.txtUnitArea));
+                                                        TrimmedUnit(texts_.txtUnitArea));
         if (area.Value)
             element.Area = *area.Value;
         else
-            Messages().Error(this, "Orvel", Text(area.Message));
+            Messages().Error(this, "Orvel", Q(area.Message));
     }
     if (Edited(*LeVolume)) {
         const TTypedValue volume = EvaluateVolumeExpression(LeVolume->text().toStdString(), units_.VolumeFactor,
-                                                            TrimmedUnit(InterfaceTexts.txtUnitVolume));
+                                                            TrimmedUnit(texts_.txtUnitVolume));
         if (volume.Value)
             read.TheRoom.Volume = *volume.Value;
         else
-            Messages().Error(this, "Orvel", Text(volume.Message));
+            Messages().Error(this, "Orvel", Q(volume.Message));
     }
 
     namespace Range = OutdoorIndoorRange;
@@ -303,15 +299,15 @@ void TFmIndoorOutDoorCalc::PutDataOnForm()
     const char sep = decimalSeparator_;
 
     TsElements->setCurrentIndex(CurrentElement);
-    ShowFieldText(*EdTitle, Text(calc.Title));
+    ShowFieldText(*EdTitle, Q(calc.Title));
     ShowMemoText(*MemoCalc, MemoText(calc.Comment).left(ShownCommentLength));
-    ShowFieldText(*LeDescription, Text(element.Description));
+    ShowFieldText(*LeDescription, Q(element.Description));
 
     const bool en = calc.Standard != StandardASTME966;
     SgPath->setRowCount(en ? 4 : 3);
     if (en) {
         SetEditable(*SgPath, LevelDifferenceRow, false);
-        SetCellText(*SgPath, 0, FacadeRow, "-" + Text(CalcTexts[4]));
+        SetCellText(*SgPath, 0, FacadeRow, "-" + Q(CalcTexts[4]));
         SetCellText(*SgPath, 0, LevelDifferenceRow, "D2m,nT");
     } else {
         SetCellText(*SgPath, 0, FacadeRow, "Shielding (dB)");
@@ -443,7 +439,7 @@ TOutdoorIndoorReportInputs TFmIndoorOutDoorCalc::ReportInputs() const
     inputs.FilePath = FileName.toStdString();
     const QDate today = QDate::currentDate();
     inputs.Date = {today.year(), today.month(), today.day()};
-    inputs.Texts = ReportTextsOf(InterfaceTexts, CalcTexts, Label6->text().toStdString());
+    inputs.Texts = ReportTextsOf(texts_, CalcTexts, Label6->text().toStdString());
     inputs.Texts.CalcTexts[2] = CriterionLabel().toStdString();
     inputs.DimensionFactor = units_.DimensionFactor;
     inputs.VolumeFactor = units_.VolumeFactor;

@@ -36,8 +36,9 @@ void AlignNumbers(QTableWidget& grid)
 
 } // namespace
 
-TFmSourceSpectrumcalculator::TFmSourceSpectrumcalculator(char decimalSeparator, QWidget* parent)
-    : QDialog(parent), decimalSeparator_(decimalSeparator)
+TFmSourceSpectrumcalculator::TFmSourceSpectrumcalculator(const TInterfaceTexts& texts, char decimalSeparator,
+                                                         QWidget* parent)
+    : QDialog(parent), texts_(texts), decimalSeparator_(decimalSeparator)
 {
     setObjectName("FmSourceSpectrumcalculator");
     auto* column = new QVBoxLayout(this);
@@ -134,7 +135,7 @@ void TFmSourceSpectrumcalculator::PrepareFor(std::int32_t bandwidth)
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(CbSourceSpectrum->itemText(i)) + 12);
     const int bandWidth = thirds ? std::max(30, metrics.horizontalAdvance("100.0") + 10) : 60;
     const QString overall =
-        QString::fromStdString(InterfaceTexts.txtOverall.empty() ? "Overall" : InterfaceTexts.txtOverall);
+        QString::fromStdString(texts_.txtOverall.empty() ? "Overall" : texts_.txtOverall);
     const int overallWidth = std::max(60, metrics.horizontalAdvance(overall) + 14);
     SgSourceSpectrum->setColumnWidth(0, labelWidth);
     for (int c = columns.First; c <= columns.Last; ++c) {

@@ -14,11 +14,12 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
+struct TInterfaceTexts;
 
 class TFmSourceSpectrumcalculator : public QDialog {
     Q_OBJECT
   public:
-    TFmSourceSpectrumcalculator(char decimalSeparator, QWidget* parent = nullptr);
+    TFmSourceSpectrumcalculator(const TInterfaceTexts& texts, char decimalSeparator, QWidget* parent = nullptr);
 
     // Lays the grid out for the calculator's bandwidth and calculates.
     void PrepareFor(std::int32_t bandwidth);
@@ -40,6 +41,7 @@ class TFmSourceSpectrumcalculator : public QDialog {
   private:
     void Step(int direction);
 
+    const TInterfaceTexts& texts_;
     char decimalSeparator_;
     std::int32_t bandwidth_ = 0;
     int position_ = 65; // of the up-down buttons, 0 to 140

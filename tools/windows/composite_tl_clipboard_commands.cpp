@@ -19,15 +19,15 @@ void PutOnClipboard(const std::string& text)
     clipboard->setText(QString::fromStdString(text));
 }
 
-TCompositeTableTexts TableTexts()
+TCompositeTableTexts TableTexts(const TInterfaceTexts& t)
 {
     TCompositeTableTexts texts;
-    if (!InterfaceTexts.txtElement.empty())
-        texts.Element = InterfaceTexts.txtElement;
-    if (!InterfaceTexts.txtArea2.empty())
-        texts.Area = InterfaceTexts.txtArea2;
-    if (!InterfaceTexts.txtTotal.empty())
-        texts.Total = InterfaceTexts.txtTotal;
+    if (!t.txtElement.empty())
+        texts.Element = t.txtElement;
+    if (!t.txtArea2.empty())
+        texts.Area = t.txtArea2;
+    if (!t.txtTotal.empty())
+        texts.Total = t.txtTotal;
     return texts;
 }
 
@@ -72,7 +72,7 @@ void TCompositeTLForm::Copyz2Click()
 void TCompositeTLForm::CopyAllClick()
 {
     CTLCalculate();
-    PutOnClipboard(CompositeTableText(Composite, CurrentPage(), TableTexts(), services_.DecimalSeparator));
+    PutOnClipboard(CompositeTableText(Composite, CurrentPage(), TableTexts(texts_), services_.DecimalSeparator));
 }
 
 void TCompositeTLForm::Pastez1Click()

@@ -4,6 +4,7 @@
 
 #include "engine/interface_texts.h"
 #include "engine/settings_store.h"
+#include "widgets/qt_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,17 +13,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
-TFmCompositeTLClose::TFmCompositeTLClose(SettingsStore& settings, bool& keepData, QWidget* parent)
-    : QDialog(parent), settings_(settings), keepData_(keepData)
+TFmCompositeTLClose::TFmCompositeTLClose(SettingsStore& settings, bool& keepData, const TInterfaceTexts& texts,
+                                         QWidget* parent)
+    : QDialog(parent), settings_(settings), keepData_(keepData), texts_(texts)
 {
     setObjectName("FmCompositeTLClose");
     setModal(true);
@@ -61,7 +54,7 @@ TFmCompositeTLClose::TFmCompositeTLClose(SettingsStore& settings, bool& keepData
 
 void TFmCompositeTLClose::FormActivate()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     KeepOrClearLabel->setText(Q(t.txtClearAllDataFromCompositeTL));
     KeepOrClearLabel2->setText(Q(t.txtNextTimeCompositeTLCalculatorOpened));
     AlwaysShowCheckBox->setText(Q(t.txtAlwaysShowMessage));

@@ -9,12 +9,14 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class SettingsStore;
+struct TInterfaceTexts;
 
 class TFmCompositeTLClose : public QDialog {
     Q_OBJECT
   public:
     // `keepData` is the calculator's choice, which the buttons set.
-    TFmCompositeTLClose(SettingsStore& settings, bool& keepData, QWidget* parent = nullptr);
+    TFmCompositeTLClose(SettingsStore& settings, bool& keepData, const TInterfaceTexts& texts,
+                        QWidget* parent = nullptr);
 
     // Texts of the current language; the box "Always show this message" checked again.
     void FormActivate();
@@ -33,4 +35,5 @@ class TFmCompositeTLClose : public QDialog {
   private:
     SettingsStore& settings_;
     bool& keepData_;
+    const TInterfaceTexts& texts_;
 };

@@ -7,6 +7,7 @@
 #include "tools/windows/composite_tl_texts.h"
 
 #include "engine/interface_texts.h"
+#include "widgets/qt_text.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -25,11 +26,6 @@
 #include <array>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QString Num(int value)
 {
@@ -90,7 +86,7 @@ void TCompositeTLForm::UpdateGridHeadings()
     SetHeading(CTLthirdOctaveSG, CompositeColumn::ThirdSecondRating, second);
     SetHeading(CTLoctaveSG, CompositeColumn::OctaveMainRating, name);
     SetHeading(CTLoctaveSG, CompositeColumn::OctaveSecondRating, second);
-    const QString area = CompositeAreaHeading(CompositeTextsInUse());
+    const QString area = CompositeAreaHeading(CompositeTextsInUse(texts_));
     SetHeading(CTLthirdOctaveSG, CompositeColumn::Area, area);
     SetHeading(CTLoctaveSG, CompositeColumn::Area, area);
     for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; ++column) {
@@ -263,7 +259,7 @@ void TCompositeTLForm::UpdateChart()
     for (int k = 0; k < 7; ++k)
         frequencyAxis_->append(QString::number(labelled[k]), thirds ? 2 + 3 * k : 1 + k);
     frequencyAxis_->setRange(0.5, points + 0.5);
-    const TInterfaceTexts& texts = CompositeTextsInUse();
+    const TInterfaceTexts& texts = CompositeTextsInUse(texts_);
     frequencyAxis_->setTitleText(Q(texts.txtFrequencyHz));
     levelAxis_->setTitleText(Q(texts.txtCurrentTLAxisTitle));
 

@@ -6,6 +6,7 @@
 #include "engine/interface_texts.h"
 #include "engine/number_text.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -16,11 +17,6 @@
 namespace {
 
 const QColor RefusedCellColour(255, 208, 208);
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 CompositeGrid OtherGrid(CompositeGrid grid)
 {
@@ -57,7 +53,7 @@ void TCompositeTLForm::CellTextEdited(CompositeGrid grid, int row, int column, c
     case TCellEdit::Outcome::NameCut:
         own->item(row, CompositeColumn::Name)->setText(Q(edit.Text));
         other->item(row, CompositeColumn::Name)->setText(Q(edit.Text));
-        Messages().Information(this, windowTitle(), Q(InterfaceTexts.txtTheElementNameMaximumNumberCharacters));
+        Messages().Information(this, windowTitle(), Q(texts_.txtTheElementNameMaximumNumberCharacters));
         break;
     default:
         break;
@@ -135,7 +131,7 @@ void TCompositeTLForm::AddElement(const spectrum& thirds, const OctSpectrum& oct
     ShowPageOfData();
     const int line = FindFreeLine(Composite.State);
     if (!IsCompositeLine(line)) {
-        Messages().Information(this, windowTitle(), Q(InterfaceTexts.txtTheCompositeTLCalculatorFullAll));
+        Messages().Information(this, windowTitle(), Q(texts_.txtTheCompositeTLCalculatorFullAll));
     } else {
         const QString typed = askAreaText ? askAreaText() : QString();
         const auto area = ParseRealWithSeparator(typed.toStdString(), services_.DecimalSeparator);

@@ -10,6 +10,7 @@
 #include "engine/number_format.h"
 #include "engine/settings_store.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,11 +45,6 @@ constexpr int OctaveBandWidth = 72;
 constexpr int RatingWidth = 40;
 constexpr int SecondRatingWidth = 52;
 constexpr int RowHeight = 20;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 int ColumnWidth(CompositeGrid grid, int column)
 {
@@ -118,8 +114,9 @@ QLabel* MakeLabel(const QString& name, QWidget* parent)
 
 } // namespace
 
-TCompositeTLForm::TCompositeTLForm(SettingsStore& settings, TCompositeWindowServices services, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), settings_(settings), services_(std::move(services))
+TCompositeTLForm::TCompositeTLForm(SettingsStore& settings, const TInterfaceTexts& texts,
+                                   TCompositeWindowServices services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), settings_(settings), texts_(texts), services_(std::move(services))
 {
     setObjectName("CompositeTLForm");
     setWindowTitle("Composite TL Calculator");
@@ -592,7 +589,7 @@ void TCompositeTLForm::FormClose()
             settings_.Write(ShowMessageCompositeTLCloseFormSetting, "1");
     }
     if (ask) {
-        TFmCompositeTLClose dialog(settings_, KeepCompositeData, this);
+        TFmCompositeTLClose dialog(settings_, KeepCompositeData, texts_, this);
         dialog.FormActivate();
         if (ShowCloseDialog)
             ShowCloseDialog(dialog);
@@ -600,6 +597,6 @@ void TCompositeTLForm::FormClose()
     if (KeepCompositeData)
         return;
     CTLClearlist();
-    setWindowTitle(Q(InterfaceTexts.txtCompositeTLCalculator).isEmpty() ? "Composite TL Calculator"
-                                                                       : Q(InterfaceTexts.txtCompositeTLCalculator));
+    setWindowTitle(Q(texts_.txtCompositeTLCalculator).isEmpty() ? "Composite TL Calculator"
+                                                                       : Q(texts_.txtCompositeTLCalculator));
 }

@@ -84,7 +84,9 @@ inline constexpr const char* ShowMessageCompositeTLCloseFormSetting = "ShowMessa
 class TCompositeTLForm : public QMainWindow {
     Q_OBJECT
   public:
-    TCompositeTLForm(SettingsStore& settings, TCompositeWindowServices services, QWidget* parent = nullptr);
+    // `texts` are the interface texts the calculator speaks in (kept, not copied).
+    TCompositeTLForm(SettingsStore& settings, const TInterfaceTexts& texts, TCompositeWindowServices services,
+                     QWidget* parent = nullptr);
     ~TCompositeTLForm() override;
 
     // The calculator's records: its lines and composite, their display state, the undo
@@ -226,6 +228,7 @@ class TCompositeTLForm : public QMainWindow {
     void MarkCell(CompositeGrid grid, int row, int column, bool bad);
 
     SettingsStore& settings_;
+    const TInterfaceTexts& texts_;
     std::shared_ptr<QPrinter> printer_;
     TCompositeWindowServices services_;
     bool refreshing_ = false;

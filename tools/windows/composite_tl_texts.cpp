@@ -1,21 +1,12 @@
 #include "tools/windows/composite_tl_texts.h"
 
 #include "languages/english_texts.h"
+#include "widgets/qt_text.h"
 
-
-namespace {
-
-QString Q(const std::string& text)
+const TInterfaceTexts& CompositeTextsInUse(const TInterfaceTexts& texts)
 {
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
-const TInterfaceTexts& CompositeTextsInUse()
-{
-    if (!InterfaceTexts.txtCompositeTLCalculator.empty())
-        return InterfaceTexts;
+    if (!texts.txtCompositeTLCalculator.empty())
+        return texts;
     static const TInterfaceTexts english = [] {
         TInterfaceTexts t;
         SetEnglishTableTexts(t, LanguageSettings{});

@@ -7,8 +7,8 @@
 
 #include <QString>
 
-// The texts in use: the program's, or the English ones while no language has been applied.
-const TInterfaceTexts& CompositeTextsInUse();
+// The texts in use: `texts`, or the English ones while no language has been applied to it.
+const TInterfaceTexts& CompositeTextsInUse(const TInterfaceTexts& texts);
 
 // The heading of the area column: "Area (m²)", in the unit the user works in.
 QString CompositeAreaHeading(const TInterfaceTexts& t);
