@@ -12,6 +12,7 @@
 #include "tools/outdoor_indoor_windows/outdoor_indoor_report_chart.h"
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
 #include "tools/outdoor_indoor_windows/typical_rt_form.h"
+#include "app/printed_messages.h"
 #include "widgets/message_box.h"
 
 #include "reports/outdoor_indoor_report_page.h"
@@ -34,20 +35,6 @@
 #include <vector>
 
 namespace {
-
-class PrintedMessages : public MessageBoxes {
-  public:
-    void Information(QWidget*, const QString&, const QString& text) override { Print(text); }
-    void Error(QWidget*, const QString&, const QString& text) override { Print(text); }
-    bool Question(QWidget*, const QString&, const QString& text) override
-    {
-        Print(text);
-        return true;
-    }
-
-  private:
-    static void Print(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-};
 
 bool Save(QWidget& widget, const QString& file)
 {
@@ -126,7 +113,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(folder);
-    PrintedMessages messages;
+    PrintedMessages messages(true);
     SetMessages(&messages);
     TDisplayUnits metric;
     TInterfaceTexts texts;

@@ -45,6 +45,7 @@
 #include "tools/outdoor_indoor_windows/typical_rt_form.h"
 #include "tools/windows/composite_tl_close_form.h"
 #include "tools/windows/composite_tl_form.h"
+#include "app/printed_messages.h"
 #include "widgets/message_box.h"
 
 #include "reports/construction_report_data.h"
@@ -97,22 +98,6 @@
 #include <utility>
 
 namespace {
-
-// Notices would block an unattended run: they go to the terminal instead.
-class PrintedMessages : public MessageBoxes {
-  public:
-    void Information(QWidget*, const QString&, const QString& text) override { Print(text); }
-    void Error(QWidget*, const QString&, const QString& text) override { Print(text); }
-    bool Question(QWidget*, const QString&, const QString& text) override
-    {
-        Print(text);
-        return false;
-    }
-    int Run(QDialog&) override { return QDialog::Rejected; }
-
-  private:
-    static void Print(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-};
 
 bool Save(QWidget& widget, const QString& file)
 {
@@ -883,7 +868,7 @@ int main(int argc, char* argv[])
     }
     const QString folder = positional.size() > 0 ? positional[0] : QStringLiteral("screenshots");
     QDir().mkpath(folder);
-    PrintedMessages messages;
+    PrintedMessages messages(false);
     SetMessages(&messages);
 
     MemorySettingsStore settings;
