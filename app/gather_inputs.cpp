@@ -315,7 +315,7 @@ void TForm1::GatherInputs()
             continue;
         Messages().Information(
             this, MessageTitle,
-            RangeRefusal(texts_.txtAbsorptionThickness, model, absorber.Thickness, units_));
+            RangeRefusal(texts_.txtAbsorptionThickness, model, absorber.Thickness, units_, texts_));
         absorber.Thickness = absorber.Thickness < model.Lowest ? model.Lowest : model.Highest;
         ShowValue(Frames[n].EdAbsorptionThickness, General(absorber.Thickness * units_.LengthFactor, 3));
     }
@@ -402,7 +402,7 @@ void TForm1::RefreshLayerFields()
             std::nearbyint(Construction.SoundFieldSettings.IncidentAngle * 180.0 / std::numbers::pi)));
     }
     LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) +
-                                    LengthUnitText());
+                                    LengthUnitText(texts_));
     liningChangesActive_ = true;
 }
 

@@ -291,10 +291,10 @@ namespace {
 // A suggested depth in a depth field and the leak record; a depth of zero or less becomes
 // the smallest with a message.
 void ShowLeakDepth(QWidget* window, QLineEdit* field, double& recorded, double depth,
-                   const TDisplayUnits& units)
+                   const TDisplayUnits& units, const TInterfaceTexts& texts)
 {
     if (!(depth > 0)) {
-        Messages().Information(window, MessageTitle, Q(InterfaceTexts.txtLeakDepthMustGreaterThanZero));
+        Messages().Information(window, MessageTitle, Q(texts.txtLeakDepthMustGreaterThanZero));
         depth = SmallestLeakDepth;
     }
     recorded = depth;
@@ -307,7 +307,8 @@ void TForm1::AperturedepthbuttonClick()
 {
     if (const std::optional<double> depth =
             LeakDepthOfConstruction(Construction, ChooseCalculationKind(), ProgramState.GlazingType))
-        ShowLeakDepth(this, aperturedepthedit, Construction.LeakageParameters.aperturedepth, *depth, units_);
+        ShowLeakDepth(this, aperturedepthedit, Construction.LeakageParameters.aperturedepth, *depth, units_,
+                      texts_);
     Calculate();
 }
 
@@ -315,7 +316,7 @@ void TForm1::SlitdepthbuttonClick()
 {
     if (const std::optional<double> depth =
             LeakDepthOfConstruction(Construction, ChooseCalculationKind(), ProgramState.GlazingType))
-        ShowLeakDepth(this, LeLeakDepth, Construction.LeakageParameters.slitdepth, *depth, units_);
+        ShowLeakDepth(this, LeLeakDepth, Construction.LeakageParameters.slitdepth, *depth, units_, texts_);
     Calculate();
 }
 
@@ -365,7 +366,7 @@ void TForm1::ShowLeakFields()
     const TLeakageParameters& leak = Construction.LeakageParameters;
     // The fields are read in the unit their labels name (see GatherInputs).
     for (QLabel* unit : LeakUnitLabels)
-        unit->setText(Q(InterfaceTexts.txtUnitThicknessBracketed));
+        unit->setText(Q(texts_.txtUnitThicknessBracketed));
     ShowValue(apertureradiusedit, LeakLength(leak.radius, 3, units_));
     ShowValue(aperturedepthedit, LeakLength(leak.aperturedepth, 2, units_));
     ShowValue(LeLeakDepth, LeakLength(leak.slitdepth, 2, units_));
@@ -412,9 +413,9 @@ void TForm1::ShowLeakResults()
     QString panelArea;
     if (r.LeakApplied) {
         const double square = units_.DimensionFactor * units_.DimensionFactor;
-        const QString unit = Q(InterfaceTexts.txtUnitArea);
-        leakArea = Q(InterfaceTexts.txtLeakArea) + LeakAreaText(r.LeakArea * square) + unit;
-        panelArea = Q(InterfaceTexts.txtPanelArea) + FixedText(r.LeakWallArea * square, 15, 1) + unit;
+        const QString unit = Q(texts_.txtUnitArea);
+        leakArea = Q(texts_.txtLeakArea) + LeakAreaText(r.LeakArea * square) + unit;
+        panelArea = Q(texts_.txtPanelArea) + FixedText(r.LeakWallArea * square, 15, 1) + unit;
     }
     for (QLabel* label : {Apertureleakarealabel, Slitleakarealabel})
         label->setText(leakArea);

@@ -69,12 +69,13 @@ bool IsCored(const TPlate& plate)
     return plate.Sort == MatType::ElasticCore || plate.Sort == MatType::InElasticCore;
 }
 
-QString FloorCategoryName([[maybe_unused]] const TTypeNameTables& names, int category)
+QString FloorCategoryName([[maybe_unused]] const TTypeNameTables& names,
+                          [[maybe_unused]] const TInterfaceTexts& texts, int category)
 {
 #ifdef ORVEL_HAVE_DATABASES
     return QString::fromStdString(std::string(names.FloorCategoryNames[static_cast<std::size_t>(category)]));
 #else
-    return category == 0 ? QString::fromStdString(InterfaceTexts.txtAllFloors) : QString::number(category);
+    return category == 0 ? QString::fromStdString(texts.txtAllFloors) : QString::number(category);
 #endif
 }
 
@@ -237,10 +238,11 @@ void TForm1::LoadFlooringComboBoxes()
     SetListColour(CbFlooringlist, chosen.Custom);
     Construction.CurrentFloorCover = chosen;
 
-    CbFloorCategory->addItem(FloorCategoryName(state_.Editor.TypeNames(), 0), 0);
+    CbFloorCategory->addItem(FloorCategoryName(state_.Editor.TypeNames(), texts_, 0), 0);
     for (int category = 1; category < FloorCategoryCount; ++category)
         if (present[static_cast<std::size_t>(category)])
-            CbFloorCategory->addItem(FloorCategoryName(state_.Editor.TypeNames(), category), category);
+            CbFloorCategory->addItem(FloorCategoryName(state_.Editor.TypeNames(), texts_, category),
+                                     category);
     CbFloorCategory->setCurrentIndex(0);
 }
 
@@ -249,7 +251,7 @@ void TForm1::MaterialListExit(QComboBox* list)
     RemoveTrailingItem(list, lists_.MaterialsLast + 1);
     int entry = EntryOf(list);
     if (entry < 0) {
-        Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, MessageTitle, Q(texts_.txtNoSuchMaterial));
         entry = 0;
     }
     SetListColour(list, lists_.Materials[static_cast<std::size_t>(entry)].Custom);
@@ -326,7 +328,7 @@ void TForm1::CbCoreType1Change(QComboBox* list)
     RemoveTrailingItem(list, lists_.CoresLast + 1);
     int entry = EntryOf(list);
     if (entry < 0) {
-        Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, MessageTitle, Q(texts_.txtNoSuchMaterial));
         entry = 0;
     }
     const TPlate& core = lists_.Cores[static_cast<std::size_t>(entry)];
@@ -353,8 +355,8 @@ void TForm1::CbFacingMaterialNewChange()
     const TInfill& from = lists_.Absorbers[static_cast<std::size_t>(entry)];
     SetListColour(CbFacingMaterialNew, from.Custom);
     TakeFacingAbsorber(Construction.FacingMaterial, from);
-    LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) + " " +
-                                    Q(InterfaceTexts.txtUnitThicknessBracketed));
+    LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) +
+                                    " " + Q(texts_.txtUnitThicknessBracketed));
     Calculate();
 }
 
@@ -364,7 +366,7 @@ void TForm1::CbFlooringlistexit()
     RemoveTrailingItem(CbFlooringlist, lists_.FloorCoversLast + 1);
     const int entry = EntryOf(CbFlooringlist);
     if (entry < 0) {
-        Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, MessageTitle, Q(texts_.txtNoSuchMaterial));
         SetListColour(CbFlooringlist, lists_.FloorCovers[0].Custom);
     } else {
         cover = lists_.FloorCovers[static_cast<std::size_t>(entry)];
