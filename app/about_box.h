@@ -48,7 +48,7 @@ class TAboutBox : public QDialog {
     // shows the company of `program` and its contact box the text of the user's region; in
     // the expert mode of `options` it offers the latest release's notes even when this one is as new.
     TAboutBox(SettingsStore& settings, int programVersionNumber, const TProgramSettings& program,
-              const TProgramOptions& options, QWidget* parent = nullptr);
+              const TProgramOptions& options, const TInterfaceTexts& texts, QWidget* parent = nullptr);
     ~TAboutBox() override;
 
     void FormShow();
@@ -106,6 +106,7 @@ class TAboutBox : public QDialog {
     int programVersionNumber_;
     const TProgramSettings& program_;
     const TProgramOptions& options_;
+    const TInterfaceTexts& texts_;
     bool autoCheckUpdates_ = false;
     std::unique_ptr<UpdateTransport> transport_;
     QUrl service_;
@@ -129,7 +130,8 @@ class TFmReleaseNotes : public QDialog {
 class TContact : public QDialog {
     Q_OBJECT
   public:
-    TContact(const SettingsStore& settings, CountrySetting region, QWidget* parent = nullptr);
+    TContact(const SettingsStore& settings, CountrySetting region, const TInterfaceTexts& texts,
+             QWidget* parent = nullptr);
 
     QLabel* Label2 = nullptr;
     QPushButton* OKBtn = nullptr;

@@ -48,8 +48,9 @@ double EstimatedFlowResistivity(int fibreType, double density, double typed)
     return law.Factor * std::pow(density, law.Exponent);
 }
 
-TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, QWidget* parent)
-    : QDialog(parent), services_(std::move(services))
+TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TInterfaceTexts& texts,
+                                             QWidget* parent)
+    : QDialog(parent), services_(std::move(services)), texts_(texts)
 {
     setObjectName("FmAbsorberProperties");
     setWindowTitle("Absorber Properties");
@@ -127,12 +128,12 @@ TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, QWidget* 
     connect(swatch, &TSwatch::clicked, this, [this] { SbEditClick(); });
     connect(BbClose, &QPushButton::clicked, this, [this] { BbCloseClick(); });
     connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
-    ApplyElementDialogTexts(this);
+    ApplyElementDialogTexts(this, texts_);
 }
 
 void TFmAbsorberProperties::FormShow(const TInfill& absorber)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     if (QLabel* label = EditLabel(LeThickness))
         label->setText(Q(t.txtThickness).trimmed());
     LBAbsorptionThicknessUnits->setText(Q(t.txtUnitThicknessBracketed));
@@ -160,7 +161,7 @@ void TFmAbsorberProperties::ShowColour(std::int32_t colour)
 bool TFmAbsorberProperties::ReadFields()
 {
     // Within the ranges a project file's reader checks.
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     TFieldReader reader;
     const double thickness =
         reader.Number(LeThickness, FieldName(EditLabel(LeThickness)->text()),
@@ -227,13 +228,13 @@ std::optional<std::size_t> AbsorberCavityOfPage(int page)
 }
 
 bool EditAbsorber(QWidget* parent, TConstruction& construction, int page, bool ceilingCavities,
-                  const TDialogServices& services)
+                  const TDialogServices& services, const TInterfaceTexts& texts)
 {
     const std::optional<std::size_t> cavity = AbsorberCavityOfPage(page);
     const bool facing = page == ConstructionPage::Facing;
     if (!cavity && !facing)
         return false;
-    TFmAbsorberProperties dialog(services, parent);
+    TFmAbsorberProperties dialog(services, texts, parent);
     dialog.FormShow(facing ? static_cast<const TInfill&>(construction.FacingMaterial)
                            : construction.Cavities[*cavity + (ceilingCavities ? 3 : 0)].Absorber);
     const int result = RunDialog(services, dialog);

@@ -80,10 +80,10 @@ void SetEditorWindowLanguageTexts(QWidget* window, std::uint8_t language, const 
     FitTextsToControls(window);
 }
 
-void SetLanguageEditorWindows(QWidget* window)
+void SetLanguageEditorWindows(QWidget* window, const TInterfaceTexts& texts)
 {
     for (QWidget* owned : window->findChildren<QWidget*>())
         if (owned->isWindow())
-            SetLanguageWindowTexts(owned, InterfaceTexts);
-    SetLanguageWindowTexts(window, InterfaceTexts);
+            SetLanguageWindowTexts(owned, texts);
+    SetLanguageWindowTexts(window, texts);
 }

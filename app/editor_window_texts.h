@@ -17,5 +17,6 @@ bool SetEnglishEditorWindowTexts(QWidget* window, const TInterfaceTexts& t);
 // with no editor texts leaves the window as it is.
 void SetEditorWindowLanguageTexts(QWidget* window, std::uint8_t language, const TInterfaceTexts& t);
 
-// The language in use on an editor window made after it was applied, and on the windows it owns.
-void SetLanguageEditorWindows(QWidget* window);
+// The language of `texts` on an editor window made after it was applied, and on the windows
+// it owns.
+void SetLanguageEditorWindows(QWidget* window, const TInterfaceTexts& texts);

@@ -94,7 +94,7 @@ void TForm1::BuildElementDialogButtons()
 
 void TForm1::ConnectElementDialogs()
 {
-    ElementDialogs = DefaultDialogServices();
+    ElementDialogs = DefaultDialogServices(texts_);
     ElementDialogs.Units = units_;
     ElementDialogs.ShowSettings = [this](QWidget* parent, int outerPage, int innerPage) {
         if (ShowSettingsDialog)
@@ -122,7 +122,7 @@ void TForm1::ConnectElementDialogs()
         context.CeilingFrameChosen = CeilingFrameChosen;
         context.Units = units_;
         const std::optional<TJoistEdit> edit =
-            EditJoist(parent, Construction.Joists[0], context, ElementDialogs);
+            EditJoist(parent, Construction.Joists[0], context, ElementDialogs, texts_);
         if (!edit)
             return false;
         Construction.Joists[0] = edit->Joist;
@@ -137,10 +137,10 @@ void TForm1::ConnectElementDialogs()
     ShowFloorCoverProperties = [this](QWidget* parent) {
         return EditFloorCover(parent, Construction.CurrentFloorCover, Construction.Joists[0],
                               Construction.Partition.FloorLength, programSettings_.RatingMode,
-                              FloorCoverAdvancedShown, ElementDialogs);
+                              FloorCoverAdvancedShown, ElementDialogs, texts_);
     };
     ShowBaseFloorNotice = [this](QWidget* parent, SettingsStore& settings) {
-        RunBaseFloorNotice(parent, settings, ElementDialogs.Run);
+        RunBaseFloorNotice(parent, settings, texts_, ElementDialogs.Run);
     };
 }
 
@@ -148,7 +148,8 @@ void TForm1::BbAbsorberPropertiesClick()
 {
     const bool ceilingCavities =
         ConstructionType >= PartitionType::Ceiling && ConstructionType <= PartitionType::Roof;
-    if (!EditAbsorber(this, Construction, PcConstruction->currentIndex(), ceilingCavities, ElementDialogs))
+    if (!EditAbsorber(this, Construction, PcConstruction->currentIndex(), ceilingCavities, ElementDialogs,
+                      texts_))
         return;
     RefreshLayerFields();
     Calculate();
@@ -159,7 +160,8 @@ void TForm1::BbUnderLayProps1Click(int cavity)
     if (cavity < 3 || cavity > 5)
         return;
     CurrentCavity = cavity;
-    if (!EditUnderlay(this, Construction.Cavities[static_cast<std::size_t>(cavity)].Core, ElementDialogs))
+    if (!EditUnderlay(this, Construction.Cavities[static_cast<std::size_t>(cavity)].Core, ElementDialogs,
+                      texts_))
         return;
     RefreshLayerFields();
     Calculate();
@@ -167,6 +169,6 @@ void TForm1::BbUnderLayProps1Click(int cavity)
 
 void TForm1::DimensionsInput()
 {
-    EditPartition(this, Construction.Partition, Construction.ReceivingRoom, ElementDialogs);
+    EditPartition(this, Construction.Partition, Construction.ReceivingRoom, ElementDialogs, texts_);
     Calculate();
 }

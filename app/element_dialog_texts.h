@@ -52,9 +52,9 @@ class ElementDialogTexts {
     QWidget* dialog_;
 };
 
-// The current language's texts on `dialog` (found by its object name; another window is
-// passed over).
-void ApplyElementDialogTexts(QWidget* dialog);
+// The language of `texts` on `dialog` (found by its object name; another window is passed
+// over).
+void ApplyElementDialogTexts(QWidget* dialog, const TInterfaceTexts& texts);
 
 // The English texts, with the table entries taken from `t`.
 void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t);
@@ -70,4 +70,4 @@ struct TPanelDimensionsTexts {
     std::string EdgeDampingEnabledText;
     std::string EdgeDampingDisabledText;
 };
-TPanelDimensionsTexts PanelDimensionsTexts();
+TPanelDimensionsTexts PanelDimensionsTexts(const TInterfaceTexts& texts);

@@ -8,6 +8,7 @@
 #include "app/dialog_services.h"
 
 #include "engine/floor_records.h"
+#include "engine/interface_texts.h"
 
 #include <QDialog>
 #include <QString>
@@ -45,7 +46,7 @@ struct TFloorCoverEnabling {
     bool ResultsActive = true; // the calculated improvement and the resonance mean something
     std::string Note;
 };
-TFloorCoverEnabling FloorCoverEnabling(const TFloorCover& cover);
+TFloorCoverEnabling FloorCoverEnabling(const TFloorCover& cover, const TInterfaceTexts& texts);
 
 class TFMFloorCoverProperties : public QDialog {
     Q_OBJECT
@@ -55,7 +56,7 @@ class TFMFloorCoverProperties : public QDialog {
     // ΔLw); `advancedShown` whether the two advanced groups show.
     TFMFloorCoverProperties(const TFloorCover& cover, const TJoist& joist, double floorLength,
                             std::uint8_t ratingMode, bool advancedShown, TDialogServices services,
-                            QWidget* parent = nullptr);
+                            const TInterfaceTexts& texts, QWidget* parent = nullptr);
 
     // Fills the fields from the working copy, recomputes its improvement, shows the
     // ratings and enables the fields its kind uses. False when the improvement cannot be
@@ -136,6 +137,7 @@ class TFMFloorCoverProperties : public QDialog {
     std::uint8_t ratingMode_;
     bool advancedShown_;
     TDialogServices services_;
+    const TInterfaceTexts& texts_;
     bool filling_ = false;
 };
 
@@ -143,4 +145,5 @@ class TFMFloorCoverProperties : public QDialog {
 // returned, after Cancel `cover` is as it was. `advancedShown` carries whether the
 // advanced groups show from one showing to the next.
 bool EditFloorCover(QWidget* parent, TFloorCover& cover, const TJoist& joist, double floorLength,
-                    std::uint8_t ratingMode, bool& advancedShown, const TDialogServices& services);
+                    std::uint8_t ratingMode, bool& advancedShown, const TDialogServices& services,
+                    const TInterfaceTexts& texts);

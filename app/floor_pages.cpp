@@ -304,7 +304,8 @@ void TForm1::ConnectFloorHandlers()
     connect(ChangeRainTypeButton, &QPushButton::clicked, this,
             [this] { Guarded([this] { ChangeRainTypeButtonClick(); }); });
     AskChangeRainType = [this](QWidget* parent, SettingsStore& settings) {
-        return ShowChangeRainTypeDialog(parent, settings, Construction.CurrentRainFall.TypeOfRain, units_);
+        return ShowChangeRainTypeDialog(parent, settings, Construction.CurrentRainFall.TypeOfRain, units_,
+                                        texts_);
     };
 }
 

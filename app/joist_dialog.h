@@ -6,6 +6,7 @@
 #include "app/dialog_services.h"
 
 #include "engine/floor_records.h"
+#include "engine/interface_texts.h"
 
 #include <QDialog>
 #include <QString>
@@ -32,7 +33,8 @@ struct TJoistDialogContext {
 class TFmJoistDialog : public QDialog {
     Q_OBJECT
   public:
-    TFmJoistDialog(const TJoist& joist, TJoistDialogContext context, QWidget* parent = nullptr);
+    TFmJoistDialog(const TJoist& joist, TJoistDialogContext context, const TInterfaceTexts& texts,
+                   QWidget* parent = nullptr);
 
     // Shows the working copy in the fields, in display units.
     void FormActivate();
@@ -89,6 +91,7 @@ class TFmJoistDialog : public QDialog {
     void ShowFlexuralRigidity();
 
     TJoistDialogContext context_;
+    const TInterfaceTexts& texts_;
     bool depthEdited_ = false;
 };
 
@@ -100,4 +103,4 @@ struct TJoistEdit {
 
 // Shows the dialog on `joist`; the edited joist after OK, none after Cancel.
 std::optional<TJoistEdit> EditJoist(QWidget* parent, const TJoist& joist, TJoistDialogContext context,
-                                    const TDialogServices& services);
+                                    const TDialogServices& services, const TInterfaceTexts& texts);

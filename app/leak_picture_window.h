@@ -3,6 +3,7 @@
 // The leak picture: a slit in a section of the wall, drawn in perspective with its length,
 // depth and height beside it. It stands beside the main window without blocking it.
 
+#include "engine/interface_texts.h"
 #include "engine/leak_picture.h"
 
 #include <QWidget>
@@ -33,7 +34,7 @@ class TLeakPictureBox : public QWidget {
 class TFmLeakPicture : public QWidget {
     Q_OBJECT
   public:
-    explicit TFmLeakPicture(QWidget* parent = nullptr);
+    explicit TFmLeakPicture(const TInterfaceTexts& texts, QWidget* parent = nullptr);
     // Draws the leak when it is a slit on the slit page; otherwise the box stays empty.
     void DrawLeakPicture(const TLeakageParameters& leak, bool slitPageShown);
 

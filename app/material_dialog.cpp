@@ -173,12 +173,13 @@ class ChangedValues {
     QLineEdit* refused_ = nullptr;
 };
 
-std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour, std::int32_t texture)
+std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour, std::int32_t texture,
+                                           const TInterfaceTexts& texts)
 {
-    TTextureForm chooser(InterfaceTexts, parent);
+    TTextureForm chooser(texts, parent);
     chooser.Colour = colour;
     chooser.Texture = texture;
-    SetLanguageWindowTexts(&chooser, InterfaceTexts);
+    SetLanguageWindowTexts(&chooser, texts);
     if (Messages().Run(chooser) != QDialog::Accepted)
         return std::nullopt;
     return chooser.Texture;
@@ -187,8 +188,8 @@ std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour,
 } // namespace
 
 TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TMaterialDialogContext context,
-                         QWidget* parent)
-    : QDialog(parent), panel_(panel), lists_(lists), context_(std::move(context))
+                         const TInterfaceTexts& texts, QWidget* parent)
+    : QDialog(parent), panel_(panel), lists_(lists), context_(std::move(context)), texts_(texts)
 {
     setObjectName("FmMaterial");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -196,7 +197,9 @@ TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TM
     context_.Layer = std::clamp(context_.Layer, 1, 6);
     layer_ = panel_.Layers[static_cast<std::size_t>(context_.Layer - 1)];
     ChooseColour = AskColour;
-    ChooseTexture = AskListTexture;
+    ChooseTexture = [this](QWidget* owner, std::int32_t colour, std::int32_t texture) {
+        return AskListTexture(owner, colour, texture, texts_);
+    };
 
     auto* top = new QGridLayout;
     LeMaterialName = AddEdit(top, 0, "LeMaterialName", QString(), this);
@@ -251,7 +254,7 @@ TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TM
     layout->addWidget(PcMaterial);
     layout->addLayout(buttons);
 
-    SetLanguageWindowTexts(this, InterfaceTexts);
+    SetLanguageWindowTexts(this, texts_);
     Show();
 }
 
@@ -259,7 +262,7 @@ TFmMaterial::~TFmMaterial() = default;
 
 void TFmMaterial::BuildSideTab(QWidget* tab, Part part, SideControls& c)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const QString n = part == SideA ? "Leaf1" : "Leaf2";
     auto* grid = new QGridLayout(tab);
     c.Thickness = AddEdit(grid, 0, "Le" + n + "Thickness", Q(t.txtUnitThicknessBracketed), tab);
@@ -334,7 +337,7 @@ void TFmMaterial::BuildColourRow(QWidget* tab, QGridLayout* grid, int row, Part 
 
 void TFmMaterial::BuildCoreTab()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     auto* grid = new QGridLayout(CoreTab);
     auto* coreLabel = Label("LBCoreType", Q(t.txtCoreType), CoreTab);
     CbCoreType = new QComboBox(CoreTab);
@@ -369,7 +372,7 @@ void TFmMaterial::BuildCoreTab()
 
 void TFmMaterial::BuildProfileTab()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const QString L = Q(t.txtUnitThicknessBracketed);
     auto* grid = new QGridLayout(MaterialProfileTab);
     MaterialProfileImage = Label("MaterialProfileImage", QString(), MaterialProfileTab);
@@ -429,7 +432,7 @@ std::int32_t& TFmMaterial::PartTexture(Part part)
 
 void TFmMaterial::Show()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const int TD = context_.Units.ThicknessDecimals;
     // The lists as loaded now.
     CbCoreType->clear();
@@ -479,7 +482,7 @@ void TFmMaterial::Show()
     // A break may follow each comma, so the list wraps between regions rather than inside
     // the heading (Chinese text may break after any character).
     const QString regions =
-        Q(t.txtRegions) + ":" + RegionNameList(layer_.Region).replace(',', QStringLiteral(",\u200B"));
+        Q(t.txtRegions) + ":" + RegionNameList(layer_.Region, t).replace(',', QStringLiteral(",\u200B"));
     LbRegions->setText(regions);
     ShowDerivedValues();
 
@@ -494,7 +497,7 @@ void TFmMaterial::Show()
 
 void TFmMaterial::ShowDerivedValues()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const QString mass = Q(t.txtUnitSurfaceMass);
     Leaf1.SurfaceMass->setText(
         Q(t.txtMass) + FixedText(Derived(SheetSurfaceMass(layer_.SideA)) * context_.Units.SurfaceMassFactor, 6, 1) + mass);
@@ -602,7 +605,7 @@ void TFmMaterial::ChooseProfile(int item)
     ShowDerivedValues();
     std::string kind;
     MatTypeText(layer_.Sort, kind);
-    StMaterialType->setText(Q(InterfaceTexts.txtMaterialType) + " =  " + Q(kind));
+    StMaterialType->setText(Q(texts_.txtMaterialType) + " =  " + Q(kind));
     LbProfileName->setText(Q(std::string(profile.Name)));
 }
 
@@ -635,7 +638,7 @@ void TFmMaterial::ToggleColourNumbers()
         ChangedValues typed;
         for (Part part : {SideA, Core, SideB})
             typed.Integer(ColourNumbers[static_cast<std::size_t>(part)], PartColour(part), 0, HighestColour,
-                          Q(InterfaceTexts.txtColour));
+                          Q(texts_.txtColour));
         if (!typed.Store(this))
             return;
         for (Part part : {SideA, Core, SideB}) {
@@ -677,7 +680,7 @@ void TFmMaterial::CopySide(Part from)
 
 bool TFmMaterial::CopyBack()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const TValueCheck length{MaterialRange::Thickness, context_.Units.LengthFactor, Q(t.txtUnitThickness)};
     const TValueCheck density{MaterialRange::Density, context_.Units.DensityFactor, Q(t.txtUnitDensity)};
     const TValueCheck modulus{MaterialRange::YoungsModulus, context_.Units.ModulusFactor / 1e9, Q(t.txtUnitModulus)};

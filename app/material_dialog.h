@@ -8,6 +8,7 @@
 
 #include "engine/construction_records.h"
 #include "engine/display_units.h"
+#include "engine/interface_texts.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -42,7 +43,7 @@ class TFmMaterial : public QDialog {
     // `panel` is the panel holding the layer; its critical frequencies are shown. `lists`
     // gives the cores and profiles offered; it outlives the dialog.
     TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TMaterialDialogContext context,
-                QWidget* parent = nullptr);
+                const TInterfaceTexts& texts, QWidget* parent = nullptr);
     ~TFmMaterial() override;
 
     // The edited copy of the layer.
@@ -144,5 +145,6 @@ class TFmMaterial : public QDialog {
     TPlate layer_;
     const TLoadedLists& lists_;
     TMaterialDialogContext context_;
+    const TInterfaceTexts& texts_;
     bool showColourNumbers_ = false;
 };

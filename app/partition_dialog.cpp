@@ -42,8 +42,9 @@ QString Shown(double value)
 } // namespace
 
 TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpleRoom& room,
-                                       const TDisplayUnits& units, QWidget* parent)
-    : QDialog(parent), Partition(partition), Room(room), units_(units)
+                                       const TDisplayUnits& units, const TInterfaceTexts& texts,
+                                       QWidget* parent)
+    : QDialog(parent), Partition(partition), Room(room), units_(units), texts_(texts)
 {
     setObjectName("FmPanelDimensions");
     setWindowTitle("Properties");
@@ -107,20 +108,20 @@ TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpl
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    ApplyElementDialogTexts(this);
+    ApplyElementDialogTexts(this, texts_);
     FormActivate();
 }
 
 void TFmPanelDimensions::FormActivate()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     TxtHeight->setText(Shown(Partition.Height * units_.DimensionFactor));
     TxtLength->setText(Shown(Partition.Length * units_.DimensionFactor));
     FloorwidthEdit->setText(Shown(Partition.FloorWidth * units_.DimensionFactor));
     FloorlengthEdit->setText(Shown(Partition.FloorLength * units_.DimensionFactor));
     for (QLabel* unit : lengthUnits_)
         unit->setText(Q(t.txtUnitLength).trimmed());
-    const TPanelDimensionsTexts texts = PanelDimensionsTexts();
+    const TPanelDimensionsTexts texts = PanelDimensionsTexts(texts_);
     UseCorrectionlabel->setText(
         Q(Partition.SewellsCorrection ? texts.SewellEnabledText : texts.SewellDisabledText));
     Edgedampinglabel->setText(
@@ -137,9 +138,10 @@ void TFmPanelDimensions::OKBtnClick()
         return l ? FieldName(l->text()) : QString(label);
     };
     // The ranges a project file's reader checks: what is accepted here saves and opens again.
-    const QString length = Q(InterfaceTexts.txtUnitLength).trimmed();
+    const QString length = Q(texts_.txtUnitLength).trimmed();
     const TValueCheck dimension{InputRange::ElementDimension, units_.DimensionFactor, length};
-    const TValueCheck roomVolume{InputRange::RoomVolume, units_.VolumeFactor, Q(InterfaceTexts.txtUnitVolume).trimmed()};
+    const TValueCheck roomVolume{InputRange::RoomVolume, units_.VolumeFactor,
+                                 Q(texts_.txtUnitVolume).trimmed()};
     const TValueCheck time{AboveLowest(InputRange::ReverberationTime), 1, "s"};
     TFieldReader reader;
     const double height = reader.Number(TxtHeight, name("Label1"), dimension);
@@ -167,9 +169,10 @@ void TFmPanelDimensions::OKBtnClick()
     accept();
 }
 
-bool EditPartition(QWidget* parent, TPartition& partition, TSimpleRoom& room, const TDialogServices& services)
+bool EditPartition(QWidget* parent, TPartition& partition, TSimpleRoom& room, const TDialogServices& services,
+                   const TInterfaceTexts& texts)
 {
-    TFmPanelDimensions dialog(partition, room, services.Units, parent);
+    TFmPanelDimensions dialog(partition, room, services.Units, texts, parent);
     const int result = RunDialog(services, dialog);
     if (result != QDialog::Accepted)
         return false;

@@ -103,7 +103,8 @@ QToolButton* ToolButton(const char* name, const QString& text, QWidget* parent)
 
 } // namespace
 
-TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& units, QWidget* parent)
+TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& units,
+                               const TInterfaceTexts& texts, QWidget* parent)
     : QDialog(parent), settings_(settings), units_(units)
 {
     setObjectName("OrvelSettings");
@@ -156,7 +157,7 @@ TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& uni
             return std::nullopt;
         return chosen;
     };
-    SetLanguageWindowTexts(this, InterfaceTexts);
+    SetLanguageWindowTexts(this, texts);
     EnableHookButtons();
 }
 

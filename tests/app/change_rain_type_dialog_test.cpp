@@ -18,28 +18,21 @@ namespace {
 // The question with English texts; the test plays the user through `show`.
 class ChangeRainType : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        SetEnglishTexts(InterfaceTexts);
-    }
-    void TearDown() override
-    {
-        TDisplayUnits metric; // the text table is still the process's
-        SetUnitLabels(metric, InterfaceTexts);
-        SetEnglishTexts(InterfaceTexts);
-    }
+    void SetUp() override { SetEnglishTexts(texts_); }
 
     // Asks once; `user` acts on the dialog; counts the showings.
     bool Ask(std::uint8_t typeOfRain, const std::function<void(TFmChangeRainType&)>& user)
     {
-        return ConfirmRainTypeChange(nullptr, settings_, typeOfRain, units_, [&](TFmChangeRainType& dialog) {
-            ++shown_;
-            user(dialog);
-        });
+        return ConfirmRainTypeChange(nullptr, settings_, typeOfRain, units_, texts_,
+                                     [&](TFmChangeRainType& dialog) {
+                                         ++shown_;
+                                         user(dialog);
+                                     });
     }
 
     MemorySettingsStore settings_;
     TDisplayUnits units_; // the units the question shows the area in
+    TInterfaceTexts texts_;
     int shown_ = 0;
 };
 
@@ -97,8 +90,8 @@ TEST_F(ChangeRainType, TextsNameTheOtherRainTypeAndTheLaboratoryAreaInDisplayedU
     };
     for (const Case& c : cases) {
         units_.UnitsOfMeasurement = c.units;
-        SetUnitLabels(units_, InterfaceTexts);
-        SetEnglishTexts(InterfaceTexts);
+        SetUnitLabels(units_, texts_);
+        SetEnglishTexts(texts_);
         Ask(c.typeOfRain, [&](TFmChangeRainType& d) {
             EXPECT_EQ(d.ConfirmChangeRainTypeLabel->text(), QString::fromUtf8(c.question));
             EXPECT_TRUE(d.ConfirmChangeRainTypeLabel2->text().endsWith(QString::fromUtf8(c.noteEnd)))
@@ -126,7 +119,7 @@ TEST_F(ChangeRainType, AnswersFollowTheLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
         Language = c.language;
-        ChangeLanguage(InterfaceTexts, c.language);
+        ChangeLanguage(texts_, c.language);
         Ask(NaturalRain, [&](TFmChangeRainType& d) {
             EXPECT_EQ(d.DontChangeRainButton->text(), QString::fromUtf8(c.dontChange));
             EXPECT_EQ(d.ChangeRainButton->text(), QString::fromUtf8(c.change));

@@ -223,7 +223,8 @@ TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
         };
         window->SBMakePDF->click();
         window->SBPrintPreview->click();
-        shown.contactTitle = TContact(settings, window->ProgramSettings().LocaleRegion).windowTitle();
+        shown.contactTitle =
+            TContact(settings, window->ProgramSettings().LocaleRegion, window->Texts()).windowTitle();
         TCompositeTLForm& composite = window->CompositeCalculator();
         composite.RunPdfDialog = [&shown](TCtlPDFDialog& dialog) {
             shown.compositePdfTitle = dialog.windowTitle();

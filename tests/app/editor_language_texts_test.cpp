@@ -156,7 +156,7 @@ TEST_F(EditorLanguageTest, AnEditorOpenedAfterTheSwitchShowsTheLanguageInUse)
         Language = language;
         ChangeLanguage(InterfaceTexts, language);
         TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-        SetLanguageEditorWindows(&editor);
+        SetLanguageEditorWindows(&editor, window->Texts());
         const std::map<QString, QString> texts = OwnTexts(&editor);
         ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
         EXPECT_EQ(texts.at(key), U(expected)) << int(language) << " " << key;
@@ -201,7 +201,7 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
 TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEditor)
 {
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor);
+    SetLanguageEditorWindows(&editor, window->Texts());
     const std::map<QString, QString> english = OwnTexts(&editor);
     const std::map<QString, QString> englishRegions = OwnTexts(editor.RegionSettingsForm);
     const std::map<QString, QString> englishTexture = OwnTexts(editor.TextureForm);
@@ -223,7 +223,7 @@ TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEdit
 TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
 {
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor);
+    SetLanguageEditorWindows(&editor, window->Texts());
     const std::map<QString, QString> english = OwnTexts(&editor);
     for (const std::uint8_t language : {1, 2, 3, 4, 5, 6}) {
         Language = language;
@@ -245,7 +245,7 @@ TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
     const TInterfaceTexts& polish = InterfaceTexts;
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
     TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor);
+    SetLanguageEditorWindows(&editor, window->Texts());
     SetLanguageWindowTexts(&regions, InterfaceTexts);
 
     const std::map<QString, QString> texts = OwnTexts(&editor);
@@ -269,7 +269,7 @@ TEST_F(EditorLanguageTest, EveryLabelAndButtonOfTheEditorHoldsItsTextInEveryLang
         Language = language;
         ChangeLanguage(InterfaceTexts, language);
         TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-        SetLanguageEditorWindows(&editor);
+        SetLanguageEditorWindows(&editor, window->Texts());
         for (QLabel* label : editor.findChildren<QLabel*>()) {
             const QString text = label->text();
             if (label->window() != &editor || text.isEmpty() || text.contains('\n'))
@@ -297,12 +297,12 @@ TEST_F(EditorLanguageTest, HungarianLeavesAnEditorOpenedLaterInTheLanguageBeneat
     Switch(1);
     {
         TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-        SetLanguageEditorWindows(&editor);
+        SetLanguageEditorWindows(&editor, window->Texts());
         french = OwnTexts(&editor);
     }
     Switch(7);
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor);
+    SetLanguageEditorWindows(&editor, window->Texts());
     const std::map<QString, QString> texts = OwnTexts(&editor);
     for (const auto& [key, text] : french) {
         EXPECT_EQ(Text(texts, key), text) << key.toStdString();

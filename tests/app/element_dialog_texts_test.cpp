@@ -34,18 +34,18 @@ QString Caption(QWidget* dialog, const QString& name)
 // The language routine reaches every dialog's own controls, the table entries included.
 TEST(ElementDialogTexts, TheLanguageRoutineSetsEachDialogsControls)
 {
-    TInterfaceTexts t = InterfaceTexts;
+    TInterfaceTexts t;
     t.txtClose = "Shut";
     t.txtCustomJoists = "Own joists";
     t.txtRoomVolume = "Room size";
     t.txtCavityAbsorption = "Infill";
     t.txtFlowResistivity = "Resistivity ";
 
-    TFmAbsorberProperties absorber{TDialogServices{}};
-    TFmJoistDialog joist{TJoist{}, TJoistDialogContext{}};
-    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}};
+    TFmAbsorberProperties absorber{TDialogServices{}, t};
+    TFmJoistDialog joist{TJoist{}, TJoistDialogContext{}, t};
+    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}, t};
     const auto lists = std::make_unique<TLoadedLists>();
-    TSlitform slit{[] { return GompertsModel; }, TDialogServices{}, *lists};
+    TSlitform slit{[] { return GompertsModel; }, TDialogServices{}, *lists, t};
     struct Case {
         QWidget* dialog;
         const char* control;

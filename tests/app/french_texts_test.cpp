@@ -195,7 +195,7 @@ TEST_F(FrenchWindowTest, FirstStartInFrenchFillsWhatFrenchLeavesOutWithEnglish)
 TEST_F(FrenchWindowTest, SwitchingBackLeavesExactlyTheEnglishTexts)
 {
     Start();
-    TOrvelSettings dialog(settings, state.Units, window.get());
+    TOrvelSettings dialog(settings, state.Units, window->Texts(), window.get());
     dialog.show();
     QApplication::processEvents();
     ChangeLanguage(InterfaceTexts, 0);
@@ -214,7 +214,7 @@ TEST_F(FrenchWindowTest, SwitchingBackLeavesExactlyTheEnglishTexts)
 TEST_F(FrenchWindowTest, NoCaptionEnglishFillsIsEmptyInFrench)
 {
     Start();
-    TOrvelSettings dialog(settings, state.Units, window.get());
+    TOrvelSettings dialog(settings, state.Units, window->Texts(), window.get());
     dialog.show();
     QApplication::processEvents();
     ChangeLanguage(InterfaceTexts, 0);
@@ -232,7 +232,7 @@ TEST_F(FrenchWindowTest, NoCaptionEnglishFillsIsEmptyInFrench)
 TEST_F(FrenchWindowTest, SettingsDialogOffersFrenchAndShowsItsTexts)
 {
     Start();
-    TOrvelSettings dialog(settings, state.Units, window.get());
+    TOrvelSettings dialog(settings, state.Units, window->Texts(), window.get());
     dialog.show();
     QApplication::processEvents();
     auto* languages = dialog.findChild<TRadioGroup*>("LanguageRadioGroup");
@@ -260,7 +260,7 @@ TEST_F(FrenchWindowTest, DialogsOpenedLaterSpeakTheLanguageInUse)
 {
     settings.Write("Language", "1");
     Start();
-    TOrvelSettings dialog(settings, state.Units, window.get());
+    TOrvelSettings dialog(settings, state.Units, window->Texts(), window.get());
     EXPECT_EQ(dialog.windowTitle(), "Paramètres");
     EXPECT_EQ(dialog.findChild<QGroupBox*>("GBMaterislUserLists")->title(), "Fichiers de l'utilisateur");
 }

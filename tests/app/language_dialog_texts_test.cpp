@@ -65,26 +65,29 @@ class LanguageDialogTexts : public LanguageWindowTest {
         switch (dialog) {
         case Dialog::Aperture:
             return std::make_unique<TApertureform>([] { return GompertsModel; }, TDialogServices{},
-                                                   state.Lists);
+                                                   state.Lists, window->Texts());
         case Dialog::Slit:
-            return std::make_unique<TSlitform>([] { return GompertsModel; }, TDialogServices{}, state.Lists);
+            return std::make_unique<TSlitform>([] { return GompertsModel; }, TDialogServices{}, state.Lists,
+                                               window->Texts());
         case Dialog::Joist:
-            return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{});
+            return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{}, window->Texts());
         case Dialog::Absorber:
-            return std::make_unique<TFmAbsorberProperties>(TDialogServices{});
+            return std::make_unique<TFmAbsorberProperties>(TDialogServices{}, window->Texts());
         case Dialog::Partition:
-            return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}, TDisplayUnits{});
+            return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}, TDisplayUnits{},
+                                                        window->Texts());
         case Dialog::LeakPicture:
-            return std::make_unique<TFmLeakPicture>();
+            return std::make_unique<TFmLeakPicture>(window->Texts());
         case Dialog::Material:
             return std::make_unique<TFmMaterial>(window->Construction.Panels[0], state.Lists,
-                                                 TMaterialDialogContext{});
+                                                 TMaterialDialogContext{}, window->Texts());
         case Dialog::Grid:
-            return std::make_unique<TFmProperties>(window->Construction, state.Lists, TPropertyContext{});
+            return std::make_unique<TFmProperties>(window->Construction, state.Lists, TPropertyContext{},
+                                                   window->Texts());
         case Dialog::Texture:
-            return std::make_unique<TFmTextureProperty>(0x00FF00, 0);
+            return std::make_unique<TFmTextureProperty>(0x00FF00, 0, window->Texts());
         case Dialog::Search:
-            return std::make_unique<TFmSearchString>(QString());
+            return std::make_unique<TFmSearchString>(QString(), window->Texts());
         }
         return nullptr;
     }
@@ -317,7 +320,7 @@ TEST_F(LanguageDialogTexts, PartitionNotesFollowTheLanguage)
         SCOPED_TRACE(int(n.language));
         Language = n.language;
         ChangeLanguage(InterfaceTexts, n.language);
-        const TPanelDimensionsTexts texts = PanelDimensionsTexts();
+        const TPanelDimensionsTexts texts = PanelDimensionsTexts(window->Texts());
         EXPECT_EQ(texts.SewellEnabledText, n.sewellEnabled);
         EXPECT_EQ(texts.SewellDisabledText, n.sewellDisabled);
         EXPECT_EQ(texts.EdgeDampingDisabledText, n.edgeDampingDisabled);
@@ -327,7 +330,7 @@ TEST_F(LanguageDialogTexts, PartitionNotesFollowTheLanguage)
 // A language switch while a dialog is open gives it the new language's texts, and back.
 TEST_F(LanguageDialogTexts, OpenDialogFollowsTheSwitch)
 {
-    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}};
+    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}, window->Texts()};
     partition.show();
     ChangeLanguage(InterfaceTexts, 4);
     EXPECT_EQ(WindowTexts(&partition)["label5.caption"], "Rumsvolym");

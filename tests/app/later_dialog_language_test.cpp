@@ -62,7 +62,7 @@ TEST_F(LaterDialogLanguageTest, SettingsDialogOpenedAfterTheSwitchSpeaksTheLangu
     for (const auto& [language, key, expected] : kSettingsCases) {
         Language = language;
         ChangeLanguage(InterfaceTexts, language);
-        TOrvelSettings dialog(settings, state.Units, window.get());
+        TOrvelSettings dialog(settings, state.Units, window->Texts(), window.get());
         std::map<QString, QString> texts = WindowTexts(&dialog);
         ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
         EXPECT_EQ(texts[key], QString::fromUtf8(expected)) << int(language) << " " << key;
@@ -74,7 +74,8 @@ TEST_F(LaterDialogLanguageTest, AboutBoxOpenedAfterTheSwitchSpeaksTheLanguage)
     for (const auto& [language, key, expected] : kAboutCases) {
         Language = language;
         ChangeLanguage(InterfaceTexts, language);
-        TAboutBox box(settings, 1, window->ProgramSettings(), window->Options(), window.get());
+        TAboutBox box(settings, 1, window->ProgramSettings(), window->Options(), window->Texts(),
+                      window.get());
         std::map<QString, QString> texts = WindowTexts(&box);
         ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
         EXPECT_EQ(texts[key], QString::fromUtf8(expected)) << int(language) << " " << key;
@@ -86,9 +87,9 @@ TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
     ChangeLanguage(InterfaceTexts, 2);
     Language = 4;
     ChangeLanguage(InterfaceTexts, 4);
-    TOrvelSettings settingsDialog(settings, state.Units, window.get());
+    TOrvelSettings settingsDialog(settings, state.Units, window->Texts(), window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("Inställningar..."));
-    TAboutBox box(settings, 1, window->ProgramSettings(), window->Options(), window.get());
+    TAboutBox box(settings, 1, window->ProgramSettings(), window->Options(), window->Texts(), window.get());
     EXPECT_EQ(box.windowTitle(), "Om Orvel");
 }
 
@@ -97,6 +98,6 @@ TEST_F(LaterDialogLanguageTest, ChineseSettingsDialogTitleAfterSwedish)
     ChangeLanguage(InterfaceTexts, 4);
     Language = 6;
     ChangeLanguage(InterfaceTexts, 6);
-    TOrvelSettings settingsDialog(settings, state.Units, window.get());
+    TOrvelSettings settingsDialog(settings, state.Units, window->Texts(), window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("設定..."));
 }

@@ -127,7 +127,7 @@ TEST_F(PolishWindowTest, PartitionDialogNotesFollowThePolishLanguage)
 {
     const std::uint8_t previous = Language;
     Language = 5;
-    const TPanelDimensionsTexts polish = PanelDimensionsTexts();
+    const TPanelDimensionsTexts polish = PanelDimensionsTexts(window->Texts());
     Language = previous;
     EXPECT_EQ(polish.SewellEnabledText, "Korekcja Sewell'a włączona");
     EXPECT_EQ(polish.SewellDisabledText, " Korekcja Sewell'a wyłączona");
