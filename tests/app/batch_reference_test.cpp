@@ -4,7 +4,7 @@
 // is predicted as the main window predicts it, and a failure or a refusal leaves the
 // folder as it was.
 
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/batch_test.h"
 #include "app/comparison_chart.h"
@@ -134,7 +134,7 @@ double Offset(int n, int band)
     return ((n * 3 + band) % 7 - 3) * 0.5;
 }
 
-class BatchReferenceTest : public ::testing::Test {
+class BatchReferenceTest : public MainWindowTest {
   protected:
     void SetUp() override
     {
@@ -145,11 +145,7 @@ class BatchReferenceTest : public ::testing::Test {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        settings.Write("RegionAll", "1");
-        services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->show();
-        QApplication::processEvents();
+        OpenWindow();
         window->AskBatchTestFile = [this](QWidget*, const QString&) { return chosen; };
         messages.Shown.clear();
     }
@@ -182,11 +178,6 @@ class BatchReferenceTest : public ::testing::Test {
 
     fs::path ResultsFile() const { return folder / BatchResultsFileName; }
 
-    RecordingMessages messages;
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
     fs::path folder;
     std::vector<std::string> names;
     QString chosen;

@@ -3,7 +3,7 @@
 // checks refuse what the models cannot take, and a construction without a model shows
 // no result.
 
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/controls.h"
 #include "app/gathered_inputs.h"
@@ -42,17 +42,14 @@
 
 namespace {
 
-class CalculationDriver : public ::testing::Test {
+class CalculationDriver : public MainWindowTest {
   public:
+    using MainWindowTest::window; // the construction cases build through it
     void SetUp() override
     {
-        settings.Write("RegionAll", "1");
         settings.Write("ShowMessageChangeBaseFloorWarning", "0");
-        services.Load = FillSmallDatabase;
         previousNotifier = SetNotifier(&notifier);
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->show();
-        QApplication::processEvents();
+        OpenWindow();
         messages.Shown.clear();
     }
     void TearDown() override
@@ -109,13 +106,8 @@ class CalculationDriver : public ::testing::Test {
         return cell ? cell->text() : QString();
     }
 
-    RecordingMessages messages;
     MessageBoxNotifier notifier;
     Notifier* previousNotifier = nullptr;
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
 };
 
 // One construction per calculation kind, built as a user builds it.

@@ -29,7 +29,7 @@ TEST_F(ChineseWindowTest, MainWindowShowsTheQuotedTexts)
 {
     ChangeLanguage(InterfaceTexts, 6);
     std::map<QString, QString> texts = WindowTexts(window.get());
-    const std::pair<const char*, QString> cases[] = {
+    const KeyedText cases[] = {
         {"settings1.caption", "設定..."},
         {"jobno.caption", "工作編號"},
         {"rgframetype1.caption", "框式樣"},
@@ -49,33 +49,18 @@ TEST_F(ChineseWindowTest, MainWindowShowsTheQuotedTexts)
         {"rgsoundfield.caption", "声场"},
         {"lbstc.caption", "STC"},
     };
-    for (const auto& [key, expected] : cases) {
-        ASSERT_TRUE(texts.count(key)) << key;
-        EXPECT_EQ(texts[key], expected) << key;
-    }
-    const QString types[] = {"     墙 ", "     天花 ", "     楼板 ", "     屋顶 ", "     玻璃 "};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(window->TsPartitionType->tabText(i), types[i]);
+    ExpectKeyedTexts(texts, cases);
+    ExpectPartitionTypeTabs(*window, {"     墙 ", "     天花 ", "     楼板 ", "     屋顶 ", "     玻璃 "});
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "板塊1");
     EXPECT_EQ(window->PcPanelLayer[0]->tabText(1), "層 2");
 }
 
 TEST_F(ChineseWindowTest, FourFontsGrowAndWhatChineseLeavesStaysEnglish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    const std::map<QString, QString> english = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 6);
-    std::map<QString, QString> chinese = WindowTexts(window.get());
     const char* untouched[] = {"cbcategory11.items0", "cbcategory46.items8",  "bbsearch1.caption",
                                "gbaccuracy.caption",  "lbcategory11.caption", "lbfo.caption",
                                "rgframetype1.items14"};
-    for (const char* key : untouched)
-        EXPECT_EQ(chinese[key], Text(english, key)) << key;
-    for (const auto& [key, text] : english) {
-        if (!text.isEmpty()) {
-            EXPECT_FALSE(Text(chinese, key).trimmed().isEmpty()) << key.toStdString();
-        }
-    }
+    ExpectEnglishWhereLeft(6, untouched);
     for (const char* name : {"Lbfo", "RgFrameType1", "RgFrameType2", "RgCeilingFrame1"}) {
         auto* control = window->findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << name;
@@ -153,7 +138,7 @@ TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
     TCompositeTLForm& form = window->CompositeCalculator();
     ChangeLanguage(InterfaceTexts, 6);
     std::map<QString, QString> texts = WindowTexts(&form);
-    const std::pair<const char*, QString> cases[] = {
+    const KeyedText cases[] = {
         {"calculatespeedbutton.hint", "運算 (F9)"},
         {"lbfreqrange.hint", "修正量頻率范圍"},
         {"lbcp.hint", "中的C修正量"},
@@ -184,10 +169,7 @@ TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
 // the table entries it never sets, and the controls it leaves.
 TEST_F(ChineseWindowTest, FirstStartInChineseFillsWhatChineseLeavesWithEnglish)
 {
-    InterfaceTexts = {};
-    SetUnitLabels(state.Units, InterfaceTexts);
-    settings.Write("Language", "6");
-    Start("en_AU.UTF-8");
+    FirstStartIn(6);
     const std::pair<std::string, std::string> entries[] = {
         {InterfaceTexts.AccuracyTexts[0], "Estimated Accuracy high"},
         {InterfaceTexts.txtRegionAustralia, "Australia"},

@@ -1,7 +1,7 @@
 // The composite calculator window beside the main window: adding the current result,
 // typing, pasting, the rating panel, files and the closing question.
 
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/controls.h"
 #include "app/settings_dialog.h"
@@ -43,18 +43,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CompositeCalculator : public ::testing::Test {
+class CompositeCalculator : public MainWindowTest {
   protected:
     void SetUp() override
     {
         savedStandard_ = EvaluationStandard;
-        settings.Write("RegionAll", "1");
         settings.Write("ShowMessageChangeBaseFloorWarning", "0");
-        services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->show();
-        QApplication::processEvents();
-        window->AskCompositeArea = [this](QWidget*, const QString&, const QString& prompt, const QString& area) {
+        OpenWindow();
+        window->AskCompositeArea = [this](QWidget*, const QString&, const QString& prompt,
+                                          const QString& area) {
             Proposed = area;
             Prompt = prompt;
             return Typed.isEmpty() ? area : Typed;
@@ -86,11 +83,6 @@ class CompositeCalculator : public ::testing::Test {
         return fs::temp_directory_path() / ("orvel_composite_" + std::to_string(::getpid()));
     }
 
-    RecordingMessages messages;
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
     QString Proposed;
     QString Prompt;
     QString Typed;

@@ -2,7 +2,7 @@
 
 // A shown main window on the small database whose element dialogs the test plays.
 
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/language_switch.h"
 #include "app/program_settings.h"
@@ -23,16 +23,9 @@
 #include <functional>
 #include <memory>
 
-class ElementDialogWindow : public ::testing::Test {
+class ElementDialogWindow : public MainWindowTest {
   protected:
-    void SetUp() override
-    {
-        settings.Write("RegionAll", "1");
-        services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->show();
-        QApplication::processEvents();
-    }
+    void SetUp() override { OpenWindow(); }
     void TearDown() override
     {
         window.reset();
@@ -98,10 +91,5 @@ class ElementDialogWindow : public ::testing::Test {
     }
     std::string Fingerprint() const { return ProjectFingerprint(window->Project()); }
 
-    RecordingMessages messages;
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
     int Dialogs = 0;
 };

@@ -1,4 +1,4 @@
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/controls.h"
 #include "app/language_switch.h"
@@ -66,13 +66,8 @@ TextSnapshot Snapshot()
     return texts;
 }
 
-class FrenchWindowTest : public ::testing::Test {
+class FrenchWindowTest : public MainWindowTest {
   protected:
-    void SetUp() override
-    {
-        settings.Write("RegionAll", "1");
-        services.Load = FillSmallDatabase;
-    }
     void TearDown() override
     {
         window.reset();
@@ -80,12 +75,6 @@ class FrenchWindowTest : public ::testing::Test {
         Language = 0;
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, InterfaceTexts);
-    }
-    void Start()
-    {
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->show();
-        QApplication::processEvents();
     }
     ControlTexts Controls() const { return ControlTexts(window.get()); }
     QString Caption(const QString& name) const
@@ -113,18 +102,13 @@ class FrenchWindowTest : public ::testing::Test {
         ADD_FAILURE() << "no items in " << name.toStdString();
         return {};
     }
-
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
 };
 
 } // namespace
 
 TEST_F(FrenchWindowTest, MainWindowShowsTheQuotedFrenchTexts)
 {
-    Start();
+    OpenWindow();
     ChangeLanguage(InterfaceTexts, 1);
     struct Case {
         const char* control;
@@ -157,10 +141,7 @@ TEST_F(FrenchWindowTest, MainWindowShowsTheQuotedFrenchTexts)
 
 TEST_F(FrenchWindowTest, SteelStudItemsNameMillimetresInEveryRegion)
 {
-    settings.Write("RegionAll", "1");
-    window = std::make_unique<TForm1>(state, settings, services.Services(), "en_CA.UTF-8");
-    window->show();
-    QApplication::processEvents();
+    OpenWindow("en_CA.UTF-8");
     ChangeLanguage(InterfaceTexts, 0);
     ASSERT_TRUE(Item("RgFrameType1", 4).endsWith(" (20g-16g)")) << "Canada names gauges in English";
     ChangeLanguage(InterfaceTexts, 1);
@@ -170,7 +151,7 @@ TEST_F(FrenchWindowTest, SteelStudItemsNameMillimetresInEveryRegion)
 
 TEST_F(FrenchWindowTest, WhatFrenchLeavesOutReadsEnglish)
 {
-    Start();
+    OpenWindow();
     ChangeLanguage(InterfaceTexts, 1);
     EXPECT_EQ(Caption("LbSTC"), "STC");
     EXPECT_EQ(Caption("MiPreview"), "Preview");
@@ -185,7 +166,7 @@ TEST_F(FrenchWindowTest, FirstStartInFrenchFillsWhatFrenchLeavesOutWithEnglish)
     InterfaceTexts = {};
     SetUnitLabels(state.Units, InterfaceTexts);
     settings.Write("Language", "1");
-    Start();
+    OpenWindow();
     EXPECT_EQ(Caption("TsLayer12"), "Couche 2");
     EXPECT_EQ(InterfaceTexts.txtCopyAll, "Copy all");
     EXPECT_EQ(InterfaceTexts.txtReturnOrvelKeepData, "Return to Orvel, keep data");
@@ -194,7 +175,7 @@ TEST_F(FrenchWindowTest, FirstStartInFrenchFillsWhatFrenchLeavesOutWithEnglish)
 
 TEST_F(FrenchWindowTest, SwitchingBackLeavesExactlyTheEnglishTexts)
 {
-    Start();
+    OpenWindow();
     TOrvelSettings dialog(settings, state.Units, window.get());
     dialog.show();
     QApplication::processEvents();
@@ -213,7 +194,7 @@ TEST_F(FrenchWindowTest, SwitchingBackLeavesExactlyTheEnglishTexts)
 
 TEST_F(FrenchWindowTest, NoCaptionEnglishFillsIsEmptyInFrench)
 {
-    Start();
+    OpenWindow();
     TOrvelSettings dialog(settings, state.Units, window.get());
     dialog.show();
     QApplication::processEvents();
@@ -231,7 +212,7 @@ TEST_F(FrenchWindowTest, NoCaptionEnglishFillsIsEmptyInFrench)
 
 TEST_F(FrenchWindowTest, SettingsDialogOffersFrenchAndShowsItsTexts)
 {
-    Start();
+    OpenWindow();
     TOrvelSettings dialog(settings, state.Units, window.get());
     dialog.show();
     QApplication::processEvents();
@@ -259,7 +240,7 @@ TEST_F(FrenchWindowTest, SettingsDialogOffersFrenchAndShowsItsTexts)
 TEST_F(FrenchWindowTest, DialogsOpenedLaterSpeakTheLanguageInUse)
 {
     settings.Write("Language", "1");
-    Start();
+    OpenWindow();
     TOrvelSettings dialog(settings, state.Units, window.get());
     EXPECT_EQ(dialog.windowTitle(), "Paramètres");
     EXPECT_EQ(dialog.findChild<QGroupBox*>("GBMaterislUserLists")->title(), "Fichiers de l'utilisateur");

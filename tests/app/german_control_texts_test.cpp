@@ -11,7 +11,7 @@ TEST_F(GermanWindowTest, MainWindowShowsTheQuotedTexts)
     ChangeLanguage(InterfaceTexts, 2);
     std::map<QString, QString> texts = WindowTexts(window.get());
     const QString steel = QString::fromStdString(InterfaceTexts.txtConnSteelStud);
-    const std::pair<const char*, QString> cases[] = {
+    const KeyedText cases[] = {
         {"settings1.caption", "Einstellungen..."},
         {"lbpane71.caption", "Dritte Scheibe"},
         {"lbmaterial11.caption", "Material"},
@@ -29,10 +29,7 @@ TEST_F(GermanWindowTest, MainWindowShowsTheQuotedTexts)
         {"gbpanelproperties1.caption", "Panel Properties"},
         {"jobno.caption", "Projekt-Nr."},
     };
-    for (const auto& [key, expected] : cases) {
-        ASSERT_TRUE(texts.count(key)) << key;
-        EXPECT_EQ(texts[key], expected) << key;
-    }
+    ExpectKeyedTexts(texts, cases);
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "Schale 1");
     EXPECT_EQ(window->PcPanelLayer[1]->tabText(2), "Beplankung 3");
     for (const auto& [page, caption] :
@@ -45,7 +42,7 @@ TEST_F(GermanWindowTest, MainWindowShowsTheQuotedTexts)
 
 TEST_F(GermanWindowTest, SteelStudsKeepMillimetresInNorthAmerica)
 {
-    Start("en_CA.UTF-8");
+    OpenWindow("en_CA.UTF-8");
     ChangeLanguage(InterfaceTexts, 2);
     const QString steel = QString::fromStdString(InterfaceTexts.txtConnSteelStud);
     EXPECT_EQ(window->Frames[0].RgFrameType->ItemText(4), steel + " (1,0-1,6 mm)");

@@ -45,7 +45,7 @@ class HungarianWindowTest : public LanguageWindowTest {
 void ExpectHungarianTexts(TForm1& window)
 {
     std::map<QString, QString> texts = WindowTexts(&window);
-    const std::pair<const char*, QString> cases[] = {
+    const KeyedText cases[] = {
         {"jobno.caption", "Munkaszám"},
         {"rgframetype1.caption", "Frame type"},
         {"rgframetype2.caption", "Kerettípus"},
@@ -60,16 +60,11 @@ void ExpectHungarianTexts(TForm1& window)
         {"rgframetype3.items4", "Acél vázszerkezet (1,0-1,6 mm)"},
         {"rgframetype3.items6", "Acél vázszerkezet + rug. sín"},
     };
-    for (const auto& [key, expected] : cases) {
-        ASSERT_TRUE(texts.count(key)) << key;
-        EXPECT_EQ(texts[key], expected) << key;
-    }
+    ExpectKeyedTexts(texts, cases);
     EXPECT_EQ(OwnCaption(&window, "Label2"), "Munka neve");
     EXPECT_EQ(OwnCaption(&window, "Label3"), QString::fromUtf8("Kezdőbetűk"));
-    const QString types[] = {"     FAL     ", "     MENNYEZET      ", "     PADLÓ     ", "     TETŐ     ",
-                             "     ÜVEGEZÉS     "};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(window.TsPartitionType->tabText(i), types[i]);
+    ExpectPartitionTypeTabs(window, {"     FAL     ", "     MENNYEZET      ", "     PADLÓ     ",
+                                     "     TETŐ     ", "     ÜVEGEZÉS     "});
     EXPECT_EQ(window.Chart1->LevelAxisTitle(), QString::fromUtf8("Léghanggátlási szám (dB)"));
     EXPECT_EQ(window.Chart1->SeriesTitle(ChartSeries::Result), QString::fromUtf8("Léghanggátlási szám (dB)"));
     EXPECT_EQ(window.Chart1->FrequencyAxisTitle(), "Frekvencia (Hz)");

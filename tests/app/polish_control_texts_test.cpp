@@ -24,7 +24,7 @@ TEST_F(PolishWindowTest, MainWindowShowsTheQuotedTexts)
 {
     ChangeLanguage(InterfaceTexts, 5);
     std::map<QString, QString> texts = WindowTexts(window.get());
-    const std::pair<const char*, QString> cases[] = {
+    const KeyedText cases[] = {
         {"settings1.caption", "Ustawienia ..."},
         {"sbabout.hint", "Informacje"},
         {"sbhelp.hint", "Pomoc"},
@@ -54,14 +54,9 @@ TEST_F(PolishWindowTest, MainWindowShowsTheQuotedTexts)
         {"cbcategory11.items1", "Gypsum"},
         {"bbsearch1.caption", "Search"},
     };
-    for (const auto& [key, expected] : cases) {
-        ASSERT_TRUE(texts.count(key)) << key;
-        EXPECT_EQ(texts[key], expected) << key;
-    }
-    const QString types[] = {"     ŚCIANAa     ", "     SUFIT      ", "     PODŁOGA     ", "     DACH     ",
-                             "     OKNO     "};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(window->TsPartitionType->tabText(i), types[i]);
+    ExpectKeyedTexts(texts, cases);
+    ExpectPartitionTypeTabs(*window, {"     ŚCIANAa     ", "     SUFIT      ", "     PODŁOGA     ",
+                                      "     DACH     ", "     OKNO     "});
     const QString glazing[] = {"Pojedynczy", "Podwójne", "Potrójne"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(window->TsGlazing->tabText(i), glazing[i]);
@@ -92,33 +87,18 @@ TEST_F(PolishWindowTest, MassAirMassLabelsInNinePoints)
 
 TEST_F(PolishWindowTest, WhatPolishLeavesStaysEnglish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    const std::map<QString, QString> english = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 5);
-    std::map<QString, QString> polish = WindowTexts(window.get());
     const char* untouched[] = {"rgframetype3.caption", "rgframetype3.items0",
                                "rgframetype3.items7",  "rgframetype1.items14",
                                "rgframetype2.items16", "rgceilingframe1.items6",
                                "gbaccuracy.caption",   "lbfloorcategory.caption",
                                "misolid.caption",      "bbfloatingfloorproperties.hint",
                                "lbstudtostud3.caption"};
-    for (const char* key : untouched)
-        EXPECT_EQ(polish[key], Text(english, key)) << key;
-    for (const auto& [key, text] : english) {
-        if (!text.isEmpty()) {
-            EXPECT_FALSE(Text(polish, key).trimmed().isEmpty()) << key.toStdString();
-        }
-    }
+    ExpectEnglishWhereLeft(5, untouched);
 }
 
 TEST_F(PolishWindowTest, FrenchThenPolishLeavesOnlyPolish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    ChangeLanguage(InterfaceTexts, 5);
-    const std::map<QString, QString> polish = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 1);
-    ChangeLanguage(InterfaceTexts, 5);
-    EXPECT_EQ(WindowTexts(window.get()), polish);
+    ExpectNoTraceOf({1}, 5);
     EXPECT_TRUE(LanguageAvailable(5));
     EXPECT_TRUE(LanguageAvailable(133));
 }

@@ -2,7 +2,7 @@
 // result, Cancel and a refused value change nothing, and the custom flanking limit
 // survives a round trip through the settings under a decimal-comma format.
 
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/controls.h"
 #include "app/flanking_picture.h"
@@ -23,15 +23,15 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -64,16 +64,12 @@ struct ProgramGlobals {
     }
 };
 
-class SettingsDialogTest : public ::testing::Test {
+class SettingsDialogTest : public MainWindowTest {
   protected:
     void SetUp() override
     {
         LocaleDecimalSeparator = '.';
-        settings.Write("RegionAll", "1");
-        services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->show();
-        QApplication::processEvents();
+        OpenWindow();
         messages.Shown.clear();
     }
     void TearDown() override
@@ -105,11 +101,6 @@ class SettingsDialogTest : public ::testing::Test {
     }
 
     const ProgramGlobals saved;
-    RecordingMessages messages;
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
     std::pair<int, int> openedOn{-1, -1};
 };
 

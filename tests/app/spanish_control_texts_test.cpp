@@ -19,7 +19,7 @@ TEST_F(SpanishWindowTest, MainWindowShowsTheQuotedTexts)
 {
     ChangeLanguage(InterfaceTexts, 3);
     std::map<QString, QString> texts = WindowTexts(window.get());
-    const std::pair<const char*, QString> cases[] = {
+    const KeyedText cases[] = {
         {"exit1.caption", "Salir"},
         {"helpaboutorvel1.caption", "Ayuda acerca de ORVEL"},
         {"saveandpdf1.caption", "Guardar y PDF"},
@@ -41,13 +41,8 @@ TEST_F(SpanishWindowTest, MainWindowShowsTheQuotedTexts)
         {"lbmaterial11.caption", "Material"},
         {"lbstc.caption", "STC"},
     };
-    for (const auto& [key, expected] : cases) {
-        ASSERT_TRUE(texts.count(key)) << key;
-        EXPECT_EQ(texts[key], expected) << key;
-    }
-    const QString types[] = {"\tPARED\t ", "\tTECHO\t  ", "\tSUELO\t", "\tCUBIERTA", "VIDRIO\t "};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(window->TsPartitionType->tabText(i), types[i]);
+    ExpectKeyedTexts(texts, cases);
+    ExpectPartitionTypeTabs(*window, {"\tPARED\t ", "\tTECHO\t  ", "\tSUELO\t", "\tCUBIERTA", "VIDRIO\t "});
     EXPECT_EQ(window->PcPanelLayer[0]->tabText(1), "Capa 2");
     // The job header's labels copy the report's; the calculator the window owns has
     // labels of the same names, so these are found the way the switch finds them.
@@ -63,34 +58,18 @@ TEST_F(SpanishWindowTest, MainWindowShowsTheQuotedTexts)
 
 TEST_F(SpanishWindowTest, WhatSpanishLeavesStaysEnglish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    const std::map<QString, QString> english = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 3);
-    std::map<QString, QString> spanish = WindowTexts(window.get());
     const char* untouched[] = {
         "rgframetype3.caption",       "rgframetype3.items0",  "rgframetype3.items5",
         "gbaccuracy.caption",         "bbsearchabs0.caption", "aperturepropertiesbutton.caption",
         "cbapertureleakonly.caption", "misolid.caption",      "changeraintypebutton.caption"};
-    for (const char* key : untouched)
-        EXPECT_EQ(spanish[key], Text(english, key)) << key;
-    for (const auto& [key, text] : english) {
-        if (!text.isEmpty()) {
-            EXPECT_FALSE(Text(spanish, key).trimmed().isEmpty()) << key.toStdString();
-        }
-    }
+    ExpectEnglishWhereLeft(3, untouched);
     // The table sets these words back to English after the menus copied the Spanish ones.
     EXPECT_EQ(InterfaceTexts.txtExit, "Exit");
 }
 
 TEST_F(SpanishWindowTest, FrenchThenEnglishThenSpanishLeavesOnlySpanish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    ChangeLanguage(InterfaceTexts, 3);
-    const std::map<QString, QString> spanish = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 1);
-    ChangeLanguage(InterfaceTexts, 0);
-    ChangeLanguage(InterfaceTexts, 3);
-    EXPECT_EQ(WindowTexts(window.get()), spanish);
+    ExpectNoTraceOf({1, 0}, 3);
     EXPECT_TRUE(LanguageAvailable(3));
 }
 
@@ -137,10 +116,7 @@ TEST_F(SpanishWindowTest, ResultsChartFrequencyTitleFollowsTheLanguage)
 // never an empty text, in the table, the main window and the dialogs it owns.
 TEST_F(SpanishWindowTest, FirstStartInSpanishFillsWhatSpanishLeavesOutWithEnglish)
 {
-    InterfaceTexts = {};
-    SetUnitLabels(state.Units, InterfaceTexts);
-    settings.Write("Language", "3");
-    Start("en_AU.UTF-8");
+    FirstStartIn(3);
     std::map<QString, QString> texts = WindowTexts(window.get());
     EXPECT_EQ(window->PcPanelLayer[0]->tabText(1), "Capa 2");
     EXPECT_EQ(texts["rgframetype3.items0"], "Timber stud");

@@ -1,0 +1,47 @@
+#pragma once
+
+// The main window opened as the program opens it, for the tests that play it: its message
+// boxes recorded, its settings in memory with every region shown, start-up loading the small
+// database, and a program state of its own.
+
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    MainWindowTest()
+    {
+        settings.Write("RegionAll", "1");
+        services.Load = FillSmallDatabase;
+    }
+    void TearDown() override { window.reset(); }
+
+    // Opens the window (a first start or the next one); `prepare` sets the hooks that must be
+    // in place before it is shown. `locale` is the system's: it picks the first language and
+    // the decimal separator.
+    TForm1& OpenWindow(const std::string& locale = "en_AU.UTF-8",
+                       const std::function<void(TForm1&)>& prepare = {}, const QStringList& arguments = {})
+    {
+        window.reset();
+        window = std::make_unique<TForm1>(state, settings, services.Services(), locale, arguments);
+        if (prepare)
+            prepare(*window);
+        window->show();
+        QApplication::processEvents();
+        return *window;
+    }
+
+    RecordingMessages messages;
+    MemorySettingsStore settings;
+    CountingServices services;
+    TOrvelState state;
+    std::unique_ptr<TForm1> window;
+};
