@@ -16,6 +16,8 @@
 #include "engine/program_state.h"
 #include "engine/project_file.h"
 
+#include "tests/fixtures/temporary_folder.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QSpinBox>
@@ -141,11 +143,6 @@ class BatchReferenceTest : public MainWindowTest {
     {
         savedSeparator_ = LocaleDecimalSeparator;
         LocaleDecimalSeparator = '.';
-        folder = fs::temp_directory_path() /
-                 ("orvel_batch_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         OpenWindow();
         window->AskBatchTestFile = [this](QWidget*, const QString&) { return chosen; };
         messages.Shown.clear();
@@ -153,7 +150,6 @@ class BatchReferenceTest : public MainWindowTest {
     void TearDown() override
     {
         window.reset();
-        fs::remove_all(folder);
         LocaleDecimalSeparator = savedSeparator_;
     }
 
@@ -179,7 +175,7 @@ class BatchReferenceTest : public MainWindowTest {
 
     fs::path ResultsFile() const { return folder / BatchResultsFileName; }
 
-    fs::path folder;
+    const TemporaryFolder folder{"orvel_batch_"};
     std::vector<std::string> names;
     QString chosen;
     char savedSeparator_ = '.';

@@ -167,20 +167,7 @@ TEST_F(CalculationDriver, EveryKindPredictsWhatTheCoreDoesFromTheSameRecords)
         const TCalculationResult shown = window->CurrentResult;
 
         // The core, on the records the window gathered.
-        TCalculationRequest request;
-        request.Kind = c.Kind;
-        request.ConstructionType = window->ConstructionType;
-        request.GlazingType = window->ProgramState.GlazingType;
-        request.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
-        request.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
-        request.NoiseCriteria = state.ProgramSettings.NoiseCriteria >= 4 ? state.ProgramSettings.NoiseCriteria
-                                                                         : RatingModeAWeighted;
-        request.StudToStud = window->Gathered.StudToStud;
-        request.FrameAirgap = window->Gathered.FrameAirgap;
-        request.FloorJoistDepth = window->Gathered.FloorJoistDepth;
-        request.FloorJoistDepth2 = window->Gathered.FloorJoistDepth2;
-        const TCalculationResult core =
-            Recalculate(window->Construction, window->CalculationSettings, request);
+        const TCalculationResult core = CoreResult();
         ASSERT_EQ(core.State, CalculationState::Calculated);
         EXPECT_EQ(shown.ResultSpectrum, core.ResultSpectrum);
         EXPECT_EQ(shown.RatingValue, core.RatingValue);

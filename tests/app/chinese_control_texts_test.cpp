@@ -133,8 +133,7 @@ TEST_F(ChineseWindowTest, OutdoorToIndoorCalculator)
 TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
 {
     EvaluationStandard = 0;
-    Language = 6;
-    ChangeLanguage(InterfaceTexts, 6);
+    Switch(6);
     TCompositeTLForm& form = window->CompositeCalculator();
     ChangeLanguage(InterfaceTexts, 6);
     std::map<QString, QString> texts = WindowTexts(&form);
@@ -214,16 +213,14 @@ TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
         composite.findChild<QToolButton*>("SBMakePDF")->click();
         return shown;
     };
-    Language = 6;
-    ChangeLanguage(InterfaceTexts, 6);
+    Switch(6);
     const Shown chinese = open();
     EXPECT_EQ(chinese.pdfTitle, "PDF檔案");
     EXPECT_EQ(chinese.pdfBoth, "儲存及PDF");
     EXPECT_EQ(chinese.previewTitle, "列印預覽");
     EXPECT_EQ(chinese.contactTitle, "聯絡");
     EXPECT_EQ(chinese.compositePdfTitle, "PDF檔案");
-    Language = 0;
-    ChangeLanguage(InterfaceTexts, 0);
+    Switch(0);
     const Shown english = open();
     EXPECT_EQ(english.pdfTitle, "PDF Dialog");
     EXPECT_EQ(english.pdfBoth, "Save and PDF");

@@ -73,15 +73,9 @@ QString U(const char* text)
     return QString::fromUtf8(text);
 }
 
-struct EditorCase {
-    std::uint8_t language;
-    const char* key;
-    const char* expected;
-};
-
 // The editor opened after a switch: each language's texts and departures, and English where
 // the language keeps it.
-const EditorCase kEditorCases[] = {
+const LaterText kEditorCases[] = {
     // French: the glazing and porous pages carry the main window's captions, five texture
     // buttons show the bare word, the others keep the dots, the OK button reads the table.
     {1, "tfepagecontrol.tabs2", "Vitrage"},
@@ -152,15 +146,11 @@ using EditorLanguageTest = LanguageWindowTest;
 
 TEST_F(EditorLanguageTest, AnEditorOpenedAfterTheSwitchShowsTheLanguageInUse)
 {
-    for (const auto& [language, key, expected] : kEditorCases) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+    ExpectTextsOfWindowsOpenedLater(kEditorCases, [this] {
         TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
         SetLanguageEditorWindows(&editor);
-        const std::map<QString, QString> texts = OwnTexts(&editor);
-        ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
-        EXPECT_EQ(texts.at(key), U(expected)) << int(language) << " " << key;
-    }
+        return OwnTexts(&editor);
+    });
 }
 
 TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
@@ -182,8 +172,7 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
         {6, "Cancel", "取消", "\n请选择你的地区"},
     };
     for (const auto& [language, textureCancel, regionCancel, welcomeEnd] : cases) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        Switch(language);
         TTextureForm texture(window->Texts(), window.get());
         TFMMaterialRegionsProperty record(state.Editor.TypeNames().CountryNames, window->Texts(), window.get());
         TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
@@ -206,14 +195,12 @@ TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEdit
     const std::map<QString, QString> englishRegions = OwnTexts(editor.RegionSettingsForm);
     const std::map<QString, QString> englishTexture = OwnTexts(editor.TextureForm);
 
-    Language = 1;
-    ChangeLanguage(InterfaceTexts, 1);
+    Switch(1);
     ASSERT_EQ(Text(OwnTexts(&editor), "tfepagecontrol.tabs4"), "Poreux");
     ASSERT_EQ(Text(OwnTexts(&editor), "lematerialmanufacturerlabel.caption"), "Fabricant");
     ASSERT_NE(OwnTexts(editor.RegionSettingsForm), englishRegions);
 
-    Language = 0;
-    ChangeLanguage(InterfaceTexts, 0);
+    Switch(0);
     EXPECT_EQ(OwnTexts(&editor), english);
     EXPECT_EQ(OwnTexts(editor.RegionSettingsForm), englishRegions);
     EXPECT_EQ(OwnTexts(editor.TextureForm), englishTexture);
@@ -226,8 +213,7 @@ TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
     SetLanguageEditorWindows(&editor);
     const std::map<QString, QString> english = OwnTexts(&editor);
     for (const std::uint8_t language : {1, 2, 3, 4, 5, 6}) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        Switch(language);
         const std::map<QString, QString> texts = OwnTexts(&editor);
         for (const auto& [key, text] : english) {
             if (!text.trimmed().isEmpty()) {
@@ -240,8 +226,7 @@ TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
 
 TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
 {
-    Language = 5;
-    ChangeLanguage(InterfaceTexts, 5);
+    Switch(5);
     const TInterfaceTexts& polish = InterfaceTexts;
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
     TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
@@ -266,8 +251,7 @@ TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
 TEST_F(EditorLanguageTest, EveryLabelAndButtonOfTheEditorHoldsItsTextInEveryLanguage)
 {
     for (const std::uint8_t language : {0, 1, 2, 3, 4, 5, 6}) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        Switch(language);
         TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
         SetLanguageEditorWindows(&editor);
         for (QLabel* label : editor.findChildren<QLabel*>()) {

@@ -24,6 +24,19 @@
 #include <functional>
 #include <memory>
 
+// A 50 x 250 mm timber joist, 2.4 m long.
+inline TJoist TimberJoist()
+{
+    TJoist joist;
+    joist.Density = 490;
+    joist.Modulus = 4.95e9;
+    joist.Eta = 0.035;
+    joist.Width = 0.05;
+    joist.Depth = 0.25;
+    joist.Length = 2.4;
+    return joist;
+}
+
 class ElementDialogWindow : public MainWindowTest {
   protected:
     void SetUp() override { OpenWindow(); }
@@ -63,25 +76,6 @@ class ElementDialogWindow : public MainWindowTest {
     {
         field->selectAll();
         QTest::keyClicks(field, text);
-    }
-    // The calculation core run on the records the window has just gathered.
-    TCalculationResult CoreResult() const
-    {
-        TCalculationRequest request;
-        request.Kind = window->CurrentResult.Kind;
-        request.ConstructionType = window->ConstructionType;
-        request.GlazingType = window->ProgramState.GlazingType;
-        request.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
-        request.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
-        request.NoiseCriteria = state.ProgramSettings.NoiseCriteria >= 4 ? state.ProgramSettings.NoiseCriteria
-                                                                         : RatingModeAWeighted;
-        request.StudToStud = window->Gathered.StudToStud;
-        request.FrameAirgap = window->Gathered.FrameAirgap;
-        request.FloorJoistDepth = window->Gathered.FloorJoistDepth;
-        request.FloorJoistDepth2 = window->Gathered.FloorJoistDepth2;
-        request.LeakOnly =
-            window->LeakPage->CBApertureleakonly && window->LeakPage->CBApertureleakonly->isChecked();
-        return Recalculate(window->Construction, window->CalculationSettings, request);
     }
     // The window's result is the core's for its construction.
     void ExpectResultOfTheCore() const

@@ -42,23 +42,11 @@ TFloorCover TimberOnUnderlay()
     return cover;
 }
 
-TJoist PlaceholderJoist()
-{
-    TJoist joist;
-    joist.Density = 490;
-    joist.Modulus = 4.95e9;
-    joist.Eta = 0.035;
-    joist.Width = 0.05;
-    joist.Depth = 0.25;
-    joist.Length = 2.4;
-    return joist;
-}
-
 class FloorCoverDialog : public ElementDialogWindow {
   protected:
     std::unique_ptr<TFMFloorCoverProperties> Open(const TFloorCover& cover)
     {
-        return std::make_unique<TFMFloorCoverProperties>(cover, PlaceholderJoist(), 2.4, RatingModeRw, true,
+        return std::make_unique<TFMFloorCoverProperties>(cover, TimberJoist(), 2.4, RatingModeRw, true,
                                                          TDialogServices{});
     }
     // A concrete slab under a calculated timber covering, its impact level predicted.

@@ -70,11 +70,21 @@ class FrenchWindowTest : public MainWindowTest {
   protected:
     void TearDown() override
     {
+        settingsDialog_.reset();
         window.reset();
         ChangeLanguage(InterfaceTexts, 0);
         Language = 0;
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, InterfaceTexts);
+    }
+    // The window and, open beside it, the settings dialog: the switch reaches both.
+    TOrvelSettings& OpenWithSettingsDialog()
+    {
+        OpenWindow();
+        settingsDialog_ = std::make_unique<TOrvelSettings>(settings, state.Units, window.get());
+        settingsDialog_->show();
+        QApplication::processEvents();
+        return *settingsDialog_;
     }
     ControlTexts Controls() const { return ControlTexts(window.get()); }
     QString Caption(const QString& name) const
@@ -102,6 +112,9 @@ class FrenchWindowTest : public MainWindowTest {
         ADD_FAILURE() << "no items in " << name.toStdString();
         return {};
     }
+
+  private:
+    std::unique_ptr<TOrvelSettings> settingsDialog_;
 };
 
 } // namespace
@@ -163,10 +176,7 @@ TEST_F(FrenchWindowTest, WhatFrenchLeavesOutReadsEnglish)
 
 TEST_F(FrenchWindowTest, FirstStartInFrenchFillsWhatFrenchLeavesOutWithEnglish)
 {
-    InterfaceTexts = {};
-    SetUnitLabels(state.Units, InterfaceTexts);
-    settings.Write("Language", "1");
-    OpenWindow();
+    FirstStartIn(1);
     EXPECT_EQ(Caption("TsLayer12"), "Couche 2");
     EXPECT_EQ(InterfaceTexts.txtCopyAll, "Copy all");
     EXPECT_EQ(InterfaceTexts.txtReturnOrvelKeepData, "Return to Orvel, keep data");
@@ -175,10 +185,7 @@ TEST_F(FrenchWindowTest, FirstStartInFrenchFillsWhatFrenchLeavesOutWithEnglish)
 
 TEST_F(FrenchWindowTest, SwitchingBackLeavesExactlyTheEnglishTexts)
 {
-    OpenWindow();
-    TOrvelSettings dialog(settings, state.Units, window.get());
-    dialog.show();
-    QApplication::processEvents();
+    OpenWithSettingsDialog();
     ChangeLanguage(InterfaceTexts, 0);
     const TextSnapshot english = Snapshot();
     ChangeLanguage(InterfaceTexts, 1);
@@ -194,10 +201,7 @@ TEST_F(FrenchWindowTest, SwitchingBackLeavesExactlyTheEnglishTexts)
 
 TEST_F(FrenchWindowTest, NoCaptionEnglishFillsIsEmptyInFrench)
 {
-    OpenWindow();
-    TOrvelSettings dialog(settings, state.Units, window.get());
-    dialog.show();
-    QApplication::processEvents();
+    OpenWithSettingsDialog();
     ChangeLanguage(InterfaceTexts, 0);
     const TextSnapshot english = Snapshot();
     ChangeLanguage(InterfaceTexts, 1);
@@ -212,10 +216,7 @@ TEST_F(FrenchWindowTest, NoCaptionEnglishFillsIsEmptyInFrench)
 
 TEST_F(FrenchWindowTest, SettingsDialogOffersFrenchAndShowsItsTexts)
 {
-    OpenWindow();
-    TOrvelSettings dialog(settings, state.Units, window.get());
-    dialog.show();
-    QApplication::processEvents();
+    TOrvelSettings& dialog = OpenWithSettingsDialog();
     auto* languages = dialog.findChild<TRadioGroup*>("LanguageRadioGroup");
     ASSERT_NE(languages, nullptr);
     const QList<QRadioButton*> items = languages->findChildren<QRadioButton*>();

@@ -13,18 +13,6 @@ namespace {
 
 using JoistDialog = ElementDialogWindow;
 
-TJoist Timber()
-{
-    TJoist joist;
-    joist.Density = 490;
-    joist.Modulus = 4.95e9;
-    joist.Eta = 0.035;
-    joist.Width = 0.05;
-    joist.Depth = 0.25;
-    joist.Length = 2.4;
-    return joist;
-}
-
 TEST_F(JoistDialog, TheWidthIsKeptWithinItsLimitsInEitherUnit)
 {
     struct Case {
@@ -43,7 +31,7 @@ TEST_F(JoistDialog, TheWidthIsKeptWithinItsLimitsInEitherUnit)
         SCOPED_TRACE(c.typed);
         UseUnits(c.units);
         messages.Shown.clear();
-        TFmJoistDialog dialog(Timber(), TJoistDialogContext{.Units = state.Units});
+        TFmJoistDialog dialog(TimberJoist(), TJoistDialogContext{.Units = state.Units});
         Type(dialog.JoistWidthEdit, c.typed);
         dialog.OKBtn->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -65,7 +53,7 @@ TEST_F(JoistDialog, TimberDefaultsInEitherUnit)
     };
     for (const Case& c : {Case{0, "490", "4.950"}, Case{1, "31", "0.718"}}) {
         UseUnits(c.units);
-        TJoist custom = Timber();
+        TJoist custom = TimberJoist();
         custom.Beam = 2;
         custom.Density = 700;
         TFmJoistDialog dialog(custom, TJoistDialogContext{.Units = state.Units});
@@ -149,7 +137,7 @@ TEST_F(JoistDialog, ARefusedValueIsNamedAndNothingStored)
 
 TEST_F(JoistDialog, ADepthLinkedToTheAirGapIsPutBack)
 {
-    TJoist linked = Timber();
+    TJoist linked = TimberJoist();
     linked.LinkToAirgap = true;
     TJoistDialogContext context;
     context.CeilingFrameChosen = true;
@@ -165,7 +153,7 @@ TEST_F(JoistDialog, ADepthLinkedToTheAirGapIsPutBack)
 
 TEST_F(JoistDialog, AutomaticJoistsFollowTheCeilingFrame)
 {
-    TJoist custom = Timber();
+    TJoist custom = TimberJoist();
     custom.Beam = 2;
     for (const auto& [zGirt, beam] : {std::pair{false, 0}, std::pair{true, 1}}) {
         TJoistDialogContext context;

@@ -91,8 +91,7 @@ class LanguageDialogTexts : public LanguageWindowTest {
     // Opens each dialog of the table after choosing `language` and compares its texts.
     void Check(std::uint8_t language, const std::vector<DialogText>& cases)
     {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        Switch(language);
         for (const DialogText& c : cases) {
             SCOPED_TRACE(std::string(c.key) + " of dialog " + std::to_string(int(c.dialog)));
             std::unique_ptr<QWidget> dialog = Make(c.dialog);
@@ -281,11 +280,9 @@ TEST_F(LanguageDialogTexts, ChineseLeavesNoDialogCaptionEmpty)
                               Dialog::Partition, Dialog::LeakPicture, Dialog::Material};
     for (Dialog d : dialogs) {
         SCOPED_TRACE(int(d));
-        Language = 0;
-        ChangeLanguage(InterfaceTexts, 0);
+        Switch(0);
         const std::map<QString, QString> english = WindowTexts(Make(d).get());
-        Language = 6;
-        ChangeLanguage(InterfaceTexts, 6);
+        Switch(6);
         std::unique_ptr<QWidget> dialog = Make(d);
         EXPECT_FALSE(dialog->windowTitle().trimmed().isEmpty());
         const std::map<QString, QString> chinese = WindowTexts(dialog.get());

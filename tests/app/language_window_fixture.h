@@ -95,6 +95,13 @@ inline void ExpectPartitionTypeTabs(const TForm1& window, const std::array<QStri
         EXPECT_EQ(window.TsPartitionType->tabText(i), captions[static_cast<std::size_t>(i)]) << i;
 }
 
+// A text a window opened after the switch to `language` must show under `key` (UTF-8).
+struct LaterText {
+    std::uint8_t language;
+    const char* key;
+    const char* expected;
+};
+
 // A main window started in English, for the language tests.
 class LanguageWindowTest : public MainWindowTest {
   protected:
@@ -115,14 +122,6 @@ class LanguageWindowTest : public MainWindowTest {
         Language = language;
         ChangeLanguage(InterfaceTexts, language);
     }
-    // A first start with `language` stored and a text table that holds only the unit labels.
-    void FirstStartIn(std::uint8_t language)
-    {
-        InterfaceTexts = {};
-        SetUnitLabels(state.Units, InterfaceTexts);
-        settings.Write("Language", std::to_string(language));
-        OpenWindow();
-    }
     // Over English, `language` leaves the keys of `untouched` in English and empties no text
     // English gives.
     void ExpectEnglishWhereLeft(std::uint8_t language, std::span<const char* const> untouched)
@@ -137,6 +136,18 @@ class LanguageWindowTest : public MainWindowTest {
             if (!text.isEmpty()) {
                 EXPECT_FALSE(Text(shown, key).trimmed().isEmpty()) << key.toStdString();
             }
+        }
+    }
+    // For each case, switched to its language: the texts `read` takes from a window it opens
+    // then hold the case's text under its key.
+    template <typename Read> void ExpectTextsOfWindowsOpenedLater(std::span<const LaterText> cases, Read read)
+    {
+        for (const auto& [language, key, expected] : cases) {
+            Switch(language);
+            const std::map<QString, QString> texts = read();
+            const auto shown = texts.find(key);
+            ASSERT_NE(shown, texts.end()) << int(language) << " " << key;
+            EXPECT_EQ(shown->second, QString::fromUtf8(expected)) << int(language) << " " << key;
         }
     }
     // `language` over English shows the same texts again after the languages of `between`.

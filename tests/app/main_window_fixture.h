@@ -6,6 +6,12 @@
 
 #include "window_test_support.h"
 
+#include "app/leak_page.h"
+
+#include "engine/calculation_core.h"
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+
 #include <QApplication>
 #include <QStringList>
 
@@ -37,6 +43,33 @@ class MainWindowTest : public ::testing::Test {
         window->show();
         QApplication::processEvents();
         return *window;
+    }
+    // A first start with `language` stored and a text table that holds only the unit labels.
+    void FirstStartIn(std::uint8_t language)
+    {
+        InterfaceTexts = {};
+        SetUnitLabels(state.Units, InterfaceTexts);
+        settings.Write("Language", std::to_string(language));
+        OpenWindow();
+    }
+    // The calculation core run on the records the window has just gathered.
+    TCalculationResult CoreResult() const
+    {
+        TCalculationRequest request;
+        request.Kind = window->CurrentResult.Kind;
+        request.ConstructionType = window->ConstructionType;
+        request.GlazingType = window->ProgramState.GlazingType;
+        request.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
+        request.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
+        request.NoiseCriteria = state.ProgramSettings.NoiseCriteria >= 4 ? state.ProgramSettings.NoiseCriteria
+                                                                         : RatingModeAWeighted;
+        request.StudToStud = window->Gathered.StudToStud;
+        request.FrameAirgap = window->Gathered.FrameAirgap;
+        request.FloorJoistDepth = window->Gathered.FloorJoistDepth;
+        request.FloorJoistDepth2 = window->Gathered.FloorJoistDepth2;
+        request.LeakOnly =
+            window->LeakPage->CBApertureleakonly && window->LeakPage->CBApertureleakonly->isChecked();
+        return Recalculate(window->Construction, window->CalculationSettings, request);
     }
 
     RecordingMessages messages;

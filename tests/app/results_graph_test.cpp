@@ -74,6 +74,20 @@ class ResultsGraph : public MainWindowTest {
                 << "series " << series << " position " << p;
     }
 
+    // The airborne ratings of a spectrum under the program's C range.
+    struct Ratings {
+        int Rw = 0;
+        int C = 0;
+        int Ctr = 0;
+    };
+    Ratings RatingsOf(const spectrum& values) const
+    {
+        Ratings r;
+        bool deviation = false;
+        AirborneRatings(values, state.ProgramSettings.CCorrectionRange, r.Rw, r.C, r.Ctr, deviation);
+        return r;
+    }
+
     QString NextName;
     bool Answer = true;
 };
@@ -280,15 +294,11 @@ TEST_F(ResultsGraph, EnteredReferenceIsDrawnAndRated)
     W().SbSetRef1Table->click();
     EXPECT_TRUE(W().ReferenceShown1);
     ExpectSpectrum(FirstReference, reference);
-    int rw = 0;
-    int c = 0;
-    int ctr = 0;
-    bool deviation = false;
-    AirborneRatings(reference, state.ProgramSettings.CCorrectionRange, rw, c, ctr, deviation);
-    EXPECT_EQ(Cell(4, 22), QString::number(rw));
-    EXPECT_EQ(Cell(4, 24), QString::number(c));
-    EXPECT_EQ(Cell(4, 25), QString::number(ctr));
-    EXPECT_EQ(Chart().SeriesTitle(FirstReference), "ref1 Rw " + QString::number(rw));
+    const Ratings rated = RatingsOf(reference);
+    EXPECT_EQ(Cell(4, 22), QString::number(rated.Rw));
+    EXPECT_EQ(Cell(4, 24), QString::number(rated.C));
+    EXPECT_EQ(Cell(4, 25), QString::number(rated.Ctr));
+    EXPECT_EQ(Chart().SeriesTitle(FirstReference), "ref1 Rw " + QString::number(rated.Rw));
     EXPECT_TRUE(Chart().InLegend(FirstReference));
     EXPECT_FALSE(Chart().InLegend(SecondReference));
 
@@ -328,15 +338,11 @@ TEST_F(ResultsGraph, ReferenceWithoutValuesIsNeitherDrawnNorRated)
     W().Calculate();
     EXPECT_EQ(Chart().Points(FirstReference).size(), 18u);
     EXPECT_EQ(Values(FirstReference)[4], 29);
-    int rw = 0;
-    int c = 0;
-    int ctr = 0;
-    bool deviation = false;
-    AirborneRatings(measured, state.ProgramSettings.CCorrectionRange, rw, c, ctr, deviation);
-    EXPECT_EQ(Cell(4, 22), QString::number(rw));
+    const Ratings rated = RatingsOf(measured);
+    EXPECT_EQ(Cell(4, 22), QString::number(rated.Rw));
     // C and Ctr read the bands the range asks for; with the 50 Hz ranges they stay empty.
     if (state.ProgramSettings.CCorrectionRange == 0 || state.ProgramSettings.CCorrectionRange == 3)
-        EXPECT_EQ(Cell(4, 24), QString::number(c));
+        EXPECT_EQ(Cell(4, 24), QString::number(rated.C));
     else
         EXPECT_TRUE(Cell(4, 24).isEmpty());
 }

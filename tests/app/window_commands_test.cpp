@@ -13,6 +13,8 @@
 #include "engine/program_state.h"
 #include "engine/project_file.h"
 
+#include "tests/fixtures/temporary_folder.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -48,11 +50,6 @@ class WindowCommands : public ::testing::Test {
     void SetUp() override
     {
         savedStandard_ = EvaluationStandard;
-        folder_ =
-            fs::temp_directory_path() / ("orvel_window_commands_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         settings_.Write("RegionAll", "1");
         settings_.Write(MachineDataFolderSetting, folder_.string());
         services_.Load = FillSmallDatabase;
@@ -63,7 +60,6 @@ class WindowCommands : public ::testing::Test {
         EvaluationStandard = savedStandard_;
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, InterfaceTexts);
-        fs::remove_all(folder_);
     }
 
     TForm1& Start()
@@ -79,7 +75,7 @@ class WindowCommands : public ::testing::Test {
     CountingServices services_;
     TOrvelState state_;
     std::unique_ptr<TForm1> window_;
-    fs::path folder_;
+    const TemporaryFolder folder_{"orvel_window_commands_"};
 
   private:
     std::uint8_t savedStandard_ = 0;
