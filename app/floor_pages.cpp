@@ -4,7 +4,6 @@
 
 #include "app/floor_pages.h"
 
-#include "app/change_rain_type_dialog.h"
 #include "app/controls.h"
 #include "app/delta_l_chart.h"
 #include "app/main_window.h"
@@ -13,6 +12,7 @@
 #include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
+#include "app/rain_page.h"
 
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
@@ -298,15 +298,9 @@ void TForm1::ConnectFloorHandlers()
     connect(RGTempImpact, &TRadioGroup::ItemClicked, this, [this] { Guarded([this] { Calculate(); }); });
 
     // Enter alone recalculates the rainfall rate; typing leaves the results shown.
-    RainRateEdit->setProperty("FieldGroup", 3);
-    RainRateEdit->installEventFilter(this);
-    connect(ISORainRateRadioGroup, &TRadioGroup::ItemClicked, this,
-            [this](int item) { Guarded([this, item] { ISORainRateRadioGroupClick(item); }); });
-    connect(ChangeRainTypeButton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { ChangeRainTypeButtonClick(); }); });
-    AskChangeRainType = [this](QWidget* parent, SettingsStore& settings) {
-        return ShowChangeRainTypeDialog(parent, settings, Construction.CurrentRainFall.TypeOfRain, units_);
-    };
+    RainPage->RainRateEdit->setProperty("FieldGroup", EnterOnly);
+    RainPage->RainRateEdit->installEventFilter(this);
+    RainPage->ConnectHandlers();
 }
 
 // The joist fields and links, the notice and the rain settings of a new window.
@@ -328,8 +322,8 @@ void TForm1::SetDefaultFloorPages()
     CeilingFrameChosen = false;
     zGirtNoticeArmed_ = true;
     Construction.CurrentRainFall.TypeOfRain = NaturalRain;
-    ISORainLabel->setVisible(false);
-    SetRainFallParameters();
+    RainPage->ISORainLabel->setVisible(false);
+    RainPage->SetRainFallParameters();
 }
 
 void TForm1::ShowFloorUnits()
@@ -337,7 +331,7 @@ void TForm1::ShowFloorUnits()
     const QString unit = Q(texts_.txtUnitThicknessBracketed);
     Label45->setText(unit);
     Label7->setText(unit);
-    Rainratelabel->setText(Q(texts_.txtUnitRainfallRate));
+    RainPage->ShowUnits();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -356,7 +350,7 @@ void TForm1::GuiForWalls()
     texts_.txtCurrentYAxisTitle = EvaluationStandard == 1 ? "TL" : "R";
     ShowLeakAndCompositeControls(true);
     texts_.ReportTexts.Title = texts_.txtSoundInsulationPrediction;
-    ISORainLabel->setVisible(false);
+    RainPage->ISORainLabel->setVisible(false);
 }
 
 void TForm1::GuiForFloor()
@@ -364,7 +358,7 @@ void TForm1::GuiForFloor()
     texts_.txtCurrentYAxisTitle = "Ln";
     ShowLeakAndCompositeControls(false);
     texts_.ReportTexts.Title = texts_.txtImpactSoundPrediction;
-    ISORainLabel->setVisible(false);
+    RainPage->ISORainLabel->setVisible(false);
 }
 
 void TForm1::GuiForRoof()
@@ -372,7 +366,7 @@ void TForm1::GuiForRoof()
     texts_.txtCurrentYAxisTitle.clear();
     ShowLeakAndCompositeControls(false);
     texts_.ReportTexts.Title = texts_.txtRainfallNoisePrediction;
-    ISORainLabel->setVisible(Construction.CurrentRainFall.TypeOfRain == LaboratoryRain);
+    RainPage->ISORainLabel->setVisible(Construction.CurrentRainFall.TypeOfRain == LaboratoryRain);
 }
 
 namespace {
@@ -432,7 +426,7 @@ void TForm1::ShowViewForKind(CalcType kind)
     case CalcType::DoubleRainNoiseCalc:
     case CalcType::TripleRainNoiseCalc:
         GuiForRoof();
-        SetRainArrangement();
+        RainPage->SetRainArrangement();
         break;
     default:
         break; // the triple wall and ceiling keep the view they had
@@ -444,7 +438,7 @@ void TForm1::ShowFloorControls()
     const int type = ConstructionType;
     if (type == PartitionType::Porous)
         return;
-    PnRain->setVisible(type == PartitionType::Roof);
+    RainPage->setVisible(type == PartitionType::Roof);
     if (type != PartitionType::Glazing)
         for (QGroupBox* group : GbJoistProperties)
             group->setVisible(type == PartitionType::Floor || type == PartitionType::Roof);
@@ -598,7 +592,7 @@ void TForm1::GatherFloorInputs()
         EdFloorJoistDepth2->setProperty("ShownValue", EdFloorJoistDepth2->text());
     }
     if (ConstructionType == PartitionType::Roof)
-        GatherRainInputs();
+        RainPage->GatherRainInputs();
 }
 
 void TForm1::RefreshFloorFields()
@@ -617,7 +611,7 @@ void TForm1::RefreshFloorFields()
         w->setEnabled(!joists[1].LinkToAirgap);
     QAction* items[] = {MiSolid, MiLVL, MiPosiJoist, MiEngJoist};
     items[std::min<int>(Construction.Cavities[0].JoistShape, 3)]->setChecked(true);
-    SetRainFallParameters();
+    RainPage->SetRainFallParameters();
     // The covering's improvement as its properties give it now.
     try {
         CalcFloorCoverImprovement(Construction.CurrentFloorCover, joists[0],

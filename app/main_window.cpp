@@ -11,6 +11,7 @@
 #include "app/message_box_notifier.h"
 #include "app/picture_splitter.h"
 #include "app/program_settings.h"
+#include "app/rain_page.h"
 #include "app/qt_settings_store.h"
 #include "app/results_chart.h"
 #include "app/search_prompt.h"
@@ -788,7 +789,8 @@ void TForm1::BuildWindow()
     // sit under the pages, where the frame types leave room.
     lower->addLayout(constructionColumn, 1);
     lower->addWidget(BuildFloorCoveringPanel(), 0, Qt::AlignTop);
-    lower->addWidget(BuildRainPanel(), 0, Qt::AlignTop);
+    RainPage = new TRainPage(Construction, units_, texts_, settings_, *this);
+    lower->addWidget(RainPage, 0, Qt::AlignTop);
     BuildFloorPages();
     lower->addWidget(BuildResultsArea(), 1);
     constructionColumn->addWidget(GbCalcSettings);
@@ -1221,7 +1223,7 @@ void TForm1::TsPartitionTypeClick()
     const std::uint8_t before = ConstructionType;
     SetPartitionType();
     if (ConstructionType == PartitionType::Roof && before != PartitionType::Roof)
-        StartRoofRain();
+        RainPage->StartRoofRain();
     const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = Construction.Cavities[ceilingCavities ? n + 3 : n];

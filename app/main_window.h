@@ -59,6 +59,7 @@ class TAboutBox;
 class TBatchTestPage;
 class TDeltaLChart;
 class TLeakPage;
+class TRainPage;
 class TForm4;
 class TPDFDialog;
 class TProgressBarForm;
@@ -349,17 +350,8 @@ class TForm1 : public QMainWindow, private TPageHost {
     void SetJoistShape(int shape); // the joist menu: 0 solid, 1 LVL, 2 Posi Joist, 3 engineered I joist
     void CbFloorCategoryChange();
     void BBFloatingFloorPropertiesClick();
-    void ChangeRainTypeButtonClick();
-    void SetRainFallParameters();
-    void SetRainArrangement();
-    // A roof chosen with a rain that gives no result (the natural rain of a project of
-    // another construction type has no rate) starts with the rain page's own defaults.
-    void StartRoofRain();
-    void ISORainRateRadioGroupClick(int item);
     // Reads the joist depths and, for roofs, the rain settings into the records.
     void GatherFloorInputs();
-    // The rainfall rate (limited to 120 mm/h, with a message) and the laboratory intensity.
-    void GatherRainInputs();
     // Shows the joist links, depths, floor covering and rain settings of the records.
     void RefreshFloorFields();
     // Shows or hides the floor-covering and rain panels, the joist groups and the joist
@@ -370,8 +362,6 @@ class TForm1 : public QMainWindow, private TPageHost {
     // The covering's improvement in use by its source, rated and drawn with the measured and
     // calculated ones.
     void UpdateFloorCoverDeltaLabels();
-    // The rain-type prompt; true to change the rain type. Replaced by tests.
-    std::function<bool(QWidget* parent, SettingsStore& settings)> AskChangeRainType;
     // The joist dialog and the floor-covering properties dialog; true when closed with OK.
     std::function<bool(QWidget* parent)> ShowJoistDialog;
     std::function<bool(QWidget* parent)> ShowFloorCoverProperties;
@@ -574,7 +564,6 @@ class TForm1 : public QMainWindow, private TPageHost {
     void TakeProject(TProject project);
     void ShowProjectControls(bool olderLayout);
     void BuildFloorPages();
-    QWidget* BuildRainPanel();
     void ConnectFloorHandlers();
     void SetDefaultFloorPages();
     bool zGirtNoticeArmed_ = true;
@@ -784,16 +773,8 @@ class TForm1 : public QMainWindow, private TPageHost {
     QLabel* LBCheckBoxFloorCoverCalculated = nullptr;
     TRadioGroup* RGTempImpact = nullptr;
     TDeltaLChart* ChartDeltaLn = nullptr;
-    QGroupBox* PnRain = nullptr;
-    QLabel* RainLabel = nullptr;
-    QLineEdit* RainRateEdit = nullptr;
-    QLabel* Rainratelabel = nullptr;
-    QLabel* ISORainLabel = nullptr;
-    QLabel* LBISORainArea = nullptr;
-    TRadioGroup* ISORainRateRadioGroup = nullptr;
-    QPushButton* ChangeRainTypeButton = nullptr;
-    QGroupBox* GbRain = nullptr;
-    QLabel* RainTypeLabel = nullptr;
+    // The rain panel of roofs.
+    TRainPage* RainPage = nullptr;
     QWidget* PnSTC = nullptr;
     QLabel* LbSTC = nullptr;
     QLabel* ShAccuracy = nullptr; // coloured by the expected accuracy, its hint says how good

@@ -5,6 +5,7 @@
 
 #include "command_walk.h"
 
+#include "app/rain_page.h"
 #include "app/results_tables.h"
 
 #include "databases/windows/materials_editor_form.h"
@@ -64,7 +65,7 @@ TEST(CommandWalk, EveryHookHasADefaultInTheProgram)
                                  {"ShowPrinterSetup", static_cast<bool>(w.ShowPrinterSetup)},
                                  {"AskSaveFileName", static_cast<bool>(w.AskSaveFileName)},
                                  {"AskOpenFileName", static_cast<bool>(w.AskOpenFileName)},
-                                 {"AskChangeRainType", static_cast<bool>(w.AskChangeRainType)},
+                                 {"AskChangeRainType", static_cast<bool>(w.RainPage->AskChangeRainType)},
                                  {"ShowJoistDialog", static_cast<bool>(w.ShowJoistDialog)},
                                  {"ShowFloorCoverProperties", static_cast<bool>(w.ShowFloorCoverProperties)},
                                  {"ElementDialogs.Run", static_cast<bool>(w.ElementDialogs.Run)},

@@ -4,6 +4,7 @@
 #include "app/delta_l_chart.h"
 #include "app/floor_pages.h"
 #include "app/program_settings.h"
+#include "app/rain_page.h"
 
 #include "engine/calculation_core.h"
 #include "engine/construction_state.h"
@@ -41,7 +42,7 @@ class FloorPages : public ::testing::Test {
         settings.Write("RegionAll", "1");
         services.Load = FillSmallDatabase;
         window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->AskChangeRainType = [this](QWidget*, SettingsStore&) {
+        window->RainPage->AskChangeRainType = [this](QWidget*, SettingsStore&) {
             ++Prompts;
             return Confirm;
         };
@@ -109,7 +110,7 @@ TEST_F(FloorPages, EachConstructionTypeShowsItsOwnPanels)
         SCOPED_TRACE(c.type);
         Show(c.type, ConstructionPage::Panel1);
         EXPECT_EQ(!window->PnFloorCovering->isHidden(), c.floorCovering);
-        EXPECT_EQ(!window->PnRain->isHidden(), c.rain);
+        EXPECT_EQ(!window->RainPage->isHidden(), c.rain);
         for (QGroupBox* group : window->GbJoistProperties)
             EXPECT_EQ(!group->isHidden(), c.joists);
         EXPECT_EQ(!window->Frames[0].RgCeilingFrame->isHidden(), c.ceilingFrames);
@@ -155,10 +156,10 @@ TEST_F(FloorPages, LaboratoryRainfallFallsAtTheChosenIntensity)
 {
     Show(PartitionType::Roof, ConstructionPage::Panel1);
     const spectrum natural = window->CurrentResult.ResultSpectrum;
-    window->ChangeRainTypeButton->click();
+    window->RainPage->ChangeRainTypeButton->click();
     ASSERT_EQ(window->Construction.CurrentRainFall.TypeOfRain, LaboratoryRain);
-    window->ISORainRateRadioGroup->SetItemIndex(3);
-    emit window->ISORainRateRadioGroup->ItemClicked(3);
+    window->RainPage->ISORainRateRadioGroup->SetItemIndex(3);
+    emit window->RainPage->ISORainRateRadioGroup->ItemClicked(3);
     EXPECT_EQ(window->Construction.LaboratoryRainDrops.Velocity, 7);
     EXPECT_EQ(window->Construction.LaboratoryRainDrops.Diameter, 0.007);
     EXPECT_EQ(window->Construction.LaboratoryRainDrops.Rate, 120);
@@ -166,18 +167,18 @@ TEST_F(FloorPages, LaboratoryRainfallFallsAtTheChosenIntensity)
     ASSERT_EQ(window->CurrentResult.State, CalculationState::Calculated);
     EXPECT_EQ(window->CurrentResult.ResultSpectrum, CoreResult().ResultSpectrum);
     EXPECT_NE(window->CurrentResult.ResultSpectrum, natural);
-    EXPECT_FALSE(window->ISORainLabel->isHidden());
+    EXPECT_FALSE(window->RainPage->ISORainLabel->isHidden());
 }
 
 TEST_F(FloorPages, ANaturalRainfallAbove120IsLimitedWithOneMessage)
 {
     Show(PartitionType::Roof, ConstructionPage::Panel1);
     messages.Shown.clear();
-    Type(window->RainRateEdit, "150");
+    Type(window->RainPage->RainRateEdit, "150");
     EXPECT_EQ(messages.Shown.size(), 1);
     EXPECT_EQ(window->Construction.CurrentRainFall.RainfallRate, 120);
-    EXPECT_EQ(window->RainRateEdit->text(), "120.0");
-    Type(window->RainRateEdit, "60");
+    EXPECT_EQ(window->RainPage->RainRateEdit->text(), "120.0");
+    Type(window->RainPage->RainRateEdit, "60");
     EXPECT_EQ(messages.Shown.size(), 1);
     EXPECT_EQ(window->Construction.CurrentRainFall.RainfallRate, 60);
 }
@@ -195,15 +196,15 @@ TEST_F(FloorPages, ARoofChosenAfterAWallProjectStartsWithTheDefaultRain)
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
     EXPECT_EQ(window->Construction.CurrentRainFall.RainfallRate, 40);
     EXPECT_EQ(window->Construction.CurrentRainFall.TypeOfRain, NaturalRain);
-    EXPECT_EQ(window->RainRateEdit->text(), "40.0");
+    EXPECT_EQ(window->RainPage->RainRateEdit->text(), "40.0");
     EXPECT_EQ(window->CurrentResult.Kind, CalcType::RainNoiseCalc);
     EXPECT_GT(window->CurrentResult.RatingValue, 0);
 
-    Type(window->RainRateEdit, "80");
+    Type(window->RainPage->RainRateEdit, "80");
     Show(PartitionType::Wall, ConstructionPage::Panel1);
     Show(PartitionType::Roof, ConstructionPage::Panel1);
     EXPECT_EQ(window->Construction.CurrentRainFall.RainfallRate, 80);
-    EXPECT_EQ(window->RainRateEdit->text(), "80");
+    EXPECT_EQ(window->RainPage->RainRateEdit->text(), "80");
 }
 
 TEST_F(FloorPages, TheJoistDepthFollowsTheAirGapWhileLinked)
@@ -418,7 +419,7 @@ TEST_F(FloorPages, TheRainTypePrompt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "missing");
         window->Construction.CurrentRainFall.TypeOfRain = NaturalRain;
-        window->SetRainFallParameters();
+        window->RainPage->SetRainFallParameters();
         Show(PartitionType::Roof, ConstructionPage::Panel1);
         MemorySettingsStore fresh;
         settings = fresh;
@@ -427,15 +428,15 @@ TEST_F(FloorPages, TheRainTypePrompt)
             settings.Write("ShowMessageChangeRainType", c.stored);
         Prompts = 0;
         Confirm = c.confirm;
-        window->ChangeRainTypeButton->click();
+        window->RainPage->ChangeRainTypeButton->click();
         EXPECT_EQ(Prompts, c.prompts);
         EXPECT_EQ(window->Construction.CurrentRainFall.TypeOfRain, c.rain);
         EXPECT_TRUE(settings.Read("ShowMessageChangeRainType").has_value());
         const bool laboratory = c.rain == LaboratoryRain;
-        EXPECT_EQ(window->RainTypeLabel->text().toStdString(),
+        EXPECT_EQ(window->RainPage->RainTypeLabel->text().toStdString(),
                   laboratory ? InterfaceTexts.txtLaboratoryRainfallISO14018 : InterfaceTexts.txtNaturalRain);
-        EXPECT_EQ(window->ISORainRateRadioGroup->isHidden(), !laboratory);
-        EXPECT_EQ(window->RainRateEdit->isHidden(), laboratory);
+        EXPECT_EQ(window->RainPage->ISORainRateRadioGroup->isHidden(), !laboratory);
+        EXPECT_EQ(window->RainPage->RainRateEdit->isHidden(), laboratory);
     }
 }
 
@@ -444,9 +445,9 @@ TEST_F(FloorPages, AnOpenedProjectShowsItsJoistsAndRain)
     Show(PartitionType::Roof, ConstructionPage::Frame1);
     window->CheckBoxLinktoAirGap->click();
     Type(window->EdFloorJoistDepth, "300");
-    window->ChangeRainTypeButton->click();
-    window->ISORainRateRadioGroup->SetItemIndex(1);
-    emit window->ISORainRateRadioGroup->ItemClicked(1);
+    window->RainPage->ChangeRainTypeButton->click();
+    window->RainPage->ISORainRateRadioGroup->SetItemIndex(1);
+    emit window->RainPage->ISORainRateRadioGroup->ItemClicked(1);
     const auto file =
         std::filesystem::temp_directory_path() / ("orvel_floor_pages_" + std::to_string(::getpid()) + ".oxl");
     window->SaveXMLRoutine(QString::fromStdString(file.string()));
@@ -465,9 +466,9 @@ TEST_F(FloorPages, AnOpenedProjectShowsItsJoistsAndRain)
     EXPECT_FALSE(window->CheckBoxLinktoAirGap->isChecked());
     EXPECT_TRUE(window->EdFloorJoistDepth->isEnabled());
     EXPECT_EQ(window->Construction.CurrentRainFall.TypeOfRain, LaboratoryRain);
-    EXPECT_EQ(window->ISORainRateRadioGroup->ItemIndex(), 1);
+    EXPECT_EQ(window->RainPage->ISORainRateRadioGroup->ItemIndex(), 1);
     EXPECT_EQ(window->Construction.LaboratoryRainDrops.Rate, 15);
-    EXPECT_FALSE(window->ISORainRateRadioGroup->isHidden());
+    EXPECT_FALSE(window->RainPage->ISORainRateRadioGroup->isHidden());
 }
 
 TEST_F(FloorCategories, TheImprovementChartShowsTheSpectrumOfTheCoveringsSource)
