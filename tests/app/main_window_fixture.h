@@ -13,6 +13,7 @@
 #include "engine/interface_texts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QStringList>
 
 #include <gtest/gtest.h>
