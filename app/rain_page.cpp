@@ -1,6 +1,7 @@
 // The rain panel of roofs: natural rain at a rainfall rate, or laboratory rainfall at one
 // of four intensities, and the change between the two.
 
+#include "app/page_controls.h"
 #include "app/rain_page.h"
 
 #include "app/change_rain_type_dialog.h"
@@ -34,13 +35,6 @@ namespace {
 QString Fixed(double value, int decimals)
 {
     return QString::fromStdString(FormatFixed(value, 15, decimals, LocaleDecimalSeparator));
-}
-
-QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
 }
 
 constexpr const char* ShowRainTypePrompt = "ShowMessageChangeRainType";

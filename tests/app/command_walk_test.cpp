@@ -5,6 +5,7 @@
 
 #include "command_walk.h"
 
+#include "app/glazing_page.h"
 #include "app/rain_page.h"
 #include "app/results_tables.h"
 
@@ -180,8 +181,8 @@ TEST(CommandWalk, MainWindowOnFloorsAndGlazing)
 
     // Triple glazing of laminated panes.
     w.TsPartitionType->setCurrentIndex(PartitionType::Glazing);
-    w.TsGlazing->setCurrentIndex(2);
-    for (const auto& pane : w.Panes)
+    w.GlazingPage->TsGlazing->setCurrentIndex(2);
+    for (const auto& pane : w.GlazingPage->Panes)
         Choose(pane.CbMaterialList, "Laminated");
     WalkPlan glazing;
     for (const char* control : {"SpbPane51", "SpbPane61", "SpbPane71", "SpbInterlayer51", "SpbInterlayer61",

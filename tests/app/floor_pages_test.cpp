@@ -2,7 +2,9 @@
 
 #include "app/controls.h"
 #include "app/delta_l_chart.h"
+#include "app/floor_covering_page.h"
 #include "app/floor_pages.h"
+#include "app/frame_page.h"
 #include "app/program_settings.h"
 #include "app/rain_page.h"
 
@@ -64,8 +66,8 @@ class FloorPages : public ::testing::Test {
     }
     void ClickCeilingFrame(int group, int item)
     {
-        window->Frames[static_cast<std::size_t>(group)].RgCeilingFrame->SetItemIndex(item);
-        emit window->Frames[static_cast<std::size_t>(group)].RgCeilingFrame->ItemClicked(item);
+        window->FramePages[static_cast<std::size_t>(group)]->RgCeilingFrame->SetItemIndex(item);
+        emit window->FramePages[static_cast<std::size_t>(group)]->RgCeilingFrame->ItemClicked(item);
     }
     // The calculation core run on the records the window has just gathered.
     TCalculationResult CoreResult() const
@@ -109,11 +111,11 @@ TEST_F(FloorPages, EachConstructionTypeShowsItsOwnPanels)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         Show(c.type, ConstructionPage::Panel1);
-        EXPECT_EQ(!window->PnFloorCovering->isHidden(), c.floorCovering);
+        EXPECT_EQ(!window->FloorCoveringPage->isHidden(), c.floorCovering);
         EXPECT_EQ(!window->RainPage->isHidden(), c.rain);
         for (QGroupBox* group : window->GbJoistProperties)
             EXPECT_EQ(!group->isHidden(), c.joists);
-        EXPECT_EQ(!window->Frames[0].RgCeilingFrame->isHidden(), c.ceilingFrames);
+        EXPECT_EQ(!window->FramePages[0]->RgCeilingFrame->isHidden(), c.ceilingFrames);
         EXPECT_EQ(InterfaceTexts.ReportTexts.Title, *c.title);
     }
     // The joist section button belongs to the frame pages of ceilings, floors and roofs.
@@ -215,7 +217,7 @@ TEST_F(FloorPages, TheJoistDepthFollowsTheAirGapWhileLinked)
         // A resilient clip takes 12 mm of the cavity.
         ClickCeilingFrame(0, 2);
         window->Construction.Cavities[3].Connection = 3;
-        Type(window->Frames[0].EdFrameAirgap, "100");
+        Type(window->FramePages[0]->EdFrameAirgap, "100");
         EXPECT_EQ(window->EdFloorJoistDepth->text(), "88");
         EXPECT_NEAR(window->Gathered.FloorJoistDepth, 0.088, 1e-12);
         EXPECT_FALSE(window->EdFloorJoistDepth->isEnabled());
@@ -224,7 +226,7 @@ TEST_F(FloorPages, TheJoistDepthFollowsTheAirGapWhileLinked)
     window->CheckBoxLinktoAirGap->click();
     EXPECT_FALSE(window->Construction.Joists[0].LinkToAirgap);
     EXPECT_TRUE(window->EdFloorJoistDepth->isEnabled());
-    Type(window->Frames[0].EdFrameAirgap, "150");
+    Type(window->FramePages[0]->EdFrameAirgap, "150");
     EXPECT_EQ(window->EdFloorJoistDepth->text(), "88");
     Type(window->EdFloorJoistDepth, "200");
     EXPECT_NEAR(window->Gathered.FloorJoistDepth, 0.2, 1e-12);
@@ -307,8 +309,8 @@ TEST_F(FloorPages, CeilingSupportChoices)
     EXPECT_TRUE(window->CeilingFrameChosen);
     EXPECT_TRUE(window->Construction.CurrentRainFall.RainHasCeiling);
     // The third frame page keeps the window's own items, with the polystyrene cushion.
-    EXPECT_EQ(window->Frames[2].RgCeilingFrame->Count(), 11);
-    EXPECT_EQ(window->Frames[2].RgCeilingFrame->ItemText(10), "Polystyrene cushion");
+    EXPECT_EQ(window->FramePages[2]->RgCeilingFrame->Count(), 11);
+    EXPECT_EQ(window->FramePages[2]->RgCeilingFrame->ItemText(10), "Polystyrene cushion");
 }
 
 TEST_F(FloorPages, TheJoistShapeChangesTheDrawingOnly)
@@ -345,18 +347,18 @@ class FloorCategories : public FloorPages {
     QStringList Listed() const
     {
         QStringList names;
-        for (int i = 0; i < window->CbFlooringlist->count(); ++i)
-            names << window->CbFlooringlist->itemText(i);
+        for (int i = 0; i < window->FloorCoveringPage->CbFlooringlist->count(); ++i)
+            names << window->FloorCoveringPage->CbFlooringlist->itemText(i);
         return names;
     }
     void ChooseCategory(FloorCategory category)
     {
-        const int item = window->CbFloorCategory->findData(static_cast<int>(category));
+        const int item = window->FloorCoveringPage->CbFloorCategory->findData(static_cast<int>(category));
         if (item < 0)
-            window->CbFloorCategory->addItem("absent", static_cast<int>(category));
-        window->CbFloorCategory->setCurrentIndex(
-            window->CbFloorCategory->findData(static_cast<int>(category)));
-        emit window->CbFloorCategory->activated(window->CbFloorCategory->currentIndex());
+            window->FloorCoveringPage->CbFloorCategory->addItem("absent", static_cast<int>(category));
+        window->FloorCoveringPage->CbFloorCategory->setCurrentIndex(
+            window->FloorCoveringPage->CbFloorCategory->findData(static_cast<int>(category)));
+        emit window->FloorCoveringPage->CbFloorCategory->activated(window->FloorCoveringPage->CbFloorCategory->currentIndex());
     }
 };
 
@@ -483,19 +485,19 @@ TEST_F(FloorCategories, TheImprovementChartShowsTheSpectrumOfTheCoveringsSource)
         window->Construction.CurrentFloorCover.Source = source;
         window->UpdateFloorCoverDeltaLabels();
         EXPECT_EQ(window->Construction.CurrentFloorCover.DeltaL[12], expected);
-        EXPECT_EQ(window->ChartDeltaLn->SeriesValues(0)[12], expected);
-        EXPECT_TRUE(window->ChartDeltaLn->SeriesTitle(0).startsWith(QString::fromUtf8("\u0394Lw ")));
+        EXPECT_EQ(window->FloorCoveringPage->ChartDeltaLn->SeriesValues(0)[12], expected);
+        EXPECT_TRUE(window->FloorCoveringPage->ChartDeltaLn->SeriesTitle(0).startsWith(QString::fromUtf8("\u0394Lw ")));
     }
-    EXPECT_EQ(window->ChartDeltaLn->SeriesValues(1)[12], 20);
-    EXPECT_EQ(window->ChartDeltaLn->SeriesValues(2)[12], 10);
+    EXPECT_EQ(window->FloorCoveringPage->ChartDeltaLn->SeriesValues(1)[12], 20);
+    EXPECT_EQ(window->FloorCoveringPage->ChartDeltaLn->SeriesValues(2)[12], 10);
     // The switches show and hide the measured and calculated curves without a calculation.
-    ASSERT_TRUE(window->ChartDeltaLn->SeriesShown(1));
-    ASSERT_FALSE(window->ChartDeltaLn->SeriesShown(2));
+    ASSERT_TRUE(window->FloorCoveringPage->ChartDeltaLn->SeriesShown(1));
+    ASSERT_FALSE(window->FloorCoveringPage->ChartDeltaLn->SeriesShown(2));
     const int calculations = window->CalculationCount();
-    window->CHBFloorCoverMeasured->click();
-    window->CHBFloorCoverCalculated->click();
-    EXPECT_FALSE(window->ChartDeltaLn->SeriesShown(1));
-    EXPECT_TRUE(window->ChartDeltaLn->SeriesShown(2));
+    window->FloorCoveringPage->CHBFloorCoverMeasured->click();
+    window->FloorCoveringPage->CHBFloorCoverCalculated->click();
+    EXPECT_FALSE(window->FloorCoveringPage->ChartDeltaLn->SeriesShown(1));
+    EXPECT_TRUE(window->FloorCoveringPage->ChartDeltaLn->SeriesShown(2));
     EXPECT_EQ(window->CalculationCount(), calculations);
 }
 

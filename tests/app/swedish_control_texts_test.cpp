@@ -1,3 +1,4 @@
+#include "app/panel_page.h"
 #include "language_window_fixture.h"
 
 #include "engine/interface_texts.h"
@@ -30,7 +31,7 @@ TEST_F(SwedishWindowTest, MainWindowShowsTheQuotedTexts)
     ExpectPartitionTypeTabs(*window, {"     VÄGG     ", "     BJÄLKLAG     ", "     GOLV     ",
                                       "     TAK     ", "     FÖNSTER     "});
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "Platta 1");
-    EXPECT_EQ(window->PcPanelLayer[0]->tabText(1), "Lager 2");
+    EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(1), "Lager 2");
 }
 
 TEST_F(SwedishWindowTest, WhatSwedishLeavesStaysEnglish)
