@@ -1,7 +1,11 @@
 // The main window's two commands of the composite calculator: open it, and add the
 // current transmission loss to it as a new element.
 
+#include "app/controls.h"
+#include "app/leak_page.h"
 #include "app/main_window.h"
+#include "app/named_widget.h"
+#include "app/tool_bar_pictures.h"
 #include "app/language_switch.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
@@ -25,6 +29,7 @@
 #include "widgets/qt_text.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
@@ -64,6 +69,21 @@ void TForm1::BuildCompositeCommands(QMenu* tools)
         const QString typed = QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, area, &ok);
         return ok ? typed : area; // cancelled: the proposed area
     };
+}
+
+void TForm1::BuildCompositeButtons()
+{
+    for (std::size_t n = 0; n < BBCompositeTLCalc.size(); ++n) {
+        QToolButton* leak = LeakPage->SBSetLeakage[n];
+        QWidget* page = leak->parentWidget();
+        auto* button = NewNamed<QToolButton>("BBCompositeTLCalc" + QString::number(n + 1), page);
+        button->setIcon(ToolButtonPicture("compositespeedbutton"));
+        button->setToolTip("Add current TL to Composite TL Calculator");
+        if (QBoxLayout* row = BoxLayoutWith(page, leak))
+            row->insertWidget(row->indexOf(leak) + 1, button);
+        connect(button, &QToolButton::clicked, this, [this] { Guarded([this] { compositetlClick(); }); });
+        BBCompositeTLCalc[n] = button;
+    }
 }
 
 TCompositeTLForm& TForm1::CompositeCalculator()

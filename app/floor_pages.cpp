@@ -349,6 +349,9 @@ void TForm1::ShowLeakAndCompositeControls(bool walls)
     LeakPage->ShowForKind(walls);
     if (compositespeedbutton)
         compositespeedbutton->setEnabled(walls);
+    for (QToolButton* button : BBCompositeTLCalc)
+        if (button)
+            button->setEnabled(walls);
 }
 
 void TForm1::GuiForWalls()

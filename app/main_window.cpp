@@ -809,6 +809,7 @@ void TForm1::BuildWindow()
     LeakPage->AddLeakButtons({Pages[0], Pages[1], Pages[2], Pages[3], Pages[4], Pages[5], Pages[6]},
                              {BbSearch[0], BbHelpConnections, BbSearch[1], Frames[1].Lbfo, BbSearch[2],
                               TsGlazing, GbPorousFacingMaterial});
+    BuildCompositeButtons();
     BuildElementDialogButtons();
     BuildReportCommands();
     BuildSettingsCommands();

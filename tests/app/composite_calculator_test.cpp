@@ -4,6 +4,7 @@
 #include "window_test_support.h"
 
 #include "app/controls.h"
+#include "app/leak_page.h"
 #include "app/settings_dialog.h"
 
 #include "engine/construction_state.h"
@@ -123,6 +124,33 @@ TEST_F(CompositeCalculator, TheCurrentTransmissionLossGoesIntoTheFirstFreeLine)
     ASSERT_EQ(messages.Shown.size(), 1);
     EXPECT_EQ(messages.Shown.front(), "An element area cannot be negative: '-2'");
     EXPECT_FALSE(form.Composite.State.InUse[1]);
+}
+
+// Each construction page adds the current result from a button beside its leak button;
+// levels under floors and roofs do not combine by area, so there the buttons are off.
+TEST_F(CompositeCalculator, EveryConstructionPageHasAnAddButtonForWalls)
+{
+    for (std::size_t n = 0; n < window->BBCompositeTLCalc.size(); ++n) {
+        QToolButton* button = window->BBCompositeTLCalc[n];
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(button->objectName(), "BBCompositeTLCalc" + QString::number(n + 1));
+        EXPECT_EQ(button->parentWidget(), window->LeakPage->SBSetLeakage[n]->parentWidget());
+        EXPECT_EQ(button->toolTip(), "Add current TL to Composite TL Calculator");
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_TRUE(button->isEnabled());
+    }
+    Typed = "4";
+    window->BBCompositeTLCalc[3]->click();
+    EXPECT_TRUE(Form().Composite.State.InUse[0]);
+    EXPECT_EQ(Form().Composite.Data.Areas[0], 4.0);
+
+    for (int kind : {PartitionType::Floor, PartitionType::Roof}) {
+        window->TsPartitionType->setCurrentIndex(kind);
+        QApplication::processEvents();
+        for (QToolButton* button : window->BBCompositeTLCalc)
+            EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString() << " kind " << kind;
+    }
 }
 
 TEST_F(CompositeCalculator, ImpactLevelsAreNotTransmissionLosses)
