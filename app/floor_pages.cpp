@@ -14,7 +14,6 @@
 #include "app/program_settings.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/floor_cover_improvement.h"
@@ -304,7 +303,8 @@ void TForm1::ConnectFloorHandlers()
     connect(ChangeRainTypeButton, &QPushButton::clicked, this,
             [this] { Guarded([this] { ChangeRainTypeButtonClick(); }); });
     AskChangeRainType = [this](QWidget* parent, SettingsStore& settings) {
-        return ShowChangeRainTypeDialog(parent, settings, Construction.CurrentRainFall.TypeOfRain, units_);
+        return ShowChangeRainTypeDialog(parent, settings, Construction.CurrentRainFall.TypeOfRain, units_,
+                                        state_.Options);
     };
 }
 
@@ -356,7 +356,7 @@ void TForm1::ShowLeakAndCompositeControls(bool walls)
 
 void TForm1::GuiForWalls()
 {
-    texts_.txtCurrentYAxisTitle = EvaluationStandard == 1 ? "TL" : "R";
+    texts_.txtCurrentYAxisTitle = state_.Options.EvaluationStandard == 1 ? "TL" : "R";
     ShowLeakAndCompositeControls(true);
     texts_.ReportTexts.Title = texts_.txtSoundInsulationPrediction;
     ISORainLabel->setVisible(false);
@@ -640,7 +640,7 @@ void TForm1::UpdateFloorCoverDeltaLabels()
     TFloorCover& cover = Construction.CurrentFloorCover;
     cover.DeltaL = cover.Source == OrvelDataSource::Measured ? cover.MeasuredDeltaL : cover.CalculatedDeltaL;
     const int rating =
-        FloorCoverRatingText(EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind, cover.DeltaL);
+        FloorCoverRatingText(state_.Options.EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind, cover.DeltaL);
     const QString prefix =
         QString::fromUtf8(programSettings_.RatingMode == RatingModeIIC ? "\u0394IIC" : "\u0394Lw");
     ChartDeltaLn->SetSeries(0, cover.DeltaL, prefix + " " + QString::number(rating));

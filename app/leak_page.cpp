@@ -190,7 +190,7 @@ QWidget* TForm1::BuildLeakPanel()
         Leakpagecontrol->addTab(page, isSlit ? "Slit" : "Aperture");
     }
     PnLeak->setVisible(false);
-    FmLeakPicture = new TFmLeakPicture(this);
+    FmLeakPicture = new TFmLeakPicture(state_.Options, this);
     return PnLeak;
 }
 
@@ -321,13 +321,13 @@ void TForm1::SlitdepthbuttonClick()
 
 void TForm1::AperturepropertiesbuttonClick()
 {
-    EditLeak(this, Construction, LeakKind::Aperture, ElementDialogs, lists_);
+    EditLeak(this, Construction, LeakKind::Aperture, ElementDialogs, lists_, state_.Options);
     Calculate();
 }
 
 void TForm1::SlitpropertiesbuttonClick()
 {
-    EditLeak(this, Construction, LeakKind::Slit, ElementDialogs, lists_);
+    EditLeak(this, Construction, LeakKind::Slit, ElementDialogs, lists_, state_.Options);
     Calculate();
 }
 

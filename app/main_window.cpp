@@ -16,7 +16,6 @@
 #include "app/window_placement.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/file_locations.h"
@@ -165,7 +164,7 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
     setObjectName("Form1");
     AskSearchText = [this](QWidget* owner, QString& text) {
         // The prompt keeps what was typed, even when cancelled, and offers it next time.
-        TFmSearchString prompt(text, owner);
+        TFmSearchString prompt(text, state_.Options, owner);
         const bool ok = Messages().Run(prompt) == QDialog::Accepted;
         text = prompt.Text();
         SearchText = text.toStdString();
@@ -175,14 +174,14 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
     ShowMaterialsEditor = [this](QWidget* owner, SettingsStore& store) {
         TMaterialsEditorForm editor(state_.Editor, store, units_, state_.Options, texts_, owner);
         editor.ProgressWindow = ProgressWindow;
-        SetLanguageEditorWindows(&editor);
+        SetLanguageEditorWindows(&editor, state_.Options);
         // Its floor coverings are rated on this window's floor.
         editor.RatingFloorPartition = Construction.Partition;
         editor.RatingFloorJoist = Construction.Joists[0];
         editor.CustomLogoFile = programSettings_.ProgramFolder + "Logo.bmp";
         editor.Region = programSettings_.LocaleRegion;
         editor.RunPreview = [this](TForm4& preview) {
-            SetLanguageWindowTexts(&preview, texts_);
+            SetLanguageWindowTexts(&preview, texts_, state_.Options);
             return preview.exec();
         };
         editor.ShowHelp = [this](int topic) { ShowHelp(topic); };
@@ -194,7 +193,7 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
     // The window's own texts are the English ones until a language is applied.
     TInterfaceTexts formTexts;
     SetEnglishTableTexts(formTexts, LanguageSettings{});
-    SetEnglishMainWindowTexts(this, formTexts);
+    SetEnglishMainWindowTexts(this, formTexts, state_.Options);
     ConnectHandlers();
     FormCreate();
     BuildOutdoorIndoorCalculator();
@@ -1048,10 +1047,10 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormShow()
 {
-    ChangeLanguage(Language);
+    ChangeLanguage(state_.Options.Language);
     if (programSettings_.FirstRun) {
         if (services_.ShowRegionSettings)
-            services_.ShowRegionSettings(this, state_.Editor, settings_, texts_);
+            services_.ShowRegionSettings(this, state_.Editor, settings_, texts_, state_.Options);
         if (services_.LoadDatabases)
             services_.LoadDatabases(state_.Lists, state_.Editor);
         UpdateComboBoxes();
@@ -1139,8 +1138,9 @@ void TForm1::SetTextConditions()
 
 void TForm1::ChangeLanguage(int index)
 {
+    state_.Options.Language = static_cast<std::uint8_t>(index);
     SetTextConditions();
-    ::ChangeLanguage(texts_, static_cast<std::uint8_t>(index));
+    ::ChangeLanguage(texts_, state_.Options);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -10,7 +10,6 @@
 #include "app/comparison_chart.h"
 #include "app/program_settings.h"
 
-#include "engine/construction_state.h"
 #include "engine/number_format.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
@@ -265,7 +264,7 @@ TEST_F(BatchReferenceTest, EachFileIsPredictedAsTheWindowPredictsIt)
     TBatchSettings batch;
     batch.Calculation = window->CalculationSettings;
     batch.Units = state.Units;
-    batch.Calculation.EvaluationStandard = EvaluationStandard;
+    batch.Calculation.EvaluationStandard = state.Options.EvaluationStandard;
     batch.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
     batch.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
     batch.NoiseCriteria = state.ProgramSettings.NoiseCriteria;

@@ -6,7 +6,6 @@
 #include "app/program_settings.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/project_file.h"
