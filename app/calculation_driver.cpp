@@ -6,6 +6,7 @@
 
 #include "app/controls.h"
 #include "app/main_window.h"
+#include "app/leak_page.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
@@ -239,13 +240,17 @@ void TForm1::Calculate()
         ShowResults();
         // The labels and the status bar only describe the result: one that cannot be
         // shown stays empty and never stops or undoes the calculation.
-        for (void (TForm1::*view)() : {&TForm1::ShowAccuracy, &TForm1::ShowPanelData, &TForm1::ShowResonances,
-                                       &TForm1::ShowCalculationWarnings, &TForm1::DrawPartition,
-                                       &TForm1::ShowLeakResults, &TForm1::RefreshLayerFields})
+        const auto quietly = [](auto&& view) {
             try {
-                (this->*view)();
+                view();
             } catch (const std::exception&) {
             }
+        };
+        for (void (TForm1::*view)() : {&TForm1::ShowAccuracy, &TForm1::ShowPanelData, &TForm1::ShowResonances,
+                                       &TForm1::ShowCalculationWarnings, &TForm1::DrawPartition})
+            quietly([this, view] { (this->*view)(); });
+        quietly([this] { LeakPage->ShowLeakResults(CurrentResult); });
+        quietly([this] { RefreshLayerFields(); });
     } catch (const std::exception& error) {
         // A failed prediction leaves no result standing.
         CurrentResult = TCalculationResult{};
@@ -257,7 +262,7 @@ void TForm1::Calculate()
 
 bool TForm1::LeakOnly()
 {
-    return CBApertureleakonly->isChecked() || CBSlitleakonly->isChecked();
+    return LeakPage->LeakOnly();
 }
 
 void TForm1::ShowAccuracy()

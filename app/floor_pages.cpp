@@ -8,6 +8,7 @@
 #include "app/controls.h"
 #include "app/delta_l_chart.h"
 #include "app/main_window.h"
+#include "app/leak_page.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
@@ -345,11 +346,7 @@ void TForm1::ShowFloorUnits()
 // The leak and composite controls of the other pages: the leak's are shown for walls with a leak.
 void TForm1::ShowLeakAndCompositeControls(bool walls)
 {
-    const bool leak = walls && Construction.PartitionHasLeaks;
-    Leakpagecontrol->setVisible(leak);
-    PnLeak->setVisible(leak);
-    for (QToolButton* button : SBSetLeakage)
-        button->setEnabled(walls);
+    LeakPage->ShowForKind(walls);
     if (compositespeedbutton)
         compositespeedbutton->setEnabled(walls);
 }

@@ -10,6 +10,7 @@
 
 #include "app/controls.h"
 #include "app/main_window.h"
+#include "app/leak_page.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
@@ -328,11 +329,11 @@ void TForm1::GatherInputs()
 
     // Leak dimensions, where the leak page shows them.
     TLeakageParameters& leak = Construction.LeakageParameters;
-    const std::pair<QLineEdit*, double*> leakFields[] = {{apertureradiusedit, &leak.radius},
-                                                         {aperturedepthedit, &leak.aperturedepth},
-                                                         {LeLeakDepth, &leak.slitdepth},
-                                                         {LeLeakHeight, &leak.height},
-                                                         {LeLeakLength, &leak.length}};
+    const std::pair<QLineEdit*, double*> leakFields[] = {{LeakPage->apertureradiusedit, &leak.radius},
+                                                         {LeakPage->aperturedepthedit, &leak.aperturedepth},
+                                                         {LeakPage->LeLeakDepth, &leak.slitdepth},
+                                                         {LeakPage->LeLeakHeight, &leak.height},
+                                                         {LeakPage->LeLeakLength, &leak.length}};
     for (const auto& [field, value] : leakFields)
         if (const auto entry = ReadEntry(field, true, *value * units_.LengthFactor))
             *value = *entry / units_.LengthFactor;

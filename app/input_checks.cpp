@@ -6,6 +6,7 @@
 
 #include "app/controls.h"
 #include "app/main_window.h"
+#include "app/leak_page.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
@@ -161,11 +162,11 @@ void TForm1::CheckInputData()
     // The leak's dimensions, within what a project file keeps.
     const TLeakageParameters& leak = Construction.LeakageParameters;
     const std::tuple<QLineEdit*, const char*, double> leakFields[] = {
-        {apertureradiusedit, "Aperture radius", leak.radius},
-        {aperturedepthedit, "Aperture depth", leak.aperturedepth},
-        {LeLeakDepth, "Slit depth", leak.slitdepth},
-        {LeLeakHeight, "Slit height", leak.height},
-        {LeLeakLength, "Slit length", leak.length}};
+        {LeakPage->apertureradiusedit, "Aperture radius", leak.radius},
+        {LeakPage->aperturedepthedit, "Aperture depth", leak.aperturedepth},
+        {LeakPage->LeLeakDepth, "Slit depth", leak.slitdepth},
+        {LeakPage->LeLeakHeight, "Slit height", leak.height},
+        {LeakPage->LeLeakLength, "Slit length", leak.length}};
     for (const auto& [field, name, last] : leakFields)
         CheckLengthRange(field, true, name, InputRange::LeakDimension, last, 4);
 

@@ -2,19 +2,22 @@
 // leak page with its aperture and slit pages, the depth buttons, the aperture and slit
 // dialogs and the leak picture.
 
+#include "app/leak_page.h"
 #include "app/controls.h"
 #include "app/dialog_fields.h"
-#include "app/leak_depth.h"
+#include "app/dialog_services.h"
 #include "app/leak_dialogs.h"
 #include "app/leak_picture_window.h"
-#include "app/main_window.h"
 #include "app/message_box_notifier.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
+#include "engine/calculation_result.h"
+#include "engine/construction.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
+#include "engine/loaded_lists.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -88,13 +91,21 @@ void PlaceBeside(QWidget* page, QWidget* neighbour, QToolButton* button)
 
 } // namespace
 
-QWidget* TForm1::BuildLeakPanel()
+TLeakPage::TLeakPage(TConstruction& construction, const TDisplayUnits& units, const TInterfaceTexts& texts,
+                     const TLoadedLists& lists, const TDialogServices& dialogs, const TProgramOptions& options,
+                     TPageHost& host, DepthOfConstruction depthOfConstruction, QWidget* window)
+    : QWidget(window), construction_(construction), units_(units), texts_(texts), lists_(lists),
+      dialogs_(dialogs), options_(options), host_(host), depthOfConstruction_(std::move(depthOfConstruction))
 {
-    PnLeak = new QWidget;
-    PnLeak->setObjectName("PnLeak");
-    auto* column = new QVBoxLayout(PnLeak);
+    Build(window);
+}
+
+void TLeakPage::Build(QWidget* window)
+{
+    setObjectName("PnLeak");
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    Leakpagecontrol = new QTabWidget(PnLeak);
+    Leakpagecontrol = new QTabWidget(this);
     Leakpagecontrol->setObjectName("Leakpagecontrol");
     column->addWidget(Leakpagecontrol);
 
@@ -149,8 +160,8 @@ QWidget* TForm1::BuildLeakPanel()
             addField(*parts.depth, "LeLeakDepth", "Slitdepthunitlabel", *parts.depthButton, 3);
             addField(*parts.length, "LeLeakLength", "Slitlengthunitlabel", new QLabel("Length", group), 4);
         } else {
-            addField(*parts.first, "apertureradiusedit", "Apertureradiusunitlabel", new QLabel("Radius", group),
-                     0);
+            addField(*parts.first, "apertureradiusedit", "Apertureradiusunitlabel",
+                     new QLabel("Radius", group), 0);
             addField(*parts.depth, "aperturedepthedit", "Aperturedepthunitlabel", *parts.depthButton, 1);
         }
         pageRow->addWidget(group, 0, Qt::AlignTop);
@@ -189,18 +200,16 @@ QWidget* TForm1::BuildLeakPanel()
         pageRow->addStretch();
         Leakpagecontrol->addTab(page, isSlit ? "Slit" : "Aperture");
     }
-    PnLeak->setVisible(false);
-    FmLeakPicture = new TFmLeakPicture(state_.Options, this);
-    return PnLeak;
+    setVisible(false);
+    // A tool window of the main window, as the other windows beside it.
+    FmLeakPicture = new TFmLeakPicture(options_, window);
 }
 
-void TForm1::BuildLeakButtons()
+void TLeakPage::AddLeakButtons(const std::array<QWidget*, 7>& pages,
+                               const std::array<QWidget*, 7>& neighbours)
 {
-    // One button on each construction page from the first panel to the porous material.
-    QWidget* neighbours[] = {BbSearch[0], BbHelpConnections, BbSearch[1],           Frames[1].Lbfo,
-                             BbSearch[2], TsGlazing,         GbPorousFacingMaterial};
     for (std::size_t n = 0; n < SBSetLeakage.size(); ++n) {
-        QWidget* page = Pages[n];
+        QWidget* page = pages[n];
         auto* button = new QToolButton(page);
         button->setObjectName(n == 0 ? QString("SbSetLeakage1") : "SBSetLeakage" + QString::number(n + 1));
         button->setText("Leak");
@@ -211,79 +220,77 @@ void TForm1::BuildLeakButtons()
     }
 }
 
-void TForm1::ConnectLeakHandlers()
+void TLeakPage::ConnectHandlers()
 {
     for (QToolButton* button : SBSetLeakage)
-        connect(button, &QToolButton::clicked, this, [this] { Guarded([this] { SbSetLeakage1Click(); }); });
+        connect(button, &QToolButton::clicked, this, [this] { Handle([this] { SbSetLeakage1Click(); }); });
     connect(Leakpagecontrol, &QTabWidget::currentChanged, this,
-            [this](int page) { Guarded([this, page] { LeakpagecontrolChange(page); }); });
+            [this](int page) { Handle([this, page] { LeakpagecontrolChange(page); }); });
     for (QCheckBox* box : {CBApertureleakonly, CBSlitleakonly})
         connect(box, &QCheckBox::clicked, this,
-                [this, box] { Guarded([this, box] { CBApertureleakonlyClick(box); }); });
+                [this, box] { Handle([this, box] { CBApertureleakonlyClick(box); }); });
     for (QCheckBox* box : {CbPlotLeakTL, cbplotleakTL2})
         connect(box, &QCheckBox::clicked, this,
-                [this, box] { Guarded([this, box] { CbPlotLeakTLClick(box); }); });
+                [this, box] { Handle([this, box] { CbPlotLeakTLClick(box); }); });
     connect(Aperturedepthbutton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { AperturedepthbuttonClick(); }); });
+            [this] { Handle([this] { AperturedepthbuttonClick(); }); });
     connect(Slitdepthbutton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { SlitdepthbuttonClick(); }); });
+            [this] { Handle([this] { SlitdepthbuttonClick(); }); });
     connect(Aperturepropertiesbutton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { AperturepropertiesbuttonClick(); }); });
+            [this] { Handle([this] { AperturepropertiesbuttonClick(); }); });
     connect(Slitpropertiesbutton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { SlitpropertiesbuttonClick(); }); });
+            [this] { Handle([this] { SlitpropertiesbuttonClick(); }); });
     connect(Slithelpspeedbutton, &QToolButton::clicked, this,
-            [this] { Guarded([this] { SbLeakPictureClick(); }); });
+            [this] { Handle([this] { SbLeakPictureClick(); }); });
     // Typing clears the results; clicking or Enter recalculates, leaving the field too.
-    constexpr int LeaveClickEnter = 1;
     for (QLineEdit* field : {apertureradiusedit, aperturedepthedit, LeLeakHeight, LeLeakDepth, LeLeakLength})
-        RegisterNumericField(field, LeaveClickEnter);
+        host_.WatchNumericField(field, LeaveClickEnter);
 }
 
 // ---------------------------------------------------------------------------------------
 // Buttons and boxes
 
-void TForm1::SbSetLeakage1Click()
+void TLeakPage::SbSetLeakage1Click()
 {
-    Calculate();
-    Construction.PartitionHasLeaks = !Construction.PartitionHasLeaks;
-    TLeakageParameters& leak = Construction.LeakageParameters;
+    host_.RunCalculation();
+    construction_.PartitionHasLeaks = !construction_.PartitionHasLeaks;
+    TLeakageParameters& leak = construction_.LeakageParameters;
     if (LeakFieldsPending) {
         // The first press of a run suggests the construction's depth and the partition's length.
-        if (const std::optional<double> depth =
-                LeakDepthOfConstruction(Construction, ChooseCalculationKind(), ProgramState.GlazingType)) {
+        if (const std::optional<double> depth = depthOfConstruction_()) {
             leak.aperturedepth = *depth;
             leak.slitdepth = *depth;
             ShowValue(aperturedepthedit, FixedText(*depth * units_.LengthFactor, 7, 2));
             ShowValue(LeLeakDepth, aperturedepthedit->text());
         }
-        leak.length = Construction.Partition.Length;
+        leak.length = construction_.Partition.Length;
         ShowValue(LeLeakLength, FixedText(leak.length * units_.LengthFactor, 15, 0));
     }
     for (QToolButton* button : SBSetLeakage)
-        button->setChecked(Construction.PartitionHasLeaks);
+        button->setChecked(construction_.PartitionHasLeaks);
     LeakFieldsPending = false;
-    PnLeak->setVisible(Construction.PartitionHasLeaks);
-    Leakpagecontrol->setVisible(Construction.PartitionHasLeaks);
-    Calculate();
+    setVisible(construction_.PartitionHasLeaks);
+    Leakpagecontrol->setVisible(construction_.PartitionHasLeaks);
+    host_.RunCalculation();
 }
 
-void TForm1::LeakpagecontrolChange(int page)
+void TLeakPage::LeakpagecontrolChange(int page)
 {
     if (page == AperturePage || page == SlitPage)
-        Construction.LeakageParameters.LeakType = page == SlitPage ? SlitLeak : ApertureLeak;
-    Calculate();
+        construction_.LeakageParameters.LeakType = page == SlitPage ? SlitLeak : ApertureLeak;
+    host_.RunCalculation();
 }
 
-void TForm1::CBApertureleakonlyClick(QCheckBox* clicked)
+void TLeakPage::CBApertureleakonlyClick(QCheckBox* clicked)
 {
     (clicked == CBApertureleakonly ? CBSlitleakonly : CBApertureleakonly)->setChecked(clicked->isChecked());
-    Calculate();
+    host_.RunCalculation();
 }
 
-void TForm1::CbPlotLeakTLClick(QCheckBox* clicked)
+void TLeakPage::CbPlotLeakTLClick(QCheckBox* clicked)
 {
     (clicked == CbPlotLeakTL ? cbplotleakTL2 : CbPlotLeakTL)->setChecked(clicked->isChecked());
-    Calculate();
+    host_.RunCalculation();
 }
 
 namespace {
@@ -291,10 +298,10 @@ namespace {
 // A suggested depth in a depth field and the leak record; a depth of zero or less becomes
 // the smallest with a message.
 void ShowLeakDepth(QWidget* window, QLineEdit* field, double& recorded, double depth,
-                   const TDisplayUnits& units)
+                   const TDisplayUnits& units, const TInterfaceTexts& texts)
 {
     if (!(depth > 0)) {
-        Messages().Information(window, MessageTitle, Q(InterfaceTexts.txtLeakDepthMustGreaterThanZero));
+        Messages().Information(window, MessageTitle, Q(texts.txtLeakDepthMustGreaterThanZero));
         depth = SmallestLeakDepth;
     }
     recorded = depth;
@@ -303,39 +310,39 @@ void ShowLeakDepth(QWidget* window, QLineEdit* field, double& recorded, double d
 
 } // namespace
 
-void TForm1::AperturedepthbuttonClick()
+void TLeakPage::AperturedepthbuttonClick()
 {
-    if (const std::optional<double> depth =
-            LeakDepthOfConstruction(Construction, ChooseCalculationKind(), ProgramState.GlazingType))
-        ShowLeakDepth(this, aperturedepthedit, Construction.LeakageParameters.aperturedepth, *depth, units_);
-    Calculate();
+    if (const std::optional<double> depth = depthOfConstruction_())
+        ShowLeakDepth(window(), aperturedepthedit, construction_.LeakageParameters.aperturedepth, *depth,
+                      units_, texts_);
+    host_.RunCalculation();
 }
 
-void TForm1::SlitdepthbuttonClick()
+void TLeakPage::SlitdepthbuttonClick()
 {
-    if (const std::optional<double> depth =
-            LeakDepthOfConstruction(Construction, ChooseCalculationKind(), ProgramState.GlazingType))
-        ShowLeakDepth(this, LeLeakDepth, Construction.LeakageParameters.slitdepth, *depth, units_);
-    Calculate();
+    if (const std::optional<double> depth = depthOfConstruction_())
+        ShowLeakDepth(window(), LeLeakDepth, construction_.LeakageParameters.slitdepth, *depth, units_,
+                      texts_);
+    host_.RunCalculation();
 }
 
-void TForm1::AperturepropertiesbuttonClick()
+void TLeakPage::AperturepropertiesbuttonClick()
 {
-    EditLeak(this, Construction, LeakKind::Aperture, ElementDialogs, lists_, state_.Options);
-    Calculate();
+    EditLeak(window(), construction_, LeakKind::Aperture, dialogs_, lists_, options_);
+    host_.RunCalculation();
 }
 
-void TForm1::SlitpropertiesbuttonClick()
+void TLeakPage::SlitpropertiesbuttonClick()
 {
-    EditLeak(this, Construction, LeakKind::Slit, ElementDialogs, lists_, state_.Options);
-    Calculate();
+    EditLeak(window(), construction_, LeakKind::Slit, dialogs_, lists_, options_);
+    host_.RunCalculation();
 }
 
-void TForm1::SbLeakPictureClick()
+void TLeakPage::SbLeakPictureClick()
 {
     FmLeakPicture->show();
     FmLeakPicture->raise();
-    Calculate();
+    host_.RunCalculation();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -360,12 +367,12 @@ QString LeakAreaText(double area)
 
 } // namespace
 
-void TForm1::ShowLeakFields()
+void TLeakPage::ShowLeakFields()
 {
-    const TLeakageParameters& leak = Construction.LeakageParameters;
+    const TLeakageParameters& leak = construction_.LeakageParameters;
     // The fields are read in the unit their labels name (see GatherInputs).
     for (QLabel* unit : LeakUnitLabels)
-        unit->setText(Q(InterfaceTexts.txtUnitThicknessBracketed));
+        unit->setText(Q(texts_.txtUnitThicknessBracketed));
     ShowValue(apertureradiusedit, LeakLength(leak.radius, 3, units_));
     ShowValue(aperturedepthedit, LeakLength(leak.aperturedepth, 2, units_));
     ShowValue(LeLeakDepth, LeakLength(leak.slitdepth, 2, units_));
@@ -376,18 +383,18 @@ void TForm1::ShowLeakFields()
         Leakpagecontrol->setCurrentIndex(leak.LeakType == SlitLeak ? SlitPage : AperturePage);
     }
     for (QToolButton* button : SBSetLeakage)
-        button->setChecked(Construction.PartitionHasLeaks);
+        button->setChecked(construction_.PartitionHasLeaks);
 }
 
-void TForm1::TakeLeakOfProject()
+void TLeakPage::TakeLeakOfProject()
 {
     ShowLeakFields();
     LeakFieldsPending = false;
 }
 
-void TForm1::ResetLeakFields()
+void TLeakPage::ResetLeakFields()
 {
-    const TLeakageParameters& leak = Construction.LeakageParameters;
+    const TLeakageParameters& leak = construction_.LeakageParameters;
     ShowValue(LeLeakDepth, LeakLength(leak.slitdepth, 1, units_));
     ShowValue(LeLeakHeight, LeakLength(leak.height, 2, units_));
     ShowValue(LeLeakLength, LeakLength(leak.length, 0, units_));
@@ -402,19 +409,18 @@ void TForm1::ResetLeakFields()
     CBApertureleakonly->setChecked(false);
     CBSlitleakonly->setChecked(false);
     for (QToolButton* button : SBSetLeakage)
-        button->setChecked(Construction.PartitionHasLeaks);
+        button->setChecked(construction_.PartitionHasLeaks);
 }
 
-void TForm1::ShowLeakResults()
+void TLeakPage::ShowLeakResults(const TCalculationResult& r)
 {
-    const TCalculationResult& r = CurrentResult;
     QString leakArea;
     QString panelArea;
     if (r.LeakApplied) {
         const double square = units_.DimensionFactor * units_.DimensionFactor;
-        const QString unit = Q(InterfaceTexts.txtUnitArea);
-        leakArea = Q(InterfaceTexts.txtLeakArea) + LeakAreaText(r.LeakArea * square) + unit;
-        panelArea = Q(InterfaceTexts.txtPanelArea) + FixedText(r.LeakWallArea * square, 15, 1) + unit;
+        const QString unit = Q(texts_.txtUnitArea);
+        leakArea = Q(texts_.txtLeakArea) + LeakAreaText(r.LeakArea * square) + unit;
+        panelArea = Q(texts_.txtPanelArea) + FixedText(r.LeakWallArea * square, 15, 1) + unit;
     }
     for (QLabel* label : {Apertureleakarealabel, Slitleakarealabel})
         label->setText(leakArea);
@@ -425,11 +431,25 @@ void TForm1::ShowLeakResults()
         Leakpagecontrol->widget(page)->updateGeometry();
     Leakpagecontrol->updateGeometry();
     // The Mechel slit takes no gap above its limit: the record and the field show what was used.
-    TLeakageParameters& leak = Construction.LeakageParameters;
+    TLeakageParameters& leak = construction_.LeakageParameters;
     if (r.LimitedSlitHeight > 0) {
         leak.height = r.LimitedSlitHeight;
         ShowValue(LeLeakHeight, LeakLength(leak.height, 3, units_));
     }
     if (FmLeakPicture->isVisible())
         FmLeakPicture->DrawLeakPicture(leak, Leakpagecontrol->currentIndex() == SlitPage);
+}
+
+void TLeakPage::ShowForKind(bool walls)
+{
+    const bool leak = walls && construction_.PartitionHasLeaks;
+    Leakpagecontrol->setVisible(leak);
+    setVisible(leak);
+    for (QToolButton* button : SBSetLeakage)
+        button->setEnabled(walls);
+}
+
+bool TLeakPage::LeakOnly() const
+{
+    return CBApertureleakonly->isChecked() || CBSlitleakonly->isChecked();
 }

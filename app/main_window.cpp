@@ -5,6 +5,8 @@
 #include "app/floor_pages.h"
 #include "app/editor_window_texts.h"
 #include "app/language_switch.h"
+#include "app/leak_depth.h"
+#include "app/leak_page.h"
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/picture_splitter.h"
@@ -70,13 +72,6 @@
 #include <random>
 
 namespace {
-
-// Numeric-field groups by what ends an entry.
-enum FieldGroup : int {
-    LeaveClickEnter = 1, // leaving, clicking or Enter recalculates
-    ClickEnter = 2,      // clicking or Enter
-    EnterOnly = 3,       // Enter only
-};
 
 QString Num(int n)
 {
@@ -749,7 +744,13 @@ void TForm1::BuildWindow()
     auto* top = new QHBoxLayout(pictureArea);
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(Panel1, 1);
-    top->addWidget(BuildLeakPanel(), 0, Qt::AlignTop);
+    LeakPage = new TLeakPage(
+        Construction, units_, texts_, lists_, ElementDialogs, state_.Options, *this,
+        [this] {
+            return LeakDepthOfConstruction(Construction, ChooseCalculationKind(), ProgramState.GlazingType);
+        },
+        this);
+    top->addWidget(LeakPage, 0, Qt::AlignTop);
     BuildPicture();
 
     auto* lower = new QHBoxLayout;
@@ -803,7 +804,10 @@ void TForm1::BuildWindow()
     SbOrvel->addWidget(SbOrvelMass, 1);
     SbOrvel->addWidget(SbOrvelSize, 1);
     BuildWindowCommands();
-    BuildLeakButtons();
+    // One leak button on each construction page from the first panel to the porous material.
+    LeakPage->AddLeakButtons({Pages[0], Pages[1], Pages[2], Pages[3], Pages[4], Pages[5], Pages[6]},
+                             {BbSearch[0], BbHelpConnections, BbSearch[1], Frames[1].Lbfo, BbSearch[2],
+                              TsGlazing, GbPorousFacingMaterial});
     BuildElementDialogButtons();
     BuildReportCommands();
     BuildSettingsCommands();
@@ -950,7 +954,7 @@ void TForm1::ConnectHandlers()
     connect(RgSoundField, &TRadioGroup::ItemClicked, this,
             [this](int item) { Guarded([this, item] { RgSoundFieldClick(item); }); });
     ConnectFloorHandlers();
-    ConnectLeakHandlers();
+    LeakPage->ConnectHandlers();
     ConnectElementDialogs();
 }
 
@@ -1029,7 +1033,7 @@ void TForm1::FormCreate()
     SetDefaultConstruction();
     ChangeUnits(units_.UnitsOfMeasurement);
     SetDefaultFloorPages();
-    ShowLeakFields();
+    LeakPage->ShowLeakFields();
 
     std::random_device seed;
     std::srand(seed());
@@ -1373,5 +1377,5 @@ void TForm1::ChangeUnits(int /*units: the current setting counts*/)
             label->setText(unit);
     ShowFloorUnits();
     RefreshLayerFields();
-    ShowLeakFields();
+    LeakPage->ShowLeakFields();
 }

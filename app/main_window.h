@@ -7,6 +7,7 @@
 #include "app/cross_section_picking.h"
 #include "app/gathered_inputs.h"
 #include "app/orvel_state.h"
+#include "app/page_host.h"
 #include "app/results_chart.h"
 #include "app/startup_services.h"
 
@@ -55,9 +56,9 @@ class SettingsStore;
 class TRadioGroup;
 class TSpinButton;
 class TAboutBox;
-class TComparisonChart;
+class TBatchTestPage;
 class TDeltaLChart;
-class TFmLeakPicture;
+class TLeakPage;
 class TForm4;
 class TPDFDialog;
 class TProgressBarForm;
@@ -112,7 +113,7 @@ constexpr int Porous = 5;
 // result of its last calculation; creating it reads the settings and loads the databases,
 // showing it applies the language and runs the first-run region dialog, closing it writes
 // the settings back.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private TPageHost {
     Q_OBJECT
   public:
     // `state` is the program state the window and the windows it opens work on; it
@@ -390,56 +391,8 @@ class TForm1 : public QMainWindow {
     std::array<QPushButton*, 3> BbUnderLayProps{};
     QToolButton* SbSetPartition = nullptr;
 
-    // The leak page, its buttons on the construction pages, the aperture and slit dialogs
-    // and the leak picture (leak_page.cpp).
-    QWidget* BuildLeakPanel();
-    void BuildLeakButtons();
-    void ConnectLeakHandlers();
-    void SbSetLeakage1Click();
-    void LeakpagecontrolChange(int page);
-    // The two boxes of a pair (leak only, plot) always agree.
-    void CBApertureleakonlyClick(QCheckBox* clicked);
-    void CbPlotLeakTLClick(QCheckBox* clicked);
-    void AperturedepthbuttonClick();
-    void SlitdepthbuttonClick();
-    void AperturepropertiesbuttonClick();
-    void SlitpropertiesbuttonClick();
-    void SbLeakPictureClick();
-    // The leak record in the leak fields, the page of its kind and the buttons' state.
-    void ShowLeakFields();
-    // An opened project's leak in the fields; a first leak-button press then keeps its
-    // depths and length instead of suggesting the construction's.
-    void TakeLeakOfProject();
-    // The leak fields and boxes of a reset construction.
-    void ResetLeakFields();
-    // After a calculation: the leak's and the element's areas, a slit height the model
-    // limited, the leak picture.
-    void ShowLeakResults();
-    // Set until the first leak button press fills the depths and length from the construction.
-    bool LeakFieldsPending = true;
-    QWidget* PnLeak = nullptr;
-    QTabWidget* Leakpagecontrol = nullptr;
-    std::array<QToolButton*, 7> SBSetLeakage{}; // SbSetLeakage1, SBSetLeakage2 .. SBSetLeakage7
-    QLineEdit* apertureradiusedit = nullptr;
-    QLineEdit* aperturedepthedit = nullptr;
-    QLineEdit* LeLeakHeight = nullptr;
-    QLineEdit* LeLeakDepth = nullptr;
-    QLineEdit* LeLeakLength = nullptr;
-    std::array<QLabel*, 5> LeakUnitLabels{}; // radius, aperture depth, height, slit depth, length
-    QPushButton* Aperturepropertiesbutton = nullptr;
-    QPushButton* Aperturedepthbutton = nullptr;
-    QPushButton* Slitpropertiesbutton = nullptr;
-    QPushButton* Slitdepthbutton = nullptr;
-    QCheckBox* CbPlotLeakTL = nullptr;
-    QCheckBox* CBApertureleakonly = nullptr;
-    QCheckBox* cbplotleakTL2 = nullptr;
-    QCheckBox* CBSlitleakonly = nullptr;
-    QToolButton* Slithelpspeedbutton = nullptr;
-    QLabel* Apertureleakarealabel = nullptr;
-    QLabel* Aperturepanelarealabel = nullptr;
-    QLabel* Slitleakarealabel = nullptr;
-    QLabel* Slitpanelarealabel = nullptr;
-    TFmLeakPicture* FmLeakPicture = nullptr;
+    // The leak page beside the picture, with its buttons on the construction pages.
+    TLeakPage* LeakPage = nullptr;
 
     // Prompt for a search text; replaced by tests. Returns false when cancelled.
     std::function<bool(QWidget* parent, QString& text)> AskSearchText;
@@ -564,7 +517,7 @@ class TForm1 : public QMainWindow {
     // What the last calculation was asked for.
     TCalculationRequest LastRequest;
     // The batch reference test over the folder of a chosen project file, with its results
-    // on the expert "Comparison" page (batch_test_page.cpp).
+    // on the expert "Comparison" page (batch_test_commands.cpp).
     void SbReferenceTestClick();
     // Asks for a project file of the folder to test, starting in `folder`; replaced by
     // tests. An empty name: cancelled.
@@ -605,6 +558,13 @@ class TForm1 : public QMainWindow {
     void ShowChartTitles();
     void ConnectHandlers();
     void RegisterNumericField(QLineEdit* field, int group);
+    // What the pages ask of the window.
+    void RunCalculation() override { Calculate(); }
+    void RunGuarded(const std::function<void()>& handler) override { Guarded(handler); }
+    void WatchNumericField(QLineEdit* field, FieldGroup group) override
+    {
+        RegisterNumericField(field, group);
+    }
     void SetDefaultConstruction();
     void BuildFileCommands(QMenu* file);
     void ShowProjectName(const QString& name);
@@ -919,9 +879,6 @@ class TForm1 : public QMainWindow {
     QToolButton* SbAbout = nullptr;
     QToolButton* SbReferenceTest = nullptr;
     QAction* SbReferenceTestAction = nullptr; // shows the tool button in the tool bar
-    QWidget* TsPlot = nullptr;
-    TComparisonChart* ChComparison = nullptr;
-    QLabel* LbNumber = nullptr;
-    QLabel* LbMean = nullptr;
-    QLabel* LbSigma = nullptr;
+    // The expert "Comparison" page of the results, which the batch reference test fills.
+    TBatchTestPage* BatchTestPage = nullptr;
 };

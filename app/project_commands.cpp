@@ -4,6 +4,7 @@
 #include "app/construction_defaults.h"
 #include "app/controls.h"
 #include "app/main_window.h"
+#include "app/leak_page.h"
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
@@ -297,7 +298,7 @@ void TForm1::ShowProjectControls(bool olderLayout)
     SetTriplePanelParameters();
     SetFloorCover();
     RefreshFloorFields();
-    TakeLeakOfProject();
+    LeakPage->TakeLeakOfProject();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -584,7 +585,7 @@ void TForm1::ResetToInitialConditions()
     ReleaseComparisonButtons();
 
     ResetLeak(Construction, lists_.Absorbers[0]);
-    ResetLeakFields();
+    LeakPage->ResetLeakFields();
 
     {
         const QSignalBlocker blockGlazing(TsGlazing);

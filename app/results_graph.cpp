@@ -5,6 +5,7 @@
 
 #include "app/controls.h"
 #include "app/main_window.h"
+#include "app/leak_page.h"
 #include "app/program_settings.h"
 #include "app/reference_spectra.h"
 #include "app/results_chart.h"
@@ -268,8 +269,8 @@ void TForm1::PlotResults()
     const bool leakable =
         Construction.PartitionHasLeaks && type != PartitionType::Floor && type != PartitionType::Roof;
     // The leak page's boxes start checked ("Plot") and cleared (leak only).
-    const bool plotLeakTL = CbPlotLeakTL->isChecked();
-    const bool leakOnly = CBSlitleakonly->isChecked();
+    const bool plotLeakTL = LeakPage->CbPlotLeakTL->isChecked();
+    const bool leakOnly = LeakPage->CBSlitleakonly->isChecked();
     const int page = PcConstruction->currentIndex();
     const bool panelShown = (type == PartitionType::Wall || type == PartitionType::Ceiling) &&
                             (page == ConstructionPage::Panel2 || page == ConstructionPage::Panel3);

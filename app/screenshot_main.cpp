@@ -25,6 +25,7 @@
 #include "app/help_window.h"
 #include "app/language_switch.h"
 #include "app/main_window.h"
+#include "app/leak_page.h"
 #include "app/material_dialog.h"
 #include "app/message_box_notifier.h"
 #include "app/partition_dialog.h"
@@ -242,11 +243,11 @@ bool SaveElementDialogs(TForm1& window, const TLoadedLists& lists, const QString
     // A wall with a slit: the leak page beside the construction pages.
     window.TsPartitionType->setCurrentIndex(0);
     window.PcConstruction->setCurrentIndex(1);
-    window.SbSetLeakage1Click();
-    window.Leakpagecontrol->setCurrentIndex(1);
+    window.LeakPage->SbSetLeakage1Click();
+    window.LeakPage->Leakpagecontrol->setCurrentIndex(1);
     QApplication::processEvents();
     saved = Save(window, folder + "/main-window-leak.png") && saved;
-    window.SbSetLeakage1Click();
+    window.LeakPage->SbSetLeakage1Click();
     return saved;
 }
 

@@ -1,6 +1,7 @@
 // The main window's small commands: help, printer set-up, the periodic-stud model of the
 // expert mode and the flanking-limit switch.
 
+#include "app/batch_test_page.h"
 #include "app/controls.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
@@ -115,8 +116,8 @@ void TForm1::ShowExpertControls()
             control->setVisible(state_.Options.ExpertMode);
     if (SbReferenceTestAction)
         SbReferenceTestAction->setVisible(state_.Options.ExpertMode);
-    if (TsPlot)
-        PcResults->setTabVisible(PcResults->indexOf(TsPlot), state_.Options.ExpertMode);
+    if (BatchTestPage)
+        PcResults->setTabVisible(PcResults->indexOf(BatchTestPage), state_.Options.ExpertMode);
 }
 
 // ---------------------------------------------------------------------------------------

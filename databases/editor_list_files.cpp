@@ -98,7 +98,8 @@ void LoadList(Traits traits, TMaterialsList& list, const fs::path& path, double 
     traits.Last(list) = static_cast<int>(records.size()) - 1;
 }
 
-template <typename Traits> void PutBlank(Traits traits, TMaterialsList& list, bool custom, const TBlankLists& blank)
+template <typename Traits>
+void PutBlank(Traits traits, TMaterialsList& list, bool custom, const TBlankLists& blank)
 {
     auto& slot = traits.Items(list)[0];
     slot = traits.Blank(blank);
@@ -107,7 +108,8 @@ template <typename Traits> void PutBlank(Traits traits, TMaterialsList& list, bo
 }
 
 // The list file's text, re-indented on the worker when the caller offers one.
-std::string FormattedText(const pugi::xml_document& document, MEListCategory kind, const ListProgress& progress)
+std::string FormattedText(const pugi::xml_document& document, MEListCategory kind,
+                          const ListProgress& progress)
 {
     const TInterfaceTexts& t = progress.Words();
     const std::string displayText = t.txtFormating + " " + ListKindProgressLabel(kind, t);
@@ -225,20 +227,12 @@ void LoadCoresListXml(TMaterialsList& list, const fs::path& path)
 
 const fs::path& ListFilePath(const TFileLocations& files, TListFileId file)
 {
-    const bool user = file.List == UserListCode;
-    switch (file.Kind) {
-    case MEListCategory::MaterialsList:
-        return user ? files.FileLocationUserMaterials : files.OrvelMaterialsFile;
-    case MEListCategory::ProfilesList:
-        return user ? files.FileLocationUserProfile : files.OrvelProfileFile;
-    case MEListCategory::GlazingList:
-        return user ? files.FileLocationUserGlazing : files.OrvelGlazingFile;
-    case MEListCategory::FloorCoversList:
-        return user ? files.FileLocationUserFlooring : files.OrvelFlooringFile;
-    case MEListCategory::AbsorptionList:
-        break;
-    }
-    return user ? files.FileLocationUserAbsorption : files.OrvelAbsorptionFile;
+    if (file.List == UserListCode)
+        return OfListKind(file.Kind, files.FileLocationUserMaterials, files.FileLocationUserProfile,
+                          files.FileLocationUserGlazing, files.FileLocationUserFlooring,
+                          files.FileLocationUserAbsorption);
+    return OfListKind(file.Kind, files.OrvelMaterialsFile, files.OrvelProfileFile, files.OrvelGlazingFile,
+                      files.OrvelFlooringFile, files.OrvelAbsorptionFile);
 }
 
 const TMaterialsList& CurrentList(const TAllLists& lists, int list)
@@ -354,8 +348,8 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
     return result;
 }
 
-TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& files, const TBlankLists& blank,
-                                       const ListProgress& progress)
+TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& files,
+                                       const TBlankLists& blank, const ListProgress& progress)
 {
     TLoadEditorListsResult result;
     double total = 0;

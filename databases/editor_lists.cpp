@@ -24,8 +24,7 @@ bool LessNoCase(const std::string& a, const std::string& b)
 
 // What every kind's test shares: manufacturer, name and region.
 bool PassesCommon(const TRegionFilter& regions, const std::string& everyManufacturer, const TFilterSet& set,
-                  const std::string& manufacturer,
-                  std::string_view name, const RegionSet& region)
+                  const std::string& manufacturer, std::string_view name, const RegionSet& region)
 {
     if (!PassesRegionFilter(regions, region))
         return false;
@@ -77,31 +76,22 @@ void SwitchWorkingList(TAllLists& lists, int list)
 }
 
 TMaterialsFilter::TMaterialsFilter(const TRegionFilter& regions, const std::string& everyManufacturer)
-    : EveryManufacturer(everyManufacturer), OrvelMaterialFilter(everyManufacturer), UserMaterialFilter(everyManufacturer),
-      OrvelProfileFilter(everyManufacturer), UserProfileFilter(everyManufacturer),
-      OrvelGlazingFilter(everyManufacturer), UserGlazingFilter(everyManufacturer),
-      OrvelFloorCoverFilter(everyManufacturer), UserFloorCoverFilter(everyManufacturer),
-      OrvelAbsorptionFilter(everyManufacturer), UserAbsorptionFilter(everyManufacturer),
-      UnfilteredSet(everyManufacturer), regions_(&regions)
+    : EveryManufacturer(everyManufacturer), OrvelMaterialFilter(everyManufacturer),
+      UserMaterialFilter(everyManufacturer), OrvelProfileFilter(everyManufacturer),
+      UserProfileFilter(everyManufacturer), OrvelGlazingFilter(everyManufacturer),
+      UserGlazingFilter(everyManufacturer), OrvelFloorCoverFilter(everyManufacturer),
+      UserFloorCoverFilter(everyManufacturer), OrvelAbsorptionFilter(everyManufacturer),
+      UserAbsorptionFilter(everyManufacturer), UnfilteredSet(everyManufacturer), regions_(&regions)
 {
 }
 
 TFilterSet& TMaterialsFilter::SetFor(MEListCategory kind, int heldList)
 {
-    const bool user = heldList == UserListCode;
-    switch (kind) {
-    case MEListCategory::MaterialsList:
-        return user ? UserMaterialFilter : OrvelMaterialFilter;
-    case MEListCategory::ProfilesList:
-        return user ? UserProfileFilter : OrvelProfileFilter;
-    case MEListCategory::GlazingList:
-        return user ? UserGlazingFilter : OrvelGlazingFilter;
-    case MEListCategory::FloorCoversList:
-        return user ? UserFloorCoverFilter : OrvelFloorCoverFilter;
-    case MEListCategory::AbsorptionList:
-        break;
-    }
-    return user ? UserAbsorptionFilter : OrvelAbsorptionFilter;
+    if (heldList == UserListCode)
+        return OfListKind(kind, UserMaterialFilter, UserProfileFilter, UserGlazingFilter,
+                          UserFloorCoverFilter, UserAbsorptionFilter);
+    return OfListKind(kind, OrvelMaterialFilter, OrvelProfileFilter, OrvelGlazingFilter,
+                      OrvelFloorCoverFilter, OrvelAbsorptionFilter);
 }
 
 const TFilterSet& TMaterialsFilter::SetFor(MEListCategory kind, int heldList) const
@@ -154,7 +144,8 @@ void BuildMaterialsView(TMaterialsListToView& view, const TAllLists& lists, cons
                   if (p.Category != MaterialCategory::AllCategories &&
                       set.Category != MaterialCategory::AllCategories && p.Category != set.Category)
                       return false;
-                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, p.Manufacturer, p.Name, p.Region);
+                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, p.Manufacturer, p.Name,
+                                      p.Region);
               });
 }
 
@@ -165,7 +156,8 @@ void BuildProfilesView(TMaterialsListToView& view, const TAllLists& lists, const
               view.ProfilesViewLast, [&](const TProfile& p) {
                   if (!set.ProfileSortSelectAll && p.Type != set.ProfileSort)
                       return false;
-                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, p.Manufacturer, p.Name.str(), p.Region);
+                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, p.Manufacturer,
+                                      p.Name.str(), p.Region);
               });
 }
 
@@ -176,7 +168,8 @@ void BuildGlazingView(TMaterialsListToView& view, const TAllLists& lists, const 
               view.GlazingViewLast, [&](const TPlate& p) {
                   if (!set.SortSelectAll && p.Sort != set.Sort)
                       return false;
-                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, p.Manufacturer, p.Name, p.Region);
+                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, p.Manufacturer, p.Name,
+                                      p.Region);
               });
 }
 
@@ -192,7 +185,8 @@ void BuildFloorCoversView(TMaterialsListToView& view, const TAllLists& lists, co
                   if (f.CoverType != BaseFloor::All && set.BaseFloorType != BaseFloor::All &&
                       f.CoverType != set.BaseFloorType)
                       return false;
-                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, f.Manufacturer, f.Name.str(), f.Region);
+                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, f.Manufacturer,
+                                      f.Name.str(), f.Region);
               });
 }
 
@@ -205,7 +199,8 @@ void BuildAbsorptionView(TMaterialsListToView& view, const TAllLists& lists, con
                       set.AbsorptionCategory != InfillCategory::AllInfillCategories &&
                       a.Category != set.AbsorptionCategory)
                       return false;
-                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, a.Manufacturer, a.Description, a.Region);
+                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, a.Manufacturer,
+                                      a.Description, a.Region);
               });
 }
 

@@ -28,6 +28,25 @@ enum class MEListCategory : std::uint8_t {
 };
 constexpr int MEListCategoryCount = 5;
 
+// Of five things given in page order, the one that belongs to `kind`.
+template <typename T>
+T& OfListKind(MEListCategory kind, T& materials, T& profiles, T& glazing, T& floorCovers, T& absorbers)
+{
+    switch (kind) {
+    case MEListCategory::MaterialsList:
+        return materials;
+    case MEListCategory::ProfilesList:
+        return profiles;
+    case MEListCategory::GlazingList:
+        return glazing;
+    case MEListCategory::FloorCoversList:
+        return floorCovers;
+    case MEListCategory::AbsorptionList:
+        break;
+    }
+    return absorbers;
+}
+
 // The editor keeps fewer cores than the global list.
 constexpr int EditorCoresCapacity = 501;
 

@@ -27,37 +27,20 @@ bool FileExists(const fs::path& path)
 
 const fs::path& BackupFilePath(const TFileLocations& files, MEListCategory kind, int shownList)
 {
-    const bool user = shownList == UserListCode;
-    switch (kind) {
-    case MEListCategory::MaterialsList:
-        return user ? files.FileLocationBackUpUserMaterials : files.FileLocationBackUpOrvelMaterials;
-    case MEListCategory::ProfilesList:
-        return user ? files.FileLocationBackUpUserProfile : files.FileLocationBackUpOrvelProfile;
-    case MEListCategory::GlazingList:
-        return user ? files.FileLocationBackUpUserGlazing : files.FileLocationBackUpOrvelGlazing;
-    case MEListCategory::FloorCoversList:
-        return user ? files.FileLocationBackUpUserFlooring : files.FileLocationBackUpOrvelFlooring;
-    case MEListCategory::AbsorptionList:
-        break;
-    }
-    return user ? files.FileLocationBackUpUserAbsorption : files.FileLocationBackUpOrvelAbsorption;
+    if (shownList == UserListCode)
+        return OfListKind(kind, files.FileLocationBackUpUserMaterials, files.FileLocationBackUpUserProfile,
+                          files.FileLocationBackUpUserGlazing, files.FileLocationBackUpUserFlooring,
+                          files.FileLocationBackUpUserAbsorption);
+    return OfListKind(kind, files.FileLocationBackUpOrvelMaterials, files.FileLocationBackUpOrvelProfile,
+                      files.FileLocationBackUpOrvelGlazing, files.FileLocationBackUpOrvelFlooring,
+                      files.FileLocationBackUpOrvelAbsorption);
 }
 
 const fs::path& FactoryFilePath(const TFileLocations& files, MEListCategory kind)
 {
-    switch (kind) {
-    case MEListCategory::MaterialsList:
-        return files.FileLocationFactoryMaterials;
-    case MEListCategory::ProfilesList:
-        return files.FileLocationFactoryProfile;
-    case MEListCategory::GlazingList:
-        return files.FileLocationFactoryGlazing;
-    case MEListCategory::FloorCoversList:
-        return files.FileLocationFactoryFlooring;
-    case MEListCategory::AbsorptionList:
-        break;
-    }
-    return files.FileLocationFactoryAbsorption;
+    return OfListKind(kind, files.FileLocationFactoryMaterials, files.FileLocationFactoryProfile,
+                      files.FileLocationFactoryGlazing, files.FileLocationFactoryFlooring,
+                      files.FileLocationFactoryAbsorption);
 }
 
 void BackupKindList(MEListCategory kind, const fs::path& path, const TAllLists& lists)

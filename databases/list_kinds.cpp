@@ -2,19 +2,8 @@
 
 const std::string& ListKindName(MEListCategory kind, const TInterfaceTexts& t)
 {
-    switch (kind) {
-    case MEListCategory::MaterialsList:
-        return t.txtMaterials;
-    case MEListCategory::ProfilesList:
-        return t.txtProfile;
-    case MEListCategory::GlazingList:
-        return t.txtRestoreFactoryQuestion1;
-    case MEListCategory::FloorCoversList:
-        return t.txtFloorCover;
-    case MEListCategory::AbsorptionList:
-        break;
-    }
-    return t.txtRestoreFactoryQuestion2;
+    return OfListKind(kind, t.txtMaterials, t.txtProfile, t.txtRestoreFactoryQuestion1, t.txtFloorCover,
+                      t.txtRestoreFactoryQuestion2);
 }
 
 const std::string& ListKindProgressLabel(MEListCategory kind, const TInterfaceTexts& texts)

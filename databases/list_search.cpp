@@ -31,19 +31,9 @@ const TSearchChoice* SelectedItem(const TSearchBox& box)
 
 std::vector<std::string>& ManufacturerList(TMaterialsFilter& filter, MEListCategory kind)
 {
-    switch (kind) {
-    case MEListCategory::MaterialsList:
-        return filter.MaterialManufacturerList;
-    case MEListCategory::ProfilesList:
-        return filter.ProfileManufacturerList;
-    case MEListCategory::GlazingList:
-        return filter.GlazingManufacturerList;
-    case MEListCategory::FloorCoversList:
-        return filter.FloorCoverManufacturerList;
-    case MEListCategory::AbsorptionList:
-        break;
-    }
-    return filter.AbsorptionManufacturerList;
+    return OfListKind(kind, filter.MaterialManufacturerList, filter.ProfileManufacturerList,
+                      filter.GlazingManufacturerList, filter.FloorCoverManufacturerList,
+                      filter.AbsorptionManufacturerList);
 }
 
 } // namespace
@@ -160,8 +150,8 @@ TSearchDialogModel BeginSearch(MEListCategory kind, TMaterialsFilter& filter, co
         filter.SetAbsorptionManufacturerList(lists.WorkingList);
         break;
     }
-    return SearchDialogModel(kind, ManufacturerList(filter, kind), filter.SetFor(kind, lists.HeldList),
-                             names, texts);
+    return SearchDialogModel(kind, ManufacturerList(filter, kind), filter.SetFor(kind, lists.HeldList), names,
+                             texts);
 }
 
 void ApplySearch(const TSearchDialogModel& model, TMaterialsFilter& filter, TAllLists& lists)

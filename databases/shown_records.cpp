@@ -1,5 +1,7 @@
 #include "databases/shown_records.h"
 
+#include "databases/editor_list_files.h"
+
 #include <cstddef>
 
 namespace {
@@ -36,7 +38,8 @@ TShownRecords ShownRecords(const TAllLists& lists, MEListCategory kind)
     TShownRecords shown;
     switch (kind) {
     case MEListCategory::MaterialsList:
-        shown.Plates = InViewOrder(v.MaterialsView, v.MaterialsViewLast, list.MaterialItems, list.LastMaterial);
+        shown.Plates =
+            InViewOrder(v.MaterialsView, v.MaterialsViewLast, list.MaterialItems, list.LastMaterial);
         break;
     case MEListCategory::ProfilesList:
         shown.Profiles = InViewOrder(v.ProfilesView, v.ProfilesViewLast, list.ProfileItems, list.LastProfile);
@@ -58,17 +61,5 @@ TShownRecords ShownRecords(const TAllLists& lists, MEListCategory kind)
 
 std::filesystem::path ShownListFile(const TFileLocations& locations, MEListCategory kind, bool programList)
 {
-    switch (kind) {
-    case MEListCategory::MaterialsList:
-        return programList ? locations.OrvelMaterialsFile : locations.FileLocationUserMaterials;
-    case MEListCategory::ProfilesList:
-        return programList ? locations.OrvelProfileFile : locations.FileLocationUserProfile;
-    case MEListCategory::GlazingList:
-        return programList ? locations.OrvelGlazingFile : locations.FileLocationUserGlazing;
-    case MEListCategory::FloorCoversList:
-        return programList ? locations.OrvelFlooringFile : locations.FileLocationUserFlooring;
-    case MEListCategory::AbsorptionList:
-        return programList ? locations.OrvelAbsorptionFile : locations.FileLocationUserAbsorption;
-    }
-    return {};
+    return ListFilePath(locations, {kind, programList ? ProgramListCode : UserListCode});
 }

@@ -2,11 +2,11 @@
 // fields the user changed back into it in SI units.
 
 #include "databases/blank_lists.h"
+#include "databases/list_kinds.h"
 #include "databases/list_undo.h"
 #include "databases/regions.h"
 #include "databases/windows/labeled_edit.h"
 #include "databases/windows/material_regions_form.h"
-#include "widgets/chart_axis_titles.h"
 #include "databases/windows/materials_editor_form.h"
 #include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
@@ -18,6 +18,7 @@
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
 #include "engine/program_state.h"
+#include "widgets/chart_axis_titles.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
@@ -109,7 +110,8 @@ QString FcmText(double youngs, double density, const TDisplayUnits& units, const
     const std::string unit = texts.txtUnitHzTimesMass;
     if (youngs == 0)
         return Q("0 " + unit);
-    return Fixed(CriticalFrequencyMassProduct(youngs, density) * units.SurfaceMassFactor, 0, 7) + " " + Q(unit);
+    return Fixed(CriticalFrequencyMassProduct(youngs, density) * units.SurfaceMassFactor, 0, 7) + " " +
+           Q(unit);
 }
 
 QString DilatationText(const TPlate& plate, const TInterfaceTexts& texts)
@@ -203,25 +205,8 @@ void TMaterialsEditorForm::ShowRegionFlags(MEListCategory kind)
     const int index = RecordIndex(kind, row);
     RegionSet flags{};
     if (index >= 0) {
-        const TMaterialsList& w = lists_.WorkingList;
         const auto i = static_cast<std::size_t>(index);
-        switch (kind) {
-        case MEListCategory::MaterialsList:
-            flags = w.MaterialItems[i].Region;
-            break;
-        case MEListCategory::ProfilesList:
-            flags = w.ProfileItems[i].Region;
-            break;
-        case MEListCategory::GlazingList:
-            flags = w.GlazingItems[i].Region;
-            break;
-        case MEListCategory::FloorCoversList:
-            flags = w.FloorCoverItems[i].Region;
-            break;
-        case MEListCategory::AbsorptionList:
-            flags = w.AbsorberItems[i].Region;
-            break;
-        }
+        flags = VisitListKind(kind, [&](auto traits) { return traits.Items(lists_.WorkingList)[i].Region; });
     }
     QListWidget* list = Pages[K(kind)].RegionList;
     for (int i = 0; i < list->count() && i < CountryCount; ++i) {
@@ -255,7 +240,8 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
 
     Show(LESideADensity, Fixed(r.SideA.Density * units_.DensityFactor, td));
     Show(LESideAYoungs, Fixed(r.SideA.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
-    LBSideAFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideA.YoungsModulus, r.SideA.Density, units_, texts_));
+    LBSideAFCMValueAndUnits->setText("fc.m  " +
+                                     FcmText(r.SideA.YoungsModulus, r.SideA.Density, units_, texts_));
     Show(LESideAThickness, Fixed(r.SideA.Thickness * units_.LengthFactor, td));
     Show(LESideADamping, Fixed(r.SideA.eta, 3));
     Show(LESideAOrthotropicRatio, Fixed(r.OrthoRatio, 2));
@@ -278,7 +264,8 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     Show(LESideBDensity, Fixed(r.SideB.Density * units_.DensityFactor, td - 1));
     Show(LESideBThickness, Fixed(r.SideB.Thickness * units_.LengthFactor, td));
     Show(LESideBYoungs, Fixed(r.SideB.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
-    LBSideBFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideB.YoungsModulus, r.SideB.Density, units_, texts_));
+    LBSideBFCMValueAndUnits->setText("fc.m  " +
+                                     FcmText(r.SideB.YoungsModulus, r.SideB.Density, units_, texts_));
     Show(LESideBDamping, Fixed(r.SideB.eta, 3));
     Show(LESideBPoissonsRatio, Fixed(r.SideB.PoissonsRatio, 2));
     ShowColour(EDSideBColourNumber, DisplaySlots, 4, r.SideB.Colour, r.SideB.Texture);
@@ -391,15 +378,20 @@ void TMaterialsEditorForm::UpdateMaterialsData()
     r.SideB.Texture = DisplaySlots[5];
 
     if (r.Sort == MatType::Trapezoidal || r.Sort == MatType::CompositeSteelFloor) {
-        StoreReal(EDMaterialProfileHeight, r.Profile.RibH, InputRange::ProfileDimension, 1, units_.LengthFactor);
-        StoreReal(EDMaterialProfilePeriod, r.Profile.RibL, InputRange::ProfileDimension, 1, units_.LengthFactor);
-        StoreReal(EDMaterialProfileRibWidth, r.Profile.RibW, InputRange::ProfileDimension, 1, units_.LengthFactor);
+        StoreReal(EDMaterialProfileHeight, r.Profile.RibH, InputRange::ProfileDimension, 1,
+                  units_.LengthFactor);
+        StoreReal(EDMaterialProfilePeriod, r.Profile.RibL, InputRange::ProfileDimension, 1,
+                  units_.LengthFactor);
+        StoreReal(EDMaterialProfileRibWidth, r.Profile.RibW, InputRange::ProfileDimension, 1,
+                  units_.LengthFactor);
         StoreReal(EDMaterialProfileValleyWidth, r.Profile.RibV, InputRange::ProfileDimension, 1,
                   units_.LengthFactor);
         r.Profile.Name = First45(CBMaterialProfile->currentText());
     } else if (r.Sort == MatType::Corrugated) {
-        StoreReal(EDMaterialProfileHeight, r.Profile.RibH, InputRange::ProfileDimension, 1, units_.LengthFactor);
-        StoreReal(EDMaterialProfilePeriod, r.Profile.RibL, InputRange::ProfileDimension, 1, units_.LengthFactor);
+        StoreReal(EDMaterialProfileHeight, r.Profile.RibH, InputRange::ProfileDimension, 1,
+                  units_.LengthFactor);
+        StoreReal(EDMaterialProfilePeriod, r.Profile.RibL, InputRange::ProfileDimension, 1,
+                  units_.LengthFactor);
         r.Profile.Name = First45(CBMaterialProfile->currentText());
     }
     // The concrete of a composite steel floor stands 60 mm above the ribs.
@@ -497,7 +489,8 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
     Show(LEGlazingSideADensity, Fixed(r.SideA.Density * units_.DensityFactor, 0));
     Show(LEGlazingSideAYoungs, Fixed(r.SideA.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
-    LBGlazingSideAFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideA.YoungsModulus, r.SideA.Density, units_, texts_));
+    LBGlazingSideAFCMValueAndUnits->setText("fc.m  " +
+                                            FcmText(r.SideA.YoungsModulus, r.SideA.Density, units_, texts_));
     Show(LEGlazingSideADamping, Fixed(r.SideA.eta, 3));
     Show(LEGlazingSideAThickness, Fixed(r.SideA.Thickness * units_.LengthFactor, 1, 4));
     Show(LEGlazingSideAOrthotropicRatio, Fixed(r.OrthoRatio, 2));
@@ -517,7 +510,8 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
     Show(LEGlazingSideBDensity, Fixed(r.SideB.Density * units_.DensityFactor, td - 1));
     Show(LEGlazingSideBThickness, Fixed(r.SideB.Thickness * units_.LengthFactor, td));
     Show(LEGlazingSideBYoungs, Fixed(r.SideB.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
-    LBGlazingSideBFCMValueAndUnits->setText("fc.m  " + FcmText(r.SideB.YoungsModulus, r.SideB.Density, units_, texts_));
+    LBGlazingSideBFCMValueAndUnits->setText("fc.m  " +
+                                            FcmText(r.SideB.YoungsModulus, r.SideB.Density, units_, texts_));
     Show(LEGlazingSideBDamping, Fixed(r.SideB.eta, 3));
     Show(LEGlazingSideBPoissonsRatio, Fixed(r.SideB.PoissonsRatio, 2));
     ShowColour(EDGlazingSideBColourNumber, DisplaySlots, 10, r.SideB.Colour, r.SideB.Texture);
@@ -560,7 +554,8 @@ void TMaterialsEditorForm::UpdateGlazingData()
     if (item >= 0 && item < static_cast<int>(GlazingTypeTable.size()))
         r.Sort = GlazingTypeTable[static_cast<std::size_t>(item)];
     StoreReal(LEGlazingSideADensity, r.SideA.Density, InputRange::Density, 1, units_.DensityFactor);
-    StoreReal(LEGlazingSideAYoungs, r.SideA.YoungsModulus, InputRange::YoungsModulus, 1e9, units_.ModulusFactor);
+    StoreReal(LEGlazingSideAYoungs, r.SideA.YoungsModulus, InputRange::YoungsModulus, 1e9,
+              units_.ModulusFactor);
     StoreReal(LEGlazingSideADamping, r.SideA.eta, InputRange::LossFactor);
     StoreReal(LEGlazingSideAThickness, r.SideA.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
     StoreReal(LEGlazingSideAOrthotropicRatio, r.OrthoRatio, AnyNumber);
@@ -577,7 +572,8 @@ void TMaterialsEditorForm::UpdateGlazingData()
     StoreColour(EDGlazingCoreColourNumber, DisplaySlots, 8, r.Core.Colour);
     r.Core.Texture = DisplaySlots[9];
     StoreReal(LEGlazingSideBDensity, r.SideB.Density, InputRange::Density, 1, units_.DensityFactor);
-    StoreReal(LEGlazingSideBYoungs, r.SideB.YoungsModulus, InputRange::YoungsModulus, 1e9, units_.ModulusFactor);
+    StoreReal(LEGlazingSideBYoungs, r.SideB.YoungsModulus, InputRange::YoungsModulus, 1e9,
+              units_.ModulusFactor);
     StoreReal(LEGlazingSideBDamping, r.SideB.eta, InputRange::LossFactor);
     StoreReal(LEGlazingSideBThickness, r.SideB.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
     StoreReal(LEGlazingSideBPoissonsRatio, r.SideB.PoissonsRatio, InputRange::PoissonsRatio);
@@ -648,8 +644,7 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
     const MEListCategory kind = MEListCategory::FloorCoversList;
     const int index = RecordIndex(kind, Row);
     TFloorCover blank = state_.Blank().BlankFloorCover;
-    TFloorCover& r =
-        index >= 0 ? lists_.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)] : blank;
+    TFloorCover& r = index >= 0 ? lists_.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)] : blank;
     const int td = units_.ThicknessDecimals;
     QLineEdit* name = Pages[K(kind)].NameEdit;
     NameColour(name, lists_.ShownList[K(kind)]);
@@ -693,8 +688,8 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
     LBCalculatedDeltaLw->setText(Q(texts_.txtCalculated) + " " + word + " " +
                                  QString::number(ratings.Calculated));
     LBCalculatedDeltaLw->setToolTip(failure ? Q(*failure) : QString());
-    LBFloorCoverResFreq->setText(Q(texts_.txtResonantFrequency) + " " +
-                                 Fixed(r.ResonanceFrequency, 0, 4) + " Hz");
+    LBFloorCoverResFreq->setText(Q(texts_.txtResonantFrequency) + " " + Fixed(r.ResonanceFrequency, 0, 4) +
+                                 " Hz");
     SetFloorCoverTable(r, ratings);
 
     ApplySecurityFrame(kind, r.SecuritySetting);
@@ -871,8 +866,8 @@ void TMaterialsEditorForm::UpdateFloorCoverData()
     StoreReal(LEFloorCoverThickness, r.Thickness, CoverThickness, 1, units_.LengthFactor);
     if (r.Thickness > 0.101) {
         Messages().Information(this, windowTitle(),
-                               Q(t.txtTheMaximumFloorCoverThicknessExceeded) + Fixed(0.1 * units_.LengthFactor, 0) +
-                                   Q(t.txtUnitThickness));
+                               Q(t.txtTheMaximumFloorCoverThicknessExceeded) +
+                                   Fixed(0.1 * units_.LengthFactor, 0) + Q(t.txtUnitThickness));
         r.Thickness = 0.1;
     }
     StoreReal(LEUnderlayThickness, r.UnderlayThickness, CoverThickness, 1, units_.LengthFactor);
@@ -892,7 +887,8 @@ void TMaterialsEditorForm::UpdateFloorCoverData()
     StoreReal(LEFloorCoverDensity, r.Density, InputRange::Density, 1, units_.DensityFactor);
     StoreReal(LEUnderlayDensity, r.UnderlayDensity, InputRange::Density, 1, units_.DensityFactor);
     StoreReal(LEFloorCoverYoungs, r.ElasticModulus, InputRange::YoungsModulus, 1e9, units_.ModulusFactor);
-    StoreReal(LEUnderlayYoungs, r.UnderlayElasticModulus, InputRange::YoungsModulus, 1e6, units_.ModulusFactor);
+    StoreReal(LEUnderlayYoungs, r.UnderlayElasticModulus, InputRange::YoungsModulus, 1e6,
+              units_.ModulusFactor);
     StoreReal(LEFloorCoverDamping, r.Damping, InputRange::LossFactor);
     StoreReal(LEUnderlayDamping, r.UnderlayDamping, InputRange::LossFactor);
     StoreReal(LEFLoorCoverOrthoRatio, r.OrthotropicRatio, AnyNumber);
@@ -960,7 +956,8 @@ void TMaterialsEditorForm::FillCoreFields(bool glazing)
         edit->setModified(true);
     };
     set(glazing ? LEGlazingCoreDensity : LECoreDensity, Fixed(c.Density * units_.DensityFactor, td - 1));
-    set(glazing ? LEGlazingCoreThickness : LECoreThickness, Fixed(c.T * units_.LengthFactor, glazing ? td + 1 : td));
+    set(glazing ? LEGlazingCoreThickness : LECoreThickness,
+        Fixed(c.T * units_.LengthFactor, glazing ? td + 1 : td));
     set(glazing ? LEGlazingCoreModulus : LECoreModulus, Fixed(c.E * units_.ModulusFactor / 1e6, td));
     set(glazing ? LEGlazingCoreEta : LECoreEta, Fixed(c.eta, 3));
     set(glazing ? LEGlazingCorePlateau : LECorePlateau, Fixed(c.Plateau, 0));

@@ -2,12 +2,10 @@
 #include "databases/editor_list_files.h"
 #include "databases/editor_list_save.h"
 #include "databases/editor_session.h"
+#include "databases/list_kinds.h"
 // (keep this order)
 #include "databases/windows/materials_editor_form.h"
 
-#include "widgets/chart_axis_titles.h"
-#include "widgets/message_box.h"
-#include "widgets/qt_text.h"
 #include "databases/blank_lists.h"
 #include "databases/list_undo.h"
 #include "databases/regions.h"
@@ -20,20 +18,23 @@
 #include "databases/windows/region_settings_form.h"
 #include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
-#include "reports/preview_window.h"
 #include "engine/file_locations.h"
 #include "engine/frequency_bands.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
+#include "reports/preview_window.h"
+#include "widgets/chart_axis_titles.h"
+#include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 #include "engine/display_units.h"
 #include "engine/number_format.h"
 #include <QChart>
 #include <QChartView>
 #include <QColorDialog>
-#include <QPrintDialog>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QPrintDialog>
 #include <QShowEvent>
 #include <QValueAxis>
 #include <filesystem>
@@ -90,9 +91,9 @@ template <typename Handler> void TMaterialsEditorForm::Guarded(Handler handler)
     busy_ = false;
 }
 
-TMaterialsEditorForm::TMaterialsEditorForm(TEditorState& state, SettingsStore& settings, const TDisplayUnits& units,
-                                           const TProgramOptions& options, const TInterfaceTexts& texts,
-                                           QWidget* parent)
+TMaterialsEditorForm::TMaterialsEditorForm(TEditorState& state, SettingsStore& settings,
+                                           const TDisplayUnits& units, const TProgramOptions& options,
+                                           const TInterfaceTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint),
       state_(state), lists_(state.Lists()), undo_(state.Undo()), filter_(state.Filter()),
@@ -524,20 +525,7 @@ void TMaterialsEditorForm::FormShow()
 
 int TMaterialsEditorForm::ViewLast(MEListCategory kind) const
 {
-    const TMaterialsListToView& v = lists_.View;
-    switch (kind) {
-    case MEListCategory::MaterialsList:
-        return v.MaterialsViewLast;
-    case MEListCategory::ProfilesList:
-        return v.ProfilesViewLast;
-    case MEListCategory::GlazingList:
-        return v.GlazingViewLast;
-    case MEListCategory::FloorCoversList:
-        return v.FloorCoversViewLast;
-    case MEListCategory::AbsorptionList:
-        return v.AbsorptionViewLast;
-    }
-    return -1;
+    return VisitListKind(kind, [&](auto traits) { return traits.ViewLast(lists_.View); });
 }
 
 int TMaterialsEditorForm::RecordIndex(MEListCategory kind, int row) const
@@ -545,41 +533,12 @@ int TMaterialsEditorForm::RecordIndex(MEListCategory kind, int row) const
     if (row < 1 || row > ViewLast(kind) + 1)
         return -1;
     const auto r = static_cast<std::size_t>(row - 1);
-    const TMaterialsListToView& v = lists_.View;
-    switch (kind) {
-    case MEListCategory::MaterialsList:
-        return v.MaterialsView[r].Index;
-    case MEListCategory::ProfilesList:
-        return v.ProfilesView[r].Index;
-    case MEListCategory::GlazingList:
-        return v.GlazingView[r].Index;
-    case MEListCategory::FloorCoversList:
-        return v.FloorCoversView[r].Index;
-    case MEListCategory::AbsorptionList:
-        return v.AbsorptionView[r].Index;
-    }
-    return -1;
+    return VisitListKind(kind, [&](auto traits) { return traits.View(lists_.View)[r].Index; });
 }
 
 void TMaterialsEditorForm::BuildView(MEListCategory kind)
 {
-    switch (kind) {
-    case MEListCategory::MaterialsList:
-        BuildMaterialsView(lists_.View, lists_, filter_);
-        break;
-    case MEListCategory::ProfilesList:
-        BuildProfilesView(lists_.View, lists_, filter_);
-        break;
-    case MEListCategory::GlazingList:
-        BuildGlazingView(lists_.View, lists_, filter_);
-        break;
-    case MEListCategory::FloorCoversList:
-        BuildFloorCoversView(lists_.View, lists_, filter_);
-        break;
-    case MEListCategory::AbsorptionList:
-        BuildAbsorptionView(lists_.View, lists_, filter_);
-        break;
-    }
+    RebuildKindView(kind, lists_, filter_);
 }
 
 int TMaterialsEditorForm::CurrentRow(MEListCategory kind) const
@@ -611,66 +570,23 @@ void TMaterialsEditorForm::UpdateStringGrids()
                                   : shown == UserListCode  ? lists_.UserList
                                                            : lists_.ProgramList;
         if (count == 0) {
-            switch (kind) {
-            case MEListCategory::MaterialsList:
-                DisableInsulation();
-                break;
-            case MEListCategory::ProfilesList:
-                DisableProfile();
-                break;
-            case MEListCategory::GlazingList:
-                DisableGlazing();
-                break;
-            case MEListCategory::FloorCoversList:
-                DisableFlooring();
-                break;
-            case MEListCategory::AbsorptionList:
-                DisableAbsorption();
-                break;
-            }
+            static constexpr void (TMaterialsEditorForm::*Disable[])() = {
+                &TMaterialsEditorForm::DisableInsulation, &TMaterialsEditorForm::DisableProfile,
+                &TMaterialsEditorForm::DisableGlazing, &TMaterialsEditorForm::DisableFlooring,
+                &TMaterialsEditorForm::DisableAbsorption};
+            (this->*Disable[K(kind)])();
             c.Grid->setRowCount(2);
-            std::string name;
-            switch (kind) {
-            case MEListCategory::MaterialsList:
-                name = blank.BlankMaterial.Name;
-                break;
-            case MEListCategory::ProfilesList:
-                name = blank.BlankProfile.Name.str();
-                break;
-            case MEListCategory::GlazingList:
-                name = blank.BlankGlazing.Name;
-                break;
-            case MEListCategory::FloorCoversList:
-                name = blank.BlankFloorCover.Name.str();
-                break;
-            case MEListCategory::AbsorptionList:
-                name = blank.BlankAbsorber.Description;
-                break;
-            }
+            const std::string& name = VisitListKind(
+                kind, [&](auto traits) -> const std::string& { return traits.Name(traits.Blank(blank)); });
             c.Grid->setItem(1, 0, new QTableWidgetItem(Q(name)));
         } else {
             c.Grid->setRowCount(count + 1);
             const bool userRows = lists_.ShownList[K(kind)] == UserListCode;
             for (int row = 1; row <= count; ++row) {
                 const auto index = static_cast<std::size_t>(RecordIndex(kind, row));
-                std::string name;
-                switch (kind) {
-                case MEListCategory::MaterialsList:
-                    name = w.MaterialItems[index].Name;
-                    break;
-                case MEListCategory::ProfilesList:
-                    name = w.ProfileItems[index].Name.str();
-                    break;
-                case MEListCategory::GlazingList:
-                    name = w.GlazingItems[index].Name;
-                    break;
-                case MEListCategory::FloorCoversList:
-                    name = w.FloorCoverItems[index].Name.str();
-                    break;
-                case MEListCategory::AbsorptionList:
-                    name = w.AbsorberItems[index].Description;
-                    break;
-                }
+                const std::string& name = VisitListKind(kind, [&](auto traits) -> const std::string& {
+                    return traits.Name(traits.Items(w)[index]);
+                });
                 auto* item = new QTableWidgetItem(Q(name));
                 if (userRows && row <= 1000)
                     item->setForeground(WindowsColour(0x8A5A00));
@@ -693,8 +609,8 @@ void TMaterialsEditorForm::UpdateStringGrids()
 void TMaterialsEditorForm::UpdateCounterLabel(MEListCategory kind, int row)
 {
     const int count = ViewLast(kind) + 1;
-    Pages[K(kind)].CountLabel->setText(Q(texts_.txtCount + ": ") +
-                                       QString::number(count == 0 ? 0 : row) + "/" + QString::number(count));
+    Pages[K(kind)].CountLabel->setText(Q(texts_.txtCount + ": ") + QString::number(count == 0 ? 0 : row) +
+                                       "/" + QString::number(count));
 }
 
 void TMaterialsEditorForm::SetStringGridColWidth(QObject* Sender)
@@ -705,44 +621,20 @@ void TMaterialsEditorForm::SetStringGridColWidth(QObject* Sender)
 
 void TMaterialsEditorForm::ShowFields(MEListCategory kind, int row)
 {
-    switch (kind) {
-    case MEListCategory::MaterialsList:
-        UpdateMaterialsFields(row);
-        break;
-    case MEListCategory::ProfilesList:
-        UpdateProfileFields(row);
-        break;
-    case MEListCategory::GlazingList:
-        UpdateGlazingFields(row);
-        break;
-    case MEListCategory::FloorCoversList:
-        UpdateFloorCoverFields(row);
-        break;
-    case MEListCategory::AbsorptionList:
-        UpdateAbsorptionFields(row);
-        break;
-    }
+    static constexpr void (TMaterialsEditorForm::*Show[])(int) = {
+        &TMaterialsEditorForm::UpdateMaterialsFields, &TMaterialsEditorForm::UpdateProfileFields,
+        &TMaterialsEditorForm::UpdateGlazingFields, &TMaterialsEditorForm::UpdateFloorCoverFields,
+        &TMaterialsEditorForm::UpdateAbsorptionFields};
+    (this->*Show[K(kind)])(row);
 }
 
 void TMaterialsEditorForm::StoreData(MEListCategory kind)
 {
-    switch (kind) {
-    case MEListCategory::MaterialsList:
-        UpdateMaterialsData();
-        break;
-    case MEListCategory::ProfilesList:
-        UpdateProfileData();
-        break;
-    case MEListCategory::GlazingList:
-        UpdateGlazingData();
-        break;
-    case MEListCategory::FloorCoversList:
-        UpdateFloorCoverData();
-        break;
-    case MEListCategory::AbsorptionList:
-        UpdateAbsorptionData();
-        break;
-    }
+    static constexpr void (TMaterialsEditorForm::*Store[])() = {
+        &TMaterialsEditorForm::UpdateMaterialsData, &TMaterialsEditorForm::UpdateProfileData,
+        &TMaterialsEditorForm::UpdateGlazingData, &TMaterialsEditorForm::UpdateFloorCoverData,
+        &TMaterialsEditorForm::UpdateAbsorptionData};
+    (this->*Store[K(kind)])();
 }
 
 void TMaterialsEditorForm::GridSelect(MEListCategory kind, int row)
@@ -1133,7 +1025,9 @@ void TMaterialsEditorForm::ConnectHandlers()
                 return;
             PushUndo();
             const TProfile& p = lists_.View.ProfileChoices[static_cast<std::size_t>(choice)];
-            const auto general = [this](double metres) { return Q(FormatGeneral(metres * units_.LengthFactor)); };
+            const auto general = [this](double metres) {
+                return Q(FormatGeneral(metres * units_.LengthFactor));
+            };
             for (auto [edit, value] :
                  {std::pair{EDMaterialProfileHeight, p.RibH}, std::pair{EDMaterialProfilePeriod, p.RibL},
                   std::pair{EDMaterialProfileRibWidth, p.RibW},

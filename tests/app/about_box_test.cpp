@@ -4,6 +4,7 @@
 #include "window_test_support.h"
 
 #include "app/about_box.h"
+#include "app/batch_test_page.h"
 #include "app/program_settings.h"
 
 #include "engine/country_setting.h"
@@ -69,14 +70,14 @@ TEST_F(AboutBoxTest, ShowsTheVersionAndReleaseAndNoUpdateServiceWithoutAnAddress
 TEST_F(AboutBoxTest, TheProgramIconSwitchesExpertModeAndItsControls)
 {
     EXPECT_FALSE(window->SbReferenceTestAction->isVisible());
-    EXPECT_FALSE(window->PcResults->isTabVisible(window->PcResults->indexOf(window->TsPlot)));
+    EXPECT_FALSE(window->PcResults->isTabVisible(window->PcResults->indexOf(window->BatchTestPage)));
     int calculations = 0;
     window->RunAboutBox = [&](TAboutBox& box) {
         const int before = window->CalculationCount();
         QTest::mouseDClick(box.ProgramIcon, Qt::LeftButton);
         EXPECT_TRUE(state.Options.ExpertMode);
         EXPECT_TRUE(window->SbReferenceTestAction->isVisible());
-        EXPECT_TRUE(window->PcResults->isTabVisible(window->PcResults->indexOf(window->TsPlot)));
+        EXPECT_TRUE(window->PcResults->isTabVisible(window->PcResults->indexOf(window->BatchTestPage)));
         QTest::mouseDClick(box.ProgramIcon, Qt::LeftButton);
         calculations = window->CalculationCount() - before;
     };

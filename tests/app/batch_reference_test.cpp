@@ -7,6 +7,7 @@
 #include "window_test_support.h"
 
 #include "app/batch_test.h"
+#include "app/batch_test_page.h"
 #include "app/comparison_chart.h"
 #include "app/program_settings.h"
 
@@ -251,11 +252,11 @@ TEST_F(BatchReferenceTest, ResultsFileReadsBackAndItsSummaryFollowsFromItsLines)
     }
 
     // The labels and the chart of the Comparison page; the last project stays loaded.
-    EXPECT_EQ(window->LbNumber->text(), "Number=" + QString::number(ratings.Count()));
-    EXPECT_TRUE(window->LbMean->text().startsWith("mean=") && window->LbMean->text().endsWith("dB"));
-    EXPECT_EQ(window->PcResults->currentWidget(), window->TsPlot);
-    EXPECT_EQ(window->ChComparison->Points(TComparisonChart::Mean).size(), 21u);
-    EXPECT_EQ(window->ChComparison->Points(TComparisonChart::UpperLimit).size(), 18u) << "none below 100 Hz";
+    EXPECT_EQ(window->BatchTestPage->LbNumber->text(), "Number=" + QString::number(ratings.Count()));
+    EXPECT_TRUE(window->BatchTestPage->LbMean->text().startsWith("mean=") && window->BatchTestPage->LbMean->text().endsWith("dB"));
+    EXPECT_EQ(window->PcResults->currentWidget(), window->BatchTestPage);
+    EXPECT_EQ(window->BatchTestPage->ChComparison->Points(TComparisonChart::Mean).size(), 21u);
+    EXPECT_EQ(window->BatchTestPage->ChComparison->Points(TComparisonChart::UpperLimit).size(), 18u) << "none below 100 Hz";
     EXPECT_TRUE(window->windowTitle().contains(QString::fromStdString(names.back())));
 }
 
@@ -328,7 +329,7 @@ TEST_F(BatchReferenceTest, AnExistingResultsFileIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(ReadText(ResultsFile()), "kept");
     ASSERT_EQ(messages.Shown.size(), 1);
     EXPECT_TRUE(messages.Shown.front().contains("Results.csv already exists"));
-    EXPECT_NE(window->PcResults->currentWidget(), window->TsPlot) << "the test did not run";
+    EXPECT_NE(window->PcResults->currentWidget(), window->BatchTestPage) << "the test did not run";
 
     messages.Answer = true;
     window->SbReferenceTestClick();
@@ -388,8 +389,8 @@ TEST_F(BatchReferenceTest, AFolderWithoutProjectsGivesZerosAndTheLimits)
         EXPECT_EQ(records[1][k].Text, k == 4 ? "0.0" : "0.0");
         EXPECT_EQ(records[2][k].Text, "0.0");
     }
-    EXPECT_EQ(window->LbNumber->text(), "Number=0");
-    EXPECT_EQ(window->ChComparison->Points(TComparisonChart::Mean).size(), 21u);
+    EXPECT_EQ(window->BatchTestPage->LbNumber->text(), "Number=0");
+    EXPECT_EQ(window->BatchTestPage->ChComparison->Points(TComparisonChart::Mean).size(), 21u);
 }
 
 TEST(BatchStatistics, FewerThanFourValuesAndEqualValuesGiveZeroNeverNaN)

@@ -8,6 +8,7 @@
 
 #include "app/controls.h"
 #include "app/cross_section_painter.h"
+#include "app/leak_page.h"
 #include "app/picture_splitter.h"
 #include "app/picture_window.h"
 #include "app/window_placement.h"
@@ -132,7 +133,7 @@ TEST_F(CrossSectionPanel, EveryConstructionTypeIsDrawnWholeInThePanel)
     }
     // With a leak and a free field: the waves over the wall and the incidence arrow.
     Show(PartitionType::Wall, ConstructionPage::Panel2);
-    window->SbSetLeakage1Click();
+    window->LeakPage->SbSetLeakage1Click();
     window->RgSoundField->SetItemIndex(1);
     emit window->RgSoundField->ItemClicked(1);
     QApplication::processEvents();
@@ -154,7 +155,7 @@ TEST_F(CrossSectionPanel, OnALaptopScreenTheWindowOpensWithinItAndTheDrawingIsWh
         ASSERT_EQ(window->size(), opened);
         for (const bool leak : {false, true}) {
             if (window->Construction.PartitionHasLeaks != leak)
-                window->SbSetLeakage1Click();
+                window->LeakPage->SbSetLeakage1Click();
             for (const View& view : Views) {
                 SCOPED_TRACE(std::string(view.name) + (leak ? " with a leak" : ""));
                 Show(view.type, view.page);
@@ -163,7 +164,7 @@ TEST_F(CrossSectionPanel, OnALaptopScreenTheWindowOpensWithinItAndTheDrawingIsWh
             }
         }
         if (window->Construction.PartitionHasLeaks)
-            window->SbSetLeakage1Click();
+            window->LeakPage->SbSetLeakage1Click();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "window_test_support.h"
 
 #include "app/language_switch.h"
+#include "app/leak_page.h"
 #include "app/program_settings.h"
 
 #include "engine/calculation_core.h"
@@ -85,7 +86,8 @@ class ElementDialogWindow : public ::testing::Test {
         request.FrameAirgap = window->Gathered.FrameAirgap;
         request.FloorJoistDepth = window->Gathered.FloorJoistDepth;
         request.FloorJoistDepth2 = window->Gathered.FloorJoistDepth2;
-        request.LeakOnly = window->CBApertureleakonly && window->CBApertureleakonly->isChecked();
+        request.LeakOnly =
+            window->LeakPage->CBApertureleakonly && window->LeakPage->CBApertureleakonly->isChecked();
         return Recalculate(window->Construction, window->CalculationSettings, request);
     }
     // The window's result is the core's for its construction.

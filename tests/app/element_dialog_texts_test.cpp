@@ -6,6 +6,7 @@
 #include "app/element_dialog_texts.h"
 #include "app/joist_dialog.h"
 #include "app/leak_dialogs.h"
+#include "app/leak_page.h"
 #include "app/partition_dialog.h"
 
 #include "engine/interface_texts.h"
@@ -90,7 +91,7 @@ TEST_F(ConstructionPages, NoButtonWaitsForADialog)
         EXPECT_TRUE(button->isEnabled());
     }
     Show(PartitionType::Wall, ConstructionPage::Panel1);
-    for (QToolButton* leak : window->SBSetLeakage)
+    for (QToolButton* leak : window->LeakPage->SBSetLeakage)
         EXPECT_TRUE(leak->isEnabled());
 }
 

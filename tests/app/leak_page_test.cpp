@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/leak_dialogs.h"
+#include "app/leak_page.h"
 #include "app/leak_picture_window.h"
 
 #include "engine/interface_texts.h"
@@ -39,7 +40,7 @@ class LeakPage : public ElementDialogWindow {
     }
     bool ButtonsShow(bool down) const
     {
-        for (QToolButton* button : window->SBSetLeakage)
+        for (QToolButton* button : window->LeakPage->SBSetLeakage)
             if (button->isChecked() != down)
                 return false;
         return true;
@@ -50,17 +51,17 @@ TEST_F(LeakPage, TheSevenLeakButtonsStayInStep)
 {
     Show(PartitionType::Wall, ConstructionPage::Panel1);
     ASSERT_TRUE(ButtonsShow(false));
-    window->SBSetLeakage[3]->click();
+    window->LeakPage->SBSetLeakage[3]->click();
     EXPECT_TRUE(window->Construction.PartitionHasLeaks);
     EXPECT_TRUE(ButtonsShow(true));
-    EXPECT_FALSE(window->PnLeak->isHidden());
-    window->SBSetLeakage[0]->click();
+    EXPECT_FALSE(window->LeakPage->isHidden());
+    window->LeakPage->SBSetLeakage[0]->click();
     EXPECT_FALSE(window->Construction.PartitionHasLeaks);
     EXPECT_TRUE(ButtonsShow(false));
-    EXPECT_TRUE(window->PnLeak->isHidden());
+    EXPECT_TRUE(window->LeakPage->isHidden());
     // Floors and roofs have no leak: their buttons rest.
     Show(PartitionType::Floor, ConstructionPage::Panel1);
-    for (QToolButton* button : window->SBSetLeakage)
+    for (QToolButton* button : window->LeakPage->SBSetLeakage)
         EXPECT_FALSE(button->isEnabled());
 }
 
@@ -68,18 +69,18 @@ TEST_F(LeakPage, TheFirstPressSuggestsTheDepthAndTheLengthLaterOnesKeepTheUsersV
 {
     window->Construction.Partition.Length = 4.7;
     ShowDoubleWall();
-    window->SBSetLeakage[1]->click();
-    EXPECT_EQ(window->aperturedepthedit->text(), "116.00");
-    EXPECT_EQ(window->LeLeakDepth->text(), "116.00");
-    EXPECT_EQ(window->LeLeakLength->text(), "4700");
+    window->LeakPage->SBSetLeakage[1]->click();
+    EXPECT_EQ(window->LeakPage->aperturedepthedit->text(), "116.00");
+    EXPECT_EQ(window->LeakPage->LeLeakDepth->text(), "116.00");
+    EXPECT_EQ(window->LeakPage->LeLeakLength->text(), "4700");
     EXPECT_NEAR(window->Construction.LeakageParameters.aperturedepth, 0.116, 1e-12);
     EXPECT_NEAR(window->Construction.LeakageParameters.length, 4.7, 1e-12);
 
-    Enter(window->aperturedepthedit, "60");
+    Enter(window->LeakPage->aperturedepthedit, "60");
     EXPECT_NEAR(window->Construction.LeakageParameters.aperturedepth, 0.06, 1e-12);
-    window->SBSetLeakage[1]->click();
-    window->SBSetLeakage[1]->click();
-    EXPECT_EQ(window->aperturedepthedit->text(), "60");
+    window->LeakPage->SBSetLeakage[1]->click();
+    window->LeakPage->SBSetLeakage[1]->click();
+    EXPECT_EQ(window->LeakPage->aperturedepthedit->text(), "60");
     EXPECT_NEAR(window->Construction.LeakageParameters.aperturedepth, 0.06, 1e-12);
 }
 
@@ -111,12 +112,12 @@ TEST_F(LeakPage, TheDepthButtonsSuggestTheThicknessTheLeakPassesThrough)
         } else {
             Show(c.type, c.page);
         }
-        window->aperturedepthedit->setText("7");
-        window->LeLeakDepth->setText("7");
-        window->Aperturedepthbutton->click();
-        window->Slitdepthbutton->click();
-        EXPECT_EQ(window->aperturedepthedit->text(), c.depth ? c.depth : "7");
-        EXPECT_EQ(window->LeLeakDepth->text(), c.depth ? c.depth : "7");
+        window->LeakPage->aperturedepthedit->setText("7");
+        window->LeakPage->LeLeakDepth->setText("7");
+        window->LeakPage->Aperturedepthbutton->click();
+        window->LeakPage->Slitdepthbutton->click();
+        EXPECT_EQ(window->LeakPage->aperturedepthedit->text(), c.depth ? c.depth : "7");
+        EXPECT_EQ(window->LeakPage->LeLeakDepth->text(), c.depth ? c.depth : "7");
     }
 }
 
@@ -125,8 +126,8 @@ TEST_F(LeakPage, ADepthOfNothingBecomesATenthOfAMillimetreWithAMessage)
     window->Construction.FacingMaterial.Thickness = 0;
     Show(PartitionType::Wall, ConstructionPage::Facing);
     messages.Shown.clear();
-    window->Slitdepthbutton->click();
-    EXPECT_EQ(window->LeLeakDepth->text(), "0.10");
+    window->LeakPage->Slitdepthbutton->click();
+    EXPECT_EQ(window->LeakPage->LeLeakDepth->text(), "0.10");
     EXPECT_NEAR(window->Construction.LeakageParameters.slitdepth, 0.0001, 1e-15);
     EXPECT_TRUE(
         messages.Shown.contains(QString::fromStdString(InterfaceTexts.txtLeakDepthMustGreaterThanZero)));
@@ -135,36 +136,36 @@ TEST_F(LeakPage, ADepthOfNothingBecomesATenthOfAMillimetreWithAMessage)
 TEST_F(LeakPage, PagesAndPairedBoxes)
 {
     ShowDoubleWall();
-    window->SBSetLeakage[1]->click();
-    window->Leakpagecontrol->setCurrentIndex(1);
+    window->LeakPage->SBSetLeakage[1]->click();
+    window->LeakPage->Leakpagecontrol->setCurrentIndex(1);
     EXPECT_EQ(window->Construction.LeakageParameters.LeakType, SlitLeak);
-    window->Leakpagecontrol->setCurrentIndex(0);
+    window->LeakPage->Leakpagecontrol->setCurrentIndex(0);
     EXPECT_EQ(window->Construction.LeakageParameters.LeakType, ApertureLeak);
 
-    window->CBSlitleakonly->click();
-    EXPECT_TRUE(window->CBApertureleakonly->isChecked());
-    window->CBApertureleakonly->click();
-    EXPECT_FALSE(window->CBSlitleakonly->isChecked());
-    window->CbPlotLeakTL->click();
-    EXPECT_FALSE(window->cbplotleakTL2->isChecked());
-    window->cbplotleakTL2->click();
-    EXPECT_TRUE(window->CbPlotLeakTL->isChecked());
+    window->LeakPage->CBSlitleakonly->click();
+    EXPECT_TRUE(window->LeakPage->CBApertureleakonly->isChecked());
+    window->LeakPage->CBApertureleakonly->click();
+    EXPECT_FALSE(window->LeakPage->CBSlitleakonly->isChecked());
+    window->LeakPage->CbPlotLeakTL->click();
+    EXPECT_FALSE(window->LeakPage->cbplotleakTL2->isChecked());
+    window->LeakPage->cbplotleakTL2->click();
+    EXPECT_TRUE(window->LeakPage->CbPlotLeakTL->isChecked());
 }
 
 TEST_F(LeakPage, ASlitInAWallChangesTheRatingAsTheLeakModelPredicts)
 {
     ShowDoubleWall();
     const TCalculationResult sealedWall = window->CurrentResult;
-    window->SBSetLeakage[1]->click();
-    window->Leakpagecontrol->setCurrentIndex(1);
-    Enter(window->LeLeakHeight, "2");
-    Enter(window->LeLeakLength, "2000");
-    Enter(window->LeLeakDepth, "116");
+    window->LeakPage->SBSetLeakage[1]->click();
+    window->LeakPage->Leakpagecontrol->setCurrentIndex(1);
+    Enter(window->LeakPage->LeLeakHeight, "2");
+    Enter(window->LeakPage->LeLeakLength, "2000");
+    Enter(window->LeakPage->LeLeakDepth, "116");
     const TCalculationResult& leaky = window->CurrentResult;
     ASSERT_TRUE(leaky.LeakApplied);
     ExpectResultOfTheCore();
     EXPECT_NEAR(leaky.LeakArea, 0.004, 1e-12);
-    EXPECT_EQ(window->Slitleakarealabel->text(), QString::fromUtf8("Leak area  0.00400 m²"));
+    EXPECT_EQ(window->LeakPage->Slitleakarealabel->text(), QString::fromUtf8("Leak area  0.00400 m²"));
 
     // The wall's own loss combined with the slit's by their areas.
     TLeakageParameters leak = window->Construction.LeakageParameters;
@@ -178,7 +179,7 @@ TEST_F(LeakPage, ASlitInAWallChangesTheRatingAsTheLeakModelPredicts)
     EXPECT_LT(leaky.RatingValue, sealedWall.RatingValue);
 
     // The slit alone.
-    window->CBSlitleakonly->click();
+    window->LeakPage->CBSlitleakonly->click();
     EXPECT_EQ(window->CurrentResult.ResultSpectrum, window->CurrentResult.LeakTL);
     ExpectResultOfTheCore();
 }
@@ -186,7 +187,7 @@ TEST_F(LeakPage, ASlitInAWallChangesTheRatingAsTheLeakModelPredicts)
 TEST_F(LeakPage, TheApertureDialogSealsWithMassesAndAnAbsorberOfTheList)
 {
     ShowDoubleWall();
-    window->SBSetLeakage[1]->click();
+    window->LeakPage->SBSetLeakage[1]->click();
     const TCalculationResult open = window->CurrentResult;
     int settingsShown = 0;
     window->ShowSettingsDialog = [&](QWidget*, int outer, int inner) {
@@ -211,7 +212,7 @@ TEST_F(LeakPage, TheApertureDialogSealsWithMassesAndAnAbsorberOfTheList)
         d.PositionGroup->SetItemIndex(2);
         d.OkButton->click();
     });
-    window->Aperturepropertiesbutton->click();
+    window->LeakPage->Aperturepropertiesbutton->click();
     EXPECT_EQ(settingsShown, 1);
     const TLeakageParameters& leak = window->Construction.LeakageParameters;
     const TMechelApertureRecord& aperture = window->Construction.TMechelaperture;
@@ -236,7 +237,7 @@ TEST_F(LeakPage, TheApertureDialogSealsWithMassesAndAnAbsorberOfTheList)
         EXPECT_FALSE(d.massoneedit->isEnabled());
         d.OkButton->click();
     });
-    window->Aperturepropertiesbutton->click();
+    window->LeakPage->Aperturepropertiesbutton->click();
     EXPECT_FALSE(window->Construction.TMechelaperture.Sealed);
     EXPECT_EQ(window->Construction.TMechelaperture.Mass1, 0);
     EXPECT_EQ(window->Construction.LeakageParameters.mass2, 0);
@@ -245,7 +246,7 @@ TEST_F(LeakPage, TheApertureDialogSealsWithMassesAndAnAbsorberOfTheList)
 TEST_F(LeakPage, CancelAndARefusedMassChangeNothing)
 {
     ShowDoubleWall();
-    window->SBSetLeakage[1]->click();
+    window->LeakPage->SBSetLeakage[1]->click();
     window->Construction.LeakageParameters.SlitModel = MechelModel;
     const std::string before = Fingerprint();
     const TMechelSlitRecord slit = window->Construction.TMechelslit;
@@ -256,7 +257,7 @@ TEST_F(LeakPage, CancelAndARefusedMassChangeNothing)
         d.AbsorberList->setCurrentIndex(1);
         d.CancelButton->click();
     });
-    window->Slitpropertiesbutton->click();
+    window->LeakPage->Slitpropertiesbutton->click();
     messages.Shown.clear();
     Play<TSlitform>([](TSlitform& d) {
         d.SealedGroup->SetItemIndex(0);
@@ -265,7 +266,7 @@ TEST_F(LeakPage, CancelAndARefusedMassChangeNothing)
         d.OkButton->click();
         EXPECT_NE(d.result(), QDialog::Accepted);
     });
-    window->Slitpropertiesbutton->click();
+    window->LeakPage->Slitpropertiesbutton->click();
     EXPECT_EQ(messages.Shown.front(), "Mass side 1 must not be negative ('-1').");
     EXPECT_TRUE(Fingerprint() == before) << "the construction changed";
     EXPECT_EQ(window->Construction.TMechelslit.Sealed, slit.Sealed);
@@ -281,29 +282,29 @@ TEST_F(LeakPage, TheSlitsOpenLeakModelShowsItsAbsorberDisabled)
         EXPECT_FALSE(d.massoneedit->isEnabled());
         EXPECT_EQ(d.PositionGroup->Count(), 2);
     });
-    window->Slitpropertiesbutton->click();
+    window->LeakPage->Slitpropertiesbutton->click();
     EXPECT_EQ(Dialogs, 1);
 }
 
 TEST_F(LeakPage, ResetPutsBackTheLeakFieldsAndBoxes)
 {
     ShowDoubleWall();
-    window->SBSetLeakage[1]->click();
-    window->Leakpagecontrol->setCurrentIndex(1);
-    Enter(window->LeLeakLength, "1000");
-    window->CBSlitleakonly->click();
-    window->cbplotleakTL2->click();
+    window->LeakPage->SBSetLeakage[1]->click();
+    window->LeakPage->Leakpagecontrol->setCurrentIndex(1);
+    Enter(window->LeakPage->LeLeakLength, "1000");
+    window->LeakPage->CBSlitleakonly->click();
+    window->LeakPage->cbplotleakTL2->click();
     window->ClearButtonClick();
-    EXPECT_EQ(window->LeLeakDepth->text(), "10.0");
-    EXPECT_EQ(window->LeLeakHeight->text(), "0.10");
-    EXPECT_EQ(window->LeLeakLength->text(), "4700");
-    EXPECT_EQ(window->apertureradiusedit->text(), "0.10");
-    EXPECT_EQ(window->aperturedepthedit->text(), "10.0");
-    EXPECT_EQ(window->Leakpagecontrol->currentIndex(), 0);
-    EXPECT_TRUE(window->CbPlotLeakTL->isChecked());
-    EXPECT_TRUE(window->cbplotleakTL2->isChecked());
-    EXPECT_FALSE(window->CBApertureleakonly->isChecked());
-    EXPECT_FALSE(window->CBSlitleakonly->isChecked());
+    EXPECT_EQ(window->LeakPage->LeLeakDepth->text(), "10.0");
+    EXPECT_EQ(window->LeakPage->LeLeakHeight->text(), "0.10");
+    EXPECT_EQ(window->LeakPage->LeLeakLength->text(), "4700");
+    EXPECT_EQ(window->LeakPage->apertureradiusedit->text(), "0.10");
+    EXPECT_EQ(window->LeakPage->aperturedepthedit->text(), "10.0");
+    EXPECT_EQ(window->LeakPage->Leakpagecontrol->currentIndex(), 0);
+    EXPECT_TRUE(window->LeakPage->CbPlotLeakTL->isChecked());
+    EXPECT_TRUE(window->LeakPage->cbplotleakTL2->isChecked());
+    EXPECT_FALSE(window->LeakPage->CBApertureleakonly->isChecked());
+    EXPECT_FALSE(window->LeakPage->CBSlitleakonly->isChecked());
     EXPECT_TRUE(ButtonsShow(window->Construction.PartitionHasLeaks));
     EXPECT_NEAR(window->Construction.LeakageParameters.length, 4.7, 1e-12);
 }
@@ -313,52 +314,52 @@ TEST_F(LeakPage, ResetPutsBackTheLeakFieldsAndBoxes)
 TEST_F(LeakPage, UnderImperialUnitsEveryLeakFieldIsLabelledAndReadInInches)
 {
     ShowDoubleWall();
-    window->SBSetLeakage[1]->click();
-    EXPECT_EQ(window->Apertureleakarealabel->text(), QString::fromUtf8("Leak area  3.14E-8 m²"))
+    window->LeakPage->SBSetLeakage[1]->click();
+    EXPECT_EQ(window->LeakPage->Apertureleakarealabel->text(), QString::fromUtf8("Leak area  3.14E-8 m²"))
         << "the 0.1 mm aperture the leak starts with";
     UseUnits(1);
     window->ChangeUnits(1);
-    for (QLabel* unit : window->LeakUnitLabels)
+    for (QLabel* unit : window->LeakPage->LeakUnitLabels)
         EXPECT_EQ(unit->text(), "(in)") << unit->objectName().toStdString();
-    EXPECT_EQ(window->apertureradiusedit->text(), "0.0039") << "0.1 mm in inches";
+    EXPECT_EQ(window->LeakPage->apertureradiusedit->text(), "0.0039") << "0.1 mm in inches";
     window->Calculate();
-    EXPECT_EQ(window->Apertureleakarealabel->text(), "Leak area  3.38E-7 ft2");
+    EXPECT_EQ(window->LeakPage->Apertureleakarealabel->text(), "Leak area  3.38E-7 ft2");
 
-    Enter(window->apertureradiusedit, "0.5");
+    Enter(window->LeakPage->apertureradiusedit, "0.5");
     const TLeakageParameters& leak = window->Construction.LeakageParameters;
     EXPECT_NEAR(leak.radius, 0.5 / 39.37, 1e-12);
-    EXPECT_EQ(window->Apertureleakarealabel->text(), "Leak area  0.00545 ft2");
+    EXPECT_EQ(window->LeakPage->Apertureleakarealabel->text(), "Leak area  0.00545 ft2");
 
-    window->Leakpagecontrol->setCurrentIndex(1);
-    Enter(window->LeLeakHeight, "0.1");
-    Enter(window->LeLeakLength, "40");
-    Enter(window->LeLeakDepth, "4");
+    window->LeakPage->Leakpagecontrol->setCurrentIndex(1);
+    Enter(window->LeakPage->LeLeakHeight, "0.1");
+    Enter(window->LeakPage->LeLeakLength, "40");
+    Enter(window->LeakPage->LeLeakDepth, "4");
     EXPECT_NEAR(leak.height, 0.1 / 39.37, 1e-12);
     EXPECT_NEAR(leak.length, 40 / 39.37, 1e-12);
     EXPECT_NEAR(leak.slitdepth, 4 / 39.37, 1e-12);
-    EXPECT_EQ(window->Slitleakarealabel->text(), "Leak area  0.02778 ft2") << "0.1 in by 40 in";
+    EXPECT_EQ(window->LeakPage->Slitleakarealabel->text(), "Leak area  0.02778 ft2") << "0.1 in by 40 in";
 
     // Back to metric: the fields show millimetres again.
     UseUnits(0);
     window->ChangeUnits(0);
-    for (QLabel* unit : window->LeakUnitLabels)
+    for (QLabel* unit : window->LeakPage->LeakUnitLabels)
         EXPECT_EQ(unit->text(), "(mm)");
-    EXPECT_EQ(window->apertureradiusedit->text(), "12.700");
-    EXPECT_EQ(window->LeLeakLength->text(), "1016");
+    EXPECT_EQ(window->LeakPage->apertureradiusedit->text(), "12.700");
+    EXPECT_EQ(window->LeakPage->LeLeakLength->text(), "1016");
 }
 
 TEST_F(LeakPage, ThePictureShowsTheSlit)
 {
     ShowDoubleWall();
-    window->SBSetLeakage[1]->click();
-    window->Leakpagecontrol->setCurrentIndex(1);
-    Enter(window->LeLeakHeight, "2");
-    Enter(window->LeLeakLength, "2000");
-    window->Slithelpspeedbutton->click();
-    ASSERT_TRUE(window->FmLeakPicture->isVisible());
-    EXPECT_EQ(window->FmLeakPicture->LeakPicture->LengthLabel->text(), "2m");
-    EXPECT_EQ(window->FmLeakPicture->LeakPicture->heightlabel->text(), "2mm");
-    window->FmLeakPicture->hide();
+    window->LeakPage->SBSetLeakage[1]->click();
+    window->LeakPage->Leakpagecontrol->setCurrentIndex(1);
+    Enter(window->LeakPage->LeLeakHeight, "2");
+    Enter(window->LeakPage->LeLeakLength, "2000");
+    window->LeakPage->Slithelpspeedbutton->click();
+    ASSERT_TRUE(window->LeakPage->FmLeakPicture->isVisible());
+    EXPECT_EQ(window->LeakPage->FmLeakPicture->LeakPicture->LengthLabel->text(), "2m");
+    EXPECT_EQ(window->LeakPage->FmLeakPicture->LeakPicture->heightlabel->text(), "2mm");
+    window->LeakPage->FmLeakPicture->hide();
 }
 
 TEST_F(LeakPage, AnOpenedProjectShowsItsLeak)
@@ -367,22 +368,22 @@ TEST_F(LeakPage, AnOpenedProjectShowsItsLeak)
         (std::filesystem::temp_directory_path() / ("orvel-leak-" + std::to_string(::getpid()) + ".oxl"))
             .string();
     ShowDoubleWall();
-    window->SBSetLeakage[1]->click();
-    window->Leakpagecontrol->setCurrentIndex(1);
-    Enter(window->LeLeakHeight, "3");
-    Enter(window->LeLeakLength, "1200");
+    window->LeakPage->SBSetLeakage[1]->click();
+    window->LeakPage->Leakpagecontrol->setCurrentIndex(1);
+    Enter(window->LeakPage->LeLeakHeight, "3");
+    Enter(window->LeakPage->LeLeakLength, "1200");
     window->SaveXMLRoutine(QString::fromStdString(file));
 
     window->ClearButtonClick();
-    window->SBSetLeakage[0]->click();
+    window->LeakPage->SBSetLeakage[0]->click();
     ASSERT_FALSE(window->Construction.PartitionHasLeaks);
     ASSERT_TRUE(window->OpenXMLRoutine(QString::fromStdString(file)));
     std::filesystem::remove(file);
-    EXPECT_EQ(window->Leakpagecontrol->currentIndex(), 1);
-    EXPECT_EQ(window->LeLeakHeight->text(), "3.000");
-    EXPECT_EQ(window->LeLeakLength->text(), "1200");
+    EXPECT_EQ(window->LeakPage->Leakpagecontrol->currentIndex(), 1);
+    EXPECT_EQ(window->LeakPage->LeLeakHeight->text(), "3.000");
+    EXPECT_EQ(window->LeakPage->LeLeakLength->text(), "1200");
     EXPECT_TRUE(ButtonsShow(true));
-    EXPECT_FALSE(window->PnLeak->isHidden());
+    EXPECT_FALSE(window->LeakPage->isHidden());
 }
 
 // The first press of a run suggests the construction's depths; an opened project's leak
@@ -404,10 +405,10 @@ TEST_F(LeakPage, AFirstPressAfterOpeningKeepsTheProjectsLeak)
     QApplication::processEvents();
     ASSERT_TRUE(other.OpenXMLRoutine(QString::fromStdString(file)));
     std::filesystem::remove(file);
-    EXPECT_EQ(other.aperturedepthedit->text(), "30.00");
-    other.SBSetLeakage[0]->click();
+    EXPECT_EQ(other.LeakPage->aperturedepthedit->text(), "30.00");
+    other.LeakPage->SBSetLeakage[0]->click();
     EXPECT_FALSE(other.Construction.PartitionHasLeaks);
-    EXPECT_EQ(other.aperturedepthedit->text(), "30.00");
+    EXPECT_EQ(other.LeakPage->aperturedepthedit->text(), "30.00");
     EXPECT_NEAR(other.Construction.LeakageParameters.aperturedepth, 0.03, 1e-12);
 }
 
@@ -415,19 +416,20 @@ TEST_F(LeakPage, AFirstPressAfterOpeningKeepsTheProjectsLeak)
 TEST_F(LeakPage, AMechelSlitTooHighIsLimitedInTheRecordAndTheField)
 {
     ShowDoubleWall();
-    window->SBSetLeakage[1]->click();
+    window->LeakPage->SBSetLeakage[1]->click();
     window->Construction.LeakageParameters.SlitModel = MechelModel;
-    window->Leakpagecontrol->setCurrentIndex(1);
+    window->LeakPage->Leakpagecontrol->setCurrentIndex(1);
     MessageBoxNotifier notifier;
     Notifier* previous = SetNotifier(&notifier);
     messages.Shown.clear();
-    Enter(window->LeLeakHeight, "30");
+    Enter(window->LeakPage->LeLeakHeight, "30");
     SetNotifier(previous);
-    EXPECT_EQ(messages.Shown.count(QString::fromStdString(SlitHeightLimitMessage(state.Units, InterfaceTexts))), 1);
+    EXPECT_EQ(
+        messages.Shown.count(QString::fromStdString(SlitHeightLimitMessage(state.Units, InterfaceTexts))), 1);
     EXPECT_DOUBLE_EQ(window->Construction.LeakageParameters.height, 0.02);
-    EXPECT_EQ(window->LeLeakHeight->text(), "20.000");
+    EXPECT_EQ(window->LeakPage->LeLeakHeight->text(), "20.000");
     window->Calculate();
-    EXPECT_EQ(window->LeLeakHeight->text(), "20.000");
+    EXPECT_EQ(window->LeakPage->LeLeakHeight->text(), "20.000");
     ExpectResultOfTheCore();
 }
 

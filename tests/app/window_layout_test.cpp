@@ -8,6 +8,7 @@
 #include "results_window_fixture.h"
 
 #include "app/language_switch.h"
+#include "app/leak_page.h"
 #include "app/results_chart.h"
 #include "app/results_tables.h"
 #include "app/window_placement.h"
@@ -73,7 +74,7 @@ class WindowLayout : public ResultsWindowTest {
         else
             window->TsGlazing->setCurrentIndex(view.Page);
         if (window->Construction.PartitionHasLeaks != view.Leak)
-            window->SbSetLeakage1Click();
+            window->LeakPage->SbSetLeakage1Click();
         window->Calculate();
         QApplication::processEvents();
         window->resize(Laptop);

@@ -1,37 +1,14 @@
-#include "engine/interface_texts.h"
 #include "languages/chinese_texts.h"
-#include "languages/english_texts.h"
 #include "languages/swedish_texts.h"
+#include "language_texts_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <utility>
+using namespace language_texts;
 
 namespace {
 
-using T = TInterfaceTexts;
-
-LanguageSettings Chinese(std::uint8_t evaluationStandard = 0, std::uint8_t rainLevelType = 3,
-                         double lengthFactor = 1000)
+TInterfaceTexts EnglishThenChinese(const LanguageSettings& settings = Settings())
 {
-    return {evaluationStandard, rainLevelType, "8.0", 12, lengthFactor};
-}
-
-// Metric unit labels only, as at start-up.
-TInterfaceTexts Fresh()
-{
-    TInterfaceTexts t;
-    t.txtUnitThickness = " mm ";
-    return t;
-}
-
-TInterfaceTexts EnglishThenChinese(const LanguageSettings& settings = Chinese())
-{
-    TInterfaceTexts t = Fresh();
-    SetEnglishTableTexts(t, settings);
-    SetChineseTableTexts(t, settings);
-    return t;
+    return Applied(ThicknessLabelOnly(), {SetEnglishTableTexts, SetChineseTableTexts}, settings);
 }
 
 } // namespace
@@ -39,15 +16,9 @@ TInterfaceTexts EnglishThenChinese(const LanguageSettings& settings = Chinese())
 TEST(ChineseTexts, QuotedTextsStandAsQuoted)
 {
     const TInterfaceTexts t = EnglishThenChinese();
+    ExpectReportHeadings(t.ReportTexts, {"工作名稱", "工作編號", "日期", "檔名", "頁數", "首字", "註譯"});
     const std::pair<std::string, std::string> cases[] = {
         {t.ReportTexts.Title, "隔聲性能估算"},
-        {t.ReportTexts.JobName, "工作名稱"},
-        {t.ReportTexts.JobNo, "工作編號"},
-        {t.ReportTexts.Date, "日期"},
-        {t.ReportTexts.FileName, "檔名"},
-        {t.ReportTexts.PageNo, "頁數"},
-        {t.ReportTexts.Initials, "首字"},
-        {t.ReportTexts.Notes, "註譯"},
         {t.ReportTexts.AccuracyNote, "估算誤差約"},
         {t.ReportTexts.ImpactAccuracyNote, "估算誤差撞擊聲預測約"},
         {t.ReportTexts.RainAccuracyNote, "估算誤差雨噪聲預測約"},
@@ -101,7 +72,7 @@ TEST(ChineseTexts, QuotedTextsStandAsQuoted)
 TEST(ChineseTexts, EntriesChineseDoesNotSetKeepThePreviousLanguage)
 {
     // A sample of the entries Chinese leaves alone, with their English texts.
-    const std::pair<std::string T::*, const char*> untouched[] = {
+    const UntouchedEntry untouched[] = {
         {&T::txtProperties, "Properties"},
         {&T::txtUnitFlowResistivity, " Pa.s/m2"},
         {&T::txtCategory, "Category"},
@@ -114,13 +85,8 @@ TEST(ChineseTexts, EntriesChineseDoesNotSetKeepThePreviousLanguage)
         {&T::txtCalculate2, "Calculate"},
         {&T::txtSearch, "Search"},
     };
-    const TInterfaceTexts afterEnglish = EnglishThenChinese();
-    TInterfaceTexts first = Fresh();
-    SetChineseTableTexts(first, Chinese());
-    for (const auto& [entry, english] : untouched) {
-        EXPECT_EQ(afterEnglish.*entry, english);
-        EXPECT_EQ(first.*entry, "") << english;
-    }
+    ExpectUntouchedEntriesKeepThePreviousLanguage(SetChineseTableTexts, untouched, ThicknessLabelOnly());
+    const TInterfaceTexts first = Applied(ThicknessLabelOnly(), {SetChineseTableTexts});
     // The accuracy hints and the panels beyond 3 are never Chinese's.
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(first.AccuracyTexts[i], "");
@@ -130,9 +96,7 @@ TEST(ChineseTexts, EntriesChineseDoesNotSetKeepThePreviousLanguage)
 
 TEST(ChineseTexts, SwedishAccuracyHintsOutliveChinese)
 {
-    TInterfaceTexts t = Fresh();
-    SetSwedishTableTexts(t, Chinese());
-    SetChineseTableTexts(t, Chinese());
+    const TInterfaceTexts t = Applied(ThicknessLabelOnly(), {SetSwedishTableTexts, SetChineseTableTexts});
     EXPECT_EQ(t.AccuracyTexts[0], "Estimated Accuracy Good");
     EXPECT_EQ(t.ReportTexts.Notes, "註譯");
 }
@@ -140,27 +104,21 @@ TEST(ChineseTexts, SwedishAccuracyHintsOutliveChinese)
 TEST(ChineseTexts, SettingsChooseTitlesAndJoistNumbers)
 {
     for (std::uint8_t standard : {0, 1})
-        EXPECT_EQ(EnglishThenChinese(Chinese(standard)).txtCurrentTLAxisTitle, "隔聲量(分貝)");
+        EXPECT_EQ(EnglishThenChinese(Settings(standard)).txtCurrentTLAxisTitle, "隔聲量(分貝)");
 
-    const char* power[] = {"聲強級 (分貝)", "聲功率級 (輸入 分貝)", "聲功率級 (輸出 分貝)",
-                           "聲壓級 (Lprev 分貝)"};
-    for (std::uint8_t type = 0; type < 4; ++type)
-        EXPECT_EQ(EnglishThenChinese(Chinese(0, type)).txtCurrentPowerLevelTitle, power[type]);
-    TInterfaceTexts t = Fresh();
-    t.txtCurrentPowerLevelTitle = "previous";
-    SetChineseTableTexts(t, Chinese(0, 7));
-    EXPECT_EQ(t.txtCurrentPowerLevelTitle, "previous");
+    ExpectPowerLevelTitles(SetChineseTableTexts,
+                           {"聲強級 (分貝)", "聲功率級 (輸入 分貝)", "聲功率級 (輸出 分貝)", "聲壓級 (Lprev 分貝)"},
+                           EnglishThenChinese());
 
-    TInterfaceTexts imperial = Fresh();
-    imperial.txtUnitThickness = " in ";
-    SetChineseTableTexts(imperial, Chinese(0, 3, 39.37));
+    const TInterfaceTexts imperial =
+        Applied(ThicknessLabelOnly(" in "), {SetChineseTableTexts}, Settings(0, 3, 39.37));
     EXPECT_EQ(imperial.txtJoistWidthMustGreaterThan, "托樑寬度必須大於1  in 及小於12  in ");
     EXPECT_EQ(imperial.txtZGirtJoistSelectedJoistWidth, "選擇ZGirt托樑1  in ");
 }
 
 TEST(ChineseTexts, ALongVersionIsCutByCharactersNotBytes)
 {
-    TInterfaceTexts t = Fresh();
+    TInterfaceTexts t = ThicknessLabelOnly();
     SetChineseTableTexts(t, {0, 3, "8.0.1234567890123", 12, 1000});
     // The greeting, version and full stop hold 24 characters; no character is split.
     EXPECT_EQ(t.txtWelcomeOrvelVersion, "欢迎使用ORVEL版本 8.0.1234567812\n请选择你的地区");

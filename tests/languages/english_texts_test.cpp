@@ -1,39 +1,10 @@
-#include "engine/display_units.h"
-#include "engine/interface_texts.h"
-#include "languages/english_texts.h"
-
-#include <gtest/gtest.h>
+#include "language_texts_fixture.h"
 
 #include <map>
 #include <set>
 #include <string>
 
-namespace {
-
-LanguageSettings Metric(std::uint8_t evaluationStandard = 0, std::uint8_t rainLevelType = 3)
-{
-    return {evaluationStandard, rainLevelType, "8.0", 12, 1000};
-}
-
-// A fresh table with the unit labels of `units`, as at start-up.
-TInterfaceTexts StartUp(std::uint8_t units)
-{
-    TDisplayUnits display;
-    display.UnitsOfMeasurement = units;
-    TInterfaceTexts table;
-    SetUnitLabels(display, table);
-    return table;
-}
-
-std::map<std::string, std::string> Named(const TInterfaceTexts& t)
-{
-    std::map<std::string, std::string> texts;
-    for (const auto& e : InterfaceTextEntries())
-        texts[std::string(e.Name)] = t.*e.Text;
-    return texts;
-}
-
-} // namespace
+using namespace language_texts;
 
 TEST(InterfaceTexts, GroupsHoldTheirEntriesOnce)
 {
@@ -50,7 +21,7 @@ TEST(InterfaceTexts, GroupsHoldTheirEntriesOnce)
 TEST(EnglishTexts, SetsEveryEntryButTheUnitLabelsAndTheWorkingEntries)
 {
     TInterfaceTexts t;
-    SetEnglishTableTexts(t, Metric());
+    SetEnglishTableTexts(t, Settings());
     std::set<std::string> empty;
     for (const auto& [name, text] : Named(t))
         if (text.empty())
@@ -92,7 +63,7 @@ TEST(EnglishTexts, SetsEveryEntryButTheUnitLabelsAndTheWorkingEntries)
 TEST(EnglishTexts, CopiesHoldTheirSourcesFromTheFirstApplication)
 {
     TInterfaceTexts t = StartUp(0);
-    SetEnglishTableTexts(t, Metric());
+    SetEnglishTableTexts(t, Settings());
     EXPECT_EQ(t.txtHelp, "Help");
     EXPECT_EQ(t.txtHelp2, "Help");
     EXPECT_EQ(t.txtEditCopy, "Edit");
@@ -110,40 +81,29 @@ TEST(EnglishTexts, CopiesHoldTheirSourcesFromTheFirstApplication)
 TEST(EnglishTexts, EvaluationStandardChoosesAxisTitleAndReferenceCurve)
 {
     TInterfaceTexts t;
-    SetEnglishTableTexts(t, Metric(0));
+    SetEnglishTableTexts(t, Settings(0));
     EXPECT_EQ(t.txtCurrentTLAxisTitle, "Sound Reduction Index(dB)");
     EXPECT_EQ(t.txtReferenceCurve, "Reference curve");
-    SetEnglishTableTexts(t, Metric(1));
+    SetEnglishTableTexts(t, Settings(1));
     EXPECT_EQ(t.txtCurrentTLAxisTitle, "Transmission Loss (dB)");
     EXPECT_EQ(t.txtReferenceCurve, "Reference Curve");
 }
 
 TEST(EnglishTexts, RainLevelTypeChoosesThePowerLevelTitle)
 {
-    const char* titles[] = {"Sound Intensity Level (dB)", "Sound Power Level (Input dB)",
-                            "Sound Power Level (Output dB)", "Sound Pressure Level (Lprev dB)"};
-    TInterfaceTexts t;
-    for (std::uint8_t type = 0; type < 4; ++type) {
-        SetEnglishTableTexts(t, Metric(0, type));
-        EXPECT_EQ(t.txtCurrentPowerLevelTitle, titles[type]);
-    }
-    t.txtCurrentPowerLevelTitle = "previous";
-    SetEnglishTableTexts(t, Metric(0, 7));
-    EXPECT_EQ(t.txtCurrentPowerLevelTitle, "previous");
+    ExpectPowerLevelTitles(SetEnglishTableTexts, {"Sound Intensity Level (dB)", "Sound Power Level (Input dB)",
+                                                  "Sound Power Level (Output dB)", "Sound Pressure Level (Lprev dB)"});
 }
 
 TEST(EnglishTexts, JoistMessagesCarryLimitsInTheDisplayUnit)
 {
     TInterfaceTexts t = StartUp(0);
-    SetEnglishTableTexts(t, Metric());
+    SetEnglishTableTexts(t, Settings());
     EXPECT_EQ(t.txtJoistWidthMustGreaterThan,
               "Joist width must be greater than 19  mm and less than 300  mm ");
     EXPECT_EQ(t.txtZGirtJoistSelectedJoistWidth, "ZGirt Joist selected.  Joist width is now set to 19  mm ");
 
-    TInterfaceTexts imperial = StartUp(1);
-    LanguageSettings s = Metric();
-    s.LengthFactor = 39.37;
-    SetEnglishTableTexts(imperial, s);
+    const TInterfaceTexts imperial = Applied(StartUp(1), {SetEnglishTableTexts}, Settings(0, 3, 39.37));
     EXPECT_EQ(imperial.txtJoistWidthMustGreaterThan,
               "Joist width must be greater than 1  in and less than 12  in ");
 }
@@ -152,7 +112,7 @@ TEST(EnglishTexts, FlowResistivityLabelIsEnglishWhateverTheUnits)
 {
     for (std::uint8_t units : {0, 1}) {
         TInterfaceTexts t = StartUp(units);
-        SetEnglishTableTexts(t, Metric());
+        SetEnglishTableTexts(t, Settings());
         EXPECT_EQ(t.txtUnitFlowResistivity, " Pa.s/m2");
         EXPECT_EQ(t.txtUnitThickness, units == 0 ? " mm " : " in ");
     }
@@ -166,7 +126,7 @@ TEST(EnglishTexts, AssignsOnlyWhatItNamesAndIsIdempotent)
     t.PanelNames[4] = "Panel 4";
     t.PanelNames[8] = "kept";
     t.AccuracyTexts[4] = "kept";
-    SetEnglishTableTexts(t, Metric());
+    SetEnglishTableTexts(t, Settings());
     EXPECT_EQ(t.txtSpareC33, "Timber stud");
     EXPECT_EQ(t.txtCurrentYAxisTitle, "R");
     EXPECT_TRUE(t.PanelNames[4].empty());
@@ -174,14 +134,14 @@ TEST(EnglishTexts, AssignsOnlyWhatItNamesAndIsIdempotent)
     EXPECT_EQ(t.AccuracyTexts[4], "kept");
 
     const auto once = Named(t);
-    SetEnglishTableTexts(t, Metric());
+    SetEnglishTableTexts(t, Settings());
     EXPECT_EQ(Named(t), once);
 }
 
 TEST(EnglishTexts, WelcomeNamesVersionAndRelease)
 {
     TInterfaceTexts t;
-    SetEnglishTableTexts(t, Metric());
+    SetEnglishTableTexts(t, Settings());
     EXPECT_EQ(t.txtWelcomeOrvelVersion, "Welcome to ORVEL Version 8.0.12\nPlease select your region(s):");
 }
 

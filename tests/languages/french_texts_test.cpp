@@ -1,38 +1,11 @@
-#include "engine/display_units.h"
-#include "engine/interface_texts.h"
-#include "languages/english_texts.h"
 #include "languages/french_texts.h"
+#include "language_texts_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <map>
 #include <set>
-#include <string>
+
+using namespace language_texts;
 
 namespace {
-
-LanguageSettings Metric(std::uint8_t evaluationStandard = 0, std::uint8_t rainLevelType = 3)
-{
-    return {evaluationStandard, rainLevelType, "8.0", 12, 1000};
-}
-
-// A fresh table with the unit labels of `units`, as at start-up.
-TInterfaceTexts StartUp(std::uint8_t units)
-{
-    TDisplayUnits display;
-    display.UnitsOfMeasurement = units;
-    TInterfaceTexts table;
-    SetUnitLabels(display, table);
-    return table;
-}
-
-std::map<std::string, std::string> Named(const TInterfaceTexts& t)
-{
-    std::map<std::string, std::string> texts;
-    for (const auto& e : InterfaceTextEntries())
-        texts[std::string(e.Name)] = t.*e.Text;
-    return texts;
-}
 
 // The entries English names and French has no wording for.
 const std::set<std::string> EnglishOnly = {
@@ -50,36 +23,15 @@ const std::set<std::string> EnglishOnly = {
 
 TEST(FrenchTexts, SetsEveryEntryEnglishSetsButItsEnglishOnlyList)
 {
-    TInterfaceTexts english = StartUp(0);
-    SetEnglishTableTexts(english, Metric());
-    TInterfaceTexts french = StartUp(0);
-    SetFrenchTableTexts(french, Metric());
-    const auto e = Named(english);
-    const auto f = Named(french);
-    std::set<std::string> unset;
-    for (const auto& [name, text] : e)
-        if (!text.empty() && f.at(name).empty())
-            unset.insert(name);
-    EXPECT_EQ(unset, EnglishOnly);
-    // Nothing English leaves alone is set by French either.
-    for (const auto& [name, text] : e) {
-        if (text.empty() || name.starts_with("txtUnit")) {
-            EXPECT_EQ(f.at(name), text) << name;
-        }
-    }
+    EXPECT_EQ(EntriesLeftToEnglish(SetFrenchTableTexts), EnglishOnly);
+    const TInterfaceTexts french = Applied(StartUp(0), {SetFrenchTableTexts});
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(french.AccuracyTexts[i].empty());
 }
 
 TEST(FrenchTexts, EnglishOnlyEntriesKeepTheEnglishTextsWhenAppliedOverEnglish)
 {
-    TInterfaceTexts t = StartUp(0);
-    SetEnglishTableTexts(t, Metric());
-    const auto english = Named(t);
-    SetFrenchTableTexts(t, Metric());
-    const auto french = Named(t);
-    for (const std::string& name : EnglishOnly)
-        EXPECT_EQ(french.at(name), english.at(name)) << name;
+    const TInterfaceTexts t = ExpectEnglishOnlyEntriesKept(SetFrenchTableTexts, EnglishOnly);
     EXPECT_EQ(t.AccuracyTexts[0], "Estimated Accuracy high");
     EXPECT_TRUE(t.PanelNames[4].empty());
     EXPECT_EQ(t.PanelNames[2], "Paroi 2");
@@ -87,20 +39,14 @@ TEST(FrenchTexts, EnglishOnlyEntriesKeepTheEnglishTextsWhenAppliedOverEnglish)
 
 TEST(FrenchTexts, QuotedTextsStandAsQuoted)
 {
-    TInterfaceTexts t = StartUp(0);
-    SetFrenchTableTexts(t, Metric());
+    const TInterfaceTexts t = Applied(StartUp(0), {SetFrenchTableTexts});
+    ExpectReportHeadings(t.ReportTexts, {"Nom du dossier ", "N° de dossier ", "Date ", "Fichier ", "Page n° ",
+                                         "Initiales ", "Commentaires "});
     const std::pair<const std::string&, const char*> cases[] = {
         {t.ReportTexts.Title, "Calcul de l'indice d'affaiblissement acoustique"},
         {t.ReportTexts.AccuracyNote, "L'incertitude de calcul est généralement de l'ordre de :"},
         {t.ReportTexts.ImpactAccuracyNote, "L'incertitude de calcul est généralement de l'ordre de :"},
         {t.ReportTexts.RainAccuracyNote, "L'incertitude de calcul est généralement de l'ordre de :"},
-        {t.ReportTexts.JobName, "Nom du dossier "},
-        {t.ReportTexts.JobNo, "N° de dossier "},
-        {t.ReportTexts.Date, "Date "},
-        {t.ReportTexts.FileName, "Fichier "},
-        {t.ReportTexts.PageNo, "Page n° "},
-        {t.ReportTexts.Initials, "Initiales "},
-        {t.ReportTexts.Notes, "Commentaires "},
         {t.txtImpactSoundPrediction, "Calcul du niveau de bruit d'impact"},
         {t.txtRainfallNoisePrediction, "Calcul du niveau de bruit de pluie"},
         {t.txtPleaseNoteLessAccurateThick,
@@ -152,7 +98,7 @@ TEST(FrenchTexts, EvaluationStandardChoosesAxisAndImpactTitles)
     };
     TInterfaceTexts t;
     for (const Case& c : cases) {
-        SetFrenchTableTexts(t, Metric(c.standard));
+        SetFrenchTableTexts(t, Settings(c.standard));
         EXPECT_EQ(t.txtCurrentTLAxisTitle, c.axis);
         EXPECT_EQ(t.txtNormalisedImpactSoundPressureLevelDB, c.impact);
         EXPECT_EQ(t.txtReferenceCurve, "Courbe de référence");
@@ -161,31 +107,20 @@ TEST(FrenchTexts, EvaluationStandardChoosesAxisAndImpactTitles)
 
 TEST(FrenchTexts, RainLevelTypeChoosesThePowerLevelTitle)
 {
-    const char* titles[] = {"Niveau d'intensité acoustique (dB)", "Niveau de puissance acoustique en entrée (dB)",
-                            "Niveau de puissance acoustique en sortie (dB)", "Niveau de pression acoustique (dB)"};
-    TInterfaceTexts t;
-    for (std::uint8_t type = 0; type < 4; ++type) {
-        SetFrenchTableTexts(t, Metric(0, type));
-        EXPECT_EQ(t.txtCurrentPowerLevelTitle, titles[type]);
-    }
-    t.txtCurrentPowerLevelTitle = "previous";
-    SetFrenchTableTexts(t, Metric(0, 4));
-    EXPECT_EQ(t.txtCurrentPowerLevelTitle, "previous");
+    ExpectPowerLevelTitles(SetFrenchTableTexts,
+                           {"Niveau d'intensité acoustique (dB)", "Niveau de puissance acoustique en entrée (dB)",
+                            "Niveau de puissance acoustique en sortie (dB)", "Niveau de pression acoustique (dB)"});
 }
 
 TEST(FrenchTexts, JoistMessagesCarryLimitsInTheDisplayUnit)
 {
-    TInterfaceTexts t = StartUp(0);
-    SetFrenchTableTexts(t, Metric());
+    const TInterfaceTexts t = Applied(StartUp(0), {SetFrenchTableTexts});
     EXPECT_EQ(t.txtJoistWidthMustGreaterThan,
               "La largeur des solives doit êtr supérieure à 19  mm et inférieure à 300  mm ");
     EXPECT_EQ(t.txtZGirtJoistSelectedJoistWidth,
               "vous avez sélctionné une solive de type ZGirt. Sa largeur est fixé à 19  mm ");
 
-    TInterfaceTexts imperial = StartUp(1);
-    LanguageSettings s = Metric();
-    s.LengthFactor = 39.37;
-    SetFrenchTableTexts(imperial, s);
+    const TInterfaceTexts imperial = Applied(StartUp(1), {SetFrenchTableTexts}, Settings(0, 3, 39.37));
     EXPECT_EQ(imperial.txtJoistWidthMustGreaterThan,
               "La largeur des solives doit êtr supérieure à 1  in et inférieure à 12  in ");
     EXPECT_EQ(imperial.txtUnitFlowResistivity, " Pa.s/m2");
@@ -193,9 +128,5 @@ TEST(FrenchTexts, JoistMessagesCarryLimitsInTheDisplayUnit)
 
 TEST(FrenchTexts, ApplyingTwiceGivesTheSameTable)
 {
-    TInterfaceTexts t = StartUp(0);
-    SetFrenchTableTexts(t, Metric());
-    const auto once = Named(t);
-    SetFrenchTableTexts(t, Metric());
-    EXPECT_EQ(Named(t), once);
+    ExpectApplyingTwiceChangesNothing(SetFrenchTableTexts, Applied(StartUp(0), {SetFrenchTableTexts}));
 }

@@ -1,43 +1,25 @@
-#include "engine/display_units.h"
-#include "engine/interface_texts.h"
-#include "languages/english_texts.h"
 #include "languages/german_texts.h"
+#include "language_texts_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <utility>
 #include <vector>
 
+using namespace language_texts;
+
 namespace {
-
-using T = TInterfaceTexts;
-
-LanguageSettings Settings(std::uint8_t evaluationStandard = 0, std::uint8_t rainLevelType = 3,
-                          double lengthFactor = 1000)
-{
-    return {evaluationStandard, rainLevelType, "8.0", 12, lengthFactor};
-}
 
 // A table as at start-up: only the unit labels of metric units are set.
 TInterfaceTexts MetricStartUp()
 {
-    TDisplayUnits metric;
-    TInterfaceTexts table;
-    SetUnitLabels(metric, table);
-    return table;
+    return StartUp(TDisplayUnits{}.UnitsOfMeasurement);
 }
 
 TInterfaceTexts EnglishThenGerman(const LanguageSettings& settings = Settings())
 {
-    TInterfaceTexts t = MetricStartUp();
-    SetEnglishTableTexts(t, settings);
-    SetGermanTableTexts(t, settings);
-    return t;
+    return Applied(MetricStartUp(), {SetEnglishTableTexts, SetGermanTableTexts}, settings);
 }
 
 // The entries German leaves to the language applied before it.
-const std::vector<std::pair<std::string T::*, const char*>> NotSetByGerman = {
+const std::vector<UntouchedEntry> NotSetByGerman = {
     {&T::txtConnPolystyreneCushion, "Polystyrene cushion"},
     {&T::txtPaste2, "Paste"},
     {&T::txtAll2, "All"},
@@ -55,6 +37,8 @@ const std::vector<std::pair<std::string T::*, const char*>> NotSetByGerman = {
 TEST(GermanTexts, QuotedTextsStandAsQuoted)
 {
     const TInterfaceTexts t = EnglishThenGerman();
+    ExpectReportHeadings(t.ReportTexts, {"Projektname", "Projekt-Nr.", "Datum", "Dateiname", "Seiten-Nr.",
+                                         "Initialen", "Bemerkungen"});
     const std::pair<std::string, std::string> cases[] = {
         {t.txtSoundInsulationPrediction, "Berechnung der Luftschalldämmung"},
         {t.txtImpactSoundPrediction, "Trittschallberechnung"},
@@ -88,13 +72,6 @@ TEST(GermanTexts, QuotedTextsStandAsQuoted)
         {t.ReportTexts.AccuracyNote, "Fehlerspanne ist generell innerhalb "},
         {t.ReportTexts.ImpactAccuracyNote, "Fehlerspanne fürTrittschallberechnung ist generell innerhalb "},
         {t.ReportTexts.RainAccuracyNote, "Fehlerspanne fürRainfall Noise Prediction ist generell innerhalb "},
-        {t.ReportTexts.JobName, "Projektname"},
-        {t.ReportTexts.JobNo, "Projekt-Nr."},
-        {t.ReportTexts.Date, "Datum"},
-        {t.ReportTexts.FileName, "Dateiname"},
-        {t.ReportTexts.PageNo, "Seiten-Nr."},
-        {t.ReportTexts.Initials, "Initialen"},
-        {t.ReportTexts.Notes, "Bemerkungen"},
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
@@ -102,11 +79,7 @@ TEST(GermanTexts, QuotedTextsStandAsQuoted)
 
 TEST(GermanTexts, KeepsTheEnglishWordingWhereItHasNoGermanText)
 {
-    const TInterfaceTexts fresh = [] {
-        TInterfaceTexts t = MetricStartUp();
-        SetGermanTableTexts(t, Settings());
-        return t;
-    }();
+    const TInterfaceTexts fresh = Applied(MetricStartUp(), {SetGermanTableTexts});
     const std::pair<std::string, std::string> cases[] = {
         {fresh.txtIsotropic, "Isotropic"},
         {fresh.txtOrthotropic, "Orthotropic"},
@@ -127,13 +100,9 @@ TEST(GermanTexts, KeepsTheEnglishWordingWhereItHasNoGermanText)
 
 TEST(GermanTexts, EntriesGermanDoesNotSetKeepThePreviousLanguage)
 {
+    ExpectUntouchedEntriesKeepThePreviousLanguage(SetGermanTableTexts, NotSetByGerman, MetricStartUp());
     const TInterfaceTexts afterEnglish = EnglishThenGerman();
-    TInterfaceTexts first = MetricStartUp();
-    SetGermanTableTexts(first, Settings());
-    for (const auto& [entry, english] : NotSetByGerman) {
-        EXPECT_EQ(afterEnglish.*entry, english);
-        EXPECT_EQ(first.*entry, "") << english;
-    }
+    const TInterfaceTexts first = Applied(MetricStartUp(), {SetGermanTableTexts});
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(afterEnglish.AccuracyTexts[i].empty());
         EXPECT_TRUE(first.AccuracyTexts[i].empty());
@@ -150,14 +119,10 @@ TEST(GermanTexts, SettingsChooseAxisTitlesAndJoistNumbers)
     EXPECT_EQ(EnglishThenGerman(Settings(1)).txtCurrentTLAxisTitle, "Transmission Loss (dB)");
     EXPECT_EQ(EnglishThenGerman(Settings(1)).txtReferenceCurve, "Referenzkurve");
 
-    const char* power[] = {"Schallintensitätspegel (dB)", "Schallleistungspegel (Input dB)",
-                           "Schallleistungspegel (Output dB)", "Schalldruckpegel (Lprev dB)"};
-    for (std::uint8_t type = 0; type < 4; ++type)
-        EXPECT_EQ(EnglishThenGerman(Settings(0, type)).txtCurrentPowerLevelTitle, power[type]);
-    TInterfaceTexts t = EnglishThenGerman();
-    t.txtCurrentPowerLevelTitle = "previous";
-    SetGermanTableTexts(t, Settings(0, 7));
-    EXPECT_EQ(t.txtCurrentPowerLevelTitle, "previous");
+    ExpectPowerLevelTitles(SetGermanTableTexts,
+                           {"Schallintensitätspegel (dB)", "Schallleistungspegel (Input dB)",
+                            "Schallleistungspegel (Output dB)", "Schalldruckpegel (Lprev dB)"},
+                           EnglishThenGerman());
 
     EXPECT_EQ(EnglishThenGerman().txtJoistWidthMustGreaterThan,
               "Balkenbreite muss größer sein als 19  mm und kleiner sein als 300  mm ");
@@ -170,9 +135,5 @@ TEST(GermanTexts, SettingsChooseAxisTitlesAndJoistNumbers)
 
 TEST(GermanTexts, ApplyingTwiceGivesTheSameTable)
 {
-    const TInterfaceTexts once = EnglishThenGerman();
-    TInterfaceTexts twice = once;
-    SetGermanTableTexts(twice, Settings());
-    for (const auto& e : InterfaceTextEntries())
-        EXPECT_EQ(twice.*e.Text, once.*e.Text) << e.Name;
+    ExpectApplyingTwiceChangesNothing(SetGermanTableTexts, EnglishThenGerman());
 }

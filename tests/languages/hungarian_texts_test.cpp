@@ -1,41 +1,16 @@
-#include "engine/interface_texts.h"
-#include "languages/english_texts.h"
 #include "languages/french_texts.h"
 #include "languages/hungarian_texts.h"
+#include "language_texts_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <utility>
-
-namespace {
-
-LanguageSettings Hungarian(std::uint8_t evaluationStandard = 0)
-{
-    return {evaluationStandard, 3, "8.0", 12, 1000};
-}
-
-// No entry filled, as before any language is applied.
-TInterfaceTexts Fresh()
-{
-    return TInterfaceTexts{};
-}
-
-} // namespace
+using namespace language_texts;
 
 TEST(HungarianTexts, QuotedTextsStandAsQuoted)
 {
-    TInterfaceTexts t = Fresh();
-    SetEnglishTableTexts(t, Hungarian());
-    SetHungarianTableTexts(t, Hungarian());
+    // A fresh table: no entry filled, as before any language is applied.
+    TInterfaceTexts t = Applied({}, {SetEnglishTableTexts, SetHungarianTableTexts});
+    ExpectReportHeadings(t.ReportTexts, {"Munka neve", "Munkaszám", "Dátum", "Fájl neve", "Oldalszám",
+                                         "Kezdőbetűk", "Megjegyzés"});
     const std::pair<std::string, std::string> cases[] = {
-        {t.ReportTexts.JobName, "Munka neve"},
-        {t.ReportTexts.JobNo, "Munkaszám"},
-        {t.ReportTexts.Date, "Dátum"},
-        {t.ReportTexts.FileName, "Fájl neve"},
-        {t.ReportTexts.PageNo, "Oldalszám"},
-        {t.ReportTexts.Initials, "Kezdőbetűk"},
-        {t.ReportTexts.Notes, "Megjegyzés"},
         {t.ReportTexts.Title, "Hangszigetelés-számítás"},
         {t.ReportTexts.AccuracyNote, "A hibahatár általában nem több, mint "},
         {t.ReportTexts.ImpactAccuracyNote, "Lépészaj-számítás hibahatára általában nem több, mint "},
@@ -69,15 +44,14 @@ TEST(HungarianTexts, QuotedTextsStandAsQuoted)
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
 
-    SetHungarianTableTexts(t, Hungarian(1));
+    SetHungarianTableTexts(t, Settings(1));
     EXPECT_EQ(t.txtCurrentTLAxisTitle, "Beiktatási veszteség (dB)");
     EXPECT_EQ(t.txtReferenceCurve, "Referenciagörbe");
 }
 
 TEST(HungarianTexts, AFreshStartFillsOnlyItsEightyThreeEntries)
 {
-    TInterfaceTexts t = Fresh();
-    SetHungarianTableTexts(t, Hungarian());
+    const TInterfaceTexts t = Applied({}, {SetHungarianTableTexts});
     int filled = 0;
     for (const auto& e : InterfaceTextEntries())
         filled += (t.*e.Text).empty() ? 0 : 1;
@@ -90,13 +64,9 @@ TEST(HungarianTexts, AFreshStartFillsOnlyItsEightyThreeEntries)
 
 TEST(HungarianTexts, AfterFrenchTheRestStaysFrench)
 {
-    TInterfaceTexts french = Fresh();
-    SetEnglishTableTexts(french, Hungarian());
-    SetFrenchTableTexts(french, Hungarian());
-    TInterfaceTexts t = french;
-    SetHungarianTableTexts(t, Hungarian());
-    TInterfaceTexts alone = Fresh();
-    SetHungarianTableTexts(alone, Hungarian());
+    const TInterfaceTexts french = Applied({}, {SetEnglishTableTexts, SetFrenchTableTexts});
+    const TInterfaceTexts t = Applied(french, {SetHungarianTableTexts});
+    const TInterfaceTexts alone = Applied({}, {SetHungarianTableTexts});
     for (const auto& e : InterfaceTextEntries()) {
         if ((alone.*e.Text).empty()) {
             EXPECT_EQ(t.*e.Text, french.*e.Text) << e.Name;
@@ -109,8 +79,5 @@ TEST(HungarianTexts, AfterFrenchTheRestStaysFrench)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(t.AccuracyTexts[i], french.AccuracyTexts[i]);
 
-    TInterfaceTexts twice = t;
-    SetHungarianTableTexts(twice, Hungarian());
-    for (const auto& e : InterfaceTextEntries())
-        EXPECT_EQ(twice.*e.Text, t.*e.Text) << e.Name;
+    ExpectApplyingTwiceChangesNothing(SetHungarianTableTexts, t);
 }

@@ -1,37 +1,14 @@
-#include "engine/interface_texts.h"
-#include "languages/english_texts.h"
 #include "languages/french_texts.h"
 #include "languages/polish_texts.h"
+#include "language_texts_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <utility>
+using namespace language_texts;
 
 namespace {
 
-using T = TInterfaceTexts;
-
-LanguageSettings Polish(std::uint8_t evaluationStandard = 0, std::uint8_t rainLevelType = 3,
-                        double lengthFactor = 1000)
+TInterfaceTexts EnglishThenPolish(const LanguageSettings& settings = Settings())
 {
-    return {evaluationStandard, rainLevelType, "8.0", 12, lengthFactor};
-}
-
-// Metric unit labels only, as at start-up.
-TInterfaceTexts Fresh()
-{
-    TInterfaceTexts t;
-    t.txtUnitThickness = " mm ";
-    return t;
-}
-
-TInterfaceTexts EnglishThenPolish(const LanguageSettings& settings = Polish())
-{
-    TInterfaceTexts t = Fresh();
-    SetEnglishTableTexts(t, settings);
-    SetPolishTableTexts(t, settings);
-    return t;
+    return Applied(ThicknessLabelOnly(), {SetEnglishTableTexts, SetPolishTableTexts}, settings);
 }
 
 } // namespace
@@ -39,14 +16,9 @@ TInterfaceTexts EnglishThenPolish(const LanguageSettings& settings = Polish())
 TEST(PolishTexts, QuotedTextsStandAsQuoted)
 {
     const TInterfaceTexts t = EnglishThenPolish();
+    ExpectReportHeadings(t.ReportTexts, {"Nazwa projektu", "Numer projektu", "Data", "Nazwa pliku", "Nr strony",
+                                         "Inicjały", "Notatki"});
     const std::pair<std::string, std::string> cases[] = {
-        {t.ReportTexts.JobName, "Nazwa projektu"},
-        {t.ReportTexts.JobNo, "Numer projektu"},
-        {t.ReportTexts.Date, "Data"},
-        {t.ReportTexts.FileName, "Nazwa pliku"},
-        {t.ReportTexts.PageNo, "Nr strony"},
-        {t.ReportTexts.Initials, "Inicjały"},
-        {t.ReportTexts.Notes, "Notatki"},
         {t.ReportTexts.Title, "Izolacyjność akustyczna od dźwięków powietrznych"},
         {t.ReportTexts.AccuracyNote, "Zakres bledu jest na ogól w zakresie "},
         {t.ReportTexts.ImpactAccuracyNote,
@@ -128,7 +100,7 @@ TEST(PolishTexts, QuotedTextsStandAsQuoted)
 TEST(PolishTexts, EntriesPolishDoesNotSetKeepThePreviousLanguage)
 {
     // A sample of the entries Polish leaves alone, with their English texts.
-    const std::pair<std::string T::*, const char*> untouched[] = {
+    const UntouchedEntry untouched[] = {
         {&T::txtPaste2, "Paste"},
         {&T::txtConnMasonFSNFloatingFloor, "Mason FSN floating floor mount"},
         {&T::txtSource, "Source"},
@@ -139,26 +111,18 @@ TEST(PolishTexts, EntriesPolishDoesNotSetKeepThePreviousLanguage)
         {&T::txtRegionMiddleEast, "Middle East"},
         {&T::txtTrue, "True"},
     };
-    const TInterfaceTexts afterEnglish = EnglishThenPolish();
-    TInterfaceTexts first = Fresh();
-    SetPolishTableTexts(first, Polish());
-    for (const auto& [entry, english] : untouched) {
-        EXPECT_EQ(afterEnglish.*entry, english);
-        EXPECT_EQ(first.*entry, "") << english;
-    }
-    TInterfaceTexts named = Fresh();
+    ExpectUntouchedEntriesKeepThePreviousLanguage(SetPolishTableTexts, untouched, ThicknessLabelOnly());
+    TInterfaceTexts named = ThicknessLabelOnly();
     named.PanelNames[4] = "kept";
-    SetPolishTableTexts(named, Polish());
+    SetPolishTableTexts(named, Settings());
     EXPECT_EQ(named.PanelNames[4], "kept");
 }
 
 TEST(PolishTexts, SetsNoEntryEnglishLeavesUnset)
 {
-    TInterfaceTexts english = Fresh();
-    SetEnglishTableTexts(english, Polish());
-    TInterfaceTexts polish = Fresh();
-    SetPolishTableTexts(polish, Polish());
-    const TInterfaceTexts fresh = Fresh();
+    const TInterfaceTexts fresh = ThicknessLabelOnly();
+    const TInterfaceTexts english = Applied(fresh, {SetEnglishTableTexts});
+    const TInterfaceTexts polish = Applied(fresh, {SetPolishTableTexts});
     for (const auto& e : InterfaceTextEntries()) {
         if (english.*e.Text == fresh.*e.Text) {
             EXPECT_EQ(polish.*e.Text, fresh.*e.Text) << e.Name;
@@ -168,29 +132,16 @@ TEST(PolishTexts, SetsNoEntryEnglishLeavesUnset)
 
 TEST(PolishTexts, SettingsChooseTitlesAndJoistNumbers)
 {
-    TInterfaceTexts t = Fresh();
-    t.txtReferenceCurve = "previous";
-    SetPolishTableTexts(t, Polish(1));
-    EXPECT_EQ(t.txtCurrentTLAxisTitle, "Tłumienność skrośna TL (dB)");
-    EXPECT_EQ(t.txtReferenceCurve, "previous");
-    SetPolishTableTexts(t, Polish(0));
-    EXPECT_EQ(t.txtCurrentTLAxisTitle, "Wskaźnik izolacyjności akustycznej (dB)");
-    EXPECT_EQ(t.txtReferenceCurve, "Krzywa odniesienia");
-    SetPolishTableTexts(t, Polish(1));
-    EXPECT_EQ(t.txtReferenceCurve, "Krzywa odniesienia");
+    ExpectAxisTitlesAndIsoReferenceCurve(SetPolishTableTexts, "Wskaźnik izolacyjności akustycznej (dB)", "Tłumienność skrośna TL (dB)",
+                                         "Krzywa odniesienia");
 
-    const char* power[] = {" Poziom natężenia akustycznego (dB)", " Poziom mocy akustycznej (wejście dB)",
-                           " Poziom mocy akustycznej (wyjście dB)",
-                           " Poziom ciśnienia akustycznego (Lprev dB)"};
-    for (std::uint8_t type = 0; type < 4; ++type)
-        EXPECT_EQ(EnglishThenPolish(Polish(0, type)).txtCurrentPowerLevelTitle, power[type]);
-    t.txtCurrentPowerLevelTitle = "previous";
-    SetPolishTableTexts(t, Polish(0, 7));
-    EXPECT_EQ(t.txtCurrentPowerLevelTitle, "previous");
+    ExpectPowerLevelTitles(SetPolishTableTexts,
+                           {" Poziom natężenia akustycznego (dB)", " Poziom mocy akustycznej (wejście dB)",
+                            " Poziom mocy akustycznej (wyjście dB)", " Poziom ciśnienia akustycznego (Lprev dB)"},
+                           EnglishThenPolish());
 
-    TInterfaceTexts imperial = Fresh();
-    imperial.txtUnitThickness = " in ";
-    SetPolishTableTexts(imperial, Polish(0, 3, 39.37));
+    const TInterfaceTexts imperial =
+        Applied(ThicknessLabelOnly(" in "), {SetPolishTableTexts}, Settings(0, 3, 39.37));
     EXPECT_EQ(imperial.txtZGirtJoistSelectedJoistWidth,
               "Legary Z zaznaczone. Szerokość legarów wynosi teraz 1  in ");
     EXPECT_EQ(imperial.txtJoistWidthMustGreaterThan,
@@ -199,12 +150,8 @@ TEST(PolishTexts, SettingsChooseTitlesAndJoistNumbers)
 
 TEST(PolishTexts, FrenchThenEnglishThenPolishLeavesNoFrench)
 {
-    const TInterfaceTexts direct = EnglishThenPolish();
-    TInterfaceTexts t = Fresh();
-    SetFrenchTableTexts(t, Polish());
-    SetEnglishTableTexts(t, Polish());
-    SetPolishTableTexts(t, Polish());
-    for (const auto& e : InterfaceTextEntries())
-        EXPECT_EQ(t.*e.Text, direct.*e.Text) << e.Name;
+    const TInterfaceTexts t =
+        Applied(ThicknessLabelOnly(), {SetFrenchTableTexts, SetEnglishTableTexts, SetPolishTableTexts});
+    ExpectSameTexts(t, EnglishThenPolish());
     EXPECT_EQ(t.ReportTexts.Notes, "Notatki");
 }

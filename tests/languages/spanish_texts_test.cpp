@@ -1,38 +1,11 @@
-#include "engine/display_units.h"
-#include "engine/interface_texts.h"
-#include "languages/english_texts.h"
 #include "languages/spanish_texts.h"
+#include "language_texts_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <map>
 #include <set>
-#include <string>
+
+using namespace language_texts;
 
 namespace {
-
-LanguageSettings Metric(std::uint8_t evaluationStandard = 0, std::uint8_t rainLevelType = 3)
-{
-    return {evaluationStandard, rainLevelType, "8.0", 12, 1000};
-}
-
-// A fresh table with the unit labels of `units`, as at start-up.
-TInterfaceTexts StartUp(std::uint8_t units)
-{
-    TDisplayUnits display;
-    display.UnitsOfMeasurement = units;
-    TInterfaceTexts table;
-    SetUnitLabels(display, table);
-    return table;
-}
-
-std::map<std::string, std::string> Named(const TInterfaceTexts& t)
-{
-    std::map<std::string, std::string> texts;
-    for (const auto& e : InterfaceTextEntries())
-        texts[std::string(e.Name)] = t.*e.Text;
-    return texts;
-}
 
 // The entries English names and Spanish has no wording for.
 const std::set<std::string> EnglishOnly = {"txtAbsorptionList",
@@ -98,33 +71,12 @@ const std::set<std::string> EnglishOnly = {"txtAbsorptionList",
 
 TEST(SpanishTexts, SetsEveryEntryEnglishSetsButItsEnglishOnlyList)
 {
-    TInterfaceTexts english = StartUp(0);
-    SetEnglishTableTexts(english, Metric());
-    TInterfaceTexts spanish = StartUp(0);
-    SetSpanishTableTexts(spanish, Metric());
-    const auto e = Named(english);
-    const auto s = Named(spanish);
-    std::set<std::string> unset;
-    for (const auto& [name, text] : e)
-        if (!text.empty() && s.at(name).empty())
-            unset.insert(name);
-    EXPECT_EQ(unset, EnglishOnly);
-    for (const auto& [name, text] : e) {
-        if (text.empty() || name.starts_with("txtUnit")) {
-            EXPECT_EQ(s.at(name), text) << name;
-        }
-    }
+    EXPECT_EQ(EntriesLeftToEnglish(SetSpanishTableTexts), EnglishOnly);
 }
 
 TEST(SpanishTexts, EnglishOnlyEntriesKeepTheEnglishTextsWhenAppliedOverEnglish)
 {
-    TInterfaceTexts t = StartUp(0);
-    SetEnglishTableTexts(t, Metric());
-    const auto english = Named(t);
-    SetSpanishTableTexts(t, Metric());
-    const auto spanish = Named(t);
-    for (const std::string& name : EnglishOnly)
-        EXPECT_EQ(spanish.at(name), english.at(name)) << name;
+    const TInterfaceTexts t = ExpectEnglishOnlyEntriesKept(SetSpanishTableTexts, EnglishOnly);
     EXPECT_EQ(t.txtSpeech, "Speech");
     EXPECT_EQ(t.txtRegionHungary, "Hungary");
     EXPECT_TRUE(t.PanelNames[4].empty());
@@ -134,8 +86,9 @@ TEST(SpanishTexts, EnglishOnlyEntriesKeepTheEnglishTextsWhenAppliedOverEnglish)
 
 TEST(SpanishTexts, QuotedTextsStandAsQuoted)
 {
-    TInterfaceTexts t = StartUp(0);
-    SetSpanishTableTexts(t, Metric());
+    const TInterfaceTexts t = Applied(StartUp(0), {SetSpanishTableTexts});
+    ExpectReportHeadings(t.ReportTexts, {"Nombre del informe", "Informe Nº", "Fecha", "Nombre del fichero",
+                                         "Página Nº", "Iniciales", "Comentarios"});
     const std::pair<const std::string&, const char*> cases[] = {
         {t.txtSoundInsulationPrediction, "Predicción del aislamiento acústico"},
         {t.ReportTexts.Title, "Predicción del aislamiento acústico"},
@@ -145,13 +98,6 @@ TEST(SpanishTexts, QuotedTextsStandAsQuoted)
          "Margen de error de Predicción de Impacto Sonoro  está generalmente entre "},
         {t.ReportTexts.RainAccuracyNote,
          "Margen de error de Rainfall Noise Prediction está generalmente entre "},
-        {t.ReportTexts.JobName, "Nombre del informe"},
-        {t.ReportTexts.JobNo, "Informe Nº"},
-        {t.ReportTexts.Date, "Fecha"},
-        {t.ReportTexts.FileName, "Nombre del fichero"},
-        {t.ReportTexts.PageNo, "Página Nº"},
-        {t.ReportTexts.Initials, "Iniciales"},
-        {t.ReportTexts.Notes, "Comentarios"},
         {t.AccuracyTexts[0], "Estimated Accuracy Good"},
         {t.AccuracyTexts[1], "Estimated Accuracy Moderate"},
         {t.AccuracyTexts[2], "Estimated Accuracy Poor"},
@@ -202,9 +148,7 @@ TEST(SpanishTexts, QuotedTextsStandAsQuoted)
 
 TEST(SpanishTexts, LineBreaksAreCarriageReturnsOnlyWhereQuoted)
 {
-    TInterfaceTexts t = StartUp(0);
-    SetSpanishTableTexts(t, Metric());
-    for (const auto& [name, text] : Named(t)) {
+    for (const auto& [name, text] : Named(Applied(StartUp(0), {SetSpanishTableTexts}))) {
         const bool carriageReturn = text.find('\r') != std::string::npos;
         const bool expected =
             name == "txtStudSpacing" || name == "txtTripleGlazingNotValidatedGlazingThickness";
@@ -221,7 +165,7 @@ TEST(SpanishTexts, EvaluationStandardChoosesTheAxisTitle)
     };
     TInterfaceTexts t;
     for (const auto& [standard, axis] : cases) {
-        SetSpanishTableTexts(t, Metric(standard));
+        SetSpanishTableTexts(t, Settings(standard));
         EXPECT_EQ(t.txtCurrentTLAxisTitle, axis);
         EXPECT_EQ(t.txtNormalisedImpactSoundPressureLevelDB,
                   "Nivel de presión de ruido de impactos normalizado (dB)");
@@ -231,32 +175,21 @@ TEST(SpanishTexts, EvaluationStandardChoosesTheAxisTitle)
 
 TEST(SpanishTexts, RainLevelTypeChoosesThePowerLevelTitle)
 {
-    const char* titles[] = {"Nivel de intensidad sonora (dB)", "Nivel de potencia sonora (entrada dB)",
-                            "Nivel de potencia sonora (salida dB)", "Nivel de presión sonora (Lprev dB)"};
-    TInterfaceTexts t;
-    for (std::uint8_t type = 0; type < 4; ++type) {
-        SetSpanishTableTexts(t, Metric(0, type));
-        EXPECT_EQ(t.txtCurrentPowerLevelTitle, titles[type]);
-    }
-    t.txtCurrentPowerLevelTitle = "previous";
-    SetSpanishTableTexts(t, Metric(0, 4));
-    EXPECT_EQ(t.txtCurrentPowerLevelTitle, "previous");
+    ExpectPowerLevelTitles(SetSpanishTableTexts,
+                           {"Nivel de intensidad sonora (dB)", "Nivel de potencia sonora (entrada dB)",
+                            "Nivel de potencia sonora (salida dB)", "Nivel de presión sonora (Lprev dB)"});
 }
 
 TEST(SpanishTexts, JoistMessagesCarryLimitsInTheDisplayUnit)
 {
-    TInterfaceTexts t = StartUp(0);
-    SetSpanishTableTexts(t, Metric());
+    const TInterfaceTexts t = Applied(StartUp(0), {SetSpanishTableTexts});
     EXPECT_EQ(t.txtJoistWidthMustGreaterThan, "La anchura de la vigueta debe ser mayor que 19 " +
                                                   t.txtUnitThickness + "y menor de 300 " +
                                                   t.txtUnitThickness);
     EXPECT_EQ(t.txtZGirtJoistSelectedJoistWidth,
               "Vigueta seleccionada ZGirt.  La anchura de la vigueta es ajustada a 19 " + t.txtUnitThickness);
 
-    TInterfaceTexts imperial = StartUp(1);
-    LanguageSettings s = Metric();
-    s.LengthFactor = 39.37;
-    SetSpanishTableTexts(imperial, s);
+    const TInterfaceTexts imperial = Applied(StartUp(1), {SetSpanishTableTexts}, Settings(0, 3, 39.37));
     EXPECT_EQ(imperial.txtJoistWidthMustGreaterThan, "La anchura de la vigueta debe ser mayor que 1 " +
                                                          imperial.txtUnitThickness + "y menor de 12 " +
                                                          imperial.txtUnitThickness);
@@ -264,9 +197,5 @@ TEST(SpanishTexts, JoistMessagesCarryLimitsInTheDisplayUnit)
 
 TEST(SpanishTexts, ApplyingTwiceGivesTheSameTable)
 {
-    TInterfaceTexts t = StartUp(0);
-    SetSpanishTableTexts(t, Metric());
-    const auto once = Named(t);
-    SetSpanishTableTexts(t, Metric());
-    EXPECT_EQ(Named(t), once);
+    ExpectApplyingTwiceChangesNothing(SetSpanishTableTexts, Applied(StartUp(0), {SetSpanishTableTexts}));
 }

@@ -1,38 +1,14 @@
-#include "engine/display_units.h"
-#include "engine/interface_texts.h"
-#include "languages/english_texts.h"
 #include "languages/german_texts.h"
 #include "languages/swedish_texts.h"
+#include "language_texts_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <utility>
+using namespace language_texts;
 
 namespace {
 
-using T = TInterfaceTexts;
-
-LanguageSettings Swedish(std::uint8_t evaluationStandard = 0, std::uint8_t rainLevelType = 3,
-                         double lengthFactor = 1000)
+TInterfaceTexts EnglishThenSwedish(const LanguageSettings& settings = Settings())
 {
-    return {evaluationStandard, rainLevelType, "8.0", 12, lengthFactor};
-}
-
-// Metric unit labels only, as at start-up.
-TInterfaceTexts Fresh()
-{
-    TInterfaceTexts t;
-    t.txtUnitThickness = " mm ";
-    return t;
-}
-
-TInterfaceTexts EnglishThenSwedish(const LanguageSettings& settings = Swedish())
-{
-    TInterfaceTexts t = Fresh();
-    SetEnglishTableTexts(t, settings);
-    SetSwedishTableTexts(t, settings);
-    return t;
+    return Applied(ThicknessLabelOnly(), {SetEnglishTableTexts, SetSwedishTableTexts}, settings);
 }
 
 } // namespace
@@ -77,22 +53,17 @@ TEST(SwedishTexts, QuotedTextsStandAsQuoted)
         {t.ReportTexts.AccuracyNote, "Felmarginalen är normalt inom "},
         {t.ReportTexts.ImpactAccuracyNote, "Felmarginalen för Stegljudsberäkning är oftast inom "},
         {t.ReportTexts.RainAccuracyNote, "Felmarginalen för for Regnljudsberäkning är oftast inom "},
-        {t.ReportTexts.JobName, "Uppdragsnamn"},
-        {t.ReportTexts.JobNo, "Uppdragsnr"},
-        {t.ReportTexts.Date, "Datum"},
-        {t.ReportTexts.FileName, "Filnamn"},
-        {t.ReportTexts.PageNo, "Sidnr"},
-        {t.ReportTexts.Initials, "Initialer"},
-        {t.ReportTexts.Notes, "Notering"},
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
+    ExpectReportHeadings(t.ReportTexts,
+                         {"Uppdragsnamn", "Uppdragsnr", "Datum", "Filnamn", "Sidnr", "Initialer", "Notering"});
 }
 
 TEST(SwedishTexts, EntriesSwedishDoesNotSetKeepThePreviousLanguage)
 {
     // A sample of the entries Swedish leaves alone, with their English texts.
-    const std::pair<std::string T::*, const char*> untouched[] = {
+    const UntouchedEntry untouched[] = {
         {&T::txtOK, "OK"},
         {&T::txtFile, "File"},
         {&T::txtProperties, "Properties"},
@@ -105,43 +76,25 @@ TEST(SwedishTexts, EntriesSwedishDoesNotSetKeepThePreviousLanguage)
         {&T::txtCalculate2, "Calculate"},
         {&T::txtPaste2, "Paste"},
     };
-    const TInterfaceTexts afterEnglish = EnglishThenSwedish();
-    TInterfaceTexts first = Fresh();
-    SetSwedishTableTexts(first, Swedish());
-    for (const auto& [entry, english] : untouched) {
-        EXPECT_EQ(afterEnglish.*entry, english);
-        EXPECT_EQ(first.*entry, "") << english;
-    }
-    TInterfaceTexts named = Fresh();
+    ExpectUntouchedEntriesKeepThePreviousLanguage(SetSwedishTableTexts, untouched, ThicknessLabelOnly());
+    TInterfaceTexts named = ThicknessLabelOnly();
     named.PanelNames[6] = "kept";
-    SetSwedishTableTexts(named, Swedish());
+    SetSwedishTableTexts(named, Settings());
     EXPECT_EQ(named.PanelNames[6], "kept");
 }
 
 TEST(SwedishTexts, SettingsChooseTitlesAndJoistNumbers)
 {
-    TInterfaceTexts t = Fresh();
-    t.txtReferenceCurve = "previous";
-    SetSwedishTableTexts(t, Swedish(1));
-    EXPECT_EQ(t.txtCurrentTLAxisTitle, "Ljudreduktion (dB)");
-    EXPECT_EQ(t.txtReferenceCurve, "previous");
-    SetSwedishTableTexts(t, Swedish(0));
-    EXPECT_EQ(t.txtCurrentTLAxisTitle, "Reduktionstal (dB)");
-    EXPECT_EQ(t.txtReferenceCurve, "Reference curve");
-    SetSwedishTableTexts(t, Swedish(1));
-    EXPECT_EQ(t.txtReferenceCurve, "Reference curve");
+    ExpectAxisTitlesAndIsoReferenceCurve(SetSwedishTableTexts, "Reduktionstal (dB)", "Ljudreduktion (dB)",
+                                         "Reference curve");
 
-    const char* power[] = {"Ljudintensitetsnivå (dB)", "Ljudeffektnivå (Instrålande dB)",
-                           "Ljudeffektnivå (Avstråland dB)", "Ljudtrycksnivå (Lp dB)"};
-    for (std::uint8_t type = 0; type < 4; ++type)
-        EXPECT_EQ(EnglishThenSwedish(Swedish(0, type)).txtCurrentPowerLevelTitle, power[type]);
-    t.txtCurrentPowerLevelTitle = "previous";
-    SetSwedishTableTexts(t, Swedish(0, 7));
-    EXPECT_EQ(t.txtCurrentPowerLevelTitle, "previous");
+    ExpectPowerLevelTitles(SetSwedishTableTexts,
+                           {"Ljudintensitetsnivå (dB)", "Ljudeffektnivå (Instrålande dB)",
+                            "Ljudeffektnivå (Avstråland dB)", "Ljudtrycksnivå (Lp dB)"},
+                           EnglishThenSwedish());
 
-    TInterfaceTexts imperial = Fresh();
-    imperial.txtUnitThickness = " in ";
-    SetSwedishTableTexts(imperial, Swedish(0, 3, 39.37));
+    const TInterfaceTexts imperial =
+        Applied(ThicknessLabelOnly(" in "), {SetSwedishTableTexts}, Settings(0, 3, 39.37));
     EXPECT_EQ(imperial.txtZGirtJoistSelectedJoistWidth,
               "Z-profil vald som regel. Regelbredd är nu satt till 1  in ");
     EXPECT_EQ(imperial.txtJoistWidthMustGreaterThan,
@@ -151,12 +104,9 @@ TEST(SwedishTexts, SettingsChooseTitlesAndJoistNumbers)
 TEST(SwedishTexts, GermanThenEnglishThenSwedishLeavesNoGerman)
 {
     const TInterfaceTexts direct = EnglishThenSwedish();
-    TInterfaceTexts t = Fresh();
-    SetGermanTableTexts(t, Swedish());
-    SetEnglishTableTexts(t, Swedish());
-    SetSwedishTableTexts(t, Swedish());
-    for (const auto& e : InterfaceTextEntries())
-        EXPECT_EQ(t.*e.Text, direct.*e.Text) << e.Name;
+    const TInterfaceTexts t =
+        Applied(ThicknessLabelOnly(), {SetGermanTableTexts, SetEnglishTableTexts, SetSwedishTableTexts});
+    ExpectSameTexts(t, direct);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(t.AccuracyTexts[i], direct.AccuracyTexts[i]);
     EXPECT_EQ(t.ReportTexts.Notes, "Notering");

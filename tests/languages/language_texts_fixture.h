@@ -1,0 +1,177 @@
+// What every language's tests of the interface text table share: the settings the
+// window passes, the table as start-up leaves it, and the checks each language must pass
+// (entries it leaves alone keep the previous language, applying twice changes nothing).
+#pragma once
+
+#include "engine/display_units.h"
+#include "engine/interface_texts.h"
+#include "languages/english_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <utility>
+
+namespace language_texts {
+
+using T = TInterfaceTexts;
+using SetTexts = void (*)(TInterfaceTexts&, const LanguageSettings&);
+
+// Version 8.0 release 12; lengths shown in mm unless a factor is given.
+inline LanguageSettings Settings(std::uint8_t evaluationStandard = 0, std::uint8_t rainLevelType = 3,
+                                 double lengthFactor = 1000)
+{
+    return {evaluationStandard, rainLevelType, "8.0", 12, lengthFactor};
+}
+
+// A fresh table with the unit labels of `units`, as at start-up.
+inline TInterfaceTexts StartUp(std::uint8_t units)
+{
+    TDisplayUnits display;
+    display.UnitsOfMeasurement = units;
+    TInterfaceTexts table;
+    SetUnitLabels(display, table);
+    return table;
+}
+
+// A fresh table with only the thickness label set, the one unit the joist messages read.
+inline TInterfaceTexts ThicknessLabelOnly(const char* label = " mm ")
+{
+    TInterfaceTexts t;
+    t.txtUnitThickness = label;
+    return t;
+}
+
+// `start` with each language of `languages` applied in turn.
+inline TInterfaceTexts Applied(TInterfaceTexts start, std::initializer_list<SetTexts> languages,
+                               const LanguageSettings& settings = Settings())
+{
+    for (SetTexts set : languages)
+        set(start, settings);
+    return start;
+}
+
+inline std::map<std::string, std::string> Named(const TInterfaceTexts& t)
+{
+    std::map<std::string, std::string> texts;
+    for (const auto& e : InterfaceTextEntries())
+        texts[std::string(e.Name)] = t.*e.Text;
+    return texts;
+}
+
+// The report's headings, in the order the report prints them.
+struct ReportHeadings {
+    const char* JobName;
+    const char* JobNo;
+    const char* Date;
+    const char* FileName;
+    const char* PageNo;
+    const char* Initials;
+    const char* Notes;
+};
+
+inline void ExpectReportHeadings(const TPrintOut& report, const ReportHeadings& expected)
+{
+    const std::pair<const std::string&, const char*> cases[] = {
+        {report.JobName, expected.JobName},   {report.JobNo, expected.JobNo},
+        {report.Date, expected.Date},         {report.FileName, expected.FileName},
+        {report.PageNo, expected.PageNo},     {report.Initials, expected.Initials},
+        {report.Notes, expected.Notes},
+    };
+    for (const auto& [actual, text] : cases)
+        EXPECT_EQ(actual, text);
+}
+
+// An entry a language leaves alone, with the text English gives it.
+using UntouchedEntry = std::pair<std::string T::*, const char*>;
+
+// Over English the entries keep their English texts; on a fresh table they stay empty.
+inline void ExpectUntouchedEntriesKeepThePreviousLanguage(SetTexts set, std::span<const UntouchedEntry> untouched,
+                                                          const TInterfaceTexts& start)
+{
+    const TInterfaceTexts afterEnglish = Applied(start, {SetEnglishTableTexts, set});
+    const TInterfaceTexts first = Applied(start, {set});
+    for (const auto& [entry, english] : untouched) {
+        EXPECT_EQ(afterEnglish.*entry, english);
+        EXPECT_EQ(first.*entry, "") << english;
+    }
+}
+
+// The entries English sets that `set` leaves empty on a fresh table; no entry English
+// leaves alone (nor any unit label) is touched by it either.
+inline std::set<std::string> EntriesLeftToEnglish(SetTexts set)
+{
+    const auto english = Named(Applied(StartUp(0), {SetEnglishTableTexts}));
+    const auto language = Named(Applied(StartUp(0), {set}));
+    std::set<std::string> unset;
+    for (const auto& [name, text] : english) {
+        if (!text.empty() && language.at(name).empty())
+            unset.insert(name);
+        if (text.empty() || name.starts_with("txtUnit")) {
+            EXPECT_EQ(language.at(name), text) << name;
+        }
+    }
+    return unset;
+}
+
+// Applied over English, the entries of `englishOnly` keep English's texts.
+inline TInterfaceTexts ExpectEnglishOnlyEntriesKept(SetTexts set, const std::set<std::string>& englishOnly)
+{
+    TInterfaceTexts t = Applied(StartUp(0), {SetEnglishTableTexts});
+    const auto english = Named(t);
+    set(t, Settings());
+    const auto language = Named(t);
+    for (const std::string& name : englishOnly)
+        EXPECT_EQ(language.at(name), english.at(name)) << name;
+    return t;
+}
+
+// The rain level type 0-3 picks the power level title; any other type keeps the previous one.
+inline void ExpectPowerLevelTitles(SetTexts set, const std::array<const char*, 4>& titles, TInterfaceTexts t = {})
+{
+    for (std::uint8_t type = 0; type < 4; ++type) {
+        set(t, Settings(0, type));
+        EXPECT_EQ(t.txtCurrentPowerLevelTitle, titles[type]);
+    }
+    for (std::uint8_t other : {4, 7}) {
+        t.txtCurrentPowerLevelTitle = "previous";
+        set(t, Settings(0, other));
+        EXPECT_EQ(t.txtCurrentPowerLevelTitle, "previous");
+    }
+}
+
+// The axis title follows the evaluation standard; the reference curve's name is given
+// under ISO 717 only and kept when ASTM is chosen after it.
+inline void ExpectAxisTitlesAndIsoReferenceCurve(SetTexts set, const char* isoAxis, const char* astmAxis,
+                                                 const char* referenceCurve)
+{
+    TInterfaceTexts t = ThicknessLabelOnly();
+    t.txtReferenceCurve = "previous";
+    set(t, Settings(1));
+    EXPECT_EQ(t.txtCurrentTLAxisTitle, astmAxis);
+    EXPECT_EQ(t.txtReferenceCurve, "previous");
+    set(t, Settings(0));
+    EXPECT_EQ(t.txtCurrentTLAxisTitle, isoAxis);
+    EXPECT_EQ(t.txtReferenceCurve, referenceCurve);
+    set(t, Settings(1));
+    EXPECT_EQ(t.txtReferenceCurve, referenceCurve);
+}
+
+inline void ExpectSameTexts(const TInterfaceTexts& actual, const TInterfaceTexts& expected)
+{
+    for (const auto& e : InterfaceTextEntries())
+        EXPECT_EQ(actual.*e.Text, expected.*e.Text) << e.Name;
+}
+
+// Applying a language a second time leaves the table as the first time left it.
+inline void ExpectApplyingTwiceChangesNothing(SetTexts set, const TInterfaceTexts& once)
+{
+    ExpectSameTexts(Applied(once, {set}), once);
+}
+
+} // namespace language_texts
