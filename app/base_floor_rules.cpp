@@ -5,6 +5,7 @@
 #include "app/base_floor_rules.h"
 
 #include "app/base_floor_notice.h"
+#include "app/floor_covering_page.h"
 #include "app/main_window.h"
 
 #include "widgets/message_box.h"
@@ -63,8 +64,8 @@ void TForm1::ApplyBaseFloorRules()
         OrvelBaseFloorType = base;
         LoadFlooringComboBoxes();
     }
-    CbFlooringlist->setEnabled(true);
-    CbFloorCategory->setEnabled(true);
+    FloorCoveringPage->CbFlooringlist->setEnabled(true);
+    FloorCoveringPage->CbFloorCategory->setEnabled(true);
 
     TFloorCover& cover = Construction.CurrentFloorCover;
     CalcFloorCoverImprovement(cover, Construction.Joists[0], Construction.Partition.FloorLength);

@@ -2,14 +2,18 @@
 // kind from the construction type and the page, lets the engine's calculation core
 // predict, and shows the result with the panel data, resonances and accuracy.
 
+#include "app/floor_covering_page.h"
+#include "app/frame_page.h"
 #include "app/gathered_inputs.h"
 
 #include "app/controls.h"
+#include "app/glazing_page.h"
 #include "app/main_window.h"
 #include "app/leak_page.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
+#include "app/panel_page.h"
 #include "app/program_settings.h"
 #include "app/results_chart.h"
 
@@ -108,7 +112,7 @@ CalcType TForm1::ChooseCalculationKind() const
     // A second or third panel without sheets is no panel.
     auto unlined = [this](int panel) {
         const auto p = static_cast<std::size_t>(panel - 1);
-        return Layers[p][0].SeNumLinings->value() == 0 && Layers[p][1].SeNumLinings->value() == 0;
+        return PanelPages[p]->Layers[0].SeNumLinings->value() == 0 && PanelPages[p]->Layers[1].SeNumLinings->value() == 0;
     };
     if (row == 1 && unlined(2))
         kind = CalcType::SinglePanelCalc;
@@ -289,7 +293,7 @@ void TForm1::ShowPanelData()
     for (std::size_t p = 0; p < 4; ++p) {
         const TMultiLayer& panel = Construction.Panels[p];
         const TPlate& first = panel.Layers[0];
-        PanelDataLabels& labels = PanelData[p];
+        PanelDataLabels& labels = PanelPages[p]->PanelData;
         labels.Lbfdil->clear();
         labels.LbPanelf11->clear();
         const double mass = SurfaceMass(panel);
@@ -308,14 +312,14 @@ void TForm1::ShowPanelData()
                 fc = Hertz(CriticalFrequency(panel));
             break;
         }
-        LbPanelfcValue[p]->setText(fc);
+        PanelPages[p]->LbPanelfcValue->setText(fc);
         if (first.Sort == MatType::ElasticCore && first.Core.T > 0) {
             const double dilatation = PanelDilatationalResonance(panel);
             if (std::isfinite(dilatation) && dilatation < 5000)
                 labels.Lbfdil->setText(Q(texts_.txtDilitationalResonance) + " " +
                                        Fixed(dilatation, 0) + " Hz");
         }
-        LbSurfaceMassValue[p]->setText(Fixed(mass * units_.SurfaceMassFactor, 1) +
+        PanelPages[p]->LbSurfaceMassValue->setText(Fixed(mass * units_.SurfaceMassFactor, 1) +
                                        Q(texts_.txtUnitSurfaceMass));
         const double shear = first.SideA.Density > 0 ? ShearFrequency(first.SideA) : 0;
         labels.Lbfs->setText(shear > 0 && shear < 3000 ? "Shear freq " + Fixed(shear, 0) + " Hz" : QString());
@@ -345,7 +349,7 @@ void TForm1::ShowPanelData()
         panelRating = "Rw " + QString::number(rw);
     }
     for (std::size_t n = 0; n < 2; ++n)
-        LbPanelSTC[n]->setText(r.PanelNumber == static_cast<int>(n) + 2 ? panelRating : QString());
+        PanelPages[n + 1]->LbPanelSTC->setText(r.PanelNumber == static_cast<int>(n) + 2 ? panelRating : QString());
 }
 
 void TForm1::ShowResonances()
@@ -355,11 +359,11 @@ void TForm1::ShowResonances()
     // The result keeps the triple units of the glazing first, then of the wall and of the ceiling.
     switch (ProgramState.GlazingType) {
     case 1:
-        LbfoG[0]->setText(massAirMass(r.DoublePanels[0].MassAirMassResonance));
+        GlazingPage->LbfoG[0]->setText(massAirMass(r.DoublePanels[0].MassAirMassResonance));
         break;
     case 2:
-        LbfoG[1]->setText(massAirMass(r.TriplePanels[0].MassAirMassResonance1));
-        LbfoG[0]->setText(massAirMass(r.TriplePanels[0].MassAirMassResonance2));
+        GlazingPage->LbfoG[1]->setText(massAirMass(r.TriplePanels[0].MassAirMassResonance1));
+        GlazingPage->LbfoG[0]->setText(massAirMass(r.TriplePanels[0].MassAirMassResonance2));
         break;
     default:
         break;
@@ -368,16 +372,16 @@ void TForm1::ShowResonances()
         const TMultiLayer& pane = Construction.Panels[4 + i];
         const bool rigid = SurfaceMass(pane) > 0 && BendingStiffness(pane) > 0;
         // Named as on the panel pages: one quantity, one label.
-        Panes[i].LbGlazingfc->setText(
-            rigid ? LbPanelfc[0]->text().trimmed() + " " + Hertz(CriticalFrequency(pane)) : QString());
+        GlazingPage->Panes[i].LbGlazingfc->setText(
+            rigid ? PanelPages[0]->LbPanelfc->text().trimmed() + " " + Hertz(CriticalFrequency(pane)) : QString());
     }
     const bool wall = ConstructionType == PartitionType::Wall;
     const TDoublePanel& twin = r.DoublePanels[wall ? 0 : 1];
     const TTriplePanel& triple = r.TriplePanels[wall ? 1 : 2];
     if (r.Kind != CalcType::GlazingCalc) {
-        Frames[0].Lbfo->setText(massAirMass(twin.MassAirMassResonance));
-        Frames[1].Lbfo->setText(massAirMass(triple.MassAirMassResonance1));
-        Frames[2].Lbfo->setText(massAirMass(triple.MassAirMassResonance2));
+        FramePages[0]->Lbfo->setText(massAirMass(twin.MassAirMassResonance));
+        FramePages[1]->Lbfo->setText(massAirMass(triple.MassAirMassResonance1));
+        FramePages[2]->Lbfo->setText(massAirMass(triple.MassAirMassResonance2));
     }
     SbOrvelMass->setText(Q(texts_.txtMass) + Fixed(r.ConstructionMass * units_.SurfaceMassFactor, 1) +
                          Q(texts_.txtUnitSurfaceMass));
@@ -395,23 +399,23 @@ void TForm1::ShowResonances()
 void TForm1::ShowCalculationWarnings()
 {
     const TCalculationResult& r = CurrentResult;
-    LbGlazingGap[0]->clear();
-    LbGlazingGap[1]->clear();
-    LbGlazingWarning->clear();
+    GlazingPage->LbGlazingGap[0]->clear();
+    GlazingPage->LbGlazingGap[1]->clear();
+    GlazingPage->LbGlazingWarning->clear();
     if (r.Kind == CalcType::GlazingCalc) {
         if (r.GlazingGap1Widened) {
-            LbGlazingGap[0]->setText(Q(texts_.txtMinimumAirGap3mm));
-            ShowValue(EdCavityAirgap[0], General(Construction.Cavities[6].D * units_.LengthFactor, 2));
+            GlazingPage->LbGlazingGap[0]->setText(Q(texts_.txtMinimumAirGap3mm));
+            ShowValue(GlazingPage->EdCavityAirgap[0], General(Construction.Cavities[6].D * units_.LengthFactor, 2));
         }
         if (r.GlazingGap2Widened) {
-            LbGlazingGap[1]->setText("Minimum air gap is 3mm");
-            ShowValue(EdCavityAirgap[1], General(Construction.Cavities[7].D * units_.LengthFactor, 2));
+            GlazingPage->LbGlazingGap[1]->setText("Minimum air gap is 3mm");
+            ShowValue(GlazingPage->EdCavityAirgap[1], General(Construction.Cavities[7].D * units_.LengthFactor, 2));
         }
         if (r.TripleGlazingGapsTooWide)
-            LbGlazingWarning->setText(Q(texts_.txtTripleGlazingNotValidatedGlazingThickness));
+            GlazingPage->LbGlazingWarning->setText(Q(texts_.txtTripleGlazingNotValidatedGlazingThickness));
     }
     // The covering's single-number improvement on the reference floor.
     if (IsImpactKind(r.Kind) && (r.RatingMode == RatingModeIIC || r.RatingMode == RatingModeLnw))
-        LBFloordeltaLn->setText(QString(r.RatingMode == RatingModeIIC ? "\u0394IIC  " : "\u0394Lw  ") +
+        FloorCoveringPage->LBFloordeltaLn->setText(QString(r.RatingMode == RatingModeIIC ? "\u0394IIC  " : "\u0394Lw  ") +
                                 QString::number(r.FloorCoverRating));
 }

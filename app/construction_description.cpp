@@ -2,6 +2,10 @@
 // construction's surface mass, as the clipboard copy and the catalogue export use them.
 
 #include "app/controls.h"
+#include "app/facing_page.h"
+#include "app/floor_covering_page.h"
+#include "app/frame_page.h"
+#include "app/glazing_page.h"
 #include "app/main_window.h"
 #include "app/program_settings.h"
 
@@ -77,26 +81,26 @@ void TForm1::GenerateDescription(std::string& ConstructionDescription)
             text += " + " + second + CavityText(c.Cavities[1], units_) + " + " + PanelText(c.Panels[2], units_);
         return text;
     };
-    const std::string covering = ", " + CbFlooringlist->currentText().toStdString();
+    const std::string covering = ", " + FloorCoveringPage->CbFlooringlist->currentText().toStdString();
 
     std::string text;
     switch (ConstructionType) {
     case PartitionType::Wall:
-        text = framed(FrameText(Frames[0].RgFrameType), FrameText(Frames[1].RgFrameType));
+        text = framed(FrameText(FramePages[0]->RgFrameType), FrameText(FramePages[1]->RgFrameType));
         break;
     case PartitionType::Ceiling:
     case PartitionType::Roof: // a roof carries no floor covering, whatever the covering list shows
-        text = framed(FrameText(Frames[0].RgCeilingFrame), FrameText(Frames[1].RgCeilingFrame));
+        text = framed(FrameText(FramePages[0]->RgCeilingFrame), FrameText(FramePages[1]->RgCeilingFrame));
         break;
     case PartitionType::Floor:
-        text = framed(FrameText(Frames[0].RgCeilingFrame), FrameText(Frames[1].RgCeilingFrame)) + covering;
+        text = framed(FrameText(FramePages[0]->RgCeilingFrame), FrameText(FramePages[1]->RgCeilingFrame)) + covering;
         break;
     case PartitionType::Glazing: {
         auto pane = [&](std::size_t index) {
-            return Panes[index].EdThickness->text().toStdString() + unit + c.Panels[4 + index].Layers[0].Name;
+            return GlazingPage->Panes[index].EdThickness->text().toStdString() + unit + c.Panels[4 + index].Layers[0].Name;
         };
         auto gap = [&](std::size_t index) {
-            return " / " + EdCavityAirgap[index]->text().toStdString() + unit + "airgap / ";
+            return " / " + GlazingPage->EdCavityAirgap[index]->text().toStdString() + unit + "airgap / ";
         };
         text = heading + pane(0);
         if (ProgramState.GlazingType == 1 || ProgramState.GlazingType == 2)
@@ -114,7 +118,7 @@ void TForm1::GenerateDescription(std::string& ConstructionDescription)
     if (c.FacingMaterial.Applied || PcConstruction->currentIndex() == ConstructionPage::Facing) {
         if (!text.empty() && text.back() == ' ')
             text.pop_back();
-        text += " + " + c.FacingMaterial.Description + ", " + LbFacingThicknessValue->text().toStdString();
+        text += " + " + c.FacingMaterial.Description + ", " + FacingPage->LbFacingThicknessValue->text().toStdString();
     }
 
     ConstructionDescription = text;

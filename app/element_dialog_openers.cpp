@@ -5,7 +5,9 @@
 #include "app/absorber_dialog.h"
 #include "app/base_floor_notice.h"
 #include "app/controls.h"
+#include "app/facing_page.h"
 #include "app/floor_cover_dialog.h"
+#include "app/frame_page.h"
 #include "app/joist_dialog.h"
 #include "app/main_window.h"
 #include "app/named_widget.h"
@@ -53,8 +55,8 @@ class ClickHook : public QObject {
 
 void TForm1::BuildElementDialogButtons()
 {
-    for (std::size_t f = 0; f < Frames.size(); ++f) {
-        FrameControls& frame = Frames[f];
+    for (std::size_t f = 0; f < FramePages.size(); ++f) {
+        FrameControls& frame = *FramePages[f];
         const QString n = QString::number(static_cast<int>(f) + 1);
         // The absorber's properties beside its search, or in a row of their own below its
         // thickness where the cavity has no search.
@@ -80,8 +82,8 @@ void TForm1::BuildElementDialogButtons()
         }
     }
     BbAbsorberProperties =
-        NewNamed<QPushButton>("BbAbsorberProperties", "Edit properties", GbPorousFacingMaterial);
-    if (auto* grid = qobject_cast<QGridLayout*>(GbPorousFacingMaterial->layout()))
+        NewNamed<QPushButton>("BbAbsorberProperties", "Edit properties", FacingPage->GbPorousFacingMaterial);
+    if (auto* grid = qobject_cast<QGridLayout*>(FacingPage->GbPorousFacingMaterial->layout()))
         grid->addWidget(BbAbsorberProperties, grid->rowCount(), 0, 1, 2, Qt::AlignLeft);
     if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
         SbSetPartition = new QToolButton(bar);
@@ -118,7 +120,7 @@ void TForm1::ConnectElementDialogs()
 
     ShowJoistDialog = [this](QWidget* parent) {
         TJoistDialogContext context;
-        context.ZGirtCeiling = Frames[0].RgCeilingFrame->ItemIndex() == ZGirtCeilingItem;
+        context.ZGirtCeiling = FramePages[0]->RgCeilingFrame->ItemIndex() == ZGirtCeilingItem;
         context.CeilingFrameChosen = CeilingFrameChosen;
         context.Units = units_;
         const std::optional<TJoistEdit> edit =

@@ -5,8 +5,10 @@
 #include "app/contrast_text_colour.h"
 #include "app/controls.h"
 #include "app/cross_section_painter.h"
+#include "app/frame_page.h"
 #include "app/main_window.h"
 #include "app/material_dialog.h"
+#include "app/panel_page.h"
 #include "app/picture_window.h"
 #include "app/program_settings.h"
 #include "app/properties_grid.h"
@@ -58,7 +60,7 @@ void TForm1::BuildPropertyCommands()
     for (int p = 1; p <= 4; ++p)
         for (int l = 1; l <= 6; ++l) {
             QPushButton* button =
-                Layers[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(l - 1)].BbMaterialProps;
+                PanelPages[static_cast<std::size_t>(p - 1)]->Layers[static_cast<std::size_t>(l - 1)].BbMaterialProps;
             connect(button, &QPushButton::clicked, this,
                     [this, p, l] { Guarded([this, p, l] { BbMaterialPropsClick(p, l); }); });
         }
@@ -98,7 +100,7 @@ void TForm1::BbMaterialPropsClick(int panel, int layer)
     TMaterialDialogContext context;
     context.Panel = panel;
     context.Layer = layer;
-    context.CategoryNames = Items(Layers[0][0].CbCategory);
+    context.CategoryNames = Items(PanelPages[0]->Layers[0].CbCategory);
     context.UseLamWindle = CalculationSettings.UseLamWindle;
     context.Units = units_;
     TFmMaterial dialog(Construction.Panels[static_cast<std::size_t>(panel - 1)], lists_, context, state_.Options, this);
@@ -130,13 +132,13 @@ void TForm1::ShowPropertyGrid(const TPickedElement& element)
     context.ConstructionType = ConstructionType;
     context.GlazingList = ConstructionType == PartitionType::Glazing;
     context.Units = units_;
-    context.CategoryNames = Items(Layers[0][0].CbCategory);
+    context.CategoryNames = Items(PanelPages[0]->Layers[0].CbCategory);
     // The frame type each frame page shows for its cavity.
     const bool lying = ConstructionType >= PartitionType::Ceiling && ConstructionType <= PartitionType::Roof;
     const int frame = element.Cavity - (lying ? 3 : 0);
-    if (frame >= 0 && frame < static_cast<int>(Frames.size())) {
-        const TRadioGroup* group = lying ? Frames[static_cast<std::size_t>(frame)].RgCeilingFrame
-                                         : Frames[static_cast<std::size_t>(frame)].RgFrameType;
+    if (frame >= 0 && frame < static_cast<int>(FramePages.size())) {
+        const TRadioGroup* group = lying ? FramePages[static_cast<std::size_t>(frame)]->RgCeilingFrame
+                                         : FramePages[static_cast<std::size_t>(frame)]->RgFrameType;
         context.FrameName = group->ItemText(group->ItemIndex());
     }
     TFmProperties grid(Construction, lists_, context, state_.Options, this);

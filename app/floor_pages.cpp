@@ -2,17 +2,20 @@
 // of the frame pages, the joist depth that follows the air gap, the joist shape menu,
 // the floor-covering panel with its category filter, and what each construction kind shows.
 
+#include "app/floor_covering_page.h"
 #include "app/floor_pages.h"
 
-#include "app/change_rain_type_dialog.h"
 #include "app/controls.h"
 #include "app/delta_l_chart.h"
+#include "app/frame_page.h"
 #include "app/main_window.h"
 #include "app/leak_page.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
+#include "app/page_controls.h"
 #include "app/program_settings.h"
+#include "app/rain_page.h"
 
 #include "engine/calculation_core.h"
 #include "engine/display_units.h"
@@ -70,29 +73,6 @@ double ReadLength(const QLineEdit* field, const TDisplayUnits& units)
     return FractionTextToFloat(field->text().toStdString(), LocaleDecimalSeparator) / units.LengthFactor;
 }
 
-QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QLineEdit* MakeField(const QString& name, QWidget* parent)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setMaximumWidth(70);
-    field->setAlignment(Qt::AlignRight);
-    return field;
-}
-
-QCheckBox* MakeCheckBox(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* box = new QCheckBox(text, parent);
-    box->setObjectName(name);
-    return box;
-}
-
 // The window's own ceiling-support items; the language routines replace those of the first
 // two groups, the third keeps them.
 QStringList CeilingFrameItems(int frame)
@@ -140,7 +120,7 @@ void SetLaboratoryRainfall(TRainDrops& drops, int intensity)
 void TForm1::BuildFloorPages()
 {
     for (int frame = 1; frame <= 3; ++frame) {
-        FrameControls& f = Frames[static_cast<std::size_t>(frame - 1)];
+        FrameControls& f = *FramePages[static_cast<std::size_t>(frame - 1)];
         f.RgCeilingFrame->SetItems(CeilingFrameItems(frame));
         f.RgCeilingFrame->SetItemIndex(0);
 
@@ -224,55 +204,12 @@ void TForm1::BuildFloorPages()
     MiPosiJoist = addShape("MiPosiJoist", "Posi Joist");
     MiLVL = addShape("MiLVL", "LVL");
     MiSolid->setChecked(true);
-
-    // The floor covering's warning, improvement, properties and chart switches.
-    auto* grid = qobject_cast<QGridLayout*>(PnFloorCovering->layout());
-    LBFloorCoverWarning = MakeLabel("LBFloorCoverWarning", QString(), PnFloorCovering);
-    LBFloorCoverWarning->setWordWrap(true);
-    LBFloordeltaLn = MakeLabel("LBFloordeltaLn", QString(), PnFloorCovering);
-    BBFloatingFloorProperties = new QToolButton(PnFloorCovering);
-    BBFloatingFloorProperties->setObjectName("BBFloatingFloorProperties");
-    BBFloatingFloorProperties->setText(QString::fromUtf8("\u2026"));
-    CHBFloorCoverMeasured = MakeCheckBox("CHBFloorCoverMeasured", QString(), PnFloorCovering);
-    CHBFloorCoverMeasured->setChecked(true);
-    LBCheckBoxFloorCoverMeasured = MakeLabel("LBCheckBoxFloorCoverMeasured", "Measured", PnFloorCovering);
-    CHBFloorCoverCalculated = MakeCheckBox("CHBFloorCoverCalculated", QString(), PnFloorCovering);
-    CHBFloorCoverCalculated->setChecked(false);
-    LBCheckBoxFloorCoverCalculated =
-        MakeLabel("LBCheckBoxFloorCoverCalculated", "Calculated", PnFloorCovering);
-    ChartDeltaLn = new TDeltaLChart(PnFloorCovering);
-    ChartDeltaLn->setObjectName("ChartDeltaLn");
-    ChartDeltaLn->ShowSeries(1, true);
-    ChartDeltaLn->ShowSeries(2, false);
-    RGTempImpact = new TRadioGroup("RGTempImpact", 2, PnFloorCovering);
-    RGTempImpact->SetItems({"3rd", "12th"});
-    RGTempImpact->SetItemIndex(0);
-    if (grid) {
-        grid->setRowStretch(3, 0);
-        grid->addWidget(LBFloorCoverWarning, 3, 0, 1, 2);
-        grid->addWidget(LBFloordeltaLn, 4, 0);
-        grid->addWidget(BBFloatingFloorProperties, 4, 1, Qt::AlignRight);
-        grid->addWidget(ChartDeltaLn, 5, 0, 1, 2);
-        auto* measured = new QHBoxLayout;
-        measured->addWidget(CHBFloorCoverMeasured);
-        measured->addWidget(LBCheckBoxFloorCoverMeasured);
-        measured->addStretch();
-        grid->addLayout(measured, 6, 0);
-        auto* calculated = new QHBoxLayout;
-        calculated->addWidget(CHBFloorCoverCalculated);
-        calculated->addWidget(LBCheckBoxFloorCoverCalculated);
-        calculated->addStretch();
-        grid->addLayout(calculated, 6, 1);
-        grid->addWidget(RGTempImpact, 7, 0, 1, 2);
-        grid->setRowStretch(8, 1);
-    }
-    PnFloorCovering->setVisible(false);
 }
 
 void TForm1::ConnectFloorHandlers()
 {
     for (int frame = 0; frame < 3; ++frame)
-        connect(Frames[static_cast<std::size_t>(frame)].RgCeilingFrame, &TRadioGroup::ItemClicked, this,
+        connect(FramePages[static_cast<std::size_t>(frame)]->RgCeilingFrame, &TRadioGroup::ItemClicked, this,
                 [this, frame](int item) { Guarded([this, frame, item] { CeilingTypeClick(frame, item); }); });
     for (QCheckBox* link : {CheckBoxLinktoAirGap, CbLinkToAirgap2, CbLinkToAirgap3})
         connect(link, &QCheckBox::clicked, this, [this] { Guarded([this] { CeilingTypeClick(-1, -1); }); });
@@ -285,28 +222,16 @@ void TForm1::ConnectFloorHandlers()
     for (const auto& [item, shape] : shapes)
         connect(item, &QAction::triggered, this,
                 [this, shape = shape] { Guarded([this, shape] { SetJoistShape(shape); }); });
-    connect(CbFloorCategory, &QComboBox::activated, this,
+    connect(FloorCoveringPage->CbFloorCategory, &QComboBox::activated, this,
             [this] { Guarded([this] { CbFloorCategoryChange(); }); });
-    connect(BBFloatingFloorProperties, &QToolButton::clicked, this,
+    connect(FloorCoveringPage->BBFloatingFloorProperties, &QToolButton::clicked, this,
             [this] { Guarded([this] { BBFloatingFloorPropertiesClick(); }); });
-    // The chart switches show or hide a curve; nothing is recalculated.
-    connect(CHBFloorCoverMeasured, &QCheckBox::toggled, this,
-            [this](bool on) { ChartDeltaLn->ShowSeries(1, on); });
-    connect(CHBFloorCoverCalculated, &QCheckBox::toggled, this,
-            [this](bool on) { ChartDeltaLn->ShowSeries(2, on); });
-    connect(RGTempImpact, &TRadioGroup::ItemClicked, this, [this] { Guarded([this] { Calculate(); }); });
+    connect(FloorCoveringPage->RGTempImpact, &TRadioGroup::ItemClicked, this, [this] { Guarded([this] { Calculate(); }); });
 
     // Enter alone recalculates the rainfall rate; typing leaves the results shown.
-    RainRateEdit->setProperty("FieldGroup", 3);
-    RainRateEdit->installEventFilter(this);
-    connect(ISORainRateRadioGroup, &TRadioGroup::ItemClicked, this,
-            [this](int item) { Guarded([this, item] { ISORainRateRadioGroupClick(item); }); });
-    connect(ChangeRainTypeButton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { ChangeRainTypeButtonClick(); }); });
-    AskChangeRainType = [this](QWidget* parent, SettingsStore& settings) {
-        return ShowChangeRainTypeDialog(parent, settings, Construction.CurrentRainFall.TypeOfRain, units_,
-                                        state_.Options);
-    };
+    RainPage->RainRateEdit->setProperty("FieldGroup", EnterOnly);
+    RainPage->RainRateEdit->installEventFilter(this);
+    RainPage->ConnectHandlers();
 }
 
 // The joist fields and links, the notice and the rain settings of a new window.
@@ -328,8 +253,8 @@ void TForm1::SetDefaultFloorPages()
     CeilingFrameChosen = false;
     zGirtNoticeArmed_ = true;
     Construction.CurrentRainFall.TypeOfRain = NaturalRain;
-    ISORainLabel->setVisible(false);
-    SetRainFallParameters();
+    RainPage->ISORainLabel->setVisible(false);
+    RainPage->SetRainFallParameters();
 }
 
 void TForm1::ShowFloorUnits()
@@ -337,7 +262,7 @@ void TForm1::ShowFloorUnits()
     const QString unit = Q(texts_.txtUnitThicknessBracketed);
     Label45->setText(unit);
     Label7->setText(unit);
-    Rainratelabel->setText(Q(texts_.txtUnitRainfallRate));
+    RainPage->ShowUnits();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -356,7 +281,7 @@ void TForm1::GuiForWalls()
     texts_.txtCurrentYAxisTitle = state_.Options.EvaluationStandard == 1 ? "TL" : "R";
     ShowLeakAndCompositeControls(true);
     texts_.ReportTexts.Title = texts_.txtSoundInsulationPrediction;
-    ISORainLabel->setVisible(false);
+    RainPage->ISORainLabel->setVisible(false);
 }
 
 void TForm1::GuiForFloor()
@@ -364,7 +289,7 @@ void TForm1::GuiForFloor()
     texts_.txtCurrentYAxisTitle = "Ln";
     ShowLeakAndCompositeControls(false);
     texts_.ReportTexts.Title = texts_.txtImpactSoundPrediction;
-    ISORainLabel->setVisible(false);
+    RainPage->ISORainLabel->setVisible(false);
 }
 
 void TForm1::GuiForRoof()
@@ -372,7 +297,7 @@ void TForm1::GuiForRoof()
     texts_.txtCurrentYAxisTitle.clear();
     ShowLeakAndCompositeControls(false);
     texts_.ReportTexts.Title = texts_.txtRainfallNoisePrediction;
-    ISORainLabel->setVisible(Construction.CurrentRainFall.TypeOfRain == LaboratoryRain);
+    RainPage->ISORainLabel->setVisible(Construction.CurrentRainFall.TypeOfRain == LaboratoryRain);
 }
 
 namespace {
@@ -432,7 +357,7 @@ void TForm1::ShowViewForKind(CalcType kind)
     case CalcType::DoubleRainNoiseCalc:
     case CalcType::TripleRainNoiseCalc:
         GuiForRoof();
-        SetRainArrangement();
+        RainPage->SetRainArrangement();
         break;
     default:
         break; // the triple wall and ceiling keep the view they had
@@ -444,7 +369,7 @@ void TForm1::ShowFloorControls()
     const int type = ConstructionType;
     if (type == PartitionType::Porous)
         return;
-    PnRain->setVisible(type == PartitionType::Roof);
+    RainPage->setVisible(type == PartitionType::Roof);
     if (type != PartitionType::Glazing)
         for (QGroupBox* group : GbJoistProperties)
             group->setVisible(type == PartitionType::Floor || type == PartitionType::Roof);
@@ -465,7 +390,7 @@ void TForm1::CeilingTypeClick(int group, int item)
         if (item == MasonMountItem)
             Construction.Cavities[static_cast<std::size_t>(3 + group)].Absorber.FlowResistivity = 100;
     }
-    const int first = Frames[0].RgCeilingFrame->ItemIndex();
+    const int first = FramePages[0]->RgCeilingFrame->ItemIndex();
     if (ConstructionType >= PartitionType::Ceiling && ConstructionType <= PartitionType::Roof) {
         joists[0].LinkToAirgap = CheckBoxLinktoAirGap->isChecked();
         joists[1].LinkToAirgap = CbLinkToAirgap2->isChecked();
@@ -500,7 +425,7 @@ void TForm1::FloorJoistButtonClick()
 void TForm1::CoordinateJoistDepth(int cavity)
 {
     const bool first = cavity == 0;
-    QLineEdit* airgap = Frames[first ? 0 : 1].EdFrameAirgap;
+    QLineEdit* airgap = FramePages[first ? 0 : 1]->EdFrameAirgap;
     QLineEdit* depthField = first ? EdFloorJoistDepth : EdFloorJoistDepth2;
     const TCavity& floorCavity = Construction.Cavities[first ? 3 : 4];
     const double depth = ReadLength(airgap, units_) - ConnectionWidth(floorCavity.Connection);
@@ -544,27 +469,27 @@ void TForm1::SetJoistShape(int shape)
 
 void TForm1::CbFloorCategoryChange()
 {
-    const int item = CbFloorCategory->currentIndex();
-    const int category = item < 0 ? 0 : CbFloorCategory->itemData(item).toInt();
-    CbFlooringlist->clear();
+    const int item = FloorCoveringPage->CbFloorCategory->currentIndex();
+    const int category = item < 0 ? 0 : FloorCoveringPage->CbFloorCategory->itemData(item).toInt();
+    FloorCoveringPage->CbFlooringlist->clear();
     for (int i = 0; i <= lists_.FloorCoversLast; ++i) {
         const TFloorCover& cover = lists_.FloorCovers[static_cast<std::size_t>(i)];
         const bool baseFloor = cover.CoverType == OrvelBaseFloorType || cover.CoverType == BaseFloor::All;
         const bool inCategory = category == 0 || static_cast<int>(cover.Category) == category ||
                                 cover.Category == FloorCategory::AllFloorCategories;
         if (baseFloor && inCategory) {
-            CbFlooringlist->addItem(Q(cover.Name), i);
-            CbFlooringlist->setItemData(CbFlooringlist->count() - 1,
+            FloorCoveringPage->CbFlooringlist->addItem(Q(cover.Name), i);
+            FloorCoveringPage->CbFlooringlist->setItemData(FloorCoveringPage->CbFlooringlist->count() - 1,
                                         cover.Custom ? QColor(0, 90, 138) : QColor(58, 58, 58),
                                         Qt::ForegroundRole);
         }
     }
     // No covering of this base floor in the category: the current covering stays.
-    if (CbFlooringlist->count() > 0) {
-        CbFlooringlist->setCurrentIndex(0);
+    if (FloorCoveringPage->CbFlooringlist->count() > 0) {
+        FloorCoveringPage->CbFlooringlist->setCurrentIndex(0);
         const TFloorCover& chosen =
-            lists_.FloorCovers[static_cast<std::size_t>(CbFlooringlist->itemData(0).toInt())];
-        SetListColour(CbFlooringlist, chosen.Custom);
+            lists_.FloorCovers[static_cast<std::size_t>(FloorCoveringPage->CbFlooringlist->itemData(0).toInt())];
+        SetListColour(FloorCoveringPage->CbFlooringlist, chosen.Custom);
         Construction.CurrentFloorCover = chosen;
     }
     Calculate();
@@ -575,8 +500,8 @@ void TForm1::BBFloatingFloorPropertiesClick()
     if (!ShowFloorCoverProperties || !ShowFloorCoverProperties(this))
         return;
     // Accepted: the edited covering replaces its entry in the loaded list (not on disk).
-    const int item = CbFlooringlist->currentIndex();
-    const int entry = item < 0 ? -1 : CbFlooringlist->itemData(item).toInt();
+    const int item = FloorCoveringPage->CbFlooringlist->currentIndex();
+    const int entry = item < 0 ? -1 : FloorCoveringPage->CbFlooringlist->itemData(item).toInt();
     if (entry >= 0 && entry <= lists_.FloorCoversLast)
         lists_.FloorCovers[static_cast<std::size_t>(entry)] = Construction.CurrentFloorCover;
     UpdateFloorCoverDeltaLabels();
@@ -598,7 +523,7 @@ void TForm1::GatherFloorInputs()
         EdFloorJoistDepth2->setProperty("ShownValue", EdFloorJoistDepth2->text());
     }
     if (ConstructionType == PartitionType::Roof)
-        GatherRainInputs();
+        RainPage->GatherRainInputs();
 }
 
 void TForm1::RefreshFloorFields()
@@ -617,7 +542,7 @@ void TForm1::RefreshFloorFields()
         w->setEnabled(!joists[1].LinkToAirgap);
     QAction* items[] = {MiSolid, MiLVL, MiPosiJoist, MiEngJoist};
     items[std::min<int>(Construction.Cavities[0].JoistShape, 3)]->setChecked(true);
-    SetRainFallParameters();
+    RainPage->SetRainFallParameters();
     // The covering's improvement as its properties give it now.
     try {
         CalcFloorCoverImprovement(Construction.CurrentFloorCover, joists[0],
@@ -632,15 +557,15 @@ void TForm1::UpdateFloorCoverDeltaLabels()
 {
     const QString measured = Q(texts_.txtMeasured);
     const QString calculated = Q(texts_.txtCalculated);
-    LBCheckBoxFloorCoverMeasured->setText(measured);
-    LBCheckBoxFloorCoverCalculated->setText(calculated);
+    FloorCoveringPage->LBCheckBoxFloorCoverMeasured->setText(measured);
+    FloorCoveringPage->LBCheckBoxFloorCoverCalculated->setText(calculated);
     TFloorCover& cover = Construction.CurrentFloorCover;
     cover.DeltaL = cover.Source == OrvelDataSource::Measured ? cover.MeasuredDeltaL : cover.CalculatedDeltaL;
     const int rating =
         FloorCoverRatingText(state_.Options.EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind, cover.DeltaL);
     const QString prefix =
         QString::fromUtf8(programSettings_.RatingMode == RatingModeIIC ? "\u0394IIC" : "\u0394Lw");
-    ChartDeltaLn->SetSeries(0, cover.DeltaL, prefix + " " + QString::number(rating));
-    ChartDeltaLn->SetSeries(1, cover.MeasuredDeltaL, measured);
-    ChartDeltaLn->SetSeries(2, cover.CalculatedDeltaL, calculated);
+    FloorCoveringPage->ChartDeltaLn->SetSeries(0, cover.DeltaL, prefix + " " + QString::number(rating));
+    FloorCoveringPage->ChartDeltaLn->SetSeries(1, cover.MeasuredDeltaL, measured);
+    FloorCoveringPage->ChartDeltaLn->SetSeries(2, cover.CalculatedDeltaL, calculated);
 }

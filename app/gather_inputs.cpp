@@ -6,14 +6,19 @@
 // it, so a value never loses precision to its rounded display (a reopened project keeps
 // its thicknesses however the fields round them).
 
+#include "app/facing_page.h"
+#include "app/floor_covering_page.h"
+#include "app/frame_page.h"
 #include "app/gathered_inputs.h"
 
 #include "app/controls.h"
+#include "app/glazing_page.h"
 #include "app/main_window.h"
 #include "app/leak_page.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
+#include "app/panel_page.h"
 #include "app/program_settings.h"
 
 #include "engine/calculation_core.h"
@@ -165,7 +170,7 @@ void TForm1::GatherInputs()
     for (std::size_t p = 0; p < 4; ++p)
         for (std::size_t l = 0; l < 6; ++l) {
             TPlate& layer = panels[p].Layers[l];
-            LayerControls& c = Layers[p][l];
+            LayerControls& c = PanelPages[p]->Layers[l];
             Gathered.LayerLiningInputs[p + 1][l + 1] = c.SeNumLinings->value();
             layer.NumberOfLinings = c.SeNumLinings->value();
             const double shown = SheetThickness(layer) * units_.LengthFactor;
@@ -183,7 +188,7 @@ void TForm1::GatherInputs()
     for (std::size_t i = 0; i < 3; ++i) {
         TMultiLayer& pane = panels[4 + i];
         TPlate& layer = pane.Layers[0];
-        PaneControls& c = Panes[i];
+        PaneControls& c = GlazingPage->Panes[i];
         layer.NumberOfLinings = 1;
         for (std::size_t l = 1; l < 6; ++l)
             pane.Layers[l].NumberOfLinings = 0;
@@ -210,7 +215,7 @@ void TForm1::GatherInputs()
     std::string* frameTexts[] = {&texts_.txtSpareC33, &texts_.txtSpareC34,
                                  &texts_.txtSpareC35};
     for (std::size_t n = 0; n < 3; ++n) {
-        FrameControls& f = Frames[n];
+        FrameControls& f = *FramePages[n];
         if (wall) {
             const int item = f.RgFrameType->ItemIndex();
             TCavity& cavity = cavities[n];
@@ -235,15 +240,15 @@ void TForm1::GatherInputs()
     InitCavity(plain);
     // The expert's flow resistivity, when typed, for every frame cavity.
     std::optional<double> resistance;
-    if (LeResistance)
-        resistance = ReadEntry(LeResistance, false, plain.Resistance);
+    if (FramePages[0]->LeResistance)
+        resistance = ReadEntry(FramePages[0]->LeResistance, false, plain.Resistance);
     auto cavityResistance = [&](const TCavity& cavity) {
         if (resistance)
             return *resistance;
         return cavity.Resistance == DoubleMasonryResistance ? plain.Resistance : cavity.Resistance;
     };
     for (std::size_t n = 0; n < 3; ++n) {
-        FrameControls& f = Frames[n];
+        FrameControls& f = *FramePages[n];
         TCavity& shown = cavities[CeilingType(ConstructionType) ? n + 3 : n];
         const auto gap = ReadEntry(f.EdFrameAirgap, false, shown.D * units_.LengthFactor);
         const auto spacing = ReadEntry(f.EdStudToStud, false, shown.StudSpacing * units_.LengthFactor);
@@ -301,9 +306,9 @@ void TForm1::GatherInputs()
             gap.Connection = GlazingGap;
             gap.StudSpacing = 1;
         }
-        if (const auto d = ReadEntry(EdCavityAirgap[g], false, gap.D * units_.LengthFactor))
+        if (const auto d = ReadEntry(GlazingPage->EdCavityAirgap[g], false, gap.D * units_.LengthFactor))
             gap.D = *d / units_.LengthFactor;
-        gap.ArgonFilled = CbArgon[g]->isChecked();
+        gap.ArgonFilled = GlazingPage->CbArgon[g]->isChecked();
     }
 
     // Absorbers thinner than 25 mm or thicker than 400 mm are outside the model; the message
@@ -318,11 +323,11 @@ void TForm1::GatherInputs()
             this, MessageTitle,
             RangeRefusal(texts_.txtAbsorptionThickness, model, absorber.Thickness, units_));
         absorber.Thickness = absorber.Thickness < model.Lowest ? model.Lowest : model.Highest;
-        ShowValue(Frames[n].EdAbsorptionThickness, General(absorber.Thickness * units_.LengthFactor, 3));
+        ShowValue(FramePages[n]->EdAbsorptionThickness, General(absorber.Thickness * units_.LengthFactor, 3));
     }
 
     TFacingMaterial& facing = Construction.FacingMaterial;
-    facing.Applied = CbFacingMaterial->isChecked() && facing.Thickness != 0;
+    facing.Applied = FacingPage->CbFacingMaterial->isChecked() && facing.Thickness != 0;
     facing.Alone = page == ConstructionPage::Facing;
 
     Construction.SoundFieldSettings.IncidentAngle = SeIncidentAngle->value() * std::numbers::pi / 180.0;
@@ -344,7 +349,7 @@ void TForm1::GatherInputs()
 
 std::optional<double> TForm1::ExpertGlazingGapResistance()
 {
-    QLineEdit* field = LeResistanceGlazing;
+    QLineEdit* field = GlazingPage->LeResistanceGlazing;
     if (field->text().trimmed().isEmpty())
         return std::nullopt;
     const auto value =
@@ -368,7 +373,7 @@ void TForm1::RefreshLayerFields()
     for (std::size_t p = 0; p < 4; ++p)
         for (std::size_t l = 0; l < 6; ++l) {
             const TPlate& layer = panels[p].Layers[l];
-            LayerControls& c = Layers[p][l];
+            LayerControls& c = PanelPages[p]->Layers[l];
             ShowValue(c.EdThickness, General(SheetThickness(layer) * units_.LengthFactor, 3));
             c.EdThickness->setEnabled(!IsCored(layer));
             c.SeNumLinings->setValue(layer.NumberOfLinings);
@@ -376,15 +381,15 @@ void TForm1::RefreshLayerFields()
         }
     for (std::size_t i = 0; i < 3; ++i) {
         const TPlate& pane = panels[4 + i].Layers[0];
-        ShowValue(Panes[i].EdThickness, General(SkinsThickness(pane) * units_.LengthFactor, 3));
-        ShowListName(Panes[i].CbMaterialList, pane.Name);
-        ShowValue(Panes[i].EdInterLayer, General(pane.Core.T * units_.LengthFactor, 2));
+        ShowValue(GlazingPage->Panes[i].EdThickness, General(SkinsThickness(pane) * units_.LengthFactor, 3));
+        ShowListName(GlazingPage->Panes[i].CbMaterialList, pane.Name);
+        ShowValue(GlazingPage->Panes[i].EdInterLayer, General(pane.Core.T * units_.LengthFactor, 2));
     }
     // The frame fields show the cavity of the construction type: ceiling, floor and roof
     // cavities for those types, wall cavities otherwise.
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = cavities[CeilingType(ConstructionType) ? n + 3 : n];
-        FrameControls& f = Frames[n];
+        FrameControls& f = *FramePages[n];
         ShowValue(f.EdFrameAirgap, General(cavity.D * units_.LengthFactor, 4));
         ShowValue(f.EdAbsorptionThickness, General(cavity.Absorber.Thickness * units_.LengthFactor, 3));
         ShowValue(f.EdStudToStud, General(cavity.StudSpacing * units_.LengthFactor, 4));
@@ -392,17 +397,17 @@ void TForm1::RefreshLayerFields()
         ShowListName(f.CBAbsorber, cavity.Absorber.Description);
     }
     for (std::size_t g = 0; g < 2; ++g) {
-        ShowValue(EdCavityAirgap[g], General(cavities[6 + g].D * units_.LengthFactor, 4));
-        CbArgon[g]->setChecked(cavities[6 + g].ArgonFilled);
+        ShowValue(GlazingPage->EdCavityAirgap[g], General(cavities[6 + g].D * units_.LengthFactor, 4));
+        GlazingPage->CbArgon[g]->setChecked(cavities[6 + g].ArgonFilled);
     }
-    if (LeResistance)
-        ShowValue(LeResistance, General(cavities[CeilingType(ConstructionType) ? 3 : 0].Resistance, 5));
+    if (FramePages[0]->LeResistance)
+        ShowValue(FramePages[0]->LeResistance, General(cavities[CeilingType(ConstructionType) ? 3 : 0].Resistance, 5));
     {
         const QSignalBlocker quiet(SeIncidentAngle);
         SeIncidentAngle->setValue(static_cast<int>(
             std::nearbyint(Construction.SoundFieldSettings.IncidentAngle * 180.0 / std::numbers::pi)));
     }
-    LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) +
+    FacingPage->LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) +
                                     LengthUnitText());
     liningChangesActive_ = true;
 }
@@ -419,14 +424,14 @@ void TForm1::ShowCavityControls()
         const bool installed = cavity.Absorber.FlowResistivity > InstalledAbsorberResistivity &&
                                (wall || cavity.Connection != CushionConnection);
         cavity.Absorber.Installed = installed;
-        Frames[n].EdAbsorptionThickness->setVisible(installed);
+        FramePages[n]->EdAbsorptionThickness->setVisible(installed);
     }
 
     if (type <= PartitionType::Roof) {
-        for (FrameControls& f : Frames) {
-            f.RgFrameType->setVisible(wall);
-            f.RgCeilingFrame->setVisible(!wall);
-            f.GbUnderlay->setVisible(!wall);
+        for (TFramePage* f : FramePages) {
+            f->RgFrameType->setVisible(wall);
+            f->RgCeilingFrame->setVisible(!wall);
+            f->GbUnderlay->setVisible(!wall);
         }
         RgSoundField->setEnabled(type != PartitionType::Ceiling);
         if (!wall && RgSoundField->ItemIndex() != 0) {
@@ -435,14 +440,14 @@ void TForm1::ShowCavityControls()
         }
     }
     if (type != PartitionType::Porous)
-        PnFloorCovering->setVisible(type == PartitionType::Floor);
+        FloorCoveringPage->setVisible(type == PartitionType::Floor);
     // The joist groups, the joist picture button and the rain panel.
     ShowFloorControls();
 
     // Which dimensions a connection has: none for bonded insulation, no stud spacing
     // without studs or between masonry leaves.
     for (std::size_t n = 0; n < 3; ++n) {
-        FrameControls& f = Frames[n];
+        FrameControls& f = *FramePages[n];
         bool gap = true;
         bool spacing = true;
         if (wall) {
@@ -468,7 +473,7 @@ void TForm1::ShowCavityControls()
     }
 
     ShowExpertControls();
-    for (QWidget* w : {static_cast<QWidget*>(LeResistance), static_cast<QWidget*>(SbReferenceTest)})
+    for (QWidget* w : {static_cast<QWidget*>(FramePages[0]->LeResistance), static_cast<QWidget*>(SbReferenceTest)})
         if (w)
             w->setVisible(state_.Options.ExpertMode);
 

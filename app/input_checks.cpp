@@ -2,14 +2,17 @@
 // with a message naming it and the field goes back to the last valid value, shown as the
 // page shows it; an air gap narrower than its ceiling mounts is raised to what fits.
 
+#include "app/frame_page.h"
 #include "app/gathered_inputs.h"
 
 #include "app/controls.h"
+#include "app/glazing_page.h"
 #include "app/main_window.h"
 #include "app/leak_page.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
+#include "app/panel_page.h"
 #include "app/program_settings.h"
 
 #include "engine/display_units.h"
@@ -134,7 +137,7 @@ void TForm1::CheckInputData()
     const TInterfaceTexts& t = InterfaceTexts;
     for (std::size_t p = 0; p < 4; ++p)
         for (std::size_t l = 0; l < 6; ++l) {
-            QLineEdit* field = Layers[p][l].EdThickness;
+            QLineEdit* field = PanelPages[p]->Layers[l].EdThickness;
             const double last = SheetThickness(Construction.Panels[p].Layers[l]);
             const double value = CheckedEntry(field, true, last);
             if (InTypedRange(InputRange::LayerThickness, value))
@@ -149,14 +152,14 @@ void TForm1::CheckInputData()
     // its thickness, so that no later calculation meets it again.
     for (std::size_t i = 0; i < 3; ++i) {
         const TPlate& pane = Construction.Panels[4 + i].Layers[0];
-        CheckLengthRange(Panes[i].EdThickness, true, t.txtThickness, InputRange::PaneThickness,
+        CheckLengthRange(GlazingPage->Panes[i].EdThickness, true, t.txtThickness, InputRange::PaneThickness,
                          SkinsThickness(pane), 3);
         if (pane.Sort == MatType::ElasticCore || pane.Sort == MatType::InElasticCore)
-            CheckLengthRange(Panes[i].EdInterLayer, true, "Interlayer", InputRange::InterlayerThickness,
+            CheckLengthRange(GlazingPage->Panes[i].EdInterLayer, true, "Interlayer", InputRange::InterlayerThickness,
                              pane.Core.T, 2);
     }
     for (std::size_t g = 0; g < 2; ++g)
-        CheckLengthRange(EdCavityAirgap[g], false, "Space between panes", InputRange::GlazingGap,
+        CheckLengthRange(GlazingPage->EdCavityAirgap[g], false, "Space between panes", InputRange::GlazingGap,
                          Construction.Cavities[6 + g].D, 4);
 
     // The leak's dimensions, within what a project file keeps.
@@ -176,7 +179,7 @@ void TForm1::CheckInputData()
     const bool ceilingCavities = type != PartitionType::Wall;
     // The fields of every frame page within their ranges; the first page's zero rules follow.
     for (std::size_t n = 0; n < 3; ++n) {
-        FrameControls& f = Frames[n];
+        FrameControls& f = *FramePages[n];
         const TCavity& cavity = Construction.Cavities[ceilingCavities ? n + 3 : n];
         if (n > 0) {
             CheckLengthRange(f.EdFrameAirgap, false, t.txtAirgap, InputRange::TypedAirGap, cavity.D, 4);
@@ -201,7 +204,7 @@ void TForm1::CheckInputData()
     }
     CheckLengthRange(EdFloorJoistDepth2, true, t.txtJoistDepth, InputRange::JoistDepth,
                      Construction.Joists[1].Depth, 3);
-    if (QLineEdit* resistance = LeResistance) {
+    if (QLineEdit* resistance = FramePages[0]->LeResistance) {
         const double last = Construction.Cavities[ceilingCavities ? 3 : 0].Resistance;
         const auto value = ReadEntry(resistance, false, last, true);
         if (value && !InRange(InputRange::TypedFlowResistivity, *value))
@@ -212,7 +215,7 @@ void TForm1::CheckInputData()
                         General(last, 5), true);
     }
 
-    FrameControls& f = Frames[0];
+    FrameControls& f = *FramePages[0];
     const TCavity& cavity = Construction.Cavities[type == PartitionType::Wall ? 0 : 3];
     if (type == PartitionType::Wall || type == PartitionType::Ceiling) {
         if (CheckedEntry(f.EdFrameAirgap, false, cavity.D) <= 0)

@@ -9,6 +9,7 @@
 #include "app/leak_dialogs.h"
 #include "app/leak_picture_window.h"
 #include "app/message_box_notifier.h"
+#include "app/page_controls.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
@@ -40,14 +41,7 @@ constexpr int SlitPage = 1;
 // What a depth of zero or less becomes (m).
 constexpr double SmallestLeakDepth = 0.0001;
 
-QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QLineEdit* MakeField(const QString& name, QWidget* parent)
+QLineEdit* MakeLeakField(const QString& name, QWidget* parent)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
@@ -55,20 +49,6 @@ QLineEdit* MakeField(const QString& name, QWidget* parent)
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000.000")) + 12);
     field->setAlignment(Qt::AlignRight);
     return field;
-}
-
-QCheckBox* MakeCheckBox(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* box = new QCheckBox(text, parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QPushButton* MakeButton(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
 }
 
 // Puts a page's leak button beside `neighbour`: at the end of its row, or in a row of its
@@ -143,7 +123,7 @@ void TLeakPage::Build(QWidget* window)
         fields->setSpacing(4);
         auto addField = [&](QLineEdit*& field, const char* name, const char* unitName, QWidget* caption,
                             std::size_t unit) {
-            field = MakeField(name, group);
+            field = MakeLeakField(name, group);
             if (auto* label = qobject_cast<QLabel*>(caption))
                 label->setBuddy(field);
             LeakUnitLabels[unit] = MakeLabel(unitName, "(mm)", group);

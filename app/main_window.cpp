@@ -1,16 +1,23 @@
+#include "app/floor_covering_page.h"
 #include "app/main_window.h"
 
 #include "app/construction_defaults.h"
 #include "app/controls.h"
 #include "app/floor_pages.h"
 #include "app/editor_window_texts.h"
+#include "app/facing_page.h"
+#include "app/frame_page.h"
+#include "app/glazing_page.h"
 #include "app/language_switch.h"
 #include "app/leak_depth.h"
 #include "app/leak_page.h"
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
+#include "app/page_controls.h"
+#include "app/panel_page.h"
 #include "app/picture_splitter.h"
 #include "app/program_settings.h"
+#include "app/rain_page.h"
 #include "app/qt_settings_store.h"
 #include "app/results_chart.h"
 #include "app/search_prompt.h"
@@ -107,47 +114,6 @@ constexpr int MaximumIncidentAngle = 85;
 // The results page that holds the one-third-octave table.
 constexpr int ResultsTablePage = 1;
 
-QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QLineEdit* MakeField(const QString& name, QWidget* parent, int width = 70)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setMaximumWidth(width);
-    field->setAlignment(Qt::AlignRight);
-    return field;
-}
-
-QComboBox* MakeList(const QString& name, QWidget* parent)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMinimumContentsLength(28);
-    list->setMaxVisibleItems(20);
-    return list;
-}
-
-QPushButton* MakeButton(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-QToolButton* MakeToolButton(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    return button;
-}
-
 } // namespace
 
 TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services, std::string localeName,
@@ -236,401 +202,6 @@ void TForm1::BuildMenus()
     BuildClipboardCommands(tools);
     BuildComparisonCommands(tools);
     BuildCompositeCommands(tools);
-}
-
-QWidget* TForm1::BuildLayerTab(int panel, int layer)
-{
-    LayerControls& c = Layers[static_cast<std::size_t>(panel - 1)][static_cast<std::size_t>(layer - 1)];
-    const QString pl = Num(panel) + Num(layer);
-    auto* tab = new QWidget;
-    tab->setObjectName("TsLayer" + pl);
-    SetTag(tab, 100 * layer);
-    c.TsLayer = tab;
-
-    auto* grid = new QGridLayout(tab);
-    grid->setContentsMargins(10, 10, 10, 10);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
-    if (panel <= 3)
-        c.LbMaterial = MakeLabel("LbMaterial" + pl, "Material", tab);
-    else
-        c.LbMaterial = new QLabel("Material", tab);
-    c.CbMaterialList = MakeList("CbMaterialList" + pl, tab);
-    SetTag(c.CbMaterialList, 10 * panel + layer);
-    c.LbCategory = MakeLabel("LbCategory" + pl, "Category", tab);
-    c.CbCategory = MakeList("CbCategory" + pl, tab);
-    c.CbCategory->setMinimumContentsLength(14);
-    c.CbCategory->addItems({"All", "Gypsum", "Masonry", "Wood", "Fibre cement", "Glazing", "Insulated Panel",
-                            "Profiled Metal", "Other"});
-    c.LbThickness = MakeLabel("LbThickness" + pl, "Thickness", tab);
-    c.EdThickness = MakeField("EdThickness" + pl, tab);
-    c.LbThicknessUnits = MakeLabel(panel <= 3 ? "LbThicknessUnits" + pl : QString(), "(mm)", tab);
-    c.LbNumLinings = MakeLabel("LbNumLinings" + pl, "Number of linings", tab);
-    c.SeNumLinings = new QSpinBox(tab);
-    c.SeNumLinings->setObjectName("SeNumLinings" + pl);
-    c.SeNumLinings->setAlignment(Qt::AlignCenter);
-    // Panel 1 keeps at least one sheet in its first layer and at most four in layers 3 to 6.
-    const int lowest = (panel == 1 && layer == 1) ? 1 : 0;
-    const int highest = (panel == 1 && layer >= 3) ? 4 : 20;
-    c.SeNumLinings->setRange(lowest, highest);
-    c.SeNumLinings->setValue(layer == 1 ? 1 : 0);
-    c.BbMaterialProps = MakeButton("BbMaterialProps" + pl, "Material Properties", tab);
-
-    grid->addWidget(c.LbMaterial, 0, 0);
-    grid->addWidget(c.CbMaterialList, 0, 1, 1, 4);
-    grid->addWidget(c.LbCategory, 1, 0);
-    grid->addWidget(c.CbCategory, 1, 1, 1, 2);
-    grid->addWidget(c.LbThickness, 2, 0);
-    auto* thickness = new QHBoxLayout;
-    thickness->addWidget(c.EdThickness);
-    thickness->addWidget(c.LbThicknessUnits);
-    thickness->addStretch();
-    grid->addLayout(thickness, 2, 1);
-    grid->addWidget(c.LbNumLinings, 2, 2, Qt::AlignRight);
-    grid->addWidget(c.SeNumLinings, 2, 3);
-    grid->addWidget(c.BbMaterialProps, 3, 1, 1, 2, Qt::AlignLeft);
-    grid->setColumnStretch(4, 1);
-    grid->setRowStretch(4, 1);
-    return tab;
-}
-
-QWidget* TForm1::BuildPanelPage(int panel)
-{
-    const auto p = static_cast<std::size_t>(panel - 1);
-    static const char* pageNames[] = {"Panel_1_Page", "Panel_2_Page", "Panel_3_Page", "Panel_4_Page"};
-    static const char* layerControlNames[] = {"PcPanel1Layer", "PcPanel2Layer", "PcPanel3layer",
-                                              "PcPanel4layer"};
-    auto* page = new QWidget;
-    page->setObjectName(pageNames[p]);
-    auto* column = new QVBoxLayout(page);
-
-    PcPanelLayer[p] = new QTabWidget(page);
-    PcPanelLayer[p]->setObjectName(layerControlNames[p]);
-    for (int layer = 1; layer <= 6; ++layer)
-        PcPanelLayer[p]->addTab(BuildLayerTab(panel, layer), "Layer " + Num(layer));
-    column->addWidget(PcPanelLayer[p]);
-
-    auto* commands = new QHBoxLayout;
-    BbSearch[p] = MakeButton("BbSearch" + Num(panel), "Search", page);
-    BbResetSearch[p] = MakeToolButton("BbResetSearch" + Num(panel), QString::fromUtf8("\u21BA"), page);
-    BbResetSearch[p]->setEnabled(false);
-    commands->addWidget(BbSearch[p]);
-    commands->addWidget(BbResetSearch[p]);
-    if (panel == 1) {
-        BbMaterialsListEditor = MakeButton("BbMaterialsListEditor", "Materials List Editor", page);
-        commands->addWidget(BbMaterialsListEditor);
-        connect(BbMaterialsListEditor, &QPushButton::clicked, this,
-                [this] { Guarded([this] { SbMaterialsListEditorClick(); }); });
-    }
-    commands->addStretch();
-    static const int copyTargets[3][2] = {{2, 3}, {1, 3}, {1, 2}};
-    if (panel <= 3)
-        for (int target : copyTargets[p]) {
-            auto* copy = MakeToolButton("SbCopy" + Num(panel) + "to" + Num(target),
-                                        Num(panel) + QString::fromUtf8(" \u2192 ") + Num(target), page);
-            copy->setToolTip("copy panel " + Num(panel) + " parameters to panel " + Num(target));
-            commands->addWidget(copy);
-            connect(copy, &QToolButton::clicked, this, [this, panel, target] {
-                Guarded([this, panel, target] {
-                    CopyPanel(panel, target);
-                    Calculate();
-                });
-            });
-        }
-    column->addLayout(commands);
-
-    GbPanelProperties[p] = new QGroupBox("Panel Properties", page);
-    GbPanelProperties[p]->setObjectName("GbPanelProperties" + Num(panel));
-    auto* properties = new QGridLayout(GbPanelProperties[p]);
-    LbSurfaceMass[p] = MakeLabel("LbSurfaceMass" + Num(panel), "Surface mass", GbPanelProperties[p]);
-    LbSurfaceMassValue[p] = MakeLabel("LbSurfaceMassValue" + Num(panel), QString(), GbPanelProperties[p]);
-    LbPanelfc[p] = MakeLabel("LbPanelfc" + Num(panel), "Critical frequency", GbPanelProperties[p]);
-    LbPanelfcValue[p] = MakeLabel("LbPanelfcValue" + Num(panel), QString(), GbPanelProperties[p]);
-    properties->addWidget(LbSurfaceMass[p], 0, 0);
-    properties->addWidget(LbSurfaceMassValue[p], 0, 1);
-    properties->addWidget(LbPanelfc[p], 0, 2);
-    properties->addWidget(LbPanelfcValue[p], 0, 3);
-    if (panel <= 3) {
-        static const char* profileNames[] = {"LbProfileNameP1", "LbProfilenameP3", "LbProfileNameP5"};
-        LbProfileName[p] = MakeLabel(profileNames[p], QString(), GbPanelProperties[p]);
-        properties->addWidget(LbProfileName[p], 1, 0, 1, 4);
-    }
-    PanelDataLabels& labels = PanelData[p];
-    labels.Lbfdil = MakeLabel("Lbfdil" + Num(panel), QString(), GbPanelProperties[p]);
-    labels.LbPanelf11 = MakeLabel("LbPanel" + Num(panel) + "f11", QString(), GbPanelProperties[p]);
-    labels.Lbfs = MakeLabel("Lbfs" + Num(panel), QString(), GbPanelProperties[p]);
-    labels.LbMaterialType = MakeLabel("LbMaterialType" + Num(panel), QString(), GbPanelProperties[p]);
-    labels.LbMaterialType->setVisible(false);
-    properties->addWidget(labels.LbPanelf11, 2, 0, 1, 2);
-    properties->addWidget(labels.Lbfs, 2, 2, 1, 2);
-    properties->addWidget(labels.Lbfdil, 3, 0, 1, 2);
-    properties->addWidget(labels.LbMaterialType, 3, 2, 1, 2);
-    if (panel == 2 || panel == 3) {
-        LbPanelSTC[p - 1] = MakeLabel("LbPanelSTC" + Num(panel), QString(), GbPanelProperties[p]);
-        properties->addWidget(LbPanelSTC[p - 1], 4, 0, 1, 2);
-    }
-    properties->setColumnStretch(1, 1);
-    properties->setColumnStretch(3, 1);
-    column->addWidget(GbPanelProperties[p]);
-    return page;
-}
-
-QWidget* TForm1::BuildFramePage(int frame)
-{
-    const auto f = static_cast<std::size_t>(frame - 1);
-    FrameControls& c = Frames[f];
-    static const char* pageNames[] = {"FramePage", "TsFrame2", "TsFrame3"};
-    static const char* absorberLists[] = {"CBAbsorber1", "CbAbsorber2", "CbAbsorber3"};
-    static const char* absorptionLabels[] = {"LbCavityAbsorption", "LbCavity2Absorption",
-                                             "LbCavity3Absorption"};
-    static const char* foLabels[] = {"Lbfo", "LbfoA", "LbfoB"};
-    const QString n = Num(frame);
-    auto* page = new QWidget;
-    page->setObjectName(pageNames[f]);
-    auto* row = new QHBoxLayout(page);
-    auto* left = new QVBoxLayout;
-    row->addLayout(left, 0);
-
-    c.GbCavityParameters = new QGroupBox("Cavity Parameters", page);
-    c.GbCavityParameters->setObjectName("GbCavityParameters" + n);
-    auto* grid = new QGridLayout(c.GbCavityParameters);
-    c.LbAirgap = MakeLabel("LbAirgap" + n, "Air gap", c.GbCavityParameters);
-    c.EdFrameAirgap = MakeField("EdFrameAirgap" + n, c.GbCavityParameters);
-    c.LbThicknessUnitsAG = MakeLabel("LbThicknessUnitsAG" + n, "(mm)", c.GbCavityParameters);
-    c.LbStudToStud = MakeLabel("LbStudToStud" + n, "Stud spacing", c.GbCavityParameters);
-    c.EdStudToStud = MakeField("EdStudToStud" + n, c.GbCavityParameters);
-    c.LbThicknessUnitsSS = MakeLabel("LbThicknessUnitsSS" + n, "(mm)", c.GbCavityParameters);
-    c.LbCavityAbsorption = MakeLabel(absorptionLabels[f], "Cavity absorption", c.GbCavityParameters);
-    c.CBAbsorber = MakeList(absorberLists[f], c.GbCavityParameters);
-    SetTag(c.CBAbsorber, 100 * (frame - 1));
-    c.LbAbsorberThickness = MakeLabel("LbAbsorberThickness" + n, "Thickness", c.GbCavityParameters);
-    c.EdAbsorptionThickness = MakeField("EdAbsorptionThickness" + n, c.GbCavityParameters);
-    c.LbAbsorberThicknessUnits =
-        MakeLabel("LbThicknessUnitsW" + Num(frame == 1 ? 2 : 4 * frame - 2), "(mm)", c.GbCavityParameters);
-    // One value to a row beside the frame types: every label keeps its whole text.
-    c.CBAbsorber->setMinimumContentsLength(24);
-    grid->addWidget(c.LbAirgap, 0, 0);
-    grid->addWidget(c.EdFrameAirgap, 0, 1);
-    grid->addWidget(c.LbThicknessUnitsAG, 0, 2);
-    grid->addWidget(c.LbStudToStud, 1, 0);
-    grid->addWidget(c.EdStudToStud, 1, 1);
-    grid->addWidget(c.LbThicknessUnitsSS, 1, 2);
-    grid->addWidget(c.LbCavityAbsorption, 2, 0, 1, 4);
-    grid->addWidget(c.CBAbsorber, 3, 0, 1, 4);
-    grid->addWidget(c.LbAbsorberThickness, 4, 0);
-    grid->addWidget(c.EdAbsorptionThickness, 4, 1);
-    grid->addWidget(c.LbAbsorberThicknessUnits, 4, 2);
-    if (frame <= 2) {
-        c.BbSearchAbs = MakeButton("BbSearchAbs" + n, "Search", c.GbCavityParameters);
-        c.BbResetSearchAbs =
-            MakeToolButton("BbResetSearchAbs" + n, QString::fromUtf8("\u21BA"), c.GbCavityParameters);
-        c.BbResetSearchAbs->setEnabled(false);
-        auto* search = new QHBoxLayout;
-        search->addWidget(c.BbSearchAbs);
-        search->addWidget(c.BbResetSearchAbs);
-        search->addStretch();
-        grid->addLayout(search, 5, 0, 1, 4);
-    }
-    if (frame == 1) {
-        // Expert mode: the flow resistivity the cavity model takes for every frame cavity.
-        LbResistance = MakeLabel("LbResistance", "Flow resistivity", c.GbCavityParameters);
-        grid->addWidget(LbResistance, 6, 0);
-        LeResistance = MakeField("LeResistance", c.GbCavityParameters);
-        LeResistance->setToolTip("Flow resistivity of the cavity model, for every frame cavity");
-        grid->addWidget(LeResistance, 6, 1);
-        LbResistanceUnits = MakeLabel("LbResistanceUnits", "Rayl/m", c.GbCavityParameters);
-        grid->addWidget(LbResistanceUnits, 6, 2);
-    }
-    grid->setColumnStretch(3, 1);
-    left->addWidget(c.GbCavityParameters);
-
-    c.GbUnderlay = new QGroupBox("Underlay Parameters", page);
-    c.GbUnderlay->setObjectName("GbUnderlay" + n);
-    auto* underlay = new QGridLayout(c.GbUnderlay);
-    c.CbCoreType = MakeList("CbCoreType" + n, c.GbUnderlay);
-    c.CbCoreType->setMinimumContentsLength(22);
-    SetTag(c.CbCoreType, 100 * (frame + 2));
-    c.EdCoreThickness = MakeField("EdCoreThickness" + n, c.GbUnderlay);
-    c.LbCoreThicknessUnits = MakeLabel(QString(), "(mm)", c.GbUnderlay);
-    underlay->addWidget(c.CbCoreType, 0, 0, 1, 3);
-    underlay->addWidget(MakeLabel(QString(), "Thickness", c.GbUnderlay), 1, 0);
-    underlay->addWidget(c.EdCoreThickness, 1, 1);
-    underlay->addWidget(c.LbCoreThicknessUnits, 1, 2);
-    underlay->setColumnStretch(3, 1);
-    left->addWidget(c.GbUnderlay);
-
-    c.Lbfo = MakeLabel(foLabels[f], "Mass-air-mass resonance", page);
-    left->addWidget(c.Lbfo);
-    left->addStretch();
-
-    c.RgFrameType = new TRadioGroup("RgFrameType" + n, 2, page);
-    c.RgFrameType->setTitle("Frame type");
-    QStringList frameItems;
-    for (int i = 0; i < 19; ++i)
-        frameItems << QString();
-    c.RgFrameType->SetItems(frameItems);
-    c.RgFrameType->SetItemIndex(0);
-    c.RgCeilingFrame = new TRadioGroup("RgCeilingFrame" + n, 1, page);
-    c.RgCeilingFrame->setTitle("Frame type");
-    QStringList ceilingItems;
-    for (int i = 0; i < 10; ++i)
-        ceilingItems << QString();
-    c.RgCeilingFrame->SetItems(ceilingItems);
-    c.RgCeilingFrame->SetItemIndex(0);
-    // The frame types decide how low the page can be: their gaps give way first.
-    c.RgFrameType->SetClosableGaps(true);
-    c.RgCeilingFrame->SetClosableGaps(true);
-    auto* right = new QVBoxLayout;
-    right->setSpacing(2);
-    right->addWidget(c.RgFrameType);
-    right->addWidget(c.RgCeilingFrame);
-    right->addStretch();
-    row->addLayout(right, 1);
-    return page;
-}
-
-QWidget* TForm1::BuildGlazingPage()
-{
-    auto* page = new QWidget;
-    page->setObjectName("DoubleGlazingPage");
-    auto* column = new QVBoxLayout(page);
-    TsGlazing = new QTabBar(page);
-    TsGlazing->setObjectName("TsGlazing");
-    SetTag(TsGlazing, 5);
-    TsGlazing->addTab("Single");
-    TsGlazing->addTab("double");
-    TsGlazing->addTab("triple");
-    TsGlazing->setExpanding(false);
-    // The panes' tabs share their row with the leak button.
-    auto* tabs = new QHBoxLayout;
-    tabs->addWidget(TsGlazing);
-    tabs->addStretch();
-    column->addLayout(tabs);
-
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    LbGlass = MakeLabel("LbGlass", "Glass", page);
-    LbInterlayer = MakeLabel("LbInterlayer", "Interlayer", page);
-    grid->addWidget(LbGlass, 0, 2);
-    grid->addWidget(LbInterlayer, 0, 5);
-    static const char* paneNames[] = {"Inner pane", "Outer pane", "Third pane"};
-    int row = 1;
-    for (int i = 0; i < 3; ++i) {
-        PaneControls& c = Panes[static_cast<std::size_t>(i)];
-        const QString n = Num(5 + i) + "1";
-        c.LbPane = MakeLabel("LbPane" + n, paneNames[i], page);
-        c.CbMaterialList = MakeList("CbMaterialList" + n, page);
-        SetTag(c.CbMaterialList, 10 * (5 + i) + 1);
-        // The list spans the narrow thickness columns; where a language's longer captions
-        // leave less room, it shortens the glass's name rather than widen the page.
-        c.CbMaterialList->setMinimumWidth(c.CbMaterialList->minimumSizeHint().width() * 3 / 4);
-        c.LbThickness = MakeLabel("LbThickness" + n, "Thickness", page);
-        c.EdThickness = MakeField("EdThickness" + n, page, 60);
-        c.SpbPane = new TSpinButton("SpbPane" + n, page);
-        c.LbThicknessUnits = MakeLabel("LbThicknessUnitsP" + Num(7 + i), "(mm)", page);
-        c.EdInterLayer = MakeField("EdInterLayer" + n, page, 60);
-        c.SpbInterlayer = new TSpinButton("SpbInterlayer" + n, page);
-        c.LbInterlayerUnits = MakeLabel(i == 0 ? "Label27" : (i == 1 ? "Label43" : QString()), "(mm)", page);
-        c.LbGlazingfc = MakeLabel("LbGlazingfc" + Num(i + 1), QString(), page);
-        grid->addWidget(c.LbPane, row, 0);
-        grid->addWidget(c.CbMaterialList, row, 1, 1, 6);
-        ++row;
-        grid->addWidget(c.LbThickness, row, 0);
-        grid->addWidget(c.EdThickness, row, 2);
-        grid->addWidget(c.SpbPane, row, 3);
-        grid->addWidget(c.LbThicknessUnits, row, 4);
-        grid->addWidget(c.EdInterLayer, row, 5);
-        grid->addWidget(c.SpbInterlayer, row, 6);
-        grid->addWidget(c.LbInterlayerUnits, row, 7);
-        grid->addWidget(c.LbGlazingfc, row, 8);
-        ++row;
-        if (i < 2) {
-            const auto g = static_cast<std::size_t>(i);
-            LbCavityAirgap[g] = MakeLabel(i == 0 ? "Label24" : "Label47", "Space between panes", page);
-            EdCavityAirgap[g] = MakeField("EdCavityAirgap" + Num(6 + i), page, 60);
-            LbCavityAirgapUnits[g] = MakeLabel(QString(), "(mm)", page);
-            LbfoG[g] = MakeLabel(i == 0 ? "LbfoGA" : "LbfoGB", "Hz", page);
-            // Expert mode: the gap filled with argon in place of air.
-            auto* argon = new QCheckBox("Argon filled", page);
-            argon->setObjectName(i == 0 ? "CbArgon1" : "CbArgon2");
-            CbArgon[g] = argon;
-            grid->addWidget(LbCavityAirgap[g], row, 0, 1, 2);
-            grid->addWidget(EdCavityAirgap[g], row, 2);
-            grid->addWidget(LbCavityAirgapUnits[g], row, 4);
-            grid->addWidget(argon, row, 5, 1, 2);
-            grid->addWidget(LbfoG[g], row, 7, 1, 2);
-            ++row;
-        }
-    }
-    // Expert mode: the gaps' flow resistivity in place of the model's; empty, the model's own.
-    auto* resistance = new QHBoxLayout;
-    LbResistanceGlazing = MakeLabel("LbResistanceGlazing", "Flow resistivity of the gaps", page);
-    resistance->addWidget(LbResistanceGlazing);
-    LeResistanceGlazing = MakeField("LeResistanceGlazing", page);
-    LeResistanceGlazing->setPlaceholderText("model");
-    resistance->addWidget(LeResistanceGlazing);
-    LbResistanceGlazingUnits = MakeLabel("LbResistanceGlazingUnits", "Rayl/m", page);
-    resistance->addWidget(LbResistanceGlazingUnits);
-    resistance->addStretch();
-    grid->addLayout(resistance, row, 0, 1, 9);
-    grid->setColumnStretch(9, 1);
-    column->addLayout(grid);
-    LbGlazingGap[0] = MakeLabel("LbGlazingGap1", QString(), page);
-    LbGlazingGap[1] = MakeLabel("LbGlazingGap2", QString(), page);
-    LbGlazingWarning = MakeLabel("LbGlazingWarning", QString(), page);
-    LbGlazingWarning->setWordWrap(true);
-    for (QLabel* warning : {LbGlazingGap[0], LbGlazingGap[1], LbGlazingWarning}) {
-        warning->setStyleSheet("color: #b00000;");
-        column->addWidget(warning);
-    }
-    column->addStretch();
-    return page;
-}
-
-QWidget* TForm1::BuildFacingPage()
-{
-    auto* page = new QWidget;
-    page->setObjectName("FacingPage");
-    auto* column = new QVBoxLayout(page);
-    GbPorousFacingMaterial = new QGroupBox("Porous Material properties", page);
-    GbPorousFacingMaterial->setObjectName("GbPorousFacingMaterial");
-    auto* grid = new QGridLayout(GbPorousFacingMaterial);
-    LbFacingMaterial = MakeLabel("LbFacingMaterial", "Porous material", GbPorousFacingMaterial);
-    CbFacingMaterialNew = MakeList("CbFacingMaterialNew", GbPorousFacingMaterial);
-    CbFacingMaterial = new QCheckBox("Add to overall construction", GbPorousFacingMaterial);
-    CbFacingMaterial->setObjectName("CbFacingMaterial");
-    LbAbsorberThickness = MakeLabel("LbAbsorberThickness", "Thickness", GbPorousFacingMaterial);
-    LbFacingThicknessValue = MakeLabel("LbFacingThicknessValue", QString(), GbPorousFacingMaterial);
-    grid->addWidget(LbFacingMaterial, 0, 0);
-    grid->addWidget(CbFacingMaterialNew, 0, 1);
-    grid->addWidget(LbAbsorberThickness, 1, 0);
-    grid->addWidget(LbFacingThicknessValue, 1, 1);
-    grid->addWidget(CbFacingMaterial, 2, 0, 1, 2);
-    grid->setColumnStretch(2, 1);
-    column->addWidget(GbPorousFacingMaterial);
-    column->addStretch();
-    return page;
-}
-
-QWidget* TForm1::BuildFloorCoveringPanel()
-{
-    auto* panel = new QGroupBox;
-    panel->setObjectName("PnFloorCovering");
-    auto* grid = new QGridLayout(panel);
-    LbFloorCover = MakeLabel("LbFloorCover", "Floor covering", panel);
-    CbFlooringlist = MakeList("CbFlooringlist", panel);
-    CbFlooringlist->setMinimumContentsLength(24);
-    LbFloorCategory = MakeLabel("LbFloorCategory", "Category", panel);
-    CbFloorCategory = MakeList("CbFloorCategory", panel);
-    CbFloorCategory->setMinimumContentsLength(14);
-    grid->addWidget(LbFloorCover, 0, 0, 1, 2);
-    grid->addWidget(CbFlooringlist, 1, 0, 1, 2);
-    grid->addWidget(LbFloorCategory, 2, 0);
-    grid->addWidget(CbFloorCategory, 2, 1);
-    grid->setRowStretch(3, 1);
-    PnFloorCovering = panel;
-    return panel;
 }
 
 QWidget* TForm1::BuildResultsArea()
@@ -765,15 +336,16 @@ void TForm1::BuildWindow()
 
     PcConstruction = new QTabWidget(central);
     PcConstruction->setObjectName("PcConstruction");
-    Pages[ConstructionPage::Panel1] = BuildPanelPage(1);
-    Pages[ConstructionPage::Frame1] = BuildFramePage(1);
-    Pages[ConstructionPage::Panel2] = BuildPanelPage(2);
-    Pages[ConstructionPage::Frame2] = BuildFramePage(2);
-    Pages[ConstructionPage::Panel3] = BuildPanelPage(3);
-    Pages[ConstructionPage::Glazing] = BuildGlazingPage();
-    Pages[ConstructionPage::Facing] = BuildFacingPage();
-    Pages[ConstructionPage::Frame3] = BuildFramePage(3);
-    Pages[ConstructionPage::Panel4] = BuildPanelPage(4);
+    // Built in the order of their tabs, as the texts and the tests find them.
+    Pages[ConstructionPage::Panel1] = PanelPages[0] = new TPanelPage(1);
+    Pages[ConstructionPage::Frame1] = FramePages[0] = new TFramePage(1);
+    Pages[ConstructionPage::Panel2] = PanelPages[1] = new TPanelPage(2);
+    Pages[ConstructionPage::Frame2] = FramePages[1] = new TFramePage(2);
+    Pages[ConstructionPage::Panel3] = PanelPages[2] = new TPanelPage(3);
+    Pages[ConstructionPage::Glazing] = GlazingPage = new TGlazingPage;
+    Pages[ConstructionPage::Facing] = FacingPage = new TFacingPage;
+    Pages[ConstructionPage::Frame3] = FramePages[2] = new TFramePage(3);
+    Pages[ConstructionPage::Panel4] = PanelPages[3] = new TPanelPage(4);
     static const char* captions[] = {"Panel 1", "Frame",           "Panel 2", "Frame",  "Panel 3",
                                      "Glazing", "Porous material", "Frame",   "Panel 4"};
     for (int page = 0; page < ConstructionPage::Count; ++page) {
@@ -786,8 +358,10 @@ void TForm1::BuildWindow()
     // The pages and the results share what a larger window gives; the calculation settings
     // sit under the pages, where the frame types leave room.
     lower->addLayout(constructionColumn, 1);
-    lower->addWidget(BuildFloorCoveringPanel(), 0, Qt::AlignTop);
-    lower->addWidget(BuildRainPanel(), 0, Qt::AlignTop);
+    FloorCoveringPage = new TFloorCoveringPage;
+    lower->addWidget(FloorCoveringPage, 0, Qt::AlignTop);
+    RainPage = new TRainPage(Construction, units_, texts_, state_.Options, settings_, *this);
+    lower->addWidget(RainPage, 0, Qt::AlignTop);
     BuildFloorPages();
     lower->addWidget(BuildResultsArea(), 1);
     constructionColumn->addWidget(GbCalcSettings);
@@ -806,8 +380,8 @@ void TForm1::BuildWindow()
     BuildWindowCommands();
     // One leak button on each construction page from the first panel to the porous material.
     LeakPage->AddLeakButtons({Pages[0], Pages[1], Pages[2], Pages[3], Pages[4], Pages[5], Pages[6]},
-                             {BbSearch[0], BbHelpConnections, BbSearch[1], Frames[1].Lbfo, BbSearch[2],
-                              TsGlazing, GbPorousFacingMaterial});
+                             {PanelPages[0]->BbSearch, BbHelpConnections, PanelPages[1]->BbSearch, FramePages[1]->Lbfo, PanelPages[2]->BbSearch,
+                              GlazingPage->TsGlazing, FacingPage->GbPorousFacingMaterial});
     BuildElementDialogButtons();
     BuildReportCommands();
     BuildSettingsCommands();
@@ -870,11 +444,11 @@ void TForm1::ConnectHandlers()
             [this] { Guarded([this] { TsPartitionTypeClick(); }); });
     connect(PcConstruction, &QTabWidget::currentChanged, this,
             [this](int page) { Guarded([this, page] { PcConstructionChange(page); }); });
-    connect(TsGlazing, &QTabBar::currentChanged, this, [this] { Guarded([this] { Calculate(); }); });
+    connect(GlazingPage->TsGlazing, &QTabBar::currentChanged, this, [this] { Guarded([this] { Calculate(); }); });
 
     for (int p = 1; p <= 4; ++p) {
         for (int l = 1; l <= 6; ++l) {
-            LayerControls& c = Layers[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(l - 1)];
+            LayerControls& c = PanelPages[static_cast<std::size_t>(p - 1)]->Layers[static_cast<std::size_t>(l - 1)];
             RegisterNumericField(c.EdThickness, LeaveClickEnter);
             QComboBox* list = c.CbMaterialList;
             connect(list, &QComboBox::activated, this,
@@ -885,18 +459,29 @@ void TForm1::ConnectHandlers()
             connect(c.SeNumLinings, &QSpinBox::valueChanged, this,
                     [this] { Guarded([this] { SeNumLinings11Change(); }); });
         }
-        connect(BbSearch[static_cast<std::size_t>(p - 1)], &QPushButton::clicked, this, [this] {
+        connect(PanelPages[static_cast<std::size_t>(p - 1)]->BbSearch, &QPushButton::clicked, this, [this] {
             Guarded([this] {
                 QString text = QString::fromStdString(SearchText);
                 if (AskSearchText && AskSearchText(this, text))
                     SearchLayerList(text);
             });
         });
-        connect(BbResetSearch[static_cast<std::size_t>(p - 1)], &QToolButton::clicked, this,
+        connect(PanelPages[static_cast<std::size_t>(p - 1)]->BbResetSearch, &QToolButton::clicked, this,
                 [this] { Guarded([this] { BbResetSearch1Click(); }); });
+        const TPanelPage& page = *PanelPages[static_cast<std::size_t>(p - 1)];
+        for (std::size_t k = 0; k < page.SbCopy.size(); ++k)
+            if (QToolButton* copy = page.SbCopy[k])
+                connect(copy, &QToolButton::clicked, this, [this, p, target = page.CopyTarget[k]] {
+                    Guarded([this, p, target] {
+                        CopyPanel(p, target);
+                        Calculate();
+                    });
+                });
     }
-    for (std::size_t f = 0; f < Frames.size(); ++f) {
-        FrameControls& c = Frames[f];
+    connect(PanelPages[0]->BbMaterialsListEditor, &QPushButton::clicked, this,
+            [this] { Guarded([this] { SbMaterialsListEditorClick(); }); });
+    for (std::size_t f = 0; f < FramePages.size(); ++f) {
+        FrameControls& c = *FramePages[f];
         RegisterNumericField(c.EdFrameAirgap, LeaveClickEnter);
         RegisterNumericField(c.EdCoreThickness, LeaveClickEnter);
         RegisterNumericField(c.EdStudToStud, ClickEnter);
@@ -921,7 +506,7 @@ void TForm1::ConnectHandlers()
         }
     }
     for (int i = 0; i < 3; ++i) {
-        PaneControls& c = Panes[static_cast<std::size_t>(i)];
+        PaneControls& c = GlazingPage->Panes[static_cast<std::size_t>(i)];
         RegisterNumericField(c.EdThickness, EnterOnly);
         RegisterNumericField(c.EdInterLayer, EnterOnly);
         QComboBox* list = c.CbMaterialList;
@@ -937,19 +522,19 @@ void TForm1::ConnectHandlers()
         connect(c.SpbInterlayer, &TSpinButton::DownClicked, this,
                 [this, pane] { Guarded([this, pane] { InterlayerStep(pane, -1); }); });
     }
-    for (QLineEdit* gap : EdCavityAirgap)
+    for (QLineEdit* gap : GlazingPage->EdCavityAirgap)
         RegisterNumericField(gap, EnterOnly);
     // The expert inputs.
-    RegisterNumericField(LeResistance, LeaveClickEnter);
-    RegisterNumericField(LeResistanceGlazing, EnterOnly);
-    for (QCheckBox* argon : CbArgon)
+    RegisterNumericField(FramePages[0]->LeResistance, LeaveClickEnter);
+    RegisterNumericField(GlazingPage->LeResistanceGlazing, EnterOnly);
+    for (QCheckBox* argon : GlazingPage->CbArgon)
         connect(argon, &QCheckBox::clicked, this, [this] { Guarded([this] { Calculate(); }); });
     connect(SeIncidentAngle, &QSpinBox::valueChanged, this,
             [this] { Guarded([this] { Calculate(); }); });
-    connect(CbFacingMaterialNew, &QComboBox::activated, this,
+    connect(FacingPage->CbFacingMaterialNew, &QComboBox::activated, this,
             [this] { Guarded([this] { CbFacingMaterialNewChange(); }); });
-    connect(CbFacingMaterial, &QCheckBox::clicked, this, [this] { Guarded([this] { Calculate(); }); });
-    connect(CbFlooringlist, &QComboBox::activated, this,
+    connect(FacingPage->CbFacingMaterial, &QCheckBox::clicked, this, [this] { Guarded([this] { Calculate(); }); });
+    connect(FloorCoveringPage->CbFlooringlist, &QComboBox::activated, this,
             [this] { Guarded([this] { CbFlooringlistexit(); }); });
     connect(RgSoundField, &TRadioGroup::ItemClicked, this,
             [this](int item) { Guarded([this, item] { RgSoundFieldClick(item); }); });
@@ -964,9 +549,9 @@ void TForm1::ConnectHandlers()
 void TForm1::SetDefaultConstruction()
 {
     SetStartConstruction(Construction, lists_.Materials[0], lists_.Glazings[0], lists_.Absorbers[0]);
-    for (FrameControls& f : Frames)
-        if (f.CBAbsorber->count() > 0 && f.CBAbsorber != Frames[2].CBAbsorber)
-            f.CBAbsorber->setCurrentIndex(0);
+    for (TFramePage* f : FramePages)
+        if (f->CBAbsorber->count() > 0 && f != FramePages[2])
+            f->CBAbsorber->setCurrentIndex(0);
 
     CurrentPanel = 1;
     CurrentLayer = 1;
@@ -1177,7 +762,7 @@ int TForm1::LayerNumber(int page) const
     if (page == ConstructionPage::Glazing || page == ConstructionPage::Facing)
         return 1;
     const int panel = std::clamp(CurrentPanel, 1, 4);
-    const QTabWidget* layers = PcPanelLayer[static_cast<std::size_t>(panel - 1)];
+    const QTabWidget* layers = PanelPages[static_cast<std::size_t>(panel - 1)]->PcPanelLayer;
     return std::max(1, Tag(layers->currentWidget()) / 100); // no tab shown: the first layer
 }
 
@@ -1221,11 +806,11 @@ void TForm1::TsPartitionTypeClick()
     const std::uint8_t before = ConstructionType;
     SetPartitionType();
     if (ConstructionType == PartitionType::Roof && before != PartitionType::Roof)
-        StartRoofRain();
+        RainPage->StartRoofRain();
     const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = Construction.Cavities[ceilingCavities ? n + 3 : n];
-        ShowValue(Frames[n].EdFrameAirgap, Fixed(cavity.D * units_.LengthFactor, units_.ThicknessDecimals - 1));
+        ShowValue(FramePages[n]->EdFrameAirgap, Fixed(cavity.D * units_.LengthFactor, units_.ThicknessDecimals - 1));
     }
     Calculate();
 }
@@ -1243,16 +828,16 @@ void TForm1::PcConstructionChange(int page)
 
 void TForm1::HideTripleGlazing()
 {
-    LbInterlayer->setVisible(false);
+    GlazingPage->LbInterlayer->setVisible(false);
     std::array<bool, 3> laminated{};
     for (std::size_t i = 0; i < 3; ++i) {
         laminated[i] = IsCored(Construction.Panels[4 + i].Layers[0]);
         if (laminated[i])
-            LbInterlayer->setVisible(true);
+            GlazingPage->LbInterlayer->setVisible(true);
     }
-    const int kind = TsGlazing->currentIndex();
+    const int kind = GlazingPage->TsGlazing->currentIndex();
     auto showPane = [&](std::size_t i, bool show) {
-        PaneControls& c = Panes[i];
+        PaneControls& c = GlazingPage->Panes[i];
         for (QWidget* w :
              std::initializer_list<QWidget*>{c.LbPane, c.CbMaterialList, c.LbThickness, c.EdThickness,
                                              c.SpbPane, c.LbThicknessUnits, c.LbGlazingfc})
@@ -1262,10 +847,10 @@ void TForm1::HideTripleGlazing()
             w->setVisible(show && laminated[i]);
     };
     auto showGap = [&](std::size_t g, bool show) {
-        LbCavityAirgap[g]->setVisible(show);
-        EdCavityAirgap[g]->setVisible(show);
-        LbCavityAirgapUnits[g]->setVisible(show);
-        LbfoG[g]->setVisible(show);
+        GlazingPage->LbCavityAirgap[g]->setVisible(show);
+        GlazingPage->EdCavityAirgap[g]->setVisible(show);
+        GlazingPage->LbCavityAirgapUnits[g]->setVisible(show);
+        GlazingPage->LbfoG[g]->setVisible(show);
     };
     showPane(0, true);
     showPane(1, kind >= 1);
@@ -1281,7 +866,7 @@ void TForm1::PaneStep(int pane, int direction)
     const double step = PaneStepMetres(units_) * direction;
     layer.SideA.Thickness = std::max(SmallestSkin, layer.SideA.Thickness + step);
     layer.SideB.Thickness = std::max(SmallestSkin, layer.SideB.Thickness + step);
-    QLineEdit* field = Panes[static_cast<std::size_t>(pane - 5)].EdThickness;
+    QLineEdit* field = GlazingPage->Panes[static_cast<std::size_t>(pane - 5)].EdThickness;
     if (layer.Sort == MatType::Isotropic)
         ShowValue(field, General(layer.SideA.Thickness * units_.LengthFactor, 3));
     else if (IsCored(layer))
@@ -1293,7 +878,7 @@ void TForm1::InterlayerStep(int pane, int direction)
 {
     TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     layer.Core.T = std::max(InterlayerStepMetres, layer.Core.T + InterlayerStepMetres * direction);
-    ShowValue(Panes[static_cast<std::size_t>(pane - 5)].EdInterLayer,
+    ShowValue(GlazingPage->Panes[static_cast<std::size_t>(pane - 5)].EdInterLayer,
               General(layer.Core.T * units_.LengthFactor, 2));
     Calculate();
 }
@@ -1304,8 +889,8 @@ void TForm1::CopyPanel(int source, int target)
     const auto s = static_cast<std::size_t>(source - 1);
     const auto t = static_cast<std::size_t>(target - 1);
     for (std::size_t l = 0; l < 6; ++l) {
-        LayerControls& from = Layers[s][l];
-        LayerControls& to = Layers[t][l];
+        LayerControls& from = PanelPages[s]->Layers[l];
+        LayerControls& to = PanelPages[t]->Layers[l];
         const int item = from.CbMaterialList->currentIndex();
         if (item >= 0 && item < to.CbMaterialList->count())
             to.CbMaterialList->setCurrentIndex(item);
@@ -1315,7 +900,7 @@ void TForm1::CopyPanel(int source, int target)
     }
     RefreshLayerFields();
     if (source <= 3 && target <= 3)
-        LbProfileName[t]->setText(LbProfileName[s]->text());
+        PanelPages[t]->LbProfileName->setText(PanelPages[s]->LbProfileName->text());
 }
 
 void TForm1::SeNumLinings11Change()
@@ -1331,9 +916,9 @@ void TForm1::InputParameterChange()
     LbSTC->setText(QString::fromStdString(programSettings_.RatingName) + " ");
     ClearResultsTables();
     Chart1->setVisible(false);
-    for (const FrameControls& f : Frames)
-        f.Lbfo->clear();
-    for (QLabel* label : LbfoG)
+    for (TFramePage* f : FramePages)
+        f->Lbfo->clear();
+    for (QLabel* label : GlazingPage->LbfoG)
         label->clear();
 }
 
@@ -1362,18 +947,18 @@ void TForm1::ChangeUnits(int /*units: the current setting counts*/)
     SetRoundCavityDepths(Construction.Cavities, units_);
     ElementDialogs.Units = units_;
     const QString unit = QString::fromStdString(texts_.txtUnitThicknessBracketed);
-    for (auto& panel : Layers)
-        for (LayerControls& c : panel)
+    for (TPanelPage* panel : PanelPages)
+        for (LayerControls& c : panel->Layers)
             c.LbThicknessUnits->setText(unit);
-    for (PaneControls& c : Panes) {
+    for (PaneControls& c : GlazingPage->Panes) {
         c.LbThicknessUnits->setText(unit);
         c.LbInterlayerUnits->setText(unit);
     }
-    for (QLabel* label : LbCavityAirgapUnits)
+    for (QLabel* label : GlazingPage->LbCavityAirgapUnits)
         label->setText(unit);
-    for (FrameControls& f : Frames)
+    for (TFramePage* f : FramePages)
         for (QLabel* label :
-             {f.LbThicknessUnitsAG, f.LbThicknessUnitsSS, f.LbAbsorberThicknessUnits, f.LbCoreThicknessUnits})
+             {f->LbThicknessUnitsAG, f->LbThicknessUnitsSS, f->LbAbsorberThicknessUnits, f->LbCoreThicknessUnits})
             label->setText(unit);
     ShowFloorUnits();
     RefreshLayerFields();

@@ -59,6 +59,12 @@ class TAboutBox;
 class TBatchTestPage;
 class TDeltaLChart;
 class TLeakPage;
+class TPanelPage;
+class TFramePage;
+class TGlazingPage;
+class TFacingPage;
+class TFloorCoveringPage;
+class TRainPage;
 class TForm4;
 class TPDFDialog;
 class TProgressBarForm;
@@ -349,17 +355,8 @@ class TForm1 : public QMainWindow, private TPageHost {
     void SetJoistShape(int shape); // the joist menu: 0 solid, 1 LVL, 2 Posi Joist, 3 engineered I joist
     void CbFloorCategoryChange();
     void BBFloatingFloorPropertiesClick();
-    void ChangeRainTypeButtonClick();
-    void SetRainFallParameters();
-    void SetRainArrangement();
-    // A roof chosen with a rain that gives no result (the natural rain of a project of
-    // another construction type has no rate) starts with the rain page's own defaults.
-    void StartRoofRain();
-    void ISORainRateRadioGroupClick(int item);
     // Reads the joist depths and, for roofs, the rain settings into the records.
     void GatherFloorInputs();
-    // The rainfall rate (limited to 120 mm/h, with a message) and the laboratory intensity.
-    void GatherRainInputs();
     // Shows the joist links, depths, floor covering and rain settings of the records.
     void RefreshFloorFields();
     // Shows or hides the floor-covering and rain panels, the joist groups and the joist
@@ -370,8 +367,6 @@ class TForm1 : public QMainWindow, private TPageHost {
     // The covering's improvement in use by its source, rated and drawn with the measured and
     // calculated ones.
     void UpdateFloorCoverDeltaLabels();
-    // The rain-type prompt; true to change the rain type. Replaced by tests.
-    std::function<bool(QWidget* parent, SettingsStore& settings)> AskChangeRainType;
     // The joist dialog and the floor-covering properties dialog; true when closed with OK.
     std::function<bool(QWidget* parent)> ShowJoistDialog;
     std::function<bool(QWidget* parent)> ShowFloorCoverProperties;
@@ -538,12 +533,6 @@ class TForm1 : public QMainWindow, private TPageHost {
     void BuildMenus();
     void BuildWindow();
     void BuildPicture();
-    QWidget* BuildPanelPage(int panel);
-    QWidget* BuildLayerTab(int panel, int layer);
-    QWidget* BuildFramePage(int frame);
-    QWidget* BuildGlazingPage();
-    QWidget* BuildFacingPage();
-    QWidget* BuildFloorCoveringPanel();
     QWidget* BuildResultsArea();
     QWidget* BuildRatingRow(QWidget* parent);
     QWidget* BuildTablePage();
@@ -574,7 +563,6 @@ class TForm1 : public QMainWindow, private TPageHost {
     void TakeProject(TProject project);
     void ShowProjectControls(bool olderLayout);
     void BuildFloorPages();
-    QWidget* BuildRainPanel();
     void ConnectFloorHandlers();
     void SetDefaultFloorPages();
     bool zGirtNoticeArmed_ = true;
@@ -659,103 +647,18 @@ class TForm1 : public QMainWindow, private TPageHost {
     int leftPage_ = ConstructionPage::Panel1;
 
   public:
-    // Controls, named as the window's texts and handlers address them. Repeated controls
-    // are indexed by panel 1..4 (glazing panes 5..7) and layer 1..6 from 0.
-    struct LayerControls {
-        QWidget* TsLayer = nullptr;
-        QLabel* LbMaterial = nullptr;
-        QComboBox* CbMaterialList = nullptr;
-        QLabel* LbCategory = nullptr;
-        QComboBox* CbCategory = nullptr;
-        QLabel* LbThickness = nullptr;
-        QLineEdit* EdThickness = nullptr;
-        QLabel* LbThicknessUnits = nullptr;
-        QLabel* LbNumLinings = nullptr;
-        QSpinBox* SeNumLinings = nullptr;
-        QPushButton* BbMaterialProps = nullptr;
-    };
-    struct PaneControls {
-        QLabel* LbPane = nullptr;
-        QComboBox* CbMaterialList = nullptr;
-        QLabel* LbThickness = nullptr;
-        QLineEdit* EdThickness = nullptr;
-        TSpinButton* SpbPane = nullptr;
-        QLabel* LbThicknessUnits = nullptr;
-        QLineEdit* EdInterLayer = nullptr;
-        TSpinButton* SpbInterlayer = nullptr;
-        QLabel* LbInterlayerUnits = nullptr;
-        QLabel* LbGlazingfc = nullptr;
-    };
-    struct FrameControls {
-        QGroupBox* GbCavityParameters = nullptr;
-        QLabel* LbAirgap = nullptr;
-        QLineEdit* EdFrameAirgap = nullptr;
-        QLabel* LbThicknessUnitsAG = nullptr;
-        QLabel* LbStudToStud = nullptr;
-        QLineEdit* EdStudToStud = nullptr;
-        QLabel* LbThicknessUnitsSS = nullptr;
-        QLabel* LbCavityAbsorption = nullptr;
-        QComboBox* CBAbsorber = nullptr;
-        QPushButton* BbSearchAbs = nullptr;
-        QToolButton* BbResetSearchAbs = nullptr;
-        QLabel* LbAbsorberThickness = nullptr;
-        QLineEdit* EdAbsorptionThickness = nullptr;
-        QLabel* LbAbsorberThicknessUnits = nullptr;
-        QGroupBox* GbUnderlay = nullptr;
-        QComboBox* CbCoreType = nullptr;
-        QLineEdit* EdCoreThickness = nullptr;
-        QLabel* LbCoreThicknessUnits = nullptr;
-        TRadioGroup* RgFrameType = nullptr;
-        TRadioGroup* RgCeilingFrame = nullptr;
-        QLabel* Lbfo = nullptr;
-    };
-
+    // Controls, named as the window's texts and handlers address them. The construction
+    // pages hold their own: panels 1..4 and frames 1..3 from 0.
     QFrame* Panel1 = nullptr; // the picture area above the pages
     TPictureSplitter* SpPicture = nullptr; // between the picture and the pages: the picture's height
     QTabBar* TsPartitionType = nullptr;
     QTabWidget* PcConstruction = nullptr;
     std::array<QWidget*, ConstructionPage::Count> Pages{};
-    std::array<QTabWidget*, 4> PcPanelLayer{};
-    std::array<std::array<LayerControls, 6>, 4> Layers{};
-    std::array<QPushButton*, 4> BbSearch{};
-    std::array<QToolButton*, 4> BbResetSearch{};
-    std::array<QGroupBox*, 4> GbPanelProperties{};
-    std::array<QLabel*, 4> LbSurfaceMass{};
-    std::array<QLabel*, 4> LbSurfaceMassValue{};
-    std::array<QLabel*, 4> LbPanelfc{};
-    std::array<QLabel*, 4> LbPanelfcValue{};
-    std::array<QLabel*, 3> LbProfileName{}; // LbProfileNameP1, LbProfilenameP3, LbProfileNameP5
-    // Panel data shown after a calculation (Lbfdil, LbPanel?f11, Lbfs, LbMaterialType by panel).
-    struct PanelDataLabels {
-        QLabel* Lbfdil = nullptr;
-        QLabel* LbPanelf11 = nullptr;
-        QLabel* Lbfs = nullptr;
-        QLabel* LbMaterialType = nullptr;
-    };
-    std::array<PanelDataLabels, 4> PanelData{};
-    std::array<QLabel*, 2> LbPanelSTC{}; // LbPanelSTC2, LbPanelSTC3
-    std::array<FrameControls, 3> Frames{};
-    QTabBar* TsGlazing = nullptr;
-    std::array<PaneControls, 3> Panes{};        // panes 5, 6, 7
-    std::array<QLineEdit*, 2> EdCavityAirgap{}; // EdCavityAirgap6, EdCavityAirgap7
-    std::array<QLabel*, 2> LbCavityAirgap{};    // Label24, Label47
-    std::array<QLabel*, 2> LbCavityAirgapUnits{};
-    std::array<QLabel*, 2> LbfoG{};        // LbfoGA, LbfoGB
-    std::array<QLabel*, 2> LbGlazingGap{}; // LbGlazingGap1, LbGlazingGap2
-    QLabel* LbGlazingWarning = nullptr;
-    QLabel* LbGlass = nullptr;
-    QLabel* LbInterlayer = nullptr;
-    QGroupBox* GbPorousFacingMaterial = nullptr;
-    QLabel* LbFacingMaterial = nullptr;
-    QComboBox* CbFacingMaterialNew = nullptr;
-    QCheckBox* CbFacingMaterial = nullptr;
-    QLabel* LbAbsorberThickness = nullptr;
-    QLabel* LbFacingThicknessValue = nullptr;
-    QWidget* PnFloorCovering = nullptr;
-    QLabel* LbFloorCover = nullptr;
-    QComboBox* CbFlooringlist = nullptr;
-    QLabel* LbFloorCategory = nullptr;
-    QComboBox* CbFloorCategory = nullptr;
+    std::array<TPanelPage*, 4> PanelPages{};
+    std::array<TFramePage*, 3> FramePages{};
+    TGlazingPage* GlazingPage = nullptr;
+    TFacingPage* FacingPage = nullptr;
+    TFloorCoveringPage* FloorCoveringPage = nullptr;
     std::array<QGroupBox*, 3> GbJoistProperties{};
     std::array<QLabel*, 2> LbFloorBeamType{}; // LbFloorBeamType1, LbFloorBeamType2
     QLabel* FloorJoistDepthLabel = nullptr;
@@ -775,25 +678,8 @@ class TForm1 : public QMainWindow, private TPageHost {
     QAction* MiEngJoist = nullptr;
     QAction* MiPosiJoist = nullptr;
     QAction* MiLVL = nullptr;
-    QLabel* LBFloorCoverWarning = nullptr;
-    QLabel* LBFloordeltaLn = nullptr;
-    QToolButton* BBFloatingFloorProperties = nullptr;
-    QCheckBox* CHBFloorCoverMeasured = nullptr;
-    QCheckBox* CHBFloorCoverCalculated = nullptr;
-    QLabel* LBCheckBoxFloorCoverMeasured = nullptr;
-    QLabel* LBCheckBoxFloorCoverCalculated = nullptr;
-    TRadioGroup* RGTempImpact = nullptr;
-    TDeltaLChart* ChartDeltaLn = nullptr;
-    QGroupBox* PnRain = nullptr;
-    QLabel* RainLabel = nullptr;
-    QLineEdit* RainRateEdit = nullptr;
-    QLabel* Rainratelabel = nullptr;
-    QLabel* ISORainLabel = nullptr;
-    QLabel* LBISORainArea = nullptr;
-    TRadioGroup* ISORainRateRadioGroup = nullptr;
-    QPushButton* ChangeRainTypeButton = nullptr;
-    QGroupBox* GbRain = nullptr;
-    QLabel* RainTypeLabel = nullptr;
+    // The rain panel of roofs.
+    TRainPage* RainPage = nullptr;
     QWidget* PnSTC = nullptr;
     QLabel* LbSTC = nullptr;
     QLabel* ShAccuracy = nullptr; // coloured by the expected accuracy, its hint says how good
@@ -844,21 +730,11 @@ class TForm1 : public QMainWindow, private TPageHost {
     QCheckBox* CbFlankingLimit = nullptr;
     QWidget* PnIncAngle = nullptr; // the incident angle of a free field
     QSpinBox* SeIncidentAngle = nullptr;
-    // The expert inputs: the frame cavities' flow resistivity, argon in the glazing gaps and
-    // the glazing gaps' flow resistivity.
-    QLabel* LbResistance = nullptr;
-    QLineEdit* LeResistance = nullptr;
-    QLabel* LbResistanceUnits = nullptr;
-    std::array<QCheckBox*, 2> CbArgon{}; // CbArgon1, CbArgon2
-    QLabel* LbResistanceGlazing = nullptr;
-    QLineEdit* LeResistanceGlazing = nullptr;
-    QLabel* LbResistanceGlazingUnits = nullptr;
     std::array<QAction*, 5> RecentFile{};
     QAction* Exit1 = nullptr;
     QAction* Calculate1 = nullptr;
     QAction* Copy121 = nullptr;
     QAction* MiEditor = nullptr;
-    QPushButton* BbMaterialsListEditor = nullptr;
     QAction* New1 = nullptr;
     QAction* Open1 = nullptr;
     QAction* Save2 = nullptr;

@@ -1,12 +1,17 @@
 // The material lists of the construction pages: filled from the loaded database lists,
 // filtered by category and search, and a chosen entry copied into its construction record.
 
+#include "app/facing_page.h"
+#include "app/floor_covering_page.h"
+#include "app/frame_page.h"
+#include "app/glazing_page.h"
 #include "app/main_window.h"
 
 #include "app/controls.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
+#include "app/panel_page.h"
 #include "app/program_settings.h"
 
 #include "engine/loaded_lists.h"
@@ -143,46 +148,46 @@ void TForm1::SetListColour(QComboBox* list, bool custom)
 
 QComboBox* TForm1::LayerList(int panel, int layer) const
 {
-    return Layers[static_cast<std::size_t>(panel - 1)][static_cast<std::size_t>(layer - 1)].CbMaterialList;
+    return PanelPages[static_cast<std::size_t>(panel - 1)]->Layers[static_cast<std::size_t>(layer - 1)].CbMaterialList;
 }
 
 void TForm1::UpdateComboBoxes()
 {
-    for (auto& panel : Layers)
-        for (LayerControls& c : panel)
+    for (TPanelPage* panel : PanelPages)
+        for (LayerControls& c : panel->Layers)
             c.CbMaterialList->clear();
-    for (PaneControls& c : Panes)
+    for (PaneControls& c : GlazingPage->Panes)
         c.CbMaterialList->clear();
-    for (FrameControls& f : Frames)
-        f.CBAbsorber->clear();
-    CbFacingMaterialNew->clear();
-    CbFlooringlist->clear();
+    for (TFramePage* f : FramePages)
+        f->CBAbsorber->clear();
+    FacingPage->CbFacingMaterialNew->clear();
+    FloorCoveringPage->CbFlooringlist->clear();
 
     for (int i = 0; i <= lists_.MaterialsLast; ++i)
-        for (auto& panel : Layers)
-            for (LayerControls& c : panel)
+        for (TPanelPage* panel : PanelPages)
+            for (LayerControls& c : panel->Layers)
                 AddEntry(c.CbMaterialList, Q(lists_.Materials[static_cast<std::size_t>(i)].Name), i,
                          lists_.Materials[static_cast<std::size_t>(i)].Custom);
     const TPlate& material0 = lists_.Materials[0];
-    for (auto& panel : Layers)
-        for (LayerControls& c : panel) {
+    for (TPanelPage* panel : PanelPages)
+        for (LayerControls& c : panel->Layers) {
             SetListColour(c.CbMaterialList, material0.Custom);
             c.EdThickness->setEnabled(!IsCored(material0));
             c.CbMaterialList->setCurrentIndex(c.CbMaterialList->count() > 0 ? 0 : -1);
         }
 
     for (int i = 0; i <= lists_.GlazingsLast; ++i)
-        for (PaneControls& c : Panes)
+        for (PaneControls& c : GlazingPage->Panes)
             AddEntry(c.CbMaterialList, Q(lists_.Glazings[static_cast<std::size_t>(i)].Name), i,
                      lists_.Glazings[static_cast<std::size_t>(i)].Custom);
-    for (PaneControls& c : Panes) {
+    for (PaneControls& c : GlazingPage->Panes) {
         SetListColour(c.CbMaterialList, lists_.Glazings[0].Custom);
         c.CbMaterialList->setCurrentIndex(c.CbMaterialList->count() > 0 ? 0 : -1);
     }
 
     // Underlays: the cores of the underlay category (the third frame's list stays as it is).
     for (std::size_t f = 0; f < 2; ++f) {
-        QComboBox* list = Frames[f].CbCoreType;
+        QComboBox* list = FramePages[f]->CbCoreType;
         list->clear();
         for (int i = 0; i <= lists_.CoresLast; ++i)
             if (lists_.Cores[static_cast<std::size_t>(i)].Category == MaterialCategory::Underlay)
@@ -192,11 +197,11 @@ void TForm1::UpdateComboBoxes()
 
     for (int i = 0; i <= lists_.AbsorbersLast; ++i) {
         const TInfill& absorber = lists_.Absorbers[static_cast<std::size_t>(i)];
-        for (FrameControls& f : Frames)
-            AddEntry(f.CBAbsorber, Q(absorber.Description), i, absorber.Custom);
-        AddEntry(CbFacingMaterialNew, Q(absorber.Description), i, absorber.Custom);
+        for (TFramePage* f : FramePages)
+            AddEntry(f->CBAbsorber, Q(absorber.Description), i, absorber.Custom);
+        AddEntry(FacingPage->CbFacingMaterialNew, Q(absorber.Description), i, absorber.Custom);
     }
-    for (QComboBox* list : {Frames[0].CBAbsorber, Frames[1].CBAbsorber, CbFacingMaterialNew}) {
+    for (QComboBox* list : {FramePages[0]->CBAbsorber, FramePages[1]->CBAbsorber, FacingPage->CbFacingMaterialNew}) {
         SetListColour(list, lists_.Absorbers[0].Custom);
         list->setCurrentIndex(list->count() > 0 ? 0 : -1);
     }
@@ -213,35 +218,35 @@ void TForm1::UpdateComboBoxes()
 
 void TForm1::LoadFlooringComboBoxes()
 {
-    CbFlooringlist->clear();
-    CbFloorCategory->clear();
+    FloorCoveringPage->CbFlooringlist->clear();
+    FloorCoveringPage->CbFloorCategory->clear();
     std::array<bool, FloorCategoryCount> present{};
     for (int i = 0; i <= lists_.FloorCoversLast; ++i) {
         const TFloorCover& cover = lists_.FloorCovers[static_cast<std::size_t>(i)];
         if (cover.CoverType == OrvelBaseFloorType || cover.CoverType == BaseFloor::All) {
-            AddEntry(CbFlooringlist, Q(cover.Name), i, cover.Custom);
+            AddEntry(FloorCoveringPage->CbFlooringlist, Q(cover.Name), i, cover.Custom);
             present[static_cast<std::size_t>(cover.Category)] = true;
         }
     }
-    if (CbFlooringlist->count() == 0) {
+    if (FloorCoveringPage->CbFlooringlist->count() == 0) {
         const TFloorCover& blank = BlankFloorCover(state_.Editor, lists_);
-        AddEntry(CbFlooringlist, Q(blank.Name), 0, blank.Custom);
+        AddEntry(FloorCoveringPage->CbFlooringlist, Q(blank.Name), 0, blank.Custom);
     }
 
-    CbFlooringlist->setCurrentIndex(0);
-    const int current = CbFlooringlist->findText(Q(Construction.CurrentFloorCover.Name));
+    FloorCoveringPage->CbFlooringlist->setCurrentIndex(0);
+    const int current = FloorCoveringPage->CbFlooringlist->findText(Q(Construction.CurrentFloorCover.Name));
     if (current >= 0)
-        CbFlooringlist->setCurrentIndex(current);
+        FloorCoveringPage->CbFlooringlist->setCurrentIndex(current);
     const TFloorCover& chosen =
-        lists_.FloorCovers[static_cast<std::size_t>(std::max(0, EntryOf(CbFlooringlist)))];
-    SetListColour(CbFlooringlist, chosen.Custom);
+        lists_.FloorCovers[static_cast<std::size_t>(std::max(0, EntryOf(FloorCoveringPage->CbFlooringlist)))];
+    SetListColour(FloorCoveringPage->CbFlooringlist, chosen.Custom);
     Construction.CurrentFloorCover = chosen;
 
-    CbFloorCategory->addItem(FloorCategoryName(state_.Editor.TypeNames(), 0), 0);
+    FloorCoveringPage->CbFloorCategory->addItem(FloorCategoryName(state_.Editor.TypeNames(), 0), 0);
     for (int category = 1; category < FloorCategoryCount; ++category)
         if (present[static_cast<std::size_t>(category)])
-            CbFloorCategory->addItem(FloorCategoryName(state_.Editor.TypeNames(), category), category);
-    CbFloorCategory->setCurrentIndex(0);
+            FloorCoveringPage->CbFloorCategory->addItem(FloorCategoryName(state_.Editor.TypeNames(), category), category);
+    FloorCoveringPage->CbFloorCategory->setCurrentIndex(0);
 }
 
 void TForm1::MaterialListExit(QComboBox* list)
@@ -262,20 +267,20 @@ void TForm1::MaterialListExit(QComboBox* list)
     CopyMaterialIntoLayer(target, lists_.Materials[static_cast<std::size_t>(entry)]);
 
     QLineEdit* thickness =
-        Layers[static_cast<std::size_t>(panel - 1)][static_cast<std::size_t>(layer - 1)].EdThickness;
+        PanelPages[static_cast<std::size_t>(panel - 1)]->Layers[static_cast<std::size_t>(layer - 1)].EdThickness;
     ShowValue(thickness, General(SheetThickness(target) * units_.LengthFactor, 3));
     thickness->setEnabled(!IsCored(target));
 
     const bool fixedOnWasher =
         lists_.Materials[static_cast<std::size_t>(entry)].Name == "Acoustiblok 16 on roofing washer";
     if (panel == 1) {
-        LbProfileName[0]->clear();
+        PanelPages[0]->LbProfileName->clear();
         Construction.Cavities[0].LeftFixing = fixedOnWasher ? 3 : 1;
     } else if (panel == 2) {
-        LbProfileName[1]->clear();
+        PanelPages[1]->LbProfileName->clear();
         Construction.Cavities[0].RightFixing = fixedOnWasher ? 3 : 1;
     } else if (panel == 3) {
-        LbProfileName[2]->clear();
+        PanelPages[2]->LbProfileName->clear();
     }
     Calculate();
 }
@@ -291,7 +296,7 @@ void TForm1::CbMaterialList71Change(QComboBox* list)
     const int pane = Tag(list) / 10;
     TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     layer = glazing;
-    PaneControls& c = Panes[static_cast<std::size_t>(pane - 5)];
+    PaneControls& c = GlazingPage->Panes[static_cast<std::size_t>(pane - 5)];
     ShowValue(c.EdThickness, General(SkinsThickness(layer) * units_.LengthFactor, 3));
     ShowValue(c.EdInterLayer, General(layer.Core.T * units_.LengthFactor, 3));
     Calculate();
@@ -315,7 +320,7 @@ void TForm1::CBAbsorber1Change(QComboBox* list)
     a.Custom = from.Custom;
     a.AllRegions = from.AllRegions;
     a.Region = from.Region;
-    ShowValue(Frames[k].EdAbsorptionThickness,
+    ShowValue(FramePages[k]->EdAbsorptionThickness,
               QString::fromStdString(FormatFixed(a.Thickness * units_.LengthFactor, 15, 0, LocaleDecimalSeparator)));
     Construction.Cavities[k + 3].Absorber = a;
     Calculate();
@@ -338,7 +343,7 @@ void TForm1::CbCoreType1Change(QComboBox* list)
     target.eta = core.Core.eta;
     target.E = core.Core.E;
     target.T = core.Core.T;
-    FrameControls& f = Frames[static_cast<std::size_t>(CurrentCavity - 3)];
+    FrameControls& f = *FramePages[static_cast<std::size_t>(CurrentCavity - 3)];
     ShowValue(f.EdCoreThickness, General(target.T * units_.LengthFactor, 4));
     ShowValue(f.EdFrameAirgap, General(target.T * units_.LengthFactor, 4));
     Calculate();
@@ -346,14 +351,14 @@ void TForm1::CbCoreType1Change(QComboBox* list)
 
 void TForm1::CbFacingMaterialNewChange()
 {
-    RemoveTrailingItem(CbFacingMaterialNew, lists_.AbsorbersLast + 1);
-    const int entry = CbFacingMaterialNew->currentIndex();
+    RemoveTrailingItem(FacingPage->CbFacingMaterialNew, lists_.AbsorbersLast + 1);
+    const int entry = FacingPage->CbFacingMaterialNew->currentIndex();
     if (entry < 0)
         return;
     const TInfill& from = lists_.Absorbers[static_cast<std::size_t>(entry)];
-    SetListColour(CbFacingMaterialNew, from.Custom);
+    SetListColour(FacingPage->CbFacingMaterialNew, from.Custom);
     TakeFacingAbsorber(Construction.FacingMaterial, from);
-    LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) + " " +
+    FacingPage->LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) + " " +
                                     Q(InterfaceTexts.txtUnitThicknessBracketed));
     Calculate();
 }
@@ -361,14 +366,14 @@ void TForm1::CbFacingMaterialNewChange()
 void TForm1::CbFlooringlistexit()
 {
     TFloorCover& cover = Construction.CurrentFloorCover;
-    RemoveTrailingItem(CbFlooringlist, lists_.FloorCoversLast + 1);
-    const int entry = EntryOf(CbFlooringlist);
+    RemoveTrailingItem(FloorCoveringPage->CbFlooringlist, lists_.FloorCoversLast + 1);
+    const int entry = EntryOf(FloorCoveringPage->CbFlooringlist);
     if (entry < 0) {
         Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
-        SetListColour(CbFlooringlist, lists_.FloorCovers[0].Custom);
+        SetListColour(FloorCoveringPage->CbFlooringlist, lists_.FloorCovers[0].Custom);
     } else {
         cover = lists_.FloorCovers[static_cast<std::size_t>(entry)];
-        SetListColour(CbFlooringlist, cover.Custom);
+        SetListColour(FloorCoveringPage->CbFlooringlist, cover.Custom);
     }
     spectrum& delta = cover.DeltaL;
     constexpr std::size_t b3k15 = 22; // 3.15 kHz; 4 and 5 kHz follow
@@ -404,7 +409,7 @@ void TForm1::CbCategory11Change(QComboBox* categoryList)
         return categoryMatches && (layer == 1 || m.Sort == MatType::Isotropic);
     });
     MaterialListExit(LayerList(panel, layer));
-    BbResetSearch[static_cast<std::size_t>(panel - 1)]->setEnabled(true);
+    PanelPages[static_cast<std::size_t>(panel - 1)]->BbResetSearch->setEnabled(true);
 }
 
 void TForm1::SearchLayerList(const QString& text)
@@ -419,7 +424,7 @@ void TForm1::SearchLayerList(const QString& text)
         return Q(lists_.Materials[static_cast<std::size_t>(i)].Name).toUpper().contains(wanted);
     });
     MaterialListExit(LayerList(panel, layer));
-    BbResetSearch[static_cast<std::size_t>(panel - 1)]->setEnabled(true);
+    PanelPages[static_cast<std::size_t>(panel - 1)]->BbResetSearch->setEnabled(true);
 }
 
 void TForm1::BbResetSearch1Click()
@@ -428,13 +433,13 @@ void TForm1::BbResetSearch1Click()
     if (panel < 1 || panel > 4)
         return;
     const int layer = ActiveLayer();
-    Layers[static_cast<std::size_t>(panel - 1)][static_cast<std::size_t>(layer - 1)]
+    PanelPages[static_cast<std::size_t>(panel - 1)]->Layers[static_cast<std::size_t>(layer - 1)]
         .CbCategory->setCurrentIndex(0);
     FillLayerList(panel, layer, [&](int i) {
         return layer == 1 || lists_.Materials[static_cast<std::size_t>(i)].Sort == MatType::Isotropic;
     });
     MaterialListExit(LayerList(panel, layer));
-    BbResetSearch[static_cast<std::size_t>(panel - 1)]->setEnabled(false);
+    PanelPages[static_cast<std::size_t>(panel - 1)]->BbResetSearch->setEnabled(false);
 }
 
 void TForm1::SearchAbsorberList(const QString& text)
@@ -444,7 +449,7 @@ void TForm1::SearchAbsorberList(const QString& text)
         return;
     SearchText = text.toStdString();
     const QString wanted = text.toUpper();
-    FrameControls& f = Frames[static_cast<std::size_t>(panel - 1)];
+    FrameControls& f = *FramePages[static_cast<std::size_t>(panel - 1)];
     f.CBAbsorber->clear();
     for (int i = 0; i <= lists_.AbsorbersLast; ++i) {
         const TInfill& a = lists_.Absorbers[static_cast<std::size_t>(i)];
@@ -461,7 +466,7 @@ void TForm1::BbResetSearchAbs1Click()
     const int panel = ActivePanel();
     if (panel < 1 || panel > 2)
         return;
-    FrameControls& f = Frames[static_cast<std::size_t>(panel - 1)];
+    FrameControls& f = *FramePages[static_cast<std::size_t>(panel - 1)];
     f.CBAbsorber->clear();
     for (int i = 0; i <= lists_.AbsorbersLast; ++i)
         AddEntry(f.CBAbsorber, Q(lists_.Absorbers[static_cast<std::size_t>(i)].Description), i,

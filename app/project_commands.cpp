@@ -3,10 +3,15 @@
 
 #include "app/construction_defaults.h"
 #include "app/controls.h"
+#include "app/facing_page.h"
+#include "app/floor_covering_page.h"
+#include "app/frame_page.h"
+#include "app/glazing_page.h"
 #include "app/main_window.h"
 #include "app/leak_page.h"
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
+#include "app/panel_page.h"
 #include "app/program_settings.h"
 #include "app/results_chart.h"
 #include "app/results_tables.h"
@@ -181,14 +186,14 @@ void TForm1::SetHeader()
 void TForm1::SetOrvelState()
 {
     const QSignalBlocker blockPages(PcConstruction);
-    const QSignalBlocker blockGlazing(TsGlazing);
+    const QSignalBlocker blockGlazing(GlazingPage->TsGlazing);
     const QSignalBlocker blockType(TsPartitionType);
     if (ProgramState.ConstructionTab >= 0 && ProgramState.ConstructionTab < PcConstruction->count())
         PcConstruction->setCurrentIndex(ProgramState.ConstructionTab);
     if (ProgramState.ResultsTab >= 0 && ProgramState.ResultsTab < PcResults->count())
         PcResults->setCurrentIndex(ProgramState.ResultsTab);
-    if (ProgramState.GlazingType <= 2 && ProgramState.GlazingType < TsGlazing->count())
-        TsGlazing->setCurrentIndex(ProgramState.GlazingType);
+    if (ProgramState.GlazingType <= 2 && ProgramState.GlazingType < GlazingPage->TsGlazing->count())
+        GlazingPage->TsGlazing->setCurrentIndex(ProgramState.GlazingType);
     if (ProgramState.ConstructionType <= 4)
         TsPartitionType->setCurrentIndex(ProgramState.ConstructionType);
     ConstructionType = ProgramState.ConstructionType;
@@ -198,22 +203,22 @@ void TForm1::SetOrvelState()
 
 void TForm1::SetFacingMaterial()
 {
-    CbFacingMaterial->setChecked(Construction.FacingMaterial.Applied);
-    ShowName(CbFacingMaterialNew, FromStd(Construction.FacingMaterial.Description));
+    FacingPage->CbFacingMaterial->setChecked(Construction.FacingMaterial.Applied);
+    ShowName(FacingPage->CbFacingMaterialNew, FromStd(Construction.FacingMaterial.Description));
 }
 
 void TForm1::SetFloorCover()
 {
-    ShowName(CbFlooringlist, FromStd(Construction.CurrentFloorCover.Name.str()));
+    ShowName(FloorCoveringPage->CbFlooringlist, FromStd(Construction.CurrentFloorCover.Name.str()));
 }
 
 void TForm1::SetTriplePanelParameters()
 {
     const TTriplePanel& triple = WallTriple;
     if (const auto item = FrameTypeItem(triple.Cavity1.Connection, false))
-        Frames[0].RgFrameType->SetItemIndex(*item);
+        FramePages[0]->RgFrameType->SetItemIndex(*item);
     if (const auto item = FrameTypeItem(triple.Cavity2.Connection, false))
-        Frames[1].RgFrameType->SetItemIndex(*item);
+        FramePages[1]->RgFrameType->SetItemIndex(*item);
 }
 
 void TForm1::TakeReferencesFromTable()
@@ -272,25 +277,25 @@ void TForm1::ShowProjectControls(bool olderLayout)
     for (std::size_t p = 0; p < 4; ++p)
         for (std::size_t l = 0; l < 6; ++l)
             if (!olderLayout || (p < 3 && l < 2))
-                ShowName(Layers[p][l].CbMaterialList, FromStd(panels[p].Layers[l].Name));
+                ShowName(PanelPages[p]->Layers[l].CbMaterialList, FromStd(panels[p].Layers[l].Name));
     for (std::size_t i = 0; i < 3; ++i)
-        ShowName(Panes[i].CbMaterialList, FromStd(panels[4 + i].Layers[0].Name));
+        ShowName(GlazingPage->Panes[i].CbMaterialList, FromStd(panels[4 + i].Layers[0].Name));
 
-    ShowName(Frames[0].CBAbsorber, FromStd(cavities[0].Absorber.Description));
+    ShowName(FramePages[0]->CBAbsorber, FromStd(cavities[0].Absorber.Description));
     if (const auto item = FrameTypeItem(cavities[0].Connection, true))
-        Frames[0].RgFrameType->SetItemIndex(*item);
-    ShowName(Frames[1].CBAbsorber, FromStd(cavities[1].Absorber.Description));
+        FramePages[0]->RgFrameType->SetItemIndex(*item);
+    ShowName(FramePages[1]->CBAbsorber, FromStd(cavities[1].Absorber.Description));
     if (const auto item = FrameTypeItem(cavities[1].Connection, false))
-        Frames[1].RgFrameType->SetItemIndex(*item);
-    Frames[0].CbCoreType->setCurrentText(FromStd(cavities[3].Core.Description.str()));
+        FramePages[1]->RgFrameType->SetItemIndex(*item);
+    FramePages[0]->CbCoreType->setCurrentText(FromStd(cavities[3].Core.Description.str()));
     if (const auto item = CeilingFrameItem(cavities[3].Connection))
-        Frames[0].RgCeilingFrame->SetItemIndex(*item);
-    Frames[1].CbCoreType->setCurrentText(FromStd(cavities[4].Core.Description.str()));
+        FramePages[0]->RgCeilingFrame->SetItemIndex(*item);
+    FramePages[1]->CbCoreType->setCurrentText(FromStd(cavities[4].Core.Description.str()));
     if (const auto item = CeilingFrameItem(cavities[4].Connection))
-        Frames[1].RgCeilingFrame->SetItemIndex(*item);
-    ShowName(Frames[2].CBAbsorber, FromStd(cavities[5].Absorber.Description));
+        FramePages[1]->RgCeilingFrame->SetItemIndex(*item);
+    ShowName(FramePages[2]->CBAbsorber, FromStd(cavities[5].Absorber.Description));
     if (const auto item = CeilingFrameItem(cavities[5].Connection))
-        Frames[2].RgCeilingFrame->SetItemIndex(*item);
+        FramePages[2]->RgCeilingFrame->SetItemIndex(*item);
 
     RefreshLayerFields();
     ShowReferencesInTable();
@@ -516,7 +521,7 @@ void TForm1::ClearButtonClick()
 
 void TForm1::ResetToInitialConditions()
 {
-    SelectFirst(Layers[0][0].CbMaterialList);
+    SelectFirst(PanelPages[0]->Layers[0].CbMaterialList);
     for (std::size_t p = 0; p < 4; ++p)
         InitMultiLayer(Construction.Panels[p], lists_.Materials[0]);
     for (std::size_t p = 4; p < 7; ++p)
@@ -531,14 +536,15 @@ void TForm1::ResetToInitialConditions()
                      Construction.Cavities[1]);
 
     // The lists show every category again.
-    for (auto& panel : Layers)
-        for (LayerControls& c : panel)
+    for (TPanelPage* panel : PanelPages)
+        for (LayerControls& c : panel->Layers)
             c.CbCategory->setCurrentIndex(0);
-    for (QToolButton* reset : BbResetSearch)
-        reset->setEnabled(false);
-    for (QLabel* label : LbProfileName) {
-        label->setVisible(false);
-        label->clear();
+    for (TPanelPage* panel : PanelPages) {
+        panel->BbResetSearch->setEnabled(false);
+        if (QLabel* label = panel->LbProfileName) {
+            label->setVisible(false);
+            label->clear();
+        }
     }
     RefreshLayerFields();
     LbDntw->clear();
@@ -546,16 +552,16 @@ void TForm1::ResetToInitialConditions()
     ClearReference1Click();
 
     for (int panel = 0; panel < 3; ++panel) {
-        Layers[static_cast<std::size_t>(panel)][0].SeNumLinings->setValue(1);
-        Layers[static_cast<std::size_t>(panel)][1].SeNumLinings->setValue(0);
+        PanelPages[static_cast<std::size_t>(panel)]->Layers[0].SeNumLinings->setValue(1);
+        PanelPages[static_cast<std::size_t>(panel)]->Layers[1].SeNumLinings->setValue(0);
     }
     for (std::size_t f = 0; f < 2; ++f) {
-        Frames[f].RgFrameType->SetItemIndex(0);
-        Frames[f].RgCeilingFrame->SetItemIndex(0);
+        FramePages[f]->RgFrameType->SetItemIndex(0);
+        FramePages[f]->RgCeilingFrame->SetItemIndex(0);
     }
     for (const auto& [p, l] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {3, 0}})
-        SelectFirst(Layers[static_cast<std::size_t>(p)][static_cast<std::size_t>(l)].CbMaterialList);
-    for (PaneControls& pane : Panes)
+        SelectFirst(PanelPages[static_cast<std::size_t>(p)]->Layers[static_cast<std::size_t>(l)].CbMaterialList);
+    for (PaneControls& pane : GlazingPage->Panes)
         SelectFirst(pane.CbMaterialList);
 
     TPartition& partition = Construction.Partition;
@@ -567,10 +573,10 @@ void TForm1::ResetToInitialConditions()
 
     // The first absorber, shown even where a search left only other items in the list.
     for (std::size_t f = 0; f < 2; ++f) {
-        SelectFirst(Frames[f].CBAbsorber);
-        ShowName(Frames[f].CBAbsorber, FromStd(lists_.Absorbers[0].Description));
+        SelectFirst(FramePages[f]->CBAbsorber);
+        ShowName(FramePages[f]->CBAbsorber, FromStd(lists_.Absorbers[0].Description));
     }
-    SelectFirst(CbFacingMaterialNew);
+    SelectFirst(FacingPage->CbFacingMaterialNew);
 
     for (int band = 4; band <= 24; ++band) {
         Construction.UserReference1[static_cast<std::size_t>(band)] = -50;
@@ -588,19 +594,19 @@ void TForm1::ResetToInitialConditions()
     LeakPage->ResetLeakFields();
 
     {
-        const QSignalBlocker blockGlazing(TsGlazing);
+        const QSignalBlocker blockGlazing(GlazingPage->TsGlazing);
         const QSignalBlocker blockType(TsPartitionType);
         const QSignalBlocker blockPages(PcConstruction);
-        TsGlazing->setCurrentIndex(0);
+        GlazingPage->TsGlazing->setCurrentIndex(0);
         TsPartitionType->setCurrentIndex(PartitionType::Wall);
         PcConstruction->setCurrentIndex(ConstructionPage::Panel1);
-        PcPanelLayer[0]->setCurrentIndex(0);
+        PanelPages[0]->PcPanelLayer->setCurrentIndex(0);
     }
     ConstructionType = PartitionType::Wall;
 
     // Takes the first material into layer 1 of panel 1 and recalculates.
-    Layers[0][0].CbMaterialList->setFocus();
-    MaterialListExit(Layers[0][0].CbMaterialList);
+    PanelPages[0]->Layers[0].CbMaterialList->setFocus();
+    MaterialListExit(PanelPages[0]->Layers[0].CbMaterialList);
     MarkUnchanged();
 }
 

@@ -1,15 +1,20 @@
 // The rain panel of roofs: natural rain at a rainfall rate, or laboratory rainfall at one
 // of four intensities, and the change between the two.
 
+#include "app/page_controls.h"
+#include "app/rain_page.h"
+
+#include "app/change_rain_type_dialog.h"
 #include "app/controls.h"
 #include "app/floor_pages.h"
-#include "app/main_window.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 
+#include "engine/construction.h"
 #include "engine/display_units.h"
+#include "engine/input_ranges.h"
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
 #include "engine/rain_records.h"
@@ -32,24 +37,19 @@ QString Fixed(double value, int decimals)
     return QString::fromStdString(FormatFixed(value, 15, decimals, LocaleDecimalSeparator));
 }
 
-QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 constexpr const char* ShowRainTypePrompt = "ShowMessageChangeRainType";
 
 } // namespace
 
-QWidget* TForm1::BuildRainPanel()
+TRainPage::TRainPage(TConstruction& construction, const TDisplayUnits& units, TInterfaceTexts& texts,
+                     const TProgramOptions& options, SettingsStore& settings, TPageHost& host, QWidget* parent)
+    : QGroupBox(parent), construction_(construction), units_(units), texts_(texts), options_(options),
+      settings_(settings), host_(host)
 {
-    PnRain = new QGroupBox;
-    PnRain->setObjectName("PnRain");
-    auto* column = new QVBoxLayout(PnRain);
+    setObjectName("PnRain");
+    auto* column = new QVBoxLayout(this);
 
-    GbRain = new QGroupBox(PnRain);
+    GbRain = new QGroupBox(this);
     GbRain->setObjectName("GbRain");
     auto* type = new QVBoxLayout(GbRain);
     RainTypeLabel = MakeLabel("RainTypeLabel", QString(), GbRain);
@@ -57,38 +57,49 @@ QWidget* TForm1::BuildRainPanel()
     column->addWidget(GbRain);
 
     auto* rate = new QHBoxLayout;
-    RainLabel = MakeLabel("RainLabel", "Rainfall rate", PnRain);
-    RainRateEdit = new QLineEdit(PnRain);
+    RainLabel = MakeLabel("RainLabel", "Rainfall rate", this);
+    RainRateEdit = new QLineEdit(this);
     RainRateEdit->setObjectName("RainRateEdit");
     RainRateEdit->setMaximumWidth(60);
     RainRateEdit->setAlignment(Qt::AlignRight);
     ShowValue(RainRateEdit, "40");
-    Rainratelabel = MakeLabel("Rainratelabel", "mm/hr", PnRain);
+    Rainratelabel = MakeLabel("Rainratelabel", "mm/hr", this);
     rate->addWidget(RainLabel);
     rate->addWidget(RainRateEdit);
     rate->addWidget(Rainratelabel);
     rate->addStretch();
     column->addLayout(rate);
 
-    ISORainRateRadioGroup = new TRadioGroup("ISORainRateRadioGroup", 1, PnRain);
+    ISORainRateRadioGroup = new TRadioGroup("ISORainRateRadioGroup", 1, this);
     ISORainRateRadioGroup->setTitle("Rainfall");
     ISORainRateRadioGroup->SetItems({"Moderate", "Intense", "Heavy", "Cloudburst"});
     column->addWidget(ISORainRateRadioGroup);
-    ISORainLabel = MakeLabel("ISORainLabel", QString(), PnRain);
+    ISORainLabel = MakeLabel("ISORainLabel", QString(), this);
     ISORainLabel->setWordWrap(true);
     column->addWidget(ISORainLabel);
-    LBISORainArea = MakeLabel("LBISORainArea", QString(), PnRain);
+    LBISORainArea = MakeLabel("LBISORainArea", QString(), this);
     column->addWidget(LBISORainArea);
 
-    ChangeRainTypeButton = new QPushButton("Change rain type", PnRain);
+    ChangeRainTypeButton = new QPushButton("Change rain type", this);
     ChangeRainTypeButton->setObjectName("ChangeRainTypeButton");
     column->addWidget(ChangeRainTypeButton);
     column->addStretch();
-    PnRain->setVisible(false);
-    return PnRain;
+    setVisible(false);
 }
 
-void TForm1::ChangeRainTypeButtonClick()
+void TRainPage::ConnectHandlers()
+{
+    connect(ISORainRateRadioGroup, &TRadioGroup::ItemClicked, this,
+            [this](int item) { host_.RunGuarded([this, item] { ISORainRateRadioGroupClick(item); }); });
+    connect(ChangeRainTypeButton, &QPushButton::clicked, this,
+            [this] { host_.RunGuarded([this] { ChangeRainTypeButtonClick(); }); });
+    AskChangeRainType = [this](QWidget* parent, SettingsStore& settings) {
+        return ShowChangeRainTypeDialog(parent, settings, construction_.CurrentRainFall.TypeOfRain, units_,
+                                        options_);
+    };
+}
+
+void TRainPage::ChangeRainTypeButtonClick()
 {
     bool prompt = true;
     if (const auto stored = settings_.Read(ShowRainTypePrompt))
@@ -97,18 +108,18 @@ void TForm1::ChangeRainTypeButtonClick()
         settings_.Write(ShowRainTypePrompt, "1");
     bool change = true;
     if (prompt && AskChangeRainType)
-        change = AskChangeRainType(this, settings_);
+        change = AskChangeRainType(window(), settings_);
     if (!change)
         return;
-    TRainFallParameters& rain = Construction.CurrentRainFall;
+    TRainFallParameters& rain = construction_.CurrentRainFall;
     rain.TypeOfRain = rain.TypeOfRain == NaturalRain ? LaboratoryRain : NaturalRain;
     SetRainFallParameters();
-    Calculate();
+    host_.RunCalculation();
 }
 
-void TForm1::SetRainFallParameters()
+void TRainPage::SetRainFallParameters()
 {
-    const TRainFallParameters& rain = Construction.CurrentRainFall;
+    const TRainFallParameters& rain = construction_.CurrentRainFall;
     SetRainArrangement();
     ISORainRateRadioGroup->SetItemIndex(rain.ISORainIntensity);
     ShowValue(RainRateEdit, Fixed(rain.RainfallRate * units_.RainfallRateFactor, 1));
@@ -128,12 +139,12 @@ void TForm1::SetRainFallParameters()
     default:
         break;
     }
-    SetLaboratoryRainfall(Construction.LaboratoryRainDrops, rain.ISORainIntensity);
+    SetLaboratoryRainfall(construction_.LaboratoryRainDrops, rain.ISORainIntensity);
 }
 
-void TForm1::SetRainArrangement()
+void TRainPage::SetRainArrangement()
 {
-    const std::uint8_t typeOfRain = Construction.CurrentRainFall.TypeOfRain;
+    const std::uint8_t typeOfRain = construction_.CurrentRainFall.TypeOfRain;
     if (typeOfRain == NaturalRain) {
         RainTypeLabel->setText(Q(texts_.txtNaturalRain));
         for (QWidget* w : std::initializer_list<QWidget*>{RainLabel, RainRateEdit, Rainratelabel})
@@ -149,9 +160,9 @@ void TForm1::SetRainArrangement()
     }
 }
 
-void TForm1::StartRoofRain()
+void TRainPage::StartRoofRain()
 {
-    TRainFallParameters& rain = Construction.CurrentRainFall;
+    TRainFallParameters& rain = construction_.CurrentRainFall;
     if (rain.TypeOfRain != NaturalRain || rain.RainfallRate > 0)
         return;
     TRainFallParameters defaults;
@@ -161,15 +172,15 @@ void TForm1::StartRoofRain()
     SetRainFallParameters();
 }
 
-void TForm1::ISORainRateRadioGroupClick(int item)
+void TRainPage::ISORainRateRadioGroupClick(int item)
 {
-    SetLaboratoryRainfall(Construction.LaboratoryRainDrops, item);
-    Calculate();
+    SetLaboratoryRainfall(construction_.LaboratoryRainDrops, item);
+    host_.RunCalculation();
 }
 
-void TForm1::GatherRainInputs()
+void TRainPage::GatherRainInputs()
 {
-    TRainFallParameters& rain = Construction.CurrentRainFall;
+    TRainFallParameters& rain = construction_.CurrentRainFall;
     if (ValueEdited(RainRateEdit)) {
         rain.RainfallRate = FractionTextToFloat(RainRateEdit->text().toStdString(), LocaleDecimalSeparator) /
                             units_.RainfallRateFactor;
@@ -179,18 +190,18 @@ void TForm1::GatherRainInputs()
         rain.ISORainIntensity = ISORainRateRadioGroup->ItemIndex();
     // No rain falls upwards: a project file keeps no negative rate.
     if (!(rain.RainfallRate >= InputRange::RainfallRate.Lowest)) {
-        Messages().Information(this, MessageTitle, Q(texts_.txtRainfall) + " >= 0");
+        Messages().Information(window(), MessageTitle, Q(texts_.txtRainfall) + " >= 0");
         rain.RainfallRate = InputRange::RainfallRate.Lowest;
         ShowValue(RainRateEdit, Fixed(0, 1));
     }
     if (rain.RainfallRate > MaximumRainfallRate) {
-        Messages().Information(this, MessageTitle,
+        Messages().Information(window(), MessageTitle,
                                Q(texts_.txtRainfall) +
                                    " <= " + Fixed(MaximumRainfallRate * units_.RainfallRateFactor, 1));
         rain.RainfallRate = MaximumRainfallRate;
         ShowValue(RainRateEdit, Fixed(MaximumRainfallRate * units_.RainfallRateFactor, 1));
     }
-    const TRainDrops& drops = Construction.LaboratoryRainDrops;
+    const TRainDrops& drops = construction_.LaboratoryRainDrops;
     ISORainLabel->setText(
         Q(texts_.txtLaboratoryRainfallISO14018) + "\n" + Q(texts_.txtRainfall) + " " +
         Fixed(std::nearbyint(drops.Rate * units_.RainfallRateFactor), 0) + " " +
@@ -198,4 +209,9 @@ void TForm1::GatherRainInputs()
         Fixed(std::nearbyint(drops.Velocity * units_.VelocityFactor), 0) + " " +
         Q(texts_.txtUnitVelocity) + "\n" + Q(texts_.txtDropDiameter) + " " +
         Fixed(drops.Diameter * units_.LengthFactor, 1) + " " + Q(texts_.txtUnitThickness));
+}
+
+void TRainPage::ShowUnits()
+{
+    Rainratelabel->setText(Q(texts_.txtUnitRainfallRate));
 }

@@ -4,6 +4,7 @@
 // texts of the language in use and its chart's series.
 
 #include "app/controls.h"
+#include "app/frame_page.h"
 #include "app/language_switch.h"
 #include "app/main_window.h"
 #include "app/message_box_notifier.h"
@@ -177,8 +178,8 @@ TConstructionReport TForm1::ConstructionReport()
                     units_.VolumeFactor, units_.RainfallRateFactor, units_.VelocityFactor, units_.ThicknessDecimals};
     report.DecimalSeparator = LocaleDecimalSeparator;
 
-    report.FrameTypeNames = {SelectedItem(Frames[0].RgFrameType), SelectedItem(Frames[1].RgFrameType),
-                             SelectedItem(Frames[0].RgCeilingFrame), SelectedItem(Frames[1].RgCeilingFrame)};
+    report.FrameTypeNames = {SelectedItem(FramePages[0]->RgFrameType), SelectedItem(FramePages[1]->RgFrameType),
+                             SelectedItem(FramePages[0]->RgCeilingFrame), SelectedItem(FramePages[1]->RgCeilingFrame)};
     report.PartitionSizeText = SbOrvelSize->text().toStdString();
     // Before the project is saved or opened its name is only the name the save dialog proposes.
     if (QFileInfo(SaveFileName).isAbsolute())

@@ -13,6 +13,9 @@
 #include "app/controls.h"
 #include "app/cross_section_painter.h"
 #include "app/floor_cover_dialog.h"
+#include "app/floor_covering_page.h"
+#include "app/frame_page.h"
+#include "app/glazing_page.h"
 #include "app/joist_dialog.h"
 #include "app/leak_dialogs.h"
 #include "app/leak_picture_window.h"
@@ -444,7 +447,7 @@ bool SaveCrossSections(TForm1& window, const QString& examples, const QString& f
     for (const Picture& p : pictures) {
         if (p.type == 4) {
             window.TsPartitionType->setCurrentIndex(p.type);
-            window.TsGlazing->setCurrentIndex(p.glazingType);
+            window.GlazingPage->TsGlazing->setCurrentIndex(p.glazingType);
         } else {
             window.TsPartitionType->setCurrentIndex(p.type);
             window.PcConstruction->setCurrentIndex(p.page);
@@ -469,8 +472,8 @@ bool SaveCrossSections(TForm1& window, const QString& examples, const QString& f
         return false;
     window.TsPartitionType->setCurrentIndex(2);
     window.PcConstruction->setCurrentIndex(2);
-    if (window.CbFlooringlist->count() > 1) {
-        window.CbFlooringlist->setCurrentIndex(1);
+    if (window.FloorCoveringPage->CbFlooringlist->count() > 1) {
+        window.FloorCoveringPage->CbFlooringlist->setCurrentIndex(1);
         window.CbFlooringlistexit();
     }
     window.Calculate();
@@ -481,15 +484,15 @@ bool SaveCrossSections(TForm1& window, const QString& examples, const QString& f
     // The symbols of every frame item, in a wall's and a ceiling's first cavity.
     window.TsPartitionType->setCurrentIndex(0);
     window.PcConstruction->setCurrentIndex(2);
-    if (!SaveFrameSheet(window, window.Frames[0].RgFrameType, false, QRect(120, 0, 190, 450), 10,
+    if (!SaveFrameSheet(window, window.FramePages[0]->RgFrameType, false, QRect(120, 0, 190, 450), 10,
                         folder + "/cross-section-wall-frames.png"))
         return false;
     // A ceiling cavity of 200 mm, deep enough for the hangers and mounts.
     window.ResetToInitialConditions();
     window.TsPartitionType->setCurrentIndex(1);
     window.PcConstruction->setCurrentIndex(2);
-    window.Frames[0].EdFrameAirgap->setText("200");
-    if (!SaveFrameSheet(window, window.Frames[0].RgCeilingFrame, true, QRect(0, 75, 620, 190), 2,
+    window.FramePages[0]->EdFrameAirgap->setText("200");
+    if (!SaveFrameSheet(window, window.FramePages[0]->RgCeilingFrame, true, QRect(0, 75, 620, 190), 2,
                         folder + "/cross-section-ceiling-frames.png"))
         return false;
     // Every shipped example.
@@ -741,7 +744,7 @@ bool SaveMaterialDialogs(TForm1& window, const TLoadedLists& lists, const QStrin
             return false;
     }
     grid.Target = PropertyTargets::Frame;
-    grid.FrameName = window.Frames[0].RgFrameType->ItemText(window.Frames[0].RgFrameType->ItemIndex());
+    grid.FrameName = window.FramePages[0]->RgFrameType->ItemText(window.FramePages[0]->RgFrameType->ItemIndex());
     {
         TFmProperties properties(construction, lists, grid, window.Options(), &window);
         if (!shot(properties, "property-grid-frame"))
@@ -902,7 +905,7 @@ int main(int argc, char* argv[])
         if (view.Page >= 0)
             window.PcConstruction->setCurrentIndex(view.Page);
         else
-            window.TsGlazing->setCurrentIndex(view.Glazing);
+            window.GlazingPage->TsGlazing->setCurrentIndex(view.Glazing);
         window.PcResults->setCurrentIndex(view.Results);
         window.Calculate();
         window.resize(mainSize);

@@ -3,6 +3,8 @@
 
 #include "app/batch_test_page.h"
 #include "app/controls.h"
+#include "app/frame_page.h"
+#include "app/glazing_page.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "widgets/message_box.h"
@@ -67,11 +69,11 @@ void TForm1::BuildWindowCommands()
     BbHelpConnections->setObjectName("BbHelpConnections");
     // Under the resonance, in a row the page's leak button shares: the page stays low
     // enough for a laptop screen.
-    if (QBoxLayout* under = LayoutHolding(Pages[ConstructionPage::Frame1], Frames[0].Lbfo)) {
+    if (QBoxLayout* under = LayoutHolding(Pages[ConstructionPage::Frame1], FramePages[0]->Lbfo)) {
         auto* row = new QHBoxLayout;
         row->addWidget(BbHelpConnections);
         row->addStretch();
-        under->insertLayout(under->indexOf(Frames[0].Lbfo) + 1, row);
+        under->insertLayout(under->indexOf(FramePages[0]->Lbfo) + 1, row);
     }
     connect(BbHelpConnections, &QPushButton::clicked, this,
             [this] { Guarded([this] { BbHelpConnectionsClick(); }); });
@@ -110,8 +112,8 @@ void TForm1::ShowExpertControls()
     BtBrunskog->setVisible(state_.Options.ExpertMode);
     // The model inputs only an expert changes: flow resistivities and argon in the gaps.
     for (QWidget* control : std::initializer_list<QWidget*>{
-             LbResistance, LeResistance, LbResistanceUnits, CbArgon[0], CbArgon[1], LbResistanceGlazing,
-             LeResistanceGlazing, LbResistanceGlazingUnits})
+             FramePages[0]->LbResistance, FramePages[0]->LeResistance, FramePages[0]->LbResistanceUnits, GlazingPage->CbArgon[0], GlazingPage->CbArgon[1], GlazingPage->LbResistanceGlazing,
+             GlazingPage->LeResistanceGlazing, GlazingPage->LbResistanceGlazingUnits})
         if (control)
             control->setVisible(state_.Options.ExpertMode);
     if (SbReferenceTestAction)

@@ -2,6 +2,7 @@
 
 #include "app/absorber_dialog.h"
 #include "app/controls.h"
+#include "app/frame_page.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -36,7 +37,7 @@ TEST_F(AbsorberDialog, CloseStoresTheAbsorberOfTheFramePageAndRecalculates)
         EXPECT_DOUBLE_EQ(a.FlowResistivity, 20000);
         EXPECT_TRUE(a.Installed);
     }
-    EXPECT_EQ(window->Frames[0].EdAbsorptionThickness->text(), "50");
+    EXPECT_EQ(window->FramePages[0]->EdAbsorptionThickness->text(), "50");
     ExpectResultOfTheCore();
     EXPECT_NE(window->CurrentResult.ResultSpectrum, before.ResultSpectrum);
 }

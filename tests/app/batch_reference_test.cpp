@@ -9,6 +9,7 @@
 #include "app/batch_test.h"
 #include "app/batch_test_page.h"
 #include "app/comparison_chart.h"
+#include "app/panel_page.h"
 #include "app/program_settings.h"
 
 #include "engine/number_format.h"
@@ -364,7 +365,7 @@ TEST_F(BatchReferenceTest, AFileThatFailsStopsTheTestAndWritesNothing)
 TEST_F(BatchReferenceTest, TheUnsavedConstructionIsOfferedForSavingFirst)
 {
     MakeFolderOfExamples();
-    window->Layers[0][0].SeNumLinings->setValue(2);
+    window->PanelPages[0]->Layers[0].SeNumLinings->setValue(2);
     window->Calculate();
     messages.SaveAnswer = SaveChoice::Cancel;
     window->SbReferenceTestClick();

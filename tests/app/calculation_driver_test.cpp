@@ -6,7 +6,12 @@
 #include "window_test_support.h"
 
 #include "app/controls.h"
+#include "app/facing_page.h"
+#include "app/floor_covering_page.h"
+#include "app/frame_page.h"
 #include "app/gathered_inputs.h"
+#include "app/glazing_page.h"
+#include "app/panel_page.h"
 #include "app/program_settings.h"
 #include "app/results_tables.h"
 
@@ -131,7 +136,7 @@ TEST_F(CalculationDriver, EveryKindPredictsWhatTheCoreDoesFromTheSameRecords)
         {"double wall", CalcType::DoublePanelCalc,
          [](CalculationDriver& t) {
              t.ShowType(0, ConstructionPage::Frame1);
-             t.window->Frames[0].RgFrameType->SetItemIndex(3); // steel stud
+             t.window->FramePages[0]->RgFrameType->SetItemIndex(3); // steel stud
              t.TypeAndEnter("EdFrameAirgap1", "92");
          }},
         {"triple wall", CalcType::TriplePanelCalc,
@@ -139,14 +144,14 @@ TEST_F(CalculationDriver, EveryKindPredictsWhatTheCoreDoesFromTheSameRecords)
         {"ceiling", CalcType::CeilingCalc,
          [](CalculationDriver& t) {
              t.ShowType(PartitionType::Ceiling, ConstructionPage::Panel2);
-             t.window->Frames[0].RgCeilingFrame->SetItemIndex(2); // resilient channel
+             t.window->FramePages[0]->RgCeilingFrame->SetItemIndex(2); // resilient channel
          }},
         {"triple ceiling", CalcType::TripleCeilingCalc,
          [](CalculationDriver& t) { t.ShowType(PartitionType::Ceiling, ConstructionPage::Frame2); }},
         {"double glazing", CalcType::GlazingCalc,
          [](CalculationDriver& t) {
              t.ShowType(PartitionType::Glazing, 0);
-             t.window->TsGlazing->setCurrentIndex(1);
+             t.window->GlazingPage->TsGlazing->setCurrentIndex(1);
              t.TypeAndEnter("EdCavityAirgap6", "12");
          }},
         {"porous layer", CalcType::PorousCalc,
@@ -319,9 +324,9 @@ TEST_F(CalculationDriver, InvalidEntriesAreRefusedWithTheirMessages)
         window->RefreshLayerFields();
         ShowType(c.Type, ConstructionPage::Frame1);
         if (c.Type == PartitionType::Glazing)
-            window->TsGlazing->setCurrentIndex(1);
+            window->GlazingPage->TsGlazing->setCurrentIndex(1);
         if (c.CeilingItem >= 0)
-            window->Frames[0].RgCeilingFrame->SetItemIndex(c.CeilingItem);
+            window->FramePages[0]->RgCeilingFrame->SetItemIndex(c.CeilingItem);
         window->Calculate();
         messages.Shown.clear();
 
@@ -361,7 +366,7 @@ TEST_F(CalculationDriver, ARefusedEntryShowsTheLastValidValueAsThePageShowsIt)
 TEST_F(CalculationDriver, AZeroPaneIsRefusedOnceAndLeavesNoErrorBehind)
 {
     ShowType(PartitionType::Glazing, 0);
-    window->TsGlazing->setCurrentIndex(1);
+    window->GlazingPage->TsGlazing->setCurrentIndex(1);
     messages.Shown.clear();
     TypeAndEnter("EdThickness51", "0");
     ASSERT_EQ(messages.Shown.size(), 1);
@@ -392,16 +397,16 @@ TEST_F(CalculationDriver, GatheringLimitsAbsorbersAndSharesTheFramePageFields)
     TypeAndEnter("EdFrameAirgap2", "75");
     EXPECT_DOUBLE_EQ(window->Construction.Cavities[1].D, 0.075);
     EXPECT_DOUBLE_EQ(window->Construction.Cavities[4].D, 0.075);
-    window->Frames[0].RgFrameType->SetItemIndex(16); // bonded insulation
+    window->FramePages[0]->RgFrameType->SetItemIndex(16); // bonded insulation
     window->Calculate();
     EXPECT_EQ(window->Construction.Cavities[0].Connection, 25);
     EXPECT_DOUBLE_EQ(window->Construction.Cavities[0].D, window->Construction.Cavities[0].Absorber.Thickness)
         << "the insulation fills the cavity";
-    EXPECT_TRUE(window->Frames[0].EdFrameAirgap->isHidden());
-    EXPECT_TRUE(window->Frames[0].EdStudToStud->isHidden());
+    EXPECT_TRUE(window->FramePages[0]->EdFrameAirgap->isHidden());
+    EXPECT_TRUE(window->FramePages[0]->EdStudToStud->isHidden());
 
     // No item chosen: the connection stays as it was.
-    window->Frames[0].RgFrameType->SetItemIndex(-1);
+    window->FramePages[0]->RgFrameType->SetItemIndex(-1);
     window->Calculate();
     EXPECT_EQ(window->Construction.Cavities[0].Connection, 25);
 
@@ -432,11 +437,11 @@ TEST_F(CalculationDriver, LayersOnTopOfAProfiledSheetGiveOneMessage)
 {
     ShowType(PartitionType::Wall, ConstructionPage::Panel2);
     window->Construction.Panels[1].Layers[0].Sort = MatType::Trapezoidal;
-    window->Layers[1][1].SeNumLinings->setValue(0);
+    window->PanelPages[1]->Layers[1].SeNumLinings->setValue(0);
     window->Calculate();
     EXPECT_FALSE(
         messages.Shown.contains("Calculation not valid for layers on top of non-isotropic materials"));
-    window->Layers[1][1].SeNumLinings->setValue(1);
+    window->PanelPages[1]->Layers[1].SeNumLinings->setValue(1);
     messages.Shown.clear();
     window->Calculate();
     EXPECT_EQ(messages.Shown.count("Calculation not valid for layers on top of non-isotropic materials"), 1);
@@ -462,12 +467,12 @@ TEST_F(CalculationDriver, ConstructionsWithoutAModelShowNoResult)
     for (const NoModelCase& c : cases) {
         SCOPED_TRACE(c.Name);
         ShowType(PartitionType::Wall, 0);
-        window->Frames[0].RgCeilingFrame->SetItemIndex(0);
+        window->FramePages[0]->RgCeilingFrame->SetItemIndex(0);
         window->Calculate();
         ASSERT_EQ(window->CurrentResult.State, CalculationState::Calculated);
         messages.Shown.clear();
 
-        window->Frames[0].RgCeilingFrame->SetItemIndex(c.CeilingItem);
+        window->FramePages[0]->RgCeilingFrame->SetItemIndex(c.CeilingItem);
         ShowType(c.Type, c.Page);
         window->Calculate();
         EXPECT_NE(window->CurrentResult.State, CalculationState::Calculated);
@@ -501,9 +506,9 @@ TEST_F(CalculationDriver, EmptySelectionsReadNoEntryBeforeTheFirst)
     // Frame groups without a choice keep the connection; copying a panel whose list shows
     // nothing leaves the target's choice.
     ShowType(PartitionType::Floor, ConstructionPage::Frame1);
-    window->Frames[0].RgCeilingFrame->SetItemIndex(4);
+    window->FramePages[0]->RgCeilingFrame->SetItemIndex(4);
     window->Calculate();
-    window->Frames[0].RgCeilingFrame->SetItemIndex(-1);
+    window->FramePages[0]->RgCeilingFrame->SetItemIndex(-1);
     window->Calculate();
     EXPECT_EQ(window->Construction.Cavities[3].Connection, 7);
     QComboBox* target = Control<QComboBox>("CbMaterialList21");
@@ -537,7 +542,7 @@ TEST_F(CalculationDriver, BaseFloorClassChangesOnceWithItsNotice)
     ShowType(PartitionType::Floor, 0); // 13 mm plasterboard: a light floor
     EXPECT_EQ(window->OrvelBaseFloorType, BaseFloor::LightWeight);
     EXPECT_EQ(notices, 1);
-    EXPECT_EQ(window->CbFlooringlist->count(), 2) << "the list shows the light floors' coverings";
+    EXPECT_EQ(window->FloorCoveringPage->CbFlooringlist->count(), 2) << "the list shows the light floors' coverings";
     Choose(Control<QComboBox>("CbMaterialList11"), 3); // plywood: light again
     EXPECT_EQ(notices, 1) << "the same class again: no notice";
 
@@ -566,7 +571,7 @@ TEST_F(CalculationDriver, WindowsKeepTheirOwnConstructionsAndResults)
         EXPECT_EQ(window->CurrentResult.ResultSpectrum, first.ResultSpectrum);
         EXPECT_EQ(window->CurrentResult.RatingValue, first.RatingValue);
         EXPECT_EQ(window->ConstructionType, PartitionType::Wall);
-        EXPECT_EQ(window->Layers[0][0].SeNumLinings->value(), 1);
+        EXPECT_EQ(window->PanelPages[0]->Layers[0].SeNumLinings->value(), 1);
     };
 
     // A second window with a floor of three concrete slabs.
@@ -575,10 +580,10 @@ TEST_F(CalculationDriver, WindowsKeepTheirOwnConstructionsAndResults)
     other.show();
     QApplication::processEvents();
     other.TsPartitionType->setCurrentIndex(PartitionType::Floor);
-    QComboBox* material = other.Layers[0][0].CbMaterialList;
+    QComboBox* material = other.PanelPages[0]->Layers[0].CbMaterialList;
     material->setCurrentIndex(2);
     emit material->activated(2);
-    other.Layers[0][0].SeNumLinings->setValue(3);
+    other.PanelPages[0]->Layers[0].SeNumLinings->setValue(3);
     other.Calculate();
     ASSERT_EQ(other.CurrentResult.State, CalculationState::Calculated);
     EXPECT_EQ(other.CurrentResult.Kind, CalcType::ImpactCalc);
@@ -688,12 +693,12 @@ TEST_F(CalculationDriver, AFloorWithoutACeilingShowsItsImpactRating)
 
     ShowType(PartitionType::Floor, ConstructionPage::Panel1);
     Choose(Control<QComboBox>("CbMaterialList11"), 2); // concrete
-    window->Layers[1][0].SeNumLinings->setValue(0);
-    window->Layers[1][1].SeNumLinings->setValue(0);
+    window->PanelPages[1]->Layers[0].SeNumLinings->setValue(0);
+    window->PanelPages[1]->Layers[1].SeNumLinings->setValue(0);
     for (const char* covering : {"bare slab", "vinyl"}) {
         SCOPED_TRACE(covering);
         if (std::string(covering) == "vinyl") {
-            QComboBox* list = window->CbFlooringlist;
+            QComboBox* list = window->FloorCoveringPage->CbFlooringlist;
             Choose(list, list->findText("Vinyl 2mm"));
         }
         messages.Shown.clear();
@@ -702,8 +707,8 @@ TEST_F(CalculationDriver, AFloorWithoutACeilingShowsItsImpactRating)
         EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
         EXPECT_EQ(window->LbSTC->text(), " Ln,w " + QString::number(window->CurrentResult.RatingValue));
         EXPECT_FALSE(TableCell(ResultsTable::FirstBandRow).isEmpty());
-        EXPECT_TRUE(window->Frames[0].Lbfo->text().endsWith("-"))
-            << window->Frames[0].Lbfo->text().toStdString();
+        EXPECT_TRUE(window->FramePages[0]->Lbfo->text().endsWith("-"))
+            << window->FramePages[0]->Lbfo->text().toStdString();
         EXPECT_FALSE(window->SbOrvelMass->text().isEmpty());
     }
     EXPECT_EQ(window->Construction.CurrentFloorCover.Name, "Vinyl 2mm");
@@ -761,7 +766,7 @@ TEST_F(CalculationDriver, ExpertInputsFeedTheCalculation)
     EXPECT_NE(bands(), wall);
 
     ShowType(PartitionType::Glazing, 0);
-    window->TsGlazing->setCurrentIndex(1);
+    window->GlazingPage->TsGlazing->setCurrentIndex(1);
     window->Calculate();
     const spectrum air = bands();
     auto* argon = Control<QCheckBox>("CbArgon1");
@@ -798,10 +803,10 @@ TEST_F(CalculationDriver, ThePanelRatingFollowsTheStandard)
     const std::uint8_t standard = state.Options.EvaluationStandard;
     ShowType(PartitionType::Wall, ConstructionPage::Panel2);
     window->RgEvaluationStandardClick(0);
-    const QString iso = window->LbPanelSTC[0]->text();
+    const QString iso = window->PanelPages[1]->LbPanelSTC->text();
     EXPECT_TRUE(iso.startsWith("Rw ")) << iso.toStdString();
     window->RgEvaluationStandardClick(1);
-    EXPECT_EQ(window->LbPanelSTC[0]->text(), "STC " + QString::number(window->CurrentResult.PanelSTC));
+    EXPECT_EQ(window->PanelPages[1]->LbPanelSTC->text(), "STC " + QString::number(window->CurrentResult.PanelSTC));
     window->RgEvaluationStandardClick(standard);
 }
 
@@ -816,7 +821,7 @@ TEST_F(CalculationDriver, ComposedTextsHaveNoStrayBlanksOrDoubledUnits)
     window->Construction.FacingMaterial.Thickness = 0.05;
     window->Calculate();
     EXPECT_EQ(Control<QLabel>("LbAbsorberThickness")->text(), "Thickness");
-    EXPECT_EQ(window->LbFacingThicknessValue->text(), "50 mm");
+    EXPECT_EQ(window->FacingPage->LbFacingThicknessValue->text(), "50 mm");
 
     ShowType(PartitionType::Wall, ConstructionPage::Frame1);
     TPlate& profiled = window->Construction.Panels[0].Layers[0];
@@ -827,11 +832,11 @@ TEST_F(CalculationDriver, ComposedTextsHaveNoStrayBlanksOrDoubledUnits)
     profiled.Profile.RibV = 0.1;
     window->Calculate();
     const QRegularExpression twoFrequencies("^\\d+ Hz, \\d+ Hz$");
-    EXPECT_TRUE(twoFrequencies.match(window->LbPanelfcValue[0]->text()).hasMatch())
-        << window->LbPanelfcValue[0]->text().toStdString();
+    EXPECT_TRUE(twoFrequencies.match(window->PanelPages[0]->LbPanelfcValue->text()).hasMatch())
+        << window->PanelPages[0]->LbPanelfcValue->text().toStdString();
     const QRegularExpression resonance("^Mass-air-mass \\d+ Hz$");
-    EXPECT_TRUE(resonance.match(window->Frames[0].Lbfo->text()).hasMatch())
-        << window->Frames[0].Lbfo->text().toStdString();
+    EXPECT_TRUE(resonance.match(window->FramePages[0]->Lbfo->text()).hasMatch())
+        << window->FramePages[0]->Lbfo->text().toStdString();
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         const QString text = label->text();
         EXPECT_FALSE(text.contains(" ,")) << text.toStdString();
@@ -849,13 +854,13 @@ namespace {
 TEST_F(CalculationDriver, OneQuantityHasOneLabelOnEveryPage)
 {
     for (std::size_t p = 1; p < 4; ++p) {
-        EXPECT_EQ(window->LbPanelfc[p]->text(), window->LbPanelfc[0]->text());
-        EXPECT_EQ(window->LbSurfaceMass[p]->text(), window->LbSurfaceMass[0]->text());
+        EXPECT_EQ(window->PanelPages[p]->LbPanelfc->text(), window->PanelPages[0]->LbPanelfc->text());
+        EXPECT_EQ(window->PanelPages[p]->LbSurfaceMass->text(), window->PanelPages[0]->LbSurfaceMass->text());
     }
     ShowType(PartitionType::Glazing, 0);
     window->Calculate();
-    EXPECT_TRUE(window->Panes[0].LbGlazingfc->text().startsWith(window->LbPanelfc[0]->text() + " "))
-        << window->Panes[0].LbGlazingfc->text().toStdString();
+    EXPECT_TRUE(window->GlazingPage->Panes[0].LbGlazingfc->text().startsWith(window->PanelPages[0]->LbPanelfc->text() + " "))
+        << window->GlazingPage->Panes[0].LbGlazingfc->text().toStdString();
 }
 
 } // namespace

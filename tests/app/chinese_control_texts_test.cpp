@@ -2,6 +2,8 @@
 
 #include "app/about_box.h"
 #include "app/delta_l_chart.h"
+#include "app/floor_covering_page.h"
+#include "app/panel_page.h"
 #include "app/results_chart.h"
 
 #include "reports/pdf_dialog.h"
@@ -56,7 +58,7 @@ TEST_F(ChineseWindowTest, MainWindowShowsTheQuotedTexts)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(window->TsPartitionType->tabText(i), types[i]);
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "板塊1");
-    EXPECT_EQ(window->PcPanelLayer[0]->tabText(1), "層 2");
+    EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(1), "層 2");
 }
 
 TEST_F(ChineseWindowTest, FourFontsGrowAndWhatChineseLeavesStaysEnglish)
@@ -102,8 +104,8 @@ TEST_F(ChineseWindowTest, ChartTitlesFollowTheLanguage)
     const std::pair<QString, QString> chinese[] = {
         {window->Chart1->LevelAxisTitle(), "隔聲量(分貝)"},
         {window->Chart1->FrequencyAxisTitle(), "頻率 (Hz)"},
-        {window->ChartDeltaLn->ValueAxisTitle(), "撞击声改善量"},
-        {window->ChartDeltaLn->FrequencyAxisTitle(), "Frequency (Hz)"},
+        {window->FloorCoveringPage->ChartDeltaLn->ValueAxisTitle(), "撞击声改善量"},
+        {window->FloorCoveringPage->ChartDeltaLn->FrequencyAxisTitle(), "Frequency (Hz)"},
     };
     for (const auto& [shown, expected] : chinese)
         EXPECT_EQ(shown, expected);
@@ -111,7 +113,7 @@ TEST_F(ChineseWindowTest, ChartTitlesFollowTheLanguage)
     SwitchLanguage(state, 0);
     window->Calculate();
     EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frequency (Hz)");
-    EXPECT_EQ(window->ChartDeltaLn->ValueAxisTitle(), "Reduction Of Impact Sound (dB)");
+    EXPECT_EQ(window->FloorCoveringPage->ChartDeltaLn->ValueAxisTitle(), "Reduction Of Impact Sound (dB)");
 }
 
 // The outdoor-to-indoor calculator and its dialogs: the quoted texts, the print-preview hint

@@ -5,6 +5,8 @@
 
 #include "command_walk.h"
 
+#include "app/glazing_page.h"
+#include "app/rain_page.h"
 #include "app/results_tables.h"
 
 #include "databases/windows/materials_editor_form.h"
@@ -64,7 +66,7 @@ TEST(CommandWalk, EveryHookHasADefaultInTheProgram)
                                  {"ShowPrinterSetup", static_cast<bool>(w.ShowPrinterSetup)},
                                  {"AskSaveFileName", static_cast<bool>(w.AskSaveFileName)},
                                  {"AskOpenFileName", static_cast<bool>(w.AskOpenFileName)},
-                                 {"AskChangeRainType", static_cast<bool>(w.AskChangeRainType)},
+                                 {"AskChangeRainType", static_cast<bool>(w.RainPage->AskChangeRainType)},
                                  {"ShowJoistDialog", static_cast<bool>(w.ShowJoistDialog)},
                                  {"ShowFloorCoverProperties", static_cast<bool>(w.ShowFloorCoverProperties)},
                                  {"ElementDialogs.Run", static_cast<bool>(w.ElementDialogs.Run)},
@@ -179,8 +181,8 @@ TEST(CommandWalk, MainWindowOnFloorsAndGlazing)
 
     // Triple glazing of laminated panes.
     w.TsPartitionType->setCurrentIndex(PartitionType::Glazing);
-    w.TsGlazing->setCurrentIndex(2);
-    for (const auto& pane : w.Panes)
+    w.GlazingPage->TsGlazing->setCurrentIndex(2);
+    for (const auto& pane : w.GlazingPage->Panes)
         Choose(pane.CbMaterialList, "Laminated");
     WalkPlan glazing;
     for (const char* control : {"SpbPane51", "SpbPane61", "SpbPane71", "SpbInterlayer51", "SpbInterlayer61",

@@ -1,3 +1,7 @@
+#include "app/facing_page.h"
+#include "app/floor_covering_page.h"
+#include "app/frame_page.h"
+#include "app/glazing_page.h"
 #include "results_window_fixture.h"
 
 #include "engine/calculation_core.h"
@@ -31,7 +35,7 @@ class DescriptionTest : public ResultsWindowTest {
     }
     std::string WallFrame() const
     {
-        const TRadioGroup* frame = window->Frames[0].RgFrameType;
+        const TRadioGroup* frame = window->FramePages[0]->RgFrameType;
         return frame->ItemText(frame->ItemIndex()).toStdString();
     }
     void Choose(const QString& name, int item)
@@ -75,9 +79,9 @@ TEST_F(DescriptionTest, FloorsNameTheirCeilingFrameAndCovering)
 {
     window->TsPartitionType->setCurrentIndex(PartitionType::Floor);
     window->Calculate();
-    const TRadioGroup* frame = window->Frames[0].RgCeilingFrame;
+    const TRadioGroup* frame = window->FramePages[0]->RgCeilingFrame;
     const std::string support = frame->ItemText(frame->ItemIndex()).toStdString();
-    const std::string covering = window->CbFlooringlist->currentText().toStdString();
+    const std::string covering = window->FloorCoveringPage->CbFlooringlist->currentText().toStdString();
     ASSERT_FALSE(covering.empty());
     EXPECT_EQ(Description(), support + " FLOOR: 1 x 13.0 mm Plasterboard 13mm, " + covering);
     // Ceilings, floors and roofs weigh what their second double-panel record weighs.
@@ -91,9 +95,9 @@ TEST_F(DescriptionTest, RoofsNameNoFloorCovering)
 {
     window->TsPartitionType->setCurrentIndex(PartitionType::Roof);
     window->Calculate();
-    const TRadioGroup* frame = window->Frames[0].RgCeilingFrame;
+    const TRadioGroup* frame = window->FramePages[0]->RgCeilingFrame;
     const std::string support = frame->ItemText(frame->ItemIndex()).toStdString();
-    ASSERT_FALSE(window->CbFlooringlist->currentText().isEmpty());
+    ASSERT_FALSE(window->FloorCoveringPage->CbFlooringlist->currentText().isEmpty());
     EXPECT_EQ(Description(), support + " ROOF: 1 x 13.0 mm Plasterboard 13mm");
 }
 
@@ -108,12 +112,12 @@ TEST_F(DescriptionTest, ThicknessesFollowTheUnitsAndLeadingNumbersAreStripped)
 TEST_F(DescriptionTest, GlazingCopiesTheTypedFieldsAsTheyStand)
 {
     window->TsPartitionType->setCurrentIndex(PartitionType::Glazing);
-    window->TsGlazing->setCurrentIndex(1);
+    window->GlazingPage->TsGlazing->setCurrentIndex(1);
     window->Calculate();
     ASSERT_EQ(window->ProgramState.GlazingType, 1);
-    window->Panes[0].EdThickness->setText("6.0");
-    window->EdCavityAirgap[0]->setText("12");
-    window->Panes[1].EdThickness->setText("6,38");
+    window->GlazingPage->Panes[0].EdThickness->setText("6.0");
+    window->GlazingPage->EdCavityAirgap[0]->setText("12");
+    window->GlazingPage->Panes[1].EdThickness->setText("6,38");
     EXPECT_EQ(Description(), "GLAZING: 6.0 mm " + window->Construction.Panels[4].Layers[0].Name +
                                  " / 12 mm airgap / 6,38 mm " +
                                  window->Construction.Panels[5].Layers[0].Name);
@@ -134,7 +138,7 @@ TEST_F(DescriptionTest, PorousPageDescribesTheHeadingAndTheFacing)
     const std::string heading =
         window->TsPartitionType->tabText(window->TsPartitionType->currentIndex()).trimmed().toStdString();
     EXPECT_EQ(Description(), heading + ": + " + window->Construction.FacingMaterial.Description + ", " +
-                                 window->LbFacingThicknessValue->text().toStdString());
+                                 window->FacingPage->LbFacingThicknessValue->text().toStdString());
     window->Construction.FacingMaterial.Thickness = 0.05;
     window->Construction.FacingMaterial.Density = 32;
     EXPECT_DOUBLE_EQ(window->ConstructionMass(), 1.6);

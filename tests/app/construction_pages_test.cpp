@@ -1,7 +1,11 @@
 #include "window_test_support.h"
 
 #include "app/controls.h"
+#include "app/floor_covering_page.h"
+#include "app/frame_page.h"
+#include "app/glazing_page.h"
 #include "app/language_switch.h"
+#include "app/panel_page.h"
 #include "app/program_settings.h"
 
 #include "engine/loaded_lists.h"
@@ -103,11 +107,11 @@ TEST_F(MainWindowTest, EveryConstructionTypeAndPageSetsTheType)
 
     // The floor shows its covering lists; walls show the wall frames.
     window->TsPartitionType->setCurrentIndex(PartitionType::Floor);
-    EXPECT_FALSE(window->PnFloorCovering->isHidden());
-    EXPECT_TRUE(window->Frames[0].RgFrameType->isHidden());
+    EXPECT_FALSE(window->FloorCoveringPage->isHidden());
+    EXPECT_TRUE(window->FramePages[0]->RgFrameType->isHidden());
     window->TsPartitionType->setCurrentIndex(PartitionType::Wall);
-    EXPECT_TRUE(window->PnFloorCovering->isHidden());
-    EXPECT_FALSE(window->Frames[0].RgFrameType->isHidden());
+    EXPECT_TRUE(window->FloorCoveringPage->isHidden());
+    EXPECT_FALSE(window->FramePages[0]->RgFrameType->isHidden());
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 }
 
@@ -136,7 +140,7 @@ TEST_F(MainWindowTest, PanelAndLayerNumbersFollowThePages)
                                           {ConstructionPage::Facing, 3}, {ConstructionPage::Panel4, 4}};
     for (const auto& [page, panel] : panels)
         EXPECT_EQ(window->PanelNumber(page), panel) << page;
-    window->PcPanelLayer[1]->setCurrentIndex(3);
+    window->PanelPages[1]->PcPanelLayer->setCurrentIndex(3);
     window->CurrentPanel = 2;
     EXPECT_EQ(window->LayerNumber(ConstructionPage::Panel2), 4);
     EXPECT_EQ(window->LayerNumber(ConstructionPage::Glazing), 1);
@@ -200,7 +204,7 @@ TEST_F(MainWindowTest, TextThatIsNoNumberIsReportedAndTheFieldReset)
 
 TEST_F(MainWindowTest, CategoryFilterKeepsOnlyIsotropicMaterialsBeyondTheFirstLayer)
 {
-    window->PcPanelLayer[0]->setCurrentIndex(1); // layer 2
+    window->PanelPages[0]->PcPanelLayer->setCurrentIndex(1); // layer 2
     QComboBox* category = Control<QComboBox>("CbCategory12");
     Choose(category, static_cast<int>(MaterialCategory::InsulatedPanel));
     QComboBox* list = Control<QComboBox>("CbMaterialList12");
@@ -216,7 +220,7 @@ TEST_F(MainWindowTest, CategoryFilterKeepsOnlyIsotropicMaterialsBeyondTheFirstLa
     EXPECT_EQ(Control<QLineEdit>("EdThickness12")->text(), "16");
 
     // Layer 1 takes any kind.
-    window->PcPanelLayer[0]->setCurrentIndex(0);
+    window->PanelPages[0]->PcPanelLayer->setCurrentIndex(0);
     Choose(Control<QComboBox>("CbCategory11"), static_cast<int>(MaterialCategory::InsulatedPanel));
     EXPECT_EQ(Control<QComboBox>("CbMaterialList11")->count(), 1);
     EXPECT_EQ(window->Construction.Panels[0].Layers[0].Sort, MatType::ElasticCore);
@@ -224,7 +228,7 @@ TEST_F(MainWindowTest, CategoryFilterKeepsOnlyIsotropicMaterialsBeyondTheFirstLa
         << "a cored layer's thickness follows its parts";
 
     // Reset lists everything again.
-    window->PcPanelLayer[0]->setCurrentIndex(1);
+    window->PanelPages[0]->PcPanelLayer->setCurrentIndex(1);
     emit FindControl<QToolButton>(window.get(), "BbResetSearch1")->clicked();
     EXPECT_EQ(list->count(), 4) << "all isotropic materials";
     EXPECT_EQ(Control<QComboBox>("CbCategory12")->currentIndex(), 0);
@@ -286,14 +290,14 @@ TEST_F(MainWindowTest, AbsorberUnderlayAndFacingListsFeedTheirRecords)
 
 TEST_F(MainWindowTest, FloorCoveringsFollowTheBaseFloor)
 {
-    EXPECT_EQ(window->CbFlooringlist->count(), 1) << "heavy floors: only the covering for all floors";
-    EXPECT_EQ(window->CbFloorCategory->count(), 2);
+    EXPECT_EQ(window->FloorCoveringPage->CbFlooringlist->count(), 1) << "heavy floors: only the covering for all floors";
+    EXPECT_EQ(window->FloorCoveringPage->CbFloorCategory->count(), 2);
     window->OrvelBaseFloorType = BaseFloor::LightWeight;
     window->LoadFlooringComboBoxes();
-    EXPECT_EQ(window->CbFlooringlist->count(), 2);
-    EXPECT_EQ(window->CbFloorCategory->count(), 3);
+    EXPECT_EQ(window->FloorCoveringPage->CbFlooringlist->count(), 2);
+    EXPECT_EQ(window->FloorCoveringPage->CbFloorCategory->count(), 3);
     state.Lists.FloorCovers[1].DeltaL[22] = 30; // 3.15 kHz, 4 and 5 kHz empty
-    Choose(window->CbFlooringlist, 1);
+    Choose(window->FloorCoveringPage->CbFlooringlist, 1);
     EXPECT_EQ(std::string(window->Construction.CurrentFloorCover.Name), "Timber on battens");
     EXPECT_EQ(window->Construction.CurrentFloorCover.DeltaL[23], 30);
     EXPECT_EQ(window->Construction.CurrentFloorCover.DeltaL[24], 30);
@@ -324,9 +328,9 @@ TEST_F(MainWindowTest, GlazingPaneAndInterlayerSteps)
         << "one sixteenth of an inch";
 
     // Single glazing hides the second and third panes.
-    window->TsGlazing->setCurrentIndex(0);
+    window->GlazingPage->TsGlazing->setCurrentIndex(0);
     EXPECT_TRUE(Control<QComboBox>("CbMaterialList61")->isHidden());
-    window->TsGlazing->setCurrentIndex(2);
+    window->GlazingPage->TsGlazing->setCurrentIndex(2);
     EXPECT_FALSE(Control<QComboBox>("CbMaterialList71")->isHidden());
     EXPECT_EQ(window->ProgramState.GlazingType, 2);
 }
@@ -334,11 +338,11 @@ TEST_F(MainWindowTest, GlazingPaneAndInterlayerSteps)
 TEST_F(MainWindowTest, CopyingAPanelCopiesLayersAndProfileName)
 {
     Choose(Control<QComboBox>("CbMaterialList31"), 2);
-    window->LbProfileName[2]->setText("Trimdek");
+    window->PanelPages[2]->LbProfileName->setText("Trimdek");
     window->CopyPanel(3, 1);
     EXPECT_EQ(window->Construction.Panels[0].Layers[0].Name, "Concrete 150mm");
     EXPECT_EQ(Control<QComboBox>("CbMaterialList11")->currentIndex(), 2);
-    EXPECT_EQ(window->LbProfileName[0]->text(), "Trimdek");
+    EXPECT_EQ(window->PanelPages[0]->LbProfileName->text(), "Trimdek");
     EXPECT_EQ(Control<QLineEdit>("EdThickness11")->text(), "150");
 }
 
@@ -356,7 +360,7 @@ TEST_F(MainWindowTest, LiningCountsHaveTheirRanges)
 
 TEST_F(MainWindowTest, EnglishTextsByNameAndItemsByPosition)
 {
-    EXPECT_EQ(window->PcPanelLayer[1]->tabText(2), "Layer 3");
+    EXPECT_EQ(window->PanelPages[1]->PcPanelLayer->tabText(2), "Layer 3");
     EXPECT_EQ(window->TsPartitionType->tabText(1), "     CEILING      ");
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Frame1), "Frame 1");
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "Panel 1");
@@ -364,28 +368,28 @@ TEST_F(MainWindowTest, EnglishTextsByNameAndItemsByPosition)
 
     SwitchLanguage(state, 0);
     SwitchLanguage(state, 0);
-    EXPECT_EQ(window->Frames[0].RgFrameType->Count(), 19);
-    EXPECT_EQ(window->Frames[0].RgCeilingFrame->Count(), 10);
+    EXPECT_EQ(window->FramePages[0]->RgFrameType->Count(), 19);
+    EXPECT_EQ(window->FramePages[0]->RgCeilingFrame->Count(), 10);
     EXPECT_EQ(Control<QComboBox>("CbCategory46")->count(), 9);
     EXPECT_EQ(Control<QComboBox>("CbCategory46")->itemText(8), "Other");
 
     // An index naming no language changes nothing; the low seven bits count.
-    window->PcPanelLayer[1]->setTabText(2, "changed");
+    window->PanelPages[1]->PcPanelLayer->setTabText(2, "changed");
     SwitchLanguage(state, 8);
-    EXPECT_EQ(window->PcPanelLayer[1]->tabText(2), "changed");
+    EXPECT_EQ(window->PanelPages[1]->PcPanelLayer->tabText(2), "changed");
     SwitchLanguage(state, 128);
-    EXPECT_EQ(window->PcPanelLayer[1]->tabText(2), "Layer 3");
+    EXPECT_EQ(window->PanelPages[1]->PcPanelLayer->tabText(2), "Layer 3");
 }
 
 TEST_F(MainWindowTest, SteelStudsAreNamedByGaugeInNorthAmerica)
 {
     Start("en_CA.UTF-8");
     const QString steel = QString::fromStdString(InterfaceTexts.txtConnSteelStud);
-    EXPECT_EQ(window->Frames[0].RgFrameType->ItemText(4), steel + " (20g-16g)");
-    EXPECT_EQ(window->Frames[1].RgFrameType->ItemText(4), steel + " (20-16g)");
-    EXPECT_EQ(window->Frames[2].RgFrameType->ItemText(4), steel + " (1.0-1.6 mm)");
+    EXPECT_EQ(window->FramePages[0]->RgFrameType->ItemText(4), steel + " (20g-16g)");
+    EXPECT_EQ(window->FramePages[1]->RgFrameType->ItemText(4), steel + " (20-16g)");
+    EXPECT_EQ(window->FramePages[2]->RgFrameType->ItemText(4), steel + " (1.0-1.6 mm)");
     Start("en_AU.UTF-8");
-    EXPECT_EQ(window->Frames[0].RgFrameType->ItemText(3), steel + " (0.55mm)");
+    EXPECT_EQ(window->FramePages[0]->RgFrameType->ItemText(3), steel + " (0.55mm)");
 }
 
 TEST_F(MainWindowTest, SoundFieldSwitchesTheRecordAndTheRatingColours)
@@ -425,7 +429,7 @@ TEST_F(MainWindowTest, MaterialsEditorReloadsAfterOkAndKeepsTheConstruction)
 {
     Choose(Control<QComboBox>("CbMaterialList11"), 2);
     ASSERT_EQ(window->Construction.Panels[0].Layers[0].Name, "Concrete 150mm");
-    window->Layers[0][0].SeNumLinings->setValue(2);
+    window->PanelPages[0]->Layers[0].SeNumLinings->setValue(2);
     Choose(Control<QComboBox>("CBAbsorber1"), 1);
     window->Calculate();
     const std::string before = ProjectFingerprint(window->Project());
@@ -443,7 +447,7 @@ TEST_F(MainWindowTest, MaterialsEditorReloadsAfterOkAndKeepsTheConstruction)
         lists.AbsorbersLast = 1; // one absorber fewer
     };
     window->ShowMaterialsEditor = [](QWidget*, SettingsStore&) { return true; };
-    emit window->BbMaterialsListEditor->clicked();
+    emit window->PanelPages[0]->BbMaterialsListEditor->clicked();
     EXPECT_EQ(services.Loads, loads + 1);
     EXPECT_EQ(window->Construction.Panels[0].Layers[0].Name, "Concrete 150mm") << "the construction stays";
     EXPECT_EQ(window->Construction.Panels[0].Layers[0].NumberOfLinings, 2);
@@ -452,7 +456,7 @@ TEST_F(MainWindowTest, MaterialsEditorReloadsAfterOkAndKeepsTheConstruction)
     EXPECT_EQ(ProjectFingerprint(window->Project()), before);
     EXPECT_EQ(window->CurrentResult.RatingValue, rating);
     EXPECT_EQ(Control<QComboBox>("CbMaterialList11")->currentText(), "Concrete 150mm");
-    EXPECT_EQ(window->Layers[0][0].SeNumLinings->value(), 2);
+    EXPECT_EQ(window->PanelPages[0]->Layers[0].SeNumLinings->value(), 2);
     EXPECT_EQ(Control<QComboBox>("CBAbsorber1")->currentText(), "Polyester 50mm");
     EXPECT_EQ(Control<QComboBox>("CbAbsorber2")->count(), 2) << "each absorber once";
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();

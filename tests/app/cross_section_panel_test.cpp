@@ -8,6 +8,8 @@
 
 #include "app/controls.h"
 #include "app/cross_section_painter.h"
+#include "app/frame_page.h"
+#include "app/glazing_page.h"
 #include "app/leak_page.h"
 #include "app/picture_splitter.h"
 #include "app/picture_window.h"
@@ -38,7 +40,7 @@ class CrossSectionPanel : public LaptopWindowTest<> {
     {
         window->TsPartitionType->setCurrentIndex(type);
         if (type == PartitionType::Glazing)
-            window->TsGlazing->setCurrentIndex(page);
+            window->GlazingPage->TsGlazing->setCurrentIndex(page);
         else
             window->PcConstruction->setCurrentIndex(page);
         window->Calculate();
@@ -172,7 +174,7 @@ TEST_F(CrossSectionPanel, EveryFrameOfAWallAndACeilingIsDrawnWholeInThePanel)
 {
     for (const bool ceiling : {false, true}) {
         Show(ceiling ? PartitionType::Ceiling : PartitionType::Wall, ConstructionPage::Frame1);
-        TRadioGroup* group = ceiling ? window->Frames[0].RgCeilingFrame : window->Frames[0].RgFrameType;
+        TRadioGroup* group = ceiling ? window->FramePages[0]->RgCeilingFrame : window->FramePages[0]->RgFrameType;
         for (int item = 0; item < group->Count(); ++item) {
             SCOPED_TRACE((ceiling ? "ceiling frame " : "wall frame ") + group->ItemText(item).toStdString());
             group->SetItemIndex(item);

@@ -4,6 +4,7 @@
 #include "app/controls.h"
 #include "app/dialog_fields.h"
 #include "app/element_dialog_texts.h"
+#include "app/floor_covering_page.h"
 #include "app/joist_dialog.h"
 #include "app/leak_dialogs.h"
 #include "app/leak_page.h"
@@ -80,7 +81,7 @@ using ConstructionPages = ElementDialogWindow;
 TEST_F(ConstructionPages, NoButtonWaitsForADialog)
 {
     Show(PartitionType::Floor, ConstructionPage::Frame1);
-    std::vector<QWidget*> buttons = {window->FloorJoistButton, window->BBFloatingFloorProperties,
+    std::vector<QWidget*> buttons = {window->FloorJoistButton, window->FloorCoveringPage->BBFloatingFloorProperties,
                                      window->BbAbsorberProperties, window->SbSetPartition};
     for (QWidget* button : window->BbAbsorberProps)
         buttons.push_back(button);

@@ -10,6 +10,7 @@
 #include "app/cross_section_picking.h"
 #include "app/language_switch.h"
 #include "app/material_dialog.h"
+#include "app/panel_page.h"
 #include "app/picture_window.h"
 #include "app/properties_grid.h"
 #include "app/search_prompt.h"
@@ -91,13 +92,13 @@ TEST_F(ElementDialogs, MaterialDialogOkStoresTheTypedValuesAndTheWindowPredictsW
         dialog.accept();
         return dialog.result();
     };
-    window->Layers[0][0].BbMaterialProps->click();
+    window->PanelPages[0]->Layers[0].BbMaterialProps->click();
     ASSERT_EQ(messages.Dialogs, 1);
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
     EXPECT_DOUBLE_EQ(FirstLayer().SideA.Thickness, 0.020);
     EXPECT_DOUBLE_EQ(FirstLayer().SideA.Density, 900);
     // The main window's field shows the new thickness.
-    EXPECT_EQ(window->Layers[0][0].EdThickness->text(), "20");
+    EXPECT_EQ(window->PanelPages[0]->Layers[0].EdThickness->text(), "20");
     const spectrum afterDialog = window->CurrentResult.ResultSpectrum;
     EXPECT_NE(afterDialog, beforeResult);
     EXPECT_GT(afterDialog[12], beforeResult[12]); // a heavier board insulates better below coincidence
@@ -125,7 +126,7 @@ TEST_F(ElementDialogs, MaterialDialogCancelLeavesTheLayerAsItWasWhateverWasChang
         dialog.reject();
         return dialog.result();
     };
-    window->Layers[0][0].BbMaterialProps->click();
+    window->PanelPages[0]->Layers[0].BbMaterialProps->click();
     EXPECT_EQ(FirstLayer().SideA.Thickness, before.SideA.Thickness);
     EXPECT_EQ(FirstLayer().SideA.eta, before.SideA.eta);
     EXPECT_EQ(FirstLayer().SideA.Colour, before.SideA.Colour);
@@ -163,7 +164,7 @@ TEST_F(ElementDialogs, MaterialDialogRefusesValuesTheModelsCannotTakeAndStoresNo
             dialog.reject();
             return dialog.result();
         };
-        window->Layers[0][0].BbMaterialProps->click();
+        window->PanelPages[0]->Layers[0].BbMaterialProps->click();
         EXPECT_TRUE(stayedOpen);
         ASSERT_EQ(messages.Shown.size(), 1);
         EXPECT_TRUE(messages.Shown[0].contains(c.message)) << messages.Shown[0].toStdString();
@@ -183,7 +184,7 @@ TEST_F(ElementDialogs, MaterialDialogKeepsUnchangedValuesAtFullPrecision)
         dialog.accept();
         return dialog.result();
     };
-    window->Layers[0][0].BbMaterialProps->click();
+    window->PanelPages[0]->Layers[0].BbMaterialProps->click();
     EXPECT_DOUBLE_EQ(FirstLayer().SideA.Thickness, 0.01234);
     EXPECT_DOUBLE_EQ(FirstLayer().SideA.YoungsModulus, 2.5432e9);
 }
@@ -549,11 +550,11 @@ TEST_F(ElementDialogs, SearchPromptKeepsTheTypedTextEvenWhenCancelled)
         prompt.EdSearchString->setText("gyp");
         return int(QDialog::Rejected);
     };
-    const int items = window->Layers[0][0].CbMaterialList->count();
-    window->BbSearch[0]->click();
+    const int items = window->PanelPages[0]->Layers[0].CbMaterialList->count();
+    window->PanelPages[0]->BbSearch->click();
     EXPECT_EQ(window->SearchText, "gyp");
-    EXPECT_EQ(window->Layers[0][0].CbMaterialList->count(), items);
-    window->BbSearch[0]->click();
+    EXPECT_EQ(window->PanelPages[0]->Layers[0].CbMaterialList->count(), items);
+    window->PanelPages[0]->BbSearch->click();
     EXPECT_EQ(offered, "gyp");
 }
 

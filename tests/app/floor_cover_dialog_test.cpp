@@ -3,6 +3,7 @@
 #include "app/base_floor_notice.h"
 #include "app/controls.h"
 #include "app/floor_cover_dialog.h"
+#include "app/floor_covering_page.h"
 #include "app/swatch.h"
 #include "app/underlay_dialog.h"
 
@@ -171,13 +172,13 @@ TEST_F(FloorCoverDialog, OkReplacesTheCoveringAndTheImpactLevelFollows)
 {
     ShowCoveredSlab();
     const TCalculationResult before = window->CurrentResult;
-    ASSERT_TRUE(window->BBFloatingFloorProperties->isEnabled());
+    ASSERT_TRUE(window->FloorCoveringPage->BBFloatingFloorProperties->isEnabled());
     Play<TFMFloorCoverProperties>([](TFMFloorCoverProperties& d) {
         Type(d.LEFloorCoverThickness, "22");
         Type(d.LEUnderlayThickness, "3");
         d.BbOk->click();
     });
-    window->BBFloatingFloorProperties->click();
+    window->FloorCoveringPage->BBFloatingFloorProperties->click();
     EXPECT_EQ(Dialogs, 1);
     const TFloorCover& cover = window->Construction.CurrentFloorCover;
     EXPECT_DOUBLE_EQ(cover.Thickness, 0.022);
@@ -206,7 +207,7 @@ TEST_F(FloorCoverDialog, CancelAndACancelledColourChangeNothing)
         emit d.RGFloorCoverSource->ItemClicked(0);
         d.BbCancel->click();
     });
-    window->BBFloatingFloorProperties->click();
+    window->FloorCoveringPage->BBFloatingFloorProperties->click();
     EXPECT_TRUE(Fingerprint() == before) << "the construction changed";
     EXPECT_EQ(window->CurrentResult.ResultSpectrum, result.ResultSpectrum);
 }
@@ -221,7 +222,7 @@ TEST_F(FloorCoverDialog, ARefusedValueIsNamedAndTheDialogStaysOpen)
         d.BbOk->click();
         EXPECT_NE(d.result(), QDialog::Accepted);
     });
-    window->BBFloatingFloorProperties->click();
+    window->FloorCoveringPage->BBFloatingFloorProperties->click();
     EXPECT_EQ(messages.Shown, QStringList{"Thickness must be greater than zero ('0')."});
     EXPECT_TRUE(Fingerprint() == before) << "the construction changed";
 }

@@ -2,8 +2,11 @@
 
 #include "app/controls.h"
 #include "app/delta_l_chart.h"
+#include "app/floor_covering_page.h"
 #include "app/floor_pages.h"
+#include "app/frame_page.h"
 #include "app/program_settings.h"
+#include "app/rain_page.h"
 
 #include "engine/calculation_core.h"
 #include "engine/display_units.h"
@@ -40,7 +43,7 @@ class FloorPages : public ::testing::Test {
         settings.Write("RegionAll", "1");
         services.Load = FillSmallDatabase;
         window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->AskChangeRainType = [this](QWidget*, SettingsStore&) {
+        window->RainPage->AskChangeRainType = [this](QWidget*, SettingsStore&) {
             ++Prompts;
             return Confirm;
         };
@@ -62,8 +65,8 @@ class FloorPages : public ::testing::Test {
     }
     void ClickCeilingFrame(int group, int item)
     {
-        window->Frames[static_cast<std::size_t>(group)].RgCeilingFrame->SetItemIndex(item);
-        emit window->Frames[static_cast<std::size_t>(group)].RgCeilingFrame->ItemClicked(item);
+        window->FramePages[static_cast<std::size_t>(group)]->RgCeilingFrame->SetItemIndex(item);
+        emit window->FramePages[static_cast<std::size_t>(group)]->RgCeilingFrame->ItemClicked(item);
     }
     // The calculation core run on the records the window has just gathered.
     TCalculationResult CoreResult() const
@@ -107,11 +110,11 @@ TEST_F(FloorPages, EachConstructionTypeShowsItsOwnPanels)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         Show(c.type, ConstructionPage::Panel1);
-        EXPECT_EQ(!window->PnFloorCovering->isHidden(), c.floorCovering);
-        EXPECT_EQ(!window->PnRain->isHidden(), c.rain);
+        EXPECT_EQ(!window->FloorCoveringPage->isHidden(), c.floorCovering);
+        EXPECT_EQ(!window->RainPage->isHidden(), c.rain);
         for (QGroupBox* group : window->GbJoistProperties)
             EXPECT_EQ(!group->isHidden(), c.joists);
-        EXPECT_EQ(!window->Frames[0].RgCeilingFrame->isHidden(), c.ceilingFrames);
+        EXPECT_EQ(!window->FramePages[0]->RgCeilingFrame->isHidden(), c.ceilingFrames);
         EXPECT_EQ(InterfaceTexts.ReportTexts.Title, *c.title);
     }
     // The joist section button belongs to the frame pages of ceilings, floors and roofs.
@@ -154,10 +157,10 @@ TEST_F(FloorPages, LaboratoryRainfallFallsAtTheChosenIntensity)
 {
     Show(PartitionType::Roof, ConstructionPage::Panel1);
     const spectrum natural = window->CurrentResult.ResultSpectrum;
-    window->ChangeRainTypeButton->click();
+    window->RainPage->ChangeRainTypeButton->click();
     ASSERT_EQ(window->Construction.CurrentRainFall.TypeOfRain, LaboratoryRain);
-    window->ISORainRateRadioGroup->SetItemIndex(3);
-    emit window->ISORainRateRadioGroup->ItemClicked(3);
+    window->RainPage->ISORainRateRadioGroup->SetItemIndex(3);
+    emit window->RainPage->ISORainRateRadioGroup->ItemClicked(3);
     EXPECT_EQ(window->Construction.LaboratoryRainDrops.Velocity, 7);
     EXPECT_EQ(window->Construction.LaboratoryRainDrops.Diameter, 0.007);
     EXPECT_EQ(window->Construction.LaboratoryRainDrops.Rate, 120);
@@ -165,18 +168,18 @@ TEST_F(FloorPages, LaboratoryRainfallFallsAtTheChosenIntensity)
     ASSERT_EQ(window->CurrentResult.State, CalculationState::Calculated);
     EXPECT_EQ(window->CurrentResult.ResultSpectrum, CoreResult().ResultSpectrum);
     EXPECT_NE(window->CurrentResult.ResultSpectrum, natural);
-    EXPECT_FALSE(window->ISORainLabel->isHidden());
+    EXPECT_FALSE(window->RainPage->ISORainLabel->isHidden());
 }
 
 TEST_F(FloorPages, ANaturalRainfallAbove120IsLimitedWithOneMessage)
 {
     Show(PartitionType::Roof, ConstructionPage::Panel1);
     messages.Shown.clear();
-    Type(window->RainRateEdit, "150");
+    Type(window->RainPage->RainRateEdit, "150");
     EXPECT_EQ(messages.Shown.size(), 1);
     EXPECT_EQ(window->Construction.CurrentRainFall.RainfallRate, 120);
-    EXPECT_EQ(window->RainRateEdit->text(), "120.0");
-    Type(window->RainRateEdit, "60");
+    EXPECT_EQ(window->RainPage->RainRateEdit->text(), "120.0");
+    Type(window->RainPage->RainRateEdit, "60");
     EXPECT_EQ(messages.Shown.size(), 1);
     EXPECT_EQ(window->Construction.CurrentRainFall.RainfallRate, 60);
 }
@@ -194,15 +197,15 @@ TEST_F(FloorPages, ARoofChosenAfterAWallProjectStartsWithTheDefaultRain)
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
     EXPECT_EQ(window->Construction.CurrentRainFall.RainfallRate, 40);
     EXPECT_EQ(window->Construction.CurrentRainFall.TypeOfRain, NaturalRain);
-    EXPECT_EQ(window->RainRateEdit->text(), "40.0");
+    EXPECT_EQ(window->RainPage->RainRateEdit->text(), "40.0");
     EXPECT_EQ(window->CurrentResult.Kind, CalcType::RainNoiseCalc);
     EXPECT_GT(window->CurrentResult.RatingValue, 0);
 
-    Type(window->RainRateEdit, "80");
+    Type(window->RainPage->RainRateEdit, "80");
     Show(PartitionType::Wall, ConstructionPage::Panel1);
     Show(PartitionType::Roof, ConstructionPage::Panel1);
     EXPECT_EQ(window->Construction.CurrentRainFall.RainfallRate, 80);
-    EXPECT_EQ(window->RainRateEdit->text(), "80");
+    EXPECT_EQ(window->RainPage->RainRateEdit->text(), "80");
 }
 
 TEST_F(FloorPages, TheJoistDepthFollowsTheAirGapWhileLinked)
@@ -213,7 +216,7 @@ TEST_F(FloorPages, TheJoistDepthFollowsTheAirGapWhileLinked)
         // A resilient clip takes 12 mm of the cavity.
         ClickCeilingFrame(0, 2);
         window->Construction.Cavities[3].Connection = 3;
-        Type(window->Frames[0].EdFrameAirgap, "100");
+        Type(window->FramePages[0]->EdFrameAirgap, "100");
         EXPECT_EQ(window->EdFloorJoistDepth->text(), "88");
         EXPECT_NEAR(window->Gathered.FloorJoistDepth, 0.088, 1e-12);
         EXPECT_FALSE(window->EdFloorJoistDepth->isEnabled());
@@ -222,7 +225,7 @@ TEST_F(FloorPages, TheJoistDepthFollowsTheAirGapWhileLinked)
     window->CheckBoxLinktoAirGap->click();
     EXPECT_FALSE(window->Construction.Joists[0].LinkToAirgap);
     EXPECT_TRUE(window->EdFloorJoistDepth->isEnabled());
-    Type(window->Frames[0].EdFrameAirgap, "150");
+    Type(window->FramePages[0]->EdFrameAirgap, "150");
     EXPECT_EQ(window->EdFloorJoistDepth->text(), "88");
     Type(window->EdFloorJoistDepth, "200");
     EXPECT_NEAR(window->Gathered.FloorJoistDepth, 0.2, 1e-12);
@@ -305,8 +308,8 @@ TEST_F(FloorPages, CeilingSupportChoices)
     EXPECT_TRUE(window->CeilingFrameChosen);
     EXPECT_TRUE(window->Construction.CurrentRainFall.RainHasCeiling);
     // The third frame page keeps the window's own items, with the polystyrene cushion.
-    EXPECT_EQ(window->Frames[2].RgCeilingFrame->Count(), 11);
-    EXPECT_EQ(window->Frames[2].RgCeilingFrame->ItemText(10), "Polystyrene cushion");
+    EXPECT_EQ(window->FramePages[2]->RgCeilingFrame->Count(), 11);
+    EXPECT_EQ(window->FramePages[2]->RgCeilingFrame->ItemText(10), "Polystyrene cushion");
 }
 
 TEST_F(FloorPages, TheJoistShapeChangesTheDrawingOnly)
@@ -343,18 +346,18 @@ class FloorCategories : public FloorPages {
     QStringList Listed() const
     {
         QStringList names;
-        for (int i = 0; i < window->CbFlooringlist->count(); ++i)
-            names << window->CbFlooringlist->itemText(i);
+        for (int i = 0; i < window->FloorCoveringPage->CbFlooringlist->count(); ++i)
+            names << window->FloorCoveringPage->CbFlooringlist->itemText(i);
         return names;
     }
     void ChooseCategory(FloorCategory category)
     {
-        const int item = window->CbFloorCategory->findData(static_cast<int>(category));
+        const int item = window->FloorCoveringPage->CbFloorCategory->findData(static_cast<int>(category));
         if (item < 0)
-            window->CbFloorCategory->addItem("absent", static_cast<int>(category));
-        window->CbFloorCategory->setCurrentIndex(
-            window->CbFloorCategory->findData(static_cast<int>(category)));
-        emit window->CbFloorCategory->activated(window->CbFloorCategory->currentIndex());
+            window->FloorCoveringPage->CbFloorCategory->addItem("absent", static_cast<int>(category));
+        window->FloorCoveringPage->CbFloorCategory->setCurrentIndex(
+            window->FloorCoveringPage->CbFloorCategory->findData(static_cast<int>(category)));
+        emit window->FloorCoveringPage->CbFloorCategory->activated(window->FloorCoveringPage->CbFloorCategory->currentIndex());
     }
 };
 
@@ -417,7 +420,7 @@ TEST_F(FloorPages, TheRainTypePrompt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "missing");
         window->Construction.CurrentRainFall.TypeOfRain = NaturalRain;
-        window->SetRainFallParameters();
+        window->RainPage->SetRainFallParameters();
         Show(PartitionType::Roof, ConstructionPage::Panel1);
         MemorySettingsStore fresh;
         settings = fresh;
@@ -426,15 +429,15 @@ TEST_F(FloorPages, TheRainTypePrompt)
             settings.Write("ShowMessageChangeRainType", c.stored);
         Prompts = 0;
         Confirm = c.confirm;
-        window->ChangeRainTypeButton->click();
+        window->RainPage->ChangeRainTypeButton->click();
         EXPECT_EQ(Prompts, c.prompts);
         EXPECT_EQ(window->Construction.CurrentRainFall.TypeOfRain, c.rain);
         EXPECT_TRUE(settings.Read("ShowMessageChangeRainType").has_value());
         const bool laboratory = c.rain == LaboratoryRain;
-        EXPECT_EQ(window->RainTypeLabel->text().toStdString(),
+        EXPECT_EQ(window->RainPage->RainTypeLabel->text().toStdString(),
                   laboratory ? InterfaceTexts.txtLaboratoryRainfallISO14018 : InterfaceTexts.txtNaturalRain);
-        EXPECT_EQ(window->ISORainRateRadioGroup->isHidden(), !laboratory);
-        EXPECT_EQ(window->RainRateEdit->isHidden(), laboratory);
+        EXPECT_EQ(window->RainPage->ISORainRateRadioGroup->isHidden(), !laboratory);
+        EXPECT_EQ(window->RainPage->RainRateEdit->isHidden(), laboratory);
     }
 }
 
@@ -443,9 +446,9 @@ TEST_F(FloorPages, AnOpenedProjectShowsItsJoistsAndRain)
     Show(PartitionType::Roof, ConstructionPage::Frame1);
     window->CheckBoxLinktoAirGap->click();
     Type(window->EdFloorJoistDepth, "300");
-    window->ChangeRainTypeButton->click();
-    window->ISORainRateRadioGroup->SetItemIndex(1);
-    emit window->ISORainRateRadioGroup->ItemClicked(1);
+    window->RainPage->ChangeRainTypeButton->click();
+    window->RainPage->ISORainRateRadioGroup->SetItemIndex(1);
+    emit window->RainPage->ISORainRateRadioGroup->ItemClicked(1);
     const auto file =
         std::filesystem::temp_directory_path() / ("orvel_floor_pages_" + std::to_string(::getpid()) + ".oxl");
     window->SaveXMLRoutine(QString::fromStdString(file.string()));
@@ -464,9 +467,9 @@ TEST_F(FloorPages, AnOpenedProjectShowsItsJoistsAndRain)
     EXPECT_FALSE(window->CheckBoxLinktoAirGap->isChecked());
     EXPECT_TRUE(window->EdFloorJoistDepth->isEnabled());
     EXPECT_EQ(window->Construction.CurrentRainFall.TypeOfRain, LaboratoryRain);
-    EXPECT_EQ(window->ISORainRateRadioGroup->ItemIndex(), 1);
+    EXPECT_EQ(window->RainPage->ISORainRateRadioGroup->ItemIndex(), 1);
     EXPECT_EQ(window->Construction.LaboratoryRainDrops.Rate, 15);
-    EXPECT_FALSE(window->ISORainRateRadioGroup->isHidden());
+    EXPECT_FALSE(window->RainPage->ISORainRateRadioGroup->isHidden());
 }
 
 TEST_F(FloorCategories, TheImprovementChartShowsTheSpectrumOfTheCoveringsSource)
@@ -481,19 +484,19 @@ TEST_F(FloorCategories, TheImprovementChartShowsTheSpectrumOfTheCoveringsSource)
         window->Construction.CurrentFloorCover.Source = source;
         window->UpdateFloorCoverDeltaLabels();
         EXPECT_EQ(window->Construction.CurrentFloorCover.DeltaL[12], expected);
-        EXPECT_EQ(window->ChartDeltaLn->SeriesValues(0)[12], expected);
-        EXPECT_TRUE(window->ChartDeltaLn->SeriesTitle(0).startsWith(QString::fromUtf8("\u0394Lw ")));
+        EXPECT_EQ(window->FloorCoveringPage->ChartDeltaLn->SeriesValues(0)[12], expected);
+        EXPECT_TRUE(window->FloorCoveringPage->ChartDeltaLn->SeriesTitle(0).startsWith(QString::fromUtf8("\u0394Lw ")));
     }
-    EXPECT_EQ(window->ChartDeltaLn->SeriesValues(1)[12], 20);
-    EXPECT_EQ(window->ChartDeltaLn->SeriesValues(2)[12], 10);
+    EXPECT_EQ(window->FloorCoveringPage->ChartDeltaLn->SeriesValues(1)[12], 20);
+    EXPECT_EQ(window->FloorCoveringPage->ChartDeltaLn->SeriesValues(2)[12], 10);
     // The switches show and hide the measured and calculated curves without a calculation.
-    ASSERT_TRUE(window->ChartDeltaLn->SeriesShown(1));
-    ASSERT_FALSE(window->ChartDeltaLn->SeriesShown(2));
+    ASSERT_TRUE(window->FloorCoveringPage->ChartDeltaLn->SeriesShown(1));
+    ASSERT_FALSE(window->FloorCoveringPage->ChartDeltaLn->SeriesShown(2));
     const int calculations = window->CalculationCount();
-    window->CHBFloorCoverMeasured->click();
-    window->CHBFloorCoverCalculated->click();
-    EXPECT_FALSE(window->ChartDeltaLn->SeriesShown(1));
-    EXPECT_TRUE(window->ChartDeltaLn->SeriesShown(2));
+    window->FloorCoveringPage->CHBFloorCoverMeasured->click();
+    window->FloorCoveringPage->CHBFloorCoverCalculated->click();
+    EXPECT_FALSE(window->FloorCoveringPage->ChartDeltaLn->SeriesShown(1));
+    EXPECT_TRUE(window->FloorCoveringPage->ChartDeltaLn->SeriesShown(2));
     EXPECT_EQ(window->CalculationCount(), calculations);
 }
 

@@ -1,3 +1,5 @@
+#include "app/frame_page.h"
+#include "app/panel_page.h"
 #include "language_window_fixture.h"
 
 #include "engine/interface_texts.h"
@@ -34,7 +36,7 @@ TEST_F(GermanWindowTest, MainWindowShowsTheQuotedTexts)
         EXPECT_EQ(texts[key], expected) << key;
     }
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "Schale 1");
-    EXPECT_EQ(window->PcPanelLayer[1]->tabText(2), "Beplankung 3");
+    EXPECT_EQ(window->PanelPages[1]->PcPanelLayer->tabText(2), "Beplankung 3");
     for (const auto& [page, caption] :
          {std::pair{"DoubleGlazingPage", "Isolierverglasung"}, std::pair{"FacingPage", "Poröses Material"}}) {
         auto* widget = window->findChild<QWidget*>(page);
@@ -48,8 +50,8 @@ TEST_F(GermanWindowTest, SteelStudsKeepMillimetresInNorthAmerica)
     Start("en_CA.UTF-8");
     SwitchLanguage(state, 2);
     const QString steel = QString::fromStdString(InterfaceTexts.txtConnSteelStud);
-    EXPECT_EQ(window->Frames[0].RgFrameType->ItemText(4), steel + " (1,0-1,6 mm)");
-    EXPECT_EQ(window->Frames[1].RgFrameType->ItemText(3), steel + " (0,55mm)");
+    EXPECT_EQ(window->FramePages[0]->RgFrameType->ItemText(4), steel + " (1,0-1,6 mm)");
+    EXPECT_EQ(window->FramePages[1]->RgFrameType->ItemText(3), steel + " (0,55mm)");
 }
 
 TEST_F(GermanWindowTest, NoCaptionEmptiedAndEnglishComesBack)

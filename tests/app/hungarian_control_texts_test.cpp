@@ -10,6 +10,7 @@
 #include "app/joist_dialog.h"
 #include "app/leak_dialogs.h"
 #include "app/material_dialog.h"
+#include "app/panel_page.h"
 #include "app/partition_dialog.h"
 #include "app/results_chart.h"
 #include "app/settings_dialog.h"
@@ -129,7 +130,7 @@ TEST_F(HungarianWindowTest, AfterFrenchTheRestStaysFrench)
         ASSERT_TRUE(french.count(key)) << key;
         EXPECT_EQ(Text(texts, key), french.at(key)) << key;
     }
-    EXPECT_EQ(window->PcPanelLayer[0]->tabText(0), QString::fromUtf8("Couche 1"));
+    EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(0), QString::fromUtf8("Couche 1"));
     EXPECT_EQ(InterfaceTexts.txtOK, frenchTable.txtOK);
     EXPECT_EQ(InterfaceTexts.AccuracyTexts[0], frenchTable.AccuracyTexts[0]);
     EXPECT_EQ(InterfaceTexts.txtPleaseNoteLessAccurateThick, frenchTable.txtPleaseNoteLessAccurateThick);
@@ -185,7 +186,7 @@ TEST_F(HungarianWindowTest, PolishBeneathStaysPolish)
         ASSERT_TRUE(polish.count(key)) << key;
         EXPECT_EQ(Text(texts, key), polish.at(key)) << key;
     }
-    EXPECT_EQ(window->PcPanelLayer[0]->tabText(1), " Warstwa 2");
+    EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(1), " Warstwa 2");
     EXPECT_EQ(InterfaceTexts.AccuracyTexts[0], "Estimated Accuracy Good");
     EXPECT_TRUE(LanguageAvailable(7));
 }

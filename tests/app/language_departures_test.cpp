@@ -5,6 +5,7 @@
 
 #include "app/delta_l_chart.h"
 #include "app/dialog_fields.h"
+#include "app/floor_covering_page.h"
 #include "app/settings_dialog.h"
 
 #include "engine/program_state.h"
@@ -77,8 +78,8 @@ TEST_F(LanguageDepartures, CoveringChartTitles)
         SCOPED_TRACE(int(c.language));
         Switch(c.language);
         window->Calculate();
-        EXPECT_EQ(window->ChartDeltaLn->ValueAxisTitle(), QString::fromUtf8(c.value));
-        EXPECT_EQ(window->ChartDeltaLn->FrequencyAxisTitle(), QString::fromUtf8(c.frequency));
+        EXPECT_EQ(window->FloorCoveringPage->ChartDeltaLn->ValueAxisTitle(), QString::fromUtf8(c.value));
+        EXPECT_EQ(window->FloorCoveringPage->ChartDeltaLn->FrequencyAxisTitle(), QString::fromUtf8(c.frequency));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "element_dialog_fixture.h"
 
 #include "app/controls.h"
+#include "app/frame_page.h"
+#include "app/glazing_page.h"
 #include "app/leak_dialogs.h"
 #include "app/leak_page.h"
 #include "app/leak_picture_window.h"
@@ -35,7 +37,7 @@ class LeakPage : public ElementDialogWindow {
     void ShowDoubleWall()
     {
         Show(PartitionType::Wall, ConstructionPage::Frame1);
-        Enter(window->Frames[0].EdFrameAirgap, "90");
+        Enter(window->FramePages[0]->EdFrameAirgap, "90");
         ASSERT_EQ(window->CurrentResult.Kind, CalcType::DoublePanelCalc);
     }
     bool ButtonsShow(bool down) const
@@ -102,13 +104,13 @@ TEST_F(LeakPage, TheDepthButtonsSuggestTheThicknessTheLeakPassesThrough)
     };
     ShowDoubleWall();
     Show(PartitionType::Wall, ConstructionPage::Frame2);
-    Enter(window->Frames[1].EdFrameAirgap, "100");
+    Enter(window->FramePages[1]->EdFrameAirgap, "100");
     window->Construction.Cavities[7].D = 0.012;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.type == PartitionType::Glazing) {
             window->TsPartitionType->setCurrentIndex(PartitionType::Glazing);
-            window->TsGlazing->setCurrentIndex(c.glazing);
+            window->GlazingPage->TsGlazing->setCurrentIndex(c.glazing);
         } else {
             Show(c.type, c.page);
         }

@@ -1,6 +1,8 @@
 #include "language_window_fixture.h"
 
 #include "app/element_dialog_texts.h"
+#include "app/glazing_page.h"
+#include "app/panel_page.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
 #include "tools/outdoor_indoor_windows/calculator_settings_form.h"
@@ -63,11 +65,11 @@ TEST_F(PolishWindowTest, MainWindowShowsTheQuotedTexts)
         EXPECT_EQ(window->TsPartitionType->tabText(i), types[i]);
     const QString glazing[] = {"Pojedynczy", "Podwójne", "Potrójne"};
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(window->TsGlazing->tabText(i), glazing[i]);
+        EXPECT_EQ(window->GlazingPage->TsGlazing->tabText(i), glazing[i]);
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "Panel 1");
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Glazing), "Glazing");
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Facing), "Materiał porowaty");
-    EXPECT_EQ(window->PcPanelLayer[0]->tabText(1), " Warstwa 2");
+    EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(1), " Warstwa 2");
     EXPECT_EQ(OwnCaption(window.get(), "Label2"), "Nazwa projektu");
     EXPECT_EQ(OwnCaption(window.get(), "Label3"), "Inicjały");
 }

@@ -1,5 +1,6 @@
 #include "window_test_support.h"
 
+#include "app/panel_page.h"
 #include "app/program_settings.h"
 #include "app/results_tables.h"
 
@@ -73,7 +74,7 @@ class ProjectCommands : public ::testing::Test {
     // A change made the way the user makes it: another lining count on panel 1.
     static void ChangeLinings(TForm1& window, int linings)
     {
-        window.Layers[0][0].SeNumLinings->setValue(linings);
+        window.PanelPages[0]->Layers[0].SeNumLinings->setValue(linings);
         window.Calculate();
     }
 
@@ -109,7 +110,7 @@ TEST_F(ProjectCommands, SavedProjectOpensToTheSameConstruction)
     window.SbXMLOpenClick();
     EXPECT_EQ(messages_.SaveQuestions, 1) << "the construction had changed since the save";
     EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 3);
-    EXPECT_EQ(window.Layers[0][0].SeNumLinings->value(), 3);
+    EXPECT_EQ(window.PanelPages[0]->Layers[0].SeNumLinings->value(), 3);
     EXPECT_EQ(window.TxtJobName->text(), "Party wall");
     EXPECT_EQ(window.TsPartitionType->currentIndex(), 1);
     EXPECT_EQ(ProjectFingerprint(window.Project()), saved);
@@ -201,8 +202,8 @@ TEST_F(ProjectCommands, AMalformedProjectLeavesTheConstructionAndItsFieldsAsThey
     const std::string good((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
 
     // Another construction is open: a concrete floor of one sheet, under another job.
-    window.Layers[0][0].CbMaterialList->setCurrentIndex(2);
-    window.MaterialListExit(window.Layers[0][0].CbMaterialList);
+    window.PanelPages[0]->Layers[0].CbMaterialList->setCurrentIndex(2);
+    window.MaterialListExit(window.PanelPages[0]->Layers[0].CbMaterialList);
     ChangeLinings(window, 1);
     window.TxtJobName->setText("Open job");
     window.TsPartitionType->setCurrentIndex(PartitionType::Floor);
@@ -211,7 +212,7 @@ TEST_F(ProjectCommands, AMalformedProjectLeavesTheConstructionAndItsFieldsAsThey
     ASSERT_EQ(window.CurrentResult.State, CalculationState::Calculated);
     const std::string construction = ProjectFingerprint(window.Project());
     const TCalculationResult result = window.CurrentResult;
-    const QString thickness = window.Layers[0][0].EdThickness->text();
+    const QString thickness = window.PanelPages[0]->Layers[0].EdThickness->text();
     const QString rating = window.LbSTC->text();
 
     struct Damage {
@@ -259,8 +260,8 @@ TEST_F(ProjectCommands, AMalformedProjectLeavesTheConstructionAndItsFieldsAsThey
         EXPECT_EQ(window.ConstructionType, PartitionType::Floor);
         EXPECT_EQ(window.ProgramState.ConstructionType, PartitionType::Floor);
         EXPECT_EQ(window.CurrentResult.ResultSpectrum, result.ResultSpectrum);
-        EXPECT_EQ(window.Layers[0][0].SeNumLinings->value(), 1);
-        EXPECT_EQ(window.Layers[0][0].EdThickness->text(), thickness);
+        EXPECT_EQ(window.PanelPages[0]->Layers[0].SeNumLinings->value(), 1);
+        EXPECT_EQ(window.PanelPages[0]->Layers[0].EdThickness->text(), thickness);
         EXPECT_EQ(window.TxtJobName->text(), "Open job");
         EXPECT_EQ(window.TsPartitionType->currentIndex(), PartitionType::Floor);
         EXPECT_EQ(window.LbSTC->text(), rating);
@@ -338,8 +339,8 @@ TEST_F(ProjectCommands, RecentFilesNewestFirst)
 TEST_F(ProjectCommands, ResetRestoresTheDefaults)
 {
     TForm1& window = Start();
-    window.Layers[0][0].CbMaterialList->setCurrentIndex(2);
-    window.MaterialListExit(window.Layers[0][0].CbMaterialList);
+    window.PanelPages[0]->Layers[0].CbMaterialList->setCurrentIndex(2);
+    window.MaterialListExit(window.PanelPages[0]->Layers[0].CbMaterialList);
     ChangeLinings(window, 3);
     window.TxtJobName->setText("Old job");
     window.Construction.Partition.SewellsCorrection = false;
@@ -355,7 +356,7 @@ TEST_F(ProjectCommands, ResetRestoresTheDefaults)
     EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 1);
     EXPECT_EQ(window.Construction.Panels[0].Layers[1].NumberOfLinings, 0);
     EXPECT_EQ(window.Construction.Panels[4].Layers[0].Name, state_.Lists.Glazings[0].Name);
-    EXPECT_EQ(window.Layers[0][0].CbMaterialList->currentIndex(), 0);
+    EXPECT_EQ(window.PanelPages[0]->Layers[0].CbMaterialList->currentIndex(), 0);
     EXPECT_TRUE(window.Construction.Partition.SewellsCorrection);
     EXPECT_TRUE(window.Construction.Partition.EdgeDamping);
     EXPECT_DOUBLE_EQ(window.Construction.Partition.Height, 2.7);
@@ -383,7 +384,7 @@ TEST_F(ProjectCommands, ProjectNamedOnTheCommandLineOpensAtStartUp)
     }
     TForm1& window = Start({Path("start.oxl")});
     EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 5);
-    EXPECT_EQ(window.Layers[0][0].SeNumLinings->value(), 5);
+    EXPECT_EQ(window.PanelPages[0]->Layers[0].SeNumLinings->value(), 5);
     EXPECT_FALSE(window.ConstructionChanged());
     EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
 

@@ -6,6 +6,7 @@
 #include "window_test_support.h"
 
 #include "app/cross_section_geometry.h"
+#include "app/panel_page.h"
 #include "app/program_settings.h"
 
 #include "reports/construction_report_data.h"
@@ -58,7 +59,7 @@ class ReportCommands : public ::testing::Test {
         window_->show();
         QApplication::processEvents();
         window_->TxtJobName->setText("Party wall");
-        window_->Layers[0][0].SeNumLinings->setValue(2);
+        window_->PanelPages[0]->Layers[0].SeNumLinings->setValue(2);
         window_->Calculate();
         return *window_;
     }

@@ -1,6 +1,7 @@
 #include "window_test_support.h"
 
 #include "app/controls.h"
+#include "app/panel_page.h"
 #include "app/program_settings.h"
 #include "app/reference_spectra.h"
 #include "app/results_chart.h"
@@ -217,7 +218,7 @@ TEST_F(ResultsGraph, StoringAndClearingComparisons)
     EXPECT_TRUE(Cell(8, 1).isEmpty()) << "no difference with one comparison";
 
     // A heavier construction as the second comparison; a cancelled name gives the default.
-    W().Layers[0][0].SeNumLinings->setValue(3);
+    W().PanelPages[0]->Layers[0].SeNumLinings->setValue(3);
     W().Calculate();
     const spectrum second = W().CurrentResult.ResultSpectrum;
     Answer = false;
@@ -231,7 +232,7 @@ TEST_F(ResultsGraph, StoringAndClearingComparisons)
                                                              first[static_cast<std::size_t>(p + 3)])))
             << p;
     // The stored comparisons stay while the construction changes.
-    W().Layers[0][0].SeNumLinings->setValue(1);
+    W().PanelPages[0]->Layers[0].SeNumLinings->setValue(1);
     W().Calculate();
     ExpectSpectrum(FirstComparison, first);
 

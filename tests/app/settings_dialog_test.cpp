@@ -7,6 +7,7 @@
 #include "app/controls.h"
 #include "app/flanking_picture.h"
 #include "app/language_switch.h"
+#include "app/panel_page.h"
 #include "app/program_settings.h"
 #include "app/results_chart.h"
 #include "app/settings_choices.h"
@@ -176,7 +177,7 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
              EXPECT_EQ(state.Units.UnitsOfMeasurement, 1);
              EXPECT_EQ(settings.Read("UnitsOfMeasurement"), "1");
              EXPECT_NEAR(state.Units.LengthFactor, 39.37, 0.01);
-             EXPECT_EQ(w.Layers[0][0].EdThickness->text(), "0.512") << "13 mm shown in inches";
+             EXPECT_EQ(w.PanelPages[0]->Layers[0].EdThickness->text(), "0.512") << "13 mm shown in inches";
              EXPECT_EQ(w.CurrentResult.RatingValue, before.RatingValue) << "the construction is the same";
          }},
         {"company, logo, Unicode and background",

@@ -1,6 +1,7 @@
 // Two program states side by side: two main windows, each on a state of its own, give what
 // each gives alone.
 
+#include "app/panel_page.h"
 #include "window_test_support.h"
 
 #include "engine/frequency_bands.h"
@@ -39,11 +40,11 @@ class SideBySideStates : public ::testing::Test {
         QApplication::processEvents();
         return window;
     }
-    static QString OpenedThickness(TForm1& window) { return window.Layers[0][0].EdThickness->text(); }
+    static QString OpenedThickness(TForm1& window) { return window.PanelPages[0]->Layers[0].EdThickness->text(); }
     // Types "1" into the first layer's thickness and calculates.
     static Seen TypeAndCalculate(TForm1& window, const QString& opened)
     {
-        QLineEdit* field = window.Layers[0][0].EdThickness;
+        QLineEdit* field = window.PanelPages[0]->Layers[0].EdThickness;
         field->selectAll();
         QTest::keyClicks(field, "1");
         QTest::keyClick(field, Qt::Key_Return);

@@ -7,6 +7,7 @@
 #include "tools/outdoor_indoor_windows/choice_group.h"
 #include "tools/windows/composite_tl_form.h"
 
+#include "app/panel_page.h"
 #include "app/results_chart.h"
 
 #include <QCheckBox>
@@ -48,7 +49,7 @@ TEST_F(SpanishWindowTest, MainWindowShowsTheQuotedTexts)
     const QString types[] = {"\tPARED\t ", "\tTECHO\t  ", "\tSUELO\t", "\tCUBIERTA", "VIDRIO\t "};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(window->TsPartitionType->tabText(i), types[i]);
-    EXPECT_EQ(window->PcPanelLayer[0]->tabText(1), "Capa 2");
+    EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(1), "Capa 2");
     // The job header's labels copy the report's; the calculator the window owns has
     // labels of the same names, so these are found the way the switch finds them.
     const ControlTexts own(window.get());
@@ -142,7 +143,7 @@ TEST_F(SpanishWindowTest, FirstStartInSpanishFillsWhatSpanishLeavesOutWithEnglis
     settings.Write("Language", "3");
     Start("en_AU.UTF-8");
     std::map<QString, QString> texts = WindowTexts(window.get());
-    EXPECT_EQ(window->PcPanelLayer[0]->tabText(1), "Capa 2");
+    EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(1), "Capa 2");
     EXPECT_EQ(texts["rgframetype3.items0"], "Timber stud");
     EXPECT_EQ(texts["changeraintypebutton.caption"], "Change rain type");
     EXPECT_EQ(window->FormAudioSource->RGAudioSource->ItemText(2), "Speech");

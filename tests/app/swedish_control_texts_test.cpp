@@ -1,3 +1,4 @@
+#include "app/panel_page.h"
 #include "language_window_fixture.h"
 
 #include "engine/interface_texts.h"
@@ -35,7 +36,7 @@ TEST_F(SwedishWindowTest, MainWindowShowsTheQuotedTexts)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(window->TsPartitionType->tabText(i), types[i]);
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "Platta 1");
-    EXPECT_EQ(window->PcPanelLayer[0]->tabText(1), "Lager 2");
+    EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(1), "Lager 2");
 }
 
 TEST_F(SwedishWindowTest, WhatSwedishLeavesStaysEnglish)

@@ -1,6 +1,8 @@
 #include "window_test_support.h"
 
 #include "app/contrast_text_colour.h"
+#include "app/frame_page.h"
+#include "app/glazing_page.h"
 #include "app/help_window.h"
 
 #include "databases/windows/materials_editor_form.h"
@@ -354,7 +356,7 @@ TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheRefer
     // A search leaves only another absorber in the first frame's list.
     window.PcConstruction->setCurrentIndex(ConstructionPage::Frame1);
     window.SearchAbsorberList("Rock");
-    ASSERT_EQ(window.Frames[0].CBAbsorber->currentText(), "Rock wool 100mm");
+    ASSERT_EQ(window.FramePages[0]->CBAbsorber->currentText(), "Rock wool 100mm");
     window.Construction.UserReference1[8] = 35;
     window.Construction.UserReference2[20] = 60;
     window.Construction.SoundFieldSettings.TypeOfSoundField = 1;
@@ -367,13 +369,13 @@ TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheRefer
     EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 1);
     for (std::size_t pane = 4; pane < 7; ++pane)
         EXPECT_EQ(window.Construction.Panels[pane].Layers[0].Name, state_.Lists.Glazings[0].Name);
-    for (const TForm1::PaneControls& pane : window.Panes)
+    for (const PaneControls& pane : window.GlazingPage->Panes)
         EXPECT_EQ(pane.CbMaterialList->currentIndex(), 0);
     for (int row = 1; row <= 21; ++row) // 50 Hz to 5 kHz
         for (int column : {4, 5})
             EXPECT_EQ(window.SgThirdOctTable->item(row, column)->text(), "") << row << ", " << column;
     for (std::size_t f = 0; f < 2; ++f) {
-        EXPECT_EQ(window.Frames[f].CBAbsorber->currentText().toStdString(),
+        EXPECT_EQ(window.FramePages[f]->CBAbsorber->currentText().toStdString(),
                   state_.Lists.Absorbers[0].Description);
         EXPECT_EQ(window.Construction.Cavities[f].Absorber.Description,
                   state_.Lists.Absorbers[0].Description);

@@ -7,6 +7,8 @@
 
 #include "results_window_fixture.h"
 
+#include "app/frame_page.h"
+#include "app/glazing_page.h"
 #include "app/language_switch.h"
 #include "app/leak_page.h"
 #include "app/results_chart.h"
@@ -72,7 +74,7 @@ class WindowLayout : public ResultsWindowTest {
         if (view.Type != PartitionType::Glazing)
             window->PcConstruction->setCurrentIndex(view.Page);
         else
-            window->TsGlazing->setCurrentIndex(view.Page);
+            window->GlazingPage->TsGlazing->setCurrentIndex(view.Page);
         if (window->Construction.PartitionHasLeaks != view.Leak)
             window->LeakPage->SbSetLeakage1Click();
         window->Calculate();
@@ -143,8 +145,8 @@ TEST_F(WindowLayout, EveryLanguageFitsALaptopScreenLikeEnglish)
 
 TEST_F(WindowLayout, NoTwoFrameOptionsReadAlike)
 {
-    for (const TForm1::FrameControls& frame : window->Frames)
-        for (TRadioGroup* group : {frame.RgFrameType, frame.RgCeilingFrame}) {
+    for (const TFramePage* frame : window->FramePages)
+        for (TRadioGroup* group : {frame->RgFrameType, frame->RgCeilingFrame}) {
             QSet<QString> seen;
             for (int i = 0; i < group->Count(); ++i) {
                 const QString text = group->ItemText(i).simplified();
