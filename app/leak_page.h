@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/page_host.h"
+#include "app/page_widgets.h"
 
 #include <QWidget>
 
@@ -8,12 +9,6 @@
 #include <functional>
 #include <optional>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
 class TFmLeakPicture;
 struct TCalculationResult;
 struct TConstruction;

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "app/page_host.h"
+#include "app/page_widgets.h"
 
 #include <QGroupBox>
 
 #include <functional>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class SettingsStore;
-class TRadioGroup;
 struct TConstruction;
 struct TDisplayUnits;
 struct TInterfaceTexts;
