@@ -17,7 +17,6 @@
 #include "reports/report_output.h"
 
 #include "engine/calculation_kinds.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
@@ -92,11 +91,11 @@ TCompositeTLForm& TForm1::CompositeCalculator()
         return *CompositeTLForm;
     TCompositeWindowServices services;
     services.RatingSettings = [this] {
-        return TCompositeRatingSettings{EvaluationStandard, programSettings_.CCorrectionRange};
+        return TCompositeRatingSettings{state_.Options.EvaluationStandard, programSettings_.CCorrectionRange};
     };
     services.ToggleStandard = [this] {
         STC_Rw_ToggleButtonClick();
-        ChangeLanguage(Language);
+        ChangeLanguage(state_.Options.Language);
     };
     services.ShowSettings = [this](bool evaluationPage) {
         if (ShowSettingsDialog)
@@ -104,7 +103,7 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     };
     services.ShowHelp = [this](int topic) { ShowHelp(topic); };
     services.ShowAbout = [this] { SbAboutClick(); };
-    services.SetDialogLanguage = [this](QWidget* dialog) { SetLanguageWindowTexts(dialog, texts_); };
+    services.SetDialogLanguage = [this](QWidget* dialog) { SetLanguageWindowTexts(dialog, texts_, state_.Options); };
     services.SetEnglishTexts = ApplyFirstEnglishTexts;
     services.DecimalSeparator = LocaleDecimalSeparator;
     services.ProgramVersion = ProgramVersion.str();
@@ -124,12 +123,12 @@ TCompositeTLForm& TForm1::CompositeCalculator()
         return AskPrintOptions && AskPrintOptions(parent, printer);
     };
     CompositeTLForm->RunPreview = [this](TForm4& preview) {
-        SetLanguageWindowTexts(&preview, texts_);
+        SetLanguageWindowTexts(&preview, texts_, state_.Options);
         return RunPreview ? RunPreview(preview) : static_cast<int>(QDialog::Rejected);
     };
     CompositeTLForm->RunPdfDialog = [](TCtlPDFDialog& dialog) { return dialog.exec(); };
     if (!texts_.txtCompositeTLCalculator.empty())
-        SetLanguageWindowTexts(CompositeTLForm, texts_);
+        SetLanguageWindowTexts(CompositeTLForm, texts_, state_.Options);
     return *CompositeTLForm;
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "app/page_widgets.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
+#include <QWidget>
 
 // The porous material page ("FacingPage"): the porous facing, its thickness and whether
 // it is added to the construction. The window fills its list and handles its controls.

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "app/page_widgets.h"
+
 #include <QGroupBox>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QToolButton;
 class TDeltaLChart;
-class TRadioGroup;
 
 // The floor-covering panel of floors ("PnFloorCovering"): the covering and its category,
 // a warning, the improvement it gives with its properties button, the chart of its

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "app/page_widgets.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-class TRadioGroup;
+#include <QWidget>
 
 // The controls of a frame page.
 struct FrameControls {

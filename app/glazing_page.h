@@ -1,15 +1,10 @@
 #pragma once
 
+#include "app/page_widgets.h"
+
 #include <QWidget>
 
 #include <array>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QTabBar;
-class TSpinButton;
 
 // The controls of one pane of the glazing page.
 struct PaneControls {

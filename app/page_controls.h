@@ -3,15 +3,9 @@
 // The controls the pages of the main window are made of, each named as the window's
 // texts and handlers address it.
 
-#include <QString>
+#include "app/page_widgets.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-class QWidget;
+#include <QString>
 
 QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent);
 // A numeric field, right-aligned, at most `width` pixels wide.

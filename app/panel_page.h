@@ -1,17 +1,10 @@
 #pragma once
 
+#include "app/page_widgets.h"
+
 #include <QWidget>
 
 #include <array>
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
-class QTabWidget;
-class QToolButton;
 
 // The controls of one layer tab of a panel page.
 struct LayerControls {

@@ -7,7 +7,6 @@
 #include "app/leak_page.h"
 #include "app/settings_dialog.h"
 
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
@@ -48,7 +47,6 @@ class CompositeCalculator : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        savedStandard_ = EvaluationStandard;
         settings.Write("RegionAll", "1");
         settings.Write("ShowMessageChangeBaseFloorWarning", "0");
         services.Load = FillSmallDatabase;
@@ -65,7 +63,6 @@ class CompositeCalculator : public ::testing::Test {
     void TearDown() override
     {
         window.reset();
-        EvaluationStandard = savedStandard_;
         // The text table is still the process's: metric labels again.
         TDisplayUnits metric;
         SetUnitLabels(metric, InterfaceTexts);
@@ -97,7 +94,6 @@ class CompositeCalculator : public ::testing::Test {
     QString Typed;
 
   private:
-    std::uint8_t savedStandard_ = 0;
 };
 
 TEST_F(CompositeCalculator, TheCurrentTransmissionLossGoesIntoTheFirstFreeLine)
@@ -263,12 +259,12 @@ TEST_F(CompositeCalculator, WithoutAreaTheTotalsShowADash)
 
 TEST_F(CompositeCalculator, TheStandardToggleFollowsTheProgramAndItsTexts)
 {
-    EvaluationStandard = 0;
+    state.Options.EvaluationStandard = 0;
     TCompositeTLForm& form = Form();
     form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "10");
     form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::FirstBand + 10, "40");
     form.STC_Rw_ToggleButton->click();
-    EXPECT_EQ(EvaluationStandard, 1);
+    EXPECT_EQ(state.Options.EvaluationStandard, 1);
     EXPECT_EQ(form.Composite.State.SecondRatingLabel, "OITC");
     EXPECT_EQ(form.CTLthirdOctaveSG->horizontalHeaderItem(CompositeColumn::ThirdMainRating)->text(), "STC");
     EXPECT_EQ(form.CTLoctaveSG->horizontalHeaderItem(CompositeColumn::OctaveSecondRating)->text(), "OITC");
@@ -381,7 +377,7 @@ TEST_F(CompositeCalculator, AddedLinesAreNamedAfterTheProjectOrElseTheConstructi
 TEST_F(CompositeCalculator, ARowWithAnAreaButNoTransmissionLossIsLeftOutAndMarked)
 {
     TCompositeTLForm& form = Form();
-    EvaluationStandard = 1;
+    state.Options.EvaluationStandard = 1;
     auto type = [&form](int line, int column, const QString& text) {
         form.CellTextEdited(CompositeGrid::ThirdOctaves, line, column, text);
     };
@@ -433,7 +429,7 @@ TEST_F(CompositeCalculator, TheChartIsTitledBeforeTheFirstCalculation)
 TEST_F(CompositeCalculator, SettingsTakenInTheMainWindowReachTheOpenCalculator)
 {
     const std::uint8_t units = state.Units.UnitsOfMeasurement;
-    EvaluationStandard = 0;
+    state.Options.EvaluationStandard = 0;
     window->compositespeedbuttonClick();
     TCompositeTLForm& form = Form();
     form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "10");

@@ -153,10 +153,9 @@ using EditorLanguageTest = LanguageWindowTest;
 TEST_F(EditorLanguageTest, AnEditorOpenedAfterTheSwitchShowsTheLanguageInUse)
 {
     for (const auto& [language, key, expected] : kEditorCases) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        SwitchLanguage(state, language);
         TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-        SetLanguageEditorWindows(&editor);
+        SetLanguageEditorWindows(&editor, state.Options);
         const std::map<QString, QString> texts = OwnTexts(&editor);
         ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
         EXPECT_EQ(texts.at(key), U(expected)) << int(language) << " " << key;
@@ -182,14 +181,13 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
         {6, "Cancel", "取消", "\n请选择你的地区"},
     };
     for (const auto& [language, textureCancel, regionCancel, welcomeEnd] : cases) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        SwitchLanguage(state, language);
         TTextureForm texture(window->Texts(), window.get());
         TFMMaterialRegionsProperty record(state.Editor.TypeNames().CountryNames, window->Texts(), window.get());
         TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
         for (QWidget* w : {static_cast<QWidget*>(&texture), static_cast<QWidget*>(&record),
                            static_cast<QWidget*>(&regions)})
-            SetLanguageWindowTexts(w, InterfaceTexts);
+            SetLanguageWindowTexts(w, InterfaceTexts, state.Options);
         EXPECT_EQ(texture.BTCancel->text(), U(textureCancel)) << int(language);
         EXPECT_EQ(texture.GBTexture->title(), QString::fromStdString(InterfaceTexts.txtChooseTexture));
         EXPECT_EQ(record.BTCancel->text(), U(regionCancel)) << int(language);
@@ -201,19 +199,17 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
 TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEditor)
 {
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor);
+    SetLanguageEditorWindows(&editor, state.Options);
     const std::map<QString, QString> english = OwnTexts(&editor);
     const std::map<QString, QString> englishRegions = OwnTexts(editor.RegionSettingsForm);
     const std::map<QString, QString> englishTexture = OwnTexts(editor.TextureForm);
 
-    Language = 1;
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
     ASSERT_EQ(Text(OwnTexts(&editor), "tfepagecontrol.tabs4"), "Poreux");
     ASSERT_EQ(Text(OwnTexts(&editor), "lematerialmanufacturerlabel.caption"), "Fabricant");
     ASSERT_NE(OwnTexts(editor.RegionSettingsForm), englishRegions);
 
-    Language = 0;
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     EXPECT_EQ(OwnTexts(&editor), english);
     EXPECT_EQ(OwnTexts(editor.RegionSettingsForm), englishRegions);
     EXPECT_EQ(OwnTexts(editor.TextureForm), englishTexture);
@@ -223,11 +219,10 @@ TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEdit
 TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
 {
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor);
+    SetLanguageEditorWindows(&editor, state.Options);
     const std::map<QString, QString> english = OwnTexts(&editor);
     for (const std::uint8_t language : {1, 2, 3, 4, 5, 6}) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        SwitchLanguage(state, language);
         const std::map<QString, QString> texts = OwnTexts(&editor);
         for (const auto& [key, text] : english) {
             if (!text.trimmed().isEmpty()) {
@@ -240,13 +235,12 @@ TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
 
 TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
 {
-    Language = 5;
-    ChangeLanguage(InterfaceTexts, 5);
+    SwitchLanguage(state, 5);
     const TInterfaceTexts& polish = InterfaceTexts;
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
     TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor);
-    SetLanguageWindowTexts(&regions, InterfaceTexts);
+    SetLanguageEditorWindows(&editor, state.Options);
+    SetLanguageWindowTexts(&regions, InterfaceTexts, state.Options);
 
     const std::map<QString, QString> texts = OwnTexts(&editor);
     // The category list keeps the English words; side A, core and side B show the bare word.
@@ -266,10 +260,9 @@ TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
 TEST_F(EditorLanguageTest, EveryLabelAndButtonOfTheEditorHoldsItsTextInEveryLanguage)
 {
     for (const std::uint8_t language : {0, 1, 2, 3, 4, 5, 6}) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        SwitchLanguage(state, language);
         TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-        SetLanguageEditorWindows(&editor);
+        SetLanguageEditorWindows(&editor, state.Options);
         for (QLabel* label : editor.findChildren<QLabel*>()) {
             const QString text = label->text();
             if (label->window() != &editor || text.isEmpty() || text.contains('\n'))
@@ -297,12 +290,12 @@ TEST_F(EditorLanguageTest, HungarianLeavesAnEditorOpenedLaterInTheLanguageBeneat
     Switch(1);
     {
         TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-        SetLanguageEditorWindows(&editor);
+        SetLanguageEditorWindows(&editor, state.Options);
         french = OwnTexts(&editor);
     }
     Switch(7);
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor);
+    SetLanguageEditorWindows(&editor, state.Options);
     const std::map<QString, QString> texts = OwnTexts(&editor);
     for (const auto& [key, text] : french) {
         EXPECT_EQ(Text(texts, key), text) << key.toStdString();

@@ -44,7 +44,7 @@ class ElementDialogWindow : public ::testing::Test {
     {
         state.Units.UnitsOfMeasurement = units;
         SetUnitLabels(state.Units, InterfaceTexts);
-        SetEnglishTexts(InterfaceTexts);
+        SetEnglishTexts(InterfaceTexts, state.Options);
     }
     // Chooses a construction type and a construction page as the user does.
     void Show(int type, int page)

@@ -80,14 +80,12 @@ class LanguageWindowTest : public ::testing::Test {
     void TearDown() override
     {
         window.reset();
-        Language = 0;
-        ChangeLanguage(InterfaceTexts, 0);
+        SwitchLanguage(state, 0); // the text table is still the process's
     }
     // Switches the way the settings dialog does: the language first, then the texts.
     void Switch(std::uint8_t language)
     {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        SwitchLanguage(state, language);
     }
     void Start(const std::string& locale)
     {

@@ -60,9 +60,8 @@ const LaterDialogCase kAboutCases[] = {
 TEST_F(LaterDialogLanguageTest, SettingsDialogOpenedAfterTheSwitchSpeaksTheLanguage)
 {
     for (const auto& [language, key, expected] : kSettingsCases) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
-        TOrvelSettings dialog(settings, state.Units, window.get());
+        SwitchLanguage(state, language);
+        TOrvelSettings dialog(settings, state.Units, state.Options, window.get());
         std::map<QString, QString> texts = WindowTexts(&dialog);
         ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
         EXPECT_EQ(texts[key], QString::fromUtf8(expected)) << int(language) << " " << key;
@@ -72,8 +71,7 @@ TEST_F(LaterDialogLanguageTest, SettingsDialogOpenedAfterTheSwitchSpeaksTheLangu
 TEST_F(LaterDialogLanguageTest, AboutBoxOpenedAfterTheSwitchSpeaksTheLanguage)
 {
     for (const auto& [language, key, expected] : kAboutCases) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        SwitchLanguage(state, language);
         TAboutBox box(settings, 1, window->ProgramSettings(), window->Options(), window.get());
         std::map<QString, QString> texts = WindowTexts(&box);
         ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
@@ -83,10 +81,9 @@ TEST_F(LaterDialogLanguageTest, AboutBoxOpenedAfterTheSwitchSpeaksTheLanguage)
 
 TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
 {
-    ChangeLanguage(InterfaceTexts, 2);
-    Language = 4;
-    ChangeLanguage(InterfaceTexts, 4);
-    TOrvelSettings settingsDialog(settings, state.Units, window.get());
+    SwitchLanguage(state, 2);
+    SwitchLanguage(state, 4);
+    TOrvelSettings settingsDialog(settings, state.Units, state.Options, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("Inställningar..."));
     TAboutBox box(settings, 1, window->ProgramSettings(), window->Options(), window.get());
     EXPECT_EQ(box.windowTitle(), "Om Orvel");
@@ -94,9 +91,8 @@ TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
 
 TEST_F(LaterDialogLanguageTest, ChineseSettingsDialogTitleAfterSwedish)
 {
-    ChangeLanguage(InterfaceTexts, 4);
-    Language = 6;
-    ChangeLanguage(InterfaceTexts, 6);
-    TOrvelSettings settingsDialog(settings, state.Units, window.get());
+    SwitchLanguage(state, 4);
+    SwitchLanguage(state, 6);
+    TOrvelSettings settingsDialog(settings, state.Units, state.Options, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("設定..."));
 }

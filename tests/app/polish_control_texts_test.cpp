@@ -3,7 +3,6 @@
 #include "app/element_dialog_texts.h"
 #include "app/glazing_page.h"
 #include "app/panel_page.h"
-#include "engine/construction_state.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
 #include "tools/outdoor_indoor_windows/calculator_settings_form.h"
@@ -24,7 +23,7 @@ using PolishWindowTest = LanguageWindowTest;
 
 TEST_F(PolishWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    ChangeLanguage(InterfaceTexts, 5);
+    SwitchLanguage(state, 5);
     std::map<QString, QString> texts = WindowTexts(window.get());
     const std::pair<const char*, QString> cases[] = {
         {"settings1.caption", "Ustawienia ..."},
@@ -86,7 +85,7 @@ TEST_F(PolishWindowTest, MassAirMassLabelsInNinePoints)
         larger.setPointSize(12);
         label->setFont(larger);
     }
-    ChangeLanguage(InterfaceTexts, 5);
+    SwitchLanguage(state, 5);
     for (const char* name : names)
         EXPECT_EQ(qobject_cast<QWidget*>(ControlTexts(window.get()).Find(name))->font().pointSize(), 9)
             << name;
@@ -94,9 +93,9 @@ TEST_F(PolishWindowTest, MassAirMassLabelsInNinePoints)
 
 TEST_F(PolishWindowTest, WhatPolishLeavesStaysEnglish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     const std::map<QString, QString> english = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 5);
+    SwitchLanguage(state, 5);
     std::map<QString, QString> polish = WindowTexts(window.get());
     const char* untouched[] = {"rgframetype3.caption", "rgframetype3.items0",
                                "rgframetype3.items7",  "rgframetype1.items14",
@@ -115,11 +114,11 @@ TEST_F(PolishWindowTest, WhatPolishLeavesStaysEnglish)
 
 TEST_F(PolishWindowTest, FrenchThenPolishLeavesOnlyPolish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    ChangeLanguage(InterfaceTexts, 5);
+    SwitchLanguage(state, 0);
+    SwitchLanguage(state, 5);
     const std::map<QString, QString> polish = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 1);
-    ChangeLanguage(InterfaceTexts, 5);
+    SwitchLanguage(state, 1);
+    SwitchLanguage(state, 5);
     EXPECT_EQ(WindowTexts(window.get()), polish);
     EXPECT_TRUE(LanguageAvailable(5));
     EXPECT_TRUE(LanguageAvailable(133));
@@ -127,10 +126,8 @@ TEST_F(PolishWindowTest, FrenchThenPolishLeavesOnlyPolish)
 
 TEST_F(PolishWindowTest, PartitionDialogNotesFollowThePolishLanguage)
 {
-    const std::uint8_t previous = Language;
-    Language = 5;
-    const TPanelDimensionsTexts polish = PanelDimensionsTexts();
-    Language = previous;
+    state.Options.Language = 5;
+    const TPanelDimensionsTexts polish = PanelDimensionsTexts(state.Options);
     EXPECT_EQ(polish.SewellEnabledText, "Korekcja Sewell'a włączona");
     EXPECT_EQ(polish.SewellDisabledText, " Korekcja Sewell'a wyłączona");
     EXPECT_EQ(polish.EdgeDampingEnabledText, "Aktywne tłumienie na krawędzi");
@@ -141,7 +138,6 @@ TEST_F(PolishWindowTest, PartitionDialogNotesFollowThePolishLanguage)
 TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
 {
     QWidget& form = window->CompositeCalculator();
-    const auto previous = EvaluationStandard;
     struct Case {
         int standard;
         const char* freqRange;
@@ -158,8 +154,8 @@ TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.standard);
-        EvaluationStandard = static_cast<std::uint8_t>(c.standard);
-        ChangeLanguage(InterfaceTexts, 5);
+        state.Options.EvaluationStandard = static_cast<std::uint8_t>(c.standard);
+        SwitchLanguage(state, 5);
         const ControlTexts controls(&form);
         EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("LbFreqRange"))->toolTip(),
                   QString::fromUtf8(c.freqRange));
@@ -174,14 +170,13 @@ TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
         EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("savespeedbutton"))->toolTip(),
                   "Zapisz (" + shortcut + ")");
     }
-    EvaluationStandard = previous;
 }
 
 // The outdoor-to-indoor calculator in Polish: the texts its window, chart and settings
 // take, and the main window's menu item named after it.
 TEST_F(PolishWindowTest, OutdoorToIndoorCalculator)
 {
-    ChangeLanguage(InterfaceTexts, 5);
+    SwitchLanguage(state, 5);
     TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
     const std::pair<QString, QString> cases[] = {
         {w.windowTitle(), QString::fromUtf8("Izolacyjność ściany zewnętrznej")},

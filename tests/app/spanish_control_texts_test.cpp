@@ -18,7 +18,7 @@ using SpanishWindowTest = LanguageWindowTest;
 
 TEST_F(SpanishWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     std::map<QString, QString> texts = WindowTexts(window.get());
     const std::pair<const char*, QString> cases[] = {
         {"exit1.caption", "Salir"},
@@ -64,9 +64,9 @@ TEST_F(SpanishWindowTest, MainWindowShowsTheQuotedTexts)
 
 TEST_F(SpanishWindowTest, WhatSpanishLeavesStaysEnglish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     const std::map<QString, QString> english = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     std::map<QString, QString> spanish = WindowTexts(window.get());
     const char* untouched[] = {
         "rgframetype3.caption",       "rgframetype3.items0",  "rgframetype3.items5",
@@ -85,12 +85,12 @@ TEST_F(SpanishWindowTest, WhatSpanishLeavesStaysEnglish)
 
 TEST_F(SpanishWindowTest, FrenchThenEnglishThenSpanishLeavesOnlySpanish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 0);
+    SwitchLanguage(state, 3);
     const std::map<QString, QString> spanish = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 1);
-    ChangeLanguage(InterfaceTexts, 0);
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 1);
+    SwitchLanguage(state, 0);
+    SwitchLanguage(state, 3);
     EXPECT_EQ(WindowTexts(window.get()), spanish);
     EXPECT_TRUE(LanguageAvailable(3));
 }
@@ -99,7 +99,7 @@ TEST_F(SpanishWindowTest, FrenchThenEnglishThenSpanishLeavesOnlySpanish)
 // the speech source, which Spanish leaves.
 TEST_F(SpanishWindowTest, ListeningDialogsTakeTheSpanishTable)
 {
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     const TFormAudioSource& source = *window->FormAudioSource;
     EXPECT_EQ(source.windowTitle(), "Propiedades de la fuente");
     EXPECT_EQ(source.RGAudioSource->ItemText(0), "Ruido blanco");
@@ -113,7 +113,7 @@ TEST_F(SpanishWindowTest, ListeningDialogsTakeTheSpanishTable)
 TEST_F(SpanishWindowTest, ChartCheckBoxesShowTheirWholeText)
 {
     window->resize(1366, 768);
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     QApplication::processEvents();
     for (QCheckBox* box : {window->CBAutoscale, window->CbFlankingLimit}) {
         SCOPED_TRACE(box->objectName().toStdString());
@@ -126,10 +126,10 @@ TEST_F(SpanishWindowTest, ChartCheckBoxesShowTheirWholeText)
 // goes back to English with it.
 TEST_F(SpanishWindowTest, ResultsChartFrequencyTitleFollowsTheLanguage)
 {
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     window->Calculate();
     EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frecuencia (Hz)");
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     window->Calculate();
     EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frequency (Hz)");
 }
@@ -157,7 +157,7 @@ TEST_F(SpanishWindowTest, FirstStartInSpanishFillsWhatSpanishLeavesOutWithEnglis
 TEST_F(SpanishWindowTest, CompositeCalculatorPasteShowsTheSpanishWord)
 {
     TCompositeTLForm& form = window->CompositeCalculator();
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     std::map<QString, QString> texts = WindowTexts(&form);
     EXPECT_EQ(texts["pastez1.caption"], "Pegar");
     EXPECT_TRUE(texts["sbpastetogrid.hint"].startsWith("Pegar ("))

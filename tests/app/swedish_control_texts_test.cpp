@@ -9,7 +9,7 @@ using SwedishWindowTest = LanguageWindowTest;
 
 TEST_F(SwedishWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    ChangeLanguage(InterfaceTexts, 4);
+    SwitchLanguage(state, 4);
     std::map<QString, QString> texts = WindowTexts(window.get());
     const std::pair<const char*, QString> cases[] = {
         {"settings1.caption", "Inställningar..."},
@@ -41,9 +41,9 @@ TEST_F(SwedishWindowTest, MainWindowShowsTheQuotedTexts)
 
 TEST_F(SwedishWindowTest, WhatSwedishLeavesStaysEnglish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     const std::map<QString, QString> english = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 4);
+    SwitchLanguage(state, 4);
     std::map<QString, QString> swedish = WindowTexts(window.get());
     const char* untouched[] = {"cbcategory11.items7", "cbcategory21.items0", "cbcategory46.items8",
                                "bbsearch1.caption",   "gbaccuracy.caption",  "mipreview.caption",
@@ -59,12 +59,12 @@ TEST_F(SwedishWindowTest, WhatSwedishLeavesStaysEnglish)
 
 TEST_F(SwedishWindowTest, GermanThenEnglishThenSwedishLeavesOnlySwedish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    ChangeLanguage(InterfaceTexts, 4);
+    SwitchLanguage(state, 0);
+    SwitchLanguage(state, 4);
     const std::map<QString, QString> swedish = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 2);
-    ChangeLanguage(InterfaceTexts, 0);
-    ChangeLanguage(InterfaceTexts, 4);
+    SwitchLanguage(state, 2);
+    SwitchLanguage(state, 0);
+    SwitchLanguage(state, 4);
     EXPECT_EQ(WindowTexts(window.get()), swedish);
     EXPECT_TRUE(LanguageAvailable(4));
 }
