@@ -164,7 +164,7 @@ TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TP
         DownloadFolder = QDir::homePath();
     SetTransport(std::make_unique<NetworkUpdateTransport>());
     ShowContact = [this](QWidget* owner) {
-        TContact contact(settings_, program_.LocaleRegion, owner);
+        TContact contact(settings_, program_.LocaleRegion, options_, owner);
         contact.exec();
     };
     AskReleaseNotes = [](QWidget* owner, const QString& release, const QString& notes) {
@@ -172,7 +172,7 @@ TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TP
         return dialog.exec() == QDialog::Accepted;
     };
     ShowFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
-    SetLanguageWindowTexts(this, InterfaceTexts);
+    SetLanguageWindowTexts(this, InterfaceTexts, options_);
 }
 
 TAboutBox::~TAboutBox()
@@ -404,7 +404,9 @@ TFmReleaseNotes::TFmReleaseNotes(const QString& release, const QString& notes, Q
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TContact::TContact(const SettingsStore& settings, CountrySetting region, QWidget* parent) : QDialog(parent)
+TContact::TContact(const SettingsStore& settings, CountrySetting region, const TProgramOptions& options,
+                   QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName("Contact");
     setWindowTitle("Contact");
@@ -426,10 +428,5 @@ TContact::TContact(const SettingsStore& settings, CountrySetting region, QWidget
     layout->addWidget(Label2, 1);
     layout->addWidget(OKBtn, 0, Qt::AlignRight);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    SetLanguageWindowTexts(this, InterfaceTexts);
-}
-
-void SetEnglishAboutTexts(QWidget* box, const TInterfaceTexts& t)
-{
-    ApplyEnglishWindowTable(box, t, CurrentTextConditions(t));
+    SetLanguageWindowTexts(this, InterfaceTexts, options);
 }

@@ -129,11 +129,9 @@ class TFmReleaseNotes : public QDialog {
 class TContact : public QDialog {
     Q_OBJECT
   public:
-    TContact(const SettingsStore& settings, CountrySetting region, QWidget* parent = nullptr);
+    TContact(const SettingsStore& settings, CountrySetting region, const TProgramOptions& options,
+             QWidget* parent = nullptr);
 
     QLabel* Label2 = nullptr;
     QPushButton* OKBtn = nullptr;
 };
-
-// The English texts of the about box; `t` gives the table entries.
-void SetEnglishAboutTexts(QWidget* box, const TInterfaceTexts& t);

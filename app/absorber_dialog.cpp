@@ -48,7 +48,8 @@ double EstimatedFlowResistivity(int fibreType, double density, double typed)
     return law.Factor * std::pow(density, law.Exponent);
 }
 
-TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, QWidget* parent)
+TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TProgramOptions& options,
+                                             QWidget* parent)
     : QDialog(parent), services_(std::move(services))
 {
     setObjectName("FmAbsorberProperties");
@@ -127,7 +128,7 @@ TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, QWidget* 
     connect(swatch, &TSwatch::clicked, this, [this] { SbEditClick(); });
     connect(BbClose, &QPushButton::clicked, this, [this] { BbCloseClick(); });
     connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
-    ApplyElementDialogTexts(this);
+    ApplyElementDialogTexts(this, options);
 }
 
 void TFmAbsorberProperties::FormShow(const TInfill& absorber)
@@ -227,13 +228,13 @@ std::optional<std::size_t> AbsorberCavityOfPage(int page)
 }
 
 bool EditAbsorber(QWidget* parent, TConstruction& construction, int page, bool ceilingCavities,
-                  const TDialogServices& services)
+                  const TDialogServices& services, const TProgramOptions& options)
 {
     const std::optional<std::size_t> cavity = AbsorberCavityOfPage(page);
     const bool facing = page == ConstructionPage::Facing;
     if (!cavity && !facing)
         return false;
-    TFmAbsorberProperties dialog(services, parent);
+    TFmAbsorberProperties dialog(services, options, parent);
     dialog.FormShow(facing ? static_cast<const TInfill&>(construction.FacingMaterial)
                            : construction.Cavities[*cavity + (ceilingCavities ? 3 : 0)].Absorber);
     const int result = RunDialog(services, dialog);

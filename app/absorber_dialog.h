@@ -7,6 +7,7 @@
 #include "app/dialog_services.h"
 
 #include "engine/construction.h"
+#include "engine/program_state.h"
 
 #include <QDialog>
 
@@ -33,7 +34,7 @@ double EstimatedFlowResistivity(int fibreType, double density, double typed);
 class TFmAbsorberProperties : public QDialog {
     Q_OBJECT
   public:
-    TFmAbsorberProperties(TDialogServices services, QWidget* parent = nullptr);
+    TFmAbsorberProperties(TDialogServices services, const TProgramOptions& options, QWidget* parent = nullptr);
 
     // Shows `absorber` in the fields, in display units.
     void FormShow(const TInfill& absorber);
@@ -82,4 +83,4 @@ std::optional<std::size_t> AbsorberCavityOfPage(int page);
 // the edited values go into `construction`, after Cancel nothing does; a page without an
 // absorber opens nothing. True when closed with Close.
 bool EditAbsorber(QWidget* parent, TConstruction& construction, int page, bool ceilingCavities,
-                  const TDialogServices& services);
+                  const TDialogServices& services, const TProgramOptions& options);

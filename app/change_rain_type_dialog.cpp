@@ -110,11 +110,12 @@ void TFmChangeRainType::AlwaysShowCheckBoxClick()
 }
 
 bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
-                              const TDisplayUnits& units, const ShowRainTypeDialog& show)
+                              const TDisplayUnits& units, const TProgramOptions& options,
+                              const ShowRainTypeDialog& show)
 {
     TFmChangeRainType dialog(settings, parent);
     dialog.FormActivate(typeOfRain, units);
-    SetLanguageWindowTexts(&dialog, InterfaceTexts);
+    SetLanguageWindowTexts(&dialog, InterfaceTexts, options);
     if (show)
         show(dialog);
     else
@@ -123,12 +124,13 @@ bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uin
 }
 
 bool ConfirmRainTypeChange(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
-                           const TDisplayUnits& units, const ShowRainTypeDialog& show)
+                           const TDisplayUnits& units, const TProgramOptions& options,
+                           const ShowRainTypeDialog& show)
 {
     bool ask = true;
     if (const auto stored = settings.Read(ShowMessageChangeRainTypeSetting))
         ask = ParseBoolean(*stored).value_or(true);
     else
         settings.Write(ShowMessageChangeRainTypeSetting, BoolText(true));
-    return ask ? ShowChangeRainTypeDialog(parent, settings, typeOfRain, units, show) : true;
+    return ask ? ShowChangeRainTypeDialog(parent, settings, typeOfRain, units, options, show) : true;
 }

@@ -4,6 +4,7 @@
 // laboratory rainfall, with the user's choice to stop being asked.
 
 #include "engine/display_units.h"
+#include "engine/program_state.h"
 
 #include <QDialog>
 
@@ -49,13 +50,15 @@ class TFmChangeRainType : public QDialog {
 // Shows a prepared dialog; the default runs it modally.
 using ShowRainTypeDialog = std::function<void(TFmChangeRainType& dialog)>;
 
-// Asks with the dialog whether the rain type is to change from `typeOfRain`. Returns true
-// unless the user chose "Do not change".
+// Asks with the dialog, in the language of `options`, whether the rain type is to change
+// from `typeOfRain`. Returns true unless the user chose "Do not change".
 bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
-                              const TDisplayUnits& units, const ShowRainTypeDialog& show = {});
+                              const TDisplayUnits& units, const TProgramOptions& options,
+                              const ShowRainTypeDialog& show = {});
 
 // The rain page's step before the rain type changes from `typeOfRain`: reads
 // ShowMessageChangeRainType (stored as true when missing) and, when it is true, asks with
 // the dialog. Returns whether the rain type is to be toggled.
 bool ConfirmRainTypeChange(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
-                           const TDisplayUnits& units, const ShowRainTypeDialog& show = {});
+                           const TDisplayUnits& units, const TProgramOptions& options,
+                           const ShowRainTypeDialog& show = {});

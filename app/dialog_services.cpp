@@ -42,7 +42,7 @@ int RunDialog(const TDialogServices& services, QDialog& dialog)
     return services.Run ? services.Run(dialog) : Messages().Run(dialog);
 }
 
-TDialogServices DefaultDialogServices()
+TDialogServices DefaultDialogServices(const TProgramOptions& options)
 {
     TDialogServices services;
     services.Run = [](QDialog& dialog) { return Messages().Run(dialog); };
@@ -53,12 +53,12 @@ TDialogServices DefaultDialogServices()
         return NumberFromColour(dialog.selectedColor());
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
-    services.ChooseTexture = [](QWidget* parent, std::int32_t colour,
-                                std::int32_t texture) -> std::optional<std::int32_t> {
+    services.ChooseTexture = [&options](QWidget* parent, std::int32_t colour,
+                                        std::int32_t texture) -> std::optional<std::int32_t> {
         TTextureForm chooser(InterfaceTexts, parent);
         chooser.Colour = colour;
         chooser.Texture = texture;
-        SetLanguageWindowTexts(&chooser, InterfaceTexts);
+        SetLanguageWindowTexts(&chooser, InterfaceTexts, options);
         if (Messages().Run(chooser) != QDialog::Accepted)
             return std::nullopt;
         return chooser.Texture;

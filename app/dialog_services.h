@@ -5,6 +5,7 @@
 // test puts in functions that play the user, so that no dialog waits for a click.
 
 #include "engine/display_units.h"
+#include "engine/program_state.h"
 
 #include <QDialog>
 
@@ -33,9 +34,9 @@ struct TDialogServices {
 // Runs `dialog` with the services' runner, or as the message boxes in use run dialogs.
 int RunDialog(const TDialogServices& services, QDialog& dialog);
 
-// The platform's modal run and colour dialog and the program's texture chooser; no
-// settings dialog.
-TDialogServices DefaultDialogServices();
+// The platform's modal run and colour dialog and the program's texture chooser in the
+// language of `options`, which outlive the services; no settings dialog.
+TDialogServices DefaultDialogServices(const TProgramOptions& options);
 
 // A stored 0x00BBGGRR colour on the screen, and back.
 QColor ColourFromNumber(std::int32_t colour);

@@ -8,6 +8,7 @@
 #include "app/dialog_fields.h"
 
 #include "engine/interface_texts.h"
+#include "engine/program_state.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -54,10 +55,10 @@ class ElementDialogTexts {
 
 // The current language's texts on `dialog` (found by its object name; another window is
 // passed over).
-void ApplyElementDialogTexts(QWidget* dialog);
+void ApplyElementDialogTexts(QWidget* dialog, const TProgramOptions& options);
 
 // The English texts, with the table entries taken from `t`.
-void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t);
+void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t, const TProgramOptions& options);
 
 // The two answers of the rain-type question.
 void SetRainTypeAnswers(QWidget* dialog, const QString& dontChange, const QString& change);
@@ -70,4 +71,4 @@ struct TPanelDimensionsTexts {
     std::string EdgeDampingEnabledText;
     std::string EdgeDampingDisabledText;
 };
-TPanelDimensionsTexts PanelDimensionsTexts();
+TPanelDimensionsTexts PanelDimensionsTexts(const TProgramOptions& options);

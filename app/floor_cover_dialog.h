@@ -8,6 +8,7 @@
 #include "app/dialog_services.h"
 
 #include "engine/floor_records.h"
+#include "engine/program_state.h"
 
 #include <QDialog>
 #include <QString>
@@ -52,10 +53,11 @@ class TFMFloorCoverProperties : public QDialog {
   public:
     // `joist` and `floorLength` are those the covering's improvement is computed on;
     // `ratingMode` the rating kind the results show, which names the improvement (ΔIIC or
-    // ΔLw); `advancedShown` whether the two advanced groups show.
+    // ΔLw); `advancedShown` whether the two advanced groups show. The evaluation standard of
+    // `options` names the improvement's rating.
     TFMFloorCoverProperties(const TFloorCover& cover, const TJoist& joist, double floorLength,
                             std::uint8_t ratingMode, bool advancedShown, TDialogServices services,
-                            QWidget* parent = nullptr);
+                            const TProgramOptions& options, QWidget* parent = nullptr);
 
     // Fills the fields from the working copy, recomputes its improvement, shows the
     // ratings and enables the fields its kind uses. False when the improvement cannot be
@@ -136,6 +138,7 @@ class TFMFloorCoverProperties : public QDialog {
     std::uint8_t ratingMode_;
     bool advancedShown_;
     TDialogServices services_;
+    const TProgramOptions& options_;
     bool filling_ = false;
 };
 
@@ -143,4 +146,5 @@ class TFMFloorCoverProperties : public QDialog {
 // returned, after Cancel `cover` is as it was. `advancedShown` carries whether the
 // advanced groups show from one showing to the next.
 bool EditFloorCover(QWidget* parent, TFloorCover& cover, const TJoist& joist, double floorLength,
-                    std::uint8_t ratingMode, bool& advancedShown, const TDialogServices& services);
+                    std::uint8_t ratingMode, bool& advancedShown, const TDialogServices& services,
+                    const TProgramOptions& options);

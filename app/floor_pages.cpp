@@ -18,7 +18,6 @@
 #include "app/rain_page.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/floor_cover_improvement.h"
@@ -275,11 +274,14 @@ void TForm1::ShowLeakAndCompositeControls(bool walls)
     LeakPage->ShowForKind(walls);
     if (compositespeedbutton)
         compositespeedbutton->setEnabled(walls);
+    for (QToolButton* button : BBCompositeTLCalc)
+        if (button)
+            button->setEnabled(walls);
 }
 
 void TForm1::GuiForWalls()
 {
-    texts_.txtCurrentYAxisTitle = EvaluationStandard == 1 ? "TL" : "R";
+    texts_.txtCurrentYAxisTitle = state_.Options.EvaluationStandard == 1 ? "TL" : "R";
     ShowLeakAndCompositeControls(true);
     texts_.ReportTexts.Title = texts_.txtSoundInsulationPrediction;
     RainPage->ISORainLabel->setVisible(false);
@@ -563,7 +565,7 @@ void TForm1::UpdateFloorCoverDeltaLabels()
     TFloorCover& cover = Construction.CurrentFloorCover;
     cover.DeltaL = cover.Source == OrvelDataSource::Measured ? cover.MeasuredDeltaL : cover.CalculatedDeltaL;
     const int rating =
-        FloorCoverRatingText(EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind, cover.DeltaL);
+        FloorCoverRatingText(state_.Options.EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind, cover.DeltaL);
     const QString prefix =
         QString::fromUtf8(programSettings_.RatingMode == RatingModeIIC ? "\u0394IIC" : "\u0394Lw");
     FloorCoveringPage->ChartDeltaLn->SetSeries(0, cover.DeltaL, prefix + " " + QString::number(rating));

@@ -41,7 +41,8 @@ constexpr double TimberEta = 0.035;
 
 } // namespace
 
-TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context, QWidget* parent)
+TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context, const TProgramOptions& options,
+                               QWidget* parent)
     : QDialog(parent), Joist(joist), context_(context)
 {
     setObjectName("FmJoistDialog");
@@ -133,7 +134,7 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context,
     connect(BTBendingStiffness, &QPushButton::clicked, this, [this] { BTBendingStiffnessClick(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    ApplyElementDialogTexts(this);
+    ApplyElementDialogTexts(this, options);
     FormActivate();
 }
 
@@ -294,9 +295,9 @@ void TFmJoistDialog::OKBtnClick()
 }
 
 std::optional<TJoistEdit> EditJoist(QWidget* parent, const TJoist& joist, TJoistDialogContext context,
-                                    const TDialogServices& services)
+                                    const TDialogServices& services, const TProgramOptions& options)
 {
-    TFmJoistDialog dialog(joist, context, parent);
+    TFmJoistDialog dialog(joist, context, options, parent);
     const int result = RunDialog(services, dialog);
     if (result != QDialog::Accepted)
         return std::nullopt;

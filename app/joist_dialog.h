@@ -6,6 +6,7 @@
 #include "app/dialog_services.h"
 
 #include "engine/floor_records.h"
+#include "engine/program_state.h"
 
 #include <QDialog>
 #include <QString>
@@ -32,7 +33,8 @@ struct TJoistDialogContext {
 class TFmJoistDialog : public QDialog {
     Q_OBJECT
   public:
-    TFmJoistDialog(const TJoist& joist, TJoistDialogContext context, QWidget* parent = nullptr);
+    TFmJoistDialog(const TJoist& joist, TJoistDialogContext context, const TProgramOptions& options,
+                   QWidget* parent = nullptr);
 
     // Shows the working copy in the fields, in display units.
     void FormActivate();
@@ -100,4 +102,4 @@ struct TJoistEdit {
 
 // Shows the dialog on `joist`; the edited joist after OK, none after Cancel.
 std::optional<TJoistEdit> EditJoist(QWidget* parent, const TJoist& joist, TJoistDialogContext context,
-                                    const TDialogServices& services);
+                                    const TDialogServices& services, const TProgramOptions& options);

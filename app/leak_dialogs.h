@@ -6,6 +6,7 @@
 #include "app/dialog_services.h"
 
 #include "engine/construction.h"
+#include "engine/program_state.h"
 
 #include <QDialog>
 
@@ -32,7 +33,7 @@ class TLeakDialog : public QDialog {
     // `model` tells the leak model in use now (it may change while the dialog is open,
     // through the settings dialog). `lists` gives the absorbers offered; it outlives the dialog.
     TLeakDialog(LeakKind kind, std::function<std::uint8_t()> model, TDialogServices services,
-                const TLoadedLists& lists, QWidget* parent = nullptr);
+                const TLoadedLists& lists, const TProgramOptions& options, QWidget* parent = nullptr);
 
     // Fills the fields from the leak's records and shows the controls the model uses.
     void Formactivate(const TLeakageParameters& leak, const TMechelApertureRecord& mechel);
@@ -75,8 +76,8 @@ class TApertureform : public TLeakDialog {
     Q_OBJECT
   public:
     TApertureform(std::function<std::uint8_t()> model, TDialogServices services, const TLoadedLists& lists,
-                  QWidget* parent = nullptr)
-        : TLeakDialog(LeakKind::Aperture, std::move(model), std::move(services), lists, parent)
+                  const TProgramOptions& options, QWidget* parent = nullptr)
+        : TLeakDialog(LeakKind::Aperture, std::move(model), std::move(services), lists, options, parent)
     {
     }
 };
@@ -85,8 +86,8 @@ class TSlitform : public TLeakDialog {
     Q_OBJECT
   public:
     TSlitform(std::function<std::uint8_t()> model, TDialogServices services, const TLoadedLists& lists,
-              QWidget* parent = nullptr)
-        : TLeakDialog(LeakKind::Slit, std::move(model), std::move(services), lists, parent)
+              const TProgramOptions& options, QWidget* parent = nullptr)
+        : TLeakDialog(LeakKind::Slit, std::move(model), std::move(services), lists, options, parent)
     {
     }
 };
@@ -95,4 +96,4 @@ class TSlitform : public TLeakDialog {
 // seal, the masses and the absorber go into its records (the leak model keeps what the
 // settings dialog may have set meanwhile); after Cancel nothing changes. True after OK.
 bool EditLeak(QWidget* parent, TConstruction& construction, LeakKind kind, const TDialogServices& services,
-              const TLoadedLists& lists);
+              const TLoadedLists& lists, const TProgramOptions& options);

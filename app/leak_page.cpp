@@ -72,10 +72,10 @@ void PlaceBeside(QWidget* page, QWidget* neighbour, QToolButton* button)
 } // namespace
 
 TLeakPage::TLeakPage(TConstruction& construction, const TDisplayUnits& units, const TInterfaceTexts& texts,
-                     const TLoadedLists& lists, const TDialogServices& dialogs, TPageHost& host,
-                     DepthOfConstruction depthOfConstruction, QWidget* window)
+                     const TLoadedLists& lists, const TDialogServices& dialogs, const TProgramOptions& options,
+                     TPageHost& host, DepthOfConstruction depthOfConstruction, QWidget* window)
     : QWidget(window), construction_(construction), units_(units), texts_(texts), lists_(lists),
-      dialogs_(dialogs), host_(host), depthOfConstruction_(std::move(depthOfConstruction))
+      dialogs_(dialogs), options_(options), host_(host), depthOfConstruction_(std::move(depthOfConstruction))
 {
     Build(window);
 }
@@ -182,7 +182,7 @@ void TLeakPage::Build(QWidget* window)
     }
     setVisible(false);
     // A tool window of the main window, as the other windows beside it.
-    FmLeakPicture = new TFmLeakPicture(window);
+    FmLeakPicture = new TFmLeakPicture(options_, window);
 }
 
 void TLeakPage::AddLeakButtons(const std::array<QWidget*, 7>& pages,
@@ -308,13 +308,13 @@ void TLeakPage::SlitdepthbuttonClick()
 
 void TLeakPage::AperturepropertiesbuttonClick()
 {
-    EditLeak(window(), construction_, LeakKind::Aperture, dialogs_, lists_);
+    EditLeak(window(), construction_, LeakKind::Aperture, dialogs_, lists_, options_);
     host_.RunCalculation();
 }
 
 void TLeakPage::SlitpropertiesbuttonClick()
 {
-    EditLeak(window(), construction_, LeakKind::Slit, dialogs_, lists_);
+    EditLeak(window(), construction_, LeakKind::Slit, dialogs_, lists_, options_);
     host_.RunCalculation();
 }
 

@@ -124,14 +124,14 @@ void TLeakPictureBox::paintEvent(QPaintEvent*)
     }
 }
 
-TFmLeakPicture::TFmLeakPicture(QWidget* parent) : QWidget(parent, Qt::Tool)
+TFmLeakPicture::TFmLeakPicture(const TProgramOptions& options, QWidget* parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName("FmLeakPicture");
     setWindowTitle("Picture of Leak");
     LeakPicture = new TLeakPictureBox(this);
     auto* column = new QVBoxLayout(this);
     column->addWidget(LeakPicture);
-    ApplyElementDialogTexts(this);
+    ApplyElementDialogTexts(this, options);
 }
 
 void TFmLeakPicture::DrawLeakPicture(const TLeakageParameters& leak, bool slitPageShown)

@@ -4,6 +4,7 @@
 // depth and height beside it. It stands beside the main window without blocking it.
 
 #include "engine/leak_picture.h"
+#include "engine/program_state.h"
 
 #include <QWidget>
 
@@ -33,7 +34,7 @@ class TLeakPictureBox : public QWidget {
 class TFmLeakPicture : public QWidget {
     Q_OBJECT
   public:
-    explicit TFmLeakPicture(QWidget* parent = nullptr);
+    explicit TFmLeakPicture(const TProgramOptions& options, QWidget* parent = nullptr);
     // Draws the leak when it is a slit on the slit page; otherwise the box stays empty.
     void DrawLeakPicture(const TLeakageParameters& leak, bool slitPageShown);
 

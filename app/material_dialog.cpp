@@ -14,7 +14,7 @@
 #include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
 
-#include "engine/construction_state.h"
+#include "engine/loaded_lists.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/panel_properties.h"
@@ -173,12 +173,13 @@ class ChangedValues {
     QLineEdit* refused_ = nullptr;
 };
 
-std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour, std::int32_t texture)
+std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour, std::int32_t texture,
+                                           const TProgramOptions& options)
 {
     TTextureForm chooser(InterfaceTexts, parent);
     chooser.Colour = colour;
     chooser.Texture = texture;
-    SetLanguageWindowTexts(&chooser, InterfaceTexts);
+    SetLanguageWindowTexts(&chooser, InterfaceTexts, options);
     if (Messages().Run(chooser) != QDialog::Accepted)
         return std::nullopt;
     return chooser.Texture;
@@ -187,8 +188,8 @@ std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour,
 } // namespace
 
 TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TMaterialDialogContext context,
-                         QWidget* parent)
-    : QDialog(parent), panel_(panel), lists_(lists), context_(std::move(context))
+                         const TProgramOptions& options, QWidget* parent)
+    : QDialog(parent), panel_(panel), lists_(lists), options_(options), context_(std::move(context))
 {
     setObjectName("FmMaterial");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -196,7 +197,9 @@ TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TM
     context_.Layer = std::clamp(context_.Layer, 1, 6);
     layer_ = panel_.Layers[static_cast<std::size_t>(context_.Layer - 1)];
     ChooseColour = AskColour;
-    ChooseTexture = AskListTexture;
+    ChooseTexture = [this](QWidget* owner, std::int32_t colour, std::int32_t texture) {
+        return AskListTexture(owner, colour, texture, options_);
+    };
 
     auto* top = new QGridLayout;
     LeMaterialName = AddEdit(top, 0, "LeMaterialName", QString(), this);
@@ -251,7 +254,7 @@ TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TM
     layout->addWidget(PcMaterial);
     layout->addLayout(buttons);
 
-    SetLanguageWindowTexts(this, InterfaceTexts);
+    SetLanguageWindowTexts(this, InterfaceTexts, options_);
     Show();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/construction_records.h"
 #include "engine/display_units.h"
+#include "engine/program_state.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -42,7 +43,7 @@ class TFmMaterial : public QDialog {
     // `panel` is the panel holding the layer; its critical frequencies are shown. `lists`
     // gives the cores and profiles offered; it outlives the dialog.
     TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TMaterialDialogContext context,
-                QWidget* parent = nullptr);
+                const TProgramOptions& options, QWidget* parent = nullptr);
     ~TFmMaterial() override;
 
     // The edited copy of the layer.
@@ -143,6 +144,7 @@ class TFmMaterial : public QDialog {
     TMultiLayer panel_;
     TPlate layer_;
     const TLoadedLists& lists_;
+    const TProgramOptions& options_;
     TMaterialDialogContext context_;
     bool showColourNumbers_ = false;
 };

@@ -42,8 +42,9 @@ QString Shown(double value)
 } // namespace
 
 TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpleRoom& room,
-                                       const TDisplayUnits& units, QWidget* parent)
-    : QDialog(parent), Partition(partition), Room(room), units_(units)
+                                       const TDisplayUnits& units, const TProgramOptions& options,
+                                       QWidget* parent)
+    : QDialog(parent), Partition(partition), Room(room), units_(units), options_(options)
 {
     setObjectName("FmPanelDimensions");
     setWindowTitle("Properties");
@@ -107,7 +108,7 @@ TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpl
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    ApplyElementDialogTexts(this);
+    ApplyElementDialogTexts(this, options_);
     FormActivate();
 }
 
@@ -120,7 +121,7 @@ void TFmPanelDimensions::FormActivate()
     FloorlengthEdit->setText(Shown(Partition.FloorLength * units_.DimensionFactor));
     for (QLabel* unit : lengthUnits_)
         unit->setText(Q(t.txtUnitLength).trimmed());
-    const TPanelDimensionsTexts texts = PanelDimensionsTexts();
+    const TPanelDimensionsTexts texts = PanelDimensionsTexts(options_);
     UseCorrectionlabel->setText(
         Q(Partition.SewellsCorrection ? texts.SewellEnabledText : texts.SewellDisabledText));
     Edgedampinglabel->setText(
@@ -167,9 +168,10 @@ void TFmPanelDimensions::OKBtnClick()
     accept();
 }
 
-bool EditPartition(QWidget* parent, TPartition& partition, TSimpleRoom& room, const TDialogServices& services)
+bool EditPartition(QWidget* parent, TPartition& partition, TSimpleRoom& room, const TDialogServices& services,
+                   const TProgramOptions& options)
 {
-    TFmPanelDimensions dialog(partition, room, services.Units, parent);
+    TFmPanelDimensions dialog(partition, room, services.Units, options, parent);
     const int result = RunDialog(services, dialog);
     if (result != QDialog::Accepted)
         return false;

@@ -13,7 +13,7 @@
 
 #include "databases/windows/texture_painting.h"
 
-#include "engine/construction_state.h"
+#include "engine/loaded_lists.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 
@@ -94,8 +94,9 @@ struct TFmProperties::Field {
 };
 
 TFmProperties::TFmProperties(TConstruction construction, const TLoadedLists& lists, TPropertyContext context,
-                             QWidget* parent)
-    : QDialog(parent), construction_(std::move(construction)), lists_(lists), context_(std::move(context))
+                             const TProgramOptions& options, QWidget* parent)
+    : QDialog(parent), construction_(std::move(construction)), lists_(lists), options_(options),
+      context_(std::move(context))
 {
     setObjectName("FmProperties");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -159,8 +160,10 @@ TFmProperties::TFmProperties(TConstruction construction, const TLoadedLists& lis
     connect(SbNumber, &TSpinButton::DownClicked, this, [this] { StepLinings(-1); });
 
     ChooseColour = AskColour;
-    ChooseTexture = AskPropertyTexture;
-    SetLanguageWindowTexts(this, InterfaceTexts);
+    ChooseTexture = [this](QWidget* owner, std::int32_t colour, std::int32_t texture) {
+        return AskPropertyTexture(owner, colour, texture, options_);
+    };
+    SetLanguageWindowTexts(this, InterfaceTexts, options_);
     FillList();
     LabelTabs();
     ShowPage(0);

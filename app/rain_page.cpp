@@ -42,9 +42,9 @@ constexpr const char* ShowRainTypePrompt = "ShowMessageChangeRainType";
 } // namespace
 
 TRainPage::TRainPage(TConstruction& construction, const TDisplayUnits& units, TInterfaceTexts& texts,
-                     SettingsStore& settings, TPageHost& host, QWidget* parent)
-    : QGroupBox(parent), construction_(construction), units_(units), texts_(texts), settings_(settings),
-      host_(host)
+                     const TProgramOptions& options, SettingsStore& settings, TPageHost& host, QWidget* parent)
+    : QGroupBox(parent), construction_(construction), units_(units), texts_(texts), options_(options),
+      settings_(settings), host_(host)
 {
     setObjectName("PnRain");
     auto* column = new QVBoxLayout(this);
@@ -94,7 +94,8 @@ void TRainPage::ConnectHandlers()
     connect(ChangeRainTypeButton, &QPushButton::clicked, this,
             [this] { host_.RunGuarded([this] { ChangeRainTypeButtonClick(); }); });
     AskChangeRainType = [this](QWidget* parent, SettingsStore& settings) {
-        return ShowChangeRainTypeDialog(parent, settings, construction_.CurrentRainFall.TypeOfRain, units_);
+        return ShowChangeRainTypeDialog(parent, settings, construction_.CurrentRainFall.TypeOfRain, units_,
+                                        options_);
     };
 }
 

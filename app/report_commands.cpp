@@ -119,7 +119,7 @@ void TForm1::BuildReportCommands()
     };
     // The preview and the PDF dialog are made when asked for: they take the language then.
     RunPreview = [this](TForm4& preview) {
-        SetLanguageWindowTexts(&preview, texts_);
+        SetLanguageWindowTexts(&preview, texts_, state_.Options);
         return preview.exec();
     };
     RunPdfDialog = [](TPDFDialog& dialog) { return dialog.exec(); };
@@ -247,7 +247,7 @@ void TForm1::BtPrintPreviewClick()
     GetHeader();
     const TConstructionReport report = ConstructionReport();
     const RunPreviewFunction run = [this](TForm4& preview) {
-        SetLanguageWindowTexts(&preview, texts_);
+        SetLanguageWindowTexts(&preview, texts_, state_.Options);
         return RunPreview(preview);
     };
     if (PreviewAsksToPrint(this, run, ReportKinds::ConstructionPreview, TReportSources{&report},
@@ -279,7 +279,7 @@ void TForm1::SBMakePDFClick()
     Calculate();
     GetHeader();
     TPDFDialog dialog(this);
-    SetLanguageWindowTexts(&dialog, texts_);
+    SetLanguageWindowTexts(&dialog, texts_, state_.Options);
     dialog.EdFileName->setText(PdfNameBesideProject(SaveFileName));
     dialog.ProjectFileName = SaveFileName;
     dialog.SaveAndPdf = [this](const QString& typed) { return SaveProjectAndPdf(typed); };

@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFmSearchString::TFmSearchString(const QString& text, QWidget* parent) : QDialog(parent)
+TFmSearchString::TFmSearchString(const QString& text, const TProgramOptions& options, QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName("FmSearchString");
     LbSearchString = new QLabel(this);
@@ -34,7 +35,7 @@ TFmSearchString::TFmSearchString(const QString& text, QWidget* parent) : QDialog
     layout->addWidget(LbSearchString);
     layout->addWidget(EdSearchString);
     layout->addLayout(buttons);
-    SetLanguageWindowTexts(this, InterfaceTexts);
+    SetLanguageWindowTexts(this, InterfaceTexts, options);
     setMinimumWidth(260);
 }
 

@@ -3,6 +3,8 @@
 // The prompt for the text that the search buttons of the construction pages filter their
 // material and absorber lists by.
 
+#include "engine/program_state.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -13,7 +15,7 @@ class TFmSearchString : public QDialog {
     Q_OBJECT
   public:
     // Opens offering `text`, the text searched for last.
-    explicit TFmSearchString(const QString& text, QWidget* parent = nullptr);
+    TFmSearchString(const QString& text, const TProgramOptions& options, QWidget* parent = nullptr);
     QString Text() const;
 
     QLabel* LbSearchString = nullptr;

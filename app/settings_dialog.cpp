@@ -103,7 +103,8 @@ QToolButton* ToolButton(const char* name, const QString& text, QWidget* parent)
 
 } // namespace
 
-TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& units, QWidget* parent)
+TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& units, const TProgramOptions& options,
+                               QWidget* parent)
     : QDialog(parent), settings_(settings), units_(units)
 {
     setObjectName("OrvelSettings");
@@ -156,7 +157,7 @@ TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& uni
             return std::nullopt;
         return chosen;
     };
-    SetLanguageWindowTexts(this, InterfaceTexts);
+    SetLanguageWindowTexts(this, InterfaceTexts, options);
     EnableHookButtons();
 }
 
@@ -723,12 +724,4 @@ void TOrvelSettings::OKBtnClick()
 {
     if (ApplybuttonClick())
         accept();
-}
-
-// ---------------------------------------------------------------------------------------
-// English texts
-
-void SetEnglishSettingsTexts(QWidget* dialog, const TInterfaceTexts& t)
-{
-    ApplyEnglishWindowTable(dialog, t, CurrentTextConditions(t));
 }

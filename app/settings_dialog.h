@@ -10,6 +10,7 @@
 
 #include "engine/construction_records.h"
 #include "engine/interface_texts.h"
+#include "engine/program_state.h"
 
 #include <QColor>
 #include <QDialog>
@@ -48,7 +49,8 @@ class TOrvelSettings : public QDialog {
     Q_OBJECT
   public:
     // `units` are the window's, which applying a choice may change while the dialog is open.
-    TOrvelSettings(SettingsStore& settings, const TDisplayUnits& units, QWidget* parent = nullptr);
+    TOrvelSettings(SettingsStore& settings, const TDisplayUnits& units, const TProgramOptions& options,
+                   QWidget* parent = nullptr);
 
     // Loads the controls from `choices`; `partition` gives the roof's area.
     void FormActivate(const TSettingsChoices& choices, const TPartition& partition);
@@ -155,6 +157,3 @@ class TOrvelSettings : public QDialog {
     TPartition partition_;
     bool loading_ = false;
 };
-
-// The English texts of the dialog's controls; `t` gives the table entries.
-void SetEnglishSettingsTexts(QWidget* dialog, const TInterfaceTexts& t);

@@ -44,7 +44,8 @@ void TTextureSampleBox::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-TFmTextureProperty::TFmTextureProperty(std::int32_t colour, std::int32_t texture, QWidget* parent)
+TFmTextureProperty::TFmTextureProperty(std::int32_t colour, std::int32_t texture, const TProgramOptions& options,
+                                       QWidget* parent)
     : QDialog(parent), opened_(texture)
 {
     setObjectName("FmTextureProperty");
@@ -79,7 +80,7 @@ TFmTextureProperty::TFmTextureProperty(std::int32_t colour, std::int32_t texture
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RgTexture);
     layout->addLayout(buttons);
-    SetLanguageWindowTexts(this, InterfaceTexts);
+    SetLanguageWindowTexts(this, InterfaceTexts, options);
     setFixedSize(sizeHint());
 }
 
@@ -95,9 +96,10 @@ void TFmTextureProperty::ChooseTexture(int texture)
         Items[static_cast<std::size_t>(texture - 1)]->setChecked(true);
 }
 
-std::optional<std::int32_t> AskPropertyTexture(QWidget* parent, std::int32_t colour, std::int32_t texture)
+std::optional<std::int32_t> AskPropertyTexture(QWidget* parent, std::int32_t colour, std::int32_t texture,
+                                               const TProgramOptions& options)
 {
-    TFmTextureProperty window(colour, texture, parent);
+    TFmTextureProperty window(colour, texture, options, parent);
     if (Messages().Run(window) != QDialog::Accepted)
         return std::nullopt;
     return window.Texture();

@@ -156,7 +156,8 @@ TEST(AbsorberEstimator, FlowResistivityOfFibreBlankets)
         {FibreType::Polyester, "20", "3671"},  {FibreType::Fibreglass, "16", "8389"},
         {FibreType::Fibreglass, "x", "4490"}, // no number: 10 kg/m³
     };
-    TFmAbsorberProperties dialog(TDialogServices{});
+    const TProgramOptions options;
+    TFmAbsorberProperties dialog(TDialogServices{}, options);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.density);
         dialog.RgFibreType->SetItemIndex(c.fibre);

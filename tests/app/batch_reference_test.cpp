@@ -12,7 +12,6 @@
 #include "app/panel_page.h"
 #include "app/program_settings.h"
 
-#include "engine/construction_state.h"
 #include "engine/number_format.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
@@ -254,7 +253,7 @@ TEST_F(BatchReferenceTest, EachFileIsPredictedAsTheWindowPredictsIt)
     TBatchSettings batch;
     batch.Calculation = window->CalculationSettings;
     batch.Units = state.Units;
-    batch.Calculation.EvaluationStandard = EvaluationStandard;
+    batch.Calculation.EvaluationStandard = state.Options.EvaluationStandard;
     batch.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
     batch.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
     batch.NoiseCriteria = state.ProgramSettings.NoiseCriteria;

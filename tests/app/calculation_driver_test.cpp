@@ -16,7 +16,6 @@
 #include "app/results_tables.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/notifier.h"
@@ -780,7 +779,7 @@ TEST_F(CalculationDriver, ExpertInputsFeedTheCalculation)
 // The panel on its own is rated as the construction is: Rw under ISO, STC under ASTM.
 TEST_F(CalculationDriver, ThePanelRatingFollowsTheStandard)
 {
-    const std::uint8_t standard = EvaluationStandard;
+    const std::uint8_t standard = state.Options.EvaluationStandard;
     ShowType(PartitionType::Wall, ConstructionPage::Panel2);
     window->RgEvaluationStandardClick(0);
     const QString iso = window->PanelPages[1]->LbPanelSTC->text();

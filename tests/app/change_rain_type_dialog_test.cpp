@@ -20,19 +20,19 @@ class ChangeRainType : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        SetEnglishTexts(InterfaceTexts);
+        SetEnglishTexts(InterfaceTexts, options_);
     }
     void TearDown() override
     {
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, InterfaceTexts);
-        SetEnglishTexts(InterfaceTexts);
+        SetEnglishTexts(InterfaceTexts, options_);
     }
 
     // Asks once; `user` acts on the dialog; counts the showings.
     bool Ask(std::uint8_t typeOfRain, const std::function<void(TFmChangeRainType&)>& user)
     {
-        return ConfirmRainTypeChange(nullptr, settings_, typeOfRain, units_, [&](TFmChangeRainType& dialog) {
+        return ConfirmRainTypeChange(nullptr, settings_, typeOfRain, units_, options_, [&](TFmChangeRainType& dialog) {
             ++shown_;
             user(dialog);
         });
@@ -40,6 +40,7 @@ class ChangeRainType : public ::testing::Test {
 
     MemorySettingsStore settings_;
     TDisplayUnits units_; // the units the question shows the area in
+    TProgramOptions options_; // the language it asks in
     int shown_ = 0;
 };
 
@@ -98,7 +99,7 @@ TEST_F(ChangeRainType, TextsNameTheOtherRainTypeAndTheLaboratoryAreaInDisplayedU
     for (const Case& c : cases) {
         units_.UnitsOfMeasurement = c.units;
         SetUnitLabels(units_, InterfaceTexts);
-        SetEnglishTexts(InterfaceTexts);
+        SetEnglishTexts(InterfaceTexts, options_);
         Ask(c.typeOfRain, [&](TFmChangeRainType& d) {
             EXPECT_EQ(d.ConfirmChangeRainTypeLabel->text(), QString::fromUtf8(c.question));
             EXPECT_TRUE(d.ConfirmChangeRainTypeLabel2->text().endsWith(QString::fromUtf8(c.noteEnd)))
@@ -125,8 +126,8 @@ TEST_F(ChangeRainType, AnswersFollowTheLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
-        Language = c.language;
-        ChangeLanguage(InterfaceTexts, c.language);
+        options_.Language = c.language;
+        SwitchLanguage(state, options_);
         Ask(NaturalRain, [&](TFmChangeRainType& d) {
             EXPECT_EQ(d.DontChangeRainButton->text(), QString::fromUtf8(c.dontChange));
             EXPECT_EQ(d.ChangeRainButton->text(), QString::fromUtf8(c.change));

@@ -9,7 +9,6 @@
 #include "reports/pdf_dialog.h"
 #include "reports/preview_window.h"
 
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 
@@ -29,7 +28,7 @@ using ChineseWindowTest = LanguageWindowTest;
 
 TEST_F(ChineseWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    ChangeLanguage(InterfaceTexts, 6);
+    SwitchLanguage(state, 6);
     std::map<QString, QString> texts = WindowTexts(window.get());
     const KeyedText cases[] = {
         {"settings1.caption", "設定..."},
@@ -72,10 +71,10 @@ TEST_F(ChineseWindowTest, FourFontsGrowAndWhatChineseLeavesStaysEnglish)
 
 TEST_F(ChineseWindowTest, FrenchThenChineseGivesWhatChineseAloneGives)
 {
-    ChangeLanguage(InterfaceTexts, 6);
+    SwitchLanguage(state, 6);
     const std::map<QString, QString> chinese = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 1);
-    ChangeLanguage(InterfaceTexts, 6);
+    SwitchLanguage(state, 1);
+    SwitchLanguage(state, 6);
     EXPECT_EQ(WindowTexts(window.get()), chinese);
     EXPECT_TRUE(LanguageAvailable(6));
 }
@@ -84,8 +83,8 @@ TEST_F(ChineseWindowTest, FrenchThenChineseGivesWhatChineseAloneGives)
 // a recalculation keeps the language's frequency title.
 TEST_F(ChineseWindowTest, ChartTitlesFollowTheLanguage)
 {
-    EvaluationStandard = 0;
-    ChangeLanguage(InterfaceTexts, 6);
+    state.Options.EvaluationStandard = 0;
+    SwitchLanguage(state, 6);
     window->Calculate();
     const std::pair<QString, QString> chinese[] = {
         {window->Chart1->LevelAxisTitle(), "隔聲量(分貝)"},
@@ -96,7 +95,7 @@ TEST_F(ChineseWindowTest, ChartTitlesFollowTheLanguage)
     for (const auto& [shown, expected] : chinese)
         EXPECT_EQ(shown, expected);
 
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     window->Calculate();
     EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frequency (Hz)");
     EXPECT_EQ(window->FloorCoveringPage->ChartDeltaLn->ValueAxisTitle(), "Reduction Of Impact Sound (dB)");
@@ -106,7 +105,7 @@ TEST_F(ChineseWindowTest, ChartTitlesFollowTheLanguage)
 // left as the language before gave it, and the menu item named after the calculator.
 TEST_F(ChineseWindowTest, OutdoorToIndoorCalculator)
 {
-    ChangeLanguage(InterfaceTexts, 6);
+    SwitchLanguage(state, 6);
     TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
     const std::pair<QString, QString> cases[] = {
         {w.TsElements->tabText(4), "單元  5"},
@@ -125,7 +124,7 @@ TEST_F(ChineseWindowTest, OutdoorToIndoorCalculator)
         EXPECT_EQ(shown, expected);
     for (const std::string& text : w.CalcTexts)
         EXPECT_FALSE(text.empty());
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     EXPECT_EQ(w.FmSettings->RgBandwidth->ItemText(1), "1/3 octave");
     EXPECT_EQ(w.ChartLp->SeriesTitle(LevelSeries::Incident), "Lp Incident");
 }
@@ -134,10 +133,10 @@ TEST_F(ChineseWindowTest, OutdoorToIndoorCalculator)
 // toggle, and the menu items Chinese leaves as the language before gave them.
 TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
 {
-    EvaluationStandard = 0;
+    state.Options.EvaluationStandard = 0;
     Switch(6);
     TCompositeTLForm& form = window->CompositeCalculator();
-    ChangeLanguage(InterfaceTexts, 6);
+    SwitchLanguage(state, 6);
     std::map<QString, QString> texts = WindowTexts(&form);
     const KeyedText cases[] = {
         {"calculatespeedbutton.hint", "運算 (F9)"},
@@ -163,7 +162,6 @@ TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
     form.STC_Rw_ToggleButtonClick();
     EXPECT_EQ(Text(WindowTexts(&form), "lbcp.hint"), "中的C修正量");
     EXPECT_EQ(InterfaceTexts.txtCurrentTLAxisTitle, "隔聲量(分貝)");
-    Language = 0;
 }
 
 // Started in Chinese, what Chinese leaves out reads English from the first window on:
@@ -183,7 +181,6 @@ TEST_F(ChineseWindowTest, FirstStartInChineseFillsWhatChineseLeavesWithEnglish)
     EXPECT_EQ(Text(texts, "gbaccuracy.caption"), "Accuracy");
     EXPECT_EQ(Text(texts, "bbabsorberprops1.caption"), "Properties");
     EXPECT_EQ(Text(texts, "jobno.caption"), "工作編號");
-    Language = 0;
 }
 
 // The report dialogs, the composite calculator's PDF dialog and the contact box opened in
@@ -206,7 +203,7 @@ TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
         };
         window->SBMakePDF->click();
         window->SBPrintPreview->click();
-        shown.contactTitle = TContact(settings, window->ProgramSettings().LocaleRegion).windowTitle();
+        shown.contactTitle = TContact(settings, window->ProgramSettings().LocaleRegion, state.Options).windowTitle();
         TCompositeTLForm& composite = window->CompositeCalculator();
         composite.RunPdfDialog = [&shown](TCtlPDFDialog& dialog) {
             shown.compositePdfTitle = dialog.windowTitle();

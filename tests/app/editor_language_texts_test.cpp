@@ -148,7 +148,7 @@ TEST_F(EditorLanguageTest, AnEditorOpenedAfterTheSwitchShowsTheLanguageInUse)
 {
     ExpectTextsOfWindowsOpenedLater(kEditorCases, [this] {
         TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-        SetLanguageEditorWindows(&editor);
+        SetLanguageEditorWindows(&editor, state.Options);
         return OwnTexts(&editor);
     });
 }
@@ -178,7 +178,7 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
         TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
         for (QWidget* w : {static_cast<QWidget*>(&texture), static_cast<QWidget*>(&record),
                            static_cast<QWidget*>(&regions)})
-            SetLanguageWindowTexts(w, InterfaceTexts);
+            SetLanguageWindowTexts(w, InterfaceTexts, state.Options);
         EXPECT_EQ(texture.BTCancel->text(), U(textureCancel)) << int(language);
         EXPECT_EQ(texture.GBTexture->title(), QString::fromStdString(InterfaceTexts.txtChooseTexture));
         EXPECT_EQ(record.BTCancel->text(), U(regionCancel)) << int(language);
@@ -190,7 +190,7 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
 TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEditor)
 {
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor);
+    SetLanguageEditorWindows(&editor, state.Options);
     const std::map<QString, QString> english = OwnTexts(&editor);
     const std::map<QString, QString> englishRegions = OwnTexts(editor.RegionSettingsForm);
     const std::map<QString, QString> englishTexture = OwnTexts(editor.TextureForm);
@@ -210,7 +210,7 @@ TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEdit
 TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
 {
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor);
+    SetLanguageEditorWindows(&editor, state.Options);
     const std::map<QString, QString> english = OwnTexts(&editor);
     for (const std::uint8_t language : {1, 2, 3, 4, 5, 6}) {
         Switch(language);
@@ -230,8 +230,8 @@ TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
     const TInterfaceTexts& polish = InterfaceTexts;
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
     TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor);
-    SetLanguageWindowTexts(&regions, InterfaceTexts);
+    SetLanguageEditorWindows(&editor, state.Options);
+    SetLanguageWindowTexts(&regions, InterfaceTexts, state.Options);
 
     const std::map<QString, QString> texts = OwnTexts(&editor);
     // The category list keeps the English words; side A, core and side B show the bare word.
@@ -253,7 +253,7 @@ TEST_F(EditorLanguageTest, EveryLabelAndButtonOfTheEditorHoldsItsTextInEveryLang
     for (const std::uint8_t language : {0, 1, 2, 3, 4, 5, 6}) {
         Switch(language);
         TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-        SetLanguageEditorWindows(&editor);
+        SetLanguageEditorWindows(&editor, state.Options);
         for (QLabel* label : editor.findChildren<QLabel*>()) {
             const QString text = label->text();
             if (label->window() != &editor || text.isEmpty() || text.contains('\n'))
@@ -281,12 +281,12 @@ TEST_F(EditorLanguageTest, HungarianLeavesAnEditorOpenedLaterInTheLanguageBeneat
     Switch(1);
     {
         TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-        SetLanguageEditorWindows(&editor);
+        SetLanguageEditorWindows(&editor, state.Options);
         french = OwnTexts(&editor);
     }
     Switch(7);
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor);
+    SetLanguageEditorWindows(&editor, state.Options);
     const std::map<QString, QString> texts = OwnTexts(&editor);
     for (const auto& [key, text] : french) {
         EXPECT_EQ(Text(texts, key), text) << key.toStdString();

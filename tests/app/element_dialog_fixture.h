@@ -50,7 +50,7 @@ class ElementDialogWindow : public MainWindowTest {
     {
         state.Units.UnitsOfMeasurement = units;
         SetUnitLabels(state.Units, InterfaceTexts);
-        SetEnglishTexts(InterfaceTexts);
+        SetEnglishTexts(InterfaceTexts, state.Options);
     }
     // Chooses a construction type and a construction page as the user does.
     void Show(int type, int page)

@@ -43,11 +43,12 @@ TEST(ElementDialogTexts, TheLanguageRoutineSetsEachDialogsControls)
     t.txtCavityAbsorption = "Infill";
     t.txtFlowResistivity = "Resistivity ";
 
-    TFmAbsorberProperties absorber{TDialogServices{}};
-    TFmJoistDialog joist{TJoist{}, TJoistDialogContext{}};
-    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}};
+    const TProgramOptions options;
+    TFmAbsorberProperties absorber{TDialogServices{}, options};
+    TFmJoistDialog joist{TJoist{}, TJoistDialogContext{}, options};
+    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}, options};
     const auto lists = std::make_unique<TLoadedLists>();
-    TSlitform slit{[] { return GompertsModel; }, TDialogServices{}, *lists};
+    TSlitform slit{[] { return GompertsModel; }, TDialogServices{}, *lists, options};
     struct Case {
         QWidget* dialog;
         const char* control;
@@ -65,7 +66,7 @@ TEST(ElementDialogTexts, TheLanguageRoutineSetsEachDialogsControls)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        SetEnglishElementDialogTexts(c.dialog, t);
+        SetEnglishElementDialogTexts(c.dialog, t, options);
         EXPECT_EQ(Caption(c.dialog, c.control), c.text);
     }
     EXPECT_EQ(EditLabel(absorber.LeFlowResistivityCalculator)->text(), "Resistivity Rayl/m");

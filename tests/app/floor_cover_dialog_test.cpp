@@ -8,7 +8,6 @@
 #include "app/underlay_dialog.h"
 
 #include "engine/calculation_result.h"
-#include "engine/construction_state.h"
 #include "engine/interface_texts.h"
 
 #include <QCheckBox>
@@ -48,7 +47,7 @@ class FloorCoverDialog : public ElementDialogWindow {
     std::unique_ptr<TFMFloorCoverProperties> Open(const TFloorCover& cover)
     {
         return std::make_unique<TFMFloorCoverProperties>(cover, TimberJoist(), 2.4, RatingModeRw, true,
-                                                         TDialogServices{});
+                                                         TDialogServices{}, state.Options);
     }
     // A concrete slab under a calculated timber covering, its impact level predicted.
     void ShowCoveredSlab()

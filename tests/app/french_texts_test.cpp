@@ -72,8 +72,7 @@ class FrenchWindowTest : public MainWindowTest {
     {
         settingsDialog_.reset();
         window.reset();
-        ChangeLanguage(InterfaceTexts, 0);
-        Language = 0;
+        SwitchLanguage(state, 0); // the text table is still the process's
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, InterfaceTexts);
     }
@@ -122,7 +121,7 @@ class FrenchWindowTest : public MainWindowTest {
 TEST_F(FrenchWindowTest, MainWindowShowsTheQuotedFrenchTexts)
 {
     OpenWindow();
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
     struct Case {
         const char* control;
         QString expected;
@@ -155,9 +154,9 @@ TEST_F(FrenchWindowTest, MainWindowShowsTheQuotedFrenchTexts)
 TEST_F(FrenchWindowTest, SteelStudItemsNameMillimetresInEveryRegion)
 {
     OpenWindow("en_CA.UTF-8");
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     ASSERT_TRUE(Item("RgFrameType1", 4).endsWith(" (20g-16g)")) << "Canada names gauges in English";
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
     EXPECT_EQ(Item("RgFrameType1", 3), "Ossature métallique simple (0,55 mm)");
     EXPECT_EQ(Item("RgFrameType2", 4), "Ossature métallique simple (1,0 - 1,6 mm)");
 }
@@ -165,7 +164,7 @@ TEST_F(FrenchWindowTest, SteelStudItemsNameMillimetresInEveryRegion)
 TEST_F(FrenchWindowTest, WhatFrenchLeavesOutReadsEnglish)
 {
     OpenWindow();
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
     EXPECT_EQ(Caption("LbSTC"), "STC");
     EXPECT_EQ(Caption("MiPreview"), "Preview");
     EXPECT_EQ(Caption("MiPrinterSetup"), "Printer Setup");
@@ -186,25 +185,25 @@ TEST_F(FrenchWindowTest, FirstStartInFrenchFillsWhatFrenchLeavesOutWithEnglish)
 TEST_F(FrenchWindowTest, SwitchingBackLeavesExactlyTheEnglishTexts)
 {
     OpenWithSettingsDialog();
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     const TextSnapshot english = Snapshot();
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
     const TextSnapshot french = Snapshot();
     EXPECT_NE(french, english);
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     EXPECT_EQ(Snapshot(), english);
     // Twice in a row is once.
-    ChangeLanguage(InterfaceTexts, 1);
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
+    SwitchLanguage(state, 1);
     EXPECT_EQ(Snapshot(), french);
 }
 
 TEST_F(FrenchWindowTest, NoCaptionEnglishFillsIsEmptyInFrench)
 {
     OpenWithSettingsDialog();
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     const TextSnapshot english = Snapshot();
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
     for (const auto& [key, text] : Snapshot()) {
         const auto was = english.find(key);
         if (was != english.end() && !was->second.isEmpty()) {
@@ -224,7 +223,7 @@ TEST_F(FrenchWindowTest, SettingsDialogOffersFrenchAndShowsItsTexts)
     EXPECT_TRUE(items[1]->isEnabled());
     EXPECT_EQ(languages->ItemText(1), QString::fromUtf8("Français"));
 
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
     EXPECT_EQ(dialog.windowTitle(), "Paramètres");
     const ControlTexts c(&dialog);
     EXPECT_EQ(qobject_cast<TRadioGroup*>(c.Find("Evaluationradiogroup"))->ItemText(0),
@@ -242,7 +241,7 @@ TEST_F(FrenchWindowTest, DialogsOpenedLaterSpeakTheLanguageInUse)
 {
     settings.Write("Language", "1");
     OpenWindow();
-    TOrvelSettings dialog(settings, state.Units, window.get());
+    TOrvelSettings dialog(settings, state.Units, state.Options, window.get());
     EXPECT_EQ(dialog.windowTitle(), "Paramètres");
     EXPECT_EQ(dialog.findChild<QGroupBox*>("GBMaterislUserLists")->title(), "Fichiers de l'utilisateur");
 }

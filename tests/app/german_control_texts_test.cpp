@@ -10,7 +10,7 @@ using GermanWindowTest = LanguageWindowTest;
 
 TEST_F(GermanWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    ChangeLanguage(InterfaceTexts, 2);
+    SwitchLanguage(state, 2);
     std::map<QString, QString> texts = WindowTexts(window.get());
     const QString steel = QString::fromStdString(InterfaceTexts.txtConnSteelStud);
     const KeyedText cases[] = {
@@ -45,7 +45,7 @@ TEST_F(GermanWindowTest, MainWindowShowsTheQuotedTexts)
 TEST_F(GermanWindowTest, SteelStudsKeepMillimetresInNorthAmerica)
 {
     OpenWindow("en_CA.UTF-8");
-    ChangeLanguage(InterfaceTexts, 2);
+    SwitchLanguage(state, 2);
     const QString steel = QString::fromStdString(InterfaceTexts.txtConnSteelStud);
     EXPECT_EQ(window->FramePages[0]->RgFrameType->ItemText(4), steel + " (1,0-1,6 mm)");
     EXPECT_EQ(window->FramePages[1]->RgFrameType->ItemText(3), steel + " (0,55mm)");
@@ -54,9 +54,9 @@ TEST_F(GermanWindowTest, SteelStudsKeepMillimetresInNorthAmerica)
 TEST_F(GermanWindowTest, NoCaptionEmptiedAndEnglishComesBack)
 {
     // The texts the switch gives, before a calculation writes its values into labels.
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     const std::map<QString, QString> english = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 2);
+    SwitchLanguage(state, 2);
     const std::map<QString, QString> german = WindowTexts(window.get());
     for (const auto& [key, text] : english) {
         if (!text.isEmpty()) {
@@ -66,7 +66,7 @@ TEST_F(GermanWindowTest, NoCaptionEmptiedAndEnglishComesBack)
     EXPECT_NE(Text(german, "settings1.caption"), Text(english, "settings1.caption"));
 
     // Back to English: every text is English again.
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     const std::map<QString, QString> back = WindowTexts(window.get());
     for (const auto& [key, text] : english)
         EXPECT_EQ(Text(back, key), text) << key.toStdString();
@@ -74,9 +74,9 @@ TEST_F(GermanWindowTest, NoCaptionEmptiedAndEnglishComesBack)
 
 TEST_F(GermanWindowTest, ApplyingTwiceGivesTheSameTexts)
 {
-    ChangeLanguage(InterfaceTexts, 2);
+    SwitchLanguage(state, 2);
     const std::map<QString, QString> once = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 2);
+    SwitchLanguage(state, 2);
     EXPECT_EQ(WindowTexts(window.get()), once);
     EXPECT_TRUE(LanguageAvailable(2));
     EXPECT_TRUE(LanguageAvailable(130));

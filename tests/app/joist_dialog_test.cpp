@@ -31,7 +31,7 @@ TEST_F(JoistDialog, TheWidthIsKeptWithinItsLimitsInEitherUnit)
         SCOPED_TRACE(c.typed);
         UseUnits(c.units);
         messages.Shown.clear();
-        TFmJoistDialog dialog(TimberJoist(), TJoistDialogContext{.Units = state.Units});
+        TFmJoistDialog dialog(TimberJoist(), TJoistDialogContext{.Units = state.Units}, state.Options);
         Type(dialog.JoistWidthEdit, c.typed);
         dialog.OKBtn->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -56,7 +56,7 @@ TEST_F(JoistDialog, TimberDefaultsInEitherUnit)
         TJoist custom = TimberJoist();
         custom.Beam = 2;
         custom.Density = 700;
-        TFmJoistDialog dialog(custom, TJoistDialogContext{.Units = state.Units});
+        TFmJoistDialog dialog(custom, TJoistDialogContext{.Units = state.Units}, state.Options);
         EXPECT_TRUE(dialog.JoistDensityEdit->isEnabled());
         dialog.JoistDefaultButton->click();
         EXPECT_EQ(dialog.JoistDensityEdit->text(), c.density);
@@ -141,7 +141,7 @@ TEST_F(JoistDialog, ADepthLinkedToTheAirGapIsPutBack)
     linked.LinkToAirgap = true;
     TJoistDialogContext context;
     context.CeilingFrameChosen = true;
-    TFmJoistDialog dialog(linked, context);
+    TFmJoistDialog dialog(linked, context, state.Options);
     Type(dialog.JoistDepthEdit, "400");
     dialog.OKBtn->click();
     EXPECT_EQ(dialog.JoistDepthEdit->text(), "250");
@@ -158,7 +158,7 @@ TEST_F(JoistDialog, AutomaticJoistsFollowTheCeilingFrame)
     for (const auto& [zGirt, beam] : {std::pair{false, 0}, std::pair{true, 1}}) {
         TJoistDialogContext context;
         context.ZGirtCeiling = zGirt;
-        TFmJoistDialog dialog(custom, context);
+        TFmJoistDialog dialog(custom, context, state.Options);
         dialog.JoistTypeRadioGroup->SetItemIndex(0);
         emit dialog.JoistTypeRadioGroup->ItemClicked(0);
         EXPECT_EQ(dialog.Joist.Beam, beam);

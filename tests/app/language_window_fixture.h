@@ -113,22 +113,20 @@ class LanguageWindowTest : public MainWindowTest {
     void TearDown() override
     {
         window.reset();
-        Language = 0;
-        ChangeLanguage(InterfaceTexts, 0);
+        SwitchLanguage(state, 0); // the text table is still the process's
     }
     // Switches the way the settings dialog does: the language first, then the texts.
     void Switch(std::uint8_t language)
     {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        SwitchLanguage(state, language);
     }
     // Over English, `language` leaves the keys of `untouched` in English and empties no text
     // English gives.
     void ExpectEnglishWhereLeft(std::uint8_t language, std::span<const char* const> untouched)
     {
-        ChangeLanguage(InterfaceTexts, 0);
+        SwitchLanguage(state, 0);
         const std::map<QString, QString> english = WindowTexts(window.get());
-        ChangeLanguage(InterfaceTexts, language);
+        SwitchLanguage(state, language);
         const std::map<QString, QString> shown = WindowTexts(window.get());
         for (const char* key : untouched)
             EXPECT_EQ(Text(shown, key), Text(english, key)) << key;
@@ -153,12 +151,12 @@ class LanguageWindowTest : public MainWindowTest {
     // `language` over English shows the same texts again after the languages of `between`.
     void ExpectNoTraceOf(std::initializer_list<std::uint8_t> between, std::uint8_t language)
     {
-        ChangeLanguage(InterfaceTexts, 0);
-        ChangeLanguage(InterfaceTexts, language);
+        SwitchLanguage(state, 0);
+        SwitchLanguage(state, language);
         const std::map<QString, QString> texts = WindowTexts(window.get());
         for (std::uint8_t other : between)
-            ChangeLanguage(InterfaceTexts, other);
-        ChangeLanguage(InterfaceTexts, language);
+            SwitchLanguage(state, other);
+        SwitchLanguage(state, language);
         EXPECT_EQ(WindowTexts(window.get()), texts);
     }
 };

@@ -54,7 +54,7 @@ const LaterText kAboutCases[] = {
 TEST_F(LaterDialogLanguageTest, SettingsDialogOpenedAfterTheSwitchSpeaksTheLanguage)
 {
     ExpectTextsOfWindowsOpenedLater(kSettingsCases, [this] {
-        TOrvelSettings dialog(settings, state.Units, window.get());
+        TOrvelSettings dialog(settings, state.Units, state.Options, window.get());
         return WindowTexts(&dialog);
     });
 }
@@ -69,9 +69,9 @@ TEST_F(LaterDialogLanguageTest, AboutBoxOpenedAfterTheSwitchSpeaksTheLanguage)
 
 TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
 {
-    ChangeLanguage(InterfaceTexts, 2);
+    SwitchLanguage(state, 2);
     Switch(4);
-    TOrvelSettings settingsDialog(settings, state.Units, window.get());
+    TOrvelSettings settingsDialog(settings, state.Units, state.Options, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("Inställningar..."));
     TAboutBox box(settings, 1, window->ProgramSettings(), window->Options(), window.get());
     EXPECT_EQ(box.windowTitle(), "Om Orvel");
@@ -79,8 +79,8 @@ TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
 
 TEST_F(LaterDialogLanguageTest, ChineseSettingsDialogTitleAfterSwedish)
 {
-    ChangeLanguage(InterfaceTexts, 4);
+    SwitchLanguage(state, 4);
     Switch(6);
-    TOrvelSettings settingsDialog(settings, state.Units, window.get());
+    TOrvelSettings settingsDialog(settings, state.Units, state.Options, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("設定..."));
 }

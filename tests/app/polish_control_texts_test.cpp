@@ -3,7 +3,6 @@
 #include "app/element_dialog_texts.h"
 #include "app/glazing_page.h"
 #include "app/panel_page.h"
-#include "engine/construction_state.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
 #include "tools/outdoor_indoor_windows/calculator_settings_form.h"
@@ -24,7 +23,7 @@ using PolishWindowTest = LanguageWindowTest;
 
 TEST_F(PolishWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    ChangeLanguage(InterfaceTexts, 5);
+    SwitchLanguage(state, 5);
     std::map<QString, QString> texts = WindowTexts(window.get());
     const KeyedText cases[] = {
         {"settings1.caption", "Ustawienia ..."},
@@ -81,7 +80,7 @@ TEST_F(PolishWindowTest, MassAirMassLabelsInNinePoints)
         larger.setPointSize(12);
         label->setFont(larger);
     }
-    ChangeLanguage(InterfaceTexts, 5);
+    SwitchLanguage(state, 5);
     for (const char* name : names)
         EXPECT_EQ(qobject_cast<QWidget*>(ControlTexts(window.get()).Find(name))->font().pointSize(), 9)
             << name;
@@ -107,10 +106,8 @@ TEST_F(PolishWindowTest, FrenchThenPolishLeavesOnlyPolish)
 
 TEST_F(PolishWindowTest, PartitionDialogNotesFollowThePolishLanguage)
 {
-    const std::uint8_t previous = Language;
-    Language = 5;
-    const TPanelDimensionsTexts polish = PanelDimensionsTexts();
-    Language = previous;
+    state.Options.Language = 5;
+    const TPanelDimensionsTexts polish = PanelDimensionsTexts(state.Options);
     EXPECT_EQ(polish.SewellEnabledText, "Korekcja Sewell'a włączona");
     EXPECT_EQ(polish.SewellDisabledText, " Korekcja Sewell'a wyłączona");
     EXPECT_EQ(polish.EdgeDampingEnabledText, "Aktywne tłumienie na krawędzi");
@@ -121,7 +118,6 @@ TEST_F(PolishWindowTest, PartitionDialogNotesFollowThePolishLanguage)
 TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
 {
     QWidget& form = window->CompositeCalculator();
-    const auto previous = EvaluationStandard;
     struct Case {
         int standard;
         const char* freqRange;
@@ -138,8 +134,8 @@ TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.standard);
-        EvaluationStandard = static_cast<std::uint8_t>(c.standard);
-        ChangeLanguage(InterfaceTexts, 5);
+        state.Options.EvaluationStandard = static_cast<std::uint8_t>(c.standard);
+        SwitchLanguage(state, 5);
         const ControlTexts controls(&form);
         EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("LbFreqRange"))->toolTip(),
                   QString::fromUtf8(c.freqRange));
@@ -154,14 +150,13 @@ TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
         EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("savespeedbutton"))->toolTip(),
                   "Zapisz (" + shortcut + ")");
     }
-    EvaluationStandard = previous;
 }
 
 // The outdoor-to-indoor calculator in Polish: the texts its window, chart and settings
 // take, and the main window's menu item named after it.
 TEST_F(PolishWindowTest, OutdoorToIndoorCalculator)
 {
-    ChangeLanguage(InterfaceTexts, 5);
+    SwitchLanguage(state, 5);
     TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
     const std::pair<QString, QString> cases[] = {
         {w.windowTitle(), QString::fromUtf8("Izolacyjność ściany zewnętrznej")},

@@ -5,7 +5,6 @@
 #include "app/results_tables.h"
 
 #include "engine/calculation_result.h"
-#include "engine/construction_state.h"
 #include "engine/leak_models.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"

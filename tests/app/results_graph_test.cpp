@@ -8,7 +8,6 @@
 #include "app/results_tables.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/flanking_limits.h"
 #include "engine/leak_models.h"
 #include "engine/program_state.h"

@@ -18,7 +18,7 @@ using SpanishWindowTest = LanguageWindowTest;
 
 TEST_F(SpanishWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     std::map<QString, QString> texts = WindowTexts(window.get());
     const KeyedText cases[] = {
         {"exit1.caption", "Salir"},
@@ -78,7 +78,7 @@ TEST_F(SpanishWindowTest, FrenchThenEnglishThenSpanishLeavesOnlySpanish)
 // the speech source, which Spanish leaves.
 TEST_F(SpanishWindowTest, ListeningDialogsTakeTheSpanishTable)
 {
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     const TFormAudioSource& source = *window->FormAudioSource;
     EXPECT_EQ(source.windowTitle(), "Propiedades de la fuente");
     EXPECT_EQ(source.RGAudioSource->ItemText(0), "Ruido blanco");
@@ -92,7 +92,7 @@ TEST_F(SpanishWindowTest, ListeningDialogsTakeTheSpanishTable)
 TEST_F(SpanishWindowTest, ChartCheckBoxesShowTheirWholeText)
 {
     window->resize(1366, 768);
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     QApplication::processEvents();
     for (QCheckBox* box : {window->CBAutoscale, window->CbFlankingLimit}) {
         SCOPED_TRACE(box->objectName().toStdString());
@@ -105,10 +105,10 @@ TEST_F(SpanishWindowTest, ChartCheckBoxesShowTheirWholeText)
 // goes back to English with it.
 TEST_F(SpanishWindowTest, ResultsChartFrequencyTitleFollowsTheLanguage)
 {
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     window->Calculate();
     EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frecuencia (Hz)");
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     window->Calculate();
     EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frequency (Hz)");
 }
@@ -133,7 +133,7 @@ TEST_F(SpanishWindowTest, FirstStartInSpanishFillsWhatSpanishLeavesOutWithEnglis
 TEST_F(SpanishWindowTest, CompositeCalculatorPasteShowsTheSpanishWord)
 {
     TCompositeTLForm& form = window->CompositeCalculator();
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     std::map<QString, QString> texts = WindowTexts(&form);
     EXPECT_EQ(texts["pastez1.caption"], "Pegar");
     EXPECT_TRUE(texts["sbpastetogrid.hint"].startsWith("Pegar ("))

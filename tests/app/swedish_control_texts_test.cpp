@@ -9,7 +9,7 @@ using SwedishWindowTest = LanguageWindowTest;
 
 TEST_F(SwedishWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    ChangeLanguage(InterfaceTexts, 4);
+    SwitchLanguage(state, 4);
     std::map<QString, QString> texts = WindowTexts(window.get());
     const KeyedText cases[] = {
         {"settings1.caption", "Inställningar..."},

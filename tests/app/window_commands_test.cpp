@@ -8,7 +8,6 @@
 #include "databases/windows/materials_editor_form.h"
 #include "app/controls.h"
 
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/double_panel.h"
@@ -51,7 +50,6 @@ class WindowCommands : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        savedStandard_ = EvaluationStandard;
         settings_.Write("RegionAll", "1");
         settings_.Write(MachineDataFolderSetting, folder_.string());
         services_.Load = FillSmallDatabase;
@@ -59,7 +57,6 @@ class WindowCommands : public ::testing::Test {
     void TearDown() override
     {
         window_.reset();
-        EvaluationStandard = savedStandard_;
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, InterfaceTexts);
     }
@@ -80,7 +77,6 @@ class WindowCommands : public ::testing::Test {
     const TemporaryFolder folder_{"orvel_window_commands_"};
 
   private:
-    std::uint8_t savedStandard_ = 0;
 };
 
 fs::path Example(const char* name)
@@ -364,7 +360,7 @@ TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheRefer
 
     window.ResetToInitialConditions();
     EXPECT_EQ(state_.Units.UnitsOfMeasurement, 1);
-    EXPECT_EQ(EvaluationStandard, 1);
+    EXPECT_EQ(state_.Options.EvaluationStandard, 1);
     EXPECT_EQ(window.Construction.Panels[0].Layers[0].Name, state_.Lists.Materials[0].Name);
     EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 1);
     for (std::size_t pane = 4; pane < 7; ++pane)
