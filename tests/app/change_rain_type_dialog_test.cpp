@@ -127,7 +127,7 @@ TEST_F(ChangeRainType, AnswersFollowTheLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
         options_.Language = c.language;
-        SwitchLanguage(state, options_);
+        ChangeLanguage(InterfaceTexts, options_);
         Ask(NaturalRain, [&](TFmChangeRainType& d) {
             EXPECT_EQ(d.DontChangeRainButton->text(), QString::fromUtf8(c.dontChange));
             EXPECT_EQ(d.ChangeRainButton->text(), QString::fromUtf8(c.change));

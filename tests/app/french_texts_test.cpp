@@ -80,7 +80,7 @@ class FrenchWindowTest : public MainWindowTest {
     TOrvelSettings& OpenWithSettingsDialog()
     {
         OpenWindow();
-        settingsDialog_ = std::make_unique<TOrvelSettings>(settings, state.Units, window.get());
+        settingsDialog_ = std::make_unique<TOrvelSettings>(settings, state.Units, state.Options, window.get());
         settingsDialog_->show();
         QApplication::processEvents();
         return *settingsDialog_;

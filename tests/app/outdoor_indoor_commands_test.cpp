@@ -47,7 +47,7 @@ TEST_F(OutdoorIndoorCommands, TheCalculatorOpensBesideTheMainWindowAndTakesItsRe
 
 TEST_F(OutdoorIndoorCommands, TheMenuItemCarriesTheCalculatorsCaption)
 {
-    SwitchLanguage(state_, 0);
+    SwitchLanguage(state, 0);
     EXPECT_EQ(window->OutdoorToIndoorCalculator1->text(), "Outdoor to Indoor Sound Insulation Calculation");
     EXPECT_EQ(window->FmIndoorOutDoorCalc->CalcTexts[8], "File Name");
 }
