@@ -213,7 +213,7 @@ QWidget* TForm1::BuildResultsArea()
 
     column->addWidget(BuildRatingRow(area));
     // The accuracy indicator sits in the rating panel's right edge.
-    ShAccuracy = MakeLabel("ShAccuracy", QString(), PnSTC);
+    ShAccuracy = NewNamed<QLabel>("ShAccuracy", QString(), PnSTC);
     // Under the standard's toggle, clear of the adaptation terms and their range.
     ShAccuracy->setGeometry(PnSTC->width() - 16, 24, 12, 12);
     ShAccuracy->setFrameShape(QFrame::Box);
@@ -236,9 +236,9 @@ QWidget* TForm1::BuildResultsArea()
     TxtInitials = new QLineEdit(header);
     TxtInitials->setObjectName("TxtInitials");
     TxtInitials->setMaxLength(24);
-    form->addRow(MakeLabel("JobNo", "Job No.", header), TxtJobNo);
-    form->addRow(MakeLabel("Label2", "Job Name", header), TxtJobName);
-    form->addRow(MakeLabel("Label3", "Initials", header), TxtInitials);
+    form->addRow(NewNamed<QLabel>("JobNo", "Job No.", header), TxtJobNo);
+    form->addRow(NewNamed<QLabel>("Label2", "Job Name", header), TxtJobName);
+    form->addRow(NewNamed<QLabel>("Label3", "Initials", header), TxtInitials);
     PcResults->addTab(header, "Header");
     auto* resultsRow = new QHBoxLayout;
     resultsRow->addWidget(PcResults, 1);
@@ -278,7 +278,7 @@ QWidget* TForm1::BuildResultsArea()
     PnIncAngle->setObjectName("PnIncAngle");
     auto* angleRow = new QHBoxLayout(PnIncAngle);
     angleRow->setContentsMargins(0, 0, 0, 0);
-    angleRow->addWidget(MakeLabel("LbIncAngle", "Incident angle (deg)", PnIncAngle));
+    angleRow->addWidget(NewNamed<QLabel>("LbIncAngle", "Incident angle (deg)", PnIncAngle));
     SeIncidentAngle = new QSpinBox(PnIncAngle);
     SeIncidentAngle->setObjectName("SeIncidentAngle");
     SeIncidentAngle->setRange(0, MaximumIncidentAngle);
@@ -373,8 +373,8 @@ void TForm1::BuildWindow()
 
     SbOrvel = statusBar();
     SbOrvel->setObjectName("SbOrvel");
-    SbOrvelMass = MakeLabel("SbOrvelMass", QString(), SbOrvel);
-    SbOrvelSize = MakeLabel("SbOrvelSize", QString(), SbOrvel);
+    SbOrvelMass = NewNamed<QLabel>("SbOrvelMass", QString(), SbOrvel);
+    SbOrvelSize = NewNamed<QLabel>("SbOrvelSize", QString(), SbOrvel);
     SbOrvel->addWidget(SbOrvelMass, 1);
     SbOrvel->addWidget(SbOrvelSize, 1);
     BuildWindowCommands();
