@@ -53,16 +53,23 @@ TDialogServices DefaultDialogServices(const TProgramOptions& options)
         return NumberFromColour(dialog.selectedColor());
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
-    services.ChooseTexture = [&options](QWidget* parent, std::int32_t colour,
-                                        std::int32_t texture) -> std::optional<std::int32_t> {
-        TTextureForm chooser(InterfaceTexts, parent);
-        chooser.Colour = colour;
-        chooser.Texture = texture;
-        SetLanguageWindowTexts(&chooser, InterfaceTexts, options);
-        if (Messages().Run(chooser) != QDialog::Accepted)
-            return std::nullopt;
-        return chooser.Texture;
+    services.ChooseTexture = [&options](QWidget* parent, std::int32_t colour, std::int32_t texture) {
+        return AskListTexture(parent, colour, texture, options);
     };
 #endif
     return services;
 }
+
+#ifdef ORVEL_HAVE_DATABASE_WINDOWS
+std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour, std::int32_t texture,
+                                           const TProgramOptions& options)
+{
+    TTextureForm chooser(InterfaceTexts, parent);
+    chooser.Colour = colour;
+    chooser.Texture = texture;
+    SetLanguageWindowTexts(&chooser, InterfaceTexts, options);
+    if (Messages().Run(chooser) != QDialog::Accepted)
+        return std::nullopt;
+    return chooser.Texture;
+}
+#endif

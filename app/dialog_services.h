@@ -38,6 +38,11 @@ int RunDialog(const TDialogServices& services, QDialog& dialog);
 // language of `options`, which outlive the services; no settings dialog.
 TDialogServices DefaultDialogServices(const TProgramOptions& options);
 
+// The lists' texture window run modally over `parent` in the language of `options`: the
+// chosen texture, none when cancelled.
+std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour, std::int32_t texture,
+                                           const TProgramOptions& options);
+
 // A stored 0x00BBGGRR colour on the screen, and back.
 QColor ColourFromNumber(std::int32_t colour);
 std::int32_t NumberFromColour(const QColor& colour);

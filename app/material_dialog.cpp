@@ -1,6 +1,7 @@
 #include "app/material_dialog.h"
 
 #include "app/controls.h"
+#include "app/dialog_services.h"
 #include "app/layer_category.h"
 #include "app/layer_descriptions.h"
 #include "app/language_switch.h"
@@ -11,7 +12,6 @@
 #include "widgets/qt_text.h"
 
 #include "databases/windows/profile_pictures.h"
-#include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
 
 #include "engine/loaded_lists.h"
@@ -172,18 +172,6 @@ class ChangedValues {
     QString refusal_;
     QLineEdit* refused_ = nullptr;
 };
-
-std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour, std::int32_t texture,
-                                           const TProgramOptions& options)
-{
-    TTextureForm chooser(InterfaceTexts, parent);
-    chooser.Colour = colour;
-    chooser.Texture = texture;
-    SetLanguageWindowTexts(&chooser, InterfaceTexts, options);
-    if (Messages().Run(chooser) != QDialog::Accepted)
-        return std::nullopt;
-    return chooser.Texture;
-}
 
 } // namespace
 
