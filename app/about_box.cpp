@@ -72,9 +72,9 @@ void TProgramIcon::mouseDoubleClickEvent(QMouseEvent* event)
 // The about box
 
 TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TProgramSettings& program,
-                     const TProgramOptions& options, const TInterfaceTexts& texts, QWidget* parent)
+                     const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent)
     : QDialog(parent), settings_(settings), programVersionNumber_(programVersionNumber), program_(program),
-      options_(options), texts_(texts)
+      texts_(texts), options_(options)
 {
     setObjectName("AboutBox");
     setModal(true);
@@ -164,7 +164,7 @@ TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TP
         DownloadFolder = QDir::homePath();
     SetTransport(std::make_unique<NetworkUpdateTransport>());
     ShowContact = [this](QWidget* owner) {
-        TContact contact(settings_, program_.LocaleRegion, texts_, owner);
+        TContact contact(settings_, program_.LocaleRegion, texts_, options_, owner);
         contact.exec();
     };
     AskReleaseNotes = [](QWidget* owner, const QString& release, const QString& notes) {
@@ -172,7 +172,7 @@ TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TP
         return dialog.exec() == QDialog::Accepted;
     };
     ShowFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
-    SetLanguageWindowTexts(this, texts_);
+    SetLanguageWindowTexts(this, texts_, options_);
 }
 
 TAboutBox::~TAboutBox()
@@ -405,7 +405,7 @@ TFmReleaseNotes::TFmReleaseNotes(const QString& release, const QString& notes, Q
 }
 
 TContact::TContact(const SettingsStore& settings, CountrySetting region, const TInterfaceTexts& texts,
-                   QWidget* parent)
+                   const TProgramOptions& options, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("Contact");
@@ -428,10 +428,5 @@ TContact::TContact(const SettingsStore& settings, CountrySetting region, const T
     layout->addWidget(Label2, 1);
     layout->addWidget(OKBtn, 0, Qt::AlignRight);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    SetLanguageWindowTexts(this, texts);
-}
-
-void SetEnglishAboutTexts(QWidget* box, const TInterfaceTexts& t)
-{
-    ApplyEnglishWindowTable(box, t, CurrentTextConditions(t));
+    SetLanguageWindowTexts(this, texts, options);
 }

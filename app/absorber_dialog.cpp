@@ -49,7 +49,7 @@ double EstimatedFlowResistivity(int fibreType, double density, double typed)
 }
 
 TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TInterfaceTexts& texts,
-                                             QWidget* parent)
+                                             const TProgramOptions& options, QWidget* parent)
     : QDialog(parent), services_(std::move(services)), texts_(texts)
 {
     setObjectName("FmAbsorberProperties");
@@ -128,7 +128,7 @@ TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TIn
     connect(swatch, &TSwatch::clicked, this, [this] { SbEditClick(); });
     connect(BbClose, &QPushButton::clicked, this, [this] { BbCloseClick(); });
     connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
-    ApplyElementDialogTexts(this, texts_);
+    ApplyElementDialogTexts(this, texts_, options);
 }
 
 void TFmAbsorberProperties::FormShow(const TInfill& absorber)
@@ -228,13 +228,14 @@ std::optional<std::size_t> AbsorberCavityOfPage(int page)
 }
 
 bool EditAbsorber(QWidget* parent, TConstruction& construction, int page, bool ceilingCavities,
-                  const TDialogServices& services, const TInterfaceTexts& texts)
+                  const TDialogServices& services, const TInterfaceTexts& texts,
+                  const TProgramOptions& options)
 {
     const std::optional<std::size_t> cavity = AbsorberCavityOfPage(page);
     const bool facing = page == ConstructionPage::Facing;
     if (!cavity && !facing)
         return false;
-    TFmAbsorberProperties dialog(services, texts, parent);
+    TFmAbsorberProperties dialog(services, texts, options, parent);
     dialog.FormShow(facing ? static_cast<const TInfill&>(construction.FacingMaterial)
                            : construction.Cavities[*cavity + (ceilingCavities ? 3 : 0)].Absorber);
     const int result = RunDialog(services, dialog);

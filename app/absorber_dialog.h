@@ -8,6 +8,7 @@
 
 #include "engine/construction.h"
 #include "engine/interface_texts.h"
+#include "engine/program_state.h"
 
 #include <QDialog>
 
@@ -34,7 +35,8 @@ double EstimatedFlowResistivity(int fibreType, double density, double typed);
 class TFmAbsorberProperties : public QDialog {
     Q_OBJECT
   public:
-    TFmAbsorberProperties(TDialogServices services, const TInterfaceTexts& texts, QWidget* parent = nullptr);
+    TFmAbsorberProperties(TDialogServices services, const TInterfaceTexts& texts,
+                          const TProgramOptions& options, QWidget* parent = nullptr);
 
     // Shows `absorber` in the fields, in display units.
     void FormShow(const TInfill& absorber);
@@ -84,4 +86,5 @@ std::optional<std::size_t> AbsorberCavityOfPage(int page);
 // the edited values go into `construction`, after Cancel nothing does; a page without an
 // absorber opens nothing. True when closed with Close.
 bool EditAbsorber(QWidget* parent, TConstruction& construction, int page, bool ceilingCavities,
-                  const TDialogServices& services, const TInterfaceTexts& texts);
+                  const TDialogServices& services, const TInterfaceTexts& texts,
+                  const TProgramOptions& options);

@@ -9,7 +9,6 @@
 #include "app/program_settings.h"
 #include "widgets/message_box.h"
 
-#include "engine/construction_state.h"
 #include "engine/engine_error.h"
 #include "engine/program_state.h"
 
@@ -64,7 +63,7 @@ void TForm1::SbReferenceTestClick()
     TBatchSettings settings;
     settings.Calculation = CalculationSettings;
     settings.Units = units_;
-    settings.Calculation.EvaluationStandard = EvaluationStandard;
+    settings.Calculation.EvaluationStandard = state_.Options.EvaluationStandard;
     settings.CCorrectionRange = programSettings_.CCorrectionRange;
     settings.CiCorrectionRange = programSettings_.CiCorrectionRange;
     settings.NoiseCriteria = programSettings_.NoiseCriteria;

@@ -19,7 +19,7 @@
 
 #include "engine/calculation_core.h"
 #include "engine/calculation_kinds.h"
-#include "engine/construction_state.h"
+#include "engine/loaded_lists.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/notifier.h"
@@ -207,7 +207,7 @@ void TForm1::Calculate()
         if (IsImpactKind(request.Kind))
             ApplyBaseFloorRules();
 
-        CalculationSettings.EvaluationStandard = EvaluationStandard;
+        CalculationSettings.EvaluationStandard = state_.Options.EvaluationStandard;
         LastRequest = request;
         // What the pages show and a project saves is what was calculated: the joists set
         // up for their frame, the glazing gaps widened. The kept result's storage is reused.
@@ -337,7 +337,7 @@ void TForm1::ShowPanelData()
     // The panel alone, rated as the construction is: Rw under ISO, STC under ASTM.
     const TCalculationResult& r = CurrentResult;
     QString panelRating;
-    if (EvaluationStandard != 0) {
+    if (state_.Options.EvaluationStandard != 0) {
         panelRating = "STC " + QString::number(r.PanelSTC);
     } else {
         int rw = 0;

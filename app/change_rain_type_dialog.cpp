@@ -111,11 +111,11 @@ void TFmChangeRainType::AlwaysShowCheckBoxClick()
 
 bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
                               const TDisplayUnits& units, const TInterfaceTexts& texts,
-                              const ShowRainTypeDialog& show)
+                              const TProgramOptions& options, const ShowRainTypeDialog& show)
 {
     TFmChangeRainType dialog(settings, texts, parent);
     dialog.FormActivate(typeOfRain, units);
-    SetLanguageWindowTexts(&dialog, texts);
+    SetLanguageWindowTexts(&dialog, texts, options);
     if (show)
         show(dialog);
     else
@@ -125,12 +125,12 @@ bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uin
 
 bool ConfirmRainTypeChange(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
                            const TDisplayUnits& units, const TInterfaceTexts& texts,
-                           const ShowRainTypeDialog& show)
+                           const TProgramOptions& options, const ShowRainTypeDialog& show)
 {
     bool ask = true;
     if (const auto stored = settings.Read(ShowMessageChangeRainTypeSetting))
         ask = ParseBoolean(*stored).value_or(true);
     else
         settings.Write(ShowMessageChangeRainTypeSetting, BoolText(true));
-    return ask ? ShowChangeRainTypeDialog(parent, settings, typeOfRain, units, texts, show) : true;
+    return ask ? ShowChangeRainTypeDialog(parent, settings, typeOfRain, units, texts, options, show) : true;
 }

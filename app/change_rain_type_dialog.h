@@ -5,6 +5,7 @@
 
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
+#include "engine/program_state.h"
 
 #include <QDialog>
 
@@ -51,15 +52,15 @@ class TFmChangeRainType : public QDialog {
 // Shows a prepared dialog; the default runs it modally.
 using ShowRainTypeDialog = std::function<void(TFmChangeRainType& dialog)>;
 
-// Asks with the dialog whether the rain type is to change from `typeOfRain`. Returns true
-// unless the user chose "Do not change".
+// Asks with the dialog, in the language of `options`, whether the rain type is to change
+// from `typeOfRain`. Returns true unless the user chose "Do not change".
 bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
                               const TDisplayUnits& units, const TInterfaceTexts& texts,
-                              const ShowRainTypeDialog& show = {});
+                              const TProgramOptions& options, const ShowRainTypeDialog& show = {});
 
 // The rain page's step before the rain type changes from `typeOfRain`: reads
 // ShowMessageChangeRainType (stored as true when missing) and, when it is true, asks with
 // the dialog. Returns whether the rain type is to be toggled.
 bool ConfirmRainTypeChange(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
                            const TDisplayUnits& units, const TInterfaceTexts& texts,
-                           const ShowRainTypeDialog& show = {});
+                           const TProgramOptions& options, const ShowRainTypeDialog& show = {});

@@ -10,7 +10,6 @@
 #include "app/results_tables.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/number_format.h"
 #include "engine/pasted_table.h"
 
@@ -48,15 +47,17 @@ std::string OctaveValue(double value)
     return FormatFixed(value, 7, 0, LocaleDecimalSeparator);
 }
 
-// The rating line and the lines of the terms that go with the rating of a construction type.
-std::string RatingLines(const TCalculationResult& r, int constructionType, const TProgramSettings& program)
+// The rating line and the lines of the terms that go with the rating of a construction type
+// under evaluation standard `standard`.
+std::string RatingLines(const TCalculationResult& r, int constructionType, const TProgramSettings& program,
+                        std::uint8_t standard)
 {
     std::string text = program.RatingName + "\t" + std::to_string(r.RatingValue) + LineEnd;
     switch (constructionType) {
     case PartitionType::Wall:
     case PartitionType::Ceiling:
     case PartitionType::Glazing:
-        if (EvaluationStandard != 0) {
+        if (standard != 0) {
             text += "OITC\t" + std::to_string(r.RatingOITC) + LineEnd;
         } else {
             static const char* suffixes[] = {" ", ",50-5000", ",50-3150", ",100-5000", ",50-2500"};
@@ -68,7 +69,7 @@ std::string RatingLines(const TCalculationResult& r, int constructionType, const
         }
         break;
     case PartitionType::Floor:
-        if (EvaluationStandard == 0)
+        if (standard == 0)
             text += std::string("CI") + (program.CiCorrectionRange == 1 ? ",50-2500" : " ") + "\t" +
                     std::to_string(static_cast<int>(std::nearbyint(ClampReal(r.RatingCI, -1.0e9, 1.0e9)))) +
                     LineEnd;
@@ -130,7 +131,8 @@ void TForm1::CutButtonClick()
     for (std::size_t b = 4; b <= 24; ++b)
         text += Frequency(ThirdOctaveCentres[b]) + "\t" + ThirdOctaveValue(CurrentResult.ResultSpectrum[b]) +
                 LineEnd;
-    PutText(text + RatingLines(CurrentResult, ConstructionType, programSettings_));
+    PutText(text +
+            RatingLines(CurrentResult, ConstructionType, programSettings_, state_.Options.EvaluationStandard));
 }
 
 void TForm1::CopyOctaveSpectrumClick()
@@ -138,7 +140,8 @@ void TForm1::CopyOctaveSpectrumClick()
     std::string text;
     for (std::size_t o = 2; o <= 8; ++o)
         text += Frequency(OctaveCentres[o]) + "\t" + OctaveValue(CurrentResult.OctaveResult[o]) + LineEnd;
-    PutText(text + RatingLines(CurrentResult, ConstructionType, programSettings_));
+    PutText(text +
+            RatingLines(CurrentResult, ConstructionType, programSettings_, state_.Options.EvaluationStandard));
 }
 
 void TForm1::SBBastianCopyClick()
@@ -155,7 +158,8 @@ void TForm1::SBGraphToClipBoardClick()
     QString title = LbSTC->text().trimmed();
     if (CurrentResult.State == CalculationState::Calculated) {
         const QStringList lines =
-            QString::fromStdString(RatingLines(CurrentResult, ConstructionType, programSettings_))
+            QString::fromStdString(
+                RatingLines(CurrentResult, ConstructionType, programSettings_, state_.Options.EvaluationStandard))
                 .split(QString::fromLatin1(LineEnd), Qt::SkipEmptyParts);
         for (qsizetype i = 1; i < lines.size(); ++i)
             title += "; " + QString(lines[i]).replace('\t', ' ').simplified();

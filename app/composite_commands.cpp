@@ -1,7 +1,11 @@
 // The main window's two commands of the composite calculator: open it, and add the
 // current transmission loss to it as a new element.
 
+#include "app/controls.h"
+#include "app/leak_page.h"
 #include "app/main_window.h"
+#include "app/named_widget.h"
+#include "app/tool_bar_pictures.h"
 #include "app/language_switch.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
@@ -13,7 +17,6 @@
 #include "reports/report_output.h"
 
 #include "engine/calculation_kinds.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
@@ -25,6 +28,7 @@
 #include "widgets/qt_text.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
@@ -66,17 +70,32 @@ void TForm1::BuildCompositeCommands(QMenu* tools)
     };
 }
 
+void TForm1::BuildCompositeButtons()
+{
+    for (std::size_t n = 0; n < BBCompositeTLCalc.size(); ++n) {
+        QToolButton* leak = LeakPage->SBSetLeakage[n];
+        QWidget* page = leak->parentWidget();
+        auto* button = NewNamed<QToolButton>("BBCompositeTLCalc" + QString::number(n + 1), page);
+        button->setIcon(ToolButtonPicture("compositespeedbutton"));
+        button->setToolTip("Add current TL to Composite TL Calculator");
+        if (QBoxLayout* row = BoxLayoutWith(page, leak))
+            row->insertWidget(row->indexOf(leak) + 1, button);
+        connect(button, &QToolButton::clicked, this, [this] { Guarded([this] { compositetlClick(); }); });
+        BBCompositeTLCalc[n] = button;
+    }
+}
+
 TCompositeTLForm& TForm1::CompositeCalculator()
 {
     if (CompositeTLForm)
         return *CompositeTLForm;
     TCompositeWindowServices services;
     services.RatingSettings = [this] {
-        return TCompositeRatingSettings{EvaluationStandard, programSettings_.CCorrectionRange};
+        return TCompositeRatingSettings{state_.Options.EvaluationStandard, programSettings_.CCorrectionRange};
     };
     services.ToggleStandard = [this] {
         STC_Rw_ToggleButtonClick();
-        ChangeLanguage(Language);
+        ChangeLanguage(state_.Options.Language);
     };
     services.ShowSettings = [this](bool evaluationPage) {
         if (ShowSettingsDialog)
@@ -84,7 +103,7 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     };
     services.ShowHelp = [this](int topic) { ShowHelp(topic); };
     services.ShowAbout = [this] { SbAboutClick(); };
-    services.SetDialogLanguage = [this](QWidget* dialog) { SetLanguageWindowTexts(dialog, texts_); };
+    services.SetDialogLanguage = [this](QWidget* dialog) { SetLanguageWindowTexts(dialog, texts_, state_.Options); };
     services.SetEnglishTexts = ApplyFirstEnglishTexts;
     services.DecimalSeparator = LocaleDecimalSeparator;
     services.ProgramVersion = ProgramVersion.str();
@@ -104,12 +123,12 @@ TCompositeTLForm& TForm1::CompositeCalculator()
         return AskPrintOptions && AskPrintOptions(parent, printer);
     };
     CompositeTLForm->RunPreview = [this](TForm4& preview) {
-        SetLanguageWindowTexts(&preview, texts_);
+        SetLanguageWindowTexts(&preview, texts_, state_.Options);
         return RunPreview ? RunPreview(preview) : static_cast<int>(QDialog::Rejected);
     };
     CompositeTLForm->RunPdfDialog = [](TCtlPDFDialog& dialog) { return dialog.exec(); };
     if (!texts_.txtCompositeTLCalculator.empty())
-        SetLanguageWindowTexts(CompositeTLForm, texts_);
+        SetLanguageWindowTexts(CompositeTLForm, texts_, state_.Options);
     return *CompositeTLForm;
 }
 

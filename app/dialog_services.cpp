@@ -42,7 +42,8 @@ int RunDialog(const TDialogServices& services, QDialog& dialog)
     return services.Run ? services.Run(dialog) : Messages().Run(dialog);
 }
 
-TDialogServices DefaultDialogServices([[maybe_unused]] const TInterfaceTexts& texts)
+TDialogServices DefaultDialogServices([[maybe_unused]] const TInterfaceTexts& texts,
+                                      [[maybe_unused]] const TProgramOptions& options)
 {
     TDialogServices services;
     services.Run = [](QDialog& dialog) { return Messages().Run(dialog); };
@@ -53,16 +54,23 @@ TDialogServices DefaultDialogServices([[maybe_unused]] const TInterfaceTexts& te
         return NumberFromColour(dialog.selectedColor());
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
-    services.ChooseTexture = [&texts](QWidget* parent, std::int32_t colour,
-                                      std::int32_t texture) -> std::optional<std::int32_t> {
-        TTextureForm chooser(texts, parent);
-        chooser.Colour = colour;
-        chooser.Texture = texture;
-        SetLanguageWindowTexts(&chooser, texts);
-        if (Messages().Run(chooser) != QDialog::Accepted)
-            return std::nullopt;
-        return chooser.Texture;
+    services.ChooseTexture = [&texts, &options](QWidget* parent, std::int32_t colour, std::int32_t texture) {
+        return AskListTexture(parent, colour, texture, texts, options);
     };
 #endif
     return services;
 }
+
+#ifdef ORVEL_HAVE_DATABASE_WINDOWS
+std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour, std::int32_t texture,
+                                           const TInterfaceTexts& texts, const TProgramOptions& options)
+{
+    TTextureForm chooser(texts, parent);
+    chooser.Colour = colour;
+    chooser.Texture = texture;
+    SetLanguageWindowTexts(&chooser, texts, options);
+    if (Messages().Run(chooser) != QDialog::Accepted)
+        return std::nullopt;
+    return chooser.Texture;
+}
+#endif

@@ -65,7 +65,8 @@ bool SetEnglishEditorWindowTexts(QWidget* window, const TInterfaceTexts& t)
     return true;
 }
 
-void SetEditorWindowLanguageTexts(QWidget* window, std::uint8_t language, const TInterfaceTexts& t)
+void SetEditorWindowLanguageTexts(QWidget* window, std::uint8_t language, const TInterfaceTexts& t,
+                                  std::uint32_t conditions)
 {
     language &= 0x7F;
     // English is in place; Hungarian gives the editor no texts.
@@ -73,17 +74,16 @@ void SetEditorWindowLanguageTexts(QWidget* window, std::uint8_t language, const 
                                                       window->objectName().toStdString());
     if (!table || !IsEditorWindow(window))
         return;
-    ApplyLanguageLayer(window, *table, [&] { SetEnglishEditorWindowTexts(window, t); }, t,
-                       CurrentTextConditions(t));
+    ApplyLanguageLayer(window, *table, [&] { SetEnglishEditorWindowTexts(window, t); }, t, conditions);
     if (auto* editor = qobject_cast<TMaterialsEditorForm*>(window))
         SetEditorPagesFromMainWindow(*editor, window_texts::EditorGlazingPageFromMainWindow(language));
     FitTextsToControls(window);
 }
 
-void SetLanguageEditorWindows(QWidget* window, const TInterfaceTexts& texts)
+void SetLanguageEditorWindows(QWidget* window, const TInterfaceTexts& texts, const TProgramOptions& options)
 {
     for (QWidget* owned : window->findChildren<QWidget*>())
         if (owned->isWindow())
-            SetLanguageWindowTexts(owned, texts);
-    SetLanguageWindowTexts(window, texts);
+            SetLanguageWindowTexts(owned, texts, options);
+    SetLanguageWindowTexts(window, texts, options);
 }

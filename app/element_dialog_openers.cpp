@@ -96,7 +96,7 @@ void TForm1::BuildElementDialogButtons()
 
 void TForm1::ConnectElementDialogs()
 {
-    ElementDialogs = DefaultDialogServices(texts_);
+    ElementDialogs = DefaultDialogServices(texts_, state_.Options);
     ElementDialogs.Units = units_;
     ElementDialogs.ShowSettings = [this](QWidget* parent, int outerPage, int innerPage) {
         if (ShowSettingsDialog)
@@ -124,7 +124,7 @@ void TForm1::ConnectElementDialogs()
         context.CeilingFrameChosen = CeilingFrameChosen;
         context.Units = units_;
         const std::optional<TJoistEdit> edit =
-            EditJoist(parent, Construction.Joists[0], context, ElementDialogs, texts_);
+            EditJoist(parent, Construction.Joists[0], context, ElementDialogs, texts_, state_.Options);
         if (!edit)
             return false;
         Construction.Joists[0] = edit->Joist;
@@ -139,7 +139,7 @@ void TForm1::ConnectElementDialogs()
     ShowFloorCoverProperties = [this](QWidget* parent) {
         return EditFloorCover(parent, Construction.CurrentFloorCover, Construction.Joists[0],
                               Construction.Partition.FloorLength, programSettings_.RatingMode,
-                              FloorCoverAdvancedShown, ElementDialogs, texts_);
+                              FloorCoverAdvancedShown, ElementDialogs, texts_, state_.Options);
     };
     ShowBaseFloorNotice = [this](QWidget* parent, SettingsStore& settings) {
         RunBaseFloorNotice(parent, settings, texts_, ElementDialogs.Run);
@@ -151,7 +151,7 @@ void TForm1::BbAbsorberPropertiesClick()
     const bool ceilingCavities =
         ConstructionType >= PartitionType::Ceiling && ConstructionType <= PartitionType::Roof;
     if (!EditAbsorber(this, Construction, PcConstruction->currentIndex(), ceilingCavities, ElementDialogs,
-                      texts_))
+                      texts_, state_.Options))
         return;
     RefreshLayerFields();
     Calculate();
@@ -171,6 +171,7 @@ void TForm1::BbUnderLayProps1Click(int cavity)
 
 void TForm1::DimensionsInput()
 {
-    EditPartition(this, Construction.Partition, Construction.ReceivingRoom, ElementDialogs, texts_);
+    EditPartition(this, Construction.Partition, Construction.ReceivingRoom, ElementDialogs, texts_,
+                  state_.Options);
     Calculate();
 }

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t)
+void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t, const TProgramOptions& options)
 {
     if (dialog == nullptr)
         return;
@@ -21,7 +21,7 @@ void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t)
                                                "FmAbsorberProperties", "FmPanelDimensions", "FmLeakPicture",
                                                "FmChangeRainType"};
     if (elementDialogs.contains(dialog->objectName()))
-        ApplyEnglishWindowTable(dialog, t, CurrentTextConditions(t));
+        ApplyEnglishWindowTable(dialog, t, CurrentTextConditions(t, options));
 }
 
 void SetRainTypeAnswers(QWidget* dialog, const QString& dontChange, const QString& change)
@@ -31,16 +31,16 @@ void SetRainTypeAnswers(QWidget* dialog, const QString& dontChange, const QStrin
     c.Caption("ChangeRainButton", change);
 }
 
-void ApplyElementDialogTexts(QWidget* dialog, const TInterfaceTexts& texts)
+void ApplyElementDialogTexts(QWidget* dialog, const TInterfaceTexts& texts, const TProgramOptions& options)
 {
-    SetLanguageWindowTexts(dialog, texts);
+    SetLanguageWindowTexts(dialog, texts, options);
 }
 
-TPanelDimensionsTexts PanelDimensionsTexts(const TInterfaceTexts& texts)
+TPanelDimensionsTexts PanelDimensionsTexts(const TInterfaceTexts& texts, const TProgramOptions& options)
 {
     // A partial language has no wording for them: the complete language beneath it speaks;
     // a language without them speaks English.
-    const window_texts::InterfaceLanguage* language = window_texts::FindInterfaceLanguage(Language & 0x7F);
+    const window_texts::InterfaceLanguage* language = window_texts::FindInterfaceLanguage(options.Language & 0x7F);
     if (language && language->Partial)
         language = window_texts::FindInterfaceLanguage(texts.FullLanguage.value_or(0));
     if (!language || !language->Notes)

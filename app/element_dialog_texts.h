@@ -8,6 +8,7 @@
 #include "app/dialog_fields.h"
 
 #include "engine/interface_texts.h"
+#include "engine/program_state.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -52,12 +53,12 @@ class ElementDialogTexts {
     QWidget* dialog_;
 };
 
-// The language of `texts` on `dialog` (found by its object name; another window is passed
-// over).
-void ApplyElementDialogTexts(QWidget* dialog, const TInterfaceTexts& texts);
+// The current language's texts on `dialog` (found by its object name; another window is
+// passed over).
+void ApplyElementDialogTexts(QWidget* dialog, const TInterfaceTexts& texts, const TProgramOptions& options);
 
 // The English texts, with the table entries taken from `t`.
-void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t);
+void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t, const TProgramOptions& options);
 
 // The two answers of the rain-type question.
 void SetRainTypeAnswers(QWidget* dialog, const QString& dontChange, const QString& change);
@@ -70,4 +71,4 @@ struct TPanelDimensionsTexts {
     std::string EdgeDampingEnabledText;
     std::string EdgeDampingDisabledText;
 };
-TPanelDimensionsTexts PanelDimensionsTexts(const TInterfaceTexts& texts);
+TPanelDimensionsTexts PanelDimensionsTexts(const TInterfaceTexts& texts, const TProgramOptions& options);

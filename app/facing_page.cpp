@@ -19,12 +19,12 @@ TFacingPage::TFacingPage(QWidget* parent) : QWidget(parent)
     GbPorousFacingMaterial = new QGroupBox("Porous Material properties", page);
     GbPorousFacingMaterial->setObjectName("GbPorousFacingMaterial");
     auto* grid = new QGridLayout(GbPorousFacingMaterial);
-    LbFacingMaterial = MakeLabel("LbFacingMaterial", "Porous material", GbPorousFacingMaterial);
+    LbFacingMaterial = NewNamed<QLabel>("LbFacingMaterial", "Porous material", GbPorousFacingMaterial);
     CbFacingMaterialNew = MakeList("CbFacingMaterialNew", GbPorousFacingMaterial);
     CbFacingMaterial = new QCheckBox("Add to overall construction", GbPorousFacingMaterial);
     CbFacingMaterial->setObjectName("CbFacingMaterial");
-    LbAbsorberThickness = MakeLabel("LbAbsorberThickness", "Thickness", GbPorousFacingMaterial);
-    LbFacingThicknessValue = MakeLabel("LbFacingThicknessValue", QString(), GbPorousFacingMaterial);
+    LbAbsorberThickness = NewNamed<QLabel>("LbAbsorberThickness", "Thickness", GbPorousFacingMaterial);
+    LbFacingThicknessValue = NewNamed<QLabel>("LbFacingThicknessValue", QString(), GbPorousFacingMaterial);
     grid->addWidget(LbFacingMaterial, 0, 0);
     grid->addWidget(CbFacingMaterialNew, 0, 1);
     grid->addWidget(LbAbsorberThickness, 1, 0);

@@ -11,7 +11,6 @@
 #include "widgets/qt_text.h"
 
 #include "engine/calculation_result.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/floor_cover_improvement.h"
@@ -142,9 +141,10 @@ TFloorCoverEnabling FloorCoverEnabling(const TFloorCover& cover, const TInterfac
 TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const TJoist& joist,
                                                  double floorLength, std::uint8_t ratingMode,
                                                  bool advancedShown, TDialogServices services,
-                                                 const TInterfaceTexts& texts, QWidget* parent)
+                                                 const TInterfaceTexts& texts, const TProgramOptions& options,
+                                                 QWidget* parent)
     : QDialog(parent), FFLoorCover(cover), joist_(joist), floorLength_(floorLength), ratingMode_(ratingMode),
-      advancedShown_(advancedShown), services_(std::move(services)), texts_(texts)
+      advancedShown_(advancedShown), services_(std::move(services)), texts_(texts), options_(options)
 {
     setObjectName("FMFloorCoverProperties");
 
@@ -415,7 +415,7 @@ bool TFMFloorCoverProperties::FillFields()
     const bool computed = Recompute(c);
     LeDynamicStiffness->setText(FixedText(c.DynamicStiffness / 1e6, 6, 0));
 
-    const std::uint8_t kind = EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind;
+    const std::uint8_t kind = options_.EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind;
     const QString prefix = QString::fromUtf8(ratingMode_ == RatingModeIIC ? "\u0394IIC" : "\u0394Lw");
     LBDeltaLw->setText(prefix + " " + QString::number(FloorCoverRatingText(kind, c.DeltaL)));
     LBCalculatedDeltaLw->setText(Q(t.txtCalculated) + " " + prefix + " " +
@@ -629,10 +629,10 @@ void TFMFloorCoverProperties::BbOkClick()
 
 bool EditFloorCover(QWidget* parent, TFloorCover& cover, const TJoist& joist, double floorLength,
                     std::uint8_t ratingMode, bool& advancedShown, const TDialogServices& services,
-                    const TInterfaceTexts& texts)
+                    const TInterfaceTexts& texts, const TProgramOptions& options)
 {
     TFMFloorCoverProperties dialog(cover, joist, floorLength, ratingMode, advancedShown, services, texts,
-                                   parent);
+                                   options, parent);
     const int result = RunDialog(services, dialog);
     advancedShown = dialog.AdvancedShown();
     if (result != QDialog::Accepted)

@@ -9,6 +9,7 @@
 
 #include "engine/floor_records.h"
 #include "engine/interface_texts.h"
+#include "engine/program_state.h"
 
 #include <QDialog>
 #include <QString>
@@ -53,10 +54,12 @@ class TFMFloorCoverProperties : public QDialog {
   public:
     // `joist` and `floorLength` are those the covering's improvement is computed on;
     // `ratingMode` the rating kind the results show, which names the improvement (ΔIIC or
-    // ΔLw); `advancedShown` whether the two advanced groups show.
+    // ΔLw); `advancedShown` whether the two advanced groups show. The evaluation standard of
+    // `options` names the improvement's rating.
     TFMFloorCoverProperties(const TFloorCover& cover, const TJoist& joist, double floorLength,
                             std::uint8_t ratingMode, bool advancedShown, TDialogServices services,
-                            const TInterfaceTexts& texts, QWidget* parent = nullptr);
+                            const TInterfaceTexts& texts, const TProgramOptions& options,
+                            QWidget* parent = nullptr);
 
     // Fills the fields from the working copy, recomputes its improvement, shows the
     // ratings and enables the fields its kind uses. False when the improvement cannot be
@@ -138,6 +141,7 @@ class TFMFloorCoverProperties : public QDialog {
     bool advancedShown_;
     TDialogServices services_;
     const TInterfaceTexts& texts_;
+    const TProgramOptions& options_;
     bool filling_ = false;
 };
 
@@ -146,4 +150,4 @@ class TFMFloorCoverProperties : public QDialog {
 // advanced groups show from one showing to the next.
 bool EditFloorCover(QWidget* parent, TFloorCover& cover, const TJoist& joist, double floorLength,
                     std::uint8_t ratingMode, bool& advancedShown, const TDialogServices& services,
-                    const TInterfaceTexts& texts);
+                    const TInterfaceTexts& texts, const TProgramOptions& options);

@@ -18,10 +18,10 @@ TFloorCoveringPage::TFloorCoveringPage(QWidget* parent) : QGroupBox(parent)
     QWidget* panel = this;
     setObjectName("PnFloorCovering");
     auto* grid = new QGridLayout(panel);
-    LbFloorCover = MakeLabel("LbFloorCover", "Floor covering", panel);
+    LbFloorCover = NewNamed<QLabel>("LbFloorCover", "Floor covering", panel);
     CbFlooringlist = MakeList("CbFlooringlist", panel);
     CbFlooringlist->setMinimumContentsLength(24);
-    LbFloorCategory = MakeLabel("LbFloorCategory", "Category", panel);
+    LbFloorCategory = NewNamed<QLabel>("LbFloorCategory", "Category", panel);
     CbFloorCategory = MakeList("CbFloorCategory", panel);
     CbFloorCategory->setMinimumContentsLength(14);
     grid->addWidget(LbFloorCover, 0, 0, 1, 2);
@@ -30,18 +30,18 @@ TFloorCoveringPage::TFloorCoveringPage(QWidget* parent) : QGroupBox(parent)
     grid->addWidget(CbFloorCategory, 2, 1);
 
     // The covering's warning, improvement, properties and chart switches.
-    LBFloorCoverWarning = MakeLabel("LBFloorCoverWarning", QString(), panel);
+    LBFloorCoverWarning = NewNamed<QLabel>("LBFloorCoverWarning", QString(), panel);
     LBFloorCoverWarning->setWordWrap(true);
-    LBFloordeltaLn = MakeLabel("LBFloordeltaLn", QString(), panel);
+    LBFloordeltaLn = NewNamed<QLabel>("LBFloordeltaLn", QString(), panel);
     BBFloatingFloorProperties = new QToolButton(panel);
     BBFloatingFloorProperties->setObjectName("BBFloatingFloorProperties");
     BBFloatingFloorProperties->setText(QString::fromUtf8("\u2026"));
-    CHBFloorCoverMeasured = MakeCheckBox("CHBFloorCoverMeasured", QString(), panel);
+    CHBFloorCoverMeasured = NewNamed<QCheckBox>("CHBFloorCoverMeasured", QString(), panel);
     CHBFloorCoverMeasured->setChecked(true);
-    LBCheckBoxFloorCoverMeasured = MakeLabel("LBCheckBoxFloorCoverMeasured", "Measured", panel);
-    CHBFloorCoverCalculated = MakeCheckBox("CHBFloorCoverCalculated", QString(), panel);
+    LBCheckBoxFloorCoverMeasured = NewNamed<QLabel>("LBCheckBoxFloorCoverMeasured", "Measured", panel);
+    CHBFloorCoverCalculated = NewNamed<QCheckBox>("CHBFloorCoverCalculated", QString(), panel);
     CHBFloorCoverCalculated->setChecked(false);
-    LBCheckBoxFloorCoverCalculated = MakeLabel("LBCheckBoxFloorCoverCalculated", "Calculated", panel);
+    LBCheckBoxFloorCoverCalculated = NewNamed<QLabel>("LBCheckBoxFloorCoverCalculated", "Calculated", panel);
     ChartDeltaLn = new TDeltaLChart(panel);
     ChartDeltaLn->setObjectName("ChartDeltaLn");
     ChartDeltaLn->ShowSeries(1, true);

@@ -18,7 +18,6 @@
 #include "app/rain_page.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/floor_cover_improvement.h"
@@ -131,11 +130,11 @@ void TForm1::BuildFloorPages()
         auto* grid = new QGridLayout(group);
         switch (frame) {
         case 1: {
-            LbFloorBeamType[0] = MakeLabel("LbFloorBeamType1", QString(), group);
-            FloorJoistDepthLabel = MakeLabel("FloorJoistDepthLabel", "Joist depth", group);
-            EdFloorJoistDepth = MakeField("EdFloorJoistDepth", group);
-            Label45 = MakeLabel("Label45", "(mm)", group);
-            CheckBoxLinktoAirGap = MakeCheckBox("CheckBoxLinktoAirGap", "Link joist depth to airgap", group);
+            LbFloorBeamType[0] = NewNamed<QLabel>("LbFloorBeamType1", QString(), group);
+            FloorJoistDepthLabel = NewNamed<QLabel>("FloorJoistDepthLabel", "Joist depth", group);
+            EdFloorJoistDepth = NumberField("EdFloorJoistDepth", group, 70);
+            Label45 = NewNamed<QLabel>("Label45", "(mm)", group);
+            CheckBoxLinktoAirGap = NewNamed<QCheckBox>("CheckBoxLinktoAirGap", "Link joist depth to airgap", group);
             FloorJoistButton = new QPushButton("Joist properties", group);
             FloorJoistButton->setObjectName("FloorJoistButton");
             // The joist's kind beside its button: a long name goes onto a second line
@@ -152,11 +151,11 @@ void TForm1::BuildFloorPages()
             break;
         }
         case 2:
-            LbFloorBeamType[1] = MakeLabel("LbFloorBeamType2", QString(), group);
-            LbFloorJoistDepth2 = MakeLabel("LbFloorJoistDepth2", "Joist depth", group);
-            EdFloorJoistDepth2 = MakeField("EdFloorJoistDepth2", group);
-            Label7 = MakeLabel("Label7", "(mm)", group);
-            CbLinkToAirgap2 = MakeCheckBox("CbLinkToAirgap2", "Link joist depth to airgap", group);
+            LbFloorBeamType[1] = NewNamed<QLabel>("LbFloorBeamType2", QString(), group);
+            LbFloorJoistDepth2 = NewNamed<QLabel>("LbFloorJoistDepth2", "Joist depth", group);
+            EdFloorJoistDepth2 = NumberField("EdFloorJoistDepth2", group, 70);
+            Label7 = NewNamed<QLabel>("Label7", "(mm)", group);
+            CbLinkToAirgap2 = NewNamed<QCheckBox>("CbLinkToAirgap2", "Link joist depth to airgap", group);
             grid->addWidget(LbFloorBeamType[1], 0, 0, 1, 3);
             grid->addWidget(LbFloorJoistDepth2, 1, 0);
             grid->addWidget(EdFloorJoistDepth2, 1, 1);
@@ -164,9 +163,9 @@ void TForm1::BuildFloorPages()
             grid->addWidget(CbLinkToAirgap2, 2, 0, 1, 3);
             break;
         default:
-            EdFloorJoistDepth3 = MakeField("EdFloorJoistDepth3", group);
-            CbLinkToAirgap3 = MakeCheckBox("CbLinkToAirgap3", "Link joist depth to airgap", group);
-            grid->addWidget(MakeLabel(QString(), "Joist depth", group), 0, 0);
+            EdFloorJoistDepth3 = NumberField("EdFloorJoistDepth3", group, 70);
+            CbLinkToAirgap3 = NewNamed<QCheckBox>("CbLinkToAirgap3", "Link joist depth to airgap", group);
+            grid->addWidget(NewNamed<QLabel>(QString(), "Joist depth", group), 0, 0);
             grid->addWidget(EdFloorJoistDepth3, 0, 1);
             grid->addWidget(CbLinkToAirgap3, 1, 0, 1, 3);
             break;
@@ -275,11 +274,14 @@ void TForm1::ShowLeakAndCompositeControls(bool walls)
     LeakPage->ShowForKind(walls);
     if (compositespeedbutton)
         compositespeedbutton->setEnabled(walls);
+    for (QToolButton* button : BBCompositeTLCalc)
+        if (button)
+            button->setEnabled(walls);
 }
 
 void TForm1::GuiForWalls()
 {
-    texts_.txtCurrentYAxisTitle = EvaluationStandard == 1 ? "TL" : "R";
+    texts_.txtCurrentYAxisTitle = state_.Options.EvaluationStandard == 1 ? "TL" : "R";
     ShowLeakAndCompositeControls(true);
     texts_.ReportTexts.Title = texts_.txtSoundInsulationPrediction;
     RainPage->ISORainLabel->setVisible(false);
@@ -563,7 +565,7 @@ void TForm1::UpdateFloorCoverDeltaLabels()
     TFloorCover& cover = Construction.CurrentFloorCover;
     cover.DeltaL = cover.Source == OrvelDataSource::Measured ? cover.MeasuredDeltaL : cover.CalculatedDeltaL;
     const int rating =
-        FloorCoverRatingText(EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind, cover.DeltaL);
+        FloorCoverRatingText(state_.Options.EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind, cover.DeltaL);
     const QString prefix =
         QString::fromUtf8(programSettings_.RatingMode == RatingModeIIC ? "\u0394IIC" : "\u0394Lw");
     FloorCoveringPage->ChartDeltaLn->SetSeries(0, cover.DeltaL, prefix + " " + QString::number(rating));

@@ -43,19 +43,19 @@ TFramePage::TFramePage(int frame, QWidget* parent) : QWidget(parent)
     c.GbCavityParameters = new QGroupBox("Cavity Parameters", page);
     c.GbCavityParameters->setObjectName("GbCavityParameters" + n);
     auto* grid = new QGridLayout(c.GbCavityParameters);
-    c.LbAirgap = MakeLabel("LbAirgap" + n, "Air gap", c.GbCavityParameters);
-    c.EdFrameAirgap = MakeField("EdFrameAirgap" + n, c.GbCavityParameters);
-    c.LbThicknessUnitsAG = MakeLabel("LbThicknessUnitsAG" + n, "(mm)", c.GbCavityParameters);
-    c.LbStudToStud = MakeLabel("LbStudToStud" + n, "Stud spacing", c.GbCavityParameters);
-    c.EdStudToStud = MakeField("EdStudToStud" + n, c.GbCavityParameters);
-    c.LbThicknessUnitsSS = MakeLabel("LbThicknessUnitsSS" + n, "(mm)", c.GbCavityParameters);
-    c.LbCavityAbsorption = MakeLabel(absorptionLabels[f], "Cavity absorption", c.GbCavityParameters);
+    c.LbAirgap = NewNamed<QLabel>("LbAirgap" + n, "Air gap", c.GbCavityParameters);
+    c.EdFrameAirgap = NumberField("EdFrameAirgap" + n, c.GbCavityParameters, 70);
+    c.LbThicknessUnitsAG = NewNamed<QLabel>("LbThicknessUnitsAG" + n, "(mm)", c.GbCavityParameters);
+    c.LbStudToStud = NewNamed<QLabel>("LbStudToStud" + n, "Stud spacing", c.GbCavityParameters);
+    c.EdStudToStud = NumberField("EdStudToStud" + n, c.GbCavityParameters, 70);
+    c.LbThicknessUnitsSS = NewNamed<QLabel>("LbThicknessUnitsSS" + n, "(mm)", c.GbCavityParameters);
+    c.LbCavityAbsorption = NewNamed<QLabel>(absorptionLabels[f], "Cavity absorption", c.GbCavityParameters);
     c.CBAbsorber = MakeList(absorberLists[f], c.GbCavityParameters);
     SetTag(c.CBAbsorber, 100 * (frame - 1));
-    c.LbAbsorberThickness = MakeLabel("LbAbsorberThickness" + n, "Thickness", c.GbCavityParameters);
-    c.EdAbsorptionThickness = MakeField("EdAbsorptionThickness" + n, c.GbCavityParameters);
+    c.LbAbsorberThickness = NewNamed<QLabel>("LbAbsorberThickness" + n, "Thickness", c.GbCavityParameters);
+    c.EdAbsorptionThickness = NumberField("EdAbsorptionThickness" + n, c.GbCavityParameters, 70);
     c.LbAbsorberThicknessUnits =
-        MakeLabel("LbThicknessUnitsW" + Num(frame == 1 ? 2 : 4 * frame - 2), "(mm)", c.GbCavityParameters);
+        NewNamed<QLabel>("LbThicknessUnitsW" + Num(frame == 1 ? 2 : 4 * frame - 2), "(mm)", c.GbCavityParameters);
     // One value to a row beside the frame types: every label keeps its whole text.
     c.CBAbsorber->setMinimumContentsLength(24);
     grid->addWidget(c.LbAirgap, 0, 0);
@@ -70,7 +70,7 @@ TFramePage::TFramePage(int frame, QWidget* parent) : QWidget(parent)
     grid->addWidget(c.EdAbsorptionThickness, 4, 1);
     grid->addWidget(c.LbAbsorberThicknessUnits, 4, 2);
     if (frame <= 2) {
-        c.BbSearchAbs = MakeButton("BbSearchAbs" + n, "Search", c.GbCavityParameters);
+        c.BbSearchAbs = NewNamed<QPushButton>("BbSearchAbs" + n, "Search", c.GbCavityParameters);
         c.BbResetSearchAbs =
             MakeToolButton("BbResetSearchAbs" + n, QString::fromUtf8("\u21BA"), c.GbCavityParameters);
         c.BbResetSearchAbs->setEnabled(false);
@@ -82,12 +82,12 @@ TFramePage::TFramePage(int frame, QWidget* parent) : QWidget(parent)
     }
     if (frame == 1) {
         // Expert mode: the flow resistivity the cavity model takes for every frame cavity.
-        LbResistance = MakeLabel("LbResistance", "Flow resistivity", c.GbCavityParameters);
+        LbResistance = NewNamed<QLabel>("LbResistance", "Flow resistivity", c.GbCavityParameters);
         grid->addWidget(LbResistance, 6, 0);
-        LeResistance = MakeField("LeResistance", c.GbCavityParameters);
+        LeResistance = NumberField("LeResistance", c.GbCavityParameters, 70);
         LeResistance->setToolTip("Flow resistivity of the cavity model, for every frame cavity");
         grid->addWidget(LeResistance, 6, 1);
-        LbResistanceUnits = MakeLabel("LbResistanceUnits", "Rayl/m", c.GbCavityParameters);
+        LbResistanceUnits = NewNamed<QLabel>("LbResistanceUnits", "Rayl/m", c.GbCavityParameters);
         grid->addWidget(LbResistanceUnits, 6, 2);
     }
     grid->setColumnStretch(3, 1);
@@ -99,16 +99,16 @@ TFramePage::TFramePage(int frame, QWidget* parent) : QWidget(parent)
     c.CbCoreType = MakeList("CbCoreType" + n, c.GbUnderlay);
     c.CbCoreType->setMinimumContentsLength(22);
     SetTag(c.CbCoreType, 100 * (frame + 2));
-    c.EdCoreThickness = MakeField("EdCoreThickness" + n, c.GbUnderlay);
-    c.LbCoreThicknessUnits = MakeLabel(QString(), "(mm)", c.GbUnderlay);
+    c.EdCoreThickness = NumberField("EdCoreThickness" + n, c.GbUnderlay, 70);
+    c.LbCoreThicknessUnits = NewNamed<QLabel>(QString(), "(mm)", c.GbUnderlay);
     underlay->addWidget(c.CbCoreType, 0, 0, 1, 3);
-    underlay->addWidget(MakeLabel(QString(), "Thickness", c.GbUnderlay), 1, 0);
+    underlay->addWidget(NewNamed<QLabel>(QString(), "Thickness", c.GbUnderlay), 1, 0);
     underlay->addWidget(c.EdCoreThickness, 1, 1);
     underlay->addWidget(c.LbCoreThicknessUnits, 1, 2);
     underlay->setColumnStretch(3, 1);
     left->addWidget(c.GbUnderlay);
 
-    c.Lbfo = MakeLabel(foLabels[f], "Mass-air-mass resonance", page);
+    c.Lbfo = NewNamed<QLabel>(foLabels[f], "Mass-air-mass resonance", page);
     left->addWidget(c.Lbfo);
     left->addStretch();
 

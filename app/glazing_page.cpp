@@ -44,8 +44,8 @@ TGlazingPage::TGlazingPage(QWidget* parent) : QWidget(parent)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(4);
-    LbGlass = MakeLabel("LbGlass", "Glass", page);
-    LbInterlayer = MakeLabel("LbInterlayer", "Interlayer", page);
+    LbGlass = NewNamed<QLabel>("LbGlass", "Glass", page);
+    LbInterlayer = NewNamed<QLabel>("LbInterlayer", "Interlayer", page);
     grid->addWidget(LbGlass, 0, 2);
     grid->addWidget(LbInterlayer, 0, 5);
     static const char* paneNames[] = {"Inner pane", "Outer pane", "Third pane"};
@@ -53,20 +53,20 @@ TGlazingPage::TGlazingPage(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 3; ++i) {
         PaneControls& c = Panes[static_cast<std::size_t>(i)];
         const QString n = Num(5 + i) + "1";
-        c.LbPane = MakeLabel("LbPane" + n, paneNames[i], page);
+        c.LbPane = NewNamed<QLabel>("LbPane" + n, paneNames[i], page);
         c.CbMaterialList = MakeList("CbMaterialList" + n, page);
         SetTag(c.CbMaterialList, 10 * (5 + i) + 1);
         // The list spans the narrow thickness columns; where a language's longer captions
         // leave less room, it shortens the glass's name rather than widen the page.
         c.CbMaterialList->setMinimumWidth(c.CbMaterialList->minimumSizeHint().width() * 3 / 4);
-        c.LbThickness = MakeLabel("LbThickness" + n, "Thickness", page);
-        c.EdThickness = MakeField("EdThickness" + n, page, 60);
+        c.LbThickness = NewNamed<QLabel>("LbThickness" + n, "Thickness", page);
+        c.EdThickness = NumberField("EdThickness" + n, page, 60);
         c.SpbPane = new TSpinButton("SpbPane" + n, page);
-        c.LbThicknessUnits = MakeLabel("LbThicknessUnitsP" + Num(7 + i), "(mm)", page);
-        c.EdInterLayer = MakeField("EdInterLayer" + n, page, 60);
+        c.LbThicknessUnits = NewNamed<QLabel>("LbThicknessUnitsP" + Num(7 + i), "(mm)", page);
+        c.EdInterLayer = NumberField("EdInterLayer" + n, page, 60);
         c.SpbInterlayer = new TSpinButton("SpbInterlayer" + n, page);
-        c.LbInterlayerUnits = MakeLabel(i == 0 ? "Label27" : (i == 1 ? "Label43" : QString()), "(mm)", page);
-        c.LbGlazingfc = MakeLabel("LbGlazingfc" + Num(i + 1), QString(), page);
+        c.LbInterlayerUnits = NewNamed<QLabel>(i == 0 ? "Label27" : (i == 1 ? "Label43" : QString()), "(mm)", page);
+        c.LbGlazingfc = NewNamed<QLabel>("LbGlazingfc" + Num(i + 1), QString(), page);
         grid->addWidget(c.LbPane, row, 0);
         grid->addWidget(c.CbMaterialList, row, 1, 1, 6);
         ++row;
@@ -81,10 +81,10 @@ TGlazingPage::TGlazingPage(QWidget* parent) : QWidget(parent)
         ++row;
         if (i < 2) {
             const auto g = static_cast<std::size_t>(i);
-            LbCavityAirgap[g] = MakeLabel(i == 0 ? "Label24" : "Label47", "Space between panes", page);
-            EdCavityAirgap[g] = MakeField("EdCavityAirgap" + Num(6 + i), page, 60);
-            LbCavityAirgapUnits[g] = MakeLabel(QString(), "(mm)", page);
-            LbfoG[g] = MakeLabel(i == 0 ? "LbfoGA" : "LbfoGB", "Hz", page);
+            LbCavityAirgap[g] = NewNamed<QLabel>(i == 0 ? "Label24" : "Label47", "Space between panes", page);
+            EdCavityAirgap[g] = NumberField("EdCavityAirgap" + Num(6 + i), page, 60);
+            LbCavityAirgapUnits[g] = NewNamed<QLabel>(QString(), "(mm)", page);
+            LbfoG[g] = NewNamed<QLabel>(i == 0 ? "LbfoGA" : "LbfoGB", "Hz", page);
             // Expert mode: the gap filled with argon in place of air.
             auto* argon = new QCheckBox("Argon filled", page);
             argon->setObjectName(i == 0 ? "CbArgon1" : "CbArgon2");
@@ -99,20 +99,20 @@ TGlazingPage::TGlazingPage(QWidget* parent) : QWidget(parent)
     }
     // Expert mode: the gaps' flow resistivity in place of the model's; empty, the model's own.
     auto* resistance = new QHBoxLayout;
-    LbResistanceGlazing = MakeLabel("LbResistanceGlazing", "Flow resistivity of the gaps", page);
+    LbResistanceGlazing = NewNamed<QLabel>("LbResistanceGlazing", "Flow resistivity of the gaps", page);
     resistance->addWidget(LbResistanceGlazing);
-    LeResistanceGlazing = MakeField("LeResistanceGlazing", page);
+    LeResistanceGlazing = NumberField("LeResistanceGlazing", page, 70);
     LeResistanceGlazing->setPlaceholderText("model");
     resistance->addWidget(LeResistanceGlazing);
-    LbResistanceGlazingUnits = MakeLabel("LbResistanceGlazingUnits", "Rayl/m", page);
+    LbResistanceGlazingUnits = NewNamed<QLabel>("LbResistanceGlazingUnits", "Rayl/m", page);
     resistance->addWidget(LbResistanceGlazingUnits);
     resistance->addStretch();
     grid->addLayout(resistance, row, 0, 1, 9);
     grid->setColumnStretch(9, 1);
     column->addLayout(grid);
-    LbGlazingGap[0] = MakeLabel("LbGlazingGap1", QString(), page);
-    LbGlazingGap[1] = MakeLabel("LbGlazingGap2", QString(), page);
-    LbGlazingWarning = MakeLabel("LbGlazingWarning", QString(), page);
+    LbGlazingGap[0] = NewNamed<QLabel>("LbGlazingGap1", QString(), page);
+    LbGlazingGap[1] = NewNamed<QLabel>("LbGlazingGap2", QString(), page);
+    LbGlazingWarning = NewNamed<QLabel>("LbGlazingWarning", QString(), page);
     LbGlazingWarning->setWordWrap(true);
     for (QLabel* warning : {LbGlazingGap[0], LbGlazingGap[1], LbGlazingWarning}) {
         warning->setStyleSheet("color: #b00000;");

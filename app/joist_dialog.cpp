@@ -42,7 +42,7 @@ constexpr double TimberEta = 0.035;
 } // namespace
 
 TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context, const TInterfaceTexts& texts,
-                               QWidget* parent)
+                               const TProgramOptions& options, QWidget* parent)
     : QDialog(parent), Joist(joist), context_(context), texts_(texts)
 {
     setObjectName("FmJoistDialog");
@@ -134,7 +134,7 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context,
     connect(BTBendingStiffness, &QPushButton::clicked, this, [this] { BTBendingStiffnessClick(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    ApplyElementDialogTexts(this, texts_);
+    ApplyElementDialogTexts(this, texts_, options);
     FormActivate();
 }
 
@@ -295,9 +295,10 @@ void TFmJoistDialog::OKBtnClick()
 }
 
 std::optional<TJoistEdit> EditJoist(QWidget* parent, const TJoist& joist, TJoistDialogContext context,
-                                    const TDialogServices& services, const TInterfaceTexts& texts)
+                                    const TDialogServices& services, const TInterfaceTexts& texts,
+                                    const TProgramOptions& options)
 {
-    TFmJoistDialog dialog(joist, context, texts, parent);
+    TFmJoistDialog dialog(joist, context, texts, options, parent);
     const int result = RunDialog(services, dialog);
     if (result != QDialog::Accepted)
         return std::nullopt;

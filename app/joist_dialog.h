@@ -7,6 +7,7 @@
 
 #include "engine/floor_records.h"
 #include "engine/interface_texts.h"
+#include "engine/program_state.h"
 
 #include <QDialog>
 #include <QString>
@@ -34,7 +35,7 @@ class TFmJoistDialog : public QDialog {
     Q_OBJECT
   public:
     TFmJoistDialog(const TJoist& joist, TJoistDialogContext context, const TInterfaceTexts& texts,
-                   QWidget* parent = nullptr);
+                   const TProgramOptions& options, QWidget* parent = nullptr);
 
     // Shows the working copy in the fields, in display units.
     void FormActivate();
@@ -103,4 +104,5 @@ struct TJoistEdit {
 
 // Shows the dialog on `joist`; the edited joist after OK, none after Cancel.
 std::optional<TJoistEdit> EditJoist(QWidget* parent, const TJoist& joist, TJoistDialogContext context,
-                                    const TDialogServices& services, const TInterfaceTexts& texts);
+                                    const TDialogServices& services, const TInterfaceTexts& texts,
+                                    const TProgramOptions& options);

@@ -10,7 +10,6 @@
 
 #include "reports/preview_window.h"
 
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/program_state.h"
 #include "languages/english_texts.h"
@@ -156,15 +155,15 @@ void ControlTexts::Item(const QString& name, int index, const QString& text) con
     }
 }
 
-void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t)
+void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t, const TProgramOptions& options)
 {
-    ApplyEnglishWindowTable(form, t, CurrentTextConditions(t));
+    ApplyEnglishWindowTable(form, t, CurrentTextConditions(t, options));
 }
 
-LanguageSettings CurrentLanguageSettings(const TInterfaceTexts& texts)
+LanguageSettings CurrentLanguageSettings(const TInterfaceTexts& texts, const TProgramOptions& options)
 {
     LanguageSettings settings;
-    settings.EvaluationStandard = EvaluationStandard;
+    settings.EvaluationStandard = options.EvaluationStandard;
     settings.RainLevelType = texts.RainLevelType;
     settings.ProgramVersion = std::string(ProgramVersion);
     settings.ProgramRelease = ProgramRelease;
@@ -180,20 +179,20 @@ void SetEnglishWindowCode(QWidget* window, const TInterfaceTexts& t)
     SetEnglishEditorWindowTexts(window, t);
 }
 
-void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t)
+void SetEnglishWindowTexts(QWidget* window, const TInterfaceTexts& t, std::uint32_t conditions)
 {
-    if (!ApplyEnglishWindowTable(window, t, CurrentTextConditions(t)))
+    if (!ApplyEnglishWindowTable(window, t, conditions))
         SetEnglishWindowCode(window, t);
 }
 
 // What the program's code sets beside the rows of a language.
-WindowTextCode LanguageCode()
+WindowTextCode LanguageCode(std::uint32_t conditions)
 {
     WindowTextCode code;
     code.English = SetEnglishWindowCode;
-    code.Complete = [](QWidget* window, std::uint8_t language, const TInterfaceTexts& t) {
+    code.Complete = [conditions](QWidget* window, std::uint8_t language, const TInterfaceTexts& t) {
         FitLanguageType(window, language);
-        SetEditorWindowLanguageTexts(window, language, t);
+        SetEditorWindowLanguageTexts(window, language, t, conditions);
     };
     return code;
 }
@@ -209,30 +208,33 @@ void NameCalculatorsInMenu(const QList<QWidget*>& windows)
 
 // The rows of `language` for `window`, over English read with `t` (which holds that
 // language's table); false when the language has no rows for this window.
-bool SetLanguageWindowTable(QWidget* window, std::uint8_t language, const TInterfaceTexts& t)
+bool SetLanguageWindowTable(QWidget* window, std::uint8_t language, const TInterfaceTexts& t,
+                            std::uint32_t conditions)
 {
-    return ApplyLanguageWindowTable(window, language, t, CurrentTextConditions(t),
-                                    [&] { SetEnglishWindowTexts(window, t); });
+    return ApplyLanguageWindowTable(window, language, t, conditions,
+                                    [&] { SetEnglishWindowTexts(window, t, conditions); });
 }
 
 } // namespace
 
-void SetLanguageWindowTexts(QWidget* window, const TInterfaceTexts& texts)
+void SetLanguageWindowTexts(QWidget* window, const TInterfaceTexts& texts, const TProgramOptions& options)
 {
-    const std::uint8_t language = Language & 0x7F;
+    const std::uint8_t language = options.Language & 0x7F;
     // The preview's tool bar has words of its own in every language, the partial one's too.
     if (auto* preview = qobject_cast<TForm4*>(window))
         preview->SetToolBarLanguage(language);
-    ApplyWindowLanguage(window, language, texts, CurrentLanguageSettings(texts), CurrentTextConditions(texts),
-                        LanguageCode());
+    const std::uint32_t conditions = CurrentTextConditions(texts, options);
+    ApplyWindowLanguage(window, language, texts, CurrentLanguageSettings(texts, options), conditions,
+                        LanguageCode(conditions));
 }
 
-void SetEnglishTexts(TInterfaceTexts& texts)
+void SetEnglishTexts(TInterfaceTexts& texts, const TProgramOptions& options)
 {
-    SetEnglishTableTexts(texts, CurrentLanguageSettings(texts));
+    SetEnglishTableTexts(texts, CurrentLanguageSettings(texts, options));
+    const std::uint32_t conditions = CurrentTextConditions(texts, options);
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
-        SetEnglishWindowTexts(window, texts);
+        SetEnglishWindowTexts(window, texts, conditions);
     NameCalculatorsInMenu(windows);
 }
 
@@ -245,45 +247,47 @@ bool LanguageAvailable(std::uint8_t index)
 namespace {
 
 // A complete language other than English over the English texts: the table, then every window.
-void SetCompleteLanguageTexts(TInterfaceTexts& texts, std::uint8_t language)
+void SetCompleteLanguageTexts(TInterfaceTexts& texts, std::uint8_t language, const TProgramOptions& options)
 {
-    window_texts::FindInterfaceLanguage(language)->SetTableTexts(texts, CurrentLanguageSettings(texts));
+    window_texts::FindInterfaceLanguage(language)->SetTableTexts(texts, CurrentLanguageSettings(texts, options));
+    const std::uint32_t conditions = CurrentTextConditions(texts, options);
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
-        if (SetLanguageWindowTable(window, language, texts))
+        if (SetLanguageWindowTable(window, language, texts, conditions))
             FitLanguageType(window, language);
     NameCalculatorsInMenu(windows);
 }
 
 // A complete language: English first, so whatever it has no wording for reads English,
 // never an empty caption nor a text left over from the language before.
-void ApplyFullLanguage(TInterfaceTexts& texts, std::uint8_t language)
+void ApplyFullLanguage(TInterfaceTexts& texts, std::uint8_t language, const TProgramOptions& options)
 {
-    SetEnglishTexts(texts);
+    SetEnglishTexts(texts, options);
     if (language != 0)
-        SetCompleteLanguageTexts(texts, language);
+        SetCompleteLanguageTexts(texts, language, options);
+    const std::uint32_t conditions = CurrentTextConditions(texts, options);
     for (QWidget* window : QApplication::topLevelWidgets())
-        SetEditorWindowLanguageTexts(window, language, texts);
+        SetEditorWindowLanguageTexts(window, language, texts, conditions);
     texts.FullLanguage = language;
 }
 
 } // namespace
 
-void ChangeLanguage(TInterfaceTexts& texts, std::uint8_t index)
+void ChangeLanguage(TInterfaceTexts& texts, const TProgramOptions& options)
 {
-    if (!LanguageAvailable(index))
+    if (!LanguageAvailable(options.Language))
         return;
-    const std::uint8_t language = index & 0x7F;
+    const std::uint8_t language = options.Language & 0x7F;
     const window_texts::InterfaceLanguage& chosen = *window_texts::FindInterfaceLanguage(language);
     if (!chosen.Partial) {
-        ApplyFullLanguage(texts, language);
+        ApplyFullLanguage(texts, language, options);
         return;
     }
     // A partial translation keeps the complete language beneath it; before any language
     // has been applied, that is English. Its words lie over the texts in place.
     if (!texts.FullLanguage)
-        ApplyFullLanguage(texts, 0);
-    chosen.SetTableTexts(texts, CurrentLanguageSettings(texts));
+        ApplyFullLanguage(texts, 0, options);
+    chosen.SetTableTexts(texts, CurrentLanguageSettings(texts, options));
     for (QWidget* window : QApplication::topLevelWidgets())
-        ApplyLanguageWindowTable(window, language, texts, CurrentTextConditions(texts), {});
+        ApplyLanguageWindowTable(window, language, texts, CurrentTextConditions(texts, options), {});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/interface_texts.h"
+#include "engine/program_state.h"
 #include "languages/english_texts.h"
 
 #include <QHash>
@@ -12,29 +13,30 @@
 class QObject;
 class QWidget;
 
-// Applies interface language `index` (its low seven bits: 0 English, 1 French, 2 German,
-// 3 Spanish, 4 Swedish, 5 Polish, 6 Traditional Chinese, 7 Hungarian): fills the interface
-// text table and sets the texts of every open window. An index naming no language, or a
-// language whose texts this release does not carry, changes nothing. Hungarian, a partial
-// translation, lies over the complete language applied before it (English at first start).
-void ChangeLanguage(TInterfaceTexts& texts, std::uint8_t index);
+// Applies the interface language of `options` (the low seven bits of its index: 0 English,
+// 1 French, 2 German, 3 Spanish, 4 Swedish, 5 Polish, 6 Traditional Chinese, 7 Hungarian)
+// under its evaluation standard: fills the interface text table and sets the texts of every
+// open window. An index naming no language, or a language whose texts this release does
+// not carry, changes nothing. Hungarian, a partial translation, lies over the complete
+// language applied before it (English at first start).
+void ChangeLanguage(TInterfaceTexts& texts, const TProgramOptions& options);
 // Whether this release carries the texts of language `index`.
 bool LanguageAvailable(std::uint8_t index);
 
-// What the table texts depend on, as the settings stand now and `texts` were last set.
-LanguageSettings CurrentLanguageSettings(const TInterfaceTexts& texts);
+// What the table texts depend on, as `options` stand and `texts` were last set.
+LanguageSettings CurrentLanguageSettings(const TInterfaceTexts& texts, const TProgramOptions& options);
 
-// Puts the texts of the language in use on a window made after it was applied, reading
-// table entries from `texts`, which are left as they are.
-void SetLanguageWindowTexts(QWidget* window, const TInterfaceTexts& texts);
+// Puts the texts of the language of `options` on a window made after it was applied,
+// reading table entries from `texts`, which are left as they are.
+void SetLanguageWindowTexts(QWidget* window, const TInterfaceTexts& texts, const TProgramOptions& options);
 
-// The English texts: the table, then every window.
-void SetEnglishTexts(TInterfaceTexts& texts);
+// The English texts under the evaluation standard of `options`: the table, then every window.
+void SetEnglishTexts(TInterfaceTexts& texts, const TProgramOptions& options);
 
 // The English texts of the main window's controls, taken from `t` where they are table
 // entries. Controls are found by name without regard to case; a name the window does
 // not have is passed over.
-void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t);
+void SetEnglishMainWindowTexts(QWidget* form, const TInterfaceTexts& t, const TProgramOptions& options);
 
 // Sets texts of a window's controls addressed by name.
 class ControlTexts {

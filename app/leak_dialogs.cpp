@@ -5,7 +5,7 @@
 #include "app/material_value_checks.h"
 #include "app/element_dialog_texts.h"
 
-#include "engine/construction_state.h"
+#include "engine/loaded_lists.h"
 #include "engine/display_units.h"
 #include "engine/input_ranges.h"
 #include "engine/interface_texts.h"
@@ -69,7 +69,8 @@ constexpr LeakControlNames SlitNames = {"Slitform",
 } // namespace
 
 TLeakDialog::TLeakDialog(LeakKind kind, std::function<std::uint8_t()> model, TDialogServices services,
-                         const TLoadedLists& lists, const TInterfaceTexts& texts, QWidget* parent)
+                         const TLoadedLists& lists, const TInterfaceTexts& texts,
+                         const TProgramOptions& options, QWidget* parent)
     : QDialog(parent), kind_(kind), model_(std::move(model)), services_(std::move(services)), lists_(lists),
       texts_(texts)
 {
@@ -142,7 +143,7 @@ TLeakDialog::TLeakDialog(LeakKind kind, std::function<std::uint8_t()> model, TDi
     connect(SettingsButton, &QToolButton::clicked, this, [this] { SettingsClick(); });
     connect(OkButton, &QPushButton::clicked, this, [this] { Formclose(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    ApplyElementDialogTexts(this, texts_);
+    ApplyElementDialogTexts(this, texts_, options);
 }
 
 void TLeakDialog::Formactivate(const TLeakageParameters& leak, const TMechelApertureRecord& mechel)
@@ -243,7 +244,7 @@ void TLeakDialog::Formclose()
 }
 
 bool EditLeak(QWidget* parent, TConstruction& construction, LeakKind kind, const TDialogServices& services,
-              const TLoadedLists& lists, const TInterfaceTexts& texts)
+              const TLoadedLists& lists, const TInterfaceTexts& texts, const TProgramOptions& options)
 {
     const bool aperture = kind == LeakKind::Aperture;
     auto model = [&construction, aperture] {
@@ -254,9 +255,9 @@ bool EditLeak(QWidget* parent, TConstruction& construction, LeakKind kind, const
                                              : static_cast<TMechelApertureRecord&>(construction.TMechelslit);
     std::unique_ptr<TLeakDialog> dialog;
     if (aperture)
-        dialog = std::make_unique<TApertureform>(model, services, lists, texts, parent);
+        dialog = std::make_unique<TApertureform>(model, services, lists, texts, options, parent);
     else
-        dialog = std::make_unique<TSlitform>(model, services, lists, texts, parent);
+        dialog = std::make_unique<TSlitform>(model, services, lists, texts, options, parent);
     dialog->Formactivate(construction.LeakageParameters, mechel);
     const int result = RunDialog(services, *dialog);
     if (result != QDialog::Accepted)

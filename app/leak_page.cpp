@@ -72,10 +72,10 @@ void PlaceBeside(QWidget* page, QWidget* neighbour, QToolButton* button)
 } // namespace
 
 TLeakPage::TLeakPage(TConstruction& construction, const TDisplayUnits& units, const TInterfaceTexts& texts,
-                     const TLoadedLists& lists, const TDialogServices& dialogs, TPageHost& host,
-                     DepthOfConstruction depthOfConstruction, QWidget* window)
+                     const TLoadedLists& lists, const TDialogServices& dialogs, const TProgramOptions& options,
+                     TPageHost& host, DepthOfConstruction depthOfConstruction, QWidget* window)
     : QWidget(window), construction_(construction), units_(units), texts_(texts), lists_(lists),
-      dialogs_(dialogs), host_(host), depthOfConstruction_(std::move(depthOfConstruction))
+      dialogs_(dialogs), options_(options), host_(host), depthOfConstruction_(std::move(depthOfConstruction))
 {
     Build(window);
 }
@@ -126,14 +126,14 @@ void TLeakPage::Build(QWidget* window)
             field = MakeLeakField(name, group);
             if (auto* label = qobject_cast<QLabel*>(caption))
                 label->setBuddy(field);
-            LeakUnitLabels[unit] = MakeLabel(unitName, "(mm)", group);
+            LeakUnitLabels[unit] = NewNamed<QLabel>(unitName, "(mm)", group);
             if (fields->count() > 0)
                 fields->addSpacing(8);
             fields->addWidget(caption);
             fields->addWidget(field);
             fields->addWidget(LeakUnitLabels[unit]);
         };
-        *parts.depthButton = MakeButton(isSlit ? "Slitdepthbutton" : "Aperturedepthbutton", "Depth", group);
+        *parts.depthButton = NewNamed<QPushButton>(isSlit ? "Slitdepthbutton" : "Aperturedepthbutton", "Depth", group);
         (*parts.depthButton)->setToolTip("Set depth to current construction depth");
         if (isSlit) {
             addField(*parts.first, "LeLeakHeight", "Slitheightunitlabel", new QLabel("Height", group), 2);
@@ -147,10 +147,10 @@ void TLeakPage::Build(QWidget* window)
         pageRow->addWidget(group, 0, Qt::AlignTop);
 
         *parts.properties =
-            MakeButton(isSlit ? "Slitpropertiesbutton" : "Aperturepropertiesbutton", "Properties", page);
-        *parts.plot = MakeCheckBox(isSlit ? "cbplotleakTL2" : "CbPlotLeakTL", "Plot", page);
+            NewNamed<QPushButton>(isSlit ? "Slitpropertiesbutton" : "Aperturepropertiesbutton", "Properties", page);
+        *parts.plot = NewNamed<QCheckBox>(isSlit ? "cbplotleakTL2" : "CbPlotLeakTL", "Plot", page);
         (*parts.plot)->setChecked(true);
-        *parts.leakOnly = MakeCheckBox(isSlit ? "CBSlitleakonly" : "CBApertureleakonly", "Leak only", page);
+        *parts.leakOnly = NewNamed<QCheckBox>(isSlit ? "CBSlitleakonly" : "CBApertureleakonly", "Leak only", page);
         auto* commands = new QHBoxLayout;
         commands->addWidget(*parts.properties);
         if (isSlit) {
@@ -164,9 +164,9 @@ void TLeakPage::Build(QWidget* window)
         commands->addWidget(*parts.plot);
         commands->addWidget(*parts.leakOnly);
         commands->addStretch();
-        *parts.leakArea = MakeLabel(isSlit ? "Slitleakarealabel" : "Apertureleakarealabel", QString(), page);
+        *parts.leakArea = NewNamed<QLabel>(isSlit ? "Slitleakarealabel" : "Apertureleakarealabel", QString(), page);
         *parts.panelArea =
-            MakeLabel(isSlit ? "Slitpanelarealabel" : "Aperturepanelarealabel", QString(), page);
+            NewNamed<QLabel>(isSlit ? "Slitpanelarealabel" : "Aperturepanelarealabel", QString(), page);
         auto* areas = new QHBoxLayout;
         areas->setSpacing(16);
         areas->addWidget(*parts.leakArea);
@@ -182,7 +182,7 @@ void TLeakPage::Build(QWidget* window)
     }
     setVisible(false);
     // A tool window of the main window, as the other windows beside it.
-    FmLeakPicture = new TFmLeakPicture(texts_, window);
+    FmLeakPicture = new TFmLeakPicture(texts_, options_, window);
 }
 
 void TLeakPage::AddLeakButtons(const std::array<QWidget*, 7>& pages,
@@ -308,13 +308,13 @@ void TLeakPage::SlitdepthbuttonClick()
 
 void TLeakPage::AperturepropertiesbuttonClick()
 {
-    EditLeak(window(), construction_, LeakKind::Aperture, dialogs_, lists_, texts_);
+    EditLeak(window(), construction_, LeakKind::Aperture, dialogs_, lists_, texts_, options_);
     host_.RunCalculation();
 }
 
 void TLeakPage::SlitpropertiesbuttonClick()
 {
-    EditLeak(window(), construction_, LeakKind::Slit, dialogs_, lists_, texts_);
+    EditLeak(window(), construction_, LeakKind::Slit, dialogs_, lists_, texts_, options_);
     host_.RunCalculation();
 }
 

@@ -16,6 +16,7 @@ struct TDialogServices;
 struct TDisplayUnits;
 struct TInterfaceTexts;
 struct TLoadedLists;
+struct TProgramOptions;
 
 // The leak page beside the picture ("PnLeak"): an aperture page and a slit page with the
 // leak's dimensions, its properties dialogs and plot boxes, the leak button of each
@@ -27,9 +28,10 @@ class TLeakPage : public QWidget {
     using DepthOfConstruction = std::function<std::optional<double>()>;
 
     // `window` is the main window the leak picture belongs to; the page is placed by it.
+    // The dialogs it opens speak the language of `options`.
     TLeakPage(TConstruction& construction, const TDisplayUnits& units, const TInterfaceTexts& texts,
-              const TLoadedLists& lists, const TDialogServices& dialogs, TPageHost& host,
-              DepthOfConstruction depthOfConstruction, QWidget* window);
+              const TLoadedLists& lists, const TDialogServices& dialogs, const TProgramOptions& options,
+              TPageHost& host, DepthOfConstruction depthOfConstruction, QWidget* window);
 
     // One leak button on each construction page from the first panel to the porous
     // material, beside the control given for that page.
@@ -96,6 +98,7 @@ class TLeakPage : public QWidget {
     const TInterfaceTexts& texts_;
     const TLoadedLists& lists_;
     const TDialogServices& dialogs_;
+    const TProgramOptions& options_;
     TPageHost& host_;
     DepthOfConstruction depthOfConstruction_;
 };

@@ -25,7 +25,6 @@
 #include "app/window_placement.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/file_locations.h"
@@ -126,7 +125,7 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
     setObjectName("Form1");
     AskSearchText = [this](QWidget* owner, QString& text) {
         // The prompt keeps what was typed, even when cancelled, and offers it next time.
-        TFmSearchString prompt(text, texts_, owner);
+        TFmSearchString prompt(text, texts_, state_.Options, owner);
         const bool ok = Messages().Run(prompt) == QDialog::Accepted;
         text = prompt.Text();
         SearchText = text.toStdString();
@@ -136,14 +135,14 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
     ShowMaterialsEditor = [this](QWidget* owner, SettingsStore& store) {
         TMaterialsEditorForm editor(state_.Editor, store, units_, state_.Options, texts_, owner);
         editor.ProgressWindow = ProgressWindow;
-        SetLanguageEditorWindows(&editor, texts_);
+        SetLanguageEditorWindows(&editor, texts_, state_.Options);
         // Its floor coverings are rated on this window's floor.
         editor.RatingFloorPartition = Construction.Partition;
         editor.RatingFloorJoist = Construction.Joists[0];
         editor.CustomLogoFile = programSettings_.ProgramFolder + "Logo.bmp";
         editor.Region = programSettings_.LocaleRegion;
         editor.RunPreview = [this](TForm4& preview) {
-            SetLanguageWindowTexts(&preview, texts_);
+            SetLanguageWindowTexts(&preview, texts_, state_.Options);
             return preview.exec();
         };
         editor.ShowHelp = [this](int topic) { ShowHelp(topic); };
@@ -155,7 +154,7 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
     // The window's own texts are the English ones until a language is applied.
     TInterfaceTexts formTexts;
     SetEnglishTableTexts(formTexts, LanguageSettings{});
-    SetEnglishMainWindowTexts(this, formTexts);
+    SetEnglishMainWindowTexts(this, formTexts, state_.Options);
     ConnectHandlers();
     FormCreate();
     BuildOutdoorIndoorCalculator();
@@ -214,7 +213,7 @@ QWidget* TForm1::BuildResultsArea()
 
     column->addWidget(BuildRatingRow(area));
     // The accuracy indicator sits in the rating panel's right edge.
-    ShAccuracy = MakeLabel("ShAccuracy", QString(), PnSTC);
+    ShAccuracy = NewNamed<QLabel>("ShAccuracy", QString(), PnSTC);
     // Under the standard's toggle, clear of the adaptation terms and their range.
     ShAccuracy->setGeometry(PnSTC->width() - 16, 24, 12, 12);
     ShAccuracy->setFrameShape(QFrame::Box);
@@ -237,9 +236,9 @@ QWidget* TForm1::BuildResultsArea()
     TxtInitials = new QLineEdit(header);
     TxtInitials->setObjectName("TxtInitials");
     TxtInitials->setMaxLength(24);
-    form->addRow(MakeLabel("JobNo", "Job No.", header), TxtJobNo);
-    form->addRow(MakeLabel("Label2", "Job Name", header), TxtJobName);
-    form->addRow(MakeLabel("Label3", "Initials", header), TxtInitials);
+    form->addRow(NewNamed<QLabel>("JobNo", "Job No.", header), TxtJobNo);
+    form->addRow(NewNamed<QLabel>("Label2", "Job Name", header), TxtJobName);
+    form->addRow(NewNamed<QLabel>("Label3", "Initials", header), TxtInitials);
     PcResults->addTab(header, "Header");
     auto* resultsRow = new QHBoxLayout;
     resultsRow->addWidget(PcResults, 1);
@@ -279,7 +278,7 @@ QWidget* TForm1::BuildResultsArea()
     PnIncAngle->setObjectName("PnIncAngle");
     auto* angleRow = new QHBoxLayout(PnIncAngle);
     angleRow->setContentsMargins(0, 0, 0, 0);
-    angleRow->addWidget(MakeLabel("LbIncAngle", "Incident angle (deg)", PnIncAngle));
+    angleRow->addWidget(NewNamed<QLabel>("LbIncAngle", "Incident angle (deg)", PnIncAngle));
     SeIncidentAngle = new QSpinBox(PnIncAngle);
     SeIncidentAngle->setObjectName("SeIncidentAngle");
     SeIncidentAngle->setRange(0, MaximumIncidentAngle);
@@ -317,7 +316,7 @@ void TForm1::BuildWindow()
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(Panel1, 1);
     LeakPage = new TLeakPage(
-        Construction, units_, texts_, lists_, ElementDialogs, *this,
+        Construction, units_, texts_, lists_, ElementDialogs, state_.Options, *this,
         [this] {
             return LeakDepthOfConstruction(Construction, ChooseCalculationKind(), ProgramState.GlazingType);
         },
@@ -361,7 +360,7 @@ void TForm1::BuildWindow()
     lower->addLayout(constructionColumn, 1);
     FloorCoveringPage = new TFloorCoveringPage;
     lower->addWidget(FloorCoveringPage, 0, Qt::AlignTop);
-    RainPage = new TRainPage(Construction, units_, texts_, settings_, *this);
+    RainPage = new TRainPage(Construction, units_, texts_, state_.Options, settings_, *this);
     lower->addWidget(RainPage, 0, Qt::AlignTop);
     BuildFloorPages();
     lower->addWidget(BuildResultsArea(), 1);
@@ -374,8 +373,8 @@ void TForm1::BuildWindow()
 
     SbOrvel = statusBar();
     SbOrvel->setObjectName("SbOrvel");
-    SbOrvelMass = MakeLabel("SbOrvelMass", QString(), SbOrvel);
-    SbOrvelSize = MakeLabel("SbOrvelSize", QString(), SbOrvel);
+    SbOrvelMass = NewNamed<QLabel>("SbOrvelMass", QString(), SbOrvel);
+    SbOrvelSize = NewNamed<QLabel>("SbOrvelSize", QString(), SbOrvel);
     SbOrvel->addWidget(SbOrvelMass, 1);
     SbOrvel->addWidget(SbOrvelSize, 1);
     BuildWindowCommands();
@@ -383,6 +382,7 @@ void TForm1::BuildWindow()
     LeakPage->AddLeakButtons({Pages[0], Pages[1], Pages[2], Pages[3], Pages[4], Pages[5], Pages[6]},
                              {PanelPages[0]->BbSearch, BbHelpConnections, PanelPages[1]->BbSearch, FramePages[1]->Lbfo, PanelPages[2]->BbSearch,
                               GlazingPage->TsGlazing, FacingPage->GbPorousFacingMaterial});
+    BuildCompositeButtons();
     BuildElementDialogButtons();
     BuildReportCommands();
     BuildSettingsCommands();
@@ -637,10 +637,10 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormShow()
 {
-    ChangeLanguage(Language);
+    ChangeLanguage(state_.Options.Language);
     if (programSettings_.FirstRun) {
         if (services_.ShowRegionSettings)
-            services_.ShowRegionSettings(this, state_.Editor, settings_, texts_);
+            services_.ShowRegionSettings(this, state_.Editor, settings_, texts_, state_.Options);
         if (services_.LoadDatabases)
             services_.LoadDatabases(state_.Lists, state_.Editor);
         UpdateComboBoxes();
@@ -728,8 +728,9 @@ void TForm1::SetTextConditions()
 
 void TForm1::ChangeLanguage(int index)
 {
+    state_.Options.Language = static_cast<std::uint8_t>(index);
     SetTextConditions();
-    ::ChangeLanguage(texts_, static_cast<std::uint8_t>(index));
+    ::ChangeLanguage(texts_, state_.Options);
 }
 
 // ---------------------------------------------------------------------------------------

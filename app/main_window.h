@@ -431,6 +431,9 @@ class TForm1 : public QMainWindow, private TPageHost {
     QAction* CompositeTLCalculator1 = nullptr;
     QAction* AddtoCompositeTLCalculator1 = nullptr;
     QToolButton* compositespeedbutton = nullptr; // the tool button that opens it
+    // Beside each construction page's leak button, one that adds the current result.
+    std::array<QToolButton*, 7> BBCompositeTLCalc{}; // BBCompositeTLCalc1 .. BBCompositeTLCalc7
+    void BuildCompositeButtons();
     // The cross-section (draw_partition.cpp): the last step of every calculation draws the
     // construction into PictureWindow; the drawing keeps the bounds, copy rectangle,
     // receiving face and depth that the picking, copy and report commands read.

@@ -1,6 +1,7 @@
 #include "app/material_dialog.h"
 
 #include "app/controls.h"
+#include "app/dialog_services.h"
 #include "app/layer_category.h"
 #include "app/layer_descriptions.h"
 #include "app/language_switch.h"
@@ -11,10 +12,9 @@
 #include "widgets/qt_text.h"
 
 #include "databases/windows/profile_pictures.h"
-#include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
 
-#include "engine/construction_state.h"
+#include "engine/loaded_lists.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/panel_properties.h"
@@ -173,23 +173,12 @@ class ChangedValues {
     QLineEdit* refused_ = nullptr;
 };
 
-std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour, std::int32_t texture,
-                                           const TInterfaceTexts& texts)
-{
-    TTextureForm chooser(texts, parent);
-    chooser.Colour = colour;
-    chooser.Texture = texture;
-    SetLanguageWindowTexts(&chooser, texts);
-    if (Messages().Run(chooser) != QDialog::Accepted)
-        return std::nullopt;
-    return chooser.Texture;
-}
-
 } // namespace
 
 TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TMaterialDialogContext context,
-                         const TInterfaceTexts& texts, QWidget* parent)
-    : QDialog(parent), panel_(panel), lists_(lists), context_(std::move(context)), texts_(texts)
+                         const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent)
+    : QDialog(parent), panel_(panel), lists_(lists), texts_(texts), options_(options),
+      context_(std::move(context))
 {
     setObjectName("FmMaterial");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -198,7 +187,7 @@ TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TM
     layer_ = panel_.Layers[static_cast<std::size_t>(context_.Layer - 1)];
     ChooseColour = AskColour;
     ChooseTexture = [this](QWidget* owner, std::int32_t colour, std::int32_t texture) {
-        return AskListTexture(owner, colour, texture, texts_);
+        return AskListTexture(owner, colour, texture, texts_, options_);
     };
 
     auto* top = new QGridLayout;
@@ -254,7 +243,7 @@ TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TM
     layout->addWidget(PcMaterial);
     layout->addLayout(buttons);
 
-    SetLanguageWindowTexts(this, texts_);
+    SetLanguageWindowTexts(this, texts_, options_);
     Show();
 }
 

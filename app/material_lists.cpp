@@ -14,7 +14,7 @@
 #include "app/panel_page.h"
 #include "app/program_settings.h"
 
-#include "engine/construction_state.h"
+#include "engine/loaded_lists.h"
 #include "engine/default_cavities.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"

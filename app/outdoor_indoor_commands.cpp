@@ -32,7 +32,7 @@ void TForm1::PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, 
     TOutdoorIndoorReportSource source;
     source.Inputs = inputs;
     source.Inputs.Initials = Construction.CurrentJob.Initials.str();
-    source.Inputs.Texts.MonthNames = ShortMonthNames(Language);
+    source.Inputs.Texts.MonthNames = ShortMonthNames(state_.Options.Language);
     source.ProgramVersion = std::string(ProgramVersion);
     source.ProgramRelease = ProgramRelease;
     source.UseCustomLogo = state_.Options.UseCustomLogo;
@@ -43,7 +43,7 @@ void TForm1::PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, 
     TReportSources sources;
     sources.OutdoorIndoor = &source;
     const RunPreviewFunction run = [this](TForm4& preview) {
-        SetLanguageWindowTexts(&preview, texts_);
+        SetLanguageWindowTexts(&preview, texts_, state_.Options);
         return RunPreview ? RunPreview(preview) : static_cast<int>(QDialog::Rejected);
     };
     if (kind == ReportKinds::OutdoorIndoorPreview &&

@@ -41,20 +41,20 @@ QWidget* TPanelPage::BuildLayerTab(int panel, int layer)
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
     if (panel <= 3)
-        c.LbMaterial = MakeLabel("LbMaterial" + pl, "Material", tab);
+        c.LbMaterial = NewNamed<QLabel>("LbMaterial" + pl, "Material", tab);
     else
         c.LbMaterial = new QLabel("Material", tab);
     c.CbMaterialList = MakeList("CbMaterialList" + pl, tab);
     SetTag(c.CbMaterialList, 10 * panel + layer);
-    c.LbCategory = MakeLabel("LbCategory" + pl, "Category", tab);
+    c.LbCategory = NewNamed<QLabel>("LbCategory" + pl, "Category", tab);
     c.CbCategory = MakeList("CbCategory" + pl, tab);
     c.CbCategory->setMinimumContentsLength(14);
     c.CbCategory->addItems({"All", "Gypsum", "Masonry", "Wood", "Fibre cement", "Glazing", "Insulated Panel",
                             "Profiled Metal", "Other"});
-    c.LbThickness = MakeLabel("LbThickness" + pl, "Thickness", tab);
-    c.EdThickness = MakeField("EdThickness" + pl, tab);
-    c.LbThicknessUnits = MakeLabel(panel <= 3 ? "LbThicknessUnits" + pl : QString(), "(mm)", tab);
-    c.LbNumLinings = MakeLabel("LbNumLinings" + pl, "Number of linings", tab);
+    c.LbThickness = NewNamed<QLabel>("LbThickness" + pl, "Thickness", tab);
+    c.EdThickness = NumberField("EdThickness" + pl, tab, 70);
+    c.LbThicknessUnits = NewNamed<QLabel>(panel <= 3 ? "LbThicknessUnits" + pl : QString(), "(mm)", tab);
+    c.LbNumLinings = NewNamed<QLabel>("LbNumLinings" + pl, "Number of linings", tab);
     c.SeNumLinings = new QSpinBox(tab);
     c.SeNumLinings->setObjectName("SeNumLinings" + pl);
     c.SeNumLinings->setAlignment(Qt::AlignCenter);
@@ -63,7 +63,7 @@ QWidget* TPanelPage::BuildLayerTab(int panel, int layer)
     const int highest = (panel == 1 && layer >= 3) ? 4 : 20;
     c.SeNumLinings->setRange(lowest, highest);
     c.SeNumLinings->setValue(layer == 1 ? 1 : 0);
-    c.BbMaterialProps = MakeButton("BbMaterialProps" + pl, "Material Properties", tab);
+    c.BbMaterialProps = NewNamed<QPushButton>("BbMaterialProps" + pl, "Material Properties", tab);
 
     grid->addWidget(c.LbMaterial, 0, 0);
     grid->addWidget(c.CbMaterialList, 0, 1, 1, 4);
@@ -100,13 +100,13 @@ TPanelPage::TPanelPage(int panel, QWidget* parent) : QWidget(parent)
     column->addWidget(PcPanelLayer);
 
     auto* commands = new QHBoxLayout;
-    BbSearch = MakeButton("BbSearch" + Num(panel), "Search", page);
+    BbSearch = NewNamed<QPushButton>("BbSearch" + Num(panel), "Search", page);
     BbResetSearch = MakeToolButton("BbResetSearch" + Num(panel), QString::fromUtf8("\u21BA"), page);
     BbResetSearch->setEnabled(false);
     commands->addWidget(BbSearch);
     commands->addWidget(BbResetSearch);
     if (panel == 1) {
-        BbMaterialsListEditor = MakeButton("BbMaterialsListEditor", "Materials List Editor", page);
+        BbMaterialsListEditor = NewNamed<QPushButton>("BbMaterialsListEditor", "Materials List Editor", page);
         commands->addWidget(BbMaterialsListEditor);
     }
     commands->addStretch();
@@ -126,31 +126,31 @@ TPanelPage::TPanelPage(int panel, QWidget* parent) : QWidget(parent)
     GbPanelProperties = new QGroupBox("Panel Properties", page);
     GbPanelProperties->setObjectName("GbPanelProperties" + Num(panel));
     auto* properties = new QGridLayout(GbPanelProperties);
-    LbSurfaceMass = MakeLabel("LbSurfaceMass" + Num(panel), "Surface mass", GbPanelProperties);
-    LbSurfaceMassValue = MakeLabel("LbSurfaceMassValue" + Num(panel), QString(), GbPanelProperties);
-    LbPanelfc = MakeLabel("LbPanelfc" + Num(panel), "Critical frequency", GbPanelProperties);
-    LbPanelfcValue = MakeLabel("LbPanelfcValue" + Num(panel), QString(), GbPanelProperties);
+    LbSurfaceMass = NewNamed<QLabel>("LbSurfaceMass" + Num(panel), "Surface mass", GbPanelProperties);
+    LbSurfaceMassValue = NewNamed<QLabel>("LbSurfaceMassValue" + Num(panel), QString(), GbPanelProperties);
+    LbPanelfc = NewNamed<QLabel>("LbPanelfc" + Num(panel), "Critical frequency", GbPanelProperties);
+    LbPanelfcValue = NewNamed<QLabel>("LbPanelfcValue" + Num(panel), QString(), GbPanelProperties);
     properties->addWidget(LbSurfaceMass, 0, 0);
     properties->addWidget(LbSurfaceMassValue, 0, 1);
     properties->addWidget(LbPanelfc, 0, 2);
     properties->addWidget(LbPanelfcValue, 0, 3);
     if (panel <= 3) {
         static const char* profileNames[] = {"LbProfileNameP1", "LbProfilenameP3", "LbProfileNameP5"};
-        LbProfileName = MakeLabel(profileNames[p], QString(), GbPanelProperties);
+        LbProfileName = NewNamed<QLabel>(profileNames[p], QString(), GbPanelProperties);
         properties->addWidget(LbProfileName, 1, 0, 1, 4);
     }
     PanelDataLabels& labels = PanelData;
-    labels.Lbfdil = MakeLabel("Lbfdil" + Num(panel), QString(), GbPanelProperties);
-    labels.LbPanelf11 = MakeLabel("LbPanel" + Num(panel) + "f11", QString(), GbPanelProperties);
-    labels.Lbfs = MakeLabel("Lbfs" + Num(panel), QString(), GbPanelProperties);
-    labels.LbMaterialType = MakeLabel("LbMaterialType" + Num(panel), QString(), GbPanelProperties);
+    labels.Lbfdil = NewNamed<QLabel>("Lbfdil" + Num(panel), QString(), GbPanelProperties);
+    labels.LbPanelf11 = NewNamed<QLabel>("LbPanel" + Num(panel) + "f11", QString(), GbPanelProperties);
+    labels.Lbfs = NewNamed<QLabel>("Lbfs" + Num(panel), QString(), GbPanelProperties);
+    labels.LbMaterialType = NewNamed<QLabel>("LbMaterialType" + Num(panel), QString(), GbPanelProperties);
     labels.LbMaterialType->setVisible(false);
     properties->addWidget(labels.LbPanelf11, 2, 0, 1, 2);
     properties->addWidget(labels.Lbfs, 2, 2, 1, 2);
     properties->addWidget(labels.Lbfdil, 3, 0, 1, 2);
     properties->addWidget(labels.LbMaterialType, 3, 2, 1, 2);
     if (panel == 2 || panel == 3) {
-        LbPanelSTC = MakeLabel("LbPanelSTC" + Num(panel), QString(), GbPanelProperties);
+        LbPanelSTC = NewNamed<QLabel>("LbPanelSTC" + Num(panel), QString(), GbPanelProperties);
         properties->addWidget(LbPanelSTC, 4, 0, 1, 2);
     }
     properties->setColumnStretch(1, 1);

@@ -43,8 +43,8 @@ QString Shown(double value)
 
 TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpleRoom& room,
                                        const TDisplayUnits& units, const TInterfaceTexts& texts,
-                                       QWidget* parent)
-    : QDialog(parent), Partition(partition), Room(room), units_(units), texts_(texts)
+                                       const TProgramOptions& options, QWidget* parent)
+    : QDialog(parent), Partition(partition), Room(room), units_(units), texts_(texts), options_(options)
 {
     setObjectName("FmPanelDimensions");
     setWindowTitle("Properties");
@@ -108,7 +108,7 @@ TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpl
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    ApplyElementDialogTexts(this, texts_);
+    ApplyElementDialogTexts(this, texts_, options_);
     FormActivate();
 }
 
@@ -121,7 +121,7 @@ void TFmPanelDimensions::FormActivate()
     FloorlengthEdit->setText(Shown(Partition.FloorLength * units_.DimensionFactor));
     for (QLabel* unit : lengthUnits_)
         unit->setText(Q(t.txtUnitLength).trimmed());
-    const TPanelDimensionsTexts texts = PanelDimensionsTexts(texts_);
+    const TPanelDimensionsTexts texts = PanelDimensionsTexts(texts_, options_);
     UseCorrectionlabel->setText(
         Q(Partition.SewellsCorrection ? texts.SewellEnabledText : texts.SewellDisabledText));
     Edgedampinglabel->setText(
@@ -170,9 +170,9 @@ void TFmPanelDimensions::OKBtnClick()
 }
 
 bool EditPartition(QWidget* parent, TPartition& partition, TSimpleRoom& room, const TDialogServices& services,
-                   const TInterfaceTexts& texts)
+                   const TInterfaceTexts& texts, const TProgramOptions& options)
 {
-    TFmPanelDimensions dialog(partition, room, services.Units, texts, parent);
+    TFmPanelDimensions dialog(partition, room, services.Units, texts, options, parent);
     const int result = RunDialog(services, dialog);
     if (result != QDialog::Accepted)
         return false;

@@ -1,6 +1,5 @@
 #include "app/program_settings.h"
 
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/flanking_limits.h"
 #include "engine/number_format.h"
@@ -107,7 +106,7 @@ void ReadProgramSettings(SettingsStore& s, TConstruction& construction, TDisplay
     program.CCorrectionRange = 0;
     program.CiCorrectionRange = 0;
 
-    EvaluationStandard = ReadBool(s, "Criteria", false) ? 1 : 0;
+    options.EvaluationStandard = ReadBool(s, "Criteria", false) ? 1 : 0;
 
     program.NoiseCriteria = 0;
     if (const auto v = ReadInt(s, "NoiseCriteria", 4); v && *v >= 4 && *v <= 7)
@@ -134,9 +133,9 @@ void ReadProgramSettings(SettingsStore& s, TConstruction& construction, TDisplay
     if (const auto v = ReadInt(s, "UnitsOfMeasurement", 0); v && (*v == 0 || *v == 1))
         units.UnitsOfMeasurement = static_cast<std::uint8_t>(*v);
 
-    Language = 0;
+    options.Language = 0;
     if (const auto v = ReadInt(s, "Language", 0); v && *v >= 0 && *v <= 7)
-        Language = static_cast<std::uint8_t>(*v);
+        options.Language = static_cast<std::uint8_t>(*v);
 
     options.UseCustomLogo = ReadBool(s, "UseCustomLogo", false);
     options.UseUnicode = ReadBool(s, "UseUnicode", true, "UseUniCode");
@@ -145,8 +144,8 @@ void ReadProgramSettings(SettingsStore& s, TConstruction& construction, TDisplay
         if (const auto v = s.Read("File" + std::to_string(n + 1)))
             program.RecentFiles[n] = *v;
 
-    program.RatingMode = EvaluationStandard ? 0 : 1;
-    program.RatingName = EvaluationStandard ? "STC" : "Rw";
+    program.RatingMode = options.EvaluationStandard ? 0 : 1;
+    program.RatingName = options.EvaluationStandard ? "STC" : "Rw";
     if (program.LocaleRegion == CountrySetting::Sweden)
         program.CCorrectionRange = 2;
 }

@@ -16,7 +16,6 @@
 #include "app/results_chart.h"
 #include "app/results_tables.h"
 
-#include "engine/construction_state.h"
 #include "engine/default_cavities.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
@@ -318,6 +317,7 @@ TProject TForm1::Project() const
     project.ReferenceShown1 = ReferenceShown1;
     project.ReferenceShown2 = ReferenceShown2;
     project.Triple = WallTriple;
+    project.Language = state_.Options.Language;
     return project;
 }
 

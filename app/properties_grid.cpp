@@ -13,7 +13,7 @@
 
 #include "databases/windows/texture_painting.h"
 
-#include "engine/construction_state.h"
+#include "engine/loaded_lists.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 
@@ -94,9 +94,9 @@ struct TFmProperties::Field {
 };
 
 TFmProperties::TFmProperties(TConstruction construction, const TLoadedLists& lists, TPropertyContext context,
-                             const TInterfaceTexts& texts, QWidget* parent)
-    : QDialog(parent), construction_(std::move(construction)), lists_(lists), context_(std::move(context)),
-      texts_(texts)
+                             const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent)
+    : QDialog(parent), construction_(std::move(construction)), lists_(lists), texts_(texts),
+      options_(options), context_(std::move(context))
 {
     setObjectName("FmProperties");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -161,9 +161,9 @@ TFmProperties::TFmProperties(TConstruction construction, const TLoadedLists& lis
 
     ChooseColour = AskColour;
     ChooseTexture = [this](QWidget* owner, std::int32_t colour, std::int32_t texture) {
-        return AskPropertyTexture(owner, colour, texture, texts_);
+        return AskPropertyTexture(owner, colour, texture, texts_, options_);
     };
-    SetLanguageWindowTexts(this, texts_);
+    SetLanguageWindowTexts(this, texts_, options_);
     FillList();
     LabelTabs();
     ShowPage(0);

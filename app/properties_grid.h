@@ -9,6 +9,7 @@
 #include "engine/construction.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
+#include "engine/program_state.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -52,7 +53,7 @@ class TFmProperties : public QDialog {
   public:
     // `lists` gives the records the list offers; it outlives the grid.
     TFmProperties(TConstruction construction, const TLoadedLists& lists, TPropertyContext context,
-                  const TInterfaceTexts& texts, QWidget* parent = nullptr);
+                  const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent = nullptr);
 
     // The copy with what was changed: handed back when the grid closes with Close.
     const TConstruction& Construction() const { return construction_; }
@@ -107,8 +108,9 @@ class TFmProperties : public QDialog {
 
     TConstruction construction_;
     const TLoadedLists& lists_;
-    TPropertyContext context_;
     const TInterfaceTexts& texts_;
+    const TProgramOptions& options_;
+    TPropertyContext context_;
     int tab_ = 0;
     std::array<QString, 11> shown_{};
     bool changingTab_ = false;

@@ -42,9 +42,9 @@ constexpr const char* ShowRainTypePrompt = "ShowMessageChangeRainType";
 } // namespace
 
 TRainPage::TRainPage(TConstruction& construction, const TDisplayUnits& units, TInterfaceTexts& texts,
-                     SettingsStore& settings, TPageHost& host, QWidget* parent)
-    : QGroupBox(parent), construction_(construction), units_(units), texts_(texts), settings_(settings),
-      host_(host)
+                     const TProgramOptions& options, SettingsStore& settings, TPageHost& host, QWidget* parent)
+    : QGroupBox(parent), construction_(construction), units_(units), texts_(texts), options_(options),
+      settings_(settings), host_(host)
 {
     setObjectName("PnRain");
     auto* column = new QVBoxLayout(this);
@@ -52,18 +52,18 @@ TRainPage::TRainPage(TConstruction& construction, const TDisplayUnits& units, TI
     GbRain = new QGroupBox(this);
     GbRain->setObjectName("GbRain");
     auto* type = new QVBoxLayout(GbRain);
-    RainTypeLabel = MakeLabel("RainTypeLabel", QString(), GbRain);
+    RainTypeLabel = NewNamed<QLabel>("RainTypeLabel", QString(), GbRain);
     type->addWidget(RainTypeLabel);
     column->addWidget(GbRain);
 
     auto* rate = new QHBoxLayout;
-    RainLabel = MakeLabel("RainLabel", "Rainfall rate", this);
+    RainLabel = NewNamed<QLabel>("RainLabel", "Rainfall rate", this);
     RainRateEdit = new QLineEdit(this);
     RainRateEdit->setObjectName("RainRateEdit");
     RainRateEdit->setMaximumWidth(60);
     RainRateEdit->setAlignment(Qt::AlignRight);
     ShowValue(RainRateEdit, "40");
-    Rainratelabel = MakeLabel("Rainratelabel", "mm/hr", this);
+    Rainratelabel = NewNamed<QLabel>("Rainratelabel", "mm/hr", this);
     rate->addWidget(RainLabel);
     rate->addWidget(RainRateEdit);
     rate->addWidget(Rainratelabel);
@@ -74,10 +74,10 @@ TRainPage::TRainPage(TConstruction& construction, const TDisplayUnits& units, TI
     ISORainRateRadioGroup->setTitle("Rainfall");
     ISORainRateRadioGroup->SetItems({"Moderate", "Intense", "Heavy", "Cloudburst"});
     column->addWidget(ISORainRateRadioGroup);
-    ISORainLabel = MakeLabel("ISORainLabel", QString(), this);
+    ISORainLabel = NewNamed<QLabel>("ISORainLabel", QString(), this);
     ISORainLabel->setWordWrap(true);
     column->addWidget(ISORainLabel);
-    LBISORainArea = MakeLabel("LBISORainArea", QString(), this);
+    LBISORainArea = NewNamed<QLabel>("LBISORainArea", QString(), this);
     column->addWidget(LBISORainArea);
 
     ChangeRainTypeButton = new QPushButton("Change rain type", this);
@@ -95,7 +95,7 @@ void TRainPage::ConnectHandlers()
             [this] { host_.RunGuarded([this] { ChangeRainTypeButtonClick(); }); });
     AskChangeRainType = [this](QWidget* parent, SettingsStore& settings) {
         return ShowChangeRainTypeDialog(parent, settings, construction_.CurrentRainFall.TypeOfRain, units_,
-                                        texts_);
+                                        texts_, options_);
     };
 }
 

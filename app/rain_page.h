@@ -11,6 +11,7 @@ class SettingsStore;
 struct TConstruction;
 struct TDisplayUnits;
 struct TInterfaceTexts;
+struct TProgramOptions;
 
 // The rain panel of roofs ("PnRain"): natural rain at a rainfall rate, or laboratory
 // rainfall at one of four intensities, and the change between the two. It edits the rain
@@ -18,8 +19,9 @@ struct TInterfaceTexts;
 class TRainPage : public QGroupBox {
   public:
     // `texts` is the window's text table: the rain output names the level the results show.
+    // The rain-type question speaks the language of `options`.
     TRainPage(TConstruction& construction, const TDisplayUnits& units, TInterfaceTexts& texts,
-              SettingsStore& settings, TPageHost& host, QWidget* parent = nullptr);
+              const TProgramOptions& options, SettingsStore& settings, TPageHost& host, QWidget* parent = nullptr);
 
     void ConnectHandlers();
     void ChangeRainTypeButtonClick();
@@ -52,6 +54,7 @@ class TRainPage : public QGroupBox {
     TConstruction& construction_;
     const TDisplayUnits& units_;
     TInterfaceTexts& texts_;
+    const TProgramOptions& options_;
     SettingsStore& settings_;
     TPageHost& host_;
 };

@@ -6,6 +6,7 @@
 #include "app/controls.h"
 #include "app/frame_page.h"
 #include "app/language_switch.h"
+#include "app/leak_page.h"
 #include "app/main_window.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
@@ -119,7 +120,7 @@ void TForm1::BuildReportCommands()
     };
     // The preview and the PDF dialog are made when asked for: they take the language then.
     RunPreview = [this](TForm4& preview) {
-        SetLanguageWindowTexts(&preview, texts_);
+        SetLanguageWindowTexts(&preview, texts_, state_.Options);
         return preview.exec();
     };
     RunPdfDialog = [](TPDFDialog& dialog) { return dialog.exec(); };
@@ -211,22 +212,15 @@ TConstructionReport TForm1::ConstructionReport()
     section.FrameAirgap = Gathered.FrameAirgap;
     section.FloorJoistDepth = Gathered.FloorJoistDepth;
     section.FloorJoistDepth2 = Gathered.FloorJoistDepth2;
-    if (const auto* pages = NamedControl<QTabWidget>("Leakpagecontrol"); pages && pages->count() >= 2) {
-        section.ApertureCaption = pages->tabText(0).remove('&').toStdString();
-        section.SlitCaption = pages->tabText(1).remove('&').toStdString();
-    }
-    // The leak's sizes as typed; without the edit, as the calculation took them.
-    const TLeakageParameters& sizes = Construction.LeakageParameters;
-    auto typed = [this](const char* name, double metres) {
-        if (const auto* field = NamedControl<QLineEdit>(name))
-            return field->text().toStdString();
-        return FormatGeneral(metres * units_.LengthFactor, 4, LocaleDecimalSeparator);
-    };
-    section.ApertureRadius = typed("apertureradiusedit", sizes.radius);
-    section.ApertureDepth = typed("aperturedepthedit", sizes.aperturedepth);
-    section.SlitHeight = typed("LeLeakHeight", sizes.height);
-    section.SlitLength = typed("LeLeakLength", sizes.length);
-    section.SlitDepth = typed("LeLeakDepth", sizes.slitdepth);
+    const QTabWidget* leakPages = LeakPage->Leakpagecontrol;
+    section.ApertureCaption = leakPages->tabText(0).remove('&').toStdString();
+    section.SlitCaption = leakPages->tabText(1).remove('&').toStdString();
+    // The leak's sizes as typed in the leak page.
+    section.ApertureRadius = LeakPage->apertureradiusedit->text().toStdString();
+    section.ApertureDepth = LeakPage->aperturedepthedit->text().toStdString();
+    section.SlitHeight = LeakPage->LeLeakHeight->text().toStdString();
+    section.SlitLength = LeakPage->LeLeakLength->text().toStdString();
+    section.SlitDepth = LeakPage->LeLeakDepth->text().toStdString();
 
     report.Chart = ChartValues(*Chart1);
     return report;
@@ -247,7 +241,7 @@ void TForm1::BtPrintPreviewClick()
     GetHeader();
     const TConstructionReport report = ConstructionReport();
     const RunPreviewFunction run = [this](TForm4& preview) {
-        SetLanguageWindowTexts(&preview, texts_);
+        SetLanguageWindowTexts(&preview, texts_, state_.Options);
         return RunPreview(preview);
     };
     if (PreviewAsksToPrint(this, run, ReportKinds::ConstructionPreview, TReportSources{&report},
@@ -279,7 +273,7 @@ void TForm1::SBMakePDFClick()
     Calculate();
     GetHeader();
     TPDFDialog dialog(this);
-    SetLanguageWindowTexts(&dialog, texts_);
+    SetLanguageWindowTexts(&dialog, texts_, state_.Options);
     dialog.EdFileName->setText(PdfNameBesideProject(SaveFileName));
     dialog.ProjectFileName = SaveFileName;
     dialog.SaveAndPdf = [this](const QString& typed) { return SaveProjectAndPdf(typed); };

@@ -10,7 +10,6 @@
 #include "app/results_chart.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/input_ranges.h"
 #include "engine/interface_texts.h"
@@ -590,7 +589,7 @@ void TForm1::WriteToStringGrid()
 
 void TForm1::ChangeEvaluationCriteria()
 {
-    const bool astm = EvaluationStandard != 0;
+    const bool astm = state_.Options.EvaluationStandard != 0;
     switch (ConstructionType) {
     case PartitionType::Wall:
     case PartitionType::Ceiling:
@@ -639,13 +638,13 @@ void TForm1::ChangeEvaluationCriteria()
 void TForm1::RgEvaluationStandardClick(int item)
 {
     if (item == 0 || item == 1)
-        EvaluationStandard = item == 1 ? 1 : 0;
+        state_.Options.EvaluationStandard = item == 1 ? 1 : 0;
     ChangeEvaluationCriteria();
 }
 
 void TForm1::STC_Rw_ToggleButtonClick()
 {
-    EvaluationStandard = EvaluationStandard != 0 ? 0 : 1;
+    state_.Options.EvaluationStandard = state_.Options.EvaluationStandard != 0 ? 0 : 1;
     ChangeEvaluationCriteria();
 }
 

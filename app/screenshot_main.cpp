@@ -64,7 +64,7 @@
 #include "databases/windows/region_settings_form.h"
 #include "databases/windows/texture_form.h"
 
-#include "engine/construction_state.h"
+#include "engine/loaded_lists.h"
 #include "engine/flanking_limits.h"
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
@@ -184,12 +184,12 @@ bool SaveElementDialogs(TForm1& window, const TLoadedLists& lists, const QString
     const TDialogServices services = window.ElementDialogs;
     bool saved = true;
 
-    TFmAbsorberProperties absorber(services, window.Texts(), &window);
+    TFmAbsorberProperties absorber(services, window.Texts(), window.Options(), &window);
     absorber.FormShow(c.Cavities[0].Absorber);
     saved = SaveWindow(absorber, folder + "/dialog-absorber.png") && saved;
 
     TFmJoistDialog joist(c.Joists[0], TJoistDialogContext{.Units = window.DisplayUnits()}, window.Texts(),
-                         &window);
+                         window.Options(), &window);
     joist.JoistTypeRadioGroup->SetItemIndex(1);
     joist.JoistToggle();
     joist.BTBendingStiffnessClick();
@@ -205,7 +205,7 @@ bool SaveElementDialogs(TForm1& window, const TLoadedLists& lists, const QString
     cover.UnderlayDamping = 0.1;
     TFMFloorCoverProperties floorCover(cover, c.Joists[0], c.Partition.FloorLength,
                                        window.ProgramSettings().RatingMode, true, services, window.Texts(),
-                                       &window);
+                                       window.Options(), &window);
     saved = SaveWindow(floorCover, folder + "/dialog-floor-cover.png") && saved;
     floorCover.PCFloorDetails->setCurrentIndex(1);
     saved = SaveWindow(floorCover, folder + "/dialog-floor-cover-underlay.png") && saved;
@@ -227,16 +227,16 @@ bool SaveElementDialogs(TForm1& window, const TLoadedLists& lists, const QString
         std::unique_ptr<TLeakDialog> dialog;
         if (slit)
             dialog = std::make_unique<TSlitform>([] { return MechelModel; }, services, lists, window.Texts(),
-                                                 &window);
+                                                 window.Options(), &window);
         else
             dialog = std::make_unique<TApertureform>([] { return MechelModel; }, services, lists,
-                                                     window.Texts(), &window);
+                                                     window.Texts(), window.Options(), &window);
         dialog->Formactivate(c.LeakageParameters, mechel);
         saved = SaveWindow(*dialog, folder + (slit ? "/dialog-slit.png" : "/dialog-aperture.png")) && saved;
     }
 
     TFmPanelDimensions partition(c.Partition, c.ReceivingRoom, window.DisplayUnits(), window.Texts(),
-                                 &window);
+                                 window.Options(), &window);
     saved = SaveWindow(partition, folder + "/dialog-partition.png") && saved;
 
     TLeakageParameters leak = c.LeakageParameters;
@@ -244,7 +244,7 @@ bool SaveElementDialogs(TForm1& window, const TLoadedLists& lists, const QString
     leak.height = 0.002;
     leak.slitdepth = 0.1;
     leak.length = 4.7;
-    TFmLeakPicture picture(window.Texts());
+    TFmLeakPicture picture(window.Texts(), window.Options());
     picture.DrawLeakPicture(leak, true);
     saved = SaveWindow(picture, folder + "/window-leak-picture.png") && saved;
 
@@ -286,12 +286,12 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
         box.Printer = &printer;
         PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
     });
-    SetLanguageWindowTexts(&preview, window.Texts());
+    SetLanguageWindowTexts(&preview, window.Texts(), window.Options());
     preview.resize(700, 748);
     preview.show();
     QApplication::processEvents();
     TPDFDialog dialog;
-    SetLanguageWindowTexts(&dialog, window.Texts());
+    SetLanguageWindowTexts(&dialog, window.Texts(), window.Options());
     dialog.EdFileName->setText("/home/consultant/Projects/steel_stud_wall.pdf");
     dialog.show();
     QApplication::processEvents();
@@ -516,7 +516,7 @@ bool SaveCrossSections(TForm1& window, const QString& examples, const QString& f
 // Every page of the settings dialog.
 bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& folder)
 {
-    TOrvelSettings dialog(settings, window.DisplayUnits(), window.Texts(), &window);
+    TOrvelSettings dialog(settings, window.DisplayUnits(), window.Texts(), window.Options(), &window);
     // The database buttons and the picture as the main window offers them.
     dialog.OpenMaterialsEditor = dialog.OpenRegionSettings = dialog.OpenUserLists = [](QWidget*) {};
     dialog.ShowFlankingPicture = [](QWidget*, int, const QString&) {};
@@ -553,8 +553,8 @@ bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& f
 // The about box, the release notes, the contact box and the flanking picture.
 bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& folder)
 {
-    TAboutBox about(settings, ProgramVersionNumber, window.ProgramSettings(), window.Options(),
-                    window.Texts(), &window);
+    TAboutBox about(settings, ProgramVersionNumber, window.ProgramSettings(), window.Texts(),
+                    window.Options(), &window);
     about.show();
     about.BbCheckUpdates->click(); // no service is set up: the box says so
     QApplication::processEvents();
@@ -569,7 +569,8 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
     QApplication::processEvents();
     if (!Save(notes, folder + "/release-notes.png"))
         return false;
-    TContact contact(settings, window.ProgramSettings().LocaleRegion, window.Texts(), &window);
+    TContact contact(settings, window.ProgramSettings().LocaleRegion, window.Texts(), window.Options(),
+                     &window);
     contact.show();
     QApplication::processEvents();
     if (!Save(contact, folder + "/contact.png"))
@@ -581,7 +582,7 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
 // the caption of its choice.
 bool SaveFlankingPictures(TForm1& window, SettingsStore& settings, const QString& folder)
 {
-    TOrvelSettings dialog(settings, window.DisplayUnits(), window.Texts(), &window);
+    TOrvelSettings dialog(settings, window.DisplayUnits(), window.Texts(), window.Options(), &window);
     dialog.FormActivate(
         CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.DisplayUnits(),
                                window.ProgramSettings(), window.Options()),
@@ -625,7 +626,7 @@ bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore&
     options.ExpertMode = true;
     TMaterialsEditorForm editor(editorState, settings, window.DisplayUnits(), options, window.Texts(), &window);
     options.ExpertMode = false;
-    SetLanguageEditorWindows(&editor, window.Texts());
+    SetLanguageEditorWindows(&editor, window.Texts(), options);
     editor.show();
     editor.BTSideAShowAdvanced->click();
     editor.BTGlazingSideAShowAdvanced->click();
@@ -656,16 +657,16 @@ bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore&
     TTextureForm texture(window.Texts(), &window);
     texture.Colour = 0xD8E9FC;
     texture.Texture = 4;
-    SetLanguageWindowTexts(&texture, window.Texts());
+    SetLanguageWindowTexts(&texture, window.Texts(), window.Options());
     saved = shot(texture, "editor-texture") && saved;
     const bool firstRun = editorState.Regions.FirstRun;
     editorState.Regions.FirstRun = true; // the greeting above the choice
     TFMRegionSettings regions(editorState, settings, window.Texts(), &window);
-    SetLanguageWindowTexts(&regions, window.Texts());
+    SetLanguageWindowTexts(&regions, window.Texts(), window.Options());
     saved = shot(regions, "editor-region-settings") && saved;
     editorState.Regions.FirstRun = firstRun;
     TFMMaterialRegionsProperty record(editorState.TypeNames().CountryNames, window.Texts(), &window);
-    SetLanguageWindowTexts(&record, window.Texts());
+    SetLanguageWindowTexts(&record, window.Texts(), window.Options());
     return shot(record, "editor-record-regions") && saved;
 }
 
@@ -711,7 +712,7 @@ bool SaveMaterialDialogs(TForm1& window, const TLoadedLists& lists, const QStrin
             break;
         }
     {
-        TFmMaterial dialog(panel, lists, context, window.Texts(), &window);
+        TFmMaterial dialog(panel, lists, context, window.Texts(), window.Options(), &window);
         const char* names[] = {"material-dialog-side-a", "material-dialog-core", "material-dialog-side-b"};
         for (int tab = 0; tab < 3; ++tab) {
             dialog.PcMaterial->setCurrentIndex(tab);
@@ -727,7 +728,7 @@ bool SaveMaterialDialogs(TForm1& window, const TLoadedLists& lists, const QStrin
     grid.CategoryNames = context.CategoryNames;
     grid.Units = window.DisplayUnits();
     {
-        TFmProperties properties(construction, lists, grid, window.Texts(), &window);
+        TFmProperties properties(construction, lists, grid, window.Texts(), window.Options(), &window);
         if (!shot(properties, "property-grid-side-a"))
             return false;
         properties.ChangeTab(1);
@@ -738,26 +739,26 @@ bool SaveMaterialDialogs(TForm1& window, const TLoadedLists& lists, const QStrin
         panel.Layers[0].Sort =
             lists.Profiles[0].Type == MatType::Isotropic ? MatType::Trapezoidal : lists.Profiles[0].Type;
         panel.Layers[0].Profile = lists.Profiles[0];
-        TFmMaterial dialog(panel, lists, context, window.Texts(), &window);
+        TFmMaterial dialog(panel, lists, context, window.Texts(), window.Options(), &window);
         dialog.PcMaterial->setCurrentWidget(dialog.MaterialProfileTab);
         if (!shot(dialog, "material-dialog-profile"))
             return false;
     }
     grid.Target = PropertyTargets::Absorber;
     {
-        TFmProperties properties(construction, lists, grid, window.Texts(), &window);
+        TFmProperties properties(construction, lists, grid, window.Texts(), window.Options(), &window);
         if (!shot(properties, "property-grid-absorber"))
             return false;
     }
     grid.Target = PropertyTargets::Frame;
     grid.FrameName = window.FramePages[0]->RgFrameType->ItemText(window.FramePages[0]->RgFrameType->ItemIndex());
     {
-        TFmProperties properties(construction, lists, grid, window.Texts(), &window);
+        TFmProperties properties(construction, lists, grid, window.Texts(), window.Options(), &window);
         if (!shot(properties, "property-grid-frame"))
             return false;
     }
-    TFmTextureProperty texture(panel.Layers[0].SideA.Colour, 4, window.Texts(), &window);
-    TFmSearchString search("gypsum", window.Texts(), &window);
+    TFmTextureProperty texture(panel.Layers[0].SideA.Colour, 4, window.Texts(), window.Options(), &window);
+    TFmSearchString search("gypsum", window.Texts(), window.Options(), &window);
     return shot(texture, "texture-window") && shot(search, "search-prompt");
 }
 

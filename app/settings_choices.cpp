@@ -2,7 +2,6 @@
 
 #include "app/program_settings.h"
 
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/flanking_limits.h"
 #include "engine/frequency_bands.h"
@@ -43,12 +42,12 @@ TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const
     c.CustomRainArea = construction.CurrentRainFall.CustomRainArea;
     c.ApertureModel = construction.LeakageParameters.ApertureModel;
     c.SlitModel = construction.LeakageParameters.SlitModel;
-    c.EvaluationStandard = EvaluationStandard;
+    c.EvaluationStandard = options.EvaluationStandard;
     c.CCorrectionRange = program.CCorrectionRange;
     c.CiCorrectionRange = program.CiCorrectionRange;
     c.Units = units.UnitsOfMeasurement;
     c.Company = program.Company.str();
-    c.Language = Language;
+    c.Language = options.Language;
     c.BackgroundColour = program.BackgroundColour;
     c.UseCustomLogo = options.UseCustomLogo;
     c.UseUnicode = options.UseUnicode;
@@ -102,7 +101,7 @@ void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction
     construction.LeakageParameters.ApertureModel = c.ApertureModel;
     construction.LeakageParameters.SlitModel = c.SlitModel;
 
-    EvaluationStandard = c.EvaluationStandard;
+    options.EvaluationStandard = c.EvaluationStandard;
     calculation.EvaluationStandard = c.EvaluationStandard;
     settings.Write("Criteria", BoolText(c.EvaluationStandard != 0));
     program.CCorrectionRange = c.CCorrectionRange;
@@ -110,7 +109,7 @@ void StoreSettingsChoices(const TSettingsChoices& c, TConstruction& construction
 
     units.UnitsOfMeasurement = c.Units;
     settings.Write("UnitsOfMeasurement", std::to_string(c.Units));
-    Language = c.Language;
+    options.Language = c.Language;
     settings.Write("Language", std::to_string(c.Language));
 
     TRainFallParameters& rain = construction.CurrentRainFall;

@@ -12,7 +12,6 @@
 #include "app/settings_dialog.h"
 #include "widgets/message_box.h"
 
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/file_locations.h"
 #include "engine/program_state.h"
@@ -51,7 +50,7 @@ void TForm1::BuildSettingsCommands()
 
 void TForm1::SettingsClick(int outerPage, int innerPage)
 {
-    TOrvelSettings dialog(settings_, units_, texts_, this);
+    TOrvelSettings dialog(settings_, units_, texts_, state_.Options, this);
     dialog.ApplyChoices = [this](const TSettingsChoices& choices) { Guarded([&] { ApplySettings(choices); }); };
     dialog.ShowFlankingPicture = [](QWidget* parent, int path, const QString& junction) {
         TFmFlankingPicture picture(parent);
@@ -85,7 +84,7 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
     dialog.OpenRegionSettings = [this, reloadSteps](QWidget* parent) {
         Guarded([&] {
             TFMRegionSettings regions(state_.Editor, settings_, texts_, parent);
-            SetLanguageWindowTexts(&regions, texts_);
+            SetLanguageWindowTexts(&regions, texts_, state_.Options);
             ShowThenReload(regions, reloadSteps(), texts_, 0.5);
         });
     };
@@ -121,8 +120,8 @@ void TForm1::ApplySettings(const TSettingsChoices& choices)
     if (unitsChanged)
         ChangeUnits(units_.UnitsOfMeasurement);
     // The texts follow the language, the units, the standard and the rain level.
-    ChangeLanguage(Language);
-    RgEvaluationStandard->SetItemIndex(EvaluationStandard != 0 ? 1 : 0);
+    ChangeLanguage(state_.Options.Language);
+    RgEvaluationStandard->SetItemIndex(state_.Options.EvaluationStandard != 0 ? 1 : 0);
     CbFlankingLimit->setChecked(state_.Options.ShowFlanking);
     Chart1->SetInLegend(ChartSeries::FlankingLimit, state_.Options.ShowFlanking);
     QPalette background = Panel1->palette();

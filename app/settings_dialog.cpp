@@ -104,7 +104,7 @@ QToolButton* ToolButton(const char* name, const QString& text, QWidget* parent)
 } // namespace
 
 TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& units,
-                               const TInterfaceTexts& texts, QWidget* parent)
+                               const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent)
     : QDialog(parent), settings_(settings), units_(units)
 {
     setObjectName("OrvelSettings");
@@ -157,7 +157,7 @@ TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& uni
             return std::nullopt;
         return chosen;
     };
-    SetLanguageWindowTexts(this, texts);
+    SetLanguageWindowTexts(this, texts, options);
     EnableHookButtons();
 }
 
@@ -724,12 +724,4 @@ void TOrvelSettings::OKBtnClick()
 {
     if (ApplybuttonClick())
         accept();
-}
-
-// ---------------------------------------------------------------------------------------
-// English texts
-
-void SetEnglishSettingsTexts(QWidget* dialog, const TInterfaceTexts& t)
-{
-    ApplyEnglishWindowTable(dialog, t, CurrentTextConditions(t));
 }

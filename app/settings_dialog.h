@@ -10,6 +10,7 @@
 
 #include "engine/construction_records.h"
 #include "engine/interface_texts.h"
+#include "engine/program_state.h"
 
 #include <QColor>
 #include <QDialog>
@@ -49,7 +50,7 @@ class TOrvelSettings : public QDialog {
   public:
     // `units` are the window's, which applying a choice may change while the dialog is open.
     TOrvelSettings(SettingsStore& settings, const TDisplayUnits& units, const TInterfaceTexts& texts,
-                   QWidget* parent = nullptr);
+                   const TProgramOptions& options, QWidget* parent = nullptr);
 
     // Loads the controls from `choices`; `partition` gives the roof's area.
     void FormActivate(const TSettingsChoices& choices, const TPartition& partition);
@@ -156,6 +157,3 @@ class TOrvelSettings : public QDialog {
     TPartition partition_;
     bool loading_ = false;
 };
-
-// The English texts of the dialog's controls; `t` gives the table entries.
-void SetEnglishSettingsTexts(QWidget* dialog, const TInterfaceTexts& t);

@@ -36,13 +36,14 @@ StartupServices DefaultStartupServices()
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     services.ShowRegionSettings = [](QWidget* parent, TEditorState& state, SettingsStore& settings,
-                                     const TInterfaceTexts& texts) {
+                                     const TInterfaceTexts& texts, const TProgramOptions& options) {
         TFMRegionSettings dialog(state, settings, texts, parent);
-        SetLanguageWindowTexts(&dialog, texts);
+        SetLanguageWindowTexts(&dialog, texts, options);
         return dialog.exec() == QDialog::Accepted;
     };
 #else
-    services.ShowRegionSettings = [](QWidget*, TEditorState& state, SettingsStore& settings, const TInterfaceTexts&) {
+    services.ShowRegionSettings = [](QWidget*, TEditorState& state, SettingsStore& settings, const TInterfaceTexts&,
+                                     const TProgramOptions&) {
         WriteRegionSettings(state.Regions, settings);
         return false;
     };
@@ -53,7 +54,8 @@ StartupServices DefaultStartupServices()
     };
     services.UpgradeUserDatabaseFiles = [](const TEditorState&) {};
     services.LoadDatabases = [](TLoadedLists&, TEditorState&) {};
-    services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings, const TInterfaceTexts&) {
+    services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings, const TInterfaceTexts&,
+                                     const TProgramOptions&) {
         settings.Write("RegionAll", "1");
         return false;
     };

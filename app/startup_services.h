@@ -12,6 +12,7 @@ class SettingsStore;
 struct TEditorState;
 struct TInterfaceTexts;
 struct TLoadedLists;
+struct TProgramOptions;
 
 struct StartupServices {
     // Reads the region filter of the editor state, or derives it from the locale; true on
@@ -21,9 +22,10 @@ struct StartupServices {
     std::function<void(const TEditorState&)> UpgradeUserDatabaseFiles;
     // Fills the lists from the list files (the editor state gives the default records).
     std::function<void(TLoadedLists&, TEditorState&)> LoadDatabases;
-    // Shows the region settings dialog modally in the words of the texts given; true when
-    // the databases must be reloaded.
-    std::function<bool(QWidget* parent, TEditorState&, SettingsStore&, const TInterfaceTexts&)> ShowRegionSettings;
+    // Shows the region settings dialog modally in the words of the texts given, in the
+    // language of the options; true when the databases must be reloaded.
+    std::function<bool(QWidget* parent, TEditorState&, SettingsStore&, const TInterfaceTexts&, const TProgramOptions&)>
+        ShowRegionSettings;
 };
 
 // The services of the databases library as far as it provides them.

@@ -45,7 +45,8 @@ void TTextureSampleBox::mouseReleaseEvent(QMouseEvent* event)
 }
 
 TFmTextureProperty::TFmTextureProperty(std::int32_t colour, std::int32_t texture,
-                                       const TInterfaceTexts& texts, QWidget* parent)
+                                       const TInterfaceTexts& texts, const TProgramOptions& options,
+                                       QWidget* parent)
     : QDialog(parent), opened_(texture)
 {
     setObjectName("FmTextureProperty");
@@ -80,7 +81,7 @@ TFmTextureProperty::TFmTextureProperty(std::int32_t colour, std::int32_t texture
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RgTexture);
     layout->addLayout(buttons);
-    SetLanguageWindowTexts(this, texts);
+    SetLanguageWindowTexts(this, texts, options);
     setFixedSize(sizeHint());
 }
 
@@ -97,9 +98,9 @@ void TFmTextureProperty::ChooseTexture(int texture)
 }
 
 std::optional<std::int32_t> AskPropertyTexture(QWidget* parent, std::int32_t colour, std::int32_t texture,
-                                               const TInterfaceTexts& texts)
+                                               const TInterfaceTexts& texts, const TProgramOptions& options)
 {
-    TFmTextureProperty window(colour, texture, texts, parent);
+    TFmTextureProperty window(colour, texture, texts, options, parent);
     if (Messages().Run(window) != QDialog::Accepted)
         return std::nullopt;
     return window.Texture();

@@ -6,7 +6,6 @@
 #include "app/program_settings.h"
 #include "app/results_chart.h"
 
-#include "engine/construction_state.h"
 #include "engine/program_state.h"
 #include "languages/interface_languages.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
@@ -197,9 +196,9 @@ std::vector<window_texts::Kept> EachKept(const ControlTexts& c, const window_tex
 
 } // namespace
 
-std::uint32_t CurrentTextConditions(const TInterfaceTexts& t)
+std::uint32_t CurrentTextConditions(const TInterfaceTexts& t, const TProgramOptions& options)
 {
-    std::uint32_t conditions = EvaluationStandard != 0 ? window_texts::Astm : window_texts::Iso;
+    std::uint32_t conditions = options.EvaluationStandard != 0 ? window_texts::Astm : window_texts::Iso;
     conditions |=
         t.NorthAmerica ? window_texts::NorthAmerica : window_texts::OutsideNorthAmerica;
     return conditions;

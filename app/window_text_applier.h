@@ -4,6 +4,7 @@
 // layering of a complete language over English is done here, once for every language.
 
 #include "engine/interface_texts.h"
+#include "engine/program_state.h"
 #include "languages/english_texts.h"
 #include "languages/window_text_table.h"
 
@@ -13,9 +14,9 @@
 
 class QWidget;
 
-// The row conditions that hold as the evaluation standard stands now, for the region the
-// texts of `t` were set for.
-std::uint32_t CurrentTextConditions(const TInterfaceTexts& t);
+// The row conditions that hold under the evaluation standard of `options`, for the region
+// the texts of `t` were set for.
+std::uint32_t CurrentTextConditions(const TInterfaceTexts& t, const TProgramOptions& options);
 
 // Sets each row whose condition holds, reading table entries from `t`. A control the
 // window does not have is passed over.

@@ -6,8 +6,8 @@
 
 #include "databases/regions.h"
 #include "engine/construction_records.h"
-#include "engine/construction_state.h"
 #include "engine/floor_records.h"
+#include "engine/loaded_lists.h"
 #include "engine/short_string.h"
 
 #include <array>

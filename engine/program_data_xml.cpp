@@ -64,7 +64,7 @@ pugi::xml_node WriteProgramDataXml(const TProgramData& written, pugi::xml_node p
     AddXmlBoolMinusOne(data, "EvaluationASTM_or_ISO", state.EvaluationASTM_or_ISO);
     AddXmlInteger(data, "Units", state.Units);
     AddXmlInteger(data, "ISOcorrectionsFreqRange", state.ISOcorrectionsFreqRange);
-    AddXmlInteger(data, "Language", Language);
+    AddXmlInteger(data, "Language", written.Language);
 
     pugi::xml_node orvelState = parent.append_child("OrvelState");
     AddXmlInteger(orvelState, "ConstructionTab", state.ConstructionTab);

@@ -19,11 +19,12 @@ struct TProgramData {
     bool ReferenceShown2 = false;
     ShortString<4> Version;
     int Release = 0;
+    std::uint8_t Language = 0; // the interface language it was written in; never taken from a file
 };
 
 // Appends "ProgramData" and then "OrvelState" to `parent` (the header) and
 // returns "ProgramData": this program's version, release (ProgramVersion,
-// ProgramRelease) and language, and the state and reference flags of `data`;
+// ProgramRelease), the language of `data`, and the state and reference flags of `data`;
 // data.Version and data.Release are a read file's, not written.
 pugi::xml_node WriteProgramDataXml(const TProgramData& data, pugi::xml_node parent);
 

@@ -35,9 +35,11 @@ struct TProgramOptions {
     // Expert mode: records protected as program records may be edited. Off at start, never saved.
     bool ExpertMode = false;
     TFlankingLimits Flanking;
+    // Interface language: 0 English, 1 French, 2 German, 3 Spanish, 4 Swedish, 5 Polish,
+    // 6 Traditional Chinese, 7 Hungarian.
+    std::uint8_t Language = 0;
+    // The standard the program rates by: 0 ISO 717, 1 ASTM. The window copies it into the
+    // settings of each calculation.
+    std::uint8_t EvaluationStandard = 0;
 };
-
-// Interface language: 0 English, 1 French, 2 German, 3 Spanish, 4 Swedish, 5 Polish,
-// 6 Traditional Chinese, 7 Hungarian.
-extern std::uint8_t Language;
 

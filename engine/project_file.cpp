@@ -118,7 +118,7 @@ void WriteProjectDocument(pugi::xml_document& document, const TProject& project)
 {
     const TConstruction& c = project.Construction;
     ProjectHeader start = WriteProjectHeaderXml(document);
-    WriteProgramDataXml({project.State, project.ReferenceShown1, project.ReferenceShown2, {}, 0},
+    WriteProgramDataXml({project.State, project.ReferenceShown1, project.ReferenceShown2, {}, 0, project.Language},
                         start.Header);
     WriteJobInfoXml(c.CurrentJob, start.Header);
     WriteLeakageParametersXml(c.LeakageParameters, c.PartitionHasLeaks, start.Header);

@@ -53,6 +53,7 @@ struct TProject {
     bool ReferenceShown1 = false;
     bool ReferenceShown2 = false;
     TTriplePanel Triple;
+    std::uint8_t Language = 0; // the interface language, written with the project, never read back
 };
 
 // A project file as read, with what the main window needs to know about it.

@@ -16,6 +16,7 @@ constexpr Row MainWindow[] = {
     // Panels and layers; the category lists and search buttons keep their texts.
     Each(1, 4, 1, 6, Caption("LbMaterial{1}{2}", "材料")),
     Each(1, 7, Hint("SbSetLeakage{1}", "設定滲漏性質")),
+    Each(1, 7, Hint("BBCompositeTLCalc{1}", "加上目前的隔聲量至合成隔聲量計算器")),
     Each(1, 7, Hint("BbCompositeTLCalc{1}", "加上目前的隔聲量至合成隔聲量計算器")),
     Hint("BbCalculate", "{txtCalculate}"),
     Hint("SbMaterialsListEditor", "材料編輯器"),

@@ -132,6 +132,7 @@ constexpr Row MainWindow[] = {
     // Leaks.
     Hint("SbSetLeakage1", "Set leakage properties"),
     Each(2, 7, Hint("SBSetLeakage{1}", "Set leakage properties")),
+    Each(1, 7, Hint("BBCompositeTLCalc{1}", "Add current TL to Composite TL Calculator")),
     Caption("Aperturegroupbox", "Dimensions"),
     Caption("Slitgroupbox", "Dimensions"),
     Caption("Aperturedepthbutton", "Depth"),

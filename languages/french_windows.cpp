@@ -82,6 +82,7 @@ constexpr Row MainWindow[] = {
     // Leaks.
     Hint("SbSetLeakage1", "Définir fuites acoustiques"),
     Each(2, 7, Hint("SBSetLeakage{1}", "Définir fuites acoustiques")),
+    Each(1, 7, Hint("BBCompositeTLCalc{1}", "Ajouter valeur au calcul de paroi hétérogène")),
     Caption("Aperturegroupbox", "{txtDimensions}"),
     Caption("Slitgroupbox", "{txtDimensions}"),
     Caption("Aperturedepthbutton", "Profondeur"),

@@ -24,6 +24,7 @@ constexpr Row MainWindow[] = {
     Caption("LbMaterial11", "Material"),
     Each(0, 2, Caption("BbSearchAbs{1}", "Suchen")),
     Each(1, 7, Hint("SbSetLeakage{1}", "Leckage-Eigenschaften einstellen")),
+    Each(1, 7, Hint("BBCompositeTLCalc{1}", "Aktuelle Werte zum Schalldämm-Rechner hinzufügen")),
     Each(1, 7, Hint("BbCompositeTLCalc{1}", "Aktuelle Werte zum Schalldämm-Rechner hinzufügen")),
     Hint("BbCalculate", "{txtCalculate}"),
     Hint("SbMaterialsListEditor", "Materiallisten-Editor"),

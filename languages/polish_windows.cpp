@@ -14,6 +14,7 @@ constexpr Row MainWindow[] = {
     // Panels and layers.
     Each(1, 3, 1, 6, Caption("LbMaterial{1}{2}", "Materiał")),
     Each(1, 7, Hint("SbSetLeakage{1}", "Ustawianie właściwości nieszczelności")),
+    Each(1, 7, Hint("BBCompositeTLCalc{1}", "Dodaj bieżącą tłumienność do obliczeń")),
     Each(1, 7, Hint("BbCompositeTLCalc{1}", "Dodaj bieżącą tłumienność do obliczeń")),
     Hint("BbCalculate", "{txtCalculate}"),
     Hint("SbHelp", "Pomoc"),

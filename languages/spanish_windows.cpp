@@ -142,6 +142,7 @@ constexpr Row MainWindow[] = {
     Each(1, 4, Caption("BbAbsorberProps{1}", "{txtProperties}")),
     Each(0, 2, Caption("BbSearchAbs{1}", "Search")),
     Each(1, 7, Hint("SbSetLeakage{1}", "Fijar propiedades de pérdidas")),
+    Each(1, 7, Hint("BBCompositeTLCalc{1}", "Añadir a calculadora de aislamiento combinado")),
     Each(1, 7, Hint("BbCompositeTLCalc{1}", "Añadir a calculadora de aislamiento combinado")),
     Hint("BbCalculate", "{txtCalculate}"),
 

@@ -23,6 +23,7 @@ constexpr Row MainWindow[] = {
     Each(1, 6, Item("CbCategory1{1}", 6, "Insulated PanelZ")),
     Each(1, 6, Item("CbCategory1{1}", 8, "OtherZ")),
     Each(1, 7, Hint("SbSetLeakage{1}", "Ange läckageinställningar")),
+    Each(1, 7, Hint("BBCompositeTLCalc{1}", "Addera till sammansatt reduktionstal")),
     Each(1, 7, Hint("BbCompositeTLCalc{1}", "Addera till sammansatt reduktionstal")),
     Hint("BbCalculate", "{txtCalculate}"),
     Hint("SbMaterialsListEditor", "ändra materialegenskaper"),

@@ -10,7 +10,6 @@
 #include "databases/windows/materials_editor_form.h"
 #include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/floor_cover_improvement.h"
@@ -765,14 +764,14 @@ std::optional<std::string> TMaterialsEditorForm::CalculateCoverImprovement(TFloo
     }
 }
 
-QString TMaterialsEditorForm::CoverRatingWord()
+QString TMaterialsEditorForm::CoverRatingWord() const
 {
-    return EvaluationStandard == 1 ? QString::fromUtf8("ΔIIC") : QString::fromUtf8("ΔLw");
+    return options_.EvaluationStandard == 1 ? QString::fromUtf8("ΔIIC") : QString::fromUtf8("ΔLw");
 }
 
-TMaterialsEditorForm::TCoverRatings TMaterialsEditorForm::CoverRatings(const TFloorCover& cover)
+TMaterialsEditorForm::TCoverRatings TMaterialsEditorForm::CoverRatings(const TFloorCover& cover) const
 {
-    const std::uint8_t kind = EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind;
+    const std::uint8_t kind = options_.EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind;
     return {FloorCoverRatingText(kind, cover.DeltaL), FloorCoverRatingText(kind, cover.CalculatedDeltaL),
             FloorCoverRatingText(kind, cover.MeasuredDeltaL)};
 }

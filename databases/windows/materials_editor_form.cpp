@@ -18,7 +18,6 @@
 #include "databases/windows/region_settings_form.h"
 #include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
-#include "engine/construction_state.h"
 #include "engine/file_locations.h"
 #include "engine/frequency_bands.h"
 #include "engine/interface_texts.h"
@@ -441,7 +440,7 @@ void TMaterialsEditorForm::FormShow()
     const TMaterialsList& program = lists_.ProgramList;
     ShowToggleCaptions();
 
-    SGFloorData->item(22, 0)->setText(EvaluationStandard == 1 ? QString::fromUtf8("ΔIIC")
+    SGFloorData->item(22, 0)->setText(options_.EvaluationStandard == 1 ? QString::fromUtf8("ΔIIC")
                                                               : QString::fromUtf8("ΔLw"));
     SGFloorData->item(0, 1)->setText(Q(t.txtReduction));
     SGFloorData->item(0, 2)->setText(Q(t.txtCalculated));

@@ -439,8 +439,8 @@ class TMaterialsEditorForm : public QDialog {
         int Calculated = 0;
         int Measured = 0;
     };
-    static TCoverRatings CoverRatings(const TFloorCover& cover);
-    static QString CoverRatingWord();
+    TCoverRatings CoverRatings(const TFloorCover& cover) const;
+    QString CoverRatingWord() const;
     // Computes the covering's calculated improvement and resonance on the rating floor;
     // when its properties give none, zeroes them and returns why.
     std::optional<std::string> CalculateCoverImprovement(TFloorCover& cover) const;

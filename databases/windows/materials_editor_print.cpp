@@ -14,7 +14,6 @@
 #include "databases/regions.h"
 #include "databases/shown_records.h"
 
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/file_locations.h"
 #include "engine/interface_texts.h"
@@ -69,7 +68,7 @@ TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
     report.Units.ModulusFactor = units_.ModulusFactor;
     report.Units.ThicknessDecimals = units_.ThicknessDecimals;
     report.DecimalSeparator = LocaleSeparator();
-    report.Astm = EvaluationStandard == 1;
+    report.Astm = options_.EvaluationStandard == 1;
     report.FloorJoist = RatingFloorJoist;
     report.FloorPartition = RatingFloorPartition;
 

@@ -1,7 +1,7 @@
 // The about box opened from the main window: its texts, the expert-mode switch on the
 // program icon and what expert mode shows, the contact text by region.
 
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/about_box.h"
 #include "app/batch_test_page.h"
@@ -23,26 +23,9 @@
 
 namespace {
 
-class AboutBoxTest : public ::testing::Test {
+class AboutBoxTest : public MainWindowTest {
   protected:
-    void SetUp() override
-    {
-        settings.Write("RegionAll", "1");
-        services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        window.reset();
-    }
-
-    RecordingMessages messages;
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
+    void SetUp() override { OpenWindow(); }
 };
 
 TEST_F(AboutBoxTest, ShowsTheVersionAndReleaseAndNoUpdateServiceWithoutAnAddress)
@@ -121,7 +104,7 @@ TEST_F(AboutBoxTest, TheContactTextFollowsTheRegion)
     };
     for (const Case& c : {Case{CountrySetting::NewZealand, "Auckland office"},
                           Case{CountrySetting::Australia, "Sydney office"}, Case{CountrySetting::UK, "Sydney office"}}) {
-        TContact contact(settings, c.region, window->Texts());
+        TContact contact(settings, c.region, window->Texts(), state.Options);
         EXPECT_EQ(contact.Label2->text(), c.text);
     }
 }

@@ -157,7 +157,8 @@ TEST(AbsorberEstimator, FlowResistivityOfFibreBlankets)
         {FibreType::Fibreglass, "x", "4490"}, // no number: 10 kg/m³
     };
     const TInterfaceTexts texts;
-    TFmAbsorberProperties dialog(TDialogServices{}, texts);
+    const TProgramOptions options;
+    TFmAbsorberProperties dialog(TDialogServices{}, texts, options);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.density);
         dialog.RgFibreType->SetItemIndex(c.fibre);

@@ -4,7 +4,7 @@
 // is predicted as the main window predicts it, and a failure or a refusal leaves the
 // folder as it was.
 
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/batch_test.h"
 #include "app/batch_test_page.h"
@@ -12,10 +12,11 @@
 #include "app/panel_page.h"
 #include "app/program_settings.h"
 
-#include "engine/construction_state.h"
 #include "engine/number_format.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
+
+#include "tests/fixtures/temporary_folder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -136,29 +137,19 @@ double Offset(int n, int band)
     return ((n * 3 + band) % 7 - 3) * 0.5;
 }
 
-class BatchReferenceTest : public ::testing::Test {
+class BatchReferenceTest : public MainWindowTest {
   protected:
     void SetUp() override
     {
         savedSeparator_ = LocaleDecimalSeparator;
         LocaleDecimalSeparator = '.';
-        folder = fs::temp_directory_path() /
-                 ("orvel_batch_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        settings.Write("RegionAll", "1");
-        services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->show();
-        QApplication::processEvents();
+        OpenWindow();
         window->AskBatchTestFile = [this](QWidget*, const QString&) { return chosen; };
         messages.Shown.clear();
     }
     void TearDown() override
     {
         window.reset();
-        fs::remove_all(folder);
         LocaleDecimalSeparator = savedSeparator_;
     }
 
@@ -184,12 +175,7 @@ class BatchReferenceTest : public ::testing::Test {
 
     fs::path ResultsFile() const { return folder / BatchResultsFileName; }
 
-    RecordingMessages messages;
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
-    fs::path folder;
+    const TemporaryFolder folder{"orvel_batch_"};
     std::vector<std::string> names;
     QString chosen;
     char savedSeparator_ = '.';
@@ -267,7 +253,7 @@ TEST_F(BatchReferenceTest, EachFileIsPredictedAsTheWindowPredictsIt)
     TBatchSettings batch;
     batch.Calculation = window->CalculationSettings;
     batch.Units = state.Units;
-    batch.Calculation.EvaluationStandard = EvaluationStandard;
+    batch.Calculation.EvaluationStandard = state.Options.EvaluationStandard;
     batch.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
     batch.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
     batch.NoiseCriteria = state.ProgramSettings.NoiseCriteria;

@@ -3,7 +3,7 @@
 // checks refuse what the models cannot take, and a construction without a model shows
 // no result.
 
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/controls.h"
 #include "app/facing_page.h"
@@ -16,7 +16,6 @@
 #include "app/results_tables.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/notifier.h"
@@ -47,17 +46,14 @@
 
 namespace {
 
-class CalculationDriver : public ::testing::Test {
+class CalculationDriver : public MainWindowTest {
   public:
+    using MainWindowTest::window; // the construction cases build through it
     void SetUp() override
     {
-        settings.Write("RegionAll", "1");
         settings.Write("ShowMessageChangeBaseFloorWarning", "0");
-        services.Load = FillSmallDatabase;
         previousNotifier = SetNotifier(&notifier);
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->show();
-        QApplication::processEvents();
+        OpenWindow();
         messages.Shown.clear();
     }
     void TearDown() override
@@ -114,13 +110,8 @@ class CalculationDriver : public ::testing::Test {
         return cell ? cell->text() : QString();
     }
 
-    RecordingMessages messages;
     MessageBoxNotifier notifier;
     Notifier* previousNotifier = nullptr;
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
 };
 
 // One construction per calculation kind, built as a user builds it.
@@ -180,20 +171,7 @@ TEST_F(CalculationDriver, EveryKindPredictsWhatTheCoreDoesFromTheSameRecords)
         const TCalculationResult shown = window->CurrentResult;
 
         // The core, on the records the window gathered.
-        TCalculationRequest request;
-        request.Kind = c.Kind;
-        request.ConstructionType = window->ConstructionType;
-        request.GlazingType = window->ProgramState.GlazingType;
-        request.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
-        request.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
-        request.NoiseCriteria = state.ProgramSettings.NoiseCriteria >= 4 ? state.ProgramSettings.NoiseCriteria
-                                                                         : RatingModeAWeighted;
-        request.StudToStud = window->Gathered.StudToStud;
-        request.FrameAirgap = window->Gathered.FrameAirgap;
-        request.FloorJoistDepth = window->Gathered.FloorJoistDepth;
-        request.FloorJoistDepth2 = window->Gathered.FloorJoistDepth2;
-        const TCalculationResult core =
-            Recalculate(window->Construction, window->CalculationSettings, request);
+        const TCalculationResult core = CoreResult();
         ASSERT_EQ(core.State, CalculationState::Calculated);
         EXPECT_EQ(shown.ResultSpectrum, core.ResultSpectrum);
         EXPECT_EQ(shown.RatingValue, core.RatingValue);
@@ -801,7 +779,7 @@ TEST_F(CalculationDriver, ExpertInputsFeedTheCalculation)
 // The panel on its own is rated as the construction is: Rw under ISO, STC under ASTM.
 TEST_F(CalculationDriver, ThePanelRatingFollowsTheStandard)
 {
-    const std::uint8_t standard = EvaluationStandard;
+    const std::uint8_t standard = state.Options.EvaluationStandard;
     ShowType(PartitionType::Wall, ConstructionPage::Panel2);
     window->RgEvaluationStandardClick(0);
     const QString iso = window->PanelPages[1]->LbPanelSTC->text();

@@ -2,8 +2,8 @@
 // as PDF from its window (with "Save and PDF" writing the composite file first), and the
 // outdoor-to-indoor report printed and previewed, each with the program's job header.
 
+#include "main_window_fixture.h"
 #include "pdf_text.h"
-#include "window_test_support.h"
 
 #include "../tools/composite_test_support.h"
 
@@ -40,18 +40,14 @@ QByteArray Contents(const QString& file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class CalculatorReports : public ::testing::Test {
+class CalculatorReports : public MainWindowTest {
   protected:
     void SetUp() override
     {
-        settings_.Write("RegionAll", "1");
-        settings_.Write("ShowMessageChangeBaseFloorWarning", "0");
-        services_.Load = FillSmallDatabase;
-        window_ = std::make_unique<TForm1>(state_, settings_, services_.Services(), "en_AU");
-        window_->show();
-        QApplication::processEvents();
-        window_->TxtJobName->setText("Party wall");
-        window_->TxtInitials->setText("AB");
+        settings.Write("ShowMessageChangeBaseFloorWarning", "0");
+        OpenWindow("en_AU");
+        window->TxtJobName->setText("Party wall");
+        window->TxtInitials->setText("AB");
         // The print options "print" to a PDF file, so that what was printed can be read.
         PrintOptions = [this](QWidget*, QPrinter& printer) {
             ++OptionsAsked;
@@ -61,15 +57,14 @@ class CalculatorReports : public ::testing::Test {
             printer.setOutputFileName(PrintedFile);
             return true;
         };
-        window_->AskPrintOptions = PrintOptions;
-        messages_.Shown.clear();
+        window->AskPrintOptions = PrintOptions;
+        messages.Shown.clear();
     }
-    void TearDown() override { window_.reset(); }
 
     // The composite calculator with a wall, a door and a window.
     TCompositeTLForm& Composite()
     {
-        TCompositeTLForm& form = window_->CompositeCalculator();
+        TCompositeTLForm& form = window->CompositeCalculator();
         PutFlatLine(form.Composite, 0, "Wall", 10, 45);
         PutFlatLine(form.Composite, 1, "Door", 2, 25);
         PutFlatLine(form.Composite, 2, "Window", 3, 30);
@@ -79,11 +74,6 @@ class CalculatorReports : public ::testing::Test {
     }
     QString Path(const QString& name) const { return folder_.filePath(name); }
 
-    RecordingMessages messages_;
-    MemorySettingsStore settings_;
-    CountingServices services_;
-    TOrvelState state_;
-    std::unique_ptr<TForm1> window_;
     QTemporaryDir folder_;
     std::function<bool(QWidget*, QPrinter&)> PrintOptions;
     QString PrintedFile;
@@ -94,9 +84,9 @@ TEST_F(CalculatorReports, TheCompositePrintoutCarriesTheJobHeaderAndWhatTheCalcu
 {
     // The main window shows a floor: the composite's title and accuracy line still speak of
     // airborne insulation and its rating.
-    window_->TsPartitionType->setCurrentIndex(PartitionType::Floor);
-    window_->Calculate();
-    ASSERT_TRUE(IsImpactKind(window_->CurrentResult.Kind));
+    window->TsPartitionType->setCurrentIndex(PartitionType::Floor);
+    window->Calculate();
+    ASSERT_TRUE(IsImpactKind(window->CurrentResult.Kind));
     TCompositeTLForm& form = Composite();
     for (const char* command : {"Printz3", "Printz2", "SaveandPDF1", "SaveandPDFz1"})
         EXPECT_TRUE(form.findChild<QAction*>(command)->isEnabled()) << command;
@@ -112,7 +102,7 @@ TEST_F(CalculatorReports, TheCompositePrintoutCarriesTheJobHeaderAndWhatTheCalcu
           QString("Margin of error is generally within Rw +/- 3 dB"), "Rw " + rw + " dB",
           QString("Wall 10.0"), QString("Door 2.0"), QString("Window 3.0"), QString("15.0")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
-    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 
     // Print options cancelled: nothing is printed.
     PrintedFile.clear();
@@ -163,15 +153,15 @@ TEST_F(CalculatorReports, TheCompositePdfTakesTheFilesNameAndReplacesNothingUnas
     EXPECT_EQ(Contents(Path("facade.crv")), saved);
     ASSERT_TRUE(QFile::exists(Path("facade.pdf")));
     EXPECT_TRUE(PdfText(Path("facade.pdf")).contains("Window"));
-    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 
     // An earlier report is replaced only when the user agrees.
     form.RunPdfDialog = [&](TCtlPDFDialog&) { return static_cast<int>(QDialog::Accepted); };
     const QByteArray earlier = Contents(Path("facade.pdf"));
-    messages_.Answer = false;
+    messages.Answer = false;
     form.findChild<QAction*>("SaveandPDF1")->trigger();
-    ASSERT_EQ(messages_.Shown.size(), 1);
-    EXPECT_TRUE(messages_.Shown.front().contains("facade.pdf"));
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown.front().contains("facade.pdf"));
     EXPECT_EQ(Contents(Path("facade.pdf")), earlier);
 
     // Cancel writes nothing.
@@ -201,13 +191,13 @@ TEST_F(CalculatorReports, SaveAndPdfWritesTheCompositeFileAndItsReportSideBySide
     };
 
     // Another calculation's file is not replaced unasked: neither file is written.
-    messages_.Answer = false;
+    messages.Answer = false;
     saveAndPdf("other.pdf");
     EXPECT_EQ(Contents(Path("other.crv")), "another calculation");
     EXPECT_FALSE(QFile::exists(Path("other.pdf")));
-    EXPECT_EQ(messages_.Shown.size(), 1);
+    EXPECT_EQ(messages.Shown.size(), 1);
 
-    messages_.Shown.clear();
+    messages.Shown.clear();
     saveAndPdf("combined");
     ASSERT_TRUE(QFile::exists(Path("combined.crv")));
     ASSERT_TRUE(QFile::exists(Path("combined.pdf")));
@@ -218,7 +208,7 @@ TEST_F(CalculatorReports, SaveAndPdfWritesTheCompositeFileAndItsReportSideBySide
     EXPECT_EQ(read.State.ElementNames[2], "Window");
     EXPECT_EQ(read.Data.Areas[1], 2);
     EXPECT_TRUE(PdfText(Path("combined.pdf")).contains("Door"));
-    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 }
 
 // The calculator as the main window makes it, with none of its own hooks replaced: its
@@ -226,21 +216,21 @@ TEST_F(CalculatorReports, SaveAndPdfWritesTheCompositeFileAndItsReportSideBySide
 // dialog is shown by the calculator itself, and About opens the program's about box.
 TEST_F(CalculatorReports, TheCompositeReportsWorkInTheCalculatorTheProgramMakes)
 {
-    TCompositeTLForm& form = window_->CompositeCalculator();
+    TCompositeTLForm& form = window->CompositeCalculator();
     PutFlatLine(form.Composite, 0, "Wall", 10, 45);
     PutFlatLine(form.Composite, 1, "Door", 2, 25);
     QPrinter* asked = nullptr;
-    window_->AskPrintOptions = [&](QWidget* parent, QPrinter& printer) {
+    window->AskPrintOptions = [&](QWidget* parent, QPrinter& printer) {
         asked = &printer;
         return PrintOptions(parent, printer);
     };
     PrintedFile = Path("printed.pdf");
     form.findChild<QToolButton*>("printspeedbutton")->click();
     EXPECT_TRUE(PdfText(PrintedFile).contains("Door 2.0"));
-    EXPECT_EQ(asked, window_->Printer.get()) << "the printer the program's reports go to";
+    EXPECT_EQ(asked, window->Printer.get()) << "the printer the program's reports go to";
 
     int previews = 0;
-    window_->RunPreview = [&](TForm4& preview) {
+    window->RunPreview = [&](TForm4& preview) {
         preview.show();
         QApplication::processEvents();
         previews += preview.DrawCount() > 0;
@@ -267,10 +257,10 @@ TEST_F(CalculatorReports, TheCompositeReportsWorkInTheCalculatorTheProgramMakes)
     form.findChild<QAction*>("SaveandPDFz1")->trigger();
     EXPECT_TRUE(QFile::exists(Path("both.crv")));
     EXPECT_TRUE(PdfText(Path("both.pdf")).contains("Wall"));
-    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 
     int abouts = 0;
-    window_->RunAboutBox = [&](TAboutBox&) { ++abouts; };
+    window->RunAboutBox = [&](TAboutBox&) { ++abouts; };
     QAction* about = form.findChild<QAction*>("HelpaboutOrvelz1");
     EXPECT_TRUE(about->isEnabled());
     about->trigger();
@@ -280,9 +270,9 @@ TEST_F(CalculatorReports, TheCompositeReportsWorkInTheCalculatorTheProgramMakes)
 TEST_F(CalculatorReports, TheOutdoorIndoorPrintoutCarriesTheCalculationAndTheJobsInitials)
 {
     // A roof in the main window does not make the calculator's report one of rain noise.
-    window_->TsPartitionType->setCurrentIndex(PartitionType::Roof);
-    window_->Calculate();
-    TFmIndoorOutDoorCalc& calculator = *window_->FmIndoorOutDoorCalc;
+    window->TsPartitionType->setCurrentIndex(PartitionType::Roof);
+    window->Calculate();
+    TFmIndoorOutDoorCalc& calculator = *window->FmIndoorOutDoorCalc;
     calculator.show();
     QApplication::processEvents();
     EXPECT_TRUE(calculator.SbPrint->isEnabled());
@@ -306,11 +296,11 @@ TEST_F(CalculatorReports, TheOutdoorIndoorPrintoutCarriesTheCalculationAndTheJob
     EXPECT_TRUE(text.contains(QRegularExpression("Room sound level( -?[0-9.]+){7} " + roomLevel + "\\b")))
         << roomLevel.toStdString() << "\n"
         << text.toStdString();
-    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 
     // The preview draws the report; closed, it prints nothing.
     int draws = 0;
-    window_->RunPreview = [&](TForm4& preview) {
+    window->RunPreview = [&](TForm4& preview) {
         preview.show();
         QApplication::processEvents();
         draws = preview.DrawCount();

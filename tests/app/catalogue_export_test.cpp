@@ -23,21 +23,13 @@
 
 #include <pugixml.hpp>
 
+#include "tests/fixtures/workbook_cells.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-std::vector<std::string> Cells(const std::string& workbook)
-{
-    pugi::xml_document document;
-    EXPECT_TRUE(document.load_string(workbook.c_str())) << workbook;
-    std::vector<std::string> cells;
-    for (const pugi::xml_node cell : document.child("Workbook").child("Worksheet").child("Table").child("Row"))
-        cells.emplace_back(cell.child("Data").text().get());
-    return cells;
-}
 
 QByteArray Contents(const QString& file)
 {
@@ -98,7 +90,7 @@ TEST_F(CatalogueExport, APlasterboardWallIsALightDrywallWithItsRatings)
     TForm1& window = Start();
     ASSERT_EQ(window.CurrentResult.State, CalculationState::Calculated);
     ASSERT_LT(window.ConstructionMass(), 250);
-    const std::vector<std::string> cells = Cells(Export());
+    const std::vector<std::string> cells = ReadCells(Export());
     ASSERT_EQ(cells.size(), CatalogueCellCount);
     EXPECT_EQ(cells[0], "6");
     EXPECT_EQ(cells[1], "Wall");
@@ -123,7 +115,7 @@ TEST_F(CatalogueExport, AFloorCarriesItsCeilingsTransmissionLossAndLeavesTheWind
     const spectrum impact = window.CurrentResult.ResultSpectrum;
     const int calculations = window.CalculationCount();
 
-    const std::vector<std::string> cells = Cells(Export());
+    const std::vector<std::string> cells = ReadCells(Export());
 
     EXPECT_EQ(window.TsPartitionType->currentIndex(), PartitionType::Floor);
     EXPECT_EQ(window.ConstructionType, PartitionType::Floor);
@@ -167,7 +159,7 @@ TEST_F(CatalogueExport, ExportingTwiceWritesOneWholeWorkbookWithTheNamesAsTyped)
     for (const pugi::xml_node node : document.children())
         workbooks += std::string(node.name()) == "Workbook";
     EXPECT_EQ(workbooks, 1);
-    const std::vector<std::string> cells = Cells(Contents(file).toStdString());
+    const std::vector<std::string> cells = ReadCells(Contents(file).toStdString());
     ASSERT_EQ(cells.size(), CatalogueCellCount);
     EXPECT_EQ(cells[9], descriptor.toStdString());
 
@@ -186,7 +178,7 @@ TEST_F(CatalogueExport, ATypedTextThatSelectsNoItemWritesNoCode)
     std::vector<std::string> cells;
     Act = [&cells](TFmSONexport& w) {
         w.CbType->setEditText("My own type");
-        cells = Cells(w.GenerateXML());
+        cells = ReadCells(w.GenerateXML());
     };
     window.SbSONexport->click();
     ASSERT_EQ(cells.size(), CatalogueCellCount);

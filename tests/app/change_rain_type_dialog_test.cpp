@@ -18,12 +18,12 @@ namespace {
 // The question with English texts; the test plays the user through `show`.
 class ChangeRainType : public ::testing::Test {
   protected:
-    void SetUp() override { SetEnglishTexts(texts_); }
+    void SetUp() override { SetEnglishTexts(texts_, options_); }
 
     // Asks once; `user` acts on the dialog; counts the showings.
     bool Ask(std::uint8_t typeOfRain, const std::function<void(TFmChangeRainType&)>& user)
     {
-        return ConfirmRainTypeChange(nullptr, settings_, typeOfRain, units_, texts_,
+        return ConfirmRainTypeChange(nullptr, settings_, typeOfRain, units_, texts_, options_,
                                      [&](TFmChangeRainType& dialog) {
                                          ++shown_;
                                          user(dialog);
@@ -33,6 +33,7 @@ class ChangeRainType : public ::testing::Test {
     MemorySettingsStore settings_;
     TDisplayUnits units_; // the units the question shows the area in
     TInterfaceTexts texts_;
+    TProgramOptions options_; // the language it asks in
     int shown_ = 0;
 };
 
@@ -91,7 +92,7 @@ TEST_F(ChangeRainType, TextsNameTheOtherRainTypeAndTheLaboratoryAreaInDisplayedU
     for (const Case& c : cases) {
         units_.UnitsOfMeasurement = c.units;
         SetUnitLabels(units_, texts_);
-        SetEnglishTexts(texts_);
+        SetEnglishTexts(texts_, options_);
         Ask(c.typeOfRain, [&](TFmChangeRainType& d) {
             EXPECT_EQ(d.ConfirmChangeRainTypeLabel->text(), QString::fromUtf8(c.question));
             EXPECT_TRUE(d.ConfirmChangeRainTypeLabel2->text().endsWith(QString::fromUtf8(c.noteEnd)))
@@ -118,8 +119,8 @@ TEST_F(ChangeRainType, AnswersFollowTheLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
-        Language = c.language;
-        ChangeLanguage(texts_, c.language);
+        options_.Language = c.language;
+        ChangeLanguage(texts_, options_);
         Ask(NaturalRain, [&](TFmChangeRainType& d) {
             EXPECT_EQ(d.DontChangeRainButton->text(), QString::fromUtf8(c.dontChange));
             EXPECT_EQ(d.ChangeRainButton->text(), QString::fromUtf8(c.change));

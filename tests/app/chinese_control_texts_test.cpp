@@ -9,7 +9,6 @@
 #include "reports/pdf_dialog.h"
 #include "reports/preview_window.h"
 
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 
@@ -29,9 +28,9 @@ using ChineseWindowTest = LanguageWindowTest;
 
 TEST_F(ChineseWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    ChangeLanguage(InterfaceTexts, 6);
+    SwitchLanguage(state, 6);
     std::map<QString, QString> texts = WindowTexts(window.get());
-    const std::pair<const char*, QString> cases[] = {
+    const KeyedText cases[] = {
         {"settings1.caption", "設定..."},
         {"jobno.caption", "工作編號"},
         {"rgframetype1.caption", "框式樣"},
@@ -51,33 +50,18 @@ TEST_F(ChineseWindowTest, MainWindowShowsTheQuotedTexts)
         {"rgsoundfield.caption", "声场"},
         {"lbstc.caption", "STC"},
     };
-    for (const auto& [key, expected] : cases) {
-        ASSERT_TRUE(texts.count(key)) << key;
-        EXPECT_EQ(texts[key], expected) << key;
-    }
-    const QString types[] = {"     墙 ", "     天花 ", "     楼板 ", "     屋顶 ", "     玻璃 "};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(window->TsPartitionType->tabText(i), types[i]);
+    ExpectKeyedTexts(texts, cases);
+    ExpectPartitionTypeTabs(*window, {"     墙 ", "     天花 ", "     楼板 ", "     屋顶 ", "     玻璃 "});
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "板塊1");
     EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(1), "層 2");
 }
 
 TEST_F(ChineseWindowTest, FourFontsGrowAndWhatChineseLeavesStaysEnglish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    const std::map<QString, QString> english = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 6);
-    std::map<QString, QString> chinese = WindowTexts(window.get());
     const char* untouched[] = {"cbcategory11.items0", "cbcategory46.items8",  "bbsearch1.caption",
                                "gbaccuracy.caption",  "lbcategory11.caption", "lbfo.caption",
                                "rgframetype1.items14"};
-    for (const char* key : untouched)
-        EXPECT_EQ(chinese[key], Text(english, key)) << key;
-    for (const auto& [key, text] : english) {
-        if (!text.isEmpty()) {
-            EXPECT_FALSE(Text(chinese, key).trimmed().isEmpty()) << key.toStdString();
-        }
-    }
+    ExpectEnglishWhereLeft(6, untouched);
     for (const char* name : {"Lbfo", "RgFrameType1", "RgFrameType2", "RgCeilingFrame1"}) {
         auto* control = window->findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << name;
@@ -87,10 +71,10 @@ TEST_F(ChineseWindowTest, FourFontsGrowAndWhatChineseLeavesStaysEnglish)
 
 TEST_F(ChineseWindowTest, FrenchThenChineseGivesWhatChineseAloneGives)
 {
-    ChangeLanguage(InterfaceTexts, 6);
+    SwitchLanguage(state, 6);
     const std::map<QString, QString> chinese = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 1);
-    ChangeLanguage(InterfaceTexts, 6);
+    SwitchLanguage(state, 1);
+    SwitchLanguage(state, 6);
     EXPECT_EQ(WindowTexts(window.get()), chinese);
     EXPECT_TRUE(LanguageAvailable(6));
 }
@@ -99,8 +83,8 @@ TEST_F(ChineseWindowTest, FrenchThenChineseGivesWhatChineseAloneGives)
 // a recalculation keeps the language's frequency title.
 TEST_F(ChineseWindowTest, ChartTitlesFollowTheLanguage)
 {
-    EvaluationStandard = 0;
-    ChangeLanguage(InterfaceTexts, 6);
+    state.Options.EvaluationStandard = 0;
+    SwitchLanguage(state, 6);
     window->Calculate();
     const std::pair<QString, QString> chinese[] = {
         {window->Chart1->LevelAxisTitle(), "隔聲量(分貝)"},
@@ -111,7 +95,7 @@ TEST_F(ChineseWindowTest, ChartTitlesFollowTheLanguage)
     for (const auto& [shown, expected] : chinese)
         EXPECT_EQ(shown, expected);
 
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     window->Calculate();
     EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frequency (Hz)");
     EXPECT_EQ(window->FloorCoveringPage->ChartDeltaLn->ValueAxisTitle(), "Reduction Of Impact Sound (dB)");
@@ -121,7 +105,7 @@ TEST_F(ChineseWindowTest, ChartTitlesFollowTheLanguage)
 // left as the language before gave it, and the menu item named after the calculator.
 TEST_F(ChineseWindowTest, OutdoorToIndoorCalculator)
 {
-    ChangeLanguage(InterfaceTexts, 6);
+    SwitchLanguage(state, 6);
     TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
     const std::pair<QString, QString> cases[] = {
         {w.TsElements->tabText(4), "單元  5"},
@@ -140,7 +124,7 @@ TEST_F(ChineseWindowTest, OutdoorToIndoorCalculator)
         EXPECT_EQ(shown, expected);
     for (const std::string& text : w.CalcTexts)
         EXPECT_FALSE(text.empty());
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     EXPECT_EQ(w.FmSettings->RgBandwidth->ItemText(1), "1/3 octave");
     EXPECT_EQ(w.ChartLp->SeriesTitle(LevelSeries::Incident), "Lp Incident");
 }
@@ -149,13 +133,12 @@ TEST_F(ChineseWindowTest, OutdoorToIndoorCalculator)
 // toggle, and the menu items Chinese leaves as the language before gave them.
 TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
 {
-    EvaluationStandard = 0;
-    Language = 6;
-    ChangeLanguage(InterfaceTexts, 6);
+    state.Options.EvaluationStandard = 0;
+    Switch(6);
     TCompositeTLForm& form = window->CompositeCalculator();
-    ChangeLanguage(InterfaceTexts, 6);
+    SwitchLanguage(state, 6);
     std::map<QString, QString> texts = WindowTexts(&form);
-    const std::pair<const char*, QString> cases[] = {
+    const KeyedText cases[] = {
         {"calculatespeedbutton.hint", "運算 (F9)"},
         {"lbfreqrange.hint", "修正量頻率范圍"},
         {"lbcp.hint", "中的C修正量"},
@@ -179,17 +162,13 @@ TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
     form.STC_Rw_ToggleButtonClick();
     EXPECT_EQ(Text(WindowTexts(&form), "lbcp.hint"), "中的C修正量");
     EXPECT_EQ(InterfaceTexts.txtCurrentTLAxisTitle, "隔聲量(分貝)");
-    Language = 0;
 }
 
 // Started in Chinese, what Chinese leaves out reads English from the first window on:
 // the table entries it never sets, and the controls it leaves.
 TEST_F(ChineseWindowTest, FirstStartInChineseFillsWhatChineseLeavesWithEnglish)
 {
-    InterfaceTexts = {};
-    SetUnitLabels(state.Units, InterfaceTexts);
-    settings.Write("Language", "6");
-    Start("en_AU.UTF-8");
+    FirstStartIn(6);
     const std::pair<std::string, std::string> entries[] = {
         {InterfaceTexts.AccuracyTexts[0], "Estimated Accuracy high"},
         {InterfaceTexts.txtRegionAustralia, "Australia"},
@@ -202,7 +181,6 @@ TEST_F(ChineseWindowTest, FirstStartInChineseFillsWhatChineseLeavesWithEnglish)
     EXPECT_EQ(Text(texts, "gbaccuracy.caption"), "Accuracy");
     EXPECT_EQ(Text(texts, "bbabsorberprops1.caption"), "Properties");
     EXPECT_EQ(Text(texts, "jobno.caption"), "工作編號");
-    Language = 0;
 }
 
 // The report dialogs, the composite calculator's PDF dialog and the contact box opened in
@@ -226,7 +204,8 @@ TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
         window->SBMakePDF->click();
         window->SBPrintPreview->click();
         shown.contactTitle =
-            TContact(settings, window->ProgramSettings().LocaleRegion, window->Texts()).windowTitle();
+            TContact(settings, window->ProgramSettings().LocaleRegion, window->Texts(), state.Options)
+                .windowTitle();
         TCompositeTLForm& composite = window->CompositeCalculator();
         composite.RunPdfDialog = [&shown](TCtlPDFDialog& dialog) {
             shown.compositePdfTitle = dialog.windowTitle();
@@ -235,16 +214,14 @@ TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
         composite.findChild<QToolButton*>("SBMakePDF")->click();
         return shown;
     };
-    Language = 6;
-    ChangeLanguage(InterfaceTexts, 6);
+    Switch(6);
     const Shown chinese = open();
     EXPECT_EQ(chinese.pdfTitle, "PDF檔案");
     EXPECT_EQ(chinese.pdfBoth, "儲存及PDF");
     EXPECT_EQ(chinese.previewTitle, "列印預覽");
     EXPECT_EQ(chinese.contactTitle, "聯絡");
     EXPECT_EQ(chinese.compositePdfTitle, "PDF檔案");
-    Language = 0;
-    ChangeLanguage(InterfaceTexts, 0);
+    Switch(0);
     const Shown english = open();
     EXPECT_EQ(english.pdfTitle, "PDF Dialog");
     EXPECT_EQ(english.pdfBoth, "Save and PDF");

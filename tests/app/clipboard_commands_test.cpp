@@ -3,7 +3,6 @@
 #include "app/results_tables.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/number_format.h"
 #include "engine/ratings.h"
 
@@ -66,7 +65,7 @@ TEST_F(ClipboardTest, SpectrumTextHasTheDescriptionTheBandsAndTheRatingLines)
     EXPECT_EQ(ClipboardLines()[23], "C \t" + QString::number(window->CurrentResult.RatingC));
 
     // ASTM: one OITC line.
-    EvaluationStandard = 1;
+    state.Options.EvaluationStandard = 1;
     window->Calculate();
     window->CutButtonClick();
     lines = ClipboardLines();
@@ -81,7 +80,6 @@ TEST_F(ClipboardTest, SpectrumTextHasTheDescriptionTheBandsAndTheRatingLines)
     EXPECT_EQ(lines[0].toStdString(), "63\t" + FormatFixed(window->CurrentResult.OctaveResult[2], 7, 0));
     EXPECT_EQ(lines[6].toStdString(), "4000\t" + FormatFixed(window->CurrentResult.OctaveResult[8], 7, 0));
     EXPECT_EQ(lines[8], "OITC\t" + QString::number(window->CurrentResult.RatingOITC));
-    EvaluationStandard = 0;
 }
 
 TEST_F(ClipboardTest, FloorsAddCiUnderIsoAndNothingUnderAstm)
@@ -97,13 +95,12 @@ TEST_F(ClipboardTest, FloorsAddCiUnderIsoAndNothingUnderAstm)
     EXPECT_EQ(lines[23], "CI,50-2500\t" + QString::number(static_cast<int>(
                                               std::nearbyint(window->CurrentResult.RatingCI))));
     state.ProgramSettings.CiCorrectionRange = 0;
-    EvaluationStandard = 1;
+    state.Options.EvaluationStandard = 1;
     window->Calculate();
     window->CutButtonClick();
     lines = ClipboardLines();
     ASSERT_EQ(lines.size(), 1 + 21 + 1 + 1);
     EXPECT_EQ(lines[22], "IIC\t" + QString::number(window->CurrentResult.RatingValue));
-    EvaluationStandard = 0;
 }
 
 TEST_F(ClipboardTest, BastianTextIsOneLineOfTabTerminatedValues)

@@ -1,12 +1,12 @@
 // The composite calculator window beside the main window: adding the current result,
 // typing, pasting, the rating panel, files and the closing question.
 
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/controls.h"
+#include "app/leak_page.h"
 #include "app/settings_dialog.h"
 
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
@@ -43,18 +43,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CompositeCalculator : public ::testing::Test {
+class CompositeCalculator : public MainWindowTest {
   protected:
     void SetUp() override
     {
-        savedStandard_ = EvaluationStandard;
-        settings.Write("RegionAll", "1");
         settings.Write("ShowMessageChangeBaseFloorWarning", "0");
-        services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->show();
-        QApplication::processEvents();
-        window->AskCompositeArea = [this](QWidget*, const QString&, const QString& prompt, const QString& area) {
+        OpenWindow();
+        window->AskCompositeArea = [this](QWidget*, const QString&, const QString& prompt,
+                                          const QString& area) {
             Proposed = area;
             Prompt = prompt;
             return Typed.isEmpty() ? area : Typed;
@@ -64,7 +60,6 @@ class CompositeCalculator : public ::testing::Test {
     void TearDown() override
     {
         window.reset();
-        EvaluationStandard = savedStandard_;
         // The text table is still the process's: metric labels again.
         TDisplayUnits metric;
         SetUnitLabels(metric, InterfaceTexts);
@@ -86,17 +81,11 @@ class CompositeCalculator : public ::testing::Test {
         return fs::temp_directory_path() / ("orvel_composite_" + std::to_string(::getpid()));
     }
 
-    RecordingMessages messages;
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
     QString Proposed;
     QString Prompt;
     QString Typed;
 
   private:
-    std::uint8_t savedStandard_ = 0;
 };
 
 TEST_F(CompositeCalculator, TheCurrentTransmissionLossGoesIntoTheFirstFreeLine)
@@ -123,6 +112,33 @@ TEST_F(CompositeCalculator, TheCurrentTransmissionLossGoesIntoTheFirstFreeLine)
     ASSERT_EQ(messages.Shown.size(), 1);
     EXPECT_EQ(messages.Shown.front(), "An element area cannot be negative: '-2'");
     EXPECT_FALSE(form.Composite.State.InUse[1]);
+}
+
+// Each construction page adds the current result from a button beside its leak button;
+// levels under floors and roofs do not combine by area, so there the buttons are off.
+TEST_F(CompositeCalculator, EveryConstructionPageHasAnAddButtonForWalls)
+{
+    for (std::size_t n = 0; n < window->BBCompositeTLCalc.size(); ++n) {
+        QToolButton* button = window->BBCompositeTLCalc[n];
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(button->objectName(), "BBCompositeTLCalc" + QString::number(n + 1));
+        EXPECT_EQ(button->parentWidget(), window->LeakPage->SBSetLeakage[n]->parentWidget());
+        EXPECT_EQ(button->toolTip(), "Add current TL to Composite TL Calculator");
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_TRUE(button->isEnabled());
+    }
+    Typed = "4";
+    window->BBCompositeTLCalc[3]->click();
+    EXPECT_TRUE(Form().Composite.State.InUse[0]);
+    EXPECT_EQ(Form().Composite.Data.Areas[0], 4.0);
+
+    for (int kind : {PartitionType::Floor, PartitionType::Roof}) {
+        window->TsPartitionType->setCurrentIndex(kind);
+        QApplication::processEvents();
+        for (QToolButton* button : window->BBCompositeTLCalc)
+            EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString() << " kind " << kind;
+    }
 }
 
 TEST_F(CompositeCalculator, ImpactLevelsAreNotTransmissionLosses)
@@ -235,12 +251,12 @@ TEST_F(CompositeCalculator, WithoutAreaTheTotalsShowADash)
 
 TEST_F(CompositeCalculator, TheStandardToggleFollowsTheProgramAndItsTexts)
 {
-    EvaluationStandard = 0;
+    state.Options.EvaluationStandard = 0;
     TCompositeTLForm& form = Form();
     form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "10");
     form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::FirstBand + 10, "40");
     form.STC_Rw_ToggleButton->click();
-    EXPECT_EQ(EvaluationStandard, 1);
+    EXPECT_EQ(state.Options.EvaluationStandard, 1);
     EXPECT_EQ(form.Composite.State.SecondRatingLabel, "OITC");
     EXPECT_EQ(form.CTLthirdOctaveSG->horizontalHeaderItem(CompositeColumn::ThirdMainRating)->text(), "STC");
     EXPECT_EQ(form.CTLoctaveSG->horizontalHeaderItem(CompositeColumn::OctaveSecondRating)->text(), "OITC");
@@ -353,7 +369,7 @@ TEST_F(CompositeCalculator, AddedLinesAreNamedAfterTheProjectOrElseTheConstructi
 TEST_F(CompositeCalculator, ARowWithAnAreaButNoTransmissionLossIsLeftOutAndMarked)
 {
     TCompositeTLForm& form = Form();
-    EvaluationStandard = 1;
+    state.Options.EvaluationStandard = 1;
     auto type = [&form](int line, int column, const QString& text) {
         form.CellTextEdited(CompositeGrid::ThirdOctaves, line, column, text);
     };
@@ -405,7 +421,7 @@ TEST_F(CompositeCalculator, TheChartIsTitledBeforeTheFirstCalculation)
 TEST_F(CompositeCalculator, SettingsTakenInTheMainWindowReachTheOpenCalculator)
 {
     const std::uint8_t units = state.Units.UnitsOfMeasurement;
-    EvaluationStandard = 0;
+    state.Options.EvaluationStandard = 0;
     window->compositespeedbuttonClick();
     TCompositeTLForm& form = Form();
     form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "10");

@@ -5,7 +5,6 @@
 #include "results_window_fixture.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/double_panel.h"
 #include "engine/program_state.h"

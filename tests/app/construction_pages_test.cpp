@@ -8,7 +8,7 @@
 #include "app/panel_page.h"
 #include "app/program_settings.h"
 
-#include "engine/construction_state.h"
+#include "engine/loaded_lists.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
@@ -366,8 +366,8 @@ TEST_F(MainWindowTest, EnglishTextsByNameAndItemsByPosition)
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "Panel 1");
     EXPECT_EQ(InterfaceTexts.txtNoSuchMaterial, "No such material");
 
-    ChangeLanguage(InterfaceTexts, 0);
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
+    SwitchLanguage(state, 0);
     EXPECT_EQ(window->FramePages[0]->RgFrameType->Count(), 19);
     EXPECT_EQ(window->FramePages[0]->RgCeilingFrame->Count(), 10);
     EXPECT_EQ(Control<QComboBox>("CbCategory46")->count(), 9);
@@ -375,9 +375,9 @@ TEST_F(MainWindowTest, EnglishTextsByNameAndItemsByPosition)
 
     // An index naming no language changes nothing; the low seven bits count.
     window->PanelPages[1]->PcPanelLayer->setTabText(2, "changed");
-    ChangeLanguage(InterfaceTexts, 8);
+    SwitchLanguage(state, 8);
     EXPECT_EQ(window->PanelPages[1]->PcPanelLayer->tabText(2), "changed");
-    ChangeLanguage(InterfaceTexts, 128);
+    SwitchLanguage(state, 128);
     EXPECT_EQ(window->PanelPages[1]->PcPanelLayer->tabText(2), "Layer 3");
 }
 

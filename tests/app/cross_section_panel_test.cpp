@@ -268,11 +268,7 @@ TEST_F(CrossSectionPanel, TheUserGivesThePictureMoreHeightAndItIsKeptForTheNextR
     ExpectWholeInThePanel();
 
     // The next run opens with that height.
-    window.reset();
-    window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-    window->resize(1366, 1000);
-    window->show();
-    QApplication::processEvents();
+    OpenWindow("en_AU.UTF-8", [](TForm1& form) { form.resize(1366, 1000); });
     EXPECT_EQ(window->SpPicture->sizes().value(0), chosen);
     // On a smaller screen the pages and results keep what they need: the picture gives way.
     window->resize(1366, 768);

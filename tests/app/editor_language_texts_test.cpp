@@ -73,15 +73,9 @@ QString U(const char* text)
     return QString::fromUtf8(text);
 }
 
-struct EditorCase {
-    std::uint8_t language;
-    const char* key;
-    const char* expected;
-};
-
 // The editor opened after a switch: each language's texts and departures, and English where
 // the language keeps it.
-const EditorCase kEditorCases[] = {
+const LaterText kEditorCases[] = {
     // French: the glazing and porous pages carry the main window's captions, five texture
     // buttons show the bare word, the others keep the dots, the OK button reads the table.
     {1, "tfepagecontrol.tabs2", "Vitrage"},
@@ -152,15 +146,11 @@ using EditorLanguageTest = LanguageWindowTest;
 
 TEST_F(EditorLanguageTest, AnEditorOpenedAfterTheSwitchShowsTheLanguageInUse)
 {
-    for (const auto& [language, key, expected] : kEditorCases) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+    ExpectTextsOfWindowsOpenedLater(kEditorCases, [this] {
         TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-        SetLanguageEditorWindows(&editor, window->Texts());
-        const std::map<QString, QString> texts = OwnTexts(&editor);
-        ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
-        EXPECT_EQ(texts.at(key), U(expected)) << int(language) << " " << key;
-    }
+        SetLanguageEditorWindows(&editor, window->Texts(), state.Options);
+        return OwnTexts(&editor);
+    });
 }
 
 TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
@@ -182,14 +172,13 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
         {6, "Cancel", "取消", "\n请选择你的地区"},
     };
     for (const auto& [language, textureCancel, regionCancel, welcomeEnd] : cases) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        Switch(language);
         TTextureForm texture(window->Texts(), window.get());
         TFMMaterialRegionsProperty record(state.Editor.TypeNames().CountryNames, window->Texts(), window.get());
         TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
         for (QWidget* w : {static_cast<QWidget*>(&texture), static_cast<QWidget*>(&record),
                            static_cast<QWidget*>(&regions)})
-            SetLanguageWindowTexts(w, InterfaceTexts);
+            SetLanguageWindowTexts(w, InterfaceTexts, state.Options);
         EXPECT_EQ(texture.BTCancel->text(), U(textureCancel)) << int(language);
         EXPECT_EQ(texture.GBTexture->title(), QString::fromStdString(InterfaceTexts.txtChooseTexture));
         EXPECT_EQ(record.BTCancel->text(), U(regionCancel)) << int(language);
@@ -201,19 +190,17 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
 TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEditor)
 {
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor, window->Texts());
+    SetLanguageEditorWindows(&editor, window->Texts(), state.Options);
     const std::map<QString, QString> english = OwnTexts(&editor);
     const std::map<QString, QString> englishRegions = OwnTexts(editor.RegionSettingsForm);
     const std::map<QString, QString> englishTexture = OwnTexts(editor.TextureForm);
 
-    Language = 1;
-    ChangeLanguage(InterfaceTexts, 1);
+    Switch(1);
     ASSERT_EQ(Text(OwnTexts(&editor), "tfepagecontrol.tabs4"), "Poreux");
     ASSERT_EQ(Text(OwnTexts(&editor), "lematerialmanufacturerlabel.caption"), "Fabricant");
     ASSERT_NE(OwnTexts(editor.RegionSettingsForm), englishRegions);
 
-    Language = 0;
-    ChangeLanguage(InterfaceTexts, 0);
+    Switch(0);
     EXPECT_EQ(OwnTexts(&editor), english);
     EXPECT_EQ(OwnTexts(editor.RegionSettingsForm), englishRegions);
     EXPECT_EQ(OwnTexts(editor.TextureForm), englishTexture);
@@ -223,11 +210,10 @@ TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEdit
 TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
 {
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor, window->Texts());
+    SetLanguageEditorWindows(&editor, window->Texts(), state.Options);
     const std::map<QString, QString> english = OwnTexts(&editor);
     for (const std::uint8_t language : {1, 2, 3, 4, 5, 6}) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        Switch(language);
         const std::map<QString, QString> texts = OwnTexts(&editor);
         for (const auto& [key, text] : english) {
             if (!text.trimmed().isEmpty()) {
@@ -240,13 +226,12 @@ TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
 
 TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
 {
-    Language = 5;
-    ChangeLanguage(InterfaceTexts, 5);
+    Switch(5);
     const TInterfaceTexts& polish = InterfaceTexts;
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
     TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor, window->Texts());
-    SetLanguageWindowTexts(&regions, InterfaceTexts);
+    SetLanguageEditorWindows(&editor, window->Texts(), state.Options);
+    SetLanguageWindowTexts(&regions, InterfaceTexts, state.Options);
 
     const std::map<QString, QString> texts = OwnTexts(&editor);
     // The category list keeps the English words; side A, core and side B show the bare word.
@@ -266,10 +251,9 @@ TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
 TEST_F(EditorLanguageTest, EveryLabelAndButtonOfTheEditorHoldsItsTextInEveryLanguage)
 {
     for (const std::uint8_t language : {0, 1, 2, 3, 4, 5, 6}) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        Switch(language);
         TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-        SetLanguageEditorWindows(&editor, window->Texts());
+        SetLanguageEditorWindows(&editor, window->Texts(), state.Options);
         for (QLabel* label : editor.findChildren<QLabel*>()) {
             const QString text = label->text();
             if (label->window() != &editor || text.isEmpty() || text.contains('\n'))
@@ -297,12 +281,12 @@ TEST_F(EditorLanguageTest, HungarianLeavesAnEditorOpenedLaterInTheLanguageBeneat
     Switch(1);
     {
         TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-        SetLanguageEditorWindows(&editor, window->Texts());
+        SetLanguageEditorWindows(&editor, window->Texts(), state.Options);
         french = OwnTexts(&editor);
     }
     Switch(7);
     TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor, window->Texts());
+    SetLanguageEditorWindows(&editor, window->Texts(), state.Options);
     const std::map<QString, QString> texts = OwnTexts(&editor);
     for (const auto& [key, text] : french) {
         EXPECT_EQ(Text(texts, key), text) << key.toStdString();

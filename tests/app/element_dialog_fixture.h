@@ -2,7 +2,7 @@
 
 // A shown main window on the small database whose element dialogs the test plays.
 
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/language_switch.h"
 #include "app/leak_page.h"
@@ -24,16 +24,22 @@
 #include <functional>
 #include <memory>
 
-class ElementDialogWindow : public ::testing::Test {
+// A 50 x 250 mm timber joist, 2.4 m long.
+inline TJoist TimberJoist()
+{
+    TJoist joist;
+    joist.Density = 490;
+    joist.Modulus = 4.95e9;
+    joist.Eta = 0.035;
+    joist.Width = 0.05;
+    joist.Depth = 0.25;
+    joist.Length = 2.4;
+    return joist;
+}
+
+class ElementDialogWindow : public MainWindowTest {
   protected:
-    void SetUp() override
-    {
-        settings.Write("RegionAll", "1");
-        services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->show();
-        QApplication::processEvents();
-    }
+    void SetUp() override { OpenWindow(); }
     void TearDown() override
     {
         window.reset();
@@ -44,7 +50,7 @@ class ElementDialogWindow : public ::testing::Test {
     {
         state.Units.UnitsOfMeasurement = units;
         SetUnitLabels(state.Units, InterfaceTexts);
-        SetEnglishTexts(InterfaceTexts);
+        SetEnglishTexts(InterfaceTexts, state.Options);
     }
     // Chooses a construction type and a construction page as the user does.
     void Show(int type, int page)
@@ -71,25 +77,6 @@ class ElementDialogWindow : public ::testing::Test {
         field->selectAll();
         QTest::keyClicks(field, text);
     }
-    // The calculation core run on the records the window has just gathered.
-    TCalculationResult CoreResult() const
-    {
-        TCalculationRequest request;
-        request.Kind = window->CurrentResult.Kind;
-        request.ConstructionType = window->ConstructionType;
-        request.GlazingType = window->ProgramState.GlazingType;
-        request.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
-        request.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
-        request.NoiseCriteria = state.ProgramSettings.NoiseCriteria >= 4 ? state.ProgramSettings.NoiseCriteria
-                                                                         : RatingModeAWeighted;
-        request.StudToStud = window->Gathered.StudToStud;
-        request.FrameAirgap = window->Gathered.FrameAirgap;
-        request.FloorJoistDepth = window->Gathered.FloorJoistDepth;
-        request.FloorJoistDepth2 = window->Gathered.FloorJoistDepth2;
-        request.LeakOnly =
-            window->LeakPage->CBApertureleakonly && window->LeakPage->CBApertureleakonly->isChecked();
-        return Recalculate(window->Construction, window->CalculationSettings, request);
-    }
     // The window's result is the core's for its construction.
     void ExpectResultOfTheCore() const
     {
@@ -100,10 +87,5 @@ class ElementDialogWindow : public ::testing::Test {
     }
     std::string Fingerprint() const { return ProjectFingerprint(window->Project()); }
 
-    RecordingMessages messages;
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
     int Dialogs = 0;
 };

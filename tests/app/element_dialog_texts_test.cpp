@@ -43,11 +43,12 @@ TEST(ElementDialogTexts, TheLanguageRoutineSetsEachDialogsControls)
     t.txtCavityAbsorption = "Infill";
     t.txtFlowResistivity = "Resistivity ";
 
-    TFmAbsorberProperties absorber{TDialogServices{}, t};
-    TFmJoistDialog joist{TJoist{}, TJoistDialogContext{}, t};
-    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}, t};
+    const TProgramOptions options;
+    TFmAbsorberProperties absorber{TDialogServices{}, t, options};
+    TFmJoistDialog joist{TJoist{}, TJoistDialogContext{}, t, options};
+    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}, t, options};
     const auto lists = std::make_unique<TLoadedLists>();
-    TSlitform slit{[] { return GompertsModel; }, TDialogServices{}, *lists, t};
+    TSlitform slit{[] { return GompertsModel; }, TDialogServices{}, *lists, t, options};
     struct Case {
         QWidget* dialog;
         const char* control;
@@ -65,7 +66,7 @@ TEST(ElementDialogTexts, TheLanguageRoutineSetsEachDialogsControls)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        SetEnglishElementDialogTexts(c.dialog, t);
+        SetEnglishElementDialogTexts(c.dialog, t, options);
         EXPECT_EQ(Caption(c.dialog, c.control), c.text);
     }
     EXPECT_EQ(EditLabel(absorber.LeFlowResistivityCalculator)->text(), "Resistivity Rayl/m");

@@ -8,7 +8,6 @@
 #include "app/underlay_dialog.h"
 
 #include "engine/calculation_result.h"
-#include "engine/construction_state.h"
 #include "engine/interface_texts.h"
 
 #include <QCheckBox>
@@ -43,24 +42,12 @@ TFloorCover TimberOnUnderlay()
     return cover;
 }
 
-TJoist PlaceholderJoist()
-{
-    TJoist joist;
-    joist.Density = 490;
-    joist.Modulus = 4.95e9;
-    joist.Eta = 0.035;
-    joist.Width = 0.05;
-    joist.Depth = 0.25;
-    joist.Length = 2.4;
-    return joist;
-}
-
 class FloorCoverDialog : public ElementDialogWindow {
   protected:
     std::unique_ptr<TFMFloorCoverProperties> Open(const TFloorCover& cover)
     {
-        return std::make_unique<TFMFloorCoverProperties>(cover, PlaceholderJoist(), 2.4, RatingModeRw, true,
-                                                         TDialogServices{}, window->Texts());
+        return std::make_unique<TFMFloorCoverProperties>(cover, TimberJoist(), 2.4, RatingModeRw, true,
+                                                         TDialogServices{}, window->Texts(), state.Options);
     }
     // A concrete slab under a calculated timber covering, its impact level predicted.
     void ShowCoveredSlab()

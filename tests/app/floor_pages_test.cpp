@@ -9,7 +9,6 @@
 #include "app/rain_page.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/project_file.h"

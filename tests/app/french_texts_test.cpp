@@ -1,4 +1,4 @@
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/controls.h"
 #include "app/language_switch.h"
@@ -66,26 +66,25 @@ TextSnapshot Snapshot()
     return texts;
 }
 
-class FrenchWindowTest : public ::testing::Test {
+class FrenchWindowTest : public MainWindowTest {
   protected:
-    void SetUp() override
-    {
-        settings.Write("RegionAll", "1");
-        services.Load = FillSmallDatabase;
-    }
     void TearDown() override
     {
+        settingsDialog_.reset();
         window.reset();
-        ChangeLanguage(InterfaceTexts, 0);
-        Language = 0;
+        SwitchLanguage(state, 0); // the text table is still the process's
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, InterfaceTexts);
     }
-    void Start()
+    // The window and, open beside it, the settings dialog: the switch reaches both.
+    TOrvelSettings& OpenWithSettingsDialog()
     {
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->show();
+        OpenWindow();
+        settingsDialog_ = std::make_unique<TOrvelSettings>(settings, state.Units, window->Texts(),
+                                                           state.Options, window.get());
+        settingsDialog_->show();
         QApplication::processEvents();
+        return *settingsDialog_;
     }
     ControlTexts Controls() const { return ControlTexts(window.get()); }
     QString Caption(const QString& name) const
@@ -114,18 +113,16 @@ class FrenchWindowTest : public ::testing::Test {
         return {};
     }
 
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
+  private:
+    std::unique_ptr<TOrvelSettings> settingsDialog_;
 };
 
 } // namespace
 
 TEST_F(FrenchWindowTest, MainWindowShowsTheQuotedFrenchTexts)
 {
-    Start();
-    ChangeLanguage(InterfaceTexts, 1);
+    OpenWindow();
+    SwitchLanguage(state, 1);
     struct Case {
         const char* control;
         QString expected;
@@ -157,21 +154,18 @@ TEST_F(FrenchWindowTest, MainWindowShowsTheQuotedFrenchTexts)
 
 TEST_F(FrenchWindowTest, SteelStudItemsNameMillimetresInEveryRegion)
 {
-    settings.Write("RegionAll", "1");
-    window = std::make_unique<TForm1>(state, settings, services.Services(), "en_CA.UTF-8");
-    window->show();
-    QApplication::processEvents();
-    ChangeLanguage(InterfaceTexts, 0);
+    OpenWindow("en_CA.UTF-8");
+    SwitchLanguage(state, 0);
     ASSERT_TRUE(Item("RgFrameType1", 4).endsWith(" (20g-16g)")) << "Canada names gauges in English";
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
     EXPECT_EQ(Item("RgFrameType1", 3), "Ossature métallique simple (0,55 mm)");
     EXPECT_EQ(Item("RgFrameType2", 4), "Ossature métallique simple (1,0 - 1,6 mm)");
 }
 
 TEST_F(FrenchWindowTest, WhatFrenchLeavesOutReadsEnglish)
 {
-    Start();
-    ChangeLanguage(InterfaceTexts, 1);
+    OpenWindow();
+    SwitchLanguage(state, 1);
     EXPECT_EQ(Caption("LbSTC"), "STC");
     EXPECT_EQ(Caption("MiPreview"), "Preview");
     EXPECT_EQ(Caption("MiPrinterSetup"), "Printer Setup");
@@ -182,10 +176,7 @@ TEST_F(FrenchWindowTest, WhatFrenchLeavesOutReadsEnglish)
 
 TEST_F(FrenchWindowTest, FirstStartInFrenchFillsWhatFrenchLeavesOutWithEnglish)
 {
-    InterfaceTexts = {};
-    SetUnitLabels(state.Units, InterfaceTexts);
-    settings.Write("Language", "1");
-    Start();
+    FirstStartIn(1);
     EXPECT_EQ(Caption("TsLayer12"), "Couche 2");
     EXPECT_EQ(InterfaceTexts.txtCopyAll, "Copy all");
     EXPECT_EQ(InterfaceTexts.txtReturnOrvelKeepData, "Return to Orvel, keep data");
@@ -194,32 +185,26 @@ TEST_F(FrenchWindowTest, FirstStartInFrenchFillsWhatFrenchLeavesOutWithEnglish)
 
 TEST_F(FrenchWindowTest, SwitchingBackLeavesExactlyTheEnglishTexts)
 {
-    Start();
-    TOrvelSettings dialog(settings, state.Units, window->Texts(), window.get());
-    dialog.show();
-    QApplication::processEvents();
-    ChangeLanguage(InterfaceTexts, 0);
+    OpenWithSettingsDialog();
+    SwitchLanguage(state, 0);
     const TextSnapshot english = Snapshot();
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
     const TextSnapshot french = Snapshot();
     EXPECT_NE(french, english);
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     EXPECT_EQ(Snapshot(), english);
     // Twice in a row is once.
-    ChangeLanguage(InterfaceTexts, 1);
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
+    SwitchLanguage(state, 1);
     EXPECT_EQ(Snapshot(), french);
 }
 
 TEST_F(FrenchWindowTest, NoCaptionEnglishFillsIsEmptyInFrench)
 {
-    Start();
-    TOrvelSettings dialog(settings, state.Units, window->Texts(), window.get());
-    dialog.show();
-    QApplication::processEvents();
-    ChangeLanguage(InterfaceTexts, 0);
+    OpenWithSettingsDialog();
+    SwitchLanguage(state, 0);
     const TextSnapshot english = Snapshot();
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
     for (const auto& [key, text] : Snapshot()) {
         const auto was = english.find(key);
         if (was != english.end() && !was->second.isEmpty()) {
@@ -231,10 +216,7 @@ TEST_F(FrenchWindowTest, NoCaptionEnglishFillsIsEmptyInFrench)
 
 TEST_F(FrenchWindowTest, SettingsDialogOffersFrenchAndShowsItsTexts)
 {
-    Start();
-    TOrvelSettings dialog(settings, state.Units, window->Texts(), window.get());
-    dialog.show();
-    QApplication::processEvents();
+    TOrvelSettings& dialog = OpenWithSettingsDialog();
     auto* languages = dialog.findChild<TRadioGroup*>("LanguageRadioGroup");
     ASSERT_NE(languages, nullptr);
     const QList<QRadioButton*> items = languages->findChildren<QRadioButton*>();
@@ -242,7 +224,7 @@ TEST_F(FrenchWindowTest, SettingsDialogOffersFrenchAndShowsItsTexts)
     EXPECT_TRUE(items[1]->isEnabled());
     EXPECT_EQ(languages->ItemText(1), QString::fromUtf8("Français"));
 
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
     EXPECT_EQ(dialog.windowTitle(), "Paramètres");
     const ControlTexts c(&dialog);
     EXPECT_EQ(qobject_cast<TRadioGroup*>(c.Find("Evaluationradiogroup"))->ItemText(0),
@@ -259,8 +241,8 @@ TEST_F(FrenchWindowTest, SettingsDialogOffersFrenchAndShowsItsTexts)
 TEST_F(FrenchWindowTest, DialogsOpenedLaterSpeakTheLanguageInUse)
 {
     settings.Write("Language", "1");
-    Start();
-    TOrvelSettings dialog(settings, state.Units, window->Texts(), window.get());
+    OpenWindow();
+    TOrvelSettings dialog(settings, state.Units, window->Texts(), state.Options, window.get());
     EXPECT_EQ(dialog.windowTitle(), "Paramètres");
     EXPECT_EQ(dialog.findChild<QGroupBox*>("GBMaterislUserLists")->title(), "Fichiers de l'utilisateur");
 }

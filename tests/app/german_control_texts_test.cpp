@@ -10,10 +10,10 @@ using GermanWindowTest = LanguageWindowTest;
 
 TEST_F(GermanWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    ChangeLanguage(InterfaceTexts, 2);
+    SwitchLanguage(state, 2);
     std::map<QString, QString> texts = WindowTexts(window.get());
     const QString steel = QString::fromStdString(InterfaceTexts.txtConnSteelStud);
-    const std::pair<const char*, QString> cases[] = {
+    const KeyedText cases[] = {
         {"settings1.caption", "Einstellungen..."},
         {"lbpane71.caption", "Dritte Scheibe"},
         {"lbmaterial11.caption", "Material"},
@@ -31,10 +31,7 @@ TEST_F(GermanWindowTest, MainWindowShowsTheQuotedTexts)
         {"gbpanelproperties1.caption", "Panel Properties"},
         {"jobno.caption", "Projekt-Nr."},
     };
-    for (const auto& [key, expected] : cases) {
-        ASSERT_TRUE(texts.count(key)) << key;
-        EXPECT_EQ(texts[key], expected) << key;
-    }
+    ExpectKeyedTexts(texts, cases);
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "Schale 1");
     EXPECT_EQ(window->PanelPages[1]->PcPanelLayer->tabText(2), "Beplankung 3");
     for (const auto& [page, caption] :
@@ -47,8 +44,8 @@ TEST_F(GermanWindowTest, MainWindowShowsTheQuotedTexts)
 
 TEST_F(GermanWindowTest, SteelStudsKeepMillimetresInNorthAmerica)
 {
-    Start("en_CA.UTF-8");
-    ChangeLanguage(InterfaceTexts, 2);
+    OpenWindow("en_CA.UTF-8");
+    SwitchLanguage(state, 2);
     const QString steel = QString::fromStdString(InterfaceTexts.txtConnSteelStud);
     EXPECT_EQ(window->FramePages[0]->RgFrameType->ItemText(4), steel + " (1,0-1,6 mm)");
     EXPECT_EQ(window->FramePages[1]->RgFrameType->ItemText(3), steel + " (0,55mm)");
@@ -57,9 +54,9 @@ TEST_F(GermanWindowTest, SteelStudsKeepMillimetresInNorthAmerica)
 TEST_F(GermanWindowTest, NoCaptionEmptiedAndEnglishComesBack)
 {
     // The texts the switch gives, before a calculation writes its values into labels.
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     const std::map<QString, QString> english = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 2);
+    SwitchLanguage(state, 2);
     const std::map<QString, QString> german = WindowTexts(window.get());
     for (const auto& [key, text] : english) {
         if (!text.isEmpty()) {
@@ -69,7 +66,7 @@ TEST_F(GermanWindowTest, NoCaptionEmptiedAndEnglishComesBack)
     EXPECT_NE(Text(german, "settings1.caption"), Text(english, "settings1.caption"));
 
     // Back to English: every text is English again.
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     const std::map<QString, QString> back = WindowTexts(window.get());
     for (const auto& [key, text] : english)
         EXPECT_EQ(Text(back, key), text) << key.toStdString();
@@ -77,9 +74,9 @@ TEST_F(GermanWindowTest, NoCaptionEmptiedAndEnglishComesBack)
 
 TEST_F(GermanWindowTest, ApplyingTwiceGivesTheSameTexts)
 {
-    ChangeLanguage(InterfaceTexts, 2);
+    SwitchLanguage(state, 2);
     const std::map<QString, QString> once = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 2);
+    SwitchLanguage(state, 2);
     EXPECT_EQ(WindowTexts(window.get()), once);
     EXPECT_TRUE(LanguageAvailable(2));
     EXPECT_TRUE(LanguageAvailable(130));

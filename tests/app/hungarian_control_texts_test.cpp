@@ -46,7 +46,7 @@ class HungarianWindowTest : public LanguageWindowTest {
 void ExpectHungarianTexts(TForm1& window)
 {
     std::map<QString, QString> texts = WindowTexts(&window);
-    const std::pair<const char*, QString> cases[] = {
+    const KeyedText cases[] = {
         {"jobno.caption", "Munkaszám"},
         {"rgframetype1.caption", "Frame type"},
         {"rgframetype2.caption", "Kerettípus"},
@@ -61,16 +61,11 @@ void ExpectHungarianTexts(TForm1& window)
         {"rgframetype3.items4", "Acél vázszerkezet (1,0-1,6 mm)"},
         {"rgframetype3.items6", "Acél vázszerkezet + rug. sín"},
     };
-    for (const auto& [key, expected] : cases) {
-        ASSERT_TRUE(texts.count(key)) << key;
-        EXPECT_EQ(texts[key], expected) << key;
-    }
+    ExpectKeyedTexts(texts, cases);
     EXPECT_EQ(OwnCaption(&window, "Label2"), "Munka neve");
     EXPECT_EQ(OwnCaption(&window, "Label3"), QString::fromUtf8("Kezdőbetűk"));
-    const QString types[] = {"     FAL     ", "     MENNYEZET      ", "     PADLÓ     ", "     TETŐ     ",
-                             "     ÜVEGEZÉS     "};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(window.TsPartitionType->tabText(i), types[i]);
+    ExpectPartitionTypeTabs(window, {"     FAL     ", "     MENNYEZET      ", "     PADLÓ     ",
+                                     "     TETŐ     ", "     ÜVEGEZÉS     "});
     EXPECT_EQ(window.Chart1->LevelAxisTitle(), QString::fromUtf8("Léghanggátlási szám (dB)"));
     EXPECT_EQ(window.Chart1->SeriesTitle(ChartSeries::Result), QString::fromUtf8("Léghanggátlási szám (dB)"));
     EXPECT_EQ(window.Chart1->FrequencyAxisTitle(), "Frekvencia (Hz)");
@@ -163,7 +158,7 @@ TEST_F(HungarianWindowTest, DialogOpenedLaterLiesOverTheLanguageBeneath)
         else
             Switch(static_cast<std::uint8_t>(c.before));
         Switch(7);
-        TFmAbsorberProperties dialog{TDialogServices{}, window->Texts()};
+        TFmAbsorberProperties dialog{TDialogServices{}, window->Texts(), state.Options};
         std::map<QString, QString> texts = WindowTexts(&dialog);
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(EditLabel(dialog.findChild<QLineEdit*>("LeName"))->text(), QString::fromUtf8(c.name));
@@ -206,30 +201,32 @@ TEST_F(HungarianWindowTest, DialogsOpenedLaterKeepTheLanguageBeneath)
         {"material",
          [this] {
              return std::make_unique<TFmMaterial>(window->Construction.Panels[0], state.Lists,
-                                                  TMaterialDialogContext{}, window->Texts());
+                                                  TMaterialDialogContext{}, window->Texts(), state.Options);
          }},
         {"joist",
          [this] {
-             return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{}, window->Texts());
+             return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{}, window->Texts(),
+                                                     state.Options);
          }},
         {"partition",
          [this] {
              return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}, TDisplayUnits{},
-                                                         window->Texts());
+                                                         window->Texts(), state.Options);
          }},
         {"aperture",
          [this] {
              return std::make_unique<TApertureform>([] { return GompertsModel; }, TDialogServices{},
-                                                    state.Lists, window->Texts());
+                                                    state.Lists, window->Texts(), state.Options);
          }},
         {"about",
          [this] {
-             return std::make_unique<TAboutBox>(settings, 1, window->ProgramSettings(), window->Options(),
-                                                window->Texts(), window.get());
+             return std::make_unique<TAboutBox>(settings, 1, window->ProgramSettings(), window->Texts(),
+                                                window->Options(), window.get());
          }},
         {"settings",
          [this] {
-             return std::make_unique<TOrvelSettings>(settings, state.Units, window->Texts(), window.get());
+             return std::make_unique<TOrvelSettings>(settings, state.Units, window->Texts(), state.Options,
+                                                     window.get());
          }},
     };
     for (std::uint8_t beneath : {std::uint8_t{1}, std::uint8_t{5}}) {
@@ -240,7 +237,7 @@ TEST_F(HungarianWindowTest, DialogsOpenedLaterKeepTheLanguageBeneath)
             alone.push_back(WindowTexts(dialog.get()));
             alone.back()["title"] = dialog->windowTitle();
         }
-        const TPanelDimensionsTexts notes = PanelDimensionsTexts(window->Texts());
+        const TPanelDimensionsTexts notes = PanelDimensionsTexts(window->Texts(), state.Options);
         Switch(7);
         for (std::size_t d = 0; d < std::size(dialogs); ++d) {
             SCOPED_TRACE(std::string(dialogs[d].first) + " after language " + std::to_string(beneath));
@@ -253,7 +250,7 @@ TEST_F(HungarianWindowTest, DialogsOpenedLaterKeepTheLanguageBeneath)
                 }
         }
         // The partition dialog's notes on Sewell's correction and edge damping too.
-        const TPanelDimensionsTexts hungarianNotes = PanelDimensionsTexts(window->Texts());
+        const TPanelDimensionsTexts hungarianNotes = PanelDimensionsTexts(window->Texts(), state.Options);
         EXPECT_EQ(hungarianNotes.SewellEnabledText, notes.SewellEnabledText);
         EXPECT_EQ(hungarianNotes.EdgeDampingDisabledText, notes.EdgeDampingDisabledText);
     }

@@ -13,18 +13,6 @@ namespace {
 
 using JoistDialog = ElementDialogWindow;
 
-TJoist Timber()
-{
-    TJoist joist;
-    joist.Density = 490;
-    joist.Modulus = 4.95e9;
-    joist.Eta = 0.035;
-    joist.Width = 0.05;
-    joist.Depth = 0.25;
-    joist.Length = 2.4;
-    return joist;
-}
-
 TEST_F(JoistDialog, TheWidthIsKeptWithinItsLimitsInEitherUnit)
 {
     struct Case {
@@ -43,7 +31,8 @@ TEST_F(JoistDialog, TheWidthIsKeptWithinItsLimitsInEitherUnit)
         SCOPED_TRACE(c.typed);
         UseUnits(c.units);
         messages.Shown.clear();
-        TFmJoistDialog dialog(Timber(), TJoistDialogContext{.Units = state.Units}, window->Texts());
+        TFmJoistDialog dialog(TimberJoist(), TJoistDialogContext{.Units = state.Units}, window->Texts(),
+                              state.Options);
         Type(dialog.JoistWidthEdit, c.typed);
         dialog.OKBtn->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -65,10 +54,11 @@ TEST_F(JoistDialog, TimberDefaultsInEitherUnit)
     };
     for (const Case& c : {Case{0, "490", "4.950"}, Case{1, "31", "0.718"}}) {
         UseUnits(c.units);
-        TJoist custom = Timber();
+        TJoist custom = TimberJoist();
         custom.Beam = 2;
         custom.Density = 700;
-        TFmJoistDialog dialog(custom, TJoistDialogContext{.Units = state.Units}, window->Texts());
+        TFmJoistDialog dialog(custom, TJoistDialogContext{.Units = state.Units}, window->Texts(),
+                              state.Options);
         EXPECT_TRUE(dialog.JoistDensityEdit->isEnabled());
         dialog.JoistDefaultButton->click();
         EXPECT_EQ(dialog.JoistDensityEdit->text(), c.density);
@@ -149,11 +139,11 @@ TEST_F(JoistDialog, ARefusedValueIsNamedAndNothingStored)
 
 TEST_F(JoistDialog, ADepthLinkedToTheAirGapIsPutBack)
 {
-    TJoist linked = Timber();
+    TJoist linked = TimberJoist();
     linked.LinkToAirgap = true;
     TJoistDialogContext context;
     context.CeilingFrameChosen = true;
-    TFmJoistDialog dialog(linked, context, window->Texts());
+    TFmJoistDialog dialog(linked, context, window->Texts(), state.Options);
     Type(dialog.JoistDepthEdit, "400");
     dialog.OKBtn->click();
     EXPECT_EQ(dialog.JoistDepthEdit->text(), "250");
@@ -165,12 +155,12 @@ TEST_F(JoistDialog, ADepthLinkedToTheAirGapIsPutBack)
 
 TEST_F(JoistDialog, AutomaticJoistsFollowTheCeilingFrame)
 {
-    TJoist custom = Timber();
+    TJoist custom = TimberJoist();
     custom.Beam = 2;
     for (const auto& [zGirt, beam] : {std::pair{false, 0}, std::pair{true, 1}}) {
         TJoistDialogContext context;
         context.ZGirtCeiling = zGirt;
-        TFmJoistDialog dialog(custom, context, window->Texts());
+        TFmJoistDialog dialog(custom, context, window->Texts(), state.Options);
         dialog.JoistTypeRadioGroup->SetItemIndex(0);
         emit dialog.JoistTypeRadioGroup->ItemClicked(0);
         EXPECT_EQ(dialog.Joist.Beam, beam);

@@ -65,37 +65,37 @@ class LanguageDialogTexts : public LanguageWindowTest {
         switch (dialog) {
         case Dialog::Aperture:
             return std::make_unique<TApertureform>([] { return GompertsModel; }, TDialogServices{},
-                                                   state.Lists, window->Texts());
+                                                   state.Lists, window->Texts(), state.Options);
         case Dialog::Slit:
             return std::make_unique<TSlitform>([] { return GompertsModel; }, TDialogServices{}, state.Lists,
-                                               window->Texts());
+                                               window->Texts(), state.Options);
         case Dialog::Joist:
-            return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{}, window->Texts());
+            return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{}, window->Texts(),
+                                                    state.Options);
         case Dialog::Absorber:
-            return std::make_unique<TFmAbsorberProperties>(TDialogServices{}, window->Texts());
+            return std::make_unique<TFmAbsorberProperties>(TDialogServices{}, window->Texts(), state.Options);
         case Dialog::Partition:
             return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}, TDisplayUnits{},
-                                                        window->Texts());
+                                                        window->Texts(), state.Options);
         case Dialog::LeakPicture:
-            return std::make_unique<TFmLeakPicture>(window->Texts());
+            return std::make_unique<TFmLeakPicture>(window->Texts(), state.Options);
         case Dialog::Material:
             return std::make_unique<TFmMaterial>(window->Construction.Panels[0], state.Lists,
-                                                 TMaterialDialogContext{}, window->Texts());
+                                                 TMaterialDialogContext{}, window->Texts(), state.Options);
         case Dialog::Grid:
             return std::make_unique<TFmProperties>(window->Construction, state.Lists, TPropertyContext{},
-                                                   window->Texts());
+                                                   window->Texts(), state.Options);
         case Dialog::Texture:
-            return std::make_unique<TFmTextureProperty>(0x00FF00, 0, window->Texts());
+            return std::make_unique<TFmTextureProperty>(0x00FF00, 0, window->Texts(), state.Options);
         case Dialog::Search:
-            return std::make_unique<TFmSearchString>(QString(), window->Texts());
+            return std::make_unique<TFmSearchString>(QString(), window->Texts(), state.Options);
         }
         return nullptr;
     }
     // Opens each dialog of the table after choosing `language` and compares its texts.
     void Check(std::uint8_t language, const std::vector<DialogText>& cases)
     {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        Switch(language);
         for (const DialogText& c : cases) {
             SCOPED_TRACE(std::string(c.key) + " of dialog " + std::to_string(int(c.dialog)));
             std::unique_ptr<QWidget> dialog = Make(c.dialog);
@@ -284,11 +284,9 @@ TEST_F(LanguageDialogTexts, ChineseLeavesNoDialogCaptionEmpty)
                               Dialog::Partition, Dialog::LeakPicture, Dialog::Material};
     for (Dialog d : dialogs) {
         SCOPED_TRACE(int(d));
-        Language = 0;
-        ChangeLanguage(InterfaceTexts, 0);
+        Switch(0);
         const std::map<QString, QString> english = WindowTexts(Make(d).get());
-        Language = 6;
-        ChangeLanguage(InterfaceTexts, 6);
+        Switch(6);
         std::unique_ptr<QWidget> dialog = Make(d);
         EXPECT_FALSE(dialog->windowTitle().trimmed().isEmpty());
         const std::map<QString, QString> chinese = WindowTexts(dialog.get());
@@ -318,9 +316,8 @@ TEST_F(LanguageDialogTexts, PartitionNotesFollowTheLanguage)
     };
     for (const Notes& n : cases) {
         SCOPED_TRACE(int(n.language));
-        Language = n.language;
-        ChangeLanguage(InterfaceTexts, n.language);
-        const TPanelDimensionsTexts texts = PanelDimensionsTexts(window->Texts());
+        SwitchLanguage(state, n.language);
+        const TPanelDimensionsTexts texts = PanelDimensionsTexts(window->Texts(), state.Options);
         EXPECT_EQ(texts.SewellEnabledText, n.sewellEnabled);
         EXPECT_EQ(texts.SewellDisabledText, n.sewellDisabled);
         EXPECT_EQ(texts.EdgeDampingDisabledText, n.edgeDampingDisabled);
@@ -330,17 +327,18 @@ TEST_F(LanguageDialogTexts, PartitionNotesFollowTheLanguage)
 // A language switch while a dialog is open gives it the new language's texts, and back.
 TEST_F(LanguageDialogTexts, OpenDialogFollowsTheSwitch)
 {
-    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}, window->Texts()};
+    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}, window->Texts(),
+                                 state.Options};
     partition.show();
-    ChangeLanguage(InterfaceTexts, 4);
+    SwitchLanguage(state, 4);
     EXPECT_EQ(WindowTexts(&partition)["label5.caption"], "Rumsvolym");
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
     EXPECT_EQ(WindowTexts(&partition)["label5.caption"], "Volume du local");
     EXPECT_EQ(WindowTexts(&partition)["groupbox2.caption"], QString::fromUtf8("Propriétés du local"));
-    ChangeLanguage(InterfaceTexts, 6);
+    SwitchLanguage(state, 6);
     EXPECT_EQ(WindowTexts(&partition)["label5.caption"], QString::fromUtf8("房間體積"));
     EXPECT_EQ(partition.windowTitle(), QString::fromUtf8("性質"));
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     EXPECT_EQ(WindowTexts(&partition)["label5.caption"], "Room volume");
     EXPECT_EQ(WindowTexts(&partition)["bitbtn2.caption"], "Cancel");
 }
@@ -349,7 +347,7 @@ TEST_F(LanguageDialogTexts, OpenDialogFollowsTheSwitch)
 // hint left in English, and the main window's menu item named after the calculator.
 TEST_F(LanguageDialogTexts, FrenchOutdoorToIndoorCalculator)
 {
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
     TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
     const std::pair<QString, QString> cases[] = {
         {w.TsElements->tabText(0), QString::fromUtf8("Élément 1")},
@@ -366,7 +364,7 @@ TEST_F(LanguageDialogTexts, FrenchOutdoorToIndoorCalculator)
     };
     for (const auto& [shown, expected] : cases)
         EXPECT_EQ(shown, expected);
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     EXPECT_EQ(w.TsElements->tabText(0), "Element 1");
     EXPECT_EQ(w.ChartLp->SeriesTitle(LevelSeries::Incident), "Lp Incident");
 }
@@ -376,7 +374,7 @@ TEST_F(LanguageDialogTexts, FrenchOutdoorToIndoorCalculator)
 // and the texts and font size Spanish leaves.
 TEST_F(LanguageDialogTexts, SpanishOutdoorToIndoorCalculator)
 {
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
     const std::pair<QString, QString> cases[] = {
         {w.TsElements->tabText(0), "Elemento 1"},
@@ -407,7 +405,7 @@ TEST_F(LanguageDialogTexts, SpanishOutdoorToIndoorCalculator)
     EXPECT_EQ(w.FmFacadeFactors->LbFacadeShapeLevelDiff->font().pointSize(), 10);
 
     // English has no font size of its own for the facade result: Spanish's stays.
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     EXPECT_EQ(w.TsElements->tabText(0), "Element 1");
     EXPECT_EQ(w.MiExit->text(), "Exit");
     EXPECT_EQ(QString::fromStdString(w.CalcTexts[0]), "Exterior Sound Pressure Level");
@@ -433,8 +431,7 @@ TEST_F(LanguageDialogTexts, PdfDialogTakesTheLanguageInUse)
     };
     for (const PdfTexts& c : cases) {
         SCOPED_TRACE(int(c.language));
-        Language = c.language;
-        ChangeLanguage(InterfaceTexts, c.language);
+        SwitchLanguage(state, c.language);
         std::map<QString, QString> texts;
         QString title;
         window->RunPdfDialog = [&](TPDFDialog& dialog) {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/controls.h"
 #include "app/language_switch.h"
 
+#include "engine/display_units.h"
 #include "engine/program_state.h"
 
 #include <QAbstractButton>
@@ -13,12 +14,17 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <span>
+#include <string>
 
 // Every named caption, hint and item text of a window, keyed by control and property.
 // Keys are lower case: the language routines find controls without regard to case.
@@ -67,39 +73,90 @@ inline QString OwnCaption(QWidget* window, const QString& name)
     return label ? label->text() : QString();
 }
 
+// A window text under its key ("control.property") and the wording it must have.
+using KeyedText = std::pair<const char*, QString>;
+
+inline void ExpectKeyedTexts(const std::map<QString, QString>& texts, std::span<const KeyedText> cases)
+{
+    for (const auto& [key, expected] : cases) {
+        const auto shown = texts.find(key);
+        if (shown == texts.end()) {
+            ADD_FAILURE() << "no text " << key;
+            continue;
+        }
+        EXPECT_EQ(shown->second, expected) << key;
+    }
+}
+
+// The construction-type tabs, wall to glazing.
+inline void ExpectPartitionTypeTabs(const TForm1& window, const std::array<QString, 5>& captions)
+{
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(window.TsPartitionType->tabText(i), captions[static_cast<std::size_t>(i)]) << i;
+}
+
+// A text a window opened after the switch to `language` must show under `key` (UTF-8).
+struct LaterText {
+    std::uint8_t language;
+    const char* key;
+    const char* expected;
+};
+
 // A main window started in English, for the language tests.
-class LanguageWindowTest : public ::testing::Test {
+class LanguageWindowTest : public MainWindowTest {
   protected:
     void SetUp() override
     {
-        settings.Write("RegionAll", "1");
         settings.Write("ShowMessageChangeBaseFloorWarning", "0");
-        services.Load = FillSmallDatabase;
-        Start("en_AU.UTF-8");
+        OpenWindow();
     }
     void TearDown() override
     {
         window.reset();
-        Language = 0;
-        ChangeLanguage(InterfaceTexts, 0);
+        SwitchLanguage(state, 0); // the text table is still the process's
     }
     // Switches the way the settings dialog does: the language first, then the texts.
     void Switch(std::uint8_t language)
     {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        SwitchLanguage(state, language);
     }
-    void Start(const std::string& locale)
+    // Over English, `language` leaves the keys of `untouched` in English and empties no text
+    // English gives.
+    void ExpectEnglishWhereLeft(std::uint8_t language, std::span<const char* const> untouched)
     {
-        window.reset();
-        window = std::make_unique<TForm1>(state, settings, services.Services(), locale);
-        window->show();
-        QApplication::processEvents();
+        SwitchLanguage(state, 0);
+        const std::map<QString, QString> english = WindowTexts(window.get());
+        SwitchLanguage(state, language);
+        const std::map<QString, QString> shown = WindowTexts(window.get());
+        for (const char* key : untouched)
+            EXPECT_EQ(Text(shown, key), Text(english, key)) << key;
+        for (const auto& [key, text] : english) {
+            if (!text.isEmpty()) {
+                EXPECT_FALSE(Text(shown, key).trimmed().isEmpty()) << key.toStdString();
+            }
+        }
     }
-
-    RecordingMessages messages;
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
+    // For each case, switched to its language: the texts `read` takes from a window it opens
+    // then hold the case's text under its key.
+    template <typename Read> void ExpectTextsOfWindowsOpenedLater(std::span<const LaterText> cases, Read read)
+    {
+        for (const auto& [language, key, expected] : cases) {
+            Switch(language);
+            const std::map<QString, QString> texts = read();
+            const auto shown = texts.find(key);
+            ASSERT_NE(shown, texts.end()) << int(language) << " " << key;
+            EXPECT_EQ(shown->second, QString::fromUtf8(expected)) << int(language) << " " << key;
+        }
+    }
+    // `language` over English shows the same texts again after the languages of `between`.
+    void ExpectNoTraceOf(std::initializer_list<std::uint8_t> between, std::uint8_t language)
+    {
+        SwitchLanguage(state, 0);
+        SwitchLanguage(state, language);
+        const std::map<QString, QString> texts = WindowTexts(window.get());
+        for (std::uint8_t other : between)
+            SwitchLanguage(state, other);
+        SwitchLanguage(state, language);
+        EXPECT_EQ(WindowTexts(window.get()), texts);
+    }
 };

@@ -4,7 +4,7 @@
 // message boxes recorded (or played by `Messages`), for the tests of the picture and of
 // the dialogs it opens.
 
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include <QApplication>
 
@@ -12,23 +12,14 @@
 
 #include <memory>
 
-template <typename Messages = RecordingMessages> class LaptopWindowTest : public ::testing::Test {
+template <typename Messages = RecordingMessages> class LaptopWindowTest : public MainWindowTest {
   protected:
     void SetUp() override
     {
-        settings.Write("RegionAll", "1");
         settings.Write("ShowMessageChangeBaseFloorWarning", "0");
-        services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->resize(1366, 768);
-        window->show();
-        QApplication::processEvents();
+        OpenWindow("en_AU.UTF-8", [](TForm1& form) { form.resize(1366, 768); });
     }
-    void TearDown() override { window.reset(); }
 
+    // Made after the recorder the window tests share, so that these are the boxes shown.
     Messages messages;
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
 };

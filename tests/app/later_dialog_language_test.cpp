@@ -9,15 +9,9 @@ using LaterDialogLanguageTest = LanguageWindowTest;
 
 namespace {
 
-struct LaterDialogCase {
-    std::uint8_t language;
-    const char* key;
-    const char* expected;
-};
-
 // Texts a dialog opened after the switch must show: each language's own wording, and
 // English where that language keeps the English text.
-const LaterDialogCase kSettingsCases[] = {
+const LaterText kSettingsCases[] = {
     {1, "gbmaterisluserlists.caption", "Fichiers de l'utilisateur"},
     {2, "applybutton.caption", "Übernehmen"},
     {2, "gbmaterisluserlists.caption", "Materials User List locations"},
@@ -43,7 +37,7 @@ const LaterDialogCase kSettingsCases[] = {
     {6, "cbshowauralisationbuttons.caption", "Show Auralisation Buttons"},
 };
 
-const LaterDialogCase kAboutCases[] = {
+const LaterText kAboutCases[] = {
     {2, "bbcheckupdates.caption", "Nach Aktualisierungen suchen"},
     {2, "gbupdates.caption", "Aktualisierungen"},
     {3, "bbcontact.caption", "Contacto"},
@@ -59,45 +53,35 @@ const LaterDialogCase kAboutCases[] = {
 
 TEST_F(LaterDialogLanguageTest, SettingsDialogOpenedAfterTheSwitchSpeaksTheLanguage)
 {
-    for (const auto& [language, key, expected] : kSettingsCases) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
-        TOrvelSettings dialog(settings, state.Units, window->Texts(), window.get());
-        std::map<QString, QString> texts = WindowTexts(&dialog);
-        ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
-        EXPECT_EQ(texts[key], QString::fromUtf8(expected)) << int(language) << " " << key;
-    }
+    ExpectTextsOfWindowsOpenedLater(kSettingsCases, [this] {
+        TOrvelSettings dialog(settings, state.Units, window->Texts(), state.Options, window.get());
+        return WindowTexts(&dialog);
+    });
 }
 
 TEST_F(LaterDialogLanguageTest, AboutBoxOpenedAfterTheSwitchSpeaksTheLanguage)
 {
-    for (const auto& [language, key, expected] : kAboutCases) {
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
-        TAboutBox box(settings, 1, window->ProgramSettings(), window->Options(), window->Texts(),
+    ExpectTextsOfWindowsOpenedLater(kAboutCases, [this] {
+        TAboutBox box(settings, 1, window->ProgramSettings(), window->Texts(), window->Options(),
                       window.get());
-        std::map<QString, QString> texts = WindowTexts(&box);
-        ASSERT_TRUE(texts.count(key)) << int(language) << " " << key;
-        EXPECT_EQ(texts[key], QString::fromUtf8(expected)) << int(language) << " " << key;
-    }
+        return WindowTexts(&box);
+    });
 }
 
 TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
 {
-    ChangeLanguage(InterfaceTexts, 2);
-    Language = 4;
-    ChangeLanguage(InterfaceTexts, 4);
-    TOrvelSettings settingsDialog(settings, state.Units, window->Texts(), window.get());
+    SwitchLanguage(state, 2);
+    Switch(4);
+    TOrvelSettings settingsDialog(settings, state.Units, window->Texts(), state.Options, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("Inställningar..."));
-    TAboutBox box(settings, 1, window->ProgramSettings(), window->Options(), window->Texts(), window.get());
+    TAboutBox box(settings, 1, window->ProgramSettings(), window->Texts(), window->Options(), window.get());
     EXPECT_EQ(box.windowTitle(), "Om Orvel");
 }
 
 TEST_F(LaterDialogLanguageTest, ChineseSettingsDialogTitleAfterSwedish)
 {
-    ChangeLanguage(InterfaceTexts, 4);
-    Language = 6;
-    ChangeLanguage(InterfaceTexts, 6);
-    TOrvelSettings settingsDialog(settings, state.Units, window->Texts(), window.get());
+    SwitchLanguage(state, 4);
+    Switch(6);
+    TOrvelSettings settingsDialog(settings, state.Units, window->Texts(), state.Options, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("設定..."));
 }

@@ -15,7 +15,6 @@
 #include "app/language_switch.h"
 #include "app/picture_window.h"
 
-#include "engine/construction_state.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -304,7 +303,7 @@ TEST_F(ListenButtons, TheReceivingSideNeedsAResult)
 
 TEST_F(ListenButtons, TheDialogsTakeTheirEnglishTexts)
 {
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     const TFormAudioSource& source = *window->FormAudioSource;
     EXPECT_EQ(source.windowTitle(), "Source Properties");
     EXPECT_EQ(source.RGAudioSource->title(), "Sound source");

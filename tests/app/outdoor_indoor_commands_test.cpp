@@ -1,4 +1,4 @@
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/language_switch.h"
 
@@ -15,28 +15,14 @@
 
 namespace {
 
-class OutdoorIndoorCommands : public ::testing::Test {
+class OutdoorIndoorCommands : public MainWindowTest {
   protected:
-    void SetUp() override
-    {
-        settings_.Write("RegionAll", "1");
-        services_.Load = FillSmallDatabase;
-        window_ = std::make_unique<TForm1>(state_, settings_, services_.Services(), "en_AU");
-        window_->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override { window_.reset(); }
-
-    RecordingMessages messages_;
-    MemorySettingsStore settings_;
-    CountingServices services_;
-    TOrvelState state_;
-    std::unique_ptr<TForm1> window_;
+    void SetUp() override { OpenWindow("en_AU"); }
 };
 
 TEST_F(OutdoorIndoorCommands, TheCalculatorOpensBesideTheMainWindowAndTakesItsResult)
 {
-    TForm1& form = *window_;
+    TForm1& form = *window;
     ASSERT_NE(form.FmIndoorOutDoorCalc, nullptr);
     TFmIndoorOutDoorCalc& calculator = *form.FmIndoorOutDoorCalc;
     EXPECT_FALSE(calculator.isVisible());
@@ -52,7 +38,7 @@ TEST_F(OutdoorIndoorCommands, TheCalculatorOpensBesideTheMainWindowAndTakesItsRe
     calculator.ChangeBandwidth();
     calculator.PutDataOnForm();
     calculator.BbGetR->click();
-    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
     for (std::size_t b = 4; b <= 24; ++b)
         EXPECT_DOUBLE_EQ(calculator.OutdoorIndoorData.Facade[0].R[b], form.CurrentResult.ResultSpectrum[b])
             << b;
@@ -61,9 +47,9 @@ TEST_F(OutdoorIndoorCommands, TheCalculatorOpensBesideTheMainWindowAndTakesItsRe
 
 TEST_F(OutdoorIndoorCommands, TheMenuItemCarriesTheCalculatorsCaption)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    EXPECT_EQ(window_->OutdoorToIndoorCalculator1->text(), "Outdoor to Indoor Sound Insulation Calculation");
-    EXPECT_EQ(window_->FmIndoorOutDoorCalc->CalcTexts[8], "File Name");
+    SwitchLanguage(state, 0);
+    EXPECT_EQ(window->OutdoorToIndoorCalculator1->text(), "Outdoor to Indoor Sound Insulation Calculation");
+    EXPECT_EQ(window->FmIndoorOutDoorCalc->CalcTexts[8], "File Name");
 }
 
 } // namespace

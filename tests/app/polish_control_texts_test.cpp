@@ -3,7 +3,6 @@
 #include "app/element_dialog_texts.h"
 #include "app/glazing_page.h"
 #include "app/panel_page.h"
-#include "engine/construction_state.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
 #include "tools/outdoor_indoor_windows/calculator_settings_form.h"
@@ -24,9 +23,9 @@ using PolishWindowTest = LanguageWindowTest;
 
 TEST_F(PolishWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    ChangeLanguage(InterfaceTexts, 5);
+    SwitchLanguage(state, 5);
     std::map<QString, QString> texts = WindowTexts(window.get());
-    const std::pair<const char*, QString> cases[] = {
+    const KeyedText cases[] = {
         {"settings1.caption", "Ustawienia ..."},
         {"sbabout.hint", "Informacje"},
         {"sbhelp.hint", "Pomoc"},
@@ -56,14 +55,9 @@ TEST_F(PolishWindowTest, MainWindowShowsTheQuotedTexts)
         {"cbcategory11.items1", "Gypsum"},
         {"bbsearch1.caption", "Search"},
     };
-    for (const auto& [key, expected] : cases) {
-        ASSERT_TRUE(texts.count(key)) << key;
-        EXPECT_EQ(texts[key], expected) << key;
-    }
-    const QString types[] = {"     ŚCIANAa     ", "     SUFIT      ", "     PODŁOGA     ", "     DACH     ",
-                             "     OKNO     "};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(window->TsPartitionType->tabText(i), types[i]);
+    ExpectKeyedTexts(texts, cases);
+    ExpectPartitionTypeTabs(*window, {"     ŚCIANAa     ", "     SUFIT      ", "     PODŁOGA     ",
+                                      "     DACH     ", "     OKNO     "});
     const QString glazing[] = {"Pojedynczy", "Podwójne", "Potrójne"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(window->GlazingPage->TsGlazing->tabText(i), glazing[i]);
@@ -86,7 +80,7 @@ TEST_F(PolishWindowTest, MassAirMassLabelsInNinePoints)
         larger.setPointSize(12);
         label->setFont(larger);
     }
-    ChangeLanguage(InterfaceTexts, 5);
+    SwitchLanguage(state, 5);
     for (const char* name : names)
         EXPECT_EQ(qobject_cast<QWidget*>(ControlTexts(window.get()).Find(name))->font().pointSize(), 9)
             << name;
@@ -94,43 +88,26 @@ TEST_F(PolishWindowTest, MassAirMassLabelsInNinePoints)
 
 TEST_F(PolishWindowTest, WhatPolishLeavesStaysEnglish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    const std::map<QString, QString> english = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 5);
-    std::map<QString, QString> polish = WindowTexts(window.get());
     const char* untouched[] = {"rgframetype3.caption", "rgframetype3.items0",
                                "rgframetype3.items7",  "rgframetype1.items14",
                                "rgframetype2.items16", "rgceilingframe1.items6",
                                "gbaccuracy.caption",   "lbfloorcategory.caption",
                                "misolid.caption",      "bbfloatingfloorproperties.hint",
                                "lbstudtostud3.caption"};
-    for (const char* key : untouched)
-        EXPECT_EQ(polish[key], Text(english, key)) << key;
-    for (const auto& [key, text] : english) {
-        if (!text.isEmpty()) {
-            EXPECT_FALSE(Text(polish, key).trimmed().isEmpty()) << key.toStdString();
-        }
-    }
+    ExpectEnglishWhereLeft(5, untouched);
 }
 
 TEST_F(PolishWindowTest, FrenchThenPolishLeavesOnlyPolish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    ChangeLanguage(InterfaceTexts, 5);
-    const std::map<QString, QString> polish = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 1);
-    ChangeLanguage(InterfaceTexts, 5);
-    EXPECT_EQ(WindowTexts(window.get()), polish);
+    ExpectNoTraceOf({1}, 5);
     EXPECT_TRUE(LanguageAvailable(5));
     EXPECT_TRUE(LanguageAvailable(133));
 }
 
 TEST_F(PolishWindowTest, PartitionDialogNotesFollowThePolishLanguage)
 {
-    const std::uint8_t previous = Language;
-    Language = 5;
-    const TPanelDimensionsTexts polish = PanelDimensionsTexts(window->Texts());
-    Language = previous;
+    state.Options.Language = 5;
+    const TPanelDimensionsTexts polish = PanelDimensionsTexts(window->Texts(), state.Options);
     EXPECT_EQ(polish.SewellEnabledText, "Korekcja Sewell'a włączona");
     EXPECT_EQ(polish.SewellDisabledText, " Korekcja Sewell'a wyłączona");
     EXPECT_EQ(polish.EdgeDampingEnabledText, "Aktywne tłumienie na krawędzi");
@@ -141,7 +118,6 @@ TEST_F(PolishWindowTest, PartitionDialogNotesFollowThePolishLanguage)
 TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
 {
     QWidget& form = window->CompositeCalculator();
-    const auto previous = EvaluationStandard;
     struct Case {
         int standard;
         const char* freqRange;
@@ -158,8 +134,8 @@ TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.standard);
-        EvaluationStandard = static_cast<std::uint8_t>(c.standard);
-        ChangeLanguage(InterfaceTexts, 5);
+        state.Options.EvaluationStandard = static_cast<std::uint8_t>(c.standard);
+        SwitchLanguage(state, 5);
         const ControlTexts controls(&form);
         EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("LbFreqRange"))->toolTip(),
                   QString::fromUtf8(c.freqRange));
@@ -174,14 +150,13 @@ TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
         EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("savespeedbutton"))->toolTip(),
                   "Zapisz (" + shortcut + ")");
     }
-    EvaluationStandard = previous;
 }
 
 // The outdoor-to-indoor calculator in Polish: the texts its window, chart and settings
 // take, and the main window's menu item named after it.
 TEST_F(PolishWindowTest, OutdoorToIndoorCalculator)
 {
-    ChangeLanguage(InterfaceTexts, 5);
+    SwitchLanguage(state, 5);
     TFmIndoorOutDoorCalc& w = *window->FmIndoorOutDoorCalc;
     const std::pair<QString, QString> cases[] = {
         {w.windowTitle(), QString::fromUtf8("Izolacyjność ściany zewnętrznej")},

@@ -5,10 +5,11 @@
 #include "app/results_tables.h"
 
 #include "engine/calculation_result.h"
-#include "engine/construction_state.h"
 #include "engine/leak_models.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
+
+#include "tests/fixtures/temporary_folder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,19 +41,10 @@ class ProjectCommands : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        folder_ =
-            fs::temp_directory_path() / ("orvel_commands_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         settings_.Write("RegionAll", "1");
         services_.Load = FillSmallDatabase;
     }
-    void TearDown() override
-    {
-        window_.reset();
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { window_.reset(); }
 
     TForm1& Start(QStringList arguments = {})
     {
@@ -88,7 +80,7 @@ class ProjectCommands : public ::testing::Test {
     QString NextOpenName;
 
   private:
-    fs::path folder_;
+    const TemporaryFolder folder_{"orvel_commands_"};
 };
 
 TEST_F(ProjectCommands, SavedProjectOpensToTheSameConstruction)

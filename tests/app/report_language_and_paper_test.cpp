@@ -184,7 +184,7 @@ TEST_F(ReportLanguage, WithoutAPrinterThePageIsLetterInTheUsaAndCanadaAndA4Elsew
     const std::pair<const char*, bool> locales[] = {
         {"en_US.UTF-8", true}, {"en_CA.UTF-8", true}, {"en_AU.UTF-8", false}, {"sv_SE.UTF-8", false}};
     for (const auto& [locale, letter] : locales) {
-        Start(locale);
+        OpenWindow(locale);
         auto expected = [letter = letter](QSizeF page) { return letter ? IsLetter(page) : IsA4(page); };
 
         QSizeF offered;

@@ -1,4 +1,4 @@
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/controls.h"
 #include "app/panel_page.h"
@@ -8,7 +8,6 @@
 #include "app/results_tables.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/flanking_limits.h"
 #include "engine/leak_models.h"
 #include "engine/program_state.h"
@@ -33,35 +32,28 @@ namespace {
 using namespace ChartSeries;
 
 // A shown main window on a small database whose comparison names the test gives.
-class ResultsGraph : public ::testing::Test {
+class ResultsGraph : public MainWindowTest {
   protected:
     void SetUp() override
     {
-        settings_.Write("RegionAll", "1");
-        services_.Load = FillSmallDatabase;
-        window_ = std::make_unique<TForm1>(state_, settings_, services_.Services(), "en_AU");
-        window_->AskComparisonName = [this](QWidget*, const QString&, const QString&, QString& text) {
-            text = NextName;
-            return Answer;
-        };
-        window_->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        window_.reset();
+        OpenWindow("en_AU", [this](TForm1& form) {
+            form.AskComparisonName = [this](QWidget*, const QString&, const QString&, QString& text) {
+                text = NextName;
+                return Answer;
+            };
+        });
     }
 
-    TForm1& W() { return *window_; }
-    TResultsChart& Chart() { return *window_->Chart1; }
+    TForm1& W() { return *window; }
+    TResultsChart& Chart() { return *window->Chart1; }
     QString Cell(int column, int row) const
     {
-        const QTableWidgetItem* item = window_->SgThirdOctTable->item(row, column);
+        const QTableWidgetItem* item = window->SgThirdOctTable->item(row, column);
         return item ? item->text() : QString();
     }
     void SetCell(int column, int row, const QString& text)
     {
-        QTableWidget* table = window_->SgThirdOctTable;
+        QTableWidget* table = window->SgThirdOctTable;
         table->item(row, column)->setText(text);
     }
     // The values of a series by position; -999 where it has no point.
@@ -82,19 +74,28 @@ class ResultsGraph : public ::testing::Test {
                 << "series " << series << " position " << p;
     }
 
-    RecordingMessages messages_;
-    MemorySettingsStore settings_;
-    CountingServices services_;
-    TOrvelState state_;
-    std::unique_ptr<TForm1> window_;
+    // The airborne ratings of a spectrum under the program's C range.
+    struct Ratings {
+        int Rw = 0;
+        int C = 0;
+        int Ctr = 0;
+    };
+    Ratings RatingsOf(const spectrum& values) const
+    {
+        Ratings r;
+        bool deviation = false;
+        AirborneRatings(values, state.ProgramSettings.CCorrectionRange, r.Rw, r.C, r.Ctr, deviation);
+        return r;
+    }
+
     QString NextName;
     bool Answer = true;
 };
 
 TEST_F(ResultsGraph, AWallShowsItsLossContourAndFlankingLimit)
 {
-    state_.Options.ShowFlanking = true;
-    state_.Options.Flanking.Path = 21;
+    state.Options.ShowFlanking = true;
+    state.Options.Flanking.Path = 21;
     W().CbFlankingLimit->setChecked(true);
     W().Calculate();
     const TCalculationResult& r = W().CurrentResult;
@@ -102,7 +103,7 @@ TEST_F(ResultsGraph, AWallShowsItsLossContourAndFlankingLimit)
     ASSERT_FALSE(Chart().isHidden());
 
     ExpectSpectrum(Result, r.ResultSpectrum);
-    ExpectSpectrum(FlankingLimit, state_.Options.Flanking.Limits[21]);
+    ExpectSpectrum(FlankingLimit, state.Options.Flanking.Limits[21]);
     EXPECT_TRUE(Chart().InLegend(Result));
     EXPECT_TRUE(Chart().InLegend(FlankingLimit));
 
@@ -147,17 +148,17 @@ TEST_F(ResultsGraph, AWallShowsItsLossContourAndFlankingLimit)
 
 TEST_F(ResultsGraph, FlankingLimitFollowsItsBoxAndNeverJoinsImpactOrRain)
 {
-    state_.Options.ShowFlanking = true;
+    state.Options.ShowFlanking = true;
     W().CbFlankingLimit->setChecked(true);
     W().Calculate();
     EXPECT_FALSE(Chart().Points(FlankingLimit).empty());
 
     W().CbFlankingLimit->click(); // unchecks
-    EXPECT_FALSE(state_.Options.ShowFlanking);
+    EXPECT_FALSE(state.Options.ShowFlanking);
     EXPECT_TRUE(Chart().Points(FlankingLimit).empty());
     EXPECT_FALSE(Chart().InLegend(FlankingLimit));
 
-    state_.Options.ShowFlanking = true;
+    state.Options.ShowFlanking = true;
     struct Case {
         const char* file;
         CalcType kind;
@@ -209,7 +210,7 @@ TEST_F(ResultsGraph, StoringAndClearingComparisons)
     const int firstRating = W().CurrentResult.RatingValue;
     NextName = "bare board";
     W().SbSetComparison1->click();
-    EXPECT_TRUE(state_.ReferenceSpectra.ComparisonSet[0]);
+    EXPECT_TRUE(state.ReferenceSpectra.ComparisonSet[0]);
     EXPECT_TRUE(W().SbSetComp1Table->isChecked());
     ExpectSpectrum(FirstComparison, first);
     EXPECT_EQ(Chart().SeriesTitle(FirstComparison), "bare board Rw " + QString::number(firstRating));
@@ -224,7 +225,7 @@ TEST_F(ResultsGraph, StoringAndClearingComparisons)
     const spectrum second = W().CurrentResult.ResultSpectrum;
     Answer = false;
     W().SetComparison21->trigger();
-    EXPECT_TRUE(state_.ReferenceSpectra.ComparisonSet[1]);
+    EXPECT_TRUE(state.ReferenceSpectra.ComparisonSet[1]);
     EXPECT_TRUE(W().SbSetComparison2->isChecked());
     ExpectSpectrum(SecondComparison, second);
     EXPECT_TRUE(Chart().SeriesTitle(SecondComparison).startsWith("comparison 2 Rw "));
@@ -239,7 +240,7 @@ TEST_F(ResultsGraph, StoringAndClearingComparisons)
 
     // Releasing one table button clears that comparison only.
     W().SbSetComp2Table->click();
-    EXPECT_FALSE(state_.ReferenceSpectra.ComparisonSet[1]);
+    EXPECT_FALSE(state.ReferenceSpectra.ComparisonSet[1]);
     EXPECT_FALSE(W().SbSetComparison2->isChecked());
     EXPECT_TRUE(Chart().Points(SecondComparison).empty());
     EXPECT_TRUE(Cell(7, 1).isEmpty());
@@ -253,8 +254,8 @@ TEST_F(ResultsGraph, StoringAndClearingComparisons)
     for (int column : {6, 7, 8})
         for (int p = 1; p <= 21; ++p)
             EXPECT_TRUE(Cell(column, p).isEmpty()) << column << "," << p;
-    EXPECT_EQ(state_.ReferenceSpectra.Comparison1[10], NoValue);
-    EXPECT_FALSE(state_.ReferenceSpectra.ComparisonSet[0] || state_.ReferenceSpectra.ComparisonSet[1]);
+    EXPECT_EQ(state.ReferenceSpectra.Comparison1[10], NoValue);
+    EXPECT_FALSE(state.ReferenceSpectra.ComparisonSet[0] || state.ReferenceSpectra.ComparisonSet[1]);
     for (QToolButton* b :
          {W().SbSetComparison1, W().SbSetComparison2, W().SbSetComp1Table, W().SbSetComp2Table})
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
@@ -268,7 +269,7 @@ TEST_F(ResultsGraph, ASecondWindowOnItsOwnStateKeepsItsOwnComparisonsAndRanges)
     ASSERT_FALSE(Chart().Points(FirstComparison).empty());
 
     TOrvelState otherState;
-    TForm1 other(otherState, settings_, services_.Services(), "en_AU");
+    TForm1 other(otherState, settings, services.Services(), "en_AU");
     other.show();
     QApplication::processEvents();
     EXPECT_FALSE(otherState.ReferenceSpectra.ComparisonSet[0]);
@@ -279,7 +280,7 @@ TEST_F(ResultsGraph, ASecondWindowOnItsOwnStateKeepsItsOwnComparisonsAndRanges)
     W().Calculate();
     EXPECT_EQ(other.LbFreqRange->text().trimmed(), "50-5000");
     EXPECT_EQ(W().LbFreqRange->text().trimmed(), "100-3150");
-    EXPECT_TRUE(state_.ReferenceSpectra.ComparisonSet[0]);
+    EXPECT_TRUE(state.ReferenceSpectra.ComparisonSet[0]);
     EXPECT_FALSE(Chart().Points(FirstComparison).empty());
 }
 
@@ -293,15 +294,11 @@ TEST_F(ResultsGraph, EnteredReferenceIsDrawnAndRated)
     W().SbSetRef1Table->click();
     EXPECT_TRUE(W().ReferenceShown1);
     ExpectSpectrum(FirstReference, reference);
-    int rw = 0;
-    int c = 0;
-    int ctr = 0;
-    bool deviation = false;
-    AirborneRatings(reference, state_.ProgramSettings.CCorrectionRange, rw, c, ctr, deviation);
-    EXPECT_EQ(Cell(4, 22), QString::number(rw));
-    EXPECT_EQ(Cell(4, 24), QString::number(c));
-    EXPECT_EQ(Cell(4, 25), QString::number(ctr));
-    EXPECT_EQ(Chart().SeriesTitle(FirstReference), "ref1 Rw " + QString::number(rw));
+    const Ratings rated = RatingsOf(reference);
+    EXPECT_EQ(Cell(4, 22), QString::number(rated.Rw));
+    EXPECT_EQ(Cell(4, 24), QString::number(rated.C));
+    EXPECT_EQ(Cell(4, 25), QString::number(rated.Ctr));
+    EXPECT_EQ(Chart().SeriesTitle(FirstReference), "ref1 Rw " + QString::number(rated.Rw));
     EXPECT_TRUE(Chart().InLegend(FirstReference));
     EXPECT_FALSE(Chart().InLegend(SecondReference));
 
@@ -341,15 +338,11 @@ TEST_F(ResultsGraph, ReferenceWithoutValuesIsNeitherDrawnNorRated)
     W().Calculate();
     EXPECT_EQ(Chart().Points(FirstReference).size(), 18u);
     EXPECT_EQ(Values(FirstReference)[4], 29);
-    int rw = 0;
-    int c = 0;
-    int ctr = 0;
-    bool deviation = false;
-    AirborneRatings(measured, state_.ProgramSettings.CCorrectionRange, rw, c, ctr, deviation);
-    EXPECT_EQ(Cell(4, 22), QString::number(rw));
+    const Ratings rated = RatingsOf(measured);
+    EXPECT_EQ(Cell(4, 22), QString::number(rated.Rw));
     // C and Ctr read the bands the range asks for; with the 50 Hz ranges they stay empty.
-    if (state_.ProgramSettings.CCorrectionRange == 0 || state_.ProgramSettings.CCorrectionRange == 3)
-        EXPECT_EQ(Cell(4, 24), QString::number(c));
+    if (state.ProgramSettings.CCorrectionRange == 0 || state.ProgramSettings.CCorrectionRange == 3)
+        EXPECT_EQ(Cell(4, 24), QString::number(rated.C));
     else
         EXPECT_TRUE(Cell(4, 24).isEmpty());
 }
@@ -362,7 +355,7 @@ TEST_F(ResultsGraph, ComparisonWithoutAResultHoldsNoValues)
     // A failed or impossible calculation leaves no result to compare with.
     W().CurrentResult = TCalculationResult{};
     W().SetComparison(2);
-    EXPECT_EQ(state_.ReferenceSpectra.Comparison2[10], NoValue);
+    EXPECT_EQ(state.ReferenceSpectra.Comparison2[10], NoValue);
     EXPECT_TRUE(Cell(7, 1).isEmpty());
     EXPECT_TRUE(Cell(7, 22).isEmpty());
     EXPECT_TRUE(Cell(8, 1).isEmpty()) << "no difference to a comparison without values";
@@ -436,7 +429,7 @@ TEST_F(ResultsGraph, ResetForgetsReferencesAndComparisons)
     ASSERT_FALSE(Chart().Points(FirstReference).empty());
 
     W().ResetToInitialConditions();
-    EXPECT_FALSE(state_.ReferenceSpectra.ComparisonSet[0]);
+    EXPECT_FALSE(state.ReferenceSpectra.ComparisonSet[0]);
     EXPECT_FALSE(W().ReferenceShown1);
     for (QToolButton* b : {W().SbSetComparison1, W().SbSetComp1Table, W().SbSetRef1Table})
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();

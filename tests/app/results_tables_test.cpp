@@ -3,7 +3,6 @@
 #include "app/results_tables.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
 #include "engine/number_format.h"
 #include "engine/ratings.h"
 #include "engine/simple_room.h"
@@ -47,7 +46,7 @@ TEST_F(ResultsWindowTest, StandardSwitchRewritesTheRatingRowsWithTheEngineRating
     const spectrum tl = window->CurrentResult.ResultSpectrum;
 
     ClickItem(window->RgEvaluationStandard, 1);
-    EXPECT_EQ(EvaluationStandard, 1);
+    EXPECT_EQ(state.Options.EvaluationStandard, 1);
     int stc = 0;
     int oitc = 0;
     bool deviation = false;
@@ -68,7 +67,7 @@ TEST_F(ResultsWindowTest, StandardSwitchRewritesTheRatingRowsWithTheEngineRating
     EXPECT_EQ(settings.Read("Criteria"), "1");
 
     ClickItem(window->RgEvaluationStandard, 0);
-    EXPECT_EQ(EvaluationStandard, 0);
+    EXPECT_EQ(state.Options.EvaluationStandard, 0);
     int rw = 0;
     int c = 0;
     int ctr = 0;
@@ -229,11 +228,11 @@ TEST_F(ResultsWindowTest, RatingPanelClicksToggleTheStandardOrOpenTheEvaluationS
     EXPECT_EQ(pages[0], std::make_pair(0, 3)) << "the Calculation page, its inner Evaluation page";
     EXPECT_EQ(window->CalculationCount(), before + 1);
 
-    const std::uint8_t standard = EvaluationStandard;
+    const std::uint8_t standard = state.Options.EvaluationStandard;
     QTest::mouseClick(window->LbSTC, Qt::LeftButton);
-    EXPECT_NE(EvaluationStandard, standard);
+    EXPECT_NE(state.Options.EvaluationStandard, standard);
     QTest::mouseClick(window->PnSTC, Qt::LeftButton, {}, QPoint(150, 70));
-    EXPECT_EQ(EvaluationStandard, standard);
+    EXPECT_EQ(state.Options.EvaluationStandard, standard);
 
     // Clicking the octave table recalculates.
     const int count = window->CalculationCount();

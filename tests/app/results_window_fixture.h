@@ -2,7 +2,7 @@
 
 // A started main window with the small test database, for the tests of the results.
 
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/controls.h"
 #include "app/program_settings.h"
@@ -17,16 +17,12 @@
 
 #include <memory>
 
-class ResultsWindowTest : public ::testing::Test {
+class ResultsWindowTest : public MainWindowTest {
   protected:
     void SetUp() override
     {
         LocaleDecimalSeparator = '.';
-        settings.Write("RegionAll", "1");
-        services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->show();
-        QApplication::processEvents();
+        OpenWindow();
     }
     void TearDown() override
     {
@@ -41,10 +37,4 @@ class ResultsWindowTest : public ::testing::Test {
         return item ? item->text() : QString();
     }
     QString Table(int row, int column) const { return Cell(window->SgThirdOctTable, row, column); }
-
-    RecordingMessages messages;
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
 };

@@ -2,7 +2,7 @@
 // result, Cancel and a refused value change nothing, and the custom flanking limit
 // survives a round trip through the settings under a decimal-comma format.
 
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/controls.h"
 #include "app/flanking_picture.h"
@@ -14,7 +14,6 @@
 #include "app/settings_dialog.h"
 
 #include "engine/calculation_result.h"
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/flanking_limits.h"
 #include "engine/program_state.h"
@@ -24,15 +23,15 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -52,29 +51,21 @@ void ClickItem(TRadioGroup* group, int item)
 
 // The program settings that still live as globals, put back after each test.
 struct ProgramGlobals {
-    std::uint8_t Standard = EvaluationStandard;
-    std::uint8_t LanguageIndex = Language;
     char Separator = LocaleDecimalSeparator;
     void Restore() const
     {
-        EvaluationStandard = Standard;
-        Language = LanguageIndex;
         LocaleDecimalSeparator = Separator;
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, InterfaceTexts);
     }
 };
 
-class SettingsDialogTest : public ::testing::Test {
+class SettingsDialogTest : public MainWindowTest {
   protected:
     void SetUp() override
     {
         LocaleDecimalSeparator = '.';
-        settings.Write("RegionAll", "1");
-        services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->show();
-        QApplication::processEvents();
+        OpenWindow();
         messages.Shown.clear();
     }
     void TearDown() override
@@ -106,11 +97,6 @@ class SettingsDialogTest : public ::testing::Test {
     }
 
     const ProgramGlobals saved;
-    RecordingMessages messages;
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
     std::pair<int, int> openedOn{-1, -1};
 };
 
@@ -136,7 +122,7 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
          [](TForm1& w, const TCalculationResult&) { EXPECT_TRUE(w.CalculationSettings.UseLamWindle); }},
         {"ASTM ratings", [](TOrvelSettings& d) { ClickItem(d.Evaluationradiogroup, 1); },
          [this](TForm1& w, const TCalculationResult&) {
-             EXPECT_EQ(EvaluationStandard, 1);
+             EXPECT_EQ(state.Options.EvaluationStandard, 1);
              EXPECT_EQ(w.CurrentResult.RatingMode, RatingModeSTC);
              EXPECT_EQ(w.RgEvaluationStandard->ItemIndex(), 1);
              EXPECT_EQ(settings.Read("Criteria"), "1");
@@ -293,14 +279,14 @@ TEST_F(SettingsDialogTest, ApplyTakesTheChoicesAndKeepsTheDialogOpen)
         EXPECT_FALSE(d.Applybutton->isEnabled()) << "nothing changed yet";
         ClickItem(d.Evaluationradiogroup, 1);
         ASSERT_TRUE(d.ApplybuttonClick());
-        EXPECT_EQ(EvaluationStandard, 1);
+        EXPECT_EQ(state.Options.EvaluationStandard, 1);
         EXPECT_EQ(window->CurrentResult.RatingMode, RatingModeSTC);
         EXPECT_FALSE(d.Applybutton->isEnabled());
         EXPECT_TRUE(d.isVisible() || !d.result()) << "still open";
         // Cancel after Apply keeps what Apply took.
         d.Cancelbutton->click();
     });
-    EXPECT_EQ(EvaluationStandard, 1);
+    EXPECT_EQ(state.Options.EvaluationStandard, 1);
 }
 
 TEST_F(SettingsDialogTest, ARefusedValueIsNamedAndNothingIsTaken)
@@ -500,7 +486,7 @@ TEST_F(SettingsDialogTest, RestoringPromptsWaitsForAPromptSwitchedOff)
 
 TEST_F(SettingsDialogTest, EnglishTextsOfTheDialog)
 {
-    Open([](TOrvelSettings& d) {
+    Open([this](TOrvelSettings& d) {
         EXPECT_EQ(d.windowTitle(), "Settings...");
         EXPECT_EQ(d.findChild<QGroupBox*>("CustomLogoGroupBox")->title(), "") << "the check box carries the text";
         EXPECT_EQ(d.PageControl1->tabText(SettingsPage::Flanking), "Flanking");
@@ -510,7 +496,7 @@ TEST_F(SettingsDialogTest, EnglishTextsOfTheDialog)
         EXPECT_EQ(d.RestorePromptsButton->toolTip(), "Restore all prompt messages and warning files.");
         // The language switch reaches the open dialog.
         d.findChild<QGroupBox*>("CustomLogoGroupBox")->setTitle("x");
-        ChangeLanguage(InterfaceTexts, 0);
+        SwitchLanguage(state, 0);
         EXPECT_EQ(d.findChild<QGroupBox*>("CustomLogoGroupBox")->title(), "");
         d.Cancelbutton->click();
     });

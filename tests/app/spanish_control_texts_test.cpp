@@ -18,9 +18,9 @@ using SpanishWindowTest = LanguageWindowTest;
 
 TEST_F(SpanishWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     std::map<QString, QString> texts = WindowTexts(window.get());
-    const std::pair<const char*, QString> cases[] = {
+    const KeyedText cases[] = {
         {"exit1.caption", "Salir"},
         {"helpaboutorvel1.caption", "Ayuda acerca de ORVEL"},
         {"saveandpdf1.caption", "Guardar y PDF"},
@@ -42,13 +42,8 @@ TEST_F(SpanishWindowTest, MainWindowShowsTheQuotedTexts)
         {"lbmaterial11.caption", "Material"},
         {"lbstc.caption", "STC"},
     };
-    for (const auto& [key, expected] : cases) {
-        ASSERT_TRUE(texts.count(key)) << key;
-        EXPECT_EQ(texts[key], expected) << key;
-    }
-    const QString types[] = {"\tPARED\t ", "\tTECHO\t  ", "\tSUELO\t", "\tCUBIERTA", "VIDRIO\t "};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(window->TsPartitionType->tabText(i), types[i]);
+    ExpectKeyedTexts(texts, cases);
+    ExpectPartitionTypeTabs(*window, {"\tPARED\t ", "\tTECHO\t  ", "\tSUELO\t", "\tCUBIERTA", "VIDRIO\t "});
     EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(1), "Capa 2");
     // The job header's labels copy the report's; the calculator the window owns has
     // labels of the same names, so these are found the way the switch finds them.
@@ -64,34 +59,18 @@ TEST_F(SpanishWindowTest, MainWindowShowsTheQuotedTexts)
 
 TEST_F(SpanishWindowTest, WhatSpanishLeavesStaysEnglish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    const std::map<QString, QString> english = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 3);
-    std::map<QString, QString> spanish = WindowTexts(window.get());
     const char* untouched[] = {
         "rgframetype3.caption",       "rgframetype3.items0",  "rgframetype3.items5",
         "gbaccuracy.caption",         "bbsearchabs0.caption", "aperturepropertiesbutton.caption",
         "cbapertureleakonly.caption", "misolid.caption",      "changeraintypebutton.caption"};
-    for (const char* key : untouched)
-        EXPECT_EQ(spanish[key], Text(english, key)) << key;
-    for (const auto& [key, text] : english) {
-        if (!text.isEmpty()) {
-            EXPECT_FALSE(Text(spanish, key).trimmed().isEmpty()) << key.toStdString();
-        }
-    }
+    ExpectEnglishWhereLeft(3, untouched);
     // The table sets these words back to English after the menus copied the Spanish ones.
     EXPECT_EQ(InterfaceTexts.txtExit, "Exit");
 }
 
 TEST_F(SpanishWindowTest, FrenchThenEnglishThenSpanishLeavesOnlySpanish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    ChangeLanguage(InterfaceTexts, 3);
-    const std::map<QString, QString> spanish = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 1);
-    ChangeLanguage(InterfaceTexts, 0);
-    ChangeLanguage(InterfaceTexts, 3);
-    EXPECT_EQ(WindowTexts(window.get()), spanish);
+    ExpectNoTraceOf({1, 0}, 3);
     EXPECT_TRUE(LanguageAvailable(3));
 }
 
@@ -99,7 +78,7 @@ TEST_F(SpanishWindowTest, FrenchThenEnglishThenSpanishLeavesOnlySpanish)
 // the speech source, which Spanish leaves.
 TEST_F(SpanishWindowTest, ListeningDialogsTakeTheSpanishTable)
 {
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     const TFormAudioSource& source = *window->FormAudioSource;
     EXPECT_EQ(source.windowTitle(), "Propiedades de la fuente");
     EXPECT_EQ(source.RGAudioSource->ItemText(0), "Ruido blanco");
@@ -113,7 +92,7 @@ TEST_F(SpanishWindowTest, ListeningDialogsTakeTheSpanishTable)
 TEST_F(SpanishWindowTest, ChartCheckBoxesShowTheirWholeText)
 {
     window->resize(1366, 768);
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     QApplication::processEvents();
     for (QCheckBox* box : {window->CBAutoscale, window->CbFlankingLimit}) {
         SCOPED_TRACE(box->objectName().toStdString());
@@ -126,10 +105,10 @@ TEST_F(SpanishWindowTest, ChartCheckBoxesShowTheirWholeText)
 // goes back to English with it.
 TEST_F(SpanishWindowTest, ResultsChartFrequencyTitleFollowsTheLanguage)
 {
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     window->Calculate();
     EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frecuencia (Hz)");
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     window->Calculate();
     EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "frequency (Hz)");
 }
@@ -138,10 +117,7 @@ TEST_F(SpanishWindowTest, ResultsChartFrequencyTitleFollowsTheLanguage)
 // never an empty text, in the table, the main window and the dialogs it owns.
 TEST_F(SpanishWindowTest, FirstStartInSpanishFillsWhatSpanishLeavesOutWithEnglish)
 {
-    InterfaceTexts = {};
-    SetUnitLabels(state.Units, InterfaceTexts);
-    settings.Write("Language", "3");
-    Start("en_AU.UTF-8");
+    FirstStartIn(3);
     std::map<QString, QString> texts = WindowTexts(window.get());
     EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(1), "Capa 2");
     EXPECT_EQ(texts["rgframetype3.items0"], "Timber stud");
@@ -157,7 +133,7 @@ TEST_F(SpanishWindowTest, FirstStartInSpanishFillsWhatSpanishLeavesOutWithEnglis
 TEST_F(SpanishWindowTest, CompositeCalculatorPasteShowsTheSpanishWord)
 {
     TCompositeTLForm& form = window->CompositeCalculator();
-    ChangeLanguage(InterfaceTexts, 3);
+    SwitchLanguage(state, 3);
     std::map<QString, QString> texts = WindowTexts(&form);
     EXPECT_EQ(texts["pastez1.caption"], "Pegar");
     EXPECT_TRUE(texts["sbpastetogrid.hint"].startsWith("Pegar ("))

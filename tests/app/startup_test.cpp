@@ -2,7 +2,6 @@
 
 #include "app/program_settings.h"
 
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
@@ -79,7 +78,7 @@ TEST(StartUp, StoredSettingsOutOfRangeAreIgnored)
     CountingServices services;
     TOrvelState state;
     TForm1 window(state, settings, services.Services(), "en_AU");
-    EXPECT_EQ(Language, 0);
+    EXPECT_EQ(state.Options.Language, 0);
     EXPECT_EQ(state.ProgramSettings.RainLevelType, 0) << "input power is not offered: intensity";
     EXPECT_EQ(window.Construction.CurrentRainFall.RainOutPut, 0);
     EXPECT_EQ(state.ProgramSettings.NoiseCriteria, 0);
@@ -96,7 +95,7 @@ TEST(StartUp, ValueNamesAreMatchedWithoutRegardToCase)
     RecordingMessages messages;
     TOrvelState state;
     TForm1 window(state, settings, services.Services(), "en_AU");
-    EXPECT_EQ(EvaluationStandard, 1);
+    EXPECT_EQ(state.Options.EvaluationStandard, 1);
     EXPECT_EQ(state.ProgramSettings.RatingMode, 0);
     EXPECT_EQ(state.ProgramSettings.RatingName, "STC");
 }

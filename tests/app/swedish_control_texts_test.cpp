@@ -9,9 +9,9 @@ using SwedishWindowTest = LanguageWindowTest;
 
 TEST_F(SwedishWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    ChangeLanguage(InterfaceTexts, 4);
+    SwitchLanguage(state, 4);
     std::map<QString, QString> texts = WindowTexts(window.get());
-    const std::pair<const char*, QString> cases[] = {
+    const KeyedText cases[] = {
         {"settings1.caption", "Inställningar..."},
         {"jobno.caption", "Projekt nr"},
         {"cbautoscale.caption", "autoskala"},
@@ -27,44 +27,23 @@ TEST_F(SwedishWindowTest, MainWindowShowsTheQuotedTexts)
         {"lbmaterial11.caption", "Material"},
         {"lbstc.caption", "STC"},
     };
-    for (const auto& [key, expected] : cases) {
-        ASSERT_TRUE(texts.count(key)) << key;
-        EXPECT_EQ(texts[key], expected) << key;
-    }
-    const QString types[] = {"     VÄGG     ", "     BJÄLKLAG     ", "     GOLV     ", "     TAK     ",
-                             "     FÖNSTER     "};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(window->TsPartitionType->tabText(i), types[i]);
+    ExpectKeyedTexts(texts, cases);
+    ExpectPartitionTypeTabs(*window, {"     VÄGG     ", "     BJÄLKLAG     ", "     GOLV     ",
+                                      "     TAK     ", "     FÖNSTER     "});
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "Platta 1");
     EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(1), "Lager 2");
 }
 
 TEST_F(SwedishWindowTest, WhatSwedishLeavesStaysEnglish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    const std::map<QString, QString> english = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 4);
-    std::map<QString, QString> swedish = WindowTexts(window.get());
     const char* untouched[] = {"cbcategory11.items7", "cbcategory21.items0", "cbcategory46.items8",
                                "bbsearch1.caption",   "gbaccuracy.caption",  "mipreview.caption",
                                "lbcategory11.caption"};
-    for (const char* key : untouched)
-        EXPECT_EQ(swedish[key], Text(english, key)) << key;
-    for (const auto& [key, text] : english) {
-        if (!text.isEmpty()) {
-            EXPECT_FALSE(Text(swedish, key).trimmed().isEmpty()) << key.toStdString();
-        }
-    }
+    ExpectEnglishWhereLeft(4, untouched);
 }
 
 TEST_F(SwedishWindowTest, GermanThenEnglishThenSwedishLeavesOnlySwedish)
 {
-    ChangeLanguage(InterfaceTexts, 0);
-    ChangeLanguage(InterfaceTexts, 4);
-    const std::map<QString, QString> swedish = WindowTexts(window.get());
-    ChangeLanguage(InterfaceTexts, 2);
-    ChangeLanguage(InterfaceTexts, 0);
-    ChangeLanguage(InterfaceTexts, 4);
-    EXPECT_EQ(WindowTexts(window.get()), swedish);
+    ExpectNoTraceOf({2, 0}, 4);
     EXPECT_TRUE(LanguageAvailable(4));
 }

@@ -64,18 +64,18 @@ TEST_F(ToolBarTest, EveryButtonHasAPictureAndTheLanguagesHint)
             EXPECT_FALSE(button->toolTip().trimmed().isEmpty());
         }
     }
-    ChangeLanguage(InterfaceTexts, 1);
+    SwitchLanguage(state, 1);
     EXPECT_EQ(window->SbXMLWrite->toolTip(), "Enregistrer dans un fichier");
 
     // Back to English from any language, every hint is the English one again.
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
     std::map<QString, QString> english;
     for (QToolButton* button : Buttons())
         english[button->objectName()] = button->toolTip();
     EXPECT_EQ(english["SbXMLWrite"], "Save to file");
     for (std::uint8_t language : {1, 2, 3, 4, 5, 6}) {
-        ChangeLanguage(InterfaceTexts, language);
-        ChangeLanguage(InterfaceTexts, 0);
+        SwitchLanguage(state, language);
+        SwitchLanguage(state, 0);
         for (QToolButton* button : Buttons())
             EXPECT_EQ(button->toolTip(), english[button->objectName()])
                 << int(language) << " " << button->objectName().toStdString();

@@ -8,12 +8,13 @@
 #include "databases/windows/materials_editor_form.h"
 #include "app/controls.h"
 
-#include "engine/construction_state.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/double_panel.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
+
+#include "tests/fixtures/temporary_folder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,12 +50,6 @@ class WindowCommands : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        savedStandard_ = EvaluationStandard;
-        folder_ =
-            fs::temp_directory_path() / ("orvel_window_commands_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         settings_.Write("RegionAll", "1");
         settings_.Write(MachineDataFolderSetting, folder_.string());
         services_.Load = FillSmallDatabase;
@@ -62,10 +57,8 @@ class WindowCommands : public ::testing::Test {
     void TearDown() override
     {
         window_.reset();
-        EvaluationStandard = savedStandard_;
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, InterfaceTexts);
-        fs::remove_all(folder_);
     }
 
     TForm1& Start()
@@ -81,10 +74,9 @@ class WindowCommands : public ::testing::Test {
     CountingServices services_;
     TOrvelState state_;
     std::unique_ptr<TForm1> window_;
-    fs::path folder_;
+    const TemporaryFolder folder_{"orvel_window_commands_"};
 
   private:
-    std::uint8_t savedStandard_ = 0;
 };
 
 fs::path Example(const char* name)
@@ -368,7 +360,7 @@ TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheRefer
 
     window.ResetToInitialConditions();
     EXPECT_EQ(state_.Units.UnitsOfMeasurement, 1);
-    EXPECT_EQ(EvaluationStandard, 1);
+    EXPECT_EQ(state_.Options.EvaluationStandard, 1);
     EXPECT_EQ(window.Construction.Panels[0].Layers[0].Name, state_.Lists.Materials[0].Name);
     EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 1);
     for (std::size_t pane = 4; pane < 7; ++pane)

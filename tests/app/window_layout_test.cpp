@@ -137,12 +137,10 @@ TEST_F(WindowLayout, EveryLanguageFitsALaptopScreenLikeEnglish)
         if (!LanguageAvailable(language))
             continue;
         SCOPED_TRACE("language " + std::to_string(language));
-        Language = language;
-        ChangeLanguage(InterfaceTexts, language);
+        SwitchLanguage(state, language);
         ExpectEveryViewFits();
     }
-    Language = 0;
-    ChangeLanguage(InterfaceTexts, 0);
+    SwitchLanguage(state, 0);
 }
 
 TEST_F(WindowLayout, NoTwoFrameOptionsReadAlike)

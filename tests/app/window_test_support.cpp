@@ -1,5 +1,6 @@
 #include "window_test_support.h"
 
+#include "app/language_switch.h"
 #include "databases/blank_lists.h"
 #include "engine/loaded_lists.h"
 
@@ -116,4 +117,10 @@ void FillSmallDatabase(TLoadedLists& lists)
     timber.CoverType = BaseFloor::LightWeight;
     lists.FloorCovers[1] = timber;
     lists.FloorCoversLast = 1;
+}
+
+void SwitchLanguage(TOrvelState& state, std::uint8_t language)
+{
+    state.Options.Language = language;
+    ChangeLanguage(InterfaceTexts, state.Options);
 }

@@ -66,7 +66,8 @@ struct CountingServices {
             ++Loads;
             Load(lists);
         };
-        s.ShowRegionSettings = [this](QWidget*, TEditorState&, SettingsStore& settings, const TInterfaceTexts&) {
+        s.ShowRegionSettings = [this](QWidget*, TEditorState&, SettingsStore& settings, const TInterfaceTexts&,
+                                      const TProgramOptions&) {
             ++RegionDialogs;
             settings.Write("RegionAll", "1");
             return true;
@@ -79,3 +80,7 @@ struct CountingServices {
 void FillSmallDatabase(TLoadedLists& lists);
 // Empties `lists` (slot 0 keeps the default record).
 void ClearDatabase(TLoadedLists& lists);
+
+// Applies interface language `language` as the settings dialog does: the state's options
+// take it first, then the texts and every open window follow.
+void SwitchLanguage(TOrvelState& state, std::uint8_t language);

@@ -6,7 +6,7 @@
 #include "database_test_support.h"
 
 #include "engine/calculation_core.h"
-#include "engine/construction_state.h"
+#include "engine/loaded_lists.h"
 
 #include <gtest/gtest.h>
 

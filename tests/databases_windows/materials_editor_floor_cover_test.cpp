@@ -4,7 +4,6 @@
 
 #include "tests/databases_windows/editor_fixture.h"
 
-#include "engine/construction_state.h"
 #include "engine/floor_cover_improvement.h"
 
 #include <QChart>
@@ -15,8 +14,6 @@
 namespace {
 
 struct FloorCoverPageTest : EditorFixture {
-    ~FloorCoverPageTest() override { EvaluationStandard = 0; }
-
     TFloorCover& Cover(int row)
     {
         return Lists().WorkingList.FloorCoverItems[static_cast<std::size_t>(
@@ -146,7 +143,7 @@ TEST_F(FloorCoverPageTest, AMeasuredCoveringUsesItsMeasurementRatedByTheStandard
     WriteUserCovers({measured});
 
     for (const std::uint8_t standard : {0, 1}) {
-        EvaluationStandard = standard;
+        options.EvaluationStandard = standard;
         TMaterialsEditorForm& e = Open();
         e.TFEPageControl->setCurrentIndex(3);
         e.Pages[3].UserListButton->click();

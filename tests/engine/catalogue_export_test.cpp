@@ -7,6 +7,8 @@
 
 #include <pugixml.hpp>
 
+#include "tests/fixtures/workbook_cells.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,17 +65,6 @@ TCatalogueElement WallElement()
 {
     const TCalculationResult result = WallResult();
     return CatalogueElementOf(GypsumWall(), result, result.ResultSpectrum, 0.013);
-}
-
-// The Data texts of the row's cells, as a spreadsheet program reads them back.
-std::vector<std::string> ReadCells(const std::string& workbook)
-{
-    pugi::xml_document document;
-    EXPECT_TRUE(document.load_string(workbook.c_str())) << workbook;
-    std::vector<std::string> cells;
-    for (const pugi::xml_node cell : document.child("Workbook").child("Worksheet").child("Table").child("Row"))
-        cells.emplace_back(cell.child("Data").text().get());
-    return cells;
 }
 
 std::string Cell(const std::vector<std::string>& cells, int number)

@@ -17,22 +17,6 @@ using namespace wall_fixtures;
 
 namespace {
 
-FinePoints TL(TDoublePanel& wall, const TPanelContext& context = Element())
-{
-    FinePoints tl{};
-    DoublePanelTL(wall, context, tl);
-    return tl;
-}
-
-FinePoints SingleTL(const TMultiLayer& panel, const TPanelContext& context = Element())
-{
-    double m, B, cs;
-    PanelMassStiffness(panel, m, B, cs);
-    FinePoints tl{};
-    SinglePanelTL(panel, context, tl, m, B, cs);
-    return tl;
-}
-
 // 150 mm of dense masonry: a heavy leaf.
 TMultiLayer Masonry()
 {
@@ -84,7 +68,7 @@ TEST(DoublePanel, MassAirMassResonanceOfTwoGypsumBoardsNearTheTextbookValue)
 
 TEST(DoublePanel, AtLeastAsGoodAsASinglePanelOfTheSameMassAboveResonance)
 {
-    const spectrum single = Bands(SingleTL(Panel({Layer(Gypsum(), 2)})));
+    const spectrum single = Bands(TL(Panel({Layer(Gypsum(), 2)})));
     for (int code : {0, 1, 3, 4, 7, 10, 12}) {
         TDoublePanel wall = StudWall(code);
         const spectrum twoLeaves = Bands(TL(wall));
@@ -155,8 +139,8 @@ TEST(DoublePanel, IsolatedFramesGiveTheCavityPathAlone)
 
 TEST(DoublePanel, CavityPathAboveTheCrossModesIsTheLeavesPlusAbsorption)
 {
-    const FinePoints gypsum = SingleTL(Panel({Layer(Gypsum())}));
-    const FinePoints masonry = SingleTL(Masonry());
+    const FinePoints gypsum = TL(Panel({Layer(Gypsum())}));
+    const FinePoints masonry = TL(Masonry());
     struct Case {
         const char* name;
         double flowResistivity;

@@ -6,6 +6,8 @@
 
 #include "tests/fixtures/error_within.h"
 
+#include "tests/fixtures/temporary_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,19 +24,7 @@ namespace fs = std::filesystem;
 
 class FileReadTest : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / ("orvel-read-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
-    fs::path folder;
+    const TemporaryFolder folder{"orvel-read-"};
 };
 
 TEST_F(FileReadTest, ARegularFileIsReadWhole)

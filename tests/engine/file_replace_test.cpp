@@ -1,6 +1,8 @@
 #include "engine/engine_error.h"
 #include "engine/file_replace.h"
 
+#include "tests/fixtures/temporary_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -24,18 +26,6 @@ namespace fs = std::filesystem;
 
 class FileReplaceTest : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / ("orvel-replace-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
     static std::string Contents(const fs::path& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -65,7 +55,7 @@ class FileReplaceTest : public ::testing::Test {
         return names;
     }
 
-    fs::path folder;
+    const TemporaryFolder folder{"orvel-replace-"};
 };
 
 TEST_F(FileReplaceTest, AnExistingFileKeepsItsPermissions)

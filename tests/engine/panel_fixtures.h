@@ -4,6 +4,8 @@
 
 #include "engine/construction_records.h"
 #include "engine/panel_context.h"
+#include "engine/panel_properties.h"
+#include "engine/single_panel.h"
 #include "tests/fixtures/profile_ribs.h"
 
 #include <initializer_list>
@@ -105,6 +107,16 @@ inline TPanelContext Element(double height = 2.7, double length = 4.0, bool sewe
     context.Partition.EdgeDamping = edgeDamping;
     context.UseLamWindle = lamWindle;
     return context;
+}
+
+// A single leaf's fine-band loss, from its own mass and bending stiffness.
+inline FinePoints TL(const TMultiLayer& panel, const TPanelContext& context = Element())
+{
+    double m, B, cs;
+    PanelMassStiffness(panel, m, B, cs);
+    FinePoints tl{};
+    SinglePanelTL(panel, context, tl, m, B, cs);
+    return tl;
 }
 
 } // namespace panel_fixtures

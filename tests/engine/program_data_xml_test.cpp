@@ -9,18 +9,8 @@
 
 namespace {
 
-// Keeps the language of the process as it was.
 class ProgramDataXml : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        Language = 3;
-    }
-    void TearDown() override
-    {
-        Language = savedLanguage_;
-    }
-
     static TProgramData Sample()
     {
         TProgramData data;
@@ -34,6 +24,7 @@ class ProgramDataXml : public ::testing::Test {
         state.ISOcorrectionsFreqRange = 2;
         data.ReferenceShown1 = true;
         data.ReferenceShown2 = false;
+        data.Language = 3;
         return data;
     }
 
@@ -41,9 +32,6 @@ class ProgramDataXml : public ::testing::Test {
     {
         return "<OrvelConstruction><Header>" + children + "</Header><Construction/></OrvelConstruction>";
     }
-
-  private:
-    std::uint8_t savedLanguage_ = Language;
 };
 
 const std::string SampleText = "<ProgramData><Version>8.0</Version><Release>12</Release>"
@@ -79,7 +67,6 @@ TEST_F(ProgramDataXml, WrittenAndReadBack)
         child.print(raw, "", pugi::format_raw);
     EXPECT_EQ(raw.str(), SampleText);
 
-    Language = 0;
     TProgramData read;
     read.ReferenceShown1 = false;
     read.ReferenceShown2 = true;
@@ -89,7 +76,7 @@ TEST_F(ProgramDataXml, WrittenAndReadBack)
     EXPECT_EQ(read.Release, 12);
     EXPECT_TRUE(read.ReferenceShown1);
     EXPECT_FALSE(read.ReferenceShown2);
-    EXPECT_EQ(Language, 0); // the file's language is not taken
+    EXPECT_EQ(read.Language, 0); // the file's language is not taken
 }
 
 TEST_F(ProgramDataXml, OlderFilesStopAtTheFirstMissingValue)

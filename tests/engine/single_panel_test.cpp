@@ -16,15 +16,6 @@ using namespace panel_fixtures;
 
 namespace {
 
-FinePoints TL(const TMultiLayer& panel, const TPanelContext& context = Element())
-{
-    double m, B, cs;
-    PanelMassStiffness(panel, m, B, cs);
-    FinePoints tl;
-    SinglePanelTL(panel, context, tl, m, B, cs);
-    return tl;
-}
-
 spectrum Bands(const TMultiLayer& panel)
 {
     spectrum s{};

@@ -16,13 +16,6 @@ using namespace wall_fixtures;
 
 namespace {
 
-FinePoints TL(TTriplePanel& t, const TPanelContext& context = Element())
-{
-    FinePoints tl{};
-    TriplePanelTL(t, context, tl);
-    return tl;
-}
-
 // Gypsum board, stud cavity, gypsum board, stud cavity, gypsum board.
 TTriplePanel TripleWall(int code1, int code2)
 {

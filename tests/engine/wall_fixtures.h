@@ -3,11 +3,14 @@
 // Cavity constructions shared by the double, triple and periodic-stud tests.
 
 #include "engine/construction_records.h"
+#include "engine/double_panel.h"
 #include "engine/frequency_bands.h"
+#include "engine/triple_panel.h"
 #include "tests/engine/panel_fixtures.h"
 
 namespace wall_fixtures {
 
+using panel_fixtures::Element;
 using panel_fixtures::Glass;
 using panel_fixtures::Gypsum;
 using panel_fixtures::Layer;
@@ -69,6 +72,20 @@ inline spectrum Bands(const FinePoints& points)
     spectrum s{};
     PointsToThirdTL(points, s);
     return s;
+}
+
+// The fine-band loss of a wall of two or three leaves.
+inline FinePoints TL(TDoublePanel& wall, const TPanelContext& context = Element())
+{
+    FinePoints tl{};
+    DoublePanelTL(wall, context, tl);
+    return tl;
+}
+inline FinePoints TL(TTriplePanel& wall, const TPanelContext& context = Element())
+{
+    FinePoints tl{};
+    TriplePanelTL(wall, context, tl);
+    return tl;
 }
 
 } // namespace wall_fixtures

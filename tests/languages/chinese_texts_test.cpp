@@ -110,10 +110,8 @@ TEST(ChineseTexts, SettingsChooseTitlesAndJoistNumbers)
                            {"聲強級 (分貝)", "聲功率級 (輸入 分貝)", "聲功率級 (輸出 分貝)", "聲壓級 (Lprev 分貝)"},
                            EnglishThenChinese());
 
-    const TInterfaceTexts imperial =
-        Applied(ThicknessLabelOnly(" in "), {SetChineseTableTexts}, Settings(0, 3, 39.37));
-    EXPECT_EQ(imperial.txtJoistWidthMustGreaterThan, "托樑寬度必須大於1  in 及小於12  in ");
-    EXPECT_EQ(imperial.txtZGirtJoistSelectedJoistWidth, "選擇ZGirt托樑1  in ");
+    ExpectImperialJoistMessages(SetChineseTableTexts, "選擇ZGirt托樑1  in ",
+                                "托樑寬度必須大於1  in 及小於12  in ");
 }
 
 TEST(ChineseTexts, ALongVersionIsCutByCharactersNotBytes)

@@ -162,6 +162,14 @@ inline void ExpectAxisTitlesAndIsoReferenceCurve(SetTexts set, const char* isoAx
     EXPECT_EQ(t.txtReferenceCurve, referenceCurve);
 }
 
+// Under imperial units the joist messages give the width's limits in inches.
+inline void ExpectImperialJoistMessages(SetTexts set, const char* zGirtWidth, const char* widthLimits)
+{
+    const TInterfaceTexts imperial = Applied(ThicknessLabelOnly(" in "), {set}, Settings(0, 3, 39.37));
+    EXPECT_EQ(imperial.txtZGirtJoistSelectedJoistWidth, zGirtWidth);
+    EXPECT_EQ(imperial.txtJoistWidthMustGreaterThan, widthLimits);
+}
+
 inline void ExpectSameTexts(const TInterfaceTexts& actual, const TInterfaceTexts& expected)
 {
     for (const auto& e : InterfaceTextEntries())

@@ -140,12 +140,9 @@ TEST(PolishTexts, SettingsChooseTitlesAndJoistNumbers)
                             " Poziom mocy akustycznej (wyjście dB)", " Poziom ciśnienia akustycznego (Lprev dB)"},
                            EnglishThenPolish());
 
-    const TInterfaceTexts imperial =
-        Applied(ThicknessLabelOnly(" in "), {SetPolishTableTexts}, Settings(0, 3, 39.37));
-    EXPECT_EQ(imperial.txtZGirtJoistSelectedJoistWidth,
-              "Legary Z zaznaczone. Szerokość legarów wynosi teraz 1  in ");
-    EXPECT_EQ(imperial.txtJoistWidthMustGreaterThan,
-              "Szerokość legarów musi być większa od 1  in i mniejsza niż 12  in ");
+    ExpectImperialJoistMessages(SetPolishTableTexts,
+                                "Legary Z zaznaczone. Szerokość legarów wynosi teraz 1  in ",
+                                "Szerokość legarów musi być większa od 1  in i mniejsza niż 12  in ");
 }
 
 TEST(PolishTexts, FrenchThenEnglishThenPolishLeavesNoFrench)

@@ -93,12 +93,9 @@ TEST(SwedishTexts, SettingsChooseTitlesAndJoistNumbers)
                             "Ljudeffektnivå (Avstråland dB)", "Ljudtrycksnivå (Lp dB)"},
                            EnglishThenSwedish());
 
-    const TInterfaceTexts imperial =
-        Applied(ThicknessLabelOnly(" in "), {SetSwedishTableTexts}, Settings(0, 3, 39.37));
-    EXPECT_EQ(imperial.txtZGirtJoistSelectedJoistWidth,
-              "Z-profil vald som regel. Regelbredd är nu satt till 1  in ");
-    EXPECT_EQ(imperial.txtJoistWidthMustGreaterThan,
-              "Joist width must be greater than 1  in and less than 12  in ");
+    ExpectImperialJoistMessages(SetSwedishTableTexts,
+                                "Z-profil vald som regel. Regelbredd är nu satt till 1  in ",
+                                "Joist width must be greater than 1  in and less than 12  in ");
 }
 
 TEST(SwedishTexts, GermanThenEnglishThenSwedishLeavesNoGerman)

@@ -1,3 +1,0 @@
-#include "engine/construction_state.h"
-
-std::uint8_t EvaluationStandard = 0;

@@ -1,3 +1,0 @@
-#include "engine/program_state.h"
-
-std::uint8_t Language = 0;
