@@ -276,11 +276,7 @@ void SetChineseTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 
     // Copies, each after its source.
     t.txtCavityAbsorptionCopy = t.txtCavityAbsorption;
-    t.txtFlowResistivityCopy = t.txtFlowResistivity;
-    t.txtEditCopy = t.txtEdit;
-    t.txtSaveCopy = t.txtSave;
-    t.txtInsertCopy = t.txtInsert;
-    t.txtDeleteCopy = t.txtDelete;
+    CopyRepeatedEntries(t);
 
     const std::string unit = t.txtUnitThickness;
     const std::string minimum = JoistWidthLimit(0.019, s.LengthFactor);

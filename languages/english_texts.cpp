@@ -1,6 +1,6 @@
 #include "languages/english_texts.h"
 
-#include "engine/number_format.h"
+#include "languages/table_helpers.h"
 
 #include <string>
 #include <utility>
@@ -410,12 +410,6 @@ const std::pair<std::string T::*, const char*> Literals[] = {
 };
 // clang-format on
 
-// A joist-width limit in the display unit, as a whole number.
-std::string JoistLimit(double metres, double lengthFactor)
-{
-    return FormatFixed(lengthFactor * metres, 6, 0);
-}
-
 } // namespace
 
 void SetEnglishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
@@ -434,37 +428,18 @@ void SetEnglishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
         t.txtCurrentTLAxisTitle = t.txtSoundReductionIndexDB;
         t.txtReferenceCurve = "Reference curve";
     }
-    switch (s.RainLevelType) {
-    case 0:
-        t.txtCurrentPowerLevelTitle = t.txtSoundIntensityLevelDB;
-        break;
-    case 1:
-        t.txtCurrentPowerLevelTitle = t.txtSoundPowerLevelInputDB;
-        break;
-    case 2:
-        t.txtCurrentPowerLevelTitle = t.txtSoundPowerLevelOutputDB;
-        break;
-    case 3:
-        t.txtCurrentPowerLevelTitle = t.txtSoundPressureLevelLprevDB;
-        break;
-    default:
-        break; // any other value keeps the title
-    }
+    ChooseCurrentPowerLevelTitle(t, s.RainLevelType);
 
     // Copies and compositions, each after its sources.
     t.txtCavityAbsorptionCopy = t.txtCavityAbsorption;
-    t.txtSaveCopy = t.txtSave;
+    CopyRepeatedEntries(t);
     t.txtHelp2 = t.txtHelp;
-    t.txtFlowResistivityCopy = t.txtFlowResistivity;
-    t.txtEditCopy = t.txtEdit;
-    t.txtInsertCopy = t.txtInsert;
-    t.txtDeleteCopy = t.txtDelete;
     // The names of the main window's glazing and porous-material pages.
     t.txtRestoreFactoryQuestion1 = "Glazing";
     t.txtRestoreFactoryQuestion2 = "Porous Material";
 
-    const std::string minimum = JoistLimit(0.019, s.LengthFactor);
-    const std::string maximum = JoistLimit(0.3, s.LengthFactor);
+    const std::string minimum = JoistWidthLimit(0.019, s.LengthFactor);
+    const std::string maximum = JoistWidthLimit(0.3, s.LengthFactor);
     t.txtJoistWidthMustGreaterThan = "Joist width must be greater than " + minimum + " " +
                                      t.txtUnitThickness + "and less than " + maximum + " " +
                                      t.txtUnitThickness;

@@ -1,6 +1,6 @@
 #include "languages/french_texts.h"
 
-#include "engine/number_format.h"
+#include "languages/table_helpers.h"
 
 #include <string>
 #include <utility>
@@ -379,11 +379,6 @@ const std::pair<std::string T::*, const char*> Literals[] = {
 };
 // clang-format on
 
-std::string JoistLimit(double metres, double lengthFactor)
-{
-    return FormatFixed(lengthFactor * metres, 6, 0);
-}
-
 } // namespace
 
 void SetFrenchTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
@@ -402,33 +397,14 @@ void SetFrenchTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
             "Niveau de pression pondéré du bruit de choc normalisé, Ln (dB)";
     }
     t.txtReferenceCurve = "Courbe de référence";
-    switch (s.RainLevelType) {
-    case 0:
-        t.txtCurrentPowerLevelTitle = t.txtSoundIntensityLevelDB;
-        break;
-    case 1:
-        t.txtCurrentPowerLevelTitle = t.txtSoundPowerLevelInputDB;
-        break;
-    case 2:
-        t.txtCurrentPowerLevelTitle = t.txtSoundPowerLevelOutputDB;
-        break;
-    case 3:
-        t.txtCurrentPowerLevelTitle = t.txtSoundPressureLevelLprevDB;
-        break;
-    default:
-        break; // any other value keeps the title
-    }
+    ChooseCurrentPowerLevelTitle(t, s.RainLevelType);
 
     // Copies and compositions, each after its sources.
     t.txtCavityAbsorptionCopy = "Absorption dans la cavité";
-    t.txtSaveCopy = t.txtSave;
-    t.txtFlowResistivityCopy = t.txtFlowResistivity;
-    t.txtEditCopy = t.txtEdit;
-    t.txtInsertCopy = t.txtInsert;
-    t.txtDeleteCopy = t.txtDelete;
+    CopyRepeatedEntries(t);
 
-    const std::string minimum = JoistLimit(0.019, s.LengthFactor);
-    const std::string maximum = JoistLimit(0.3, s.LengthFactor);
+    const std::string minimum = JoistWidthLimit(0.019, s.LengthFactor);
+    const std::string maximum = JoistWidthLimit(0.3, s.LengthFactor);
     t.txtJoistWidthMustGreaterThan = "La largeur des solives doit êtr supérieure à " + minimum + " " +
                                      t.txtUnitThickness + "et inférieure à " + maximum + " " +
                                      t.txtUnitThickness;

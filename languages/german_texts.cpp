@@ -422,12 +422,8 @@ void SetGermanTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 
     // Copies and compositions, each after its sources.
     t.txtCavityAbsorptionCopy = "Hohlraumabsorption";
-    t.txtSaveCopy = t.txtSave;
+    CopyRepeatedEntries(t);
     t.txtHelp2 = t.txtHelp;
-    t.txtFlowResistivityCopy = t.txtFlowResistivity;
-    t.txtEditCopy = t.txtEdit;
-    t.txtInsertCopy = t.txtInsert;
-    t.txtDeleteCopy = t.txtDelete;
     // The names of the main window's glazing and porous-material pages.
     t.txtRestoreFactoryQuestion1 = "Isolierverglasung";
     t.txtRestoreFactoryQuestion2 = "Poröses Material";

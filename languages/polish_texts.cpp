@@ -353,15 +353,11 @@ void SetPolishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     }
     ChooseCurrentPowerLevelTitle(t, s.RainLevelType);
 
-    t.txtSaveCopy = t.txtSave;
-    t.txtEditCopy = t.txtEdit;
-    t.txtInsertCopy = t.txtInsert;
-    t.txtDeleteCopy = t.txtDelete;
+    CopyRepeatedEntries(t);
     t.txtCavityAbsorptionCopy = t.txtCavityAbsorption;
     t.txtWelcomeOrvelVersion = " Witaj w programie ORVELVersion " + s.ProgramVersion + "." +
                                std::to_string(s.ProgramRelease) + "\n Wybierz kraj";
     t.txtHelp2 = t.txtHelp;
-    t.txtFlowResistivityCopy = t.txtFlowResistivity;
 
     const std::string minimum = JoistWidthLimit(0.019, s.LengthFactor);
     const std::string maximum = JoistWidthLimit(0.3, s.LengthFactor);

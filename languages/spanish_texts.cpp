@@ -377,12 +377,8 @@ void SetSpanishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 
     // Copies and compositions, each after its sources.
     t.txtCavityAbsorptionCopy = t.txtCavityAbsorption;
-    t.txtSaveCopy = t.txtSave;
+    CopyRepeatedEntries(t);
     t.txtHelp2 = t.txtHelp;
-    t.txtFlowResistivityCopy = t.txtFlowResistivity;
-    t.txtEditCopy = t.txtEdit;
-    t.txtInsertCopy = t.txtInsert;
-    t.txtDeleteCopy = t.txtDelete;
 
     const std::string minimum = JoistWidthLimit(0.019, s.LengthFactor);
     const std::string maximum = JoistWidthLimit(0.3, s.LengthFactor);

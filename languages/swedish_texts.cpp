@@ -261,12 +261,8 @@ void SetSwedishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 
     // Copies, each after its source.
     t.txtCavityAbsorptionCopy = "Absorbent i luftspalten";
-    t.txtSaveCopy = t.txtSave;
+    CopyRepeatedEntries(t);
     t.txtHelp2 = t.txtHelp;
-    t.txtFlowResistivityCopy = t.txtFlowResistivity;
-    t.txtEditCopy = t.txtEdit;
-    t.txtInsertCopy = t.txtInsert;
-    t.txtDeleteCopy = t.txtDelete;
 
     const std::string minimum = JoistWidthLimit(0.019, s.LengthFactor);
     t.txtZGirtJoistSelectedJoistWidth =

@@ -12,6 +12,15 @@ void SetEnglishWording(TInterfaceTexts& t, const LanguageSettings& settings,
         t.*entry = english.*entry;
 }
 
+void CopyRepeatedEntries(TInterfaceTexts& t)
+{
+    t.txtSaveCopy = t.txtSave;
+    t.txtFlowResistivityCopy = t.txtFlowResistivity;
+    t.txtEditCopy = t.txtEdit;
+    t.txtInsertCopy = t.txtInsert;
+    t.txtDeleteCopy = t.txtDelete;
+}
+
 void ChooseCurrentPowerLevelTitle(TInterfaceTexts& t, std::uint8_t rainLevelType)
 {
     switch (rainLevelType) {

@@ -14,6 +14,10 @@ using TextEntry = std::string TInterfaceTexts::*;
 void SetEnglishWording(TInterfaceTexts& t, const LanguageSettings& settings,
                        std::span<const TextEntry> entries);
 
+// The entries a second menu or box shows again (save, flow resistivity, edit, insert,
+// delete), each given the words of its source.
+void CopyRepeatedEntries(TInterfaceTexts& t);
+
 // The rain-noise title that follows the rain level type; any other type keeps the title.
 void ChooseCurrentPowerLevelTitle(TInterfaceTexts& t, std::uint8_t rainLevelType);
 
