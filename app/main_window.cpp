@@ -119,7 +119,7 @@ constexpr int ResultsTablePage = 1;
 TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services, std::string localeName,
                QStringList arguments, QWidget* parent)
     : QMainWindow(parent), state_(state), units_(state.Units), programSettings_(state.ProgramSettings),
-      referenceSpectra_(state.ReferenceSpectra), lists_(state.Lists), texts_(InterfaceTexts), settings_(settings),
+      referenceSpectra_(state.ReferenceSpectra), lists_(state.Lists), texts_(state.Texts), settings_(settings),
       services_(std::move(services)), localeName_(std::move(localeName)), arguments_(std::move(arguments))
 {
     setObjectName("Form1");

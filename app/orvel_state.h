@@ -5,6 +5,7 @@
 #include "databases/editor_state.h"
 #include "engine/display_units.h"
 #include "engine/file_locations.h"
+#include "engine/interface_texts.h"
 #include "engine/loaded_lists.h"
 #include "engine/program_state.h"
 
@@ -22,6 +23,8 @@ struct TOrvelState {
     TProgramSettings ProgramSettings;
     TReferenceSpectra ReferenceSpectra;
     TProgramOptions Options;
+    // The text table of the interface language; the language switch fills it.
+    TInterfaceTexts Texts;
     // The loaded database lists are megabytes: made once on the heap with the state, never
     // copied or replaced; everything that uses them takes `Lists` by reference.
     const std::unique_ptr<TLoadedLists> OwnedLists = std::make_unique<TLoadedLists>();

@@ -1,7 +1,5 @@
 #include "engine/interface_texts.h"
 
-TInterfaceTexts InterfaceTexts;
-
 namespace {
 
 constexpr InterfaceTextEntry Entries[] = {

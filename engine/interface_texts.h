@@ -62,8 +62,6 @@ struct TInterfaceTexts {
     bool NorthAmerica = false;
 };
 
-extern TInterfaceTexts InterfaceTexts;
-
 // One entry of the table by name, for code that walks the whole table.
 struct InterfaceTextEntry {
     std::string_view Name;

@@ -61,7 +61,7 @@ class CalculationDriver : public MainWindowTest {
         window.reset();
         SetNotifier(previousNotifier);
         TDisplayUnits metric; // the text table is still the process's
-        SetUnitLabels(metric, InterfaceTexts);
+        SetUnitLabels(metric, state.Texts);
     }
     template <typename T> T* Control(const QString& name)
     {
@@ -183,7 +183,7 @@ TEST_F(CalculationDriver, EveryKindPredictsWhatTheCoreDoesFromTheSameRecords)
                                          : core.AccuracyEstimate < 2.7 ? 1
                                          : core.AccuracyEstimate < 3.2 ? 2
                                                                        : 3;
-            EXPECT_EQ(window->ShAccuracy->toolTip().toStdString(), InterfaceTexts.AccuracyTexts[accuracy]);
+            EXPECT_EQ(window->ShAccuracy->toolTip().toStdString(), state.Texts.AccuracyTexts[accuracy]);
         }
         // The rating and the table show that result, nothing else.
         EXPECT_TRUE(window->LbSTC->text().endsWith(QString::number(core.RatingValue)) ||
@@ -230,7 +230,7 @@ struct CheckCase {
 
 TEST_F(CalculationDriver, InvalidEntriesAreRefusedWithTheirMessages)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = state.Texts;
     auto q = [](const std::string& s) { return QString::fromStdString(s); };
     // Texts joined without stray blanks: "Thickness must be greater than zero".
     const QString zeroThickness = "Thickness must be greater than zero";
@@ -472,7 +472,7 @@ TEST_F(CalculationDriver, EmptySelectionsReadNoEntryBeforeTheFirst)
     Choose(layers, 2);
     Choose(layers, -1);
     EXPECT_EQ(std::string(window->Construction.Panels[0].Layers[0].Name), state.Lists.Materials[0].Name);
-    EXPECT_TRUE(messages.Shown.contains(QString::fromStdString(InterfaceTexts.txtNoSuchMaterial)));
+    EXPECT_TRUE(messages.Shown.contains(QString::fromStdString(state.Texts.txtNoSuchMaterial)));
 
     QComboBox* absorbers = Control<QComboBox>("CBAbsorber1");
     Choose(absorbers, 2);

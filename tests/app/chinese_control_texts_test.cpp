@@ -158,10 +158,10 @@ TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
     EXPECT_EQ(Text(texts, "lbcp.hint"), "根據ASTM E413-10計算OITC");
     EXPECT_EQ(Text(texts, "lbfreqrange.hint"), "");
     EXPECT_EQ(Text(texts, "lbctr.hint"), "");
-    EXPECT_EQ(InterfaceTexts.txtCurrentTLAxisTitle, "隔聲量(分貝)");
+    EXPECT_EQ(state.Texts.txtCurrentTLAxisTitle, "隔聲量(分貝)");
     form.STC_Rw_ToggleButtonClick();
     EXPECT_EQ(Text(WindowTexts(&form), "lbcp.hint"), "中的C修正量");
-    EXPECT_EQ(InterfaceTexts.txtCurrentTLAxisTitle, "隔聲量(分貝)");
+    EXPECT_EQ(state.Texts.txtCurrentTLAxisTitle, "隔聲量(分貝)");
 }
 
 // Started in Chinese, what Chinese leaves out reads English from the first window on:
@@ -170,10 +170,10 @@ TEST_F(ChineseWindowTest, FirstStartInChineseFillsWhatChineseLeavesWithEnglish)
 {
     FirstStartIn(6);
     const std::pair<std::string, std::string> entries[] = {
-        {InterfaceTexts.AccuracyTexts[0], "Estimated Accuracy high"},
-        {InterfaceTexts.txtRegionAustralia, "Australia"},
-        {InterfaceTexts.txtSpeech, "Speech"},
-        {InterfaceTexts.txtSoundInsulationPrediction, "隔聲性能估算"},
+        {state.Texts.AccuracyTexts[0], "Estimated Accuracy high"},
+        {state.Texts.txtRegionAustralia, "Australia"},
+        {state.Texts.txtSpeech, "Speech"},
+        {state.Texts.txtSoundInsulationPrediction, "隔聲性能估算"},
     };
     for (const auto& [entry, expected] : entries)
         EXPECT_EQ(entry, expected);

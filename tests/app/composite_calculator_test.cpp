@@ -62,7 +62,7 @@ class CompositeCalculator : public MainWindowTest {
         window.reset();
         // The text table is still the process's: metric labels again.
         TDisplayUnits metric;
-        SetUnitLabels(metric, InterfaceTexts);
+        SetUnitLabels(metric, state.Texts);
         fs::remove_all(Folder());
     }
     TCompositeTLForm& Form() { return window->CompositeCalculator(); }
@@ -96,7 +96,7 @@ TEST_F(CompositeCalculator, TheCurrentTransmissionLossGoesIntoTheFirstFreeLine)
     EXPECT_TRUE(form.isVisible());
     const TPartition& partition = window->Construction.Partition;
     EXPECT_EQ(Proposed, QString::number(partition.Height * partition.Length, 'f', 1)); // height × length
-    EXPECT_EQ(Prompt, QString::fromStdString(InterfaceTexts.txtPleaseInputElementArea + " (" + InterfaceTexts.txtUnitArea + ")"));
+    EXPECT_EQ(Prompt, QString::fromStdString(state.Texts.txtPleaseInputElementArea + " (" + state.Texts.txtUnitArea + ")"));
     const TCompositeTLData& data = form.Composite.Data;
     EXPECT_TRUE(form.Composite.State.InUse[0]);
     EXPECT_EQ(data.Areas[0], 7.5);
@@ -162,7 +162,7 @@ TEST_F(CompositeCalculator, AFullCalculatorSaysSoAndKeepsItsSelection)
     form.SelectRow(CompositeGrid::ThirdOctaves, 13);
     window->compositetlClick();
     ASSERT_EQ(messages.Shown.size(), 1);
-    EXPECT_EQ(messages.Shown.front(), QString::fromStdString(InterfaceTexts.txtTheCompositeTLCalculatorFullAll));
+    EXPECT_EQ(messages.Shown.front(), QString::fromStdString(state.Texts.txtTheCompositeTLCalculatorFullAll));
     EXPECT_EQ(form.Composite.State.CurrentLine, 13);
     form.CTLRemoveLine();
     EXPECT_FALSE(form.Composite.State.InUse[13]);
@@ -360,7 +360,7 @@ TEST_F(CompositeCalculator, AddedLinesAreNamedAfterTheProjectOrElseTheConstructi
     EXPECT_TRUE(form.Composite.State.InUse[0]);
 
     // The area column says its unit.
-    const QString unit = QString::fromStdString(InterfaceTexts.txtUnitArea).trimmed();
+    const QString unit = QString::fromStdString(state.Texts.txtUnitArea).trimmed();
     ASSERT_FALSE(unit.isEmpty());
     for (QTableWidget* grid : {form.CTLthirdOctaveSG, form.CTLoctaveSG})
         EXPECT_EQ(grid->horizontalHeaderItem(CompositeColumn::Area)->text(), "Area (" + unit + ")");
@@ -413,8 +413,8 @@ TEST_F(CompositeCalculator, TheChartIsTitledBeforeTheFirstCalculation)
     const QList<QAbstractAxis*> left = form.CompositeChart->chart()->axes(Qt::Vertical);
     ASSERT_EQ(bottom.size(), 1);
     ASSERT_EQ(left.size(), 1);
-    EXPECT_EQ(bottom.front()->titleText(), QString::fromStdString(InterfaceTexts.txtFrequencyHz));
-    EXPECT_EQ(left.front()->titleText(), QString::fromStdString(InterfaceTexts.txtCurrentTLAxisTitle));
+    EXPECT_EQ(bottom.front()->titleText(), QString::fromStdString(state.Texts.txtFrequencyHz));
+    EXPECT_EQ(left.front()->titleText(), QString::fromStdString(state.Texts.txtCurrentTLAxisTitle));
     EXPECT_FALSE(bottom.front()->titleText().isEmpty());
 }
 
@@ -444,7 +444,7 @@ TEST_F(CompositeCalculator, SettingsTakenInTheMainWindowReachTheOpenCalculator)
     EXPECT_EQ(form.CTLthirdOctaveSG->horizontalHeaderItem(CompositeColumn::ThirdMainRating)->text(), "STC");
     EXPECT_EQ(form.CTLthirdOctaveSG->horizontalHeaderItem(CompositeColumn::ThirdSecondRating)->text(), "OITC");
     EXPECT_EQ(form.CTLthirdOctaveSG->horizontalHeaderItem(CompositeColumn::Area)->text(),
-              "Area (" + QString::fromStdString(InterfaceTexts.txtUnitArea).trimmed() + ")");
+              "Area (" + QString::fromStdString(state.Texts.txtUnitArea).trimmed() + ")");
     EXPECT_NE(state.Units.UnitsOfMeasurement, units);
 }
 

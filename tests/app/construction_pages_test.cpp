@@ -43,8 +43,6 @@ class MainWindowTest : public ::testing::Test {
     void TearDown() override
     {
         window.reset();
-        TDisplayUnits metric; // the text table is still the process's
-        SetUnitLabels(metric, InterfaceTexts);
     }
     void Start(const std::string& locale)
     {
@@ -364,7 +362,7 @@ TEST_F(MainWindowTest, EnglishTextsByNameAndItemsByPosition)
     EXPECT_EQ(window->TsPartitionType->tabText(1), "     CEILING      ");
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Frame1), "Frame 1");
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "Panel 1");
-    EXPECT_EQ(InterfaceTexts.txtNoSuchMaterial, "No such material");
+    EXPECT_EQ(state.Texts.txtNoSuchMaterial, "No such material");
 
     SwitchLanguage(state, 0);
     SwitchLanguage(state, 0);
@@ -384,7 +382,7 @@ TEST_F(MainWindowTest, EnglishTextsByNameAndItemsByPosition)
 TEST_F(MainWindowTest, SteelStudsAreNamedByGaugeInNorthAmerica)
 {
     Start("en_CA.UTF-8");
-    const QString steel = QString::fromStdString(InterfaceTexts.txtConnSteelStud);
+    const QString steel = QString::fromStdString(state.Texts.txtConnSteelStud);
     EXPECT_EQ(window->FramePages[0]->RgFrameType->ItemText(4), steel + " (20g-16g)");
     EXPECT_EQ(window->FramePages[1]->RgFrameType->ItemText(4), steel + " (20-16g)");
     EXPECT_EQ(window->FramePages[2]->RgFrameType->ItemText(4), steel + " (1.0-1.6 mm)");

@@ -178,9 +178,9 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
         TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
         for (QWidget* w : {static_cast<QWidget*>(&texture), static_cast<QWidget*>(&record),
                            static_cast<QWidget*>(&regions)})
-            SetLanguageWindowTexts(w, InterfaceTexts, state.Options);
+            SetLanguageWindowTexts(w, state.Texts, state.Options);
         EXPECT_EQ(texture.BTCancel->text(), U(textureCancel)) << int(language);
-        EXPECT_EQ(texture.GBTexture->title(), QString::fromStdString(InterfaceTexts.txtChooseTexture));
+        EXPECT_EQ(texture.GBTexture->title(), QString::fromStdString(state.Texts.txtChooseTexture));
         EXPECT_EQ(record.BTCancel->text(), U(regionCancel)) << int(language);
         EXPECT_TRUE(regions.LBSelectRegionSettings->text().endsWith(U(welcomeEnd)))
             << int(language) << " " << regions.LBSelectRegionSettings->text().toStdString();
@@ -227,11 +227,11 @@ TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
 TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
 {
     Switch(5);
-    const TInterfaceTexts& polish = InterfaceTexts;
+    const TInterfaceTexts& polish = state.Texts;
     TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options, window->Texts(), window.get());
     TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
     SetLanguageEditorWindows(&editor, window->Texts(), state.Options);
-    SetLanguageWindowTexts(&regions, InterfaceTexts, state.Options);
+    SetLanguageWindowTexts(&regions, state.Texts, state.Options);
 
     const std::map<QString, QString> texts = OwnTexts(&editor);
     // The category list keeps the English words; side A, core and side B show the bare word.

@@ -49,8 +49,8 @@ class ElementDialogWindow : public MainWindowTest {
     void UseUnits(std::uint8_t units)
     {
         state.Units.UnitsOfMeasurement = units;
-        SetUnitLabels(state.Units, InterfaceTexts);
-        SetEnglishTexts(InterfaceTexts, state.Options);
+        SetUnitLabels(state.Units, state.Texts);
+        SetEnglishTexts(state.Texts, state.Options);
     }
     // Chooses a construction type and a construction page as the user does.
     void Show(int type, int page)

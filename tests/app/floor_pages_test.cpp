@@ -102,10 +102,10 @@ TEST_F(FloorPages, EachConstructionTypeShowsItsOwnPanels)
         const std::string* title;
     };
     const Case cases[] = {
-        {PartitionType::Wall, false, false, false, false, &InterfaceTexts.txtSoundInsulationPrediction},
-        {PartitionType::Ceiling, false, false, false, true, &InterfaceTexts.txtSoundInsulationPrediction},
-        {PartitionType::Floor, true, false, true, true, &InterfaceTexts.txtImpactSoundPrediction},
-        {PartitionType::Roof, false, true, true, true, &InterfaceTexts.txtRainfallNoisePrediction},
+        {PartitionType::Wall, false, false, false, false, &state.Texts.txtSoundInsulationPrediction},
+        {PartitionType::Ceiling, false, false, false, true, &state.Texts.txtSoundInsulationPrediction},
+        {PartitionType::Floor, true, false, true, true, &state.Texts.txtImpactSoundPrediction},
+        {PartitionType::Roof, false, true, true, true, &state.Texts.txtRainfallNoisePrediction},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -115,7 +115,7 @@ TEST_F(FloorPages, EachConstructionTypeShowsItsOwnPanels)
         for (QGroupBox* group : window->GbJoistProperties)
             EXPECT_EQ(!group->isHidden(), c.joists);
         EXPECT_EQ(!window->FramePages[0]->RgCeilingFrame->isHidden(), c.ceilingFrames);
-        EXPECT_EQ(InterfaceTexts.ReportTexts.Title, *c.title);
+        EXPECT_EQ(state.Texts.ReportTexts.Title, *c.title);
     }
     // The joist section button belongs to the frame pages of ceilings, floors and roofs.
     Show(PartitionType::Floor, ConstructionPage::Frame1);
@@ -272,10 +272,10 @@ TEST_F(FloorPages, TheJoistLabelsNameTheJoistTheCalculationSetsUp)
         const std::string* label;
     };
     const Case cases[] = {
-        {PartitionType::Floor, 0, 1, 0, &InterfaceTexts.txtTimberJoists},
-        {PartitionType::Floor, 5, 17, 0, &InterfaceTexts.txtZGirtJoists},
-        {PartitionType::Roof, 2, 3, 0, &InterfaceTexts.txtTimberJoists},
-        {PartitionType::Floor, 0, 1, 2, &InterfaceTexts.txtCustomJoists},
+        {PartitionType::Floor, 0, 1, 0, &state.Texts.txtTimberJoists},
+        {PartitionType::Floor, 5, 17, 0, &state.Texts.txtZGirtJoists},
+        {PartitionType::Roof, 2, 3, 0, &state.Texts.txtTimberJoists},
+        {PartitionType::Floor, 0, 1, 2, &state.Texts.txtCustomJoists},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -296,7 +296,7 @@ TEST_F(FloorPages, CeilingSupportChoices)
     ClickCeilingFrame(0, 5);
     ClickCeilingFrame(0, 5);
     EXPECT_EQ(messages.Shown.size(), 1);
-    EXPECT_EQ(messages.Shown.value(0).toStdString(), InterfaceTexts.txtZGirtJoistSelectedJoistWidth);
+    EXPECT_EQ(messages.Shown.value(0).toStdString(), state.Texts.txtZGirtJoistSelectedJoistWidth);
     ClickCeilingFrame(0, 1);
     ClickCeilingFrame(0, 5);
     EXPECT_EQ(messages.Shown.size(), 2);
@@ -435,7 +435,7 @@ TEST_F(FloorPages, TheRainTypePrompt)
         EXPECT_TRUE(settings.Read("ShowMessageChangeRainType").has_value());
         const bool laboratory = c.rain == LaboratoryRain;
         EXPECT_EQ(window->RainPage->RainTypeLabel->text().toStdString(),
-                  laboratory ? InterfaceTexts.txtLaboratoryRainfallISO14018 : InterfaceTexts.txtNaturalRain);
+                  laboratory ? state.Texts.txtLaboratoryRainfallISO14018 : state.Texts.txtNaturalRain);
         EXPECT_EQ(window->RainPage->ISORainRateRadioGroup->isHidden(), !laboratory);
         EXPECT_EQ(window->RainPage->RainRateEdit->isHidden(), laboratory);
     }

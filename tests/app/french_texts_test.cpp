@@ -72,9 +72,7 @@ class FrenchWindowTest : public MainWindowTest {
     {
         settingsDialog_.reset();
         window.reset();
-        SwitchLanguage(state, 0); // the text table is still the process's
-        TDisplayUnits metric; // the text table is still the process's
-        SetUnitLabels(metric, InterfaceTexts);
+        SwitchLanguage(state, 0);
     }
     // The window and, open beside it, the settings dialog: the switch reaches both.
     TOrvelSettings& OpenWithSettingsDialog()
@@ -141,15 +139,15 @@ TEST_F(FrenchWindowTest, MainWindowShowsTheQuotedFrenchTexts)
     };
     for (const Case& c : captions)
         EXPECT_EQ(Caption(c.control), c.expected) << c.control;
-    EXPECT_EQ(Hint("BbResetSearch2"), QString::fromStdString(InterfaceTexts.txtReset));
+    EXPECT_EQ(Hint("BbResetSearch2"), QString::fromStdString(state.Texts.txtReset));
     const QStringList categories = {"Toutes", "Plâtres", "Bétons / Maçonneries", "Bois", "Fibrociments",
                                     "Vitrages", "Panneaux isolés", "Profilés métalliques", "Autres"};
     for (int i = 0; i < categories.size(); ++i)
         EXPECT_EQ(Item("CbCategory34", i), categories[i]) << i;
     EXPECT_EQ(Item("RgFrameType1", 3), "Ossature métallique simple (0,55 mm)");
     EXPECT_EQ(Item("RgFrameType3", 4), "Ossature métallique simple (1,0 - 1,6 mm)");
-    EXPECT_EQ(Item("RgFrameType2", 6), QString::fromStdString(InterfaceTexts.txtConnSteelStudResilRail));
-    EXPECT_EQ(QString::fromStdString(InterfaceTexts.ReportTexts.PageNo), "Page n° ");
+    EXPECT_EQ(Item("RgFrameType2", 6), QString::fromStdString(state.Texts.txtConnSteelStudResilRail));
+    EXPECT_EQ(QString::fromStdString(state.Texts.ReportTexts.PageNo), "Page n° ");
 }
 
 TEST_F(FrenchWindowTest, SteelStudItemsNameMillimetresInEveryRegion)
@@ -169,18 +167,18 @@ TEST_F(FrenchWindowTest, WhatFrenchLeavesOutReadsEnglish)
     EXPECT_EQ(Caption("LbSTC"), "STC");
     EXPECT_EQ(Caption("MiPreview"), "Preview");
     EXPECT_EQ(Caption("MiPrinterSetup"), "Printer Setup");
-    EXPECT_EQ(InterfaceTexts.AccuracyTexts[0], "Estimated Accuracy high");
-    EXPECT_EQ(InterfaceTexts.txtCopyAll, "Copy all");
-    EXPECT_EQ(InterfaceTexts.txtShowHideElementPlots, "Show/hide element plots");
+    EXPECT_EQ(state.Texts.AccuracyTexts[0], "Estimated Accuracy high");
+    EXPECT_EQ(state.Texts.txtCopyAll, "Copy all");
+    EXPECT_EQ(state.Texts.txtShowHideElementPlots, "Show/hide element plots");
 }
 
 TEST_F(FrenchWindowTest, FirstStartInFrenchFillsWhatFrenchLeavesOutWithEnglish)
 {
     FirstStartIn(1);
     EXPECT_EQ(Caption("TsLayer12"), "Couche 2");
-    EXPECT_EQ(InterfaceTexts.txtCopyAll, "Copy all");
-    EXPECT_EQ(InterfaceTexts.txtReturnOrvelKeepData, "Return to Orvel, keep data");
-    EXPECT_EQ(InterfaceTexts.AccuracyTexts[3], "Estimated Accuracy Unknown");
+    EXPECT_EQ(state.Texts.txtCopyAll, "Copy all");
+    EXPECT_EQ(state.Texts.txtReturnOrvelKeepData, "Return to Orvel, keep data");
+    EXPECT_EQ(state.Texts.AccuracyTexts[3], "Estimated Accuracy Unknown");
 }
 
 TEST_F(FrenchWindowTest, SwitchingBackLeavesExactlyTheEnglishTexts)

@@ -12,7 +12,7 @@ TEST_F(GermanWindowTest, MainWindowShowsTheQuotedTexts)
 {
     SwitchLanguage(state, 2);
     std::map<QString, QString> texts = WindowTexts(window.get());
-    const QString steel = QString::fromStdString(InterfaceTexts.txtConnSteelStud);
+    const QString steel = QString::fromStdString(state.Texts.txtConnSteelStud);
     const KeyedText cases[] = {
         {"settings1.caption", "Einstellungen..."},
         {"lbpane71.caption", "Dritte Scheibe"},
@@ -46,7 +46,7 @@ TEST_F(GermanWindowTest, SteelStudsKeepMillimetresInNorthAmerica)
 {
     OpenWindow("en_CA.UTF-8");
     SwitchLanguage(state, 2);
-    const QString steel = QString::fromStdString(InterfaceTexts.txtConnSteelStud);
+    const QString steel = QString::fromStdString(state.Texts.txtConnSteelStud);
     EXPECT_EQ(window->FramePages[0]->RgFrameType->ItemText(4), steel + " (1,0-1,6 mm)");
     EXPECT_EQ(window->FramePages[1]->RgFrameType->ItemText(3), steel + " (0,55mm)");
 }

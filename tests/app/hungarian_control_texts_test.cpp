@@ -37,8 +37,8 @@ class HungarianWindowTest : public LanguageWindowTest {
     // The state of a fresh start: an empty table but for the unit labels.
     void FreshStart()
     {
-        InterfaceTexts = TInterfaceTexts{};
-        SetUnitLabels(state.Units, InterfaceTexts);
+        state.Texts = TInterfaceTexts{};
+        SetUnitLabels(state.Units, state.Texts);
     }
 };
 
@@ -81,9 +81,9 @@ TEST_F(HungarianWindowTest, AFreshStartShowsEnglishBesideTheHungarianTexts)
     ExpectHungarianTexts(*window);
     std::map<QString, QString> texts = WindowTexts(window.get());
     EXPECT_EQ(Text(texts, "new1.caption"), "New");
-    EXPECT_EQ(InterfaceTexts.txtOK, "OK");
-    EXPECT_EQ(InterfaceTexts.AccuracyTexts[0], "Estimated Accuracy high");
-    EXPECT_EQ(InterfaceTexts.ReportTexts.Notes, "Megjegyzés");
+    EXPECT_EQ(state.Texts.txtOK, "OK");
+    EXPECT_EQ(state.Texts.AccuracyTexts[0], "Estimated Accuracy high");
+    EXPECT_EQ(state.Texts.ReportTexts.Notes, "Megjegyzés");
     for (const auto& [key, text] : english) {
         if (!text.trimmed().isEmpty()) {
             EXPECT_FALSE(Text(texts, key).trimmed().isEmpty()) << key.toStdString();
@@ -108,14 +108,14 @@ TEST_F(HungarianWindowTest, SetsOnlyItsOwnControls)
         if (!own.count(key)) {
             EXPECT_EQ(text, Text(english, key)) << key.toStdString();
         }
-    EXPECT_EQ(InterfaceTexts.FullLanguage, 0);
+    EXPECT_EQ(state.Texts.FullLanguage, 0);
 }
 
 TEST_F(HungarianWindowTest, AfterFrenchTheRestStaysFrench)
 {
     Switch(1);
     const std::map<QString, QString> french = WindowTexts(window.get());
-    const TInterfaceTexts frenchTable = InterfaceTexts;
+    const TInterfaceTexts frenchTable = state.Texts;
     Switch(7);
     ExpectHungarianTexts(*window);
     std::map<QString, QString> texts = WindowTexts(window.get());
@@ -126,14 +126,14 @@ TEST_F(HungarianWindowTest, AfterFrenchTheRestStaysFrench)
         EXPECT_EQ(Text(texts, key), french.at(key)) << key;
     }
     EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(0), QString::fromUtf8("Couche 1"));
-    EXPECT_EQ(InterfaceTexts.txtOK, frenchTable.txtOK);
-    EXPECT_EQ(InterfaceTexts.AccuracyTexts[0], frenchTable.AccuracyTexts[0]);
-    EXPECT_EQ(InterfaceTexts.txtPleaseNoteLessAccurateThick, frenchTable.txtPleaseNoteLessAccurateThick);
+    EXPECT_EQ(state.Texts.txtOK, frenchTable.txtOK);
+    EXPECT_EQ(state.Texts.AccuracyTexts[0], frenchTable.AccuracyTexts[0]);
+    EXPECT_EQ(state.Texts.txtPleaseNoteLessAccurateThick, frenchTable.txtPleaseNoteLessAccurateThick);
 
     // A second application changes nothing.
     Switch(7);
     EXPECT_EQ(WindowTexts(window.get()), texts);
-    EXPECT_EQ(InterfaceTexts.FullLanguage, 1);
+    EXPECT_EQ(state.Texts.FullLanguage, 1);
 }
 
 // A dialog made after the switch shows what it would had it been open: the complete
@@ -182,7 +182,7 @@ TEST_F(HungarianWindowTest, PolishBeneathStaysPolish)
         EXPECT_EQ(Text(texts, key), polish.at(key)) << key;
     }
     EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(1), " Warstwa 2");
-    EXPECT_EQ(InterfaceTexts.AccuracyTexts[0], "Estimated Accuracy Good");
+    EXPECT_EQ(state.Texts.AccuracyTexts[0], "Estimated Accuracy Good");
     EXPECT_TRUE(LanguageAvailable(7));
 }
 

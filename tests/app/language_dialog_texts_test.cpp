@@ -401,7 +401,7 @@ TEST_F(LanguageDialogTexts, SpanishOutdoorToIndoorCalculator)
     };
     for (const auto& [shown, expected] : cases)
         EXPECT_EQ(shown, expected);
-    EXPECT_EQ(QString::fromStdString(InterfaceTexts.txtExit), "Exit");
+    EXPECT_EQ(QString::fromStdString(state.Texts.txtExit), "Exit");
     EXPECT_EQ(w.FmFacadeFactors->LbFacadeShapeLevelDiff->font().pointSize(), 10);
 
     // English has no font size of its own for the facade result: Spanish's stays.

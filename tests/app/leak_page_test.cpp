@@ -132,7 +132,7 @@ TEST_F(LeakPage, ADepthOfNothingBecomesATenthOfAMillimetreWithAMessage)
     EXPECT_EQ(window->LeakPage->LeLeakDepth->text(), "0.10");
     EXPECT_NEAR(window->Construction.LeakageParameters.slitdepth, 0.0001, 1e-15);
     EXPECT_TRUE(
-        messages.Shown.contains(QString::fromStdString(InterfaceTexts.txtLeakDepthMustGreaterThanZero)));
+        messages.Shown.contains(QString::fromStdString(state.Texts.txtLeakDepthMustGreaterThanZero)));
 }
 
 TEST_F(LeakPage, PagesAndPairedBoxes)
@@ -427,7 +427,7 @@ TEST_F(LeakPage, AMechelSlitTooHighIsLimitedInTheRecordAndTheField)
     Enter(window->LeakPage->LeLeakHeight, "30");
     SetNotifier(previous);
     EXPECT_EQ(
-        messages.Shown.count(QString::fromStdString(SlitHeightLimitMessage(state.Units, InterfaceTexts))), 1);
+        messages.Shown.count(QString::fromStdString(SlitHeightLimitMessage(state.Units, state.Texts))), 1);
     EXPECT_DOUBLE_EQ(window->Construction.LeakageParameters.height, 0.02);
     EXPECT_EQ(window->LeakPage->LeLeakHeight->text(), "20.000");
     window->Calculate();

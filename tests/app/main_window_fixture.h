@@ -48,8 +48,8 @@ class MainWindowTest : public ::testing::Test {
     // A first start with `language` stored and a text table that holds only the unit labels.
     void FirstStartIn(std::uint8_t language)
     {
-        InterfaceTexts = {};
-        SetUnitLabels(state.Units, InterfaceTexts);
+        state.Texts = {};
+        SetUnitLabels(state.Units, state.Texts);
         settings.Write("Language", std::to_string(language));
         OpenWindow();
     }

@@ -141,8 +141,8 @@ TEST_F(PolishWindowTest, CompositeHintsFollowTheEvaluationStandard)
                   QString::fromUtf8(c.freqRange));
         EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("LbCp"))->toolTip(), QString::fromUtf8(c.cp));
         EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("LbCtr"))->toolTip(), QString::fromUtf8(c.ctr));
-        EXPECT_EQ(InterfaceTexts.txtCurrentTLAxisTitle, c.levelTitle);
-        EXPECT_EQ(InterfaceTexts.txtReferenceCurve, c.referenceCurve);
+        EXPECT_EQ(state.Texts.txtCurrentTLAxisTitle, c.levelTitle);
+        EXPECT_EQ(state.Texts.txtReferenceCurve, c.referenceCurve);
         // The octave grid's hint is Polish; the save button's names its shortcut.
         EXPECT_EQ(qobject_cast<QWidget*>(controls.Find("CTLoctaveSG"))->toolTip(),
                   QString::fromUtf8("Dane mogą być wprowadzane ręcznie, z wyjątkiem 1/3 oktawy"));

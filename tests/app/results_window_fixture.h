@@ -29,7 +29,7 @@ class ResultsWindowTest : public MainWindowTest {
         window.reset();
         LocaleDecimalSeparator = '.';
         TDisplayUnits metric; // the text table is still the process's
-        SetUnitLabels(metric, InterfaceTexts);
+        SetUnitLabels(metric, state.Texts);
     }
     QString Cell(const QTableWidget* grid, int row, int column) const
     {

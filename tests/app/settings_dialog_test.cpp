@@ -55,8 +55,6 @@ struct ProgramGlobals {
     void Restore() const
     {
         LocaleDecimalSeparator = Separator;
-        TDisplayUnits metric; // the text table is still the process's
-        SetUnitLabels(metric, InterfaceTexts);
     }
 };
 

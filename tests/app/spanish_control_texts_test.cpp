@@ -65,7 +65,7 @@ TEST_F(SpanishWindowTest, WhatSpanishLeavesStaysEnglish)
         "cbapertureleakonly.caption", "misolid.caption",      "changeraintypebutton.caption"};
     ExpectEnglishWhereLeft(3, untouched);
     // The table sets these words back to English after the menus copied the Spanish ones.
-    EXPECT_EQ(InterfaceTexts.txtExit, "Exit");
+    EXPECT_EQ(state.Texts.txtExit, "Exit");
 }
 
 TEST_F(SpanishWindowTest, FrenchThenEnglishThenSpanishLeavesOnlySpanish)
@@ -123,9 +123,9 @@ TEST_F(SpanishWindowTest, FirstStartInSpanishFillsWhatSpanishLeavesOutWithEnglis
     EXPECT_EQ(texts["rgframetype3.items0"], "Timber stud");
     EXPECT_EQ(texts["changeraintypebutton.caption"], "Change rain type");
     EXPECT_EQ(window->FormAudioSource->RGAudioSource->ItemText(2), "Speech");
-    EXPECT_FALSE(InterfaceTexts.txtWouldLikeChangeNaturalRain.empty());
-    EXPECT_EQ(InterfaceTexts.txtRegionHungary, "Hungary");
-    EXPECT_TRUE(InterfaceTexts.PanelNames[4].empty());
+    EXPECT_FALSE(state.Texts.txtWouldLikeChangeNaturalRain.empty());
+    EXPECT_EQ(state.Texts.txtRegionHungary, "Hungary");
+    EXPECT_TRUE(state.Texts.PanelNames[4].empty());
 }
 
 // The composite calculator's paste menu item and button show the Spanish word, though the
@@ -139,5 +139,5 @@ TEST_F(SpanishWindowTest, CompositeCalculatorPasteShowsTheSpanishWord)
     EXPECT_TRUE(texts["sbpastetogrid.hint"].startsWith("Pegar ("))
         << texts["sbpastetogrid.hint"].toStdString();
     EXPECT_EQ(texts["calculatespeedbutton.hint"], "Calcular (F9)");
-    EXPECT_EQ(InterfaceTexts.txtPaste2, "Paste");
+    EXPECT_EQ(state.Texts.txtPaste2, "Paste");
 }

@@ -57,8 +57,6 @@ class WindowCommands : public ::testing::Test {
     void TearDown() override
     {
         window_.reset();
-        TDisplayUnits metric; // the text table is still the process's
-        SetUnitLabels(metric, InterfaceTexts);
     }
 
     TForm1& Start()

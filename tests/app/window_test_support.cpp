@@ -122,5 +122,5 @@ void FillSmallDatabase(TLoadedLists& lists)
 void SwitchLanguage(TOrvelState& state, std::uint8_t language)
 {
     state.Options.Language = language;
-    ChangeLanguage(InterfaceTexts, state.Options);
+    ChangeLanguage(state.Texts, state.Options);
 }

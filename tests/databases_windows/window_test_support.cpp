@@ -4,10 +4,7 @@
 
 QApplication& TestApplication()
 {
-    LanguageSettings settings;
-    settings.ProgramVersion = "8.0";
-    settings.ProgramRelease = 12;
-    return OffscreenApplication("database_windows_tests", settings);
+    return OffscreenApplication("database_windows_tests");
 }
 
 TInterfaceTexts EnglishTexts(const TDisplayUnits& units)

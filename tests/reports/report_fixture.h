@@ -31,7 +31,7 @@ inline TPlate Gypsum()
 inline TInterfaceTexts EnglishTexts()
 {
     TDisplayUnits metric;
-    TInterfaceTexts texts = InterfaceTexts;
+    TInterfaceTexts texts;
     SetUnitLabels(metric, texts);
     LanguageSettings settings;
     settings.ProgramVersion = "8.0";

@@ -9,7 +9,7 @@
 
 QApplication& TestApplication()
 {
-    return OffscreenApplication("tools_outdoor_indoor_tests", LanguageSettings{});
+    return OffscreenApplication("tools_outdoor_indoor_tests");
 }
 
 TInterfaceTexts EnglishTexts()
