@@ -133,7 +133,7 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     ShowMaterialsEditor = [this](QWidget* owner, SettingsStore& store) {
-        TMaterialsEditorForm editor(state_.Editor, store, units_, state_.Options, texts_, owner);
+        TMaterialsEditorForm editor(state_.Editor, store, state_.Files, units_, state_.Options, texts_, owner);
         editor.ProgressWindow = ProgressWindow;
         SetLanguageEditorWindows(&editor, state_.Options);
         // Its floor coverings are rated on this window's floor.
@@ -589,13 +589,13 @@ void TForm1::FormCreate()
     Construction.CurrentJob.Initials = CurrentUserName();
     TxtInitials->setText(QString::fromStdString(Construction.CurrentJob.Initials));
 
-    InitFileLocations(FileLocations, settings_, QtDataFolders(settings_));
+    InitFileLocations(state_.Files, settings_, QtDataFolders(settings_));
 
     programSettings_.LocaleRegion = LocaleRegionFromName(localeName_);
     programSettings_.FirstRun =
         services_.InitRegionFilter ? services_.InitRegionFilter(state_.Editor, settings_, localeName_) : false;
     if (services_.UpgradeUserDatabaseFiles)
-        services_.UpgradeUserDatabaseFiles(state_.Editor);
+        services_.UpgradeUserDatabaseFiles(state_.Files, state_.Editor);
 
     ReadProgramSettings(settings_, Construction, units_, programSettings_, state_.Options);
     SetTextConditions();
@@ -614,7 +614,7 @@ void TForm1::FormCreate()
     }
 
     if (services_.LoadDatabases)
-        services_.LoadDatabases(state_.Lists, state_.Editor);
+        services_.LoadDatabases(state_.Lists, state_.Files, state_.Editor);
     UpdateComboBoxes();
     SetDefaultConstruction();
     ChangeUnits(units_.UnitsOfMeasurement);
@@ -642,7 +642,7 @@ void TForm1::FormShow()
         if (services_.ShowRegionSettings)
             services_.ShowRegionSettings(this, state_.Editor, settings_, texts_, state_.Options);
         if (services_.LoadDatabases)
-            services_.LoadDatabases(state_.Lists, state_.Editor);
+            services_.LoadDatabases(state_.Lists, state_.Files, state_.Editor);
         UpdateComboBoxes();
         programSettings_.FirstRun = false;
     }
@@ -689,7 +689,7 @@ void TForm1::SbMaterialsListEditorClick()
         TReloadSteps steps;
         steps.Lists = &state_.Lists;
         if (services_.LoadDatabases)
-            steps.Load = [this] { services_.LoadDatabases(state_.Lists, state_.Editor); };
+            steps.Load = [this] { services_.LoadDatabases(state_.Lists, state_.Files, state_.Editor); };
         // The lists are refilled; the construction the user works on stays as it was.
         steps.UpdateComboBoxes = [this] { RefillListsKeepingConstruction(); };
         steps.ResetToInitialConditions = [this] { Calculate(); };
@@ -701,7 +701,7 @@ void TForm1::SbMaterialsListEditorClick()
 #else
     if (changed) {
         if (services_.LoadDatabases)
-            services_.LoadDatabases(state_.Lists, state_.Editor);
+            services_.LoadDatabases(state_.Lists, state_.Files, state_.Editor);
         RefillListsKeepingConstruction();
         Calculate();
     }

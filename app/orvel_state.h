@@ -4,6 +4,7 @@
 #include "app/reference_spectra.h"
 #include "databases/editor_state.h"
 #include "engine/display_units.h"
+#include "engine/file_locations.h"
 #include "engine/loaded_lists.h"
 #include "engine/program_state.h"
 
@@ -15,6 +16,8 @@
 // windows on two states hold two unit systems, two languages, two sets of lists.
 struct TOrvelState {
     TEditorState Editor;
+    // Where the database lists live; filled at start-up, changed by the user-list dialog.
+    TFileLocations Files;
     TDisplayUnits Units;
     TProgramSettings ProgramSettings;
     TReferenceSpectra ReferenceSpectra;

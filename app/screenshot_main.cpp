@@ -606,8 +606,8 @@ bool SaveHelpWindow(TForm1& window, const QString& folder)
 
 // The materials editor on each page with its advanced fields and expert controls, then its
 // texture window and its two region windows, in the language in use.
-bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore& settings,
-                       const QString& folder)
+bool SaveEditorWindows(TForm1& window, TEditorState& editorState, const TFileLocations& files,
+                       SettingsStore& settings, const QString& folder)
 {
     auto shot = [&](QWidget& dialog, const QString& name) {
         dialog.show();
@@ -617,7 +617,7 @@ bool SaveEditorWindows(TForm1& window, TEditorState& editorState, SettingsStore&
     // Built in expert mode, which it leaves before the pictures.
     TProgramOptions options = window.Options();
     options.ExpertMode = true;
-    TMaterialsEditorForm editor(editorState, settings, window.DisplayUnits(), options, window.Texts(), &window);
+    TMaterialsEditorForm editor(editorState, settings, files, window.DisplayUnits(), options, window.Texts(), &window);
     options.ExpertMode = false;
     SetLanguageEditorWindows(&editor, options);
     editor.show();
@@ -929,7 +929,7 @@ int main(int argc, char* argv[])
                          SaveMaterialDialogs(window, state.Lists, folder);
     const bool batch = SaveBatchTest(window, state.Options, examples, folder) && SaveListeningDialogs(window, folder);
     const bool catalogue =
-        SaveCatalogueExport(window, folder) && SaveEditorWindows(window, state.Editor, settings, folder);
+        SaveCatalogueExport(window, folder) && SaveEditorWindows(window, state.Editor, state.Files, settings, folder);
     const bool calculator = SaveOutdoorIndoorCalculator(window, folder);
     SetMessages(nullptr);
     return graphs && composite && sections && reports && dialogs && elementDialogs && batch && catalogue &&

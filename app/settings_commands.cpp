@@ -64,7 +64,7 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
         TReloadSteps steps;
         steps.Lists = &state_.Lists;
         if (services_.LoadDatabases)
-            steps.Load = [this] { services_.LoadDatabases(state_.Lists, state_.Editor); };
+            steps.Load = [this] { services_.LoadDatabases(state_.Lists, state_.Files, state_.Editor); };
         steps.UpdateComboBoxes = [this] { UpdateComboBoxes(); };
         steps.ResetToInitialConditions = [this] { ResetToInitialConditions(); };
         steps.Progress = ProgressWindow;
@@ -90,7 +90,7 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
     };
     dialog.OpenUserLists = [this, reloadSteps](QWidget* parent) {
         Guarded([&] {
-            TFMMaterialsUserLists lists(settings_, FileLocations, texts_, parent);
+            TFMMaterialsUserLists lists(settings_, state_.Files, texts_, parent);
             lists.ReloadSteps = reloadSteps();
             lists.exec();
         });

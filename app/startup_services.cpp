@@ -2,6 +2,7 @@
 
 #include "app/language_switch.h"
 
+#include "engine/file_locations.h"
 #include "engine/settings_store.h"
 
 #include <QDialog>
@@ -12,7 +13,6 @@
 #include "databases/load_databases.h"
 #include "databases/regions.h"
 #include "databases/user_list_setup.h"
-#include "engine/file_locations.h"
 #endif
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
 #include "databases/windows/region_settings_form.h"
@@ -26,13 +26,13 @@ StartupServices DefaultStartupServices()
         InitRegionFilter(state.Regions, settings, locale);
         return state.Regions.FirstRun;
     };
-    services.UpgradeUserDatabaseFiles = [](const TEditorState& state) {
+    services.UpgradeUserDatabaseFiles = [](const TFileLocations& files, const TEditorState& state) {
         // A new user starts from the empty lists the program ships, so the first load finds every file.
-        CopyMissingUserLists(FileLocations, FileLocations.MaterialsFolder / "user");
-        UpgradeUserDatabaseFiles(state.Regions);
+        CopyMissingUserLists(files, files.MaterialsFolder / "user");
+        UpgradeUserDatabaseFiles(files, state.Regions);
     };
-    services.LoadDatabases = [](TLoadedLists& lists, TEditorState& state) {
-        LoadDatabases(lists, state.Blank(), state.Regions);
+    services.LoadDatabases = [](TLoadedLists& lists, const TFileLocations& files, TEditorState& state) {
+        LoadDatabases(lists, files, state.Blank(), state.Regions);
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     services.ShowRegionSettings = [](QWidget* parent, TEditorState& state, SettingsStore& settings,
@@ -52,8 +52,8 @@ StartupServices DefaultStartupServices()
     services.InitRegionFilter = [](TEditorState&, SettingsStore& settings, const std::string&) {
         return !settings.Read("RegionAll").has_value();
     };
-    services.UpgradeUserDatabaseFiles = [](const TEditorState&) {};
-    services.LoadDatabases = [](TLoadedLists&, TEditorState&) {};
+    services.UpgradeUserDatabaseFiles = [](const TFileLocations&, const TEditorState&) {};
+    services.LoadDatabases = [](TLoadedLists&, const TFileLocations&, TEditorState&) {};
     services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings, const TInterfaceTexts&,
                                      const TProgramOptions&) {
         settings.Write("RegionAll", "1");

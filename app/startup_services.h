@@ -10,6 +10,7 @@
 class QWidget;
 class SettingsStore;
 struct TEditorState;
+struct TFileLocations;
 struct TInterfaceTexts;
 struct TLoadedLists;
 struct TProgramOptions;
@@ -18,10 +19,12 @@ struct StartupServices {
     // Reads the region filter of the editor state, or derives it from the locale; true on
     // the first run (no region settings stored yet).
     std::function<bool(TEditorState&, SettingsStore&, const std::string& locale)> InitRegionFilter;
-    // Adds the viewed regions of the editor state to the records of old user lists.
-    std::function<void(const TEditorState&)> UpgradeUserDatabaseFiles;
-    // Fills the lists from the list files (the editor state gives the default records).
-    std::function<void(TLoadedLists&, TEditorState&)> LoadDatabases;
+    // Adds the viewed regions of the editor state to the records of the old user lists the
+    // locations name.
+    std::function<void(const TFileLocations&, const TEditorState&)> UpgradeUserDatabaseFiles;
+    // Fills the lists from the list files the locations name (the editor state gives the
+    // default records).
+    std::function<void(TLoadedLists&, const TFileLocations&, TEditorState&)> LoadDatabases;
     // Shows the region settings dialog modally in the words of the texts given, in the
     // language of the options; true when the databases must be reloaded.
     std::function<bool(QWidget* parent, TEditorState&, SettingsStore&, const TInterfaceTexts&, const TProgramOptions&)>

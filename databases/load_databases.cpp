@@ -252,10 +252,9 @@ void UpgradeFile(const TRegionFilter& regions, const fs::path& path, ListKind ki
 
 } // namespace
 
-void LoadDatabases(TLoadedLists& lists, const TBlankLists& blank, const TRegionFilter& regions)
+void LoadDatabases(TLoadedLists& lists, const TFileLocations& files, const TBlankLists& blank,
+                   const TRegionFilter& regions)
 {
-    const TFileLocations& files = FileLocations;
-
     LoadKind(MaterialsTexts, regions, files.FileLocationUserMaterials, files.OrvelMaterialsFile, lists.Materials,
              lists.MaterialsLast, ReadMaterialNode, AssignPlateTo, DefaultPlate);
     LoadKind(ProfilesTexts, regions, files.FileLocationUserProfile, files.OrvelProfileFile, lists.Profiles,
@@ -288,9 +287,8 @@ void LoadDatabases(TLoadedLists& lists, const TBlankLists& blank, const TRegionF
     }
 }
 
-void UpgradeUserDatabaseFiles(const TRegionFilter& regions)
+void UpgradeUserDatabaseFiles(const TFileLocations& files, const TRegionFilter& regions)
 {
-    const TFileLocations& files = FileLocations;
     UpgradeFile<TPlate>(regions, files.FileLocationUserMaterials, ListKind::Materials, ReadMaterialNode,
                         WriteMaterialNode);
     UpgradeFile<TProfile>(regions, files.FileLocationUserProfile, ListKind::Profiles, ReadProfileNode,

@@ -5,10 +5,11 @@
 
 #include "databases/blank_lists.h"
 
+struct TFileLocations;
 struct TLoadedLists;
 struct TRegionFilter;
 
-// Fills `lists`. For each of the five kinds the user's list is read first and the program's
+// Fills `lists` from the list files `files` names. For each of the five kinds the user's list is read first and the program's
 // list follows it; only records of the regions `regions` views are kept, up to the
 // list's capacity. Every file of a kind is read whole before the list is
 // replaced: a file that cannot be read is reported (file, record and element)
@@ -18,9 +19,10 @@ struct TRegionFilter;
 // record of `blank` while its last index stays -1. The cores come from the
 // program's cores list alone, without the region filter. Messages go to the
 // engine's notifier.
-void LoadDatabases(TLoadedLists& lists, const TBlankLists& blank, const TRegionFilter& regions);
+void LoadDatabases(TLoadedLists& lists, const TFileLocations& files, const TBlankLists& blank,
+                   const TRegionFilter& regions);
 
-// Rewrites the user lists older than 8.0 release 10 in the current format,
+// Rewrites the user lists of `files` older than 8.0 release 10 in the current format,
 // adding the regions `regions` views to every record. A file that cannot be read whole
 // is left as it is (the load reports it).
-void UpgradeUserDatabaseFiles(const TRegionFilter& regions);
+void UpgradeUserDatabaseFiles(const TFileLocations& files, const TRegionFilter& regions);

@@ -3,8 +3,6 @@
 #include <system_error>
 #include <utility>
 
-TFileLocations FileLocations;
-
 namespace {
 
 using Path = std::filesystem::path;

@@ -57,8 +57,6 @@ struct TFileLocations {
     std::uint64_t UserFilesTotal = 0;
 };
 
-extern TFileLocations FileLocations;
-
 // The data folder relative to the application-data folders.
 inline constexpr const char* OrvelDataFolder = "Quenby/Orvel80";
 

@@ -86,7 +86,7 @@ void TMaterialsEditorForm::Export1Click()
 void TMaterialsEditorForm::Backup1Click()
 {
     const MEListCategory kind = ActiveKind();
-    const std::filesystem::path& offered = BackupFilePath(FileLocations, kind, lists_.ShownList[K(kind)]);
+    const std::filesystem::path& offered = BackupFilePath(files_, kind, lists_.ShownList[K(kind)]);
     const std::optional<QString> chosen = ChooseSaveFile(Q(offered.string()));
     if (chosen)
         BackupKindList(kind, PathOf(*chosen), lists_);
@@ -98,7 +98,7 @@ void TMaterialsEditorForm::RestoreFromBackUp1Click()
     const MEListCategory kind = ActiveKind();
     const int shown = lists_.ShownList[K(kind)];
     const std::optional<QString> chosen =
-        ChooseOpenFile(Q(BackupFilePath(FileLocations, kind, shown).string()));
+        ChooseOpenFile(Q(BackupFilePath(files_, kind, shown).string()));
     if (!chosen || !Messages().Question(this, windowTitle(),
                                         Q(RestoreFromBackupQuestion(kind, shown, PathOf(*chosen), texts_)))) {
         FocusStringGrids();
@@ -114,7 +114,7 @@ void TMaterialsEditorForm::RestoreFactoryClick(MEListCategory kind)
         FocusStringGrids();
         return;
     }
-    RestoreFactoryList(kind, FileLocations, lists_, filter_);
+    RestoreFactoryList(kind, files_, lists_, filter_);
     // The restored kind's page shows the program list it replaced.
     TFEPageControl->blockSignals(true);
     TFEPageControl->setCurrentIndex(static_cast<int>(kind));
@@ -129,7 +129,7 @@ void TMaterialsEditorForm::RestoreALL1Click()
         return;
     }
     const MEListCategory kind = ActiveKind();
-    RestoreAllFactoryLists(kind, FileLocations, lists_, filter_);
+    RestoreAllFactoryLists(kind, files_, lists_, filter_);
     AfterRestore(kind);
 }
 

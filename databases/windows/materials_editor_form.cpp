@@ -92,12 +92,13 @@ template <typename Handler> void TMaterialsEditorForm::Guarded(Handler handler)
 }
 
 TMaterialsEditorForm::TMaterialsEditorForm(TEditorState& state, SettingsStore& settings,
-                                           const TDisplayUnits& units, const TProgramOptions& options,
-                                           const TInterfaceTexts& texts, QWidget* parent)
+                                           const TFileLocations& files, const TDisplayUnits& units,
+                                           const TProgramOptions& options, const TInterfaceTexts& texts,
+                                           QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint),
       state_(state), lists_(state.Lists()), undo_(state.Undo()), filter_(state.Filter()),
-      onDisk_(state.OnDisk()), settings_(settings), units_(units), options_(options), texts_(texts)
+      onDisk_(state.OnDisk()), settings_(settings), files_(files), units_(units), options_(options), texts_(texts)
 {
     AskPrintOptions = [](QWidget* owner, QPrinter& printer) {
         QPrintDialog dialog(&printer, owner);
@@ -429,7 +430,7 @@ void TMaterialsEditorForm::FormShow()
         ProgressWindow->show();
     }
     const TLoadEditorListsResult loaded =
-        OpenEditorLists(FileLocations, lists_, undo_, onDisk_, filter_, state_.Blank(), texts_,
+        OpenEditorLists(files_, lists_, undo_, onDisk_, filter_, state_.Blank(), texts_,
                         EditorProgress(ProgressWindow, texts_));
     if (!loaded.Failures.empty()) {
         QString text;
@@ -731,7 +732,7 @@ bool TMaterialsEditorForm::SaveAllLists()
     }
     // Each file goes to a temporary file renamed over the old one: a failure leaves it whole.
     const TSaveAllResult saved =
-        ::SaveAllLists(lists_, FileLocations, &onDisk_, EditorProgress(ProgressWindow, texts_), *changed);
+        ::SaveAllLists(lists_, files_, &onDisk_, EditorProgress(ProgressWindow, texts_), *changed);
     ReloadOrvelFilesOnClose = true;
     if (saved.Failures.empty())
         return true;
@@ -746,12 +747,12 @@ bool TMaterialsEditorForm::SaveAllLists()
 
 std::optional<ChangedFilesChoice> TMaterialsEditorForm::AskToReplaceChangedFiles()
 {
-    const std::vector<std::size_t> both = FilesChangedOnBothSides(lists_, FileLocations, onDisk_);
+    const std::vector<std::size_t> both = FilesChangedOnBothSides(lists_, files_, onDisk_);
     if (both.empty())
         return ChangedFilesChoice::LeaveThem;
     QString text = "Another program has changed these list files since the editor read them:";
     for (const std::size_t file : both)
-        text += "\n" + Q(ListFilePath(FileLocations, EditorListFiles[file]).string());
+        text += "\n" + Q(ListFilePath(files_, EditorListFiles[file]).string());
     text += "\n\nSaving replaces those changes with the lists of this editor. Save anyway?";
     if (!Messages().Question(this, windowTitle(), text))
         return std::nullopt;

@@ -35,6 +35,7 @@
 #include <memory>
 #include <optional>
 
+struct TFileLocations;
 struct TInterfaceTexts;
 enum class ChangedFilesChoice;
 class TLabeledEdit;
@@ -59,12 +60,14 @@ class TMaterialsEditorForm : public QDialog {
     Q_OBJECT
   public:
     // The editor works on `state`, which outlives it: its lists, filters and undo history
-    // stay there from one showing to the next. `units` are those the fields show values in
+    // stay there from one showing to the next. It reads and writes the list files `files`
+    // names (kept, not copied: the user-list dialog may move them). `units` are those the fields show values in
     // while the editor is open; `options` say whether expert mode opens protected records and
     // whether printed lists carry the user's logo; `texts` are the interface texts it speaks in
     // (kept, not copied: a language change reaches it).
-    TMaterialsEditorForm(TEditorState& state, SettingsStore& settings, const TDisplayUnits& units,
-                         const TProgramOptions& options, const TInterfaceTexts& texts, QWidget* parent = nullptr);
+    TMaterialsEditorForm(TEditorState& state, SettingsStore& settings, const TFileLocations& files,
+                         const TDisplayUnits& units, const TProgramOptions& options, const TInterfaceTexts& texts,
+                         QWidget* parent = nullptr);
     ~TMaterialsEditorForm() override;
 
     // The English captions and hints, from the interface texts `t` where they are its
@@ -469,6 +472,7 @@ class TMaterialsEditorForm : public QDialog {
     TMaterialsFilter& filter_;
     TListsOnDisk& onDisk_;
     SettingsStore& settings_;
+    const TFileLocations& files_;
     const TDisplayUnits units_;
     const TProgramOptions& options_;
     const TInterfaceTexts& texts_;

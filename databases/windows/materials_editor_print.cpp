@@ -43,7 +43,7 @@ TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
     report.Absorbers = std::move(shown.Absorbers);
 
     report.ProgramListShown = lists_.ShownList[static_cast<std::size_t>(kind)] != UserListCode;
-    report.ListFile = ShownListFile(FileLocations, kind, report.ProgramListShown).string();
+    report.ListFile = ShownListFile(files_, kind, report.ProgramListShown).string();
     report.RegionAll = state_.Regions.All;
     report.RegionFlags = state_.Regions.Flags;
     for (std::size_t region = 0; region < report.RegionNames.size(); ++region)

@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
     TProgramOptions options;
     options.ExpertMode = argc > 3 && std::string(argv[3]) == "expert";
 
-    TFileLocations& f = FileLocations;
+    TFileLocations f;
     f.MaterialsFolder = lists;
     f.OrvelMaterialsFile = lists / "Orvel Materials.xml";
     f.OrvelProfileFile = lists / "Orvel Profile.xml";
@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
     TProgressBarForm progress(texts);
     TEditorState editorState;
     editorState.Regions.All = true;
-    TMaterialsEditorForm editor(editorState, settings, units, options, texts);
+    TMaterialsEditorForm editor(editorState, settings, f, units, options, texts);
     editor.ProgressWindow = &progress;
     editor.show();
     const QString suffix = options.ExpertMode ? "-expert" : "";

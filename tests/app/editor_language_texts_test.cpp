@@ -147,7 +147,7 @@ using EditorLanguageTest = LanguageWindowTest;
 TEST_F(EditorLanguageTest, AnEditorOpenedAfterTheSwitchShowsTheLanguageInUse)
 {
     ExpectTextsOfWindowsOpenedLater(kEditorCases, [this] {
-        TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
+        TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options, window->Texts(), window.get());
         SetLanguageEditorWindows(&editor, state.Options);
         return OwnTexts(&editor);
     });
@@ -189,7 +189,7 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
 
 TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEditor)
 {
-    TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options, window->Texts(), window.get());
     SetLanguageEditorWindows(&editor, state.Options);
     const std::map<QString, QString> english = OwnTexts(&editor);
     const std::map<QString, QString> englishRegions = OwnTexts(editor.RegionSettingsForm);
@@ -209,7 +209,7 @@ TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEdit
 
 TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
 {
-    TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options, window->Texts(), window.get());
     SetLanguageEditorWindows(&editor, state.Options);
     const std::map<QString, QString> english = OwnTexts(&editor);
     for (const std::uint8_t language : {1, 2, 3, 4, 5, 6}) {
@@ -228,7 +228,7 @@ TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
 {
     Switch(5);
     const TInterfaceTexts& polish = InterfaceTexts;
-    TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options, window->Texts(), window.get());
     TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
     SetLanguageEditorWindows(&editor, state.Options);
     SetLanguageWindowTexts(&regions, InterfaceTexts, state.Options);
@@ -252,7 +252,7 @@ TEST_F(EditorLanguageTest, EveryLabelAndButtonOfTheEditorHoldsItsTextInEveryLang
 {
     for (const std::uint8_t language : {0, 1, 2, 3, 4, 5, 6}) {
         Switch(language);
-        TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
+        TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options, window->Texts(), window.get());
         SetLanguageEditorWindows(&editor, state.Options);
         for (QLabel* label : editor.findChildren<QLabel*>()) {
             const QString text = label->text();
@@ -280,12 +280,12 @@ TEST_F(EditorLanguageTest, HungarianLeavesAnEditorOpenedLaterInTheLanguageBeneat
     std::map<QString, QString> french;
     Switch(1);
     {
-        TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
+        TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options, window->Texts(), window.get());
         SetLanguageEditorWindows(&editor, state.Options);
         french = OwnTexts(&editor);
     }
     Switch(7);
-    TMaterialsEditorForm editor(state.Editor, settings, state.Units, state.Options, window->Texts(), window.get());
+    TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options, window->Texts(), window.get());
     SetLanguageEditorWindows(&editor, state.Options);
     const std::map<QString, QString> texts = OwnTexts(&editor);
     for (const auto& [key, text] : french) {

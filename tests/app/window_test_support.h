@@ -61,8 +61,8 @@ struct CountingServices {
         s.InitRegionFilter = [](TEditorState&, SettingsStore& settings, const std::string&) {
             return !settings.Read("RegionAll").has_value();
         };
-        s.UpgradeUserDatabaseFiles = [this](const TEditorState&) { ++Upgrades; };
-        s.LoadDatabases = [this](TLoadedLists& lists, TEditorState&) {
+        s.UpgradeUserDatabaseFiles = [this](const TFileLocations&, const TEditorState&) { ++Upgrades; };
+        s.LoadDatabases = [this](TLoadedLists& lists, const TFileLocations&, TEditorState&) {
             ++Loads;
             Load(lists);
         };

@@ -3,7 +3,6 @@
 #include "database_test_support.h"
 
 #include "databases/regions.h"
-#include "engine/file_locations.h"
 #include "tests/fuzz/list_load_driver.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +19,6 @@ const std::filesystem::path Source(ORVEL_SOURCE_DIR);
 
 class ListLoadCorpus : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        locations_ = FileLocations;
-    }
-    void TearDown() override
-    {
-        FileLocations = locations_;
-    }
-
     list_load_driver::Outcome Load(const std::filesystem::path& path, bool regionRule)
     {
         std::ifstream in(path, std::ios::binary);
@@ -38,9 +28,6 @@ class ListLoadCorpus : public ::testing::Test {
     }
 
     ScratchFolder folder;
-
-  private:
-    TFileLocations locations_;
 };
 
 TEST_F(ListLoadCorpus, EveryFileLoadsWithinItsListsAndRanges)

@@ -66,7 +66,7 @@ class LoadDatabasesTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        TFileLocations& f = FileLocations;
+        TFileLocations& f = files;
         f.FileLocationUserMaterials = folder / "User Materials.xml";
         f.FileLocationUserProfile = folder / "User Profile.xml";
         f.FileLocationUserGlazing = folder / "User Glazing.xml";
@@ -94,7 +94,7 @@ class LoadDatabasesTest : public ::testing::Test {
     // Every kind gets one user and one program record.
     void WriteEveryKind()
     {
-        const TFileLocations& f = FileLocations;
+        const TFileLocations& f = files;
         WritePlates(f.FileLocationUserMaterials, ListKind::Materials, {NamedPlate("user board")});
         WritePlates(f.OrvelMaterialsFile, ListKind::Materials, {NamedPlate("program board")});
         WritePlates(f.FileLocationUserGlazing, ListKind::Glazing, {NamedPlate("user pane")});
@@ -114,6 +114,7 @@ class LoadDatabasesTest : public ::testing::Test {
     }
 
     ScratchFolder folder;
+    TFileLocations files;
     RecordingNotifier notices;
     const std::unique_ptr<TLoadedLists> owned = std::make_unique<TLoadedLists>();
     TLoadedLists& lists = *owned;
@@ -125,11 +126,11 @@ class LoadDatabasesTest : public ::testing::Test {
 TEST_F(LoadDatabasesTest, UserRecordsComeFirstThenTheProgramsInDocumentOrder)
 {
     WriteEveryKind();
-    WritePlates(FileLocations.FileLocationUserMaterials, ListKind::Materials,
+    WritePlates(files.FileLocationUserMaterials, ListKind::Materials,
                 {NamedPlate("u0"), NamedPlate("u1"), NamedPlate("u2")});
-    WritePlates(FileLocations.OrvelMaterialsFile, ListKind::Materials,
+    WritePlates(files.OrvelMaterialsFile, ListKind::Materials,
                 {NamedPlate("p0"), NamedPlate("p1"), NamedPlate("p2"), NamedPlate("p3"), NamedPlate("p4")});
-    LoadDatabases(lists, DefaultBlankLists(), regions);
+    LoadDatabases(lists, files, DefaultBlankLists(), regions);
     EXPECT_TRUE(notices.Messages.empty());
     ASSERT_EQ(lists.MaterialsLast, 7);
     const char* expected[] = {"u0", "u1", "u2", "p0", "p1", "p2", "p3", "p4"};
@@ -146,14 +147,14 @@ TEST_F(LoadDatabasesTest, UserRecordsComeFirstThenTheProgramsInDocumentOrder)
 TEST_F(LoadDatabasesTest, MissingFilesAreReportedAndAnEmptyKindGetsItsDefaultRecord)
 {
     WriteEveryKind();
-    std::filesystem::remove(FileLocations.FileLocationUserMaterials);
-    std::filesystem::remove(FileLocations.OrvelMaterialsFile);
-    std::filesystem::remove(FileLocations.FileLocationUserAbsorption);
-    std::filesystem::remove(FileLocations.OrvelAbsorptionFile);
-    std::filesystem::remove(FileLocations.OrvelProfileFile);
+    std::filesystem::remove(files.FileLocationUserMaterials);
+    std::filesystem::remove(files.OrvelMaterialsFile);
+    std::filesystem::remove(files.FileLocationUserAbsorption);
+    std::filesystem::remove(files.OrvelAbsorptionFile);
+    std::filesystem::remove(files.OrvelProfileFile);
     lists.Materials[0].Name = "kept";
     lists.Absorbers[0].Manufacturer = "stale";
-    LoadDatabases(lists, DefaultBlankLists(), regions);
+    LoadDatabases(lists, files, DefaultBlankLists(), regions);
     const std::vector<std::string> expected = {
         "User Materials file not found. See Help file", "ORVEL materials file not found. See Help file",
         "No Insulation files have been found",          "ORVEL Profiles file not found. See Help file",
@@ -199,7 +200,7 @@ TEST_F(LoadDatabasesTest, RegionRuleReadsTheCountryElementsOnly)
         {"germany empty", {{"Germany", ""}}, "0", false},
     };
     WriteEveryKind();
-    WriteListFile(FileLocations.OrvelMaterialsFile, ListKind::Materials, static_cast<int>(std::size(cases)),
+    WriteListFile(files.OrvelMaterialsFile, ListKind::Materials, static_cast<int>(std::size(cases)),
                   [&](pugi::xml_node root, int i) {
                       WriteMaterialNode(root, NamedPlate(cases[i].name, UK));
                       pugi::xml_node region = root.last_child().child("Region");
@@ -210,7 +211,7 @@ TEST_F(LoadDatabasesTest, RegionRuleReadsTheCountryElementsOnly)
                   });
     regions.All = false;
     regions.Flags[Germany] = true;
-    LoadDatabases(lists, DefaultBlankLists(), regions);
+    LoadDatabases(lists, files, DefaultBlankLists(), regions);
     std::vector<std::string> kept;
     for (int i = 0; i <= lists.MaterialsLast; ++i)
         kept.push_back(lists.Materials[static_cast<std::size_t>(i)].Name);
@@ -218,25 +219,25 @@ TEST_F(LoadDatabasesTest, RegionRuleReadsTheCountryElementsOnly)
         EXPECT_EQ(std::count(kept.begin(), kept.end(), c.name), c.kept ? 1 : 0) << c.name;
 
     regions.All = true;
-    LoadDatabases(lists, DefaultBlankLists(), regions);
+    LoadDatabases(lists, files, DefaultBlankLists(), regions);
     EXPECT_EQ(lists.MaterialsLast, static_cast<int>(std::size(cases))); // the user's record and all five
 }
 
 TEST_F(LoadDatabasesTest, CoresAreReadWholeWhateverTheRegionsAndTheirAbsenceIsSilent)
 {
     WriteEveryKind();
-    WritePlates(FileLocations.OrvelCoresFile, ListKind::Cores,
+    WritePlates(files.OrvelCoresFile, ListKind::Cores,
                 {NamedPlate("foam", France), NamedPlate("glue", UK), NamedPlate("honeycomb", USA)});
     regions.All = false;
     regions.Flags[Germany] = true;
-    LoadDatabases(lists, DefaultBlankLists(), regions);
+    LoadDatabases(lists, files, DefaultBlankLists(), regions);
     EXPECT_EQ(lists.CoresLast, 2);
     EXPECT_EQ(lists.Cores[1].Name, "glue");
 
-    std::filesystem::remove(FileLocations.OrvelCoresFile);
+    std::filesystem::remove(files.OrvelCoresFile);
     notices.Messages.clear();
     regions.All = true;
-    LoadDatabases(lists, DefaultBlankLists(), regions);
+    LoadDatabases(lists, files, DefaultBlankLists(), regions);
     EXPECT_EQ(lists.CoresLast, -1);
     EXPECT_TRUE(notices.Messages.empty());
 }
@@ -244,21 +245,21 @@ TEST_F(LoadDatabasesTest, CoresAreReadWholeWhateverTheRegionsAndTheirAbsenceIsSi
 TEST_F(LoadDatabasesTest, RecordsBeyondTheCapacityAreCountedAndReported)
 {
     WriteEveryKind();
-    WriteListFile(FileLocations.FileLocationUserProfile, ListKind::Profiles, 400,
+    WriteListFile(files.FileLocationUserProfile, ListKind::Profiles, 400,
                   [](pugi::xml_node root, int i) {
                       WriteProfileNode(root, NamedProfile("user " + std::to_string(i)));
                   });
-    WriteListFile(FileLocations.OrvelProfileFile, ListKind::Profiles, 200, [](pugi::xml_node root, int i) {
+    WriteListFile(files.OrvelProfileFile, ListKind::Profiles, 200, [](pugi::xml_node root, int i) {
         WriteProfileNode(root, NamedProfile("program " + std::to_string(i)));
     });
-    LoadDatabases(lists, DefaultBlankLists(), regions);
+    LoadDatabases(lists, files, DefaultBlankLists(), regions);
     ASSERT_EQ(lists.ProfilesLast, 500);
     EXPECT_EQ(lists.Profiles[399].Name, "user 399");
     EXPECT_EQ(lists.Profiles[400].Name, "program 0");
     EXPECT_EQ(lists.Profiles[500].Name, "program 100");
     ASSERT_EQ(notices.Messages.size(), 1u);
     EXPECT_NE(notices.Messages[0].find("99 records"), std::string::npos) << notices.Messages[0];
-    EXPECT_NE(notices.Messages[0].find(FileLocations.OrvelProfileFile.string()), std::string::npos);
+    EXPECT_NE(notices.Messages[0].find(files.OrvelProfileFile.string()), std::string::npos);
 }
 
 TEST_F(LoadDatabasesTest, AbsorbersAreInstalledAndKeepTheSlotsCategoryAndMaker)
@@ -266,7 +267,7 @@ TEST_F(LoadDatabasesTest, AbsorbersAreInstalledAndKeepTheSlotsCategoryAndMaker)
     WriteEveryKind();
     lists.Absorbers[0] = TInfill{};
     lists.Absorbers[1] = TInfill{};
-    LoadDatabases(lists, DefaultBlankLists(), regions);
+    LoadDatabases(lists, files, DefaultBlankLists(), regions);
     ASSERT_EQ(lists.AbsorbersLast, 1);
     EXPECT_TRUE(lists.Absorbers[0].Installed);
     EXPECT_EQ(lists.Absorbers[0].Manufacturer, ""); // the absorber copy does not carry it
@@ -312,22 +313,22 @@ TEST_F(LoadDatabasesTest, AFileThatCannotBeReadLeavesItsKindAsItWasAndNamesTheFa
     };
     for (const Case& c : cases) {
         WriteEveryKind();
-        WritePlates(FileLocations.OrvelMaterialsFile, ListKind::Materials,
+        WritePlates(files.OrvelMaterialsFile, ListKind::Materials,
                     {NamedPlate("p0"), NamedPlate("p1"), NamedPlate("p2")});
-        LoadDatabases(lists, DefaultBlankLists(), regions);
+        LoadDatabases(lists, files, DefaultBlankLists(), regions);
         ASSERT_EQ(lists.MaterialsLast, 3);
         notices.Messages.clear();
 
-        WritePlates(FileLocations.FileLocationUserMaterials, ListKind::Materials,
+        WritePlates(files.FileLocationUserMaterials, ListKind::Materials,
                     {NamedPlate("new 0"), NamedPlate("new 1")});
-        c.spoil(FileLocations.FileLocationUserMaterials);
-        LoadDatabases(lists, DefaultBlankLists(), regions);
+        c.spoil(files.FileLocationUserMaterials);
+        LoadDatabases(lists, files, DefaultBlankLists(), regions);
         EXPECT_EQ(lists.MaterialsLast, 3) << c.name;
         EXPECT_EQ(lists.Materials[0].Name, "user board") << c.name;
         EXPECT_EQ(lists.Materials[3].Name, "p2") << c.name;
         ASSERT_EQ(notices.Messages.size(), 1u) << c.name;
         const std::string& message = notices.Messages[0];
-        EXPECT_NE(message.find(FileLocations.FileLocationUserMaterials.string()), std::string::npos)
+        EXPECT_NE(message.find(files.FileLocationUserMaterials.string()), std::string::npos)
             << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
         EXPECT_EQ(lists.GlazingsLast, 1) << c.name; // the other kinds load as usual
@@ -349,19 +350,19 @@ TEST_F(LoadDatabasesTest, AnImplausibleRecordIsLeftOutWithANoticeAndItsNeighbour
     };
     for (const Case& c : cases) {
         WriteEveryKind();
-        WritePlates(FileLocations.FileLocationUserMaterials, ListKind::Materials,
+        WritePlates(files.FileLocationUserMaterials, ListKind::Materials,
                     {NamedPlate("new 0"), NamedPlate("odd one"), NamedPlate("new 2")});
         pugi::xml_document d;
-        d.load_file(FileLocations.FileLocationUserMaterials.c_str());
+        d.load_file(files.FileLocationUserMaterials.c_str());
         ListRecordNodes(d)[1].first_element_by_path(c.value).text().set(c.text);
-        d.save_file(FileLocations.FileLocationUserMaterials.c_str());
+        d.save_file(files.FileLocationUserMaterials.c_str());
         notices.Messages.clear();
 
-        LoadDatabases(lists, DefaultBlankLists(), regions);
+        LoadDatabases(lists, files, DefaultBlankLists(), regions);
         ASSERT_EQ(notices.Messages.size(), 1u) << c.value;
         const std::string& message = notices.Messages[0];
         EXPECT_NE(message.find("Record 2 (\"odd one\")"), std::string::npos) << message;
-        EXPECT_NE(message.find(FileLocations.FileLocationUserMaterials.string()), std::string::npos)
+        EXPECT_NE(message.find(files.FileLocationUserMaterials.string()), std::string::npos)
             << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
         // The user's two good records, then the program's.
@@ -375,9 +376,9 @@ TEST_F(LoadDatabasesTest, AnImplausibleRecordIsLeftOutWithANoticeAndItsNeighbour
 TEST_F(LoadDatabasesTest, AnUnreadableFileOnTheFirstLoadStillLeavesAUsableSlotZero)
 {
     WriteEveryKind();
-    std::ofstream(FileLocations.FileLocationUserGlazing) << "<OrvelGlazing><Glazing>";
+    std::ofstream(files.FileLocationUserGlazing) << "<OrvelGlazing><Glazing>";
     lists.Glazings[0] = TPlate{};
-    LoadDatabases(lists, DefaultBlankLists(), regions);
+    LoadDatabases(lists, files, DefaultBlankLists(), regions);
     EXPECT_EQ(lists.GlazingsLast, -1);
     EXPECT_EQ(lists.Glazings[0].SideA.Density, 1.0);
     EXPECT_EQ(notices.Messages.size(), 1u);
@@ -386,13 +387,13 @@ TEST_F(LoadDatabasesTest, AnUnreadableFileOnTheFirstLoadStillLeavesAUsableSlotZe
 TEST_F(LoadDatabasesTest, AnOversizedListIsRefusedAtOnceNamingTheLimit)
 {
     WriteEveryKind();
-    LoadDatabases(lists, DefaultBlankLists(), regions);
+    LoadDatabases(lists, files, DefaultBlankLists(), regions);
     ASSERT_EQ(lists.MaterialsLast, 1);
     notices.Messages.clear();
 
-    std::filesystem::resize_file(FileLocations.FileLocationUserMaterials, 281u << 20); // sparse
+    std::filesystem::resize_file(files.FileLocationUserMaterials, 281u << 20); // sparse
     const auto start = std::chrono::steady_clock::now();
-    LoadDatabases(lists, DefaultBlankLists(), regions);
+    LoadDatabases(lists, files, DefaultBlankLists(), regions);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     ASSERT_EQ(notices.Messages.size(), 1u);
     const std::string& message = notices.Messages[0];
@@ -405,8 +406,8 @@ TEST_F(LoadDatabasesTest, AnOversizedListIsRefusedAtOnceNamingTheLimit)
 TEST_F(LoadDatabasesTest, AnEmptyListFileContributesNothingAndSaysNothing)
 {
     WriteEveryKind();
-    WriteListFile(FileLocations.FileLocationUserMaterials, ListKind::Materials, 0, {});
-    LoadDatabases(lists, DefaultBlankLists(), regions);
+    WriteListFile(files.FileLocationUserMaterials, ListKind::Materials, 0, {});
+    LoadDatabases(lists, files, DefaultBlankLists(), regions);
     EXPECT_TRUE(notices.Messages.empty());
     EXPECT_EQ(lists.MaterialsLast, 0);
     EXPECT_EQ(lists.Materials[0].Name, "program board");
@@ -447,10 +448,10 @@ TEST_F(LoadDatabasesTest, UpgradeRewritesOnlyFilesOlderThanRelease10)
     regions.Flags[UK] = true;
     regions.Flags[USA] = true;
     for (const Case& c : cases) {
-        const auto path = FileLocations.FileLocationUserMaterials;
+        const auto path = files.FileLocationUserMaterials;
         WriteOldFile(path, c.version, c.release);
         const std::string before = ReadWholeFile(path);
-        UpgradeUserDatabaseFiles(regions);
+        UpgradeUserDatabaseFiles(files, regions);
         const std::string after = ReadWholeFile(path);
         EXPECT_EQ(after != before, c.rewritten) << c.version << "/" << (c.release ? c.release : "-");
         if (!c.rewritten)
@@ -480,18 +481,18 @@ TEST_F(LoadDatabasesTest, UpgradedGlazingBecomesMaterialElementsThatStillLoad)
     TPlate pane = NamedPlate("laminated pane");
     pane.Sort = MatType::ElasticCore;
     pane.SideB.PoissonsRatio = 0.23;
-    WritePlates(FileLocations.FileLocationUserGlazing, ListKind::Glazing, {pane});
+    WritePlates(files.FileLocationUserGlazing, ListKind::Glazing, {pane});
     pugi::xml_document document;
-    document.load_file(FileLocations.FileLocationUserGlazing.c_str());
+    document.load_file(files.FileLocationUserGlazing.c_str());
     document.document_element().remove_attribute("Release");
-    document.save_file(FileLocations.FileLocationUserGlazing.c_str());
+    document.save_file(files.FileLocationUserGlazing.c_str());
 
-    UpgradeUserDatabaseFiles(regions);
-    document.load_file(FileLocations.FileLocationUserGlazing.c_str());
+    UpgradeUserDatabaseFiles(files, regions);
+    document.load_file(files.FileLocationUserGlazing.c_str());
     EXPECT_STREQ(document.document_element().name(), "OrvelGlazing");
     EXPECT_STREQ(document.document_element().first_child().name(), "Material");
 
-    LoadDatabases(lists, DefaultBlankLists(), regions);
+    LoadDatabases(lists, files, DefaultBlankLists(), regions);
     ASSERT_EQ(lists.GlazingsLast, 1);
     EXPECT_EQ(lists.Glazings[0].Name, "laminated pane");
     EXPECT_EQ(lists.Glazings[0].Sort, MatType::ElasticCore);
@@ -501,14 +502,14 @@ TEST_F(LoadDatabasesTest, UpgradedGlazingBecomesMaterialElementsThatStillLoad)
 TEST_F(LoadDatabasesTest, UpgradeKeepsEveryRecordEvenBeyondTheListsCapacity)
 {
     WriteListFile(
-        FileLocations.FileLocationUserProfile, ListKind::Profiles, 600,
+        files.FileLocationUserProfile, ListKind::Profiles, 600,
         [](pugi::xml_node root, int i) { WriteProfileNode(root, NamedProfile("p" + std::to_string(i))); });
     pugi::xml_document document;
-    document.load_file(FileLocations.FileLocationUserProfile.c_str());
+    document.load_file(files.FileLocationUserProfile.c_str());
     document.document_element().attribute("Release").set_value("9");
-    document.save_file(FileLocations.FileLocationUserProfile.c_str());
-    UpgradeUserDatabaseFiles(regions);
-    document.load_file(FileLocations.FileLocationUserProfile.c_str());
+    document.save_file(files.FileLocationUserProfile.c_str());
+    UpgradeUserDatabaseFiles(files, regions);
+    document.load_file(files.FileLocationUserProfile.c_str());
     EXPECT_STREQ(document.document_element().attribute("Release").value(), "12");
     EXPECT_EQ(ListRecordNodes(document).size(), 600u);
 }

@@ -27,7 +27,7 @@ const std::filesystem::path Shipped = std::filesystem::path(ORVEL_SOURCE_DIR) / 
 
 class ShippedListsTest : public ::testing::Test {
   protected:
-    void SetUp() override { UseShippedLists(user / "Materials"); }
+    void SetUp() override { files = UseShippedLists(user / "Materials"); }
 
     // Loads the lists for one region, or for all of them when `region` is negative.
     void LoadFor(int region)
@@ -36,10 +36,11 @@ class ShippedListsTest : public ::testing::Test {
         regions.Flags.fill(false);
         if (region >= 0)
             regions.Flags[static_cast<std::size_t>(region)] = true;
-        LoadDatabases(lists, DefaultBlankLists(), regions);
+        LoadDatabases(lists, files, DefaultBlankLists(), regions);
     }
 
     ScratchFolder user;
+    TFileLocations files;
     RecordingNotifier notices;
     const std::unique_ptr<TLoadedLists> owned = std::make_unique<TLoadedLists>();
     TLoadedLists& lists = *owned;
@@ -292,9 +293,9 @@ TEST_F(ShippedListsTest, FactoryCopiesMatchTheProgramListsAndUserListsStartEmpty
         EXPECT_TRUE(ListRecordNodes(document).empty()) << kind;
     }
     // The copies are in place and a second start leaves them alone.
-    std::ofstream(FileLocations.FileLocationUserGlazing, std::ios::app) << "<!-- edited -->";
-    CopyMissingUserLists(FileLocations, Shipped / "user");
-    EXPECT_NE(ReadWholeFile(FileLocations.FileLocationUserGlazing).find("edited"), std::string::npos);
+    std::ofstream(files.FileLocationUserGlazing, std::ios::app) << "<!-- edited -->";
+    CopyMissingUserLists(files, Shipped / "user");
+    EXPECT_NE(ReadWholeFile(files.FileLocationUserGlazing).find("edited"), std::string::npos);
 }
 
 TEST_F(ShippedListsTest, ShippedRecordsSurviveTheProgramsOwnWriters)

@@ -24,9 +24,9 @@ const Record& Find(const Record* list, int last, std::string_view name, Name nam
 
 } // namespace
 
-void UseShippedLists(const std::filesystem::path& userLists)
+TFileLocations UseShippedLists(const std::filesystem::path& userLists)
 {
-    TFileLocations& f = FileLocations;
+    TFileLocations f;
     f.OrvelMaterialsFile = Shipped / "Orvel Materials.xml";
     f.OrvelProfileFile = Shipped / "Orvel Profile.xml";
     f.OrvelGlazingFile = Shipped / "Orvel Glazing.xml";
@@ -39,15 +39,16 @@ void UseShippedLists(const std::filesystem::path& userLists)
     f.FileLocationUserFlooring = userLists / "User Flooring.xml";
     f.FileLocationUserAbsorption = userLists / "User Absorption.xml";
     CopyMissingUserLists(f, Shipped / "user");
+    return f;
 }
 
 std::unique_ptr<TLoadedLists> LoadShippedLists(const ScratchFolder& user)
 {
-    UseShippedLists(user.Path());
+    const TFileLocations files = UseShippedLists(user.Path());
     TRegionFilter regions;
     regions.All = true;
     auto lists = std::make_unique<TLoadedLists>();
-    LoadDatabases(*lists, DefaultBlankLists(), regions);
+    LoadDatabases(*lists, files, DefaultBlankLists(), regions);
     return lists;
 }
 

@@ -6,14 +6,15 @@
 #include "database_test_support.h"
 
 #include "engine/construction.h"
+#include "engine/file_locations.h"
 #include "engine/loaded_lists.h"
 
 #include <filesystem>
 #include <memory>
 #include <string_view>
 
-// Points the program at the shipped lists, with empty user lists copied into `userLists`.
-void UseShippedLists(const std::filesystem::path& userLists);
+// The locations of the shipped lists, with empty user lists copied into `userLists`.
+TFileLocations UseShippedLists(const std::filesystem::path& userLists);
 
 // Loads the shipped lists with every region in view; the user lists start empty in `user`.
 std::unique_ptr<TLoadedLists> LoadShippedLists(const ScratchFolder& user);

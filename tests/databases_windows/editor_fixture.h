@@ -57,7 +57,7 @@ struct EditorFixture : ::testing::Test {
         for (const char* name : {"Orvel Materials.xml", "Orvel Profile.xml", "Orvel Glazing.xml",
                                  "Orvel Flooring.xml", "Orvel Absorption.xml", "Orvel Cores.xml"})
             fs::copy_file(Shipped / name, program / name);
-        TFileLocations& f = FileLocations;
+        TFileLocations& f = files;
         f.MaterialsFolder = program;
         f.OrvelMaterialsFile = program / "Orvel Materials.xml";
         f.OrvelProfileFile = program / "Orvel Profile.xml";
@@ -93,16 +93,16 @@ struct EditorFixture : ::testing::Test {
     }
     void WriteUserMaterials(const std::vector<TPlate>& plates)
     {
-        WriteUserList(FileLocations.FileLocationUserMaterials, ListKind::Materials, plates, WriteMaterialNode);
+        WriteUserList(files.FileLocationUserMaterials, ListKind::Materials, plates, WriteMaterialNode);
     }
     void WriteUserCovers(const std::vector<TFloorCover>& covers)
     {
-        WriteUserList(FileLocations.FileLocationUserFlooring, ListKind::FloorCovers, covers, WriteFloorCoverNode);
+        WriteUserList(files.FileLocationUserFlooring, ListKind::FloorCovers, covers, WriteFloorCoverNode);
     }
 
     TMaterialsEditorForm& Open()
     {
-        editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units, options, texts);
+        editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, files, units, options, texts);
         editor->show();
         return *editor;
     }
@@ -127,6 +127,7 @@ struct EditorFixture : ::testing::Test {
     fs::path scratch;
     TEditorState editorState; // outlives the editor, as the program's state does
     MemorySettingsStore settings;
+    TFileLocations files; // the lists the editor reads and writes
     TDisplayUnits units; // the units the editor opens in
     TProgramOptions options; // not in expert mode unless a test switches it on
     TInterfaceTexts texts = EnglishTexts(); // the texts it speaks in

@@ -196,7 +196,7 @@ TEST_F(CommandsFixture, ARegionChangeOfAFloorCoveringTakesNoStepButIsSaved)
     e.BTOk->click();
     ASSERT_EQ(boxes.Asked.size(), 1);
     auto onDisk = std::make_unique<TMaterialsList>();
-    ASSERT_TRUE(ReadEditorListFile(ListKind::FloorCovers, FileLocations.FileLocationUserFlooring, *onDisk));
+    ASSERT_TRUE(ReadEditorListFile(ListKind::FloorCovers, files.FileLocationUserFlooring, *onDisk));
     EXPECT_NE(onDisk->FloorCoverItems[0].Region[poland], was);
 }
 

@@ -34,7 +34,7 @@ Names MaterialNames(const TMaterialsList& list)
 struct FilesFixture : EditorFixture {
     FilesFixture()
     {
-        TFileLocations& f = FileLocations;
+        TFileLocations& f = files;
         // No factory copies unless a test writes one.
         int n = 0;
         for (fs::path* factory :
@@ -149,7 +149,7 @@ TEST_F(FilesFixture, ABackupRestoresTheListItWasTakenFrom)
     const fs::path backup = scratch / "my backup.xml";
     Answer(e, backup);
     e.BackupActiveFile1->trigger();
-    EXPECT_EQ(offered, QString::fromStdString(FileLocations.FileLocationBackUpUserMaterials.string()));
+    EXPECT_EQ(offered, QString::fromStdString(files.FileLocationBackUpUserMaterials.string()));
     ASSERT_TRUE(fs::exists(backup));
     EXPECT_EQ(Undo().UndoCount, 0);
 
@@ -174,14 +174,14 @@ TEST_F(FilesFixture, ABackupRestoresTheListItWasTakenFrom)
     e.Pages[0].OrvelListButton->click();
     Answer(e, std::nullopt);
     e.BackupActiveFile1->trigger();
-    EXPECT_EQ(offered, QString::fromStdString(FileLocations.FileLocationBackUpOrvelMaterials.string()));
+    EXPECT_EQ(offered, QString::fromStdString(files.FileLocationBackUpOrvelMaterials.string()));
 }
 
 TEST_F(FilesFixture, FactoryRestoresReplaceTheProgramListsThatHaveAFactoryCopy)
 {
     fs::create_directories(scratch / "factory");
-    FileLocations.FileLocationFactoryMaterials = scratch / "factory" / "Factory Materials.xml";
-    WriteMaterials(FileLocations.FileLocationFactoryMaterials,
+    files.FileLocationFactoryMaterials = scratch / "factory" / "Factory Materials.xml";
+    WriteMaterials(files.FileLocationFactoryMaterials,
                    {OpenMaterial("Factory board", MatType::Isotropic)});
     WriteUserMaterials({OpenMaterial("Mine", MatType::Isotropic)});
     TMaterialsEditorForm& e = Open();
@@ -217,7 +217,7 @@ TEST_F(FilesFixture, FactoryRestoresReplaceTheProgramListsThatHaveAFactoryCopy)
     e.BTOk->click();
     ASSERT_EQ(boxes.Asked.size(), 1);
     auto onDisk = std::make_unique<TMaterialsList>();
-    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, FileLocations.OrvelMaterialsFile, *onDisk));
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, files.OrvelMaterialsFile, *onDisk));
     EXPECT_EQ(MaterialNames(*onDisk), (Names{"Factory board"}));
 }
 
@@ -309,16 +309,16 @@ TEST_F(FilesFixture, ListsSavedByAnotherInstanceAreNotReplacedUnasked)
     TMaterialsEditorForm& e = Open();
     e.Pages[0].UserListButton->click();
     WriteUserMaterials({OpenMaterial("Board", MatType::Isotropic), OpenMaterial("Theirs", MatType::Isotropic)});
-    const std::string theirs = ReadWholeFileText(FileLocations.FileLocationUserMaterials);
+    const std::string theirs = ReadWholeFileText(files.FileLocationUserMaterials);
     Type(e.LEMaterialName, "Mine");
 
     boxes.Answers = {true, false}; // save: yes; replace their changes: no
     e.BTOk->click();
     ASSERT_EQ(boxes.Asked.size(), 2);
-    EXPECT_TRUE(boxes.Asked[1].contains(QString::fromStdString(FileLocations.FileLocationUserMaterials.string())))
+    EXPECT_TRUE(boxes.Asked[1].contains(QString::fromStdString(files.FileLocationUserMaterials.string())))
         << boxes.Asked[1].toStdString();
     EXPECT_TRUE(e.isVisible()) << "nothing was saved: the editor stays open";
-    EXPECT_EQ(ReadWholeFileText(FileLocations.FileLocationUserMaterials), theirs);
+    EXPECT_EQ(ReadWholeFileText(files.FileLocationUserMaterials), theirs);
     EXPECT_EQ(WorkingMaterial(1).Name, "Mine");
 
     boxes.Asked.clear();
@@ -327,7 +327,7 @@ TEST_F(FilesFixture, ListsSavedByAnotherInstanceAreNotReplacedUnasked)
     EXPECT_EQ(boxes.Asked.size(), 2);
     EXPECT_FALSE(e.isVisible());
     auto onDisk = std::make_unique<TMaterialsList>();
-    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, FileLocations.FileLocationUserMaterials, *onDisk));
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, files.FileLocationUserMaterials, *onDisk));
     EXPECT_EQ(MaterialNames(*onDisk), (Names{"Mine"}));
 }
 

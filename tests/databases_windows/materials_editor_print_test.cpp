@@ -126,7 +126,7 @@ TEST_F(EditorPrintFixture, TheReportTakesTheActivePagesListAndTheEditorsTitle)
     const TMaterialsReport report = e.MaterialsReport();
     EXPECT_EQ(report.ActivePage, MaterialsReportPage::Absorbers);
     EXPECT_EQ(static_cast<int>(report.Absorbers.size()), Lists().View.AbsorptionViewLast + 1);
-    EXPECT_EQ(report.ListFile, FileLocations.OrvelAbsorptionFile.string());
+    EXPECT_EQ(report.ListFile, files.OrvelAbsorptionFile.string());
     EXPECT_EQ(report.Texts.ReportTexts.Title, "ORVEL Materials Editor");
     // Showing the editor leaves the title of the construction report as it was.
     EXPECT_EQ(texts.ReportTexts.Title, programTitle);

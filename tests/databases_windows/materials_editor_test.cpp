@@ -520,7 +520,7 @@ TEST_F(EditorFixture, SavingIsOfferedWhenTheListsDifferFromTheFilesWhateverTheUn
     e.BTOk->click();
     ASSERT_EQ(boxes.Asked.size(), 1);
     auto onDisk = std::make_unique<TMaterialsList>();
-    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, FileLocations.FileLocationUserMaterials, *onDisk));
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, files.FileLocationUserMaterials, *onDisk));
     EXPECT_DOUBLE_EQ(onDisk->MaterialItems[0].SideA.Thickness, 0.011);
 }
 
@@ -532,7 +532,7 @@ TEST_F(EditorFixture, AFileThatCannotBeWrittenIsReportedAndTheWindowStaysOpen)
     Type(e.LESideAThickness, "30");
     // The glazing user list now points into a folder that does not exist.
     const fs::path unwritable = scratch / "missing folder" / "User Glazing.xml";
-    FileLocations.FileLocationUserGlazing = unwritable;
+    files.FileLocationUserGlazing = unwritable;
     boxes.Answers = {true};
     e.BTOk->click();
     EXPECT_TRUE(e.isVisible());
@@ -540,7 +540,7 @@ TEST_F(EditorFixture, AFileThatCannotBeWrittenIsReportedAndTheWindowStaysOpen)
     EXPECT_TRUE(boxes.Shown.back().contains(QString::fromStdString(unwritable.string())));
     // The other files were written.
     auto onDisk = std::make_unique<TMaterialsList>();
-    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, FileLocations.FileLocationUserMaterials, *onDisk));
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, files.FileLocationUserMaterials, *onDisk));
     EXPECT_DOUBLE_EQ(onDisk->MaterialItems[0].SideA.Thickness, 0.03);
     e.BTCancel->click();
 }
@@ -557,7 +557,7 @@ TEST_F(EditorFixture, OkSavesTheListsAfterAYesAndLeavesThemAfterANo)
     e.BTOk->click();
     EXPECT_EQ(e.result(), QDialog::Accepted);
     auto onDisk = std::make_unique<TMaterialsList>();
-    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, FileLocations.FileLocationUserMaterials, *onDisk));
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, files.FileLocationUserMaterials, *onDisk));
     EXPECT_DOUBLE_EQ(onDisk->MaterialItems[0].SideA.Thickness, 0.006);
 
     e.show();
@@ -565,19 +565,19 @@ TEST_F(EditorFixture, OkSavesTheListsAfterAYesAndLeavesThemAfterANo)
     Type(e.LESideAThickness, "18");
     boxes.Answers = {true};
     e.BTOk->click();
-    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, FileLocations.FileLocationUserMaterials, *onDisk));
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, files.FileLocationUserMaterials, *onDisk));
     EXPECT_EQ(onDisk->LastMaterial, 0);
     EXPECT_DOUBLE_EQ(onDisk->MaterialItems[0].SideA.Thickness, 0.018);
     EXPECT_DOUBLE_EQ(onDisk->MaterialItems[0].SideA.eta, 0.0004);
     // The program lists are written whole as well.
-    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, FileLocations.OrvelMaterialsFile, *onDisk));
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, files.OrvelMaterialsFile, *onDisk));
     EXPECT_EQ(onDisk->LastMaterial, Lists().ProgramList.LastMaterial);
 }
 
 TEST_F(EditorFixture, OkReloadsTheDatabasesBehindTheProgressWindowAndCancelDoesNot)
 {
     TProgressBarForm progress(texts);
-    editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, units, options, texts);
+    editor = std::make_unique<TMaterialsEditorForm>(editorState, settings, files, units, options, texts);
     editor->ProgressWindow = &progress;
     int loads = 0;
     TReloadSteps steps;

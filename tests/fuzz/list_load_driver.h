@@ -67,7 +67,7 @@ inline Outcome LoadEverything(const std::uint8_t* data, std::size_t size, const 
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     const std::filesystem::path missing = file.parent_path() / "missing program list.xml";
-    TFileLocations& f = FileLocations;
+    TFileLocations f;
     f.FileLocationUserMaterials = f.FileLocationUserProfile = f.FileLocationUserGlazing = file;
     f.FileLocationUserFlooring = f.FileLocationUserAbsorption = f.OrvelCoresFile = file;
     f.OrvelMaterialsFile = f.OrvelProfileFile = f.OrvelGlazingFile = missing;
@@ -80,7 +80,7 @@ inline Outcome LoadEverything(const std::uint8_t* data, std::size_t size, const 
     CountingNotifier notices;
     Notifier* previous = SetNotifier(&notices);
     try {
-        LoadDatabases(*lists, DefaultBlankLists(), regions);
+        LoadDatabases(*lists, f, DefaultBlankLists(), regions);
     } catch (const std::exception& error) {
         outcome.fault = std::string("the load raised an error: ") + error.what();
     }
