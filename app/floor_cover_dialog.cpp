@@ -7,6 +7,7 @@
 #include "app/named_widget.h"
 #include "app/program_settings.h"
 #include "app/swatch.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
@@ -284,20 +285,15 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     underlay->addStretch();
     PCFloorDetails->addTab(UnderlayTab, "Underlay");
 
-    BbOk = NewNamed<QPushButton>("BbOk", this);
-    BbOk->setText("OK");
-    BbOk->setDefault(true);
-    BbCancel = NewNamed<QPushButton>("BbCancel", this);
-    BbCancel->setText("Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BbOk);
-    buttons->addWidget(BbCancel);
+    const TClosingButtons buttons =
+        MakeCheckedClosingButtons(this, [this] { BbOkClick(); }, "BbOk", "BbCancel", "OK", "Cancel");
+    BbOk = buttons.Accept;
+    BbCancel = buttons.Reject;
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(general);
     column->addWidget(PCFloorDetails, 1);
-    column->addLayout(buttons);
+    column->addLayout(buttons.Row);
 
     GBFloorCoverAdvanced->setVisible(advancedShown_);
     GBUnderlayAdvanced->setVisible(advancedShown_);
@@ -314,8 +310,6 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     // shown after leaving the modulus does not round the typed modulus in turn.
     connect(LeDynamicStiffness, &QLineEdit::textEdited, this, [this] { LeDynamicStiffnessChange(); });
     connect(LEUnderlayYoungs, &QLineEdit::editingFinished, this, [this] { LEUnderlayYoungsExit(); });
-    connect(BbOk, &QPushButton::clicked, this, [this] { BbOkClick(); });
-    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     SetCaptions();
     PCFloorDetails->setCurrentIndex(0);
