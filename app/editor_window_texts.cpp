@@ -10,7 +10,6 @@
 #include "databases/windows/texture_form.h"
 #include "languages/editor_windows.h"
 
-#include <QApplication>
 #include <QTabWidget>
 
 namespace {
@@ -21,26 +20,33 @@ bool IsEditorWindow(QWidget* window)
            qobject_cast<TFMMaterialRegionsProperty*>(window) || qobject_cast<TTextureForm*>(window);
 }
 
-// The caption of a page of the main window, or nothing when no main window is open.
-QString MainWindowPageCaption(const char* page)
+// The main window among the ancestors of `window`: the one whose program state it shows.
+const QWidget* OwningMainWindow(const QWidget* window)
 {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() != QLatin1String("Form1"))
-            continue;
-        auto* tab = window->findChild<QWidget*>(page);
-        for (QWidget* w = tab ? tab->parentWidget() : nullptr; w; w = w->parentWidget())
-            if (auto* pages = qobject_cast<QTabWidget*>(w); pages && pages->indexOf(tab) >= 0)
-                return pages->tabText(pages->indexOf(tab));
-    }
+    for (const QWidget* w = window; w; w = w->parentWidget())
+        if (w->objectName() == QLatin1String("Form1"))
+            return w;
+    return nullptr;
+}
+
+// The caption of a page of `mainWindow`, or nothing when there is none.
+QString MainWindowPageCaption(const QWidget* mainWindow, const char* page)
+{
+    auto* tab = mainWindow ? mainWindow->findChild<QWidget*>(page) : nullptr;
+    for (QWidget* w = tab ? tab->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* pages = qobject_cast<QTabWidget*>(w); pages && pages->indexOf(tab) >= 0)
+            return pages->tabText(pages->indexOf(tab));
     return {};
 }
 
 // The porous-material page, and the glazing page when `glazingToo`, named as the main
-// window names its own pages; a page stays as it is when no main window is open.
+// window that owns the editor names its own pages; a page stays as it is when the editor
+// has no main window.
 void SetEditorPagesFromMainWindow(TMaterialsEditorForm& e, bool glazingToo)
 {
-    const QString glazing = glazingToo ? MainWindowPageCaption("DoubleGlazingPage") : QString();
-    const QString porous = MainWindowPageCaption("FacingPage");
+    const QWidget* mainWindow = OwningMainWindow(&e);
+    const QString glazing = glazingToo ? MainWindowPageCaption(mainWindow, "DoubleGlazingPage") : QString();
+    const QString porous = MainWindowPageCaption(mainWindow, "FacingPage");
     if (!glazing.isEmpty())
         e.TFEPageControl->setTabText(e.TFEPageControl->indexOf(e.GlazingTab), glazing);
     if (!porous.isEmpty())
@@ -82,8 +88,7 @@ void SetEditorWindowLanguageTexts(QWidget* window, std::uint8_t language, const 
 
 void SetLanguageEditorWindows(QWidget* window, const TInterfaceTexts& texts, const TProgramOptions& options)
 {
-    for (QWidget* owned : window->findChildren<QWidget*>())
-        if (owned->isWindow())
-            SetLanguageWindowTexts(owned, texts, options);
+    for (QWidget* owned : OwnedWindows(window))
+        SetLanguageWindowTexts(owned, texts, options);
     SetLanguageWindowTexts(window, texts, options);
 }

@@ -19,7 +19,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -228,11 +227,33 @@ void SetLanguageWindowTexts(QWidget* window, const TInterfaceTexts& texts, const
                         LanguageCode(conditions));
 }
 
-void SetEnglishTexts(TInterfaceTexts& texts, const TProgramOptions& options)
+QList<QWidget*> OwnedWindows(const QWidget* window)
+{
+    QList<QWidget*> owned;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isWindow())
+            owned << w;
+    return owned;
+}
+
+namespace {
+
+// The windows a language switch reaches: the main window of one program state and the
+// windows it owns, so that two states side by side keep their own languages.
+QList<QWidget*> StateWindows(QWidget* mainWindow)
+{
+    if (!mainWindow)
+        return {};
+    return QList<QWidget*>{mainWindow} + OwnedWindows(mainWindow);
+}
+
+} // namespace
+
+void SetEnglishTexts(QWidget* mainWindow, TInterfaceTexts& texts, const TProgramOptions& options)
 {
     SetEnglishTableTexts(texts, CurrentLanguageSettings(texts, options));
     const std::uint32_t conditions = CurrentTextConditions(texts, options);
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    const QList<QWidget*> windows = StateWindows(mainWindow);
     for (QWidget* window : windows)
         SetEnglishWindowTexts(window, texts, conditions);
     NameCalculatorsInMenu(windows);
@@ -247,11 +268,11 @@ bool LanguageAvailable(std::uint8_t index)
 namespace {
 
 // A complete language other than English over the English texts: the table, then every window.
-void SetCompleteLanguageTexts(TInterfaceTexts& texts, std::uint8_t language, const TProgramOptions& options)
+void SetCompleteLanguageTexts(const QList<QWidget*>& windows, TInterfaceTexts& texts, std::uint8_t language,
+                              const TProgramOptions& options)
 {
     window_texts::FindInterfaceLanguage(language)->SetTableTexts(texts, CurrentLanguageSettings(texts, options));
     const std::uint32_t conditions = CurrentTextConditions(texts, options);
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
         if (SetLanguageWindowTable(window, language, texts, conditions))
             FitLanguageType(window, language);
@@ -260,34 +281,36 @@ void SetCompleteLanguageTexts(TInterfaceTexts& texts, std::uint8_t language, con
 
 // A complete language: English first, so whatever it has no wording for reads English,
 // never an empty caption nor a text left over from the language before.
-void ApplyFullLanguage(TInterfaceTexts& texts, std::uint8_t language, const TProgramOptions& options)
+void ApplyFullLanguage(QWidget* mainWindow, TInterfaceTexts& texts, std::uint8_t language,
+                       const TProgramOptions& options)
 {
-    SetEnglishTexts(texts, options);
+    SetEnglishTexts(mainWindow, texts, options);
+    const QList<QWidget*> windows = StateWindows(mainWindow);
     if (language != 0)
-        SetCompleteLanguageTexts(texts, language, options);
+        SetCompleteLanguageTexts(windows, texts, language, options);
     const std::uint32_t conditions = CurrentTextConditions(texts, options);
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : windows)
         SetEditorWindowLanguageTexts(window, language, texts, conditions);
     texts.FullLanguage = language;
 }
 
 } // namespace
 
-void ChangeLanguage(TInterfaceTexts& texts, const TProgramOptions& options)
+void ChangeLanguage(QWidget* mainWindow, TInterfaceTexts& texts, const TProgramOptions& options)
 {
     if (!LanguageAvailable(options.Language))
         return;
     const std::uint8_t language = options.Language & 0x7F;
     const window_texts::InterfaceLanguage& chosen = *window_texts::FindInterfaceLanguage(language);
     if (!chosen.Partial) {
-        ApplyFullLanguage(texts, language, options);
+        ApplyFullLanguage(mainWindow, texts, language, options);
         return;
     }
     // A partial translation keeps the complete language beneath it; before any language
     // has been applied, that is English. Its words lie over the texts in place.
     if (!texts.FullLanguage)
-        ApplyFullLanguage(texts, 0, options);
+        ApplyFullLanguage(mainWindow, texts, 0, options);
     chosen.SetTableTexts(texts, CurrentLanguageSettings(texts, options));
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : StateWindows(mainWindow))
         ApplyLanguageWindowTable(window, language, texts, CurrentTextConditions(texts, options), {});
 }

@@ -5,6 +5,7 @@
 #include "languages/english_texts.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -15,11 +16,12 @@ class QWidget;
 
 // Applies the interface language of `options` (the low seven bits of its index: 0 English,
 // 1 French, 2 German, 3 Spanish, 4 Swedish, 5 Polish, 6 Traditional Chinese, 7 Hungarian)
-// under its evaluation standard: fills the interface text table and sets the texts of every
-// open window. An index naming no language, or a language whose texts this release does
-// not carry, changes nothing. Hungarian, a partial translation, lies over the complete
-// language applied before it (English at first start).
-void ChangeLanguage(TInterfaceTexts& texts, const TProgramOptions& options);
+// under its evaluation standard: fills the interface text table and sets the texts of
+// `mainWindow` and of the windows it owns. The windows of another program state keep their
+// language. An index naming no language, or a language whose texts this release does not
+// carry, changes nothing. Hungarian, a partial translation, lies over the complete language
+// applied before it (English at first start).
+void ChangeLanguage(QWidget* mainWindow, TInterfaceTexts& texts, const TProgramOptions& options);
 // Whether this release carries the texts of language `index`.
 bool LanguageAvailable(std::uint8_t index);
 
@@ -30,8 +32,13 @@ LanguageSettings CurrentLanguageSettings(const TInterfaceTexts& texts, const TPr
 // reading table entries from `texts`, which are left as they are.
 void SetLanguageWindowTexts(QWidget* window, const TInterfaceTexts& texts, const TProgramOptions& options);
 
-// The English texts under the evaluation standard of `options`: the table, then every window.
-void SetEnglishTexts(TInterfaceTexts& texts, const TProgramOptions& options);
+// The English texts under the evaluation standard of `options`: the table, then `mainWindow`
+// and the windows it owns (none when it is null).
+void SetEnglishTexts(QWidget* mainWindow, TInterfaceTexts& texts, const TProgramOptions& options);
+
+// The windows `window` owns: every window made with it as an ancestor (dialogs, calculators,
+// the materials editor and theirs), not `window` itself.
+QList<QWidget*> OwnedWindows(const QWidget* window);
 
 // The English texts of the main window's controls, taken from `t` where they are table
 // entries. Controls are found by name without regard to case; a name the window does

@@ -730,7 +730,7 @@ void TForm1::ChangeLanguage(int index)
 {
     state_.Options.Language = static_cast<std::uint8_t>(index);
     SetTextConditions();
-    ::ChangeLanguage(texts_, state_.Options);
+    ::ChangeLanguage(this, texts_, state_.Options);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -18,7 +18,7 @@ namespace {
 // The question with English texts; the test plays the user through `show`.
 class ChangeRainType : public ::testing::Test {
   protected:
-    void SetUp() override { SetEnglishTexts(texts_, options_); }
+    void SetUp() override { SetEnglishTexts(nullptr, texts_, options_); }
 
     // Asks once; `user` acts on the dialog; counts the showings.
     bool Ask(std::uint8_t typeOfRain, const std::function<void(TFmChangeRainType&)>& user)
@@ -92,7 +92,7 @@ TEST_F(ChangeRainType, TextsNameTheOtherRainTypeAndTheLaboratoryAreaInDisplayedU
     for (const Case& c : cases) {
         units_.UnitsOfMeasurement = c.units;
         SetUnitLabels(units_, texts_);
-        SetEnglishTexts(texts_, options_);
+        SetEnglishTexts(nullptr, texts_, options_);
         Ask(c.typeOfRain, [&](TFmChangeRainType& d) {
             EXPECT_EQ(d.ConfirmChangeRainTypeLabel->text(), QString::fromUtf8(c.question));
             EXPECT_TRUE(d.ConfirmChangeRainTypeLabel2->text().endsWith(QString::fromUtf8(c.noteEnd)))
@@ -120,7 +120,7 @@ TEST_F(ChangeRainType, AnswersFollowTheLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
         options_.Language = c.language;
-        ChangeLanguage(texts_, options_);
+        ChangeLanguage(nullptr, texts_, options_);
         Ask(NaturalRain, [&](TFmChangeRainType& d) {
             EXPECT_EQ(d.DontChangeRainButton->text(), QString::fromUtf8(c.dontChange));
             EXPECT_EQ(d.ChangeRainButton->text(), QString::fromUtf8(c.change));

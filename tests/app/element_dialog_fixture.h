@@ -50,7 +50,7 @@ class ElementDialogWindow : public MainWindowTest {
     {
         state.Units.UnitsOfMeasurement = units;
         SetUnitLabels(state.Units, state.Texts);
-        SetEnglishTexts(state.Texts, state.Options);
+        SetEnglishTexts(window.get(), state.Texts, state.Options);
     }
     // Chooses a construction type and a construction page as the user does.
     void Show(int type, int page)

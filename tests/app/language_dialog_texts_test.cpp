@@ -327,8 +327,9 @@ TEST_F(LanguageDialogTexts, PartitionNotesFollowTheLanguage)
 // A language switch while a dialog is open gives it the new language's texts, and back.
 TEST_F(LanguageDialogTexts, OpenDialogFollowsTheSwitch)
 {
+    // Opened over the main window, as the program opens it: the switch reaches the windows it owns.
     TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}, window->Texts(),
-                                 state.Options};
+                                 state.Options, window.get()};
     partition.show();
     SwitchLanguage(state, 4);
     EXPECT_EQ(WindowTexts(&partition)["label5.caption"], "Rumsvolym");

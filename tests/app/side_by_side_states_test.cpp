@@ -1,9 +1,14 @@
 // Two program states side by side: two main windows, each on a state of its own, give what
 // each gives alone.
 
+#include "app/editor_window_texts.h"
+#include "app/leak_page.h"
+#include "app/leak_picture_window.h"
 #include "app/panel_page.h"
+#include "language_window_fixture.h"
 #include "window_test_support.h"
 
+#include "databases/windows/materials_editor_form.h"
 #include "engine/frequency_bands.h"
 
 #include <QApplication>
@@ -12,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -62,6 +68,22 @@ class SideBySideStates : public ::testing::Test {
         EXPECT_EQ(together.Rating, alone.Rating);
     }
 
+    // What a window shows in its language: the named texts of the main window and the
+    // windows it owns, its title and that of its leak picture, and the texts of a materials
+    // editor opened on it.
+    static std::map<QString, QString> Shown(TForm1& window, TOrvelState& state, MemorySettingsStore& settings)
+    {
+        std::map<QString, QString> shown = WindowTexts(&window);
+        shown["form1.title"] = window.windowTitle();
+        shown["fmleakpicture.title"] = window.LeakPage->FmLeakPicture->windowTitle();
+        TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options,
+                                    window.Texts(), &window);
+        SetLanguageEditorWindows(&editor, window.Texts(), state.Options);
+        for (const auto& [key, text] : WindowTexts(&editor))
+            shown["editor." + key] = text;
+        return shown;
+    }
+
     RecordingMessages messages;
     CountingServices services;
 };
@@ -99,4 +121,31 @@ TEST_F(SideBySideStates, MetricAndImperialWindowsEachGiveWhatTheyGiveAlone)
     const Seen metricTogether = TypeAndCalculate(*metric, metricOpened);
     ExpectSame(metricTogether, metricAlone, "metric");
     ExpectSame(imperialTogether, imperialAlone, "imperial");
+}
+
+TEST_F(SideBySideStates, ALanguageSwitchInOneWindowLeavesTheOtherStatesWindowsInTheirLanguage)
+{
+    // Each alone, switched as the settings dialog switches.
+    const auto alone = [this](std::uint8_t language) {
+        TOrvelState state;
+        MemorySettingsStore settings;
+        const auto window = Start(state, settings, 0);
+        window->ChangeLanguage(language);
+        return Shown(*window, state, settings);
+    };
+    const std::map<QString, QString> englishAlone = alone(0);
+    const std::map<QString, QString> germanAlone = alone(2);
+    ASSERT_NE(englishAlone, germanAlone);
+
+    // Side by side: the window opened second switches to German, then the first to English.
+    TOrvelState englishState;
+    TOrvelState germanState;
+    MemorySettingsStore englishSettings;
+    MemorySettingsStore germanSettings;
+    const auto english = Start(englishState, englishSettings, 0);
+    const auto german = Start(germanState, germanSettings, 0);
+    german->ChangeLanguage(2);
+    english->ChangeLanguage(0);
+    EXPECT_EQ(Shown(*english, englishState, englishSettings), englishAlone);
+    EXPECT_EQ(Shown(*german, germanState, germanSettings), germanAlone);
 }

@@ -129,7 +129,7 @@ class UpdateCheckTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        ChangeLanguage(texts, options); // the interface texts, as the program's start fills them
+        ChangeLanguage(nullptr, texts, options); // the interface texts, as the program's start fills them
         ASSERT_TRUE(server.Listening());
         ASSERT_TRUE(downloads.isValid());
         settings.Write(UpdateServiceSetting, server.Address().toStdString());

@@ -4,6 +4,8 @@
 #include "databases/blank_lists.h"
 #include "engine/loaded_lists.h"
 
+#include <QApplication>
+
 namespace {
 
 TPlate Sheet(const std::string& name, double density, double modulus, double thickness,
@@ -122,5 +124,10 @@ void FillSmallDatabase(TLoadedLists& lists)
 void SwitchLanguage(TOrvelState& state, std::uint8_t language)
 {
     state.Options.Language = language;
-    ChangeLanguage(state.Texts, state.Options);
+    // The switch reaches the main window open on this state, and the windows it owns.
+    TForm1* mainWindow = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<TForm1*>(window); form && &form->Options() == &state.Options)
+            mainWindow = form;
+    ChangeLanguage(mainWindow, state.Texts, state.Options);
 }

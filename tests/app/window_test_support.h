@@ -82,5 +82,6 @@ void FillSmallDatabase(TLoadedLists& lists);
 void ClearDatabase(TLoadedLists& lists);
 
 // Applies interface language `language` as the settings dialog does: the state's options
-// take it first, then the texts and every open window follow.
+// take it first, then the texts, the main window open on `state` and the windows it owns
+// follow.
 void SwitchLanguage(TOrvelState& state, std::uint8_t language);
