@@ -81,6 +81,14 @@ void AddRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* field, QLabel*
         grid->addWidget(unit, row, 2);
 }
 
+// A row of a grid for a value without a unit: label "LB<name>" and field "LE<name>".
+QLineEdit* AddValueRow(QGridLayout* grid, int row, QWidget* parent, const QString& name)
+{
+    QLineEdit* field = MakeEdit("LE" + name, parent);
+    AddRow(grid, row, NewNamed<QLabel>("LB" + name, parent), field, nullptr);
+    return field;
+}
+
 // A row of a grid for a value with a unit: label "LB<name>", field "LE<name>" and unit
 // label "LB<name>Unit", made in the order field, unit, label.
 QLineEdit* AddUnitRow(QGridLayout* grid, int row, QWidget* parent, const QString& name, QLabel*& unit)
@@ -225,12 +233,8 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
         AddUnitRow(coverGrid, 0, GBFloorCoverAdvanced, "FloorCoverDensity", LBFloorCoverDensityUnit);
     LEFloorCoverYoungs =
         AddUnitRow(coverGrid, 1, GBFloorCoverAdvanced, "FloorCoverYoungs", LBFloorCoverYoungsUnit);
-    LEFloorCoverDamping = MakeEdit("LEFloorCoverDamping", GBFloorCoverAdvanced);
-    AddRow(coverGrid, 2, NewNamed<QLabel>("LBFloorCoverDamping", GBFloorCoverAdvanced), LEFloorCoverDamping,
-           nullptr);
-    LEFLoorCoverOrthoRatio = MakeEdit("LEFLoorCoverOrthoRatio", GBFloorCoverAdvanced);
-    AddRow(coverGrid, 3, NewNamed<QLabel>("LBFLoorCoverOrthoRatio", GBFloorCoverAdvanced),
-           LEFLoorCoverOrthoRatio, nullptr);
+    LEFloorCoverDamping = AddValueRow(coverGrid, 2, GBFloorCoverAdvanced, "FloorCoverDamping");
+    LEFLoorCoverOrthoRatio = AddValueRow(coverGrid, 3, GBFloorCoverAdvanced, "FLoorCoverOrthoRatio");
     LBCalculatedDeltaLw = NewNamed<QLabel>("LBCalculatedDeltaLw", GBFloorCoverAdvanced);
     LBFloorCoverResFreq = NewNamed<QLabel>("LBFloorCoverResFreq", GBFloorCoverAdvanced);
     coverGrid->addWidget(LBCalculatedDeltaLw, 4, 0, 1, 3);
@@ -270,9 +274,7 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     auto* stiffnessUnit = NewNamed<QLabel>("LBDynamicStiffnessUnit", GBUnderlayAdvanced);
     stiffnessUnit->setText("(MN/m3)");
     AddRow(underlayGrid, 1, stiffnessLabel, LeDynamicStiffness, stiffnessUnit);
-    LEUnderlayDamping = MakeEdit("LEUnderlayDamping", GBUnderlayAdvanced);
-    AddRow(underlayGrid, 2, NewNamed<QLabel>("LBUnderlayDamping", GBUnderlayAdvanced), LEUnderlayDamping,
-           nullptr);
+    LEUnderlayDamping = AddValueRow(underlayGrid, 2, GBUnderlayAdvanced, "UnderlayDamping");
     // The underlay's density has no model that reads it: kept, never shown.
     LEUnderlayDensity = MakeEdit("LEUnderlayDensity", GBUnderlayAdvanced);
     LBUnderlayDensityUnit = NewNamed<QLabel>("LBUnderlayDensityUnit", GBUnderlayAdvanced);
