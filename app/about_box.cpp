@@ -72,9 +72,9 @@ void TProgramIcon::mouseDoubleClickEvent(QMouseEvent* event)
 // The about box
 
 TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TProgramSettings& program,
-                     const TProgramOptions& options, QWidget* parent)
+                     const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent)
     : QDialog(parent), settings_(settings), programVersionNumber_(programVersionNumber), program_(program),
-      options_(options)
+      texts_(texts), options_(options)
 {
     setObjectName("AboutBox");
     setModal(true);
@@ -164,7 +164,7 @@ TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TP
         DownloadFolder = QDir::homePath();
     SetTransport(std::make_unique<NetworkUpdateTransport>());
     ShowContact = [this](QWidget* owner) {
-        TContact contact(settings_, program_.LocaleRegion, options_, owner);
+        TContact contact(settings_, program_.LocaleRegion, texts_, options_, owner);
         contact.exec();
     };
     AskReleaseNotes = [](QWidget* owner, const QString& release, const QString& notes) {
@@ -172,7 +172,7 @@ TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TP
         return dialog.exec() == QDialog::Accepted;
     };
     ShowFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
-    SetLanguageWindowTexts(this, InterfaceTexts, options_);
+    SetLanguageWindowTexts(this, texts_, options_);
 }
 
 TAboutBox::~TAboutBox()
@@ -204,7 +204,7 @@ void TAboutBox::FormShow()
 {
     CbAutoCheckUpdates->setChecked(autoCheckUpdates_);
     BbCheckUpdates->setVisible(!autoCheckUpdates_);
-    LbTitle->setText(Q(InterfaceTexts.ReportTexts.Title));
+    LbTitle->setText(Q(texts_.ReportTexts.Title));
     LbCompanyName->setText(Q(program_.Company.str()));
     if (autoCheckUpdates_ && !Busy())
         CheckForNewRelease();
@@ -301,7 +301,7 @@ void TAboutBox::CheckDone(const QByteArray& bytes, const QString& failure)
                reply_.Latest + "\").");
         return;
     }
-    LbLatestRelease->setText(Q(InterfaceTexts.txtLatestRelease) + ReleaseForDisplay(reply_.Latest));
+    LbLatestRelease->setText(Q(texts_.txtLatestRelease) + ReleaseForDisplay(reply_.Latest));
     LbLatestRelease->setToolTip(QString());
     // Expert mode offers the notes of the latest release even when this one is as new.
     const bool newer = programVersionNumber_ < *latest;
@@ -404,8 +404,8 @@ TFmReleaseNotes::TFmReleaseNotes(const QString& release, const QString& notes, Q
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TContact::TContact(const SettingsStore& settings, CountrySetting region, const TProgramOptions& options,
-                   QWidget* parent)
+TContact::TContact(const SettingsStore& settings, CountrySetting region, const TInterfaceTexts& texts,
+                   const TProgramOptions& options, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("Contact");
@@ -421,12 +421,12 @@ TContact::TContact(const SettingsStore& settings, CountrySetting region, const T
     Label2->setWordWrap(true);
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Label2->setMinimumWidth(200);
-    OKBtn = new QPushButton(Q(InterfaceTexts.txtOK.empty() ? std::string("OK") : InterfaceTexts.txtOK), this);
+    OKBtn = new QPushButton(Q(texts.txtOK.empty() ? std::string("OK") : texts.txtOK), this);
     OKBtn->setObjectName("OKBtn");
     OKBtn->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label2, 1);
     layout->addWidget(OKBtn, 0, Qt::AlignRight);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    SetLanguageWindowTexts(this, InterfaceTexts, options);
+    SetLanguageWindowTexts(this, texts, options);
 }

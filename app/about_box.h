@@ -48,7 +48,7 @@ class TAboutBox : public QDialog {
     // shows the company of `program` and its contact box the text of the user's region; in
     // the expert mode of `options` it offers the latest release's notes even when this one is as new.
     TAboutBox(SettingsStore& settings, int programVersionNumber, const TProgramSettings& program,
-              const TProgramOptions& options, QWidget* parent = nullptr);
+              const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent = nullptr);
     ~TAboutBox() override;
 
     void FormShow();
@@ -105,6 +105,7 @@ class TAboutBox : public QDialog {
     SettingsStore& settings_;
     int programVersionNumber_;
     const TProgramSettings& program_;
+    const TInterfaceTexts& texts_;
     const TProgramOptions& options_;
     bool autoCheckUpdates_ = false;
     std::unique_ptr<UpdateTransport> transport_;
@@ -129,8 +130,8 @@ class TFmReleaseNotes : public QDialog {
 class TContact : public QDialog {
     Q_OBJECT
   public:
-    TContact(const SettingsStore& settings, CountrySetting region, const TProgramOptions& options,
-             QWidget* parent = nullptr);
+    TContact(const SettingsStore& settings, CountrySetting region, const TInterfaceTexts& texts,
+             const TProgramOptions& options, QWidget* parent = nullptr);
 
     QLabel* Label2 = nullptr;
     QPushButton* OKBtn = nullptr;

@@ -48,9 +48,9 @@ double EstimatedFlowResistivity(int fibreType, double density, double typed)
     return law.Factor * std::pow(density, law.Exponent);
 }
 
-TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TProgramOptions& options,
-                                             QWidget* parent)
-    : QDialog(parent), services_(std::move(services))
+TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TInterfaceTexts& texts,
+                                             const TProgramOptions& options, QWidget* parent)
+    : QDialog(parent), services_(std::move(services)), texts_(texts)
 {
     setObjectName("FmAbsorberProperties");
     setWindowTitle("Absorber Properties");
@@ -128,12 +128,12 @@ TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TPr
     connect(swatch, &TSwatch::clicked, this, [this] { SbEditClick(); });
     connect(BbClose, &QPushButton::clicked, this, [this] { BbCloseClick(); });
     connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
-    ApplyElementDialogTexts(this, options);
+    ApplyElementDialogTexts(this, texts_, options);
 }
 
 void TFmAbsorberProperties::FormShow(const TInfill& absorber)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     if (QLabel* label = EditLabel(LeThickness))
         label->setText(Q(t.txtThickness).trimmed());
     LBAbsorptionThicknessUnits->setText(Q(t.txtUnitThicknessBracketed));
@@ -161,7 +161,7 @@ void TFmAbsorberProperties::ShowColour(std::int32_t colour)
 bool TFmAbsorberProperties::ReadFields()
 {
     // Within the ranges a project file's reader checks.
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     TFieldReader reader;
     const double thickness =
         reader.Number(LeThickness, FieldName(EditLabel(LeThickness)->text()),
@@ -228,13 +228,14 @@ std::optional<std::size_t> AbsorberCavityOfPage(int page)
 }
 
 bool EditAbsorber(QWidget* parent, TConstruction& construction, int page, bool ceilingCavities,
-                  const TDialogServices& services, const TProgramOptions& options)
+                  const TDialogServices& services, const TInterfaceTexts& texts,
+                  const TProgramOptions& options)
 {
     const std::optional<std::size_t> cavity = AbsorberCavityOfPage(page);
     const bool facing = page == ConstructionPage::Facing;
     if (!cavity && !facing)
         return false;
-    TFmAbsorberProperties dialog(services, options, parent);
+    TFmAbsorberProperties dialog(services, texts, options, parent);
     dialog.FormShow(facing ? static_cast<const TInfill&>(construction.FacingMaterial)
                            : construction.Cavities[*cavity + (ceilingCavities ? 3 : 0)].Absorber);
     const int result = RunDialog(services, dialog);

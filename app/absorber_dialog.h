@@ -7,6 +7,7 @@
 #include "app/dialog_services.h"
 
 #include "engine/construction.h"
+#include "engine/interface_texts.h"
 #include "engine/program_state.h"
 
 #include <QDialog>
@@ -34,7 +35,8 @@ double EstimatedFlowResistivity(int fibreType, double density, double typed);
 class TFmAbsorberProperties : public QDialog {
     Q_OBJECT
   public:
-    TFmAbsorberProperties(TDialogServices services, const TProgramOptions& options, QWidget* parent = nullptr);
+    TFmAbsorberProperties(TDialogServices services, const TInterfaceTexts& texts,
+                          const TProgramOptions& options, QWidget* parent = nullptr);
 
     // Shows `absorber` in the fields, in display units.
     void FormShow(const TInfill& absorber);
@@ -71,6 +73,7 @@ class TFmAbsorberProperties : public QDialog {
   private:
     void ShowColour(std::int32_t colour);
     TDialogServices services_;
+    const TInterfaceTexts& texts_;
 };
 
 // The wall cavity (0..2) whose absorber a frame page of the construction pages edits; the
@@ -83,4 +86,5 @@ std::optional<std::size_t> AbsorberCavityOfPage(int page);
 // the edited values go into `construction`, after Cancel nothing does; a page without an
 // absorber opens nothing. True when closed with Close.
 bool EditAbsorber(QWidget* parent, TConstruction& construction, int page, bool ceilingCavities,
-                  const TDialogServices& services, const TProgramOptions& options);
+                  const TDialogServices& services, const TInterfaceTexts& texts,
+                  const TProgramOptions& options);

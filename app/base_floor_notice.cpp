@@ -14,11 +14,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFMChangeBaseFloorType::TFMChangeBaseFloorType(SettingsStore& settings, QWidget* parent)
+TFMChangeBaseFloorType::TFMChangeBaseFloorType(SettingsStore& settings, const TInterfaceTexts& t,
+                                               QWidget* parent)
     : QDialog(parent), settings_(settings)
 {
     setObjectName("FMChangeBaseFloorType");
-    const TInterfaceTexts& t = InterfaceTexts;
     setWindowTitle(QApplication::applicationDisplayName());
     LBChangeBaseFloorHeading = new QLabel(Q(t.txtBaseFloorTypeChanging), this);
     LBChangeBaseFloorHeading->setObjectName("LBChangeBaseFloorHeading");
@@ -56,9 +56,10 @@ void TFMChangeBaseFloorType::CBAlwaysShowClick()
                     std::string(BoolToMinusOne(CBAlwaysShow->isChecked())));
 }
 
-void RunBaseFloorNotice(QWidget* parent, SettingsStore& settings, const std::function<int(QDialog&)>& run)
+void RunBaseFloorNotice(QWidget* parent, SettingsStore& settings, const TInterfaceTexts& texts,
+                        const std::function<int(QDialog&)>& run)
 {
-    TFMChangeBaseFloorType notice(settings, parent);
+    TFMChangeBaseFloorType notice(settings, texts, parent);
     if (run)
         run(notice);
     else

@@ -3,6 +3,8 @@
 // The notice that the base floor changed between heavy and light weight, and the floor
 // covering list with it; its box decides whether it is shown again.
 
+#include "engine/interface_texts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -18,7 +20,7 @@ inline constexpr const char* ShowMessageChangeBaseFloorWarningSetting = "ShowMes
 class TFMChangeBaseFloorType : public QDialog {
     Q_OBJECT
   public:
-    explicit TFMChangeBaseFloorType(SettingsStore& settings, QWidget* parent = nullptr);
+    TFMChangeBaseFloorType(SettingsStore& settings, const TInterfaceTexts& texts, QWidget* parent = nullptr);
     // Stores the box's state at once.
     void CBAlwaysShowClick();
 
@@ -32,5 +34,5 @@ class TFMChangeBaseFloorType : public QDialog {
 };
 
 // Shows the notice through `run` (modally when none is given).
-void RunBaseFloorNotice(QWidget* parent, SettingsStore& settings,
+void RunBaseFloorNotice(QWidget* parent, SettingsStore& settings, const TInterfaceTexts& texts,
                         const std::function<int(QDialog&)>& run = {});

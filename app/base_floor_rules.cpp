@@ -24,11 +24,6 @@ constexpr const char* BaseFloorWarningSetting = "ShowMessageChangeBaseFloorWarni
 
 } // namespace
 
-void ShowBaseFloorChange(QWidget* parent, SettingsStore& settings)
-{
-    RunBaseFloorNotice(parent, settings);
-}
-
 BaseFloor BaseFloorClass(const TMultiLayer& slab)
 {
     const double t = PanelThickness(slab);

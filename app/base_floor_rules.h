@@ -8,6 +8,3 @@ class SettingsStore;
 
 // Whether a floor slab is a heavy or a light base floor for the floor coverings.
 BaseFloor BaseFloorClass(const TMultiLayer& slab);
-
-// The notice that the base floor changed class and the covering list with it.
-void ShowBaseFloorChange(QWidget* parent, SettingsStore& settings);

@@ -28,8 +28,8 @@ std::string BoolText(bool value)
 
 } // namespace
 
-TFmChangeRainType::TFmChangeRainType(SettingsStore& settings, QWidget* parent)
-    : QDialog(parent), settings_(settings)
+TFmChangeRainType::TFmChangeRainType(SettingsStore& settings, const TInterfaceTexts& texts, QWidget* parent)
+    : QDialog(parent), settings_(settings), texts_(texts)
 {
     setObjectName("FmChangeRainType");
     setModal(true);
@@ -69,7 +69,7 @@ TFmChangeRainType::TFmChangeRainType(SettingsStore& settings, QWidget* parent)
 
 void TFmChangeRainType::FormActivate(std::uint8_t typeOfRain, const TDisplayUnits& units)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     if (typeOfRain == NaturalRain) {
         // The laboratory area in the displayed unit of area (m² or ft²).
         const double area = LaboratoryRainArea * units.DimensionFactor * units.DimensionFactor;
@@ -110,12 +110,12 @@ void TFmChangeRainType::AlwaysShowCheckBoxClick()
 }
 
 bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
-                              const TDisplayUnits& units, const TProgramOptions& options,
-                              const ShowRainTypeDialog& show)
+                              const TDisplayUnits& units, const TInterfaceTexts& texts,
+                              const TProgramOptions& options, const ShowRainTypeDialog& show)
 {
-    TFmChangeRainType dialog(settings, parent);
+    TFmChangeRainType dialog(settings, texts, parent);
     dialog.FormActivate(typeOfRain, units);
-    SetLanguageWindowTexts(&dialog, InterfaceTexts, options);
+    SetLanguageWindowTexts(&dialog, texts, options);
     if (show)
         show(dialog);
     else
@@ -124,13 +124,13 @@ bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uin
 }
 
 bool ConfirmRainTypeChange(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
-                           const TDisplayUnits& units, const TProgramOptions& options,
-                           const ShowRainTypeDialog& show)
+                           const TDisplayUnits& units, const TInterfaceTexts& texts,
+                           const TProgramOptions& options, const ShowRainTypeDialog& show)
 {
     bool ask = true;
     if (const auto stored = settings.Read(ShowMessageChangeRainTypeSetting))
         ask = ParseBoolean(*stored).value_or(true);
     else
         settings.Write(ShowMessageChangeRainTypeSetting, BoolText(true));
-    return ask ? ShowChangeRainTypeDialog(parent, settings, typeOfRain, units, options, show) : true;
+    return ask ? ShowChangeRainTypeDialog(parent, settings, typeOfRain, units, texts, options, show) : true;
 }

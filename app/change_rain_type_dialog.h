@@ -4,6 +4,7 @@
 // laboratory rainfall, with the user's choice to stop being asked.
 
 #include "engine/display_units.h"
+#include "engine/interface_texts.h"
 #include "engine/program_state.h"
 
 #include <QDialog>
@@ -22,7 +23,7 @@ inline constexpr const char* ShowMessageChangeRainTypeSetting = "ShowMessageChan
 class TFmChangeRainType : public QDialog {
     Q_OBJECT
   public:
-    explicit TFmChangeRainType(SettingsStore& settings, QWidget* parent = nullptr);
+    TFmChangeRainType(SettingsStore& settings, const TInterfaceTexts& texts, QWidget* parent = nullptr);
 
     // Texts for a change away from `typeOfRain` (0 natural rain, 1 laboratory rainfall);
     // the box "Always show this message" checked again.
@@ -44,6 +45,7 @@ class TFmChangeRainType : public QDialog {
 
   private:
     SettingsStore& settings_;
+    const TInterfaceTexts& texts_;
     bool confirmed_ = true;
 };
 
@@ -53,12 +55,12 @@ using ShowRainTypeDialog = std::function<void(TFmChangeRainType& dialog)>;
 // Asks with the dialog, in the language of `options`, whether the rain type is to change
 // from `typeOfRain`. Returns true unless the user chose "Do not change".
 bool ShowChangeRainTypeDialog(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
-                              const TDisplayUnits& units, const TProgramOptions& options,
-                              const ShowRainTypeDialog& show = {});
+                              const TDisplayUnits& units, const TInterfaceTexts& texts,
+                              const TProgramOptions& options, const ShowRainTypeDialog& show = {});
 
 // The rain page's step before the rain type changes from `typeOfRain`: reads
 // ShowMessageChangeRainType (stored as true when missing) and, when it is true, asks with
 // the dialog. Returns whether the rain type is to be toggled.
 bool ConfirmRainTypeChange(QWidget* parent, SettingsStore& settings, std::uint8_t typeOfRain,
-                           const TDisplayUnits& units, const TProgramOptions& options,
-                           const ShowRainTypeDialog& show = {});
+                           const TDisplayUnits& units, const TInterfaceTexts& texts,
+                           const TProgramOptions& options, const ShowRainTypeDialog& show = {});

@@ -28,30 +28,30 @@
 namespace {
 
 // "2 x 12.5 mm Gypsum board": the sheets of one layer.
-std::string LayerText(const TPlate& layer, const TDisplayUnits& units)
+std::string LayerText(const TPlate& layer, const TDisplayUnits& units, const TInterfaceTexts& texts)
 {
     return std::to_string(layer.NumberOfLinings) + " x " +
            FormatFixed(SheetThickness(layer) * units.LengthFactor, 4, 1, LocaleDecimalSeparator) +
-           InterfaceTexts.txtUnitThickness + StripLeadingNumber(layer.Name);
+           texts.txtUnitThickness + StripLeadingNumber(layer.Name);
 }
 
 // Layer 1 always, the further layers when they hold a sheet.
-std::string PanelText(const TMultiLayer& panel, const TDisplayUnits& units)
+std::string PanelText(const TMultiLayer& panel, const TDisplayUnits& units, const TInterfaceTexts& texts)
 {
-    std::string text = LayerText(panel.Layers[0], units);
+    std::string text = LayerText(panel.Layers[0], units, texts);
     for (std::size_t l = 1; l < panel.Layers.size(); ++l)
         if (panel.Layers[l].NumberOfLinings >= 1)
-            text += " + " + LayerText(panel.Layers[l], units);
+            text += " + " + LayerText(panel.Layers[l], units, texts);
     return text;
 }
 
-std::string CavityText(const TCavity& cavity, const TDisplayUnits& units)
+std::string CavityText(const TCavity& cavity, const TDisplayUnits& units, const TInterfaceTexts& texts)
 {
     const TInfill& absorber = cavity.Absorber;
     if (!absorber.Installed)
         return " (Empty cavity)";
     return " + " + FormatFixed(absorber.Thickness * units.LengthFactor, 5, 1, LocaleDecimalSeparator) +
-           InterfaceTexts.txtUnitThickness + absorber.Description;
+           texts.txtUnitThickness + absorber.Description;
 }
 
 // The selected item of a frame group; none selected gives an empty text.
@@ -66,7 +66,7 @@ std::string FrameText(const TRadioGroup* group)
 void TForm1::GenerateDescription(std::string& ConstructionDescription)
 {
     const TConstruction& c = Construction;
-    const std::string unit = InterfaceTexts.txtUnitThickness;
+    const std::string unit = texts_.txtUnitThickness;
     const int current = TsPartitionType->currentIndex();
     // Texts joined without stray blanks: the tab's caption without its padding.
     const std::string heading =
@@ -74,11 +74,13 @@ void TForm1::GenerateDescription(std::string& ConstructionDescription)
 
     const int panels = PanelsInUse();
     auto framed = [&](const std::string& first, const std::string& second) {
-        std::string text = first + " " + heading + PanelText(c.Panels[0], units_);
+        std::string text = first + " " + heading + PanelText(c.Panels[0], units_, texts_);
         if (panels >= 1)
-            text += " + " + first + CavityText(c.Cavities[0], units_) + " + " + PanelText(c.Panels[1], units_);
+            text += " + " + first + CavityText(c.Cavities[0], units_, texts_) + " + " +
+                    PanelText(c.Panels[1], units_, texts_);
         if (panels >= 2)
-            text += " + " + second + CavityText(c.Cavities[1], units_) + " + " + PanelText(c.Panels[2], units_);
+            text += " + " + second + CavityText(c.Cavities[1], units_, texts_) + " + " +
+                    PanelText(c.Panels[2], units_, texts_);
         return text;
     };
     const std::string covering = ", " + FloorCoveringPage->CbFlooringlist->currentText().toStdString();

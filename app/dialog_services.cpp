@@ -42,7 +42,8 @@ int RunDialog(const TDialogServices& services, QDialog& dialog)
     return services.Run ? services.Run(dialog) : Messages().Run(dialog);
 }
 
-TDialogServices DefaultDialogServices(const TProgramOptions& options)
+TDialogServices DefaultDialogServices([[maybe_unused]] const TInterfaceTexts& texts,
+                                      [[maybe_unused]] const TProgramOptions& options)
 {
     TDialogServices services;
     services.Run = [](QDialog& dialog) { return Messages().Run(dialog); };
@@ -53,8 +54,8 @@ TDialogServices DefaultDialogServices(const TProgramOptions& options)
         return NumberFromColour(dialog.selectedColor());
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
-    services.ChooseTexture = [&options](QWidget* parent, std::int32_t colour, std::int32_t texture) {
-        return AskListTexture(parent, colour, texture, options);
+    services.ChooseTexture = [&texts, &options](QWidget* parent, std::int32_t colour, std::int32_t texture) {
+        return AskListTexture(parent, colour, texture, texts, options);
     };
 #endif
     return services;
@@ -62,12 +63,12 @@ TDialogServices DefaultDialogServices(const TProgramOptions& options)
 
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
 std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour, std::int32_t texture,
-                                           const TProgramOptions& options)
+                                           const TInterfaceTexts& texts, const TProgramOptions& options)
 {
-    TTextureForm chooser(InterfaceTexts, parent);
+    TTextureForm chooser(texts, parent);
     chooser.Colour = colour;
     chooser.Texture = texture;
-    SetLanguageWindowTexts(&chooser, InterfaceTexts, options);
+    SetLanguageWindowTexts(&chooser, texts, options);
     if (Messages().Run(chooser) != QDialog::Accepted)
         return std::nullopt;
     return chooser.Texture;

@@ -5,6 +5,7 @@
 // test puts in functions that play the user, so that no dialog waits for a click.
 
 #include "engine/display_units.h"
+#include "engine/interface_texts.h"
 #include "engine/program_state.h"
 
 #include <QDialog>
@@ -35,13 +36,13 @@ struct TDialogServices {
 int RunDialog(const TDialogServices& services, QDialog& dialog);
 
 // The platform's modal run and colour dialog and the program's texture chooser in the
-// language of `options`, which outlive the services; no settings dialog.
-TDialogServices DefaultDialogServices(const TProgramOptions& options);
+// language of `texts` and `options`, which outlive the services; no settings dialog.
+TDialogServices DefaultDialogServices(const TInterfaceTexts& texts, const TProgramOptions& options);
 
-// The lists' texture window run modally over `parent` in the language of `options`: the
-// chosen texture, none when cancelled.
+// The lists' texture window run modally over `parent` in the language of `texts` and
+// `options`: the chosen texture, none when cancelled.
 std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour, std::int32_t texture,
-                                           const TProgramOptions& options);
+                                           const TInterfaceTexts& texts, const TProgramOptions& options);
 
 // A stored 0x00BBGGRR colour on the screen, and back.
 QColor ColourFromNumber(std::int32_t colour);

@@ -80,10 +80,10 @@ void SetEditorWindowLanguageTexts(QWidget* window, std::uint8_t language, const 
     FitTextsToControls(window);
 }
 
-void SetLanguageEditorWindows(QWidget* window, const TProgramOptions& options)
+void SetLanguageEditorWindows(QWidget* window, const TInterfaceTexts& texts, const TProgramOptions& options)
 {
     for (QWidget* owned : window->findChildren<QWidget*>())
         if (owned->isWindow())
-            SetLanguageWindowTexts(owned, InterfaceTexts, options);
-    SetLanguageWindowTexts(window, InterfaceTexts, options);
+            SetLanguageWindowTexts(owned, texts, options);
+    SetLanguageWindowTexts(window, texts, options);
 }

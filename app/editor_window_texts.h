@@ -19,6 +19,6 @@ bool SetEnglishEditorWindowTexts(QWidget* window, const TInterfaceTexts& t);
 void SetEditorWindowLanguageTexts(QWidget* window, std::uint8_t language, const TInterfaceTexts& t,
                                   std::uint32_t conditions);
 
-// The language of `options` on an editor window made after it was applied, and on the
-// windows it owns.
-void SetLanguageEditorWindows(QWidget* window, const TProgramOptions& options);
+// The language of `options`, with table entries from `texts`, on an editor window made after
+// it was applied, and on the windows it owns.
+void SetLanguageEditorWindows(QWidget* window, const TInterfaceTexts& texts, const TProgramOptions& options);

@@ -96,7 +96,7 @@ void TForm1::BuildElementDialogButtons()
 
 void TForm1::ConnectElementDialogs()
 {
-    ElementDialogs = DefaultDialogServices(state_.Options);
+    ElementDialogs = DefaultDialogServices(texts_, state_.Options);
     ElementDialogs.Units = units_;
     ElementDialogs.ShowSettings = [this](QWidget* parent, int outerPage, int innerPage) {
         if (ShowSettingsDialog)
@@ -124,7 +124,7 @@ void TForm1::ConnectElementDialogs()
         context.CeilingFrameChosen = CeilingFrameChosen;
         context.Units = units_;
         const std::optional<TJoistEdit> edit =
-            EditJoist(parent, Construction.Joists[0], context, ElementDialogs, state_.Options);
+            EditJoist(parent, Construction.Joists[0], context, ElementDialogs, texts_, state_.Options);
         if (!edit)
             return false;
         Construction.Joists[0] = edit->Joist;
@@ -139,10 +139,10 @@ void TForm1::ConnectElementDialogs()
     ShowFloorCoverProperties = [this](QWidget* parent) {
         return EditFloorCover(parent, Construction.CurrentFloorCover, Construction.Joists[0],
                               Construction.Partition.FloorLength, programSettings_.RatingMode,
-                              FloorCoverAdvancedShown, ElementDialogs, state_.Options);
+                              FloorCoverAdvancedShown, ElementDialogs, texts_, state_.Options);
     };
     ShowBaseFloorNotice = [this](QWidget* parent, SettingsStore& settings) {
-        RunBaseFloorNotice(parent, settings, ElementDialogs.Run);
+        RunBaseFloorNotice(parent, settings, texts_, ElementDialogs.Run);
     };
 }
 
@@ -151,7 +151,7 @@ void TForm1::BbAbsorberPropertiesClick()
     const bool ceilingCavities =
         ConstructionType >= PartitionType::Ceiling && ConstructionType <= PartitionType::Roof;
     if (!EditAbsorber(this, Construction, PcConstruction->currentIndex(), ceilingCavities, ElementDialogs,
-                      state_.Options))
+                      texts_, state_.Options))
         return;
     RefreshLayerFields();
     Calculate();
@@ -162,7 +162,8 @@ void TForm1::BbUnderLayProps1Click(int cavity)
     if (cavity < 3 || cavity > 5)
         return;
     CurrentCavity = cavity;
-    if (!EditUnderlay(this, Construction.Cavities[static_cast<std::size_t>(cavity)].Core, ElementDialogs))
+    if (!EditUnderlay(this, Construction.Cavities[static_cast<std::size_t>(cavity)].Core, ElementDialogs,
+                      texts_))
         return;
     RefreshLayerFields();
     Calculate();
@@ -170,6 +171,7 @@ void TForm1::BbUnderLayProps1Click(int cavity)
 
 void TForm1::DimensionsInput()
 {
-    EditPartition(this, Construction.Partition, Construction.ReceivingRoom, ElementDialogs, state_.Options);
+    EditPartition(this, Construction.Partition, Construction.ReceivingRoom, ElementDialogs, texts_,
+                  state_.Options);
     Calculate();
 }

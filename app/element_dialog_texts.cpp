@@ -31,18 +31,18 @@ void SetRainTypeAnswers(QWidget* dialog, const QString& dontChange, const QStrin
     c.Caption("ChangeRainButton", change);
 }
 
-void ApplyElementDialogTexts(QWidget* dialog, const TProgramOptions& options)
+void ApplyElementDialogTexts(QWidget* dialog, const TInterfaceTexts& texts, const TProgramOptions& options)
 {
-    SetLanguageWindowTexts(dialog, InterfaceTexts, options);
+    SetLanguageWindowTexts(dialog, texts, options);
 }
 
-TPanelDimensionsTexts PanelDimensionsTexts(const TProgramOptions& options)
+TPanelDimensionsTexts PanelDimensionsTexts(const TInterfaceTexts& texts, const TProgramOptions& options)
 {
     // A partial language has no wording for them: the complete language beneath it speaks;
     // a language without them speaks English.
     const window_texts::InterfaceLanguage* language = window_texts::FindInterfaceLanguage(options.Language & 0x7F);
     if (language && language->Partial)
-        language = window_texts::FindInterfaceLanguage(InterfaceTexts.FullLanguage.value_or(0));
+        language = window_texts::FindInterfaceLanguage(texts.FullLanguage.value_or(0));
     if (!language || !language->Notes)
         language = window_texts::FindInterfaceLanguage(0);
     const window_texts::PanelDimensionsNotes& notes = *language->Notes;

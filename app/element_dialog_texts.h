@@ -55,7 +55,7 @@ class ElementDialogTexts {
 
 // The current language's texts on `dialog` (found by its object name; another window is
 // passed over).
-void ApplyElementDialogTexts(QWidget* dialog, const TProgramOptions& options);
+void ApplyElementDialogTexts(QWidget* dialog, const TInterfaceTexts& texts, const TProgramOptions& options);
 
 // The English texts, with the table entries taken from `t`.
 void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t, const TProgramOptions& options);
@@ -71,4 +71,4 @@ struct TPanelDimensionsTexts {
     std::string EdgeDampingEnabledText;
     std::string EdgeDampingDisabledText;
 };
-TPanelDimensionsTexts PanelDimensionsTexts(const TProgramOptions& options);
+TPanelDimensionsTexts PanelDimensionsTexts(const TInterfaceTexts& texts, const TProgramOptions& options);

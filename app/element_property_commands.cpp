@@ -103,7 +103,8 @@ void TForm1::BbMaterialPropsClick(int panel, int layer)
     context.CategoryNames = Items(PanelPages[0]->Layers[0].CbCategory);
     context.UseLamWindle = CalculationSettings.UseLamWindle;
     context.Units = units_;
-    TFmMaterial dialog(Construction.Panels[static_cast<std::size_t>(panel - 1)], lists_, context, state_.Options, this);
+    TFmMaterial dialog(Construction.Panels[static_cast<std::size_t>(panel - 1)], lists_, context, texts_,
+                       state_.Options, this);
     dialog.ShowHelp = [this](int topic) { ShowHelp(topic); };
     if (Messages().Run(dialog) == QDialog::Accepted)
         Construction.Panels[static_cast<std::size_t>(panel - 1)].Layers[static_cast<std::size_t>(layer - 1)] =
@@ -141,7 +142,7 @@ void TForm1::ShowPropertyGrid(const TPickedElement& element)
                                          : FramePages[static_cast<std::size_t>(frame)]->RgFrameType;
         context.FrameName = group->ItemText(group->ItemIndex());
     }
-    TFmProperties grid(Construction, lists_, context, state_.Options, this);
+    TFmProperties grid(Construction, lists_, context, texts_, state_.Options, this);
     if (Messages().Run(grid) == QDialog::Accepted)
         Construction = grid.Construction();
     RefreshLayerFields();

@@ -82,10 +82,9 @@ void AddRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* field, QLabel*
 
 } // namespace
 
-TFloorCoverEnabling FloorCoverEnabling(const TFloorCover& cover)
+TFloorCoverEnabling FloorCoverEnabling(const TFloorCover& cover, const TInterfaceTexts& t)
 {
     TFloorCoverEnabling e;
-    const TInterfaceTexts& t = InterfaceTexts;
     auto disableMeasuredSet = [&] {
         e.CoverDensity = e.CoverYoungs = e.CoverDamping = e.CoverOrthoRatio = false;
         e.UnderlayDensity = e.UnderlayYoungs = e.UnderlayDamping = false;
@@ -142,9 +141,10 @@ TFloorCoverEnabling FloorCoverEnabling(const TFloorCover& cover)
 TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const TJoist& joist,
                                                  double floorLength, std::uint8_t ratingMode,
                                                  bool advancedShown, TDialogServices services,
-                                                 const TProgramOptions& options, QWidget* parent)
+                                                 const TInterfaceTexts& texts, const TProgramOptions& options,
+                                                 QWidget* parent)
     : QDialog(parent), FFLoorCover(cover), joist_(joist), floorLength_(floorLength), ratingMode_(ratingMode),
-      advancedShown_(advancedShown), services_(std::move(services)), options_(options)
+      advancedShown_(advancedShown), services_(std::move(services)), texts_(texts), options_(options)
 {
     setObjectName("FMFloorCoverProperties");
 
@@ -326,7 +326,7 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
 
 void TFMFloorCoverProperties::SetCaptions()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     setWindowTitle(Q(t.txtFloorCoverProperties));
     PCFloorDetails->setTabText(0, Q(t.txtFloorCover));
     PCFloorDetails->setTabText(1, Q(t.txtUnderlay));
@@ -364,7 +364,7 @@ void TFMFloorCoverProperties::SetCaptions()
 
 void TFMFloorCoverProperties::ShowAdvancedCaptions()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     // Each showing starts with the "Show" caption, whatever the groups show.
     const QString caption = Q(t.txtShow) + " " + Q(t.txtAdvanced) + "...";
     BTFloorCoverShowAdvanced->setText(caption);
@@ -385,7 +385,7 @@ bool TFMFloorCoverProperties::Recompute(TFloorCover& cover)
 
 bool TFMFloorCoverProperties::FillFields()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     filling_ = true;
     TFloorCover& c = FFLoorCover;
     LEFloorCoverName->setText(Q(c.Name.str()));
@@ -422,7 +422,7 @@ bool TFMFloorCoverProperties::FillFields()
                                  QString::number(FloorCoverRatingText(kind, c.CalculatedDeltaL)));
     LBFloorCoverResFreq->setText(Q(t.txtResonantFrequency).trimmed() + " " +
                                  FixedText(c.ResonanceFrequency, 4, 0) + " Hz");
-    Enable(FloorCoverEnabling(c));
+    Enable(FloorCoverEnabling(c, texts_));
     filling_ = false;
     return computed;
 }
@@ -461,7 +461,7 @@ bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
     // Only the fields the covering's kind calculates with are read; a disabled field keeps
     // the covering's own value, unrounded by its display. The underlay's density, never
     // shown, is kept as well.
-    const TFloorCoverEnabling e = FloorCoverEnabling(cover);
+    const TFloorCoverEnabling e = FloorCoverEnabling(cover, texts_);
     const auto name = [this](const char* label) {
         auto* l = FindControl<QLabel>(this, label);
         return FieldName(l ? l->text() : QString(label));
@@ -471,13 +471,13 @@ bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
     const double thickness =
         reader.Number(LEFloorCoverThickness, name("LBFloorCoverThickness"), ValueRule::Positive);
     const double underlayThickness =
-        e.UnderlayThickness ? reader.Number(LEUnderlayThickness, Q(InterfaceTexts.txtUnderlayThickness),
+        e.UnderlayThickness ? reader.Number(LEUnderlayThickness, Q(texts_.txtUnderlayThickness),
                                             hasUnderlay ? ValueRule::Positive : ValueRule::NotNegative)
                             : cover.UnderlayThickness * services_.Units.LengthFactor;
     // Values in SI units, within the ranges a project file's reader checks.
     auto optional = [&](bool enabled, QLineEdit* field, const QString& label, const TValueCheck& check,
                         double kept) { return enabled ? reader.Number(field, label, check) : kept; };
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const QString underlay = Q(t.txtUnderlay) + " ";
     const TValueCheck loss{InputRange::LossFactor, 1, QString()};
     const double density =
@@ -508,18 +508,18 @@ bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
     read.Thickness = thickness / services_.Units.LengthFactor;
     if (read.Thickness > LargestFloorCoverThickness) {
         Messages().Information(this, MessageTitle,
-                               (Q(InterfaceTexts.txtTheMaximumFloorCoverThicknessExceeded) +
+                               (Q(texts_.txtTheMaximumFloorCoverThicknessExceeded) +
                                 FixedText(FloorCoverThicknessReset * services_.Units.LengthFactor, 6, 0) +
-                                Q(InterfaceTexts.txtUnitThickness))
+                                Q(texts_.txtUnitThickness))
                                    .trimmed());
         read.Thickness = FloorCoverThicknessReset;
     }
     read.UnderlayThickness = underlayThickness / services_.Units.LengthFactor;
     if (read.UnderlayThickness > LargestUnderlayThickness) {
         Messages().Information(this, MessageTitle,
-                               (Q(InterfaceTexts.txtTheMaximumUnderlayThicknessExceededThickness) +
+                               (Q(texts_.txtTheMaximumUnderlayThicknessExceededThickness) +
                                 FixedText(UnderlayThicknessReset * services_.Units.LengthFactor, 6, 0) +
-                                Q(InterfaceTexts.txtUnitThickness))
+                                Q(texts_.txtUnitThickness))
                                    .trimmed());
         read.UnderlayThickness = UnderlayThicknessReset;
     }
@@ -611,7 +611,7 @@ void TFMFloorCoverProperties::TextureClick(bool underlay)
 
 void TFMFloorCoverProperties::AdvancedClick()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const QString caption = advancedShown_ ? Q(t.txtShow) + " " + Q(t.txtAdvanced) + "..."
                                            : "<< " + Q(t.txtHide) + " " + Q(t.txtAdvanced);
     GBFloorCoverAdvanced->setVisible(!advancedShown_);
@@ -629,9 +629,10 @@ void TFMFloorCoverProperties::BbOkClick()
 
 bool EditFloorCover(QWidget* parent, TFloorCover& cover, const TJoist& joist, double floorLength,
                     std::uint8_t ratingMode, bool& advancedShown, const TDialogServices& services,
-                    const TProgramOptions& options)
+                    const TInterfaceTexts& texts, const TProgramOptions& options)
 {
-    TFMFloorCoverProperties dialog(cover, joist, floorLength, ratingMode, advancedShown, services, options, parent);
+    TFMFloorCoverProperties dialog(cover, joist, floorLength, ratingMode, advancedShown, services, texts,
+                                   options, parent);
     const int result = RunDialog(services, dialog);
     advancedShown = dialog.AdvancedShown();
     if (result != QDialog::Accepted)

@@ -8,6 +8,7 @@
 #include "app/dialog_services.h"
 
 #include "engine/floor_records.h"
+#include "engine/interface_texts.h"
 #include "engine/program_state.h"
 
 #include <QDialog>
@@ -46,7 +47,7 @@ struct TFloorCoverEnabling {
     bool ResultsActive = true; // the calculated improvement and the resonance mean something
     std::string Note;
 };
-TFloorCoverEnabling FloorCoverEnabling(const TFloorCover& cover);
+TFloorCoverEnabling FloorCoverEnabling(const TFloorCover& cover, const TInterfaceTexts& texts);
 
 class TFMFloorCoverProperties : public QDialog {
     Q_OBJECT
@@ -57,7 +58,8 @@ class TFMFloorCoverProperties : public QDialog {
     // `options` names the improvement's rating.
     TFMFloorCoverProperties(const TFloorCover& cover, const TJoist& joist, double floorLength,
                             std::uint8_t ratingMode, bool advancedShown, TDialogServices services,
-                            const TProgramOptions& options, QWidget* parent = nullptr);
+                            const TInterfaceTexts& texts, const TProgramOptions& options,
+                            QWidget* parent = nullptr);
 
     // Fills the fields from the working copy, recomputes its improvement, shows the
     // ratings and enables the fields its kind uses. False when the improvement cannot be
@@ -138,6 +140,7 @@ class TFMFloorCoverProperties : public QDialog {
     std::uint8_t ratingMode_;
     bool advancedShown_;
     TDialogServices services_;
+    const TInterfaceTexts& texts_;
     const TProgramOptions& options_;
     bool filling_ = false;
 };
@@ -147,4 +150,4 @@ class TFMFloorCoverProperties : public QDialog {
 // advanced groups show from one showing to the next.
 bool EditFloorCover(QWidget* parent, TFloorCover& cover, const TJoist& joist, double floorLength,
                     std::uint8_t ratingMode, bool& advancedShown, const TDialogServices& services,
-                    const TProgramOptions& options);
+                    const TInterfaceTexts& texts, const TProgramOptions& options);

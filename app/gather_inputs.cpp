@@ -321,7 +321,7 @@ void TForm1::GatherInputs()
             continue;
         Messages().Information(
             this, MessageTitle,
-            RangeRefusal(texts_.txtAbsorptionThickness, model, absorber.Thickness, units_));
+            RangeRefusal(texts_.txtAbsorptionThickness, model, absorber.Thickness, units_, texts_));
         absorber.Thickness = absorber.Thickness < model.Lowest ? model.Lowest : model.Highest;
         ShowValue(FramePages[n]->EdAbsorptionThickness, General(absorber.Thickness * units_.LengthFactor, 3));
     }
@@ -407,8 +407,8 @@ void TForm1::RefreshLayerFields()
         SeIncidentAngle->setValue(static_cast<int>(
             std::nearbyint(Construction.SoundFieldSettings.IncidentAngle * 180.0 / std::numbers::pi)));
     }
-    FacingPage->LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) +
-                                    LengthUnitText());
+    FacingPage->LbFacingThicknessValue->setText(
+        General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) + LengthUnitText(texts_));
     liningChangesActive_ = true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/display_units.h"
 #include "engine/input_ranges.h"
+#include "engine/interface_texts.h"
 
 #include <QString>
 
@@ -49,6 +50,6 @@ bool InTypedRange(const TInputRange& range, double metres);
 // The message refusing a typed length outside its range, in display units: "<name> must
 // be greater than zero", "... must be at least 25 mm" or "... must be at most 1000 mm".
 QString RangeRefusal(const std::string& name, const TInputRange& range, double metres,
-                     const TDisplayUnits& units);
+                     const TDisplayUnits& units, const TInterfaceTexts& texts);
 // The thickness unit of the display as a message writes it after a number (" mm", " in").
-QString LengthUnitText();
+QString LengthUnitText(const TInterfaceTexts& texts);

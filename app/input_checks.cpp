@@ -39,9 +39,9 @@ QString General(double value, int precision)
     return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
 }
 
-QString MustBePositive(const std::string& what)
+QString MustBePositive(const std::string& what, const TInterfaceTexts& texts)
 {
-    return Q(what).trimmed() + Q(InterfaceTexts.txtMustGreaterThanZero);
+    return Q(what).trimmed() + Q(texts.txtMustGreaterThanZero);
 }
 
 // How the ceiling mounts of the first frame page take room from the air gap when the
@@ -66,20 +66,22 @@ const MountRule MountRules[] = {
 
 } // namespace
 
-QString LengthUnitText()
+QString LengthUnitText(const TInterfaceTexts& texts)
 {
-    return " " + Q(InterfaceTexts.txtUnitThickness).trimmed();
+    return " " + Q(texts.txtUnitThickness).trimmed();
 }
 
 QString RangeRefusal(const std::string& name, const TInputRange& range, double metres,
-                     const TDisplayUnits& units)
+                     const TDisplayUnits& units, const TInterfaceTexts& texts)
 {
     const QString what = Q(name).trimmed();
     if (std::isfinite(metres) && metres <= range.Lowest && range.Lowest == 0 && !range.LowestAllowed)
-        return MustBePositive(name);
+        return MustBePositive(name, texts);
     if (std::isfinite(metres) && metres < range.Lowest + RangeTolerance)
-        return what + " must be at least " + General(range.Lowest * units.LengthFactor, 4) + LengthUnitText();
-    return what + " must be at most " + General(range.Highest * units.LengthFactor, 4) + LengthUnitText();
+        return what + " must be at least " + General(range.Lowest * units.LengthFactor, 4) +
+               LengthUnitText(texts);
+    return what + " must be at most " + General(range.Highest * units.LengthFactor, 4) +
+           LengthUnitText(texts);
 }
 
 bool InTypedRange(const TInputRange& range, double metres)
@@ -129,12 +131,13 @@ void TForm1::CheckLengthRange(QLineEdit* field, bool fraction, const std::string
         if (!InTypedRange(range, shown))
             shown = LayerFallback;
     }
-    RefuseEntry(field, RangeRefusal(name, range, value, units_), General(shown * units_.LengthFactor, digits), valid);
+    RefuseEntry(field, RangeRefusal(name, range, value, units_, texts_),
+                General(shown * units_.LengthFactor, digits), valid);
 }
 
 void TForm1::CheckInputData()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     for (std::size_t p = 0; p < 4; ++p)
         for (std::size_t l = 0; l < 6; ++l) {
             QLineEdit* field = PanelPages[p]->Layers[l].EdThickness;
@@ -144,7 +147,7 @@ void TForm1::CheckInputData()
                 continue;
             // The layer keeps the thickness it had; one that never had any gets 10 mm.
             const bool valid = InTypedRange(InputRange::LayerThickness, last);
-            RefuseEntry(field, RangeRefusal(t.txtThickness, InputRange::LayerThickness, value, units_),
+            RefuseEntry(field, RangeRefusal(t.txtThickness, InputRange::LayerThickness, value, units_, t),
                         General((valid ? last : LayerFallback) * units_.LengthFactor, 3), valid);
         }
 
@@ -219,21 +222,21 @@ void TForm1::CheckInputData()
     const TCavity& cavity = Construction.Cavities[type == PartitionType::Wall ? 0 : 3];
     if (type == PartitionType::Wall || type == PartitionType::Ceiling) {
         if (CheckedEntry(f.EdFrameAirgap, false, cavity.D) <= 0)
-            RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap), General(cavity.D * units_.LengthFactor, 4),
-                        true);
+            RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap, t),
+                        General(cavity.D * units_.LengthFactor, 4), true);
     }
     if (type == PartitionType::Wall) {
         if (CheckedEntry(f.EdStudToStud, false, cavity.StudSpacing) <= 0)
-            RefuseEntry(f.EdStudToStud, MustBePositive(t.txtStudSpacing),
+            RefuseEntry(f.EdStudToStud, MustBePositive(t.txtStudSpacing, t),
                         General(cavity.StudSpacing * units_.LengthFactor, 4), true);
     } else if (CheckedEntry(f.EdStudToStud, false, cavity.StudSpacing) <= 0) {
         // A ceiling starts again from the usual joist spacing; floors and roofs keep theirs.
         if (type == PartitionType::Ceiling)
-            RefuseEntry(f.EdStudToStud, MustBePositive(t.txtJoistSpacing),
+            RefuseEntry(f.EdStudToStud, MustBePositive(t.txtJoistSpacing, t),
                         General(units_.DefaultJoistSpacing * units_.LengthFactor, 4), false);
         else
             RefuseEntry(
-                f.EdStudToStud, MustBePositive(t.txtJoistSpacing),
+                f.EdStudToStud, MustBePositive(t.txtJoistSpacing, t),
                 General((type == PartitionType::Floor ? Gathered.StudToStud : Gathered.StudToStudCopy) *
                             units_.LengthFactor,
                         4),
@@ -246,8 +249,8 @@ void TForm1::CheckInputData()
     const double lastGap = floor ? Gathered.FrameAirgap : Gathered.FrameAirgapCopy;
     if (!Construction.Joists[0].LinkToAirgap) {
         if (CheckedEntry(f.EdFrameAirgap, false, lastGap) <= 0)
-            RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap), General(lastGap * units_.LengthFactor, 4),
-                        true);
+            RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap, t),
+                        General(lastGap * units_.LengthFactor, 4), true);
         const double lastDepth = floor ? Gathered.FloorJoistDepth : Gathered.FloorJoistDepthCopy;
         CheckLengthRange(EdFloorJoistDepth, true, t.txtJoistDepth, InputRange::JoistDepth, lastDepth, 3);
         return;
@@ -261,9 +264,8 @@ void TForm1::CheckInputData()
     const double room = CheckedEntry(f.EdFrameAirgap, false, lastGap) - width;
     if (rule.ZeroPasses ? room >= 0 : room > 0)
         return;
-    const QString message = Q(t.txtWith) + Q(t.*rule.Name) + ", " + Q(t.txtAirgap) +
-                            Q(t.txtMustGreaterThan) + " " + General(width * units_.LengthFactor, 3) +
-                            LengthUnitText();
+    const QString message = Q(t.txtWith) + Q(t.*rule.Name) + ", " + Q(t.txtAirgap) + Q(t.txtMustGreaterThan) +
+                            " " + General(width * units_.LengthFactor, 3) + LengthUnitText(t);
     if (floor ? rule.RaiseFloor : rule.RaiseRoof)
         RefuseEntry(f.EdFrameAirgap, message, General((width + MountClearance) * units_.LengthFactor, 4), false);
     else

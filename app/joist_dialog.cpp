@@ -41,9 +41,9 @@ constexpr double TimberEta = 0.035;
 
 } // namespace
 
-TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context, const TProgramOptions& options,
-                               QWidget* parent)
-    : QDialog(parent), Joist(joist), context_(context)
+TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context, const TInterfaceTexts& texts,
+                               const TProgramOptions& options, QWidget* parent)
+    : QDialog(parent), Joist(joist), context_(context), texts_(texts)
 {
     setObjectName("FmJoistDialog");
     setWindowTitle("Joist properties");
@@ -134,13 +134,13 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context,
     connect(BTBendingStiffness, &QPushButton::clicked, this, [this] { BTBendingStiffnessClick(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    ApplyElementDialogTexts(this, options);
+    ApplyElementDialogTexts(this, texts_, options);
     FormActivate();
 }
 
 void TFmJoistDialog::FormActivate()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     BTBendingStiffness->setText(Q(t.txtShow) + " " + Q(t.txtFlexuralRigidity));
     LBBendingStiffness->setVisible(false);
     Label1->setVisible(false);
@@ -195,7 +195,7 @@ double TFmJoistDialog::CheckJoistWidth(double width)
     const QString largestText = Whole(LargestJoistWidth * context_.Units.LengthFactor);
     const double smallestShown = TypedNumber(smallestText).value_or(0) / context_.Units.LengthFactor;
     const double largestShown = TypedNumber(largestText).value_or(0) / context_.Units.LengthFactor;
-    const QString message = Q(InterfaceTexts.txtJoistWidthMustGreaterThan);
+    const QString message = Q(texts_.txtJoistWidthMustGreaterThan);
     if (width < std::min(SmallestJoistWidth, smallestShown)) {
         JoistWidthEdit->setText(smallestText);
         width = smallestShown;
@@ -219,7 +219,7 @@ bool TFmJoistDialog::ReadFields(TJoist& joist)
     double modulus = joist.Modulus;
     double eta = joist.Eta;
     // Within the ranges a project file's reader checks; values in SI units but the width.
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     if (custom) {
         density = reader.Number(JoistDensityEdit, FieldName(JoistDensityLabel->text()),
                                 TValueCheck{MaterialRange::Density, context_.Units.DensityFactor, Q(t.txtUnitDensity).trimmed()});
@@ -252,7 +252,7 @@ bool TFmJoistDialog::ReadFields(TJoist& joist)
         JoistDepthEdit->setText(Whole(joist.Depth * context_.Units.LengthFactor));
         if (depthEdited_) {
             depthEdited_ = false;
-            Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtJoistDephLinkedAirGapDepth));
+            Messages().Information(this, MessageTitle, Q(texts_.txtJoistDephLinkedAirGapDepth));
         }
     }
     return true;
@@ -279,7 +279,7 @@ void TFmJoistDialog::BTBendingStiffnessClick()
     const bool show = LBBendingStiffness->isHidden();
     LBBendingStiffness->setVisible(show);
     Label1->setVisible(show);
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     BTBendingStiffness->setText(show ? "<< " + Q(t.txtHide) + " " + Q(t.txtFlexuralRigidity)
                                      : Q(t.txtShow) + " " + Q(t.txtFlexuralRigidity));
     ShowFlexuralRigidity();
@@ -295,9 +295,10 @@ void TFmJoistDialog::OKBtnClick()
 }
 
 std::optional<TJoistEdit> EditJoist(QWidget* parent, const TJoist& joist, TJoistDialogContext context,
-                                    const TDialogServices& services, const TProgramOptions& options)
+                                    const TDialogServices& services, const TInterfaceTexts& texts,
+                                    const TProgramOptions& options)
 {
-    TFmJoistDialog dialog(joist, context, options, parent);
+    TFmJoistDialog dialog(joist, context, texts, options, parent);
     const int result = RunDialog(services, dialog);
     if (result != QDialog::Accepted)
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "app/dialog_services.h"
 
 #include "engine/floor_records.h"
+#include "engine/interface_texts.h"
 #include "engine/program_state.h"
 
 #include <QDialog>
@@ -33,8 +34,8 @@ struct TJoistDialogContext {
 class TFmJoistDialog : public QDialog {
     Q_OBJECT
   public:
-    TFmJoistDialog(const TJoist& joist, TJoistDialogContext context, const TProgramOptions& options,
-                   QWidget* parent = nullptr);
+    TFmJoistDialog(const TJoist& joist, TJoistDialogContext context, const TInterfaceTexts& texts,
+                   const TProgramOptions& options, QWidget* parent = nullptr);
 
     // Shows the working copy in the fields, in display units.
     void FormActivate();
@@ -91,6 +92,7 @@ class TFmJoistDialog : public QDialog {
     void ShowFlexuralRigidity();
 
     TJoistDialogContext context_;
+    const TInterfaceTexts& texts_;
     bool depthEdited_ = false;
 };
 
@@ -102,4 +104,5 @@ struct TJoistEdit {
 
 // Shows the dialog on `joist`; the edited joist after OK, none after Cancel.
 std::optional<TJoistEdit> EditJoist(QWidget* parent, const TJoist& joist, TJoistDialogContext context,
-                                    const TDialogServices& services, const TProgramOptions& options);
+                                    const TDialogServices& services, const TInterfaceTexts& texts,
+                                    const TProgramOptions& options);

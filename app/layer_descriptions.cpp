@@ -14,10 +14,10 @@ bool IsCoredSort(MatType sort)
     return sort == MatType::ElasticCore || sort == MatType::InElasticCore;
 }
 
-QString RegionNameList(const RegionSet& regions)
+QString RegionNameList(const RegionSet& regions, const TInterfaceTexts& texts)
 {
     TCountryNames names;
-    FillCountryNames(names, InterfaceTexts);
+    FillCountryNames(names, texts);
     QString text;
     for (std::size_t r = 0; r < regions.size(); ++r)
         if (regions[r])

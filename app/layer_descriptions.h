@@ -3,6 +3,7 @@
 // What the material dialogs say of a layer: its kind's pages and the regions it is listed for.
 
 #include "engine/construction_records.h"
+#include "engine/interface_texts.h"
 
 #include <QString>
 
@@ -11,4 +12,4 @@ bool IsProfiledSort(MatType sort);
 bool IsCoredSort(MatType sort);
 
 // The names of the regions whose flag is set, in the interface language, each followed by ",".
-QString RegionNameList(const RegionSet& regions);
+QString RegionNameList(const RegionSet& regions, const TInterfaceTexts& texts);

@@ -69,8 +69,10 @@ constexpr LeakControlNames SlitNames = {"Slitform",
 } // namespace
 
 TLeakDialog::TLeakDialog(LeakKind kind, std::function<std::uint8_t()> model, TDialogServices services,
-                         const TLoadedLists& lists, const TProgramOptions& options, QWidget* parent)
-    : QDialog(parent), kind_(kind), model_(std::move(model)), services_(std::move(services)), lists_(lists)
+                         const TLoadedLists& lists, const TInterfaceTexts& texts,
+                         const TProgramOptions& options, QWidget* parent)
+    : QDialog(parent), kind_(kind), model_(std::move(model)), services_(std::move(services)), lists_(lists),
+      texts_(texts)
 {
     const LeakControlNames& names = kind == LeakKind::Aperture ? ApertureNames : SlitNames;
     setObjectName(names.Window);
@@ -141,14 +143,14 @@ TLeakDialog::TLeakDialog(LeakKind kind, std::function<std::uint8_t()> model, TDi
     connect(SettingsButton, &QToolButton::clicked, this, [this] { SettingsClick(); });
     connect(OkButton, &QPushButton::clicked, this, [this] { Formclose(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    ApplyElementDialogTexts(this, options);
+    ApplyElementDialogTexts(this, texts_, options);
 }
 
 void TLeakDialog::Formactivate(const TLeakageParameters& leak, const TMechelApertureRecord& mechel)
 {
     Leak = leak;
     Mechel = mechel;
-    const QString unit = Q(InterfaceTexts.txtUnitSurfaceMass).trimmed();
+    const QString unit = Q(texts_.txtUnitSurfaceMass).trimmed();
     MassOneUnit->setText(unit);
     MassTwoUnit->setText(unit);
     // The absorbers of the list; the last of the infill's name is chosen, or the first.
@@ -210,7 +212,7 @@ void TLeakDialog::Formclose()
     if (sealed) {
         // In SI units, within the range a project file's reader checks.
         const TValueCheck mass{InputRange::SealMass, services_.Units.SurfaceMassFactor,
-                               QString::fromStdString(InterfaceTexts.txtUnitSurfaceMass).trimmed()};
+                               QString::fromStdString(texts_.txtUnitSurfaceMass).trimmed()};
         mass1 = reader.Number(massoneedit, FieldName(Massonelabel->text()), mass);
         mass2 = reader.Number(masstwoedit, FieldName(Masstwolabel->text()), mass);
     }
@@ -242,7 +244,7 @@ void TLeakDialog::Formclose()
 }
 
 bool EditLeak(QWidget* parent, TConstruction& construction, LeakKind kind, const TDialogServices& services,
-              const TLoadedLists& lists, const TProgramOptions& options)
+              const TLoadedLists& lists, const TInterfaceTexts& texts, const TProgramOptions& options)
 {
     const bool aperture = kind == LeakKind::Aperture;
     auto model = [&construction, aperture] {
@@ -253,9 +255,9 @@ bool EditLeak(QWidget* parent, TConstruction& construction, LeakKind kind, const
                                              : static_cast<TMechelApertureRecord&>(construction.TMechelslit);
     std::unique_ptr<TLeakDialog> dialog;
     if (aperture)
-        dialog = std::make_unique<TApertureform>(model, services, lists, options, parent);
+        dialog = std::make_unique<TApertureform>(model, services, lists, texts, options, parent);
     else
-        dialog = std::make_unique<TSlitform>(model, services, lists, options, parent);
+        dialog = std::make_unique<TSlitform>(model, services, lists, texts, options, parent);
     dialog->Formactivate(construction.LeakageParameters, mechel);
     const int result = RunDialog(services, *dialog);
     if (result != QDialog::Accepted)

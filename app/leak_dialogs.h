@@ -6,6 +6,7 @@
 #include "app/dialog_services.h"
 
 #include "engine/construction.h"
+#include "engine/interface_texts.h"
 #include "engine/program_state.h"
 
 #include <QDialog>
@@ -33,7 +34,8 @@ class TLeakDialog : public QDialog {
     // `model` tells the leak model in use now (it may change while the dialog is open,
     // through the settings dialog). `lists` gives the absorbers offered; it outlives the dialog.
     TLeakDialog(LeakKind kind, std::function<std::uint8_t()> model, TDialogServices services,
-                const TLoadedLists& lists, const TProgramOptions& options, QWidget* parent = nullptr);
+                const TLoadedLists& lists, const TInterfaceTexts& texts, const TProgramOptions& options,
+                QWidget* parent = nullptr);
 
     // Fills the fields from the leak's records and shows the controls the model uses.
     void Formactivate(const TLeakageParameters& leak, const TMechelApertureRecord& mechel);
@@ -70,14 +72,16 @@ class TLeakDialog : public QDialog {
     std::function<std::uint8_t()> model_;
     TDialogServices services_;
     const TLoadedLists& lists_;
+    const TInterfaceTexts& texts_;
 };
 
 class TApertureform : public TLeakDialog {
     Q_OBJECT
   public:
     TApertureform(std::function<std::uint8_t()> model, TDialogServices services, const TLoadedLists& lists,
-                  const TProgramOptions& options, QWidget* parent = nullptr)
-        : TLeakDialog(LeakKind::Aperture, std::move(model), std::move(services), lists, options, parent)
+                  const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent = nullptr)
+        : TLeakDialog(LeakKind::Aperture, std::move(model), std::move(services), lists, texts, options,
+                      parent)
     {
     }
 };
@@ -86,8 +90,8 @@ class TSlitform : public TLeakDialog {
     Q_OBJECT
   public:
     TSlitform(std::function<std::uint8_t()> model, TDialogServices services, const TLoadedLists& lists,
-              const TProgramOptions& options, QWidget* parent = nullptr)
-        : TLeakDialog(LeakKind::Slit, std::move(model), std::move(services), lists, options, parent)
+              const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent = nullptr)
+        : TLeakDialog(LeakKind::Slit, std::move(model), std::move(services), lists, texts, options, parent)
     {
     }
 };
@@ -96,4 +100,4 @@ class TSlitform : public TLeakDialog {
 // seal, the masses and the absorber go into its records (the leak model keeps what the
 // settings dialog may have set meanwhile); after Cancel nothing changes. True after OK.
 bool EditLeak(QWidget* parent, TConstruction& construction, LeakKind kind, const TDialogServices& services,
-              const TLoadedLists& lists, const TProgramOptions& options);
+              const TLoadedLists& lists, const TInterfaceTexts& texts, const TProgramOptions& options);

@@ -182,7 +182,7 @@ void TLeakPage::Build(QWidget* window)
     }
     setVisible(false);
     // A tool window of the main window, as the other windows beside it.
-    FmLeakPicture = new TFmLeakPicture(options_, window);
+    FmLeakPicture = new TFmLeakPicture(texts_, options_, window);
 }
 
 void TLeakPage::AddLeakButtons(const std::array<QWidget*, 7>& pages,
@@ -308,13 +308,13 @@ void TLeakPage::SlitdepthbuttonClick()
 
 void TLeakPage::AperturepropertiesbuttonClick()
 {
-    EditLeak(window(), construction_, LeakKind::Aperture, dialogs_, lists_, options_);
+    EditLeak(window(), construction_, LeakKind::Aperture, dialogs_, lists_, texts_, options_);
     host_.RunCalculation();
 }
 
 void TLeakPage::SlitpropertiesbuttonClick()
 {
-    EditLeak(window(), construction_, LeakKind::Slit, dialogs_, lists_, options_);
+    EditLeak(window(), construction_, LeakKind::Slit, dialogs_, lists_, texts_, options_);
     host_.RunCalculation();
 }
 

@@ -3,6 +3,7 @@
 // The leak picture: a slit in a section of the wall, drawn in perspective with its length,
 // depth and height beside it. It stands beside the main window without blocking it.
 
+#include "engine/interface_texts.h"
 #include "engine/leak_picture.h"
 #include "engine/program_state.h"
 
@@ -34,7 +35,8 @@ class TLeakPictureBox : public QWidget {
 class TFmLeakPicture : public QWidget {
     Q_OBJECT
   public:
-    explicit TFmLeakPicture(const TProgramOptions& options, QWidget* parent = nullptr);
+    explicit TFmLeakPicture(const TInterfaceTexts& texts, const TProgramOptions& options,
+                            QWidget* parent = nullptr);
     // Draws the leak when it is a slit on the slit page; otherwise the box stays empty.
     void DrawLeakPicture(const TLeakageParameters& leak, bool slitPageShown);
 

@@ -125,7 +125,7 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
     setObjectName("Form1");
     AskSearchText = [this](QWidget* owner, QString& text) {
         // The prompt keeps what was typed, even when cancelled, and offers it next time.
-        TFmSearchString prompt(text, state_.Options, owner);
+        TFmSearchString prompt(text, texts_, state_.Options, owner);
         const bool ok = Messages().Run(prompt) == QDialog::Accepted;
         text = prompt.Text();
         SearchText = text.toStdString();
@@ -135,7 +135,7 @@ TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices serv
     ShowMaterialsEditor = [this](QWidget* owner, SettingsStore& store) {
         TMaterialsEditorForm editor(state_.Editor, store, state_.Files, units_, state_.Options, texts_, owner);
         editor.ProgressWindow = ProgressWindow;
-        SetLanguageEditorWindows(&editor, state_.Options);
+        SetLanguageEditorWindows(&editor, texts_, state_.Options);
         // Its floor coverings are rated on this window's floor.
         editor.RatingFloorPartition = Construction.Partition;
         editor.RatingFloorJoist = Construction.Joists[0];

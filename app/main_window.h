@@ -227,8 +227,9 @@ class TForm1 : public QMainWindow, private TPageHost {
     void ApplyBaseFloorRules();
     // An opened project's slab sets the base floor of the covering lists; its covering stays.
     void TakeBaseFloorOfProject();
-    // The notice that the base floor changed class; replaced by tests.
-    std::function<void(QWidget* parent, SettingsStore& settings)> ShowBaseFloorNotice = ShowBaseFloorChange;
+    // The notice that the base floor changed class, connected with the element dialogs;
+    // replaced by tests.
+    std::function<void(QWidget* parent, SettingsStore& settings)> ShowBaseFloorNotice;
     // Recalculates and shows the result (guarded against re-entry; calculation_driver.cpp).
     void Calculate();
     // The kind the next calculation predicts, from the construction type and the page.

@@ -176,8 +176,9 @@ class ChangedValues {
 } // namespace
 
 TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TMaterialDialogContext context,
-                         const TProgramOptions& options, QWidget* parent)
-    : QDialog(parent), panel_(panel), lists_(lists), options_(options), context_(std::move(context))
+                         const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent)
+    : QDialog(parent), panel_(panel), lists_(lists), texts_(texts), options_(options),
+      context_(std::move(context))
 {
     setObjectName("FmMaterial");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -186,7 +187,7 @@ TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TM
     layer_ = panel_.Layers[static_cast<std::size_t>(context_.Layer - 1)];
     ChooseColour = AskColour;
     ChooseTexture = [this](QWidget* owner, std::int32_t colour, std::int32_t texture) {
-        return AskListTexture(owner, colour, texture, options_);
+        return AskListTexture(owner, colour, texture, texts_, options_);
     };
 
     auto* top = new QGridLayout;
@@ -242,7 +243,7 @@ TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TM
     layout->addWidget(PcMaterial);
     layout->addLayout(buttons);
 
-    SetLanguageWindowTexts(this, InterfaceTexts, options_);
+    SetLanguageWindowTexts(this, texts_, options_);
     Show();
 }
 
@@ -250,7 +251,7 @@ TFmMaterial::~TFmMaterial() = default;
 
 void TFmMaterial::BuildSideTab(QWidget* tab, Part part, SideControls& c)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const QString n = part == SideA ? "Leaf1" : "Leaf2";
     auto* grid = new QGridLayout(tab);
     c.Thickness = AddEdit(grid, 0, "Le" + n + "Thickness", Q(t.txtUnitThicknessBracketed), tab);
@@ -325,7 +326,7 @@ void TFmMaterial::BuildColourRow(QWidget* tab, QGridLayout* grid, int row, Part 
 
 void TFmMaterial::BuildCoreTab()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     auto* grid = new QGridLayout(CoreTab);
     auto* coreLabel = Label("LBCoreType", Q(t.txtCoreType), CoreTab);
     CbCoreType = new QComboBox(CoreTab);
@@ -360,7 +361,7 @@ void TFmMaterial::BuildCoreTab()
 
 void TFmMaterial::BuildProfileTab()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const QString L = Q(t.txtUnitThicknessBracketed);
     auto* grid = new QGridLayout(MaterialProfileTab);
     MaterialProfileImage = Label("MaterialProfileImage", QString(), MaterialProfileTab);
@@ -420,7 +421,7 @@ std::int32_t& TFmMaterial::PartTexture(Part part)
 
 void TFmMaterial::Show()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const int TD = context_.Units.ThicknessDecimals;
     // The lists as loaded now.
     CbCoreType->clear();
@@ -470,7 +471,7 @@ void TFmMaterial::Show()
     // A break may follow each comma, so the list wraps between regions rather than inside
     // the heading (Chinese text may break after any character).
     const QString regions =
-        Q(t.txtRegions) + ":" + RegionNameList(layer_.Region).replace(',', QStringLiteral(",\u200B"));
+        Q(t.txtRegions) + ":" + RegionNameList(layer_.Region, t).replace(',', QStringLiteral(",\u200B"));
     LbRegions->setText(regions);
     ShowDerivedValues();
 
@@ -485,7 +486,7 @@ void TFmMaterial::Show()
 
 void TFmMaterial::ShowDerivedValues()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const QString mass = Q(t.txtUnitSurfaceMass);
     Leaf1.SurfaceMass->setText(
         Q(t.txtMass) + FixedText(Derived(SheetSurfaceMass(layer_.SideA)) * context_.Units.SurfaceMassFactor, 6, 1) + mass);
@@ -593,7 +594,7 @@ void TFmMaterial::ChooseProfile(int item)
     ShowDerivedValues();
     std::string kind;
     MatTypeText(layer_.Sort, kind);
-    StMaterialType->setText(Q(InterfaceTexts.txtMaterialType) + " =  " + Q(kind));
+    StMaterialType->setText(Q(texts_.txtMaterialType) + " =  " + Q(kind));
     LbProfileName->setText(Q(std::string(profile.Name)));
 }
 
@@ -626,7 +627,7 @@ void TFmMaterial::ToggleColourNumbers()
         ChangedValues typed;
         for (Part part : {SideA, Core, SideB})
             typed.Integer(ColourNumbers[static_cast<std::size_t>(part)], PartColour(part), 0, HighestColour,
-                          Q(InterfaceTexts.txtColour));
+                          Q(texts_.txtColour));
         if (!typed.Store(this))
             return;
         for (Part part : {SideA, Core, SideB}) {
@@ -668,7 +669,7 @@ void TFmMaterial::CopySide(Part from)
 
 bool TFmMaterial::CopyBack()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const TValueCheck length{MaterialRange::Thickness, context_.Units.LengthFactor, Q(t.txtUnitThickness)};
     const TValueCheck density{MaterialRange::Density, context_.Units.DensityFactor, Q(t.txtUnitDensity)};
     const TValueCheck modulus{MaterialRange::YoungsModulus, context_.Units.ModulusFactor / 1e9, Q(t.txtUnitModulus)};

@@ -8,6 +8,7 @@
 
 #include "engine/construction_records.h"
 #include "engine/display_units.h"
+#include "engine/interface_texts.h"
 #include "engine/program_state.h"
 
 #include <QDialog>
@@ -43,7 +44,7 @@ class TFmMaterial : public QDialog {
     // `panel` is the panel holding the layer; its critical frequencies are shown. `lists`
     // gives the cores and profiles offered; it outlives the dialog.
     TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TMaterialDialogContext context,
-                const TProgramOptions& options, QWidget* parent = nullptr);
+                const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent = nullptr);
     ~TFmMaterial() override;
 
     // The edited copy of the layer.
@@ -144,6 +145,7 @@ class TFmMaterial : public QDialog {
     TMultiLayer panel_;
     TPlate layer_;
     const TLoadedLists& lists_;
+    const TInterfaceTexts& texts_;
     const TProgramOptions& options_;
     TMaterialDialogContext context_;
     bool showColourNumbers_ = false;

@@ -74,12 +74,13 @@ bool IsCored(const TPlate& plate)
     return plate.Sort == MatType::ElasticCore || plate.Sort == MatType::InElasticCore;
 }
 
-QString FloorCategoryName([[maybe_unused]] const TTypeNameTables& names, int category)
+QString FloorCategoryName([[maybe_unused]] const TTypeNameTables& names,
+                          [[maybe_unused]] const TInterfaceTexts& texts, int category)
 {
 #ifdef ORVEL_HAVE_DATABASES
     return QString::fromStdString(std::string(names.FloorCategoryNames[static_cast<std::size_t>(category)]));
 #else
-    return category == 0 ? QString::fromStdString(InterfaceTexts.txtAllFloors) : QString::number(category);
+    return category == 0 ? QString::fromStdString(texts.txtAllFloors) : QString::number(category);
 #endif
 }
 
@@ -242,10 +243,11 @@ void TForm1::LoadFlooringComboBoxes()
     SetListColour(FloorCoveringPage->CbFlooringlist, chosen.Custom);
     Construction.CurrentFloorCover = chosen;
 
-    FloorCoveringPage->CbFloorCategory->addItem(FloorCategoryName(state_.Editor.TypeNames(), 0), 0);
+    FloorCoveringPage->CbFloorCategory->addItem(FloorCategoryName(state_.Editor.TypeNames(), texts_, 0), 0);
     for (int category = 1; category < FloorCategoryCount; ++category)
         if (present[static_cast<std::size_t>(category)])
-            FloorCoveringPage->CbFloorCategory->addItem(FloorCategoryName(state_.Editor.TypeNames(), category), category);
+            FloorCoveringPage->CbFloorCategory->addItem(
+                FloorCategoryName(state_.Editor.TypeNames(), texts_, category), category);
     FloorCoveringPage->CbFloorCategory->setCurrentIndex(0);
 }
 
@@ -254,7 +256,7 @@ void TForm1::MaterialListExit(QComboBox* list)
     RemoveTrailingItem(list, lists_.MaterialsLast + 1);
     int entry = EntryOf(list);
     if (entry < 0) {
-        Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, MessageTitle, Q(texts_.txtNoSuchMaterial));
         entry = 0;
     }
     SetListColour(list, lists_.Materials[static_cast<std::size_t>(entry)].Custom);
@@ -331,7 +333,7 @@ void TForm1::CbCoreType1Change(QComboBox* list)
     RemoveTrailingItem(list, lists_.CoresLast + 1);
     int entry = EntryOf(list);
     if (entry < 0) {
-        Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, MessageTitle, Q(texts_.txtNoSuchMaterial));
         entry = 0;
     }
     const TPlate& core = lists_.Cores[static_cast<std::size_t>(entry)];
@@ -359,7 +361,7 @@ void TForm1::CbFacingMaterialNewChange()
     SetListColour(FacingPage->CbFacingMaterialNew, from.Custom);
     TakeFacingAbsorber(Construction.FacingMaterial, from);
     FacingPage->LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) + " " +
-                                    Q(InterfaceTexts.txtUnitThicknessBracketed));
+                                    Q(texts_.txtUnitThicknessBracketed));
     Calculate();
 }
 
@@ -369,7 +371,7 @@ void TForm1::CbFlooringlistexit()
     RemoveTrailingItem(FloorCoveringPage->CbFlooringlist, lists_.FloorCoversLast + 1);
     const int entry = EntryOf(FloorCoveringPage->CbFlooringlist);
     if (entry < 0) {
-        Messages().Information(this, MessageTitle, Q(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, MessageTitle, Q(texts_.txtNoSuchMaterial));
         SetListColour(FloorCoveringPage->CbFlooringlist, lists_.FloorCovers[0].Custom);
     } else {
         cover = lists_.FloorCovers[static_cast<std::size_t>(entry)];

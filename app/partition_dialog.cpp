@@ -42,9 +42,9 @@ QString Shown(double value)
 } // namespace
 
 TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpleRoom& room,
-                                       const TDisplayUnits& units, const TProgramOptions& options,
-                                       QWidget* parent)
-    : QDialog(parent), Partition(partition), Room(room), units_(units), options_(options)
+                                       const TDisplayUnits& units, const TInterfaceTexts& texts,
+                                       const TProgramOptions& options, QWidget* parent)
+    : QDialog(parent), Partition(partition), Room(room), units_(units), texts_(texts), options_(options)
 {
     setObjectName("FmPanelDimensions");
     setWindowTitle("Properties");
@@ -108,20 +108,20 @@ TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpl
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    ApplyElementDialogTexts(this, options_);
+    ApplyElementDialogTexts(this, texts_, options_);
     FormActivate();
 }
 
 void TFmPanelDimensions::FormActivate()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     TxtHeight->setText(Shown(Partition.Height * units_.DimensionFactor));
     TxtLength->setText(Shown(Partition.Length * units_.DimensionFactor));
     FloorwidthEdit->setText(Shown(Partition.FloorWidth * units_.DimensionFactor));
     FloorlengthEdit->setText(Shown(Partition.FloorLength * units_.DimensionFactor));
     for (QLabel* unit : lengthUnits_)
         unit->setText(Q(t.txtUnitLength).trimmed());
-    const TPanelDimensionsTexts texts = PanelDimensionsTexts(options_);
+    const TPanelDimensionsTexts texts = PanelDimensionsTexts(texts_, options_);
     UseCorrectionlabel->setText(
         Q(Partition.SewellsCorrection ? texts.SewellEnabledText : texts.SewellDisabledText));
     Edgedampinglabel->setText(
@@ -138,9 +138,10 @@ void TFmPanelDimensions::OKBtnClick()
         return l ? FieldName(l->text()) : QString(label);
     };
     // The ranges a project file's reader checks: what is accepted here saves and opens again.
-    const QString length = Q(InterfaceTexts.txtUnitLength).trimmed();
+    const QString length = Q(texts_.txtUnitLength).trimmed();
     const TValueCheck dimension{InputRange::ElementDimension, units_.DimensionFactor, length};
-    const TValueCheck roomVolume{InputRange::RoomVolume, units_.VolumeFactor, Q(InterfaceTexts.txtUnitVolume).trimmed()};
+    const TValueCheck roomVolume{InputRange::RoomVolume, units_.VolumeFactor,
+                                 Q(texts_.txtUnitVolume).trimmed()};
     const TValueCheck time{AboveLowest(InputRange::ReverberationTime), 1, "s"};
     TFieldReader reader;
     const double height = reader.Number(TxtHeight, name("Label1"), dimension);
@@ -169,9 +170,9 @@ void TFmPanelDimensions::OKBtnClick()
 }
 
 bool EditPartition(QWidget* parent, TPartition& partition, TSimpleRoom& room, const TDialogServices& services,
-                   const TProgramOptions& options)
+                   const TInterfaceTexts& texts, const TProgramOptions& options)
 {
-    TFmPanelDimensions dialog(partition, room, services.Units, options, parent);
+    TFmPanelDimensions dialog(partition, room, services.Units, texts, options, parent);
     const int result = RunDialog(services, dialog);
     if (result != QDialog::Accepted)
         return false;

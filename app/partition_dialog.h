@@ -6,6 +6,7 @@
 #include "app/dialog_services.h"
 
 #include "engine/construction_records.h"
+#include "engine/interface_texts.h"
 #include "engine/program_state.h"
 #include "engine/simple_room.h"
 
@@ -25,7 +26,8 @@ class TFmPanelDimensions : public QDialog {
     Q_OBJECT
   public:
     TFmPanelDimensions(const TPartition& partition, const TSimpleRoom& room, const TDisplayUnits& units,
-                       const TProgramOptions& options, QWidget* parent = nullptr);
+                       const TInterfaceTexts& texts, const TProgramOptions& options,
+                       QWidget* parent = nullptr);
 
     // Shows the partition and the room in display units.
     void FormActivate();
@@ -51,11 +53,12 @@ class TFmPanelDimensions : public QDialog {
 
   private:
     const TDisplayUnits units_;
+    const TInterfaceTexts& texts_;
     const TProgramOptions& options_;
     std::array<QLabel*, 4> lengthUnits_{};
 };
 
 // Shows the dialog on the partition and room; after OK they hold the edited values and
 // true is returned, after Cancel they are as they were.
-bool EditPartition(QWidget* parent, TPartition& partition, TSimpleRoom& room,
-                   const TDialogServices& services, const TProgramOptions& options);
+bool EditPartition(QWidget* parent, TPartition& partition, TSimpleRoom& room, const TDialogServices& services,
+                   const TInterfaceTexts& texts, const TProgramOptions& options);

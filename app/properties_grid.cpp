@@ -44,9 +44,9 @@ constexpr int SwatchColourRole = Qt::UserRole;
 constexpr int SwatchTextureRole = Qt::UserRole + 1;
 
 // The regions listed for a record; a long list may wrap after each comma.
-QString RegionNames(const RegionSet& regions)
+QString RegionNames(const RegionSet& regions, const TInterfaceTexts& texts)
 {
-    return RegionNameList(regions).replace(',', QStringLiteral(",\u200B"));
+    return RegionNameList(regions, texts).replace(',', QStringLiteral(",\u200B"));
 }
 
 // The colour row is filled with its colour; the texture row shows a swatch of the texture.
@@ -94,9 +94,9 @@ struct TFmProperties::Field {
 };
 
 TFmProperties::TFmProperties(TConstruction construction, const TLoadedLists& lists, TPropertyContext context,
-                             const TProgramOptions& options, QWidget* parent)
-    : QDialog(parent), construction_(std::move(construction)), lists_(lists), options_(options),
-      context_(std::move(context))
+                             const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent)
+    : QDialog(parent), construction_(std::move(construction)), lists_(lists), texts_(texts),
+      options_(options), context_(std::move(context))
 {
     setObjectName("FmProperties");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -161,9 +161,9 @@ TFmProperties::TFmProperties(TConstruction construction, const TLoadedLists& lis
 
     ChooseColour = AskColour;
     ChooseTexture = [this](QWidget* owner, std::int32_t colour, std::int32_t texture) {
-        return AskPropertyTexture(owner, colour, texture, options_);
+        return AskPropertyTexture(owner, colour, texture, texts_, options_);
     };
-    SetLanguageWindowTexts(this, InterfaceTexts, options_);
+    SetLanguageWindowTexts(this, texts_, options_);
     FillList();
     LabelTabs();
     ShowPage(0);
@@ -207,7 +207,7 @@ TFmProperties::Page TFmProperties::PageOfTab(int tab) const
 
 void TFmProperties::LabelTabs()
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     QStringList tabs{Q(t.txtProperties)};
     if (context_.Target == PropertyTargets::Layer) {
         const MatType sort = EditedLayer().Sort;
@@ -250,7 +250,7 @@ void TFmProperties::FillList()
 
 std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     const QString L = Q(t.txtUnitThicknessBracketed);
     const QString D = Q(t.txtUnitDensityBracketed);
     const QString M = Q(t.txtUnitModulusBracketed);
@@ -313,7 +313,7 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
         text(7, "Category", ListedCategoryName(layer, lists_, context_.CategoryNames));
         integer(ColourRow, Q(t.txtColour), a.Colour, 0, HighestColour);
         integer(TextureRow, Q(t.txtTexture), a.Texture, 0, HighestTexture);
-        text(10, Q(t.txtRegions), RegionNames(layer.Region));
+        text(10, Q(t.txtRegions), RegionNames(layer.Region, t));
         break;
     }
     case Page::Core: {
@@ -361,7 +361,7 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
         number(2, Q(t.txtDensity) + D, FixedText(a.Density * context_.Units.DensityFactor, 4, TD - 1), a.Density,
                TValueCheck{MaterialRange::AbsorberDensity, context_.Units.DensityFactor, densityUnit});
         integer(ColourRow, Q(t.txtColour), a.Colour, 0, HighestColour);
-        text(10, Q(t.txtRegions), page == Page::Absorber ? RegionNames(a.Region) : QString());
+        text(10, Q(t.txtRegions), page == Page::Absorber ? RegionNames(a.Region, t) : QString());
         break;
     }
     case Page::Frame: {
@@ -401,7 +401,7 @@ void TFmProperties::ShowPage(int tab)
         const TInfill* infill = EditedInfill();
         if (context_.Target == PropertyTargets::Frame) {
             CbMaterialList->setEditText(context_.ConstructionType == PartitionType::Glazing
-                                            ? Q(InterfaceTexts.txtCavity)
+                                            ? Q(texts_.txtCavity)
                                             : context_.FrameName);
         } else {
             const QString name = infill ? Q(infill->Description) : Q(EditedLayer().Name);
@@ -608,7 +608,7 @@ void TFmProperties::ChooseMaterial(const QString& name)
         }
     }
     if (!found)
-        Messages().Information(this, windowTitle(), Q(InterfaceTexts.txtNoSuchMaterial));
+        Messages().Information(this, windowTitle(), Q(texts_.txtNoSuchMaterial));
     LabelTabs();
     ShowPage(0);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/construction.h"
 #include "engine/display_units.h"
+#include "engine/interface_texts.h"
 #include "engine/program_state.h"
 
 #include <QDialog>
@@ -52,7 +53,7 @@ class TFmProperties : public QDialog {
   public:
     // `lists` gives the records the list offers; it outlives the grid.
     TFmProperties(TConstruction construction, const TLoadedLists& lists, TPropertyContext context,
-                  const TProgramOptions& options, QWidget* parent = nullptr);
+                  const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent = nullptr);
 
     // The copy with what was changed: handed back when the grid closes with Close.
     const TConstruction& Construction() const { return construction_; }
@@ -107,6 +108,7 @@ class TFmProperties : public QDialog {
 
     TConstruction construction_;
     const TLoadedLists& lists_;
+    const TInterfaceTexts& texts_;
     const TProgramOptions& options_;
     TPropertyContext context_;
     int tab_ = 0;

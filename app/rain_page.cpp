@@ -95,7 +95,7 @@ void TRainPage::ConnectHandlers()
             [this] { host_.RunGuarded([this] { ChangeRainTypeButtonClick(); }); });
     AskChangeRainType = [this](QWidget* parent, SettingsStore& settings) {
         return ShowChangeRainTypeDialog(parent, settings, construction_.CurrentRainFall.TypeOfRain, units_,
-                                        options_);
+                                        texts_, options_);
     };
 }
 

@@ -184,11 +184,12 @@ bool SaveElementDialogs(TForm1& window, const TLoadedLists& lists, const QString
     const TDialogServices services = window.ElementDialogs;
     bool saved = true;
 
-    TFmAbsorberProperties absorber(services, window.Options(), &window);
+    TFmAbsorberProperties absorber(services, window.Texts(), window.Options(), &window);
     absorber.FormShow(c.Cavities[0].Absorber);
     saved = SaveWindow(absorber, folder + "/dialog-absorber.png") && saved;
 
-    TFmJoistDialog joist(c.Joists[0], TJoistDialogContext{.Units = window.DisplayUnits()}, window.Options(), &window);
+    TFmJoistDialog joist(c.Joists[0], TJoistDialogContext{.Units = window.DisplayUnits()}, window.Texts(),
+                         window.Options(), &window);
     joist.JoistTypeRadioGroup->SetItemIndex(1);
     joist.JoistToggle();
     joist.BTBendingStiffnessClick();
@@ -203,16 +204,17 @@ bool SaveElementDialogs(TForm1& window, const TLoadedLists& lists, const QString
     cover.UnderlayElasticModulus = 5e4;
     cover.UnderlayDamping = 0.1;
     TFMFloorCoverProperties floorCover(cover, c.Joists[0], c.Partition.FloorLength,
-                                       window.ProgramSettings().RatingMode, true, services, window.Options(), &window);
+                                       window.ProgramSettings().RatingMode, true, services, window.Texts(),
+                                       window.Options(), &window);
     saved = SaveWindow(floorCover, folder + "/dialog-floor-cover.png") && saved;
     floorCover.PCFloorDetails->setCurrentIndex(1);
     saved = SaveWindow(floorCover, folder + "/dialog-floor-cover-underlay.png") && saved;
 
-    TFmUnderlayProperties underlay(c.Cavities[3].Core, window.DisplayUnits(), &window);
+    TFmUnderlayProperties underlay(c.Cavities[3].Core, window.DisplayUnits(), window.Texts(), &window);
     saved = SaveWindow(underlay, folder + "/dialog-underlay.png") && saved;
 
     MemorySettingsStore settings;
-    TFMChangeBaseFloorType notice(settings, &window);
+    TFMChangeBaseFloorType notice(settings, window.Texts(), &window);
     saved = SaveWindow(notice, folder + "/dialog-base-floor.png") && saved;
 
     for (const LeakKind kind : {LeakKind::Aperture, LeakKind::Slit}) {
@@ -224,14 +226,17 @@ bool SaveElementDialogs(TForm1& window, const TLoadedLists& lists, const QString
         mechel.Mass2 = 10;
         std::unique_ptr<TLeakDialog> dialog;
         if (slit)
-            dialog = std::make_unique<TSlitform>([] { return MechelModel; }, services, lists, window.Options(), &window);
+            dialog = std::make_unique<TSlitform>([] { return MechelModel; }, services, lists, window.Texts(),
+                                                 window.Options(), &window);
         else
-            dialog = std::make_unique<TApertureform>([] { return MechelModel; }, services, lists, window.Options(), &window);
+            dialog = std::make_unique<TApertureform>([] { return MechelModel; }, services, lists,
+                                                     window.Texts(), window.Options(), &window);
         dialog->Formactivate(c.LeakageParameters, mechel);
         saved = SaveWindow(*dialog, folder + (slit ? "/dialog-slit.png" : "/dialog-aperture.png")) && saved;
     }
 
-    TFmPanelDimensions partition(c.Partition, c.ReceivingRoom, window.DisplayUnits(), window.Options(), &window);
+    TFmPanelDimensions partition(c.Partition, c.ReceivingRoom, window.DisplayUnits(), window.Texts(),
+                                 window.Options(), &window);
     saved = SaveWindow(partition, folder + "/dialog-partition.png") && saved;
 
     TLeakageParameters leak = c.LeakageParameters;
@@ -239,7 +244,7 @@ bool SaveElementDialogs(TForm1& window, const TLoadedLists& lists, const QString
     leak.height = 0.002;
     leak.slitdepth = 0.1;
     leak.length = 4.7;
-    TFmLeakPicture picture(window.Options());
+    TFmLeakPicture picture(window.Texts(), window.Options());
     picture.DrawLeakPicture(leak, true);
     saved = SaveWindow(picture, folder + "/window-leak-picture.png") && saved;
 
@@ -281,12 +286,12 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
         box.Printer = &printer;
         PrintReport(ReportKinds::ConstructionPreview, TReportSources{&report}, box);
     });
-    SetLanguageWindowTexts(&preview, InterfaceTexts, window.Options());
+    SetLanguageWindowTexts(&preview, window.Texts(), window.Options());
     preview.resize(700, 748);
     preview.show();
     QApplication::processEvents();
     TPDFDialog dialog;
-    SetLanguageWindowTexts(&dialog, InterfaceTexts, window.Options());
+    SetLanguageWindowTexts(&dialog, window.Texts(), window.Options());
     dialog.EdFileName->setText("/home/consultant/Projects/steel_stud_wall.pdf");
     dialog.show();
     QApplication::processEvents();
@@ -511,7 +516,7 @@ bool SaveCrossSections(TForm1& window, const QString& examples, const QString& f
 // Every page of the settings dialog.
 bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& folder)
 {
-    TOrvelSettings dialog(settings, window.DisplayUnits(), window.Options(), &window);
+    TOrvelSettings dialog(settings, window.DisplayUnits(), window.Texts(), window.Options(), &window);
     // The database buttons and the picture as the main window offers them.
     dialog.OpenMaterialsEditor = dialog.OpenRegionSettings = dialog.OpenUserLists = [](QWidget*) {};
     dialog.ShowFlankingPicture = [](QWidget*, int, const QString&) {};
@@ -548,7 +553,8 @@ bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& f
 // The about box, the release notes, the contact box and the flanking picture.
 bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& folder)
 {
-    TAboutBox about(settings, ProgramVersionNumber, window.ProgramSettings(), window.Options(), &window);
+    TAboutBox about(settings, ProgramVersionNumber, window.ProgramSettings(), window.Texts(),
+                    window.Options(), &window);
     about.show();
     about.BbCheckUpdates->click(); // no service is set up: the box says so
     QApplication::processEvents();
@@ -563,7 +569,8 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
     QApplication::processEvents();
     if (!Save(notes, folder + "/release-notes.png"))
         return false;
-    TContact contact(settings, window.ProgramSettings().LocaleRegion, window.Options(), &window);
+    TContact contact(settings, window.ProgramSettings().LocaleRegion, window.Texts(), window.Options(),
+                     &window);
     contact.show();
     QApplication::processEvents();
     if (!Save(contact, folder + "/contact.png"))
@@ -575,7 +582,7 @@ bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& fo
 // the caption of its choice.
 bool SaveFlankingPictures(TForm1& window, SettingsStore& settings, const QString& folder)
 {
-    TOrvelSettings dialog(settings, window.DisplayUnits(), window.Options(), &window);
+    TOrvelSettings dialog(settings, window.DisplayUnits(), window.Texts(), window.Options(), &window);
     dialog.FormActivate(
         CurrentSettingsChoices(window.Construction, window.CalculationSettings, window.DisplayUnits(),
                                window.ProgramSettings(), window.Options()),
@@ -619,7 +626,7 @@ bool SaveEditorWindows(TForm1& window, TEditorState& editorState, const TFileLoc
     options.ExpertMode = true;
     TMaterialsEditorForm editor(editorState, settings, files, window.DisplayUnits(), options, window.Texts(), &window);
     options.ExpertMode = false;
-    SetLanguageEditorWindows(&editor, options);
+    SetLanguageEditorWindows(&editor, window.Texts(), options);
     editor.show();
     editor.BTSideAShowAdvanced->click();
     editor.BTGlazingSideAShowAdvanced->click();
@@ -650,16 +657,16 @@ bool SaveEditorWindows(TForm1& window, TEditorState& editorState, const TFileLoc
     TTextureForm texture(window.Texts(), &window);
     texture.Colour = 0xD8E9FC;
     texture.Texture = 4;
-    SetLanguageWindowTexts(&texture, InterfaceTexts, window.Options());
+    SetLanguageWindowTexts(&texture, window.Texts(), window.Options());
     saved = shot(texture, "editor-texture") && saved;
     const bool firstRun = editorState.Regions.FirstRun;
     editorState.Regions.FirstRun = true; // the greeting above the choice
     TFMRegionSettings regions(editorState, settings, window.Texts(), &window);
-    SetLanguageWindowTexts(&regions, InterfaceTexts, window.Options());
+    SetLanguageWindowTexts(&regions, window.Texts(), window.Options());
     saved = shot(regions, "editor-region-settings") && saved;
     editorState.Regions.FirstRun = firstRun;
     TFMMaterialRegionsProperty record(editorState.TypeNames().CountryNames, window.Texts(), &window);
-    SetLanguageWindowTexts(&record, InterfaceTexts, window.Options());
+    SetLanguageWindowTexts(&record, window.Texts(), window.Options());
     return shot(record, "editor-record-regions") && saved;
 }
 
@@ -705,7 +712,7 @@ bool SaveMaterialDialogs(TForm1& window, const TLoadedLists& lists, const QStrin
             break;
         }
     {
-        TFmMaterial dialog(panel, lists, context, window.Options(), &window);
+        TFmMaterial dialog(panel, lists, context, window.Texts(), window.Options(), &window);
         const char* names[] = {"material-dialog-side-a", "material-dialog-core", "material-dialog-side-b"};
         for (int tab = 0; tab < 3; ++tab) {
             dialog.PcMaterial->setCurrentIndex(tab);
@@ -721,7 +728,7 @@ bool SaveMaterialDialogs(TForm1& window, const TLoadedLists& lists, const QStrin
     grid.CategoryNames = context.CategoryNames;
     grid.Units = window.DisplayUnits();
     {
-        TFmProperties properties(construction, lists, grid, window.Options(), &window);
+        TFmProperties properties(construction, lists, grid, window.Texts(), window.Options(), &window);
         if (!shot(properties, "property-grid-side-a"))
             return false;
         properties.ChangeTab(1);
@@ -732,26 +739,26 @@ bool SaveMaterialDialogs(TForm1& window, const TLoadedLists& lists, const QStrin
         panel.Layers[0].Sort =
             lists.Profiles[0].Type == MatType::Isotropic ? MatType::Trapezoidal : lists.Profiles[0].Type;
         panel.Layers[0].Profile = lists.Profiles[0];
-        TFmMaterial dialog(panel, lists, context, window.Options(), &window);
+        TFmMaterial dialog(panel, lists, context, window.Texts(), window.Options(), &window);
         dialog.PcMaterial->setCurrentWidget(dialog.MaterialProfileTab);
         if (!shot(dialog, "material-dialog-profile"))
             return false;
     }
     grid.Target = PropertyTargets::Absorber;
     {
-        TFmProperties properties(construction, lists, grid, window.Options(), &window);
+        TFmProperties properties(construction, lists, grid, window.Texts(), window.Options(), &window);
         if (!shot(properties, "property-grid-absorber"))
             return false;
     }
     grid.Target = PropertyTargets::Frame;
     grid.FrameName = window.FramePages[0]->RgFrameType->ItemText(window.FramePages[0]->RgFrameType->ItemIndex());
     {
-        TFmProperties properties(construction, lists, grid, window.Options(), &window);
+        TFmProperties properties(construction, lists, grid, window.Texts(), window.Options(), &window);
         if (!shot(properties, "property-grid-frame"))
             return false;
     }
-    TFmTextureProperty texture(panel.Layers[0].SideA.Colour, 4, window.Options(), &window);
-    TFmSearchString search("gypsum", window.Options(), &window);
+    TFmTextureProperty texture(panel.Layers[0].SideA.Colour, 4, window.Texts(), window.Options(), &window);
+    TFmSearchString search("gypsum", window.Texts(), window.Options(), &window);
     return shot(texture, "texture-window") && shot(search, "search-prompt");
 }
 

@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFmSearchString::TFmSearchString(const QString& text, const TProgramOptions& options, QWidget* parent)
+TFmSearchString::TFmSearchString(const QString& text, const TInterfaceTexts& texts,
+                                 const TProgramOptions& options, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("FmSearchString");
@@ -35,7 +36,7 @@ TFmSearchString::TFmSearchString(const QString& text, const TProgramOptions& opt
     layout->addWidget(LbSearchString);
     layout->addWidget(EdSearchString);
     layout->addLayout(buttons);
-    SetLanguageWindowTexts(this, InterfaceTexts, options);
+    SetLanguageWindowTexts(this, texts, options);
     setMinimumWidth(260);
 }
 

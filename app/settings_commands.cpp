@@ -50,7 +50,7 @@ void TForm1::BuildSettingsCommands()
 
 void TForm1::SettingsClick(int outerPage, int innerPage)
 {
-    TOrvelSettings dialog(settings_, units_, state_.Options, this);
+    TOrvelSettings dialog(settings_, units_, texts_, state_.Options, this);
     dialog.ApplyChoices = [this](const TSettingsChoices& choices) { Guarded([&] { ApplySettings(choices); }); };
     dialog.ShowFlankingPicture = [](QWidget* parent, int path, const QString& junction) {
         TFmFlankingPicture picture(parent);

@@ -103,8 +103,8 @@ QToolButton* ToolButton(const char* name, const QString& text, QWidget* parent)
 
 } // namespace
 
-TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& units, const TProgramOptions& options,
-                               QWidget* parent)
+TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& units,
+                               const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent)
     : QDialog(parent), settings_(settings), units_(units)
 {
     setObjectName("OrvelSettings");
@@ -157,7 +157,7 @@ TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& uni
             return std::nullopt;
         return chosen;
     };
-    SetLanguageWindowTexts(this, InterfaceTexts, options);
+    SetLanguageWindowTexts(this, texts, options);
     EnableHookButtons();
 }
 

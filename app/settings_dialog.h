@@ -49,8 +49,8 @@ class TOrvelSettings : public QDialog {
     Q_OBJECT
   public:
     // `units` are the window's, which applying a choice may change while the dialog is open.
-    TOrvelSettings(SettingsStore& settings, const TDisplayUnits& units, const TProgramOptions& options,
-                   QWidget* parent = nullptr);
+    TOrvelSettings(SettingsStore& settings, const TDisplayUnits& units, const TInterfaceTexts& texts,
+                   const TProgramOptions& options, QWidget* parent = nullptr);
 
     // Loads the controls from `choices`; `partition` gives the roof's area.
     void FormActivate(const TSettingsChoices& choices, const TPartition& partition);

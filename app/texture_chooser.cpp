@@ -44,7 +44,8 @@ void TTextureSampleBox::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-TFmTextureProperty::TFmTextureProperty(std::int32_t colour, std::int32_t texture, const TProgramOptions& options,
+TFmTextureProperty::TFmTextureProperty(std::int32_t colour, std::int32_t texture,
+                                       const TInterfaceTexts& texts, const TProgramOptions& options,
                                        QWidget* parent)
     : QDialog(parent), opened_(texture)
 {
@@ -80,7 +81,7 @@ TFmTextureProperty::TFmTextureProperty(std::int32_t colour, std::int32_t texture
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RgTexture);
     layout->addLayout(buttons);
-    SetLanguageWindowTexts(this, InterfaceTexts, options);
+    SetLanguageWindowTexts(this, texts, options);
     setFixedSize(sizeHint());
 }
 
@@ -97,9 +98,9 @@ void TFmTextureProperty::ChooseTexture(int texture)
 }
 
 std::optional<std::int32_t> AskPropertyTexture(QWidget* parent, std::int32_t colour, std::int32_t texture,
-                                               const TProgramOptions& options)
+                                               const TInterfaceTexts& texts, const TProgramOptions& options)
 {
-    TFmTextureProperty window(colour, texture, options, parent);
+    TFmTextureProperty window(colour, texture, texts, options, parent);
     if (Messages().Run(window) != QDialog::Accepted)
         return std::nullopt;
     return window.Texture();

@@ -4,6 +4,7 @@
 // painted on the colour of the part being edited. Close takes the chosen texture;
 // Cancel, Esc and the close box leave the part's texture as it was.
 
+#include "engine/interface_texts.h"
 #include "engine/program_state.h"
 
 #include <QDialog>
@@ -41,8 +42,8 @@ class TFmTextureProperty : public QDialog {
     Q_OBJECT
   public:
     // Opens on the part's colour and texture (0, solid, selects no sample).
-    TFmTextureProperty(std::int32_t colour, std::int32_t texture, const TProgramOptions& options,
-                       QWidget* parent = nullptr);
+    TFmTextureProperty(std::int32_t colour, std::int32_t texture, const TInterfaceTexts& texts,
+                       const TProgramOptions& options, QWidget* parent = nullptr);
 
     // The chosen texture: 1 to 7, or the texture it opened on while none is chosen.
     std::int32_t Texture() const;
@@ -62,6 +63,6 @@ class TFmTextureProperty : public QDialog {
 
 // The texture window run modally over `parent`: the chosen texture, none when cancelled.
 std::optional<std::int32_t> AskPropertyTexture(QWidget* parent, std::int32_t colour, std::int32_t texture,
-                                               const TProgramOptions& options);
+                                               const TInterfaceTexts& texts, const TProgramOptions& options);
 // The platform's colour dialog opened on a stored colour: the chosen one, none when cancelled.
 std::optional<std::int32_t> AskColour(QWidget* parent, std::int32_t colour);

@@ -15,12 +15,13 @@
 
 #include <algorithm>
 
-TFmUnderlayProperties::TFmUnderlayProperties(const TCoreMaterial& core, const TDisplayUnits& units, QWidget* parent)
-    : QDialog(parent), Core(core), units_(units)
+TFmUnderlayProperties::TFmUnderlayProperties(const TCoreMaterial& core, const TDisplayUnits& units,
+                                             const TInterfaceTexts& texts, QWidget* parent)
+    : QDialog(parent), Core(core), units_(units), texts_(texts)
 {
     setObjectName("FmUnderlayProperties");
     setWindowTitle("UnderlayProperties");
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
 
     auto* grid = new QGridLayout;
     LeCoreDensityProps = AddLabelledEdit(grid, 0, 0, "LeCoreDensityProps", "Density", this);
@@ -60,7 +61,7 @@ TFmUnderlayProperties::TFmUnderlayProperties(const TCoreMaterial& core, const TD
 void TFmUnderlayProperties::BbOkClick()
 {
     // In SI units, within the ranges a project file's reader checks.
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = texts_;
     TFieldReader reader;
     const double density =
         reader.Number(LeCoreDensityProps, FieldName(EditLabel(LeCoreDensityProps)->text()),
@@ -78,9 +79,10 @@ void TFmUnderlayProperties::BbOkClick()
     accept();
 }
 
-bool EditUnderlay(QWidget* parent, TCoreMaterial& core, const TDialogServices& services)
+bool EditUnderlay(QWidget* parent, TCoreMaterial& core, const TDialogServices& services,
+                  const TInterfaceTexts& texts)
 {
-    TFmUnderlayProperties dialog(core, services.Units, parent);
+    TFmUnderlayProperties dialog(core, services.Units, texts, parent);
     const int result = RunDialog(services, dialog);
     if (result != QDialog::Accepted)
         return false;

@@ -6,6 +6,7 @@
 #include "app/dialog_services.h"
 
 #include "engine/construction_records.h"
+#include "engine/interface_texts.h"
 
 #include <QDialog>
 
@@ -16,7 +17,8 @@ class QPushButton;
 class TFmUnderlayProperties : public QDialog {
     Q_OBJECT
   public:
-    TFmUnderlayProperties(const TCoreMaterial& core, const TDisplayUnits& units, QWidget* parent = nullptr);
+    TFmUnderlayProperties(const TCoreMaterial& core, const TDisplayUnits& units, const TInterfaceTexts& texts,
+                          QWidget* parent = nullptr);
 
     // OK: the three fields read into the working copy, or a refused value named and the
     // dialog kept open.
@@ -25,6 +27,7 @@ class TFmUnderlayProperties : public QDialog {
     // The dialog's copy of the core; the cavity takes it only after OK.
     TCoreMaterial Core;
     const TDisplayUnits units_;
+    const TInterfaceTexts& texts_;
 
     QLineEdit* LeCoreDensityProps = nullptr;
     QLabel* LbCoreDensityUnits = nullptr;
@@ -37,4 +40,5 @@ class TFmUnderlayProperties : public QDialog {
 
 // Shows the dialog on `core`; after OK `core` holds the edited values and true is
 // returned, after Cancel it is as it was.
-bool EditUnderlay(QWidget* parent, TCoreMaterial& core, const TDialogServices& services);
+bool EditUnderlay(QWidget* parent, TCoreMaterial& core, const TDialogServices& services,
+                  const TInterfaceTexts& texts);

@@ -104,7 +104,7 @@ TEST_F(AboutBoxTest, TheContactTextFollowsTheRegion)
     };
     for (const Case& c : {Case{CountrySetting::NewZealand, "Auckland office"},
                           Case{CountrySetting::Australia, "Sydney office"}, Case{CountrySetting::UK, "Sydney office"}}) {
-        TContact contact(settings, c.region, state.Options);
+        TContact contact(settings, c.region, window->Texts(), state.Options);
         EXPECT_EQ(contact.Label2->text(), c.text);
     }
 }

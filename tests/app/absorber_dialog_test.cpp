@@ -156,8 +156,9 @@ TEST(AbsorberEstimator, FlowResistivityOfFibreBlankets)
         {FibreType::Polyester, "20", "3671"},  {FibreType::Fibreglass, "16", "8389"},
         {FibreType::Fibreglass, "x", "4490"}, // no number: 10 kg/m³
     };
+    const TInterfaceTexts texts;
     const TProgramOptions options;
-    TFmAbsorberProperties dialog(TDialogServices{}, options);
+    TFmAbsorberProperties dialog(TDialogServices{}, texts, options);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.density);
         dialog.RgFibreType->SetItemIndex(c.fibre);

@@ -18,28 +18,21 @@ namespace {
 // The question with English texts; the test plays the user through `show`.
 class ChangeRainType : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        SetEnglishTexts(InterfaceTexts, options_);
-    }
-    void TearDown() override
-    {
-        TDisplayUnits metric; // the text table is still the process's
-        SetUnitLabels(metric, InterfaceTexts);
-        SetEnglishTexts(InterfaceTexts, options_);
-    }
+    void SetUp() override { SetEnglishTexts(texts_, options_); }
 
     // Asks once; `user` acts on the dialog; counts the showings.
     bool Ask(std::uint8_t typeOfRain, const std::function<void(TFmChangeRainType&)>& user)
     {
-        return ConfirmRainTypeChange(nullptr, settings_, typeOfRain, units_, options_, [&](TFmChangeRainType& dialog) {
-            ++shown_;
-            user(dialog);
-        });
+        return ConfirmRainTypeChange(nullptr, settings_, typeOfRain, units_, texts_, options_,
+                                     [&](TFmChangeRainType& dialog) {
+                                         ++shown_;
+                                         user(dialog);
+                                     });
     }
 
     MemorySettingsStore settings_;
     TDisplayUnits units_; // the units the question shows the area in
+    TInterfaceTexts texts_;
     TProgramOptions options_; // the language it asks in
     int shown_ = 0;
 };
@@ -98,8 +91,8 @@ TEST_F(ChangeRainType, TextsNameTheOtherRainTypeAndTheLaboratoryAreaInDisplayedU
     };
     for (const Case& c : cases) {
         units_.UnitsOfMeasurement = c.units;
-        SetUnitLabels(units_, InterfaceTexts);
-        SetEnglishTexts(InterfaceTexts, options_);
+        SetUnitLabels(units_, texts_);
+        SetEnglishTexts(texts_, options_);
         Ask(c.typeOfRain, [&](TFmChangeRainType& d) {
             EXPECT_EQ(d.ConfirmChangeRainTypeLabel->text(), QString::fromUtf8(c.question));
             EXPECT_TRUE(d.ConfirmChangeRainTypeLabel2->text().endsWith(QString::fromUtf8(c.noteEnd)))
@@ -127,7 +120,7 @@ TEST_F(ChangeRainType, AnswersFollowTheLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
         options_.Language = c.language;
-        ChangeLanguage(InterfaceTexts, options_);
+        ChangeLanguage(texts_, options_);
         Ask(NaturalRain, [&](TFmChangeRainType& d) {
             EXPECT_EQ(d.DontChangeRainButton->text(), QString::fromUtf8(c.dontChange));
             EXPECT_EQ(d.ChangeRainButton->text(), QString::fromUtf8(c.change));

@@ -203,7 +203,9 @@ TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
         };
         window->SBMakePDF->click();
         window->SBPrintPreview->click();
-        shown.contactTitle = TContact(settings, window->ProgramSettings().LocaleRegion, state.Options).windowTitle();
+        shown.contactTitle =
+            TContact(settings, window->ProgramSettings().LocaleRegion, window->Texts(), state.Options)
+                .windowTitle();
         TCompositeTLForm& composite = window->CompositeCalculator();
         composite.RunPdfDialog = [&shown](TCtlPDFDialog& dialog) {
             shown.compositePdfTitle = dialog.windowTitle();

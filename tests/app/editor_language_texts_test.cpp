@@ -148,7 +148,7 @@ TEST_F(EditorLanguageTest, AnEditorOpenedAfterTheSwitchShowsTheLanguageInUse)
 {
     ExpectTextsOfWindowsOpenedLater(kEditorCases, [this] {
         TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options, window->Texts(), window.get());
-        SetLanguageEditorWindows(&editor, state.Options);
+        SetLanguageEditorWindows(&editor, window->Texts(), state.Options);
         return OwnTexts(&editor);
     });
 }
@@ -190,7 +190,7 @@ TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
 TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEditor)
 {
     TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor, state.Options);
+    SetLanguageEditorWindows(&editor, window->Texts(), state.Options);
     const std::map<QString, QString> english = OwnTexts(&editor);
     const std::map<QString, QString> englishRegions = OwnTexts(editor.RegionSettingsForm);
     const std::map<QString, QString> englishTexture = OwnTexts(editor.TextureForm);
@@ -210,7 +210,7 @@ TEST_F(EditorLanguageTest, FrenchThenEnglishRestoresEveryEnglishTextOfAnOpenEdit
 TEST_F(EditorLanguageTest, NoTextOfTheEditorIsEmptyInAnyLanguage)
 {
     TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor, state.Options);
+    SetLanguageEditorWindows(&editor, window->Texts(), state.Options);
     const std::map<QString, QString> english = OwnTexts(&editor);
     for (const std::uint8_t language : {1, 2, 3, 4, 5, 6}) {
         Switch(language);
@@ -230,7 +230,7 @@ TEST_F(EditorLanguageTest, PolishEditorTextsOverTheEnglishOnes)
     const TInterfaceTexts& polish = InterfaceTexts;
     TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options, window->Texts(), window.get());
     TFMRegionSettings regions(state.Editor, settings, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor, state.Options);
+    SetLanguageEditorWindows(&editor, window->Texts(), state.Options);
     SetLanguageWindowTexts(&regions, InterfaceTexts, state.Options);
 
     const std::map<QString, QString> texts = OwnTexts(&editor);
@@ -253,7 +253,7 @@ TEST_F(EditorLanguageTest, EveryLabelAndButtonOfTheEditorHoldsItsTextInEveryLang
     for (const std::uint8_t language : {0, 1, 2, 3, 4, 5, 6}) {
         Switch(language);
         TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options, window->Texts(), window.get());
-        SetLanguageEditorWindows(&editor, state.Options);
+        SetLanguageEditorWindows(&editor, window->Texts(), state.Options);
         for (QLabel* label : editor.findChildren<QLabel*>()) {
             const QString text = label->text();
             if (label->window() != &editor || text.isEmpty() || text.contains('\n'))
@@ -281,12 +281,12 @@ TEST_F(EditorLanguageTest, HungarianLeavesAnEditorOpenedLaterInTheLanguageBeneat
     Switch(1);
     {
         TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options, window->Texts(), window.get());
-        SetLanguageEditorWindows(&editor, state.Options);
+        SetLanguageEditorWindows(&editor, window->Texts(), state.Options);
         french = OwnTexts(&editor);
     }
     Switch(7);
     TMaterialsEditorForm editor(state.Editor, settings, state.Files, state.Units, state.Options, window->Texts(), window.get());
-    SetLanguageEditorWindows(&editor, state.Options);
+    SetLanguageEditorWindows(&editor, window->Texts(), state.Options);
     const std::map<QString, QString> texts = OwnTexts(&editor);
     for (const auto& [key, text] : french) {
         EXPECT_EQ(Text(texts, key), text) << key.toStdString();

@@ -36,7 +36,7 @@ QString Caption(QWidget* dialog, const QString& name)
 // The language routine reaches every dialog's own controls, the table entries included.
 TEST(ElementDialogTexts, TheLanguageRoutineSetsEachDialogsControls)
 {
-    TInterfaceTexts t = InterfaceTexts;
+    TInterfaceTexts t;
     t.txtClose = "Shut";
     t.txtCustomJoists = "Own joists";
     t.txtRoomVolume = "Room size";
@@ -44,11 +44,11 @@ TEST(ElementDialogTexts, TheLanguageRoutineSetsEachDialogsControls)
     t.txtFlowResistivity = "Resistivity ";
 
     const TProgramOptions options;
-    TFmAbsorberProperties absorber{TDialogServices{}, options};
-    TFmJoistDialog joist{TJoist{}, TJoistDialogContext{}, options};
-    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}, options};
+    TFmAbsorberProperties absorber{TDialogServices{}, t, options};
+    TFmJoistDialog joist{TJoist{}, TJoistDialogContext{}, t, options};
+    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}, t, options};
     const auto lists = std::make_unique<TLoadedLists>();
-    TSlitform slit{[] { return GompertsModel; }, TDialogServices{}, *lists, options};
+    TSlitform slit{[] { return GompertsModel; }, TDialogServices{}, *lists, t, options};
     struct Case {
         QWidget* dialog;
         const char* control;

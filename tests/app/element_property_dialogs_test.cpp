@@ -200,7 +200,7 @@ TEST_F(ElementDialogs, MaterialDialogShowsTheTabsOfTheLayerKindAndTheProfileMode
     for (const Case c : {Case{MatType::Isotropic, false, false}, Case{MatType::ElasticCore, true, false},
                          Case{MatType::Trapezoidal, false, true}}) {
         panel.Layers[0].Sort = c.sort;
-        TFmMaterial dialog(panel, state.Lists, TMaterialDialogContext{}, state.Options);
+        TFmMaterial dialog(panel, state.Lists, TMaterialDialogContext{}, window->Texts(), state.Options);
         EXPECT_EQ(dialog.PcMaterial->isTabVisible(dialog.PcMaterial->indexOf(dialog.CoreTab)), c.core);
         EXPECT_EQ(dialog.PcMaterial->isTabVisible(dialog.PcMaterial->indexOf(dialog.SideBTab)), c.core);
         EXPECT_EQ(dialog.PcMaterial->isTabVisible(dialog.PcMaterial->indexOf(dialog.MaterialProfileTab)),
@@ -224,7 +224,7 @@ TEST_F(ElementDialogs, MaterialDialogShowsTheTabsOfTheLayerKindAndTheProfileMode
         SetProfile(panel.Layers[0].Profile, "P", m.ribW, m.ribL, m.ribH, m.ribV);
         TMaterialDialogContext context;
         context.UseLamWindle = m.lamWindle;
-        TFmMaterial dialog(panel, state.Lists, context, state.Options);
+        TFmMaterial dialog(panel, state.Lists, context, window->Texts(), state.Options);
         EXPECT_EQ(dialog.LbLcLw->text(), m.ratio);
         EXPECT_EQ(dialog.LbAlgorithm->text(), m.algorithm);
     }
@@ -235,7 +235,7 @@ TEST_F(ElementDialogs, MaterialDialogCoreChoiceAndTextureReachTheLayerOnlyWithOk
     TMultiLayer panel = window->Construction.Panels[0];
     panel.Layers[0].Sort = MatType::ElasticCore;
     panel.Layers[0].SideA.Texture = 0;
-    TFmMaterial dialog(panel, state.Lists, TMaterialDialogContext{}, state.Options);
+    TFmMaterial dialog(panel, state.Lists, TMaterialDialogContext{}, window->Texts(), state.Options);
     dialog.ChooseCore(1); // the rubber underlay of the small list
     EXPECT_EQ(std::string(dialog.Layer().Core.Description), "Rubber underlay");
     EXPECT_DOUBLE_EQ(dialog.Layer().Core.T, 0.01);
@@ -461,7 +461,7 @@ TEST_F(ElementDialogs, GridPagesOfACoredLayerAndANameThatMatchesNothing)
 {
     window->Construction.Panels[0].Layers[0] = state.Lists.Materials[4]; // the sandwich panel
     TPropertyContext context;
-    TFmProperties grid(window->Construction, state.Lists, context, state.Options);
+    TFmProperties grid(window->Construction, state.Lists, context, window->Texts(), state.Options);
     ASSERT_EQ(grid.TsMaterialType->count(), 3);
     grid.SetValue(1, "abc");
     EXPECT_FALSE(grid.ChangeTab(1));
@@ -510,11 +510,12 @@ TEST_F(ElementDialogs, TheCategoryShownIsTheListRecordsWhateverTheLayerHolds)
         layer.Category = c.held;
         TMaterialDialogContext dialogContext;
         dialogContext.CategoryNames = names;
-        TFmMaterial dialog(window->Construction.Panels[0], state.Lists, dialogContext, state.Options);
+        TFmMaterial dialog(window->Construction.Panels[0], state.Lists, dialogContext, window->Texts(),
+                           state.Options);
         EXPECT_EQ(dialog.LbCategory->text(), QString("Category: ") + c.shown) << c.name;
         TPropertyContext gridContext;
         gridContext.CategoryNames = names;
-        TFmProperties grid(window->Construction, state.Lists, gridContext, state.Options);
+        TFmProperties grid(window->Construction, state.Lists, gridContext, window->Texts(), state.Options);
         EXPECT_EQ(grid.Label(7), "Category");
         EXPECT_EQ(grid.Value(7), c.shown) << c.name;
     }
@@ -525,7 +526,7 @@ TEST_F(ElementDialogs, TheCategoryShownIsTheListRecordsWhateverTheLayerHolds)
 
 TEST_F(ElementDialogs, TextureWindowStoresOnlyWhatCloseConfirms)
 {
-    TFmTextureProperty solid(0x00FF00, 0, state.Options);
+    TFmTextureProperty solid(0x00FF00, 0, window->Texts(), state.Options);
     EXPECT_EQ(solid.Texture(), 0);
     solid.ChooseTexture(3);
     EXPECT_EQ(solid.Texture(), 3);
@@ -533,12 +534,12 @@ TEST_F(ElementDialogs, TextureWindowStoresOnlyWhatCloseConfirms)
         dynamic_cast<TFmTextureProperty&>(d).ChooseTexture(5);
         return int(QDialog::Rejected);
     };
-    EXPECT_EQ(AskPropertyTexture(nullptr, 0, 2, state.Options), std::nullopt);
+    EXPECT_EQ(AskPropertyTexture(nullptr, 0, 2, window->Texts(), state.Options), std::nullopt);
     messages.Play = [](QDialog& d) {
         dynamic_cast<TFmTextureProperty&>(d).ChooseTexture(5);
         return int(QDialog::Accepted);
     };
-    EXPECT_EQ(AskPropertyTexture(nullptr, 0, 2, state.Options), 5);
+    EXPECT_EQ(AskPropertyTexture(nullptr, 0, 2, window->Texts(), state.Options), 5);
 }
 
 TEST_F(ElementDialogs, SearchPromptKeepsTheTypedTextEvenWhenCancelled)
@@ -611,10 +612,12 @@ TEST_F(ElementDialogs, CopiedDrawingIsTheCopyRectangleOnWhiteAndThePointerPositi
 
 TEST_F(ElementDialogs, LanguageSwitchSetsTheTextsOfTheOpenDialogs)
 {
-    TFmMaterial material(window->Construction.Panels[0], state.Lists, TMaterialDialogContext{}, state.Options, window.get());
-    TFmProperties grid(window->Construction, state.Lists, TPropertyContext{}, state.Options, window.get());
-    TFmTextureProperty texture(0, 1, state.Options, window.get());
-    TFmSearchString search({}, state.Options, window.get());
+    TFmMaterial material(window->Construction.Panels[0], state.Lists, TMaterialDialogContext{},
+                         window->Texts(), state.Options, window.get());
+    TFmProperties grid(window->Construction, state.Lists, TPropertyContext{}, window->Texts(), state.Options,
+                       window.get());
+    TFmTextureProperty texture(0, 1, window->Texts(), state.Options, window.get());
+    TFmSearchString search({}, window->Texts(), state.Options, window.get());
     QWidget* dialogs[] = {&material, &grid, &texture, &search};
     for (QWidget* dialog : dialogs)
         dialog->setWindowTitle("stale");

@@ -47,7 +47,7 @@ class FloorCoverDialog : public ElementDialogWindow {
     std::unique_ptr<TFMFloorCoverProperties> Open(const TFloorCover& cover)
     {
         return std::make_unique<TFMFloorCoverProperties>(cover, TimberJoist(), 2.4, RatingModeRw, true,
-                                                         TDialogServices{}, state.Options);
+                                                         TDialogServices{}, window->Texts(), state.Options);
     }
     // A concrete slab under a calculated timber covering, its impact level predicted.
     void ShowCoveredSlab()
@@ -105,7 +105,7 @@ TEST_F(FloorCoverDialog, OnlyTheFieldsTheCoveringsKindCalculatesWithAreEnabled)
         bool coverDensity, coverYoungs, underlayThickness, underlayYoungs;
         const std::string* note;
     };
-    const TInterfaceTexts& t = InterfaceTexts;
+    const TInterfaceTexts& t = window->Texts();
     const std::string none;
     const auto M = OrvelDataSource::Measured;
     const auto C = OrvelDataSource::Calculated;
@@ -217,9 +217,9 @@ TEST_F(FloorCoverDialog, ARefusedValueIsNamedAndTheDialogStaysOpen)
 
 TEST_F(FloorCoverDialog, TheBaseFloorNoticeStopsWhenItsBoxIsUnchecked)
 {
-    Play<TFMChangeBaseFloorType>([](TFMChangeBaseFloorType& d) {
+    Play<TFMChangeBaseFloorType>([this](TFMChangeBaseFloorType& d) {
         EXPECT_TRUE(d.CBAlwaysShow->isChecked());
-        EXPECT_EQ(d.LBChangeBaseFloorHeading->text().toStdString(), InterfaceTexts.txtBaseFloorTypeChanging);
+        EXPECT_EQ(d.LBChangeBaseFloorHeading->text().toStdString(), window->Texts().txtBaseFloorTypeChanging);
         d.CBAlwaysShow->click();
         d.BTOk->click();
     });

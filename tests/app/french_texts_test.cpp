@@ -80,7 +80,8 @@ class FrenchWindowTest : public MainWindowTest {
     TOrvelSettings& OpenWithSettingsDialog()
     {
         OpenWindow();
-        settingsDialog_ = std::make_unique<TOrvelSettings>(settings, state.Units, state.Options, window.get());
+        settingsDialog_ = std::make_unique<TOrvelSettings>(settings, state.Units, window->Texts(),
+                                                           state.Options, window.get());
         settingsDialog_->show();
         QApplication::processEvents();
         return *settingsDialog_;
@@ -241,7 +242,7 @@ TEST_F(FrenchWindowTest, DialogsOpenedLaterSpeakTheLanguageInUse)
 {
     settings.Write("Language", "1");
     OpenWindow();
-    TOrvelSettings dialog(settings, state.Units, state.Options, window.get());
+    TOrvelSettings dialog(settings, state.Units, window->Texts(), state.Options, window.get());
     EXPECT_EQ(dialog.windowTitle(), "Paramètres");
     EXPECT_EQ(dialog.findChild<QGroupBox*>("GBMaterislUserLists")->title(), "Fichiers de l'utilisateur");
 }

@@ -158,7 +158,7 @@ TEST_F(HungarianWindowTest, DialogOpenedLaterLiesOverTheLanguageBeneath)
         else
             Switch(static_cast<std::uint8_t>(c.before));
         Switch(7);
-        TFmAbsorberProperties dialog{TDialogServices{}, state.Options};
+        TFmAbsorberProperties dialog{TDialogServices{}, window->Texts(), state.Options};
         std::map<QString, QString> texts = WindowTexts(&dialog);
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(EditLabel(dialog.findChild<QLineEdit*>("LeName"))->text(), QString::fromUtf8(c.name));
@@ -201,22 +201,33 @@ TEST_F(HungarianWindowTest, DialogsOpenedLaterKeepTheLanguageBeneath)
         {"material",
          [this] {
              return std::make_unique<TFmMaterial>(window->Construction.Panels[0], state.Lists,
-                                                  TMaterialDialogContext{}, state.Options);
+                                                  TMaterialDialogContext{}, window->Texts(), state.Options);
          }},
-        {"joist", [this] { return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{}, state.Options); }},
+        {"joist",
+         [this] {
+             return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{}, window->Texts(),
+                                                     state.Options);
+         }},
         {"partition",
-         [this] { return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}, TDisplayUnits{}, state.Options); }},
+         [this] {
+             return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}, TDisplayUnits{},
+                                                         window->Texts(), state.Options);
+         }},
         {"aperture",
          [this] {
              return std::make_unique<TApertureform>([] { return GompertsModel; }, TDialogServices{},
-                                                    state.Lists, state.Options);
+                                                    state.Lists, window->Texts(), state.Options);
          }},
         {"about",
          [this] {
-             return std::make_unique<TAboutBox>(settings, 1, window->ProgramSettings(), window->Options(), window.get());
+             return std::make_unique<TAboutBox>(settings, 1, window->ProgramSettings(), window->Texts(),
+                                                window->Options(), window.get());
          }},
         {"settings",
-         [this] { return std::make_unique<TOrvelSettings>(settings, state.Units, state.Options, window.get()); }},
+         [this] {
+             return std::make_unique<TOrvelSettings>(settings, state.Units, window->Texts(), state.Options,
+                                                     window.get());
+         }},
     };
     for (std::uint8_t beneath : {std::uint8_t{1}, std::uint8_t{5}}) {
         Switch(beneath);
@@ -226,7 +237,7 @@ TEST_F(HungarianWindowTest, DialogsOpenedLaterKeepTheLanguageBeneath)
             alone.push_back(WindowTexts(dialog.get()));
             alone.back()["title"] = dialog->windowTitle();
         }
-        const TPanelDimensionsTexts notes = PanelDimensionsTexts(state.Options);
+        const TPanelDimensionsTexts notes = PanelDimensionsTexts(window->Texts(), state.Options);
         Switch(7);
         for (std::size_t d = 0; d < std::size(dialogs); ++d) {
             SCOPED_TRACE(std::string(dialogs[d].first) + " after language " + std::to_string(beneath));
@@ -239,7 +250,7 @@ TEST_F(HungarianWindowTest, DialogsOpenedLaterKeepTheLanguageBeneath)
                 }
         }
         // The partition dialog's notes on Sewell's correction and edge damping too.
-        const TPanelDimensionsTexts hungarianNotes = PanelDimensionsTexts(state.Options);
+        const TPanelDimensionsTexts hungarianNotes = PanelDimensionsTexts(window->Texts(), state.Options);
         EXPECT_EQ(hungarianNotes.SewellEnabledText, notes.SewellEnabledText);
         EXPECT_EQ(hungarianNotes.EdgeDampingDisabledText, notes.EdgeDampingDisabledText);
     }

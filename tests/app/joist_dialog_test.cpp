@@ -31,7 +31,8 @@ TEST_F(JoistDialog, TheWidthIsKeptWithinItsLimitsInEitherUnit)
         SCOPED_TRACE(c.typed);
         UseUnits(c.units);
         messages.Shown.clear();
-        TFmJoistDialog dialog(TimberJoist(), TJoistDialogContext{.Units = state.Units}, state.Options);
+        TFmJoistDialog dialog(TimberJoist(), TJoistDialogContext{.Units = state.Units}, window->Texts(),
+                              state.Options);
         Type(dialog.JoistWidthEdit, c.typed);
         dialog.OKBtn->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -39,7 +40,7 @@ TEST_F(JoistDialog, TheWidthIsKeptWithinItsLimitsInEitherUnit)
         EXPECT_NEAR(dialog.Joist.Width * state.Units.LengthFactor, c.width, 1e-9);
         ASSERT_EQ(messages.Shown.size(), c.messages);
         if (c.messages > 0) {
-            EXPECT_EQ(messages.Shown.front().toStdString(), InterfaceTexts.txtJoistWidthMustGreaterThan);
+            EXPECT_EQ(messages.Shown.front().toStdString(), window->Texts().txtJoistWidthMustGreaterThan);
         }
     }
 }
@@ -56,7 +57,8 @@ TEST_F(JoistDialog, TimberDefaultsInEitherUnit)
         TJoist custom = TimberJoist();
         custom.Beam = 2;
         custom.Density = 700;
-        TFmJoistDialog dialog(custom, TJoistDialogContext{.Units = state.Units}, state.Options);
+        TFmJoistDialog dialog(custom, TJoistDialogContext{.Units = state.Units}, window->Texts(),
+                              state.Options);
         EXPECT_TRUE(dialog.JoistDensityEdit->isEnabled());
         dialog.JoistDefaultButton->click();
         EXPECT_EQ(dialog.JoistDensityEdit->text(), c.density);
@@ -141,14 +143,14 @@ TEST_F(JoistDialog, ADepthLinkedToTheAirGapIsPutBack)
     linked.LinkToAirgap = true;
     TJoistDialogContext context;
     context.CeilingFrameChosen = true;
-    TFmJoistDialog dialog(linked, context, state.Options);
+    TFmJoistDialog dialog(linked, context, window->Texts(), state.Options);
     Type(dialog.JoistDepthEdit, "400");
     dialog.OKBtn->click();
     EXPECT_EQ(dialog.JoistDepthEdit->text(), "250");
     EXPECT_DOUBLE_EQ(dialog.Joist.Depth, 0.25);
     EXPECT_FALSE(dialog.FloorJoistDepthText.has_value());
     EXPECT_EQ(messages.Shown,
-              QStringList{QString::fromStdString(InterfaceTexts.txtJoistDephLinkedAirGapDepth)});
+              QStringList{QString::fromStdString(window->Texts().txtJoistDephLinkedAirGapDepth)});
 }
 
 TEST_F(JoistDialog, AutomaticJoistsFollowTheCeilingFrame)
@@ -158,7 +160,7 @@ TEST_F(JoistDialog, AutomaticJoistsFollowTheCeilingFrame)
     for (const auto& [zGirt, beam] : {std::pair{false, 0}, std::pair{true, 1}}) {
         TJoistDialogContext context;
         context.ZGirtCeiling = zGirt;
-        TFmJoistDialog dialog(custom, context, state.Options);
+        TFmJoistDialog dialog(custom, context, window->Texts(), state.Options);
         dialog.JoistTypeRadioGroup->SetItemIndex(0);
         emit dialog.JoistTypeRadioGroup->ItemClicked(0);
         EXPECT_EQ(dialog.Joist.Beam, beam);

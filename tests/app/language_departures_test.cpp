@@ -91,7 +91,7 @@ TEST_F(LanguageDepartures, CustomRainAreaCaption)
     for (const auto& [language, caption] : cases) {
         SCOPED_TRACE(int(language));
         Switch(language);
-        TOrvelSettings dialog(settings, state.Units, state.Options, window.get());
+        TOrvelSettings dialog(settings, state.Units, window->Texts(), state.Options, window.get());
         const QLabel* label = EditLabel(dialog.RainCustomAreaLabelEdit);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), QString::fromUtf8(caption));

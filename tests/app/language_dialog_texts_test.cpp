@@ -65,26 +65,30 @@ class LanguageDialogTexts : public LanguageWindowTest {
         switch (dialog) {
         case Dialog::Aperture:
             return std::make_unique<TApertureform>([] { return GompertsModel; }, TDialogServices{},
-                                                   state.Lists, state.Options);
+                                                   state.Lists, window->Texts(), state.Options);
         case Dialog::Slit:
-            return std::make_unique<TSlitform>([] { return GompertsModel; }, TDialogServices{}, state.Lists, state.Options);
+            return std::make_unique<TSlitform>([] { return GompertsModel; }, TDialogServices{}, state.Lists,
+                                               window->Texts(), state.Options);
         case Dialog::Joist:
-            return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{}, state.Options);
+            return std::make_unique<TFmJoistDialog>(TJoist{}, TJoistDialogContext{}, window->Texts(),
+                                                    state.Options);
         case Dialog::Absorber:
-            return std::make_unique<TFmAbsorberProperties>(TDialogServices{}, state.Options);
+            return std::make_unique<TFmAbsorberProperties>(TDialogServices{}, window->Texts(), state.Options);
         case Dialog::Partition:
-            return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}, TDisplayUnits{}, state.Options);
+            return std::make_unique<TFmPanelDimensions>(TPartition{}, TSimpleRoom{}, TDisplayUnits{},
+                                                        window->Texts(), state.Options);
         case Dialog::LeakPicture:
-            return std::make_unique<TFmLeakPicture>(state.Options);
+            return std::make_unique<TFmLeakPicture>(window->Texts(), state.Options);
         case Dialog::Material:
             return std::make_unique<TFmMaterial>(window->Construction.Panels[0], state.Lists,
-                                                 TMaterialDialogContext{}, state.Options);
+                                                 TMaterialDialogContext{}, window->Texts(), state.Options);
         case Dialog::Grid:
-            return std::make_unique<TFmProperties>(window->Construction, state.Lists, TPropertyContext{}, state.Options);
+            return std::make_unique<TFmProperties>(window->Construction, state.Lists, TPropertyContext{},
+                                                   window->Texts(), state.Options);
         case Dialog::Texture:
-            return std::make_unique<TFmTextureProperty>(0x00FF00, 0, state.Options);
+            return std::make_unique<TFmTextureProperty>(0x00FF00, 0, window->Texts(), state.Options);
         case Dialog::Search:
-            return std::make_unique<TFmSearchString>(QString(), state.Options);
+            return std::make_unique<TFmSearchString>(QString(), window->Texts(), state.Options);
         }
         return nullptr;
     }
@@ -313,7 +317,7 @@ TEST_F(LanguageDialogTexts, PartitionNotesFollowTheLanguage)
     for (const Notes& n : cases) {
         SCOPED_TRACE(int(n.language));
         SwitchLanguage(state, n.language);
-        const TPanelDimensionsTexts texts = PanelDimensionsTexts(state.Options);
+        const TPanelDimensionsTexts texts = PanelDimensionsTexts(window->Texts(), state.Options);
         EXPECT_EQ(texts.SewellEnabledText, n.sewellEnabled);
         EXPECT_EQ(texts.SewellDisabledText, n.sewellDisabled);
         EXPECT_EQ(texts.EdgeDampingDisabledText, n.edgeDampingDisabled);
@@ -323,7 +327,8 @@ TEST_F(LanguageDialogTexts, PartitionNotesFollowTheLanguage)
 // A language switch while a dialog is open gives it the new language's texts, and back.
 TEST_F(LanguageDialogTexts, OpenDialogFollowsTheSwitch)
 {
-    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}, state.Options};
+    TFmPanelDimensions partition{TPartition{}, TSimpleRoom{}, TDisplayUnits{}, window->Texts(),
+                                 state.Options};
     partition.show();
     SwitchLanguage(state, 4);
     EXPECT_EQ(WindowTexts(&partition)["label5.caption"], "Rumsvolym");

@@ -54,7 +54,7 @@ const LaterText kAboutCases[] = {
 TEST_F(LaterDialogLanguageTest, SettingsDialogOpenedAfterTheSwitchSpeaksTheLanguage)
 {
     ExpectTextsOfWindowsOpenedLater(kSettingsCases, [this] {
-        TOrvelSettings dialog(settings, state.Units, state.Options, window.get());
+        TOrvelSettings dialog(settings, state.Units, window->Texts(), state.Options, window.get());
         return WindowTexts(&dialog);
     });
 }
@@ -62,7 +62,8 @@ TEST_F(LaterDialogLanguageTest, SettingsDialogOpenedAfterTheSwitchSpeaksTheLangu
 TEST_F(LaterDialogLanguageTest, AboutBoxOpenedAfterTheSwitchSpeaksTheLanguage)
 {
     ExpectTextsOfWindowsOpenedLater(kAboutCases, [this] {
-        TAboutBox box(settings, 1, window->ProgramSettings(), window->Options(), window.get());
+        TAboutBox box(settings, 1, window->ProgramSettings(), window->Texts(), window->Options(),
+                      window.get());
         return WindowTexts(&box);
     });
 }
@@ -71,9 +72,9 @@ TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
 {
     SwitchLanguage(state, 2);
     Switch(4);
-    TOrvelSettings settingsDialog(settings, state.Units, state.Options, window.get());
+    TOrvelSettings settingsDialog(settings, state.Units, window->Texts(), state.Options, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("Inställningar..."));
-    TAboutBox box(settings, 1, window->ProgramSettings(), window->Options(), window.get());
+    TAboutBox box(settings, 1, window->ProgramSettings(), window->Texts(), window->Options(), window.get());
     EXPECT_EQ(box.windowTitle(), "Om Orvel");
 }
 
@@ -81,6 +82,6 @@ TEST_F(LaterDialogLanguageTest, ChineseSettingsDialogTitleAfterSwedish)
 {
     SwitchLanguage(state, 4);
     Switch(6);
-    TOrvelSettings settingsDialog(settings, state.Units, state.Options, window.get());
+    TOrvelSettings settingsDialog(settings, state.Units, window->Texts(), state.Options, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("設定..."));
 }

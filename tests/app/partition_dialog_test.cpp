@@ -111,7 +111,7 @@ TEST_F(PartitionDialog, TheCorrectionLabelsSayWhatIsOn)
     TPartition partition;
     partition.SewellsCorrection = false;
     partition.EdgeDamping = true;
-    TFmPanelDimensions dialog(partition, TSimpleRoom{}, TDisplayUnits{}, state.Options);
+    TFmPanelDimensions dialog(partition, TSimpleRoom{}, TDisplayUnits{}, window->Texts(), state.Options);
     EXPECT_EQ(dialog.UseCorrectionlabel->text(), "Sewell's correction disabled");
     EXPECT_EQ(dialog.Edgedampinglabel->text(), "Edge damping enabled");
 }

@@ -107,7 +107,7 @@ TEST_F(PolishWindowTest, FrenchThenPolishLeavesOnlyPolish)
 TEST_F(PolishWindowTest, PartitionDialogNotesFollowThePolishLanguage)
 {
     state.Options.Language = 5;
-    const TPanelDimensionsTexts polish = PanelDimensionsTexts(state.Options);
+    const TPanelDimensionsTexts polish = PanelDimensionsTexts(window->Texts(), state.Options);
     EXPECT_EQ(polish.SewellEnabledText, "Korekcja Sewell'a włączona");
     EXPECT_EQ(polish.SewellDisabledText, " Korekcja Sewell'a wyłączona");
     EXPECT_EQ(polish.EdgeDampingEnabledText, "Aktywne tłumienie na krawędzi");

@@ -129,7 +129,7 @@ class UpdateCheckTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        ChangeLanguage(InterfaceTexts, options); // the interface texts, as the program's start fills them
+        ChangeLanguage(texts, options); // the interface texts, as the program's start fills them
         ASSERT_TRUE(server.Listening());
         ASSERT_TRUE(downloads.isValid());
         settings.Write(UpdateServiceSetting, server.Address().toStdString());
@@ -139,7 +139,7 @@ class UpdateCheckTest : public ::testing::Test {
 
     std::unique_ptr<TAboutBox> MakeBox()
     {
-        auto box = std::make_unique<TAboutBox>(settings, 8012, program, options);
+        auto box = std::make_unique<TAboutBox>(settings, 8012, program, texts, options);
         auto transport = std::make_unique<NetworkUpdateTransport>();
         transport->TimeoutMs = 1500; // long enough that a loaded machine still answers in time
         box->SetTransport(std::move(transport));
@@ -177,6 +177,7 @@ class UpdateCheckTest : public ::testing::Test {
     MemorySettingsStore settings;
     TProgramSettings program;
     TProgramOptions options;
+    TInterfaceTexts texts;
     LocalUpdateServer server;
     QTemporaryDir downloads;
     QStringList offered;

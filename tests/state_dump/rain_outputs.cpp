@@ -28,7 +28,7 @@ void DumpRainOutputs(TForm1& window, const DumpFolder& folder)
         clicks.RainOutput = item;
         ChangeSettings(window, clicks);
         const DumpFolder output = folder.Below(QStringLiteral("rain-output-%1").arg(RainLevelTypeOfItem(item)));
-        output.Write(QStringLiteral("text-table"), TextTableLines());
+        output.Write(QStringLiteral("text-table"), TextTableLines(window.Texts()));
         DumpDialog(output, QStringLiteral("settings"), [&] { Press(&window, QStringLiteral("Settings1")); });
         DumpConstructionReport(window, output, QStringLiteral("construction-trapezoidal_roof_in_rain"));
         types->setCurrentIndex(PartitionType::Roof);

@@ -174,7 +174,7 @@ void StartRun(const Arguments& a, TForm1& window, MessageLog& messages)
     const DumpFolder folder = DumpFolder(a.Folder).Below(QStringLiteral("start/") + Combination(a));
     messages.SetStep(QStringLiteral("start"));
     if (Wanted(a, "text-table"))
-        folder.Write(QStringLiteral("text-table"), TextTableLines());
+        folder.Write(QStringLiteral("text-table"), TextTableLines(window.Texts()));
     if (Wanted(a, "main-window")) {
         messages.SetStep(QStringLiteral("main-window"));
         DumpMainWindowViews(window, folder.Below(QStringLiteral("main-window")));
@@ -206,7 +206,7 @@ void SwitchRun(const Arguments& a, TForm1& window, MessageLog& messages)
     clicks.Language = a.To;
     ChangeSettings(window, clicks);
     messages.SetStep(QStringLiteral("after"));
-    folder.Write(QStringLiteral("text-table"), TextTableLines());
+    folder.Write(QStringLiteral("text-table"), TextTableLines(window.Texts()));
     const DumpFolder before = folder.Below(QStringLiteral("made-before"));
     if (Wanted(a, "main-window"))
         DumpMainWindowViews(window, before.Below(QStringLiteral("main-window")));

@@ -2,9 +2,8 @@
 
 #include "engine/interface_texts.h"
 
-DumpLines TextTableLines()
+DumpLines TextTableLines(const TInterfaceTexts& t)
 {
-    const TInterfaceTexts& t = InterfaceTexts;
     DumpLines lines;
     for (const InterfaceTextEntry& entry : InterfaceTextEntries())
         lines << QString(QLatin1Char(entry.Group)) + QLatin1Char(' ') +

@@ -1,8 +1,10 @@
 #pragma once
 
-// The interface text table as it stands: every entry in its order, then the panel names,
+// An interface text table as it stands: every entry in its order, then the panel names,
 // the accuracy hints and the report labels.
 
 #include "dump_text.h"
 
-DumpLines TextTableLines();
+#include "engine/interface_texts.h"
+
+DumpLines TextTableLines(const TInterfaceTexts& t);
