@@ -307,7 +307,8 @@ void TForm1::ShowPanelData()
         case MatType::Corrugated:
         case MatType::CompositeSteelFloor:
             if (rigid)
-                fc = Hertz(CriticalFrequency1(panel), separator) + ", " + Hertz(CriticalFrequency2(panel), separator);
+                fc = Hertz(CriticalFrequency1(panel), separator) + ", " +
+                     Hertz(CriticalFrequency2(panel), separator);
             break;
         default:
             if (rigid)
@@ -324,7 +325,8 @@ void TForm1::ShowPanelData()
         PanelPages[p]->LbSurfaceMassValue->setText(Fixed(mass * units_.SurfaceMassFactor, 1, separator) +
                                        Q(texts_.txtUnitSurfaceMass));
         const double shear = first.SideA.Density > 0 ? ShearFrequency(first.SideA) : 0;
-        labels.Lbfs->setText(shear > 0 && shear < 3000 ? "Shear freq " + Fixed(shear, 0, separator) + " Hz" : QString());
+        labels.Lbfs->setText(shear > 0 && shear < 3000 ? "Shear freq " + Fixed(shear, 0, separator) + " Hz"
+                                                       : QString());
         if (first.Sort == MatType::Isotropic && PlateSurfaceMass(first) <= 65 && first.Lx > 0 &&
             first.Ly > 0 && first.SideA.Thickness > 0) {
             const double f11 = PlateModeFrequency(first, 1, 1);
@@ -375,8 +377,9 @@ void TForm1::ShowResonances()
         const TMultiLayer& pane = Construction.Panels[4 + i];
         const bool rigid = SurfaceMass(pane) > 0 && BendingStiffness(pane) > 0;
         // Named as on the panel pages: one quantity, one label.
-        GlazingPage->Panes[i].LbGlazingfc->setText(
-            rigid ? PanelPages[0]->LbPanelfc->text().trimmed() + " " + Hertz(CriticalFrequency(pane), separator) : QString());
+        GlazingPage->Panes[i].LbGlazingfc->setText(rigid ? PanelPages[0]->LbPanelfc->text().trimmed() + " " +
+                                                               Hertz(CriticalFrequency(pane), separator)
+                                                         : QString());
     }
     const bool wall = ConstructionType == PartitionType::Wall;
     const TDoublePanel& twin = r.DoublePanels[wall ? 0 : 1];
@@ -386,17 +389,18 @@ void TForm1::ShowResonances()
         FramePages[1]->Lbfo->setText(massAirMass(triple.MassAirMassResonance1));
         FramePages[2]->Lbfo->setText(massAirMass(triple.MassAirMassResonance2));
     }
-    SbOrvelMass->setText(Q(texts_.txtMass) + Fixed(r.ConstructionMass * units_.SurfaceMassFactor, 1, separator) +
+    SbOrvelMass->setText(Q(texts_.txtMass) +
+                         Fixed(r.ConstructionMass * units_.SurfaceMassFactor, 1, separator) +
                          Q(texts_.txtUnitSurfaceMass));
     const bool floorSize = IsImpactKind(r.Kind) || IsRainKind(r.Kind);
     const TPartition& partition = Construction.Partition;
     const double height = floorSize ? partition.FloorWidth : partition.Height;
     const double length = floorSize ? partition.FloorLength : partition.Length;
-    SbOrvelSize->setText(partition.SewellsCorrection
-                             ? Q(texts_.txtPanelSize) + General(height * units_.DimensionFactor, 2, separator) +
-                                   "x" + General(length * units_.DimensionFactor, 2, separator) +
-                                   Q(texts_.txtUnitLength)
-                             : Q(texts_.txtPanelSize) + "infinite");
+    SbOrvelSize->setText(
+        partition.SewellsCorrection
+            ? Q(texts_.txtPanelSize) + General(height * units_.DimensionFactor, 2, separator) + "x" +
+                  General(length * units_.DimensionFactor, 2, separator) + Q(texts_.txtUnitLength)
+            : Q(texts_.txtPanelSize) + "infinite");
 }
 
 void TForm1::ShowCalculationWarnings()
@@ -408,11 +412,13 @@ void TForm1::ShowCalculationWarnings()
     if (r.Kind == CalcType::GlazingCalc) {
         if (r.GlazingGap1Widened) {
             GlazingPage->LbGlazingGap[0]->setText(Q(texts_.txtMinimumAirGap3mm));
-            ShowValue(GlazingPage->EdCavityAirgap[0], General(Construction.Cavities[6].D * units_.LengthFactor, 2, units_.DecimalSeparator));
+            ShowValue(GlazingPage->EdCavityAirgap[0],
+                      General(Construction.Cavities[6].D * units_.LengthFactor, 2, units_.DecimalSeparator));
         }
         if (r.GlazingGap2Widened) {
             GlazingPage->LbGlazingGap[1]->setText("Minimum air gap is 3mm");
-            ShowValue(GlazingPage->EdCavityAirgap[1], General(Construction.Cavities[7].D * units_.LengthFactor, 2, units_.DecimalSeparator));
+            ShowValue(GlazingPage->EdCavityAirgap[1],
+                      General(Construction.Cavities[7].D * units_.LengthFactor, 2, units_.DecimalSeparator));
         }
         if (r.TripleGlazingGapsTooWide)
             GlazingPage->LbGlazingWarning->setText(Q(texts_.txtTripleGlazingNotValidatedGlazingThickness));

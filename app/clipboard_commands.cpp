@@ -141,8 +141,8 @@ void TForm1::CopyOctaveSpectrumClick()
     std::string text;
     const char separator = units_.DecimalSeparator;
     for (std::size_t o = 2; o <= 8; ++o)
-        text += Frequency(OctaveCentres[o], separator) + "\t" + OctaveValue(CurrentResult.OctaveResult[o], separator) +
-                LineEnd;
+        text += Frequency(OctaveCentres[o], separator) + "\t" +
+                OctaveValue(CurrentResult.OctaveResult[o], separator) + LineEnd;
     PutText(text +
             RatingLines(CurrentResult, ConstructionType, programSettings_, state_.Options.EvaluationStandard));
 }

@@ -164,7 +164,8 @@ void TForm1::compositetlClick()
     const double squared = units_.DimensionFactor * units_.DimensionFactor;
     const QString area = Construction.PartitionHasLeaks && LeakOnly()
                              ? Fixed(CurrentResult.LeakArea * squared, 8, units_.DecimalSeparator)
-                             : Fixed(Construction.Partition.Height * Construction.Partition.Length * squared, 1, units_.DecimalSeparator);
+                             : Fixed(Construction.Partition.Height * Construction.Partition.Length * squared,
+                                     1, units_.DecimalSeparator);
     const TInterfaceTexts& t = texts_;
     const QString prompt = Q(t.txtPleaseInputElementArea) + " (" + Q(t.txtUnitArea) + ")";
     CompositeCalculator().AddElement(

@@ -439,7 +439,8 @@ void TForm1::CoordinateJoistDepth(int cavity)
         units_.LengthFactor;
     if (first) {
         Gathered.FloorJoistDepth = readBack;
-        Gathered.FloorJoistDepthCopy = FractionTextToFloat(shown, units_.DecimalSeparator) / units_.LengthFactor;
+        Gathered.FloorJoistDepthCopy =
+            FractionTextToFloat(shown, units_.DecimalSeparator) / units_.LengthFactor;
     } else {
         Gathered.FloorJoistDepth2 = readBack;
     }
@@ -449,7 +450,8 @@ void TForm1::CoordCeilingVariables()
 {
     if ((ConstructionType == PartitionType::Ceiling || ConstructionType == PartitionType::Floor) &&
         Construction.Joists[0].LinkToAirgap)
-        ShowValue(EdFloorJoistDepth, Fixed(Gathered.FloorJoistDepth * units_.LengthFactor, 0, units_.DecimalSeparator));
+        ShowValue(EdFloorJoistDepth,
+                  Fixed(Gathered.FloorJoistDepth * units_.LengthFactor, 0, units_.DecimalSeparator));
 }
 
 void TForm1::GetFloorBeamLabelString(int i, const QString& text)

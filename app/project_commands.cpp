@@ -249,7 +249,8 @@ void TForm1::ShowReferencesInTable()
             if (SgThirdOctTable->item(row, column) == nullptr)
                 SgThirdOctTable->setItem(row, column, new QTableWidgetItem);
             const double value = (*reference)[band];
-            SgThirdOctTable->item(row, column)->setText(value == NoValue ? QString() : GeneralText(value, 4, units_.DecimalSeparator));
+            SgThirdOctTable->item(row, column)
+                ->setText(value == NoValue ? QString() : GeneralText(value, 4, units_.DecimalSeparator));
         }
     }
 }

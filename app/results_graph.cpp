@@ -611,7 +611,8 @@ void TForm1::SetComparison(int k)
 
     const int column = ComparisonColumn1 + k - 1;
     for (int p = 1; p <= 21; ++p)
-        Cell(SgThirdOctTable, column, p)->setText(held ? WholeDecibels(comparison[Band(p + 3)], units_.DecimalSeparator) : QString());
+        Cell(SgThirdOctTable, column, p)
+            ->setText(held ? WholeDecibels(comparison[Band(p + 3)], units_.DecimalSeparator) : QString());
     Cell(SgThirdOctTable, column, RatingRow)->setText(held ? IntText(rating) : QString());
 
     referenceSpectra_.ComparisonSet[static_cast<std::size_t>(k - 1)] = true;

@@ -84,7 +84,8 @@ QString BandValue(double value, char separator)
 
 QString BandFrequency(int row, char separator)
 {
-    return FromStd(FormatFixed(ThirdOctaveCentres[static_cast<std::size_t>(row + BandOffset)], 4, 0, separator));
+    return FromStd(
+        FormatFixed(ThirdOctaveCentres[static_cast<std::size_t>(row + BandOffset)], 4, 0, separator));
 }
 
 // A cell of a grid, created when it is missing.
@@ -508,7 +509,8 @@ void TForm1::WriteToStringGrid()
             SetCell(grid, p, ResultColumn, BandValue(value, units_.DecimalSeparator));
             SetCell(grid, p, FrequencyColumn, BandFrequency(p, units_.DecimalSeparator));
         }
-        SetCell(SgThirdOctTable, p, FreeFieldColumn, freeField ? BandValue(r.ObliqueResult[b], units_.DecimalSeparator) : QString());
+        SetCell(SgThirdOctTable, p, FreeFieldColumn,
+                freeField ? BandValue(r.ObliqueResult[b], units_.DecimalSeparator) : QString());
         SetCell(ThirdOctaveTable2, p, 3, CellText(SgThirdOctTable, p, ReferenceColumn1));
         SetCell(ThirdOctaveTable2, p, 4, CellText(SgThirdOctTable, p, ReferenceColumn2));
 

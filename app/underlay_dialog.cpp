@@ -19,6 +19,7 @@ TFmUnderlayProperties::TFmUnderlayProperties(const TCoreMaterial& core, const TD
                                              const TInterfaceTexts& texts, QWidget* parent)
     : QDialog(parent), Core(core), units_(units), texts_(texts)
 {
+    const char separator = units_.DecimalSeparator;
     setObjectName("FmUnderlayProperties");
     setWindowTitle("UnderlayProperties");
     const TInterfaceTexts& t = texts_;
@@ -50,9 +51,10 @@ TFmUnderlayProperties::TFmUnderlayProperties(const TCoreMaterial& core, const TD
     column->addLayout(buttons);
 
     const int decimals = units_.ThicknessDecimals;
-    LeCoreDensityProps->setText(FixedText(core.Density * units_.DensityFactor, 4, std::max(0, decimals - 1)));
-    LeCoreModulusProps->setText(FixedText(core.E * units_.ModulusFactor / 1e6, 4, decimals));
-    LeCoreEta->setText(FixedText(core.eta, 4, 3));
+    LeCoreDensityProps->setText(
+        FixedText(core.Density * units_.DensityFactor, 4, std::max(0, decimals - 1), separator));
+    LeCoreModulusProps->setText(FixedText(core.E * units_.ModulusFactor / 1e6, 4, decimals, separator));
+    LeCoreEta->setText(FixedText(core.eta, 4, 3, separator));
 
     connect(BbOk, &QPushButton::clicked, this, [this] { BbOkClick(); });
     connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -62,7 +64,7 @@ void TFmUnderlayProperties::BbOkClick()
 {
     // In SI units, within the ranges a project file's reader checks.
     const TInterfaceTexts& t = texts_;
-    TFieldReader reader;
+    TFieldReader reader(units_.DecimalSeparator);
     const double density =
         reader.Number(LeCoreDensityProps, FieldName(EditLabel(LeCoreDensityProps)->text()),
                       TValueCheck{MaterialRange::Density, units_.DensityFactor, QString::fromStdString(t.txtUnitDensity).trimmed()});
