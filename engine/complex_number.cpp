@@ -211,82 +211,7 @@ bool TComplex::IsNaN() const
     return std::isnan(Real) != std::isnan(Imaginary);
 }
 
-// ---- Operators ----
-
-TComplex operator+(const TComplex& left, const TComplex& right)
-{
-    return formulas::Add(left, right);
-}
-
-TComplex operator+(double left, const TComplex& right)
-{
-    return formulas::Add(left, right);
-}
-
-TComplex operator+(const TComplex& left, double right)
-{
-    return formulas::Add(left, right);
-}
-
-TComplex operator-(const TComplex& left, const TComplex& right)
-{
-    return formulas::Subtract(left, right);
-}
-
-TComplex operator-(double left, const TComplex& right)
-{
-    return formulas::Subtract(left, right);
-}
-
-TComplex operator-(const TComplex& left, double right)
-{
-    return formulas::Subtract(left, right);
-}
-
-TComplex operator*(const TComplex& left, const TComplex& right)
-{
-    return formulas::Multiply(left, right);
-}
-
-TComplex operator*(double left, const TComplex& right)
-{
-    return formulas::Multiply(left, right);
-}
-
-TComplex operator*(const TComplex& left, double right)
-{
-    return formulas::Multiply(left, right);
-}
-
-TComplex operator/(const TComplex& left, const TComplex& right)
-{
-    return formulas::Divide(left, right);
-}
-
-TComplex operator/(double left, const TComplex& right)
-{
-    return formulas::Divide(left, right);
-}
-
-TComplex operator/(const TComplex& left, double right)
-{
-    return formulas::Divide(left, right);
-}
-
-TComplex operator-(const TComplex& value)
-{
-    return formulas::Negate(value);
-}
-
-bool operator==(const TComplex& left, const TComplex& right)
-{
-    return formulas::Equal(left, right);
-}
-
-bool operator!=(const TComplex& left, const TComplex& right)
-{
-    return !(left == right);
-}
+// ---- Comparisons ----
 
 bool operator<(const TComplex&, const TComplex&)
 {
@@ -481,16 +406,6 @@ TComplex TComplex::Parse(std::string_view text, const IFormatProvider& provider)
 
 // ---- Elementary functions ----
 
-double TComplex::Abs(const TComplex& value)
-{
-    return formulas::Abs(value);
-}
-
-double TComplex::AbsSqr(const TComplex& value)
-{
-    return value.Modulus();
-}
-
 double TComplex::Angle(const TComplex& value)
 {
     return value.Phase();
@@ -514,11 +429,6 @@ TComplex TComplex::Inverse(const TComplex& value)
     if (IsZeroReal(d))
         DivisionByZero();
     return From(value.Real / d, -value.Imaginary / d);
-}
-
-TComplex TComplex::Exp(const TComplex& value)
-{
-    return formulas::Exp(value);
 }
 
 TComplex TComplex::Ln(const TComplex& value)
@@ -553,11 +463,6 @@ TComplex TComplex::Sqr(const TComplex& value)
 {
     return From(value.Real * value.Real - value.Imaginary * value.Imaginary,
                 2.0 * value.Real * value.Imaginary);
-}
-
-TComplex TComplex::Sqrt(const TComplex& value)
-{
-    return formulas::Sqrt(value);
 }
 
 TComplex TComplex::Power(const TComplex& value, const TComplex& power)
@@ -643,16 +548,6 @@ TComplex TComplex::ArcSec(const TComplex& value)
     if (value.IsZero())
         return ComplexInfinity;
     return ArcCos(Inverse(value));
-}
-
-TComplex TComplex::CosH(const TComplex& value)
-{
-    return formulas::CosH(value);
-}
-
-TComplex TComplex::SinH(const TComplex& value)
-{
-    return formulas::SinH(value);
 }
 
 TComplex TComplex::TanH(const TComplex& value)

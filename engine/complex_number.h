@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/complex_arithmetic.h"
+
 #include <cstdint>
 #include <limits>
 #include <numbers>
@@ -21,7 +23,8 @@ struct IFormatProvider {
 // exactly 0. Every division refuses a divisor whose squared modulus is at most
 // 1e-12 ("Division by zero"). The constructors store their values unchanged.
 // TUndefuzzedComplex (undefuzzed_complex.h) computes the same without defuzzing.
-struct TComplex {
+// The arithmetic operators, Abs, AbsSqr, Exp, Sqrt, CosH and SinH come from ComplexArithmetic.
+struct TComplex : ComplexArithmetic<TComplex> {
     double Real = 0.0;
     double Imaginary = 0.0;
 
@@ -59,19 +62,15 @@ struct TComplex {
     explicit operator std::int32_t() const;
     explicit operator std::int64_t() const;
 
-    static double Abs(const TComplex& value);
-    static double AbsSqr(const TComplex& value);
     static double Angle(const TComplex& value);
     static TComplex Sign(const TComplex& value);
     static TComplex Conjugate(const TComplex& value);
     static TComplex Inverse(const TComplex& value);
-    static TComplex Exp(const TComplex& value);
     static TComplex Ln(const TComplex& value);
     static TComplex Log10(const TComplex& value);
     static TComplex Log2(const TComplex& value);
     static TComplex LogN(const TComplex& value, double base);
     static TComplex Sqr(const TComplex& value);
-    static TComplex Sqrt(const TComplex& value);
     static TComplex Power(const TComplex& value, const TComplex& power);
     static TComplex Cos(const TComplex& value);
     static TComplex Sin(const TComplex& value);
@@ -85,8 +84,6 @@ struct TComplex {
     static TComplex ArcCot(const TComplex& value);
     static TComplex ArcCsc(const TComplex& value);
     static TComplex ArcSec(const TComplex& value);
-    static TComplex CosH(const TComplex& value);
-    static TComplex SinH(const TComplex& value);
     static TComplex TanH(const TComplex& value);
     static TComplex CotH(const TComplex& value);
     static TComplex CscH(const TComplex& value);
@@ -140,23 +137,6 @@ inline constexpr TComplex TComplex::ComplexInfinity{std::numeric_limits<double>:
 inline constexpr TComplex TComplex::PositiveInfinity{std::numeric_limits<double>::infinity(), 0.0};
 inline constexpr TComplex TComplex::NegativeInfinity{-std::numeric_limits<double>::infinity(), 0.0};
 
-TComplex operator+(const TComplex& left, const TComplex& right);
-TComplex operator+(double left, const TComplex& right);
-TComplex operator+(const TComplex& left, double right);
-TComplex operator-(const TComplex& left, const TComplex& right);
-TComplex operator-(double left, const TComplex& right);
-TComplex operator-(const TComplex& left, double right);
-TComplex operator*(const TComplex& left, const TComplex& right);
-TComplex operator*(double left, const TComplex& right);
-TComplex operator*(const TComplex& left, double right);
-TComplex operator/(const TComplex& left, const TComplex& right);
-TComplex operator/(double left, const TComplex& right);
-TComplex operator/(const TComplex& left, double right);
-TComplex operator-(const TComplex& value);
-
-// Both components the same value (within 1e-12 relative, at least 1e-12 absolute).
-bool operator==(const TComplex& left, const TComplex& right);
-bool operator!=(const TComplex& left, const TComplex& right);
 // Complex values have no order: < and > are always false, <= and >= mean equal.
 bool operator<(const TComplex& left, const TComplex& right);
 bool operator>(const TComplex& left, const TComplex& right);

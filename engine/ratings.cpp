@@ -83,6 +83,32 @@ template <typename Passes> double FitUpward(double start, std::string_view ratin
     return value;
 }
 
+// Rw in one-third octaves or octaves: the reference curve, one value a band from band
+// `first` of `tl`, shifted up in whole decibels while the unfavourable deviations sum to at
+// most `limit`. A deviation above 8 dB sets `deviation`.
+template <std::size_t Bands, std::size_t Rated>
+int FitReferenceCurve(const std::array<double, Bands>& tl, int first, const std::array<double, Rated>& reference,
+                      double limit, std::string_view rating, bool& deviation)
+{
+    constexpr int count = static_cast<int>(Rated);
+    double start = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < count; ++i)
+        start = std::min(start, std::floor(tl[first + i] - reference[i]) - 1);
+    deviation = false;
+    return static_cast<int>(FitUpward(start, rating, [&](double step) {
+        double sum = 0;
+        for (int i = 0; i < count; ++i) {
+            double d = step + reference[i] - tl[first + i];
+            if (d < 0)
+                d = 0;
+            if (d > 8.0)
+                deviation = true;
+            sum += d;
+        }
+        return sum <= limit;
+    }));
+}
+
 // C or Ctr: the level difference for the source spectrum, relative to Rw.
 template <std::size_t N>
 int AdaptationTerm(const std::array<double, N>& tl, const std::array<double, N>& source, int first, int last,
@@ -128,22 +154,7 @@ void AirborneRatings(const spectrum& tl, int rangeType, int& rw, int& c, int& ct
     RequireFiniteBands(tl, ThirdOctaveCentres, std::min(range.first, FirstRatedBand),
                        std::max(range.last, FirstRatedBand + 15), name);
 
-    double start = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < 16; ++i)
-        start = std::min(start, std::floor(tl[FirstRatedBand + i] - RwReference[i]) - 1);
-    deviation = false;
-    rw = static_cast<int>(FitUpward(start, name, [&](double step) {
-        double sum = 0;
-        for (int i = 0; i < 16; ++i) {
-            double d = step + RwReference[i] - tl[FirstRatedBand + i];
-            if (d < 0)
-                d = 0;
-            if (d > 8.0)
-                deviation = true;
-            sum += d;
-        }
-        return sum <= 32.0;
-    }));
+    rw = FitReferenceCurve(tl, FirstRatedBand, RwReference, 32.0, name, deviation);
 
     c = AdaptationTerm(tl, range.tableB ? SpectrumC_B : SpectrumC_A, range.first, range.last, rw, name);
     ctr = AdaptationTerm(tl, SpectrumCtr, range.first, range.last, rw, name);
@@ -156,22 +167,7 @@ void AirborneRatingsOct(const OctSpectrum& tl, int rangeType, int& rw, int& c, i
     RequireFiniteBands(tl, OctaveCentres, std::min(range.firstOct, FirstOctRatedBand),
                        std::max(range.lastOct, FirstOctRatedBand + 4), name);
 
-    double start = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < 5; ++i)
-        start = std::min(start, std::floor(tl[FirstOctRatedBand + i] - OctRwReference[i]) - 1);
-    deviation = false;
-    rw = static_cast<int>(FitUpward(start, name, [&](double step) {
-        double sum = 0;
-        for (int i = 0; i < 5; ++i) {
-            double d = step + OctRwReference[i] - tl[FirstOctRatedBand + i];
-            if (d < 0)
-                d = 0;
-            if (d > 8.0)
-                deviation = true;
-            sum += d;
-        }
-        return sum <= 10.0;
-    }));
+    rw = FitReferenceCurve(tl, FirstOctRatedBand, OctRwReference, 10.0, name, deviation);
 
     c = AdaptationTerm(tl, range.tableB ? OctSpectrumC_B : OctSpectrumC_A, range.firstOct, range.lastOct, rw,
                        name);

@@ -8,7 +8,8 @@
 
 #include "engine/complex_number.h"
 
-struct TUndefuzzedComplex {
+// The arithmetic operators, Abs, AbsSqr, Exp, Sqrt, CosH and SinH come from ComplexArithmetic.
+struct TUndefuzzedComplex : ComplexArithmetic<TUndefuzzedComplex> {
     double Real = 0.0;
     double Imaginary = 0.0;
 
@@ -24,38 +25,13 @@ struct TUndefuzzedComplex {
     explicit constexpr operator TComplex() const { return TComplex(Real, Imaginary); }
 
     // Stores both components as they are.
-    static TUndefuzzedComplex From(double real, double imaginary);
+    static constexpr TUndefuzzedComplex From(double real, double imaginary) { return {real, imaginary}; }
 
     static const TUndefuzzedComplex One;
     static const TUndefuzzedComplex OneI;
     static const TUndefuzzedComplex Zero;
-
-    static double Abs(const TUndefuzzedComplex& value);
-    static double AbsSqr(const TUndefuzzedComplex& value);
-    static TUndefuzzedComplex Exp(const TUndefuzzedComplex& value);
-    static TUndefuzzedComplex Sqrt(const TUndefuzzedComplex& value);
-    static TUndefuzzedComplex CosH(const TUndefuzzedComplex& value);
-    static TUndefuzzedComplex SinH(const TUndefuzzedComplex& value);
 };
 
 inline constexpr TUndefuzzedComplex TUndefuzzedComplex::One{1.0, 0.0};
 inline constexpr TUndefuzzedComplex TUndefuzzedComplex::OneI{0.0, 1.0};
 inline constexpr TUndefuzzedComplex TUndefuzzedComplex::Zero{0.0, 0.0};
-
-TUndefuzzedComplex operator+(const TUndefuzzedComplex& left, const TUndefuzzedComplex& right);
-TUndefuzzedComplex operator+(double left, const TUndefuzzedComplex& right);
-TUndefuzzedComplex operator+(const TUndefuzzedComplex& left, double right);
-TUndefuzzedComplex operator-(const TUndefuzzedComplex& left, const TUndefuzzedComplex& right);
-TUndefuzzedComplex operator-(double left, const TUndefuzzedComplex& right);
-TUndefuzzedComplex operator-(const TUndefuzzedComplex& left, double right);
-TUndefuzzedComplex operator*(const TUndefuzzedComplex& left, const TUndefuzzedComplex& right);
-TUndefuzzedComplex operator*(double left, const TUndefuzzedComplex& right);
-TUndefuzzedComplex operator*(const TUndefuzzedComplex& left, double right);
-TUndefuzzedComplex operator/(const TUndefuzzedComplex& left, const TUndefuzzedComplex& right);
-TUndefuzzedComplex operator/(double left, const TUndefuzzedComplex& right);
-TUndefuzzedComplex operator/(const TUndefuzzedComplex& left, double right);
-TUndefuzzedComplex operator-(const TUndefuzzedComplex& value);
-
-// Both components the same value (within 1e-12 relative, at least 1e-12 absolute).
-bool operator==(const TUndefuzzedComplex& left, const TUndefuzzedComplex& right);
-bool operator!=(const TUndefuzzedComplex& left, const TUndefuzzedComplex& right);

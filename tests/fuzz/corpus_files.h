@@ -3,6 +3,8 @@
 // The files of a fuzz target's corpus, for the tests that replay them without a fuzzing
 // engine.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -30,4 +32,26 @@ inline std::vector<CorpusFile> CorpusFiles(const std::string& folder)
     }
     std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.Name < b.Name; });
     return files;
+}
+
+// What a replay of a corpus met: how many files, and the sum of what the test counts.
+struct CorpusReplay {
+    std::size_t Files = 0;
+    int Counted = 0;
+};
+
+// Runs every file of tests/fuzz/<folder> through `drive` (bytes and size to an outcome whose
+// `fault` names a broken promise) and expects no fault on any file; `count` says what an
+// outcome adds to Counted (a file read, a value given).
+template <typename Drive, typename Count>
+CorpusReplay ReplayCorpus(const std::string& folder, Drive drive, Count count)
+{
+    CorpusReplay replay;
+    for (const CorpusFile& file : CorpusFiles(folder)) {
+        const auto outcome = drive(file.Data(), file.Bytes.size());
+        EXPECT_EQ(outcome.fault, "") << file.Name;
+        replay.Counted += count(outcome);
+        ++replay.Files;
+    }
+    return replay;
 }

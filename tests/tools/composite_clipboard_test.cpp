@@ -6,21 +6,13 @@
 #include "tools/composite_clipboard.h"
 #include "tools/composite_editing.h"
 
+#include "tests/fixtures/text_pieces.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, const std::string& separator)
-{
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + separator.size())
-        pieces.push_back(text.substr(start, end - start));
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
 
 TCompositeTL TwoElements(std::uint8_t standard)
 {
@@ -34,10 +26,10 @@ TCompositeTL TwoElements(std::uint8_t standard)
 TEST(CompositeCopyAll, OneThirdOctavesUnderISO)
 {
     const TCompositeTL composite = TwoElements(0);
-    const std::vector<std::string> lines = Split(CompositeTableText(composite, CompositePage::ThirdOctaves, {}, ','), "\r\n");
+    const std::vector<std::string> lines = SplitText(CompositeTableText(composite, CompositePage::ThirdOctaves, {}, ','), "\r\n");
     ASSERT_EQ(lines.size(), 5u); // four lines, each ended by CR LF
     EXPECT_EQ(lines[4], "");
-    const std::vector<std::string> heading = Split(lines[0], "\t");
+    const std::vector<std::string> heading = SplitText(lines[0], "\t");
     ASSERT_EQ(heading.size(), 2u + 21u + 3u);
     EXPECT_EQ(heading[0], "Element");
     EXPECT_EQ(heading[2], "50");
@@ -46,14 +38,14 @@ TEST(CompositeCopyAll, OneThirdOctavesUnderISO)
     EXPECT_EQ(heading[23], "Rw");
     EXPECT_EQ(heading[25], "Ctr");
 
-    const std::vector<std::string> door = Split(lines[2], "\t");
+    const std::vector<std::string> door = SplitText(lines[2], "\t");
     ASSERT_EQ(door.size(), 26u);
     EXPECT_EQ(door[0], "Door");
     EXPECT_EQ(door[1], "2,0");
     EXPECT_EQ(door[2], "25,0");
     EXPECT_EQ(door[23], std::to_string(composite.Data.MainRating[4]));
 
-    const std::vector<std::string> total = Split(lines[3], "\t");
+    const std::vector<std::string> total = SplitText(lines[3], "\t");
     EXPECT_EQ(total[0], "Total");
     EXPECT_EQ(total[1], "12,0");
     EXPECT_EQ(total[10], "32,1"); // 10·log10(12 / (10·10^−4 + 2·10^−2.5))
@@ -63,14 +55,14 @@ TEST(CompositeCopyAll, OneThirdOctavesUnderISO)
 TEST(CompositeCopyAll, OctavesUnderASTMAndAnEmptyCalculator)
 {
     const std::vector<std::string> lines =
-        Split(CompositeTableText(TwoElements(1), CompositePage::Octaves, {"Elem", "Fläche", "Summe"}, '.'), "\r\n");
+        SplitText(CompositeTableText(TwoElements(1), CompositePage::Octaves, {"Elem", "Fläche", "Summe"}, '.'), "\r\n");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "Elem\tFläche\t63\t125\t250\t500\t1000\t2000\t4000\tSTC\tOITC");
     EXPECT_EQ(lines[1], "Wall\t10.0\t40.0\t40.0\t40.0\t40.0\t40.0\t40.0\t40.0\t -\t -");
 
     TCompositeTL empty;
     CompositeCalculate(empty, {0, 0});
-    const std::vector<std::string> none = Split(CompositeTableText(empty, CompositePage::Octaves, {}, '.'), "\r\n");
+    const std::vector<std::string> none = SplitText(CompositeTableText(empty, CompositePage::Octaves, {}, '.'), "\r\n");
     ASSERT_EQ(none.size(), 4u);
     // Line 1, empty, with the ratings of its zeros.
     EXPECT_EQ(none[1], "\t0.0\t0.0\t0.0\t0.0\t0.0\t0.0\t0.0\t0.0\t" + std::to_string(empty.Data.OctaveRw[0]) + "\t" +
@@ -81,7 +73,7 @@ TEST(CompositeCopyAll, OctavesUnderASTMAndAnEmptyCalculator)
 TEST(CompositeCopySelectedRow, ALineOrTheCompositeWithTheirRatings)
 {
     const TCompositeTL iso = TwoElements(0);
-    const std::vector<std::string> wall = Split(CompositeSpectrumText(iso, CompositePage::ThirdOctaves, 1, '.'), "\r\n");
+    const std::vector<std::string> wall = SplitText(CompositeSpectrumText(iso, CompositePage::ThirdOctaves, 1, '.'), "\r\n");
     ASSERT_EQ(wall.size(), 21u + 3u + 1u);
     EXPECT_EQ(wall[0], "50\t40.0");
     EXPECT_EQ(wall[20], "5000\t40.0");
@@ -91,7 +83,7 @@ TEST(CompositeCopySelectedRow, ALineOrTheCompositeWithTheirRatings)
 
     const TCompositeTL astm = TwoElements(1);
     const std::vector<std::string> composite =
-        Split(CompositeSpectrumText(astm, CompositePage::Octaves, CompositeEntry, '.'), "\r\n");
+        SplitText(CompositeSpectrumText(astm, CompositePage::Octaves, CompositeEntry, '.'), "\r\n");
     ASSERT_EQ(composite.size(), 7u + 2u + 1u);
     EXPECT_EQ(composite[0], "63\t32.1");
     EXPECT_EQ(composite[7], "STC\t -");

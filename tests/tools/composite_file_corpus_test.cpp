@@ -7,13 +7,8 @@
 
 TEST(CompositeFileCorpus, TheReaderKeepsItsPromiseOnEveryFile)
 {
-    int read = 0;
-    const auto files = CorpusFiles("crv_corpus");
-    for (const CorpusFile& file : files) {
-        const auto outcome = composite_file_driver::Read(file.Data(), file.Bytes.size());
-        EXPECT_EQ(outcome.fault, "") << file.Name;
-        read += outcome.read ? 1 : 0;
-    }
-    EXPECT_GE(files.size(), 5u);
-    EXPECT_GE(read, 3) << "the saved composites are read";
+    const CorpusReplay replay = ReplayCorpus("crv_corpus", composite_file_driver::Read,
+                                             [](const auto& outcome) { return outcome.read ? 1 : 0; });
+    EXPECT_GE(replay.Files, 5u);
+    EXPECT_GE(replay.Counted, 3) << "the saved composites are read";
 }

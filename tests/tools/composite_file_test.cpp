@@ -8,6 +8,7 @@
 #include "engine/engine_error.h"
 
 #include "tests/fixtures/error_within.h"
+#include "tests/fixtures/text_pieces.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,6 @@
 namespace {
 
 const TCompositeFileHeader Header{"facade.crv", "8.0", 12};
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
 
 // Every line in use, with its own name, area and spectra.
 TCompositeTL FullComposite()
@@ -52,14 +43,6 @@ TCompositeTL FullComposite()
     return composite;
 }
 
-std::string Repeated(const std::string& piece, int count)
-{
-    std::string text;
-    for (int k = 0; k < count; ++k)
-        text += piece;
-    return text;
-}
-
 TCompositeTL ReadBack(const std::string& text, TJobInfo& job)
 {
     TCompositeTL read;
@@ -72,7 +55,7 @@ TEST(CompositeFile, TheLayoutLineByLine)
 {
     TCompositeTL composite;
     PutFlatLine(composite, 0, "Wall", 10.5, 45);
-    const std::vector<std::string> lines = Lines(CompositeFileText(composite, TJobInfo{}, Header));
+    const std::vector<std::string> lines = SplitText(CompositeFileText(composite, TJobInfo{}, Header), "\r\n");
     ASSERT_EQ(lines.size(), 80u); // 79 lines, each ended by CR LF
     EXPECT_EQ(lines[0], "[Composite TL Calculator File facade.crv]");
     EXPECT_EQ(lines[1], "8.0 12");
@@ -127,7 +110,7 @@ TEST(CompositeFile, AValueThatFillsItsFieldStaysApartAndReadsBack)
     saved.Data.ThirdOctaveTL[0][2] = 98765432.5;  // wider than its field
     saved.Data.OctaveTL[0][3] = 1234567.25;
     const std::string text = CompositeFileText(saved, TJobInfo{}, Header);
-    const std::vector<std::string> lines = Lines(text);
+    const std::vector<std::string> lines = SplitText(text, "\r\n");
     EXPECT_NE(lines[61].find("00000 1234567.25000000000000000 98765432.50000000000000000"), std::string::npos);
     EXPECT_EQ(lines[62].size(), 28u * 25u); // lines of ordinary values keep the exact layout
 
@@ -166,7 +149,7 @@ TEST(CompositeFile, EverythingTheCalculatorAcceptsReadsBackExactly)
             EXPECT_EQ(read.Data.OctaveTL[i][k], saved.Data.OctaveTL[i][k]) << i << " " << k;
     }
     // Values that 17 decimals give back keep the layout of the file.
-    const std::vector<std::string> lines = Lines(CompositeFileText(saved, TJobInfo{}, Header));
+    const std::vector<std::string> lines = SplitText(CompositeFileText(saved, TJobInfo{}, Header), "\r\n");
     EXPECT_EQ(lines[33], "1000000.00000000000000000");
     EXPECT_EQ(lines[34], "      0.00000000000000000");
 }

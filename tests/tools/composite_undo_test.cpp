@@ -19,14 +19,21 @@ TCompositeTL Marked(double mark)
     return composite;
 }
 
-TEST(CompositeUndo, TenStepsBackAndForth)
+// Pushes the composites marked 0 to steps - 1 in turn; gives the current one, marked `steps`.
+TCompositeTL AfterSteps(TCompositeTLUndo& undo, int steps)
 {
-    TCompositeTLUndo undo;
     TCompositeTL current = Marked(0);
-    for (int step = 1; step <= 10; ++step) {
+    for (int step = 1; step <= steps; ++step) {
         PushCompositeUndo(undo, current);
         current = Marked(step);
     }
+    return current;
+}
+
+TEST(CompositeUndo, TenStepsBackAndForth)
+{
+    TCompositeTLUndo undo;
+    TCompositeTL current = AfterSteps(undo, 10);
     EXPECT_EQ(undo.UndoCount, 10);
     for (int step = 9; step >= 0; --step) {
         ASSERT_TRUE(CompositeUndoStep(undo, current));
@@ -47,11 +54,7 @@ TEST(CompositeUndo, TenStepsBackAndForth)
 TEST(CompositeUndo, TheEleventhPushLosesTheOldest)
 {
     TCompositeTLUndo undo;
-    TCompositeTL current = Marked(0);
-    for (int step = 1; step <= 11; ++step) {
-        PushCompositeUndo(undo, current);
-        current = Marked(step);
-    }
+    TCompositeTL current = AfterSteps(undo, 11);
     EXPECT_EQ(undo.UndoCount, 10);
     while (CompositeUndoStep(undo, current)) {
     }

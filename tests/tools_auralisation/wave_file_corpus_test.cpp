@@ -8,13 +8,8 @@
 
 TEST(WaveFileCorpus, ReadingAndConvertingKeepTheirPromisesOnEveryFile)
 {
-    int converted = 0;
-    const auto files = CorpusFiles("wave_corpus");
-    for (const CorpusFile& file : files) {
-        const auto outcome = wave_file_driver::Read(file.Data(), file.Bytes.size());
-        EXPECT_EQ(outcome.fault, "") << file.Name;
-        converted += outcome.converted ? 1 : 0;
-    }
-    EXPECT_GE(files.size(), 10u);
-    EXPECT_GE(converted, 9) << "every format the program converts is converted";
+    const CorpusReplay replay = ReplayCorpus("wave_corpus", wave_file_driver::Read,
+                                             [](const auto& outcome) { return outcome.converted ? 1 : 0; });
+    EXPECT_GE(replay.Files, 10u);
+    EXPECT_GE(replay.Counted, 9) << "every format the program converts is converted";
 }

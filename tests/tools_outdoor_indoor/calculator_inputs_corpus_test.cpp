@@ -9,26 +9,16 @@
 
 TEST(OrzFileCorpus, TheReaderKeepsItsPromiseOnEveryFile)
 {
-    int read = 0;
-    const auto files = CorpusFiles("orz_corpus");
-    for (const CorpusFile& file : files) {
-        const auto outcome = orz_file_driver::Read(file.Data(), file.Bytes.size());
-        EXPECT_EQ(outcome.fault, "") << file.Name;
-        read += outcome.read ? 1 : 0;
-    }
-    EXPECT_GE(files.size(), 4u);
-    EXPECT_GE(read, 2) << "the saved calculations are read";
+    const CorpusReplay replay = ReplayCorpus("orz_corpus", orz_file_driver::Read,
+                                             [](const auto& outcome) { return outcome.read ? 1 : 0; });
+    EXPECT_GE(replay.Files, 4u);
+    EXPECT_GE(replay.Counted, 2) << "the saved calculations are read";
 }
 
 TEST(TypedExpressionCorpus, EveryTextGivesAValueInRangeOrSaysWhy)
 {
-    int values = 0;
-    const auto files = CorpusFiles("expression_corpus");
-    for (const CorpusFile& file : files) {
-        const auto outcome = typed_expression_driver::Evaluate(file.Data(), file.Bytes.size());
-        EXPECT_EQ(outcome.fault, "") << file.Name;
-        values += outcome.values;
-    }
-    EXPECT_GE(files.size(), 8u);
-    EXPECT_GE(values, 8);
+    const CorpusReplay replay = ReplayCorpus("expression_corpus", typed_expression_driver::Evaluate,
+                                             [](const auto& outcome) { return outcome.values; });
+    EXPECT_GE(replay.Files, 8u);
+    EXPECT_GE(replay.Counted, 8);
 }

@@ -5,6 +5,7 @@
 #include "engine/file_size_limit.h"
 
 #include "tests/fixtures/error_within.h"
+#include "tests/fixtures/text_pieces.h"
 
 #include <gtest/gtest.h>
 
@@ -21,22 +22,13 @@
 
 namespace {
 
+// The file's lines, each of which ends with CR LF.
 std::vector<std::string> Lines(const std::string& text)
 {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "every line ends with CR LF";
+    std::vector<std::string> lines = SplitText(text, "\r\n");
+    EXPECT_EQ(lines.back(), "") << "every line ends with CR LF";
+    lines.pop_back();
     return lines;
-}
-
-std::string Repeat(const std::string& field, int count)
-{
-    std::string line;
-    for (int i = 0; i < count; ++i)
-        line += field;
-    return line;
 }
 
 // A calculation with a value in every field the file holds.
@@ -115,8 +107,8 @@ TEST(OrzFile, ANewCalculationIsWrittenInTheFixedLayout)
 {
     const std::vector<std::string> lines = Lines(WriteOrzText(NewOutdoorIndoorCalc()));
     ASSERT_EQ(lines.size(), 3u + 9u + 8u * 12u + 1u + 50u + 2u);
-    const std::string zeros = Repeat("  0.0 ", 28);
-    const std::string octaveZeros = Repeat("  0.0 ", 7);
+    const std::string zeros = Repeated("  0.0 ", 28);
+    const std::string octaveZeros = Repeated("  0.0 ", 7);
     const std::vector<std::string> head = {"[Details]",
                                            "",
                                            "",
@@ -127,8 +119,8 @@ TEST(OrzFile, ANewCalculationIsWrittenInTheFixedLayout)
                                            zeros,
                                            octaveZeros,
                                            "[Reverberation Time]",
-                                           Repeat("  0.5 ", 28),
-                                           Repeat("  0.5 ", 7)};
+                                           Repeated("  0.5 ", 28),
+                                           Repeated("  0.5 ", 7)};
     for (std::size_t i = 0; i < head.size(); ++i)
         EXPECT_EQ(lines[i], head[i]) << "line " << i;
     const std::vector<std::string> element = {"[Description]",
@@ -148,7 +140,7 @@ TEST(OrzFile, ANewCalculationIsWrittenInTheFixedLayout)
             EXPECT_EQ(lines[12 + 12 * e + i], element[i]) << "element " << e << " line " << i;
     EXPECT_EQ(lines[108], "[Room Parameters]");
     EXPECT_EQ(lines[109], "  50.000");
-    EXPECT_EQ(lines[110], Repeat("   0.5 ", 28));
+    EXPECT_EQ(lines[110], Repeated("   0.5 ", 28));
     EXPECT_EQ(lines[lines.size() - 2], "[Settings]");
     EXPECT_EQ(lines.back(), "  0  0");
 }

@@ -3,6 +3,7 @@
 #include "tools/auralisation_windows/audio_choices.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
 
+#include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
 
 #include <QFileDialog>
@@ -40,11 +41,9 @@ TFormAudioSource::TFormAudioSource(QWidget* parent) : QDialog(parent)
     RGRampTime->SetItemIndex(1);
     RGImpactSource->hide();
 
-    BbOK = new QPushButton("&Close", this);
-    BbOK->setObjectName("BbOK");
-    BbOK->setDefault(true);
-    BbCancel = new QPushButton("Cancel", this);
-    BbCancel->setObjectName("BbCancel");
+    const TClosingButtons buttons = MakeClosingButtons(this, "BbOK", "BbCancel", "&Close", "Cancel");
+    BbOK = buttons.Accept;
+    BbCancel = buttons.Reject;
 
     // The impact group takes the sound source group's place.
     auto* grid = new QGridLayout;
@@ -52,19 +51,13 @@ TFormAudioSource::TFormAudioSource(QWidget* parent) : QDialog(parent)
     grid->addWidget(RGImpactSource, 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(RGAudioGain, 0, 1);
     grid->addWidget(RGRampTime, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BbOK);
-    buttons->addWidget(BbCancel);
     auto* column = new QVBoxLayout(this);
     column->addLayout(grid, 1);
-    column->addLayout(buttons);
+    column->addLayout(buttons.Row);
     resize(484, 362);
     setMinimumWidth(400);
     setMaximumWidth(500);
 
-    connect(BbOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(RGAudioSource, &TChoiceGroup::ItemClicked, this, &TFormAudioSource::RGAudioSourceClick);
     AskWaveFile = [](QWidget* owner) {
         return QFileDialog::getOpenFileName(owner, QString(), QString(), "Wave files (*.wav);;All files (*)");

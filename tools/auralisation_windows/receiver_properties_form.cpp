@@ -2,6 +2,7 @@
 
 #include "tools/auralisation_windows/audio_choices.h"
 #include "tools/outdoor_indoor_windows/choice_group.h"
+#include "widgets/dialog_buttons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -14,18 +15,10 @@ TFmreceiverProperties::TFmreceiverProperties(QWidget* parent) : QDialog(parent)
     RGAudioGain = new TChoiceGroup("RGAudioGain", GainItems, this);
     RGAudioGain->setTitle("Output gain");
     RGAudioGain->SetItemIndex(0);
-    BbClose = new QPushButton("&Close", this);
-    BbClose->setObjectName("BbClose");
-    BbClose->setDefault(true);
-    BbCancel = new QPushButton("Cancel", this);
-    BbCancel->setObjectName("BbCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BbClose);
-    buttons->addWidget(BbCancel);
+    const TClosingButtons buttons = MakeClosingButtons(this, "BbClose", "BbCancel", "&Close", "Cancel");
+    BbClose = buttons.Accept;
+    BbCancel = buttons.Reject;
     auto* column = new QVBoxLayout(this);
     column->addWidget(RGAudioGain);
-    column->addLayout(buttons);
-    connect(BbClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
+    column->addLayout(buttons.Row);
 }

@@ -1,6 +1,7 @@
 #include "tools/outdoor_indoor_windows/calculator_settings_form.h"
 
 #include "tools/outdoor_indoor_windows/choice_group.h"
+#include "widgets/dialog_buttons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -19,18 +20,10 @@ TFmSettings::TFmSettings(QWidget* parent) : QDialog(parent)
     groups->addWidget(RgCriteria, 0, Qt::AlignTop);
     column->addLayout(groups);
     column->addWidget(RgStandard);
-    auto* buttons = new QHBoxLayout;
-    BbOk = new QPushButton("OK", this);
-    BbOk->setObjectName("BbOk");
-    BbOk->setDefault(true);
-    BbCancel = new QPushButton(this);
-    BbCancel->setObjectName("BbCancel");
-    buttons->addStretch();
-    buttons->addWidget(BbOk);
-    buttons->addWidget(BbCancel);
-    column->addLayout(buttons);
-    connect(BbOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
+    const TClosingButtons buttons = MakeClosingButtons(this, "BbOk", "BbCancel", "OK");
+    BbOk = buttons.Accept;
+    BbCancel = buttons.Reject;
+    column->addLayout(buttons.Row);
 }
 
 void TFmSettings::ShowFor(std::int32_t bandwidth, std::int32_t, std::uint8_t criterion)

@@ -4,6 +4,7 @@
 #include "tools/outdoor_indoor_windows/facade_pictures.h"
 
 #include "tools/outdoor_indoor/facade_shapes.h"
+#include "widgets/dialog_buttons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -96,16 +97,10 @@ TFmFacadeFactors::TFmFacadeFactors(QWidget* parent) : QDialog(parent)
     lower->addWidget(result, 1);
     column->addLayout(lower);
 
-    auto* buttons = new QHBoxLayout;
-    BbOk = new QPushButton(this);
-    BbOk->setObjectName("BbOk");
-    BbOk->setDefault(true);
-    BbCancel = new QPushButton(this);
-    BbCancel->setObjectName("BbCancel");
-    buttons->addStretch();
-    buttons->addWidget(BbOk);
-    buttons->addWidget(BbCancel);
-    column->addLayout(buttons);
+    const TClosingButtons buttons = MakeClosingButtons(this, "BbOk", "BbCancel");
+    BbOk = buttons.Accept;
+    BbCancel = buttons.Reject;
+    column->addLayout(buttons.Row);
 
     connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
@@ -114,8 +109,6 @@ TFmFacadeFactors::TFmFacadeFactors(QWidget* parent) : QDialog(parent)
     connect(CbOpenFence, &QCheckBox::toggled, this, [this] { ChoiceChanged(); });
     connect(RgLineOfSight, &TChoiceGroup::ItemClicked, this, [this] { ChoiceChanged(); });
     connect(RgAbsorption, &TChoiceGroup::ItemClicked, this, [this] { ChoiceChanged(); });
-    connect(BbOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
     ChoiceChanged();
 }
 

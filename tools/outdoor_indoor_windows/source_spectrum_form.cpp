@@ -1,6 +1,7 @@
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
 
 #include "tools/outdoor_indoor_windows/grid_numbers.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
 
 #include "tools/outdoor_indoor/band_columns.h"
@@ -88,15 +89,10 @@ TFmSourceSpectrumcalculator::TFmSourceSpectrumcalculator(const TInterfaceTexts& 
     SgSourceSpectrum->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(SgSourceSpectrum);
 
-    auto* buttons = new QHBoxLayout;
-    BbClose = new QPushButton(this);
-    BbClose->setObjectName("BbClose");
-    BbCancel = new QPushButton(this);
-    BbCancel->setObjectName("BbCancel");
-    buttons->addStretch();
-    buttons->addWidget(BbClose);
-    buttons->addWidget(BbCancel);
-    column->addLayout(buttons);
+    const TClosingButtons buttons = MakeClosingButtons(this, "BbClose", "BbCancel");
+    BbClose = buttons.Accept;
+    BbCancel = buttons.Reject;
+    column->addLayout(buttons.Row);
 
     auto calculate = [this] {
         try {
@@ -110,9 +106,6 @@ TFmSourceSpectrumcalculator::TFmSourceSpectrumcalculator(const TInterfaceTexts& 
     connect(BBcalc, &QPushButton::clicked, this, calculate);
     connect(UpDnLevelUp, &QToolButton::clicked, this, [this] { Step(1); });
     connect(UpDnLevelDown, &QToolButton::clicked, this, [this] { Step(-1); });
-    connect(BbClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
-    BbClose->setDefault(true);
     PrepareFor(0);
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+// The buttons that close a dialog, at the right of a row of their own: the first is the
+// default button and accepts the dialog, the second rejects it. Each carries the object
+// name its texts address; a button made without a text gets it from the language tables.
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QString>
+
+struct TClosingButtons {
+    QPushButton* Accept;
+    QPushButton* Reject;
+    QHBoxLayout* Row; // for the dialog to place in its layout
+};
+
+inline TClosingButtons MakeClosingButtons(QDialog* dialog, const char* acceptName, const char* rejectName,
+                                          const QString& acceptText = {}, const QString& rejectText = {})
+{
+    auto* accept = new QPushButton(acceptText, dialog);
+    accept->setObjectName(acceptName);
+    accept->setDefault(true);
+    auto* reject = new QPushButton(rejectText, dialog);
+    reject->setObjectName(rejectName);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(accept);
+    row->addWidget(reject);
+    QObject::connect(accept, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(reject, &QPushButton::clicked, dialog, &QDialog::reject);
+    return {accept, reject, row};
+}
