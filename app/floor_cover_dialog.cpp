@@ -513,26 +513,21 @@ bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
 
     TFloorCover read = cover;
     read.Name = LEFloorCoverName->text().toStdString();
-    read.Thickness = thickness / services_.Units.LengthFactor;
-    if (read.Thickness > LargestFloorCoverThickness) {
-        Messages().Information(
-            this, MessageTitle,
-            (Q(texts_.txtTheMaximumFloorCoverThicknessExceeded) +
-             FixedText(FloorCoverThicknessReset * services_.Units.LengthFactor, 6, 0, separator) +
-             Q(texts_.txtUnitThickness))
-                .trimmed());
-        read.Thickness = FloorCoverThicknessReset;
-    }
-    read.UnderlayThickness = underlayThickness / services_.Units.LengthFactor;
-    if (read.UnderlayThickness > LargestUnderlayThickness) {
-        Messages().Information(
-            this, MessageTitle,
-            (Q(texts_.txtTheMaximumUnderlayThicknessExceededThickness) +
-             FixedText(UnderlayThicknessReset * services_.Units.LengthFactor, 6, 0, separator) +
-             Q(texts_.txtUnitThickness))
-                .trimmed());
-        read.UnderlayThickness = UnderlayThicknessReset;
-    }
+    // A thickness above its largest is set back to `reset`, with a message that names it.
+    const auto withinLargest = [&](double typed, double largest, double reset, const std::string& exceeded) {
+        if (!(typed > largest))
+            return typed;
+        Messages().Information(this, MessageTitle,
+                               (Q(exceeded) + FixedText(reset * services_.Units.LengthFactor, 6, 0, separator) +
+                                Q(texts_.txtUnitThickness))
+                                   .trimmed());
+        return reset;
+    };
+    read.Thickness = withinLargest(thickness / services_.Units.LengthFactor, LargestFloorCoverThickness,
+                                   FloorCoverThicknessReset, texts_.txtTheMaximumFloorCoverThicknessExceeded);
+    read.UnderlayThickness =
+        withinLargest(underlayThickness / services_.Units.LengthFactor, LargestUnderlayThickness,
+                      UnderlayThicknessReset, texts_.txtTheMaximumUnderlayThicknessExceededThickness);
     read.Underlay = hasUnderlay;
     read.Source =
         RGFloorCoverSource->ItemIndex() == 1 ? OrvelDataSource::Calculated : OrvelDataSource::Measured;
