@@ -12,19 +12,11 @@
 
 void TForm1::BuildAboutCommands()
 {
-    if (auto* help = findChild<QMenu*>("Help1")) {
-        HelpAboutORVEL1 = help->addAction("Help About ORVEL");
-        HelpAboutORVEL1->setObjectName("HelpAboutORVEL1");
-        connect(HelpAboutORVEL1, &QAction::triggered, this, [this] { Guarded([this] { SbAboutClick(); }); });
-    }
-    if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
-        SbAbout = new QToolButton(bar);
-        SbAbout->setObjectName("SbAbout");
-        SbAbout->setText("About");
-        SbAbout->setToolTip("About");
-        bar->addWidget(SbAbout);
-        connect(SbAbout, &QToolButton::clicked, this, [this] { Guarded([this] { SbAboutClick(); }); });
-    }
+    if (auto* help = findChild<QMenu*>("Help1"))
+        HelpAboutORVEL1 =
+            AddGuardedItem(help, "HelpAboutORVEL1", "Help About ORVEL", [this] { SbAboutClick(); });
+    if (auto* bar = findChild<QToolBar*>("ToolBar1"))
+        SbAbout = AddToolBarButton(bar, "SbAbout", "About", "About", [this] { SbAboutClick(); });
     RunAboutBox = [](TAboutBox& box) { box.exec(); };
 }
 

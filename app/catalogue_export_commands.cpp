@@ -34,14 +34,10 @@ CalcType CeilingKindOf(CalcType floorKind)
 void TForm1::BuildCatalogueExportCommands()
 {
     RunCatalogueExport = [](TFmSONexport& window) { return window.exec(); };
-    if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
-        SbSONexport = new QToolButton(bar);
-        SbSONexport->setObjectName("SbSONexport");
-        SbSONexport->setText("Export");
-        SbSONexport->setToolTip("Export data to a room acoustics catalogue");
-        bar->addWidget(SbSONexport);
-        connect(SbSONexport, &QToolButton::clicked, this, [this] { Guarded([this] { SbSONexportClick(); }); });
-    }
+    if (auto* bar = findChild<QToolBar*>("ToolBar1"))
+        SbSONexport =
+            AddToolBarButton(bar, "SbSONexport", "Export", "Export data to a room acoustics catalogue",
+                             [this] { SbSONexportClick(); });
 }
 
 TFmSONexport& TForm1::CatalogueExportWindow()

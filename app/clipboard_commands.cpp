@@ -92,11 +92,7 @@ void TForm1::BuildClipboardCommands(QMenu* tools)
     QMenu* copy = tools->addMenu("Copy");
     copy->setObjectName("Copysubmenu");
     auto item = [&](const char* name, const QString& text, void (TForm1::*handler)()) {
-        QAction* action = copy->addAction(text);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this,
-                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-        return action;
+        return AddGuardedItem(copy, name, text, [this, handler] { (this->*handler)(); });
     };
     CopytoClip = item("CopytoClip", "Copy spectrum to Clipboard", &TForm1::CutButtonClick);
     CopyOcttoClip =
@@ -110,13 +106,7 @@ void TForm1::BuildClipboardCommands(QMenu* tools)
         bar->setObjectName("ToolBar2");
     }
     auto button = [&](const char* name, const QString& text, void (TForm1::*handler)()) {
-        auto* b = new QToolButton(bar);
-        b->setObjectName(name);
-        b->setText(text);
-        bar->addWidget(b);
-        connect(b, &QToolButton::clicked, this,
-                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-        return b;
+        return AddToolBarButton(bar, name, text, QString(), [this, handler] { (this->*handler)(); });
     };
     CutButton = button("CutButton", "Copy", &TForm1::CutButtonClick);
     SBBastianCopy = button("SBBastianCopy", "Bastian", &TForm1::SBBastianCopyClick);

@@ -47,22 +47,15 @@ QString Fixed(double value, int decimals, char separator)
 void TForm1::BuildCompositeCommands(QMenu* tools)
 {
     tools->addSeparator();
-    CompositeTLCalculator1 = tools->addAction("Composite TL Calculator");
-    CompositeTLCalculator1->setObjectName("CompositeTLCalculator1");
-    connect(CompositeTLCalculator1, &QAction::triggered, this,
-            [this] { Guarded([this] { compositespeedbuttonClick(); }); });
-    if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
-        compositespeedbutton = new QToolButton(bar);
-        compositespeedbutton->setObjectName("compositespeedbutton");
-        compositespeedbutton->setText("Composite");
-        compositespeedbutton->setToolTip("Composite TL Calculator");
-        bar->addWidget(compositespeedbutton);
-        connect(compositespeedbutton, &QToolButton::clicked, this,
-                [this] { Guarded([this] { compositespeedbuttonClick(); }); });
-    }
-    AddtoCompositeTLCalculator1 = tools->addAction("Add to Composite TL Calculator");
-    AddtoCompositeTLCalculator1->setObjectName("AddtoCompositeTLCalculator1");
-    connect(AddtoCompositeTLCalculator1, &QAction::triggered, this, [this] { Guarded([this] { compositetlClick(); }); });
+    CompositeTLCalculator1 = AddGuardedItem(tools, "CompositeTLCalculator1", "Composite TL Calculator",
+                                            [this] { compositespeedbuttonClick(); });
+    if (auto* bar = findChild<QToolBar*>("ToolBar1"))
+        compositespeedbutton =
+            AddToolBarButton(bar, "compositespeedbutton", "Composite", "Composite TL Calculator",
+                             [this] { compositespeedbuttonClick(); });
+    AddtoCompositeTLCalculator1 =
+        AddGuardedItem(tools, "AddtoCompositeTLCalculator1", "Add to Composite TL Calculator",
+                       [this] { compositetlClick(); });
     AskCompositeArea = [](QWidget* owner, const QString& caption, const QString& prompt, const QString& area) {
         bool ok = false;
         const QString typed = QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, area, &ok);

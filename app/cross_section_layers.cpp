@@ -5,6 +5,7 @@
 #include "engine/panel_properties.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace CrossSectionLayout;
@@ -30,6 +31,34 @@ bool IsFlat(MatType sort)
 {
     return sort == MatType::Isotropic || sort == MatType::Orthotropic || sort == MatType::Trapezoidal ||
            sort == MatType::Corrugated || sort == MatType::CompositeSteelFloor;
+}
+
+// A layer of flat sheets or cored panels as it is drawn: its sides and core with their
+// drawn thicknesses (pixels), how many sheets, and the step from one sheet to the next.
+struct TLayerSheets {
+    const TSheetMaterial& A;
+    const TSheetMaterial& B;
+    const TCoreMaterial& Core;
+    int DA;
+    int DC;
+    int DB;
+    int Sheets;
+    bool Cored;
+    int Pitch;
+};
+
+// None for a kind that is neither flat nor cored (a damaged record): nothing is drawn.
+std::optional<TLayerSheets> LayerSheets(const TPlate& layer)
+{
+    const bool cored = IsCored(layer.Sort);
+    if (!cored && !IsFlat(layer.Sort))
+        return std::nullopt;
+    const int dA = DrawnThickness(layer.SideA.Thickness);
+    const int dC = DrawnThickness(layer.Core.T);
+    const int dB = DrawnThickness(layer.SideB.Thickness);
+    const int sheets = Linings(layer.NumberOfLinings);
+    const int pitch = cored ? dA + dC + dB : dA;
+    return TLayerSheets{layer.SideA, layer.SideB, layer.Core, dA, dC, dB, sheets, cored, pitch};
 }
 
 // The core's hatch alone over a face already filled.
@@ -188,17 +217,10 @@ void DrawLyingLayer(TRecordingCanvas& canvas, const TPlate& layer, int y, int di
 
 void DrawVerticalLayer(TRecordingCanvas& canvas, const TPlate& layer, int x)
 {
-    const TSheetMaterial& a = layer.SideA;
-    const TSheetMaterial& b = layer.SideB;
-    const TCoreMaterial& core = layer.Core;
-    const int dA = DrawnThickness(a.Thickness);
-    const int dC = DrawnThickness(core.T);
-    const int dB = DrawnThickness(b.Thickness);
-    const int sheets = Linings(layer.NumberOfLinings);
-    const bool cored = IsCored(layer.Sort);
-    if (!cored && !IsFlat(layer.Sort))
+    const std::optional<TLayerSheets> drawn = LayerSheets(layer);
+    if (!drawn)
         return;
-    const int pitch = cored ? dA + dC + dB : dA;
+    const auto& [a, b, core, dA, dC, dB, sheets, cored, pitch] = *drawn;
     for (int i = 0; i < sheets && x + i * pitch < PictureExtent; ++i) {
         canvas.SetPen(DrawColour::Black);
         const int left = x + i * pitch;
@@ -220,19 +242,12 @@ void DrawVerticalLayer(TRecordingCanvas& canvas, const TPlate& layer, int x)
 
 void DrawHorizontalLayer(TRecordingCanvas& canvas, const TPlate& layer, int y)
 {
-    const TSheetMaterial& a = layer.SideA;
-    const TSheetMaterial& b = layer.SideB;
-    const TCoreMaterial& core = layer.Core;
-    const int dA = DrawnThickness(a.Thickness);
-    const int dC = DrawnThickness(core.T);
-    const int dB = DrawnThickness(b.Thickness);
-    const int sheets = Linings(layer.NumberOfLinings);
-    const bool cored = IsCored(layer.Sort);
-    if (!cored && !IsFlat(layer.Sort))
+    const std::optional<TLayerSheets> drawn = LayerSheets(layer);
+    if (!drawn)
         return;
+    const auto& [a, b, core, dA, dC, dB, sheets, cored, pitch] = *drawn;
     // A sheet thinner than two millimetres still shows as one pixel.
     auto bottom = [](int top, int end) { return end == top ? end + 1 : end; };
-    const int pitch = cored ? dA + dC + dB : dA;
     for (int i = 0; i < sheets && y + (i * pitch) / 2 < PictureExtent; ++i) {
         canvas.SetPen(DrawColour::Black);
         if (!cored) {

@@ -85,13 +85,8 @@ void TForm1::BuildElementDialogButtons()
         NewNamed<QPushButton>("BbAbsorberProperties", "Edit properties", FacingPage->GbPorousFacingMaterial);
     if (auto* grid = qobject_cast<QGridLayout*>(FacingPage->GbPorousFacingMaterial->layout()))
         grid->addWidget(BbAbsorberProperties, grid->rowCount(), 0, 1, 2, Qt::AlignLeft);
-    if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
-        SbSetPartition = new QToolButton(bar);
-        SbSetPartition->setObjectName("SbSetPartition");
-        SbSetPartition->setText("Size");
-        SbSetPartition->setToolTip("Set partition and room properties");
-        bar->addWidget(SbSetPartition);
-    }
+    if (auto* bar = findChild<QToolBar*>("ToolBar1"))
+        SbSetPartition = AddToolBarButton(bar, "SbSetPartition", "Size", "Set partition and room properties");
 }
 
 void TForm1::ConnectElementDialogs()

@@ -76,21 +76,13 @@ void TForm1::BuildPropertyCommands()
     SbOrvelPosition->setObjectName("SbOrvelPosition");
     SbOrvel->addPermanentWidget(SbOrvelPosition);
 
-    auto copy = [this] { Guarded([this] { SbCopyDrawingClick(); }); };
-    if (auto* copyMenu = findChild<QMenu*>("Copysubmenu")) {
-        Copyconstructiondrawing = copyMenu->addAction("Copy construction drawing");
-        Copyconstructiondrawing->setObjectName("Copyconstructiondrawing");
-        connect(Copyconstructiondrawing, &QAction::triggered, this, copy);
-    }
+    auto copy = [this] { SbCopyDrawingClick(); };
+    if (auto* copyMenu = findChild<QMenu*>("Copysubmenu"))
+        Copyconstructiondrawing =
+            AddGuardedItem(copyMenu, "Copyconstructiondrawing", "Copy construction drawing", copy);
     if (auto* bar = findChild<QToolBar*>("ToolBar1") ? findChild<QToolBar*>("ToolBar1")
-                                                     : findChild<QToolBar*>("ToolBar2")) {
-        SbCopyDrawing = new QToolButton(bar);
-        SbCopyDrawing->setObjectName("SbCopyDrawing");
-        SbCopyDrawing->setText("Drawing");
-        SbCopyDrawing->setToolTip("copy construction drawing");
-        bar->addWidget(SbCopyDrawing);
-        connect(SbCopyDrawing, &QToolButton::clicked, this, copy);
-    }
+                                                     : findChild<QToolBar*>("ToolBar2"))
+        SbCopyDrawing = AddToolBarButton(bar, "SbCopyDrawing", "Drawing", "copy construction drawing", copy);
 }
 
 void TForm1::BbMaterialPropsClick(int panel, int layer)

@@ -80,6 +80,34 @@ void AddRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* field, QLabel*
         grid->addWidget(unit, row, 2);
 }
 
+// A row of a grid for a value with a unit: label "LB<name>", field "LE<name>" and unit
+// label "LB<name>Unit", made in the order field, unit, label.
+QLineEdit* AddUnitRow(QGridLayout* grid, int row, QWidget* parent, const QString& name, QLabel*& unit)
+{
+    QLineEdit* field = MakeEdit("LE" + name, parent);
+    unit = NewNamed<QLabel>("LB" + name + "Unit", parent);
+    AddRow(grid, row, NewNamed<QLabel>("LB" + name, parent), field, unit);
+    return field;
+}
+
+// A layer's colour row: label, swatch, colour number and texture button, named after the
+// layer ("FloorCover", "Underlay").
+QHBoxLayout* AddColourRow(QWidget* parent, const QString& layer, QLabel*& label, TSwatch*& swatch,
+                          QLineEdit*& number, QPushButton*& texture)
+{
+    label = NewNamed<QLabel>("LB" + layer + "Colour", parent);
+    swatch = new TSwatch("Panel" + layer + "Display", parent);
+    number = MakeEdit("ED" + layer + "ColourNumber", parent);
+    texture = NewNamed<QPushButton>("BT" + layer + "Texture", parent);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(swatch);
+    row->addWidget(number);
+    row->addWidget(texture);
+    row->addStretch();
+    return row;
+}
+
 } // namespace
 
 TFloorCoverEnabling FloorCoverEnabling(const TFloorCover& cover, const TInterfaceTexts& t)
@@ -184,25 +212,18 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     FloorSurfaceTab->setObjectName("FloorSurfaceTab");
     auto* surface = new QVBoxLayout(FloorSurfaceTab);
     auto* thicknessRow = new QGridLayout;
-    LEFloorCoverThickness = MakeEdit("LEFloorCoverThickness", FloorSurfaceTab);
-    LBFloorCoverThicknessUnit = NewNamed<QLabel>("LBFloorCoverThicknessUnit", FloorSurfaceTab);
-    AddRow(thicknessRow, 0, NewNamed<QLabel>("LBFloorCoverThickness", FloorSurfaceTab), LEFloorCoverThickness,
-           LBFloorCoverThicknessUnit);
+    LEFloorCoverThickness =
+        AddUnitRow(thicknessRow, 0, FloorSurfaceTab, "FloorCoverThickness", LBFloorCoverThicknessUnit);
     thicknessRow->setColumnStretch(3, 1);
     surface->addLayout(thicknessRow);
     BTFloorCoverShowAdvanced = NewNamed<QPushButton>("BTFloorCoverShowAdvanced", FloorSurfaceTab);
     surface->addWidget(BTFloorCoverShowAdvanced, 0, Qt::AlignLeft);
-    GBFloorCoverAdvanced = new QGroupBox(FloorSurfaceTab);
-    GBFloorCoverAdvanced->setObjectName("GBFloorCoverAdvanced");
+    GBFloorCoverAdvanced = NewNamed<QGroupBox>("GBFloorCoverAdvanced", FloorSurfaceTab);
     auto* coverGrid = new QGridLayout(GBFloorCoverAdvanced);
-    LEFloorCoverDensity = MakeEdit("LEFloorCoverDensity", GBFloorCoverAdvanced);
-    LBFloorCoverDensityUnit = NewNamed<QLabel>("LBFloorCoverDensityUnit", GBFloorCoverAdvanced);
-    AddRow(coverGrid, 0, NewNamed<QLabel>("LBFloorCoverDensity", GBFloorCoverAdvanced), LEFloorCoverDensity,
-           LBFloorCoverDensityUnit);
-    LEFloorCoverYoungs = MakeEdit("LEFloorCoverYoungs", GBFloorCoverAdvanced);
-    LBFloorCoverYoungsUnit = NewNamed<QLabel>("LBFloorCoverYoungsUnit", GBFloorCoverAdvanced);
-    AddRow(coverGrid, 1, NewNamed<QLabel>("LBFloorCoverYoungs", GBFloorCoverAdvanced), LEFloorCoverYoungs,
-           LBFloorCoverYoungsUnit);
+    LEFloorCoverDensity =
+        AddUnitRow(coverGrid, 0, GBFloorCoverAdvanced, "FloorCoverDensity", LBFloorCoverDensityUnit);
+    LEFloorCoverYoungs =
+        AddUnitRow(coverGrid, 1, GBFloorCoverAdvanced, "FloorCoverYoungs", LBFloorCoverYoungsUnit);
     LEFloorCoverDamping = MakeEdit("LEFloorCoverDamping", GBFloorCoverAdvanced);
     AddRow(coverGrid, 2, NewNamed<QLabel>("LBFloorCoverDamping", GBFloorCoverAdvanced), LEFloorCoverDamping,
            nullptr);
@@ -215,17 +236,8 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     coverGrid->addWidget(LBFloorCoverResFreq, 5, 0, 1, 3);
     coverGrid->setColumnStretch(3, 1);
     surface->addWidget(GBFloorCoverAdvanced);
-    auto* coverColour = new QHBoxLayout;
-    LBFloorCoverColour = NewNamed<QLabel>("LBFloorCoverColour", FloorSurfaceTab);
-    PanelFloorCoverDisplay = new TSwatch("PanelFloorCoverDisplay", FloorSurfaceTab);
-    EDFloorCoverColourNumber = MakeEdit("EDFloorCoverColourNumber", FloorSurfaceTab);
-    BTFloorCoverTexture = NewNamed<QPushButton>("BTFloorCoverTexture", FloorSurfaceTab);
-    coverColour->addWidget(LBFloorCoverColour);
-    coverColour->addWidget(PanelFloorCoverDisplay);
-    coverColour->addWidget(EDFloorCoverColourNumber);
-    coverColour->addWidget(BTFloorCoverTexture);
-    coverColour->addStretch();
-    surface->addLayout(coverColour);
+    surface->addLayout(AddColourRow(FloorSurfaceTab, "FloorCover", LBFloorCoverColour, PanelFloorCoverDisplay,
+                                    EDFloorCoverColourNumber, BTFloorCoverTexture));
     surface->addStretch();
     PCFloorDetails->addTab(FloorSurfaceTab, "Floor Cover");
 
@@ -241,21 +253,16 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     LBFloorCoverHasUnderlay->setBuddy(CBFloorCoverHasUnderlay);
     underlayRows->addWidget(LBFloorCoverHasUnderlay, 0, 0);
     underlayRows->addWidget(CBFloorCoverHasUnderlay, 0, 1);
-    LEUnderlayThickness = MakeEdit("LEUnderlayThickness", UnderlayTab);
-    LBUnderlayThicknessUnit = NewNamed<QLabel>("LBUnderlayThicknessUnit", UnderlayTab);
-    AddRow(underlayRows, 1, NewNamed<QLabel>("LBUnderlayThickness", UnderlayTab), LEUnderlayThickness,
-           LBUnderlayThicknessUnit);
+    LEUnderlayThickness =
+        AddUnitRow(underlayRows, 1, UnderlayTab, "UnderlayThickness", LBUnderlayThicknessUnit);
     underlayRows->setColumnStretch(3, 1);
     underlay->addLayout(underlayRows);
     BTUnderlayShowAdvanced = NewNamed<QPushButton>("BTUnderlayShowAdvanced", UnderlayTab);
     underlay->addWidget(BTUnderlayShowAdvanced, 0, Qt::AlignLeft);
-    GBUnderlayAdvanced = new QGroupBox(UnderlayTab);
-    GBUnderlayAdvanced->setObjectName("GBUnderlayAdvanced");
+    GBUnderlayAdvanced = NewNamed<QGroupBox>("GBUnderlayAdvanced", UnderlayTab);
     auto* underlayGrid = new QGridLayout(GBUnderlayAdvanced);
-    LEUnderlayYoungs = MakeEdit("LEUnderlayYoungs", GBUnderlayAdvanced);
-    LBUnderlayYoungsUnit = NewNamed<QLabel>("LBUnderlayYoungsUnit", GBUnderlayAdvanced);
-    AddRow(underlayGrid, 0, NewNamed<QLabel>("LBUnderlayYoungs", GBUnderlayAdvanced), LEUnderlayYoungs,
-           LBUnderlayYoungsUnit);
+    LEUnderlayYoungs =
+        AddUnitRow(underlayGrid, 0, GBUnderlayAdvanced, "UnderlayYoungs", LBUnderlayYoungsUnit);
     LeDynamicStiffness = MakeEdit("LeDynamicStiffness", GBUnderlayAdvanced);
     auto* stiffnessLabel = NewNamed<QLabel>("LBDynamicStiffness", GBUnderlayAdvanced);
     stiffnessLabel->setText("Dynamic Stiffness");
@@ -272,17 +279,8 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     LBUnderlayDensityUnit->setVisible(false);
     underlayGrid->setColumnStretch(3, 1);
     underlay->addWidget(GBUnderlayAdvanced);
-    auto* underlayColour = new QHBoxLayout;
-    LBUnderlayColour = NewNamed<QLabel>("LBUnderlayColour", UnderlayTab);
-    PanelUnderlayDisplay = new TSwatch("PanelUnderlayDisplay", UnderlayTab);
-    EDUnderlayColourNumber = MakeEdit("EDUnderlayColourNumber", UnderlayTab);
-    BTUnderlayTexture = NewNamed<QPushButton>("BTUnderlayTexture", UnderlayTab);
-    underlayColour->addWidget(LBUnderlayColour);
-    underlayColour->addWidget(PanelUnderlayDisplay);
-    underlayColour->addWidget(EDUnderlayColourNumber);
-    underlayColour->addWidget(BTUnderlayTexture);
-    underlayColour->addStretch();
-    underlay->addLayout(underlayColour);
+    underlay->addLayout(AddColourRow(UnderlayTab, "Underlay", LBUnderlayColour, PanelUnderlayDisplay,
+                                     EDUnderlayColourNumber, BTUnderlayTexture));
     underlay->addStretch();
     PCFloorDetails->addTab(UnderlayTab, "Underlay");
 

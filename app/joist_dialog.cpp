@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -32,6 +33,21 @@ namespace {
 QString Whole(double value, char separator)
 {
     return FixedText(value, 15, 0, separator);
+}
+
+// A row of a group's grid: a label, a number field and (when named) its unit label, made
+// in that order.
+std::tuple<QLabel*, QLineEdit*, QLabel*> AddNumberRow(QGridLayout* grid, int row, QWidget* group,
+                                                      const char* label, const char* field, const char* unit)
+{
+    auto* labelWidget = NewNamed<QLabel>(label, group);
+    QLineEdit* fieldWidget = NumberField(field, group, 80);
+    QLabel* unitWidget = unit ? NewNamed<QLabel>(unit, group) : nullptr;
+    grid->addWidget(labelWidget, row, 0);
+    grid->addWidget(fieldWidget, row, 1);
+    if (unitWidget)
+        grid->addWidget(unitWidget, row, 2);
+    return {labelWidget, fieldWidget, unitWidget};
 }
 
 // Timber, the joist of the automatic choice.
@@ -55,26 +71,16 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context,
     CustomJoistsGroupBox = new QGroupBox("Custom Joists", this);
     CustomJoistsGroupBox->setObjectName("CustomJoistsGroupBox");
     auto* custom = new QGridLayout(CustomJoistsGroupBox);
-    JoistDensityLabel = NewNamed<QLabel>("JoistDensityLabel", CustomJoistsGroupBox);
-    JoistDensityEdit = NumberField("JoistDensityEdit", CustomJoistsGroupBox, 80);
-    DensityUnitLabel = NewNamed<QLabel>("DensityUnitLabel", CustomJoistsGroupBox);
-    JoistYoungsLabel = NewNamed<QLabel>("JoistYoungsLabel", CustomJoistsGroupBox);
-    JoistYoungsEdit = NumberField("JoistYoungsEdit", CustomJoistsGroupBox, 80);
-    YoungsUnitLabel = NewNamed<QLabel>("YoungsUnitLabel", CustomJoistsGroupBox);
-    JoistDampingLabel = NewNamed<QLabel>("JoistDampingLabel", CustomJoistsGroupBox);
-    JoistDampingEdit = NumberField("JoistDampingEdit", CustomJoistsGroupBox, 80);
+    std::tie(JoistDensityLabel, JoistDensityEdit, DensityUnitLabel) = AddNumberRow(
+        custom, 0, CustomJoistsGroupBox, "JoistDensityLabel", "JoistDensityEdit", "DensityUnitLabel");
+    std::tie(JoistYoungsLabel, JoistYoungsEdit, YoungsUnitLabel) = AddNumberRow(
+        custom, 1, CustomJoistsGroupBox, "JoistYoungsLabel", "JoistYoungsEdit", "YoungsUnitLabel");
+    std::tie(JoistDampingLabel, JoistDampingEdit, std::ignore) =
+        AddNumberRow(custom, 2, CustomJoistsGroupBox, "JoistDampingLabel", "JoistDampingEdit", nullptr);
     JoistDefaultButton = new QPushButton("Change to default", CustomJoistsGroupBox);
     JoistDefaultButton->setObjectName("JoistDefaultButton");
     JoistDefaultLabel = NewNamed<QLabel>("JoistDefaultLabel", CustomJoistsGroupBox);
     JoistDefaultLabel->setText("The default joist type is timber.");
-    custom->addWidget(JoistDensityLabel, 0, 0);
-    custom->addWidget(JoistDensityEdit, 0, 1);
-    custom->addWidget(DensityUnitLabel, 0, 2);
-    custom->addWidget(JoistYoungsLabel, 1, 0);
-    custom->addWidget(JoistYoungsEdit, 1, 1);
-    custom->addWidget(YoungsUnitLabel, 1, 2);
-    custom->addWidget(JoistDampingLabel, 2, 0);
-    custom->addWidget(JoistDampingEdit, 2, 1);
     custom->addWidget(JoistDefaultButton, 3, 0);
     custom->addWidget(JoistDefaultLabel, 3, 1, 1, 3);
     custom->setColumnStretch(3, 1);
@@ -82,24 +88,16 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context,
     JoistDimensionsGroupBox = new QGroupBox("Dimensions", this);
     JoistDimensionsGroupBox->setObjectName("JoistDimensionsGroupBox");
     auto* dimensions = new QGridLayout(JoistDimensionsGroupBox);
-    JoistDepthLabel = NewNamed<QLabel>("JoistDepthLabel", JoistDimensionsGroupBox);
-    JoistDepthEdit = NumberField("JoistDepthEdit", JoistDimensionsGroupBox, 80);
-    Label42 = NewNamed<QLabel>("Label42", JoistDimensionsGroupBox);
-    JoistWidthLabel = NewNamed<QLabel>("JoistWidthLabel", JoistDimensionsGroupBox);
-    JoistWidthEdit = NumberField("JoistWidthEdit", JoistDimensionsGroupBox, 80);
-    Label43 = NewNamed<QLabel>("Label43", JoistDimensionsGroupBox);
+    std::tie(JoistDepthLabel, JoistDepthEdit, Label42) =
+        AddNumberRow(dimensions, 0, JoistDimensionsGroupBox, "JoistDepthLabel", "JoistDepthEdit", "Label42");
+    std::tie(JoistWidthLabel, JoistWidthEdit, Label43) =
+        AddNumberRow(dimensions, 1, JoistDimensionsGroupBox, "JoistWidthLabel", "JoistWidthEdit", "Label43");
     JoistLengthLabel = NewNamed<QLabel>("JoistLengthLabel", JoistDimensionsGroupBox);
     BTBendingStiffness = new QPushButton(JoistDimensionsGroupBox);
     BTBendingStiffness->setObjectName("BTBendingStiffness");
     LBBendingStiffness = NewNamed<QLabel>("LBBendingStiffness", JoistDimensionsGroupBox);
     Label1 = NewNamed<QLabel>("Label1", JoistDimensionsGroupBox);
     Label1->setText(QString::fromUtf8("N\u00B7m\u00B2"));
-    dimensions->addWidget(JoistDepthLabel, 0, 0);
-    dimensions->addWidget(JoistDepthEdit, 0, 1);
-    dimensions->addWidget(Label42, 0, 2);
-    dimensions->addWidget(JoistWidthLabel, 1, 0);
-    dimensions->addWidget(JoistWidthEdit, 1, 1);
-    dimensions->addWidget(Label43, 1, 2);
     dimensions->addWidget(JoistLengthLabel, 2, 0, 1, 4);
     auto* rigidity = new QHBoxLayout;
     rigidity->addWidget(BTBendingStiffness);

@@ -49,6 +49,7 @@ class QStatusBar;
 class QTabBar;
 class QTabWidget;
 class QTableWidget;
+class QToolBar;
 class QToolButton;
 class QUrl;
 class QCheckBox;
@@ -280,6 +281,10 @@ class TForm1 : public QMainWindow, private TPageHost {
     void SaveAs1Click();
     void RecentFileClick(int n); // n from 1
     void PushRecentFile(const QString& name);
+    // Asks for a project file name under SaveDialogTitle and saves the project there, the
+    // name then being the open and most recent file. The name; empty when none was given
+    // or the user chose not to replace a changed file.
+    QString SaveProjectUnderAskedName();
     void ClearButtonClick();
     void RgScreenResolutionClick(int item);
 
@@ -626,6 +631,13 @@ class TForm1 : public QMainWindow, private TPageHost {
     int ActiveLayer();
     // Runs a handler; an error it raises is shown, never left to end the program.
     void Guarded(const std::function<void()>& handler);
+    // A named item at the end of `menu` whose choice runs `handler` guarded.
+    QAction* AddGuardedItem(QMenu* menu, const char* name, const QString& text,
+                            const std::function<void()>& handler);
+    // A named button with its caption and tip at the end of `bar`; a click runs `handler`
+    // guarded (none: the button is connected elsewhere).
+    QToolButton* AddToolBarButton(QToolBar* bar, const char* name, const QString& text, const QString& tip,
+                                  const std::function<void()>& handler = {});
 
     TOrvelState& state_;
     // The units the window shows, which its settings change.

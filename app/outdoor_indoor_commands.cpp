@@ -73,17 +73,13 @@ void TForm1::BuildOutdoorIndoorCalculator()
         QMenu* help = menuBar()->findChild<QMenu*>("Help1");
         menuBar()->insertMenu(help ? help->menuAction() : nullptr, calculators);
     }
-    OutdoorToIndoorCalculator1 = calculators->addAction(FmIndoorOutDoorCalc->windowTitle());
-    OutdoorToIndoorCalculator1->setObjectName("OutdoorToIndoorCalculator1");
-    connect(OutdoorToIndoorCalculator1, &QAction::triggered, this, [this] { ShowOutdoorIndoorCalculator(); });
-    if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
-        BbIndoorOutdoorCalc = new QToolButton(bar);
-        BbIndoorOutdoorCalc->setObjectName("BbIndoorOutdoorCalc");
-        BbIndoorOutdoorCalc->setText("Outdoor/Indoor");
-        BbIndoorOutdoorCalc->setToolTip("Outdoor to Indoor Transmission calculation");
-        bar->addWidget(BbIndoorOutdoorCalc);
-        connect(BbIndoorOutdoorCalc, &QToolButton::clicked, this, [this] { ShowOutdoorIndoorCalculator(); });
-    }
+    OutdoorToIndoorCalculator1 =
+        AddGuardedItem(calculators, "OutdoorToIndoorCalculator1", FmIndoorOutDoorCalc->windowTitle(),
+                       [this] { ShowOutdoorIndoorCalculator(); });
+    if (auto* bar = findChild<QToolBar*>("ToolBar1"))
+        BbIndoorOutdoorCalc = AddToolBarButton(bar, "BbIndoorOutdoorCalc", "Outdoor/Indoor",
+                                               "Outdoor to Indoor Transmission calculation",
+                                               [this] { ShowOutdoorIndoorCalculator(); });
 #endif
 }
 

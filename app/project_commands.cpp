@@ -110,19 +110,9 @@ void TForm1::BuildFileCommands(QMenu* file)
 
     QToolBar* bar = addToolBar("File");
     bar->setObjectName("ToolBar1");
-    auto button = [&](const char* name, const QString& text, const QString& hint,
-                      const std::function<void()>& handler) {
-        auto* b = new QToolButton(bar);
-        b->setObjectName(name);
-        b->setText(text);
-        b->setToolTip(hint);
-        bar->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, handler] { Guarded(handler); });
-        return b;
-    };
-    ClearButton = button("ClearButton", "New", "Reset", [this] { ClearButtonClick(); });
-    SbXMLOpen = button("SbXMLOpen", "Open", "Recall from file", [this] { SbXMLOpenClick(); });
-    SbXMLWrite = button("SbXMLWrite", "Save", "Save to file", [this] { SbXMLWriteClick(); });
+    ClearButton = AddToolBarButton(bar, "ClearButton", "New", "Reset", [this] { ClearButtonClick(); });
+    SbXMLOpen = AddToolBarButton(bar, "SbXMLOpen", "Open", "Recall from file", [this] { SbXMLOpenClick(); });
+    SbXMLWrite = AddToolBarButton(bar, "SbXMLWrite", "Save", "Save to file", [this] { SbXMLWriteClick(); });
 
     // The window sizes offered in expert mode.
     RgScreenResolution = new TRadioGroup("Screen Resolution", 1, this);
@@ -422,14 +412,20 @@ void TForm1::SbXMLWriteClick()
     SaveDialogTitle = FromStd(texts_.txtSaveAs);
     if (SaveDialogTitle.isEmpty())
         SaveDialogTitle = "Save As";
+    SaveProjectUnderAskedName();
+}
+
+QString TForm1::SaveProjectUnderAskedName()
+{
     const QString name = AskSaveFileName ? AskSaveFileName(this, SaveDialogTitle, SaveFileName) : QString();
     if (name.isEmpty())
-        return;
+        return QString();
     if (!SaveXMLRoutine(name))
-        return;
+        return QString();
     SaveFileName = name;
     PushRecentFile(name);
     OpenFileName = name;
+    return name;
 }
 
 void TForm1::Save1Click()
@@ -443,14 +439,7 @@ void TForm1::SaveAs1Click()
     GetHeader();
     if (SaveDialogTitle.isEmpty())
         SaveDialogTitle = "Save As";
-    const QString name = AskSaveFileName ? AskSaveFileName(this, SaveDialogTitle, SaveFileName) : QString();
-    if (name.isEmpty())
-        return;
-    if (!SaveXMLRoutine(name))
-        return;
-    SaveFileName = name;
-    PushRecentFile(name);
-    OpenFileName = name;
+    SaveProjectUnderAskedName();
 }
 
 void TForm1::SbXMLOpenClick()

@@ -145,20 +145,10 @@ void TForm1::BuildReportCommands()
         MiPreview = add("MiPreview", "Preview", beforeSetup, &TForm1::BtPrintPreviewClick);
     }
     if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
-        auto button = [&](const char* name, const QString& text, const QString& hint,
-                          void (TForm1::*handler)()) {
-            auto* b = new QToolButton(bar);
-            b->setObjectName(name);
-            b->setText(text);
-            b->setToolTip(hint);
-            bar->addWidget(b);
-            connect(b, &QToolButton::clicked, this,
-                    [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-            return b;
-        };
-        SbPrint = button("SbPrint", "Print", "Print table", &TForm1::PrintPage);
-        SBPrintPreview = button("SBPrintPreview", "Preview", "Print preview", &TForm1::BtPrintPreviewClick);
-        SBMakePDF = button("SBMakePDF", "PDF", "Make pdf file", &TForm1::SBMakePDFClick);
+        SbPrint = AddToolBarButton(bar, "SbPrint", "Print", "Print table", [this] { PrintPage(); });
+        SBPrintPreview = AddToolBarButton(bar, "SBPrintPreview", "Preview", "Print preview",
+                                          [this] { BtPrintPreviewClick(); });
+        SBMakePDF = AddToolBarButton(bar, "SBMakePDF", "PDF", "Make pdf file", [this] { SBMakePDFClick(); });
     }
 }
 
@@ -316,14 +306,9 @@ void TForm1::Saveandpdf1Click()
     Calculate();
     GetHeader();
     SaveDialogTitle = TableText(texts_.txtPDFSaveAs, "PDF Save As");
-    const QString name = AskSaveFileName ? AskSaveFileName(this, SaveDialogTitle, SaveFileName) : QString();
+    const QString name = SaveProjectUnderAskedName();
     if (name.isEmpty())
         return;
-    if (!SaveXMLRoutine(name))
-        return;
-    SaveFileName = name;
-    PushRecentFile(name);
-    OpenFileName = name;
     const QString pdf = PdfNameBesideProject(name);
     if (!MayWriteFile(this, pdf))
         return;

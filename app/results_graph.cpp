@@ -194,38 +194,23 @@ void TForm1::BuildComparisonCommands(QMenu* tools)
         text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, QString(), &ok);
         return ok;
     };
-    SetComparison1 = tools->addAction("Set Comparison");
-    SetComparison1->setObjectName("SetComparison1");
-    SetComparison21 = tools->addAction("Set Comparison 2");
-    SetComparison21->setObjectName("SetComparison21");
-    MiClearComparisons = tools->addAction("Clear Comparisons");
-    MiClearComparisons->setObjectName("MiClearComparisons");
-    connect(SetComparison1, &QAction::triggered, this,
-            [this] { Guarded([this] { SetComparison1Click(); }); });
-    connect(SetComparison21, &QAction::triggered, this,
-            [this] { Guarded([this] { SetComparison21Click(); }); });
-    connect(MiClearComparisons, &QAction::triggered, this,
-            [this] { Guarded([this] { MiClearComparisonsClick(); }); });
+    SetComparison1 =
+        AddGuardedItem(tools, "SetComparison1", "Set Comparison", [this] { SetComparison1Click(); });
+    SetComparison21 =
+        AddGuardedItem(tools, "SetComparison21", "Set Comparison 2", [this] { SetComparison21Click(); });
+    MiClearComparisons = AddGuardedItem(tools, "MiClearComparisons", "Clear Comparisons",
+                                        [this] { MiClearComparisonsClick(); });
 
     QToolBar* bar = findChild<QToolBar*>("ToolBar1");
     if (!bar)
         bar = addToolBar("Comparisons");
     bar->addSeparator();
-    auto toggle = [&](const char* name, const QString& text, const QString& hint) {
-        auto* b = new QToolButton(bar);
-        b->setObjectName(name);
-        b->setText(text);
-        b->setToolTip(hint);
-        b->setCheckable(true);
-        bar->addWidget(b);
-        return b;
-    };
-    SbSetComparison1 = toggle("SbSetComparison1", "Cm1", "Set comparison");
-    SbSetComparison2 = toggle("SbSetComparison2", "Cm2", "Set comparison 2");
-    connect(SbSetComparison1, &QToolButton::clicked, this,
-            [this] { Guarded([this] { SbSetComparison1Click(); }); });
-    connect(SbSetComparison2, &QToolButton::clicked, this,
-            [this] { Guarded([this] { SbSetComparison2Click(); }); });
+    SbSetComparison1 = AddToolBarButton(bar, "SbSetComparison1", "Cm1", "Set comparison",
+                                        [this] { SbSetComparison1Click(); });
+    SbSetComparison2 = AddToolBarButton(bar, "SbSetComparison2", "Cm2", "Set comparison 2",
+                                        [this] { SbSetComparison2Click(); });
+    SbSetComparison1->setCheckable(true);
+    SbSetComparison2->setCheckable(true);
 }
 
 // ---------------------------------------------------------------------------------------

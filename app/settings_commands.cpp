@@ -32,18 +32,10 @@
 
 void TForm1::BuildSettingsCommands()
 {
-    if (auto* tools = findChild<QMenu*>("Print1")) {
-        Settings1 = tools->addAction("Settings...");
-        Settings1->setObjectName("Settings1");
-        connect(Settings1, &QAction::triggered, this, [this] { Guarded([this] { SettingsClick(); }); });
-    }
-    if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
-        SbSettings = new QToolButton(bar);
-        SbSettings->setObjectName("SbSettings");
-        SbSettings->setText("Settings");
-        bar->addWidget(SbSettings);
-        connect(SbSettings, &QToolButton::clicked, this, [this] { Guarded([this] { SettingsClick(); }); });
-    }
+    if (auto* tools = findChild<QMenu*>("Print1"))
+        Settings1 = AddGuardedItem(tools, "Settings1", "Settings...", [this] { SettingsClick(); });
+    if (auto* bar = findChild<QToolBar*>("ToolBar1"))
+        SbSettings = AddToolBarButton(bar, "SbSettings", "Settings", QString(), [this] { SettingsClick(); });
     ShowSettingsDialog = [this](QWidget*, int outerPage, int innerPage) { SettingsClick(outerPage, innerPage); };
     RunSettingsDialog = [](TOrvelSettings& dialog) { dialog.exec(); };
 }

@@ -54,17 +54,9 @@ void TForm1::BuildWindowCommands()
     // Help: the menu, the tool button and the button beside the frame types.
     QMenu* help = menuBar()->addMenu("Help");
     help->setObjectName("Help1");
-    Help2 = help->addAction("Help");
-    Help2->setObjectName("Help2");
-    connect(Help2, &QAction::triggered, this, [this] { Guarded([this] { SbHelpClick(); }); });
-    if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
-        SbHelp = new QToolButton(bar);
-        SbHelp->setObjectName("SbHelp");
-        SbHelp->setText("?");
-        SbHelp->setToolTip("Help");
-        bar->addWidget(SbHelp);
-        connect(SbHelp, &QToolButton::clicked, this, [this] { Guarded([this] { SbHelpClick(); }); });
-    }
+    Help2 = AddGuardedItem(help, "Help2", "Help", [this] { SbHelpClick(); });
+    if (auto* bar = findChild<QToolBar*>("ToolBar1"))
+        SbHelp = AddToolBarButton(bar, "SbHelp", "?", "Help", [this] { SbHelpClick(); });
     BbHelpConnections = new QPushButton("Help", Pages[ConstructionPage::Frame1]);
     BbHelpConnections->setObjectName("BbHelpConnections");
     // Under the resonance, in a row the page's leak button shares: the page stays low

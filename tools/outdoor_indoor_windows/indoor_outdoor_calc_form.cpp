@@ -69,6 +69,33 @@ QPushButton* MakeButton(const QString& name, QWidget* parent)
     return button;
 }
 
+// A panel's heading: a label in the bold face of its font.
+QLabel* MakeHeading(const QString& name, QWidget* parent)
+{
+    auto* label = MakeLabel(name, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+// A framed panel of the window and the column its rows stack in.
+struct FramedPanel {
+    QFrame* Frame;
+    QVBoxLayout* Column;
+};
+
+FramedPanel MakeFramedPanel(const QString& name)
+{
+    auto* frame = new QFrame;
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(6, 4, 6, 6);
+    column->setSpacing(4);
+    return {frame, column};
+}
+
 } // namespace
 
 TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TDisplayUnits& units,
@@ -163,18 +190,10 @@ void TFmIndoorOutDoorCalc::BuildWindow()
 
 QWidget* TFmIndoorOutDoorCalc::BuildPathPanel()
 {
-    auto* panel = new QFrame;
-    panel->setObjectName("PanelPath");
-    panel->setFrameShape(QFrame::StyledPanel);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(6, 4, 6, 6);
-    column->setSpacing(4);
+    const auto [panel, column] = MakeFramedPanel("PanelPath");
 
     auto* heading = new QHBoxLayout;
-    Label6 = MakeLabel("Label6", panel);
-    QFont bold = Label6->font();
-    bold.setBold(true);
-    Label6->setFont(bold);
+    Label6 = MakeHeading("Label6", panel);
     TsElements = new QTabBar(panel);
     TsElements->setObjectName("TsElements");
     TsElements->setExpanding(false);
@@ -219,18 +238,10 @@ QWidget* TFmIndoorOutDoorCalc::BuildPathPanel()
 
 QWidget* TFmIndoorOutDoorCalc::BuildRoomPanel()
 {
-    auto* panel = new QFrame;
-    panel->setObjectName("PanelReceiveRoom");
-    panel->setFrameShape(QFrame::StyledPanel);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(6, 4, 6, 6);
-    column->setSpacing(4);
+    const auto [panel, column] = MakeFramedPanel("PanelReceiveRoom");
 
     auto* fields = new QHBoxLayout;
-    auto* heading = MakeLabel("Label3", panel);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    auto* heading = MakeHeading("Label3", panel);
     auto* volumeLabel = MakeLabel("LbVolume", panel);
     LeVolume = MakeField("LeVolume", panel, 110);
     LeVolume->setText("50");
