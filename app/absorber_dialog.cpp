@@ -7,6 +7,7 @@
 #include "app/material_value_checks.h"
 #include "app/message_box_notifier.h"
 #include "app/swatch.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
@@ -108,26 +109,19 @@ TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TIn
     estimatorGrid->addWidget(BbCalculate, 2, 2, Qt::AlignLeft);
     estimatorGrid->setColumnStretch(3, 1);
 
-    BbClose = new QPushButton("&Close", this);
-    BbClose->setObjectName("BbClose");
-    BbClose->setDefault(true);
-    BbCancel = new QPushButton("Cancel", this);
-    BbCancel->setObjectName("BbCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BbClose);
-    buttons->addWidget(BbCancel);
+    const TClosingButtons buttons = MakeCheckedClosingButtons(
+        this, [this] { BbCloseClick(); }, "BbClose", "BbCancel", "&Close", "Cancel");
+    BbClose = buttons.Accept;
+    BbCancel = buttons.Reject;
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(properties);
     column->addWidget(estimator);
-    column->addLayout(buttons);
+    column->addLayout(buttons.Row);
 
     connect(BbCalculate, &QPushButton::clicked, this, [this] { BbCalculateClick(); });
     connect(SbEdit, &QToolButton::clicked, this, [this] { SbEditClick(); });
     connect(swatch, &TSwatch::clicked, this, [this] { SbEditClick(); });
-    connect(BbClose, &QPushButton::clicked, this, [this] { BbCloseClick(); });
-    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
     ApplyElementDialogTexts(this, texts_, options);
 }
 

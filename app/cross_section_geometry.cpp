@@ -248,29 +248,31 @@ class Walk {
         return x;
     }
 
+    // Cavity `n` (2 or 3) of a triple wall, `depth` pixels wide from x: its absorber and
+    // frame. The x after it.
+    int WallTripleCavity(int n, int x, int depth, int firstCavity)
+    {
+        const std::size_t k = static_cast<std::size_t>(n - 1);
+        const TCavity& cavity = c_.Cavities[k];
+        if (cavity.Absorber.Installed)
+            DrawCavityAbsorberVertical(canvas_, cavity.Absorber.Colour, x + depth / 2, 70, absorber_[k]);
+        DrawWallFrame(canvas_, cavity.Connection,
+                      WallFrame(n, x, depth, a_.WallTriple.SecondCavitySpacing, n, n + 1, firstCavity));
+        x += depth;
+        out_.LayerBounds[14] = x;
+        return x;
+    }
+
     // The second cavity and panel 3.
     int WallCavity2(int x, int firstCavity)
     {
-        const TCavity& cavity = c_.Cavities[1];
-        if (cavity.Absorber.Installed)
-            DrawCavityAbsorberVertical(canvas_, cavity.Absorber.Colour, x + dW2_ / 2, 70, absorber_[1]);
-        DrawWallFrame(canvas_, cavity.Connection,
-                      WallFrame(2, x, dW2_, a_.WallTriple.SecondCavitySpacing, 2, 3, firstCavity));
-        x += dW2_;
-        out_.LayerBounds[14] = x;
-        return UprightPanel(3, x, -1, 14);
+        return UprightPanel(3, WallTripleCavity(2, x, dW2_, firstCavity), -1, 14);
     }
 
     // The third cavity and panel 4, whose layers are all drawn flat or cored.
     int WallCavity3(int x, int firstCavity)
     {
-        const TCavity& cavity = c_.Cavities[2];
-        if (cavity.Absorber.Installed)
-            DrawCavityAbsorberVertical(canvas_, cavity.Absorber.Colour, x + dW3_ / 2, 70, absorber_[2]);
-        DrawWallFrame(canvas_, cavity.Connection,
-                      WallFrame(3, x, dW3_, a_.WallTriple.SecondCavitySpacing, 3, 4, firstCavity));
-        x += dW3_;
-        out_.LayerBounds[14] = x;
+        x = WallTripleCavity(3, x, dW3_, firstCavity);
         for (int l = 1; l <= 6; ++l) {
             DrawVerticalLayer(canvas_, Layer(4, l), x);
             x += Extent(4, l);
@@ -480,29 +482,28 @@ class Walk {
         return LyingPanel(2, y, -1, 7);
     }
 
-    // The second cavity and panel 3.
-    int LyingCavity2(int y)
+    // Cavity `n` (2 or 3) of a lying triple element from y, drawn half as deep as `depth`
+    // with joists half as deep as `joistDepth`: its absorber and frame. The y after it.
+    int LyingTripleCavity(int n, int y, int depth, int joistDepth)
     {
         const std::array<TCavity, 8>& cavities = c_.Cavities;
-        if (cavities[4].Absorber.Installed)
-            DrawCavityAbsorberHorizontal(canvas_, cavities[1].Absorber.Colour, 60, y + dH2_ / 4,
-                                         absorber_[1]);
-        DrawLyingFrame(canvas_, cavities[4].Connection, LyingFrame(2, y, dH2_ / 2, dJ2_ / 2, 2));
-        y += dH2_ / 2;
+        const std::size_t k = static_cast<std::size_t>(n - 1);
+        if (cavities[k + 3].Absorber.Installed)
+            DrawCavityAbsorberHorizontal(canvas_, cavities[k].Absorber.Colour, 60, y + depth / 4,
+                                         absorber_[k]);
+        DrawLyingFrame(canvas_, cavities[k + 3].Connection, LyingFrame(n, y, depth / 2, joistDepth / 2, n));
+        y += depth / 2;
         out_.LayerBounds[14] = y;
-        return LyingPanel(3, y, -1, 14);
+        return y;
     }
+
+    // The second cavity and panel 3.
+    int LyingCavity2(int y) { return LyingPanel(3, LyingTripleCavity(2, y, dH2_, dJ2_), -1, 14); }
 
     // The third cavity and panel 4, whose layers after the first are drawn flat or cored.
     int LyingCavity3(int y)
     {
-        const std::array<TCavity, 8>& cavities = c_.Cavities;
-        if (cavities[5].Absorber.Installed)
-            DrawCavityAbsorberHorizontal(canvas_, cavities[2].Absorber.Colour, 60, y + dW3_ / 4,
-                                         absorber_[2]);
-        DrawLyingFrame(canvas_, cavities[5].Connection, LyingFrame(3, y, dW3_ / 2, dJ2_ / 2, 3));
-        y += dW3_ / 2;
-        out_.LayerBounds[14] = y;
+        y = LyingTripleCavity(3, y, dW3_, dJ2_);
         for (int l = 1; l <= 6; ++l) {
             if (l == 1)
                 DrawLyingLayer(canvas_, Layer(4, l), y, -1);

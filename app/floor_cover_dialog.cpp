@@ -7,6 +7,7 @@
 #include "app/named_widget.h"
 #include "app/program_settings.h"
 #include "app/swatch.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
@@ -78,6 +79,14 @@ void AddRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* field, QLabel*
     grid->addWidget(field, row, 1);
     if (unit)
         grid->addWidget(unit, row, 2);
+}
+
+// A row of a grid for a value without a unit: label "LB<name>" and field "LE<name>".
+QLineEdit* AddValueRow(QGridLayout* grid, int row, QWidget* parent, const QString& name)
+{
+    QLineEdit* field = MakeEdit("LE" + name, parent);
+    AddRow(grid, row, NewNamed<QLabel>("LB" + name, parent), field, nullptr);
+    return field;
 }
 
 // A row of a grid for a value with a unit: label "LB<name>", field "LE<name>" and unit
@@ -224,12 +233,8 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
         AddUnitRow(coverGrid, 0, GBFloorCoverAdvanced, "FloorCoverDensity", LBFloorCoverDensityUnit);
     LEFloorCoverYoungs =
         AddUnitRow(coverGrid, 1, GBFloorCoverAdvanced, "FloorCoverYoungs", LBFloorCoverYoungsUnit);
-    LEFloorCoverDamping = MakeEdit("LEFloorCoverDamping", GBFloorCoverAdvanced);
-    AddRow(coverGrid, 2, NewNamed<QLabel>("LBFloorCoverDamping", GBFloorCoverAdvanced), LEFloorCoverDamping,
-           nullptr);
-    LEFLoorCoverOrthoRatio = MakeEdit("LEFLoorCoverOrthoRatio", GBFloorCoverAdvanced);
-    AddRow(coverGrid, 3, NewNamed<QLabel>("LBFLoorCoverOrthoRatio", GBFloorCoverAdvanced),
-           LEFLoorCoverOrthoRatio, nullptr);
+    LEFloorCoverDamping = AddValueRow(coverGrid, 2, GBFloorCoverAdvanced, "FloorCoverDamping");
+    LEFLoorCoverOrthoRatio = AddValueRow(coverGrid, 3, GBFloorCoverAdvanced, "FLoorCoverOrthoRatio");
     LBCalculatedDeltaLw = NewNamed<QLabel>("LBCalculatedDeltaLw", GBFloorCoverAdvanced);
     LBFloorCoverResFreq = NewNamed<QLabel>("LBFloorCoverResFreq", GBFloorCoverAdvanced);
     coverGrid->addWidget(LBCalculatedDeltaLw, 4, 0, 1, 3);
@@ -269,9 +274,7 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     auto* stiffnessUnit = NewNamed<QLabel>("LBDynamicStiffnessUnit", GBUnderlayAdvanced);
     stiffnessUnit->setText("(MN/m3)");
     AddRow(underlayGrid, 1, stiffnessLabel, LeDynamicStiffness, stiffnessUnit);
-    LEUnderlayDamping = MakeEdit("LEUnderlayDamping", GBUnderlayAdvanced);
-    AddRow(underlayGrid, 2, NewNamed<QLabel>("LBUnderlayDamping", GBUnderlayAdvanced), LEUnderlayDamping,
-           nullptr);
+    LEUnderlayDamping = AddValueRow(underlayGrid, 2, GBUnderlayAdvanced, "UnderlayDamping");
     // The underlay's density has no model that reads it: kept, never shown.
     LEUnderlayDensity = MakeEdit("LEUnderlayDensity", GBUnderlayAdvanced);
     LBUnderlayDensityUnit = NewNamed<QLabel>("LBUnderlayDensityUnit", GBUnderlayAdvanced);
@@ -284,20 +287,15 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     underlay->addStretch();
     PCFloorDetails->addTab(UnderlayTab, "Underlay");
 
-    BbOk = NewNamed<QPushButton>("BbOk", this);
-    BbOk->setText("OK");
-    BbOk->setDefault(true);
-    BbCancel = NewNamed<QPushButton>("BbCancel", this);
-    BbCancel->setText("Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BbOk);
-    buttons->addWidget(BbCancel);
+    const TClosingButtons buttons =
+        MakeCheckedClosingButtons(this, [this] { BbOkClick(); }, "BbOk", "BbCancel", "OK", "Cancel");
+    BbOk = buttons.Accept;
+    BbCancel = buttons.Reject;
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(general);
     column->addWidget(PCFloorDetails, 1);
-    column->addLayout(buttons);
+    column->addLayout(buttons.Row);
 
     GBFloorCoverAdvanced->setVisible(advancedShown_);
     GBUnderlayAdvanced->setVisible(advancedShown_);
@@ -314,8 +312,6 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     // shown after leaving the modulus does not round the typed modulus in turn.
     connect(LeDynamicStiffness, &QLineEdit::textEdited, this, [this] { LeDynamicStiffnessChange(); });
     connect(LEUnderlayYoungs, &QLineEdit::editingFinished, this, [this] { LEUnderlayYoungsExit(); });
-    connect(BbOk, &QPushButton::clicked, this, [this] { BbOkClick(); });
-    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     SetCaptions();
     PCFloorDetails->setCurrentIndex(0);

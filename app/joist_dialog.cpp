@@ -7,6 +7,7 @@
 #include "app/message_box_notifier.h"
 #include "app/named_widget.h"
 #include "app/program_settings.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
@@ -107,21 +108,16 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context,
     dimensions->addLayout(rigidity, 3, 0, 1, 4);
     dimensions->setColumnStretch(3, 1);
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    const TClosingButtons buttons =
+        MakeCheckedClosingButtons(this, [this] { OKBtnClick(); }, "OKBtn", "CancelBtn", "OK", "Cancel");
+    OKBtn = buttons.Accept;
+    CancelBtn = buttons.Reject;
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(JoistTypeRadioGroup);
     column->addWidget(CustomJoistsGroupBox);
     column->addWidget(JoistDimensionsGroupBox);
-    column->addLayout(buttons);
+    column->addLayout(buttons.Row);
 
     connect(JoistTypeRadioGroup, &TRadioGroup::ItemClicked, this,
             [this](int item) { JoistTypeRadioGroupClick(item); });
@@ -130,8 +126,6 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context,
     for (QLineEdit* field : {JoistDepthEdit, JoistWidthEdit})
         connect(field, &QLineEdit::editingFinished, this, [this] { JoistDepthEditExit(); });
     connect(BTBendingStiffness, &QPushButton::clicked, this, [this] { BTBendingStiffnessClick(); });
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     ApplyElementDialogTexts(this, texts_, options);
     FormActivate();
 }

@@ -5,6 +5,7 @@
 #include "app/material_value_checks.h"
 #include "app/message_box_notifier.h"
 #include "app/named_widget.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
@@ -89,25 +90,18 @@ TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpl
            NewNamed<QLabel>("Label12", "s", roomGroup));
     roomGrid->setColumnStretch(3, 1);
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
-    BitBtn2 = new QPushButton("Cancel", this);
-    BitBtn2->setObjectName("BitBtn2");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(BitBtn2);
+    const TClosingButtons buttons =
+        MakeCheckedClosingButtons(this, [this] { OKBtnClick(); }, "OKBtn", "BitBtn2", "OK", "Cancel");
+    OKBtn = buttons.Accept;
+    BitBtn2 = buttons.Reject;
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(partitionGroup);
     column->addWidget(floorGroup);
     column->addWidget(roomGroup);
     column->addStretch();
-    column->addLayout(buttons);
+    column->addLayout(buttons.Row);
 
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     ApplyElementDialogTexts(this, texts_, options_);
     FormActivate();
 }

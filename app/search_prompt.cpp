@@ -1,6 +1,7 @@
 #include "app/search_prompt.h"
 
 #include "app/language_switch.h"
+#include "widgets/dialog_buttons.h"
 
 #include "engine/interface_texts.h"
 
@@ -21,21 +22,13 @@ TFmSearchString::TFmSearchString(const QString& text, const TInterfaceTexts& tex
     EdSearchString->setObjectName("EdSearchString");
     EdSearchString->selectAll();
     LbSearchString->setBuddy(EdSearchString);
-    OKBtn = new QPushButton(this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(this);
-    CancelBtn->setObjectName("CancelBtn");
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    const TClosingButtons buttons = MakeClosingButtons(this, "OKBtn", "CancelBtn");
+    OKBtn = buttons.Accept;
+    CancelBtn = buttons.Reject;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LbSearchString);
     layout->addWidget(EdSearchString);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Row);
     SetLanguageWindowTexts(this, texts, options);
     setMinimumWidth(260);
 }

@@ -5,6 +5,7 @@
 #include "app/language_switch.h"
 #include "app/window_text_applier.h"
 #include "app/program_settings.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
@@ -128,26 +129,19 @@ TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& uni
     PageControl1->addTab(BuildFlankingPage(), QString());
     PageControl1->addTab(BuildMaterialsPage(), QString());
 
-    OKBtn = new QPushButton(this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
-    Cancelbutton = new QPushButton(this);
-    Cancelbutton->setObjectName("Cancelbutton");
+    const TClosingButtons buttons =
+        MakeCheckedClosingButtons(this, [this] { OKBtnClick(); }, "OKBtn", "Cancelbutton");
+    OKBtn = buttons.Accept;
+    Cancelbutton = buttons.Reject;
     Applybutton = new QPushButton(this);
     Applybutton->setObjectName("Applybutton");
     Applybutton->setEnabled(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(Cancelbutton);
-    buttons->addWidget(Applybutton);
+    buttons.Row->addWidget(Applybutton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Row);
 
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    connect(Cancelbutton, &QPushButton::clicked, this, &QDialog::reject);
     connect(Applybutton, &QPushButton::clicked, this, [this] { ApplybuttonClick(); });
     ConnectChanges();
 

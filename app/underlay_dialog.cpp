@@ -2,6 +2,7 @@
 
 #include "app/dialog_fields.h"
 #include "app/material_value_checks.h"
+#include "widgets/dialog_buttons.h"
 
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
@@ -19,7 +20,6 @@ TFmUnderlayProperties::TFmUnderlayProperties(const TCoreMaterial& core, const TD
                                              const TInterfaceTexts& texts, QWidget* parent)
     : QDialog(parent), Core(core), units_(units), texts_(texts)
 {
-    const char separator = units_.DecimalSeparator;
     setObjectName("FmUnderlayProperties");
     setWindowTitle("UnderlayProperties");
     const TInterfaceTexts& t = texts_;
@@ -36,28 +36,21 @@ TFmUnderlayProperties::TFmUnderlayProperties(const TCoreMaterial& core, const TD
         field->setMaximumWidth(90);
     grid->setColumnStretch(3, 1);
 
-    BbOk = new QPushButton("OK", this);
-    BbOk->setObjectName("BbOk");
-    BbOk->setDefault(true);
-    BbCancel = new QPushButton("Cancel", this);
-    BbCancel->setObjectName("BbCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BbOk);
-    buttons->addWidget(BbCancel);
+    const TClosingButtons buttons =
+        MakeCheckedClosingButtons(this, [this] { BbOkClick(); }, "BbOk", "BbCancel", "OK", "Cancel");
+    BbOk = buttons.Accept;
+    BbCancel = buttons.Reject;
     auto* column = new QVBoxLayout(this);
     column->addLayout(grid);
     column->addStretch();
-    column->addLayout(buttons);
+    column->addLayout(buttons.Row);
 
     const int decimals = units_.ThicknessDecimals;
+    const char separator = units_.DecimalSeparator;
     LeCoreDensityProps->setText(
         FixedText(core.Density * units_.DensityFactor, 4, std::max(0, decimals - 1), separator));
     LeCoreModulusProps->setText(FixedText(core.E * units_.ModulusFactor / 1e6, 4, decimals, separator));
     LeCoreEta->setText(FixedText(core.eta, 4, 3, separator));
-
-    connect(BbOk, &QPushButton::clicked, this, [this] { BbOkClick(); });
-    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFmUnderlayProperties::BbOkClick()

@@ -9,14 +9,20 @@
 #include <QPushButton>
 #include <QString>
 
+#include <functional>
+
 struct TClosingButtons {
     QPushButton* Accept;
     QPushButton* Reject;
     QHBoxLayout* Row; // for the dialog to place in its layout
 };
 
-inline TClosingButtons MakeClosingButtons(QDialog* dialog, const char* acceptName, const char* rejectName,
-                                          const QString& acceptText = {}, const QString& rejectText = {})
+// For a dialog that checks its values before it closes: the first button runs `check`,
+// which accepts the dialog only when the values hold.
+inline TClosingButtons MakeCheckedClosingButtons(QDialog* dialog, const std::function<void()>& check,
+                                                 const char* acceptName, const char* rejectName,
+                                                 const QString& acceptText = {},
+                                                 const QString& rejectText = {})
 {
     auto* accept = new QPushButton(acceptText, dialog);
     accept->setObjectName(acceptName);
@@ -27,7 +33,15 @@ inline TClosingButtons MakeClosingButtons(QDialog* dialog, const char* acceptNam
     row->addStretch();
     row->addWidget(accept);
     row->addWidget(reject);
-    QObject::connect(accept, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(accept, &QPushButton::clicked, dialog, check);
     QObject::connect(reject, &QPushButton::clicked, dialog, &QDialog::reject);
     return {accept, reject, row};
+}
+
+// The first button accepts the dialog at once.
+inline TClosingButtons MakeClosingButtons(QDialog* dialog, const char* acceptName, const char* rejectName,
+                                          const QString& acceptText = {}, const QString& rejectText = {})
+{
+    return MakeCheckedClosingButtons(
+        dialog, [dialog] { dialog->accept(); }, acceptName, rejectName, acceptText, rejectText);
 }
