@@ -58,18 +58,8 @@ struct TJoist {
     double SecondMoment = 0; // I (m⁴)
 };
 
-// One floor covering, possibly on an underlay.
-struct TFloorCover {
-    ShortString<80> Name;
-    ShortString<255> Notes;
-    bool Custom = false;
-    bool AllRegions = false;
-    RegionSet Region{};
-    FloorCategory Category = FloorCategory::AllFloorCategories;
-    std::string Manufacturer;
-    bool Underlay = false;
-    BaseFloor CoverType = BaseFloor::HeavyWeight;
-    OrvelDataSource Source = OrvelDataSource::Measured;
+// The elastic properties of a covering and its underlay (covering first, underlay second).
+struct TFloorCoverProperties {
     double Thickness = 0;
     double UnderlayThickness = 0;
     double Density = 0;
@@ -82,6 +72,20 @@ struct TFloorCover {
     double UnderlayOrthotropicRatio = 0;
     double PoissonsRatio = 0;
     double UnderlayPoissonsRatio = 0;
+};
+
+// One floor covering, possibly on an underlay, with the elastic properties of both.
+struct TFloorCover : TFloorCoverProperties {
+    ShortString<80> Name;
+    ShortString<255> Notes;
+    bool Custom = false;
+    bool AllRegions = false;
+    RegionSet Region{};
+    FloorCategory Category = FloorCategory::AllFloorCategories;
+    std::string Manufacturer;
+    bool Underlay = false;
+    BaseFloor CoverType = BaseFloor::HeavyWeight;
+    OrvelDataSource Source = OrvelDataSource::Measured;
     double DynamicStiffness = 0;   // N/m³
     double ResonanceFrequency = 0; // Hz
     TFloor ReferenceFloor;

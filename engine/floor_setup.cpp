@@ -44,28 +44,12 @@ void SetJoist(TJoist& joist, double floorLength, std::string_view name, std::uin
 
 TFloorCoverProperties FloorCoverProperties(const TFloorCover& cover)
 {
-    return {cover.Thickness,        cover.UnderlayThickness,
-            cover.Density,          cover.UnderlayDensity,
-            cover.ElasticModulus,   cover.UnderlayElasticModulus,
-            cover.Damping,          cover.UnderlayDamping,
-            cover.OrthotropicRatio, cover.UnderlayOrthotropicRatio,
-            cover.PoissonsRatio,    cover.UnderlayPoissonsRatio};
+    return cover;
 }
 
 void SetCoverProperties(TFloorCover& cover, const TFloorCoverProperties& properties)
 {
-    cover.Thickness = properties.Thickness;
-    cover.UnderlayThickness = properties.UnderlayThickness;
-    cover.Density = properties.Density;
-    cover.UnderlayDensity = properties.UnderlayDensity;
-    cover.ElasticModulus = properties.ElasticModulus;
-    cover.UnderlayElasticModulus = properties.UnderlayElasticModulus;
-    cover.Damping = properties.Damping;
-    cover.UnderlayDamping = properties.UnderlayDamping;
-    cover.OrthotropicRatio = properties.OrthotropicRatio;
-    cover.UnderlayOrthotropicRatio = properties.UnderlayOrthotropicRatio;
-    cover.PoissonsRatio = properties.PoissonsRatio;
-    cover.UnderlayPoissonsRatio = properties.UnderlayPoissonsRatio;
+    static_cast<TFloorCoverProperties&>(cover) = properties;
 }
 
 void SetFloorCoverProperties(TFloorCover& cover, TJoist& joist, double floorLength, std::int32_t tag,

@@ -17,23 +17,6 @@ void InitJoist(TJoist& joist, double floorLength, std::string_view name, std::ui
 void SetJoist(TJoist& joist, double floorLength, std::string_view name, std::uint8_t beam, double density,
               double modulus, double eta, double width, double depth, double spacing);
 
-// The elastic properties of a covering and its underlay, in the record's order
-// (covering first, underlay second).
-struct TFloorCoverProperties {
-    double Thickness = 0;
-    double UnderlayThickness = 0;
-    double Density = 0;
-    double UnderlayDensity = 0;
-    double ElasticModulus = 0;
-    double UnderlayElasticModulus = 0;
-    double Damping = 0;
-    double UnderlayDamping = 0;
-    double OrthotropicRatio = 0;
-    double UnderlayOrthotropicRatio = 0;
-    double PoissonsRatio = 0;
-    double UnderlayPoissonsRatio = 0;
-};
-
 // The twelve properties as the covering holds them.
 TFloorCoverProperties FloorCoverProperties(const TFloorCover& cover);
 
