@@ -127,6 +127,7 @@ TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TIn
 
 void TFmAbsorberProperties::FormShow(const TInfill& absorber)
 {
+    const char separator = services_.Units.DecimalSeparator;
     const TInterfaceTexts& t = texts_;
     if (QLabel* label = EditLabel(LeThickness))
         label->setText(Q(t.txtThickness).trimmed());
@@ -140,9 +141,9 @@ void TFmAbsorberProperties::FormShow(const TInfill& absorber)
 
     EditedAbsorber = absorber;
     LeName->setText(Q(absorber.Description));
-    LeDensity->setText(FixedText(absorber.Density * services_.Units.DensityFactor, 5, 2));
-    LeFlowResistivity->setText(FixedText(absorber.FlowResistivity, 5, 0));
-    LeThickness->setText(FixedText(absorber.Thickness * services_.Units.LengthFactor, 5, 1));
+    LeDensity->setText(FixedText(absorber.Density * services_.Units.DensityFactor, 5, 2, separator));
+    LeFlowResistivity->setText(FixedText(absorber.FlowResistivity, 5, 0, separator));
+    LeThickness->setText(FixedText(absorber.Thickness * services_.Units.LengthFactor, 5, 1, separator));
     ShowColour(absorber.Colour);
 }
 
@@ -156,7 +157,7 @@ bool TFmAbsorberProperties::ReadFields()
 {
     // Within the ranges a project file's reader checks.
     const TInterfaceTexts& t = texts_;
-    TFieldReader reader;
+    TFieldReader reader(services_.Units.DecimalSeparator);
     const double thickness =
         reader.Number(LeThickness, FieldName(EditLabel(LeThickness)->text()),
                       TValueCheck{MaterialRange::Thickness, services_.Units.LengthFactor, Q(t.txtUnitThickness).trimmed()});
@@ -179,8 +180,11 @@ bool TFmAbsorberProperties::ReadFields()
 
 void TFmAbsorberProperties::BbCalculateClick()
 {
-    const double typed = TypedNumber(LeFlowResistivityCalculator->text()).value_or(UntypedFlowResistivity);
-    const double density = TypedNumber(LeDensityCalculator->text()).value_or(UntypedDensity) / services_.Units.DensityFactor;
+    const char separator = services_.Units.DecimalSeparator;
+    const double typed =
+        TypedNumber(LeFlowResistivityCalculator->text(), separator).value_or(UntypedFlowResistivity);
+    const double density = TypedNumber(LeDensityCalculator->text(), separator).value_or(UntypedDensity) /
+                           services_.Units.DensityFactor;
     // A blanket without mass has no flow resistivity to estimate.
     if (!(density > 0) || !std::isfinite(density)) {
         Messages().Error(this, MessageTitle,
@@ -189,7 +193,7 @@ void TFmAbsorberProperties::BbCalculateClick()
         return;
     }
     const double estimate = EstimatedFlowResistivity(RgFibreType->ItemIndex(), density, typed);
-    LeFlowResistivityCalculator->setText(FixedText(estimate, 6, 0));
+    LeFlowResistivityCalculator->setText(FixedText(estimate, 6, 0, separator));
 }
 
 void TFmAbsorberProperties::SbEditClick()

@@ -86,7 +86,7 @@ void TForm1::SbReferenceTestClick()
     if (!results.LastFile.empty())
         OpenXMLRoutine(QString::fromStdString(results.LastFile.string()));
 
-    BatchTestPage->ShowResults(results, LocaleDecimalSeparator);
+    BatchTestPage->ShowResults(results, units_.DecimalSeparator);
     PcResults->setTabVisible(PcResults->indexOf(BatchTestPage), true);
     PcResults->setCurrentWidget(BatchTestPage);
 }

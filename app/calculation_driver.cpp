@@ -50,21 +50,22 @@ QString Q(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString General(double value, int precision)
+QString General(double value, int precision, char separator)
 {
-    return Q(FormatGeneral(value, precision, LocaleDecimalSeparator));
+    return Q(FormatGeneral(value, precision, separator));
 }
 
-QString Fixed(double value, int decimals)
+QString Fixed(double value, int decimals, char separator)
 {
-    return Q(FormatFixed(value, 15, decimals, LocaleDecimalSeparator));
+    return Q(FormatFixed(value, 15, decimals, separator));
 }
 
 // A frequency in whole hertz; "-" for one that does not exist (a massless leaf puts the
 // mass-air-mass resonance at infinity).
-QString Hertz(double frequency)
+QString Hertz(double frequency, char separator)
 {
-    return std::isfinite(frequency) && frequency > 0 ? Fixed(frequency, 0) + " Hz" : QStringLiteral("-");
+    return std::isfinite(frequency) && frequency > 0 ? Fixed(frequency, 0, separator) + " Hz"
+                                                     : QStringLiteral("-");
 }
 
 // Calculation kinds by the first-panel, double and triple pages (rows) and the
@@ -290,6 +291,7 @@ void TForm1::ShowAccuracy()
 
 void TForm1::ShowPanelData()
 {
+    const char separator = units_.DecimalSeparator;
     for (std::size_t p = 0; p < 4; ++p) {
         const TMultiLayer& panel = Construction.Panels[p];
         const TPlate& first = panel.Layers[0];
@@ -305,11 +307,12 @@ void TForm1::ShowPanelData()
         case MatType::Corrugated:
         case MatType::CompositeSteelFloor:
             if (rigid)
-                fc = Hertz(CriticalFrequency1(panel)) + ", " + Hertz(CriticalFrequency2(panel));
+                fc = Hertz(CriticalFrequency1(panel), separator) + ", " +
+                     Hertz(CriticalFrequency2(panel), separator);
             break;
         default:
             if (rigid)
-                fc = Hertz(CriticalFrequency(panel));
+                fc = Hertz(CriticalFrequency(panel), separator);
             break;
         }
         PanelPages[p]->LbPanelfcValue->setText(fc);
@@ -317,17 +320,18 @@ void TForm1::ShowPanelData()
             const double dilatation = PanelDilatationalResonance(panel);
             if (std::isfinite(dilatation) && dilatation < 5000)
                 labels.Lbfdil->setText(Q(texts_.txtDilitationalResonance) + " " +
-                                       Fixed(dilatation, 0) + " Hz");
+                                       Fixed(dilatation, 0, separator) + " Hz");
         }
-        PanelPages[p]->LbSurfaceMassValue->setText(Fixed(mass * units_.SurfaceMassFactor, 1) +
+        PanelPages[p]->LbSurfaceMassValue->setText(Fixed(mass * units_.SurfaceMassFactor, 1, separator) +
                                        Q(texts_.txtUnitSurfaceMass));
         const double shear = first.SideA.Density > 0 ? ShearFrequency(first.SideA) : 0;
-        labels.Lbfs->setText(shear > 0 && shear < 3000 ? "Shear freq " + Fixed(shear, 0) + " Hz" : QString());
+        labels.Lbfs->setText(shear > 0 && shear < 3000 ? "Shear freq " + Fixed(shear, 0, separator) + " Hz"
+                                                       : QString());
         if (first.Sort == MatType::Isotropic && PlateSurfaceMass(first) <= 65 && first.Lx > 0 &&
             first.Ly > 0 && first.SideA.Thickness > 0) {
             const double f11 = PlateModeFrequency(first, 1, 1);
             if (std::isfinite(f11))
-                labels.LbPanelf11->setText(Q(texts_.txtPanelMode11) + Fixed(f11, 0) + " Hz");
+                labels.LbPanelf11->setText(Q(texts_.txtPanelMode11) + Fixed(f11, 0, separator) + " Hz");
         }
         std::string type;
         MatTypeText(first.Sort, type);
@@ -355,7 +359,8 @@ void TForm1::ShowPanelData()
 void TForm1::ShowResonances()
 {
     const TCalculationResult& r = CurrentResult;
-    auto massAirMass = [this](double f) { return Q(texts_.txtMassAirMass) + Hertz(f); };
+    const char separator = units_.DecimalSeparator;
+    auto massAirMass = [this, separator](double f) { return Q(texts_.txtMassAirMass) + Hertz(f, separator); };
     // The result keeps the triple units of the glazing first, then of the wall and of the ceiling.
     switch (ProgramState.GlazingType) {
     case 1:
@@ -372,8 +377,9 @@ void TForm1::ShowResonances()
         const TMultiLayer& pane = Construction.Panels[4 + i];
         const bool rigid = SurfaceMass(pane) > 0 && BendingStiffness(pane) > 0;
         // Named as on the panel pages: one quantity, one label.
-        GlazingPage->Panes[i].LbGlazingfc->setText(
-            rigid ? PanelPages[0]->LbPanelfc->text().trimmed() + " " + Hertz(CriticalFrequency(pane)) : QString());
+        GlazingPage->Panes[i].LbGlazingfc->setText(rigid ? PanelPages[0]->LbPanelfc->text().trimmed() + " " +
+                                                               Hertz(CriticalFrequency(pane), separator)
+                                                         : QString());
     }
     const bool wall = ConstructionType == PartitionType::Wall;
     const TDoublePanel& twin = r.DoublePanels[wall ? 0 : 1];
@@ -383,17 +389,18 @@ void TForm1::ShowResonances()
         FramePages[1]->Lbfo->setText(massAirMass(triple.MassAirMassResonance1));
         FramePages[2]->Lbfo->setText(massAirMass(triple.MassAirMassResonance2));
     }
-    SbOrvelMass->setText(Q(texts_.txtMass) + Fixed(r.ConstructionMass * units_.SurfaceMassFactor, 1) +
+    SbOrvelMass->setText(Q(texts_.txtMass) +
+                         Fixed(r.ConstructionMass * units_.SurfaceMassFactor, 1, separator) +
                          Q(texts_.txtUnitSurfaceMass));
     const bool floorSize = IsImpactKind(r.Kind) || IsRainKind(r.Kind);
     const TPartition& partition = Construction.Partition;
     const double height = floorSize ? partition.FloorWidth : partition.Height;
     const double length = floorSize ? partition.FloorLength : partition.Length;
-    SbOrvelSize->setText(partition.SewellsCorrection
-                             ? Q(texts_.txtPanelSize) + General(height * units_.DimensionFactor, 2) +
-                                   "x" + General(length * units_.DimensionFactor, 2) +
-                                   Q(texts_.txtUnitLength)
-                             : Q(texts_.txtPanelSize) + "infinite");
+    SbOrvelSize->setText(
+        partition.SewellsCorrection
+            ? Q(texts_.txtPanelSize) + General(height * units_.DimensionFactor, 2, separator) + "x" +
+                  General(length * units_.DimensionFactor, 2, separator) + Q(texts_.txtUnitLength)
+            : Q(texts_.txtPanelSize) + "infinite");
 }
 
 void TForm1::ShowCalculationWarnings()
@@ -405,11 +412,13 @@ void TForm1::ShowCalculationWarnings()
     if (r.Kind == CalcType::GlazingCalc) {
         if (r.GlazingGap1Widened) {
             GlazingPage->LbGlazingGap[0]->setText(Q(texts_.txtMinimumAirGap3mm));
-            ShowValue(GlazingPage->EdCavityAirgap[0], General(Construction.Cavities[6].D * units_.LengthFactor, 2));
+            ShowValue(GlazingPage->EdCavityAirgap[0],
+                      General(Construction.Cavities[6].D * units_.LengthFactor, 2, units_.DecimalSeparator));
         }
         if (r.GlazingGap2Widened) {
             GlazingPage->LbGlazingGap[1]->setText("Minimum air gap is 3mm");
-            ShowValue(GlazingPage->EdCavityAirgap[1], General(Construction.Cavities[7].D * units_.LengthFactor, 2));
+            ShowValue(GlazingPage->EdCavityAirgap[1],
+                      General(Construction.Cavities[7].D * units_.LengthFactor, 2, units_.DecimalSeparator));
         }
         if (r.TripleGlazingGapsTooWide)
             GlazingPage->LbGlazingWarning->setText(Q(texts_.txtTripleGlazingNotValidatedGlazingThickness));

@@ -69,7 +69,7 @@ void TForm1::SbSONexportClick()
     shown.Thickness = PartitionDepth();
     GenerateDescription(shown.Description);
     shown.ConstructionType = ConstructionType;
-    shown.DecimalSeparator = LocaleDecimalSeparator;
+    shown.DecimalSeparator = units_.DecimalSeparator;
     window.Element = CatalogueElementOf(Construction, CurrentResult, CatalogueTransmissionLoss(), PartitionDepth());
     window.ShowConstruction(shown);
     if (RunCatalogueExport)

@@ -75,7 +75,7 @@ void TFmChangeRainType::FormActivate(std::uint8_t typeOfRain, const TDisplayUnit
         const double area = LaboratoryRainArea * units.DimensionFactor * units.DimensionFactor;
         ConfirmChangeRainTypeLabel->setText(Q(t.txtWouldLikeChangeLaboratoryRainfall));
         ConfirmChangeRainTypeLabel2->setText(Q(t.txtRainTypeNote) +
-                                             Q(FormatFixed(area, 5, 2, LocaleDecimalSeparator)) +
+                                             Q(FormatFixed(area, 5, 2, units.DecimalSeparator)) +
                                              Q(t.txtUnitArea) + ".");
     } else {
         ConfirmChangeRainTypeLabel->setText(Q(t.txtWouldLikeChangeNaturalRain));

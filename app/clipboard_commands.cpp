@@ -32,19 +32,19 @@ namespace {
 
 constexpr const char* LineEnd = "\r\n";
 
-std::string Frequency(double f)
+std::string Frequency(double f, char separator)
 {
-    return FormatGeneral(f, 4, LocaleDecimalSeparator);
+    return FormatGeneral(f, 4, separator);
 }
 
-std::string ThirdOctaveValue(double value)
+std::string ThirdOctaveValue(double value, char separator)
 {
-    return FormatFixed(value, 7, 1, LocaleDecimalSeparator);
+    return FormatFixed(value, 7, 1, separator);
 }
 
-std::string OctaveValue(double value)
+std::string OctaveValue(double value, char separator)
 {
-    return FormatFixed(value, 7, 0, LocaleDecimalSeparator);
+    return FormatFixed(value, 7, 0, separator);
 }
 
 // The rating line and the lines of the terms that go with the rating of a construction type
@@ -118,9 +118,10 @@ void TForm1::CutButtonClick()
     std::string description;
     GenerateDescription(description);
     std::string text = description + LineEnd;
+    const char separator = units_.DecimalSeparator;
     for (std::size_t b = 4; b <= 24; ++b)
-        text += Frequency(ThirdOctaveCentres[b]) + "\t" + ThirdOctaveValue(CurrentResult.ResultSpectrum[b]) +
-                LineEnd;
+        text += Frequency(ThirdOctaveCentres[b], separator) + "\t" +
+                ThirdOctaveValue(CurrentResult.ResultSpectrum[b], separator) + LineEnd;
     PutText(text +
             RatingLines(CurrentResult, ConstructionType, programSettings_, state_.Options.EvaluationStandard));
 }
@@ -128,8 +129,10 @@ void TForm1::CutButtonClick()
 void TForm1::CopyOctaveSpectrumClick()
 {
     std::string text;
+    const char separator = units_.DecimalSeparator;
     for (std::size_t o = 2; o <= 8; ++o)
-        text += Frequency(OctaveCentres[o]) + "\t" + OctaveValue(CurrentResult.OctaveResult[o]) + LineEnd;
+        text += Frequency(OctaveCentres[o], separator) + "\t" +
+                OctaveValue(CurrentResult.OctaveResult[o], separator) + LineEnd;
     PutText(text +
             RatingLines(CurrentResult, ConstructionType, programSettings_, state_.Options.EvaluationStandard));
 }
@@ -138,7 +141,7 @@ void TForm1::SBBastianCopyClick()
 {
     std::string text;
     for (std::size_t b = 4; b <= 24; ++b)
-        text += ThirdOctaveValue(CurrentResult.ResultSpectrum[b]) + "\t";
+        text += ThirdOctaveValue(CurrentResult.ResultSpectrum[b], units_.DecimalSeparator) + "\t";
     PutText(text);
 }
 
@@ -221,7 +224,7 @@ void TForm1::SbPasteToGridClick()
         }
         for (char& c : cell.Text)
             if (c == '.' || c == ',')
-                c = LocaleDecimalSeparator;
+                c = units_.DecimalSeparator;
     }
     for (const TPastedTableCell& cell : cells) {
         QTableWidgetItem* item = grid->item(cell.Row, cell.Column);

@@ -37,9 +37,9 @@
 
 namespace {
 
-QString Fixed(double value, int decimals)
+QString Fixed(double value, int decimals, char separator)
 {
-    return Q(FormatFixed(value, 15, decimals, LocaleDecimalSeparator));
+    return Q(FormatFixed(value, 15, decimals, separator));
 }
 
 } // namespace
@@ -98,7 +98,7 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     services.ShowAbout = [this] { SbAboutClick(); };
     services.SetDialogLanguage = [this](QWidget* dialog) { SetLanguageWindowTexts(dialog, texts_, state_.Options); };
     services.SetEnglishTexts = ApplyFirstEnglishTexts;
-    services.DecimalSeparator = LocaleDecimalSeparator;
+    services.DecimalSeparator = units_.DecimalSeparator;
     services.ProgramVersion = ProgramVersion.str();
     services.ProgramRelease = ProgramRelease;
     services.ReportHeader = [this] {
@@ -156,8 +156,9 @@ void TForm1::compositetlClick()
     }
     const double squared = units_.DimensionFactor * units_.DimensionFactor;
     const QString area = Construction.PartitionHasLeaks && LeakOnly()
-                             ? Fixed(CurrentResult.LeakArea * squared, 8)
-                             : Fixed(Construction.Partition.Height * Construction.Partition.Length * squared, 1);
+                             ? Fixed(CurrentResult.LeakArea * squared, 8, units_.DecimalSeparator)
+                             : Fixed(Construction.Partition.Height * Construction.Partition.Length * squared,
+                                     1, units_.DecimalSeparator);
     const TInterfaceTexts& t = texts_;
     const QString prompt = Q(t.txtPleaseInputElementArea) + " (" + Q(t.txtUnitArea) + ")";
     CompositeCalculator().AddElement(

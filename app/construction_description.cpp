@@ -31,7 +31,7 @@ namespace {
 std::string LayerText(const TPlate& layer, const TDisplayUnits& units, const TInterfaceTexts& texts)
 {
     return std::to_string(layer.NumberOfLinings) + " x " +
-           FormatFixed(SheetThickness(layer) * units.LengthFactor, 4, 1, LocaleDecimalSeparator) +
+           FormatFixed(SheetThickness(layer) * units.LengthFactor, 4, 1, units.DecimalSeparator) +
            texts.txtUnitThickness + StripLeadingNumber(layer.Name);
 }
 
@@ -50,7 +50,7 @@ std::string CavityText(const TCavity& cavity, const TDisplayUnits& units, const 
     const TInfill& absorber = cavity.Absorber;
     if (!absorber.Installed)
         return " (Empty cavity)";
-    return " + " + FormatFixed(absorber.Thickness * units.LengthFactor, 5, 1, LocaleDecimalSeparator) +
+    return " + " + FormatFixed(absorber.Thickness * units.LengthFactor, 5, 1, units.DecimalSeparator) +
            texts.txtUnitThickness + absorber.Description;
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/material_value_checks.h"
 #include "app/message_box_notifier.h"
-#include "app/program_settings.h"
 #include "widgets/message_box.h"
 
 #include "engine/engine_error.h"
@@ -15,25 +14,23 @@
 
 #include <cmath>
 
-QString FixedText(double value, int precision, int decimals)
+QString FixedText(double value, int precision, int decimals, char separator)
 {
     if (!std::isfinite(value))
         return {};
-    return QString::fromStdString(
-        FormatFixed(value, precision, decimals < 0 ? 0 : decimals, LocaleDecimalSeparator));
+    return QString::fromStdString(FormatFixed(value, precision, decimals < 0 ? 0 : decimals, separator));
 }
 
-QString GeneralText(double value, int precision)
+QString GeneralText(double value, int precision, char separator)
 {
     if (!std::isfinite(value))
         return {};
-    return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
+    return QString::fromStdString(FormatGeneral(value, precision, separator));
 }
 
-std::optional<double> TypedNumber(const QString& text)
+std::optional<double> TypedNumber(const QString& text, char separator)
 {
-    const std::string separators =
-        LocaleDecimalSeparator == '.' ? "." : std::string(1, LocaleDecimalSeparator) + ".";
+    const std::string separators = separator == '.' ? "." : std::string(1, separator) + ".";
     return ParseReal(text.toStdString(), separators);
 }
 
@@ -60,12 +57,12 @@ double TFieldReader::Number(const QLineEdit* field, const QString& name, ValueRu
     std::optional<double> value;
     if (fraction) {
         try {
-            value = FractionTextToFloat(text.toStdString(), LocaleDecimalSeparator);
+            value = FractionTextToFloat(text.toStdString(), separator_);
         } catch (const EngineError&) {
             value.reset();
         }
     } else {
-        value = TypedNumber(text);
+        value = TypedNumber(text, separator_);
     }
     if (!value || !std::isfinite(*value)) {
         Refuse(field, notANumber);
@@ -87,7 +84,7 @@ double TFieldReader::Number(const QLineEdit* field, const QString& name, const T
                                                  : ValueRule::Positive;
     const double si = Number(field, name, rule, fraction) / check.Factor;
     if (!Refused()) {
-        const QString refusal = RangeRefusal(si, name, check);
+        const QString refusal = RangeRefusal(si, name, check, separator_);
         if (!refusal.isEmpty())
             Refuse(field, refusal + " ('" + field->text() + "').");
     }

@@ -15,11 +15,13 @@ class QLineEdit;
 class QWidget;
 
 // Fixed notation with `precision` significant digits and `decimals` decimals, and the
-// general notation, in the user's number format; a value that is not finite shows as empty.
-QString FixedText(double value, int precision, int decimals);
-QString GeneralText(double value, int precision);
-// A typed number in the user's number format (or with the point); none when it is no number.
-std::optional<double> TypedNumber(const QString& text);
+// general notation, with the decimal separator `separator` of the user's number format; a
+// value that is not finite shows as empty.
+QString FixedText(double value, int precision, int decimals, char separator);
+QString GeneralText(double value, int precision, char separator);
+// A number typed with the decimal separator `separator` (or with the point); none when it is
+// no number.
+std::optional<double> TypedNumber(const QString& text, char separator);
 
 // What a value must be to be stored.
 enum class ValueRule {
@@ -35,6 +37,9 @@ struct TValueCheck;
 
 class TFieldReader {
   public:
+    // Numbers are typed with the decimal separator `separator` of the user's number format.
+    explicit TFieldReader(char separator) : separator_(separator) {}
+
     // The field's value; `fraction` takes a whole number and a fraction ("1 1/2").
     double Number(const QLineEdit* field, const QString& name, ValueRule rule, bool fraction = false);
     // The field's value in SI units (the typed value divided by the check's factor),
@@ -50,6 +55,7 @@ class TFieldReader {
 
   private:
     void Refuse(const QLineEdit* field, const QString& message);
+    char separator_;
     QString refusal_;
     const QLineEdit* refusedField_ = nullptr;
 };

@@ -60,7 +60,7 @@ void TForm1::DrawPartition()
     view.LengthFactor = units_.LengthFactor;
     view.ThicknessDecimals = units_.ThicknessDecimals;
     view.UnitThickness = texts_.txtUnitThickness;
-    view.DecimalSeparator = LocaleDecimalSeparator;
+    view.DecimalSeparator = units_.DecimalSeparator;
     view.RainfallRateFactor = units_.RainfallRateFactor;
     view.Background = RecordColourOf(Panel1->palette().color(QPalette::Window));
     view.RainSeed = QRandomGenerator::global()->generate();

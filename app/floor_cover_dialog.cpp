@@ -379,12 +379,14 @@ bool TFMFloorCoverProperties::Recompute(TFloorCover& cover)
 
 bool TFMFloorCoverProperties::FillFields()
 {
+    const char separator = services_.Units.DecimalSeparator;
     const TInterfaceTexts& t = texts_;
     filling_ = true;
     TFloorCover& c = FFLoorCover;
     LEFloorCoverName->setText(Q(c.Name.str()));
-    LEFloorCoverThickness->setText(FixedText(c.Thickness * services_.Units.LengthFactor, 4, 1));
-    LEUnderlayThickness->setText(FixedText(c.UnderlayThickness * services_.Units.LengthFactor, 4, 1));
+    LEFloorCoverThickness->setText(FixedText(c.Thickness * services_.Units.LengthFactor, 4, 1, separator));
+    LEUnderlayThickness->setText(
+        FixedText(c.UnderlayThickness * services_.Units.LengthFactor, 4, 1, separator));
     LBFlooringType->setText(Q(t.txtType2) + ": " +
                             Identifier(CategoryIdentifiers, static_cast<std::size_t>(c.Category)));
     LBBaseFloorType->setText(Q(t.txtBaseFloorType) + ": " +
@@ -393,13 +395,18 @@ bool TFMFloorCoverProperties::FillFields()
     CBFloorCoverHasUnderlay->setCurrentIndex(c.Underlay ? 1 : 0);
     RGFloorCoverSource->SetItemIndex(static_cast<int>(c.Source));
 
-    LEFloorCoverDensity->setText(FixedText(c.Density * services_.Units.DensityFactor, 6, Decimals(-1, services_.Units)));
-    LEUnderlayDensity->setText(FixedText(c.UnderlayDensity * services_.Units.DensityFactor, 6, Decimals(-1, services_.Units)));
-    LEFloorCoverYoungs->setText(FixedText(c.ElasticModulus * services_.Units.ModulusFactor / 1e9, 6, Decimals(3, services_.Units)));
-    LEUnderlayYoungs->setText(FixedText(c.UnderlayElasticModulus * services_.Units.ModulusFactor / 1e6, 6, Decimals(3, services_.Units)));
-    LEFloorCoverDamping->setText(FixedText(c.Damping, 6, Decimals(2, services_.Units)));
-    LEUnderlayDamping->setText(FixedText(c.UnderlayDamping, 6, Decimals(2, services_.Units)));
-    LEFLoorCoverOrthoRatio->setText(FixedText(c.OrthotropicRatio, 6, Decimals(2, services_.Units)));
+    LEFloorCoverDensity->setText(
+        FixedText(c.Density * services_.Units.DensityFactor, 6, Decimals(-1, services_.Units), separator));
+    LEUnderlayDensity->setText(FixedText(c.UnderlayDensity * services_.Units.DensityFactor, 6,
+                                         Decimals(-1, services_.Units), separator));
+    LEFloorCoverYoungs->setText(FixedText(c.ElasticModulus * services_.Units.ModulusFactor / 1e9, 6,
+                                          Decimals(3, services_.Units), separator));
+    LEUnderlayYoungs->setText(FixedText(c.UnderlayElasticModulus * services_.Units.ModulusFactor / 1e6, 6,
+                                        Decimals(3, services_.Units), separator));
+    LEFloorCoverDamping->setText(FixedText(c.Damping, 6, Decimals(2, services_.Units), separator));
+    LEUnderlayDamping->setText(FixedText(c.UnderlayDamping, 6, Decimals(2, services_.Units), separator));
+    LEFLoorCoverOrthoRatio->setText(
+        FixedText(c.OrthotropicRatio, 6, Decimals(2, services_.Units), separator));
 
     EDFloorCoverColourNumber->setText(QString::number(c.Colour));
     EDUnderlayColourNumber->setText(QString::number(c.UnderlayColour));
@@ -407,7 +414,7 @@ bool TFMFloorCoverProperties::FillFields()
     PanelUnderlayDisplay->Show(c.UnderlayColour, c.UnderlayTexture);
 
     const bool computed = Recompute(c);
-    LeDynamicStiffness->setText(FixedText(c.DynamicStiffness / 1e6, 6, 0));
+    LeDynamicStiffness->setText(FixedText(c.DynamicStiffness / 1e6, 6, 0, separator));
 
     const std::uint8_t kind = options_.EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind;
     const QString prefix = QString::fromUtf8(ratingMode_ == RatingModeIIC ? "\u0394IIC" : "\u0394Lw");
@@ -415,7 +422,7 @@ bool TFMFloorCoverProperties::FillFields()
     LBCalculatedDeltaLw->setText(Q(t.txtCalculated) + " " + prefix + " " +
                                  QString::number(FloorCoverRatingText(kind, c.CalculatedDeltaL)));
     LBFloorCoverResFreq->setText(Q(t.txtResonantFrequency).trimmed() + " " +
-                                 FixedText(c.ResonanceFrequency, 4, 0) + " Hz");
+                                 FixedText(c.ResonanceFrequency, 4, 0, separator) + " Hz");
     Enable(FloorCoverEnabling(c, texts_));
     filling_ = false;
     return computed;
@@ -452,6 +459,7 @@ void TFMFloorCoverProperties::Enable(const TFloorCoverEnabling& e)
 
 bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
 {
+    const char separator = services_.Units.DecimalSeparator;
     // Only the fields the covering's kind calculates with are read; a disabled field keeps
     // the covering's own value, unrounded by its display. The underlay's density, never
     // shown, is kept as well.
@@ -461,7 +469,7 @@ bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
         return FieldName(l ? l->text() : QString(label));
     };
     const bool hasUnderlay = CBFloorCoverHasUnderlay->currentIndex() == 1;
-    TFieldReader reader;
+    TFieldReader reader(separator);
     const double thickness =
         reader.Number(LEFloorCoverThickness, name("LBFloorCoverThickness"), ValueRule::Positive);
     const double underlayThickness =
@@ -499,24 +507,21 @@ bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
 
     TFloorCover read = cover;
     read.Name = LEFloorCoverName->text().toStdString();
-    read.Thickness = thickness / services_.Units.LengthFactor;
-    if (read.Thickness > LargestFloorCoverThickness) {
+    // A thickness above its largest is set back to `reset`, with a message that names it.
+    const auto withinLargest = [&](double typed, double largest, double reset, const std::string& exceeded) {
+        if (!(typed > largest))
+            return typed;
         Messages().Information(this, MessageTitle,
-                               (Q(texts_.txtTheMaximumFloorCoverThicknessExceeded) +
-                                FixedText(FloorCoverThicknessReset * services_.Units.LengthFactor, 6, 0) +
+                               (Q(exceeded) + FixedText(reset * services_.Units.LengthFactor, 6, 0, separator) +
                                 Q(texts_.txtUnitThickness))
                                    .trimmed());
-        read.Thickness = FloorCoverThicknessReset;
-    }
-    read.UnderlayThickness = underlayThickness / services_.Units.LengthFactor;
-    if (read.UnderlayThickness > LargestUnderlayThickness) {
-        Messages().Information(this, MessageTitle,
-                               (Q(texts_.txtTheMaximumUnderlayThicknessExceededThickness) +
-                                FixedText(UnderlayThicknessReset * services_.Units.LengthFactor, 6, 0) +
-                                Q(texts_.txtUnitThickness))
-                                   .trimmed());
-        read.UnderlayThickness = UnderlayThicknessReset;
-    }
+        return reset;
+    };
+    read.Thickness = withinLargest(thickness / services_.Units.LengthFactor, LargestFloorCoverThickness,
+                                   FloorCoverThicknessReset, texts_.txtTheMaximumFloorCoverThicknessExceeded);
+    read.UnderlayThickness =
+        withinLargest(underlayThickness / services_.Units.LengthFactor, LargestUnderlayThickness,
+                      UnderlayThicknessReset, texts_.txtTheMaximumUnderlayThicknessExceededThickness);
     read.Underlay = hasUnderlay;
     read.Source =
         RGFloorCoverSource->ItemIndex() == 1 ? OrvelDataSource::Calculated : OrvelDataSource::Measured;
@@ -555,25 +560,28 @@ bool TFMFloorCoverProperties::ReadFields()
 
 void TFMFloorCoverProperties::LeDynamicStiffnessChange()
 {
+    const char separator = services_.Units.DecimalSeparator;
     // Text that is no number yet changes nothing while it is typed.
-    const std::optional<double> stiffness = TypedNumber(LeDynamicStiffness->text());
+    const std::optional<double> stiffness = TypedNumber(LeDynamicStiffness->text(), separator);
     if (!stiffness || !std::isfinite(*stiffness))
         return;
     FFLoorCover.DynamicStiffness = *stiffness * 1e6;
-    LEUnderlayYoungs->setText(
-        FixedText(FFLoorCover.DynamicStiffness * services_.Units.ModulusFactor * FFLoorCover.UnderlayThickness / 1e6, 6, 6));
+    LEUnderlayYoungs->setText(FixedText(FFLoorCover.DynamicStiffness * services_.Units.ModulusFactor *
+                                            FFLoorCover.UnderlayThickness / 1e6,
+                                        6, 6, separator));
 }
 
 void TFMFloorCoverProperties::LEUnderlayYoungsExit()
 {
-    const std::optional<double> modulus = TypedNumber(LEUnderlayYoungs->text());
+    const char separator = services_.Units.DecimalSeparator;
+    const std::optional<double> modulus = TypedNumber(LEUnderlayYoungs->text(), separator);
     if (!modulus || !std::isfinite(*modulus))
         return; // refused by name when the dialog is accepted
     FFLoorCover.UnderlayElasticModulus = *modulus * 1e6 / services_.Units.ModulusFactor;
     if (FFLoorCover.UnderlayThickness == 0)
         return;
     FFLoorCover.DynamicStiffness = FFLoorCover.UnderlayElasticModulus / FFLoorCover.UnderlayThickness;
-    LeDynamicStiffness->setText(FixedText(FFLoorCover.DynamicStiffness / 1e6, 6, 0));
+    LeDynamicStiffness->setText(FixedText(FFLoorCover.DynamicStiffness / 1e6, 6, 0, separator));
 }
 
 void TFMFloorCoverProperties::ColourClick(bool underlay)

@@ -57,20 +57,20 @@ constexpr int ZGirtItem = 5;
 // Items 0 to 6 of the first ceiling group hang the ceiling on joists.
 constexpr int LastJoistedItem = 6;
 
-QString General(double value, int precision)
+QString General(double value, int precision, char separator)
 {
-    return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
+    return QString::fromStdString(FormatGeneral(value, precision, separator));
 }
 
-QString Fixed(double value, int decimals)
+QString Fixed(double value, int decimals, char separator)
 {
-    return QString::fromStdString(FormatFixed(value, 5, decimals, LocaleDecimalSeparator));
+    return QString::fromStdString(FormatFixed(value, 5, decimals, separator));
 }
 
 // A length typed in display units, as a number or a whole number and a fraction, in metres.
 double ReadLength(const QLineEdit* field, const TDisplayUnits& units)
 {
-    return FractionTextToFloat(field->text().toStdString(), LocaleDecimalSeparator) / units.LengthFactor;
+    return FractionTextToFloat(field->text().toStdString(), units.DecimalSeparator) / units.LengthFactor;
 }
 
 // The window's own ceiling-support items; the language routines replace those of the first
@@ -241,8 +241,8 @@ void TForm1::SetDefaultFloorPages()
     Gathered.FloorJoistDepth = joists[0].Depth;
     Gathered.FloorJoistDepth2 = joists[1].Depth;
     Gathered.FloorJoistDepthCopy = joists[0].Depth;
-    ShowValue(EdFloorJoistDepth, Fixed(joists[0].Depth * units_.LengthFactor, 0));
-    ShowValue(EdFloorJoistDepth2, Fixed(joists[1].Depth * units_.LengthFactor, 0));
+    ShowValue(EdFloorJoistDepth, Fixed(joists[0].Depth * units_.LengthFactor, 0, units_.DecimalSeparator));
+    ShowValue(EdFloorJoistDepth2, Fixed(joists[1].Depth * units_.LengthFactor, 0, units_.DecimalSeparator));
     joists[0].LinkToAirgap = true;
     joists[1].LinkToAirgap = true;
     CheckBoxLinktoAirGap->setChecked(true);
@@ -432,14 +432,15 @@ void TForm1::CoordinateJoistDepth(int cavity)
     QLineEdit* depthField = first ? EdFloorJoistDepth : EdFloorJoistDepth2;
     const TCavity& floorCavity = Construction.Cavities[first ? 3 : 4];
     const double depth = ReadLength(airgap, units_) - ConnectionWidth(floorCavity.Connection);
-    ShowValue(depthField, General(depth * units_.LengthFactor, 3));
+    ShowValue(depthField, General(depth * units_.LengthFactor, 3, units_.DecimalSeparator));
     const std::string shown = depthField->text().toStdString();
     const double readBack =
-        ParseReal(shown, std::string(1, LocaleDecimalSeparator)).value_or(depth * units_.LengthFactor) /
+        ParseReal(shown, std::string(1, units_.DecimalSeparator)).value_or(depth * units_.LengthFactor) /
         units_.LengthFactor;
     if (first) {
         Gathered.FloorJoistDepth = readBack;
-        Gathered.FloorJoistDepthCopy = FractionTextToFloat(shown, LocaleDecimalSeparator) / units_.LengthFactor;
+        Gathered.FloorJoistDepthCopy =
+            FractionTextToFloat(shown, units_.DecimalSeparator) / units_.LengthFactor;
     } else {
         Gathered.FloorJoistDepth2 = readBack;
     }
@@ -449,7 +450,8 @@ void TForm1::CoordCeilingVariables()
 {
     if ((ConstructionType == PartitionType::Ceiling || ConstructionType == PartitionType::Floor) &&
         Construction.Joists[0].LinkToAirgap)
-        ShowValue(EdFloorJoistDepth, Fixed(Gathered.FloorJoistDepth * units_.LengthFactor, 0));
+        ShowValue(EdFloorJoistDepth,
+                  Fixed(Gathered.FloorJoistDepth * units_.LengthFactor, 0, units_.DecimalSeparator));
 }
 
 void TForm1::GetFloorBeamLabelString(int i, const QString& text)
@@ -537,8 +539,8 @@ void TForm1::RefreshFloorFields()
     Gathered.FloorJoistDepth = joists[0].Depth;
     Gathered.FloorJoistDepthCopy = joists[0].Depth;
     Gathered.FloorJoistDepth2 = joists[1].Depth;
-    ShowValue(EdFloorJoistDepth, Fixed(joists[0].Depth * units_.LengthFactor, 0));
-    ShowValue(EdFloorJoistDepth2, Fixed(joists[1].Depth * units_.LengthFactor, 0));
+    ShowValue(EdFloorJoistDepth, Fixed(joists[0].Depth * units_.LengthFactor, 0, units_.DecimalSeparator));
+    ShowValue(EdFloorJoistDepth2, Fixed(joists[1].Depth * units_.LengthFactor, 0, units_.DecimalSeparator));
     for (QWidget* w : std::initializer_list<QWidget*>{FloorJoistDepthLabel, EdFloorJoistDepth, Label45})
         w->setEnabled(!joists[0].LinkToAirgap);
     for (QWidget* w : std::initializer_list<QWidget*>{LbFloorJoistDepth2, EdFloorJoistDepth2, Label7})

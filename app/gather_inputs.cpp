@@ -61,9 +61,9 @@ constexpr int GlazingGap = 21;
 // A double-masonry cavity damps more than any absorber would.
 constexpr double DoubleMasonryResistance = 10000;
 
-QString General(double value, int precision)
+QString General(double value, int precision, char separator)
 {
-    return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
+    return QString::fromStdString(FormatGeneral(value, precision, separator));
 }
 
 // Every widget and every layout below `root`, each list in the order a search of the
@@ -125,17 +125,17 @@ std::optional<double> TForm1::ReadEntry(QLineEdit* field, bool fraction, double 
     const std::string text = field->text().toStdString();
     if (fraction) {
         try {
-            return FractionTextToFloat(text, LocaleDecimalSeparator);
+            return FractionTextToFloat(text, units_.DecimalSeparator);
         } catch (const EngineError& error) {
             Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
         }
-    } else if (const auto value = ParseReal(text, std::string(1, LocaleDecimalSeparator))) {
+    } else if (const auto value = ParseReal(text, std::string(1, units_.DecimalSeparator))) {
         return *value;
     } else {
         Messages().Error(this, MessageTitle, "'" + field->text() + "' is not a valid floating point value");
     }
     // Not a number: the field shows the value it stands for again.
-    ShowValue(field, General(current, 4));
+    ShowValue(field, General(current, 4, units_.DecimalSeparator));
     return std::nullopt;
 }
 
@@ -323,7 +323,8 @@ void TForm1::GatherInputs()
             this, MessageTitle,
             RangeRefusal(texts_.txtAbsorptionThickness, model, absorber.Thickness, units_, texts_));
         absorber.Thickness = absorber.Thickness < model.Lowest ? model.Lowest : model.Highest;
-        ShowValue(FramePages[n]->EdAbsorptionThickness, General(absorber.Thickness * units_.LengthFactor, 3));
+        ShowValue(FramePages[n]->EdAbsorptionThickness,
+                  General(absorber.Thickness * units_.LengthFactor, 3, units_.DecimalSeparator));
     }
 
     TFacingMaterial& facing = Construction.FacingMaterial;
@@ -353,13 +354,14 @@ std::optional<double> TForm1::ExpertGlazingGapResistance()
     if (field->text().trimmed().isEmpty())
         return std::nullopt;
     const auto value =
-        ParseReal(field->text().trimmed().toStdString(), std::string(1, LocaleDecimalSeparator));
+        ParseReal(field->text().trimmed().toStdString(), std::string(1, units_.DecimalSeparator));
     if (value && InRange(InputRange::TypedFlowResistivity, *value))
         return value;
-    Messages().Information(this, MessageTitle,
-                           value ? "Flow resistivity of the gaps must be greater than zero and at most " +
-                                       General(InputRange::TypedFlowResistivity.Highest, 4) + " Rayl/m"
-                                 : "'" + field->text() + "' is not a valid floating point value");
+    Messages().Information(
+        this, MessageTitle,
+        value ? "Flow resistivity of the gaps must be greater than zero and at most " +
+                    General(InputRange::TypedFlowResistivity.Highest, 4, units_.DecimalSeparator) + " Rayl/m"
+              : "'" + field->text() + "' is not a valid floating point value");
     // Empty again: the gaps take the model's flow resistivity.
     field->clear();
     return std::nullopt;
@@ -367,6 +369,7 @@ std::optional<double> TForm1::ExpertGlazingGapResistance()
 
 void TForm1::RefreshLayerFields()
 {
+    const char separator = units_.DecimalSeparator;
     const std::array<TMultiLayer, 7>& panels = Construction.Panels;
     const std::array<TCavity, 8>& cavities = Construction.Cavities;
     liningChangesActive_ = false;
@@ -374,41 +377,47 @@ void TForm1::RefreshLayerFields()
         for (std::size_t l = 0; l < 6; ++l) {
             const TPlate& layer = panels[p].Layers[l];
             LayerControls& c = PanelPages[p]->Layers[l];
-            ShowValue(c.EdThickness, General(SheetThickness(layer) * units_.LengthFactor, 3));
+            ShowValue(c.EdThickness, General(SheetThickness(layer) * units_.LengthFactor, 3, separator));
             c.EdThickness->setEnabled(!IsCored(layer));
             c.SeNumLinings->setValue(layer.NumberOfLinings);
             ShowListName(c.CbMaterialList, layer.Name);
         }
     for (std::size_t i = 0; i < 3; ++i) {
         const TPlate& pane = panels[4 + i].Layers[0];
-        ShowValue(GlazingPage->Panes[i].EdThickness, General(SkinsThickness(pane) * units_.LengthFactor, 3));
+        ShowValue(GlazingPage->Panes[i].EdThickness,
+                  General(SkinsThickness(pane) * units_.LengthFactor, 3, separator));
         ShowListName(GlazingPage->Panes[i].CbMaterialList, pane.Name);
-        ShowValue(GlazingPage->Panes[i].EdInterLayer, General(pane.Core.T * units_.LengthFactor, 2));
+        ShowValue(GlazingPage->Panes[i].EdInterLayer,
+                  General(pane.Core.T * units_.LengthFactor, 2, separator));
     }
     // The frame fields show the cavity of the construction type: ceiling, floor and roof
     // cavities for those types, wall cavities otherwise.
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = cavities[CeilingType(ConstructionType) ? n + 3 : n];
         FrameControls& f = *FramePages[n];
-        ShowValue(f.EdFrameAirgap, General(cavity.D * units_.LengthFactor, 4));
-        ShowValue(f.EdAbsorptionThickness, General(cavity.Absorber.Thickness * units_.LengthFactor, 3));
-        ShowValue(f.EdStudToStud, General(cavity.StudSpacing * units_.LengthFactor, 4));
-        ShowValue(f.EdCoreThickness, General(cavities[n + 3].Core.T * units_.LengthFactor, 4));
+        ShowValue(f.EdFrameAirgap, General(cavity.D * units_.LengthFactor, 4, separator));
+        ShowValue(f.EdAbsorptionThickness,
+                  General(cavity.Absorber.Thickness * units_.LengthFactor, 3, separator));
+        ShowValue(f.EdStudToStud, General(cavity.StudSpacing * units_.LengthFactor, 4, separator));
+        ShowValue(f.EdCoreThickness, General(cavities[n + 3].Core.T * units_.LengthFactor, 4, separator));
         ShowListName(f.CBAbsorber, cavity.Absorber.Description);
     }
     for (std::size_t g = 0; g < 2; ++g) {
-        ShowValue(GlazingPage->EdCavityAirgap[g], General(cavities[6 + g].D * units_.LengthFactor, 4));
+        ShowValue(GlazingPage->EdCavityAirgap[g],
+                  General(cavities[6 + g].D * units_.LengthFactor, 4, separator));
         GlazingPage->CbArgon[g]->setChecked(cavities[6 + g].ArgonFilled);
     }
     if (FramePages[0]->LeResistance)
-        ShowValue(FramePages[0]->LeResistance, General(cavities[CeilingType(ConstructionType) ? 3 : 0].Resistance, 5));
+        ShowValue(FramePages[0]->LeResistance,
+                  General(cavities[CeilingType(ConstructionType) ? 3 : 0].Resistance, 5, separator));
     {
         const QSignalBlocker quiet(SeIncidentAngle);
         SeIncidentAngle->setValue(static_cast<int>(
             std::nearbyint(Construction.SoundFieldSettings.IncidentAngle * 180.0 / std::numbers::pi)));
     }
     FacingPage->LbFacingThicknessValue->setText(
-        General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) + LengthUnitText(texts_));
+        General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3, separator) +
+        LengthUnitText(texts_));
     liningChangesActive_ = true;
 }
 

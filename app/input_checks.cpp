@@ -34,9 +34,9 @@ namespace {
 constexpr double LayerFallback = 0.01; // a layer that never had a valid thickness
 constexpr double MountClearance = 0.001;
 
-QString General(double value, int precision)
+QString General(double value, int precision, char separator)
 {
-    return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
+    return QString::fromStdString(FormatGeneral(value, precision, separator));
 }
 
 QString MustBePositive(const std::string& what, const TInterfaceTexts& texts)
@@ -78,10 +78,10 @@ QString RangeRefusal(const std::string& name, const TInputRange& range, double m
     if (std::isfinite(metres) && metres <= range.Lowest && range.Lowest == 0 && !range.LowestAllowed)
         return MustBePositive(name, texts);
     if (std::isfinite(metres) && metres < range.Lowest + RangeTolerance)
-        return what + " must be at least " + General(range.Lowest * units.LengthFactor, 4) +
-               LengthUnitText(texts);
-    return what + " must be at most " + General(range.Highest * units.LengthFactor, 4) +
-           LengthUnitText(texts);
+        return what + " must be at least " +
+               General(range.Lowest * units.LengthFactor, 4, units.DecimalSeparator) + LengthUnitText(texts);
+    return what + " must be at most " +
+           General(range.Highest * units.LengthFactor, 4, units.DecimalSeparator) + LengthUnitText(texts);
 }
 
 bool InTypedRange(const TInputRange& range, double metres)
@@ -132,11 +132,12 @@ void TForm1::CheckLengthRange(QLineEdit* field, bool fraction, const std::string
             shown = LayerFallback;
     }
     RefuseEntry(field, RangeRefusal(name, range, value, units_, texts_),
-                General(shown * units_.LengthFactor, digits), valid);
+                General(shown * units_.LengthFactor, digits, units_.DecimalSeparator), valid);
 }
 
 void TForm1::CheckInputData()
 {
+    const char separator = units_.DecimalSeparator;
     const TInterfaceTexts& t = texts_;
     for (std::size_t p = 0; p < 4; ++p)
         for (std::size_t l = 0; l < 6; ++l) {
@@ -148,7 +149,7 @@ void TForm1::CheckInputData()
             // The layer keeps the thickness it had; one that never had any gets 10 mm.
             const bool valid = InTypedRange(InputRange::LayerThickness, last);
             RefuseEntry(field, RangeRefusal(t.txtThickness, InputRange::LayerThickness, value, units_, t),
-                        General((valid ? last : LayerFallback) * units_.LengthFactor, 3), valid);
+                        General((valid ? last : LayerFallback) * units_.LengthFactor, 3, separator), valid);
         }
 
     // Glazing panes and their gaps, whatever the construction type: a refused pane keeps
@@ -213,9 +214,9 @@ void TForm1::CheckInputData()
         if (value && !InRange(InputRange::TypedFlowResistivity, *value))
             RefuseEntry(resistance,
                         "Flow resistivity must be greater than zero and at most " +
-                            General(InputRange::TypedFlowResistivity.Highest, 4) + " " +
+                            General(InputRange::TypedFlowResistivity.Highest, 4, separator) + " " +
                             Q(t.txtUnitFlowResistivity).trimmed(),
-                        General(last, 5), true);
+                        General(last, 5, separator), true);
     }
 
     FrameControls& f = *FramePages[0];
@@ -223,23 +224,23 @@ void TForm1::CheckInputData()
     if (type == PartitionType::Wall || type == PartitionType::Ceiling) {
         if (CheckedEntry(f.EdFrameAirgap, false, cavity.D) <= 0)
             RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap, t),
-                        General(cavity.D * units_.LengthFactor, 4), true);
+                        General(cavity.D * units_.LengthFactor, 4, separator), true);
     }
     if (type == PartitionType::Wall) {
         if (CheckedEntry(f.EdStudToStud, false, cavity.StudSpacing) <= 0)
             RefuseEntry(f.EdStudToStud, MustBePositive(t.txtStudSpacing, t),
-                        General(cavity.StudSpacing * units_.LengthFactor, 4), true);
+                        General(cavity.StudSpacing * units_.LengthFactor, 4, separator), true);
     } else if (CheckedEntry(f.EdStudToStud, false, cavity.StudSpacing) <= 0) {
         // A ceiling starts again from the usual joist spacing; floors and roofs keep theirs.
         if (type == PartitionType::Ceiling)
             RefuseEntry(f.EdStudToStud, MustBePositive(t.txtJoistSpacing, t),
-                        General(units_.DefaultJoistSpacing * units_.LengthFactor, 4), false);
+                        General(units_.DefaultJoistSpacing * units_.LengthFactor, 4, separator), false);
         else
             RefuseEntry(
                 f.EdStudToStud, MustBePositive(t.txtJoistSpacing, t),
                 General((type == PartitionType::Floor ? Gathered.StudToStud : Gathered.StudToStudCopy) *
                             units_.LengthFactor,
-                        4),
+                        4, separator),
                 true);
     }
 
@@ -250,7 +251,7 @@ void TForm1::CheckInputData()
     if (!Construction.Joists[0].LinkToAirgap) {
         if (CheckedEntry(f.EdFrameAirgap, false, lastGap) <= 0)
             RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap, t),
-                        General(lastGap * units_.LengthFactor, 4), true);
+                        General(lastGap * units_.LengthFactor, 4, separator), true);
         const double lastDepth = floor ? Gathered.FloorJoistDepth : Gathered.FloorJoistDepthCopy;
         CheckLengthRange(EdFloorJoistDepth, true, t.txtJoistDepth, InputRange::JoistDepth, lastDepth, 3);
         return;
@@ -265,9 +266,10 @@ void TForm1::CheckInputData()
     if (rule.ZeroPasses ? room >= 0 : room > 0)
         return;
     const QString message = Q(t.txtWith) + Q(t.*rule.Name) + ", " + Q(t.txtAirgap) + Q(t.txtMustGreaterThan) +
-                            " " + General(width * units_.LengthFactor, 3) + LengthUnitText(t);
+                            " " + General(width * units_.LengthFactor, 3, separator) + LengthUnitText(t);
     if (floor ? rule.RaiseFloor : rule.RaiseRoof)
-        RefuseEntry(f.EdFrameAirgap, message, General((width + MountClearance) * units_.LengthFactor, 4), false);
+        RefuseEntry(f.EdFrameAirgap, message,
+                    General((width + MountClearance) * units_.LengthFactor, 4, separator), false);
     else
-        RefuseEntry(f.EdFrameAirgap, message, General(lastGap * units_.LengthFactor, 4), true);
+        RefuseEntry(f.EdFrameAirgap, message, General(lastGap * units_.LengthFactor, 4, separator), true);
 }

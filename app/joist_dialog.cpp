@@ -31,9 +31,9 @@
 namespace {
 
 // Whole numbers in the display unit, as the width and depth fields show them.
-QString Whole(double value)
+QString Whole(double value, char separator)
 {
-    return FixedText(value, 15, 0);
+    return FixedText(value, 15, 0, separator);
 }
 
 // A row of a group's grid: a label, a number field and (when named) its unit label, made
@@ -132,20 +132,22 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context,
 
 void TFmJoistDialog::FormActivate()
 {
+    const char separator = context_.Units.DecimalSeparator;
     const TInterfaceTexts& t = texts_;
     BTBendingStiffness->setText(Q(t.txtShow) + " " + Q(t.txtFlexuralRigidity));
     LBBendingStiffness->setVisible(false);
     Label1->setVisible(false);
-    JoistDensityEdit->setText(Whole(Joist.Density * context_.Units.DensityFactor));
-    JoistYoungsEdit->setText(FixedText(Joist.Modulus / 1e9 * context_.Units.ModulusFactor, 15, 3));
-    JoistDampingEdit->setText(FixedText(Joist.Eta, 15, 3));
+    JoistDensityEdit->setText(Whole(Joist.Density * context_.Units.DensityFactor, separator));
+    JoistYoungsEdit->setText(FixedText(Joist.Modulus / 1e9 * context_.Units.ModulusFactor, 15, 3, separator));
+    JoistDampingEdit->setText(FixedText(Joist.Eta, 15, 3, separator));
     JoistDepthLabel->setText(Q(t.txtJoistDepth));
     JoistWidthLabel->setText(Q(t.txtJoistWidth));
-    JoistDepthEdit->setText(Whole(Joist.Depth * context_.Units.LengthFactor));
-    JoistWidthEdit->setText(Whole(Joist.Width * context_.Units.LengthFactor));
+    JoistDepthEdit->setText(Whole(Joist.Depth * context_.Units.LengthFactor, separator));
+    JoistWidthEdit->setText(Whole(Joist.Width * context_.Units.LengthFactor, separator));
     Label42->setText(Q(t.txtUnitThickness));
     Label43->setText(Q(t.txtUnitThickness));
-    JoistLengthLabel->setText(Q(t.txtJoistLength) + " " + Whole(Joist.Length * context_.Units.LengthFactor) +
+    JoistLengthLabel->setText(Q(t.txtJoistLength) + " " +
+                              Whole(Joist.Length * context_.Units.LengthFactor, separator) +
                               Q(t.txtUnitThickness));
     depthEdited_ = false;
     if (Joist.Beam == 0 || Joist.Beam == 1)
@@ -175,18 +177,21 @@ void TFmJoistDialog::JoistToggle()
 
 void TFmJoistDialog::JoistDefaultButtonClick()
 {
-    JoistDensityEdit->setText(Whole(TimberDensity * context_.Units.DensityFactor));
-    JoistYoungsEdit->setText(FixedText(TimberModulusGPa * context_.Units.ModulusFactor, 15, 3));
-    JoistDampingEdit->setText(FixedText(TimberEta, 15, 3));
+    const char separator = context_.Units.DecimalSeparator;
+    JoistDensityEdit->setText(Whole(TimberDensity * context_.Units.DensityFactor, separator));
+    JoistYoungsEdit->setText(FixedText(TimberModulusGPa * context_.Units.ModulusFactor, 15, 3, separator));
+    JoistDampingEdit->setText(FixedText(TimberEta, 15, 3, separator));
 }
 
 double TFmJoistDialog::CheckJoistWidth(double width)
 {
+    const char separator = context_.Units.DecimalSeparator;
     // The limits as the field shows them; a width typed as the shown limit is within it.
-    const QString smallestText = Whole(SmallestJoistWidth * context_.Units.LengthFactor);
-    const QString largestText = Whole(LargestJoistWidth * context_.Units.LengthFactor);
-    const double smallestShown = TypedNumber(smallestText).value_or(0) / context_.Units.LengthFactor;
-    const double largestShown = TypedNumber(largestText).value_or(0) / context_.Units.LengthFactor;
+    const QString smallestText = Whole(SmallestJoistWidth * context_.Units.LengthFactor, separator);
+    const QString largestText = Whole(LargestJoistWidth * context_.Units.LengthFactor, separator);
+    const double smallestShown =
+        TypedNumber(smallestText, separator).value_or(0) / context_.Units.LengthFactor;
+    const double largestShown = TypedNumber(largestText, separator).value_or(0) / context_.Units.LengthFactor;
     const QString message = Q(texts_.txtJoistWidthMustGreaterThan);
     if (width < std::min(SmallestJoistWidth, smallestShown)) {
         JoistWidthEdit->setText(smallestText);
@@ -203,10 +208,11 @@ double TFmJoistDialog::CheckJoistWidth(double width)
 
 bool TFmJoistDialog::ReadFields(TJoist& joist)
 {
+    const char separator = context_.Units.DecimalSeparator;
     const bool depthFollowsAirgap = joist.LinkToAirgap && context_.CeilingFrameChosen;
     // Automatic joists take their material from the frame: the disabled fields keep the joist's.
     const bool custom = JoistTypeRadioGroup->ItemIndex() == 1;
-    TFieldReader reader;
+    TFieldReader reader(separator);
     double density = joist.Density;
     double modulus = joist.Modulus;
     double eta = joist.Eta;
@@ -241,7 +247,7 @@ bool TFmJoistDialog::ReadFields(TJoist& joist)
         FloorJoistDepthText = JoistDepthEdit->text();
     } else {
         // The depth follows the air gap: a typed depth is put back.
-        JoistDepthEdit->setText(Whole(joist.Depth * context_.Units.LengthFactor));
+        JoistDepthEdit->setText(Whole(joist.Depth * context_.Units.LengthFactor, separator));
         if (depthEdited_) {
             depthEdited_ = false;
             Messages().Information(this, MessageTitle, Q(texts_.txtJoistDephLinkedAirGapDepth));
@@ -252,7 +258,7 @@ bool TFmJoistDialog::ReadFields(TJoist& joist)
 
 void TFmJoistDialog::ShowFlexuralRigidity()
 {
-    LBBendingStiffness->setText(Whole(Joist.FlexuralRigidity));
+    LBBendingStiffness->setText(Whole(Joist.FlexuralRigidity, context_.Units.DecimalSeparator));
 }
 
 void TFmJoistDialog::JoistDepthEditExit()

@@ -148,6 +148,7 @@ TLeakDialog::TLeakDialog(LeakKind kind, std::function<std::uint8_t()> model, TDi
 
 void TLeakDialog::Formactivate(const TLeakageParameters& leak, const TMechelApertureRecord& mechel)
 {
+    const char separator = services_.Units.DecimalSeparator;
     Leak = leak;
     Mechel = mechel;
     const QString unit = Q(texts_.txtUnitSurfaceMass).trimmed();
@@ -164,8 +165,8 @@ void TLeakDialog::Formactivate(const TLeakageParameters& leak, const TMechelAper
     }
     if (AbsorberList->count() > 0)
         AbsorberList->setCurrentIndex(chosen);
-    massoneedit->setText(GeneralText(Mechel.Mass1 * services_.Units.SurfaceMassFactor, 15));
-    masstwoedit->setText(GeneralText(Mechel.Mass2 * services_.Units.SurfaceMassFactor, 15));
+    massoneedit->setText(GeneralText(Mechel.Mass1 * services_.Units.SurfaceMassFactor, 15, separator));
+    masstwoedit->setText(GeneralText(Mechel.Mass2 * services_.Units.SurfaceMassFactor, 15, separator));
     PositionGroup->SetItemIndex(kind_ == LeakKind::Aperture ? Leak.APositionIndex : Leak.SPositionIndex);
     SealedGroup->SetItemIndex(Mechel.Sealed ? SealedItem : UnsealedItem);
     ShowModel();
@@ -206,7 +207,7 @@ void TLeakDialog::SettingsClick()
 void TLeakDialog::Formclose()
 {
     const bool sealed = SealedGroup->ItemIndex() == SealedItem;
-    TFieldReader reader;
+    TFieldReader reader(services_.Units.DecimalSeparator);
     double mass1 = 0;
     double mass2 = 0;
     if (sealed) {

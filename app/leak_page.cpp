@@ -232,6 +232,7 @@ void TLeakPage::ConnectHandlers()
 
 void TLeakPage::SbSetLeakage1Click()
 {
+    const char separator = units_.DecimalSeparator;
     host_.RunCalculation();
     construction_.PartitionHasLeaks = !construction_.PartitionHasLeaks;
     TLeakageParameters& leak = construction_.LeakageParameters;
@@ -240,11 +241,11 @@ void TLeakPage::SbSetLeakage1Click()
         if (const std::optional<double> depth = depthOfConstruction_()) {
             leak.aperturedepth = *depth;
             leak.slitdepth = *depth;
-            ShowValue(aperturedepthedit, FixedText(*depth * units_.LengthFactor, 7, 2));
+            ShowValue(aperturedepthedit, FixedText(*depth * units_.LengthFactor, 7, 2, separator));
             ShowValue(LeLeakDepth, aperturedepthedit->text());
         }
         leak.length = construction_.Partition.Length;
-        ShowValue(LeLeakLength, FixedText(leak.length * units_.LengthFactor, 15, 0));
+        ShowValue(LeLeakLength, FixedText(leak.length * units_.LengthFactor, 15, 0, separator));
     }
     for (QToolButton* button : SBSetLeakage)
         button->setChecked(construction_.PartitionHasLeaks);
@@ -285,7 +286,7 @@ void ShowLeakDepth(QWidget* window, QLineEdit* field, double& recorded, double d
         depth = SmallestLeakDepth;
     }
     recorded = depth;
-    ShowValue(field, FixedText(depth * units.LengthFactor, 7, 2));
+    ShowValue(field, FixedText(depth * units.LengthFactor, 7, 2, units.DecimalSeparator));
 }
 
 } // namespace
@@ -334,15 +335,17 @@ namespace {
 // decimal the thicknesses take.
 QString LeakLength(double metres, int decimals, const TDisplayUnits& units)
 {
-    return FixedText(metres * units.LengthFactor, 5, decimals + units.ThicknessDecimals - 1);
+    return FixedText(metres * units.LengthFactor, 5, decimals + units.ThicknessDecimals - 1,
+                     units.DecimalSeparator);
 }
 
 // An area in square metres or feet with five decimals; an area too small for them keeps
 // three significant digits, so that a leak never reads as no leak.
-QString LeakAreaText(double area)
+QString LeakAreaText(double area, char separator)
 {
     constexpr double SmallestFixed = 0.000005;
-    return area != 0 && std::abs(area) < SmallestFixed ? GeneralText(area, 3) : FixedText(area, 15, 5);
+    return area != 0 && std::abs(area) < SmallestFixed ? GeneralText(area, 3, separator)
+                                                       : FixedText(area, 15, 5, separator);
 }
 
 } // namespace
@@ -394,13 +397,14 @@ void TLeakPage::ResetLeakFields()
 
 void TLeakPage::ShowLeakResults(const TCalculationResult& r)
 {
+    const char separator = units_.DecimalSeparator;
     QString leakArea;
     QString panelArea;
     if (r.LeakApplied) {
         const double square = units_.DimensionFactor * units_.DimensionFactor;
         const QString unit = Q(texts_.txtUnitArea);
-        leakArea = Q(texts_.txtLeakArea) + LeakAreaText(r.LeakArea * square) + unit;
-        panelArea = Q(texts_.txtPanelArea) + FixedText(r.LeakWallArea * square, 15, 1) + unit;
+        leakArea = Q(texts_.txtLeakArea) + LeakAreaText(r.LeakArea * square, separator) + unit;
+        panelArea = Q(texts_.txtPanelArea) + FixedText(r.LeakWallArea * square, 15, 1, separator) + unit;
     }
     for (QLabel* label : {Apertureleakarealabel, Slitleakarealabel})
         label->setText(leakArea);

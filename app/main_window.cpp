@@ -85,14 +85,14 @@ QString Num(int n)
     return QString::number(n);
 }
 
-QString General(double value, int precision)
+QString General(double value, int precision, char separator)
 {
-    return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
+    return QString::fromStdString(FormatGeneral(value, precision, separator));
 }
 
-QString Fixed(double value, int decimals)
+QString Fixed(double value, int decimals, char separator)
 {
-    return QString::fromStdString(FormatFixed(value, 15, std::max(0, decimals), LocaleDecimalSeparator));
+    return QString::fromStdString(FormatFixed(value, 15, std::max(0, decimals), separator));
 }
 
 bool IsCored(const TPlate& plate)
@@ -811,7 +811,8 @@ void TForm1::TsPartitionTypeClick()
     const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = Construction.Cavities[ceilingCavities ? n + 3 : n];
-        ShowValue(FramePages[n]->EdFrameAirgap, Fixed(cavity.D * units_.LengthFactor, units_.ThicknessDecimals - 1));
+        ShowValue(FramePages[n]->EdFrameAirgap, Fixed(cavity.D * units_.LengthFactor,
+                                                      units_.ThicknessDecimals - 1, units_.DecimalSeparator));
     }
     Calculate();
 }
@@ -863,15 +864,17 @@ void TForm1::HideTripleGlazing()
 
 void TForm1::PaneStep(int pane, int direction)
 {
+    const char separator = units_.DecimalSeparator;
     TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     const double step = PaneStepMetres(units_) * direction;
     layer.SideA.Thickness = std::max(SmallestSkin, layer.SideA.Thickness + step);
     layer.SideB.Thickness = std::max(SmallestSkin, layer.SideB.Thickness + step);
     QLineEdit* field = GlazingPage->Panes[static_cast<std::size_t>(pane - 5)].EdThickness;
     if (layer.Sort == MatType::Isotropic)
-        ShowValue(field, General(layer.SideA.Thickness * units_.LengthFactor, 3));
+        ShowValue(field, General(layer.SideA.Thickness * units_.LengthFactor, 3, separator));
     else if (IsCored(layer))
-        ShowValue(field, General((layer.SideA.Thickness + layer.SideB.Thickness) * units_.LengthFactor, 3));
+        ShowValue(field, General((layer.SideA.Thickness + layer.SideB.Thickness) * units_.LengthFactor, 3,
+                                 separator));
     Calculate();
 }
 
@@ -880,7 +883,7 @@ void TForm1::InterlayerStep(int pane, int direction)
     TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     layer.Core.T = std::max(InterlayerStepMetres, layer.Core.T + InterlayerStepMetres * direction);
     ShowValue(GlazingPage->Panes[static_cast<std::size_t>(pane - 5)].EdInterLayer,
-              General(layer.Core.T * units_.LengthFactor, 2));
+              General(layer.Core.T * units_.LengthFactor, 2, units_.DecimalSeparator));
     Calculate();
 }
 

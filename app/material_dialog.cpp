@@ -116,11 +116,14 @@ void SetValue(QLineEdit* field, const QString& text)
 // nothing is stored.
 class ChangedValues {
   public:
+    // Numbers are typed with the decimal separator `separator`.
+    explicit ChangedValues(char separator) : separator_(separator) {}
+
     void Number(QLineEdit* field, double& target, const TValueCheck& check)
     {
         if (!refusal_.isEmpty() || !ValueEdited(field))
             return;
-        const TCheckedValue v = ReadCheckedValue(field->text(), Name(field), check);
+        const TCheckedValue v = ReadCheckedValue(field->text(), Name(field), check, separator_);
         if (v.Value)
             numbers_.emplace_back(&target, *v.Value);
         else
@@ -167,6 +170,7 @@ class ChangedValues {
         refusal_ = message;
         refused_ = field;
     }
+    char separator_;
     std::vector<std::pair<double*, double>> numbers_;
     std::vector<std::pair<std::int32_t*, std::int32_t>> integers_;
     QString refusal_;
@@ -421,6 +425,7 @@ std::int32_t& TFmMaterial::PartTexture(Part part)
 
 void TFmMaterial::Show()
 {
+    const char separator = context_.Units.DecimalSeparator;
     const TInterfaceTexts& t = texts_;
     const int TD = context_.Units.ThicknessDecimals;
     // The lists as loaded now.
@@ -440,22 +445,25 @@ void TFmMaterial::Show()
     const std::pair<SideControls*, const TSheetMaterial*> sides[] = {{&Leaf1, &layer_.SideA},
                                                                      {&Leaf2, &layer_.SideB}};
     for (const auto& [c, sheet] : sides) {
-        SetValue(c->Thickness, GeneralText(sheet->Thickness * context_.Units.LengthFactor, 3));
-        SetValue(c->Density, FixedText(sheet->Density * context_.Units.DensityFactor, 4, TD - 1));
-        SetValue(c->Youngs, GeneralText(sheet->YoungsModulus * context_.Units.ModulusFactor / 1e9, 3));
-        SetValue(c->Damping, FixedText(sheet->eta, 4, 3));
-        SetValue(c->PoissonsRatio, FixedText(sheet->PoissonsRatio, 4, 1));
+        SetValue(c->Thickness, GeneralText(sheet->Thickness * context_.Units.LengthFactor, 3, separator));
+        SetValue(c->Density, FixedText(sheet->Density * context_.Units.DensityFactor, 4, TD - 1, separator));
+        SetValue(c->Youngs,
+                 GeneralText(sheet->YoungsModulus * context_.Units.ModulusFactor / 1e9, 3, separator));
+        SetValue(c->Damping, FixedText(sheet->eta, 4, 3, separator));
+        SetValue(c->PoissonsRatio, FixedText(sheet->PoissonsRatio, 4, 1, separator));
     }
-    SetValue(LeLeaf1OrthotropicRatio, FixedText(layer_.OrthoRatio, 4, 1));
-    SetValue(LELeaf1AnisotropicRatio, FixedText(layer_.AnisotropicRatio, 4, 3));
+    SetValue(LeLeaf1OrthotropicRatio, FixedText(layer_.OrthoRatio, 4, 1, separator));
+    SetValue(LELeaf1AnisotropicRatio, FixedText(layer_.AnisotropicRatio, 4, 3, separator));
     CbCoreType->setCurrentIndex(
         CbCoreType->findText(Q(std::string(layer_.Core.Description)), Qt::MatchFixedString));
-    SetValue(LeCoreThicknessProps, FixedText(layer_.Core.T * context_.Units.LengthFactor, 4, TD));
-    SetValue(LeCoreDensityProps, FixedText(layer_.Core.Density * context_.Units.DensityFactor, 4, TD - 1));
-    SetValue(LeCoreModulusProps, FixedText(layer_.Core.E * context_.Units.ModulusFactor / 1e6, 4, TD - 1));
-    SetValue(LeCoreEta, FixedText(layer_.Core.eta, 4, 3));
-    SetValue(LeCorePlateau, FixedText(layer_.Core.Plateau, 4, 3));
-    SetValue(LeCorePoissonsRatio, FixedText(layer_.Core.PoissonsRatio, 4, 3));
+    SetValue(LeCoreThicknessProps, FixedText(layer_.Core.T * context_.Units.LengthFactor, 4, TD, separator));
+    SetValue(LeCoreDensityProps,
+             FixedText(layer_.Core.Density * context_.Units.DensityFactor, 4, TD - 1, separator));
+    SetValue(LeCoreModulusProps,
+             FixedText(layer_.Core.E * context_.Units.ModulusFactor / 1e6, 4, TD - 1, separator));
+    SetValue(LeCoreEta, FixedText(layer_.Core.eta, 4, 3, separator));
+    SetValue(LeCorePlateau, FixedText(layer_.Core.Plateau, 4, 3, separator));
+    SetValue(LeCorePoissonsRatio, FixedText(layer_.Core.PoissonsRatio, 4, 3, separator));
     for (Part part : {SideA, Core, SideB}) {
         const auto p = static_cast<std::size_t>(part);
         SetValue(ColourNumbers[p], QString::number(PartColour(part)));
@@ -486,34 +494,44 @@ void TFmMaterial::Show()
 
 void TFmMaterial::ShowDerivedValues()
 {
+    const char separator = context_.Units.DecimalSeparator;
     const TInterfaceTexts& t = texts_;
     const QString mass = Q(t.txtUnitSurfaceMass);
     Leaf1.SurfaceMass->setText(
-        Q(t.txtMass) + FixedText(Derived(SheetSurfaceMass(layer_.SideA)) * context_.Units.SurfaceMassFactor, 6, 1) + mass);
+        Q(t.txtMass) +
+        FixedText(Derived(SheetSurfaceMass(layer_.SideA)) * context_.Units.SurfaceMassFactor, 6, 1,
+                  separator) +
+        mass);
     Leaf2.SurfaceMass->setText(
-        Q(t.txtMass) + FixedText(Derived(SheetSurfaceMass(layer_.SideB)) * context_.Units.SurfaceMassFactor, 6, 1) + mass);
+        Q(t.txtMass) +
+        FixedText(Derived(SheetSurfaceMass(layer_.SideB)) * context_.Units.SurfaceMassFactor, 6, 1,
+                  separator) +
+        mass);
     LbSurfaceMassCore->setText(
-        Q(t.txtMass) + FixedText(Derived(CoreSurfaceMass(layer_.Core)) * context_.Units.SurfaceMassFactor, 6, 1) + mass);
+        Q(t.txtMass) +
+        FixedText(Derived(CoreSurfaceMass(layer_.Core)) * context_.Units.SurfaceMassFactor, 6, 1, separator) +
+        mass);
     for (const auto& [c, sheet] : {std::pair{&Leaf1, &layer_.SideA}, std::pair{&Leaf2, &layer_.SideB}}) {
         const double fcm = Derived(CriticalFrequencyMassProduct(sheet->YoungsModulus, sheet->Density));
-        c->FcmValueAndUnits->setText(FixedText(fcm * context_.Units.SurfaceMassFactor, 7, 0) + " " +
-                                     Q(t.txtUnitHzTimesMass));
+        c->FcmValueAndUnits->setText(FixedText(fcm * context_.Units.SurfaceMassFactor, 7, 0, separator) +
+                                     " " + Q(t.txtUnitHzTimesMass));
     }
     LbDilFreq->setText(Q(t.txtDilitationalResonance) + " = " +
-                       FixedText(Derived(DilatationalResonance(layer_)), 5, 0) + " Hz");
+                       FixedText(Derived(DilatationalResonance(layer_)), 5, 0, separator) + " Hz");
     TMultiLayer panel = panel_;
     panel.Layers[static_cast<std::size_t>(context_.Layer - 1)] = layer_;
-    SetValue(EdFc1, FixedText(Derived(CriticalFrequency1(panel)), 6, 0));
-    SetValue(EdFc2, FixedText(Derived(CriticalFrequency2(panel)), 6, 0));
+    SetValue(EdFc1, FixedText(Derived(CriticalFrequency1(panel)), 6, 0, separator));
+    SetValue(EdFc2, FixedText(Derived(CriticalFrequency2(panel)), 6, 0, separator));
 }
 
 void TFmMaterial::ShowProfile()
 {
+    const char separator = context_.Units.DecimalSeparator;
     const TProfile& p = layer_.Profile;
-    SetValue(EdMaterialProfileHeight, GeneralText(p.RibH * context_.Units.LengthFactor, 3));
-    SetValue(EdMaterialProfilePeriod, GeneralText(p.RibL * context_.Units.LengthFactor, 3));
-    SetValue(EdMaterialProfileRibWidth, GeneralText(p.RibW * context_.Units.LengthFactor, 3));
-    SetValue(EdMaterialProfileValleyWidth, GeneralText(p.RibV * context_.Units.LengthFactor, 3));
+    SetValue(EdMaterialProfileHeight, GeneralText(p.RibH * context_.Units.LengthFactor, 3, separator));
+    SetValue(EdMaterialProfilePeriod, GeneralText(p.RibL * context_.Units.LengthFactor, 3, separator));
+    SetValue(EdMaterialProfileRibWidth, GeneralText(p.RibW * context_.Units.LengthFactor, 3, separator));
+    SetValue(EdMaterialProfileValleyWidth, GeneralText(p.RibV * context_.Units.LengthFactor, 3, separator));
     ApplyProfileLayout();
     ShowModelLabels();
 }
@@ -549,13 +567,14 @@ void TFmMaterial::ShowModelLabels()
     // A web shorter than a micrometre is no web: what the subtraction leaves of a profile
     // whose period is its rib and valley widths.
     const double ratio = web < 1e-6 ? 0 : Derived(p.RibW / web);
-    LbLcLw->setText("Lc/Lw = " + FixedText(ratio, 5, 2));
+    LbLcLw->setText("Lc/Lw = " + FixedText(ratio, 5, 2, context_.Units.DecimalSeparator));
     const bool ribModel = ratio > 0.5 && ratio < 3 && context_.UseLamWindle;
     LbAlgorithm->setText(ribModel ? "Lam + Windle algorithms" : "Heckl  algorithms");
 }
 
 void TFmMaterial::ChooseCore(int item)
 {
+    const char separator = context_.Units.DecimalSeparator;
     if (item < 0 || item > lists_.CoresLast)
         return;
     auto index = static_cast<std::size_t>(item);
@@ -570,11 +589,12 @@ void TFmMaterial::ChooseCore(int item)
     core.eta = entry.eta;
     core.Plateau = entry.Plateau;
     const int TD = context_.Units.ThicknessDecimals;
-    SetValue(LeCoreDensityProps, FixedText(core.Density * context_.Units.DensityFactor, 6, TD - 1));
-    SetValue(LeCoreThicknessProps, FixedText(core.T * context_.Units.LengthFactor, 6, TD + 1));
-    SetValue(LeCoreModulusProps, FixedText(core.E * context_.Units.ModulusFactor / 1e6, 6, TD));
-    SetValue(LeCoreEta, FixedText(core.eta, 6, 3));
-    SetValue(LeCorePlateau, FixedText(core.Plateau, 6, 0));
+    SetValue(LeCoreDensityProps,
+             FixedText(core.Density * context_.Units.DensityFactor, 6, TD - 1, separator));
+    SetValue(LeCoreThicknessProps, FixedText(core.T * context_.Units.LengthFactor, 6, TD + 1, separator));
+    SetValue(LeCoreModulusProps, FixedText(core.E * context_.Units.ModulusFactor / 1e6, 6, TD, separator));
+    SetValue(LeCoreEta, FixedText(core.eta, 6, 3, separator));
+    SetValue(LeCorePlateau, FixedText(core.Plateau, 6, 0, separator));
     ShowDerivedValues();
 }
 
@@ -624,7 +644,7 @@ void TFmMaterial::ToggleColourNumbers()
 {
     if (showColourNumbers_) {
         // The typed numbers become the parts' colours; a refused one keeps the boxes open.
-        ChangedValues typed;
+        ChangedValues typed(context_.Units.DecimalSeparator);
         for (Part part : {SideA, Core, SideB})
             typed.Integer(ColourNumbers[static_cast<std::size_t>(part)], PartColour(part), 0, HighestColour,
                           Q(texts_.txtColour));
@@ -675,7 +695,7 @@ bool TFmMaterial::CopyBack()
     const TValueCheck modulus{MaterialRange::YoungsModulus, context_.Units.ModulusFactor / 1e9, Q(t.txtUnitModulus)};
     const TValueCheck loss{MaterialRange::LossFactor, 1, {}};
     const TValueCheck poisson{MaterialRange::PoissonsRatio, 1, {}};
-    ChangedValues typed;
+    ChangedValues typed(context_.Units.DecimalSeparator);
     for (const auto& [c, sheet] : {std::pair{&Leaf1, &layer_.SideA}, std::pair{&Leaf2, &layer_.SideB}}) {
         typed.Number(c->Thickness, sheet->Thickness, length);
         typed.Number(c->Density, sheet->Density, density);

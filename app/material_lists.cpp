@@ -39,9 +39,9 @@ namespace {
 const QColor UserEntryColour(0, 90, 138);
 const QColor ProgramEntryColour(58, 58, 58);
 
-QString General(double value, int precision)
+QString General(double value, int precision, char separator)
 {
-    return QString::fromStdString(FormatGeneral(value, precision, LocaleDecimalSeparator));
+    return QString::fromStdString(FormatGeneral(value, precision, separator));
 }
 
 // Adds an entry with its list index; the item is drawn in the colour of its origin.
@@ -270,7 +270,7 @@ void TForm1::MaterialListExit(QComboBox* list)
 
     QLineEdit* thickness =
         PanelPages[static_cast<std::size_t>(panel - 1)]->Layers[static_cast<std::size_t>(layer - 1)].EdThickness;
-    ShowValue(thickness, General(SheetThickness(target) * units_.LengthFactor, 3));
+    ShowValue(thickness, General(SheetThickness(target) * units_.LengthFactor, 3, units_.DecimalSeparator));
     thickness->setEnabled(!IsCored(target));
 
     const bool fixedOnWasher =
@@ -289,6 +289,7 @@ void TForm1::MaterialListExit(QComboBox* list)
 
 void TForm1::CbMaterialList71Change(QComboBox* list)
 {
+    const char separator = units_.DecimalSeparator;
     RemoveTrailingItem(list, lists_.GlazingsLast + 1);
     const int entry = list->currentIndex();
     if (entry < 0)
@@ -299,8 +300,8 @@ void TForm1::CbMaterialList71Change(QComboBox* list)
     TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     layer = glazing;
     PaneControls& c = GlazingPage->Panes[static_cast<std::size_t>(pane - 5)];
-    ShowValue(c.EdThickness, General(SkinsThickness(layer) * units_.LengthFactor, 3));
-    ShowValue(c.EdInterLayer, General(layer.Core.T * units_.LengthFactor, 3));
+    ShowValue(c.EdThickness, General(SkinsThickness(layer) * units_.LengthFactor, 3, separator));
+    ShowValue(c.EdInterLayer, General(layer.Core.T * units_.LengthFactor, 3, separator));
     Calculate();
 }
 
@@ -323,13 +324,15 @@ void TForm1::CBAbsorber1Change(QComboBox* list)
     a.AllRegions = from.AllRegions;
     a.Region = from.Region;
     ShowValue(FramePages[k]->EdAbsorptionThickness,
-              QString::fromStdString(FormatFixed(a.Thickness * units_.LengthFactor, 15, 0, LocaleDecimalSeparator)));
+              QString::fromStdString(
+                  FormatFixed(a.Thickness * units_.LengthFactor, 15, 0, units_.DecimalSeparator)));
     Construction.Cavities[k + 3].Absorber = a;
     Calculate();
 }
 
 void TForm1::CbCoreType1Change(QComboBox* list)
 {
+    const char separator = units_.DecimalSeparator;
     RemoveTrailingItem(list, lists_.CoresLast + 1);
     int entry = EntryOf(list);
     if (entry < 0) {
@@ -346,8 +349,8 @@ void TForm1::CbCoreType1Change(QComboBox* list)
     target.E = core.Core.E;
     target.T = core.Core.T;
     FrameControls& f = *FramePages[static_cast<std::size_t>(CurrentCavity - 3)];
-    ShowValue(f.EdCoreThickness, General(target.T * units_.LengthFactor, 4));
-    ShowValue(f.EdFrameAirgap, General(target.T * units_.LengthFactor, 4));
+    ShowValue(f.EdCoreThickness, General(target.T * units_.LengthFactor, 4, separator));
+    ShowValue(f.EdFrameAirgap, General(target.T * units_.LengthFactor, 4, separator));
     Calculate();
 }
 
@@ -360,8 +363,9 @@ void TForm1::CbFacingMaterialNewChange()
     const TInfill& from = lists_.Absorbers[static_cast<std::size_t>(entry)];
     SetListColour(FacingPage->CbFacingMaterialNew, from.Custom);
     TakeFacingAbsorber(Construction.FacingMaterial, from);
-    FacingPage->LbFacingThicknessValue->setText(General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3) + " " +
-                                    Q(texts_.txtUnitThicknessBracketed));
+    FacingPage->LbFacingThicknessValue->setText(
+        General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3, units_.DecimalSeparator) +
+        " " + Q(texts_.txtUnitThicknessBracketed));
     Calculate();
 }
 

@@ -1,7 +1,5 @@
 #include "app/material_value_checks.h"
 
-#include "app/program_settings.h"
-
 #include "engine/number_format.h"
 
 #include <cmath>
@@ -9,38 +7,39 @@
 
 namespace {
 
-QString Limit(double si, const TValueCheck& check)
+QString Limit(double si, const TValueCheck& check, char separator)
 {
-    const QString number = GeneralText(si * check.Factor, 6);
+    const QString number = GeneralText(si * check.Factor, 6, separator);
     const QString unit = check.Unit.trimmed();
     return unit.isEmpty() ? number : number + " " + unit;
 }
 
 } // namespace
 
-TCheckedValue ReadCheckedValue(const QString& text, const QString& name, const TValueCheck& check)
+TCheckedValue ReadCheckedValue(const QString& text, const QString& name, const TValueCheck& check,
+                               char separator)
 {
-    const auto typed = ParseReal(text.trimmed().toStdString(), std::string(1, LocaleDecimalSeparator));
+    const auto typed = ParseReal(text.trimmed().toStdString(), std::string(1, separator));
     if (!typed)
         return {std::nullopt, "'" + text + "' is not a valid floating point value"};
     const double si = *typed / check.Factor;
-    const QString refusal = RangeRefusal(si, name, check);
+    const QString refusal = RangeRefusal(si, name, check, separator);
     if (refusal.isEmpty())
         return {si, {}};
     return {std::nullopt, refusal};
 }
 
-QString RangeRefusal(double si, const QString& name, const TValueCheck& check)
+QString RangeRefusal(double si, const QString& name, const TValueCheck& check, char separator)
 {
     const TInputRange& range = check.Range;
     if (InRange(range, si))
         return {};
     const QString what = name.simplified();
     if (si <= range.Lowest && !range.LowestAllowed)
-        return what + " must be greater than " + Limit(range.Lowest, check);
+        return what + " must be greater than " + Limit(range.Lowest, check, separator);
     if (si < range.Lowest)
-        return what + " must be at least " + Limit(range.Lowest, check);
-    return what + " must be at most " + Limit(range.Highest, check);
+        return what + " must be at least " + Limit(range.Lowest, check, separator);
+    return what + " must be at most " + Limit(range.Highest, check, separator);
 }
 
 TCheckedInteger ReadCheckedInteger(const QString& text, const QString& name, std::int32_t lowest,

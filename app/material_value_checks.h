@@ -22,16 +22,17 @@ struct TValueCheck {
     QString Unit;
 };
 
-// The value of `text` in SI units, or the refusal naming `name`: a text that is no
-// number, or a value outside the range.
+// The value of `text`, typed with the decimal separator `separator`, in SI units, or the
+// refusal naming `name`: a text that is no number, or a value outside the range.
 struct TCheckedValue {
     std::optional<double> Value;
     QString Refusal;
 };
-TCheckedValue ReadCheckedValue(const QString& text, const QString& name, const TValueCheck& check);
+TCheckedValue ReadCheckedValue(const QString& text, const QString& name, const TValueCheck& check,
+                               char separator);
 // Why the value `si` (SI units) is refused, naming `name` and the range's end in the
-// check's units; empty when it lies within the range.
-QString RangeRefusal(double si, const QString& name, const TValueCheck& check);
+// check's units with the decimal separator `separator`; empty when it lies within the range.
+QString RangeRefusal(double si, const QString& name, const TValueCheck& check, char separator);
 
 // A whole number between `lowest` and `highest` (a colour number, a texture).
 struct TCheckedInteger {

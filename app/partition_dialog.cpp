@@ -35,9 +35,9 @@ void AddRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* edit, QLabel* 
     grid->addWidget(unit, row, 2);
 }
 
-QString Shown(double value)
+QString Shown(double value, char separator)
 {
-    return FixedText(value, 4, 1);
+    return FixedText(value, 4, 1, separator);
 }
 
 } // namespace
@@ -108,11 +108,12 @@ TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpl
 
 void TFmPanelDimensions::FormActivate()
 {
+    const char separator = units_.DecimalSeparator;
     const TInterfaceTexts& t = texts_;
-    TxtHeight->setText(Shown(Partition.Height * units_.DimensionFactor));
-    TxtLength->setText(Shown(Partition.Length * units_.DimensionFactor));
-    FloorwidthEdit->setText(Shown(Partition.FloorWidth * units_.DimensionFactor));
-    FloorlengthEdit->setText(Shown(Partition.FloorLength * units_.DimensionFactor));
+    TxtHeight->setText(Shown(Partition.Height * units_.DimensionFactor, separator));
+    TxtLength->setText(Shown(Partition.Length * units_.DimensionFactor, separator));
+    FloorwidthEdit->setText(Shown(Partition.FloorWidth * units_.DimensionFactor, separator));
+    FloorlengthEdit->setText(Shown(Partition.FloorLength * units_.DimensionFactor, separator));
     for (QLabel* unit : lengthUnits_)
         unit->setText(Q(t.txtUnitLength).trimmed());
     const TPanelDimensionsTexts texts = PanelDimensionsTexts(texts_, options_);
@@ -120,8 +121,8 @@ void TFmPanelDimensions::FormActivate()
         Q(Partition.SewellsCorrection ? texts.SewellEnabledText : texts.SewellDisabledText));
     Edgedampinglabel->setText(
         Q(Partition.EdgeDamping ? texts.EdgeDampingEnabledText : texts.EdgeDampingDisabledText));
-    EdRoomVolume->setText(Shown(Room.Volume * units_.VolumeFactor));
-    RoomRTEdit->setText(Shown(Room.ReverberationTimes[FirstRatedBand]));
+    EdRoomVolume->setText(Shown(Room.Volume * units_.VolumeFactor, separator));
+    RoomRTEdit->setText(Shown(Room.ReverberationTimes[FirstRatedBand], separator));
     Label6->setText(Q(t.txtUnitVolume).trimmed());
 }
 
@@ -137,7 +138,7 @@ void TFmPanelDimensions::OKBtnClick()
     const TValueCheck roomVolume{InputRange::RoomVolume, units_.VolumeFactor,
                                  Q(texts_.txtUnitVolume).trimmed()};
     const TValueCheck time{AboveLowest(InputRange::ReverberationTime), 1, "s"};
-    TFieldReader reader;
+    TFieldReader reader(units_.DecimalSeparator);
     const double height = reader.Number(TxtHeight, name("Label1"), dimension);
     const double width = reader.Number(TxtLength, name("Label2"), dimension);
     const double floorWidth = reader.Number(FloorwidthEdit, name("Label8"), dimension);

@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <functional>
 
-char LocaleDecimalSeparator = '.';
-
 namespace {
 
 constexpr int FirstTableBand = 4; // 50 Hz

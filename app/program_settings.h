@@ -16,8 +16,6 @@
 #include <string>
 #include <string_view>
 
-extern char LocaleDecimalSeparator; // decimal separator of the user's number format
-
 inline constexpr std::int32_t DefaultBackgroundColour = 16250871; // F7F7F7, light grey
 
 // The user's own flanking limit is not held here: it is the custom entry of the flanking

@@ -59,9 +59,9 @@ QString FromStd(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QString GeneralText(double value, int precision)
+QString GeneralText(double value, int precision, char separator)
 {
-    return FromStd(FormatGeneral(value, precision, LocaleDecimalSeparator));
+    return FromStd(FormatGeneral(value, precision, separator));
 }
 
 // Selects `name` in a list, adding it at the end when the list lacks it.
@@ -221,7 +221,7 @@ void TForm1::TakeReferencesFromTable()
             const QTableWidgetItem* item = SgThirdOctTable->item(row, column);
             const std::string text = item ? item->text().toStdString() : std::string();
             // An empty cell holds no value.
-            return ParseReal(text, std::string(1, LocaleDecimalSeparator)).value_or(NoValue);
+            return ParseReal(text, std::string(1, units_.DecimalSeparator)).value_or(NoValue);
         };
         Construction.UserReference1[band] = cell(ReferenceColumn1);
         Construction.UserReference2[band] = cell(ReferenceColumn2);
@@ -239,7 +239,8 @@ void TForm1::ShowReferencesInTable()
             if (SgThirdOctTable->item(row, column) == nullptr)
                 SgThirdOctTable->setItem(row, column, new QTableWidgetItem);
             const double value = (*reference)[band];
-            SgThirdOctTable->item(row, column)->setText(value == NoValue ? QString() : GeneralText(value, 4));
+            SgThirdOctTable->item(row, column)
+                ->setText(value == NoValue ? QString() : GeneralText(value, 4, units_.DecimalSeparator));
         }
     }
 }

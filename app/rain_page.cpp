@@ -32,9 +32,9 @@
 
 namespace {
 
-QString Fixed(double value, int decimals)
+QString Fixed(double value, int decimals, char separator)
 {
-    return QString::fromStdString(FormatFixed(value, 15, decimals, LocaleDecimalSeparator));
+    return QString::fromStdString(FormatFixed(value, 15, decimals, separator));
 }
 
 constexpr const char* ShowRainTypePrompt = "ShowMessageChangeRainType";
@@ -122,7 +122,7 @@ void TRainPage::SetRainFallParameters()
     const TRainFallParameters& rain = construction_.CurrentRainFall;
     SetRainArrangement();
     ISORainRateRadioGroup->SetItemIndex(rain.ISORainIntensity);
-    ShowValue(RainRateEdit, Fixed(rain.RainfallRate * units_.RainfallRateFactor, 1));
+    ShowValue(RainRateEdit, Fixed(rain.RainfallRate * units_.RainfallRateFactor, 1, units_.DecimalSeparator));
     switch (rain.RainOutPut) {
     case 0:
         texts_.txtCurrentPowerLevelTitle = texts_.txtSoundIntensityLevelDB;
@@ -180,9 +180,10 @@ void TRainPage::ISORainRateRadioGroupClick(int item)
 
 void TRainPage::GatherRainInputs()
 {
+    const char separator = units_.DecimalSeparator;
     TRainFallParameters& rain = construction_.CurrentRainFall;
     if (ValueEdited(RainRateEdit)) {
-        rain.RainfallRate = FractionTextToFloat(RainRateEdit->text().toStdString(), LocaleDecimalSeparator) /
+        rain.RainfallRate = FractionTextToFloat(RainRateEdit->text().toStdString(), units_.DecimalSeparator) /
                             units_.RainfallRateFactor;
         RainRateEdit->setProperty("ShownValue", RainRateEdit->text());
     }
@@ -192,23 +193,23 @@ void TRainPage::GatherRainInputs()
     if (!(rain.RainfallRate >= InputRange::RainfallRate.Lowest)) {
         Messages().Information(window(), MessageTitle, Q(texts_.txtRainfall) + " >= 0");
         rain.RainfallRate = InputRange::RainfallRate.Lowest;
-        ShowValue(RainRateEdit, Fixed(0, 1));
+        ShowValue(RainRateEdit, Fixed(0, 1, separator));
     }
     if (rain.RainfallRate > MaximumRainfallRate) {
         Messages().Information(window(), MessageTitle,
-                               Q(texts_.txtRainfall) +
-                                   " <= " + Fixed(MaximumRainfallRate * units_.RainfallRateFactor, 1));
+                               Q(texts_.txtRainfall) + " <= " +
+                                   Fixed(MaximumRainfallRate * units_.RainfallRateFactor, 1, separator));
         rain.RainfallRate = MaximumRainfallRate;
-        ShowValue(RainRateEdit, Fixed(MaximumRainfallRate * units_.RainfallRateFactor, 1));
+        ShowValue(RainRateEdit, Fixed(MaximumRainfallRate * units_.RainfallRateFactor, 1, separator));
     }
     const TRainDrops& drops = construction_.LaboratoryRainDrops;
     ISORainLabel->setText(
         Q(texts_.txtLaboratoryRainfallISO14018) + "\n" + Q(texts_.txtRainfall) + " " +
-        Fixed(std::nearbyint(drops.Rate * units_.RainfallRateFactor), 0) + " " +
+        Fixed(std::nearbyint(drops.Rate * units_.RainfallRateFactor), 0, separator) + " " +
         Q(texts_.txtUnitRainfallRate) + "\n" + Q(texts_.txtRainVelocity) + " " +
-        Fixed(std::nearbyint(drops.Velocity * units_.VelocityFactor), 0) + " " +
+        Fixed(std::nearbyint(drops.Velocity * units_.VelocityFactor), 0, separator) + " " +
         Q(texts_.txtUnitVelocity) + "\n" + Q(texts_.txtDropDiameter) + " " +
-        Fixed(drops.Diameter * units_.LengthFactor, 1) + " " + Q(texts_.txtUnitThickness));
+        Fixed(drops.Diameter * units_.LengthFactor, 1, separator) + " " + Q(texts_.txtUnitThickness));
 }
 
 void TRainPage::ShowUnits()

@@ -167,7 +167,7 @@ TConstructionReport TForm1::ConstructionReport()
 #endif
     report.Units = {units_.LengthFactor, units_.DensityFactor,      units_.ModulusFactor,  units_.SurfaceMassFactor, units_.DimensionFactor,
                     units_.VolumeFactor, units_.RainfallRateFactor, units_.VelocityFactor, units_.ThicknessDecimals};
-    report.DecimalSeparator = LocaleDecimalSeparator;
+    report.DecimalSeparator = units_.DecimalSeparator;
 
     report.FrameTypeNames = {SelectedItem(FramePages[0]->RgFrameType), SelectedItem(FramePages[1]->RgFrameType),
                              SelectedItem(FramePages[0]->RgCeilingFrame), SelectedItem(FramePages[1]->RgCeilingFrame)};
@@ -192,8 +192,8 @@ TConstructionReport TForm1::ConstructionReport()
     const auto* mass2 = NamedControl<QLabel>("Masstwolabel");
     leak.Mass1Caption = mass1 ? mass1->text().toStdString() : "Mass 1";
     leak.Mass2Caption = mass2 ? mass2->text().toStdString() : "Mass 2";
-    leak.Mass1Text = FormatGeneral(mechel.Mass1 * units_.SurfaceMassFactor, 4, LocaleDecimalSeparator);
-    leak.Mass2Text = FormatGeneral(mechel.Mass2 * units_.SurfaceMassFactor, 4, LocaleDecimalSeparator);
+    leak.Mass1Text = FormatGeneral(mechel.Mass1 * units_.SurfaceMassFactor, 4, units_.DecimalSeparator);
+    leak.Mass2Text = FormatGeneral(mechel.Mass2 * units_.SurfaceMassFactor, 4, units_.DecimalSeparator);
     leak.AbsorberName = mechel.Infill.Description;
 
     TReportSectionInputs& section = report.Section;

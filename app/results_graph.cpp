@@ -76,9 +76,9 @@ QString IntText(int n)
     return QString::number(n);
 }
 
-QString WholeDecibels(double value)
+QString WholeDecibels(double value, char separator)
 {
-    return QString::fromStdString(FormatFixed(value, 15, 0, LocaleDecimalSeparator));
+    return QString::fromStdString(FormatFixed(value, 15, 0, separator));
 }
 
 // A cell of the results table by column and row (rows 1 to 21 are the bands 50 Hz to
@@ -412,7 +412,7 @@ void TForm1::SetUpReferenceSpectra()
          "ref 2 ", &CurrentResult.Reference2OITC, &referenceSpectra_.ReferenceC2,
          &referenceSpectra_.ReferenceCtr2, &referenceSpectra_.ReferenceCI2},
     };
-    const std::string separator(1, LocaleDecimalSeparator);
+    const std::string separator(1, units_.DecimalSeparator);
     for (const Reference& ref : references) {
         spectrum& s = *ref.values;
         if (!ref.shown) {
@@ -596,7 +596,8 @@ void TForm1::SetComparison(int k)
 
     const int column = ComparisonColumn1 + k - 1;
     for (int p = 1; p <= 21; ++p)
-        Cell(SgThirdOctTable, column, p)->setText(held ? WholeDecibels(comparison[Band(p + 3)]) : QString());
+        Cell(SgThirdOctTable, column, p)
+            ->setText(held ? WholeDecibels(comparison[Band(p + 3)], units_.DecimalSeparator) : QString());
     Cell(SgThirdOctTable, column, RatingRow)->setText(held ? IntText(rating) : QString());
 
     referenceSpectra_.ComparisonSet[static_cast<std::size_t>(k - 1)] = true;
@@ -606,7 +607,8 @@ void TForm1::SetComparison(int k)
         for (int p = 1; p <= 21; ++p)
             Cell(SgThirdOctTable, DifferenceColumn, p)
                 ->setText(both ? WholeDecibels(referenceSpectra_.Comparison2[Band(p + 3)] -
-                                               referenceSpectra_.Comparison1[Band(p + 3)])
+                                                   referenceSpectra_.Comparison1[Band(p + 3)],
+                                               units_.DecimalSeparator)
                                : QString());
     }
 }

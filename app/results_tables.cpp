@@ -77,15 +77,15 @@ int Nearest(double value)
 }
 
 // Whole decibels of a band value (fixed notation, 3 significant digits, no decimals).
-QString BandValue(double value)
+QString BandValue(double value, char separator)
 {
-    return FromStd(FormatFixed(value, 3, 0, LocaleDecimalSeparator));
+    return FromStd(FormatFixed(value, 3, 0, separator));
 }
 
-QString BandFrequency(int row)
+QString BandFrequency(int row, char separator)
 {
-    return FromStd(FormatFixed(ThirdOctaveCentres[static_cast<std::size_t>(row + BandOffset)], 4, 0,
-                               LocaleDecimalSeparator));
+    return FromStd(
+        FormatFixed(ThirdOctaveCentres[static_cast<std::size_t>(row + BandOffset)], 4, 0, separator));
 }
 
 // A cell of a grid, created when it is missing.
@@ -289,7 +289,7 @@ QWidget* TForm1::BuildTablePage()
     for (int c = 0; c < ColumnCount; ++c)
         SetCell(SgThirdOctTable, HeadingRow, c, headings[c]);
     for (int r = FirstBandRow; r <= LastBandRow; ++r)
-        SetCell(SgThirdOctTable, r, FrequencyColumn, BandFrequency(r));
+        SetCell(SgThirdOctTable, r, FrequencyColumn, BandFrequency(r, units_.DecimalSeparator));
     SgThirdOctTable->setCurrentCell(FirstBandRow, ResultColumn);
     SgThirdOctTable->setMinimumHeight(WholeHeight(SgThirdOctTable));
     column->addWidget(SgThirdOctTable, 1);
@@ -333,7 +333,7 @@ QWidget* TForm1::BuildSecondResultsTable(QWidget* parent)
     for (int c = 0; c < 5; ++c)
         SetCell(ThirdOctaveTable2, HeadingRow, c, headings[c]);
     for (int r = FirstBandRow; r <= LastBandRow; ++r)
-        SetCell(ThirdOctaveTable2, r, FrequencyColumn, BandFrequency(r));
+        SetCell(ThirdOctaveTable2, r, FrequencyColumn, BandFrequency(r, units_.DecimalSeparator));
     ThirdOctaveTable2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ThirdOctaveTable2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ThirdOctaveTable2->setFixedWidth(5 * NarrowColumn + 2 * ThirdOctaveTable2->frameWidth());
@@ -483,7 +483,7 @@ void TForm1::WriteToStringGrid()
         SetCell(OctTable, 0, c, FromStd(OctaveLabels[static_cast<std::size_t>(c + 2)]));
         SetCell(OctTable, 1, c,
                 FromStd(FormatFixed(r.OctaveResult[static_cast<std::size_t>(c + 2)], 4, 0,
-                                    LocaleDecimalSeparator)));
+                                    units_.DecimalSeparator)));
     }
 
     const char* headings[ColumnCount] = {"freq", nullptr, "Devs", "Rext",    "Ref",
@@ -506,10 +506,11 @@ void TForm1::WriteToStringGrid()
         const auto b = static_cast<std::size_t>(p + BandOffset);
         const double value = r.ResultSpectrum[b];
         for (QTableWidget* grid : {SgThirdOctTable, ThirdOctaveTable2}) {
-            SetCell(grid, p, ResultColumn, BandValue(value));
-            SetCell(grid, p, FrequencyColumn, BandFrequency(p));
+            SetCell(grid, p, ResultColumn, BandValue(value, units_.DecimalSeparator));
+            SetCell(grid, p, FrequencyColumn, BandFrequency(p, units_.DecimalSeparator));
         }
-        SetCell(SgThirdOctTable, p, FreeFieldColumn, freeField ? BandValue(r.ObliqueResult[b]) : QString());
+        SetCell(SgThirdOctTable, p, FreeFieldColumn,
+                freeField ? BandValue(r.ObliqueResult[b], units_.DecimalSeparator) : QString());
         SetCell(ThirdOctaveTable2, p, 3, CellText(SgThirdOctTable, p, ReferenceColumn1));
         SetCell(ThirdOctaveTable2, p, 4, CellText(SgThirdOctTable, p, ReferenceColumn2));
 

@@ -44,16 +44,16 @@ constexpr int LastBand = 24; // 5 kHz: table row 21
 constexpr int LimitColumn = 1;
 constexpr double NoLimit = -50;
 
-// Numbers typed in the user's format; the point is taken too.
-std::optional<double> ReadNumber(const QString& text)
+// Numbers typed with the decimal separator of the user's format; the point is taken too.
+std::optional<double> ReadNumber(const QString& text, char separator)
 {
-    const std::string separators = LocaleDecimalSeparator == '.' ? "." : std::string{LocaleDecimalSeparator, '.'};
+    const std::string separators = separator == '.' ? "." : std::string{separator, '.'};
     return ParseReal(text.trimmed().toStdString(), separators);
 }
 
-QString ShowNumber(double value)
+QString ShowNumber(double value, char separator)
 {
-    return Q(FormatGeneral(value, 4, LocaleDecimalSeparator));
+    return Q(FormatGeneral(value, 4, separator));
 }
 
 QColor FromColourNumber(std::int32_t number)
@@ -472,7 +472,8 @@ void TOrvelSettings::FormActivate(const TSettingsChoices& choices, const TPartit
     for (int band = FirstBand; band <= LastBand; ++band) {
         // Shown rounded; the shown text marks the cell as unchanged (ReadChoices).
         QTableWidgetItem* cell = SgFlankingTable->item(band - FirstBand + 1, LimitColumn);
-        cell->setText(ShowNumber(choices.CustomFlankingLimit[static_cast<std::size_t>(band)]));
+        cell->setText(
+            ShowNumber(choices.CustomFlankingLimit[static_cast<std::size_t>(band)], units_.DecimalSeparator));
         cell->setData(Qt::UserRole, cell->text());
     }
 
@@ -512,8 +513,9 @@ void TOrvelSettings::UpdateISORainArea()
     if (QLabel* caption = EditLabel(RainCustomAreaLabelEdit))
         caption->setEnabled(custom);
     // Shown rounded; read back only when the user changed it, so the area keeps its value.
-    ShowValue(RainCustomAreaLabelEdit,
-              ShowNumber(RainAreaInUse(choices_, partition_) * units_.DimensionFactor * units_.DimensionFactor));
+    ShowValue(RainCustomAreaLabelEdit, ShowNumber(RainAreaInUse(choices_, partition_) *
+                                                      units_.DimensionFactor * units_.DimensionFactor,
+                                                  units_.DecimalSeparator));
 }
 
 void TOrvelSettings::ShowFlankingPath(int path)
@@ -544,7 +546,7 @@ void TOrvelSettings::ISORainAreaRadioGroupClick(int item)
 {
     // A custom area typed so far is kept when another choice is clicked.
     if (choices_.RainAreaChoice == 2 && ValueEdited(RainCustomAreaLabelEdit))
-        if (const auto typed = ReadNumber(RainCustomAreaLabelEdit->text()))
+        if (const auto typed = ReadNumber(RainCustomAreaLabelEdit->text(), units_.DecimalSeparator))
             choices_.CustomRainArea = *typed / (units_.DimensionFactor * units_.DimensionFactor);
     choices_.RainAreaChoice = static_cast<std::uint8_t>(std::clamp(item, 0, 2));
     UpdateISORainArea();
@@ -638,6 +640,7 @@ QString TOrvelSettings::JunctionCaption(int path) const
 
 std::optional<TSettingsChoices> TOrvelSettings::ReadChoices(QString& refused) const
 {
+    const char separator = units_.DecimalSeparator;
     TSettingsChoices c = choices_;
     c.SewellsCorrection = SewellsCheckbox->isChecked();
     c.EdgeDamping = EdgedampingCheckBox->isChecked();
@@ -658,7 +661,7 @@ std::optional<TSettingsChoices> TOrvelSettings::ReadChoices(QString& refused) co
     if (RainEvaluationRadioGroup->ItemIndex() >= 0)
         c.NoiseCriteria = static_cast<std::uint8_t>(4 + RainEvaluationRadioGroup->ItemIndex());
     if (c.RainAreaChoice == 2 && ValueEdited(RainCustomAreaLabelEdit)) {
-        const auto area = ReadNumber(RainCustomAreaLabelEdit->text());
+        const auto area = ReadNumber(RainCustomAreaLabelEdit->text(), separator);
         if (!area) {
             refused = "The custom rain area '" + RainCustomAreaLabelEdit->text() + "' is not a number.";
             return std::nullopt;
@@ -680,7 +683,7 @@ std::optional<TSettingsChoices> TOrvelSettings::ReadChoices(QString& refused) co
             limit = NoLimit;
             continue;
         }
-        const auto value = ReadNumber(text);
+        const auto value = ReadNumber(text, separator);
         if (!value) {
             refused = "The custom flanking limit at " +
                       QString::fromUtf8(ThirdOctaveLabels[static_cast<std::size_t>(band + 3)].data()) + " Hz, '" +

@@ -46,16 +46,18 @@ TFmUnderlayProperties::TFmUnderlayProperties(const TCoreMaterial& core, const TD
     column->addLayout(buttons.Row);
 
     const int decimals = units_.ThicknessDecimals;
-    LeCoreDensityProps->setText(FixedText(core.Density * units_.DensityFactor, 4, std::max(0, decimals - 1)));
-    LeCoreModulusProps->setText(FixedText(core.E * units_.ModulusFactor / 1e6, 4, decimals));
-    LeCoreEta->setText(FixedText(core.eta, 4, 3));
+    const char separator = units_.DecimalSeparator;
+    LeCoreDensityProps->setText(
+        FixedText(core.Density * units_.DensityFactor, 4, std::max(0, decimals - 1), separator));
+    LeCoreModulusProps->setText(FixedText(core.E * units_.ModulusFactor / 1e6, 4, decimals, separator));
+    LeCoreEta->setText(FixedText(core.eta, 4, 3, separator));
 }
 
 void TFmUnderlayProperties::BbOkClick()
 {
     // In SI units, within the ranges a project file's reader checks.
     const TInterfaceTexts& t = texts_;
-    TFieldReader reader;
+    TFieldReader reader(units_.DecimalSeparator);
     const double density =
         reader.Number(LeCoreDensityProps, FieldName(EditLabel(LeCoreDensityProps)->text()),
                       TValueCheck{MaterialRange::Density, units_.DensityFactor, QString::fromStdString(t.txtUnitDensity).trimmed()});

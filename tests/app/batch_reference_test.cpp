@@ -141,16 +141,9 @@ class BatchReferenceTest : public MainWindowTest {
   protected:
     void SetUp() override
     {
-        savedSeparator_ = LocaleDecimalSeparator;
-        LocaleDecimalSeparator = '.';
         OpenWindow();
         window->AskBatchTestFile = [this](QWidget*, const QString&) { return chosen; };
         messages.Shown.clear();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        LocaleDecimalSeparator = savedSeparator_;
     }
 
     // Copies the shipped examples into the folder, each with its measured spectrum.
@@ -178,14 +171,13 @@ class BatchReferenceTest : public MainWindowTest {
     const TemporaryFolder folder{"orvel_batch_"};
     std::vector<std::string> names;
     QString chosen;
-    char savedSeparator_ = '.';
 };
 
 TEST_F(BatchReferenceTest, ResultsFileReadsBackAndItsSummaryFollowsFromItsLines)
 {
     MakeFolderOfExamples();
     // The user's number format has a decimal comma, in the program and in the C library.
-    LocaleDecimalSeparator = ',';
+    state.Units.DecimalSeparator = ',';
     const std::string previousLocale = std::setlocale(LC_NUMERIC, nullptr);
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     window->SbReferenceTestClick();

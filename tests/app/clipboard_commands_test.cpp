@@ -105,7 +105,7 @@ TEST_F(ClipboardTest, FloorsAddCiUnderIsoAndNothingUnderAstm)
 
 TEST_F(ClipboardTest, BastianTextIsOneLineOfTabTerminatedValues)
 {
-    LocaleDecimalSeparator = ',';
+    state.Units.DecimalSeparator = ',';
     window->SBBastianCopyClick();
     const QString text = QApplication::clipboard()->text();
     EXPECT_FALSE(text.contains('\n'));
@@ -120,7 +120,7 @@ TEST_F(ClipboardTest, RangeCopyAndPasteRoundTripWithEitherDecimalMark)
 {
     for (char separator : {'.', ','}) {
         SCOPED_TRACE(std::string(1, separator));
-        LocaleDecimalSeparator = separator;
+        state.Units.DecimalSeparator = separator;
         window->ResetToInitialConditions();
         window->Calculate();
         // Whole decibels carry no separator; give the column fractions of its own.

@@ -12,28 +12,34 @@ TEST(DialogFields, EachRuleRefusesWhatTheModelsCannotTake)
 {
     struct Case {
         const char* text;
+        char separator; // of the user's number format
         ValueRule rule;
         bool fraction;
         const char* refusal; // empty: taken
         double value;
     };
     const Case cases[] = {
-        {"12.5", ValueRule::Positive, false, "", 12.5},
-        {" 3 ", ValueRule::Positive, false, "", 3},
-        {"0", ValueRule::Positive, false, "Size must be greater than zero ('0').", 0},
-        {"0", ValueRule::NotNegative, false, "", 0},
-        {"-1", ValueRule::NotNegative, false, "Size must not be negative ('-1').", 0},
-        {"-1", ValueRule::Finite, false, "", -1},
-        {"abc", ValueRule::Finite, false, "Size: 'abc' is not a valid floating point value", 0},
-        {"1e400", ValueRule::Finite, false, "Size: '1e400' is not a valid floating point value", 0},
-        {"nan", ValueRule::Finite, false, "Size: 'nan' is not a valid floating point value", 0},
-        {"1 1/2", ValueRule::Positive, true, "", 1.5},
-        {"1/0", ValueRule::Positive, true, "Size: '1/0' is not a valid floating point value", 0},
+        {"12.5", '.', ValueRule::Positive, false, "", 12.5},
+        {" 3 ", '.', ValueRule::Positive, false, "", 3},
+        {"0", '.', ValueRule::Positive, false, "Size must be greater than zero ('0').", 0},
+        {"0", '.', ValueRule::NotNegative, false, "", 0},
+        {"-1", '.', ValueRule::NotNegative, false, "Size must not be negative ('-1').", 0},
+        {"-1", '.', ValueRule::Finite, false, "", -1},
+        {"abc", '.', ValueRule::Finite, false, "Size: 'abc' is not a valid floating point value", 0},
+        {"1e400", '.', ValueRule::Finite, false, "Size: '1e400' is not a valid floating point value", 0},
+        {"nan", '.', ValueRule::Finite, false, "Size: 'nan' is not a valid floating point value", 0},
+        {"1 1/2", '.', ValueRule::Positive, true, "", 1.5},
+        {"1/0", '.', ValueRule::Positive, true, "Size: '1/0' is not a valid floating point value", 0},
+        // The reader's decimal separator is the one typed; under a comma the point is taken too.
+        {"12,5", '.', ValueRule::Positive, false, "Size: '12,5' is not a valid floating point value", 0},
+        {"12,5", ',', ValueRule::Positive, false, "", 12.5},
+        {"12.5", ',', ValueRule::Positive, false, "", 12.5},
+        {"1 1,5/2", ',', ValueRule::Positive, true, "", 1.75},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.text) + " with " + c.separator);
         QLineEdit field(c.text);
-        TFieldReader reader;
+        TFieldReader reader(c.separator);
         const double value = reader.Number(&field, "Size", c.rule, c.fraction);
         EXPECT_EQ(reader.Refusal(), QString(c.refusal));
         if (!reader.Refused()) {
@@ -48,13 +54,13 @@ TEST(DialogFields, TheFirstRefusalIsShownAndFocused)
     QWidget dialog;
     auto* first = new QLineEdit("x", &dialog);
     auto* second = new QLineEdit("-2", &dialog);
-    TFieldReader reader;
+    TFieldReader reader('.');
     reader.Number(first, "Density", ValueRule::Positive);
     reader.Number(second, "Thickness", ValueRule::Positive);
     EXPECT_EQ(reader.RefusedField(), first);
     EXPECT_TRUE(ShowRefusal(&dialog, reader));
     EXPECT_EQ(messages.Shown, QStringList{"Density: 'x' is not a valid floating point value"});
-    EXPECT_FALSE(ShowRefusal(&dialog, TFieldReader{}));
+    EXPECT_FALSE(ShowRefusal(&dialog, TFieldReader('.')));
 }
 
 TEST(DialogFields, NamesLoseTheirTrailingBlanksAndColons)

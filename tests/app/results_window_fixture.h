@@ -19,15 +19,10 @@
 
 class ResultsWindowTest : public MainWindowTest {
   protected:
-    void SetUp() override
-    {
-        LocaleDecimalSeparator = '.';
-        OpenWindow();
-    }
+    void SetUp() override { OpenWindow(); }
     void TearDown() override
     {
         window.reset();
-        LocaleDecimalSeparator = '.';
         TDisplayUnits metric; // the text table is still the process's
         SetUnitLabels(metric, state.Texts);
     }

@@ -49,27 +49,16 @@ void ClickItem(TRadioGroup* group, int item)
     group->findChildren<QRadioButton*>().at(item)->click();
 }
 
-// The program settings that still live as globals, put back after each test.
-struct ProgramGlobals {
-    char Separator = LocaleDecimalSeparator;
-    void Restore() const
-    {
-        LocaleDecimalSeparator = Separator;
-    }
-};
-
 class SettingsDialogTest : public MainWindowTest {
   protected:
     void SetUp() override
     {
-        LocaleDecimalSeparator = '.';
         OpenWindow();
         messages.Shown.clear();
     }
     void TearDown() override
     {
         window.reset();
-        saved.Restore();
     }
 
     // Opens the dialog through the window, lets `use` work on it as the user would, and
@@ -94,7 +83,6 @@ class SettingsDialogTest : public MainWindowTest {
         return values;
     }
 
-    const ProgramGlobals saved;
     std::pair<int, int> openedOn{-1, -1};
 };
 
@@ -207,7 +195,6 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
              EXPECT_TRUE(w.Chart1->Points(ChartSeries::FlankingLimit).empty());
          }},
     };
-    const ProgramGlobals started; // as the window's start left them
     const TProgramOptions startedOptions = state.Options;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,7 +211,6 @@ TEST_F(SettingsDialogTest, EachPageChoiceReachesItsRecordAndTheResult)
         EXPECT_GT(window->CalculationCount(), calculations);
         c.check(*window, before);
         EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("; ").toStdString();
-        started.Restore();
         state.Options = startedOptions;
         window->Construction.Partition.SewellsCorrection = true;
         window->Construction.Partition.EdgeDamping = true;
@@ -338,7 +324,7 @@ TEST_F(SettingsDialogTest, ARefusedValueIsNamedAndNothingIsTaken)
 
 TEST_F(SettingsDialogTest, CustomFlankingLimitSurvivesARoundTripUnderADecimalComma)
 {
-    LocaleDecimalSeparator = ',';
+    state.Units.DecimalSeparator = ',';
     Open([](TOrvelSettings& d) {
         d.CbUseCustomFlanking->click();
         d.SgFlankingTable->item(1, 1)->setText("40,5");
