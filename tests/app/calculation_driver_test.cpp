@@ -60,8 +60,6 @@ class CalculationDriver : public MainWindowTest {
     {
         window.reset();
         SetNotifier(previousNotifier);
-        TDisplayUnits metric; // the text table is still the process's
-        SetUnitLabels(metric, state.Texts);
     }
     template <typename T> T* Control(const QString& name)
     {

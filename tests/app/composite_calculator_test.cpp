@@ -60,9 +60,6 @@ class CompositeCalculator : public MainWindowTest {
     void TearDown() override
     {
         window.reset();
-        // The text table is still the process's: metric labels again.
-        TDisplayUnits metric;
-        SetUnitLabels(metric, state.Texts);
         fs::remove_all(Folder());
     }
     TCompositeTLForm& Form() { return window->CompositeCalculator(); }

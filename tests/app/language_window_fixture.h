@@ -110,11 +110,6 @@ class LanguageWindowTest : public MainWindowTest {
         settings.Write("ShowMessageChangeBaseFloorWarning", "0");
         OpenWindow();
     }
-    void TearDown() override
-    {
-        window.reset();
-        SwitchLanguage(state, 0); // the text table is still the process's
-    }
     // Switches the way the settings dialog does: the language first, then the texts.
     void Switch(std::uint8_t language)
     {

@@ -20,12 +20,6 @@
 class ResultsWindowTest : public MainWindowTest {
   protected:
     void SetUp() override { OpenWindow(); }
-    void TearDown() override
-    {
-        window.reset();
-        TDisplayUnits metric; // the text table is still the process's
-        SetUnitLabels(metric, state.Texts);
-    }
     QString Cell(const QTableWidget* grid, int row, int column) const
     {
         const QTableWidgetItem* item = grid->item(row, column);
