@@ -421,13 +421,8 @@ void SetEnglishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     t.txtUnitFlowResistivity = " Pa.s/m2";
 
     // Texts that depend on a setting.
-    if (s.EvaluationStandard == 1) {
-        t.txtCurrentTLAxisTitle = t.txtTransmissionLossDB;
-        t.txtReferenceCurve = "Reference Curve";
-    } else {
-        t.txtCurrentTLAxisTitle = t.txtSoundReductionIndexDB;
-        t.txtReferenceCurve = "Reference curve";
-    }
+    ChooseCurrentTLAxisTitle(t, s.EvaluationStandard);
+    t.txtReferenceCurve = s.EvaluationStandard == 1 ? "Reference Curve" : "Reference curve";
     ChooseCurrentPowerLevelTitle(t, s.RainLevelType);
 
     // Copies and compositions, each after its sources.
@@ -456,8 +451,7 @@ void SetEnglishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     t.txtWelcomeOrvelVersion = "Welcome to ORVEL Version " + s.ProgramVersion + "." +
                                std::to_string(s.ProgramRelease) + "\nPlease select your region(s):";
 
-    for (int panel = 1; panel <= 3; ++panel)
-        t.PanelNames[panel] = "Panel " + std::to_string(panel);
+    NamePanels(t, "Panel ");
     for (int panel = 4; panel <= 7; ++panel)
         t.PanelNames[panel].clear();
 
@@ -466,16 +460,8 @@ void SetEnglishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     t.AccuracyTexts[2] = "Estimated Accuracy moderate";
     t.AccuracyTexts[3] = "Estimated Accuracy Unknown";
 
-    TPrintOut& r = t.ReportTexts;
-    r.Title = t.txtSoundInsulationPrediction;
-    r.AccuracyNote = "Margin of error is generally within ";
-    r.ImpactAccuracyNote = "Margin of error for " + t.txtImpactSoundPrediction + " is generally within ";
-    r.RainAccuracyNote = "Margin of error for " + t.txtRainfallNoisePrediction + " is generally within ";
-    r.JobName = "Job Name";
-    r.JobNo = "Job No.";
-    r.Date = "Date";
-    r.FileName = "File Name";
-    r.PageNo = "Page No.";
-    r.Initials = "Initials";
-    r.Notes = "Notes";
+    SetReportTexts(t, "Margin of error is generally within ",
+                   "Margin of error for " + t.txtImpactSoundPrediction + " is generally within ",
+                   "Margin of error for " + t.txtRainfallNoisePrediction + " is generally within ",
+                   {"Job Name", "Job No.", "Date", "File Name", "Page No.", "Initials", "Notes"});
 }
