@@ -3,7 +3,6 @@
 #include "languages/table_helpers.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -13,7 +12,7 @@ using T = TInterfaceTexts;
 // calculator's words are in traditional characters; the materials editor's, the region
 // windows' and the audio dialogs' words were written in simplified characters and stay so.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtDensity, "密度"},
     {&T::txtFlowResistivity, "流阻率  "},
     {&T::txtYoungsModulus, "楊氏模量 "},
@@ -264,8 +263,7 @@ std::string FirstCharacters(const std::string& text, std::size_t count)
 
 void SetChineseTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
+    SetLiterals(t, Literals);
 
     // Both standards' level titles carry the same words.
     ChooseCurrentTLAxisTitle(t, s.EvaluationStandard);

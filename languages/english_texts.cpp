@@ -3,7 +3,6 @@
 #include "languages/table_helpers.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -11,7 +10,7 @@ using T = TInterfaceTexts;
 
 // The entries English sets to a fixed text, in declaration order.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtDensity, "Density"},
     {&T::txtFlowResistivity, "Flow Resistivity  "},
     {&T::txtYoungsModulus, "Youngs Modulus "},
@@ -414,8 +413,7 @@ const std::pair<std::string T::*, const char*> Literals[] = {
 
 void SetEnglishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
+    SetLiterals(t, Literals);
 
     // The last unit label a language sets; SetUnitLabels' own label gives way to it.
     t.txtUnitFlowResistivity = " Pa.s/m2";

@@ -3,7 +3,6 @@
 #include "languages/table_helpers.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -11,7 +10,7 @@ using T = TInterfaceTexts;
 
 // The entries French sets to a fixed text, in declaration order.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtDensity, "Masse volumique"},
     {&T::txtFlowResistivity, "Résistivité au passage de l'air  "},
     {&T::txtYoungsModulus, "Module d'Young "},
@@ -383,8 +382,7 @@ const std::pair<std::string T::*, const char*> Literals[] = {
 
 void SetFrenchTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
+    SetLiterals(t, Literals);
     t.txtUnitFlowResistivity = " Pa.s/m2";
 
     // The impact level is named after the rating of the chosen standard.

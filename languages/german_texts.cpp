@@ -4,7 +4,6 @@
 #include "languages/table_helpers.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -12,7 +11,7 @@ using T = TInterfaceTexts;
 
 // The entries German sets to a German text, in declaration order.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtDensity, "Dichte"},
     {&T::txtFlowResistivity, "Strömungswiderstand  "},
     {&T::txtYoungsModulus, "E-Modul "},
@@ -327,8 +326,7 @@ void SetGermanTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     SetEnglishWording(t, s,
                       {UntranslatedNames, FloorCoveringGroup, LaterRegionNames, EnglishSpeakingRegionNames,
                        OtherRegionNames, EnglishWording});
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
+    SetLiterals(t, Literals);
     t.txtUnitFlowResistivity = " Pa.s/m2";
 
     ChooseCurrentTLAxisTitle(t, s.EvaluationStandard);

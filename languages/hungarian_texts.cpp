@@ -3,7 +3,6 @@
 #include "languages/table_helpers.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -11,7 +10,7 @@ using T = TInterfaceTexts;
 
 // The construction vocabulary Hungarian translates.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtSystemDescription, "Szerkezet leírása"},
     {&T::txtPanelSize, "Panelméret "},
     {&T::txtThickness, "Vastagság "},
@@ -96,8 +95,7 @@ const std::pair<std::string T::*, const char*> Literals[] = {
 
 void SetHungarianTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
+    SetLiterals(t, Literals);
     NamePanels(t, "Panel ");
 
     SetReportTexts(

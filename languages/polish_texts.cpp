@@ -4,7 +4,6 @@
 #include "languages/table_helpers.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -12,7 +11,7 @@ using T = TInterfaceTexts;
 
 // The entries Polish sets to a fixed text.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtDensity, "Gęstość"},
     {&T::txtFlowResistivity, "Opór przepływu  "},
     {&T::txtYoungsModulus, "Moduł Younga "},
@@ -336,8 +335,7 @@ void SetPolishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
     // Place names Polish keeps in English.
     SetEnglishWording(t, s, {LaterRegionNames, EnglishSpeakingRegionNames});
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
+    SetLiterals(t, Literals);
 
     // The reference curve has a text only under ISO 717.
     ChooseCurrentTLAxisTitle(t, s.EvaluationStandard);

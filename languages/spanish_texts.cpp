@@ -4,7 +4,6 @@
 #include "languages/table_helpers.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -12,7 +11,7 @@ using T = TInterfaceTexts;
 
 // The entries Spanish sets to a fixed text, in declaration order.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtDensity, "Densidad"},
     {&T::txtFlowResistivity, "Resistividad al flujo  "},
     {&T::txtYoungsModulus, "Módulo de Young "},
@@ -281,8 +280,7 @@ const TextEntry EnglishWording[] = {
 
 void SetSpanishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
+    SetLiterals(t, Literals);
     t.txtUnitFlowResistivity = " Pa.s/m2";
 
     ChooseCurrentTLAxisTitle(t, s.EvaluationStandard);

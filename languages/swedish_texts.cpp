@@ -4,7 +4,6 @@
 #include "languages/table_helpers.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -12,7 +11,7 @@ using T = TInterfaceTexts;
 
 // The entries Swedish sets to a Swedish text, in declaration order.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtDensity, "Densitet"},
     {&T::txtFlowResistivity, "Strömningsmotstånd  "},
     {&T::txtYoungsModulus, "Elasticitetsmodul "},
@@ -243,8 +242,7 @@ const TextEntry EnglishWording[] = {
 void SetSwedishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
     SetEnglishWording(t, s, {LaterRegionNames, EnglishWording});
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
+    SetLiterals(t, Literals);
 
     // The reference curve has a text only under ISO 717.
     ChooseCurrentTLAxisTitle(t, s.EvaluationStandard);

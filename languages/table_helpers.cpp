@@ -5,6 +5,12 @@
 #include <iterator>
 #include <utility>
 
+void SetLiterals(TInterfaceTexts& t, std::span<const TextLiteral> literals)
+{
+    for (const auto& [entry, text] : literals)
+        t.*entry = text;
+}
+
 void SetEnglishWording(TInterfaceTexts& t, const LanguageSettings& settings,
                        std::initializer_list<std::span<const TextEntry>> lists)
 {

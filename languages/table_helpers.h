@@ -6,10 +6,16 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <utility>
 
 // Pieces the language tables share.
 
 using TextEntry = std::string TInterfaceTexts::*;
+// An entry and the fixed text a language gives it.
+using TextLiteral = std::pair<TextEntry, const char*>;
+
+// Gives each entry of `literals` its text.
+void SetLiterals(TInterfaceTexts& t, std::span<const TextLiteral> literals);
 
 // Gives the entries of `lists` their English wording (the unit labels of `t` stand in the
 // joist texts).
