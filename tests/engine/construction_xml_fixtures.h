@@ -70,16 +70,14 @@ inline TInfill Absorber()
 
 inline TCavity Cavity()
 {
-    TCavity c;
-    c.Absorber = Absorber();
-    c.Core = Core();
-    c.D = 0.092;
-    c.Connection = 3;
-    c.StudSpacing = 0.6;
-    c.Resistance = 5000;
-    c.LeftFixing = 1;
-    c.RightFixing = 3;
-    return c;
+    return {.D = 0.092,
+            .StudSpacing = 0.6,
+            .Resistance = 5000,
+            .Absorber = Absorber(),
+            .Core = Core(),
+            .Connection = 3,
+            .LeftFixing = 1,
+            .RightFixing = 3};
 }
 
 inline TFacingMaterial Facing()
@@ -94,15 +92,17 @@ inline TFacingMaterial Facing()
 
 inline TTriplePanel TriplePanel()
 {
+    const auto gap = [](double depth, double studSpacing, double resistance, std::uint8_t connection) {
+        TCavity c;
+        c.D = depth;
+        c.StudSpacing = studSpacing;
+        c.Resistance = resistance;
+        c.Connection = connection;
+        return c;
+    };
     TTriplePanel t;
-    t.Cavity1.D = 0.1;
-    t.Cavity2.D = 0.05;
-    t.Cavity1.Connection = 29;
-    t.Cavity2.Connection = 4;
-    t.Cavity1.StudSpacing = 0.6;
-    t.Cavity2.StudSpacing = 0.45;
-    t.Cavity1.Resistance = 5000;
-    t.Cavity2.Resistance = 12000;
+    t.Cavity1 = gap(0.1, 0.6, 5000, 29);
+    t.Cavity2 = gap(0.05, 0.45, 12000, 4);
     return t;
 }
 
