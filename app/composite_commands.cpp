@@ -4,7 +4,7 @@
 #include "app/controls.h"
 #include "app/leak_page.h"
 #include "app/main_window.h"
-#include "app/named_widget.h"
+#include "widgets/named_widget.h"
 #include "app/tool_bar_pictures.h"
 #include "app/language_switch.h"
 #include "app/message_box_notifier.h"

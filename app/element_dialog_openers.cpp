@@ -10,7 +10,7 @@
 #include "app/frame_page.h"
 #include "app/joist_dialog.h"
 #include "app/main_window.h"
-#include "app/named_widget.h"
+#include "widgets/named_widget.h"
 #include "app/partition_dialog.h"
 #include "app/underlay_dialog.h"
 

@@ -4,7 +4,7 @@
 #include "app/dialog_fields.h"
 #include "app/material_value_checks.h"
 #include "app/message_box_notifier.h"
-#include "app/named_widget.h"
+#include "widgets/named_widget.h"
 #include "app/program_settings.h"
 #include "app/swatch.h"
 #include "widgets/dialog_buttons.h"

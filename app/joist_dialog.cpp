@@ -5,7 +5,7 @@
 #include "app/material_value_checks.h"
 #include "app/element_dialog_texts.h"
 #include "app/message_box_notifier.h"
-#include "app/named_widget.h"
+#include "widgets/named_widget.h"
 #include "app/program_settings.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"

@@ -4,7 +4,7 @@
 // texts and handlers address it; labels, boxes, buttons and number fields are made with
 // NewNamed and NumberField.
 
-#include "app/named_widget.h"
+#include "widgets/named_widget.h"
 #include "app/page_widgets.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include "app/element_dialog_texts.h"
 #include "app/material_value_checks.h"
 #include "app/message_box_notifier.h"
-#include "app/named_widget.h"
+#include "widgets/named_widget.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"

@@ -3,6 +3,7 @@
 #include "reports/pdf_file_names.h"
 
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 
 #include <QFileDialog>
 #include <QFrame>
@@ -34,8 +35,7 @@ QString DefaultAskFileName(QWidget* parent, const QString& proposed, bool withFi
 void BuildFileRow(QDialog* dialog, QLabel*& label, QLineEdit*& edit, const char* editName,
                   QToolButton*& browse, QPushButton*& ok, QPushButton*& both, QPushButton*& cancel)
 {
-    auto* frame = new QFrame(dialog);
-    frame->setObjectName("Bevel1");
+    auto* frame = NewNamed<QFrame>("Bevel1", dialog);
     frame->setFrameShape(QFrame::StyledPanel);
     auto* row = new QHBoxLayout(frame);
     label = new QLabel(QStringLiteral("File name"), frame);
@@ -43,8 +43,7 @@ void BuildFileRow(QDialog* dialog, QLabel*& label, QLineEdit*& edit, const char*
     edit = new QLineEdit(QStringLiteral("Orvel.pdf"), frame);
     edit->setObjectName(editName);
     edit->setMinimumWidth(320);
-    browse = new QToolButton(frame);
-    browse->setObjectName("SpeedButton1");
+    browse = NewNamed<QToolButton>("SpeedButton1", frame);
     browse->setText(QStringLiteral("..."));
     row->addWidget(label);
     row->addWidget(edit, 1);

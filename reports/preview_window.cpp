@@ -5,6 +5,7 @@
 #include "widgets/message_box.h"
 
 #include "languages/preview_tool_texts.h"
+#include "widgets/named_widget.h"
 
 #include <QAction>
 #include <QEvent>
@@ -26,15 +27,12 @@ TForm4::TForm4(std::function<void(QPrinter& printer)> draw, QWidget* parent)
     : QDialog(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), draw_(std::move(draw))
 {
     setObjectName("Form4");
-    Panel1 = new QPrintPreviewWidget(printer_.get(), this);
-    Panel1->setObjectName("Panel1");
+    Panel1 = NewNamed<QPrintPreviewWidget>("Panel1", printer_.get(), this);
     connect(Panel1, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { Draw(printer); });
 
-    ToolBar = new QToolBar(this);
-    ToolBar->setObjectName("PreviewToolBar");
+    ToolBar = NewNamed<QToolBar>("PreviewToolBar", this);
     auto tool = [this](const char* name, const std::function<void()>& handler) {
-        QAction* action = ToolBar->addAction(QString());
-        action->setObjectName(name);
+        QAction* action = AddNamedAction(ToolBar, name, QString());
         connect(action, &QAction::triggered, this, handler);
     };
     tool("PreviewPrint", [this] { accept(); });

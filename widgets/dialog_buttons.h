@@ -17,25 +17,35 @@ struct TClosingButtons {
     QHBoxLayout* Row; // for the dialog to place in its layout
 };
 
-// For a dialog that checks its values before it closes: the first button runs `check`,
-// which accepts the dialog only when the values hold.
-inline TClosingButtons MakeCheckedClosingButtons(QDialog* dialog, const std::function<void()>& check,
-                                                 const char* acceptName, const char* rejectName,
-                                                 const QString& acceptText = {},
-                                                 const QString& rejectText = {})
+// The two buttons alone, for a dialog laid out by hand that places them itself (Row is
+// null): the first runs `check`, which accepts the dialog only when the values hold.
+inline TClosingButtons NewClosingButtons(QDialog* dialog, const std::function<void()>& check,
+                                         const char* acceptName, const char* rejectName,
+                                         const QString& acceptText = {}, const QString& rejectText = {})
 {
     auto* accept = new QPushButton(acceptText, dialog);
     accept->setObjectName(acceptName);
     accept->setDefault(true);
     auto* reject = new QPushButton(rejectText, dialog);
     reject->setObjectName(rejectName);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(accept);
-    row->addWidget(reject);
     QObject::connect(accept, &QPushButton::clicked, dialog, check);
     QObject::connect(reject, &QPushButton::clicked, dialog, &QDialog::reject);
-    return {accept, reject, row};
+    return {accept, reject, nullptr};
+}
+
+// For a dialog that checks its values before it closes: the buttons in their row.
+inline TClosingButtons MakeCheckedClosingButtons(QDialog* dialog, const std::function<void()>& check,
+                                                 const char* acceptName, const char* rejectName,
+                                                 const QString& acceptText = {},
+                                                 const QString& rejectText = {})
+{
+    TClosingButtons buttons =
+        NewClosingButtons(dialog, check, acceptName, rejectName, acceptText, rejectText);
+    buttons.Row = new QHBoxLayout;
+    buttons.Row->addStretch();
+    buttons.Row->addWidget(buttons.Accept);
+    buttons.Row->addWidget(buttons.Reject);
+    return buttons;
 }
 
 // The first button accepts the dialog at once.

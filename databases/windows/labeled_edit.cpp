@@ -1,5 +1,7 @@
 #include "databases/windows/labeled_edit.h"
 
+#include "widgets/named_widget.h"
+
 #include <QEvent>
 #include <algorithm>
 
@@ -8,15 +10,13 @@ TLabeledEdit::TLabeledEdit(QWidget* parent, const char* name, int x, int y, int 
     : QLineEdit(parent)
 {
     setObjectName(name);
-    EditLabel = new QLabel(parent);
-    EditLabel->setObjectName(QString(name) + "Label");
+    EditLabel = NewNamed<QLabel>(QString(name) + "Label", parent);
     EditLabel->setGeometry(x, y, std::max(labelWidth - 4, 0), 22);
     EditLabel->setBuddy(this);
     setGeometry(x + labelWidth, y, editWidth, 22);
     if (withUnit) {
-        UnitLabel = new QLabel(parent);
-        UnitLabel->setObjectName(QString(name) + "Unit");
-        UnitLabel->setGeometry(x + labelWidth + editWidth + 5, y, 90, 22);
+        UnitLabel =
+            NewPlaced<QLabel>(QString(name) + "Unit", {x + labelWidth + editWidth + 5, y, 90, 22}, parent);
     }
 }
 

@@ -3,24 +3,22 @@
 #include "databases/regions.h"
 #include "databases/windows/fitted_texts.h"
 #include "engine/interface_texts.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/named_widget.h"
 
 #include <QSignalBlocker>
 
 #include <algorithm>
 
-TFMMaterialRegionsProperty::TFMMaterialRegionsProperty(TCountryNames& countryNames, const TInterfaceTexts& texts,
-                                                       QWidget* parent)
+TFMMaterialRegionsProperty::TFMMaterialRegionsProperty(TCountryNames& countryNames,
+                                                       const TInterfaceTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       countryNames_(countryNames), texts_(texts)
 {
     setObjectName("FMMaterialRegionsProperty");
     setFixedSize(407, 248);
-    RBCountryList = new QRadioButton(this);
-    RBCountryList->setObjectName("RBCountryList");
-    RBCountryList->setGeometry(12, 8, 380, 20);
-    CLBSetRegions = new QListWidget(this);
-    CLBSetRegions->setObjectName("CLBSetRegions");
-    CLBSetRegions->setGeometry(12, 32, 383, 152);
+    RBCountryList = NewPlaced<QRadioButton>("RBCountryList", {12, 8, 380, 20}, this);
+    CLBSetRegions = NewPlaced<QListWidget>("CLBSetRegions", {12, 32, 383, 152}, this);
     CLBSetRegions->setViewMode(QListView::ListMode);
     CLBSetRegions->setFlow(QListView::TopToBottom);
     CLBSetRegions->setWrapping(true);
@@ -28,22 +26,17 @@ TFMMaterialRegionsProperty::TFMMaterialRegionsProperty(TCountryNames& countryNam
     CLBSetRegions->setGridSize(QSize(125, 20));
     CLBSetRegions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     CLBSetRegions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    CHBSelectAll = new QCheckBox(this);
-    CHBSelectAll->setObjectName("CHBSelectAll");
-    CHBSelectAll->setGeometry(12, 190, 200, 20);
-    BTOk = new QPushButton(this);
-    BTOk->setObjectName("BTOk");
+    CHBSelectAll = NewPlaced<QCheckBox>("CHBSelectAll", {12, 190, 200, 20}, this);
+    const TClosingButtons buttons = NewClosingButtons(
+        this, [this] { BTOkClick(); }, "BTOk", "BTCancel");
+    BTOk = buttons.Accept;
     BTOk->setGeometry(172, 214, 108, 25);
-    BTOk->setDefault(true);
-    BTCancel = new QPushButton(this);
-    BTCancel->setObjectName("BTCancel");
+    BTCancel = buttons.Reject;
     BTCancel->setGeometry(287, 214, 108, 25);
     connect(RBCountryList, &QRadioButton::clicked, this, &TFMMaterialRegionsProperty::RBCountryListClick);
     connect(CLBSetRegions, &QListWidget::itemChanged, this,
             &TFMMaterialRegionsProperty::CLBSetRegionsClickCheck);
     connect(CHBSelectAll, &QCheckBox::stateChanged, this, &TFMMaterialRegionsProperty::CHBSelectAllClick);
-    connect(BTOk, &QPushButton::clicked, this, &TFMMaterialRegionsProperty::BTOkClick);
-    connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject);
     SetEnglishTexts(texts_);
 }
 
@@ -68,8 +61,8 @@ void TFMMaterialRegionsProperty::SetChecksFromBlock()
 {
     filling_ = true;
     for (int i = 0; i < CLBSetRegions->count(); ++i)
-        CLBSetRegions->item(i)->setCheckState(
-            Block.Region[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+        CLBSetRegions->item(i)->setCheckState(Block.Region[static_cast<std::size_t>(i)] ? Qt::Checked
+                                                                                        : Qt::Unchecked);
     filling_ = false;
 }
 
@@ -133,7 +126,6 @@ void TFMMaterialRegionsProperty::CHBSelectAllClick()
 void TFMMaterialRegionsProperty::BTOkClick()
 {
     for (int i = 0; i < CountryCount && i < CLBSetRegions->count(); ++i)
-        Block.Region[static_cast<std::size_t>(i)] =
-            CLBSetRegions->item(i)->checkState() == Qt::Checked;
+        Block.Region[static_cast<std::size_t>(i)] = CLBSetRegions->item(i)->checkState() == Qt::Checked;
     accept();
 }

@@ -3,6 +3,7 @@
 #include "databases/windows/labeled_edit.h"
 #include "databases/windows/materials_editor_form.h"
 #include "databases/windows/texture_painting.h"
+#include "widgets/named_widget.h"
 
 #include <QAbstractItemView>
 #include <QChart>
@@ -18,36 +19,24 @@ constexpr int FieldLabelWidth = 150;
 constexpr int FieldWidth = 90;
 constexpr int RowStep = 26;
 
-QLabel* Label(QWidget* parent, const char* name, int x, int y, int w, int h = 22)
+QLabel* Label(QWidget* parent, const QString& name, int x, int y, int w, int h = 22)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(x, y, w, h);
-    return label;
+    return NewPlaced<QLabel>(name, {x, y, w, h}, parent);
 }
 
 QComboBox* Combo(QWidget* parent, const char* name, int x, int y, int w)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setGeometry(x, y, w, 22);
-    return combo;
+    return NewPlaced<QComboBox>(name, {x, y, w, 22}, parent);
 }
 
-QToolButton* ToolButton(QWidget* parent, const char* name, int x, int y, int w, int h)
+QToolButton* ToolButton(QWidget* parent, const QString& name, int x, int y, int w, int h)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(x, y, w, h);
-    return button;
+    return NewPlaced<QToolButton>(name, {x, y, w, h}, parent);
 }
 
-QPushButton* Button(QWidget* parent, const char* name, int x, int y, int w, int h = 24)
+QPushButton* Button(QWidget* parent, const QString& name, int x, int y, int w, int h = 24)
 {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(x, y, w, h);
-    return button;
+    return NewPlaced<QPushButton>(name, {x, y, w, h}, parent);
 }
 
 TLabeledEdit* Field(QWidget* parent, const char* name, int row, bool withUnit = true)
@@ -57,34 +46,25 @@ TLabeledEdit* Field(QWidget* parent, const char* name, int row, bool withUnit = 
 
 QLineEdit* ColourNumber(QWidget* parent, const char* name, int x, int y)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(x, y, 70, 22);
-    return edit;
+    return NewPlaced<QLineEdit>(name, {x, y, 70, 22}, parent);
 }
 
 TDisplayPanel* Panel(QWidget* parent, const char* name, const TDisplaySlots& displaySlots, int slot, int x,
                      int y)
 {
-    auto* panel = new TDisplayPanel(displaySlots, slot, parent);
-    panel->setObjectName(name);
-    panel->setGeometry(x, y, 56, 22);
-    return panel;
+    return NewPlaced<TDisplayPanel>(name, {x, y, 56, 22}, displaySlots, slot, parent);
 }
 
 QWidget* Tab(QTabWidget* tabs, const char* name)
 {
-    auto* page = new QWidget;
-    page->setObjectName(name);
+    auto* page = NewNamed<QWidget>(name);
     tabs->addTab(page, name);
     return page;
 }
 
-QListWidget* RegionList(QWidget* parent, const char* name)
+QListWidget* RegionList(QWidget* parent, const QString& name)
 {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setGeometry(RightColumn, 406, 440, 80);
+    auto* list = NewPlaced<QListWidget>(name, {RightColumn, 406, 440, 80}, parent);
     list->setFlow(QListView::TopToBottom);
     list->setWrapping(true);
     list->setGridSize(QSize(108, 15));
@@ -104,74 +84,40 @@ void TMaterialsEditorForm::BuildLayout()
     setFixedSize(784, 676);
     setStyleSheet("QLabel { color: #3A3A3A; } QLabel:disabled { color: #808080; }");
 
-    MainMenu = new QMenuBar(this);
-    MainMenu->setObjectName("MainMenu");
-    MainMenu->setGeometry(0, 0, 784, 24);
-    File1 = MainMenu->addMenu("File");
-    File1->setObjectName("File1");
-    Save1 = File1->addAction("Save");
-    Save1->setObjectName("Save1");
-    Save1->setShortcut(QKeySequence("Ctrl+S"));
-    Print1 = File1->addAction("Print");
-    Print1->setObjectName("Print1");
-    Print1->setShortcut(QKeySequence("Ctrl+P"));
-    PrintPreview1 = File1->addAction("Print preview");
-    PrintPreview1->setObjectName("PrintPreview1");
+    MainMenu = NewPlaced<QMenuBar>("MainMenu", {0, 0, 784, 24}, this);
+    File1 = AddNamedMenu(MainMenu, "File1", "File");
+    Save1 = AddNamedAction(File1, "Save1", "Save", QKeySequence("Ctrl+S"));
+    Print1 = AddNamedAction(File1, "Print1", "Print", QKeySequence("Ctrl+P"));
+    PrintPreview1 = AddNamedAction(File1, "PrintPreview1", "Print preview");
     File1->addSeparator();
-    Exit1 = File1->addAction("Exit");
-    Exit1->setObjectName("Exit1");
-    Edit1 = MainMenu->addMenu("Edit");
-    Edit1->setObjectName("Edit1");
-    Undo1 = Edit1->addAction("Undo");
-    Undo1->setObjectName("Undo1");
-    Undo1->setShortcut(QKeySequence("Ctrl+Z"));
-    Redo1 = Edit1->addAction("Redo");
-    Redo1->setObjectName("Redo1");
-    Redo1->setShortcut(QKeySequence("Ctrl+Y"));
+    Exit1 = AddNamedAction(File1, "Exit1", "Exit");
+    Edit1 = AddNamedMenu(MainMenu, "Edit1", "Edit");
+    Undo1 = AddNamedAction(Edit1, "Undo1", "Undo", QKeySequence("Ctrl+Z"));
+    Redo1 = AddNamedAction(Edit1, "Redo1", "Redo", QKeySequence("Ctrl+Y"));
     Edit1->addSeparator();
-    Insert1 = Edit1->addAction("Insert");
-    Insert1->setObjectName("Insert1");
-    Insert1->setShortcut(QKeySequence("Ctrl+I"));
-    Delete1 = Edit1->addAction("Delete");
-    Delete1->setObjectName("Delete1");
-    Moveup1 = Edit1->addAction("Move up");
-    Moveup1->setObjectName("Moveup1");
-    Movedown1 = Edit1->addAction("Move down");
-    Movedown1->setObjectName("Movedown1");
-    Lock1 = Edit1->addAction("Lock");
-    Lock1->setObjectName("Lock1");
-    Lock1->setShortcut(QKeySequence("Ctrl+L"));
-    Tools1 = MainMenu->addMenu("Tools");
-    Tools1->setObjectName("Tools1");
-    Regions1 = Tools1->addAction("Regions");
-    Regions1->setObjectName("Regions1");
-    Regions1->setShortcut(QKeySequence("Ctrl+R"));
-    Import1 = Tools1->addAction("Import...");
-    Import1->setObjectName("Import1");
-    Export1 = Tools1->addAction("Export...");
-    Export1->setObjectName("Export1");
-    BackupActiveFile1 = Tools1->addAction("Backup active file");
-    BackupActiveFile1->setObjectName("Backup1");
-    RestoreFromBackUp1 = Tools1->addAction("Restore...from backup");
-    RestoreFromBackUp1->setObjectName("RestoreFromBackUp1");
-    OrvelFactorySettings1 = Tools1->addMenu("Factory files");
-    OrvelFactorySettings1->setObjectName("OrvelFactorySettings1");
+    Insert1 = AddNamedAction(Edit1, "Insert1", "Insert", QKeySequence("Ctrl+I"));
+    Delete1 = AddNamedAction(Edit1, "Delete1", "Delete");
+    Moveup1 = AddNamedAction(Edit1, "Moveup1", "Move up");
+    Movedown1 = AddNamedAction(Edit1, "Movedown1", "Move down");
+    Lock1 = AddNamedAction(Edit1, "Lock1", "Lock", QKeySequence("Ctrl+L"));
+    Tools1 = AddNamedMenu(MainMenu, "Tools1", "Tools");
+    Regions1 = AddNamedAction(Tools1, "Regions1", "Regions", QKeySequence("Ctrl+R"));
+    Import1 = AddNamedAction(Tools1, "Import1", "Import...");
+    Export1 = AddNamedAction(Tools1, "Export1", "Export...");
+    BackupActiveFile1 = AddNamedAction(Tools1, "Backup1", "Backup active file");
+    RestoreFromBackUp1 = AddNamedAction(Tools1, "RestoreFromBackUp1", "Restore...from backup");
+    OrvelFactorySettings1 = AddNamedMenu(Tools1, "OrvelFactorySettings1", "Factory files");
     static const char* factoryItems[] = {"RestoreORVELInsulationmaterials1", "RestoreORVELProfiles1",
                                          "RestoreORVELGlazing1", "RestoreORVELFloorCovers1",
                                          "RestoreOrvelAbsorption1"};
     for (std::size_t k = 0; k < RestoreFactoryActions.size(); ++k) {
-        RestoreFactoryActions[k] = OrvelFactorySettings1->addAction(factoryItems[k]);
-        RestoreFactoryActions[k]->setObjectName(factoryItems[k]);
+        RestoreFactoryActions[k] = AddNamedAction(OrvelFactorySettings1, factoryItems[k], factoryItems[k]);
     }
-    RestoreALL1 = OrvelFactorySettings1->addAction("Restore all");
-    RestoreALL1->setObjectName("RestoreALL1");
-    Help1 = MainMenu->addAction("Help");
-    Help1->setObjectName("Help1");
+    RestoreALL1 = AddNamedAction(OrvelFactorySettings1, "RestoreALL1", "Restore all");
+    Help1 = AddNamedAction(MainMenu, "Help1", "Help");
 
     // Toolbar
-    auto* toolbar = new QWidget(this);
-    toolbar->setObjectName("ToolBar");
-    toolbar->setGeometry(0, 24, 784, 48);
+    auto* toolbar = NewPlaced<QWidget>("ToolBar", {0, 24, 784, 48}, this);
     auto* style = this->style();
     SBUndo = ToolButton(toolbar, "SBUndo", 4, 1, 45, 45);
     SBUndo->setIcon(style->standardIcon(QStyle::SP_ArrowBack));
@@ -188,9 +134,7 @@ void TMaterialsEditorForm::BuildLayout()
         b->setAutoRaise(true);
     }
 
-    TFEPageControl = new QTabWidget(this);
-    TFEPageControl->setObjectName("TFEPageControl");
-    TFEPageControl->setGeometry(4, 74, 776, 564);
+    TFEPageControl = NewPlaced<QTabWidget>("TFEPageControl", {4, 74, 776, 564}, this);
     InsulationTab = Tab(TFEPageControl, "InsulationTab");
     ProfileTab = Tab(TFEPageControl, "ProfileTab");
     GlazingTab = Tab(TFEPageControl, "GlazingTab");
@@ -252,9 +196,7 @@ void TMaterialsEditorForm::BuildCommonPageControls(MEListCategory kind, QWidget*
     c.ListButtons->addButton(c.UserListButton, UserListCode);
     c.ListButtons->addButton(c.OrvelListButton, ProgramListCode);
 
-    c.Grid = new QTableWidget(page);
-    c.Grid->setObjectName(grids[k]);
-    c.Grid->setGeometry(8, 38, 300, 470);
+    c.Grid = NewPlaced<QTableWidget>(grids[k], {8, 38, 300, 470}, page);
     c.Grid->setColumnCount(1);
     c.Grid->verticalHeader()->hide();
     c.Grid->horizontalHeader()->setStretchLastSection(true);
@@ -265,36 +207,31 @@ void TMaterialsEditorForm::BuildCommonPageControls(MEListCategory kind, QWidget*
     c.Grid->setStyleSheet("QTableWidget { color: #3A3A3A; }");
 
     c.CountLabel = Label(page, counts[k], 10, 512, 180);
-    c.UpButton = ToolButton(page, ("SB" + p + "Up").toLatin1().constData(), 246, 511, 30, 24);
+    c.UpButton = ToolButton(page, "SB" + p + "Up", 246, 511, 30, 24);
     c.UpButton->setArrowType(Qt::UpArrow);
-    c.DownButton = ToolButton(page, ("SB" + p + "Down").toLatin1().constData(), 278, 511, 30, 24);
+    c.DownButton = ToolButton(page, "SB" + p + "Down", 278, 511, 30, 24);
     c.DownButton->setArrowType(Qt::DownArrow);
 
-    c.SearchGroup = new QGroupBox(page);
-    c.SearchGroup->setObjectName("GB" + p + "Search");
-    c.SearchGroup->setGeometry(8, 462, 300, 46);
-    c.SearchButton = Button(c.SearchGroup, ("Bb" + p + "Search").toLatin1().constData(), 8, 16, 136, 24);
-    c.ResetSearchButton =
-        Button(c.SearchGroup, ("Bb" + p + "ResetSearch").toLatin1().constData(), 152, 16, 136, 24);
+    c.SearchGroup = NewPlaced<QGroupBox>("GB" + p + "Search", {8, 462, 300, 46}, page);
+    c.SearchButton = Button(c.SearchGroup, "Bb" + p + "Search", 8, 16, 136, 24);
+    c.ResetSearchButton = Button(c.SearchGroup, "Bb" + p + "ResetSearch", 152, 16, 136, 24);
 
     c.NameEdit = new TLabeledEdit(page, nameEdit, RightColumn, 8, 92, 278, false);
-    c.LockButton = ToolButton(page, ("SB" + p + "Lock").toLatin1().constData(), 702, 7, 24, 24);
+    c.LockButton = ToolButton(page, "SB" + p + "Lock", 702, 7, 24, 24);
     c.DuplicateButton = ToolButton(page, duplicates[k], 730, 7, 24, 24);
     c.DuplicateButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    c.SecurityLabel = Label(page, ("LB" + p + "Security").toLatin1().constData(), 620, 64, 140);
+    c.SecurityLabel = Label(page, "LB" + p + "Security", 620, 64, 140);
     c.SecurityLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     c.ManufacturerEdit = new TLabeledEdit(page, manufacturers[k], RightColumn, 64, 92, 200, false);
 
-    c.RegionShowButton =
-        ToolButton(page, ("BT" + p + "RegionShow").toLatin1().constData(), RightColumn, 380, 200, 22);
+    c.RegionShowButton = ToolButton(page, "BT" + p + "RegionShow", RightColumn, 380, 200, 22);
     c.RegionShowButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    c.RegionList = RegionList(page, ("LIB" + p + "Region").toLatin1().constData());
+    c.RegionList = RegionList(page, "LIB" + p + "Region");
 
-    c.ExpertSecurityLabel = Label(page, ("LB" + expert + "ExpertModeSecuritySetting").toLatin1().constData(),
-                                  RightColumn, 488, 300, 18);
-    c.ExpertSecurity = new QListWidget(page);
-    c.ExpertSecurity->setObjectName("CLB" + expert + "ExpertSecurity");
-    c.ExpertSecurity->setGeometry(RightColumn, 506, 440, 26);
+    c.ExpertSecurityLabel =
+        Label(page, "LB" + expert + "ExpertModeSecuritySetting", RightColumn, 488, 300, 18);
+    c.ExpertSecurity =
+        NewPlaced<QListWidget>("CLB" + expert + "ExpertSecurity", {RightColumn, 506, 440, 26}, page);
     c.ExpertSecurity->setFlow(QListView::LeftToRight);
     c.ExpertSecurity->setGridSize(QSize(145, 22));
     c.ExpertSecurity->setSelectionMode(QAbstractItemView::NoSelection);
@@ -317,9 +254,7 @@ void TMaterialsEditorForm::BuildMaterialsPage()
         {"All", "Gypsum", "Masonry", "Wood", "Fibre cement", "Glazing", "Insulated Panel", "Profiled Metal"});
     LBMaterialType->setBuddy(CBMaterialType);
 
-    PCMaterial = new QTabWidget(page);
-    PCMaterial->setObjectName("PCMaterial");
-    PCMaterial->setGeometry(RightColumn, 92, 440, 282);
+    PCMaterial = NewPlaced<QTabWidget>("PCMaterial", {RightColumn, 92, 440, 282}, page);
     SideATab = Tab(PCMaterial, "SideATab");
     CoreTab = Tab(PCMaterial, "CoreTab");
     SideBTab = Tab(PCMaterial, "SideBTab");
@@ -390,21 +325,12 @@ void TMaterialsEditorForm::BuildProfilesPage()
     CBProfileType = Combo(page, "CBProfileType", RightColumn + 92, 36, 150);
     LBProfileType->hide();
     CBProfileType->hide();
-    GBProfile = new QGroupBox(page);
-    GBProfile->setObjectName("GBProfile");
-    GBProfile->setGeometry(RightColumn, 92, 440, 282);
-    RBProfileFlat = new QRadioButton(GBProfile);
-    RBProfileFlat->setObjectName("RBProfileFlat");
-    RBProfileFlat->setGeometry(12, 24, 100, 20);
-    RBProfileCorrugated = new QRadioButton(GBProfile);
-    RBProfileCorrugated->setObjectName("RBProfileCorrugated");
-    RBProfileCorrugated->setGeometry(116, 24, 110, 20);
-    RBProfileTrapezoidal = new QRadioButton(GBProfile);
-    RBProfileTrapezoidal->setObjectName("RBProfileTrapezoidal");
-    RBProfileTrapezoidal->setGeometry(230, 24, 100, 20);
-    RbProfileCompositeSteel = new QRadioButton(GBProfile);
-    RbProfileCompositeSteel->setObjectName("RbProfileCompositeSteel");
-    RbProfileCompositeSteel->setGeometry(12, 48, 300, 20);
+    GBProfile = NewPlaced<QGroupBox>("GBProfile", {RightColumn, 92, 440, 282}, page);
+    RBProfileFlat = NewPlaced<QRadioButton>("RBProfileFlat", {12, 24, 100, 20}, GBProfile);
+    RBProfileCorrugated = NewPlaced<QRadioButton>("RBProfileCorrugated", {116, 24, 110, 20}, GBProfile);
+    RBProfileTrapezoidal = NewPlaced<QRadioButton>("RBProfileTrapezoidal", {230, 24, 100, 20}, GBProfile);
+    RbProfileCompositeSteel =
+        NewPlaced<QRadioButton>("RbProfileCompositeSteel", {12, 48, 300, 20}, GBProfile);
     ProfileImage = Label(GBProfile, "ProfileImage", 12, 74, 416, 92);
     // Corrugations on the left, trapezoids on the right.
     EDCorrugatedPeriod = new TLabeledEdit(GBProfile, "EDCorrugatedPeriod", 12, 174, 76, 56, true);
@@ -423,9 +349,7 @@ void TMaterialsEditorForm::BuildGlazingPage()
     QWidget* page = GlazingTab;
     LBGlazingType = Label(page, "LBGlazingType", RightColumn, 36, 88);
     CBGlazingType = Combo(page, "CBGlazingType", RightColumn + 92, 36, 150);
-    PCGlazing = new QTabWidget(page);
-    PCGlazing->setObjectName("PCGlazing");
-    PCGlazing->setGeometry(RightColumn, 92, 440, 282);
+    PCGlazing = NewPlaced<QTabWidget>("PCGlazing", {RightColumn, 92, 440, 282}, page);
     GlazingSideATab = Tab(PCGlazing, "GlazingSideATab");
     GlazingCoreTab = Tab(PCGlazing, "GlazingCoreTab");
     GlazingSideBTab = Tab(PCGlazing, "GlazingSideBTab");
@@ -487,16 +411,12 @@ void TMaterialsEditorForm::BuildFloorCoverPage()
     LBFlooringType = Label(page, "LBFlooringType", RightColumn, 36, 88);
     CBFlooringType = Combo(page, "CBFlooringType", RightColumn + 92, 36, 180);
 
-    PCFloorCover = new QTabWidget(page);
-    PCFloorCover->setObjectName("PCFloorCover");
-    PCFloorCover->setGeometry(RightColumn, 92, 440, 282);
+    PCFloorCover = NewPlaced<QTabWidget>("PCFloorCover", {RightColumn, 92, 440, 282}, page);
     FloorCoverDetailTab = Tab(PCFloorCover, "FloorCoverDetailTab");
     FloorCoverChartTab = Tab(PCFloorCover, "FloorCoverChartTab");
     FloorCoverTableTab = Tab(PCFloorCover, "FloorCoverTableTab");
 
-    PCFloorCoverDetail = new QTabWidget(FloorCoverDetailTab);
-    PCFloorCoverDetail->setObjectName("PCFloorCoverDetail");
-    PCFloorCoverDetail->setGeometry(2, 2, 430, 248);
+    PCFloorCoverDetail = NewPlaced<QTabWidget>("PCFloorCoverDetail", {2, 2, 430, 248}, FloorCoverDetailTab);
     FloorCoverGeneralTab = Tab(PCFloorCoverDetail, "FloorCoverGeneralTab");
     FloorSurfaceTab = Tab(PCFloorCoverDetail, "FloorSurfaceTab");
     UnderlayTab = Tab(PCFloorCoverDetail, "UnderlayTab");
@@ -511,16 +431,12 @@ void TMaterialsEditorForm::BuildFloorCoverPage()
     LBBaseFloorType = Label(general, "LBBaseFloorType", 10, 10 + 3 * RowStep, 146);
     CBBaseFloorType = Combo(general, "CBBaseFloorType", 160, 10 + 3 * RowStep, 130);
     LBFloorCoverSource = Label(general, "LBFloorCoverSource", 10, 12 + 4 * RowStep, 146);
-    RGFloorCoverSource = new QGroupBox(general);
-    RGFloorCoverSource->setObjectName("RGFloorCoverSource");
-    RGFloorCoverSource->setGeometry(160, 6 + 4 * RowStep, 250, 30);
+    RGFloorCoverSource = NewPlaced<QGroupBox>("RGFloorCoverSource", {160, 6 + 4 * RowStep, 250, 30}, general);
     RGFloorCoverSource->setFlat(true);
-    RBFloorCoverMeasured = new QRadioButton(RGFloorCoverSource);
-    RBFloorCoverMeasured->setObjectName("RBFloorCoverMeasured");
-    RBFloorCoverMeasured->setGeometry(0, 6, 110, 20);
-    RBFloorCoverCalculated = new QRadioButton(RGFloorCoverSource);
-    RBFloorCoverCalculated->setObjectName("RBFloorCoverCalculated");
-    RBFloorCoverCalculated->setGeometry(115, 6, 120, 20);
+    RBFloorCoverMeasured =
+        NewPlaced<QRadioButton>("RBFloorCoverMeasured", {0, 6, 110, 20}, RGFloorCoverSource);
+    RBFloorCoverCalculated =
+        NewPlaced<QRadioButton>("RBFloorCoverCalculated", {115, 6, 120, 20}, RGFloorCoverSource);
     // The rating in use and the calculated one share a row, so that the hint below the
     // resonance has two lines of the tab to itself.
     LBDeltaLw = Label(general, "LBDeltaLw", 10, 12 + 5 * RowStep, 146);
@@ -531,9 +447,7 @@ void TMaterialsEditorForm::BuildFloorCoverPage()
     LBFloorCoverCalcHints->setWordWrap(true);
     LBFloorCoverCalcHints->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    GBFloorCoverAdvanced = new QGroupBox(FloorSurfaceTab);
-    GBFloorCoverAdvanced->setObjectName("GBFloorCoverAdvanced");
-    GBFloorCoverAdvanced->setGeometry(0, 0, 424, 220);
+    GBFloorCoverAdvanced = NewPlaced<QGroupBox>("GBFloorCoverAdvanced", {0, 0, 424, 220}, FloorSurfaceTab);
     GBFloorCoverAdvanced->setFlat(true);
     LEFloorCoverThickness = Field(GBFloorCoverAdvanced, "LEFloorCoverThickness", 0);
     LEFloorCoverDensity = Field(GBFloorCoverAdvanced, "LEFloorCoverDensity", 1);
@@ -547,9 +461,7 @@ void TMaterialsEditorForm::BuildFloorCoverPage()
         ColourNumber(GBFloorCoverAdvanced, "EDFloorCoverColourNumber", 220, 10 + 6 * RowStep);
     BTFloorCoverTexture = Button(GBFloorCoverAdvanced, "BTFloorCoverTexture", 296, 9 + 6 * RowStep, 90);
 
-    GBUnderlayAdvanced = new QGroupBox(UnderlayTab);
-    GBUnderlayAdvanced->setObjectName("GBUnderlayAdvanced");
-    GBUnderlayAdvanced->setGeometry(0, 0, 424, 220);
+    GBUnderlayAdvanced = NewPlaced<QGroupBox>("GBUnderlayAdvanced", {0, 0, 424, 220}, UnderlayTab);
     GBUnderlayAdvanced->setFlat(true);
     LBFloorCoverHasUnderlay = Label(GBUnderlayAdvanced, "LBFloorCoverHasUnderlay", 10, 10, 146);
     CBFloorCoverHasUnderlay = Combo(GBUnderlayAdvanced, "CBFloorCoverHasUnderlay", 160, 10, 90);
@@ -570,22 +482,15 @@ void TMaterialsEditorForm::BuildFloorCoverPage()
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
-    FloorCoverChart = new QChartView(chart, FloorCoverChartTab);
-    FloorCoverChart->setObjectName("FloorCoverChart");
-    FloorCoverChart->setGeometry(2, 2, 430, 226);
+    FloorCoverChart = NewPlaced<QChartView>("FloorCoverChart", {2, 2, 430, 226}, chart, FloorCoverChartTab);
     FloorCoverChart->setRenderHint(QPainter::Antialiasing);
-    CBChartMeasured = new QCheckBox(FloorCoverChartTab);
-    CBChartMeasured->setObjectName("CHBFloorCoverMeasured");
-    CBChartMeasured->setGeometry(10, 230, 140, 20);
-    CBChartCalculated = new QCheckBox(FloorCoverChartTab);
-    CBChartCalculated->setObjectName("CHBFloorCoverCalculated");
-    CBChartCalculated->setGeometry(160, 230, 140, 20);
+    CBChartMeasured = NewPlaced<QCheckBox>("CHBFloorCoverMeasured", {10, 230, 140, 20}, FloorCoverChartTab);
+    CBChartCalculated =
+        NewPlaced<QCheckBox>("CHBFloorCoverCalculated", {160, 230, 140, 20}, FloorCoverChartTab);
     CBChartMeasured->setChecked(true);
     CBChartCalculated->setChecked(false); // the calculated series starts inactive
 
-    SGFloorData = new QTableWidget(23, 4, FloorCoverTableTab);
-    SGFloorData->setObjectName("SGFloorData");
-    SGFloorData->setGeometry(2, 2, 396, 248);
+    SGFloorData = NewPlaced<QTableWidget>("SGFloorData", {2, 2, 396, 248}, 23, 4, FloorCoverTableTab);
     SGFloorData->horizontalHeader()->hide();
     SGFloorData->verticalHeader()->hide();
     SGFloorData->verticalHeader()->setDefaultSectionSize(20);
@@ -604,9 +509,7 @@ void TMaterialsEditorForm::BuildAbsorptionPage()
     QWidget* page = AbsorptionTab;
     LbAbsorptionCategory = Label(page, "LbAbsorptionCategory", RightColumn, 36, 88);
     CbAbsorptionCategory = Combo(page, "CbAbsorptionCategory", RightColumn + 92, 36, 150);
-    GBAbsorption = new QGroupBox(page);
-    GBAbsorption->setObjectName("GBAbsorption");
-    GBAbsorption->setGeometry(RightColumn, 92, 440, 180);
+    GBAbsorption = NewPlaced<QGroupBox>("GBAbsorption", {RightColumn, 92, 440, 180}, page);
     LEAbsorptionDensity = Field(GBAbsorption, "LEAbsorptionDensity", 1);
     LEAbsorptionDamping = Field(GBAbsorption, "LEAbsorptionDamping", 2);
     LEAbsorptionThickness = Field(GBAbsorption, "LEAbsorptionThickness", 3);
@@ -635,8 +538,7 @@ void TMaterialsEditorForm::BuildDisplayToggles()
     }
     // The advanced groups of the material and glazing faces: the rows below the thickness.
     auto group = [](QWidget* tab, const char* name, std::initializer_list<TLabeledEdit*> edits) {
-        auto* box = new QGroupBox(tab);
-        box->setObjectName(name);
+        auto* box = NewNamed<QGroupBox>(name, tab);
         box->setFlat(true);
         box->setStyleSheet("QGroupBox { border: 0; }");
         box->setGeometry(0, 10 + 4 * RowStep - 2, 296, static_cast<int>(edits.size()) * RowStep + 2);

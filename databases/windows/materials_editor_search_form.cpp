@@ -1,24 +1,20 @@
 #include "databases/windows/materials_editor_search_form.h"
 
 #include "engine/interface_texts.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
 
 namespace {
 
 QLabel* Caption(QWidget* parent, const char* name, const char* text, int y)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(16, y, 280, 18);
-    return label;
+    return NewPlaced<QLabel>(name, {16, y, 280, 18}, text, parent);
 }
 
 QComboBox* Choice(QWidget* parent, const char* name, int x, int y, int w = 282)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setGeometry(x, y, w, 22);
-    return combo;
+    return NewPlaced<QComboBox>(name, {x, y, w, 22}, parent);
 }
 
 void Fill(QComboBox* combo, const TSearchBox& box)
@@ -39,18 +35,14 @@ TFmMaterialsEditorSearch::TFmMaterialsEditorSearch(const TInterfaceTexts& texts,
     setObjectName("FmMaterialsEditorSearch");
     setFixedSize(314, 452);
     LBSearchString = Caption(this, "LBSearchString", "Enter text:", 10);
-    EdSearchString = new QLineEdit(this);
-    EdSearchString->setObjectName("EdSearchString");
-    EdSearchString->setGeometry(16, 30, 282, 22);
+    EdSearchString = NewPlaced<QLineEdit>("EdSearchString", {16, 30, 282, 22}, this);
     LBType = Caption(this, "LBType", "Type:", 60);
     CbType = Choice(this, "CbType", 16, 80);
     LBCategory = Caption(this, "LBCategory", "Category:", 110);
     CbCategory = Choice(this, "CbCategory", 16, 130);
     LBProfile = Caption(this, "LBProfile", "Profile:", 160);
     CbProfile = Choice(this, "CbProfile", 16, 180);
-    PnFloorCoverFilters = new QWidget(this);
-    PnFloorCoverFilters->setObjectName("PnFloorCoverFilters");
-    PnFloorCoverFilters->setGeometry(0, 206, 314, 100);
+    PnFloorCoverFilters = NewPlaced<QWidget>("PnFloorCoverFilters", {0, 206, 314, 100}, this);
     LBFloorCover = Caption(PnFloorCoverFilters, "LBFloorCover", "Floor covering:", 4);
     CbFloorCover = Choice(PnFloorCoverFilters, "CbFloorCover", 16, 24);
     LBBaseFloorType = Caption(PnFloorCoverFilters, "LBBaseFloorType", "Base floor:", 52);
@@ -61,15 +53,12 @@ TFmMaterialsEditorSearch::TFmMaterialsEditorSearch(const TInterfaceTexts& texts,
     CbManufacturer = Choice(this, "CbManufacturer", 16, 380);
     CbManufacturer->setEditable(true);
     CbManufacturer->setInsertPolicy(QComboBox::NoInsert);
-    BTOk = new QPushButton("OK", this);
-    BTOk->setObjectName("BTOk");
+    const TClosingButtons buttons = NewClosingButtons(
+        this, [this] { BTOkClick(); }, "BTOk", "BTCancel", "OK", "Cancel");
+    BTOk = buttons.Accept;
     BTOk->setGeometry(84, 418, 100, 25);
-    BTOk->setDefault(true);
-    BTCancel = new QPushButton("Cancel", this);
-    BTCancel->setObjectName("BTCancel");
+    BTCancel = buttons.Reject;
     BTCancel->setGeometry(196, 418, 100, 25);
-    connect(BTOk, &QPushButton::clicked, this, &TFmMaterialsEditorSearch::BTOkClick);
-    connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject);
     setWindowTitle(Q(texts_.txtSearch));
 }
 

@@ -1,11 +1,13 @@
 #include "databases/windows/materials_user_lists_form.h"
 
-#include "widgets/message_box.h"
-#include "widgets/qt_text.h"
 #include "databases/user_list_locations.h"
 #include "databases/windows/progress_bar_form.h"
 #include "engine/file_locations.h"
 #include "engine/interface_texts.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/message_box.h"
+#include "widgets/named_widget.h"
+#include "widgets/qt_text.h"
 
 #include <QFileDialog>
 
@@ -20,34 +22,27 @@ TFMMaterialsUserLists::TFMMaterialsUserLists(SettingsStore& settings, TFileLocat
     for (std::size_t k = 0; k < Edits.size(); ++k) {
         const QString name(names[k]);
         const int top = 8 + static_cast<int>(k) * 46;
-        Labels[k] = new QLabel(this);
-        Labels[k]->setObjectName("LBUser" + name);
-        Labels[k]->setGeometry(8, top, 677, 18);
-        Edits[k] = new QLineEdit(this);
-        Edits[k]->setObjectName("EDUser" + name);
-        Edits[k]->setGeometry(8, top + 19, 677, 22);
-        Buttons[k] = new QToolButton(this);
-        Buttons[k]->setObjectName("SBUser" + name + "Dialog");
-        Buttons[k]->setGeometry(689, top + 19, 23, 22);
+        Labels[k] = NewPlaced<QLabel>("LBUser" + name, {8, top, 677, 18}, this);
+        Edits[k] = NewPlaced<QLineEdit>("EDUser" + name, {8, top + 19, 677, 22}, this);
+        Buttons[k] = NewPlaced<QToolButton>("SBUser" + name + "Dialog", {689, top + 19, 23, 22}, this);
         Buttons[k]->setText("...");
         connect(Buttons[k], &QToolButton::clicked, this, [this, k] { ChooseClick(k); });
     }
     Labels[1]->hide(); // the profiles row shows its edit and button only
-    BTOk = new QPushButton(this);
-    BTOk->setObjectName("BTOk");
+    const TClosingButtons buttons = NewClosingButtons(
+        this,
+        [this] {
+            try {
+                BTOkClick();
+            } catch (const std::exception& error) {
+                Messages().Error(this, windowTitle(), Q(error.what()));
+            }
+        },
+        "BTOk", "BTCancel");
+    BTOk = buttons.Accept;
     BTOk->setGeometry(488, 258, 108, 25);
-    BTOk->setDefault(true);
-    BTCancel = new QPushButton(this);
-    BTCancel->setObjectName("BTCancel");
+    BTCancel = buttons.Reject;
     BTCancel->setGeometry(604, 258, 108, 25);
-    connect(BTOk, &QPushButton::clicked, this, [this] {
-        try {
-            BTOkClick();
-        } catch (const std::exception& error) {
-            Messages().Error(this, windowTitle(), Q(error.what()));
-        }
-    });
-    connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject);
     ChooseFile = [this](const QString& start) -> std::optional<QString> {
         const QString chosen = QFileDialog::getOpenFileName(this, QString(), start, "XML data (*.xml *.XML)");
         if (chosen.isEmpty())

@@ -1,6 +1,7 @@
 #include "databases/windows/progress_bar_form.h"
 
 #include "engine/interface_texts.h"
+#include "widgets/named_widget.h"
 
 #include <QCoreApplication>
 #include <QShowEvent>
@@ -13,10 +14,8 @@ TProgressBarForm::TProgressBarForm(const TInterfaceTexts& texts, QWidget* parent
       texts_(texts)
 {
     setObjectName("ProgressBarForm");
-    LBProgressingText = new QLabel(this);
-    LBProgressingText->setObjectName("LBProgressingText");
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName("ProgressBar1");
+    LBProgressingText = NewNamed<QLabel>("LBProgressingText", this);
+    ProgressBar1 = NewNamed<QProgressBar>("ProgressBar1", this);
     ProgressBar1->setFixedHeight(25);
     ProgressBar1->setMinimumWidth(265);
     ProgressBar1->setRange(0, 10000);

@@ -5,32 +5,27 @@
 #include "databases/regions.h"
 #include "databases/windows/fitted_texts.h"
 #include "engine/interface_texts.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/named_widget.h"
 
-TFMRegionSettings::TFMRegionSettings(TEditorState& state, SettingsStore& settings, const TInterfaceTexts& texts,
-                                     QWidget* parent)
+TFMRegionSettings::TFMRegionSettings(TEditorState& state, SettingsStore& settings,
+                                     const TInterfaceTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state), settings_(settings), texts_(texts)
 {
     setObjectName("FMRegionSettings");
-    LBSelectRegionSettings = new QLabel(this);
-    LBSelectRegionSettings->setObjectName("LBSelectRegionSettings");
+    LBSelectRegionSettings = NewPlaced<QLabel>("LBSelectRegionSettings", {8, 4, 251, 36}, this);
     LBSelectRegionSettings->setAlignment(Qt::AlignCenter);
-    LBSelectRegionSettings->setGeometry(8, 4, 251, 36);
-    RBViewAll = new QRadioButton(this);
-    RBViewAll->setObjectName("RBViewAll");
-    RBViewByRegion = new QRadioButton(this);
-    RBViewByRegion->setObjectName("RBViewByRegion");
-    CLBRegions = new QListWidget(this);
-    CLBRegions->setObjectName("CLBRegions");
-    BTOk = new QPushButton(this);
-    BTOk->setObjectName("BTOk");
-    BTOk->setDefault(true);
-    BTCancel = new QPushButton(this);
-    BTCancel->setObjectName("BTCancel");
+    // The choices and the buttons take their places when the dialog is shown.
+    RBViewAll = NewNamed<QRadioButton>("RBViewAll", this);
+    RBViewByRegion = NewNamed<QRadioButton>("RBViewByRegion", this);
+    CLBRegions = NewNamed<QListWidget>("CLBRegions", this);
+    const TClosingButtons buttons = NewClosingButtons(
+        this, [this] { BTOkClick(); }, "BTOk", "BTCancel");
+    BTOk = buttons.Accept;
+    BTCancel = buttons.Reject;
     connect(RBViewAll, &QRadioButton::toggled, this, &TFMRegionSettings::RadioButtonClick);
     connect(RBViewByRegion, &QRadioButton::toggled, this, &TFMRegionSettings::RadioButtonClick);
-    connect(BTOk, &QPushButton::clicked, this, &TFMRegionSettings::BTOkClick);
-    connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject);
     CheckFromRegionAll();
     SetEnglishTexts(texts_);
 }

@@ -3,6 +3,8 @@
 #include "databases/windows/fitted_texts.h"
 #include "databases/windows/texture_painting.h"
 #include "engine/interface_texts.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/named_widget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,9 +15,7 @@ TTextureForm::TTextureForm(const TInterfaceTexts& texts, QWidget* parent)
 {
     setObjectName("TextureForm");
     setFixedSize(219, 309);
-    GBTexture = new QGroupBox(this);
-    GBTexture->setObjectName("GBTexture");
-    GBTexture->setGeometry(9, 6, 201, 265);
+    GBTexture = NewPlaced<QGroupBox>("GBTexture", {9, 6, 201, 265}, this);
 
     const char* radioNames[] = {"RBClearBrush",     "RBHorizontalBrush", "RBVerticalBrush",
                                 "RBFDiagonalBrush", "RBBDiagonalBrush",  "RBCrossBrush",
@@ -25,12 +25,9 @@ TTextureForm::TTextureForm(const TInterfaceTexts& texts, QWidget* parent)
                                  "PBDiagCrossBrush"};
     for (int row = 0; row < 7; ++row) {
         const int top = 26 + row * 33;
-        auto* radio = new QRadioButton(GBTexture);
-        radio->setObjectName(radioNames[row]);
-        radio->setGeometry(10, top + 3, 20, 18);
-        auto* sample = new TTextureSample(*this, row + 1, GBTexture);
-        sample->setObjectName(sampleNames[row]);
-        sample->setGeometry(30, top, 161, 24);
+        auto* radio = NewPlaced<QRadioButton>(radioNames[row], {10, top + 3, 20, 18}, GBTexture);
+        auto* sample =
+            NewPlaced<TTextureSample>(sampleNames[row], {30, top, 161, 24}, *this, row + 1, GBTexture);
         connect(sample, &TTextureSample::clicked, this, [this, radio] {
             radio->setChecked(true);
             BTOk->setFocus();
@@ -53,15 +50,12 @@ TTextureForm::TTextureForm(const TInterfaceTexts& texts, QWidget* parent)
     PBCrossBrush = samples_[5];
     PBDiagCrossBrush = samples_[6];
 
-    BTOk = new QPushButton(this);
-    BTOk->setObjectName("BTOk");
+    const TClosingButtons buttons = NewClosingButtons(
+        this, [this] { BTOkClick(); }, "BTOk", "BTCancel");
+    BTOk = buttons.Accept;
     BTOk->setGeometry(18, 277, 88, 25);
-    BTOk->setDefault(true);
-    BTCancel = new QPushButton(this);
-    BTCancel->setObjectName("BTCancel");
+    BTCancel = buttons.Reject; // Escape rejects as well
     BTCancel->setGeometry(113, 277, 88, 25);
-    connect(BTOk, &QPushButton::clicked, this, &TTextureForm::BTOkClick);
-    connect(BTCancel, &QPushButton::clicked, this, &QDialog::reject); // Escape rejects as well
     SetEnglishTexts(texts_);
 }
 

@@ -5,6 +5,7 @@
 
 #include "tools/outdoor_indoor/facade_shapes.h"
 #include "widgets/dialog_buttons.h"
+#include "widgets/named_widget.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -27,43 +28,35 @@ TFmFacadeFactors::TFmFacadeFactors(QWidget* parent) : QDialog(parent)
     setObjectName("FmFacadeFactors");
     auto* column = new QVBoxLayout(this);
 
-    LbFacadeCrossSections = new QLabel(this);
-    LbFacadeCrossSections->setObjectName("LbFacadeCrossSections");
+    LbFacadeCrossSections = NewNamed<QLabel>("LbFacadeCrossSections", this);
     column->addWidget(LbFacadeCrossSections);
-    auto* shapes = new QWidget(this);
-    shapes->setObjectName("ImFacade");
+    auto* shapes = NewNamed<QWidget>("ImFacade", this);
     auto* shapeGrid = new QGridLayout(shapes);
     shapeGrid->setContentsMargins(0, 0, 0, 0);
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < 9; ++i) {
         auto* picture = new TFacadeShapePicture(i + 1, shapes);
-        Rb[static_cast<std::size_t>(i)] = new QRadioButton(shapes);
-        Rb[static_cast<std::size_t>(i)]->setObjectName(QString("Rb%1").arg(i + 1));
+        Rb[static_cast<std::size_t>(i)] = NewNamed<QRadioButton>(QString("Rb%1").arg(i + 1), shapes);
         group->addButton(Rb[static_cast<std::size_t>(i)], i);
         shapeGrid->addWidget(picture, 0, i, Qt::AlignHCenter);
         shapeGrid->addWidget(Rb[static_cast<std::size_t>(i)], 1, i, Qt::AlignHCenter);
         connect(picture, &TFacadeShapePicture::clicked, Rb[static_cast<std::size_t>(i)],
                 &QRadioButton::click);
     }
-    CbOpenFence = new QCheckBox(shapes);
-    CbOpenFence->setObjectName("CbOpenFence");
+    CbOpenFence = NewNamed<QCheckBox>("CbOpenFence", shapes);
     shapeGrid->addWidget(CbOpenFence, 2, TerraceButton, Qt::AlignHCenter);
     Rb[0]->setChecked(true);
     column->addWidget(shapes);
 
     auto* lower = new QHBoxLayout;
     auto* illustration = new QVBoxLayout;
-    LbIllustration = new QLabel(this);
-    LbIllustration->setObjectName("LbIllustration");
+    LbIllustration = NewNamed<QLabel>("LbIllustration", this);
     illustration->addWidget(LbIllustration);
     auto* pictureRow = new QHBoxLayout;
-    auto* picture = new TFacadeParameterPicture(this);
-    picture->setObjectName("ImIllustration");
+    auto* picture = NewNamed<TFacadeParameterPicture>("ImIllustration", this);
     auto* pictureLabels = new QVBoxLayout;
-    LbRoofAbsorption = new QLabel(this);
-    LbRoofAbsorption->setObjectName("LbRoofAbsorption");
-    LbLineOfSight = new QLabel(this);
-    LbLineOfSight->setObjectName("LbLineOfSight");
+    LbRoofAbsorption = NewNamed<QLabel>("LbRoofAbsorption", this);
+    LbLineOfSight = NewNamed<QLabel>("LbLineOfSight", this);
     pictureLabels->addWidget(LbRoofAbsorption);
     pictureLabels->addStretch();
     pictureLabels->addWidget(LbLineOfSight);
@@ -79,18 +72,15 @@ TFmFacadeFactors::TFmFacadeFactors(QWidget* parent) : QDialog(parent)
     lower->addWidget(RgLineOfSight, 0, Qt::AlignTop);
     lower->addWidget(RgAbsorption, 0, Qt::AlignTop);
 
-    auto* result = new QGroupBox(this);
-    result->setObjectName("PnResult");
+    auto* result = NewNamed<QGroupBox>("PnResult", this);
     auto* resultColumn = new QVBoxLayout(result);
-    LbFacadeShapeLevelDiff = new QLabel(result);
-    LbFacadeShapeLevelDiff->setObjectName("LbFacadeShapeLevelDiff");
+    LbFacadeShapeLevelDiff = NewNamed<QLabel>("LbFacadeShapeLevelDiff", result);
     LbFacadeShapeLevelDiff->setWordWrap(true);
     LbFacadeShapeLevelDiff->setMinimumWidth(200);
     QFont bold = LbFacadeShapeLevelDiff->font();
     bold.setBold(true);
     LbFacadeShapeLevelDiff->setFont(bold);
-    LbStandard = new QLabel("(EN 12354/3)", result);
-    LbStandard->setObjectName("LbStandard");
+    LbStandard = NewNamed<QLabel>("LbStandard", "(EN 12354/3)", result);
     resultColumn->addWidget(LbFacadeShapeLevelDiff);
     resultColumn->addWidget(LbStandard);
     resultColumn->addStretch();

@@ -9,6 +9,7 @@
 
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
+#include "widgets/named_widget.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -36,8 +37,7 @@ constexpr int CommentLimit = 260; // characters the comment memo holds
 
 QTableWidget* MakeGrid(const QString& name, int rows, QWidget* parent)
 {
-    auto* grid = new QTableWidget(rows, 9, parent);
-    grid->setObjectName(name);
+    auto* grid = NewNamed<QTableWidget>(name, rows, 9, parent);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -49,30 +49,15 @@ QTableWidget* MakeGrid(const QString& name, int rows, QWidget* parent)
 
 QLineEdit* MakeField(const QString& name, QWidget* parent, int width)
 {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
+    auto* field = NewNamed<QLineEdit>(name, parent);
     field->setMaximumWidth(width);
     return field;
-}
-
-QLabel* MakeLabel(const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QPushButton* MakeButton(const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    return button;
 }
 
 // A panel's heading: a label in the bold face of its font.
 QLabel* MakeHeading(const QString& name, QWidget* parent)
 {
-    auto* label = MakeLabel(name, parent);
+    auto* label = NewNamed<QLabel>(name, parent);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -87,8 +72,7 @@ struct FramedPanel {
 
 FramedPanel MakeFramedPanel(const QString& name)
 {
-    auto* frame = new QFrame;
-    frame->setObjectName(name);
+    auto* frame = NewNamed<QFrame>(name);
     frame->setFrameShape(QFrame::StyledPanel);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(6, 4, 6, 6);
@@ -100,7 +84,8 @@ FramedPanel MakeFramedPanel(const QString& name)
 
 TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TDisplayUnits& units,
                                            const TInterfaceTexts& texts, char decimalSeparator,
-                                           const std::function<void(QWidget* window)>& setTexts, QWidget* parent)
+                                           const std::function<void(QWidget* window)>& setTexts,
+                                           QWidget* parent)
     : QMainWindow(parent), noiseCriteria_(noiseCriteria), units_(units), texts_(texts),
       decimalSeparator_(decimalSeparator)
 {
@@ -128,8 +113,8 @@ TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TD
     ConnectEdits();
 
     if (setTexts)
-        for (QWidget* window : std::initializer_list<QWidget*>{this, FmFacadeFactors, FmSourceSpectrumcalculator,
-                                                               FmSettings, FmRT})
+        for (QWidget* window : std::initializer_list<QWidget*>{this, FmFacadeFactors,
+                                                               FmSourceSpectrumcalculator, FmSettings, FmRT})
             setTexts(window);
     if (units_.UnitsOfMeasurement == 1)
         ChartLp->SetFrequencyAxisTitle("Frequency (Hz)");
@@ -154,17 +139,15 @@ void TFmIndoorOutDoorCalc::BuildWindow()
     // Title and comment on the left, the chart on the right.
     auto* top = new QHBoxLayout;
     auto* details = new QGridLayout;
-    auto* titleLabel = MakeLabel("Label1", central);
-    EdTitle = new QLineEdit(central);
-    EdTitle->setObjectName("EdTitle");
-    auto* commentLabel = MakeLabel("Label2", central);
-    MemoCalc = new QPlainTextEdit(central);
-    MemoCalc->setObjectName("MemoCalc");
+    auto* titleLabel = NewNamed<QLabel>("Label1", central);
+    EdTitle = NewNamed<QLineEdit>("EdTitle", central);
+    auto* commentLabel = NewNamed<QLabel>("Label2", central);
+    MemoCalc = NewNamed<QPlainTextEdit>("MemoCalc", central);
     MemoCalc->setTabChangesFocus(true);
     MemoCalc->setMinimumWidth(280);
     // Room for the five lines the report prints, and a few more.
     MemoCalc->setFixedHeight(MemoCalc->fontMetrics().lineSpacing() * 7 + 12);
-    BbSources = MakeButton("BbSources", central);
+    BbSources = NewNamed<QPushButton>("BbSources", central);
     details->addWidget(titleLabel, 0, 0);
     details->addWidget(EdTitle, 0, 1);
     details->addWidget(commentLabel, 1, 0, Qt::AlignTop);
@@ -183,8 +166,7 @@ void TFmIndoorOutDoorCalc::BuildWindow()
     column->addWidget(BuildRoomPanel());
     setCentralWidget(central);
 
-    StatusPanel = new QLabel(this);
-    StatusPanel->setObjectName("StatusBar1");
+    StatusPanel = NewNamed<QLabel>("StatusBar1", this);
     statusBar()->addWidget(StatusPanel, 1);
 }
 
@@ -194,8 +176,7 @@ QWidget* TFmIndoorOutDoorCalc::BuildPathPanel()
 
     auto* heading = new QHBoxLayout;
     Label6 = MakeHeading("Label6", panel);
-    TsElements = new QTabBar(panel);
-    TsElements->setObjectName("TsElements");
+    TsElements = NewNamed<QTabBar>("TsElements", panel);
     TsElements->setExpanding(false);
     TsElements->setDrawBase(false);
     for (int e = 1; e <= ShownElementCount; ++e)
@@ -207,15 +188,15 @@ QWidget* TFmIndoorOutDoorCalc::BuildPathPanel()
     column->addLayout(heading);
 
     auto* fields = new QHBoxLayout;
-    auto* descriptionLabel = MakeLabel("LbDescription", panel);
+    auto* descriptionLabel = NewNamed<QLabel>("LbDescription", panel);
     LeDescription = MakeField("LeDescription", panel, 260);
-    auto* areaLabel = MakeLabel("LbArea", panel);
+    auto* areaLabel = NewNamed<QLabel>("LbArea", panel);
     LeArea = MakeField("LeArea", panel, 110);
     LeArea->setText("1");
-    LbAreaUnits = MakeLabel("LbAreaUnits", panel);
-    BbGetR = MakeButton("BbGetR", panel);
+    LbAreaUnits = NewNamed<QLabel>("LbAreaUnits", panel);
+    BbGetR = NewNamed<QPushButton>("BbGetR", panel);
     BbGetR->setText("Get TL");
-    BbFacade = MakeButton("BbFacade", panel);
+    BbFacade = NewNamed<QPushButton>("BbFacade", panel);
     BbFacade->setText("Facade shape");
     descriptionLabel->setBuddy(LeDescription);
     areaLabel->setBuddy(LeArea);
@@ -242,11 +223,11 @@ QWidget* TFmIndoorOutDoorCalc::BuildRoomPanel()
 
     auto* fields = new QHBoxLayout;
     auto* heading = MakeHeading("Label3", panel);
-    auto* volumeLabel = MakeLabel("LbVolume", panel);
+    auto* volumeLabel = NewNamed<QLabel>("LbVolume", panel);
     LeVolume = MakeField("LeVolume", panel, 110);
     LeVolume->setText("50");
-    LbVolumeUnits = MakeLabel("LbVolumeUnits", panel);
-    BbRT = MakeButton("BbRT", panel);
+    LbVolumeUnits = NewNamed<QLabel>("LbVolumeUnits", panel);
+    BbRT = NewNamed<QPushButton>("BbRT", panel);
     BbRT->setText("Typical RTs");
     volumeLabel->setBuddy(LeVolume);
     fields->addWidget(heading);
@@ -276,8 +257,7 @@ void TFmIndoorOutDoorCalc::BuildCommands()
         connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return a;
     };
-    QMenu* file = menuBar()->addMenu(QString());
-    file->setObjectName("MiFile");
+    QMenu* file = AddNamedMenu(menuBar(), "MiFile", QString());
     MiNew = action(file, "MiNew", QKeySequence(Qt::CTRL | Qt::Key_N), &TFmIndoorOutDoorCalc::NewClick);
     MiOpen = action(file, "MiOpen", QKeySequence(Qt::CTRL | Qt::Key_O), &TFmIndoorOutDoorCalc::OpenClick);
     MiSave = action(file, "MiSave", QKeySequence(Qt::CTRL | Qt::Key_S), &TFmIndoorOutDoorCalc::SaveClick);
@@ -285,18 +265,15 @@ void TFmIndoorOutDoorCalc::BuildCommands()
     MiPrint = action(file, "MiPrint", QKeySequence(Qt::CTRL | Qt::Key_P), &TFmIndoorOutDoorCalc::PrintClick);
     MiPreview = action(nullptr, "MiPreview", {}, &TFmIndoorOutDoorCalc::PrintPreviewClick);
     file->addSeparator();
-    MiExit = file->addAction(QString());
-    MiExit->setObjectName("MiExit");
+    MiExit = AddNamedAction(file, "MiExit", QString());
     connect(MiExit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* edit = menuBar()->addMenu(QString());
-    edit->setObjectName("MiEdit");
+    QMenu* edit = AddNamedMenu(menuBar(), "MiEdit", QString());
     MiCopy = action(edit, "MiCopy", QKeySequence(Qt::CTRL | Qt::Key_C), &TFmIndoorOutDoorCalc::CopyClick);
     MiPaste = action(edit, "MiPaste", QKeySequence(Qt::CTRL | Qt::Key_V), &TFmIndoorOutDoorCalc::PasteClick);
     MiCopyGraph = action(edit, "MiCopyGraph", {}, &TFmIndoorOutDoorCalc::CopyGraphClick);
 
-    QMenu* tools = menuBar()->addMenu(QString());
-    tools->setObjectName("MiTools");
+    QMenu* tools = AddNamedMenu(menuBar(), "MiTools", QString());
     MiCalc = action(tools, "MiCalc", QKeySequence(Qt::Key_F9), &TFmIndoorOutDoorCalc::CalcClick);
     MiSettings = action(tools, "MiSettings", {}, &TFmIndoorOutDoorCalc::SettingsClick);
 
@@ -308,8 +285,7 @@ void TFmIndoorOutDoorCalc::BuildCommands()
     bar->setObjectName("ToolBar1");
     bar->setMovable(false);
     auto button = [this, bar](const char* name, const QString& text, QAction* command) {
-        auto* b = new QToolButton(bar);
-        b->setObjectName(name);
+        auto* b = NewNamed<QToolButton>(name, bar);
         b->setText(text);
         b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, command, &QAction::trigger);

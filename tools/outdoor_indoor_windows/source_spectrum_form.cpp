@@ -10,6 +10,7 @@
 #include "engine/engine_error.h"
 #include "engine/frequency_bands.h"
 #include "engine/interface_texts.h"
+#include "widgets/named_widget.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -43,34 +44,27 @@ TFmSourceSpectrumcalculator::TFmSourceSpectrumcalculator(const TInterfaceTexts& 
 {
     setObjectName("FmSourceSpectrumcalculator");
     auto* column = new QVBoxLayout(this);
-    Panel1 = new QGroupBox(this);
-    Panel1->setObjectName("Panel1");
+    Panel1 = NewNamed<QGroupBox>("Panel1", this);
     auto* row = new QHBoxLayout(Panel1);
-    CbSourceSpectrum = new QComboBox(Panel1);
-    CbSourceSpectrum->setObjectName("CbSourceSpectrum");
+    CbSourceSpectrum = NewNamed<QComboBox>("CbSourceSpectrum", Panel1);
     for (std::string_view name : SourceSpectrumNames)
         CbSourceSpectrum->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     CbSourceSpectrum->setCurrentIndex(-1);
-    LbAWtdLevel = new QLabel(Panel1);
-    LbAWtdLevel->setObjectName("LbAWtdLevel");
-    LE_AWtdLevel = new QLineEdit("65", Panel1);
-    LE_AWtdLevel->setObjectName("LE_AWtdLevel");
+    LbAWtdLevel = NewNamed<QLabel>("LbAWtdLevel", Panel1);
+    LE_AWtdLevel = NewNamed<QLineEdit>("LE_AWtdLevel", "65", Panel1);
     LE_AWtdLevel->setMaximumWidth(70);
     LbAWtdLevel->setBuddy(LE_AWtdLevel);
     auto* upDown = new QVBoxLayout;
     upDown->setSpacing(0);
-    UpDnLevelUp = new QToolButton(Panel1);
-    UpDnLevelUp->setObjectName("UpDnLevelUp");
+    UpDnLevelUp = NewNamed<QToolButton>("UpDnLevelUp", Panel1);
     UpDnLevelUp->setArrowType(Qt::UpArrow);
-    UpDnLevelDown = new QToolButton(Panel1);
-    UpDnLevelDown->setObjectName("UpDnLevelDown");
+    UpDnLevelDown = NewNamed<QToolButton>("UpDnLevelDown", Panel1);
     UpDnLevelDown->setArrowType(Qt::DownArrow);
     for (QToolButton* b : {UpDnLevelUp, UpDnLevelDown})
         b->setFixedSize(18, 12);
     upDown->addWidget(UpDnLevelUp);
     upDown->addWidget(UpDnLevelDown);
-    BBcalc = new QPushButton(Panel1);
-    BBcalc->setObjectName("BBcalc");
+    BBcalc = NewNamed<QPushButton>("BBcalc", Panel1);
     row->addWidget(CbSourceSpectrum, 1);
     row->addSpacing(12);
     row->addWidget(LbAWtdLevel);
@@ -80,8 +74,7 @@ TFmSourceSpectrumcalculator::TFmSourceSpectrumcalculator(const TInterfaceTexts& 
     row->addWidget(BBcalc);
     column->addWidget(Panel1);
 
-    SgSourceSpectrum = new QTableWidget(2, 9, this);
-    SgSourceSpectrum->setObjectName("SgSourceSpectrum");
+    SgSourceSpectrum = NewNamed<QTableWidget>("SgSourceSpectrum", 2, 9, this);
     SgSourceSpectrum->horizontalHeader()->hide();
     SgSourceSpectrum->verticalHeader()->hide();
     SgSourceSpectrum->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -127,8 +120,7 @@ void TFmSourceSpectrumcalculator::PrepareFor(std::int32_t bandwidth)
     for (int i = 0; i < CbSourceSpectrum->count(); ++i)
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(CbSourceSpectrum->itemText(i)) + 12);
     const int bandWidth = thirds ? std::max(30, metrics.horizontalAdvance("100.0") + 10) : 60;
-    const QString overall =
-        QString::fromStdString(texts_.txtOverall.empty() ? "Overall" : texts_.txtOverall);
+    const QString overall = QString::fromStdString(texts_.txtOverall.empty() ? "Overall" : texts_.txtOverall);
     const int overallWidth = std::max(60, metrics.horizontalAdvance(overall) + 14);
     SgSourceSpectrum->setColumnWidth(0, labelWidth);
     for (int c = columns.First; c <= columns.Last; ++c) {

@@ -1,5 +1,7 @@
 #include "tools/outdoor_indoor_windows/typical_rt_form.h"
 
+#include "widgets/named_widget.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -12,8 +14,7 @@ TFmRT::TFmRT(QWidget* parent) : QDialog(parent)
     setObjectName("FmRT");
     setWindowFlag(Qt::Tool);
     auto* column = new QVBoxLayout(this);
-    MmTypicalRTs = new QPlainTextEdit(this);
-    MmTypicalRTs->setObjectName("MmTypicalRTs");
+    MmTypicalRTs = NewNamed<QPlainTextEdit>("MmTypicalRTs", this);
     MmTypicalRTs->setReadOnly(true);
     MmTypicalRTs->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The table's columns are aligned by blanks: a fixed-pitch font keeps them in line.
@@ -31,8 +32,7 @@ TFmRT::TFmRT(QWidget* parent) : QDialog(parent)
                                  metrics.lineSpacing() * 20 + 16);
     column->addWidget(MmTypicalRTs);
     auto* buttons = new QHBoxLayout;
-    BbClose = new QPushButton("Close", this);
-    BbClose->setObjectName("BbClose");
+    BbClose = NewNamed<QPushButton>("BbClose", "Close", this);
     buttons->addStretch();
     buttons->addWidget(BbClose);
     column->addLayout(buttons);

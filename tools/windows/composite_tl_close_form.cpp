@@ -4,6 +4,7 @@
 
 #include "engine/interface_texts.h"
 #include "engine/settings_store.h"
+#include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
 
 #include <QApplication>
@@ -13,26 +14,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFmCompositeTLClose::TFmCompositeTLClose(SettingsStore& settings, bool& keepData, const TInterfaceTexts& texts,
-                                         QWidget* parent)
+TFmCompositeTLClose::TFmCompositeTLClose(SettingsStore& settings, bool& keepData,
+                                         const TInterfaceTexts& texts, QWidget* parent)
     : QDialog(parent), settings_(settings), keepData_(keepData), texts_(texts)
 {
     setObjectName("FmCompositeTLClose");
     setModal(true);
     setMinimumWidth(400);
-    KeepOrClearLabel = new QLabel(this);
-    KeepOrClearLabel->setObjectName("KeepOrClearLabel");
+    KeepOrClearLabel = NewNamed<QLabel>("KeepOrClearLabel", this);
     KeepOrClearLabel2 = new QLabel(this);
     KeepOrClearLabel2->setObjectName("KeepOrClearLabel2"); // its text breaks its own lines
-    AlwaysShowCheckBox = new QCheckBox(this);
-    AlwaysShowCheckBox->setObjectName("AlwaysShowCheckBox");
-    CheckBoxAdditionalNote = new QLabel(this);
-    CheckBoxAdditionalNote->setObjectName("CheckBoxAdditionalNote");
+    AlwaysShowCheckBox = NewNamed<QCheckBox>("AlwaysShowCheckBox", this);
+    CheckBoxAdditionalNote = NewNamed<QLabel>("CheckBoxAdditionalNote", this);
     CheckBoxAdditionalNote->setWordWrap(true);
-    KeepTLDataButton = new QPushButton("Keep data", this);
-    KeepTLDataButton->setObjectName("KeepTLDataButton");
-    ClearTLDataButton = new QPushButton("Clear data", this);
-    ClearTLDataButton->setObjectName("ClearTLDataButton");
+    KeepTLDataButton = NewNamed<QPushButton>("KeepTLDataButton", "Keep data", this);
+    ClearTLDataButton = NewNamed<QPushButton>("ClearTLDataButton", "Clear data", this);
     ClearTLDataButton->setDefault(true);
 
     auto* buttons = new QHBoxLayout;

@@ -10,6 +10,7 @@
 #include "engine/number_format.h"
 #include "engine/settings_store.h"
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
 
 #include <QAction>
@@ -55,15 +56,16 @@ int ColumnWidth(CompositeGrid grid, int column)
         return AreaWidth;
     if (CompositeBandOfColumn(grid, column) >= 0)
         return thirds ? ThirdBandWidth : OctaveBandWidth;
-    const bool second = column == (thirds ? CompositeColumn::ThirdSecondRating : CompositeColumn::OctaveSecondRating);
+    const bool second =
+        column == (thirds ? CompositeColumn::ThirdSecondRating : CompositeColumn::OctaveSecondRating);
     return second ? SecondRatingWidth : RatingWidth;
 }
 
 QTableWidget* MakeGrid(const QString& name, CompositeGrid grid, int rows, QWidget* parent)
 {
-    const int columns = grid == CompositeGrid::ThirdOctaves ? CompositeColumn::ThirdCount : CompositeColumn::OctaveCount;
-    auto* table = new QTableWidget(rows, columns, parent);
-    table->setObjectName(name);
+    const int columns =
+        grid == CompositeGrid::ThirdOctaves ? CompositeColumn::ThirdCount : CompositeColumn::OctaveCount;
+    auto* table = NewNamed<QTableWidget>(name, rows, columns, parent);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(RowHeight);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -89,27 +91,11 @@ QTableWidget* MakeGrid(const QString& name, CompositeGrid grid, int rows, QWidge
 
 QToolButton* MakeToolButton(QToolBar* bar, const QString& name, const QString& text)
 {
-    auto* button = new QToolButton(bar);
-    button->setObjectName(name);
+    auto* button = NewNamed<QToolButton>(name, bar);
     button->setText(text);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addWidget(button);
     return button;
-}
-
-QAction* MakeAction(QMenu* menu, const QString& name, const QString& text, const QKeySequence& shortcut = {})
-{
-    QAction* action = menu->addAction(text);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    return action;
-}
-
-QLabel* MakeLabel(const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
 }
 
 } // namespace
@@ -126,8 +112,7 @@ TCompositeTLForm::TCompositeTLForm(SettingsStore& settings, const TInterfaceText
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(6, 4, 6, 4);
-    PageControl2 = new QTabWidget(central);
-    PageControl2->setObjectName("PageControl2");
+    PageControl2 = NewNamed<QTabWidget>("PageControl2", central);
     ThirdOctaveTabSheet = BuildPage(CompositeGrid::ThirdOctaves);
     ThirdOctaveTabSheet->setObjectName("ThirdOctaveTabSheet");
     OctaveTabSheet = BuildPage(CompositeGrid::Octaves);
@@ -137,18 +122,20 @@ TCompositeTLForm::TCompositeTLForm(SettingsStore& settings, const TInterfaceText
     column->addWidget(PageControl2, 0, Qt::AlignLeft);
     column->addWidget(BuildRatingsAndChart(), 1);
     setCentralWidget(central);
-    LbCellWarning = MakeLabel("LbCellWarning", this);
+    LbCellWarning = NewNamed<QLabel>("LbCellWarning", this);
     LbCellWarning->setStyleSheet("color: #a00000");
     statusBar()->addWidget(LbCellWarning, 1);
-    LbLeftOut = MakeLabel("LbLeftOut", this);
+    LbLeftOut = NewNamed<QLabel>("LbLeftOut", this);
     LbLeftOut->setStyleSheet("color: #8a5a00");
     statusBar()->addWidget(LbLeftOut, 1);
 
     AskSaveFileName = [](QWidget* owner, const QString& name) {
-        return QFileDialog::getSaveFileName(owner, QString(), name, "Orvel composite data file (.crv) (*.crv)");
+        return QFileDialog::getSaveFileName(owner, QString(), name,
+                                            "Orvel composite data file (.crv) (*.crv)");
     };
     AskOpenFileName = [](QWidget* owner, const QString& name) {
-        return QFileDialog::getOpenFileName(owner, QString(), name, "Orvel Composite data file (.crv) (*.crv)");
+        return QFileDialog::getOpenFileName(owner, QString(), name,
+                                            "Orvel Composite data file (.crv) (*.crv)");
     };
     ShowCloseDialog = [](TFmCompositeTLClose& dialog) { dialog.exec(); };
 
@@ -156,8 +143,10 @@ TCompositeTLForm::TCompositeTLForm(SettingsStore& settings, const TInterfaceText
     if (services_.SetEnglishTexts)
         services_.SetEnglishTexts(this);
 
-    connect(PageControl2, &QTabWidget::currentChanged, this, [this] { Guarded([this] { PageControl2Change(); }); });
-    UpdateCompositeRatingLabels(Composite, services_.RatingSettings ? services_.RatingSettings().EvaluationStandard : 0);
+    connect(PageControl2, &QTabWidget::currentChanged, this,
+            [this] { Guarded([this] { PageControl2Change(); }); });
+    UpdateCompositeRatingLabels(Composite,
+                                services_.RatingSettings ? services_.RatingSettings().EvaluationStandard : 0);
     UpdateGridHeadings();
     ClearCompositeBandCells();
     UpdateUndoButtons();
@@ -175,56 +164,57 @@ void TCompositeTLForm::BuildMenus()
     auto guarded = [this](QAction* action, std::function<void()> handler) {
         connect(action, &QAction::triggered, this, [this, handler] { Guarded(handler); });
     };
-    QMenu* file = menuBar()->addMenu("File");
-    file->setObjectName("File1");
-    guarded(MakeAction(file, "Openz1", "Open", QKeySequence(Qt::CTRL | Qt::Key_O)), [this] { OpenSpeedButtonClick(); });
-    guarded(MakeAction(file, "Savez1", "Save", QKeySequence(Qt::CTRL | Qt::Key_S)), [this] { CTLSave1click(); });
+    QMenu* file = AddNamedMenu(menuBar(), "File1", "File");
+    guarded(AddNamedAction(file, "Openz1", "Open", QKeySequence(Qt::CTRL | Qt::Key_O)),
+            [this] { OpenSpeedButtonClick(); });
+    guarded(AddNamedAction(file, "Savez1", "Save", QKeySequence(Qt::CTRL | Qt::Key_S)),
+            [this] { CTLSave1click(); });
     // The reports need the program's job header.
     const bool reports = static_cast<bool>(services_.ReportHeader);
     auto report = [&](QAction* action, std::function<void()> handler) {
         action->setEnabled(reports);
         guarded(action, std::move(handler));
     };
-    report(MakeAction(file, "SaveandPDF1", "Save and PDF"), [this] { SBMakePDFClick(); });
-    QMenu* print = file->addMenu("Print...");
-    print->setObjectName("Printz1");
-    report(MakeAction(print, "Printz2", "Print Preview"), [this] { PrintPreviewSpeedButtonClick(); });
-    report(MakeAction(print, "Printz3", "Print", QKeySequence(Qt::CTRL | Qt::Key_P)),
+    report(AddNamedAction(file, "SaveandPDF1", "Save and PDF"), [this] { SBMakePDFClick(); });
+    QMenu* print = AddNamedMenu(file, "Printz1", "Print...");
+    report(AddNamedAction(print, "Printz2", "Print Preview"), [this] { PrintPreviewSpeedButtonClick(); });
+    report(AddNamedAction(print, "Printz3", "Print", QKeySequence(Qt::CTRL | Qt::Key_P)),
            [this] { PrintSpeedButtonClick(); });
-    report(MakeAction(print, "SaveandPDFz1", "Save and PDF"), [this] { SBMakePDFClick(); });
-    guarded(MakeAction(file, "Exitz1", "Exit and clear data"), [this] { Exitandcleardataz1Click(); });
+    report(AddNamedAction(print, "SaveandPDFz1", "Save and PDF"), [this] { SBMakePDFClick(); });
+    guarded(AddNamedAction(file, "Exitz1", "Exit and clear data"), [this] { Exitandcleardataz1Click(); });
 
-    QMenu* tools = menuBar()->addMenu("Tools");
-    tools->setObjectName("Tools1");
-    guarded(MakeAction(tools, "Calculatez1", "Calculate", Qt::Key_F9), [this] { CTLCalculate(); });
-    guarded(MakeAction(tools, "ReturnToOrvelz1", "Return to Orvel", Qt::Key_F2), [this] { CTLReturntoORVELclick(); });
-    Undoz = MakeAction(tools, "Undoz", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QMenu* tools = AddNamedMenu(menuBar(), "Tools1", "Tools");
+    guarded(AddNamedAction(tools, "Calculatez1", "Calculate", Qt::Key_F9), [this] { CTLCalculate(); });
+    guarded(AddNamedAction(tools, "ReturnToOrvelz1", "Return to Orvel", Qt::Key_F2),
+            [this] { CTLReturntoORVELclick(); });
+    Undoz = AddNamedAction(tools, "Undoz", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
     guarded(Undoz, [this] { CompositeUndoClick(); });
-    Redoz = MakeAction(tools, "Redoz", "Redo", QKeySequence(Qt::CTRL | Qt::Key_Y));
+    Redoz = AddNamedAction(tools, "Redoz", "Redo", QKeySequence(Qt::CTRL | Qt::Key_Y));
     guarded(Redoz, [this] { CompositeRedoClick(); });
-    QMenu* copy = tools->addMenu("Copy...");
-    copy->setObjectName("Copyz1");
-    guarded(MakeAction(copy, "Copyz3", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C)), [this] { CopySpeedButtonClick(); });
-    guarded(MakeAction(copy, "Copyz2", "Copy selected row"), [this] { Copyz2Click(); });
-    guarded(MakeAction(copy, "CopyAll1", "Copy all", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
+    QMenu* copy = AddNamedMenu(tools, "Copyz1", "Copy...");
+    guarded(AddNamedAction(copy, "Copyz3", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C)),
+            [this] { CopySpeedButtonClick(); });
+    guarded(AddNamedAction(copy, "Copyz2", "Copy selected row"), [this] { Copyz2Click(); });
+    guarded(AddNamedAction(copy, "CopyAll1", "Copy all", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
             [this] { CopyAllClick(); });
-    guarded(MakeAction(tools, "Pastez1", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V)), [this] { Pastez1Click(); });
-    guarded(MakeAction(tools, "DeleteALinez1", "Delete a line", Qt::Key_F6), [this] { CTLRemoveLine(); });
-    guarded(MakeAction(tools, "Resetz1", "Reset", Qt::Key_F12), [this] { CTLClearlist(); });
-    guarded(MakeAction(tools, "STCRwTogglez1", "STC/Rw Toggle"), [this] { STC_Rw_ToggleButtonClick(); });
-    guarded(MakeAction(tools, "Showhideelementplotz1", "Show/hide element plots", Qt::Key_F4),
+    guarded(AddNamedAction(tools, "Pastez1", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V)),
+            [this] { Pastez1Click(); });
+    guarded(AddNamedAction(tools, "DeleteALinez1", "Delete a line", Qt::Key_F6), [this] { CTLRemoveLine(); });
+    guarded(AddNamedAction(tools, "Resetz1", "Reset", Qt::Key_F12), [this] { CTLClearlist(); });
+    guarded(AddNamedAction(tools, "STCRwTogglez1", "STC/Rw Toggle"), [this] { STC_Rw_ToggleButtonClick(); });
+    guarded(AddNamedAction(tools, "Showhideelementplotz1", "Show/hide element plots", Qt::Key_F4),
             [this] { CTLPlotToggleClick(); });
-    QAction* settingsItem = MakeAction(tools, "Settings1", "Settings", QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    QAction* settingsItem =
+        AddNamedAction(tools, "Settings1", "Settings", QKeySequence(Qt::CTRL | Qt::Key_Comma));
     settingsItem->setEnabled(static_cast<bool>(services_.ShowSettings));
     guarded(settingsItem, [this] { Settings1Click(); });
 
-    QMenu* help = menuBar()->addMenu("Help");
-    help->setObjectName("Help1");
-    guarded(MakeAction(help, "Helpz1", "Help", Qt::Key_F1), [this] {
+    QMenu* help = AddNamedMenu(menuBar(), "Help1", "Help");
+    guarded(AddNamedAction(help, "Helpz1", "Help", Qt::Key_F1), [this] {
         if (services_.ShowHelp)
             services_.ShowHelp(CompositeHelpTopic);
     });
-    QAction* about = MakeAction(help, "HelpaboutOrvelz1", "About");
+    QAction* about = AddNamedAction(help, "HelpaboutOrvelz1", "About");
     about->setEnabled(static_cast<bool>(services_.ShowAbout));
     guarded(about, [this] { services_.ShowAbout(); });
 }
@@ -277,9 +267,10 @@ QWidget* TCompositeTLForm::BuildPage(CompositeGrid grid)
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(2);
-    QTableWidget* elements = MakeGrid(thirds ? "CTLthirdOctaveSG" : "CTLoctaveSG", grid, CompositeLineCount, page);
-    elements->setFixedHeight(elements->horizontalHeader()->sizeHint().height() + CompositeLineCount * RowHeight +
-                             2 * elements->frameWidth());
+    QTableWidget* elements =
+        MakeGrid(thirds ? "CTLthirdOctaveSG" : "CTLoctaveSG", grid, CompositeLineCount, page);
+    elements->setFixedHeight(elements->horizontalHeader()->sizeHint().height() +
+                             CompositeLineCount * RowHeight + 2 * elements->frameWidth());
     elements->setItemDelegate(new TCompositeCellDelegate(this, grid, elements));
     elements->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
@@ -299,10 +290,11 @@ QWidget* TCompositeTLForm::BuildPage(CompositeGrid grid)
         CTLOctaveTotalSG = totals;
     }
     // A row chosen by the mouse or the keyboard selects its line.
-    connect(elements, &QTableWidget::currentCellChanged, this, [this, grid](int row, int, int previousRow, int) {
-        if (row != previousRow)
-            Guarded([this, grid, row] { SelectRow(grid, row); });
-    });
+    connect(elements, &QTableWidget::currentCellChanged, this,
+            [this, grid](int row, int, int previousRow, int) {
+                if (row != previousRow)
+                    Guarded([this, grid, row] { SelectRow(grid, row); });
+            });
     return page;
 }
 
@@ -313,21 +305,20 @@ QWidget* TCompositeTLForm::BuildRatingsAndChart()
     row->setContentsMargins(0, 0, 0, 0);
 
     auto* side = new QVBoxLayout;
-    STCPanel = new QFrame(area);
-    STCPanel->setObjectName("STCPanel");
+    STCPanel = NewNamed<QFrame>("STCPanel", area);
     STCPanel->setFrameShape(QFrame::StyledPanel);
     STCPanel->setMinimumWidth(170);
     STCPanel->installEventFilter(this);
     auto* panel = new QVBoxLayout(STCPanel);
-    TxtSTC = MakeLabel("TxtSTC", STCPanel);
+    TxtSTC = NewNamed<QLabel>("TxtSTC", STCPanel);
     QFont big = TxtSTC->font();
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
     TxtSTC->setFont(big);
     TxtSTC->installEventFilter(this);
-    LbCp = MakeLabel("LbCp", STCPanel);
-    LbCtr = MakeLabel("LbCtr", STCPanel);
-    LbFreqRange = MakeLabel("LbFreqRange", STCPanel);
+    LbCp = NewNamed<QLabel>("LbCp", STCPanel);
+    LbCtr = NewNamed<QLabel>("LbCtr", STCPanel);
+    LbFreqRange = NewNamed<QLabel>("LbFreqRange", STCPanel);
     QFont rating = LbCp->font();
     rating.setPointSizeF(rating.pointSizeF() * 1.3);
     for (QLabel* label : {LbCp, LbCtr, LbFreqRange}) {
@@ -340,8 +331,7 @@ QWidget* TCompositeTLForm::BuildRatingsAndChart()
     panel->addWidget(LbFreqRange);
     panel->addStretch();
     side->addWidget(STCPanel, 1);
-    CTLCBAutoscale = new QCheckBox("autoscale", area);
-    CTLCBAutoscale->setObjectName("CTLCBAutoscale");
+    CTLCBAutoscale = NewNamed<QCheckBox>("CTLCBAutoscale", "autoscale", area);
     CTLCBAutoscale->setChecked(true);
     connect(CTLCBAutoscale, &QCheckBox::clicked, this, [this] { Guarded([this] { CTLCalculate(); }); });
     side->addWidget(CTLCBAutoscale);
@@ -381,8 +371,7 @@ QWidget* TCompositeTLForm::BuildRatingsAndChart()
         series->setVisible(false);
         series_.push_back(series);
     }
-    CompositeChart = new QChartView(chart_, area);
-    CompositeChart->setObjectName("CompositeChart");
+    CompositeChart = NewNamed<QChartView>("CompositeChart", chart_, area);
     CompositeChart->setRenderHint(QPainter::Antialiasing);
     CompositeChart->setMinimumHeight(270);
     CompositeChart->viewport()->installEventFilter(this);
@@ -454,8 +443,8 @@ CompositePage TCompositeTLForm::CurrentPage() const
 
 void TCompositeTLForm::CTLCalculate()
 {
-    const TCompositeRatingSettings settings = services_.RatingSettings ? services_.RatingSettings()
-                                                                       : TCompositeRatingSettings{};
+    const TCompositeRatingSettings settings =
+        services_.RatingSettings ? services_.RatingSettings() : TCompositeRatingSettings{};
     try {
         CompositeCalculate(Composite, settings);
     } catch (...) {
@@ -534,7 +523,8 @@ void TCompositeTLForm::STC_Rw_ToggleButtonClick()
 {
     if (services_.ToggleStandard)
         services_.ToggleStandard();
-    UpdateCompositeRatingLabels(Composite, services_.RatingSettings ? services_.RatingSettings().EvaluationStandard : 0);
+    UpdateCompositeRatingLabels(Composite,
+                                services_.RatingSettings ? services_.RatingSettings().EvaluationStandard : 0);
     CTLCalculate();
 }
 
@@ -598,5 +588,5 @@ void TCompositeTLForm::FormClose()
         return;
     CTLClearlist();
     setWindowTitle(Q(texts_.txtCompositeTLCalculator).isEmpty() ? "Composite TL Calculator"
-                                                                       : Q(texts_.txtCompositeTLCalculator));
+                                                                : Q(texts_.txtCompositeTLCalculator));
 }
