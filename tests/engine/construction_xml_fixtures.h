@@ -92,17 +92,15 @@ inline TFacingMaterial Facing()
 
 inline TTriplePanel TriplePanel()
 {
-    const auto gap = [](double depth, double studSpacing, double resistance, std::uint8_t connection) {
-        TCavity c;
-        c.D = depth;
-        c.StudSpacing = studSpacing;
-        c.Resistance = resistance;
-        c.Connection = connection;
-        return c;
-    };
     TTriplePanel t;
-    t.Cavity1 = gap(0.1, 0.6, 5000, 29);
-    t.Cavity2 = gap(0.05, 0.45, 12000, 4);
+    t.Cavity1.D = 0.1;
+    t.Cavity2.D = 0.05;
+    t.Cavity1.Connection = 29;
+    t.Cavity2.Connection = 4;
+    t.Cavity1.StudSpacing = 0.6;
+    t.Cavity2.StudSpacing = 0.45;
+    t.Cavity1.Resistance = 5000;
+    t.Cavity2.Resistance = 12000;
     return t;
 }
 

@@ -38,12 +38,8 @@ inline void PutFlatLine(TCompositeTL& composite, int line, const std::string& na
 // A job header: number, name, date and initials, no notes.
 inline TJobInfo Job(const char* number, const char* name, const char* date, const char* initials)
 {
-    TJobInfo job;
-    job.JobNo = number;
-    job.JobName = name;
-    job.Date = date;
-    job.Initials = initials;
-    return job;
+    return {
+        .JobNo = number, .JobName = name, .Date = date, .Initials = initials, .NoteLines = {}, .Notes = {}};
 }
 
 // An element with the same TL in every band, on line `line` (counted from 0).
