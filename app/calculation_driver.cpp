@@ -2,6 +2,7 @@
 // kind from the construction type and the page, lets the engine's calculation core
 // predict, and shows the result with the panel data, resonances and accuracy.
 
+#include "app/dialog_fields.h"
 #include "app/floor_covering_page.h"
 #include "app/frame_page.h"
 #include "app/gathered_inputs.h"
@@ -48,11 +49,6 @@ namespace {
 QString Q(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString General(double value, int precision, char separator)
-{
-    return Q(FormatGeneral(value, precision, separator));
 }
 
 QString Fixed(double value, int decimals, char separator)
@@ -398,8 +394,8 @@ void TForm1::ShowResonances()
     const double length = floorSize ? partition.FloorLength : partition.Length;
     SbOrvelSize->setText(
         partition.SewellsCorrection
-            ? Q(texts_.txtPanelSize) + General(height * units_.DimensionFactor, 2, separator) + "x" +
-                  General(length * units_.DimensionFactor, 2, separator) + Q(texts_.txtUnitLength)
+            ? Q(texts_.txtPanelSize) + GeneralNumberText(height * units_.DimensionFactor, 2, separator) + "x" +
+                  GeneralNumberText(length * units_.DimensionFactor, 2, separator) + Q(texts_.txtUnitLength)
             : Q(texts_.txtPanelSize) + "infinite");
 }
 
@@ -413,12 +409,12 @@ void TForm1::ShowCalculationWarnings()
         if (r.GlazingGap1Widened) {
             GlazingPage->LbGlazingGap[0]->setText(Q(texts_.txtMinimumAirGap3mm));
             ShowValue(GlazingPage->EdCavityAirgap[0],
-                      General(Construction.Cavities[6].D * units_.LengthFactor, 2, units_.DecimalSeparator));
+                      GeneralNumberText(Construction.Cavities[6].D * units_.LengthFactor, 2, units_.DecimalSeparator));
         }
         if (r.GlazingGap2Widened) {
             GlazingPage->LbGlazingGap[1]->setText("Minimum air gap is 3mm");
             ShowValue(GlazingPage->EdCavityAirgap[1],
-                      General(Construction.Cavities[7].D * units_.LengthFactor, 2, units_.DecimalSeparator));
+                      GeneralNumberText(Construction.Cavities[7].D * units_.LengthFactor, 2, units_.DecimalSeparator));
         }
         if (r.TripleGlazingGapsTooWide)
             GlazingPage->LbGlazingWarning->setText(Q(texts_.txtTripleGlazingNotValidatedGlazingThickness));

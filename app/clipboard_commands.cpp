@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -45,6 +46,17 @@ std::string ThirdOctaveValue(double value, char separator)
 std::string OctaveValue(double value, char separator)
 {
     return FormatFixed(value, 7, 0, separator);
+}
+
+// A line "<centre>\t<value>" for each band from `first` to `last`.
+template <std::size_t Bands>
+std::string BandLines(const std::array<double, Bands>& centres, const std::array<double, Bands>& values,
+                      std::size_t first, std::size_t last, std::string (*format)(double, char), char separator)
+{
+    std::string text;
+    for (std::size_t b = first; b <= last; ++b)
+        text += Frequency(centres[b], separator) + "\t" + format(values[b], separator) + LineEnd;
+    return text;
 }
 
 // The rating line and the lines of the terms that go with the rating of a construction type
@@ -117,23 +129,15 @@ void TForm1::CutButtonClick()
 {
     std::string description;
     GenerateDescription(description);
-    std::string text = description + LineEnd;
-    const char separator = units_.DecimalSeparator;
-    for (std::size_t b = 4; b <= 24; ++b)
-        text += Frequency(ThirdOctaveCentres[b], separator) + "\t" +
-                ThirdOctaveValue(CurrentResult.ResultSpectrum[b], separator) + LineEnd;
-    PutText(text +
+    PutText(description + LineEnd +
+            BandLines(ThirdOctaveCentres, CurrentResult.ResultSpectrum, 4, 24, ThirdOctaveValue,
+                      units_.DecimalSeparator) +
             RatingLines(CurrentResult, ConstructionType, programSettings_, state_.Options.EvaluationStandard));
 }
 
 void TForm1::CopyOctaveSpectrumClick()
 {
-    std::string text;
-    const char separator = units_.DecimalSeparator;
-    for (std::size_t o = 2; o <= 8; ++o)
-        text += Frequency(OctaveCentres[o], separator) + "\t" +
-                OctaveValue(CurrentResult.OctaveResult[o], separator) + LineEnd;
-    PutText(text +
+    PutText(BandLines(OctaveCentres, CurrentResult.OctaveResult, 2, 8, OctaveValue, units_.DecimalSeparator) +
             RatingLines(CurrentResult, ConstructionType, programSettings_, state_.Options.EvaluationStandard));
 }
 

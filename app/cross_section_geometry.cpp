@@ -21,6 +21,18 @@ using namespace CrossSectionLayout;
 
 namespace {
 
+// The drops drawn for a range of rain rates (in the picture's rate steps): the divisor of
+// their size, how many and the time between frames (ms). Other rates draw none.
+struct RainLook {
+    int LowestRate;
+    int HighestRate;
+    int Divisor;
+    int Drops;
+    int Interval;
+};
+constexpr RainLook RainLooks[] = {
+    {0, 4, 4, 8, 250}, {5, 15, 3, 12, 200}, {16, 40, 2, 16, 160}, {41, 500, 2, 20, 100}};
+
 // Where upright pictures start across the depth, where their studs start along the wall,
 // and the tops of lying pictures.
 constexpr int UprightFace = 150;
@@ -590,22 +602,12 @@ class Walk {
                                                         : Pixels(c_.LaboratoryRainDrops.Rate, 1);
         int divisor = 0;
         int drops = 0;
-        if (rate >= 0 && rate < 5) {
-            divisor = 4;
-            drops = 8;
-            out_.RainInterval = 250;
-        } else if (rate >= 5 && rate <= 15) {
-            divisor = 3;
-            drops = 12;
-            out_.RainInterval = 200;
-        } else if (rate >= 16 && rate <= 40) {
-            divisor = 2;
-            drops = 16;
-            out_.RainInterval = 160;
-        } else if (rate >= 41 && rate <= 500) {
-            divisor = 2;
-            drops = 20;
-            out_.RainInterval = 100;
+        for (const RainLook& look : RainLooks) {
+            if (rate >= look.LowestRate && rate <= look.HighestRate) {
+                divisor = look.Divisor;
+                drops = look.Drops;
+                out_.RainInterval = look.Interval;
+            }
         }
         canvas_.SetPen(DrawColour::White);
         canvas_.SetBrush(DrawColour::Aqua);

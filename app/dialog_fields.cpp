@@ -28,6 +28,11 @@ QString GeneralText(double value, int precision, char separator)
     return QString::fromStdString(FormatGeneral(value, precision, separator));
 }
 
+QString GeneralNumberText(double value, int precision, char separator)
+{
+    return QString::fromStdString(FormatGeneral(value, precision, separator));
+}
+
 std::optional<double> TypedNumber(const QString& text, char separator)
 {
     const std::string separators = separator == '.' ? "." : std::string(1, separator) + ".";

@@ -19,6 +19,9 @@ class QWidget;
 // value that is not finite shows as empty.
 QString FixedText(double value, int precision, int decimals, char separator);
 QString GeneralText(double value, int precision, char separator);
+// The general notation of a value the window has just computed or checked: one that is not
+// finite raises EngineError, as FormatGeneral does.
+QString GeneralNumberText(double value, int precision, char separator);
 // A number typed with the decimal separator `separator` (or with the point); none when it is
 // no number.
 std::optional<double> TypedNumber(const QString& text, char separator);

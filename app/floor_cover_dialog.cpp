@@ -117,6 +117,28 @@ QHBoxLayout* AddColourRow(QWidget* parent, const QString& layer, QLabel*& label,
     return row;
 }
 
+// Below a layer's basic rows: the button "BT<layer>ShowAdvanced" that shows its advanced
+// values and their group "GB<layer>Advanced", whose grid is returned.
+QGridLayout* AddAdvancedGroup(QVBoxLayout* page, QGridLayout* basicRows, QWidget* parent, const QString& layer,
+                              QPushButton*& show, QGroupBox*& advanced)
+{
+    basicRows->setColumnStretch(3, 1);
+    page->addLayout(basicRows);
+    show = NewNamed<QPushButton>("BT" + layer + "ShowAdvanced", parent);
+    page->addWidget(show, 0, Qt::AlignLeft);
+    advanced = NewNamed<QGroupBox>("GB" + layer + "Advanced", parent);
+    return new QGridLayout(advanced);
+}
+
+// The rest of a layer's page: its advanced group and its colour row.
+void EndLayerPage(QVBoxLayout* page, QGridLayout* advancedRows, QGroupBox* advanced, QHBoxLayout* colourRow)
+{
+    advancedRows->setColumnStretch(3, 1);
+    page->addWidget(advanced);
+    page->addLayout(colourRow);
+    page->addStretch();
+}
+
 } // namespace
 
 TFloorCoverEnabling FloorCoverEnabling(const TFloorCover& cover, const TInterfaceTexts& t)
@@ -223,12 +245,8 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     auto* thicknessRow = new QGridLayout;
     LEFloorCoverThickness =
         AddUnitRow(thicknessRow, 0, FloorSurfaceTab, "FloorCoverThickness", LBFloorCoverThicknessUnit);
-    thicknessRow->setColumnStretch(3, 1);
-    surface->addLayout(thicknessRow);
-    BTFloorCoverShowAdvanced = NewNamed<QPushButton>("BTFloorCoverShowAdvanced", FloorSurfaceTab);
-    surface->addWidget(BTFloorCoverShowAdvanced, 0, Qt::AlignLeft);
-    GBFloorCoverAdvanced = NewNamed<QGroupBox>("GBFloorCoverAdvanced", FloorSurfaceTab);
-    auto* coverGrid = new QGridLayout(GBFloorCoverAdvanced);
+    auto* coverGrid = AddAdvancedGroup(surface, thicknessRow, FloorSurfaceTab, "FloorCover",
+                                       BTFloorCoverShowAdvanced, GBFloorCoverAdvanced);
     LEFloorCoverDensity =
         AddUnitRow(coverGrid, 0, GBFloorCoverAdvanced, "FloorCoverDensity", LBFloorCoverDensityUnit);
     LEFloorCoverYoungs =
@@ -239,11 +257,9 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     LBFloorCoverResFreq = NewNamed<QLabel>("LBFloorCoverResFreq", GBFloorCoverAdvanced);
     coverGrid->addWidget(LBCalculatedDeltaLw, 4, 0, 1, 3);
     coverGrid->addWidget(LBFloorCoverResFreq, 5, 0, 1, 3);
-    coverGrid->setColumnStretch(3, 1);
-    surface->addWidget(GBFloorCoverAdvanced);
-    surface->addLayout(AddColourRow(FloorSurfaceTab, "FloorCover", LBFloorCoverColour, PanelFloorCoverDisplay,
-                                    EDFloorCoverColourNumber, BTFloorCoverTexture));
-    surface->addStretch();
+    EndLayerPage(surface, coverGrid, GBFloorCoverAdvanced,
+                 AddColourRow(FloorSurfaceTab, "FloorCover", LBFloorCoverColour, PanelFloorCoverDisplay,
+                              EDFloorCoverColourNumber, BTFloorCoverTexture));
     PCFloorDetails->addTab(FloorSurfaceTab, "Floor Cover");
 
     // The underlay's page.
@@ -260,12 +276,8 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     underlayRows->addWidget(CBFloorCoverHasUnderlay, 0, 1);
     LEUnderlayThickness =
         AddUnitRow(underlayRows, 1, UnderlayTab, "UnderlayThickness", LBUnderlayThicknessUnit);
-    underlayRows->setColumnStretch(3, 1);
-    underlay->addLayout(underlayRows);
-    BTUnderlayShowAdvanced = NewNamed<QPushButton>("BTUnderlayShowAdvanced", UnderlayTab);
-    underlay->addWidget(BTUnderlayShowAdvanced, 0, Qt::AlignLeft);
-    GBUnderlayAdvanced = NewNamed<QGroupBox>("GBUnderlayAdvanced", UnderlayTab);
-    auto* underlayGrid = new QGridLayout(GBUnderlayAdvanced);
+    auto* underlayGrid = AddAdvancedGroup(underlay, underlayRows, UnderlayTab, "Underlay",
+                                          BTUnderlayShowAdvanced, GBUnderlayAdvanced);
     LEUnderlayYoungs =
         AddUnitRow(underlayGrid, 0, GBUnderlayAdvanced, "UnderlayYoungs", LBUnderlayYoungsUnit);
     LeDynamicStiffness = MakeEdit("LeDynamicStiffness", GBUnderlayAdvanced);
@@ -280,11 +292,9 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     LBUnderlayDensityUnit = NewNamed<QLabel>("LBUnderlayDensityUnit", GBUnderlayAdvanced);
     LEUnderlayDensity->setVisible(false);
     LBUnderlayDensityUnit->setVisible(false);
-    underlayGrid->setColumnStretch(3, 1);
-    underlay->addWidget(GBUnderlayAdvanced);
-    underlay->addLayout(AddColourRow(UnderlayTab, "Underlay", LBUnderlayColour, PanelUnderlayDisplay,
-                                     EDUnderlayColourNumber, BTUnderlayTexture));
-    underlay->addStretch();
+    EndLayerPage(underlay, underlayGrid, GBUnderlayAdvanced,
+                 AddColourRow(UnderlayTab, "Underlay", LBUnderlayColour, PanelUnderlayDisplay,
+                              EDUnderlayColourNumber, BTUnderlayTexture));
     PCFloorDetails->addTab(UnderlayTab, "Underlay");
 
     const TClosingButtons buttons =

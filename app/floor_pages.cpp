@@ -2,6 +2,7 @@
 // of the frame pages, the joist depth that follows the air gap, the joist shape menu,
 // the floor-covering panel with its category filter, and what each construction kind shows.
 
+#include "app/dialog_fields.h"
 #include "app/floor_covering_page.h"
 #include "app/floor_pages.h"
 
@@ -56,11 +57,6 @@ constexpr int MasonMountItem = 6;
 constexpr int ZGirtItem = 5;
 // Items 0 to 6 of the first ceiling group hang the ceiling on joists.
 constexpr int LastJoistedItem = 6;
-
-QString General(double value, int precision, char separator)
-{
-    return QString::fromStdString(FormatGeneral(value, precision, separator));
-}
 
 QString Fixed(double value, int decimals, char separator)
 {
@@ -432,7 +428,7 @@ void TForm1::CoordinateJoistDepth(int cavity)
     QLineEdit* depthField = first ? EdFloorJoistDepth : EdFloorJoistDepth2;
     const TCavity& floorCavity = Construction.Cavities[first ? 3 : 4];
     const double depth = ReadLength(airgap, units_) - ConnectionWidth(floorCavity.Connection);
-    ShowValue(depthField, General(depth * units_.LengthFactor, 3, units_.DecimalSeparator));
+    ShowValue(depthField, GeneralNumberText(depth * units_.LengthFactor, 3, units_.DecimalSeparator));
     const std::string shown = depthField->text().toStdString();
     const double readBack =
         ParseReal(shown, std::string(1, units_.DecimalSeparator)).value_or(depth * units_.LengthFactor) /

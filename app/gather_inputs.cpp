@@ -6,6 +6,7 @@
 // it, so a value never loses precision to its rounded display (a reopened project keeps
 // its thicknesses however the fields round them).
 
+#include "app/dialog_fields.h"
 #include "app/facing_page.h"
 #include "app/floor_covering_page.h"
 #include "app/frame_page.h"
@@ -60,11 +61,6 @@ constexpr int TimberStudOnWashers = 22;
 constexpr int GlazingGap = 21;
 // A double-masonry cavity damps more than any absorber would.
 constexpr double DoubleMasonryResistance = 10000;
-
-QString General(double value, int precision, char separator)
-{
-    return QString::fromStdString(FormatGeneral(value, precision, separator));
-}
 
 // Every widget and every layout below `root`, each list in the order a search of the
 // children finds them; one walk, without asking each object's class twice.
@@ -135,7 +131,7 @@ std::optional<double> TForm1::ReadEntry(QLineEdit* field, bool fraction, double 
         Messages().Error(this, MessageTitle, "'" + field->text() + "' is not a valid floating point value");
     }
     // Not a number: the field shows the value it stands for again.
-    ShowValue(field, General(current, 4, units_.DecimalSeparator));
+    ShowValue(field, GeneralNumberText(current, 4, units_.DecimalSeparator));
     return std::nullopt;
 }
 
@@ -324,7 +320,7 @@ void TForm1::GatherInputs()
             RangeRefusal(texts_.txtAbsorptionThickness, model, absorber.Thickness, units_, texts_));
         absorber.Thickness = absorber.Thickness < model.Lowest ? model.Lowest : model.Highest;
         ShowValue(FramePages[n]->EdAbsorptionThickness,
-                  General(absorber.Thickness * units_.LengthFactor, 3, units_.DecimalSeparator));
+                  GeneralNumberText(absorber.Thickness * units_.LengthFactor, 3, units_.DecimalSeparator));
     }
 
     TFacingMaterial& facing = Construction.FacingMaterial;
@@ -360,7 +356,7 @@ std::optional<double> TForm1::ExpertGlazingGapResistance()
     Messages().Information(
         this, MessageTitle,
         value ? "Flow resistivity of the gaps must be greater than zero and at most " +
-                    General(InputRange::TypedFlowResistivity.Highest, 4, units_.DecimalSeparator) + " Rayl/m"
+                    GeneralNumberText(InputRange::TypedFlowResistivity.Highest, 4, units_.DecimalSeparator) + " Rayl/m"
               : "'" + field->text() + "' is not a valid floating point value");
     // Empty again: the gaps take the model's flow resistivity.
     field->clear();
@@ -377,7 +373,7 @@ void TForm1::RefreshLayerFields()
         for (std::size_t l = 0; l < 6; ++l) {
             const TPlate& layer = panels[p].Layers[l];
             LayerControls& c = PanelPages[p]->Layers[l];
-            ShowValue(c.EdThickness, General(SheetThickness(layer) * units_.LengthFactor, 3, separator));
+            ShowValue(c.EdThickness, GeneralNumberText(SheetThickness(layer) * units_.LengthFactor, 3, separator));
             c.EdThickness->setEnabled(!IsCored(layer));
             c.SeNumLinings->setValue(layer.NumberOfLinings);
             ShowListName(c.CbMaterialList, layer.Name);
@@ -385,38 +381,38 @@ void TForm1::RefreshLayerFields()
     for (std::size_t i = 0; i < 3; ++i) {
         const TPlate& pane = panels[4 + i].Layers[0];
         ShowValue(GlazingPage->Panes[i].EdThickness,
-                  General(SkinsThickness(pane) * units_.LengthFactor, 3, separator));
+                  GeneralNumberText(SkinsThickness(pane) * units_.LengthFactor, 3, separator));
         ShowListName(GlazingPage->Panes[i].CbMaterialList, pane.Name);
         ShowValue(GlazingPage->Panes[i].EdInterLayer,
-                  General(pane.Core.T * units_.LengthFactor, 2, separator));
+                  GeneralNumberText(pane.Core.T * units_.LengthFactor, 2, separator));
     }
     // The frame fields show the cavity of the construction type: ceiling, floor and roof
     // cavities for those types, wall cavities otherwise.
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = cavities[CeilingType(ConstructionType) ? n + 3 : n];
         FrameControls& f = *FramePages[n];
-        ShowValue(f.EdFrameAirgap, General(cavity.D * units_.LengthFactor, 4, separator));
+        ShowValue(f.EdFrameAirgap, GeneralNumberText(cavity.D * units_.LengthFactor, 4, separator));
         ShowValue(f.EdAbsorptionThickness,
-                  General(cavity.Absorber.Thickness * units_.LengthFactor, 3, separator));
-        ShowValue(f.EdStudToStud, General(cavity.StudSpacing * units_.LengthFactor, 4, separator));
-        ShowValue(f.EdCoreThickness, General(cavities[n + 3].Core.T * units_.LengthFactor, 4, separator));
+                  GeneralNumberText(cavity.Absorber.Thickness * units_.LengthFactor, 3, separator));
+        ShowValue(f.EdStudToStud, GeneralNumberText(cavity.StudSpacing * units_.LengthFactor, 4, separator));
+        ShowValue(f.EdCoreThickness, GeneralNumberText(cavities[n + 3].Core.T * units_.LengthFactor, 4, separator));
         ShowListName(f.CBAbsorber, cavity.Absorber.Description);
     }
     for (std::size_t g = 0; g < 2; ++g) {
         ShowValue(GlazingPage->EdCavityAirgap[g],
-                  General(cavities[6 + g].D * units_.LengthFactor, 4, separator));
+                  GeneralNumberText(cavities[6 + g].D * units_.LengthFactor, 4, separator));
         GlazingPage->CbArgon[g]->setChecked(cavities[6 + g].ArgonFilled);
     }
     if (FramePages[0]->LeResistance)
         ShowValue(FramePages[0]->LeResistance,
-                  General(cavities[CeilingType(ConstructionType) ? 3 : 0].Resistance, 5, separator));
+                  GeneralNumberText(cavities[CeilingType(ConstructionType) ? 3 : 0].Resistance, 5, separator));
     {
         const QSignalBlocker quiet(SeIncidentAngle);
         SeIncidentAngle->setValue(static_cast<int>(
             std::nearbyint(Construction.SoundFieldSettings.IncidentAngle * 180.0 / std::numbers::pi)));
     }
     FacingPage->LbFacingThicknessValue->setText(
-        General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3, separator) +
+        GeneralNumberText(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3, separator) +
         LengthUnitText(texts_));
     liningChangesActive_ = true;
 }

@@ -2,6 +2,7 @@
 // with a message naming it and the field goes back to the last valid value, shown as the
 // page shows it; an air gap narrower than its ceiling mounts is raised to what fits.
 
+#include "app/dialog_fields.h"
 #include "app/frame_page.h"
 #include "app/gathered_inputs.h"
 
@@ -33,11 +34,6 @@ namespace {
 
 constexpr double LayerFallback = 0.01; // a layer that never had a valid thickness
 constexpr double MountClearance = 0.001;
-
-QString General(double value, int precision, char separator)
-{
-    return QString::fromStdString(FormatGeneral(value, precision, separator));
-}
 
 QString MustBePositive(const std::string& what, const TInterfaceTexts& texts)
 {
@@ -79,9 +75,9 @@ QString RangeRefusal(const std::string& name, const TInputRange& range, double m
         return MustBePositive(name, texts);
     if (std::isfinite(metres) && metres < range.Lowest + RangeTolerance)
         return what + " must be at least " +
-               General(range.Lowest * units.LengthFactor, 4, units.DecimalSeparator) + LengthUnitText(texts);
+               GeneralNumberText(range.Lowest * units.LengthFactor, 4, units.DecimalSeparator) + LengthUnitText(texts);
     return what + " must be at most " +
-           General(range.Highest * units.LengthFactor, 4, units.DecimalSeparator) + LengthUnitText(texts);
+           GeneralNumberText(range.Highest * units.LengthFactor, 4, units.DecimalSeparator) + LengthUnitText(texts);
 }
 
 bool InTypedRange(const TInputRange& range, double metres)
@@ -132,7 +128,7 @@ void TForm1::CheckLengthRange(QLineEdit* field, bool fraction, const std::string
             shown = LayerFallback;
     }
     RefuseEntry(field, RangeRefusal(name, range, value, units_, texts_),
-                General(shown * units_.LengthFactor, digits, units_.DecimalSeparator), valid);
+                GeneralNumberText(shown * units_.LengthFactor, digits, units_.DecimalSeparator), valid);
 }
 
 void TForm1::CheckInputData()
@@ -149,7 +145,7 @@ void TForm1::CheckInputData()
             // The layer keeps the thickness it had; one that never had any gets 10 mm.
             const bool valid = InTypedRange(InputRange::LayerThickness, last);
             RefuseEntry(field, RangeRefusal(t.txtThickness, InputRange::LayerThickness, value, units_, t),
-                        General((valid ? last : LayerFallback) * units_.LengthFactor, 3, separator), valid);
+                        GeneralNumberText((valid ? last : LayerFallback) * units_.LengthFactor, 3, separator), valid);
         }
 
     // Glazing panes and their gaps, whatever the construction type: a refused pane keeps
@@ -214,9 +210,9 @@ void TForm1::CheckInputData()
         if (value && !InRange(InputRange::TypedFlowResistivity, *value))
             RefuseEntry(resistance,
                         "Flow resistivity must be greater than zero and at most " +
-                            General(InputRange::TypedFlowResistivity.Highest, 4, separator) + " " +
+                            GeneralNumberText(InputRange::TypedFlowResistivity.Highest, 4, separator) + " " +
                             Q(t.txtUnitFlowResistivity).trimmed(),
-                        General(last, 5, separator), true);
+                        GeneralNumberText(last, 5, separator), true);
     }
 
     FrameControls& f = *FramePages[0];
@@ -224,21 +220,21 @@ void TForm1::CheckInputData()
     if (type == PartitionType::Wall || type == PartitionType::Ceiling) {
         if (CheckedEntry(f.EdFrameAirgap, false, cavity.D) <= 0)
             RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap, t),
-                        General(cavity.D * units_.LengthFactor, 4, separator), true);
+                        GeneralNumberText(cavity.D * units_.LengthFactor, 4, separator), true);
     }
     if (type == PartitionType::Wall) {
         if (CheckedEntry(f.EdStudToStud, false, cavity.StudSpacing) <= 0)
             RefuseEntry(f.EdStudToStud, MustBePositive(t.txtStudSpacing, t),
-                        General(cavity.StudSpacing * units_.LengthFactor, 4, separator), true);
+                        GeneralNumberText(cavity.StudSpacing * units_.LengthFactor, 4, separator), true);
     } else if (CheckedEntry(f.EdStudToStud, false, cavity.StudSpacing) <= 0) {
         // A ceiling starts again from the usual joist spacing; floors and roofs keep theirs.
         if (type == PartitionType::Ceiling)
             RefuseEntry(f.EdStudToStud, MustBePositive(t.txtJoistSpacing, t),
-                        General(units_.DefaultJoistSpacing * units_.LengthFactor, 4, separator), false);
+                        GeneralNumberText(units_.DefaultJoistSpacing * units_.LengthFactor, 4, separator), false);
         else
             RefuseEntry(
                 f.EdStudToStud, MustBePositive(t.txtJoistSpacing, t),
-                General((type == PartitionType::Floor ? Gathered.StudToStud : Gathered.StudToStudCopy) *
+                GeneralNumberText((type == PartitionType::Floor ? Gathered.StudToStud : Gathered.StudToStudCopy) *
                             units_.LengthFactor,
                         4, separator),
                 true);
@@ -251,7 +247,7 @@ void TForm1::CheckInputData()
     if (!Construction.Joists[0].LinkToAirgap) {
         if (CheckedEntry(f.EdFrameAirgap, false, lastGap) <= 0)
             RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap, t),
-                        General(lastGap * units_.LengthFactor, 4, separator), true);
+                        GeneralNumberText(lastGap * units_.LengthFactor, 4, separator), true);
         const double lastDepth = floor ? Gathered.FloorJoistDepth : Gathered.FloorJoistDepthCopy;
         CheckLengthRange(EdFloorJoistDepth, true, t.txtJoistDepth, InputRange::JoistDepth, lastDepth, 3);
         return;
@@ -266,10 +262,10 @@ void TForm1::CheckInputData()
     if (rule.ZeroPasses ? room >= 0 : room > 0)
         return;
     const QString message = Q(t.txtWith) + Q(t.*rule.Name) + ", " + Q(t.txtAirgap) + Q(t.txtMustGreaterThan) +
-                            " " + General(width * units_.LengthFactor, 3, separator) + LengthUnitText(t);
+                            " " + GeneralNumberText(width * units_.LengthFactor, 3, separator) + LengthUnitText(t);
     if (floor ? rule.RaiseFloor : rule.RaiseRoof)
         RefuseEntry(f.EdFrameAirgap, message,
-                    General((width + MountClearance) * units_.LengthFactor, 4, separator), false);
+                    GeneralNumberText((width + MountClearance) * units_.LengthFactor, 4, separator), false);
     else
-        RefuseEntry(f.EdFrameAirgap, message, General(lastGap * units_.LengthFactor, 4, separator), true);
+        RefuseEntry(f.EdFrameAirgap, message, GeneralNumberText(lastGap * units_.LengthFactor, 4, separator), true);
 }

@@ -350,21 +350,25 @@ QString LeakAreaText(double area, char separator)
 
 } // namespace
 
+void TLeakPage::ShowLeakLengths(const std::array<int, 5>& decimals, int page)
+{
+    const TLeakageParameters& leak = construction_.LeakageParameters;
+    ShowValue(apertureradiusedit, LeakLength(leak.radius, decimals[0], units_));
+    ShowValue(aperturedepthedit, LeakLength(leak.aperturedepth, decimals[1], units_));
+    ShowValue(LeLeakDepth, LeakLength(leak.slitdepth, decimals[2], units_));
+    ShowValue(LeLeakHeight, LeakLength(leak.height, decimals[3], units_));
+    ShowValue(LeLeakLength, LeakLength(leak.length, decimals[4], units_));
+    const QSignalBlocker block(Leakpagecontrol);
+    Leakpagecontrol->setCurrentIndex(page);
+}
+
 void TLeakPage::ShowLeakFields()
 {
     const TLeakageParameters& leak = construction_.LeakageParameters;
     // The fields are read in the unit their labels name (see GatherInputs).
     for (QLabel* unit : LeakUnitLabels)
         unit->setText(Q(texts_.txtUnitThicknessBracketed));
-    ShowValue(apertureradiusedit, LeakLength(leak.radius, 3, units_));
-    ShowValue(aperturedepthedit, LeakLength(leak.aperturedepth, 2, units_));
-    ShowValue(LeLeakDepth, LeakLength(leak.slitdepth, 2, units_));
-    ShowValue(LeLeakHeight, LeakLength(leak.height, 3, units_));
-    ShowValue(LeLeakLength, LeakLength(leak.length, 0, units_));
-    {
-        const QSignalBlocker block(Leakpagecontrol);
-        Leakpagecontrol->setCurrentIndex(leak.LeakType == SlitLeak ? SlitPage : AperturePage);
-    }
+    ShowLeakLengths({3, 2, 2, 3, 0}, leak.LeakType == SlitLeak ? SlitPage : AperturePage);
     for (QToolButton* button : SBSetLeakage)
         button->setChecked(construction_.PartitionHasLeaks);
 }
@@ -377,16 +381,7 @@ void TLeakPage::TakeLeakOfProject()
 
 void TLeakPage::ResetLeakFields()
 {
-    const TLeakageParameters& leak = construction_.LeakageParameters;
-    ShowValue(LeLeakDepth, LeakLength(leak.slitdepth, 1, units_));
-    ShowValue(LeLeakHeight, LeakLength(leak.height, 2, units_));
-    ShowValue(LeLeakLength, LeakLength(leak.length, 0, units_));
-    ShowValue(apertureradiusedit, LeakLength(leak.radius, 2, units_));
-    ShowValue(aperturedepthedit, LeakLength(leak.aperturedepth, 1, units_));
-    {
-        const QSignalBlocker block(Leakpagecontrol);
-        Leakpagecontrol->setCurrentIndex(AperturePage);
-    }
+    ShowLeakLengths({2, 1, 1, 2, 0}, AperturePage);
     CbPlotLeakTL->setChecked(true);
     cbplotleakTL2->setChecked(true);
     CBApertureleakonly->setChecked(false);

@@ -90,6 +90,9 @@ class TLeakPage : public QWidget {
 
   private:
     void Build(QWidget* window);
+    // The leak's lengths with the decimals given (radius, aperture depth, slit depth, slit
+    // height, slit length), and page `page` turned to without its change handler.
+    void ShowLeakLengths(const std::array<int, 5>& decimals, int page);
     // Runs a handler of the page through the window's guard.
     void Handle(const std::function<void()>& handler) { host_.RunGuarded(handler); }
 

@@ -96,24 +96,19 @@ void TLeakPictureBox::paintEvent(QPaintEvent*)
         painter.setBrush(fill);
         painter.drawPolygon(outline);
     };
+    // The face that runs away from the edge a–b, and the cut face between heights top and bottom.
+    auto receding = [&](QPointF a, QPointF b) { return QPolygonF({a, b, b + away, a + away}); };
+    auto cut = [&](double top, double bottom) {
+        return QPolygonF({QPointF(x0, top), QPointF(x1, top), QPointF(x1, bottom), QPointF(x0, bottom)});
+    };
     // The wall: its top, its far side and the two parts of its cut face.
-    face(QPolygonF({QPointF(x0, WallTop), QPointF(x1, WallTop), QPointF(x1, WallTop) + away,
-                    QPointF(x0, WallTop) + away}),
-         Cream);
-    face(QPolygonF({QPointF(x1, WallTop), QPointF(x1, base), QPointF(x1, base) + away,
-                    QPointF(x1, WallTop) + away}),
-         Cream);
-    face(QPolygonF({QPointF(x0, WallTop), QPointF(x1, WallTop), QPointF(x1, gapTop), QPointF(x0, gapTop)}),
-         Cream);
-    face(QPolygonF({QPointF(x0, gapBottom), QPointF(x1, gapBottom), QPointF(x1, base), QPointF(x0, base)}),
-         Cream);
+    face(receding(QPointF(x0, WallTop), QPointF(x1, WallTop)), Cream);
+    face(receding(QPointF(x1, WallTop), QPointF(x1, base)), Cream);
+    face(cut(WallTop, gapTop), Cream);
+    face(cut(gapBottom, base), Cream);
     // The slit: its floor and its opening in the far side, then the triangle that closes it.
-    face(QPolygonF({QPointF(x0, gapBottom), QPointF(x1, gapBottom), QPointF(x1, gapBottom) + away,
-                    QPointF(x0, gapBottom) + away}),
-         Silver);
-    face(QPolygonF({QPointF(x1, gapTop), QPointF(x1, gapBottom), QPointF(x1, gapBottom) + away,
-                    QPointF(x1, gapTop) + away}),
-         MediumGrey);
+    face(receding(QPointF(x0, gapBottom), QPointF(x1, gapBottom)), Silver);
+    face(receding(QPointF(x1, gapTop), QPointF(x1, gapBottom)), MediumGrey);
     face(QPolygonF({QPointF(x0, gapTop), QPointF(x0, gapBottom), QPointF(x1, gapBottom)}), Silver);
 
     if (p.HeightDimension) {

@@ -183,21 +183,13 @@ void TForm1::BuildMenus()
 
     QMenu* tools = menuBar()->addMenu("Tools");
     tools->setObjectName("Print1");
-    Calculate1 = tools->addAction("Calculate");
-    Calculate1->setObjectName("Calculate1");
+    Calculate1 = AddGuardedItem(tools, "Calculate1", "Calculate", [this] { Calculate(); });
     Calculate1->setShortcut(Qt::Key_F9);
-    connect(Calculate1, &QAction::triggered, this, [this] { Guarded([this] { Calculate(); }); });
-    MiEditor = tools->addAction("Materials Editor...");
-    MiEditor->setObjectName("MiEditor");
-    connect(MiEditor, &QAction::triggered, this,
-            [this] { Guarded([this] { SbMaterialsListEditorClick(); }); });
-    Copy121 = tools->addAction("Copy 1-2");
-    Copy121->setObjectName("Copy121");
-    connect(Copy121, &QAction::triggered, this, [this] {
-        Guarded([this] {
-            CopyPanel(1, 2);
-            Calculate();
-        });
+    MiEditor =
+        AddGuardedItem(tools, "MiEditor", "Materials Editor...", [this] { SbMaterialsListEditorClick(); });
+    Copy121 = AddGuardedItem(tools, "Copy121", "Copy 1-2", [this] {
+        CopyPanel(1, 2);
+        Calculate();
     });
     BuildClipboardCommands(tools);
     BuildComparisonCommands(tools);
@@ -441,6 +433,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::ConnectHandlers()
 {
+    // A choice in a list runs its handler on that list, guarded.
+    const auto onChoice = [this](QComboBox* list, void (TForm1::*handler)(QComboBox*)) {
+        connect(list, &QComboBox::activated, this,
+                [this, list, handler] { Guarded([this, list, handler] { (this->*handler)(list); }); });
+    };
     connect(TsPartitionType, &QTabBar::currentChanged, this,
             [this] { Guarded([this] { TsPartitionTypeClick(); }); });
     connect(PcConstruction, &QTabWidget::currentChanged, this,
@@ -451,12 +448,8 @@ void TForm1::ConnectHandlers()
         for (int l = 1; l <= 6; ++l) {
             LayerControls& c = PanelPages[static_cast<std::size_t>(p - 1)]->Layers[static_cast<std::size_t>(l - 1)];
             RegisterNumericField(c.EdThickness, LeaveClickEnter);
-            QComboBox* list = c.CbMaterialList;
-            connect(list, &QComboBox::activated, this,
-                    [this, list] { Guarded([this, list] { MaterialListExit(list); }); });
-            QComboBox* category = c.CbCategory;
-            connect(category, &QComboBox::activated, this,
-                    [this, category] { Guarded([this, category] { CbCategory11Change(category); }); });
+            onChoice(c.CbMaterialList, &TForm1::MaterialListExit);
+            onChoice(c.CbCategory, &TForm1::CbCategory11Change);
             connect(c.SeNumLinings, &QSpinBox::valueChanged, this,
                     [this] { Guarded([this] { SeNumLinings11Change(); }); });
         }
@@ -487,12 +480,8 @@ void TForm1::ConnectHandlers()
         RegisterNumericField(c.EdCoreThickness, LeaveClickEnter);
         RegisterNumericField(c.EdStudToStud, ClickEnter);
         RegisterNumericField(c.EdAbsorptionThickness, ClickEnter);
-        QComboBox* absorber = c.CBAbsorber;
-        connect(absorber, &QComboBox::activated, this,
-                [this, absorber] { Guarded([this, absorber] { CBAbsorber1Change(absorber); }); });
-        QComboBox* core = c.CbCoreType;
-        connect(core, &QComboBox::activated, this,
-                [this, core] { Guarded([this, core] { CbCoreType1Change(core); }); });
+        onChoice(c.CBAbsorber, &TForm1::CBAbsorber1Change);
+        onChoice(c.CbCoreType, &TForm1::CbCoreType1Change);
         connect(c.RgFrameType, &TRadioGroup::ItemClicked, this, [this] { Guarded([this] { Calculate(); }); });
         if (c.BbSearchAbs) {
             connect(c.BbSearchAbs, &QPushButton::clicked, this, [this] {
@@ -510,9 +499,7 @@ void TForm1::ConnectHandlers()
         PaneControls& c = GlazingPage->Panes[static_cast<std::size_t>(i)];
         RegisterNumericField(c.EdThickness, EnterOnly);
         RegisterNumericField(c.EdInterLayer, EnterOnly);
-        QComboBox* list = c.CbMaterialList;
-        connect(list, &QComboBox::activated, this,
-                [this, list] { Guarded([this, list] { CbMaterialList71Change(list); }); });
+        onChoice(c.CbMaterialList, &TForm1::CbMaterialList71Change);
         const int pane = 5 + i;
         connect(c.SpbPane, &TSpinButton::UpClicked, this,
                 [this, pane] { Guarded([this, pane] { PaneStep(pane, 1); }); });

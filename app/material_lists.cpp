@@ -1,6 +1,7 @@
 // The material lists of the construction pages: filled from the loaded database lists,
 // filtered by category and search, and a chosen entry copied into its construction record.
 
+#include "app/dialog_fields.h"
 #include "app/facing_page.h"
 #include "app/floor_covering_page.h"
 #include "app/frame_page.h"
@@ -38,11 +39,6 @@ namespace {
 
 const QColor UserEntryColour(0, 90, 138);
 const QColor ProgramEntryColour(58, 58, 58);
-
-QString General(double value, int precision, char separator)
-{
-    return QString::fromStdString(FormatGeneral(value, precision, separator));
-}
 
 // Adds an entry with its list index; the item is drawn in the colour of its origin.
 void AddEntry(QComboBox* list, const QString& name, int index, bool custom)
@@ -270,7 +266,7 @@ void TForm1::MaterialListExit(QComboBox* list)
 
     QLineEdit* thickness =
         PanelPages[static_cast<std::size_t>(panel - 1)]->Layers[static_cast<std::size_t>(layer - 1)].EdThickness;
-    ShowValue(thickness, General(SheetThickness(target) * units_.LengthFactor, 3, units_.DecimalSeparator));
+    ShowValue(thickness, GeneralNumberText(SheetThickness(target) * units_.LengthFactor, 3, units_.DecimalSeparator));
     thickness->setEnabled(!IsCored(target));
 
     const bool fixedOnWasher =
@@ -300,8 +296,8 @@ void TForm1::CbMaterialList71Change(QComboBox* list)
     TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     layer = glazing;
     PaneControls& c = GlazingPage->Panes[static_cast<std::size_t>(pane - 5)];
-    ShowValue(c.EdThickness, General(SkinsThickness(layer) * units_.LengthFactor, 3, separator));
-    ShowValue(c.EdInterLayer, General(layer.Core.T * units_.LengthFactor, 3, separator));
+    ShowValue(c.EdThickness, GeneralNumberText(SkinsThickness(layer) * units_.LengthFactor, 3, separator));
+    ShowValue(c.EdInterLayer, GeneralNumberText(layer.Core.T * units_.LengthFactor, 3, separator));
     Calculate();
 }
 
@@ -349,8 +345,8 @@ void TForm1::CbCoreType1Change(QComboBox* list)
     target.E = core.Core.E;
     target.T = core.Core.T;
     FrameControls& f = *FramePages[static_cast<std::size_t>(CurrentCavity - 3)];
-    ShowValue(f.EdCoreThickness, General(target.T * units_.LengthFactor, 4, separator));
-    ShowValue(f.EdFrameAirgap, General(target.T * units_.LengthFactor, 4, separator));
+    ShowValue(f.EdCoreThickness, GeneralNumberText(target.T * units_.LengthFactor, 4, separator));
+    ShowValue(f.EdFrameAirgap, GeneralNumberText(target.T * units_.LengthFactor, 4, separator));
     Calculate();
 }
 
@@ -364,7 +360,7 @@ void TForm1::CbFacingMaterialNewChange()
     SetListColour(FacingPage->CbFacingMaterialNew, from.Custom);
     TakeFacingAbsorber(Construction.FacingMaterial, from);
     FacingPage->LbFacingThicknessValue->setText(
-        General(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3, units_.DecimalSeparator) +
+        GeneralNumberText(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3, units_.DecimalSeparator) +
         " " + Q(texts_.txtUnitThicknessBracketed));
     Calculate();
 }

@@ -21,6 +21,8 @@
 #include "engine/settings_store.h"
 #include "engine/text_helpers.h"
 
+#include "languages/table_helpers.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,22 +125,7 @@ void TRainPage::SetRainFallParameters()
     SetRainArrangement();
     ISORainRateRadioGroup->SetItemIndex(rain.ISORainIntensity);
     ShowValue(RainRateEdit, Fixed(rain.RainfallRate * units_.RainfallRateFactor, 1, units_.DecimalSeparator));
-    switch (rain.RainOutPut) {
-    case 0:
-        texts_.txtCurrentPowerLevelTitle = texts_.txtSoundIntensityLevelDB;
-        break;
-    case 1:
-        texts_.txtCurrentPowerLevelTitle = texts_.txtSoundPowerLevelInputDB;
-        break;
-    case 2:
-        texts_.txtCurrentPowerLevelTitle = texts_.txtSoundPowerLevelOutputDB;
-        break;
-    case 3:
-        texts_.txtCurrentPowerLevelTitle = texts_.txtSoundPressureLevelLprevDB;
-        break;
-    default:
-        break;
-    }
+    ChooseCurrentPowerLevelTitle(texts_, rain.RainOutPut);
     SetLaboratoryRainfall(construction_.LaboratoryRainDrops, rain.ISORainIntensity);
 }
 

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -75,6 +76,27 @@ QWidget* Page(const char* name)
     auto* page = new QWidget;
     page->setObjectName(name);
     return page;
+}
+
+// Lays `widgets` out one under the other at the top of `page`.
+void StackAtTop(QWidget* page, std::initializer_list<QWidget*> widgets)
+{
+    auto* column = new QVBoxLayout(page);
+    for (QWidget* widget : widgets)
+        column->addWidget(widget);
+    column->addStretch();
+}
+
+// A group box named `groupName` that holds one button, `button`, named `buttonName`.
+QGroupBox* ButtonGroup(QWidget* parent, const char* groupName, const char* buttonName, QPushButton*& button)
+{
+    auto* group = new QGroupBox(parent);
+    group->setObjectName(groupName);
+    auto* column = new QVBoxLayout(group);
+    button = new QPushButton(group);
+    button->setObjectName(buttonName);
+    column->addWidget(button);
+    return group;
 }
 
 QCheckBox* CheckBox(const char* name, QWidget* parent)
@@ -161,13 +183,10 @@ TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& uni
 QWidget* TOrvelSettings::BuildPropertiesPage()
 {
     QWidget* page = Page("Propertiessheet");
-    auto* column = new QVBoxLayout(page);
     SewellsCheckbox = CheckBox("SewellsCheckbox", page);
     EdgedampingCheckBox = CheckBox("EdgedampingCheckBox", page);
     CbLamWindle = CheckBox("CbLamWindle", page);
-    for (QCheckBox* box : {SewellsCheckbox, EdgedampingCheckBox, CbLamWindle})
-        column->addWidget(box);
-    column->addStretch();
+    StackAtTop(page, {SewellsCheckbox, EdgedampingCheckBox, CbLamWindle});
     return page;
 }
 
@@ -206,40 +225,30 @@ QWidget* TOrvelSettings::BuildRoofPage()
 QWidget* TOrvelSettings::BuildLeaksPage()
 {
     QWidget* page = Page("Leaksheet");
-    auto* column = new QVBoxLayout(page);
     AperturemodelRadioGroup = RadioGroup("AperturemodelRadioGroup", 2, 1, page);
     SlitmodelRadioGroup = RadioGroup("SlitmodelRadioGroup", 2, 1, page);
-    column->addWidget(AperturemodelRadioGroup);
-    column->addWidget(SlitmodelRadioGroup);
-    column->addStretch();
+    StackAtTop(page, {AperturemodelRadioGroup, SlitmodelRadioGroup});
     return page;
 }
 
 QWidget* TOrvelSettings::BuildEvaluationPage()
 {
     QWidget* page = Page("Evaluationsheet");
-    auto* column = new QVBoxLayout(page);
     Evaluationradiogroup = RadioGroup("Evaluationradiogroup", 2, 1, page);
     CcorrectionRadioGroup = RadioGroup("CcorrectionRadioGroup", 4, 2, page);
     LnwCorrectionRadioGroup = RadioGroup("LnwCorrectionRadioGroup", 2, 2, page);
-    column->addWidget(Evaluationradiogroup);
-    column->addWidget(CcorrectionRadioGroup);
-    column->addWidget(LnwCorrectionRadioGroup);
-    column->addStretch();
+    StackAtTop(page, {Evaluationradiogroup, CcorrectionRadioGroup, LnwCorrectionRadioGroup});
     return page;
 }
 
 QWidget* TOrvelSettings::BuildUnitsPage()
 {
     QWidget* page = Page("Unitsheet");
-    auto* column = new QVBoxLayout(page);
     ChooseUnitsRadioGroup = RadioGroup("ChooseUnitsRadioGroup", 2, 1, page);
     LbRestartmessage = new QLabel(page);
     LbRestartmessage->setObjectName("LbRestartmessage");
     LbRestartmessage->setWordWrap(true);
-    column->addWidget(ChooseUnitsRadioGroup);
-    column->addWidget(LbRestartmessage);
-    column->addStretch();
+    StackAtTop(page, {ChooseUnitsRadioGroup, LbRestartmessage});
     return page;
 }
 
@@ -261,13 +270,7 @@ QWidget* TOrvelSettings::BuildGeneralPage()
     LanguageRadioGroup = RadioGroup("LanguageRadioGroup", 8, 2, page);
     grid->addWidget(LanguageRadioGroup, 1, 0, 3, 1);
 
-    auto* background = new QGroupBox(page);
-    background->setObjectName("ChangeBackgroundGroupBox");
-    auto* backgroundLayout = new QVBoxLayout(background);
-    BackgroundButton = new QPushButton(background);
-    BackgroundButton->setObjectName("BackgroundButton");
-    backgroundLayout->addWidget(BackgroundButton);
-    grid->addWidget(background, 1, 1);
+    grid->addWidget(ButtonGroup(page, "ChangeBackgroundGroupBox", "BackgroundButton", BackgroundButton), 1, 1);
 
     auto* logo = new QGroupBox(page);
     logo->setObjectName("CustomLogoGroupBox");
@@ -278,13 +281,8 @@ QWidget* TOrvelSettings::BuildGeneralPage()
     logoLayout->addWidget(CbUnicodePrinting);
     grid->addWidget(logo, 2, 1);
 
-    auto* prompts = new QGroupBox(page);
-    prompts->setObjectName("RestoreCheckWindowsGroupBox");
-    auto* promptsLayout = new QVBoxLayout(prompts);
-    RestorePromptsButton = new QPushButton(prompts);
-    RestorePromptsButton->setObjectName("RestorePromptsButton");
-    promptsLayout->addWidget(RestorePromptsButton);
-    grid->addWidget(prompts, 3, 1);
+    grid->addWidget(ButtonGroup(page, "RestoreCheckWindowsGroupBox", "RestorePromptsButton", RestorePromptsButton),
+                    3, 1);
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(1, 1);
 
@@ -296,10 +294,8 @@ QWidget* TOrvelSettings::BuildGeneralPage()
 QWidget* TOrvelSettings::BuildAuralisationPage()
 {
     QWidget* page = Page("AuralisationSheet");
-    auto* column = new QVBoxLayout(page);
     CbShowAuralisationButtons = CheckBox("CbShowAuralisationButtons", page);
-    column->addWidget(CbShowAuralisationButtons);
-    column->addStretch();
+    StackAtTop(page, {CbShowAuralisationButtons});
     return page;
 }
 
@@ -319,15 +315,11 @@ QWidget* TOrvelSettings::BuildFlankingPage()
     PcFlanking = new QTabWidget(page);
     PcFlanking->setObjectName("PcFlanking");
     QWidget* light = Page("TsLightWeight");
-    auto* lightLayout = new QVBoxLayout(light);
     RgFlankingLW = RadioGroup("RgFlankingLW", 5, 1, light);
-    lightLayout->addWidget(RgFlankingLW);
-    lightLayout->addStretch();
+    StackAtTop(light, {RgFlankingLW});
     QWidget* heavy = Page("TsHeavy");
-    auto* heavyLayout = new QVBoxLayout(heavy);
     RgFlankingMasonry = RadioGroup("RgFlankingMasonry", 5, 1, heavy);
-    heavyLayout->addWidget(RgFlankingMasonry);
-    heavyLayout->addStretch();
+    StackAtTop(heavy, {RgFlankingMasonry});
 
     QWidget* custom = Page("TsCustom");
     auto* customLayout = new QHBoxLayout(custom);

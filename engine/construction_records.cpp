@@ -2,6 +2,9 @@
 
 #include "engine/connection_codes.h"
 
+#include <array>
+#include <cstddef>
+
 void ClearPlate(TPlate& plate)
 {
     plate.Name.clear();
@@ -120,29 +123,12 @@ void BuildTriplePanel(TTriplePanel& construction, const TMultiLayer& panel1, con
 
 void MatTypeText(MatType kind, std::string& text)
 {
-    switch (kind) {
-    case MatType::Isotropic:
-        text = "Isotropic";
-        break;
-    case MatType::Orthotropic:
-        text = "Orthotropic";
-        break;
-    case MatType::ElasticCore:
-        text = "Elastic Core";
-        break;
-    case MatType::InElasticCore:
-        text = "InElastic Core";
-        break;
-    case MatType::Trapezoidal:
-        text = "Trapezoidal profile";
-        break;
-    case MatType::Corrugated:
-        text = "Corrugated profile";
-        break;
-    case MatType::CompositeSteelFloor:
-        text = "Composite Steel Floor";
-        break;
-    }
+    static constexpr std::array<const char*, MatTypeCount> Names = {
+        "Isotropic",          "Orthotropic",        "Elastic Core",         "InElastic Core",
+        "Trapezoidal profile", "Corrugated profile", "Composite Steel Floor"};
+    const auto i = static_cast<std::size_t>(kind);
+    if (i < Names.size())
+        text = Names[i];
 }
 
 double OldMaterialThickness(const TOldMaterial& old)

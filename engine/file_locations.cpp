@@ -1,11 +1,38 @@
 #include "engine/file_locations.h"
 
+#include <iterator>
+#include <string>
 #include <system_error>
 #include <utility>
 
 namespace {
 
 using Path = std::filesystem::path;
+using L = TFileLocations;
+
+// The five lists the materials editor keeps, in the order of the size arrays, with the
+// fields that hold each one's files.
+struct TListFields {
+    const char* Kind; // names the files and the settings: "User <Kind>.xml", "FileLocationUser<Kind>"
+    Path L::*Program;
+    Path L::*User;
+    Path L::*Factory;
+    Path L::*UserBackUp;
+    Path L::*OrvelBackUp;
+};
+
+constexpr TListFields Lists[] = {
+    {"Materials", &L::OrvelMaterialsFile, &L::FileLocationUserMaterials, &L::FileLocationFactoryMaterials,
+     &L::FileLocationBackUpUserMaterials, &L::FileLocationBackUpOrvelMaterials},
+    {"Profile", &L::OrvelProfileFile, &L::FileLocationUserProfile, &L::FileLocationFactoryProfile,
+     &L::FileLocationBackUpUserProfile, &L::FileLocationBackUpOrvelProfile},
+    {"Glazing", &L::OrvelGlazingFile, &L::FileLocationUserGlazing, &L::FileLocationFactoryGlazing,
+     &L::FileLocationBackUpUserGlazing, &L::FileLocationBackUpOrvelGlazing},
+    {"Flooring", &L::OrvelFlooringFile, &L::FileLocationUserFlooring, &L::FileLocationFactoryFlooring,
+     &L::FileLocationBackUpUserFlooring, &L::FileLocationBackUpOrvelFlooring},
+    {"Absorption", &L::OrvelAbsorptionFile, &L::FileLocationUserAbsorption, &L::FileLocationFactoryAbsorption,
+     &L::FileLocationBackUpUserAbsorption, &L::FileLocationBackUpOrvelAbsorption},
+};
 
 std::uint32_t FileSize(const Path& file)
 {
@@ -14,6 +41,13 @@ std::uint32_t FileSize(const Path& file)
         return 0;
     const auto size = std::filesystem::file_size(file, error);
     return error ? 0 : static_cast<std::uint32_t>(size & 0xFFFFFFFFu);
+}
+
+// The stored setting `name` when there is one, used unchanged, else `fallback`.
+Path StoredOr(const SettingsStore& settings, const std::string& name, const Path& fallback)
+{
+    const auto stored = settings.Read(name);
+    return stored ? Path(*stored) : fallback;
 }
 
 } // namespace
@@ -30,68 +64,27 @@ void InitFileLocations(TFileLocations& l, const SettingsStore& settings, const D
     l.MaterialsFolder = l.CommonAppData / l.DataFolder / "Materials";
     l.BackupFolder = l.MaterialsFolder / "Back up";
 
-    l.OrvelMaterialsFile = l.MaterialsFolder / "Orvel Materials.xml";
-    l.OrvelProfileFile = l.MaterialsFolder / "Orvel Profile.xml";
-    l.OrvelGlazingFile = l.MaterialsFolder / "Orvel Glazing.xml";
-    l.OrvelFlooringFile = l.MaterialsFolder / "Orvel Flooring.xml";
-    l.OrvelAbsorptionFile = l.MaterialsFolder / "Orvel Absorption.xml";
     l.OrvelCoresFile = l.MaterialsFolder / "Orvel Cores.xml";
     l.OrvelConnectionsFile = l.MaterialsFolder / "Orvel Connections.xml";
     l.OrvelStudsFile = l.MaterialsFolder / "Orvel Studs.xml";
 
     const Path factory = l.MaterialsFolder / "Program files";
-    const std::pair<const char*, std::pair<Path*, Path>> settable[] = {
-        {"FileLocationUserMaterials",
-         {&l.FileLocationUserMaterials, l.UserMaterialsFolder / "User Materials.xml"}},
-        {"FileLocationUserProfile", {&l.FileLocationUserProfile, l.UserMaterialsFolder / "User Profile.xml"}},
-        {"FileLocationUserGlazing", {&l.FileLocationUserGlazing, l.UserMaterialsFolder / "User Glazing.xml"}},
-        {"FileLocationUserFlooring",
-         {&l.FileLocationUserFlooring, l.UserMaterialsFolder / "User Flooring.xml"}},
-        {"FileLocationUserAbsorption",
-         {&l.FileLocationUserAbsorption, l.UserMaterialsFolder / "User Absorption.xml"}},
-        {"FileLocationFactoryMaterials",
-         {&l.FileLocationFactoryMaterials, factory / "Factory Materials.xml"}},
-        {"FileLocationFactoryProfile", {&l.FileLocationFactoryProfile, factory / "Factory Profile.xml"}},
-        {"FileLocationFactoryGlazing", {&l.FileLocationFactoryGlazing, factory / "Factory Glazing.xml"}},
-        {"FileLocationFactoryFlooring", {&l.FileLocationFactoryFlooring, factory / "Factory Flooring.xml"}},
-        {"FileLocationFactoryAbsorption",
-         {&l.FileLocationFactoryAbsorption, factory / "Factory Absorption.xml"}},
-        {"FileLocationBackUpUserMaterials",
-         {&l.FileLocationBackUpUserMaterials, l.BackupFolder / "User Materials Backup.xml"}},
-        {"FileLocationBackUpOrvelMaterials",
-         {&l.FileLocationBackUpOrvelMaterials, l.BackupFolder / "ORVEL Materials Backup.xml"}},
-        {"FileLocationBackUpUserProfile",
-         {&l.FileLocationBackUpUserProfile, l.BackupFolder / "User Profile Backup.xml"}},
-        {"FileLocationBackUpOrvelProfile",
-         {&l.FileLocationBackUpOrvelProfile, l.BackupFolder / "ORVEL Profile Backup.xml"}},
-        {"FileLocationBackUpUserGlazing",
-         {&l.FileLocationBackUpUserGlazing, l.BackupFolder / "User Glazing Backup.xml"}},
-        {"FileLocationBackUpOrvelGlazing",
-         {&l.FileLocationBackUpOrvelGlazing, l.BackupFolder / "ORVEL Glazing Backup.xml"}},
-        {"FileLocationBackUpUserFlooring",
-         {&l.FileLocationBackUpUserFlooring, l.BackupFolder / "User Flooring Backup.xml"}},
-        {"FileLocationBackUpOrvelFlooring",
-         {&l.FileLocationBackUpOrvelFlooring, l.BackupFolder / "ORVEL Flooring Backup.xml"}},
-        {"FileLocationBackUpUserAbsorption",
-         {&l.FileLocationBackUpUserAbsorption, l.BackupFolder / "User Absorption Backup.xml"}},
-        {"FileLocationBackUpOrvelAbsorption",
-         {&l.FileLocationBackUpOrvelAbsorption, l.BackupFolder / "ORVEL Absorption Backup.xml"}},
-    };
-    for (const auto& [name, target] : settable) {
-        const auto stored = settings.Read(name);
-        *target.first = stored ? Path(*stored) : target.second;
-    }
-
-    const Path* programLists[] = {&l.OrvelMaterialsFile, &l.OrvelProfileFile, &l.OrvelGlazingFile,
-                                  &l.OrvelFlooringFile, &l.OrvelAbsorptionFile};
-    const Path* userLists[] = {&l.FileLocationUserMaterials, &l.FileLocationUserProfile,
-                               &l.FileLocationUserGlazing, &l.FileLocationUserFlooring,
-                               &l.FileLocationUserAbsorption};
     l.ProgramFilesTotal = 0;
     l.UserFilesTotal = 0;
-    for (std::size_t i = 0; i < 5; ++i) {
-        l.ProgramFileSizes[i] = FileSize(*programLists[i]);
-        l.UserFileSizes[i] = FileSize(*userLists[i]);
+    for (std::size_t i = 0; i < std::size(Lists); ++i) {
+        const TListFields& list = Lists[i];
+        const std::string kind = list.Kind;
+        l.*list.Program = l.MaterialsFolder / ("Orvel " + kind + ".xml");
+        l.*list.User =
+            StoredOr(settings, "FileLocationUser" + kind, l.UserMaterialsFolder / ("User " + kind + ".xml"));
+        l.*list.Factory =
+            StoredOr(settings, "FileLocationFactory" + kind, factory / ("Factory " + kind + ".xml"));
+        l.*list.UserBackUp = StoredOr(settings, "FileLocationBackUpUser" + kind,
+                                      l.BackupFolder / ("User " + kind + " Backup.xml"));
+        l.*list.OrvelBackUp = StoredOr(settings, "FileLocationBackUpOrvel" + kind,
+                                       l.BackupFolder / ("ORVEL " + kind + " Backup.xml"));
+        l.ProgramFileSizes[i] = FileSize(l.*list.Program);
+        l.UserFileSizes[i] = FileSize(l.*list.User);
         l.ProgramFilesTotal += l.ProgramFileSizes[i];
         l.UserFilesTotal += l.UserFileSizes[i];
     }

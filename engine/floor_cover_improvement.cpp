@@ -225,20 +225,18 @@ int FloorCoverRatingText(std::uint8_t kind, const spectrum& deltaL)
     spectrum levels{};
     for (int b = 0; b < static_cast<int>(levels.size()); ++b)
         levels[b] = ReferenceFloorLevels[b] - deltaL[b];
-    if (kind == DeltaIICRatingKind) {
+    // The covering's gain: IIC rises with it, Ln,w falls.
+    const auto gain = [&](void (*rate)(const spectrum&, int&)) {
         int covered = 0;
         int reference = 0;
-        IICRating(levels, covered);
-        IICRating(ReferenceFloorLevels, reference);
+        rate(levels, covered);
+        rate(ReferenceFloorLevels, reference);
         return covered - reference;
-    }
-    if (kind == DeltaLwRatingKind) {
-        int covered = 0;
-        int reference = 0;
-        LnwRating(levels, covered);
-        LnwRating(ReferenceFloorLevels, reference);
-        return reference - covered;
-    }
+    };
+    if (kind == DeltaIICRatingKind)
+        return gain(IICRating);
+    if (kind == DeltaLwRatingKind)
+        return -gain(LnwRating);
     return 0;
 }
 

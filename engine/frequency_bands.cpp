@@ -40,6 +40,15 @@ double SumLevels(const Values& values, int first, int count)
     return 10.0 * std::log10(energy);
 }
 
+// Wide band k, from `first` to `last`, joins the `width` narrow values from width·k − 2 on:
+// the fine points four to a third, the thirds three to an octave.
+template <typename Narrow, typename Wide, typename Join>
+void GroupBands(const Narrow& narrow, Wide& wide, int first, int last, int width, Join join)
+{
+    for (int k = first; k <= last; ++k)
+        wide[k] = join(narrow, width * k - 2, width);
+}
+
 constexpr std::array<std::string_view, 21> BandNames = {
     "F50",  "F63",  "F80",  "F100", "F125", "F160", "F200", "F250", "F315", "F400", "F500",
     "F630", "F800", "F1k",  "F1k25", "F1k6", "F2k",  "F2k5", "F3k15", "F4k", "F5k"};
@@ -87,26 +96,22 @@ int FrequencyToPointIndex(double f)
 
 void PointsToThirdTL(const FinePoints& points, spectrum& bands)
 {
-    for (int b = 1; b <= 24; ++b)
-        bands[b] = CombineTL(points, 4 * b - 2, 4);
+    GroupBands(points, bands, 1, 24, 4, CombineTL<FinePoints>);
 }
 
 void PointsToThirdLevel(const FinePoints& points, spectrum& bands)
 {
-    for (int b = 1; b <= 24; ++b)
-        bands[b] = SumLevels(points, 4 * b - 2, 4);
+    GroupBands(points, bands, 1, 24, 4, SumLevels<FinePoints>);
 }
 
 void ThirdToOctaveTL(const spectrum& bands, OctSpectrum& octaves)
 {
-    for (int k = 2; k <= 8; ++k)
-        octaves[k] = CombineTL(bands, 3 * k - 2, 3);
+    GroupBands(bands, octaves, 2, 8, 3, CombineTL<spectrum>);
 }
 
 void ThirdToOctaveLevel(const spectrum& bands, OctSpectrum& octaves)
 {
-    for (int k = 2; k <= 8; ++k)
-        octaves[k] = SumLevels(bands, 3 * k - 2, 3);
+    GroupBands(bands, octaves, 2, 8, 3, SumLevels<spectrum>);
 }
 
 int ClampInt(int value, int lo, int hi)

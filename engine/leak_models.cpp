@@ -335,6 +335,23 @@ double MechelRadiationReactance(double z)
     return 4.0 / Pi * sum;
 }
 
+namespace {
+
+// Band b of a leak's impedances: the radiation impedance Zr (resistance R, reactance Xr)
+// and the impedances A and B that the seals of masses m1 and m2 (kg/m²) add to it.
+void StoreSealedImpedance(TMechelImpedanceRecord& impedance, int b, double R, double Xr,
+                          const TComplex& Zr, double m1, double m2)
+{
+    const double omega = 2.0 * Pi * ThirdOctaveCentres[b];
+    impedance.Resistance[b] = R;
+    impedance.Reactance[b] = Xr;
+    impedance.Zr[b] = Zr;
+    impedance.A[b] = Zr + TComplex::From(0.0, omega * m1);
+    impedance.B[b] = Zr + TComplex::From(0.0, omega * m2);
+}
+
+} // namespace
+
 TMechelImpedanceRecord MechelApertureRadiationImpedance(const TLeakageParameters& lp,
                                                         const TMechelApertureRecord& aperture)
 {
@@ -342,16 +359,10 @@ TMechelImpedanceRecord MechelApertureRadiationImpedance(const TLeakageParameters
     const double m1 = aperture.Mass1;
     const double m2 = aperture.Mass2;
     for (int b = 0; b < 28; ++b) {
-        const double omega = 2.0 * Pi * ThirdOctaveCentres[b];
         const double z = 2.0 * BandWavenumbers()[b] * lp.radius * std::sqrt(lp.APositionFactor);
         const double R = MechelRadiationResistance(z);
         const double Xr = MechelRadiationReactance(z);
-        impedance.Resistance[b] = R;
-        impedance.Reactance[b] = Xr;
-        const TComplex Zr = LeakAirImpedance * TComplex::From(R, Xr);
-        impedance.Zr[b] = Zr;
-        impedance.A[b] = Zr + TComplex::From(0.0, omega * m1);
-        impedance.B[b] = Zr + TComplex::From(0.0, omega * m2);
+        StoreSealedImpedance(impedance, b, R, Xr, LeakAirImpedance * TComplex::From(R, Xr), m1, m2);
     }
     return impedance;
 }
@@ -406,7 +417,6 @@ TMechelImpedanceRecord MechelSlitRadiationImpedance(const TLeakageParameters& lp
     const double m1 = slit.Mass1;
     const double m2 = slit.Mass2;
     for (int b = 0; b < 28; ++b) {
-        const double omega = 2.0 * Pi * ThirdOctaveCentres[b];
         const double k = BandWavenumbers()[b];
         const double q = std::sqrt(k * k - Squared(slit.Kx[b]));
         const double x = q * h;
@@ -427,12 +437,7 @@ TMechelImpedanceRecord MechelSlitRadiationImpedance(const TLeakageParameters& lp
         const double p = logTerm * x * (x4 / 192.0 + 0.5 - x2 / 16.0) - 1.0 / x - x / 4.0 + 5.0 * x3 / 64.0;
         const double Xr = (2.0 / Pi) * (w + s3 * (p - 18.0 * x5 / 2304.0));
 
-        impedance.Resistance[b] = R;
-        impedance.Reactance[b] = Xr;
-        const TComplex Zr = TComplex::From(R, Xr);
-        impedance.Zr[b] = Zr;
-        impedance.A[b] = Zr + TComplex::From(0.0, omega * m1);
-        impedance.B[b] = Zr + TComplex::From(0.0, omega * m2);
+        StoreSealedImpedance(impedance, b, R, Xr, TComplex::From(R, Xr), m1, m2);
     }
     return impedance;
 }

@@ -40,6 +40,22 @@ std::string_view TrimBlanks(std::string_view text)
     return text;
 }
 
+// Copies a sign at text[i] to `plain` and moves past it.
+void CopySign(std::string_view text, std::size_t& i, std::string& plain)
+{
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        plain += text[i++];
+}
+
+// Copies the digits from text[i] on to `plain`, moves past them and returns how many there were.
+std::size_t CopyDigits(std::string_view text, std::size_t& i, std::string& plain)
+{
+    const std::size_t first = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        plain += text[i++];
+    return i - first;
+}
+
 } // namespace
 
 std::string PadLeft(std::string_view text, std::size_t width)
@@ -80,34 +96,20 @@ std::optional<double> ParseRealWithSeparator(std::string_view text, char separat
     text = TrimBlanks(text);
     std::string plain;
     std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        plain += text[i++];
-    std::size_t mantissaDigits = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        plain += text[i++];
-        ++mantissaDigits;
-    }
+    CopySign(text, i, plain);
+    std::size_t mantissaDigits = CopyDigits(text, i, plain);
     if (i < text.size() && text[i] == separator) {
         plain += '.';
         ++i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            plain += text[i++];
-            ++mantissaDigits;
-        }
+        mantissaDigits += CopyDigits(text, i, plain);
     }
     if (mantissaDigits == 0)
         return std::nullopt;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         plain += 'e';
         ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            plain += text[i++];
-        std::size_t exponentDigits = 0;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            plain += text[i++];
-            ++exponentDigits;
-        }
-        if (exponentDigits == 0)
+        CopySign(text, i, plain);
+        if (CopyDigits(text, i, plain) == 0)
             return std::nullopt;
     }
     if (i != text.size())

@@ -109,6 +109,26 @@ int FitReferenceCurve(const std::array<double, Bands>& tl, int first, const std:
     }));
 }
 
+// STC or IIC: the contour raised from `start` while the unfavourable deviations of its 16
+// bands, `deficiency(step, i)`, sum to at most 32 dB and none exceeds 8 dB, which also
+// sets `deviation`.
+template <typename Deficiency>
+int FitContour(double start, std::string_view rating, bool& deviation, Deficiency deficiency)
+{
+    deviation = false;
+    return static_cast<int>(FitUpward(start, rating, [&](double step) {
+        double sum = 0;
+        for (int i = 0; i < 16; ++i) {
+            const double d = deficiency(step, i);
+            if (d > 8)
+                deviation = true;
+            if (d > 0)
+                sum += d;
+        }
+        return sum <= 32 && !deviation;
+    }));
+}
+
 // C or Ctr: the level difference for the source spectrum, relative to Rw.
 template <std::size_t N>
 int AdaptationTerm(const std::array<double, N>& tl, const std::array<double, N>& source, int first, int last,
@@ -186,18 +206,8 @@ void STCRatingWithFlag(const spectrum& tl, int& stc, bool& deviation)
         rounded[i] = std::nearbyint(tl[FirstSTCBand + i]);
         start = std::min(start, rounded[i] - STCContour[i] - 1);
     }
-    deviation = false;
-    stc = static_cast<int>(FitUpward(start, name, [&](double step) {
-        double sum = 0;
-        for (int i = 0; i < 16; ++i) {
-            const double d = step + STCContour[i] - rounded[i];
-            if (d > 8)
-                deviation = true;
-            if (d > 0)
-                sum += d;
-        }
-        return sum <= 32 && !deviation;
-    }));
+    stc = FitContour(start, name, deviation,
+                     [&](double step, int i) { return step + STCContour[i] - rounded[i]; });
 }
 
 void STCRating(const spectrum& tl, int& stc)
@@ -285,19 +295,10 @@ void IICRatingWithFlag(const spectrum& impact, int& iic, bool& deviation)
     double start = std::numeric_limits<double>::infinity();
     for (int i = 0; i < 16; ++i)
         start = std::min(start, std::floor(IICContour[i] - impact[FirstRatedBand + i]) - 1);
-    deviation = false;
-    iic = static_cast<int>(FitUpward(start, name, [&](double step) {
-        double sum = 0;
-        for (int i = 0; i < 16; ++i) {
-            // Deviations are counted in whole decibels.
-            const double d = std::nearbyint(impact[FirstRatedBand + i] - (IICContour[i] - step));
-            if (d > 8)
-                deviation = true;
-            if (d > 0)
-                sum += d;
-        }
-        return sum <= 32 && !deviation;
-    }));
+    // Deviations are counted in whole decibels.
+    iic = FitContour(start, name, deviation, [&](double step, int i) {
+        return std::nearbyint(impact[FirstRatedBand + i] - (IICContour[i] - step));
+    });
 }
 
 void IICRating(const spectrum& impact, int& iic)

@@ -145,26 +145,37 @@ std::optional<std::string> ReadChildText(pugi::xml_node element, const char* nam
     return ValidUtf8(text);
 }
 
-std::optional<double> ReadChildReal(pugi::xml_node element, const char* name, std::string_view where)
+namespace {
+
+// Child `name` as `parse` reads its text: nothing when the child is absent, a format error
+// naming the `kind` of value when the text does not read.
+template <typename Parse>
+auto ReadParsedChild(pugi::xml_node element, const char* name, std::string_view where, std::string_view kind,
+                     Parse parse)
 {
     const auto text = ReadChildText(element, name, where);
+    decltype(parse(std::string_view())) value;
     if (!text)
-        return std::nullopt;
-    if (const auto value = ParseReal(*text))
         return value;
-    ThrowFormatError(Path(where, name), "'" + *text + "' is not a valid floating point value");
+    value = parse(*text);
+    if (!value)
+        ThrowFormatError(Path(where, name), "'" + *text + "' is not a valid " + std::string(kind) + " value");
+    return value;
+}
+
+} // namespace
+
+std::optional<double> ReadChildReal(pugi::xml_node element, const char* name, std::string_view where)
+{
+    return ReadParsedChild(element, name, where, "floating point",
+                           [](std::string_view text) { return ParseReal(text); });
 }
 
 std::optional<std::int32_t> ReadChildInteger(pugi::xml_node element, const char* name, std::string_view where,
                                              std::int64_t lo, std::int64_t hi)
 {
-    const auto text = ReadChildText(element, name, where);
-    if (!text)
-        return std::nullopt;
-    const auto value = ParseInteger(*text);
-    if (!value)
-        ThrowFormatError(Path(where, name), "'" + *text + "' is not a valid integer value");
-    if (*value < lo || *value > hi)
+    const auto value = ReadParsedChild(element, name, where, "integer", ParseInteger);
+    if (value && (*value < lo || *value > hi))
         ThrowFormatError(Path(where, name), std::to_string(*value) + " is out of the range " +
                                                 std::to_string(lo) + " to " + std::to_string(hi));
     return value;
@@ -172,43 +183,32 @@ std::optional<std::int32_t> ReadChildInteger(pugi::xml_node element, const char*
 
 std::optional<bool> ReadChildBoolean(pugi::xml_node element, const char* name, std::string_view where)
 {
-    const auto text = ReadChildText(element, name, where);
-    if (!text)
-        return std::nullopt;
-    if (const auto value = ParseBoolean(*text))
-        return value;
-    ThrowFormatError(Path(where, name), "'" + *text + "' is not a valid Boolean value");
+    return ReadParsedChild(element, name, where, "Boolean", ParseBoolean);
 }
 
-void XmlValueReader::Missing(const char* name) const
+template <typename Value> Value XmlValueReader::Required(std::optional<Value> value, const char* name) const
 {
-    ThrowFormatError(Path(where_, name), "the value is missing");
+    if (!value)
+        ThrowFormatError(Path(where_, name), "the value is missing");
+    return std::move(*value);
 }
 
 std::string XmlValueReader::Text(const char* name) const
 {
-    if (auto text = ReadChildText(element_, name, where_))
-        return *text;
-    Missing(name);
+    return Required(ReadChildText(element_, name, where_), name);
 }
 
 double XmlValueReader::Real(const char* name) const
 {
-    if (const auto value = ReadChildReal(element_, name, where_))
-        return *value;
-    Missing(name);
+    return Required(ReadChildReal(element_, name, where_), name);
 }
 
 std::int32_t XmlValueReader::Integer(const char* name, std::int64_t lo, std::int64_t hi) const
 {
-    if (const auto value = ReadChildInteger(element_, name, where_, lo, hi))
-        return *value;
-    Missing(name);
+    return Required(ReadChildInteger(element_, name, where_, lo, hi), name);
 }
 
 bool XmlValueReader::Boolean(const char* name) const
 {
-    if (const auto value = ReadChildBoolean(element_, name, where_))
-        return *value;
-    Missing(name);
+    return Required(ReadChildBoolean(element_, name, where_), name);
 }

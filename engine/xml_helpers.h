@@ -80,7 +80,8 @@ class XmlValueReader {
     bool Boolean(const char* name) const;
 
   private:
-    [[noreturn]] void Missing(const char* name) const;
+    // The value read, or a format error saying that it is missing.
+    template <typename Value> Value Required(std::optional<Value> value, const char* name) const;
 
     pugi::xml_node element_;
     std::string where_;
