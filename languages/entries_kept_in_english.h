@@ -5,7 +5,7 @@
 #include "languages/table_helpers.h"
 
 // The regions German, Spanish, Polish and Swedish all keep in English.
-inline constexpr TextEntry LaterRegionNames[] = {
+inline constexpr TextEntry RegionNamesKeptInEnglish[] = {
     &TInterfaceTexts::txtRegionBelgium,        &TInterfaceTexts::txtRegionChile,
     &TInterfaceTexts::txtRegionHongKong,       &TInterfaceTexts::txtRegionKorea,
     &TInterfaceTexts::txtRegionTheNetherlands,

@@ -324,8 +324,8 @@ const TextEntry EnglishWording[] = {
 void SetGermanTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
     SetEnglishWording(t, s,
-                      {UntranslatedNames, FloorCoveringGroup, LaterRegionNames, EnglishSpeakingRegionNames,
-                       OtherRegionNames, EnglishWording});
+                      {UntranslatedNames, FloorCoveringGroup, RegionNamesKeptInEnglish,
+                       EnglishSpeakingRegionNames, OtherRegionNames, EnglishWording});
     SetLiterals(t, Literals);
     t.txtUnitFlowResistivity = " Pa.s/m2";
 

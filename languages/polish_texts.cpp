@@ -334,7 +334,7 @@ const TextLiteral Literals[] = {
 void SetPolishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
     // Place names Polish keeps in English.
-    SetEnglishWording(t, s, {LaterRegionNames, EnglishSpeakingRegionNames});
+    SetEnglishWording(t, s, {RegionNamesKeptInEnglish, EnglishSpeakingRegionNames});
     SetLiterals(t, Literals);
 
     // The reference curve has a text only under ISO 717.

@@ -312,8 +312,8 @@ void SetSpanishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 
     // Words first given in Spanish for the menus that copy them, then set back.
     SetEnglishWording(t, s,
-                      {UntranslatedNames, FloorCoveringGroup, LaterRegionNames, EnglishSpeakingRegionNames,
-                       OtherRegionNames, EnglishWording});
+                      {UntranslatedNames, FloorCoveringGroup, RegionNamesKeptInEnglish,
+                       EnglishSpeakingRegionNames, OtherRegionNames, EnglishWording});
 
     SetReportTexts(t, "El margen de error está generalmente entre ",
                    "Margen de error de " + t.txtImpactSoundPrediction + " está generalmente entre ",

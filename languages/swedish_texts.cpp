@@ -241,7 +241,7 @@ const TextEntry EnglishWording[] = {
 
 void SetSwedishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
-    SetEnglishWording(t, s, {LaterRegionNames, EnglishWording});
+    SetEnglishWording(t, s, {RegionNamesKeptInEnglish, EnglishWording});
     SetLiterals(t, Literals);
 
     // The reference curve has a text only under ISO 717.

@@ -106,10 +106,7 @@ TEST(GermanTexts, EntriesGermanDoesNotSetKeepThePreviousLanguage)
         EXPECT_FALSE(afterEnglish.AccuracyTexts[i].empty());
         EXPECT_TRUE(first.AccuracyTexts[i].empty());
     }
-    TInterfaceTexts named = MetricStartUp();
-    named.PanelNames[5] = "kept";
-    SetGermanTableTexts(named, Settings());
-    EXPECT_EQ(named.PanelNames[5], "kept");
+    ExpectPanelNameKept(SetGermanTableTexts, 5, MetricStartUp());
 }
 
 TEST(GermanTexts, SettingsChooseAxisTitlesAndJoistNumbers)

@@ -106,6 +106,14 @@ inline void ExpectUntouchedEntriesKeepThePreviousLanguage(SetTexts set, std::spa
     }
 }
 
+// A panel beyond the third keeps the name it has: no language names those.
+inline void ExpectPanelNameKept(SetTexts set, int panel, TInterfaceTexts start = ThicknessLabelOnly())
+{
+    start.PanelNames[panel] = "kept";
+    set(start, Settings());
+    EXPECT_EQ(start.PanelNames[panel], "kept");
+}
+
 // The entries English sets that `set` leaves empty on a fresh table; no entry English
 // leaves alone (nor any unit label) is touched by it either.
 inline std::set<std::string> EntriesLeftToEnglish(SetTexts set)

@@ -103,10 +103,7 @@ TEST(PolishTexts, EntriesPolishDoesNotSetKeepThePreviousLanguage)
         {&T::txtTrue, "True"},
     };
     ExpectUntouchedEntriesKeepThePreviousLanguage(SetPolishTableTexts, untouched, ThicknessLabelOnly());
-    TInterfaceTexts named = ThicknessLabelOnly();
-    named.PanelNames[4] = "kept";
-    SetPolishTableTexts(named, Settings());
-    EXPECT_EQ(named.PanelNames[4], "kept");
+    ExpectPanelNameKept(SetPolishTableTexts, 4);
 }
 
 TEST(PolishTexts, SetsNoEntryEnglishLeavesUnset)

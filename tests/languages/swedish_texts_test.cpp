@@ -66,10 +66,7 @@ TEST(SwedishTexts, EntriesSwedishDoesNotSetKeepThePreviousLanguage)
         {&T::txtPaste2, "Paste"},
     };
     ExpectUntouchedEntriesKeepThePreviousLanguage(SetSwedishTableTexts, untouched, ThicknessLabelOnly());
-    TInterfaceTexts named = ThicknessLabelOnly();
-    named.PanelNames[6] = "kept";
-    SetSwedishTableTexts(named, Settings());
-    EXPECT_EQ(named.PanelNames[6], "kept");
+    ExpectPanelNameKept(SetSwedishTableTexts, 6);
 }
 
 TEST(SwedishTexts, SettingsChooseTitlesAndJoistNumbers)
