@@ -1,4 +1,5 @@
 #include "app/controls.h"
+#include "widgets/named_widget.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -99,11 +100,9 @@ TSpinButton::TSpinButton(const QString& name, QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* up = new QToolButton(this);
-    up->setObjectName(name + "Up");
+    auto* up = NewNamed<QToolButton>(name + "Up", this);
     up->setArrowType(Qt::UpArrow);
-    auto* down = new QToolButton(this);
-    down->setObjectName(name + "Down");
+    auto* down = NewNamed<QToolButton>(name + "Down", this);
     down->setArrowType(Qt::DownArrow);
     for (QToolButton* b : {up, down}) {
         b->setFixedSize(18, 12);
@@ -154,4 +153,13 @@ QBoxLayout* BoxLayoutWith(QWidget* root, QWidget* widget)
         if (layout->indexOf(widget) >= 0)
             return layout;
     return nullptr;
+}
+
+QHBoxLayout* RightAlignedRow(std::initializer_list<QWidget*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* button : buttons)
+        row->addWidget(button);
+    return row;
 }

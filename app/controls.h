@@ -6,10 +6,13 @@
 #include <QGroupBox>
 #include <QWidget>
 
+#include <initializer_list>
+
 class QBoxLayout;
 class QButtonGroup;
 class QLineEdit;
 class QGridLayout;
+class QHBoxLayout;
 class QToolButton;
 
 // A titled group of radio buttons; the checked item's index is the value.
@@ -64,6 +67,9 @@ template <typename T> T* FindControl(QObject* root, const QString& name)
 {
     return qobject_cast<T*>(FindControl(root, name));
 }
+
+// A row of its own with `buttons` at its right.
+QHBoxLayout* RightAlignedRow(std::initializer_list<QWidget*> buttons);
 
 // Writes a value into a numeric field. A field is read back into its record only when the
 // user has changed its text since, so a value never loses precision to its rounded display.
