@@ -3,7 +3,6 @@
 #include "languages/table_helpers.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -13,7 +12,7 @@ using T = TInterfaceTexts;
 // calculator's words are in traditional characters; the materials editor's, the region
 // windows' and the audio dialogs' words were written in simplified characters and stay so.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtDensity, "密度"},
     {&T::txtFlowResistivity, "流阻率  "},
     {&T::txtYoungsModulus, "楊氏模量 "},
@@ -264,12 +263,10 @@ std::string FirstCharacters(const std::string& text, std::size_t count)
 
 void SetChineseTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
+    SetLiterals(t, Literals);
 
     // Both standards' level titles carry the same words.
-    t.txtCurrentTLAxisTitle =
-        s.EvaluationStandard == 1 ? t.txtTransmissionLossDB : t.txtSoundReductionIndexDB;
+    ChooseCurrentTLAxisTitle(t, s.EvaluationStandard);
     t.txtNormalisedImpactSoundPressureLevelDB = "標準化撞擊聲聲壓級(分貝)";
     t.txtReferenceCurve = "參考曲線";
     ChooseCurrentPowerLevelTitle(t, s.RainLevelType);
@@ -291,19 +288,9 @@ void SetChineseTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     t.txtWelcomeOrvelVersion = FirstCharacters("欢迎使用ORVEL版本 " + s.ProgramVersion + ".", 24) +
                                std::to_string(s.ProgramRelease) + "\n请选择你的地区";
 
-    for (int panel = 1; panel <= 3; ++panel)
-        t.PanelNames[panel] = "板塊" + std::to_string(panel);
+    NamePanels(t, "板塊");
 
-    TPrintOut& r = t.ReportTexts;
-    r.Title = t.txtSoundInsulationPrediction;
-    r.AccuracyNote = "估算誤差約";
-    r.ImpactAccuracyNote = "估算誤差" + t.txtImpactSoundPrediction + "約";
-    r.RainAccuracyNote = "估算誤差" + t.txtRainfallNoisePrediction + "約";
-    r.JobName = "工作名稱";
-    r.JobNo = "工作編號";
-    r.Date = "日期";
-    r.FileName = "檔名";
-    r.PageNo = "頁數";
-    r.Initials = "首字";
-    r.Notes = "註譯";
+    SetReportTexts(t, "估算誤差約", "估算誤差" + t.txtImpactSoundPrediction + "約",
+                   "估算誤差" + t.txtRainfallNoisePrediction + "約",
+                   {"工作名稱", "工作編號", "日期", "檔名", "頁數", "首字", "註譯"});
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 namespace window_texts {
 
@@ -24,18 +25,30 @@ struct EditorWords {
 // The controls each of the five list pages has, by the names they carry there.
 struct ListPageControls {
     const char *ExpertLabel, *Rights, *Manufacturer, *SearchGroup, *Search, *ResetSearch;
+    // The list's buttons: user list, program list, up, down, lock, duplicate.
+    std::array<const char*, 6> Buttons;
 };
 constexpr ListPageControls ListPages[] = {
     {"LBInsulationExpertModeSecuritySetting", "CLBInsulationExpertSecurity", "LEMaterialManufacturer",
-     "GBMaterialSearch", "BbMaterialSearch", "BbMaterialResetSearch"},
+     "GBMaterialSearch", "BbMaterialSearch", "BbMaterialResetSearch",
+     {"SBMaterialsUserList", "SBMaterialsOrvelList", "SBMaterialUp", "SBMaterialDown", "SBMaterialLock",
+      "SBDuplicateMaterial"}},
     {"LBProfileExpertModeSecuritySetting", "CLBProfileExpertSecurity", "LEProfileManufacturer",
-     "GBProfileSearch", "BbProfileSearch", "BbProfileResetSearch"},
+     "GBProfileSearch", "BbProfileSearch", "BbProfileResetSearch",
+     {"SBProfileUserList", "SBProfileOrvelList", "SBProfileUp", "SBProfileDown", "SBProfileLock",
+      "SBDuplicateProfile"}},
     {"LBGlazingExpertModeSecuritySetting", "CLBGlazingExpertSecurity", "LEGlazingManufacturer",
-     "GBGlazingSearch", "BbGlazingSearch", "BbGlazingResetSearch"},
+     "GBGlazingSearch", "BbGlazingSearch", "BbGlazingResetSearch",
+     {"SBGlazingUserList", "SBGlazingOrvelList", "SBGlazingUp", "SBGlazingDown", "SBGlazingLock",
+      "SBDuplicateGlazing"}},
     {"LBFloorCoverExpertModeSecuritySetting", "CLBFloorCoverExpertSecurity", "LEFloorCoverManufacturer",
-     "GBFloorCoverSearch", "BbFloorCoverSearch", "BbFloorCoverResetSearch"},
+     "GBFloorCoverSearch", "BbFloorCoverSearch", "BbFloorCoverResetSearch",
+     {"SBFloorCoverUserList", "SBFloorCoverOrvelList", "SBFloorCoverUp", "SBFloorCoverDown",
+      "SBFloorCoverLock", "SBDuplicateFloorCover"}},
     {"LBAbsorptionExpertModeSecuritySetting", "CLBAbsorptionExpertSecurity", "LeAbsorptionManufacturer",
-     "GBAbsorptionSearch", "BbAbsorptionSearch", "BbAbsorptionResetSearch"},
+     "GBAbsorptionSearch", "BbAbsorptionSearch", "BbAbsorptionResetSearch",
+     {"SBAbsorptionUserList", "SBAbsorptionOrvelList", "SBAbsorptionUp", "SBAbsorptionDown",
+      "SBAbsorptionLock", "SBDuplicateAbsorption"}},
 };
 constexpr std::size_t RowsPerListPage = 8;
 constexpr std::size_t WordRowCount = std::size(ListPages) * RowsPerListPage + 9;
@@ -89,49 +102,48 @@ constexpr auto EditorRows(const Row (&own)[N], const std::array<const char*, 9>&
     return Joined(Joined(std::to_array(own), CategoryRows(categories)), EditorWordRows(w));
 }
 
-// The hints of the editor's tool buttons and of the six buttons of each list.
-constexpr Kept ButtonHints[] = {
-    {"SBUndo", Property::Hint},
-    {"SBRedo", Property::Hint},
-    {"SBInsert", Property::Hint},
-    {"SBDelete", Property::Hint},
-    {"SBRegionSettings", Property::Hint},
-    {"SBMaterialsUserList", Property::Hint},
-    {"SBMaterialsOrvelList", Property::Hint},
-    {"SBMaterialUp", Property::Hint},
-    {"SBMaterialDown", Property::Hint},
-    {"SBMaterialLock", Property::Hint},
-    {"SBDuplicateMaterial", Property::Hint},
-    {"SBProfileUserList", Property::Hint},
-    {"SBProfileOrvelList", Property::Hint},
-    {"SBProfileUp", Property::Hint},
-    {"SBProfileDown", Property::Hint},
-    {"SBProfileLock", Property::Hint},
-    {"SBDuplicateProfile", Property::Hint},
-    {"SBGlazingUserList", Property::Hint},
-    {"SBGlazingOrvelList", Property::Hint},
-    {"SBGlazingUp", Property::Hint},
-    {"SBGlazingDown", Property::Hint},
-    {"SBGlazingLock", Property::Hint},
-    {"SBDuplicateGlazing", Property::Hint},
-    {"SBFloorCoverUserList", Property::Hint},
-    {"SBFloorCoverOrvelList", Property::Hint},
-    {"SBFloorCoverUp", Property::Hint},
-    {"SBFloorCoverDown", Property::Hint},
-    {"SBFloorCoverLock", Property::Hint},
-    {"SBDuplicateFloorCover", Property::Hint},
-    {"SBAbsorptionUserList", Property::Hint},
-    {"SBAbsorptionOrvelList", Property::Hint},
-    {"SBAbsorptionUp", Property::Hint},
-    {"SBAbsorptionDown", Property::Hint},
-    {"SBAbsorptionLock", Property::Hint},
-    {"SBDuplicateAbsorption", Property::Hint},
-    // The floor covering's chart titles and the band table's headings.
+// The editor's tool buttons.
+constexpr const char* ToolButtons[] = {"SBUndo", "SBRedo", "SBInsert", "SBDelete", "SBRegionSettings"};
+// The floor covering's chart titles and the band table's headings.
+constexpr Kept FloorCoverTitles[] = {
     {"FloorCoverChart", Property::LevelAxis},
     {"FloorCoverChart", Property::FrequencyAxis},
     {"SGFloorData", Property::Cell, 0, 0},
     {"SGFloorData", Property::Cell, 0, 1},
 };
+
+// The hints of the editor's tool buttons and of the six buttons of each list, then the
+// floor covering's titles.
+constexpr auto ButtonHintsAndTitles()
+{
+    std::array<Kept, std::size(ToolButtons) + std::size(ListPages) * 6 + std::size(FloorCoverTitles)> keeps{};
+    std::size_t i = 0;
+    for (const char* button : ToolButtons)
+        keeps[i++] = {button, Property::Hint};
+    for (const ListPageControls& page : ListPages)
+        for (const char* button : page.Buttons)
+            keeps[i++] = {button, Property::Hint};
+    for (const Kept& title : FloorCoverTitles)
+        keeps[i++] = title;
+    return keeps;
+}
+constexpr auto ButtonHints = ButtonHintsAndTitles();
+
+// One language's rows and keeps for the editor and its small windows.
+struct EditorLanguage {
+    std::span<const Row> Editor;
+    std::span<const Kept> EditorKeeps = {};
+    std::span<const Row> RegionSettings = {};
+    std::span<const Row> RecordRegions = {};
+    std::span<const Kept> TextureKeeps = {};
+};
+constexpr std::array<WindowTable, 4> EditorTables(const EditorLanguage& l)
+{
+    return {{{"MaterialsEditorForm", l.Editor, true, l.EditorKeeps},
+             {"FMRegionSettings", l.RegionSettings},
+             {"FMMaterialRegionsProperty", l.RecordRegions},
+             {"TextureForm", {}, true, l.TextureKeeps}}};
+}
 
 // The texture chooser's OK and Cancel keep their English words.
 constexpr Kept TextureButtons[] = {{"BTOk", Property::Caption}, {"BTCancel", Property::Caption}};
@@ -156,12 +168,7 @@ constexpr auto FrenchEditor = EditorRows(
     {"Paramètres de protection (mode expert) :", {"Libre", "Verrouillé par l'utilisateur", "Protégé Orvel"},
      "Fabricant", "Rechercher", "Réinitialiser", "Pas", "Hauteur", "Largeur de plage", "Largeur de nervure",
      "Copier la sélection du tableau", "Modifier la cellule", "Coller dans le tableau"});
-constexpr WindowTable French[] = {
-    {"MaterialsEditorForm", FrenchEditor},
-    {"FMRegionSettings", {}},
-    {"FMMaterialRegionsProperty", {}},
-    {"TextureForm", {}, true, TextureButtons},
-};
+constexpr auto French = EditorTables({.Editor = FrenchEditor, .TextureKeeps = TextureButtons});
 
 // German: the glazing page shows the table's glazing name.
 constexpr Row GermanOwn[] = {
@@ -175,12 +182,7 @@ constexpr auto GermanEditor = EditorRows(
     {"Sicherheitseinstellungen im Expertenmodus:", {"Offen", "Vom Benutzer gesperrt", "Orvel-geschützt"},
      "Hersteller", "Suchen", "Zurücksetzen", "Teilung", "Höhe", "Untergurtbreite", "Obergurtbreite",
      "Gewählten Bereich der Tabelle kopieren", "Zelle bearbeiten", "In die Tabelle einfügen"});
-constexpr WindowTable German[] = {
-    {"MaterialsEditorForm", GermanEditor},
-    {"FMRegionSettings", {}},
-    {"FMMaterialRegionsProperty", {}},
-    {"TextureForm", {}},
-};
+constexpr auto German = EditorTables({.Editor = GermanEditor});
 
 // Spanish leaves the button hints, the floor-covering chart and table headings, and most of
 // the glazing page's side and core fields as they were.
@@ -212,7 +214,7 @@ constexpr Kept SpanishCaptions[] = {
     {"LBCoreType", Property::Caption},
     {"LBGlazingCoreType", Property::Caption},
 };
-constexpr auto SpanishKeeps = Joined(std::to_array(ButtonHints), std::to_array(SpanishCaptions));
+constexpr auto SpanishKeeps = Joined(ButtonHints, std::to_array(SpanishCaptions));
 constexpr Row SpanishOwn[] = {
     // The exit command was named while the table's exit entry still held the Spanish word.
     Caption("Exit1", "Salir"),
@@ -235,12 +237,8 @@ constexpr auto SpanishEditor =
                    "Editar celda",
                    "Pegar en la tabla",
                });
-constexpr WindowTable Spanish[] = {
-    {"MaterialsEditorForm", SpanishEditor, true, SpanishKeeps},
-    {"FMRegionSettings", {}},
-    {"FMMaterialRegionsProperty", {}},
-    {"TextureForm", {}, true, TextureButtons},
-};
+constexpr auto Spanish =
+    EditorTables({.Editor = SpanishEditor, .EditorKeeps = SpanishKeeps, .TextureKeeps = TextureButtons});
 
 // Swedish (and Chinese) leave what Spanish leaves, and the window's caption, the print
 // preview command, the category list and more of the floor-covering fields as they were.
@@ -261,12 +259,10 @@ constexpr auto SwedishEditor = EditorWordRows(
     {"Säkerhetsinställningar i expertläge:", {"Öppen", "Låst av användaren", "Skyddad av Orvel"},
      "Tillverkare", "Sök", "Återställ", "Delning", "Höjd", "Dalbredd", "Toppbredd",
      "Kopiera markerat område i tabellen", "Redigera cell", "Klistra in i tabellen"});
-constexpr WindowTable Swedish[] = {
-    {"MaterialsEditorForm", SwedishEditor, true, SwedishKeeps},
-    {"FMRegionSettings", {}},
-    {"FMMaterialRegionsProperty", RecordRegionButtons},
-    {"TextureForm", {}, true, TextureButtons},
-};
+constexpr auto Swedish = EditorTables({.Editor = SwedishEditor,
+                                       .EditorKeeps = SwedishKeeps,
+                                       .RecordRegions = RecordRegionButtons,
+                                       .TextureKeeps = TextureButtons});
 
 // Polish leaves the window's caption and a few floor-covering and glazing side A fields as
 // they were.
@@ -303,12 +299,10 @@ constexpr auto PolishEditor = EditorRows(
 constexpr Row PolishRegionSettings[] = {
     Caption("LBSelectRegionSettings", " Witaj w programie ORVELVersion {Version}\n Wybierz kraj"),
 };
-constexpr WindowTable Polish[] = {
-    {"MaterialsEditorForm", PolishEditor, true, PolishKeeps},
-    {"FMRegionSettings", PolishRegionSettings},
-    {"FMMaterialRegionsProperty", RecordRegionButtons},
-    {"TextureForm", {}},
-};
+constexpr auto Polish = EditorTables({.Editor = PolishEditor,
+                                      .EditorKeeps = PolishKeeps,
+                                      .RegionSettings = PolishRegionSettings,
+                                      .RecordRegions = RecordRegionButtons});
 
 // Chinese: the editor's texts are written in simplified characters, as the table's editor
 // entries are. The damping labels have no loss-factor symbol; the glazing side B one is
@@ -323,12 +317,10 @@ constexpr auto ChineseEditor = EditorRows(
     {"专家模式安全设置:", {"开放", "用户锁定", "Orvel保护"},
      "制造商", "搜索", "重置", "波距", "波高", "波谷宽度", "波峰宽度",
      "复制表中所选范围", "编辑单元格", "粘贴到表中"});
-constexpr WindowTable Chinese[] = {
-    {"MaterialsEditorForm", ChineseEditor, true, SwedishKeeps},
-    {"FMRegionSettings", {}},
-    {"FMMaterialRegionsProperty", RecordRegionButtons},
-    {"TextureForm", {}, true, TextureButtons},
-};
+constexpr auto Chinese = EditorTables({.Editor = ChineseEditor,
+                                       .EditorKeeps = SwedishKeeps,
+                                       .RecordRegions = RecordRegionButtons,
+                                       .TextureKeeps = TextureButtons});
 
 } // namespace
 

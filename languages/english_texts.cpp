@@ -3,7 +3,6 @@
 #include "languages/table_helpers.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -11,7 +10,7 @@ using T = TInterfaceTexts;
 
 // The entries English sets to a fixed text, in declaration order.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtDensity, "Density"},
     {&T::txtFlowResistivity, "Flow Resistivity  "},
     {&T::txtYoungsModulus, "Youngs Modulus "},
@@ -414,20 +413,14 @@ const std::pair<std::string T::*, const char*> Literals[] = {
 
 void SetEnglishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
+    SetLiterals(t, Literals);
 
     // The last unit label a language sets; SetUnitLabels' own label gives way to it.
     t.txtUnitFlowResistivity = " Pa.s/m2";
 
     // Texts that depend on a setting.
-    if (s.EvaluationStandard == 1) {
-        t.txtCurrentTLAxisTitle = t.txtTransmissionLossDB;
-        t.txtReferenceCurve = "Reference Curve";
-    } else {
-        t.txtCurrentTLAxisTitle = t.txtSoundReductionIndexDB;
-        t.txtReferenceCurve = "Reference curve";
-    }
+    ChooseCurrentTLAxisTitle(t, s.EvaluationStandard);
+    t.txtReferenceCurve = s.EvaluationStandard == 1 ? "Reference Curve" : "Reference curve";
     ChooseCurrentPowerLevelTitle(t, s.RainLevelType);
 
     // Copies and compositions, each after its sources.
@@ -456,8 +449,7 @@ void SetEnglishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     t.txtWelcomeOrvelVersion = "Welcome to ORVEL Version " + s.ProgramVersion + "." +
                                std::to_string(s.ProgramRelease) + "\nPlease select your region(s):";
 
-    for (int panel = 1; panel <= 3; ++panel)
-        t.PanelNames[panel] = "Panel " + std::to_string(panel);
+    NamePanels(t, "Panel ");
     for (int panel = 4; panel <= 7; ++panel)
         t.PanelNames[panel].clear();
 
@@ -466,16 +458,8 @@ void SetEnglishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     t.AccuracyTexts[2] = "Estimated Accuracy moderate";
     t.AccuracyTexts[3] = "Estimated Accuracy Unknown";
 
-    TPrintOut& r = t.ReportTexts;
-    r.Title = t.txtSoundInsulationPrediction;
-    r.AccuracyNote = "Margin of error is generally within ";
-    r.ImpactAccuracyNote = "Margin of error for " + t.txtImpactSoundPrediction + " is generally within ";
-    r.RainAccuracyNote = "Margin of error for " + t.txtRainfallNoisePrediction + " is generally within ";
-    r.JobName = "Job Name";
-    r.JobNo = "Job No.";
-    r.Date = "Date";
-    r.FileName = "File Name";
-    r.PageNo = "Page No.";
-    r.Initials = "Initials";
-    r.Notes = "Notes";
+    SetReportTexts(t, "Margin of error is generally within ",
+                   "Margin of error for " + t.txtImpactSoundPrediction + " is generally within ",
+                   "Margin of error for " + t.txtRainfallNoisePrediction + " is generally within ",
+                   {"Job Name", "Job No.", "Date", "File Name", "Page No.", "Initials", "Notes"});
 }

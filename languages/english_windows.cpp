@@ -2,12 +2,13 @@
 // so a complete language that lies over these rows gets its own wording for them.
 
 #include "languages/english_windows.h"
+#include "languages/main_window_rows.h"
 
 namespace window_texts {
 
 namespace {
 
-constexpr Row MainWindow[] = {
+constexpr Row MainWindowWords[] = {
     // Panels and layers.
     Each(1, 4, 1, 6, Caption("TsLayer{1}{2}", "{txtLayer}{2}")),
     Each(1, 4, 1, 6, Caption("BbMaterialProps{1}{2}", "{txtMaterialProperties}")),
@@ -54,25 +55,9 @@ constexpr Row MainWindow[] = {
     Caption("FramePage", "Frame 1"),
     Caption("TsFrame2", "Frame 2"),
     Each(1, 3, Caption("RgFrameType{1}", "Frame type")),
-    Each(1, 3, Item("RgFrameType{1}", 0, "{txtConnTimberStud}")),
-    Each(1, 3, Item("RgFrameType{1}", 1, "{txtConnStaggeredStud}")),
-    Each(1, 3, Item("RgFrameType{1}", 2, "{txtConnTimberStudResilRail}")),
     Each(1, 3, Item("RgFrameType{1}", 3, "{txtConnSteelStud} (0.55mm)")),
     Each(1, 3, Item("RgFrameType{1}", 4, "{txtConnSteelStud} (1.0-1.6 mm)")),
-    Each(1, 3, Item("RgFrameType{1}", 5, "{txtConnStaggeredSteelStud}")),
     Each(1, 3, Item("RgFrameType{1}", 6, "Steel stud + resil. rail")),
-    Each(1, 3, Item("RgFrameType{1}", 7, "{txtConnPointConnections}")),
-    Each(1, 3, Item("RgFrameType{1}", 8, "{txtConnDoubleTimberStud}")),
-    Each(1, 3, Item("RgFrameType{1}", 9, "{txtConnDoubleSteelStud}")),
-    Each(1, 3, Item("RgFrameType{1}", 10, "{txtConnRubberIsolationClipTimber}")),
-    Each(1, 3, Item("RgFrameType{1}", 11, "{txtConnRubberIsolationClipSteel}")),
-    Each(1, 3, Item("RgFrameType{1}", 12, "{txtConnAcousticStud}")),
-    Each(1, 3, Item("RgFrameType{1}", 13, "{txtConnZGirt}")),
-    Each(1, 3, Item("RgFrameType{1}", 14, "{txtConnDoubleMasonry}")),
-    Each(1, 3, Item("RgFrameType{1}", 15, "{txtConnButterflyTie}")),
-    Each(1, 3, Item("RgFrameType{1}", 16, "{txtConnBondedInsulation}")),
-    Each(1, 3, Item("RgFrameType{1}", 17, "{txtConnNone}")),
-    Each(1, 3, Item("RgFrameType{1}", 18, "{txtConnCHStud}")),
     // Steel gauges where the user's locale counts in them.
     Item("RgFrameType1", 3, "{txtConnSteelStud} (25g)", NorthAmerica),
     Item("RgFrameType1", 4, "{txtConnSteelStud} (20g-16g)", NorthAmerica),
@@ -258,19 +243,11 @@ constexpr Row MainWindow[] = {
     Caption("TsDescription", "Description"),
     Caption("CBAutoscale", "autoscale"),
     Hint("CBAutoscale", "autoscale TL axis"),
-    LevelAxis("Chart1", "{txtCurrentTLAxisTitle}"),
-    FrequencyAxis("Chart1", "{txtFrequencyHz}"),
-    Series("Chart1", 0, "{txtCurrentTLAxisTitle}"),
     Caption("LbSTC", "STC"),
     Caption("LbFreqRange", "freq range"),
     Caption("GbAccuracy", "Accuracy"),
-
-    // Job header.
-    Caption("JobNo", "{ReportTexts.JobNo}"),
-    Caption("Label2", "{ReportTexts.JobName}"),
-    Caption("Label3", "{ReportTexts.Initials}"),
-    Caption("Label1", "{ReportTexts.Notes}"),
 };
+constexpr auto MainWindow = Joined(std::to_array(MainWindowWords), MainWindowTableRows);
 
 constexpr Row SettingsDialog[] = {
     Title("{txtSettings}"),
@@ -623,20 +600,15 @@ constexpr Row CompositeCalculator[] = {
 
 constexpr Row PrintPreview[] = {Title("Print Preview")};
 
-// The file-name label is the report's own word for it.
-constexpr Row PdfDialog[] = {
-    Title("PDF Dialog"),
+// The two PDF dialogs differ in their titles only. The file-name label is the report's own
+// word for it.
+constexpr std::array PdfDialogControls = {
     Caption("Label1", "{ReportTexts.FileName|File Name}"),
     Caption("SaveandPDF2", "Save and PDF"),
     Caption("CancelBtn", "{txtCancel|Cancel}"),
 };
-
-constexpr Row CompositePdfDialog[] = {
-    Title("CTL PDF dialogue"),
-    Caption("Label1", "{ReportTexts.FileName|File Name}"),
-    Caption("SaveandPDF2", "Save and PDF"),
-    Caption("CancelBtn", "{txtCancel|Cancel}"),
-};
+constexpr auto PdfDialog = Joined(std::array{Title("PDF Dialog")}, PdfDialogControls);
+constexpr auto CompositePdfDialog = Joined(std::array{Title("CTL PDF dialogue")}, PdfDialogControls);
 
 constexpr Row AudioSource[] = {
     Title("{txtSourceProperties}"),

@@ -3,7 +3,6 @@
 #include "languages/table_helpers.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -11,7 +10,7 @@ using T = TInterfaceTexts;
 
 // The entries French sets to a fixed text, in declaration order.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtDensity, "Masse volumique"},
     {&T::txtFlowResistivity, "Résistivité au passage de l'air  "},
     {&T::txtYoungsModulus, "Module d'Young "},
@@ -383,19 +382,14 @@ const std::pair<std::string T::*, const char*> Literals[] = {
 
 void SetFrenchTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
+    SetLiterals(t, Literals);
     t.txtUnitFlowResistivity = " Pa.s/m2";
 
     // The impact level is named after the rating of the chosen standard.
-    if (s.EvaluationStandard == 1) {
-        t.txtCurrentTLAxisTitle = t.txtTransmissionLossDB;
-        t.txtNormalisedImpactSoundPressureLevelDB = "Isolement aux bruits d'impact, IIC (dB)";
-    } else {
-        t.txtCurrentTLAxisTitle = t.txtSoundReductionIndexDB;
-        t.txtNormalisedImpactSoundPressureLevelDB =
-            "Niveau de pression pondéré du bruit de choc normalisé, Ln (dB)";
-    }
+    ChooseCurrentTLAxisTitle(t, s.EvaluationStandard);
+    t.txtNormalisedImpactSoundPressureLevelDB =
+        s.EvaluationStandard == 1 ? "Isolement aux bruits d'impact, IIC (dB)"
+                                  : "Niveau de pression pondéré du bruit de choc normalisé, Ln (dB)";
     t.txtReferenceCurve = "Courbe de référence";
     ChooseCurrentPowerLevelTitle(t, s.RainLevelType);
 
@@ -422,19 +416,10 @@ void SetFrenchTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     t.txtWelcomeOrvelVersion = "Bienvenue dans ORVEL Version " + s.ProgramVersion + "." +
                                std::to_string(s.ProgramRelease) + "\nSélectionnez votre pays :";
 
-    for (int panel = 1; panel <= 3; ++panel)
-        t.PanelNames[panel] = "Paroi " + std::to_string(panel);
+    NamePanels(t, "Paroi ");
 
-    TPrintOut& r = t.ReportTexts;
-    r.Title = t.txtSoundInsulationPrediction;
-    r.AccuracyNote = "L'incertitude de calcul est généralement de l'ordre de :";
-    r.ImpactAccuracyNote = r.AccuracyNote;
-    r.RainAccuracyNote = r.AccuracyNote;
-    r.JobName = "Nom du dossier ";
-    r.JobNo = "N° de dossier ";
-    r.Date = "Date ";
-    r.FileName = "Fichier ";
-    r.PageNo = "Page n° ";
-    r.Initials = "Initiales ";
-    r.Notes = "Commentaires ";
+    const std::string accuracyNote = "L'incertitude de calcul est généralement de l'ordre de :";
+    SetReportTexts(t, accuracyNote, accuracyNote, accuracyNote,
+                   {"Nom du dossier ", "N° de dossier ", "Date ", "Fichier ", "Page n° ", "Initiales ",
+                    "Commentaires "});
 }

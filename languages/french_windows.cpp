@@ -2,17 +2,17 @@
 
 #include "languages/french_windows.h"
 #include "languages/calculator_rows.h"
+#include "languages/main_window_rows.h"
 
 namespace window_texts {
 
 namespace {
 
-constexpr Row MainWindow[] = {
+constexpr Row MainWindowWords[] = {
     // The covering chart names its value without a unit.
     LevelAxis("ChartDeltaLn", "{txtReductionImpactSound}"),
 
     // Panels and layers. The category list's position is the category value.
-    Each(1, 4, 1, 6, Caption("TsLayer{1}{2}", "{txtLayer}{2}")),
     Each(1, 4, 1, 6, Caption("LbMaterial{1}{2}", "Matériau")),
     Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 0, "Toutes")),
     Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 1, "Plâtres")),
@@ -32,12 +32,6 @@ constexpr Row MainWindow[] = {
     Caption("BbProfile", "Profil de la paroi"),
     Caption("BbProfile2", "Profil de la paroi"),
     Caption("BbProfile3", "Profil de la paroi"),
-    Hint("SbCopy1to2", "{txtCopyPanel1ToPanel2}"),
-    Hint("SbCopy1to3", "{txtCopyPanel1ToPanel3}"),
-    Hint("SbCopy2to3", "{txtCopyPanel2ToPanel3}"),
-    Hint("SbCopy2to1", "{txtCopyPanel2ToPanel1}"),
-    Hint("SbCopy3to1", "{txtCopyPanel3ToPanel1}"),
-    Hint("SbCopy3to2", "{txtCopyPanel3ToPanel2}"),
 
     // Frames, cavities and joists. The item lists are the table's connection names, which
     // the English rows have put in place; the steel-stud items name millimetres in every
@@ -52,9 +46,7 @@ constexpr Row MainWindow[] = {
     Each(1, 2, Hint("RgCeilingFrame{1}", "Choisir le type de suspension du plafond")),
     Caption("GbCavityParameters1", "Paramètres de la cavité"),
     Caption("GbCavityParameters2", "Paramètres de la cavité"),
-    Caption("GbJoistProperties1", "{txtJoistProperties}"),
-    Caption("GbJoistProperties2", "{txtJoistProperties}"),
-    // The group above already names the joists; the full wording would widen the page.
+    // The joist group already names the joists; the full wording would widen the page.
     Caption("FloorJoistButton", "{txtProperties}"),
     Caption("MiSolid", "Massive"),
     Caption("MiEngJoist", "Poutre en I"),
@@ -189,6 +181,7 @@ constexpr Row MainWindow[] = {
     Caption("LbFreqRange", "gamme fréq."),
     Caption("GbAccuracy", "Précision"),
 };
+constexpr auto MainWindow = Joined(std::to_array(MainWindowWords), CopyPanelHintsFromTable);
 
 constexpr Row SettingsDialog[] = {
     Title("Paramètres"),

@@ -1,9 +1,9 @@
 #include "languages/german_texts.h"
 
+#include "languages/entries_kept_in_english.h"
 #include "languages/table_helpers.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -11,7 +11,7 @@ using T = TInterfaceTexts;
 
 // The entries German sets to a German text, in declaration order.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtDensity, "Dichte"},
     {&T::txtFlowResistivity, "Strömungswiderstand  "},
     {&T::txtYoungsModulus, "E-Modul "},
@@ -285,10 +285,9 @@ const std::pair<std::string T::*, const char*> Literals[] = {
 };
 // clang-format on
 
-// The entries German gives their English wording: names, brand names, the floor-
-// covering group and texts never translated.
+// The entries German gives their English wording besides the shared lists (names, brand
+// names, the floor-covering group, texts never translated and place names).
 const TextEntry EnglishWording[] = {
-    &T::txtRainfallNoisePrediction,
     &T::txtOK,
     &T::txtTransmissionLossDB,
     &T::txtVersion,
@@ -297,40 +296,8 @@ const TextEntry EnglishWording[] = {
     &T::txtElasticCore,
     &T::txtInelasticCore,
     &T::txtCorrugated,
-    &T::txtConnDoubleMasonry,
-    &T::txtConnMasonFSNFloatingFloor,
-    &T::txtConnNone,
-    &T::txtConnKineticsRIMSystem,
-    &T::txtConnSteelSpringHanger,
-    &T::txtConnResilientBattenSteelRail,
-    &T::txtOrvel,
     &T::txtName,
     &T::txtDetails,
-    &T::txtPlateauHeight,
-    &T::txtToggleLock,
-    &T::txtRegionAustralia,
-    &T::txtRegionBelgium,
-    &T::txtRegionCanada,
-    &T::txtRegionChile,
-    &T::txtRegionChina,
-    &T::txtRegionFrance,
-    &T::txtRegionGermany,
-    &T::txtRegionHongKong,
-    &T::txtRegionIndia,
-    &T::txtRegionItaly,
-    &T::txtRegionKorea,
-    &T::txtRegionMiddleEast,
-    &T::txtRegionNewZealand,
-    &T::txtRegionPoland,
-    &T::txtRegionSpain,
-    &T::txtRegionSweden,
-    &T::txtRegionTheNetherlands,
-    &T::txtRegionUK,
-    &T::txtRegionUS,
-    &T::txtLaminate,
-    &T::txtObsolete,
-    &T::txtElement,
-    &T::txtTotal,
     &T::txtTripleGlazingNotValidatedGlazingThickness,
     &T::txtMinimumAirGap3mm,
     &T::txtXANRain,
@@ -350,73 +317,19 @@ const TextEntry EnglishWording[] = {
     &T::txtCopyPanel3ToPanel2,
     &T::txtCopySideAToSideB,
     &T::txtCopySideBToSideA,
-    &T::txtItemS,
-    &T::txtReduction,
-    &T::txtCalculated,
-    &T::txtMeasured,
-    &T::txtLoading,
-    &T::txtFormating,
-    &T::txtProgressing,
-    &T::txtPreparingOpen,
-    &T::txtPreparingOrvel,
-    &T::txtUpdatingRegions,
-    &T::txtResonantFrequency,
-    &T::txtGeneral,
-    &T::txtSource,
-    &T::txtAll,
-    &T::txtAllFloors,
-    &T::txtTile,
-    &T::txtTileUnderlay,
-    &T::txtScreed,
-    &T::txtScreedUnderlay,
-    &T::txtTimber,
-    &T::txtTimberUnderlay,
-    &T::txtVinyl,
-    &T::txtVinylUnderlay,
-    &T::txtCork,
-    &T::txtCorkUnderlay,
-    &T::txtRubber,
-    &T::txtRubberUnderlay,
-    &T::txtCarpet,
-    &T::txtCarpetUnderlay,
-    &T::txtFloatingFloor,
-    &T::txtRaisedAccessFloor,
-    &T::txtMiscellaneous,
-    &T::txtFloorCoverProperties,
-    &T::txtAdjustFloorCoverProperties,
-    &T::txtTrue,
-    &T::txtFalse,
-    &T::txtNoSuchMaterial,
-    &T::txtTripleImpactCalculationsMasonsFSNMounts,
-    &T::txtNoteCalculationsNotActiveLightWeight,
-    &T::txtNoteCalculationsNotActiveMeasuredSource,
-    &T::txtNoteCalculationsNotActiveFloorType,
-    &T::txtBaseFloorTypeChanging,
-    &T::txtChangingBaseFloorBetweenHeavyWeight,
-    &T::txtTheMaximumFloorCoverThicknessExceeded,
-    &T::txtTheMaximumUnderlayThicknessExceededThickness,
-    &T::txtChangeProfile,
-    &T::txtTitle,
-    &T::txtComments,
-    &T::txtCompositeTLFrequencyHz,
-    &T::txtThirdOctaveBandCentreFrequencyHz,
-    &T::txtCalculate2,
-    &T::txtFlankingLimit,
 };
 
 } // namespace
 
 void SetGermanTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
-    SetEnglishWording(t, s, EnglishWording);
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
+    SetEnglishWording(t, s,
+                      {UntranslatedNames, FloorCoveringGroup, RegionNamesKeptInEnglish,
+                       EnglishSpeakingRegionNames, OtherRegionNames, EnglishWording});
+    SetLiterals(t, Literals);
     t.txtUnitFlowResistivity = " Pa.s/m2";
 
-    if (s.EvaluationStandard == 1)
-        t.txtCurrentTLAxisTitle = t.txtTransmissionLossDB;
-    else
-        t.txtCurrentTLAxisTitle = t.txtSoundReductionIndexDB;
+    ChooseCurrentTLAxisTitle(t, s.EvaluationStandard);
     t.txtReferenceCurve = "Referenzkurve";
     ChooseCurrentPowerLevelTitle(t, s.RainLevelType);
 
@@ -446,20 +359,12 @@ void SetGermanTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     t.txtWelcomeOrvelVersion = "Welcome to ORVEL Version " + s.ProgramVersion + "." +
                                std::to_string(s.ProgramRelease) + "\nBitte Ihre Region(en) auswählen:";
 
-    for (int panel = 1; panel <= 3; ++panel)
-        t.PanelNames[panel] = "Schale " + std::to_string(panel);
+    NamePanels(t, "Schale ");
 
-    TPrintOut& r = t.ReportTexts;
-    r.Title = t.txtSoundInsulationPrediction;
-    r.AccuracyNote = "Fehlerspanne ist generell innerhalb ";
     // The report runs "für" into the title without a blank.
-    r.ImpactAccuracyNote = "Fehlerspanne für" + t.txtImpactSoundPrediction + " ist generell innerhalb ";
-    r.RainAccuracyNote = "Fehlerspanne für" + t.txtRainfallNoisePrediction + " ist generell innerhalb ";
-    r.JobName = "Projektname";
-    r.JobNo = "Projekt-Nr.";
-    r.Date = "Datum";
-    r.FileName = "Dateiname";
-    r.PageNo = "Seiten-Nr.";
-    r.Initials = "Initialen";
-    r.Notes = "Bemerkungen";
+    SetReportTexts(
+        t, "Fehlerspanne ist generell innerhalb ",
+        "Fehlerspanne für" + t.txtImpactSoundPrediction + " ist generell innerhalb ",
+        "Fehlerspanne für" + t.txtRainfallNoisePrediction + " ist generell innerhalb ",
+        {"Projektname", "Projekt-Nr.", "Datum", "Dateiname", "Seiten-Nr.", "Initialen", "Bemerkungen"});
 }

@@ -1,7 +1,8 @@
 #include "languages/hungarian_texts.h"
 
+#include "languages/table_helpers.h"
+
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -9,7 +10,7 @@ using T = TInterfaceTexts;
 
 // The construction vocabulary Hungarian translates.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtSystemDescription, "Szerkezet leírása"},
     {&T::txtPanelSize, "Panelméret "},
     {&T::txtThickness, "Vastagság "},
@@ -94,27 +95,18 @@ const std::pair<std::string T::*, const char*> Literals[] = {
 
 void SetHungarianTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
-    for (int panel = 1; panel <= 3; ++panel)
-        t.PanelNames[panel] = "Panel " + std::to_string(panel);
+    SetLiterals(t, Literals);
+    NamePanels(t, "Panel ");
 
-    TPrintOut& r = t.ReportTexts;
-    r.Title = t.txtSoundInsulationPrediction;
-    r.AccuracyNote = "A hibahatár általában nem több, mint ";
-    r.ImpactAccuracyNote = t.txtImpactSoundPrediction + " hibahatára általában nem több, mint ";
-    r.RainAccuracyNote = t.txtRainfallNoisePrediction + " hibahatára általában nem több, mint ";
-    r.JobName = "Munka neve";
-    r.JobNo = "Munkaszám";
-    r.Date = "Dátum";
-    r.FileName = "Fájl neve";
-    r.PageNo = "Oldalszám";
-    r.Initials = "Kezdőbetűk";
-    r.Notes = "Megjegyzés";
+    SetReportTexts(
+        t, "A hibahatár általában nem több, mint ",
+        t.txtImpactSoundPrediction + " hibahatára általában nem több, mint ",
+        t.txtRainfallNoisePrediction + " hibahatára általában nem több, mint ",
+        {"Munka neve", "Munkaszám", "Dátum", "Fájl neve", "Oldalszám", "Kezdőbetűk", "Megjegyzés"});
 
     // The copy of the cavity-absorption entry is left as it was.
     t.txtCavityAbsorption = "Üreg elnyelése";
-    t.txtCurrentTLAxisTitle = s.EvaluationStandard == 1 ? t.txtTransmissionLossDB : t.txtSoundReductionIndexDB;
+    ChooseCurrentTLAxisTitle(t, s.EvaluationStandard);
     t.txtNormalisedImpactSoundPressureLevelDB = "Normalizált lépéshangnyomásszint (dB)";
     t.txtReferenceCurve = "Referenciagörbe";
     t.txtFrequencyHz = "Frekvencia (Hz)";

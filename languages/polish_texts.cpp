@@ -1,9 +1,9 @@
 #include "languages/polish_texts.h"
 
+#include "languages/entries_kept_in_english.h"
 #include "languages/table_helpers.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -11,7 +11,7 @@ using T = TInterfaceTexts;
 
 // The entries Polish sets to a fixed text.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtDensity, "Gęstość"},
     {&T::txtFlowResistivity, "Opór przepływu  "},
     {&T::txtYoungsModulus, "Moduł Younga "},
@@ -329,28 +329,18 @@ const std::pair<std::string T::*, const char*> Literals[] = {
 };
 // clang-format on
 
-// The entries Polish gives their English wording (place names it keeps in English).
-const TextEntry EnglishWording[] = {
-    &T::txtRegionAustralia, &T::txtRegionCanada, &T::txtRegionChile,   &T::txtRegionHongKong,
-    &T::txtRegionUK,        &T::txtRegionUS,     &T::txtRegionBelgium, &T::txtRegionTheNetherlands,
-    &T::txtRegionKorea,
-};
-
 } // namespace
 
 void SetPolishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
-    SetEnglishWording(t, s, EnglishWording);
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
+    // Place names Polish keeps in English.
+    SetEnglishWording(t, s, {RegionNamesKeptInEnglish, EnglishSpeakingRegionNames});
+    SetLiterals(t, Literals);
 
     // The reference curve has a text only under ISO 717.
-    if (s.EvaluationStandard == 1) {
-        t.txtCurrentTLAxisTitle = t.txtTransmissionLossDB;
-    } else {
-        t.txtCurrentTLAxisTitle = t.txtSoundReductionIndexDB;
+    ChooseCurrentTLAxisTitle(t, s.EvaluationStandard);
+    if (s.EvaluationStandard != 1)
         t.txtReferenceCurve = "Krzywa odniesienia";
-    }
     ChooseCurrentPowerLevelTitle(t, s.RainLevelType);
 
     CopyRepeatedEntries(t);
@@ -378,23 +368,12 @@ void SetPolishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     t.txtRainTypeNote = laboratory + " obejmuje krople takiego samego rozmiaru.\n\nPowierzchnia " +
                         laboratory + " jest znormalizowana do ";
 
-    for (int panel = 1; panel <= 3; ++panel)
-        t.PanelNames[panel] = "Panel " + std::to_string(panel);
-    t.AccuracyTexts[0] = "Estimated Accuracy Good";
-    t.AccuracyTexts[1] = "Estimated Accuracy Moderate";
-    t.AccuracyTexts[2] = "Estimated Accuracy Poor";
-    t.AccuracyTexts[3] = "Estimated Accuracy Unknown";
+    NamePanels(t, "Panel ");
+    SetUntranslatedAccuracyTexts(t);
 
-    TPrintOut& r = t.ReportTexts;
-    r.Title = t.txtSoundInsulationPrediction;
-    r.AccuracyNote = "Zakres bledu jest na ogól w zakresie ";
-    r.ImpactAccuracyNote = "Zakres błędu dla " + t.txtImpactSoundPrediction + "  jest na ogół w zakresie ";
-    r.RainAccuracyNote = "Zakres błędu dla " + t.txtRainfallNoisePrediction + " jest na ogół w zakresie ";
-    r.JobName = "Nazwa projektu";
-    r.JobNo = "Numer projektu";
-    r.Date = "Data";
-    r.FileName = "Nazwa pliku";
-    r.PageNo = "Nr strony";
-    r.Initials = "Inicjały";
-    r.Notes = "Notatki";
+    SetReportTexts(
+        t, "Zakres bledu jest na ogól w zakresie ",
+        "Zakres błędu dla " + t.txtImpactSoundPrediction + "  jest na ogół w zakresie ",
+        "Zakres błędu dla " + t.txtRainfallNoisePrediction + " jest na ogół w zakresie ",
+        {"Nazwa projektu", "Numer projektu", "Data", "Nazwa pliku", "Nr strony", "Inicjały", "Notatki"});
 }

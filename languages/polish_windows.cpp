@@ -5,12 +5,13 @@
 
 #include "languages/polish_windows.h"
 #include "languages/calculator_rows.h"
+#include "languages/main_window_rows.h"
 
 namespace window_texts {
 
 namespace {
 
-constexpr Row MainWindow[] = {
+constexpr Row MainWindowWords[] = {
     // Panels and layers.
     Each(1, 3, 1, 6, Caption("LbMaterial{1}{2}", "Materiał")),
     Each(1, 7, Hint("SbSetLeakage{1}", "Ustawianie właściwości nieszczelności")),
@@ -74,8 +75,6 @@ constexpr Row MainWindow[] = {
     Caption("Reset1", "Resetuj"),
     Caption("Copysubmenu", "Kopiuj"),
     Caption("Settings1", "Ustawienia ..."),
-    Caption("Help1", "{txtHelp}"),
-    Caption("Help2", "{txtHelp}"),
     Hint("SbAbout", "Informacje"),
     Hint("SbSetComparison1", "Porównanie 1"),
     Hint("SbSetComparison2", "Porównanie 2"),
@@ -94,12 +93,6 @@ constexpr Row MainWindow[] = {
     Caption("BbProfile", "Profil przegrody"),
     Caption("BbProfile2", "Profil przegrody"),
     Caption("BbProfile3", "Profil przegrody"),
-    Hint("SbCopy1to2", "{txtCopyPanel1ToPanel2}"),
-    Hint("SbCopy1to3", "{txtCopyPanel1ToPanel3}"),
-    Hint("SbCopy2to3", "{txtCopyPanel2ToPanel3}"),
-    Hint("SbCopy2to1", "{txtCopyPanel2ToPanel1}"),
-    Hint("SbCopy3to1", "{txtCopyPanel3ToPanel1}"),
-    Hint("SbCopy3to2", "{txtCopyPanel3ToPanel2}"),
     Each(1, 2, Hint("RgCeilingFrame{1}", "Wybierz sposób podwieszenia sufitu")),
     Caption("GbCavityParameters1", "Parametry pustki powietrznej"),
     Caption("GbCavityParameters2", "Parametry pustki powietrznej"),
@@ -186,6 +179,7 @@ constexpr Row MainWindow[] = {
     Hint("CBAutoscale", "automatyczne skalowanie osi izolacyjności"),
     Caption("LbFreqRange", "zakres częst."),
 };
+constexpr auto MainWindow = Joined(std::to_array(MainWindowWords), CopyPanelHintsFromTable);
 constexpr Kept MainKeeps[] = {
     {"RgFrameType3", Property::Caption}, {"RgFrameType3", Property::Item, EveryItem},
     {"RgFrameType1", Property::Item, 14}, {"RgFrameType1", Property::Item, 16},

@@ -1,9 +1,9 @@
 #include "languages/spanish_texts.h"
 
+#include "languages/entries_kept_in_english.h"
 #include "languages/table_helpers.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -11,7 +11,7 @@ using T = TInterfaceTexts;
 
 // The entries Spanish sets to a fixed text, in declaration order.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtDensity, "Densidad"},
     {&T::txtFlowResistivity, "Resistividad al flujo  "},
     {&T::txtYoungsModulus, "Módulo de Young "},
@@ -249,37 +249,13 @@ const std::pair<std::string T::*, const char*> Literals[] = {
 };
 // clang-format on
 
-// The entries Spanish gives their English wording: names, brand names, the
-// floor-covering group and the words the routine sets back to English.
+// The entries Spanish gives their English wording besides the shared lists (names, brand
+// names, the floor-covering group and place names): more names and the words the routine
+// sets back to English.
 const TextEntry EnglishWording[] = {
-    &T::txtRainfallNoisePrediction,
     &T::txtArea,
     &T::txtArea2,
-    &T::txtRegionAustralia,
-    &T::txtRegionBelgium,
-    &T::txtRegionCanada,
-    &T::txtRegionChile,
-    &T::txtRegionChina,
-    &T::txtRegionFrance,
-    &T::txtRegionGermany,
-    &T::txtRegionHongKong,
-    &T::txtRegionIndia,
-    &T::txtRegionItaly,
-    &T::txtRegionKorea,
-    &T::txtRegionMiddleEast,
-    &T::txtRegionNewZealand,
-    &T::txtRegionPoland,
-    &T::txtRegionSpain,
-    &T::txtRegionSweden,
-    &T::txtRegionTheNetherlands,
-    &T::txtRegionUK,
-    &T::txtRegionUS,
-    &T::txtLaminate,
-    &T::txtObsolete,
-    &T::txtElement,
-    &T::txtTotal,
     &T::txtSTCRwToggle,
-    &T::txtCalculate2,
     &T::txtPaste2,
     &T::txtReturnOrvel,
     &T::txtExit,
@@ -287,91 +263,27 @@ const TextEntry EnglishWording[] = {
     &T::txtConnButterflyTie,
     &T::txtConnCHStud,
     &T::txtConnBondedInsulation,
-    &T::txtConnNone,
-    &T::txtConnDoubleMasonry,
-    &T::txtConnKineticsRIMSystem,
-    &T::txtConnSteelSpringHanger,
-    &T::txtConnResilientBattenSteelRail,
-    &T::txtConnMasonFSNFloatingFloor,
-    &T::txtItemS,
     &T::txtInputCaption2,
     &T::txtCaptionConstruction2,
     &T::txtHide,
     &T::txtTrapezoidal2,
     &T::txtOf,
     &T::txtDisplay,
-    &T::txtOrvel,
-    &T::txtPlateauHeight,
     &T::txtChart,
     &T::txtUnderlay,
     &T::txtOrvelProtected,
-    &T::txtToggleLock,
     &T::txtOrvelMaterialsEditor,
     &T::txtCount,
-    &T::txtFlankingLimit,
-    &T::txtTitle,
-    &T::txtComments,
-    &T::txtCompositeTLFrequencyHz,
-    &T::txtThirdOctaveBandCentreFrequencyHz,
-    &T::txtReduction,
-    &T::txtCalculated,
-    &T::txtMeasured,
-    &T::txtLoading,
-    &T::txtFormating,
-    &T::txtProgressing,
-    &T::txtPreparingOpen,
-    &T::txtPreparingOrvel,
-    &T::txtUpdatingRegions,
-    &T::txtResonantFrequency,
-    &T::txtGeneral,
-    &T::txtSource,
-    &T::txtAll,
-    &T::txtAllFloors,
-    &T::txtTile,
-    &T::txtTileUnderlay,
-    &T::txtScreed,
-    &T::txtScreedUnderlay,
-    &T::txtTimber,
-    &T::txtTimberUnderlay,
-    &T::txtVinyl,
-    &T::txtVinylUnderlay,
-    &T::txtCork,
-    &T::txtCorkUnderlay,
-    &T::txtRubber,
-    &T::txtRubberUnderlay,
-    &T::txtCarpet,
-    &T::txtCarpetUnderlay,
-    &T::txtFloatingFloor,
-    &T::txtRaisedAccessFloor,
-    &T::txtMiscellaneous,
-    &T::txtFloorCoverProperties,
-    &T::txtAdjustFloorCoverProperties,
-    &T::txtTrue,
-    &T::txtFalse,
-    &T::txtNoSuchMaterial,
-    &T::txtTripleImpactCalculationsMasonsFSNMounts,
-    &T::txtNoteCalculationsNotActiveLightWeight,
-    &T::txtNoteCalculationsNotActiveMeasuredSource,
-    &T::txtNoteCalculationsNotActiveFloorType,
-    &T::txtBaseFloorTypeChanging,
-    &T::txtChangingBaseFloorBetweenHeavyWeight,
-    &T::txtTheMaximumFloorCoverThicknessExceeded,
-    &T::txtTheMaximumUnderlayThicknessExceededThickness,
-    &T::txtChangeProfile,
 };
 
 } // namespace
 
 void SetSpanishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
+    SetLiterals(t, Literals);
     t.txtUnitFlowResistivity = " Pa.s/m2";
 
-    if (s.EvaluationStandard == 1)
-        t.txtCurrentTLAxisTitle = t.txtTransmissionLossDB;
-    else
-        t.txtCurrentTLAxisTitle = t.txtSoundReductionIndexDB;
+    ChooseCurrentTLAxisTitle(t, s.EvaluationStandard);
     t.txtReferenceCurve = "Curva de referencia";
     ChooseCurrentPowerLevelTitle(t, s.RainLevelType);
 
@@ -395,26 +307,17 @@ void SetSpanishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
                                        "La proxima vez se abrirá la calculadora de TL Compuesto,\n"
                                        "comenzará un nuevo cálculo";
 
-    for (int panel = 1; panel <= 3; ++panel)
-        t.PanelNames[panel] = "Panel " + std::to_string(panel);
-    t.AccuracyTexts[0] = "Estimated Accuracy Good";
-    t.AccuracyTexts[1] = "Estimated Accuracy Moderate";
-    t.AccuracyTexts[2] = "Estimated Accuracy Poor";
-    t.AccuracyTexts[3] = "Estimated Accuracy Unknown";
+    NamePanels(t, "Panel ");
+    SetUntranslatedAccuracyTexts(t);
 
     // Words first given in Spanish for the menus that copy them, then set back.
-    SetEnglishWording(t, s, EnglishWording);
+    SetEnglishWording(t, s,
+                      {UntranslatedNames, FloorCoveringGroup, RegionNamesKeptInEnglish,
+                       EnglishSpeakingRegionNames, OtherRegionNames, EnglishWording});
 
-    TPrintOut& r = t.ReportTexts;
-    r.Title = t.txtSoundInsulationPrediction;
-    r.AccuracyNote = "El margen de error está generalmente entre ";
-    r.ImpactAccuracyNote = "Margen de error de " + t.txtImpactSoundPrediction + " está generalmente entre ";
-    r.RainAccuracyNote = "Margen de error de " + t.txtRainfallNoisePrediction + " está generalmente entre ";
-    r.JobName = "Nombre del informe";
-    r.JobNo = "Informe Nº";
-    r.Date = "Fecha";
-    r.FileName = "Nombre del fichero";
-    r.PageNo = "Página Nº";
-    r.Initials = "Iniciales";
-    r.Notes = "Comentarios";
+    SetReportTexts(t, "El margen de error está generalmente entre ",
+                   "Margen de error de " + t.txtImpactSoundPrediction + " está generalmente entre ",
+                   "Margen de error de " + t.txtRainfallNoisePrediction + " está generalmente entre ",
+                   {"Nombre del informe", "Informe Nº", "Fecha", "Nombre del fichero", "Página Nº",
+                    "Iniciales", "Comentarios"});
 }

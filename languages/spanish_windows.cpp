@@ -5,12 +5,13 @@
 
 #include "languages/spanish_windows.h"
 #include "languages/calculator_rows.h"
+#include "languages/main_window_rows.h"
 
 namespace window_texts {
 
 namespace {
 
-constexpr Row MainWindow[] = {
+constexpr Row MainWindowWords[] = {
     // Panels.
     Hint("SbMaterialsListEditor", "Editor de la lista de materiales"),
     Caption("BbMaterialsListEditor", "Editor de materiales"),
@@ -18,12 +19,6 @@ constexpr Row MainWindow[] = {
     Caption("BbProfile", "Perfil del panel"),
     Caption("BbProfile2", "Perfil del panel"),
     Caption("BbProfile3", "Perfil del panel"),
-    Hint("SbCopy1to2", "{txtCopyPanel1ToPanel2}"),
-    Hint("SbCopy1to3", "{txtCopyPanel1ToPanel3}"),
-    Hint("SbCopy2to3", "{txtCopyPanel2ToPanel3}"),
-    Hint("SbCopy2to1", "{txtCopyPanel2ToPanel1}"),
-    Hint("SbCopy3to1", "{txtCopyPanel3ToPanel1}"),
-    Hint("SbCopy3to2", "{txtCopyPanel3ToPanel2}"),
 
     // Frames and cavities; the third panel's frame list keeps its texts (see MainKeeps).
     Caption("FramePage", "Estructura 1"),
@@ -179,6 +174,7 @@ constexpr Row MainWindow[] = {
     Hint("SbSetComp1Table", "Comparación"),
     Hint("SbSetComp2Table", "Comparación 2"),
 };
+constexpr auto MainWindow = Joined(std::to_array(MainWindowWords), CopyPanelHintsFromTable);
 // Spanish has no wording for the third panel's frame list: it keeps the texts it had.
 constexpr Kept MainKeeps[] = {{"RgFrameType3", Property::Caption}, {"RgFrameType3", Property::Item, EveryItem}};
 

@@ -1,9 +1,9 @@
 #include "languages/swedish_texts.h"
 
+#include "languages/entries_kept_in_english.h"
 #include "languages/table_helpers.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -11,7 +11,7 @@ using T = TInterfaceTexts;
 
 // The entries Swedish sets to a Swedish text, in declaration order.
 // clang-format off
-const std::pair<std::string T::*, const char*> Literals[] = {
+const TextLiteral Literals[] = {
     {&T::txtDensity, "Densitet"},
     {&T::txtFlowResistivity, "Strömningsmotstånd  "},
     {&T::txtYoungsModulus, "Elasticitetsmodul "},
@@ -211,7 +211,7 @@ const std::pair<std::string T::*, const char*> Literals[] = {
 };
 // clang-format on
 
-// The entries Swedish gives their English wording.
+// The entries Swedish gives their English wording besides the place names it shares.
 const TextEntry EnglishWording[] = {
     &T::txtArea,
     &T::txtXANRain,
@@ -224,8 +224,6 @@ const TextEntry EnglishWording[] = {
     &T::txtMustGreaterThanZero,
     &T::txtOrvel,
     &T::txtMicLine,
-    &T::txtRegionChile,
-    &T::txtRegionHongKong,
     &T::txtIsotropic,
     &T::txtOrthotropic,
     &T::txtElasticCore,
@@ -235,9 +233,6 @@ const TextEntry EnglishWording[] = {
     &T::txtTripleGlazingNotValidatedGlazingThickness,
     &T::txtMinimumAirGap3mm,
     &T::txtObsolete,
-    &T::txtRegionBelgium,
-    &T::txtRegionTheNetherlands,
-    &T::txtRegionKorea,
     // The joist-width message keeps the English wording and composition.
     &T::txtJoistWidthMustGreaterThan,
 };
@@ -246,17 +241,13 @@ const TextEntry EnglishWording[] = {
 
 void SetSwedishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 {
-    SetEnglishWording(t, s, EnglishWording);
-    for (const auto& [entry, text] : Literals)
-        t.*entry = text;
+    SetEnglishWording(t, s, {RegionNamesKeptInEnglish, EnglishWording});
+    SetLiterals(t, Literals);
 
     // The reference curve has a text only under ISO 717.
-    if (s.EvaluationStandard == 1) {
-        t.txtCurrentTLAxisTitle = t.txtTransmissionLossDB;
-    } else {
-        t.txtCurrentTLAxisTitle = t.txtSoundReductionIndexDB;
+    ChooseCurrentTLAxisTitle(t, s.EvaluationStandard);
+    if (s.EvaluationStandard != 1)
         t.txtReferenceCurve = "Reference curve";
-    }
     ChooseCurrentPowerLevelTitle(t, s.RainLevelType);
 
     // Copies, each after its source.
@@ -273,23 +264,11 @@ void SetSwedishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     t.txtWelcomeOrvelVersion = ("Welcome to ORVEL Version " + s.ProgramVersion + ".").substr(0, 30) +
                                std::to_string(s.ProgramRelease) + "\nPlease select your region(s):";
 
-    for (int panel = 1; panel <= 3; ++panel)
-        t.PanelNames[panel] = "Platta " + std::to_string(panel);
-    t.AccuracyTexts[0] = "Estimated Accuracy Good";
-    t.AccuracyTexts[1] = "Estimated Accuracy Moderate";
-    t.AccuracyTexts[2] = "Estimated Accuracy Poor";
-    t.AccuracyTexts[3] = "Estimated Accuracy Unknown";
+    NamePanels(t, "Platta ");
+    SetUntranslatedAccuracyTexts(t);
 
-    TPrintOut& r = t.ReportTexts;
-    r.Title = t.txtSoundInsulationPrediction;
-    r.AccuracyNote = "Felmarginalen är normalt inom ";
-    r.ImpactAccuracyNote = "Felmarginalen för " + t.txtImpactSoundPrediction + " är oftast inom ";
-    r.RainAccuracyNote = "Felmarginalen för for " + t.txtRainfallNoisePrediction + " är oftast inom ";
-    r.JobName = "Uppdragsnamn";
-    r.JobNo = "Uppdragsnr";
-    r.Date = "Datum";
-    r.FileName = "Filnamn";
-    r.PageNo = "Sidnr";
-    r.Initials = "Initialer";
-    r.Notes = "Notering";
+    SetReportTexts(t, "Felmarginalen är normalt inom ",
+                   "Felmarginalen för " + t.txtImpactSoundPrediction + " är oftast inom ",
+                   "Felmarginalen för for " + t.txtRainfallNoisePrediction + " är oftast inom ",
+                   {"Uppdragsnamn", "Uppdragsnr", "Datum", "Filnamn", "Sidnr", "Initialer", "Notering"});
 }

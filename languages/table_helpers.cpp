@@ -2,14 +2,24 @@
 
 #include "engine/number_format.h"
 
+#include <iterator>
+#include <utility>
+
+void SetLiterals(TInterfaceTexts& t, std::span<const TextLiteral> literals)
+{
+    for (const auto& [entry, text] : literals)
+        t.*entry = text;
+}
+
 void SetEnglishWording(TInterfaceTexts& t, const LanguageSettings& settings,
-                       std::span<const TextEntry> entries)
+                       std::initializer_list<std::span<const TextEntry>> lists)
 {
     TInterfaceTexts english;
     english.txtUnitThickness = t.txtUnitThickness;
     SetEnglishTableTexts(english, settings);
-    for (const TextEntry entry : entries)
-        t.*entry = english.*entry;
+    for (const std::span<const TextEntry> entries : lists)
+        for (const TextEntry entry : entries)
+            t.*entry = english.*entry;
 }
 
 void CopyRepeatedEntries(TInterfaceTexts& t)
@@ -21,27 +31,53 @@ void CopyRepeatedEntries(TInterfaceTexts& t)
     t.txtDeleteCopy = t.txtDelete;
 }
 
+void ChooseCurrentTLAxisTitle(TInterfaceTexts& t, std::uint8_t evaluationStandard)
+{
+    t.txtCurrentTLAxisTitle = evaluationStandard == 1 ? t.txtTransmissionLossDB : t.txtSoundReductionIndexDB;
+}
+
 void ChooseCurrentPowerLevelTitle(TInterfaceTexts& t, std::uint8_t rainLevelType)
 {
-    switch (rainLevelType) {
-    case 0:
-        t.txtCurrentPowerLevelTitle = t.txtSoundIntensityLevelDB;
-        break;
-    case 1:
-        t.txtCurrentPowerLevelTitle = t.txtSoundPowerLevelInputDB;
-        break;
-    case 2:
-        t.txtCurrentPowerLevelTitle = t.txtSoundPowerLevelOutputDB;
-        break;
-    case 3:
-        t.txtCurrentPowerLevelTitle = t.txtSoundPressureLevelLprevDB;
-        break;
-    default:
-        break;
-    }
+    // Intensity, input power, output power, pressure.
+    const TextEntry titles[] = {
+        &TInterfaceTexts::txtSoundIntensityLevelDB, &TInterfaceTexts::txtSoundPowerLevelInputDB,
+        &TInterfaceTexts::txtSoundPowerLevelOutputDB, &TInterfaceTexts::txtSoundPressureLevelLprevDB};
+    if (rainLevelType < std::size(titles))
+        t.txtCurrentPowerLevelTitle = t.*titles[rainLevelType];
 }
 
 std::string JoistWidthLimit(double metres, double lengthFactor)
 {
     return FormatFixed(lengthFactor * metres, 6, 0);
+}
+
+void NamePanels(TInterfaceTexts& t, const std::string& word)
+{
+    for (int panel = 1; panel <= 3; ++panel)
+        t.PanelNames[panel] = word + std::to_string(panel);
+}
+
+void SetUntranslatedAccuracyTexts(TInterfaceTexts& t)
+{
+    t.AccuracyTexts[0] = "Estimated Accuracy Good";
+    t.AccuracyTexts[1] = "Estimated Accuracy Moderate";
+    t.AccuracyTexts[2] = "Estimated Accuracy Poor";
+    t.AccuracyTexts[3] = "Estimated Accuracy Unknown";
+}
+
+void SetReportTexts(TInterfaceTexts& t, std::string accuracyNote, std::string impactAccuracyNote,
+                    std::string rainAccuracyNote, const ReportWords& words)
+{
+    TPrintOut& r = t.ReportTexts;
+    r.Title = t.txtSoundInsulationPrediction;
+    r.AccuracyNote = std::move(accuracyNote);
+    r.ImpactAccuracyNote = std::move(impactAccuracyNote);
+    r.RainAccuracyNote = std::move(rainAccuracyNote);
+    r.JobName = words.JobName;
+    r.JobNo = words.JobNo;
+    r.Date = words.Date;
+    r.FileName = words.FileName;
+    r.PageNo = words.PageNo;
+    r.Initials = words.Initials;
+    r.Notes = words.Notes;
 }

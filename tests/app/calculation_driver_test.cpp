@@ -21,6 +21,7 @@
 #include "engine/notifier.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
+#include "tests/fixtures/floor_coverings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -654,17 +655,8 @@ namespace {
 // vinyl covering alike.
 TEST_F(CalculationDriver, AFloorWithoutACeilingShowsItsImpactRating)
 {
-    TFloorCover vinyl;
-    vinyl.Name = "Vinyl 2mm";
-    vinyl.Category = FloorCategory::Vinyl;
-    vinyl.CoverType = BaseFloor::All;
-    vinyl.Thickness = 0.002;
-    vinyl.Density = 1400;
-    vinyl.ElasticModulus = 3e8;
-    vinyl.Damping = 0.1;
-    vinyl.OrthotropicRatio = 1;
-    vinyl.PoissonsRatio = 0.3;
-    state.Lists.FloorCovers[2] = vinyl;
+    state.Lists.FloorCovers[2] = floor_coverings::SingleSheet(
+        "Vinyl 2mm", FloorCategory::Vinyl, BaseFloor::All, {0.002, 1400, 3e8, 0.1, 1, 0.3});
     state.Lists.FloorCoversLast = 2;
     window->LoadFlooringComboBoxes();
 

@@ -34,12 +34,6 @@
 
 namespace {
 
-QByteArray Contents(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class CalculatorReports : public MainWindowTest {
   protected:
     void SetUp() override

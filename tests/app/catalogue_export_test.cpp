@@ -2,7 +2,7 @@
 // airborne transmission loss without disturbing the window, the file written whole, and
 // project files that read the same before and after the export window was used.
 
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/catalogue_export_dialog.h"
 
@@ -31,35 +31,20 @@
 
 namespace {
 
-QByteArray Contents(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-class CatalogueExport : public ::testing::Test {
+class CatalogueExport : public MainWindowTest {
   protected:
-    void SetUp() override
-    {
-        settings_.Write("RegionAll", "1");
-        services_.Load = FillSmallDatabase;
-    }
-    void TearDown() override { window_.reset(); }
-
     // The window on its first panel page: a single plasterboard wall, calculated.
     TForm1& Start()
     {
-        window_ = std::make_unique<TForm1>(state_, settings_, services_.Services(), "en_AU");
-        window_->show();
-        QApplication::processEvents();
-        window_->Calculate();
-        window_->RunCatalogueExport = [this](TFmSONexport& export_) {
+        OpenWindow("en_AU");
+        window->Calculate();
+        window->RunCatalogueExport = [this](TFmSONexport& export_) {
             ++showings_;
             if (Act)
                 Act(export_);
             return int(QDialog::Accepted);
         };
-        return *window_;
+        return *window;
     }
 
     // Shows the export window and gives back the document it would write.
@@ -67,18 +52,13 @@ class CatalogueExport : public ::testing::Test {
     {
         std::string document;
         Act = [&document](TFmSONexport& w) { document = w.GenerateXML(); };
-        window_->SbSONexport->click();
+        window->SbSONexport->click();
         return document;
     }
 
     QString Path(const QString& name) const { return folder_.filePath(name); }
 
     std::function<void(TFmSONexport&)> Act;
-    RecordingMessages messages_;
-    MemorySettingsStore settings_;
-    CountingServices services_;
-    TOrvelState state_;
-    std::unique_ptr<TForm1> window_;
     QTemporaryDir folder_;
     int showings_ = 0;
 };
@@ -87,9 +67,9 @@ class CatalogueExport : public ::testing::Test {
 
 TEST_F(CatalogueExport, APlasterboardWallIsALightDrywallWithItsRatings)
 {
-    TForm1& window = Start();
-    ASSERT_EQ(window.CurrentResult.State, CalculationState::Calculated);
-    ASSERT_LT(window.ConstructionMass(), 250);
+    TForm1& form = Start();
+    ASSERT_EQ(form.CurrentResult.State, CalculationState::Calculated);
+    ASSERT_LT(form.ConstructionMass(), 250);
     const std::vector<std::string> cells = ReadCells(Export());
     ASSERT_EQ(cells.size(), CatalogueCellCount);
     EXPECT_EQ(cells[0], "6");
@@ -100,37 +80,37 @@ TEST_F(CatalogueExport, APlasterboardWallIsALightDrywallWithItsRatings)
     EXPECT_EQ(cells[10], "1");
     EXPECT_EQ(cells[11], "0");
     EXPECT_EQ(cells[12], "0");
-    EXPECT_EQ(cells[18], std::to_string(window.CurrentResult.RatingValue));
-    EXPECT_EQ(cells[23], FormatFixed(window.CurrentResult.ResultSpectrum[4], 5, 1));
+    EXPECT_EQ(cells[18], std::to_string(form.CurrentResult.RatingValue));
+    EXPECT_EQ(cells[23], FormatFixed(form.CurrentResult.ResultSpectrum[4], 5, 1));
     EXPECT_EQ(cells[90], "Plasterboard 13mm");
-    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join('\n').toStdString();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join('\n').toStdString();
 }
 
 TEST_F(CatalogueExport, AFloorCarriesItsCeilingsTransmissionLossAndLeavesTheWindowAsItWas)
 {
-    TForm1& window = Start();
-    window.TsPartitionType->setCurrentIndex(PartitionType::Floor);
-    window.Calculate();
-    ASSERT_EQ(window.CurrentResult.State, CalculationState::Calculated);
-    const spectrum impact = window.CurrentResult.ResultSpectrum;
-    const int calculations = window.CalculationCount();
+    TForm1& form = Start();
+    form.TsPartitionType->setCurrentIndex(PartitionType::Floor);
+    form.Calculate();
+    ASSERT_EQ(form.CurrentResult.State, CalculationState::Calculated);
+    const spectrum impact = form.CurrentResult.ResultSpectrum;
+    const int calculations = form.CalculationCount();
 
     const std::vector<std::string> cells = ReadCells(Export());
 
-    EXPECT_EQ(window.TsPartitionType->currentIndex(), PartitionType::Floor);
-    EXPECT_EQ(window.ConstructionType, PartitionType::Floor);
-    EXPECT_EQ(window.CurrentResult.ResultSpectrum, impact);
-    EXPECT_EQ(window.CalculationCount(), calculations);
+    EXPECT_EQ(form.TsPartitionType->currentIndex(), PartitionType::Floor);
+    EXPECT_EQ(form.ConstructionType, PartitionType::Floor);
+    EXPECT_EQ(form.CurrentResult.ResultSpectrum, impact);
+    EXPECT_EQ(form.CalculationCount(), calculations);
     ASSERT_EQ(cells.size(), CatalogueCellCount);
     EXPECT_EQ(cells[0], "1"); // Roof
     EXPECT_EQ(cells[2], "42"); // Floor
     // The impact level as calculated, and the airborne loss of the same construction as a ceiling.
-    EXPECT_EQ(cells[65], FormatFixed(window.CurrentResult.FloorDoublePanel.ImpactLevel[4], 5, 1));
-    window.TsPartitionType->setCurrentIndex(PartitionType::Ceiling);
-    window.Calculate();
-    ASSERT_EQ(window.CurrentResult.State, CalculationState::Calculated);
+    EXPECT_EQ(cells[65], FormatFixed(form.CurrentResult.FloorDoublePanel.ImpactLevel[4], 5, 1));
+    form.TsPartitionType->setCurrentIndex(PartitionType::Ceiling);
+    form.Calculate();
+    ASSERT_EQ(form.CurrentResult.State, CalculationState::Calculated);
     for (std::size_t band = 4; band <= 24; ++band) {
-        const std::string airborne = FormatFixed(window.CurrentResult.ResultSpectrum[band], 5, 1);
+        const std::string airborne = FormatFixed(form.CurrentResult.ResultSpectrum[band], 5, 1);
         EXPECT_EQ(cells[23 + band - 4], airborne) << "band " << band;
         EXPECT_EQ(cells[44 + band - 4], airborne) << "band " << band;
     }
@@ -138,20 +118,20 @@ TEST_F(CatalogueExport, AFloorCarriesItsCeilingsTransmissionLossAndLeavesTheWind
 
 TEST_F(CatalogueExport, ExportingTwiceWritesOneWholeWorkbookWithTheNamesAsTyped)
 {
-    TForm1& window = Start();
+    TForm1& form = Start();
     const QString file = Path("catalogue.xml");
     QString answer = file;
-    window.CatalogueExportWindow().AskFileName = [&answer](QWidget*, const QString&) { return answer; };
+    form.CatalogueExportWindow().AskFileName = [&answer](QWidget*, const QString&) { return answer; };
     const QString descriptor = QString::fromUtf8("Wall <A> & \"B\"");
     Act = [&](TFmSONexport& w) {
         w.LeDescriptor->setText(descriptor);
         w.BtXML->click();
         w.BbOK->click();
     };
-    window.SbSONexport->click();
-    window.SbSONexport->click();
+    form.SbSONexport->click();
+    form.SbSONexport->click();
     EXPECT_EQ(showings_, 2);
-    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join('\n').toStdString();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join('\n').toStdString();
 
     pugi::xml_document document;
     ASSERT_TRUE(document.load_file(file.toStdString().c_str()));
@@ -166,21 +146,21 @@ TEST_F(CatalogueExport, ExportingTwiceWritesOneWholeWorkbookWithTheNamesAsTyped)
     // A cancelled save dialog writes nothing and says nothing.
     const QByteArray written = Contents(file);
     answer.clear();
-    window.SbSONexport->click();
+    form.SbSONexport->click();
     EXPECT_EQ(Contents(file), written);
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"catalogue.xml"});
-    EXPECT_TRUE(messages_.Shown.isEmpty());
+    EXPECT_TRUE(messages.Shown.isEmpty());
 }
 
 TEST_F(CatalogueExport, ATypedTextThatSelectsNoItemWritesNoCode)
 {
-    TForm1& window = Start();
+    TForm1& form = Start();
     std::vector<std::string> cells;
     Act = [&cells](TFmSONexport& w) {
         w.CbType->setEditText("My own type");
         cells = ReadCells(w.GenerateXML());
     };
-    window.SbSONexport->click();
+    form.SbSONexport->click();
     ASSERT_EQ(cells.size(), CatalogueCellCount);
     EXPECT_EQ(cells[0], "");
     EXPECT_EQ(cells[1], "");
@@ -188,16 +168,16 @@ TEST_F(CatalogueExport, ATypedTextThatSelectsNoItemWritesNoCode)
 
 TEST_F(CatalogueExport, AProjectSavedAfterTheExportWindowReadsAsBefore)
 {
-    TForm1& window = Start();
-    window.SaveXMLRoutine(Path("before.oxl"));
-    window.CatalogueExportWindow().AskFileName = [this](QWidget*, const QString&) { return Path("row.xml"); };
+    TForm1& form = Start();
+    form.SaveXMLRoutine(Path("before.oxl"));
+    form.CatalogueExportWindow().AskFileName = [this](QWidget*, const QString&) { return Path("row.xml"); };
     Act = [](TFmSONexport& w) {
         w.BtXML->click();
         w.BbOK->click();
     };
-    window.SbSONexport->click();
+    form.SbSONexport->click();
     ASSERT_TRUE(QFile::exists(Path("row.xml")));
-    window.SaveXMLRoutine(Path("after.oxl"));
+    form.SaveXMLRoutine(Path("after.oxl"));
     const QByteArray before = Contents(Path("before.oxl"));
     ASSERT_FALSE(before.isEmpty());
     EXPECT_EQ(Contents(Path("after.oxl")), before);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 // The question with English texts; the test plays the user through `show`.
@@ -108,22 +110,18 @@ TEST_F(ChangeRainType, TextsNameTheOtherRainTypeAndTheLaboratoryAreaInDisplayedU
 // not the words of the language before.
 TEST_F(ChangeRainType, AnswersFollowTheLanguage)
 {
-    struct Case {
-        std::uint8_t language;
-        const char* dontChange;
-        const char* change;
-    };
-    const Case cases[] = {
+    // The language, then its words for "do not change" and "change".
+    const std::tuple<std::uint8_t, const char*, const char*> cases[] = {
         {1, "Ne pas changer", "Changer"}, {2, "Nicht ändern", "Ändern"},  {5, "Nie zmieniaj", "Zmień"},
         {3, "Do not change", "Change"},   {0, "Do not change", "Change"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.language));
-        options_.Language = c.language;
+    for (const auto& [language, dontChange, change] : cases) {
+        SCOPED_TRACE(int(language));
+        options_.Language = language;
         ChangeLanguage(nullptr, texts_, options_);
         Ask(NaturalRain, [&](TFmChangeRainType& d) {
-            EXPECT_EQ(d.DontChangeRainButton->text(), QString::fromUtf8(c.dontChange));
-            EXPECT_EQ(d.ChangeRainButton->text(), QString::fromUtf8(c.change));
+            EXPECT_EQ(d.DontChangeRainButton->text(), QString::fromUtf8(dontChange));
+            EXPECT_EQ(d.ChangeRainButton->text(), QString::fromUtf8(change));
             d.ChangeRainButton->click();
         });
     }

@@ -214,18 +214,18 @@ TEST_F(ChineseWindowTest, ReportDialogsAndContactBoxSpeakTheLanguage)
         composite.findChild<QToolButton*>("SBMakePDF")->click();
         return shown;
     };
-    Switch(6);
-    const Shown chinese = open();
-    EXPECT_EQ(chinese.pdfTitle, "PDF檔案");
-    EXPECT_EQ(chinese.pdfBoth, "儲存及PDF");
-    EXPECT_EQ(chinese.previewTitle, "列印預覽");
-    EXPECT_EQ(chinese.contactTitle, "聯絡");
-    EXPECT_EQ(chinese.compositePdfTitle, "PDF檔案");
-    Switch(0);
-    const Shown english = open();
-    EXPECT_EQ(english.pdfTitle, "PDF Dialog");
-    EXPECT_EQ(english.pdfBoth, "Save and PDF");
-    EXPECT_EQ(english.previewTitle, "Print Preview");
-    EXPECT_EQ(english.contactTitle, "Contact");
-    EXPECT_EQ(english.compositePdfTitle, "CTL PDF dialogue");
+    const std::pair<std::uint8_t, Shown> cases[] = {
+        {6, {"PDF檔案", "儲存及PDF", "列印預覽", "聯絡", "PDF檔案"}},
+        {0, {"PDF Dialog", "Save and PDF", "Print Preview", "Contact", "CTL PDF dialogue"}},
+    };
+    for (const auto& [language, expected] : cases) {
+        SCOPED_TRACE(int(language));
+        Switch(language);
+        const Shown shown = open();
+        EXPECT_EQ(shown.pdfTitle, expected.pdfTitle);
+        EXPECT_EQ(shown.pdfBoth, expected.pdfBoth);
+        EXPECT_EQ(shown.previewTitle, expected.previewTitle);
+        EXPECT_EQ(shown.contactTitle, expected.contactTitle);
+        EXPECT_EQ(shown.compositePdfTitle, expected.compositePdfTitle);
+    }
 }

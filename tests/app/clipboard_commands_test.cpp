@@ -183,8 +183,7 @@ TEST_F(ClipboardTest, AHugePasteTakesLinearTimeAndStopsAtTheTable)
     struct Case {
         const char* what;
         QString text;
-        int row;
-        int column;
+        int row, column;
         QString expected;
     };
     const Case cases[] = {

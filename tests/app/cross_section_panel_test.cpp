@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -281,14 +282,9 @@ TEST_F(CrossSectionPanel, TheUserGivesThePictureMoreHeightAndItIsKeptForTheNextR
 
 TEST(PictureSplitter, ThePictureTakesTheChosenHeightOrWhatThePagesLeaveWithinTheLeastHeights)
 {
-    struct Case {
-        const char* name;
-        int total;
-        std::optional<int> chosen;
-        int expected;
-    };
-    // Picture at least 110 high, pages and results at least 525 and asking for 540.
-    const Case cases[] = {
+    // Picture at least 110 high, pages and results at least 525 and asking for 540. Each case:
+    // its name, the height to share, the height chosen, and the picture's height.
+    const std::tuple<const char*, int, std::optional<int>, int> cases[] = {
         {"what the pages leave", 700, std::nullopt, 160},
         {"no more than a third", 1200, std::nullopt, 400},
         {"never below its least", 600, std::nullopt, 110},
@@ -296,8 +292,8 @@ TEST(PictureSplitter, ThePictureTakesTheChosenHeightOrWhatThePagesLeaveWithinThe
         {"a chosen height too tall gives way", 700, 400, 175},
         {"a chosen height too low", 900, 20, 110},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TPictureSplitter::PictureHeight(c.total, c.chosen, 110, 525, 540), c.expected) << c.name;
+    for (const auto& [name, total, chosen, expected] : cases)
+        EXPECT_EQ(TPictureSplitter::PictureHeight(total, chosen, 110, 525, 540), expected) << name;
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 // The window's own texts (not those of the windows it owns), keyed by control and property
@@ -155,15 +157,10 @@ TEST_F(EditorLanguageTest, AnEditorOpenedAfterTheSwitchShowsTheLanguageInUse)
 
 TEST_F(EditorLanguageTest, TheSmallWindowsFollowTheirLanguagesButtons)
 {
-    struct SmallCase {
-        std::uint8_t language;
-        const char* textureCancel;
-        const char* regionCancel;
-        const char* welcomeEnd;
-    };
     // The texture window's buttons stay English where the language does not name them; the
     // record-region window's take the table's words only in the languages that set them.
-    const SmallCase cases[] = {
+    // The language, then the two windows' Cancel buttons and the end of the welcome text.
+    const std::tuple<std::uint8_t, const char*, const char*, const char*> cases[] = {
         {1, "Cancel", "Cancel", "\nSélectionnez votre pays :"},
         {2, "Abbrechen", "Cancel", "\nBitte Ihre Region(en) auswählen:"},
         {3, "Cancel", "Cancel", "\nPor favor, elija su región o regiones:"},

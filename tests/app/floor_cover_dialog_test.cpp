@@ -10,6 +10,8 @@
 #include "engine/calculation_result.h"
 #include "engine/interface_texts.h"
 
+#include "tests/fixtures/floor_coverings.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,24 +24,9 @@ namespace {
 // A timber floor on a resilient underlay, calculated for heavy base floors.
 TFloorCover TimberOnUnderlay()
 {
-    TFloorCover cover;
-    cover.Name = "Timber on foam";
-    cover.Category = FloorCategory::Timber;
-    cover.CoverType = BaseFloor::HeavyWeight;
-    cover.Source = OrvelDataSource::Calculated;
-    cover.Underlay = true;
-    cover.Thickness = 0.014;
-    cover.Density = 700;
-    cover.ElasticModulus = 1e10;
-    cover.Damping = 0.02;
-    cover.OrthotropicRatio = 1;
-    cover.UnderlayThickness = 0.005;
-    cover.UnderlayDensity = 30;
-    cover.UnderlayElasticModulus = 5e4;
-    cover.UnderlayDamping = 0.1;
-    cover.UnderlayOrthotropicRatio = 1;
-    cover.Texture = 4;
-    return cover;
+    return floor_coverings::Covering("Timber on foam", FloorCategory::Timber, BaseFloor::HeavyWeight,
+                                     OrvelDataSource::Calculated, true, {0.014, 700, 1e10, 0.02, 1, 0, 0, 4},
+                                     {0.005, 30, 5e4, 0.1, 1});
 }
 
 class FloorCoverDialog : public ElementDialogWindow {

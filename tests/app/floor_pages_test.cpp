@@ -1,4 +1,4 @@
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/controls.h"
 #include "app/delta_l_chart.h"
@@ -36,19 +36,16 @@
 namespace {
 
 // A shown main window on the small database, its rain-type prompt answered by the test.
-class FloorPages : public ::testing::Test {
+class FloorPages : public MainWindowTest {
   protected:
     void SetUp() override
     {
-        settings.Write("RegionAll", "1");
-        services.Load = FillSmallDatabase;
-        window = std::make_unique<TForm1>(state, settings, services.Services(), "en_AU.UTF-8");
-        window->RainPage->AskChangeRainType = [this](QWidget*, SettingsStore&) {
-            ++Prompts;
-            return Confirm;
-        };
-        window->show();
-        QApplication::processEvents();
+        OpenWindow("en_AU.UTF-8", [this](TForm1& shown) {
+            shown.RainPage->AskChangeRainType = [this](QWidget*, SettingsStore&) {
+                ++Prompts;
+                return Confirm;
+            };
+        });
     }
     // Chooses a construction type and a construction page as the user does.
     void Show(int type, int page)
@@ -68,28 +65,18 @@ class FloorPages : public ::testing::Test {
         window->FramePages[static_cast<std::size_t>(group)]->RgCeilingFrame->SetItemIndex(item);
         emit window->FramePages[static_cast<std::size_t>(group)]->RgCeilingFrame->ItemClicked(item);
     }
-    // The calculation core run on the records the window has just gathered.
-    TCalculationResult CoreResult() const
+    // The calculation core run as for a floor: the frame's cavity as the construction holds
+    // it, single glazing and no leak alone.
+    TCalculationResult FloorCoreResult() const
     {
-        TCalculationRequest request;
-        request.Kind = window->CurrentResult.Kind;
-        request.ConstructionType = window->ConstructionType;
-        request.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
-        request.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
-        request.NoiseCriteria = state.ProgramSettings.NoiseCriteria >= 4 ? state.ProgramSettings.NoiseCriteria
-                                                                         : RatingModeAWeighted;
+        TCalculationRequest request = CoreRequest();
+        request.GlazingType = 0;
         request.StudToStud = window->Construction.Cavities[3].StudSpacing;
         request.FrameAirgap = window->Construction.Cavities[3].D;
-        request.FloorJoistDepth = window->Gathered.FloorJoistDepth;
-        request.FloorJoistDepth2 = window->Gathered.FloorJoistDepth2;
-        return Recalculate(window->Construction, window->CalculationSettings, request);
+        request.LeakOnly = false;
+        return CoreResult(request);
     }
 
-    RecordingMessages messages;
-    MemorySettingsStore settings;
-    CountingServices services;
-    TOrvelState state;
-    std::unique_ptr<TForm1> window;
     int Prompts = 0;
     bool Confirm = true;
 };
@@ -146,7 +133,7 @@ TEST_F(FloorPages, ImpactAndRainFromThePagesEqualTheCalculationCore)
         ASSERT_EQ(window->CurrentResult.State, CalculationState::Calculated);
         ASSERT_EQ(window->CurrentResult.Kind, c.kind);
         const TCalculationResult shown = window->CurrentResult;
-        const TCalculationResult core = CoreResult();
+        const TCalculationResult core = FloorCoreResult();
         EXPECT_EQ(shown.ResultSpectrum, core.ResultSpectrum);
         EXPECT_EQ(shown.RatingValue, core.RatingValue);
         EXPECT_GT(shown.ResultSpectrum[12], 0.0);
@@ -166,7 +153,7 @@ TEST_F(FloorPages, LaboratoryRainfallFallsAtTheChosenIntensity)
     EXPECT_EQ(window->Construction.LaboratoryRainDrops.Rate, 120);
     EXPECT_EQ(window->Construction.CurrentRainFall.ISORainIntensity, 3);
     ASSERT_EQ(window->CurrentResult.State, CalculationState::Calculated);
-    EXPECT_EQ(window->CurrentResult.ResultSpectrum, CoreResult().ResultSpectrum);
+    EXPECT_EQ(window->CurrentResult.ResultSpectrum, FloorCoreResult().ResultSpectrum);
     EXPECT_NE(window->CurrentResult.ResultSpectrum, natural);
     EXPECT_FALSE(window->RainPage->ISORainLabel->isHidden());
 }

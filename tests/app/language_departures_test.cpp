@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 class LanguageDepartures : public LanguageWindowTest {
@@ -62,24 +64,21 @@ TEST_F(LanguageDepartures, ThirdFrameListKeepsTheEnglishTexts)
 // has no wording for it.
 TEST_F(LanguageDepartures, CoveringChartTitles)
 {
-    struct Titles {
-        std::uint8_t language;
-        const char* value;
-        const char* frequency;
-    };
-    const Titles cases[] = {
+    // The language, then the value and frequency titles.
+    const std::tuple<std::uint8_t, const char*, const char*> cases[] = {
         {0, "Reduction Of Impact Sound (dB)", "Frequency (Hz)"},
         {1, "Réduction du niveau de bruit de choc", "Fréquence (Hz)"},
         {4, "Stegljudsreduktion", "Frequency (Hz)"},
         {6, "撞击声改善量", "Frequency (Hz)"},
         {0, "Reduction Of Impact Sound (dB)", "Frequency (Hz)"},
     };
-    for (const Titles& c : cases) {
-        SCOPED_TRACE(int(c.language));
-        Switch(c.language);
+    for (const auto& [language, value, frequency] : cases) {
+        SCOPED_TRACE(int(language));
+        Switch(language);
         window->Calculate();
-        EXPECT_EQ(window->FloorCoveringPage->ChartDeltaLn->ValueAxisTitle(), QString::fromUtf8(c.value));
-        EXPECT_EQ(window->FloorCoveringPage->ChartDeltaLn->FrequencyAxisTitle(), QString::fromUtf8(c.frequency));
+        EXPECT_EQ(window->FloorCoveringPage->ChartDeltaLn->ValueAxisTitle(), QString::fromUtf8(value));
+        EXPECT_EQ(window->FloorCoveringPage->ChartDeltaLn->FrequencyAxisTitle(),
+                  QString::fromUtf8(frequency));
     }
 }
 

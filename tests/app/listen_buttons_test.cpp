@@ -251,24 +251,22 @@ TEST_F(ListenButtons, CancelWhileAFileIsReadDropsIt)
 
 TEST_F(ListenButtons, TheDialogStoresItsChoicesOnCloseOnly)
 {
-    choose = [](TFormAudioSource& dialog) {
-        dialog.RGAudioSource->SetItemIndex(2);
-        dialog.RGAudioGain->SetItemIndex(2);
-        dialog.RGRampTime->SetItemIndex(0);
-        dialog.BbCancel->click();
+    // Chooses speech, a gain of 10 and no ramp, then leaves by OK or by Cancel.
+    const auto chooseAndLeave = [this](QPushButton* TFormAudioSource::*leave) {
+        choose = [leave](TFormAudioSource& dialog) {
+            dialog.RGAudioSource->SetItemIndex(2);
+            dialog.RGAudioGain->SetItemIndex(2);
+            dialog.RGRampTime->SetItemIndex(0);
+            (dialog.*leave)->click();
+        };
+        Click(window->BbListenToSource, Qt::RightButton);
     };
-    Click(window->BbListenToSource, Qt::RightButton);
+    chooseAndLeave(&TFormAudioSource::BbCancel);
     EXPECT_EQ(Audio().SoundSource, SoundSourceType::ssWhite);
     EXPECT_EQ(Audio().Gain, 1);
     EXPECT_EQ(Audio().rampTime, 3);
 
-    choose = [](TFormAudioSource& dialog) {
-        dialog.RGAudioSource->SetItemIndex(2);
-        dialog.RGAudioGain->SetItemIndex(2);
-        dialog.RGRampTime->SetItemIndex(0);
-        dialog.BbOK->click();
-    };
-    Click(window->BbListenToSource, Qt::RightButton);
+    chooseAndLeave(&TFormAudioSource::BbOK);
     EXPECT_EQ(Audio().SoundSource, SoundSourceType::ssSpeech);
     EXPECT_EQ(Audio().Gain, 10);
     EXPECT_EQ(Audio().rampTime, 0);

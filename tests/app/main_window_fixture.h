@@ -53,8 +53,8 @@ class MainWindowTest : public ::testing::Test {
         settings.Write("Language", std::to_string(language));
         OpenWindow();
     }
-    // The calculation core run on the records the window has just gathered.
-    TCalculationResult CoreResult() const
+    // What the window asks the calculation core for, from the records it has just gathered.
+    TCalculationRequest CoreRequest() const
     {
         TCalculationRequest request;
         request.Kind = window->CurrentResult.Kind;
@@ -70,8 +70,14 @@ class MainWindowTest : public ::testing::Test {
         request.FloorJoistDepth2 = window->Gathered.FloorJoistDepth2;
         request.LeakOnly =
             window->LeakPage->CBApertureleakonly && window->LeakPage->CBApertureleakonly->isChecked();
+        return request;
+    }
+    // The calculation core run on `request` and the records the window has just gathered.
+    TCalculationResult CoreResult(const TCalculationRequest& request) const
+    {
         return Recalculate(window->Construction, window->CalculationSettings, request);
     }
+    TCalculationResult CoreResult() const { return CoreResult(CoreRequest()); }
 
     RecordingMessages messages;
     MemorySettingsStore settings;

@@ -2,8 +2,8 @@
 // dialog, the PDF tool button, the preview and the printer, each writing where the user
 // expects and nothing over a file without asking.
 
+#include "main_window_fixture.h"
 #include "pdf_text.h"
-#include "window_test_support.h"
 
 #include "app/cross_section_geometry.h"
 #include "app/panel_page.h"
@@ -34,46 +34,27 @@
 
 namespace {
 
-QByteArray Contents(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-class ReportCommands : public ::testing::Test {
+class ReportCommands : public MainWindowTest {
   protected:
-    void SetUp() override
-    {
-        settings_.Write("RegionAll", "1");
-        services_.Load = FillSmallDatabase;
-    }
-    void TearDown() override { window_.reset(); }
-
     TForm1& Start()
     {
-        window_ = std::make_unique<TForm1>(state_, settings_, services_.Services(), "en_AU");
-        window_->AskSaveFileName = [this](QWidget*, const QString& title, const QString&) {
-            SaveTitles << title;
-            return NextSaveName;
-        };
-        window_->show();
-        QApplication::processEvents();
-        window_->TxtJobName->setText("Party wall");
-        window_->PanelPages[0]->Layers[0].SeNumLinings->setValue(2);
-        window_->Calculate();
-        return *window_;
+        OpenWindow("en_AU", [this](TForm1& form) {
+            form.AskSaveFileName = [this](QWidget*, const QString& title, const QString&) {
+                SaveTitles << title;
+                return NextSaveName;
+            };
+        });
+        window->TxtJobName->setText("Party wall");
+        window->PanelPages[0]->Layers[0].SeNumLinings->setValue(2);
+        window->Calculate();
+        return *window;
     }
 
     QString Path(const QString& name) const { return folder_.filePath(name); }
 
     // The rating the window shows, "Rw 33" or "STC 35", as one run of words.
-    static QString ShownRating(const TForm1& window) { return window.LbSTC->text().simplified(); }
+    static QString ShownRating(const TForm1& form) { return form.LbSTC->text().simplified(); }
 
-    RecordingMessages messages_;
-    MemorySettingsStore settings_;
-    CountingServices services_;
-    TOrvelState state_;
-    std::unique_ptr<TForm1> window_;
     QTemporaryDir folder_;
     QString NextSaveName;
     QStringList SaveTitles;
@@ -83,198 +64,198 @@ class ReportCommands : public ::testing::Test {
 
 TEST_F(ReportCommands, SaveAndPdfWritesTheProjectAndItsReportSideBySide)
 {
-    TForm1& window = Start();
+    TForm1& form = Start();
     NextSaveName = Path("wall.oxl");
-    window.Saveandpdf1->trigger();
+    form.Saveandpdf1->trigger();
     EXPECT_EQ(SaveTitles, QStringList{"PDF Save As"});
     ASSERT_TRUE(QFile::exists(Path("wall.oxl")));
     ASSERT_TRUE(QFile::exists(Path("wall.pdf")));
-    EXPECT_NO_THROW(OpenProjectFile(Path("wall.oxl").toStdString(), window.Project()));
-    EXPECT_EQ(state_.ProgramSettings.RecentFiles[0], Path("wall.oxl").toStdString());
+    EXPECT_NO_THROW(OpenProjectFile(Path("wall.oxl").toStdString(), form.Project()));
+    EXPECT_EQ(state.ProgramSettings.RecentFiles[0], Path("wall.oxl").toStdString());
 
     const QString text = PdfText(Path("wall.pdf"));
     EXPECT_TRUE(text.contains("Sound Insulation Prediction")) << text.toStdString();
     EXPECT_TRUE(text.contains("Job Name:Party wall")) << text.toStdString();
     EXPECT_TRUE(text.contains("wall.oxl")) << "the project's name in the header";
     // The headline rating as the window shows it, with its value.
-    const QStringList rating = ShownRating(window).split(' ');
-    ASSERT_EQ(rating.size(), 2) << ShownRating(window).toStdString();
-    EXPECT_TRUE(text.contains(rating[0] + " " + rating[1])) << ShownRating(window).toStdString() << "\n"
+    const QStringList rating = ShownRating(form).split(' ');
+    ASSERT_EQ(rating.size(), 2) << ShownRating(form).toStdString();
+    EXPECT_TRUE(text.contains(rating[0] + " " + rating[1])) << ShownRating(form).toStdString() << "\n"
                                                             << text.toStdString();
     // The band values of the results table, 50 Hz first.
-    const QString firstBand = QString::number(std::nearbyint(window.CurrentResult.ResultSpectrum[4]));
+    const QString firstBand = QString::number(std::nearbyint(form.CurrentResult.ResultSpectrum[4]));
     EXPECT_TRUE(text.contains("50 " + firstBand)) << text.toStdString();
-    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 }
 
 TEST_F(ReportCommands, SaveAndPdfNeverWritesTheReportOverTheProject)
 {
-    TForm1& window = Start();
+    TForm1& form = Start();
     // A project saved under a PDF's name: the report takes another name beside it.
     NextSaveName = Path("wall.pdf");
-    window.Saveandpdf1->trigger();
-    EXPECT_NO_THROW(OpenProjectFile(Path("wall.pdf").toStdString(), window.Project()));
+    form.Saveandpdf1->trigger();
+    EXPECT_NO_THROW(OpenProjectFile(Path("wall.pdf").toStdString(), form.Project()));
     ASSERT_TRUE(QFile::exists(Path("wall.pdf.pdf")));
     EXPECT_TRUE(Contents(Path("wall.pdf.pdf")).startsWith("%PDF"));
 }
 
 TEST_F(ReportCommands, SaveAndPdfAsksBeforeReplacingAnEarlierReport)
 {
-    TForm1& window = Start();
+    TForm1& form = Start();
     {
         QFile earlier(Path("wall.pdf"));
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
         earlier.write("earlier report");
     }
     NextSaveName = Path("wall.oxl");
-    messages_.Answer = false;
-    window.Saveandpdf1->trigger();
-    ASSERT_EQ(messages_.Shown.size(), 1);
-    EXPECT_TRUE(messages_.Shown.front().contains("wall.pdf"));
+    messages.Answer = false;
+    form.Saveandpdf1->trigger();
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown.front().contains("wall.pdf"));
     EXPECT_EQ(Contents(Path("wall.pdf")), "earlier report");
     EXPECT_TRUE(QFile::exists(Path("wall.oxl"))) << "the project is saved all the same";
 
     // Cancelling the save dialog writes nothing at all.
     NextSaveName.clear();
-    window.Saveandpdf1->trigger();
-    EXPECT_EQ(messages_.Shown.size(), 1);
+    form.Saveandpdf1->trigger();
+    EXPECT_EQ(messages.Shown.size(), 1);
 }
 
 TEST_F(ReportCommands, PdfButtonProposesTheProjectNameAndWritesWhatIsTyped)
 {
-    TForm1& window = Start();
+    TForm1& form = Start();
     NextSaveName = Path("wall.oxl");
-    window.SaveAs1->trigger();
+    form.SaveAs1->trigger();
     const QByteArray project = Contents(Path("wall.oxl"));
 
     QString proposed;
-    window.RunPdfDialog = [&](TPDFDialog& dialog) {
+    form.RunPdfDialog = [&](TPDFDialog& dialog) {
         proposed = dialog.EdFileName->text();
         // The name of the project itself: the report goes beside it, not over it.
         dialog.EdFileName->setText("wall.oxl");
         return static_cast<int>(QDialog::Accepted);
     };
-    window.SBMakePDF->click();
+    form.SBMakePDF->click();
     EXPECT_EQ(proposed, Path("wall.pdf"));
     EXPECT_EQ(Contents(Path("wall.oxl")), project);
     ASSERT_TRUE(QFile::exists(Path("wall.pdf")));
 
     // A name without an ending gains ".pdf" and stands in the project's folder.
-    window.RunPdfDialog = [&](TPDFDialog& dialog) {
+    form.RunPdfDialog = [&](TPDFDialog& dialog) {
         dialog.EdFileName->setText("summary");
         return static_cast<int>(QDialog::Accepted);
     };
-    window.SBMakePDF->click();
+    form.SBMakePDF->click();
     EXPECT_TRUE(QFile::exists(Path("summary.pdf")));
 
     // Cancel writes nothing.
-    window.RunPdfDialog = [&](TPDFDialog& dialog) {
+    form.RunPdfDialog = [&](TPDFDialog& dialog) {
         dialog.EdFileName->setText("cancelled");
         return static_cast<int>(QDialog::Rejected);
     };
-    window.SBMakePDF->click();
+    form.SBMakePDF->click();
     EXPECT_FALSE(QFile::exists(Path("cancelled.pdf")));
-    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 }
 
 TEST_F(ReportCommands, DialogSaveAndPdfSavesBothOnceAndClosesAsCancelled)
 {
-    TForm1& window = Start();
+    TForm1& form = Start();
     NextSaveName = Path("first.oxl");
-    window.SaveAs1->trigger();
+    form.SaveAs1->trigger();
 
     int result = -1;
-    window.RunPdfDialog = [&](TPDFDialog& dialog) {
+    form.RunPdfDialog = [&](TPDFDialog& dialog) {
         dialog.EdFileName->setText("second");
         dialog.SaveandPDF2->click();
         result = dialog.result();
         return result;
     };
-    window.SBMakePDF->click();
+    form.SBMakePDF->click();
     EXPECT_EQ(result, QDialog::Rejected) << "the command that opened the dialog writes nothing more";
     ASSERT_TRUE(QFile::exists(Path("second.oxl")));
     ASSERT_TRUE(QFile::exists(Path("second.pdf")));
-    EXPECT_NO_THROW(OpenProjectFile(Path("second.oxl").toStdString(), window.Project()));
-    EXPECT_EQ(window.SaveFileName, Path("second.oxl"));
-    EXPECT_EQ(window.OpenFileName, Path("second.oxl"));
-    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    EXPECT_NO_THROW(OpenProjectFile(Path("second.oxl").toStdString(), form.Project()));
+    EXPECT_EQ(form.SaveFileName, Path("second.oxl"));
+    EXPECT_EQ(form.OpenFileName, Path("second.oxl"));
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 }
 
 TEST_F(ReportCommands, DialogSaveAndPdfKeepsAnotherProjectUnlessTheUserAgrees)
 {
-    TForm1& window = Start();
+    TForm1& form = Start();
     NextSaveName = Path("mine.oxl");
-    window.SaveAs1->trigger();
+    form.SaveAs1->trigger();
     {
         QFile other(Path("theirs.oxl"));
         ASSERT_TRUE(other.open(QIODevice::WriteOnly));
         other.write("another project");
     }
     bool stillOpen = false;
-    window.RunPdfDialog = [&](TPDFDialog& dialog) {
+    form.RunPdfDialog = [&](TPDFDialog& dialog) {
         dialog.show();
         dialog.EdFileName->setText("theirs.pdf");
-        messages_.Answer = false;
+        messages.Answer = false;
         dialog.SaveandPDF2->click();
         stillOpen = dialog.isVisible();
         return static_cast<int>(QDialog::Rejected);
     };
-    window.SBMakePDF->click();
+    form.SBMakePDF->click();
     EXPECT_TRUE(stillOpen) << "the dialog waits for another name";
     EXPECT_EQ(Contents(Path("theirs.oxl")), "another project");
     EXPECT_FALSE(QFile::exists(Path("theirs.pdf")));
-    ASSERT_EQ(messages_.Shown.size(), 1);
-    EXPECT_TRUE(messages_.Shown.front().contains("theirs.oxl"));
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown.front().contains("theirs.oxl"));
 }
 
 TEST_F(ReportCommands, PreviewDrawsOnePageAndPrintsOnlyWhenAsked)
 {
-    TForm1& window = Start();
+    TForm1& form = Start();
     int pages = 0;
     int draws = 0;
     int printDialogs = 0;
-    window.AskPrintOptions = [&](QWidget*, QPrinter&) {
+    form.AskPrintOptions = [&](QWidget*, QPrinter&) {
         ++printDialogs;
         return false;
     };
-    window.RunPreview = [&](TForm4& preview) {
+    form.RunPreview = [&](TForm4& preview) {
         preview.show();
         QApplication::processEvents();
         pages = preview.PageCount();
         draws = preview.DrawCount();
         return static_cast<int>(QDialog::Rejected);
     };
-    window.SBPrintPreview->click();
+    form.SBPrintPreview->click();
     EXPECT_EQ(pages, 1);
     EXPECT_GE(draws, 1);
     EXPECT_EQ(printDialogs, 0);
 
-    window.RunPreview = [](TForm4&) { return static_cast<int>(QDialog::Accepted); };
-    window.MiPreview->trigger();
+    form.RunPreview = [](TForm4&) { return static_cast<int>(QDialog::Accepted); };
+    form.MiPreview->trigger();
     EXPECT_EQ(printDialogs, 1);
 }
 
 TEST_F(ReportCommands, PrintingGoesThroughThePrintOptionsToThePrinter)
 {
-    TForm1& window = Start();
+    TForm1& form = Start();
     const QString printed = Path("printed.pdf");
-    window.AskPrintOptions = [&](QWidget*, QPrinter& printer) {
+    form.AskPrintOptions = [&](QWidget*, QPrinter& printer) {
         // No printer on a test machine: the options send the page to a file.
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed);
         return true;
     };
-    window.Print2->trigger();
+    form.Print2->trigger();
     ASSERT_TRUE(QFile::exists(printed));
     EXPECT_TRUE(PdfText(printed).contains("Sound Insulation Prediction"));
-    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 }
 
 } // namespace
 
 TEST_F(ReportCommands, TheReportShowsThePictureTheWindowLastDrew)
 {
-    TForm1& window = Start();
+    TForm1& form = Start();
     struct Case {
         int Type;
         int Page;
@@ -282,15 +263,15 @@ TEST_F(ReportCommands, TheReportShowsThePictureTheWindowLastDrew)
     };
     for (const Case& c : {Case{2, 1, DrawKinds::DoubleFloor}, Case{0, 0, DrawKinds::SingleWall},
                           Case{3, 0, DrawKinds::SingleRoof}}) {
-        window.TsPartitionType->setCurrentIndex(c.Type);
-        window.PcConstruction->setCurrentIndex(c.Page);
-        window.Calculate();
+        form.TsPartitionType->setCurrentIndex(c.Type);
+        form.PcConstruction->setCurrentIndex(c.Page);
+        form.Calculate();
         QApplication::processEvents();
-        const TConstructionReport report = window.ConstructionReport();
-        EXPECT_EQ(window.CrossSection.DrawKind, c.Kind);
-        EXPECT_EQ(report.DrawKind, window.CrossSection.DrawKind);
+        const TConstructionReport report = form.ConstructionReport();
+        EXPECT_EQ(form.CrossSection.DrawKind, c.Kind);
+        EXPECT_EQ(report.DrawKind, form.CrossSection.DrawKind);
         // The section is drawn from the assemblies the window drew from.
         EXPECT_DOUBLE_EQ(PartitionDepth(report.DrawKind, report.Construction, report.Section.Assemblies),
-                         window.PartitionDepth());
+                         form.PartitionDepth());
     }
 }

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
 namespace {
 
 // Starts the program on `settings`, shows the window and closes it again.
@@ -23,6 +27,22 @@ void RunOnce(SettingsStore& settings, CountingServices& services, const std::str
     QApplication::processEvents();
     window.close();
 }
+
+// One start of the program on settings that hold only `stored`; the window is not shown.
+struct Started {
+    explicit Started(std::initializer_list<std::pair<const char*, const char*>> stored,
+                     const std::string& locale = "en_AU")
+    {
+        for (const auto& [name, value] : stored)
+            settings.Write(name, value);
+        window = std::make_unique<TForm1>(state, settings, services.Services(), locale);
+    }
+    RecordingMessages messages;
+    MemorySettingsStore settings;
+    CountingServices services;
+    TOrvelState state;
+    std::unique_ptr<TForm1> window;
+};
 
 TEST(StartUp, FirstRunShowsTheRegionDialogOnceAndWritesTheDefaults)
 {
@@ -68,36 +88,25 @@ TEST(StartUp, FirstRunShowsTheRegionDialogOnceAndWritesTheDefaults)
 
 TEST(StartUp, StoredSettingsOutOfRangeAreIgnored)
 {
-    RecordingMessages messages;
-    MemorySettingsStore settings;
-    settings.Write("RegionAll", "1");
-    settings.Write("Language", "12");
-    settings.Write("RainLevelType", "1");
-    settings.Write("NoiseCriteria", "9");
-    settings.Write("UnitsOfMeasurement", "3");
-    CountingServices services;
-    TOrvelState state;
-    TForm1 window(state, settings, services.Services(), "en_AU");
-    EXPECT_EQ(state.Options.Language, 0);
-    EXPECT_EQ(state.ProgramSettings.RainLevelType, 0) << "input power is not offered: intensity";
-    EXPECT_EQ(window.Construction.CurrentRainFall.RainOutPut, 0);
-    EXPECT_EQ(state.ProgramSettings.NoiseCriteria, 0);
-    EXPECT_EQ(state.Units.UnitsOfMeasurement, 0);
-    EXPECT_EQ(*settings.Read("Language"), "12") << "a stored value is never rewritten";
+    Started start({{"RegionAll", "1"},
+                   {"Language", "12"},
+                   {"RainLevelType", "1"},
+                   {"NoiseCriteria", "9"},
+                   {"UnitsOfMeasurement", "3"}});
+    EXPECT_EQ(start.state.Options.Language, 0);
+    EXPECT_EQ(start.state.ProgramSettings.RainLevelType, 0) << "input power is not offered: intensity";
+    EXPECT_EQ(start.window->Construction.CurrentRainFall.RainOutPut, 0);
+    EXPECT_EQ(start.state.ProgramSettings.NoiseCriteria, 0);
+    EXPECT_EQ(start.state.Units.UnitsOfMeasurement, 0);
+    EXPECT_EQ(*start.settings.Read("Language"), "12") << "a stored value is never rewritten";
 }
 
 TEST(StartUp, ValueNamesAreMatchedWithoutRegardToCase)
 {
-    MemorySettingsStore settings;
-    settings.Write("regionall", "1");
-    settings.Write("CRITERIA", "1");
-    CountingServices services;
-    RecordingMessages messages;
-    TOrvelState state;
-    TForm1 window(state, settings, services.Services(), "en_AU");
-    EXPECT_EQ(state.Options.EvaluationStandard, 1);
-    EXPECT_EQ(state.ProgramSettings.RatingMode, 0);
-    EXPECT_EQ(state.ProgramSettings.RatingName, "STC");
+    const Started start({{"regionall", "1"}, {"CRITERIA", "1"}});
+    EXPECT_EQ(start.state.Options.EvaluationStandard, 1);
+    EXPECT_EQ(start.state.ProgramSettings.RatingMode, 0);
+    EXPECT_EQ(start.state.ProgramSettings.RatingName, "STC");
 }
 
 TEST(StartUp, FlankingLimitReadsItsPiecesAndMarksTheRestMissing)
@@ -131,29 +140,18 @@ TEST(StartUp, LocaleSelectsRegionAndSwedenNarrowsTheAdaptationRange)
         {"es_CL.UTF-8", CountrySetting::Chile, 0}, {"de_DE", CountrySetting::Australia, 0},
     };
     for (const Case& c : cases) {
-        MemorySettingsStore settings;
-        settings.Write("RegionAll", "1");
-        CountingServices services;
-        RecordingMessages messages;
-        TOrvelState state;
-        TForm1 window(state, settings, services.Services(), c.locale);
-        EXPECT_EQ(state.ProgramSettings.LocaleRegion, c.region) << c.locale;
-        EXPECT_EQ(state.ProgramSettings.CCorrectionRange, c.cRange) << c.locale;
+        const Started start({{"RegionAll", "1"}}, c.locale);
+        EXPECT_EQ(start.state.ProgramSettings.LocaleRegion, c.region) << c.locale;
+        EXPECT_EQ(start.state.ProgramSettings.CCorrectionRange, c.cRange) << c.locale;
     }
 }
 
 TEST(StartUp, RecentFilesShowTheirFileNames)
 {
-    MemorySettingsStore settings;
-    settings.Write("RegionAll", "1");
-    settings.Write("File2", "/home/a/b.oxl");
-    CountingServices services;
-    RecordingMessages messages;
-    TOrvelState state;
-    TForm1 window(state, settings, services.Services(), "en_AU");
-    EXPECT_TRUE(window.RecentFile[1]->isVisible());
-    EXPECT_EQ(window.RecentFile[1]->text(), "2 b.oxl");
-    EXPECT_FALSE(window.RecentFile[0]->isVisible());
+    const Started start({{"RegionAll", "1"}, {"File2", "/home/a/b.oxl"}});
+    EXPECT_TRUE(start.window->RecentFile[1]->isVisible());
+    EXPECT_EQ(start.window->RecentFile[1]->text(), "2 b.oxl");
+    EXPECT_FALSE(start.window->RecentFile[0]->isVisible());
 }
 
 TEST(StartUp, ClosingWritesTheFlagsBack)

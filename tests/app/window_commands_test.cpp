@@ -1,4 +1,4 @@
-#include "window_test_support.h"
+#include "main_window_fixture.h"
 
 #include "app/contrast_text_colour.h"
 #include "app/frame_page.h"
@@ -46,35 +46,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // A shown main window on a small database, its machine data folder a fresh folder.
-class WindowCommands : public ::testing::Test {
+class WindowCommands : public MainWindowTest {
   protected:
-    void SetUp() override
-    {
-        settings_.Write("RegionAll", "1");
-        settings_.Write(MachineDataFolderSetting, folder_.string());
-        services_.Load = FillSmallDatabase;
-    }
-    void TearDown() override
-    {
-        window_.reset();
-    }
+    void SetUp() override { settings.Write(MachineDataFolderSetting, folder_.string()); }
 
-    TForm1& Start()
-    {
-        window_ = std::make_unique<TForm1>(state_, settings_, services_.Services(), "en_AU");
-        window_->show();
-        QApplication::processEvents();
-        return *window_;
-    }
+    TForm1& Start() { return OpenWindow("en_AU"); }
 
-    RecordingMessages messages_;
-    MemorySettingsStore settings_;
-    CountingServices services_;
-    TOrvelState state_;
-    std::unique_ptr<TForm1> window_;
     const TemporaryFolder folder_{"orvel_window_commands_"};
-
-  private:
 };
 
 fs::path Example(const char* name)
@@ -107,27 +85,27 @@ std::string Differences(const std::string& expected, const std::string& actual)
 // its topic, one window for all of them.
 TEST_F(WindowCommands, HelpCommandsOpenTheHelpWindowAtTheirTopics)
 {
-    TForm1& window = Start();
-    window.SbHelp->click();
-    auto* help = window.findChild<THelpWindow*>();
+    TForm1& form = Start();
+    form.SbHelp->click();
+    auto* help = form.findChild<THelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->HelpText->source(), HelpPageUrl("index.html"));
     EXPECT_TRUE(help->HelpText->document()->toPlainText().contains("Orvel help"));
 
-    window.BbHelpConnections->click();
-    EXPECT_EQ(window.findChildren<THelpWindow*>().size(), 1);
+    form.BbHelpConnections->click();
+    EXPECT_EQ(form.findChildren<THelpWindow*>().size(), 1);
     EXPECT_EQ(help->HelpText->source(), HelpPageUrl("connections.html"));
     help->close();
-    window.Help2->trigger();
+    form.Help2->trigger();
     EXPECT_TRUE(help->isVisible()) << "a closed help window opens again";
     EXPECT_EQ(help->HelpText->source(), HelpPageUrl("index.html"));
-    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 
     // The hook tests replace receives every topic.
     QList<int> topics;
-    window.OpenHelp = [&](int topic) { topics << topic; };
-    window.BbHelpConnections->click();
+    form.OpenHelp = [&](int topic) { topics << topic; };
+    form.BbHelpConnections->click();
     EXPECT_EQ(topics, QList<int>{152});
 }
 
@@ -135,12 +113,12 @@ TEST_F(WindowCommands, HelpCommandsOpenTheHelpWindowAtTheirTopics)
 // when the dialog is gone the main window has it again.
 TEST_F(WindowCommands, HelpFromAModalDialogBelongsToTheDialog)
 {
-    TForm1& window = Start();
+    TForm1& form = Start();
     QPointer<THelpWindow> help;
     {
-        QDialog dialog(&window);
+        QDialog dialog(&form);
         QTimer::singleShot(0, &dialog, [&] {
-            help = window.ShowHelpWindow(125);
+            help = form.ShowHelpWindow(125);
             dialog.done(QDialog::Rejected);
         });
         dialog.exec();
@@ -150,19 +128,19 @@ TEST_F(WindowCommands, HelpFromAModalDialogBelongsToTheDialog)
         EXPECT_EQ(help->HelpText->source(), HelpPageUrl("material-properties.html"));
     }
     EXPECT_FALSE(help) << "closed with its dialog";
-    help = window.ShowHelpWindow(0);
+    help = form.ShowHelpWindow(0);
     ASSERT_TRUE(help);
-    EXPECT_EQ(help->parentWidget(), &window);
+    EXPECT_EQ(help->parentWidget(), &form);
 }
 
 // The editor's Help menu opens the help at the editor's page, beside the modal editor.
 TEST_F(WindowCommands, TheMaterialsEditorsHelpOpensItsPage)
 {
-    TForm1& window = Start();
+    TForm1& form = Start();
     QPointer<THelpWindow> help;
     bool editorShown = false;
     bool helpOnEditor = false;
-    QTimer::singleShot(0, &window, [&] {
+    QTimer::singleShot(0, &form, [&] {
         auto* editor = qobject_cast<TMaterialsEditorForm*>(QApplication::activeModalWidget());
         if (editor == nullptr)
             return;
@@ -176,7 +154,7 @@ TEST_F(WindowCommands, TheMaterialsEditorsHelpOpensItsPage)
         }
         editor->done(QDialog::Rejected);
     });
-    window.MiEditor->trigger();
+    form.MiEditor->trigger();
     EXPECT_TRUE(editorShown);
     EXPECT_TRUE(helpOnEditor) << "the help belongs to the modal editor, beside it";
     EXPECT_FALSE(help) << "and closes with it";
@@ -184,64 +162,64 @@ TEST_F(WindowCommands, TheMaterialsEditorsHelpOpensItsPage)
 
 TEST_F(WindowCommands, PrinterSetupRunsTheDialogOnOnePrinter)
 {
-    TForm1& window = Start();
+    TForm1& form = Start();
     std::vector<QPrinter*> shown;
-    window.ShowPrinterSetup = [&](QWidget*, QPrinter& printer) { shown.push_back(&printer); };
-    const int calculations = window.CalculationCount();
-    window.MiPrinterSetup->trigger();
-    window.MiPrinterSetup->trigger();
+    form.ShowPrinterSetup = [&](QWidget*, QPrinter& printer) { shown.push_back(&printer); };
+    const int calculations = form.CalculationCount();
+    form.MiPrinterSetup->trigger();
+    form.MiPrinterSetup->trigger();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], shown[1]) << "the set-up is kept for the next one";
-    EXPECT_EQ(shown[0], window.Printer.get());
-    EXPECT_EQ(window.CalculationCount(), calculations);
+    EXPECT_EQ(shown[0], form.Printer.get());
+    EXPECT_EQ(form.CalculationCount(), calculations);
 }
 
 TEST_F(WindowCommands, ExpertModeShowsTheBrunskogButtonWhichFillsZ2)
 {
-    TForm1& window = Start();
-    EXPECT_FALSE(window.BtBrunskog->isVisibleTo(&window));
-    EXPECT_FALSE(window.RgScreenResolution->isVisibleTo(&window));
-    state_.Options.ExpertMode = true;
-    window.Calculate();
-    EXPECT_TRUE(window.BtBrunskog->isVisibleTo(&window));
-    EXPECT_TRUE(window.RgScreenResolution->isVisibleTo(&window));
+    TForm1& form = Start();
+    EXPECT_FALSE(form.BtBrunskog->isVisibleTo(&form));
+    EXPECT_FALSE(form.RgScreenResolution->isVisibleTo(&form));
+    state.Options.ExpertMode = true;
+    form.Calculate();
+    EXPECT_TRUE(form.BtBrunskog->isVisibleTo(&form));
+    EXPECT_TRUE(form.RgScreenResolution->isVisibleTo(&form));
 
-    spectrum& z2 = window.DiagnosticSpectra.Z2;
+    spectrum& z2 = form.DiagnosticSpectra.Z2;
     z2.fill(7);
-    const int calculations = window.CalculationCount();
-    window.BtBrunskog->click();
-    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
-    EXPECT_EQ(window.CalculationCount(), calculations + 1);
+    const int calculations = form.CalculationCount();
+    form.BtBrunskog->click();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    EXPECT_EQ(form.CalculationCount(), calculations + 1);
     for (std::size_t b = 0; b < 4; ++b)
         EXPECT_EQ(z2[b], 7) << "below 50 Hz nothing is written";
-    const std::array<double, 21> periodicStud = RunBrunskog(window.Construction);
+    const std::array<double, 21> periodicStud = RunBrunskog(form.Construction);
     for (std::size_t i = 0; i < periodicStud.size(); ++i)
         EXPECT_EQ(z2[4 + i], periodicStud[i]) << "band " << 4 + i;
     EXPECT_GT(z2[10], 0) << "the model gives a loss at 200 Hz";
     EXPECT_EQ(z2[25], 7);
 
-    state_.Options.ExpertMode = false;
-    window.Calculate();
-    EXPECT_FALSE(window.BtBrunskog->isVisibleTo(&window));
+    state.Options.ExpertMode = false;
+    form.Calculate();
+    EXPECT_FALSE(form.BtBrunskog->isVisibleTo(&form));
 }
 
 TEST_F(WindowCommands, FlankingLimitBoxSetsTheSettingAndRecalculates)
 {
-    state_.Options.ShowFlanking = true;
-    TForm1& window = Start();
+    state.Options.ShowFlanking = true;
+    TForm1& form = Start();
     std::vector<int> settingsPages;
-    window.ShowSettingsDialog = [&settingsPages](QWidget*, int outer, int) { settingsPages.push_back(outer); };
-    ASSERT_TRUE(window.CbFlankingLimit->isChecked());
-    const int calculations = window.CalculationCount();
-    window.CbFlankingLimit->click();
-    EXPECT_FALSE(state_.Options.ShowFlanking);
-    EXPECT_EQ(window.CalculationCount(), calculations + 1);
+    form.ShowSettingsDialog = [&settingsPages](QWidget*, int outer, int) { settingsPages.push_back(outer); };
+    ASSERT_TRUE(form.CbFlankingLimit->isChecked());
+    const int calculations = form.CalculationCount();
+    form.CbFlankingLimit->click();
+    EXPECT_FALSE(state.Options.ShowFlanking);
+    EXPECT_EQ(form.CalculationCount(), calculations + 1);
     EXPECT_TRUE(settingsPages.empty());
-    window.CbFlankingLimit->click();
-    EXPECT_TRUE(state_.Options.ShowFlanking);
+    form.CbFlankingLimit->click();
+    EXPECT_TRUE(state.Options.ShowFlanking);
     EXPECT_EQ(settingsPages, std::vector<int>{4}) << "the settings dialog on its flanking page";
-    window.close();
-    EXPECT_EQ(settings_.Read("ShowFlanking"), "1");
+    form.close();
+    EXPECT_EQ(settings.Read("ShowFlanking"), "1");
 }
 
 TEST(ContrastTextColour, BlackOnLightWhiteOnDark)
@@ -267,25 +245,25 @@ namespace {
 
 TEST_F(WindowCommands, ExampleProjectsSavedThroughTheWindowReopenToTheSameRecords)
 {
-    TForm1& window = Start();
+    TForm1& form = Start();
     int examples = 0;
     for (const auto& entry : fs::directory_iterator(Example(""))) {
         if (entry.path().extension() != ".oxl")
             continue;
         ++examples;
         SCOPED_TRACE(entry.path().filename().string());
-        const std::string read = ProjectFingerprint(OpenProjectFile(entry.path(), window.Project()).Project);
+        const std::string read = ProjectFingerprint(OpenProjectFile(entry.path(), form.Project()).Project);
 
-        ASSERT_TRUE(window.OpenXMLRoutine(QString::fromStdString(entry.path().string())));
-        window.Calculate();
-        window.GetHeader();
+        ASSERT_TRUE(form.OpenXMLRoutine(QString::fromStdString(entry.path().string())));
+        form.Calculate();
+        form.GetHeader();
         const fs::path saved = folder_ / entry.path().filename();
-        window.SaveXMLRoutine(QString::fromStdString(saved.string()));
-        const std::string reopened = ProjectFingerprint(OpenProjectFile(saved, window.Project()).Project);
+        form.SaveXMLRoutine(QString::fromStdString(saved.string()));
+        const std::string reopened = ProjectFingerprint(OpenProjectFile(saved, form.Project()).Project);
         EXPECT_EQ(reopened, read) << Differences(read, reopened);
     }
     EXPECT_GE(examples, 10);
-    EXPECT_TRUE(messages_.Shown.isEmpty()) << messages_.Shown.join("\n").toStdString();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 }
 
 // Values the window shows rounded or not at all come back as the file holds them (its own
@@ -293,8 +271,8 @@ TEST_F(WindowCommands, ExampleProjectsSavedThroughTheWindowReopenToTheSameRecord
 // absorber and the core of a layer.
 TEST_F(WindowCommands, AwkwardValuesSurviveSaveAndReopenThroughTheWindow)
 {
-    TForm1& window = Start();
-    TProject awkward = OpenProjectFile(Example("steel_stud_wall.oxl"), window.Project()).Project;
+    TForm1& form = Start();
+    TProject awkward = OpenProjectFile(Example("steel_stud_wall.oxl"), form.Project()).Project;
     TConstruction& edited = awkward.Construction;
     edited.UserReference1[10] = 45.7;
     edited.UserReference2[24] = 102.4; // four digits in the table
@@ -306,15 +284,15 @@ TEST_F(WindowCommands, AwkwardValuesSurviveSaveAndReopenThroughTheWindow)
     edited.Panels[0].Layers[0].Core.Density = 123.456;
     const fs::path original = folder_ / "awkward.oxl";
     SaveProjectFile(original, awkward);
-    const TProject fromFile = OpenProjectFile(original, window.Project()).Project;
+    const TProject fromFile = OpenProjectFile(original, form.Project()).Project;
     const std::string written = ProjectFingerprint(fromFile);
 
-    ASSERT_TRUE(window.OpenXMLRoutine(QString::fromStdString(original.string())));
-    window.Calculate();
-    window.GetHeader();
+    ASSERT_TRUE(form.OpenXMLRoutine(QString::fromStdString(original.string())));
+    form.Calculate();
+    form.GetHeader();
     const fs::path saved = folder_ / "saved.oxl";
-    window.SaveXMLRoutine(QString::fromStdString(saved.string()));
-    TProject reopened = OpenProjectFile(saved, window.Project()).Project;
+    form.SaveXMLRoutine(QString::fromStdString(saved.string()));
+    TProject reopened = OpenProjectFile(saved, form.Project()).Project;
     EXPECT_EQ(ProjectFingerprint(reopened), written) << Differences(written, ProjectFingerprint(reopened));
     const TConstruction& c = reopened.Construction;
     EXPECT_EQ(c.UserReference1[10], 45.7);
@@ -330,11 +308,11 @@ TEST_F(WindowCommands, AwkwardValuesSurviveSaveAndReopenThroughTheWindow)
 
     // A reference cell the user typed over takes the typed value; one that is no number holds
     // no value, as an empty cell does.
-    ASSERT_TRUE(window.OpenXMLRoutine(QString::fromStdString(saved.string())));
-    window.SgThirdOctTable->item(7, 4)->setText("44.5"); // 200 Hz
-    window.SgThirdOctTable->item(21, 5)->setText("x");   // 5 kHz
-    window.SaveXMLRoutine(QString::fromStdString(saved.string()));
-    reopened = OpenProjectFile(saved, window.Project()).Project;
+    ASSERT_TRUE(form.OpenXMLRoutine(QString::fromStdString(saved.string())));
+    form.SgThirdOctTable->item(7, 4)->setText("44.5"); // 200 Hz
+    form.SgThirdOctTable->item(21, 5)->setText("x");   // 5 kHz
+    form.SaveXMLRoutine(QString::fromStdString(saved.string()));
+    reopened = OpenProjectFile(saved, form.Project()).Project;
     EXPECT_EQ(c.UserReference1[10], 44.5);
     EXPECT_EQ(c.UserReference2[24], -50);
     EXPECT_EQ(c.UserReference1[11], -50);
@@ -342,57 +320,56 @@ TEST_F(WindowCommands, AwkwardValuesSurviveSaveAndReopenThroughTheWindow)
 
 TEST_F(WindowCommands, NewAfterAnOpenedProjectKeepsTheSettingsAndEmptiesTheReferences)
 {
-    settings_.Write("UnitsOfMeasurement", "1");
-    settings_.Write("Criteria", "1");
-    TForm1& window = Start();
+    settings.Write("UnitsOfMeasurement", "1");
+    settings.Write("Criteria", "1");
+    TForm1& form = Start();
     ASSERT_TRUE(
-        window.OpenXMLRoutine(QString::fromStdString(Example("trapezoidal_roof_in_rain.oxl").string())));
+        form.OpenXMLRoutine(QString::fromStdString(Example("trapezoidal_roof_in_rain.oxl").string())));
     // A search leaves only another absorber in the first frame's list.
-    window.PcConstruction->setCurrentIndex(ConstructionPage::Frame1);
-    window.SearchAbsorberList("Rock");
-    ASSERT_EQ(window.FramePages[0]->CBAbsorber->currentText(), "Rock wool 100mm");
-    window.Construction.UserReference1[8] = 35;
-    window.Construction.UserReference2[20] = 60;
-    window.Construction.SoundFieldSettings.TypeOfSoundField = 1;
-    const TConstruction before = window.Construction;
+    form.PcConstruction->setCurrentIndex(ConstructionPage::Frame1);
+    form.SearchAbsorberList("Rock");
+    ASSERT_EQ(form.FramePages[0]->CBAbsorber->currentText(), "Rock wool 100mm");
+    form.Construction.UserReference1[8] = 35;
+    form.Construction.UserReference2[20] = 60;
+    form.Construction.SoundFieldSettings.TypeOfSoundField = 1;
+    const TConstruction before = form.Construction;
 
-    window.ResetToInitialConditions();
-    EXPECT_EQ(state_.Units.UnitsOfMeasurement, 1);
-    EXPECT_EQ(state_.Options.EvaluationStandard, 1);
-    EXPECT_EQ(window.Construction.Panels[0].Layers[0].Name, state_.Lists.Materials[0].Name);
-    EXPECT_EQ(window.Construction.Panels[0].Layers[0].NumberOfLinings, 1);
+    form.ResetToInitialConditions();
+    EXPECT_EQ(state.Units.UnitsOfMeasurement, 1);
+    EXPECT_EQ(state.Options.EvaluationStandard, 1);
+    EXPECT_EQ(form.Construction.Panels[0].Layers[0].Name, state.Lists.Materials[0].Name);
+    EXPECT_EQ(form.Construction.Panels[0].Layers[0].NumberOfLinings, 1);
     for (std::size_t pane = 4; pane < 7; ++pane)
-        EXPECT_EQ(window.Construction.Panels[pane].Layers[0].Name, state_.Lists.Glazings[0].Name);
-    for (const PaneControls& pane : window.GlazingPage->Panes)
+        EXPECT_EQ(form.Construction.Panels[pane].Layers[0].Name, state.Lists.Glazings[0].Name);
+    for (const PaneControls& pane : form.GlazingPage->Panes)
         EXPECT_EQ(pane.CbMaterialList->currentIndex(), 0);
     for (int row = 1; row <= 21; ++row) // 50 Hz to 5 kHz
         for (int column : {4, 5})
-            EXPECT_EQ(window.SgThirdOctTable->item(row, column)->text(), "") << row << ", " << column;
+            EXPECT_EQ(form.SgThirdOctTable->item(row, column)->text(), "") << row << ", " << column;
     for (std::size_t f = 0; f < 2; ++f) {
-        EXPECT_EQ(window.FramePages[f]->CBAbsorber->currentText().toStdString(),
-                  state_.Lists.Absorbers[0].Description);
-        EXPECT_EQ(window.Construction.Cavities[f].Absorber.Description,
-                  state_.Lists.Absorbers[0].Description);
+        EXPECT_EQ(form.FramePages[f]->CBAbsorber->currentText().toStdString(),
+                  state.Lists.Absorbers[0].Description);
+        EXPECT_EQ(form.Construction.Cavities[f].Absorber.Description, state.Lists.Absorbers[0].Description);
     }
-    EXPECT_DOUBLE_EQ(window.Construction.ReceivingRoom.Volume, 50);
-    EXPECT_DOUBLE_EQ(window.Construction.ReceivingRoom.ReverberationTimes[10], 0.5);
-    EXPECT_TRUE(window.Construction.Partition.SewellsCorrection);
-    EXPECT_TRUE(window.Construction.Partition.EdgeDamping);
-    EXPECT_DOUBLE_EQ(window.Construction.LeakageParameters.slitdepth, 0.01);
-    EXPECT_DOUBLE_EQ(window.Construction.LeakageParameters.height, 0.0001);
-    EXPECT_DOUBLE_EQ(window.Construction.LeakageParameters.length, 4.7);
-    EXPECT_DOUBLE_EQ(window.Construction.LeakageParameters.radius, 0.0001);
+    EXPECT_DOUBLE_EQ(form.Construction.ReceivingRoom.Volume, 50);
+    EXPECT_DOUBLE_EQ(form.Construction.ReceivingRoom.ReverberationTimes[10], 0.5);
+    EXPECT_TRUE(form.Construction.Partition.SewellsCorrection);
+    EXPECT_TRUE(form.Construction.Partition.EdgeDamping);
+    EXPECT_DOUBLE_EQ(form.Construction.LeakageParameters.slitdepth, 0.01);
+    EXPECT_DOUBLE_EQ(form.Construction.LeakageParameters.height, 0.0001);
+    EXPECT_DOUBLE_EQ(form.Construction.LeakageParameters.length, 4.7);
+    EXPECT_DOUBLE_EQ(form.Construction.LeakageParameters.radius, 0.0001);
 
     // What reset leaves alone.
-    const TConstruction& after = window.Construction;
+    const TConstruction& after = form.Construction;
     EXPECT_EQ(after.CurrentRainFall.TypeOfRain, before.CurrentRainFall.TypeOfRain);
     EXPECT_EQ(after.CurrentRainFall.RainfallRate, before.CurrentRainFall.RainfallRate);
     EXPECT_EQ(after.Joists[0].Depth, before.Joists[0].Depth);
     EXPECT_EQ(after.Joists[0].Name.str(), before.Joists[0].Name.str());
     EXPECT_EQ(after.CurrentFloorCover.Name.str(), before.CurrentFloorCover.Name.str());
-    EXPECT_EQ(window.Construction.SoundFieldSettings.TypeOfSoundField, 1);
-    EXPECT_EQ(window.TsPartitionType->currentIndex(), 0);
-    EXPECT_EQ(window.PcConstruction->currentIndex(), 0);
+    EXPECT_EQ(form.Construction.SoundFieldSettings.TypeOfSoundField, 1);
+    EXPECT_EQ(form.TsPartitionType->currentIndex(), 0);
+    EXPECT_EQ(form.PcConstruction->currentIndex(), 0);
 }
 
 } // namespace

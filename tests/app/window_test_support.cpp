@@ -3,8 +3,10 @@
 #include "app/language_switch.h"
 #include "databases/blank_lists.h"
 #include "engine/loaded_lists.h"
+#include "tests/fixtures/floor_coverings.h"
 
 #include <QApplication>
+#include <QFile>
 
 namespace {
 
@@ -96,28 +98,11 @@ void FillSmallDatabase(TLoadedLists& lists)
     lists.Absorbers[2] = absorber("Rock wool 100mm", 0.1, 12000);
     lists.AbsorbersLast = 2;
 
-    TFloorCover carpet;
-    carpet.Name = "Carpet on underlay";
-    carpet.Category = FloorCategory::Carpet;
-    carpet.CoverType = BaseFloor::All;
-    carpet.Thickness = 0.008;
-    carpet.Density = 250;
-    carpet.ElasticModulus = 3e5;
-    carpet.Damping = 0.2;
-    carpet.OrthotropicRatio = 1;
-    carpet.PoissonsRatio = 0.3;
-    lists.FloorCovers[0] = carpet;
-    TFloorCover timber;
-    timber.Name = "Timber on battens";
-    timber.Category = FloorCategory::Timber;
-    timber.Thickness = 0.02;
-    timber.Density = 600;
-    timber.ElasticModulus = 1e10;
-    timber.Damping = 0.02;
-    timber.OrthotropicRatio = 1;
-    timber.PoissonsRatio = 0.3;
-    timber.CoverType = BaseFloor::LightWeight;
-    lists.FloorCovers[1] = timber;
+    using floor_coverings::SingleSheet;
+    lists.FloorCovers[0] = SingleSheet("Carpet on underlay", FloorCategory::Carpet, BaseFloor::All,
+                                       {0.008, 250, 3e5, 0.2, 1, 0.3});
+    lists.FloorCovers[1] = SingleSheet("Timber on battens", FloorCategory::Timber, BaseFloor::LightWeight,
+                                       {0.02, 600, 1e10, 0.02, 1, 0.3});
     lists.FloorCoversLast = 1;
 }
 
@@ -130,4 +115,10 @@ void SwitchLanguage(TOrvelState& state, std::uint8_t language)
         if (auto* form = qobject_cast<TForm1*>(window); form && &form->Options() == &state.Options)
             mainWindow = form;
     ChangeLanguage(mainWindow, state.Texts, state.Options);
+}
+
+QByteArray Contents(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/settings_store.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -75,6 +76,9 @@ struct CountingServices {
         return s;
     }
 };
+
+// The bytes of `file`, or none when it cannot be read.
+QByteArray Contents(const QString& file);
 
 // Fills `lists` with a few materials, glazings, cores and absorbers.
 void FillSmallDatabase(TLoadedLists& lists);

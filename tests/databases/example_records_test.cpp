@@ -78,30 +78,12 @@ void ExpectSameLayer(const TPlate& actual, TPlate record)
 
 void ExpectSameCovering(const TFloorCover& actual, const TFloorCover& record)
 {
-    EXPECT_EQ(actual.Category, record.Category);
-    EXPECT_EQ(actual.CoverType, record.CoverType);
-    EXPECT_EQ(actual.Source, record.Source);
-    EXPECT_EQ(actual.Underlay, record.Underlay);
-    const std::vector<std::pair<double, double>> values = {
-        {actual.Thickness, record.Thickness},
-        {actual.UnderlayThickness, record.UnderlayThickness},
-        {actual.Density, record.Density},
-        {actual.UnderlayDensity, record.UnderlayDensity},
-        {actual.ElasticModulus, record.ElasticModulus},
-        {actual.UnderlayElasticModulus, record.UnderlayElasticModulus},
-        {actual.Damping, record.Damping},
-        {actual.UnderlayDamping, record.UnderlayDamping},
-        {actual.OrthotropicRatio, record.OrthotropicRatio},
-        {actual.UnderlayOrthotropicRatio, record.UnderlayOrthotropicRatio},
-        {actual.PoissonsRatio, record.PoissonsRatio},
-        {actual.UnderlayPoissonsRatio, record.UnderlayPoissonsRatio},
-    };
-    for (std::size_t k = 0; k < values.size(); ++k)
-        EXPECT_DOUBLE_EQ(values[k].first, values[k].second) << "property " << k;
-    EXPECT_EQ(actual.Colour, record.Colour);
-    EXPECT_EQ(actual.Texture, record.Texture);
-    EXPECT_EQ(actual.UnderlayColour, record.UnderlayColour);
-    EXPECT_EQ(actual.UnderlayTexture, record.UnderlayTexture);
+    using F = TFloorCover;
+    ExpectSameMembers(actual, record, &F::Category, &F::CoverType, &F::Source, &F::Underlay, &F::Thickness,
+                      &F::UnderlayThickness, &F::Density, &F::UnderlayDensity, &F::ElasticModulus,
+                      &F::UnderlayElasticModulus, &F::Damping, &F::UnderlayDamping, &F::OrthotropicRatio,
+                      &F::UnderlayOrthotropicRatio, &F::PoissonsRatio, &F::UnderlayPoissonsRatio, &F::Colour,
+                      &F::Texture, &F::UnderlayColour, &F::UnderlayTexture);
 }
 
 class ExampleRecordsTest : public ::testing::Test {

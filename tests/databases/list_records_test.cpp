@@ -4,6 +4,7 @@
 #include "databases/list_values.h"
 #include "engine/program_state.h"
 #include "tests/fixtures/floor_coverings.h"
+#include "tests/fixtures/member_comparisons.h"
 
 #include <gtest/gtest.h>
 
@@ -52,45 +53,25 @@ TPlate Sandwich()
     return plate;
 }
 
+// Every value of a material element comes back as written, bit for bit, but the first
+// sheet's Young's modulus, which the file keeps whole.
 void ExpectSamePlate(const TPlate& read, const TPlate& written)
 {
-    EXPECT_EQ(read.Name, written.Name);
+    ExpectEqualMembers(read, written, &TPlate::Name, &TPlate::Sort, &TPlate::SecuritySetting,
+                       &TPlate::Manufacturer, &TPlate::Custom, &TPlate::AllRegions, &TPlate::Region,
+                       &TPlate::OrthoRatio);
     EXPECT_EQ(read.SideA.Name.str(), written.Name.substr(0, 45));
-    EXPECT_EQ(read.Sort, written.Sort);
-    EXPECT_EQ(read.SecuritySetting, written.SecuritySetting);
-    EXPECT_EQ(read.Manufacturer, written.Manufacturer);
-    EXPECT_EQ(read.Custom, written.Custom);
-    EXPECT_EQ(read.AllRegions, written.AllRegions);
-    EXPECT_EQ(read.Region, written.Region);
-    EXPECT_EQ(read.SideA.Density, written.SideA.Density);
+    using Sheet = TSheetMaterial;
+    ExpectEqualMembers(read.SideA, written.SideA, &Sheet::Density, &Sheet::eta, &Sheet::PoissonsRatio,
+                       &Sheet::Thickness, &Sheet::Colour, &Sheet::Texture);
     EXPECT_EQ(read.SideA.YoungsModulus, std::nearbyint(written.SideA.YoungsModulus));
-    EXPECT_EQ(read.SideA.eta, written.SideA.eta);
-    EXPECT_EQ(read.SideA.PoissonsRatio, written.SideA.PoissonsRatio);
-    EXPECT_EQ(read.SideA.Thickness, written.SideA.Thickness);
-    EXPECT_EQ(read.SideA.Colour, written.SideA.Colour);
-    EXPECT_EQ(read.SideA.Texture, written.SideA.Texture);
-    EXPECT_EQ(read.SideB.Density, written.SideB.Density);
-    EXPECT_EQ(read.SideB.YoungsModulus, written.SideB.YoungsModulus); // not rounded
-    EXPECT_EQ(read.SideB.eta, written.SideB.eta);
-    EXPECT_EQ(read.SideB.PoissonsRatio, written.SideB.PoissonsRatio);
-    EXPECT_EQ(read.SideB.Thickness, written.SideB.Thickness);
-    EXPECT_EQ(read.SideB.Colour, written.SideB.Colour);
-    EXPECT_EQ(read.SideB.Texture, written.SideB.Texture);
-    EXPECT_EQ(read.Core.Description, written.Core.Description);
-    EXPECT_EQ(read.Core.Density, written.Core.Density);
-    EXPECT_EQ(read.Core.E, written.Core.E);
-    EXPECT_EQ(read.Core.eta, written.Core.eta);
-    EXPECT_EQ(read.Core.Plateau, written.Core.Plateau);
-    EXPECT_EQ(read.Core.T, written.Core.T);
-    EXPECT_EQ(read.Core.PoissonsRatio, written.Core.PoissonsRatio);
-    EXPECT_EQ(read.Core.Colour, written.Core.Colour);
-    EXPECT_EQ(read.Core.Texture, written.Core.Texture);
-    EXPECT_EQ(read.OrthoRatio, written.OrthoRatio);
-    EXPECT_EQ(read.Profile.Name, written.Profile.Name);
-    EXPECT_EQ(read.Profile.RibL, written.Profile.RibL);
-    EXPECT_EQ(read.Profile.RibH, written.Profile.RibH);
-    EXPECT_EQ(read.Profile.RibW, written.Profile.RibW);
-    EXPECT_EQ(read.Profile.RibV, written.Profile.RibV);
+    ExpectEqualMembers(read.SideB, written.SideB, &Sheet::Density, &Sheet::YoungsModulus, &Sheet::eta,
+                       &Sheet::PoissonsRatio, &Sheet::Thickness, &Sheet::Colour, &Sheet::Texture);
+    using Core = TCoreMaterial;
+    ExpectEqualMembers(read.Core, written.Core, &Core::Description, &Core::Density, &Core::E, &Core::eta,
+                       &Core::Plateau, &Core::T, &Core::PoissonsRatio, &Core::Colour, &Core::Texture);
+    ExpectEqualMembers(read.Profile, written.Profile, &TProfile::Name, &TProfile::RibL, &TProfile::RibH,
+                       &TProfile::RibW, &TProfile::RibV);
 }
 
 // A material element written by the writer, with one element changed or removed.
@@ -295,14 +276,11 @@ TEST(ProfileRecord, RoundTripKeepsNotesAndReadsInPlace)
     TProfile read;
     read.Custom = true; // read from the file
     ReadProfileNode(document.document_element(), read);
-    EXPECT_EQ(read.Name, written.Name);
-    EXPECT_EQ(read.Notes, written.Notes);
-    EXPECT_EQ(read.Type, written.Type);
+    ExpectEqualMembers(read, written, &TProfile::Name, &TProfile::Notes, &TProfile::Type, &TProfile::Region);
     EXPECT_EQ(read.SecuritySetting, 2);
     EXPECT_EQ(read.Manufacturer, "Generic");
     EXPECT_FALSE(read.Custom);
     EXPECT_TRUE(read.AllRegions);
-    EXPECT_EQ(read.Region, written.Region);
     EXPECT_EQ(read.RibL, 0.2);
     EXPECT_EQ(read.RibH, 0.035);
     EXPECT_EQ(read.RibW, 0.11);
@@ -330,17 +308,15 @@ TEST(FloorCoverRecord, RoundTripFillsBothImprovementsAndKeepsComputedFields)
     TFloorCover read;
     read.DynamicStiffness = 7e6;
     ReadFloorCoverNode(document.document_element(), read);
-    EXPECT_EQ(read.Name, written.Name);
-    EXPECT_EQ(read.Notes, written.Notes);
-    EXPECT_EQ(read.Category, written.Category);
+    using Cover = TFloorCover;
+    ExpectEqualMembers(read, written, &Cover::Name, &Cover::Notes, &Cover::Category, &Cover::Region,
+                       &Cover::MeasuredDeltaL);
     EXPECT_TRUE(read.Underlay);
     EXPECT_EQ(read.CoverType, BaseFloor::All);
     EXPECT_EQ(read.Source, OrvelDataSource::Calculated);
-    EXPECT_EQ(read.Region, written.Region);
     EXPECT_EQ(read.UnderlayElasticModulus, 2e5);
     EXPECT_EQ(read.UnderlayPoissonsRatio, 0.4);
     EXPECT_EQ(read.UnderlayTexture, 6);
-    EXPECT_EQ(read.MeasuredDeltaL, written.MeasuredDeltaL);
     EXPECT_EQ(read.DeltaL, written.MeasuredDeltaL);
     EXPECT_EQ(read.DynamicStiffness, 7e6);
 }
@@ -392,15 +368,11 @@ TEST(AbsorberRecord, RoundTripStoresTheFlowResistivityUnderDamping)
     TInfill read;
     read.Installed = true;
     ReadAbsorptionNode(document.document_element(), read);
-    EXPECT_EQ(read.Description, written.Description);
-    EXPECT_EQ(read.Notes, written.Notes);
-    EXPECT_EQ(read.Category, written.Category);
-    EXPECT_EQ(read.Manufacturer, written.Manufacturer);
-    EXPECT_EQ(read.Region, written.Region);
+    ExpectEqualMembers(read, written, &TInfill::Description, &TInfill::Notes, &TInfill::Category,
+                       &TInfill::Manufacturer, &TInfill::Region, &TInfill::Colour);
     EXPECT_EQ(read.Density, 16);
     EXPECT_EQ(read.FlowResistivity, 6500);
     EXPECT_EQ(read.Thickness, 0.05);
-    EXPECT_EQ(read.Colour, written.Colour);
     EXPECT_EQ(read.Texture, 7);
     EXPECT_TRUE(read.Installed);
 

@@ -121,6 +121,15 @@ class LoadDatabasesTest : public ::testing::Test {
     TRegionFilter regions;
 };
 
+// Sets the text of the element at `path` in the last record of the list file `file`.
+void SetLastRecordText(const std::filesystem::path& file, const char* path, const char* text)
+{
+    pugi::xml_document document;
+    document.load_file(file.c_str());
+    document.document_element().last_child().first_element_by_path(path).text().set(text);
+    document.save_file(file.c_str());
+}
+
 } // namespace
 
 TEST_F(LoadDatabasesTest, UserRecordsComeFirstThenTheProgramsInDocumentOrder)
@@ -288,22 +297,10 @@ TEST_F(LoadDatabasesTest, AFileThatCannotBeReadLeavesItsKindAsItWasAndNamesTheFa
              std::ofstream(p, std::ios::binary | std::ios::trunc) << text.substr(0, text.size() / 2);
          },
          "not well-formed"},
-        {"bad number",
-         [](const std::filesystem::path& p) {
-             pugi::xml_document d;
-             d.load_file(p.c_str());
-             d.document_element().last_child().first_element_by_path("Core/Density").text().set("4O");
-             d.save_file(p.c_str());
-         },
+        {"bad number", [](const std::filesystem::path& p) { SetLastRecordText(p, "Core/Density", "4O"); },
          "Core/Density"},
         {"unknown enumeration name",
-         [](const std::filesystem::path& p) {
-             pugi::xml_document d;
-             d.load_file(p.c_str());
-             d.document_element().last_child().child("Type").text().set("Wobbly");
-             d.save_file(p.c_str());
-         },
-         "Type"},
+         [](const std::filesystem::path& p) { SetLastRecordText(p, "Type", "Wobbly"); }, "Type"},
         {"named pipe, which would hold the program for ever",
          [](const std::filesystem::path& p) {
              std::filesystem::remove(p);

@@ -6,6 +6,7 @@
 
 #include <QTimer>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -36,6 +37,15 @@ struct ReloadTest : ::testing::Test, WithApplication {
         lists.MaterialsLast = 0;
     }
     void TearDown() override { SetNotifier(previous); }
+    // A reload of the fixture's lists with `load`, reporting in the fixture's progress window.
+    TReloadSteps Steps(std::function<void()> load)
+    {
+        TReloadSteps steps;
+        steps.Progress = &progress;
+        steps.Lists = &lists;
+        steps.Load = std::move(load);
+        return steps;
+    }
     RecordingNotifier notices;
     Notifier* previous = nullptr;
     const std::unique_ptr<TLoadedLists> owned = std::make_unique<TLoadedLists>();
@@ -48,14 +58,11 @@ struct ReloadTest : ::testing::Test, WithApplication {
 
 TEST_F(ReloadTest, ALoadThatFailsKeepsTheListsInUseAndSaysSo)
 {
-    TReloadSteps steps;
-    steps.Progress = &progress;
-    steps.Lists = &lists;
-    steps.Load = [this] {
+    TReloadSteps steps = Steps([this] {
         lists.Materials[0].Name = "half written";
         lists.MaterialsLast = 7;
         throw std::runtime_error("Orvel Materials.xml: record 8 unreadable");
-    };
+    });
     steps.UpdateComboBoxes = [&] { calls.push_back("combos"); };
     steps.ResetToInitialConditions = [&] { calls.push_back("reset"); };
     EXPECT_FALSE(ReloadDatabases(steps, texts));
@@ -70,14 +77,11 @@ TEST_F(ReloadTest, ALoadThatFailsKeepsTheListsInUseAndSaysSo)
 
 TEST_F(ReloadTest, ALoadThatSucceedsRefillsThenResetsAndPassesItsNoticesOnHere)
 {
-    TReloadSteps steps;
-    steps.Progress = &progress;
-    steps.Lists = &lists;
-    steps.Load = [this] {
+    TReloadSteps steps = Steps([this] {
         lists.Materials[1].Name = "Brick 110";
         lists.MaterialsLast = 1;
         Notify("No absorbers were found");
-    };
+    });
     steps.UpdateComboBoxes = [&] {
         calls.push_back("combos " + std::to_string(progress.ProgressBar1->value()));
     };

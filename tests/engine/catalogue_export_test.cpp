@@ -14,6 +14,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -157,27 +158,22 @@ TEST(CatalogueExport, OfferedItemsTakeTheLastCodeOfTheirText)
 
 TEST(CatalogueExport, EachConstructionTypePreselectsItsItems)
 {
-    struct Case {
-        std::uint8_t ConstructionType;
-        const char* Type;
-        const char* SubType;
-        const char* SubTypeCode;
-    };
-    const Case cases[] = {
-        {0, "Wall", "Drywall", "21"},  {1, "Suspended ceiling", "Ceiling", "41"},
-        {2, "Roof", "Floor", "42"},    {3, "Roof", "Single leaf", "33"},
+    // The construction type, then the type, the subtype and the subtype's code it preselects.
+    const std::tuple<std::uint8_t, const char*, const char*, const char*> cases[] = {
+        {0, "Wall", "Drywall", "21"},       {1, "Suspended ceiling", "Ceiling", "41"},
+        {2, "Roof", "Floor", "42"},         {3, "Roof", "Single leaf", "33"},
         {4, "Window", "Single leaf", "33"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Type);
-        const std::optional<TCatalogueItems> items = PreselectedCatalogueItems(c.ConstructionType);
+    for (const auto& [constructionType, type, subType, subTypeCode] : cases) {
+        SCOPED_TRACE(type);
+        const std::optional<TCatalogueItems> items = PreselectedCatalogueItems(constructionType);
         ASSERT_TRUE(items);
         TCatalogueChoices choices;
         choices.TypeText = std::string(CatalogueTypeItems.at(static_cast<std::size_t>(items->Type)));
         choices.SubTypeText = std::string(CatalogueSubTypeItems.at(static_cast<std::size_t>(items->SubType)));
-        EXPECT_EQ(choices.TypeText, c.Type);
-        EXPECT_EQ(choices.SubTypeText, c.SubType);
-        EXPECT_EQ(Cell(ReadCells(CatalogueWorkbook(WallElement(), choices)), 3), c.SubTypeCode);
+        EXPECT_EQ(choices.TypeText, type);
+        EXPECT_EQ(choices.SubTypeText, subType);
+        EXPECT_EQ(Cell(ReadCells(CatalogueWorkbook(WallElement(), choices)), 3), subTypeCode);
     }
     // The roof's subtype is the first "Single leaf" of the list, glazing's the second.
     EXPECT_NE(PreselectedCatalogueItems(3)->SubType, PreselectedCatalogueItems(4)->SubType);

@@ -70,16 +70,14 @@ inline TInfill Absorber()
 
 inline TCavity Cavity()
 {
-    TCavity c;
-    c.Absorber = Absorber();
-    c.Core = Core();
-    c.D = 0.092;
-    c.Connection = 3;
-    c.StudSpacing = 0.6;
-    c.Resistance = 5000;
-    c.LeftFixing = 1;
-    c.RightFixing = 3;
-    return c;
+    return {.D = 0.092,
+            .StudSpacing = 0.6,
+            .Resistance = 5000,
+            .Absorber = Absorber(),
+            .Core = Core(),
+            .Connection = 3,
+            .LeftFixing = 1,
+            .RightFixing = 3};
 }
 
 inline TFacingMaterial Facing()

@@ -14,13 +14,9 @@ namespace {
 // 3 mm vinyl sheet.
 TFloorCover Vinyl()
 {
-    TFloorCover cover;
-    cover.Name = "Vinyl";
-    cover.Category = FloorCategory::Vinyl;
-    cover.CoverType = BaseFloor::HeavyWeight;
-    floor_coverings::SetSheets(cover, {0.003, 1200, 5e6, 0.2, 1, 0.3},
-                               {.OrthotropicRatio = 1, .PoissonsRatio = 0.3});
-    return cover;
+    return floor_coverings::Covering("Vinyl", FloorCategory::Vinyl, BaseFloor::HeavyWeight,
+                                     OrvelDataSource::Measured, false, {0.003, 1200, 5e6, 0.2, 1, 0.3},
+                                     {.OrthotropicRatio = 1, .PoissonsRatio = 0.3});
 }
 
 // 50 mm screed floating on 10 mm of resilient underlay.

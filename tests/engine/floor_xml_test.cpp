@@ -12,14 +12,9 @@
 namespace {
 TFloorCover Covering()
 {
-    TFloorCover cover;
-    cover.Name = "Oak parquet on foam";
-    cover.CoverType = BaseFloor::All;
-    cover.Category = FloorCategory::Timber;
-    cover.Underlay = true;
-    cover.Source = OrvelDataSource::Calculated;
-    floor_coverings::SetSheets(cover, {0.014, 700, 1.2e10, 0.05, 0.5, 0.35, 0x0033AA, 4},
-                               {0.003, 30, 4.5e5, 0.2, 1, 0.25, 0xFFFFFF, 7});
+    TFloorCover cover = floor_coverings::Covering(
+        "Oak parquet on foam", FloorCategory::Timber, BaseFloor::All, OrvelDataSource::Calculated, true,
+        {0.014, 700, 1.2e10, 0.05, 0.5, 0.35, 0x0033AA, 4}, {0.003, 30, 4.5e5, 0.2, 1, 0.25, 0xFFFFFF, 7});
     for (int b = 0; b < 28; ++b)
         cover.MeasuredDeltaL[b] = 0.5 * b + 0.25;
     return cover;
@@ -153,17 +148,16 @@ TEST(FloorCoveringXml, MalformedValueNamesTheElementAndKeepsTheRecord)
 
 TEST(JoistPropertiesXml, RoundTripAndStrictReading)
 {
-    TJoist joist;
-    joist.Name = "I-joist";
-    joist.Density = 600;
-    joist.Modulus = 1.1e10;
-    joist.Eta = 0.03;
-    joist.Width = 0.019;
-    joist.Depth = 0.3;
-    joist.Spacing = 0.45;
-    joist.Flange = 0.0889;
-    joist.Beam = 1;
-    joist.LinkToAirgap = true;
+    const TJoist joist{.Name = "I-joist",
+                       .Density = 600,
+                       .Modulus = 1.1e10,
+                       .Eta = 0.03,
+                       .Width = 0.019,
+                       .Depth = 0.3,
+                       .Flange = 0.0889,
+                       .Spacing = 0.45,
+                       .Beam = 1,
+                       .LinkToAirgap = true};
 
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("OrvelConstruction");

@@ -1,5 +1,6 @@
 #include "engine/engine_error.h"
 #include "engine/job_info.h"
+#include "tests/fixtures/text_section_round_trip.h"
 
 #include <gtest/gtest.h>
 
@@ -48,15 +49,8 @@ TEST(JobInfo, InitBlanksTheFieldsButKeepsTheDate)
 TEST(JobInfo, TextSectionKeepsTheAlignmentBlanks)
 {
     const TJobInfo job = SampleJob();
-    std::stringstream text;
-    WriteJobInfoText(job, text);
-    std::string first;
-    std::getline(text, first);
+    const auto [first, read] = WriteAndReadBack(job, WriteJobInfoText, ReadJobInfoText);
     EXPECT_EQ(first, "     12        Überbau Nord 13/12/26JS");
-    text.seekg(0);
-
-    TJobInfo read;
-    ReadJobInfoText(read, text);
     EXPECT_EQ(read.JobNo, "     12");
     EXPECT_EQ(read.JobName, "        Überbau Nord");
     EXPECT_EQ(read.Date, " 13/12/26");

@@ -32,20 +32,19 @@ class LeakElementTest : public ::testing::Test {
 
 TEST_F(LeakElementTest, WritesEveryValueInOrderAndReadsItBack)
 {
-    TLeakageParameters lp;
-    lp.aperturedepth = 0.05;
-    lp.slitdepth = 0.01;
-    lp.height = 0.0001;
-    lp.length = 4.7;
-    lp.radius = 0.0125;
-    lp.mass1 = 1.5;
-    lp.mass2 = 12;
-    lp.LeakType = SlitLeak;
-    lp.ApertureModel = MechelModel;
-    lp.SlitModel = MechelModel;
-    lp.APosition = 2;
-    lp.SPosition = 1;
-    lp.LeakSealed = true;
+    const TLeakageParameters lp{.aperturedepth = 0.05,
+                                .slitdepth = 0.01,
+                                .height = 0.0001,
+                                .length = 4.7,
+                                .radius = 0.0125,
+                                .mass1 = 1.5,
+                                .mass2 = 12,
+                                .LeakType = SlitLeak,
+                                .ApertureModel = MechelModel,
+                                .SlitModel = MechelModel,
+                                .APosition = 2,
+                                .SPosition = 1,
+                                .LeakSealed = true};
 
     pugi::xml_document document;
     pugi::xml_node header = document.append_child("OrvelConstruction").append_child("Header");

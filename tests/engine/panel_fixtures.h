@@ -7,6 +7,7 @@
 #include "engine/panel_properties.h"
 #include "engine/single_panel.h"
 #include "tests/fixtures/profile_ribs.h"
+#include "tests/fixtures/sheet_layer.h"
 
 #include <initializer_list>
 
@@ -15,21 +16,14 @@ namespace panel_fixtures {
 inline TSheetMaterial Sheet(double density, double youngsModulus, double thickness, double eta)
 {
     TSheetMaterial s;
-    s.Density = density;
-    s.YoungsModulus = youngsModulus;
+    static_cast<TSolid&>(s) = {"", density, eta, youngsModulus, 0.3};
     s.Thickness = thickness;
-    s.eta = eta;
-    s.PoissonsRatio = 0.3;
     return s;
 }
 
 inline TPlate Layer(const TSheetMaterial& sheet, int linings = 1, MatType sort = MatType::Isotropic)
 {
-    TPlate p;
-    p.SideA = sheet;
-    p.SideB = sheet;
-    p.NumberOfLinings = linings;
-    p.Sort = sort;
+    TPlate p = SheetLayer(sheet, linings, sort);
     p.Lx = 2.7;
     p.Ly = 4.0;
     return p;

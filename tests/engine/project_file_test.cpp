@@ -46,20 +46,13 @@ std::string Text(const TProject& project)
 
 void ExpectSameAbsorber(const TInfill& a, const TInfill& b)
 {
-    EXPECT_EQ(a.Description, b.Description);
-    EXPECT_DOUBLE_EQ(a.Thickness, b.Thickness);
-    EXPECT_DOUBLE_EQ(a.Density, b.Density);
-    EXPECT_DOUBLE_EQ(a.FlowResistivity, b.FlowResistivity);
-    EXPECT_EQ(a.Installed, b.Installed);
-    EXPECT_EQ(a.Colour, b.Colour);
+    ExpectSameMembers(a, b, &TInfill::Description, &TInfill::Thickness, &TInfill::Density,
+                      &TInfill::FlowResistivity, &TInfill::Installed, &TInfill::Colour);
 }
 
 void ExpectSameGap(const TCavity& a, const TCavity& b)
 {
-    EXPECT_DOUBLE_EQ(a.D, b.D);
-    EXPECT_EQ(a.Connection, b.Connection);
-    EXPECT_DOUBLE_EQ(a.StudSpacing, b.StudSpacing);
-    EXPECT_DOUBLE_EQ(a.Resistance, b.Resistance);
+    ExpectSameMembers(a, b, &TCavity::D, &TCavity::Connection, &TCavity::StudSpacing, &TCavity::Resistance);
 }
 
 void ExpectSameCavity(const TCavity& a, const TCavity& b)
@@ -67,63 +60,46 @@ void ExpectSameCavity(const TCavity& a, const TCavity& b)
     ExpectSameGap(a, b);
     ExpectSameAbsorber(a.Absorber, b.Absorber);
     ExpectSameCore(a.Core, b.Core);
-    EXPECT_EQ(a.LeftFixing, b.LeftFixing);
-    EXPECT_EQ(a.RightFixing, b.RightFixing);
+    ExpectSameMembers(a, b, &TCavity::LeftFixing, &TCavity::RightFixing);
+}
+
+// The values of `a` and `b` in bands 4 to 24, the bands a project file keeps.
+void ExpectSameBands(const spectrum& a, const spectrum& b)
+{
+    for (int band = 4; band <= 24; ++band)
+        EXPECT_DOUBLE_EQ(a[band], b[band]) << "band " << band;
 }
 
 void ExpectSameProjects(const TProject& pa, const TProject& pb)
 {
     const TConstruction& a = pa.Construction;
     const TConstruction& b = pb.Construction;
-    EXPECT_EQ(pa.State.ConstructionTab, pb.State.ConstructionTab);
-    EXPECT_EQ(pa.State.ResultsTab, pb.State.ResultsTab);
-    EXPECT_EQ(pa.State.ConstructionType, pb.State.ConstructionType);
-    EXPECT_EQ(pa.State.GlazingType, pb.State.GlazingType);
-    EXPECT_EQ(pa.State.EvaluationASTM_or_ISO, pb.State.EvaluationASTM_or_ISO);
-    EXPECT_EQ(pa.State.Units, pb.State.Units);
-    EXPECT_EQ(pa.State.ISOcorrectionsFreqRange, pb.State.ISOcorrectionsFreqRange);
-    EXPECT_EQ(pa.ReferenceShown1, pb.ReferenceShown1);
-    EXPECT_EQ(pa.ReferenceShown2, pb.ReferenceShown2);
+    using State = TProgramState;
+    ExpectSameMembers(pa.State, pb.State, &State::ConstructionTab, &State::ResultsTab,
+                      &State::ConstructionType, &State::GlazingType, &State::EvaluationASTM_or_ISO,
+                      &State::Units, &State::ISOcorrectionsFreqRange);
+    ExpectSameMembers(pa, pb, &TProject::ReferenceShown1, &TProject::ReferenceShown2);
+    ExpectSameMembers(a.CurrentJob, b.CurrentJob, &TJobInfo::JobNo, &TJobInfo::JobName, &TJobInfo::Date,
+                      &TJobInfo::Initials, &TJobInfo::Notes);
 
-    EXPECT_EQ(a.CurrentJob.JobNo, b.CurrentJob.JobNo);
-    EXPECT_EQ(a.CurrentJob.JobName, b.CurrentJob.JobName);
-    EXPECT_EQ(a.CurrentJob.Date, b.CurrentJob.Date);
-    EXPECT_EQ(a.CurrentJob.Initials, b.CurrentJob.Initials);
-    EXPECT_EQ(a.CurrentJob.Notes, b.CurrentJob.Notes);
-
-    const TLeakageParameters& la = a.LeakageParameters;
-    const TLeakageParameters& lb = b.LeakageParameters;
+    using Leak = TLeakageParameters;
     EXPECT_EQ(a.PartitionHasLeaks, b.PartitionHasLeaks);
-    EXPECT_DOUBLE_EQ(la.aperturedepth, lb.aperturedepth);
-    EXPECT_DOUBLE_EQ(la.slitdepth, lb.slitdepth);
-    EXPECT_DOUBLE_EQ(la.height, lb.height);
-    EXPECT_DOUBLE_EQ(la.length, lb.length);
-    EXPECT_DOUBLE_EQ(la.radius, lb.radius);
-    EXPECT_EQ(la.LeakType, lb.LeakType);
-    EXPECT_EQ(la.SlitModel, lb.SlitModel);
-    EXPECT_EQ(la.ApertureModel, lb.ApertureModel);
-    EXPECT_EQ(la.APosition, lb.APosition);
-    EXPECT_EQ(la.SPosition, lb.SPosition);
-    EXPECT_EQ(la.LeakSealed, lb.LeakSealed);
+    ExpectSameMembers(a.LeakageParameters, b.LeakageParameters, &Leak::aperturedepth, &Leak::slitdepth,
+                      &Leak::height, &Leak::length, &Leak::radius, &Leak::LeakType, &Leak::SlitModel,
+                      &Leak::ApertureModel, &Leak::APosition, &Leak::SPosition, &Leak::LeakSealed);
 
-    EXPECT_EQ(a.CurrentRainFall.TypeOfRain, b.CurrentRainFall.TypeOfRain);
-    EXPECT_DOUBLE_EQ(a.CurrentRainFall.RainfallRate, b.CurrentRainFall.RainfallRate);
-    EXPECT_EQ(a.CurrentRainFall.ISORainIntensity, b.CurrentRainFall.ISORainIntensity);
-    EXPECT_EQ(a.CurrentRainFall.RainHasCeiling, b.CurrentRainFall.RainHasCeiling);
+    using Rain = TRainFallParameters;
+    ExpectSameMembers(a.CurrentRainFall, b.CurrentRainFall, &Rain::TypeOfRain, &Rain::RainfallRate,
+                      &Rain::ISORainIntensity, &Rain::RainHasCeiling);
 
     EXPECT_DOUBLE_EQ(a.ReceivingRoom.Volume, b.ReceivingRoom.Volume);
-    for (int band = 4; band <= 24; ++band)
-        EXPECT_DOUBLE_EQ(a.ReceivingRoom.ReverberationTimes[band], b.ReceivingRoom.ReverberationTimes[band]);
+    ExpectSameBands(a.ReceivingRoom.ReverberationTimes, b.ReceivingRoom.ReverberationTimes);
 
-    EXPECT_EQ(a.SoundFieldSettings.TypeOfSoundField, b.SoundFieldSettings.TypeOfSoundField);
-    EXPECT_DOUBLE_EQ(a.SoundFieldSettings.IncidentAngle, b.SoundFieldSettings.IncidentAngle);
-
-    EXPECT_DOUBLE_EQ(a.Partition.Height, b.Partition.Height);
-    EXPECT_DOUBLE_EQ(a.Partition.Length, b.Partition.Length);
-    EXPECT_DOUBLE_EQ(a.Partition.FloorWidth, b.Partition.FloorWidth);
-    EXPECT_DOUBLE_EQ(a.Partition.FloorLength, b.Partition.FloorLength);
-    EXPECT_EQ(a.Partition.SewellsCorrection, b.Partition.SewellsCorrection);
-    EXPECT_EQ(a.Partition.EdgeDamping, b.Partition.EdgeDamping);
+    ExpectSameMembers(a.SoundFieldSettings, b.SoundFieldSettings, &TSoundFieldSettings::TypeOfSoundField,
+                      &TSoundFieldSettings::IncidentAngle);
+    ExpectSameMembers(a.Partition, b.Partition, &TPartition::Height, &TPartition::Length,
+                      &TPartition::FloorWidth, &TPartition::FloorLength, &TPartition::SewellsCorrection,
+                      &TPartition::EdgeDamping);
 
     for (std::size_t p = 0; p < a.Panels.size(); ++p)
         for (std::size_t l = 0; l < LayersPerPanel; ++l) {
@@ -135,45 +111,27 @@ void ExpectSameProjects(const TProject& pa, const TProject& pb)
         ExpectSameCavity(a.Cavities[c], b.Cavities[c]);
     }
     ExpectSameAbsorber(a.FacingMaterial, b.FacingMaterial);
-    EXPECT_EQ(a.FacingMaterial.Applied, b.FacingMaterial.Applied);
-    EXPECT_EQ(a.FacingMaterial.Alone, b.FacingMaterial.Alone);
+    ExpectSameMembers(a.FacingMaterial, b.FacingMaterial, &TFacingMaterial::Applied, &TFacingMaterial::Alone);
 
     for (std::size_t j = 0; j < a.Joists.size(); ++j) {
-        EXPECT_DOUBLE_EQ(a.Joists[j].Density, b.Joists[j].Density);
-        EXPECT_DOUBLE_EQ(a.Joists[j].Modulus, b.Joists[j].Modulus);
-        EXPECT_DOUBLE_EQ(a.Joists[j].Eta, b.Joists[j].Eta);
-        EXPECT_DOUBLE_EQ(a.Joists[j].Width, b.Joists[j].Width);
-        EXPECT_DOUBLE_EQ(a.Joists[j].Depth, b.Joists[j].Depth);
-        EXPECT_DOUBLE_EQ(a.Joists[j].Spacing, b.Joists[j].Spacing);
-        EXPECT_DOUBLE_EQ(a.Joists[j].Flange, b.Joists[j].Flange);
-        EXPECT_EQ(a.Joists[j].Beam, b.Joists[j].Beam);
-        EXPECT_EQ(a.Joists[j].LinkToAirgap, b.Joists[j].LinkToAirgap);
+        SCOPED_TRACE("joist " + std::to_string(j));
+        ExpectSameMembers(a.Joists[j], b.Joists[j], &TJoist::Density, &TJoist::Modulus, &TJoist::Eta,
+                          &TJoist::Width, &TJoist::Depth, &TJoist::Spacing, &TJoist::Flange, &TJoist::Beam,
+                          &TJoist::LinkToAirgap);
     }
     ExpectSameGap(pa.Triple.Cavity1, pb.Triple.Cavity1);
     ExpectSameGap(pa.Triple.Cavity2, pb.Triple.Cavity2);
 
-    const TFloorCover& fa = a.CurrentFloorCover;
-    const TFloorCover& fb = b.CurrentFloorCover;
-    EXPECT_EQ(fa.Name, fb.Name);
-    EXPECT_EQ(fa.CoverType, fb.CoverType);
-    EXPECT_EQ(fa.Category, fb.Category);
-    EXPECT_EQ(fa.Underlay, fb.Underlay);
-    EXPECT_EQ(fa.Source, fb.Source);
-    EXPECT_DOUBLE_EQ(fa.Thickness, fb.Thickness);
-    EXPECT_DOUBLE_EQ(fa.UnderlayThickness, fb.UnderlayThickness);
-    EXPECT_DOUBLE_EQ(fa.Density, fb.Density);
-    EXPECT_DOUBLE_EQ(fa.UnderlayDensity, fb.UnderlayDensity);
-    EXPECT_DOUBLE_EQ(fa.ElasticModulus, fb.ElasticModulus);
-    EXPECT_DOUBLE_EQ(fa.UnderlayDamping, fb.UnderlayDamping);
-    EXPECT_EQ(fa.Colour, fb.Colour);
-    EXPECT_EQ(fa.UnderlayTexture, fb.UnderlayTexture);
-    for (int band = 4; band <= 24; ++band)
-        EXPECT_DOUBLE_EQ(fa.MeasuredDeltaL[band], fb.MeasuredDeltaL[band]);
+    using Cover = TFloorCover;
+    ExpectSameMembers(a.CurrentFloorCover, b.CurrentFloorCover, &Cover::Name, &Cover::CoverType,
+                      &Cover::Category, &Cover::Underlay, &Cover::Source, &Cover::Thickness,
+                      &Cover::UnderlayThickness, &Cover::Density, &Cover::UnderlayDensity,
+                      &Cover::ElasticModulus, &Cover::UnderlayDamping, &Cover::Colour,
+                      &Cover::UnderlayTexture);
+    ExpectSameBands(a.CurrentFloorCover.MeasuredDeltaL, b.CurrentFloorCover.MeasuredDeltaL);
 
-    for (int band = 4; band <= 24; ++band) {
-        EXPECT_DOUBLE_EQ(a.UserReference1[band], b.UserReference1[band]);
-        EXPECT_DOUBLE_EQ(a.UserReference2[band], b.UserReference2[band]);
-    }
+    ExpectSameBands(a.UserReference1, b.UserReference1);
+    ExpectSameBands(a.UserReference2, b.UserReference2);
 }
 
 // ---- the fixture: a temporary folder ----

@@ -1,5 +1,6 @@
 #include "engine/engine_error.h"
 #include "engine/simple_room.h"
+#include "tests/fixtures/text_section_round_trip.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,13 @@ pugi::xml_document ProjectWithHeader(const std::string& header)
     const std::string text = "<OrvelConstruction><Header>" + header + "</Header></OrvelConstruction>";
     EXPECT_TRUE(document.load_string(text.c_str()));
     return document;
+}
+
+// Reads into `room` a header whose room element holds `body`.
+void ReadRoomElement(TSimpleRoom& room, const std::string& body)
+{
+    const auto document = ProjectWithHeader("<RoomParametersRoom>" + body + "</RoomParametersRoom>");
+    ReadRoomParametersXml(room, document, "Room");
 }
 
 std::string Times(double value)
@@ -70,15 +78,8 @@ TEST(SimpleRoom, InitLeavesTheOtherBandsAndDimensions)
 TEST(SimpleRoom, TextSectionRoundTrip)
 {
     const TSimpleRoom room = SampleRoom();
-    std::stringstream text;
-    WriteSimpleRoomText(room, text);
-    std::string first;
-    std::getline(text, first);
+    const auto [first, read] = WriteAndReadBack(room, WriteSimpleRoomText, ReadSimpleRoomText);
     EXPECT_EQ(first, "  62.500");
-    text.seekg(0);
-
-    TSimpleRoom read;
-    ReadSimpleRoomText(read, text);
     EXPECT_DOUBLE_EQ(read.Volume, 62.5);
     for (std::size_t b = 0; b < 28; ++b) {
         EXPECT_NEAR(read.ReverberationTimes[b], room.ReverberationTimes[b], 1e-9) << b;
@@ -158,16 +159,13 @@ TEST(SimpleRoom, XmlRoundTrip)
 TEST(SimpleRoom, XmlMissingValuesTakeTheirDefaults)
 {
     TSimpleRoom room = SampleRoom();
-    auto noLength = ProjectWithHeader("<RoomParametersRoom><Volume>80</Volume><Width>3</Width>" + Times(0.6) +
-                                      "</RoomParametersRoom>");
-    ReadRoomParametersXml(room, noLength, "Room");
+    ReadRoomElement(room, "<Volume>80</Volume><Width>3</Width>" + Times(0.6));
     EXPECT_DOUBLE_EQ(room.Volume, 80);
     EXPECT_DOUBLE_EQ(room.Length, 1.0);
     EXPECT_DOUBLE_EQ(room.Width, 3);
     EXPECT_DOUBLE_EQ(room.ReverberationTimes[10], 0.6);
 
-    auto noTimes = ProjectWithHeader("<RoomParametersRoom><Volume>80</Volume></RoomParametersRoom>");
-    ReadRoomParametersXml(room, noTimes, "Room");
+    ReadRoomElement(room, "<Volume>80</Volume>");
     EXPECT_DOUBLE_EQ(room.Volume, 50);
     for (int b = 4; b <= 24; ++b)
         EXPECT_DOUBLE_EQ(room.ReverberationTimes[static_cast<std::size_t>(b)], 1.0);
@@ -182,9 +180,7 @@ TEST(SimpleRoom, XmlMissingValuesTakeTheirDefaults)
 TEST(SimpleRoom, XmlReadsTheCommaAndReportsMalformedValues)
 {
     TSimpleRoom room = SampleRoom();
-    auto comma = ProjectWithHeader("<RoomParametersRoom><Volume>62,5</Volume>" + Times(0.5) +
-                                   "<Length>4,25</Length></RoomParametersRoom>");
-    ReadRoomParametersXml(room, comma, "Room");
+    ReadRoomElement(room, "<Volume>62,5</Volume>" + Times(0.5) + "<Length>4,25</Length>");
     EXPECT_DOUBLE_EQ(room.Volume, 62.5);
     EXPECT_DOUBLE_EQ(room.Length, 4.25);
 
@@ -193,9 +189,8 @@ TEST(SimpleRoom, XmlReadsTheCommaAndReportsMalformedValues)
     for (const std::string& body :
          {"<Volume>abc</Volume>" + Times(0.5), "<Volume>50</Volume>" + Times(0.5) + "<Height></Height>",
           std::string("<Volume>1e999</Volume>") + Times(0.5)}) {
-        auto malformed = ProjectWithHeader("<RoomParametersRoom>" + body + "</RoomParametersRoom>");
         try {
-            ReadRoomParametersXml(room, malformed, "Room");
+            ReadRoomElement(room, body);
             ADD_FAILURE() << body;
         } catch (const EngineError& e) {
             EXPECT_NE(std::string(e.what()).find("RoomParametersRoom/"), std::string::npos) << e.what();

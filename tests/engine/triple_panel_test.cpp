@@ -51,10 +51,8 @@ TEST(TriplePanel, ArgonStiffensEachGapByItsOwnDepth)
     const double air2 = d2 / 142057.65 / 1.4;
     struct Case {
         const char* name;
-        bool argon1;
-        bool argon2;
-        double C1;
-        double C2;
+        bool argon1, argon2;
+        double C1, C2;
     };
     const Case cases[] = {
         {"air in both", false, false, air1, air2},

@@ -4,24 +4,12 @@
 
 using namespace language_texts;
 
-namespace {
-
-TInterfaceTexts EnglishThenChinese(const LanguageSettings& settings = Settings())
-{
-    return Applied(ThicknessLabelOnly(), {SetEnglishTableTexts, SetChineseTableTexts}, settings);
-}
-
-} // namespace
-
 TEST(ChineseTexts, QuotedTextsStandAsQuoted)
 {
-    const TInterfaceTexts t = EnglishThenChinese();
-    ExpectReportHeadings(t.ReportTexts, {"工作名稱", "工作編號", "日期", "檔名", "頁數", "首字", "註譯"});
+    const TInterfaceTexts t = OverEnglish(SetChineseTableTexts);
+    ExpectReport(t.ReportTexts, {"隔聲性能估算", "估算誤差約", "估算誤差撞擊聲預測約", "估算誤差雨噪聲預測約",
+                                 "工作名稱", "工作編號", "日期", "檔名", "頁數", "首字", "註譯"});
     const std::pair<std::string, std::string> cases[] = {
-        {t.ReportTexts.Title, "隔聲性能估算"},
-        {t.ReportTexts.AccuracyNote, "估算誤差約"},
-        {t.ReportTexts.ImpactAccuracyNote, "估算誤差撞擊聲預測約"},
-        {t.ReportTexts.RainAccuracyNote, "估算誤差雨噪聲預測約"},
         {t.txtSoundInsulationPrediction, "隔聲性能估算"},
         {t.txtImpactSoundPrediction, "撞擊聲預測"},
         {t.txtRainfallNoisePrediction, "雨噪聲預測"},
@@ -104,11 +92,13 @@ TEST(ChineseTexts, SwedishAccuracyHintsOutliveChinese)
 TEST(ChineseTexts, SettingsChooseTitlesAndJoistNumbers)
 {
     for (std::uint8_t standard : {0, 1})
-        EXPECT_EQ(EnglishThenChinese(Settings(standard)).txtCurrentTLAxisTitle, "隔聲量(分貝)");
+        EXPECT_EQ(OverEnglish(SetChineseTableTexts, Settings(standard)).txtCurrentTLAxisTitle,
+                  "隔聲量(分貝)");
 
-    ExpectPowerLevelTitles(SetChineseTableTexts,
-                           {"聲強級 (分貝)", "聲功率級 (輸入 分貝)", "聲功率級 (輸出 分貝)", "聲壓級 (Lprev 分貝)"},
-                           EnglishThenChinese());
+    ExpectPowerLevelTitles(
+        SetChineseTableTexts,
+        {"聲強級 (分貝)", "聲功率級 (輸入 分貝)", "聲功率級 (輸出 分貝)", "聲壓級 (Lprev 分貝)"},
+        OverEnglish(SetChineseTableTexts));
 
     ExpectImperialJoistMessages(SetChineseTableTexts, "選擇ZGirt托樑1  in ",
                                 "托樑寬度必須大於1  in 及小於12  in ");

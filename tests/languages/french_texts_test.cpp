@@ -40,13 +40,13 @@ TEST(FrenchTexts, EnglishOnlyEntriesKeepTheEnglishTextsWhenAppliedOverEnglish)
 TEST(FrenchTexts, QuotedTextsStandAsQuoted)
 {
     const TInterfaceTexts t = Applied(StartUp(0), {SetFrenchTableTexts});
-    ExpectReportHeadings(t.ReportTexts, {"Nom du dossier ", "N° de dossier ", "Date ", "Fichier ", "Page n° ",
-                                         "Initiales ", "Commentaires "});
+    ExpectReport(t.ReportTexts,
+                 {"Calcul de l'indice d'affaiblissement acoustique",
+                  "L'incertitude de calcul est généralement de l'ordre de :",
+                  "L'incertitude de calcul est généralement de l'ordre de :",
+                  "L'incertitude de calcul est généralement de l'ordre de :", "Nom du dossier ",
+                  "N° de dossier ", "Date ", "Fichier ", "Page n° ", "Initiales ", "Commentaires "});
     const std::pair<const std::string&, const char*> cases[] = {
-        {t.ReportTexts.Title, "Calcul de l'indice d'affaiblissement acoustique"},
-        {t.ReportTexts.AccuracyNote, "L'incertitude de calcul est généralement de l'ordre de :"},
-        {t.ReportTexts.ImpactAccuracyNote, "L'incertitude de calcul est généralement de l'ordre de :"},
-        {t.ReportTexts.RainAccuracyNote, "L'incertitude de calcul est généralement de l'ordre de :"},
         {t.txtImpactSoundPrediction, "Calcul du niveau de bruit d'impact"},
         {t.txtRainfallNoisePrediction, "Calcul du niveau de bruit de pluie"},
         {t.txtPleaseNoteLessAccurateThick,

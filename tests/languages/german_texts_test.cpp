@@ -37,8 +37,11 @@ const std::vector<UntouchedEntry> NotSetByGerman = {
 TEST(GermanTexts, QuotedTextsStandAsQuoted)
 {
     const TInterfaceTexts t = EnglishThenGerman();
-    ExpectReportHeadings(t.ReportTexts, {"Projektname", "Projekt-Nr.", "Datum", "Dateiname", "Seiten-Nr.",
-                                         "Initialen", "Bemerkungen"});
+    ExpectReport(t.ReportTexts,
+                 {"Berechnung der Luftschalldämmung", "Fehlerspanne ist generell innerhalb ",
+                  "Fehlerspanne fürTrittschallberechnung ist generell innerhalb ",
+                  "Fehlerspanne fürRainfall Noise Prediction ist generell innerhalb ", "Projektname",
+                  "Projekt-Nr.", "Datum", "Dateiname", "Seiten-Nr.", "Initialen", "Bemerkungen"});
     const std::pair<std::string, std::string> cases[] = {
         {t.txtSoundInsulationPrediction, "Berechnung der Luftschalldämmung"},
         {t.txtImpactSoundPrediction, "Trittschallberechnung"},
@@ -68,10 +71,6 @@ TEST(GermanTexts, QuotedTextsStandAsQuoted)
          "Z-Profil gewählt. Profil-Breite wird auf folgenden Wert gesetzt: 19  mm "},
         {t.PanelNames[1], "Schale 1"},
         {t.PanelNames[3], "Schale 3"},
-        {t.ReportTexts.Title, "Berechnung der Luftschalldämmung"},
-        {t.ReportTexts.AccuracyNote, "Fehlerspanne ist generell innerhalb "},
-        {t.ReportTexts.ImpactAccuracyNote, "Fehlerspanne fürTrittschallberechnung ist generell innerhalb "},
-        {t.ReportTexts.RainAccuracyNote, "Fehlerspanne fürRainfall Noise Prediction ist generell innerhalb "},
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
@@ -107,10 +106,7 @@ TEST(GermanTexts, EntriesGermanDoesNotSetKeepThePreviousLanguage)
         EXPECT_FALSE(afterEnglish.AccuracyTexts[i].empty());
         EXPECT_TRUE(first.AccuracyTexts[i].empty());
     }
-    TInterfaceTexts named = MetricStartUp();
-    named.PanelNames[5] = "kept";
-    SetGermanTableTexts(named, Settings());
-    EXPECT_EQ(named.PanelNames[5], "kept");
+    ExpectPanelNameKept(SetGermanTableTexts, 5, MetricStartUp());
 }
 
 TEST(GermanTexts, SettingsChooseAxisTitlesAndJoistNumbers)

@@ -8,13 +8,11 @@ TEST(HungarianTexts, QuotedTextsStandAsQuoted)
 {
     // A fresh table: no entry filled, as before any language is applied.
     TInterfaceTexts t = Applied({}, {SetEnglishTableTexts, SetHungarianTableTexts});
-    ExpectReportHeadings(t.ReportTexts, {"Munka neve", "Munkaszám", "Dátum", "Fájl neve", "Oldalszám",
-                                         "Kezdőbetűk", "Megjegyzés"});
+    ExpectReport(t.ReportTexts, {"Hangszigetelés-számítás", "A hibahatár általában nem több, mint ",
+                                 "Lépészaj-számítás hibahatára általában nem több, mint ",
+                                 "Esőhang-számítás hibahatára általában nem több, mint ", "Munka neve",
+                                 "Munkaszám", "Dátum", "Fájl neve", "Oldalszám", "Kezdőbetűk", "Megjegyzés"});
     const std::pair<std::string, std::string> cases[] = {
-        {t.ReportTexts.Title, "Hangszigetelés-számítás"},
-        {t.ReportTexts.AccuracyNote, "A hibahatár általában nem több, mint "},
-        {t.ReportTexts.ImpactAccuracyNote, "Lépészaj-számítás hibahatára általában nem több, mint "},
-        {t.ReportTexts.RainAccuracyNote, "Esőhang-számítás hibahatára általában nem több, mint "},
         {t.txtTransmissionLossDB, "Beiktatási veszteség (dB)"},
         {t.txtSoundReductionIndexDB, "Léghanggátlási szám (dB)"},
         {t.txtCurrentTLAxisTitle, "Léghanggátlási szám (dB)"},

@@ -56,6 +56,12 @@ inline TInterfaceTexts Applied(TInterfaceTexts start, std::initializer_list<SetT
     return start;
 }
 
+// `set` applied over English on a table with only the thickness label set.
+inline TInterfaceTexts OverEnglish(SetTexts set, const LanguageSettings& settings = Settings())
+{
+    return Applied(ThicknessLabelOnly(), {SetEnglishTableTexts, set}, settings);
+}
+
 inline std::map<std::string, std::string> Named(const TInterfaceTexts& t)
 {
     std::map<std::string, std::string> texts;
@@ -64,27 +70,25 @@ inline std::map<std::string, std::string> Named(const TInterfaceTexts& t)
     return texts;
 }
 
-// The report's headings, in the order the report prints them.
-struct ReportHeadings {
-    const char* JobName;
-    const char* JobNo;
-    const char* Date;
-    const char* FileName;
-    const char* PageNo;
-    const char* Initials;
-    const char* Notes;
-};
-
-inline void ExpectReportHeadings(const TPrintOut& report, const ReportHeadings& expected)
+// The report's texts field by field: its title, the accuracy notes of the airborne, impact and
+// rain predictions, then the headings in the order the report prints them.
+inline void ExpectReport(const TPrintOut& report, const TPrintOut& expected)
 {
-    const std::pair<const std::string&, const char*> cases[] = {
-        {report.JobName, expected.JobName},   {report.JobNo, expected.JobNo},
-        {report.Date, expected.Date},         {report.FileName, expected.FileName},
-        {report.PageNo, expected.PageNo},     {report.Initials, expected.Initials},
-        {report.Notes, expected.Notes},
+    const std::pair<std::string TPrintOut::*, const char*> fields[] = {
+        {&TPrintOut::Title, "Title"},
+        {&TPrintOut::AccuracyNote, "AccuracyNote"},
+        {&TPrintOut::ImpactAccuracyNote, "ImpactAccuracyNote"},
+        {&TPrintOut::RainAccuracyNote, "RainAccuracyNote"},
+        {&TPrintOut::JobName, "JobName"},
+        {&TPrintOut::JobNo, "JobNo"},
+        {&TPrintOut::Date, "Date"},
+        {&TPrintOut::FileName, "FileName"},
+        {&TPrintOut::PageNo, "PageNo"},
+        {&TPrintOut::Initials, "Initials"},
+        {&TPrintOut::Notes, "Notes"},
     };
-    for (const auto& [actual, text] : cases)
-        EXPECT_EQ(actual, text);
+    for (const auto& [field, name] : fields)
+        EXPECT_EQ(report.*field, expected.*field) << name;
 }
 
 // An entry a language leaves alone, with the text English gives it.
@@ -100,6 +104,14 @@ inline void ExpectUntouchedEntriesKeepThePreviousLanguage(SetTexts set, std::spa
         EXPECT_EQ(afterEnglish.*entry, english);
         EXPECT_EQ(first.*entry, "") << english;
     }
+}
+
+// A panel beyond the third keeps the name it has: no language names those.
+inline void ExpectPanelNameKept(SetTexts set, int panel, TInterfaceTexts start = ThicknessLabelOnly())
+{
+    start.PanelNames[panel] = "kept";
+    set(start, Settings());
+    EXPECT_EQ(start.PanelNames[panel], "kept");
 }
 
 // The entries English sets that `set` leaves empty on a fresh table; no entry English

@@ -4,26 +4,16 @@
 
 using namespace language_texts;
 
-namespace {
-
-TInterfaceTexts EnglishThenPolish(const LanguageSettings& settings = Settings())
-{
-    return Applied(ThicknessLabelOnly(), {SetEnglishTableTexts, SetPolishTableTexts}, settings);
-}
-
-} // namespace
-
 TEST(PolishTexts, QuotedTextsStandAsQuoted)
 {
-    const TInterfaceTexts t = EnglishThenPolish();
-    ExpectReportHeadings(t.ReportTexts, {"Nazwa projektu", "Numer projektu", "Data", "Nazwa pliku", "Nr strony",
-                                         "Inicjały", "Notatki"});
+    const TInterfaceTexts t = OverEnglish(SetPolishTableTexts);
+    ExpectReport(
+        t.ReportTexts,
+        {"Izolacyjność akustyczna od dźwięków powietrznych", "Zakres bledu jest na ogól w zakresie ",
+         "Zakres błędu dla Izolacyjność akustyczna od dźwięków uderzeniowych  jest na ogół w zakresie ",
+         "Zakres błędu dla Poziom hałasu deszczu jest na ogół w zakresie ", "Nazwa projektu",
+         "Numer projektu", "Data", "Nazwa pliku", "Nr strony", "Inicjały", "Notatki"});
     const std::pair<std::string, std::string> cases[] = {
-        {t.ReportTexts.Title, "Izolacyjność akustyczna od dźwięków powietrznych"},
-        {t.ReportTexts.AccuracyNote, "Zakres bledu jest na ogól w zakresie "},
-        {t.ReportTexts.ImpactAccuracyNote,
-         "Zakres błędu dla Izolacyjność akustyczna od dźwięków uderzeniowych  jest na ogół w zakresie "},
-        {t.ReportTexts.RainAccuracyNote, "Zakres błędu dla Poziom hałasu deszczu jest na ogół w zakresie "},
         {t.txtRainfallNoisePrediction, "Poziom hałasu deszczu"},
         {t.PanelNames[1], "Panel 1"},
         {t.PanelNames[3], "Panel 3"},
@@ -43,7 +33,8 @@ TEST(PolishTexts, QuotedTextsStandAsQuoted)
          "Potrójne szklenia nie zostały dopuszczone przy całkowitej szerokości > 150mm.\r Traktuj wyniki "
          "ostrożnie"},
         {t.txtMinimumAirGap3mm, "Minimalna przerwa powietrzna to 3mm"},
-        {t.txtTheCompositeTLCalculatorFullAll, "Kalkulator TL jest pełen.\nWszystkie 14 rzędów zawierają dane."},
+        {t.txtTheCompositeTLCalculatorFullAll,
+         "Kalkulator TL jest pełen.\nWszystkie 14 rzędów zawierają dane."},
         {t.txtTheElementNameMaximumNumberCharacters, "Nazwa elementu nie może przekroczyć 13 znaków"},
         {t.txtWarningNumberItemsCannotExceed, "Uwaga: ilość elementów nie może przekroczyć "},
         {t.txtMustGreaterThan, " musi być większe od"},
@@ -112,10 +103,7 @@ TEST(PolishTexts, EntriesPolishDoesNotSetKeepThePreviousLanguage)
         {&T::txtTrue, "True"},
     };
     ExpectUntouchedEntriesKeepThePreviousLanguage(SetPolishTableTexts, untouched, ThicknessLabelOnly());
-    TInterfaceTexts named = ThicknessLabelOnly();
-    named.PanelNames[4] = "kept";
-    SetPolishTableTexts(named, Settings());
-    EXPECT_EQ(named.PanelNames[4], "kept");
+    ExpectPanelNameKept(SetPolishTableTexts, 4);
 }
 
 TEST(PolishTexts, SetsNoEntryEnglishLeavesUnset)
@@ -137,8 +125,9 @@ TEST(PolishTexts, SettingsChooseTitlesAndJoistNumbers)
 
     ExpectPowerLevelTitles(SetPolishTableTexts,
                            {" Poziom natężenia akustycznego (dB)", " Poziom mocy akustycznej (wejście dB)",
-                            " Poziom mocy akustycznej (wyjście dB)", " Poziom ciśnienia akustycznego (Lprev dB)"},
-                           EnglishThenPolish());
+                            " Poziom mocy akustycznej (wyjście dB)",
+                            " Poziom ciśnienia akustycznego (Lprev dB)"},
+                           OverEnglish(SetPolishTableTexts));
 
     ExpectImperialJoistMessages(SetPolishTableTexts,
                                 "Legary Z zaznaczone. Szerokość legarów wynosi teraz 1  in ",
@@ -149,6 +138,6 @@ TEST(PolishTexts, FrenchThenEnglishThenPolishLeavesNoFrench)
 {
     const TInterfaceTexts t =
         Applied(ThicknessLabelOnly(), {SetFrenchTableTexts, SetEnglishTableTexts, SetPolishTableTexts});
-    ExpectSameTexts(t, EnglishThenPolish());
+    ExpectSameTexts(t, OverEnglish(SetPolishTableTexts));
     EXPECT_EQ(t.ReportTexts.Notes, "Notatki");
 }

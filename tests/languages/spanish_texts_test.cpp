@@ -87,17 +87,15 @@ TEST(SpanishTexts, EnglishOnlyEntriesKeepTheEnglishTextsWhenAppliedOverEnglish)
 TEST(SpanishTexts, QuotedTextsStandAsQuoted)
 {
     const TInterfaceTexts t = Applied(StartUp(0), {SetSpanishTableTexts});
-    ExpectReportHeadings(t.ReportTexts, {"Nombre del informe", "Informe Nº", "Fecha", "Nombre del fichero",
-                                         "Página Nº", "Iniciales", "Comentarios"});
+    ExpectReport(t.ReportTexts,
+                 {"Predicción del aislamiento acústico", "El margen de error está generalmente entre ",
+                  "Margen de error de Predicción de Impacto Sonoro  está generalmente entre ",
+                  "Margen de error de Rainfall Noise Prediction está generalmente entre ",
+                  "Nombre del informe", "Informe Nº", "Fecha", "Nombre del fichero", "Página Nº", "Iniciales",
+                  "Comentarios"});
     const std::pair<const std::string&, const char*> cases[] = {
         {t.txtSoundInsulationPrediction, "Predicción del aislamiento acústico"},
-        {t.ReportTexts.Title, "Predicción del aislamiento acústico"},
         {t.txtImpactSoundPrediction, "Predicción de Impacto Sonoro "},
-        {t.ReportTexts.AccuracyNote, "El margen de error está generalmente entre "},
-        {t.ReportTexts.ImpactAccuracyNote,
-         "Margen de error de Predicción de Impacto Sonoro  está generalmente entre "},
-        {t.ReportTexts.RainAccuracyNote,
-         "Margen de error de Rainfall Noise Prediction está generalmente entre "},
         {t.AccuracyTexts[0], "Estimated Accuracy Good"},
         {t.AccuracyTexts[1], "Estimated Accuracy Moderate"},
         {t.AccuracyTexts[2], "Estimated Accuracy Poor"},

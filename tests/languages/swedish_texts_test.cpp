@@ -4,18 +4,9 @@
 
 using namespace language_texts;
 
-namespace {
-
-TInterfaceTexts EnglishThenSwedish(const LanguageSettings& settings = Settings())
-{
-    return Applied(ThicknessLabelOnly(), {SetEnglishTableTexts, SetSwedishTableTexts}, settings);
-}
-
-} // namespace
-
 TEST(SwedishTexts, QuotedTextsStandAsQuoted)
 {
-    const TInterfaceTexts t = EnglishThenSwedish();
+    const TInterfaceTexts t = OverEnglish(SetSwedishTableTexts);
     const std::pair<std::string, std::string> cases[] = {
         {t.txtSoundInsulationPrediction, "Ljudisoleringsberäkning"},
         {t.txtImpactSoundPrediction, "Stegljudsberäkning"},
@@ -49,15 +40,13 @@ TEST(SwedishTexts, QuotedTextsStandAsQuoted)
         {t.PanelNames[3], "Platta 3"},
         {t.AccuracyTexts[0], "Estimated Accuracy Good"},
         {t.AccuracyTexts[2], "Estimated Accuracy Poor"},
-        {t.ReportTexts.Title, "Ljudisoleringsberäkning"},
-        {t.ReportTexts.AccuracyNote, "Felmarginalen är normalt inom "},
-        {t.ReportTexts.ImpactAccuracyNote, "Felmarginalen för Stegljudsberäkning är oftast inom "},
-        {t.ReportTexts.RainAccuracyNote, "Felmarginalen för for Regnljudsberäkning är oftast inom "},
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
-    ExpectReportHeadings(t.ReportTexts,
-                         {"Uppdragsnamn", "Uppdragsnr", "Datum", "Filnamn", "Sidnr", "Initialer", "Notering"});
+    ExpectReport(t.ReportTexts, {"Ljudisoleringsberäkning", "Felmarginalen är normalt inom ",
+                                 "Felmarginalen för Stegljudsberäkning är oftast inom ",
+                                 "Felmarginalen för for Regnljudsberäkning är oftast inom ", "Uppdragsnamn",
+                                 "Uppdragsnr", "Datum", "Filnamn", "Sidnr", "Initialer", "Notering"});
 }
 
 TEST(SwedishTexts, EntriesSwedishDoesNotSetKeepThePreviousLanguage)
@@ -77,10 +66,7 @@ TEST(SwedishTexts, EntriesSwedishDoesNotSetKeepThePreviousLanguage)
         {&T::txtPaste2, "Paste"},
     };
     ExpectUntouchedEntriesKeepThePreviousLanguage(SetSwedishTableTexts, untouched, ThicknessLabelOnly());
-    TInterfaceTexts named = ThicknessLabelOnly();
-    named.PanelNames[6] = "kept";
-    SetSwedishTableTexts(named, Settings());
-    EXPECT_EQ(named.PanelNames[6], "kept");
+    ExpectPanelNameKept(SetSwedishTableTexts, 6);
 }
 
 TEST(SwedishTexts, SettingsChooseTitlesAndJoistNumbers)
@@ -91,7 +77,7 @@ TEST(SwedishTexts, SettingsChooseTitlesAndJoistNumbers)
     ExpectPowerLevelTitles(SetSwedishTableTexts,
                            {"Ljudintensitetsnivå (dB)", "Ljudeffektnivå (Instrålande dB)",
                             "Ljudeffektnivå (Avstråland dB)", "Ljudtrycksnivå (Lp dB)"},
-                           EnglishThenSwedish());
+                           OverEnglish(SetSwedishTableTexts));
 
     ExpectImperialJoistMessages(SetSwedishTableTexts,
                                 "Z-profil vald som regel. Regelbredd är nu satt till 1  in ",
@@ -100,7 +86,7 @@ TEST(SwedishTexts, SettingsChooseTitlesAndJoistNumbers)
 
 TEST(SwedishTexts, GermanThenEnglishThenSwedishLeavesNoGerman)
 {
-    const TInterfaceTexts direct = EnglishThenSwedish();
+    const TInterfaceTexts direct = OverEnglish(SetSwedishTableTexts);
     const TInterfaceTexts t =
         Applied(ThicknessLabelOnly(), {SetGermanTableTexts, SetEnglishTableTexts, SetSwedishTableTexts});
     ExpectSameTexts(t, direct);

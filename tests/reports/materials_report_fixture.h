@@ -7,6 +7,7 @@
 
 #include "reports/materials_report.h"
 #include "tests/fixtures/floor_coverings.h"
+#include "tests/fixtures/profile_ribs.h"
 
 namespace materials_fixture {
 
@@ -38,15 +39,8 @@ inline TPlate Board(const std::string& name, MatType sort = MatType::Isotropic)
     plate.SideA.Colour = 0x0080FF; // orange: red 255, green 128
     plate.SideA.Texture = 4;
     plate.SideB = plate.SideA;
-    plate.Core.T = 0.001;
-    plate.Core.Density = 1100;
-    plate.Core.E = 2.5e6;
-    plate.Core.eta = 0.3;
-    plate.Core.Plateau = 6;
-    plate.Profile.RibH = 0.035;
-    plate.Profile.RibL = 0.2;
-    plate.Profile.RibW = 0.04;
-    plate.Profile.RibV = 0.09;
+    SetCoreMaterial(plate.Core, plate.Core.Colour, 2.5e6, 0.3, 6, 1100, 0.001);
+    SetRibs(plate.Profile, 0.04, 0.2, 0.035, 0.09);
     return plate;
 }
 

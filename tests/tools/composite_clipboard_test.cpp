@@ -16,11 +16,7 @@ namespace {
 
 TCompositeTL TwoElements(std::uint8_t standard)
 {
-    TCompositeTL composite;
-    PutFlatLine(composite, 1, "Wall", 10, 40);
-    PutFlatLine(composite, 4, "Door", 2, 25);
-    CompositeCalculate(composite, {standard, 0});
-    return composite;
+    return CalculatedComposite({{1, "Wall", 10, 40}, {4, "Door", 2, 25}}, {standard, 0});
 }
 
 TEST(CompositeCopyAll, OneThirdOctavesUnderISO)

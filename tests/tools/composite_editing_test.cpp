@@ -148,11 +148,7 @@ TEST(CompositeLines, ResetEmptiesEverythingButTheJobDate)
 {
     TCompositeTL composite;
     TCompositeTLUndo undo;
-    TJobInfo job;
-    job.JobNo = "J12";
-    job.JobName = "School";
-    job.Date = "1/2/24";
-    job.Initials = "AB";
+    TJobInfo job = Job("J12", "School", "1/2/24", "AB");
     job.NoteLines[3] = "note";
     PutFlatLine(composite, 4, "roof light", 3, 28);
     composite.Data.MainRating[4] = 30;

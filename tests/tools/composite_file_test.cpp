@@ -77,11 +77,7 @@ TEST(CompositeFile, TheLayoutLineByLine)
 TEST(CompositeFile, AFullCompositeComesBackAsItWasSaved)
 {
     const TCompositeTL saved = FullComposite();
-    TJobInfo job;
-    job.JobNo = "J-7";
-    job.JobName = "Town hall";
-    job.Date = "3/4/25";
-    job.Initials = "KL";
+    TJobInfo job = Job("J-7", "Town hall", "3/4/25", "KL");
     job.NoteLines[0] = "first note";
     job.NoteLines[9] = "last note";
     TJobInfo readJob;

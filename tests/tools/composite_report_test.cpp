@@ -12,12 +12,8 @@ namespace {
 // Three elements on lines 2, 5 and 9 of the calculator.
 TCompositeTL ThreeElements(std::uint8_t standard)
 {
-    TCompositeTL composite;
-    PutFlatLine(composite, 1, "Wall", 10, 42.4);
-    PutFlatLine(composite, 4, "Vent", 0.05, 12);
-    PutFlatLine(composite, 8, "Window", 0.1, 30.5);
-    CompositeCalculate(composite, {standard, 1});
-    return composite;
+    return CalculatedComposite({{1, "Wall", 10, 42.4}, {4, "Vent", 0.05, 12}, {8, "Window", 0.1, 30.5}},
+                               {standard, 1});
 }
 
 TEST(CompositeReport, UsedElementsThenTheCompositeOnTheOneThirdOctavePage)

@@ -5,6 +5,7 @@
 #include "engine/file_size_limit.h"
 
 #include "tests/fixtures/error_within.h"
+#include "tests/fixtures/member_comparisons.h"
 #include "tests/fixtures/text_pieces.h"
 
 #include <gtest/gtest.h>
@@ -75,32 +76,21 @@ TOutdoorIndoorCalc SampleCalc(std::int32_t bandwidth)
 
 void ExpectSameFileContents(const TOutdoorIndoorCalc& a, const TOutdoorIndoorCalc& b)
 {
-    EXPECT_EQ(a.Title, b.Title);
-    EXPECT_EQ(a.Comment, b.Comment);
-    EXPECT_EQ(a.Lpinc, b.Lpinc);
-    EXPECT_EQ(a.Lprev, b.Lprev);
-    EXPECT_EQ(a.T, b.T);
-    EXPECT_EQ(a.LpincOct, b.LpincOct);
-    EXPECT_EQ(a.LprevOct, b.LprevOct);
-    EXPECT_EQ(a.TOct, b.TOct);
+    using Calc = TOutdoorIndoorCalc;
+    ExpectSameMembers(a, b, &Calc::Title, &Calc::Comment, &Calc::Lpinc, &Calc::Lprev, &Calc::T,
+                      &Calc::LpincOct, &Calc::LprevOct, &Calc::TOct, &Calc::Bandwidth, &Calc::Standard);
     for (std::size_t e = 0; e < a.Facade.size(); ++e) {
         SCOPED_TRACE("element " + std::to_string(e));
-        EXPECT_EQ(a.Facade[e].Description, b.Facade[e].Description);
-        EXPECT_DOUBLE_EQ(a.Facade[e].Area, b.Facade[e].Area);
-        EXPECT_EQ(a.Facade[e].R, b.Facade[e].R);
-        EXPECT_EQ(a.Facade[e].FacadeShapeLevelDifference, b.Facade[e].FacadeShapeLevelDifference);
-        EXPECT_EQ(a.Facade[e].Roct, b.Facade[e].Roct);
-        EXPECT_EQ(a.Facade[e].FacadeShapeLevelDifferenceOct, b.Facade[e].FacadeShapeLevelDifferenceOct);
-        EXPECT_EQ(a.Facade[e].DesignType, b.Facade[e].DesignType);
-        EXPECT_EQ(a.Facade[e].AbsorptionType, b.Facade[e].AbsorptionType);
-        EXPECT_EQ(a.Facade[e].LineOfSightHeight, b.Facade[e].LineOfSightHeight);
+        using Element = TFacadeElement;
+        ExpectSameMembers(a.Facade[e], b.Facade[e], &Element::Description, &Element::Area, &Element::R,
+                          &Element::FacadeShapeLevelDifference, &Element::Roct,
+                          &Element::FacadeShapeLevelDifferenceOct, &Element::DesignType,
+                          &Element::AbsorptionType, &Element::LineOfSightHeight);
     }
     EXPECT_DOUBLE_EQ(a.TheRoom.Volume, b.TheRoom.Volume);
     EXPECT_EQ(a.TheRoom.ReverberationTimes, b.TheRoom.ReverberationTimes);
     EXPECT_EQ(a.TheRoom.Absorptions[3].FirstText, b.TheRoom.Absorptions[3].FirstText);
     EXPECT_EQ(a.TheRoom.Absorptions[3].Kind, b.TheRoom.Absorptions[3].Kind);
-    EXPECT_EQ(a.Bandwidth, b.Bandwidth);
-    EXPECT_EQ(a.Standard, b.Standard);
 }
 
 TEST(OrzFile, ANewCalculationIsWrittenInTheFixedLayout)

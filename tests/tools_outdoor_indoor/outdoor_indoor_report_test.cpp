@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -83,21 +84,17 @@ TEST(OutdoorIndoorReport, TheHeaderBlock)
 // The printed date in "d mmm yy" with the month names of each interface language.
 TEST(OutdoorIndoorReport, TheDateSpeaksTheLanguage)
 {
-    struct Case {
-        std::uint8_t Language;
-        const char* March5th2024;
-        const char* December31st2009;
-    };
-    const Case cases[] = {
+    // The language, then how it prints 5 March 2024 and 31 December 2009.
+    const std::tuple<std::uint8_t, const char*, const char*> cases[] = {
         {0, "5 Mar 24", "31 Dec 09"},  {1, "5 mars 24", "31 déc. 09"},  {2, "5 März 24", "31 Dez. 09"},
         {3, "5 mar 24", "31 dic 09"},  {4, "5 mar 24", "31 dec 09"},    {5, "5 mar 24", "31 gru 09"},
         {6, "5 3月 24", "31 12月 09"}, {7, "5 márc. 24", "31 dec. 09"}, {0x81, "5 mars 24", "31 déc. 09"},
         {99, "5 Mar 24", "31 Dec 09"},
     };
-    for (const Case& c : cases) {
-        const TMonthNames& months = ShortMonthNames(c.Language);
-        EXPECT_EQ(ReportDateText({2024, 3, 5}, months), c.March5th2024) << int(c.Language);
-        EXPECT_EQ(ReportDateText({2009, 12, 31}, months), c.December31st2009) << int(c.Language);
+    for (const auto& [language, march5th2024, december31st2009] : cases) {
+        const TMonthNames& months = ShortMonthNames(language);
+        EXPECT_EQ(ReportDateText({2024, 3, 5}, months), march5th2024) << int(language);
+        EXPECT_EQ(ReportDateText({2009, 12, 31}, months), december31st2009) << int(language);
     }
     // The first and last months of every language, so no name is missing or misplaced.
     const std::pair<const char*, const char*> ends[] = {
