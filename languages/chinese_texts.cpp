@@ -275,12 +275,8 @@ void SetChineseTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     t.txtCavityAbsorptionCopy = t.txtCavityAbsorption;
     CopyRepeatedEntries(t);
 
-    const std::string unit = t.txtUnitThickness;
-    const std::string minimum = JoistWidthLimit(0.019, s.LengthFactor);
-    const std::string maximum = JoistWidthLimit(0.3, s.LengthFactor);
-    t.txtJoistWidthMustGreaterThan =
-        "托樑寬度必須大於" + minimum + " " + unit + "及小於" + maximum + " " + unit;
-    t.txtZGirtJoistSelectedJoistWidth = "選擇ZGirt托樑" + minimum + " " + unit;
+    t.txtJoistWidthMustGreaterThan = JoistWidthLimitsMessage(t, s.LengthFactor, "托樑寬度必須大於", "及小於");
+    t.txtZGirtJoistSelectedJoistWidth = ZGirtJoistWidthMessage(t, s.LengthFactor, "選擇ZGirt托樑");
     t.txtPleaseNoteLessAccurateThick =
         "請注意:" + t.txtImpactSoundPrediction + "對於厚而輕的樓板的估算會比較不準確";
 

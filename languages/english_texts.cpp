@@ -431,23 +431,16 @@ void SetEnglishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     t.txtRestoreFactoryQuestion1 = "Glazing";
     t.txtRestoreFactoryQuestion2 = "Porous Material";
 
-    const std::string minimum = JoistWidthLimit(0.019, s.LengthFactor);
-    const std::string maximum = JoistWidthLimit(0.3, s.LengthFactor);
-    t.txtJoistWidthMustGreaterThan = "Joist width must be greater than " + minimum + " " +
-                                     t.txtUnitThickness + "and less than " + maximum + " " +
-                                     t.txtUnitThickness;
+    t.txtJoistWidthMustGreaterThan =
+        JoistWidthLimitsMessage(t, s.LengthFactor, "Joist width must be greater than ", "and less than ");
     t.txtZGirtJoistSelectedJoistWidth =
-        "ZGirt Joist selected.  Joist width is now set to " + minimum + " " + t.txtUnitThickness;
+        ZGirtJoistWidthMessage(t, s.LengthFactor, "ZGirt Joist selected.  Joist width is now set to ");
     t.txtPleaseNoteLessAccurateThick =
         "Please note: " + t.txtImpactSoundPrediction + " is less accurate for thick light weight floors.";
-    t.txtWouldLikeChangeLaboratoryRainfall =
-        "Would you like to change to " + t.txtLaboratoryRainfallISO14018 + "?";
-    t.txtWouldLikeChangeNaturalRain = "Would you like to change to " + t.txtNaturalRain + "?";
-    t.txtRainTypeNote = t.txtLaboratoryRainfallISO14018 +
-                        " comprises drops which are the same size.\n\nThe area of " +
-                        t.txtLaboratoryRainfallISO14018 + " is standardised to ";
-    t.txtWelcomeOrvelVersion = "Welcome to ORVEL Version " + s.ProgramVersion + "." +
-                               std::to_string(s.ProgramRelease) + "\nPlease select your region(s):";
+    SetRainTypeQuestions(t, "Would you like to change to ", "?");
+    t.txtRainTypeNote =
+        RainTypeNote(t, " comprises drops which are the same size.\n\nThe area of ", " is standardised to ");
+    t.txtWelcomeOrvelVersion = WelcomeText(s, "Welcome to ORVEL Version ", "\nPlease select your region(s):");
 
     NamePanels(t, "Panel ");
     for (int panel = 4; panel <= 7; ++panel)

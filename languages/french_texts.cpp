@@ -397,24 +397,17 @@ void SetFrenchTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     t.txtCavityAbsorptionCopy = "Absorption dans la cavité";
     CopyRepeatedEntries(t);
 
-    const std::string minimum = JoistWidthLimit(0.019, s.LengthFactor);
-    const std::string maximum = JoistWidthLimit(0.3, s.LengthFactor);
-    t.txtJoistWidthMustGreaterThan = "La largeur des solives doit êtr supérieure à " + minimum + " " +
-                                     t.txtUnitThickness + "et inférieure à " + maximum + " " +
-                                     t.txtUnitThickness;
-    t.txtZGirtJoistSelectedJoistWidth =
-        "vous avez sélctionné une solive de type ZGirt. Sa largeur est fixé à " + minimum + " " +
-        t.txtUnitThickness;
+    t.txtJoistWidthMustGreaterThan = JoistWidthLimitsMessage(
+        t, s.LengthFactor, "La largeur des solives doit êtr supérieure à ", "et inférieure à ");
+    t.txtZGirtJoistSelectedJoistWidth = ZGirtJoistWidthMessage(
+        t, s.LengthFactor, "vous avez sélctionné une solive de type ZGirt. Sa largeur est fixé à ");
     t.txtPleaseNoteLessAccurateThick = "Nota : La " + t.txtImpactSoundPrediction +
                                        " est généralement d'autant moins précise que les planchers sont "
                                        "épais et légers.";
-    t.txtWouldLikeChangeLaboratoryRainfall =
-        "Confirmer le changement vers la " + t.txtLaboratoryRainfallISO14018 + " ?";
-    t.txtWouldLikeChangeNaturalRain = "Confirmer le changement vers la " + t.txtNaturalRain + " ?";
+    SetRainTypeQuestions(t, "Confirmer le changement vers la ", " ?");
     t.txtRainTypeNote = "La pluie artificielle est composée de gouttes de mêmes dimensions.\n\n"
                         "La surface de l'échantillon est normalisée à ";
-    t.txtWelcomeOrvelVersion = "Bienvenue dans ORVEL Version " + s.ProgramVersion + "." +
-                               std::to_string(s.ProgramRelease) + "\nSélectionnez votre pays :";
+    t.txtWelcomeOrvelVersion = WelcomeText(s, "Bienvenue dans ORVEL Version ", "\nSélectionnez votre pays :");
 
     NamePanels(t, "Paroi ");
 

@@ -341,23 +341,17 @@ void SetGermanTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     t.txtRestoreFactoryQuestion1 = "Isolierverglasung";
     t.txtRestoreFactoryQuestion2 = "Poröses Material";
 
-    const std::string minimum = JoistWidthLimit(0.019, s.LengthFactor);
-    const std::string maximum = JoistWidthLimit(0.3, s.LengthFactor);
-    t.txtJoistWidthMustGreaterThan = "Balkenbreite muss größer sein als " + minimum + " " +
-                                     t.txtUnitThickness + "und kleiner sein als " + maximum + " " +
-                                     t.txtUnitThickness;
-    t.txtZGirtJoistSelectedJoistWidth =
-        "Z-Profil gewählt. Profil-Breite wird auf folgenden Wert gesetzt: " + minimum + " " +
-        t.txtUnitThickness;
+    t.txtJoistWidthMustGreaterThan = JoistWidthLimitsMessage(
+        t, s.LengthFactor, "Balkenbreite muss größer sein als ", "und kleiner sein als ");
+    t.txtZGirtJoistSelectedJoistWidth = ZGirtJoistWidthMessage(
+        t, s.LengthFactor, "Z-Profil gewählt. Profil-Breite wird auf folgenden Wert gesetzt: ");
     t.txtPleaseNoteLessAccurateThick =
         "Bitte beachten: " + t.txtImpactSoundPrediction + " ist weniger genau für dicke Leichtbau-Böden.";
-    t.txtWouldLikeChangeLaboratoryRainfall = "Ändern zu " + t.txtLaboratoryRainfallISO14018 + "?";
-    t.txtWouldLikeChangeNaturalRain = "Ändern zu " + t.txtNaturalRain + "?";
-    t.txtRainTypeNote = t.txtLaboratoryRainfallISO14018 +
-                        " beinhaltet Tropfen gleicher Größe.\n\nDie Fläche des " +
-                        t.txtLaboratoryRainfallISO14018 + " ist standardisiert zu ";
-    t.txtWelcomeOrvelVersion = "Welcome to ORVEL Version " + s.ProgramVersion + "." +
-                               std::to_string(s.ProgramRelease) + "\nBitte Ihre Region(en) auswählen:";
+    SetRainTypeQuestions(t, "Ändern zu ", "?");
+    t.txtRainTypeNote =
+        RainTypeNote(t, " beinhaltet Tropfen gleicher Größe.\n\nDie Fläche des ", " ist standardisiert zu ");
+    t.txtWelcomeOrvelVersion =
+        WelcomeText(s, "Welcome to ORVEL Version ", "\nBitte Ihre Region(en) auswählen:");
 
     NamePanels(t, "Schale ");
 

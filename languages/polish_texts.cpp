@@ -345,28 +345,22 @@ void SetPolishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
 
     CopyRepeatedEntries(t);
     t.txtCavityAbsorptionCopy = t.txtCavityAbsorption;
-    t.txtWelcomeOrvelVersion = " Witaj w programie ORVELVersion " + s.ProgramVersion + "." +
-                               std::to_string(s.ProgramRelease) + "\n Wybierz kraj";
+    t.txtWelcomeOrvelVersion = WelcomeText(s, " Witaj w programie ORVELVersion ", "\n Wybierz kraj");
     t.txtHelp2 = t.txtHelp;
 
-    const std::string minimum = JoistWidthLimit(0.019, s.LengthFactor);
-    const std::string maximum = JoistWidthLimit(0.3, s.LengthFactor);
-    t.txtJoistWidthMustGreaterThan = "Szerokość legarów musi być większa od " + minimum + " " +
-                                     t.txtUnitThickness + "i mniejsza niż " + maximum + " " +
-                                     t.txtUnitThickness;
+    t.txtJoistWidthMustGreaterThan = JoistWidthLimitsMessage(
+        t, s.LengthFactor, "Szerokość legarów musi być większa od ", "i mniejsza niż ");
     t.txtZGirtJoistSelectedJoistWidth =
-        "Legary Z zaznaczone. Szerokość legarów wynosi teraz " + minimum + " " + t.txtUnitThickness;
+        ZGirtJoistWidthMessage(t, s.LengthFactor, "Legary Z zaznaczone. Szerokość legarów wynosi teraz ");
     t.txtPleaseNoteLessAccurateThick =
         "Uwaga: " + t.txtImpactSoundPrediction + " jest mniej dokładna dla grubych i lekkich podłóg.";
     t.txtTripleGlazingNotValidatedGlazingThickness =
         "Potrójne szklenia nie zostały dopuszczone przy całkowitej szerokości > 150mm.\r"
         " Traktuj wyniki ostrożnie";
 
-    const std::string& laboratory = t.txtLaboratoryRainfallISO14018;
-    t.txtWouldLikeChangeLaboratoryRainfall = "Czy chcesz zmienić na " + laboratory + "?";
-    t.txtWouldLikeChangeNaturalRain = "Czy chcesz zmienić na " + t.txtNaturalRain + "?";
-    t.txtRainTypeNote = laboratory + " obejmuje krople takiego samego rozmiaru.\n\nPowierzchnia " +
-                        laboratory + " jest znormalizowana do ";
+    SetRainTypeQuestions(t, "Czy chcesz zmienić na ", "?");
+    t.txtRainTypeNote = RainTypeNote(t, " obejmuje krople takiego samego rozmiaru.\n\nPowierzchnia ",
+                                     " jest znormalizowana do ");
 
     NamePanels(t, "Panel ");
     SetUntranslatedAccuracyTexts(t);

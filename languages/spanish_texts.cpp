@@ -292,17 +292,14 @@ void SetSpanishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     CopyRepeatedEntries(t);
     t.txtHelp2 = t.txtHelp;
 
-    const std::string minimum = JoistWidthLimit(0.019, s.LengthFactor);
-    const std::string maximum = JoistWidthLimit(0.3, s.LengthFactor);
-    t.txtJoistWidthMustGreaterThan = "La anchura de la vigueta debe ser mayor que " + minimum + " " +
-                                     t.txtUnitThickness + "y menor de " + maximum + " " + t.txtUnitThickness;
-    t.txtZGirtJoistSelectedJoistWidth =
-        "Vigueta seleccionada ZGirt.  La anchura de la vigueta es ajustada a " + minimum + " " +
-        t.txtUnitThickness;
+    t.txtJoistWidthMustGreaterThan = JoistWidthLimitsMessage(
+        t, s.LengthFactor, "La anchura de la vigueta debe ser mayor que ", "y menor de ");
+    t.txtZGirtJoistSelectedJoistWidth = ZGirtJoistWidthMessage(
+        t, s.LengthFactor, "Vigueta seleccionada ZGirt.  La anchura de la vigueta es ajustada a ");
     t.txtPleaseNoteLessAccurateThick = "Advertencia: " + t.txtImpactSoundPrediction +
                                        " es menos preciso para suelos ligeros y escaso espesor.";
-    t.txtWelcomeOrvelVersion = "Bienvenido a ORVEL Versión " + s.ProgramVersion + "." +
-                               std::to_string(s.ProgramRelease) + "\nPor favor, elija su región o regiones:";
+    t.txtWelcomeOrvelVersion =
+        WelcomeText(s, "Bienvenido a ORVEL Versión ", "\nPor favor, elija su región o regiones:");
     t.txtClearAllDataFromCompositeTL = "¿Borrar todos los datos de la calculadora de TL Compuesto?\n"
                                        "La proxima vez se abrirá la calculadora de TL Compuesto,\n"
                                        "comenzará un nuevo cálculo";

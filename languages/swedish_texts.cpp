@@ -255,9 +255,8 @@ void SetSwedishTableTexts(TInterfaceTexts& t, const LanguageSettings& s)
     CopyRepeatedEntries(t);
     t.txtHelp2 = t.txtHelp;
 
-    const std::string minimum = JoistWidthLimit(0.019, s.LengthFactor);
     t.txtZGirtJoistSelectedJoistWidth =
-        "Z-profil vald som regel. Regelbredd är nu satt till " + minimum + " " + t.txtUnitThickness;
+        ZGirtJoistWidthMessage(t, s.LengthFactor, "Z-profil vald som regel. Regelbredd är nu satt till ");
     t.txtPleaseNoteLessAccurateThick = "Notera: : " + t.txtImpactSoundPrediction +
                                        " är mindre noggrann för lätta bjälklag med stor tjocklek.";
     // The region window's greeting, its first part cut to 30 characters.

@@ -46,9 +46,46 @@ void ChooseCurrentPowerLevelTitle(TInterfaceTexts& t, std::uint8_t rainLevelType
         t.txtCurrentPowerLevelTitle = t.*titles[rainLevelType];
 }
 
-std::string JoistWidthLimit(double metres, double lengthFactor)
+void SetRainTypeQuestions(TInterfaceTexts& t, const char* before, const char* after)
 {
-    return FormatFixed(lengthFactor * metres, 6, 0);
+    t.txtWouldLikeChangeLaboratoryRainfall = before + t.txtLaboratoryRainfallISO14018 + after;
+    t.txtWouldLikeChangeNaturalRain = before + t.txtNaturalRain + after;
+}
+
+std::string RainTypeNote(const TInterfaceTexts& t, const char* drops, const char* area)
+{
+    return t.txtLaboratoryRainfallISO14018 + drops + t.txtLaboratoryRainfallISO14018 + area;
+}
+
+std::string WelcomeText(const LanguageSettings& settings, const char* before, const char* after)
+{
+    return before + settings.ProgramVersion + "." + std::to_string(settings.ProgramRelease) + after;
+}
+
+namespace {
+
+// Joists are 19 mm to 300 mm wide.
+constexpr double LeastJoistWidth = 0.019;
+constexpr double GreatestJoistWidth = 0.3;
+
+// A joist width in the display unit, as a whole number, then a blank and the thickness unit.
+std::string JoistWidth(const TInterfaceTexts& t, double metres, double lengthFactor)
+{
+    return FormatFixed(lengthFactor * metres, 6, 0) + " " + t.txtUnitThickness;
+}
+
+} // namespace
+
+std::string JoistWidthLimitsMessage(const TInterfaceTexts& t, double lengthFactor, const char* before,
+                                    const char* between)
+{
+    return before + JoistWidth(t, LeastJoistWidth, lengthFactor) + between +
+           JoistWidth(t, GreatestJoistWidth, lengthFactor);
+}
+
+std::string ZGirtJoistWidthMessage(const TInterfaceTexts& t, double lengthFactor, const char* before)
+{
+    return before + JoistWidth(t, LeastJoistWidth, lengthFactor);
 }
 
 void NamePanels(TInterfaceTexts& t, const std::string& word)

@@ -50,5 +50,19 @@ struct ReportWords {
 void SetReportTexts(TInterfaceTexts& t, std::string accuracyNote, std::string impactAccuracyNote,
                     std::string rainAccuracyNote, const ReportWords& words);
 
-// A joist-width limit in the display unit, as a whole number.
-std::string JoistWidthLimit(double metres, double lengthFactor);
+// The questions that offer to change the rain type: `before`, the other rain's name, `after`.
+void SetRainTypeQuestions(TInterfaceTexts& t, const char* before, const char* after);
+
+// The laboratory rain's note: its name, `drops`, its name again, `area`.
+std::string RainTypeNote(const TInterfaceTexts& t, const char* drops, const char* area);
+
+// The region window's greeting: `before`, the version and release ("8.0.12"), `after`.
+std::string WelcomeText(const LanguageSettings& settings, const char* before, const char* after);
+
+// The joist-width message: `before`, the least width, `between`, the greatest; each width a
+// whole number in the display unit followed by a blank and the thickness unit of `t`.
+std::string JoistWidthLimitsMessage(const TInterfaceTexts& t, double lengthFactor, const char* before,
+                                    const char* between);
+
+// The Z-girt message: `before` and the least joist width, as in JoistWidthLimitsMessage.
+std::string ZGirtJoistWidthMessage(const TInterfaceTexts& t, double lengthFactor, const char* before);

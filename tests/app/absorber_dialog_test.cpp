@@ -92,12 +92,7 @@ TEST_F(AbsorberDialog, AChosenColourIsStoredWithClose)
 
 TEST_F(AbsorberDialog, AValueTheModelsCannotTakeIsRefusedByName)
 {
-    struct Case {
-        const char* field;
-        const char* text;
-        const char* message;
-    };
-    const Case cases[] = {
+    const RefusedEntry cases[] = {
         {"LeThickness", "0", "Thickness must be greater than zero ('0')."},
         {"LeDensity", "-3", "Density must be greater than zero ('-3')."},
         {"LeFlowResistivity", "abc", "Flow Resistivity: 'abc' is not a valid floating point value"},
@@ -106,7 +101,7 @@ TEST_F(AbsorberDialog, AValueTheModelsCannotTakeIsRefusedByName)
     };
     Show(PartitionType::Wall, ConstructionPage::Frame1);
     const std::string before = Fingerprint();
-    for (const Case& c : cases) {
+    for (const RefusedEntry& c : cases) {
         SCOPED_TRACE(c.field);
         messages.Shown.clear();
         bool closed = true;

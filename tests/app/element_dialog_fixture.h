@@ -10,6 +10,7 @@
 
 #include "engine/calculation_core.h"
 #include "engine/display_units.h"
+#include "engine/floor_setup.h"
 #include "engine/project_file.h"
 
 #include <QApplication>
@@ -28,14 +29,16 @@
 inline TJoist TimberJoist()
 {
     TJoist joist;
-    joist.Density = 490;
-    joist.Modulus = 4.95e9;
-    joist.Eta = 0.035;
-    joist.Width = 0.05;
-    joist.Depth = 0.25;
-    joist.Length = 2.4;
+    SetJoist(joist, 2.4, "", 0, 490, 4.95e9, 0.035, 0.05, 0.25, 0);
     return joist;
 }
+
+// A value typed into a dialog's field and the message that refuses it.
+struct RefusedEntry {
+    const char* field;
+    const char* text;
+    const char* message;
+};
 
 class ElementDialogWindow : public MainWindowTest {
   protected:

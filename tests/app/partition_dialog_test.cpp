@@ -82,17 +82,12 @@ TEST_F(PartitionDialog, CancelAndRefusedValuesChangeNothing)
     window->DimensionsInput();
     EXPECT_TRUE(Fingerprint() == before) << "the construction changed";
 
-    struct Case {
-        const char* field;
-        const char* text;
-        const char* message;
-    };
-    const Case cases[] = {
+    const RefusedEntry cases[] = {
         {"EdRoomVolume", "0", "Room volume must be greater than zero ('0')."},
         {"RoomRTEdit", "-1", "Reverberation time must be greater than zero ('-1')."},
         {"TxtLength", "4,0,0", "Length: '4,0,0' is not a valid floating point value"},
     };
-    for (const Case& c : cases) {
+    for (const RefusedEntry& c : cases) {
         SCOPED_TRACE(c.field);
         messages.Shown.clear();
         Play<TFmPanelDimensions>([&](TFmPanelDimensions& d) {

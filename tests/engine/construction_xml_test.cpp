@@ -200,8 +200,7 @@ TEST(ConstructionXml, CavityFixingsComeTogether)
 {
     struct Case {
         const char* fixings;
-        int left;
-        int right;
+        int left, right;
     };
     const Case cases[] = {
         {"<LeftFixing>1</LeftFixing><RightFixing>3</RightFixing>", 1, 3},

@@ -14,6 +14,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -109,12 +110,8 @@ TEST_F(ProjectFileRanges, AFileHoldingAnImplausibleValueIsRefusedWholeNamingIt)
 {
     TProject current;
     current.Construction.Panels[0].Layers[0].Name = "kept";
-    struct Case {
-        const char* Element;
-        const char* Was;
-        const char* Value;
-    };
-    const Case cases[] = {
+    // The element, the value the example holds in it, and the value put in its place.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
         {"NumberOfLinings", "1", "2147483647"},
         {"YoungsModulus", "2500000000", "1e308"},
         {"thickness", "0.01250", "1000"},
@@ -129,15 +126,15 @@ TEST_F(ProjectFileRanges, AFileHoldingAnImplausibleValueIsRefusedWholeNamingIt)
         {"F50", "0.5", "1e308"},   // a reverberation time
         {"F50", "-50.0", "1e308"}, // a reference level
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Element);
-        const fs::path file = WithValue(c.Element, c.Was, c.Value);
+    for (const auto& [element, was, value] : cases) {
+        SCOPED_TRACE(element);
+        const fs::path file = WithValue(element, was, value);
         try {
             const TProjectOpenResult opened = OpenProjectFile(file, current);
-            ADD_FAILURE() << "opened with " << c.Element << " = " << c.Value;
+            ADD_FAILURE() << "opened with " << element << " = " << value;
         } catch (const EngineError& error) {
             const std::string text = error.what();
-            EXPECT_NE(text.find(std::string("/") + c.Element + ":"), std::string::npos) << text;
+            EXPECT_NE(text.find(std::string("/") + element + ":"), std::string::npos) << text;
             EXPECT_NE(text.find("plausible range"), std::string::npos) << text;
         }
     }

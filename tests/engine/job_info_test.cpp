@@ -1,5 +1,6 @@
 #include "engine/engine_error.h"
 #include "engine/job_info.h"
+#include "tests/fixtures/member_comparisons.h"
 #include "tests/fixtures/text_section_round_trip.h"
 
 #include <gtest/gtest.h>
@@ -81,11 +82,8 @@ TEST(JobInfo, XmlRoundTrip)
     TJobInfo read;
     InitJobInfo(read);
     ReadJobInfoXml(read, reopened);
-    EXPECT_EQ(read.JobNo, job.JobNo);
-    EXPECT_EQ(read.JobName, job.JobName);
-    EXPECT_EQ(read.Date, job.Date);
-    EXPECT_EQ(read.Initials, job.Initials);
-    EXPECT_EQ(read.Notes, job.Notes);
+    ExpectEqualMembers(read, job, &TJobInfo::JobNo, &TJobInfo::JobName, &TJobInfo::Date, &TJobInfo::Initials,
+                       &TJobInfo::Notes);
 }
 
 TEST(JobInfo, XmlFieldsAreCutAndNotesTakeAnyLineBreak)

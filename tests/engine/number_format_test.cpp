@@ -44,8 +44,7 @@ TEST(NumberFormat, GeneralFormat)
 
 struct FixedCase {
     double value;
-    int precision;
-    int decimals;
+    int precision, decimals;
     const char* text;
 };
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 TEST(PdfFileNames, BesideTheProjectAndNeverTheProjectItself)
@@ -29,12 +31,8 @@ TEST(PdfFileNames, BesideTheProjectAndNeverTheProjectItself)
 
 TEST(PdfFileNames, TypedNamesEndInPdfAndStandInTheGivenFolder)
 {
-    struct Case {
-        const char* Typed;
-        const char* Pdf;
-        const char* Project;
-    };
-    const Case cases[] = {
+    // What was typed, then the PDF file and the project file it names.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
         {"wall", "/jobs/wall.pdf", "/jobs/wall.oxl"},
         {"wall.pdf", "/jobs/wall.pdf", "/jobs/wall.oxl"},
         {"wall.oxl", "/jobs/wall.pdf", "/jobs/wall.oxl"},
@@ -43,9 +41,9 @@ TEST(PdfFileNames, TypedNamesEndInPdfAndStandInTheGivenFolder)
         {"/elsewhere/wall", "/elsewhere/wall.pdf", "/elsewhere/wall.oxl"},
         {"   ", "", ""},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ResolvePdfFileName(c.Typed, "/jobs").toStdString(), c.Pdf) << c.Typed;
-        EXPECT_EQ(ProjectNameForPdf(c.Typed, "/jobs").toStdString(), c.Project) << c.Typed;
+    for (const auto& [typed, pdf, project] : cases) {
+        EXPECT_EQ(ResolvePdfFileName(typed, "/jobs").toStdString(), pdf) << typed;
+        EXPECT_EQ(ProjectNameForPdf(typed, "/jobs").toStdString(), project) << typed;
     }
 }
 
