@@ -15,12 +15,8 @@ TPlate Sheet(const std::string& name, double density, double modulus, double thi
 {
     TPlate p;
     p.Name = name;
-    p.SideA.Name = name;
-    p.SideA.Density = density;
-    p.SideA.YoungsModulus = modulus;
-    p.SideA.eta = 0.01;
-    p.SideA.PoissonsRatio = 0.3;
-    p.SideA.Thickness = thickness;
+    // Name, density, loss factor, Young's modulus and Poisson's ratio; thickness, colour, texture.
+    p.SideA = {{name, density, 0.01, modulus, 0.3}, thickness, 0, 0};
     p.SideB = p.SideA;
     p.NumberOfLinings = 1;
     p.OrthoRatio = 1;

@@ -5,6 +5,7 @@
 #include "engine/program_state.h"
 #include "tests/fixtures/floor_coverings.h"
 #include "tests/fixtures/member_comparisons.h"
+#include "tests/fixtures/profile_ribs.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +47,7 @@ TPlate Sandwich()
     plate.OrthoRatio = 1.5;
     plate.AnisotropicRatio = 0.4;
     plate.Profile.Name = "Flat";
-    plate.Profile.RibL = 0.076;
-    plate.Profile.RibH = 0.017;
-    plate.Profile.RibW = 0.001;
-    plate.Profile.RibV = 0.002;
+    SetRibs(plate.Profile, 0.001, 0.076, 0.017, 0.002);
     return plate;
 }
 
@@ -265,10 +263,7 @@ TEST(ProfileRecord, RoundTripKeepsNotesAndReadsInPlace)
     written.Manufacturer = "Generic";
     written.AllRegions = true;
     written.Region.fill(true);
-    written.RibL = 0.2;
-    written.RibH = 0.035;
-    written.RibW = 0.11;
-    written.RibV = 0.05;
+    SetRibs(written, 0.11, 0.2, 0.035, 0.05);
     pugi::xml_document document;
     WriteProfileNode(document, written);
     EXPECT_EQ(Text(document.document_element(), "Profile/Name"), written.Name.str());

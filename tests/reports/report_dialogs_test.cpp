@@ -18,6 +18,19 @@
 
 namespace {
 
+// The name a dialog's browse button proposes; the browse is then cancelled.
+template <typename Dialog> QString ProposedName(Dialog& dialog)
+{
+    QString proposed;
+    dialog.AskFileName = [&proposed](QWidget*, const QString& name) {
+        proposed = name;
+        return QString();
+    };
+    dialog.SpeedButton1->click();
+    dialog.AskFileName = nullptr;
+    return proposed;
+}
+
 // The dialogs' texts are the language's rows, which the window that opens them puts on
 // (tests/app/language_dialog_texts_test.cpp).
 TEST(PdfDialog, TheBrowseButton)
@@ -26,13 +39,7 @@ TEST(PdfDialog, TheBrowseButton)
     EXPECT_EQ(dialog.EdFileName->text(), "Orvel.pdf");
 
     dialog.ProjectFileName = "/jobs/wall.oxl";
-    QString proposed;
-    dialog.AskFileName = [&](QWidget*, const QString& name) {
-        proposed = name;
-        return QString();
-    };
-    dialog.SpeedButton1->click();
-    EXPECT_EQ(proposed, "/jobs/wall.pdf");
+    EXPECT_EQ(ProposedName(dialog), "/jobs/wall.pdf");
     EXPECT_EQ(dialog.EdFileName->text(), "Orvel.pdf") << "cancelling the browse leaves the name";
     dialog.AskFileName = [](QWidget*, const QString&) { return QStringLiteral("/jobs/chosen.pdf"); };
     dialog.SpeedButton1->click();
@@ -48,13 +55,7 @@ TEST(CompositePdfDialog, SaveAndPdfClosesWithItsOwnResult)
     EXPECT_FALSE(dialog.isVisible());
 
     dialog.CompositeFileName = "/jobs/facade.crv";
-    QString proposed;
-    dialog.AskFileName = [&](QWidget*, const QString& name) {
-        proposed = name;
-        return QString();
-    };
-    dialog.SpeedButton1->click();
-    EXPECT_EQ(proposed, "/jobs/facade.pdf") << "the composite file's ending gives way to .pdf";
+    EXPECT_EQ(ProposedName(dialog), "/jobs/facade.pdf") << "the composite file's ending gives way to .pdf";
 }
 
 TEST(PreviewWindow, DrawsTheReportAndAgainWhenItBecomesActive)
