@@ -4,6 +4,7 @@
 // as the language before it left it.
 
 #include "languages/editor_windows.h"
+#include "languages/category_names.h"
 
 #include <array>
 #include <cstddef>
@@ -162,9 +163,7 @@ constexpr Row FrenchOwn[] = {
     Label("LEAbsorptionDamping", "{txtFlowResistivityCopy}"),
 };
 constexpr auto FrenchEditor = EditorRows(
-    FrenchOwn,
-    {"Toutes", "Plâtres", "Bétons / Maçonneries", "Bois", "Fibrociments",
-     "Vitrages", "Panneaux isolés", "Profilés métalliques", "Autres"},
+    FrenchOwn, FrenchCategories,
     {"Paramètres de protection (mode expert) :", {"Libre", "Verrouillé par l'utilisateur", "Protégé Orvel"},
      "Fabricant", "Rechercher", "Réinitialiser", "Pas", "Hauteur", "Largeur de plage", "Largeur de nervure",
      "Copier la sélection du tableau", "Modifier la cellule", "Coller dans le tableau"});
@@ -176,9 +175,7 @@ constexpr Row GermanOwn[] = {
     Label("LEAbsorptionDamping", "{txtFlowResistivityCopy}"),
 };
 constexpr auto GermanEditor = EditorRows(
-    GermanOwn,
-    {"Alle", "Gips", "Mauerwerk", "Holz", "Faserzement",
-     "Verglasung", "Insulated Panel", "Profilblech", "Weitere"},
+    GermanOwn, GermanCategories,
     {"Sicherheitseinstellungen im Expertenmodus:", {"Offen", "Vom Benutzer gesperrt", "Orvel-geschützt"},
      "Hersteller", "Suchen", "Zurücksetzen", "Teilung", "Höhe", "Untergurtbreite", "Obergurtbreite",
      "Gewählten Bereich der Tabelle kopieren", "Zelle bearbeiten", "In die Tabelle einfügen"});
@@ -289,9 +286,7 @@ constexpr Row PolishOwn[] = {
     Caption("BTSideBTexture", "{txtTexture}"),
 };
 constexpr auto PolishEditor = EditorRows(
-    PolishOwn,
-    {"All", "Gypsum", "Masonry", "Wood", "Fibre cement",
-     "Glazing", "Insulated Panel", "Profiled Metal", "Other"},
+    PolishOwn, EnglishCategories,
     {"Ustawienia zabezpieczeń trybu eksperta:", {"Otwarty", "Zablokowany przez użytkownika", "Chroniony Orvel"},
      "Producent", "Szukaj", "Resetuj", "Rozstaw", "Wysokość", "Szerokość dna", "Szerokość żebra",
      "Kopiuj zaznaczony zakres z tabeli", "Edytuj komórkę", "Wklej do tabeli"});

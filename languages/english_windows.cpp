@@ -15,15 +15,6 @@ constexpr Row MainWindowWords[] = {
     Each(1, 4, 1, 6, Caption("LbThickness{1}{2}", "{txtThickness}")),
     Each(1, 3, 1, 6, Caption("LbMaterial{1}{2}", "Material")),
     Each(1, 4, 1, 6, Caption("LbNumLinings{1}{2}", "{txtNumberLinings}")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 0, "All")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 1, "Gypsum")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 2, "Masonry")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 3, "Wood")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 4, "Fibre cement")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 5, "Glazing")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 6, "Insulated Panel")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 7, "Profiled Metal")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 8, "Other")),
     Each(1, 4, 1, 6, Caption("LbCategory{1}{2}", "{txtCategory}")),
     Each(1, 4, Caption("BbSearch{1}", "Search")),
     Each(1, 4, Hint("BbResetSearch{1}", "{txtReset}")),
@@ -247,7 +238,8 @@ constexpr Row MainWindowWords[] = {
     Caption("LbFreqRange", "freq range"),
     Caption("GbAccuracy", "Accuracy"),
 };
-constexpr auto MainWindow = Joined(std::to_array(MainWindowWords), MainWindowTableRows);
+constexpr auto MainWindow =
+    Joined(Joined(CategoryItems(EnglishCategories), std::to_array(MainWindowWords)), MainWindowTableRows);
 
 constexpr Row SettingsDialog[] = {
     Title("{txtSettings}"),

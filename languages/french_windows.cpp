@@ -14,15 +14,6 @@ constexpr Row MainWindowWords[] = {
 
     // Panels and layers. The category list's position is the category value.
     Each(1, 4, 1, 6, Caption("LbMaterial{1}{2}", "Matériau")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 0, "Toutes")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 1, "Plâtres")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 2, "Bétons / Maçonneries")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 3, "Bois")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 4, "Fibrociments")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 5, "Vitrages")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 6, "Panneaux isolés")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 7, "Profilés métalliques")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 8, "Autres")),
     Each(1, 4, Caption("BbSearch{1}", "Rechercher")),
     Each(0, 2, Caption("BbSearchAbs{1}", "Rechercher")),
     Hint("SbMaterialsListEditor", "Éditeur de la liste des matériaux"),
@@ -152,7 +143,8 @@ constexpr Row MainWindowWords[] = {
     Hint("compositespeedbutton", "Calcul de paroi hétérogène"),
     Hint("BbIndoorOutdoorCalc", "Calcul de la transmission du bruit extérieur vers l'intérieur"),
     Hint("BbListenToSource", "clic gauche pour écouter la source, clic droit pour ses propriétés"),
-    Hint("BbListenToReceive", "clic gauche pour écouter le local de réception, clic droit pour ses propriétés"),
+    Hint("BbListenToReceive",
+         "clic gauche pour écouter le local de réception, clic droit pour ses propriétés"),
     Hint("PictureWindow", "Double-cliquer pour changer la couleur"),
     Hint("Chart1", "Cliquer sur un point pour afficher sa valeur"),
     Hint("SbSetRef1Table", "Afficher le spectre de référence 1"),
@@ -181,7 +173,8 @@ constexpr Row MainWindowWords[] = {
     Caption("LbFreqRange", "gamme fréq."),
     Caption("GbAccuracy", "Précision"),
 };
-constexpr auto MainWindow = Joined(std::to_array(MainWindowWords), CopyPanelHintsFromTable);
+constexpr auto MainWindow =
+    Joined(Joined(CategoryItems(FrenchCategories), std::to_array(MainWindowWords)), CopyPanelHintsFromTable);
 
 constexpr Row SettingsDialog[] = {
     Title("Paramètres"),

@@ -3,22 +3,14 @@
 
 #include "languages/german_windows.h"
 #include "languages/calculator_rows.h"
+#include "languages/main_window_rows.h"
 
 namespace window_texts {
 
 namespace {
 
-constexpr Row MainWindow[] = {
+constexpr Row MainWindowWords[] = {
     // Panels and layers.
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 0, "Alle")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 1, "Gips")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 2, "Mauerwerk")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 3, "Holz")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 4, "Faserzement")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 5, "Verglasung")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 6, "Insulated Panel")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 7, "Profilblech")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 8, "Weitere")),
     Each(1, 4, 1, 6, Caption("LbCategory{1}{2}", "Kategorie")),
     Each(1, 4, Caption("BbSearch{1}", "Suchen")),
     Caption("LbMaterial11", "Material"),
@@ -177,6 +169,7 @@ constexpr Row MainWindow[] = {
     Hint("CBAutoscale", "Achse automatisch skalieren"),
     Caption("LbFreqRange", "Freq.-bereich"),
 };
+constexpr auto MainWindow = Joined(CategoryItems(GermanCategories), std::to_array(MainWindowWords));
 
 constexpr Row CompositeRows[] = {
     Heading("CTLthirdOctaveSG", 1, "Fläche"),

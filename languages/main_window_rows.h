@@ -3,9 +3,11 @@
 // Rows of the main window that are table entries through and through, which several
 // languages write alike.
 
+#include "languages/category_names.h"
 #include "languages/window_text_table.h"
 
 #include <array>
+#include <cstddef>
 
 namespace window_texts {
 
@@ -48,6 +50,15 @@ inline constexpr std::array JobHeaderLabels = {
 // language beneath it, so they read its own table.
 inline constexpr auto MainWindowTableRows =
     Joined(Joined(FrameTypeItemsFromTable, ResultsChartTitles), JobHeaderLabels);
+
+// The category lists' nine items on every panel and layer.
+constexpr std::array<Row, 9> CategoryItems(const CategoryNames& names)
+{
+    std::array<Row, 9> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = Each(1, 4, 1, 6, Item("CbCategory{1}{2}", static_cast<int>(i), names[i]));
+    return rows;
+}
 
 // The copy buttons' hints in the table's words, for the languages whose table has them.
 inline constexpr std::array CopyPanelHintsFromTable = {

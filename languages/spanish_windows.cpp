@@ -123,15 +123,6 @@ constexpr Row MainWindowWords[] = {
 
     // Layers. The category list's position is the category value.
     Each(1, 4, 1, 6, Caption("LbMaterial{1}{2}", "Material")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 0, "Lista completa")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 1, "Yeso laminado")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 2, "Fábrica")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 3, "Madera")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 4, "Fibrocemento")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 5, "Vidrio")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 6, "Panel Estructural Aislante")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 7, "Chapa perfilada")),
-    Each(1, 4, 1, 6, Item("CbCategory{1}{2}", 8, "Otros")),
     Each(1, 4, 1, 6, Caption("LbCategory{1}{2}", "Categoría")),
     Each(1, 4, Caption("BbSearch{1}", "Buscar")),
     Each(1, 4, Caption("BbAbsorberProps{1}", "{txtProperties}")),
@@ -174,7 +165,8 @@ constexpr Row MainWindowWords[] = {
     Hint("SbSetComp1Table", "Comparación"),
     Hint("SbSetComp2Table", "Comparación 2"),
 };
-constexpr auto MainWindow = Joined(std::to_array(MainWindowWords), CopyPanelHintsFromTable);
+constexpr auto MainWindow =
+    Joined(Joined(CategoryItems(SpanishCategories), std::to_array(MainWindowWords)), CopyPanelHintsFromTable);
 // Spanish has no wording for the third panel's frame list: it keeps the texts it had.
 constexpr Kept MainKeeps[] = {{"RgFrameType3", Property::Caption}, {"RgFrameType3", Property::Item, EveryItem}};
 
