@@ -1,46 +1,15 @@
 #pragma once
 
-// Small controls the windows share: a group of radio buttons addressed by item index,
-// a pair of up and down buttons, and access to controls by name and by their place tag.
+// Small controls the windows share: the group of radio buttons, a pair of up and down
+// buttons, and access to controls by name and by their place tag.
 
-#include <QGroupBox>
+#include "widgets/radio_group.h"
+
 #include <QWidget>
 
 class QBoxLayout;
-class QButtonGroup;
 class QLineEdit;
-class QGridLayout;
 class QToolButton;
-
-// A titled group of radio buttons; the checked item's index is the value.
-class TRadioGroup : public QGroupBox {
-    Q_OBJECT
-  public:
-    explicit TRadioGroup(const QString& name, int columns = 1, QWidget* parent = nullptr);
-    void SetItems(const QStringList& items);
-    // Replaces the text at a position; the position just past the last item appends.
-    void SetItemText(int index, const QString& text);
-    QString ItemText(int index) const;
-    int Count() const;
-    int ItemIndex() const;
-    // Checks an item without emitting ItemClicked (-1 unchecks all).
-    void SetItemIndex(int index);
-    // Lets the small gaps between the rows close where the window is too low for them (a
-    // script with taller lines); wherever there is room they keep their size.
-    void SetClosableGaps(bool closable);
-
-  signals:
-    // The user clicked an item.
-    void ItemClicked(int index);
-
-  private:
-    void PlaceButtons();
-
-    QButtonGroup* buttons_;
-    QGridLayout* layout_;
-    int columns_;
-    bool closableGaps_ = false;
-};
 
 // A pair of small arrow buttons beside a field.
 class TSpinButton : public QWidget {

@@ -14,7 +14,6 @@
 #include "engine/program_state.h"
 #include "languages/english_texts.h"
 #include "languages/interface_languages.h"
-#include "tools/outdoor_indoor_windows/choice_group.h"
 
 
 #include <QAbstractButton>
@@ -135,8 +134,6 @@ void ControlTexts::Item(const QString& name, int index, const QString& text) con
     QObject* o = Find(name);
     if (auto* radio = qobject_cast<TRadioGroup*>(o)) {
         radio->SetItemText(index, text);
-    } else if (auto* choices = qobject_cast<TChoiceGroup*>(o)) {
-        choices->SetItemText(index, text);
     } else if (auto* list = qobject_cast<QComboBox*>(o)) {
         if (index < list->count())
             list->setItemText(index, text);

@@ -8,7 +8,6 @@
 
 #include "engine/program_state.h"
 #include "languages/interface_languages.h"
-#include "tools/outdoor_indoor_windows/choice_group.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
 #include "widgets/chart_axis_titles.h"
 #include "widgets/qt_text.h"
@@ -141,8 +140,6 @@ std::optional<QString> TextNow(QWidget* window, const ControlTexts& c, const win
     case Property::Item:
         if (auto* radio = qobject_cast<TRadioGroup*>(o); radio && kept.Index < radio->Count())
             return radio->ItemText(kept.Index);
-        if (auto* choices = qobject_cast<TChoiceGroup*>(o); choices && kept.Index < choices->Count())
-            return choices->ItemText(kept.Index);
         if (auto* list = qobject_cast<QComboBox*>(o); list && kept.Index < list->count())
             return list->itemText(kept.Index);
         if (auto* tabs = qobject_cast<QTabWidget*>(o); tabs && kept.Index < tabs->count())
@@ -182,8 +179,6 @@ std::vector<window_texts::Kept> EachKept(const ControlTexts& c, const window_tex
     int count = 0;
     if (auto* radio = qobject_cast<TRadioGroup*>(o))
         count = radio->Count();
-    else if (auto* choices = qobject_cast<TChoiceGroup*>(o))
-        count = choices->Count();
     else if (auto* list = qobject_cast<QComboBox*>(o))
         count = list->count();
     else if (auto* tabs = qobject_cast<QTabWidget*>(o))

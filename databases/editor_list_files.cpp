@@ -149,70 +149,10 @@ void WriteKindListXml(MEListCategory kind, pugi::xml_document& document, const T
     VisitListKind(kind, [&](auto traits) { WriteList(traits, document, list, majorIncrement, progress); });
 }
 
-void WriteMaterialsListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
-                           const ListProgress& progress)
-{
-    WriteKindListXml(MEListCategory::MaterialsList, document, list, majorIncrement, progress);
-}
-
-void WriteProfilesListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
-                          const ListProgress& progress)
-{
-    WriteKindListXml(MEListCategory::ProfilesList, document, list, majorIncrement, progress);
-}
-
-void WriteGlazingListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
-                         const ListProgress& progress)
-{
-    WriteKindListXml(MEListCategory::GlazingList, document, list, majorIncrement, progress);
-}
-
-void WriteFloorCoversListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
-                             const ListProgress& progress)
-{
-    WriteKindListXml(MEListCategory::FloorCoversList, document, list, majorIncrement, progress);
-}
-
-void WriteAbsorptionListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
-                            const ListProgress& progress)
-{
-    WriteKindListXml(MEListCategory::AbsorptionList, document, list, majorIncrement, progress);
-}
-
 void LoadKindListXml(MEListCategory kind, TMaterialsList& list, const fs::path& path, double majorIncrement,
                      const ListProgress& progress)
 {
     VisitListKind(kind, [&](auto traits) { LoadList(traits, list, path, majorIncrement, progress); });
-}
-
-void LoadMaterialsListXml(TMaterialsList& list, const fs::path& path, double majorIncrement,
-                          const ListProgress& progress)
-{
-    LoadKindListXml(MEListCategory::MaterialsList, list, path, majorIncrement, progress);
-}
-
-void LoadProfilesListXml(TMaterialsList& list, const fs::path& path, double majorIncrement,
-                         const ListProgress& progress)
-{
-    LoadKindListXml(MEListCategory::ProfilesList, list, path, majorIncrement, progress);
-}
-
-void LoadGlazingListXml(TMaterialsList& list, const fs::path& path, double majorIncrement,
-                        const ListProgress& progress)
-{
-    LoadKindListXml(MEListCategory::GlazingList, list, path, majorIncrement, progress);
-}
-
-void LoadFloorCoversListXml(TMaterialsList& list, const fs::path& path, double majorIncrement,
-                            const ListProgress& progress)
-{
-    LoadKindListXml(MEListCategory::FloorCoversList, list, path, majorIncrement, progress);
-}
-
-void LoadAbsorptionListXml(TMaterialsList& list, const fs::path& path, double majorIncrement,
-                           const ListProgress& progress)
-{
-    LoadKindListXml(MEListCategory::AbsorptionList, list, path, majorIncrement, progress);
 }
 
 void LoadCoresListXml(TMaterialsList& list, const fs::path& path)

@@ -36,36 +36,16 @@ struct ListProgress {
     const TInterfaceTexts& Words() const;
 };
 
-// Whole-file writers: `document` holds the whole list of the kind as a list
+// The whole-file writer: `document` holds the whole list of the kind as a list
 // file; nothing is written to disk. `majorIncrement` is this file's share of
 // the progress bar.
-void WriteMaterialsListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
-                           const ListProgress& progress = {});
-void WriteProfilesListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
-                          const ListProgress& progress = {});
-void WriteGlazingListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
-                         const ListProgress& progress = {});
-void WriteFloorCoversListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
-                             const ListProgress& progress = {});
-void WriteAbsorptionListXml(pugi::xml_document& document, const TMaterialsList& list, double majorIncrement,
-                            const ListProgress& progress = {});
 void WriteKindListXml(MEListCategory kind, pugi::xml_document& document, const TMaterialsList& list,
                       double majorIncrement, const ListProgress& progress = {});
 
-// Loaders: the kind's records and last index of `list` are replaced by the
+// The loader: the kind's records and last index of `list` are replaced by the
 // file's records, at most the kind's capacity. The whole file is read before
 // anything is stored: a file that is missing, not well-formed or holds a
 // record that cannot be read raises ListFileError and leaves the list as it was.
-void LoadMaterialsListXml(TMaterialsList& list, const std::filesystem::path& path, double majorIncrement,
-                          const ListProgress& progress = {});
-void LoadProfilesListXml(TMaterialsList& list, const std::filesystem::path& path, double majorIncrement,
-                         const ListProgress& progress = {});
-void LoadGlazingListXml(TMaterialsList& list, const std::filesystem::path& path, double majorIncrement,
-                        const ListProgress& progress = {});
-void LoadFloorCoversListXml(TMaterialsList& list, const std::filesystem::path& path, double majorIncrement,
-                            const ListProgress& progress = {});
-void LoadAbsorptionListXml(TMaterialsList& list, const std::filesystem::path& path, double majorIncrement,
-                           const ListProgress& progress = {});
 void LoadKindListXml(MEListCategory kind, TMaterialsList& list, const std::filesystem::path& path,
                      double majorIncrement, const ListProgress& progress = {});
 // The cores, up to the editor's 501; no progress.

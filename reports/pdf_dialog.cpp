@@ -31,62 +31,61 @@ QString DefaultAskFileName(QWidget* parent, const QString& proposed, bool withFi
                : QString();
 }
 
-// The file row in a frame, then the buttons: the layout both PDF dialogs share.
-void BuildFileRow(QDialog* dialog, QLabel*& label, QLineEdit*& edit, const char* editName,
-                  QToolButton*& browse, QPushButton*& ok, QPushButton*& both, QPushButton*& cancel)
-{
-    auto* frame = NewNamed<QFrame>("Bevel1", dialog);
-    frame->setFrameShape(QFrame::StyledPanel);
-    auto* row = new QHBoxLayout(frame);
-    label = new QLabel(QStringLiteral("File name"), frame);
-    label->setObjectName("Label1");
-    edit = new QLineEdit(QStringLiteral("Orvel.pdf"), frame);
-    edit->setObjectName(editName);
-    edit->setMinimumWidth(320);
-    browse = NewNamed<QToolButton>("SpeedButton1", frame);
-    browse->setText(QStringLiteral("..."));
-    row->addWidget(label);
-    row->addWidget(edit, 1);
-    row->addWidget(browse);
-
-    ok = new QPushButton(QStringLiteral("OK"), dialog);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    both = new QPushButton(QStringLiteral("Save and PDF"), dialog);
-    both->setObjectName("SaveandPDF2");
-    cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
-    cancel->setObjectName("CancelBtn");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(both);
-    buttons->addWidget(cancel);
-
-    auto* column = new QVBoxLayout(dialog);
-    column->addWidget(frame);
-    column->addLayout(buttons);
-    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-}
-
 } // namespace
 
-TPDFDialog::TPDFDialog(QWidget* parent) : QDialog(parent)
+// The file row in a frame, then the buttons.
+TPdfFileDialog::TPdfFileDialog(const char* editName, bool withFilter, QWidget* parent) : QDialog(parent)
 {
-    setObjectName("PDFDialog");
-    BuildFileRow(this, Label1, EdFileName, "EdFileName", SpeedButton1, OKBtn, SaveandPDF2, CancelBtn);
-    AskFileName = [](QWidget* owner, const QString& proposed) {
-        return DefaultAskFileName(owner, proposed, true);
+    auto* frame = NewNamed<QFrame>("Bevel1", this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* row = new QHBoxLayout(frame);
+    Label1 = NewNamed<QLabel>("Label1", QStringLiteral("File name"), frame);
+    fileField_ = NewNamed<QLineEdit>(editName, QStringLiteral("Orvel.pdf"), frame);
+    fileField_->setMinimumWidth(320);
+    SpeedButton1 = NewNamed<QToolButton>("SpeedButton1", frame);
+    SpeedButton1->setText(QStringLiteral("..."));
+    row->addWidget(Label1);
+    row->addWidget(fileField_, 1);
+    row->addWidget(SpeedButton1);
+
+    OKBtn = NewNamed<QPushButton>("OKBtn", QStringLiteral("OK"), this);
+    OKBtn->setDefault(true);
+    SaveandPDF2 = NewNamed<QPushButton>("SaveandPDF2", QStringLiteral("Save and PDF"), this);
+    CancelBtn = NewNamed<QPushButton>("CancelBtn", QStringLiteral("Cancel"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(SaveandPDF2);
+    buttons->addWidget(CancelBtn);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(frame);
+    column->addLayout(buttons);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    AskFileName = [withFilter](QWidget* owner, const QString& proposed) {
+        return DefaultAskFileName(owner, proposed, withFilter);
     };
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+}
+
+void TPdfFileDialog::SpeedButton1Click()
+{
+    const QString chosen = AskFileName ? AskFileName(this, ProposedName()) : QString();
+    if (!chosen.isEmpty())
+        fileField_->setText(chosen);
+}
+
+TPDFDialog::TPDFDialog(QWidget* parent) : TPdfFileDialog("EdFileName", true, parent)
+{
+    setObjectName("PDFDialog");
     connect(SaveandPDF2, &QPushButton::clicked, this, [this] { SaveandPDF2Click(); });
 }
 
-void TPDFDialog::SpeedButton1Click()
+QString TPDFDialog::ProposedName() const
 {
-    const QString chosen = AskFileName ? AskFileName(this, PdfNameBesideProject(ProjectFileName)) : QString();
-    if (!chosen.isEmpty())
-        EdFileName->setText(chosen);
+    return PdfNameBesideProject(ProjectFileName);
 }
 
 void TPDFDialog::SaveandPDF2Click()
@@ -104,22 +103,13 @@ void TPDFDialog::SaveandPDF2Click()
     reject();
 }
 
-TCtlPDFDialog::TCtlPDFDialog(QWidget* parent) : QDialog(parent)
+TCtlPDFDialog::TCtlPDFDialog(QWidget* parent) : TPdfFileDialog("EdCTLFileName", false, parent)
 {
     setObjectName("CtlPDFDialog");
-    BuildFileRow(this, Label1, EdCTLFileName, "EdCTLFileName", SpeedButton1, OKBtn, SaveandPDF2, CancelBtn);
-    AskFileName = [](QWidget* owner, const QString& proposed) {
-        return DefaultAskFileName(owner, proposed, false);
-    };
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SaveandPDF2, &QPushButton::clicked, this, [this] { done(SaveAndPdfResult); });
 }
 
-void TCtlPDFDialog::SpeedButton1Click()
+QString TCtlPDFDialog::ProposedName() const
 {
-    const QString chosen =
-        AskFileName ? AskFileName(this, PdfNameBesideProject(CompositeFileName, QStringLiteral(".crv")))
-                    : QString();
-    if (!chosen.isEmpty())
-        EdCTLFileName->setText(chosen);
+    return PdfNameBesideProject(CompositeFileName, QStringLiteral(".crv"));
 }

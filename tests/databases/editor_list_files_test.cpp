@@ -73,7 +73,7 @@ TEST_F(EditorListFilesTest, AnEmptyListIsARootWithItsAttributesAndLoadsEmpty)
     EXPECT_FALSE(root.first_child());
 
     lists->WorkingList.LastProfile = 7;
-    LoadProfilesListXml(lists->WorkingList, files.FileLocationUserProfile, 1);
+    LoadKindListXml(MEListCategory::ProfilesList, lists->WorkingList, files.FileLocationUserProfile, 1);
     EXPECT_EQ(lists->WorkingList.LastProfile, -1);
 }
 
@@ -86,13 +86,16 @@ TEST_F(EditorListFilesTest, ALoaderThatFailsLeavesTheListAsItWasAndNamesTheRecor
     });
     AddMaterial(lists->WorkingList, "kept");
     try {
-        LoadMaterialsListXml(lists->WorkingList, files.FileLocationUserMaterials, 1);
+        LoadKindListXml(MEListCategory::MaterialsList, lists->WorkingList, files.FileLocationUserMaterials,
+                        1);
         FAIL() << "the load should fail";
     } catch (const ListFileError& error) {
         EXPECT_NE(std::string(error.what()).find("record 3"), std::string::npos) << error.what();
     }
     EXPECT_EQ(Names(KMaterials, lists->WorkingList), (NameList{"kept"}));
-    EXPECT_THROW(LoadMaterialsListXml(lists->WorkingList, folder / "missing.xml", 1), ListFileError);
+    EXPECT_THROW(
+        LoadKindListXml(MEListCategory::MaterialsList, lists->WorkingList, folder / "missing.xml", 1),
+        ListFileError);
     EXPECT_EQ(lists->WorkingList.LastMaterial, 0);
 }
 
@@ -106,7 +109,8 @@ TEST_F(EditorListFilesTest, LoadersStopAtTheKindsCapacityAndReportProgress)
     double advanced = 0;
     ListProgress progress{[&](const std::string& text) { shown.push_back(text); },
                           [&](double major, double minor) { advanced += major * minor; }, {}, &texts};
-    LoadAbsorptionListXml(lists->WorkingList, files.FileLocationUserAbsorption, 0.5, progress);
+    LoadKindListXml(MEListCategory::AbsorptionList, lists->WorkingList, files.FileLocationUserAbsorption, 0.5,
+                    progress);
     EXPECT_EQ(lists->WorkingList.LastAbsorber, AbsorbersCapacity - 1);
     EXPECT_EQ(lists->WorkingList.AbsorberItems.back().Description, std::to_string(AbsorbersCapacity - 1));
     ASSERT_EQ(shown.size(), static_cast<std::size_t>(AbsorbersCapacity));
