@@ -1,10 +1,12 @@
 #include "app/about_box.h"
 
+#include "app/controls.h"
 #include "app/language_switch.h"
-#include "app/window_text_applier.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
+#include "app/window_text_applier.h"
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
 
 #include "engine/country_setting.h"
@@ -80,18 +82,14 @@ TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TP
     setModal(true);
 
     ProgramIcon = new TProgramIcon(this);
-    ProductName = new QLabel("Orvel", this);
-    ProductName->setObjectName("ProductName");
+    ProductName = NewNamed<QLabel>("ProductName", "Orvel", this);
     QFont large = ProductName->font();
     large.setPointSizeF(large.pointSizeF() * 1.8);
     large.setBold(true);
     ProductName->setFont(large);
-    LbVersion = new QLabel(this);
-    LbVersion->setObjectName("LbVersion");
-    LbTitle = new QLabel(this);
-    LbTitle->setObjectName("LbTitle");
-    LbCompanyName = new QLabel(this);
-    LbCompanyName->setObjectName("LbCompanyName");
+    LbVersion = NewNamed<QLabel>("LbVersion", this);
+    LbTitle = NewNamed<QLabel>("LbTitle", this);
+    LbCompanyName = NewNamed<QLabel>("LbCompanyName", this);
     LbCompanyName->setWordWrap(true);
     auto* names = new QVBoxLayout;
     names->addWidget(ProductName);
@@ -103,17 +101,12 @@ TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TP
     head->addSpacing(8);
     head->addLayout(names, 1);
 
-    GbUpdates = new QGroupBox(this);
-    GbUpdates->setObjectName("GbUpdates");
-    LbLatestRelease = new QLabel(GbUpdates);
-    LbLatestRelease->setObjectName("LbLatestRelease");
+    GbUpdates = NewNamed<QGroupBox>("GbUpdates", this);
+    LbLatestRelease = NewNamed<QLabel>("LbLatestRelease", GbUpdates);
     LbLatestRelease->setWordWrap(true);
-    CbAutoCheckUpdates = new QCheckBox(GbUpdates);
-    CbAutoCheckUpdates->setObjectName("CbAutoCheckUpdates");
-    BbCheckUpdates = new QPushButton(GbUpdates);
-    BbCheckUpdates->setObjectName("BbCheckUpdates");
-    PbDownload = new QProgressBar(GbUpdates);
-    PbDownload->setObjectName("PbDownload");
+    CbAutoCheckUpdates = NewNamed<QCheckBox>("CbAutoCheckUpdates", GbUpdates);
+    BbCheckUpdates = NewNamed<QPushButton>("BbCheckUpdates", GbUpdates);
+    PbDownload = NewNamed<QProgressBar>("PbDownload", GbUpdates);
     PbDownload->setRange(0, ProgressSteps);
     PbDownload->setTextVisible(false);
     PbDownload->setVisible(false);
@@ -123,13 +116,10 @@ TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TP
     updates->addWidget(BbCheckUpdates, 0, Qt::AlignLeft);
     updates->addWidget(PbDownload);
 
-    OKBtn = new QPushButton(this);
-    OKBtn->setObjectName("OKBtn");
+    OKBtn = NewNamed<QPushButton>("OKBtn", this);
     OKBtn->setDefault(true);
-    BbContact = new QPushButton(this);
-    BbContact->setObjectName("BbContact");
-    BitBtn2 = new QPushButton(this);
-    BitBtn2->setObjectName("BitBtn2");
+    BbContact = NewNamed<QPushButton>("BbContact", this);
+    BitBtn2 = NewNamed<QPushButton>("BitBtn2", this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BitBtn2);
     buttons->addWidget(BbContact);
@@ -378,28 +368,21 @@ TFmReleaseNotes::TFmReleaseNotes(const QString& release, const QString& notes, Q
     setWindowTitle("Release Notes");
     setModal(true);
     resize(472, 600);
-    LbReleaseNoMessage = new QLabel("Release " + release + " available. " + "Download now?", this);
-    LbReleaseNoMessage->setObjectName("LbReleaseNoMessage");
-    ReReadme = new QPlainTextEdit(this);
-    ReReadme->setObjectName("ReReadme");
+    LbReleaseNoMessage =
+        NewNamed<QLabel>("LbReleaseNoMessage", "Release " + release + " available. " + "Download now?", this);
+    ReReadme = NewNamed<QPlainTextEdit>("ReReadme", this);
     ReReadme->setReadOnly(true);
     ReReadme->setPlainText(notes);
     QPalette cream = ReReadme->palette();
     cream.setColor(QPalette::Base, QColor(255, 251, 240));
     ReReadme->setPalette(cream);
-    BitBtn1 = new QPushButton("Yes", this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn2 = new QPushButton("No", this);
-    BitBtn2->setObjectName("BitBtn2");
+    BitBtn1 = NewNamed<QPushButton>("BitBtn1", "Yes", this);
+    BitBtn2 = NewNamed<QPushButton>("BitBtn2", "No", this);
     BitBtn2->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LbReleaseNoMessage);
     layout->addWidget(ReReadme, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(RightAlignedRow({BitBtn1, BitBtn2}));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -421,8 +404,7 @@ TContact::TContact(const SettingsStore& settings, CountrySetting region, const T
     Label2->setWordWrap(true);
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Label2->setMinimumWidth(200);
-    OKBtn = new QPushButton(Q(texts.txtOK.empty() ? std::string("OK") : texts.txtOK), this);
-    OKBtn->setObjectName("OKBtn");
+    OKBtn = NewNamed<QPushButton>("OKBtn", Q(texts.txtOK.empty() ? std::string("OK") : texts.txtOK), this);
     OKBtn->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label2, 1);

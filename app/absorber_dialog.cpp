@@ -9,6 +9,7 @@
 #include "app/swatch.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
 
 #include "engine/display_units.h"
@@ -56,29 +57,24 @@ TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TIn
     setObjectName("FmAbsorberProperties");
     setWindowTitle("Absorber Properties");
 
-    auto* properties = new QGroupBox("Properties", this);
-    properties->setObjectName("GbProperties");
+    auto* properties = NewNamed<QGroupBox>("GbProperties", "Properties", this);
     auto* grid = new QGridLayout(properties);
     LeName = AddLabelledEdit(grid, 0, 0, "LeName", "Name", properties);
     grid->addWidget(LeName, 0, 1, 1, 3);
     LeThickness = AddLabelledEdit(grid, 1, 0, "LeThickness", "Thickness", properties);
-    LBAbsorptionThicknessUnits = new QLabel("(mm)", properties);
-    LBAbsorptionThicknessUnits->setObjectName("LBAbsorptionThicknessUnits");
+    LBAbsorptionThicknessUnits = NewNamed<QLabel>("LBAbsorptionThicknessUnits", "(mm)", properties);
     grid->addWidget(LBAbsorptionThicknessUnits, 1, 2);
     LeDensity = AddLabelledEdit(grid, 2, 0, "LeDensity", "Density", properties);
-    LBAbsorptionDensityUnits = new QLabel("(kg/m3)", properties);
-    LBAbsorptionDensityUnits->setObjectName("LBAbsorptionDensityUnits");
+    LBAbsorptionDensityUnits = NewNamed<QLabel>("LBAbsorptionDensityUnits", "(kg/m3)", properties);
     grid->addWidget(LBAbsorptionDensityUnits, 2, 2);
     LeFlowResistivity = AddLabelledEdit(grid, 3, 0, "LeFlowResistivity", "Flow Resistivity", properties);
-    LBAbsorptionDampingUnits = new QLabel("(Pa.s/m2)", properties);
-    LBAbsorptionDampingUnits->setObjectName("LBAbsorptionDampingUnits");
+    LBAbsorptionDampingUnits = NewNamed<QLabel>("LBAbsorptionDampingUnits", "(Pa.s/m2)", properties);
     grid->addWidget(LBAbsorptionDampingUnits, 3, 2);
     LeColour = AddLabelledEdit(grid, 4, 0, "LeColour", "Colour", properties);
     auto* colourRow = new QHBoxLayout;
     auto* swatch = new TSwatch("PnColour", properties);
     PnColour = swatch;
-    SbEdit = new QToolButton(properties);
-    SbEdit->setObjectName("SbEdit");
+    SbEdit = NewNamed<QToolButton>("SbEdit", properties);
     SbEdit->setText(QString::fromUtf8("\u2026"));
     colourRow->addWidget(swatch);
     colourRow->addWidget(SbEdit);
@@ -88,8 +84,7 @@ TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TIn
         field->setMaximumWidth(90);
     grid->setColumnStretch(3, 1);
 
-    auto* estimator = new QGroupBox("Flow Resistivity Estimator", this);
-    estimator->setObjectName("GbRFCalc");
+    auto* estimator = NewNamed<QGroupBox>("GbRFCalc", "Flow Resistivity Estimator", this);
     auto* estimatorGrid = new QGridLayout(estimator);
     RgFibreType = new TRadioGroup("RgFibreType", 1, estimator);
     RgFibreType->setTitle("Fibre Type");
@@ -104,20 +99,13 @@ TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TIn
     LeFlowResistivityCalculator->setText("100");
     for (QLineEdit* field : {LeDensityCalculator, LeFlowResistivityCalculator})
         field->setMaximumWidth(90);
-    BbCalculate = new QPushButton("Calculate", estimator);
-    BbCalculate->setObjectName("BbCalculate");
+    BbCalculate = NewNamed<QPushButton>("BbCalculate", "Calculate", estimator);
     estimatorGrid->addWidget(BbCalculate, 2, 2, Qt::AlignLeft);
     estimatorGrid->setColumnStretch(3, 1);
 
     const TClosingButtons buttons = MakeCheckedClosingButtons(
         this, [this] { BbCloseClick(); }, "BbClose", "BbCancel", "&Close", "Cancel");
-    BbClose = buttons.Accept;
-    BbCancel = buttons.Reject;
-
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(properties);
-    column->addWidget(estimator);
-    column->addLayout(buttons.Row);
+    StackAboveClosingButtons(this, {properties, estimator}, buttons, BbClose, BbCancel);
 
     connect(BbCalculate, &QPushButton::clicked, this, [this] { BbCalculateClick(); });
     connect(SbEdit, &QToolButton::clicked, this, [this] { SbEditClick(); });

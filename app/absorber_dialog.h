@@ -23,9 +23,7 @@ class TRadioGroup;
 
 // Fibre types of the estimator, by item.
 namespace FibreType {
-constexpr int Fibreglass = 0;
-constexpr int MineralWool = 1;
-constexpr int Polyester = 2;
+enum : int { Fibreglass, MineralWool, Polyester };
 } // namespace FibreType
 
 // The flow resistivity (rayl/m) of a blanket of `fibreType` at `density` kg/m³:

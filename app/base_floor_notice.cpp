@@ -1,6 +1,9 @@
 #include "app/base_floor_notice.h"
 
+#include "app/controls.h"
+
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
 
 #include "engine/interface_texts.h"
@@ -20,31 +23,26 @@ TFMChangeBaseFloorType::TFMChangeBaseFloorType(SettingsStore& settings, const TI
 {
     setObjectName("FMChangeBaseFloorType");
     setWindowTitle(QApplication::applicationDisplayName());
-    LBChangeBaseFloorHeading = new QLabel(Q(t.txtBaseFloorTypeChanging), this);
-    LBChangeBaseFloorHeading->setObjectName("LBChangeBaseFloorHeading");
+    LBChangeBaseFloorHeading =
+        NewNamed<QLabel>("LBChangeBaseFloorHeading", Q(t.txtBaseFloorTypeChanging), this);
     QFont italic = LBChangeBaseFloorHeading->font();
     italic.setItalic(true);
     LBChangeBaseFloorHeading->setFont(italic);
-    LBChangeBaseFloorMessage = new QLabel(Q(t.txtChangingBaseFloorBetweenHeavyWeight), this);
-    LBChangeBaseFloorMessage->setObjectName("LBChangeBaseFloorMessage");
+    LBChangeBaseFloorMessage =
+        NewNamed<QLabel>("LBChangeBaseFloorMessage", Q(t.txtChangingBaseFloorBetweenHeavyWeight), this);
     LBChangeBaseFloorMessage->setWordWrap(true);
     LBChangeBaseFloorMessage->setMinimumWidth(300);
-    CBAlwaysShow = new QCheckBox(Q(t.txtAlwaysShowMessage), this);
-    CBAlwaysShow->setObjectName("CBAlwaysShow");
+    CBAlwaysShow = NewNamed<QCheckBox>("CBAlwaysShow", Q(t.txtAlwaysShowMessage), this);
     CBAlwaysShow->setChecked(true);
-    BTOk = new QPushButton(Q(t.txtOK), this);
-    BTOk->setObjectName("BTOk");
+    BTOk = NewNamed<QPushButton>("BTOk", Q(t.txtOK), this);
     BTOk->setDefault(true);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BTOk);
     auto* column = new QVBoxLayout(this);
     column->addWidget(LBChangeBaseFloorHeading);
     column->addWidget(LBChangeBaseFloorMessage);
     column->addStretch();
     column->addWidget(CBAlwaysShow);
-    column->addLayout(buttons);
+    column->addLayout(RightAlignedRow({BTOk}));
 
     connect(CBAlwaysShow, &QCheckBox::clicked, this, [this] { CBAlwaysShowClick(); });
     connect(BTOk, &QPushButton::clicked, this, &QDialog::accept);

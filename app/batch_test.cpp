@@ -302,12 +302,7 @@ std::optional<int> RateReference(const spectrum& s, std::uint8_t ratingMode, int
         ThirdToOctaveLevel(s, octaves);
         double value = 0;
         bool inRange = true;
-        if (ratingMode == RatingModeNC)
-            NCRating(octaves, value, inRange);
-        else if (ratingMode == RatingModePNC)
-            PNCRating(octaves, value, inRange);
-        else
-            NRRating(octaves, value, inRange);
+        NoiseCriterionOf(ratingMode).Rating(octaves, value, inRange);
         return Nearest(value);
     }
     default:

@@ -8,6 +8,7 @@
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 
 #include "engine/engine_error.h"
 #include "engine/program_state.h"
@@ -24,8 +25,7 @@
 void TForm1::BuildBatchTestCommands()
 {
     if (auto* bar = findChild<QToolBar*>("ToolBar1")) {
-        SbReferenceTest = new QToolButton(bar);
-        SbReferenceTest->setObjectName("SbReferenceTest");
+        SbReferenceTest = NewNamed<QToolButton>("SbReferenceTest", bar);
         SbReferenceTest->setText("Batch test");
         SbReferenceTest->setToolTip("Compare the predictions of a folder of projects with their measurements");
         SbReferenceTestAction = bar->addWidget(SbReferenceTest);

@@ -5,6 +5,7 @@
 
 #include "app/batch_test.h"
 #include "app/comparison_chart.h"
+#include "widgets/named_widget.h"
 
 #include "engine/number_format.h"
 
@@ -29,12 +30,9 @@ TBatchTestPage::TBatchTestPage(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(2, 2, 2, 2);
     auto* labels = new QHBoxLayout;
-    LbNumber = new QLabel(this);
-    LbNumber->setObjectName("LbNumber");
-    LbMean = new QLabel(this);
-    LbMean->setObjectName("LbMean");
-    LbSigma = new QLabel(this);
-    LbSigma->setObjectName("LbSigma");
+    LbNumber = NewNamed<QLabel>("LbNumber", this);
+    LbMean = NewNamed<QLabel>("LbMean", this);
+    LbSigma = NewNamed<QLabel>("LbSigma", this);
     for (QLabel* label : {LbNumber, LbMean, LbSigma})
         labels->addWidget(label);
     labels->addStretch();

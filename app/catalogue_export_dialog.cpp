@@ -1,6 +1,7 @@
 #include "app/catalogue_export_dialog.h"
 
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 
 #include "engine/number_format.h"
 
@@ -27,8 +28,7 @@ const QString CatalogueProgram = QStringLiteral("Room Acoustics");
 
 QComboBox* ItemList(QWidget* parent, const char* name, std::span<const std::string_view> items, int selected)
 {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
+    auto* list = NewNamed<QComboBox>(name, parent);
     list->setEditable(true);
     // Typing never adds an item: a typed text that is no item selects none.
     list->setInsertPolicy(QComboBox::NoInsert);
@@ -69,58 +69,42 @@ TFmSONexport::TFmSONexport(QWidget* parent) : QDialog(parent)
                                                                                        : QString();
     };
 
-    LbTitle = new QLabel(CatalogueProgram + " datasheet", this);
-    LbTitle->setObjectName("LbTitle");
+    LbTitle = NewNamed<QLabel>("LbTitle", CatalogueProgram + " datasheet", this);
     QFont bold = LbTitle->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     LbTitle->setFont(bold);
 
-    LeDescriptor = new QLineEdit(this);
-    LeDescriptor->setObjectName("LeDescriptor");
+    LeDescriptor = NewNamed<QLineEdit>("LeDescriptor", this);
     LeDescriptor->setMinimumWidth(560);
     CbType = ItemList(this, "CbType", CatalogueTypeItems, 6);
     CbSubType = ItemList(this, "CbSubType", CatalogueSubTypeItems, 21);
-    LbType = new QLabel("Type", this);
-    LbType->setObjectName("LbType");
-    LbSubType = new QLabel("SubType", this);
-    LbSubType->setObjectName("LbSubType");
-    LbColour = new QLabel("Colour", this);
-    LbColour->setObjectName("LbColour");
-    PnColour = new QFrame(this);
-    PnColour->setObjectName("PnColour");
+    LbType = NewNamed<QLabel>("LbType", "Type", this);
+    LbSubType = NewNamed<QLabel>("LbSubType", "SubType", this);
+    LbColour = NewNamed<QLabel>("LbColour", "Colour", this);
+    PnColour = NewNamed<QFrame>("PnColour", this);
     PnColour->setFixedSize(40, 20);
     PnColour->setFrameShape(QFrame::Panel);
     PnColour->setFrameShadow(QFrame::Sunken);
     PnColour->setAutoFillBackground(true);
     PnColour->setStyleSheet("QFrame#PnColour { background: yellow; }");
-    LeMass = new QLineEdit(this);
-    LeMass->setObjectName("LeMass");
+    LeMass = NewNamed<QLineEdit>("LeMass", this);
     LeMass->setReadOnly(true);
-    LeThickness = new QLineEdit(this);
-    LeThickness->setObjectName("LeThickness");
+    LeThickness = NewNamed<QLineEdit>("LeThickness", this);
     LeThickness->setReadOnly(true);
     for (QLineEdit* e : {LeMass, LeThickness})
         e->setMaximumWidth(120);
-    CbLight = new QCheckBox("Light element", this);
-    CbLight->setObjectName("CbLight");
-    CbElastic = new QCheckBox("On elastic bands", this);
-    CbElastic->setObjectName("CbElastic");
-    CbDouble = new QCheckBox("Double wall", this);
-    CbDouble->setObjectName("CbDouble");
+    CbLight = NewNamed<QCheckBox>("CbLight", "Light element", this);
+    CbElastic = NewNamed<QCheckBox>("CbElastic", "On elastic bands", this);
+    CbDouble = NewNamed<QCheckBox>("CbDouble", "Double wall", this);
 
-    BbOK = new QPushButton("&Export to file", this);
-    BbOK->setObjectName("BbOK");
+    BbOK = NewNamed<QPushButton>("BbOK", "&Export to file", this);
     BbOK->setDefault(true);
-    BtXML = new QPushButton("Show XML", this);
-    BtXML->setObjectName("BtXML");
-    BbCancel = new QPushButton("Cancel", this);
-    BbCancel->setObjectName("BbCancel");
-    BbHelp = new QPushButton("&Help", this);
-    BbHelp->setObjectName("BbHelp");
+    BtXML = NewNamed<QPushButton>("BtXML", "Show XML", this);
+    BbCancel = NewNamed<QPushButton>("BbCancel", "Cancel", this);
+    BbHelp = NewNamed<QPushButton>("BbHelp", "&Help", this);
     BbHelp->setEnabled(false);
-    Memo2 = new QPlainTextEdit("Memo2", this);
-    Memo2->setObjectName("Memo2");
+    Memo2 = NewNamed<QPlainTextEdit>("Memo2", "Memo2", this);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo2->setMinimumHeight(220);

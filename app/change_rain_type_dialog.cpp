@@ -1,5 +1,6 @@
 #include "app/change_rain_type_dialog.h"
 
+#include "app/controls.h"
 #include "app/language_switch.h"
 #include "app/program_settings.h"
 
@@ -8,6 +9,7 @@
 #include "engine/number_format.h"
 #include "engine/rain_records.h"
 #include "engine/settings_store.h"
+#include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
 
 #include <QApplication>
@@ -35,32 +37,22 @@ TFmChangeRainType::TFmChangeRainType(SettingsStore& settings, const TInterfaceTe
     setModal(true);
     resize(481, 187);
 
-    ConfirmChangeRainTypeLabel = new QLabel(this);
-    ConfirmChangeRainTypeLabel->setObjectName("ConfirmChangeRainTypeLabel");
-    ConfirmChangeRainTypeLabel2 = new QLabel(this);
-    ConfirmChangeRainTypeLabel2->setObjectName("ConfirmChangeRainTypeLabel2");
+    ConfirmChangeRainTypeLabel = NewNamed<QLabel>("ConfirmChangeRainTypeLabel", this);
+    ConfirmChangeRainTypeLabel2 = NewNamed<QLabel>("ConfirmChangeRainTypeLabel2", this);
     ConfirmChangeRainTypeLabel2->setWordWrap(true);
-    AlwaysShowCheckBox = new QCheckBox(this);
-    AlwaysShowCheckBox->setObjectName("AlwaysShowCheckBox");
-    CheckBoxAdditionalNote = new QLabel(this);
-    CheckBoxAdditionalNote->setObjectName("CheckBoxAdditionalNote");
-    ChangeRainButton = new QPushButton("Change", this);
-    ChangeRainButton->setObjectName("ChangeRainButton");
+    AlwaysShowCheckBox = NewNamed<QCheckBox>("AlwaysShowCheckBox", this);
+    CheckBoxAdditionalNote = NewNamed<QLabel>("CheckBoxAdditionalNote", this);
+    ChangeRainButton = NewNamed<QPushButton>("ChangeRainButton", "Change", this);
     ChangeRainButton->setDefault(true);
-    DontChangeRainButton = new QPushButton("Do not change", this);
-    DontChangeRainButton->setObjectName("DontChangeRainButton");
+    DontChangeRainButton = NewNamed<QPushButton>("DontChangeRainButton", "Do not change", this);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ChangeRainButton);
-    buttons->addWidget(DontChangeRainButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ConfirmChangeRainTypeLabel);
     layout->addWidget(ConfirmChangeRainTypeLabel2);
     layout->addStretch();
     layout->addWidget(AlwaysShowCheckBox);
     layout->addWidget(CheckBoxAdditionalNote);
-    layout->addLayout(buttons);
+    layout->addLayout(RightAlignedRow({ChangeRainButton, DontChangeRainButton}));
 
     connect(ChangeRainButton, &QPushButton::clicked, this, [this] { ChangeRainButtonClick(); });
     connect(DontChangeRainButton, &QPushButton::clicked, this, [this] { DontChangeRainButtonClick(); });

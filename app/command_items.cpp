@@ -1,6 +1,7 @@
 // The main window's menu items and tool buttons: each named for its texts and run guarded.
 
 #include "app/main_window.h"
+#include "widgets/named_widget.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,8 +20,7 @@ QAction* TForm1::AddGuardedItem(QMenu* menu, const char* name, const QString& te
 QToolButton* TForm1::AddToolBarButton(QToolBar* bar, const char* name, const QString& text,
                                       const QString& tip, const std::function<void()>& handler)
 {
-    auto* button = new QToolButton(bar);
-    button->setObjectName(name);
+    auto* button = NewNamed<QToolButton>(name, bar);
     button->setText(text);
     button->setToolTip(tip);
     bar->addWidget(button);

@@ -1,5 +1,7 @@
 #include "app/controls.h"
 
+#include "widgets/named_widget.h"
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
@@ -11,11 +13,9 @@ TSpinButton::TSpinButton(const QString& name, QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* up = new QToolButton(this);
-    up->setObjectName(name + "Up");
+    auto* up = NewNamed<QToolButton>(name + "Up", this);
     up->setArrowType(Qt::UpArrow);
-    auto* down = new QToolButton(this);
-    down->setObjectName(name + "Down");
+    auto* down = NewNamed<QToolButton>(name + "Down", this);
     down->setArrowType(Qt::DownArrow);
     for (QToolButton* b : {up, down}) {
         b->setFixedSize(18, 12);
@@ -66,4 +66,13 @@ QBoxLayout* BoxLayoutWith(QWidget* root, QWidget* widget)
         if (layout->indexOf(widget) >= 0)
             return layout;
     return nullptr;
+}
+
+QHBoxLayout* RightAlignedRow(std::initializer_list<QWidget*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* button : buttons)
+        row->addWidget(button);
+    return row;
 }

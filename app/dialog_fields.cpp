@@ -2,7 +2,9 @@
 
 #include "app/material_value_checks.h"
 #include "app/message_box_notifier.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
@@ -11,6 +13,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -121,8 +124,7 @@ bool ShowRefusal(QWidget* dialog, const TFieldReader& reader)
 QLineEdit* AddLabelledEdit(QGridLayout* grid, int row, int column, const QString& name, const QString& label,
                            QWidget* parent)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+    auto* edit = NewNamed<QLineEdit>(name, parent);
     auto* caption = new QLabel(label, parent);
     caption->setBuddy(edit);
     grid->addWidget(caption, row, column);
@@ -138,4 +140,18 @@ QLabel* EditLabel(const QLineEdit* edit)
         if (label->buddy() == edit)
             return label;
     return nullptr;
+}
+
+void StackAboveClosingButtons(QDialog* dialog, std::initializer_list<QWidget*> parts,
+                              const TClosingButtons& closing, QPushButton*& accept, QPushButton*& reject,
+                              bool stretch)
+{
+    accept = closing.Accept;
+    reject = closing.Reject;
+    auto* column = new QVBoxLayout(dialog);
+    for (QWidget* part : parts)
+        column->addWidget(part);
+    if (stretch)
+        column->addStretch();
+    column->addLayout(closing.Row);
 }

@@ -7,12 +7,16 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
+class QDialog;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
+struct TClosingButtons;
 
 // Fixed notation with `precision` significant digits and `decimals` decimals, and the
 // general notation, with the decimal separator `separator` of the user's number format; a
@@ -76,3 +80,10 @@ QLineEdit* AddLabelledEdit(QGridLayout* grid, int row, int column, const QString
                            QWidget* parent);
 // The buddy label of a labelled edit; nullptr when it has none.
 QLabel* EditLabel(const QLineEdit* edit);
+
+// Lays `dialog` out as a column: `parts` one under the other and the row of the closing
+// buttons below them, at the bottom when `stretch` takes the free height between. The
+// buttons are stored in `accept` and `reject`.
+void StackAboveClosingButtons(QDialog* dialog, std::initializer_list<QWidget*> parts,
+                              const TClosingButtons& closing, QPushButton*& accept, QPushButton*& reject,
+                              bool stretch = false);

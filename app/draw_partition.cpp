@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/picture_window.h"
 #include "app/program_settings.h"
+#include "widgets/named_widget.h"
 
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
@@ -43,8 +44,7 @@ void TForm1::BuildPicture()
     PictureWindow = new TPictureWindow(Panel1);
     connect(PictureWindow, &TPictureWindow::PanelClicked, this,
             [this] { Guarded([this] { DrawPartition(); }); });
-    TimerRain = new QTimer(this);
-    TimerRain->setObjectName("TimerRain");
+    TimerRain = NewNamed<QTimer>("TimerRain", this);
     TimerRain->setInterval(FirstRainInterval);
     connect(TimerRain, &QTimer::timeout, this, [this] { Guarded([this] { TimerRainTimer(); }); });
 }

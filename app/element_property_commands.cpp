@@ -14,6 +14,7 @@
 #include "app/properties_grid.h"
 #include "app/texture_chooser.h"
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 
 #include "engine/interface_texts.h"
 #include "engine/settings_store.h"
@@ -72,8 +73,7 @@ void TForm1::BuildPropertyCommands()
     connect(PictureWindow, &TPictureWindow::PointerMoved, this,
             [this](QPoint position) { PictureWindowMouseMove(position); });
 
-    SbOrvelPosition = new QLabel("position", SbOrvel);
-    SbOrvelPosition->setObjectName("SbOrvelPosition");
+    SbOrvelPosition = NewNamed<QLabel>("SbOrvelPosition", "position", SbOrvel);
     SbOrvel->addPermanentWidget(SbOrvelPosition);
 
     auto copy = [this] { SbCopyDrawingClick(); };

@@ -3,6 +3,7 @@
 #include "app/facing_page.h"
 
 #include "app/page_controls.h"
+#include "widgets/named_widget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,13 +17,13 @@ TFacingPage::TFacingPage(QWidget* parent) : QWidget(parent)
     QWidget* page = this;
     setObjectName("FacingPage");
     auto* column = new QVBoxLayout(page);
-    GbPorousFacingMaterial = new QGroupBox("Porous Material properties", page);
-    GbPorousFacingMaterial->setObjectName("GbPorousFacingMaterial");
+    GbPorousFacingMaterial =
+        NewNamed<QGroupBox>("GbPorousFacingMaterial", "Porous Material properties", page);
     auto* grid = new QGridLayout(GbPorousFacingMaterial);
     LbFacingMaterial = NewNamed<QLabel>("LbFacingMaterial", "Porous material", GbPorousFacingMaterial);
     CbFacingMaterialNew = MakeList("CbFacingMaterialNew", GbPorousFacingMaterial);
-    CbFacingMaterial = new QCheckBox("Add to overall construction", GbPorousFacingMaterial);
-    CbFacingMaterial->setObjectName("CbFacingMaterial");
+    CbFacingMaterial =
+        NewNamed<QCheckBox>("CbFacingMaterial", "Add to overall construction", GbPorousFacingMaterial);
     LbAbsorberThickness = NewNamed<QLabel>("LbAbsorberThickness", "Thickness", GbPorousFacingMaterial);
     LbFacingThicknessValue = NewNamed<QLabel>("LbFacingThicknessValue", QString(), GbPorousFacingMaterial);
     grid->addWidget(LbFacingMaterial, 0, 0);

@@ -1,6 +1,7 @@
 #include "app/flanking_picture.h"
 
 #include "app/flanking_junction_drawing.h"
+#include "widgets/named_widget.h"
 
 #include "engine/flanking_limits.h"
 
@@ -17,13 +18,11 @@ TFmFlankingPicture::TFmFlankingPicture(QWidget* parent) : QDialog(parent)
     setObjectName("FmFlankingPicture");
     setWindowTitle("Flanking Construction");
     setModal(true);
-    ImFlankingPicture = new QLabel(this);
-    ImFlankingPicture->setObjectName("ImFlankingPicture");
+    ImFlankingPicture = NewNamed<QLabel>("ImFlankingPicture", this);
     ImFlankingPicture->setAlignment(Qt::AlignCenter);
     ImFlankingPicture->setWordWrap(true);
     ImFlankingPicture->setMinimumSize(PictureSize);
-    LbJunction = new QLabel(this);
-    LbJunction->setObjectName("LbJunction");
+    LbJunction = NewNamed<QLabel>("LbJunction", this);
     LbJunction->setAlignment(Qt::AlignCenter);
     LbJunction->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);

@@ -59,8 +59,7 @@ void Colour(QLabel* label, const QColor& colour)
 
 QLineEdit* MakeEdit(const QString& name, QWidget* parent)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+    auto* edit = NewNamed<QLineEdit>(name, parent);
     edit->setMaximumWidth(90);
     return edit;
 }
@@ -210,8 +209,7 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     auto* general = new QGridLayout;
     auto* nameLabel = NewNamed<QLabel>("LBFloorCoverName", this);
     nameLabel->setText("Name");
-    LEFloorCoverName = new QLineEdit(this);
-    LEFloorCoverName->setObjectName("LEFloorCoverName");
+    LEFloorCoverName = NewNamed<QLineEdit>("LEFloorCoverName", this);
     LEFloorCoverName->setMaxLength(80);
     LEFloorCoverName->setMinimumWidth(320);
     nameLabel->setBuddy(LEFloorCoverName);
@@ -235,8 +233,7 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     general->addWidget(LBFloorCoverGeneralHasUnderlay, 4, 0, 1, 3);
     general->setColumnStretch(1, 1);
 
-    PCFloorDetails = new QTabWidget(this);
-    PCFloorDetails->setObjectName("PCFloorDetails");
+    PCFloorDetails = NewNamed<QTabWidget>("PCFloorDetails", this);
 
     // The covering's page.
     FloorSurfaceTab = new QWidget;
@@ -268,8 +265,7 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     auto* underlay = new QVBoxLayout(UnderlayTab);
     auto* underlayRows = new QGridLayout;
     LBFloorCoverHasUnderlay = NewNamed<QLabel>("LBFloorCoverHasUnderlay", UnderlayTab);
-    CBFloorCoverHasUnderlay = new QComboBox(UnderlayTab);
-    CBFloorCoverHasUnderlay->setObjectName("CBFloorCoverHasUnderlay");
+    CBFloorCoverHasUnderlay = NewNamed<QComboBox>("CBFloorCoverHasUnderlay", UnderlayTab);
     CBFloorCoverHasUnderlay->addItems({"False", "True"});
     LBFloorCoverHasUnderlay->setBuddy(CBFloorCoverHasUnderlay);
     underlayRows->addWidget(LBFloorCoverHasUnderlay, 0, 0);

@@ -5,6 +5,7 @@
 #include "app/controls.h"
 #include "app/delta_l_chart.h"
 #include "app/page_controls.h"
+#include "widgets/named_widget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,8 +34,7 @@ TFloorCoveringPage::TFloorCoveringPage(QWidget* parent) : QGroupBox(parent)
     LBFloorCoverWarning = NewNamed<QLabel>("LBFloorCoverWarning", QString(), panel);
     LBFloorCoverWarning->setWordWrap(true);
     LBFloordeltaLn = NewNamed<QLabel>("LBFloordeltaLn", QString(), panel);
-    BBFloatingFloorProperties = new QToolButton(panel);
-    BBFloatingFloorProperties->setObjectName("BBFloatingFloorProperties");
+    BBFloatingFloorProperties = NewNamed<QToolButton>("BBFloatingFloorProperties", panel);
     BBFloatingFloorProperties->setText(QString::fromUtf8("\u2026"));
     CHBFloorCoverMeasured = NewNamed<QCheckBox>("CHBFloorCoverMeasured", QString(), panel);
     CHBFloorCoverMeasured->setChecked(true);
@@ -42,8 +42,7 @@ TFloorCoveringPage::TFloorCoveringPage(QWidget* parent) : QGroupBox(parent)
     CHBFloorCoverCalculated = NewNamed<QCheckBox>("CHBFloorCoverCalculated", QString(), panel);
     CHBFloorCoverCalculated->setChecked(false);
     LBCheckBoxFloorCoverCalculated = NewNamed<QLabel>("LBCheckBoxFloorCoverCalculated", "Calculated", panel);
-    ChartDeltaLn = new TDeltaLChart(panel);
-    ChartDeltaLn->setObjectName("ChartDeltaLn");
+    ChartDeltaLn = NewNamed<TDeltaLChart>("ChartDeltaLn", panel);
     ChartDeltaLn->ShowSeries(1, true);
     ChartDeltaLn->ShowSeries(2, false);
     RGTempImpact = new TRadioGroup("RGTempImpact", 2, panel);

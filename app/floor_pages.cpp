@@ -9,14 +9,15 @@
 #include "app/controls.h"
 #include "app/delta_l_chart.h"
 #include "app/frame_page.h"
-#include "app/main_window.h"
 #include "app/leak_page.h"
-#include "widgets/message_box.h"
-#include "widgets/qt_text.h"
+#include "app/main_window.h"
 #include "app/message_box_notifier.h"
 #include "app/page_controls.h"
 #include "app/program_settings.h"
 #include "app/rain_page.h"
+#include "widgets/message_box.h"
+#include "widgets/named_widget.h"
+#include "widgets/qt_text.h"
 
 #include "engine/calculation_core.h"
 #include "engine/display_units.h"
@@ -120,8 +121,7 @@ void TForm1::BuildFloorPages()
         f.RgCeilingFrame->SetItems(CeilingFrameItems(frame));
         f.RgCeilingFrame->SetItemIndex(0);
 
-        auto* group = new QGroupBox("Joist properties");
-        group->setObjectName("GbJoistProperties" + QString::number(frame));
+        auto* group = NewNamed<QGroupBox>("GbJoistProperties" + QString::number(frame), "Joist properties");
         GbJoistProperties[static_cast<std::size_t>(frame - 1)] = group;
         auto* grid = new QGridLayout(group);
         switch (frame) {
@@ -131,8 +131,7 @@ void TForm1::BuildFloorPages()
             EdFloorJoistDepth = NumberField("EdFloorJoistDepth", group, 70);
             Label45 = NewNamed<QLabel>("Label45", "(mm)", group);
             CheckBoxLinktoAirGap = NewNamed<QCheckBox>("CheckBoxLinktoAirGap", "Link joist depth to airgap", group);
-            FloorJoistButton = new QPushButton("Joist properties", group);
-            FloorJoistButton->setObjectName("FloorJoistButton");
+            FloorJoistButton = NewNamed<QPushButton>("FloorJoistButton", "Joist properties", group);
             // The joist's kind beside its button: a long name goes onto a second line
             // rather than under the button.
             LbFloorBeamType[0]->setWordWrap(true);
@@ -179,18 +178,15 @@ void TForm1::BuildFloorPages()
     }
 
     // The joist's section, chosen from a menu on the picture.
-    BbJoistPicture = new QToolButton(Panel1);
-    BbJoistPicture->setObjectName("BbJoistPicture");
+    BbJoistPicture = NewNamed<QToolButton>("BbJoistPicture", Panel1);
     BbJoistPicture->setText("Joist");
     BbJoistPicture->move(6, 6);
     BbJoistPicture->setVisible(false);
-    PoMnJoist = new QMenu(this);
-    PoMnJoist->setObjectName("PoMnJoist");
+    PoMnJoist = NewNamed<QMenu>("PoMnJoist", this);
     auto* shapes = new QActionGroup(PoMnJoist);
     shapes->setExclusive(true);
     auto addShape = [&](const char* name, const char* text) {
-        QAction* item = PoMnJoist->addAction(text);
-        item->setObjectName(name);
+        QAction* item = AddNamedAction(PoMnJoist, name, text);
         item->setCheckable(true);
         shapes->addAction(item);
         return item;

@@ -4,6 +4,7 @@
 
 #include "app/controls.h"
 #include "app/page_controls.h"
+#include "widgets/named_widget.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -40,8 +41,7 @@ TFramePage::TFramePage(int frame, QWidget* parent) : QWidget(parent)
     auto* left = new QVBoxLayout;
     row->addLayout(left, 0);
 
-    c.GbCavityParameters = new QGroupBox("Cavity Parameters", page);
-    c.GbCavityParameters->setObjectName("GbCavityParameters" + n);
+    c.GbCavityParameters = NewNamed<QGroupBox>("GbCavityParameters" + n, "Cavity Parameters", page);
     auto* grid = new QGridLayout(c.GbCavityParameters);
     c.LbAirgap = NewNamed<QLabel>("LbAirgap" + n, "Air gap", c.GbCavityParameters);
     c.EdFrameAirgap = NumberField("EdFrameAirgap" + n, c.GbCavityParameters, 70);
@@ -93,8 +93,7 @@ TFramePage::TFramePage(int frame, QWidget* parent) : QWidget(parent)
     grid->setColumnStretch(3, 1);
     left->addWidget(c.GbCavityParameters);
 
-    c.GbUnderlay = new QGroupBox("Underlay Parameters", page);
-    c.GbUnderlay->setObjectName("GbUnderlay" + n);
+    c.GbUnderlay = NewNamed<QGroupBox>("GbUnderlay" + n, "Underlay Parameters", page);
     auto* underlay = new QGridLayout(c.GbUnderlay);
     c.CbCoreType = MakeList("CbCoreType" + n, c.GbUnderlay);
     c.CbCoreType->setMinimumContentsLength(22);

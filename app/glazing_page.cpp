@@ -4,6 +4,7 @@
 
 #include "app/controls.h"
 #include "app/page_controls.h"
+#include "widgets/named_widget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,8 +29,7 @@ TGlazingPage::TGlazingPage(QWidget* parent) : QWidget(parent)
     QWidget* page = this;
     setObjectName("DoubleGlazingPage");
     auto* column = new QVBoxLayout(page);
-    TsGlazing = new QTabBar(page);
-    TsGlazing->setObjectName("TsGlazing");
+    TsGlazing = NewNamed<QTabBar>("TsGlazing", page);
     SetTag(TsGlazing, 5);
     TsGlazing->addTab("Single");
     TsGlazing->addTab("double");
@@ -86,8 +86,7 @@ TGlazingPage::TGlazingPage(QWidget* parent) : QWidget(parent)
             LbCavityAirgapUnits[g] = NewNamed<QLabel>(QString(), "(mm)", page);
             LbfoG[g] = NewNamed<QLabel>(i == 0 ? "LbfoGA" : "LbfoGB", "Hz", page);
             // Expert mode: the gap filled with argon in place of air.
-            auto* argon = new QCheckBox("Argon filled", page);
-            argon->setObjectName(i == 0 ? "CbArgon1" : "CbArgon2");
+            auto* argon = NewNamed<QCheckBox>(i == 0 ? "CbArgon1" : "CbArgon2", "Argon filled", page);
             CbArgon[g] = argon;
             grid->addWidget(LbCavityAirgap[g], row, 0, 1, 2);
             grid->addWidget(EdCavityAirgap[g], row, 2);

@@ -1,6 +1,7 @@
 #include "app/help_window.h"
 
 #include "app/help_topics.h"
+#include "widgets/named_widget.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -21,8 +22,7 @@ QString Q(std::string_view text)
 
 QToolButton* MakeButton(const QString& name, const QString& text, QStyle::StandardPixmap icon, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
+    auto* button = NewNamed<QToolButton>(name, parent);
     button->setText(text);
     button->setIcon(parent->style()->standardIcon(icon));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -60,14 +60,12 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     column->addLayout(buttons);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    LbTopics = new QListWidget(splitter);
-    LbTopics->setObjectName("LbTopics");
+    LbTopics = NewNamed<QListWidget>("LbTopics", splitter);
     for (const HelpPage& page : HelpPages()) {
         auto* item = new QListWidgetItem(Q(page.Title), LbTopics);
         item->setData(Qt::UserRole, Q(page.File));
     }
-    HelpText = new QTextBrowser(splitter);
-    HelpText->setObjectName("HelpText");
+    HelpText = NewNamed<QTextBrowser>("HelpText", splitter);
     // Addresses outside the help go to the desktop; the help's own links stay here.
     HelpText->setOpenExternalLinks(true);
     splitter->addWidget(LbTopics);

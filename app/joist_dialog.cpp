@@ -69,8 +69,7 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context,
     JoistTypeRadioGroup->setTitle("Type");
     JoistTypeRadioGroup->SetItems({"Automatic (Timber joists or ZGirt)", "Custom Joists"});
 
-    CustomJoistsGroupBox = new QGroupBox("Custom Joists", this);
-    CustomJoistsGroupBox->setObjectName("CustomJoistsGroupBox");
+    CustomJoistsGroupBox = NewNamed<QGroupBox>("CustomJoistsGroupBox", "Custom Joists", this);
     auto* custom = new QGridLayout(CustomJoistsGroupBox);
     std::tie(JoistDensityLabel, JoistDensityEdit, DensityUnitLabel) = AddNumberRow(
         custom, 0, CustomJoistsGroupBox, "JoistDensityLabel", "JoistDensityEdit", "DensityUnitLabel");
@@ -78,24 +77,22 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context,
         custom, 1, CustomJoistsGroupBox, "JoistYoungsLabel", "JoistYoungsEdit", "YoungsUnitLabel");
     std::tie(JoistDampingLabel, JoistDampingEdit, std::ignore) =
         AddNumberRow(custom, 2, CustomJoistsGroupBox, "JoistDampingLabel", "JoistDampingEdit", nullptr);
-    JoistDefaultButton = new QPushButton("Change to default", CustomJoistsGroupBox);
-    JoistDefaultButton->setObjectName("JoistDefaultButton");
+    JoistDefaultButton =
+        NewNamed<QPushButton>("JoistDefaultButton", "Change to default", CustomJoistsGroupBox);
     JoistDefaultLabel = NewNamed<QLabel>("JoistDefaultLabel", CustomJoistsGroupBox);
     JoistDefaultLabel->setText("The default joist type is timber.");
     custom->addWidget(JoistDefaultButton, 3, 0);
     custom->addWidget(JoistDefaultLabel, 3, 1, 1, 3);
     custom->setColumnStretch(3, 1);
 
-    JoistDimensionsGroupBox = new QGroupBox("Dimensions", this);
-    JoistDimensionsGroupBox->setObjectName("JoistDimensionsGroupBox");
+    JoistDimensionsGroupBox = NewNamed<QGroupBox>("JoistDimensionsGroupBox", "Dimensions", this);
     auto* dimensions = new QGridLayout(JoistDimensionsGroupBox);
     std::tie(JoistDepthLabel, JoistDepthEdit, Label42) =
         AddNumberRow(dimensions, 0, JoistDimensionsGroupBox, "JoistDepthLabel", "JoistDepthEdit", "Label42");
     std::tie(JoistWidthLabel, JoistWidthEdit, Label43) =
         AddNumberRow(dimensions, 1, JoistDimensionsGroupBox, "JoistWidthLabel", "JoistWidthEdit", "Label43");
     JoistLengthLabel = NewNamed<QLabel>("JoistLengthLabel", JoistDimensionsGroupBox);
-    BTBendingStiffness = new QPushButton(JoistDimensionsGroupBox);
-    BTBendingStiffness->setObjectName("BTBendingStiffness");
+    BTBendingStiffness = NewNamed<QPushButton>("BTBendingStiffness", JoistDimensionsGroupBox);
     LBBendingStiffness = NewNamed<QLabel>("LBBendingStiffness", JoistDimensionsGroupBox);
     Label1 = NewNamed<QLabel>("Label1", JoistDimensionsGroupBox);
     Label1->setText(QString::fromUtf8("N\u00B7m\u00B2"));
@@ -110,14 +107,8 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context,
 
     const TClosingButtons buttons =
         MakeCheckedClosingButtons(this, [this] { OKBtnClick(); }, "OKBtn", "CancelBtn", "OK", "Cancel");
-    OKBtn = buttons.Accept;
-    CancelBtn = buttons.Reject;
-
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(JoistTypeRadioGroup);
-    column->addWidget(CustomJoistsGroupBox);
-    column->addWidget(JoistDimensionsGroupBox);
-    column->addLayout(buttons.Row);
+    StackAboveClosingButtons(this, {JoistTypeRadioGroup, CustomJoistsGroupBox, JoistDimensionsGroupBox},
+                             buttons, OKBtn, CancelBtn);
 
     connect(JoistTypeRadioGroup, &TRadioGroup::ItemClicked, this,
             [this](int item) { JoistTypeRadioGroupClick(item); });

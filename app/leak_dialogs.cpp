@@ -5,11 +5,12 @@
 #include "app/material_value_checks.h"
 #include "app/element_dialog_texts.h"
 
-#include "engine/loaded_lists.h"
 #include "engine/display_units.h"
 #include "engine/input_ranges.h"
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
+#include "engine/loaded_lists.h"
+#include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
 
 #include <QComboBox>
@@ -86,18 +87,15 @@ TLeakDialog::TLeakDialog(LeakKind kind, std::function<std::uint8_t()> model, TDi
     else
         PositionGroup->SetItems({"Middle", "Edge"});
 
-    MechelBox = new QGroupBox("Mechel model properties", this);
-    MechelBox->setObjectName(names.MechelBox);
+    MechelBox = NewNamed<QGroupBox>(names.MechelBox, "Mechel model properties", this);
     auto* grid = new QGridLayout(MechelBox);
     SealedGroup = new TRadioGroup(names.Sealed, 2, MechelBox);
     SealedGroup->SetItems({"Sealed", "Unsealed"});
     grid->addWidget(SealedGroup, 0, 0, 1, 3);
     auto mass = [&](int row, const char* labelName, const char* editName, QLabel*& label, QLineEdit*& edit,
                     QLabel*& unit, const QString& caption) {
-        label = new QLabel(caption, MechelBox);
-        label->setObjectName(labelName);
-        edit = new QLineEdit(MechelBox);
-        edit->setObjectName(editName);
+        label = NewNamed<QLabel>(labelName, caption, MechelBox);
+        edit = NewNamed<QLineEdit>(editName, MechelBox);
         edit->setMaximumWidth(80);
         label->setBuddy(edit);
         unit = new QLabel(MechelBox);
@@ -107,10 +105,8 @@ TLeakDialog::TLeakDialog(LeakKind kind, std::function<std::uint8_t()> model, TDi
     };
     mass(1, "Massonelabel", "massoneedit", Massonelabel, massoneedit, MassOneUnit, "Mass side 1");
     mass(2, "Masstwolabel", "masstwoedit", Masstwolabel, masstwoedit, MassTwoUnit, "Mass side 2");
-    AbsorberCaption = new QLabel("Cavity absorption", MechelBox);
-    AbsorberCaption->setObjectName(names.AbsorberCaption);
-    AbsorberList = new QComboBox(MechelBox);
-    AbsorberList->setObjectName(names.Absorber);
+    AbsorberCaption = NewNamed<QLabel>(names.AbsorberCaption, "Cavity absorption", MechelBox);
+    AbsorberList = NewNamed<QComboBox>(names.Absorber, MechelBox);
     AbsorberList->setMinimumContentsLength(24);
     AbsorberList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     AbsorberCaption->setBuddy(AbsorberList);
@@ -118,15 +114,12 @@ TLeakDialog::TLeakDialog(LeakKind kind, std::function<std::uint8_t()> model, TDi
     grid->addWidget(AbsorberList, 4, 0, 1, 4);
     grid->setColumnStretch(3, 1);
 
-    SettingsButton = new QToolButton(this);
-    SettingsButton->setObjectName(names.Settings);
+    SettingsButton = NewNamed<QToolButton>(names.Settings, this);
     SettingsButton->setText(QString::fromUtf8("\u2699"));
     SettingsButton->setToolTip("Settings");
-    OkButton = new QPushButton("OK", this);
-    OkButton->setObjectName(names.Ok);
+    OkButton = NewNamed<QPushButton>(names.Ok, "OK", this);
     OkButton->setDefault(true);
-    CancelButton = new QPushButton("Cancel", this);
-    CancelButton->setObjectName(names.Cancel);
+    CancelButton = NewNamed<QPushButton>(names.Cancel, "Cancel", this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(SettingsButton);
     buttons->addStretch();

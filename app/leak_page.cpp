@@ -11,6 +11,7 @@
 #include "app/message_box_notifier.h"
 #include "app/page_controls.h"
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
 
 #include "engine/calculation_result.h"
@@ -43,8 +44,7 @@ constexpr double SmallestLeakDepth = 0.0001;
 
 QLineEdit* MakeLeakField(const QString& name, QWidget* parent)
 {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
+    auto* field = NewNamed<QLineEdit>(name, parent);
     // Wide enough for the longest value shown: four digits, the point and three decimals.
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000.000")) + 12);
     field->setAlignment(Qt::AlignRight);
@@ -85,8 +85,7 @@ void TLeakPage::Build(QWidget* window)
     setObjectName("PnLeak");
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    Leakpagecontrol = new QTabWidget(this);
-    Leakpagecontrol->setObjectName("Leakpagecontrol");
+    Leakpagecontrol = NewNamed<QTabWidget>("Leakpagecontrol", this);
     column->addWidget(Leakpagecontrol);
 
     // One page per leak kind: its dimensions, properties and the plot and leak-only boxes.
@@ -116,8 +115,7 @@ void TLeakPage::Build(QWidget* window)
         page->setObjectName(isSlit ? "Slitpage" : "Aperturepage");
         auto* pageRow = new QHBoxLayout(page);
         pageRow->setContentsMargins(4, 4, 4, 4);
-        auto* group = new QGroupBox("Dimensions", page);
-        group->setObjectName(isSlit ? "Slitgroupbox" : "Aperturegroupbox");
+        auto* group = NewNamed<QGroupBox>(isSlit ? "Slitgroupbox" : "Aperturegroupbox", "Dimensions", page);
         auto* fields = new QHBoxLayout(group);
         fields->setContentsMargins(6, 4, 6, 4);
         fields->setSpacing(4);
@@ -154,8 +152,7 @@ void TLeakPage::Build(QWidget* window)
         auto* commands = new QHBoxLayout;
         commands->addWidget(*parts.properties);
         if (isSlit) {
-            Slithelpspeedbutton = new QToolButton(page);
-            Slithelpspeedbutton->setObjectName("Slithelpspeedbutton");
+            Slithelpspeedbutton = NewNamed<QToolButton>("Slithelpspeedbutton", page);
             Slithelpspeedbutton->setText("?");
             Slithelpspeedbutton->setToolTip("Show slit position in wall");
             commands->addWidget(Slithelpspeedbutton);
@@ -190,8 +187,8 @@ void TLeakPage::AddLeakButtons(const std::array<QWidget*, 7>& pages,
 {
     for (std::size_t n = 0; n < SBSetLeakage.size(); ++n) {
         QWidget* page = pages[n];
-        auto* button = new QToolButton(page);
-        button->setObjectName(n == 0 ? QString("SbSetLeakage1") : "SBSetLeakage" + QString::number(n + 1));
+        auto* button = NewNamed<QToolButton>(
+            n == 0 ? QString("SbSetLeakage1") : "SBSetLeakage" + QString::number(n + 1), page);
         button->setText("Leak");
         button->setCheckable(true);
         button->setToolTip("Set leakage properties");

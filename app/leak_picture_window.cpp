@@ -1,6 +1,7 @@
 #include "app/leak_picture_window.h"
 
 #include "app/element_dialog_texts.h"
+#include "widgets/named_widget.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -21,8 +22,7 @@ constexpr double RecedeRise = 0.5;
 
 QLabel* RedLabel(const QString& name, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
+    auto* label = NewNamed<QLabel>(name, parent);
     label->setStyleSheet("color: #c00000;");
     return label;
 }

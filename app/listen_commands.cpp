@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/picture_window.h"
 #include "app/program_settings.h"
+#include "widgets/named_widget.h"
 
 #include "tools/auralisation_windows/audio_source_form.h"
 #include "tools/auralisation_windows/auralisation_devices.h"
@@ -36,8 +37,7 @@ bool ShowsImpactImages(CalcType kind)
 
 QWidget* ListenBox(const QString& name, TListenButton* button, QWidget* parent)
 {
-    auto* box = new QWidget(parent);
-    box->setObjectName(name);
+    auto* box = NewNamed<QWidget>(name, parent);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     button->setParent(box);
@@ -56,8 +56,7 @@ void TForm1::BuildListenButtons()
     audio_ListenFilteredBox = ListenBox("audio_ListenFilteredBox", BbListenToReceive, PictureWindow);
     for (QWidget* box : {audio_ShowSourcesBox, audio_ListenFilteredBox})
         box->setVisible(programSettings_.ShowAuralisationButtons);
-    AudioLevel = new QProgressBar(SbOrvel);
-    AudioLevel->setObjectName("AudioLevel");
+    AudioLevel = NewNamed<QProgressBar>("AudioLevel", SbOrvel);
     AudioLevel->setRange(0, 100);
     AudioLevel->setValue(0);
     AudioLevel->setTextVisible(false);

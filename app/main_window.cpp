@@ -3,26 +3,27 @@
 
 #include "app/construction_defaults.h"
 #include "app/controls.h"
-#include "app/floor_pages.h"
 #include "app/editor_window_texts.h"
 #include "app/facing_page.h"
+#include "app/floor_pages.h"
 #include "app/frame_page.h"
 #include "app/glazing_page.h"
 #include "app/language_switch.h"
 #include "app/leak_depth.h"
 #include "app/leak_page.h"
-#include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/page_controls.h"
 #include "app/panel_page.h"
 #include "app/picture_splitter.h"
 #include "app/program_settings.h"
-#include "app/rain_page.h"
 #include "app/qt_settings_store.h"
+#include "app/rain_page.h"
 #include "app/results_chart.h"
 #include "app/search_prompt.h"
 #include "app/tool_bar_pictures.h"
 #include "app/window_placement.h"
+#include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 
 #include "engine/calculation_core.h"
 #include "engine/display_units.h"
@@ -210,8 +211,7 @@ QWidget* TForm1::BuildResultsArea()
     ShAccuracy->setGeometry(PnSTC->width() - 16, 24, 12, 12);
     ShAccuracy->setFrameShape(QFrame::Box);
 
-    PcResults = new QTabWidget(area);
-    PcResults->setObjectName("PcResults");
+    PcResults = NewNamed<QTabWidget>("PcResults", area);
     PcResults->addTab(BuildGraphPage(), "Graph");
     PcResults->addTab(BuildTablePage(), "Table");
     PcResults->addTab(BuildDescriptionPage(), "Description");
@@ -219,14 +219,11 @@ QWidget* TForm1::BuildResultsArea()
     auto* header = new QWidget;
     header->setObjectName("TabSheet7");
     auto* form = new QFormLayout(header);
-    TxtJobNo = new QLineEdit(header);
-    TxtJobNo->setObjectName("TxtJobNo");
+    TxtJobNo = NewNamed<QLineEdit>("TxtJobNo", header);
     TxtJobNo->setMaxLength(7);
-    TxtJobName = new QLineEdit(header);
-    TxtJobName->setObjectName("TxtJobName");
+    TxtJobName = NewNamed<QLineEdit>("TxtJobName", header);
     TxtJobName->setMaxLength(20);
-    TxtInitials = new QLineEdit(header);
-    TxtInitials->setObjectName("TxtInitials");
+    TxtInitials = NewNamed<QLineEdit>("TxtInitials", header);
     TxtInitials->setMaxLength(24);
     form->addRow(NewNamed<QLabel>("JobNo", "Job No.", header), TxtJobNo);
     form->addRow(NewNamed<QLabel>("Label2", "Job Name", header), TxtJobName);
@@ -250,8 +247,7 @@ QWidget* TForm1::BuildResultsArea()
     connect(PcResults, &QTabWidget::currentChanged, this,
             [this](int page) { Panel5->setVisible(page != ResultsTablePage); });
 
-    GbCalcSettings = new QGroupBox("Calculation Settings", area);
-    GbCalcSettings->setObjectName("GbCalcSettings");
+    GbCalcSettings = NewNamed<QGroupBox>("GbCalcSettings", "Calculation Settings", area);
     GbCalcSettings->setFlat(true);
     auto* settingsRow = new QHBoxLayout(GbCalcSettings);
     settingsRow->setContentsMargins(0, 2, 0, 0);
@@ -266,13 +262,11 @@ QWidget* TForm1::BuildResultsArea()
             [this](int item) { Guarded([this, item] { RgEvaluationStandardClick(item); }); });
     settingsRow->addWidget(RgSoundField);
     // The angle a free field reaches the element at, from the normal.
-    PnIncAngle = new QWidget(GbCalcSettings);
-    PnIncAngle->setObjectName("PnIncAngle");
+    PnIncAngle = NewNamed<QWidget>("PnIncAngle", GbCalcSettings);
     auto* angleRow = new QHBoxLayout(PnIncAngle);
     angleRow->setContentsMargins(0, 0, 0, 0);
     angleRow->addWidget(NewNamed<QLabel>("LbIncAngle", "Incident angle (deg)", PnIncAngle));
-    SeIncidentAngle = new QSpinBox(PnIncAngle);
-    SeIncidentAngle->setObjectName("SeIncidentAngle");
+    SeIncidentAngle = NewNamed<QSpinBox>("SeIncidentAngle", PnIncAngle);
     SeIncidentAngle->setRange(0, MaximumIncidentAngle);
     angleRow->addWidget(SeIncidentAngle);
     angleRow->addStretch();
@@ -295,8 +289,7 @@ void TForm1::BuildWindow()
     // The picture above, the pages and results below; the user sets the picture's height.
     SpPicture = new TPictureSplitter(settings_, central);
     auto* pictureArea = new QWidget(SpPicture);
-    Panel1 = new QFrame(pictureArea);
-    Panel1->setObjectName("Panel1");
+    Panel1 = NewNamed<QFrame>("Panel1", pictureArea);
     Panel1->setFrameShape(QFrame::StyledPanel);
     // Low enough for a laptop screen with a taskbar; the splitter below gives the picture
     // more where the window has it, and the drawing scales to fit.
@@ -319,15 +312,13 @@ void TForm1::BuildWindow()
     auto* lower = new QHBoxLayout;
     auto* constructionColumn = new QVBoxLayout;
     constructionColumn->setSpacing(2);
-    TsPartitionType = new QTabBar(central);
-    TsPartitionType->setObjectName("TsPartitionType");
+    TsPartitionType = NewNamed<QTabBar>("TsPartitionType", central);
     for (const char* type : {"WALL", "CEILING", "FLOOR", "ROOF", "GLAZING"})
         TsPartitionType->addTab(type);
     TsPartitionType->setExpanding(false);
     constructionColumn->addWidget(TsPartitionType);
 
-    PcConstruction = new QTabWidget(central);
-    PcConstruction->setObjectName("PcConstruction");
+    PcConstruction = NewNamed<QTabWidget>("PcConstruction", central);
     // Built in the order of their tabs, as the texts and the tests find them.
     Pages[ConstructionPage::Panel1] = PanelPages[0] = new TPanelPage(1);
     Pages[ConstructionPage::Frame1] = FramePages[0] = new TFramePage(1);

@@ -92,26 +92,12 @@ void CopyMaterialIntoLayer(TPlate& layer, const TPlate& entry);
 
 // Pages of the construction page control, by their place in it.
 namespace ConstructionPage {
-constexpr int Panel1 = 0;
-constexpr int Frame1 = 1;
-constexpr int Panel2 = 2;
-constexpr int Frame2 = 3;
-constexpr int Panel3 = 4;
-constexpr int Glazing = 5;
-constexpr int Facing = 6;
-constexpr int Frame3 = 7;
-constexpr int Panel4 = 8;
-constexpr int Count = 9;
+enum : int { Panel1, Frame1, Panel2, Frame2, Panel3, Glazing, Facing, Frame3, Panel4, Count };
 } // namespace ConstructionPage
 
 // Construction types, by tab of the construction-type tab set.
 namespace PartitionType {
-constexpr int Wall = 0;
-constexpr int Ceiling = 1;
-constexpr int Floor = 2;
-constexpr int Roof = 3;
-constexpr int Glazing = 4;
-constexpr int Porous = 5;
+enum : int { Wall, Ceiling, Floor, Roof, Glazing, Porous };
 } // namespace PartitionType
 
 // The main window: construction-type tabs, the construction pages with their panels of
@@ -251,6 +237,8 @@ class TForm1 : public QMainWindow, private TPageHost {
     void SetComparison21Click();
     void SetCompClick();
     void SbSetComp2TableClick();
+    // Comparison k follows its table button: set or cleared, its tool-bar button with it.
+    void FollowComparisonTableButton(int k);
     void SbSetComparison1Click();
     void SbSetComparison2Click();
     void MiClearComparisonsClick();
@@ -625,7 +613,9 @@ class TForm1 : public QMainWindow, private TPageHost {
     template <typename T> T* NamedControl(const QString& name) { return qobject_cast<T*>(Named(name)); }
     std::map<QString, QObject*> namedControls_;
     void SetListColour(QComboBox* list, bool custom);
-    void FillLayerList(int panel, int layer, const std::function<bool(int)>& accept);
+    // Fills a layer's list with the entries `accept` takes and takes its first; the reset
+    // button of the panel's search is enabled while the list is `filtered`.
+    void FillLayerList(int panel, int layer, const std::function<bool(int)>& accept, bool filtered);
     QComboBox* LayerList(int panel, int layer) const;
     int ActivePanel() const;
     int ActiveLayer();

@@ -2,13 +2,14 @@
 
 #include "app/controls.h"
 #include "app/dialog_services.h"
+#include "app/language_switch.h"
 #include "app/layer_category.h"
 #include "app/layer_descriptions.h"
-#include "app/language_switch.h"
 #include "app/material_value_checks.h"
 #include "app/program_settings.h"
 #include "app/texture_chooser.h"
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
 
 #include "databases/windows/profile_pictures.h"
@@ -80,16 +81,14 @@ double Derived(double value)
 
 QLineEdit* Edit(const QString& name, QWidget* parent)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+    auto* edit = NewNamed<QLineEdit>(name, parent);
     edit->setMaximumWidth(110);
     return edit;
 }
 
 QLabel* Label(const QString& name, const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    auto* label = NewNamed<QLabel>(name, text, parent);
     return label;
 }
 
@@ -204,8 +203,7 @@ TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TM
     top->addWidget(StMaterialType, 1, 0, 1, 2);
     top->addWidget(LbRegions, 2, 0, 1, 2);
 
-    PcMaterial = new QTabWidget(this);
-    PcMaterial->setObjectName("PcMaterial");
+    PcMaterial = NewNamed<QTabWidget>("PcMaterial", this);
     SideATab = new QWidget;
     SideATab->setObjectName("SideATab");
     CoreTab = new QWidget;
@@ -223,13 +221,10 @@ TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TM
     BuildSideTab(SideBTab, SideB, Leaf2);
     BuildProfileTab();
 
-    BbOk = new QPushButton(this);
-    BbOk->setObjectName("BbOk");
+    BbOk = NewNamed<QPushButton>("BbOk", this);
     BbOk->setDefault(true);
-    BbHelp = new QPushButton(this);
-    BbHelp->setObjectName("BbHelp");
-    BbCancel = new QPushButton(this);
-    BbCancel->setObjectName("BbCancel");
+    BbHelp = NewNamed<QPushButton>("BbHelp", this);
+    BbCancel = NewNamed<QPushButton>("BbCancel", this);
     connect(BbOk, &QPushButton::clicked, this, &TFmMaterial::accept);
     connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(BbHelp, &QPushButton::clicked, this, [this] {
@@ -262,8 +257,7 @@ void TFmMaterial::BuildSideTab(QWidget* tab, Part part, SideControls& c)
     c.Density = AddEdit(grid, 1, "Le" + n + "Density", Q(t.txtUnitDensityBracketed), tab);
     c.SurfaceMass = Label("LbSurfaceMass" + QString(part == SideA ? "1" : "2"), QString(), tab);
     grid->addWidget(c.SurfaceMass, 2, 0, 1, 2);
-    c.CopyToOther = new QToolButton(tab);
-    c.CopyToOther->setObjectName(part == SideA ? "SBCopyToSideB" : "SBCopyToSideA");
+    c.CopyToOther = NewNamed<QToolButton>(part == SideA ? "SBCopyToSideB" : "SBCopyToSideA", tab);
     c.CopyToOther->setText(part == SideA ? "A → B" : "B → A");
     c.CopyToOther->setToolTip(part == SideA ? "copy panel 1 parameters to panel 2"
                                             : "copy panel 2 parameters to panel 1");
@@ -274,8 +268,7 @@ void TFmMaterial::BuildSideTab(QWidget* tab, Part part, SideControls& c)
         LbCategory = Label("LbCategory", QString(), tab);
         grid->addWidget(LbCategory, row++, 0, 1, 3);
     }
-    auto* advanced = new QGroupBox(tab);
-    advanced->setObjectName(part == SideA ? "GbLeaf1Advanced" : "GBSideBAdvanced");
+    auto* advanced = NewNamed<QGroupBox>(part == SideA ? "GbLeaf1Advanced" : "GBSideBAdvanced", tab);
     auto* a = new QGridLayout(advanced);
     c.Youngs = AddEdit(a, 0, "Le" + n + "Youngs", Q(t.txtUnitModulusBracketed), advanced);
     a->addWidget(Label(part == SideA ? "LBSideAFCM" : "LBSideBFCM", "fc.m", advanced), 1, 0);
@@ -311,8 +304,7 @@ void TFmMaterial::BuildColourRow(QWidget* tab, QGridLayout* grid, int row, Part 
     ColourBoxes[p] = new TColourBox(boxes[p], tab);
     ColourBoxes[p]->Clicked = [this, part] { ChoosePartColour(part); };
     line->addWidget(ColourBoxes[p]);
-    ShowColourNumberButtons[p] = new QToolButton(tab);
-    ShowColourNumberButtons[p]->setObjectName(toggles[p]);
+    ShowColourNumberButtons[p] = NewNamed<QToolButton>(toggles[p], tab);
     ShowColourNumberButtons[p]->setText("...");
     connect(ShowColourNumberButtons[p], &QToolButton::clicked, this, &TFmMaterial::ToggleColourNumbers);
     line->addWidget(ShowColourNumberButtons[p]);
@@ -322,8 +314,7 @@ void TFmMaterial::BuildColourRow(QWidget* tab, QGridLayout* grid, int row, Part 
     line->addWidget(ColourNumbers[p]);
     line->addStretch();
     grid->addLayout(line, row, 0, 1, 3);
-    TextureButtons[p] = new QPushButton(tab);
-    TextureButtons[p]->setObjectName(textures[p]);
+    TextureButtons[p] = NewNamed<QPushButton>(textures[p], tab);
     connect(TextureButtons[p], &QPushButton::clicked, this, [this, part] { ChoosePartTexture(part); });
     grid->addWidget(TextureButtons[p], row + 1, 0, Qt::AlignLeft);
 }
@@ -333,8 +324,7 @@ void TFmMaterial::BuildCoreTab()
     const TInterfaceTexts& t = texts_;
     auto* grid = new QGridLayout(CoreTab);
     auto* coreLabel = Label("LBCoreType", Q(t.txtCoreType), CoreTab);
-    CbCoreType = new QComboBox(CoreTab);
-    CbCoreType->setObjectName("CbCoreType");
+    CbCoreType = NewNamed<QComboBox>("CbCoreType", CoreTab);
     coreLabel->setBuddy(CbCoreType);
     grid->addWidget(coreLabel, 0, 0);
     grid->addWidget(CbCoreType, 0, 1, 1, 2);
@@ -342,8 +332,7 @@ void TFmMaterial::BuildCoreTab()
     LeCoreDensityProps = AddEdit(grid, 2, "LeCoreDensityProps", Q(t.txtUnitDensityBracketed), CoreTab);
     LbSurfaceMassCore = Label("LbSurfaceMassCore", QString(), CoreTab);
     grid->addWidget(LbSurfaceMassCore, 3, 0, 1, 3);
-    auto* advanced = new QGroupBox(CoreTab);
-    advanced->setObjectName("GBCoreAdvanced");
+    auto* advanced = NewNamed<QGroupBox>("GBCoreAdvanced", CoreTab);
     auto* a = new QGridLayout(advanced);
     LeCoreModulusProps = AddEdit(a, 0, "LeCoreModulusProps", Q(t.txtUnitCoreModulus), advanced);
     LeCoreEta = AddEdit(a, 1, "LeCoreEta", QString(), advanced);
@@ -384,8 +373,7 @@ void TFmMaterial::BuildProfileTab()
     LbProfileName = Label("LbProfileName", QString(), MaterialProfileTab);
     grid->addWidget(LbProfileName, 5, 0, 1, 3);
     auto* profileLabel = Label("LBMaterialProfileName", QString(), MaterialProfileTab);
-    CbProfile = new QComboBox(MaterialProfileTab);
-    CbProfile->setObjectName("CbProfile");
+    CbProfile = NewNamed<QComboBox>("CbProfile", MaterialProfileTab);
     CbProfile->setMaxVisibleItems(16);
     profileLabel->setBuddy(CbProfile);
     grid->addWidget(profileLabel, 6, 0);
@@ -398,8 +386,7 @@ void TFmMaterial::BuildProfileTab()
     grid->addWidget(EdFc1, 7, 1);
     grid->addWidget(Label("Lbfc2", "fc2 (Hz)", MaterialProfileTab), 8, 0);
     grid->addWidget(EdFc2, 8, 1);
-    PnLamWindle = new QWidget(MaterialProfileTab);
-    PnLamWindle->setObjectName("PnLamWindle");
+    PnLamWindle = NewNamed<QWidget>("PnLamWindle", MaterialProfileTab);
     auto* model = new QVBoxLayout(PnLamWindle);
     model->setContentsMargins(0, 0, 0, 0);
     LbLcLw = Label("LbLcLw", QString(), PnLamWindle);

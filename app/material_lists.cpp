@@ -386,7 +386,7 @@ void TForm1::CbFlooringlistexit()
     Calculate();
 }
 
-void TForm1::FillLayerList(int panel, int layer, const std::function<bool(int)>& accept)
+void TForm1::FillLayerList(int panel, int layer, const std::function<bool(int)>& accept, bool filtered)
 {
     QComboBox* list = LayerList(panel, layer);
     list->clear();
@@ -395,6 +395,8 @@ void TForm1::FillLayerList(int panel, int layer, const std::function<bool(int)>&
             AddEntry(list, Q(lists_.Materials[static_cast<std::size_t>(i)].Name), i,
                      lists_.Materials[static_cast<std::size_t>(i)].Custom);
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+    MaterialListExit(list);
+    PanelPages[static_cast<std::size_t>(panel - 1)]->BbResetSearch->setEnabled(filtered);
 }
 
 void TForm1::CbCategory11Change(QComboBox* categoryList)
@@ -405,13 +407,14 @@ void TForm1::CbCategory11Change(QComboBox* categoryList)
         return;
     CurrentPanel = panel;
     const int layer = ActiveLayer();
-    FillLayerList(panel, layer, [&](int i) {
-        const TPlate& m = lists_.Materials[static_cast<std::size_t>(i)];
-        const bool categoryMatches = category == 0 || static_cast<int>(m.Category) == category;
-        return categoryMatches && (layer == 1 || m.Sort == MatType::Isotropic);
-    });
-    MaterialListExit(LayerList(panel, layer));
-    PanelPages[static_cast<std::size_t>(panel - 1)]->BbResetSearch->setEnabled(true);
+    FillLayerList(
+        panel, layer,
+        [&](int i) {
+            const TPlate& m = lists_.Materials[static_cast<std::size_t>(i)];
+            const bool categoryMatches = category == 0 || static_cast<int>(m.Category) == category;
+            return categoryMatches && (layer == 1 || m.Sort == MatType::Isotropic);
+        },
+        true);
 }
 
 void TForm1::SearchLayerList(const QString& text)
@@ -422,11 +425,12 @@ void TForm1::SearchLayerList(const QString& text)
     SearchText = text.toStdString();
     const QString wanted = text.toUpper();
     const int layer = ActiveLayer();
-    FillLayerList(panel, layer, [&](int i) {
-        return Q(lists_.Materials[static_cast<std::size_t>(i)].Name).toUpper().contains(wanted);
-    });
-    MaterialListExit(LayerList(panel, layer));
-    PanelPages[static_cast<std::size_t>(panel - 1)]->BbResetSearch->setEnabled(true);
+    FillLayerList(
+        panel, layer,
+        [&](int i) {
+            return Q(lists_.Materials[static_cast<std::size_t>(i)].Name).toUpper().contains(wanted);
+        },
+        true);
 }
 
 void TForm1::BbResetSearch1Click()
@@ -437,11 +441,12 @@ void TForm1::BbResetSearch1Click()
     const int layer = ActiveLayer();
     PanelPages[static_cast<std::size_t>(panel - 1)]->Layers[static_cast<std::size_t>(layer - 1)]
         .CbCategory->setCurrentIndex(0);
-    FillLayerList(panel, layer, [&](int i) {
-        return layer == 1 || lists_.Materials[static_cast<std::size_t>(i)].Sort == MatType::Isotropic;
-    });
-    MaterialListExit(LayerList(panel, layer));
-    PanelPages[static_cast<std::size_t>(panel - 1)]->BbResetSearch->setEnabled(false);
+    FillLayerList(
+        panel, layer,
+        [&](int i) {
+            return layer == 1 || lists_.Materials[static_cast<std::size_t>(i)].Sort == MatType::Isotropic;
+        },
+        false);
 }
 
 void TForm1::SearchAbsorberList(const QString& text)

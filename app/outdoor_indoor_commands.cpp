@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/program_settings.h"
 #include "app/window_text_applier.h"
+#include "widgets/named_widget.h"
 
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
 #include "reports/outdoor_indoor_report_page.h"
@@ -68,8 +69,7 @@ void TForm1::BuildOutdoorIndoorCalculator()
     // The calculators' menu stands before Help.
     auto* calculators = menuBar()->findChild<QMenu*>("Calculator1");
     if (!calculators) {
-        calculators = new QMenu("Calculators", menuBar());
-        calculators->setObjectName("Calculator1");
+        calculators = NewNamed<QMenu>("Calculator1", "Calculators", menuBar());
         QMenu* help = menuBar()->findChild<QMenu*>("Help1");
         menuBar()->insertMenu(help ? help->menuAction() : nullptr, calculators);
     }

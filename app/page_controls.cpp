@@ -1,4 +1,5 @@
 #include "app/page_controls.h"
+#include "widgets/named_widget.h"
 
 #include <QComboBox>
 #include <QToolButton>

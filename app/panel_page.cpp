@@ -5,6 +5,7 @@
 
 #include "app/controls.h"
 #include "app/page_controls.h"
+#include "widgets/named_widget.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -55,8 +56,7 @@ QWidget* TPanelPage::BuildLayerTab(int panel, int layer)
     c.EdThickness = NumberField("EdThickness" + pl, tab, 70);
     c.LbThicknessUnits = NewNamed<QLabel>(panel <= 3 ? "LbThicknessUnits" + pl : QString(), "(mm)", tab);
     c.LbNumLinings = NewNamed<QLabel>("LbNumLinings" + pl, "Number of linings", tab);
-    c.SeNumLinings = new QSpinBox(tab);
-    c.SeNumLinings->setObjectName("SeNumLinings" + pl);
+    c.SeNumLinings = NewNamed<QSpinBox>("SeNumLinings" + pl, tab);
     c.SeNumLinings->setAlignment(Qt::AlignCenter);
     // Panel 1 keeps at least one sheet in its first layer and at most four in layers 3 to 6.
     const int lowest = (panel == 1 && layer == 1) ? 1 : 0;
@@ -93,8 +93,7 @@ TPanelPage::TPanelPage(int panel, QWidget* parent) : QWidget(parent)
     setObjectName(pageNames[p]);
     auto* column = new QVBoxLayout(page);
 
-    PcPanelLayer = new QTabWidget(page);
-    PcPanelLayer->setObjectName(layerControlNames[p]);
+    PcPanelLayer = NewNamed<QTabWidget>(layerControlNames[p], page);
     for (int layer = 1; layer <= 6; ++layer)
         PcPanelLayer->addTab(BuildLayerTab(panel, layer), "Layer " + Num(layer));
     column->addWidget(PcPanelLayer);
@@ -123,8 +122,7 @@ TPanelPage::TPanelPage(int panel, QWidget* parent) : QWidget(parent)
         }
     column->addLayout(commands);
 
-    GbPanelProperties = new QGroupBox("Panel Properties", page);
-    GbPanelProperties->setObjectName("GbPanelProperties" + Num(panel));
+    GbPanelProperties = NewNamed<QGroupBox>("GbPanelProperties" + Num(panel), "Panel Properties", page);
     auto* properties = new QGridLayout(GbPanelProperties);
     LbSurfaceMass = NewNamed<QLabel>("LbSurfaceMass" + Num(panel), "Surface mass", GbPanelProperties);
     LbSurfaceMassValue = NewNamed<QLabel>("LbSurfaceMassValue" + Num(panel), QString(), GbPanelProperties);

@@ -51,8 +51,7 @@ TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpl
     setWindowTitle("Properties");
     setToolTip("Enter the test panel height and length");
 
-    auto* partitionGroup = new QGroupBox("Partition properties", this);
-    partitionGroup->setObjectName("GroupBox1");
+    auto* partitionGroup = NewNamed<QGroupBox>("GroupBox1", "Partition properties", this);
     auto* partitionGrid = new QGridLayout(partitionGroup);
     TxtHeight = NumberField("TxtHeight", partitionGroup, 80);
     TxtLength = NumberField("TxtLength", partitionGroup, 80);
@@ -68,8 +67,7 @@ TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpl
     partitionGrid->addWidget(Edgedampinglabel, 3, 0, 1, 4);
     partitionGrid->setColumnStretch(3, 1);
 
-    auto* floorGroup = new QGroupBox("Roof/floor properties", this);
-    floorGroup->setObjectName("GroupBox3");
+    auto* floorGroup = NewNamed<QGroupBox>("GroupBox3", "Roof/floor properties", this);
     auto* floorGrid = new QGridLayout(floorGroup);
     FloorwidthEdit = NumberField("FloorwidthEdit", floorGroup, 80);
     FloorlengthEdit = NumberField("FloorlengthEdit", floorGroup, 80);
@@ -79,8 +77,7 @@ TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpl
     AddRow(floorGrid, 1, NewNamed<QLabel>("Label9", "Length", floorGroup), FloorlengthEdit, lengthUnits_[3]);
     floorGrid->setColumnStretch(3, 1);
 
-    auto* roomGroup = new QGroupBox("Room properties", this);
-    roomGroup->setObjectName("GroupBox2");
+    auto* roomGroup = NewNamed<QGroupBox>("GroupBox2", "Room properties", this);
     auto* roomGrid = new QGridLayout(roomGroup);
     EdRoomVolume = NumberField("EdRoomVolume", roomGroup, 80);
     Label6 = NewNamed<QLabel>("Label6", QString(), roomGroup);
@@ -92,15 +89,7 @@ TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpl
 
     const TClosingButtons buttons =
         MakeCheckedClosingButtons(this, [this] { OKBtnClick(); }, "OKBtn", "BitBtn2", "OK", "Cancel");
-    OKBtn = buttons.Accept;
-    BitBtn2 = buttons.Reject;
-
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(partitionGroup);
-    column->addWidget(floorGroup);
-    column->addWidget(roomGroup);
-    column->addStretch();
-    column->addLayout(buttons.Row);
+    StackAboveClosingButtons(this, {partitionGroup, floorGroup, roomGroup}, buttons, OKBtn, BitBtn2, true);
 
     ApplyElementDialogTexts(this, texts_, options_);
     FormActivate();

@@ -7,14 +7,15 @@
 #include "app/floor_covering_page.h"
 #include "app/frame_page.h"
 #include "app/glazing_page.h"
-#include "app/main_window.h"
 #include "app/leak_page.h"
-#include "widgets/message_box.h"
+#include "app/main_window.h"
 #include "app/message_box_notifier.h"
 #include "app/panel_page.h"
 #include "app/program_settings.h"
 #include "app/results_chart.h"
 #include "app/results_tables.h"
+#include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 
 #include "engine/default_cavities.h"
 #include "engine/display_units.h"
@@ -92,8 +93,7 @@ void TForm1::BuildFileCommands(QMenu* file)
 {
     QAction* first = file->actions().isEmpty() ? nullptr : file->actions().front();
     auto add = [&](const char* name, const QString& text, const std::function<void()>& handler) {
-        auto* action = new QAction(text, file);
-        action->setObjectName(name);
+        auto* action = NewNamed<QAction>(name, text, file);
         file->insertAction(first, action);
         connect(action, &QAction::triggered, this, [this, handler] { Guarded(handler); });
         return action;
@@ -115,8 +115,7 @@ void TForm1::BuildFileCommands(QMenu* file)
     SbXMLWrite = AddToolBarButton(bar, "SbXMLWrite", "Save", "Save to file", [this] { SbXMLWriteClick(); });
 
     // The window sizes offered in expert mode.
-    RgScreenResolution = new TRadioGroup("Screen Resolution", 1, this);
-    RgScreenResolution->setObjectName("RgScreenResolution");
+    RgScreenResolution = NewNamed<TRadioGroup>("RgScreenResolution", "Screen Resolution", 1, this);
     RgScreenResolution->SetItems({"1366x768", "1366x800", "1440x900", "1680x1050"});
     RgScreenResolution->setVisible(false);
     connect(RgScreenResolution, &TRadioGroup::ItemClicked, this,

@@ -1,14 +1,15 @@
 #include "app/properties_grid.h"
 
 #include "app/controls.h"
+#include "app/language_switch.h"
 #include "app/layer_category.h"
 #include "app/layer_descriptions.h"
 #include "app/main_window.h"
-#include "app/language_switch.h"
 #include "app/material_value_checks.h"
 #include "app/program_settings.h"
 #include "app/texture_chooser.h"
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
 
 #include "databases/windows/texture_painting.h"
@@ -100,15 +101,12 @@ TFmProperties::TFmProperties(TConstruction construction, const TLoadedLists& lis
 {
     setObjectName("FmProperties");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    TsMaterialType = new QTabBar(this);
-    TsMaterialType->setObjectName("TsMaterialType");
+    TsMaterialType = NewNamed<QTabBar>("TsMaterialType", this);
     TsMaterialType->setExpanding(false);
-    CbMaterialList = new QComboBox(this);
-    CbMaterialList->setObjectName("CbMaterialList");
+    CbMaterialList = NewNamed<QComboBox>("CbMaterialList", this);
     CbMaterialList->setEditable(true);
     CbMaterialList->setInsertPolicy(QComboBox::NoInsert);
-    SgProperties = new QTableWidget(Rows, 3, this);
-    SgProperties->setObjectName("SgProperties");
+    SgProperties = NewNamed<QTableWidget>("SgProperties", Rows, 3, this);
     SgProperties->horizontalHeader()->hide();
     SgProperties->verticalHeader()->hide();
     SgProperties->setItemDelegateForColumn(1, new SwatchDelegate(SgProperties));
@@ -127,23 +125,17 @@ TFmProperties::TFmProperties(TConstruction construction, const TLoadedLists& lis
     SbNumber = new TSpinButton("SbNumber", spinCell);
     spinLayout->addWidget(SbNumber);
     SgProperties->setCellWidget(LiningsRow, 2, spinCell);
-    BbClose = new QPushButton(this);
-    BbClose->setObjectName("BbClose");
+    BbClose = NewNamed<QPushButton>("BbClose", this);
     // Enter names a material in the list or ends a cell's edit; it never closes the grid.
     BbClose->setAutoDefault(false);
-    BbCancel = new QPushButton(this);
-    BbCancel->setObjectName("BbCancel");
+    BbCancel = NewNamed<QPushButton>("BbCancel", this);
     BbCancel->setAutoDefault(false);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BbClose);
-    buttons->addWidget(BbCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TsMaterialType);
     layout->addWidget(CbMaterialList);
     layout->addWidget(SgProperties);
-    layout->addLayout(buttons);
+    layout->addLayout(RightAlignedRow({BbClose, BbCancel}));
 
     connect(BbClose, &QPushButton::clicked, this, &TFmProperties::accept);
     connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -7,10 +7,11 @@
 #include "app/change_rain_type_dialog.h"
 #include "app/controls.h"
 #include "app/floor_pages.h"
-#include "widgets/message_box.h"
-#include "widgets/qt_text.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
+#include "widgets/message_box.h"
+#include "widgets/named_widget.h"
+#include "widgets/qt_text.h"
 
 #include "engine/construction.h"
 #include "engine/display_units.h"
@@ -51,8 +52,7 @@ TRainPage::TRainPage(TConstruction& construction, const TDisplayUnits& units, TI
     setObjectName("PnRain");
     auto* column = new QVBoxLayout(this);
 
-    GbRain = new QGroupBox(this);
-    GbRain->setObjectName("GbRain");
+    GbRain = NewNamed<QGroupBox>("GbRain", this);
     auto* type = new QVBoxLayout(GbRain);
     RainTypeLabel = NewNamed<QLabel>("RainTypeLabel", QString(), GbRain);
     type->addWidget(RainTypeLabel);
@@ -60,8 +60,7 @@ TRainPage::TRainPage(TConstruction& construction, const TDisplayUnits& units, TI
 
     auto* rate = new QHBoxLayout;
     RainLabel = NewNamed<QLabel>("RainLabel", "Rainfall rate", this);
-    RainRateEdit = new QLineEdit(this);
-    RainRateEdit->setObjectName("RainRateEdit");
+    RainRateEdit = NewNamed<QLineEdit>("RainRateEdit", this);
     RainRateEdit->setMaximumWidth(60);
     RainRateEdit->setAlignment(Qt::AlignRight);
     ShowValue(RainRateEdit, "40");
@@ -82,8 +81,7 @@ TRainPage::TRainPage(TConstruction& construction, const TDisplayUnits& units, TI
     LBISORainArea = NewNamed<QLabel>("LBISORainArea", QString(), this);
     column->addWidget(LBISORainArea);
 
-    ChangeRainTypeButton = new QPushButton("Change rain type", this);
-    ChangeRainTypeButton->setObjectName("ChangeRainTypeButton");
+    ChangeRainTypeButton = NewNamed<QPushButton>("ChangeRainTypeButton", "Change rain type", this);
     column->addWidget(ChangeRainTypeButton);
     column->addStretch();
     setVisible(false);

@@ -20,6 +20,7 @@
 #include "reports/report_output.h"
 
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
@@ -127,8 +128,7 @@ void TForm1::BuildReportCommands()
 
     if (auto* file = findChild<QMenu*>("File2")) {
         auto add = [&](const char* name, const QString& text, QAction* before, void (TForm1::*handler)()) {
-            auto* action = new QAction(text, file);
-            action->setObjectName(name);
+            auto* action = NewNamed<QAction>(name, text, file);
             file->insertAction(before, action);
             connect(action, &QAction::triggered, this,
                     [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });

@@ -1,4 +1,5 @@
 #include "app/results_chart.h"
+#include "widgets/named_widget.h"
 
 #include <QBrush>
 #include <QCategoryAxis>
@@ -468,8 +469,7 @@ QPixmap TResultsChart::Picture(const QString& title)
 void TResultsChart::AddControl(QWidget* control)
 {
     if (!controls_) {
-        controls_ = new QWidget(this);
-        controls_->setObjectName("ChartControls");
+        controls_ = NewNamed<QWidget>("ChartControls", this);
         auto* row = new QHBoxLayout(controls_);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(ControlsRowSpacing);

@@ -4,12 +4,13 @@
 // clicked.
 
 #include "app/controls.h"
-#include "app/main_window.h"
 #include "app/leak_page.h"
+#include "app/main_window.h"
 #include "app/program_settings.h"
 #include "app/reference_spectra.h"
 #include "app/results_chart.h"
 #include "app/results_tables.h"
+#include "widgets/named_widget.h"
 
 #include "engine/calculation_core.h"
 #include "engine/calculation_kinds.h"
@@ -142,13 +143,11 @@ QWidget* TForm1::BuildGraphPage()
     Chart1->setMinimumHeight(260);
     layout->addWidget(Chart1);
 
-    CBAutoscale = new QCheckBox("autoscale");
-    CBAutoscale->setObjectName("CBAutoscale");
+    CBAutoscale = NewNamed<QCheckBox>("CBAutoscale", "autoscale");
     CBAutoscale->setToolTip("autoscale TL axis");
     CBAutoscale->setChecked(true);
     Chart1->AddControl(CBAutoscale);
-    CbFlankingLimit = new QCheckBox("Show flanking limit");
-    CbFlankingLimit->setObjectName("CbFlankingLimit");
+    CbFlankingLimit = NewNamed<QCheckBox>("CbFlankingLimit", "Show flanking limit");
     CbFlankingLimit->setChecked(true);
     Chart1->AddControl(CbFlankingLimit);
 
@@ -165,8 +164,7 @@ QWidget* TForm1::BuildTableButtons()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto toggle = [&](const char* name, const QString& text, const QString& hint) {
-        auto* b = new QToolButton(row);
-        b->setObjectName(name);
+        auto* b = NewNamed<QToolButton>(name, row);
         b->setText(text);
         b->setToolTip(hint);
         b->setCheckable(true);
@@ -345,16 +343,9 @@ void TForm1::PlotResults()
         double rating = 0;
         bool inRange = true;
         OctSpectrum curve{};
-        if (r.RatingMode == RatingModeNC) {
-            NCRating(r.OctaveResult, rating, inRange);
-            NCCurve(rating, curve);
-        } else if (r.RatingMode == RatingModePNC) {
-            PNCRating(r.OctaveResult, rating, inRange);
-            PNCCurve(rating, curve);
-        } else {
-            NRRating(r.OctaveResult, rating, inRange);
-            NRCurve(rating, curve);
-        }
+        const TNoiseCriterion& criterion = NoiseCriterionOf(r.RatingMode);
+        criterion.Rating(r.OctaveResult, rating, inRange);
+        criterion.Curve(rating, curve);
         // Octaves 63 Hz (index 2) to 4 kHz (index 8) at positions 2, 5, .., 20.
         for (int j = 0; j < 7; ++j)
             plot.Add(RatingContour, 3 * j + 2, curve[static_cast<std::size_t>(j + 2)]);
@@ -503,12 +494,7 @@ void TForm1::SetUpReferenceSpectra()
                 ThirdToOctaveLevel(s, octaves);
                 double value = 0;
                 bool inRange = true;
-                if (mode == RatingModeNC)
-                    NCRating(octaves, value, inRange);
-                else if (mode == RatingModePNC)
-                    PNCRating(octaves, value, inRange);
-                else
-                    NRRating(octaves, value, inRange);
+                NoiseCriterionOf(mode).Rating(octaves, value, inRange);
                 referenceSpectra_.ReferenceRating = Nearest(value);
             }
             break;
@@ -640,26 +626,26 @@ void TForm1::SetComparison21Click()
     SbSetComp2TableClick();
 }
 
+void TForm1::FollowComparisonTableButton(int k)
+{
+    bool& set = referenceSpectra_.ComparisonSet[static_cast<std::size_t>(k - 1)];
+    set = IsDown(k == 1 ? SbSetComp1Table : SbSetComp2Table);
+    if (set)
+        SetComparison(k);
+    else
+        ClearComparisons(k);
+    SetDown(k == 1 ? SbSetComparison1 : SbSetComparison2, set);
+    Calculate();
+}
+
 void TForm1::SetCompClick()
 {
-    referenceSpectra_.ComparisonSet[0] = IsDown(SbSetComp1Table);
-    if (referenceSpectra_.ComparisonSet[0])
-        SetComparison(1);
-    else
-        ClearComparisons(1);
-    SetDown(SbSetComparison1, referenceSpectra_.ComparisonSet[0]);
-    Calculate();
+    FollowComparisonTableButton(1);
 }
 
 void TForm1::SbSetComp2TableClick()
 {
-    referenceSpectra_.ComparisonSet[1] = IsDown(SbSetComp2Table);
-    if (referenceSpectra_.ComparisonSet[1])
-        SetComparison(2);
-    else
-        ClearComparisons(2);
-    SetDown(SbSetComparison2, referenceSpectra_.ComparisonSet[1]);
-    Calculate();
+    FollowComparisonTableButton(2);
 }
 
 void TForm1::SbSetComparison1Click()

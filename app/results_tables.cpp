@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/program_settings.h"
 #include "app/results_chart.h"
+#include "widgets/named_widget.h"
 
 #include "engine/calculation_core.h"
 #include "engine/display_units.h"
@@ -151,8 +152,7 @@ void OnClick(QWidget* control, const std::function<void()>& handler)
 
 QTableWidget* MakeGrid(const QString& name, int rows, int columns, QWidget* parent)
 {
-    auto* grid = new QTableWidget(rows, columns, parent);
-    grid->setObjectName(name);
+    auto* grid = NewNamed<QTableWidget>(name, rows, columns, parent);
     grid->horizontalHeader()->setVisible(false);
     grid->verticalHeader()->setVisible(false);
     grid->horizontalHeader()->setMinimumSectionSize(16);
@@ -182,8 +182,7 @@ QWidget* TForm1::BuildRatingRow(QWidget* parent)
 
     // The rating panel: the headline rating on the left, the adaptation terms, their
     // frequency range and the room-normalised levels placed where each rating puts them.
-    auto* panel = new QFrame(row);
-    panel->setObjectName("PnSTC");
+    auto* panel = NewNamed<QFrame>("PnSTC", row);
     panel->setAutoFillBackground(true);
     panel->setFixedSize(160, 78);
     QPalette palette = panel->palette();
@@ -192,8 +191,7 @@ QWidget* TForm1::BuildRatingRow(QWidget* parent)
     panel->setPalette(palette);
     PnSTC = panel;
     auto label = [panel](const char* name, int left, int top) {
-        auto* l = new QLabel(panel);
-        l->setObjectName(name);
+        auto* l = NewNamed<QLabel>(name, panel);
         l->move(left, top);
         return l;
     };
@@ -210,8 +208,7 @@ QWidget* TForm1::BuildRatingRow(QWidget* parent)
     LbDnTAtr = label("LbDnTAtr", 6, 61);
     for (QLabel* l : {LbCp, LbCtr, LbFreqRange, LbDntw, LbDnTAtr})
         l->setCursor(Qt::PointingHandCursor);
-    STC_Rw_ToggleButton = new QToolButton(panel);
-    STC_Rw_ToggleButton->setObjectName("STC_Rw_ToggleButton");
+    STC_Rw_ToggleButton = NewNamed<QToolButton>("STC_Rw_ToggleButton", panel);
     STC_Rw_ToggleButton->setText("\u21c4");
     STC_Rw_ToggleButton->setAutoRaise(true);
     STC_Rw_ToggleButton->setGeometry(140, 2, 18, 18);
@@ -226,11 +223,9 @@ QWidget* TForm1::BuildRatingRow(QWidget* parent)
         SetCell(OctTable, 0, c, FromStd(OctaveLabels[static_cast<std::size_t>(c + 2)]));
     layout->addWidget(OctTable, 1, Qt::AlignTop);
 
-    GbAccuracy = new QGroupBox("Accuracy", row);
-    GbAccuracy->setObjectName("GbAccuracy");
+    GbAccuracy = NewNamed<QGroupBox>("GbAccuracy", "Accuracy", row);
     auto* accuracy = new QVBoxLayout(GbAccuracy);
-    LbAccuracy = new QLabel(GbAccuracy);
-    LbAccuracy->setObjectName("LbAccuracy");
+    LbAccuracy = NewNamed<QLabel>("LbAccuracy", GbAccuracy);
     LbAccuracy->setWordWrap(true);
     accuracy->addWidget(LbAccuracy);
     GbAccuracy->setMaximumWidth(170);
@@ -253,8 +248,7 @@ QWidget* TForm1::BuildTablePage()
     auto* column = new QVBoxLayout(page);
     auto* buttons = new QHBoxLayout;
     auto tool = [page, buttons](const char* name, const QString& text) {
-        auto* b = new QToolButton(page);
-        b->setObjectName(name);
+        auto* b = NewNamed<QToolButton>(name, page);
         b->setText(text);
         buttons->addWidget(b);
         return b;
@@ -315,12 +309,10 @@ QWidget* TForm1::BuildTablePage()
 
 QWidget* TForm1::BuildSecondResultsTable(QWidget* parent)
 {
-    Panel5 = new QWidget(parent);
-    Panel5->setObjectName("Panel5");
+    Panel5 = NewNamed<QWidget>("Panel5", parent);
     auto* column = new QVBoxLayout(Panel5);
     column->setContentsMargins(0, 0, 0, 0);
-    LbResults = new QLabel("Results", Panel5);
-    LbResults->setObjectName("LbResults");
+    LbResults = NewNamed<QLabel>("LbResults", "Results", Panel5);
     column->addWidget(LbResults);
     ThirdOctaveTable2 = MakeGrid("ThirdOctaveTable2", RowCount, 5, Panel5);
     for (int c = 0; c < 5; ++c) {
@@ -347,8 +339,7 @@ QWidget* TForm1::BuildDescriptionPage()
     auto* page = new QWidget;
     page->setObjectName("TsDescription");
     auto* column = new QVBoxLayout(page);
-    MmDescription = new QPlainTextEdit(page);
-    MmDescription->setObjectName("MmDescription");
+    MmDescription = NewNamed<QPlainTextEdit>("MmDescription", page);
     column->addWidget(MmDescription);
     return page;
 }

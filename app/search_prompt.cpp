@@ -2,6 +2,7 @@
 
 #include "app/language_switch.h"
 #include "widgets/dialog_buttons.h"
+#include "widgets/named_widget.h"
 
 #include "engine/interface_texts.h"
 
@@ -16,10 +17,8 @@ TFmSearchString::TFmSearchString(const QString& text, const TInterfaceTexts& tex
     : QDialog(parent)
 {
     setObjectName("FmSearchString");
-    LbSearchString = new QLabel(this);
-    LbSearchString->setObjectName("LbSearchString");
-    EdSearchString = new QLineEdit(text, this);
-    EdSearchString->setObjectName("EdSearchString");
+    LbSearchString = NewNamed<QLabel>("LbSearchString", this);
+    EdSearchString = NewNamed<QLineEdit>("EdSearchString", text, this);
     EdSearchString->selectAll();
     LbSearchString->setBuddy(EdSearchString);
     const TClosingButtons buttons = MakeClosingButtons(this, "OKBtn", "CancelBtn");

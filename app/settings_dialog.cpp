@@ -2,11 +2,13 @@
 
 #include "app/controls.h"
 #include "app/dialog_fields.h"
+#include "app/dialog_services.h"
 #include "app/language_switch.h"
-#include "app/window_text_applier.h"
 #include "app/program_settings.h"
+#include "app/window_text_applier.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
 
 #include "engine/display_units.h"
@@ -57,20 +59,6 @@ QString ShowNumber(double value, char separator)
     return Q(FormatGeneral(value, 4, separator));
 }
 
-QColor FromColourNumber(std::int32_t number)
-{
-    const auto colour = static_cast<std::uint32_t>(number);
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
-
-std::int32_t ToColourNumber(const QColor& colour)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(colour.red()) |
-                                     (static_cast<std::uint32_t>(colour.green()) << 8) |
-                                     (static_cast<std::uint32_t>(colour.blue()) << 16));
-}
-
 QWidget* Page(const char* name)
 {
     auto* page = new QWidget;
@@ -90,19 +78,16 @@ void StackAtTop(QWidget* page, std::initializer_list<QWidget*> widgets)
 // A group box named `groupName` that holds one button, `button`, named `buttonName`.
 QGroupBox* ButtonGroup(QWidget* parent, const char* groupName, const char* buttonName, QPushButton*& button)
 {
-    auto* group = new QGroupBox(parent);
-    group->setObjectName(groupName);
+    auto* group = NewNamed<QGroupBox>(groupName, parent);
     auto* column = new QVBoxLayout(group);
-    button = new QPushButton(group);
-    button->setObjectName(buttonName);
+    button = NewNamed<QPushButton>(buttonName, group);
     column->addWidget(button);
     return group;
 }
 
 QCheckBox* CheckBox(const char* name, QWidget* parent)
 {
-    auto* box = new QCheckBox(parent);
-    box->setObjectName(name);
+    auto* box = NewNamed<QCheckBox>(name, parent);
     return box;
 }
 
@@ -118,8 +103,7 @@ TRadioGroup* RadioGroup(const char* name, int items, int columns, QWidget* paren
 
 QToolButton* ToolButton(const char* name, const QString& text, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
+    auto* button = NewNamed<QToolButton>(name, parent);
     button->setText(text);
     return button;
 }
@@ -133,12 +117,10 @@ TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& uni
     setObjectName("OrvelSettings");
     setModal(true);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
+    PageControl1 = NewNamed<QTabWidget>("PageControl1", this);
     auto* calculation = Page("Calculationsheet");
     auto* calculationLayout = new QVBoxLayout(calculation);
-    PageControl2 = new QTabWidget(calculation);
-    PageControl2->setObjectName("PageControl2");
+    PageControl2 = NewNamed<QTabWidget>("PageControl2", calculation);
     PageControl2->addTab(BuildPropertiesPage(), QString());
     PageControl2->addTab(BuildRoofPage(), QString());
     PageControl2->addTab(BuildLeaksPage(), QString());
@@ -155,8 +137,7 @@ TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& uni
         MakeCheckedClosingButtons(this, [this] { OKBtnClick(); }, "OKBtn", "Cancelbutton");
     OKBtn = buttons.Accept;
     Cancelbutton = buttons.Reject;
-    Applybutton = new QPushButton(this);
-    Applybutton->setObjectName("Applybutton");
+    Applybutton = NewNamed<QPushButton>("Applybutton", this);
     Applybutton->setEnabled(false);
     buttons.Row->addWidget(Applybutton);
 
@@ -197,15 +178,12 @@ QWidget* TOrvelSettings::BuildRoofPage()
     RainOutputRadioGroup = RadioGroup("RainOutputRadioGroup", 3, 1, page);
     RainEvaluationRadioGroup = RadioGroup("RainEvaluationRadioGroup", 4, 2, page);
     ISORainAreaRadioGroup = RadioGroup("ISORainAreaRadioGroup", 3, 1, page);
-    RainCustomAreaLabel = new QLabel(page);
-    RainCustomAreaLabel->setObjectName("RainCustomAreaLabel");
-    RainCustomAreaLabelEdit = new QLineEdit(page);
-    RainCustomAreaLabelEdit->setObjectName("RainCustomAreaLabelEdit");
+    RainCustomAreaLabel = NewNamed<QLabel>("RainCustomAreaLabel", page);
+    RainCustomAreaLabelEdit = NewNamed<QLineEdit>("RainCustomAreaLabelEdit", page);
     RainCustomAreaLabelEdit->setMaximumWidth(90);
     RainCustomAreaLabelEdit->setAlignment(Qt::AlignRight);
     // The custom area's caption, the edit's own label.
-    auto* areaCaption = new QLabel(QStringLiteral("Area"), page);
-    areaCaption->setObjectName("RainCustomAreaCaption");
+    auto* areaCaption = NewNamed<QLabel>("RainCustomAreaCaption", QStringLiteral("Area"), page);
     areaCaption->setBuddy(RainCustomAreaLabelEdit);
     auto* area = new QHBoxLayout;
     area->addWidget(areaCaption);
@@ -245,8 +223,7 @@ QWidget* TOrvelSettings::BuildUnitsPage()
 {
     QWidget* page = Page("Unitsheet");
     ChooseUnitsRadioGroup = RadioGroup("ChooseUnitsRadioGroup", 2, 1, page);
-    LbRestartmessage = new QLabel(page);
-    LbRestartmessage->setObjectName("LbRestartmessage");
+    LbRestartmessage = NewNamed<QLabel>("LbRestartmessage", page);
     LbRestartmessage->setWordWrap(true);
     StackAtTop(page, {ChooseUnitsRadioGroup, LbRestartmessage});
     return page;
@@ -256,10 +233,8 @@ QWidget* TOrvelSettings::BuildGeneralPage()
 {
     QWidget* page = Page("Generalsheet");
     auto* grid = new QGridLayout(page);
-    auto* companyLabel = new QLabel(page);
-    companyLabel->setObjectName("LbCompanyname");
-    EdCompanyname = new QLineEdit(page);
-    EdCompanyname->setObjectName("EdCompanyname");
+    auto* companyLabel = NewNamed<QLabel>("LbCompanyname", page);
+    EdCompanyname = NewNamed<QLineEdit>("EdCompanyname", page);
     EdCompanyname->setMaxLength(static_cast<int>(CompanyNameLength));
     companyLabel->setBuddy(EdCompanyname);
     auto* company = new QHBoxLayout;
@@ -272,8 +247,7 @@ QWidget* TOrvelSettings::BuildGeneralPage()
 
     grid->addWidget(ButtonGroup(page, "ChangeBackgroundGroupBox", "BackgroundButton", BackgroundButton), 1, 1);
 
-    auto* logo = new QGroupBox(page);
-    logo->setObjectName("CustomLogoGroupBox");
+    auto* logo = NewNamed<QGroupBox>("CustomLogoGroupBox", page);
     auto* logoLayout = new QVBoxLayout(logo);
     CbUseCustomLogo = CheckBox("CbUseCustomLogo", logo);
     CbUnicodePrinting = CheckBox("CbUnicodePrinting", logo);
@@ -305,15 +279,13 @@ QWidget* TOrvelSettings::BuildFlankingPage()
     auto* column = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
     CbShowFlanking = CheckBox("CbShowFlanking", page);
-    BbShow = new QPushButton(page);
-    BbShow->setObjectName("BbShow");
+    BbShow = NewNamed<QPushButton>("BbShow", page);
     top->addWidget(CbShowFlanking);
     top->addStretch();
     top->addWidget(BbShow);
     column->addLayout(top);
 
-    PcFlanking = new QTabWidget(page);
-    PcFlanking->setObjectName("PcFlanking");
+    PcFlanking = NewNamed<QTabWidget>("PcFlanking", page);
     QWidget* light = Page("TsLightWeight");
     RgFlankingLW = RadioGroup("RgFlankingLW", 5, 1, light);
     StackAtTop(light, {RgFlankingLW});
@@ -323,8 +295,7 @@ QWidget* TOrvelSettings::BuildFlankingPage()
 
     QWidget* custom = Page("TsCustom");
     auto* customLayout = new QHBoxLayout(custom);
-    SgFlankingTable = new QTableWidget(LastBand - FirstBand + 2, 2, custom);
-    SgFlankingTable->setObjectName("SgFlankingTable");
+    SgFlankingTable = NewNamed<QTableWidget>("SgFlankingTable", LastBand - FirstBand + 2, 2, custom);
     SgFlankingTable->horizontalHeader()->hide();
     SgFlankingTable->verticalHeader()->hide();
     SgFlankingTable->verticalHeader()->setDefaultSectionSize(20);
@@ -377,12 +348,11 @@ QWidget* TOrvelSettings::BuildMaterialsPage()
 {
     QWidget* page = Page("MaterialsSheet");
     auto* column = new QVBoxLayout(page);
-    auto group = [&](const char* groupName, const char* labelName, QToolButton*& button, const char* buttonName) {
-        auto* box = new QGroupBox(page);
-        box->setObjectName(groupName);
+    auto group = [&](const char* groupName, const char* labelName, QToolButton*& button,
+                     const char* buttonName) {
+        auto* box = NewNamed<QGroupBox>(groupName, page);
         auto* row = new QHBoxLayout(box);
-        auto* label = new QLabel(box);
-        label->setObjectName(labelName);
+        auto* label = NewNamed<QLabel>(labelName, box);
         button = ToolButton(buttonName, "...", box);
         row->addWidget(label, 1);
         row->addWidget(button);
@@ -527,7 +497,7 @@ void TOrvelSettings::ShowFlankingPath(int path)
 void TOrvelSettings::ShowBackground()
 {
     QPixmap swatch(16, 16);
-    swatch.fill(FromColourNumber(choices_.BackgroundColour));
+    swatch.fill(ColourFromNumber(choices_.BackgroundColour));
     BackgroundButton->setIcon(QIcon(swatch));
 }
 
@@ -569,8 +539,8 @@ void TOrvelSettings::BackgroundButtonClick()
 {
     if (!ChooseColour)
         return;
-    if (const auto chosen = ChooseColour(this, FromColourNumber(choices_.BackgroundColour))) {
-        choices_.BackgroundColour = ToColourNumber(*chosen);
+    if (const auto chosen = ChooseColour(this, ColourFromNumber(choices_.BackgroundColour))) {
+        choices_.BackgroundColour = NumberFromColour(*chosen);
         ShowBackground();
         EnableApplybutton();
     }

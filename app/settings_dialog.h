@@ -31,18 +31,10 @@ class TRadioGroup;
 
 // Pages of the outer and the inner page control, by their place.
 namespace SettingsPage {
-constexpr int Calculation = 0;
-constexpr int Units = 1;
-constexpr int General = 2;
-constexpr int Auralisation = 3;
-constexpr int Flanking = 4;
-constexpr int Materials = 5;
+enum : int { Calculation, Units, General, Auralisation, Flanking, Materials };
 } // namespace SettingsPage
 namespace CalculationPage {
-constexpr int Properties = 0;
-constexpr int Roof = 1;
-constexpr int Leaks = 2;
-constexpr int Evaluation = 3;
+enum : int { Properties, Roof, Leaks, Evaluation };
 } // namespace CalculationPage
 
 class TOrvelSettings : public QDialog {

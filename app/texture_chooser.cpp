@@ -1,5 +1,6 @@
 #include "app/texture_chooser.h"
 
+#include "app/controls.h"
 #include "app/language_switch.h"
 
 #include "databases/windows/texture_painting.h"
@@ -7,6 +8,7 @@
 #include "engine/interface_texts.h"
 
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 
 #include <QButtonGroup>
 #include <QColorDialog>
@@ -50,14 +52,13 @@ TFmTextureProperty::TFmTextureProperty(std::int32_t colour, std::int32_t texture
     : QDialog(parent), opened_(texture)
 {
     setObjectName("FmTextureProperty");
-    RgTexture = new QGroupBox(this);
-    RgTexture->setObjectName("RgTexture");
+    RgTexture = NewNamed<QGroupBox>("RgTexture", this);
     choices_ = new QButtonGroup(this);
     auto* grid = new QGridLayout(RgTexture);
     for (int n = 1; n <= 7; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        Items[i] = new QRadioButton(QString::number(n), RgTexture);
-        Items[i]->setObjectName("RgTextureItem" + QString::number(n));
+        Items[i] =
+            NewNamed<QRadioButton>("RgTextureItem" + QString::number(n), QString::number(n), RgTexture);
         choices_->addButton(Items[i], n);
         Pb[i] = new TTextureSampleBox(n, colour, RgTexture);
         connect(Pb[i], &TTextureSampleBox::clicked, this, [this, n] { ChooseTexture(n); });
@@ -67,20 +68,14 @@ TFmTextureProperty::TFmTextureProperty(std::int32_t colour, std::int32_t texture
     if (texture >= 1 && texture <= 7)
         Items[static_cast<std::size_t>(texture - 1)]->setChecked(true);
 
-    BbClose = new QPushButton(this);
-    BbClose->setObjectName("BbClose");
+    BbClose = NewNamed<QPushButton>("BbClose", this);
     BbClose->setDefault(true);
-    BbCancel = new QPushButton(this);
-    BbCancel->setObjectName("BbCancel");
+    BbCancel = NewNamed<QPushButton>("BbCancel", this);
     connect(BbClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BbClose);
-    buttons->addWidget(BbCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RgTexture);
-    layout->addLayout(buttons);
+    layout->addLayout(RightAlignedRow({BbClose, BbCancel}));
     SetLanguageWindowTexts(this, texts, options);
     setFixedSize(sizeHint());
 }

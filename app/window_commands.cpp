@@ -7,9 +7,10 @@
 #include "app/glazing_page.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
-#include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/settings_dialog.h"
+#include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 
 #include "engine/double_panel.h"
 #include "engine/engine_error.h"
@@ -57,8 +58,7 @@ void TForm1::BuildWindowCommands()
     Help2 = AddGuardedItem(help, "Help2", "Help", [this] { SbHelpClick(); });
     if (auto* bar = findChild<QToolBar*>("ToolBar1"))
         SbHelp = AddToolBarButton(bar, "SbHelp", "?", "Help", [this] { SbHelpClick(); });
-    BbHelpConnections = new QPushButton("Help", Pages[ConstructionPage::Frame1]);
-    BbHelpConnections->setObjectName("BbHelpConnections");
+    BbHelpConnections = NewNamed<QPushButton>("BbHelpConnections", "Help", Pages[ConstructionPage::Frame1]);
     // Under the resonance, in a row the page's leak button shares: the page stays low
     // enough for a laptop screen.
     if (QBoxLayout* under = LayoutHolding(Pages[ConstructionPage::Frame1], FramePages[0]->Lbfo)) {
@@ -73,8 +73,7 @@ void TForm1::BuildWindowCommands()
 
     // Printer set-up, in the File menu before Exit.
     if (auto* file = findChild<QMenu*>("File2")) {
-        MiPrinterSetup = new QAction("Printer Setup", file);
-        MiPrinterSetup->setObjectName("MiPrinterSetup");
+        MiPrinterSetup = NewNamed<QAction>("MiPrinterSetup", "Printer Setup", file);
         file->insertAction(Exit1, MiPrinterSetup);
         connect(MiPrinterSetup, &QAction::triggered, this,
                 [this] { Guarded([this] { MiPrinterSetupClick(); }); });
@@ -85,8 +84,7 @@ void TForm1::BuildWindowCommands()
     };
 
     // The periodic-stud model, offered in expert mode beside the calculation settings.
-    BtBrunskog = new QPushButton("Brunskog", GbCalcSettings);
-    BtBrunskog->setObjectName("BtBrunskog");
+    BtBrunskog = NewNamed<QPushButton>("BtBrunskog", "Brunskog", GbCalcSettings);
     BtBrunskog->setVisible(false);
     if (auto* row = qobject_cast<QBoxLayout*>(GbCalcSettings->layout())) {
         row->insertWidget(row->indexOf(CbFlankingLimit) + 1, BtBrunskog, 0, Qt::AlignTop);

@@ -581,17 +581,10 @@ class Calculation {
         case RatingModeNC:
         case RatingModePNC:
         case RatingModeNR: {
+            const TNoiseCriterion& criterion = NoiseCriterionOf(r.RatingMode);
+            r.RatingName = criterion.Name;
             double rating = 0;
-            if (r.RatingMode == RatingModeNC) {
-                r.RatingName = "NC";
-                NCRating(r.OctaveResult, rating, r.CriterionInRange);
-            } else if (r.RatingMode == RatingModePNC) {
-                r.RatingName = "PNC";
-                PNCRating(r.OctaveResult, rating, r.CriterionInRange);
-            } else {
-                r.RatingName = "NR";
-                NRRating(r.OctaveResult, rating, r.CriterionInRange);
-            }
+            criterion.Rating(r.OctaveResult, rating, r.CriterionInRange);
             r.RatingValue = Nearest(rating);
             break;
         }

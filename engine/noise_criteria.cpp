@@ -1,5 +1,6 @@
 #include "engine/noise_criteria.h"
 
+#include "engine/calculation_result.h"
 #include "engine/rating_checks.h"
 
 #include <algorithm>
@@ -158,4 +159,16 @@ void NRCurve(double rating, OctSpectrum& curve)
     curve.fill(0);
     for (int j = 0; j < ColumnCount; ++j)
         curve[FirstCurveOctave + j] = FiniteRating(NRIntercept[j] + NRSlope[j] * rating, name);
+}
+
+const TNoiseCriterion& NoiseCriterionOf(int ratingMode)
+{
+    static constexpr TNoiseCriterion NC{"NC", NCRating, NCCurve};
+    static constexpr TNoiseCriterion PNC{"PNC", PNCRating, PNCCurve};
+    static constexpr TNoiseCriterion NR{"NR", NRRating, NRCurve};
+    if (ratingMode == RatingModeNC)
+        return NC;
+    if (ratingMode == RatingModePNC)
+        return PNC;
+    return NR;
 }

@@ -394,7 +394,7 @@ TEST_F(SettingsDialogTest, OnlyTheLanguagesOfThisReleaseCanBeChosen)
 TEST_F(SettingsDialogTest, OpenersTurnToTheirPages)
 {
     Open([](TOrvelSettings& d) { d.Cancelbutton->click(); }, SettingsPage::Calculation, CalculationPage::Evaluation);
-    EXPECT_EQ(openedOn, std::make_pair(SettingsPage::Calculation, CalculationPage::Evaluation));
+    EXPECT_EQ(openedOn, (std::pair<int, int>(SettingsPage::Calculation, CalculationPage::Evaluation)));
 
     // The adaptation-term labels open the evaluation page, the flanking box its page.
     window->RunSettingsDialog = [this](TOrvelSettings& d) {
