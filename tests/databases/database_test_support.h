@@ -1,15 +1,20 @@
 #pragma once
 
 // Shared pieces of the database tests: a scratch folder, a notifier that
-// records messages, and list files written by the program's own writers.
+// records messages, what a load of the lists works with, and list files written by the
+// program's own writers.
 
 #include "databases/list_file.h"
+#include "databases/region_filter.h"
+#include "engine/file_locations.h"
+#include "engine/loaded_lists.h"
 #include "engine/notifier.h"
 
 #include <pugixml.hpp>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +41,16 @@ class RecordingNotifier : public Notifier {
 
   private:
     Notifier* previous_;
+};
+
+// What loading the lists works with: where the files are, the notices it gives, the lists
+// it fills and the regions it keeps.
+struct ListLoading {
+    TFileLocations files;
+    RecordingNotifier notices;
+    const std::unique_ptr<TLoadedLists> owned = std::make_unique<TLoadedLists>();
+    TLoadedLists& lists = *owned;
+    TRegionFilter regions;
 };
 
 // Writes a list file of `kind` with `count` records, each appended by `add`(root, index).

@@ -62,7 +62,7 @@ TFloorCover NamedCover(const std::string& name)
     return cover;
 }
 
-class LoadDatabasesTest : public ::testing::Test {
+class LoadDatabasesTest : public ::testing::Test, protected ListLoading {
   protected:
     void SetUp() override
     {
@@ -114,11 +114,6 @@ class LoadDatabasesTest : public ::testing::Test {
     }
 
     ScratchFolder folder;
-    TFileLocations files;
-    RecordingNotifier notices;
-    const std::unique_ptr<TLoadedLists> owned = std::make_unique<TLoadedLists>();
-    TLoadedLists& lists = *owned;
-    TRegionFilter regions;
 };
 
 // Sets the text of the element at `path` in the last record of the list file `file`.

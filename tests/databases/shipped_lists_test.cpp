@@ -25,7 +25,7 @@ namespace {
 
 const std::filesystem::path Shipped = std::filesystem::path(ORVEL_SOURCE_DIR) / "data" / "materials";
 
-class ShippedListsTest : public ::testing::Test {
+class ShippedListsTest : public ::testing::Test, protected ListLoading {
   protected:
     void SetUp() override { files = UseShippedLists(user / "Materials"); }
 
@@ -40,11 +40,6 @@ class ShippedListsTest : public ::testing::Test {
     }
 
     ScratchFolder user;
-    TFileLocations files;
-    RecordingNotifier notices;
-    const std::unique_ptr<TLoadedLists> owned = std::make_unique<TLoadedLists>();
-    TLoadedLists& lists = *owned;
-    TRegionFilter regions;
 };
 
 template <typename Record, typename Names>

@@ -9,6 +9,7 @@
 #include "engine/panel_properties.h"
 #include "engine/ratings.h"
 #include "engine/single_panel.h"
+#include "tests/engine/panel_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -53,11 +54,7 @@ TEST(BandProperties, APanelBelowCoincidenceRisesSixDecibelsPerOctaveAtTheBandCen
     TMultiLayer panel;
     TPlate& layer = panel.Layers[0];
     layer.NumberOfLinings = 1;
-    layer.SideA.Density = 1000;
-    layer.SideA.Thickness = 0.01;
-    layer.SideA.YoungsModulus = 1.0e5;
-    layer.SideA.eta = 0.1;
-    layer.SideA.PoissonsRatio = 0.3;
+    layer.SideA = panel_fixtures::Sheet(1000, 1.0e5, 0.01, 0.1);
     TPanelContext context;
     context.Partition.Height = 2.7;
     context.Partition.Length = 4.0;
