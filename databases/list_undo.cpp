@@ -16,38 +16,34 @@ template <typename T, std::size_t N> void PutHead(std::array<T, N>& items, const
     std::copy_n(head.begin(), std::min(head.size(), N), items.begin());
 }
 
+// Calls `each(last, items, copiedLast, copiedItems)` for every kind the list holds, with a
+// count and the array of `list` and their copy in `copy`.
+template <typename List, typename Copy, typename Each> void ForEachKind(List& list, Copy& copy, Each each)
+{
+    each(list.LastMaterial, list.MaterialItems, copy.LastMaterial, copy.MaterialItems);
+    each(list.LastCore, list.CoreItems, copy.LastCore, copy.CoreItems);
+    each(list.LastGlazing, list.GlazingItems, copy.LastGlazing, copy.GlazingItems);
+    each(list.LastAbsorber, list.AbsorberItems, copy.LastAbsorber, copy.AbsorberItems);
+    each(list.LastProfile, list.ProfileItems, copy.LastProfile, copy.ProfileItems);
+    each(list.LastFloorCover, list.FloorCoverItems, copy.LastFloorCover, copy.FloorCoverItems);
+}
+
 TListsStep::Lists TakeLists(const TMaterialsList& list)
 {
     TListsStep::Lists copy;
-    copy.LastMaterial = list.LastMaterial;
-    copy.LastCore = list.LastCore;
-    copy.LastAbsorber = list.LastAbsorber;
-    copy.LastGlazing = list.LastGlazing;
-    copy.LastProfile = list.LastProfile;
-    copy.LastFloorCover = list.LastFloorCover;
-    copy.MaterialItems = Head(list.MaterialItems, list.LastMaterial);
-    copy.CoreItems = Head(list.CoreItems, list.LastCore);
-    copy.GlazingItems = Head(list.GlazingItems, list.LastGlazing);
-    copy.AbsorberItems = Head(list.AbsorberItems, list.LastAbsorber);
-    copy.ProfileItems = Head(list.ProfileItems, list.LastProfile);
-    copy.FloorCoverItems = Head(list.FloorCoverItems, list.LastFloorCover);
+    ForEachKind(list, copy, [](int last, const auto& items, int& copiedLast, auto& copiedItems) {
+        copiedLast = last;
+        copiedItems = Head(items, last);
+    });
     return copy;
 }
 
 void RestoreLists(const TListsStep::Lists& copy, TMaterialsList& list)
 {
-    list.LastMaterial = copy.LastMaterial;
-    list.LastCore = copy.LastCore;
-    list.LastAbsorber = copy.LastAbsorber;
-    list.LastGlazing = copy.LastGlazing;
-    list.LastProfile = copy.LastProfile;
-    list.LastFloorCover = copy.LastFloorCover;
-    PutHead(list.MaterialItems, copy.MaterialItems);
-    PutHead(list.CoreItems, copy.CoreItems);
-    PutHead(list.GlazingItems, copy.GlazingItems);
-    PutHead(list.AbsorberItems, copy.AbsorberItems);
-    PutHead(list.ProfileItems, copy.ProfileItems);
-    PutHead(list.FloorCoverItems, copy.FloorCoverItems);
+    ForEachKind(list, copy, [](int& last, auto& items, int copiedLast, const auto& copiedItems) {
+        last = copiedLast;
+        PutHead(items, copiedItems);
+    });
 }
 
 // Entry 0 becomes free: every step moves one place older and the oldest is lost.

@@ -69,6 +69,20 @@ void HorizontalDimension(TPageSectionCanvas& canvas, int x, int length, int line
     canvas.Line(x + length, tickFrom, x + length, tickTo);
 }
 
+// A layer's thickness across the section: the dimension on `line` with its ticks down to
+// `tickTo`, the text centred above it, or beside its end (past `besideGap`) where the layer
+// is too thin for the text.
+void ThicknessDimension(TPageSectionCanvas& canvas, int x, double metres, const QString& text, int line,
+                        int tickTo, int besideGap)
+{
+    const int length = SectionMm(metres);
+    HorizontalDimension(canvas, x, length, line, line + 15, tickTo);
+    if (metres <= 0.06)
+        LabelBeside(canvas, x + length + besideGap + 10, line, text);
+    else
+        canvas.TextAt(x + length / 2 - SectionWidth(canvas, text) / 2, line + 2, text);
+}
+
 // A vertical dimension at column `at` from y over `length`, with ticks from `tickFrom` to `tickTo`.
 void VerticalDimension(TPageSectionCanvas& canvas, int at, int y, int length, int tickFrom, int tickTo)
 {
@@ -84,26 +98,14 @@ void ReportDrawPanelThicknessDimension(TPageSectionCanvas& canvas, const ReportS
 {
     const DimensionStyle style(canvas, 8, Black);
     const int h = c.SectionHeight;
-    const int length = SectionMm(metres);
-    HorizontalDimension(canvas, x, length, h + 47, h + 62, h + 4);
-    const QString text = Q(c.LengthText(metres));
-    if (metres <= 0.06)
-        LabelBeside(canvas, x + length + 10, h + 47, text);
-    else
-        canvas.TextAt(x + length / 2 - SectionWidth(canvas, text) / 2, h + 49, text);
+    ThicknessDimension(canvas, x, metres, Q(c.LengthText(metres)), h + 47, h + 4, 0);
 }
 
 void ReportDrawCoreThicknessDimension(TPageSectionCanvas& canvas, const ReportSectionContext& c, int sideB,
                                       double core, int x)
 {
     const DimensionStyle style(canvas, 8, Black);
-    const int length = SectionMm(core);
-    HorizontalDimension(canvas, x, length, 22, 37, 4);
-    const QString text = Q(c.LengthText(core));
-    if (core <= 0.06)
-        LabelBeside(canvas, x + length + sideB + 10, 22, text);
-    else
-        canvas.TextAt(x + length / 2 - SectionWidth(canvas, text) / 2, 24, text);
+    ThicknessDimension(canvas, x, core, Q(c.LengthText(core)), 22, 4, sideB);
 }
 
 void ReportDrawCavityDimension(TPageSectionCanvas& canvas, const ReportSectionContext& c, int x,

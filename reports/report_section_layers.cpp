@@ -68,6 +68,22 @@ int Periods(int length, int period, int least)
     return std::clamp(length / period, least, MostPeriods);
 }
 
+// A steel deck standing along the section's height (its sheet whole) or lying along its
+// width (half the sheet's depth); flat sheets where the profile has no period.
+void DrawSteelDeck(TPageSectionCanvas& canvas, const ReportSectionContext& c, int p, int l, bool standing,
+                   int at, int d, ProfileShape shape)
+{
+    if (shape.L <= 0)
+        return standing ? FlatVerticalSheets(canvas, c, p, l, at) : FlatHorizontalSheets(canvas, c, p, l, at);
+    shape.H *= d;
+    canvas.SetPen(Black);
+    canvas.SetBrush(ColourOfRecord(c.Layer(p, l).SideA.Colour));
+    const int periods = Periods(standing ? c.SectionHeight : c.LyingRight(), shape.L, 1);
+    const int depth = standing ? SheetDepth(c, p, l) : SheetDepth(c, p, l) / 2;
+    canvas.Polygon(SteelDeckOutline(standing, 1, periods, at, shape, depth));
+    canvas.SetBrush(White);
+}
+
 } // namespace
 
 void ReportDrawVerticalLayer(TPageSectionCanvas& canvas, const ReportSectionContext& c, int p, int l, int x)
@@ -214,27 +230,13 @@ void ReportDrawTrapezoidalHorizontal(TPageSectionCanvas& canvas, const ReportSec
 void ReportDrawSteelDeckVertical(TPageSectionCanvas& canvas, const ReportSectionContext& c, int p, int l,
                                  int x, int d, ProfileShape shape)
 {
-    if (shape.L <= 0)
-        return FlatVerticalSheets(canvas, c, p, l, x);
-    shape.H *= d;
-    canvas.SetPen(Black);
-    canvas.SetBrush(ColourOfRecord(c.Layer(p, l).SideA.Colour));
-    canvas.Polygon(
-        SteelDeckOutline(true, 1, Periods(c.SectionHeight, shape.L, 1), x, shape, SheetDepth(c, p, l)));
-    canvas.SetBrush(White);
+    DrawSteelDeck(canvas, c, p, l, true, x, d, shape);
 }
 
 void ReportDrawSteelDeckHorizontal(TPageSectionCanvas& canvas, const ReportSectionContext& c, int p, int l,
                                    int y, int d, ProfileShape shape)
 {
-    if (shape.L <= 0)
-        return FlatHorizontalSheets(canvas, c, p, l, y);
-    shape.H *= d;
-    canvas.SetPen(Black);
-    canvas.SetBrush(ColourOfRecord(c.Layer(p, l).SideA.Colour));
-    canvas.Polygon(
-        SteelDeckOutline(false, 1, Periods(c.LyingRight(), shape.L, 1), y, shape, SheetDepth(c, p, l) / 2));
-    canvas.SetBrush(White);
+    DrawSteelDeck(canvas, c, p, l, false, y, d, shape);
 }
 
 void ReportDrawCorrugatedVertical(TPageSectionCanvas& canvas, const ReportSectionContext& c, int p, int l,

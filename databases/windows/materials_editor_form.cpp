@@ -203,16 +203,22 @@ QString WithShortcut(const std::string& text, const QAction* command)
     return Q(text) + " (" + command->shortcut().toString(QKeySequence::NativeText) + ")";
 }
 
+// The captions of a tab control's pages, in their order.
+void SetTabTexts(QTabWidget* tabs, std::initializer_list<QString> texts)
+{
+    int page = 0;
+    for (const QString& text : texts)
+        tabs->setTabText(page++, text);
+}
+
 } // namespace
 
 void TMaterialsEditorForm::SetEnglishTexts(const TInterfaceTexts& t)
 {
     setWindowTitle(Q(t.txtOrvelMaterialsEditor));
-    TFEPageControl->setTabText(0, Q(t.txtMaterials));
-    TFEPageControl->setTabText(1, Q(t.txtProfile));
-    TFEPageControl->setTabText(2, Q(t.txtRestoreFactoryQuestion1));
-    TFEPageControl->setTabText(3, Q(t.txtFloorCover));
-    TFEPageControl->setTabText(4, "Porous Material"); // the main window's porous-material page
+    // The last page is named as the main window's porous-material page.
+    SetTabTexts(TFEPageControl, {Q(t.txtMaterials), Q(t.txtProfile), Q(t.txtRestoreFactoryQuestion1),
+                                 Q(t.txtFloorCover), "Porous Material"});
     BTOk->setText(Q(t.txtOK));
     BTCancel->setText(Q(t.txtCancel));
     const std::string* lists[] = {&t.txtMaterialsList, &t.txtProfileList, &t.txtGlazingList,
@@ -249,13 +255,8 @@ void TMaterialsEditorForm::SetEnglishTexts(const TInterfaceTexts& t)
         else
             CbMaterialCategory->addItem(categories[i]);
     }
-    PCMaterial->setTabText(0, Q(t.txtSide));
-    PCMaterial->setTabText(1, Q(t.txtCore));
-    PCMaterial->setTabText(2, Q(t.txtSideB));
-    PCMaterial->setTabText(3, Q(t.txtProfile));
-    PCGlazing->setTabText(0, Q(t.txtSide));
-    PCGlazing->setTabText(1, Q(t.txtCore));
-    PCGlazing->setTabText(2, Q(t.txtSideB));
+    SetTabTexts(PCMaterial, {Q(t.txtSide), Q(t.txtCore), Q(t.txtSideB), Q(t.txtProfile)});
+    SetTabTexts(PCGlazing, {Q(t.txtSide), Q(t.txtCore), Q(t.txtSideB)});
     for (TLabeledEdit* e :
          {LESideADensity, LECoreDensity, LESideBDensity, LEGlazingSideADensity, LEGlazingCoreDensity,
           LEGlazingSideBDensity, LEAbsorptionDensity, LEFloorCoverDensity, LEUnderlayDensity})
@@ -307,12 +308,8 @@ void TMaterialsEditorForm::SetEnglishTexts(const TInterfaceTexts& t)
     LbAbsorptionCategory->setText(Q(t.txtCategory));
     GBAbsorption->setTitle(Q(t.txtProperties));
 
-    PCFloorCover->setTabText(0, Q(t.txtDetails));
-    PCFloorCover->setTabText(1, Q(t.txtChart));
-    PCFloorCover->setTabText(2, Q(t.txtTable));
-    PCFloorCoverDetail->setTabText(0, Q(t.txtGeneral));
-    PCFloorCoverDetail->setTabText(1, Q(t.txtFloorCover));
-    PCFloorCoverDetail->setTabText(2, Q(t.txtUnderlay));
+    SetTabTexts(PCFloorCover, {Q(t.txtDetails), Q(t.txtChart), Q(t.txtTable)});
+    SetTabTexts(PCFloorCoverDetail, {Q(t.txtGeneral), Q(t.txtFloorCover), Q(t.txtUnderlay)});
     LBFlooringType->setText(Q(t.txtType2));
     LEFloorCoverGeneralThickness->EditLabel->setText(Q(t.txtFloorCoverThickness));
     LEUnderlayGeneralThickness->EditLabel->setText(Q(t.txtUnderlayThickness));
