@@ -252,13 +252,9 @@ constexpr Row SettingsDialog[] = {
 
 constexpr Row AboutBox[] = {
     Title("À propos"),
-    Caption("LbVersion", "{txtVersion}{Version}"),
-    Caption("LbLatestRelease", "{txtLatestRelease}"),
     Caption("BbCheckUpdates", "Rechercher des mises à jour"),
     Caption("CbAutoCheckUpdates", "Rechercher automatiquement les mises à jour"),
     Caption("BitBtn2", "{txtHelp}"),
-    Caption("BbContact", "Contact"),
-    Caption("OKBtn", "{txtOK}"),
     Caption("GbUpdates", "Mises à jour"),
 };
 
@@ -290,7 +286,8 @@ constexpr auto CompositeCalculator = Joined(std::to_array(CompositeRows),
                                                             "Termes d'adaptation C évalué selon ISO 717-1",
                                                             "Termes d'adaptation C évalué selon ISO 717-1"));
 
-// The element dialogs lie over the English texts as they stand (read with the English table).
+// The element dialogs: the English rows read the French table; these rows replace what English
+// spells out.
 
 constexpr Row ApertureDialog[] = {
     Title("Propriétés de l'ouverture"),
@@ -303,9 +300,6 @@ constexpr Row ApertureDialog[] = {
     Item("aperturesealedradiogroup", 0, "Calfeutrée"),
     Item("aperturesealedradiogroup", 1, "Non calfeutrée"),
     Caption("apertureabsorptiondescription", "Absorption dans la cavité"),
-    Caption("ApertureOKbtn", "OK"),
-    Caption("ApertureCancelbtn", "{txtCancel}"),
-    Caption("BbHelp", "{txtHelp}"),
     Hint("ApertureSettingsSB", "Paramètres"),
     Caption("Massonelabel", "Masse côté 1"),
     Hint("Massonelabel", "Masse du mastic sur le côté 1 de l'ouverture"),
@@ -325,8 +319,6 @@ constexpr Row SlitDialog[] = {
     Item("Slitsealedradiogroup", 0, "Calfeutrée"),
     Item("Slitsealedradiogroup", 1, "Non calfeutrée"),
     Caption("Slitabsorptiondescription", "Absorption dans la cavité"),
-    Caption("SlitOKbtn", "OK"),
-    Caption("SlitCancelbtn", "{txtCancel}"),
     Caption("BbHelp", "{txtHelp}"),
     Hint("SlitSettingsSB", "Paramètres"),
     Caption("Massonelabel", "Masse côté 1"),
@@ -403,8 +395,6 @@ constexpr Kept MaterialKeeps[] = {{"LeMaterialNameLabel", Property::Caption},
 constexpr Row SearchPrompt[] = {
     Title("Rechercher"),
     Caption("LbSearchString", "Saisir le texte"),
-    Caption("OKBtn", "{txtOK}"),
-    Caption("CancelBtn", "{txtCancel}"),
 };
 
 // The outdoor-to-indoor calculator. The print-preview hint keeps its English text.
@@ -467,20 +457,20 @@ constexpr Row CalculatorSettings[] = {
 constexpr WindowTable Tables[] = {
     {"Form1", MainWindow},
     {"OrvelSettings", SettingsDialog},
-    {"AboutBox", AboutBox, false},
+    {"AboutBox", AboutBox},
     {"Form4", PrintPreview},
     {"PDFDialog", PdfDialog},
     {"CtlPDFDialog", PdfDialog},
     {"CompositeTLForm", CompositeCalculator},
-    {"Apertureform", ApertureDialog, false},
-    {"Slitform", SlitDialog, false},
+    {"Apertureform", ApertureDialog},
+    {"Slitform", SlitDialog},
     {"FmJoistDialog", JoistDialog, true, JoistKeeps},
     {"FmAbsorberProperties", AbsorberDialog},
     {"FmPanelDimensions", PanelDimensionsDialog, false},
     {"FmLeakPicture", LeakPicture, false},
     {"FmChangeRainType", RainTypeQuestion, false},
     {"FmMaterial", MaterialDialog, true, MaterialKeeps},
-    {"FmSearchString", SearchPrompt, false},
+    {"FmSearchString", SearchPrompt},
     // The property grid and the texture chooser keep their English texts.
     {"FmProperties", {}, false},
     {"FmTextureProperty", {}, false},

@@ -300,8 +300,6 @@ constexpr Row MaterialDialog[] = {
 constexpr Row SearchPrompt[] = {
     Title("Suchbegriff"),
     Caption("LbSearchString", "Text eingeben"),
-    Caption("OKBtn", "{txtOK}"),
-    Caption("CancelBtn", "{txtCancel}"),
 };
 
 // The outdoor-to-indoor calculator: English but for its chart and menus.
@@ -330,7 +328,7 @@ constexpr WindowTable Tables[] = {
     {"FmLeakPicture", LeakPicture, false},
     {"FmChangeRainType", RainTypeQuestion, false},
     {"FmMaterial", MaterialDialog},
-    {"FmSearchString", SearchPrompt, false},
+    {"FmSearchString", SearchPrompt},
     // Every text of these windows is a table entry, here German.
     {"FmProperties", {}},
     {"FmTextureProperty", {}},

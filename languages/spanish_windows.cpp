@@ -265,7 +265,8 @@ constexpr auto CompositeCalculator = Joined(std::to_array(CompositeRows),
                                                             "Término de adaptación C de ISO 717",
                                                             "Término de adaptación C de ISO 717"));
 
-// The element dialogs lie over the English texts as they stand (read with the English table).
+// The element dialogs: the English rows read the Spanish table; these rows replace what English
+// spells out.
 
 constexpr Row ApertureDialog[] = {
     Title("Propiedades de la abertura"),
@@ -277,10 +278,7 @@ constexpr Row ApertureDialog[] = {
     Hint("Amechelbox", "Elija el cálculo de Mechel en Herramientas/Ajustes..."),
     Item("aperturesealedradiogroup", 0, "Sellada"),
     Item("aperturesealedradiogroup", 1, "Sin sellar"),
-    Caption("apertureabsorptiondescription", "{txtCavityAbsorption}"),
     Caption("ApertureOKbtn", "{txtOK}"),
-    Caption("ApertureCancelbtn", "{txtCancel}"),
-    Caption("BbHelp", "{txtHelp}"),
     Hint("ApertureSettingsSB", "Ajustes"),
     Caption("Massonelabel", "Masa cara 1"),
     Hint("Massonelabel", "Masa del sellado en la cara 1 de la abertura"),
@@ -299,9 +297,7 @@ constexpr Row SlitDialog[] = {
     Hint("Smechelbox", "Elija el cálculo de Mechel en Herramientas/Ajustes..."),
     Item("Slitsealedradiogroup", 0, "Sellada"),
     Item("Slitsealedradiogroup", 1, "Sin sellar"),
-    Caption("Slitabsorptiondescription", "{txtCavityAbsorption}"),
     Caption("SlitOKbtn", "{txtOK}"),
-    Caption("SlitCancelbtn", "{txtCancel}"),
     Caption("BbHelp", "{txtHelp}"),
     Hint("SlitSettingsSB", "Ajustes"),
     Caption("Massonelabel", "Masa cara 1"),
@@ -471,8 +467,8 @@ constexpr WindowTable Tables[] = {
     {"PDFDialog", PdfDialog},
     {"CtlPDFDialog", PdfDialog},
     {"CompositeTLForm", CompositeCalculator},
-    {"Apertureform", ApertureDialog, false},
-    {"Slitform", SlitDialog, false},
+    {"Apertureform", ApertureDialog},
+    {"Slitform", SlitDialog},
     {"FmJoistDialog", JoistDialog, true, JoistKeeps},
     {"FmAbsorberProperties", AbsorberDialog, false},
     {"FmPanelDimensions", PanelDimensionsDialog, false},

@@ -134,7 +134,8 @@ constexpr Row CompositeCalculator[] = {
     Caption("CTLCBAutoscale", "autoskala"),
 };
 
-// The element dialogs lie over the English texts as they stand (read with the English table).
+// The element dialogs: the English rows read the Swedish table; these rows replace what English
+// spells out.
 
 constexpr Row ApertureDialog[] = {
     Title("Egenskaper för öppning"),
@@ -147,9 +148,6 @@ constexpr Row ApertureDialog[] = {
     Item("aperturesealedradiogroup", 0, "Tätad"),
     Item("aperturesealedradiogroup", 1, "Otätad"),
     Caption("apertureabsorptiondescription", "Absorbent i luftspalten"),
-    Caption("ApertureOKbtn", "OK"),
-    Caption("ApertureCancelbtn", "{txtCancel}"),
-    Caption("BbHelp", "{txtHelp}"),
     Hint("ApertureSettingsSB", "Inställningar"),
     Caption("Massonelabel", "Massa sida 1"),
     Hint("Massonelabel", "Tätningens massa på sida 1 av öppningen"),
@@ -169,8 +167,6 @@ constexpr Row SlitDialog[] = {
     Item("Slitsealedradiogroup", 0, "Tätad"),
     Item("Slitsealedradiogroup", 1, "Otätad"),
     Caption("Slitabsorptiondescription", "Absorbent i luftspalten"),
-    Caption("SlitOKbtn", "OK"),
-    Caption("SlitCancelbtn", "{txtCancel}"),
     Caption("BbHelp", "{txtHelp}"),
     Hint("SlitSettingsSB", "Inställningar"),
     Caption("Massonelabel", "Massa sida 1"),
@@ -261,8 +257,8 @@ constexpr WindowTable Tables[] = {
     {"AboutBox", AboutBox},
     {"PDFDialog", PdfDialog},
     {"CtlPDFDialog", PdfDialog},
-    {"Apertureform", ApertureDialog, false},
-    {"Slitform", SlitDialog, false},
+    {"Apertureform", ApertureDialog},
+    {"Slitform", SlitDialog},
     {"FmJoistDialog", JoistDialog, true, JoistKeeps},
     {"FmAbsorberProperties", AbsorberDialog},
     {"FmPanelDimensions", PanelDimensionsDialog, true, PanelDimensionsKeeps},
