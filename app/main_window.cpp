@@ -76,8 +76,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -656,6 +658,20 @@ void TForm1::FormClose()
         StoreWindowSize(settings_, normalGeometry().size());
 }
 
+#ifdef ORVEL_HAVE_DATABASE_WINDOWS
+TReloadSteps TForm1::ListReloadSteps(std::function<void()> refill, std::function<void()> reset)
+{
+    TReloadSteps steps;
+    steps.Lists = &state_.Lists;
+    if (services_.LoadDatabases)
+        steps.Load = [this] { services_.LoadDatabases(state_.Lists, state_.Files, state_.Editor); };
+    steps.UpdateComboBoxes = std::move(refill);
+    steps.ResetToInitialConditions = std::move(reset);
+    steps.Progress = ProgressWindow;
+    return steps;
+}
+#endif
+
 void TForm1::SbMaterialsListEditorClick()
 {
     if (!ShowMaterialsEditor)
@@ -664,14 +680,9 @@ void TForm1::SbMaterialsListEditorClick()
     repaint();
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     if (changed) {
-        TReloadSteps steps;
-        steps.Lists = &state_.Lists;
-        if (services_.LoadDatabases)
-            steps.Load = [this] { services_.LoadDatabases(state_.Lists, state_.Files, state_.Editor); };
         // The lists are refilled; the construction the user works on stays as it was.
-        steps.UpdateComboBoxes = [this] { RefillListsKeepingConstruction(); };
-        steps.ResetToInitialConditions = [this] { Calculate(); };
-        steps.Progress = ProgressWindow;
+        const TReloadSteps steps =
+            ListReloadSteps([this] { RefillListsKeepingConstruction(); }, [this] { Calculate(); });
         ReloadDatabases(steps, texts_, 0.5, this);
     } else {
         CloseProgressAfterCancel(ProgressWindow);
@@ -716,24 +727,10 @@ void TForm1::ChangeLanguage(int index)
 
 int TForm1::PanelNumber(int page) const
 {
-    switch (page) {
-    case ConstructionPage::Panel1:
-    case ConstructionPage::Frame1:
-        return 1;
-    case ConstructionPage::Panel2:
-    case ConstructionPage::Frame2:
-        return 2;
-    case ConstructionPage::Panel3:
-    case ConstructionPage::Facing:
-    case ConstructionPage::Frame3:
-        return 3;
-    case ConstructionPage::Glazing:
-        return 5;
-    case ConstructionPage::Panel4:
-        return 4;
-    default:
-        return 1;
-    }
+    // Each panel with the frame after it; the facing and the third frame go with panel 3,
+    // the glazing is panel 5.
+    constexpr std::array<int, ConstructionPage::Count> PanelOfPage = {1, 1, 2, 2, 3, 5, 3, 3, 4};
+    return page >= 0 && page < ConstructionPage::Count ? PanelOfPage[static_cast<std::size_t>(page)] : 1;
 }
 
 int TForm1::LayerNumber(int page) const

@@ -84,6 +84,7 @@ class TListenButton;
 class QProgressBar;
 class TOrvelSettings;
 struct TProject;
+struct TReloadSteps;
 struct TSettingsChoices;
 
 // Copies a database entry into a construction layer field by field; the layer keeps its
@@ -621,6 +622,9 @@ class TForm1 : public QMainWindow, private TPageHost {
     int ActiveLayer();
     // Runs a handler; an error it raises is shown, never left to end the program.
     void Guarded(const std::function<void()>& handler);
+    // What reloads the lists after a database dialog closed with OK: `refill` fills the
+    // window's lists again, `reset` follows.
+    TReloadSteps ListReloadSteps(std::function<void()> refill, std::function<void()> reset);
     // A named item at the end of `menu` whose choice runs `handler` guarded.
     QAction* AddGuardedItem(QMenu* menu, const char* name, const QString& text,
                             const std::function<void()>& handler);

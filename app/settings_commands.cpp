@@ -53,14 +53,7 @@ void TForm1::SettingsClick(int outerPage, int innerPage)
     // A database dialog that closes with OK reloads the lists, refills the window's lists
     // and resets the construction.
     auto reloadSteps = [this] {
-        TReloadSteps steps;
-        steps.Lists = &state_.Lists;
-        if (services_.LoadDatabases)
-            steps.Load = [this] { services_.LoadDatabases(state_.Lists, state_.Files, state_.Editor); };
-        steps.UpdateComboBoxes = [this] { UpdateComboBoxes(); };
-        steps.ResetToInitialConditions = [this] { ResetToInitialConditions(); };
-        steps.Progress = ProgressWindow;
-        return steps;
+        return ListReloadSteps([this] { UpdateComboBoxes(); }, [this] { ResetToInitialConditions(); });
     };
     if (ShowMaterialsEditor)
         dialog.OpenMaterialsEditor = [this, reloadSteps](QWidget* parent) {

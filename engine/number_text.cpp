@@ -1,6 +1,7 @@
 #include "engine/number_text.h"
 
 #include "engine/engine_error.h"
+#include "engine/text_helpers.h"
 
 #include <charconv>
 #include <cmath>
@@ -33,11 +34,7 @@ bool IsBlank(char c)
 
 std::string_view TrimBlanks(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return TrimEnds(text, IsBlank);
 }
 
 // Copies a sign at text[i] to `plain` and moves past it.

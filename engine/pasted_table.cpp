@@ -1,5 +1,7 @@
 #include "engine/pasted_table.h"
 
+#include "engine/text_helpers.h"
+
 namespace {
 
 bool Blank(char c)
@@ -9,11 +11,7 @@ bool Blank(char c)
 
 std::string_view Trimmed(std::string_view field)
 {
-    while (!field.empty() && Blank(field.front()))
-        field.remove_prefix(1);
-    while (!field.empty() && Blank(field.back()))
-        field.remove_suffix(1);
-    return field;
+    return TrimEnds(field, Blank);
 }
 
 } // namespace

@@ -162,6 +162,45 @@ const AirborneRange& RangeOf(int rangeType, std::string_view rating)
     return AirborneRanges[rangeType];
 }
 
+// Rw with C and Ctr in one-third octaves or in octaves: the reference curve and its
+// limit, the source spectra and the bands of the chosen range.
+template <std::size_t Bands, std::size_t Rated> struct AirborneBands {
+    std::string_view Name;
+    const std::array<double, Bands>& Centres;
+    int FirstRated; // the band of the reference curve's first value
+    const std::array<double, Rated>& Reference;
+    double Limit; // the sum of unfavourable deviations allowed
+    const std::array<double, Bands>& SourceC_A;
+    const std::array<double, Bands>& SourceC_B;
+    const std::array<double, Bands>& SourceCtr;
+    int AirborneRange::*First;
+    int AirborneRange::*Last;
+};
+
+const AirborneBands<28, 16> ThirdOctaveRw{"Rw", ThirdOctaveCentres, FirstRatedBand, RwReference, 32.0,
+                                          SpectrumC_A, SpectrumC_B, SpectrumCtr,
+                                          &AirborneRange::first, &AirborneRange::last};
+const AirborneBands<11, 5> OctaveRw{"Rw (octaves)", OctaveCentres, FirstOctRatedBand, OctRwReference, 10.0,
+                                    OctSpectrumC_A, OctSpectrumC_B, OctSpectrumCtr,
+                                    &AirborneRange::firstOct, &AirborneRange::lastOct};
+
+template <std::size_t Bands, std::size_t Rated>
+void RateAirborne(const std::array<double, Bands>& tl, int rangeType, const AirborneBands<Bands, Rated>& bands,
+                  int& rw, int& c, int& ctr, bool& deviation)
+{
+    const AirborneRange& range = RangeOf(rangeType, bands.Name);
+    const int first = range.*bands.First;
+    const int last = range.*bands.Last;
+    const int lastRated = bands.FirstRated + static_cast<int>(Rated) - 1;
+    RequireFiniteBands(tl, bands.Centres, std::min(first, bands.FirstRated), std::max(last, lastRated),
+                       bands.Name);
+
+    rw = FitReferenceCurve(tl, bands.FirstRated, bands.Reference, bands.Limit, bands.Name, deviation);
+
+    c = AdaptationTerm(tl, range.tableB ? bands.SourceC_B : bands.SourceC_A, first, last, rw, bands.Name);
+    ctr = AdaptationTerm(tl, bands.SourceCtr, first, last, rw, bands.Name);
+}
+
 } // namespace
 
 const std::array<std::string_view, AirborneRangeCount> AirborneRangeLabels = {
@@ -169,29 +208,12 @@ const std::array<std::string_view, AirborneRangeCount> AirborneRangeLabels = {
 
 void AirborneRatings(const spectrum& tl, int rangeType, int& rw, int& c, int& ctr, bool& deviation)
 {
-    constexpr std::string_view name = "Rw";
-    const AirborneRange& range = RangeOf(rangeType, name);
-    RequireFiniteBands(tl, ThirdOctaveCentres, std::min(range.first, FirstRatedBand),
-                       std::max(range.last, FirstRatedBand + 15), name);
-
-    rw = FitReferenceCurve(tl, FirstRatedBand, RwReference, 32.0, name, deviation);
-
-    c = AdaptationTerm(tl, range.tableB ? SpectrumC_B : SpectrumC_A, range.first, range.last, rw, name);
-    ctr = AdaptationTerm(tl, SpectrumCtr, range.first, range.last, rw, name);
+    RateAirborne(tl, rangeType, ThirdOctaveRw, rw, c, ctr, deviation);
 }
 
 void AirborneRatingsOct(const OctSpectrum& tl, int rangeType, int& rw, int& c, int& ctr, bool& deviation)
 {
-    constexpr std::string_view name = "Rw (octaves)";
-    const AirborneRange& range = RangeOf(rangeType, name);
-    RequireFiniteBands(tl, OctaveCentres, std::min(range.firstOct, FirstOctRatedBand),
-                       std::max(range.lastOct, FirstOctRatedBand + 4), name);
-
-    rw = FitReferenceCurve(tl, FirstOctRatedBand, OctRwReference, 10.0, name, deviation);
-
-    c = AdaptationTerm(tl, range.tableB ? OctSpectrumC_B : OctSpectrumC_A, range.firstOct, range.lastOct, rw,
-                       name);
-    ctr = AdaptationTerm(tl, OctSpectrumCtr, range.firstOct, range.lastOct, rw, name);
+    RateAirborne(tl, rangeType, OctaveRw, rw, c, ctr, deviation);
 }
 
 void STCRatingWithFlag(const spectrum& tl, int& stc, bool& deviation)

@@ -35,3 +35,13 @@ std::string CutToLength(std::string_view text, std::size_t count);
 // surrogate, a code point above U+10FFFF) becomes U+FFFD, so that what is read
 // from a file can be written back as a strict XML reader accepts it.
 std::string ValidUtf8(std::string_view text);
+
+// The text without the characters `blank` picks at either end.
+template <typename Blank> std::string_view TrimEnds(std::string_view text, Blank blank)
+{
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}

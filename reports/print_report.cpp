@@ -91,6 +91,22 @@ void DrawReport(int kind, TPageCanvas& canvas, const TReportSources& sources, co
         DrawOutdoorIndoorReport(canvas, *sources.OutdoorIndoor, page);
 }
 
+namespace {
+
+// Draws the document of `kind` on `device`; `failure` says what could not be started.
+void DrawReportOn(QPaintDevice& device, const char* failure, int kind, const TReportSources& sources,
+                  const TPaper& paper)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw EngineError(failure);
+    TPainterCanvas canvas(painter, paper.Width, paper.Height);
+    DrawReport(kind, canvas, sources, paper);
+    painter.end();
+}
+
+} // namespace
+
 void PrintReport(int kind, const TReportSources& sources, const TReportBox& box)
 {
     PrintReport(kind, sources, box, ChoosePaper(DefaultPrinterPageSize(), box.Region));
@@ -113,12 +129,7 @@ void PrintReport(int kind, const TReportSources& sources, const TReportBox& box,
                 QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
             writer.setTitle(DocumentTitle(sources));
             writer.setCreator(QStringLiteral("Orvel"));
-            QPainter painter;
-            if (!painter.begin(&writer))
-                throw EngineError("The PDF could not be started.");
-            TPainterCanvas canvas(painter, paper.Width, paper.Height);
-            DrawReport(kind, canvas, sources, paper);
-            painter.end();
+            DrawReportOn(writer, "The PDF could not be started.", kind, sources, paper);
         }
         const QByteArray& bytes = buffer.data();
         ReplaceFileContents(box.PdfFileName.toStdString(),
@@ -131,10 +142,5 @@ void PrintReport(int kind, const TReportSources& sources, const TReportBox& box,
     printer.setFullPage(true);
     printer.setPageLayout(QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     printer.setDocName(DocumentTitle(sources));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw EngineError("The printer could not be started.");
-    TPainterCanvas canvas(painter, paper.Width, paper.Height);
-    DrawReport(kind, canvas, sources, paper);
-    painter.end();
+    DrawReportOn(printer, "The printer could not be started.", kind, sources, paper);
 }

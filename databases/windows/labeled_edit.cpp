@@ -5,18 +5,17 @@
 #include <QEvent>
 #include <algorithm>
 
-TLabeledEdit::TLabeledEdit(QWidget* parent, const char* name, int x, int y, int labelWidth, int editWidth,
+TLabeledEdit::TLabeledEdit(QWidget* parent, const QString& name, int x, int y, int labelWidth, int editWidth,
                            bool withUnit)
     : QLineEdit(parent)
 {
     setObjectName(name);
-    EditLabel = NewNamed<QLabel>(QString(name) + "Label", parent);
+    EditLabel = NewNamed<QLabel>(name + "Label", parent);
     EditLabel->setGeometry(x, y, std::max(labelWidth - 4, 0), 22);
     EditLabel->setBuddy(this);
     setGeometry(x + labelWidth, y, editWidth, 22);
     if (withUnit) {
-        UnitLabel =
-            NewPlaced<QLabel>(QString(name) + "Unit", {x + labelWidth + editWidth + 5, y, 90, 22}, parent);
+        UnitLabel = NewPlaced<QLabel>(name + "Unit", {x + labelWidth + editWidth + 5, y, 90, 22}, parent);
     }
 }
 

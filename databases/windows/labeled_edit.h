@@ -9,7 +9,7 @@
 class TLabeledEdit : public QLineEdit {
     Q_OBJECT
   public:
-    TLabeledEdit(QWidget* parent, const char* name, int x, int y, int labelWidth, int editWidth,
+    TLabeledEdit(QWidget* parent, const QString& name, int x, int y, int labelWidth, int editWidth,
                  bool withUnit);
 
     QLabel* EditLabel;

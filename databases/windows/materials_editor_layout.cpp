@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QStyle>
 
+#include <tuple>
+
 namespace {
 
 constexpr int RightColumn = 325;
@@ -24,7 +26,7 @@ QLabel* Label(QWidget* parent, const QString& name, int x, int y, int w, int h =
     return NewPlaced<QLabel>(name, {x, y, w, h}, parent);
 }
 
-QComboBox* Combo(QWidget* parent, const char* name, int x, int y, int w)
+QComboBox* Combo(QWidget* parent, const QString& name, int x, int y, int w)
 {
     return NewPlaced<QComboBox>(name, {x, y, w, 22}, parent);
 }
@@ -39,20 +41,74 @@ QPushButton* Button(QWidget* parent, const QString& name, int x, int y, int w, i
     return NewPlaced<QPushButton>(name, {x, y, w, h}, parent);
 }
 
-TLabeledEdit* Field(QWidget* parent, const char* name, int row, bool withUnit = true)
+TLabeledEdit* Field(QWidget* parent, const QString& name, int row, bool withUnit = true)
 {
     return new TLabeledEdit(parent, name, 10, 10 + row * RowStep, FieldLabelWidth, FieldWidth, withUnit);
 }
 
-QLineEdit* ColourNumber(QWidget* parent, const char* name, int x, int y)
+QLineEdit* ColourNumber(QWidget* parent, const QString& name, int x, int y)
 {
     return NewPlaced<QLineEdit>(name, {x, y, 70, 22}, parent);
 }
 
-TDisplayPanel* Panel(QWidget* parent, const char* name, const TDisplaySlots& displaySlots, int slot, int x,
+TDisplayPanel* Panel(QWidget* parent, const QString& name, const TDisplaySlots& displaySlots, int slot, int x,
                      int y)
 {
     return NewPlaced<TDisplayPanel>(name, {x, y, 56, 22}, displaySlots, slot, parent);
+}
+
+// The fields every face of a plate begins with, named after the face: density, Young's
+// modulus, the line of the coincidence frequency, thickness and damping.
+std::tuple<TLabeledEdit*, TLabeledEdit*, QLabel*, TLabeledEdit*, TLabeledEdit*>
+FaceFields(QWidget* tab, const QString& face)
+{
+    auto* density = Field(tab, "LE" + face + "Density", 0);
+    auto* youngs = Field(tab, "LE" + face + "Youngs", 1);
+    auto* coincidence = Label(tab, "LB" + face + "FCMValueAndUnits", 10, 10 + 2 * RowStep, 400);
+    auto* thickness = Field(tab, "LE" + face + "Thickness", 3);
+    auto* damping = Field(tab, "LE" + face + "Damping", 4, false);
+    return {density, youngs, coincidence, thickness, damping};
+}
+
+// The core's tab of a page (`page` "" or "Glazing"): the core type, the core's fields and the
+// line of its dilatational frequency.
+std::tuple<QLabel*, QComboBox*, TLabeledEdit*, TLabeledEdit*, TLabeledEdit*, TLabeledEdit*, TLabeledEdit*,
+           TLabeledEdit*, QLabel*>
+CoreFields(QWidget* tab, const QString& page)
+{
+    const QString core = page + "Core";
+    auto* typeLabel = Label(tab, "LB" + core + "Type", 10, 10, 146);
+    auto* type = Combo(tab, "CB" + core + "Type", 160, 10, 250);
+    type->setEditable(true); // shows a record's core description even when the cores list lacks it
+    auto* density = Field(tab, "LE" + core + "Density", 1);
+    auto* thickness = Field(tab, "LE" + core + "Thickness", 2);
+    auto* modulus = Field(tab, "LE" + core + "Modulus", 3);
+    auto* eta = Field(tab, "LE" + core + "Eta", 4, false);
+    auto* plateau = Field(tab, "LE" + core + "Plateau", 5);
+    auto* poisson = Field(tab, "LE" + core + "PoissonsRatio", 6, false);
+    auto* dilatational = Label(tab, "LB" + page + "DilFreq", 10, 10 + 7 * RowStep, 400);
+    return {typeLabel, type, density, thickness, modulus, eta, plateau, poisson, dilatational};
+}
+
+// The type row at the top of a page, named after the page's kind; its choice `width` wide.
+std::tuple<QLabel*, QComboBox*> TypeRow(QWidget* page, const QString& kind, int width)
+{
+    auto* caption = Label(page, "LB" + kind + "Type", RightColumn, 36, 88);
+    auto* choice = Combo(page, "CB" + kind + "Type", RightColumn + 92, 36, width);
+    return {caption, choice};
+}
+
+// The colour row of a face on field row `row`: its caption, the swatch of display slot
+// `slot`, the colour number and the texture button, named after the face.
+std::tuple<QLabel*, TDisplayPanel*, QLineEdit*, QPushButton*>
+ColourRow(QWidget* parent, const QString& face, const TDisplaySlots& displaySlots, int slot, int row)
+{
+    const int y = 10 + row * RowStep;
+    auto* caption = Label(parent, "LB" + face + "Colour", 10, y, 146);
+    auto* swatch = Panel(parent, "Panel" + face + "Display", displaySlots, slot, 160, y);
+    auto* number = ColourNumber(parent, "ED" + face + "ColourNumber", 220, y);
+    auto* texture = Button(parent, "BT" + face + "Texture", 296, y - 1, 90);
+    return {caption, swatch, number, texture};
 }
 
 QWidget* Tab(QTabWidget* tabs, const char* name)
@@ -245,8 +301,7 @@ void TMaterialsEditorForm::BuildCommonPageControls(MEListCategory kind, QWidget*
 void TMaterialsEditorForm::BuildMaterialsPage()
 {
     QWidget* page = InsulationTab;
-    LBMaterialType = Label(page, "LBMaterialType", RightColumn, 36, 88);
-    CBMaterialType = Combo(page, "CBMaterialType", RightColumn + 92, 36, 140);
+    std::tie(LBMaterialType, CBMaterialType) = TypeRow(page, "Material", 140);
     LbMaterialCategory = Label(page, "LbMaterialCategory", 566, 36, 64);
     CbMaterialCategory = Combo(page, "CbMaterialCategory", 630, 36, 126);
     // The categories in their order; "Other" is appended by the texts.
@@ -260,46 +315,26 @@ void TMaterialsEditorForm::BuildMaterialsPage()
     SideBTab = Tab(PCMaterial, "SideBTab");
     MaterialProfileTab = Tab(PCMaterial, "MaterialProfileTab");
 
-    LESideADensity = Field(SideATab, "LESideADensity", 0);
-    LESideAYoungs = Field(SideATab, "LESideAYoungs", 1);
-    LBSideAFCMValueAndUnits = Label(SideATab, "LBSideAFCMValueAndUnits", 10, 10 + 2 * RowStep, 400);
-    LESideAThickness = Field(SideATab, "LESideAThickness", 3);
-    LESideADamping = Field(SideATab, "LESideADamping", 4, false);
+    std::tie(LESideADensity, LESideAYoungs, LBSideAFCMValueAndUnits, LESideAThickness, LESideADamping) =
+        FaceFields(SideATab, "SideA");
     LESideAOrthotropicRatio = Field(SideATab, "LESideAOrthotropicRatio", 5, false);
     LESideAAnisotropicRatio = Field(SideATab, "LESideAAnisotropicRatio", 6, false);
     LESideAPoissonsRatio = Field(SideATab, "LESideAPoissonsRatio", 7, false);
-    LBSideAColour = Label(SideATab, "LBSideAColour", 10, 10 + 8 * RowStep, 146);
-    PanelSideADisplay = Panel(SideATab, "PanelSideADisplay", DisplaySlots, 0, 160, 10 + 8 * RowStep);
-    EDSideAColourNumber = ColourNumber(SideATab, "EDSideAColourNumber", 220, 10 + 8 * RowStep);
-    BTSideATexture = Button(SideATab, "BTSideATexture", 296, 9 + 8 * RowStep, 90);
+    std::tie(LBSideAColour, PanelSideADisplay, EDSideAColourNumber, BTSideATexture) =
+        ColourRow(SideATab, "SideA", DisplaySlots, 0, 8);
     SBCopyToSideB = ToolButton(SideATab, "SBCopyToSideB", 392, 9 + 8 * RowStep, 28, 24);
     SBCopyToSideB->setArrowType(Qt::RightArrow);
 
-    LBCoreType = Label(CoreTab, "LBCoreType", 10, 10, 146);
-    CBCoreType = Combo(CoreTab, "CBCoreType", 160, 10, 250);
-    CBCoreType->setEditable(true); // shows a record's core description even when the cores list lacks it
-    LECoreDensity = Field(CoreTab, "LECoreDensity", 1);
-    LECoreThickness = Field(CoreTab, "LECoreThickness", 2);
-    LECoreModulus = Field(CoreTab, "LECoreModulus", 3);
-    LECoreEta = Field(CoreTab, "LECoreEta", 4, false);
-    LECorePlateau = Field(CoreTab, "LECorePlateau", 5);
-    LECorePoissonsRatio = Field(CoreTab, "LECorePoissonsRatio", 6, false);
-    LBDilFreq = Label(CoreTab, "LBDilFreq", 10, 10 + 7 * RowStep, 400);
-    LBCoreColour = Label(CoreTab, "LBCoreColour", 10, 10 + 8 * RowStep, 146);
-    PanelCoreDisplay = Panel(CoreTab, "PanelCoreDisplay", DisplaySlots, 2, 160, 10 + 8 * RowStep);
-    EDCoreColourNumber = ColourNumber(CoreTab, "EDCoreColourNumber", 220, 10 + 8 * RowStep);
-    BTCoreTexture = Button(CoreTab, "BTCoreTexture", 296, 9 + 8 * RowStep, 90);
+    std::tie(LBCoreType, CBCoreType, LECoreDensity, LECoreThickness, LECoreModulus, LECoreEta, LECorePlateau,
+             LECorePoissonsRatio, LBDilFreq) = CoreFields(CoreTab, "");
+    std::tie(LBCoreColour, PanelCoreDisplay, EDCoreColourNumber, BTCoreTexture) =
+        ColourRow(CoreTab, "Core", DisplaySlots, 2, 8);
 
-    LESideBDensity = Field(SideBTab, "LESideBDensity", 0);
-    LESideBYoungs = Field(SideBTab, "LESideBYoungs", 1);
-    LBSideBFCMValueAndUnits = Label(SideBTab, "LBSideBFCMValueAndUnits", 10, 10 + 2 * RowStep, 400);
-    LESideBThickness = Field(SideBTab, "LESideBThickness", 3);
-    LESideBDamping = Field(SideBTab, "LESideBDamping", 4, false);
+    std::tie(LESideBDensity, LESideBYoungs, LBSideBFCMValueAndUnits, LESideBThickness, LESideBDamping) =
+        FaceFields(SideBTab, "SideB");
     LESideBPoissonsRatio = Field(SideBTab, "LESideBPoissonsRatio", 5, false);
-    LBSideBColour = Label(SideBTab, "LBSideBColour", 10, 10 + 8 * RowStep, 146);
-    PanelSideBDisplay = Panel(SideBTab, "PanelSideBDisplay", DisplaySlots, 4, 160, 10 + 8 * RowStep);
-    EDSideBColourNumber = ColourNumber(SideBTab, "EDSideBColourNumber", 220, 10 + 8 * RowStep);
-    BTSideBTexture = Button(SideBTab, "BTSideBTexture", 296, 9 + 8 * RowStep, 90);
+    std::tie(LBSideBColour, PanelSideBDisplay, EDSideBColourNumber, BTSideBTexture) =
+        ColourRow(SideBTab, "SideB", DisplaySlots, 4, 8);
     SBCopyToSideA = ToolButton(SideBTab, "SBCopyToSideA", 392, 9 + 8 * RowStep, 28, 24);
     SBCopyToSideA->setArrowType(Qt::LeftArrow);
 
@@ -321,8 +356,7 @@ void TMaterialsEditorForm::BuildMaterialsPage()
 void TMaterialsEditorForm::BuildProfilesPage()
 {
     QWidget* page = ProfileTab;
-    LBProfileType = Label(page, "LBProfileType", RightColumn, 36, 88);
-    CBProfileType = Combo(page, "CBProfileType", RightColumn + 92, 36, 150);
+    std::tie(LBProfileType, CBProfileType) = TypeRow(page, "Profile", 150);
     LBProfileType->hide();
     CBProfileType->hide();
     GBProfile = NewPlaced<QGroupBox>("GBProfile", {RightColumn, 92, 440, 282}, page);
@@ -347,60 +381,32 @@ void TMaterialsEditorForm::BuildProfilesPage()
 void TMaterialsEditorForm::BuildGlazingPage()
 {
     QWidget* page = GlazingTab;
-    LBGlazingType = Label(page, "LBGlazingType", RightColumn, 36, 88);
-    CBGlazingType = Combo(page, "CBGlazingType", RightColumn + 92, 36, 150);
+    std::tie(LBGlazingType, CBGlazingType) = TypeRow(page, "Glazing", 150);
     PCGlazing = NewPlaced<QTabWidget>("PCGlazing", {RightColumn, 92, 440, 282}, page);
     GlazingSideATab = Tab(PCGlazing, "GlazingSideATab");
     GlazingCoreTab = Tab(PCGlazing, "GlazingCoreTab");
     GlazingSideBTab = Tab(PCGlazing, "GlazingSideBTab");
 
-    LEGlazingSideADensity = Field(GlazingSideATab, "LEGlazingSideADensity", 0);
-    LEGlazingSideAYoungs = Field(GlazingSideATab, "LEGlazingSideAYoungs", 1);
-    LBGlazingSideAFCMValueAndUnits =
-        Label(GlazingSideATab, "LBGlazingSideAFCMValueAndUnits", 10, 10 + 2 * RowStep, 400);
-    LEGlazingSideAThickness = Field(GlazingSideATab, "LEGlazingSideAThickness", 3);
-    LEGlazingSideADamping = Field(GlazingSideATab, "LEGlazingSideADamping", 4, false);
+    std::tie(LEGlazingSideADensity, LEGlazingSideAYoungs, LBGlazingSideAFCMValueAndUnits,
+             LEGlazingSideAThickness, LEGlazingSideADamping) = FaceFields(GlazingSideATab, "GlazingSideA");
     LEGlazingSideAOrthotropicRatio = Field(GlazingSideATab, "LEGlazingSideAOrthotropicRatio", 5, false);
     LEGlazingSideAPoissonsRatio = Field(GlazingSideATab, "LEGlazingSideAPoissonsRatio", 6, false);
-    LBGlazingSideAColour = Label(GlazingSideATab, "LBGlazingSideAColour", 10, 10 + 8 * RowStep, 146);
-    PanelGlazingSideADisplay =
-        Panel(GlazingSideATab, "PanelGlazingSideADisplay", DisplaySlots, 6, 160, 10 + 8 * RowStep);
-    EDGlazingSideAColourNumber =
-        ColourNumber(GlazingSideATab, "EDGlazingSideAColourNumber", 220, 10 + 8 * RowStep);
-    BTGlazingSideATexture = Button(GlazingSideATab, "BTGlazingSideATexture", 296, 9 + 8 * RowStep, 90);
+    std::tie(LBGlazingSideAColour, PanelGlazingSideADisplay, EDGlazingSideAColourNumber,
+             BTGlazingSideATexture) = ColourRow(GlazingSideATab, "GlazingSideA", DisplaySlots, 6, 8);
     SBGlazingCopyToSideB = ToolButton(GlazingSideATab, "SBGlazingCopyToSideB", 392, 9 + 8 * RowStep, 28, 24);
     SBGlazingCopyToSideB->setArrowType(Qt::RightArrow);
 
-    LBGlazingCoreType = Label(GlazingCoreTab, "LBGlazingCoreType", 10, 10, 146);
-    CBGlazingCoreType = Combo(GlazingCoreTab, "CBGlazingCoreType", 160, 10, 250);
-    CBGlazingCoreType->setEditable(true);
-    LEGlazingCoreDensity = Field(GlazingCoreTab, "LEGlazingCoreDensity", 1);
-    LEGlazingCoreThickness = Field(GlazingCoreTab, "LEGlazingCoreThickness", 2);
-    LEGlazingCoreModulus = Field(GlazingCoreTab, "LEGlazingCoreModulus", 3);
-    LEGlazingCoreEta = Field(GlazingCoreTab, "LEGlazingCoreEta", 4, false);
-    LEGlazingCorePlateau = Field(GlazingCoreTab, "LEGlazingCorePlateau", 5);
-    LEGlazingCorePoissonsRatio = Field(GlazingCoreTab, "LEGlazingCorePoissonsRatio", 6, false);
-    LBGlazingDilFreq = Label(GlazingCoreTab, "LBGlazingDilFreq", 10, 10 + 7 * RowStep, 400);
-    LBGlazingCoreColour = Label(GlazingCoreTab, "LBGlazingCoreColour", 10, 10 + 8 * RowStep, 146);
-    PanelGlazingCoreDisplay =
-        Panel(GlazingCoreTab, "PanelGlazingCoreDisplay", DisplaySlots, 8, 160, 10 + 8 * RowStep);
-    EDGlazingCoreColourNumber =
-        ColourNumber(GlazingCoreTab, "EDGlazingCoreColourNumber", 220, 10 + 8 * RowStep);
-    BTGlazingCoreTexture = Button(GlazingCoreTab, "BTGlazingCoreTexture", 296, 9 + 8 * RowStep, 90);
+    std::tie(LBGlazingCoreType, CBGlazingCoreType, LEGlazingCoreDensity, LEGlazingCoreThickness,
+             LEGlazingCoreModulus, LEGlazingCoreEta, LEGlazingCorePlateau, LEGlazingCorePoissonsRatio,
+             LBGlazingDilFreq) = CoreFields(GlazingCoreTab, "Glazing");
+    std::tie(LBGlazingCoreColour, PanelGlazingCoreDisplay, EDGlazingCoreColourNumber, BTGlazingCoreTexture) =
+        ColourRow(GlazingCoreTab, "GlazingCore", DisplaySlots, 8, 8);
 
-    LEGlazingSideBDensity = Field(GlazingSideBTab, "LEGlazingSideBDensity", 0);
-    LEGlazingSideBYoungs = Field(GlazingSideBTab, "LEGlazingSideBYoungs", 1);
-    LBGlazingSideBFCMValueAndUnits =
-        Label(GlazingSideBTab, "LBGlazingSideBFCMValueAndUnits", 10, 10 + 2 * RowStep, 400);
-    LEGlazingSideBThickness = Field(GlazingSideBTab, "LEGlazingSideBThickness", 3);
-    LEGlazingSideBDamping = Field(GlazingSideBTab, "LEGlazingSideBDamping", 4, false);
+    std::tie(LEGlazingSideBDensity, LEGlazingSideBYoungs, LBGlazingSideBFCMValueAndUnits,
+             LEGlazingSideBThickness, LEGlazingSideBDamping) = FaceFields(GlazingSideBTab, "GlazingSideB");
     LEGlazingSideBPoissonsRatio = Field(GlazingSideBTab, "LEGlazingSideBPoissonsRatio", 5, false);
-    LBGlazingSideBColour = Label(GlazingSideBTab, "LBGlazingSideBColour", 10, 10 + 8 * RowStep, 146);
-    PanelGlazingSideBDisplay =
-        Panel(GlazingSideBTab, "PanelGlazingSideBDisplay", DisplaySlots, 10, 160, 10 + 8 * RowStep);
-    EDGlazingSideBColourNumber =
-        ColourNumber(GlazingSideBTab, "EDGlazingSideBColourNumber", 220, 10 + 8 * RowStep);
-    BTGlazingSideBTexture = Button(GlazingSideBTab, "BTGlazingSideBTexture", 296, 9 + 8 * RowStep, 90);
+    std::tie(LBGlazingSideBColour, PanelGlazingSideBDisplay, EDGlazingSideBColourNumber,
+             BTGlazingSideBTexture) = ColourRow(GlazingSideBTab, "GlazingSideB", DisplaySlots, 10, 8);
     SBGlazingCopyToSideA = ToolButton(GlazingSideBTab, "SBGlazingCopyToSideA", 392, 9 + 8 * RowStep, 28, 24);
     SBGlazingCopyToSideA->setArrowType(Qt::LeftArrow);
 }
@@ -408,8 +414,7 @@ void TMaterialsEditorForm::BuildGlazingPage()
 void TMaterialsEditorForm::BuildFloorCoverPage()
 {
     QWidget* page = FloorCoverTab;
-    LBFlooringType = Label(page, "LBFlooringType", RightColumn, 36, 88);
-    CBFlooringType = Combo(page, "CBFlooringType", RightColumn + 92, 36, 180);
+    std::tie(LBFlooringType, CBFlooringType) = TypeRow(page, "Flooring", 180);
 
     PCFloorCover = NewPlaced<QTabWidget>("PCFloorCover", {RightColumn, 92, 440, 282}, page);
     FloorCoverDetailTab = Tab(PCFloorCover, "FloorCoverDetailTab");
@@ -454,12 +459,8 @@ void TMaterialsEditorForm::BuildFloorCoverPage()
     LEFloorCoverYoungs = Field(GBFloorCoverAdvanced, "LEFloorCoverYoungs", 2);
     LEFloorCoverDamping = Field(GBFloorCoverAdvanced, "LEFloorCoverDamping", 3, false);
     LEFLoorCoverOrthoRatio = Field(GBFloorCoverAdvanced, "LEFLoorCoverOrthoRatio", 4, false);
-    LBFloorCoverColour = Label(GBFloorCoverAdvanced, "LBFloorCoverColour", 10, 10 + 6 * RowStep, 146);
-    PanelFloorCoverDisplay =
-        Panel(GBFloorCoverAdvanced, "PanelFloorCoverDisplay", DisplaySlots, 12, 160, 10 + 6 * RowStep);
-    EDFloorCoverColourNumber =
-        ColourNumber(GBFloorCoverAdvanced, "EDFloorCoverColourNumber", 220, 10 + 6 * RowStep);
-    BTFloorCoverTexture = Button(GBFloorCoverAdvanced, "BTFloorCoverTexture", 296, 9 + 6 * RowStep, 90);
+    std::tie(LBFloorCoverColour, PanelFloorCoverDisplay, EDFloorCoverColourNumber, BTFloorCoverTexture) =
+        ColourRow(GBFloorCoverAdvanced, "FloorCover", DisplaySlots, 12, 6);
 
     GBUnderlayAdvanced = NewPlaced<QGroupBox>("GBUnderlayAdvanced", {0, 0, 424, 220}, UnderlayTab);
     GBUnderlayAdvanced->setFlat(true);
@@ -469,12 +470,8 @@ void TMaterialsEditorForm::BuildFloorCoverPage()
     LEUnderlayDensity = Field(GBUnderlayAdvanced, "LEUnderlayDensity", 2);
     LEUnderlayYoungs = Field(GBUnderlayAdvanced, "LEUnderlayYoungs", 3);
     LEUnderlayDamping = Field(GBUnderlayAdvanced, "LEUnderlayDamping", 4, false);
-    LBUnderlayColour = Label(GBUnderlayAdvanced, "LBUnderlayColour", 10, 10 + 6 * RowStep, 146);
-    PanelUnderlayDisplay =
-        Panel(GBUnderlayAdvanced, "PanelUnderlayDisplay", DisplaySlots, 14, 160, 10 + 6 * RowStep);
-    EDUnderlayColourNumber =
-        ColourNumber(GBUnderlayAdvanced, "EDUnderlayColourNumber", 220, 10 + 6 * RowStep);
-    BTUnderlayTexture = Button(GBUnderlayAdvanced, "BTUnderlayTexture", 296, 9 + 6 * RowStep, 90);
+    std::tie(LBUnderlayColour, PanelUnderlayDisplay, EDUnderlayColourNumber, BTUnderlayTexture) =
+        ColourRow(GBUnderlayAdvanced, "Underlay", DisplaySlots, 14, 6);
 
     auto* chart = new QChart;
     // The legend beside the plot leaves its height to the level axis and its long title.
@@ -513,11 +510,8 @@ void TMaterialsEditorForm::BuildAbsorptionPage()
     LEAbsorptionDensity = Field(GBAbsorption, "LEAbsorptionDensity", 1);
     LEAbsorptionDamping = Field(GBAbsorption, "LEAbsorptionDamping", 2);
     LEAbsorptionThickness = Field(GBAbsorption, "LEAbsorptionThickness", 3);
-    LBAbsorptionColour = Label(GBAbsorption, "LBAbsorptionColour", 10, 10 + 5 * RowStep, 146);
-    PanelAbsorptionDisplay =
-        Panel(GBAbsorption, "PanelAbsorptionDisplay", DisplaySlots, 16, 160, 10 + 5 * RowStep);
-    EDAbsorptionColourNumber = ColourNumber(GBAbsorption, "EDAbsorptionColourNumber", 220, 10 + 5 * RowStep);
-    BTAbsorptionTexture = Button(GBAbsorption, "BTAbsorptionTexture", 296, 9 + 5 * RowStep, 90);
+    std::tie(LBAbsorptionColour, PanelAbsorptionDisplay, EDAbsorptionColourNumber, BTAbsorptionTexture) =
+        ColourRow(GBAbsorption, "Absorption", DisplaySlots, 16, 5);
     BTAbsorptionTexture->hide(); // the absorber's face has no texture button
 }
 
