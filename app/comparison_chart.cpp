@@ -1,5 +1,7 @@
 #include "app/comparison_chart.h"
 
+#include "app/results_chart.h"
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -141,11 +143,7 @@ QLineSeries* TComparisonChart::Series(int index) const
 
 std::vector<QPointF> TComparisonChart::Points(int index) const
 {
-    const QLineSeries* series = Series(index);
-    if (!series)
-        return {};
-    const QList<QPointF> points = series->points();
-    return {points.begin(), points.end()};
+    return SeriesPoints(Series(index));
 }
 
 void TComparisonChart::ClearSeries()

@@ -192,13 +192,17 @@ QXYSeries* TResultsChart::Series(int index) const
     return series_[static_cast<std::size_t>(index)];
 }
 
-std::vector<QPointF> TResultsChart::Points(int index) const
+std::vector<QPointF> SeriesPoints(const QXYSeries* series)
 {
-    const QXYSeries* series = Series(index);
     if (!series)
         return {};
     const QList<QPointF> points = series->points();
     return {points.begin(), points.end()};
+}
+
+std::vector<QPointF> TResultsChart::Points(int index) const
+{
+    return SeriesPoints(Series(index));
 }
 
 bool TResultsChart::ValueAt(int index, int position, double& value) const

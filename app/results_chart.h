@@ -20,6 +20,9 @@ class QPixmap;
 class QValueAxis;
 class QXYSeries;
 
+// The points of a series as (position, value); none for no series.
+std::vector<QPointF> SeriesPoints(const QXYSeries* series);
+
 // The series by their place in the chart's list.
 namespace ChartSeries {
 constexpr int Result = 0;           // the predicted spectrum (random incidence)

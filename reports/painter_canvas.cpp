@@ -70,6 +70,20 @@ QRectF TPainterCanvas::Device(const TPageRect& rect) const
     return {Device(TPagePoint{rect.Left, rect.Top}), Device(TPagePoint{rect.Right, rect.Bottom})};
 }
 
+QPolygonF TPainterCanvas::Device(const std::vector<TPagePoint>& points) const
+{
+    QPolygonF polygon;
+    for (const TPagePoint& p : points)
+        polygon << Device(p);
+    return polygon;
+}
+
+void TPainterCanvas::PrepareClosedShape(const QPainterPath& outline)
+{
+    HatchInside(outline);
+    ApplyPenAndBrush();
+}
+
 void TPainterCanvas::ApplyPenAndBrush()
 {
     QPen pen(Pen.Colour, std::max(1, Pen.Width) * scale_, QtPenStyle(Pen.Style), Qt::SquareCap,
@@ -112,8 +126,7 @@ void TPainterCanvas::Rectangle(const TPageRect& rect)
 {
     QPainterPath outline;
     outline.addRect(Device(rect));
-    HatchInside(outline);
-    ApplyPenAndBrush();
+    PrepareClosedShape(outline);
     painter_.drawRect(Device(rect));
 }
 
@@ -126,22 +139,16 @@ void TPainterCanvas::Line(TPagePoint from, TPagePoint to)
 void TPainterCanvas::Polyline(const std::vector<TPagePoint>& points)
 {
     ApplyPenAndBrush();
-    QPolygonF line;
-    for (const TPagePoint& p : points)
-        line << Device(p);
-    painter_.drawPolyline(line);
+    painter_.drawPolyline(Device(points));
 }
 
 void TPainterCanvas::Polygon(const std::vector<TPagePoint>& points)
 {
-    QPolygonF shape;
-    for (const TPagePoint& p : points)
-        shape << Device(p);
+    const QPolygonF shape = Device(points);
     QPainterPath outline;
     outline.addPolygon(shape);
     outline.closeSubpath();
-    HatchInside(outline);
-    ApplyPenAndBrush();
+    PrepareClosedShape(outline);
     painter_.drawPolygon(shape);
 }
 
@@ -149,8 +156,7 @@ void TPainterCanvas::Ellipse(const TPageRect& bounds)
 {
     QPainterPath outline;
     outline.addEllipse(Device(bounds));
-    HatchInside(outline);
-    ApplyPenAndBrush();
+    PrepareClosedShape(outline);
     painter_.drawEllipse(Device(bounds));
 }
 

@@ -8,6 +8,7 @@
 class QPainter;
 class QPainterPath;
 class QPointF;
+class QPolygonF;
 class QRectF;
 
 class TPainterCanvas : public TPageCanvas {
@@ -30,9 +31,12 @@ class TPainterCanvas : public TPageCanvas {
   private:
     QPointF Device(TPagePoint point) const;
     QRectF Device(const TPageRect& rect) const;
+    QPolygonF Device(const std::vector<TPagePoint>& points) const;
     void ApplyPenAndBrush();
     // The brush's hatch lines inside `outline`, when the brush is hatched.
     void HatchInside(const QPainterPath& outline);
+    // A closed shape: its hatching inside `outline`, then the pen and brush it is drawn with.
+    void PrepareClosedShape(const QPainterPath& outline);
 
     QPainter& painter_;
     int pageWidth_;

@@ -1,5 +1,7 @@
 #include "tools/auralisation_windows/qt_audio_player.h"
 
+#include "tools/auralisation_windows/audio_format.h"
+
 #include "engine/engine_error.h"
 
 #include <QAudioFormat>
@@ -75,10 +77,7 @@ void TQtAudioPlayer::Start(int sampleRate, int channels, TAudioFeed& feed)
     if (output.isNull())
         throw EngineError("No sound output device was found, so nothing can be played. Connect speakers or "
                           "headphones, or enable the sound output, and try again.");
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(channels);
-    format.setSampleFormat(QAudioFormat::Int16);
+    const QAudioFormat format = SixteenBitFormat(sampleRate, channels);
     if (!output.isFormatSupported(format))
         throw EngineError("The sound output device \"" + output.description().toStdString() +
                           "\" cannot play 16-bit sound at 44.1 kHz.");

@@ -1,5 +1,7 @@
 #include "tools/auralisation_windows/qt_audio_recorder.h"
 
+#include "tools/auralisation_windows/audio_format.h"
+
 #include "engine/engine_error.h"
 
 #include <QAudioFormat>
@@ -28,10 +30,7 @@ void TQtAudioRecorder::Start(int sampleRate, Delivery deliver)
     if (input.isNull())
         throw EngineError("No sound input device (microphone or line in) was found, so there is nothing to "
                           "listen to. Choose another sound source.");
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
+    const QAudioFormat format = SixteenBitFormat(sampleRate, 1);
     source_ = std::make_unique<QAudioSource>(input, format);
     source_->setBufferSize(5 * sampleRate / 10 * 2); // five buffers of 100 ms
     input_ = source_->start();
