@@ -116,11 +116,14 @@ QHBoxLayout* AddColourRow(QWidget* parent, const QString& layer, QLabel*& label,
     return row;
 }
 
-// Below a layer's basic rows: the button "BT<layer>ShowAdvanced" that shows its advanced
-// values and their group "GB<layer>Advanced", whose grid is returned.
-QGridLayout* AddAdvancedGroup(QVBoxLayout* page, QGridLayout* basicRows, QWidget* parent, const QString& layer,
-                              QPushButton*& show, QGroupBox*& advanced)
+// A layer's thickness in row `row` of its basic rows "LE<layer>Thickness", then below the
+// rows the button "BT<layer>ShowAdvanced" that shows its advanced values and their group
+// "GB<layer>Advanced", whose grid is returned.
+QGridLayout* AddThicknessAndAdvancedGroup(QVBoxLayout* page, QGridLayout* basicRows, int row, QWidget* parent,
+                                          const QString& layer, QLineEdit*& thickness, QLabel*& thicknessUnit,
+                                          QPushButton*& show, QGroupBox*& advanced)
 {
+    thickness = AddUnitRow(basicRows, row, parent, layer + "Thickness", thicknessUnit);
     basicRows->setColumnStretch(3, 1);
     page->addLayout(basicRows);
     show = NewNamed<QPushButton>("BT" + layer + "ShowAdvanced", parent);
@@ -236,14 +239,12 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     PCFloorDetails = NewNamed<QTabWidget>("PCFloorDetails", this);
 
     // The covering's page.
-    FloorSurfaceTab = new QWidget;
-    FloorSurfaceTab->setObjectName("FloorSurfaceTab");
+    FloorSurfaceTab = NewNamed<QWidget>("FloorSurfaceTab");
     auto* surface = new QVBoxLayout(FloorSurfaceTab);
     auto* thicknessRow = new QGridLayout;
-    LEFloorCoverThickness =
-        AddUnitRow(thicknessRow, 0, FloorSurfaceTab, "FloorCoverThickness", LBFloorCoverThicknessUnit);
-    auto* coverGrid = AddAdvancedGroup(surface, thicknessRow, FloorSurfaceTab, "FloorCover",
-                                       BTFloorCoverShowAdvanced, GBFloorCoverAdvanced);
+    auto* coverGrid = AddThicknessAndAdvancedGroup(surface, thicknessRow, 0, FloorSurfaceTab, "FloorCover",
+                                                   LEFloorCoverThickness, LBFloorCoverThicknessUnit,
+                                                   BTFloorCoverShowAdvanced, GBFloorCoverAdvanced);
     LEFloorCoverDensity =
         AddUnitRow(coverGrid, 0, GBFloorCoverAdvanced, "FloorCoverDensity", LBFloorCoverDensityUnit);
     LEFloorCoverYoungs =
@@ -260,8 +261,7 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     PCFloorDetails->addTab(FloorSurfaceTab, "Floor Cover");
 
     // The underlay's page.
-    UnderlayTab = new QWidget;
-    UnderlayTab->setObjectName("UnderlayTab");
+    UnderlayTab = NewNamed<QWidget>("UnderlayTab");
     auto* underlay = new QVBoxLayout(UnderlayTab);
     auto* underlayRows = new QGridLayout;
     LBFloorCoverHasUnderlay = NewNamed<QLabel>("LBFloorCoverHasUnderlay", UnderlayTab);
@@ -270,10 +270,9 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     LBFloorCoverHasUnderlay->setBuddy(CBFloorCoverHasUnderlay);
     underlayRows->addWidget(LBFloorCoverHasUnderlay, 0, 0);
     underlayRows->addWidget(CBFloorCoverHasUnderlay, 0, 1);
-    LEUnderlayThickness =
-        AddUnitRow(underlayRows, 1, UnderlayTab, "UnderlayThickness", LBUnderlayThicknessUnit);
-    auto* underlayGrid = AddAdvancedGroup(underlay, underlayRows, UnderlayTab, "Underlay",
-                                          BTUnderlayShowAdvanced, GBUnderlayAdvanced);
+    auto* underlayGrid = AddThicknessAndAdvancedGroup(underlay, underlayRows, 1, UnderlayTab, "Underlay",
+                                                      LEUnderlayThickness, LBUnderlayThicknessUnit,
+                                                      BTUnderlayShowAdvanced, GBUnderlayAdvanced);
     LEUnderlayYoungs =
         AddUnitRow(underlayGrid, 0, GBUnderlayAdvanced, "UnderlayYoungs", LBUnderlayYoungsUnit);
     LeDynamicStiffness = MakeEdit("LeDynamicStiffness", GBUnderlayAdvanced);

@@ -204,14 +204,10 @@ TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TM
     top->addWidget(LbRegions, 2, 0, 1, 2);
 
     PcMaterial = NewNamed<QTabWidget>("PcMaterial", this);
-    SideATab = new QWidget;
-    SideATab->setObjectName("SideATab");
-    CoreTab = new QWidget;
-    CoreTab->setObjectName("CoreTab");
-    SideBTab = new QWidget;
-    SideBTab->setObjectName("SideBTab");
-    MaterialProfileTab = new QWidget;
-    MaterialProfileTab->setObjectName("MaterialProfileTab");
+    SideATab = NewNamed<QWidget>("SideATab");
+    CoreTab = NewNamed<QWidget>("CoreTab");
+    SideBTab = NewNamed<QWidget>("SideBTab");
+    MaterialProfileTab = NewNamed<QWidget>("MaterialProfileTab");
     PcMaterial->addTab(SideATab, QString());
     PcMaterial->addTab(CoreTab, QString());
     PcMaterial->addTab(SideBTab, QString());
