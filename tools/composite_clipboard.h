@@ -5,12 +5,26 @@
 
 #include "tools/composite_tl_data.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The two pages of the calculator.
 enum class CompositePage : int { ThirdOctaves = 0, Octaves = 1 };
+
+// The labels of the ranges 0 to 3 of C and Ctr on one page.
+using TRangeLabels = std::array<const char*, 4>;
+
+// The label of `range` on `page`; empty for a range without one.
+inline const char* PageRangeLabel(CompositePage page, int range, const TRangeLabels& thirds,
+                                  const TRangeLabels& octaves)
+{
+    if (range < 0 || range >= 4)
+        return "";
+    return (page == CompositePage::ThirdOctaves ? thirds : octaves)[static_cast<std::size_t>(range)];
+}
 
 // The table texts the copies head their columns with.
 struct TCompositeTableTexts {

@@ -12,12 +12,9 @@ namespace {
 
 std::string RangeLabel(CompositePage page, int isoRange)
 {
-    static constexpr std::array<const char*, 4> thirds = {"", "50-5000", "50-3150", "100-5000"};
-    static constexpr std::array<const char*, 4> octaves = {"", "63-4000", "63-2000", "125-4000"};
-    if (isoRange < 0 || isoRange >= 4)
-        return {};
-    return page == CompositePage::ThirdOctaves ? thirds[static_cast<std::size_t>(isoRange)]
-                                               : octaves[static_cast<std::size_t>(isoRange)];
+    static constexpr TRangeLabels thirds = {"", "50-5000", "50-3150", "100-5000"};
+    static constexpr TRangeLabels octaves = {"", "63-4000", "63-2000", "125-4000"};
+    return PageRangeLabel(page, isoRange, thirds, octaves);
 }
 
 std::string Decibels(int value)

@@ -53,12 +53,9 @@ void SetHeading(QTableWidget* grid, int column, const QString& text)
 // The range of C and Ctr as the panel names it, by page; range 4 has no label here.
 QString RangeLabel(CompositePage page, int range)
 {
-    static const std::array<const char*, 4> thirds = {"100-3150", " 50-5000", " 50-3150", "100-5000"};
-    static const std::array<const char*, 4> octaves = {"125-2000", " 63-4000", " 63-2000", "125-4000"};
-    if (range < 0 || range >= 4)
-        return {};
-    return page == CompositePage::ThirdOctaves ? thirds[static_cast<std::size_t>(range)]
-                                               : octaves[static_cast<std::size_t>(range)];
+    static constexpr TRangeLabels thirds = {"100-3150", " 50-5000", " 50-3150", "100-5000"};
+    static constexpr TRangeLabels octaves = {"125-2000", " 63-4000", " 63-2000", "125-4000"};
+    return PageRangeLabel(page, range, thirds, octaves);
 }
 
 // The axis maximum: the largest value shown, rounded up to a round level when autoscaled.
