@@ -17,6 +17,7 @@
 #include "engine/display_units.h"
 #include "engine/flanking_limits.h"
 #include "engine/program_state.h"
+#include "tests/fixtures/spoiled_input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -275,14 +276,9 @@ TEST_F(SettingsDialogTest, ApplyTakesTheChoicesAndKeepsTheDialogOpen)
 
 TEST_F(SettingsDialogTest, ARefusedValueIsNamedAndNothingIsTaken)
 {
-    struct Case {
-        const char* name;
-        std::function<void(TOrvelSettings&)> enter;
-        const char* named;
-    };
-    const Case cases[] = {
-        {"a word in the custom flanking table", [](TOrvelSettings& d) { d.SgFlankingTable->item(2, 1)->setText("high"); },
-         "63 Hz, 'high'"},
+    const SpoiledInput<TOrvelSettings&> cases[] = {
+        {"a word in the custom flanking table",
+         [](TOrvelSettings& d) { d.SgFlankingTable->item(2, 1)->setText("high"); }, "63 Hz, 'high'"},
         {"a limit beyond any wall", [](TOrvelSettings& d) { d.SgFlankingTable->item(21, 1)->setText("400"); },
          "5k Hz"},
         {"a custom rain area that is no number",
@@ -298,7 +294,7 @@ TEST_F(SettingsDialogTest, ARefusedValueIsNamedAndNothingIsTaken)
          },
          "custom rain area"},
     };
-    for (const Case& c : cases) {
+    for (const SpoiledInput<TOrvelSettings&>& c : cases) {
         SCOPED_TRACE(c.name);
         messages.Shown.clear();
         const TSettingsChoices before =
@@ -308,7 +304,7 @@ TEST_F(SettingsDialogTest, ARefusedValueIsNamedAndNothingIsTaken)
         bool closed = true;
         Open([&](TOrvelSettings& d) {
             ClickItem(d.Evaluationradiogroup, 1);
-            c.enter(d);
+            c.spoil(d);
             d.OKBtn->click();
             closed = d.result() == QDialog::Accepted;
             d.Cancelbutton->click();

@@ -9,6 +9,7 @@
 #include "engine/file_locations.h"
 #include "engine/loaded_lists.h"
 #include "engine/program_state.h"
+#include "tests/fixtures/spoiled_input.h"
 
 #include <gtest/gtest.h>
 
@@ -280,12 +281,7 @@ TEST_F(LoadDatabasesTest, AbsorbersAreInstalledAndKeepTheSlotsCategoryAndMaker)
 
 TEST_F(LoadDatabasesTest, AFileThatCannotBeReadLeavesItsKindAsItWasAndNamesTheFault)
 {
-    struct Case {
-        const char* name;
-        std::function<void(const std::filesystem::path&)> spoil;
-        const char* expected; // a part of the message
-    };
-    const Case cases[] = {
+    const SpoiledInput<const std::filesystem::path&> cases[] = {
         {"truncated XML",
          [](const std::filesystem::path& p) {
              const std::string text = ReadWholeFile(p);
@@ -303,7 +299,7 @@ TEST_F(LoadDatabasesTest, AFileThatCannotBeReadLeavesItsKindAsItWasAndNamesTheFa
          },
          "not a regular file"},
     };
-    for (const Case& c : cases) {
+    for (const SpoiledInput<const std::filesystem::path&>& c : cases) {
         WriteEveryKind();
         WritePlates(files.OrvelMaterialsFile, ListKind::Materials,
                     {NamedPlate("p0"), NamedPlate("p1"), NamedPlate("p2")});
@@ -322,7 +318,7 @@ TEST_F(LoadDatabasesTest, AFileThatCannotBeReadLeavesItsKindAsItWasAndNamesTheFa
         const std::string& message = notices.Messages[0];
         EXPECT_NE(message.find(files.FileLocationUserMaterials.string()), std::string::npos)
             << message;
-        EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+        EXPECT_NE(message.find(c.named), std::string::npos) << message;
         EXPECT_EQ(lists.GlazingsLast, 1) << c.name; // the other kinds load as usual
     }
 }

@@ -40,6 +40,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -148,23 +149,28 @@ bool Wanted(const Arguments& a, const char* part)
     return a.Parts.isEmpty() || a.Parts.contains(QString::fromLatin1(part));
 }
 
+// When `part` is wanted: its messages under its name, and `dump` into its own folder below
+// `folder`.
+void DumpPart(const Arguments& a, MessageLog& messages, const DumpFolder& folder, const char* part,
+              const std::function<void(const DumpFolder&)>& dump)
+{
+    if (!Wanted(a, part))
+        return;
+    const QString name = QString::fromLatin1(part);
+    messages.SetStep(name);
+    dump(folder.Below(name));
+}
+
 // The windows a user opens from the main window, each written whole.
 void DumpOpenedWindows(const Arguments& a, TForm1& window, MessageLog& messages, const DumpFolder& folder)
 {
-    if (Wanted(a, "dialogs")) {
-        messages.SetStep(QStringLiteral("dialogs"));
-        DumpMainWindowDialogs(window, folder.Below(QStringLiteral("dialogs")));
-    }
-    if (Wanted(a, "calculators")) {
-        messages.SetStep(QStringLiteral("calculators"));
-        DumpOutdoorIndoorCalculator(window, folder.Below(QStringLiteral("calculators")));
-        DumpCompositeCalculator(window, folder.Below(QStringLiteral("calculators")),
-                                folder.Below(QStringLiteral("reports")));
-    }
-    if (Wanted(a, "editor")) {
-        messages.SetStep(QStringLiteral("editor"));
-        DumpMaterialsEditor(window, folder.Below(QStringLiteral("editor")));
-    }
+    DumpPart(a, messages, folder, "dialogs",
+             [&](const DumpFolder& to) { DumpMainWindowDialogs(window, to); });
+    DumpPart(a, messages, folder, "calculators", [&](const DumpFolder& to) {
+        DumpOutdoorIndoorCalculator(window, to);
+        DumpCompositeCalculator(window, to, folder.Below(QStringLiteral("reports")));
+    });
+    DumpPart(a, messages, folder, "editor", [&](const DumpFolder& to) { DumpMaterialsEditor(window, to); });
 }
 
 // A first start in a language, standard and unit system: every window, the text table,
@@ -175,19 +181,12 @@ void StartRun(const Arguments& a, TForm1& window, MessageLog& messages)
     messages.SetStep(QStringLiteral("start"));
     if (Wanted(a, "text-table"))
         folder.Write(QStringLiteral("text-table"), TextTableLines(window.Texts()));
-    if (Wanted(a, "main-window")) {
-        messages.SetStep(QStringLiteral("main-window"));
-        DumpMainWindowViews(window, folder.Below(QStringLiteral("main-window")));
-    }
+    DumpPart(a, messages, folder, "main-window",
+             [&](const DumpFolder& to) { DumpMainWindowViews(window, to); });
     DumpOpenedWindows(a, window, messages, folder);
-    if (Wanted(a, "reports")) {
-        messages.SetStep(QStringLiteral("reports"));
-        DumpConstructionReports(window, folder.Below(QStringLiteral("reports")));
-    }
-    if (Wanted(a, "rain")) {
-        messages.SetStep(QStringLiteral("rain"));
-        DumpRainOutputs(window, folder.Below(QStringLiteral("rain")));
-    }
+    DumpPart(a, messages, folder, "reports",
+             [&](const DumpFolder& to) { DumpConstructionReports(window, to); });
+    DumpPart(a, messages, folder, "rain", [&](const DumpFolder& to) { DumpRainOutputs(window, to); });
     folder.Write(QStringLiteral("messages"), messages.Lines());
 }
 

@@ -9,6 +9,7 @@
 #include "tools/outdoor_indoor_windows/grid_numbers.h"
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
 
+#include "tests/fixtures/spoiled_input.h"
 #include "tools/outdoor_indoor/orz_file.h"
 #include "tools/outdoor_indoor/outdoor_indoor_calculation.h"
 #include "tools/outdoor_indoor/outdoor_indoor_report.h"
@@ -240,12 +241,7 @@ TEST_F(CalculatorValues, SettingsRecalculateEveryElementByTheNewCriterion)
 
 TEST_F(CalculatorValues, ValuesOutsideTheirPlausibleRangeAreRefusedAndNamed)
 {
-    struct Case {
-        const char* name;
-        std::function<void(TFmIndoorOutDoorCalc&)> type;
-        const char* said;
-    };
-    const Case cases[] = {
+    const SpoiledInput<TFmIndoorOutDoorCalc&> cases[] = {
         {"an area of 1e300", [](TFmIndoorOutDoorCalc& w) { w.LeArea->setText("1e300"); },
          "The area (1E300 m²) lies outside the plausible range 0 to 10000 m²."},
         {"an ambiguous area", [](TFmIndoorOutDoorCalc& w) { w.LeArea->setText("sum(1,2,3)"); }, "ambiguous"},
@@ -261,20 +257,21 @@ TEST_F(CalculatorValues, ValuesOutsideTheirPlausibleRangeAreRefusedAndNamed)
          "The incident sound level at 125 Hz (500 dB)"},
         {"a loss of 250 dB", [](TFmIndoorOutDoorCalc& w) { SetCellText(*w.SgPath, 7, LossRow, "-250"); },
          "The transmission loss at 4000 Hz (250 dB)"},
-        {"a facade shape of 150 dB", [](TFmIndoorOutDoorCalc& w) { SetCellText(*w.SgPath, 1, FacadeRow, "-150"); },
+        {"a facade shape of 150 dB",
+         [](TFmIndoorOutDoorCalc& w) { SetCellText(*w.SgPath, 1, FacadeRow, "-150"); },
          "The facade shape level difference at 63 Hz (150 dB)"},
     };
-    for (const Case& c : cases) {
+    for (const SpoiledInput<TFmIndoorOutDoorCalc&>& c : cases) {
         SCOPED_TRACE(c.name);
         TFmIndoorOutDoorCalc& w = *Window;
         w.NewClick();
         w.CalcClick();
         const std::string before = WriteOrzText(w.OutdoorIndoorData);
         Messages.Shown.clear();
-        c.type(w);
+        c.spoil(w);
         w.CalcClick();
         ASSERT_FALSE(Messages.Shown.isEmpty());
-        EXPECT_TRUE(Messages.Shown[0].contains(c.said)) << Messages.Shown[0].toStdString();
+        EXPECT_TRUE(Messages.Shown[0].contains(c.named)) << Messages.Shown[0].toStdString();
         EXPECT_EQ(WriteOrzText(w.OutdoorIndoorData), before) << "nothing was taken";
     }
 }

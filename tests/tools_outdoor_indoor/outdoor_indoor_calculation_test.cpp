@@ -2,6 +2,7 @@
 #include "tools/outdoor_indoor/outdoor_indoor_calculation.h"
 
 #include "engine/engine_error.h"
+#include "tests/fixtures/spoiled_input.h"
 
 #include <gtest/gtest.h>
 
@@ -168,12 +169,7 @@ TEST(OutdoorIndoorCalculation, ThirdOctaveCriteriaRateTheOctavesTheBandsSumTo)
 
 TEST(OutdoorIndoorCalculation, InputsWithoutALogarithmAreRefusedAndChangeNothing)
 {
-    struct Case {
-        const char* name;
-        std::function<void(TOutdoorIndoorCalc&)> spoil;
-        const char* named;
-    };
-    const Case cases[] = {
+    const SpoiledInput<TOutdoorIndoorCalc&> cases[] = {
         {"no area at all", [](TOutdoorIndoorCalc& c) { c.Facade[0].Area = 0; }, "area"},
         {"a negative area", [](TOutdoorIndoorCalc& c) { c.Facade[3].Area = -2; }, "element 4"},
         {"an area that is not a number",
@@ -186,7 +182,7 @@ TEST(OutdoorIndoorCalculation, InputsWithoutALogarithmAreRefusedAndChangeNothing
         {"a loss beyond the range of numbers", [](TOutdoorIndoorCalc& c) { c.Facade[0].R[4] = 4000; },
          "250 Hz"},
     };
-    for (const Case& c : cases) {
+    for (const SpoiledInput<TOutdoorIndoorCalc&>& c : cases) {
         SCOPED_TRACE(c.name);
         TOutdoorIndoorCalc calc = NewWindowCalc(OctaveBands);
         c.spoil(calc);
