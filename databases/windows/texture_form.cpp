@@ -6,7 +6,6 @@
 #include "widgets/dialog_buttons.h"
 #include "widgets/named_widget.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 TTextureForm::TTextureForm(const TInterfaceTexts& texts, QWidget* parent)
@@ -93,7 +92,7 @@ void TTextureForm::BTOkClick()
 }
 
 TTextureSample::TTextureSample(const TTextureForm& form, std::int32_t texture, QWidget* parent)
-    : QWidget(parent), form_(form), texture_(texture)
+    : TClickablePicture(parent), form_(form), texture_(texture)
 {
 }
 
@@ -103,8 +102,3 @@ void TTextureSample::paintEvent(QPaintEvent*)
     PaintTexturedBox(painter, rect(), form_.SampleColour(), texture_);
 }
 
-void TTextureSample::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
-}

@@ -4,6 +4,8 @@
 // It opens on the face's Colour and Texture; OK leaves the chosen texture in Texture,
 // Cancel leaves it as it was.
 
+#include "widgets/clickable_picture.h"
+
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
@@ -51,17 +53,13 @@ class TTextureForm : public QDialog {
 };
 
 // One painted sample of the dialog.
-class TTextureSample : public QWidget {
+class TTextureSample : public TClickablePicture {
     Q_OBJECT
   public:
     TTextureSample(const TTextureForm& form, std::int32_t texture, QWidget* parent);
 
-  signals:
-    void clicked();
-
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     const TTextureForm& form_;

@@ -1,6 +1,5 @@
 #include "tools/outdoor_indoor_windows/facade_pictures.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -54,7 +53,8 @@ void DrawShape(QPainter& p, int shape)
 
 } // namespace
 
-TFacadeShapePicture::TFacadeShapePicture(int shape, QWidget* parent) : QWidget(parent), shape_(shape)
+TFacadeShapePicture::TFacadeShapePicture(int shape, QWidget* parent)
+    : TClickablePicture(parent), shape_(shape)
 {
     setCursor(Qt::PointingHandCursor);
     setMinimumSize(64, 64);
@@ -69,12 +69,6 @@ void TFacadeShapePicture::paintEvent(QPaintEvent*)
     p.translate((width() - side) / 2, (height() - side) / 2);
     p.scale(side / 100.0, side / 100.0);
     DrawShape(p, shape_);
-}
-
-void TFacadeShapePicture::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
 }
 
 TFacadeParameterPicture::TFacadeParameterPicture(QWidget* parent) : QWidget(parent)

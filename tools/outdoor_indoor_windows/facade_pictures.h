@@ -3,22 +3,20 @@
 // Cross sections of the facade shapes the facade dialog offers, and a sketch of what its
 // line-of-sight and roof-absorption classes mean.
 
+#include "widgets/clickable_picture.h"
+
 #include <QWidget>
 
 // One shape (1 plane facade, 2 to 5 galleries, 6 to 8 balconies, 9 terrace); clicking it
 // chooses it.
-class TFacadeShapePicture : public QWidget {
+class TFacadeShapePicture : public TClickablePicture {
     Q_OBJECT
   public:
     TFacadeShapePicture(int shape, QWidget* parent = nullptr);
     QSize sizeHint() const override { return {74, 74}; }
 
-  signals:
-    void clicked();
-
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     int shape_;
