@@ -1,5 +1,6 @@
 // The whole-project fuzz target's checks, on its corpus and the shipped examples.
 
+#include "tests/fuzz/corpus_files.h"
 #include "tests/fuzz/project_open_driver.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,9 @@ project_open_driver::Outcome Open(const std::filesystem::path& path)
 
 TEST(ProjectOpenCorpus, EveryFileOpensAndCalculatesOrIsRefusedAndNoResultIsNotFinite)
 {
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(Source / "tests" / "fuzz" / "corpus")) {
-        EXPECT_EQ(Open(entry.path()).fault, "") << entry.path().filename();
-        ++files;
-    }
-    EXPECT_GE(files, 6);
+    const CorpusReplay replay =
+        ReplayCorpus("corpus", project_open_driver::OpenAndCalculate, [](const auto&) { return 0; });
+    EXPECT_GE(replay.Files, 6u);
 }
 
 TEST(ProjectOpenCorpus, EveryShippedExampleOpensAndCalculates)
