@@ -1,5 +1,6 @@
 #include "databases/editor_lists.h"
 
+#include "databases/list_kinds.h"
 #include "databases/regions.h"
 #include "engine/interface_texts.h"
 
@@ -47,12 +48,11 @@ void BuildView(const Items& items, int last, Rows& rows, int& viewLast, Test pas
     viewLast = filled - 1;
 }
 
-template <typename Items, typename Name>
-std::vector<std::string> ManufacturerList(const Items& items, int last, Name manufacturerOf)
+template <typename Items> std::vector<std::string> ManufacturerList(const Items& items, int last)
 {
     std::vector<std::string> names;
     for (int i = 0; i <= last && i < static_cast<int>(items.size()); ++i) {
-        const std::string& name = manufacturerOf(items[static_cast<std::size_t>(i)]);
+        const std::string& name = items[static_cast<std::size_t>(i)].Manufacturer;
         const auto at = std::lower_bound(names.begin(), names.end(), name, LessNoCase);
         if (at == names.end() || LessNoCase(name, *at))
             names.insert(at, name);
@@ -99,39 +99,12 @@ const TFilterSet& TMaterialsFilter::SetFor(MEListCategory kind, int heldList) co
     return const_cast<TMaterialsFilter*>(this)->SetFor(kind, heldList);
 }
 
-void TMaterialsFilter::SetMaterialManufacturerList(const TMaterialsList& working)
+void TMaterialsFilter::SetManufacturerList(MEListCategory kind, const TMaterialsList& working)
 {
-    MaterialManufacturerList =
-        ManufacturerList(working.MaterialItems, working.LastMaterial,
-                         [](const TPlate& p) -> const std::string& { return p.Manufacturer; });
-}
-
-void TMaterialsFilter::SetProfileManufacturerList(const TMaterialsList& working)
-{
-    ProfileManufacturerList =
-        ManufacturerList(working.ProfileItems, working.LastProfile,
-                         [](const TProfile& p) -> const std::string& { return p.Manufacturer; });
-}
-
-void TMaterialsFilter::SetGlazingManufacturerList(const TMaterialsList& working)
-{
-    GlazingManufacturerList =
-        ManufacturerList(working.GlazingItems, working.LastGlazing,
-                         [](const TPlate& p) -> const std::string& { return p.Manufacturer; });
-}
-
-void TMaterialsFilter::SetFloorCoverManufacturerList(const TMaterialsList& working)
-{
-    FloorCoverManufacturerList =
-        ManufacturerList(working.FloorCoverItems, working.LastFloorCover,
-                         [](const TFloorCover& f) -> const std::string& { return f.Manufacturer; });
-}
-
-void TMaterialsFilter::SetAbsorptionManufacturerList(const TMaterialsList& working)
-{
-    AbsorptionManufacturerList =
-        ManufacturerList(working.AbsorberItems, working.LastAbsorber,
-                         [](const TInfill& a) -> const std::string& { return a.Manufacturer; });
+    OfListKind(kind, MaterialManufacturerList, ProfileManufacturerList, GlazingManufacturerList,
+               FloorCoverManufacturerList, AbsorptionManufacturerList) =
+        VisitListKind(
+            kind, [&](auto traits) { return ManufacturerList(traits.Items(working), traits.Last(working)); });
 }
 
 void BuildMaterialsView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter)

@@ -160,12 +160,8 @@ class TMaterialsFilter {
     std::vector<std::string> FloorCoverManufacturerList;
     std::vector<std::string> AbsorptionManufacturerList;
 
-    // Each rebuilds its list from the kind's entries of the working copy.
-    void SetMaterialManufacturerList(const TMaterialsList& working);
-    void SetProfileManufacturerList(const TMaterialsList& working);
-    void SetGlazingManufacturerList(const TMaterialsList& working);
-    void SetFloorCoverManufacturerList(const TMaterialsList& working);
-    void SetAbsorptionManufacturerList(const TMaterialsList& working);
+    // Rebuilds the list of `kind` from the kind's entries of the working copy.
+    void SetManufacturerList(MEListCategory kind, const TMaterialsList& working);
 
     // The filter set of `kind` for the held list (0 user, 1 program).
     TFilterSet& SetFor(MEListCategory kind, int heldList);

@@ -133,23 +133,7 @@ void StoreSearchDialog(const TSearchDialogModel& model, TFilterSet& set)
 TSearchDialogModel BeginSearch(MEListCategory kind, TMaterialsFilter& filter, const TAllLists& lists,
                                const TTypeNameTables& names, const TInterfaceTexts& texts)
 {
-    switch (kind) {
-    case MEListCategory::MaterialsList:
-        filter.SetMaterialManufacturerList(lists.WorkingList);
-        break;
-    case MEListCategory::ProfilesList:
-        filter.SetProfileManufacturerList(lists.WorkingList);
-        break;
-    case MEListCategory::GlazingList:
-        filter.SetGlazingManufacturerList(lists.WorkingList);
-        break;
-    case MEListCategory::FloorCoversList:
-        filter.SetFloorCoverManufacturerList(lists.WorkingList);
-        break;
-    case MEListCategory::AbsorptionList:
-        filter.SetAbsorptionManufacturerList(lists.WorkingList);
-        break;
-    }
+    filter.SetManufacturerList(kind, lists.WorkingList);
     return SearchDialogModel(kind, ManufacturerList(filter, kind), filter.SetFor(kind, lists.HeldList), names,
                              texts);
 }

@@ -134,7 +134,7 @@ TEST_F(EditorListsTest, ManufacturersAreSortedOnceEachTheLastEntryIncluded)
 {
     for (const char* maker : {"B", "A", "b", ""})
         AddMaterial("x", MaterialCategory::Gypsum, maker);
-    filter.SetMaterialManufacturerList(lists->WorkingList);
+    filter.SetManufacturerList(MEListCategory::MaterialsList, lists->WorkingList);
     EXPECT_EQ(filter.MaterialManufacturerList, (Names{"", "A", "B"}));
 }
 
