@@ -5,16 +5,21 @@
 #include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
 
+#include <tuple>
+
 namespace {
 
-QLabel* Caption(QWidget* parent, const char* name, const char* text, int y)
+QLabel* Caption(QWidget* parent, const QString& name, const char* text, int y)
 {
     return NewPlaced<QLabel>(name, {16, y, 280, 18}, text, parent);
 }
 
-QComboBox* Choice(QWidget* parent, const char* name, int x, int y, int w = 282)
+// A filter: its caption at `y` and its choice below it, named after the filter.
+std::tuple<QLabel*, QComboBox*> FilterRow(QWidget* parent, const QString& filter, const char* caption, int y)
 {
-    return NewPlaced<QComboBox>(name, {x, y, w, 22}, parent);
+    auto* label = Caption(parent, "LB" + filter, caption, y);
+    auto* choice = NewPlaced<QComboBox>("Cb" + filter, {16, y + 20, 282, 22}, parent);
+    return {label, choice};
 }
 
 void Fill(QComboBox* combo, const TSearchBox& box)
@@ -36,21 +41,16 @@ TFmMaterialsEditorSearch::TFmMaterialsEditorSearch(const TInterfaceTexts& texts,
     setFixedSize(314, 452);
     LBSearchString = Caption(this, "LBSearchString", "Enter text:", 10);
     EdSearchString = NewPlaced<QLineEdit>("EdSearchString", {16, 30, 282, 22}, this);
-    LBType = Caption(this, "LBType", "Type:", 60);
-    CbType = Choice(this, "CbType", 16, 80);
-    LBCategory = Caption(this, "LBCategory", "Category:", 110);
-    CbCategory = Choice(this, "CbCategory", 16, 130);
-    LBProfile = Caption(this, "LBProfile", "Profile:", 160);
-    CbProfile = Choice(this, "CbProfile", 16, 180);
+    std::tie(LBType, CbType) = FilterRow(this, "Type", "Type:", 60);
+    std::tie(LBCategory, CbCategory) = FilterRow(this, "Category", "Category:", 110);
+    std::tie(LBProfile, CbProfile) = FilterRow(this, "Profile", "Profile:", 160);
     PnFloorCoverFilters = NewPlaced<QWidget>("PnFloorCoverFilters", {0, 206, 314, 100}, this);
-    LBFloorCover = Caption(PnFloorCoverFilters, "LBFloorCover", "Floor covering:", 4);
-    CbFloorCover = Choice(PnFloorCoverFilters, "CbFloorCover", 16, 24);
-    LBBaseFloorType = Caption(PnFloorCoverFilters, "LBBaseFloorType", "Base floor:", 52);
-    CbBaseFloorType = Choice(PnFloorCoverFilters, "CbBaseFloorType", 16, 72);
-    LBAbsorptionCategory = Caption(this, "LBAbsorptionCategory", "Absorber category:", 310);
-    CbAbsorptionCategory = Choice(this, "CbAbsorptionCategory", 16, 330);
-    LBManufacturer = Caption(this, "LBManufacturer", "Manufacturer:", 360);
-    CbManufacturer = Choice(this, "CbManufacturer", 16, 380);
+    std::tie(LBFloorCover, CbFloorCover) = FilterRow(PnFloorCoverFilters, "FloorCover", "Floor covering:", 4);
+    std::tie(LBBaseFloorType, CbBaseFloorType) =
+        FilterRow(PnFloorCoverFilters, "BaseFloorType", "Base floor:", 52);
+    std::tie(LBAbsorptionCategory, CbAbsorptionCategory) =
+        FilterRow(this, "AbsorptionCategory", "Absorber category:", 310);
+    std::tie(LBManufacturer, CbManufacturer) = FilterRow(this, "Manufacturer", "Manufacturer:", 360);
     CbManufacturer->setEditable(true);
     CbManufacturer->setInsertPolicy(QComboBox::NoInsert);
     const TClosingButtons buttons = NewClosingButtons(
