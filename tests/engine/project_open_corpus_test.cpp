@@ -6,21 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
+#include <vector>
 
 namespace {
 
 const std::filesystem::path Source(ORVEL_SOURCE_DIR);
-
-project_open_driver::Outcome Open(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return project_open_driver::OpenAndCalculate(reinterpret_cast<const std::uint8_t*>(text.data()),
-                                                 text.size());
-}
 
 TEST(ProjectOpenCorpus, EveryFileOpensAndCalculatesOrIsRefusedAndNoResultIsNotFinite)
 {
@@ -31,16 +21,13 @@ TEST(ProjectOpenCorpus, EveryFileOpensAndCalculatesOrIsRefusedAndNoResultIsNotFi
 
 TEST(ProjectOpenCorpus, EveryShippedExampleOpensAndCalculates)
 {
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(Source / "data" / "examples")) {
-        if (entry.path().extension() != ".oxl")
-            continue;
-        const auto outcome = Open(entry.path());
-        EXPECT_EQ(outcome.fault, "") << entry.path().filename();
-        EXPECT_TRUE(outcome.Opened && outcome.Calculated) << entry.path().filename();
-        ++files;
+    const std::vector<CorpusFile> files = FilesIn(Source / "data" / "examples", ".oxl");
+    for (const CorpusFile& file : files) {
+        const auto outcome = project_open_driver::OpenAndCalculate(file.Data(), file.Bytes.size());
+        EXPECT_EQ(outcome.fault, "") << file.Name;
+        EXPECT_TRUE(outcome.Opened && outcome.Calculated) << file.Name;
     }
-    EXPECT_GE(files, 10);
+    EXPECT_GE(files.size(), 10u);
 }
 
 } // namespace
