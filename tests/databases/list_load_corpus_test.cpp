@@ -3,13 +3,12 @@
 #include "database_test_support.h"
 
 #include "databases/regions.h"
+#include "tests/fuzz/corpus_files.h"
 #include "tests/fuzz/list_load_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -19,12 +18,10 @@ const std::filesystem::path Source(ORVEL_SOURCE_DIR);
 
 class ListLoadCorpus : public ::testing::Test {
   protected:
-    list_load_driver::Outcome Load(const std::filesystem::path& path, bool regionRule)
+    list_load_driver::Outcome Load(const CorpusFile& file, bool regionRule)
     {
-        std::ifstream in(path, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        return list_load_driver::LoadEverything(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
-                                                folder / "list.xml", regionRule);
+        return list_load_driver::LoadEverything(file.Data(), file.Bytes.size(), folder / "list.xml",
+                                                regionRule);
     }
 
     ScratchFolder folder;
@@ -35,12 +32,10 @@ TEST_F(ListLoadCorpus, EveryFileLoadsWithinItsListsAndRanges)
     int files = 0;
     int stored = 0;
     for (const auto& source : {Source / "tests" / "fuzz" / "list_corpus", Source / "data" / "materials"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(source)) {
-            if (entry.path().extension() != ".xml")
-                continue;
+        for (const CorpusFile& file : FilesIn(source, ".xml")) {
             for (const bool regionRule : {false, true}) {
-                const auto outcome = Load(entry.path(), regionRule);
-                EXPECT_EQ(outcome.fault, "") << entry.path().filename();
+                const auto outcome = Load(file, regionRule);
+                EXPECT_EQ(outcome.fault, "") << file.Name;
                 stored += outcome.stored;
             }
             ++files;

@@ -1,36 +1,27 @@
 #include "engine/construction_xml.h"
 #include "engine/program_data_xml.h"
 
+#include "tests/fuzz/corpus_files.h"
 #include "tests/fuzz/project_reader_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
 const std::filesystem::path Corpus = std::filesystem::path(ORVEL_SOURCE_DIR) / "tests" / "fuzz" / "corpus";
 
-std::string FileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(ProjectReaderCorpus, EveryReaderKeepsItsPromiseOnEveryFile)
 {
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(Corpus)) {
-        const std::string text = FileText(entry.path());
-        const auto outcome = project_reader_driver::ReadEverything(
-            reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-        EXPECT_EQ(outcome.fault, "") << entry.path().filename();
-        ++files;
-    }
-    EXPECT_GE(files, 6);
+    const CorpusReplay replay = ReplayCorpus(
+        "corpus",
+        [](const std::uint8_t* data, std::size_t size) {
+            return project_reader_driver::ReadEverything(data, size);
+        },
+        [](const auto&) { return 0; });
+    EXPECT_GE(replay.Files, 6u);
 }
 
 pugi::xml_document Load(const char* name)

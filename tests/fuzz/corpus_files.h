@@ -20,18 +20,26 @@ struct CorpusFile {
     const std::uint8_t* Data() const { return reinterpret_cast<const std::uint8_t*>(Bytes.data()); }
 };
 
-// Every file of tests/fuzz/<folder>, in name order.
-inline std::vector<CorpusFile> CorpusFiles(const std::string& folder)
+// Every file of `path` whose name ends in `extension` (every file when it is empty), in
+// name order.
+inline std::vector<CorpusFile> FilesIn(const std::filesystem::path& path, const std::string& extension = {})
 {
     std::vector<CorpusFile> files;
-    const auto path = std::filesystem::path(ORVEL_SOURCE_DIR) / "tests" / "fuzz" / folder;
     for (const auto& entry : std::filesystem::directory_iterator(path)) {
+        if (!extension.empty() && entry.path().extension() != extension)
+            continue;
         std::ifstream in(entry.path(), std::ios::binary);
         files.push_back({entry.path().filename().string(),
                          {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});
     }
     std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.Name < b.Name; });
     return files;
+}
+
+// Every file of tests/fuzz/<folder>, in name order.
+inline std::vector<CorpusFile> CorpusFiles(const std::string& folder)
+{
+    return FilesIn(std::filesystem::path(ORVEL_SOURCE_DIR) / "tests" / "fuzz" / folder);
 }
 
 // What a replay of a corpus met: how many files, and the sum of what the test counts.
