@@ -17,9 +17,10 @@ class QToolButton;
 class TPdfFileDialog : public QDialog {
     Q_OBJECT
   public:
-    void SpeedButton1Click();
     // The save-file prompt of the browse button; replaced by tests. Empty: cancelled.
     std::function<QString(QWidget* parent, const QString& proposed)> AskFileName;
+
+    void SpeedButton1Click();
 
     QLabel* Label1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
