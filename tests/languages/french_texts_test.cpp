@@ -86,23 +86,12 @@ TEST(FrenchTexts, QuotedTextsStandAsQuoted)
 
 TEST(FrenchTexts, EvaluationStandardChoosesAxisAndImpactTitles)
 {
-    struct Case {
-        std::uint8_t standard;
-        const char* axis;
-        const char* impact;
-    };
-    const Case cases[] = {
+    const StandardTitles cases[] = {
         {0, "Indice d'affaiblissement acoustique, R (dB)",
          "Niveau de pression pondéré du bruit de choc normalisé, Ln (dB)"},
         {1, "Perte par transmission, TL (dB)", "Isolement aux bruits d'impact, IIC (dB)"},
     };
-    TInterfaceTexts t;
-    for (const Case& c : cases) {
-        SetFrenchTableTexts(t, Settings(c.standard));
-        EXPECT_EQ(t.txtCurrentTLAxisTitle, c.axis);
-        EXPECT_EQ(t.txtNormalisedImpactSoundPressureLevelDB, c.impact);
-        EXPECT_EQ(t.txtReferenceCurve, "Courbe de référence");
-    }
+    ExpectStandardTitles(SetFrenchTableTexts, cases, "Courbe de référence");
 }
 
 TEST(FrenchTexts, RainLevelTypeChoosesThePowerLevelTitle)

@@ -174,6 +174,26 @@ inline void ExpectAxisTitlesAndIsoReferenceCurve(SetTexts set, const char* isoAx
     EXPECT_EQ(t.txtReferenceCurve, referenceCurve);
 }
 
+// An evaluation standard with the transmission loss axis title and impact title it gives.
+struct StandardTitles {
+    std::uint8_t standard;
+    const char* axis;
+    const char* impact;
+};
+
+// Applied in turn on one table, each standard picks its titles; the reference curve's name
+// is the same under all of them.
+inline void ExpectStandardTitles(SetTexts set, std::span<const StandardTitles> cases, const char* referenceCurve)
+{
+    TInterfaceTexts t;
+    for (const StandardTitles& c : cases) {
+        set(t, Settings(c.standard));
+        EXPECT_EQ(t.txtCurrentTLAxisTitle, c.axis);
+        EXPECT_EQ(t.txtNormalisedImpactSoundPressureLevelDB, c.impact);
+        EXPECT_EQ(t.txtReferenceCurve, referenceCurve);
+    }
+}
+
 // Under imperial units the joist messages give the width's limits in inches.
 inline void ExpectImperialJoistMessages(SetTexts set, const char* zGirtWidth, const char* widthLimits)
 {

@@ -156,19 +156,14 @@ TEST(SpanishTexts, LineBreaksAreCarriageReturnsOnlyWhereQuoted)
 
 TEST(SpanishTexts, EvaluationStandardChoosesTheAxisTitle)
 {
-    const std::pair<std::uint8_t, const char*> cases[] = {
-        {0, "Indice de Reducción Sonora (dB)"},
-        {1, "Pérdidas de Transmisión (dB)"},
-        {2, "Indice de Reducción Sonora (dB)"},
+    // The impact title is the same under every standard.
+    const char* const impact = "Nivel de presión de ruido de impactos normalizado (dB)";
+    const StandardTitles cases[] = {
+        {0, "Indice de Reducción Sonora (dB)", impact},
+        {1, "Pérdidas de Transmisión (dB)", impact},
+        {2, "Indice de Reducción Sonora (dB)", impact},
     };
-    TInterfaceTexts t;
-    for (const auto& [standard, axis] : cases) {
-        SetSpanishTableTexts(t, Settings(standard));
-        EXPECT_EQ(t.txtCurrentTLAxisTitle, axis);
-        EXPECT_EQ(t.txtNormalisedImpactSoundPressureLevelDB,
-                  "Nivel de presión de ruido de impactos normalizado (dB)");
-        EXPECT_EQ(t.txtReferenceCurve, "Curva de referencia");
-    }
+    ExpectStandardTitles(SetSpanishTableTexts, cases, "Curva de referencia");
 }
 
 TEST(SpanishTexts, RainLevelTypeChoosesThePowerLevelTitle)
