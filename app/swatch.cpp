@@ -2,10 +2,9 @@
 
 #include "app/dialog_services.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
-TSwatch::TSwatch(const QString& name, QWidget* parent) : QWidget(parent)
+TSwatch::TSwatch(const QString& name, QWidget* parent) : TClickablePicture(parent, ClickOn::Release)
 {
     setObjectName(name);
     setCursor(Qt::PointingHandCursor);
@@ -29,11 +28,4 @@ void TSwatch::paintEvent(QPaintEvent*)
         painter.setBrush(palette().color(QPalette::Disabled, QPalette::Window));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-void TSwatch::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (isEnabled() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-    QWidget::mouseReleaseEvent(event);
 }

@@ -3,11 +3,11 @@
 // A face's colour swatch in the element dialogs: its colour with the texture's hatch over
 // it; a click on it asks for another colour.
 
-#include <QWidget>
+#include "widgets/clickable_picture.h"
 
 #include <cstdint>
 
-class TSwatch : public QWidget {
+class TSwatch : public TClickablePicture {
     Q_OBJECT
   public:
     explicit TSwatch(const QString& name, QWidget* parent = nullptr);
@@ -16,12 +16,8 @@ class TSwatch : public QWidget {
     std::int32_t Texture() const { return texture_; }
     QSize sizeHint() const override { return {48, 22}; }
 
-  signals:
-    void clicked();
-
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     std::int32_t colour_ = 0;
