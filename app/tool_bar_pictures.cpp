@@ -1,10 +1,11 @@
 #include "app/tool_bar_pictures.h"
 
+#include "widgets/closed_outline.h"
+
 #include <QFont>
 #include <QIconEngine>
 #include <QLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
@@ -37,16 +38,9 @@ void Outline(QPainter& p, double width = 1.2)
 // A sheet of paper with its top right corner folded.
 void Page(QPainter& p)
 {
-    QPainterPath sheet;
-    sheet.moveTo(5, 2);
-    sheet.lineTo(14, 2);
-    sheet.lineTo(19, 7);
-    sheet.lineTo(19, 22);
-    sheet.lineTo(5, 22);
-    sheet.closeSubpath();
     Outline(p);
     p.setBrush(Paper);
-    p.drawPath(sheet);
+    p.drawPath(ClosedOutline({{5, 2}, {14, 2}, {19, 7}, {19, 22}, {5, 22}}));
     p.drawPolyline(QPolygonF({{14, 2}, {14, 7}, {19, 7}}));
 }
 

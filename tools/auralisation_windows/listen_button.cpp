@@ -1,8 +1,9 @@
 #include "tools/auralisation_windows/listen_button.h"
 
+#include "widgets/closed_outline.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 
 namespace {
@@ -14,15 +15,7 @@ void DrawSpeaker(QPainter& p, const QColor& colour, bool playing)
 {
     p.setPen(QPen(colour, 1.5));
     p.setBrush(colour);
-    QPainterPath cone;
-    cone.moveTo(5, 12);
-    cone.lineTo(10, 12);
-    cone.lineTo(17, 6);
-    cone.lineTo(17, 26);
-    cone.lineTo(10, 20);
-    cone.lineTo(5, 20);
-    cone.closeSubpath();
-    p.drawPath(cone);
+    p.drawPath(ClosedOutline({{5, 12}, {10, 12}, {17, 6}, {17, 26}, {10, 20}, {5, 20}}));
     if (playing) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(colour, 2));
