@@ -1,3 +1,4 @@
+#include "app/dialog_fields.h"
 #include "app/floor_covering_page.h"
 #include "app/main_window.h"
 
@@ -86,11 +87,6 @@ namespace {
 QString Num(int n)
 {
     return QString::number(n);
-}
-
-QString General(double value, int precision, char separator)
-{
-    return QString::fromStdString(FormatGeneral(value, precision, separator));
 }
 
 QString Fixed(double value, int decimals, char separator)
@@ -846,10 +842,9 @@ void TForm1::PaneStep(int pane, int direction)
     layer.SideB.Thickness = std::max(SmallestSkin, layer.SideB.Thickness + step);
     QLineEdit* field = GlazingPage->Panes[static_cast<std::size_t>(pane - 5)].EdThickness;
     if (layer.Sort == MatType::Isotropic)
-        ShowValue(field, General(layer.SideA.Thickness * units_.LengthFactor, 3, separator));
+        ShowValue(field, GeneralNumberText(layer.SideA.Thickness * units_.LengthFactor, 3, separator));
     else if (IsCored(layer))
-        ShowValue(field, General((layer.SideA.Thickness + layer.SideB.Thickness) * units_.LengthFactor, 3,
-                                 separator));
+        ShowValue(field, GeneralNumberText(SkinsThickness(layer) * units_.LengthFactor, 3, separator));
     Calculate();
 }
 
@@ -858,7 +853,7 @@ void TForm1::InterlayerStep(int pane, int direction)
     TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     layer.Core.T = std::max(InterlayerStepMetres, layer.Core.T + InterlayerStepMetres * direction);
     ShowValue(GlazingPage->Panes[static_cast<std::size_t>(pane - 5)].EdInterLayer,
-              General(layer.Core.T * units_.LengthFactor, 2, units_.DecimalSeparator));
+              GeneralNumberText(layer.Core.T * units_.LengthFactor, 2, units_.DecimalSeparator));
     Calculate();
 }
 

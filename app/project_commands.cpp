@@ -3,6 +3,7 @@
 
 #include "app/construction_defaults.h"
 #include "app/controls.h"
+#include "app/dialog_fields.h"
 #include "app/facing_page.h"
 #include "app/floor_covering_page.h"
 #include "app/frame_page.h"
@@ -58,11 +59,6 @@ using ResultsTable::ReferenceColumn2;
 QString FromStd(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-QString GeneralText(double value, int precision, char separator)
-{
-    return FromStd(FormatGeneral(value, precision, separator));
 }
 
 // Selects `name` in a list, adding it at the end when the list lacks it.
@@ -239,7 +235,7 @@ void TForm1::ShowReferencesInTable()
                 SgThirdOctTable->setItem(row, column, new QTableWidgetItem);
             const double value = (*reference)[band];
             SgThirdOctTable->item(row, column)
-                ->setText(value == NoValue ? QString() : GeneralText(value, 4, units_.DecimalSeparator));
+                ->setText(value == NoValue ? QString() : GeneralNumberText(value, 4, units_.DecimalSeparator));
         }
     }
 }
