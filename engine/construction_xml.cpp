@@ -20,40 +20,10 @@ constexpr double OldYoungsModulus2 = 2.0e11;
 constexpr std::int32_t OldSkinT2Colour = 160000;
 constexpr std::int32_t OldSkinT2Texture = 0;
 
-std::string Join(std::string_view where, std::string_view name)
-{
-    std::string path(where);
-    path += '/';
-    path += name;
-    return path;
-}
-
-std::string AtPosition(std::string_view label, int i)
-{
-    return std::string(label) + " (position " + std::to_string(i) + ")";
-}
-
-// Root child `i`; its absence is a format error naming what was looked for.
-pugi::xml_node Section(const pugi::xml_document& document, int i, std::string_view where)
-{
-    const pugi::xml_node node = RootChild(document, i);
-    if (!node)
-        ThrowFormatError(where, "the project file has no element at this position");
-    return node;
-}
-
-pugi::xml_node RequiredChild(pugi::xml_node node, const char* name, std::string_view where)
-{
-    const pugi::xml_node child = node.child(name);
-    if (!child)
-        ThrowFormatError(Join(where, name), "the element is missing");
-    return child;
-}
-
 // Child `i` of the construction section, whatever its name.
 pugi::xml_node Layer(const pugi::xml_document& document, int i, std::string_view where)
 {
-    const pugi::xml_node construction = Section(document, ConstructionSection, "Construction");
+    const pugi::xml_node construction = RequiredRootChild(document, ConstructionSection, "Construction");
     const pugi::xml_node layer = ElementChild(construction, i);
     if (!layer)
         ThrowFormatError(where, "the construction has no element at this position");
@@ -117,7 +87,7 @@ void ReadAbsorber(TInfill& absorber, const XmlValueReader& values)
 template <typename Record, typename Read>
 void ReadChild(Record& record, pugi::xml_node parent, const char* name, std::string_view where, Read read)
 {
-    read(record, XmlValueReader(RequiredChild(parent, name, where), Join(where, name)));
+    read(record, XmlValueReader(RequiredChild(parent, name, where), ChildPath(where, name)));
 }
 
 // Both fixings, or neither: a missing or unreadable one sets both to 0.
@@ -153,15 +123,15 @@ std::int32_t OldIntegerOr(pugi::xml_node element, const char* name, std::string_
     if (!value)
         return fallback;
     if (*value < lo || *value > hi)
-        ThrowFormatError(Join(where, name), std::to_string(*value) + " is out of the range " +
-                                                std::to_string(lo) + " to " + std::to_string(hi));
+        ThrowFormatError(ChildPath(where, name), std::to_string(*value) + " is out of the range " +
+                                                     std::to_string(lo) + " to " + std::to_string(hi));
     return *value;
 }
 
 void ReadOldCore(TOldMaterial& old, pugi::xml_node layer, std::string_view where)
 {
     const pugi::xml_node core = RequiredChild(layer, "Core", where);
-    const std::string coreWhere = Join(where, "Core");
+    const std::string coreWhere = ChildPath(where, "Core");
     const XmlValueReader values(core, coreWhere);
     old.T = values.Real("T");
     old.CoreDensity = values.Real("Density");
@@ -181,7 +151,7 @@ void ReadOldCore(TOldMaterial& old, pugi::xml_node layer, std::string_view where
 void ReadOldMaterial(TOldMaterial& old, pugi::xml_node layer, std::string_view where)
 {
     const pugi::xml_node material = RequiredChild(layer, "Material", where);
-    const XmlValueReader values(material, Join(where, "Material"));
+    const XmlValueReader values(material, ChildPath(where, "Material"));
     old.Name = values.Text("Name");
     old.Density = values.Real("Density");
     old.thickness = values.Real("thickness");
@@ -352,7 +322,7 @@ template <typename Record, typename Read> void ReadWhole(Record& record, Read re
 
 void ReadSoundFieldXml(TSoundFieldSettings& settings, const pugi::xml_document& document, int i)
 {
-    const pugi::xml_node header = Section(document, i, AtPosition("Header", i));
+    const pugi::xml_node header = RequiredRootChild(document, i, AtPosition("Header", i));
     const XmlValueReader values(RequiredChild(header, "SoundField", AtPosition("Header", i)), "SoundField");
     TSoundFieldSettings read = settings;
     read.IncidentAngle = values.Real("IncidentAngle");
@@ -363,7 +333,7 @@ void ReadSoundFieldXml(TSoundFieldSettings& settings, const pugi::xml_document& 
 
 void ReadPartitionXml(TPartition& partition, const pugi::xml_document& document)
 {
-    const pugi::xml_node construction = Section(document, ConstructionSection, "Construction");
+    const pugi::xml_node construction = RequiredRootChild(document, ConstructionSection, "Construction");
     const XmlValueReader values(RequiredChild(construction, "Partition", "Construction"), "Partition");
     TPartition read = partition;
     read.SewellsCorrection = values.Boolean("SewellsCorrection");
@@ -411,7 +381,7 @@ void ReadPlateXml(TPlate& plate, const pugi::xml_document& document, int i)
 void ReadCoreXml(TCoreMaterial& core, const pugi::xml_document& document, int i, int j)
 {
     const std::string sectionWhere = AtPosition("Section", i);
-    const pugi::xml_node owner = ElementChild(Section(document, i, sectionWhere), j);
+    const pugi::xml_node owner = ElementChild(RequiredRootChild(document, i, sectionWhere), j);
     const std::string where = sectionWhere + "/" + AtPosition("element", j);
     if (!owner)
         ThrowFormatError(where, "the element is missing");
@@ -428,14 +398,14 @@ void ReadProfileXml(TProfile& profile, const pugi::xml_document& document, int i
 void ReadAbsorberXml(TInfill& absorber, const pugi::xml_document& document, int i)
 {
     const std::string where = AtPosition("Section", i);
-    const pugi::xml_node section = Section(document, i, where);
+    const pugi::xml_node section = RequiredRootChild(document, i, where);
     ReadWhole(absorber, [&](TInfill& read) { ReadChild(read, section, "Absorber", where, ReadAbsorber); });
 }
 
 void ReadCavityXml(TCavity& cavity, const pugi::xml_document& document, int i)
 {
     const std::string where = AtPosition("Cavity", i);
-    const pugi::xml_node element = Section(document, i, where);
+    const pugi::xml_node element = RequiredRootChild(document, i, where);
     const XmlValueReader values(element, where);
     TCavity read = cavity;
     ReadChild(read.Absorber, element, "Absorber", where, ReadAbsorber);
@@ -447,7 +417,7 @@ void ReadCavityXml(TCavity& cavity, const pugi::xml_document& document, int i)
     // The core is stored inside the cavity's first element (its absorber); without one the core stays.
     const pugi::xml_node first = ElementChild(element, 0);
     if (const pugi::xml_node core = first.child("Core"))
-        ReadCore(read.Core, XmlValueReader(core, Join(Join(where, first.name()), "Core")));
+        ReadCore(read.Core, XmlValueReader(core, ChildPath(ChildPath(where, first.name()), "Core")));
     CheckCavityRanges(read, where);
     cavity = read;
 }
@@ -455,20 +425,20 @@ void ReadCavityXml(TCavity& cavity, const pugi::xml_document& document, int i)
 void ReadFacingXml(TFacingMaterial& facing, const pugi::xml_document& document, int i)
 {
     const std::string where = AtPosition("Facing", i);
-    const pugi::xml_node element = Section(document, i, where);
+    const pugi::xml_node element = RequiredRootChild(document, i, where);
     const XmlValueReader values(element, where);
     TFacingMaterial read = facing;
     ReadChild(read, element, "Absorber", where, ReadAbsorber);
     read.Applied = values.Boolean("Applied");
     read.Alone = values.Boolean("Alone");
-    CheckAbsorberRanges(read, Join(where, "Absorber"));
+    CheckAbsorberRanges(read, ChildPath(where, "Absorber"));
     facing = read;
 }
 
 void ReadTriplePanelXml(TTriplePanel& construction, const pugi::xml_document& document, int i)
 {
     const std::string where = AtPosition("TriplePanel", i);
-    const XmlValueReader values(Section(document, i, where), where);
+    const XmlValueReader values(RequiredRootChild(document, i, where), where);
     TCavity cavity1 = construction.Cavity1;
     TCavity cavity2 = construction.Cavity2;
     cavity1.D = values.Real("D0");
@@ -480,9 +450,9 @@ void ReadTriplePanelXml(TTriplePanel& construction, const pugi::xml_document& do
     cavity1.Resistance = values.Real("Resistance0");
     cavity2.Resistance = values.Real("Resistance1");
     for (const auto& [cavity, digit] : {std::pair{&cavity1, "0"}, std::pair{&cavity2, "1"}}) {
-        CheckRange(InputRange::AirGap, cavity->D, Join(where, "D") + digit);
-        CheckRange(InputRange::StudSpacing, cavity->StudSpacing, Join(where, "StudSpacing") + digit);
-        CheckRange(InputRange::FlowResistivity, cavity->Resistance, Join(where, "Resistance") + digit);
+        CheckRange(InputRange::AirGap, cavity->D, ChildPath(where, "D") + digit);
+        CheckRange(InputRange::StudSpacing, cavity->StudSpacing, ChildPath(where, "StudSpacing") + digit);
+        CheckRange(InputRange::FlowResistivity, cavity->Resistance, ChildPath(where, "Resistance") + digit);
     }
     construction.Cavity1 = cavity1;
     construction.Cavity2 = cavity2;
@@ -491,12 +461,12 @@ void ReadTriplePanelXml(TTriplePanel& construction, const pugi::xml_document& do
 void ReadReferenceSpectrumXml(spectrum& reference, const pugi::xml_document& document, int i)
 {
     const std::string where = AtPosition("ReferenceSpectrum", i);
-    const XmlValueReader values(Section(document, i, where), where);
+    const XmlValueReader values(RequiredRootChild(document, i, where), where);
     spectrum read = reference;
     for (int band = 4; band <= 24; ++band) {
         const std::string name(BandElementName(band));
         read[static_cast<std::size_t>(band)] = values.Real(name.c_str());
-        CheckRange(InputRange::ReferenceLevel, read[static_cast<std::size_t>(band)], Join(where, name));
+        CheckRange(InputRange::ReferenceLevel, read[static_cast<std::size_t>(band)], ChildPath(where, name));
     }
     reference = read;
 }

@@ -29,19 +29,6 @@ std::optional<int> MemberIndex(const std::array<std::string_view, N>& names, std
     return std::nullopt;
 }
 
-std::string Where(std::string_view element, int position)
-{
-    return std::string(element) + " (position " + std::to_string(position) + ")";
-}
-
-pugi::xml_node Element(const pugi::xml_document& document, int position, std::string_view where)
-{
-    const pugi::xml_node element = RootChild(document, position);
-    if (!element)
-        ThrowFormatError(where, "the project file has no element at this position");
-    return element;
-}
-
 // The covering's moduli, loss factors and ratios with what a file without them gives.
 struct OptionalReal {
     const char* Name;
@@ -104,8 +91,8 @@ pugi::xml_node WriteFloorCoveringXml(const TFloorCover& cover, pugi::xml_node pa
 
 void ReadFloorCoveringXml(TFloorCover& cover, const pugi::xml_document& document, int position)
 {
-    const std::string where = Where("FloorCovering", position);
-    const pugi::xml_node element = Element(document, position, where);
+    const std::string where = AtPosition("FloorCovering", position);
+    const pugi::xml_node element = RequiredRootChild(document, position, where);
     const XmlValueReader values(element, where);
     TFloorCover read = cover;
 
@@ -115,10 +102,8 @@ void ReadFloorCoveringXml(TFloorCover& cover, const pugi::xml_document& document
     read.UnderlayThickness = values.Real("UnderLayThickness");
     read.UnderlayDensity = values.Real("UnderlayDensity");
 
-    const pugi::xml_node reductionElement = element.child("ImpactSoundReduction");
-    if (!reductionElement)
-        ThrowFormatError(where + "/ImpactSoundReduction", "the element is missing");
-    const XmlValueReader reduction(reductionElement, where + "/ImpactSoundReduction");
+    const XmlValueReader reduction(RequiredChild(element, "ImpactSoundReduction", where),
+                                   ChildPath(where, "ImpactSoundReduction"));
     for (int b = FirstFileBand; b <= LastFileBand; ++b)
         read.MeasuredDeltaL[b] = reduction.Real(std::string(BandElementName(b)).c_str());
     read.DeltaL = read.MeasuredDeltaL;
@@ -170,8 +155,8 @@ pugi::xml_node WriteJoistPropertiesXml(const TJoist& joist, pugi::xml_node paren
 
 void ReadJoistPropertiesXml(TJoist& joist, const pugi::xml_document& document, int position)
 {
-    const std::string where = Where("JoistProperties", position);
-    const XmlValueReader values(Element(document, position, where), where);
+    const std::string where = AtPosition("JoistProperties", position);
+    const XmlValueReader values(RequiredRootChild(document, position, where), where);
     TJoist read = joist;
     read.Density = values.Real("Density");
     read.Modulus = values.Real("Modulus");

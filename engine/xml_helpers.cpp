@@ -8,18 +8,6 @@
 
 #include <cmath>
 
-namespace {
-
-std::string Path(std::string_view where, const char* name)
-{
-    std::string path(where);
-    path += '/';
-    path += name;
-    return path;
-}
-
-} // namespace
-
 void AddXmlAttribute(pugi::xml_node element, const char* name, std::string_view value)
 {
     element.append_attribute(name).set_value(XmlText(value).c_str());
@@ -121,6 +109,35 @@ pugi::xml_node RootChild(const pugi::xml_document& document, int index)
     return ElementChild(document.document_element(), index);
 }
 
+pugi::xml_node RequiredRootChild(const pugi::xml_document& document, int index, std::string_view where)
+{
+    const pugi::xml_node element = RootChild(document, index);
+    if (!element)
+        ThrowFormatError(where, "the project file has no element at this position");
+    return element;
+}
+
+pugi::xml_node RequiredChild(pugi::xml_node element, const char* name, std::string_view where)
+{
+    const pugi::xml_node child = element.child(name);
+    if (!child)
+        ThrowFormatError(ChildPath(where, name), "the element is missing");
+    return child;
+}
+
+std::string AtPosition(std::string_view label, int position)
+{
+    return std::string(label) + " (position " + std::to_string(position) + ")";
+}
+
+std::string ChildPath(std::string_view where, std::string_view name)
+{
+    std::string path(where);
+    path += '/';
+    path += name;
+    return path;
+}
+
 void ThrowFormatError(std::string_view where, std::string_view what)
 {
     std::string message = "Format error in ";
@@ -140,7 +157,7 @@ std::optional<std::string> ReadChildText(pugi::xml_node element, const char* nam
         if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata)
             text += part.value();
         else if (part.type() == pugi::node_element)
-            ThrowFormatError(Path(where, name), "the element holds elements instead of a value");
+            ThrowFormatError(ChildPath(where, name), "the element holds elements instead of a value");
     }
     return ValidUtf8(text);
 }
@@ -159,7 +176,8 @@ auto ReadParsedChild(pugi::xml_node element, const char* name, std::string_view 
         return value;
     value = parse(*text);
     if (!value)
-        ThrowFormatError(Path(where, name), "'" + *text + "' is not a valid " + std::string(kind) + " value");
+        ThrowFormatError(ChildPath(where, name),
+                         "'" + *text + "' is not a valid " + std::string(kind) + " value");
     return value;
 }
 
@@ -176,8 +194,8 @@ std::optional<std::int32_t> ReadChildInteger(pugi::xml_node element, const char*
 {
     const auto value = ReadParsedChild(element, name, where, "integer", ParseInteger);
     if (value && (*value < lo || *value > hi))
-        ThrowFormatError(Path(where, name), std::to_string(*value) + " is out of the range " +
-                                                std::to_string(lo) + " to " + std::to_string(hi));
+        ThrowFormatError(ChildPath(where, name), std::to_string(*value) + " is out of the range " +
+                                                     std::to_string(lo) + " to " + std::to_string(hi));
     return value;
 }
 
@@ -189,7 +207,7 @@ std::optional<bool> ReadChildBoolean(pugi::xml_node element, const char* name, s
 template <typename Value> Value XmlValueReader::Required(std::optional<Value> value, const char* name) const
 {
     if (!value)
-        ThrowFormatError(Path(where_, name), "the value is missing");
+        ThrowFormatError(ChildPath(where_, name), "the value is missing");
     return std::move(*value);
 }
 

@@ -47,8 +47,20 @@ pugi::xml_node AddXmlBoolTrueFalse(pugi::xml_node parent, const char* name, bool
 // Child `index` (counting elements only) of the document's root element; empty when absent.
 pugi::xml_node RootChild(const pugi::xml_document& document, int index);
 
+// As RootChild, but its absence is a format error naming `where`.
+pugi::xml_node RequiredRootChild(const pugi::xml_document& document, int index, std::string_view where);
+
 // Child `index` (counting elements only) of `element`; empty when absent.
 pugi::xml_node ElementChild(pugi::xml_node element, int index);
+
+// The child element `name` of `element`; its absence is a format error naming `where`/`name`.
+pugi::xml_node RequiredChild(pugi::xml_node element, const char* name, std::string_view where);
+
+// "<label> (position <position>)": where an element of the file stands, for format errors.
+std::string AtPosition(std::string_view label, int position);
+
+// "<where>/<name>": the path of a child element, for format errors.
+std::string ChildPath(std::string_view where, std::string_view name);
 
 // Raises EngineError "Format error in <where>: <what>".
 [[noreturn]] void ThrowFormatError(std::string_view where, std::string_view what);

@@ -306,14 +306,22 @@ class TMaterialsTable {
         Text(0, y, shown);
     }
 
+    // One material on the text line at y: thickness, density, stiffness, loss factor and swatch.
+    void MaterialLine(int y, int numberX, double thickness, double density, const QString& modulus,
+                      double damping, std::int32_t colour, std::int32_t texture)
+    {
+        Text(800, y, formats_.Thickness(thickness));
+        Text(975, y, formats_.Density(density));
+        Text(1150, y, modulus);
+        Text(1400, y, formats_.Damping(damping));
+        PrintColourSwatch(canvas_, left_, y, left_ + numberX, colour, texture);
+    }
+
     // One face of a plate on the text line at y: its values and its swatch.
     void SideLine(const TSheetMaterial& side, int y, int numberX)
     {
-        Text(800, y, formats_.Thickness(side.Thickness));
-        Text(975, y, formats_.Density(side.Density));
-        Text(1150, y, formats_.Modulus(side.YoungsModulus));
-        Text(1400, y, formats_.Damping(side.eta));
-        PrintColourSwatch(canvas_, left_, y, left_ + numberX, side.Colour, side.Texture);
+        MaterialLine(y, numberX, side.Thickness, side.Density, formats_.Modulus(side.YoungsModulus), side.eta,
+                     side.Colour, side.Texture);
     }
 
     QString SortName(MatType sort) const
@@ -356,11 +364,9 @@ class TMaterialsTable {
              Q(texts_.txtCore + "  (" + texts_.txtPlateauHeight + " ") +
                  formats_.Fixed(core.Plateau, 6, formats_.ThicknessDecimals()) + " dB)");
         canvas_.Font.Size = 8;
-        Text(800, y + 90, formats_.Thickness(core.T));
-        Text(975, y + 90, formats_.Density(core.Density));
-        Text(1150, y + 90, formats_.CoreModulus(core.E) + " " + Q(texts_.txtUnitCoreModulus));
-        Text(1400, y + 90, formats_.Damping(core.eta));
-        PrintColourSwatch(canvas_, left_, y + 90, left_ + 1695, core.Colour, core.Texture);
+        MaterialLine(y + 90, 1695, core.T, core.Density,
+                     formats_.CoreModulus(core.E) + " " + Q(texts_.txtUnitCoreModulus), core.eta, core.Colour,
+                     core.Texture);
 
         canvas_.Font.Size = 7;
         Text(300, y + 135, Q(texts_.txtSideB));
@@ -447,19 +453,14 @@ class TMaterialsTable {
 
         canvas_.Font.Size = 7;
         Text(0, y + 45, Q(texts_.txtFloorCover));
-        Text(800, y + 45, formats_.Thickness(cover.Thickness));
-        Text(975, y + 45, formats_.Density(cover.Density));
-        Text(1150, y + 45, formats_.Modulus(cover.ElasticModulus));
-        Text(1400, y + 45, formats_.Damping(cover.Damping));
-        PrintColourSwatch(canvas_, left_, y + 45, left_ + 1695, cover.Colour, cover.Texture);
+        MaterialLine(y + 45, 1695, cover.Thickness, cover.Density, formats_.Modulus(cover.ElasticModulus),
+                     cover.Damping, cover.Colour, cover.Texture);
 
         canvas_.Font.Size = 7;
         Text(0, y + 90, Q(texts_.txtUnderlay));
-        Text(800, y + 90, formats_.Thickness(cover.UnderlayThickness));
-        Text(975, y + 90, formats_.Density(cover.UnderlayDensity));
-        Text(1150, y + 90, formats_.Modulus(cover.UnderlayElasticModulus));
-        Text(1400, y + 90, formats_.Damping(cover.UnderlayDamping));
-        PrintColourSwatch(canvas_, left_, y + 90, left_ + 1695, cover.UnderlayColour, cover.UnderlayTexture);
+        MaterialLine(y + 90, 1695, cover.UnderlayThickness, cover.UnderlayDensity,
+                     formats_.Modulus(cover.UnderlayElasticModulus), cover.UnderlayDamping,
+                     cover.UnderlayColour, cover.UnderlayTexture);
 
         canvas_.Font.Size = 7;
         Text(0, y + 135, Q(texts_.txtFrequency) + " (Hz)");

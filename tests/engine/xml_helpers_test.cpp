@@ -104,4 +104,20 @@ TEST(XmlHelpers, PositionsCountElementsOnly)
     EXPECT_FALSE(ElementChild(RootChild(document, 0), 0));
 }
 
+TEST(XmlHelpers, RequiredElementsNameWhereTheyWereLookedFor)
+{
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string("<R><A><Core/></A></R>"));
+    const std::string where = AtPosition("Plate", 0);
+    const pugi::xml_node plate = RequiredRootChild(document, 0, where);
+    EXPECT_EQ(plate, RootChild(document, 0));
+    EXPECT_EQ(RequiredChild(plate, "Core", where), plate.child("Core"));
+    EXPECT_EQ(ChildPath(where, "Core"), "Plate (position 0)/Core");
+
+    EXPECT_EQ(ErrorOf([&] { RequiredRootChild(document, 1, AtPosition("Cavity", 1)); }),
+              "Format error in Cavity (position 1): the project file has no element at this position");
+    EXPECT_EQ(ErrorOf([&] { RequiredChild(plate, "Profile", where); }),
+              "Format error in Plate (position 0)/Profile: the element is missing");
+}
+
 } // namespace
