@@ -21,52 +21,46 @@ const QColor PathColour(200, 40, 40);
 
 enum class Stuff { Concrete, Timber, Plywood, ParticleBoard, Gypsum, Topping, Insulation, Interlayer };
 
+// How a material is shown in a section: its ground colour and, where it has one, a hatch over it.
+struct SectionLook {
+    QColor fill;
+    QColor hatch;
+    Qt::BrushStyle pattern = Qt::NoBrush;
+};
+
+SectionLook LookOf(Stuff stuff)
+{
+    switch (stuff) {
+    case Stuff::Concrete:
+        return {QColor(205, 205, 205), QColor(105, 105, 105), Qt::Dense6Pattern};
+    case Stuff::Timber:
+        return {QColor(232, 198, 150), {}, Qt::NoBrush};
+    case Stuff::Plywood:
+        return {QColor(222, 184, 120), QColor(165, 125, 65), Qt::HorPattern};
+    case Stuff::ParticleBoard:
+        return {QColor(214, 176, 118), QColor(150, 110, 55), Qt::Dense6Pattern};
+    case Stuff::Gypsum:
+        return {QColor(244, 244, 238), {}, Qt::NoBrush};
+    case Stuff::Topping:
+        return {QColor(226, 222, 208), QColor(140, 136, 120), Qt::Dense5Pattern};
+    case Stuff::Insulation:
+        return {QColor(252, 234, 160), {}, Qt::NoBrush};
+    case Stuff::Interlayer:
+        return {QColor(50, 50, 50), {}, Qt::NoBrush};
+    }
+    return {};
+}
+
 // One element in the conventional look of its material in a section.
 void Fill(QPainter& p, const QPainterPath& shape, Stuff stuff)
 {
     const QRectF r = shape.boundingRect();
-    QColor fill;
-    QColor hatch;
-    Qt::BrushStyle pattern = Qt::NoBrush;
-    switch (stuff) {
-    case Stuff::Concrete:
-        fill = QColor(205, 205, 205);
-        hatch = QColor(105, 105, 105);
-        pattern = Qt::Dense6Pattern;
-        break;
-    case Stuff::Timber:
-        fill = QColor(232, 198, 150);
-        break;
-    case Stuff::Plywood:
-        fill = QColor(222, 184, 120);
-        hatch = QColor(165, 125, 65);
-        pattern = Qt::HorPattern;
-        break;
-    case Stuff::ParticleBoard:
-        fill = QColor(214, 176, 118);
-        hatch = QColor(150, 110, 55);
-        pattern = Qt::Dense6Pattern;
-        break;
-    case Stuff::Gypsum:
-        fill = QColor(244, 244, 238);
-        break;
-    case Stuff::Topping:
-        fill = QColor(226, 222, 208);
-        hatch = QColor(140, 136, 120);
-        pattern = Qt::Dense5Pattern;
-        break;
-    case Stuff::Insulation:
-        fill = QColor(252, 234, 160);
-        break;
-    case Stuff::Interlayer:
-        fill = QColor(50, 50, 50);
-        break;
-    }
+    const SectionLook look = LookOf(stuff);
     p.setPen(Qt::NoPen);
-    p.setBrush(fill);
+    p.setBrush(look.fill);
     p.drawPath(shape);
-    if (pattern != Qt::NoBrush) {
-        p.setBrush(QBrush(hatch, pattern));
+    if (look.pattern != Qt::NoBrush) {
+        p.setBrush(QBrush(look.hatch, look.pattern));
         p.drawPath(shape);
     }
     if (stuff == Stuff::Timber) {

@@ -43,6 +43,14 @@ bool BelongsToWindow(QObject* object, QObject* root)
     return true;
 }
 
+// The page control that shows `page` as one of its tabs, or null.
+QTabWidget* PageControlOf(QWidget* page)
+{
+    auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+    auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    return pages && pages->indexOf(page) >= 0 ? pages : nullptr;
+}
+
 } // namespace
 
 ControlTexts::ControlTexts(QObject* root)
@@ -81,9 +89,7 @@ void ControlTexts::Caption(const QString& name, const QString& text) const
         memo->setPlainText(text);
     else if (auto* page = qobject_cast<QWidget*>(o)) {
         // A page of a page control carries its caption on its tab.
-        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
-        auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (pages && pages->indexOf(page) >= 0)
+        if (QTabWidget* pages = PageControlOf(page))
             pages->setTabText(pages->indexOf(page), text);
     }
 }
@@ -106,9 +112,7 @@ std::optional<QString> ControlTexts::CaptionOf(const QString& name) const
     if (auto* memo = qobject_cast<QPlainTextEdit*>(o))
         return memo->toPlainText();
     if (auto* page = qobject_cast<QWidget*>(o)) {
-        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
-        auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (pages && pages->indexOf(page) >= 0)
+        if (QTabWidget* pages = PageControlOf(page))
             return pages->tabText(pages->indexOf(page));
     }
     return std::nullopt;

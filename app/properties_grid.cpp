@@ -469,44 +469,31 @@ void TFmProperties::ShowSwatches()
     const Page page = PageOfTab(tab_);
     QTableWidgetItem* colour = SgProperties->item(ColourRow, 1);
     QTableWidgetItem* texture = SgProperties->item(TextureRow, 1);
+    const PartLook look = EditedPartLook();
     if (page == Page::Frame)
         colour->setData(SwatchColourRole, CavityColour);
-    else if (const std::int32_t* c = PartColour())
-        colour->setData(SwatchColourRole, *c);
-    if (const std::int32_t* x = PartTexture()) {
-        texture->setData(SwatchColourRole, *PartColour());
-        texture->setData(SwatchTextureRole, *x);
+    else if (look.colour)
+        colour->setData(SwatchColourRole, *look.colour);
+    if (look.texture) {
+        texture->setData(SwatchColourRole, *look.colour);
+        texture->setData(SwatchTextureRole, *look.texture);
     }
 }
 
-std::int32_t* TFmProperties::PartColour()
+TFmProperties::PartLook TFmProperties::EditedPartLook()
 {
     switch (PageOfTab(tab_)) {
     case Page::SideA:
-        return &EditedLayer().SideA.Colour;
+        return {&EditedLayer().SideA.Colour, &EditedLayer().SideA.Texture};
     case Page::Core:
-        return &EditedLayer().Core.Colour;
+        return {&EditedLayer().Core.Colour, &EditedLayer().Core.Texture};
     case Page::SideB:
-        return &EditedLayer().SideB.Colour;
+        return {&EditedLayer().SideB.Colour, &EditedLayer().SideB.Texture};
     case Page::Absorber:
     case Page::Facing:
-        return &EditedInfill()->Colour;
+        return {&EditedInfill()->Colour, nullptr};
     default:
-        return nullptr;
-    }
-}
-
-std::int32_t* TFmProperties::PartTexture()
-{
-    switch (PageOfTab(tab_)) {
-    case Page::SideA:
-        return &EditedLayer().SideA.Texture;
-    case Page::Core:
-        return &EditedLayer().Core.Texture;
-    case Page::SideB:
-        return &EditedLayer().SideB.Texture;
-    default:
-        return nullptr;
+        return {};
     }
 }
 
@@ -627,7 +614,7 @@ void TFmProperties::ChooseMaterial(const QString& name)
 void TFmProperties::PickCell(int row)
 {
     if (row == ColourRow) {
-        std::int32_t* colour = PartColour();
+        std::int32_t* colour = EditedPartLook().colour;
         if (!colour || !ChooseColour)
             return;
         if (const auto chosen = ChooseColour(this, *colour)) {
@@ -637,11 +624,11 @@ void TFmProperties::PickCell(int row)
             ShowSwatches();
         }
     } else if (row == TextureRow) {
-        std::int32_t* texture = PartTexture();
-        if (!texture || !ChooseTexture)
+        const PartLook look = EditedPartLook();
+        if (!look.texture || !ChooseTexture)
             return;
-        if (const auto chosen = ChooseTexture(this, *PartColour(), *texture)) {
-            *texture = *chosen;
+        if (const auto chosen = ChooseTexture(this, *look.colour, *look.texture)) {
+            *look.texture = *chosen;
             SetValue(TextureRow, QString::number(*chosen));
             shown_[TextureRow] = Value(TextureRow);
             ShowSwatches();

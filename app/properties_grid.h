@@ -93,6 +93,11 @@ class TFmProperties : public QDialog {
   private:
     enum class Page { SideA, Core, Profile, SideB, Absorber, Frame, Facing };
     struct Field;
+    // Where the colour and the texture of a part are kept; null where the part has none.
+    struct PartLook {
+        std::int32_t* colour = nullptr;
+        std::int32_t* texture = nullptr;
+    };
     Page PageOfTab(int tab) const;
     std::vector<Field> Fields(Page page);
     void LabelTabs();
@@ -101,8 +106,7 @@ class TFmProperties : public QDialog {
     bool ReadPage();
     TPlate& EditedLayer();
     TInfill* EditedInfill();
-    std::int32_t* PartColour();
-    std::int32_t* PartTexture();
+    PartLook EditedPartLook();
     void ShowSwatches();
     void FitRows();
 

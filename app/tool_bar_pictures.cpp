@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <initializer_list>
 #include <map>
 
 namespace {
@@ -54,6 +55,18 @@ void Clipboard(QPainter& p)
     p.drawRect(QRectF(6, 6, 12, 15));
     p.setBrush(Steel);
     p.drawRoundedRect(QRectF(8.5, 1.5, 7, 3.5), 1, 1);
+}
+
+// A sheet with lines ruled across it at the heights given, half a unit short of its edges.
+void RuledSheet(QPainter& p, const QRectF& sheet, const QColor& fill, const QPen& rule,
+                std::initializer_list<double> lines)
+{
+    Outline(p);
+    p.setBrush(fill);
+    p.drawRect(sheet);
+    p.setPen(rule);
+    for (double y : lines)
+        p.drawLine(QPointF(sheet.left() + 0.5, y), QPointF(sheet.right() - 0.5, y));
 }
 
 // A round badge with a white sign on it.
@@ -251,12 +264,7 @@ void SettingsPicture(QPainter& p)
 // The partition and its room: a panel between its height and its length.
 void PartitionPicture(QPainter& p)
 {
-    Outline(p);
-    p.setBrush(Brick);
-    p.drawRect(QRectF(7, 3, 14, 14));
-    p.setPen(QPen(Brick.darker(140), 0.8));
-    for (double y : {6.5, 10.0, 13.5})
-        p.drawLine(QPointF(7.5, y), QPointF(20.5, y));
+    RuledSheet(p, QRectF(7, 3, 14, 14), Brick, QPen(Brick.darker(140), 0.8), {6.5, 10.0, 13.5});
     Arrow(p, {3, 3.5}, {3, 16.5}, Ink, true);
     Arrow(p, {7.5, 21}, {20.5, 21}, Ink, true);
 }
@@ -280,12 +288,7 @@ void OutdoorIndoorPicture(QPainter& p)
 // A wall made of several elements: masonry, a window and a door.
 void CompositePicture(QPainter& p)
 {
-    Outline(p);
-    p.setBrush(Brick);
-    p.drawRect(QRectF(2, 3, 20, 18));
-    p.setPen(QPen(Brick.darker(140), 0.8));
-    for (double y : {7.5, 12.0, 16.5})
-        p.drawLine(QPointF(2.5, y), QPointF(21.5, y));
+    RuledSheet(p, QRectF(2, 3, 20, 18), Brick, QPen(Brick.darker(140), 0.8), {7.5, 12.0, 16.5});
     Outline(p);
     p.setBrush(LightBlue);
     p.drawRect(QRectF(12, 6, 7, 7));
@@ -298,12 +301,7 @@ void CompositePicture(QPainter& p)
 // The lists written out as a spreadsheet.
 void ExportPicture(QPainter& p)
 {
-    Outline(p);
-    p.setBrush(Paper);
-    p.drawRect(QRectF(2, 3, 14, 18));
-    p.setPen(QPen(Green, 0.9));
-    for (double y : {7.5, 12.0, 16.5})
-        p.drawLine(QPointF(2.5, y), QPointF(15.5, y));
+    RuledSheet(p, QRectF(2, 3, 14, 18), Paper, QPen(Green, 0.9), {7.5, 12.0, 16.5});
     p.drawLine(QPointF(7, 3.5), QPointF(7, 20.5));
     Arrow(p, {11, 13}, {22.5, 13}, Green);
 }
