@@ -28,8 +28,6 @@ using ChineseWindowTest = LanguageWindowTest;
 
 TEST_F(ChineseWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    SwitchLanguage(state, 6);
-    std::map<QString, QString> texts = WindowTexts(window.get());
     const KeyedText cases[] = {
         {"settings1.caption", "設定..."},
         {"jobno.caption", "工作編號"},
@@ -50,7 +48,7 @@ TEST_F(ChineseWindowTest, MainWindowShowsTheQuotedTexts)
         {"rgsoundfield.caption", "声场"},
         {"lbstc.caption", "STC"},
     };
-    ExpectKeyedTexts(texts, cases);
+    ExpectMainWindowTexts(6, cases);
     ExpectPartitionTypeTabs(*window, {"     墙 ", "     天花 ", "     楼板 ", "     屋顶 ", "     玻璃 "});
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "板塊1");
     EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(1), "層 2");
@@ -146,8 +144,7 @@ TEST_F(ChineseWindowTest, CompositeCalculatorFollowsTheStandard)
         {"copyall1.caption", "Copy all"},
         {"printz2.caption", "Print preview"},
     };
-    for (const auto& [key, expected] : cases)
-        EXPECT_EQ(Text(texts, key), expected) << key;
+    ExpectKeyedTexts(texts, cases);
     const std::pair<const char*, QString> menus[] = {
         {"Printz1", "列印"}, {"Copyz1", "複製"}, {"Help1", "Help"}};
     for (const auto& [name, expected] : menus)

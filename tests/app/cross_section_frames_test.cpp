@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -65,6 +66,23 @@ bool WellFormed(const DrawShape& s)
     return enough && s.Pen.Width >= 1 && std::isfinite(s.StartAngle) && std::isfinite(s.SpanAngle);
 }
 
+// `shapes` are drawn when `draws` says so, each well formed and all within `bounds`; `what`
+// names the code in a failure.
+void ExpectSymbols(const std::vector<DrawShape>& shapes, bool draws, const Extent& bounds,
+                   const std::string& what, int walk)
+{
+    EXPECT_EQ(!shapes.empty(), draws) << what << " walk " << walk;
+    for (const DrawShape& s : shapes)
+        EXPECT_TRUE(WellFormed(s)) << what;
+    if (!shapes.empty()) {
+        const Extent e = ExtentOf(shapes);
+        EXPECT_GE(e.Left, bounds.Left) << what;
+        EXPECT_LE(e.Right, bounds.Right) << what;
+        EXPECT_GE(e.Top, bounds.Top) << what;
+        EXPECT_LE(e.Bottom, bounds.Bottom) << what;
+    }
+}
+
 std::vector<DrawShape> WallSymbols(int code, const WallCavityFrame& cavity)
 {
     TRecordingCanvas canvas;
@@ -92,31 +110,19 @@ TEST(CrossSectionFrames, EveryConnectionCodeDrawsItsSymbolWithinItsCavityInBothO
             const std::vector<DrawShape> upright = WallSymbols(code, w);
             const bool wallDraws =
                 wall.contains(code) && !(code == 22 && walk > 1) && !(code == 25 && walk > 2);
-            EXPECT_EQ(!upright.empty(), wallDraws) << "wall code " << code << " walk " << walk;
-            for (const DrawShape& s : upright)
-                EXPECT_TRUE(WellFormed(s)) << "wall code " << code;
-            if (!upright.empty()) {
-                const Extent e = ExtentOf(upright);
-                // From the CH stud reaching back over panel 1 to the ties beyond the far face.
-                EXPECT_GE(e.Left, 300 - 30) << "wall code " << code;
-                EXPECT_LE(e.Right, 300 + 100 + 24) << "wall code " << code;
-                EXPECT_GE(e.Top, 75 - 15) << "wall code " << code;
-                EXPECT_LE(e.Bottom, 75 + 12 * 300 + 200) << "wall code " << code;
-            }
+            // From the CH stud reaching back over panel 1 to the ties beyond the far face.
+            ExpectSymbols(
+                upright, wallDraws,
+                {.Left = 300 - 30, .Top = 75 - 15, .Right = 300 + 100 + 24, .Bottom = 75 + 12 * 300 + 200},
+                "wall code " + std::to_string(code), walk);
 
             const std::vector<DrawShape> flat = LyingSymbols(code, Lying(walk));
             const bool lyingDraws = lying.contains(code) && !((code == 28 || code == 30) && walk == 3);
-            EXPECT_EQ(!flat.empty(), lyingDraws) << "lying code " << code << " walk " << walk;
-            for (const DrawShape& s : flat)
-                EXPECT_TRUE(WellFormed(s)) << "lying code " << code;
-            if (!flat.empty()) {
-                const Extent e = ExtentOf(flat);
-                // Mounts stand in the floor above; 21 supports at 300 pixels reach far beyond the picture.
-                EXPECT_GE(e.Left, 50 - 30) << "lying code " << code;
-                EXPECT_LE(e.Right, 50 + 20 * 300 + 50 + 65) << "lying code " << code;
-                EXPECT_GE(e.Top, 300 - 38) << "lying code " << code;
-                EXPECT_LE(e.Bottom, 300 + 100 + 3) << "lying code " << code;
-            }
+            // Mounts stand in the floor above; 21 supports at 300 pixels reach far beyond the picture.
+            ExpectSymbols(
+                flat, lyingDraws,
+                {.Left = 50 - 30, .Top = 300 - 38, .Right = 50 + 20 * 300 + 50 + 65, .Bottom = 300 + 100 + 3},
+                "lying code " + std::to_string(code), walk);
         }
     }
     // An unknown code draws nothing.

@@ -115,6 +115,12 @@ class LanguageWindowTest : public MainWindowTest {
     {
         SwitchLanguage(state, language);
     }
+    // Switched to `language`, the main window shows each case's text under its key.
+    void ExpectMainWindowTexts(std::uint8_t language, std::span<const KeyedText> cases)
+    {
+        SwitchLanguage(state, language);
+        ExpectKeyedTexts(WindowTexts(window.get()), cases);
+    }
     // Over English, `language` leaves the keys of `untouched` in English and empties no text
     // English gives.
     void ExpectEnglishWhereLeft(std::uint8_t language, std::span<const char* const> untouched)

@@ -23,8 +23,6 @@ using PolishWindowTest = LanguageWindowTest;
 
 TEST_F(PolishWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    SwitchLanguage(state, 5);
-    std::map<QString, QString> texts = WindowTexts(window.get());
     const KeyedText cases[] = {
         {"settings1.caption", "Ustawienia ..."},
         {"sbabout.hint", "Informacje"},
@@ -55,7 +53,7 @@ TEST_F(PolishWindowTest, MainWindowShowsTheQuotedTexts)
         {"cbcategory11.items1", "Gypsum"},
         {"bbsearch1.caption", "Search"},
     };
-    ExpectKeyedTexts(texts, cases);
+    ExpectMainWindowTexts(5, cases);
     ExpectPartitionTypeTabs(*window, {"     ŚCIANAa     ", "     SUFIT      ", "     PODŁOGA     ",
                                       "     DACH     ", "     OKNO     "});
     const QString glazing[] = {"Pojedynczy", "Podwójne", "Potrójne"};

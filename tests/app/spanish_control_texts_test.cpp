@@ -18,8 +18,6 @@ using SpanishWindowTest = LanguageWindowTest;
 
 TEST_F(SpanishWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    SwitchLanguage(state, 3);
-    std::map<QString, QString> texts = WindowTexts(window.get());
     const KeyedText cases[] = {
         {"exit1.caption", "Salir"},
         {"helpaboutorvel1.caption", "Ayuda acerca de ORVEL"},
@@ -42,7 +40,7 @@ TEST_F(SpanishWindowTest, MainWindowShowsTheQuotedTexts)
         {"lbmaterial11.caption", "Material"},
         {"lbstc.caption", "STC"},
     };
-    ExpectKeyedTexts(texts, cases);
+    ExpectMainWindowTexts(3, cases);
     ExpectPartitionTypeTabs(*window, {"\tPARED\t ", "\tTECHO\t  ", "\tSUELO\t", "\tCUBIERTA", "VIDRIO\t "});
     EXPECT_EQ(window->PanelPages[0]->PcPanelLayer->tabText(1), "Capa 2");
     // The job header's labels copy the report's; the calculator the window owns has

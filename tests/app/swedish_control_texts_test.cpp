@@ -9,8 +9,6 @@ using SwedishWindowTest = LanguageWindowTest;
 
 TEST_F(SwedishWindowTest, MainWindowShowsTheQuotedTexts)
 {
-    SwitchLanguage(state, 4);
-    std::map<QString, QString> texts = WindowTexts(window.get());
     const KeyedText cases[] = {
         {"settings1.caption", "Inställningar..."},
         {"jobno.caption", "Projekt nr"},
@@ -27,7 +25,7 @@ TEST_F(SwedishWindowTest, MainWindowShowsTheQuotedTexts)
         {"lbmaterial11.caption", "Material"},
         {"lbstc.caption", "STC"},
     };
-    ExpectKeyedTexts(texts, cases);
+    ExpectMainWindowTexts(4, cases);
     ExpectPartitionTypeTabs(*window, {"     VÄGG     ", "     BJÄLKLAG     ", "     GOLV     ",
                                       "     TAK     ", "     FÖNSTER     "});
     EXPECT_EQ(window->PcConstruction->tabText(ConstructionPage::Panel1), "Platta 1");

@@ -9,7 +9,7 @@ TEST(ChineseTexts, QuotedTextsStandAsQuoted)
     const TInterfaceTexts t = OverEnglish(SetChineseTableTexts);
     ExpectReport(t.ReportTexts, {"隔聲性能估算", "估算誤差約", "估算誤差撞擊聲預測約", "估算誤差雨噪聲預測約",
                                  "工作名稱", "工作編號", "日期", "檔名", "頁數", "首字", "註譯"});
-    const std::pair<std::string, std::string> cases[] = {
+    const QuotedText cases[] = {
         {t.txtSoundInsulationPrediction, "隔聲性能估算"},
         {t.txtImpactSoundPrediction, "撞擊聲預測"},
         {t.txtRainfallNoisePrediction, "雨噪聲預測"},
@@ -53,8 +53,7 @@ TEST(ChineseTexts, QuotedTextsStandAsQuoted)
         {t.txtMinimumAirGap3mm, "Minimum air gap is 3mm"},
         {t.txtOf, "of"},
     };
-    for (const auto& [actual, expected] : cases)
-        EXPECT_EQ(actual, expected);
+    ExpectQuotedTexts(cases);
 }
 
 TEST(ChineseTexts, EntriesChineseDoesNotSetKeepThePreviousLanguage)

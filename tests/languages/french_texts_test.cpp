@@ -46,7 +46,7 @@ TEST(FrenchTexts, QuotedTextsStandAsQuoted)
                   "L'incertitude de calcul est généralement de l'ordre de :",
                   "L'incertitude de calcul est généralement de l'ordre de :", "Nom du dossier ",
                   "N° de dossier ", "Date ", "Fichier ", "Page n° ", "Initiales ", "Commentaires "});
-    const std::pair<const std::string&, const char*> cases[] = {
+    const QuotedText cases[] = {
         {t.txtImpactSoundPrediction, "Calcul du niveau de bruit d'impact"},
         {t.txtRainfallNoisePrediction, "Calcul du niveau de bruit de pluie"},
         {t.txtPleaseNoteLessAccurateThick,
@@ -80,8 +80,7 @@ TEST(FrenchTexts, QuotedTextsStandAsQuoted)
         {t.PanelNames[1], "Paroi 1"},
         {t.PanelNames[3], "Paroi 3"},
     };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(text, expected);
+    ExpectQuotedTexts(cases);
 }
 
 TEST(FrenchTexts, EvaluationStandardChoosesAxisAndImpactTitles)

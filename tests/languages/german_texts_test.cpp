@@ -42,7 +42,7 @@ TEST(GermanTexts, QuotedTextsStandAsQuoted)
                   "Fehlerspanne fürTrittschallberechnung ist generell innerhalb ",
                   "Fehlerspanne fürRainfall Noise Prediction ist generell innerhalb ", "Projektname",
                   "Projekt-Nr.", "Datum", "Dateiname", "Seiten-Nr.", "Initialen", "Bemerkungen"});
-    const std::pair<std::string, std::string> cases[] = {
+    const QuotedText cases[] = {
         {t.txtSoundInsulationPrediction, "Berechnung der Luftschalldämmung"},
         {t.txtImpactSoundPrediction, "Trittschallberechnung"},
         {t.txtRainfallNoisePrediction, "Rainfall Noise Prediction"},
@@ -72,14 +72,13 @@ TEST(GermanTexts, QuotedTextsStandAsQuoted)
         {t.PanelNames[1], "Schale 1"},
         {t.PanelNames[3], "Schale 3"},
     };
-    for (const auto& [actual, expected] : cases)
-        EXPECT_EQ(actual, expected);
+    ExpectQuotedTexts(cases);
 }
 
 TEST(GermanTexts, KeepsTheEnglishWordingWhereItHasNoGermanText)
 {
     const TInterfaceTexts fresh = Applied(MetricStartUp(), {SetGermanTableTexts});
-    const std::pair<std::string, std::string> cases[] = {
+    const QuotedText cases[] = {
         {fresh.txtIsotropic, "Isotropic"},
         {fresh.txtOrthotropic, "Orthotropic"},
         {fresh.txtElasticCore, "Elastic core"},
@@ -93,8 +92,7 @@ TEST(GermanTexts, KeepsTheEnglishWordingWhereItHasNoGermanText)
         {fresh.txtCarpetUnderlay, "Carpet Underlay"},
         {fresh.txtMicLine, "Mic/Line in"},
     };
-    for (const auto& [actual, expected] : cases)
-        EXPECT_EQ(actual, expected);
+    ExpectQuotedTexts(cases);
 }
 
 TEST(GermanTexts, EntriesGermanDoesNotSetKeepThePreviousLanguage)

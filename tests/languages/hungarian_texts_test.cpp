@@ -12,7 +12,7 @@ TEST(HungarianTexts, QuotedTextsStandAsQuoted)
                                  "Lépészaj-számítás hibahatára általában nem több, mint ",
                                  "Esőhang-számítás hibahatára általában nem több, mint ", "Munka neve",
                                  "Munkaszám", "Dátum", "Fájl neve", "Oldalszám", "Kezdőbetűk", "Megjegyzés"});
-    const std::pair<std::string, std::string> cases[] = {
+    const QuotedText cases[] = {
         {t.txtTransmissionLossDB, "Beiktatási veszteség (dB)"},
         {t.txtSoundReductionIndexDB, "Léghanggátlási szám (dB)"},
         {t.txtCurrentTLAxisTitle, "Léghanggátlási szám (dB)"},
@@ -39,8 +39,7 @@ TEST(HungarianTexts, QuotedTextsStandAsQuoted)
         {t.txtOK, "OK"},
         {t.AccuracyTexts[0], "Estimated Accuracy high"},
     };
-    for (const auto& [actual, expected] : cases)
-        EXPECT_EQ(actual, expected);
+    ExpectQuotedTexts(cases);
 
     SetHungarianTableTexts(t, Settings(1));
     EXPECT_EQ(t.txtCurrentTLAxisTitle, "Beiktatási veszteség (dB)");

@@ -91,6 +91,16 @@ inline void ExpectReport(const TPrintOut& report, const TPrintOut& expected)
         EXPECT_EQ(report.*field, expected.*field) << name;
 }
 
+// An entry's text as a language left it, and the wording it must have.
+using QuotedText = std::pair<std::string, std::string>;
+
+// Each entry reads as quoted; a failure names the row of the table.
+inline void ExpectQuotedTexts(std::span<const QuotedText> cases)
+{
+    for (std::size_t row = 0; row < cases.size(); ++row)
+        EXPECT_EQ(cases[row].first, cases[row].second) << "row " << row;
+}
+
 // An entry a language leaves alone, with the text English gives it.
 using UntouchedEntry = std::pair<std::string T::*, const char*>;
 

@@ -13,7 +13,7 @@ TEST(PolishTexts, QuotedTextsStandAsQuoted)
          "Zakres błędu dla Izolacyjność akustyczna od dźwięków uderzeniowych  jest na ogół w zakresie ",
          "Zakres błędu dla Poziom hałasu deszczu jest na ogół w zakresie ", "Nazwa projektu",
          "Numer projektu", "Data", "Nazwa pliku", "Nr strony", "Inicjały", "Notatki"});
-    const std::pair<std::string, std::string> cases[] = {
+    const QuotedText cases[] = {
         {t.txtRainfallNoisePrediction, "Poziom hałasu deszczu"},
         {t.PanelNames[1], "Panel 1"},
         {t.PanelNames[3], "Panel 3"},
@@ -84,8 +84,7 @@ TEST(PolishTexts, QuotedTextsStandAsQuoted)
         {t.txtRegionKorea, "Korea"},
         {t.txtRegionTheNetherlands, "The Netherlands"},
     };
-    for (const auto& [actual, expected] : cases)
-        EXPECT_EQ(actual, expected);
+    ExpectQuotedTexts(cases);
 }
 
 TEST(PolishTexts, EntriesPolishDoesNotSetKeepThePreviousLanguage)

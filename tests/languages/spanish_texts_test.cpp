@@ -93,7 +93,7 @@ TEST(SpanishTexts, QuotedTextsStandAsQuoted)
                   "Margen de error de Rainfall Noise Prediction está generalmente entre ",
                   "Nombre del informe", "Informe Nº", "Fecha", "Nombre del fichero", "Página Nº", "Iniciales",
                   "Comentarios"});
-    const std::pair<const std::string&, const char*> cases[] = {
+    const QuotedText cases[] = {
         {t.txtSoundInsulationPrediction, "Predicción del aislamiento acústico"},
         {t.txtImpactSoundPrediction, "Predicción de Impacto Sonoro "},
         {t.AccuracyTexts[0], "Estimated Accuracy Good"},
@@ -140,8 +140,7 @@ TEST(SpanishTexts, QuotedTextsStandAsQuoted)
         {t.txtElement, "Element"},
         {t.txtTile, "Tile"},
     };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(text, expected);
+    ExpectQuotedTexts(cases);
 }
 
 TEST(SpanishTexts, LineBreaksAreCarriageReturnsOnlyWhereQuoted)

@@ -7,7 +7,7 @@ using namespace language_texts;
 TEST(SwedishTexts, QuotedTextsStandAsQuoted)
 {
     const TInterfaceTexts t = OverEnglish(SetSwedishTableTexts);
-    const std::pair<std::string, std::string> cases[] = {
+    const QuotedText cases[] = {
         {t.txtSoundInsulationPrediction, "Ljudisoleringsberäkning"},
         {t.txtImpactSoundPrediction, "Stegljudsberäkning"},
         {t.txtRainfallNoisePrediction, "Regnljudsberäkning"},
@@ -41,8 +41,7 @@ TEST(SwedishTexts, QuotedTextsStandAsQuoted)
         {t.AccuracyTexts[0], "Estimated Accuracy Good"},
         {t.AccuracyTexts[2], "Estimated Accuracy Poor"},
     };
-    for (const auto& [actual, expected] : cases)
-        EXPECT_EQ(actual, expected);
+    ExpectQuotedTexts(cases);
     ExpectReport(t.ReportTexts, {"Ljudisoleringsberäkning", "Felmarginalen är normalt inom ",
                                  "Felmarginalen för Stegljudsberäkning är oftast inom ",
                                  "Felmarginalen för for Regnljudsberäkning är oftast inom ", "Uppdragsnamn",

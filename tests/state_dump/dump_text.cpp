@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -39,32 +40,23 @@ void NamePathInDumps(const QString& path, const QString& name)
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
 }
 
+// The characters written escaped: the quote and the backslash, and the line breaks and tab
+// by their letters, so that a quoted text stays on one line.
+constexpr std::pair<char16_t, const char*> Escapes[] = {
+    {u'\\', "\\\\"}, {u'"', "\\\""}, {u'\n', "\\n"}, {u'\r', "\\r"}, {u'\t', "\\t"}};
+
 QString Quoted(const QString& text)
 {
     QString quoted = QStringLiteral("\"");
     for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '\\':
-            quoted += QStringLiteral("\\\\");
-            break;
-        case '"':
-            quoted += QStringLiteral("\\\"");
-            break;
-        case '\n':
-            quoted += QStringLiteral("\\n");
-            break;
-        case '\r':
-            quoted += QStringLiteral("\\r");
-            break;
-        case '\t':
-            quoted += QStringLiteral("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-                quoted += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                quoted += c;
-        }
+        const auto escape = std::find_if(std::begin(Escapes), std::end(Escapes),
+                                         [c](const auto& e) { return e.first == c.unicode(); });
+        if (escape != std::end(Escapes))
+            quoted += QLatin1String(escape->second);
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            quoted += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            quoted += c;
     }
     return quoted + QLatin1Char('"');
 }
