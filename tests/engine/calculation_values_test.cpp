@@ -44,13 +44,19 @@ struct Outcome {
     std::string Error;
 };
 
-Outcome Calculate(const ExampleCase& e)
+// What `calculation` returns, or the error it raised.
+template <typename Calculation> Outcome OutcomeOf(Calculation calculation)
 {
     try {
-        return {Recalculate(e.Construction, e.Settings, e.Request), {}};
+        return {calculation(), {}};
     } catch (const EngineError& error) {
         return {std::nullopt, error.what()};
     }
+}
+
+Outcome Calculate(const ExampleCase& e)
+{
+    return OutcomeOf([&] { return Recalculate(e.Construction, e.Settings, e.Request); });
 }
 
 template <typename Values> bool SameBits(const Values& a, const Values& b)
@@ -310,20 +316,13 @@ TEST(CalculationValues, AKeptResultRecalculatedHoldsNothingOfTheOneBefore)
     TCalculationResult kept;
     for (const ExampleCase& original : all) {
         ExampleCase byValue = original;
-        Outcome expected;
-        try {
-            expected.Result = RecalculateAndPrepare(byValue.Construction, byValue.Settings, byValue.Request);
-        } catch (const EngineError& error) {
-            expected.Error = error.what();
-        }
+        const Outcome expected = OutcomeOf(
+            [&] { return RecalculateAndPrepare(byValue.Construction, byValue.Settings, byValue.Request); });
         ExampleCase intoKept = original;
-        Outcome outcome;
-        try {
+        const Outcome outcome = OutcomeOf([&] {
             RecalculateAndPrepare(intoKept.Construction, intoKept.Settings, intoKept.Request, kept);
-            outcome.Result = kept;
-        } catch (const EngineError& error) {
-            outcome.Error = error.what();
-        }
+            return kept;
+        });
         ExpectSameWholeOutcome(outcome, expected);
         EXPECT_EQ(Fingerprint(intoKept.Construction), Fingerprint(byValue.Construction));
     }
@@ -451,12 +450,9 @@ TEST(CalculationValues, RecalculateAndPrepareIsOneCalculationThatLeavesItsSetUps
         PrepareForModels(separate.Construction, separate.Request);
 
         ExampleCase together = original;
-        Outcome outcome;
-        try {
-            outcome.Result = RecalculateAndPrepare(together.Construction, together.Settings, together.Request);
-        } catch (const EngineError& error) {
-            outcome.Error = error.what();
-        }
+        const Outcome outcome = OutcomeOf([&] {
+            return RecalculateAndPrepare(together.Construction, together.Settings, together.Request);
+        });
         ExpectSameOutcome(outcome, expected);
         if (!outcome.Result)
             continue;
