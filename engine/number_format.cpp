@@ -152,7 +152,11 @@ std::string FormatFixed(double value, int precision, int decimals, char decimalS
 
 std::optional<double> ParseReal(std::string_view text, std::string_view separators)
 {
-    text = Trim(text);
+    return ParseBareReal(Trim(text), separators);
+}
+
+std::optional<double> ParseBareReal(std::string_view text, std::string_view separators)
+{
     std::string plain;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {

@@ -30,6 +30,9 @@ std::string FormatFixed(double value, int precision, int decimals, char decimalS
 // double is refused.
 std::optional<double> ParseReal(std::string_view text, std::string_view separators = ".,");
 
+// As ParseReal, but the number alone: a blank or line end around it is refused.
+std::optional<double> ParseBareReal(std::string_view text, std::string_view separators);
+
 // A decimal integer of 32 bits with an optional sign, surrounded by optional blanks.
 std::optional<std::int32_t> ParseInteger(std::string_view text);
 

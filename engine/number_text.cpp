@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <system_error>
 
 namespace {
 
@@ -35,22 +34,6 @@ bool IsBlank(char c)
 std::string_view TrimBlanks(std::string_view text)
 {
     return TrimEnds(text, IsBlank);
-}
-
-// Copies a sign at text[i] to `plain` and moves past it.
-void CopySign(std::string_view text, std::size_t& i, std::string& plain)
-{
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        plain += text[i++];
-}
-
-// Copies the digits from text[i] on to `plain`, moves past them and returns how many there were.
-std::size_t CopyDigits(std::string_view text, std::size_t& i, std::string& plain)
-{
-    const std::size_t first = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-        plain += text[i++];
-    return i - first;
 }
 
 } // namespace
@@ -90,35 +73,7 @@ std::string FormatExactField(double value, int width, int decimals)
 
 std::optional<double> ParseRealWithSeparator(std::string_view text, char separator)
 {
-    text = TrimBlanks(text);
-    std::string plain;
-    std::size_t i = 0;
-    CopySign(text, i, plain);
-    std::size_t mantissaDigits = CopyDigits(text, i, plain);
-    if (i < text.size() && text[i] == separator) {
-        plain += '.';
-        ++i;
-        mantissaDigits += CopyDigits(text, i, plain);
-    }
-    if (mantissaDigits == 0)
-        return std::nullopt;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        plain += 'e';
-        ++i;
-        CopySign(text, i, plain);
-        if (CopyDigits(text, i, plain) == 0)
-            return std::nullopt;
-    }
-    if (i != text.size())
-        return std::nullopt;
-    const char* first = plain.data();
-    if (*first == '+')
-        ++first;
-    double value = 0.0;
-    const auto result = std::from_chars(first, plain.data() + plain.size(), value);
-    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return ParseBareReal(TrimBlanks(text), std::string_view(&separator, 1));
 }
 
 double TextToReal(std::string_view text)

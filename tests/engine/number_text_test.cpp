@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 TEST(NumberText, WritingIgnoresTheProcessLocale)
 {
@@ -71,6 +72,20 @@ TEST(NumberText, ReadsPointOrCommaAndRejectsEverythingElse)
         EXPECT_FALSE(ParseRealWithSeparator(bad, '.').has_value()) << bad;
     EXPECT_FALSE(ParseRealWithSeparator("0,5", '.').has_value());
     EXPECT_DOUBLE_EQ(*ParseRealWithSeparator("0,5", ','), 0.5);
+    // A typed number: one decimal mark, a signed exponent; spaces and tabs around it are
+    // passed over, a line end is not.
+    struct Typed {
+        const char* text;
+        char separator;
+        std::optional<double> value;
+    };
+    const Typed typed[] = {{" -2,25e+3\t", ',', -2250.0},
+                           {"+.5", '.', 0.5},
+                           {"7.", '.', 7.0},
+                           {"1E-3", '.', 1e-3},
+                           {"1.5\r", '.', std::nullopt}};
+    for (const Typed& c : typed)
+        EXPECT_EQ(ParseRealWithSeparator(c.text, c.separator), c.value) << c.text;
     try {
         TextToReal("abc");
         FAIL();
