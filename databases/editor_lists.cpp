@@ -34,6 +34,12 @@ bool PassesCommon(const TRegionFilter& regions, const std::string& everyManufact
     return set.SearchString.empty() || Upper(name).find(Upper(set.SearchString)) != std::string::npos;
 }
 
+// A record of the "all" member, or a search for it, lets the record through.
+template <typename Category> bool CategoryPasses(Category record, Category searched, Category all)
+{
+    return record == all || searched == all || record == searched;
+}
+
 template <typename Items, typename Rows, typename Test>
 void BuildView(const Items& items, int last, Rows& rows, int& viewLast, Test passes)
 {
@@ -114,8 +120,7 @@ void BuildMaterialsView(TMaterialsListToView& view, const TAllLists& lists, cons
               view.MaterialsViewLast, [&](const TPlate& p) {
                   if (!set.SortSelectAll && p.Sort != set.Sort)
                       return false;
-                  if (p.Category != MaterialCategory::AllCategories &&
-                      set.Category != MaterialCategory::AllCategories && p.Category != set.Category)
+                  if (!CategoryPasses(p.Category, set.Category, MaterialCategory::AllCategories))
                       return false;
                   return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, p.Manufacturer, p.Name,
                                       p.Region);
@@ -151,12 +156,9 @@ void BuildFloorCoversView(TMaterialsListToView& view, const TAllLists& lists, co
     const TFilterSet& set = filter.SetFor(MEListCategory::FloorCoversList, lists.HeldList);
     BuildView(lists.WorkingList.FloorCoverItems, lists.WorkingList.LastFloorCover, view.FloorCoversView,
               view.FloorCoversViewLast, [&](const TFloorCover& f) {
-                  if (f.Category != FloorCategory::AllFloorCategories &&
-                      set.FloorCoverCategory != FloorCategory::AllFloorCategories &&
-                      f.Category != set.FloorCoverCategory)
+                  if (!CategoryPasses(f.Category, set.FloorCoverCategory, FloorCategory::AllFloorCategories))
                       return false;
-                  if (f.CoverType != BaseFloor::All && set.BaseFloorType != BaseFloor::All &&
-                      f.CoverType != set.BaseFloorType)
+                  if (!CategoryPasses(f.CoverType, set.BaseFloorType, BaseFloor::All))
                       return false;
                   return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, f.Manufacturer,
                                       f.Name.str(), f.Region);
@@ -168,9 +170,8 @@ void BuildAbsorptionView(TMaterialsListToView& view, const TAllLists& lists, con
     const TFilterSet& set = filter.SetFor(MEListCategory::AbsorptionList, lists.HeldList);
     BuildView(lists.WorkingList.AbsorberItems, lists.WorkingList.LastAbsorber, view.AbsorptionView,
               view.AbsorptionViewLast, [&](const TInfill& a) {
-                  if (a.Category != InfillCategory::AllInfillCategories &&
-                      set.AbsorptionCategory != InfillCategory::AllInfillCategories &&
-                      a.Category != set.AbsorptionCategory)
+                  if (!CategoryPasses(a.Category, set.AbsorptionCategory,
+                                      InfillCategory::AllInfillCategories))
                       return false;
                   return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, a.Manufacturer,
                                       a.Description, a.Region);

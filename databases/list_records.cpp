@@ -63,25 +63,49 @@ void WriteMeasurementBlock(pugi::xml_node record)
     WriteBandData(measurement, tens);
 }
 
+// A profile's name and dimensions, in a profile record and in a profiled material.
+void WriteProfileGroup(pugi::xml_node record, const TProfile& profile)
+{
+    pugi::xml_node group = record.append_child("Profile");
+    AddText(group, "Name", profile.Name.str());
+    AddReal(group, "RibL", profile.RibL);
+    AddReal(group, "RibH", profile.RibH);
+    AddReal(group, "RibW", profile.RibW);
+    AddReal(group, "RibV", profile.RibV);
+}
+
+// One skin of a plate; `ratios` adds the elements of the plate the group carries before the
+// skin's Poisson's ratio.
+template <typename Ratios>
+void WriteSkinGroup(pugi::xml_node record, const char* name, const TSheetMaterial& skin, double youngsModulus,
+                    Ratios ratios)
+{
+    pugi::xml_node group = record.append_child(name);
+    AddReal(group, "Density", skin.Density);
+    AddReal(group, "YoungsModulus", youngsModulus);
+    AddReal(group, "Damping", skin.eta);
+    AddText(group, "Plateau", "0");
+    AddReal(group, "Thickness", skin.Thickness);
+    ratios(group);
+    AddReal(group, "PoissonsRatio", skin.PoissonsRatio);
+    AddInteger(group, "Colour", skin.Colour);
+    AddInteger(group, "Texture", skin.Texture);
+}
+
 // The elements shared by the material and glazing records, from Region on.
 void WritePlateBody(pugi::xml_node record, const TPlate& plate, bool glazing)
 {
     WriteRegionBlock(record, plate.Custom, plate.AllRegions, plate.Region);
 
-    pugi::xml_node sideA = record.append_child("SideA");
-    AddReal(sideA, "Density", plate.SideA.Density);
-    AddReal(sideA, "YoungsModulus", std::nearbyint(plate.SideA.YoungsModulus));
-    AddReal(sideA, "Damping", plate.SideA.eta);
-    AddText(sideA, "Plateau", "0");
-    AddReal(sideA, "Thickness", plate.SideA.Thickness);
-    AddReal(sideA, "OrthotropicRatio", plate.OrthoRatio);
-    if (glazing)
-        AddText(sideA, "AnisotropicRatio", "1");
-    else
-        AddReal(sideA, "AnisotropicRatio", plate.AnisotropicRatio);
-    AddReal(sideA, "PoissonsRatio", plate.SideA.PoissonsRatio);
-    AddInteger(sideA, "Colour", plate.SideA.Colour);
-    AddInteger(sideA, "Texture", plate.SideA.Texture);
+    // Side A's Young's modulus is written in whole pascals; side A carries the plate's ratios.
+    WriteSkinGroup(record, "SideA", plate.SideA, std::nearbyint(plate.SideA.YoungsModulus),
+                   [&](pugi::xml_node sideA) {
+                       AddReal(sideA, "OrthotropicRatio", plate.OrthoRatio);
+                       if (glazing)
+                           AddText(sideA, "AnisotropicRatio", "1");
+                       else
+                           AddReal(sideA, "AnisotropicRatio", plate.AnisotropicRatio);
+                   });
 
     pugi::xml_node core = record.append_child("Core");
     AddText(core, "Name", plate.Core.Description.str());
@@ -94,22 +118,9 @@ void WritePlateBody(pugi::xml_node record, const TPlate& plate, bool glazing)
     AddInteger(core, "Colour", plate.Core.Colour);
     AddInteger(core, "Texture", plate.Core.Texture);
 
-    pugi::xml_node sideB = record.append_child("SideB");
-    AddReal(sideB, "Density", plate.SideB.Density);
-    AddReal(sideB, "YoungsModulus", plate.SideB.YoungsModulus);
-    AddReal(sideB, "Damping", plate.SideB.eta);
-    AddText(sideB, "Plateau", "0");
-    AddReal(sideB, "Thickness", plate.SideB.Thickness);
-    AddReal(sideB, "PoissonsRatio", plate.SideB.PoissonsRatio);
-    AddInteger(sideB, "Colour", plate.SideB.Colour);
-    AddInteger(sideB, "Texture", plate.SideB.Texture);
+    WriteSkinGroup(record, "SideB", plate.SideB, plate.SideB.YoungsModulus, [](pugi::xml_node) {});
 
-    pugi::xml_node profile = record.append_child("Profile");
-    AddText(profile, "Name", plate.Profile.Name.str());
-    AddReal(profile, "RibL", plate.Profile.RibL);
-    AddReal(profile, "RibH", plate.Profile.RibH);
-    AddReal(profile, "RibW", plate.Profile.RibW);
-    AddReal(profile, "RibV", plate.Profile.RibV);
+    WriteProfileGroup(record, plate.Profile);
 
     WriteMeasurementBlock(record);
 }
@@ -219,6 +230,15 @@ class RecordReader {
     pugi::xml_node record_;
 };
 
+// The dimensions of the Profile group, in a profile record and in a profiled material.
+void ReadProfileDimensions(const RecordReader& in, TProfile& profile)
+{
+    profile.RibL = in.Real("Profile/RibL", InputRange::ProfileDimension);
+    profile.RibH = in.Real("Profile/RibH", InputRange::ProfileDimension);
+    profile.RibW = in.Real("Profile/RibW", InputRange::ProfileDimension);
+    profile.RibV = in.Real("Profile/RibV", InputRange::ProfileDimension);
+}
+
 // The groups SideA (from Density on), Core, SideB and Profile, read alike by
 // the material and the glazing readers.
 void ReadPlateGroups(const RecordReader& in, TPlate& plate, bool withAnisotropicRatio)
@@ -266,10 +286,7 @@ void ReadPlateGroups(const RecordReader& in, TPlate& plate, bool withAnisotropic
     plate.SideB.Texture = in.Integer("SideB/Texture");
 
     plate.Profile.Name = in.Text("Profile/Name");
-    plate.Profile.RibL = in.Real("Profile/RibL", InputRange::ProfileDimension);
-    plate.Profile.RibH = in.Real("Profile/RibH", InputRange::ProfileDimension);
-    plate.Profile.RibW = in.Real("Profile/RibW", InputRange::ProfileDimension);
-    plate.Profile.RibV = in.Real("Profile/RibV", InputRange::ProfileDimension);
+    ReadProfileDimensions(in, plate.Profile);
 }
 
 } // namespace
@@ -308,12 +325,7 @@ void WriteProfileNode(pugi::xml_node parent, const TProfile& record)
     AddText(node, "Manufacturer", record.Manufacturer);
     AddText(node, "Notes", record.Notes.str());
     WriteRegionBlock(node, record.Custom, record.AllRegions, record.Region);
-    pugi::xml_node dimensions = node.append_child("Profile");
-    AddText(dimensions, "Name", record.Name.str());
-    AddReal(dimensions, "RibL", record.RibL);
-    AddReal(dimensions, "RibH", record.RibH);
-    AddReal(dimensions, "RibW", record.RibW);
-    AddReal(dimensions, "RibV", record.RibV);
+    WriteProfileGroup(node, record);
 }
 
 void WriteFloorCoverNode(pugi::xml_node parent, const TFloorCover& record)
@@ -430,10 +442,7 @@ void ReadProfileNode(pugi::xml_node node, TProfile& destination)
     destination.Manufacturer = in.Text("Manufacturer");
     destination.Notes = in.Text("Notes");
     in.RegionBlock(destination.Custom, destination.AllRegions, destination.Region);
-    destination.RibL = in.Real("Profile/RibL", InputRange::ProfileDimension);
-    destination.RibH = in.Real("Profile/RibH", InputRange::ProfileDimension);
-    destination.RibW = in.Real("Profile/RibW", InputRange::ProfileDimension);
-    destination.RibV = in.Real("Profile/RibV", InputRange::ProfileDimension);
+    ReadProfileDimensions(in, destination);
 }
 
 void ReadFloorCoverNode(pugi::xml_node node, TFloorCover& destination)

@@ -381,6 +381,53 @@ TEST(AbsorberRecord, RoundTripStoresTheFlowResistivityUnderDamping)
     EXPECT_EQ(read.Category, InfillCategory::AllInfillCategories);
 }
 
+// The names of the elements a group holds, in file order.
+std::string ChildNames(pugi::xml_node group)
+{
+    std::string names;
+    for (pugi::xml_node child : group.children())
+        names += (names.empty() ? "" : " ") + std::string(child.name());
+    return names;
+}
+
+TEST(RecordElements, StandInTheOrderTheListFilesKeep)
+{
+    const std::string record = "Name Type SecuritySetting Category Manufacturer Notes Region";
+    const std::string skinStart = "Density YoungsModulus Damping Plateau Thickness ";
+    const std::string skinEnd = "PoissonsRatio Colour Texture";
+    const std::string core =
+        "Name Density YoungsModulus Damping Plateau Thickness PoissonsRatio Colour Texture";
+    const std::string profile = "Name RibL RibH RibW RibV";
+    pugi::xml_document material, glazing, profiles;
+    WriteMaterialNode(material, Sandwich());
+    WriteGlazingNode(glazing, Sandwich());
+    TProfile deck;
+    SetRibs(deck, 0.11, 0.2, 0.035, 0.05);
+    WriteProfileNode(profiles, deck);
+    const struct {
+        pugi::xml_node Group;
+        std::string Children;
+    } cases[] = {
+        {material.document_element(), record + " SideA Core SideB Profile Measurement"},
+        {material.child("Material").child("SideA"),
+         skinStart + "OrthotropicRatio AnisotropicRatio " + skinEnd},
+        {material.child("Material").child("Core"), core},
+        {material.child("Material").child("SideB"), skinStart + skinEnd},
+        {material.child("Material").child("Profile"), profile},
+        {glazing.document_element(), record + " SideA Core SideB Profile Measurement"},
+        {glazing.child("Glazing").child("SideA"), skinStart + "OrthotropicRatio AnisotropicRatio " + skinEnd},
+        {glazing.child("Glazing").child("Core"), core},
+        {glazing.child("Glazing").child("SideB"), skinStart + skinEnd},
+        {glazing.child("Glazing").child("Profile"), profile},
+        {profiles.document_element(), record + " Profile"},
+        {profiles.child("Profile").child("Profile"), profile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Group.path());
+        EXPECT_EQ(ChildNames(c.Group), c.Children);
+    }
+}
+
 TEST(ListDocument, HasTheDeclarationAndARootWithItsThreeAttributes)
 {
     pugi::xml_document document;
