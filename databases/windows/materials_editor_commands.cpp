@@ -181,33 +181,31 @@ void TMaterialsEditorForm::ShowToggleCaptions()
         b->setText(v.ColourNumbersShown ? "<< " : "... ");
 }
 
-void TMaterialsEditorForm::RegionShowClick(MEListCategory kind)
+void TMaterialsEditorForm::FlipToggle(bool& shown)
 {
-    bool& shown = lists_.View.RegionListShown[K(kind)];
     shown = !shown;
     ShowToggleCaptions();
     FocusStringGrids();
 }
 
+void TMaterialsEditorForm::RegionShowClick(MEListCategory kind)
+{
+    FlipToggle(lists_.View.RegionListShown[K(kind)]);
+}
+
 void TMaterialsEditorForm::FloorCoverShowAdvancedClick()
 {
-    lists_.View.FloorCoverAdvancedShown = !lists_.View.FloorCoverAdvancedShown;
-    ShowToggleCaptions();
-    FocusStringGrids();
+    FlipToggle(lists_.View.FloorCoverAdvancedShown);
 }
 
 void TMaterialsEditorForm::BTShowAdvancedClick()
 {
-    lists_.View.MaterialAdvancedShown = !lists_.View.MaterialAdvancedShown;
-    ShowToggleCaptions();
-    FocusStringGrids();
+    FlipToggle(lists_.View.MaterialAdvancedShown);
 }
 
 void TMaterialsEditorForm::BTGlazingShowAdvancedClick()
 {
-    lists_.View.GlazingAdvancedShown = !lists_.View.GlazingAdvancedShown;
-    ShowToggleCaptions();
-    FocusStringGrids();
+    FlipToggle(lists_.View.GlazingAdvancedShown);
 }
 
 void TMaterialsEditorForm::ChartSeriesClick()
@@ -237,9 +235,7 @@ void TMaterialsEditorForm::ChangeMaterialProfileClick()
 void TMaterialsEditorForm::ColourNumberShowClick()
 {
     // One click shows or hides the colour numbers of every page.
-    lists_.View.ColourNumbersShown = !lists_.View.ColourNumbersShown;
-    ShowToggleCaptions();
-    FocusStringGrids();
+    FlipToggle(lists_.View.ColourNumbersShown);
 }
 
 std::array<QLineEdit*, 9> TMaterialsEditorForm::ColourNumberEdits() const

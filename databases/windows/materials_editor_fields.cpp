@@ -220,6 +220,141 @@ void TMaterialsEditorForm::ShowRegionFlags(MEListCategory kind)
     }
 }
 
+// --- the faces of a plate: side A, core and side B of the materials and glazing pages
+
+// Side A's tab also holds the plate's ratios; side B has none, the glazing page no
+// anisotropic one.
+struct TMaterialsEditorForm::TSkinFields {
+    QLineEdit* Density;
+    QLineEdit* Youngs;
+    QLabel* Coincidence;
+    QLineEdit* Thickness;
+    QLineEdit* Damping;
+    QLineEdit* OrthotropicRatio;
+    QLineEdit* AnisotropicRatio;
+    QLineEdit* PoissonsRatio;
+    QLineEdit* ColourNumber;
+    QWidget* Panel;
+    int Slot; // the colour's display slot; the texture's is the next
+    int DensityDecimals;
+    int ThicknessDecimals;
+    int ThicknessPrecision; // significant digits
+};
+
+struct TMaterialsEditorForm::TCoreFields {
+    QComboBox* Type;
+    QLineEdit* Density;
+    QLineEdit* Thickness;
+    QLineEdit* Modulus;
+    QLineEdit* Eta;
+    QLineEdit* Plateau;
+    QLineEdit* PoissonsRatio;
+    QLineEdit* ColourNumber;
+    QWidget* Panel;
+    QLabel* Dilatation;
+    int Slot; // the colour's display slot; the texture's is the next
+    int ThicknessDecimals;
+};
+
+struct TMaterialsEditorForm::TPlateFields {
+    TSkinFields SideA;
+    TCoreFields Core;
+    TSkinFields SideB;
+};
+
+TMaterialsEditorForm::TPlateFields TMaterialsEditorForm::PlateFields(MEListCategory kind) const
+{
+    const int td = units_.ThicknessDecimals;
+    if (kind == MEListCategory::GlazingList)
+        return {
+            {LEGlazingSideADensity, LEGlazingSideAYoungs, LBGlazingSideAFCMValueAndUnits,
+             LEGlazingSideAThickness, LEGlazingSideADamping, LEGlazingSideAOrthotropicRatio, nullptr,
+             LEGlazingSideAPoissonsRatio, EDGlazingSideAColourNumber, PanelGlazingSideADisplay, 6, 0, 1, 4},
+            {CBGlazingCoreType, LEGlazingCoreDensity, LEGlazingCoreThickness, LEGlazingCoreModulus,
+             LEGlazingCoreEta, LEGlazingCorePlateau, LEGlazingCorePoissonsRatio, EDGlazingCoreColourNumber,
+             PanelGlazingCoreDisplay, LBGlazingDilFreq, 8, td + 1},
+            {LEGlazingSideBDensity, LEGlazingSideBYoungs, LBGlazingSideBFCMValueAndUnits,
+             LEGlazingSideBThickness, LEGlazingSideBDamping, nullptr, nullptr, LEGlazingSideBPoissonsRatio,
+             EDGlazingSideBColourNumber, PanelGlazingSideBDisplay, 10, td - 1, td, 6}};
+    return {{LESideADensity, LESideAYoungs, LBSideAFCMValueAndUnits, LESideAThickness, LESideADamping,
+             LESideAOrthotropicRatio, LESideAAnisotropicRatio, LESideAPoissonsRatio, EDSideAColourNumber,
+             PanelSideADisplay, 0, td, td, 6},
+            {CBCoreType, LECoreDensity, LECoreThickness, LECoreModulus, LECoreEta, LECorePlateau,
+             LECorePoissonsRatio, EDCoreColourNumber, PanelCoreDisplay, LBDilFreq, 2, td},
+            {LESideBDensity, LESideBYoungs, LBSideBFCMValueAndUnits, LESideBThickness, LESideBDamping,
+             nullptr, nullptr, LESideBPoissonsRatio, EDSideBColourNumber, PanelSideBDisplay, 4, td - 1, td,
+             6}};
+}
+
+void TMaterialsEditorForm::ShowSkin(const TSkinFields& fields, const TPlate& plate,
+                                    const TSheetMaterial& skin)
+{
+    const int td = units_.ThicknessDecimals;
+    Show(fields.Density, Fixed(skin.Density * units_.DensityFactor, fields.DensityDecimals));
+    Show(fields.Youngs, Fixed(skin.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
+    fields.Coincidence->setText("fc.m  " + FcmText(skin.YoungsModulus, skin.Density, units_, texts_));
+    Show(fields.Thickness,
+         Fixed(skin.Thickness * units_.LengthFactor, fields.ThicknessDecimals, fields.ThicknessPrecision));
+    Show(fields.Damping, Fixed(skin.eta, 3));
+    if (fields.OrthotropicRatio)
+        Show(fields.OrthotropicRatio, Fixed(plate.OrthoRatio, 2));
+    if (fields.AnisotropicRatio)
+        Show(fields.AnisotropicRatio, Fixed(plate.AnisotropicRatio, 3));
+    Show(fields.PoissonsRatio, Fixed(skin.PoissonsRatio, 2));
+    ShowColour(fields.ColourNumber, DisplaySlots, fields.Slot, skin.Colour, skin.Texture);
+    fields.Panel->update();
+}
+
+void TMaterialsEditorForm::ShowPlate(const TPlateFields& fields, const TPlate& plate)
+{
+    const int td = units_.ThicknessDecimals;
+    const TCoreFields& core = fields.Core;
+    ShowSkin(fields.SideA, plate, plate.SideA);
+    SetComboText(core.Type, Q(plate.Core.Description.str()));
+    Show(core.Density, Fixed(plate.Core.Density * units_.DensityFactor, td - 1));
+    Show(core.Thickness, Fixed(plate.Core.T * units_.LengthFactor, core.ThicknessDecimals));
+    Show(core.Modulus, Fixed(plate.Core.E * units_.ModulusFactor / 1e6, td));
+    Show(core.Eta, Fixed(plate.Core.eta, 3));
+    Show(core.Plateau, Fixed(plate.Core.Plateau, 0));
+    Show(core.PoissonsRatio, Fixed(plate.Core.PoissonsRatio, 2));
+    ShowColour(core.ColourNumber, DisplaySlots, core.Slot, plate.Core.Colour, plate.Core.Texture);
+    core.Panel->update();
+    core.Dilatation->setText(DilatationText(plate, texts_));
+    ShowSkin(fields.SideB, plate, plate.SideB);
+}
+
+// The fields are stored in this order: a value refused stops the storing there.
+void TMaterialsEditorForm::StoreSkin(const TSkinFields& fields, TPlate& plate, TSheetMaterial& skin)
+{
+    StoreReal(fields.Density, skin.Density, InputRange::Density, 1, units_.DensityFactor);
+    StoreReal(fields.Youngs, skin.YoungsModulus, InputRange::YoungsModulus, 1e9, units_.ModulusFactor);
+    StoreReal(fields.Damping, skin.eta, InputRange::LossFactor);
+    StoreReal(fields.Thickness, skin.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
+    if (fields.OrthotropicRatio)
+        StoreReal(fields.OrthotropicRatio, plate.OrthoRatio, AnyNumber);
+    if (fields.AnisotropicRatio)
+        StoreReal(fields.AnisotropicRatio, plate.AnisotropicRatio, AnyNumber);
+    StoreReal(fields.PoissonsRatio, skin.PoissonsRatio, InputRange::PoissonsRatio);
+    StoreColour(fields.ColourNumber, DisplaySlots, fields.Slot, skin.Colour);
+    skin.Texture = DisplaySlots[static_cast<std::size_t>(fields.Slot + 1)];
+}
+
+void TMaterialsEditorForm::StorePlate(const TPlateFields& fields, TPlate& plate)
+{
+    const TCoreFields& core = fields.Core;
+    StoreSkin(fields.SideA, plate, plate.SideA);
+    plate.Core.Description = First45(core.Type->currentText());
+    StoreReal(core.Density, plate.Core.Density, InputRange::Density, 1, units_.DensityFactor);
+    StoreReal(core.Thickness, plate.Core.T, InputRange::Thickness, 1, units_.LengthFactor);
+    StoreReal(core.Modulus, plate.Core.E, InputRange::YoungsModulus, 1e6, units_.ModulusFactor);
+    StoreReal(core.Eta, plate.Core.eta, InputRange::LossFactor);
+    StoreReal(core.Plateau, plate.Core.Plateau, AnyNumber);
+    StoreReal(core.PoissonsRatio, plate.Core.PoissonsRatio, InputRange::PoissonsRatio);
+    StoreColour(core.ColourNumber, DisplaySlots, core.Slot, plate.Core.Colour);
+    plate.Core.Texture = DisplaySlots[static_cast<std::size_t>(core.Slot + 1)];
+    StoreSkin(fields.SideB, plate, plate.SideB);
+}
+
 // --- materials
 
 void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
@@ -238,38 +373,7 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     CbMaterialCategory->setCurrentIndex(category < CbMaterialCategory->count() ? category : -1);
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
 
-    Show(LESideADensity, Fixed(r.SideA.Density * units_.DensityFactor, td));
-    Show(LESideAYoungs, Fixed(r.SideA.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
-    LBSideAFCMValueAndUnits->setText("fc.m  " +
-                                     FcmText(r.SideA.YoungsModulus, r.SideA.Density, units_, texts_));
-    Show(LESideAThickness, Fixed(r.SideA.Thickness * units_.LengthFactor, td));
-    Show(LESideADamping, Fixed(r.SideA.eta, 3));
-    Show(LESideAOrthotropicRatio, Fixed(r.OrthoRatio, 2));
-    Show(LESideAAnisotropicRatio, Fixed(r.AnisotropicRatio, 3));
-    Show(LESideAPoissonsRatio, Fixed(r.SideA.PoissonsRatio, 2));
-    ShowColour(EDSideAColourNumber, DisplaySlots, 0, r.SideA.Colour, r.SideA.Texture);
-    PanelSideADisplay->update();
-
-    SetComboText(CBCoreType, Q(r.Core.Description.str()));
-    Show(LECoreDensity, Fixed(r.Core.Density * units_.DensityFactor, td - 1));
-    Show(LECoreThickness, Fixed(r.Core.T * units_.LengthFactor, td));
-    Show(LECoreModulus, Fixed(r.Core.E * units_.ModulusFactor / 1e6, td));
-    Show(LECoreEta, Fixed(r.Core.eta, 3));
-    Show(LECorePlateau, Fixed(r.Core.Plateau, 0));
-    Show(LECorePoissonsRatio, Fixed(r.Core.PoissonsRatio, 2));
-    ShowColour(EDCoreColourNumber, DisplaySlots, 2, r.Core.Colour, r.Core.Texture);
-    PanelCoreDisplay->update();
-    LBDilFreq->setText(DilatationText(r, texts_));
-
-    Show(LESideBDensity, Fixed(r.SideB.Density * units_.DensityFactor, td - 1));
-    Show(LESideBThickness, Fixed(r.SideB.Thickness * units_.LengthFactor, td));
-    Show(LESideBYoungs, Fixed(r.SideB.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
-    LBSideBFCMValueAndUnits->setText("fc.m  " +
-                                     FcmText(r.SideB.YoungsModulus, r.SideB.Density, units_, texts_));
-    Show(LESideBDamping, Fixed(r.SideB.eta, 3));
-    Show(LESideBPoissonsRatio, Fixed(r.SideB.PoissonsRatio, 2));
-    ShowColour(EDSideBColourNumber, DisplaySlots, 4, r.SideB.Colour, r.SideB.Texture);
-    PanelSideBDisplay->update();
+    ShowPlate(PlateFields(kind), r);
 
     LBMaterialProfileName->setText(Q(texts_.txtProfile + ": " + r.Profile.Name.str()));
     CBMaterialProfile->clear();
@@ -325,9 +429,9 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
                         {openControls,
                          [&] {
                              openControls(); // a protected record is edited like an open one
-                             EnableExpertInsulation();
+                             ShowExpertControls(kind, true);
                          },
-                         [this] { DisableInsulation(); }, [this] { DisableExpertInsulation(); }});
+                         [this] { DisableInsulation(); }, [this, kind] { ShowExpertControls(kind, false); }});
     ShowRegionFlags(kind);
     UpdateCounterLabel(kind, Row);
 }
@@ -349,33 +453,7 @@ void TMaterialsEditorForm::UpdateMaterialsData()
         r.Category = static_cast<MaterialCategory>(CbMaterialCategory->currentIndex());
     r.Manufacturer = Pages[K(kind)].ManufacturerEdit->text().toStdString();
 
-    StoreReal(LESideADensity, r.SideA.Density, InputRange::Density, 1, units_.DensityFactor);
-    StoreReal(LESideAYoungs, r.SideA.YoungsModulus, InputRange::YoungsModulus, 1e9, units_.ModulusFactor);
-    StoreReal(LESideADamping, r.SideA.eta, InputRange::LossFactor);
-    StoreReal(LESideAThickness, r.SideA.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
-    StoreReal(LESideAOrthotropicRatio, r.OrthoRatio, AnyNumber);
-    StoreReal(LESideAAnisotropicRatio, r.AnisotropicRatio, AnyNumber);
-    StoreReal(LESideAPoissonsRatio, r.SideA.PoissonsRatio, InputRange::PoissonsRatio);
-    StoreColour(EDSideAColourNumber, DisplaySlots, 0, r.SideA.Colour);
-    r.SideA.Texture = DisplaySlots[1];
-
-    r.Core.Description = First45(CBCoreType->currentText());
-    StoreReal(LECoreDensity, r.Core.Density, InputRange::Density, 1, units_.DensityFactor);
-    StoreReal(LECoreThickness, r.Core.T, InputRange::Thickness, 1, units_.LengthFactor);
-    StoreReal(LECoreModulus, r.Core.E, InputRange::YoungsModulus, 1e6, units_.ModulusFactor);
-    StoreReal(LECoreEta, r.Core.eta, InputRange::LossFactor);
-    StoreReal(LECorePlateau, r.Core.Plateau, AnyNumber);
-    StoreReal(LECorePoissonsRatio, r.Core.PoissonsRatio, InputRange::PoissonsRatio);
-    StoreColour(EDCoreColourNumber, DisplaySlots, 2, r.Core.Colour);
-    r.Core.Texture = DisplaySlots[3];
-
-    StoreReal(LESideBDensity, r.SideB.Density, InputRange::Density, 1, units_.DensityFactor);
-    StoreReal(LESideBYoungs, r.SideB.YoungsModulus, InputRange::YoungsModulus, 1e9, units_.ModulusFactor);
-    StoreReal(LESideBDamping, r.SideB.eta, InputRange::LossFactor);
-    StoreReal(LESideBThickness, r.SideB.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
-    StoreReal(LESideBPoissonsRatio, r.SideB.PoissonsRatio, InputRange::PoissonsRatio);
-    StoreColour(EDSideBColourNumber, DisplaySlots, 4, r.SideB.Colour);
-    r.SideB.Texture = DisplaySlots[5];
+    StorePlate(PlateFields(kind), r);
 
     if (r.Sort == MatType::Trapezoidal || r.Sort == MatType::CompositeSteelFloor) {
         StoreReal(EDMaterialProfileHeight, r.Profile.RibH, InputRange::ProfileDimension, 1,
@@ -433,9 +511,9 @@ void TMaterialsEditorForm::UpdateProfileFields(int Row)
                          [&] {
                              EnableProfile();
                              ChangeProfileType(r.Type);
-                             EnableExpertProfile();
+                             ShowExpertControls(kind, true);
                          },
-                         [this] { DisableProfile(); }, [this] { DisableExpertProfile(); }});
+                         [this] { DisableProfile(); }, [this, kind] { ShowExpertControls(kind, false); }});
     ShowRegionFlags(kind);
     UpdateCounterLabel(kind, Row);
 }
@@ -475,7 +553,6 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
     const int index = RecordIndex(kind, Row);
     const TPlate& r = index >= 0 ? lists_.WorkingList.GlazingItems[static_cast<std::size_t>(index)]
                                  : state_.Blank().BlankGlazing;
-    const int td = units_.ThicknessDecimals;
     QLineEdit* name = Pages[K(kind)].NameEdit;
     NameColour(name, lists_.ShownList[K(kind)]);
     Show(name, Q(r.Name));
@@ -487,35 +564,7 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
         }
     CBGlazingType->setCurrentIndex(item);
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
-    Show(LEGlazingSideADensity, Fixed(r.SideA.Density * units_.DensityFactor, 0));
-    Show(LEGlazingSideAYoungs, Fixed(r.SideA.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
-    LBGlazingSideAFCMValueAndUnits->setText("fc.m  " +
-                                            FcmText(r.SideA.YoungsModulus, r.SideA.Density, units_, texts_));
-    Show(LEGlazingSideADamping, Fixed(r.SideA.eta, 3));
-    Show(LEGlazingSideAThickness, Fixed(r.SideA.Thickness * units_.LengthFactor, 1, 4));
-    Show(LEGlazingSideAOrthotropicRatio, Fixed(r.OrthoRatio, 2));
-    Show(LEGlazingSideAPoissonsRatio, Fixed(r.SideA.PoissonsRatio, 2));
-    ShowColour(EDGlazingSideAColourNumber, DisplaySlots, 6, r.SideA.Colour, r.SideA.Texture);
-    PanelGlazingSideADisplay->update();
-    SetComboText(CBGlazingCoreType, Q(r.Core.Description.str()));
-    Show(LEGlazingCoreDensity, Fixed(r.Core.Density * units_.DensityFactor, td - 1));
-    Show(LEGlazingCoreThickness, Fixed(r.Core.T * units_.LengthFactor, td + 1));
-    Show(LEGlazingCoreModulus, Fixed(r.Core.E * units_.ModulusFactor / 1e6, td));
-    Show(LEGlazingCoreEta, Fixed(r.Core.eta, 3));
-    Show(LEGlazingCorePlateau, Fixed(r.Core.Plateau, 0));
-    Show(LEGlazingCorePoissonsRatio, Fixed(r.Core.PoissonsRatio, 2));
-    ShowColour(EDGlazingCoreColourNumber, DisplaySlots, 8, r.Core.Colour, r.Core.Texture);
-    PanelGlazingCoreDisplay->update();
-    LBGlazingDilFreq->setText(DilatationText(r, texts_));
-    Show(LEGlazingSideBDensity, Fixed(r.SideB.Density * units_.DensityFactor, td - 1));
-    Show(LEGlazingSideBThickness, Fixed(r.SideB.Thickness * units_.LengthFactor, td));
-    Show(LEGlazingSideBYoungs, Fixed(r.SideB.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
-    LBGlazingSideBFCMValueAndUnits->setText("fc.m  " +
-                                            FcmText(r.SideB.YoungsModulus, r.SideB.Density, units_, texts_));
-    Show(LEGlazingSideBDamping, Fixed(r.SideB.eta, 3));
-    Show(LEGlazingSideBPoissonsRatio, Fixed(r.SideB.PoissonsRatio, 2));
-    ShowColour(EDGlazingSideBColourNumber, DisplaySlots, 10, r.SideB.Colour, r.SideB.Texture);
-    PanelGlazingSideBDisplay->update();
+    ShowPlate(PlateFields(kind), r);
 
     ApplySecurityFrame(kind, r.SecuritySetting);
     QLabel* label = Pages[K(kind)].SecurityLabel;
@@ -533,9 +582,9 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
                         {openControls,
                          [&] {
                              openControls();
-                             EnableExpertGlazing();
+                             ShowExpertControls(kind, true);
                          },
-                         [this] { DisableGlazing(); }, [this] { DisableExpertGlazing(); }});
+                         [this] { DisableGlazing(); }, [this, kind] { ShowExpertControls(kind, false); }});
     ShowRegionFlags(kind);
     UpdateCounterLabel(kind, Row);
 }
@@ -553,32 +602,7 @@ void TMaterialsEditorForm::UpdateGlazingData()
     const int item = CBGlazingType->currentIndex();
     if (item >= 0 && item < static_cast<int>(GlazingTypeTable.size()))
         r.Sort = GlazingTypeTable[static_cast<std::size_t>(item)];
-    StoreReal(LEGlazingSideADensity, r.SideA.Density, InputRange::Density, 1, units_.DensityFactor);
-    StoreReal(LEGlazingSideAYoungs, r.SideA.YoungsModulus, InputRange::YoungsModulus, 1e9,
-              units_.ModulusFactor);
-    StoreReal(LEGlazingSideADamping, r.SideA.eta, InputRange::LossFactor);
-    StoreReal(LEGlazingSideAThickness, r.SideA.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
-    StoreReal(LEGlazingSideAOrthotropicRatio, r.OrthoRatio, AnyNumber);
-    StoreReal(LEGlazingSideAPoissonsRatio, r.SideA.PoissonsRatio, InputRange::PoissonsRatio);
-    StoreColour(EDGlazingSideAColourNumber, DisplaySlots, 6, r.SideA.Colour);
-    r.SideA.Texture = DisplaySlots[7];
-    r.Core.Description = First45(CBGlazingCoreType->currentText());
-    StoreReal(LEGlazingCoreDensity, r.Core.Density, InputRange::Density, 1, units_.DensityFactor);
-    StoreReal(LEGlazingCoreThickness, r.Core.T, InputRange::Thickness, 1, units_.LengthFactor);
-    StoreReal(LEGlazingCoreModulus, r.Core.E, InputRange::YoungsModulus, 1e6, units_.ModulusFactor);
-    StoreReal(LEGlazingCoreEta, r.Core.eta, InputRange::LossFactor);
-    StoreReal(LEGlazingCorePlateau, r.Core.Plateau, AnyNumber);
-    StoreReal(LEGlazingCorePoissonsRatio, r.Core.PoissonsRatio, InputRange::PoissonsRatio);
-    StoreColour(EDGlazingCoreColourNumber, DisplaySlots, 8, r.Core.Colour);
-    r.Core.Texture = DisplaySlots[9];
-    StoreReal(LEGlazingSideBDensity, r.SideB.Density, InputRange::Density, 1, units_.DensityFactor);
-    StoreReal(LEGlazingSideBYoungs, r.SideB.YoungsModulus, InputRange::YoungsModulus, 1e9,
-              units_.ModulusFactor);
-    StoreReal(LEGlazingSideBDamping, r.SideB.eta, InputRange::LossFactor);
-    StoreReal(LEGlazingSideBThickness, r.SideB.Thickness, InputRange::Thickness, 1, units_.LengthFactor);
-    StoreReal(LEGlazingSideBPoissonsRatio, r.SideB.PoissonsRatio, InputRange::PoissonsRatio);
-    StoreColour(EDGlazingSideBColourNumber, DisplaySlots, 10, r.SideB.Colour);
-    r.SideB.Texture = DisplaySlots[11];
+    StorePlate(PlateFields(kind), r);
     BuildGlazingView(lists_.View, lists_, filter_);
     UpdateGlazingFields(CurrentRow(kind));
 }
@@ -608,11 +632,11 @@ void TMaterialsEditorForm::UpdateAbsorptionFields(int Row)
     QLabel* label = Pages[K(kind)].SecurityLabel;
     ApplyRecordSecurity(index, r.SecuritySetting, label,
                         {[this] { EnableAbsorption(); },
-                         [this] {
+                         [this, kind] {
                              EnableAbsorption();
-                             EnableExpertAbsorption();
+                             ShowExpertControls(kind, true);
                          },
-                         [this] { DisableAbsorption(); }, [this] { DisableExpertAbsorption(); }});
+                         [this] { DisableAbsorption(); }, [this, kind] { ShowExpertControls(kind, false); }});
     ShowRegionFlags(kind);
     UpdateCounterLabel(kind, Row);
 }
@@ -735,11 +759,11 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
     };
     ApplyRecordSecurity(index, r.SecuritySetting, label,
                         {openFlooring,
-                         [this] {
-                             EnableExpertFlooring();
+                         [this, kind] {
+                             ShowExpertControls(kind, true);
                              EnableFlooring();
                          },
-                         [this] { DisableFlooring(); }, [this] { DisableExpertFlooring(); }});
+                         [this] { DisableFlooring(); }, [this, kind] { ShowExpertControls(kind, false); }});
     // A covering whose properties give no finite improvement says so where the hints go.
     if (failure && LBFloorCoverCalcHints->text().isEmpty())
         LBFloorCoverCalcHints->setText(Q(*failure));
@@ -940,9 +964,10 @@ void TMaterialsEditorForm::ShowMeasuredRating(const TFloorCover& cover)
 
 void TMaterialsEditorForm::FillCoreFields(bool glazing)
 {
-    QComboBox* combo = glazing ? CBGlazingCoreType : CBCoreType;
+    const TCoreFields fields =
+        PlateFields(glazing ? MEListCategory::GlazingList : MEListCategory::MaterialsList).Core;
     const TMaterialsList& program = lists_.ProgramList;
-    int i = combo->currentIndex();
+    int i = fields.Type->currentIndex();
     // A core without a name stands for the one before it; the first has none before it.
     if (i >= 0 && i <= program.LastCore && program.CoreItems[static_cast<std::size_t>(i)].Name.empty())
         i -= 1;
@@ -955,18 +980,16 @@ void TMaterialsEditorForm::FillCoreFields(bool glazing)
         edit->setText(text);
         edit->setModified(true);
     };
-    set(glazing ? LEGlazingCoreDensity : LECoreDensity, Fixed(c.Density * units_.DensityFactor, td - 1));
-    set(glazing ? LEGlazingCoreThickness : LECoreThickness,
-        Fixed(c.T * units_.LengthFactor, glazing ? td + 1 : td));
-    set(glazing ? LEGlazingCoreModulus : LECoreModulus, Fixed(c.E * units_.ModulusFactor / 1e6, td));
-    set(glazing ? LEGlazingCoreEta : LECoreEta, Fixed(c.eta, 3));
-    set(glazing ? LEGlazingCorePlateau : LECorePlateau, Fixed(c.Plateau, 0));
-    set(glazing ? EDGlazingCoreColourNumber : EDCoreColourNumber, QString::number(c.Colour));
-    const int slot = glazing ? 8 : 2;
-    DisplaySlots[static_cast<std::size_t>(slot)] = c.Colour;
-    DisplaySlots[static_cast<std::size_t>(slot + 1)] = c.Texture;
-    (glazing ? PanelGlazingCoreDisplay : PanelCoreDisplay)->update();
-    (glazing ? LBGlazingDilFreq : LBDilFreq)->setText(DilatationText(core, texts_));
+    set(fields.Density, Fixed(c.Density * units_.DensityFactor, td - 1));
+    set(fields.Thickness, Fixed(c.T * units_.LengthFactor, fields.ThicknessDecimals));
+    set(fields.Modulus, Fixed(c.E * units_.ModulusFactor / 1e6, td));
+    set(fields.Eta, Fixed(c.eta, 3));
+    set(fields.Plateau, Fixed(c.Plateau, 0));
+    set(fields.ColourNumber, QString::number(c.Colour));
+    DisplaySlots[static_cast<std::size_t>(fields.Slot)] = c.Colour;
+    DisplaySlots[static_cast<std::size_t>(fields.Slot + 1)] = c.Texture;
+    fields.Panel->update();
+    fields.Dilatation->setText(DilatationText(core, texts_));
 }
 
 void TMaterialsEditorForm::CBCoreTypeChange()
@@ -1004,13 +1027,7 @@ void TMaterialsEditorForm::PanelClick(int colourSlot, MEListCategory kind)
     if (colour == DisplaySlots[slot])
         return;
     DisplaySlots[slot] = colour;
-    static const std::array<QLineEdit * TMaterialsEditorForm::*, 9> numbers = {
-        &TMaterialsEditorForm::EDSideAColourNumber,       &TMaterialsEditorForm::EDCoreColourNumber,
-        &TMaterialsEditorForm::EDSideBColourNumber,       &TMaterialsEditorForm::EDGlazingSideAColourNumber,
-        &TMaterialsEditorForm::EDGlazingCoreColourNumber, &TMaterialsEditorForm::EDGlazingSideBColourNumber,
-        &TMaterialsEditorForm::EDFloorCoverColourNumber,  &TMaterialsEditorForm::EDUnderlayColourNumber,
-        &TMaterialsEditorForm::EDAbsorptionColourNumber};
-    QLineEdit* number = this->*numbers[slot / 2];
+    QLineEdit* number = ColourNumberEdits()[slot / 2];
     number->setText(QString::number(colour));
     number->setModified(true);
     StoreData(kind);

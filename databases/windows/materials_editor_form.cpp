@@ -150,21 +150,11 @@ void TMaterialsEditorForm::FormCreate()
     lists_.View.ColourNumbersShown = false;
     ShowToggleCaptions();
 
-    if (options_.ExpertMode) {
-        EnableExpertInsulation();
-        EnableExpertProfile();
-        EnableExpertGlazing();
-        EnableExpertFlooring();
-        EnableExpertAbsorption();
+    for (const MEListCategory kind : AllListKinds)
+        ShowExpertControls(kind, options_.ExpertMode);
+    if (options_.ExpertMode)
         for (TPageControls& c : Pages)
             SetSecurityLabel(c.SecurityLabel, texts_.txtExpertMode);
-    } else {
-        DisableExpertInsulation();
-        DisableExpertProfile();
-        DisableExpertGlazing();
-        DisableExpertFlooring();
-        DisableExpertAbsorption();
-    }
 
     for (int row = 1; row <= 21; ++row)
         SGFloorData->setItem(
@@ -598,10 +588,8 @@ void TMaterialsEditorForm::UpdateStringGrids()
             c.Grid->setCurrentCell(1, 0);
         c.Grid->blockSignals(false);
     }
-    if (ViewLast(ActiveKind()) >= 0) {
-        SBDelete->setEnabled(true);
-        Delete1->setEnabled(true);
-    }
+    if (ViewLast(ActiveKind()) >= 0)
+        OfferDelete(true);
 }
 
 void TMaterialsEditorForm::UpdateCounterLabel(MEListCategory kind, int row)

@@ -132,6 +132,8 @@ class TMaterialsEditorForm : public QDialog {
     void UpdateAbsorptionData();
 
     // --- control states
+    // The delete button and menu item.
+    void OfferDelete(bool offered);
     void EnableSideA();
     void DisableSideA();
     void EnableCore();
@@ -143,12 +145,8 @@ class TMaterialsEditorForm : public QDialog {
     void EnableCompositeSteelFloor();
     void DisableInsulationProfile();
     void DisableInsulation();
-    void EnableExpertInsulation();
-    void DisableExpertInsulation();
     void EnableProfile();
     void DisableProfile();
-    void EnableExpertProfile();
-    void DisableExpertProfile();
     void EnableGlazingSideA();
     void DisableGlazingSideA();
     void EnableGlazingCore();
@@ -156,8 +154,6 @@ class TMaterialsEditorForm : public QDialog {
     void EnableGlazingSideB();
     void DisableGlazingSideB();
     void DisableGlazing();
-    void EnableExpertGlazing();
-    void DisableExpertGlazing();
     // The floor-covering page's fields and labels, all but its chart.
     void SetFlooringFieldsEnabled(bool enabled);
     void EnableFlooring();
@@ -166,12 +162,11 @@ class TMaterialsEditorForm : public QDialog {
     void DisableFloorCoverElastic();
     void DisableFloorCoverDoubleElastic();
     void DisableFloorCoverCha();
-    void EnableExpertFlooring();
-    void DisableExpertFlooring();
     void EnableAbsorption();
     void DisableAbsorption();
-    void EnableExpertAbsorption();
-    void DisableExpertAbsorption();
+    // The expert's controls of a page: its record's security setting, manufacturer and search
+    // (and the absorber's category), shown or hidden.
+    void ShowExpertControls(MEListCategory kind, bool shown);
     void RefreshUpDownSBs(int R);
     void SetStringGridColWidth(QObject* Sender);
     void ChangeProfileType(MatType ProfileShape);
@@ -425,6 +420,8 @@ class TMaterialsEditorForm : public QDialog {
     void AfterEdit(MEListCategory kind, const TEditResult& result);
     void AfterSearch(MEListCategory kind);
     void ShowToggleCaptions();
+    // Flips the display flag `shown`: the toggles show their new captions, the grid has the focus again.
+    void FlipToggle(bool& shown);
     std::array<QLineEdit*, 9> ColourNumberEdits() const;
     void ShowImportedList(MEListCategory kind, int list, int row);
     void AfterRestore(MEListCategory kind);
@@ -435,6 +432,16 @@ class TMaterialsEditorForm : public QDialog {
     void TextureClick(int colourSlot, MEListCategory kind);
     void PanelClick(int colourSlot, MEListCategory kind);
     void FillCoreFields(bool glazing);
+    // The controls a plate's side A, core and side B show in on the materials or the glazing
+    // page, with the decimals that differ between them; shown and stored alike on both pages.
+    struct TSkinFields;
+    struct TCoreFields;
+    struct TPlateFields;
+    TPlateFields PlateFields(MEListCategory kind) const;
+    void ShowPlate(const TPlateFields& fields, const TPlate& plate);
+    void StorePlate(const TPlateFields& fields, TPlate& plate);
+    void ShowSkin(const TSkinFields& fields, const TPlate& plate, const TSheetMaterial& skin);
+    void StoreSkin(const TSkinFields& fields, TPlate& plate, TSheetMaterial& skin);
     // The ratings of a covering's improvement in use, calculated and measured, of the kind
     // the evaluation standard asks for; the word that names them ("ΔIIC" or "ΔLw").
     struct TCoverRatings {

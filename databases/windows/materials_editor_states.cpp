@@ -15,14 +15,27 @@ void On(std::initializer_list<QWidget*> widgets, bool enabled)
         w->setEnabled(enabled);
 }
 
+// An open record's region list: its button and the list enabled, the list shown or hidden
+// as the user left it.
+void OpenRegionList(TMaterialsEditorForm::TPageControls& c, bool shown)
+{
+    On({c.RegionShowButton, c.RegionList}, true);
+    c.RegionList->setVisible(shown);
+}
+
 } // namespace
+
+void TMaterialsEditorForm::OfferDelete(bool offered)
+{
+    SBDelete->setEnabled(offered);
+    Delete1->setEnabled(offered);
+}
 
 // --- materials
 
 void TMaterialsEditorForm::EnableSideA()
 {
-    SBDelete->setEnabled(true);
-    Delete1->setEnabled(true);
+    OfferDelete(true);
     On({LEMaterialName, CBMaterialType, CbMaterialCategory, LBMaterialType, LbMaterialCategory,
         LESideADensity, LESideAYoungs, LESideAThickness, LESideADamping, LESideAAnisotropicRatio,
         LESideAPoissonsRatio, LBSideAColour, EDSideAColourNumber, BTSideATexture, PanelSideADisplay,
@@ -30,9 +43,7 @@ void TMaterialsEditorForm::EnableSideA()
        true);
     LESideAOrthotropicRatio->setEnabled(CBMaterialType->currentIndex() ==
                                         static_cast<int>(MatType::Orthotropic));
-    TPageControls& c = Pages[0];
-    On({c.RegionShowButton, c.RegionList}, true);
-    c.RegionList->setVisible(lists_.View.RegionListShown[0]);
+    OpenRegionList(Pages[0], lists_.View.RegionListShown[0]);
 }
 
 void TMaterialsEditorForm::DisableSideA()
@@ -141,8 +152,7 @@ void TMaterialsEditorForm::DisableInsulationProfile()
 
 void TMaterialsEditorForm::DisableInsulation()
 {
-    SBDelete->setEnabled(false);
-    Delete1->setEnabled(false);
+    OfferDelete(false);
     DisableSideA();
     DisableCore();
     DisableSideB();
@@ -164,28 +174,25 @@ void Expert(TMaterialsEditorForm::TPageControls& c, bool on, std::initializer_li
 
 } // namespace
 
-void TMaterialsEditorForm::EnableExpertInsulation()
+void TMaterialsEditorForm::ShowExpertControls(MEListCategory kind, bool shown)
 {
-    Expert(Pages[0], true);
-}
-void TMaterialsEditorForm::DisableExpertInsulation()
-{
-    Expert(Pages[0], false);
+    TPageControls& c = Pages[static_cast<std::size_t>(kind)];
+    if (kind == MEListCategory::AbsorptionList)
+        Expert(c, shown, {LbAbsorptionCategory, CbAbsorptionCategory});
+    else
+        Expert(c, shown);
 }
 
 // --- profiles
 
 void TMaterialsEditorForm::EnableProfile()
 {
-    SBDelete->setEnabled(true);
-    Delete1->setEnabled(true);
+    OfferDelete(true);
     On({LEProfileName, GBProfile, LBProfileType, CBProfileType, RBProfileFlat, RBProfileCorrugated,
         RBProfileTrapezoidal, RbProfileCompositeSteel, EDCorrugatedPeriod, EDCorrugatedHeight,
         EDTrapezoidalPeriod, EDTrapezoidalHeight, EDTrapezoidalRib, EdTrapezoidalValley},
        true);
-    TPageControls& c = Pages[1];
-    On({c.RegionShowButton, c.RegionList}, true);
-    c.RegionList->setVisible(lists_.View.RegionListShown[1]);
+    OpenRegionList(Pages[1], lists_.View.RegionListShown[1]);
 }
 
 void TMaterialsEditorForm::DisableProfile()
@@ -221,21 +228,11 @@ void TMaterialsEditorForm::ChangeProfileType(MatType ProfileShape)
     ProfileImage->setPixmap(ProfilePicture(ProfileShape, ProfileImage->size()));
 }
 
-void TMaterialsEditorForm::EnableExpertProfile()
-{
-    Expert(Pages[1], true);
-}
-void TMaterialsEditorForm::DisableExpertProfile()
-{
-    Expert(Pages[1], false);
-}
-
 // --- glazing
 
 void TMaterialsEditorForm::EnableGlazingSideA()
 {
-    SBDelete->setEnabled(true);
-    Delete1->setEnabled(true);
+    OfferDelete(true);
     On({LEGlazingName, CBGlazingType, LBGlazingType, LEGlazingSideADensity, LEGlazingSideAYoungs,
         LEGlazingSideAThickness, LEGlazingSideADamping, LEGlazingSideAOrthotropicRatio,
         LEGlazingSideAPoissonsRatio, LBGlazingSideAColour, EDGlazingSideAColourNumber, BTGlazingSideATexture,
@@ -296,20 +293,10 @@ void TMaterialsEditorForm::DisableGlazingSideB()
 
 void TMaterialsEditorForm::DisableGlazing()
 {
-    SBDelete->setEnabled(false);
-    Delete1->setEnabled(false);
+    OfferDelete(false);
     DisableGlazingSideA();
     DisableGlazingCore();
     DisableGlazingSideB();
-}
-
-void TMaterialsEditorForm::EnableExpertGlazing()
-{
-    Expert(Pages[2], true);
-}
-void TMaterialsEditorForm::DisableExpertGlazing()
-{
-    Expert(Pages[2], false);
 }
 
 // --- floor coverings
@@ -354,22 +341,18 @@ void TMaterialsEditorForm::SetFlooringFieldsEnabled(bool enabled)
 
 void TMaterialsEditorForm::EnableFlooring()
 {
-    SBDelete->setEnabled(true);
-    Delete1->setEnabled(true);
+    OfferDelete(true);
     SetFlooringFieldsEnabled(true);
     FloorCoverChart->setEnabled(true);
     for (QLabel* l : {LBCalculatedDeltaLw, LBFloorCoverResFreq})
         l->setStyleSheet("color: #8A5A00;");
     SGFloorData->setStyleSheet("QTableWidget { color: #8A5A00; }");
-    TPageControls& c = Pages[3];
-    On({c.RegionShowButton, c.RegionList}, true);
-    c.RegionList->setVisible(lists_.View.RegionListShown[3]);
+    OpenRegionList(Pages[3], lists_.View.RegionListShown[3]);
 }
 
 void TMaterialsEditorForm::DisableFlooring()
 {
-    SBDelete->setEnabled(false);
-    Delete1->setEnabled(false);
+    OfferDelete(false);
     SetFlooringFieldsEnabled(false);
     for (QLabel* l : {LBCalculatedDeltaLw, LBFloorCoverResFreq})
         l->setStyleSheet("");
@@ -404,28 +387,16 @@ void TMaterialsEditorForm::DisableFloorCoverCha()
     LEFloorCoverDensity->UnitLabel->setEnabled(false);
 }
 
-void TMaterialsEditorForm::EnableExpertFlooring()
-{
-    Expert(Pages[3], true);
-}
-void TMaterialsEditorForm::DisableExpertFlooring()
-{
-    Expert(Pages[3], false);
-}
-
 // --- absorbers
 
 void TMaterialsEditorForm::EnableAbsorption()
 {
-    SBDelete->setEnabled(true);
-    Delete1->setEnabled(true);
+    OfferDelete(true);
     On({LEAbsorptionName, GBAbsorption, LEAbsorptionDensity, LEAbsorptionDamping, LEAbsorptionThickness,
         Pages[4].ManufacturerEdit, PanelAbsorptionDisplay, EDAbsorptionColourNumber, BTAbsorptionTexture,
         LBAbsorptionColour},
        true);
-    TPageControls& c = Pages[4];
-    On({c.RegionShowButton, c.RegionList}, true);
-    c.RegionList->setVisible(lists_.View.RegionListShown[4]);
+    OpenRegionList(Pages[4], lists_.View.RegionListShown[4]);
 }
 
 void TMaterialsEditorForm::DisableAbsorption()
@@ -434,15 +405,6 @@ void TMaterialsEditorForm::DisableAbsorption()
         Pages[4].ManufacturerEdit, PanelAbsorptionDisplay, EDAbsorptionColourNumber, BTAbsorptionTexture,
         LBAbsorptionColour},
        false);
-}
-
-void TMaterialsEditorForm::EnableExpertAbsorption()
-{
-    Expert(Pages[4], true, {LbAbsorptionCategory, CbAbsorptionCategory});
-}
-void TMaterialsEditorForm::DisableExpertAbsorption()
-{
-    Expert(Pages[4], false, {LbAbsorptionCategory, CbAbsorptionCategory});
 }
 
 void TMaterialsEditorForm::RefreshUpDownSBs(int R)

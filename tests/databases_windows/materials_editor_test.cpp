@@ -174,6 +174,133 @@ TEST_F(EditorFixture, AChangedFieldIsStoredInSIUnitsAndUntouchedFieldsKeepTheirP
     EXPECT_DOUBLE_EQ(stored.SideA.Thickness, 0.0125);
 }
 
+// One face of a sandwich with values of its own.
+TSheetMaterial Sheet(double density, double youngs, double thickness, double eta, double poisson,
+                     std::int32_t colour)
+{
+    TSheetMaterial sheet;
+    static_cast<TSolid&>(sheet) = {
+        .Name = {}, .Density = density, .eta = eta, .YoungsModulus = youngs, .PoissonsRatio = poisson};
+    sheet.Thickness = thickness;
+    sheet.Colour = colour;
+    return sheet;
+}
+
+// A user's sandwich with a value of its own in every field of side A, core and side B.
+TPlate Sandwich()
+{
+    TPlate p = OpenMaterial("Sandwich", MatType::ElasticCore);
+    p.SideA = Sheet(1234.6, 2.5e9, 0.0125, 0.012, 0.31, 111);
+    p.OrthoRatio = 1.25;
+    p.AnisotropicRatio = 0.045;
+    p.Core = {.Description = {},
+              .Density = 45.7,
+              .eta = 0.1,
+              .E = 3.5e6,
+              .PoissonsRatio = 0.2,
+              .Plateau = 12,
+              .T = 0.00076,
+              .Colour = 222};
+    p.SideB = Sheet(987.6, 4.25e9, 0.0095, 0.02, 0.27, 333);
+    return p;
+}
+
+// The values of a plate's face fields, in the order of the cases below (SI units).
+std::vector<double> FaceValues(const TPlate& p)
+{
+    return {p.SideA.Density,
+            p.SideA.YoungsModulus,
+            p.SideA.Thickness,
+            p.SideA.eta,
+            p.OrthoRatio,
+            p.AnisotropicRatio,
+            p.SideA.PoissonsRatio,
+            double(p.SideA.Colour),
+            p.Core.Density,
+            p.Core.T,
+            p.Core.E,
+            p.Core.eta,
+            p.Core.Plateau,
+            p.Core.PoissonsRatio,
+            double(p.Core.Colour),
+            p.SideB.Density,
+            p.SideB.YoungsModulus,
+            p.SideB.Thickness,
+            p.SideB.eta,
+            p.SideB.PoissonsRatio,
+            double(p.SideB.Colour)};
+}
+
+TEST_F(EditorFixture, EachFaceFieldOfAPlateShowsAndStoresItsOwnValue)
+{
+    WriteUserMaterials({Sandwich()});
+    WriteUserList(files.FileLocationUserGlazing, ListKind::Glazing, std::vector<TPlate>{Sandwich()},
+                  WriteGlazingNode);
+    TMaterialsEditorForm& e = Open();
+    // Each field of the faces: its control on the materials page and on the glazing page (none:
+    // the page has no such field), the text each shows the sandwich in, and what is typed into it
+    // with the value that lands in the record. The glazing page shows a pane's density without
+    // decimals and its interlayer to two decimals.
+    struct Case {
+        QLineEdit* Material;
+        QLineEdit* Glazing;
+        const char* MaterialShown;
+        const char* GlazingShown;
+        const char* Typed;
+        double Stored;
+    };
+    const std::vector<Case> cases = {
+        {e.LESideADensity, e.LEGlazingSideADensity, "1234.6", "1235", "1500", 1500},
+        {e.LESideAYoungs, e.LEGlazingSideAYoungs, "2.500", "2.500", "3", 3e9},
+        {e.LESideAThickness, e.LEGlazingSideAThickness, "12.5", "12.5", "20", 0.02},
+        {e.LESideADamping, e.LEGlazingSideADamping, "0.012", "0.012", "0.05", 0.05},
+        {e.LESideAOrthotropicRatio, e.LEGlazingSideAOrthotropicRatio, "1.25", "1.25", "2", 2},
+        {e.LESideAAnisotropicRatio, nullptr, "0.045", "", "0.06", 0.06},
+        {e.LESideAPoissonsRatio, e.LEGlazingSideAPoissonsRatio, "0.31", "0.31", "0.25", 0.25},
+        {e.EDSideAColourNumber, e.EDGlazingSideAColourNumber, "111", "111", "444", 444},
+        {e.LECoreDensity, e.LEGlazingCoreDensity, "46", "46", "60", 60},
+        {e.LECoreThickness, e.LEGlazingCoreThickness, "0.8", "0.76", "1.52", 0.00152},
+        {e.LECoreModulus, e.LEGlazingCoreModulus, "3.5", "3.5", "5", 5e6},
+        {e.LECoreEta, e.LEGlazingCoreEta, "0.100", "0.100", "0.2", 0.2},
+        {e.LECorePlateau, e.LEGlazingCorePlateau, "12", "12", "8", 8},
+        {e.LECorePoissonsRatio, e.LEGlazingCorePoissonsRatio, "0.20", "0.20", "0.3", 0.3},
+        {e.EDCoreColourNumber, e.EDGlazingCoreColourNumber, "222", "222", "555", 555},
+        {e.LESideBDensity, e.LEGlazingSideBDensity, "988", "988", "800", 800},
+        {e.LESideBYoungs, e.LEGlazingSideBYoungs, "4.250", "4.250", "6", 6e9},
+        {e.LESideBThickness, e.LEGlazingSideBThickness, "9.5", "9.5", "15", 0.015},
+        {e.LESideBDamping, e.LEGlazingSideBDamping, "0.020", "0.020", "0.03", 0.03},
+        {e.LESideBPoissonsRatio, e.LEGlazingSideBPoissonsRatio, "0.27", "0.27", "0.28", 0.28},
+        {e.EDSideBColourNumber, e.EDGlazingSideBColourNumber, "333", "333", "666", 666}};
+    for (const bool glazing : {false, true}) {
+        SCOPED_TRACE(glazing ? "glazing" : "materials");
+        const int page = glazing ? 2 : 0;
+        e.TFEPageControl->setCurrentIndex(page);
+        e.Pages[static_cast<std::size_t>(page)].UserListButton->click();
+        ASSERT_EQ(e.Pages[static_cast<std::size_t>(page)].NameEdit->text(), "Sandwich");
+        auto stored = [&]() -> const TPlate& {
+            return glazing ? Lists().WorkingList.GlazingItems[0] : WorkingMaterial(1);
+        };
+        for (const Case& c : cases) {
+            if (QLineEdit* edit = glazing ? c.Glazing : c.Material) {
+                SCOPED_TRACE(edit->objectName().toStdString());
+                EXPECT_EQ(edit->text().toStdString(), glazing ? c.GlazingShown : c.MaterialShown);
+            }
+        }
+        // Typing into a field changes its own value and no other.
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            if (QLineEdit* edit = glazing ? cases[i].Glazing : cases[i].Material) {
+                SCOPED_TRACE(edit->objectName().toStdString());
+                std::vector<double> expected = FaceValues(stored());
+                expected[i] = cases[i].Stored;
+                Type(edit, cases[i].Typed);
+                const std::vector<double> values = FaceValues(stored());
+                for (std::size_t j = 0; j < values.size(); ++j)
+                    EXPECT_DOUBLE_EQ(values[j], expected[j]) << j;
+            }
+        }
+    }
+}
+
 TEST_F(EditorFixture, UndoAndRedoReturnAnEditAndTheRowItWasMadeIn)
 {
     WriteUserMaterials(
