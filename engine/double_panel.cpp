@@ -5,6 +5,7 @@
 #include "engine/connection_transmission.h"
 #include "engine/construction.h"
 #include "engine/engine_error.h"
+#include "engine/panel_leaf.h"
 #include "engine/panel_properties.h"
 #include "engine/periodic_stud_wall.h"
 #include "engine/single_panel.h"
@@ -24,23 +25,6 @@ constexpr double CoincidenceWeight = 0.5;
 constexpr double ArgonStiffening = 1.76 / 1.4;
 // A leaf with this factor on its stiffness is limp over the whole list.
 constexpr double LimpLeafFactor = 200000.0;
-
-struct Leaf {
-    FinePoints tl{};
-    double m = 0;
-    double fc = 0;
-};
-
-Leaf LeafTL(const TMultiLayer& panel, const TPanelContext& context, double stiffnessDivisor = 1.0)
-{
-    Leaf leaf;
-    double B, cs;
-    PanelMassStiffness(panel, leaf.m, B, cs);
-    SinglePanelTL(panel, context, leaf.tl, leaf.m, B / stiffnessDivisor, cs);
-    leaf.m = SurfaceMass(panel);
-    leaf.fc = CriticalFrequency(panel);
-    return leaf;
-}
 
 void CheckDepth(double D)
 {

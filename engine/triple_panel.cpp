@@ -3,6 +3,7 @@
 #include "engine/connection_codes.h"
 #include "engine/connection_transmission.h"
 #include "engine/engine_error.h"
+#include "engine/panel_leaf.h"
 #include "engine/panel_properties.h"
 #include "engine/single_panel.h"
 
@@ -20,23 +21,6 @@ constexpr double FilledCavityPressure = 101325.0;
 constexpr double EmptyCavityPressure = 142057.65;
 // Argon is stiffer than air.
 constexpr double ArgonStiffening = 1.25;
-
-struct Leaf {
-    FinePoints tl{};
-    double m = 0;
-    double fc = 0;
-};
-
-Leaf LeafTL(const TMultiLayer& panel, const TPanelContext& context)
-{
-    Leaf leaf;
-    double B, cs;
-    PanelMassStiffness(panel, leaf.m, B, cs);
-    SinglePanelTL(panel, context, leaf.tl, leaf.m, B, cs);
-    leaf.m = SurfaceMass(panel);
-    leaf.fc = CriticalFrequency(panel);
-    return leaf;
-}
 
 double CombinePaths(double a, double b)
 {
