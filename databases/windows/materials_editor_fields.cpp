@@ -184,6 +184,15 @@ void TMaterialsEditorForm::ApplyRecordSecurity(int index, std::uint8_t security,
 
 // --- common frame
 
+void TMaterialsEditorForm::ShowRecordFrame(MEListCategory kind, int index, std::uint8_t security, int row,
+                                           const TPageLocks& locks)
+{
+    ApplySecurityFrame(kind, security);
+    ApplyRecordSecurity(index, security, Pages[K(kind)].SecurityLabel, locks);
+    ShowRegionFlags(kind);
+    UpdateCounterLabel(kind, row);
+}
+
 void TMaterialsEditorForm::SetSecurityLabel(QLabel* label, const std::string& text)
 {
     label->setText(Q(text));
@@ -391,8 +400,6 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     Show(EDMaterialProfileRibWidth, Fixed(r.Profile.RibW * units_.LengthFactor, td - 1));
     Show(EDMaterialProfileValleyWidth, Fixed(r.Profile.RibV * units_.LengthFactor, td - 1));
 
-    ApplySecurityFrame(kind, r.SecuritySetting);
-    QLabel* label = Pages[K(kind)].SecurityLabel;
     auto openControls = [&] {
         EnableSideA();
         switch (r.Sort) {
@@ -425,15 +432,13 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
             break;
         }
     };
-    ApplyRecordSecurity(index, r.SecuritySetting, label,
-                        {openControls,
-                         [&] {
-                             openControls(); // a protected record is edited like an open one
-                             ShowExpertControls(kind, true);
-                         },
-                         [this] { DisableInsulation(); }, [this, kind] { ShowExpertControls(kind, false); }});
-    ShowRegionFlags(kind);
-    UpdateCounterLabel(kind, Row);
+    ShowRecordFrame(kind, index, r.SecuritySetting, Row,
+                    {openControls,
+                     [&] {
+                         openControls(); // a protected record is edited like an open one
+                         ShowExpertControls(kind, true);
+                     },
+                     [this] { DisableInsulation(); }, [this, kind] { ShowExpertControls(kind, false); }});
 }
 
 void TMaterialsEditorForm::UpdateMaterialsData()
@@ -501,21 +506,17 @@ void TMaterialsEditorForm::UpdateProfileFields(int Row)
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
     ChangeProfileType(r.Type);
 
-    ApplySecurityFrame(kind, r.SecuritySetting);
-    QLabel* label = Pages[K(kind)].SecurityLabel;
-    ApplyRecordSecurity(index, r.SecuritySetting, label,
-                        {[&] {
-                             EnableProfile();
-                             ChangeProfileType(r.Type);
-                         },
-                         [&] {
-                             EnableProfile();
-                             ChangeProfileType(r.Type);
-                             ShowExpertControls(kind, true);
-                         },
-                         [this] { DisableProfile(); }, [this, kind] { ShowExpertControls(kind, false); }});
-    ShowRegionFlags(kind);
-    UpdateCounterLabel(kind, Row);
+    ShowRecordFrame(kind, index, r.SecuritySetting, Row,
+                    {[&] {
+                         EnableProfile();
+                         ChangeProfileType(r.Type);
+                     },
+                     [&] {
+                         EnableProfile();
+                         ChangeProfileType(r.Type);
+                         ShowExpertControls(kind, true);
+                     },
+                     [this] { DisableProfile(); }, [this, kind] { ShowExpertControls(kind, false); }});
 }
 
 void TMaterialsEditorForm::UpdateProfileData()
@@ -566,8 +567,6 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
     ShowPlate(PlateFields(kind), r);
 
-    ApplySecurityFrame(kind, r.SecuritySetting);
-    QLabel* label = Pages[K(kind)].SecurityLabel;
     auto openControls = [&] {
         EnableGlazingSideA();
         if (r.Sort == MatType::ElasticCore || r.Sort == MatType::InElasticCore) {
@@ -578,15 +577,13 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
             DisableGlazingSideB();
         }
     };
-    ApplyRecordSecurity(index, r.SecuritySetting, label,
-                        {openControls,
-                         [&] {
-                             openControls();
-                             ShowExpertControls(kind, true);
-                         },
-                         [this] { DisableGlazing(); }, [this, kind] { ShowExpertControls(kind, false); }});
-    ShowRegionFlags(kind);
-    UpdateCounterLabel(kind, Row);
+    ShowRecordFrame(kind, index, r.SecuritySetting, Row,
+                    {openControls,
+                     [&] {
+                         openControls();
+                         ShowExpertControls(kind, true);
+                     },
+                     [this] { DisableGlazing(); }, [this, kind] { ShowExpertControls(kind, false); }});
 }
 
 void TMaterialsEditorForm::UpdateGlazingData()
@@ -628,17 +625,13 @@ void TMaterialsEditorForm::UpdateAbsorptionFields(int Row)
     PanelAbsorptionDisplay->update();
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
 
-    ApplySecurityFrame(kind, r.SecuritySetting);
-    QLabel* label = Pages[K(kind)].SecurityLabel;
-    ApplyRecordSecurity(index, r.SecuritySetting, label,
-                        {[this] { EnableAbsorption(); },
-                         [this, kind] {
-                             EnableAbsorption();
-                             ShowExpertControls(kind, true);
-                         },
-                         [this] { DisableAbsorption(); }, [this, kind] { ShowExpertControls(kind, false); }});
-    ShowRegionFlags(kind);
-    UpdateCounterLabel(kind, Row);
+    ShowRecordFrame(kind, index, r.SecuritySetting, Row,
+                    {[this] { EnableAbsorption(); },
+                     [this, kind] {
+                         EnableAbsorption();
+                         ShowExpertControls(kind, true);
+                     },
+                     [this] { DisableAbsorption(); }, [this, kind] { ShowExpertControls(kind, false); }});
 }
 
 void TMaterialsEditorForm::UpdateAbsorptionData()
@@ -716,9 +709,7 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
                                  " Hz");
     SetFloorCoverTable(r, ratings);
 
-    ApplySecurityFrame(kind, r.SecuritySetting);
     LBFloorCoverCalcHints->clear();
-    QLabel* label = Pages[K(kind)].SecurityLabel;
     auto noUnderlayRule = [this, &r] {
         if (!r.Underlay) {
             LEUnderlayGeneralThickness->setEnabled(false);
@@ -757,21 +748,19 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
             }
         }
     };
-    ApplyRecordSecurity(index, r.SecuritySetting, label,
-                        {openFlooring,
-                         [this, kind] {
-                             ShowExpertControls(kind, true);
-                             EnableFlooring();
-                         },
-                         [this] { DisableFlooring(); }, [this, kind] { ShowExpertControls(kind, false); }});
+    ShowRecordFrame(kind, index, r.SecuritySetting, Row,
+                    {openFlooring,
+                     [this, kind] {
+                         ShowExpertControls(kind, true);
+                         EnableFlooring();
+                     },
+                     [this] { DisableFlooring(); }, [this, kind] { ShowExpertControls(kind, false); }});
     // A covering whose properties give no finite improvement says so where the hints go.
     if (failure && LBFloorCoverCalcHints->text().isEmpty())
         LBFloorCoverCalcHints->setText(Q(*failure));
     const QString hint = LBFloorCoverCalcHints->text();
     GBFloorCoverAdvanced->setToolTip(hint);
     GBUnderlayAdvanced->setToolTip(hint);
-    ShowRegionFlags(kind);
-    UpdateCounterLabel(kind, Row);
 }
 
 std::optional<std::string> TMaterialsEditorForm::CalculateCoverImprovement(TFloorCover& cover) const

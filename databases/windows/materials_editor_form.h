@@ -469,6 +469,10 @@ class TMaterialsEditorForm : public QDialog {
         std::function<void()> CloseExpert; // a protected record, before Close
     };
     void ApplyRecordSecurity(int index, std::uint8_t security, QLabel* label, const TPageLocks& locks);
+    // What frames a page's fields: the record's lock and security checks, the controls its editing
+    // rights leave open (`locks`), its regions and its count line for grid row `row`.
+    void ShowRecordFrame(MEListCategory kind, int index, std::uint8_t security, int row,
+                         const TPageLocks& locks);
 
     // Runs a handler that stores or shows, once at a time; an error is shown, not passed on.
     template <typename Handler> void Guarded(Handler handler);
