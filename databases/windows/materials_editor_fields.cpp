@@ -231,68 +231,35 @@ void TMaterialsEditorForm::ShowRegionFlags(MEListCategory kind)
 
 // --- the faces of a plate: side A, core and side B of the materials and glazing pages
 
-// Side A's tab also holds the plate's ratios; side B has none, the glazing page no
-// anisotropic one.
-struct TMaterialsEditorForm::TSkinFields {
-    QLineEdit* Density;
-    QLineEdit* Youngs;
-    QLabel* Coincidence;
-    QLineEdit* Thickness;
-    QLineEdit* Damping;
-    QLineEdit* OrthotropicRatio;
-    QLineEdit* AnisotropicRatio;
-    QLineEdit* PoissonsRatio;
-    QLineEdit* ColourNumber;
-    QWidget* Panel;
-    int Slot; // the colour's display slot; the texture's is the next
-    int DensityDecimals;
-    int ThicknessDecimals;
-    int ThicknessPrecision; // significant digits
-};
-
-struct TMaterialsEditorForm::TCoreFields {
-    QComboBox* Type;
-    QLineEdit* Density;
-    QLineEdit* Thickness;
-    QLineEdit* Modulus;
-    QLineEdit* Eta;
-    QLineEdit* Plateau;
-    QLineEdit* PoissonsRatio;
-    QLineEdit* ColourNumber;
-    QWidget* Panel;
-    QLabel* Dilatation;
-    int Slot; // the colour's display slot; the texture's is the next
-    int ThicknessDecimals;
-};
-
-struct TMaterialsEditorForm::TPlateFields {
-    TSkinFields SideA;
-    TCoreFields Core;
-    TSkinFields SideB;
-};
-
 TMaterialsEditorForm::TPlateFields TMaterialsEditorForm::PlateFields(MEListCategory kind) const
 {
     const int td = units_.ThicknessDecimals;
     if (kind == MEListCategory::GlazingList)
-        return {
-            {LEGlazingSideADensity, LEGlazingSideAYoungs, LBGlazingSideAFCMValueAndUnits,
-             LEGlazingSideAThickness, LEGlazingSideADamping, LEGlazingSideAOrthotropicRatio, nullptr,
-             LEGlazingSideAPoissonsRatio, EDGlazingSideAColourNumber, PanelGlazingSideADisplay, 6, 0, 1, 4},
-            {CBGlazingCoreType, LEGlazingCoreDensity, LEGlazingCoreThickness, LEGlazingCoreModulus,
-             LEGlazingCoreEta, LEGlazingCorePlateau, LEGlazingCorePoissonsRatio, EDGlazingCoreColourNumber,
-             PanelGlazingCoreDisplay, LBGlazingDilFreq, 8, td + 1},
-            {LEGlazingSideBDensity, LEGlazingSideBYoungs, LBGlazingSideBFCMValueAndUnits,
-             LEGlazingSideBThickness, LEGlazingSideBDamping, nullptr, nullptr, LEGlazingSideBPoissonsRatio,
-             EDGlazingSideBColourNumber, PanelGlazingSideBDisplay, 10, td - 1, td, 6}};
-    return {{LESideADensity, LESideAYoungs, LBSideAFCMValueAndUnits, LESideAThickness, LESideADamping,
-             LESideAOrthotropicRatio, LESideAAnisotropicRatio, LESideAPoissonsRatio, EDSideAColourNumber,
-             PanelSideADisplay, 0, td, td, 6},
-            {CBCoreType, LECoreDensity, LECoreThickness, LECoreModulus, LECoreEta, LECorePlateau,
-             LECorePoissonsRatio, EDCoreColourNumber, PanelCoreDisplay, LBDilFreq, 2, td},
-            {LESideBDensity, LESideBYoungs, LBSideBFCMValueAndUnits, LESideBThickness, LESideBDamping,
-             nullptr, nullptr, LESideBPoissonsRatio, EDSideBColourNumber, PanelSideBDisplay, 4, td - 1, td,
-             6}};
+        return {{GlazingSideATab, LEGlazingSideADensity, LEGlazingSideAYoungs, LBGlazingSideAFCMValueAndUnits,
+                 LEGlazingSideAThickness, LEGlazingSideADamping, LEGlazingSideAOrthotropicRatio, nullptr,
+                 LEGlazingSideAPoissonsRatio, LBGlazingSideAColour, EDGlazingSideAColourNumber,
+                 PanelGlazingSideADisplay, BTGlazingSideATexture, 6, 0, 1, 4},
+                {GlazingCoreTab, CBGlazingCoreType, LBGlazingCoreType, LEGlazingCoreDensity,
+                 LEGlazingCoreThickness, LEGlazingCoreModulus, LEGlazingCoreEta, LEGlazingCorePlateau,
+                 LEGlazingCorePoissonsRatio, LBGlazingCoreColour, EDGlazingCoreColourNumber,
+                 PanelGlazingCoreDisplay, BTGlazingCoreTexture, LBGlazingDilFreq, 8, td + 1},
+                {GlazingSideBTab, LEGlazingSideBDensity, LEGlazingSideBYoungs, LBGlazingSideBFCMValueAndUnits,
+                 LEGlazingSideBThickness, LEGlazingSideBDamping, nullptr, nullptr,
+                 LEGlazingSideBPoissonsRatio, LBGlazingSideBColour, EDGlazingSideBColourNumber,
+                 PanelGlazingSideBDisplay, BTGlazingSideBTexture, 10, td - 1, td, 6},
+                SBGlazingCopyToSideA,
+                SBGlazingCopyToSideB};
+    return {{SideATab, LESideADensity, LESideAYoungs, LBSideAFCMValueAndUnits, LESideAThickness,
+             LESideADamping, LESideAOrthotropicRatio, LESideAAnisotropicRatio, LESideAPoissonsRatio,
+             LBSideAColour, EDSideAColourNumber, PanelSideADisplay, BTSideATexture, 0, td, td, 6},
+            {CoreTab, CBCoreType, LBCoreType, LECoreDensity, LECoreThickness, LECoreModulus, LECoreEta,
+             LECorePlateau, LECorePoissonsRatio, LBCoreColour, EDCoreColourNumber, PanelCoreDisplay,
+             BTCoreTexture, LBDilFreq, 2, td},
+            {SideBTab, LESideBDensity, LESideBYoungs, LBSideBFCMValueAndUnits, LESideBThickness,
+             LESideBDamping, nullptr, nullptr, LESideBPoissonsRatio, LBSideBColour, EDSideBColourNumber,
+             PanelSideBDisplay, BTSideBTexture, 4, td - 1, td, 6},
+            SBCopyToSideA,
+            SBCopyToSideB};
 }
 
 void TMaterialsEditorForm::ShowSkin(const TSkinFields& fields, const TPlate& plate,
@@ -405,29 +372,24 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
         switch (r.Sort) {
         case MatType::Isotropic:
         case MatType::Orthotropic:
-            DisableCore();
-            DisableSideB();
+            SwitchSandwichFaces(kind, false);
             DisableInsulationProfile();
             break;
         case MatType::ElasticCore:
         case MatType::InElasticCore:
-            EnableCore();
-            EnableSideB();
+            SwitchSandwichFaces(kind, true);
             DisableInsulationProfile();
             break;
         case MatType::Trapezoidal:
-            DisableCore();
-            DisableSideB();
+            SwitchSandwichFaces(kind, false);
             EnableTrapezoidal();
             break;
         case MatType::Corrugated:
-            DisableCore();
-            DisableSideB();
+            SwitchSandwichFaces(kind, false);
             EnableCorrugated();
             break;
         case MatType::CompositeSteelFloor:
-            DisableCore();
-            DisableSideB();
+            SwitchSandwichFaces(kind, false);
             EnableCompositeSteelFloor();
             break;
         }
@@ -569,13 +531,7 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
 
     auto openControls = [&] {
         EnableGlazingSideA();
-        if (r.Sort == MatType::ElasticCore || r.Sort == MatType::InElasticCore) {
-            EnableGlazingCore();
-            EnableGlazingSideB();
-        } else {
-            DisableGlazingCore();
-            DisableGlazingSideB();
-        }
+        SwitchSandwichFaces(kind, r.Sort == MatType::ElasticCore || r.Sort == MatType::InElasticCore);
     };
     ShowRecordFrame(kind, index, r.SecuritySetting, Row,
                     {openControls,

@@ -132,14 +132,13 @@ class TMaterialsEditorForm : public QDialog {
     void UpdateAbsorptionData();
 
     // --- control states
+    // A sandwich's core and second skin on the materials or the glazing page: on for a sandwich,
+    // off for a single sheet (their tabs stay open to look at); their swatches show only while on.
+    void SwitchSandwichFaces(MEListCategory kind, bool on);
     // The delete button and menu item.
     void OfferDelete(bool offered);
     void EnableSideA();
     void DisableSideA();
-    void EnableCore();
-    void DisableCore();
-    void EnableSideB();
-    void DisableSideB();
     void EnableTrapezoidal();
     void EnableCorrugated();
     void EnableCompositeSteelFloor();
@@ -149,10 +148,6 @@ class TMaterialsEditorForm : public QDialog {
     void DisableProfile();
     void EnableGlazingSideA();
     void DisableGlazingSideA();
-    void EnableGlazingCore();
-    void DisableGlazingCore();
-    void EnableGlazingSideB();
-    void DisableGlazingSideB();
     void DisableGlazing();
     // The floor-covering page's fields and labels, all but its chart.
     void SetFlooringFieldsEnabled(bool enabled);
@@ -434,9 +429,51 @@ class TMaterialsEditorForm : public QDialog {
     void FillCoreFields(bool glazing);
     // The controls a plate's side A, core and side B show in on the materials or the glazing
     // page, with the decimals that differ between them; shown and stored alike on both pages.
-    struct TSkinFields;
-    struct TCoreFields;
-    struct TPlateFields;
+    // Side A's tab also holds the plate's ratios; side B has none, the glazing page no anisotropic one.
+    struct TSkinFields {
+        QWidget* Tab;
+        QLineEdit* Density;
+        QLineEdit* Youngs;
+        QLabel* Coincidence;
+        QLineEdit* Thickness;
+        QLineEdit* Damping;
+        QLineEdit* OrthotropicRatio;
+        QLineEdit* AnisotropicRatio;
+        QLineEdit* PoissonsRatio;
+        QLabel* ColourLabel;
+        QLineEdit* ColourNumber;
+        QWidget* Panel;
+        QPushButton* Texture;
+        int Slot; // the colour's display slot; the texture's is the next
+        int DensityDecimals;
+        int ThicknessDecimals;
+        int ThicknessPrecision; // significant digits
+    };
+    struct TCoreFields {
+        QWidget* Tab;
+        QComboBox* Type;
+        QLabel* TypeLabel;
+        QLineEdit* Density;
+        QLineEdit* Thickness;
+        QLineEdit* Modulus;
+        QLineEdit* Eta;
+        QLineEdit* Plateau;
+        QLineEdit* PoissonsRatio;
+        QLabel* ColourLabel;
+        QLineEdit* ColourNumber;
+        QWidget* Panel;
+        QPushButton* Texture;
+        QLabel* Dilatation;
+        int Slot; // the colour's display slot; the texture's is the next
+        int ThicknessDecimals;
+    };
+    struct TPlateFields {
+        TSkinFields SideA;
+        TCoreFields Core;
+        TSkinFields SideB;
+        QToolButton* CopyToSideA;
+        QToolButton* CopyToSideB;
+    };
     TPlateFields PlateFields(MEListCategory kind) const;
     void ShowPlate(const TPlateFields& fields, const TPlate& plate);
     void StorePlate(const TPlateFields& fields, TPlate& plate);

@@ -31,6 +31,35 @@ void TMaterialsEditorForm::OfferDelete(bool offered)
     Delete1->setEnabled(offered);
 }
 
+// --- the faces of a plate
+
+void TMaterialsEditorForm::SwitchSandwichFaces(MEListCategory kind, bool on)
+{
+    const TPlateFields f = PlateFields(kind);
+    const TCoreFields& core = f.Core;
+    const TSkinFields& sideB = f.SideB;
+    auto showSwatch = [on](QWidget* panel) {
+        if (on) {
+            panel->show();
+            panel->update();
+        } else {
+            panel->hide();
+        }
+    };
+    if (on)
+        core.Tab->setEnabled(true);
+    On({core.Type, core.TypeLabel, core.Dilatation, core.ColourLabel, core.ColourNumber, core.Texture,
+        core.Panel, core.Density, core.Thickness, core.Modulus, core.Eta, core.Plateau, core.PoissonsRatio},
+       on);
+    showSwatch(core.Panel);
+    if (on)
+        sideB.Tab->setEnabled(true);
+    On({sideB.ColourLabel, sideB.ColourNumber, sideB.Panel, sideB.Texture, sideB.Density, sideB.Thickness,
+        sideB.Youngs, sideB.Damping, sideB.PoissonsRatio, sideB.Coincidence, f.CopyToSideA, f.CopyToSideB},
+       on);
+    showSwatch(sideB.Panel);
+}
+
 // --- materials
 
 void TMaterialsEditorForm::EnableSideA()
@@ -53,43 +82,6 @@ void TMaterialsEditorForm::DisableSideA()
         LESideAAnisotropicRatio, LESideAPoissonsRatio, LBSideAColour, EDSideAColourNumber, BTSideATexture,
         PanelSideADisplay, LBSideAFCMValueAndUnits, SBCopyToSideB},
        false);
-}
-
-void TMaterialsEditorForm::EnableCore()
-{
-    On({CoreTab, CBCoreType, LBCoreType, LBDilFreq, LBCoreColour, EDCoreColourNumber, BTCoreTexture,
-        PanelCoreDisplay, LECoreDensity, LECoreThickness, LECoreModulus, LECoreEta, LECorePlateau,
-        LECorePoissonsRatio},
-       true);
-    PanelCoreDisplay->show();
-    PanelCoreDisplay->update();
-}
-
-void TMaterialsEditorForm::DisableCore()
-{
-    On({CBCoreType, LBCoreType, LBDilFreq, LBCoreColour, EDCoreColourNumber, BTCoreTexture, PanelCoreDisplay,
-        LECoreDensity, LECoreThickness, LECoreModulus, LECoreEta, LECorePlateau, LECorePoissonsRatio},
-       false);
-    PanelCoreDisplay->hide();
-}
-
-void TMaterialsEditorForm::EnableSideB()
-{
-    On({SideBTab, LBSideBColour, EDSideBColourNumber, PanelSideBDisplay, BTSideBTexture, LESideBDensity,
-        LESideBThickness, LESideBYoungs, LESideBDamping, LESideBPoissonsRatio, LBSideBFCMValueAndUnits,
-        SBCopyToSideA, SBCopyToSideB},
-       true);
-    PanelSideBDisplay->show();
-    PanelSideBDisplay->update();
-}
-
-void TMaterialsEditorForm::DisableSideB()
-{
-    On({LBSideBColour, EDSideBColourNumber, PanelSideBDisplay, BTSideBTexture, LESideBDensity,
-        LESideBThickness, LESideBYoungs, LESideBDamping, LESideBPoissonsRatio, LBSideBFCMValueAndUnits,
-        SBCopyToSideA, SBCopyToSideB},
-       false);
-    PanelSideBDisplay->hide();
 }
 
 namespace {
@@ -154,8 +146,7 @@ void TMaterialsEditorForm::DisableInsulation()
 {
     OfferDelete(false);
     DisableSideA();
-    DisableCore();
-    DisableSideB();
+    SwitchSandwichFaces(MEListCategory::MaterialsList, false);
     DisableInsulationProfile();
 }
 
@@ -249,54 +240,11 @@ void TMaterialsEditorForm::DisableGlazingSideA()
        false);
 }
 
-void TMaterialsEditorForm::EnableGlazingCore()
-{
-    On({GlazingCoreTab, CBGlazingCoreType, LBGlazingCoreType, LBGlazingDilFreq, LBGlazingCoreColour,
-        EDGlazingCoreColourNumber, BTGlazingCoreTexture, PanelGlazingCoreDisplay, LEGlazingCoreDensity,
-        LEGlazingCoreThickness, LEGlazingCoreModulus, LEGlazingCoreEta, LEGlazingCorePlateau,
-        LEGlazingCorePoissonsRatio},
-       true);
-    PanelGlazingCoreDisplay->show();
-    PanelGlazingCoreDisplay->update();
-}
-
-void TMaterialsEditorForm::DisableGlazingCore()
-{
-    On({CBGlazingCoreType, LBGlazingCoreType, LBGlazingDilFreq, LBGlazingCoreColour,
-        EDGlazingCoreColourNumber, BTGlazingCoreTexture, PanelGlazingCoreDisplay, LEGlazingCoreDensity,
-        LEGlazingCoreThickness, LEGlazingCoreModulus, LEGlazingCoreEta, LEGlazingCorePlateau,
-        LEGlazingCorePoissonsRatio},
-       false);
-    PanelGlazingCoreDisplay->hide();
-}
-
-void TMaterialsEditorForm::EnableGlazingSideB()
-{
-    On({GlazingSideBTab, LBGlazingSideBColour, EDGlazingSideBColourNumber, PanelGlazingSideBDisplay,
-        BTGlazingSideBTexture, LEGlazingSideBDensity, LEGlazingSideBThickness, LEGlazingSideBYoungs,
-        LEGlazingSideBDamping, LEGlazingSideBPoissonsRatio, LBGlazingSideBFCMValueAndUnits,
-        SBGlazingCopyToSideA, SBGlazingCopyToSideB},
-       true);
-    PanelGlazingSideBDisplay->show();
-    PanelGlazingSideBDisplay->update();
-}
-
-void TMaterialsEditorForm::DisableGlazingSideB()
-{
-    On({LBGlazingSideBColour, EDGlazingSideBColourNumber, PanelGlazingSideBDisplay, BTGlazingSideBTexture,
-        LEGlazingSideBDensity, LEGlazingSideBThickness, LEGlazingSideBYoungs, LEGlazingSideBDamping,
-        LEGlazingSideBPoissonsRatio, LBGlazingSideBFCMValueAndUnits, SBGlazingCopyToSideA,
-        SBGlazingCopyToSideB},
-       false);
-    PanelGlazingSideBDisplay->hide();
-}
-
 void TMaterialsEditorForm::DisableGlazing()
 {
     OfferDelete(false);
     DisableGlazingSideA();
-    DisableGlazingCore();
-    DisableGlazingSideB();
+    SwitchSandwichFaces(MEListCategory::GlazingList, false);
 }
 
 // --- floor coverings

@@ -376,6 +376,41 @@ TEST_F(EditorFixture, TypeAndSecurityDecideWhichControlsAreOn)
     EXPECT_FALSE(e.Pages[0].DownButton->isEnabled());
 }
 
+TEST_F(EditorFixture, ASandwichsCoreAndSecondSkinAreOnOnlyForASandwichOnBothPages)
+{
+    TPlate single = Sandwich();
+    single.Name = "Single";
+    single.Sort = MatType::Isotropic;
+    WriteUserMaterials({Sandwich(), single});
+    WriteUserList(files.FileLocationUserGlazing, ListKind::Glazing, std::vector<TPlate>{Sandwich(), single},
+                  WriteGlazingNode);
+    TMaterialsEditorForm& e = Open();
+    const struct {
+        int Page;
+        QLineEdit *CoreField, *SideBField;
+        QWidget *CoreSwatch, *SideBSwatch, *CopyToSideA;
+    } pages[] = {
+        {0, e.LECoreDensity, e.LESideBDensity, e.PanelCoreDisplay, e.PanelSideBDisplay, e.SBCopyToSideA},
+        {2, e.LEGlazingCoreDensity, e.LEGlazingSideBDensity, e.PanelGlazingCoreDisplay,
+         e.PanelGlazingSideBDisplay, e.SBGlazingCopyToSideA}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.Page);
+        e.TFEPageControl->setCurrentIndex(p.Page);
+        const auto& c = e.Pages[static_cast<std::size_t>(p.Page)];
+        c.UserListButton->click();
+        for (const int row : {1, 2, 1}) {
+            SCOPED_TRACE(row);
+            c.Grid->setCurrentCell(row, 0);
+            const bool sandwich = row == 1;
+            EXPECT_EQ(p.CoreField->isEnabled(), sandwich);
+            EXPECT_EQ(p.SideBField->isEnabled(), sandwich);
+            EXPECT_EQ(p.CopyToSideA->isEnabled(), sandwich);
+            EXPECT_EQ(p.CoreSwatch->isHidden(), !sandwich);
+            EXPECT_EQ(p.SideBSwatch->isHidden(), !sandwich);
+        }
+    }
+}
+
 TEST_F(EditorFixture, ExpertModeShowsTheExpertControlsAndLetsProtectedRecordsBeSet)
 {
     options.ExpertMode = true;
