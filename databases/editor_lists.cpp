@@ -54,6 +54,22 @@ void BuildView(const Items& items, int last, Rows& rows, int& viewLast, Test pas
     viewLast = filled - 1;
 }
 
+// Rebuilds the view of kind K: the records of the working copy that pass the kind's own test
+// `passes` with the filter set of the held list, then the tests every kind shares.
+template <MEListCategory K, typename Test>
+void BuildKindView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter,
+                   Test passes)
+{
+    using Traits = ListKindTraits<K>;
+    const TFilterSet& set = filter.SetFor(K, lists.HeldList);
+    BuildView(Traits::Items(lists.WorkingList), Traits::Last(lists.WorkingList), Traits::View(view),
+              Traits::ViewLast(view), [&](const typename Traits::Record& record) {
+                  return passes(set, record) &&
+                         PassesCommon(filter.Regions(), filter.EveryManufacturer, set, record.Manufacturer,
+                                      Traits::Name(record), record.Region);
+              });
+}
+
 template <typename Items> std::vector<std::string> ManufacturerList(const Items& items, int last)
 {
     std::vector<std::string> names;
@@ -115,67 +131,43 @@ void TMaterialsFilter::SetManufacturerList(MEListCategory kind, const TMaterials
 
 void BuildMaterialsView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter)
 {
-    const TFilterSet& set = filter.SetFor(MEListCategory::MaterialsList, lists.HeldList);
-    BuildView(lists.WorkingList.MaterialItems, lists.WorkingList.LastMaterial, view.MaterialsView,
-              view.MaterialsViewLast, [&](const TPlate& p) {
-                  if (!set.SortSelectAll && p.Sort != set.Sort)
-                      return false;
-                  if (!CategoryPasses(p.Category, set.Category, MaterialCategory::AllCategories))
-                      return false;
-                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, p.Manufacturer, p.Name,
-                                      p.Region);
-              });
+    BuildKindView<MEListCategory::MaterialsList>(
+        view, lists, filter, [](const TFilterSet& set, const TPlate& p) {
+            return (set.SortSelectAll || p.Sort == set.Sort) &&
+                   CategoryPasses(p.Category, set.Category, MaterialCategory::AllCategories);
+        });
 }
 
 void BuildProfilesView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter)
 {
-    const TFilterSet& set = filter.SetFor(MEListCategory::ProfilesList, lists.HeldList);
-    BuildView(lists.WorkingList.ProfileItems, lists.WorkingList.LastProfile, view.ProfilesView,
-              view.ProfilesViewLast, [&](const TProfile& p) {
-                  if (!set.ProfileSortSelectAll && p.Type != set.ProfileSort)
-                      return false;
-                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, p.Manufacturer,
-                                      p.Name.str(), p.Region);
-              });
+    BuildKindView<MEListCategory::ProfilesList>(
+        view, lists, filter, [](const TFilterSet& set, const TProfile& p) {
+            return set.ProfileSortSelectAll || p.Type == set.ProfileSort;
+        });
 }
 
 void BuildGlazingView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter)
 {
-    const TFilterSet& set = filter.SetFor(MEListCategory::GlazingList, lists.HeldList);
-    BuildView(lists.WorkingList.GlazingItems, lists.WorkingList.LastGlazing, view.GlazingView,
-              view.GlazingViewLast, [&](const TPlate& p) {
-                  if (!set.SortSelectAll && p.Sort != set.Sort)
-                      return false;
-                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, p.Manufacturer, p.Name,
-                                      p.Region);
-              });
+    BuildKindView<MEListCategory::GlazingList>(
+        view, lists, filter,
+        [](const TFilterSet& set, const TPlate& p) { return set.SortSelectAll || p.Sort == set.Sort; });
 }
 
 void BuildFloorCoversView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter)
 {
-    const TFilterSet& set = filter.SetFor(MEListCategory::FloorCoversList, lists.HeldList);
-    BuildView(lists.WorkingList.FloorCoverItems, lists.WorkingList.LastFloorCover, view.FloorCoversView,
-              view.FloorCoversViewLast, [&](const TFloorCover& f) {
-                  if (!CategoryPasses(f.Category, set.FloorCoverCategory, FloorCategory::AllFloorCategories))
-                      return false;
-                  if (!CategoryPasses(f.CoverType, set.BaseFloorType, BaseFloor::All))
-                      return false;
-                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, f.Manufacturer,
-                                      f.Name.str(), f.Region);
-              });
+    BuildKindView<MEListCategory::FloorCoversList>(
+        view, lists, filter, [](const TFilterSet& set, const TFloorCover& f) {
+            return CategoryPasses(f.Category, set.FloorCoverCategory, FloorCategory::AllFloorCategories) &&
+                   CategoryPasses(f.CoverType, set.BaseFloorType, BaseFloor::All);
+        });
 }
 
 void BuildAbsorptionView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter)
 {
-    const TFilterSet& set = filter.SetFor(MEListCategory::AbsorptionList, lists.HeldList);
-    BuildView(lists.WorkingList.AbsorberItems, lists.WorkingList.LastAbsorber, view.AbsorptionView,
-              view.AbsorptionViewLast, [&](const TInfill& a) {
-                  if (!CategoryPasses(a.Category, set.AbsorptionCategory,
-                                      InfillCategory::AllInfillCategories))
-                      return false;
-                  return PassesCommon(filter.Regions(), filter.EveryManufacturer, set, a.Manufacturer,
-                                      a.Description, a.Region);
-              });
+    BuildKindView<MEListCategory::AbsorptionList>(
+        view, lists, filter, [](const TFilterSet& set, const TInfill& a) {
+            return CategoryPasses(a.Category, set.AbsorptionCategory, InfillCategory::AllInfillCategories);
+        });
 }
 
 void BuildProfileChoiceList(TMaterialsListToView& view, TAllLists& lists, const TRegionFilter& regions)

@@ -20,6 +20,8 @@ constexpr int RightColumn = 325;
 constexpr int FieldLabelWidth = 150;
 constexpr int FieldWidth = 90;
 constexpr int RowStep = 26;
+// Where a page's fields stand, right of its grid and below its type row.
+constexpr QRect FieldArea{RightColumn, 92, 440, 282};
 
 QLabel* Label(QWidget* parent, const QString& name, int x, int y, int w, int h = 22)
 {
@@ -109,6 +111,14 @@ ColourRow(QWidget* parent, const QString& face, const TDisplaySlots& displaySlot
     auto* number = ColourNumber(parent, "ED" + face + "ColourNumber", 220, y);
     auto* texture = Button(parent, "BT" + face + "Texture", 296, y - 1, 90);
     return {caption, swatch, number, texture};
+}
+
+// The button on a face's tab that copies the face to the other side, its arrow pointing there.
+QToolButton* CopyButton(QWidget* tab, const QString& name, Qt::ArrowType arrow)
+{
+    QToolButton* button = ToolButton(tab, name, 392, 9 + 8 * RowStep, 28, 24);
+    button->setArrowType(arrow);
+    return button;
 }
 
 QWidget* Tab(QTabWidget* tabs, const char* name)
@@ -309,7 +319,7 @@ void TMaterialsEditorForm::BuildMaterialsPage()
         {"All", "Gypsum", "Masonry", "Wood", "Fibre cement", "Glazing", "Insulated Panel", "Profiled Metal"});
     LBMaterialType->setBuddy(CBMaterialType);
 
-    PCMaterial = NewPlaced<QTabWidget>("PCMaterial", {RightColumn, 92, 440, 282}, page);
+    PCMaterial = NewPlaced<QTabWidget>("PCMaterial", FieldArea, page);
     SideATab = Tab(PCMaterial, "SideATab");
     CoreTab = Tab(PCMaterial, "CoreTab");
     SideBTab = Tab(PCMaterial, "SideBTab");
@@ -322,8 +332,7 @@ void TMaterialsEditorForm::BuildMaterialsPage()
     LESideAPoissonsRatio = Field(SideATab, "LESideAPoissonsRatio", 7, false);
     std::tie(LBSideAColour, PanelSideADisplay, EDSideAColourNumber, BTSideATexture) =
         ColourRow(SideATab, "SideA", DisplaySlots, 0, 8);
-    SBCopyToSideB = ToolButton(SideATab, "SBCopyToSideB", 392, 9 + 8 * RowStep, 28, 24);
-    SBCopyToSideB->setArrowType(Qt::RightArrow);
+    SBCopyToSideB = CopyButton(SideATab, "SBCopyToSideB", Qt::RightArrow);
 
     std::tie(LBCoreType, CBCoreType, LECoreDensity, LECoreThickness, LECoreModulus, LECoreEta, LECorePlateau,
              LECorePoissonsRatio, LBDilFreq) = CoreFields(CoreTab, "");
@@ -335,8 +344,7 @@ void TMaterialsEditorForm::BuildMaterialsPage()
     LESideBPoissonsRatio = Field(SideBTab, "LESideBPoissonsRatio", 5, false);
     std::tie(LBSideBColour, PanelSideBDisplay, EDSideBColourNumber, BTSideBTexture) =
         ColourRow(SideBTab, "SideB", DisplaySlots, 4, 8);
-    SBCopyToSideA = ToolButton(SideBTab, "SBCopyToSideA", 392, 9 + 8 * RowStep, 28, 24);
-    SBCopyToSideA->setArrowType(Qt::LeftArrow);
+    SBCopyToSideA = CopyButton(SideBTab, "SBCopyToSideA", Qt::LeftArrow);
 
     LBMaterialProfileName = Label(MaterialProfileTab, "LBMaterialProfileName", 10, 8, 300);
     CBMaterialProfile = Combo(MaterialProfileTab, "CBMaterialProfile", 10, 32, 240);
@@ -359,7 +367,7 @@ void TMaterialsEditorForm::BuildProfilesPage()
     std::tie(LBProfileType, CBProfileType) = TypeRow(page, "Profile", 150);
     LBProfileType->hide();
     CBProfileType->hide();
-    GBProfile = NewPlaced<QGroupBox>("GBProfile", {RightColumn, 92, 440, 282}, page);
+    GBProfile = NewPlaced<QGroupBox>("GBProfile", FieldArea, page);
     RBProfileFlat = NewPlaced<QRadioButton>("RBProfileFlat", {12, 24, 100, 20}, GBProfile);
     RBProfileCorrugated = NewPlaced<QRadioButton>("RBProfileCorrugated", {116, 24, 110, 20}, GBProfile);
     RBProfileTrapezoidal = NewPlaced<QRadioButton>("RBProfileTrapezoidal", {230, 24, 100, 20}, GBProfile);
@@ -382,7 +390,7 @@ void TMaterialsEditorForm::BuildGlazingPage()
 {
     QWidget* page = GlazingTab;
     std::tie(LBGlazingType, CBGlazingType) = TypeRow(page, "Glazing", 150);
-    PCGlazing = NewPlaced<QTabWidget>("PCGlazing", {RightColumn, 92, 440, 282}, page);
+    PCGlazing = NewPlaced<QTabWidget>("PCGlazing", FieldArea, page);
     GlazingSideATab = Tab(PCGlazing, "GlazingSideATab");
     GlazingCoreTab = Tab(PCGlazing, "GlazingCoreTab");
     GlazingSideBTab = Tab(PCGlazing, "GlazingSideBTab");
@@ -393,8 +401,7 @@ void TMaterialsEditorForm::BuildGlazingPage()
     LEGlazingSideAPoissonsRatio = Field(GlazingSideATab, "LEGlazingSideAPoissonsRatio", 6, false);
     std::tie(LBGlazingSideAColour, PanelGlazingSideADisplay, EDGlazingSideAColourNumber,
              BTGlazingSideATexture) = ColourRow(GlazingSideATab, "GlazingSideA", DisplaySlots, 6, 8);
-    SBGlazingCopyToSideB = ToolButton(GlazingSideATab, "SBGlazingCopyToSideB", 392, 9 + 8 * RowStep, 28, 24);
-    SBGlazingCopyToSideB->setArrowType(Qt::RightArrow);
+    SBGlazingCopyToSideB = CopyButton(GlazingSideATab, "SBGlazingCopyToSideB", Qt::RightArrow);
 
     std::tie(LBGlazingCoreType, CBGlazingCoreType, LEGlazingCoreDensity, LEGlazingCoreThickness,
              LEGlazingCoreModulus, LEGlazingCoreEta, LEGlazingCorePlateau, LEGlazingCorePoissonsRatio,
@@ -407,8 +414,7 @@ void TMaterialsEditorForm::BuildGlazingPage()
     LEGlazingSideBPoissonsRatio = Field(GlazingSideBTab, "LEGlazingSideBPoissonsRatio", 5, false);
     std::tie(LBGlazingSideBColour, PanelGlazingSideBDisplay, EDGlazingSideBColourNumber,
              BTGlazingSideBTexture) = ColourRow(GlazingSideBTab, "GlazingSideB", DisplaySlots, 10, 8);
-    SBGlazingCopyToSideA = ToolButton(GlazingSideBTab, "SBGlazingCopyToSideA", 392, 9 + 8 * RowStep, 28, 24);
-    SBGlazingCopyToSideA->setArrowType(Qt::LeftArrow);
+    SBGlazingCopyToSideA = CopyButton(GlazingSideBTab, "SBGlazingCopyToSideA", Qt::LeftArrow);
 }
 
 void TMaterialsEditorForm::BuildFloorCoverPage()
@@ -416,7 +422,7 @@ void TMaterialsEditorForm::BuildFloorCoverPage()
     QWidget* page = FloorCoverTab;
     std::tie(LBFlooringType, CBFlooringType) = TypeRow(page, "Flooring", 180);
 
-    PCFloorCover = NewPlaced<QTabWidget>("PCFloorCover", {RightColumn, 92, 440, 282}, page);
+    PCFloorCover = NewPlaced<QTabWidget>("PCFloorCover", FieldArea, page);
     FloorCoverDetailTab = Tab(PCFloorCover, "FloorCoverDetailTab");
     FloorCoverChartTab = Tab(PCFloorCover, "FloorCoverChartTab");
     FloorCoverTableTab = Tab(PCFloorCover, "FloorCoverTableTab");

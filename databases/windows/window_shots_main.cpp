@@ -86,22 +86,18 @@ int main(int argc, char* argv[])
     }
     // A sandwich material on its core page and a profiled one on its profile page.
     editor.TFEPageControl->setCurrentIndex(0);
-    for (int row = 1; row < editor.Pages[0].Grid->rowCount(); ++row) {
-        editor.Pages[0].Grid->setCurrentCell(row, 0);
-        if (editor.CBMaterialType->currentIndex() == 2) {
-            editor.PCMaterial->setCurrentIndex(1);
-            Save(&editor, out, "editor-materials-core" + suffix);
-            break;
+    auto saveFirstOfType = [&](int type, int tab, const QString& name) {
+        for (int row = 1; row < editor.Pages[0].Grid->rowCount(); ++row) {
+            editor.Pages[0].Grid->setCurrentCell(row, 0);
+            if (editor.CBMaterialType->currentIndex() == type) {
+                editor.PCMaterial->setCurrentIndex(tab);
+                Save(&editor, out, name);
+                return;
+            }
         }
-    }
-    for (int row = 1; row < editor.Pages[0].Grid->rowCount(); ++row) {
-        editor.Pages[0].Grid->setCurrentCell(row, 0);
-        if (editor.CBMaterialType->currentIndex() == 4) {
-            editor.PCMaterial->setCurrentIndex(3);
-            Save(&editor, out, "editor-materials-profile" + suffix);
-            break;
-        }
-    }
+    };
+    saveFirstOfType(2, 1, "editor-materials-core" + suffix);
+    saveFirstOfType(4, 3, "editor-materials-profile" + suffix);
     // The record's regions shown below its fields.
     editor.TFEPageControl->setCurrentIndex(2);
     editor.Pages[2].RegionShowButton->click();
