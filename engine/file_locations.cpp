@@ -89,3 +89,13 @@ void InitFileLocations(TFileLocations& l, const SettingsStore& settings, const D
         l.UserFilesTotal += l.UserFileSizes[i];
     }
 }
+
+void PointListFiles(TFileLocations& l, const Path& program, const Path& user)
+{
+    for (const TListFields& list : Lists) {
+        const std::string kind = list.Kind;
+        l.*list.Program = program / ("Orvel " + kind + ".xml");
+        l.*list.User = user / ("User " + kind + ".xml");
+    }
+    l.OrvelCoresFile = program / "Orvel Cores.xml";
+}

@@ -64,3 +64,9 @@ inline constexpr const char* OrvelDataFolder = "Quenby/Orvel80";
 // matching field as it was. Each user, factory and backup path is the stored setting of
 // the field's name when there is one, used unchanged, else its default.
 void InitFileLocations(TFileLocations& locations, const SettingsStore& settings, const DataFolders& folders);
+
+// Points the list files at the program's lists in `program` and the user's lists in `user`,
+// named as the program names them ("Orvel Glazing.xml", "User Glazing.xml"); the other
+// paths stay as they are.
+void PointListFiles(TFileLocations& locations, const std::filesystem::path& program,
+                    const std::filesystem::path& user);

@@ -59,17 +59,7 @@ int main(int argc, char* argv[])
 
     TFileLocations f;
     f.MaterialsFolder = lists;
-    f.OrvelMaterialsFile = lists / "Orvel Materials.xml";
-    f.OrvelProfileFile = lists / "Orvel Profile.xml";
-    f.OrvelGlazingFile = lists / "Orvel Glazing.xml";
-    f.OrvelFlooringFile = lists / "Orvel Flooring.xml";
-    f.OrvelAbsorptionFile = lists / "Orvel Absorption.xml";
-    f.OrvelCoresFile = lists / "Orvel Cores.xml";
-    f.FileLocationUserMaterials = lists / "user" / "User Materials.xml";
-    f.FileLocationUserProfile = lists / "user" / "User Profile.xml";
-    f.FileLocationUserGlazing = lists / "user" / "User Glazing.xml";
-    f.FileLocationUserFlooring = lists / "user" / "User Flooring.xml";
-    f.FileLocationUserAbsorption = lists / "user" / "User Absorption.xml";
+    PointListFiles(f, lists, lists / "user");
 
     MemorySettingsStore settings;
     TProgressBarForm progress(texts);

@@ -67,18 +67,7 @@ class LoadDatabasesTest : public ::testing::Test, protected ListLoading {
   protected:
     void SetUp() override
     {
-        TFileLocations& f = files;
-        f.FileLocationUserMaterials = folder / "User Materials.xml";
-        f.FileLocationUserProfile = folder / "User Profile.xml";
-        f.FileLocationUserGlazing = folder / "User Glazing.xml";
-        f.FileLocationUserFlooring = folder / "User Flooring.xml";
-        f.FileLocationUserAbsorption = folder / "User Absorption.xml";
-        f.OrvelMaterialsFile = folder / "Orvel Materials.xml";
-        f.OrvelProfileFile = folder / "Orvel Profile.xml";
-        f.OrvelGlazingFile = folder / "Orvel Glazing.xml";
-        f.OrvelFlooringFile = folder / "Orvel Flooring.xml";
-        f.OrvelAbsorptionFile = folder / "Orvel Absorption.xml";
-        f.OrvelCoresFile = folder / "Orvel Cores.xml";
+        PointListFiles(files, folder.Path(), folder.Path());
         regions.All = true;
     }
 

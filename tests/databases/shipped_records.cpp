@@ -27,17 +27,7 @@ const Record& Find(const Record* list, int last, std::string_view name, Name nam
 TFileLocations UseShippedLists(const std::filesystem::path& userLists)
 {
     TFileLocations f;
-    f.OrvelMaterialsFile = Shipped / "Orvel Materials.xml";
-    f.OrvelProfileFile = Shipped / "Orvel Profile.xml";
-    f.OrvelGlazingFile = Shipped / "Orvel Glazing.xml";
-    f.OrvelFlooringFile = Shipped / "Orvel Flooring.xml";
-    f.OrvelAbsorptionFile = Shipped / "Orvel Absorption.xml";
-    f.OrvelCoresFile = Shipped / "Orvel Cores.xml";
-    f.FileLocationUserMaterials = userLists / "User Materials.xml";
-    f.FileLocationUserProfile = userLists / "User Profile.xml";
-    f.FileLocationUserGlazing = userLists / "User Glazing.xml";
-    f.FileLocationUserFlooring = userLists / "User Flooring.xml";
-    f.FileLocationUserAbsorption = userLists / "User Absorption.xml";
+    PointListFiles(f, Shipped, userLists);
     CopyMissingUserLists(f, Shipped / "user");
     return f;
 }

@@ -59,17 +59,7 @@ struct EditorFixture : ::testing::Test {
             fs::copy_file(Shipped / name, program / name);
         TFileLocations& f = files;
         f.MaterialsFolder = program;
-        f.OrvelMaterialsFile = program / "Orvel Materials.xml";
-        f.OrvelProfileFile = program / "Orvel Profile.xml";
-        f.OrvelGlazingFile = program / "Orvel Glazing.xml";
-        f.OrvelFlooringFile = program / "Orvel Flooring.xml";
-        f.OrvelAbsorptionFile = program / "Orvel Absorption.xml";
-        f.OrvelCoresFile = program / "Orvel Cores.xml";
-        f.FileLocationUserMaterials = scratch / "User Materials.xml";
-        f.FileLocationUserProfile = scratch / "User Profile.xml";
-        f.FileLocationUserGlazing = scratch / "User Glazing.xml";
-        f.FileLocationUserFlooring = scratch / "User Flooring.xml";
-        f.FileLocationUserAbsorption = scratch / "User Absorption.xml";
+        PointListFiles(f, program, scratch);
         editorState.Regions.All = true;
         SetUnitLabels(units, texts);
         Lists().ShownList.fill(ProgramListCode);

@@ -103,3 +103,18 @@ TEST(MachineDataFolder, StoredSettingElseShareBesideTheProgram)
     settings.Write(MachineDataFolderSetting, "/srv/orvel");
     EXPECT_EQ(MachineDataFolder(settings, "/opt/orvel/bin"), fs::path("/srv/orvel"));
 }
+
+TEST(PointListFiles, NamesEachListInItsFolderAndLeavesTheOtherPaths)
+{
+    TFileLocations l;
+    l.FileLocationFactoryGlazing = "/factory/glazing.xml";
+    PointListFiles(l, "/program", "/user");
+    EXPECT_EQ(l.OrvelMaterialsFile, fs::path("/program/Orvel Materials.xml"));
+    EXPECT_EQ(l.OrvelFlooringFile, fs::path("/program/Orvel Flooring.xml"));
+    EXPECT_EQ(l.OrvelCoresFile, fs::path("/program/Orvel Cores.xml"));
+    EXPECT_EQ(l.FileLocationUserProfile, fs::path("/user/User Profile.xml"));
+    EXPECT_EQ(l.FileLocationUserAbsorption, fs::path("/user/User Absorption.xml"));
+    EXPECT_EQ(l.FileLocationFactoryGlazing, fs::path("/factory/glazing.xml"));
+    EXPECT_TRUE(l.MaterialsFolder.empty());
+    EXPECT_TRUE(l.OrvelConnectionsFile.empty());
+}
