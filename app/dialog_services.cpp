@@ -7,23 +7,10 @@
 #endif
 
 #include "widgets/message_box.h"
+#include "widgets/stored_colour.h"
 
 #include <QColorDialog>
 #include <QPainter>
-
-QColor ColourFromNumber(std::int32_t colour)
-{
-    const auto value = static_cast<std::uint32_t>(colour);
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
-}
-
-std::int32_t NumberFromColour(const QColor& colour)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(colour.red()) |
-                                     (static_cast<std::uint32_t>(colour.green()) << 8) |
-                                     (static_cast<std::uint32_t>(colour.blue()) << 16));
-}
 
 void PaintSwatch(QPainter& painter, const QRect& box, std::int32_t colour, std::int32_t texture)
 {
@@ -32,7 +19,7 @@ void PaintSwatch(QPainter& painter, const QRect& box, std::int32_t colour, std::
 #else
     (void)texture;
     painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.setBrush(ColourFromNumber(colour));
+    painter.setBrush(WindowsColour(colour));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
 #endif
 }
@@ -48,10 +35,10 @@ TDialogServices DefaultDialogServices([[maybe_unused]] const TInterfaceTexts& te
     TDialogServices services;
     services.Run = [](QDialog& dialog) { return Messages().Run(dialog); };
     services.ChooseColour = [](QWidget* parent, std::int32_t colour) -> std::optional<std::int32_t> {
-        QColorDialog dialog(ColourFromNumber(colour), parent);
+        QColorDialog dialog(WindowsColour(colour), parent);
         if (Messages().Run(dialog) != QDialog::Accepted)
             return std::nullopt;
-        return NumberFromColour(dialog.selectedColor());
+        return WindowsColourValue(dialog.selectedColor());
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     services.ChooseTexture = [&texts, &options](QWidget* parent, std::int32_t colour, std::int32_t texture) {

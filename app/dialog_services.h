@@ -44,10 +44,6 @@ TDialogServices DefaultDialogServices(const TInterfaceTexts& texts, const TProgr
 std::optional<std::int32_t> AskListTexture(QWidget* parent, std::int32_t colour, std::int32_t texture,
                                            const TInterfaceTexts& texts, const TProgramOptions& options);
 
-// A stored 0x00BBGGRR colour on the screen, and back.
-QColor ColourFromNumber(std::int32_t colour);
-std::int32_t NumberFromColour(const QColor& colour);
-
 // A face's swatch: the colour as a fill, the texture as black hatch lines over it, a grey
 // outline.
 void PaintSwatch(QPainter& painter, const QRect& box, std::int32_t colour, std::int32_t texture);

@@ -10,6 +10,7 @@
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
+#include "widgets/stored_colour.h"
 
 #include "engine/display_units.h"
 #include "engine/flanking_limits.h"
@@ -497,7 +498,7 @@ void TOrvelSettings::ShowFlankingPath(int path)
 void TOrvelSettings::ShowBackground()
 {
     QPixmap swatch(16, 16);
-    swatch.fill(ColourFromNumber(choices_.BackgroundColour));
+    swatch.fill(WindowsColour(choices_.BackgroundColour));
     BackgroundButton->setIcon(QIcon(swatch));
 }
 
@@ -539,8 +540,8 @@ void TOrvelSettings::BackgroundButtonClick()
 {
     if (!ChooseColour)
         return;
-    if (const auto chosen = ChooseColour(this, ColourFromNumber(choices_.BackgroundColour))) {
-        choices_.BackgroundColour = NumberFromColour(*chosen);
+    if (const auto chosen = ChooseColour(this, WindowsColour(choices_.BackgroundColour))) {
+        choices_.BackgroundColour = WindowsColourValue(*chosen);
         ShowBackground();
         EnableApplybutton();
     }

@@ -10,16 +10,12 @@
 #include <QWidget>
 
 #include "databases/windows/display_slots.h"
+#include "widgets/stored_colour.h"
 
 #include <cstdint>
 #include <optional>
 
 constexpr int TextureCount = 8;
-
-// A stored 0x00BBGGRR colour as the screen's colour; the stored value itself never changes.
-QColor WindowsColour(std::int32_t colour);
-// The stored colour of a screen colour.
-std::int32_t WindowsColourValue(const QColor& colour);
 
 // The hatch of a texture; none for solid, clear and numbers outside 0..7.
 std::optional<Qt::BrushStyle> HatchStyle(std::int32_t texture);
