@@ -91,6 +91,12 @@ template <typename Handler> void TMaterialsEditorForm::Guarded(Handler handler)
     busy_ = false;
 }
 
+template <typename Sender, typename Signal, typename Handler>
+void TMaterialsEditorForm::OnSignal(Sender* sender, Signal signal, Handler handler)
+{
+    connect(sender, signal, this, [this, handler] { Guarded(handler); });
+}
+
 TMaterialsEditorForm::TMaterialsEditorForm(TEditorState& state, SettingsStore& settings,
                                            const TFileLocations& files, const TDisplayUnits& units,
                                            const TProgramOptions& options, const TInterfaceTexts& texts,
@@ -866,95 +872,72 @@ void TMaterialsEditorForm::Help1Click()
 
 void TMaterialsEditorForm::ConnectHandlers()
 {
-    connect(BTOk, &QPushButton::clicked, this, [this] { Guarded([this] { BTOkClick(); }); });
+    OnSignal(BTOk, &QPushButton::clicked, [this] { BTOkClick(); });
     connect(BTCancel, &QPushButton::clicked, this, [this] { BTCancelClick(); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
     for (auto [button, action, undo] : {std::tuple{SBUndo, Undo1, true}, std::tuple{SBRedo, Redo1, false}}) {
-        connect(button, &QToolButton::clicked, this,
-                [this, undo = undo] { Guarded([this, undo] { UndoRedo(undo); }); });
-        connect(action, &QAction::triggered, this,
-                [this, undo = undo] { Guarded([this, undo] { UndoRedo(undo); }); });
+        OnSignal(button, &QToolButton::clicked, [this, undo = undo] { UndoRedo(undo); });
+        OnSignal(action, &QAction::triggered, [this, undo = undo] { UndoRedo(undo); });
     }
-    connect(Save1, &QAction::triggered, this, [this] { Guarded([this] { Save1Click(); }); });
-    connect(Print1, &QAction::triggered, this, [this] { Guarded([this] { Print1Click(); }); });
-    connect(PrintPreview1, &QAction::triggered, this, [this] { Guarded([this] { PrintPreview1Click(); }); });
+    OnSignal(Save1, &QAction::triggered, [this] { Save1Click(); });
+    OnSignal(Print1, &QAction::triggered, [this] { Print1Click(); });
+    OnSignal(PrintPreview1, &QAction::triggered, [this] { PrintPreview1Click(); });
     connect(File1, &QMenu::aboutToShow, this,
             [this] { Save1->setEnabled(ListsNeedSaving(lists_, onDisk_)); });
     Save1->setEnabled(false);
-    connect(Regions1, &QAction::triggered, this, [this] { Guarded([this] { Regions1Click(); }); });
-    connect(SBRegionSettings, &QToolButton::clicked, this, [this] { Guarded([this] { Regions1Click(); }); });
-    connect(TFEPageControl, &QTabWidget::currentChanged, this,
-            [this] { Guarded([this] { TFEPageControlChange(); }); });
-    connect(PCFloorCover, &QTabWidget::currentChanged, this, [this] {
-        Guarded([this] { UpdateFloorCoverFields(CurrentRow(MEListCategory::FloorCoversList)); });
-    });
-    connect(Lock1, &QAction::triggered, this, [this] { Guarded([this] { LockClick(ActiveKind()); }); });
-    connect(SBInsert, &QToolButton::clicked, this, [this] { Guarded([this] { SBInsertClick(); }); });
-    connect(Insert1, &QAction::triggered, this, [this] { Guarded([this] { SBInsertClick(); }); });
-    connect(SBDelete, &QToolButton::clicked, this, [this] { Guarded([this] { SBDeleteClick(); }); });
-    connect(Delete1, &QAction::triggered, this, [this] { Guarded([this] { SBDeleteClick(); }); });
-    connect(Moveup1, &QAction::triggered, this,
-            [this] { Guarded([this] { MoveClick(ActiveKind(), true); }); });
-    connect(Movedown1, &QAction::triggered, this,
-            [this] { Guarded([this] { MoveClick(ActiveKind(), false); }); });
+    OnSignal(Regions1, &QAction::triggered, [this] { Regions1Click(); });
+    OnSignal(SBRegionSettings, &QToolButton::clicked, [this] { Regions1Click(); });
+    OnSignal(TFEPageControl, &QTabWidget::currentChanged, [this] { TFEPageControlChange(); });
+    OnSignal(PCFloorCover, &QTabWidget::currentChanged,
+             [this] { UpdateFloorCoverFields(CurrentRow(MEListCategory::FloorCoversList)); });
+    OnSignal(Lock1, &QAction::triggered, [this] { LockClick(ActiveKind()); });
+    OnSignal(SBInsert, &QToolButton::clicked, [this] { SBInsertClick(); });
+    OnSignal(Insert1, &QAction::triggered, [this] { SBInsertClick(); });
+    OnSignal(SBDelete, &QToolButton::clicked, [this] { SBDeleteClick(); });
+    OnSignal(Delete1, &QAction::triggered, [this] { SBDeleteClick(); });
+    OnSignal(Moveup1, &QAction::triggered, [this] { MoveClick(ActiveKind(), true); });
+    OnSignal(Movedown1, &QAction::triggered, [this] { MoveClick(ActiveKind(), false); });
     for (auto [button, toSideA] :
          {std::pair{SBCopyToSideA, true}, std::pair{SBCopyToSideB, false},
           std::pair{SBGlazingCopyToSideA, true}, std::pair{SBGlazingCopyToSideB, false}})
-        connect(button, &QToolButton::clicked, this,
-                [this, toSideA = toSideA] { Guarded([this, toSideA] { CopyToSideClick(toSideA); }); });
+        OnSignal(button, &QToolButton::clicked, [this, toSideA = toSideA] { CopyToSideClick(toSideA); });
     for (QToolButton* button : ColourNumberButtons)
-        connect(button, &QToolButton::clicked, this,
-                [this] { Guarded([this] { ColourNumberShowClick(); }); });
+        OnSignal(button, &QToolButton::clicked, [this] { ColourNumberShowClick(); });
     for (QPushButton* button : {BTFloorCoverShowAdvanced, BTUnderlayShowAdvanced})
-        connect(button, &QPushButton::clicked, this,
-                [this] { Guarded([this] { FloorCoverShowAdvancedClick(); }); });
+        OnSignal(button, &QPushButton::clicked, [this] { FloorCoverShowAdvancedClick(); });
     for (QPushButton* button : {BTSideAShowAdvanced, BTCoreShowAdvanced, BTSideBShowAdvanced})
-        connect(button, &QPushButton::clicked, this, [this] { Guarded([this] { BTShowAdvancedClick(); }); });
+        OnSignal(button, &QPushButton::clicked, [this] { BTShowAdvancedClick(); });
     for (QPushButton* button :
          {BTGlazingSideAShowAdvanced, BTGlazingCoreShowAdvanced, BTGlazingSideBShowAdvanced})
-        connect(button, &QPushButton::clicked, this,
-                [this] { Guarded([this] { BTGlazingShowAdvancedClick(); }); });
+        OnSignal(button, &QPushButton::clicked, [this] { BTGlazingShowAdvancedClick(); });
     for (QCheckBox* box : {CBChartMeasured, CBChartCalculated})
-        connect(box, &QCheckBox::clicked, this, [this] { Guarded([this] { ChartSeriesClick(); }); });
-    connect(BTChangeMaterialProfile, &QPushButton::clicked, this,
-            [this] { Guarded([this] { ChangeMaterialProfileClick(); }); });
-    connect(SBFloorCoverCopy, &QToolButton::clicked, this,
-            [this] { Guarded([this] { SBFloorCoverCopyClick(); }); });
-    connect(SbFloorCoverPaste, &QToolButton::clicked, this,
-            [this] { Guarded([this] { SBFloorCoverPasteClick(); }); });
-    connect(Import1, &QAction::triggered, this, [this] { Guarded([this] { Import1Click(); }); });
-    connect(Export1, &QAction::triggered, this, [this] { Guarded([this] { Export1Click(); }); });
-    connect(BackupActiveFile1, &QAction::triggered, this, [this] { Guarded([this] { Backup1Click(); }); });
-    connect(RestoreFromBackUp1, &QAction::triggered, this,
-            [this] { Guarded([this] { RestoreFromBackUp1Click(); }); });
+        OnSignal(box, &QCheckBox::clicked, [this] { ChartSeriesClick(); });
+    OnSignal(BTChangeMaterialProfile, &QPushButton::clicked, [this] { ChangeMaterialProfileClick(); });
+    OnSignal(SBFloorCoverCopy, &QToolButton::clicked, [this] { SBFloorCoverCopyClick(); });
+    OnSignal(SbFloorCoverPaste, &QToolButton::clicked, [this] { SBFloorCoverPasteClick(); });
+    OnSignal(Import1, &QAction::triggered, [this] { Import1Click(); });
+    OnSignal(Export1, &QAction::triggered, [this] { Export1Click(); });
+    OnSignal(BackupActiveFile1, &QAction::triggered, [this] { Backup1Click(); });
+    OnSignal(RestoreFromBackUp1, &QAction::triggered, [this] { RestoreFromBackUp1Click(); });
     for (const MEListCategory kind : Kinds)
-        connect(RestoreFactoryActions[K(kind)], &QAction::triggered, this,
-                [this, kind] { Guarded([this, kind] { RestoreFactoryClick(kind); }); });
-    connect(RestoreALL1, &QAction::triggered, this, [this] { Guarded([this] { RestoreALL1Click(); }); });
-    connect(Help1, &QAction::triggered, this, [this] { Guarded([this] { Help1Click(); }); });
+        OnSignal(RestoreFactoryActions[K(kind)], &QAction::triggered,
+                 [this, kind] { RestoreFactoryClick(kind); });
+    OnSignal(RestoreALL1, &QAction::triggered, [this] { RestoreALL1Click(); });
+    OnSignal(Help1, &QAction::triggered, [this] { Help1Click(); });
 
     for (const MEListCategory kind : Kinds) {
         TPageControls& c = Pages[K(kind)];
-        connect(c.ListButtons, &QButtonGroup::idClicked, this,
-                [this, kind] { Guarded([this, kind] { ListButtonClick(kind); }); });
+        OnSignal(c.ListButtons, &QButtonGroup::idClicked, [this, kind] { ListButtonClick(kind); });
         connect(c.Grid, &QTableWidget::currentCellChanged, this,
                 [this, kind](int row) { Guarded([this, kind, row] { GridSelect(kind, row); }); });
-        connect(c.LockButton, &QToolButton::clicked, this,
-                [this, kind] { Guarded([this, kind] { LockClick(kind); }); });
-        connect(c.RegionShowButton, &QToolButton::clicked, this,
-                [this, kind] { Guarded([this, kind] { RegionShowClick(kind); }); });
-        connect(c.DuplicateButton, &QToolButton::clicked, this,
-                [this, kind] { Guarded([this, kind] { DuplicateClick(kind); }); });
-        connect(c.UpButton, &QToolButton::clicked, this,
-                [this, kind] { Guarded([this, kind] { MoveClick(kind, true); }); });
-        connect(c.DownButton, &QToolButton::clicked, this,
-                [this, kind] { Guarded([this, kind] { MoveClick(kind, false); }); });
-        connect(c.SearchButton, &QPushButton::clicked, this,
-                [this, kind] { Guarded([this, kind] { SearchClick(kind); }); });
-        connect(c.ResetSearchButton, &QPushButton::clicked, this,
-                [this, kind] { Guarded([this, kind] { ResetSearchClick(kind); }); });
-        connect(c.RegionList, &QListWidget::itemClicked, this,
-                [this, kind] { Guarded([this, kind] { RegionListClick(kind); }); });
+        OnSignal(c.LockButton, &QToolButton::clicked, [this, kind] { LockClick(kind); });
+        OnSignal(c.RegionShowButton, &QToolButton::clicked, [this, kind] { RegionShowClick(kind); });
+        OnSignal(c.DuplicateButton, &QToolButton::clicked, [this, kind] { DuplicateClick(kind); });
+        OnSignal(c.UpButton, &QToolButton::clicked, [this, kind] { MoveClick(kind, true); });
+        OnSignal(c.DownButton, &QToolButton::clicked, [this, kind] { MoveClick(kind, false); });
+        OnSignal(c.SearchButton, &QPushButton::clicked, [this, kind] { SearchClick(kind); });
+        OnSignal(c.ResetSearchButton, &QPushButton::clicked, [this, kind] { ResetSearchClick(kind); });
+        OnSignal(c.RegionList, &QListWidget::itemClicked, [this, kind] { RegionListClick(kind); });
         connect(c.ExpertSecurity, &QListWidget::itemClicked, this, [this, kind](QListWidgetItem* item) {
             const int row = Pages[K(kind)].ExpertSecurity->row(item);
             Guarded([this, kind, row] { ExpertSecurityClick(kind, row); });
@@ -982,8 +965,7 @@ void TMaterialsEditorForm::ConnectHandlers()
         }
     }
     auto onChoice = [this](QComboBox* combo, MEListCategory kind) {
-        connect(combo, &QComboBox::activated, this,
-                [this, kind] { Guarded([this, kind] { StoreData(kind); }); });
+        OnSignal(combo, &QComboBox::activated, [this, kind] { StoreData(kind); });
     };
     onChoice(CBMaterialType, MEListCategory::MaterialsList);
     onChoice(CbMaterialCategory, MEListCategory::MaterialsList);
@@ -999,11 +981,9 @@ void TMaterialsEditorForm::ConnectHandlers()
         });
     });
     for (QRadioButton* source : {RBFloorCoverMeasured, RBFloorCoverCalculated})
-        connect(source, &QRadioButton::clicked, this,
-                [this] { Guarded([this] { UpdateFloorCoverData(); }); });
-    connect(CBCoreType, &QComboBox::activated, this, [this] { Guarded([this] { CBCoreTypeChange(); }); });
-    connect(CBGlazingCoreType, &QComboBox::activated, this,
-            [this] { Guarded([this] { CBGlazingCoreTypeChange(); }); });
+        OnSignal(source, &QRadioButton::clicked, [this] { UpdateFloorCoverData(); });
+    OnSignal(CBCoreType, &QComboBox::activated, [this] { CBCoreTypeChange(); });
+    OnSignal(CBGlazingCoreType, &QComboBox::activated, [this] { CBGlazingCoreTypeChange(); });
     connect(CBMaterialProfile, &QComboBox::activated, this, [this](int item) {
         Guarded([this, item] {
             const int choice = CBMaterialProfile->itemData(item).toInt();
@@ -1062,11 +1042,9 @@ void TMaterialsEditorForm::ConnectHandlers()
         {PanelAbsorptionDisplay, nullptr, MEListCategory::AbsorptionList}};
     for (const auto& [panel, texture, kind] : faces) {
         const int slot = panel->ColourSlot();
-        connect(panel, &TDisplayPanel::clicked, this,
-                [this, slot, kind = kind] { Guarded([this, slot, kind] { PanelClick(slot, kind); }); });
+        OnSignal(panel, &TDisplayPanel::clicked, [this, slot, kind = kind] { PanelClick(slot, kind); });
         if (texture)
-            connect(texture, &QPushButton::clicked, this,
-                    [this, slot, kind = kind] { Guarded([this, slot, kind] { TextureClick(slot, kind); }); });
+            OnSignal(texture, &QPushButton::clicked, [this, slot, kind = kind] { TextureClick(slot, kind); });
     }
     connect(SGFloorData, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (item->column() != 3 || item->row() < 1 || item->row() > 21 || busy_)

@@ -513,6 +513,9 @@ class TMaterialsEditorForm : public QDialog {
 
     // Runs a handler that stores or shows, once at a time; an error is shown, not passed on.
     template <typename Handler> void Guarded(Handler handler);
+    // Connects `signal` of `sender` to `handler`, run as Guarded runs it.
+    template <typename Sender, typename Signal, typename Handler>
+    void OnSignal(Sender* sender, Signal signal, Handler handler);
 
     TEditorState& state_;
     TAllLists& lists_;
