@@ -184,6 +184,13 @@ void TMaterialsEditorForm::ApplyRecordSecurity(int index, std::uint8_t security,
 
 // --- common frame
 
+void TMaterialsEditorForm::ShowName(MEListCategory kind, const std::string& name)
+{
+    QLineEdit* edit = Pages[K(kind)].NameEdit;
+    NameColour(edit, lists_.ShownList[K(kind)]);
+    Show(edit, Q(name));
+}
+
 void TMaterialsEditorForm::ShowRecordFrame(MEListCategory kind, int index, std::uint8_t security, int row,
                                            const TPageLocks& locks)
 {
@@ -340,8 +347,7 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     const TPlate& r = index >= 0 ? lists_.WorkingList.MaterialItems[static_cast<std::size_t>(index)]
                                  : state_.Blank().BlankMaterial;
     const int td = units_.ThicknessDecimals;
-    NameColour(LEMaterialName, lists_.ShownList[K(kind)]);
-    Show(LEMaterialName, Q(r.Name));
+    ShowName(kind, r.Name);
     CBMaterialType->setCurrentIndex(static_cast<int>(r.Sort));
     // A category the list does not offer (a glazing, underlay or core category) shows as
     // none, not as the previous record's, and storing then leaves it as it is.
@@ -454,9 +460,7 @@ void TMaterialsEditorForm::UpdateProfileFields(int Row)
     const int index = RecordIndex(kind, Row);
     const TProfile& r = index >= 0 ? lists_.WorkingList.ProfileItems[static_cast<std::size_t>(index)]
                                    : state_.Blank().BlankProfile;
-    QLineEdit* name = Pages[K(kind)].NameEdit;
-    NameColour(name, lists_.ShownList[K(kind)]);
-    Show(name, Q(r.Name.str()));
+    ShowName(kind, r.Name.str());
     for (QLineEdit* e :
          {static_cast<QLineEdit*>(EDCorrugatedPeriod), static_cast<QLineEdit*>(EDTrapezoidalPeriod)})
         Show(e, Fixed(r.RibL * units_.LengthFactor, 1, 4));
@@ -516,9 +520,7 @@ void TMaterialsEditorForm::UpdateGlazingFields(int Row)
     const int index = RecordIndex(kind, Row);
     const TPlate& r = index >= 0 ? lists_.WorkingList.GlazingItems[static_cast<std::size_t>(index)]
                                  : state_.Blank().BlankGlazing;
-    QLineEdit* name = Pages[K(kind)].NameEdit;
-    NameColour(name, lists_.ShownList[K(kind)]);
-    Show(name, Q(r.Name));
+    ShowName(kind, r.Name);
     int item = 0;
     for (std::size_t i = 0; i < GlazingTypeTable.size(); ++i)
         if (GlazingTypeTable[i] == r.Sort) {
@@ -568,9 +570,7 @@ void TMaterialsEditorForm::UpdateAbsorptionFields(int Row)
     const int index = RecordIndex(kind, Row);
     const TInfill& r = index >= 0 ? lists_.WorkingList.AbsorberItems[static_cast<std::size_t>(index)]
                                   : state_.Blank().BlankAbsorber;
-    QLineEdit* name = Pages[K(kind)].NameEdit;
-    NameColour(name, lists_.ShownList[K(kind)]);
-    Show(name, Q(r.Description));
+    ShowName(kind, r.Description);
     const int item = CbAbsorptionCategory->findData(static_cast<int>(r.Category));
     if (item >= 0)
         CbAbsorptionCategory->setCurrentIndex(item);
@@ -619,9 +619,7 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
     TFloorCover blank = state_.Blank().BlankFloorCover;
     TFloorCover& r = index >= 0 ? lists_.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)] : blank;
     const int td = units_.ThicknessDecimals;
-    QLineEdit* name = Pages[K(kind)].NameEdit;
-    NameColour(name, lists_.ShownList[K(kind)]);
-    Show(name, Q(r.Name.str()));
+    ShowName(kind, r.Name.str());
     Show(LEFloorCoverThickness, Fixed(r.Thickness * units_.LengthFactor, 1, 4));
     Show(LEUnderlayThickness, Fixed(r.UnderlayThickness * units_.LengthFactor, 1, 4));
     const int searched = std::min(10, CBFlooringType->count() - 1);

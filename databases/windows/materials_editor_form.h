@@ -506,6 +506,8 @@ class TMaterialsEditorForm : public QDialog {
         std::function<void()> CloseExpert; // a protected record, before Close
     };
     void ApplyRecordSecurity(int index, std::uint8_t security, QLabel* label, const TPageLocks& locks);
+    // The record's name in its page's name field, in the colour of the list the page shows.
+    void ShowName(MEListCategory kind, const std::string& name);
     // What frames a page's fields: the record's lock and security checks, the controls its editing
     // rights leave open (`locks`), its regions and its count line for grid row `row`.
     void ShowRecordFrame(MEListCategory kind, int index, std::uint8_t security, int row,
