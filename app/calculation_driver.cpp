@@ -13,6 +13,7 @@
 #include "app/leak_page.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
+#include "widgets/stored_colour.h"
 #include "app/message_box_notifier.h"
 #include "app/panel_page.h"
 #include "app/program_settings.h"
@@ -82,12 +83,6 @@ struct AccuracyClass {
 };
 constexpr AccuracyClass AccuracyClasses[] = {
     {5.0, 3, 4112639}, {3.2, 2, 11598847}, {2.7, 1, 11599797}, {2.0, 0, 16769968}};
-
-QColor FromBGR(std::uint32_t colour)
-{
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
 
 } // namespace
 
@@ -280,7 +275,7 @@ void TForm1::ShowAccuracy()
         return;
     ShAccuracy->setToolTip(Q(texts_.AccuracyTexts[shown->Text]));
     // A style sheet set anew restyles the lamp even when it is the same: set only a change.
-    const QString sheet = "background-color: " + FromBGR(shown->Colour).name() + ";";
+    const QString sheet = "background-color: " + ColourOf(shown->Colour).name() + ";";
     if (ShAccuracy->styleSheet() != sheet)
         ShAccuracy->setStyleSheet(sheet);
 }

@@ -7,7 +7,7 @@
 
 #include "app/cross_section_canvas.h"
 #include "app/cross_section_fit.h"
-#include "reports/record_colour.h"
+#include "widgets/stored_colour.h"
 
 #include <QColor>
 #include <QFont>

@@ -19,7 +19,7 @@ void PaintSwatch(QPainter& painter, const QRect& box, std::int32_t colour, std::
 #else
     (void)texture;
     painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.setBrush(WindowsColour(colour));
+    painter.setBrush(ColourOf(colour));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
 #endif
 }
@@ -35,10 +35,10 @@ TDialogServices DefaultDialogServices([[maybe_unused]] const TInterfaceTexts& te
     TDialogServices services;
     services.Run = [](QDialog& dialog) { return Messages().Run(dialog); };
     services.ChooseColour = [](QWidget* parent, std::int32_t colour) -> std::optional<std::int32_t> {
-        QColorDialog dialog(WindowsColour(colour), parent);
+        QColorDialog dialog(ColourOf(colour), parent);
         if (Messages().Run(dialog) != QDialog::Accepted)
             return std::nullopt;
-        return WindowsColourValue(dialog.selectedColor());
+        return RecordColourOf(dialog.selectedColor());
     };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     services.ChooseTexture = [&texts, &options](QWidget* parent, std::int32_t colour, std::int32_t texture) {

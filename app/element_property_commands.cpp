@@ -15,6 +15,7 @@
 #include "app/texture_chooser.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
+#include "widgets/stored_colour.h"
 
 #include "engine/interface_texts.h"
 #include "engine/settings_store.h"
@@ -45,13 +46,6 @@ QStringList Items(const QComboBox* list)
     for (int i = 0; i < list->count(); ++i)
         items << list->itemText(i);
     return items;
-}
-
-QColor ScreenColour(std::int32_t colour)
-{
-    const auto value = static_cast<std::uint32_t>(colour);
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
 }
 
 } // namespace
@@ -153,14 +147,14 @@ void TForm1::PictureWindowDblClick()
     if (const auto chosen = AskColour(this, colour)) {
         colour = *chosen;
         QPalette background = Panel1->palette();
-        background.setColor(QPalette::Window, ScreenColour(colour));
+        background.setColor(QPalette::Window, ColourOf(colour));
         Panel1->setPalette(background);
         programSettings_.BackgroundColour = colour;
     }
     settings_.Write("BackgroundColour", std::to_string(colour));
     TsPartitionType->setStyleSheet(
         QString("QTabBar::tab:selected { background: %1; color: %2; }")
-            .arg(ScreenColour(colour).name(), ScreenColour(ContrastTextColour(colour)).name()));
+            .arg(ColourOf(colour).name(), ColourOf(ContrastTextColour(colour)).name()));
     DrawPartition();
 }
 

@@ -25,6 +25,7 @@
 #include "app/window_placement.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
+#include "widgets/stored_colour.h"
 
 #include "engine/calculation_core.h"
 #include "engine/display_units.h"
@@ -576,8 +577,7 @@ void TForm1::FormCreate()
     ReadProgramSettings(settings_, Construction, units_, programSettings_, state_.Options);
     SetTextConditions();
     QPalette background = Panel1->palette();
-    const auto colour = static_cast<std::uint32_t>(programSettings_.BackgroundColour);
-    background.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    background.setColor(QPalette::Window, ColourOf(programSettings_.BackgroundColour));
     Panel1->setPalette(background);
 
     for (int n = 5; n >= 1; --n) {

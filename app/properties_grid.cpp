@@ -69,7 +69,7 @@ class SwatchDelegate : public QStyledItemDelegate {
                             std::min(78, option.rect.width() - 4), std::min(18, option.rect.height() - 4));
             PaintTexturedBox(*painter, box, colour.toInt(), texture.toInt());
         } else {
-            const QColor fill = WindowsColour(colour.toInt());
+            const QColor fill = ColourOf(colour.toInt());
             painter->fillRect(option.rect, fill);
             painter->setPen(fill.lightness() < 128 ? Qt::white : Qt::black);
             painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,

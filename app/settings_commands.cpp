@@ -11,6 +11,7 @@
 #include "app/settings_choices.h"
 #include "app/settings_dialog.h"
 #include "widgets/message_box.h"
+#include "widgets/stored_colour.h"
 
 #include "engine/display_units.h"
 #include "engine/file_locations.h"
@@ -110,10 +111,7 @@ void TForm1::ApplySettings(const TSettingsChoices& choices)
     CbFlankingLimit->setChecked(state_.Options.ShowFlanking);
     Chart1->SetInLegend(ChartSeries::FlankingLimit, state_.Options.ShowFlanking);
     QPalette background = Panel1->palette();
-    const auto colour = static_cast<std::uint32_t>(programSettings_.BackgroundColour);
-    background.setColor(QPalette::Window, QColor(static_cast<int>(colour & 0xFF),
-                                                 static_cast<int>((colour >> 8) & 0xFF),
-                                                 static_cast<int>((colour >> 16) & 0xFF)));
+    background.setColor(QPalette::Window, ColourOf(programSettings_.BackgroundColour));
     Panel1->setPalette(background);
     Panel1->update();
     Calculate();

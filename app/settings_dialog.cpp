@@ -498,7 +498,7 @@ void TOrvelSettings::ShowFlankingPath(int path)
 void TOrvelSettings::ShowBackground()
 {
     QPixmap swatch(16, 16);
-    swatch.fill(WindowsColour(choices_.BackgroundColour));
+    swatch.fill(ColourOf(choices_.BackgroundColour));
     BackgroundButton->setIcon(QIcon(swatch));
 }
 
@@ -540,8 +540,8 @@ void TOrvelSettings::BackgroundButtonClick()
 {
     if (!ChooseColour)
         return;
-    if (const auto chosen = ChooseColour(this, WindowsColour(choices_.BackgroundColour))) {
-        choices_.BackgroundColour = WindowsColourValue(*chosen);
+    if (const auto chosen = ChooseColour(this, ColourOf(choices_.BackgroundColour))) {
+        choices_.BackgroundColour = RecordColourOf(*chosen);
         ShowBackground();
         EnableApplybutton();
     }

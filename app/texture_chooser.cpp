@@ -33,7 +33,7 @@ void TTextureSampleBox::paintEvent(QPaintEvent*)
     // The part's colour, then a silver hatch of the sample's texture over it.
     QPainter painter(this);
     const QRect box = rect().adjusted(0, 0, -1, -1);
-    painter.fillRect(box, WindowsColour(colour_));
+    painter.fillRect(box, ColourOf(colour_));
     painter.setPen(Qt::gray);
     const auto hatch = HatchStyle(texture_);
     painter.setBrush(hatch ? QBrush(QColor(0xC0, 0xC0, 0xC0), *hatch) : QBrush(Qt::NoBrush));
@@ -103,8 +103,8 @@ std::optional<std::int32_t> AskPropertyTexture(QWidget* parent, std::int32_t col
 
 std::optional<std::int32_t> AskColour(QWidget* parent, std::int32_t colour)
 {
-    QColorDialog dialog(WindowsColour(colour), parent);
+    QColorDialog dialog(ColourOf(colour), parent);
     if (Messages().Run(dialog) != QDialog::Accepted)
         return std::nullopt;
-    return WindowsColourValue(dialog.currentColor());
+    return RecordColourOf(dialog.currentColor());
 }

@@ -7,6 +7,7 @@
 #include "engine/floor_cover_improvement.h"
 #include "engine/frequency_bands.h"
 #include "widgets/qt_text.h"
+#include "widgets/stored_colour.h"
 
 #include <QLocale>
 
@@ -74,11 +75,6 @@ int GlazingLines(const TPlate& plate)
 int FloorCoverLines(const TFloorCover& cover)
 {
     return cover.Name.str().empty() ? 1 : 5;
-}
-
-QColor StoredColour(std::int32_t colour)
-{
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
 // The number formats of the report's columns.
@@ -520,7 +516,7 @@ void PrintColourSwatch(TPageCanvas& canvas, int left, int y, int numberX, std::i
                        std::int32_t texture)
 {
     const TPageRect box{left + 1565, y - 4, left + 1670, y + 37};
-    canvas.Brush = TPageBrush{false, StoredColour(colour), PageHatch::None};
+    canvas.Brush = TPageBrush{false, ColourOf(colour), PageHatch::None};
     canvas.Pen.Colour = Qt::black;
     canvas.Rectangle(box);
     // The texture in black over the colour. A solid texture shows the colour, as the

@@ -1,6 +1,6 @@
 #include "reports/page_section_canvas.h"
 
-#include "reports/record_colour.h"
+#include "widgets/stored_colour.h"
 #include "reports/report_numbers.h"
 
 #include <algorithm>

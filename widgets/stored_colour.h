@@ -1,12 +1,13 @@
 #pragma once
 
-// The colours the lists, the projects and the settings store: 0x00BBGGRR numbers.
+// The colours the lists, the projects and the settings store: 0x00BBGGRR numbers, red in
+// the low byte.
 
 #include <QColor>
 
 #include <cstdint>
 
-// A stored 0x00BBGGRR colour as the screen's colour; the stored value itself never changes.
-QColor WindowsColour(std::int32_t colour);
+// A stored colour as the screen's colour; the stored value itself never changes.
+QColor ColourOf(std::uint32_t colour);
 // The stored colour of a screen colour.
-std::int32_t WindowsColourValue(const QColor& colour);
+std::uint32_t RecordColourOf(const QColor& colour);

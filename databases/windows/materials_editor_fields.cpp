@@ -128,7 +128,7 @@ QString DilatationText(const TPlate& plate, const TInterfaceTexts& texts)
 void NameColour(QLineEdit* edit, int shownList)
 {
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, WindowsColour(shownList == UserListCode ? 0x8A5A00 : 0x3A3A3A));
+    palette.setColor(QPalette::Text, ColourOf(shownList == UserListCode ? 0x8A5A00 : 0x3A3A3A));
     edit->setPalette(palette);
 }
 
@@ -231,7 +231,7 @@ void TMaterialsEditorForm::ShowRegionFlags(MEListCategory kind)
         const bool set = flags[static_cast<std::size_t>(i)];
         font.setBold(set);
         item->setFont(font);
-        item->setForeground(set ? WindowsColour(0x8A5A00)
+        item->setForeground(set ? ColourOf(0x8A5A00)
                                 : list->palette().color(QPalette::Disabled, QPalette::Text));
     }
 }
@@ -365,7 +365,7 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
         const bool custom = choice >= 0 && choice < lists_.View.ProfileChoiceCount &&
                             lists_.View.ProfileChoices[static_cast<std::size_t>(choice)].Custom;
         CBMaterialProfile->setItemData(CBMaterialProfile->count() - 1,
-                                       WindowsColour(custom ? 0x8A5A00 : 0x3A3A3A), Qt::ForegroundRole);
+                                       ColourOf(custom ? 0x8A5A00 : 0x3A3A3A), Qt::ForegroundRole);
     }
     SetComboText(CBMaterialProfile, Q(r.Profile.Name.str()));
     Show(EDMaterialProfileHeight, Fixed(r.Profile.RibH * units_.LengthFactor, td - 1));
@@ -752,7 +752,7 @@ void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover, const TC
         SGFloorData->item(row, 2)->setText(Fixed(cover.CalculatedDeltaL[band], 1, 4));
         SGFloorData->item(row, 3)->setText(Fixed(cover.MeasuredDeltaL[band], 1, 4));
         for (int column = 1; column <= 2; ++column)
-            SGFloorData->item(row, column)->setForeground(WindowsColour(0x3A3A3A));
+            SGFloorData->item(row, column)->setForeground(ColourOf(0x3A3A3A));
     }
     SGFloorData->item(22, 1)->setText(QString::number(ratings.InUse));
     SGFloorData->item(22, 2)->setText(QString::number(ratings.Calculated));
@@ -778,7 +778,7 @@ void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover, const TC
         measured->append(x, cover.MeasuredDeltaL[band]);
         calculated->append(x, cover.CalculatedDeltaL[band]);
     }
-    inUse->setPen(QPen(WindowsColour(0x8A5A00), 2.5));
+    inUse->setPen(QPen(ColourOf(0x8A5A00), 2.5));
     measured->setPen(QPen(QColor(0x30, 0x90, 0x30), 1.2, Qt::DashLine));
     calculated->setPen(QPen(QColor(0xC0, 0x40, 0x40), 1.2, Qt::DotLine));
     chart->addSeries(inUse);
@@ -963,10 +963,10 @@ void TMaterialsEditorForm::TextureClick(int colourSlot, MEListCategory kind)
 void TMaterialsEditorForm::PanelClick(int colourSlot, MEListCategory kind)
 {
     const auto slot = static_cast<std::size_t>(colourSlot);
-    const auto chosen = ChooseColour(WindowsColour(DisplaySlots[slot]));
+    const auto chosen = ChooseColour(ColourOf(DisplaySlots[slot]));
     if (!chosen)
         return;
-    const std::int32_t colour = WindowsColourValue(*chosen);
+    const std::int32_t colour = RecordColourOf(*chosen);
     if (colour == DisplaySlots[slot])
         return;
     DisplaySlots[slot] = colour;

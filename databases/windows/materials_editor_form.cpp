@@ -583,7 +583,7 @@ void TMaterialsEditorForm::UpdateStringGrids()
                 });
                 auto* item = new QTableWidgetItem(Q(name));
                 if (userRows && row <= 1000)
-                    item->setForeground(WindowsColour(0x8A5A00));
+                    item->setForeground(ColourOf(0x8A5A00));
                 c.Grid->setItem(row, 0, item);
             }
         }

@@ -27,7 +27,7 @@ void PaintTexturedBox(QPainter& painter, const QRect& box, std::int32_t colour, 
 {
     const QRect inside = box.adjusted(0, 0, -1, -1);
     painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.setBrush(WindowsColour(colour));
+    painter.setBrush(ColourOf(colour));
     painter.drawRect(inside);
     if (const auto hatch = HatchStyle(texture)) {
         painter.setBrush(QBrush(Qt::black, *hatch));

@@ -94,9 +94,9 @@ TEST(BackgroundJobTest, AFailureOfTheWorkerReachesTheCaller)
 
 TEST(TexturePaintingTest, StoredColoursConvertOnlyForDrawing)
 {
-    EXPECT_EQ(WindowsColour(0x0000FF), QColor(255, 0, 0));
-    EXPECT_EQ(WindowsColour(0xD8E9FC), QColor(0xFC, 0xE9, 0xD8));
-    EXPECT_EQ(WindowsColourValue(QColor(0xFC, 0xE9, 0xD8)), 0xD8E9FC);
+    EXPECT_EQ(ColourOf(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(ColourOf(0xD8E9FC), QColor(0xFC, 0xE9, 0xD8));
+    EXPECT_EQ(RecordColourOf(QColor(0xFC, 0xE9, 0xD8)), 0xD8E9FCu);
     EXPECT_FALSE(HatchStyle(0));
     EXPECT_FALSE(HatchStyle(1));
     EXPECT_FALSE(HatchStyle(8));
