@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 struct ToneShape {
     int Rate = 44100;
@@ -63,9 +64,16 @@ inline std::string ToneWaveBytes(const ToneShape& tone)
     return out + data;
 }
 
+// A path of this test process's own in the temporary folder, so that two checkouts testing
+// at once never write or remove each other's files.
+inline std::filesystem::path OwnTemporaryPath(const std::string& name)
+{
+    return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
+}
+
 inline std::string WriteToneFile(const std::string& name, const ToneShape& tone)
 {
-    const auto path = std::filesystem::temp_directory_path() / ("orvel_auralisation_" + name + ".wav");
+    const auto path = OwnTemporaryPath("orvel_auralisation_" + name) += ".wav";
     std::ofstream(path, std::ios::binary) << ToneWaveBytes(tone);
     return path.string();
 }
@@ -81,7 +89,7 @@ struct UnopenedFiles {
     };
 
     explicit UnopenedFiles(const std::string& name)
-        : base_(std::filesystem::temp_directory_path() / ("orvel_unopened_" + name))
+        : base_(OwnTemporaryPath("orvel_unopened_" + name))
     {
         std::filesystem::remove_all(base_);
         std::filesystem::create_directories(base_);
