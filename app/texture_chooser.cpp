@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 TTextureSampleBox::TTextureSampleBox(int texture, std::int32_t colour, QWidget* parent)
-    : QWidget(parent), texture_(texture), colour_(colour)
+    : TClickablePicture(parent, ClickOn::Release), texture_(texture), colour_(colour)
 {
     setObjectName("Pb" + QString::number(texture));
     setFixedSize(sizeHint());
@@ -38,12 +38,6 @@ void TTextureSampleBox::paintEvent(QPaintEvent*)
     const auto hatch = HatchStyle(texture_);
     painter.setBrush(hatch ? QBrush(QColor(0xC0, 0xC0, 0xC0), *hatch) : QBrush(Qt::NoBrush));
     painter.drawRect(box);
-}
-
-void TTextureSampleBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
 }
 
 TFmTextureProperty::TFmTextureProperty(std::int32_t colour, std::int32_t texture,

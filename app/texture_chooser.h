@@ -6,6 +6,7 @@
 
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
+#include "widgets/clickable_picture.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -19,19 +20,16 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
-// One painted sample: the part's colour with a texture's hatch over it.
-class TTextureSampleBox : public QWidget {
+// One painted sample: the part's colour with a texture's hatch over it; a click on it
+// chooses its texture.
+class TTextureSampleBox : public TClickablePicture {
     Q_OBJECT
   public:
     TTextureSampleBox(int texture, std::int32_t colour, QWidget* parent);
     QSize sizeHint() const override { return {161, 24}; }
 
-  signals:
-    void clicked();
-
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     int texture_;
