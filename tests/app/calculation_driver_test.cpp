@@ -16,7 +16,6 @@
 #include "app/results_tables.h"
 
 #include "engine/calculation_core.h"
-#include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/notifier.h"
 #include "engine/program_state.h"

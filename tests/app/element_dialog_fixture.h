@@ -10,7 +10,6 @@
 
 #include "engine/calculation_core.h"
 #include "engine/display_units.h"
-#include "engine/floor_setup.h"
 #include "engine/project_file.h"
 
 #include <QApplication>
@@ -29,7 +28,12 @@
 inline TJoist TimberJoist()
 {
     TJoist joist;
-    SetJoist(joist, 2.4, "", 0, 490, 4.95e9, 0.035, 0.05, 0.25, 0);
+    joist.Density = 490;
+    joist.Modulus = 4.95e9;
+    joist.Eta = 0.035;
+    joist.Width = 0.05;
+    joist.Depth = 0.25;
+    joist.Length = 2.4;
     return joist;
 }
 

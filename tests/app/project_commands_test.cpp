@@ -27,7 +27,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -178,8 +177,7 @@ TEST_F(ProjectCommands, AMalformedProjectLeavesTheConstructionAndItsFieldsAsThey
     ChangeLinings(form, 3);
     form.TxtJobName->setText("Saved job");
     SaveAs(form, "good.oxl");
-    std::ifstream saved(Path("good.oxl").toStdString());
-    const std::string good((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    const std::string good = Contents(Path("good.oxl")).toStdString();
 
     // Another construction is open: a concrete floor of one sheet, under another job.
     form.PanelPages[0]->Layers[0].CbMaterialList->setCurrentIndex(2);
@@ -261,9 +259,7 @@ TEST_F(ProjectCommands, AReadOnlyProjectIsNotSavedOver)
     TForm1& form = Start();
     ChangeLinings(form, 2);
     SaveAs(form, "mine.oxl");
-    const std::string file = Path("mine.oxl").toStdString();
-    std::ifstream in(file);
-    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string before = Contents(Path("mine.oxl")).toStdString();
     const QString title = form.windowTitle();
     const auto recent = state.ProgramSettings.RecentFiles;
 
@@ -275,16 +271,13 @@ TEST_F(ProjectCommands, AReadOnlyProjectIsNotSavedOver)
     form.SaveAs1->trigger(); // as the menu runs it, with its error message
     ASSERT_EQ(messages.Shown.size(), 1);
     EXPECT_TRUE(messages.Shown.front().contains("read-only")) << messages.Shown.front().toStdString();
-    std::ifstream locked(Path("locked.oxl").toStdString());
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(locked)), std::istreambuf_iterator<char>()),
-              "someone else's");
+    EXPECT_EQ(Contents(Path("locked.oxl")).toStdString(), "someone else's");
     EXPECT_EQ(form.windowTitle(), title);
     EXPECT_EQ(state.ProgramSettings.RecentFiles, recent);
     EXPECT_EQ(form.SaveFileName, Path("mine.oxl"));
     EXPECT_TRUE(form.ConstructionChanged());
 
-    std::ifstream again(file);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), before);
+    EXPECT_EQ(Contents(Path("mine.oxl")).toStdString(), before);
 }
 
 TEST_F(ProjectCommands, RecentFilesNewestFirst)
@@ -490,10 +483,7 @@ TEST_F(ProjectCommands, AProjectChangedByAnotherProgramIsNotReplacedUnasked)
     TForm1& form = Start();
     SaveAs(form, "shared.oxl");
     const std::string path = Path("shared.oxl").toStdString();
-    auto text = [&] {
-        std::ifstream in(path, std::ios::binary);
-        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    };
+    auto text = [&] { return Contents(Path("shared.oxl")).toStdString(); };
 
     // Saving again what this window saved asks nothing.
     ChangeLinings(form, 2);

@@ -7,9 +7,6 @@
 #include "app/controls.h"
 #include "app/program_settings.h"
 
-#include "engine/display_units.h"
-#include "engine/interface_texts.h"
-
 #include <QApplication>
 #include <QTableWidget>
 

@@ -3,6 +3,7 @@
 #include "app/language_switch.h"
 #include "databases/blank_lists.h"
 #include "engine/loaded_lists.h"
+#include "tests/fixtures/example_constructions.h"
 #include "tests/fixtures/floor_coverings.h"
 
 #include <QApplication>
@@ -13,15 +14,10 @@ namespace {
 TPlate Sheet(const std::string& name, double density, double modulus, double thickness,
              MaterialCategory category, MatType sort = MatType::Isotropic, bool custom = false)
 {
-    TPlate p;
+    TPlate p = SheetLayer(examples::Sheet(name, density, modulus, 0.3, 0.01, thickness), 1, sort);
     p.Name = name;
-    // Name, density, loss factor, Young's modulus and Poisson's ratio; thickness, colour, texture.
-    p.SideA = {{name, density, 0.01, modulus, 0.3}, thickness, 0, 0};
-    p.SideB = p.SideA;
-    p.NumberOfLinings = 1;
     p.OrthoRatio = 1;
     p.AnisotropicRatio = 0.035; // as the list reader gives a record that stores none
-    p.Sort = sort;
     p.Category = category;
     p.Custom = custom;
     if (sort == MatType::ElasticCore || sort == MatType::InElasticCore) {

@@ -8,41 +8,38 @@
 
 #include <sstream>
 
-namespace {
-
-// The blank record `record` named `name` and sold in the UK.
-template <typename Record, typename Name>
-Record EditorRecord(Record record, Name Record::*nameField, const std::string& name)
-{
-    record.*nameField = name;
-    record.Region[UK] = true;
-    return record;
-}
-
-} // namespace
-
 TPlate EditorPlate(const std::string& name, const std::string& maker)
 {
-    TPlate plate = EditorRecord(DefaultBlankLists().BlankMaterial, &TPlate::Name, name);
+    TPlate plate = DefaultBlankLists().BlankMaterial;
+    plate.Name = name;
     plate.Manufacturer = maker;
+    plate.Region[UK] = true;
     return plate;
 }
 
 TProfile EditorProfile(const std::string& name)
 {
-    TProfile profile = EditorRecord(DefaultBlankLists().BlankProfile, &TProfile::Name, name);
+    TProfile profile = DefaultBlankLists().BlankProfile;
+    profile.Name = name;
     profile.RibL = 0.2;
+    profile.Region[UK] = true;
     return profile;
 }
 
 TFloorCover EditorCover(const std::string& name)
 {
-    return EditorRecord(DefaultBlankLists().BlankFloorCover, &TFloorCover::Name, name);
+    TFloorCover cover = DefaultBlankLists().BlankFloorCover;
+    cover.Name = name;
+    cover.Region[UK] = true;
+    return cover;
 }
 
 TInfill EditorAbsorber(const std::string& name)
 {
-    return EditorRecord(DefaultBlankLists().BlankAbsorber, &TInfill::Description, name);
+    TInfill absorber = DefaultBlankLists().BlankAbsorber;
+    absorber.Description = name;
+    absorber.Region[UK] = true;
+    return absorber;
 }
 
 void EditorFixture::SetUp()

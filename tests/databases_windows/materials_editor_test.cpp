@@ -19,6 +19,7 @@
 #include "engine/program_state.h"
 #include "engine/settings_store.h"
 #include "tests/databases_windows/editor_fixture.h"
+#include "tests/fixtures/example_constructions.h"
 #include "tests/databases_windows/window_test_support.h"
 
 #include <QApplication>
@@ -174,23 +175,12 @@ TEST_F(EditorFixture, AChangedFieldIsStoredInSIUnitsAndUntouchedFieldsKeepTheirP
     EXPECT_DOUBLE_EQ(stored.SideA.Thickness, 0.0125);
 }
 
-// One face of a sandwich with values of its own.
-TSheetMaterial Sheet(double density, double youngs, double thickness, double eta, double poisson,
-                     std::int32_t colour)
-{
-    TSheetMaterial sheet;
-    static_cast<TSolid&>(sheet) = {
-        .Name = {}, .Density = density, .eta = eta, .YoungsModulus = youngs, .PoissonsRatio = poisson};
-    sheet.Thickness = thickness;
-    sheet.Colour = colour;
-    return sheet;
-}
-
 // A user's sandwich with a value of its own in every field of side A, core and side B.
 TPlate Sandwich()
 {
     TPlate p = OpenMaterial("Sandwich", MatType::ElasticCore);
-    p.SideA = Sheet(1234.6, 2.5e9, 0.0125, 0.012, 0.31, 111);
+    p.SideA = examples::Sheet("", 1234.6, 2.5e9, 0.31, 0.012, 0.0125);
+    p.SideA.Colour = 111;
     p.OrthoRatio = 1.25;
     p.AnisotropicRatio = 0.045;
     p.Core = {.Description = {},
@@ -201,7 +191,8 @@ TPlate Sandwich()
               .Plateau = 12,
               .T = 0.00076,
               .Colour = 222};
-    p.SideB = Sheet(987.6, 4.25e9, 0.0095, 0.02, 0.27, 333);
+    p.SideB = examples::Sheet("", 987.6, 4.25e9, 0.27, 0.02, 0.0095);
+    p.SideB.Colour = 333;
     return p;
 }
 

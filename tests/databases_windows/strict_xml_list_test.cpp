@@ -20,30 +20,38 @@ std::string Written(ListKind kind)
     const TBlankLists& blank = DefaultBlankLists();
     pugi::xml_document document;
     const pugi::xml_node root = NewListDocument(document, kind);
-    // The blank record with `Awkward` in each of the named texts, written under the root.
-    const auto write = [&root](auto record, auto writer, auto... texts) {
-        ((record.*texts = Awkward), ...);
-        writer(root, record);
-    };
     switch (kind) {
     case ListKind::Materials:
     case ListKind::Cores:
     case ListKind::Glazing: {
         TPlate plate = blank.BlankMaterial;
+        plate.Name = Awkward;
+        plate.Manufacturer = Awkward;
         plate.Core.Description = Awkward;
-        write(plate, kind == ListKind::Glazing ? WriteGlazingNode : WriteMaterialNode, &TPlate::Name,
-              &TPlate::Manufacturer);
+        (kind == ListKind::Glazing ? WriteGlazingNode : WriteMaterialNode)(root, plate);
         break;
     }
-    case ListKind::Profiles:
-        write(blank.BlankProfile, WriteProfileNode, &TProfile::Name, &TProfile::Notes);
+    case ListKind::Profiles: {
+        TProfile profile = blank.BlankProfile;
+        profile.Name = Awkward;
+        profile.Notes = Awkward;
+        WriteProfileNode(root, profile);
         break;
-    case ListKind::FloorCovers:
-        write(blank.BlankFloorCover, WriteFloorCoverNode, &TFloorCover::Name, &TFloorCover::Notes);
+    }
+    case ListKind::FloorCovers: {
+        TFloorCover cover = blank.BlankFloorCover;
+        cover.Name = Awkward;
+        cover.Notes = Awkward;
+        WriteFloorCoverNode(root, cover);
         break;
-    case ListKind::Absorbers:
-        write(blank.BlankAbsorber, WriteAbsorptionNode, &TInfill::Description, &TInfill::Manufacturer);
+    }
+    case ListKind::Absorbers: {
+        TInfill absorber = blank.BlankAbsorber;
+        absorber.Description = Awkward;
+        absorber.Manufacturer = Awkward;
+        WriteAbsorptionNode(root, absorber);
         break;
+    }
     }
     std::ostringstream text;
     document.save(text, "  ", pugi::format_indent, pugi::encoding_utf8);

@@ -6,7 +6,6 @@
 #include "engine/simple_room.h"
 #include "tests/fixtures/example_constructions.h"
 #include "tests/fixtures/example_files.h"
-#include "tests/fixtures/member_comparisons.h"
 
 #include <gtest/gtest.h>
 
@@ -89,9 +88,11 @@ TEST(CalculationCoreTest, ExamplesGivePlausibleRatingsAndRepeatExactly)
                   0);
         EXPECT_EQ(std::memcmp(first.PointTL.data(), second.PointTL.data(), sizeof(FinePoints)), 0);
         EXPECT_EQ(std::memcmp(first.OctaveResult.data(), second.OctaveResult.data(), sizeof(OctSpectrum)), 0);
-        using Result = TCalculationResult;
-        ExpectEqualMembers(first, second, &Result::RatingValue, &Result::RatingC, &Result::RatingCtr,
-                           &Result::DnTAPink, &Result::AccuracyEstimate);
+        EXPECT_EQ(first.RatingValue, second.RatingValue);
+        EXPECT_EQ(first.RatingC, second.RatingC);
+        EXPECT_EQ(first.RatingCtr, second.RatingCtr);
+        EXPECT_EQ(first.DnTAPink, second.DnTAPink);
+        EXPECT_EQ(first.AccuracyEstimate, second.AccuracyEstimate);
     }
 }
 

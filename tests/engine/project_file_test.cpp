@@ -1,7 +1,6 @@
 #include "engine/project_file.h"
 
 #include "engine/engine_error.h"
-#include "engine/floor_setup.h"
 #include "engine/program_state.h"
 
 #include "tests/fixtures/example_constructions.h"
@@ -200,9 +199,14 @@ class ProjectFile : public ::testing::Test {
         c.FacingMaterial.Applied = true;
         // An I-beam of its own section; the example's joist keeps its name and length.
         TJoist& joist = c.Joists[0];
-        SetJoist(joist, joist.Length, joist.Name.str(), 0, 520, 1.1e10, 0.012, 0.045, 0.24, 0.45);
-        joist.Beam = 1;
+        joist.Density = 520;
+        joist.Modulus = 1.1e10;
+        joist.Eta = 0.012;
+        joist.Width = 0.045;
+        joist.Depth = 0.24;
+        joist.Spacing = 0.45;
         joist.Flange = 0.09;
+        joist.Beam = 1;
         joist.LinkToAirgap = true;
         c.Joists[1] = joist;
         c.Joists[1].Depth = 0.2;

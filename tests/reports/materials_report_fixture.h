@@ -39,7 +39,11 @@ inline TPlate Board(const std::string& name, MatType sort = MatType::Isotropic)
     plate.SideA.Colour = 0x0080FF; // orange: red 255, green 128
     plate.SideA.Texture = 4;
     plate.SideB = plate.SideA;
-    SetCoreMaterial(plate.Core, plate.Core.Colour, 2.5e6, 0.3, 6, 1100, 0.001);
+    plate.Core.T = 0.001;
+    plate.Core.Density = 1100;
+    plate.Core.E = 2.5e6;
+    plate.Core.eta = 0.3;
+    plate.Core.Plateau = 6;
     SetRibs(plate.Profile, 0.04, 0.2, 0.035, 0.09);
     return plate;
 }

@@ -4,6 +4,8 @@
 
 #include "tools/auralisation/wave_file.h"
 
+#include "tests/fixtures/temporary_folder.h"
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -64,16 +66,12 @@ inline std::string ToneWaveBytes(const ToneShape& tone)
     return out + data;
 }
 
-// A path of this test process's own in the temporary folder, so that two checkouts testing
-// at once never write or remove each other's files.
-inline std::filesystem::path OwnTemporaryPath(const std::string& name)
-{
-    return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
-}
-
+// The file name carries this test process's id, so that two checkouts testing at once never
+// write or remove each other's files.
 inline std::string WriteToneFile(const std::string& name, const ToneShape& tone)
 {
-    const auto path = OwnTemporaryPath("orvel_auralisation_" + name) += ".wav";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("orvel_auralisation_" + name + "_" + std::to_string(getpid()) + ".wav");
     std::ofstream(path, std::ios::binary) << ToneWaveBytes(tone);
     return path.string();
 }
@@ -81,36 +79,28 @@ inline std::string WriteToneFile(const std::string& name, const ToneShape& tone)
 // Paths a WAV reader must refuse before it opens them: a device that never ends, a pipe
 // no one writes to (opening it would wait for ever), a folder, and a file one byte over the
 // size limit (sparse, so it costs no disk). The made ones are removed again.
-struct UnopenedFiles {
+struct UnopenedFiles : private TemporaryFolder {
     struct Entry {
         const char* Name;
         std::string Path;
         const char* Reason;
     };
 
-    explicit UnopenedFiles(const std::string& name)
-        : base_(OwnTemporaryPath("orvel_unopened_" + name))
+    explicit UnopenedFiles(const std::string& name) : TemporaryFolder("orvel_unopened_" + name + "_")
     {
-        std::filesystem::remove_all(base_);
-        std::filesystem::create_directories(base_);
-        const auto pipe = base_ / "pipe.wav";
+        const std::filesystem::path& folder = *this;
+        const auto pipe = folder / "pipe.wav";
         mkfifo(pipe.c_str(), 0600);
-        const auto large = base_ / "large.wav";
+        const auto large = folder / "large.wav";
         std::ofstream(large, std::ios::binary) << ToneWaveBytes({});
         std::filesystem::resize_file(large, WaveFileByteLimit + 1);
         Entries = {{"a device without end", "/dev/zero", "not an ordinary file"},
                    {"a pipe", pipe.string(), "not an ordinary file"},
-                   {"a folder", base_.string(), "not an ordinary file"},
+                   {"a folder", folder.string(), "not an ordinary file"},
                    {"a file over the limit", large.string(), "larger than 100 MB"}};
     }
-    ~UnopenedFiles() { std::filesystem::remove_all(base_); }
-    UnopenedFiles(const UnopenedFiles&) = delete;
-    UnopenedFiles& operator=(const UnopenedFiles&) = delete;
 
     std::vector<Entry> Entries;
-
-  private:
-    std::filesystem::path base_;
 };
 
 // Root mean square of every `stride`-th sample from `first`.
