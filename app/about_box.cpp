@@ -5,6 +5,7 @@
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 #include "app/window_text_applier.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
 #include "widgets/qt_text.h"

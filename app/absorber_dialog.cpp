@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -105,7 +104,9 @@ TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TIn
 
     const TClosingButtons buttons = MakeCheckedClosingButtons(
         this, [this] { BbCloseClick(); }, "BbClose", "BbCancel", "&Close", "Cancel");
-    StackAboveClosingButtons(this, {properties, estimator}, buttons, BbClose, BbCancel);
+    BbClose = buttons.Accept;
+    BbCancel = buttons.Reject;
+    StackAboveClosingButtons(this, {properties, estimator}, buttons);
 
     connect(BbCalculate, &QPushButton::clicked, this, [this] { BbCalculateClick(); });
     connect(SbEdit, &QToolButton::clicked, this, [this] { SbEditClick(); });

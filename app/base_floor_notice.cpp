@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 
+#include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -9,12 +9,12 @@
 #include "engine/number_format.h"
 #include "engine/rain_records.h"
 #include "engine/settings_store.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "widgets/message_box.h"
+#include "widgets/named_widget.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
 #include "app/results_tables.h"
@@ -25,6 +26,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <span>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -49,9 +51,8 @@ std::string OctaveValue(double value, char separator)
 }
 
 // A line "<centre>\t<value>" for each band from `first` to `last`.
-template <std::size_t Bands>
-std::string BandLines(const std::array<double, Bands>& centres, const std::array<double, Bands>& values,
-                      std::size_t first, std::size_t last, std::string (*format)(double, char), char separator)
+std::string BandLines(std::span<const double> centres, std::span<const double> values, std::size_t first,
+                      std::size_t last, std::string (*format)(double, char), char separator)
 {
     std::string text;
     for (std::size_t b = first; b <= last; ++b)
@@ -101,8 +102,7 @@ void PutText(const std::string& text)
 
 void TForm1::BuildClipboardCommands(QMenu* tools)
 {
-    QMenu* copy = tools->addMenu("Copy");
-    copy->setObjectName("Copysubmenu");
+    QMenu* copy = AddNamedMenu(tools, "Copysubmenu", "Copy");
     auto item = [&](const char* name, const QString& text, void (TForm1::*handler)()) {
         return AddGuardedItem(copy, name, text, [this, handler] { (this->*handler)(); });
     };

@@ -11,8 +11,7 @@
 QAction* TForm1::AddGuardedItem(QMenu* menu, const char* name, const QString& text,
                                 const std::function<void()>& handler)
 {
-    QAction* item = menu->addAction(text);
-    item->setObjectName(name);
+    QAction* item = AddNamedAction(menu, name, text);
     connect(item, &QAction::triggered, this, [this, handler] { Guarded(handler); });
     return item;
 }

@@ -2,7 +2,6 @@
 
 #include "widgets/named_widget.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,11 +67,3 @@ QBoxLayout* BoxLayoutWith(QWidget* root, QWidget* widget)
     return nullptr;
 }
 
-QHBoxLayout* RightAlignedRow(std::initializer_list<QWidget*> buttons)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QWidget* button : buttons)
-        row->addWidget(button);
-    return row;
-}

@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-#include <initializer_list>
 
 class QBoxLayout;
 class QHBoxLayout;
@@ -37,8 +36,6 @@ template <typename T> T* FindControl(QObject* root, const QString& name)
     return qobject_cast<T*>(FindControl(root, name));
 }
 
-// A row of its own with `buttons` at its right.
-QHBoxLayout* RightAlignedRow(std::initializer_list<QWidget*> buttons);
 
 // Writes a value into a numeric field. A field is read back into its record only when the
 // user has changed its text since, so a value never loses precision to its rounded display.

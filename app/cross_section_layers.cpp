@@ -22,11 +22,6 @@ int DrawnThickness(double metres)
     return std::clamp(Millimetres(metres), 1, 600);
 }
 
-bool IsCored(MatType sort)
-{
-    return sort == MatType::ElasticCore || sort == MatType::InElasticCore;
-}
-
 bool IsFlat(MatType sort)
 {
     return sort == MatType::Isotropic || sort == MatType::Orthotropic || sort == MatType::Trapezoidal ||

@@ -26,9 +26,7 @@ QString FixedText(double value, int precision, int decimals, char separator)
 
 QString GeneralText(double value, int precision, char separator)
 {
-    if (!std::isfinite(value))
-        return {};
-    return QString::fromStdString(FormatGeneral(value, precision, separator));
+    return std::isfinite(value) ? GeneralNumberText(value, precision, separator) : QString();
 }
 
 QString GeneralNumberText(double value, int precision, char separator)
@@ -143,11 +141,8 @@ QLabel* EditLabel(const QLineEdit* edit)
 }
 
 void StackAboveClosingButtons(QDialog* dialog, std::initializer_list<QWidget*> parts,
-                              const TClosingButtons& closing, QPushButton*& accept, QPushButton*& reject,
-                              bool stretch)
+                              const TClosingButtons& closing, bool stretch)
 {
-    accept = closing.Accept;
-    reject = closing.Reject;
     auto* column = new QVBoxLayout(dialog);
     for (QWidget* part : parts)
         column->addWidget(part);

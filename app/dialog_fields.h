@@ -82,8 +82,6 @@ QLineEdit* AddLabelledEdit(QGridLayout* grid, int row, int column, const QString
 QLabel* EditLabel(const QLineEdit* edit);
 
 // Lays `dialog` out as a column: `parts` one under the other and the row of the closing
-// buttons below them, at the bottom when `stretch` takes the free height between. The
-// buttons are stored in `accept` and `reject`.
+// buttons below them, at the bottom when `stretch` takes the free height between.
 void StackAboveClosingButtons(QDialog* dialog, std::initializer_list<QWidget*> parts,
-                              const TClosingButtons& closing, QPushButton*& accept, QPushButton*& reject,
-                              bool stretch = false);
+                              const TClosingButtons& closing, bool stretch = false);

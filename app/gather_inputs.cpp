@@ -75,11 +75,6 @@ void CollectControlsAndLayouts(const QObject* root, std::vector<QWidget*>& widge
     }
 }
 
-bool IsCored(const TPlate& plate)
-{
-    return plate.Sort == MatType::ElasticCore || plate.Sort == MatType::InElasticCore;
-}
-
 // Ceilings, floors and roofs: the construction types with ceiling cavities.
 bool CeilingType(int type)
 {
@@ -174,7 +169,7 @@ void TForm1::GatherInputs()
             Gathered.LayerThicknessInputs[p + 1][l + 1] = entry.value_or(shown);
             if (!entry)
                 continue;
-            if (IsCored(layer))
+            if (IsCored(layer.Sort))
                 layer.Core.T = *entry / units_.LengthFactor - layer.SideA.Thickness - layer.SideB.Thickness;
             else
                 layer.SideA.Thickness = *entry / units_.LengthFactor;
@@ -192,7 +187,7 @@ void TForm1::GatherInputs()
         const double shown = SkinsThickness(layer) * units_.LengthFactor;
         const auto entry = ReadEntry(c.EdThickness, true, shown);
         Gathered.LayerThicknessInputs[5 + i][1] = entry.value_or(shown);
-        if (IsCored(layer)) {
+        if (IsCored(layer.Sort)) {
             if (const auto core = ReadEntry(c.EdInterLayer, true, layer.Core.T * units_.LengthFactor))
                 layer.Core.T = *core / units_.LengthFactor;
             if (entry) {
@@ -374,7 +369,7 @@ void TForm1::RefreshLayerFields()
             const TPlate& layer = panels[p].Layers[l];
             LayerControls& c = PanelPages[p]->Layers[l];
             ShowValue(c.EdThickness, GeneralNumberText(SheetThickness(layer) * units_.LengthFactor, 3, separator));
-            c.EdThickness->setEnabled(!IsCored(layer));
+            c.EdThickness->setEnabled(!IsCored(layer.Sort));
             c.SeNumLinings->setValue(layer.NumberOfLinings);
             ShowListName(c.CbMaterialList, layer.Name);
         }

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <tuple>
@@ -107,8 +106,10 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, TJoistDialogContext context,
 
     const TClosingButtons buttons =
         MakeCheckedClosingButtons(this, [this] { OKBtnClick(); }, "OKBtn", "CancelBtn", "OK", "Cancel");
+    OKBtn = buttons.Accept;
+    CancelBtn = buttons.Reject;
     StackAboveClosingButtons(this, {JoistTypeRadioGroup, CustomJoistsGroupBox, JoistDimensionsGroupBox},
-                             buttons, OKBtn, CancelBtn);
+                             buttons);
 
     connect(JoistTypeRadioGroup, &TRadioGroup::ItemClicked, this,
             [this](int item) { JoistTypeRadioGroupClick(item); });

@@ -9,11 +9,6 @@ bool IsProfiledSort(MatType sort)
            sort == MatType::CompositeSteelFloor;
 }
 
-bool IsCoredSort(MatType sort)
-{
-    return sort == MatType::ElasticCore || sort == MatType::InElasticCore;
-}
-
 QString RegionNameList(const RegionSet& regions, const TInterfaceTexts& texts)
 {
     TCountryNames names;

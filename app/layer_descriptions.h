@@ -7,9 +7,8 @@
 
 #include <QString>
 
-// Profiled sheets have a profile page, cored sheets a core page and a side B page.
+// Profiled sheets have a profile page, cored sheets (IsCored) a core page and a side B page.
 bool IsProfiledSort(MatType sort);
-bool IsCoredSort(MatType sort);
 
 // The names of the regions whose flag is set, in the interface language, each followed by ",".
 QString RegionNameList(const RegionSet& regions, const TInterfaceTexts& texts);

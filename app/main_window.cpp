@@ -95,11 +95,6 @@ QString Fixed(double value, int decimals, char separator)
     return QString::fromStdString(FormatFixed(value, 15, std::max(0, decimals), separator));
 }
 
-bool IsCored(const TPlate& plate)
-{
-    return plate.Sort == MatType::ElasticCore || plate.Sort == MatType::InElasticCore;
-}
-
 double PaneStepMetres(const TDisplayUnits& units)
 {
     return units.UnitsOfMeasurement == 1 ? 0.0015875 : 0.001; // 1/16 inch or 1 mm
@@ -168,21 +163,17 @@ TForm1::~TForm1() = default;
 
 void TForm1::BuildMenus()
 {
-    QMenu* file = menuBar()->addMenu("File");
-    file->setObjectName("File2");
+    QMenu* file = AddNamedMenu(menuBar(), "File2", "File");
     for (int n = 0; n < 5; ++n) {
-        RecentFile[static_cast<std::size_t>(n)] = file->addAction(QString());
-        RecentFile[static_cast<std::size_t>(n)]->setObjectName("RecentFile" + Num(n + 1));
+        RecentFile[static_cast<std::size_t>(n)] = AddNamedAction(file, "RecentFile" + Num(n + 1), QString());
         RecentFile[static_cast<std::size_t>(n)]->setVisible(false);
     }
     file->addSeparator();
-    Exit1 = file->addAction("Exit");
-    Exit1->setObjectName("Exit1");
+    Exit1 = AddNamedAction(file, "Exit1", "Exit");
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
     BuildFileCommands(file);
 
-    QMenu* tools = menuBar()->addMenu("Tools");
-    tools->setObjectName("Print1");
+    QMenu* tools = AddNamedMenu(menuBar(), "Print1", "Tools");
     Calculate1 = AddGuardedItem(tools, "Calculate1", "Calculate", [this] { Calculate(); });
     Calculate1->setShortcut(Qt::Key_F9);
     MiEditor =
@@ -804,7 +795,7 @@ void TForm1::HideTripleGlazing()
     GlazingPage->LbInterlayer->setVisible(false);
     std::array<bool, 3> laminated{};
     for (std::size_t i = 0; i < 3; ++i) {
-        laminated[i] = IsCored(Construction.Panels[4 + i].Layers[0]);
+        laminated[i] = IsCored(Construction.Panels[4 + i].Layers[0].Sort);
         if (laminated[i])
             GlazingPage->LbInterlayer->setVisible(true);
     }
@@ -841,9 +832,7 @@ void TForm1::PaneStep(int pane, int direction)
     layer.SideA.Thickness = std::max(SmallestSkin, layer.SideA.Thickness + step);
     layer.SideB.Thickness = std::max(SmallestSkin, layer.SideB.Thickness + step);
     QLineEdit* field = GlazingPage->Panes[static_cast<std::size_t>(pane - 5)].EdThickness;
-    if (layer.Sort == MatType::Isotropic)
-        ShowValue(field, GeneralNumberText(layer.SideA.Thickness * units_.LengthFactor, 3, separator));
-    else if (IsCored(layer))
+    if (layer.Sort == MatType::Isotropic || IsCored(layer.Sort))
         ShowValue(field, GeneralNumberText(SkinsThickness(layer) * units_.LengthFactor, 3, separator));
     Calculate();
 }

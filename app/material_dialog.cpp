@@ -86,22 +86,16 @@ QLineEdit* Edit(const QString& name, QWidget* parent)
     return edit;
 }
 
-QLabel* Label(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = NewNamed<QLabel>(name, text, parent);
-    return label;
-}
-
 // A labelled edit in a row of a grid: its label (named after the edit), the edit and a unit label.
 QLineEdit* AddEdit(QGridLayout* grid, int row, const QString& name, const QString& unit, QWidget* parent)
 {
     QLineEdit* edit = Edit(name, parent);
-    QLabel* label = Label(name + "Label", QString(), parent);
+    QLabel* label = NewNamed<QLabel>(name + "Label", QString(), parent);
     label->setBuddy(edit);
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
     if (!unit.isNull())
-        grid->addWidget(Label(name + "Units", unit, parent), row, 2);
+        grid->addWidget(NewNamed<QLabel>(name + "Units", unit, parent), row, 2);
     return edit;
 }
 
@@ -197,8 +191,8 @@ TFmMaterial::TFmMaterial(const TMultiLayer& panel, const TLoadedLists& lists, TM
     LeMaterialName = AddEdit(top, 0, "LeMaterialName", QString(), this);
     LeMaterialName->setMaximumWidth(QWIDGETSIZE_MAX);
     LeMaterialName->setMaxLength(45);
-    StMaterialType = Label("StMaterialType", QString(), this);
-    LbRegions = Label("LbRegions", QString(), this);
+    StMaterialType = NewNamed<QLabel>("StMaterialType", QString(), this);
+    LbRegions = NewNamed<QLabel>("LbRegions", QString(), this);
     LbRegions->setWordWrap(true);
     top->addWidget(StMaterialType, 1, 0, 1, 2);
     top->addWidget(LbRegions, 2, 0, 1, 2);
@@ -251,7 +245,7 @@ void TFmMaterial::BuildSideTab(QWidget* tab, Part part, SideControls& c)
     auto* grid = new QGridLayout(tab);
     c.Thickness = AddEdit(grid, 0, "Le" + n + "Thickness", Q(t.txtUnitThicknessBracketed), tab);
     c.Density = AddEdit(grid, 1, "Le" + n + "Density", Q(t.txtUnitDensityBracketed), tab);
-    c.SurfaceMass = Label("LbSurfaceMass" + QString(part == SideA ? "1" : "2"), QString(), tab);
+    c.SurfaceMass = NewNamed<QLabel>("LbSurfaceMass" + QString(part == SideA ? "1" : "2"), QString(), tab);
     grid->addWidget(c.SurfaceMass, 2, 0, 1, 2);
     c.CopyToOther = NewNamed<QToolButton>(part == SideA ? "SBCopyToSideB" : "SBCopyToSideA", tab);
     c.CopyToOther->setText(part == SideA ? "A → B" : "B → A");
@@ -261,14 +255,14 @@ void TFmMaterial::BuildSideTab(QWidget* tab, Part part, SideControls& c)
     connect(c.CopyToOther, &QToolButton::clicked, this, [this, part] { CopySide(part); });
     int row = 3;
     if (part == SideA) {
-        LbCategory = Label("LbCategory", QString(), tab);
+        LbCategory = NewNamed<QLabel>("LbCategory", QString(), tab);
         grid->addWidget(LbCategory, row++, 0, 1, 3);
     }
     auto* advanced = NewNamed<QGroupBox>(part == SideA ? "GbLeaf1Advanced" : "GBSideBAdvanced", tab);
     auto* a = new QGridLayout(advanced);
     c.Youngs = AddEdit(a, 0, "Le" + n + "Youngs", Q(t.txtUnitModulusBracketed), advanced);
-    a->addWidget(Label(part == SideA ? "LBSideAFCM" : "LBSideBFCM", "fc.m", advanced), 1, 0);
-    c.FcmValueAndUnits = Label("Lb" + n + "FCMValueAndUnits", QString(), advanced);
+    a->addWidget(NewNamed<QLabel>(part == SideA ? "LBSideAFCM" : "LBSideBFCM", "fc.m", advanced), 1, 0);
+    c.FcmValueAndUnits = NewNamed<QLabel>("Lb" + n + "FCMValueAndUnits", QString(), advanced);
     a->addWidget(c.FcmValueAndUnits, 1, 1, 1, 2);
     c.Damping = AddEdit(a, 2, "Le" + n + "Damping", QString(), advanced);
     int advancedRow = 3;
@@ -296,7 +290,7 @@ void TFmMaterial::BuildColourRow(QWidget* tab, QGridLayout* grid, int row, Part 
     static const char* textures[] = {"BtLeaf1Texture", "BtCoreTexture", "BtLeaf2Texture"};
     const auto p = static_cast<std::size_t>(part);
     auto* line = new QHBoxLayout;
-    line->addWidget(Label(colourLabels[p], QString(), tab));
+    line->addWidget(NewNamed<QLabel>(colourLabels[p], QString(), tab));
     ColourBoxes[p] = new TColourBox(boxes[p], tab);
     ColourBoxes[p]->Clicked = [this, part] { ChoosePartColour(part); };
     line->addWidget(ColourBoxes[p]);
@@ -319,14 +313,14 @@ void TFmMaterial::BuildCoreTab()
 {
     const TInterfaceTexts& t = texts_;
     auto* grid = new QGridLayout(CoreTab);
-    auto* coreLabel = Label("LBCoreType", Q(t.txtCoreType), CoreTab);
+    auto* coreLabel = NewNamed<QLabel>("LBCoreType", Q(t.txtCoreType), CoreTab);
     CbCoreType = NewNamed<QComboBox>("CbCoreType", CoreTab);
     coreLabel->setBuddy(CbCoreType);
     grid->addWidget(coreLabel, 0, 0);
     grid->addWidget(CbCoreType, 0, 1, 1, 2);
     LeCoreThicknessProps = AddEdit(grid, 1, "LeCoreThicknessProps", Q(t.txtUnitThicknessBracketed), CoreTab);
     LeCoreDensityProps = AddEdit(grid, 2, "LeCoreDensityProps", Q(t.txtUnitDensityBracketed), CoreTab);
-    LbSurfaceMassCore = Label("LbSurfaceMassCore", QString(), CoreTab);
+    LbSurfaceMassCore = NewNamed<QLabel>("LbSurfaceMassCore", QString(), CoreTab);
     grid->addWidget(LbSurfaceMassCore, 3, 0, 1, 3);
     auto* advanced = NewNamed<QGroupBox>("GBCoreAdvanced", CoreTab);
     auto* a = new QGridLayout(advanced);
@@ -336,7 +330,7 @@ void TFmMaterial::BuildCoreTab()
     LeCorePoissonsRatio = AddEdit(a, 3, "LeCorePoissonsRatio", QString(), advanced);
     LeCorePoissonsRatio->hide();
     advanced->findChild<QWidget*>("LeCorePoissonsRatioLabel")->hide();
-    LbDilFreq = Label("LbDilFreq", QString(), advanced);
+    LbDilFreq = NewNamed<QLabel>("LbDilFreq", QString(), advanced);
     a->addWidget(LbDilFreq, 4, 0, 1, 3);
     grid->addWidget(advanced, 4, 0, 1, 3);
     BuildColourRow(CoreTab, grid, 5, Core);
@@ -353,7 +347,7 @@ void TFmMaterial::BuildProfileTab()
     const TInterfaceTexts& t = texts_;
     const QString L = Q(t.txtUnitThicknessBracketed);
     auto* grid = new QGridLayout(MaterialProfileTab);
-    MaterialProfileImage = Label("MaterialProfileImage", QString(), MaterialProfileTab);
+    MaterialProfileImage = NewNamed<QLabel>("MaterialProfileImage", QString(), MaterialProfileTab);
     MaterialProfileImage->setFixedSize(240, 90);
     grid->addWidget(MaterialProfileImage, 0, 0, 1, 3, Qt::AlignHCenter);
     EdMaterialProfilePeriod = AddEdit(grid, 1, "EdMaterialProfilePeriod", L, MaterialProfileTab);
@@ -366,9 +360,9 @@ void TFmMaterial::BuildProfileTab()
                                                         {EdMaterialProfileValleyWidth, "Valley width"}};
     for (const auto& [field, text] : names)
         MaterialProfileTab->findChild<QLabel*>(field->objectName() + "Label")->setText(text);
-    LbProfileName = Label("LbProfileName", QString(), MaterialProfileTab);
+    LbProfileName = NewNamed<QLabel>("LbProfileName", QString(), MaterialProfileTab);
     grid->addWidget(LbProfileName, 5, 0, 1, 3);
-    auto* profileLabel = Label("LBMaterialProfileName", QString(), MaterialProfileTab);
+    auto* profileLabel = NewNamed<QLabel>("LBMaterialProfileName", QString(), MaterialProfileTab);
     CbProfile = NewNamed<QComboBox>("CbProfile", MaterialProfileTab);
     CbProfile->setMaxVisibleItems(16);
     profileLabel->setBuddy(CbProfile);
@@ -378,16 +372,16 @@ void TFmMaterial::BuildProfileTab()
     EdFc2 = Edit("EdFc2", MaterialProfileTab);
     for (QLineEdit* fc : {EdFc1, EdFc2})
         fc->setReadOnly(true);
-    grid->addWidget(Label("Lbfc1", "fc1 (Hz)", MaterialProfileTab), 7, 0);
+    grid->addWidget(NewNamed<QLabel>("Lbfc1", "fc1 (Hz)", MaterialProfileTab), 7, 0);
     grid->addWidget(EdFc1, 7, 1);
-    grid->addWidget(Label("Lbfc2", "fc2 (Hz)", MaterialProfileTab), 8, 0);
+    grid->addWidget(NewNamed<QLabel>("Lbfc2", "fc2 (Hz)", MaterialProfileTab), 8, 0);
     grid->addWidget(EdFc2, 8, 1);
     PnLamWindle = NewNamed<QWidget>("PnLamWindle", MaterialProfileTab);
     auto* model = new QVBoxLayout(PnLamWindle);
     model->setContentsMargins(0, 0, 0, 0);
-    LbLcLw = Label("LbLcLw", QString(), PnLamWindle);
+    LbLcLw = NewNamed<QLabel>("LbLcLw", QString(), PnLamWindle);
     LbLcLw->setToolTip("ratio of crown to web dimensions");
-    LbAlgorithm = Label("LbAlgorithm", QString(), PnLamWindle);
+    LbAlgorithm = NewNamed<QLabel>("LbAlgorithm", QString(), PnLamWindle);
     LbAlgorithm->setToolTip("Calculation model");
     model->addWidget(LbLcLw);
     model->addWidget(LbAlgorithm);
@@ -469,8 +463,8 @@ void TFmMaterial::Show()
     LeLeaf1OrthotropicRatio->setVisible(layer_.Sort == MatType::Orthotropic);
     SideATab->findChild<QWidget*>("LeLeaf1OrthotropicRatioLabel")
         ->setVisible(layer_.Sort == MatType::Orthotropic);
-    PcMaterial->setTabVisible(PcMaterial->indexOf(CoreTab), IsCoredSort(layer_.Sort));
-    PcMaterial->setTabVisible(PcMaterial->indexOf(SideBTab), IsCoredSort(layer_.Sort));
+    PcMaterial->setTabVisible(PcMaterial->indexOf(CoreTab), IsCored(layer_.Sort));
+    PcMaterial->setTabVisible(PcMaterial->indexOf(SideBTab), IsCored(layer_.Sort));
     PcMaterial->setTabVisible(PcMaterial->indexOf(MaterialProfileTab), IsProfiledSort(layer_.Sort));
     PcMaterial->setCurrentWidget(SideATab);
 }

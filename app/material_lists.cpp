@@ -65,11 +65,6 @@ void RemoveTrailingItem(QComboBox* list, int entries)
     list->removeItem(last);
 }
 
-bool IsCored(const TPlate& plate)
-{
-    return plate.Sort == MatType::ElasticCore || plate.Sort == MatType::InElasticCore;
-}
-
 QString FloorCategoryName([[maybe_unused]] const TTypeNameTables& names,
                           [[maybe_unused]] const TInterfaceTexts& texts, int category)
 {
@@ -169,7 +164,7 @@ void TForm1::UpdateComboBoxes()
     for (TPanelPage* panel : PanelPages)
         for (LayerControls& c : panel->Layers) {
             SetListColour(c.CbMaterialList, material0.Custom);
-            c.EdThickness->setEnabled(!IsCored(material0));
+            c.EdThickness->setEnabled(!IsCored(material0.Sort));
             c.CbMaterialList->setCurrentIndex(c.CbMaterialList->count() > 0 ? 0 : -1);
         }
 
@@ -267,7 +262,7 @@ void TForm1::MaterialListExit(QComboBox* list)
     QLineEdit* thickness =
         PanelPages[static_cast<std::size_t>(panel - 1)]->Layers[static_cast<std::size_t>(layer - 1)].EdThickness;
     ShowValue(thickness, GeneralNumberText(SheetThickness(target) * units_.LengthFactor, 3, units_.DecimalSeparator));
-    thickness->setEnabled(!IsCored(target));
+    thickness->setEnabled(!IsCored(target.Sort));
 
     const bool fixedOnWasher =
         lists_.Materials[static_cast<std::size_t>(entry)].Name == "Acoustiblok 16 on roofing washer";

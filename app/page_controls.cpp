@@ -1,5 +1,4 @@
 #include "app/page_controls.h"
-#include "widgets/named_widget.h"
 
 #include <QComboBox>
 #include <QToolButton>

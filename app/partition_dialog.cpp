@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -89,7 +88,9 @@ TFmPanelDimensions::TFmPanelDimensions(const TPartition& partition, const TSimpl
 
     const TClosingButtons buttons =
         MakeCheckedClosingButtons(this, [this] { OKBtnClick(); }, "OKBtn", "BitBtn2", "OK", "Cancel");
-    StackAboveClosingButtons(this, {partitionGroup, floorGroup, roomGroup}, buttons, OKBtn, BitBtn2, true);
+    OKBtn = buttons.Accept;
+    BitBtn2 = buttons.Reject;
+    StackAboveClosingButtons(this, {partitionGroup, floorGroup, roomGroup}, buttons, true);
 
     ApplyElementDialogTexts(this, texts_, options_);
     FormActivate();

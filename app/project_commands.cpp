@@ -111,7 +111,7 @@ void TForm1::BuildFileCommands(QMenu* file)
     SbXMLWrite = AddToolBarButton(bar, "SbXMLWrite", "Save", "Save to file", [this] { SbXMLWriteClick(); });
 
     // The window sizes offered in expert mode.
-    RgScreenResolution = NewNamed<TRadioGroup>("RgScreenResolution", "Screen Resolution", 1, this);
+    RgScreenResolution = new TRadioGroup("RgScreenResolution", 1, this);
     RgScreenResolution->SetItems({"1366x768", "1366x800", "1440x900", "1680x1050"});
     RgScreenResolution->setVisible(false);
     connect(RgScreenResolution, &TRadioGroup::ItemClicked, this,

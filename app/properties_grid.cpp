@@ -8,9 +8,11 @@
 #include "app/material_value_checks.h"
 #include "app/program_settings.h"
 #include "app/texture_chooser.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
+#include "widgets/stored_colour.h"
 
 #include "databases/windows/texture_painting.h"
 
@@ -19,7 +21,6 @@
 #include "engine/interface_texts.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
@@ -203,7 +204,7 @@ void TFmProperties::LabelTabs()
     QStringList tabs{Q(t.txtProperties)};
     if (context_.Target == PropertyTargets::Layer) {
         const MatType sort = EditedLayer().Sort;
-        if (IsCoredSort(sort))
+        if (IsCored(sort))
             tabs = {Q(t.txtSide), Q(t.txtCore), Q(t.txtSideB)};
         else if (IsProfiledSort(sort))
             tabs = {Q(t.txtProperties), Q(t.txtProfile)};

@@ -2,7 +2,6 @@
 
 #include "app/controls.h"
 #include "app/dialog_fields.h"
-#include "app/dialog_services.h"
 #include "app/language_switch.h"
 #include "app/program_settings.h"
 #include "app/window_text_applier.h"
@@ -55,18 +54,6 @@ std::optional<double> ReadNumber(const QString& text, char separator)
     return ParseReal(text.trimmed().toStdString(), separators);
 }
 
-QString ShowNumber(double value, char separator)
-{
-    return Q(FormatGeneral(value, 4, separator));
-}
-
-QWidget* Page(const char* name)
-{
-    auto* page = new QWidget;
-    page->setObjectName(name);
-    return page;
-}
-
 // Lays `widgets` out one under the other at the top of `page`.
 void StackAtTop(QWidget* page, std::initializer_list<QWidget*> widgets)
 {
@@ -84,12 +71,6 @@ QGroupBox* ButtonGroup(QWidget* parent, const char* groupName, const char* butto
     button = NewNamed<QPushButton>(buttonName, group);
     column->addWidget(button);
     return group;
-}
-
-QCheckBox* CheckBox(const char* name, QWidget* parent)
-{
-    auto* box = NewNamed<QCheckBox>(name, parent);
-    return box;
 }
 
 TRadioGroup* RadioGroup(const char* name, int items, int columns, QWidget* parent)
@@ -119,7 +100,7 @@ TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& uni
     setModal(true);
 
     PageControl1 = NewNamed<QTabWidget>("PageControl1", this);
-    auto* calculation = Page("Calculationsheet");
+    auto* calculation = NewNamed<QWidget>("Calculationsheet");
     auto* calculationLayout = new QVBoxLayout(calculation);
     PageControl2 = NewNamed<QTabWidget>("PageControl2", calculation);
     PageControl2->addTab(BuildPropertiesPage(), QString());
@@ -164,17 +145,17 @@ TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& uni
 
 QWidget* TOrvelSettings::BuildPropertiesPage()
 {
-    QWidget* page = Page("Propertiessheet");
-    SewellsCheckbox = CheckBox("SewellsCheckbox", page);
-    EdgedampingCheckBox = CheckBox("EdgedampingCheckBox", page);
-    CbLamWindle = CheckBox("CbLamWindle", page);
+    QWidget* page = NewNamed<QWidget>("Propertiessheet");
+    SewellsCheckbox = NewNamed<QCheckBox>("SewellsCheckbox", page);
+    EdgedampingCheckBox = NewNamed<QCheckBox>("EdgedampingCheckBox", page);
+    CbLamWindle = NewNamed<QCheckBox>("CbLamWindle", page);
     StackAtTop(page, {SewellsCheckbox, EdgedampingCheckBox, CbLamWindle});
     return page;
 }
 
 QWidget* TOrvelSettings::BuildRoofPage()
 {
-    QWidget* page = Page("Roofsheet");
+    QWidget* page = NewNamed<QWidget>("Roofsheet");
     auto* grid = new QGridLayout(page);
     RainOutputRadioGroup = RadioGroup("RainOutputRadioGroup", 3, 1, page);
     RainEvaluationRadioGroup = RadioGroup("RainEvaluationRadioGroup", 4, 2, page);
@@ -203,7 +184,7 @@ QWidget* TOrvelSettings::BuildRoofPage()
 
 QWidget* TOrvelSettings::BuildLeaksPage()
 {
-    QWidget* page = Page("Leaksheet");
+    QWidget* page = NewNamed<QWidget>("Leaksheet");
     AperturemodelRadioGroup = RadioGroup("AperturemodelRadioGroup", 2, 1, page);
     SlitmodelRadioGroup = RadioGroup("SlitmodelRadioGroup", 2, 1, page);
     StackAtTop(page, {AperturemodelRadioGroup, SlitmodelRadioGroup});
@@ -212,7 +193,7 @@ QWidget* TOrvelSettings::BuildLeaksPage()
 
 QWidget* TOrvelSettings::BuildEvaluationPage()
 {
-    QWidget* page = Page("Evaluationsheet");
+    QWidget* page = NewNamed<QWidget>("Evaluationsheet");
     Evaluationradiogroup = RadioGroup("Evaluationradiogroup", 2, 1, page);
     CcorrectionRadioGroup = RadioGroup("CcorrectionRadioGroup", 4, 2, page);
     LnwCorrectionRadioGroup = RadioGroup("LnwCorrectionRadioGroup", 2, 2, page);
@@ -222,7 +203,7 @@ QWidget* TOrvelSettings::BuildEvaluationPage()
 
 QWidget* TOrvelSettings::BuildUnitsPage()
 {
-    QWidget* page = Page("Unitsheet");
+    QWidget* page = NewNamed<QWidget>("Unitsheet");
     ChooseUnitsRadioGroup = RadioGroup("ChooseUnitsRadioGroup", 2, 1, page);
     LbRestartmessage = NewNamed<QLabel>("LbRestartmessage", page);
     LbRestartmessage->setWordWrap(true);
@@ -232,7 +213,7 @@ QWidget* TOrvelSettings::BuildUnitsPage()
 
 QWidget* TOrvelSettings::BuildGeneralPage()
 {
-    QWidget* page = Page("Generalsheet");
+    QWidget* page = NewNamed<QWidget>("Generalsheet");
     auto* grid = new QGridLayout(page);
     auto* companyLabel = NewNamed<QLabel>("LbCompanyname", page);
     EdCompanyname = NewNamed<QLineEdit>("EdCompanyname", page);
@@ -250,8 +231,8 @@ QWidget* TOrvelSettings::BuildGeneralPage()
 
     auto* logo = NewNamed<QGroupBox>("CustomLogoGroupBox", page);
     auto* logoLayout = new QVBoxLayout(logo);
-    CbUseCustomLogo = CheckBox("CbUseCustomLogo", logo);
-    CbUnicodePrinting = CheckBox("CbUnicodePrinting", logo);
+    CbUseCustomLogo = NewNamed<QCheckBox>("CbUseCustomLogo", logo);
+    CbUnicodePrinting = NewNamed<QCheckBox>("CbUnicodePrinting", logo);
     logoLayout->addWidget(CbUseCustomLogo);
     logoLayout->addWidget(CbUnicodePrinting);
     grid->addWidget(logo, 2, 1);
@@ -268,18 +249,18 @@ QWidget* TOrvelSettings::BuildGeneralPage()
 
 QWidget* TOrvelSettings::BuildAuralisationPage()
 {
-    QWidget* page = Page("AuralisationSheet");
-    CbShowAuralisationButtons = CheckBox("CbShowAuralisationButtons", page);
+    QWidget* page = NewNamed<QWidget>("AuralisationSheet");
+    CbShowAuralisationButtons = NewNamed<QCheckBox>("CbShowAuralisationButtons", page);
     StackAtTop(page, {CbShowAuralisationButtons});
     return page;
 }
 
 QWidget* TOrvelSettings::BuildFlankingPage()
 {
-    QWidget* page = Page("FlankingSheet");
+    QWidget* page = NewNamed<QWidget>("FlankingSheet");
     auto* column = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
-    CbShowFlanking = CheckBox("CbShowFlanking", page);
+    CbShowFlanking = NewNamed<QCheckBox>("CbShowFlanking", page);
     BbShow = NewNamed<QPushButton>("BbShow", page);
     top->addWidget(CbShowFlanking);
     top->addStretch();
@@ -287,14 +268,14 @@ QWidget* TOrvelSettings::BuildFlankingPage()
     column->addLayout(top);
 
     PcFlanking = NewNamed<QTabWidget>("PcFlanking", page);
-    QWidget* light = Page("TsLightWeight");
+    QWidget* light = NewNamed<QWidget>("TsLightWeight");
     RgFlankingLW = RadioGroup("RgFlankingLW", 5, 1, light);
     StackAtTop(light, {RgFlankingLW});
-    QWidget* heavy = Page("TsHeavy");
+    QWidget* heavy = NewNamed<QWidget>("TsHeavy");
     RgFlankingMasonry = RadioGroup("RgFlankingMasonry", 5, 1, heavy);
     StackAtTop(heavy, {RgFlankingMasonry});
 
-    QWidget* custom = Page("TsCustom");
+    QWidget* custom = NewNamed<QWidget>("TsCustom");
     auto* customLayout = new QHBoxLayout(custom);
     SgFlankingTable = NewNamed<QTableWidget>("SgFlankingTable", LastBand - FirstBand + 2, 2, custom);
     SgFlankingTable->horizontalHeader()->hide();
@@ -323,7 +304,7 @@ QWidget* TOrvelSettings::BuildFlankingPage()
     }
     SgFlankingTable->setCurrentCell(1, LimitColumn);
     auto* customColumn = new QVBoxLayout;
-    CbUseCustomFlanking = CheckBox("CbUseCustomFlanking", custom);
+    CbUseCustomFlanking = NewNamed<QCheckBox>("CbUseCustomFlanking", custom);
     SbPasteToGrid = ToolButton("SbPasteToGrid", "Paste", custom);
     customColumn->addWidget(CbUseCustomFlanking);
     customColumn->addWidget(SbPasteToGrid, 0, Qt::AlignLeft);
@@ -347,7 +328,7 @@ QWidget* TOrvelSettings::BuildFlankingPage()
 
 QWidget* TOrvelSettings::BuildMaterialsPage()
 {
-    QWidget* page = Page("MaterialsSheet");
+    QWidget* page = NewNamed<QWidget>("MaterialsSheet");
     auto* column = new QVBoxLayout(page);
     auto group = [&](const char* groupName, const char* labelName, QToolButton*& button,
                      const char* buttonName) {
@@ -436,7 +417,7 @@ void TOrvelSettings::FormActivate(const TSettingsChoices& choices, const TPartit
         // Shown rounded; the shown text marks the cell as unchanged (ReadChoices).
         QTableWidgetItem* cell = SgFlankingTable->item(band - FirstBand + 1, LimitColumn);
         cell->setText(
-            ShowNumber(choices.CustomFlankingLimit[static_cast<std::size_t>(band)], units_.DecimalSeparator));
+            GeneralNumberText(choices.CustomFlankingLimit[static_cast<std::size_t>(band)], 4, units_.DecimalSeparator));
         cell->setData(Qt::UserRole, cell->text());
     }
 
@@ -476,9 +457,9 @@ void TOrvelSettings::UpdateISORainArea()
     if (QLabel* caption = EditLabel(RainCustomAreaLabelEdit))
         caption->setEnabled(custom);
     // Shown rounded; read back only when the user changed it, so the area keeps its value.
-    ShowValue(RainCustomAreaLabelEdit, ShowNumber(RainAreaInUse(choices_, partition_) *
-                                                      units_.DimensionFactor * units_.DimensionFactor,
-                                                  units_.DecimalSeparator));
+    ShowValue(RainCustomAreaLabelEdit,
+              GeneralNumberText(RainAreaInUse(choices_, partition_) * units_.DimensionFactor * units_.DimensionFactor,
+                                4, units_.DecimalSeparator));
 }
 
 void TOrvelSettings::ShowFlankingPath(int path)

@@ -7,15 +7,15 @@
 
 #include "engine/interface_texts.h"
 
+#include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
+#include "widgets/stored_colour.h"
 
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,14 +62,12 @@ TFmTextureProperty::TFmTextureProperty(std::int32_t colour, std::int32_t texture
     if (texture >= 1 && texture <= 7)
         Items[static_cast<std::size_t>(texture - 1)]->setChecked(true);
 
-    BbClose = NewNamed<QPushButton>("BbClose", this);
-    BbClose->setDefault(true);
-    BbCancel = NewNamed<QPushButton>("BbCancel", this);
-    connect(BbClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BbCancel, &QPushButton::clicked, this, &QDialog::reject);
+    const TClosingButtons buttons = MakeClosingButtons(this, "BbClose", "BbCancel");
+    BbClose = buttons.Accept;
+    BbCancel = buttons.Reject;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RgTexture);
-    layout->addLayout(RightAlignedRow({BbClose, BbCancel}));
+    layout->addLayout(buttons.Row);
     SetLanguageWindowTexts(this, texts, options);
     setFixedSize(sizeHint());
 }

@@ -53,8 +53,7 @@ QBoxLayout* LayoutHolding(QWidget* root, QWidget* widget)
 void TForm1::BuildWindowCommands()
 {
     // Help: the menu, the tool button and the button beside the frame types.
-    QMenu* help = menuBar()->addMenu("Help");
-    help->setObjectName("Help1");
+    QMenu* help = AddNamedMenu(menuBar(), "Help1", "Help");
     Help2 = AddGuardedItem(help, "Help2", "Help", [this] { SbHelpClick(); });
     if (auto* bar = findChild<QToolBar*>("ToolBar1"))
         SbHelp = AddToolBarButton(bar, "SbHelp", "?", "Help", [this] { SbHelpClick(); });

@@ -121,12 +121,14 @@ const TFilterSet& TMaterialsFilter::SetFor(MEListCategory kind, int heldList) co
     return const_cast<TMaterialsFilter*>(this)->SetFor(kind, heldList);
 }
 
-void TMaterialsFilter::SetManufacturerList(MEListCategory kind, const TMaterialsList& working)
+const std::vector<std::string>& TMaterialsFilter::SetManufacturerList(MEListCategory kind,
+                                                                      const TMaterialsList& working)
 {
-    OfListKind(kind, MaterialManufacturerList, ProfileManufacturerList, GlazingManufacturerList,
-               FloorCoverManufacturerList, AbsorptionManufacturerList) =
-        VisitListKind(
-            kind, [&](auto traits) { return ManufacturerList(traits.Items(working), traits.Last(working)); });
+    return OfListKind(kind, MaterialManufacturerList, ProfileManufacturerList, GlazingManufacturerList,
+                      FloorCoverManufacturerList, AbsorptionManufacturerList) =
+               VisitListKind(kind, [&](auto traits) {
+                   return ManufacturerList(traits.Items(working), traits.Last(working));
+               });
 }
 
 void BuildMaterialsView(TMaterialsListToView& view, const TAllLists& lists, const TMaterialsFilter& filter)

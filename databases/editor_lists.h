@@ -160,8 +160,8 @@ class TMaterialsFilter {
     std::vector<std::string> FloorCoverManufacturerList;
     std::vector<std::string> AbsorptionManufacturerList;
 
-    // Rebuilds the list of `kind` from the kind's entries of the working copy.
-    void SetManufacturerList(MEListCategory kind, const TMaterialsList& working);
+    // Rebuilds the list of `kind` from the kind's entries of the working copy, and returns it.
+    const std::vector<std::string>& SetManufacturerList(MEListCategory kind, const TMaterialsList& working);
 
     // The filter set of `kind` for the held list (0 user, 1 program).
     TFilterSet& SetFor(MEListCategory kind, int heldList);

@@ -74,11 +74,9 @@ void WriteProfileGroup(pugi::xml_node record, const TProfile& profile)
     AddReal(group, "RibV", profile.RibV);
 }
 
-// One skin of a plate; `ratios` adds the elements of the plate the group carries before the
-// skin's Poisson's ratio.
-template <typename Ratios>
-void WriteSkinGroup(pugi::xml_node record, const char* name, const TSheetMaterial& skin, double youngsModulus,
-                    Ratios ratios)
+// One skin of a plate, up to its thickness; side A adds the plate's ratios after it.
+pugi::xml_node WriteSkinHead(pugi::xml_node record, const char* name, const TSheetMaterial& skin,
+                             double youngsModulus)
 {
     pugi::xml_node group = record.append_child(name);
     AddReal(group, "Density", skin.Density);
@@ -86,7 +84,12 @@ void WriteSkinGroup(pugi::xml_node record, const char* name, const TSheetMateria
     AddReal(group, "Damping", skin.eta);
     AddText(group, "Plateau", "0");
     AddReal(group, "Thickness", skin.Thickness);
-    ratios(group);
+    return group;
+}
+
+// The rest of a skin: its Poisson's ratio and its look.
+void WriteSkinTail(pugi::xml_node group, const TSheetMaterial& skin)
+{
     AddReal(group, "PoissonsRatio", skin.PoissonsRatio);
     AddInteger(group, "Colour", skin.Colour);
     AddInteger(group, "Texture", skin.Texture);
@@ -98,14 +101,13 @@ void WritePlateBody(pugi::xml_node record, const TPlate& plate, bool glazing)
     WriteRegionBlock(record, plate.Custom, plate.AllRegions, plate.Region);
 
     // Side A's Young's modulus is written in whole pascals; side A carries the plate's ratios.
-    WriteSkinGroup(record, "SideA", plate.SideA, std::nearbyint(plate.SideA.YoungsModulus),
-                   [&](pugi::xml_node sideA) {
-                       AddReal(sideA, "OrthotropicRatio", plate.OrthoRatio);
-                       if (glazing)
-                           AddText(sideA, "AnisotropicRatio", "1");
-                       else
-                           AddReal(sideA, "AnisotropicRatio", plate.AnisotropicRatio);
-                   });
+    pugi::xml_node sideA = WriteSkinHead(record, "SideA", plate.SideA, std::nearbyint(plate.SideA.YoungsModulus));
+    AddReal(sideA, "OrthotropicRatio", plate.OrthoRatio);
+    if (glazing)
+        AddText(sideA, "AnisotropicRatio", "1");
+    else
+        AddReal(sideA, "AnisotropicRatio", plate.AnisotropicRatio);
+    WriteSkinTail(sideA, plate.SideA);
 
     pugi::xml_node core = record.append_child("Core");
     AddText(core, "Name", plate.Core.Description.str());
@@ -118,7 +120,7 @@ void WritePlateBody(pugi::xml_node record, const TPlate& plate, bool glazing)
     AddInteger(core, "Colour", plate.Core.Colour);
     AddInteger(core, "Texture", plate.Core.Texture);
 
-    WriteSkinGroup(record, "SideB", plate.SideB, plate.SideB.YoungsModulus, [](pugi::xml_node) {});
+    WriteSkinTail(WriteSkinHead(record, "SideB", plate.SideB, plate.SideB.YoungsModulus), plate.SideB);
 
     WriteProfileGroup(record, plate.Profile);
 

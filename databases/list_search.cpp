@@ -29,13 +29,6 @@ const TSearchChoice* SelectedItem(const TSearchBox& box)
     return &box.Items[static_cast<std::size_t>(box.Selected)];
 }
 
-std::vector<std::string>& ManufacturerList(TMaterialsFilter& filter, MEListCategory kind)
-{
-    return OfListKind(kind, filter.MaterialManufacturerList, filter.ProfileManufacturerList,
-                      filter.GlazingManufacturerList, filter.FloorCoverManufacturerList,
-                      filter.AbsorptionManufacturerList);
-}
-
 } // namespace
 
 TSearchDialogModel SearchDialogModel(MEListCategory kind, const std::vector<std::string>& manufacturers,
@@ -133,9 +126,8 @@ void StoreSearchDialog(const TSearchDialogModel& model, TFilterSet& set)
 TSearchDialogModel BeginSearch(MEListCategory kind, TMaterialsFilter& filter, const TAllLists& lists,
                                const TTypeNameTables& names, const TInterfaceTexts& texts)
 {
-    filter.SetManufacturerList(kind, lists.WorkingList);
-    return SearchDialogModel(kind, ManufacturerList(filter, kind), filter.SetFor(kind, lists.HeldList), names,
-                             texts);
+    const std::vector<std::string>& manufacturers = filter.SetManufacturerList(kind, lists.WorkingList);
+    return SearchDialogModel(kind, manufacturers, filter.SetFor(kind, lists.HeldList), names, texts);
 }
 
 void ApplySearch(const TSearchDialogModel& model, TMaterialsFilter& filter, TAllLists& lists)

@@ -24,6 +24,12 @@ enum class MatType : std::uint8_t {
 };
 constexpr int MatTypeCount = 7;
 
+// A sandwich: two skins on an elastic or an inelastic core.
+constexpr bool IsCored(MatType sort)
+{
+    return sort == MatType::ElasticCore || sort == MatType::InElasticCore;
+}
+
 enum class MaterialCategory : std::uint8_t {
     AllCategories,
     Gypsum,

@@ -122,9 +122,7 @@ std::int32_t OldIntegerOr(pugi::xml_node element, const char* name, std::string_
     const auto value = text ? ParseInteger(*text) : std::nullopt;
     if (!value)
         return fallback;
-    if (*value < lo || *value > hi)
-        ThrowFormatError(ChildPath(where, name), std::to_string(*value) + " is out of the range " +
-                                                     std::to_string(lo) + " to " + std::to_string(hi));
+    CheckChildInRange(*value, name, where, lo, hi);
     return *value;
 }
 

@@ -3,7 +3,6 @@
 #include <iterator>
 #include <string>
 #include <system_error>
-#include <utility>
 
 namespace {
 
@@ -64,7 +63,7 @@ void InitFileLocations(TFileLocations& l, const SettingsStore& settings, const D
     l.MaterialsFolder = l.CommonAppData / l.DataFolder / "Materials";
     l.BackupFolder = l.MaterialsFolder / "Back up";
 
-    l.OrvelCoresFile = l.MaterialsFolder / "Orvel Cores.xml";
+    PointListFiles(l, l.MaterialsFolder, l.UserMaterialsFolder);
     l.OrvelConnectionsFile = l.MaterialsFolder / "Orvel Connections.xml";
     l.OrvelStudsFile = l.MaterialsFolder / "Orvel Studs.xml";
 
@@ -74,9 +73,7 @@ void InitFileLocations(TFileLocations& l, const SettingsStore& settings, const D
     for (std::size_t i = 0; i < std::size(Lists); ++i) {
         const TListFields& list = Lists[i];
         const std::string kind = list.Kind;
-        l.*list.Program = l.MaterialsFolder / ("Orvel " + kind + ".xml");
-        l.*list.User =
-            StoredOr(settings, "FileLocationUser" + kind, l.UserMaterialsFolder / ("User " + kind + ".xml"));
+        l.*list.User = StoredOr(settings, "FileLocationUser" + kind, l.*list.User);
         l.*list.Factory =
             StoredOr(settings, "FileLocationFactory" + kind, factory / ("Factory " + kind + ".xml"));
         l.*list.UserBackUp = StoredOr(settings, "FileLocationBackUpUser" + kind,

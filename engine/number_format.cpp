@@ -1,6 +1,7 @@
 #include "engine/number_format.h"
 
 #include "engine/engine_error.h"
+#include "engine/text_helpers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -93,12 +94,7 @@ std::string PlainText(bool negative, const std::string& digits, int exponent, in
 
 std::string_view Trim(std::string_view text)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return TrimEnds(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 bool IsDigit(char c)

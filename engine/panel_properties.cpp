@@ -15,11 +15,6 @@ double Cube(double x)
     return x * x * x;
 }
 
-bool IsCored(MatType sort)
-{
-    return sort == MatType::ElasticCore || sort == MatType::InElasticCore;
-}
-
 // Edge losses into the surrounding structure: D is smaller when the edges are damped.
 double EdgeLossDivisor(bool edgeDamping)
 {

@@ -118,7 +118,7 @@ void ReadRoomParametersXml(TSimpleRoom& room, const pugi::xml_document& document
     // The volume and the reverberation times stand or fall together.
     const std::optional<double> volume = ReadChildReal(element, "Volume", name);
     const pugi::xml_node times = element.child("ReverberationTimes");
-    const std::string timesName = name + "/ReverberationTimes";
+    const std::string timesName = ChildPath(name, "ReverberationTimes");
     bool complete = volume.has_value() && times;
     spectrum bands = read.ReverberationTimes;
     for (int band = FirstXmlBand; band <= LastXmlBand; ++band) {
@@ -141,13 +141,13 @@ void ReadRoomParametersXml(TSimpleRoom& room, const pugi::xml_document& document
     read.Width = ReadChildReal(element, "Width", name).value_or(1.0);
     read.Height = ReadChildReal(element, "Height", name).value_or(1.0);
     read.SurfaceArea = ReadChildReal(element, "SurfaceArea", name).value_or(1.0);
-    CheckRange(InputRange::RoomVolume, read.Volume, name + "/Volume");
+    CheckRange(InputRange::RoomVolume, read.Volume, ChildPath(name, "Volume"));
     for (int band = FirstXmlBand; band <= LastXmlBand; ++band)
         CheckRange(InputRange::ReverberationTime, read.ReverberationTimes[static_cast<std::size_t>(band)],
-                   timesName + "/" + std::string(BandElementName(band)));
-    CheckRange(InputRange::RoomDimension, read.Length, name + "/Length");
-    CheckRange(InputRange::RoomDimension, read.Width, name + "/Width");
-    CheckRange(InputRange::RoomDimension, read.Height, name + "/Height");
-    CheckRange(InputRange::RoomSurfaceArea, read.SurfaceArea, name + "/SurfaceArea");
+                   ChildPath(timesName, BandElementName(band)));
+    CheckRange(InputRange::RoomDimension, read.Length, ChildPath(name, "Length"));
+    CheckRange(InputRange::RoomDimension, read.Width, ChildPath(name, "Width"));
+    CheckRange(InputRange::RoomDimension, read.Height, ChildPath(name, "Height"));
+    CheckRange(InputRange::RoomSurfaceArea, read.SurfaceArea, ChildPath(name, "SurfaceArea"));
     room = std::move(read);
 }

@@ -193,10 +193,17 @@ std::optional<std::int32_t> ReadChildInteger(pugi::xml_node element, const char*
                                              std::int64_t lo, std::int64_t hi)
 {
     const auto value = ReadParsedChild(element, name, where, "integer", ParseInteger);
-    if (value && (*value < lo || *value > hi))
-        ThrowFormatError(ChildPath(where, name), std::to_string(*value) + " is out of the range " +
-                                                     std::to_string(lo) + " to " + std::to_string(hi));
+    if (value)
+        CheckChildInRange(*value, name, where, lo, hi);
     return value;
+}
+
+void CheckChildInRange(std::int64_t value, const char* name, std::string_view where, std::int64_t lo,
+                       std::int64_t hi)
+{
+    if (value < lo || value > hi)
+        ThrowFormatError(ChildPath(where, name), std::to_string(value) + " is out of the range " +
+                                                     std::to_string(lo) + " to " + std::to_string(hi));
 }
 
 std::optional<bool> ReadChildBoolean(pugi::xml_node element, const char* name, std::string_view where)

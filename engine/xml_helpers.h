@@ -75,6 +75,10 @@ std::optional<double> ReadChildReal(pugi::xml_node element, const char* name, st
 std::optional<std::int32_t> ReadChildInteger(pugi::xml_node element, const char* name, std::string_view where,
                                              std::int64_t lo = INT32_MIN, std::int64_t hi = INT32_MAX);
 std::optional<bool> ReadChildBoolean(pugi::xml_node element, const char* name, std::string_view where);
+// Raises EngineError "<value> is out of the range <lo> to <hi>" for child `name` of `where`
+// when `value` lies outside [lo, hi].
+void CheckChildInRange(std::int64_t value, const char* name, std::string_view where, std::int64_t lo,
+                       std::int64_t hi);
 
 // The values of one element, each required: a missing child raises EngineError
 // "Format error in <where>/<name>: the value is missing".

@@ -50,11 +50,6 @@ constexpr TTableKind GlazingTable{145, 45, 55, 8.2, false};
 constexpr TTableKind FloorCoversTable{290, 55, 45, 8, false};
 constexpr TTableKind AbsorbersTable{145, OneLinePitch, OneLineDepth, 9, true};
 
-bool IsCored(MatType sort)
-{
-    return sort == MatType::ElasticCore || sort == MatType::InElasticCore;
-}
-
 bool IsProfiled(MatType sort)
 {
     return sort == MatType::Trapezoidal || sort == MatType::Corrugated || sort == MatType::CompositeSteelFloor;

@@ -18,11 +18,6 @@ int Bounded(double metres)
     return std::clamp(SectionMm(metres), 1, 600);
 }
 
-bool IsCored(MatType sort)
-{
-    return sort == MatType::ElasticCore || sort == MatType::InElasticCore;
-}
-
 int Linings(const ReportSectionContext& c, int p, int l)
 {
     return c.LayerLinings[static_cast<std::size_t>(p)][static_cast<std::size_t>(l)];

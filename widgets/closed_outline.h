@@ -5,18 +5,14 @@
 
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 
 #include <initializer_list>
 
 inline QPainterPath ClosedOutline(std::initializer_list<QPointF> corners)
 {
     QPainterPath outline;
-    for (const QPointF& corner : corners) {
-        if (outline.elementCount() == 0)
-            outline.moveTo(corner);
-        else
-            outline.lineTo(corner);
-    }
+    outline.addPolygon(QPolygonF(corners));
     outline.closeSubpath();
     return outline;
 }

@@ -10,12 +10,23 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 struct TClosingButtons {
     QPushButton* Accept;
     QPushButton* Reject;
     QHBoxLayout* Row; // for the dialog to place in its layout
 };
+
+// A row of its own with `buttons` at its right.
+inline QHBoxLayout* RightAlignedRow(std::initializer_list<QWidget*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* button : buttons)
+        row->addWidget(button);
+    return row;
+}
 
 // The two buttons alone, for a dialog laid out by hand that places them itself (Row is
 // null): the first runs `check`, which accepts the dialog only when the values hold.
@@ -41,10 +52,7 @@ inline TClosingButtons MakeCheckedClosingButtons(QDialog* dialog, const std::fun
 {
     TClosingButtons buttons =
         NewClosingButtons(dialog, check, acceptName, rejectName, acceptText, rejectText);
-    buttons.Row = new QHBoxLayout;
-    buttons.Row->addStretch();
-    buttons.Row->addWidget(buttons.Accept);
-    buttons.Row->addWidget(buttons.Reject);
+    buttons.Row = RightAlignedRow({buttons.Accept, buttons.Reject});
     return buttons;
 }
 

@@ -21,6 +21,7 @@
 #include "widgets/chart_axis_titles.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
+#include "widgets/stored_colour.h"
 
 #include <QCategoryAxis>
 #include <QChart>

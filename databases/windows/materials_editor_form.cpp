@@ -26,6 +26,7 @@
 #include "widgets/chart_axis_titles.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
+#include "widgets/stored_colour.h"
 
 #include "engine/display_units.h"
 #include "engine/number_format.h"
@@ -42,10 +43,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr MEListCategory Kinds[] = {MEListCategory::MaterialsList, MEListCategory::ProfilesList,
-                                    MEListCategory::GlazingList, MEListCategory::FloorCoversList,
-                                    MEListCategory::AbsorptionList};
 
 std::size_t K(MEListCategory kind)
 {
@@ -219,7 +216,7 @@ void TMaterialsEditorForm::SetEnglishTexts(const TInterfaceTexts& t)
     BTCancel->setText(Q(t.txtCancel));
     const std::string* lists[] = {&t.txtMaterialsList, &t.txtProfileList, &t.txtGlazingList,
                                   &t.txtFloorCoverList, &t.txtAbsorptionList};
-    for (const MEListCategory kind : Kinds) {
+    for (const MEListCategory kind : AllListKinds) {
         TPageControls& c = Pages[K(kind)];
         c.UserListButton->setText(Q(t.txtUserList));
         c.OrvelListButton->setText(Q(t.txtOrvel));
@@ -339,7 +336,7 @@ void TMaterialsEditorForm::SetEnglishTexts(const TInterfaceTexts& t)
     OrvelFactorySettings1->setTitle(Q(t.txtRestoreOrvelFactoryFiles));
     const std::string* factory[] = {&t.txtOrvelMaterialsFile, &t.txtOrvelProfilesFile, &t.txtOrvelGlazingFile,
                                     &t.txtOrvelFloorCoversFile, &t.txtOrvelAbsorptionFile};
-    for (const MEListCategory kind : Kinds)
+    for (const MEListCategory kind : AllListKinds)
         RestoreFactoryActions[K(kind)]->setText(Q(*factory[K(kind)]));
     RestoreALL1->setText(Q(t.txtRestoreAllOrvelFactoryFiles));
     SBFloorCoverCopy->setToolTip("Copy selected range from table");
@@ -450,12 +447,12 @@ void TMaterialsEditorForm::FormShow()
         combo->setCurrentIndex(program.LastCore >= 0 ? 0 : -1);
     }
 
-    for (const MEListCategory kind : Kinds) {
+    for (const MEListCategory kind : AllListKinds) {
         TPageControls& c = Pages[K(kind)];
         (lists_.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)->setChecked(true);
     }
     UpdateStringGrids();
-    for (const MEListCategory kind : Kinds) {
+    for (const MEListCategory kind : AllListKinds) {
         TPageControls& c = Pages[K(kind)];
         c.Grid->blockSignals(true);
         c.Grid->setCurrentCell(1, 0);
@@ -463,12 +460,12 @@ void TMaterialsEditorForm::FormShow()
         SetStringGridColWidth(c.Grid);
     }
     // Each page's fields come from its own list: take each page's list in turn.
-    for (const MEListCategory kind : Kinds) {
+    for (const MEListCategory kind : AllListKinds) {
         SwitchWorkingList(lists_, lists_.ShownList[K(kind)]);
         ShowFields(kind, 1);
     }
     SwitchWorkingList(lists_, materialsList);
-    for (const MEListCategory kind : Kinds)
+    for (const MEListCategory kind : AllListKinds)
         if (kind != MEListCategory::ProfilesList)
             Pages[K(kind)].UpButton->setEnabled(false);
     Moveup1->setEnabled(false);
@@ -550,7 +547,7 @@ MEListCategory TMaterialsEditorForm::ActiveKind() const
 void TMaterialsEditorForm::UpdateStringGrids()
 {
     const TBlankLists& blank = state_.Blank();
-    for (const MEListCategory kind : Kinds) {
+    for (const MEListCategory kind : AllListKinds) {
         TPageControls& c = Pages[K(kind)];
         const int count = ViewLast(kind) + 1;
         if (kind != MEListCategory::MaterialsList)
@@ -764,12 +761,12 @@ void TMaterialsEditorForm::UndoRedo(bool undo)
     PCFloorCover->blockSignals(true);
     PCFloorCover->setCurrentIndex(position->FloorCoverPage);
     PCFloorCover->blockSignals(false);
-    for (const MEListCategory kind : Kinds) {
+    for (const MEListCategory kind : AllListKinds) {
         TPageControls& c = Pages[K(kind)];
         (lists_.ShownList[K(kind)] == UserListCode ? c.UserListButton : c.OrvelListButton)->setChecked(true);
     }
     UpdateStringGrids();
-    for (const MEListCategory kind : Kinds) {
+    for (const MEListCategory kind : AllListKinds) {
         QTableWidget* grid = Pages[K(kind)].Grid;
         const int row = position->Rows[K(kind)];
         grid->blockSignals(true);
@@ -780,7 +777,7 @@ void TMaterialsEditorForm::UndoRedo(bool undo)
     // The display flags came back with the lists: the controls follow them.
     ShowToggleCaptions();
     // Each page's fields come from its own list.
-    for (const MEListCategory each : Kinds) {
+    for (const MEListCategory each : AllListKinds) {
         SwitchWorkingList(lists_, lists_.ShownList[K(each)]);
         ShowFields(each, CurrentRow(each));
     }
@@ -854,7 +851,7 @@ void TMaterialsEditorForm::Regions1Click()
 {
     RegionSettingsForm->exec();
     ReloadOrvelFilesOnClose = true;
-    for (const MEListCategory kind : Kinds) {
+    for (const MEListCategory kind : AllListKinds) {
         SwitchWorkingList(lists_, lists_.ShownList[K(kind)]);
         BuildView(kind);
     }
@@ -919,13 +916,13 @@ void TMaterialsEditorForm::ConnectHandlers()
     OnSignal(Export1, &QAction::triggered, [this] { Export1Click(); });
     OnSignal(BackupActiveFile1, &QAction::triggered, [this] { Backup1Click(); });
     OnSignal(RestoreFromBackUp1, &QAction::triggered, [this] { RestoreFromBackUp1Click(); });
-    for (const MEListCategory kind : Kinds)
+    for (const MEListCategory kind : AllListKinds)
         OnSignal(RestoreFactoryActions[K(kind)], &QAction::triggered,
                  [this, kind] { RestoreFactoryClick(kind); });
     OnSignal(RestoreALL1, &QAction::triggered, [this] { RestoreALL1Click(); });
     OnSignal(Help1, &QAction::triggered, [this] { Help1Click(); });
 
-    for (const MEListCategory kind : Kinds) {
+    for (const MEListCategory kind : AllListKinds) {
         TPageControls& c = Pages[K(kind)];
         OnSignal(c.ListButtons, &QButtonGroup::idClicked, [this, kind] { ListButtonClick(kind); });
         connect(c.Grid, &QTableWidget::currentCellChanged, this,

@@ -1,6 +1,7 @@
 #include "databases/windows/texture_painting.h"
 
-#include <QMouseEvent>
+#include "widgets/stored_colour.h"
+
 #include <QPaintEvent>
 
 std::optional<Qt::BrushStyle> HatchStyle(std::int32_t texture)
@@ -43,7 +44,7 @@ void PaintDisabledBox(QPainter& painter, const QRect& box)
 }
 
 TDisplayPanel::TDisplayPanel(const TDisplaySlots& displaySlots, int colourSlot, QWidget* parent)
-    : QWidget(parent), slots_(displaySlots), colourSlot_(colourSlot)
+    : TClickablePicture(parent, ClickOn::Release), slots_(displaySlots), colourSlot_(colourSlot)
 {
     setCursor(Qt::PointingHandCursor);
 }
@@ -56,12 +57,6 @@ void TDisplayPanel::paintEvent(QPaintEvent*)
                          slots_.at(static_cast<std::size_t>(colourSlot_ + 1)));
     else
         PaintDisabledBox(painter, rect());
-}
-
-void TDisplayPanel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
 }
 
 void TDisplayPanel::changeEvent(QEvent* event)

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "databases/windows/display_slots.h"
-#include "widgets/stored_colour.h"
+#include "widgets/clickable_picture.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,18 +27,14 @@ void PaintDisabledBox(QPainter& painter, const QRect& box);
 
 // A face's display panel of the editor: paints the colour and texture of two of the
 // editor's display slots, solid grey while disabled, and reports a click.
-class TDisplayPanel : public QWidget {
+class TDisplayPanel : public TClickablePicture {
     Q_OBJECT
   public:
     TDisplayPanel(const TDisplaySlots& displaySlots, int colourSlot, QWidget* parent = nullptr);
     int ColourSlot() const { return colourSlot_; }
 
-  signals:
-    void clicked();
-
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:

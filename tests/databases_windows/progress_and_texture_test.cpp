@@ -3,6 +3,7 @@
 #include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
 #include "tests/databases_windows/window_test_support.h"
+#include "widgets/stored_colour.h"
 
 #include <QImage>
 #include <QTimer>
