@@ -284,7 +284,8 @@ TEST_F(CalculatorReports, TheOutdoorIndoorPrintoutCarriesTheCalculationAndTheJob
     const QString text = PdfText(PrintedFile);
     for (const char* expected :
          {"Title :Bedroom 2", "Facing the ring road", "Initials:AB", "Incident sound level (freefield)",
-          "Element 1 ,Window STL", "Receiver", "Room sound level", "Sound Insulation Prediction"})
+          "Element 1 ,Window STL", "Receiver", "Room sound level",
+          "Outdoor To Indoor Sound Transmission Calculation (v8.0.12)"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
     const QString roomLevel = QString::number(std::nearbyint(calculator.Results.RoomSingleNumber));
     EXPECT_TRUE(text.contains(QRegularExpression("Room sound level( -?[0-9.]+){7} " + roomLevel + "\\b")))

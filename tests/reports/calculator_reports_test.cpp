@@ -304,7 +304,8 @@ TEST(OutdoorIndoorReportPage, HeaderTitleLineChartAndTableAtTheirPlaces)
         const TRecordingCanvas canvas = DrawOutdoorIndoor(OutdoorIndoorSource(), c.Paper);
         const int L = c.Left;
         const std::string paper = c.Paper.Name().toStdString();
-        EXPECT_EQ(TextOf(canvas, L, 100), "Sound Insulation Prediction (v8.0.12)") << paper;
+        EXPECT_EQ(TextOf(canvas, L, 100), "Outdoor To Indoor Sound Transmission Calculation (v8.0.12)")
+            << paper;
         EXPECT_EQ(TextOf(canvas, L, 180), "According to EN12354/3") << paper;
         EXPECT_EQ(TextAt(canvas, L, 180)->Font.Size, 8) << paper;
         EXPECT_EQ(TextOf(canvas, L, 235), "Title :Bedroom 2") << paper;
@@ -393,9 +394,10 @@ TEST(CalculatorReportPdf, TheOutdoorIndoorReportHoldsItsRows)
     box.Printer = &printer;
     PrintReport(ReportKinds::OutdoorIndoorPrinter, sources, box, A4Paper());
     const QString text = PdfText(printer.outputFileName());
-    for (const char* expected : {"Sound Insulation Prediction (v8.0.12)", "According to EN12354/3",
-                                 "Title :Bedroom 2", "Incident sound level (freefield)",
-                                 "Element 1 ,Window STL", "Receiver", "Room sound level", "Overall dBA"})
+    for (const char* expected :
+         {"Outdoor To Indoor Sound Transmission Calculation (v8.0.12)", "According to EN12354/3",
+          "Title :Bedroom 2", "Incident sound level (freefield)", "Element 1 ,Window STL", "Receiver",
+          "Room sound level", "Overall dBA"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
 }
 

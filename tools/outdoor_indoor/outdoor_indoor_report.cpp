@@ -144,9 +144,9 @@ TOutdoorIndoorReportTexts ReportTextsOf(const TInterfaceTexts& t,
     texts.Receiver = t.txtReceiver;
     texts.UnitArea = t.txtUnitArea;
     texts.UnitVolume = t.txtUnitVolume;
-    // The report title follows the main window's construction type (an impact or rain
-    // prediction); the calculator's report is one of airborne insulation whatever it shows.
-    texts.ReportTitle = t.txtSoundInsulationPrediction;
+    // The calculator's own title, whatever the main window's construction type makes of
+    // the program's report title (an impact or rain prediction).
+    texts.ReportTitle = t.txtOutdoorIndoorSoundTransmissionCalculation;
     texts.DateLabel = t.ReportTexts.Date;
     texts.InitialsLabel = t.ReportTexts.Initials;
     texts.FileNameLabel = t.ReportTexts.FileName;
