@@ -35,9 +35,11 @@ struct FibreLaw {
 };
 constexpr FibreLaw FibreLaws[] = {{210, 1.33}, {70, 1.44}, {77, 1.29}};
 
-// The estimator's fall-backs for a text that is no number.
+// The estimator's fall-backs for a text that is no number (the density in the unit shown).
 constexpr double UntypedFlowResistivity = 1000;
 constexpr double UntypedDensity = 10;
+// The density the estimator starts at, kg/m³: a light glass-fibre blanket.
+constexpr double StartingDensity = 10;
 
 } // namespace
 
@@ -92,7 +94,8 @@ TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TIn
     estimatorGrid->addWidget(RgFibreType, 0, 0, 3, 1);
     LeDensityCalculator =
         AddLabelledEdit(estimatorGrid, 0, 1, "LeDensityCalculator", "Density (kg/m3)", estimator);
-    LeDensityCalculator->setText("10");
+    LeDensityCalculator->setText(
+        GeneralText(StartingDensity * services_.Units.DensityFactor, 4, services_.Units.DecimalSeparator));
     LeFlowResistivityCalculator = AddLabelledEdit(estimatorGrid, 1, 1, "LeFlowResistivityCalculator",
                                                   "Flow Resistivity (Rayls/m)", estimator);
     LeFlowResistivityCalculator->setText("100");

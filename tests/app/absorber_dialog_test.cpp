@@ -2,9 +2,11 @@
 
 #include "app/absorber_dialog.h"
 #include "app/controls.h"
+#include "app/dialog_fields.h"
 #include "app/frame_page.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -136,6 +138,30 @@ TEST_F(AbsorberDialog, ThePorousLayerKeepsItsNameAndTakesTheRest)
     EXPECT_DOUBLE_EQ(facing.FlowResistivity, 12000);
     ExpectResultOfTheCore();
     EXPECT_NE(window->CurrentResult.ResultSpectrum, before.ResultSpectrum);
+}
+
+TEST_F(AbsorberDialog, TheEstimatorStartsAtTheSameDensityInEitherUnits)
+{
+    struct Case {
+        std::uint8_t units;
+        const char* label;
+        const char* density;
+    };
+    for (const Case& c : {Case{0, "Density (kg/m3)", "10"}, Case{1, "Density (lbs/ft3)", "0.6243"}}) {
+        SCOPED_TRACE(c.label);
+        UseUnits(c.units);
+        window->ChangeUnits(c.units);
+        Show(PartitionType::Wall, ConstructionPage::Frame1);
+        Play<TFmAbsorberProperties>([&](TFmAbsorberProperties& d) {
+            EXPECT_EQ(EditLabel(d.LeDensityCalculator)->text(), c.label);
+            EXPECT_EQ(d.LeDensityCalculator->text(), c.density);
+            d.BbCalculate->click();
+            EXPECT_EQ(d.LeFlowResistivityCalculator->text(), "4490") << "glass fibre at 10 kg/m³";
+            d.BbCancel->click();
+        });
+        window->BbAbsorberProps[0]->click();
+        EXPECT_EQ(Dialogs, c.units + 1);
+    }
 }
 
 TEST(AbsorberEstimator, FlowResistivityOfFibreBlankets)
