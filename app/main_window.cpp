@@ -926,4 +926,5 @@ void TForm1::ChangeUnits(int /*units: the current setting counts*/)
     ShowFloorUnits();
     RefreshLayerFields();
     LeakPage->ShowLeakFields();
+    ShowOutdoorIndoorUnits();
 }

@@ -457,6 +457,8 @@ class TForm1 : public QMainWindow, private TPageHost {
     QAction* OutdoorToIndoorCalculator1 = nullptr;
     QToolButton* BbIndoorOutdoorCalc = nullptr;
     void ShowOutdoorIndoorCalculator();
+    // The calculator's area and volume in the units now in use (outdoor_indoor_commands.cpp).
+    void ShowOutdoorIndoorUnits();
     // The calculator's report on the printer, or in the preview first (outdoor_indoor_commands.cpp).
     void PrintOutdoorIndoorReport(const TOutdoorIndoorReportInputs& inputs, int kind);
 

@@ -1,6 +1,7 @@
 // The outdoor-to-indoor calculator beside the main window: created with it, shown without
 // blocking from the calculators' menu and the tool bar, given the main window's current
-// result for its "Get TL", and printed through the report writer with the job's initials.
+// result for its "Get TL", shown in the program's units as they change, and printed through
+// the report writer with the job's initials.
 
 #include "app/language_switch.h"
 #include "app/main_window.h"
@@ -89,5 +90,13 @@ void TForm1::ShowOutdoorIndoorCalculator()
     FmIndoorOutDoorCalc->show();
     FmIndoorOutDoorCalc->raise();
     FmIndoorOutDoorCalc->activateWindow();
+#endif
+}
+
+void TForm1::ShowOutdoorIndoorUnits()
+{
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+    if (FmIndoorOutDoorCalc)
+        FmIndoorOutDoorCalc->ShowUnits();
 #endif
 }

@@ -1,12 +1,17 @@
 #include "main_window_fixture.h"
 
+#include "app/controls.h"
 #include "app/language_switch.h"
+#include "app/settings_dialog.h"
 
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -43,6 +48,44 @@ TEST_F(OutdoorIndoorCommands, TheCalculatorOpensBesideTheMainWindowAndTakesItsRe
         EXPECT_DOUBLE_EQ(calculator.OutdoorIndoorData.Facade[0].R[b], form.CurrentResult.ResultSpectrum[b])
             << b;
     EXPECT_TRUE(calculator.ResultsValid);
+}
+
+TEST_F(OutdoorIndoorCommands, UnitsChangedInTheSettingsReachTheOpenCalculator)
+{
+    TForm1& form = *window;
+    TFmIndoorOutDoorCalc& calculator = *form.FmIndoorOutDoorCalc;
+    ASSERT_EQ(state.Units.UnitsOfMeasurement, 0);
+    form.BbIndoorOutdoorCalc->click();
+    calculator.CalcClick();
+    ASSERT_TRUE(calculator.ResultsValid);
+    const spectrum roomLevel = calculator.OutdoorIndoorData.Lprev;
+    calculator.LeArea->setText("2*5"); // m², as the field says, and not yet calculated
+
+    struct Case {
+        int units;
+        const char* area;
+        const char* areaUnit;
+        const char* volume;
+        const char* volumeUnit;
+    };
+    for (const Case& c : {Case{1, "107.64", "ft2", "1765.7", "ft3"}, Case{0, "10.0", "m²", "50.0", "m3"}}) {
+        SCOPED_TRACE(c.areaUnit);
+        window->RunSettingsDialog = [&c](TOrvelSettings& dialog) {
+            dialog.ChooseUnitsRadioGroup->findChildren<QRadioButton*>().at(c.units)->click();
+            ASSERT_TRUE(dialog.ApplybuttonClick());
+            dialog.Cancelbutton->click();
+        };
+        window->Settings1->trigger();
+        ASSERT_EQ(state.Units.UnitsOfMeasurement, c.units);
+        EXPECT_EQ(calculator.LeArea->text(), c.area);
+        EXPECT_EQ(calculator.LbAreaUnits->text().trimmed(), c.areaUnit);
+        EXPECT_EQ(calculator.LeVolume->text(), c.volume);
+        EXPECT_EQ(calculator.LbVolumeUnits->text().trimmed(), c.volumeUnit);
+        calculator.CalcClick();
+        EXPECT_DOUBLE_EQ(calculator.OutdoorIndoorData.Facade[0].Area, 10);
+        EXPECT_EQ(calculator.OutdoorIndoorData.Lprev, roomLevel);
+    }
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 }
 
 TEST_F(OutdoorIndoorCommands, TheMenuItemCarriesTheCalculatorsCaption)

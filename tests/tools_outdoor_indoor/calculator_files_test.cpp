@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -99,6 +100,33 @@ TEST_F(CalculatorFiles, ACalculationComesBackInBothBandwidths)
                     saved.Facade[1].LprevElement[w.Columns.Index(1)], 1e-9)
             << "every element's share is calculated again";
     }
+}
+
+TEST_F(CalculatorFiles, AFileSavedInOneUnitSystemOpensWithTheSameResultInTheOther)
+{
+    TFmIndoorOutDoorCalc& w = *Window;
+    UseUnits(1);
+    w.NewClick();
+    w.LeArea->setText("200");    // ft²
+    w.LeVolume->setText("1000"); // ft³
+    w.CalcClick();
+    ASSERT_TRUE(w.ResultsValid);
+    const TOutdoorIndoorCalc saved = w.OutdoorIndoorData;
+    const double roomLevel = w.Results.RoomSingleNumber;
+    saveName = Path("imperial.orz");
+    w.SaveClick();
+
+    UseUnits(0);
+    w.NewClick();
+    openName = saveName;
+    ASSERT_TRUE(w.OpenFile(openName));
+    EXPECT_EQ(w.LbAreaUnits->text().trimmed(), "m²");
+    EXPECT_EQ(w.LeArea->text(), "18.581");
+    EXPECT_EQ(w.LeVolume->text(), "28.317");
+    EXPECT_DOUBLE_EQ(w.OutdoorIndoorData.Facade[0].Area, saved.Facade[0].Area);
+    EXPECT_DOUBLE_EQ(w.OutdoorIndoorData.TheRoom.Volume, saved.TheRoom.Volume);
+    EXPECT_DOUBLE_EQ(w.Results.RoomSingleNumber, roomLevel);
+    EXPECT_EQ(w.OutdoorIndoorData.Lprev, saved.Lprev);
 }
 
 TEST_F(CalculatorFiles, ACellThatIsNotANumberLeavesTheOldFileWhole)

@@ -3,6 +3,8 @@
 #include "app/window_text_applier.h"
 #include "tools/outdoor_indoor_windows/grid_numbers.h"
 
+#include "engine/display_units.h"
+
 #include "tests/fixtures/offscreen_application.h"
 
 #include <QTableWidget>
@@ -39,4 +41,10 @@ QString CalculatorFixture::Cell(const QTableWidget* grid, int column, int row) c
 void CalculatorFixture::Type(QTableWidget* grid, int column, int row, const QString& text) const
 {
     SetCellText(*grid, column, row, text);
+}
+
+void CalculatorFixture::UseUnits(std::uint8_t units)
+{
+    Units.UnitsOfMeasurement = units;
+    SetUnitLabels(Units, Texts);
 }

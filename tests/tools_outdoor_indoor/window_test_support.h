@@ -28,6 +28,9 @@ struct CalculatorFixture {
     // The text of a cell of one of the calculator's grids.
     QString Cell(const QTableWidget* grid, int column, int row) const;
     void Type(QTableWidget* grid, int column, int row, const QString& text) const;
+    // Metric (0) or imperial (1) units with the English labels that name them, as the
+    // program sets them; the window learns of them when told or when it shows its data.
+    void UseUnits(std::uint8_t units);
 
     std::uint8_t Criterion = 4;
     TDisplayUnits Units;

@@ -369,8 +369,6 @@ void TFmIndoorOutDoorCalc::UpdatePrintCommands()
 
 void TFmIndoorOutDoorCalc::showEvent(QShowEvent* event)
 {
-    LbAreaUnits->setText(QString::fromStdString(texts_.txtUnitArea));
-    LbVolumeUnits->setText(QString::fromStdString(texts_.txtUnitVolume));
     GetLanguageStrings();
     PutDataOnForm();
     UpdatePrintCommands();

@@ -110,6 +110,9 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     void PutDataOnForm();
     // Empties the room-level rows and the current element's series until the next calculation.
     void BlankResults();
+    // After the program's units changed: an area or volume typed and not yet read is read in
+    // the unit its field showed, then both fields show their values in the units now in use.
+    void ShowUnits();
     // The label of the single-number column: the criterion in use.
     QString CriterionLabel() const;
     // The page data of the report for the calculation as it is shown.
@@ -184,6 +187,10 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     void Save(bool saveAs);
     void ShowFileName();
     bool WriteFile(const QString& name);
+    // The area of the current element and the room volume, when typed, in the units shown.
+    void ReadSizes(TOutdoorIndoorCalc& read);
+    // The area and volume fields with their unit labels, in the units in use.
+    void ShowSizes();
     void ShowResults();
     void ShowChart();
     void UpdatePrintCommands();
@@ -191,6 +198,15 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     std::uint8_t& noiseCriteria_;
     const TDisplayUnits& units_;
     const TInterfaceTexts& texts_;
+    // The units the area and volume fields show their values in: what is typed there is
+    // read in them, and the report names them.
+    struct ShownSizeUnits {
+        double DimensionFactor = 1; // m to the length unit shown
+        double VolumeFactor = 1;    // m³ to the volume unit shown
+        std::string AreaUnit;       // labels as the texts hold them, with a leading blank
+        std::string VolumeUnit;
+    };
+    ShownSizeUnits shownSizes_;
     char decimalSeparator_;
     bool filling_ = false; // the window is writing its own cells
     bool handling_ = false;

@@ -224,24 +224,7 @@ void TFmIndoorOutDoorCalc::GetDataFromForm()
     TFacadeElement& element = read.Facade[static_cast<std::size_t>(CurrentElement)];
     if (Edited(*LeDescription))
         element.Description = LeDescription->text().toStdString();
-
-    if (Edited(*LeArea)) {
-        const TTypedValue area = EvaluateAreaExpression(LeArea->text().toStdString(),
-                                                        units_.DimensionFactor * units_.DimensionFactor,
-                                                        TrimmedUnit(texts_.txtUnitArea));
-        if (area.Value)
-            element.Area = *area.Value;
-        else
-            Messages().Error(this, "Orvel", Q(area.Message));
-    }
-    if (Edited(*LeVolume)) {
-        const TTypedValue volume = EvaluateVolumeExpression(LeVolume->text().toStdString(), units_.VolumeFactor,
-                                                            TrimmedUnit(texts_.txtUnitVolume));
-        if (volume.Value)
-            read.TheRoom.Volume = *volume.Value;
-        else
-            Messages().Error(this, "Orvel", Q(volume.Message));
-    }
+    ReadSizes(read);
 
     namespace Range = OutdoorIndoorRange;
     // A cell's value in its range; `sign` -1 for the rows that show a loss as a negative level.
@@ -263,6 +246,47 @@ void TFmIndoorOutDoorCalc::GetDataFromForm()
                                                    "reverberation time");
     }
     OutdoorIndoorData = std::move(read);
+}
+
+void TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
+{
+    const ShownSizeUnits& shown = shownSizes_;
+    if (Edited(*LeArea)) {
+        const TTypedValue area = EvaluateAreaExpression(LeArea->text().toStdString(),
+                                                        shown.DimensionFactor * shown.DimensionFactor,
+                                                        TrimmedUnit(shown.AreaUnit));
+        if (area.Value)
+            read.Facade[static_cast<std::size_t>(CurrentElement)].Area = *area.Value;
+        else
+            Messages().Error(this, "Orvel", Q(area.Message));
+    }
+    if (Edited(*LeVolume)) {
+        const TTypedValue volume = EvaluateVolumeExpression(
+            LeVolume->text().toStdString(), shown.VolumeFactor, TrimmedUnit(shown.VolumeUnit));
+        if (volume.Value)
+            read.TheRoom.Volume = *volume.Value;
+        else
+            Messages().Error(this, "Orvel", Q(volume.Message));
+    }
+}
+
+void TFmIndoorOutDoorCalc::ShowSizes()
+{
+    shownSizes_ = {units_.DimensionFactor, units_.VolumeFactor, texts_.txtUnitArea, texts_.txtUnitVolume};
+    const ShownSizeUnits& shown = shownSizes_;
+    const TOutdoorIndoorCalc& calc = OutdoorIndoorData;
+    const double area = calc.Facade[static_cast<std::size_t>(CurrentElement)].Area;
+    LbAreaUnits->setText(Q(shown.AreaUnit));
+    LbVolumeUnits->setText(Q(shown.VolumeUnit));
+    ShowFieldText(*LeArea,
+                  FieldNumber(area * shown.DimensionFactor * shown.DimensionFactor, decimalSeparator_));
+    ShowFieldText(*LeVolume, FieldNumber(calc.TheRoom.Volume * shown.VolumeFactor, decimalSeparator_));
+}
+
+void TFmIndoorOutDoorCalc::ShowUnits()
+{
+    ReadSizes(OutdoorIndoorData);
+    ShowSizes();
 }
 
 bool TFmIndoorOutDoorCalc::Recalculate()
@@ -326,8 +350,7 @@ void TFmIndoorOutDoorCalc::PutDataOnForm()
     }
     SetCellText(*SgLpinc, Columns.Last + 1, HeadingRow, CriterionLabel());
 
-    ShowFieldText(*LeArea, FieldNumber(element.Area * units_.DimensionFactor * units_.DimensionFactor, sep));
-    ShowFieldText(*LeVolume, FieldNumber(calc.TheRoom.Volume * units_.VolumeFactor, sep));
+    ShowSizes();
 
     const double volume = calc.TheRoom.Volume;
     for (int c = Columns.First; c <= Columns.Last; ++c) {
@@ -441,8 +464,10 @@ TOutdoorIndoorReportInputs TFmIndoorOutDoorCalc::ReportInputs() const
     inputs.Date = {today.year(), today.month(), today.day()};
     inputs.Texts = ReportTextsOf(texts_, CalcTexts, Label6->text().toStdString());
     inputs.Texts.CalcTexts[2] = CriterionLabel().toStdString();
-    inputs.DimensionFactor = units_.DimensionFactor;
-    inputs.VolumeFactor = units_.VolumeFactor;
+    inputs.DimensionFactor = shownSizes_.DimensionFactor;
+    inputs.VolumeFactor = shownSizes_.VolumeFactor;
+    inputs.Texts.UnitArea = shownSizes_.AreaUnit;
+    inputs.Texts.UnitVolume = shownSizes_.VolumeUnit;
     inputs.DecimalSeparator = decimalSeparator_;
     return inputs;
 }
