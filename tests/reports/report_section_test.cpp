@@ -513,6 +513,132 @@ TEST(ReportSectionDimensions, ANarrowGapIsLabelledBesideAWideOneOverItsMiddle)
     }
 }
 
+// The page rectangle a text covers in its own font, upright or turned to read upwards.
+TPageRect TextBox(const TDrawOp& text)
+{
+    TRecordingCanvas measuring(2100, 2970);
+    measuring.Font = text.Font;
+    const int length = measuring.TextWidth(text.Text);
+    const int height = measuring.TextHeight(text.Text);
+    if (text.Font.Angle == 90)
+        return {text.At.X, text.At.Y - length, text.At.X + height, text.At.Y};
+    return {text.At.X, text.At.Y, text.At.X + length, text.At.Y + height};
+}
+
+bool Overlap(const TPageRect& a, const TPageRect& b)
+{
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+// Whether a straight line runs through the inside of a box.
+bool Crosses(const TDrawOp& line, const TPageRect& box)
+{
+    const TPagePoint from = line.Points[0];
+    const TPagePoint to = line.Points[1];
+    if (from.Y == to.Y)
+        return from.Y > box.Top && from.Y < box.Bottom && std::min(from.X, to.X) < box.Right &&
+               box.Left < std::max(from.X, to.X);
+    if (from.X == to.X)
+        return from.X > box.Left && from.X < box.Right && std::min(from.Y, to.Y) < box.Bottom &&
+               box.Top < std::max(from.Y, to.Y);
+    return false;
+}
+
+// The report's lengths in inches.
+void InInches(TConstructionReport& report)
+{
+    TDisplayUnits units;
+    units.UnitsOfMeasurement = 1;
+    SetUnitLabels(units, report.Texts);
+    report.Units.LengthFactor = units.LengthFactor;
+    report.Units.ThicknessDecimals = units.ThicknessDecimals;
+}
+
+// The gaps' and the wall's thicknesses stand under the wall one above the other, each clear
+// of the other and of the dimension lines, whatever the unit and paper.
+TEST(ReportSectionDimensions, TheLabelsBelowAWallStandClearOfEachOtherAndOfTheLines)
+{
+    struct Case {
+        const char* What;
+        std::uint8_t Kind;
+        double Gap1;
+        double Gap2;
+    };
+    const Case cases[] = {
+        {"a narrow gap labelled beside", DrawKinds::DoubleWall, 0.065, 0},
+        {"a gap labelled over its middle", DrawKinds::DoubleWall, 0.075, 0},
+        {"two narrow gaps", DrawKinds::TripleWall, 0.05, 0.05},
+        {"two wide gaps", DrawKinds::TripleWall, 0.09, 0.12},
+    };
+    for (const Case& c : cases)
+        for (const bool inches : {false, true})
+            for (const bool letter : {false, true}) {
+                SCOPED_TRACE(std::string(c.What) + (inches ? ", inches" : ", millimetres") +
+                             (letter ? " on Letter" : " on A4"));
+                TConstructionReport report = TwoBoardSection(c.Kind);
+                SetLayer(report, 3, 1, Sheet(0.013));
+                Cavity(report, 0).D = c.Gap1;
+                Cavity(report, 1).D = c.Gap2;
+                if (inches)
+                    InInches(report);
+                const Drawn drawn = Draw(report, letter);
+                const auto labels = Matching(drawn, [](const TDrawOp& op) { return op.Kind == DrawOpKind::Text; });
+                ASSERT_EQ(labels.size(), c.Kind == DrawKinds::TripleWall ? 3u : 2u);
+                const auto lines = Matching(drawn, [](const TDrawOp& op) {
+                    return op.Kind == DrawOpKind::Line && op.Points[0].Y == op.Points[1].Y;
+                });
+                for (std::size_t i = 0; i < labels.size(); ++i) {
+                    const TPageRect box = TextBox(*labels[i]);
+                    for (std::size_t j = i + 1; j < labels.size(); ++j)
+                        EXPECT_FALSE(Overlap(box, TextBox(*labels[j])))
+                            << labels[i]->Text.toStdString() << " and " << labels[j]->Text.toStdString();
+                    for (const TDrawOp* line : lines)
+                        EXPECT_FALSE(Crosses(*line, box))
+                            << labels[i]->Text.toStdString() << " struck at y " << line->Points[0].Y;
+                }
+            }
+}
+
+// A floor's or roof's depth is labelled between its ticks, or, too shallow to hold the
+// label there, just below them: no tick runs through it.
+TEST(ReportSectionDimensions, AShallowDepthHasItsLabelBelowItsTicks)
+{
+    struct Case {
+        const char* What;
+        std::uint8_t Kind;
+        double Thickness;
+        bool Between;
+    };
+    const Case cases[] = {
+        {"a roof of a thin sheet", DrawKinds::SingleRoof, 0.0005, false},
+        {"a thin ceiling board", DrawKinds::SingleCeiling, 0.013, false},
+        {"a floor slab", DrawKinds::SingleFloor, 0.2, true},
+    };
+    for (const Case& c : cases)
+        for (const bool inches : {false, true}) {
+            SCOPED_TRACE(std::string(c.What) + (inches ? ", inches" : ", millimetres"));
+            TConstructionReport report = TwoBoardSection(c.Kind);
+            SetLayer(report, 1, 1, Sheet(c.Thickness));
+            if (inches)
+                InInches(report);
+            const Drawn drawn = Draw(report);
+            const auto labels = Matching(drawn, [](const TDrawOp& op) { return op.Kind == DrawOpKind::Text; });
+            ASSERT_EQ(labels.size(), 1u);
+            const TPageRect box = TextBox(*labels[0]);
+            const auto ticks = Matching(drawn, [](const TDrawOp& op) {
+                return op.Kind == DrawOpKind::Line && op.Points[0].X == PageX(-5) && op.Points[1].X == PageX(-115);
+            });
+            ASSERT_EQ(ticks.size(), 2u);
+            for (const TDrawOp* line : Matching(drawn, [](const TDrawOp& op) { return op.Kind == DrawOpKind::Line; }))
+                EXPECT_FALSE(Crosses(*line, box)) << labels[0]->Text.toStdString();
+            const int lowerTick = ticks[1]->Points[0].Y;
+            if (c.Between)
+                EXPECT_LT(box.Bottom, lowerTick);
+            else
+                EXPECT_GT(box.Top, lowerTick);
+        }
+}
+
 TEST(ReportSectionDimensions, AnAirGapBeyond600MmDrawsAt600ButIsLabelledInFull)
 {
     TConstructionReport report = TwoBoardSection(DrawKinds::DoubleCeiling);
