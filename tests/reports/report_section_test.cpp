@@ -544,99 +544,104 @@ bool Crosses(const TDrawOp& line, const TPageRect& box)
     return false;
 }
 
-// The report's lengths in inches.
-void InInches(TConstructionReport& report)
+// A section of two boards changed by `Change`, for its dimension labels.
+struct DimensionCase {
+    const char* What;
+    std::uint8_t Kind;
+    std::function<void(TConstructionReport&)> Change;
+};
+
+// The case drawn with its lengths in millimetres and in inches, on A4 and on Letter, each
+// drawing checked with its texts.
+void ForEachUnitAndPaper(const DimensionCase& c,
+                         const std::function<void(const Drawn&, const std::vector<const TDrawOp*>&)>& check)
 {
-    TDisplayUnits units;
-    units.UnitsOfMeasurement = 1;
-    SetUnitLabels(units, report.Texts);
-    report.Units.LengthFactor = units.LengthFactor;
-    report.Units.ThicknessDecimals = units.ThicknessDecimals;
+    for (const bool inches : {false, true})
+        for (const bool letter : {false, true}) {
+            SCOPED_TRACE(std::string(c.What) + (inches ? ", inches" : ", millimetres") +
+                         (letter ? " on Letter" : " on A4"));
+            TConstructionReport report = TwoBoardSection(c.Kind);
+            c.Change(report);
+            if (inches) {
+                TDisplayUnits units;
+                units.UnitsOfMeasurement = 1;
+                SetUnitLabels(units, report.Texts);
+                report.Units.LengthFactor = units.LengthFactor;
+                report.Units.ThicknessDecimals = units.ThicknessDecimals;
+            }
+            const Drawn drawn = Draw(report, letter);
+            check(drawn, Matching(drawn, [](const TDrawOp& op) { return op.Kind == DrawOpKind::Text; }));
+        }
 }
 
 // The gaps' and the wall's thicknesses stand under the wall one above the other, each clear
 // of the other and of the dimension lines, whatever the unit and paper.
 TEST(ReportSectionDimensions, TheLabelsBelowAWallStandClearOfEachOtherAndOfTheLines)
 {
-    struct Case {
-        const char* What;
-        std::uint8_t Kind;
-        double Gap1;
-        double Gap2;
+    const auto gaps = [](double first, double second) {
+        return [=](TConstructionReport& r) {
+            SetLayer(r, 3, 1, Sheet(0.013));
+            Cavity(r, 0).D = first;
+            Cavity(r, 1).D = second;
+        };
     };
-    const Case cases[] = {
-        {"a narrow gap labelled beside", DrawKinds::DoubleWall, 0.065, 0},
-        {"a gap labelled over its middle", DrawKinds::DoubleWall, 0.075, 0},
-        {"two narrow gaps", DrawKinds::TripleWall, 0.05, 0.05},
-        {"two wide gaps", DrawKinds::TripleWall, 0.09, 0.12},
+    const DimensionCase cases[] = {
+        {"a narrow gap labelled beside", DrawKinds::DoubleWall, gaps(0.065, 0)},
+        {"a gap labelled over its middle", DrawKinds::DoubleWall, gaps(0.075, 0)},
+        {"two narrow gaps", DrawKinds::TripleWall, gaps(0.05, 0.05)},
+        {"two wide gaps", DrawKinds::TripleWall, gaps(0.09, 0.12)},
     };
-    for (const Case& c : cases)
-        for (const bool inches : {false, true})
-            for (const bool letter : {false, true}) {
-                SCOPED_TRACE(std::string(c.What) + (inches ? ", inches" : ", millimetres") +
-                             (letter ? " on Letter" : " on A4"));
-                TConstructionReport report = TwoBoardSection(c.Kind);
-                SetLayer(report, 3, 1, Sheet(0.013));
-                Cavity(report, 0).D = c.Gap1;
-                Cavity(report, 1).D = c.Gap2;
-                if (inches)
-                    InInches(report);
-                const Drawn drawn = Draw(report, letter);
-                const auto labels = Matching(drawn, [](const TDrawOp& op) { return op.Kind == DrawOpKind::Text; });
-                ASSERT_EQ(labels.size(), c.Kind == DrawKinds::TripleWall ? 3u : 2u);
-                const auto lines = Matching(drawn, [](const TDrawOp& op) {
-                    return op.Kind == DrawOpKind::Line && op.Points[0].Y == op.Points[1].Y;
-                });
-                for (std::size_t i = 0; i < labels.size(); ++i) {
-                    const TPageRect box = TextBox(*labels[i]);
-                    for (std::size_t j = i + 1; j < labels.size(); ++j)
-                        EXPECT_FALSE(Overlap(box, TextBox(*labels[j])))
-                            << labels[i]->Text.toStdString() << " and " << labels[j]->Text.toStdString();
-                    for (const TDrawOp* line : lines)
-                        EXPECT_FALSE(Crosses(*line, box))
-                            << labels[i]->Text.toStdString() << " struck at y " << line->Points[0].Y;
-                }
+    for (const DimensionCase& c : cases)
+        ForEachUnitAndPaper(c, [&](const Drawn& drawn, const std::vector<const TDrawOp*>& labels) {
+            ASSERT_EQ(labels.size(), c.Kind == DrawKinds::TripleWall ? 3u : 2u);
+            const auto lines = Matching(drawn, [](const TDrawOp& op) {
+                return op.Kind == DrawOpKind::Line && op.Points[0].Y == op.Points[1].Y;
+            });
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                const TPageRect box = TextBox(*labels[i]);
+                for (std::size_t j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(Overlap(box, TextBox(*labels[j])))
+                        << labels[i]->Text.toStdString() << " and " << labels[j]->Text.toStdString();
+                for (const TDrawOp* line : lines)
+                    EXPECT_FALSE(Crosses(*line, box))
+                        << labels[i]->Text.toStdString() << " struck at y " << line->Points[0].Y;
             }
+        });
 }
 
 // A floor's or roof's depth is labelled between its ticks, or, too shallow to hold the
 // label there, just below them: no tick runs through it.
 TEST(ReportSectionDimensions, AShallowDepthHasItsLabelBelowItsTicks)
 {
-    struct Case {
-        const char* What;
-        std::uint8_t Kind;
-        double Thickness;
-        bool Between;
+    const auto sheet = [](double thickness) {
+        return [=](TConstructionReport& r) { SetLayer(r, 1, 1, Sheet(thickness)); };
     };
-    const Case cases[] = {
-        {"a roof of a thin sheet", DrawKinds::SingleRoof, 0.0005, false},
-        {"a thin ceiling board", DrawKinds::SingleCeiling, 0.013, false},
-        {"a floor slab", DrawKinds::SingleFloor, 0.2, true},
+    const DimensionCase shallow[] = {
+        {"a roof of a thin sheet", DrawKinds::SingleRoof, sheet(0.0005)},
+        {"a thin ceiling board", DrawKinds::SingleCeiling, sheet(0.013)},
     };
-    for (const Case& c : cases)
-        for (const bool inches : {false, true}) {
-            SCOPED_TRACE(std::string(c.What) + (inches ? ", inches" : ", millimetres"));
-            TConstructionReport report = TwoBoardSection(c.Kind);
-            SetLayer(report, 1, 1, Sheet(c.Thickness));
-            if (inches)
-                InInches(report);
-            const Drawn drawn = Draw(report);
-            const auto labels = Matching(drawn, [](const TDrawOp& op) { return op.Kind == DrawOpKind::Text; });
+    const DimensionCase deep = {"a floor slab", DrawKinds::SingleFloor, sheet(0.2)};
+    const auto expectLabel = [](bool between) {
+        return [=](const Drawn& drawn, const std::vector<const TDrawOp*>& labels) {
             ASSERT_EQ(labels.size(), 1u);
             const TPageRect box = TextBox(*labels[0]);
             const auto ticks = Matching(drawn, [](const TDrawOp& op) {
                 return op.Kind == DrawOpKind::Line && op.Points[0].X == PageX(-5) && op.Points[1].X == PageX(-115);
             });
             ASSERT_EQ(ticks.size(), 2u);
-            for (const TDrawOp* line : Matching(drawn, [](const TDrawOp& op) { return op.Kind == DrawOpKind::Line; }))
+            for (const TDrawOp* line :
+                 Matching(drawn, [](const TDrawOp& op) { return op.Kind == DrawOpKind::Line; }))
                 EXPECT_FALSE(Crosses(*line, box)) << labels[0]->Text.toStdString();
             const int lowerTick = ticks[1]->Points[0].Y;
-            if (c.Between)
+            if (between)
                 EXPECT_LT(box.Bottom, lowerTick);
             else
                 EXPECT_GT(box.Top, lowerTick);
-        }
+        };
+    };
+    for (const DimensionCase& c : shallow)
+        ForEachUnitAndPaper(c, expectLabel(false));
+    ForEachUnitAndPaper(deep, expectLabel(true));
 }
 
 TEST(ReportSectionDimensions, AnAirGapBeyond600MmDrawsAt600ButIsLabelledInFull)
