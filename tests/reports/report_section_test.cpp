@@ -476,6 +476,28 @@ TEST(ReportSectionFrames, AWallAbsorberLoopsDownTheCavity)
     EXPECT_EQ(arcs[0]->Rect.Left, PageX(59 - 71 / 2));
 }
 
+// However thick the absorber or facing and whatever the paper, its loops end within the
+// wall's height, above the dimensions and their labels below it.
+TEST(ReportSectionFrames, AWallAbsorberAndFacingStayWithinTheWall)
+{
+    for (const double thickness : {0.025, 0.075, 0.1, 0.15, 0.2})
+        for (const bool letter : {false, true}) {
+            SCOPED_TRACE(std::to_string(thickness) + (letter ? " on Letter" : " on A4"));
+            TConstructionReport report = TwoBoardSection(DrawKinds::DoubleWall);
+            Cavity(report, 0).D = 0.2;
+            Cavity(report, 0).Absorber.Installed = true;
+            Cavity(report, 0).Absorber.Thickness = thickness;
+            report.Construction.FacingMaterial.Applied = true;
+            report.Construction.FacingMaterial.Thickness = thickness;
+            const Drawn drawn = Draw(report, letter);
+            const auto arcs = Matching(drawn, [](const TDrawOp& op) { return op.Kind == DrawOpKind::Arc; });
+            // The absorber's loops and the facing's, each two arcs, at least one of each.
+            ASSERT_GE(arcs.size(), 4u);
+            for (const TDrawOp* arc : arcs)
+                EXPECT_LE(arc->Rect.Bottom, PageY(drawn.Page.SectionHeight));
+        }
+}
+
 TEST(ReportSectionFrames, APolystyreneCushionFillsTheCavityWithRowsOfBeads)
 {
     // A 150 mm cavity is 75 units deep: 7 rows.
