@@ -587,6 +587,10 @@ void TForm1::FormCreate()
     ChangeUnits(units_.UnitsOfMeasurement);
     SetDefaultFloorPages();
     LeakPage->ShowLeakFields();
+    // The pages show only what the new construction uses before the window first appears:
+    // the window opens at the least size of those, not of every control a page holds.
+    ShowExpertControls();
+    HideTripleGlazing();
 
     std::random_device seed;
     std::srand(seed());

@@ -303,7 +303,7 @@ void DescriptionWriter::Write()
     canvas_.Font.Size = 11;
     canvas_.Font.Bold = true;
     canvas_.Font.Underline = true;
-    canvas_.TextOut(page_.Left, LineY(0) + 20, Q(t_.txtSystemDescription));
+    canvas_.TextOut(page_.Left, DescriptionHeadingY(page_), Q(t_.txtSystemDescription));
     canvas_.Font.Size = 8;
     canvas_.Font.Bold = false;
     canvas_.Font.Underline = false;
@@ -424,6 +424,11 @@ void DescriptionWriter::Write()
 int DescriptionLineY(const TReportPage& page, int n)
 {
     return 1235 - page.BottomOffset + ReportRound(3.3 * n * 10);
+}
+
+int DescriptionHeadingY(const TReportPage& page)
+{
+    return DescriptionLineY(page, 0) + 20;
 }
 
 void PrintConstructionDescription(TPageCanvas& canvas, const TConstructionReport& report,

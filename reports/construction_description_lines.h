@@ -13,6 +13,8 @@ inline constexpr int LayerLineLimit = 870;
 
 // The y of text line n of the description: 33 apart from 1235 (less the bottom offset).
 int DescriptionLineY(const TReportPage& page, int n);
+// The top of the description's heading, the first of it on the page.
+int DescriptionHeadingY(const TReportPage& page);
 
 void PrintConstructionDescription(TPageCanvas& canvas, const TConstructionReport& report,
                                   const TReportPage& page);

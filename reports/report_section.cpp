@@ -15,8 +15,9 @@ namespace {
 
 // Where the pictures may draw, in section units: upright pictures across the page to
 // twice the section height, lying pictures beside their depth dimensions and right of
-// their span for the profile sizes; both down to just above the description below. The
-// header above, the ratings beside and the description below stay clear.
+// their span for the profile sizes; both down to just above the description's heading,
+// which leaves a wall's dimension labels their room below its lines. The header above,
+// the ratings beside and the description below stay clear.
 TSectionArea AreaOf(std::uint8_t kind, const TReportPage& page)
 {
     using namespace DrawKinds;
@@ -25,7 +26,7 @@ TSectionArea AreaOf(std::uint8_t kind, const TReportPage& page)
                        kind == TripleCeiling || kind == TripleFloor;
     const int sectionHeight = page.SectionHeight;
     const int bottom =
-        static_cast<int>((DescriptionLineY(page, 0) - page.SectionOriginY) / page.SectionScaleY) - 5;
+        static_cast<int>((DescriptionHeadingY(page) - page.SectionOriginY) / page.SectionScaleY) - 2;
     if (lying)
         return {-180, -60, (8 * sectionHeight) / 5 + 80, bottom};
     return {-130, -20, 2 * sectionHeight, bottom};

@@ -32,8 +32,8 @@ struct DimensionStyle {
 };
 
 // A label turned by `angle` degrees (90 reads upwards, -90 downwards) at the page column
-// of section x, centred along its reading direction on section y.
-void TurnedLabel(TPageSectionCanvas& canvas, int x, int y, const QString& text, double angle)
+// of section x, centred along its reading direction on page y.
+void TurnedLabelAtPage(TPageSectionCanvas& canvas, int x, int pageY, const QString& text, double angle)
 {
     TPageCanvas& page = canvas.Page();
     page.Brush.Clear = true;
@@ -42,10 +42,16 @@ void TurnedLabel(TPageSectionCanvas& canvas, int x, int y, const QString& text, 
     // A turned label stays whole inside the section's area.
     const int highest = canvas.Y(canvas.Area.Top) + half;
     const int lowest = canvas.Y(canvas.Area.Bottom) - half;
-    const int pageY = std::max(highest, std::min(canvas.Y(canvas.HeldY(y)), lowest));
-    const int top = angle > 0 ? pageY + half : angle < 0 ? pageY - half : pageY;
+    const int middle = std::max(highest, std::min(pageY, lowest));
+    const int top = angle > 0 ? middle + half : angle < 0 ? middle - half : middle;
     page.TextOut(canvas.X(canvas.HeldX(x)), top, text);
     page.Font.Angle = 0;
+}
+
+// The same centred on section y.
+void TurnedLabel(TPageSectionCanvas& canvas, int x, int y, const QString& text, double angle)
+{
+    TurnedLabelAtPage(canvas, x, canvas.Y(canvas.HeldY(y)), text, angle);
 }
 
 // A text's width in section units along x.
@@ -137,8 +143,18 @@ void ReportDrawVerticalDimensionMm(TPageSectionCanvas& canvas, const ReportSecti
                                    double metres, int y)
 {
     const DimensionStyle style(canvas, 8, Black);
-    VerticalDimension(canvas, -95, y, depth / 2, -5, -115);
-    TurnedLabel(canvas, -115, y + depth / 4, Q(c.LengthText(metres)), 90);
+    const int length = depth / 2;
+    VerticalDimension(canvas, -95, y, length, -5, -115);
+    // The label stands between the ticks, which cross its column; where the depth is too
+    // short to hold it there, below the construction, clear of them.
+    const QString text = Q(c.LengthText(metres));
+    constexpr int gap = 10; // page units
+    const int half = canvas.Page().TextWidth(text) / 2;
+    const int lower = canvas.Y(canvas.HeldY(y + length));
+    if (lower - canvas.Y(canvas.HeldY(y)) >= 2 * (half + gap))
+        TurnedLabel(canvas, -115, y + depth / 4, text, 90);
+    else
+        TurnedLabelAtPage(canvas, -115, lower + gap + half, text, 90);
 }
 
 void ReportDrawTrapezoidalDimensions(TPageSectionCanvas& canvas, const ReportSectionContext& c,

@@ -47,6 +47,17 @@ int Unit(int thickness, int per)
     return std::max(1, thickness / per);
 }
 
+// How many of `count` upright loops of unit u from y end within a wall `height` tall (one
+// at the least): a thick absorber, or any on the shorter Letter picture, would otherwise
+// hang below the wall across the dimensions and their labels.
+int LoopsWithin(int count, int y, int u, int height)
+{
+    int fitting = 1;
+    while (fitting < count && y + 7 * u * fitting + (17 * u) / 2 <= height)
+        ++fitting;
+    return fitting;
+}
+
 // The leak's waves from the page point p, each box `step` page units larger, from angle
 // `from` to `to` of the box (lower right corner, middle of a side), then the caption.
 void LeakWavesFrom(TPageSectionCanvas& canvas, const ReportSectionContext& c, TPagePoint p, int step,
@@ -87,7 +98,8 @@ void ReportDrawCavityAbsorberVertical(TPageSectionCanvas& canvas, const ReportSe
 {
     const int u = Unit(thickness, 10);
     const int x0 = x - (6 * u + (150 * u) / 36) / 2;
-    Loops(canvas, c.Cavity(k).Absorber.Colour, 31 / u + 1, [&](int i) { UprightLoop(canvas, x0, y, u, i); });
+    Loops(canvas, c.Cavity(k).Absorber.Colour, LoopsWithin(31 / u + 1, y, u, c.SectionHeight),
+          [&](int i) { UprightLoop(canvas, x0, y, u, i); });
 }
 
 void ReportDrawCavityAbsorberHorizontal(TPageSectionCanvas& canvas, const ReportSectionContext& c, int k,
@@ -102,7 +114,7 @@ void ReportDrawInfillVertical(TPageSectionCanvas& canvas, const ReportSectionCon
                               int thickness)
 {
     const int u = Unit(thickness, 10);
-    Loops(canvas, c.Construction().FacingMaterial.Colour, 31 / u + 1,
+    Loops(canvas, c.Construction().FacingMaterial.Colour, LoopsWithin(31 / u + 1, y, u, c.SectionHeight),
           [&](int i) { UprightLoop(canvas, x, y, u, i); });
 }
 

@@ -476,6 +476,28 @@ TEST(ReportSectionFrames, AWallAbsorberLoopsDownTheCavity)
     EXPECT_EQ(arcs[0]->Rect.Left, PageX(59 - 71 / 2));
 }
 
+// However thick the absorber or facing and whatever the paper, its loops end within the
+// wall's height, above the dimensions and their labels below it.
+TEST(ReportSectionFrames, AWallAbsorberAndFacingStayWithinTheWall)
+{
+    for (const double thickness : {0.025, 0.075, 0.1, 0.15, 0.2})
+        for (const bool letter : {false, true}) {
+            SCOPED_TRACE(std::to_string(thickness) + (letter ? " on Letter" : " on A4"));
+            TConstructionReport report = TwoBoardSection(DrawKinds::DoubleWall);
+            Cavity(report, 0).D = 0.2;
+            Cavity(report, 0).Absorber.Installed = true;
+            Cavity(report, 0).Absorber.Thickness = thickness;
+            report.Construction.FacingMaterial.Applied = true;
+            report.Construction.FacingMaterial.Thickness = thickness;
+            const Drawn drawn = Draw(report, letter);
+            const auto arcs = Matching(drawn, [](const TDrawOp& op) { return op.Kind == DrawOpKind::Arc; });
+            // The absorber's loops and the facing's, each two arcs, at least one of each.
+            ASSERT_GE(arcs.size(), 4u);
+            for (const TDrawOp* arc : arcs)
+                EXPECT_LE(arc->Rect.Bottom, PageY(drawn.Page.SectionHeight));
+        }
+}
+
 TEST(ReportSectionFrames, APolystyreneCushionFillsTheCavityWithRowsOfBeads)
 {
     // A 150 mm cavity is 75 units deep: 7 rows.
@@ -511,6 +533,137 @@ TEST(ReportSectionDimensions, ANarrowGapIsLabelledBesideAWideOneOverItsMiddle)
         else
             EXPECT_TRUE(label->At.X > start && label->At.X < end) << c.Gap;
     }
+}
+
+// The page rectangle a text covers in its own font, upright or turned to read upwards.
+TPageRect TextBox(const TDrawOp& text)
+{
+    TRecordingCanvas measuring(2100, 2970);
+    measuring.Font = text.Font;
+    const int length = measuring.TextWidth(text.Text);
+    const int height = measuring.TextHeight(text.Text);
+    if (text.Font.Angle == 90)
+        return {text.At.X, text.At.Y - length, text.At.X + height, text.At.Y};
+    return {text.At.X, text.At.Y, text.At.X + length, text.At.Y + height};
+}
+
+bool Overlap(const TPageRect& a, const TPageRect& b)
+{
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+// Whether a straight line runs through the inside of a box.
+bool Crosses(const TDrawOp& line, const TPageRect& box)
+{
+    const TPagePoint from = line.Points[0];
+    const TPagePoint to = line.Points[1];
+    if (from.Y == to.Y)
+        return from.Y > box.Top && from.Y < box.Bottom && std::min(from.X, to.X) < box.Right &&
+               box.Left < std::max(from.X, to.X);
+    if (from.X == to.X)
+        return from.X > box.Left && from.X < box.Right && std::min(from.Y, to.Y) < box.Bottom &&
+               box.Top < std::max(from.Y, to.Y);
+    return false;
+}
+
+// A section of two boards changed by `Change`, for its dimension labels.
+struct DimensionCase {
+    const char* What;
+    std::uint8_t Kind;
+    std::function<void(TConstructionReport&)> Change;
+};
+
+// The case drawn with its lengths in millimetres and in inches, on A4 and on Letter, each
+// drawing checked with its texts.
+void ForEachUnitAndPaper(const DimensionCase& c,
+                         const std::function<void(const Drawn&, const std::vector<const TDrawOp*>&)>& check)
+{
+    for (const bool inches : {false, true})
+        for (const bool letter : {false, true}) {
+            SCOPED_TRACE(std::string(c.What) + (inches ? ", inches" : ", millimetres") +
+                         (letter ? " on Letter" : " on A4"));
+            TConstructionReport report = TwoBoardSection(c.Kind);
+            c.Change(report);
+            if (inches) {
+                TDisplayUnits units;
+                units.UnitsOfMeasurement = 1;
+                SetUnitLabels(units, report.Texts);
+                report.Units.LengthFactor = units.LengthFactor;
+                report.Units.ThicknessDecimals = units.ThicknessDecimals;
+            }
+            const Drawn drawn = Draw(report, letter);
+            check(drawn, Matching(drawn, [](const TDrawOp& op) { return op.Kind == DrawOpKind::Text; }));
+        }
+}
+
+// The gaps' and the wall's thicknesses stand under the wall one above the other, each clear
+// of the other and of the dimension lines, whatever the unit and paper.
+TEST(ReportSectionDimensions, TheLabelsBelowAWallStandClearOfEachOtherAndOfTheLines)
+{
+    const auto gaps = [](double first, double second) {
+        return [=](TConstructionReport& r) {
+            SetLayer(r, 3, 1, Sheet(0.013));
+            Cavity(r, 0).D = first;
+            Cavity(r, 1).D = second;
+        };
+    };
+    const DimensionCase cases[] = {
+        {"a narrow gap labelled beside", DrawKinds::DoubleWall, gaps(0.065, 0)},
+        {"a gap labelled over its middle", DrawKinds::DoubleWall, gaps(0.075, 0)},
+        {"two narrow gaps", DrawKinds::TripleWall, gaps(0.05, 0.05)},
+        {"two wide gaps", DrawKinds::TripleWall, gaps(0.09, 0.12)},
+    };
+    for (const DimensionCase& c : cases)
+        ForEachUnitAndPaper(c, [&](const Drawn& drawn, const std::vector<const TDrawOp*>& labels) {
+            ASSERT_EQ(labels.size(), c.Kind == DrawKinds::TripleWall ? 3u : 2u);
+            const auto lines = Matching(drawn, [](const TDrawOp& op) {
+                return op.Kind == DrawOpKind::Line && op.Points[0].Y == op.Points[1].Y;
+            });
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                const TPageRect box = TextBox(*labels[i]);
+                for (std::size_t j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(Overlap(box, TextBox(*labels[j])))
+                        << labels[i]->Text.toStdString() << " and " << labels[j]->Text.toStdString();
+                for (const TDrawOp* line : lines)
+                    EXPECT_FALSE(Crosses(*line, box))
+                        << labels[i]->Text.toStdString() << " struck at y " << line->Points[0].Y;
+            }
+        });
+}
+
+// A floor's or roof's depth is labelled between its ticks, or, too shallow to hold the
+// label there, just below them: no tick runs through it.
+TEST(ReportSectionDimensions, AShallowDepthHasItsLabelBelowItsTicks)
+{
+    const auto sheet = [](double thickness) {
+        return [=](TConstructionReport& r) { SetLayer(r, 1, 1, Sheet(thickness)); };
+    };
+    const DimensionCase shallow[] = {
+        {"a roof of a thin sheet", DrawKinds::SingleRoof, sheet(0.0005)},
+        {"a thin ceiling board", DrawKinds::SingleCeiling, sheet(0.013)},
+    };
+    const DimensionCase deep = {"a floor slab", DrawKinds::SingleFloor, sheet(0.2)};
+    const auto expectLabel = [](bool between) {
+        return [=](const Drawn& drawn, const std::vector<const TDrawOp*>& labels) {
+            ASSERT_EQ(labels.size(), 1u);
+            const TPageRect box = TextBox(*labels[0]);
+            const auto ticks = Matching(drawn, [](const TDrawOp& op) {
+                return op.Kind == DrawOpKind::Line && op.Points[0].X == PageX(-5) && op.Points[1].X == PageX(-115);
+            });
+            ASSERT_EQ(ticks.size(), 2u);
+            for (const TDrawOp* line :
+                 Matching(drawn, [](const TDrawOp& op) { return op.Kind == DrawOpKind::Line; }))
+                EXPECT_FALSE(Crosses(*line, box)) << labels[0]->Text.toStdString();
+            const int lowerTick = ticks[1]->Points[0].Y;
+            if (between)
+                EXPECT_LT(box.Bottom, lowerTick);
+            else
+                EXPECT_GT(box.Top, lowerTick);
+        };
+    };
+    for (const DimensionCase& c : shallow)
+        ForEachUnitAndPaper(c, expectLabel(false));
+    ForEachUnitAndPaper(deep, expectLabel(true));
 }
 
 TEST(ReportSectionDimensions, AnAirGapBeyond600MmDrawsAt600ButIsLabelledInFull)
