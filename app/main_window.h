@@ -16,10 +16,10 @@
 #include "engine/calculation_settings.h"
 #include "engine/construction.h"
 #include "engine/construction_records.h"
-#include "engine/file_stamp.h"
 #include "engine/floor_records.h"
 #include "engine/input_ranges.h"
 #include "engine/program_state.h"
+#include "engine/watched_file.h"
 
 #include "tools/auralisation/auralisation.h"
 
@@ -569,9 +569,7 @@ class TForm1 : public QMainWindow, private TPageHost {
     void MarkUnchanged();
     std::string savedFingerprint_;
     // The project file as this window last read or wrote it, to notice another program's save.
-    QString stampedFile_;
-    TFileStamp fileStamp_;
-    bool MayReplaceProjectFile(const QString& name);
+    TWatchedFile watchedFile_;
     void BuildWindowCommands();
     void BuildSettingsCommands();
     void BuildAboutCommands();

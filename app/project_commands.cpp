@@ -15,14 +15,14 @@
 #include "app/program_settings.h"
 #include "app/results_chart.h"
 #include "app/results_tables.h"
+#include "widgets/changed_file_question.h"
+#include "widgets/local_file_path.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
 
 #include "engine/default_cavities.h"
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
-#include "engine/file_size_limit.h"
-#include "engine/file_stamp.h"
 #include "engine/interface_texts.h"
 #include "engine/job_info.h"
 #include "engine/number_format.h"
@@ -49,6 +49,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -317,28 +318,13 @@ void TForm1::TakeProject(TProject project)
     TakeLeakSeals(Construction);
 }
 
-bool TForm1::MayReplaceProjectFile(const QString& name)
-{
-    // Only the file this window read or wrote last is watched; another file's replacement
-    // was agreed in the save dialog.
-    if (stampedFile_.isEmpty() || QFileInfo(name).absoluteFilePath() != QFileInfo(stampedFile_).absoluteFilePath())
-        return true;
-    if (!FileChangedSince(name.toStdString(), fileStamp_, ProjectFileSizeLimit))
-        return true;
-    return Messages().Question(this, MessageTitle,
-                               QFileInfo(name).fileName() +
-                                   " has been changed by another program since it was opened or saved here.\n\n"
-                                   "Replace it with the construction shown here?");
-}
-
 bool TForm1::SaveXMLRoutine(const QString& Filestring)
 {
     TakeReferencesFromTable();
-    if (!MayReplaceProjectFile(Filestring))
-        return false;
     // A save that fails (a read-only file, a full disk) leaves the window's name as it was.
-    fileStamp_ = SaveProjectFile(Filestring.toStdString(), Project());
-    stampedFile_ = Filestring;
+    if (!SaveProjectFile(watchedFile_, LocalFilePath(Filestring), Project(),
+                         [&] { return AskToReplaceChangedFile(this, MessageTitle, Filestring, "construction"); }))
+        return false;
     ShowProjectName(QFileInfo(Filestring).fileName());
     MarkUnchanged();
     return true;
@@ -348,9 +334,10 @@ bool TForm1::OpenXMLRoutine(const QString& Filestring)
 {
     // The file is read whole into a project of its own: a file that cannot be read leaves
     // the construction, its pages and name and the recent files as they are.
+    const std::filesystem::path path = LocalFilePath(Filestring);
     TProjectOpenResult opened;
     try {
-        opened = OpenProjectFile(Filestring.toStdString(), Project());
+        opened = OpenProjectFile(path, Project());
     } catch (const EngineError& error) {
         Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
         return false;
@@ -375,8 +362,7 @@ bool TForm1::OpenXMLRoutine(const QString& Filestring)
     }
     ShowProjectName(Filestring);
     SaveFileName = Filestring;
-    stampedFile_ = Filestring;
-    fileStamp_ = opened.Stamp;
+    watchedFile_ = {path, opened.Stamp};
     if (opened.FloorMigrationWarning)
         Messages().Information(this, MessageTitle,
                                "Floor calculations for Orvel 8.0.4 have changed.\n\nIf you are predicting "

@@ -1,16 +1,23 @@
 #include "app/update_check.h"
 
+#include "widgets/local_file_path.h"
+
+#include "engine/engine_error.h"
+#include "engine/new_file.h"
+
 #include <QDir>
-#include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 // ---------------------------------------------------------------------------------------
@@ -298,14 +305,18 @@ void FetchWhole(UpdateTransport& transport, const QUrl& url, TransferLimit limit
 
 namespace {
 
-// The installer on its way to the disk: a temporary file that becomes the file only
-// when committed, and the hash of what was written.
+// The installer on its way to the disk: a file made new, which takes its name only when
+// committed, and the hash of what was written. Dropping it leaves nothing behind.
 struct InstallerDownload {
-    explicit InstallerDownload(const QString& file) : File(file) {}
-    QSaveFile File;
+    explicit InstallerDownload(const QString& file) : File(LocalFilePath(file)) {}
+    std::optional<TNewFile> File;
     QCryptographicHash Hash{QCryptographicHash::Sha256};
-    QString WriteFailure;
 };
+
+QString Reason(const EngineError& error)
+{
+    return QString::fromUtf8(error.what());
+}
 
 } // namespace
 
@@ -314,36 +325,42 @@ void DownloadVerified(UpdateTransport& transport, const QUrl& url, TransferLimit
                       std::function<void(const QString& failure)> done,
                       std::function<void(qint64 received, qint64 total)> progress)
 {
-    auto download = std::make_shared<InstallerDownload>(file);
-    if (!download->File.open(QIODevice::WriteOnly)) {
-        done("the installer cannot be written to " + file + " (" + download->File.errorString() + ")");
+    std::shared_ptr<InstallerDownload> download;
+    try {
+        download = std::make_shared<InstallerDownload>(file);
+    } catch (const EngineError& error) {
+        done(Reason(error));
         return;
     }
     UpdateTransport::Handlers handlers;
     handlers.Data = [download, &transport, done](const QByteArray& piece) {
         download->Hash.addData(piece);
-        if (download->File.write(piece) != piece.size()) {
-            const QString failure = "the installer cannot be written (" + download->File.errorString() + ")";
-            download->File.cancelWriting();
+        try {
+            download->File->Write(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())));
+        } catch (const EngineError& error) {
+            download->File.reset();
             transport.Abort();
-            done(failure);
+            done(Reason(error));
         }
     };
     handlers.Progress = std::move(progress);
     handlers.Finished = [download, expected = sha256.toLower(), done](const QString& failure) {
         if (!failure.isEmpty()) {
-            download->File.cancelWriting();
+            download->File.reset();
             done(failure);
             return;
         }
         if (QString::fromLatin1(download->Hash.result().toHex()) != expected) {
-            download->File.cancelWriting();
+            download->File.reset();
             done(QStringLiteral("the downloaded installer does not match the SHA-256 the update service "
                                 "gave for it; it was discarded"));
             return;
         }
-        if (!download->File.commit()) {
-            done("the installer cannot be saved (" + download->File.errorString() + ")");
+        try {
+            download->File->Commit();
+        } catch (const EngineError& error) {
+            download->File.reset();
+            done(Reason(error));
             return;
         }
         done(QString());
@@ -354,8 +371,13 @@ void DownloadVerified(UpdateTransport& transport, const QUrl& url, TransferLimit
 QString FreeInstallerName(const QString& folder, const QString& release)
 {
     const QDir dir(folder);
+    // A symbolic link takes its name too, even one that leads nowhere.
+    auto taken = [](const QString& name) {
+        std::error_code error;
+        return std::filesystem::exists(std::filesystem::symlink_status(LocalFilePath(name), error));
+    };
     QString name = dir.filePath("OrvelUpdate-" + release + ".exe");
-    for (int n = 2; QFileInfo::exists(name); ++n)
+    for (int n = 2; taken(name); ++n)
         name = dir.filePath("OrvelUpdate-" + release + " (" + QString::number(n) + ").exe");
     return name;
 }

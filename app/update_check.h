@@ -20,7 +20,6 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QSaveFile;
 
 // The setting that holds the update service's address.
 inline constexpr const char* UpdateServiceSetting = "UpdateServiceAddress";
@@ -123,12 +122,14 @@ void FetchWhole(UpdateTransport& transport, const QUrl& url, TransferLimit limit
                 std::function<void(qint64 received, qint64 total)> progress = {});
 
 // Downloads `url` into `file` through a temporary file beside it, hashing the pieces as
-// they arrive; the temporary file becomes the file only when the bytes hash to `sha256`,
-// otherwise nothing is left behind. `done` gets the reason when it failed.
+// they arrive; the temporary file becomes the file only when the bytes hash to `sha256`
+// and nothing has taken the name meanwhile (a symbolic link neither: nothing is written
+// through one), otherwise nothing is left behind. `done` gets the reason when it failed.
 void DownloadVerified(UpdateTransport& transport, const QUrl& url, TransferLimit limit, const QString& file,
                       const QString& sha256,
                       std::function<void(const QString& failure)> done,
                       std::function<void(qint64 received, qint64 total)> progress = {});
 
-// A name for the installer of a release in `folder` that no file has yet.
+// A name for the installer of a release in `folder` that nothing has yet, not even a
+// symbolic link.
 QString FreeInstallerName(const QString& folder, const QString& release);

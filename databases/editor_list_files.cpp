@@ -255,15 +255,19 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
         }
         // Another instance's changes to a list this one did not touch are kept; over
         // a list both changed only the user decides.
-        if (disk != nullptr && disk->ChangedOnDisk(i, path)) {
-            if (!listChanged) {
-                result.Kept.push_back(path);
-                continue;
-            }
-            if (changed == ChangedFilesChoice::LeaveThem) {
+        auto mayReplace = [&] {
+            return disk == nullptr || !disk->ChangedOnDisk(i, path) ||
+                   (listChanged && changed == ChangedFilesChoice::Overwrite);
+        };
+        auto leave = [&] {
+            if (listChanged)
                 result.Failures.push_back({path, ChangedElsewhereMessage});
-                continue;
-            }
+            else
+                result.Kept.push_back(path);
+        };
+        if (!mayReplace()) {
+            leave();
+            continue;
         }
         const std::size_t k = static_cast<std::size_t>(file.Kind);
         const double size = file.List == UserListCode ? files.UserFileSizes[k] : files.ProgramFileSizes[k];
@@ -273,7 +277,12 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
         WriteKindListXml(file.Kind, document, CurrentList(lists, file.List), weight, progress);
         try {
             const std::string text = FormattedText(document, file.Kind, progress);
-            ReplaceFileContents(path, text);
+            // Looked at again under the save's lock: another program's save between the
+            // look and the rename would otherwise be lost.
+            if (!ReplaceFileContentsIf(path, text, mayReplace)) {
+                leave();
+                continue;
+            }
             if (disk != nullptr) {
                 disk->Record(lists, i);
                 disk->RecordStamp(i, StampOfBytes(text));

@@ -113,32 +113,32 @@ TEditResult InsertRecord(const TListPosition& at, TAllLists& lists, TMaterialsLi
 TEditResult DeleteRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
                          const TMaterialsFilter& filter, const TBlankLists& blank, const TInterfaceTexts& texts)
 {
-    const auto [kind, row, selected] = BeginEdit(at, lists, undo);
-    if (!selected)
-        return Unchanged(lists, kind, row);
-    if (ViewCount(lists, kind) == 1)
-        return TEditResult{EditOutcome::Refused, texts.txtCannotDeleteLastItem, row, false};
-    return VisitListKind(kind, [&](auto traits) {
+    const TEditPlace place = BeginEdit(at, lists, undo);
+    if (!place.Record)
+        return Unchanged(lists, place.Kind, place.Row);
+    if (ViewCount(lists, place.Kind) == 1)
+        return TEditResult{EditOutcome::Refused, texts.txtCannotDeleteLastItem, place.Row, false};
+    return VisitListKind(place.Kind, [&](auto traits) {
         auto& items = traits.Items(lists.WorkingList);
-        std::move(items.begin() + *selected + 1, items.end(), items.begin() + *selected);
+        std::move(items.begin() + *place.Record + 1, items.end(), items.begin() + *place.Record);
         items.back() = traits.Blank(blank);
         --traits.Last(lists.WorkingList);
         traits.BuildView(lists.View, lists, filter);
-        return TEditResult{EditOutcome::Done, "", ClampRow(row, ViewCount(lists, kind)), false};
+        return TEditResult{EditOutcome::Done, "", ClampRow(place.Row, ViewCount(lists, place.Kind)), false};
     });
 }
 
 TEditResult DuplicateRecord(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
                             const TMaterialsFilter& filter, const TInterfaceTexts& texts)
 {
-    const auto [kind, row, selected] = BeginEdit(at, lists, undo);
-    if (!selected)
-        return Unchanged(lists, kind, row);
-    return VisitListKind(kind, [&](auto traits) {
-        auto copy = traits.Items(lists.WorkingList)[static_cast<std::size_t>(*selected)];
-        TEditResult result{EditOutcome::Done, "", row, false};
-        if (lists.ShownList[static_cast<std::size_t>(kind)] == ProgramListCode) {
-            ShowKindList(kind, UserListCode, lists, filter);
+    const TEditPlace place = BeginEdit(at, lists, undo);
+    if (!place.Record)
+        return Unchanged(lists, place.Kind, place.Row);
+    return VisitListKind(place.Kind, [&](auto traits) {
+        auto copy = traits.Items(lists.WorkingList)[static_cast<std::size_t>(*place.Record)];
+        TEditResult result{EditOutcome::Done, "", place.Row, false};
+        if (lists.ShownList[static_cast<std::size_t>(place.Kind)] == ProgramListCode) {
+            ShowKindList(place.Kind, UserListCode, lists, filter);
             result.SwitchedToUserList = true;
         }
         auto& items = traits.Items(lists.WorkingList);
@@ -146,12 +146,12 @@ TEditResult DuplicateRecord(const TListPosition& at, TAllLists& lists, TMaterial
         if (static_cast<std::size_t>(last + 1) >= items.size()) {
             result.Outcome = EditOutcome::Refused;
             result.Message = FullListMessage(items.size(), false, texts);
-            result.Row = ClampRow(row, ViewCount(lists, kind));
+            result.Row = ClampRow(place.Row, ViewCount(lists, place.Kind));
             return result;
         }
         int target = last + 1;
         if (!result.SwitchedToUserList) {
-            target = *selected;
+            target = *place.Record;
             std::move_backward(items.begin() + target, items.begin() + last + 1, items.begin() + last + 2);
         }
         traits.SetName(copy, traits.Name(copy) + " (" + texts.txtCopy + ")");
@@ -160,8 +160,8 @@ TEditResult DuplicateRecord(const TListPosition& at, TAllLists& lists, TMaterial
         items[static_cast<std::size_t>(target)] = std::move(copy);
         ++last;
         traits.BuildView(lists.View, lists, filter);
-        result.Row = result.SwitchedToUserList ? std::max(ViewCount(lists, kind), 1)
-                                               : ClampRow(row, ViewCount(lists, kind));
+        result.Row = result.SwitchedToUserList ? std::max(ViewCount(lists, place.Kind), 1)
+                                               : ClampRow(place.Row, ViewCount(lists, place.Kind));
         return result;
     });
 }
@@ -170,15 +170,15 @@ namespace {
 
 TEditResult Exchange(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo, int step)
 {
-    const auto [kind, row, from] = BeginEdit(at, lists, undo);
-    const std::optional<int> to = ViewRecordIndex(lists, kind, row + step);
-    if (!from || !to)
-        return Unchanged(lists, kind, row);
-    VisitListKind(kind, [&](auto traits) {
+    const TEditPlace place = BeginEdit(at, lists, undo);
+    const std::optional<int> to = ViewRecordIndex(lists, place.Kind, place.Row + step);
+    if (!place.Record || !to)
+        return Unchanged(lists, place.Kind, place.Row);
+    VisitListKind(place.Kind, [&](auto traits) {
         auto& items = traits.Items(lists.WorkingList);
-        std::swap(items[static_cast<std::size_t>(*from)], items[static_cast<std::size_t>(*to)]);
+        std::swap(items[static_cast<std::size_t>(*place.Record)], items[static_cast<std::size_t>(*to)]);
     });
-    return TEditResult{EditOutcome::Done, "", row + step, false};
+    return TEditResult{EditOutcome::Done, "", place.Row + step, false};
 }
 
 // Runs `change` on the selected record after the undo step.
@@ -186,13 +186,13 @@ template <typename Change>
 TEditResult ChangeSelected(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo,
                            Change change)
 {
-    const auto [kind, row, selected] = BeginEdit(at, lists, undo);
-    if (!selected)
-        return Unchanged(lists, kind, row);
-    const bool changed = VisitListKind(kind, [&](auto traits) {
-        return change(traits.Items(lists.WorkingList)[static_cast<std::size_t>(*selected)]);
+    const TEditPlace place = BeginEdit(at, lists, undo);
+    if (!place.Record)
+        return Unchanged(lists, place.Kind, place.Row);
+    const bool changed = VisitListKind(place.Kind, [&](auto traits) {
+        return change(traits.Items(lists.WorkingList)[static_cast<std::size_t>(*place.Record)]);
     });
-    return TEditResult{changed ? EditOutcome::Done : EditOutcome::Unchanged, "", row, false};
+    return TEditResult{changed ? EditOutcome::Done : EditOutcome::Unchanged, "", place.Row, false};
 }
 
 TEditResult CopyFace(const TListPosition& at, TAllLists& lists, TMaterialsListUndoRedo& undo, bool toSideA)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 // Writes `bytes` to a temporary file beside the file `path` names, flushes it
@@ -9,11 +10,17 @@
 // new contents and the link stays. An existing file keeps its permissions; one
 // that may not be written, or that is not a regular file, is refused.
 //
-// Every save has a temporary file of its own ("<name>.<six characters>.saving"),
-// locked while it is written, so two programs saving the same file at once never
-// touch each other's half-written file: the last rename wins and the file is
-// always one of the two saves whole. The temporary file is removed on every
-// failure; one left by a save that was killed (unlocked and a minute old) is
-// removed by the next save of the same file.
+// Every save has a temporary file of its own ("<name>.<six characters>.saving",
+// the name shortened where the system's limit for a name needs it), locked while it
+// is written, so two programs saving the same file at once never touch each other's
+// half-written file: the last rename wins and the file is always one of the two saves
+// whole. The temporary file is removed on every failure; one left by a save that was
+// killed (unlocked and a minute old) is removed by the next save of the same file.
 // Raises EngineError "Cannot write <path>: <reason>".
 void ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
+
+// The same, but first asks `mayReplace`, with every other save of the file held off
+// (TFileSaveLock) from that question until the new contents are in place; when it
+// answers false nothing is written and false is returned. It must not wait on the user.
+bool ReplaceFileContentsIf(const std::filesystem::path& path, std::string_view bytes,
+                           const std::function<bool()>& mayReplace);

@@ -162,14 +162,13 @@ void ParseProjectText(const std::string& text, pugi::xml_document& document)
                           std::to_string(parsed.offset) + ")");
 }
 
-} // namespace
-
-TFileStamp SaveProjectFile(const std::filesystem::path& path, const TProject& project)
+// The file's text of `project`, read back first: what could not be opened again is not
+// written, and the file on disk stays as it was.
+std::string CheckedProjectText(const std::filesystem::path& path, const TProject& project)
 {
     pugi::xml_document document;
     WriteProjectDocument(document, project);
-    const std::string text = ProjectDocumentText(document);
-    // What could not be opened again is not written: the file on disk stays as it was.
+    std::string text = ProjectDocumentText(document);
     try {
         pugi::xml_document written;
         ParseProjectText(text, written);
@@ -177,8 +176,22 @@ TFileStamp SaveProjectFile(const std::filesystem::path& path, const TProject& pr
     } catch (const EngineError& error) {
         throw EngineError("Cannot save " + path.string() + ": it could not be opened again: " + error.what());
     }
+    return text;
+}
+
+} // namespace
+
+TFileStamp SaveProjectFile(const std::filesystem::path& path, const TProject& project)
+{
+    const std::string text = CheckedProjectText(path, project);
     ReplaceFileContents(path, text);
     return StampOfBytes(text);
+}
+
+bool SaveProjectFile(TWatchedFile& watched, const std::filesystem::path& path, const TProject& project,
+                     const std::function<bool()>& askToReplace)
+{
+    return SaveWatchedFile(watched, path, CheckedProjectText(path, project), ProjectFileSizeLimit, askToReplace);
 }
 
 TProjectOpenResult ReadProjectDocument(const pugi::xml_document& document, const TProject& current)

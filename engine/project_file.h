@@ -23,11 +23,13 @@
 #include "engine/rain_records.h"
 #include "engine/short_string.h"
 #include "engine/simple_room.h"
+#include "engine/watched_file.h"
 
 #include <pugixml.hpp>
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -75,6 +77,10 @@ void WriteProjectDocument(pugi::xml_document& document, const TProject& project)
 // what was written. The text is read back first: a project that could not be
 // opened again is not written (EngineError naming the value). Raises EngineError.
 TFileStamp SaveProjectFile(const std::filesystem::path& path, const TProject& project);
+// The same, but a file another program changed since `watched` recorded it is replaced
+// only when `askToReplace` agrees (SaveWatchedFile). Returns whether it wrote.
+bool SaveProjectFile(TWatchedFile& watched, const std::filesystem::path& path, const TProject& project,
+                     const std::function<bool()>& askToReplace);
 // What a file saved now would carry of the construction: the project document
 // without the program data, the pages shown and the job date. Equal
 // fingerprints mean that saving would store the same construction. A value that

@@ -37,7 +37,12 @@ for entry in "${targets[@]}"; do
   fi
   cmake --build build-fuzz -j2 --target "$name"
   mkdir -p "build-fuzz/corpus/$name" build-fuzz/findings
-  options=(-max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048
+  # Inputs as long as the largest seed (a shipped project, a whole list), so that none is
+  # cut short and the target reaches as far into the reader as a real file does.
+  # shellcheck disable=SC2086
+  largest=$(find "build-fuzz/corpus/$name" $seeds -type f -printf '%s\n' | sort -n | tail -1)
+  max_len=$(( ${largest:-0} > 65536 ? largest : 65536 ))
+  options=(-max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048
            -artifact_prefix="build-fuzz/findings/$name-" -print_final_stats=1)
   [ -n "$dict" ] && options+=(-dict="$dict")
   echo "== $name for ${seconds}s"

@@ -193,6 +193,14 @@ void SaveCompositeFile(const std::filesystem::path& path, const TCompositeTL& co
     ReplaceFileContents(path, CompositeFileText(composite, job, header));
 }
 
+bool SaveCompositeFile(TWatchedFile& watched, const std::filesystem::path& path, const TCompositeTL& composite,
+                       const TJobInfo& job, const TCompositeFileHeader& header,
+                       const std::function<bool()>& askToReplace)
+{
+    return SaveWatchedFile(watched, path, CompositeFileText(composite, job, header), CompositeFileSizeLimit,
+                           askToReplace);
+}
+
 void ReadCompositeFile(std::istream& in, TCompositeTL& composite, TJobInfo& job)
 {
     TCompositeTL read = composite;
@@ -215,7 +223,7 @@ void ReadCompositeFile(std::istream& in, TCompositeTL& composite, TJobInfo& job)
     job = std::move(readJob);
 }
 
-void OpenCompositeFile(const std::filesystem::path& path, TCompositeTL& composite, TJobInfo& job)
+TFileStamp OpenCompositeFile(const std::filesystem::path& path, TCompositeTL& composite, TJobInfo& job)
 {
     std::string text;
     try {
@@ -225,4 +233,5 @@ void OpenCompositeFile(const std::filesystem::path& path, TCompositeTL& composit
     }
     std::istringstream in(text);
     ReadCompositeFile(in, composite, job);
+    return StampOfBytes(text);
 }

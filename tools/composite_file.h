@@ -7,10 +7,13 @@
 
 #include "tools/composite_tl_data.h"
 
+#include "engine/file_stamp.h"
 #include "engine/job_info.h"
+#include "engine/watched_file.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -39,12 +42,18 @@ std::string CompositeSectionsText(const TCompositeTL& composite);
 // Writes the file whole or not at all. Raises EngineError naming the file on failure.
 void SaveCompositeFile(const std::filesystem::path& path, const TCompositeTL& composite, const TJobInfo& job,
                        const TCompositeFileHeader& header);
+// The same, but a file another program changed since `watched` recorded it is replaced
+// only when `askToReplace` agrees (SaveWatchedFile). Returns whether it wrote.
+bool SaveCompositeFile(TWatchedFile& watched, const std::filesystem::path& path, const TCompositeTL& composite,
+                       const TJobInfo& job, const TCompositeFileHeader& header,
+                       const std::function<bool()>& askToReplace);
 
 // Reads a file of either layout over the records as they stand: the values the file
 // holds replace theirs, `LoadedFileVersion` is set, names are cut to 13 characters and a
 // calculation type other than 0 or 1 leaves the current one. A file of the older layout
 // fills lines 1 to 10 and empties lines 11 to 14. A file that cannot be read, or holds an
 // area that is negative or larger than the largest element area, raises EngineError and
-// changes nothing; so does a file larger than the limit.
+// changes nothing; so does a file larger than the limit. Opening gives the stamp of what
+// the file held.
 void ReadCompositeFile(std::istream& in, TCompositeTL& composite, TJobInfo& job);
-void OpenCompositeFile(const std::filesystem::path& path, TCompositeTL& composite, TJobInfo& job);
+TFileStamp OpenCompositeFile(const std::filesystem::path& path, TCompositeTL& composite, TJobInfo& job);

@@ -328,6 +328,36 @@ TEST_F(CompositeCalculator, SavedFilesOpenAgainAndABrokenOneChangesNothing)
         << messages.Shown.front().toStdString();
 }
 
+// Two programs with the same composite file: the second to save is asked before it
+// replaces what the first saved, and declining leaves that file as it was.
+TEST_F(CompositeCalculator, AFileChangedByAnotherProgramIsNotReplacedUnasked)
+{
+    fs::create_directories(Folder());
+    TCompositeTLForm& form = Form();
+    const fs::path file = Folder() / "shared.crv";
+    form.AskSaveFileName = [&](QWidget*, const QString&) { return QString::fromStdString(file.string()); };
+    form.CTLSave1click();
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, CompositeColumn::Name, "Vent");
+    form.CTLSave1click();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+
+    std::ofstream(file, std::ios::binary) << "another program's file";
+    messages.Answer = false;
+    form.CTLSave1click();
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown[0].startsWith("shared.crv has been changed by another program"))
+        << messages.Shown[0].toStdString();
+    EXPECT_EQ(Contents(QString::fromStdString(file.string())), "another program's file");
+
+    messages.Answer = true;
+    form.CTLSave1click();
+    EXPECT_EQ(messages.Shown.size(), 2);
+    TCompositeTL read;
+    TJobInfo job;
+    OpenCompositeFile(file, read, job);
+    EXPECT_EQ(read.State.ElementNames[3], "Vent");
+}
+
 TEST_F(CompositeCalculator, AddedLinesAreNamedAfterTheProjectOrElseTheConstruction)
 {
     // A construction without a file: its description, as much as a name holds.

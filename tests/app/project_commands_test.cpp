@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -524,6 +526,41 @@ TEST_F(ProjectCommands, AProjectChangedByAnotherProgramIsNotReplacedUnasked)
     EXPECT_EQ(messages.Shown.size(), 1);
     EXPECT_EQ(OpenProjectFile(path, TProject{}).Project.Construction.Panels[0].Layers[0].NumberOfLinings, 5);
     EXPECT_FALSE(form.ConstructionChanged());
+}
+
+// A file whose name is not valid UTF-8 opens, from the command line and from Open, and
+// saving writes it again under its own bytes, not a second file under the name as shown.
+TEST_F(ProjectCommands, ANameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes)
+{
+    TForm1& first = Start();
+    ChangeLinings(first, 4);
+    const fs::path folder = fs::path(Path("x").toStdString()).parent_path();
+    const fs::path file = folder / "caf\xE9.oxl";
+    SaveProjectFile(file, first.Project());
+    const QString shown = QFile::decodeName(QByteArray::fromStdString(file.string()));
+    auto linings = [&] { return OpenProjectFile(file, TProject{}).Project.Construction.Panels[0].Layers[0].NumberOfLinings; };
+
+    TForm1& form = Start({shown});
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    EXPECT_EQ(form.Construction.Panels[0].Layers[0].NumberOfLinings, 4);
+    ChangeLinings(form, 2);
+    NextSaveName = shown;
+    form.SbXMLWriteClick();
+    EXPECT_EQ(linings(), 2);
+
+    ChangeLinings(form, 3);
+    messages.SaveAnswer = SaveChoice::Discard;
+    NextOpenName = shown;
+    form.SbXMLOpenClick();
+    EXPECT_EQ(form.Construction.Panels[0].Layers[0].NumberOfLinings, 2);
+    ChangeLinings(form, 5);
+    form.SbXMLWriteClick();
+    EXPECT_EQ(linings(), 5);
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<fs::path>{"caf\xE9.oxl"});
 }
 
 // A reference level that a project file could not hold is refused when it is pasted, with the

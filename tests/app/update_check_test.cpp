@@ -17,6 +17,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -230,6 +232,25 @@ TEST_F(UpdateCheckTest, AVerifiedInstallerIsSavedInTheDownloadsFolderAndNotRun)
     // A second download keeps the first file.
     Check(*box);
     EXPECT_EQ(Downloaded().size(), 2);
+}
+
+// A symbolic link named like the installer, even one that leads nowhere, takes that name:
+// the installer goes under the next name and nothing is written where the link leads.
+TEST_F(UpdateCheckTest, AnInstallerIsNeverWrittenThroughALinkOfItsName)
+{
+    server.Routes[CheckTarget] = {Reply("80.13", Sha256(Installer)), 200, {}, false};
+    answerYes = true;
+    QTemporaryDir elsewhere;
+    const QString target = QDir(elsewhere.path()).filePath("target.exe");
+    ASSERT_TRUE(QFile::link(target, QDir(downloads.path()).filePath("OrvelUpdate-8.0.13.exe")));
+    auto box = MakeBox();
+    Check(*box);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    QFile saved(QDir(downloads.path()).filePath("OrvelUpdate-8.0.13 (2).exe"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << messages.Shown.join("; ").toStdString();
+    EXPECT_EQ(saved.readAll(), Installer);
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown.front().contains("OrvelUpdate-8.0.13 (2).exe")) << messages.Shown.front().toStdString();
 }
 
 TEST_F(UpdateCheckTest, AnInstallerThatIsNotTheOneAnnouncedLeavesNothingBehind)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -192,6 +193,22 @@ TEST_F(UpdateTransferTest, ALargeInstallerIsHashedAsItStreamsAndKeptWhenItMatche
     EXPECT_EQ(QFileInfo(File()).size(), size);
     EXPECT_EQ(LeftInFolder(), QStringList{"OrvelUpdate-8.0.13.exe"});
     EXPECT_LT(longestPause, 500) << "the event loop kept running";
+}
+
+// The installer is made new: a symbolic link where it goes, even one that leads nowhere,
+// is never written through, and nothing is left behind.
+TEST_F(UpdateTransferTest, AnInstallerIsNeverWrittenThroughALink)
+{
+    const QString elsewhere = QDir(folder.path()).filePath("elsewhere.exe");
+    ASSERT_TRUE(QFile::link(elsewhere, File()));
+    StreamingServer server({MB, true, 0});
+    const QString failure = Download(server, {8 * MB, 20000}, Sha256Of(MB));
+    EXPECT_TRUE(failure.contains("File exists")) << failure.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(elsewhere));
+    EXPECT_TRUE(QFileInfo(File()).isSymLink());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"OrvelUpdate-8.0.13.exe"});
+    EXPECT_EQ(FreeInstallerName(folder.path(), "8.0.13"), QDir(folder.path()).filePath("OrvelUpdate-8.0.13 (2).exe"));
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 #include "databases/list_values.h"
 #include "engine/engine_error.h"
 
+#include "tests/fixtures/child_processes.h"
+
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -346,6 +349,36 @@ TEST_F(TwoInstancesTest, NoInstanceSilentlyOverwritesWhatTheOtherSaved)
     EXPECT_TRUE(FilesChangedOnBothSides(*second.Lists, files, second.Disk).empty());
     AddUserMaterial(first, "first's second board");
     EXPECT_EQ(FilesChangedOnBothSides(*first.Lists, files, first.Disk), std::vector<std::size_t>{0});
+}
+
+// Two instances adding materials and saving, each in a loop as fast as it can: a save the
+// other came before is refused, and that instance shows its editor again (reading the
+// files) and adds the material there. No material either adds is lost.
+TEST_F(TwoInstancesTest, InstancesSavingInALoopLoseNothing)
+{
+    constexpr int Additions = 25;
+    SaveSample();
+    RunInChildProcesses(2, [&](int child) {
+        Instance& instance = child == 0 ? first : second;
+        const std::string who = child == 0 ? "first " : "second ";
+        Open(instance);
+        for (int n = 0, tries = 0; n < Additions; ++tries) {
+            if (tries == 20 * Additions)
+                return false;
+            AddUserMaterial(instance, who + std::to_string(n));
+            if (SaveAllLists(*instance.Lists, files, &instance.Disk).Failures.empty())
+                ++n;
+            else
+                Open(instance);
+        }
+        return true;
+    });
+    const NameList onDisk = UserMaterialsOnDisk();
+    const std::set<std::string> names(onDisk.begin(), onDisk.end());
+    EXPECT_EQ(names.size(), onDisk.size()) << "no material twice";
+    for (const std::string who : {"first ", "second "})
+        for (int n = 0; n < Additions; ++n)
+            EXPECT_TRUE(names.contains(who + std::to_string(n))) << who << n << " was lost";
 }
 
 // A file removed, or created where there was none, counts as changed by another program.

@@ -52,7 +52,7 @@ TEST_F(FileReadTest, WhatIsNotARegularFileIsRefusedAtOnce)
         {"folder", folder / "folder.oxl", "it is not a regular file"},
         {"device", "/dev/zero", "it is not a regular file"},
         {"missing file", folder / "nowhere.oxl", "the file cannot be read (No such file or directory)"},
-        {"too large", folder / "large.oxl", "the file holds 1 MB, more than the 1 MB a project file may hold"},
+        {"too large", folder / "large.oxl", "the file holds 2.9 KB, more than the 2.0 KB a project file may hold"},
     };
     for (const Case& c : cases) {
         const std::uintmax_t limit = c.path.filename() == "large.oxl" ? 2000 : 1u << 20;

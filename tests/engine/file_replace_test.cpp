@@ -206,4 +206,52 @@ TEST_F(FileReplaceTest, OnlyAKilledSavesTemporaryFileIsCleared)
     EXPECT_EQ(Contents(file), "new");
 }
 
+// Names up to the system's limit of 255 bytes save: the temporary file and the lock beside
+// them are shortened to fit, never cutting a character in two, and nothing stays behind.
+TEST_F(FileReplaceTest, ANameNearTheSystemsLimitSaves)
+{
+    std::string chinese;
+    for (int i = 0; i < 81; ++i)
+        chinese += "\u58f0"; // three bytes each
+    const std::string names[] = {
+        std::string(237, 'p') + ".oxl", // just room for the temporary file's 14 bytes
+        std::string(238, 'p') + ".oxl", std::string(251, 'p') + ".oxl", chinese + ".oxl", chinese + "ab.oxl",
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(std::to_string(name.size()) + " bytes");
+        const fs::path file = folder / name;
+        ReplaceFileContents(file, "old");
+        ReplaceFileContents(file, "new");
+        EXPECT_EQ(Contents(file), "new");
+        EXPECT_EQ(Names(), std::set<std::string>{name});
+        fs::remove(file);
+    }
+
+    // A killed save's temporary file of such a name is found and cleared too.
+    const fs::path file = folder / (chinese + "ab.oxl");
+    Write(file, "old");
+    const std::string stale = chinese.substr(0, 240) + ".a1B2c3.saving"; // 80 whole characters
+    Write(folder / stale, "half");
+    MakeOld(folder / stale);
+    ReplaceFileContents(file, "new");
+    EXPECT_EQ(Names(), std::set<std::string>{chinese + "ab.oxl"});
+}
+
+// A lock file left by a save that was killed holds no lock: the next save takes it and
+// removes it. A link put where the lock file goes is never followed.
+TEST_F(FileReplaceTest, ALockFileLeftBehindIsTakenAndRemoved)
+{
+    const fs::path file = folder / "project.oxl";
+    Write(file, "old");
+    Write(folder / "project.oxl.saving-lock", "");
+    ReplaceFileContents(file, "new");
+    EXPECT_EQ(Contents(file), "new");
+    EXPECT_EQ(Names(), std::set<std::string>{"project.oxl"});
+
+    fs::create_symlink(folder / "elsewhere", folder / "project.oxl.saving-lock");
+    ReplaceFileContents(file, "newer");
+    EXPECT_EQ(Contents(file), "newer");
+    EXPECT_FALSE(fs::exists(folder / "elsewhere"));
+}
+
 } // namespace

@@ -45,4 +45,28 @@ TEST(FileSizeLimit, AnOversizedProjectIsRefusedBeforeItIsRead)
     fs::remove(file);
 }
 
+// The size a refusal names reads as what the file holds, and always as more than the limit.
+TEST(FileSizeLimit, TheRefusalNamesTheSizeAsTheFileHoldsIt)
+{
+    constexpr std::uintmax_t MB = 1u << 20;
+    const struct {
+        std::uintmax_t Size;
+        std::uintmax_t Limit;
+        const char* Message;
+    } cases[] = {
+        {1111490, MB, "the file holds 1.1 MB, more than the 1 MB a calculation file may hold"},
+        {MB + MB / 25, MB, "the file holds 1.04 MB, more than the 1 MB a calculation file may hold"},
+        {MB + 1, MB, "the file holds 1.000001 MB, more than the 1 MB a calculation file may hold"},
+        {5 * MB, 4 * MB, "the file holds 5 MB, more than the 4 MB a calculation file may hold"},
+        {3000, 2000, "the file holds 2.9 KB, more than the 2.0 KB a calculation file may hold"},
+        {700, 500, "the file holds 700 bytes, more than the 500 bytes a calculation file may hold"},
+    };
+    for (const auto& c : cases) {
+        const auto excess = SizeExcess(c.Size, c.Limit, "calculation");
+        ASSERT_TRUE(excess.has_value()) << c.Size;
+        EXPECT_EQ(*excess, c.Message);
+    }
+    EXPECT_FALSE(SizeExcess(MB, MB, "calculation").has_value()) << "the limit itself is within";
+}
+
 } // namespace

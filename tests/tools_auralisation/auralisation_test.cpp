@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -283,9 +284,21 @@ TEST_F(Auralisation, FilesAreCheckedAsTheyAreChosen)
         }
         std::filesystem::remove(path);
     }
-    fake.Messages->clear();
-    EXPECT_FALSE(audio.loadWAV("/nonexistent/speech.wav"));
-    EXPECT_EQ(*fake.Messages, std::vector<std::string>{"Unable to open file /nonexistent/speech.wav"});
+    // A file refused once it is read says why.
+    const std::string notWave =
+        std::filesystem::temp_directory_path() / ("orvel_auralisation_notes_" + std::to_string(::getpid()) + ".wav");
+    std::ofstream(notWave) << "These are notes, not sound.";
+    for (const auto& [path, reason] : {std::pair{std::string("/nonexistent/speech.wav"),
+                                                 std::string("the file cannot be read (No such file or directory)")},
+                                       std::pair{notWave, std::string("not a WAVE file")}}) {
+        fake.Messages->clear();
+        EXPECT_FALSE(audio.loadWAV(path));
+        ASSERT_EQ(fake.Messages->size(), 1u);
+        std::string message = fake.Messages->front();
+        std::replace(message.begin(), message.end(), '\n', ' ');
+        EXPECT_EQ(message, "Unable to open file " + path + ": " + reason + ".");
+    }
+    std::filesystem::remove(notWave);
 }
 
 TEST_F(Auralisation, WhatIsNoOrdinaryFileOrTooLargeIsRefusedUnread)

@@ -181,6 +181,41 @@ TEST_F(CalculatorFiles, ANewCalculationAsksBeforeItReplacesAFile)
     EXPECT_TRUE(w.SaveAsNeeded);
 }
 
+// Two programs with the same calculation: the second to save is asked before it replaces
+// what the first saved, and declining leaves that file as it was.
+TEST_F(CalculatorFiles, AFileChangedByAnotherProgramIsNotReplacedUnasked)
+{
+    TFmIndoorOutDoorCalc& w = *Window;
+    saveName = Path("shared.orz");
+    w.SaveClick();
+    w.EdTitle->setText("mine");
+    w.SaveClick();
+    EXPECT_TRUE(Messages.Asked.isEmpty()) << "its own save again asks nothing";
+
+    TOutdoorIndoorCalc theirs = w.OutdoorIndoorData;
+    theirs.Title = "theirs";
+    Write(saveName, QByteArray::fromStdString(WriteOrzText(theirs)));
+    w.EdTitle->setText("mine again");
+    Messages.Answers = {false};
+    w.SaveClick();
+    ASSERT_EQ(Messages.Asked.size(), 1);
+    EXPECT_TRUE(Messages.Asked[0].startsWith("shared.orz has been changed by another program"))
+        << Messages.Asked[0].toStdString();
+    EXPECT_EQ(Contents(saveName), QByteArray::fromStdString(WriteOrzText(theirs)));
+
+    // Opened here, it is this calculator's again; agreeing replaces another program's save.
+    openName = saveName;
+    w.OpenClick();
+    EXPECT_EQ(w.EdTitle->text(), "theirs");
+    w.SaveClick();
+    EXPECT_EQ(Messages.Asked.size(), 1);
+    Write(saveName, "someone else's file");
+    Messages.Answers = {true};
+    w.SaveClick();
+    EXPECT_EQ(Messages.Asked.size(), 2);
+    EXPECT_EQ(OpenOrzFile(saveName.toStdString(), NewOutdoorIndoorCalc()).Title, "theirs");
+}
+
 TEST_F(CalculatorFiles, AFailedOpenLeavesTheCalculatorAsItWas)
 {
     TFmIndoorOutDoorCalc& w = *Window;

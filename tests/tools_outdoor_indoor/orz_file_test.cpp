@@ -422,7 +422,9 @@ TEST(OrzFile, AnOversizedFileIsRefusedBeforeItIsRead)
         OpenOrzFile(file, NewOutdoorIndoorCalc());
         ADD_FAILURE() << "an oversized file was read";
     } catch (const EngineError& error) {
-        EXPECT_EQ(std::string(error.what()), "the file holds 2 MB, more than the 1 MB a calculation file may hold");
+        EXPECT_EQ(std::string(error.what()), "Cannot open " + file.string() +
+                                                 ": the file holds 1.000001 MB, more than the 1 MB a calculation "
+                                                 "file may hold");
     }
     EXPECT_THROW(OpenOrzFile(folder / "missing.orz", NewOutdoorIndoorCalc()), EngineError);
 
@@ -430,7 +432,8 @@ TEST(OrzFile, AnOversizedFileIsRefusedBeforeItIsRead)
     // file after it was looked at.
     const fs::path pipe = folder / "pipe.orz";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(ErrorWithin([&] { OpenOrzFile(pipe, NewOutdoorIndoorCalc()); }, pipe), "it is not a regular file");
+    EXPECT_EQ(ErrorWithin([&] { OpenOrzFile(pipe, NewOutdoorIndoorCalc()); }, pipe),
+              "Cannot open " + pipe.string() + ": it is not a regular file");
     fs::remove_all(folder);
 }
 

@@ -35,18 +35,23 @@ TListeningFile Refused(const std::string& fileName, std::string message)
     return {fileName, std::nullopt, std::move(message)};
 }
 
+TListeningFile Unopenable(const std::string& fileName, const std::string& reason)
+{
+    return Refused(fileName, Wrapped("Unable to open file " + fileName + ": " + reason + ".", MessageWidth));
+}
+
 } // namespace
 
 TListeningFile ReadListeningFile(const std::string& fileName, std::size_t bufferSamples)
 {
     // Checked before the file is opened: a device or a pipe could feed bytes without end.
     if (const auto refused = RefusedWaveFile(fileName))
-        return Refused(fileName, Wrapped("Unable to open file " + fileName + ": " + *refused + ".", MessageWidth));
+        return Unopenable(fileName, *refused);
     TWave wave;
     try {
         wave = LoadWaveFile(fileName);
-    } catch (const std::exception&) {
-        return Refused(fileName, "Unable to open file " + fileName);
+    } catch (const std::exception& error) {
+        return Unopenable(fileName, error.what());
     }
     const TWaveFormat& format = wave.Format;
     if (format.SampleRate < LowestFileRate || format.Bits < FewestFileBits)

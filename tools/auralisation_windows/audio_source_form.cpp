@@ -4,17 +4,19 @@
 #include "tools/outdoor_indoor_windows/choice_group.h"
 
 #include "widgets/dialog_buttons.h"
+#include "widgets/local_file_path.h"
 #include "widgets/message_box.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -71,7 +73,8 @@ void TFormAudioSource::RGAudioSourceClick(int item)
     const QString name = AskWaveFile ? AskWaveFile(this) : QString();
     if (name.isEmpty())
         return;
-    if (!QFileInfo::exists(name)) {
+    std::error_code error;
+    if (!std::filesystem::exists(LocalFilePath(name), error)) {
         Messages().Error(this, "Orvel", "Error opening file " + name);
         return;
     }
@@ -86,7 +89,7 @@ void TFormAudioSource::ReadAside(const QString& fileName)
     // The reader shares nothing with the dialog but its result, so a dialog closed or
     // gone before it ends leaves it nothing to touch.
     auto file = std::make_shared<TListeningFile>();
-    QThread* reader = QThread::create([file, name = fileName.toStdString()] {
+    QThread* reader = QThread::create([file, name = LocalFilePath(fileName).string()] {
         try {
             *file = TAuralisation::ReadWAV(name);
         } catch (...) {

@@ -261,7 +261,22 @@ TOutdoorIndoorCalc ReadOrzText(std::string_view text, const TOutdoorIndoorCalc& 
     return calc;
 }
 
-TOutdoorIndoorCalc OpenOrzFile(const std::filesystem::path& path, const TOutdoorIndoorCalc& previous)
+TOutdoorIndoorCalc OpenOrzFile(const std::filesystem::path& path, const TOutdoorIndoorCalc& previous,
+                               TFileStamp* stamp)
 {
-    return ReadOrzText(ReadRegularFile(path, OutdoorIndoorFileSizeLimit, "calculation"), previous);
+    try {
+        const std::string text = ReadRegularFile(path, OutdoorIndoorFileSizeLimit, "calculation");
+        TOutdoorIndoorCalc calc = ReadOrzText(text, previous);
+        if (stamp != nullptr)
+            *stamp = StampOfBytes(text);
+        return calc;
+    } catch (const EngineError& error) {
+        throw EngineError("Cannot open " + path.string() + ": " + error.what());
+    }
+}
+
+bool SaveOrzFile(TWatchedFile& watched, const std::filesystem::path& path, const TOutdoorIndoorCalc& calc,
+                 const std::function<bool()>& askToReplace)
+{
+    return SaveWatchedFile(watched, path, WriteOrzText(calc), OutdoorIndoorFileSizeLimit, askToReplace);
 }

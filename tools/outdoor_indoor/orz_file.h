@@ -7,7 +7,11 @@
 
 #include "tools/outdoor_indoor/outdoor_indoor_data.h"
 
+#include "engine/file_stamp.h"
+#include "engine/watched_file.h"
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +33,14 @@ std::string WriteOrzText(const TOutdoorIndoorCalc& calc);
 // of `previous` changes.
 TOutdoorIndoorCalc ReadOrzText(std::string_view text, const TOutdoorIndoorCalc& previous);
 
-// ReadOrzText of the file at `path`. A file larger than OutdoorIndoorFileSizeLimit is
-// refused before it is read; one that cannot be read raises EngineError saying so.
-TOutdoorIndoorCalc OpenOrzFile(const std::filesystem::path& path, const TOutdoorIndoorCalc& previous);
+// ReadOrzText of the file at `path`; `stamp` (when given) receives the stamp of what it
+// held. A file larger than OutdoorIndoorFileSizeLimit is refused before it is read. Every
+// refusal raises EngineError "Cannot open <path>: <reason>".
+TOutdoorIndoorCalc OpenOrzFile(const std::filesystem::path& path, const TOutdoorIndoorCalc& previous,
+                               TFileStamp* stamp = nullptr);
+
+// Writes the file whole or not at all; a file another program changed since `watched`
+// recorded it is replaced only when `askToReplace` agrees (SaveWatchedFile). Returns
+// whether it wrote. Raises EngineError.
+bool SaveOrzFile(TWatchedFile& watched, const std::filesystem::path& path, const TOutdoorIndoorCalc& calc,
+                 const std::function<bool()>& askToReplace);

@@ -9,6 +9,8 @@
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
 #include "tools/outdoor_indoor_windows/typical_rt_form.h"
+#include "widgets/changed_file_question.h"
+#include "widgets/local_file_path.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
@@ -17,7 +19,6 @@
 
 #include "engine/calculation_kinds.h"
 #include "engine/engine_error.h"
-#include "engine/file_replace.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,6 +29,7 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -75,14 +77,17 @@ void TFmIndoorOutDoorCalc::OpenClick()
 
 bool TFmIndoorOutDoorCalc::OpenFile(const QString& name)
 {
+    const std::filesystem::path path = LocalFilePath(name);
     TOutdoorIndoorCalc opened;
+    TFileStamp stamp;
     try {
-        opened = OpenOrzFile(name.toStdString(), OutdoorIndoorData);
+        opened = OpenOrzFile(path, OutdoorIndoorData, &stamp);
     } catch (const EngineError& error) {
-        Messages().Error(this, "Orvel", "Cannot open " + name + ":\n" + QString::fromUtf8(error.what()));
+        Messages().Error(this, "Orvel", QString::fromUtf8(error.what()));
         return false;
     }
     OutdoorIndoorData = std::move(opened);
+    watchedFile_ = {path, stamp};
     FileName = name;
     ShowFileName();
     ChangeBandwidth();
@@ -118,7 +123,9 @@ void TFmIndoorOutDoorCalc::Save(bool saveAs)
     }
     // The grids are read before anything is written: a cell that is not a number stops here.
     GetDataFromForm();
-    ReplaceFileContents(name.toStdString(), WriteOrzText(OutdoorIndoorData));
+    if (!SaveOrzFile(watchedFile_, LocalFilePath(name), OutdoorIndoorData,
+                     [&] { return AskToReplaceChangedFile(this, "Outdoor to Indoor Calc", name, "calculation"); }))
+        return;
     SaveAsNeeded = false;
     FileName = name;
     ShowFileName();

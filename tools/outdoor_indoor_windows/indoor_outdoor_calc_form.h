@@ -14,6 +14,7 @@
 
 #include "engine/calculation_result.h"
 #include "engine/display_units.h"
+#include "engine/watched_file.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -210,4 +211,6 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     char decimalSeparator_;
     bool filling_ = false; // the window is writing its own cells
     bool handling_ = false;
+    // The file last opened or saved here, to notice another program's save.
+    TWatchedFile watchedFile_;
 };

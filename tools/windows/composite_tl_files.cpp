@@ -4,20 +4,13 @@
 
 #include "tools/composite_file.h"
 
+#include "widgets/changed_file_question.h"
+#include "widgets/local_file_path.h"
 #include "widgets/message_box.h"
 
 #include <QFileInfo>
 
 #include <filesystem>
-
-namespace {
-
-std::filesystem::path PathOf(const QString& name)
-{
-    return std::filesystem::path(name.toStdU16String());
-}
-
-} // namespace
 
 void TCompositeTLForm::ShowFileNameCaption(const QString& spacing, const QString& path)
 {
@@ -42,7 +35,9 @@ bool TCompositeTLForm::SaveCompositeAs(const QString& name)
     header.ProgramVersion = services_.ProgramVersion;
     header.ProgramRelease = services_.ProgramRelease;
     try {
-        SaveCompositeFile(PathOf(name), Composite, CompositeJobInfo, header);
+        if (!SaveCompositeFile(watchedFile_, LocalFilePath(name), Composite, CompositeJobInfo, header,
+                               [&] { return AskToReplaceChangedFile(this, windowTitle(), name, "calculation"); }))
+            return false;
     } catch (const std::exception& error) {
         Messages().Error(this, windowTitle(), QString::fromUtf8(error.what()));
         return false;
@@ -61,8 +56,10 @@ void TCompositeTLForm::OpenSpeedButtonClick()
     // Read into copies: a file that cannot be read leaves everything as it was.
     TCompositeTL read = Composite;
     TJobInfo job = CompositeJobInfo;
+    const std::filesystem::path path = LocalFilePath(name);
+    TFileStamp stamp;
     try {
-        OpenCompositeFile(PathOf(name), read, job);
+        stamp = OpenCompositeFile(path, read, job);
     } catch (const std::exception& error) {
         Messages().Error(this, windowTitle(),
                          QFileInfo(name).fileName() + ": " + QString::fromUtf8(error.what()));
@@ -72,6 +69,7 @@ void TCompositeTLForm::OpenSpeedButtonClick()
     UpdateUndoButtons();
     Composite = std::move(read);
     CompositeJobInfo = std::move(job);
+    watchedFile_ = {path, stamp};
     ShowFileNameCaption(QString(8, ' '), name);
     SaveFileName = name;
     OpenFileName = name;

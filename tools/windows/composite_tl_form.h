@@ -16,6 +16,7 @@
 
 #include "engine/country_setting.h"
 #include "engine/job_info.h"
+#include "engine/watched_file.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -229,6 +230,8 @@ class TCompositeTLForm : public QMainWindow {
 
     SettingsStore& settings_;
     const TInterfaceTexts& texts_;
+    // The file last opened or saved here, to notice another program's save.
+    TWatchedFile watchedFile_;
     std::shared_ptr<QPrinter> printer_;
     TCompositeWindowServices services_;
     bool refreshing_ = false;
