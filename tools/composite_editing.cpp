@@ -91,6 +91,7 @@ TCellEdit EditBand(TCompositeTL& composite, CompositeGrid grid, std::size_t line
     if (auto refusal = TransmissionLossRefusal(*tl, text))
         return Failed(TCellEdit::Outcome::Refused, std::move(*refusal));
     value = *tl;
+    composite.Data.TLEntered[line] = true;
     composite.State.InUse[line] = true;
     if (grid == CompositeGrid::Octaves)
         composite.Data.CalculationType = CompositeOctaveData;
@@ -157,6 +158,7 @@ bool PutCompositeElement(TCompositeTL& composite, int line, double area, const s
     composite.Data.Areas[i] = area;
     composite.Data.ThirdOctaveTL[i] = thirds;
     composite.Data.OctaveTL[i] = octaves;
+    composite.Data.TLEntered[i] = true;
     composite.State.InUse[i] = true;
     return true;
 }

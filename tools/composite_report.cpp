@@ -99,6 +99,16 @@ TCompositeReportRow TableRow(const TCompositeTL& composite, CompositePage page, 
     return row;
 }
 
+// A line left out of the composite says why in its rating columns, beside its dashes.
+TCompositeReportRow MarkedRow(TCompositeReportRow row, const TCompositeTLData& data, int line)
+{
+    if (line != CompositeEntry && LeftOutOfComposite(data, line)) {
+        row.MainRating = CompositeLeftOutWord;
+        row.SecondRating.clear();
+    }
+    return row;
+}
+
 } // namespace
 
 TCompositeReport CompositeReportContents(const TCompositeTL& composite, CompositePage page, int isoRange,
@@ -138,7 +148,9 @@ TCompositeReport CompositeReportContents(const TCompositeTL& composite, Composit
         const auto i = static_cast<std::size_t>(line);
         if (composite.State.InUse[i])
             report.Rows.push_back(
-                TableRow(composite, page, line, composite.State.ElementNames[i].str(), data.Areas[i], decimalSeparator));
+                MarkedRow(TableRow(composite, page, line, composite.State.ElementNames[i].str(), data.Areas[i],
+                                   decimalSeparator),
+                          data, line));
     }
     report.Rows.push_back(TableRow(composite, page, CompositeEntry, std::string(), data.CompositeArea, decimalSeparator));
     return report;

@@ -8,6 +8,7 @@ void EmptyLine(TCompositeTL& composite, int line)
     composite.Data.Areas[i] = 0;
     composite.Data.ThirdOctaveTL[i] = {};
     composite.Data.OctaveTL[i] = {};
+    composite.Data.TLEntered[i] = false;
     composite.State.InUse[i] = false;
 }
 

@@ -59,6 +59,11 @@ struct TCompositeTLData {
     double CompositeArea = 0; // the sum of all 14 areas, set by each calculation
     std::array<spectrum, CompositeLineCount> ThirdOctaveTL{};
     std::array<OctSpectrum, CompositeLineCount> OctaveTL{};
+    // Whether each line's transmission loss was given: a band typed or pasted, an element
+    // added from the main window, or a line read from a file. A line with an area whose
+    // transmission loss was never given is left out of the composite; one given as 0 dB
+    // is an opening and counts.
+    std::array<bool, CompositeLineCount> TLEntered{};
     spectrum CompositeThirdOctaveTL{};
     OctSpectrum CompositeOctaveTL{}; // entries outside 63 Hz to 4 kHz stay 0
     CompositeRatings MainRating{};   // STC or Rw
@@ -88,7 +93,8 @@ struct TCompositeTL {
     TCompositeTLState State;
 };
 
-// The line's area, both spectra and its use cleared; its name stays.
+// The line's area, both spectra, its given transmission loss and its use cleared; its
+// name stays.
 void EmptyLine(TCompositeTL& composite, int line);
 
 // The first line not in use, or CompositeLineCount when all 14 are.

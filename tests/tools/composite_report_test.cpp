@@ -74,6 +74,17 @@ TEST(CompositeReport, OctaveDataShowDashesOnTheOneThirdOctavePage)
     EXPECT_EQ(report.Rows[3].MainRating, "-");
 }
 
+TEST(CompositeReport, AnOpeningOfZeroDecibelsPrintsItsValues)
+{
+    const TCompositeTL composite = CalculatedComposite({{0, "Wall", 10, 40}, {1, "Opening", 1, 0}}, {0, 1});
+    const TCompositeReport report = CompositeReportContents(composite, CompositePage::ThirdOctaves, 1, {}, '.');
+    ASSERT_EQ(report.Rows.size(), 3u);
+    EXPECT_EQ(report.Rows[1].Bands[10], "0");
+    EXPECT_EQ(report.Rows[1].MainRating, std::to_string(composite.Data.MainRating[1]));
+    EXPECT_EQ(report.Rows[2].Bands[10], "10"); // 10·log10(11 / (10·10^−4 + 1)) = 10.4
+    EXPECT_EQ(report.Rows[2].Area, "11.0");
+}
+
 TEST(CompositeReport, ACompositeWithoutAreaPrintsNoValue)
 {
     TCompositeTL composite;
@@ -87,7 +98,7 @@ TEST(CompositeReport, ACompositeWithoutAreaPrintsNoValue)
     EXPECT_EQ(report.RatingBox[0].Label, "Rw  -");
 }
 
-TEST(CompositeReport, ALineLeftOutOfTheCompositePrintsItsAreaAndNoValues)
+TEST(CompositeReport, ALineLeftOutOfTheCompositePrintsItsAreaNoValuesAndWhy)
 {
     TCompositeTL composite = ThreeElements(0);
     const TCompositeTLData before = composite.Data;
@@ -101,8 +112,8 @@ TEST(CompositeReport, ALineLeftOutOfTheCompositePrintsItsAreaAndNoValues)
         const TCompositeReportRow& stray = report.Rows[3];
         EXPECT_EQ(stray.Name, "Stray");
         EXPECT_EQ(stray.Area, "4.0");
-        EXPECT_EQ(stray.MainRating, "-");
-        EXPECT_EQ(stray.SecondRating, "-");
+        EXPECT_EQ(stray.MainRating, "missing");
+        EXPECT_EQ(stray.SecondRating, "");
         for (const std::string& band : stray.Bands)
             EXPECT_EQ(band, "-");
         // The composite is that of the three others, over their area.
