@@ -58,9 +58,10 @@ std::optional<std::string> TransmissionLossRefusal(double tl, std::string_view t
 // value "-" changes nothing, an empty one sets the band to 0, a number (0 included) sets
 // it, gives the line its transmission loss and makes it in use (in the octave grid it also
 // switches the calculator to octave data for good). Numbers are read with
-// `decimalSeparator`. A line outside 0..13 changes nothing.
+// `decimalSeparator`; an area is typed in the unit in use, `areaFactor` of them to the
+// square metre. A line outside 0..13 changes nothing.
 TCellEdit EditCompositeCell(TCompositeTL& composite, TCompositeTLUndo& undo, CompositeGrid grid, int column,
-                            int line, std::string_view text, char decimalSeparator);
+                            int line, std::string_view text, char decimalSeparator, double areaFactor);
 
 // Empties the selected line after an undo snapshot; its name stays. False, with nothing
 // pushed or changed, when no line is selected.

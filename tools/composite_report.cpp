@@ -112,7 +112,8 @@ TCompositeReportRow MarkedRow(TCompositeReportRow row, const TCompositeTLData& d
 } // namespace
 
 TCompositeReport CompositeReportContents(const TCompositeTL& composite, CompositePage page, int isoRange,
-                                         const TCompositeReportTexts& texts, char decimalSeparator)
+                                         const TCompositeReportTexts& texts, char decimalSeparator,
+                                         double areaFactor)
 {
     const TCompositeTLData& data = composite.Data;
     TCompositeReport report;
@@ -148,10 +149,11 @@ TCompositeReport CompositeReportContents(const TCompositeTL& composite, Composit
         const auto i = static_cast<std::size_t>(line);
         if (composite.State.InUse[i])
             report.Rows.push_back(
-                MarkedRow(TableRow(composite, page, line, composite.State.ElementNames[i].str(), data.Areas[i],
-                                   decimalSeparator),
+                MarkedRow(TableRow(composite, page, line, composite.State.ElementNames[i].str(),
+                                   data.Areas[i] * areaFactor, decimalSeparator),
                           data, line));
     }
-    report.Rows.push_back(TableRow(composite, page, CompositeEntry, std::string(), data.CompositeArea, decimalSeparator));
+    report.Rows.push_back(TableRow(composite, page, CompositeEntry, std::string(),
+                                   data.CompositeArea * areaFactor, decimalSeparator));
     return report;
 }

@@ -58,5 +58,7 @@ inline constexpr const char* CompositeLeftOutWord = "missing";
 // composite without area prints "-" for its values and ratings, and so does a line
 // without transmission loss, a line left out of the composite with CompositeLeftOutWord
 // in its rating columns; one-third-octave values of octave data print "-" too.
+// Areas print in the unit in use, `areaFactor` of them to the square metre.
 TCompositeReport CompositeReportContents(const TCompositeTL& composite, CompositePage page, int isoRange,
-                                         const TCompositeReportTexts& texts, char decimalSeparator);
+                                         const TCompositeReportTexts& texts, char decimalSeparator,
+                                         double areaFactor);

@@ -32,8 +32,8 @@ inline constexpr int LastEditedThirdBand = 24;
 inline constexpr int FirstEditedOctave = 2;
 inline constexpr int LastEditedOctave = 8;
 
-// The largest element area, in the user's area unit: far beyond any facade, and small
-// enough that the 14 areas add up to a finite total.
+// The largest element area, in square metres: far beyond any facade, and small enough
+// that the 14 areas add up to a finite total.
 inline constexpr double MaximumElementArea = 1e6;
 
 // Whether `area` can be an element's area: finite, not negative, at most the maximum.
@@ -54,7 +54,8 @@ constexpr bool IsCompositeLine(int line)
 // The values of the elements and what the calculation derives from them.
 struct TCompositeTLData {
     std::uint8_t CalculationType = CompositeThirdOctaveData;
-    // In the area unit the user works in; only their ratios enter the results.
+    // In square metres, whatever unit the windows show them in, so that a change of units
+    // leaves the results as they were.
     std::array<double, CompositeLineCount> Areas{};
     double CompositeArea = 0; // the sum of all 14 areas, set by each calculation
     std::array<spectrum, CompositeLineCount> ThirdOctaveTL{};

@@ -50,7 +50,7 @@ TCompositeReportSource CompositeSource(const std::vector<int>& lines,
     source.Header = report_fixture::WallReport();
     const TInterfaceTexts& t = source.Header.Texts;
     source.Table = CompositeReportContents(
-        composite, page, 1, {t.txtElement, t.txtArea2, t.txtThirdOctaveBandCentreFrequencyHz}, '.');
+        composite, page, 1, {t.txtElement, t.txtArea2, t.txtThirdOctaveBandCentreFrequencyHz}, '.', 1);
     TReportChartSeries series;
     series.Title = "Composite TL";
     for (int position = 1; position <= 21; ++position)
@@ -283,7 +283,7 @@ TEST(CompositeReportPage, AValueThatIsNotFinitePrintsAsADash)
     composite.Data.CompositeOctaveTL[5] = std::numeric_limits<double>::infinity();
     composite.Data.Areas[0] = NaN;
     TCompositeReportSource source = CompositeSource({});
-    source.Table = CompositeReportContents(composite, CompositePage::ThirdOctaves, 0, {}, '.');
+    source.Table = CompositeReportContents(composite, CompositePage::ThirdOctaves, 0, {}, '.', 1);
     const TRecordingCanvas canvas = DrawComposite(source);
     EXPECT_EQ(TextOf(canvas, 180 + 320 + 63 * 6, 2068), "-"); // band entry 10 is 200 Hz, the 7th column
     EXPECT_EQ(TextOf(canvas, 180 + 320 + 63 * 7, 2068), "40");

@@ -14,9 +14,11 @@ namespace {
 
 class CompositeCellEdits : public ::testing::Test {
   protected:
-    TCellEdit Edit(CompositeGrid grid, int column, int line, const std::string& text, char separator = '.')
+    // Areas in square metres unless `areaFactor` says another unit.
+    TCellEdit Edit(CompositeGrid grid, int column, int line, const std::string& text, char separator = '.',
+                   double areaFactor = 1)
     {
-        return EditCompositeCell(composite, undo, grid, column, line, text, separator);
+        return EditCompositeCell(composite, undo, grid, column, line, text, separator, areaFactor);
     }
 
     TCompositeTL composite;
@@ -83,6 +85,23 @@ TEST_F(CompositeCellEdits, TextsThatAreNoValueLeaveTheStoredValue)
     }
     EXPECT_EQ(composite.Data.Areas[1], 4);
     EXPECT_EQ(composite.Data.ThirdOctaveTL[1][4], 30);
+}
+
+// The calculator keeps its areas in square metres whatever unit they are typed in, so that
+// a change of units leaves every result as it was.
+TEST_F(CompositeCellEdits, AnAreaIsTypedInTheUnitInUseAndKeptInSquareMetres)
+{
+    constexpr double SquareFeet = 3.2808 * 3.2808;
+    EXPECT_EQ(Edit(CompositeGrid::ThirdOctaves, CompositeColumn::Area, 0, "107.6", '.', SquareFeet).Result,
+              TCellEdit::Outcome::Stored);
+    EXPECT_NEAR(composite.Data.Areas[0], 9.997, 0.0005);
+    EXPECT_EQ(composite.Data.Areas[0], 107.6 / SquareFeet);
+    // The largest area is a size in square metres: 2e6 ft² is well below it.
+    EXPECT_EQ(Edit(CompositeGrid::Octaves, CompositeColumn::Area, 1, "2e6", '.', SquareFeet).Result,
+              TCellEdit::Outcome::Stored);
+    EXPECT_EQ(Edit(CompositeGrid::Octaves, CompositeColumn::Area, 1, "2e7", '.', SquareFeet).Result,
+              TCellEdit::Outcome::Refused);
+    EXPECT_EQ(composite.Data.Areas[1], 2e6 / SquareFeet);
 }
 
 // A line weighs in the composite once a transmission loss was typed into it, whatever its

@@ -19,7 +19,8 @@ TCompositeTL ThreeElements(std::uint8_t standard)
 TEST(CompositeReport, UsedElementsThenTheCompositeOnTheOneThirdOctavePage)
 {
     const TCompositeTL composite = ThreeElements(0);
-    const TCompositeReport report = CompositeReportContents(composite, CompositePage::ThirdOctaves, 1, {}, ',');
+    const TCompositeReport report =
+        CompositeReportContents(composite, CompositePage::ThirdOctaves, 1, {}, ',', 1);
     ASSERT_EQ(report.Rows.size(), 4u);
     EXPECT_EQ(report.Rows[0].Name, "Wall");
     EXPECT_EQ(report.Rows[1].Area, "5,0E-2");
@@ -46,7 +47,7 @@ TEST(CompositeReport, UsedElementsThenTheCompositeOnTheOneThirdOctavePage)
 TEST(CompositeReport, OctavePageUnderASTMPrintsBandsButNoRatings)
 {
     const TCompositeReport report =
-        CompositeReportContents(ThreeElements(1), CompositePage::Octaves, 0, {}, '.');
+        CompositeReportContents(ThreeElements(1), CompositePage::Octaves, 0, {}, '.', 1);
     ASSERT_EQ(report.Rows.size(), 4u);
     for (const TCompositeReportRow& row : report.Rows) {
         EXPECT_EQ(row.MainRating, "-");
@@ -65,7 +66,7 @@ TEST(CompositeReport, OctaveDataShowDashesOnTheOneThirdOctavePage)
     TCompositeTL composite = ThreeElements(0);
     composite.Data.CalculationType = CompositeOctaveData;
     const TCompositeReport report = CompositeReportContents(composite, CompositePage::ThirdOctaves, 0,
-                                                            {"Elément", "Surface", "Tiers d'octave"}, '.');
+                                                            {"Elément", "Surface", "Tiers d'octave"}, '.', 1);
     EXPECT_EQ(report.ElementHeading, "Element");
     EXPECT_EQ(report.BandHeading, "Third Octave Band Centre Frequency (Hz)");
     EXPECT_EQ(report.Rows[0].Name, "Wall");
@@ -77,7 +78,8 @@ TEST(CompositeReport, OctaveDataShowDashesOnTheOneThirdOctavePage)
 TEST(CompositeReport, AnOpeningOfZeroDecibelsPrintsItsValues)
 {
     const TCompositeTL composite = CalculatedComposite({{0, "Wall", 10, 40}, {1, "Opening", 1, 0}}, {0, 1});
-    const TCompositeReport report = CompositeReportContents(composite, CompositePage::ThirdOctaves, 1, {}, '.');
+    const TCompositeReport report =
+        CompositeReportContents(composite, CompositePage::ThirdOctaves, 1, {}, '.', 1);
     ASSERT_EQ(report.Rows.size(), 3u);
     EXPECT_EQ(report.Rows[1].Bands[10], "0");
     EXPECT_EQ(report.Rows[1].MainRating, std::to_string(composite.Data.MainRating[1]));
@@ -85,12 +87,22 @@ TEST(CompositeReport, AnOpeningOfZeroDecibelsPrintsItsValues)
     EXPECT_EQ(report.Rows[2].Area, "11.0");
 }
 
+TEST(CompositeReport, AreasPrintInTheUnitInUse)
+{
+    const TCompositeReport report =
+        CompositeReportContents(ThreeElements(0), CompositePage::Octaves, 1, {}, '.', 3.2808 * 3.2808);
+    EXPECT_EQ(report.Rows[0].Area, "107.6"); // 10 m²
+    EXPECT_EQ(report.Rows[1].Area, "0.5");   // 0.05 m²
+    EXPECT_EQ(report.Rows[3].Area, "109.3"); // 10.15 m²
+}
+
 TEST(CompositeReport, ACompositeWithoutAreaPrintsNoValue)
 {
     TCompositeTL composite;
     PutFlatLine(composite, 0, "Named only", 0, 35);
     CompositeCalculate(composite, {0, 0});
-    const TCompositeReport report = CompositeReportContents(composite, CompositePage::ThirdOctaves, 0, {}, '.');
+    const TCompositeReport report =
+        CompositeReportContents(composite, CompositePage::ThirdOctaves, 0, {}, '.', 1);
     ASSERT_EQ(report.Rows.size(), 2u);
     EXPECT_EQ(report.Rows[1].Bands[10], "-");
     EXPECT_EQ(report.Rows[1].MainRating, "-");
@@ -107,7 +119,7 @@ TEST(CompositeReport, ALineLeftOutOfTheCompositePrintsItsAreaNoValuesAndWhy)
     composite.Data.Areas[11] = 4;
     CompositeCalculate(composite, {0, 1});
     for (CompositePage page : {CompositePage::ThirdOctaves, CompositePage::Octaves}) {
-        const TCompositeReport report = CompositeReportContents(composite, page, 1, {}, '.');
+        const TCompositeReport report = CompositeReportContents(composite, page, 1, {}, '.', 1);
         ASSERT_EQ(report.Rows.size(), 5u);
         const TCompositeReportRow& stray = report.Rows[3];
         EXPECT_EQ(stray.Name, "Stray");

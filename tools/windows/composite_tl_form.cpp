@@ -433,6 +433,11 @@ QTableWidget* TCompositeTLForm::FocusedGrid() const
     return nullptr;
 }
 
+double TCompositeTLForm::AreaFactor() const
+{
+    return services_.AreaFactor ? services_.AreaFactor() : 1;
+}
+
 CompositePage TCompositeTLForm::CurrentPage() const
 {
     return PageControl2->currentIndex() == 1 ? CompositePage::Octaves : CompositePage::ThirdOctaves;

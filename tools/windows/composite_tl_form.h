@@ -62,6 +62,9 @@ struct TCompositeWindowServices {
     std::function<void(QWidget* calculator)> SetEnglishTexts;
     // The decimal separator of the user's number format, for grids, labels and clipboard.
     char DecimalSeparator = '.';
+    // The area unit in use, as its number for one square metre (1 for m², about 10.76 for
+    // ft²), read whenever an area is shown or typed; while unset, square metres.
+    std::function<double()> AreaFactor;
     // The job header of the program, its texts, logo and date, read before each report;
     // while unset, the report commands are not offered.
     std::function<TConstructionReport()> ReportHeader;
@@ -155,7 +158,7 @@ class TCompositeTLForm : public QMainWindow {
     void Pastez1Click();
 
     // Adds an element with `thirds` and `octaves` in the first free line, after an undo
-    // step; `askAreaText` gives the typed area (read in the user's number format). A line
+    // step; `askAreaText` gives the typed area (read in the user's number format and unit). A line
     // without a name takes `name` (cut to 13 characters); a removed line's name stays.
     // Shows the window in every case; a full calculator or a refused area is reported.
     void AddElement(const spectrum& thirds, const OctSpectrum& octaves, const std::function<QString()>& askAreaText,
@@ -226,6 +229,7 @@ class TCompositeTLForm : public QMainWindow {
     QTableWidget* TotalGrid(CompositeGrid grid) const;
     QTableWidget* FocusedGrid() const;
     void MarkCell(CompositeGrid grid, int row, int column, bool bad);
+    double AreaFactor() const;
 
     SettingsStore& settings_;
     const TInterfaceTexts& texts_;
