@@ -27,15 +27,18 @@ std::vector<TCompositeReportRating> RatingBox(const TCompositeTL& composite, Com
     const TCompositeTLData& data = composite.Data;
     const std::string name(CompositeRatingName(data));
     const bool octaves = page == CompositePage::Octaves;
+    // Octave data leave the one-third-octave ratings without values: they would be stale.
+    const bool rated =
+        HasCompositeValue(data) && (octaves || data.CalculationType == CompositeThirdOctaveData);
     if (CompositeRatedByASTM(data)) {
-        if (octaves || !HasCompositeValue(data))
+        if (octaves || !rated)
             return {{name + "  -", "", ""}, {"OITC -", "", ""}};
         return {{name + Decibels(data.MainRating[CompositeEntry]), "", ""},
                 {"OITC " + std::to_string(data.SecondRating[CompositeEntry]), "", ""}};
     }
     const std::string range = RangeLabel(page, isoRange);
     const std::string ctrSubscript = "tr" + (range.empty() ? std::string() : "," + range);
-    if (!HasCompositeValue(data))
+    if (!rated)
         return {{name + "  -", "", ""}, {"C", range, "  -"}, {"C", ctrSubscript, "  -"}};
     const auto& main = octaves ? data.OctaveRw : data.MainRating;
     const auto& c = octaves ? data.OctaveC : data.SecondRating;

@@ -57,7 +57,7 @@ inline constexpr const char* CompositeLeftOutWord = "missing";
 // adaptation terms the report names (0 none, 1 50-5000, 2 50-3150, 3 100-5000). A
 // composite without area prints "-" for its values and ratings, and so does a line
 // without transmission loss, a line left out of the composite with CompositeLeftOutWord
-// in its rating columns; one-third-octave values of octave data print "-" too.
+// in its rating columns; one-third-octave values and ratings of octave data print "-" too.
 // Areas print in the unit in use, `areaFactor` of them to the square metre.
 TCompositeReport CompositeReportContents(const TCompositeTL& composite, CompositePage page, int isoRange,
                                          const TCompositeReportTexts& texts, char decimalSeparator,

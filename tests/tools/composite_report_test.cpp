@@ -75,6 +75,34 @@ TEST(CompositeReport, OctaveDataShowDashesOnTheOneThirdOctavePage)
     EXPECT_EQ(report.Rows[3].MainRating, "-");
 }
 
+// The one-third-octave ratings of octave data would be those of values the calculator no
+// longer uses: the rating box prints the dash the window shows, under either standard.
+TEST(CompositeReport, OctaveDataPrintNoOneThirdOctaveRatingInTheBox)
+{
+    struct Case {
+        std::uint8_t Standard;
+        std::vector<std::string> Labels;
+        std::vector<std::string> Values;
+    };
+    const Case cases[] = {
+        {0, {"Rw  -", "C", "C"}, {"", "  -", "  -"}},
+        {1, {"STC  -", "OITC -"}, {"", ""}},
+    };
+    for (const Case& c : cases) {
+        TCompositeTL composite = ThreeElements(c.Standard);
+        composite.Data.CalculationType = CompositeOctaveData;
+        CompositeCalculate(composite, {c.Standard, 1});
+        ASSERT_TRUE(HasCompositeValue(composite.Data));
+        const TCompositeReport report =
+            CompositeReportContents(composite, CompositePage::ThirdOctaves, 1, {}, '.', 1);
+        ASSERT_EQ(report.RatingBox.size(), c.Labels.size()) << int(c.Standard);
+        for (std::size_t k = 0; k < c.Labels.size(); ++k) {
+            EXPECT_EQ(report.RatingBox[k].Label, c.Labels[k]) << int(c.Standard) << " " << k;
+            EXPECT_EQ(report.RatingBox[k].Value, c.Values[k]) << int(c.Standard) << " " << k;
+        }
+    }
+}
+
 TEST(CompositeReport, AnOpeningOfZeroDecibelsPrintsItsValues)
 {
     const TCompositeTL composite = CalculatedComposite({{0, "Wall", 10, 40}, {1, "Opening", 1, 0}}, {0, 1});
