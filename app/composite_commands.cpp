@@ -126,6 +126,11 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     return *CompositeTLForm;
 }
 
+bool TForm1::AskToSaveCompositeLines()
+{
+    return !CompositeTLForm || CompositeTLForm->AskToSaveLines();
+}
+
 void TForm1::compositespeedbuttonClick()
 {
     TCompositeTLForm& form = CompositeCalculator();

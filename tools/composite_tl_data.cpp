@@ -19,3 +19,10 @@ int FindFreeLine(const TCompositeTLState& state)
             return line;
     return CompositeLineCount;
 }
+
+bool SameLines(const TCompositeTL& a, const TCompositeTL& b)
+{
+    return a.Data.CalculationType == b.Data.CalculationType && a.Data.Areas == b.Data.Areas &&
+           a.Data.ThirdOctaveTL == b.Data.ThirdOctaveTL && a.Data.OctaveTL == b.Data.OctaveTL &&
+           a.State.ElementNames == b.State.ElementNames && a.State.InUse == b.State.InUse;
+}

@@ -8,6 +8,7 @@
 #include "engine/frequency_bands.h"
 #include "engine/short_string.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -100,6 +101,16 @@ void EmptyLine(TCompositeTL& composite, int line);
 
 // The first line not in use, or CompositeLineCount when all 14 are.
 int FindFreeLine(const TCompositeTLState& state);
+
+// Whether any line is in use.
+inline bool AnyLineInUse(const TCompositeTLState& state)
+{
+    return std::find(state.InUse.begin(), state.InUse.end(), true) != state.InUse.end();
+}
+
+// Whether two calculators hold the same lines as a file keeps them: the kind of data, the
+// names, areas, spectra and lines in use.
+bool SameLines(const TCompositeTL& a, const TCompositeTL& b);
 
 // Whether the composite has an area to weigh its elements by; without one it has no value.
 inline bool HasCompositeValue(const TCompositeTLData& data)

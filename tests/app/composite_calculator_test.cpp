@@ -512,6 +512,46 @@ TEST_F(CompositeCalculator, AUnitChangeLeavesTheResultsAndShowsTheAreasInTheNewU
     EXPECT_EQ(form.TxtSTC->text(), rating);
 }
 
+// Exit asks about composite lines that are in no file as it asks about a changed
+// construction; Cancel keeps the program open.
+TEST_F(CompositeCalculator, ExitAsksToSaveLinesThatAreInNoFile)
+{
+    fs::create_directories(Folder());
+    TCompositeTLForm& form = Form();
+    form.show();
+    ASSERT_FALSE(window->ConstructionChanged());
+    EXPECT_FALSE(form.HasUnsavedLines());
+    TypeLine(0, "Wall", "10", 45);
+    form.Returnkeypress();
+    EXPECT_TRUE(form.HasUnsavedLines());
+
+    messages.SaveAnswer = SaveChoice::Cancel;
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(messages.SaveQuestions, 1);
+    EXPECT_TRUE(form.Composite.State.InUse[0]);
+
+    // Saving, but the save dialog is cancelled: still open.
+    messages.SaveAnswer = SaveChoice::Save;
+    form.AskSaveFileName = [](QWidget*, const QString&) { return QString(); };
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(messages.SaveQuestions, 2);
+
+    // Saved, then a line added after "Save and PDF": asked again, and saved on the way out.
+    const QString name = QString::fromStdString((Folder() / "facade.crv").string());
+    form.AskSaveFileName = [&](QWidget*, const QString&) { return name; };
+    form.CTLSave1click();
+    EXPECT_FALSE(form.HasUnsavedLines());
+    TypeLine(1, "Door", "2", 30);
+    EXPECT_TRUE(form.HasUnsavedLines());
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(messages.SaveQuestions, 3);
+    TCompositeTL read;
+    TJobInfo job;
+    OpenCompositeFile(Folder() / "facade.crv", read, job);
+    EXPECT_EQ(read.State.ElementNames[1], "Door");
+}
+
 TEST_F(CompositeCalculator, ClosingAsksToKeepTheDataUntilTold)
 {
     TCompositeTLForm& form = Form();

@@ -50,6 +50,7 @@ bool TCompositeTLForm::SaveCompositeAs(const QString& name)
     ShowFileNameCaption(QString(15, ' '), name);
     SaveFileName = name;
     OpenFileName = name;
+    savedLines_ = Composite;
     return true;
 }
 
@@ -77,4 +78,28 @@ void TCompositeTLForm::OpenSpeedButtonClick()
     OpenFileName = name;
     ShowPageOfData();
     CTLCalculate();
+    savedLines_ = Composite;
+}
+
+bool TCompositeTLForm::HasUnsavedLines() const
+{
+    return AnyLineInUse(Composite.State) && !SameLines(Composite, savedLines_);
+}
+
+bool TCompositeTLForm::AskToSaveLines()
+{
+    if (!HasUnsavedLines())
+        return true;
+    switch (Messages().SaveChanges(this, windowTitle(),
+                                   "The Composite TL Calculator has lines that are not saved. Save them?")) {
+    case SaveChoice::Save:
+        CTLSave1click();
+        // Cancelling the save dialog, or a save that failed, keeps the program open.
+        return !HasUnsavedLines();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        return false;
+    }
+    return false;
 }

@@ -570,9 +570,7 @@ void TCompositeTLForm::closeEvent(QCloseEvent* event)
 
 void TCompositeTLForm::FormClose()
 {
-    bool anyInUse = false;
-    for (bool inUse : Composite.State.InUse)
-        anyInUse = anyInUse || inUse;
+    const bool anyInUse = AnyLineInUse(Composite.State);
     ClearCompositeUndo(Undo);
     UpdateUndoButtons();
     bool ask = false;

@@ -139,6 +139,11 @@ class TCompositeTLForm : public QMainWindow {
     std::function<QString(QWidget* parent, const QString& name)> AskOpenFileName;
     QString SaveFileName = "Composite Orvel Calc";
     QString OpenFileName;
+    // Whether lines in use differ from those last saved or opened.
+    bool HasUnsavedLines() const;
+    // Before the program ends: asks whether to save lines that are in no file, and saves
+    // them when told. False when the user cancels, or the save is cancelled or fails.
+    bool AskToSaveLines();
 
     // Reports of the page shown (composite_tl_report_commands.cpp): printed, previewed and
     // written as PDF, after a calculation.
@@ -235,6 +240,8 @@ class TCompositeTLForm : public QMainWindow {
     const TInterfaceTexts& texts_;
     std::shared_ptr<QPrinter> printer_;
     TCompositeWindowServices services_;
+    // The lines as last saved or opened (none at start).
+    TCompositeTL savedLines_;
     bool refreshing_ = false;
     bool selectingRow_ = false;
     // Cells whose last text was refused, with the reason, until it is reported or replaced.
