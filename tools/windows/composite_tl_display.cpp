@@ -257,8 +257,8 @@ void TCompositeTLForm::UpdateChart()
     for (int k = 0; k < 7; ++k)
         frequencyAxis_->append(QString::number(labelled[k]), thirds ? 2 + 3 * k : 1 + k);
     frequencyAxis_->setRange(0.5, points + 0.5);
+    // The frequency axis keeps the title the language gave the window.
     const TInterfaceTexts& texts = CompositeTextsInUse(texts_);
-    frequencyAxis_->setTitleText(Q(texts.txtFrequencyHz));
     levelAxis_->setTitleText(Q(texts.txtCurrentTLAxisTitle));
 
     double largest = 0;
