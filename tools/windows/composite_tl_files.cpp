@@ -90,16 +90,8 @@ bool TCompositeTLForm::AskToSaveLines()
 {
     if (!HasUnsavedLines())
         return true;
-    switch (Messages().SaveChanges(this, windowTitle(),
-                                   "The Composite TL Calculator has lines that are not saved. Save them?")) {
-    case SaveChoice::Save:
-        CTLSave1click();
-        // Cancelling the save dialog, or a save that failed, keeps the program open.
-        return !HasUnsavedLines();
-    case SaveChoice::Discard:
-        return true;
-    case SaveChoice::Cancel:
-        return false;
-    }
-    return false;
+    return GoOnAfterAskingToSave(
+        this, windowTitle(), "The Composite TL Calculator has lines that are not saved. Save them?",
+        // A save that fails is shown, and the lines stay.
+        [this] { Guarded([this] { CTLSave1click(); }); }, [this] { return !HasUnsavedLines(); });
 }
