@@ -99,6 +99,7 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     services.SetDialogLanguage = [this](QWidget* dialog) { SetLanguageWindowTexts(dialog, texts_, state_.Options); };
     services.SetEnglishTexts = ApplyFirstEnglishTexts;
     services.DecimalSeparator = units_.DecimalSeparator;
+    services.AreaFactor = [this] { return units_.DimensionFactor * units_.DimensionFactor; };
     services.ProgramVersion = ProgramVersion.str();
     services.ProgramRelease = ProgramRelease;
     services.ReportHeader = [this] {
@@ -123,6 +124,11 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     if (!texts_.txtCompositeTLCalculator.empty())
         SetLanguageWindowTexts(CompositeTLForm, texts_, state_.Options);
     return *CompositeTLForm;
+}
+
+bool TForm1::AskToSaveCompositeLines()
+{
+    return !CompositeTLForm || CompositeTLForm->AskToSaveLines();
 }
 
 void TForm1::compositespeedbuttonClick()

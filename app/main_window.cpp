@@ -633,7 +633,7 @@ void TForm1::FormShow()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     bool goOn = true;
-    Guarded([this, &goOn] { goOn = AskToSaveChanges(); });
+    Guarded([this, &goOn] { goOn = AskToSaveChanges() && AskToSaveCompositeLines(); });
     if (!goOn) {
         event->ignore();
         return;

@@ -419,6 +419,9 @@ class TForm1 : public QMainWindow, private TPageHost {
     TCompositeTLForm* CompositeTLForm = nullptr;
     void compositespeedbuttonClick();
     void compositetlClick();
+    // Before the program ends: whether to save the composite lines that are in no file;
+    // false when the user cancels.
+    bool AskToSaveCompositeLines();
     // The area of the element added to the composite calculator; replaced by tests.
     std::function<QString(QWidget* parent, const QString& caption, const QString& prompt, const QString& area)>
         AskCompositeArea;

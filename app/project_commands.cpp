@@ -464,18 +464,9 @@ bool TForm1::AskToSaveChanges()
 {
     if (!ConstructionChanged())
         return true;
-    switch (Messages().SaveChanges(this, MessageTitle, "The construction has changed. Save the changes?")) {
-    case SaveChoice::Save: {
-        SbXMLWriteClick();
-        // Cancelling the save dialog, or a save that failed, keeps the construction open.
-        return !ConstructionChanged();
-    }
-    case SaveChoice::Discard:
-        return true;
-    case SaveChoice::Cancel:
-        return false;
-    }
-    return false;
+    return GoOnAfterAskingToSave(
+        this, MessageTitle, "The construction has changed. Save the changes?", [this] { SbXMLWriteClick(); },
+        [this] { return !ConstructionChanged(); });
 }
 
 // ---------------------------------------------------------------------------------------

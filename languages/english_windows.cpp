@@ -534,6 +534,7 @@ constexpr Row CompositeCalculator[] = {
     Cell("CTLOctaveTotalSG", 0, 0, "Total"),
     Hint("CTLoctaveSG", "Data can be entered manually in the 1/1 octaves, but this will disable the 1/3 Octaves table"),
     Hint("CompositeChart", "Click to {txtShowHideElementPlots}"),
+    FrequencyAxis("CompositeChart", "{txtFrequencyHz}"),
     Caption("CTLCBAutoscale", "autoscale"),
 
     Caption("File1", "{txtFile}"),

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int RowPitch = 48;
+// The least room between an element's name and its area.
+constexpr int NameGap = 15;
 
 // The table's rows stand 48 apart from 2020 (less the bottom offset): the n-th row, from 1.
 int RowY(double n, int base, const TReportPage& page)
@@ -79,11 +81,28 @@ TableColumns ColumnsOf(CompositePage tablePage, const TReportPage& page)
             x + 300, x + 1790, x + 320,  63,       7};
 }
 
+// A name in the table's font, made smaller where it would run into the area column; it
+// keeps the line its neighbours stand on.
+void PrintName(TPageCanvas& canvas, const TableColumns& columns, const QString& name, int y)
+{
+    const int room = columns.Area - NameGap - columns.Name;
+    const int width = canvas.TextWidth(name);
+    if (width <= room) {
+        canvas.TextOut(columns.Name, y, name);
+        return;
+    }
+    const TPageFont font = canvas.Font;
+    const int height = canvas.TextHeight(name);
+    canvas.Font.Size = font.Size * room / width;
+    canvas.TextOut(columns.Name, y + height - canvas.TextHeight(name), name);
+    canvas.Font = font;
+}
+
 void PrintRow(TPageCanvas& canvas, const TableColumns& columns, const TCompositeReportRow& row, int y,
               int bandY, bool composite)
 {
     if (!composite)
-        canvas.TextOut(columns.Name, y, Q(row.Name));
+        PrintName(canvas, columns, Q(row.Name), y);
     canvas.TextOut(columns.Area, y, Q(row.Area));
     canvas.TextOut(columns.Main, y, Q(row.MainRating));
     canvas.TextOut(columns.Second, y, Q(row.SecondRating));
@@ -150,6 +169,7 @@ void DrawCompositeReport(TPageCanvas& canvas, const TCompositeReportSource& sour
     PrintConstructionHeader(canvas, source.Header, page);
     PrintCompositeTable(canvas, source, page);
     canvas.Font.Size = 11;
-    page.ChartRect = {page.Left - 20, 800, page.Left + 730, 1900};
+    // The chart, its legend included, ends above the table, which moves up on Letter paper.
+    page.ChartRect = {page.Left - 20, 800, page.Left + 730, 1900 - page.BottomOffset};
     DrawReportChart(canvas, page.ChartRect, source.Chart);
 }

@@ -46,18 +46,7 @@ void ThirdsToOctaveTL(const spectrum& thirds, OctSpectrum& octaves)
 
 bool HasTransmissionLoss(const TCompositeTLData& data, int line)
 {
-    if (!IsCompositeLine(line))
-        return false;
-    const auto i = static_cast<std::size_t>(line);
-    const bool octaveData = data.CalculationType == CompositeOctaveData;
-    const int first = octaveData ? FirstEditedOctave : FirstEditedThirdBand;
-    const int last = octaveData ? LastEditedOctave : LastEditedThirdBand;
-    for (int band = first; band <= last; ++band) {
-        const auto b = static_cast<std::size_t>(band);
-        if ((octaveData ? data.OctaveTL[i][b] : data.ThirdOctaveTL[i][b]) != 0)
-            return true;
-    }
-    return false;
+    return IsCompositeLine(line) && data.TLEntered[static_cast<std::size_t>(line)];
 }
 
 bool TakesPartInComposite(const TCompositeTLData& data, int line)

@@ -16,16 +16,15 @@ struct TCompositeRatingSettings {
     int CCorrectionRange = 0;            // 0..4, as the airborne ratings take it
 };
 
-// Whether line `line` has a transmission loss in the bands its data are given in (the
-// one-third octaves 50 Hz to 5 kHz, or the octaves 63 Hz to 4 kHz for octave data). A line
-// that is 0 dB in every one of them has none: a row whose values were never given.
+// Whether line `line` has a transmission loss: one was given, in any band, whatever its
+// value. A line given 0 dB has one (an opening); a row whose values were never given has none.
 bool HasTransmissionLoss(const TCompositeTLData& data, int line);
 
 // Whether a line weighs in the composite: it has an area and a transmission loss.
 bool TakesPartInComposite(const TCompositeTLData& data, int line);
 
 // A line with an area but no transmission loss: it is left out of the composite rather
-// than counted as an opening of 0 dB, and the window marks it.
+// than counted as an opening of 0 dB, and the window and the report mark it.
 bool LeftOutOfComposite(const TCompositeTLData& data, int line);
 
 // 10·log10(S / Σ S_i·10^(−TL_i/10)) over the given areas and transmission losses, with

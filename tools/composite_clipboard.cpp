@@ -105,8 +105,8 @@ std::string Trimmed(std::string_view text)
 
 } // namespace
 
-std::string CompositeTableText(const TCompositeTL& composite, CompositePage page, const TCompositeTableTexts& texts,
-                               char decimalSeparator)
+std::string CompositeTableText(const TCompositeTL& composite, CompositePage page,
+                               const TCompositeTableTexts& texts, char decimalSeparator, double areaFactor)
 {
     const TCompositeTLData& data = composite.Data;
     const bool astm = CompositeRatedByASTM(data);
@@ -122,12 +122,13 @@ std::string CompositeTableText(const TCompositeTL& composite, CompositePage page
         if (!composite.State.InUse[i])
             continue;
         anyInUse = true;
-        text += TableLine(composite, page, line, composite.State.ElementNames[i].str(), data.Areas[i],
-                          decimalSeparator);
+        text += TableLine(composite, page, line, composite.State.ElementNames[i].str(),
+                          data.Areas[i] * areaFactor, decimalSeparator);
     }
     if (!anyInUse)
-        text += TableLine(composite, page, 0, std::string(), data.Areas[0], decimalSeparator);
-    return text + TableLine(composite, page, CompositeEntry, texts.Total, data.CompositeArea, decimalSeparator);
+        text += TableLine(composite, page, 0, std::string(), data.Areas[0] * areaFactor, decimalSeparator);
+    return text + TableLine(composite, page, CompositeEntry, texts.Total, data.CompositeArea * areaFactor,
+                            decimalSeparator);
 }
 
 std::string CompositeSpectrumText(const TCompositeTL& composite, CompositePage page, int line,

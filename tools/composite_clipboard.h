@@ -34,10 +34,11 @@ struct TCompositeTableTexts {
 };
 
 // Copy all: a heading line, one line per line in use (line 1 when none is) and the
-// totals line, for the page's bands and ratings. A composite without area copies "-" for
-// its band values and ratings.
-std::string CompositeTableText(const TCompositeTL& composite, CompositePage page, const TCompositeTableTexts& texts,
-                               char decimalSeparator);
+// totals line, for the page's bands and ratings, areas in the unit in use (`areaFactor` of
+// them to the square metre). A composite without area copies "-" for its band values and
+// ratings.
+std::string CompositeTableText(const TCompositeTL& composite, CompositePage page,
+                               const TCompositeTableTexts& texts, char decimalSeparator, double areaFactor);
 
 // Copy selected row: for line `line` (0..13) or the composite (CompositeEntry), one
 // "frequency tab value" line per band of the page, then its ratings. Any other number

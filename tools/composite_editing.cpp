@@ -59,16 +59,18 @@ TCellEdit EditName(TCompositeTL& composite, std::size_t line, std::string_view t
     return edit;
 }
 
-TCellEdit EditArea(TCompositeTL& composite, std::size_t line, std::string_view text, char separator)
+TCellEdit EditArea(TCompositeTL& composite, std::size_t line, std::string_view text, char separator,
+                   double areaFactor)
 {
     if (text.empty())
         return {};
-    const auto area = ParseRealWithSeparator(text, separator);
-    if (!area)
+    const auto typed = ParseRealWithSeparator(text, separator);
+    if (!typed)
         return Failed(TCellEdit::Outcome::NotANumber, NotANumberMessage(text));
-    if (auto refusal = AreaRefusal(*area, text))
+    const double area = *typed / areaFactor;
+    if (auto refusal = AreaRefusal(area, text))
         return Failed(TCellEdit::Outcome::Refused, std::move(*refusal));
-    composite.Data.Areas[line] = *area;
+    composite.Data.Areas[line] = area;
     composite.State.InUse[line] = true;
     return {TCellEdit::Outcome::Stored, {}, {}};
 }
@@ -91,6 +93,7 @@ TCellEdit EditBand(TCompositeTL& composite, CompositeGrid grid, std::size_t line
     if (auto refusal = TransmissionLossRefusal(*tl, text))
         return Failed(TCellEdit::Outcome::Refused, std::move(*refusal));
     value = *tl;
+    composite.Data.TLEntered[line] = true;
     composite.State.InUse[line] = true;
     if (grid == CompositeGrid::Octaves)
         composite.Data.CalculationType = CompositeOctaveData;
@@ -100,7 +103,7 @@ TCellEdit EditBand(TCompositeTL& composite, CompositeGrid grid, std::size_t line
 } // namespace
 
 TCellEdit EditCompositeCell(TCompositeTL& composite, TCompositeTLUndo& undo, CompositeGrid grid, int column,
-                            int line, std::string_view text, char decimalSeparator)
+                            int line, std::string_view text, char decimalSeparator, double areaFactor)
 {
     if (!IsCompositeLine(line))
         return {};
@@ -110,7 +113,7 @@ TCellEdit EditCompositeCell(TCompositeTL& composite, TCompositeTLUndo& undo, Com
     if (column == CompositeColumn::Name)
         return EditName(composite, i, text);
     if (column == CompositeColumn::Area)
-        return EditArea(composite, i, text, decimalSeparator);
+        return EditArea(composite, i, text, decimalSeparator, areaFactor);
     if (const int band = CompositeBandOfColumn(grid, column); band >= 0)
         return EditBand(composite, grid, i, band, text, decimalSeparator);
     return {};
@@ -157,6 +160,7 @@ bool PutCompositeElement(TCompositeTL& composite, int line, double area, const s
     composite.Data.Areas[i] = area;
     composite.Data.ThirdOctaveTL[i] = thirds;
     composite.Data.OctaveTL[i] = octaves;
+    composite.Data.TLEntered[i] = true;
     composite.State.InUse[i] = true;
     return true;
 }

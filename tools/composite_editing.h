@@ -55,11 +55,13 @@ std::optional<std::string> TransmissionLossRefusal(double tl, std::string_view t
 // One change of a cell's text in line `line`, as the grids report it for every keystroke
 // and the paste for every cell: the undo rule, the selected line, then the value by its
 // column. A name longer than 13 characters is cut; an area makes the line in use; a band
-// value "-" changes nothing, an empty one sets the band to 0, a number sets it and makes
-// the line in use (in the octave grid it also switches the calculator to octave data for
-// good). Numbers are read with `decimalSeparator`. A line outside 0..13 changes nothing.
+// value "-" changes nothing, an empty one sets the band to 0, a number (0 included) sets
+// it, gives the line its transmission loss and makes it in use (in the octave grid it also
+// switches the calculator to octave data for good). Numbers are read with
+// `decimalSeparator`; an area is typed in the unit in use, `areaFactor` of them to the
+// square metre. A line outside 0..13 changes nothing.
 TCellEdit EditCompositeCell(TCompositeTL& composite, TCompositeTLUndo& undo, CompositeGrid grid, int column,
-                            int line, std::string_view text, char decimalSeparator);
+                            int line, std::string_view text, char decimalSeparator, double areaFactor);
 
 // Empties the selected line after an undo snapshot; its name stays. False, with nothing
 // pushed or changed, when no line is selected.
@@ -69,8 +71,8 @@ bool RemoveCompositeLine(TCompositeTL& composite, TCompositeTLUndo& undo);
 // stays) and returns to one-third-octave data, after an undo snapshot.
 void ResetComposite(TCompositeTL& composite, TJobInfo& job, TCompositeTLUndo& undo);
 
-// Puts an element's area and spectra into line `line` and makes it in use; its name is
-// not set, so a removed line's name comes back. False when the line is not one of the 14
-// or the area or a value is refused.
+// Puts an element's area and spectra into line `line`, its transmission loss given, and
+// makes it in use; its name is not set, so a removed line's name comes back. False when
+// the line is not one of the 14 or the area or a value is refused.
 bool PutCompositeElement(TCompositeTL& composite, int line, double area, const spectrum& thirds,
                          const OctSpectrum& octaves);

@@ -108,6 +108,8 @@ void ReadFourteenElements(TextSectionReader& reader, TCompositeTL& composite)
     reader.ReadLine("the one-third-octave heading");
     for (spectrum& thirds : data.ThirdOctaveTL)
         reader.ReadRealsLine(thirds, "the one-third-octave values");
+    // A file's values count as they stand: 0 dB was meant as 0 dB.
+    data.TLEntered.fill(true);
     reader.ReadLine("the display heading");
     ReadDisplayState<CompositeLineCount>(reader, composite);
 }
@@ -127,9 +129,11 @@ void ReadTenElements(TextSectionReader& reader, TCompositeTL& composite)
         for (std::size_t b = 0; b < OctavesStored; ++b)
             data.OctaveTL[i][b] = stream[OlderLineCount + i * OctavesStored + b];
     }
-    for (int line = 0; line < OlderLineCount; ++line)
+    for (int line = 0; line < OlderLineCount; ++line) {
         for (double& value : data.ThirdOctaveTL[static_cast<std::size_t>(line)])
             value = reader.ReadRealLine("the one-third-octave values");
+        data.TLEntered[static_cast<std::size_t>(line)] = true;
+    }
     ReadDisplayState<OlderLineCount>(reader, composite);
     for (int line = OlderLineCount; line < CompositeLineCount; ++line) {
         EmptyLine(composite, line);

@@ -27,15 +27,18 @@ std::vector<TCompositeReportRating> RatingBox(const TCompositeTL& composite, Com
     const TCompositeTLData& data = composite.Data;
     const std::string name(CompositeRatingName(data));
     const bool octaves = page == CompositePage::Octaves;
+    // Octave data leave the one-third-octave ratings without values: they would be stale.
+    const bool rated =
+        HasCompositeValue(data) && (octaves || data.CalculationType == CompositeThirdOctaveData);
     if (CompositeRatedByASTM(data)) {
-        if (octaves || !HasCompositeValue(data))
+        if (octaves || !rated)
             return {{name + "  -", "", ""}, {"OITC -", "", ""}};
         return {{name + Decibels(data.MainRating[CompositeEntry]), "", ""},
                 {"OITC " + std::to_string(data.SecondRating[CompositeEntry]), "", ""}};
     }
     const std::string range = RangeLabel(page, isoRange);
     const std::string ctrSubscript = "tr" + (range.empty() ? std::string() : "," + range);
-    if (!HasCompositeValue(data))
+    if (!rated)
         return {{name + "  -", "", ""}, {"C", range, "  -"}, {"C", ctrSubscript, "  -"}};
     const auto& main = octaves ? data.OctaveRw : data.MainRating;
     const auto& c = octaves ? data.OctaveC : data.SecondRating;
@@ -99,10 +102,21 @@ TCompositeReportRow TableRow(const TCompositeTL& composite, CompositePage page, 
     return row;
 }
 
+// A line left out of the composite says why in its rating columns, beside its dashes.
+TCompositeReportRow MarkedRow(TCompositeReportRow row, const TCompositeTLData& data, int line)
+{
+    if (line != CompositeEntry && LeftOutOfComposite(data, line)) {
+        row.MainRating = CompositeLeftOutWord;
+        row.SecondRating.clear();
+    }
+    return row;
+}
+
 } // namespace
 
 TCompositeReport CompositeReportContents(const TCompositeTL& composite, CompositePage page, int isoRange,
-                                         const TCompositeReportTexts& texts, char decimalSeparator)
+                                         const TCompositeReportTexts& texts, char decimalSeparator,
+                                         double areaFactor)
 {
     const TCompositeTLData& data = composite.Data;
     TCompositeReport report;
@@ -138,8 +152,11 @@ TCompositeReport CompositeReportContents(const TCompositeTL& composite, Composit
         const auto i = static_cast<std::size_t>(line);
         if (composite.State.InUse[i])
             report.Rows.push_back(
-                TableRow(composite, page, line, composite.State.ElementNames[i].str(), data.Areas[i], decimalSeparator));
+                MarkedRow(TableRow(composite, page, line, composite.State.ElementNames[i].str(),
+                                   data.Areas[i] * areaFactor, decimalSeparator),
+                          data, line));
     }
-    report.Rows.push_back(TableRow(composite, page, CompositeEntry, std::string(), data.CompositeArea, decimalSeparator));
+    report.Rows.push_back(TableRow(composite, page, CompositeEntry, std::string(),
+                                   data.CompositeArea * areaFactor, decimalSeparator));
     return report;
 }

@@ -49,10 +49,16 @@ struct TCompositeReport {
     std::vector<TCompositeReportRow> Rows;
 };
 
+// What a line left out of the composite (an area, its transmission loss never given)
+// prints in its rating columns.
+inline constexpr const char* CompositeLeftOutWord = "missing";
+
 // The report's texts for the calculator's page. `isoRange` is the range of the
 // adaptation terms the report names (0 none, 1 50-5000, 2 50-3150, 3 100-5000). A
 // composite without area prints "-" for its values and ratings, and so does a line
-// without transmission loss (left out of the composite); one-third-octave values of
-// octave data print "-" too.
+// without transmission loss, a line left out of the composite with CompositeLeftOutWord
+// in its rating columns; one-third-octave values and ratings of octave data print "-" too.
+// Areas print in the unit in use, `areaFactor` of them to the square metre.
 TCompositeReport CompositeReportContents(const TCompositeTL& composite, CompositePage page, int isoRange,
-                                         const TCompositeReportTexts& texts, char decimalSeparator);
+                                         const TCompositeReportTexts& texts, char decimalSeparator,
+                                         double areaFactor);

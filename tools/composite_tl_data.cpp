@@ -8,6 +8,7 @@ void EmptyLine(TCompositeTL& composite, int line)
     composite.Data.Areas[i] = 0;
     composite.Data.ThirdOctaveTL[i] = {};
     composite.Data.OctaveTL[i] = {};
+    composite.Data.TLEntered[i] = false;
     composite.State.InUse[i] = false;
 }
 
@@ -17,4 +18,11 @@ int FindFreeLine(const TCompositeTLState& state)
         if (!state.InUse[static_cast<std::size_t>(line)])
             return line;
     return CompositeLineCount;
+}
+
+bool SameLines(const TCompositeTL& a, const TCompositeTL& b)
+{
+    return a.Data.CalculationType == b.Data.CalculationType && a.Data.Areas == b.Data.Areas &&
+           a.Data.ThirdOctaveTL == b.Data.ThirdOctaveTL && a.Data.OctaveTL == b.Data.OctaveTL &&
+           a.State.ElementNames == b.State.ElementNames && a.State.InUse == b.State.InUse;
 }

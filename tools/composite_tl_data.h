@@ -8,6 +8,7 @@
 #include "engine/frequency_bands.h"
 #include "engine/short_string.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -32,8 +33,8 @@ inline constexpr int LastEditedThirdBand = 24;
 inline constexpr int FirstEditedOctave = 2;
 inline constexpr int LastEditedOctave = 8;
 
-// The largest element area, in the user's area unit: far beyond any facade, and small
-// enough that the 14 areas add up to a finite total.
+// The largest element area, in square metres: far beyond any facade, and small enough
+// that the 14 areas add up to a finite total.
 inline constexpr double MaximumElementArea = 1e6;
 
 // Whether `area` can be an element's area: finite, not negative, at most the maximum.
@@ -54,11 +55,17 @@ constexpr bool IsCompositeLine(int line)
 // The values of the elements and what the calculation derives from them.
 struct TCompositeTLData {
     std::uint8_t CalculationType = CompositeThirdOctaveData;
-    // In the area unit the user works in; only their ratios enter the results.
+    // In square metres, whatever unit the windows show them in, so that a change of units
+    // leaves the results as they were.
     std::array<double, CompositeLineCount> Areas{};
     double CompositeArea = 0; // the sum of all 14 areas, set by each calculation
     std::array<spectrum, CompositeLineCount> ThirdOctaveTL{};
     std::array<OctSpectrum, CompositeLineCount> OctaveTL{};
+    // Whether each line's transmission loss was given: a band typed or pasted, an element
+    // added from the main window, or a line read from a file. A line with an area whose
+    // transmission loss was never given is left out of the composite; one given as 0 dB
+    // is an opening and counts.
+    std::array<bool, CompositeLineCount> TLEntered{};
     spectrum CompositeThirdOctaveTL{};
     OctSpectrum CompositeOctaveTL{}; // entries outside 63 Hz to 4 kHz stay 0
     CompositeRatings MainRating{};   // STC or Rw
@@ -88,11 +95,22 @@ struct TCompositeTL {
     TCompositeTLState State;
 };
 
-// The line's area, both spectra and its use cleared; its name stays.
+// The line's area, both spectra, its given transmission loss and its use cleared; its
+// name stays.
 void EmptyLine(TCompositeTL& composite, int line);
 
 // The first line not in use, or CompositeLineCount when all 14 are.
 int FindFreeLine(const TCompositeTLState& state);
+
+// Whether any line is in use.
+inline bool AnyLineInUse(const TCompositeTLState& state)
+{
+    return std::find(state.InUse.begin(), state.InUse.end(), true) != state.InUse.end();
+}
+
+// Whether two calculators hold the same lines as a file keeps them: the kind of data, the
+// names, areas, spectra and lines in use.
+bool SameLines(const TCompositeTL& a, const TCompositeTL& b);
 
 // Whether the composite has an area to weigh its elements by; without one it has no value.
 inline bool HasCompositeValue(const TCompositeTLData& data)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 // The answers to "save the changes?".
 enum class SaveChoice { Save, Discard, Cancel };
 
@@ -84,4 +86,22 @@ inline MessageBoxes* SetMessages(MessageBoxes* boxes)
     MessageBoxes* previous = message_box_detail::Current();
     message_box_detail::Current() = boxes ? boxes : &platform;
     return previous;
+}
+
+// Asks `text` before unsaved work is lost and says whether to go on: after Save, which runs
+// `save`, only when `saved` then holds (a save dialog cancelled or a save that failed keeps
+// the work); after Discard always; after Cancel never.
+inline bool GoOnAfterAskingToSave(QWidget* parent, const QString& title, const QString& text,
+                                  const std::function<void()>& save, const std::function<bool()>& saved)
+{
+    switch (Messages().SaveChanges(parent, title, text)) {
+    case SaveChoice::Save:
+        save();
+        return saved();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        return false;
+    }
+    return false;
 }

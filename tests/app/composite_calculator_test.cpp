@@ -77,6 +77,24 @@ class CompositeCalculator : public MainWindowTest {
     {
         return fs::temp_directory_path() / ("orvel_composite_" + std::to_string(::getpid()));
     }
+    // Applies the units of `index` (0 metric, 1 imperial) in the main window's settings.
+    void ApplyUnits(int index)
+    {
+        window->RunSettingsDialog = [index](TOrvelSettings& dialog) {
+            dialog.ChooseUnitsRadioGroup->findChildren<QRadioButton*>().at(index)->click();
+            ASSERT_TRUE(dialog.ApplybuttonClick());
+            dialog.Cancelbutton->click();
+        };
+        window->Settings1->trigger();
+    }
+    // A line typed in: its name, area and the same TL in every band.
+    void TypeLine(int line, const QString& name, const QString& area, int tl)
+    {
+        Form().CellTextEdited(CompositeGrid::ThirdOctaves, line, CompositeColumn::Name, name);
+        Form().CellTextEdited(CompositeGrid::ThirdOctaves, line, CompositeColumn::Area, area);
+        for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; ++column)
+            Form().CellTextEdited(CompositeGrid::ThirdOctaves, line, column, QString::number(tl));
+    }
 
     QString Proposed;
     QString Prompt;
@@ -473,6 +491,95 @@ TEST_F(CompositeCalculator, SettingsTakenInTheMainWindowReachTheOpenCalculator)
     EXPECT_EQ(form.CTLthirdOctaveSG->horizontalHeaderItem(CompositeColumn::Area)->text(),
               "Area (" + QString::fromStdString(state.Texts.txtUnitArea).trimmed() + ")");
     EXPECT_NE(state.Units.UnitsOfMeasurement, units);
+}
+
+// Areas are shown in the units in use and calculate from the same physical size: a change of
+// units leaves every result as it was, and so does a file saved in the other units.
+TEST_F(CompositeCalculator, AUnitChangeLeavesTheResultsAndShowsTheAreasInTheNewUnit)
+{
+    fs::create_directories(Folder());
+    ASSERT_EQ(state.Units.UnitsOfMeasurement, 0);
+    TCompositeTLForm& form = Form();
+    TypeLine(0, "Wall", "10", 50);
+    TypeLine(1, "Door", "2", 30);
+    TypeLine(2, "Window", "1.5", 28);
+    form.Returnkeypress();
+    const TCompositeTLData metric = form.Composite.Data;
+    const QString rating = form.TxtSTC->text();
+    const QString name = QString::fromStdString((Folder() / "metric.crv").string());
+    form.AskSaveFileName = [&](QWidget*, const QString&) { return name; };
+    form.CTLSave1click();
+
+    ApplyUnits(1);
+    ASSERT_EQ(state.Units.UnitsOfMeasurement, 1);
+    const TCompositeTLData& data = form.Composite.Data;
+    EXPECT_EQ(data.Areas, metric.Areas);
+    EXPECT_EQ(data.CompositeThirdOctaveTL, metric.CompositeThirdOctaveTL);
+    EXPECT_EQ(form.TxtSTC->text(), rating);
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 0, CompositeColumn::Area), "107.6");
+    EXPECT_EQ(Cell(form.CTLoctaveSG, 1, CompositeColumn::Area), "21.5");
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 2, CompositeColumn::Area), "16.1");
+    EXPECT_EQ(Cell(form.CTLthirdOctaveTotalSG, 0, CompositeColumn::Area), "145.3"); // 13.5 m²
+    EXPECT_EQ(form.CTLthirdOctaveSG->horizontalHeaderItem(CompositeColumn::Area)->text(), "Area (ft2)");
+
+    // A construction added now is proposed, and taken, in square feet.
+    window->AddtoCompositeTLCalculator1->trigger();
+    const TPartition& partition = window->Construction.Partition;
+    const double squareFeet = state.Units.DimensionFactor * state.Units.DimensionFactor;
+    EXPECT_EQ(Proposed, QString::number(partition.Height * partition.Length * squareFeet, 'f', 1));
+    EXPECT_NEAR(data.Areas[3], partition.Height * partition.Length, 0.05 / squareFeet);
+    EXPECT_NEAR(data.CompositeArea, 13.5 + partition.Height * partition.Length, 0.05 / squareFeet);
+
+    // The metric file, opened under imperial units, gives the results it gave.
+    form.AskOpenFileName = [&](QWidget*, const QString&) { return name; };
+    form.OpenSpeedButtonClick();
+    EXPECT_EQ(data.Areas, metric.Areas);
+    EXPECT_EQ(data.CompositeThirdOctaveTL, metric.CompositeThirdOctaveTL);
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 0, CompositeColumn::Area), "107.6");
+
+    ApplyUnits(0);
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 2, CompositeColumn::Area), "1.5");
+    EXPECT_EQ(form.TxtSTC->text(), rating);
+}
+
+// Exit asks about composite lines that are in no file as it asks about a changed
+// construction; Cancel keeps the program open.
+TEST_F(CompositeCalculator, ExitAsksToSaveLinesThatAreInNoFile)
+{
+    fs::create_directories(Folder());
+    TCompositeTLForm& form = Form();
+    form.show();
+    ASSERT_FALSE(window->ConstructionChanged());
+    EXPECT_FALSE(form.HasUnsavedLines());
+    TypeLine(0, "Wall", "10", 45);
+    form.Returnkeypress();
+    EXPECT_TRUE(form.HasUnsavedLines());
+
+    messages.SaveAnswer = SaveChoice::Cancel;
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(messages.SaveQuestions, 1);
+    EXPECT_TRUE(form.Composite.State.InUse[0]);
+
+    // Saving, but the save dialog is cancelled: still open.
+    messages.SaveAnswer = SaveChoice::Save;
+    form.AskSaveFileName = [](QWidget*, const QString&) { return QString(); };
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(messages.SaveQuestions, 2);
+
+    // Saved, then a line added after "Save and PDF": asked again, and saved on the way out.
+    const QString name = QString::fromStdString((Folder() / "facade.crv").string());
+    form.AskSaveFileName = [&](QWidget*, const QString&) { return name; };
+    form.CTLSave1click();
+    EXPECT_FALSE(form.HasUnsavedLines());
+    TypeLine(1, "Door", "2", 30);
+    EXPECT_TRUE(form.HasUnsavedLines());
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(messages.SaveQuestions, 3);
+    TCompositeTL read;
+    TJobInfo job;
+    OpenCompositeFile(Folder() / "facade.crv", read, job);
+    EXPECT_EQ(read.State.ElementNames[1], "Door");
 }
 
 TEST_F(CompositeCalculator, ClosingAsksToKeepTheDataUntilTold)

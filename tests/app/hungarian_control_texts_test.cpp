@@ -19,8 +19,12 @@
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
 #include "engine/program_state.h"
+#include "tools/windows/composite_tl_form.h"
 
 #include <QLineEdit>
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +113,36 @@ TEST_F(HungarianWindowTest, SetsOnlyItsOwnControls)
             EXPECT_EQ(text, Text(english, key)) << key.toStdString();
         }
     EXPECT_EQ(state.Texts.FullLanguage, 0);
+}
+
+// Hungarian leaves the composite calculator alone: its chart keeps the frequency title of
+// the language beneath through every calculation.
+TEST_F(HungarianWindowTest, TheCompositeChartKeepsTheLanguageBeneath)
+{
+    auto frequencyTitle = [this] {
+        TCompositeTLForm& form = window->CompositeCalculator();
+        form.CTLCalculate();
+        return form.CompositeChart->chart()->axes(Qt::Horizontal).front()->titleText();
+    };
+    Switch(0);
+    EXPECT_EQ(frequencyTitle(), "frequency (Hz)");
+    Switch(7);
+    EXPECT_EQ(window->Chart1->FrequencyAxisTitle(), "Frekvencia (Hz)");
+    EXPECT_EQ(frequencyTitle(), "frequency (Hz)");
+    Switch(1);
+    EXPECT_EQ(frequencyTitle(), QString::fromUtf8("fréquence (Hz)"));
+    Switch(7);
+    EXPECT_EQ(frequencyTitle(), QString::fromUtf8("fréquence (Hz)"));
+}
+
+TEST_F(HungarianWindowTest, TheCompositeChartOpenedAfterHungarianReadsTheLanguageBeneath)
+{
+    Switch(1);
+    Switch(7);
+    TCompositeTLForm& form = window->CompositeCalculator();
+    form.CTLCalculate();
+    EXPECT_EQ(form.CompositeChart->chart()->axes(Qt::Horizontal).front()->titleText(),
+              QString::fromUtf8("fréquence (Hz)"));
 }
 
 TEST_F(HungarianWindowTest, AfterFrenchTheRestStaysFrench)

@@ -50,7 +50,7 @@ TCompositeReportSource CompositeSource(const std::vector<int>& lines,
     source.Header = report_fixture::WallReport();
     const TInterfaceTexts& t = source.Header.Texts;
     source.Table = CompositeReportContents(
-        composite, page, 1, {t.txtElement, t.txtArea2, t.txtThirdOctaveBandCentreFrequencyHz}, '.');
+        composite, page, 1, {t.txtElement, t.txtArea2, t.txtThirdOctaveBandCentreFrequencyHz}, '.', 1);
     TReportChartSeries series;
     series.Title = "Composite TL";
     for (int position = 1; position <= 21; ++position)
@@ -249,6 +249,87 @@ TEST(CompositeReportPage, PositionsThatMoveWithThePaperAndTheNumberOfLines)
     }
 }
 
+// The chart, its legend the lowest of it, ends above the table's frame, which stands 110
+// higher on Letter paper.
+TEST(CompositeReportPage, TheChartAndItsLegendEndAboveTheTable)
+{
+    TCompositeReportSource source = CompositeSource({0, 1, 2, 3});
+    for (const char* title : {"Wall", "Door", "Window", "Vent"}) {
+        TReportChartSeries element;
+        element.Title = title;
+        element.Points = {{1, 30}, {21, 40}};
+        source.Chart.Series.push_back(element);
+    }
+    for (const TPaper& paper : {A4Paper(), LetterPaper()}) {
+        SCOPED_TRACE(paper.Name().toStdString());
+        const TRecordingCanvas canvas = DrawComposite(source, paper);
+        const int left = paper.Letter ? 240 : 180;
+        const int tableTop = 1950 - (paper.Letter ? 110 : 0);
+        // The chart is drawn after the table: everything after the table's frame is the chart's.
+        std::size_t frame = canvas.Ops.size();
+        for (std::size_t k = 0; k < canvas.Ops.size(); ++k)
+            if (canvas.Ops[k].Kind == DrawOpKind::Rectangle &&
+                canvas.Ops[k].Rect == TPageRect{left, tableTop, left + 1810, 2800 - (paper.Letter ? 110 : 0)})
+                frame = k;
+        ASSERT_LT(frame, canvas.Ops.size());
+        const TDrawOp* legend = nullptr;
+        TRecordingCanvas measure(paper.Width, paper.Height);
+        for (std::size_t k = frame + 1; k < canvas.Ops.size(); ++k) {
+            const TDrawOp& op = canvas.Ops[k];
+            int bottom = op.Rect.Bottom;
+            if (op.Kind == DrawOpKind::Text) {
+                measure.Font = op.Font;
+                bottom = op.At.Y + measure.TextHeight(op.Text);
+                if (op.Text == "Vent")
+                    legend = &op;
+            }
+            for (const TPagePoint& point : op.Points)
+                bottom = std::max(bottom, point.Y);
+            EXPECT_LT(bottom, tableTop) << op.Text.toStdString();
+        }
+        EXPECT_NE(legend, nullptr) << "the legend names the elements";
+    }
+}
+
+// A long element name is made smaller so that it ends before the area column, on the
+// line of its row; a short one keeps the table's 8 points.
+TEST(CompositeReportPage, ALongNameEndsBeforeTheArea)
+{
+    for (CompositePage tablePage : {CompositePage::ThirdOctaves, CompositePage::Octaves}) {
+        TCompositeReportSource source = CompositeSource({0, 1}, tablePage);
+        source.Table.Rows[0].Name = "GLAZING: 6 mm";
+        source.Table.Rows[1].Name = "WWWWWWWWWWWWW";
+        const TRecordingCanvas canvas = DrawComposite(source);
+        const bool octaves = tablePage == CompositePage::Octaves;
+        const int nameX = 180 + (octaves ? 50 : 20);
+        const int areaX = 180 + (octaves ? 350 : 220);
+        TRecordingCanvas measure(A4Paper().Width, A4Paper().Height);
+        for (const std::size_t row : {0u, 1u}) {
+            const QString name = QString::fromStdString(source.Table.Rows[row].Name);
+            SCOPED_TRACE(name.toStdString());
+            const int y = 2068 + 48 * static_cast<int>(row);
+            const TDrawOp* area = TextAt(canvas, areaX, y);
+            ASSERT_NE(area, nullptr);
+            EXPECT_EQ(area->Text, QString::fromStdString(source.Table.Rows[row].Area));
+            measure.Font = area->Font; // the table's 8 points
+            const int lineBottom = y + measure.TextHeight(name);
+            const TDrawOp* op = canvas.Text(name);
+            ASSERT_NE(op, nullptr);
+            EXPECT_EQ(op->At.X, nameX);
+            // Only the letters of the widest kind need less room on the octave page.
+            if (!octaves || row == 1) {
+                EXPECT_LT(op->Font.Size, 8);
+            }
+            measure.Font = op->Font;
+            EXPECT_LE(op->At.X + measure.TextWidth(name), areaX - 10);
+            EXPECT_NEAR(op->At.Y + measure.TextHeight(name), lineBottom, 1);
+        }
+        const TCompositeReportSource shortNames = CompositeSource({0, 1}, tablePage);
+        const TRecordingCanvas plain = DrawComposite(shortNames);
+        EXPECT_EQ(TextAt(plain, nameX, 2068)->Font.Size, 8);
+    }
+}
+
 TEST(CompositeReportPage, WithoutAnyAreaEveryValueIsADash)
 {
     const TRecordingCanvas canvas = DrawComposite(CompositeSource({}));
@@ -283,7 +364,7 @@ TEST(CompositeReportPage, AValueThatIsNotFinitePrintsAsADash)
     composite.Data.CompositeOctaveTL[5] = std::numeric_limits<double>::infinity();
     composite.Data.Areas[0] = NaN;
     TCompositeReportSource source = CompositeSource({});
-    source.Table = CompositeReportContents(composite, CompositePage::ThirdOctaves, 0, {}, '.');
+    source.Table = CompositeReportContents(composite, CompositePage::ThirdOctaves, 0, {}, '.', 1);
     const TRecordingCanvas canvas = DrawComposite(source);
     EXPECT_EQ(TextOf(canvas, 180 + 320 + 63 * 6, 2068), "-"); // band entry 10 is 200 Hz, the 7th column
     EXPECT_EQ(TextOf(canvas, 180 + 320 + 63 * 7, 2068), "40");

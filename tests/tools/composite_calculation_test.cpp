@@ -97,6 +97,7 @@ TEST(CompositeCalculation, OctavesOfThirdOctaveDataReachTheOctaveCompositeAtOnce
     composite.Data.Areas[1] = 10;
     composite.Data.ThirdOctaveTL[1] = FlatThirds(30);
     composite.Data.OctaveTL[1] = FlatOctaves(99); // stale octaves of an earlier edit
+    composite.Data.TLEntered[0] = composite.Data.TLEntered[1] = true;
     CompositeCalculate(composite, ISO);
     EXPECT_NEAR(composite.Data.OctaveTL[0][5], 40.0, 1e-12);
     for (int band = FirstEditedOctave; band <= LastEditedOctave; ++band)
@@ -229,6 +230,7 @@ TEST(CompositeCalculation, RatingsFollowTheStandardForEveryLineAndTheComposite)
     composite.Data.ThirdOctaveTL[0] = RisingThirds(15, 2);
     composite.Data.Areas[1] = 2;
     composite.Data.ThirdOctaveTL[1] = RisingThirds(5, 1);
+    composite.Data.TLEntered[0] = composite.Data.TLEntered[1] = true;
     CompositeCalculate(composite, TCompositeRatingSettings{0, 1});
     EXPECT_EQ(composite.Data.RatingKind, CompositeRatingRw);
     EXPECT_EQ(composite.State.SecondRatingLabel, "C ");

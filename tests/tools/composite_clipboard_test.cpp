@@ -22,7 +22,8 @@ TCompositeTL TwoElements(std::uint8_t standard)
 TEST(CompositeCopyAll, OneThirdOctavesUnderISO)
 {
     const TCompositeTL composite = TwoElements(0);
-    const std::vector<std::string> lines = SplitText(CompositeTableText(composite, CompositePage::ThirdOctaves, {}, ','), "\r\n");
+    const std::vector<std::string> lines =
+        SplitText(CompositeTableText(composite, CompositePage::ThirdOctaves, {}, ',', 1), "\r\n");
     ASSERT_EQ(lines.size(), 5u); // four lines, each ended by CR LF
     EXPECT_EQ(lines[4], "");
     const std::vector<std::string> heading = SplitText(lines[0], "\t");
@@ -50,20 +51,31 @@ TEST(CompositeCopyAll, OneThirdOctavesUnderISO)
 
 TEST(CompositeCopyAll, OctavesUnderASTMAndAnEmptyCalculator)
 {
-    const std::vector<std::string> lines =
-        SplitText(CompositeTableText(TwoElements(1), CompositePage::Octaves, {"Elem", "Fläche", "Summe"}, '.'), "\r\n");
+    const std::vector<std::string> lines = SplitText(
+        CompositeTableText(TwoElements(1), CompositePage::Octaves, {"Elem", "Fläche", "Summe"}, '.', 1),
+        "\r\n");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "Elem\tFläche\t63\t125\t250\t500\t1000\t2000\t4000\tSTC\tOITC");
     EXPECT_EQ(lines[1], "Wall\t10.0\t40.0\t40.0\t40.0\t40.0\t40.0\t40.0\t40.0\t -\t -");
 
     TCompositeTL empty;
     CompositeCalculate(empty, {0, 0});
-    const std::vector<std::string> none = SplitText(CompositeTableText(empty, CompositePage::Octaves, {}, '.'), "\r\n");
+    const std::vector<std::string> none =
+        SplitText(CompositeTableText(empty, CompositePage::Octaves, {}, '.', 1), "\r\n");
     ASSERT_EQ(none.size(), 4u);
     // Line 1, empty, with the ratings of its zeros.
     EXPECT_EQ(none[1], "\t0.0\t0.0\t0.0\t0.0\t0.0\t0.0\t0.0\t0.0\t" + std::to_string(empty.Data.OctaveRw[0]) + "\t" +
                            std::to_string(empty.Data.OctaveC[0]) + "\t" + std::to_string(empty.Data.OctaveCtr[0]));
     EXPECT_EQ(none[2], "Total\t0.0\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-");  // no area, no composite
+}
+
+TEST(CompositeCopyAll, AreasInTheUnitInUse)
+{
+    const std::vector<std::string> lines = SplitText(
+        CompositeTableText(TwoElements(0), CompositePage::Octaves, {}, '.', 3.2808 * 3.2808), "\r\n");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(SplitText(lines[1], "\t")[1], "107.6"); // 10 m²
+    EXPECT_EQ(SplitText(lines[3], "\t")[1], "129.2"); // 12 m²
 }
 
 TEST(CompositeCopySelectedRow, ALineOrTheCompositeWithTheirRatings)
@@ -129,7 +141,8 @@ TEST(CompositePaste, ABlockOfRowsFillsNamesAreasAndBands)
         block += row == 2 ? "\t-\r\n" : "\r\n"; // a dash in the rating column changes nothing
     }
     for (const TPastedCell& cell : SplitPastedText(block, 0, 1, CompositeColumn::ThirdCount - 1, CompositeLineCount - 1))
-        EditCompositeCell(composite, undo, CompositeGrid::ThirdOctaves, cell.Column, cell.Row, cell.Text, ',');
+        EditCompositeCell(composite, undo, CompositeGrid::ThirdOctaves, cell.Column, cell.Row, cell.Text, ',',
+                          1);
     for (int line = 1; line <= 3; ++line) {
         const auto i = static_cast<std::size_t>(line);
         EXPECT_EQ(composite.State.ElementNames[i], "Part " + std::to_string(line));

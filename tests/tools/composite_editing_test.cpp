@@ -7,14 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
 class CompositeCellEdits : public ::testing::Test {
   protected:
-    TCellEdit Edit(CompositeGrid grid, int column, int line, const std::string& text, char separator = '.')
+    // Areas in square metres unless `areaFactor` says another unit.
+    TCellEdit Edit(CompositeGrid grid, int column, int line, const std::string& text, char separator = '.',
+                   double areaFactor = 1)
     {
-        return EditCompositeCell(composite, undo, grid, column, line, text, separator);
+        return EditCompositeCell(composite, undo, grid, column, line, text, separator, areaFactor);
     }
 
     TCompositeTL composite;
@@ -81,6 +85,71 @@ TEST_F(CompositeCellEdits, TextsThatAreNoValueLeaveTheStoredValue)
     }
     EXPECT_EQ(composite.Data.Areas[1], 4);
     EXPECT_EQ(composite.Data.ThirdOctaveTL[1][4], 30);
+}
+
+// The calculator keeps its areas in square metres whatever unit they are typed in, so that
+// a change of units leaves every result as it was.
+TEST_F(CompositeCellEdits, AnAreaIsTypedInTheUnitInUseAndKeptInSquareMetres)
+{
+    constexpr double SquareFeet = 3.2808 * 3.2808;
+    EXPECT_EQ(Edit(CompositeGrid::ThirdOctaves, CompositeColumn::Area, 0, "107.6", '.', SquareFeet).Result,
+              TCellEdit::Outcome::Stored);
+    EXPECT_NEAR(composite.Data.Areas[0], 9.997, 0.0005);
+    EXPECT_EQ(composite.Data.Areas[0], 107.6 / SquareFeet);
+    // The largest area is a size in square metres: 2e6 ft² is well below it.
+    EXPECT_EQ(Edit(CompositeGrid::Octaves, CompositeColumn::Area, 1, "2e6", '.', SquareFeet).Result,
+              TCellEdit::Outcome::Stored);
+    EXPECT_EQ(Edit(CompositeGrid::Octaves, CompositeColumn::Area, 1, "2e7", '.', SquareFeet).Result,
+              TCellEdit::Outcome::Refused);
+    EXPECT_EQ(composite.Data.Areas[1], 2e6 / SquareFeet);
+}
+
+// A line weighs in the composite once a transmission loss was typed into it, whatever its
+// value: 0 dB is an opening, which limits the composite to 10·log10(S_total / S_line). A
+// line given an area and nothing else is left out.
+TEST_F(CompositeCellEdits, ATypedZeroIsAnOpeningAndALineNeverTypedIsLeftOut)
+{
+    const int column500 = 14 - 2; // 500 Hz is band entry 14
+    struct Case {
+        const char* What;
+        std::vector<std::pair<int, const char*>> Typed; // into the vent's band columns
+        bool TakesPart;
+        double At500;
+    };
+    std::vector<std::pair<int, const char*>> everyBand;
+    for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; ++column)
+        everyBand.emplace_back(column, "0");
+    // 10·log10(1001 / (1000·10^−5 + 1)) = 29.96
+    const Case cases[] = {
+        {"0 dB in every band", everyBand, true, 29.96},
+        {"0 dB at 500 Hz alone", {{column500, "0"}}, true, 29.96},
+        {"0,0 dB in the user's format", {{column500, "0,0"}}, true, 29.96},
+        {"nothing but the area", {}, false, 50.0},
+        {"a dash, which changes nothing", {{column500, "-"}}, false, 50.0},
+    };
+    ASSERT_EQ(CompositeBandOfColumn(CompositeGrid::ThirdOctaves, column500), 14);
+    for (const Case& c : cases) {
+        composite = TCompositeTL{};
+        Edit(CompositeGrid::ThirdOctaves, CompositeColumn::Area, 0, "1000");
+        for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; ++column)
+            Edit(CompositeGrid::ThirdOctaves, column, 0, "50");
+        Edit(CompositeGrid::ThirdOctaves, CompositeColumn::Name, 1, "Vent");
+        Edit(CompositeGrid::ThirdOctaves, CompositeColumn::Area, 1, "1");
+        for (const auto& [column, text] : c.Typed)
+            Edit(CompositeGrid::ThirdOctaves, column, 1, text, ',');
+        CompositeCalculate(composite, {0, 0});
+        EXPECT_EQ(TakesPartInComposite(composite.Data, 1), c.TakesPart) << c.What;
+        EXPECT_EQ(LeftOutOfComposite(composite.Data, 1), !c.TakesPart) << c.What;
+        EXPECT_NEAR(composite.Data.CompositeThirdOctaveTL[14], c.At500, 0.005) << c.What;
+        EXPECT_DOUBLE_EQ(composite.Data.CompositeArea, c.TakesPart ? 1001 : 1000) << c.What;
+    }
+    // Removed and typed again, the line starts without a transmission loss.
+    Edit(CompositeGrid::ThirdOctaves, column500, 1, "0");
+    ASSERT_TRUE(TakesPartInComposite(composite.Data, 1));
+    composite.State.CurrentLine = 1;
+    RemoveCompositeLine(composite, undo);
+    Edit(CompositeGrid::ThirdOctaves, CompositeColumn::Area, 1, "1");
+    EXPECT_TRUE(LeftOutOfComposite(composite.Data, 1));
 }
 
 TEST_F(CompositeCellEdits, LongNamesAreCut)

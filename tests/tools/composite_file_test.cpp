@@ -220,6 +220,30 @@ TEST(CompositeFile, TheOlderLayoutFillsTenLinesAndEmptiesTheOthers)
     }
 }
 
+// Stored files meant 0 dB as 0 dB: every line a file holds has its transmission loss, and
+// one of 0 dB with an area is an opening in the composite.
+TEST(CompositeFile, TheLinesOfAFileCountAsTheirValuesSay)
+{
+    TCompositeTL saved;
+    PutFlatLine(saved, 0, "wall", 9, 60);
+    saved.State.InUse[1] = true;
+    saved.Data.Areas[1] = 1; // an area and nothing else: left out while it is typed
+    CompositeCalculate(saved, {0, 0});
+    ASSERT_TRUE(LeftOutOfComposite(saved.Data, 1));
+    TJobInfo job;
+    TCompositeTL read = ReadBack(CompositeFileText(saved, TJobInfo{}, Header), job);
+    CompositeCalculate(read, {0, 0});
+    EXPECT_TRUE(TakesPartInComposite(read.Data, 1));
+    // 10·log10(10 / (9·10^−6 + 1)) = 10.00
+    EXPECT_NEAR(read.Data.CompositeThirdOctaveTL[14], 10.0, 0.005);
+
+    // The older layout gives lines 1 to 10 theirs; the lines it empties have none.
+    std::istringstream in(TenElementFile("6.4  4"));
+    ReadCompositeFile(in, read, job);
+    for (int line = 0; line < CompositeLineCount; ++line)
+        EXPECT_EQ(HasTransmissionLoss(read.Data, line), line < 10) << line;
+}
+
 TEST(CompositeFile, TheVersionLineChoosesTheLayout)
 {
     struct Case {

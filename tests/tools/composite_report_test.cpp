@@ -19,7 +19,8 @@ TCompositeTL ThreeElements(std::uint8_t standard)
 TEST(CompositeReport, UsedElementsThenTheCompositeOnTheOneThirdOctavePage)
 {
     const TCompositeTL composite = ThreeElements(0);
-    const TCompositeReport report = CompositeReportContents(composite, CompositePage::ThirdOctaves, 1, {}, ',');
+    const TCompositeReport report =
+        CompositeReportContents(composite, CompositePage::ThirdOctaves, 1, {}, ',', 1);
     ASSERT_EQ(report.Rows.size(), 4u);
     EXPECT_EQ(report.Rows[0].Name, "Wall");
     EXPECT_EQ(report.Rows[1].Area, "5,0E-2");
@@ -46,7 +47,7 @@ TEST(CompositeReport, UsedElementsThenTheCompositeOnTheOneThirdOctavePage)
 TEST(CompositeReport, OctavePageUnderASTMPrintsBandsButNoRatings)
 {
     const TCompositeReport report =
-        CompositeReportContents(ThreeElements(1), CompositePage::Octaves, 0, {}, '.');
+        CompositeReportContents(ThreeElements(1), CompositePage::Octaves, 0, {}, '.', 1);
     ASSERT_EQ(report.Rows.size(), 4u);
     for (const TCompositeReportRow& row : report.Rows) {
         EXPECT_EQ(row.MainRating, "-");
@@ -65,7 +66,7 @@ TEST(CompositeReport, OctaveDataShowDashesOnTheOneThirdOctavePage)
     TCompositeTL composite = ThreeElements(0);
     composite.Data.CalculationType = CompositeOctaveData;
     const TCompositeReport report = CompositeReportContents(composite, CompositePage::ThirdOctaves, 0,
-                                                            {"Elément", "Surface", "Tiers d'octave"}, '.');
+                                                            {"Elément", "Surface", "Tiers d'octave"}, '.', 1);
     EXPECT_EQ(report.ElementHeading, "Element");
     EXPECT_EQ(report.BandHeading, "Third Octave Band Centre Frequency (Hz)");
     EXPECT_EQ(report.Rows[0].Name, "Wall");
@@ -74,12 +75,62 @@ TEST(CompositeReport, OctaveDataShowDashesOnTheOneThirdOctavePage)
     EXPECT_EQ(report.Rows[3].MainRating, "-");
 }
 
+// The one-third-octave ratings of octave data would be those of values the calculator no
+// longer uses: the rating box prints the dash the window shows, under either standard.
+TEST(CompositeReport, OctaveDataPrintNoOneThirdOctaveRatingInTheBox)
+{
+    struct Case {
+        std::uint8_t Standard;
+        std::vector<std::string> Labels;
+        std::vector<std::string> Values;
+    };
+    const Case cases[] = {
+        {0, {"Rw  -", "C", "C"}, {"", "  -", "  -"}},
+        {1, {"STC  -", "OITC -"}, {"", ""}},
+    };
+    for (const Case& c : cases) {
+        TCompositeTL composite = ThreeElements(c.Standard);
+        composite.Data.CalculationType = CompositeOctaveData;
+        CompositeCalculate(composite, {c.Standard, 1});
+        ASSERT_TRUE(HasCompositeValue(composite.Data));
+        const TCompositeReport report =
+            CompositeReportContents(composite, CompositePage::ThirdOctaves, 1, {}, '.', 1);
+        ASSERT_EQ(report.RatingBox.size(), c.Labels.size()) << int(c.Standard);
+        for (std::size_t k = 0; k < c.Labels.size(); ++k) {
+            EXPECT_EQ(report.RatingBox[k].Label, c.Labels[k]) << int(c.Standard) << " " << k;
+            EXPECT_EQ(report.RatingBox[k].Value, c.Values[k]) << int(c.Standard) << " " << k;
+        }
+    }
+}
+
+TEST(CompositeReport, AnOpeningOfZeroDecibelsPrintsItsValues)
+{
+    const TCompositeTL composite = CalculatedComposite({{0, "Wall", 10, 40}, {1, "Opening", 1, 0}}, {0, 1});
+    const TCompositeReport report =
+        CompositeReportContents(composite, CompositePage::ThirdOctaves, 1, {}, '.', 1);
+    ASSERT_EQ(report.Rows.size(), 3u);
+    EXPECT_EQ(report.Rows[1].Bands[10], "0");
+    EXPECT_EQ(report.Rows[1].MainRating, std::to_string(composite.Data.MainRating[1]));
+    EXPECT_EQ(report.Rows[2].Bands[10], "10"); // 10·log10(11 / (10·10^−4 + 1)) = 10.4
+    EXPECT_EQ(report.Rows[2].Area, "11.0");
+}
+
+TEST(CompositeReport, AreasPrintInTheUnitInUse)
+{
+    const TCompositeReport report =
+        CompositeReportContents(ThreeElements(0), CompositePage::Octaves, 1, {}, '.', 3.2808 * 3.2808);
+    EXPECT_EQ(report.Rows[0].Area, "107.6"); // 10 m²
+    EXPECT_EQ(report.Rows[1].Area, "0.5");   // 0.05 m²
+    EXPECT_EQ(report.Rows[3].Area, "109.3"); // 10.15 m²
+}
+
 TEST(CompositeReport, ACompositeWithoutAreaPrintsNoValue)
 {
     TCompositeTL composite;
     PutFlatLine(composite, 0, "Named only", 0, 35);
     CompositeCalculate(composite, {0, 0});
-    const TCompositeReport report = CompositeReportContents(composite, CompositePage::ThirdOctaves, 0, {}, '.');
+    const TCompositeReport report =
+        CompositeReportContents(composite, CompositePage::ThirdOctaves, 0, {}, '.', 1);
     ASSERT_EQ(report.Rows.size(), 2u);
     EXPECT_EQ(report.Rows[1].Bands[10], "-");
     EXPECT_EQ(report.Rows[1].MainRating, "-");
@@ -87,7 +138,7 @@ TEST(CompositeReport, ACompositeWithoutAreaPrintsNoValue)
     EXPECT_EQ(report.RatingBox[0].Label, "Rw  -");
 }
 
-TEST(CompositeReport, ALineLeftOutOfTheCompositePrintsItsAreaAndNoValues)
+TEST(CompositeReport, ALineLeftOutOfTheCompositePrintsItsAreaNoValuesAndWhy)
 {
     TCompositeTL composite = ThreeElements(0);
     const TCompositeTLData before = composite.Data;
@@ -96,13 +147,13 @@ TEST(CompositeReport, ALineLeftOutOfTheCompositePrintsItsAreaAndNoValues)
     composite.Data.Areas[11] = 4;
     CompositeCalculate(composite, {0, 1});
     for (CompositePage page : {CompositePage::ThirdOctaves, CompositePage::Octaves}) {
-        const TCompositeReport report = CompositeReportContents(composite, page, 1, {}, '.');
+        const TCompositeReport report = CompositeReportContents(composite, page, 1, {}, '.', 1);
         ASSERT_EQ(report.Rows.size(), 5u);
         const TCompositeReportRow& stray = report.Rows[3];
         EXPECT_EQ(stray.Name, "Stray");
         EXPECT_EQ(stray.Area, "4.0");
-        EXPECT_EQ(stray.MainRating, "-");
-        EXPECT_EQ(stray.SecondRating, "-");
+        EXPECT_EQ(stray.MainRating, "missing");
+        EXPECT_EQ(stray.SecondRating, "");
         for (const std::string& band : stray.Bands)
             EXPECT_EQ(band, "-");
         // The composite is that of the three others, over their area.

@@ -24,7 +24,7 @@ inline OctSpectrum FlatOctaves(double tl)
     return octaves;
 }
 
-// Puts an element of `area` with the same TL in every band into `line`.
+// Puts an element of `area` with the same TL, given, in every band into `line`.
 inline void PutFlatLine(TCompositeTL& composite, int line, const std::string& name, double area, double tl)
 {
     const auto i = static_cast<std::size_t>(line);
@@ -33,6 +33,7 @@ inline void PutFlatLine(TCompositeTL& composite, int line, const std::string& na
     composite.Data.Areas[i] = area;
     composite.Data.ThirdOctaveTL[i] = FlatThirds(tl);
     composite.Data.OctaveTL[i] = FlatOctaves(tl);
+    composite.Data.TLEntered[i] = true;
 }
 
 // A job header: number, name, date and initials, no notes.

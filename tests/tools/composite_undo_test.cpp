@@ -89,7 +89,7 @@ class CompositeEditRule : public ::testing::Test {
   protected:
     void Type(int column, const std::string& text)
     {
-        EditCompositeCell(composite, undo, CompositeGrid::ThirdOctaves, column, 2, text, '.');
+        EditCompositeCell(composite, undo, CompositeGrid::ThirdOctaves, column, 2, text, '.', 1);
     }
     // Enter in the grid, after its calculation.
     void Enter() { undo.EnterPressed = true; }

@@ -72,7 +72,8 @@ void TCompositeTLForm::Copyz2Click()
 void TCompositeTLForm::CopyAllClick()
 {
     CTLCalculate();
-    PutOnClipboard(CompositeTableText(Composite, CurrentPage(), TableTexts(texts_), services_.DecimalSeparator));
+    PutOnClipboard(CompositeTableText(Composite, CurrentPage(), TableTexts(texts_),
+                                      services_.DecimalSeparator, AreaFactor()));
 }
 
 void TCompositeTLForm::Pastez1Click()

@@ -100,6 +100,7 @@ void TCompositeTLForm::CTLUpdateStringGrids()
     const TCompositeTLState& state = Composite.State;
     const char separator = services_.DecimalSeparator;
     const bool astm = CompositeRatedByASTM(values);
+    const double areaFactor = AreaFactor();
     auto whole = [separator](double value) { return Q(WholeDecibelText(value, separator)); };
     refreshing_ = true;
     for (int line = 0; line < CompositeLineCount; ++line) {
@@ -116,7 +117,7 @@ void TCompositeTLForm::CTLUpdateStringGrids()
                 SetCell(CTLoctaveSG, line, column, QString());
             continue;
         }
-        const QString area = Q(CompositeAreaText(values.Areas[i], separator));
+        const QString area = Q(CompositeAreaText(values.Areas[i] * areaFactor, separator));
         for (QTableWidget* grid : {CTLthirdOctaveSG, CTLoctaveSG})
             SetCell(grid, line, CompositeColumn::Area, area);
         for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; ++column)
@@ -139,7 +140,7 @@ void TCompositeTLForm::CTLUpdateStringGrids()
 
     // Totals: without area the composite has no value to show.
     const bool value = HasCompositeValue(values);
-    const QString area = Q(CompositeAreaText(values.CompositeArea, separator));
+    const QString area = Q(CompositeAreaText(values.CompositeArea * areaFactor, separator));
     SetCell(CTLthirdOctaveTotalSG, 0, CompositeColumn::Area, area);
     SetCell(CTLOctaveTotalSG, 0, CompositeColumn::Area, area);
     for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; ++column)
@@ -256,8 +257,8 @@ void TCompositeTLForm::UpdateChart()
     for (int k = 0; k < 7; ++k)
         frequencyAxis_->append(QString::number(labelled[k]), thirds ? 2 + 3 * k : 1 + k);
     frequencyAxis_->setRange(0.5, points + 0.5);
+    // The frequency axis keeps the title the language gave the window.
     const TInterfaceTexts& texts = CompositeTextsInUse(texts_);
-    frequencyAxis_->setTitleText(Q(texts.txtFrequencyHz));
     levelAxis_->setTitleText(Q(texts.txtCurrentTLAxisTitle));
 
     double largest = 0;

@@ -34,8 +34,8 @@ void TCompositeTLForm::CellTextEdited(CompositeGrid grid, int row, int column, c
 {
     if (refreshing_ || !IsCompositeLine(row))
         return;
-    const TCellEdit edit =
-        EditCompositeCell(Composite, Undo, grid, column, row, text.toStdString(), services_.DecimalSeparator);
+    const TCellEdit edit = EditCompositeCell(Composite, Undo, grid, column, row, text.toStdString(),
+                                             services_.DecimalSeparator, AreaFactor());
     UpdateUndoButtons();
     QTableWidget* own = ElementGrid(grid);
     QTableWidget* other = ElementGrid(OtherGrid(grid));
@@ -134,7 +134,10 @@ void TCompositeTLForm::AddElement(const spectrum& thirds, const OctSpectrum& oct
         Messages().Information(this, windowTitle(), Q(texts_.txtTheCompositeTLCalculatorFullAll));
     } else {
         const QString typed = askAreaText ? askAreaText() : QString();
-        const auto area = ParseRealWithSeparator(typed.toStdString(), services_.DecimalSeparator);
+        // Typed in the unit in use, kept in square metres.
+        auto area = ParseRealWithSeparator(typed.toStdString(), services_.DecimalSeparator);
+        if (area)
+            *area /= AreaFactor();
         std::optional<std::string> refusal;
         if (!area)
             refusal = "'" + typed.toStdString() + "' is not a valid floating point value";

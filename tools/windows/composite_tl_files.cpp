@@ -45,6 +45,7 @@ bool TCompositeTLForm::SaveCompositeAs(const QString& name)
     ShowFileNameCaption(QString(15, ' '), name);
     SaveFileName = name;
     OpenFileName = name;
+    savedLines_ = Composite;
     return true;
 }
 
@@ -75,4 +76,20 @@ void TCompositeTLForm::OpenSpeedButtonClick()
     OpenFileName = name;
     ShowPageOfData();
     CTLCalculate();
+    savedLines_ = Composite;
+}
+
+bool TCompositeTLForm::HasUnsavedLines() const
+{
+    return AnyLineInUse(Composite.State) && !SameLines(Composite, savedLines_);
+}
+
+bool TCompositeTLForm::AskToSaveLines()
+{
+    if (!HasUnsavedLines())
+        return true;
+    return GoOnAfterAskingToSave(
+        this, windowTitle(), "The Composite TL Calculator has lines that are not saved. Save them?",
+        // A save that fails is shown, and the lines stay.
+        [this] { Guarded([this] { CTLSave1click(); }); }, [this] { return !HasUnsavedLines(); });
 }

@@ -433,6 +433,11 @@ QTableWidget* TCompositeTLForm::FocusedGrid() const
     return nullptr;
 }
 
+double TCompositeTLForm::AreaFactor() const
+{
+    return services_.AreaFactor ? services_.AreaFactor() : 1;
+}
+
 CompositePage TCompositeTLForm::CurrentPage() const
 {
     return PageControl2->currentIndex() == 1 ? CompositePage::Octaves : CompositePage::ThirdOctaves;
@@ -565,9 +570,7 @@ void TCompositeTLForm::closeEvent(QCloseEvent* event)
 
 void TCompositeTLForm::FormClose()
 {
-    bool anyInUse = false;
-    for (bool inUse : Composite.State.InUse)
-        anyInUse = anyInUse || inUse;
+    const bool anyInUse = AnyLineInUse(Composite.State);
     ClearCompositeUndo(Undo);
     UpdateUndoButtons();
     bool ask = false;

@@ -63,6 +63,9 @@ struct TCompositeWindowServices {
     std::function<void(QWidget* calculator)> SetEnglishTexts;
     // The decimal separator of the user's number format, for grids, labels and clipboard.
     char DecimalSeparator = '.';
+    // The area unit in use, as its number for one square metre (1 for m², about 10.76 for
+    // ft²), read whenever an area is shown or typed; while unset, square metres.
+    std::function<double()> AreaFactor;
     // The job header of the program, its texts, logo and date, read before each report;
     // while unset, the report commands are not offered.
     std::function<TConstructionReport()> ReportHeader;
@@ -137,6 +140,11 @@ class TCompositeTLForm : public QMainWindow {
     std::function<QString(QWidget* parent, const QString& name)> AskOpenFileName;
     QString SaveFileName = "Composite Orvel Calc";
     QString OpenFileName;
+    // Whether lines in use differ from those last saved or opened.
+    bool HasUnsavedLines() const;
+    // Before the program ends: asks whether to save lines that are in no file, and saves
+    // them when told. False when the user cancels, or the save is cancelled or fails.
+    bool AskToSaveLines();
 
     // Reports of the page shown (composite_tl_report_commands.cpp): printed, previewed and
     // written as PDF, after a calculation.
@@ -156,7 +164,7 @@ class TCompositeTLForm : public QMainWindow {
     void Pastez1Click();
 
     // Adds an element with `thirds` and `octaves` in the first free line, after an undo
-    // step; `askAreaText` gives the typed area (read in the user's number format). A line
+    // step; `askAreaText` gives the typed area (read in the user's number format and unit). A line
     // without a name takes `name` (cut to 13 characters); a removed line's name stays.
     // Shows the window in every case; a full calculator or a refused area is reported.
     void AddElement(const spectrum& thirds, const OctSpectrum& octaves, const std::function<QString()>& askAreaText,
@@ -227,6 +235,7 @@ class TCompositeTLForm : public QMainWindow {
     QTableWidget* TotalGrid(CompositeGrid grid) const;
     QTableWidget* FocusedGrid() const;
     void MarkCell(CompositeGrid grid, int row, int column, bool bad);
+    double AreaFactor() const;
 
     SettingsStore& settings_;
     const TInterfaceTexts& texts_;
@@ -234,6 +243,8 @@ class TCompositeTLForm : public QMainWindow {
     TWatchedFile watchedFile_;
     std::shared_ptr<QPrinter> printer_;
     TCompositeWindowServices services_;
+    // The lines as last saved or opened (none at start).
+    TCompositeTL savedLines_;
     bool refreshing_ = false;
     bool selectingRow_ = false;
     // Cells whose last text was refused, with the reason, until it is reported or replaced.
