@@ -433,3 +433,33 @@ TEST_F(EditorListFilesTest, EachFileIsFormattedOnTheOfferedWorker)
     EXPECT_EQ(saved.Failures.size(), ListFileCount);
     EXPECT_EQ(ReadWholeFile(files.FileLocationUserMaterials), before);
 }
+
+// A record keeps the notes it was read with (where its values come from) through a save,
+// whatever its kind.
+TEST_F(EditorListFilesTest, SavingTheShippedListsKeepsEveryRecordsNotes)
+{
+    const std::filesystem::path shipped = std::filesystem::path(ORVEL_SOURCE_DIR) / "data" / "materials";
+    auto notesOf = [](const std::filesystem::path& path) {
+        pugi::xml_document document;
+        LoadListDocument(document, path);
+        std::vector<std::string> notes;
+        for (const pugi::xml_node node : ListRecordNodes(document))
+            notes.emplace_back(node.child("Notes").text().get());
+        return notes;
+    };
+    for (const TListFileId file : EditorListFiles)
+        if (file.List == ProgramListCode)
+            std::filesystem::copy_file(shipped / ListFilePath(files, file).filename(), ListFilePath(files, file),
+                                       std::filesystem::copy_options::overwrite_existing);
+    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists(), texts);
+    ASSERT_TRUE(SaveAllLists(*lists, files, nullptr).Failures.empty());
+    for (const TListFileId file : EditorListFiles) {
+        if (file.List != ProgramListCode)
+            continue;
+        const std::filesystem::path& saved = ListFilePath(files, file);
+        const std::vector<std::string> before = notesOf(shipped / saved.filename());
+        ASSERT_GT(before.size(), 5u) << saved;
+        EXPECT_EQ(notesOf(saved), before) << saved;
+    }
+}
+
