@@ -428,6 +428,15 @@ void TMaterialsEditorForm::FormShow()
             text += Q(failure.File.string() + ": " + failure.Message) + "\n";
         Messages().Error(this, windowTitle(), text.trimmed());
     }
+    // A list cut to what the editor takes is never saved over the whole file.
+    for (const TPartlyHeldFile& partly : loaded.HeldInPart)
+        Messages().Information(
+            this, windowTitle(),
+            QString("%1 holds %2 records, more than the editor can take. The editor shows the first %3 and "
+                    "leaves this file as it is: changes to this list are not saved.")
+                .arg(Q(ListFilePath(files_, EditorListFiles[partly.File]).string()))
+                .arg(partly.Records)
+                .arg(partly.Held));
     const TMaterialsList& program = lists_.ProgramList;
     ShowToggleCaptions();
 

@@ -763,6 +763,38 @@ TEST_F(EditorFixture, EnterInAFieldStoresItAndLeavesTheEditorOpen)
     EXPECT_DOUBLE_EQ(onDisk->MaterialItems[static_cast<std::size_t>(onDisk->LastMaterial)].SideA.Density, 720);
 }
 
+// A user list longer than the editor takes is shown in part with a word, and no save
+// writes the cut list over the whole file.
+TEST_F(EditorFixture, AListTooLongToHoldIsSaidSoAndKeptWholeOnDisk)
+{
+    std::vector<TPlate> plates;
+    for (int i = 0; i < MaterialsCapacity + 99; ++i)
+        plates.push_back(OpenMaterial("Board " + std::to_string(i), MatType::Isotropic));
+    WriteUserMaterials(plates);
+    const std::string whole = ReadWholeFileText(files.FileLocationUserMaterials);
+
+    TMaterialsEditorForm& e = Open();
+    ASSERT_EQ(boxes.Shown.size(), 1);
+    const QString said = boxes.Shown[0];
+    EXPECT_TRUE(said.contains(QString::fromStdString(files.FileLocationUserMaterials.string())))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QString::number(MaterialsCapacity + 99))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QString::number(MaterialsCapacity))) << said.toStdString();
+
+    e.Pages[0].UserListButton->click();
+    Type(e.LESideAThickness, "30");
+    e.TFEPageControl->setCurrentIndex(static_cast<int>(MEListCategory::GlazingList));
+    Type(e.LEGlazingName, "Renamed pane");
+    boxes.Answers = {true};
+    e.BTOk->click();
+    EXPECT_EQ(boxes.Asked.size(), 1);
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(ReadWholeFileText(files.FileLocationUserMaterials), whole);
+    auto onDisk = std::make_unique<TMaterialsList>();
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Glazing, files.OrvelGlazingFile, *onDisk));
+    EXPECT_EQ(onDisk->GlazingItems[0].Name, "Renamed pane");
+}
+
 TEST_F(EditorFixture, OkReloadsTheDatabasesBehindTheProgressWindowAndCancelDoesNot)
 {
     TProgressBarForm progress(texts);
