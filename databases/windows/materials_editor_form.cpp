@@ -19,6 +19,7 @@
 #include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
 #include "engine/file_locations.h"
+#include "engine/floor_cover_words.h"
 #include "engine/frequency_bands.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
@@ -401,7 +402,7 @@ void TMaterialsEditorForm::FormShow()
     fill(CBFlooringType, names.FloorCategoryNames, FloorCategoryCount);
     for (QComboBox* combo : {CBFloorCoverHasUnderlay, CBFloorCoverGeneralHasUnderlay}) {
         combo->clear();
-        combo->addItems({Q(t.txtFalse), Q(t.txtTrue)});
+        combo->addItems({UnderlayText(false), UnderlayText(true)});
     }
     fill(CBBaseFloorType, names.BaseFloorNames, BaseFloorCount);
     RBFloorCoverMeasured->setText(Q(std::string(names.DataSourceNames[0])));

@@ -101,6 +101,24 @@ TEST_F(FloorCoverPageTest, ACalculatedCoveringShowsItsImprovementRatingAndResona
     EXPECT_DOUBLE_EQ(calculated->at(20).y(), expected.CalculatedDeltaL[24]);
 }
 
+// Whether a covering lies on an underlay reads as a plain answer, on both pages that show it.
+TEST_F(FloorCoverPageTest, TheUnderlayChoiceReadsNoOrYes)
+{
+    TMaterialsEditorForm& e = Open();
+    e.TFEPageControl->setCurrentIndex(3);
+    for (const auto& [name, underlay] : {std::pair{"Ceramic tiles 10 mm", "No"},
+                                         std::pair{"Ceramic tiles 10 mm on 3 mm cork underlay", "Yes"}}) {
+        SCOPED_TRACE(name);
+        Select(e, name);
+        for (const QComboBox* choice : {e.CBFloorCoverHasUnderlay, e.CBFloorCoverGeneralHasUnderlay}) {
+            ASSERT_EQ(choice->count(), 2);
+            EXPECT_EQ(choice->itemText(0), "No");
+            EXPECT_EQ(choice->itemText(1), "Yes");
+            EXPECT_EQ(choice->currentText(), underlay);
+        }
+    }
+}
+
 // Every shipped covering is calculated: each shows the engine's improvement, and those on
 // a resilient layer show a real one.
 TEST_F(FloorCoverPageTest, EveryShippedCoveringShowsTheImprovementItsPropertiesGive)
