@@ -72,6 +72,9 @@ TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TIn
     LBAbsorptionDampingUnits = NewNamed<QLabel>("LBAbsorptionDampingUnits", "(Pa.s/m2)", properties);
     grid->addWidget(LBAbsorptionDampingUnits, 3, 2);
     LeColour = AddLabelledEdit(grid, 4, 0, "LeColour", "Colour", properties);
+    // The colour shows as its swatch; its stored number, which the dialog reads and the
+    // languages name the row by, stays out of sight.
+    LeColour->setVisible(false);
     auto* colourRow = new QHBoxLayout;
     auto* swatch = new TSwatch("PnColour", properties);
     PnColour = swatch;
@@ -80,8 +83,8 @@ TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TIn
     colourRow->addWidget(swatch);
     colourRow->addWidget(SbEdit);
     colourRow->addStretch();
-    grid->addLayout(colourRow, 4, 2, 1, 2);
-    for (QLineEdit* field : {LeThickness, LeDensity, LeFlowResistivity, LeColour})
+    grid->addLayout(colourRow, 4, 1, 1, 3);
+    for (QLineEdit* field : {LeThickness, LeDensity, LeFlowResistivity})
         field->setMaximumWidth(90);
     grid->setColumnStretch(3, 1);
 

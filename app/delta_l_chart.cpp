@@ -26,11 +26,12 @@ TDeltaLChart::TDeltaLChart(QWidget* parent) : QWidget(parent)
     series_[2].Shown = false;
 }
 
-void TDeltaLChart::SetSeries(int series, const spectrum& values, const QString& title)
+void TDeltaLChart::SetSeries(int series, const spectrum& values, const QString& title, bool hasValues)
 {
     Series& s = series_.at(static_cast<std::size_t>(series));
     s.Values = values;
     s.Title = title;
+    s.HasValues = hasValues;
     update();
 }
 
@@ -61,7 +62,7 @@ void TDeltaLChart::paintEvent(QPaintEvent*)
     double low = 0;
     double high = 30;
     for (const Series& s : series_)
-        if (s.Shown)
+        if (s.Shown && s.HasValues)
             for (int b = FirstBand; b <= LastBand; ++b) {
                 low = std::min(low, s.Values[static_cast<std::size_t>(b)]);
                 high = std::max(high, s.Values[static_cast<std::size_t>(b)]);
@@ -115,7 +116,7 @@ void TDeltaLChart::paintEvent(QPaintEvent*)
     const qreal legendY = plot.bottom() + 2.5 * metrics.height() + 8;
     for (std::size_t i = 0; i < series_.size(); ++i) {
         const Series& s = series_[i];
-        if (!s.Shown)
+        if (!s.Shown || !s.HasValues)
             continue;
         QPainterPath line;
         for (int b = FirstBand; b <= LastBand; ++b) {

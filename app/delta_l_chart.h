@@ -15,9 +15,16 @@ class TDeltaLChart : public QWidget {
   public:
     static constexpr int SeriesCount = 3; // in use, measured, calculated
     explicit TDeltaLChart(QWidget* parent = nullptr);
-    void SetSeries(int series, const spectrum& values, const QString& title);
+    // A series without values (a covering calculated from its properties has no measured
+    // improvement) is not drawn, whether shown or not.
+    void SetSeries(int series, const spectrum& values, const QString& title, bool hasValues = true);
     void ShowSeries(int series, bool shown);
     bool SeriesShown(int series) const { return series_.at(static_cast<std::size_t>(series)).Shown; }
+    bool SeriesDrawn(int series) const
+    {
+        const Series& s = series_.at(static_cast<std::size_t>(series));
+        return s.Shown && s.HasValues;
+    }
     const spectrum& SeriesValues(int series) const
     {
         return series_.at(static_cast<std::size_t>(series)).Values;
@@ -35,6 +42,7 @@ class TDeltaLChart : public QWidget {
         spectrum Values{};
         QString Title;
         bool Shown = true;
+        bool HasValues = true;
     };
     std::array<Series, SeriesCount> series_;
     QString valueTitle_;

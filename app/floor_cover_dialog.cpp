@@ -15,6 +15,7 @@
 #include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/floor_cover_improvement.h"
+#include "engine/floor_cover_words.h"
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
 
@@ -29,24 +30,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <array>
 #include <cmath>
-#include <string_view>
 
 namespace {
-
-// The identifiers of the covering's kinds and base floors, as the information labels name them.
-constexpr std::array<std::string_view, FloorCategoryCount> CategoryIdentifiers = {
-    "AllFloorCategories", "Tiled",        "Screed",       "Timber", "Vinyl", "Cork", "Rubber", "Carpet",
-    "FloatingFloor",      "RaisedAccess", "Miscellaneous"};
-constexpr std::array<std::string_view, BaseFloorCount> BaseFloorIdentifiers = {"HeavyWeight", "LightWeight",
-                                                                               "All"};
-
-template <std::size_t N> QString Identifier(const std::array<std::string_view, N>& names, std::size_t index)
-{
-    return index < N ? QString::fromUtf8(names[index].data(), static_cast<qsizetype>(names[index].size()))
-                     : QString();
-}
 
 const QColor InformationColour(58, 58, 58);
 const QColor ResultColour(0, 90, 138);
@@ -98,19 +84,17 @@ QLineEdit* AddUnitRow(QGridLayout* grid, int row, QWidget* parent, const QString
     return field;
 }
 
-// A layer's colour row: label, swatch, colour number and texture button, named after the
-// layer ("FloorCover", "Underlay").
+// A layer's colour row: label, swatch (the colour shows as itself, not as its stored number)
+// and texture button, named after the layer ("FloorCover", "Underlay").
 QHBoxLayout* AddColourRow(QWidget* parent, const QString& layer, QLabel*& label, TSwatch*& swatch,
-                          QLineEdit*& number, QPushButton*& texture)
+                          QPushButton*& texture)
 {
     label = NewNamed<QLabel>("LB" + layer + "Colour", parent);
     swatch = new TSwatch("Panel" + layer + "Display", parent);
-    number = MakeEdit("ED" + layer + "ColourNumber", parent);
     texture = NewNamed<QPushButton>("BT" + layer + "Texture", parent);
     auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(swatch);
-    row->addWidget(number);
     row->addWidget(texture);
     row->addStretch();
     return row;
@@ -257,7 +241,7 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     coverGrid->addWidget(LBFloorCoverResFreq, 5, 0, 1, 3);
     EndLayerPage(surface, coverGrid, GBFloorCoverAdvanced,
                  AddColourRow(FloorSurfaceTab, "FloorCover", LBFloorCoverColour, PanelFloorCoverDisplay,
-                              EDFloorCoverColourNumber, BTFloorCoverTexture));
+                              BTFloorCoverTexture));
     PCFloorDetails->addTab(FloorSurfaceTab, "Floor Cover");
 
     // The underlay's page.
@@ -266,7 +250,7 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     auto* underlayRows = new QGridLayout;
     LBFloorCoverHasUnderlay = NewNamed<QLabel>("LBFloorCoverHasUnderlay", UnderlayTab);
     CBFloorCoverHasUnderlay = NewNamed<QComboBox>("CBFloorCoverHasUnderlay", UnderlayTab);
-    CBFloorCoverHasUnderlay->addItems({"False", "True"});
+    CBFloorCoverHasUnderlay->addItems({UnderlayText(false), UnderlayText(true)});
     LBFloorCoverHasUnderlay->setBuddy(CBFloorCoverHasUnderlay);
     underlayRows->addWidget(LBFloorCoverHasUnderlay, 0, 0);
     underlayRows->addWidget(CBFloorCoverHasUnderlay, 0, 1);
@@ -287,9 +271,9 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     LBUnderlayDensityUnit = NewNamed<QLabel>("LBUnderlayDensityUnit", GBUnderlayAdvanced);
     LEUnderlayDensity->setVisible(false);
     LBUnderlayDensityUnit->setVisible(false);
-    EndLayerPage(underlay, underlayGrid, GBUnderlayAdvanced,
-                 AddColourRow(UnderlayTab, "Underlay", LBUnderlayColour, PanelUnderlayDisplay,
-                              EDUnderlayColourNumber, BTUnderlayTexture));
+    EndLayerPage(
+        underlay, underlayGrid, GBUnderlayAdvanced,
+        AddColourRow(UnderlayTab, "Underlay", LBUnderlayColour, PanelUnderlayDisplay, BTUnderlayTexture));
     PCFloorDetails->addTab(UnderlayTab, "Underlay");
 
     const TClosingButtons buttons =
@@ -356,8 +340,6 @@ void TFMFloorCoverProperties::SetCaptions()
     BTUnderlayTexture->setText(Q(t.txtTexture) + "...");
     RGFloorCoverSource->SetItemText(0, Q(t.txtMeasured));
     RGFloorCoverSource->SetItemText(1, Q(t.txtCalculated));
-    CBFloorCoverHasUnderlay->setItemText(0, Q(t.txtFalse));
-    CBFloorCoverHasUnderlay->setItemText(1, Q(t.txtTrue));
     ShowAdvancedCaptions();
 }
 
@@ -392,11 +374,9 @@ bool TFMFloorCoverProperties::FillFields()
     LEFloorCoverThickness->setText(FixedText(c.Thickness * services_.Units.LengthFactor, 4, 1, separator));
     LEUnderlayThickness->setText(
         FixedText(c.UnderlayThickness * services_.Units.LengthFactor, 4, 1, separator));
-    LBFlooringType->setText(Q(t.txtType2) + ": " +
-                            Identifier(CategoryIdentifiers, static_cast<std::size_t>(c.Category)));
-    LBBaseFloorType->setText(Q(t.txtBaseFloorType) + ": " +
-                             Identifier(BaseFloorIdentifiers, static_cast<std::size_t>(c.CoverType)));
-    LBFloorCoverGeneralHasUnderlay->setText(Q(t.txtUnderlay) + ": " + Q(c.Underlay ? t.txtTrue : t.txtFalse));
+    LBFlooringType->setText(Q(t.txtType2) + ": " + Q(FloorCategoryText(c.Category, t)));
+    LBBaseFloorType->setText(Q(t.txtBaseFloorType) + ": " + Q(BaseFloorText(c.CoverType, t)));
+    LBFloorCoverGeneralHasUnderlay->setText(Q(t.txtUnderlay) + ": " + UnderlayText(c.Underlay));
     CBFloorCoverHasUnderlay->setCurrentIndex(c.Underlay ? 1 : 0);
     RGFloorCoverSource->SetItemIndex(static_cast<int>(c.Source));
 
@@ -413,8 +393,6 @@ bool TFMFloorCoverProperties::FillFields()
     LEFLoorCoverOrthoRatio->setText(
         FixedText(c.OrthotropicRatio, 6, Decimals(2, services_.Units), separator));
 
-    EDFloorCoverColourNumber->setText(QString::number(c.Colour));
-    EDUnderlayColourNumber->setText(QString::number(c.UnderlayColour));
     PanelFloorCoverDisplay->Show(c.Colour, c.Texture);
     PanelUnderlayDisplay->Show(c.UnderlayColour, c.UnderlayTexture);
 
@@ -504,9 +482,6 @@ bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
                                             underlay + name("LBUnderlayDamping"), loss, cover.UnderlayDamping);
     const double ratio = optional(e.CoverOrthoRatio, LEFLoorCoverOrthoRatio, name("LBFLoorCoverOrthoRatio"),
                                   TValueCheck{MaterialRange::StiffnessRatio, 1, QString()}, cover.OrthotropicRatio);
-    const std::int32_t colour = reader.Integer(EDFloorCoverColourNumber, name("LBFloorCoverColour"));
-    const std::int32_t underlayColour =
-        reader.Integer(EDUnderlayColourNumber, underlay + name("LBUnderlayColour"));
     if (ShowRefusal(this, reader))
         return false;
 
@@ -536,8 +511,8 @@ bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
     read.Damping = damping;
     read.UnderlayDamping = underlayDamping;
     read.OrthotropicRatio = ratio;
-    read.Colour = colour;
-    read.UnderlayColour = underlayColour;
+    read.Colour = PanelFloorCoverDisplay->Colour();
+    read.UnderlayColour = PanelUnderlayDisplay->Colour();
     read.Texture = PanelFloorCoverDisplay->Texture();
     read.UnderlayTexture = PanelUnderlayDisplay->Texture();
     if (!Recompute(read))
@@ -598,7 +573,6 @@ void TFMFloorCoverProperties::ColourClick(bool underlay)
     if (!chosen || *chosen == current)
         return;
     TSwatch* swatch = underlay ? PanelUnderlayDisplay : PanelFloorCoverDisplay;
-    (underlay ? EDUnderlayColourNumber : EDFloorCoverColourNumber)->setText(QString::number(*chosen));
     swatch->Show(*chosen, swatch->Texture());
     ReadFields();
 }

@@ -105,7 +105,6 @@ class TFMFloorCoverProperties : public QDialog {
     QLabel* LBFloorCoverResFreq = nullptr;
     QLabel* LBFloorCoverColour = nullptr;
     TSwatch* PanelFloorCoverDisplay = nullptr;
-    QLineEdit* EDFloorCoverColourNumber = nullptr;
     QPushButton* BTFloorCoverTexture = nullptr;
     QLabel* LBFloorCoverHasUnderlay = nullptr;
     QComboBox* CBFloorCoverHasUnderlay = nullptr;
@@ -121,7 +120,6 @@ class TFMFloorCoverProperties : public QDialog {
     QLabel* LBUnderlayDensityUnit = nullptr;
     QLabel* LBUnderlayColour = nullptr;
     TSwatch* PanelUnderlayDisplay = nullptr;
-    QLineEdit* EDUnderlayColourNumber = nullptr;
     QPushButton* BTUnderlayTexture = nullptr;
     QPushButton* BbOk = nullptr;
     QPushButton* BbCancel = nullptr;

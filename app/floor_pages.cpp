@@ -563,6 +563,7 @@ void TForm1::UpdateFloorCoverDeltaLabels()
     const QString prefix =
         QString::fromUtf8(programSettings_.RatingMode == RatingModeIIC ? "\u0394IIC" : "\u0394Lw");
     FloorCoveringPage->ChartDeltaLn->SetSeries(0, cover.DeltaL, prefix + " " + QString::number(rating));
-    FloorCoveringPage->ChartDeltaLn->SetSeries(1, cover.MeasuredDeltaL, measured);
+    FloorCoveringPage->ChartDeltaLn->SetSeries(1, cover.MeasuredDeltaL, measured,
+                                               HasMeasuredImprovement(cover));
     FloorCoveringPage->ChartDeltaLn->SetSeries(2, cover.CalculatedDeltaL, calculated);
 }

@@ -51,7 +51,8 @@ QString RegionNames(const RegionSet& regions, const TInterfaceTexts& texts)
     return RegionNameList(regions, texts).replace(',', QStringLiteral(",\u200B"));
 }
 
-// The colour row is filled with its colour; the texture row shows a swatch of the texture.
+// The colour row is filled with its colour (a colour reads as itself, not as its stored
+// number); the texture row shows a swatch of the texture.
 class SwatchDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -70,11 +71,7 @@ class SwatchDelegate : public QStyledItemDelegate {
                             std::min(78, option.rect.width() - 4), std::min(18, option.rect.height() - 4));
             PaintTexturedBox(*painter, box, colour.toInt(), texture.toInt());
         } else {
-            const QColor fill = ColourOf(colour.toInt());
-            painter->fillRect(option.rect, fill);
-            painter->setPen(fill.lightness() < 128 ? Qt::white : Qt::black);
-            painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                              index.data().toString());
+            painter->fillRect(option.rect, ColourOf(colour.toInt()));
         }
         painter->restore();
     }
@@ -308,7 +305,7 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
         MatTypeText(layer.Sort, kind);
         text(6, Q(t.txtMaterialType), Q(kind));
         text(7, "Category", ListedCategoryName(layer, lists_, context_.CategoryNames));
-        integer(ColourRow, Q(t.txtColour), a.Colour, 0, HighestColour);
+        text(ColourRow, Q(t.txtColour), {}); // shown as its swatch
         integer(TextureRow, Q(t.txtTexture), a.Texture, 0, HighestTexture);
         text(10, Q(t.txtRegions), RegionNames(layer.Region, t));
         break;
@@ -322,7 +319,7 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
         number(2, Q(t.txtYoungsModulus) + M,
                FixedText(c.E * context_.Units.ModulusFactor / 1e9, 7, TD + 3, separator), c.E, modulus);
         number(3, Q(t.txtDamping), FixedText(c.eta, 4, 2, separator), c.eta, loss);
-        integer(ColourRow, Q(t.txtColour), c.Colour, 0, HighestColour);
+        text(ColourRow, Q(t.txtColour), {}); // shown as its swatch
         integer(TextureRow, Q(t.txtTexture), c.Texture, 0, HighestTexture);
         text(10, Q(t.txtRegions), {});
         break;
@@ -353,7 +350,7 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
                FixedText(b.YoungsModulus * context_.Units.ModulusFactor / 1e9, 4, TD, separator),
                b.YoungsModulus, modulus);
         number(3, Q(t.txtDamping), FixedText(b.eta, 4, 3, separator), b.eta, loss);
-        integer(ColourRow, Q(t.txtColour), b.Colour, 0, HighestColour);
+        text(ColourRow, Q(t.txtColour), {}); // shown as its swatch
         integer(TextureRow, Q(t.txtTexture), b.Texture, 0, HighestTexture);
         break;
     }
@@ -369,7 +366,7 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
         number(2, Q(t.txtDensity) + D,
                FixedText(a.Density * context_.Units.DensityFactor, 4, TD - 1, separator), a.Density,
                TValueCheck{MaterialRange::AbsorberDensity, context_.Units.DensityFactor, densityUnit});
-        integer(ColourRow, Q(t.txtColour), a.Colour, 0, HighestColour);
+        text(ColourRow, Q(t.txtColour), {}); // shown as its swatch
         text(10, Q(t.txtRegions), page == Page::Absorber ? RegionNames(a.Region, t) : QString());
         break;
     }
@@ -382,7 +379,7 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
                    FixedText(cavity.StudSpacing * context_.Units.LengthFactor, 5, TD, separator),
                    cavity.StudSpacing,
                    TValueCheck{InputRange::TypedStudSpacing, context_.Units.LengthFactor, lengthUnit});
-        text(ColourRow, Q(t.txtColour), QString::number(CavityColour));
+        text(ColourRow, Q(t.txtColour), {}); // shown as its swatch
         break;
     }
     }
@@ -620,8 +617,6 @@ void TFmProperties::PickCell(int row)
             return;
         if (const auto chosen = ChooseColour(this, *colour)) {
             *colour = *chosen;
-            SetValue(ColourRow, QString::number(*chosen));
-            shown_[ColourRow] = Value(ColourRow);
             ShowSwatches();
         }
     } else if (row == TextureRow) {

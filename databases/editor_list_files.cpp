@@ -56,10 +56,9 @@ void WriteList(Traits traits, pugi::xml_document& document, const TMaterialsList
 // that fill in place carry a value a record lacks over from the record before
 // it, as the files have always been read.
 template <typename Record, typename Read>
-std::vector<Record> ReadRecords(const pugi::xml_document& document, std::size_t capacity, Read read,
+std::vector<Record> ReadRecords(const std::vector<pugi::xml_node>& nodes, std::size_t capacity, Read read,
                                 const std::function<void(std::size_t, std::size_t)>& stored)
 {
-    const std::vector<pugi::xml_node> nodes = ListRecordNodes(document);
     std::vector<Record> records;
     Record scratch{};
     for (std::size_t i = 0; i < nodes.size() && i < capacity; ++i) {
@@ -76,17 +75,19 @@ std::vector<Record> ReadRecords(const pugi::xml_document& document, std::size_t 
     return records;
 }
 
+// Returns the number of records the file holds, which may be more than the list takes.
 template <typename Traits>
-void LoadList(Traits traits, TMaterialsList& list, const fs::path& path, double weight,
-              const ListProgress& progress, TFileStamp* stamp = nullptr)
+std::size_t LoadList(Traits traits, TMaterialsList& list, const fs::path& path, double weight,
+                     const ListProgress& progress, TFileStamp* stamp = nullptr)
 {
     pugi::xml_document document;
     LoadListDocument(document, path, stamp);
+    const std::vector<pugi::xml_node> nodes = ListRecordNodes(document);
     const TInterfaceTexts& t = progress.Words();
     const std::string prefix = t.txtLoading + " " + ListKindProgressLabel(traits.Kind, t) + " ";
     auto& items = traits.Items(list);
     const auto records = ReadRecords<typename Traits::Record>(
-        document, items.size(), [&](pugi::xml_node node, auto& record) { traits.Read(node, record); },
+        nodes, items.size(), [&](pugi::xml_node node, auto& record) { traits.Read(node, record); },
         [&](std::size_t i, std::size_t count) {
             if (progress.Text)
                 progress.Text(prefix + std::to_string(i));
@@ -96,6 +97,7 @@ void LoadList(Traits traits, TMaterialsList& list, const fs::path& path, double 
     for (std::size_t i = 0; i < records.size(); ++i)
         traits.Store(items[i], records[i]);
     traits.Last(list) = static_cast<int>(records.size()) - 1;
+    return nodes.size();
 }
 
 template <typename Traits>
@@ -159,7 +161,8 @@ void LoadCoresListXml(TMaterialsList& list, const fs::path& path)
 {
     pugi::xml_document document;
     LoadListDocument(document, path);
-    const auto cores = ReadRecords<TPlate>(document, list.CoreItems.size(), ReadMaterialNode, {});
+    const auto cores =
+        ReadRecords<TPlate>(ListRecordNodes(document), list.CoreItems.size(), ReadMaterialNode, {});
     for (std::size_t i = 0; i < cores.size(); ++i)
         list.CoreItems[i] = cores[i];
     list.LastCore = static_cast<int>(cores.size()) - 1;
@@ -205,8 +208,15 @@ void TListsOnDisk::MarkUnreadable(std::size_t file, bool unreadable)
     unreadable_.at(file) = unreadable;
 }
 
+void TListsOnDisk::MarkHeldInPart(std::size_t file, bool heldInPart)
+{
+    heldInPart_.at(file) = heldInPart;
+}
+
 bool TListsOnDisk::Differs(const TAllLists& lists, std::size_t file) const
 {
+    if (heldInPart_.at(file))
+        return false;
     const auto& text = texts_.at(file);
     return !text || *text != ListFileText(lists, EditorListFiles.at(file));
 }
@@ -249,7 +259,7 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
         const TListFileId file = EditorListFiles[i];
         const fs::path& path = ListFilePath(files, file);
         const bool listChanged = disk == nullptr || disk->Differs(lists, i);
-        if (disk != nullptr && disk->Unreadable(i) && !listChanged) {
+        if (disk != nullptr && (disk->Unreadable(i) || disk->HeldInPart(i)) && !listChanged) {
             result.Kept.push_back(path);
             continue;
         }
@@ -328,7 +338,11 @@ TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& f
                     return;
                 }
                 try {
-                    LoadList(traits, target, path, weight, progress, &result.Stamps[i]);
+                    const std::size_t records =
+                        LoadList(traits, target, path, weight, progress, &result.Stamps[i]);
+                    const auto held = static_cast<std::size_t>(traits.Last(target) + 1);
+                    if (records > held)
+                        result.HeldInPart.push_back({i, records, held});
                 } catch (const ListFileError& failure) {
                     result.Failures.push_back({path, failure.what()});
                     result.Unreadable[i] = true;

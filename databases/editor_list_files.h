@@ -73,17 +73,21 @@ std::string ListFileText(const TAllLists& lists, TListFileId file);
 // from them or last wrote to them, and the stamp of the bytes it read or
 // wrote, which tells whether another program (another instance above all)
 // has written a file since. A file the editor could not read is marked so
-// that saving leaves it alone until its list is changed.
+// that saving leaves it alone until its list is changed; a file holding more
+// records than the editor's list takes is marked so that saving never writes it.
 class TListsOnDisk {
   public:
     // Records every file as holding the lists as they are now.
     void Record(const TAllLists& lists);
     void Record(const TAllLists& lists, std::size_t file);
     void MarkUnreadable(std::size_t file, bool unreadable = true);
+    void MarkHeldInPart(std::size_t file, bool heldInPart = true);
     void RecordStamp(std::size_t file, const TFileStamp& stamp) { stamps_.at(file) = stamp; }
 
     bool Unreadable(std::size_t file) const { return unreadable_[file]; }
-    // Whether the editor's list of `file` differs from what the file holds.
+    bool HeldInPart(std::size_t file) const { return heldInPart_[file]; }
+    // Whether saving would change `file`: the editor's list differs from what the
+    // file holds, and the editor holds the file's list whole.
     bool Differs(const TAllLists& lists, std::size_t file) const;
     // Whether any of the ten lists differs: the lists need saving.
     bool Differs(const TAllLists& lists) const;
@@ -95,6 +99,7 @@ class TListsOnDisk {
     std::array<std::optional<std::string>, ListFileCount> texts_;
     std::array<std::optional<TFileStamp>, ListFileCount> stamps_;
     std::array<bool, ListFileCount> unreadable_{};
+    std::array<bool, ListFileCount> heldInPart_{};
 };
 
 struct TListFileFailure {
@@ -131,10 +136,18 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
                             const ListProgress& progress = {},
                             ChangedFilesChoice changed = ChangedFilesChoice::LeaveThem);
 
+// A list file holding more records than the editor's list of its kind takes.
+struct TPartlyHeldFile {
+    std::size_t File;    // by EditorListFiles position
+    std::size_t Records; // in the file
+    std::size_t Held;    // the first ones, which the editor shows
+};
+
 struct TLoadEditorListsResult {
     std::vector<TListFileFailure> Failures;       // files that could not be read
     std::array<bool, ListFileCount> Unreadable{}; // by EditorListFiles position
     std::array<TFileStamp, ListFileCount> Stamps{}; // what each file held when read (absent: missing)
+    std::vector<TPartlyHeldFile> HeldInPart;        // never written back by the editor
 };
 
 // Loads the program lists (when the program's materials folder exists), the

@@ -2,6 +2,7 @@
 
 #include "databases/list_kinds.h"
 #include "databases/regions.h"
+#include "engine/floor_cover_words.h"
 #include "engine/interface_texts.h"
 
 #include <algorithm>
@@ -219,14 +220,11 @@ void FillTypeNameTables(TTypeNameTables& names, const TInterfaceTexts& t)
         names.GlazingTypeNames[static_cast<std::size_t>(i)] = *matTypes[i];
     names.GlazingTypeNames[static_cast<std::size_t>(MatType::ElasticCore)] = t.txtLaminate;
 
-    const std::string* floors[FloorCategoryCount] = {
-        &t.txtAllFloors,    &t.txtTile,   &t.txtScreed, &t.txtTimber,        &t.txtVinyl,
-        &t.txtCork,         &t.txtRubber, &t.txtCarpet, &t.txtFloatingFloor, &t.txtRaisedAccessFloor,
-        &t.txtMiscellaneous};
     for (int i = 0; i < FloorCategoryCount; ++i)
-        names.FloorCategoryNames[static_cast<std::size_t>(i)] = *floors[i];
-
-    names.BaseFloorNames = {TTypeName(t.txtHeavyWeight), TTypeName(t.txtLightWeight), TTypeName(t.txtAll)};
+        names.FloorCategoryNames[static_cast<std::size_t>(i)] =
+            FloorCategoryText(static_cast<FloorCategory>(i), t);
+    for (int i = 0; i < BaseFloorCount; ++i)
+        names.BaseFloorNames[static_cast<std::size_t>(i)] = BaseFloorText(static_cast<BaseFloor>(i), t);
     names.DataSourceNames = {TTypeName(t.txtMeasured), TTypeName(t.txtCalculated)};
     names.InfillCategoryNames = {TTypeName(t.txtAll2), TTypeName(t.txtFibreglass),
                                  TTypeName(t.txtMineralWool), TTypeName(t.txtPolyester),

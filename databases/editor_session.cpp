@@ -26,8 +26,11 @@ TLoadEditorListsResult OpenEditorLists(const TFileLocations& files, TAllLists& l
     disk.Record(lists);
     for (std::size_t i = 0; i < ListFileCount; ++i) {
         disk.MarkUnreadable(i, result.Unreadable[i]);
+        disk.MarkHeldInPart(i, false);
         disk.RecordStamp(i, result.Stamps[i]);
     }
+    for (const TPartlyHeldFile& partly : result.HeldInPart)
+        disk.MarkHeldInPart(partly.File);
     return result;
 }
 

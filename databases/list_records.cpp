@@ -301,7 +301,7 @@ void WriteMaterialNode(pugi::xml_node parent, const TPlate& record)
     AddInteger(node, "SecuritySetting", record.SecuritySetting);
     AddText(node, "Category", EnumName(record.Category));
     AddText(node, "Manufacturer", record.Manufacturer);
-    AddText(node, "Notes", "Empty");
+    AddText(node, "Notes", record.Notes.str());
     WritePlateBody(node, record, false);
 }
 
@@ -313,7 +313,7 @@ void WriteGlazingNode(pugi::xml_node parent, const TPlate& record)
     AddInteger(node, "SecuritySetting", record.SecuritySetting);
     AddText(node, "Category", "Empty");
     AddText(node, "Manufacturer", record.Manufacturer);
-    AddText(node, "Notes", "");
+    AddText(node, "Notes", record.Notes.str());
     WritePlateBody(node, record, true);
 }
 
@@ -402,6 +402,7 @@ void ReadMaterialNode(pugi::xml_node node, TPlate& destination)
     plate.SecuritySetting = in.Security("SecuritySetting");
     plate.Category = ParseEnumName<MaterialCategory>(in.Text("Category")).value_or(MaterialCategory::Other);
     plate.Manufacturer = in.Text("Manufacturer");
+    plate.Notes = in.Text("Notes");
     in.RegionBlock(plate.Custom, plate.AllRegions, plate.Region);
     ReadPlateGroups(in, plate, true);
 
@@ -419,6 +420,7 @@ void ReadGlazingNode(pugi::xml_node node, TPlate& destination)
     destination.SecuritySetting = in.Security("SecuritySetting");
     in.RegionBlock(destination.Custom, destination.AllRegions, destination.Region);
     destination.Manufacturer = in.Text("Manufacturer");
+    destination.Notes = in.Text("Notes");
 
     if (in.Has("Properties")) {
         // A single pane given by its own properties.

@@ -145,6 +145,7 @@ struct TProfile {
 // Also a record of the materials, glazing and cores lists.
 struct TPlate {
     std::string Name;
+    ShortString<255> Notes; // where the list's values come from
     TSheetMaterial SideA;
     TSheetMaterial SideB;             // second skin of a sandwich
     double Lx = 0;                    // panel width for its plate modes (m)

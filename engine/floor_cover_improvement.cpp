@@ -7,6 +7,7 @@
 #include "engine/panel_properties.h"
 #include "engine/ratings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -140,6 +141,12 @@ void CalcFloorCoverImprovement(TFloorCover& cover, const TJoist& joist, double f
     TPartition floor;
     floor.FloorLength = floorLength;
     CalcFloorCoverImprovement(cover, joist, floor);
+}
+
+bool HasMeasuredImprovement(const TFloorCover& cover)
+{
+    return std::any_of(cover.MeasuredDeltaL.begin(), cover.MeasuredDeltaL.end(),
+                       [](double band) { return band != 0; });
 }
 
 double CoverResonanceSingle(TFloorCover& cover)

@@ -22,6 +22,10 @@ void CalcFloorCoverImprovement(TFloorCover& cover, const TJoist& joist, const TP
 // The same for a floor of length `floorLength` (m) on `joist`, its edges not damped.
 void CalcFloorCoverImprovement(TFloorCover& cover, const TJoist& joist, double floorLength);
 
+// Whether the covering carries a measured improvement; one calculated from its properties
+// stores none (every band 0).
+bool HasMeasuredImprovement(const TFloorCover& cover);
+
 // Resonance frequency (Hz) of the covering on the floor; each stores
 // DynamicStiffness and ResonanceFrequency.
 double CoverResonanceSingle(TFloorCover& cover);

@@ -783,7 +783,8 @@ void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover, const TC
     measured->setPen(QPen(QColor(0x30, 0x90, 0x30), 1.2, Qt::DashLine));
     calculated->setPen(QPen(QColor(0xC0, 0x40, 0x40), 1.2, Qt::DotLine));
     chart->addSeries(inUse);
-    if (CBChartMeasured->isChecked())
+    // A covering calculated from its properties has no measured line to draw.
+    if (CBChartMeasured->isChecked() && HasMeasuredImprovement(cover))
         chart->addSeries(measured);
     else
         delete measured;

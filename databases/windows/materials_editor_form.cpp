@@ -19,6 +19,7 @@
 #include "databases/windows/texture_form.h"
 #include "databases/windows/texture_painting.h"
 #include "engine/file_locations.h"
+#include "engine/floor_cover_words.h"
 #include "engine/frequency_bands.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
@@ -401,7 +402,7 @@ void TMaterialsEditorForm::FormShow()
     fill(CBFlooringType, names.FloorCategoryNames, FloorCategoryCount);
     for (QComboBox* combo : {CBFloorCoverHasUnderlay, CBFloorCoverGeneralHasUnderlay}) {
         combo->clear();
-        combo->addItems({Q(t.txtFalse), Q(t.txtTrue)});
+        combo->addItems({UnderlayText(false), UnderlayText(true)});
     }
     fill(CBBaseFloorType, names.BaseFloorNames, BaseFloorCount);
     RBFloorCoverMeasured->setText(Q(std::string(names.DataSourceNames[0])));
@@ -428,6 +429,15 @@ void TMaterialsEditorForm::FormShow()
             text += Q(failure.File.string() + ": " + failure.Message) + "\n";
         Messages().Error(this, windowTitle(), text.trimmed());
     }
+    // A list cut to what the editor takes is never saved over the whole file.
+    for (const TPartlyHeldFile& partly : loaded.HeldInPart)
+        Messages().Information(
+            this, windowTitle(),
+            QString("%1 holds %2 records, more than the editor can take. The editor shows the first %3 and "
+                    "leaves this file as it is: changes to this list are not saved.")
+                .arg(Q(ListFilePath(files_, EditorListFiles[partly.File]).string()))
+                .arg(partly.Records)
+                .arg(partly.Held));
     const TMaterialsList& program = lists_.ProgramList;
     ShowToggleCaptions();
 

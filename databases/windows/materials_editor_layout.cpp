@@ -38,9 +38,13 @@ QToolButton* ToolButton(QWidget* parent, const QString& name, int x, int y, int 
     return NewPlaced<QToolButton>(name, {x, y, w, h}, parent);
 }
 
+// No button of the editor is pressed by Enter: Enter confirms the field typed in, and
+// only a click on OK offers to save and closes.
 QPushButton* Button(QWidget* parent, const QString& name, int x, int y, int w, int h = 24)
 {
-    return NewPlaced<QPushButton>(name, {x, y, w, h}, parent);
+    auto* button = NewPlaced<QPushButton>(name, {x, y, w, h}, parent);
+    button->setAutoDefault(false);
+    return button;
 }
 
 TLabeledEdit* Field(QWidget* parent, const QString& name, int row, bool withUnit = true)
@@ -208,7 +212,6 @@ void TMaterialsEditorForm::BuildLayout()
     AbsorptionTab = Tab(TFEPageControl, "AbsorptionTab");
 
     BTOk = Button(this, "BTOk", 552, 644, 108, 25);
-    BTOk->setDefault(true);
     BTCancel = Button(this, "BTCancel", 668, 644, 108, 25);
 
     BuildCommonPageControls(MEListCategory::MaterialsList, InsulationTab, "Material", "LEMaterialName");

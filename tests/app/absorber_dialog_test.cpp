@@ -4,9 +4,11 @@
 #include "app/controls.h"
 #include "app/dialog_fields.h"
 #include "app/frame_page.h"
+#include "app/swatch.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -84,8 +86,15 @@ TEST_F(AbsorberDialog, AChosenColourIsStoredWithClose)
     Show(PartitionType::Wall, ConstructionPage::Frame1);
     window->ElementDialogs.ChooseColour = [](QWidget*, std::int32_t) { return std::int32_t{255}; };
     Play<TFmAbsorberProperties>([](TFmAbsorberProperties& d) {
+        // The colour reads as its swatch, never as its stored number.
+        const auto* swatch = static_cast<const TSwatch*>(d.PnColour);
+        EXPECT_TRUE(swatch->isVisibleTo(&d));
+        const QString stored = QString::number(swatch->Colour());
+        for (const QLineEdit* field : d.findChildren<QLineEdit*>())
+            EXPECT_FALSE(field->isVisibleTo(&d) && field->text() == stored)
+                << field->objectName().toStdString();
         d.SbEdit->click();
-        EXPECT_EQ(d.LeColour->text(), "255");
+        EXPECT_EQ(swatch->Colour(), 255);
         d.BbClose->click();
     });
     window->BbAbsorberProps[0]->click();

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -417,7 +418,6 @@ TEST_F(ElementDialogs, GridCloseStoresCheckedValuesCancelAndRefusalsStoreNothing
     const Case refused[] = {{1, "0", "must be greater than 0"},
                             {1, "x", "'x' is not a valid floating point value"},
                             {3, "-0.1", "must be greater than 0"},
-                            {8, "red", "'red' is not a valid integer value"},
                             {9, "12", "must lie between 0 and 7"}};
     for (const Case& c : refused) {
         SCOPED_TRACE(c.typed);
@@ -455,6 +455,43 @@ TEST_F(ElementDialogs, GridCloseStoresCheckedValuesCancelAndRefusalsStoreNothing
     EXPECT_EQ(FirstLayer().NumberOfLinings, 1);
     // Values left as shown keep their precision.
     EXPECT_EQ(FirstLayer().SideA.YoungsModulus, before.SideA.YoungsModulus);
+}
+
+// A colour shows as a swatch filled with it, never as its stored number, and is chosen in
+// the colour dialog rather than typed.
+TEST_F(ElementDialogs, GridColoursShowAsSwatchesAndAreChosenNotTyped)
+{
+    window->Construction.Panels[0].Layers[0].SideA.Colour = 8454143;
+    window->Construction.Cavities[0].Absorber.Colour = 12639424;
+    const TPickedElement picks[] = {{PropertyTargets::Layer, 0, 1, 1},
+                                    {PropertyTargets::Absorber, 0, 1, 1},
+                                    {PropertyTargets::Frame, 0, 1, 1}};
+    for (const TPickedElement& pick : picks) {
+        SCOPED_TRACE(static_cast<int>(pick.Target));
+        TPropertyContext context;
+        context.Target = pick.Target;
+        context.Cavity = pick.Cavity;
+        TFmProperties grid(window->Construction, state.Lists, context, window->Texts(), state.Options);
+        const QTableWidgetItem* colour = grid.SgProperties->item(8, 1);
+        EXPECT_EQ(grid.Label(8), "Colour");
+        EXPECT_EQ(grid.Value(8), "");
+        EXPECT_FALSE(colour->flags() & Qt::ItemIsEditable);
+        EXPECT_TRUE(colour->data(Qt::UserRole).isValid()) << "no swatch";
+    }
+
+    const TPickedElement firstLayer{PropertyTargets::Layer, 0, 1, 1};
+    messages.Play = [](QDialog& d) {
+        auto& grid = dynamic_cast<TFmProperties&>(d);
+        EXPECT_EQ(grid.SgProperties->item(8, 1)->data(Qt::UserRole).toInt(), 8454143);
+        grid.ChooseColour = [](QWidget*, std::int32_t) { return std::optional<std::int32_t>(255); };
+        grid.PickCell(8);
+        EXPECT_EQ(grid.Value(8), "");
+        EXPECT_EQ(grid.SgProperties->item(8, 1)->data(Qt::UserRole).toInt(), 255);
+        grid.accept();
+        return grid.result();
+    };
+    window->ShowPropertyGrid(firstLayer);
+    EXPECT_EQ(FirstLayer().SideA.Colour, 255);
 }
 
 TEST_F(ElementDialogs, GridPagesOfACoredLayerAndANameThatMatchesNothing)

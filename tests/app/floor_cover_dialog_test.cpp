@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -163,6 +164,61 @@ TEST_F(FloorCoverDialog, OkReplacesTheCoveringAndTheImpactLevelFollows)
     EXPECT_NE(window->CurrentResult.ResultSpectrum, before.ResultSpectrum);
 }
 
+// The covering's kind, base floor and underlay read as words, its colours as swatches.
+TEST_F(FloorCoverDialog, TheCoveringIsDescribedInWordsAndItsColoursAsSwatches)
+{
+    struct Case {
+        FloorCategory category;
+        BaseFloor base;
+        bool underlay;
+        const char* type;
+        const char* baseFloor;
+        const char* hasUnderlay;
+    };
+    const Case cases[] = {
+        {FloorCategory::Timber, BaseFloor::HeavyWeight, true, "Type: Timber", "Base Floor Type: Heavy Weight",
+         "Underlay: Yes"},
+        {FloorCategory::AllFloorCategories, BaseFloor::All, false, "Type: All floors", "Base Floor Type: All",
+         "Underlay: No"},
+        {FloorCategory::RaisedAccess, BaseFloor::LightWeight, false, "Type: Raised access floor",
+         "Base Floor Type: Light Weight", "Underlay: No"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        TFloorCover cover = TimberOnUnderlay();
+        cover.Category = c.category;
+        cover.CoverType = c.base;
+        cover.Underlay = c.underlay;
+        cover.Colour = 8454143;
+        cover.UnderlayColour = 12639424;
+        const auto d = Open(cover);
+        EXPECT_EQ(d->LBFlooringType->text(), c.type);
+        EXPECT_EQ(d->LBBaseFloorType->text(), c.baseFloor);
+        EXPECT_EQ(d->LBFloorCoverGeneralHasUnderlay->text(), c.hasUnderlay);
+        EXPECT_EQ(d->CBFloorCoverHasUnderlay->itemText(0), "No");
+        EXPECT_EQ(d->CBFloorCoverHasUnderlay->itemText(1), "Yes");
+        EXPECT_EQ(d->CBFloorCoverHasUnderlay->currentIndex(), c.underlay ? 1 : 0);
+        EXPECT_EQ(d->PanelFloorCoverDisplay->Colour(), 8454143);
+        EXPECT_EQ(d->PanelUnderlayDisplay->Colour(), 12639424);
+        // No stored colour number is left anywhere in the dialog.
+        for (const QLineEdit* field : d->findChildren<QLineEdit*>())
+            EXPECT_FALSE(field->text().contains("8454143") || field->text().contains("12639424"))
+                << field->objectName().toStdString();
+        // The colours come back through OK as they went in.
+        ASSERT_TRUE(d->ReadFields());
+        EXPECT_EQ(d->FFLoorCover.Colour, 8454143);
+        EXPECT_EQ(d->FFLoorCover.UnderlayColour, 12639424);
+    }
+    // A colour chosen in the colour dialog reaches the covering through its swatch.
+    TDialogServices choosing;
+    choosing.ChooseColour = [](QWidget*, std::int32_t) { return std::optional<std::int32_t>(255); };
+    TFMFloorCoverProperties d(TimberOnUnderlay(), TimberJoist(), 2.4, RatingModeRw, true, choosing,
+                              window->Texts(), state.Options);
+    d.ColourClick(true);
+    EXPECT_EQ(d.PanelUnderlayDisplay->Colour(), 255);
+    EXPECT_EQ(d.FFLoorCover.UnderlayColour, 255);
+}
+
 TEST_F(FloorCoverDialog, CancelAndACancelledColourChangeNothing)
 {
     ShowCoveredSlab();
@@ -174,7 +230,7 @@ TEST_F(FloorCoverDialog, CancelAndACancelledColourChangeNothing)
     };
     Play<TFMFloorCoverProperties>([](TFMFloorCoverProperties& d) {
         emit d.PanelFloorCoverDisplay->clicked();
-        EXPECT_EQ(d.EDFloorCoverColourNumber->text(), "0");
+        EXPECT_EQ(d.PanelFloorCoverDisplay->Colour(), 0);
         d.BTFloorCoverTexture->click();
         EXPECT_EQ(d.PanelFloorCoverDisplay->Texture(), 6);
         Type(d.LEFloorCoverThickness, "30");

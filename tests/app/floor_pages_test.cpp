@@ -487,4 +487,25 @@ TEST_F(FloorCategories, TheImprovementChartShowsTheSpectrumOfTheCoveringsSource)
     EXPECT_EQ(window->CalculationCount(), calculations);
 }
 
+// A covering calculated from its properties has no measured improvement: no "Measured" line
+// at 0 is drawn for it, only its own curve.
+TEST_F(FloorCategories, ACalculatedCoveringWithoutMeasurementDrawsNoMeasuredLine)
+{
+    TFloorCover& cover = window->Construction.CurrentFloorCover;
+    cover.Source = OrvelDataSource::Calculated;
+    cover.CalculatedDeltaL.fill(0);
+    cover.CalculatedDeltaL[12] = 10;
+    const TDeltaLChart& chart = *window->FloorCoveringPage->ChartDeltaLn;
+    for (const double measured : {0.0, 20.0}) {
+        SCOPED_TRACE(measured);
+        cover.MeasuredDeltaL.fill(0);
+        cover.MeasuredDeltaL[12] = measured;
+        window->UpdateFloorCoverDeltaLabels();
+        ASSERT_TRUE(chart.SeriesShown(1));
+        EXPECT_EQ(chart.SeriesDrawn(1), measured != 0);
+        EXPECT_TRUE(chart.SeriesDrawn(0));
+        EXPECT_EQ(chart.SeriesValues(0)[12], 10);
+    }
+}
+
 } // namespace

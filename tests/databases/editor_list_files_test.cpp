@@ -433,3 +433,82 @@ TEST_F(EditorListFilesTest, EachFileIsFormattedOnTheOfferedWorker)
     EXPECT_EQ(saved.Failures.size(), ListFileCount);
     EXPECT_EQ(ReadWholeFile(files.FileLocationUserMaterials), before);
 }
+
+// A record keeps the notes it was read with (where its values come from) through a save,
+// whatever its kind.
+TEST_F(EditorListFilesTest, SavingTheShippedListsKeepsEveryRecordsNotes)
+{
+    const std::filesystem::path shipped = std::filesystem::path(ORVEL_SOURCE_DIR) / "data" / "materials";
+    auto notesOf = [](const std::filesystem::path& path) {
+        pugi::xml_document document;
+        LoadListDocument(document, path);
+        std::vector<std::string> notes;
+        for (const pugi::xml_node node : ListRecordNodes(document))
+            notes.emplace_back(node.child("Notes").text().get());
+        return notes;
+    };
+    for (const TListFileId file : EditorListFiles)
+        if (file.List == ProgramListCode)
+            std::filesystem::copy_file(shipped / ListFilePath(files, file).filename(), ListFilePath(files, file),
+                                       std::filesystem::copy_options::overwrite_existing);
+    OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists(), texts);
+    ASSERT_TRUE(SaveAllLists(*lists, files, nullptr).Failures.empty());
+    for (const TListFileId file : EditorListFiles) {
+        if (file.List != ProgramListCode)
+            continue;
+        const std::filesystem::path& saved = ListFilePath(files, file);
+        const std::vector<std::string> before = notesOf(shipped / saved.filename());
+        ASSERT_GT(before.size(), 5u) << saved;
+        EXPECT_EQ(notesOf(saved), before) << saved;
+    }
+}
+
+// A list file longer than the editor's list of its kind is held in part, said so, and never
+// written back: a save after an edit anywhere leaves its records where they are.
+TEST_F(EditorListFilesTest, AListTheEditorCannotHoldWholeIsNeverWrittenBack)
+{
+    SaveSample();
+    const int records = MaterialsCapacity + 99;
+    WriteListFile(files.FileLocationUserMaterials, ListKind::Materials, records,
+                  [](pugi::xml_node root, int i) {
+                      WriteMaterialNode(root, EditorPlate("long " + std::to_string(i)));
+                  });
+    const std::string whole = ReadWholeFile(files.FileLocationUserMaterials);
+
+    const TLoadEditorListsResult loaded =
+        OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists(), texts);
+    ASSERT_EQ(loaded.HeldInPart.size(), 1u);
+    EXPECT_EQ(EditorListFiles[loaded.HeldInPart[0].File].Kind, KMaterials);
+    EXPECT_EQ(EditorListFiles[loaded.HeldInPart[0].File].List, UserListCode);
+    EXPECT_EQ(loaded.HeldInPart[0].Records, static_cast<std::size_t>(records));
+    EXPECT_EQ(loaded.HeldInPart[0].Held, static_cast<std::size_t>(MaterialsCapacity));
+    EXPECT_EQ(lists->UserList.LastMaterial, MaterialsCapacity - 1);
+
+    // An edit of the cut list alone leaves nothing to save.
+    SwitchWorkingList(*lists, UserListCode);
+    lists->WorkingList.MaterialItems[3].Name = "edited in the cut list";
+    EXPECT_FALSE(ListsNeedSaving(*lists, disk));
+
+    // An edit elsewhere saves that list; the long file keeps every record, edit or not.
+    lists->WorkingList.GlazingItems[0].Name = "edited pane";
+    ASSERT_TRUE(ListsNeedSaving(*lists, disk));
+    EXPECT_TRUE(FilesChangedOnBothSides(*lists, files, disk).empty());
+    const TSaveAllResult saved = SaveAllLists(*lists, files, &disk);
+    EXPECT_TRUE(saved.Failures.empty());
+    EXPECT_EQ(saved.Kept, std::vector<std::filesystem::path>{files.FileLocationUserMaterials});
+    EXPECT_EQ(ReadWholeFile(files.FileLocationUserMaterials), whole);
+    auto reopened = std::make_unique<TAllLists>();
+    LoadEditorLists(*reopened, files, DefaultBlankLists());
+    EXPECT_EQ(reopened->UserList.GlazingItems[0].Name, "edited pane");
+
+    // A list that fits again is saved as any other.
+    std::filesystem::remove(files.FileLocationUserMaterials);
+    EXPECT_TRUE(
+        OpenEditorLists(files, *lists, *undo, disk, filter, DefaultBlankLists(), texts).HeldInPart.empty());
+    EXPECT_FALSE(disk.HeldInPart(0));
+    SwitchWorkingList(*lists, UserListCode);
+    lists->WorkingList.MaterialItems[0].Name = "short list";
+    EXPECT_TRUE(ListsNeedSaving(*lists, disk));
+    SaveAllLists(*lists, files, &disk);
+    EXPECT_NE(ReadWholeFile(files.FileLocationUserMaterials).find("short list"), std::string::npos);
+}

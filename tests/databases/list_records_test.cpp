@@ -38,6 +38,7 @@ TPlate Sandwich()
     plate.SecuritySetting = 2;
     plate.Category = MaterialCategory::Gypsum;
     plate.Manufacturer = "Generic";
+    plate.Notes = "density and modulus: maker's data sheet; loss factor: typical published value";
     plate.Custom = true;
     plate.Region[3] = true;
     plate.Region[19] = true;
@@ -56,8 +57,8 @@ TPlate Sandwich()
 void ExpectSamePlate(const TPlate& read, const TPlate& written)
 {
     ExpectEqualMembers(read, written, &TPlate::Name, &TPlate::Sort, &TPlate::SecuritySetting,
-                       &TPlate::Manufacturer, &TPlate::Custom, &TPlate::AllRegions, &TPlate::Region,
-                       &TPlate::OrthoRatio);
+                       &TPlate::Manufacturer, &TPlate::Notes, &TPlate::Custom, &TPlate::AllRegions,
+                       &TPlate::Region, &TPlate::OrthoRatio);
     EXPECT_EQ(read.SideA.Name.str(), written.Name.substr(0, 45));
     using Sheet = TSheetMaterial;
     ExpectEqualMembers(read.SideA, written.SideA, &Sheet::Density, &Sheet::eta, &Sheet::PoissonsRatio,
@@ -104,7 +105,7 @@ TEST(MaterialRecord, RoundTripKeepsEveryFieldAndRoundsOnlySideAModulus)
     EXPECT_EQ(read.AnisotropicRatio, 0.4);
     EXPECT_EQ(read.NumberOfLinings, 1);
     EXPECT_EQ(read.Lx, 0.6); // where the layer sits is not the material's
-    EXPECT_EQ(Text(document.document_element(), "Notes"), "Empty");
+    EXPECT_EQ(Text(document.document_element(), "Notes"), written.Notes.str());
     EXPECT_EQ(Text(document.document_element(), "SideA/Plateau"), "0");
 }
 
@@ -209,7 +210,7 @@ TEST(GlazingRecord, RoundTripReadsTheLaminatedFormAndKeepsTheBlanksOtherFields)
     WriteGlazingNode(document, written);
     const pugi::xml_node node = document.document_element();
     EXPECT_EQ(Text(node, "Category"), "Empty");
-    EXPECT_EQ(Text(node, "Notes"), "");
+    EXPECT_EQ(Text(node, "Notes"), written.Notes.str());
     EXPECT_EQ(Text(node, "SideA/AnisotropicRatio"), "1");
 
     TPlate read;

@@ -238,8 +238,7 @@ TEST_F(ShippedListsTest, EveryRecordIsGenericAndNotesTheBasisOfItsValues)
         const TProfile& profile = lists.Profiles[static_cast<std::size_t>(i)];
         EXPECT_FALSE(profile.Notes.str().empty()) << profile.Name.str();
     }
-    // Materials, glazing and cores keep their note in the file only (their records have no notes field), and
-    // the absorbers of the loaded list do not carry theirs: every note is checked in the files.
+    // Every note is checked in the files, the cores' too.
     for (const char* file : {"Orvel Materials.xml", "Orvel Glazing.xml", "Orvel Cores.xml",
                              "Orvel Profile.xml", "Orvel Flooring.xml", "Orvel Absorption.xml"}) {
         pugi::xml_document document;

@@ -21,13 +21,21 @@
 
 #include <QLineEdit>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 const fs::path Shipped = fs::path(ORVEL_SOURCE_DIR) / "data" / "materials";
+
+inline std::string ReadWholeFileText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 inline TPlate OpenMaterial(const std::string& name, MatType sort, std::uint8_t security = 0)
 {

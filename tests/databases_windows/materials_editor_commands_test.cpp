@@ -355,8 +355,17 @@ TEST_F(CommandsFixture, AdvancedGroupsOfMaterialsAndGlazingFollowTheirToggles)
 
 TEST_F(CommandsFixture, TheChartBoxesChooseTheSeriesShown)
 {
+    TFloorCover measured = DefaultBlankLists().BlankFloorCover;
+    measured.Name = "Measured carpet";
+    measured.Source = OrvelDataSource::Measured;
+    measured.MeasuredDeltaL.fill(20);
+    measured.Custom = true;
+    measured.AllRegions = true;
+    measured.Region.fill(true);
+    WriteUserCovers({measured});
     TMaterialsEditorForm& e = Open();
     e.TFEPageControl->setCurrentIndex(3);
+    e.Pages[3].UserListButton->click();
     EXPECT_TRUE(e.CBChartMeasured->isChecked());
     EXPECT_FALSE(e.CBChartCalculated->isChecked());
     EXPECT_EQ(e.FloorCoverChart->chart()->series().size(), 2);

@@ -17,12 +17,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-std::string ReadWholeFileText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 Names MaterialNames(const TMaterialsList& list)
 {
     Names names;

@@ -96,9 +96,53 @@ TEST_F(FloorCoverPageTest, ACalculatedCoveringShowsItsImprovementRatingAndResona
     ASSERT_EQ(inUse->count(), 21);
     EXPECT_DOUBLE_EQ(inUse->at(20).y(), expected.CalculatedDeltaL[24]);
     e.CBChartCalculated->click();
-    QLineSeries* calculated = Series(e, 2);
+    // Next to the curve in use: a calculated covering has no measured line.
+    QLineSeries* calculated = Series(e, 1);
+    ASSERT_EQ(e.FloorCoverChart->chart()->series().size(), 2);
     ASSERT_NE(calculated, nullptr);
     EXPECT_DOUBLE_EQ(calculated->at(20).y(), expected.CalculatedDeltaL[24]);
+}
+
+// Whether a covering lies on an underlay reads as a plain answer, on both pages that show it.
+TEST_F(FloorCoverPageTest, TheUnderlayChoiceReadsNoOrYes)
+{
+    TMaterialsEditorForm& e = Open();
+    e.TFEPageControl->setCurrentIndex(3);
+    for (const auto& [name, underlay] : {std::pair{"Ceramic tiles 10 mm", "No"},
+                                         std::pair{"Ceramic tiles 10 mm on 3 mm cork underlay", "Yes"}}) {
+        SCOPED_TRACE(name);
+        Select(e, name);
+        for (const QComboBox* choice : {e.CBFloorCoverHasUnderlay, e.CBFloorCoverGeneralHasUnderlay}) {
+            ASSERT_EQ(choice->count(), 2);
+            EXPECT_EQ(choice->itemText(0), "No");
+            EXPECT_EQ(choice->itemText(1), "Yes");
+            EXPECT_EQ(choice->currentText(), underlay);
+        }
+    }
+}
+
+// A covering calculated from its properties has no measured improvement: the chart draws
+// no "Measured" line at 0 for it, only its own curve, until bands are measured.
+TEST_F(FloorCoverPageTest, ACalculatedCoveringDrawsNoMeasuredLineUntilItHasOne)
+{
+    TMaterialsEditorForm& e = OpenFirstCoverForEditing();
+    ASSERT_EQ(Cover(1).Source, OrvelDataSource::Calculated);
+    ASSERT_TRUE(e.CBChartMeasured->isChecked());
+    auto names = [&e] {
+        QStringList shown;
+        for (QAbstractSeries* series : e.FloorCoverChart->chart()->series())
+            shown << series->name();
+        return shown;
+    };
+    EXPECT_EQ(names(), QStringList{e.LBDeltaLw->text()});
+
+    e.SGFloorData->item(5, 3)->setText("6"); // 100 Hz measured
+    ASSERT_EQ(Cover(1).MeasuredDeltaL[8], 6);
+    e.UpdateFloorCoverFields(1);
+    EXPECT_EQ(names(), (QStringList{e.LBDeltaLw->text(), "Measured"}));
+    QLineSeries* measured = Series(e, 1);
+    ASSERT_NE(measured, nullptr);
+    EXPECT_DOUBLE_EQ(measured->at(4).y(), 6);
 }
 
 // Every shipped covering is calculated: each shows the engine's improvement, and those on

@@ -727,6 +727,74 @@ TEST_F(EditorFixture, OkSavesTheListsAfterAYesAndLeavesThemAfterANo)
     EXPECT_EQ(onDisk->LastMaterial, Lists().ProgramList.LastMaterial);
 }
 
+// Enter in a field confirms the value typed there and nothing else: only a click on OK
+// asks about saving and closes the editor.
+TEST_F(EditorFixture, EnterInAFieldStoresItAndLeavesTheEditorOpen)
+{
+    TMaterialsEditorForm& e = Open();
+    e.DuplicateClick(MEListCategory::MaterialsList);
+    ASSERT_EQ(Lists().ShownList[0], UserListCode);
+    const std::string copied = WorkingMaterial(e.Pages[0].Grid->currentRow()).Name;
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
+        e.LESideADensity->setFocus();
+        e.LESideADensity->setText(key == Qt::Key_Return ? "650" : "720");
+        e.LESideADensity->setModified(true);
+        QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QApplication::sendEvent(e.LESideADensity, &press);
+        EXPECT_TRUE(boxes.Asked.isEmpty()) << boxes.Asked.join("\n").toStdString();
+        EXPECT_TRUE(e.isVisible());
+        const TPlate& copy = WorkingMaterial(e.Pages[0].Grid->currentRow());
+        EXPECT_EQ(copy.Name, copied);
+        EXPECT_DOUBLE_EQ(copy.SideA.Density, key == Qt::Key_Return ? 650 : 720);
+    }
+    // The child dialogs keep their own OK.
+    for (QPushButton* button : e.findChildren<QPushButton*>())
+        EXPECT_FALSE(button->window() == &e && button->isDefault()) << button->objectName().toStdString();
+
+    boxes.Answers = {true};
+    e.BTOk->click();
+    EXPECT_EQ(boxes.Asked.size(), 1);
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    auto onDisk = std::make_unique<TMaterialsList>();
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, files.FileLocationUserMaterials, *onDisk));
+    EXPECT_EQ(onDisk->MaterialItems[static_cast<std::size_t>(onDisk->LastMaterial)].Name, copied);
+    EXPECT_DOUBLE_EQ(onDisk->MaterialItems[static_cast<std::size_t>(onDisk->LastMaterial)].SideA.Density, 720);
+}
+
+// A user list longer than the editor takes is shown in part with a word, and no save
+// writes the cut list over the whole file.
+TEST_F(EditorFixture, AListTooLongToHoldIsSaidSoAndKeptWholeOnDisk)
+{
+    std::vector<TPlate> plates;
+    for (int i = 0; i < MaterialsCapacity + 99; ++i)
+        plates.push_back(OpenMaterial("Board " + std::to_string(i), MatType::Isotropic));
+    WriteUserMaterials(plates);
+    const std::string whole = ReadWholeFileText(files.FileLocationUserMaterials);
+
+    TMaterialsEditorForm& e = Open();
+    ASSERT_EQ(boxes.Shown.size(), 1);
+    const QString said = boxes.Shown[0];
+    EXPECT_TRUE(said.contains(QString::fromStdString(files.FileLocationUserMaterials.string())))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QString::number(MaterialsCapacity + 99))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QString::number(MaterialsCapacity))) << said.toStdString();
+
+    e.Pages[0].UserListButton->click();
+    Type(e.LESideAThickness, "30");
+    e.TFEPageControl->setCurrentIndex(static_cast<int>(MEListCategory::GlazingList));
+    Type(e.LEGlazingName, "Renamed pane");
+    boxes.Answers = {true};
+    e.BTOk->click();
+    EXPECT_EQ(boxes.Asked.size(), 1);
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(ReadWholeFileText(files.FileLocationUserMaterials), whole);
+    auto onDisk = std::make_unique<TMaterialsList>();
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Glazing, files.OrvelGlazingFile, *onDisk));
+    EXPECT_EQ(onDisk->GlazingItems[0].Name, "Renamed pane");
+}
+
 TEST_F(EditorFixture, OkReloadsTheDatabasesBehindTheProgressWindowAndCancelDoesNot)
 {
     TProgressBarForm progress(texts);
