@@ -616,7 +616,8 @@ void TForm1::FormShow()
     if (!arguments_.isEmpty() && !arguments_.front().isEmpty())
         OpenXMLRoutine(arguments_.front());
     CbFlankingLimit->setChecked(state_.Options.ShowFlanking);
-    RgEvaluationStandard->SetItemIndex(programSettings_.RatingMode == 0 ? 1 : 0);
+    // The standard in use, whatever the kind: an opened floor or roof rates by it as well.
+    RgEvaluationStandard->SetItemIndex(state_.Options.EvaluationStandard != 0 ? 1 : 0);
 #ifdef ORVEL_HAVE_DATABASES
     FillTypeNameTables(state_.Editor.TypeNames(), texts_);
 #endif

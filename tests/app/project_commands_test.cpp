@@ -4,6 +4,8 @@
 #include "app/program_settings.h"
 #include "app/results_tables.h"
 
+#include "widgets/radio_group.h"
+
 #include "engine/calculation_result.h"
 #include "engine/leak_models.h"
 #include "engine/program_state.h"
@@ -15,12 +17,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -587,6 +592,34 @@ TEST_F(ProjectCommands, ANamedPipeIsRefusedWhereverItIsNamed)
     form.RecentFileClick(1);
     EXPECT_EQ(messages.Shown.size(), 2);
     EXPECT_EQ(form.windowTitle(), "Orvel");
+}
+
+} // namespace
+
+namespace {
+
+// Opened from the command line, a project shows the standard in use selected, whatever its
+// kind: an ASTM floor rates IIC and a roof its noise criterion, both under ASTM.
+TEST_F(ProjectCommands, TheStandardsRadioShowsTheStandardInUseForEveryKind)
+{
+    for (const int type : {PartitionType::Wall, PartitionType::Floor, PartitionType::Roof}) {
+        for (const int astm : {0, 1}) {
+            SCOPED_TRACE("construction type " + std::to_string(type) + (astm ? ", ASTM" : ", ISO"));
+            settings.Write("Criteria", astm ? "1" : "0");
+            {
+                TForm1& first = Start();
+                first.TsPartitionType->setCurrentIndex(type);
+                QApplication::processEvents();
+                SaveAs(first, "kind.oxl");
+            }
+            TForm1& form = Start({Path("kind.oxl")});
+            ASSERT_EQ(form.ConstructionType, type);
+            EXPECT_EQ(form.RgEvaluationStandard->ItemIndex(), astm);
+            if (type == PartitionType::Floor) {
+                EXPECT_TRUE(form.LbSTC->text().contains(astm ? "IIC" : "Ln")) << form.LbSTC->text().toStdString();
+            }
+        }
+    }
 }
 
 } // namespace
