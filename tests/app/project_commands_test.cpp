@@ -622,4 +622,29 @@ TEST_F(ProjectCommands, TheStandardsRadioShowsTheStandardInUseForEveryKind)
     }
 }
 
+// The job fields take no more than the file keeps: what the user sees is what is saved and
+// opened again.
+TEST_F(ProjectCommands, TheJobFieldsShowWhatTheFileKeeps)
+{
+    TForm1& form = Start();
+    form.TxtJobNo->setFocus();
+    QTest::keyClicks(form.TxtJobNo, "J-2026-041");
+    QApplication::clipboard()->setText("Party wall between flats 3 and 4");
+    form.TxtJobName->setFocus();
+    form.TxtJobName->paste();
+    const QString number = form.TxtJobNo->text();
+    const QString name = form.TxtJobName->text();
+    EXPECT_EQ(number, "J-2026-");
+    EXPECT_EQ(name, "Party wall between f");
+
+    SaveAs(form, "job.oxl");
+    form.TxtJobNo->setText("other");
+    form.TxtJobName->setText("other");
+    messages.SaveAnswer = SaveChoice::Discard;
+    NextOpenName = Path("job.oxl");
+    form.SbXMLOpenClick();
+    EXPECT_EQ(form.TxtJobNo->text(), number);
+    EXPECT_EQ(form.TxtJobName->text(), name);
+}
+
 } // namespace
