@@ -8,6 +8,7 @@
 #include "app/floor_covering_page.h"
 #include "app/frame_page.h"
 #include "app/glazing_page.h"
+#include "app/job_date.h"
 #include "app/leak_page.h"
 #include "app/main_window.h"
 #include "app/message_box_notifier.h"
@@ -151,7 +152,7 @@ void TForm1::GetHeader()
         for (const QString& line : notes->toPlainText().split('\n'))
             job.Notes.push_back(line.toStdString());
     }
-    job.Date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    job.Date = JobDate(QDate::currentDate(), QLocale()).toStdString();
 }
 
 void TForm1::SetHeader()

@@ -647,4 +647,20 @@ TEST_F(ProjectCommands, TheJobFieldsShowWhatTheFileKeeps)
     EXPECT_EQ(form.TxtJobName->text(), name);
 }
 
+// The date a save records is the user's short date whole, also where it is written with a
+// four-digit year that the field could not hold.
+TEST_F(ProjectCommands, TheSavedDateIsWhole)
+{
+    struct DefaultLocale {
+        QLocale Before;
+        ~DefaultLocale() { QLocale::setDefault(Before); }
+    } restore;
+    QLocale::setDefault(QLocale("en_GB"));
+    TForm1& form = Start();
+    SaveAs(form, "dated.oxl");
+    const TProjectOpenResult saved = OpenProjectFile(Path("dated.oxl").toStdString(), TProject{});
+    EXPECT_EQ(QString::fromStdString(saved.Project.Construction.CurrentJob.Date.str()),
+              QDate::currentDate().toString("dd/MM/yy"));
+}
+
 } // namespace
