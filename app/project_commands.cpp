@@ -301,6 +301,10 @@ TProject TForm1::Project() const
     TProject project;
     project.Construction = Construction;
     project.State = ProgramState;
+    // The file records the standard, units and adaptation range the program works under.
+    project.State.EvaluationASTM_or_ISO = state_.Options.EvaluationStandard != 0;
+    project.State.Units = units_.UnitsOfMeasurement;
+    project.State.ISOcorrectionsFreqRange = programSettings_.CCorrectionRange;
     project.ReferenceShown1 = ReferenceShown1;
     project.ReferenceShown2 = ReferenceShown2;
     project.Triple = WallTriple;

@@ -663,4 +663,27 @@ TEST_F(ProjectCommands, TheSavedDateIsWhole)
               QDate::currentDate().toString("dd/MM/yy"));
 }
 
+// The file records the standard, the units and the adaptation terms' range the program
+// works under.
+TEST_F(ProjectCommands, TheFileRecordsTheStandardUnitsAndRangeInUse)
+{
+    struct Case {
+        bool Astm;
+        std::uint8_t Units;
+        int Range;
+    };
+    for (const Case c : {Case{true, 1, 3}, Case{false, 0, 0}, Case{true, 0, 1}}) {
+        SCOPED_TRACE(std::string(c.Astm ? "ASTM" : "ISO") + (c.Units ? ", imperial" : ", metric"));
+        settings.Write("Criteria", c.Astm ? "1" : "0");
+        settings.Write("UnitsOfMeasurement", std::to_string(c.Units));
+        TForm1& form = Start();
+        state.ProgramSettings.CCorrectionRange = c.Range;
+        SaveAs(form, "state.oxl");
+        const TProgramState saved = OpenProjectFile(Path("state.oxl").toStdString(), TProject{}).Project.State;
+        EXPECT_EQ(saved.EvaluationASTM_or_ISO, c.Astm);
+        EXPECT_EQ(saved.Units, c.Units);
+        EXPECT_EQ(saved.ISOcorrectionsFreqRange, c.Range);
+    }
+}
+
 } // namespace
