@@ -344,7 +344,7 @@ bool TForm1::SaveXMLRoutine(const QString& Filestring)
     // A save that fails (a read-only file, a full disk) leaves the window's name as it was.
     fileStamp_ = SaveProjectFile(Filestring.toStdString(), Project());
     stampedFile_ = Filestring;
-    ShowProjectName(QFileInfo(Filestring).fileName());
+    ShowProjectName(Filestring);
     MarkUnchanged();
     return true;
 }
