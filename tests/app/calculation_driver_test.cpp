@@ -832,3 +832,43 @@ TEST_F(CalculationDriver, OneQuantityHasOneLabelOnEveryPage)
 }
 
 } // namespace
+
+namespace {
+
+// A thick light floor panel (three plasterboards, 39 mm at 680 kg/m³) warns that its impact
+// prediction is less accurate; a concrete slab, a wall and the next calculation do not.
+TEST_F(CalculationDriver, AThickLightFloorWarnsThatItsImpactPredictionIsLessAccurate)
+{
+    QLabel* warning = window->FloorCoveringPage->LbLightWeightWarning;
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->objectName(), "LbLightWeightWarning");
+    const QString text = QString::fromStdString(state.Texts.txtPleaseNoteLessAccurateThick);
+    ASSERT_FALSE(text.isEmpty());
+
+    ShowType(PartitionType::Floor, ConstructionPage::Panel1);
+    window->PanelPages[0]->Layers[0].SeNumLinings->setValue(3);
+    window->Calculate();
+    EXPECT_EQ(warning->text(), text);
+    EXPECT_TRUE(warning->isVisibleTo(window.get()));
+
+    window->PanelPages[0]->Layers[0].SeNumLinings->setValue(1);
+    window->Calculate();
+    EXPECT_EQ(warning->text(), "") << "one board of 13 mm is no thick floor";
+
+    window->PanelPages[0]->Layers[0].SeNumLinings->setValue(3);
+    window->Calculate();
+    ASSERT_EQ(warning->text(), text);
+    Choose(Control<QComboBox>("CbMaterialList11"), 2); // concrete
+    window->Calculate();
+    EXPECT_EQ(warning->text(), "") << "a concrete slab is heavy";
+
+    Choose(Control<QComboBox>("CbMaterialList11"), 0);
+    window->PanelPages[0]->Layers[0].SeNumLinings->setValue(3);
+    window->Calculate();
+    ASSERT_EQ(warning->text(), text);
+    ShowType(PartitionType::Wall, ConstructionPage::Panel1);
+    window->Calculate();
+    EXPECT_EQ(warning->text(), "") << "a wall has no impact prediction";
+}
+
+} // namespace
