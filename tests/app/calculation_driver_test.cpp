@@ -871,4 +871,43 @@ TEST_F(CalculationDriver, AThickLightFloorWarnsThatItsImpactPredictionIsLessAccu
     EXPECT_EQ(warning->text(), "") << "a wall has no impact prediction";
 }
 
+// The sound-field radios follow the construction shown: a single panel or single glazing
+// may stand in a free field, nothing else, whatever was calculated before.
+TEST_F(CalculationDriver, TheSoundFieldRadiosFollowTheConstructionShown)
+{
+    struct Step {
+        const char* Name;
+        int Type;
+        int Page;
+        bool Enabled;
+    };
+    const Step steps[] = {
+        {"single wall", PartitionType::Wall, ConstructionPage::Panel1, true},
+        {"single floor", PartitionType::Floor, ConstructionPage::Panel1, false},
+        {"single wall after the floor", PartitionType::Wall, ConstructionPage::Panel1, true},
+        {"double wall", PartitionType::Wall, ConstructionPage::Panel2, false},
+        {"single wall after the double", PartitionType::Wall, ConstructionPage::Panel1, true},
+        {"single roof", PartitionType::Roof, ConstructionPage::Panel1, false},
+        {"single glazing", PartitionType::Glazing, ConstructionPage::Glazing, true},
+        {"single ceiling", PartitionType::Ceiling, ConstructionPage::Panel1, true},
+        {"single roof after the ceiling", PartitionType::Roof, ConstructionPage::Panel1, false},
+    };
+    window->PanelPages[1]->Layers[0].SeNumLinings->setValue(1);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        ShowType(step.Type, step.Page);
+        QApplication::processEvents();
+        EXPECT_EQ(window->RgSoundField->isEnabled(), step.Enabled);
+    }
+
+    // After New the construction is a single wall; a roof shown next is not in a free field.
+    ShowType(PartitionType::Roof, ConstructionPage::Panel1);
+    messages.SaveAnswer = SaveChoice::Discard;
+    window->ClearButtonClick();
+    EXPECT_TRUE(window->RgSoundField->isEnabled()) << "a new single wall";
+    ShowType(PartitionType::Roof, ConstructionPage::Panel1);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->RgSoundField->isEnabled()) << "a roof after New";
+}
+
 } // namespace
