@@ -686,4 +686,63 @@ TEST_F(ProjectCommands, TheFileRecordsTheStandardUnitsAndRangeInUse)
     }
 }
 
+// A reference level typed into the results table, while its edit switch is down, is checked
+// as it is entered, with the range the file's reader checks, as a pasted one is.
+TEST_F(ProjectCommands, ATypedReferenceIsCheckedAsItIsEntered)
+{
+    TForm1& form = Start();
+    form.PcResults->setCurrentIndex(1);
+    QTableWidget* table = form.SgThirdOctTable;
+    const int column = ResultsTable::ReferenceColumn1;
+    auto type = [&](int row, const QString& text) {
+        table->setFocus();
+        table->setCurrentCell(row, column);
+        QTest::keyClick(table, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* open : table->viewport()->findChildren<QLineEdit*>())
+            if (open->isVisible())
+                editor = open;
+        if (editor == nullptr)
+            return false;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor hands its text over, then a refusal is shown.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        return true;
+    };
+    auto cell = [&](int row) {
+        const QTableWidgetItem* item = table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    EXPECT_FALSE(type(2, "55")) << "the table takes no typing while its edit switch is up";
+
+    form.SbEdit->click();
+    ASSERT_TRUE(type(2, "44"));
+    EXPECT_EQ(cell(2), "44");
+    for (const char* refused : {"1e20", "-1001", "loud"}) {
+        messages.Shown.clear();
+        ASSERT_TRUE(type(2, refused)) << refused;
+        ASSERT_EQ(messages.Shown.size(), 1) << refused;
+        EXPECT_EQ(cell(2), "44") << refused << ": the cell keeps what it held";
+    }
+    EXPECT_TRUE(messages.Shown[0].contains("not a valid floating point value")) << messages.Shown[0].toStdString();
+    messages.Shown.clear();
+    ASSERT_TRUE(type(2, "1e20"));
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown[0].contains("lies outside the plausible range -1000 to 1000 dB"))
+        << messages.Shown[0].toStdString();
+
+    messages.Shown.clear();
+    ASSERT_TRUE(type(2, "-1000"));
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    form.SbSetRef1Table->setChecked(true);
+    form.SbSetRefTableClick();
+    SaveAs(form, "typed.oxl");
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    const TProjectOpenResult saved = OpenProjectFile(Path("typed.oxl").toStdString(), TProject{});
+    EXPECT_EQ(saved.Project.Construction.UserReference1[5], -1000);
+}
+
 } // namespace
