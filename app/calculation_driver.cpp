@@ -157,6 +157,8 @@ void TForm1::Calculate()
     } done{calculating_};
 
     try {
+        // A warning speaks of the calculation that raised it only.
+        FloorCoveringPage->LbLightWeightWarning->clear();
         SetPartitionType();
         // Without loaded lists the construction is made of blank records: nothing to predict.
         if (ListIsEmpty(lists_.MaterialsLast) || ListIsEmpty(lists_.GlazingsLast)) {
@@ -414,6 +416,8 @@ void TForm1::ShowCalculationWarnings()
         if (r.TripleGlazingGapsTooWide)
             GlazingPage->LbGlazingWarning->setText(Q(texts_.txtTripleGlazingNotValidatedGlazingThickness));
     }
+    if (IsImpactKind(r.Kind) && r.LightWeightFloor)
+        FloorCoveringPage->LbLightWeightWarning->setText(Q(texts_.txtPleaseNoteLessAccurateThick));
     // The covering's single-number improvement on the reference floor.
     if (IsImpactKind(r.Kind) && (r.RatingMode == RatingModeIIC || r.RatingMode == RatingModeLnw))
         FloorCoveringPage->LBFloordeltaLn->setText(QString(r.RatingMode == RatingModeIIC ? "\u0394IIC  " : "\u0394Lw  ") +

@@ -63,7 +63,10 @@ TFloorCoveringPage::TFloorCoveringPage(QWidget* parent) : QGroupBox(parent)
     calculated->addStretch();
     grid->addLayout(calculated, 6, 1);
     grid->addWidget(RGTempImpact, 7, 0, 1, 2);
-    grid->setRowStretch(8, 1);
+    LbLightWeightWarning = NewNamed<QLabel>("LbLightWeightWarning", QString(), panel);
+    LbLightWeightWarning->setWordWrap(true);
+    grid->addWidget(LbLightWeightWarning, 8, 0, 1, 2);
+    grid->setRowStretch(9, 1);
     setVisible(false);
 
     // The chart switches show or hide a curve; nothing is recalculated.

@@ -9,7 +9,8 @@ class TDeltaLChart;
 // The floor-covering panel of floors ("PnFloorCovering"): the covering and its category,
 // a warning, the improvement it gives with its properties button, the chart of its
 // improvement as rated, measured and calculated, and the band width of the impact
-// results. The window fills its lists and handles the covering's choice.
+// results, and the warning that the impact prediction of a thick light-weight floor is less
+// accurate. The window fills its lists and handles the covering's choice.
 class TFloorCoveringPage : public QGroupBox {
   public:
     explicit TFloorCoveringPage(QWidget* parent = nullptr);
@@ -27,4 +28,5 @@ class TFloorCoveringPage : public QGroupBox {
     QLabel* LBCheckBoxFloorCoverCalculated = nullptr;
     TRadioGroup* RGTempImpact = nullptr;
     TDeltaLChart* ChartDeltaLn = nullptr;
+    QLabel* LbLightWeightWarning = nullptr;
 };

@@ -482,11 +482,11 @@ void TForm1::ShowCavityControls()
     PcConstruction->setTabVisible(ConstructionPage::Panel3, panel2Lined);
     HideTripleGlazing();
 
-    // Only a single panel, or single glazing, is predicted in a free field. The kind here
-    // is still that of the previous calculation.
-    const CalcType previous = CurrentResult.Kind;
-    const bool freeFieldModel = previous == CalcType::SinglePanelCalc ||
-                                (previous == CalcType::GlazingCalc && ProgramState.GlazingType == 0);
+    // Only a single panel, or single glazing, is predicted in a free field: the radios
+    // follow the construction about to be calculated.
+    const CalcType kind = ChooseCalculationKind();
+    const bool freeFieldModel = kind == CalcType::SinglePanelCalc ||
+                                (kind == CalcType::GlazingCalc && ProgramState.GlazingType == 0);
     if (freeFieldModel) {
         RgSoundField->setVisible(true);
         RgSoundField->setEnabled(true);

@@ -209,12 +209,15 @@ QWidget* TForm1::BuildResultsArea()
     auto* header = new QWidget;
     header->setObjectName("TabSheet7");
     auto* form = new QFormLayout(header);
+    // Each field takes no more than the project file keeps of it.
+    const auto fieldLength = [](const auto& field) { return static_cast<int>(field.Capacity); };
+    const TJobInfo& job = Construction.CurrentJob;
     TxtJobNo = NewNamed<QLineEdit>("TxtJobNo", header);
-    TxtJobNo->setMaxLength(7);
+    TxtJobNo->setMaxLength(fieldLength(job.JobNo));
     TxtJobName = NewNamed<QLineEdit>("TxtJobName", header);
-    TxtJobName->setMaxLength(20);
+    TxtJobName->setMaxLength(fieldLength(job.JobName));
     TxtInitials = NewNamed<QLineEdit>("TxtInitials", header);
-    TxtInitials->setMaxLength(24);
+    TxtInitials->setMaxLength(fieldLength(job.Initials));
     form->addRow(NewNamed<QLabel>("JobNo", "Job No.", header), TxtJobNo);
     form->addRow(NewNamed<QLabel>("Label2", "Job Name", header), TxtJobName);
     form->addRow(NewNamed<QLabel>("Label3", "Initials", header), TxtInitials);
@@ -620,7 +623,8 @@ void TForm1::FormShow()
     if (!arguments_.isEmpty() && !arguments_.front().isEmpty())
         OpenXMLRoutine(arguments_.front());
     CbFlankingLimit->setChecked(state_.Options.ShowFlanking);
-    RgEvaluationStandard->SetItemIndex(programSettings_.RatingMode == 0 ? 1 : 0);
+    // The standard in use, whatever the kind: an opened floor or roof rates by it as well.
+    RgEvaluationStandard->SetItemIndex(state_.Options.EvaluationStandard != 0 ? 1 : 0);
 #ifdef ORVEL_HAVE_DATABASES
     FillTypeNameTables(state_.Editor.TypeNames(), texts_);
 #endif

@@ -472,6 +472,8 @@ class TForm1 : public QMainWindow, private TPageHost {
     void SBGraphToClipBoardClick();
     void SbCopyFromGridClick();
     void SbPasteToGridClick();
+    // The "Edit cell" switch: the results table takes typing while it is down.
+    void SbEditClick();
 
     // The settings dialog (settings_commands.cpp): opened on a page (-1 keeps the page last
     // shown); what its OK or Apply hands back is put in place and recalculated.
@@ -723,6 +725,7 @@ class TForm1 : public QMainWindow, private TPageHost {
     QTableWidget* OctTable = nullptr;
     QToolButton* SbCopyFromGrid = nullptr;
     QToolButton* SbPasteToGrid = nullptr;
+    QToolButton* SbEdit = nullptr;
     QWidget* Panel5 = nullptr;
     QLabel* LbResults = nullptr;
     QTableWidget* ThirdOctaveTable2 = nullptr;

@@ -8,6 +8,7 @@
 #include "app/floor_covering_page.h"
 #include "app/frame_page.h"
 #include "app/glazing_page.h"
+#include "app/job_date.h"
 #include "app/leak_page.h"
 #include "app/main_window.h"
 #include "app/message_box_notifier.h"
@@ -152,7 +153,7 @@ void TForm1::GetHeader()
         for (const QString& line : notes->toPlainText().split('\n'))
             job.Notes.push_back(line.toStdString());
     }
-    job.Date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    job.Date = JobDate(QDate::currentDate(), QLocale()).toStdString();
 }
 
 void TForm1::SetHeader()
@@ -301,6 +302,10 @@ TProject TForm1::Project() const
     TProject project;
     project.Construction = Construction;
     project.State = ProgramState;
+    // The file records the standard, units and adaptation range the program works under.
+    project.State.EvaluationASTM_or_ISO = state_.Options.EvaluationStandard != 0;
+    project.State.Units = units_.UnitsOfMeasurement;
+    project.State.ISOcorrectionsFreqRange = programSettings_.CCorrectionRange;
     project.ReferenceShown1 = ReferenceShown1;
     project.ReferenceShown2 = ReferenceShown2;
     project.Triple = WallTriple;
@@ -325,7 +330,7 @@ bool TForm1::SaveXMLRoutine(const QString& Filestring)
     if (!SaveProjectFile(watchedFile_, LocalFilePath(Filestring), Project(),
                          [&] { return AskToReplaceChangedFile(this, MessageTitle, Filestring, "construction"); }))
         return false;
-    ShowProjectName(QFileInfo(Filestring).fileName());
+    ShowProjectName(Filestring);
     MarkUnchanged();
     return true;
 }

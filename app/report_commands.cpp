@@ -172,9 +172,8 @@ TConstructionReport TForm1::ConstructionReport()
     report.FrameTypeNames = {SelectedItem(FramePages[0]->RgFrameType), SelectedItem(FramePages[1]->RgFrameType),
                              SelectedItem(FramePages[0]->RgCeilingFrame), SelectedItem(FramePages[1]->RgCeilingFrame)};
     report.PartitionSizeText = SbOrvelSize->text().toStdString();
-    // Before the project is saved or opened its name is only the name the save dialog proposes.
-    if (QFileInfo(SaveFileName).isAbsolute())
-        report.ProjectFileName = SaveFileName.toStdString();
+    // The file of the construction shown: none before it is saved or opened, nor after New.
+    report.ProjectFileName = ProjectFileName.toStdString();
     report.Date = QDate::currentDate();
     report.ProgramVersion = std::string(ProgramVersion);
     report.ProgramRelease = ProgramRelease;

@@ -117,6 +117,9 @@ TResultsChart::TResultsChart(QWidget* parent) : QChartView(parent)
 {
     setObjectName("Chart1");
     setRenderHint(QPainter::Antialiasing);
+    // Markers, round caps and the broad flanking band reach past what the series report
+    // as their extent: a partial repaint would leave pieces of the previous plot behind.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     auto* chart = new QChart;
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, PlotTop, 8, 2));

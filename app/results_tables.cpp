@@ -6,8 +6,11 @@
 
 #include "app/controls.h"
 #include "app/main_window.h"
+#include "app/message_box_notifier.h"
 #include "app/program_settings.h"
+#include "app/reference_cell_delegate.h"
 #include "app/results_chart.h"
+#include "widgets/message_box.h"
 #include "widgets/named_widget.h"
 
 #include "engine/calculation_core.h"
@@ -255,9 +258,12 @@ QWidget* TForm1::BuildTablePage()
     };
     SbCopyFromGrid = tool("SbCopyFromGrid", "Copy");
     SbPasteToGrid = tool("SbPasteToGrid", "Paste");
+    SbEdit = tool("SbEdit", "Edit");
+    SbEdit->setCheckable(true);
     // Clicking a button must leave the grid as the focused control the commands act on.
     SbCopyFromGrid->setFocusPolicy(Qt::NoFocus);
     SbPasteToGrid->setFocusPolicy(Qt::NoFocus);
+    SbEdit->setFocusPolicy(Qt::NoFocus);
     buttons->addWidget(BuildTableButtons());
     buttons->addStretch();
     column->addLayout(buttons);
@@ -287,6 +293,12 @@ QWidget* TForm1::BuildTablePage()
     SgThirdOctTable->setCurrentCell(FirstBandRow, ResultColumn);
     SgThirdOctTable->setMinimumHeight(WholeHeight(SgThirdOctTable));
     column->addWidget(SgThirdOctTable, 1);
+    // A reference level typed in is checked as a pasted one is.
+    auto* references = new TReferenceCellDelegate(
+        [this] { return units_.DecimalSeparator; },
+        [this](const QString& refusal) { Messages().Error(this, MessageTitle, refusal); }, SgThirdOctTable);
+    SgThirdOctTable->setItemDelegateForColumn(ReferenceColumn1, references);
+    SgThirdOctTable->setItemDelegateForColumn(ReferenceColumn2, references);
 
     // Ctrl+C and Ctrl+V copy and paste ranges of the table when the keys come up; the
     // grid's own single-cell copy on the key press is kept out of the way.
@@ -304,6 +316,7 @@ QWidget* TForm1::BuildTablePage()
             [this] { Guarded([this] { SbCopyFromGridClick(); }); });
     connect(SbPasteToGrid, &QToolButton::clicked, this,
             [this] { Guarded([this] { SbPasteToGridClick(); }); });
+    connect(SbEdit, &QToolButton::clicked, this, [this] { Guarded([this] { SbEditClick(); }); });
     return page;
 }
 
@@ -646,6 +659,15 @@ void TForm1::LbFreqRangeClick()
     if (ShowSettingsDialog)
         ShowSettingsDialog(this, 0, 3);
     Calculate();
+}
+
+void TForm1::SbEditClick()
+{
+    // While the switch is down the cells of the table take typing.
+    SgThirdOctTable->setEditTriggers(SbEdit->isChecked() ? QAbstractItemView::DoubleClicked |
+                                                               QAbstractItemView::EditKeyPressed |
+                                                               QAbstractItemView::AnyKeyPressed
+                                                         : QAbstractItemView::NoEditTriggers);
 }
 
 void TForm1::SgThirdOctTableKeyUp(int key, bool control)

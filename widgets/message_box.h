@@ -4,6 +4,7 @@
 // tests can put their own in its place and an offscreen run never waits for a click.
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
@@ -33,25 +34,34 @@ class MessageBoxes {
     virtual int Run(QDialog& dialog) { return dialog.exec(); }
 };
 
+// The title a box is shown under. The platform adds the program's title, which names the
+// open project, to a window title that does not end with it; a box titled with the
+// program's name takes the program's title whole, so that the name is not said twice.
+inline QString ShownBoxTitle(const QString& title)
+{
+    const QString program = QGuiApplication::applicationDisplayName();
+    return program.startsWith(title) ? program : title;
+}
+
 // The platform's message boxes.
 class QtMessageBoxes : public MessageBoxes {
   public:
     void Information(QWidget* parent, const QString& title, const QString& text) override
     {
-        QMessageBox::information(parent, title, text);
+        QMessageBox::information(parent, ShownBoxTitle(title), text);
     }
     void Error(QWidget* parent, const QString& title, const QString& text) override
     {
-        QMessageBox::critical(parent, title, text);
+        QMessageBox::critical(parent, ShownBoxTitle(title), text);
     }
     bool Question(QWidget* parent, const QString& title, const QString& text) override
     {
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
+        return QMessageBox::question(parent, ShownBoxTitle(title), text, QMessageBox::Yes | QMessageBox::No) ==
                QMessageBox::Yes;
     }
     SaveChoice SaveChanges(QWidget* parent, const QString& title, const QString& text) override
     {
-        switch (QMessageBox::question(parent, title, text,
+        switch (QMessageBox::question(parent, ShownBoxTitle(title), text,
                                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                                       QMessageBox::Save)) {
         case QMessageBox::Save:

@@ -832,3 +832,82 @@ TEST_F(CalculationDriver, OneQuantityHasOneLabelOnEveryPage)
 }
 
 } // namespace
+
+namespace {
+
+// A thick light floor panel (three plasterboards, 39 mm at 680 kg/m³) warns that its impact
+// prediction is less accurate; a concrete slab, a wall and the next calculation do not.
+TEST_F(CalculationDriver, AThickLightFloorWarnsThatItsImpactPredictionIsLessAccurate)
+{
+    QLabel* warning = window->FloorCoveringPage->LbLightWeightWarning;
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->objectName(), "LbLightWeightWarning");
+    const QString text = QString::fromStdString(state.Texts.txtPleaseNoteLessAccurateThick);
+    ASSERT_FALSE(text.isEmpty());
+
+    ShowType(PartitionType::Floor, ConstructionPage::Panel1);
+    window->PanelPages[0]->Layers[0].SeNumLinings->setValue(3);
+    window->Calculate();
+    EXPECT_EQ(warning->text(), text);
+    EXPECT_TRUE(warning->isVisibleTo(window.get()));
+
+    window->PanelPages[0]->Layers[0].SeNumLinings->setValue(1);
+    window->Calculate();
+    EXPECT_EQ(warning->text(), "") << "one board of 13 mm is no thick floor";
+
+    window->PanelPages[0]->Layers[0].SeNumLinings->setValue(3);
+    window->Calculate();
+    ASSERT_EQ(warning->text(), text);
+    Choose(Control<QComboBox>("CbMaterialList11"), 2); // concrete
+    window->Calculate();
+    EXPECT_EQ(warning->text(), "") << "a concrete slab is heavy";
+
+    Choose(Control<QComboBox>("CbMaterialList11"), 0);
+    window->PanelPages[0]->Layers[0].SeNumLinings->setValue(3);
+    window->Calculate();
+    ASSERT_EQ(warning->text(), text);
+    ShowType(PartitionType::Wall, ConstructionPage::Panel1);
+    window->Calculate();
+    EXPECT_EQ(warning->text(), "") << "a wall has no impact prediction";
+}
+
+// The sound-field radios follow the construction shown: a single panel or single glazing
+// may stand in a free field, nothing else, whatever was calculated before.
+TEST_F(CalculationDriver, TheSoundFieldRadiosFollowTheConstructionShown)
+{
+    struct Step {
+        const char* Name;
+        int Type;
+        int Page;
+        bool Enabled;
+    };
+    const Step steps[] = {
+        {"single wall", PartitionType::Wall, ConstructionPage::Panel1, true},
+        {"single floor", PartitionType::Floor, ConstructionPage::Panel1, false},
+        {"single wall after the floor", PartitionType::Wall, ConstructionPage::Panel1, true},
+        {"double wall", PartitionType::Wall, ConstructionPage::Panel2, false},
+        {"single wall after the double", PartitionType::Wall, ConstructionPage::Panel1, true},
+        {"single roof", PartitionType::Roof, ConstructionPage::Panel1, false},
+        {"single glazing", PartitionType::Glazing, ConstructionPage::Glazing, true},
+        {"single ceiling", PartitionType::Ceiling, ConstructionPage::Panel1, true},
+        {"single roof after the ceiling", PartitionType::Roof, ConstructionPage::Panel1, false},
+    };
+    window->PanelPages[1]->Layers[0].SeNumLinings->setValue(1);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        ShowType(step.Type, step.Page);
+        QApplication::processEvents();
+        EXPECT_EQ(window->RgSoundField->isEnabled(), step.Enabled);
+    }
+
+    // After New the construction is a single wall; a roof shown next is not in a free field.
+    ShowType(PartitionType::Roof, ConstructionPage::Panel1);
+    messages.SaveAnswer = SaveChoice::Discard;
+    window->ClearButtonClick();
+    EXPECT_TRUE(window->RgSoundField->isEnabled()) << "a new single wall";
+    ShowType(PartitionType::Roof, ConstructionPage::Panel1);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->RgSoundField->isEnabled()) << "a roof after New";
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 #include "app/program_settings.h"
 #include "app/results_tables.h"
 
+#include "widgets/radio_group.h"
+
 #include "engine/calculation_result.h"
 #include "engine/leak_models.h"
 #include "engine/program_state.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,6 +25,8 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -624,6 +629,157 @@ TEST_F(ProjectCommands, ANamedPipeIsRefusedWhereverItIsNamed)
     form.RecentFileClick(1);
     EXPECT_EQ(messages.Shown.size(), 2);
     EXPECT_EQ(form.windowTitle(), "Orvel");
+}
+
+} // namespace
+
+namespace {
+
+// Opened from the command line, a project shows the standard in use selected, whatever its
+// kind: an ASTM floor rates IIC and a roof its noise criterion, both under ASTM.
+TEST_F(ProjectCommands, TheStandardsRadioShowsTheStandardInUseForEveryKind)
+{
+    for (const int type : {PartitionType::Wall, PartitionType::Floor, PartitionType::Roof}) {
+        for (const int astm : {0, 1}) {
+            SCOPED_TRACE("construction type " + std::to_string(type) + (astm ? ", ASTM" : ", ISO"));
+            settings.Write("Criteria", astm ? "1" : "0");
+            {
+                TForm1& first = Start();
+                first.TsPartitionType->setCurrentIndex(type);
+                QApplication::processEvents();
+                SaveAs(first, "kind.oxl");
+            }
+            TForm1& form = Start({Path("kind.oxl")});
+            ASSERT_EQ(form.ConstructionType, type);
+            EXPECT_EQ(form.RgEvaluationStandard->ItemIndex(), astm);
+            if (type == PartitionType::Floor) {
+                EXPECT_TRUE(form.LbSTC->text().contains(astm ? "IIC" : "Ln")) << form.LbSTC->text().toStdString();
+            }
+        }
+    }
+}
+
+// The job fields take no more than the file keeps: what the user sees is what is saved and
+// opened again.
+TEST_F(ProjectCommands, TheJobFieldsShowWhatTheFileKeeps)
+{
+    TForm1& form = Start();
+    form.TxtJobNo->setFocus();
+    QTest::keyClicks(form.TxtJobNo, "J-2026-041");
+    QApplication::clipboard()->setText("Party wall between flats 3 and 4");
+    form.TxtJobName->setFocus();
+    form.TxtJobName->paste();
+    const QString number = form.TxtJobNo->text();
+    const QString name = form.TxtJobName->text();
+    EXPECT_EQ(number, "J-2026-");
+    EXPECT_EQ(name, "Party wall between f");
+
+    SaveAs(form, "job.oxl");
+    form.TxtJobNo->setText("other");
+    form.TxtJobName->setText("other");
+    messages.SaveAnswer = SaveChoice::Discard;
+    NextOpenName = Path("job.oxl");
+    form.SbXMLOpenClick();
+    EXPECT_EQ(form.TxtJobNo->text(), number);
+    EXPECT_EQ(form.TxtJobName->text(), name);
+}
+
+// The date a save records is the user's short date whole, also where it is written with a
+// four-digit year that the field could not hold.
+TEST_F(ProjectCommands, TheSavedDateIsWhole)
+{
+    struct DefaultLocale {
+        QLocale Before;
+        ~DefaultLocale() { QLocale::setDefault(Before); }
+    } restore;
+    QLocale::setDefault(QLocale("en_GB"));
+    TForm1& form = Start();
+    SaveAs(form, "dated.oxl");
+    const TProjectOpenResult saved = OpenProjectFile(Path("dated.oxl").toStdString(), TProject{});
+    EXPECT_EQ(QString::fromStdString(saved.Project.Construction.CurrentJob.Date.str()),
+              QDate::currentDate().toString("dd/MM/yy"));
+}
+
+// The file records the standard, the units and the adaptation terms' range the program
+// works under.
+TEST_F(ProjectCommands, TheFileRecordsTheStandardUnitsAndRangeInUse)
+{
+    struct Case {
+        bool Astm;
+        std::uint8_t Units;
+        int Range;
+    };
+    for (const Case c : {Case{true, 1, 3}, Case{false, 0, 0}, Case{true, 0, 1}}) {
+        SCOPED_TRACE(std::string(c.Astm ? "ASTM" : "ISO") + (c.Units ? ", imperial" : ", metric"));
+        settings.Write("Criteria", c.Astm ? "1" : "0");
+        settings.Write("UnitsOfMeasurement", std::to_string(c.Units));
+        TForm1& form = Start();
+        state.ProgramSettings.CCorrectionRange = c.Range;
+        SaveAs(form, "state.oxl");
+        const TProgramState saved = OpenProjectFile(Path("state.oxl").toStdString(), TProject{}).Project.State;
+        EXPECT_EQ(saved.EvaluationASTM_or_ISO, c.Astm);
+        EXPECT_EQ(saved.Units, c.Units);
+        EXPECT_EQ(saved.ISOcorrectionsFreqRange, c.Range);
+    }
+}
+
+// A reference level typed into the results table, while its edit switch is down, is checked
+// as it is entered, with the range the file's reader checks, as a pasted one is.
+TEST_F(ProjectCommands, ATypedReferenceIsCheckedAsItIsEntered)
+{
+    TForm1& form = Start();
+    form.PcResults->setCurrentIndex(1);
+    QTableWidget* table = form.SgThirdOctTable;
+    const int column = ResultsTable::ReferenceColumn1;
+    auto type = [&](int row, const QString& text) {
+        table->setFocus();
+        table->setCurrentCell(row, column);
+        QTest::keyClick(table, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* open : table->viewport()->findChildren<QLineEdit*>())
+            if (open->isVisible())
+                editor = open;
+        if (editor == nullptr)
+            return false;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor hands its text over, then a refusal is shown.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        return true;
+    };
+    auto cell = [&](int row) {
+        const QTableWidgetItem* item = table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    EXPECT_FALSE(type(2, "55")) << "the table takes no typing while its edit switch is up";
+
+    form.SbEdit->click();
+    ASSERT_TRUE(type(2, "44"));
+    EXPECT_EQ(cell(2), "44");
+    for (const char* refused : {"1e20", "-1001", "loud"}) {
+        messages.Shown.clear();
+        ASSERT_TRUE(type(2, refused)) << refused;
+        ASSERT_EQ(messages.Shown.size(), 1) << refused;
+        EXPECT_EQ(cell(2), "44") << refused << ": the cell keeps what it held";
+    }
+    EXPECT_TRUE(messages.Shown[0].contains("not a valid floating point value")) << messages.Shown[0].toStdString();
+    messages.Shown.clear();
+    ASSERT_TRUE(type(2, "1e20"));
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown[0].contains("lies outside the plausible range -1000 to 1000 dB"))
+        << messages.Shown[0].toStdString();
+
+    messages.Shown.clear();
+    ASSERT_TRUE(type(2, "-1000"));
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    form.SbSetRef1Table->setChecked(true);
+    form.SbSetRefTableClick();
+    SaveAs(form, "typed.oxl");
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    const TProjectOpenResult saved = OpenProjectFile(Path("typed.oxl").toStdString(), TProject{});
+    EXPECT_EQ(saved.Project.Construction.UserReference1[5], -1000);
 }
 
 } // namespace

@@ -158,6 +158,31 @@ TEST_F(ReportCommands, PdfButtonProposesTheProjectNameAndWritesWhatIsTyped)
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 }
 
+// The report names the file of the construction it shows: the one saved or opened, none
+// for a new construction.
+TEST_F(ReportCommands, TheReportNamesTheFileOfTheConstructionShown)
+{
+    TForm1& form = Start();
+    EXPECT_EQ(form.ConstructionReport().ProjectFileName, "") << "before any save";
+    NextSaveName = Path("wall.oxl");
+    form.SaveAs1->trigger();
+    EXPECT_EQ(QString::fromStdString(form.ConstructionReport().ProjectFileName), Path("wall.oxl"));
+
+    messages.SaveAnswer = SaveChoice::Discard;
+    form.New1->trigger();
+    EXPECT_EQ(form.ConstructionReport().ProjectFileName, "") << "after New";
+    form.RunPdfDialog = [&](TPDFDialog& dialog) {
+        dialog.EdFileName->setText(Path("new.pdf"));
+        return static_cast<int>(QDialog::Accepted);
+    };
+    form.SBMakePDF->click();
+    ASSERT_TRUE(QFile::exists(Path("new.pdf")));
+    EXPECT_FALSE(PdfText(Path("new.pdf")).contains("wall.oxl")) << "the new construction has no file";
+
+    ASSERT_TRUE(form.OpenXMLRoutine(Path("wall.oxl")));
+    EXPECT_EQ(QString::fromStdString(form.ConstructionReport().ProjectFileName), Path("wall.oxl"));
+}
+
 TEST_F(ReportCommands, DialogSaveAndPdfSavesBothOnceAndClosesAsCancelled)
 {
     TForm1& form = Start();

@@ -1,0 +1,24 @@
+#pragma once
+
+// The editor of the reference columns of the results table: a level typed into a band cell
+// is taken only when it is a number the project file can hold, as a pasted one is; a
+// refused text leaves the cell as it was and is reported once the editor has closed.
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+class TReferenceCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    // `separator` is the decimal mark the table shows numbers with; `refuse` shows why a
+    // text was refused.
+    TReferenceCellDelegate(std::function<char()> separator, std::function<void(const QString&)> refuse,
+                           QObject* parent);
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+  private:
+    std::function<char()> separator_;
+    std::function<void(const QString&)> refuse_;
+};
