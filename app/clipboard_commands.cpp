@@ -12,6 +12,7 @@
 
 #include "engine/calculation_core.h"
 #include "engine/number_format.h"
+#include "engine/number_text.h"
 #include "engine/pasted_table.h"
 
 #include <QAction>
@@ -204,13 +205,13 @@ void TForm1::SbPasteToGridClick()
     std::vector<TPastedTableCell> cells = PlacePastedTable(
         QApplication::clipboard()->text().toStdString(), grid->currentColumn(), grid->currentRow(),
         grid->columnCount(), grid->rowCount(), PastedTextEnd::MoreThanOneCharacter);
-    // Every field must be a number with the point or the comma as decimal mark (or empty);
-    // a text that is not leaves the table as it was, for a silent 0 dB reference would
-    // misrate it. Numbers are kept as typed, with the user's decimal separator.
+    // Every field must be a number in the user's number format (or empty); a text that is
+    // not leaves the table as it was, for a silent 0 dB reference would misrate it. Numbers
+    // are kept as typed, with the user's decimal separator.
     for (TPastedTableCell& cell : cells) {
         if (cell.Text.empty())
             continue;
-        const std::optional<double> value = ParseReal(cell.Text, ".,");
+        const std::optional<double> value = ParseRealWithSeparator(cell.Text, units_.DecimalSeparator);
         if (!value) {
             Messages().Error(this, MessageTitle,
                              "'" + QString::fromStdString(cell.Text) + "' is not a valid floating point value");

@@ -8,6 +8,7 @@
 
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
+#include "engine/number_text.h"
 #include "engine/text_helpers.h"
 
 #include <QGridLayout>
@@ -36,8 +37,7 @@ QString GeneralNumberText(double value, int precision, char separator)
 
 std::optional<double> TypedNumber(const QString& text, char separator)
 {
-    const std::string separators = separator == '.' ? "." : std::string(1, separator) + ".";
-    return ParseReal(text.toStdString(), separators);
+    return ParseRealWithSeparator(text.toStdString(), separator);
 }
 
 QString FieldName(const QString& label)

@@ -26,8 +26,8 @@ QString GeneralText(double value, int precision, char separator);
 // The general notation of a value the window has just computed or checked: one that is not
 // finite raises EngineError, as FormatGeneral does.
 QString GeneralNumberText(double value, int precision, char separator);
-// A number typed with the decimal separator `separator` (or with the point); none when it is
-// no number.
+// A number typed in the user's number format, whose decimal separator is `separator`, as
+// ParseRealWithSeparator reads it; none when it is no number.
 std::optional<double> TypedNumber(const QString& text, char separator);
 
 // What a value must be to be stored.

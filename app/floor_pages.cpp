@@ -26,6 +26,7 @@
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
 #include "engine/number_format.h"
+#include "engine/number_text.h"
 #include "engine/panel_properties.h"
 #include "engine/rain_records.h"
 #include "engine/text_helpers.h"
@@ -427,7 +428,7 @@ void TForm1::CoordinateJoistDepth(int cavity)
     ShowValue(depthField, GeneralNumberText(depth * units_.LengthFactor, 3, units_.DecimalSeparator));
     const std::string shown = depthField->text().toStdString();
     const double readBack =
-        ParseReal(shown, std::string(1, units_.DecimalSeparator)).value_or(depth * units_.LengthFactor) /
+        ParseRealWithSeparator(shown, units_.DecimalSeparator).value_or(depth * units_.LengthFactor) /
         units_.LengthFactor;
     if (first) {
         Gathered.FloorJoistDepth = readBack;

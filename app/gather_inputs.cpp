@@ -29,6 +29,7 @@
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
 #include "engine/number_format.h"
+#include "engine/number_text.h"
 #include "engine/panel_properties.h"
 #include "engine/program_state.h"
 #include "engine/text_helpers.h"
@@ -120,7 +121,7 @@ std::optional<double> TForm1::ReadEntry(QLineEdit* field, bool fraction, double 
         } catch (const EngineError& error) {
             Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
         }
-    } else if (const auto value = ParseReal(text, std::string(1, units_.DecimalSeparator))) {
+    } else if (const auto value = ParseRealWithSeparator(text, units_.DecimalSeparator)) {
         return *value;
     } else {
         Messages().Error(this, MessageTitle, "'" + field->text() + "' is not a valid floating point value");
@@ -344,8 +345,7 @@ std::optional<double> TForm1::ExpertGlazingGapResistance()
     QLineEdit* field = GlazingPage->LeResistanceGlazing;
     if (field->text().trimmed().isEmpty())
         return std::nullopt;
-    const auto value =
-        ParseReal(field->text().trimmed().toStdString(), std::string(1, units_.DecimalSeparator));
+    const auto value = ParseRealWithSeparator(field->text().trimmed().toStdString(), units_.DecimalSeparator);
     if (value && InRange(InputRange::TypedFlowResistivity, *value))
         return value;
     Messages().Information(

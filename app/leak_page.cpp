@@ -413,7 +413,8 @@ void TLeakPage::ShowLeakResults(const TCalculationResult& r)
         ShowValue(LeLeakHeight, LeakLength(leak.height, 3, units_));
     }
     if (FmLeakPicture->isVisible())
-        FmLeakPicture->DrawLeakPicture(leak, Leakpagecontrol->currentIndex() == SlitPage);
+        FmLeakPicture->DrawLeakPicture(leak, Leakpagecontrol->currentIndex() == SlitPage,
+                                       units_.DecimalSeparator);
 }
 
 void TLeakPage::ShowForKind(bool walls)

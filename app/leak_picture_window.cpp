@@ -130,9 +130,10 @@ TFmLeakPicture::TFmLeakPicture(const TInterfaceTexts& texts, const TProgramOptio
     ApplyElementDialogTexts(this, texts, options);
 }
 
-void TFmLeakPicture::DrawLeakPicture(const TLeakageParameters& leak, bool slitPageShown)
+void TFmLeakPicture::DrawLeakPicture(const TLeakageParameters& leak, bool slitPageShown,
+                                     char decimalSeparator)
 {
-    TLeakPicture picture = LeakPictureGeometry(leak);
+    TLeakPicture picture = LeakPictureGeometry(leak, decimalSeparator);
     picture.Shown = picture.Shown && slitPageShown;
     LeakPicture->Show(picture);
 }

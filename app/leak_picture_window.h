@@ -37,8 +37,9 @@ class TFmLeakPicture : public QWidget {
   public:
     explicit TFmLeakPicture(const TInterfaceTexts& texts, const TProgramOptions& options,
                             QWidget* parent = nullptr);
-    // Draws the leak when it is a slit on the slit page; otherwise the box stays empty.
-    void DrawLeakPicture(const TLeakageParameters& leak, bool slitPageShown);
+    // Draws the leak when it is a slit on the slit page; otherwise the box stays empty. The
+    // labels carry the decimal separator `decimalSeparator` of the user's number format.
+    void DrawLeakPicture(const TLeakageParameters& leak, bool slitPageShown, char decimalSeparator);
 
     TLeakPictureBox* LeakPicture = nullptr;
 };

@@ -39,7 +39,10 @@ int main(int argc, char* argv[])
     QtSettingsStore settings;
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
+    // The locale of the user's formats: the number format's variable before the others.
     const char* locale = std::getenv("LC_ALL");
+    if (!locale || !*locale)
+        locale = std::getenv("LC_NUMERIC");
     if (!locale || !*locale)
         locale = std::getenv("LC_CTYPE");
     if (!locale || !*locale)

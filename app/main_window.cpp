@@ -12,6 +12,7 @@
 #include "app/language_switch.h"
 #include "app/leak_depth.h"
 #include "app/leak_page.h"
+#include "app/locale_number_format.h"
 #include "app/message_box_notifier.h"
 #include "app/page_controls.h"
 #include "app/panel_page.h"
@@ -563,6 +564,7 @@ void TForm1::FormCreate()
     InitFileLocations(state_.Files, settings_, QtDataFolders(settings_));
 
     programSettings_.LocaleRegion = LocaleRegionFromName(localeName_);
+    units_.DecimalSeparator = DecimalSeparatorOfLocale(localeName_);
     programSettings_.FirstRun =
         services_.InitRegionFilter ? services_.InitRegionFilter(state_.Editor, settings_, localeName_) : false;
     if (services_.UpgradeUserDatabaseFiles)

@@ -19,7 +19,7 @@ QString Limit(double si, const TValueCheck& check, char separator)
 TCheckedValue ReadCheckedValue(const QString& text, const QString& name, const TValueCheck& check,
                                char separator)
 {
-    const auto typed = ParseReal(text.trimmed().toStdString(), std::string(1, separator));
+    const auto typed = TypedNumber(text, separator);
     if (!typed)
         return {std::nullopt, "'" + text + "' is not a valid floating point value"};
     const double si = *typed / check.Factor;

@@ -27,6 +27,7 @@
 #include "engine/interface_texts.h"
 #include "engine/job_info.h"
 #include "engine/number_format.h"
+#include "engine/number_text.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
 #include "engine/simple_room.h"
@@ -218,7 +219,7 @@ void TForm1::TakeReferencesFromTable()
             const QTableWidgetItem* item = SgThirdOctTable->item(row, column);
             const std::string text = item ? item->text().toStdString() : std::string();
             // An empty cell holds no value.
-            return ParseReal(text, std::string(1, units_.DecimalSeparator)).value_or(NoValue);
+            return ParseRealWithSeparator(text, units_.DecimalSeparator).value_or(NoValue);
         };
         Construction.UserReference1[band] = cell(ReferenceColumn1);
         Construction.UserReference2[band] = cell(ReferenceColumn2);

@@ -1,6 +1,8 @@
 #include "app/results_chart.h"
 #include "widgets/named_widget.h"
 
+#include "engine/number_format.h"
+
 #include <QBrush>
 #include <QCategoryAxis>
 #include <QChart>
@@ -405,7 +407,7 @@ double TResultsChart::LargestValue() const
     return largest;
 }
 
-void TResultsChart::ShowValueMark(int index, int pointIndex)
+void TResultsChart::ShowValueMark(int index, int pointIndex, char separator)
 {
     RemoveValueMark();
     QXYSeries* series = Series(index);
@@ -413,7 +415,7 @@ void TResultsChart::ShowValueMark(int index, int pointIndex)
         return;
     const QPointF value = series->at(pointIndex);
     const QPointF at = chart()->mapToPosition(value, series);
-    markText_ = QString::number(value.y(), 'f', 1);
+    markText_ = QString::fromStdString(FormatFixed(value.y(), 15, 1, separator));
 
     const QPen green(Green, 1);
     auto* line = new QGraphicsLineItem(at.x(), at.y(), at.x(), at.y() - 13);

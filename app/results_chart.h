@@ -96,8 +96,9 @@ class TResultsChart : public QChartView {
     // The largest value of all series; 0 when no series has a point.
     double LargestValue() const;
 
-    // Writes the value of point `pointIndex` of a series above it, as a click does.
-    void ShowValueMark(int index, int pointIndex);
+    // Writes the value of point `pointIndex` of a series above it, as a click does, with the
+    // decimal separator `separator` of the user's number format.
+    void ShowValueMark(int index, int pointIndex, char separator);
     // The text of the value mark; empty when none is shown.
     QString ValueMarkText() const;
 

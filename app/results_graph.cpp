@@ -19,6 +19,7 @@
 #include "engine/leak_models.h"
 #include "engine/noise_criteria.h"
 #include "engine/number_format.h"
+#include "engine/number_text.h"
 #include "engine/program_state.h"
 #include "engine/ratings.h"
 
@@ -369,7 +370,7 @@ void TForm1::PlotResults()
 void TForm1::Chart1ClickSeries(TResultsChart* chart, int series, int pointIndex)
 {
     if (chart)
-        chart->ShowValueMark(series, pointIndex);
+        chart->ShowValueMark(series, pointIndex, units_.DecimalSeparator);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -403,7 +404,7 @@ void TForm1::SetUpReferenceSpectra()
          "ref 2 ", &CurrentResult.Reference2OITC, &referenceSpectra_.ReferenceC2,
          &referenceSpectra_.ReferenceCtr2, &referenceSpectra_.ReferenceCI2},
     };
-    const std::string separator(1, units_.DecimalSeparator);
+    const char separator = units_.DecimalSeparator;
     for (const Reference& ref : references) {
         spectrum& s = *ref.values;
         if (!ref.shown) {
@@ -416,9 +417,9 @@ void TForm1::SetUpReferenceSpectra()
         }
         // An empty cell holds no value.
         for (int p = 1; p <= 21; ++p)
-            s[Band(p + 3)] =
-                ParseReal(CellText(SgThirdOctTable, ref.column, p).trimmed().toStdString(), separator)
-                    .value_or(NoValue);
+            s[Band(p + 3)] = ParseRealWithSeparator(
+                                 CellText(SgThirdOctTable, ref.column, p).trimmed().toStdString(), separator)
+                                 .value_or(NoValue);
 
         // Bands without a value ("-50") are not rated: a rating needs every band it reads.
         const int mode = programSettings_.RatingMode;

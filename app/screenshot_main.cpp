@@ -245,7 +245,7 @@ bool SaveElementDialogs(TForm1& window, const TLoadedLists& lists, const QString
     leak.slitdepth = 0.1;
     leak.length = 4.7;
     TFmLeakPicture picture(window.Texts(), window.Options());
-    picture.DrawLeakPicture(leak, true);
+    picture.DrawLeakPicture(leak, true, '.');
     saved = SaveWindow(picture, folder + "/window-leak-picture.png") && saved;
 
     // A wall with a slit: the leak page beside the construction pages.

@@ -58,21 +58,23 @@ TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const
     return c;
 }
 
-std::optional<std::string> CheckSettingsChoices(const TSettingsChoices& c)
+std::optional<std::string> CheckSettingsChoices(const TSettingsChoices& c, char separator)
 {
+    const auto limit = [separator](double value) { return FormatGeneral(value, 15, separator); };
     if (c.RainAreaChoice == 2 &&
         !(std::isfinite(c.CustomRainArea) && c.CustomRainArea >= SmallestRainArea &&
           c.CustomRainArea <= LargestRainArea))
-        return "The custom rain area must lie between " + FormatGeneral(SmallestRainArea) + " and " +
-               FormatGeneral(LargestRainArea) + " m².";
+        return "The custom rain area must lie between " + limit(SmallestRainArea) + " and " +
+               limit(LargestRainArea) + " m².";
     for (int band = FirstBand; band <= LastBand; ++band) {
         const double value = c.CustomFlankingLimit[static_cast<std::size_t>(band)];
         if (value == NoLimit)
             continue;
         if (!std::isfinite(value) || value < LowestFlankingLimit || value > HighestFlankingLimit)
-            return "The custom flanking limit at " + std::string(ThirdOctaveLabels[static_cast<std::size_t>(band + 3)]) + " Hz must lie between " +
-                   FormatGeneral(LowestFlankingLimit) + " and " + FormatGeneral(HighestFlankingLimit) +
-                   " dB (-50 for no value).";
+            return "The custom flanking limit at " +
+                   std::string(ThirdOctaveLabels[static_cast<std::size_t>(band + 3)]) +
+                   " Hz must lie between " + limit(LowestFlankingLimit) + " and " +
+                   limit(HighestFlankingLimit) + " dB (-50 for no value).";
     }
     if (!ValidPath(c.FlankingPath))
         return "There is no flanking path " + std::to_string(c.FlankingPath) + ".";

@@ -78,8 +78,9 @@ TSettingsChoices CurrentSettingsChoices(const TConstruction& construction, const
                                         const TDisplayUnits& units, const TProgramSettings& program,
                                         const TProgramOptions& options);
 
-// Why `choices` cannot be taken, naming the refused value; nothing when they can.
-std::optional<std::string> CheckSettingsChoices(const TSettingsChoices& choices);
+// Why `choices` cannot be taken, naming the refused value with the limits in the user's
+// number format (decimal separator `separator`); nothing when they can.
+std::optional<std::string> CheckSettingsChoices(const TSettingsChoices& choices, char separator);
 
 // Puts `choices` where each is kept and writes the stored ones: Criteria,
 // UnitsOfMeasurement, Language, RainLevelType, UseCustomLogo, BackgroundColour and

@@ -47,13 +47,6 @@ constexpr int LastBand = 24; // 5 kHz: table row 21
 constexpr int LimitColumn = 1;
 constexpr double NoLimit = -50;
 
-// Numbers typed with the decimal separator of the user's format; the point is taken too.
-std::optional<double> ReadNumber(const QString& text, char separator)
-{
-    const std::string separators = separator == '.' ? "." : std::string{separator, '.'};
-    return ParseReal(text.trimmed().toStdString(), separators);
-}
-
 // Lays `widgets` out one under the other at the top of `page`.
 void StackAtTop(QWidget* page, std::initializer_list<QWidget*> widgets)
 {
@@ -490,7 +483,7 @@ void TOrvelSettings::ISORainAreaRadioGroupClick(int item)
 {
     // A custom area typed so far is kept when another choice is clicked.
     if (choices_.RainAreaChoice == 2 && ValueEdited(RainCustomAreaLabelEdit))
-        if (const auto typed = ReadNumber(RainCustomAreaLabelEdit->text(), units_.DecimalSeparator))
+        if (const auto typed = TypedNumber(RainCustomAreaLabelEdit->text(), units_.DecimalSeparator))
             choices_.CustomRainArea = *typed / (units_.DimensionFactor * units_.DimensionFactor);
     choices_.RainAreaChoice = static_cast<std::uint8_t>(std::clamp(item, 0, 2));
     UpdateISORainArea();
@@ -605,7 +598,7 @@ std::optional<TSettingsChoices> TOrvelSettings::ReadChoices(QString& refused) co
     if (RainEvaluationRadioGroup->ItemIndex() >= 0)
         c.NoiseCriteria = static_cast<std::uint8_t>(4 + RainEvaluationRadioGroup->ItemIndex());
     if (c.RainAreaChoice == 2 && ValueEdited(RainCustomAreaLabelEdit)) {
-        const auto area = ReadNumber(RainCustomAreaLabelEdit->text(), separator);
+        const auto area = TypedNumber(RainCustomAreaLabelEdit->text(), separator);
         if (!area) {
             refused = "The custom rain area '" + RainCustomAreaLabelEdit->text() + "' is not a number.";
             return std::nullopt;
@@ -627,7 +620,7 @@ std::optional<TSettingsChoices> TOrvelSettings::ReadChoices(QString& refused) co
             limit = NoLimit;
             continue;
         }
-        const auto value = ReadNumber(text, separator);
+        const auto value = TypedNumber(text, separator);
         if (!value) {
             refused = "The custom flanking limit at " +
                       QString::fromUtf8(ThirdOctaveLabels[static_cast<std::size_t>(band + 3)].data()) + " Hz, '" +
@@ -636,7 +629,7 @@ std::optional<TSettingsChoices> TOrvelSettings::ReadChoices(QString& refused) co
         }
         limit = *value;
     }
-    if (const auto problem = CheckSettingsChoices(c)) {
+    if (const auto problem = CheckSettingsChoices(c, separator)) {
         refused = Q(*problem);
         return std::nullopt;
     }

@@ -2,7 +2,7 @@
 
 #include "engine/frequency_bands.h"
 #include "engine/number_format.h"
-#include "engine/number_text.h"
+#include "engine/text_helpers.h"
 
 #include <array>
 #include <cctype>
@@ -94,7 +94,8 @@ std::string FormatListBoolean(bool value)
 
 std::optional<double> ParseListReal(std::string_view text)
 {
-    return ParseRealWithSeparator(text, '.');
+    // Lists carry the point whatever the user's number format.
+    return ParseBareReal(TrimEnds(text, [](char c) { return c == ' ' || c == '\t'; }), ".");
 }
 
 std::optional<std::int32_t> ParseListInteger(std::string_view text)

@@ -26,7 +26,7 @@ struct TDisplayUnits {
     double ThermalFactor = 1;
     double FlowResistivityFactor = 0.001;
     int ThicknessDecimals = 1;        // decimals of displayed thicknesses
-    char DecimalSeparator = '.';      // of the user's number format
+    char DecimalSeparator = '.';      // of the user's number format, from the locale at start-up
     double DefaultStudSpacing = 0.6;  // m
     double DefaultJoistSpacing = 0.45; // m
 };

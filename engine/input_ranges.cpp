@@ -7,9 +7,9 @@
 
 namespace {
 
-std::string Number(double value)
+std::string Number(double value, char decimalSeparator)
 {
-    return FormatGeneral(value, 6, '.');
+    return FormatGeneral(value, 6, decimalSeparator);
 }
 
 std::string WithUnit(const std::string& number, std::string_view unit)
@@ -26,16 +26,16 @@ bool InRange(const TInputRange& range, double value)
     return range.LowestAllowed ? value >= range.Lowest : value > range.Lowest;
 }
 
-std::string OutOfRangeText(const TInputRange& range, double value)
+std::string OutOfRangeText(const TInputRange& range, double value, char decimalSeparator)
 {
     const std::string shown =
-        std::isfinite(value) ? Number(value) : std::string("a value that is not finite");
+        std::isfinite(value) ? Number(value, decimalSeparator) : std::string("a value that is not finite");
     std::string text(range.Name);
     text += " " + WithUnit(shown, std::isfinite(value) ? range.Unit : std::string_view());
     text += " lies outside the plausible range ";
     text += range.LowestAllowed ? "" : "above ";
-    text += Number(range.Lowest) + (range.LowestAllowed ? " to " : " up to ");
-    text += WithUnit(Number(range.Highest), range.Unit);
+    text += Number(range.Lowest, decimalSeparator) + (range.LowestAllowed ? " to " : " up to ");
+    text += WithUnit(Number(range.Highest, decimalSeparator), range.Unit);
     return text;
 }
 

@@ -84,8 +84,9 @@ constexpr TInputRange AboveLowest(TInputRange range)
 // Whether `value` is a finite number within the range.
 bool InRange(const TInputRange& range, double value);
 
-// "<name> <value> <unit> lies outside the plausible range <lowest> to <highest> <unit>".
-std::string OutOfRangeText(const TInputRange& range, double value);
+// "<name> <value> <unit> lies outside the plausible range <lowest> to <highest> <unit>",
+// the numbers with the decimal separator `decimalSeparator` (a window passes the user's).
+std::string OutOfRangeText(const TInputRange& range, double value, char decimalSeparator = '.');
 
 // Raises EngineError "Format error in <where>: <name> <value> ... lies outside ..."
 // when `value` is outside the range.

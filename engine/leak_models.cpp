@@ -388,7 +388,8 @@ void MechelApertureTL(const TLeakageParameters& lp, TMechelApertureRecord& apert
 
 std::string SlitHeightLimitMessage(const TDisplayUnits& units, const TInterfaceTexts& texts)
 {
-    return "Slit height must be less than " + FormatFixed(MechelSlitHeightLimit * units.LengthFactor, 5, 3) + " " +
+    return "Slit height must be less than " +
+           FormatFixed(MechelSlitHeightLimit * units.LengthFactor, 5, 3, units.DecimalSeparator) + " " +
            texts.txtUnitThicknessBracketed;
 }
 

@@ -39,7 +39,7 @@ int LeakPictureSlitDepth(int b)
     return Round((1.0 - 18.75 / b) * 120.0);
 }
 
-TLeakPicture LeakPictureGeometry(const TLeakageParameters& lp)
+TLeakPicture LeakPictureGeometry(const TLeakageParameters& lp, char decimalSeparator)
 {
     TLeakPicture picture;
     picture.Shown = lp.LeakType == SlitLeak;
@@ -52,8 +52,8 @@ TLeakPicture LeakPictureGeometry(const TLeakageParameters& lp)
     picture.RecedingScale = (1.0 - 1.0 / (lp.length + 1.0)) * 0.9 + 0.1;
     picture.HeightDimension = lp.height > DimensionLineHeight;
     // Always metric, whatever the display units.
-    picture.LengthLabel = FormatGeneral(lp.length) + "m";
-    picture.DepthLabel = FormatGeneral(lp.slitdepth * 1000.0) + "mm";
-    picture.HeightLabel = FormatGeneral(lp.height * 1000.0) + "mm";
+    picture.LengthLabel = FormatGeneral(lp.length, 15, decimalSeparator) + "m";
+    picture.DepthLabel = FormatGeneral(lp.slitdepth * 1000.0, 15, decimalSeparator) + "mm";
+    picture.HeightLabel = FormatGeneral(lp.height * 1000.0, 15, decimalSeparator) + "mm";
     return picture;
 }

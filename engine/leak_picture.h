@@ -27,4 +27,6 @@ struct TLeakPicture {
 int LeakPictureSlitHeight(int mm);
 // Drawn depth (px) of a slit of `mm` millimetres (rounded).
 int LeakPictureSlitDepth(int mm);
-TLeakPicture LeakPictureGeometry(const TLeakageParameters& lp);
+// The picture of `lp`, its labels with the decimal separator `decimalSeparator` of the
+// user's number format.
+TLeakPicture LeakPictureGeometry(const TLeakageParameters& lp, char decimalSeparator);

@@ -3,6 +3,7 @@
 #include "engine/engine_error.h"
 #include "engine/text_helpers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -34,6 +35,17 @@ bool IsBlank(char c)
 std::string_view TrimBlanks(std::string_view text)
 {
     return TrimEnds(text, IsBlank);
+}
+
+// The decimal mark that is not the user's.
+char OtherMark(char separator)
+{
+    return separator == ',' ? '.' : ',';
+}
+
+bool AllDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace
@@ -71,9 +83,25 @@ std::string FormatExactField(double value, int width, int decimals)
                    static_cast<std::size_t>(width));
 }
 
+bool MayBeGroupedNumber(std::string_view text, char separator)
+{
+    text = TrimBlanks(text);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    const auto mark = text.find(OtherMark(separator));
+    // A group of thousands never leads with a zero: "0.500" is a half under either mark.
+    if (mark == std::string_view::npos || mark == 0 || mark > 3 || text.front() == '0')
+        return false;
+    const std::string_view groups = text.substr(mark + 1);
+    return groups.size() == 3 && AllDigits(text.substr(0, mark)) && AllDigits(groups);
+}
+
 std::optional<double> ParseRealWithSeparator(std::string_view text, char separator)
 {
-    return ParseBareReal(TrimBlanks(text), std::string_view(&separator, 1));
+    text = TrimBlanks(text);
+    if (MayBeGroupedNumber(text, separator))
+        return std::nullopt;
+    return ParseBareReal(text, ",.");
 }
 
 double TextToReal(std::string_view text)

@@ -20,9 +20,18 @@ std::string FormatExactField(double value, int width, int decimals);
 // Right-aligns `text` in `width` characters (counted as UTF-8 characters).
 std::string PadLeft(std::string_view text, std::size_t width);
 
-// A real as ParseReal reads it, but with `separator` as the only decimal mark
-// (a typed number follows the user's regional setting).
+// A number typed or pasted in the user's number format, whose decimal mark `separator`
+// is the point or the comma. The other of the two is taken as the decimal mark too, as
+// text from elsewhere carries it, except where it may stand between groups of thousands:
+// "1.500" under a decimal comma and "1,500" under a decimal point are refused, never read
+// as 1.5 or as 1500. One mark at most, no group separators, an optional signed exponent;
+// blanks and tabs around the number are passed over, a line end is not.
 std::optional<double> ParseRealWithSeparator(std::string_view text, char separator);
+
+// Whether `text` may be a whole number written with the mark that is not `separator`
+// between groups of three digits ("1.500", "-12.000" under a decimal comma, "1,500"
+// under a decimal point).
+bool MayBeGroupedNumber(std::string_view text, char separator);
 
 // ParseReal raising EngineError "'<text>' is not a valid floating point value".
 double TextToReal(std::string_view text);

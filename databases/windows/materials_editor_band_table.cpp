@@ -5,11 +5,11 @@
 #include "engine/engine_error.h"
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
+#include "engine/number_text.h"
 #include "engine/pasted_table.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLocale>
 
 namespace {
 
@@ -78,12 +78,10 @@ void TMaterialsEditorForm::StoreMeasuredBands()
     const int index = RecordIndex(kind, CurrentRow(kind));
     if (index < 0)
         return;
-    const QString point = QLocale().decimalPoint();
-    const std::string separator(1, point.isEmpty() ? '.' : point.at(0).toLatin1());
     std::array<double, 21> bands{};
     for (int band = 1; band <= 21; ++band) {
         const std::string cell = Cell(SGFloorData, band, 3)->text().trimmed().toStdString();
-        const auto value = ParseReal(cell, separator);
+        const auto value = ParseRealWithSeparator(cell, units_.DecimalSeparator);
         if (!value)
             throw EngineError("'" + cell + "' is not a valid floating point value");
         bands[static_cast<std::size_t>(band - 1)] = *value;

@@ -16,6 +16,7 @@
 #include "engine/input_ranges.h"
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
+#include "engine/number_text.h"
 #include "engine/panel_properties.h"
 #include "engine/program_state.h"
 #include "widgets/chart_axis_titles.h"
@@ -27,7 +28,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
-#include <QLocale>
 #include <QValueAxis>
 #include <cmath>
 #include <limits>
@@ -39,17 +39,11 @@ std::size_t K(MEListCategory kind)
     return static_cast<std::size_t>(kind);
 }
 
-char DecimalSeparator()
+// Fixed-point text with `decimals` decimals at `precision` significant digits, with the
+// decimal separator of the user's number format.
+QString FixedNumber(double value, int decimals, int precision, char separator)
 {
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? '.' : point.at(0).toLatin1();
-}
-
-// Fixed-point text with `decimals` decimals at `precision` significant digits, in the
-// user's number format.
-QString Fixed(double value, int decimals, int precision = 6)
-{
-    return Q(FormatFixed(value, precision, std::max(decimals, 0), DecimalSeparator()));
+    return Q(FormatFixed(value, precision, std::max(decimals, 0), separator));
 }
 
 void Show(QLineEdit* edit, const QString& text)
@@ -58,27 +52,13 @@ void Show(QLineEdit* edit, const QString& text)
     edit->setModified(false);
 }
 
-double ReadReal(const QLineEdit* edit)
+double ReadReal(const QLineEdit* edit, char separator)
 {
     const std::string text = edit->text().trimmed().toStdString();
-    const auto value = ParseReal(text, std::string(1, DecimalSeparator()));
+    const auto value = ParseRealWithSeparator(text, separator);
     if (!value)
         throw EngineError("'" + edit->text().toStdString() + "' is not a valid floating point value");
     return *value;
-}
-
-// Stores the field only when the user changed its text: an untouched field keeps the
-// stored value in full instead of the rounded value it shows. A value the list files
-// cannot hold is refused by name, so that a saved list always reads back.
-void StoreReal(const QLineEdit* edit, double& target, const TInputRange& range, double multiply = 1,
-               double divide = 1)
-{
-    if (!edit->isModified())
-        return;
-    const double value = ReadReal(edit) * multiply / divide;
-    if (!InRange(range, value))
-        throw EngineError(OutOfRangeText(range, value));
-    target = value;
 }
 
 // Ratios and the core's plateau: any finite number.
@@ -111,11 +91,12 @@ QString FcmText(double youngs, double density, const TDisplayUnits& units, const
     const std::string unit = texts.txtUnitHzTimesMass;
     if (youngs == 0)
         return Q("0 " + unit);
-    return Fixed(CriticalFrequencyMassProduct(youngs, density) * units.SurfaceMassFactor, 0, 7) + " " +
-           Q(unit);
+    return FixedNumber(CriticalFrequencyMassProduct(youngs, density) * units.SurfaceMassFactor, 0, 7,
+                       units.DecimalSeparator) +
+           " " + Q(unit);
 }
 
-QString DilatationText(const TPlate& plate, const TInterfaceTexts& texts)
+QString DilatationText(const TPlate& plate, const TInterfaceTexts& texts, char separator)
 {
     if (plate.Sort != MatType::ElasticCore)
         return QString();
@@ -123,7 +104,7 @@ QString DilatationText(const TPlate& plate, const TInterfaceTexts& texts)
     const double resonance = DilatationalResonance(plate);
     if (!std::isfinite(resonance))
         return QString();
-    return Q(texts.txtDilitationalResonance) + " " + Fixed(resonance, 0, 5) + " Hz";
+    return Q(texts.txtDilitationalResonance) + " " + FixedNumber(resonance, 0, 5, separator) + " Hz";
 }
 
 void NameColour(QLineEdit* edit, int shownList)
@@ -153,6 +134,25 @@ std::string First45(const QString& text)
 constexpr std::uint8_t EmptyView = 255;
 
 } // namespace
+
+QString TMaterialsEditorForm::Fixed(double value, int decimals, int precision) const
+{
+    return FixedNumber(value, decimals, precision, units_.DecimalSeparator);
+}
+
+// Stores the field only when the user changed its text: an untouched field keeps the
+// stored value in full instead of the rounded value it shows. A value the list files
+// cannot hold is refused by name, so that a saved list always reads back.
+void TMaterialsEditorForm::StoreReal(const QLineEdit* edit, double& target, const TInputRange& range,
+                                     double multiply, double divide) const
+{
+    if (!edit->isModified())
+        return;
+    const double value = ReadReal(edit, units_.DecimalSeparator) * multiply / divide;
+    if (!InRange(range, value))
+        throw EngineError(OutOfRangeText(range, value, units_.DecimalSeparator));
+    target = value;
+}
 
 // Opens or locks a page's fields by the record's security setting: open, locked by
 // the user, or protected by the program (open again in expert mode). No record: nothing.
@@ -303,7 +303,7 @@ void TMaterialsEditorForm::ShowPlate(const TPlateFields& fields, const TPlate& p
     Show(core.PoissonsRatio, Fixed(plate.Core.PoissonsRatio, 2));
     ShowColour(core.ColourNumber, DisplaySlots, core.Slot, plate.Core.Colour, plate.Core.Texture);
     core.Panel->update();
-    core.Dilatation->setText(DilatationText(plate, texts_));
+    core.Dilatation->setText(DilatationText(plate, texts_, units_.DecimalSeparator));
     ShowSkin(fields.SideB, plate, plate.SideB);
 }
 
@@ -577,7 +577,7 @@ void TMaterialsEditorForm::UpdateAbsorptionFields(int Row)
         CbAbsorptionCategory->setCurrentIndex(item);
     Show(LEAbsorptionDamping, Fixed(r.FlowResistivity, 0));
     Show(LEAbsorptionThickness, Fixed(r.Thickness * units_.LengthFactor, 1, 4));
-    Show(LEAbsorptionDensity, Q(FormatGeneral(r.Density * units_.DensityFactor, 3, DecimalSeparator())));
+    Show(LEAbsorptionDensity, Q(FormatGeneral(r.Density * units_.DensityFactor, 3, units_.DecimalSeparator)));
     ShowColour(EDAbsorptionColourNumber, DisplaySlots, 16, r.Colour, r.Texture);
     PanelAbsorptionDisplay->update();
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
@@ -890,7 +890,7 @@ void TMaterialsEditorForm::SGFloorDataSetEditText(int row, int)
     TFloorCover& r = lists_.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)];
     for (int band = 1; band <= 21; ++band) {
         const std::string cell = SGFloorData->item(band, 3)->text().trimmed().toStdString();
-        const auto value = ParseReal(cell, std::string(1, DecimalSeparator()));
+        const auto value = ParseRealWithSeparator(cell, units_.DecimalSeparator);
         if (!value)
             throw EngineError("'" + cell + "' is not a valid floating point value");
         r.MeasuredDeltaL[static_cast<std::size_t>(band + 3)] = *value;
@@ -934,7 +934,7 @@ void TMaterialsEditorForm::FillCoreFields(bool glazing)
     DisplaySlots[static_cast<std::size_t>(fields.Slot)] = c.Colour;
     DisplaySlots[static_cast<std::size_t>(fields.Slot + 1)] = c.Texture;
     fields.Panel->update();
-    fields.Dilatation->setText(DilatationText(core, texts_));
+    fields.Dilatation->setText(DilatationText(core, texts_, units_.DecimalSeparator));
 }
 
 void TMaterialsEditorForm::CBCoreTypeChange()

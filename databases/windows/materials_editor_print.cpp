@@ -19,18 +19,6 @@
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
 
-#include <QLocale>
-
-namespace {
-
-char LocaleSeparator()
-{
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? '.' : point.at(0).toLatin1();
-}
-
-} // namespace
-
 TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
 {
     const MEListCategory kind = ActiveKind();
@@ -67,7 +55,7 @@ TMaterialsReport TMaterialsEditorForm::MaterialsReport() const
     report.Units.DensityFactor = units_.DensityFactor;
     report.Units.ModulusFactor = units_.ModulusFactor;
     report.Units.ThicknessDecimals = units_.ThicknessDecimals;
-    report.DecimalSeparator = LocaleSeparator();
+    report.DecimalSeparator = units_.DecimalSeparator;
     report.Astm = options_.EvaluationStandard == 1;
     report.FloorJoist = RatingFloorJoist;
     report.FloorPartition = RatingFloorPartition;

@@ -30,8 +30,11 @@ TEST(DialogFields, EachRuleRefusesWhatTheModelsCannotTake)
         {"nan", '.', ValueRule::Finite, false, "Size: 'nan' is not a valid floating point value", 0},
         {"1 1/2", '.', ValueRule::Positive, true, "", 1.5},
         {"1/0", '.', ValueRule::Positive, true, "Size: '1/0' is not a valid floating point value", 0},
-        // The reader's decimal separator is the one typed; under a comma the point is taken too.
-        {"12,5", '.', ValueRule::Positive, false, "Size: '12,5' is not a valid floating point value", 0},
+        // The user's decimal separator and the other mark are taken, the other never where it
+        // may separate thousands.
+        {"12,5", '.', ValueRule::Positive, false, "", 12.5},
+        {"1,500", '.', ValueRule::Positive, false, "Size: '1,500' is not a valid floating point value", 0},
+        {"1.500", ',', ValueRule::Positive, false, "Size: '1.500' is not a valid floating point value", 0},
         {"12,5", ',', ValueRule::Positive, false, "", 12.5},
         {"12.5", ',', ValueRule::Positive, false, "", 12.5},
         {"1 1,5/2", ',', ValueRule::Positive, true, "", 1.75},

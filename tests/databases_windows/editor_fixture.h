@@ -105,6 +105,18 @@ struct EditorFixture : ::testing::Test {
         return *editor;
     }
 
+    // Opens the editor in expert mode on the first floor covering of the program list, made
+    // editable, and returns that covering.
+    const TFloorCover& OpenFirstFloorCoverForEditing()
+    {
+        options.ExpertMode = true;
+        TMaterialsEditorForm& e = Open();
+        e.TFEPageControl->setCurrentIndex(3);
+        emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
+        return Lists()
+            .WorkingList.FloorCoverItems[static_cast<std::size_t>(Lists().View.FloorCoversView[0].Index)];
+    }
+
     // Types into a field and leaves it, as the user would.
     static void Type(QLineEdit* edit, const QString& text)
     {

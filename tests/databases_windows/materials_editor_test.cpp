@@ -540,12 +540,8 @@ TEST_F(EditorFixture, FloorCoveringThicknessesAreLimited)
 
 TEST_F(EditorFixture, MeasuredBandsAreStoredFromTheTable)
 {
-    options.ExpertMode = true;
-    TMaterialsEditorForm& e = Open();
-    e.TFEPageControl->setCurrentIndex(3);
-    emit e.Pages[3].ExpertSecurity->itemClicked(e.Pages[3].ExpertSecurity->item(0));
-    const TFloorCover& cover =
-        Lists().WorkingList.FloorCoverItems[static_cast<std::size_t>(Lists().View.FloorCoversView[0].Index)];
+    const TFloorCover& cover = OpenFirstFloorCoverForEditing();
+    TMaterialsEditorForm& e = *editor;
     const int steps = Undo().UndoCount;
     e.SGFloorData->item(5, 3)->setText("-"); // 100 Hz, while a negative number is typed
     EXPECT_EQ(cover.MeasuredDeltaL[8], 0.0);

@@ -23,10 +23,10 @@ TEST(LeakPicture, OnlyASlitIsDrawnWithMetricLabels)
     lp.slitdepth = 0.05;
     lp.length = 4.7;
     lp.SPosition = 1;
-    EXPECT_FALSE(LeakPictureGeometry(lp).Shown);
+    EXPECT_FALSE(LeakPictureGeometry(lp, '.').Shown);
 
     lp.LeakType = SlitLeak;
-    const TLeakPicture picture = LeakPictureGeometry(lp);
+    const TLeakPicture picture = LeakPictureGeometry(lp, '.');
     EXPECT_TRUE(picture.Shown);
     EXPECT_EQ(picture.SlitHeight, 12);
     EXPECT_EQ(picture.SlitDepth, 27);
@@ -37,7 +37,10 @@ TEST(LeakPicture, OnlyASlitIsDrawnWithMetricLabels)
     EXPECT_EQ(picture.LengthLabel, "4.7m");
     EXPECT_EQ(picture.DepthLabel, "50mm");
     EXPECT_EQ(picture.HeightLabel, "12.5mm");
+    // In the user's number format.
+    EXPECT_EQ(LeakPictureGeometry(lp, ',').LengthLabel, "4,7m");
+    EXPECT_EQ(LeakPictureGeometry(lp, ',').HeightLabel, "12,5mm");
 
     lp.height = 0.01;
-    EXPECT_FALSE(LeakPictureGeometry(lp).HeightDimension);
+    EXPECT_FALSE(LeakPictureGeometry(lp, '.').HeightDimension);
 }

@@ -70,7 +70,6 @@ TEST(NumberText, ReadsPointOrCommaAndRejectsEverythingElse)
     for (const char* bad :
          {"", " ", "abc", "1.2.3", "1,2,3", "1e", "nan", "inf", "1e999", "1 2", "0x10", "--1"})
         EXPECT_FALSE(ParseRealWithSeparator(bad, '.').has_value()) << bad;
-    EXPECT_FALSE(ParseRealWithSeparator("0,5", '.').has_value());
     EXPECT_DOUBLE_EQ(*ParseRealWithSeparator("0,5", ','), 0.5);
     // A typed number: one decimal mark, a signed exponent; spaces and tabs around it are
     // passed over, a line end is not.
@@ -92,6 +91,30 @@ TEST(NumberText, ReadsPointOrCommaAndRejectsEverythingElse)
     } catch (const EngineError& e) {
         EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
     }
+}
+
+TEST(NumberText, TypedNumbersFollowTheUsersSeparatorAndNeverReadAGroupSeparator)
+{
+    struct Case {
+        const char* text;
+        char separator;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        // Each separator reads its own mark, and the other where it cannot separate thousands.
+        {"12.5", '.', 12.5},       {"1.500", '.', 1.5},        {"12,5", '.', 12.5},
+        {"0,500", '.', 0.5},       {"1,500", '.', {}},         {"12,345", '.', {}},
+        {"12,5", ',', 12.5},       {"1,500", ',', 1.5},        {"12.5", ',', 12.5},
+        {" -2.25E3\t", ',', -2250.0}, {"0.500", ',', 0.5},   {".500", ',', 0.5},
+        {"1.5000", ',', 1.5},      {"1234.567", ',', 1234.567}, {"1.500E3", ',', 1500.0},
+        {"1.500", ',', {}},        {"-1.500", ',', {}},        {"+12.000", ',', {}},
+        {"123.456", ',', {}},      {" 1.500 ", ',', {}},
+        // One mark at most, so no group separator of either kind.
+        {"1.500,5", ',', {}},      {"1,234.5", ',', {}},       {"1.234.567", ',', {}},
+        {"1 500", ',', {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseRealWithSeparator(c.text, c.separator), c.value) << c.text << " under " << c.separator;
 }
 
 TEST(NumberText, ReadsIntegers)

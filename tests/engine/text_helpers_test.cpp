@@ -31,7 +31,7 @@ TEST(TextHelpers, FractionTextReportsBadPartsAndZeroDenominators)
         {"abc", "'abc' is not a valid floating point value"},
         {"", "'' is not a valid floating point value"},
         {"1/2 3", "'1/2 ' is not a valid floating point value"},
-        {"12,5", "'12,5' is not a valid floating point value"}, // the regional mark here is the point
+        {"1,500", "'1,500' is not a valid floating point value"}, // the comma may separate thousands here
     };
     for (const auto& c : cases) {
         try {

@@ -75,8 +75,10 @@ TEST_F(CompositeCellEdits, TextsThatAreNoValueLeaveTheStoredValue)
          "'1e999' is not a valid floating point value"},
         {CompositeColumn::FirstBand, "-12", TCellEdit::Outcome::Refused,
          "A transmission loss cannot be negative: '-12'"},
-        {CompositeColumn::FirstBand, "3.5", TCellEdit::Outcome::NotANumber,
-         "'3.5' is not a valid floating point value"}, // the user's separator is the comma
+        // The user's separator is the comma: a point is a decimal mark only where it cannot
+        // separate thousands.
+        {CompositeColumn::FirstBand, "1.500", TCellEdit::Outcome::NotANumber,
+         "'1.500' is not a valid floating point value"},
     };
     for (const Case& c : cases) {
         const TCellEdit edit = Edit(CompositeGrid::ThirdOctaves, c.Column, 1, c.Text, ',');

@@ -54,6 +54,31 @@ TEST(TypedExpression, RefusedExpressionsSayWhy)
     }
 }
 
+TEST(TypedExpression, NoNumberIsReadWithAGroupSeparator)
+{
+    struct Case {
+        const char* text;
+        char separator; // of the user's number format
+        double value;   // 0: refused
+    };
+    const Case cases[] = {
+        {"2,5*1.5", ',', 3.75}, {"1,500", ',', 1.5}, {"0.500*2", ',', 1}, {"1.500e3", ',', 1500},
+        {"1.5*2", '.', 3},      {"1.500", '.', 1.5}, {"1.500*2", ',', 0}, {"2*(12.000-1)", ',', 0},
+        {"1,500", '.', 0},      {"3*1,250", '.', 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " under " + c.separator);
+        const TTypedValue area = EvaluateAreaExpression(c.text, 1, "m²", c.separator);
+        if (c.value == 0) {
+            EXPECT_FALSE(area.Value.has_value());
+            EXPECT_NE(area.Message.find("group separator"), std::string::npos) << area.Message;
+        } else {
+            ASSERT_TRUE(area.Value.has_value()) << area.Message;
+            EXPECT_NEAR(*area.Value, c.value, 1e-12);
+        }
+    }
+}
+
 TEST(TypedExpression, VolumesLieBetweenABoxRoomAndALargeHall)
 {
     EXPECT_EQ(EvaluateVolumeExpression("").Value, 1.0);

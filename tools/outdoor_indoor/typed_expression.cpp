@@ -3,9 +3,11 @@
 #include "tools/outdoor_indoor/outdoor_indoor_ranges.h"
 
 #include "engine/number_format.h"
+#include "engine/number_text.h"
 
 #include <muParser.h>
 
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -31,13 +33,44 @@ TTypedValue Evaluate(const std::string& expression, std::string_view typed)
     }
 }
 
+bool IsNamePart(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The first number of `text` that may carry a group separator, as ParseRealWithSeparator
+// refuses it; empty when there is none.
+std::string_view GroupedNumber(std::string_view text, char decimalSeparator)
+{
+    const auto isNumberPart = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!isNumberPart(text[i]) || (i > 0 && IsNamePart(text[i - 1]))) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && isNumberPart(text[end]))
+            ++end;
+        const std::string_view number = text.substr(i, end - i);
+        // Digits run on into an exponent or a name are no number of their own.
+        if ((end == text.size() || !IsNamePart(text[end])) && MayBeGroupedNumber(number, decimalSeparator))
+            return number;
+        i = end;
+    }
+    return {};
+}
+
 } // namespace
 
-TTypedValue EvaluateTypedExpression(std::string_view text, double emptyValue)
+TTypedValue EvaluateTypedExpression(std::string_view text, double emptyValue, char decimalSeparator)
 {
     if (IsBlank(text))
         return {emptyValue, {}};
     const std::string typed(text);
+    if (const std::string_view grouped = GroupedNumber(typed, decimalSeparator); !grouped.empty())
+        return {std::nullopt, "'" + std::string(grouped) +
+                                  "' may be a number with a group separator. Type numbers without one."};
     std::string expression = typed;
     const auto comma = expression.find(',');
     if (comma != std::string::npos) {
@@ -62,9 +95,10 @@ TTypedValue EvaluateTypedExpression(std::string_view text, double emptyValue)
 }
 
 TTypedValue EvaluateTypedQuantity(std::string_view text, double emptyValue, const TInputRange& range,
-                                  std::string_view what, double factor, std::string_view unit)
+                                  std::string_view what, double factor, std::string_view unit,
+                                  char decimalSeparator)
 {
-    TTypedValue typed = EvaluateTypedExpression(text, emptyValue);
+    TTypedValue typed = EvaluateTypedExpression(text, emptyValue, decimalSeparator);
     if (!typed.Value)
         return typed;
     const double si = *typed.Value / factor;
@@ -73,12 +107,16 @@ TTypedValue EvaluateTypedQuantity(std::string_view text, double emptyValue, cons
     return {si, {}};
 }
 
-TTypedValue EvaluateAreaExpression(std::string_view text, double factor, std::string_view unit)
+TTypedValue EvaluateAreaExpression(std::string_view text, double factor, std::string_view unit,
+                                   char decimalSeparator)
 {
-    return EvaluateTypedQuantity(text, 1.0, OutdoorIndoorRange::ElementArea, "area", factor, unit);
+    return EvaluateTypedQuantity(text, 1.0, OutdoorIndoorRange::ElementArea, "area", factor, unit,
+                                 decimalSeparator);
 }
 
-TTypedValue EvaluateVolumeExpression(std::string_view text, double factor, std::string_view unit)
+TTypedValue EvaluateVolumeExpression(std::string_view text, double factor, std::string_view unit,
+                                     char decimalSeparator)
 {
-    return EvaluateTypedQuantity(text, 1.0, OutdoorIndoorRange::RoomVolume, "room volume", factor, unit);
+    return EvaluateTypedQuantity(text, 1.0, OutdoorIndoorRange::RoomVolume, "room volume", factor, unit,
+                                 decimalSeparator);
 }

@@ -18,17 +18,22 @@ struct TTypedValue {
 // empty text gives `emptyValue` without a message; an expression the parser rejects
 // gives the parser's message. An expression whose commas could as well separate a
 // function's arguments ("sum(1,2,3)", "max(2,5)") is refused as ambiguous, and so is one
-// that holds more than one value or has no finite value. The result keeps twelve
+// that holds more than one value or has no finite value, or a number that may carry a
+// group separator where the user's decimal separator is `decimalSeparator` ("1.500"
+// under a decimal comma, "1,500" under a decimal point). The result keeps twelve
 // significant digits, so that 2.4*1.5 is 3.6 and not 3.5999999999999996.
-TTypedValue EvaluateTypedExpression(std::string_view text, double emptyValue);
+TTypedValue EvaluateTypedExpression(std::string_view text, double emptyValue, char decimalSeparator = '.');
 
 // A typed value in a displayed unit (the SI value times `factor`) turned into SI and
 // checked against `range`; a value outside it is refused naming it in `unit`.
 TTypedValue EvaluateTypedQuantity(std::string_view text, double emptyValue, const TInputRange& range,
-                                  std::string_view what, double factor, std::string_view unit);
+                                  std::string_view what, double factor, std::string_view unit,
+                                  char decimalSeparator = '.');
 
 // An element area in m² from its displayed unit (m² times `factor`): empty gives 1, 0 is
 // allowed (the element takes no part).
-TTypedValue EvaluateAreaExpression(std::string_view text, double factor = 1, std::string_view unit = "m²");
+TTypedValue EvaluateAreaExpression(std::string_view text, double factor = 1, std::string_view unit = "m²",
+                                   char decimalSeparator = '.');
 // A room volume in m³ from its displayed unit: empty gives 1.
-TTypedValue EvaluateVolumeExpression(std::string_view text, double factor = 1, std::string_view unit = "m³");
+TTypedValue EvaluateVolumeExpression(std::string_view text, double factor = 1, std::string_view unit = "m³",
+                                     char decimalSeparator = '.');

@@ -254,15 +254,16 @@ void TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
     if (Edited(*LeArea)) {
         const TTypedValue area = EvaluateAreaExpression(LeArea->text().toStdString(),
                                                         shown.DimensionFactor * shown.DimensionFactor,
-                                                        TrimmedUnit(shown.AreaUnit));
+                                                        TrimmedUnit(shown.AreaUnit), decimalSeparator_);
         if (area.Value)
             read.Facade[static_cast<std::size_t>(CurrentElement)].Area = *area.Value;
         else
             Messages().Error(this, "Orvel", Q(area.Message));
     }
     if (Edited(*LeVolume)) {
-        const TTypedValue volume = EvaluateVolumeExpression(
-            LeVolume->text().toStdString(), shown.VolumeFactor, TrimmedUnit(shown.VolumeUnit));
+        const TTypedValue volume =
+            EvaluateVolumeExpression(LeVolume->text().toStdString(), shown.VolumeFactor,
+                                     TrimmedUnit(shown.VolumeUnit), decimalSeparator_);
         if (volume.Value)
             read.TheRoom.Volume = *volume.Value;
         else

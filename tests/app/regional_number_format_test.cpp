@@ -1,0 +1,209 @@
+// The user's number format: read once from the locale at start-up, shown and read by every
+// window with one rule, and never written into a file, which keeps the point.
+
+#include "element_dialog_fixture.h"
+
+#include "app/controls.h"
+#include "app/locale_number_format.h"
+#include "app/partition_dialog.h"
+
+#include "engine/project_file.h"
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/windows/composite_tl_form.h"
+
+#include "tests/fixtures/temporary_folder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+TEST(LocaleNumberFormat, TheSeparatorIsTheLocalesDecimalMark)
+{
+    const std::pair<const char*, char> cases[] = {
+        {"de_DE.UTF-8", ','}, {"sv_SE", ','},       {"fr_FR@euro", ','}, {"es_CL.UTF-8", ','},
+        {"de_CH.UTF-8", '.'}, {"en_US.UTF-8", '.'}, {"en_AU", '.'},      {"", '.'},
+        {"C", '.'},           {"POSIX", '.'},       {"C.UTF-8", '.'},    {"xx_YY", '.'},
+    };
+    for (const auto& [locale, separator] : cases)
+        EXPECT_EQ(DecimalSeparatorOfLocale(locale), separator) << locale;
+}
+
+// The program started under a German locale, whose decimal mark is the comma.
+class CommaLocale : public ElementDialogWindow {
+  protected:
+    void SetUp() override { OpenWindow("de_DE.UTF-8"); }
+
+    // Types into a field of the main window and presses Enter, as the user does.
+    void Enter(const QString& field, const QString& text)
+    {
+        QLineEdit* edit = FindControl<QLineEdit>(window.get(), field);
+        ASSERT_NE(edit, nullptr) << field.toStdString();
+        Type(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    const TemporaryFolder folder{"orvel_regional_"};
+    QString Path(const std::string& name) const { return QString::fromStdString((folder / name).string()); }
+};
+
+TEST_F(CommaLocale, TheMainWindowShowsAndReadsTheComma)
+{
+    EXPECT_EQ(state.Units.DecimalSeparator, ',') << "read from the locale at start-up";
+    EXPECT_EQ(window->LeakPage->LeLeakHeight->text(), "0,100");
+
+    struct Case {
+        const char* typed;
+        double thickness;    // m, as stored afterwards
+        const char* message; // empty: taken
+    };
+    const Case cases[] = {
+        {"12,5", 0.0125, ""},
+        {"13.5", 0.0135, ""}, // the point cannot separate thousands here
+        {"1.500", 0.0135, "'1.500' is not a valid floating point value"},
+        {"1,5.5", 0.0135, "'1,5.5' is not a valid floating point value"},
+        {"1 1,5/2", 0.00175, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Shown.clear();
+        Enter("EdThickness11", c.typed);
+        EXPECT_DOUBLE_EQ(window->Construction.Panels[0].Layers[0].SideA.Thickness, c.thickness);
+        if (*c.message)
+            EXPECT_EQ(messages.Shown, QStringList{c.message});
+        else
+            EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    }
+}
+
+TEST_F(CommaLocale, ADialogShowsAndReadsTheComma)
+{
+    Play<TFmPanelDimensions>([](TFmPanelDimensions& d) {
+        EXPECT_EQ(d.TxtHeight->text(), "2,7");
+        EXPECT_EQ(d.RoomRTEdit->text(), "0,5");
+        Type(d.TxtHeight, "2,4");
+        Type(d.TxtLength, "3.5");
+        d.OKBtn->click();
+    });
+    window->SbSetPartition->click();
+    EXPECT_DOUBLE_EQ(window->Construction.Partition.Height, 2.4);
+    EXPECT_DOUBLE_EQ(window->Construction.Partition.Length, 3.5);
+
+    // A number that may hold a group separator is refused by name and the dialog stays open.
+    messages.Shown.clear();
+    Play<TFmPanelDimensions>([this](TFmPanelDimensions& d) {
+        Type(d.TxtLength, "4.500");
+        d.OKBtn->click();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        ASSERT_EQ(messages.Shown.size(), 1);
+        EXPECT_TRUE(messages.Shown[0].contains("'4.500' is not a valid floating point value"))
+            << messages.Shown[0].toStdString();
+        d.BitBtn2->click();
+    });
+    window->SbSetPartition->click();
+    EXPECT_DOUBLE_EQ(window->Construction.Partition.Length, 3.5);
+}
+
+TEST_F(CommaLocale, TheCalculatorsShowAndReadTheComma)
+{
+    TCompositeTLForm& composite = window->CompositeCalculator();
+    composite.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "2,5");
+    EXPECT_EQ(composite.Composite.Data.Areas[0], 2.5);
+    composite.CTLCalculate();
+    EXPECT_EQ(composite.CTLthirdOctaveSG->item(0, CompositeColumn::Area)->text(), "2,5");
+    composite.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "3.5");
+    EXPECT_EQ(composite.Composite.Data.Areas[0], 3.5);
+    composite.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "1.500");
+    EXPECT_EQ(composite.Composite.Data.Areas[0], 3.5);
+    EXPECT_EQ(composite.LbCellWarning->text(), "'1.500' is not a valid floating point value");
+
+    TFmIndoorOutDoorCalc& outdoor = *window->FmIndoorOutDoorCalc;
+    outdoor.LeArea->setText("2,5*1.5");
+    outdoor.CalcClick();
+    EXPECT_DOUBLE_EQ(outdoor.OutdoorIndoorData.Facade[0].Area, 3.75);
+    EXPECT_EQ(outdoor.LeArea->text(), "3,75");
+    messages.Shown.clear();
+    outdoor.LeArea->setText("1.500");
+    outdoor.CalcClick();
+    EXPECT_DOUBLE_EQ(outdoor.OutdoorIndoorData.Facade[0].Area, 3.75);
+    EXPECT_EQ(messages.Shown.size(), 1);
+}
+
+// What a file holds does not depend on the number format it was written under: each opens
+// under the other.
+class FilesUnderEitherFormat : public CommaLocale {
+  protected:
+    void OpenIn(const char* locale)
+    {
+        OpenWindow(locale);
+        EXPECT_EQ(state.Units.DecimalSeparator, std::string(locale).starts_with("de") ? ',' : '.');
+    }
+};
+
+TEST_F(FilesUnderEitherFormat, AProjectOpensUnderTheOtherFormat)
+{
+    for (const char* reader : {"en_AU.UTF-8", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(reader);
+        OpenIn(reader[0] == 'e' ? "de_DE.UTF-8" : "en_AU.UTF-8");
+        Enter("EdThickness11", state.Units.DecimalSeparator == ',' ? "12,5" : "12.5");
+        const QString time = state.Units.DecimalSeparator == ',' ? "0,65" : "0.65";
+        Play<TFmPanelDimensions>([time](TFmPanelDimensions& d) {
+            Type(d.RoomRTEdit, time);
+            d.OKBtn->click();
+        });
+        window->SbSetPartition->click();
+        ASSERT_DOUBLE_EQ(window->Construction.ReceivingRoom.ReverberationTimes[10], 0.65);
+        const std::string saved = ProjectFingerprint(window->Project());
+        ASSERT_TRUE(window->SaveXMLRoutine(Path("wall.oxl")));
+        EXPECT_FALSE(Contents(Path("wall.oxl")).contains("0,65")) << "files keep the point";
+
+        OpenIn(reader);
+        messages.Shown.clear();
+        ASSERT_TRUE(window->OpenXMLRoutine(Path("wall.oxl")));
+        EXPECT_EQ(ProjectFingerprint(window->Project()), saved);
+        EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    }
+}
+
+TEST_F(FilesUnderEitherFormat, CalculatorFilesOpenUnderTheOtherFormat)
+{
+    TCompositeTLForm* composite = &window->CompositeCalculator();
+    composite->CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "2,5");
+    composite->CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::FirstBand, "30,5");
+    composite->AskSaveFileName = [this](QWidget*, const QString&) { return Path("facade"); };
+    composite->CTLSave1click();
+    EXPECT_FALSE(Contents(Path("facade.crv")).contains("2,5"));
+
+    TFmIndoorOutDoorCalc* outdoor = window->FmIndoorOutDoorCalc;
+    outdoor->LeArea->setText("2,5");
+    outdoor->CalcClick();
+    outdoor->AskSaveFileName = [this](QWidget*, const QString&) { return Path("room"); };
+    outdoor->SaveClick();
+    EXPECT_FALSE(Contents(Path("room.orz")).contains("2,5"));
+
+    OpenIn("en_AU.UTF-8");
+    composite = &window->CompositeCalculator();
+    composite->AskOpenFileName = [this](QWidget*, const QString&) { return Path("facade.crv"); };
+    composite->OpenSpeedButtonClick();
+    EXPECT_EQ(composite->Composite.Data.Areas[0], 2.5);
+    EXPECT_EQ(composite->Composite.Data.ThirdOctaveTL[0][4], 30.5);
+    EXPECT_EQ(composite->CTLthirdOctaveSG->item(0, CompositeColumn::Area)->text(), "2.5");
+
+    outdoor = window->FmIndoorOutDoorCalc;
+    outdoor->AskOpenFileName = [this](QWidget*, const QString&) { return Path("room.orz"); };
+    outdoor->OpenClick();
+    EXPECT_EQ(outdoor->OutdoorIndoorData.Facade[0].Area, 2.5);
+    EXPECT_EQ(outdoor->LeArea->text(), "2.5");
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+}
+
+} // namespace
