@@ -9,6 +9,7 @@
 #include "engine/engine_error.h"
 #include "engine/file_locations.h"
 #include "engine/interface_texts.h"
+#include "widgets/local_file_path.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
@@ -19,11 +20,6 @@ namespace {
 std::size_t K(MEListCategory kind)
 {
     return static_cast<std::size_t>(kind);
-}
-
-std::filesystem::path PathOf(const QString& chosen)
-{
-    return std::filesystem::path(chosen.toStdString());
 }
 
 } // namespace
@@ -51,7 +47,7 @@ void TMaterialsEditorForm::Import1Click()
         FocusStringGrids();
         return;
     }
-    const std::optional<TListImport> import = ReadImportFile(PathOf(*chosen), state_.Regions);
+    const std::optional<TListImport> import = ReadImportFile(LocalFilePath(*chosen), state_.Regions);
     if (!import) {
         Messages().Information(this, windowTitle(), NotAListFileMessage);
         FocusStringGrids();
@@ -80,7 +76,7 @@ void TMaterialsEditorForm::Export1Click()
     const MEListCategory kind = ActiveKind();
     const std::optional<QString> chosen = ChooseSaveFile(Q(ExportFileName(kind, lists_.HeldList, texts_)));
     if (chosen)
-        ExportSelectedRecord(CurrentPosition(), PathOf(*chosen), lists_);
+        ExportSelectedRecord(CurrentPosition(), LocalFilePath(*chosen), lists_);
     FocusStringGrids();
 }
 
@@ -90,7 +86,7 @@ void TMaterialsEditorForm::Backup1Click()
     const std::filesystem::path& offered = BackupFilePath(files_, kind, lists_.ShownList[K(kind)]);
     const std::optional<QString> chosen = ChooseSaveFile(Q(offered.string()));
     if (chosen)
-        BackupKindList(kind, PathOf(*chosen), lists_);
+        BackupKindList(kind, LocalFilePath(*chosen), lists_);
     FocusStringGrids();
 }
 
@@ -104,7 +100,7 @@ void TMaterialsEditorForm::RestoreFromBackUp1Click()
         FocusStringGrids();
         return;
     }
-    const std::filesystem::path backup = PathOf(*chosen);
+    const std::filesystem::path backup = LocalFilePath(*chosen);
     if (!Messages().Question(this, windowTitle(),
                              Q(RestoreFromBackupQuestion(kind, shown, backup, texts_)))) {
         FocusStringGrids();

@@ -215,6 +215,47 @@ TEST_F(FilesFixture, FactoryRestoresReplaceTheProgramListsThatHaveAFactoryCopy)
     EXPECT_EQ(MaterialNames(*onDisk), (Names{"Factory board"}));
 }
 
+// A file whose name is not valid UTF-8, chosen in the dialogs, is written and read under its own
+// bytes: the export and the backup replace it, the import and the restore read it, and no file
+// named with U+FFFD appears beside it.
+TEST_F(FilesFixture, ANameThatIsNotUtf8IsWrittenAndReadUnderItsOwnBytes)
+{
+    WriteUserMaterials({OpenMaterial("A", MatType::Isotropic), OpenMaterial("B", MatType::Isotropic)});
+    const fs::path folder = scratch / "names";
+    fs::create_directories(folder);
+    const fs::path file = folder / "caf\xE9.xml";
+    std::ofstream(file) << "old";
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    e.Pages[0].Grid->setCurrentCell(2, 0);
+    Answer(e, file);
+    ASSERT_TRUE(QString::fromStdString(file.string()).contains(QChar::ReplacementCharacter));
+
+    e.Export1->trigger();
+    const auto exported = ReadImportFile(file, editorState.Regions);
+    ASSERT_TRUE(exported);
+    ASSERT_EQ(exported->Materials.size(), 1U);
+    EXPECT_EQ(exported->Materials[0].Name, "B");
+    boxes.Answers = {true};
+    e.Import1->trigger();
+    EXPECT_EQ(MaterialNames(Lists().WorkingList), (Names{"A", "B", "B"}));
+
+    e.BackupActiveFile1->trigger();
+    auto backedUp = std::make_unique<TMaterialsList>();
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, file, *backedUp));
+    EXPECT_EQ(MaterialNames(*backedUp), (Names{"A", "B", "B"}));
+    e.SBDelete->click();
+    boxes.Answers = {true};
+    e.RestoreFromBackUp1->trigger();
+    EXPECT_EQ(MaterialNames(Lists().WorkingList), (Names{"A", "B", "B"}));
+
+    EXPECT_TRUE(boxes.Shown.isEmpty()) << boxes.Shown.join("\n").toStdString();
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<fs::path>{"caf\xE9.xml"});
+}
+
 // A backup or factory file longer than the editor's list is refused with a word naming it, its
 // count and the capacity: the list keeps its records, the page shows the list the working copy
 // holds, and OK leaves both files as they were instead of writing a cut list over them.
