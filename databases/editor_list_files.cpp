@@ -75,17 +75,24 @@ std::vector<Record> ReadRecords(const std::vector<pugi::xml_node>& nodes, std::s
     return records;
 }
 
+// What a loader does with a file holding more records than the list takes.
+enum class LongerFile { Cut, Refuse };
+
 // Returns the number of records the file holds, which may be more than the list takes.
 template <typename Traits>
 std::size_t LoadList(Traits traits, TMaterialsList& list, const fs::path& path, double weight,
-                     const ListProgress& progress, TFileStamp* stamp = nullptr)
+                     const ListProgress& progress, LongerFile longer, TFileStamp* stamp = nullptr)
 {
     pugi::xml_document document;
     LoadListDocument(document, path, stamp);
     const std::vector<pugi::xml_node> nodes = ListRecordNodes(document);
+    auto& items = traits.Items(list);
+    if (longer == LongerFile::Refuse && nodes.size() > items.size())
+        throw ListFileError("", path.string() + " holds " + std::to_string(nodes.size()) +
+                                    " records, more than the editor can take (" +
+                                    std::to_string(items.size()) + "); the list is left as it was.");
     const TInterfaceTexts& t = progress.Words();
     const std::string prefix = t.txtLoading + " " + ListKindProgressLabel(traits.Kind, t) + " ";
-    auto& items = traits.Items(list);
     const auto records = ReadRecords<typename Traits::Record>(
         nodes, items.size(), [&](pugi::xml_node node, auto& record) { traits.Read(node, record); },
         [&](std::size_t i, std::size_t count) {
@@ -154,7 +161,13 @@ void WriteKindListXml(MEListCategory kind, pugi::xml_document& document, const T
 void LoadKindListXml(MEListCategory kind, TMaterialsList& list, const fs::path& path, double majorIncrement,
                      const ListProgress& progress)
 {
-    VisitListKind(kind, [&](auto traits) { LoadList(traits, list, path, majorIncrement, progress); });
+    VisitListKind(
+        kind, [&](auto traits) { LoadList(traits, list, path, majorIncrement, progress, LongerFile::Cut); });
+}
+
+void LoadWholeKindListXml(MEListCategory kind, TMaterialsList& list, const fs::path& path)
+{
+    VisitListKind(kind, [&](auto traits) { LoadList(traits, list, path, 0, {}, LongerFile::Refuse); });
 }
 
 void LoadCoresListXml(TMaterialsList& list, const fs::path& path)
@@ -339,7 +352,7 @@ TLoadEditorListsResult LoadEditorLists(TAllLists& lists, const TFileLocations& f
                 }
                 try {
                     const std::size_t records =
-                        LoadList(traits, target, path, weight, progress, &result.Stamps[i]);
+                        LoadList(traits, target, path, weight, progress, LongerFile::Cut, &result.Stamps[i]);
                     const auto held = static_cast<std::size_t>(traits.Last(target) + 1);
                     if (records > held)
                         result.HeldInPart.push_back({i, records, held});

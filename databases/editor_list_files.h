@@ -48,6 +48,11 @@ void WriteKindListXml(MEListCategory kind, pugi::xml_document& document, const T
 // record that cannot be read raises ListFileError and leaves the list as it was.
 void LoadKindListXml(MEListCategory kind, TMaterialsList& list, const std::filesystem::path& path,
                      double majorIncrement, const ListProgress& progress = {});
+// The restores' loader, without progress: as above, except that a file holding more
+// records than the kind's capacity raises ListFileError, naming the file, its count and
+// the capacity, before any record is read. A list cut to the capacity would be saved over
+// the file it replaces, and the records past it lost.
+void LoadWholeKindListXml(MEListCategory kind, TMaterialsList& list, const std::filesystem::path& path);
 // The cores, up to the editor's 501; no progress.
 void LoadCoresListXml(TMaterialsList& list, const std::filesystem::path& path);
 

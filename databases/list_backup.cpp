@@ -78,7 +78,7 @@ std::string RestoreAllFactoryQuestion(const TInterfaceTexts& texts)
 void RestoreKindFromBackup(MEListCategory kind, const fs::path& path, TAllLists& lists,
                            const TMaterialsFilter& filter)
 {
-    LoadKindListXml(kind, lists.WorkingList, path, 0);
+    LoadWholeKindListXml(kind, lists.WorkingList, path);
     RebuildKindView(kind, lists, filter);
 }
 
@@ -89,7 +89,7 @@ bool RestoreFactoryList(MEListCategory kind, const TFileLocations& files, TAllLi
     const fs::path& factory = FactoryFilePath(files, kind);
     if (!FileExists(factory))
         return false;
-    LoadKindListXml(kind, lists.WorkingList, factory, 0);
+    LoadWholeKindListXml(kind, lists.WorkingList, factory);
     RebuildKindView(kind, lists, filter);
     return true;
 }
@@ -97,14 +97,13 @@ bool RestoreFactoryList(MEListCategory kind, const TFileLocations& files, TAllLi
 void RestoreAllFactoryLists(MEListCategory activeKind, const TFileLocations& files, TAllLists& lists,
                             const TMaterialsFilter& filter)
 {
-    lists.ShownList[static_cast<std::size_t>(activeKind)] = ProgramListCode;
-    SwitchWorkingList(lists, ProgramListCode);
+    ShowKindList(activeKind, ProgramListCode, lists, filter);
     // Every factory file is read before any kind is replaced.
     auto restored = std::make_unique<TMaterialsList>(lists.WorkingList);
     for (const MEListCategory kind : AllListKinds) {
         const fs::path& factory = FactoryFilePath(files, kind);
         if (FileExists(factory))
-            LoadKindListXml(kind, *restored, factory, 0);
+            LoadWholeKindListXml(kind, *restored, factory);
     }
     lists.WorkingList = *restored;
     for (const MEListCategory kind : AllListKinds)

@@ -35,8 +35,8 @@ std::string RestoreFactoryQuestion(MEListCategory kind, const TInterfaceTexts& t
 std::string RestoreAllFactoryQuestion(const TInterfaceTexts& texts);
 
 // Replaces the working copy's records of `kind` by those of `path` and rebuilds
-// the kind's view. A file that cannot be read raises ListFileError and changes
-// nothing.
+// the kind's view. A file that cannot be read, or holds more records than the
+// kind's capacity, raises ListFileError and changes nothing.
 void RestoreKindFromBackup(MEListCategory kind, const std::filesystem::path& path, TAllLists& lists,
                            const TMaterialsFilter& filter);
 
@@ -44,15 +44,17 @@ void RestoreKindFromBackup(MEListCategory kind, const std::filesystem::path& pat
 // it; when the factory copy exists it replaces the kind's program records.
 // The view is rebuilt either way, so that no edit made through the old view
 // reaches a record of the other list. Returns whether the factory file was
-// there. A factory file that cannot be read raises ListFileError after the
-// switch, with the kind's records unchanged.
+// there. A factory file that cannot be read, or holds more records than the
+// kind's capacity, raises ListFileError after the switch, with the kind's
+// records unchanged.
 bool RestoreFactoryList(MEListCategory kind, const TFileLocations& files, TAllLists& lists,
                         const TMaterialsFilter& filter);
 
 // The same for every kind, in page order; a missing factory file skips its
-// kind. `activeKind`'s page shows the program list afterwards; the views of
-// every page that shows the program list are rebuilt. Every factory file is
-// read before any kind is replaced: one that cannot be read raises
-// ListFileError and leaves the records as they were.
+// kind. `activeKind`'s page shows the program list afterwards, its view rebuilt
+// first; the views of every page that shows the program list are rebuilt. Every
+// factory file is read before any kind is replaced: one that cannot be read, or
+// holds more records than its kind's capacity, raises ListFileError after the
+// switch and leaves the records as they were.
 void RestoreAllFactoryLists(MEListCategory activeKind, const TFileLocations& files, TAllLists& lists,
                             const TMaterialsFilter& filter);

@@ -6,8 +6,10 @@
 #include "databases/list_backup.h"
 #include "databases/list_import_export.h"
 #include "databases/windows/materials_editor_form.h"
+#include "engine/engine_error.h"
 #include "engine/file_locations.h"
 #include "engine/interface_texts.h"
+#include "widgets/local_file_path.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
@@ -18,11 +20,6 @@ namespace {
 std::size_t K(MEListCategory kind)
 {
     return static_cast<std::size_t>(kind);
-}
-
-std::filesystem::path PathOf(const QString& chosen)
-{
-    return std::filesystem::path(chosen.toStdString());
 }
 
 } // namespace
@@ -50,7 +47,7 @@ void TMaterialsEditorForm::Import1Click()
         FocusStringGrids();
         return;
     }
-    const std::optional<TListImport> import = ReadImportFile(PathOf(*chosen), state_.Regions);
+    const std::optional<TListImport> import = ReadImportFile(LocalFilePath(*chosen), state_.Regions);
     if (!import) {
         Messages().Information(this, windowTitle(), NotAListFileMessage);
         FocusStringGrids();
@@ -79,7 +76,7 @@ void TMaterialsEditorForm::Export1Click()
     const MEListCategory kind = ActiveKind();
     const std::optional<QString> chosen = ChooseSaveFile(Q(ExportFileName(kind, lists_.HeldList, texts_)));
     if (chosen)
-        ExportSelectedRecord(CurrentPosition(), PathOf(*chosen), lists_);
+        ExportSelectedRecord(CurrentPosition(), LocalFilePath(*chosen), lists_);
     FocusStringGrids();
 }
 
@@ -89,7 +86,7 @@ void TMaterialsEditorForm::Backup1Click()
     const std::filesystem::path& offered = BackupFilePath(files_, kind, lists_.ShownList[K(kind)]);
     const std::optional<QString> chosen = ChooseSaveFile(Q(offered.string()));
     if (chosen)
-        BackupKindList(kind, PathOf(*chosen), lists_);
+        BackupKindList(kind, LocalFilePath(*chosen), lists_);
     FocusStringGrids();
 }
 
@@ -99,12 +96,17 @@ void TMaterialsEditorForm::RestoreFromBackUp1Click()
     const int shown = lists_.ShownList[K(kind)];
     const std::optional<QString> chosen =
         ChooseOpenFile(Q(BackupFilePath(files_, kind, shown).string()));
-    if (!chosen || !Messages().Question(this, windowTitle(),
-                                        Q(RestoreFromBackupQuestion(kind, shown, PathOf(*chosen), texts_)))) {
+    if (!chosen) {
         FocusStringGrids();
         return;
     }
-    RestoreKindFromBackup(kind, PathOf(*chosen), lists_, filter_);
+    const std::filesystem::path backup = LocalFilePath(*chosen);
+    if (!Messages().Question(this, windowTitle(),
+                             Q(RestoreFromBackupQuestion(kind, shown, backup, texts_)))) {
+        FocusStringGrids();
+        return;
+    }
+    RestoreKindFromBackup(kind, backup, lists_, filter_);
     AfterRestore(kind);
 }
 
@@ -114,12 +116,7 @@ void TMaterialsEditorForm::RestoreFactoryClick(MEListCategory kind)
         FocusStringGrids();
         return;
     }
-    RestoreFactoryList(kind, files_, lists_, filter_);
-    // The restored kind's page shows the program list it replaced.
-    TFEPageControl->blockSignals(true);
-    TFEPageControl->setCurrentIndex(static_cast<int>(kind));
-    TFEPageControl->blockSignals(false);
-    AfterRestore(kind);
+    RestoreFactoryAndShow(kind, [&] { RestoreFactoryList(kind, files_, lists_, filter_); });
 }
 
 void TMaterialsEditorForm::RestoreALL1Click()
@@ -129,8 +126,25 @@ void TMaterialsEditorForm::RestoreALL1Click()
         return;
     }
     const MEListCategory kind = ActiveKind();
-    RestoreAllFactoryLists(kind, files_, lists_, filter_);
+    RestoreFactoryAndShow(kind, [&] { RestoreAllFactoryLists(kind, files_, lists_, filter_); });
+}
+
+void TMaterialsEditorForm::RestoreFactoryAndShow(MEListCategory kind, const std::function<void()>& restore)
+{
+    // The working copy holds the program list even when a factory file is refused: the
+    // page follows it either way, so that no edit through the old rows reaches it.
+    std::optional<QString> refused;
+    try {
+        restore();
+    } catch (const EngineError& error) {
+        refused = Q(error.what());
+    }
+    TFEPageControl->blockSignals(true);
+    TFEPageControl->setCurrentIndex(static_cast<int>(kind));
+    TFEPageControl->blockSignals(false);
     AfterRestore(kind);
+    if (refused)
+        Messages().Error(this, windowTitle(), *refused);
 }
 
 void TMaterialsEditorForm::AfterRestore(MEListCategory kind)

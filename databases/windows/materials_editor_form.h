@@ -421,6 +421,9 @@ class TMaterialsEditorForm : public QDialog {
     std::array<QLineEdit*, 9> ColourNumberEdits() const;
     void ShowImportedList(MEListCategory kind, int list, int row);
     void AfterRestore(MEListCategory kind);
+    // Runs a factory restore, after which the kind's page shows the program list, even
+    // when a factory file was refused (told once the page is in line).
+    void RestoreFactoryAndShow(MEListCategory kind, const std::function<void()>& restore);
     void ApplySecurityFrame(MEListCategory kind, std::uint8_t security);
     void ShowRegionFlags(MEListCategory kind);
     void RegionListClick(MEListCategory kind);

@@ -5,6 +5,7 @@
 #include "engine/file_locations.h"
 #include "engine/interface_texts.h"
 #include "widgets/dialog_buttons.h"
+#include "widgets/local_file_path.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
@@ -87,7 +88,7 @@ void TFMMaterialsUserLists::BTOkClick()
 {
     TUserListLocations locations;
     for (std::size_t k = 0; k < Edits.size(); ++k)
-        locations[k] = Edits[k]->text().toStdString();
+        locations[k] = LocalFilePath(Edits[k]->text());
     TProgressBarForm* const progress = ReloadSteps.Progress;
     if (progress) {
         progress->UpdateProgress(0.1);

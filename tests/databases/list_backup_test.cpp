@@ -141,3 +141,61 @@ TEST_F(BackupTest, RestoreAllReplacesTheKindsWhoseFactoryFilesExist)
     EXPECT_THROW(RestoreAllFactoryLists(KMaterials, files, *lists, filter), ListFileError);
     EXPECT_TRUE(Fingerprint() == before);
 }
+
+// A file holding more records than the editor's list of its kind takes is refused whole by every
+// restore, naming itself, its count and the capacity: a cut list would be saved over the list's
+// file. The page shows what the working copy holds; a file that fills the list exactly restores.
+TEST_F(BackupTest, ARestoreFromAFileLongerThanTheListChangesNoRecord)
+{
+    AddAbsorber(lists->UserList, "user felt");
+    WriteFactoryMaterials({"factory board"});
+    const std::filesystem::path backup = folder / "long backup.xml";
+    auto writeAbsorbers = [](const std::filesystem::path& path, int count) {
+        WriteListFile(path, ListKind::Absorbers, count, [](pugi::xml_node root, int i) {
+            WriteAbsorptionNode(root, EditorAbsorber("file " + std::to_string(i)));
+        });
+    };
+    struct Case {
+        const char* Name;
+        std::filesystem::path File;
+        std::function<void()> Restore;
+        int ListAfter; // the list the absorbers page shows afterwards
+    };
+    const std::vector<Case> cases = {
+        {"from a backup", backup, [&] { RestoreKindFromBackup(KAbsorbers, backup, *lists, filter); },
+         UserListCode},
+        {"factory copy", files.FileLocationFactoryAbsorption,
+         [&] { RestoreFactoryList(KAbsorbers, files, *lists, filter); }, ProgramListCode},
+        {"every factory copy", files.FileLocationFactoryAbsorption,
+         [&] { RestoreAllFactoryLists(KAbsorbers, files, *lists, filter); }, ProgramListCode},
+    };
+    const auto start = std::make_unique<TAllLists>(*lists);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Show(KAbsorbers, UserListCode);
+        writeAbsorbers(c.File, AbsorbersCapacity + 1);
+        try {
+            c.Restore();
+            ADD_FAILURE() << "the restore should be refused";
+        } catch (const ListFileError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(c.File.string() + " holds 502 records"), std::string::npos) << message;
+            EXPECT_NE(message.find("(501)"), std::string::npos) << message;
+        }
+        const int held = lists->HeldList;
+        EXPECT_EQ(held, c.ListAfter);
+        EXPECT_EQ(lists->ShownList[static_cast<std::size_t>(KAbsorbers)], c.ListAfter);
+        SwitchWorkingList(*lists, UserListCode);
+        EXPECT_EQ(Names(KAbsorbers, lists->UserList), (NameList{"user wool", "user felt"}));
+        EXPECT_EQ(Names(KAbsorbers, lists->ProgramList), (NameList{"program wool"}));
+        EXPECT_EQ(Names(KMaterials, lists->ProgramList), (NameList{"program board", "program brick"}));
+        SwitchWorkingList(*lists, held);
+        EXPECT_EQ(Shown(KAbsorbers), Names(KAbsorbers, lists->WorkingList));
+
+        writeAbsorbers(c.File, AbsorbersCapacity);
+        c.Restore();
+        EXPECT_EQ(lists->WorkingList.LastAbsorber, AbsorbersCapacity - 1);
+        EXPECT_EQ(Shown(KAbsorbers).back(), "file 500");
+        *lists = *start;
+    }
+}

@@ -215,6 +215,104 @@ TEST_F(FilesFixture, FactoryRestoresReplaceTheProgramListsThatHaveAFactoryCopy)
     EXPECT_EQ(MaterialNames(*onDisk), (Names{"Factory board"}));
 }
 
+// A file whose name is not valid UTF-8, chosen in the dialogs, is written and read under its own
+// bytes: the export and the backup replace it, the import and the restore read it, and no file
+// named with U+FFFD appears beside it.
+TEST_F(FilesFixture, ANameThatIsNotUtf8IsWrittenAndReadUnderItsOwnBytes)
+{
+    WriteUserMaterials({OpenMaterial("A", MatType::Isotropic), OpenMaterial("B", MatType::Isotropic)});
+    const fs::path folder = scratch / "names";
+    fs::create_directories(folder);
+    const fs::path file = folder / "caf\xE9.xml";
+    std::ofstream(file) << "old";
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    e.Pages[0].Grid->setCurrentCell(2, 0);
+    Answer(e, file);
+    ASSERT_TRUE(QString::fromStdString(file.string()).contains(QChar::ReplacementCharacter));
+
+    e.Export1->trigger();
+    const auto exported = ReadImportFile(file, editorState.Regions);
+    ASSERT_TRUE(exported);
+    ASSERT_EQ(exported->Materials.size(), 1U);
+    EXPECT_EQ(exported->Materials[0].Name, "B");
+    boxes.Answers = {true};
+    e.Import1->trigger();
+    EXPECT_EQ(MaterialNames(Lists().WorkingList), (Names{"A", "B", "B"}));
+
+    e.BackupActiveFile1->trigger();
+    auto backedUp = std::make_unique<TMaterialsList>();
+    ASSERT_TRUE(ReadEditorListFile(ListKind::Materials, file, *backedUp));
+    EXPECT_EQ(MaterialNames(*backedUp), (Names{"A", "B", "B"}));
+    e.SBDelete->click();
+    boxes.Answers = {true};
+    e.RestoreFromBackUp1->trigger();
+    EXPECT_EQ(MaterialNames(Lists().WorkingList), (Names{"A", "B", "B"}));
+
+    EXPECT_TRUE(boxes.Shown.isEmpty()) << boxes.Shown.join("\n").toStdString();
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<fs::path>{"caf\xE9.xml"});
+}
+
+// A backup or factory file longer than the editor's list is refused with a word naming it, its
+// count and the capacity: the list keeps its records, the page shows the list the working copy
+// holds, and OK leaves both files as they were instead of writing a cut list over them.
+TEST_F(FilesFixture, ARestoreFromAFileTooLongToHoldIsRefusedAndNoFileIsCut)
+{
+    WriteUserMaterials({OpenMaterial("A", MatType::Isotropic), OpenMaterial("B", MatType::Isotropic)});
+    const std::vector<TPlate> tooMany(MaterialsCapacity + 1, OpenMaterial("Long", MatType::Isotropic));
+    const fs::path backup = scratch / "long backup.xml";
+    WriteMaterials(backup, tooMany);
+    fs::create_directories(scratch / "factory");
+    files.FileLocationFactoryMaterials = scratch / "factory" / "Factory Materials.xml";
+    WriteMaterials(files.FileLocationFactoryMaterials, tooMany);
+    const std::string user = ReadWholeFileText(files.FileLocationUserMaterials);
+    const std::string program = ReadWholeFileText(files.OrvelMaterialsFile);
+    TMaterialsEditorForm& e = Open();
+    e.Pages[0].UserListButton->click();
+    const Names programNames = MaterialNames(Lists().ProgramList);
+
+    struct Case {
+        const char* Name;
+        QAction* Command;
+        fs::path File;
+        QToolButton* ShownList; // checked afterwards
+        Names Records;          // of that list
+    };
+    const std::vector<Case> cases = {
+        {"from a backup", e.RestoreFromBackUp1, backup, e.Pages[0].UserListButton, {"A", "B"}},
+        {"factory copy", e.RestoreFactoryActions[0], files.FileLocationFactoryMaterials,
+         e.Pages[0].OrvelListButton, programNames},
+        {"every factory copy", e.RestoreALL1, files.FileLocationFactoryMaterials, e.Pages[0].OrvelListButton,
+         programNames},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        e.Pages[0].UserListButton->click();
+        Answer(e, backup);
+        boxes.Shown.clear();
+        boxes.Answers = {true};
+        c.Command->trigger();
+        ASSERT_EQ(boxes.Shown.size(), 1);
+        EXPECT_TRUE(
+            boxes.Shown[0].startsWith(QString::fromStdString(c.File.string()) + " holds 1502 records"))
+            << boxes.Shown[0].toStdString();
+        EXPECT_TRUE(boxes.Shown[0].contains("(1501)")) << boxes.Shown[0].toStdString();
+        EXPECT_TRUE(c.ShownList->isChecked());
+        EXPECT_EQ(MaterialNames(Lists().WorkingList), c.Records);
+        EXPECT_EQ(e.Pages[0].Grid->rowCount(), static_cast<int>(c.Records.size()) + 1);
+        EXPECT_EQ(e.LEMaterialName->text(), QString::fromStdString(c.Records[0]));
+    }
+    EXPECT_EQ(Undo().UndoCount, 0);
+    boxes.Asked.clear();
+    e.BTOk->click();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(ReadWholeFileText(files.FileLocationUserMaterials), user);
+    EXPECT_EQ(ReadWholeFileText(files.OrvelMaterialsFile), program);
+}
+
 // The editor on the band table of its first floor covering, open for editing, and the
 // measured value of that covering in a row of the table.
 struct BandTable {

@@ -8,6 +8,7 @@
 #include "tests/databases_windows/window_test_support.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -104,6 +105,26 @@ TEST_F(UserListsFixture, APathThatCannotHoldAListIsRefusedAndTheDialogStaysOpen)
     EXPECT_FALSE(settings.Read("FileLocationUserFlooring"));
     EXPECT_EQ(loads, 0);
     dialog.BTCancel->click();
+}
+
+// A list file whose name is not valid UTF-8 keeps its own bytes through the dialog, whether the
+// user leaves it as shown or chooses it again.
+TEST_F(UserListsFixture, ANameThatIsNotUtf8StaysTheFileItNames)
+{
+    const fs::path latin = scratch / "mat\xE9riaux.xml";
+    std::ofstream(latin) << "<OrvelMaterials/>";
+    files.FileLocationUserMaterials = latin;
+    dialog.ChooseFile = [&](const QString&) -> std::optional<QString> {
+        return QString::fromStdString(latin.string());
+    };
+    for (const bool chosenAgain : {false, true}) {
+        dialog.show();
+        ASSERT_TRUE(dialog.Edits[0]->text().contains(QChar::ReplacementCharacter));
+        if (chosenAgain)
+            dialog.Buttons[0]->click();
+        dialog.BTOk->click();
+        EXPECT_EQ(files.FileLocationUserMaterials, latin);
+    }
 }
 
 } // namespace
