@@ -75,7 +75,8 @@ void TProgramIcon::mouseDoubleClickEvent(QMouseEvent* event)
 // The about box
 
 TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TProgramSettings& program,
-                     const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent)
+                     const TInterfaceTexts& texts, const TProgramOptions& options, char decimalSeparator,
+                     QWidget* parent)
     : QDialog(parent), settings_(settings), programVersionNumber_(programVersionNumber), program_(program),
       texts_(texts), options_(options)
 {
@@ -153,7 +154,7 @@ TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TP
     DownloadFolder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (DownloadFolder.isEmpty())
         DownloadFolder = QDir::homePath();
-    SetTransport(std::make_unique<NetworkUpdateTransport>());
+    SetTransport(std::make_unique<NetworkUpdateTransport>(decimalSeparator));
     ShowContact = [this](QWidget* owner) {
         TContact contact(settings_, program_.LocaleRegion, texts_, options_, owner);
         contact.exec();

@@ -47,8 +47,10 @@ class TAboutBox : public QDialog {
     // `programVersionNumber` counts version and release as 8012 for 8.0 release 12; the box
     // shows the company of `program` and its contact box the text of the user's region; in
     // the expert mode of `options` it offers the latest release's notes even when this one is as new.
+    // Its messages write numbers with the decimal mark `decimalSeparator`.
     TAboutBox(SettingsStore& settings, int programVersionNumber, const TProgramSettings& program,
-              const TInterfaceTexts& texts, const TProgramOptions& options, QWidget* parent = nullptr);
+              const TInterfaceTexts& texts, const TProgramOptions& options, char decimalSeparator,
+              QWidget* parent = nullptr);
     ~TAboutBox() override;
 
     void FormShow();

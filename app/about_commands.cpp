@@ -22,7 +22,8 @@ void TForm1::BuildAboutCommands()
 
 void TForm1::SbAboutClick()
 {
-    TAboutBox box(settings_, ProgramVersionNumber, programSettings_, texts_, state_.Options, this);
+    TAboutBox box(settings_, ProgramVersionNumber, programSettings_, texts_, state_.Options,
+                  units_.DecimalSeparator, this);
     // The icon is the switch of expert mode; the calculation shows or hides its controls.
     box.ToggleExpertMode = [this] {
         Guarded([this] {

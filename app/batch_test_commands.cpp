@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
+#include "widgets/local_file_path.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
 
@@ -52,7 +53,9 @@ void TForm1::SbReferenceTestClick()
         return;
     const QString folder = QFileInfo(chosen).absolutePath();
     batchTestFolder_ = folder;
-    const std::filesystem::path folderPath = folder.toStdString();
+    // The folder by its own bytes, which its name as shown may have lost.
+    const std::filesystem::path folderPath =
+        LocalFilePath(QFileInfo(chosen).absoluteFilePath()).parent_path();
     const std::filesystem::path resultsFile = folderPath / BatchResultsFileName;
     if (std::filesystem::exists(resultsFile) &&
         !Messages().Question(this, MessageTitle,

@@ -219,7 +219,8 @@ void TForm1::SbPasteToGridClick()
         }
         // A reference level the project file could not hold again is refused here.
         if (grid == SgThirdOctTable) {
-            const std::string refusal = ResultsTable::EntryRefusal(cell.Row, cell.Column, *value);
+            const std::string refusal =
+                ResultsTable::EntryRefusal(cell.Row, cell.Column, *value, units_.DecimalSeparator);
             if (!refusal.empty()) {
                 Messages().Error(this, MessageTitle,
                                  "'" + QString::fromStdString(cell.Text) + "' cannot be pasted: " +

@@ -2,7 +2,7 @@
 
 #include "app/results_tables.h"
 
-#include "engine/number_format.h"
+#include "engine/number_text.h"
 
 #include <QLineEdit>
 #include <QMetaObject>
@@ -22,14 +22,16 @@ void TReferenceCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* m
         return;
     }
     std::string text = line->text().trimmed().toStdString();
+    const char separator = separator_();
     QString refusal;
     if (!text.empty()) {
-        // The point or the comma as decimal mark, as a paste takes it.
-        const std::optional<double> value = ParseReal(text, ".,");
+        // In the user's number format, as a paste takes it.
+        const std::optional<double> value = ParseRealWithSeparator(text, separator);
         if (!value) {
             refusal = "'" + QString::fromStdString(text) + "' is not a valid floating point value";
         } else {
-            const std::string outside = ResultsTable::EntryRefusal(index.row(), index.column(), *value);
+            const std::string outside =
+                ResultsTable::EntryRefusal(index.row(), index.column(), *value, separator);
             if (!outside.empty())
                 refusal = "'" + QString::fromStdString(text) + "' cannot be entered: " + QString::fromStdString(outside);
         }
@@ -42,6 +44,6 @@ void TReferenceCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* m
     }
     for (char& c : text)
         if (c == '.' || c == ',')
-            c = separator_();
+            c = separator;
     model->setData(index, QString::fromStdString(text), Qt::EditRole);
 }

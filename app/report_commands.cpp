@@ -19,6 +19,7 @@
 #include "reports/print_report.h"
 #include "reports/report_output.h"
 
+#include "widgets/local_file_path.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
 
@@ -46,6 +47,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QXYSeries>
+
+#include <filesystem>
 
 namespace {
 
@@ -241,11 +244,11 @@ void TForm1::BtPrintPreviewClick()
 namespace {
 
 // Writes the construction report of `window` as the PDF `file`.
-void WriteReportPdf(TForm1& window, const QString& file)
+void WriteReportPdf(TForm1& window, const std::filesystem::path& file)
 {
     const TConstructionReport report = window.ConstructionReport();
     TReportBox box;
-    box.PdfFileName = file;
+    box.PdfFile = file;
     box.Region = window.ProgramSettings().LocaleRegion;
     PrintReport(ReportKinds::ConstructionPdf, TReportSources{&report}, box);
 }
@@ -273,9 +276,10 @@ void TForm1::SBMakePDFClick()
         throw EngineError("Type a name for the PDF file.");
     if (SameFile(pdf, SaveFileName))
         throw EngineError("The PDF cannot take the name of the project file " + pdf.toStdString() + ".");
-    if (!MayWriteFile(this, pdf))
+    const std::filesystem::path file = PdfFilePath(pdf, SaveFileName);
+    if (!MayWriteFile(this, file))
         return;
-    WriteReportPdf(*this, pdf);
+    WriteReportPdf(*this, file);
 }
 
 bool TForm1::SaveProjectAndPdf(const QString& typedName)
@@ -286,9 +290,10 @@ bool TForm1::SaveProjectAndPdf(const QString& typedName)
     if (project.isEmpty() || pdf.isEmpty())
         throw EngineError("Type a name for the PDF file.");
     // Saving over the project being edited is a save; over any other file, only when agreed.
-    if (!SameFile(project, SaveFileName) && !MayWriteFile(this, project))
+    if (!SameFile(project, SaveFileName) && !MayWriteFile(this, LocalFilePath(project)))
         return false;
-    if (!MayWriteFile(this, pdf))
+    const std::filesystem::path file = PdfFilePath(pdf, project);
+    if (!MayWriteFile(this, file))
         return false;
     Calculate();
     GetHeader();
@@ -296,7 +301,7 @@ bool TForm1::SaveProjectAndPdf(const QString& typedName)
         return false;
     SaveFileName = project;
     OpenFileName = project;
-    WriteReportPdf(*this, pdf);
+    WriteReportPdf(*this, file);
     return true;
 }
 
@@ -308,8 +313,8 @@ void TForm1::Saveandpdf1Click()
     const QString name = SaveProjectUnderAskedName();
     if (name.isEmpty())
         return;
-    const QString pdf = PdfNameBesideProject(name);
-    if (!MayWriteFile(this, pdf))
+    const std::filesystem::path file = PdfFilePath(PdfNameBesideProject(name), name);
+    if (!MayWriteFile(this, file))
         return;
-    WriteReportPdf(*this, pdf);
+    WriteReportPdf(*this, file);
 }

@@ -680,11 +680,11 @@ void TForm1::SgThirdOctTableKeyUp(int key, bool control)
         SbPasteToGridClick();
 }
 
-std::string ResultsTable::EntryRefusal(int row, int column, double value)
+std::string ResultsTable::EntryRefusal(int row, int column, double value, char decimalSeparator)
 {
     const bool referenceBand =
         (column == ReferenceColumn1 || column == ReferenceColumn2) && row >= FirstBandRow && row <= LastBandRow;
     if (!referenceBand || InRange(InputRange::ReferenceLevel, value))
         return {};
-    return OutOfRangeText(InputRange::ReferenceLevel, value);
+    return OutOfRangeText(InputRange::ReferenceLevel, value, decimalSeparator);
 }

@@ -31,8 +31,9 @@ constexpr int BandOffset = 3;
 
 // Why a number entered into a cell of the table is refused, empty when it is taken: a
 // band of "Ref" or "Ref2" takes a level only within the range a project file keeps, so
-// that a project saved with it opens again.
-std::string EntryRefusal(int row, int column, double value);
+// that a project saved with it opens again. Its numbers carry the decimal mark
+// `decimalSeparator`, as the table shows them.
+std::string EntryRefusal(int row, int column, double value, char decimalSeparator);
 } // namespace ResultsTable
 
 // Rating contours by chart position 1..21 (50 Hz .. 5 kHz); entry 0 is unused. They hold

@@ -271,14 +271,15 @@ bool SaveReports(TForm1& window, const QString& examples, const QString& folder)
         QApplication::processEvents();
         const TConstructionReport report = window.ConstructionReport();
         TReportBox box;
-        box.PdfFileName = folder + "/report-" + name + ".pdf";
+        const QString pdf = folder + "/report-" + name + ".pdf";
+        box.PdfFile = pdf.toStdString();
         try {
             PrintReport(ReportKinds::ConstructionPdf, TReportSources{&report}, box);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());
             return false;
         }
-        std::printf("%s\n", qPrintable(box.PdfFileName));
+        std::printf("%s\n", qPrintable(pdf));
     }
     const TConstructionReport report = window.ConstructionReport();
     TForm4 preview([&report](QPrinter& printer) {
@@ -354,14 +355,15 @@ bool SaveCompositeCalculator(TForm1& window, const QString& examples, const QStr
         const TCompositeReportSource source = form.ReportSource();
         sources.Composite = &source;
         TReportBox box;
-        box.PdfFileName = folder + (page == 0 ? "/report-composite.pdf" : "/report-composite-octaves.pdf");
+        const QString pdf = folder + (page == 0 ? "/report-composite.pdf" : "/report-composite-octaves.pdf");
+        box.PdfFile = pdf.toStdString();
         try {
             PrintReport(ReportKinds::CompositePdf, sources, box);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());
             return false;
         }
-        std::printf("%s\n", qPrintable(box.PdfFileName));
+        std::printf("%s\n", qPrintable(pdf));
     }
     // The question when the calculator closes with data.
     bool keep = false;
@@ -554,7 +556,7 @@ bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& f
 bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& folder)
 {
     TAboutBox about(settings, ProgramVersionNumber, window.ProgramSettings(), window.Texts(),
-                    window.Options(), &window);
+                    window.Options(), window.DisplayUnits().DecimalSeparator, &window);
     about.show();
     about.BbCheckUpdates->click(); // no service is set up: the box says so
     QApplication::processEvents();

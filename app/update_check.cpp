@@ -4,6 +4,7 @@
 
 #include "engine/engine_error.h"
 #include "engine/new_file.h"
+#include "engine/number_format.h"
 
 #include <QDir>
 #include <QHostAddress>
@@ -172,9 +173,9 @@ QString ByteCount(qint64 bytes)
     return QString::number(bytes) + " bytes";
 }
 
-QString Seconds(int ms)
+QString Seconds(int ms, char decimalSeparator)
 {
-    return QString::number(ms / 1000.0);
+    return QString::fromStdString(FormatGeneral(ms / 1000.0, 6, decimalSeparator));
 }
 
 bool IsRedirect(const QNetworkReply& reply)
@@ -185,15 +186,17 @@ bool IsRedirect(const QNetworkReply& reply)
 
 } // namespace
 
-NetworkUpdateTransport::NetworkUpdateTransport(QObject* parent)
-    : QObject(parent), manager_(new QNetworkAccessManager(this))
+NetworkUpdateTransport::NetworkUpdateTransport(char decimalSeparator, QObject* parent)
+    : QObject(parent), manager_(new QNetworkAccessManager(this)), decimalSeparator_(decimalSeparator)
 {
     timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this,
-            [this] { Finish("the update service sent nothing for " + Seconds(TimeoutMs) + " seconds"); });
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        Finish("the update service sent nothing for " + Seconds(TimeoutMs, decimalSeparator_) + " seconds");
+    });
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
-        Finish("the update service did not send it all within " + Seconds(limit_.DeadlineMs) + " seconds");
+        Finish("the update service did not send it all within " +
+               Seconds(limit_.DeadlineMs, decimalSeparator_) + " seconds");
     });
 }
 

@@ -88,11 +88,12 @@ class UpdateTransport {
 // addresses the update check accepts; a GET that receives nothing for TimeoutMs fails. The
 // network is read on the platform's own thread into a small buffer, so a large reply
 // reaches the window's thread in small pieces and is never held whole; a reply announced
-// larger than the limit is refused before its body is read.
+// larger than the limit is refused before its body is read. The times its failures name
+// carry the decimal mark `decimalSeparator` of the user's number format.
 class NetworkUpdateTransport : public QObject, public UpdateTransport {
     Q_OBJECT
   public:
-    explicit NetworkUpdateTransport(QObject* parent = nullptr);
+    explicit NetworkUpdateTransport(char decimalSeparator, QObject* parent = nullptr);
     ~NetworkUpdateTransport() override;
     void Get(const QUrl& url, TransferLimit limit, Handlers handlers) override;
     void Abort() override;
@@ -114,6 +115,7 @@ class NetworkUpdateTransport : public QObject, public UpdateTransport {
     Handlers handlers_;
     TransferLimit limit_;
     qint64 received_ = 0;
+    char decimalSeparator_;
 };
 
 // Collects a whole reply, then hands it over with the reason it failed (empty when not).

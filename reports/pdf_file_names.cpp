@@ -1,10 +1,16 @@
 #include "reports/pdf_file_names.h"
 
+#include "widgets/local_file_path.h"
 #include "widgets/message_box.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -80,11 +86,26 @@ QString ProjectNameForPdf(const QString& typed, const QString& folder, const QSt
     return whole + projectSuffix;
 }
 
-bool MayWriteFile(QWidget* parent, const QString& file)
+std::filesystem::path PdfFilePath(const QString& pdf, const QString& projectFile,
+                                  const QString& projectSuffix)
 {
-    if (!QFileInfo::exists(file))
+    if (projectFile.isEmpty() || pdf != PdfNameBesideProject(projectFile, projectSuffix))
+        return LocalFilePath(pdf);
+    const QString project = Whole(projectFile, DefaultReportFolder(projectFile));
+    // The ending is plain ASCII: its characters are its bytes.
+    std::string bytes = LocalFilePath(project).string();
+    if (EndsWith(project, projectSuffix))
+        bytes.resize(bytes.size() - static_cast<std::size_t>(projectSuffix.size()));
+    return bytes + PdfSuffix.toStdString();
+}
+
+bool MayWriteFile(QWidget* parent, const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
         return true;
+    const QString shown = QFile::decodeName(QByteArray::fromStdString(file.string()));
     return Messages().Question(parent, QStringLiteral("Orvel"),
-                               QDir::toNativeSeparators(file) +
+                               QDir::toNativeSeparators(shown) +
                                    QStringLiteral(" already exists.\nDo you want to replace it?"));
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <filesystem>
+
 class QWidget;
 
 // The folder a PDF goes to when its name has none: the saved project's folder, or the
@@ -29,6 +31,13 @@ QString ResolvePdfFileName(const QString& typed, const QString& folder,
 QString ProjectNameForPdf(const QString& typed, const QString& folder,
                           const QString& projectSuffix = QStringLiteral(".oxl"));
 
+// The file on disk that the PDF name `pdf` stands for. The PDF beside the project file
+// (PdfNameBesideProject) takes the bytes of the project's own name with its ending
+// changed, so that a project whose name is not valid UTF-8 gets its PDF beside it under
+// the same name; any other name is the file it names (LocalFilePath).
+std::filesystem::path PdfFilePath(const QString& pdf, const QString& projectFile,
+                                  const QString& projectSuffix = QStringLiteral(".oxl"));
+
 // Whether `file` may be written: a file that exists is replaced only when the user
 // agrees. Asked through the message boxes in use.
-bool MayWriteFile(QWidget* parent, const QString& file);
+bool MayWriteFile(QWidget* parent, const std::filesystem::path& file);

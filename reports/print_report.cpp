@@ -118,7 +118,7 @@ void PrintReport(int kind, const TReportSources& sources, const TReportBox& box,
     if (!described)
         return;
     if (described->Channel == ReportChannel::Pdf) {
-        if (box.PdfFileName.isEmpty())
+        if (box.PdfFile.empty())
             throw EngineError("No file name was given for the PDF.");
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
@@ -132,7 +132,7 @@ void PrintReport(int kind, const TReportSources& sources, const TReportBox& box,
             DrawReportOn(writer, "The PDF could not be started.", kind, sources, paper);
         }
         const QByteArray& bytes = buffer.data();
-        ReplaceFileContents(box.PdfFileName.toStdString(),
+        ReplaceFileContents(box.PdfFile,
                             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         return;
     }

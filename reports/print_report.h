@@ -8,8 +8,7 @@
 #include "reports/page_canvas.h"
 #include "reports/report_page.h"
 
-#include <QString>
-
+#include <filesystem>
 #include <optional>
 
 class QPrinter;
@@ -55,7 +54,7 @@ void DrawReport(int kind, TPageCanvas& canvas, const TReportSources& sources, co
 
 // Where a kind's document goes.
 struct TReportBox {
-    QString PdfFileName;         // the PDF channel's file
+    std::filesystem::path PdfFile; // the PDF channel's file, as the system names it
     QPrinter* Printer = nullptr; // the printer and preview channels' device
     // The program's region, whose paper is used when no printer is installed.
     CountrySetting Region = CountrySetting::Australia;

@@ -19,6 +19,8 @@
 #include "tests/fixtures/temporary_folder.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -147,7 +149,8 @@ class BatchReferenceTest : public MainWindowTest {
     }
 
     // Copies the shipped examples into the folder, each with its measured spectrum.
-    void MakeFolderOfExamples()
+    void MakeFolderOfExamples() { MakeFolderOfExamples(folder); }
+    void MakeFolderOfExamples(const fs::path& into)
     {
         int n = 0;
         for (const fs::path& example : BatchProjectFiles(Examples())) {
@@ -156,14 +159,15 @@ class BatchReferenceTest : public MainWindowTest {
             for (int b = BatchFirstBand; b <= BatchLastBand; ++b)
                 project.Construction.UserReference1[static_cast<std::size_t>(b)] =
                     std::nearbyint((pinned[static_cast<std::size_t>(b)] + Offset(n, b)) * 10) / 10;
-            SaveProjectFile(folder / example.filename(), project);
+            SaveProjectFile(into / example.filename(), project);
             names.push_back(example.filename().string());
             ++n;
         }
         // Neither other files nor a folder named like a project are read.
-        std::ofstream(folder / "notes.txt") << "not a project";
-        fs::create_directory(folder / "archive.oxl");
-        chosen = QString::fromStdString((folder / names.front()).string());
+        std::ofstream(into / "notes.txt") << "not a project";
+        fs::create_directory(into / "archive.oxl");
+        // As a file dialog gives the name: U+FFFD for bytes that are not UTF-8.
+        chosen = QFile::decodeName(QByteArray::fromStdString((into / names.front()).string()));
     }
 
     fs::path ResultsFile() const { return folder / BatchResultsFileName; }
@@ -339,6 +343,28 @@ TEST_F(BatchReferenceTest, AFileThatFailsStopsTheTestAndWritesNothing)
     ASSERT_EQ(messages.Shown.size(), 2); // replace?, then the failure
     EXPECT_TRUE(messages.Shown.back().contains(QString::fromStdString(names.front())));
     EXPECT_TRUE(messages.Shown.back().contains("gives no"));
+}
+
+// A folder whose name is not valid UTF-8 is found again by its own bytes: its projects are
+// tested, its results file is written there and, once there, is replaced only when agreed.
+TEST_F(BatchReferenceTest, AFolderWhoseNameIsNotUtf8IsTestedByItsBytes)
+{
+    const fs::path depot = folder / "d\xE9p\xF4t";
+    fs::create_directory(depot);
+    MakeFolderOfExamples(depot);
+    ASSERT_TRUE(chosen.contains(QChar::ReplacementCharacter));
+    window->SbReferenceTestClick();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("; ").toStdString();
+    const std::string results = ReadText(depot / BatchResultsFileName);
+    EXPECT_EQ(ReadCsv(results).size(), names.size() + 3);
+    EXPECT_TRUE(window->windowTitle().contains(QString::fromStdString(names.back())))
+        << "the last stays loaded";
+
+    messages.Answer = false;
+    window->SbReferenceTestClick();
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown.front().contains("Results.csv already exists"));
+    EXPECT_EQ(ReadText(depot / BatchResultsFileName), results);
 }
 
 TEST_F(BatchReferenceTest, TheUnsavedConstructionIsOfferedForSavingFirst)

@@ -6,13 +6,17 @@
 #include "app/controls.h"
 #include "app/locale_number_format.h"
 #include "app/partition_dialog.h"
+#include "app/results_tables.h"
 
 #include "engine/project_file.h"
+#include "tools/outdoor_indoor_windows/grid_numbers.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "tools/windows/composite_tl_form.h"
 
 #include "tests/fixtures/temporary_folder.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -136,6 +141,76 @@ TEST_F(CommaLocale, TheCalculatorsShowAndReadTheComma)
     outdoor.CalcClick();
     EXPECT_DOUBLE_EQ(outdoor.OutdoorIndoorData.Facade[0].Area, 3.75);
     EXPECT_EQ(messages.Shown.size(), 1);
+}
+
+// A message that names a number writes it as the windows show it.
+TEST_F(CommaLocale, MessagesNameNumbersWithTheComma)
+{
+    TFmIndoorOutDoorCalc& outdoor = *window->FmIndoorOutDoorCalc;
+    QTableWidget* table = window->SgThirdOctTable;
+    constexpr int TimeRow = 1;
+    const auto paste = [table, this](const QString& text) {
+        table->setFocus();
+        table->setCurrentCell(2, ResultsTable::ReferenceColumn1);
+        QApplication::clipboard()->setText(text);
+        window->SbPasteToGridClick();
+    };
+    const auto type = [table](const QString& text) {
+        table->setFocus();
+        table->setCurrentCell(2, ResultsTable::ReferenceColumn1);
+        QTest::keyClick(table, Qt::Key_F2);
+        for (QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible()) {
+                QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(editor, text);
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+        // The editor hands its text over, then the refusal is shown.
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    const auto reference = [table] {
+        const QTableWidgetItem* item = table->item(2, ResultsTable::ReferenceColumn1);
+        return item ? item->text() : QString();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> enter;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a room volume",
+         [&] {
+             outdoor.LeVolume->setText("0,5");
+             outdoor.CalcClick();
+         },
+         "The room volume (0,5 m3) lies outside the plausible range 1 to 1000000 m3."},
+        {"a reverberation time",
+         [&] {
+             SetCellText(*outdoor.SgCalc, 3, TimeRow, "0,01");
+             outdoor.CalcClick();
+         },
+         "The reverberation time at 250 Hz (0,01 s) lies outside the plausible range 0,05 to 30 s."},
+        {"a pasted reference level", [&] { paste("1000,5"); },
+         "'1000,5' cannot be pasted: reference level 1000,5 dB lies outside the plausible range "
+         "-1000 to 1000 dB"},
+        {"a typed reference level", [&] { type("-1000,25"); },
+         "'-1000,25' cannot be entered: reference level -1000,25 dB lies outside the plausible range "
+         "-1000 to 1000 dB"},
+        {"a typed level that may hold a group separator", [&] { type("1.500"); },
+         "'1.500' is not a valid floating point value"},
+    };
+    window->PcResults->setCurrentIndex(1);
+    window->SbEdit->click();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        outdoor.NewClick();
+        messages.Shown.clear();
+        c.enter();
+        EXPECT_EQ(messages.Shown, QStringList{QString::fromUtf8(c.message)})
+            << messages.Shown.join("\n").toStdString();
+        EXPECT_EQ(reference(), "") << "nothing was taken";
+    }
 }
 
 // What a file holds does not depend on the number format it was written under: each opens

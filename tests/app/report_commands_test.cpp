@@ -30,9 +30,23 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class ReportCommands : public MainWindowTest {
   protected:
@@ -231,6 +245,69 @@ TEST_F(ReportCommands, DialogSaveAndPdfKeepsAnotherProjectUnlessTheUserAgrees)
     EXPECT_FALSE(QFile::exists(Path("theirs.pdf")));
     ASSERT_EQ(messages.Shown.size(), 1);
     EXPECT_TRUE(messages.Shown.front().contains("theirs.oxl"));
+}
+
+// A project whose name is not valid UTF-8 ("caf\xE9.oxl", shown with U+FFFD) gets its PDF
+// beside it under the same bytes, by each command that writes one; an earlier PDF there is
+// replaced only when the user agrees.
+TEST_F(ReportCommands, APdfTakesTheBytesOfAProjectNameThatIsNotUtf8)
+{
+    TForm1& form = Start();
+    const fs::path folder = folder_.path().toStdString();
+    const fs::path project = folder / "caf\xE9.oxl";
+    const fs::path pdf = folder / "caf\xE9.pdf";
+    SaveProjectFile(project, form.Project());
+    const QString shown = QFile::decodeName(QByteArray::fromStdString(project.string()));
+    ASSERT_TRUE(form.OpenXMLRoutine(shown));
+    const auto listing = [&folder] {
+        std::set<fs::path> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename());
+        return names;
+    };
+    const auto proposedName = [](TPDFDialog&) { return static_cast<int>(QDialog::Accepted); };
+    const auto dialogSaveAndPdf = [](TPDFDialog& dialog) {
+        dialog.SaveandPDF2->click();
+        return dialog.result();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"the PDF button",
+         [&] {
+             form.RunPdfDialog = proposedName;
+             form.SBMakePDF->click();
+         }},
+        {"the dialog's Save and PDF",
+         [&] {
+             form.RunPdfDialog = dialogSaveAndPdf;
+             form.SBMakePDF->click();
+         }},
+        {"Save and PDF",
+         [&] {
+             NextSaveName = shown;
+             form.Saveandpdf1->trigger();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(pdf);
+        messages.Shown.clear();
+        c.write();
+        EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+        EXPECT_EQ(listing(), (std::set<fs::path>{project.filename(), pdf.filename()}));
+        EXPECT_TRUE(ReadBytes(pdf).starts_with("%PDF"));
+    }
+
+    std::ofstream(pdf, std::ios::binary | std::ios::trunc) << "earlier report";
+    messages.Answer = false;
+    form.RunPdfDialog = proposedName;
+    form.SBMakePDF->click();
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown.front().contains(" already exists.")) << messages.Shown.front().toStdString();
+    EXPECT_EQ(ReadBytes(pdf), "earlier report");
 }
 
 TEST_F(ReportCommands, PreviewDrawsOnePageAndPrintsOnlyWhenAsked)

@@ -141,8 +141,8 @@ class UpdateCheckTest : public ::testing::Test {
 
     std::unique_ptr<TAboutBox> MakeBox()
     {
-        auto box = std::make_unique<TAboutBox>(settings, 8012, program, texts, options);
-        auto transport = std::make_unique<NetworkUpdateTransport>();
+        auto box = std::make_unique<TAboutBox>(settings, 8012, program, texts, options, '.');
+        auto transport = std::make_unique<NetworkUpdateTransport>('.');
         transport->TimeoutMs = 1500; // long enough that a loaded machine still answers in time
         box->SetTransport(std::move(transport));
         box->DownloadFolder = downloads.path();
@@ -367,6 +367,20 @@ TEST_F(UpdateCheckTest, EachRequestIsRefusedPastItsSizeOrTime)
         EXPECT_TRUE(Downloaded().isEmpty()) << Downloaded().join(", ").toStdString();
         EXPECT_TRUE(box->BbCheckUpdates->isEnabled()) << "the check may be tried again";
     }
+}
+
+// The box writes the times its failures name with the decimal mark it is given: the main
+// window gives the user's.
+TEST_F(UpdateCheckTest, ATimeInAFailureCarriesTheUsersDecimalMark)
+{
+    server.Routes[CheckTarget] = {Reply("80.13", Sha256(Installer)), 200, {}, false};
+    server.Drips[CheckTarget] = 20;
+    TAboutBox box(settings, 8012, program, texts, options, ','); // with the transport it makes itself
+    box.Limits.Query = {1024, 500};
+    Check(box);
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown.front().contains("did not send it all within 0,5 seconds"))
+        << messages.Shown.front().toStdString();
 }
 
 TEST_F(UpdateCheckTest, ARootThatHoldsOnlyTextIsAMessage)

@@ -151,7 +151,7 @@ class UpdateTransferTest : public ::testing::Test {
         return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     }
 
-    NetworkUpdateTransport transport;
+    NetworkUpdateTransport transport{'.'};
     QTemporaryDir folder;
     qint64 longestPause = 0; // ms between two turns of the event loop
     double seconds = 0;

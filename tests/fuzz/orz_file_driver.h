@@ -36,7 +36,7 @@ inline Outcome Read(const std::uint8_t* data, std::size_t size)
     }
     outcome.read = true;
     try {
-        RequireOutdoorIndoorRanges(opened);
+        RequireOutdoorIndoorRanges(opened, '.');
     } catch (const EngineError& error) {
         outcome.fault = std::string("a value read lies outside its range: ") + error.what();
         return outcome;

@@ -448,10 +448,11 @@ TEST(CalculatorReportPdf, TheCompositeReportHoldsItsRows)
     const TCompositeReportSource source = CompositeSource({1, 4, 8});
     TReportSources sources;
     sources.Composite = &source;
+    const QString file = folder.filePath("composite.pdf");
     TReportBox box;
-    box.PdfFileName = folder.filePath("composite.pdf");
+    box.PdfFile = file.toStdString();
     PrintReport(ReportKinds::CompositePdf, sources, box, A4Paper());
-    const QString text = PdfText(box.PdfFileName);
+    const QString text = PdfText(file);
     for (const char* expected : {"Composite Transmission Loss Calculation", "Job Name:Party wall", "Wall",
                                  "Door", "Window", "Third Octave Band Centre Frequency (Hz)", "Rw"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();

@@ -5,11 +5,12 @@
 #include "widgets/message_box.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <tuple>
 
 namespace {
@@ -68,14 +69,12 @@ class AnsweringMessages : public MessageBoxes {
 TEST(PdfFileNames, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
 {
     QTemporaryDir folder;
-    const QString file = folder.filePath("report.pdf");
+    const std::filesystem::path file = folder.filePath("report.pdf").toStdString();
     AnsweringMessages messages;
     EXPECT_TRUE(MayWriteFile(nullptr, file));
     EXPECT_TRUE(messages.Questions.isEmpty());
 
-    QFile existing(file);
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.close();
+    std::ofstream(file) << "";
     messages.Answer = false;
     EXPECT_FALSE(MayWriteFile(nullptr, file));
     ASSERT_EQ(messages.Questions.size(), 1);

@@ -60,14 +60,15 @@ class PdfReport : public ::testing::Test {
     QString Write(const TConstructionReport& report, const QString& name,
                   std::optional<TPaper> paper = A4Paper(), CountrySetting region = CountrySetting::Australia)
     {
+        const QString file = folder_.filePath(name);
         TReportBox box;
-        box.PdfFileName = folder_.filePath(name);
+        box.PdfFile = file.toStdString();
         box.Region = region;
         if (paper)
             PrintReport(ReportKinds::ConstructionPdf, TReportSources{&report}, box, *paper);
         else
             PrintReport(ReportKinds::ConstructionPdf, TReportSources{&report}, box);
-        return box.PdfFileName;
+        return file;
     }
     QTemporaryDir folder_;
 };
@@ -160,7 +161,7 @@ TEST_F(PdfReport, AFailedWriteLeavesTheExistingFileWhole)
         existing.write("earlier report");
     }
     TReportBox box;
-    box.PdfFileName = folder_.filePath("missing folder/new.pdf");
+    box.PdfFile = folder_.filePath("missing folder/new.pdf").toStdString();
     const TConstructionReport report = WallReport();
     EXPECT_ANY_THROW(PrintReport(ReportKinds::ConstructionPdf, TReportSources{&report}, box, A4Paper()));
     QFile kept(file);

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -201,6 +203,29 @@ TEST(OutdoorIndoorCalculation, InputsWithoutALogarithmAreRefusedAndChangeNothing
     TOutdoorIndoorCalc calc = NewWindowCalc(OctaveBands);
     calc.TheRoom.ReverberationTimes[20] = 0;
     EXPECT_NO_THROW(RecalculateOutdoorIndoor(calc, CriterionAWeighted, AllElements, TOutdoorIndoorResults{}));
+}
+
+// The window that runs the calculation passes its number format: the refusal names the
+// value and the limits with the user's decimal mark.
+TEST(OutdoorIndoorCalculation, ARefusalWritesNumbersWithTheDecimalMarkGiven)
+{
+    const std::pair<char, const char*> cases[] = {
+        {'.', "The reverberation time at 500 Hz (0.025 s) lies outside the plausible range 0.05 to 30 s."},
+        {',', "The reverberation time at 500 Hz (0,025 s) lies outside the plausible range 0,05 to 30 s."},
+    };
+    for (const auto& [separator, expected] : cases) {
+        SCOPED_TRACE(separator);
+        TOutdoorIndoorCalc calc = NewWindowCalc(OctaveBands);
+        calc.TheRoom.ReverberationTimes[5] = 0.025;
+        std::string message;
+        try {
+            RecalculateOutdoorIndoor(calc, CriterionAWeighted, AllElements, TOutdoorIndoorResults{},
+                                     separator);
+        } catch (const EngineError& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message, expected);
+    }
 }
 
 } // namespace

@@ -22,11 +22,13 @@ struct TBandColumns {
     int Band(int column) const { return column + Offset; }
     std::size_t Index(int column) const { return static_cast<std::size_t>(column + Offset); }
     int Count() const { return Last - First + 1; }
-    // "250 Hz": the centre frequency of a column's band, as messages name it.
-    std::string BandName(int column) const
+    // "250 Hz": the centre frequency of a column's band, as messages name it, with the
+    // decimal mark `decimalSeparator`.
+    std::string BandName(int column, char decimalSeparator) const
     {
         const std::size_t band = Index(column);
-        return FormatGeneral(Offset == 1 ? OctaveCentres[band] : ThirdOctaveCentres[band], 5) + " Hz";
+        const double centre = Offset == 1 ? OctaveCentres[band] : ThirdOctaveCentres[band];
+        return FormatGeneral(centre, 5, decimalSeparator) + " Hz";
     }
 };
 

@@ -256,8 +256,9 @@ TOutdoorIndoorCalc ReadOrzText(std::string_view text, const TOutdoorIndoorCalc& 
     RequireClass(values[1], StandardEN12354, StandardASTME966, "standard");
     calc.Bandwidth = values[0];
     calc.Standard = values[1];
-    // What the window would refuse to take is refused here too.
-    RequireOutdoorIndoorRanges(calc);
+    // What the window would refuse to take is refused here too, its numbers named as the
+    // file writes them.
+    RequireOutdoorIndoorRanges(calc, '.');
     return calc;
 }
 

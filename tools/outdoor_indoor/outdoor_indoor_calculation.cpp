@@ -19,9 +19,9 @@ std::string ElementName(std::size_t e)
     return "element " + std::to_string(e + 1);
 }
 
-void CheckInputs(const TOutdoorIndoorCalc& calc)
+void CheckInputs(const TOutdoorIndoorCalc& calc, char decimalSeparator)
 {
-    RequireOutdoorIndoorRanges(calc);
+    RequireOutdoorIndoorRanges(calc, decimalSeparator);
     double total = 0;
     for (const TFacadeElement& element : calc.Facade)
         total += element.Area;
@@ -30,10 +30,11 @@ void CheckInputs(const TOutdoorIndoorCalc& calc)
             "The facade elements have no area: give at least one element an area greater than 0.");
 }
 
-void RequireFinite(double value, const std::string& what, const TBandColumns& columns, int column)
+void RequireFinite(double value, const std::string& what, const TBandColumns& columns, int column,
+                   char decimalSeparator)
 {
     if (!std::isfinite(value))
-        throw EngineError("The " + what + " at " + columns.BandName(column) +
+        throw EngineError("The " + what + " at " + columns.BandName(column, decimalSeparator) +
                           " cannot be calculated: the transmission losses or levels are out of range.");
 }
 
@@ -84,10 +85,10 @@ double SingleNumberOf(const spectrum& levels, std::int32_t bandwidth, std::uint8
 
 TOutdoorIndoorResults RecalculateOutdoorIndoor(TOutdoorIndoorCalc& original, std::uint8_t criterion,
                                                std::span<const int> elements,
-                                               const TOutdoorIndoorResults& previous)
+                                               const TOutdoorIndoorResults& previous, char decimalSeparator)
 {
     const TBandColumns columns = BandColumnsFor(original.Bandwidth);
-    CheckInputs(original);
+    CheckInputs(original, decimalSeparator);
     TOutdoorIndoorCalc calc = original;
     TOutdoorIndoorResults results = previous;
     const double logVolume = 10.0 * std::log10(calc.TheRoom.Volume);
@@ -105,7 +106,7 @@ TOutdoorIndoorResults RecalculateOutdoorIndoor(TOutdoorIndoorCalc& original, std
                 tau += element.Area *
                        std::pow(10.0, -(element.R[b] + element.FacadeShapeLevelDifference[b]) / 10.0);
         calc.Rcombined[b] = -10.0 * std::log10(tau / results.TotalArea);
-        RequireFinite(calc.Rcombined[b], "composite transmission loss", columns, c);
+        RequireFinite(calc.Rcombined[b], "composite transmission loss", columns, c, decimalSeparator);
     }
 
     // The room level, normalised and as a level difference.
@@ -116,8 +117,8 @@ TOutdoorIndoorResults RecalculateOutdoorIndoor(TOutdoorIndoorCalc& original, std
         calc.LprevT0[b] = calc.Lprev[b] +
                           10.0 * std::log10(ReferenceReverberationTime / calc.TheRoom.ReverberationTimes[b]);
         results.D2mnT[b] = calc.Rcombined[b] - logArea + logVolume + 10.0 * std::log10(1.0 / 3.0);
-        RequireFinite(calc.Lprev[b], "room level", columns, c);
-        RequireFinite(results.D2mnT[b], "level difference", columns, c);
+        RequireFinite(calc.Lprev[b], "room level", columns, c, decimalSeparator);
+        RequireFinite(results.D2mnT[b], "level difference", columns, c, decimalSeparator);
     }
     if (calc.Bandwidth == OctaveBands)
         for (std::size_t b = 2; b <= 8; ++b) {
@@ -141,7 +142,8 @@ TOutdoorIndoorResults RecalculateOutdoorIndoor(TOutdoorIndoorCalc& original, std
             const std::size_t b = columns.Index(c);
             element.LprevElement[b] = ContributionOf(element, calc, b);
             RequireFinite(element.LprevElement[b],
-                          "contribution of " + ElementName(static_cast<std::size_t>(e)), columns, c);
+                          "contribution of " + ElementName(static_cast<std::size_t>(e)), columns, c,
+                          decimalSeparator);
         }
         if (calc.Bandwidth == OctaveBands)
             for (std::size_t b = 2; b <= 8; ++b)

@@ -36,10 +36,12 @@ inline constexpr double RoomLevelConstant = 7.93 + 3.0;
 // are passed over). `previous` gives what a criterion leaves unchanged. Before anything is
 // computed the inputs are checked: a value outside its plausible range (in the bands of
 // the bandwidth) or a total area of zero raises EngineError naming it, as does a result
-// that is not finite. `calc` changes only when the calculation succeeds.
+// that is not finite; the numbers of these messages carry the decimal mark
+// `decimalSeparator`. `calc` changes only when the calculation succeeds.
 TOutdoorIndoorResults RecalculateOutdoorIndoor(TOutdoorIndoorCalc& calc, std::uint8_t criterion,
                                                std::span<const int> elements,
-                                               const TOutdoorIndoorResults& previous);
+                                               const TOutdoorIndoorResults& previous,
+                                               char decimalSeparator = '.');
 
 // The single number of levels in the calculation's bandwidth by a criterion (criteria
 // other than NC, PNC and NR count as the A-weighted level). Third-octave levels are rated

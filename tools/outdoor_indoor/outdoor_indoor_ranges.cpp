@@ -9,9 +9,9 @@
 
 namespace {
 
-std::string Number(double value)
+std::string Number(double value, char decimalSeparator)
 {
-    return FormatGeneral(value, 8);
+    return FormatGeneral(value, 8, decimalSeparator);
 }
 
 std::string ElementName(std::size_t e)
@@ -21,42 +21,41 @@ std::string ElementName(std::size_t e)
 
 } // namespace
 
-std::string OutOfRangeMessage(const TInputRange& range, double value, std::string_view what, double factor,
-                              std::string_view unit)
+std::string OutOfRangeMessage(const TInputRange& range, double value, std::string_view what,
+                              char decimalSeparator, double factor, std::string_view unit)
 {
     const std::string shownUnit(unit.empty() ? range.Unit : unit);
     const auto withUnit = [&shownUnit](const std::string& number) {
         return shownUnit.empty() ? number : number + " " + shownUnit;
     };
+    const auto number = [decimalSeparator](double x) { return Number(x, decimalSeparator); };
     const double shown = value * factor;
-    const std::string valueText = std::isfinite(shown) ? withUnit(Number(shown)) : "not a finite number";
+    const std::string valueText = std::isfinite(shown) ? withUnit(number(shown)) : "not a finite number";
     return "The " + std::string(what) + " (" + valueText + ") lies outside the plausible range " +
-           Number(range.Lowest * factor) + " to " + withUnit(Number(range.Highest * factor)) + ".";
+           number(range.Lowest * factor) + " to " + withUnit(number(range.Highest * factor)) + ".";
 }
 
-void RequireInRange(const TInputRange& range, double value, std::string_view what)
-{
-    if (!InRange(range, value))
-        throw EngineError(OutOfRangeMessage(range, value, what));
-}
-
-void RequireOutdoorIndoorRanges(const TOutdoorIndoorCalc& calc)
+void RequireOutdoorIndoorRanges(const TOutdoorIndoorCalc& calc, char decimalSeparator)
 {
     namespace Range = OutdoorIndoorRange;
+    const auto require = [decimalSeparator](const TInputRange& range, double value, const std::string& what) {
+        if (!InRange(range, value))
+            throw EngineError(OutOfRangeMessage(range, value, what, decimalSeparator));
+    };
     const TBandColumns columns = BandColumnsFor(calc.Bandwidth);
     for (std::size_t e = 0; e < calc.Facade.size(); ++e)
-        RequireInRange(Range::ElementArea, calc.Facade[e].Area, "area of " + ElementName(e));
-    RequireInRange(Range::RoomVolume, calc.TheRoom.Volume, "room volume");
+        require(Range::ElementArea, calc.Facade[e].Area, "area of " + ElementName(e));
+    require(Range::RoomVolume, calc.TheRoom.Volume, "room volume");
     for (int c = columns.First; c <= columns.Last; ++c) {
         const std::size_t b = columns.Index(c);
-        const std::string at = " at " + columns.BandName(c);
-        RequireInRange(Range::IncidentLevel, calc.Lpinc[b], "incident sound level" + at);
-        RequireInRange(Range::ReverberationTime, calc.TheRoom.ReverberationTimes[b], "reverberation time" + at);
+        const std::string at = " at " + columns.BandName(c, decimalSeparator);
+        require(Range::IncidentLevel, calc.Lpinc[b], "incident sound level" + at);
+        require(Range::ReverberationTime, calc.TheRoom.ReverberationTimes[b], "reverberation time" + at);
         for (std::size_t e = 0; e < calc.Facade.size(); ++e) {
             const TFacadeElement& element = calc.Facade[e];
-            RequireInRange(Range::TransmissionLoss, element.R[b], "transmission loss of " + ElementName(e) + at);
-            RequireInRange(Range::FacadeShapeLevelDifference, element.FacadeShapeLevelDifference[b],
-                           "facade shape level difference of " + ElementName(e) + at);
+            require(Range::TransmissionLoss, element.R[b], "transmission loss of " + ElementName(e) + at);
+            require(Range::FacadeShapeLevelDifference, element.FacadeShapeLevelDifference[b],
+                    "facade shape level difference of " + ElementName(e) + at);
         }
     }
 }

@@ -27,15 +27,13 @@ inline constexpr TInputRange FacadeShapeLevelDifference{"facade shape level diff
 
 // "The <what> (<value> <unit>) lies outside the plausible range <lowest> to <highest>
 // <unit>." with the value and the limits times `factor`, in `unit` (the range's own unit
-// when empty): a window names a value in the unit it shows.
-std::string OutOfRangeMessage(const TInputRange& range, double value, std::string_view what, double factor = 1,
-                              std::string_view unit = {});
-
-// Raises EngineError with OutOfRangeMessage when `value` (in the range's unit) is outside it.
-void RequireInRange(const TInputRange& range, double value, std::string_view what);
+// when empty), written with the decimal mark `decimalSeparator`: a window names a value
+// in the unit and the number format it shows.
+std::string OutOfRangeMessage(const TInputRange& range, double value, std::string_view what,
+                              char decimalSeparator, double factor = 1, std::string_view unit = {});
 
 // Every value of `calc` that the calculation uses, in the bands of its bandwidth: the
 // incident level, each element's area, transmission loss and facade shape level
 // difference, the room volume and reverberation times. The first value outside its
-// range raises EngineError naming it.
-void RequireOutdoorIndoorRanges(const TOutdoorIndoorCalc& calc);
+// range raises EngineError naming it, its numbers with the decimal mark `decimalSeparator`.
+void RequireOutdoorIndoorRanges(const TOutdoorIndoorCalc& calc, char decimalSeparator);

@@ -103,7 +103,7 @@ TTypedValue EvaluateTypedQuantity(std::string_view text, double emptyValue, cons
         return typed;
     const double si = *typed.Value / factor;
     if (!InRange(range, si))
-        return {std::nullopt, OutOfRangeMessage(range, si, what, factor, unit)};
+        return {std::nullopt, OutOfRangeMessage(range, si, what, decimalSeparator, factor, unit)};
     return {si, {}};
 }
 

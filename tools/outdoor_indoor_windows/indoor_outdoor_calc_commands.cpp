@@ -261,9 +261,11 @@ void TFmIndoorOutDoorCalc::GetRClick()
             const std::size_t b = Columns.Index(c);
             const double tl = octaves ? result.OctaveResult[b] : result.ResultSpectrum[b];
             if (!InRange(OutdoorIndoorRange::TransmissionLoss, tl))
-                throw EngineError("Get TL takes no transmission loss from the main window: " +
-                                  OutOfRangeMessage(OutdoorIndoorRange::TransmissionLoss, tl,
-                                                    "transmission loss at " + Columns.BandName(c)));
+                throw EngineError(
+                    "Get TL takes no transmission loss from the main window: " +
+                    OutOfRangeMessage(OutdoorIndoorRange::TransmissionLoss, tl,
+                                      "transmission loss at " + Columns.BandName(c, decimalSeparator_),
+                                      decimalSeparator_));
             loss[b] = tl;
         }
         OutdoorIndoorData.Facade[static_cast<std::size_t>(CurrentElement)].R = loss;

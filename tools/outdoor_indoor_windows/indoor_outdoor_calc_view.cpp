@@ -232,7 +232,9 @@ void TFmIndoorOutDoorCalc::GetDataFromForm()
                               const TInputRange& range, const std::string& what) {
         const double value = sign * CellInput(grid, column, row, decimalSeparator_) + 0.0;
         if (!InRange(range, value))
-            throw EngineError(OutOfRangeMessage(range, value, what + " at " + Columns.BandName(column)));
+            throw EngineError(OutOfRangeMessage(range, value,
+                                                what + " at " + Columns.BandName(column, decimalSeparator_),
+                                                decimalSeparator_));
         return value;
     };
     for (int c = Columns.First; c <= Columns.Last; ++c) {
@@ -298,7 +300,8 @@ bool TFmIndoorOutDoorCalc::Recalculate()
             elements.push_back(e);
     elements.push_back(CurrentElement); // its single number is the one shown
     try {
-        Results = RecalculateOutdoorIndoor(OutdoorIndoorData, noiseCriteria_, elements, Results);
+        Results =
+            RecalculateOutdoorIndoor(OutdoorIndoorData, noiseCriteria_, elements, Results, decimalSeparator_);
         ResultsValid = true;
     } catch (const EngineError& error) {
         ResultsValid = false;

@@ -21,6 +21,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -227,7 +228,7 @@ class TCompositeTLForm : public QMainWindow {
     bool SaveCompositeAs(const QString& name);
     // "Save and PDF" of the PDF dialog: the composite file under the typed name, then the PDF.
     void SaveCompositeAndPdf(const QString& typedName);
-    void WriteReportPdf(const QString& file);
+    void WriteReportPdf(const std::filesystem::path& file);
     TReportChart ReportChart() const;
     // Runs a handler; an error it raises is shown, never left to end the program.
     void Guarded(const std::function<void()>& handler);

@@ -11,6 +11,8 @@
 #include "reports/print_report.h"
 #include "reports/report_output.h"
 
+#include "widgets/local_file_path.h"
+
 #include "engine/engine_error.h"
 #include "engine/interface_texts.h"
 
@@ -21,6 +23,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -103,13 +106,13 @@ void TCompositeTLForm::PrintPreviewSpeedButtonClick()
         PrintSpeedButtonClick();
 }
 
-void TCompositeTLForm::WriteReportPdf(const QString& file)
+void TCompositeTLForm::WriteReportPdf(const std::filesystem::path& file)
 {
     const TCompositeReportSource source = ReportSource();
     TReportSources sources;
     sources.Composite = &source;
     TReportBox box;
-    box.PdfFileName = file;
+    box.PdfFile = file;
     box.Region = services_.Region;
     PrintReport(ReportKinds::CompositePdf, sources, box);
 }
@@ -133,9 +136,10 @@ void TCompositeTLForm::SBMakePDFClick()
     const QString pdf = ResolvePdfFileName(typed, DefaultReportFolder(SaveFileName), CompositeSuffix);
     if (pdf.isEmpty())
         throw EngineError("Type a name for the PDF file.");
-    if (!MayWriteFile(this, pdf))
+    const std::filesystem::path pdfFile = PdfFilePath(pdf, SaveFileName, CompositeSuffix);
+    if (!MayWriteFile(this, pdfFile))
         return;
-    WriteReportPdf(pdf);
+    WriteReportPdf(pdfFile);
 }
 
 void TCompositeTLForm::SaveCompositeAndPdf(const QString& typedName)
@@ -146,11 +150,12 @@ void TCompositeTLForm::SaveCompositeAndPdf(const QString& typedName)
     if (file.isEmpty() || pdf.isEmpty())
         throw EngineError("Type a name for the PDF file.");
     // Saving over the calculator's own file is a save; over any other file, only when agreed.
-    if (!SameFile(file, SaveFileName) && !MayWriteFile(this, file))
+    if (!SameFile(file, SaveFileName) && !MayWriteFile(this, LocalFilePath(file)))
         return;
-    if (!MayWriteFile(this, pdf))
+    const std::filesystem::path pdfFile = PdfFilePath(pdf, file, CompositeSuffix);
+    if (!MayWriteFile(this, pdfFile))
         return;
     if (!SaveCompositeAs(file))
         return;
-    WriteReportPdf(pdf);
+    WriteReportPdf(pdfFile);
 }
