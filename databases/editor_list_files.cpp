@@ -258,8 +258,16 @@ std::vector<std::size_t> FilesChangedOnBothSides(const TAllLists& lists, const T
     return changed;
 }
 
+TAgreedOverwrites AgreeToOverwrite(const std::vector<std::size_t>& positions, const TFileLocations& files)
+{
+    TAgreedOverwrites agreed;
+    for (const std::size_t i : positions)
+        agreed.Found.at(i) = StampOfFile(ListFilePath(files, EditorListFiles[i]), ListFileSizeLimit);
+    return agreed;
+}
+
 TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TListsOnDisk* disk,
-                            const ListProgress& progress, ChangedFilesChoice changed)
+                            const ListProgress& progress, const TAgreedOverwrites& agreed)
 {
     SwitchWorkingList(lists, lists.HeldList);
 
@@ -280,7 +288,7 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
         // a list both changed only the user decides.
         auto mayReplace = [&] {
             return disk == nullptr || !disk->ChangedOnDisk(i, path) ||
-                   (listChanged && changed == ChangedFilesChoice::Overwrite);
+                   (listChanged && agreed.Found[i] && StampOfFile(path, ListFileSizeLimit) == *agreed.Found[i]);
         };
         auto leave = [&] {
             if (listChanged)

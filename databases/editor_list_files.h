@@ -10,6 +10,7 @@
 #include "databases/editor_lists.h"
 #include "databases/list_file.h"
 #include "engine/file_locations.h"
+#include "engine/file_stamp.h"
 #include "engine/interface_texts.h"
 
 #include <pugixml.hpp>
@@ -127,19 +128,24 @@ struct TSaveAllResult {
 std::vector<std::size_t> FilesChangedOnBothSides(const TAllLists& lists, const TFileLocations& files,
                                                  const TListsOnDisk& disk);
 
-// What saving does with a file of FilesChangedOnBothSides.
-enum class ChangedFilesChoice { LeaveThem, Overwrite };
+// The files of FilesChangedOnBothSides the user agreed to overwrite, each with what it
+// held when asked: one another program changes again after the question is left alone.
+struct TAgreedOverwrites {
+    std::array<std::optional<TFileStamp>, ListFileCount> Found;
+};
+
+// The files at `positions` (in EditorListFiles) as they are now, to be overwritten.
+TAgreedOverwrites AgreeToOverwrite(const std::vector<std::size_t>& positions, const TFileLocations& files);
 
 // Stores the working copy back into its list, then writes the ten files,
 // each to a temporary file renamed over the old one. A file that fails is
 // reported and the others are still written; every file ends either old or
 // new. With `disk` a file another program has written since the editor read it
 // is never overwritten unasked: left alone when its list is unchanged, reported
-// as a failure when it changed too, unless `changed` says to overwrite it; and
+// as a failure when it changed too, unless `agreed` holds it as it still is; and
 // `disk` records each file written.
 TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TListsOnDisk* disk,
-                            const ListProgress& progress = {},
-                            ChangedFilesChoice changed = ChangedFilesChoice::LeaveThem);
+                            const ListProgress& progress = {}, const TAgreedOverwrites& agreed = {});
 
 // A list file holding more records than the editor's list of its kind takes.
 struct TPartlyHeldFile {

@@ -721,8 +721,8 @@ bool TMaterialsEditorForm::SaveAllLists()
         lists_.HeldList = lists_.ShownList[static_cast<std::size_t>(page)];
     // A list another instance (or program) has saved since this editor read it is not
     // replaced unasked.
-    const std::optional<ChangedFilesChoice> changed = AskToReplaceChangedFiles();
-    if (!changed)
+    const std::optional<TAgreedOverwrites> agreed = AskToReplaceChangedFiles();
+    if (!agreed)
         return false;
     if (ProgressWindow) {
         ProgressWindow->ProgressBar1->setValue(0);
@@ -730,7 +730,7 @@ bool TMaterialsEditorForm::SaveAllLists()
     }
     // Each file goes to a temporary file renamed over the old one: a failure leaves it whole.
     const TSaveAllResult saved =
-        ::SaveAllLists(lists_, files_, &onDisk_, EditorProgress(ProgressWindow, texts_), *changed);
+        ::SaveAllLists(lists_, files_, &onDisk_, EditorProgress(ProgressWindow, texts_), *agreed);
     ReloadOrvelFilesOnClose = true;
     if (saved.Failures.empty())
         return true;
@@ -743,18 +743,20 @@ bool TMaterialsEditorForm::SaveAllLists()
     return false;
 }
 
-std::optional<ChangedFilesChoice> TMaterialsEditorForm::AskToReplaceChangedFiles()
+std::optional<TAgreedOverwrites> TMaterialsEditorForm::AskToReplaceChangedFiles()
 {
     const std::vector<std::size_t> both = FilesChangedOnBothSides(lists_, files_, onDisk_);
     if (both.empty())
-        return ChangedFilesChoice::LeaveThem;
+        return TAgreedOverwrites{};
+    // Agreed over the files as they are while the user reads the question.
+    const TAgreedOverwrites found = AgreeToOverwrite(both, files_);
     QString text = "Another program has changed these list files since the editor read them:";
     for (const std::size_t file : both)
         text += "\n" + Q(ListFilePath(files_, EditorListFiles[file]).string());
     text += "\n\nSaving replaces those changes with the lists of this editor. Save anyway?";
     if (!Messages().Question(this, windowTitle(), text))
         return std::nullopt;
-    return ChangedFilesChoice::Overwrite;
+    return found;
 }
 
 void TMaterialsEditorForm::UndoRedo(bool undo)

@@ -38,7 +38,7 @@
 struct TFileLocations;
 struct TInputRange;
 struct TInterfaceTexts;
-enum class ChangedFilesChoice;
+struct TAgreedOverwrites;
 class TLabeledEdit;
 class TDisplayPanel;
 class TTextureForm;
@@ -184,7 +184,7 @@ class TMaterialsEditorForm : public QDialog {
     bool SaveAllLists();
     // When the user changed lists that another program has saved since the editor read
     // them, asks whether to replace them: nothing when the user says no.
-    std::optional<ChangedFilesChoice> AskToReplaceChangedFiles();
+    std::optional<TAgreedOverwrites> AskToReplaceChangedFiles();
     void UndoRedo(bool undo);
     void Save1Click();
     void BTOkClick();

@@ -342,8 +342,18 @@ TEST_F(TwoInstancesTest, NoInstanceSilentlyOverwritesWhatTheOtherSaved)
     EXPECT_EQ(UserMaterialsOnDisk(), (NameList{"user board", "user brick", "first's board"}));
     EXPECT_TRUE(ListsNeedSaving(*second.Lists, second.Disk));
 
-    // Told to, it replaces the file; the first instance then meets the same question.
-    saved = SaveAllLists(*second.Lists, files, &second.Disk, {}, ChangedFilesChoice::Overwrite);
+    // Agreed over the file as it was when asked, while the first saves again before the
+    // answer: the file is not replaced, and asked about anew.
+    const TAgreedOverwrites agreedEarlier = AgreeToOverwrite({0}, files);
+    AddUserMaterial(first, "first's later board");
+    ASSERT_TRUE(SaveAllLists(*first.Lists, files, &first.Disk).Failures.empty());
+    saved = SaveAllLists(*second.Lists, files, &second.Disk, {}, agreedEarlier);
+    ASSERT_EQ(saved.Failures.size(), 1u);
+    EXPECT_EQ(UserMaterialsOnDisk(), (NameList{"user board", "user brick", "first's board", "first's later board"}));
+    EXPECT_EQ(FilesChangedOnBothSides(*second.Lists, files, second.Disk), std::vector<std::size_t>{0});
+
+    // Agreed over the file as it is, it replaces it; the first instance then meets the same question.
+    saved = SaveAllLists(*second.Lists, files, &second.Disk, {}, AgreeToOverwrite({0}, files));
     EXPECT_TRUE(saved.Failures.empty());
     EXPECT_EQ(UserMaterialsOnDisk(), (NameList{"user board", "user brick", "second's board"}));
     EXPECT_TRUE(FilesChangedOnBothSides(*second.Lists, files, second.Disk).empty());
