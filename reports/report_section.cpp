@@ -132,7 +132,7 @@ class SectionPicture {
         if (cavity.Absorber.Installed)
             ReportDrawCavityAbsorberVertical(canvas_, c_, 0, c_.X + c_.WallCavityDepth / 2, 5,
                                              c_.Absorber0Thickness);
-        ReportDrawCavityDimension(canvas_, c_, c_.X, false, A().Wall.FirstCavityDepth);
+        ReportDrawCavityDimension(canvas_, c_, c_.X, false, A().Wall.FirstCavityDepth, 1);
         if (cavity.RightFixing == 3)
             DrawFixingTriangleSymbol(canvas_, c_.X - 3, c_.X, 26 + 50);
         ReportDrawWallConnection(canvas_, c_, cavity.Connection, c_.X, c_.WallCavityDepth, 1, 2);
@@ -156,7 +156,8 @@ class SectionPicture {
             ReportDrawCavityAbsorberVertical(canvas_, c_, 1, c_.X + c_.Cavity1Depth / 2, 5,
                                              c_.Absorber1Thickness);
         ReportDrawWallConnection(canvas_, c_, cavity.Connection, c_.X, c_.Cavity1Depth, 2, 3);
-        ReportDrawCavityDimension(canvas_, c_, c_.X + 1, true, cavity.D);
+        ReportDrawCavityDimension(canvas_, c_, c_.X + 1, true, cavity.D,
+                                  1 + SectionMm(A().WallTriple.Thickness));
         c_.X += c_.Cavity1Depth;
         WallPanel(3, -1);
         ReportDrawPanelThicknessDimension(canvas_, c_, A().WallTriple.Thickness, 1);
@@ -174,7 +175,7 @@ class SectionPicture {
         case 1: {
             const int x2 = pane1 + 1 + c_.WallCavityDepth;
             ReportDrawVerticalLayer(canvas_, c_, 6, 1, x2);
-            ReportDrawCavityDimension(canvas_, c_, pane1 + 1, false, A().Wall.FirstCavityDepth);
+            ReportDrawCavityDimension(canvas_, c_, pane1 + 1, false, A().Wall.FirstCavityDepth, {});
             c_.X = x2 + c_.Extent(6, 1);
             break;
         }
@@ -183,9 +184,9 @@ class SectionPicture {
             const int x3 = x2 + c_.LayerThickness[6][1] + c_.GlazingGap2;
             ReportDrawVerticalLayer(canvas_, c_, 6, 1, x2);
             ReportDrawVerticalLayer(canvas_, c_, 7, 1, x3);
-            ReportDrawCavityDimension(canvas_, c_, pane1 + 1, false, A().GlazingTriple.FirstCavityDepth);
+            ReportDrawCavityDimension(canvas_, c_, pane1 + 1, false, A().GlazingTriple.FirstCavityDepth, {});
             ReportDrawCavityDimension(canvas_, c_, x2 + c_.LayerThickness[6][1], true,
-                                      A().GlazingTriple.SecondCavityDepth);
+                                      A().GlazingTriple.SecondCavityDepth, {});
             c_.X = x3 + c_.Extent(7, 1);
             break;
         }
@@ -259,7 +260,8 @@ class SectionPicture {
                                                c_.Absorber0Thickness);
         ReportDrawCeilingSymbols(canvas_, c_, cavity.Connection, false, c_.Y, c_.Cavity3Depth / 2);
         if (cavity.Connection != 0) {
-            ReportDrawVerticalDimension(canvas_, c_, c_.Y, c_.Cavity3Depth, cavity.D);
+            labelsBelow_ =
+                ReportDrawVerticalDimension(canvas_, c_, c_.Y, c_.Cavity3Depth, cavity.D, labelsBelow_);
         } else {
             ReportDrawVerticalDimensionMm(canvas_, c_, SectionMm(PanelDepth(1)), PanelDepth(1),
                                           (Covering() + c_.ProfileHeight) / 2);
@@ -276,16 +278,18 @@ class SectionPicture {
         if (cavity.Absorber.Installed)
             ReportDrawCavityAbsorberHorizontal(canvas_, c_, 1, 11, c_.Y + c_.Cavity1Depth / 4,
                                                c_.Absorber1Thickness);
-        ReportDrawVerticalDimension(canvas_, c_, c_.Y, c_.Cavity4Depth, cavity.D);
+        labelsBelow_ =
+            ReportDrawVerticalDimension(canvas_, c_, c_.Y, c_.Cavity4Depth, cavity.D, labelsBelow_);
         ReportDrawCeilingSymbols(canvas_, c_, cavity.Connection, true, c_.Y, c_.Cavity1Depth / 2);
         c_.Y += c_.Cavity4Depth / 2;
         LyingPanel(3, -1);
     }
 
-    // The total depth beside a framed construction, from `top`.
+    // The total depth beside a framed construction, from `top`; drawn before the cavities,
+    // whose labels too long for their ticks go below it.
     void TotalDepth(int top, double metres)
     {
-        ReportDrawVerticalDimensionMm(canvas_, c_, c_.FloorDepthTotal, metres, top);
+        labelsBelow_ = ReportDrawVerticalDimensionMm(canvas_, c_, c_.FloorDepthTotal, metres, top);
     }
 
     void DoubleCeilingPicture()
@@ -293,8 +297,8 @@ class SectionPicture {
         c_.CoverThickness = 0;
         c_.UnderlayThickness = 0;
         c_.Y = c_.ProfileHeight + 1;
-        CeilingSupport();
         TotalDepth(c_.ProfileHeight / 2, A().Lying.Thickness);
+        CeilingSupport();
         LyingLeak();
         LyingFacing();
     }
@@ -304,8 +308,8 @@ class SectionPicture {
         c_.Y = c_.ProfileHeight + 1;
         ReportDrawFloorCovering(canvas_, c_, c_.CoverThickness, c_.UnderlayThickness, c_.Y);
         c_.Y += Covering() / 2;
-        CeilingSupport();
         TotalDepth((Covering() + c_.ProfileHeight) / 2, A().Lying.Thickness);
+        CeilingSupport();
         LyingLeak();
         LyingFacing();
     }
@@ -317,8 +321,8 @@ class SectionPicture {
         c_.UnderlayThickness = 0;
         c_.Y = c_.ProfileHeight + 51;
         ReportDrawRainDrops(canvas_);
-        CeilingSupport();
         TotalDepth((100 + c_.ProfileHeight) / 2, A().Lying.Thickness);
+        CeilingSupport();
         LyingFacing();
     }
 
@@ -337,6 +341,8 @@ class SectionPicture {
 
     TPageSectionCanvas& canvas_;
     ReportSectionContext& c_;
+    // The page y below the construction from which a cavity's label may stand.
+    int labelsBelow_ = 0;
 };
 
 } // namespace

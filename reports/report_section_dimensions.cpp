@@ -4,6 +4,7 @@
 #include "widgets/qt_text.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace DrawColour;
 
@@ -54,6 +55,23 @@ void TurnedLabel(TPageSectionCanvas& canvas, int x, int y, const QString& text, 
     TurnedLabelAtPage(canvas, x, canvas.Y(canvas.HeldY(y)), text, angle);
 }
 
+// Page units a label keeps from the ticks either side of it, and that two labels end to
+// end keep apart, wide enough that they read as two.
+constexpr int LabelGap = 10;
+constexpr int LabelsApart = 40;
+
+// Whether ticks `span` page units apart hold a text between them, clear of both.
+bool Holds(TPageSectionCanvas& canvas, int span, const QString& text)
+{
+    return span >= canvas.Page().TextWidth(text) + 2 * LabelGap;
+}
+
+// The same for the ticks at section x and x + length.
+bool HoldsAcross(TPageSectionCanvas& canvas, int x, int length, const QString& text)
+{
+    return Holds(canvas, canvas.X(canvas.HeldX(x + length)) - canvas.X(canvas.HeldX(x)), text);
+}
+
 // A text's width in section units along x.
 int SectionWidth(TPageSectionCanvas& canvas, const QString& text)
 {
@@ -76,17 +94,17 @@ void HorizontalDimension(TPageSectionCanvas& canvas, int x, int length, int line
 }
 
 // A layer's thickness across the section: the dimension on `line` with its ticks down to
-// `tickTo`, the text centred above it, or beside its end (past `besideGap`) where the layer
-// is too thin for the text.
+// `tickTo`, the text centred below it, or beside its end (past `besideGap`) where the
+// layer is too thin to hold the text clear of the ticks.
 void ThicknessDimension(TPageSectionCanvas& canvas, int x, double metres, const QString& text, int line,
                         int tickTo, int besideGap)
 {
     const int length = SectionMm(metres);
     HorizontalDimension(canvas, x, length, line, line + 15, tickTo);
-    if (metres <= 0.06)
-        LabelBeside(canvas, x + length + besideGap + 10, line, text);
-    else
+    if (HoldsAcross(canvas, x, length, text))
         canvas.TextAt(x + length / 2 - SectionWidth(canvas, text) / 2, line + 2, text);
+    else
+        LabelBeside(canvas, x + length + besideGap + 10, line, text);
 }
 
 // A vertical dimension at column `at` from y over `length`, with ticks from `tickFrom` to `tickTo`.
@@ -95,6 +113,35 @@ void VerticalDimension(TPageSectionCanvas& canvas, int at, int y, int length, in
     canvas.Line(at, y, at, y + length);
     canvas.Line(tickFrom, y, tickTo, y);
     canvas.Line(tickFrom, y + length, tickTo, y + length);
+}
+
+// Where a narrow gap's label `width` wide starts: beside the gap's tick on its side, or,
+// where the thickness tick at the wall's outer `face` on that side would run through it
+// (a thin leaf leaves no room between the two), past that face.
+int BesideGap(int x, int length, int width, bool right, std::optional<int> face)
+{
+    constexpr int clear = 10;
+    if (right) {
+        const int start = x + length + clear;
+        return face && *face < start + width + clear ? *face + clear : start;
+    }
+    const int start = x - clear - width;
+    return face && *face > start - clear ? *face - clear - width : start;
+}
+
+// The label of a depth from section y over `length`, read upwards at column x: between
+// the depth's ticks, which cross its column, where they hold it with room to spare;
+// otherwise from page y `below` down, clear of them. Returns the page y a further label
+// below may start from.
+int DepthLabel(TPageSectionCanvas& canvas, int x, int y, int length, int below, const QString& text)
+{
+    if (Holds(canvas, canvas.Y(canvas.HeldY(y + length)) - canvas.Y(canvas.HeldY(y)), text)) {
+        TurnedLabel(canvas, x, y + length / 2, text, 90);
+        return below;
+    }
+    const int width = canvas.Page().TextWidth(text);
+    TurnedLabelAtPage(canvas, x, below + width / 2, text, 90);
+    return below + width + LabelsApart;
 }
 
 } // namespace
@@ -115,7 +162,7 @@ void ReportDrawCoreThicknessDimension(TPageSectionCanvas& canvas, const ReportSe
 }
 
 void ReportDrawCavityDimension(TPageSectionCanvas& canvas, const ReportSectionContext& c, int x,
-                               bool labelRight, double metres)
+                               bool labelRight, double metres, std::optional<int> face)
 {
     const DimensionStyle style(canvas, 8, Black);
     const int h = c.SectionHeight;
@@ -123,38 +170,29 @@ void ReportDrawCavityDimension(TPageSectionCanvas& canvas, const ReportSectionCo
     HorizontalDimension(canvas, x, length, h + 15, h + 30, h + 4);
     const QString text = Q(c.CavityText(metres));
     const int width = SectionWidth(canvas, text);
-    if (metres > 0.07)
+    if (HoldsAcross(canvas, x, length, text))
         canvas.TextAt(x + length / 2 - width / 2, h + 17, text);
-    else if (labelRight)
-        canvas.TextAt(x + length + 10, h + 17, text);
     else
-        canvas.TextAt(x - width - 10, h + 17, text);
+        canvas.TextAt(BesideGap(x, length, width, labelRight, face), h + 17, text);
 }
 
-void ReportDrawVerticalDimension(TPageSectionCanvas& canvas, const ReportSectionContext& c, int y, int depth,
-                                 double metres)
+int ReportDrawVerticalDimension(TPageSectionCanvas& canvas, const ReportSectionContext& c, int y, int depth,
+                                double metres, int below)
 {
     const DimensionStyle style(canvas, 8, Black);
     VerticalDimension(canvas, -35, y, depth / 2, -5, -45);
-    TurnedLabel(canvas, -55, y + depth / 4, Q(c.LengthText(metres)), 90);
+    return DepthLabel(canvas, -55, y, depth / 2, below, Q(c.LengthText(metres)));
 }
 
-void ReportDrawVerticalDimensionMm(TPageSectionCanvas& canvas, const ReportSectionContext& c, int depth,
-                                   double metres, int y)
+int ReportDrawVerticalDimensionMm(TPageSectionCanvas& canvas, const ReportSectionContext& c, int depth,
+                                  double metres, int y)
 {
     const DimensionStyle style(canvas, 8, Black);
     const int length = depth / 2;
     VerticalDimension(canvas, -95, y, length, -5, -115);
-    // The label stands between the ticks, which cross its column; where the depth is too
-    // short to hold it there, below the construction, clear of them.
-    const QString text = Q(c.LengthText(metres));
-    constexpr int gap = 10; // page units
-    const int half = canvas.Page().TextWidth(text) / 2;
-    const int lower = canvas.Y(canvas.HeldY(y + length));
-    if (lower - canvas.Y(canvas.HeldY(y)) >= 2 * (half + gap))
-        TurnedLabel(canvas, -115, y + depth / 4, text, 90);
-    else
-        TurnedLabelAtPage(canvas, -115, lower + gap + half, text, 90);
+    const int below = canvas.Y(canvas.HeldY(y + length)) + LabelGap;
+    DepthLabel(canvas, -115, y, length, below, Q(c.LengthText(metres)));
+    return below;
 }
 
 void ReportDrawTrapezoidalDimensions(TPageSectionCanvas& canvas, const ReportSectionContext& c,

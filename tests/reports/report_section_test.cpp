@@ -513,28 +513,6 @@ TEST(ReportSectionFrames, APolystyreneCushionFillsTheCavityWithRowsOfBeads)
     EXPECT_EQ(rows.size(), 7u);
 }
 
-TEST(ReportSectionDimensions, ANarrowGapIsLabelledBesideAWideOneOverItsMiddle)
-{
-    struct Case {
-        double Gap;
-        const char* Label;
-        bool Beside;
-    };
-    for (const Case& c : {Case{0.05, "50 mm ", true}, Case{0.1, "100 mm ", false}}) {
-        TConstructionReport report = TwoBoardSection(DrawKinds::DoubleWall);
-        Cavity(report, 0).D = c.Gap;
-        const Drawn drawn = Draw(report);
-        const TDrawOp* label = TextOp(drawn, c.Label);
-        ASSERT_NE(label, nullptr) << c.Gap;
-        const int start = PageX(14);
-        const int end = PageX(14 + static_cast<int>(c.Gap * 1000));
-        if (c.Beside)
-            EXPECT_LT(label->At.X, start) << c.Gap; // the label side of the first cavity is the left
-        else
-            EXPECT_TRUE(label->At.X > start && label->At.X < end) << c.Gap;
-    }
-}
-
 // The page rectangle a text covers in its own font, upright or turned to read upwards.
 TPageRect TextBox(const TDrawOp& text)
 {
@@ -552,6 +530,23 @@ bool Overlap(const TPageRect& a, const TPageRect& b)
     return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
 
+// The box of a text with room at both ends of its reading direction, which a line may not
+// enter either without seeming to touch it; above and below, the cell's leading parts it
+// from lines.
+TPageRect EndRoomBox(const TDrawOp& text)
+{
+    constexpr int room = 5; // half a millimetre
+    TPageRect box = TextBox(text);
+    if (text.Font.Angle == 90) {
+        box.Top -= room;
+        box.Bottom += room;
+    } else {
+        box.Left -= room;
+        box.Right += room;
+    }
+    return box;
+}
+
 // Whether a straight line runs through the inside of a box.
 bool Crosses(const TDrawOp& line, const TPageRect& box)
 {
@@ -564,6 +559,49 @@ bool Crosses(const TDrawOp& line, const TPageRect& box)
         return from.X > box.Left && from.X < box.Right && std::min(from.Y, to.Y) < box.Bottom &&
                box.Top < std::max(from.Y, to.Y);
     return false;
+}
+
+TEST(ReportSectionDimensions, ANarrowGapIsLabelledBesideAWideOneOverItsMiddle)
+{
+    enum Where { OverTheGap, BesideTheGap, PastTheWallsFace };
+    struct Case {
+        double Leaf;
+        double Gap;
+        const char* Label;
+        Where Expected;
+    };
+    const Case cases[] = {
+        {0.013, 0.1, "100 mm ", OverTheGap},
+        // The first gap's label stands on its left, between the wall's face and the gap
+        // where the leaf leaves it room, else left of the face's thickness tick.
+        {0.1, 0.05, "50 mm ", BesideTheGap},
+        {0.013, 0.05, "50 mm ", PastTheWallsFace},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label + std::string(" beside a leaf of ") + std::to_string(c.Leaf));
+        TConstructionReport report = TwoBoardSection(DrawKinds::DoubleWall);
+        SetLayer(report, 1, 1, Sheet(c.Leaf));
+        Cavity(report, 0).D = c.Gap;
+        const Drawn drawn = Draw(report);
+        const TDrawOp* label = TextOp(drawn, c.Label);
+        ASSERT_NE(label, nullptr);
+        const TPageRect box = TextBox(*label);
+        const int leaf = SectionMm(c.Leaf);
+        const int face = PageX(1);
+        const int start = PageX(1 + leaf);
+        const int end = PageX(1 + leaf + SectionMm(c.Gap));
+        switch (c.Expected) {
+        case OverTheGap:
+            EXPECT_TRUE(box.Left > start && box.Right < end);
+            break;
+        case BesideTheGap:
+            EXPECT_TRUE(box.Left > face && box.Right < start);
+            break;
+        case PastTheWallsFace:
+            EXPECT_LT(box.Right, face);
+            break;
+        }
+    }
 }
 
 // A section of two boards changed by `Change`, for its dimension labels.
@@ -596,8 +634,25 @@ void ForEachUnitAndPaper(const DimensionCase& c,
         }
 }
 
+// No two labels overlap, and no line, tick or dimension line, runs through a label or
+// touches either end of it.
+void ExpectLabelsClear(const Drawn& drawn, const std::vector<const TDrawOp*>& labels)
+{
+    const auto lines = Matching(drawn, [](const TDrawOp& op) { return op.Kind == DrawOpKind::Line; });
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const TPageRect box = EndRoomBox(*labels[i]);
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(Overlap(TextBox(*labels[i]), TextBox(*labels[j])))
+                << labels[i]->Text.toStdString() << " and " << labels[j]->Text.toStdString();
+        for (const TDrawOp* line : lines)
+            EXPECT_FALSE(Crosses(*line, box))
+                << labels[i]->Text.toStdString() << " struck by the line from " << line->Points[0].X << ","
+                << line->Points[0].Y << " to " << line->Points[1].X << "," << line->Points[1].Y;
+    }
+}
+
 // The gaps' and the wall's thicknesses stand under the wall one above the other, each clear
-// of the other and of the dimension lines, whatever the unit and paper.
+// of the other and of every tick and dimension line, whatever the unit and paper.
 TEST(ReportSectionDimensions, TheLabelsBelowAWallStandClearOfEachOtherAndOfTheLines)
 {
     const auto gaps = [](double first, double second) {
@@ -609,26 +664,28 @@ TEST(ReportSectionDimensions, TheLabelsBelowAWallStandClearOfEachOtherAndOfTheLi
     };
     const DimensionCase cases[] = {
         {"a narrow gap labelled beside", DrawKinds::DoubleWall, gaps(0.065, 0)},
+        {"a 70 mm gap", DrawKinds::DoubleWall, gaps(0.07, 0)},
+        {"a gap whose label has a decimal", DrawKinds::DoubleWall, gaps(0.0725, 0)},
         {"a gap labelled over its middle", DrawKinds::DoubleWall, gaps(0.075, 0)},
+        {"a gap leaving the wall just too thin for its label", DrawKinds::DoubleWall, gaps(0.045, 0)},
         {"two narrow gaps", DrawKinds::TripleWall, gaps(0.05, 0.05)},
+        {"a narrow second gap labelled on its right", DrawKinds::TripleWall, gaps(0.09, 0.06)},
         {"two wide gaps", DrawKinds::TripleWall, gaps(0.09, 0.12)},
     };
     for (const DimensionCase& c : cases)
         ForEachUnitAndPaper(c, [&](const Drawn& drawn, const std::vector<const TDrawOp*>& labels) {
             ASSERT_EQ(labels.size(), c.Kind == DrawKinds::TripleWall ? 3u : 2u);
-            const auto lines = Matching(drawn, [](const TDrawOp& op) {
-                return op.Kind == DrawOpKind::Line && op.Points[0].Y == op.Points[1].Y;
-            });
-            for (std::size_t i = 0; i < labels.size(); ++i) {
-                const TPageRect box = TextBox(*labels[i]);
-                for (std::size_t j = i + 1; j < labels.size(); ++j)
-                    EXPECT_FALSE(Overlap(box, TextBox(*labels[j])))
-                        << labels[i]->Text.toStdString() << " and " << labels[j]->Text.toStdString();
-                for (const TDrawOp* line : lines)
-                    EXPECT_FALSE(Crosses(*line, box))
-                        << labels[i]->Text.toStdString() << " struck at y " << line->Points[0].Y;
-            }
+            ExpectLabelsClear(drawn, labels);
         });
+}
+
+// The ticks of depths beside a lying picture, which run from its face out to section x `end`
+// (-45 for a cavity's, -115 for the whole depth's), from the top down.
+std::vector<const TDrawOp*> TicksTo(const Drawn& drawn, int end)
+{
+    return Matching(drawn, [&](const TDrawOp& op) {
+        return op.Kind == DrawOpKind::Line && op.Points[0].X == PageX(-5) && op.Points[1].X == PageX(end);
+    });
 }
 
 // A floor's or roof's depth is labelled between its ticks, or, too shallow to hold the
@@ -647,9 +704,7 @@ TEST(ReportSectionDimensions, AShallowDepthHasItsLabelBelowItsTicks)
         return [=](const Drawn& drawn, const std::vector<const TDrawOp*>& labels) {
             ASSERT_EQ(labels.size(), 1u);
             const TPageRect box = TextBox(*labels[0]);
-            const auto ticks = Matching(drawn, [](const TDrawOp& op) {
-                return op.Kind == DrawOpKind::Line && op.Points[0].X == PageX(-5) && op.Points[1].X == PageX(-115);
-            });
+            const auto ticks = TicksTo(drawn, -115);
             ASSERT_EQ(ticks.size(), 2u);
             for (const TDrawOp* line :
                  Matching(drawn, [](const TDrawOp& op) { return op.Kind == DrawOpKind::Line; }))
@@ -664,6 +719,63 @@ TEST(ReportSectionDimensions, AShallowDepthHasItsLabelBelowItsTicks)
     for (const DimensionCase& c : shallow)
         ForEachUnitAndPaper(c, expectLabel(false));
     ForEachUnitAndPaper(deep, expectLabel(true));
+}
+
+// A lying cavity's depth is labelled between its ticks where they hold the label, or else
+// below the whole construction, clear of every tick; two such labels stand one below the
+// other.
+TEST(ReportSectionDimensions, ALyingCavityTooShallowForItsLabelHasItBelowTheConstruction)
+{
+    struct Case {
+        const char* What;
+        std::uint8_t Kind;
+        double Cavity1;
+        double Cavity2; // triple constructions only
+        bool Between1;
+        bool Between2;
+    };
+    const Case cases[] = {
+        {"a ceiling's 100 mm cavity", DrawKinds::DoubleCeiling, 0.1, 0, false, false},
+        {"a floor's 120 mm cavity", DrawKinds::DoubleFloor, 0.12, 0, false, false},
+        {"a roof's 50 mm cavity", DrawKinds::DoubleRoof, 0.05, 0, false, false},
+        {"a ceiling's 200 mm cavity", DrawKinds::DoubleCeiling, 0.2, 0, true, false},
+        {"two shallow cavities", DrawKinds::TripleCeiling, 0.05, 0.1, false, false},
+        {"a deep cavity over a shallow one", DrawKinds::TripleFloor, 0.25, 0.06, true, false},
+    };
+    for (const Case& c : cases) {
+        const bool triple = c.Kind == DrawKinds::TripleCeiling || c.Kind == DrawKinds::TripleFloor;
+        const DimensionCase drawing{c.What, c.Kind, [&](TConstructionReport& r) {
+                                        SetLayer(r, 3, 1, Sheet(0.013));
+                                        Cavity(r, 3).D = c.Cavity1;
+                                        Cavity(r, 3).Connection = 1;
+                                        Cavity(r, 4).D = c.Cavity2;
+                                        Cavity(r, 4).Connection = 1;
+                                    }};
+        ForEachUnitAndPaper(drawing, [&](const Drawn& drawn, const std::vector<const TDrawOp*>& labels) {
+            ExpectLabelsClear(drawn, labels);
+            const auto cavityLabels = Matching(drawn, [](const TDrawOp& op) {
+                return op.Kind == DrawOpKind::Text && op.At.X == PageX(-55);
+            });
+            const auto cavityTicks = TicksTo(drawn, -45);
+            const auto totalTicks = TicksTo(drawn, -115);
+            const std::size_t cavities = triple ? 2 : 1;
+            ASSERT_EQ(cavityLabels.size(), cavities);
+            ASSERT_EQ(cavityTicks.size(), 2 * cavities);
+            ASSERT_EQ(totalTicks.size(), 2u);
+            // Below the construction the upper cavity's label comes first.
+            int above = totalTicks[1]->Points[0].Y;
+            for (std::size_t k = 0; k < cavities; ++k) {
+                const TPageRect box = TextBox(*cavityLabels[k]);
+                if (k == 0 ? c.Between1 : c.Between2) {
+                    EXPECT_GT(box.Top, cavityTicks[2 * k]->Points[0].Y);
+                    EXPECT_LT(box.Bottom, cavityTicks[2 * k + 1]->Points[0].Y);
+                } else {
+                    EXPECT_GT(box.Top, above);
+                    above = box.Bottom;
+                }
+            }
+        });
+    }
 }
 
 TEST(ReportSectionDimensions, AnAirGapBeyond600MmDrawsAt600ButIsLabelledInFull)
