@@ -59,6 +59,18 @@ bool LeftOutOfComposite(const TCompositeTLData& data, int line)
     return IsCompositeLine(line) && data.Areas[static_cast<std::size_t>(line)] > 0 && !HasTransmissionLoss(data, line);
 }
 
+bool HasValuesOnPage(const TCompositeTLData& data, CompositePage page, int line)
+{
+    const bool given = line == CompositeEntry ? HasCompositeValue(data) : HasTransmissionLoss(data, line);
+    return given && (page == CompositePage::Octaves || data.CalculationType == CompositeThirdOctaveData);
+}
+
+bool HasRatingsOnPage(const TCompositeTLData& data, CompositePage page, int line)
+{
+    return HasValuesOnPage(data, page, line) &&
+           !(page == CompositePage::Octaves && CompositeRatedByASTM(data));
+}
+
 namespace {
 
 // The lines' values of one band, for the weighting.

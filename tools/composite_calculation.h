@@ -27,6 +27,14 @@ bool TakesPartInComposite(const TCompositeTLData& data, int line);
 // than counted as an opening of 0 dB, and the window and the report mark it.
 bool LeftOutOfComposite(const TCompositeTLData& data, int line);
 
+// Whether line `line`, or the composite (CompositeEntry), has values to show on `page`:
+// a line needs its transmission loss, the composite an area; and the one-third-octave
+// page has none while the elements are given in octaves (its values would be stale).
+bool HasValuesOnPage(const TCompositeTLData& data, CompositePage page, int line);
+
+// Whether it has ratings to show there: its values, and no ASTM ratings on the octave page.
+bool HasRatingsOnPage(const TCompositeTLData& data, CompositePage page, int line);
+
 // 10·log10(S / Σ S_i·10^(−TL_i/10)) over the given areas and transmission losses, with
 // S the sum of the areas. Formed relative to the lowest TL of the elements that have an
 // area, so that no term under- or overflows whatever finite TLs the elements hold.

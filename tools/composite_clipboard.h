@@ -11,9 +11,6 @@
 #include <string_view>
 #include <vector>
 
-// The two pages of the calculator.
-enum class CompositePage : int { ThirdOctaves = 0, Octaves = 1 };
-
 // The labels of the ranges 0 to 3 of C and Ctr on one page.
 using TRangeLabels = std::array<const char*, 4>;
 

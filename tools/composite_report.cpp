@@ -27,11 +27,9 @@ std::vector<TCompositeReportRating> RatingBox(const TCompositeTL& composite, Com
     const TCompositeTLData& data = composite.Data;
     const std::string name(CompositeRatingName(data));
     const bool octaves = page == CompositePage::Octaves;
-    // Octave data leave the one-third-octave ratings without values: they would be stale.
-    const bool rated =
-        HasCompositeValue(data) && (octaves || data.CalculationType == CompositeThirdOctaveData);
+    const bool rated = HasRatingsOnPage(data, page, CompositeEntry);
     if (CompositeRatedByASTM(data)) {
-        if (octaves || !rated)
+        if (!rated)
             return {{name + "  -", "", ""}, {"OITC -", "", ""}};
         return {{name + Decibels(data.MainRating[CompositeEntry]), "", ""},
                 {"OITC " + std::to_string(data.SecondRating[CompositeEntry]), "", ""}};
@@ -70,30 +68,29 @@ TCompositeReportRow TableRow(const TCompositeTL& composite, CompositePage page, 
     TCompositeReportRow row;
     row.Name = name;
     row.Area = AreaText(area, separator);
-    // A line without transmission loss took no part in the composite: it has no values to print.
-    const bool noValues = (isComposite && !HasCompositeValue(data)) || (!isComposite && !HasTransmissionLoss(data, line)) ||
-                          (page == CompositePage::ThirdOctaves && data.CalculationType == CompositeOctaveData);
+    const bool values = HasValuesOnPage(data, page, line);
+    const bool rated = HasRatingsOnPage(data, page, line);
     if (page == CompositePage::Octaves) {
         for (int band = FirstEditedOctave; band <= LastEditedOctave; ++band) {
             const auto b = static_cast<std::size_t>(band);
-            row.Bands.push_back(noValues ? "-"
-                                         : RoundedGeneral(isComposite ? data.CompositeOctaveTL[b] : data.OctaveTL[i][b],
-                                                          separator));
+            row.Bands.push_back(
+                values
+                    ? RoundedGeneral(isComposite ? data.CompositeOctaveTL[b] : data.OctaveTL[i][b], separator)
+                    : "-");
         }
-        const bool rated = !astm && !noValues;
         row.MainRating = rated ? std::to_string(data.OctaveRw[i]) : "-";
         row.SecondRating = rated ? std::to_string(data.OctaveC[i]) + ";" + std::to_string(data.OctaveCtr[i]) : "-";
         return row;
     }
     for (int band = FirstEditedThirdBand; band <= LastEditedThirdBand; ++band) {
         const auto b = static_cast<std::size_t>(band);
-        row.Bands.push_back(noValues ? "-"
-                                     : RoundedGeneral(isComposite ? data.CompositeThirdOctaveTL[b]
-                                                                  : data.ThirdOctaveTL[i][b],
-                                                      separator));
+        row.Bands.push_back(
+            values ? RoundedGeneral(isComposite ? data.CompositeThirdOctaveTL[b] : data.ThirdOctaveTL[i][b],
+                                    separator)
+                   : "-");
     }
-    row.MainRating = noValues ? "-" : std::to_string(data.MainRating[i]);
-    if (noValues)
+    row.MainRating = rated ? std::to_string(data.MainRating[i]) : "-";
+    if (!rated)
         row.SecondRating = "-";
     else if (astm)
         row.SecondRating = std::to_string(data.SecondRating[i]);

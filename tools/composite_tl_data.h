@@ -43,6 +43,9 @@ inline bool UsableElementArea(double area)
     return std::isfinite(area) && area >= 0 && area <= MaximumElementArea;
 }
 
+// The two pages of the calculator.
+enum class CompositePage : int { ThirdOctaves = 0, Octaves = 1 };
+
 using CompositeRatings = std::array<int, CompositeRatingCount>;
 using ElementName = ShortString<ElementNameLength>;
 

@@ -99,7 +99,6 @@ void TCompositeTLForm::CTLUpdateStringGrids()
     const TCompositeTLData& values = Composite.Data;
     const TCompositeTLState& state = Composite.State;
     const char separator = services_.DecimalSeparator;
-    const bool astm = CompositeRatedByASTM(values);
     const double areaFactor = AreaFactor();
     auto whole = [separator](double value) { return Q(WholeDecibelText(value, separator)); };
     refreshing_ = true;
@@ -126,43 +125,43 @@ void TCompositeTLForm::CTLUpdateStringGrids()
                         CompositeBandOfColumn(CompositeGrid::ThirdOctaves, column))]));
         for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastOctaveBand; ++column)
             SetCell(CTLoctaveSG, line, column, whole(values.OctaveTL[i][static_cast<std::size_t>(column)]));
-        // A line without transmission loss has no ratings to show.
-        const bool rated = HasTransmissionLoss(values, line);
-        SetCell(CTLthirdOctaveSG, line, CompositeColumn::ThirdMainRating, rated ? Num(values.MainRating[i]) : "-");
-        SetCell(CTLthirdOctaveSG, line, CompositeColumn::ThirdSecondRating,
-                !rated ? "-"
-                : astm ? Num(values.SecondRating[i])
-                       : Num(values.SecondRating[i]) + ";" + Num(values.CtrRating[i]));
-        SetCell(CTLoctaveSG, line, CompositeColumn::OctaveMainRating, astm || !rated ? "-" : Num(values.OctaveRw[i]));
-        SetCell(CTLoctaveSG, line, CompositeColumn::OctaveSecondRating,
-                astm || !rated ? "-" : Num(values.OctaveC[i]) + ";" + Num(values.OctaveCtr[i]));
+        SetRatingCells(CTLthirdOctaveSG, CTLoctaveSG, line, line);
     }
 
-    // Totals: without area the composite has no value to show.
-    const bool value = HasCompositeValue(values);
     const QString area = Q(CompositeAreaText(values.CompositeArea * areaFactor, separator));
     SetCell(CTLthirdOctaveTotalSG, 0, CompositeColumn::Area, area);
     SetCell(CTLOctaveTotalSG, 0, CompositeColumn::Area, area);
+    const bool thirdValues = HasValuesOnPage(values, CompositePage::ThirdOctaves, CompositeEntry);
     for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; ++column)
         SetCell(CTLthirdOctaveTotalSG, 0, column,
-                value ? whole(values.CompositeThirdOctaveTL[static_cast<std::size_t>(
-                            CompositeBandOfColumn(CompositeGrid::ThirdOctaves, column))])
-                      : "-");
+                thirdValues ? whole(values.CompositeThirdOctaveTL[static_cast<std::size_t>(
+                                  CompositeBandOfColumn(CompositeGrid::ThirdOctaves, column))])
+                            : "-");
+    const bool octaveValues = HasValuesOnPage(values, CompositePage::Octaves, CompositeEntry);
     for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastOctaveBand; ++column)
         SetCell(CTLOctaveTotalSG, 0, column,
-                value ? whole(values.CompositeOctaveTL[static_cast<std::size_t>(column)]) : "-");
-    const auto e = static_cast<std::size_t>(CompositeEntry);
-    SetCell(CTLthirdOctaveTotalSG, 0, CompositeColumn::ThirdMainRating, value ? Num(values.MainRating[e]) : "-");
-    SetCell(CTLthirdOctaveTotalSG, 0, CompositeColumn::ThirdSecondRating,
-            !value ? "-"
-            : astm ? Num(values.SecondRating[e])
-                   : Num(values.SecondRating[e]) + ";" + Num(values.CtrRating[e]));
-    SetCell(CTLOctaveTotalSG, 0, CompositeColumn::OctaveMainRating, value && !astm ? Num(values.OctaveRw[e]) : "-");
-    SetCell(CTLOctaveTotalSG, 0, CompositeColumn::OctaveSecondRating,
-            value && !astm ? Num(values.OctaveC[e]) + ";" + Num(values.OctaveCtr[e]) : "-");
+                octaveValues ? whole(values.CompositeOctaveTL[static_cast<std::size_t>(column)]) : "-");
+    SetRatingCells(CTLthirdOctaveTotalSG, CTLOctaveTotalSG, 0, CompositeEntry);
     ClearCompositeBandCells();
     MarkLeftOutLines();
     refreshing_ = false;
+}
+
+void TCompositeTLForm::SetRatingCells(QTableWidget* thirdGrid, QTableWidget* octaveGrid, int row, int line)
+{
+    const TCompositeTLData& values = Composite.Data;
+    const auto i = static_cast<std::size_t>(line);
+    const bool astm = CompositeRatedByASTM(values);
+    const bool thirds = HasRatingsOnPage(values, CompositePage::ThirdOctaves, line);
+    SetCell(thirdGrid, row, CompositeColumn::ThirdMainRating, thirds ? Num(values.MainRating[i]) : "-");
+    SetCell(thirdGrid, row, CompositeColumn::ThirdSecondRating,
+            !thirds ? "-"
+            : astm  ? Num(values.SecondRating[i])
+                    : Num(values.SecondRating[i]) + ";" + Num(values.CtrRating[i]));
+    const bool octaves = HasRatingsOnPage(values, CompositePage::Octaves, line);
+    SetCell(octaveGrid, row, CompositeColumn::OctaveMainRating, octaves ? Num(values.OctaveRw[i]) : "-");
+    SetCell(octaveGrid, row, CompositeColumn::OctaveSecondRating,
+            octaves ? Num(values.OctaveC[i]) + ";" + Num(values.OctaveCtr[i]) : "-");
 }
 
 void TCompositeTLForm::MarkLeftOutLines()
@@ -217,9 +216,7 @@ void TCompositeTLForm::UpdateRatingPanel()
     const CompositePage page = CurrentPage();
     const int range = services_.RatingSettings ? services_.RatingSettings().CCorrectionRange : 0;
     const auto e = static_cast<std::size_t>(CompositeEntry);
-    const bool thirdValues = page == CompositePage::ThirdOctaves && values.CalculationType == CompositeThirdOctaveData;
-    const bool octaveValues = page == CompositePage::Octaves && !astm;
-    if (!HasCompositeValue(values) || (!thirdValues && !octaveValues)) {
+    if (!HasRatingsOnPage(values, page, CompositeEntry)) {
         TxtSTC->setText(name + " -");
         LbCp->setText(label + " -");
         LbCtr->clear();
@@ -244,11 +241,10 @@ void TCompositeTLForm::UpdateChart()
 {
     const TCompositeTLData& values = Composite.Data;
     const TCompositeTLState& state = Composite.State;
-    const bool thirds = CurrentPage() == CompositePage::ThirdOctaves;
+    const CompositePage page = CurrentPage();
+    const bool thirds = page == CompositePage::ThirdOctaves;
     const int points = thirds ? LastEditedThirdBand - FirstEditedThirdBand + 1 : LastEditedOctave - FirstEditedOctave + 1;
     const int firstBand = thirds ? FirstEditedThirdBand : FirstEditedOctave;
-    // One-third octaves have no values once the elements are given in octaves.
-    const bool hasBands = !thirds || values.CalculationType == CompositeThirdOctaveData;
 
     for (const QString& label : frequencyAxis_->categoriesLabels())
         frequencyAxis_->remove(label);
@@ -275,7 +271,7 @@ void TCompositeTLForm::UpdateChart()
     QLineSeries* composite = series_[0];
     composite->setName(Q(texts.txtCompositeTL));
     composite->clear();
-    if (hasBands && HasCompositeValue(values))
+    if (HasValuesOnPage(values, page, CompositeEntry))
         fill(composite, [&](std::size_t b) { return thirds ? values.CompositeThirdOctaveTL[b] : values.CompositeOctaveTL[b]; });
     composite->setVisible(composite->count() > 0);
     series_[1]->clear();
@@ -286,7 +282,8 @@ void TCompositeTLForm::UpdateChart()
         QLineSeries* series = series_[i + 2];
         series->clear();
         series->setName(CTLthirdOctaveSG->item(line, CompositeColumn::Name)->text());
-        const bool shown = state.ShowElementPlots && values.Areas[i] != 0 && hasBands && HasTransmissionLoss(values, line);
+        const bool shown = state.ShowElementPlots && TakesPartInComposite(values, line) &&
+                           HasValuesOnPage(values, page, line);
         if (shown)
             fill(series, [&](std::size_t b) { return thirds ? values.ThirdOctaveTL[i][b] : values.OctaveTL[i][b]; });
         series->setVisible(shown);

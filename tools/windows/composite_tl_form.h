@@ -212,6 +212,9 @@ class TCompositeTLForm : public QMainWindow {
     QWidget* BuildPage(CompositeGrid grid);
     QWidget* BuildRatingsAndChart();
     void CTLUpdateStringGrids();
+    // The rating cells of grid row `row` for line `line`, or the composite's
+    // (CompositeEntry), on both pages: "-" where the page has no ratings for it.
+    void SetRatingCells(QTableWidget* thirdGrid, QTableWidget* octaveGrid, int row, int line);
     void ClearCompositeBandCells();
     // Greys the lines left out of the composite and names them below the grids.
     void MarkLeftOutLines();
