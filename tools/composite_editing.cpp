@@ -44,6 +44,27 @@ TCellEdit Failed(TCellEdit::Outcome outcome, std::string message)
     return edit;
 }
 
+} // namespace
+
+std::optional<double> TypedArea(std::string_view text, char decimalSeparator, double areaFactor,
+                                TCellEdit& refused)
+{
+    const auto typed = ParseRealWithSeparator(text, decimalSeparator);
+    if (!typed) {
+        refused = Failed(TCellEdit::Outcome::NotANumber, NotANumberMessage(text));
+        return std::nullopt;
+    }
+    // Typed in the unit in use, kept in square metres.
+    const double area = *typed / areaFactor;
+    if (auto refusal = AreaRefusal(area, text)) {
+        refused = Failed(TCellEdit::Outcome::Refused, std::move(*refusal));
+        return std::nullopt;
+    }
+    return area;
+}
+
+namespace {
+
 TCellEdit EditName(TCompositeTL& composite, std::size_t line, std::string_view text)
 {
     TCellEdit edit;
@@ -64,13 +85,11 @@ TCellEdit EditArea(TCompositeTL& composite, std::size_t line, std::string_view t
 {
     if (text.empty())
         return {};
-    const auto typed = ParseRealWithSeparator(text, separator);
-    if (!typed)
-        return Failed(TCellEdit::Outcome::NotANumber, NotANumberMessage(text));
-    const double area = *typed / areaFactor;
-    if (auto refusal = AreaRefusal(area, text))
-        return Failed(TCellEdit::Outcome::Refused, std::move(*refusal));
-    composite.Data.Areas[line] = area;
+    TCellEdit refused;
+    const auto area = TypedArea(text, separator, areaFactor, refused);
+    if (!area)
+        return refused;
+    composite.Data.Areas[line] = *area;
     composite.State.InUse[line] = true;
     return {TCellEdit::Outcome::Stored, {}, {}};
 }

@@ -52,6 +52,12 @@ struct TCellEdit {
 std::optional<std::string> AreaRefusal(double area, std::string_view typed);
 std::optional<std::string> TransmissionLossRefusal(double tl, std::string_view typed);
 
+// An area typed in the unit in use, `areaFactor` of them to the square metre, and read
+// with `decimalSeparator`: its square metres; or nothing, with `refused` saying why (not a
+// number, or refused) and its message.
+std::optional<double> TypedArea(std::string_view text, char decimalSeparator, double areaFactor,
+                                TCellEdit& refused);
+
 // One change of a cell's text in line `line`, as the grids report it for every keystroke
 // and the paste for every cell: the undo rule, the selected line, then the value by its
 // column. A name longer than 13 characters is cut; an area makes the line in use; a band

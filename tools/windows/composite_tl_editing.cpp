@@ -4,7 +4,6 @@
 #include "tools/windows/composite_tl_form.h"
 
 #include "engine/interface_texts.h"
-#include "engine/number_text.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
@@ -134,17 +133,10 @@ void TCompositeTLForm::AddElement(const spectrum& thirds, const OctSpectrum& oct
         Messages().Information(this, windowTitle(), Q(texts_.txtTheCompositeTLCalculatorFullAll));
     } else {
         const QString typed = askAreaText ? askAreaText() : QString();
-        // Typed in the unit in use, kept in square metres.
-        auto area = ParseRealWithSeparator(typed.toStdString(), services_.DecimalSeparator);
-        if (area)
-            *area /= AreaFactor();
-        std::optional<std::string> refusal;
-        if (!area)
-            refusal = "'" + typed.toStdString() + "' is not a valid floating point value";
-        else
-            refusal = AreaRefusal(*area, typed.toStdString());
-        if (refusal) {
-            Messages().Error(this, windowTitle(), Q(*refusal));
+        TCellEdit refused;
+        const auto area = TypedArea(typed.toStdString(), services_.DecimalSeparator, AreaFactor(), refused);
+        if (!area) {
+            Messages().Error(this, windowTitle(), Q(refused.Message));
         } else if (!PutCompositeElement(Composite, line, *area, thirds, octaves)) {
             Messages().Error(this, windowTitle(), "The result holds a value that is not a number.");
         } else {
