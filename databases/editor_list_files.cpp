@@ -242,28 +242,31 @@ bool TListsOnDisk::Differs(const TAllLists& lists) const
     return false;
 }
 
-bool TListsOnDisk::ChangedOnDisk(std::size_t file, const fs::path& path) const
+std::optional<TFileStamp> TListsOnDisk::ChangedOnDisk(std::size_t file, const fs::path& path) const
 {
     const auto& stamp = stamps_.at(file);
-    return stamp && !(StampOfFile(path, ListFileSizeLimit) == *stamp);
+    if (!stamp)
+        return std::nullopt;
+    TFileStamp found = StampOfFile(path, ListFileSizeLimit);
+    if (found == *stamp)
+        return std::nullopt;
+    return found;
 }
 
 std::vector<std::size_t> FilesChangedOnBothSides(const TAllLists& lists, const TFileLocations& files,
-                                                 const TListsOnDisk& disk)
+                                                 const TListsOnDisk& disk, TAgreedOverwrites* found)
 {
     std::vector<std::size_t> changed;
-    for (std::size_t i = 0; i < ListFileCount; ++i)
-        if (disk.Differs(lists, i) && disk.ChangedOnDisk(i, ListFilePath(files, EditorListFiles[i])))
+    for (std::size_t i = 0; i < ListFileCount; ++i) {
+        if (!disk.Differs(lists, i))
+            continue;
+        if (const auto now = disk.ChangedOnDisk(i, ListFilePath(files, EditorListFiles[i]))) {
             changed.push_back(i);
+            if (found != nullptr)
+                found->Found[i] = now;
+        }
+    }
     return changed;
-}
-
-TAgreedOverwrites AgreeToOverwrite(const std::vector<std::size_t>& positions, const TFileLocations& files)
-{
-    TAgreedOverwrites agreed;
-    for (const std::size_t i : positions)
-        agreed.Found.at(i) = StampOfFile(ListFilePath(files, EditorListFiles[i]), ListFileSizeLimit);
-    return agreed;
 }
 
 TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TListsOnDisk* disk,
@@ -287,8 +290,10 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
         // Another instance's changes to a list this one did not touch are kept; over
         // a list both changed only the user decides.
         auto mayReplace = [&] {
-            return disk == nullptr || !disk->ChangedOnDisk(i, path) ||
-                   (listChanged && agreed.Found[i] && StampOfFile(path, ListFileSizeLimit) == *agreed.Found[i]);
+            if (disk == nullptr)
+                return true;
+            const std::optional<TFileStamp> found = disk->ChangedOnDisk(i, path);
+            return !found || (listChanged && found == agreed.Found[i]);
         };
         auto leave = [&] {
             if (listChanged)

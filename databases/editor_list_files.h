@@ -97,9 +97,9 @@ class TListsOnDisk {
     bool Differs(const TAllLists& lists, std::size_t file) const;
     // Whether any of the ten lists differs: the lists need saving.
     bool Differs(const TAllLists& lists) const;
-    // Whether the file at `path` no longer holds what the editor read or wrote
-    // there (false when the editor has no stamp of it).
-    bool ChangedOnDisk(std::size_t file, const std::filesystem::path& path) const;
+    // What the file at `path` holds now when that is no longer what the editor read or
+    // wrote there; nothing when it still is, or when the editor has no stamp of it.
+    std::optional<TFileStamp> ChangedOnDisk(std::size_t file, const std::filesystem::path& path) const;
 
   private:
     std::array<std::optional<std::string>, ListFileCount> texts_;
@@ -122,20 +122,19 @@ struct TSaveAllResult {
     std::vector<std::filesystem::path> Kept;
 };
 
-// The positions (in EditorListFiles) of the files whose list the editor changed
-// and that another program has written since the editor read them: saving would
-// replace the other program's changes.
-std::vector<std::size_t> FilesChangedOnBothSides(const TAllLists& lists, const TFileLocations& files,
-                                                 const TListsOnDisk& disk);
-
 // The files of FilesChangedOnBothSides the user agreed to overwrite, each with what it
 // held when asked: one another program changes again after the question is left alone.
 struct TAgreedOverwrites {
     std::array<std::optional<TFileStamp>, ListFileCount> Found;
 };
 
-// The files at `positions` (in EditorListFiles) as they are now, to be overwritten.
-TAgreedOverwrites AgreeToOverwrite(const std::vector<std::size_t>& positions, const TFileLocations& files);
+// The positions (in EditorListFiles) of the files whose list the editor changed
+// and that another program has written since the editor read them: saving would
+// replace the other program's changes. `found` (when given) receives what each of
+// them holds now, which is what the user agrees to overwrite when asked about them.
+std::vector<std::size_t> FilesChangedOnBothSides(const TAllLists& lists, const TFileLocations& files,
+                                                 const TListsOnDisk& disk,
+                                                 TAgreedOverwrites* found = nullptr);
 
 // Stores the working copy back into its list, then writes the ten files,
 // each to a temporary file renamed over the old one. A file that fails is

@@ -64,11 +64,7 @@ bool ReplaceTarget(const fs::path& target, std::string_view bytes, const std::fu
 
 bool ReplaceFileContentsIf(const fs::path& path, std::string_view bytes, const std::function<bool()>& mayReplace)
 {
-    try {
-        return ReplaceTarget(FollowLinks(path), bytes, mayReplace);
-    } catch (const EngineError& error) {
-        throw EngineError("Cannot write " + path.string() + ": " + error.what());
-    }
+    return NamingTheFile(path, [&] { return ReplaceTarget(FollowLinks(path), bytes, mayReplace); });
 }
 
 void ReplaceFileContents(const fs::path& path, std::string_view bytes)

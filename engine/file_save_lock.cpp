@@ -10,7 +10,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,15 +18,6 @@ constexpr std::string_view LockSuffix = ".saving-lock";
 // A save takes well under a second; one that holds the lock far longer has hung.
 constexpr auto Patience = std::chrono::seconds(30);
 constexpr auto Pause = std::chrono::milliseconds(5);
-
-// Whether the name `path` still leads to the open file `file`.
-bool StillNamed(int file, const std::filesystem::path& path)
-{
-    struct stat held {};
-    struct stat named {};
-    return ::fstat(file, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-           held.st_ino == named.st_ino;
-}
 
 } // namespace
 

@@ -19,9 +19,6 @@ class TNewFile {
     void Commit();
 
   private:
-    template <typename Step>
-    void Run(Step step);
-
     std::filesystem::path path_;
     TSaveTemporary temporary_;
 };

@@ -181,11 +181,9 @@ std::string CheckedProjectText(const std::filesystem::path& path, const TProject
 
 } // namespace
 
-TFileStamp SaveProjectFile(const std::filesystem::path& path, const TProject& project)
+void SaveProjectFile(const std::filesystem::path& path, const TProject& project)
 {
-    const std::string text = CheckedProjectText(path, project);
-    ReplaceFileContents(path, text);
-    return StampOfBytes(text);
+    ReplaceFileContents(path, CheckedProjectText(path, project));
 }
 
 bool SaveProjectFile(TWatchedFile& watched, const std::filesystem::path& path, const TProject& project,

@@ -73,10 +73,10 @@ struct TProjectOpenResult {
 // raises EngineError naming it.
 void WriteProjectDocument(pugi::xml_document& document, const TProject& project);
 // Writes `project` to a temporary file beside `path`, renamed over it when
-// complete, so a failure leaves an existing file whole, and returns the stamp of
-// what was written. The text is read back first: a project that could not be
-// opened again is not written (EngineError naming the value). Raises EngineError.
-TFileStamp SaveProjectFile(const std::filesystem::path& path, const TProject& project);
+// complete, so a failure leaves an existing file whole. The text is read back
+// first: a project that could not be opened again is not written (EngineError
+// naming the value). Raises EngineError.
+void SaveProjectFile(const std::filesystem::path& path, const TProject& project);
 // The same, but a file another program changed since `watched` recorded it is replaced
 // only when `askToReplace` agrees (SaveWatchedFile). Returns whether it wrote.
 bool SaveProjectFile(TWatchedFile& watched, const std::filesystem::path& path, const TProject& project,

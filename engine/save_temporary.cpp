@@ -78,9 +78,7 @@ void RemoveIfStale(const fs::path& path)
             stale = age >= UnlockableStaleSeconds;
     }
     // The name must still be the file examined before it goes.
-    struct stat named {};
-    if (stale && ::lstat(path.c_str(), &named) == 0 && named.st_dev == status.st_dev &&
-        named.st_ino == status.st_ino)
+    if (stale && StillNamed(file, path))
         ::unlink(path.c_str());
     ::close(file);
 }

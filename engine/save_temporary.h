@@ -4,6 +4,8 @@
 // exclusively under a name of its own and locked at once, so that two saves never touch
 // each other's half-written file. It is removed again unless it has taken the file's place.
 
+#include "engine/engine_error.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -37,3 +39,14 @@ class TSaveTemporary {
 
 // The permissions a new file gets from the process's file mode mask.
 mode_t NewFileMode();
+
+// Runs `step` of a save of `path`; an EngineError it raises is raised again naming the
+// file: "Cannot write <path>: <reason>".
+template <typename Step> auto NamingTheFile(const std::filesystem::path& path, Step step) -> decltype(step())
+{
+    try {
+        return step();
+    } catch (const EngineError& error) {
+        throw EngineError("Cannot write " + path.string() + ": " + error.what());
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -44,4 +45,12 @@ std::string SiblingStem(const fs::path& target, std::size_t suffixLength)
 fs::path SiblingPath(const fs::path& target, std::string_view suffix)
 {
     return FolderOf(target) / (SiblingStem(target, suffix.size()) + std::string(suffix));
+}
+
+bool StillNamed(int file, const fs::path& path)
+{
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(file, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }

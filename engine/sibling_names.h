@@ -18,3 +18,7 @@ std::filesystem::path SiblingPath(const std::filesystem::path& target, std::stri
 
 // The folder that holds `target` ("." for a bare name).
 std::filesystem::path FolderOf(const std::filesystem::path& target);
+
+// Whether the name `path` still leads to the open file `file` (itself, not through a
+// link): a file beside the target is removed by its name only while it does.
+bool StillNamed(int file, const std::filesystem::path& path);

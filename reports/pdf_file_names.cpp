@@ -3,9 +3,7 @@
 #include "widgets/local_file_path.h"
 #include "widgets/message_box.h"
 
-#include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -104,8 +102,7 @@ bool MayWriteFile(QWidget* parent, const std::filesystem::path& file)
     std::error_code error;
     if (!std::filesystem::exists(file, error))
         return true;
-    const QString shown = QFile::decodeName(QByteArray::fromStdString(file.string()));
     return Messages().Question(parent, QStringLiteral("Orvel"),
-                               QDir::toNativeSeparators(shown) +
+                               QDir::toNativeSeparators(ShownPath(file)) +
                                    QStringLiteral(" already exists.\nDo you want to replace it?"));
 }

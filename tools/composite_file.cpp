@@ -2,7 +2,6 @@
 
 #include "engine/engine_error.h"
 #include "engine/file_read.h"
-#include "engine/file_replace.h"
 #include "engine/file_size_limit.h"
 #include "engine/number_text.h"
 #include "engine/text_helpers.h"
@@ -189,12 +188,6 @@ std::string CompositeFileText(const TCompositeTL& composite, const TJobInfo& job
     text += JobText(job);
     text += CompositeSectionsText(composite) + LineEnd;
     return text;
-}
-
-void SaveCompositeFile(const std::filesystem::path& path, const TCompositeTL& composite, const TJobInfo& job,
-                       const TCompositeFileHeader& header)
-{
-    ReplaceFileContents(path, CompositeFileText(composite, job, header));
 }
 
 bool SaveCompositeFile(TWatchedFile& watched, const std::filesystem::path& path, const TCompositeTL& composite,

@@ -39,11 +39,9 @@ std::string CompositeFileText(const TCompositeTL& composite, const TJobInfo& job
 // without its line break.
 std::string CompositeSectionsText(const TCompositeTL& composite);
 
-// Writes the file whole or not at all. Raises EngineError naming the file on failure.
-void SaveCompositeFile(const std::filesystem::path& path, const TCompositeTL& composite, const TJobInfo& job,
-                       const TCompositeFileHeader& header);
-// The same, but a file another program changed since `watched` recorded it is replaced
-// only when `askToReplace` agrees (SaveWatchedFile). Returns whether it wrote.
+// Writes the file whole or not at all; a file another program changed since `watched`
+// recorded it is replaced only when `askToReplace` agrees (SaveWatchedFile). Returns
+// whether it wrote. Raises EngineError naming the file on failure.
 bool SaveCompositeFile(TWatchedFile& watched, const std::filesystem::path& path, const TCompositeTL& composite,
                        const TJobInfo& job, const TCompositeFileHeader& header,
                        const std::function<bool()>& askToReplace);

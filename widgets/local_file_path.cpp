@@ -9,11 +9,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString ReadAsTheWindowsDo(const fs::path& part)
-{
-    return QFile::decodeName(QByteArray::fromStdString(part.string()));
-}
-
 bool Exists(const fs::path& path)
 {
     std::error_code error;
@@ -24,14 +19,14 @@ bool Exists(const fs::path& path)
 // none or there are several.
 fs::path EntryReadAs(const fs::path& folder, const fs::path& part)
 {
-    const QString shown = ReadAsTheWindowsDo(part);
+    const QString shown = ShownPath(part);
     fs::path found;
     int matches = 0;
     std::error_code error;
     for (fs::directory_iterator entries(folder.empty() ? fs::path(".") : folder, error), end;
          !error && entries != end; entries.increment(error)) {
         const fs::path name = entries->path().filename();
-        if (ReadAsTheWindowsDo(name) == shown) {
+        if (ShownPath(name) == shown) {
             found = name;
             ++matches;
         }
@@ -41,6 +36,11 @@ fs::path EntryReadAs(const fs::path& folder, const fs::path& part)
 
 } // namespace
 
+QString ShownPath(const fs::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
 fs::path LocalFilePath(const QString& name)
 {
     const fs::path named = QFile::encodeName(name).toStdString();
@@ -48,7 +48,7 @@ fs::path LocalFilePath(const QString& name)
         return named;
     fs::path path;
     for (const fs::path& part : named) {
-        const bool unreadable = ReadAsTheWindowsDo(part).contains(QChar::ReplacementCharacter);
+        const bool unreadable = ShownPath(part).contains(QChar::ReplacementCharacter);
         path /= unreadable && !Exists(path / part) ? EntryReadAs(path, part) : part;
     }
     return path;

@@ -14,3 +14,6 @@
 // platform reads as that part. With no such entry (a new file), or several, the part
 // stays as it reads.
 std::filesystem::path LocalFilePath(const QString& name);
+
+// `path` as the windows show it: its bytes read as the platform reads a name.
+QString ShownPath(const std::filesystem::path& path);

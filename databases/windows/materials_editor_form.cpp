@@ -745,11 +745,11 @@ bool TMaterialsEditorForm::SaveAllLists()
 
 std::optional<TAgreedOverwrites> TMaterialsEditorForm::AskToReplaceChangedFiles()
 {
-    const std::vector<std::size_t> both = FilesChangedOnBothSides(lists_, files_, onDisk_);
-    if (both.empty())
-        return TAgreedOverwrites{};
     // Agreed over the files as they are while the user reads the question.
-    const TAgreedOverwrites found = AgreeToOverwrite(both, files_);
+    TAgreedOverwrites found;
+    const std::vector<std::size_t> both = FilesChangedOnBothSides(lists_, files_, onDisk_, &found);
+    if (both.empty())
+        return found;
     QString text = "Another program has changed these list files since the editor read them:";
     for (const std::size_t file : both)
         text += "\n" + Q(ListFilePath(files_, EditorListFiles[file]).string());

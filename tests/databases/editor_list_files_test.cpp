@@ -344,16 +344,20 @@ TEST_F(TwoInstancesTest, NoInstanceSilentlyOverwritesWhatTheOtherSaved)
 
     // Agreed over the file as it was when asked, while the first saves again before the
     // answer: the file is not replaced, and asked about anew.
-    const TAgreedOverwrites agreedEarlier = AgreeToOverwrite({0}, files);
+    TAgreedOverwrites agreedEarlier;
+    EXPECT_EQ(FilesChangedOnBothSides(*second.Lists, files, second.Disk, &agreedEarlier),
+              std::vector<std::size_t>{0});
     AddUserMaterial(first, "first's later board");
     ASSERT_TRUE(SaveAllLists(*first.Lists, files, &first.Disk).Failures.empty());
     saved = SaveAllLists(*second.Lists, files, &second.Disk, {}, agreedEarlier);
     ASSERT_EQ(saved.Failures.size(), 1u);
     EXPECT_EQ(UserMaterialsOnDisk(), (NameList{"user board", "user brick", "first's board", "first's later board"}));
-    EXPECT_EQ(FilesChangedOnBothSides(*second.Lists, files, second.Disk), std::vector<std::size_t>{0});
+    TAgreedOverwrites agreedNow;
+    EXPECT_EQ(FilesChangedOnBothSides(*second.Lists, files, second.Disk, &agreedNow),
+              std::vector<std::size_t>{0});
 
     // Agreed over the file as it is, it replaces it; the first instance then meets the same question.
-    saved = SaveAllLists(*second.Lists, files, &second.Disk, {}, AgreeToOverwrite({0}, files));
+    saved = SaveAllLists(*second.Lists, files, &second.Disk, {}, agreedNow);
     EXPECT_TRUE(saved.Failures.empty());
     EXPECT_EQ(UserMaterialsOnDisk(), (NameList{"user board", "user brick", "second's board"}));
     EXPECT_TRUE(FilesChangedOnBothSides(*second.Lists, files, second.Disk).empty());

@@ -1,5 +1,6 @@
 #include "engine/engine_error.h"
 #include "engine/file_replace.h"
+#include "engine/new_file.h"
 
 #include "tests/fixtures/temporary_folder.h"
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -252,6 +254,52 @@ TEST_F(FileReplaceTest, ALockFileLeftBehindIsTakenAndRemoved)
     ReplaceFileContents(file, "newer");
     EXPECT_EQ(Contents(file), "newer");
     EXPECT_FALSE(fs::exists(folder / "elsewhere"));
+}
+
+// A new file has no name until it is committed, and takes one only that nothing has; every
+// failure names the file and leaves nothing behind.
+TEST_F(FileReplaceTest, ANewFileTakesItsNameOnlyWhenCommittedAndOnlyAFreeOne)
+{
+    const fs::path file = folder / "installer.exe";
+    {
+        TNewFile made(file);
+        made.Write("in ");
+        made.Write("pieces");
+        EXPECT_FALSE(fs::exists(file)) << "named before it was complete";
+        made.Commit();
+    }
+    EXPECT_EQ(Contents(file), "in pieces");
+
+    const struct {
+        const char* What;
+        fs::path File;
+        std::function<void(const fs::path&)> Steps;
+    } failures[] = {
+        {"a folder that is not there", folder / "missing" / "installer.exe",
+         [](const fs::path& path) { TNewFile made(path); }},
+        {"a name taken before the commit", folder / "taken.exe",
+         [](const fs::path& path) {
+             TNewFile made(path);
+             made.Write("mine");
+             Write(path, "theirs");
+             made.Commit();
+         }},
+    };
+    for (const auto& failure : failures) {
+        try {
+            failure.Steps(failure.File);
+            ADD_FAILURE() << failure.What << ": no failure";
+        } catch (const EngineError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("Cannot write " + failure.File.string() + ": "))
+                << failure.What << ": " << error.what();
+        }
+    }
+    EXPECT_EQ(Contents(folder / "taken.exe"), "theirs");
+    {
+        TNewFile dropped(folder / "dropped.exe");
+        dropped.Write("never committed");
+    }
+    EXPECT_EQ(Names(), (std::set<std::string>{"installer.exe", "taken.exe"}));
 }
 
 } // namespace

@@ -318,12 +318,14 @@ TEST(CompositeFile, SavingReplacesTheFileWhole)
         old << "an older file that is much longer than the one written over it\n";
     }
     TCompositeTL saved = FullComposite();
-    SaveCompositeFile(path, saved, TJobInfo{}, Header);
+    TWatchedFile watched;
+    SaveCompositeFile(watched, path, saved, TJobInfo{}, Header, {});
     TCompositeTL read;
     TJobInfo job;
     OpenCompositeFile(path, read, job);
     EXPECT_EQ(read.Data.ThirdOctaveTL, saved.Data.ThirdOctaveTL);
-    EXPECT_THROW(SaveCompositeFile(folder / "missing" / "x.crv", saved, TJobInfo{}, Header), EngineError);
+    EXPECT_THROW(SaveCompositeFile(watched, folder / "missing" / "x.crv", saved, TJobInfo{}, Header, {}),
+                 EngineError);
     EXPECT_THROW(OpenCompositeFile(folder / "missing.crv", read, job), EngineError);
     std::filesystem::remove_all(folder);
 }
