@@ -28,8 +28,3 @@ TFileStamp StampOfFile(const std::filesystem::path& path, std::uintmax_t limit)
         return {true, false, 0, 0};
     }
 }
-
-bool FileChangedSince(const std::filesystem::path& path, const TFileStamp& stamp, std::uintmax_t limit)
-{
-    return StampOfFile(path, limit) != stamp;
-}

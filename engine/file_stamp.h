@@ -22,7 +22,3 @@ TFileStamp StampOfBytes(std::string_view contents);
 // The stamp of the file `path` as it is now: not existing, unreadable (never equal to
 // the stamp of a file read), or its contents' stamp.
 TFileStamp StampOfFile(const std::filesystem::path& path, std::uintmax_t limit);
-
-// Whether the file `path` no longer holds what `stamp` recorded. A file that was there
-// and is gone has changed too; one that was not there and still is not has not.
-bool FileChangedSince(const std::filesystem::path& path, const TFileStamp& stamp, std::uintmax_t limit);

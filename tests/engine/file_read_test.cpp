@@ -67,20 +67,20 @@ TEST_F(FileReadTest, WhatIsNotARegularFileIsRefusedAtOnce)
 TEST_F(FileReadTest, AStampTellsWhetherAnotherProgramChangedTheFile)
 {
     const fs::path file = folder / "project.oxl";
-    EXPECT_FALSE(FileChangedSince(file, TFileStamp{}, 1u << 20)) << "still no file";
+    EXPECT_EQ(StampOfFile(file, 1u << 20), TFileStamp{}) << "still no file";
     std::ofstream(file, std::ios::binary) << "<a>1</a>";
     const TFileStamp read = StampOfFile(file, 1u << 20);
     EXPECT_EQ(read, StampOfBytes("<a>1</a>"));
-    EXPECT_FALSE(FileChangedSince(file, read, 1u << 20));
-    EXPECT_TRUE(FileChangedSince(file, TFileStamp{}, 1u << 20)) << "a file where there was none";
+    EXPECT_EQ(StampOfFile(file, 1u << 20), read);
+    EXPECT_NE(StampOfFile(file, 1u << 20), TFileStamp{}) << "a file where there was none";
 
     // The same size and the same second: only the contents tell.
     std::ofstream(file, std::ios::binary | std::ios::trunc) << "<a>2</a>";
-    EXPECT_TRUE(FileChangedSince(file, read, 1u << 20));
+    EXPECT_NE(StampOfFile(file, 1u << 20), read);
     fs::remove(file);
-    EXPECT_TRUE(FileChangedSince(file, read, 1u << 20)) << "a file that went";
+    EXPECT_NE(StampOfFile(file, 1u << 20), read) << "a file that went";
     ::mkfifo(file.c_str(), 0600);
-    EXPECT_TRUE(FileChangedSince(file, read, 1u << 20)) << "a pipe in its place";
+    EXPECT_NE(StampOfFile(file, 1u << 20), read) << "a pipe in its place";
 }
 
 } // namespace
