@@ -231,10 +231,8 @@ void TFmIndoorOutDoorCalc::GetDataFromForm()
     const auto input = [this](const QTableWidget& grid, int row, int column, double sign,
                               const TInputRange& range, const std::string& what) {
         const double value = sign * CellInput(grid, column, row, decimalSeparator_) + 0.0;
-        if (!InRange(range, value))
-            throw EngineError(OutOfRangeMessage(range, value,
-                                                what + " at " + Columns.BandName(column, decimalSeparator_),
-                                                decimalSeparator_));
+        RequireInRange(range, value, what + " at " + Columns.BandName(column, decimalSeparator_),
+                       decimalSeparator_);
         return value;
     };
     for (int c = Columns.First; c <= Columns.Last; ++c) {
