@@ -12,7 +12,6 @@
 
 #include "engine/calculation_core.h"
 #include "engine/number_format.h"
-#include "engine/number_text.h"
 #include "engine/pasted_table.h"
 
 #include <QAction>
@@ -30,6 +29,7 @@
 #include <span>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -206,31 +206,15 @@ void TForm1::SbPasteToGridClick()
         QApplication::clipboard()->text().toStdString(), grid->currentColumn(), grid->currentRow(),
         grid->columnCount(), grid->rowCount(), PastedTextEnd::MoreThanOneCharacter);
     // Every field must be a number in the user's number format (or empty); a text that is
-    // not leaves the table as it was, for a silent 0 dB reference would misrate it. Numbers
-    // are kept as typed, with the user's decimal separator.
+    // not leaves the table as it was, for a silent 0 dB reference would misrate it.
     for (TPastedTableCell& cell : cells) {
-        if (cell.Text.empty())
-            continue;
-        const std::optional<double> value = ParseRealWithSeparator(cell.Text, units_.DecimalSeparator);
-        if (!value) {
-            Messages().Error(this, MessageTitle,
-                             "'" + QString::fromStdString(cell.Text) + "' is not a valid floating point value");
+        ResultsTable::TEntry entry = ResultsTable::ReadEntry(
+            cell.Text, cell.Row, cell.Column, units_.DecimalSeparator, grid == SgThirdOctTable, "pasted");
+        if (!entry.Refusal.empty()) {
+            Messages().Error(this, MessageTitle, QString::fromStdString(entry.Refusal));
             return;
         }
-        // A reference level the project file could not hold again is refused here.
-        if (grid == SgThirdOctTable) {
-            const std::string refusal =
-                ResultsTable::EntryRefusal(cell.Row, cell.Column, *value, units_.DecimalSeparator);
-            if (!refusal.empty()) {
-                Messages().Error(this, MessageTitle,
-                                 "'" + QString::fromStdString(cell.Text) + "' cannot be pasted: " +
-                                     QString::fromStdString(refusal));
-                return;
-            }
-        }
-        for (char& c : cell.Text)
-            if (c == '.' || c == ',')
-                c = units_.DecimalSeparator;
+        cell.Text = std::move(entry.Text);
     }
     for (const TPastedTableCell& cell : cells) {
         QTableWidgetItem* item = grid->item(cell.Row, cell.Column);

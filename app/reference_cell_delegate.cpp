@@ -2,8 +2,6 @@
 
 #include "app/results_tables.h"
 
-#include "engine/number_text.h"
-
 #include <QLineEdit>
 #include <QMetaObject>
 
@@ -21,29 +19,15 @@ void TReferenceCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* m
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
-    std::string text = line->text().trimmed().toStdString();
-    const char separator = separator_();
-    QString refusal;
-    if (!text.empty()) {
-        // In the user's number format, as a paste takes it.
-        const std::optional<double> value = ParseRealWithSeparator(text, separator);
-        if (!value) {
-            refusal = "'" + QString::fromStdString(text) + "' is not a valid floating point value";
-        } else {
-            const std::string outside =
-                ResultsTable::EntryRefusal(index.row(), index.column(), *value, separator);
-            if (!outside.empty())
-                refusal = "'" + QString::fromStdString(text) + "' cannot be entered: " + QString::fromStdString(outside);
-        }
-    }
-    if (!refusal.isEmpty()) {
+    // In the user's number format, as a paste takes it.
+    const ResultsTable::TEntry entry = ResultsTable::ReadEntry(
+        line->text().trimmed().toStdString(), index.row(), index.column(), separator_(), true, "entered");
+    if (!entry.Refusal.empty()) {
         // Shown after the editor has closed, so that the message does not hold it open.
+        const QString refusal = QString::fromStdString(entry.Refusal);
         QMetaObject::invokeMethod(
             parent(), [refuse = refuse_, refusal] { refuse(refusal); }, Qt::QueuedConnection);
         return;
     }
-    for (char& c : text)
-        if (c == '.' || c == ',')
-            c = separator;
-    model->setData(index, QString::fromStdString(text), Qt::EditRole);
+    model->setData(index, QString::fromStdString(entry.Text), Qt::EditRole);
 }

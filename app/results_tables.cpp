@@ -18,6 +18,7 @@
 #include "engine/input_ranges.h"
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
+#include "engine/number_text.h"
 #include "engine/panel_properties.h"
 #include "engine/simple_room.h"
 
@@ -39,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 const std::array<int, 22> AirborneContour = {0, -19, -19, -19, -19, -16, -13, -10, -7, -4, -1,
                                              0, 1,   2,   3,   4,   4,   4,   4,   4,  4,  4};
@@ -680,11 +682,26 @@ void TForm1::SgThirdOctTableKeyUp(int key, bool control)
         SbPasteToGridClick();
 }
 
-std::string ResultsTable::EntryRefusal(int row, int column, double value, char decimalSeparator)
+ResultsTable::TEntry ResultsTable::ReadEntry(std::string_view text, int row, int column,
+                                             char decimalSeparator, bool referenceBands,
+                                             std::string_view done)
 {
-    const bool referenceBand =
-        (column == ReferenceColumn1 || column == ReferenceColumn2) && row >= FirstBandRow && row <= LastBandRow;
-    if (!referenceBand || InRange(InputRange::ReferenceLevel, value))
+    if (text.empty())
         return {};
-    return OutOfRangeText(InputRange::ReferenceLevel, value, decimalSeparator);
+    const std::string typed(text);
+    const std::optional<double> value = ParseRealWithSeparator(text, decimalSeparator);
+    if (!value)
+        return {{}, "'" + typed + "' is not a valid floating point value"};
+    const bool referenceBand = referenceBands && (column == ReferenceColumn1 || column == ReferenceColumn2) &&
+                               row >= FirstBandRow && row <= LastBandRow;
+    if (referenceBand && !InRange(InputRange::ReferenceLevel, *value))
+        return {{},
+                "'" + typed + "' cannot be " + std::string(done) + ": " +
+                    OutOfRangeText(InputRange::ReferenceLevel, *value, decimalSeparator)};
+    // Numbers are kept as typed, with the user's decimal separator.
+    TEntry entry{typed, {}};
+    for (char& c : entry.Text)
+        if (c == '.' || c == ',')
+            c = decimalSeparator;
+    return entry;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 // Cells of the results table `SgThirdOctTable`: row 0 holds the headings, column 0 the
 // frequencies and rating names. Rows 1..21 are the bands 50 Hz to 5 kHz (the same
@@ -29,11 +30,20 @@ constexpr int FirstTermRow = 23; // adaptation terms and the like, rows 23..25
 constexpr int RowCount = 26;
 constexpr int BandOffset = 3;
 
-// Why a number entered into a cell of the table is refused, empty when it is taken: a
-// band of "Ref" or "Ref2" takes a level only within the range a project file keeps, so
-// that a project saved with it opens again. Its numbers carry the decimal mark
-// `decimalSeparator`, as the table shows them.
-std::string EntryRefusal(int row, int column, double value, char decimalSeparator);
+// What a cell keeps of a text typed or pasted into it, or why the text is refused.
+struct TEntry {
+    std::string Text;    // the number as typed, its decimal mark the user's; or empty
+    std::string Refusal; // empty when the text is taken
+};
+
+// `text` typed or pasted into cell (`row`, `column`) in the user's number format, whose
+// decimal mark is `decimalSeparator`: an empty text or a number is taken. With
+// `referenceBands` a band of "Ref" or "Ref2" takes a level only within the range a project
+// file keeps, so that a project saved with it opens again. A refusal reads "'<text>' is not
+// a valid floating point value" or "'<text>' cannot be <done>: <why>", its numbers with the
+// user's decimal mark, as the table shows them.
+TEntry ReadEntry(std::string_view text, int row, int column, char decimalSeparator, bool referenceBands,
+                 std::string_view done);
 } // namespace ResultsTable
 
 // Rating contours by chart position 1..21 (50 Hz .. 5 kHz); entry 0 is unused. They hold

@@ -451,8 +451,8 @@ void TOrvelSettings::UpdateISORainArea()
         caption->setEnabled(custom);
     // Shown rounded; read back only when the user changed it, so the area keeps its value.
     ShowValue(RainCustomAreaLabelEdit,
-              GeneralNumberText(RainAreaInUse(choices_, partition_) * units_.DimensionFactor * units_.DimensionFactor,
-                                4, units_.DecimalSeparator));
+              GeneralNumberText(RainAreaInUse(choices_, partition_) * units_.AreaFactor(), 4,
+                                units_.DecimalSeparator));
 }
 
 void TOrvelSettings::ShowFlankingPath(int path)
@@ -484,7 +484,7 @@ void TOrvelSettings::ISORainAreaRadioGroupClick(int item)
     // A custom area typed so far is kept when another choice is clicked.
     if (choices_.RainAreaChoice == 2 && ValueEdited(RainCustomAreaLabelEdit))
         if (const auto typed = TypedNumber(RainCustomAreaLabelEdit->text(), units_.DecimalSeparator))
-            choices_.CustomRainArea = *typed / (units_.DimensionFactor * units_.DimensionFactor);
+            choices_.CustomRainArea = *typed / units_.AreaFactor();
     choices_.RainAreaChoice = static_cast<std::uint8_t>(std::clamp(item, 0, 2));
     UpdateISORainArea();
     EnableApplybutton();
@@ -603,7 +603,7 @@ std::optional<TSettingsChoices> TOrvelSettings::ReadChoices(QString& refused) co
             refused = "The custom rain area '" + RainCustomAreaLabelEdit->text() + "' is not a number.";
             return std::nullopt;
         }
-        c.CustomRainArea = *area / (units_.DimensionFactor * units_.DimensionFactor);
+        c.CustomRainArea = *area / units_.AreaFactor();
     }
     c.Company = EdCompanyname->text().left(static_cast<qsizetype>(CompanyNameLength)).toStdString();
     c.UseCustomLogo = CbUseCustomLogo->isChecked();

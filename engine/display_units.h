@@ -29,6 +29,9 @@ struct TDisplayUnits {
     char DecimalSeparator = '.';      // of the user's number format, from the locale at start-up
     double DefaultStudSpacing = 0.6;  // m
     double DefaultJoistSpacing = 0.45; // m
+
+    // m² to displayed areas (m² or ft²): the square of the dimension factor.
+    double AreaFactor() const { return DimensionFactor * DimensionFactor; }
 };
 
 // Sets the factors of `units`, the unit labels of `texts` and the default dimensions for

@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -300,6 +301,50 @@ TEST_F(ResultsWindowTest, ReferenceColumnsKeepTheirPlaceForProjectFiles)
     EXPECT_EQ(Table(LastBandRow, ReferenceColumn1), "66");
     EXPECT_EQ(Table(HeadingRow, ReferenceColumn1), "Ref");
     QFile::remove(file);
+}
+
+// A text typed or pasted into the table: what the cell keeps, its decimal mark the user's,
+// or why it is refused; only the bands of the reference columns are held to the range a
+// project file keeps, and only where the caller asks for it.
+TEST(ResultsTableEntry, TheCellKeepsTheNumberInTheUsersFormatOrSaysWhyNot)
+{
+    struct Case {
+        const char* text;
+        int row;
+        int column;
+        char separator;
+        bool referenceBands;
+        const char* kept;
+        const char* refusal;
+    };
+    const int band = FirstBandRow + 4;
+    const Case cases[] = {
+        {"", band, ReferenceColumn1, ',', true, "", ""},
+        {"42,5", band, ReferenceColumn1, ',', true, "42,5", ""},
+        {"42.5", band, ReferenceColumn2, ',', true, "42,5", ""},
+        {"42,5", band, ReferenceColumn1, '.', true, "42.5", ""},
+        {"-1e3", band, ReferenceColumn1, '.', true, "-1e3", ""},
+        {"1.500", band, ReferenceColumn1, ',', true, "", "'1.500' is not a valid floating point value"},
+        {"abc", band, ResultColumn, '.', false, "", "'abc' is not a valid floating point value"},
+        {"1000,5", band, ReferenceColumn1, ',', true, "",
+         "'1000,5' cannot be done: reference level 1000,5 dB lies outside the plausible range -1000 to "
+         "1000 dB"},
+        {"1000.5", FirstBandRow, ReferenceColumn2, '.', true, "",
+         "'1000.5' cannot be done: reference level 1000.5 dB lies outside the plausible range -1000 to "
+         "1000 dB"},
+        // Outside the reference bands, or where the caller checks none, any number is kept.
+        {"1000.5", LastBandRow, ReferenceColumn1, ',', false, "1000,5", ""},
+        {"1000.5", RatingRow, ReferenceColumn1, '.', true, "1000.5", ""},
+        {"1000.5", HeadingRow, ReferenceColumn2, '.', true, "1000.5", ""},
+        {"1000.5", band, ComparisonColumn1, '.', true, "1000.5", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in row " + std::to_string(c.row) + ", column " +
+                     std::to_string(c.column));
+        const TEntry entry = ReadEntry(c.text, c.row, c.column, c.separator, c.referenceBands, "done");
+        EXPECT_EQ(entry.Text, c.kept);
+        EXPECT_EQ(entry.Refusal, c.refusal);
+    }
 }
 
 } // namespace

@@ -35,12 +35,17 @@ std::string OutOfRangeMessage(const TInputRange& range, double value, std::strin
            number(range.Lowest * factor) + " to " + withUnit(number(range.Highest * factor)) + ".";
 }
 
+void RequireInRange(const TInputRange& range, double value, std::string_view what, char decimalSeparator)
+{
+    if (!InRange(range, value))
+        throw EngineError(OutOfRangeMessage(range, value, what, decimalSeparator));
+}
+
 void RequireOutdoorIndoorRanges(const TOutdoorIndoorCalc& calc, char decimalSeparator)
 {
     namespace Range = OutdoorIndoorRange;
     const auto require = [decimalSeparator](const TInputRange& range, double value, const std::string& what) {
-        if (!InRange(range, value))
-            throw EngineError(OutOfRangeMessage(range, value, what, decimalSeparator));
+        RequireInRange(range, value, what, decimalSeparator);
     };
     const TBandColumns columns = BandColumnsFor(calc.Bandwidth);
     for (std::size_t e = 0; e < calc.Facade.size(); ++e)

@@ -32,6 +32,9 @@ inline constexpr TInputRange FacadeShapeLevelDifference{"facade shape level diff
 std::string OutOfRangeMessage(const TInputRange& range, double value, std::string_view what,
                               char decimalSeparator, double factor = 1, std::string_view unit = {});
 
+// Raises EngineError with OutOfRangeMessage when `value` (in the range's unit) is outside it.
+void RequireInRange(const TInputRange& range, double value, std::string_view what, char decimalSeparator);
+
 // Every value of `calc` that the calculation uses, in the bands of its bandwidth: the
 // incident level, each element's area, transmission loss and facade shape level
 // difference, the room volume and reverberation times. The first value outside its

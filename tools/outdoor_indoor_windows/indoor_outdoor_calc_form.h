@@ -202,9 +202,8 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     // The units the area and volume fields show their values in: what is typed there is
     // read in them, and the report names them.
     struct ShownSizeUnits {
-        double DimensionFactor = 1; // m to the length unit shown
-        double VolumeFactor = 1;    // m³ to the volume unit shown
-        std::string AreaUnit;       // labels as the texts hold them, with a leading blank
+        TDisplayUnits Units;  // the program's units when the fields were shown
+        std::string AreaUnit; // labels as the texts hold them, with a leading blank
         std::string VolumeUnit;
     };
     ShownSizeUnits shownSizes_;

@@ -231,10 +231,8 @@ void TFmIndoorOutDoorCalc::GetDataFromForm()
     const auto input = [this](const QTableWidget& grid, int row, int column, double sign,
                               const TInputRange& range, const std::string& what) {
         const double value = sign * CellInput(grid, column, row, decimalSeparator_) + 0.0;
-        if (!InRange(range, value))
-            throw EngineError(OutOfRangeMessage(range, value,
-                                                what + " at " + Columns.BandName(column, decimalSeparator_),
-                                                decimalSeparator_));
+        RequireInRange(range, value, what + " at " + Columns.BandName(column, decimalSeparator_),
+                       decimalSeparator_);
         return value;
     };
     for (int c = Columns.First; c <= Columns.Last; ++c) {
@@ -254,9 +252,9 @@ void TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
 {
     const ShownSizeUnits& shown = shownSizes_;
     if (Edited(*LeArea)) {
-        const TTypedValue area = EvaluateAreaExpression(LeArea->text().toStdString(),
-                                                        shown.DimensionFactor * shown.DimensionFactor,
-                                                        TrimmedUnit(shown.AreaUnit), decimalSeparator_);
+        const TTypedValue area =
+            EvaluateAreaExpression(LeArea->text().toStdString(), shown.Units.AreaFactor(),
+                                   TrimmedUnit(shown.AreaUnit), decimalSeparator_);
         if (area.Value)
             read.Facade[static_cast<std::size_t>(CurrentElement)].Area = *area.Value;
         else
@@ -264,7 +262,7 @@ void TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
     }
     if (Edited(*LeVolume)) {
         const TTypedValue volume =
-            EvaluateVolumeExpression(LeVolume->text().toStdString(), shown.VolumeFactor,
+            EvaluateVolumeExpression(LeVolume->text().toStdString(), shown.Units.VolumeFactor,
                                      TrimmedUnit(shown.VolumeUnit), decimalSeparator_);
         if (volume.Value)
             read.TheRoom.Volume = *volume.Value;
@@ -275,15 +273,14 @@ void TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
 
 void TFmIndoorOutDoorCalc::ShowSizes()
 {
-    shownSizes_ = {units_.DimensionFactor, units_.VolumeFactor, texts_.txtUnitArea, texts_.txtUnitVolume};
+    shownSizes_ = {units_, texts_.txtUnitArea, texts_.txtUnitVolume};
     const ShownSizeUnits& shown = shownSizes_;
     const TOutdoorIndoorCalc& calc = OutdoorIndoorData;
     const double area = calc.Facade[static_cast<std::size_t>(CurrentElement)].Area;
     LbAreaUnits->setText(Q(shown.AreaUnit));
     LbVolumeUnits->setText(Q(shown.VolumeUnit));
-    ShowFieldText(*LeArea,
-                  FieldNumber(area * shown.DimensionFactor * shown.DimensionFactor, decimalSeparator_));
-    ShowFieldText(*LeVolume, FieldNumber(calc.TheRoom.Volume * shown.VolumeFactor, decimalSeparator_));
+    ShowFieldText(*LeArea, FieldNumber(area * shown.Units.AreaFactor(), decimalSeparator_));
+    ShowFieldText(*LeVolume, FieldNumber(calc.TheRoom.Volume * shown.Units.VolumeFactor, decimalSeparator_));
 }
 
 void TFmIndoorOutDoorCalc::ShowUnits()
@@ -468,8 +465,8 @@ TOutdoorIndoorReportInputs TFmIndoorOutDoorCalc::ReportInputs() const
     inputs.Date = {today.year(), today.month(), today.day()};
     inputs.Texts = ReportTextsOf(texts_, CalcTexts, Label6->text().toStdString());
     inputs.Texts.CalcTexts[2] = CriterionLabel().toStdString();
-    inputs.DimensionFactor = shownSizes_.DimensionFactor;
-    inputs.VolumeFactor = shownSizes_.VolumeFactor;
+    inputs.DimensionFactor = shownSizes_.Units.DimensionFactor;
+    inputs.VolumeFactor = shownSizes_.Units.VolumeFactor;
     inputs.Texts.UnitArea = shownSizes_.AreaUnit;
     inputs.Texts.UnitVolume = shownSizes_.VolumeUnit;
     inputs.DecimalSeparator = decimalSeparator_;
