@@ -1,5 +1,6 @@
 // The desktop program: reads its settings, loads the databases and opens the main window.
 
+#include "app/locale_number_format.h"
 #include "app/main_window.h"
 #include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
@@ -39,17 +40,9 @@ int main(int argc, char* argv[])
     QtSettingsStore settings;
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    // The locale of the user's formats: the number format's variable before the others.
-    const char* locale = std::getenv("LC_ALL");
-    if (!locale || !*locale)
-        locale = std::getenv("LC_NUMERIC");
-    if (!locale || !*locale)
-        locale = std::getenv("LC_CTYPE");
-    if (!locale || !*locale)
-        locale = std::getenv("LANG");
     // The program state of the whole run, which the main window and the windows it opens share.
     TOrvelState state;
-    TForm1 window(state, settings, DefaultStartupServices(), locale ? locale : "", arguments);
+    TForm1 window(state, settings, DefaultStartupServices(), UserLocaleOfEnvironment(), arguments);
     const auto programWindows = CreateProgramWindows(window);
     window.show();
     const int result = QApplication::exec();

@@ -112,11 +112,11 @@ constexpr int ResultsTablePage = 1;
 
 } // namespace
 
-TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services, std::string localeName,
+TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services, TUserLocale locale,
                QStringList arguments, QWidget* parent)
     : QMainWindow(parent), state_(state), units_(state.Units), programSettings_(state.ProgramSettings),
       referenceSpectra_(state.ReferenceSpectra), lists_(state.Lists), texts_(state.Texts), settings_(settings),
-      services_(std::move(services)), localeName_(std::move(localeName)), arguments_(std::move(arguments))
+      services_(std::move(services)), locale_(std::move(locale)), arguments_(std::move(arguments))
 {
     setObjectName("Form1");
     AskSearchText = [this](QWidget* owner, QString& text) {
@@ -563,10 +563,10 @@ void TForm1::FormCreate()
 
     InitFileLocations(state_.Files, settings_, QtDataFolders(settings_));
 
-    programSettings_.LocaleRegion = LocaleRegionFromName(localeName_);
-    units_.DecimalSeparator = DecimalSeparatorOfLocale(localeName_);
+    programSettings_.LocaleRegion = LocaleRegionFromName(locale_.Region);
+    units_.DecimalSeparator = DecimalSeparatorOfLocale(locale_.Numbers);
     programSettings_.FirstRun =
-        services_.InitRegionFilter ? services_.InitRegionFilter(state_.Editor, settings_, localeName_) : false;
+        services_.InitRegionFilter ? services_.InitRegionFilter(state_.Editor, settings_, locale_.Region) : false;
     if (services_.UpgradeUserDatabaseFiles)
         services_.UpgradeUserDatabaseFiles(state_.Files, state_.Editor);
 

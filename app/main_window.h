@@ -3,6 +3,7 @@
 #include "app/base_floor_rules.h"
 #include "app/chart_diagnostics.h"
 #include "app/cross_section_geometry.h"
+#include "app/locale_number_format.h"
 #include "app/dialog_services.h"
 #include "app/cross_section_picking.h"
 #include "app/gathered_inputs.h"
@@ -114,7 +115,7 @@ class TForm1 : public QMainWindow, private TPageHost {
     // outlives the window. `arguments` are the command-line arguments after the program
     // name; the first names a project file to open.
     TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services,
-           std::string localeName, QStringList arguments = {}, QWidget* parent = nullptr);
+           TUserLocale locale, QStringList arguments = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The construction the pages show and edit, the calculations predict and the project
@@ -651,7 +652,7 @@ class TForm1 : public QMainWindow, private TPageHost {
     TInterfaceTexts& texts_;
     SettingsStore& settings_;
     StartupServices services_;
-    std::string localeName_;
+    TUserLocale locale_;
     QStringList arguments_;
     bool shown_ = false;
     bool calculating_ = false;

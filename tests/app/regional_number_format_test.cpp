@@ -26,9 +26,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,39 @@ TEST(LocaleNumberFormat, TheSeparatorIsTheLocalesDecimalMark)
     };
     for (const auto& [locale, separator] : cases)
         EXPECT_EQ(DecimalSeparatorOfLocale(locale), separator) << locale;
+}
+
+// Which variables name the user's country and number format, as the C library reads them.
+TEST(LocaleNumberFormat, TheEnvironmentNamesTheCountryAndTheNumberFormatApart)
+{
+    struct Case {
+        const char* All;
+        const char* Numeric;
+        const char* Type;
+        const char* Lang;
+        const char* Region;
+        const char* Numbers;
+    };
+    const Case cases[] = {
+        {"", "sv_SE", "", "en_US", "en_US", "sv_SE"},
+        {"", "", "de_DE", "en_US", "de_DE", "de_DE"},
+        {"fr_FR", "sv_SE", "de_DE", "en_US", "fr_FR", "fr_FR"},
+        {"", "", "", "", "", ""},
+    };
+    const char* variables[] = {"LC_ALL", "LC_NUMERIC", "LC_CTYPE", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* variable : variables)
+        saved.push_back(std::getenv(variable) ? std::optional<std::string>(std::getenv(variable)) : std::nullopt);
+    for (const Case& c : cases) {
+        const char* values[] = {c.All, c.Numeric, c.Type, c.Lang};
+        for (std::size_t i = 0; i < std::size(variables); ++i)
+            ::setenv(variables[i], values[i], 1);
+        const TUserLocale locale = UserLocaleOfEnvironment();
+        EXPECT_EQ(locale.Region, c.Region) << c.Numeric << " " << c.Lang;
+        EXPECT_EQ(locale.Numbers, c.Numbers) << c.Numeric << " " << c.Lang;
+    }
+    for (std::size_t i = 0; i < std::size(variables); ++i)
+        saved[i] ? ::setenv(variables[i], saved[i]->c_str(), 1) : ::unsetenv(variables[i]);
 }
 
 // The program started under a German locale, whose decimal mark is the comma.

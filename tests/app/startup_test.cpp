@@ -31,7 +31,7 @@ void RunOnce(SettingsStore& settings, CountingServices& services, const std::str
 // One start of the program on settings that hold only `stored`; the window is not shown.
 struct Started {
     explicit Started(std::initializer_list<std::pair<const char*, const char*>> stored,
-                     const std::string& locale = "en_AU")
+                     const TUserLocale& locale = "en_AU")
     {
         for (const auto& [name, value] : stored)
             settings.Write(name, value);
@@ -144,6 +144,16 @@ TEST(StartUp, LocaleSelectsRegionAndSwedenNarrowsTheAdaptationRange)
         EXPECT_EQ(start.state.ProgramSettings.LocaleRegion, c.region) << c.locale;
         EXPECT_EQ(start.state.ProgramSettings.CCorrectionRange, c.cRange) << c.locale;
     }
+}
+
+// A number format of another country sets the decimal mark only: the country, and with it
+// the adaptation range of impact ratings, follows where the user is.
+TEST(StartUp, TheNumberFormatSetsTheDecimalMarkAndNotTheCountry)
+{
+    const Started start({{"RegionAll", "1"}}, TUserLocale{"en_US.UTF-8", "sv_SE.UTF-8"});
+    EXPECT_EQ(start.state.ProgramSettings.LocaleRegion, CountrySetting::USA);
+    EXPECT_EQ(start.state.ProgramSettings.CCorrectionRange, 0);
+    EXPECT_EQ(start.state.Units.DecimalSeparator, ',');
 }
 
 TEST(StartUp, RecentFilesShowTheirFileNames)
