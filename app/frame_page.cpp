@@ -123,11 +123,6 @@ TFramePage::TFramePage(int frame, QWidget* parent) : QWidget(parent)
     };
     c.RgFrameType = frameTypes("RgFrameType" + n, 2, 19);
     c.RgCeilingFrame = frameTypes("RgCeilingFrame" + n, 1, 10);
-    // A new construction is a wall: the ceiling's frame types and underlay show with a
-    // ceiling. Shown together they would make the page, and the window, taller than a
-    // laptop screen before the first calculation sorts them out.
-    c.RgCeilingFrame->setVisible(false);
-    c.GbUnderlay->setVisible(false);
     auto* right = new QVBoxLayout;
     right->setSpacing(2);
     right->addWidget(c.RgFrameType);

@@ -412,6 +412,24 @@ void TForm1::RefreshLayerFields()
     liningChangesActive_ = true;
 }
 
+void TForm1::ShowPagesForType()
+{
+    const int type = ConstructionType;
+    const bool wall = type == PartitionType::Wall;
+    if (type <= PartitionType::Roof)
+        for (TFramePage* f : FramePages) {
+            f->RgFrameType->setVisible(wall);
+            f->RgCeilingFrame->setVisible(!wall);
+            f->GbUnderlay->setVisible(!wall);
+        }
+    if (type != PartitionType::Porous)
+        FloorCoveringPage->setVisible(type == PartitionType::Floor);
+    // The joist groups, the joist picture button and the rain panel.
+    ShowFloorControls();
+    ShowExpertControls();
+    HideTripleGlazing();
+}
+
 void TForm1::ShowCavityControls()
 {
     std::array<TCavity, 8>& cavities = Construction.Cavities;
@@ -427,22 +445,14 @@ void TForm1::ShowCavityControls()
         FramePages[n]->EdAbsorptionThickness->setVisible(installed);
     }
 
+    ShowPagesForType();
     if (type <= PartitionType::Roof) {
-        for (TFramePage* f : FramePages) {
-            f->RgFrameType->setVisible(wall);
-            f->RgCeilingFrame->setVisible(!wall);
-            f->GbUnderlay->setVisible(!wall);
-        }
         RgSoundField->setEnabled(type != PartitionType::Ceiling);
         if (!wall && RgSoundField->ItemIndex() != 0) {
             RgSoundField->SetItemIndex(0);
             RgSoundFieldClick(0);
         }
     }
-    if (type != PartitionType::Porous)
-        FloorCoveringPage->setVisible(type == PartitionType::Floor);
-    // The joist groups, the joist picture button and the rain panel.
-    ShowFloorControls();
 
     // Which dimensions a connection has: none for bonded insulation, no stud spacing
     // without studs or between masonry leaves.
@@ -472,7 +482,6 @@ void TForm1::ShowCavityControls()
         }
     }
 
-    ShowExpertControls();
     for (QWidget* w : {static_cast<QWidget*>(FramePages[0]->LeResistance), static_cast<QWidget*>(SbReferenceTest)})
         if (w)
             w->setVisible(state_.Options.ExpertMode);
@@ -480,7 +489,6 @@ void TForm1::ShowCavityControls()
     const bool panel2Lined = Gathered.LayerLiningInputs[2][1] > 0 || Gathered.LayerLiningInputs[2][2] > 0;
     PcConstruction->setTabVisible(ConstructionPage::Frame2, panel2Lined);
     PcConstruction->setTabVisible(ConstructionPage::Panel3, panel2Lined);
-    HideTripleGlazing();
 
     // Only a single panel, or single glazing, is predicted in a free field: the radios
     // follow the construction about to be calculated.

@@ -594,8 +594,7 @@ void TForm1::FormCreate()
     LeakPage->ShowLeakFields();
     // The pages show only what the new construction uses before the window first appears:
     // the window opens at the least size of those, not of every control a page holds.
-    ShowExpertControls();
-    HideTripleGlazing();
+    ShowPagesForType();
 
     std::random_device seed;
     std::srand(seed());

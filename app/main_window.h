@@ -595,6 +595,9 @@ class TForm1 : public QMainWindow, private TPageHost {
     void RgSoundFieldClick(int item);
     void PaneStep(int pane, int direction);
     void InterlayerStep(int pane, int direction);
+    // What the pages show for the construction type and the options alone: a wall's or a
+    // ceiling's frame types, the floor's groups, the expert fields and the glazing panes.
+    void ShowPagesForType();
     void ShowCavityControls();
     void ClearResults();
     // The calculation driver's views of a result, and of none.
