@@ -446,13 +446,6 @@ void TForm1::ShowCavityControls()
     }
 
     ShowPagesForType();
-    if (type <= PartitionType::Roof) {
-        RgSoundField->setEnabled(type != PartitionType::Ceiling);
-        if (!wall && RgSoundField->ItemIndex() != 0) {
-            RgSoundField->SetItemIndex(0);
-            RgSoundFieldClick(0);
-        }
-    }
 
     // Which dimensions a connection has: none for bonded insulation, no stud spacing
     // without studs or between masonry leaves.
@@ -490,11 +483,14 @@ void TForm1::ShowCavityControls()
     PcConstruction->setTabVisible(ConstructionPage::Frame2, panel2Lined);
     PcConstruction->setTabVisible(ConstructionPage::Panel3, panel2Lined);
 
-    // Only a single panel, or single glazing, is predicted in a free field: the radios
-    // follow the construction about to be calculated.
+    // Only a single panel, or single glazing, is predicted in a free field, and ceilings,
+    // floors and roofs only in a random one: the radios follow the construction about to be
+    // calculated.
     const CalcType kind = ChooseCalculationKind();
-    const bool freeFieldModel = kind == CalcType::SinglePanelCalc ||
-                                (kind == CalcType::GlazingCalc && ProgramState.GlazingType == 0);
+    const bool randomFieldOnly =
+        type == PartitionType::Ceiling || type == PartitionType::Floor || type == PartitionType::Roof;
+    const bool freeFieldModel = !randomFieldOnly && (kind == CalcType::SinglePanelCalc ||
+                                                     (kind == CalcType::GlazingCalc && ProgramState.GlazingType == 0));
     if (freeFieldModel) {
         RgSoundField->setVisible(true);
         RgSoundField->setEnabled(true);

@@ -871,7 +871,7 @@ TEST_F(CalculationDriver, AThickLightFloorWarnsThatItsImpactPredictionIsLessAccu
     EXPECT_EQ(warning->text(), "") << "a wall has no impact prediction";
 }
 
-// The sound-field radios follow the construction shown: a single panel or single glazing
+// The sound-field radios follow the construction shown: a single wall or single glazing
 // may stand in a free field, nothing else, whatever was calculated before.
 TEST_F(CalculationDriver, TheSoundFieldRadiosFollowTheConstructionShown)
 {
@@ -889,7 +889,8 @@ TEST_F(CalculationDriver, TheSoundFieldRadiosFollowTheConstructionShown)
         {"single wall after the double", PartitionType::Wall, ConstructionPage::Panel1, true},
         {"single roof", PartitionType::Roof, ConstructionPage::Panel1, false},
         {"single glazing", PartitionType::Glazing, ConstructionPage::Glazing, true},
-        {"single ceiling", PartitionType::Ceiling, ConstructionPage::Panel1, true},
+        {"single ceiling", PartitionType::Ceiling, ConstructionPage::Panel1, false},
+        {"single wall after the ceiling", PartitionType::Wall, ConstructionPage::Panel1, true},
         {"single roof after the ceiling", PartitionType::Roof, ConstructionPage::Panel1, false},
     };
     window->PanelPages[1]->Layers[0].SeNumLinings->setValue(1);
