@@ -48,6 +48,10 @@ std::string RealsLine(std::span<const double> values)
     return line;
 }
 
+// A line in use whose transmission loss was never entered: the file keeps it left out
+// rather than read back as an open hole of 0 dB. Any flag but 0 means in use.
+constexpr int InUseWithoutTransmissionLoss = 2;
+
 std::string Flag(bool value)
 {
     return value ? "1" : "0";
@@ -81,8 +85,11 @@ template <int lines> void ReadDisplayState(TextSectionReader& reader, TComposite
     composite.State.ShowElementPlots = reader.ReadRealLine("the display information") != 0;
     std::array<double, lines> inUse{};
     reader.ReadRealsLine(inUse, "the lines in use");
-    for (std::size_t i = 0; i < inUse.size(); ++i)
+    for (std::size_t i = 0; i < inUse.size(); ++i) {
         composite.State.InUse[i] = inUse[i] != 0;
+        if (inUse[i] == InUseWithoutTransmissionLoss)
+            composite.Data.TLEntered[i] = false;
+    }
 }
 
 void TakeCalculationType(long long type, TCompositeTL& composite)
@@ -176,8 +183,10 @@ std::string CompositeSectionsText(const TCompositeTL& composite)
     line("[Display information]");
     line(Flag(state.AreaEdited));
     line(Flag(state.ShowElementPlots));
-    for (bool inUse : state.InUse)
-        text += PadLeft(Flag(inUse), 3);
+    for (std::size_t i = 0; i < state.InUse.size(); ++i) {
+        const bool withoutLoss = state.InUse[i] && !data.TLEntered[i];
+        text += PadLeft(withoutLoss ? std::to_string(InUseWithoutTransmissionLoss) : Flag(state.InUse[i]), 3);
+    }
     return text;
 }
 

@@ -231,11 +231,28 @@ TEST(CompositeFile, TheLinesOfAFileCountAsTheirValuesSay)
     CompositeCalculate(saved, {0, 0});
     ASSERT_TRUE(LeftOutOfComposite(saved.Data, 1));
     TJobInfo job;
+    // The line left out stays left out: the wall alone gives its own 60 dB, not an open hole's 10.
     TCompositeTL read = ReadBack(CompositeFileText(saved, TJobInfo{}, Header), job);
     CompositeCalculate(read, {0, 0});
-    EXPECT_TRUE(TakesPartInComposite(read.Data, 1));
-    // 10·log10(10 / (9·10^−6 + 1)) = 10.00
-    EXPECT_NEAR(read.Data.CompositeThirdOctaveTL[14], 10.0, 0.005);
+    EXPECT_TRUE(read.State.InUse[1]);
+    EXPECT_EQ(read.Data.Areas[1], 1);
+    EXPECT_TRUE(LeftOutOfComposite(read.Data, 1));
+    EXPECT_NEAR(read.Data.CompositeThirdOctaveTL[14], 60.0, 0.005);
+
+    // A line typed as 0 dB is an open hole, and so is a line of zeros that a file written
+    // before the flag marks plainly in use.
+    std::string older = CompositeFileText(saved, TJobInfo{}, Header);
+    const std::size_t flags = older.rfind("  1  2  0");
+    ASSERT_NE(flags, std::string::npos) << "the second line flagged in use without a loss";
+    older.replace(flags, 6, "  1  1");
+    saved.Data.TLEntered[1] = true;
+    for (const std::string& text : {CompositeFileText(saved, TJobInfo{}, Header), older}) {
+        read = ReadBack(text, job);
+        CompositeCalculate(read, {0, 0});
+        EXPECT_TRUE(TakesPartInComposite(read.Data, 1));
+        // 10·log10(10 / (9·10^−6 + 1)) = 10.00
+        EXPECT_NEAR(read.Data.CompositeThirdOctaveTL[14], 10.0, 0.005);
+    }
 
     // The older layout gives lines 1 to 10 theirs; the lines it empties have none.
     std::istringstream in(TenElementFile("6.4  4"));
