@@ -64,7 +64,7 @@ void TFmChangeRainType::FormActivate(std::uint8_t typeOfRain, const TDisplayUnit
     const TInterfaceTexts& t = texts_;
     if (typeOfRain == NaturalRain) {
         // The laboratory area in the displayed unit of area (m² or ft²).
-        const double area = LaboratoryRainArea * units.DimensionFactor * units.DimensionFactor;
+        const double area = LaboratoryRainArea * units.AreaFactor();
         ConfirmChangeRainTypeLabel->setText(Q(t.txtWouldLikeChangeLaboratoryRainfall));
         ConfirmChangeRainTypeLabel2->setText(Q(t.txtRainTypeNote) +
                                              Q(FormatFixed(area, 5, 2, units.DecimalSeparator)) +

@@ -99,7 +99,7 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     services.SetDialogLanguage = [this](QWidget* dialog) { SetLanguageWindowTexts(dialog, texts_, state_.Options); };
     services.SetEnglishTexts = ApplyFirstEnglishTexts;
     services.DecimalSeparator = units_.DecimalSeparator;
-    services.AreaFactor = [this] { return units_.DimensionFactor * units_.DimensionFactor; };
+    services.AreaFactor = [this] { return units_.AreaFactor(); };
     services.ProgramVersion = ProgramVersion.str();
     services.ProgramRelease = ProgramRelease;
     services.ReportHeader = [this] {
@@ -160,7 +160,7 @@ void TForm1::compositetlClick()
                                "the current result is not one.");
         return;
     }
-    const double squared = units_.DimensionFactor * units_.DimensionFactor;
+    const double squared = units_.AreaFactor();
     const QString area = Construction.PartitionHasLeaks && LeakOnly()
                              ? Fixed(CurrentResult.LeakArea * squared, 8, units_.DecimalSeparator)
                              : Fixed(Construction.Partition.Height * Construction.Partition.Length * squared,

@@ -393,7 +393,7 @@ void TLeakPage::ShowLeakResults(const TCalculationResult& r)
     QString leakArea;
     QString panelArea;
     if (r.LeakApplied) {
-        const double square = units_.DimensionFactor * units_.DimensionFactor;
+        const double square = units_.AreaFactor();
         const QString unit = Q(texts_.txtUnitArea);
         leakArea = Q(texts_.txtLeakArea) + LeakAreaText(r.LeakArea * square, separator) + unit;
         panelArea = Q(texts_.txtPanelArea) + FixedText(r.LeakWallArea * square, 15, 1, separator) + unit;
