@@ -7,7 +7,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
@@ -69,11 +69,12 @@ std::string FormatListReal(double value)
 {
     if (!std::isfinite(value))
         throw EngineError("A value that is not a finite number cannot be written to a list file");
+    // What C's "%.15G" writes, but with the point whatever the process locale says.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    std::string text(buffer);
-    // C writes the exponent as E-05 or E+15; the files write E-5 and E15.
-    const std::size_t e = text.find('E');
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string text(buffer, written.ptr);
+    // The exponent comes as e-05 or e+15; the files write E-5 and E15.
+    const std::size_t e = text.find('e');
     if (e == std::string::npos)
         return text;
     std::string mantissa = text.substr(0, e);

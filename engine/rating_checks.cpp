@@ -2,14 +2,14 @@
 
 #include "engine/engine_error.h"
 
-#include <cstdio>
+#include <charconv>
 #include <string>
 
 void ThrowNonFiniteBand(std::string_view rating, double centre)
 {
     char band[32];
-    std::snprintf(band, sizeof band, "%g", centre);
-    throw EngineError("Cannot rate " + std::string(rating) + ": the value at " + band +
+    const auto written = std::to_chars(band, band + sizeof band, centre, std::chars_format::general);
+    throw EngineError("Cannot rate " + std::string(rating) + ": the value at " + std::string(band, written.ptr) +
                       " Hz is not a finite number.");
 }
 

@@ -3,8 +3,8 @@
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 std::string CompositeAreaText(double area, char decimalSeparator, int precision)
@@ -30,9 +30,9 @@ std::string ShortExponentText(double value, char decimalSeparator)
     if (!std::isfinite(value))
         throw EngineError("A number to be shown is not finite");
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1E", value);
-    std::string text(buffer);
-    const std::size_t e = text.find('E');
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 1);
+    const std::string text(buffer, written.ptr);
+    const std::size_t e = text.find('e');
     std::string mantissa = text.substr(0, e);
     if (const std::size_t point = mantissa.find('.'); point != std::string::npos)
         mantissa[point] = decimalSeparator;
