@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,6 +31,10 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
+    // The application object hands the user's locale to the C library. Numbers the user sees
+    // follow the user's format through the program's own formatters; whatever else formats
+    // or reads a number, in this program or a library, must keep the point of the files.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Orvel ");
     QApplication::setApplicationDisplayName("Orvel");
     QApplication::setOrganizationName("Quenby");

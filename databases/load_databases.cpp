@@ -81,12 +81,22 @@ std::string RecordName(pugi::xml_node record)
     return ValidUtf8(record.child("Name").text().get());
 }
 
+// What the user can do about a list file that cannot be read: the editor puts back the
+// factory copy of a program list, and a backup of either.
+std::string HowToGetItBack(bool programFile)
+{
+    return programFile ? " To get it back, open the Materials Editor and choose Tools > \"Restore: Orvel factory "
+                         "files\" or \"Restore: From back up file\"."
+                       : " To get it back, open the Materials Editor and choose Tools > \"Restore: From back up "
+                         "file\".";
+}
+
 // Reads the records of one file into `loaded`, at most `capacity` in all, keeping only
-// those that pass `regionRule` when there is one. Returns false, after reporting, when the
-// file cannot be read whole.
+// those that pass `regionRule` when there is one. Returns false, after reporting with
+// `afterFailure` appended, when the file cannot be read whole.
 template <typename Record, typename Read>
 bool ReadKindFile(const fs::path& path, const KindTexts& texts, const TRegionFilter* regionRule,
-                  std::size_t capacity, Read read, std::vector<Record>& loaded)
+                  std::size_t capacity, Read read, std::vector<Record>& loaded, const std::string& afterFailure)
 {
     int index = 0;
     try {
@@ -123,8 +133,8 @@ bool ReadKindFile(const fs::path& path, const KindTexts& texts, const TRegionFil
         return true;
     } catch (const ListFileError& error) {
         const std::string where = index > 0 ? ", record " + std::to_string(index) : std::string();
-        Notify("The file " + path.string() + " could not be read" + where + ": " + error.what() + ". The " +
-               texts.Label + " list keeps its previous entries.");
+        Notify("The file " + path.string() + " could not be read" + where + ": " + error.what() + "." +
+               afterFailure);
         return false;
     }
 }
@@ -139,27 +149,33 @@ void LoadKind(const KindTexts& texts, const TRegionFilter& regions, const fs::pa
     bool whole = true;
     const std::pair<const fs::path*, const char*> files[] = {{&userFile, texts.UserMissing},
                                                              {&programFile, texts.ProgramMissing}};
+    // A reload keeps the entries in use when a file cannot be read; the first load goes on
+    // with the other file, so that a broken user list leaves the program's records in use.
+    const bool keepEntriesInUse = last >= 0;
+    const std::string label = texts.Label;
     for (const auto& [file, missing] : files) {
         const fs::path& path = *file;
         if (!FileExists(path)) {
             Notify(missing);
             continue;
         }
-        if (!ReadKindFile(path, texts, &regions, N, read, loaded)) {
+        const std::string afterFailure = (keepEntriesInUse ? " The " + label + " list keeps its previous entries."
+                                                           : " The " + label + " list is loaded without it.") +
+                                         HowToGetItBack(file == &programFile);
+        const std::size_t before = loaded.size();
+        if (!ReadKindFile(path, texts, &regions, N, read, loaded, afterFailure)) {
             whole = false;
-            break;
+            loaded.resize(before);
+            if (keepEntriesInUse)
+                return;
         }
-    }
-    if (!whole) {
-        if (last < 0)
-            setDefault(list[0]);
-        return;
     }
     for (std::size_t i = 0; i < loaded.size(); ++i)
         store(list[i], loaded[i]);
     last = static_cast<int>(loaded.size()) - 1;
     if (loaded.empty()) {
-        Notify(texts.Empty);
+        if (whole)
+            Notify(texts.Empty);
         setDefault(list[0]);
     }
 }
@@ -276,8 +292,8 @@ void LoadDatabases(TLoadedLists& lists, const TFileLocations& files, const TBlan
     // The cores: the program's list alone, every record, and no message when it is missing.
     if (FileExists(files.OrvelCoresFile)) {
         std::vector<TPlate> cores;
-        if (ReadKindFile(files.OrvelCoresFile, CoresTexts, nullptr, lists.Cores.size(), ReadMaterialNode,
-                         cores)) {
+        if (ReadKindFile(files.OrvelCoresFile, CoresTexts, nullptr, lists.Cores.size(), ReadMaterialNode, cores,
+                         " The cores list keeps its previous entries.")) {
             for (std::size_t i = 0; i < cores.size(); ++i)
                 AssignPlate(lists.Cores[i], cores[i]);
             lists.CoresLast = static_cast<int>(cores.size()) - 1;

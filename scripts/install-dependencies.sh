@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   poppler-utils fonts-liberation fonts-wqy-microhei
+  locales
 )
 if [ "${1:-}" = "--recordings" ]; then
   packages+=(espeak-ng)
@@ -26,11 +27,18 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests run under a decimal-comma locale, as most of the program's users do; the
+# French one serves for trying the program by hand.
+for locale in de_DE fr_FR; do
+  locale -a 2>/dev/null | grep -x "${locale}.utf8" >/dev/null || $sudo localedef -i "$locale" -c -f UTF-8 "${locale}.UTF-8"
+done

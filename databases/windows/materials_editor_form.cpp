@@ -427,6 +427,9 @@ void TMaterialsEditorForm::FormShow()
         QString text;
         for (const TListFileFailure& failure : loaded.Failures)
             text += Q(failure.File.string() + ": " + failure.Message) + "\n";
+        // The Tools menu's restores bring such a list back.
+        text += "\n" + Q(texts_.txtTools) + " > " + Q(texts_.txtRestoreFromBackUpFile) + ", " +
+                Q(texts_.txtRestoreOrvelFactoryFiles);
         Messages().Error(this, windowTitle(), text.trimmed());
     }
     // A list cut to what the editor takes is never saved over the whole file.

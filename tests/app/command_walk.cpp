@@ -223,7 +223,7 @@ void Seams::Error(QWidget*, const QString&, const QString& text)
 bool Seams::Question(QWidget*, const QString&, const QString& text)
 {
     Events << "question: " + text;
-    return false;
+    return QuestionAnswer;
 }
 
 SaveChoice Seams::SaveChanges(QWidget*, const QString&, const QString& text)

@@ -52,7 +52,8 @@ class WatchedSettings : public QtSettingsStore {
 
 // The seams tests put in place: the message boxes, every window the program shows, the
 // desktop's URL opening and the clipboard. Everything asked or shown is noted in Events;
-// modal dialogs are left at once as by Cancel, popup menus closed, questions answered No.
+// modal dialogs are left at once as by Cancel, popup menus closed, questions answered No
+// unless told otherwise.
 class Seams : public QObject, public MessageBoxes {
     Q_OBJECT
   public:
@@ -68,6 +69,7 @@ class Seams : public QObject, public MessageBoxes {
     QStringList Events;
     int ClipboardChanges = 0;
     SaveChoice SaveAnswer = SaveChoice::Discard;
+    bool QuestionAnswer = false;
     // A window the caller handles itself when it is shown (the materials editor): true
     // when it took it.
     std::function<bool(QWidget* window)> Take;

@@ -350,15 +350,36 @@ TEST_F(LoadDatabasesTest, AnImplausibleRecordIsLeftOutWithANoticeAndItsNeighbour
     }
 }
 
-TEST_F(LoadDatabasesTest, AnUnreadableFileOnTheFirstLoadStillLeavesAUsableSlotZero)
+// At start-up a list that cannot be read leaves the other file's records in use, and the
+// message says how to get the list back; with neither readable, slot 0 stays usable.
+TEST_F(LoadDatabasesTest, AnUnreadableFileOnTheFirstLoadLeavesTheOtherFilesRecordsInUse)
 {
     WriteEveryKind();
+    // What a release that wrote its numbers in the user's format left: "<Hz31,5>" is no XML name.
+    std::string broken = ReadWholeFile(files.FileLocationUserFlooring);
+    for (std::size_t at; (at = broken.find("Hz31.5")) != std::string::npos;)
+        broken.replace(at, 6, "Hz31,5");
+    std::ofstream(files.FileLocationUserFlooring, std::ios::binary | std::ios::trunc) << broken;
     std::ofstream(files.FileLocationUserGlazing) << "<OrvelGlazing><Glazing>";
+    std::ofstream(files.OrvelGlazingFile) << "<OrvelGlazing><Glazing>";
     lists.Glazings[0] = TPlate{};
     LoadDatabases(lists, files, DefaultBlankLists(), regions);
+
+    EXPECT_EQ(lists.FloorCoversLast, 0);
+    EXPECT_EQ(lists.FloorCovers[0].Name, "Orvel Flooring");
     EXPECT_EQ(lists.GlazingsLast, -1);
     EXPECT_EQ(lists.Glazings[0].SideA.Density, 1.0);
-    EXPECT_EQ(notices.Messages.size(), 1u);
+    ASSERT_EQ(notices.Messages.size(), 3u);
+    const std::pair<const std::filesystem::path*, const char*> expected[] = {
+        {&files.FileLocationUserGlazing, "Tools > \"Restore: From back up file\""},
+        {&files.OrvelGlazingFile, "Tools > \"Restore: Orvel factory files\""},
+        {&files.FileLocationUserFlooring, "Tools > \"Restore: From back up file\""},
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const std::string& message = notices.Messages[i];
+        EXPECT_NE(message.find(expected[i].first->string() + " could not be read"), std::string::npos) << message;
+        EXPECT_NE(message.find(expected[i].second), std::string::npos) << message;
+    }
 }
 
 TEST_F(LoadDatabasesTest, AnOversizedListIsRefusedAtOnceNamingTheLimit)

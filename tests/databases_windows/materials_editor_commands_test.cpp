@@ -7,6 +7,8 @@
 #include "databases/windows/region_settings_form.h"
 #include "engine/interface_texts.h"
 
+#include "tests/fixtures/point_number.h"
+
 #include <QChart>
 #include <QAbstractAxis>
 #include <QChartView>
@@ -169,9 +171,9 @@ TEST_F(CommandsFixture, FieldsAreEnteredInDisplayUnitsOfBothSystems)
         const TPlate& stored = WorkingMaterial(1);
         EXPECT_NEAR(stored.SideA.Thickness, c.Metres, 1e-6);
         EXPECT_NEAR(stored.SideA.Density, c.KilogramsPerCubicMetre, 0.1);
-        EXPECT_NEAR(stored.SideA.YoungsModulus * units.ModulusFactor / 1e9, std::stod(c.Youngs), 1e-9);
+        EXPECT_NEAR(stored.SideA.YoungsModulus * units.ModulusFactor / 1e9, PointNumber(c.Youngs), 1e-9);
         // Shown again in the same units.
-        EXPECT_EQ(e.LESideAThickness->text().toDouble(), std::stod(c.Thickness));
+        EXPECT_EQ(e.LESideAThickness->text().toDouble(), PointNumber(c.Thickness));
         e.BTCancel->click();
     }
 }

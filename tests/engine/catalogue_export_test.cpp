@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include "tests/fixtures/point_number.h"
 #include "tests/fixtures/workbook_cells.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +113,7 @@ TEST(CatalogueExport, AGypsumWallRowIdentifiesItsTypeFlagsAndValues)
     for (const auto& [number, value] : expected)
         EXPECT_EQ(Cell(cells, number), value) << "cell " << number;
     // The critical frequency of the board: about 2.6 kHz, in whole hertz.
-    const double fc = std::stod(Cell(cells, 14));
+    const double fc = PointNumber(Cell(cells, 14));
     EXPECT_NEAR(fc, 2600, 200);
     EXPECT_EQ(Cell(cells, 14).find('.'), std::string::npos);
 }

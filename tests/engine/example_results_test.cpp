@@ -5,10 +5,11 @@
 
 #include "engine/calculation_core.h"
 #include "tests/fixtures/example_files.h"
+#include "tests/fixtures/point_number.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -67,7 +68,7 @@ PinnedValues ReadPinned(const std::string& path)
         std::vector<double>& values = pinned[name];
         std::string value;
         while (fields >> value)
-            values.push_back(std::stod(value));
+            values.push_back(PointNumber(value));
     }
     return pinned;
 }
@@ -79,8 +80,8 @@ void WritePinned(const PinnedValues& pinned, const std::string& path)
     for (const auto& [name, values] : pinned) {
         out << name;
         for (double v : values) {
-            std::snprintf(text, sizeof text, " %.17g", v);
-            out << text;
+            const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 17);
+            out << ' ' << std::string_view(text, static_cast<std::size_t>(written.ptr - text));
         }
         out << '\n';
     }

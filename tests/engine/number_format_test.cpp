@@ -1,5 +1,6 @@
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
+#include "tests/fixtures/point_number.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ TEST(NumberFormat, WrittenRealsReadBack)
 {
     const double values[] = {0.0, 0.5, -1.0 / 3.0, 2.5e9, 7.1e10, 1e-12, 6.02214076e23, 343.0, 0.0125};
     for (double v : values) {
-        EXPECT_DOUBLE_EQ(*ParseReal(FormatGeneral(v)), std::stod(FormatGeneral(v))) << v;
+        EXPECT_DOUBLE_EQ(*ParseReal(FormatGeneral(v)), PointNumber(FormatGeneral(v))) << v;
         EXPECT_NEAR(*ParseReal(FormatGeneral(v)), v, std::fabs(v) * 1e-14) << v;
         EXPECT_NEAR(*ParseReal(FormatGeneral(v, 15, ',')), v, std::fabs(v) * 1e-14) << v;
     }

@@ -384,6 +384,18 @@ TEST(Ratings, NonFiniteInputEndsEveryRatingWithAnError)
     EXPECT_THROW(NCCurve(std::numeric_limits<double>::quiet_NaN(), curve), EngineError);
 }
 
+TEST(Ratings, TheBandOfANonFiniteValueIsNamedWithThePoint)
+{
+    // The tests run under a decimal-comma locale: the message must not say "31,5 Hz".
+    double level = 0;
+    try {
+        AWeightedLevel(WithBand(Flat(40), 2, std::numeric_limits<double>::quiet_NaN()), level);
+        ADD_FAILURE() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_NE(std::string(e.what()).find("at 31.5 Hz"), std::string::npos) << e.what();
+    }
+}
+
 TEST(Ratings, ExtremeFiniteInputEndsWithAnErrorOrARating)
 {
     // Fits start where the bands leave no unfavourable deviation, so even huge values end quickly;

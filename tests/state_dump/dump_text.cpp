@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -68,9 +69,10 @@ QString Quoted(const std::string& text)
 
 QString Exact(double value)
 {
+    // With the point whatever locale the dump runs under.
     char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return QString::fromLatin1(text);
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17);
+    return QString::fromLatin1(text, written.ptr - text);
 }
 
 DumpFolder DumpFolder::Below(const QString& name) const

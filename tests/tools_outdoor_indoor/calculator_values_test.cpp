@@ -9,6 +9,7 @@
 #include "tools/outdoor_indoor_windows/grid_numbers.h"
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
 
+#include "tests/fixtures/point_number.h"
 #include "tests/fixtures/spoiled_input.h"
 #include "tools/outdoor_indoor/orz_file.h"
 #include "tools/outdoor_indoor/outdoor_indoor_calculation.h"
@@ -302,8 +303,8 @@ TEST_F(CalculatorValues, WhatTheWindowAcceptsAtTheLimitsIsSavedAndOpenedAgain)
         w.SaveClick();
         EXPECT_TRUE(QFile::exists(fileName));
         const TOutdoorIndoorCalc saved = w.OutdoorIndoorData;
-        EXPECT_EQ(saved.TheRoom.Volume, std::stod(c.volume)) << Messages.Shown.join("\n").toStdString();
-        EXPECT_EQ(saved.Facade[0].Area, std::stod(c.area));
+        EXPECT_EQ(saved.TheRoom.Volume, PointNumber(c.volume)) << Messages.Shown.join("\n").toStdString();
+        EXPECT_EQ(saved.Facade[0].Area, PointNumber(c.area));
         w.NewClick();
         EXPECT_TRUE(w.OpenFile(fileName)) << Messages.Shown.join("\n").toStdString();
         const TOutdoorIndoorCalc& opened = w.OutdoorIndoorData;
