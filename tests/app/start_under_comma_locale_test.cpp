@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -46,6 +47,29 @@ bool NamesKeepThePoint(const pugi::xml_node& node)
     return true;
 }
 
+// Opens the materials editor from the main window and takes `steps` in it, every question
+// answered Yes. Returns whether the editor opened.
+bool InTheEditor(RunningProgram& program, const std::function<void(TMaterialsEditorForm&)>& steps)
+{
+    bool opened = false;
+    program.Asked().Take = [&](QWidget* window) {
+        auto* editor = qobject_cast<TMaterialsEditorForm*>(window);
+        if (!editor || opened)
+            return false;
+        opened = true;
+        QTimer::singleShot(0, editor, [&program, editor, &steps] {
+            program.Asked().QuestionAnswer = true;
+            steps(*editor);
+            program.Asked().QuestionAnswer = false;
+        });
+        return true;
+    };
+    program.Asked().Events.clear();
+    program.Trigger(program.Window(), "MiEditor");
+    program.Asked().Take = nullptr;
+    return opened;
+}
+
 TEST(StartUnderCommaLocale, EveryShippedListIsRead)
 {
     RunningProgram program;
@@ -58,24 +82,11 @@ TEST(StartUnderCommaLocale, AnEditorSaveWritesListsTheProgramReadsAgain)
 {
     RunningProgram program;
     const int materials = program.State().Lists.MaterialsLast;
-    bool saved = false;
-    program.Asked().Take = [&](QWidget* window) {
-        auto* editor = qobject_cast<TMaterialsEditorForm*>(window);
-        if (!editor || saved)
-            return false;
-        saved = true;
-        QTimer::singleShot(0, editor, [&program, editor] {
-            // A shipped record copied to the user's list, then OK and Yes to saving.
-            editor->DuplicateClick(MEListCategory::MaterialsList);
-            program.Asked().QuestionAnswer = true;
-            editor->BTOk->click();
-            program.Asked().QuestionAnswer = false;
-        });
-        return true;
-    };
-    program.Asked().Events.clear();
-    program.Trigger(program.Window(), "MiEditor");
-    ASSERT_TRUE(saved);
+    // A shipped record copied to the user's list, then OK and Yes to saving.
+    ASSERT_TRUE(InTheEditor(program, [](TMaterialsEditorForm& editor) {
+        editor.DuplicateClick(MEListCategory::MaterialsList);
+        editor.BTOk->click();
+    }));
 
     // The reload after the editor read every list it wrote.
     EXPECT_TRUE(ListComplaints(program.Asked().Events).isEmpty())
@@ -112,23 +123,10 @@ TEST(StartUnderCommaLocale, AListBrokenByCommasIsRestoredFromTheFactoryCopy)
     file.write(text);
     file.close();
 
-    bool restored = false;
-    program.Asked().Take = [&](QWidget* window) {
-        auto* editor = qobject_cast<TMaterialsEditorForm*>(window);
-        if (!editor || restored)
-            return false;
-        restored = true;
-        QTimer::singleShot(0, editor, [&program, editor] {
-            program.Asked().QuestionAnswer = true;
-            editor->RestoreFactoryClick(MEListCategory::FloorCoversList);
-            editor->BTOk->click();
-            program.Asked().QuestionAnswer = false;
-        });
-        return true;
-    };
-    program.Asked().Events.clear();
-    program.Trigger(program.Window(), "MiEditor");
-    ASSERT_TRUE(restored);
+    ASSERT_TRUE(InTheEditor(program, [](TMaterialsEditorForm& editor) {
+        editor.RestoreFactoryClick(MEListCategory::FloorCoversList);
+        editor.BTOk->click();
+    }));
     EXPECT_EQ(program.Asked().Events.filter(flooring).size(), 1) << program.Asked().Events.join("\n").toStdString();
     EXPECT_TRUE(ListComplaints(program.Asked().Events).isEmpty());
     EXPECT_EQ(program.State().Lists.FloorCoversLast, floorCoverings);
