@@ -34,6 +34,11 @@ BaseFloor BaseFloorClass(const TMultiLayer& slab)
     return heavy ? BaseFloor::HeavyWeight : BaseFloor::LightWeight;
 }
 
+bool OfferedOnBaseFloor(const TFloorCover& cover, BaseFloor base)
+{
+    return cover.CoverType == base || cover.CoverType == BaseFloor::All;
+}
+
 void TForm1::TakeBaseFloorOfProject()
 {
     // The lists are refilled for the project's base floor without a notice, and the

@@ -2,6 +2,7 @@
 // of the frame pages, the joist depth that follows the air gap, the joist shape menu,
 // the floor-covering panel with its category filter, and what each construction kind shows.
 
+#include "app/base_floor_rules.h"
 #include "app/dialog_fields.h"
 #include "app/floor_covering_page.h"
 #include "app/floor_pages.h"
@@ -472,7 +473,7 @@ void TForm1::CbFloorCategoryChange()
     FloorCoveringPage->CbFlooringlist->clear();
     for (int i = 0; i <= lists_.FloorCoversLast; ++i) {
         const TFloorCover& cover = lists_.FloorCovers[static_cast<std::size_t>(i)];
-        const bool baseFloor = cover.CoverType == OrvelBaseFloorType || cover.CoverType == BaseFloor::All;
+        const bool baseFloor = OfferedOnBaseFloor(cover, OrvelBaseFloorType);
         const bool inCategory = category == 0 || static_cast<int>(cover.Category) == category ||
                                 cover.Category == FloorCategory::AllFloorCategories;
         if (baseFloor && inCategory) {

@@ -1,6 +1,7 @@
 // The material lists of the construction pages: filled from the loaded database lists,
 // filtered by category and search, and a chosen entry copied into its construction record.
 
+#include "app/base_floor_rules.h"
 #include "app/dialog_fields.h"
 #include "app/facing_page.h"
 #include "app/floor_covering_page.h"
@@ -83,6 +84,18 @@ const TFloorCover& BlankFloorCover([[maybe_unused]] TEditorState& editor,
 #else
     return lists.FloorCovers[0];
 #endif
+}
+
+// The object of the one item the covering list shows when no covering is offered on the base
+// floor: the blank covering, which is no entry of the loaded list (entry 0 may be a covering
+// for the other class of floor).
+constexpr int BlankCoverItem = -2;
+
+const TFloorCover& CoverOfItem(int object, TEditorState& editor, const TLoadedLists& lists)
+{
+    if (object == BlankCoverItem)
+        return BlankFloorCover(editor, lists);
+    return lists.FloorCovers[static_cast<std::size_t>(std::max(0, object))];
 }
 
 // The porous facing takes a list absorber's name, thickness, flow resistivity, density and colour.
@@ -215,14 +228,14 @@ void TForm1::LoadFlooringComboBoxes()
     std::array<bool, FloorCategoryCount> present{};
     for (int i = 0; i <= lists_.FloorCoversLast; ++i) {
         const TFloorCover& cover = lists_.FloorCovers[static_cast<std::size_t>(i)];
-        if (cover.CoverType == OrvelBaseFloorType || cover.CoverType == BaseFloor::All) {
+        if (OfferedOnBaseFloor(cover, OrvelBaseFloorType)) {
             AddEntry(FloorCoveringPage->CbFlooringlist, Q(cover.Name), i, cover.Custom);
             present[static_cast<std::size_t>(cover.Category)] = true;
         }
     }
     if (FloorCoveringPage->CbFlooringlist->count() == 0) {
         const TFloorCover& blank = BlankFloorCover(state_.Editor, lists_);
-        AddEntry(FloorCoveringPage->CbFlooringlist, Q(blank.Name), 0, blank.Custom);
+        AddEntry(FloorCoveringPage->CbFlooringlist, Q(blank.Name), BlankCoverItem, blank.Custom);
     }
 
     FloorCoveringPage->CbFlooringlist->setCurrentIndex(0);
@@ -230,7 +243,7 @@ void TForm1::LoadFlooringComboBoxes()
     if (current >= 0)
         FloorCoveringPage->CbFlooringlist->setCurrentIndex(current);
     const TFloorCover& chosen =
-        lists_.FloorCovers[static_cast<std::size_t>(std::max(0, EntryOf(FloorCoveringPage->CbFlooringlist)))];
+        CoverOfItem(EntryOf(FloorCoveringPage->CbFlooringlist), state_.Editor, lists_);
     SetListColour(FloorCoveringPage->CbFlooringlist, chosen.Custom);
     Construction.CurrentFloorCover = chosen;
 
@@ -365,11 +378,11 @@ void TForm1::CbFlooringlistexit()
     TFloorCover& cover = Construction.CurrentFloorCover;
     RemoveTrailingItem(FloorCoveringPage->CbFlooringlist, lists_.FloorCoversLast + 1);
     const int entry = EntryOf(FloorCoveringPage->CbFlooringlist);
-    if (entry < 0) {
+    if (entry < 0 && entry != BlankCoverItem) {
         Messages().Information(this, MessageTitle, Q(texts_.txtNoSuchMaterial));
         SetListColour(FloorCoveringPage->CbFlooringlist, lists_.FloorCovers[0].Custom);
     } else {
-        cover = lists_.FloorCovers[static_cast<std::size_t>(entry)];
+        cover = CoverOfItem(entry, state_.Editor, lists_);
         SetListColour(FloorCoveringPage->CbFlooringlist, cover.Custom);
     }
     spectrum& delta = cover.DeltaL;

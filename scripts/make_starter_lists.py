@@ -732,6 +732,8 @@ def write_glazing(root):
 # (name, category, base floor, thickness, density, E, loss factor,
 #  underlay: None or (thickness, density, E, loss factor), colour, texture, regions, note)
 # For a covering floating on an underlay the underlay's E/thickness is its dynamic stiffness s'.
+# A calculated improvement is that of the 120 mm reference slab: it holds on heavy base floors only.
+# On a timber or other light floor the same covering gains far less, so none is listed for them.
 # =====================================================================================================
 
 def s_prime(stiffness_mn, thickness):
@@ -740,13 +742,14 @@ def s_prime(stiffness_mn, thickness):
 
 
 CERAMIC, STONE_TILE = 0xC0DCC0, 0xB0B0B0
-CALCULATED = "Calculated from the properties, no measured spectrum. "
+HEAVY = "HeavyWeight"  # the base floor of the reference slab
+CALCULATED = "Calculated on the 120 mm reference slab, so for heavy floors only; no measured spectrum. "
 SCREED_NOTE = (CALCULATED + "Screed: ISO 10456 density, typical modulus; layer: dynamic stiffness s' = %s MN/m3, "
                "typical of %s (EN 29052-1 values)")
 
 
 def screed_row(name, t, rho, layer_t, s, layer_rho, layer_label, regions, eta_layer=0.1):
-    return (name, "Screed", "HeavyWeight", t, rho, 20e9, 0.01, (layer_t, layer_rho, s_prime(s, layer_t), eta_layer),
+    return (name, "Screed", HEAVY, t, rho, 20e9, 0.01, (layer_t, layer_rho, s_prime(s, layer_t), eta_layer),
             SCREED, 7, regions, SCREED_NOTE % (mm(s), layer_label))
 
 
@@ -768,29 +771,29 @@ OAK = "Board: typical oak density and modulus"
 
 def timber_row(label, t, rho, E, colour, underlay, regions, board_basis):
     name, ut, urho, uE, ueta, basis = underlay
-    return ("%s on %s" % (label, name), "Timber", "All", t, rho, E, 0.02, (ut, urho, uE, ueta), colour, 4, regions,
+    return ("%s on %s" % (label, name), "Timber", HEAVY, t, rho, E, 0.02, (ut, urho, uE, ueta), colour, 4, regions,
             CALCULATED + board_basis + "; underlay: " + basis)
 
 
 FLOOR_COVERS = [
     # Hard tiles bonded to the slab: a stiff single layer gives almost no improvement.
-    ("Ceramic tiles 10 mm", "Tiled", "HeavyWeight", 0.01, 2300, 50e9, 0.01, None, CERAMIC, 6, ALL,
+    ("Ceramic tiles 10 mm", "Tiled", HEAVY, 0.01, 2300, 50e9, 0.01, None, CERAMIC, 6, ALL,
      CALCULATED + "Tiles bonded to the slab; typical published density and modulus of ceramic tile"),
-    ("Ceramic tiles 8 mm", "Tiled", "HeavyWeight", 0.008, 2300, 50e9, 0.01, None, CERAMIC, 6, ALL,
+    ("Ceramic tiles 8 mm", "Tiled", HEAVY, 0.008, 2300, 50e9, 0.01, None, CERAMIC, 6, ALL,
      CALCULATED + "Tiles bonded to the slab; typical published density and modulus of ceramic tile"),
-    ("Natural stone tiles 20 mm", "Tiled", "HeavyWeight", 0.02, 2600, 50e9, 0.01, None, STONE_TILE, 6, ALL,
+    ("Natural stone tiles 20 mm", "Tiled", HEAVY, 0.02, 2600, 50e9, 0.01, None, STONE_TILE, 6, ALL,
      CALCULATED + "Tiles bonded to the slab; ISO 10456 density and typical published modulus of stone"),
     # Tiles on a resilient underlay.
-    ("Ceramic tiles 10 mm on 3 mm cork underlay", "Tiled", "HeavyWeight", 0.01, 2300, 50e9, 0.01,
+    ("Ceramic tiles 10 mm on 3 mm cork underlay", "Tiled", HEAVY, 0.01, 2300, 50e9, 0.01,
      (0.003, 220, s_prime(120, 0.003), 0.1), CERAMIC, 6, ALL,
      CALCULATED + "Underlay: typical dynamic stiffness of agglomerated cork, s' about 120 MN/m3"),
-    ("Ceramic tiles 10 mm on 6 mm cork underlay", "Tiled", "HeavyWeight", 0.01, 2300, 50e9, 0.01,
+    ("Ceramic tiles 10 mm on 6 mm cork underlay", "Tiled", HEAVY, 0.01, 2300, 50e9, 0.01,
      (0.006, 220, s_prime(70, 0.006), 0.1), CERAMIC, 6, ALL,
      CALCULATED + "Underlay: typical dynamic stiffness of agglomerated cork, s' about 70 MN/m3"),
-    ("Ceramic tiles 10 mm on 5 mm rubber crumb underlay", "Tiled", "HeavyWeight", 0.01, 2300, 50e9, 0.01,
+    ("Ceramic tiles 10 mm on 5 mm rubber crumb underlay", "Tiled", HEAVY, 0.01, 2300, 50e9, 0.01,
      (0.005, 700, s_prime(60, 0.005), 0.15), CERAMIC, 6, ALL,
      CALCULATED + "Underlay: typical dynamic stiffness of bonded rubber crumb, s' about 60 MN/m3"),
-    ("Natural stone tiles 20 mm on 6 mm rubber crumb underlay", "Tiled", "HeavyWeight", 0.02, 2600, 50e9, 0.01,
+    ("Natural stone tiles 20 mm on 6 mm rubber crumb underlay", "Tiled", HEAVY, 0.02, 2600, 50e9, 0.01,
      (0.006, 700, s_prime(50, 0.006), 0.15), STONE_TILE, 6, ALL,
      CALCULATED + "Underlay: typical dynamic stiffness of bonded rubber crumb, s' about 50 MN/m3"),
     # Floating screeds.
@@ -818,11 +821,11 @@ FLOOR_COVERS = [
                "elastified EPS impact sound boards", EUROPE, 0.05),
     screed_row("Calcium sulfate screed 50 mm on 30 mm mineral wool impact board", 0.05, 2100, 0.03, 7, 120,
                "mineral wool impact sound boards", EUROPE),
-    ("Dry screed 25 mm gypsum fibreboard on 10 mm wood fibre board", "Screed", "HeavyWeight", 0.025, 1150, 3.8e9,
+    ("Dry screed 25 mm gypsum fibreboard on 10 mm wood fibre board", "Screed", HEAVY, 0.025, 1150, 3.8e9,
      0.02, (0.01, 250, s_prime(40, 0.01), 0.1), WHITE, 1, EUROPE,
      CALCULATED + "Boards: typical gypsum fibreboard values; layer: typical dynamic stiffness of wood fibre "
      "board, s' about 40 MN/m3"),
-    ("Dry screed 25 mm gypsum fibreboard on 20 mm mineral wool", "Screed", "HeavyWeight", 0.025, 1150, 3.8e9, 0.02,
+    ("Dry screed 25 mm gypsum fibreboard on 20 mm mineral wool", "Screed", HEAVY, 0.025, 1150, 3.8e9, 0.02,
      (0.02, 140, s_prime(15, 0.02), 0.1), WHITE, 1, EUROPE,
      CALCULATED + "Boards: typical gypsum fibreboard values; layer: typical dynamic stiffness of mineral wool "
      "impact sound boards, s' about 15 MN/m3"),
@@ -842,36 +845,36 @@ FLOOR_COVERS = [
     timber_row('Solid oak strip flooring 3/4" (19 mm)', 0.019, 700, 12e9, WOOD, FELT_3, NORTH_AMERICA, OAK),
     # Resilient sheet and tile coverings: flexible PVC, linoleum, cork and rubber are soft enough to act
     # as the spring themselves.
-    ("Vinyl sheet 2 mm, compact", "Vinyl", "All", 0.002, 1400, 100e6, 0.05, None, VINYL, 1, ALL,
+    ("Vinyl sheet 2 mm, compact", "Vinyl", HEAVY, 0.002, 1400, 100e6, 0.05, None, VINYL, 1, ALL,
      CALCULATED + "Typical density of flexible PVC flooring; modulus in its published range (50-500 MPa)"),
-    ("Luxury vinyl tile 2.5 mm, glued", "Vinyl", "All", 0.0025, 1400, 100e6, 0.05, None, VINYL, 1, ALL,
+    ("Luxury vinyl tile 2.5 mm, glued", "Vinyl", HEAVY, 0.0025, 1400, 100e6, 0.05, None, VINYL, 1, ALL,
      CALCULATED + "Typical density of flexible PVC flooring; modulus in its published range (50-500 MPa)"),
-    ("Luxury vinyl click plank 5 mm on 1 mm foam backing", "Vinyl", "All", 0.004, 1600, 1.0e9, 0.05,
+    ("Luxury vinyl click plank 5 mm on 1 mm foam backing", "Vinyl", HEAVY, 0.004, 1600, 1.0e9, 0.05,
      (0.001, 100, 0.4e6, 0.1), VINYL, 1, ALL,
      CALCULATED + "Plank: typical density and modulus of rigid-core vinyl; backing: modulus in the published "
      "range of cross-linked polyolefin foam"),
-    ("Cushioned vinyl 2 mm", "Vinyl", "All", 0.0007, 1400, 100e6, 0.05, (0.0013, 400, 2e6, 0.2), VINYL, 1, ALL,
+    ("Cushioned vinyl 2 mm", "Vinyl", HEAVY, 0.0007, 1400, 100e6, 0.05, (0.0013, 400, 2e6, 0.2), VINYL, 1, ALL,
      CALCULATED + "Wear layer: flexible PVC; backing: modulus in the published range of PVC foam (1-5 MPa)"),
-    ("Cushioned vinyl 3.5 mm", "Vinyl", "All", 0.001, 1400, 100e6, 0.05, (0.0025, 400, 2e6, 0.2), VINYL, 1, ALL,
+    ("Cushioned vinyl 3.5 mm", "Vinyl", HEAVY, 0.001, 1400, 100e6, 0.05, (0.0025, 400, 2e6, 0.2), VINYL, 1, ALL,
      CALCULATED + "Wear layer: flexible PVC; backing: modulus in the published range of PVC foam (1-5 MPa)"),
-    ("Vinyl sheet 2 mm on 2 mm felt backing", "Vinyl", "All", 0.002, 1400, 100e6, 0.05, (0.002, 300, 1.5e6, 0.2),
+    ("Vinyl sheet 2 mm on 2 mm felt backing", "Vinyl", HEAVY, 0.002, 1400, 100e6, 0.05, (0.002, 300, 1.5e6, 0.2),
      VINYL, 1, ALL, CALCULATED + "Wear layer: flexible PVC; backing: modulus in the published range of "
      "needled felt (1-3 MPa)"),
-    ("Linoleum 2.5 mm", "Vinyl", "All", 0.0025, 1200, 100e6, 0.05, None, LINOLEUM, 1, ALL,
+    ("Linoleum 2.5 mm", "Vinyl", HEAVY, 0.0025, 1200, 100e6, 0.05, None, LINOLEUM, 1, ALL,
      CALCULATED + "Resilient sheet, calculated as a vinyl-type covering; typical density of linoleum, modulus "
      "in its published range"),
-    ("Linoleum 2 mm on 2 mm cork backing", "Vinyl", "All", 0.002, 1200, 100e6, 0.05, (0.002, 220, 2e6, 0.1),
+    ("Linoleum 2 mm on 2 mm cork backing", "Vinyl", HEAVY, 0.002, 1200, 100e6, 0.05, (0.002, 220, 2e6, 0.1),
      LINOLEUM, 1, EUROPE, CALCULATED + "Linoleum: typical density, modulus in its published range; backing: "
      "modulus in the published range of cork ment"),
-    ("Cork tiles 4 mm", "Cork", "All", 0.004, 450, 30e6, 0.1, None, CORK_COLOUR, 5, ALL,
+    ("Cork tiles 4 mm", "Cork", HEAVY, 0.004, 450, 30e6, 0.1, None, CORK_COLOUR, 5, ALL,
      CALCULATED + "Typical density of agglomerated cork tiles; modulus in its published range (10-50 MPa)"),
-    ("Cork tiles 6 mm", "Cork", "All", 0.006, 450, 30e6, 0.1, None, CORK_COLOUR, 5, ALL,
+    ("Cork tiles 6 mm", "Cork", HEAVY, 0.006, 450, 30e6, 0.1, None, CORK_COLOUR, 5, ALL,
      CALCULATED + "Typical density of agglomerated cork tiles; modulus in its published range (10-50 MPa)"),
-    ("Rubber flooring 2 mm", "Rubber", "All", 0.002, 1500, 50e6, 0.1, None, RUBBER, 1, ALL,
+    ("Rubber flooring 2 mm", "Rubber", HEAVY, 0.002, 1500, 50e6, 0.1, None, RUBBER, 1, ALL,
      CALCULATED + "Typical density of rubber sheet flooring; dynamic modulus in its published range"),
-    ("Rubber flooring 4 mm", "Rubber", "All", 0.004, 1500, 50e6, 0.1, None, RUBBER, 1, ALL,
+    ("Rubber flooring 4 mm", "Rubber", HEAVY, 0.004, 1500, 50e6, 0.1, None, RUBBER, 1, ALL,
      CALCULATED + "Typical density of rubber sheet flooring; dynamic modulus in its published range"),
-    ("Rubber sports flooring 10 mm", "Rubber", "All", 0.01, 1000, 3e6, 0.15, None, RUBBER, 1, ALL,
+    ("Rubber sports flooring 10 mm", "Rubber", HEAVY, 0.01, 1000, 3e6, 0.15, None, RUBBER, 1, ALL,
      CALCULATED + "Typical density of rubber crumb sports flooring; modulus in its published range"),
 ]
 

@@ -5,12 +5,18 @@
 #include "app/floor_covering_page.h"
 #include "app/floor_pages.h"
 #include "app/frame_page.h"
+#include "app/panel_page.h"
 #include "app/program_settings.h"
 #include "app/rain_page.h"
 
+#include "databases/blank_lists.h"
+#include "databases/load_databases.h"
+#include "databases/region_filter.h"
 #include "engine/calculation_core.h"
 #include "engine/display_units.h"
+#include "engine/file_locations.h"
 #include "engine/interface_texts.h"
+#include "engine/loaded_lists.h"
 #include "engine/project_file.h"
 #include "engine/rain_records.h"
 
@@ -75,6 +81,14 @@ class FloorPages : public MainWindowTest {
         request.FrameAirgap = window->Construction.Cavities[3].D;
         request.LeakOnly = false;
         return CoreResult(request);
+    }
+    // The names the floor-covering list offers, in order.
+    QStringList Listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < window->FloorCoveringPage->CbFlooringlist->count(); ++i)
+            names << window->FloorCoveringPage->CbFlooringlist->itemText(i);
+        return names;
     }
 
     int Prompts = 0;
@@ -330,13 +344,6 @@ class FloorCategories : public FloorPages {
         add("Light vinyl", FloorCategory::Vinyl, BaseFloor::LightWeight);
         window->LoadFlooringComboBoxes();
     }
-    QStringList Listed() const
-    {
-        QStringList names;
-        for (int i = 0; i < window->FloorCoveringPage->CbFlooringlist->count(); ++i)
-            names << window->FloorCoveringPage->CbFlooringlist->itemText(i);
-        return names;
-    }
     void ChooseCategory(FloorCategory category)
     {
         const int item = window->FloorCoveringPage->CbFloorCategory->findData(static_cast<int>(category));
@@ -506,6 +513,86 @@ TEST_F(FloorCategories, ACalculatedCoveringWithoutMeasurementDrawsNoMeasuredLine
         EXPECT_TRUE(chart.SeriesDrawn(0));
         EXPECT_EQ(chart.SeriesValues(0)[12], 10);
     }
+}
+
+// The main window on the program's own lists as they ship.
+class ShippedFloorCoverings : public FloorPages {
+  protected:
+    ShippedFloorCoverings()
+    {
+        services.Load = [](TLoadedLists& lists) {
+            const std::filesystem::path shipped =
+                std::filesystem::path(ORVEL_SOURCE_DIR) / "data" / "materials";
+            TFileLocations files;
+            PointListFiles(files, shipped, shipped / "user");
+            TRegionFilter everywhere;
+            everywhere.All = true;
+            LoadDatabases(lists, files, DefaultBlankLists(), everywhere);
+        };
+    }
+    void OpenExample(const std::string& name)
+    {
+        const std::string file = std::string(ORVEL_SOURCE_DIR) + "/data/examples/" + name + ".oxl";
+        ASSERT_TRUE(window->OpenXMLRoutine(QString::fromStdString(file)));
+    }
+    void ChooseCovering(const QString& name)
+    {
+        QComboBox* list = window->FloorCoveringPage->CbFlooringlist;
+        const int item = list->findText(name);
+        ASSERT_GE(item, 0) << name.toStdString();
+        list->setCurrentIndex(item);
+        emit list->activated(item);
+    }
+};
+
+// The laminate's improvement was calculated on the heavy reference slab: it is offered there,
+// and the timber joist floor, on which it would gain far less, is not offered it at all.
+TEST_F(ShippedFloorCoverings, ACoveringIsOfferedOnTheFloorItsImprovementHoldsOn)
+{
+    const QString laminate = "Laminate flooring 8 mm on 5 mm wood fibre underlay";
+    OpenExample("concrete_slab_floating_floor");
+    ChooseCovering(laminate);
+    EXPECT_GE(window->CurrentResult.FloorCoverRating, 15);
+
+    OpenExample("timber_joist_floor_with_ceiling");
+    ASSERT_EQ(window->CurrentResult.RatingValue, 68);
+    // No shipped covering holds on a light floor: the list shows the blank covering alone.
+    EXPECT_EQ(Listed().join(" | ").toStdString(), "");
+    EXPECT_EQ(window->FloorCoveringPage->CbFlooringlist->count(), 1);
+    // Its one item is the blank covering, not the first covering of the heavy floors.
+    ChooseCovering("");
+    EXPECT_EQ(window->Construction.CurrentFloorCover.Name.str(), "");
+    EXPECT_EQ(window->CurrentResult.FloorCoverRating, 0);
+    EXPECT_EQ(window->CurrentResult.RatingValue, 68);
+}
+
+// A slab changed for a light one leaves the floor bare: the covering of the heavy floor goes,
+// and no covering of the list is applied under the blank name.
+TEST_F(ShippedFloorCoverings, ALightSlabTakesNoCoveringOfTheHeavyFloors)
+{
+    OpenExample("concrete_slab_floating_floor");
+    ASSERT_GT(window->CurrentResult.FloorCoverRating, 0);
+    QComboBox* slab = window->PanelPages[0]->Layers[0].CbMaterialList;
+    const int particleboard = slab->findText("Particleboard 22 mm flooring");
+    ASSERT_GE(particleboard, 0);
+    slab->setCurrentIndex(particleboard);
+    emit slab->activated(particleboard);
+    ASSERT_EQ(window->OrvelBaseFloorType, BaseFloor::LightWeight);
+    EXPECT_EQ(Listed().join(" | ").toStdString(), "");
+    EXPECT_EQ(window->FloorCoveringPage->CbFlooringlist->count(), 1);
+    EXPECT_EQ(window->Construction.CurrentFloorCover.Name.str(), "");
+    EXPECT_EQ(window->CurrentResult.FloorCoverRating, 0);
+
+    // Properties given to the blank covering stay with the floor: no list entry takes them.
+    const TFloorCover first = state.Lists.FloorCovers[0];
+    window->ShowFloorCoverProperties = [this](QWidget*) {
+        window->Construction.CurrentFloorCover.Thickness = 0.05;
+        return true;
+    };
+    window->BBFloatingFloorPropertiesClick();
+    EXPECT_EQ(window->Construction.CurrentFloorCover.Thickness, 0.05);
+    EXPECT_EQ(state.Lists.FloorCovers[0].Name.str(), first.Name.str());
+    EXPECT_EQ(state.Lists.FloorCovers[0].Thickness, first.Thickness);
 }
 
 } // namespace

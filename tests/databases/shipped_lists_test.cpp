@@ -276,6 +276,27 @@ TEST_F(ShippedListsTest, FloorCoveringsAreCalculatedFromTheirPropertiesWithPlaus
     }
 }
 
+// A calculated improvement is that of the 120 mm reference slab: on a light floor the same
+// covering gains far less, so it is listed for heavy floors alone and its note says why. Only a
+// measured improvement whose source names a light reference floor may hold on every floor.
+TEST_F(ShippedListsTest, EachFloorCoveringIsListedForTheBaseFloorItsImprovementHoldsOn)
+{
+    LoadFor(-1);
+    for (int i = 0; i <= lists.FloorCoversLast; ++i) {
+        const TFloorCover& cover = lists.FloorCovers[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(cover.Name.str());
+        const std::string notes = cover.Notes.str();
+        if (cover.Source == OrvelDataSource::Calculated) {
+            EXPECT_EQ(cover.CoverType, BaseFloor::HeavyWeight);
+            EXPECT_NE(notes.find("120 mm reference slab"), std::string::npos) << notes;
+        }
+        if (cover.CoverType == BaseFloor::All) {
+            EXPECT_EQ(cover.Source, OrvelDataSource::Measured);
+            EXPECT_NE(notes.find("light reference floor"), std::string::npos) << notes;
+        }
+    }
+}
+
 TEST_F(ShippedListsTest, FactoryCopiesMatchTheProgramListsAndUserListsStartEmpty)
 {
     for (const char* kind : {"Materials", "Profile", "Glazing", "Flooring", "Absorption"}) {
