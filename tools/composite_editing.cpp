@@ -183,3 +183,4 @@ bool PutCompositeElement(TCompositeTL& composite, int line, double area, const s
     composite.State.InUse[i] = true;
     return true;
 }
+    composite.State.FileName.clear();

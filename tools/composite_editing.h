@@ -74,7 +74,8 @@ TCellEdit EditCompositeCell(TCompositeTL& composite, TCompositeTLUndo& undo, Com
 bool RemoveCompositeLine(TCompositeTL& composite, TCompositeTLUndo& undo);
 
 // Empties every line and name, the job's number, name, initials and notes (its date
-// stays) and returns to one-third-octave data, after an undo snapshot.
+// stays), forgets the file of the lines and returns to one-third-octave data, after an
+// undo snapshot.
 void ResetComposite(TCompositeTL& composite, TJobInfo& job, TCompositeTLUndo& undo);
 
 // Puts an element's area and spectra into line `line`, its transmission loss given, and

@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,6 +232,38 @@ TEST_F(CompositeCalculator, PasteFillsTheElementRowsButNeverATotalsRow)
     form.Pastez1Click();
     EXPECT_EQ(c.Data.Areas, areas);
     EXPECT_EQ(form.Undo.UndoCount, steps);
+}
+
+// The caption and the report name the file the calculator's lines are in: not the main
+// window's project, not a file the lines left by a reset; an undo brings the file back
+// with the lines, and a language's caption keeps it.
+TEST_F(CompositeCalculator, TheCaptionAndTheReportNameTheCalculatorsOwnFile)
+{
+    fs::create_directories(Folder());
+    window->SaveXMLRoutine(QString::fromStdString((Folder() / "Lobby door.oxl").string()));
+    TCompositeTLForm& form = Form();
+    TypeLine(0, "Wall", "10", 45);
+    form.Returnkeypress();
+    auto reportFile = [&form] { return QFileInfo(QString::fromStdString(form.ReportSource().Header.ProjectFileName)).fileName(); };
+    EXPECT_EQ(form.windowTitle(), "Composite TL Calculator");
+    EXPECT_EQ(reportFile(), "") << "lines in no file, whatever the project";
+
+    const QString facade = QString::fromStdString((Folder() / "facade.crv").string());
+    form.AskSaveFileName = [&](QWidget*, const QString&) { return facade; };
+    form.CTLSave1click();
+    EXPECT_TRUE(form.windowTitle().endsWith("File name: facade.crv")) << form.windowTitle().toStdString();
+    EXPECT_EQ(reportFile(), "facade.crv");
+
+    form.CTLClearlist();
+    EXPECT_EQ(form.windowTitle(), "Composite TL Calculator");
+    EXPECT_EQ(reportFile(), "");
+    form.CompositeUndoClick();
+    EXPECT_TRUE(form.windowTitle().endsWith("File name: facade.crv"));
+    EXPECT_EQ(reportFile(), "facade.crv");
+
+    window->ChangeLanguage(2);
+    EXPECT_TRUE(form.windowTitle().startsWith(QString::fromStdString(state.Texts.txtCompositeTLCalculator)));
+    EXPECT_TRUE(form.windowTitle().endsWith("File name: facade.crv")) << form.windowTitle().toStdString();
 }
 
 TEST_F(CompositeCalculator, TypedOctavesDisableTheOneThirdOctavePage)

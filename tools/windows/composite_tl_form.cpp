@@ -462,6 +462,7 @@ void TCompositeTLForm::CTLCalculate()
     CTLUpdateStringGrids();
     CTLUpdatePlotandTables();
 }
+    ShowTitle();
 
 void TCompositeTLForm::CalculateButtonClick()
 {
@@ -590,6 +591,4 @@ void TCompositeTLForm::FormClose()
     if (KeepCompositeData)
         return;
     CTLClearlist();
-    setWindowTitle(Q(texts_.txtCompositeTLCalculator).isEmpty() ? "Composite TL Calculator"
-                                                                : Q(texts_.txtCompositeTLCalculator));
 }

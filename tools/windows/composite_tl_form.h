@@ -205,6 +205,8 @@ class TCompositeTLForm : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A caption set from outside (a language's texts) gets the file name again.
+    void changeEvent(QEvent* event) override;
 
   private:
     void BuildMenus();
@@ -226,7 +228,8 @@ class TCompositeTLForm : public QMainWindow {
     void ShowPageOfData();
     // The closing steps: ask whether to keep the data, else reset.
     void FormClose();
-    void ShowFileNameCaption(const QString& spacing, const QString& path);
+    // The caption: the calculator's name, and the file its lines are in.
+    void ShowTitle();
     // Writes the composite file `name`; a failure is shown and gives false.
     bool SaveCompositeAs(const QString& name);
     // "Save and PDF" of the PDF dialog: the composite file under the typed name, then the PDF.
@@ -250,6 +253,7 @@ class TCompositeTLForm : public QMainWindow {
     // The lines as last saved or opened (none at start).
     TCompositeTL savedLines_;
     bool refreshing_ = false;
+    bool showingTitle_ = false;
     bool selectingRow_ = false;
     // Cells whose last text was refused, with the reason, until it is reported or replaced.
     std::map<std::tuple<int, int, int>, std::string> refusedCells_;
