@@ -373,7 +373,8 @@ QWidget* TCompositeTLForm::BuildRatingsAndChart()
     }
     CompositeChart = NewNamed<QChartView>("CompositeChart", chart_, area);
     CompositeChart->setRenderHint(QPainter::Antialiasing);
-    CompositeChart->setMinimumHeight(270);
+    // Low enough that the window, with its frame, fits a 1366 x 728 screen.
+    CompositeChart->setMinimumHeight(240);
     CompositeChart->viewport()->installEventFilter(this);
     row->addWidget(CompositeChart, 1);
     return area;
