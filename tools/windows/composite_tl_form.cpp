@@ -462,8 +462,8 @@ void TCompositeTLForm::CTLCalculate()
     UpdateGridHeadings();
     CTLUpdateStringGrids();
     CTLUpdatePlotandTables();
-}
     ShowTitle();
+}
 
 void TCompositeTLForm::CalculateButtonClick()
 {
@@ -488,10 +488,6 @@ void TCompositeTLForm::CTLClearlist()
 {
     ResetComposite(Composite, CompositeJobInfo, Undo);
     refusedCells_.clear();
-    for (CompositeGrid grid : {CompositeGrid::ThirdOctaves, CompositeGrid::Octaves})
-        for (int row = 0; row < CompositeLineCount; ++row)
-            for (int column = 0; column < ElementGrid(grid)->columnCount(); ++column)
-                MarkCell(grid, row, column, false);
     UpdateUndoButtons();
     CTLCalculate();
 }
