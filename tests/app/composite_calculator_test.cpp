@@ -320,7 +320,9 @@ TEST_F(CompositeCalculator, TheCaptionAndTheReportNameTheCalculatorsOwnFile)
     TCompositeTLForm& form = Form();
     TypeLine(0, "Wall", "10", 45);
     form.Returnkeypress();
-    auto reportFile = [&form] { return QFileInfo(QString::fromStdString(form.ReportSource().Header.ProjectFileName)).fileName(); };
+    auto reportFile = [&form] {
+        return QFileInfo(QString::fromStdString(form.ReportSource().Header.ProjectFileName)).fileName().toStdString();
+    };
     EXPECT_EQ(form.windowTitle(), "Composite TL Calculator");
     EXPECT_EQ(reportFile(), "") << "lines in no file, whatever the project";
 

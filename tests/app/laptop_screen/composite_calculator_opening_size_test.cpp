@@ -2,7 +2,7 @@
 // 1366 × 728 under a taskbar): opened from the main window in every language, it stands
 // whole within the screen's free area with its frame, and no smaller than it needs.
 
-#include "tests/app/window_test_support.h"
+#include "started_program.h"
 
 #include "app/language_switch.h"
 #include "app/window_placement.h"
@@ -28,14 +28,8 @@ TEST(CompositeCalculatorOnALaptopScreen, OpensWholeWithinTheFreeAreaInEveryLangu
         SCOPED_TRACE("language " + std::to_string(language));
         MemorySettingsStore settings;
         settings.Write("Language", std::to_string(language));
-        RecordingMessages messages;
-        CountingServices services;
-        services.Load = FillSmallDatabase;
-        TOrvelState state;
-        TForm1 window(state, settings, services.Services(), "en_AU.UTF-8");
-        window.show();
-        QApplication::processEvents();
-
+        StartedProgram program(settings);
+        TForm1& window = program.window;
         window.compositespeedbuttonClick();
         QApplication::processEvents();
         const TCompositeTLForm& form = window.CompositeCalculator();
@@ -46,7 +40,7 @@ TEST(CompositeCalculatorOnALaptopScreen, OpensWholeWithinTheFreeAreaInEveryLangu
         // What it shows in this language needs no more room than it has.
         EXPECT_GE(form.width(), form.sizeHint().width());
         EXPECT_GE(form.height(), form.sizeHint().height());
-        EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+        EXPECT_TRUE(program.messages.Shown.isEmpty()) << program.messages.Shown.join("\n").toStdString();
     }
 }
 
