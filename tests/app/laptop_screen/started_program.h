@@ -6,7 +6,22 @@
 
 #include "tests/app/window_test_support.h"
 
+#include "app/language_switch.h"
+
 #include <QApplication>
+
+#include <cstdint>
+#include <vector>
+
+// The interface languages this release carries, by index.
+inline std::vector<std::uint8_t> AvailableLanguages()
+{
+    std::vector<std::uint8_t> languages;
+    for (std::uint8_t language = 0; language < 0x80; ++language)
+        if (LanguageAvailable(language))
+            languages.push_back(language);
+    return languages;
+}
 
 struct StartedProgram {
     explicit StartedProgram(SettingsStore& settings)

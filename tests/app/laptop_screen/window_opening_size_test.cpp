@@ -5,7 +5,6 @@
 
 #include "started_program.h"
 
-#include "app/language_switch.h"
 #include "app/window_placement.h"
 
 #include "engine/settings_store.h"
@@ -35,9 +34,7 @@ TEST(WindowOnALaptopScreen, OpensWithinTheFreeAreaInEveryLanguageOnTheFirstStart
 {
     const QRect area = QApplication::primaryScreen()->availableGeometry();
     const QRect placed = OpeningGeometry(area, std::nullopt, PreferredWindowSize);
-    for (std::uint8_t language = 0; language < 0x80; ++language) {
-        if (!LanguageAvailable(language))
-            continue;
+    for (const std::uint8_t language : AvailableLanguages()) {
         SCOPED_TRACE("language " + std::to_string(language));
         MemorySettingsStore settings;
         settings.Write("Language", std::to_string(language));
