@@ -30,7 +30,8 @@ bool IsHeadingRow(const Cells& cells, char separator)
 {
     for (const CompositePage page : {CompositePage::ThirdOctaves, CompositePage::Octaves}) {
         const Cells headings = CompositeBandHeadings(page, separator);
-        if (cells.size() >= 2 + headings.size() && std::equal(headings.begin(), headings.end(), cells.begin() + 2))
+        if (cells.size() >= 2 + headings.size() &&
+            std::equal(headings.begin(), headings.end(), cells.begin() + 2))
             return true;
     }
     return false;
@@ -55,7 +56,9 @@ bool IsNoValuesRow(const Cells& cells, char separator)
 
 int LastColumn(CompositeGrid grid)
 {
-    return (grid == CompositeGrid::ThirdOctaves ? CompositeColumn::ThirdCount : CompositeColumn::OctaveCount) - 1;
+    return (grid == CompositeGrid::ThirdOctaves ? CompositeColumn::ThirdCount
+                                                : CompositeColumn::OctaveCount) -
+           1;
 }
 
 } // namespace

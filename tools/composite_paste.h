@@ -46,8 +46,8 @@ struct TPastedRow {
         Refused,  // not an element line: its line is left as it was
     };
     Kind What = Kind::Line;
-    int TextRow = 0; // counted from 1
-    int Line = -1;   // the line it takes; -1 for a heading or totals row
+    int TextRow = 0;                // counted from 1
+    int Line = -1;                  // the line it takes; -1 for a heading or totals row
     std::vector<TPastedCell> Cells; // of a Line: the cells within the grid
     std::string Refusal;            // of a Refused row: why
 };

@@ -18,8 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -321,7 +321,9 @@ TEST_F(CompositeCalculator, TheCaptionAndTheReportNameTheCalculatorsOwnFile)
     TypeLine(0, "Wall", "10", 45);
     form.Returnkeypress();
     auto reportFile = [&form] {
-        return QFileInfo(QString::fromStdString(form.ReportSource().Header.ProjectFileName)).fileName().toStdString();
+        return QFileInfo(QString::fromStdString(form.ReportSource().Header.ProjectFileName))
+            .fileName()
+            .toStdString();
     };
     EXPECT_EQ(form.windowTitle(), "Composite TL Calculator");
     EXPECT_EQ(reportFile(), "") << "lines in no file, whatever the project";

@@ -101,8 +101,7 @@ TEST(CompositeCopyAll, DashesWhereTheWindowHasNoValue)
     stray.Data.Areas[6] = 5;
     CompositeCalculate(stray, {0, 0});
     for (const CompositePage page : {CompositePage::ThirdOctaves, CompositePage::Octaves}) {
-        const std::vector<std::string> lines =
-            SplitText(CompositeTableText(stray, page, {}, '.', 1), "\r\n");
+        const std::vector<std::string> lines = SplitText(CompositeTableText(stray, page, {}, '.', 1), "\r\n");
         ASSERT_EQ(lines.size(), 6u);
         const std::vector<std::string> cells = SplitText(lines[3], "\t");
         EXPECT_EQ(cells[0], "Stray");
@@ -125,8 +124,8 @@ TEST(CompositeCopyAll, DashesWhereTheWindowHasNoValue)
         for (std::size_t k = 2; k < cells.size(); ++k)
             EXPECT_EQ(cells[k], "-") << "row " << row << " cell " << k;
     }
-    const std::vector<std::string> total =
-        SplitText(SplitText(CompositeTableText(octaves, CompositePage::Octaves, {}, '.', 1), "\r\n")[3], "\t");
+    const std::vector<std::string> total = SplitText(
+        SplitText(CompositeTableText(octaves, CompositePage::Octaves, {}, '.', 1), "\r\n")[3], "\t");
     EXPECT_EQ(total[9], std::to_string(octaves.Data.OctaveRw[CompositeEntry]));
     EXPECT_NE(total[9], "-");
 }
@@ -156,7 +155,8 @@ TEST(CompositePasteRows, SpreadsheetRowsAndTheirCells)
 {
     // Two rows as a spreadsheet copies them, the last row ended too.
     using Rows = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(PastedTextRows("Wall\t10,5\t33\r\nDoor \t2\t-\r\n"), (Rows{{"Wall", "10,5", "33"}, {"Door", "2", "-"}}));
+    EXPECT_EQ(PastedTextRows("Wall\t10,5\t33\r\nDoor \t2\t-\r\n"),
+              (Rows{{"Wall", "10,5", "33"}, {"Door", "2", "-"}}));
     // A last line without a line feed is taken; trailing blanks alone are not a row.
     EXPECT_EQ(PastedTextRows("7\t8"), (Rows{{"7", "8"}}));
     EXPECT_EQ(PastedTextRows("7\r\n \r"), (Rows{{"7"}}));
@@ -188,9 +188,13 @@ TEST(CompositePastePlan, ARowThatIsNoElementLineIsRefusedWholeAndNamed)
 {
     TPasteTarget target;
     target.DecimalSeparator = ',';
-    const std::vector<TPastedRow> rows = PlanCompositePaste(
-        "Wall\t10\t30\r\nDoor\t2\tx\t25\r\nElement\tSurface\t1k\r\nWindow\t1.500\t28\r\nVent\t0,5\t-\t-12\r\nGap\t1\t-\r\n",
-        target);
+    const std::string text = "Wall\t10\t30\r\n"
+                             "Door\t2\tx\t25\r\n"
+                             "Element\tSurface\t1k\r\n"
+                             "Window\t1.500\t28\r\n"
+                             "Vent\t0,5\t-\t-12\r\n"
+                             "Gap\t1\t-\r\n";
+    const std::vector<TPastedRow> rows = PlanCompositePaste(text, target);
     ASSERT_EQ(rows.size(), 6u);
     const std::vector<TPastedRow::Kind> kinds = {TPastedRow::Kind::Line,    TPastedRow::Kind::Refused,
                                                  TPastedRow::Kind::Refused, TPastedRow::Kind::Refused,
@@ -202,8 +206,9 @@ TEST(CompositePastePlan, ARowThatIsNoElementLineIsRefusedWholeAndNamed)
     EXPECT_TRUE(rows[1].Cells.empty()) << "nothing of a refused row is written";
     EXPECT_EQ(rows[3].Refusal, "'1.500' is not a valid floating point value");
     EXPECT_EQ(rows[4].Refusal, "A transmission loss cannot be negative: '-12'");
-    EXPECT_EQ(PasteRefusalMessage(rows), "Row 2 of the pasted text is not an element line and was not pasted: "
-                                         "'x' is not a valid floating point value\n(4 rows were not pasted.)");
+    EXPECT_EQ(PasteRefusalMessage(rows),
+              "Row 2 of the pasted text is not an element line and was not pasted: "
+              "'x' is not a valid floating point value\n(4 rows were not pasted.)");
     EXPECT_EQ(PasteRefusalMessage({rows[0], rows[5]}), "");
 
     // A row headed "Total" that closes no copied table is a line like any other.
@@ -263,7 +268,8 @@ TEST(CompositePaste, WhatCopyAllCopiesPastesBackAsTheSameLines)
         EXPECT_EQ(PasteRefusalMessage(rows), "");
         for (const TPastedRow& row : rows)
             for (const TPastedCell& cell : row.Cells)
-                EditCompositeCell(pasted, undo, grid, cell.Column, cell.Row, cell.Text, c.Separator, c.AreaFactor);
+                EditCompositeCell(pasted, undo, grid, cell.Column, cell.Row, cell.Text, c.Separator,
+                                  c.AreaFactor);
         CompositeCalculate(pasted, {0, 0});
 
         // The lines in use close up, in their order: wall, door, vent, the stray row.
@@ -313,8 +319,8 @@ TEST(CompositePaste, ABlockOfRowsFillsNamesAreasAndBands)
     TPasteTarget target{CompositeGrid::ThirdOctaves, 0, 1, ','};
     for (const TPastedRow& row : PlanCompositePaste(block, target))
         for (const TPastedCell& cell : row.Cells)
-            EditCompositeCell(composite, undo, CompositeGrid::ThirdOctaves, cell.Column, cell.Row, cell.Text, ',',
-                              1);
+            EditCompositeCell(composite, undo, CompositeGrid::ThirdOctaves, cell.Column, cell.Row, cell.Text,
+                              ',', 1);
     for (int line = 1; line <= 3; ++line) {
         const auto i = static_cast<std::size_t>(line);
         EXPECT_EQ(composite.State.ElementNames[i], "Part " + std::to_string(line));

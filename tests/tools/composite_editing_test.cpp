@@ -167,10 +167,20 @@ TEST_F(CompositeCellEdits, ARefusedEntryPutsBackWhatTheCellHeld)
         std::vector<const char*> Keystrokes;
     };
     const Case cases[] = {
-        {"1.500 over a door's area", CompositeGrid::ThirdOctaves, 2, CompositeColumn::Area,
+        {"1.500 over a door's area",
+         CompositeGrid::ThirdOctaves,
+         2,
+         CompositeColumn::Area,
          {"1", "1.", "1.5", "1.50", "1.500"}},
-        {"an area typed into a free line", CompositeGrid::ThirdOctaves, 4, CompositeColumn::Area, {"3", "3x"}},
-        {"an octave over a one-third-octave line", CompositeGrid::Octaves, 2, CompositeColumn::FirstBand + 1,
+        {"an area typed into a free line",
+         CompositeGrid::ThirdOctaves,
+         4,
+         CompositeColumn::Area,
+         {"3", "3x"}},
+        {"an octave over a one-third-octave line",
+         CompositeGrid::Octaves,
+         2,
+         CompositeColumn::FirstBand + 1,
          {"4", "4.", "4.000"}},
         {"a name typed and cancelled", CompositeGrid::ThirdOctaves, 5, CompositeColumn::Name, {"V", "Ve"}},
     };
