@@ -395,7 +395,7 @@ const TextLiteral Literals[] = {
     {&T::txtChangeProfile, "Change profile"},
     {&T::txtTitle, "Title"},
     {&T::txtComments, "Comments"},
-    {&T::txtCompositeTLFrequencyHz, "Composite TL per Frequency(Hz))"},
+    {&T::txtCompositeTLFrequencyHz, "Composite TL per Frequency (Hz)"},
     {&T::txtThirdOctaveBandCentreFrequencyHz, "Third Octave Band Centre Frequency (Hz)"},
     {&T::txtImpactAnisotropicRatio, "Impact Anisotropic Ratio"},
     {&T::txtAll2, "All"},

@@ -34,26 +34,23 @@ std::string Frequency(CompositePage page, int band, char separator)
     return FormatGeneral(CentreOf(page, band), 4, separator);
 }
 
-// The value of band `band` of line `line` or of the composite; "-" for a composite
-// without area.
+// The value of band `band` of line `line` or of the composite; "-" where the page has no
+// value for it, as the window and the report show it.
 std::string BandValue(const TCompositeTL& composite, CompositePage page, int line, int band, char separator)
 {
     const TCompositeTLData& data = composite.Data;
+    if (!HasValuesOnPage(data, page, line))
+        return "-";
     const auto b = static_cast<std::size_t>(band);
-    if (line == CompositeEntry) {
-        if (!HasCompositeValue(data))
-            return "-";
-        return OneDecimalText(
-            page == CompositePage::ThirdOctaves ? data.CompositeThirdOctaveTL[b] : data.CompositeOctaveTL[b],
-            separator);
-    }
+    const bool thirds = page == CompositePage::ThirdOctaves;
+    if (line == CompositeEntry)
+        return OneDecimalText(thirds ? data.CompositeThirdOctaveTL[b] : data.CompositeOctaveTL[b], separator);
     const auto i = static_cast<std::size_t>(line);
-    return OneDecimalText(page == CompositePage::ThirdOctaves ? data.ThirdOctaveTL[i][b] : data.OctaveTL[i][b],
-                          separator);
+    return OneDecimalText(thirds ? data.ThirdOctaveTL[i][b] : data.OctaveTL[i][b], separator);
 }
 
 // The ratings of line `line` or of the composite as the page shows them: main, then
-// OITC or C and Ctr; the octave page has no ASTM ratings.
+// OITC or C and Ctr; "-" where the page has none for it.
 std::vector<std::string> Ratings(const TCompositeTL& composite, CompositePage page, int line)
 {
     const TCompositeTLData& data = composite.Data;
@@ -61,7 +58,7 @@ std::vector<std::string> Ratings(const TCompositeTL& composite, CompositePage pa
     const bool astm = CompositeRatedByASTM(data);
     if (page == CompositePage::Octaves && astm)
         return {" -", " -"};
-    if (line == CompositeEntry && !HasCompositeValue(data))
+    if (!HasRatingsOnPage(data, page, line))
         return astm ? std::vector<std::string>{"-", "-"} : std::vector<std::string>{"-", "-", "-"};
     auto n = [](int value) { return std::to_string(value); };
     if (page == CompositePage::Octaves)
@@ -82,28 +79,24 @@ std::string JoinedByTabs(const std::vector<std::string>& cells)
 std::string TableLine(const TCompositeTL& composite, CompositePage page, int line, const std::string& name,
                       double area, char separator)
 {
-    std::string text = name + Tab + OneDecimalText(area, separator) + Tab;
+    // Every digit of the area, so that a paste gives the line back as it was.
+    std::string text = name + Tab + ExactDecimalText(area, separator) + Tab;
     const PageBands bands = BandsOf(page);
     for (int band = bands.First; band <= bands.Last; ++band)
         text += BandValue(composite, page, line, band, separator) + Tab;
     return text + JoinedByTabs(Ratings(composite, page, line)) + LineEnd;
 }
 
-bool IsTrimmed(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
-std::string Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsTrimmed(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsTrimmed(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
 } // namespace
+
+std::vector<std::string> CompositeBandHeadings(CompositePage page, char decimalSeparator)
+{
+    std::vector<std::string> headings;
+    const PageBands bands = BandsOf(page);
+    for (int band = bands.First; band <= bands.Last; ++band)
+        headings.push_back(Frequency(page, band, decimalSeparator));
+    return headings;
+}
 
 std::string CompositeTableText(const TCompositeTL& composite, CompositePage page,
                                const TCompositeTableTexts& texts, char decimalSeparator, double areaFactor)
@@ -111,9 +104,8 @@ std::string CompositeTableText(const TCompositeTL& composite, CompositePage page
     const TCompositeTLData& data = composite.Data;
     const bool astm = CompositeRatedByASTM(data);
     std::string text = texts.Element + Tab + texts.Area + Tab;
-    const PageBands bands = BandsOf(page);
-    for (int band = bands.First; band <= bands.Last; ++band)
-        text += Frequency(page, band, decimalSeparator) + Tab;
+    for (const std::string& heading : CompositeBandHeadings(page, decimalSeparator))
+        text += heading + Tab;
     text += std::string(CompositeRatingName(data)) + Tab + (astm ? "OITC" : std::string("C") + Tab + "Ctr") + LineEnd;
 
     bool anyInUse = false;
@@ -149,46 +141,4 @@ std::string CompositeSpectrumText(const TCompositeTL& composite, CompositePage p
     for (std::size_t k = 0; k < labels.size() && k + 1 < ratings.size(); ++k)
         text += labels[k] + Tab + ratings[k + 1] + LineEnd;
     return text;
-}
-
-std::vector<TPastedCell> SplitPastedText(std::string_view text, int startColumn, int startRow, int lastColumn,
-                                         int lastRow)
-{
-    std::vector<TPastedCell> cells;
-    int column = startColumn;
-    int row = startRow;
-    auto store = [&](std::string_view piece) { cells.push_back({column, row, Trimmed(piece)}); };
-    // Moves to the start of the next row; false when there is none.
-    auto nextRow = [&] {
-        column = startColumn;
-        return row++ < lastRow;
-    };
-    while (text.size() > 1) {
-        const std::size_t tab = text.find('\t');
-        const std::size_t lineFeed = text.find('\n');
-        if (tab != std::string_view::npos && (lineFeed == std::string_view::npos || tab < lineFeed)) {
-            store(text.substr(0, tab));
-            text.remove_prefix(tab + 1);
-            if (column < lastColumn) {
-                ++column;
-                continue;
-            }
-            // Past the last column: the rest of this row is dropped, the next row goes on.
-            const std::size_t end = text.find('\n');
-            if (end == std::string_view::npos || !nextRow())
-                return cells;
-            text.remove_prefix(end + 1);
-        } else if (lineFeed != std::string_view::npos) {
-            store(text.substr(0, lineFeed));
-            text.remove_prefix(lineFeed + 1);
-            if (!nextRow())
-                return cells;
-        } else {
-            break;
-        }
-    }
-    // A last line without a line feed.
-    if (const std::string last = Trimmed(text); !last.empty())
-        store(last);
-    return cells;
 }

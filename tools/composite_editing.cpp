@@ -63,6 +63,58 @@ std::optional<double> TypedArea(std::string_view text, char decimalSeparator, do
     return area;
 }
 
+std::optional<double> TypedTransmissionLoss(std::string_view text, char decimalSeparator, TCellEdit& refused)
+{
+    const auto tl = ParseRealWithSeparator(text, decimalSeparator);
+    if (!tl) {
+        refused = Failed(TCellEdit::Outcome::NotANumber, NotANumberMessage(text));
+        return std::nullopt;
+    }
+    if (auto refusal = TransmissionLossRefusal(*tl, text)) {
+        refused = Failed(TCellEdit::Outcome::Refused, std::move(*refusal));
+        return std::nullopt;
+    }
+    return tl;
+}
+
+std::optional<std::string> CellRefusal(CompositeGrid grid, int column, std::string_view text,
+                                       char decimalSeparator, double areaFactor)
+{
+    const bool area = column == CompositeColumn::Area;
+    const bool band = CompositeBandOfColumn(grid, column) >= 0;
+    // An empty cell and a band's "-" are taken as the edit takes them.
+    if (text.empty() || (!area && !band) || (band && text == "-"))
+        return std::nullopt;
+    TCellEdit refused;
+    const bool taken = area ? TypedArea(text, decimalSeparator, areaFactor, refused).has_value()
+                            : TypedTransmissionLoss(text, decimalSeparator, refused).has_value();
+    if (taken)
+        return std::nullopt;
+    return refused.Message;
+}
+
+void RestoreCompositeCell(TCompositeTL& composite, const TCompositeTL& before, CompositeGrid grid, int column,
+                          int line)
+{
+    if (!IsCompositeLine(line))
+        return;
+    const auto i = static_cast<std::size_t>(line);
+    composite.State.InUse[i] = before.State.InUse[i];
+    if (column == CompositeColumn::Name) {
+        composite.State.ElementNames[i] = before.State.ElementNames[i];
+    } else if (column == CompositeColumn::Area) {
+        composite.Data.Areas[i] = before.Data.Areas[i];
+    } else if (const int band = CompositeBandOfColumn(grid, column); band >= 0) {
+        const auto b = static_cast<std::size_t>(band);
+        if (grid == CompositeGrid::ThirdOctaves)
+            composite.Data.ThirdOctaveTL[i][b] = before.Data.ThirdOctaveTL[i][b];
+        else
+            composite.Data.OctaveTL[i][b] = before.Data.OctaveTL[i][b];
+        composite.Data.TLEntered[i] = before.Data.TLEntered[i];
+        composite.Data.CalculationType = before.Data.CalculationType;
+    }
+}
+
 namespace {
 
 TCellEdit EditName(TCompositeTL& composite, std::size_t line, std::string_view text)
@@ -106,11 +158,10 @@ TCellEdit EditBand(TCompositeTL& composite, CompositeGrid grid, std::size_t line
         value = 0;
         return {TCellEdit::Outcome::Stored, {}, {}};
     }
-    const auto tl = ParseRealWithSeparator(text, separator);
+    TCellEdit refused;
+    const auto tl = TypedTransmissionLoss(text, separator, refused);
     if (!tl)
-        return Failed(TCellEdit::Outcome::NotANumber, NotANumberMessage(text));
-    if (auto refusal = TransmissionLossRefusal(*tl, text))
-        return Failed(TCellEdit::Outcome::Refused, std::move(*refusal));
+        return refused;
     value = *tl;
     composite.Data.TLEntered[line] = true;
     composite.State.InUse[line] = true;
@@ -161,6 +212,7 @@ void ResetComposite(TCompositeTL& composite, TJobInfo& job, TCompositeTLUndo& un
     job.NoteLines = {};
     job.Notes.clear();
     composite.State.AreaEdited = false;
+    composite.State.FileName.clear();
     composite.Data.CalculationType = CompositeThirdOctaveData;
 }
 

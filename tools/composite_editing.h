@@ -58,6 +58,22 @@ std::optional<std::string> TransmissionLossRefusal(double tl, std::string_view t
 std::optional<double> TypedArea(std::string_view text, char decimalSeparator, double areaFactor,
                                 TCellEdit& refused);
 
+// A transmission loss typed or pasted, read with `decimalSeparator`: its decibels; or
+// nothing, with `refused` saying why (not a number, or negative) and its message.
+std::optional<double> TypedTransmissionLoss(std::string_view text, char decimalSeparator, TCellEdit& refused);
+
+// Why `text` cannot go into cell `column` of a line of `grid`, or nothing when it can: an
+// area or band value that does not read, or is refused. Names, "-", empty cells and the
+// columns that hold no value take any text.
+std::optional<std::string> CellRefusal(CompositeGrid grid, int column, std::string_view text,
+                                       char decimalSeparator, double areaFactor);
+
+// Puts back what cell `column` of line `line` held in `before`: its name or value, and
+// the line's use, given transmission loss and the kind of data that an edit of it may
+// have changed. For an edit that is refused or cancelled once it ends.
+void RestoreCompositeCell(TCompositeTL& composite, const TCompositeTL& before, CompositeGrid grid, int column,
+                          int line);
+
 // One change of a cell's text in line `line`, as the grids report it for every keystroke
 // and the paste for every cell: the undo rule, the selected line, then the value by its
 // column. A name longer than 13 characters is cut; an area makes the line in use; a band
@@ -74,7 +90,8 @@ TCellEdit EditCompositeCell(TCompositeTL& composite, TCompositeTLUndo& undo, Com
 bool RemoveCompositeLine(TCompositeTL& composite, TCompositeTLUndo& undo);
 
 // Empties every line and name, the job's number, name, initials and notes (its date
-// stays) and returns to one-third-octave data, after an undo snapshot.
+// stays), forgets the file of the lines and returns to one-third-octave data, after an
+// undo snapshot.
 void ResetComposite(TCompositeTL& composite, TJobInfo& job, TCompositeTLUndo& undo);
 
 // Puts an element's area and spectra into line `line`, its transmission loss given, and

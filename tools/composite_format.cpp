@@ -2,6 +2,7 @@
 
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
+#include "engine/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -23,6 +24,14 @@ std::string WholeDecibelText(double value, char decimalSeparator)
 std::string OneDecimalText(double value, char decimalSeparator)
 {
     return FormatFixed(value, 15, 1, decimalSeparator);
+}
+
+std::string ExactDecimalText(double value, char decimalSeparator)
+{
+    std::string text = FormatExactField(value, 0, 1);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text[point] = decimalSeparator;
+    return text;
 }
 
 std::string ShortExponentText(double value, char decimalSeparator)

@@ -15,5 +15,9 @@ std::string WholeDecibelText(double value, char decimalSeparator);
 // Fixed with one decimal.
 std::string OneDecimalText(double value, char decimalSeparator);
 
+// Fixed with one decimal, or with as many as the value needs to read back as itself
+// ("0.01", "26.909776041774305"): for a text that is read again.
+std::string ExactDecimalText(double value, char decimalSeparator);
+
 // Two significant digits in exponent notation, at least one exponent digit ("5.0E-2").
 std::string ShortExponentText(double value, char decimalSeparator);

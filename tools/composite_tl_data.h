@@ -90,6 +90,10 @@ struct TCompositeTLState {
     int LoadedFileVersion = 0;
     int CurrentLine = 0;     // the line selected in the grids
     int LastEditedCell = -1; // the cell of the last edit, for the undo rule
+    // The file the lines were last saved to or opened from, as its path; empty for lines in
+    // no file. The window's caption and the report name it; an undo step keeps it, so that
+    // undoing an open or a reset names the file the lines came from again.
+    std::string FileName;
 };
 
 // One calculator's data and display state: what an undo step restores.

@@ -63,6 +63,16 @@ bool CompositeRedoStep(TCompositeTLUndo& undo, TCompositeTL& current)
                 current);
 }
 
+void NameCompositeFile(TCompositeTLUndo& undo, TCompositeTL& current, const std::string& fileName)
+{
+    const std::string previous = current.State.FileName;
+    for (auto* stack : {&undo.Undo, &undo.Redo})
+        for (TCompositeTL& step : *stack)
+            if (step.State.FileName == previous)
+                step.State.FileName = fileName;
+    current.State.FileName = fileName;
+}
+
 void ClearCompositeUndo(TCompositeTLUndo& undo)
 {
     undo.UndoCount = 0;

@@ -7,6 +7,7 @@
 #include "tools/composite_tl_data.h"
 
 #include <array>
+#include <string>
 
 struct TCompositeTLUndo {
     static constexpr int Depth = 10;
@@ -35,6 +36,11 @@ bool CompositeUndoStep(TCompositeTLUndo& undo, TCompositeTL& current);
 
 // The mirror image of the undo step.
 bool CompositeRedoStep(TCompositeTLUndo& undo, TCompositeTL& current);
+
+// The lines are saved as `fileName`: the current records take its name, and so do the
+// undo and redo steps that named the file they were in, so that an undo after the save
+// still names the file the lines are saved in.
+void NameCompositeFile(TCompositeTLUndo& undo, TCompositeTL& current, const std::string& fileName);
 
 // Both stacks empty and the Undo button disabled (the calculator window closes).
 void ClearCompositeUndo(TCompositeTLUndo& undo);

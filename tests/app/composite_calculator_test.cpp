@@ -15,9 +15,11 @@
 #include "tools/windows/composite_tl_form.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -183,7 +185,7 @@ TEST_F(CompositeCalculator, AFullCalculatorSaysSoAndKeepsItsSelection)
     EXPECT_FALSE(form.Composite.State.InUse[13]);
 }
 
-TEST_F(CompositeCalculator, ATextThatIsNoNumberIsMarkedWhileTypedAndReportedOnce)
+TEST_F(CompositeCalculator, ATextThatIsNoNumberIsMarkedWhileTypedReportedOnceAndLeavesTheCellAsItWas)
 {
     TCompositeTLForm& form = Form();
     Focus(form.CTLthirdOctaveSG, 2, CompositeColumn::Area);
@@ -200,30 +202,34 @@ TEST_F(CompositeCalculator, ATextThatIsNoNumberIsMarkedWhileTypedAndReportedOnce
     QApplication::processEvents();
     ASSERT_EQ(messages.Shown.size(), 1) << messages.Shown.join("|").toStdString();
     EXPECT_EQ(messages.Shown.front().toStdString(), "'4x,' is not a valid floating point value");
-    EXPECT_EQ(form.Composite.Data.Areas[2], 4); // the last value that read
-    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 2, CompositeColumn::Area), "4.0");
+    // Not the "4" its first keystroke gave: the line stays free.
+    EXPECT_EQ(form.Composite.Data.Areas[2], 0);
+    EXPECT_FALSE(form.Composite.State.InUse[2]);
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 2, CompositeColumn::Area), "");
     EXPECT_FALSE(form.CellRefused(CompositeGrid::ThirdOctaves, 2, CompositeColumn::Area));
     EXPECT_EQ(form.Undo.UndoCount, 1); // the keystrokes in one cell made one step
 }
 
-TEST_F(CompositeCalculator, PasteFillsTheElementRowsButNeverATotalsRow)
+TEST_F(CompositeCalculator, PasteFillsTheElementRowsRefusesARowThatIsNoLineAndNeverATotalsRow)
 {
     TCompositeTLForm& form = Form();
-    QApplication::clipboard()->setText("Wall\t10\t30\t31\r\nDoor\t2\tx\t25\r\n");
+    QApplication::clipboard()->setText("Wall\t10\t30\t31\r\nDoor\t2\tx\t25\r\nWindow\t3\t28\r\n");
     Focus(form.CTLthirdOctaveSG, 1, CompositeColumn::Name);
     form.Pastez1Click();
     const TCompositeTL& c = form.Composite;
     EXPECT_EQ(c.State.ElementNames[1], "Wall");
     EXPECT_EQ(c.Data.ThirdOctaveTL[1][5], 31);
-    EXPECT_EQ(c.State.ElementNames[2], "Door");
-    EXPECT_EQ(c.Data.Areas[2], 2);
-    EXPECT_EQ(c.Data.ThirdOctaveTL[2][4], 0); // "x" was not taken
-    EXPECT_EQ(c.Data.ThirdOctaveTL[2][5], 25);
+    EXPECT_EQ(Cell(form.CTLoctaveSG, 1, CompositeColumn::Name), "Wall");
+    // The door's row holds a band that is no number: none of it is taken, its line stays free.
+    EXPECT_FALSE(c.State.InUse[2]);
+    EXPECT_EQ(c.State.ElementNames[2], "");
+    EXPECT_EQ(c.Data.Areas[2], 0);
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 2, CompositeColumn::Name), "");
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 2, CompositeColumn::Area), "");
+    EXPECT_EQ(c.State.ElementNames[3], "Window");
     ASSERT_EQ(messages.Shown.size(), 1);
-    EXPECT_EQ(messages.Shown.front(), "'x' is not a valid floating point value");
-    EXPECT_EQ(form.CTLthirdOctaveSG->item(2, CompositeColumn::FirstBand)->background().color(), QColor(255, 208, 208));
-    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 2, CompositeColumn::Name), "Door");
-    EXPECT_EQ(Cell(form.CTLoctaveSG, 2, CompositeColumn::Name), "Door");
+    EXPECT_EQ(messages.Shown.front(), "Row 2 of the pasted text is not an element line and was not pasted: "
+                                      "'x' is not a valid floating point value");
 
     const int steps = form.Undo.UndoCount;
     const auto areas = c.Data.Areas;
@@ -231,6 +237,113 @@ TEST_F(CompositeCalculator, PasteFillsTheElementRowsButNeverATotalsRow)
     form.Pastez1Click();
     EXPECT_EQ(c.Data.Areas, areas);
     EXPECT_EQ(form.Undo.UndoCount, steps);
+}
+
+// A facade copied whole, the calculator reset and the copy pasted at the first cell: the
+// same lines and the same rating; the heading and totals rows are no lines, the stray row
+// stays left out and the vent keeps its 0.01 m².
+TEST_F(CompositeCalculator, CopyAllPastesBackAsTheSameLinesAndRating)
+{
+    TCompositeTLForm& form = Form();
+    TypeLine(0, "Wall", "10", 45);
+    TypeLine(1, "Door", "2.5", 25);
+    TypeLine(2, "Vent", "0.01", 0);
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, CompositeColumn::Name, "Stray");
+    form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, CompositeColumn::Area, "4");
+    form.Returnkeypress();
+    const TCompositeTL before = form.Composite;
+    const QString rating = form.TxtSTC->text();
+    const QString leftOut = form.LbLeftOut->text();
+    ASSERT_FALSE(leftOut.isEmpty());
+
+    form.findChild<QAction*>("CopyAll1")->trigger();
+    form.CTLClearlist();
+    Focus(form.CTLthirdOctaveSG, 0, CompositeColumn::Name);
+    form.Pastez1Click();
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    EXPECT_TRUE(SameLines(form.Composite, before));
+    EXPECT_EQ(form.Composite.Data.TLEntered, before.Data.TLEntered);
+    EXPECT_EQ(form.TxtSTC->text(), rating);
+    EXPECT_EQ(form.LbLeftOut->text(), leftOut);
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 2, CompositeColumn::Area), "1.0E-2");
+    EXPECT_FALSE(form.Composite.State.InUse[4]);
+}
+
+// Under a decimal comma "1.500" is refused: typed over a door of 2,5 m² it leaves the door
+// as it was, not at the 1,5 its first keystrokes read, and so does an entry cancelled by Escape.
+TEST_F(CompositeCalculator, ARefusedOrCancelledEntryLeavesTheCellAsItWas)
+{
+    OpenWindow("de_DE.UTF-8");
+    TCompositeTLForm& form = Form();
+    TypeLine(0, "Wall", "10", 45);
+    TypeLine(1, "Door", "2,5", 25);
+    form.Returnkeypress();
+    const QString rating = form.TxtSTC->text();
+    struct Case {
+        const char* What;
+        const char* Typed;
+        Qt::Key End;
+        QStringList Shown;
+    };
+    const Case cases[] = {
+        {"refused", "1.500", Qt::Key_Return, {"'1.500' is not a valid floating point value"}},
+        {"cancelled", "1,5", Qt::Key_Escape, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        messages.Shown.clear();
+        Focus(form.CTLthirdOctaveSG, 1, CompositeColumn::Area);
+        form.CTLthirdOctaveSG->editItem(form.CTLthirdOctaveSG->item(1, CompositeColumn::Area));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, c.Typed);
+        EXPECT_EQ(form.Composite.Data.Areas[1], 1.5) << "the keystrokes that read went in";
+        QTest::keyClick(editor, c.End);
+        // The editor closes, then the end of the edit and the calculation of Enter run.
+        for (int turn = 0; turn < 3; ++turn)
+            QApplication::processEvents();
+        EXPECT_EQ(messages.Shown, c.Shown);
+        EXPECT_EQ(form.Composite.Data.Areas[1], 2.5);
+        EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 1, CompositeColumn::Area), "2,5");
+        EXPECT_EQ(form.TxtSTC->text(), rating);
+    }
+}
+
+// The caption and the report name the file the calculator's lines are in: not the main
+// window's project, not a file the lines left by a reset; an undo brings the file back
+// with the lines, and a language's caption keeps it.
+TEST_F(CompositeCalculator, TheCaptionAndTheReportNameTheCalculatorsOwnFile)
+{
+    fs::create_directories(Folder());
+    window->SaveXMLRoutine(QString::fromStdString((Folder() / "Lobby door.oxl").string()));
+    TCompositeTLForm& form = Form();
+    TypeLine(0, "Wall", "10", 45);
+    form.Returnkeypress();
+    auto reportFile = [&form] {
+        return QFileInfo(QString::fromStdString(form.ReportSource().Header.ProjectFileName))
+            .fileName()
+            .toStdString();
+    };
+    EXPECT_EQ(form.windowTitle(), "Composite TL Calculator");
+    EXPECT_EQ(reportFile(), "") << "lines in no file, whatever the project";
+
+    const QString facade = QString::fromStdString((Folder() / "facade.crv").string());
+    form.AskSaveFileName = [&](QWidget*, const QString&) { return facade; };
+    form.CTLSave1click();
+    EXPECT_TRUE(form.windowTitle().endsWith("File name: facade.crv")) << form.windowTitle().toStdString();
+    EXPECT_EQ(reportFile(), "facade.crv");
+
+    form.CTLClearlist();
+    EXPECT_EQ(form.windowTitle(), "Composite TL Calculator");
+    EXPECT_EQ(reportFile(), "");
+    form.CompositeUndoClick();
+    EXPECT_TRUE(form.windowTitle().endsWith("File name: facade.crv"));
+    EXPECT_EQ(reportFile(), "facade.crv");
+
+    window->ChangeLanguage(2);
+    EXPECT_TRUE(form.windowTitle().startsWith(QString::fromStdString(state.Texts.txtCompositeTLCalculator)));
+    EXPECT_TRUE(form.windowTitle().endsWith("File name: facade.crv")) << form.windowTitle().toStdString();
 }
 
 TEST_F(CompositeCalculator, TypedOctavesDisableTheOneThirdOctavePage)

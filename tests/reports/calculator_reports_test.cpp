@@ -199,7 +199,7 @@ TEST(CompositeReportPage, HeadingHeaderRatingBoxAndTheUsedLinesInTurn)
     EXPECT_EQ(TextOf(canvas, x4 + 175, 1095), QString::fromStdString(source.Table.RatingBox[2].Value));
 
     // The octave summary with the composite's octaves.
-    EXPECT_EQ(TextOf(canvas, x + 1050, 1430), "Composite TL per Frequency(Hz))");
+    EXPECT_EQ(TextOf(canvas, x + 1050, 1430), "Composite TL per Frequency (Hz)");
     EXPECT_EQ(TextOf(canvas, x + 1000, 1490), "63");
     EXPECT_EQ(TextOf(canvas, x + 1000 + 660, 1550), QString::fromStdString(source.Table.OctaveValues[6]));
 

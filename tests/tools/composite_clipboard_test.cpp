@@ -1,10 +1,13 @@
-// The calculator's clipboard texts and the paste of a block of cells into its lines.
+// The calculator's clipboard texts and the paste of a text into its lines.
 
 #include "composite_test_support.h"
 
 #include "tools/composite_calculation.h"
 #include "tools/composite_clipboard.h"
 #include "tools/composite_editing.h"
+#include "tools/composite_paste.h"
+
+#include "engine/number_text.h"
 
 #include "tests/fixtures/text_pieces.h"
 
@@ -63,19 +66,68 @@ TEST(CompositeCopyAll, OctavesUnderASTMAndAnEmptyCalculator)
     const std::vector<std::string> none =
         SplitText(CompositeTableText(empty, CompositePage::Octaves, {}, '.', 1), "\r\n");
     ASSERT_EQ(none.size(), 4u);
-    // Line 1, empty, with the ratings of its zeros.
-    EXPECT_EQ(none[1], "\t0.0\t0.0\t0.0\t0.0\t0.0\t0.0\t0.0\t0.0\t" + std::to_string(empty.Data.OctaveRw[0]) + "\t" +
-                           std::to_string(empty.Data.OctaveC[0]) + "\t" + std::to_string(empty.Data.OctaveCtr[0]));
+    // Line 1, empty: no transmission loss, so dashes for its values and ratings, as the window shows.
+    EXPECT_EQ(none[1], "\t0.0\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-");
     EXPECT_EQ(none[2], "Total\t0.0\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-");  // no area, no composite
 }
 
-TEST(CompositeCopyAll, AreasInTheUnitInUse)
+TEST(CompositeCopyAll, AreasInTheUnitInUseWithEveryDigitTheyHave)
 {
-    const std::vector<std::string> lines = SplitText(
-        CompositeTableText(TwoElements(0), CompositePage::Octaves, {}, '.', 3.2808 * 3.2808), "\r\n");
+    const double squareFeet = 3.2808 * 3.2808;
+    const std::vector<std::string> lines =
+        SplitText(CompositeTableText(TwoElements(0), CompositePage::Octaves, {}, '.', squareFeet), "\r\n");
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(SplitText(lines[1], "\t")[1], "107.6"); // 10 m²
-    EXPECT_EQ(SplitText(lines[3], "\t")[1], "129.2"); // 12 m²
+    const std::string wall = SplitText(lines[1], "\t")[1];
+    EXPECT_TRUE(wall.starts_with("107.636486")) << wall; // 10 m²
+    EXPECT_EQ(ParseRealWithSeparator(wall, '.'), 10 * squareFeet);
+    EXPECT_EQ(SplitText(lines[3], "\t")[1].substr(0, 7), "129.163"); // 12 m²
+
+    // A vent of 0.01 m² is no "0.0"; a whole area keeps its one decimal.
+    TCompositeTL vent = CalculatedComposite({{0, "Wall", 12, 40}, {1, "Vent", 0.01, 5}}, {0, 0});
+    const std::vector<std::string> metric =
+        SplitText(CompositeTableText(vent, CompositePage::ThirdOctaves, {}, ',', 1), "\r\n");
+    EXPECT_EQ(SplitText(metric[1], "\t")[1], "12,0");
+    EXPECT_EQ(SplitText(metric[2], "\t")[1], "0,01");
+    EXPECT_EQ(SplitText(metric[3], "\t")[1], "12,01");
+}
+
+// Where the window shows "-", so does the copy: a line left out of the composite (an area,
+// its transmission loss never given), and the one-third octaves of octave data.
+TEST(CompositeCopyAll, DashesWhereTheWindowHasNoValue)
+{
+    TCompositeTL stray = TwoElements(0);
+    stray.State.InUse[6] = true;
+    stray.State.ElementNames[6] = "Stray";
+    stray.Data.Areas[6] = 5;
+    CompositeCalculate(stray, {0, 0});
+    for (const CompositePage page : {CompositePage::ThirdOctaves, CompositePage::Octaves}) {
+        const std::vector<std::string> lines = SplitText(CompositeTableText(stray, page, {}, '.', 1), "\r\n");
+        ASSERT_EQ(lines.size(), 6u);
+        const std::vector<std::string> cells = SplitText(lines[3], "\t");
+        EXPECT_EQ(cells[0], "Stray");
+        EXPECT_EQ(cells[1], "5.0");
+        for (std::size_t k = 2; k < cells.size(); ++k)
+            EXPECT_EQ(cells[k], "-") << "cell " << k;
+        EXPECT_EQ(SplitText(lines[4], "\t")[1], "12.0") << "the composite leaves it out";
+    }
+
+    // Octave data: the one-third-octave page has no values and no ratings, the composite's
+    // included; the octave page has them.
+    TCompositeTL octaves = TwoElements(0);
+    octaves.Data.CalculationType = CompositeOctaveData;
+    CompositeCalculate(octaves, {0, 0});
+    const std::vector<std::string> thirds =
+        SplitText(CompositeTableText(octaves, CompositePage::ThirdOctaves, {}, '.', 1), "\r\n");
+    for (const std::size_t row : {1u, 2u, 3u}) {
+        const std::vector<std::string> cells = SplitText(thirds[row], "\t");
+        ASSERT_EQ(cells.size(), 26u);
+        for (std::size_t k = 2; k < cells.size(); ++k)
+            EXPECT_EQ(cells[k], "-") << "row " << row << " cell " << k;
+    }
+    const std::vector<std::string> total = SplitText(
+        SplitText(CompositeTableText(octaves, CompositePage::Octaves, {}, '.', 1), "\r\n")[3], "\t");
+    EXPECT_EQ(total[9], std::to_string(octaves.Data.OctaveRw[CompositeEntry]));
+    EXPECT_NE(total[9], "-");
 }
 
 TEST(CompositeCopySelectedRow, ALineOrTheCompositeWithTheirRatings)
@@ -99,33 +151,157 @@ TEST(CompositeCopySelectedRow, ALineOrTheCompositeWithTheirRatings)
     EXPECT_EQ(CompositeSpectrumText(astm, CompositePage::Octaves, CompositeLineCount + 1, '.'), "");
 }
 
-TEST(CompositePasteSplit, SpreadsheetRowsCellsAndEdges)
+TEST(CompositePasteRows, SpreadsheetRowsAndTheirCells)
 {
     // Two rows as a spreadsheet copies them, the last row ended too.
-    const auto cells = SplitPastedText("Wall\t10,5\t33\r\nDoor \t2\t-\r\n", 0, 0, 24, 13);
-    ASSERT_EQ(cells.size(), 6u);
-    EXPECT_EQ(cells[3].Column, 0);
-    EXPECT_EQ(cells[3].Row, 1);
-    EXPECT_EQ(cells[3].Text, "Door");
-    EXPECT_EQ(cells[5].Text, "-");
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(PastedTextRows("Wall\t10,5\t33\r\nDoor \t2\t-\r\n"),
+              (Rows{{"Wall", "10,5", "33"}, {"Door", "2", "-"}}));
+    // A last line without a line feed is taken; trailing blanks alone are not a row.
+    EXPECT_EQ(PastedTextRows("7\t8"), (Rows{{"7", "8"}}));
+    EXPECT_EQ(PastedTextRows("7\r\n \r"), (Rows{{"7"}}));
+    EXPECT_TRUE(PastedTextRows("").empty());
+}
 
-    // Past the last column the rest of that row is dropped and the next row goes on.
-    const auto wide = SplitPastedText("1\t2\t3\t4\r\n5\t6\r\n", 1, 0, 2, 13);
+// The texts of the cells a paste writes, as "text@column,line".
+std::vector<std::string> PlacedCells(const std::vector<TPastedRow>& rows)
+{
     std::vector<std::string> texts;
-    for (const TPastedCell& cell : wide)
-        texts.push_back(cell.Text + "@" + std::to_string(cell.Column) + "," + std::to_string(cell.Row));
-    EXPECT_EQ(texts, (std::vector<std::string>{"1@1,0", "2@2,0", "5@1,1", "6@2,1"}));
+    for (const TPastedRow& row : rows)
+        for (const TPastedCell& cell : row.Cells)
+            texts.push_back(cell.Text + "@" + std::to_string(cell.Column) + "," + std::to_string(cell.Row));
+    return texts;
+}
 
-    // Past the last row everything is dropped.
-    EXPECT_EQ(SplitPastedText("1\r\n2\r\n3\r\n", 0, 12, 24, 13).size(), 2u);
+TEST(CompositePastePlan, RowsGoIntoTheLinesFromTheSelectedCellWithinTheGrid)
+{
+    // Past the last column the rest of that row is dropped and the next row goes on.
+    TPasteTarget octaves{CompositeGrid::Octaves, 9, 0};
+    EXPECT_EQ(PlacedCells(PlanCompositePaste("1\t2\t3\t4\r\n5\t6\r\n", octaves)),
+              (std::vector<std::string>{"1@9,0", "2@10,0", "5@9,1", "6@10,1"}));
+    // Past the last line everything is dropped.
+    TPasteTarget last{CompositeGrid::ThirdOctaves, 0, 12};
+    EXPECT_EQ(PlanCompositePaste("1\r\n2\r\n3\r\n", last).size(), 2u);
+}
 
-    // A last line without a line feed is taken; trailing blanks alone are not a cell.
-    const auto last = SplitPastedText("7\t8", 2, 5, 24, 13);
-    ASSERT_EQ(last.size(), 2u);
-    EXPECT_EQ(last[1].Text, "8");
-    EXPECT_EQ(last[1].Column, 3);
-    EXPECT_EQ(SplitPastedText("7\r\n \r", 2, 5, 24, 13).size(), 1u);
-    EXPECT_TRUE(SplitPastedText("", 0, 0, 24, 13).empty());
+TEST(CompositePastePlan, ARowThatIsNoElementLineIsRefusedWholeAndNamed)
+{
+    TPasteTarget target;
+    target.DecimalSeparator = ',';
+    const std::string text = "Wall\t10\t30\r\n"
+                             "Door\t2\tx\t25\r\n"
+                             "Element\tSurface\t1k\r\n"
+                             "Window\t1.500\t28\r\n"
+                             "Vent\t0,5\t-\t-12\r\n"
+                             "Gap\t1\t-\r\n";
+    const std::vector<TPastedRow> rows = PlanCompositePaste(text, target);
+    ASSERT_EQ(rows.size(), 6u);
+    const std::vector<TPastedRow::Kind> kinds = {TPastedRow::Kind::Line,    TPastedRow::Kind::Refused,
+                                                 TPastedRow::Kind::Refused, TPastedRow::Kind::Refused,
+                                                 TPastedRow::Kind::Refused, TPastedRow::Kind::Line};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r].What, kinds[r]) << "row " << r + 1;
+        EXPECT_EQ(rows[r].Line, static_cast<int>(r)) << "each row keeps its line";
+    }
+    EXPECT_TRUE(rows[1].Cells.empty()) << "nothing of a refused row is written";
+    EXPECT_EQ(rows[3].Refusal, "'1.500' is not a valid floating point value");
+    EXPECT_EQ(rows[4].Refusal, "A transmission loss cannot be negative: '-12'");
+    EXPECT_EQ(PasteRefusalMessage(rows),
+              "Row 2 of the pasted text is not an element line and was not pasted: "
+              "'x' is not a valid floating point value\n(4 rows were not pasted.)");
+    EXPECT_EQ(PasteRefusalMessage({rows[0], rows[5]}), "");
+
+    // A row headed "Total" that closes no copied table is a line like any other.
+    const std::vector<TPastedRow> total = PlanCompositePaste("Total\t4\t30\r\n", target);
+    ASSERT_EQ(total.size(), 1u);
+    EXPECT_EQ(total[0].What, TPastedRow::Kind::Line);
+}
+
+// The composite of a facade: a wall, a door, a vent of 0.01 m² and a stray row with an area
+// and no transmission loss, left out.
+TCompositeTL Facade(std::uint8_t calculationType)
+{
+    TCompositeTL facade;
+    PutFlatLine(facade, 0, "Wall", 10, 0);
+    PutFlatLine(facade, 2, "Door", 2.5, 0);
+    PutFlatLine(facade, 3, "Vent", 0.01, 0);
+    for (std::size_t b = 0; b < facade.Data.ThirdOctaveTL[0].size(); ++b) {
+        facade.Data.ThirdOctaveTL[0][b] = 30 + 1.5 * static_cast<double>(b);
+        facade.Data.ThirdOctaveTL[2][b] = 20 + 0.5 * static_cast<double>(b);
+        facade.Data.ThirdOctaveTL[3][b] = 5;
+    }
+    for (std::size_t b = 0; b < facade.Data.OctaveTL[0].size(); ++b) {
+        facade.Data.OctaveTL[0][b] = 35 + 4.5 * static_cast<double>(b);
+        facade.Data.OctaveTL[2][b] = 22 + 1.5 * static_cast<double>(b);
+        facade.Data.OctaveTL[3][b] = 5;
+    }
+    facade.State.InUse[5] = true;
+    facade.State.ElementNames[5] = "Stray";
+    facade.Data.Areas[5] = 4;
+    facade.Data.CalculationType = calculationType;
+    CompositeCalculate(facade, {0, 0});
+    return facade;
+}
+
+// Copy all, Reset, paste at the first cell: the same lines, the same composite.
+TEST(CompositePaste, WhatCopyAllCopiesPastesBackAsTheSameLines)
+{
+    struct Case {
+        CompositePage Page;
+        std::uint8_t CalculationType;
+        char Separator;
+        double AreaFactor;
+    };
+    for (const Case& c : {Case{CompositePage::ThirdOctaves, CompositeThirdOctaveData, ',', 1},
+                          Case{CompositePage::Octaves, CompositeOctaveData, '.', 3.2808 * 3.2808}}) {
+        SCOPED_TRACE(c.Page == CompositePage::Octaves ? "octaves" : "one-third octaves");
+        const TCompositeTL copied = Facade(c.CalculationType);
+        const std::string text = CompositeTableText(copied, c.Page, {}, c.Separator, c.AreaFactor);
+        const CompositeGrid grid =
+            c.Page == CompositePage::Octaves ? CompositeGrid::Octaves : CompositeGrid::ThirdOctaves;
+        TCompositeTL pasted;
+        TCompositeTLUndo undo;
+        const std::vector<TPastedRow> rows =
+            PlanCompositePaste(text, {grid, 0, 0, c.Separator, c.AreaFactor, {"Total"}});
+        EXPECT_EQ(rows.front().What, TPastedRow::Kind::Heading);
+        EXPECT_EQ(rows.back().What, TPastedRow::Kind::Totals);
+        EXPECT_EQ(PasteRefusalMessage(rows), "");
+        for (const TPastedRow& row : rows)
+            for (const TPastedCell& cell : row.Cells)
+                EditCompositeCell(pasted, undo, grid, cell.Column, cell.Row, cell.Text, c.Separator,
+                                  c.AreaFactor);
+        CompositeCalculate(pasted, {0, 0});
+
+        // The lines in use close up, in their order: wall, door, vent, the stray row.
+        const std::vector<std::size_t> from = {0, 2, 3, 5};
+        for (std::size_t k = 0; k < from.size(); ++k) {
+            const std::size_t i = from[k];
+            EXPECT_TRUE(pasted.State.InUse[k]) << k;
+            EXPECT_EQ(pasted.State.ElementNames[k], copied.State.ElementNames[i]) << k;
+            EXPECT_DOUBLE_EQ(pasted.Data.Areas[k], copied.Data.Areas[i]) << k;
+            EXPECT_EQ(pasted.Data.TLEntered[k], copied.Data.TLEntered[i]) << k;
+        }
+        EXPECT_FALSE(pasted.State.InUse[4]) << "neither the heading nor the totals became a line";
+        EXPECT_TRUE(LeftOutOfComposite(pasted.Data, 3)) << "the stray row is still left out";
+        EXPECT_EQ(pasted.Data.CalculationType, c.CalculationType);
+        EXPECT_DOUBLE_EQ(pasted.Data.CompositeArea, copied.Data.CompositeArea);
+        if (c.Page == CompositePage::ThirdOctaves) {
+            EXPECT_EQ(pasted.Data.MainRating[CompositeEntry], copied.Data.MainRating[CompositeEntry]);
+            EXPECT_NEAR(pasted.Data.CompositeThirdOctaveTL[10], copied.Data.CompositeThirdOctaveTL[10], 1e-9);
+        } else {
+            EXPECT_EQ(pasted.Data.OctaveRw[CompositeEntry], copied.Data.OctaveRw[CompositeEntry]);
+            EXPECT_NEAR(pasted.Data.CompositeOctaveTL[5], copied.Data.CompositeOctaveTL[5], 1e-9);
+        }
+    }
+
+    // An empty calculator's copy pastes back as no line.
+    TCompositeTL empty;
+    CompositeCalculate(empty, {0, 0});
+    const std::vector<TPastedRow> none =
+        PlanCompositePaste(CompositeTableText(empty, CompositePage::ThirdOctaves, {}, '.', 1), {});
+    ASSERT_EQ(none.size(), 3u);
+    EXPECT_EQ(none[1].What, TPastedRow::Kind::NoValues);
+    EXPECT_TRUE(PlacedCells(none).empty());
 }
 
 TEST(CompositePaste, ABlockOfRowsFillsNamesAreasAndBands)
@@ -140,9 +316,11 @@ TEST(CompositePaste, ABlockOfRowsFillsNamesAreasAndBands)
             block += "\t" + std::to_string(20 + row + band);
         block += row == 2 ? "\t-\r\n" : "\r\n"; // a dash in the rating column changes nothing
     }
-    for (const TPastedCell& cell : SplitPastedText(block, 0, 1, CompositeColumn::ThirdCount - 1, CompositeLineCount - 1))
-        EditCompositeCell(composite, undo, CompositeGrid::ThirdOctaves, cell.Column, cell.Row, cell.Text, ',',
-                          1);
+    TPasteTarget target{CompositeGrid::ThirdOctaves, 0, 1, ','};
+    for (const TPastedRow& row : PlanCompositePaste(block, target))
+        for (const TPastedCell& cell : row.Cells)
+            EditCompositeCell(composite, undo, CompositeGrid::ThirdOctaves, cell.Column, cell.Row, cell.Text,
+                              ',', 1);
     for (int line = 1; line <= 3; ++line) {
         const auto i = static_cast<std::size_t>(line);
         EXPECT_EQ(composite.State.ElementNames[i], "Part " + std::to_string(line));

@@ -154,6 +154,48 @@ TEST_F(CompositeCellEdits, ATypedZeroIsAnOpeningAndALineNeverTypedIsLeftOut)
     EXPECT_TRUE(LeftOutOfComposite(composite.Data, 1));
 }
 
+// Each keystroke goes into the records; an entry refused or cancelled at its end puts back
+// what the cell held when its editor opened, not the last keystrokes that read.
+TEST_F(CompositeCellEdits, ARefusedEntryPutsBackWhatTheCellHeld)
+{
+    PutFlatLine(composite, 2, "Door", 2.5, 30);
+    struct Case {
+        const char* What;
+        CompositeGrid Grid;
+        int Line;
+        int Column;
+        std::vector<const char*> Keystrokes;
+    };
+    const Case cases[] = {
+        {"1.500 over a door's area",
+         CompositeGrid::ThirdOctaves,
+         2,
+         CompositeColumn::Area,
+         {"1", "1.", "1.5", "1.50", "1.500"}},
+        {"an area typed into a free line",
+         CompositeGrid::ThirdOctaves,
+         4,
+         CompositeColumn::Area,
+         {"3", "3x"}},
+        {"an octave over a one-third-octave line",
+         CompositeGrid::Octaves,
+         2,
+         CompositeColumn::FirstBand + 1,
+         {"4", "4.", "4.000"}},
+        {"a name typed and cancelled", CompositeGrid::ThirdOctaves, 5, CompositeColumn::Name, {"V", "Ve"}},
+    };
+    for (const Case& c : cases) {
+        const TCompositeTL before = composite;
+        for (const char* text : c.Keystrokes)
+            Edit(c.Grid, c.Column, c.Line, text, ',');
+        RestoreCompositeCell(composite, before, c.Grid, c.Column, c.Line);
+        EXPECT_TRUE(SameLines(composite, before)) << c.What;
+        EXPECT_EQ(composite.Data.TLEntered, before.Data.TLEntered) << c.What;
+    }
+    EXPECT_EQ(composite.Data.Areas[2], 2.5);
+    EXPECT_EQ(composite.Data.CalculationType, CompositeThirdOctaveData);
+}
+
 TEST_F(CompositeCellEdits, LongNamesAreCut)
 {
     const TCellEdit edit = Edit(CompositeGrid::Octaves, CompositeColumn::Name, 0, "Sliding glass door");

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // A composite marked by the area of its first line.
@@ -59,6 +62,34 @@ TEST(CompositeUndo, TheEleventhPushLosesTheOldest)
     while (CompositeUndoStep(undo, current)) {
     }
     EXPECT_EQ(current.Data.Areas[0], 1); // step 0 is gone
+}
+
+// The file the lines are in goes with them through undo and redo; a save names it in the
+// steps of the same file too, so an undo after the save keeps naming the saved file.
+TEST(CompositeUndo, TheFileOfTheLinesFollowsTheirSteps)
+{
+    TCompositeTLUndo undo;
+    TCompositeTL current = Marked(1);
+    current.State.FileName = "/work/a.crv";
+    PushCompositeUndo(undo, current); // opening b.crv
+    current = Marked(2);
+    current.State.FileName = "/work/b.crv";
+    PushCompositeUndo(undo, current); // an edit of b
+    current = Marked(3);
+    current.State.FileName = "/work/b.crv";
+    NameCompositeFile(undo, current, "/work/c.crv"); // b saved as c
+    EXPECT_EQ(current.State.FileName, "/work/c.crv");
+
+    TJobInfo job;
+    ResetComposite(current, job, undo);
+    EXPECT_EQ(current.State.FileName, "") << "a reset leaves lines in no file";
+    const std::vector<std::string> names = {"/work/c.crv", "/work/c.crv", "/work/a.crv"};
+    for (const std::string& name : names) {
+        ASSERT_TRUE(CompositeUndoStep(undo, current));
+        EXPECT_EQ(current.State.FileName, name);
+    }
+    ASSERT_TRUE(CompositeRedoStep(undo, current));
+    EXPECT_EQ(current.State.FileName, "/work/c.crv");
 }
 
 TEST(CompositeUndo, EmptyStacksChangeNothingButTheirButtons)

@@ -9,6 +9,8 @@
 namespace {
 
 const QString RefusedCellStyle = QStringLiteral("background-color: #ffd0d0");
+// Set on an editor that Escape closes.
+constexpr const char* CancelledProperty = "compositeEditCancelled";
 
 } // namespace
 
@@ -30,7 +32,7 @@ QWidget* TCompositeCellDelegate::createEditor(QWidget* parent, const QStyleOptio
         editor->setAlignment(Qt::AlignRight);
     TCompositeTLForm* form = form_;
     const CompositeGrid grid = grid_;
-    form->EditorOpened(grid, row, column);
+    form->EditorOpened();
     connect(editor, &QLineEdit::textEdited, form, [form, editor, grid, row, column](const QString& text) {
         form->CellTextEdited(grid, row, column, text);
         editor->setStyleSheet(form->CellRefused(grid, row, column) ? RefusedCellStyle : QString());
@@ -40,6 +42,7 @@ QWidget* TCompositeCellDelegate::createEditor(QWidget* parent, const QStyleOptio
 
 void TCompositeCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
 {
+    const bool cancelled = editor->property(CancelledProperty).toBool();
     QStyledItemDelegate::destroyEditor(editor, index);
     // After the view has closed the editor, so a message box does not reopen it.
     TCompositeTLForm* form = form_;
@@ -47,13 +50,16 @@ void TCompositeCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& i
     const int row = index.row();
     const int column = index.column();
     QMetaObject::invokeMethod(
-        form, [form, grid, row, column] { form->CellEditFinished(grid, row, column); }, Qt::QueuedConnection);
+        form, [form, grid, row, column, cancelled] { form->CellEditFinished(grid, row, column, cancelled); },
+        Qt::QueuedConnection);
 }
 
 bool TCompositeCellDelegate::eventFilter(QObject* editor, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape)
+            editor->setProperty(CancelledProperty, true);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             const bool handled = QStyledItemDelegate::eventFilter(editor, event);
             TCompositeTLForm* form = form_;

@@ -2,6 +2,8 @@
 
 #include "tools/windows/composite_tl_form.h"
 
+#include "tools/composite_paste.h"
+
 #include "engine/interface_texts.h"
 #include "widgets/message_box.h"
 
@@ -90,34 +92,27 @@ void TCompositeTLForm::Pastez1Click()
     const bool elements = grid == CTLthirdOctaveSG || grid == CTLoctaveSG;
     if (elements && grid->isEnabled()) {
         PushCompositeUndo(Undo, Composite);
-        const CompositeGrid kind = grid == CTLthirdOctaveSG ? CompositeGrid::ThirdOctaves : CompositeGrid::Octaves;
-        const int startRow = std::max(0, grid->currentRow());
-        const int startColumn = std::max(0, grid->currentColumn());
-        int refused = 0;
-        QString first;
-        for (const TPastedCell& cell :
-             SplitPastedText(text, startColumn, startRow, grid->columnCount() - 1, CompositeLineCount - 1)) {
-            const QString cellText = QString::fromStdString(cell.Text);
-            grid->item(cell.Row, cell.Column)->setText(cellText);
-            CellTextEdited(kind, cell.Row, cell.Column, cellText);
-            const auto key = std::make_tuple(static_cast<int>(kind), cell.Row, cell.Column);
-            if (const auto found = refusedCells_.find(key); found != refusedCells_.end()) {
-                if (refused++ == 0)
-                    first = QString::fromStdString(found->second);
-                refusedCells_.erase(found); // reported below, with the others
-                MarkCell(kind, cell.Row, cell.Column, true);
-            } else {
-                MarkCell(kind, cell.Row, cell.Column, false);
+        TPasteTarget target;
+        target.Grid = grid == CTLthirdOctaveSG ? CompositeGrid::ThirdOctaves : CompositeGrid::Octaves;
+        target.StartColumn = std::max(0, grid->currentColumn());
+        target.StartLine = std::max(0, grid->currentRow());
+        target.DecimalSeparator = services_.DecimalSeparator;
+        target.AreaFactor = AreaFactor();
+        target.TotalTexts = {TableTexts(texts_).Total, TCompositeTableTexts{}.Total};
+        const std::vector<TPastedRow> rows = PlanCompositePaste(text, target);
+        for (const TPastedRow& row : rows) {
+            if (row.What != TPastedRow::Kind::Line)
+                continue;
+            for (const TPastedCell& cell : row.Cells) {
+                const QString cellText = QString::fromStdString(cell.Text);
+                grid->item(cell.Row, cell.Column)->setText(cellText);
+                CellTextEdited(target.Grid, cell.Row, cell.Column, cellText);
             }
         }
         UpdateUndoButtons();
         CTLCalculate();
-        // The cells not taken keep their mark until a value is typed into them; the paste
-        // reports them once.
-        if (refused > 0)
-            Messages().Error(this, windowTitle(),
-                             refused == 1 ? first
-                                          : first + QString("\n(%1 cells were not taken.)").arg(refused));
+        if (const std::string refused = PasteRefusalMessage(rows); !refused.empty())
+            Messages().Error(this, windowTitle(), QString::fromStdString(refused));
         return;
     }
     CTLCalculate();

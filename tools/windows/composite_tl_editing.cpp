@@ -15,8 +15,6 @@
 
 namespace {
 
-const QColor RefusedCellColour(255, 208, 208);
-
 CompositeGrid OtherGrid(CompositeGrid grid)
 {
     return grid == CompositeGrid::ThirdOctaves ? CompositeGrid::Octaves : CompositeGrid::ThirdOctaves;
@@ -61,32 +59,33 @@ void TCompositeTLForm::CellTextEdited(CompositeGrid grid, int row, int column, c
     LbCellWarning->clear();
 }
 
-void TCompositeTLForm::EditorOpened(CompositeGrid grid, int row, int column)
+void TCompositeTLForm::EditorOpened()
 {
-    MarkCell(grid, row, column, false);
+    // Each keystroke goes into the records: what the cell held is kept to be put back.
+    editStart_ = Composite;
 }
 
-void TCompositeTLForm::CellEditFinished(CompositeGrid grid, int row, int column)
+void TCompositeTLForm::CellEditFinished(CompositeGrid grid, int row, int column, bool cancelled)
 {
     const auto refused = refusedCells_.find(CellKey(grid, row, column));
-    if (refused == refusedCells_.end())
+    const bool wasRefused = refused != refusedCells_.end();
+    if (!wasRefused && !cancelled)
+        return;
+    // A refused or cancelled entry leaves the cell as it was before the editor opened, not
+    // with the last of its keystrokes that read.
+    RestoreCompositeCell(Composite, editStart_, grid, column, row);
+    LbCellWarning->clear();
+    Guarded([this] { CTLCalculate(); });
+    if (!wasRefused)
         return;
     const QString message = Q(refused->second);
     refusedCells_.erase(refused);
-    LbCellWarning->clear();
-    Guarded([this] { CTLUpdateStringGrids(); }); // the cell shows its stored value again
     Messages().Error(this, windowTitle(), message);
 }
 
 bool TCompositeTLForm::CellRefused(CompositeGrid grid, int row, int column) const
 {
     return refusedCells_.count(CellKey(grid, row, column)) > 0;
-}
-
-void TCompositeTLForm::MarkCell(CompositeGrid grid, int row, int column, bool bad)
-{
-    if (QTableWidgetItem* item = ElementGrid(grid)->item(row, column))
-        item->setBackground(bad ? QBrush(RefusedCellColour) : QBrush());
 }
 
 void TCompositeTLForm::EnterInGrid()

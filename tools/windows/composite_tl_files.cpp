@@ -7,14 +7,30 @@
 #include "widgets/changed_file_question.h"
 #include "widgets/local_file_path.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
+#include <QEvent>
 #include <QFileInfo>
 
 #include <filesystem>
 
-void TCompositeTLForm::ShowFileNameCaption(const QString& spacing, const QString& path)
+void TCompositeTLForm::ShowTitle()
 {
-    setWindowTitle("Composite TL Calculator" + spacing + "Quenby         File name: " + QFileInfo(path).fileName());
+    QString title = Q(texts_.txtCompositeTLCalculator);
+    if (title.isEmpty())
+        title = "Composite TL Calculator";
+    if (const QString file = Q(Composite.State.FileName); !file.isEmpty())
+        title += QString(15, ' ') + "Quenby         File name: " + QFileInfo(file).fileName();
+    showingTitle_ = true;
+    setWindowTitle(title);
+    showingTitle_ = false;
+}
+
+void TCompositeTLForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && !showingTitle_)
+        ShowTitle();
 }
 
 void TCompositeTLForm::CTLSave1click()
@@ -42,7 +58,8 @@ bool TCompositeTLForm::SaveCompositeAs(const QString& name)
         Messages().Error(this, windowTitle(), QString::fromUtf8(error.what()));
         return false;
     }
-    ShowFileNameCaption(QString(15, ' '), name);
+    NameCompositeFile(Undo, Composite, name.toStdString());
+    ShowTitle();
     SaveFileName = name;
     OpenFileName = name;
     savedLines_ = Composite;
@@ -69,9 +86,9 @@ void TCompositeTLForm::OpenSpeedButtonClick()
     PushCompositeUndo(Undo, Composite);
     UpdateUndoButtons();
     Composite = std::move(read);
+    Composite.State.FileName = name.toStdString();
     CompositeJobInfo = std::move(job);
     watchedFile_ = {path, stamp};
-    ShowFileNameCaption(QString(8, ' '), name);
     SaveFileName = name;
     OpenFileName = name;
     ShowPageOfData();

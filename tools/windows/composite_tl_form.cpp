@@ -373,7 +373,8 @@ QWidget* TCompositeTLForm::BuildRatingsAndChart()
     }
     CompositeChart = NewNamed<QChartView>("CompositeChart", chart_, area);
     CompositeChart->setRenderHint(QPainter::Antialiasing);
-    CompositeChart->setMinimumHeight(270);
+    // Low enough that the window, with its frame, fits a 1366 x 728 screen.
+    CompositeChart->setMinimumHeight(240);
     CompositeChart->viewport()->installEventFilter(this);
     row->addWidget(CompositeChart, 1);
     return area;
@@ -461,6 +462,7 @@ void TCompositeTLForm::CTLCalculate()
     UpdateGridHeadings();
     CTLUpdateStringGrids();
     CTLUpdatePlotandTables();
+    ShowTitle();
 }
 
 void TCompositeTLForm::CalculateButtonClick()
@@ -486,10 +488,6 @@ void TCompositeTLForm::CTLClearlist()
 {
     ResetComposite(Composite, CompositeJobInfo, Undo);
     refusedCells_.clear();
-    for (CompositeGrid grid : {CompositeGrid::ThirdOctaves, CompositeGrid::Octaves})
-        for (int row = 0; row < CompositeLineCount; ++row)
-            for (int column = 0; column < ElementGrid(grid)->columnCount(); ++column)
-                MarkCell(grid, row, column, false);
     UpdateUndoButtons();
     CTLCalculate();
 }
@@ -590,6 +588,4 @@ void TCompositeTLForm::FormClose()
     if (KeepCompositeData)
         return;
     CTLClearlist();
-    setWindowTitle(Q(texts_.txtCompositeTLCalculator).isEmpty() ? "Composite TL Calculator"
-                                                                : Q(texts_.txtCompositeTLCalculator));
 }

@@ -127,12 +127,13 @@ class TCompositeTLForm : public QMainWindow {
     // A change of a cell's text in an element grid (each keystroke, each pasted cell).
     // A text that is not a usable value marks the cell and leaves the stored value.
     void CellTextEdited(CompositeGrid grid, int row, int column, const QString& text);
-    // The end of typing in a cell: a text that was refused is reported once.
-    void CellEditFinished(CompositeGrid grid, int row, int column);
+    // The end of typing in a cell: a text that was refused, or an edit cancelled, leaves
+    // the cell as it was when its editor opened; a refusal is reported once.
+    void CellEditFinished(CompositeGrid grid, int row, int column, bool cancelled);
     // Whether the last text of a cell was refused: its editor is marked while it is open.
     bool CellRefused(CompositeGrid grid, int row, int column) const;
-    // An editor opens on a cell: the mark of a pasted value that was not taken goes.
-    void EditorOpened(CompositeGrid grid, int row, int column);
+    // An editor opens on a cell: what the records hold is kept until the edit ends.
+    void EditorOpened();
 
     // Files (the file name asked by the replaceable prompts; empty: cancelled).
     void CTLSave1click();
@@ -204,6 +205,8 @@ class TCompositeTLForm : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // A caption set from outside (a language's texts) gets the file name again.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -226,7 +229,8 @@ class TCompositeTLForm : public QMainWindow {
     void ShowPageOfData();
     // The closing steps: ask whether to keep the data, else reset.
     void FormClose();
-    void ShowFileNameCaption(const QString& spacing, const QString& path);
+    // The caption: the calculator's name, and the file its lines are in.
+    void ShowTitle();
     // Writes the composite file `name`; a failure is shown and gives false.
     bool SaveCompositeAs(const QString& name);
     // "Save and PDF" of the PDF dialog: the composite file under the typed name, then the PDF.
@@ -238,7 +242,6 @@ class TCompositeTLForm : public QMainWindow {
     QTableWidget* ElementGrid(CompositeGrid grid) const;
     QTableWidget* TotalGrid(CompositeGrid grid) const;
     QTableWidget* FocusedGrid() const;
-    void MarkCell(CompositeGrid grid, int row, int column, bool bad);
     double AreaFactor() const;
 
     SettingsStore& settings_;
@@ -250,9 +253,12 @@ class TCompositeTLForm : public QMainWindow {
     // The lines as last saved or opened (none at start).
     TCompositeTL savedLines_;
     bool refreshing_ = false;
+    bool showingTitle_ = false;
     bool selectingRow_ = false;
     // Cells whose last text was refused, with the reason, until it is reported or replaced.
     std::map<std::tuple<int, int, int>, std::string> refusedCells_;
+    // The records as the open cell editor found them.
+    TCompositeTL editStart_;
     QChart* chart_ = nullptr;
     std::vector<QLineSeries*> series_;
     QCategoryAxis* frequencyAxis_ = nullptr;

@@ -77,6 +77,8 @@ TCompositeReportSource TCompositeTLForm::ReportSource() const
     source.Header.DrawKind = DrawKinds::SingleWall;
     source.Header.Result.RatingName = CompositeRatingName(Composite.Data);
     source.Header.Texts.ReportTexts.Title = source.Header.Texts.txtSoundInsulationPrediction;
+    // The file the report's lines are in, not the main window's project.
+    source.Header.ProjectFileName = Composite.State.FileName;
     const TInterfaceTexts& t = source.Header.Texts;
     const int range = services_.RatingSettings ? services_.RatingSettings().CCorrectionRange : 0;
     source.Table = CompositeReportContents(Composite, CurrentPage(), range,

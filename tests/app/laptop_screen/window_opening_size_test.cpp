@@ -3,9 +3,8 @@
 // first start and on the next, in every language, it opens where it was placed, within the
 // screen's free area with its frame, no smaller than it needs, and closing stores that size.
 
-#include "tests/app/window_test_support.h"
+#include "started_program.h"
 
-#include "app/language_switch.h"
 #include "app/window_placement.h"
 
 #include "engine/settings_store.h"
@@ -35,22 +34,15 @@ TEST(WindowOnALaptopScreen, OpensWithinTheFreeAreaInEveryLanguageOnTheFirstStart
 {
     const QRect area = QApplication::primaryScreen()->availableGeometry();
     const QRect placed = OpeningGeometry(area, std::nullopt, PreferredWindowSize);
-    for (std::uint8_t language = 0; language < 0x80; ++language) {
-        if (!LanguageAvailable(language))
-            continue;
+    for (const std::uint8_t language : AvailableLanguages()) {
         SCOPED_TRACE("language " + std::to_string(language));
         MemorySettingsStore settings;
         settings.Write("Language", std::to_string(language));
         for (const bool firstStart : {true, false}) {
             SCOPED_TRACE(firstStart ? "first start" : "next start");
-            RecordingMessages messages;
-            CountingServices services;
-            services.Load = FillSmallDatabase;
-            TOrvelState state;
-            TForm1 window(state, settings, services.Services(), "en_AU.UTF-8");
-            window.show();
-            QApplication::processEvents();
-            EXPECT_EQ(services.RegionDialogs, firstStart ? 1 : 0);
+            StartedProgram program(settings);
+            TForm1& window = program.window;
+            EXPECT_EQ(program.services.RegionDialogs, firstStart ? 1 : 0);
 
             EXPECT_EQ(window.pos(), placed.topLeft());
             EXPECT_EQ(window.size(), placed.size());
@@ -63,7 +55,7 @@ TEST(WindowOnALaptopScreen, OpensWithinTheFreeAreaInEveryLanguageOnTheFirstStart
 
             window.close();
             EXPECT_EQ(StoredWindowSize(settings), placed.size());
-            EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+            EXPECT_TRUE(program.messages.Shown.isEmpty()) << program.messages.Shown.join("\n").toStdString();
         }
     }
 }
