@@ -194,7 +194,7 @@ TEST_F(EditorListFilesTest, AFileThatCannotBeWrittenIsReportedAndEveryOtherIsSti
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
     // The list that failed still differs from its file.
-    EXPECT_TRUE(disk.Differs(*lists, 3));
+    EXPECT_TRUE(disk.NeedsSaving(*lists, 3));
 }
 
 TEST_F(EditorListFilesTest, TheListsAreUnsavedWheneverTheyDifferFromTheFiles)
