@@ -1,14 +1,14 @@
 #include "engine/save_waiter.h"
 
+#include <utility>
+
 namespace {
 SaveWaiter* Installed = nullptr;
 }
 
 SaveWaiter* SetSaveWaiter(SaveWaiter* waiter)
 {
-    SaveWaiter* previous = Installed;
-    Installed = waiter;
-    return previous;
+    return std::exchange(Installed, waiter);
 }
 
 SaveWaiter* InstalledSaveWaiter()

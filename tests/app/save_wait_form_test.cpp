@@ -7,7 +7,7 @@
 #include "engine/save_waiter.h"
 
 #include "tests/fixtures/engine_errors.h"
-#include "tests/fixtures/temporary_folder.h"
+#include "tests/fixtures/save_folder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,28 +17,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
+#include <set>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SaveWaitFormTest : public ::testing::Test {
+class SaveWaitFormTest : public SaveFolderTest {
   protected:
-    SaveWaitFormTest() : previous_(SetSaveWaiter(&waiter_))
+    SaveWaitFormTest() : SaveFolderTest("orvel-save-wait-"), previous_(SetSaveWaiter(&waiter_))
     {
-        std::ofstream(file, std::ios::binary) << "old";
-        // Another program's save under way: it holds the lock on the file beside the target.
-        otherSave_ =
-            ::open((folder / "project.oxl.saving-lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-        EXPECT_EQ(::flock(otherSave_, LOCK_EX), 0);
+        Write(file, "old");
+        otherSave_ = HoldSaveLock(folder / "project.oxl.saving-lock");
         ticker_.setInterval(5);
         QObject::connect(&ticker_, &QTimer::timeout, [this] { ++ticks_; });
         ticker_.start();
@@ -54,11 +48,6 @@ class SaveWaitFormTest : public ::testing::Test {
         if (otherSave_ >= 0)
             ::close(otherSave_);
         otherSave_ = -1;
-    }
-    std::string Contents() const
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     // Saves "new" over the file; `act` runs on the waiting window once a timer of the program
@@ -84,7 +73,6 @@ class SaveWaitFormTest : public ::testing::Test {
         return ErrorOf([&] { ReplaceFileContents(file, "new"); });
     }
 
-    const TemporaryFolder folder{"orvel-save-wait-"};
     const fs::path file = folder / "project.oxl";
     QString shownText;
 
@@ -102,7 +90,7 @@ TEST_F(SaveWaitFormTest, CancelWritesNothing)
     EXPECT_EQ(error, "Cannot write " + file.string() +
                          ": the save was cancelled while another program was saving the file");
     EXPECT_TRUE(shownText.contains(QString::fromStdString(file.string()))) << shownText.toStdString();
-    EXPECT_EQ(Contents(), "old");
+    EXPECT_EQ(Contents(file), "old");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -111,10 +99,9 @@ TEST_F(SaveWaitFormTest, TheSaveGoesOnOnceTheOtherEnds)
     const std::string error = SaveAndThen([this](TSaveWaitForm&) { EndOtherSave(); });
     EXPECT_EQ(error, "");
     EXPECT_TRUE(shownText.contains(QString::fromStdString(file.string()))) << shownText.toStdString();
-    EXPECT_EQ(Contents(), "new");
+    EXPECT_EQ(Contents(file), "new");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
-        << "no lock file left";
+    EXPECT_EQ(Names(), std::set<std::string>{"project.oxl"}) << "no lock file left";
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "engine/file_replace.h"
 #include "engine/new_file.h"
 
-#include "tests/fixtures/temporary_folder.h"
+#include "tests/fixtures/save_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileReplaceTest : public ::testing::Test {
+class FileReplaceTest : public SaveFolderTest {
   protected:
-    static std::string Contents(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void Write(const fs::path& path, const std::string& text)
-    {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    }
+    FileReplaceTest() : SaveFolderTest("orvel-replace-") {}
+
     static mode_t Mode(const fs::path& path)
     {
         struct stat status {};
@@ -48,16 +41,6 @@ class FileReplaceTest : public ::testing::Test {
     {
         fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(2));
     }
-    // Every name in the folder: no temporary file may stay behind.
-    std::set<std::string> Names() const
-    {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-
-    const TemporaryFolder folder{"orvel-replace-"};
 };
 
 TEST_F(FileReplaceTest, AnExistingFileKeepsItsPermissions)

@@ -4,21 +4,17 @@
 
 #include "tests/fixtures/child_processes.h"
 #include "tests/fixtures/engine_errors.h"
-#include "tests/fixtures/temporary_folder.h"
+#include "tests/fixtures/save_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -28,26 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileSaveLockTest : public ::testing::Test {
+class FileSaveLockTest : public SaveFolderTest {
   protected:
-    static std::string Contents(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void Write(const fs::path& path, const std::string& text)
-    {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    }
-    std::set<std::string> Names() const
-    {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
+    FileSaveLockTest() : SaveFolderTest("orvel-lock-") {}
 
-    const TemporaryFolder folder{"orvel-lock-"};
     const fs::path file = folder / "project.oxl";
     const fs::path lock = folder / "project.oxl.saving-lock";
 };
@@ -144,15 +124,6 @@ class ScriptedWaiter : public SaveWaiter {
     SaveWaiter* previous_;
 };
 
-// Another save holds the lock on the lock file, as another program does.
-int HoldLock(const fs::path& lock)
-{
-    const int held = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-    EXPECT_GE(held, 0);
-    EXPECT_EQ(::flock(held, LOCK_EX), 0);
-    return held;
-}
-
 // Another save holds the lock: the waiter is asked at once, naming the file. Given up, the
 // save writes nothing and holds nothing, even when the lock came free just then; once the
 // other save ends, it goes on.
@@ -161,7 +132,7 @@ TEST_F(FileSaveLockTest, AWaitingSaveGoesThroughTheWaiter)
     const std::string cancelled = "Cannot write " + file.string() +
                                   ": the save was cancelled while another program was saving the file";
     Write(file, "old");
-    int other = HoldLock(lock);
+    int other = HoldSaveLock(lock);
     {
         ScriptedWaiter givesUp([](const std::function<bool()>& takeLock) {
             EXPECT_FALSE(takeLock());
@@ -182,7 +153,7 @@ TEST_F(FileSaveLockTest, AWaitingSaveGoesThroughTheWaiter)
         EXPECT_EQ(Names(), std::set<std::string>{"project.oxl"}) << "the lock is let go";
     }
 
-    other = HoldLock(lock);
+    other = HoldSaveLock(lock);
     ScriptedWaiter waits([&](const std::function<bool()>& takeLock) {
         EXPECT_FALSE(takeLock());
         ::close(other);

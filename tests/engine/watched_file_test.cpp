@@ -5,13 +5,11 @@
 #include "engine/file_replace.h"
 
 #include "tests/fixtures/child_processes.h"
-#include "tests/fixtures/temporary_folder.h"
+#include "tests/fixtures/save_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,15 +21,9 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t Limit = 1u << 20;
 
-std::string Contents(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class WatchedFileTest : public ::testing::Test {
+class WatchedFileTest : public SaveFolderTest {
   protected:
-    const TemporaryFolder folder{"orvel-watched-"};
+    WatchedFileTest() : SaveFolderTest("orvel-watched-") {}
     const fs::path file = folder / "project.oxl";
 };
 
@@ -139,8 +131,7 @@ TEST_F(WatchedFileTest, TwoProgramsSavingOneFileLoseNothing)
                 expected.insert(who + std::to_string(n));
         EXPECT_EQ(lines.size(), expected.size());
         EXPECT_EQ(lines, expected);
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
-            << "nothing left beside it";
+        EXPECT_EQ(Names(), std::set<std::string>{saved.filename().string()}) << "nothing left beside it";
         fs::remove(saved);
     }
 }
