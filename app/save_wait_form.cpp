@@ -6,6 +6,7 @@
 #include "widgets/named_widget.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -63,7 +64,10 @@ bool SaveWaitFormWaiter::WaitForLock(const std::filesystem::path& file, const st
         }
     });
     look.start();
+    // Cancel is to be clicked, even where the save began under a wait cursor.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     form.exec();
+    QGuiApplication::restoreOverrideCursor();
     look.stop();
     if (failure)
         std::rethrow_exception(failure);
