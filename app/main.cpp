@@ -6,9 +6,11 @@
 #include "app/message_box_notifier.h"
 #include "app/program_windows.h"
 #include "app/qt_settings_store.h"
+#include "app/save_wait_form.h"
 #include "app/startup_services.h"
 
 #include "engine/notifier.h"
+#include "engine/save_waiter.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -41,6 +43,8 @@ int main(int argc, char* argv[])
 
     MessageBoxNotifier notifier;
     SetNotifier(&notifier);
+    SaveWaitFormWaiter saveWaiter;
+    SetSaveWaiter(&saveWaiter);
 
     QtSettingsStore settings;
     QStringList arguments = QApplication::arguments();
@@ -52,6 +56,7 @@ int main(int argc, char* argv[])
     window.show();
     const int result = QApplication::exec();
     settings.Sync();
+    SetSaveWaiter(nullptr);
     SetNotifier(nullptr);
     return result;
 }

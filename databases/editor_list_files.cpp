@@ -226,7 +226,7 @@ void TListsOnDisk::MarkHeldInPart(std::size_t file, bool heldInPart)
     heldInPart_.at(file) = heldInPart;
 }
 
-bool TListsOnDisk::Differs(const TAllLists& lists, std::size_t file) const
+bool TListsOnDisk::NeedsSaving(const TAllLists& lists, std::size_t file) const
 {
     if (heldInPart_.at(file))
         return false;
@@ -234,15 +234,15 @@ bool TListsOnDisk::Differs(const TAllLists& lists, std::size_t file) const
     return !text || *text != ListFileText(lists, EditorListFiles.at(file));
 }
 
-bool TListsOnDisk::Differs(const TAllLists& lists) const
+bool TListsOnDisk::NeedsSaving(const TAllLists& lists) const
 {
     for (std::size_t i = 0; i < ListFileCount; ++i)
-        if (Differs(lists, i))
+        if (NeedsSaving(lists, i))
             return true;
     return false;
 }
 
-std::optional<TFileStamp> TListsOnDisk::ChangedOnDisk(std::size_t file, const fs::path& path) const
+std::optional<TFileStamp> TListsOnDisk::WrittenElsewhere(std::size_t file, const fs::path& path) const
 {
     const auto& stamp = stamps_.at(file);
     if (!stamp)
@@ -258,9 +258,9 @@ std::vector<std::size_t> FilesChangedOnBothSides(const TAllLists& lists, const T
 {
     std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < ListFileCount; ++i) {
-        if (!disk.Differs(lists, i))
+        if (!disk.NeedsSaving(lists, i))
             continue;
-        if (const auto now = disk.ChangedOnDisk(i, ListFilePath(files, EditorListFiles[i]))) {
+        if (const auto now = disk.WrittenElsewhere(i, ListFilePath(files, EditorListFiles[i]))) {
             changed.push_back(i);
             if (found != nullptr)
                 found->Found[i] = now;
@@ -282,29 +282,21 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
     for (std::size_t i = 0; i < ListFileCount; ++i) {
         const TListFileId file = EditorListFiles[i];
         const fs::path& path = ListFilePath(files, file);
-        const bool listChanged = disk == nullptr || disk->Differs(lists, i);
+        const bool listChanged = disk == nullptr || disk->NeedsSaving(lists, i);
         if (disk != nullptr && (disk->Unreadable(i) || disk->HeldInPart(i)) && !listChanged) {
             result.Kept.push_back(path);
             continue;
         }
         // Another instance's changes to a list this one did not touch are kept; over
-        // a list both changed only the user decides.
+        // a list both changed only the user decides. The file is looked at once, under the
+        // save's lock: another program's save between the look and the rename would
+        // otherwise be lost.
         auto mayReplace = [&] {
             if (disk == nullptr)
                 return true;
-            const std::optional<TFileStamp> found = disk->ChangedOnDisk(i, path);
+            const std::optional<TFileStamp> found = disk->WrittenElsewhere(i, path);
             return !found || (listChanged && found == agreed.Found[i]);
         };
-        auto leave = [&] {
-            if (listChanged)
-                result.Failures.push_back({path, ChangedElsewhereMessage});
-            else
-                result.Kept.push_back(path);
-        };
-        if (!mayReplace()) {
-            leave();
-            continue;
-        }
         const std::size_t k = static_cast<std::size_t>(file.Kind);
         const double size = file.List == UserListCode ? files.UserFileSizes[k] : files.ProgramFileSizes[k];
         const double weight = total > 0 ? size / total : 1.0 / ListFileCount;
@@ -313,10 +305,11 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
         WriteKindListXml(file.Kind, document, CurrentList(lists, file.List), weight, progress);
         try {
             const std::string text = FormattedText(document, file.Kind, progress);
-            // Looked at again under the save's lock: another program's save between the
-            // look and the rename would otherwise be lost.
             if (!ReplaceFileContentsIf(path, text, mayReplace)) {
-                leave();
+                if (listChanged)
+                    result.Failures.push_back({path, ChangedElsewhereMessage});
+                else
+                    result.Kept.push_back(path);
                 continue;
             }
             if (disk != nullptr) {

@@ -94,12 +94,13 @@ class TListsOnDisk {
     bool HeldInPart(std::size_t file) const { return heldInPart_[file]; }
     // Whether saving would change `file`: the editor's list differs from what the
     // file holds, and the editor holds the file's list whole.
-    bool Differs(const TAllLists& lists, std::size_t file) const;
-    // Whether any of the ten lists differs: the lists need saving.
-    bool Differs(const TAllLists& lists) const;
-    // What the file at `path` holds now when that is no longer what the editor read or
-    // wrote there; nothing when it still is, or when the editor has no stamp of it.
-    std::optional<TFileStamp> ChangedOnDisk(std::size_t file, const std::filesystem::path& path) const;
+    bool NeedsSaving(const TAllLists& lists, std::size_t file) const;
+    // Whether any of the ten files needs saving.
+    bool NeedsSaving(const TAllLists& lists) const;
+    // What the file at `path` holds now when another program has written it since the
+    // editor read or wrote it; nothing when it still holds that, or when the editor has
+    // no stamp of it. Each call reads and hashes the file.
+    std::optional<TFileStamp> WrittenElsewhere(std::size_t file, const std::filesystem::path& path) const;
 
   private:
     std::array<std::optional<std::string>, ListFileCount> texts_;

@@ -36,5 +36,5 @@ TLoadEditorListsResult OpenEditorLists(const TFileLocations& files, TAllLists& l
 
 bool ListsNeedSaving(const TAllLists& lists, const TListsOnDisk& disk)
 {
-    return disk.Differs(lists);
+    return disk.NeedsSaving(lists);
 }

@@ -16,6 +16,7 @@
 // half-written file: the last rename wins and the file is always one of the two saves
 // whole. The temporary file is removed on every failure; one left by a save that was
 // killed (unlocked and a minute old) is removed by the next save of the same file.
+// A save that meets another program's save of the file waits for it to end (SaveWaiter).
 // Raises EngineError "Cannot write <path>: <reason>".
 void ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 

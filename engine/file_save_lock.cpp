@@ -1,16 +1,22 @@
 #include "engine/file_save_lock.h"
 
 #include "engine/engine_error.h"
+#include "engine/save_waiter.h"
 #include "engine/sibling_names.h"
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <string>
 #include <string_view>
 #include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -19,36 +25,111 @@ constexpr std::string_view LockSuffix = ".saving-lock";
 constexpr auto Patience = std::chrono::seconds(30);
 constexpr auto Pause = std::chrono::milliseconds(5);
 
-} // namespace
+// What stands at a name, in the user's words.
+const char* KindOfFile(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISLNK(mode))
+        return "a symbolic link";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "not a regular file";
+}
 
-TFileSaveLock::TFileSaveLock(const std::filesystem::path& target) : lockFile_(SiblingPath(target, LockSuffix))
+[[noreturn]] void RefuseKind(const fs::path& lockFile, mode_t mode)
+{
+    throw EngineError(lockFile.string() + " is " + KindOfFile(mode) +
+                      ", not a lock file; remove it and save again");
+}
+
+// Without another program's help, waits up to half a minute.
+void WaitUnseen(const std::function<bool()>& takeLock)
 {
     const auto deadline = std::chrono::steady_clock::now() + Patience;
-    for (;;) {
-        // Read access is all a lock needs, so another user's lock file serves too.
-        const int file = ::open(lockFile_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (file < 0)
-            return;
-        if (::flock(file, LOCK_EX | LOCK_NB) == 0) {
-            // A save that ended meanwhile removed the file this one locked: lock the new one.
-            if (StillNamed(file, lockFile_)) {
-                file_ = file;
-                return;
-            }
-            ::close(file);
-        } else {
-            const int error = errno;
-            ::close(file);
-            if (error != EWOULDBLOCK && error != EINTR)
-                return; // a file system without locks
-        }
+    while (!takeLock()) {
         if (std::chrono::steady_clock::now() >= deadline)
             throw EngineError("another save of the file has not ended within half a minute");
         std::this_thread::sleep_for(Pause);
     }
 }
 
+} // namespace
+
+TFileSaveLock::TFileSaveLock(const fs::path& target) : lockFile_(SiblingPath(target, LockSuffix))
+{
+    if (TakeIfFree())
+        return;
+    const auto takeLock = [this] { return TakeIfFree(); };
+    SaveWaiter* waiter = InstalledSaveWaiter();
+    try {
+        if (waiter == nullptr)
+            WaitUnseen(takeLock);
+        else if (!waiter->WaitForLock(target, takeLock))
+            throw EngineError("the save was cancelled while another program was saving the file");
+    } catch (...) {
+        Release(); // a waiter may give up after the lock came free
+        throw;
+    }
+}
+
+bool TFileSaveLock::TakeIfFree()
+{
+    for (;;) {
+        // Read access is all a lock needs, so another user's lock file serves too. O_NONBLOCK
+        // opens a named pipe at once instead of waiting for a writer; the lock file is never
+        // read, and flock does not heed the flag.
+        const int file =
+            ::open(lockFile_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (file < 0) {
+            const int error = errno;
+            struct stat found {};
+            if (::lstat(lockFile_.c_str(), &found) == 0) {
+                if (!S_ISREG(found.st_mode))
+                    RefuseKind(lockFile_, found.st_mode);
+                throw EngineError(lockFile_.string() + " cannot be opened as a lock file (" +
+                                  std::strerror(error) + "); remove it and save again");
+            }
+            // A folder this program may not write to: its save fails there on its own and says
+            // why, so nothing is written unlocked.
+            if (error == EACCES || error == EROFS)
+                return true;
+            throw EngineError(std::strerror(error));
+        }
+        struct stat held {};
+        if (::fstat(file, &held) != 0 || !S_ISREG(held.st_mode)) {
+            ::close(file);
+            RefuseKind(lockFile_, held.st_mode);
+        }
+        if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(file);
+            if (error == EINTR)
+                continue;
+            if (error == EWOULDBLOCK)
+                return false;
+            throw EngineError(lockFile_.string() + " cannot be locked (" + std::strerror(error) +
+                              "); saves of the file cannot take turns there");
+        }
+        // A save that ended meanwhile removed the file this one locked: lock the new one.
+        if (StillNamed(file, lockFile_)) {
+            file_ = file;
+            return true;
+        }
+        ::close(file);
+    }
+}
+
 TFileSaveLock::~TFileSaveLock()
+{
+    Release();
+}
+
+void TFileSaveLock::Release()
 {
     if (file_ < 0)
         return;
@@ -56,4 +137,5 @@ TFileSaveLock::~TFileSaveLock()
     if (StillNamed(file_, lockFile_))
         ::unlink(lockFile_.c_str());
     ::close(file_);
+    file_ = -1;
 }

@@ -6,22 +6,31 @@
 //
 // The lock is taken on a small file beside the target ("<name>.saving-lock"), which the
 // save removes again while it still holds the lock. One left by a save that was killed
-// holds no lock any more: the next save takes it and removes it. A folder where no lock
-// file can be made (read-only, or another user's) leaves the save unlocked; the save
-// itself then reports why it cannot write there.
+// holds no lock any more: the next save takes it and removes it. Anything else at that
+// name (a folder, a link, a named pipe, a file that cannot be opened) refuses the save,
+// since another program's save could not be held off. Only a folder where no lock file can
+// be made (read-only, or another user's) leaves the save unlocked; the save itself then
+// reports why it cannot write there.
 
 #include <filesystem>
 
 class TFileSaveLock {
   public:
-    // Waits for any other save of `target` (the file itself, not a link to it) to end.
-    // Raises EngineError when one holds the lock for more than half a minute.
+    // Waits for any other save of `target` (the file itself, not a link to it) to end,
+    // through the installed SaveWaiter when there is one. Raises EngineError when the lock
+    // cannot be taken, when the user gives the save up, or, with no waiter installed, when
+    // another save holds the lock for more than half a minute.
     explicit TFileSaveLock(const std::filesystem::path& target);
     ~TFileSaveLock();
     TFileSaveLock(const TFileSaveLock&) = delete;
     TFileSaveLock& operator=(const TFileSaveLock&) = delete;
 
   private:
+    // Takes the lock when no other save holds it: true when the save may go on, false
+    // while another save is under way. Raises EngineError when the lock cannot be taken.
+    bool TakeIfFree();
+    void Release();
+
     std::filesystem::path lockFile_;
     int file_ = -1;
 };

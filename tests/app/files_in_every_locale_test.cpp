@@ -58,7 +58,7 @@ std::string WrittenUnder(const char* locale, const std::function<std::string()>&
 void ExpectTheSameInEveryLocale(const std::function<std::string()>& write)
 {
     const std::string plain = WrittenUnder("C", write);
-    EXPECT_TRUE(SameText(plain, WrittenUnder(CommaLocaleName, write)));
+    EXPECT_TRUE(SameText(WrittenUnder(CommaLocaleName, write), plain));
     EXPECT_FALSE(plain.empty());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/engine_error.h"
 
 #include "tests/fixtures/child_processes.h"
+#include "tests/fixtures/text_comparison.h"
 
 #include <fstream>
 #include <set>
@@ -55,7 +56,8 @@ TEST_F(EditorListFilesTest, SavedListsLoadBackTheSameInEveryFile)
     SaveSample();
     const auto reopened = Reopen();
     for (const TListFileId file : EditorListFiles)
-        EXPECT_TRUE(ListFileText(*lists, file) == ListFileText(*reopened, file)) << ListFilePath(files, file);
+        EXPECT_TRUE(SameText(ListFileText(*reopened, file), ListFileText(*lists, file)))
+            << ListFilePath(files, file);
     EXPECT_EQ(reopened->UserList.FloorCoverItems[0].MeasuredDeltaL[10], 12.5);
     EXPECT_EQ(reopened->ProgramList.ProfileItems[0].Type, MatType::Trapezoidal);
     EXPECT_EQ(reopened->HeldList, UserListCode);
@@ -194,7 +196,7 @@ TEST_F(EditorListFilesTest, AFileThatCannotBeWrittenIsReportedAndEveryOtherIsSti
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
     // The list that failed still differs from its file.
-    EXPECT_TRUE(disk.Differs(*lists, 3));
+    EXPECT_TRUE(disk.NeedsSaving(*lists, 3));
 }
 
 TEST_F(EditorListFilesTest, TheListsAreUnsavedWheneverTheyDifferFromTheFiles)
@@ -269,8 +271,8 @@ TEST_F(EditorListFilesTest, EveryShowingStartsWithAnEmptyHistory)
     EXPECT_FALSE(ListsNeedSaving(*lists, disk));
     EXPECT_EQ(filter.UserMaterialFilter.SearchString, "");
     EXPECT_EQ(undo->ListsAtShow.UserList.LastMaterial, 1);
-    EXPECT_TRUE(ListFileText(undo->ListsAtShow, EditorListFiles[0]) ==
-                ListFileText(*lists, EditorListFiles[0]));
+    EXPECT_TRUE(SameText(ListFileText(undo->ListsAtShow, EditorListFiles[0]),
+                         ListFileText(*lists, EditorListFiles[0])));
 }
 
 namespace {
@@ -445,7 +447,7 @@ TEST_F(EditorListFilesTest, EachFileIsFormattedOnTheOfferedWorker)
     };
     const TSaveAllResult saved = SaveAllLists(*lists, files, &disk, progress);
     EXPECT_EQ(saved.Failures.size(), ListFileCount);
-    EXPECT_EQ(ReadWholeFile(files.FileLocationUserMaterials), before);
+    EXPECT_TRUE(SameText(ReadWholeFile(files.FileLocationUserMaterials), before));
 }
 
 // A record keeps the notes it was read with (where its values come from) through a save,
@@ -510,7 +512,7 @@ TEST_F(EditorListFilesTest, AListTheEditorCannotHoldWholeIsNeverWrittenBack)
     const TSaveAllResult saved = SaveAllLists(*lists, files, &disk);
     EXPECT_TRUE(saved.Failures.empty());
     EXPECT_EQ(saved.Kept, std::vector<std::filesystem::path>{files.FileLocationUserMaterials});
-    EXPECT_EQ(ReadWholeFile(files.FileLocationUserMaterials), whole);
+    EXPECT_TRUE(SameText(ReadWholeFile(files.FileLocationUserMaterials), whole));
     auto reopened = std::make_unique<TAllLists>();
     LoadEditorLists(*reopened, files, DefaultBlankLists());
     EXPECT_EQ(reopened->UserList.GlazingItems[0].Name, "edited pane");

@@ -11,6 +11,7 @@
 #include "engine/floor_cover_improvement.h"
 #include "engine/loaded_lists.h"
 #include "engine/panel_properties.h"
+#include "tests/fixtures/text_comparison.h"
 
 #include <gtest/gtest.h>
 
@@ -300,8 +301,9 @@ TEST_F(ShippedListsTest, EachFloorCoveringIsListedForTheBaseFloorItsImprovementH
 TEST_F(ShippedListsTest, FactoryCopiesMatchTheProgramListsAndUserListsStartEmpty)
 {
     for (const char* kind : {"Materials", "Profile", "Glazing", "Flooring", "Absorption"}) {
-        EXPECT_EQ(ReadWholeFile(Shipped / (std::string("Orvel ") + kind + ".xml")),
-                  ReadWholeFile(Shipped / "Program files" / (std::string("Factory ") + kind + ".xml")))
+        EXPECT_TRUE(
+            SameText(ReadWholeFile(Shipped / (std::string("Orvel ") + kind + ".xml")),
+                     ReadWholeFile(Shipped / "Program files" / (std::string("Factory ") + kind + ".xml"))))
             << kind;
         pugi::xml_document document;
         LoadListDocument(document, Shipped / "user" / (std::string("User ") + kind + ".xml"));

@@ -2,6 +2,7 @@
 // of restore; and pasting into the band table of floor coverings.
 
 #include "tests/databases_windows/editor_fixture.h"
+#include "tests/fixtures/text_comparison.h"
 
 #include "databases/list_import_export.h"
 #include "engine/interface_texts.h"
@@ -309,8 +310,8 @@ TEST_F(FilesFixture, ARestoreFromAFileTooLongToHoldIsRefusedAndNoFileIsCut)
     boxes.Asked.clear();
     e.BTOk->click();
     EXPECT_FALSE(e.isVisible());
-    EXPECT_EQ(ReadWholeFileText(files.FileLocationUserMaterials), user);
-    EXPECT_EQ(ReadWholeFileText(files.OrvelMaterialsFile), program);
+    EXPECT_TRUE(SameText(ReadWholeFileText(files.FileLocationUserMaterials), user));
+    EXPECT_TRUE(SameText(ReadWholeFileText(files.OrvelMaterialsFile), program));
 }
 
 // The editor on the band table of its first floor covering, open for editing, and the

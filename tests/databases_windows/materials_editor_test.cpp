@@ -19,8 +19,9 @@
 #include "engine/program_state.h"
 #include "engine/settings_store.h"
 #include "tests/databases_windows/editor_fixture.h"
-#include "tests/fixtures/example_constructions.h"
 #include "tests/databases_windows/window_test_support.h"
+#include "tests/fixtures/example_constructions.h"
+#include "tests/fixtures/text_comparison.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -785,7 +786,7 @@ TEST_F(EditorFixture, AListTooLongToHoldIsSaidSoAndKeptWholeOnDisk)
     e.BTOk->click();
     EXPECT_EQ(boxes.Asked.size(), 1);
     EXPECT_EQ(e.result(), QDialog::Accepted);
-    EXPECT_EQ(ReadWholeFileText(files.FileLocationUserMaterials), whole);
+    EXPECT_TRUE(SameText(ReadWholeFileText(files.FileLocationUserMaterials), whole));
     auto onDisk = std::make_unique<TMaterialsList>();
     ASSERT_TRUE(ReadEditorListFile(ListKind::Glazing, files.OrvelGlazingFile, *onDisk));
     EXPECT_EQ(onDisk->GlazingItems[0].Name, "Renamed pane");

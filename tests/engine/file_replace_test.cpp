@@ -2,7 +2,7 @@
 #include "engine/file_replace.h"
 #include "engine/new_file.h"
 
-#include "tests/fixtures/temporary_folder.h"
+#include "tests/fixtures/save_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileReplaceTest : public ::testing::Test {
+class FileReplaceTest : public SaveFolderTest {
   protected:
-    static std::string Contents(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void Write(const fs::path& path, const std::string& text)
-    {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    }
+    FileReplaceTest() : SaveFolderTest("orvel-replace-") {}
+
     static mode_t Mode(const fs::path& path)
     {
         struct stat status {};
@@ -48,16 +41,6 @@ class FileReplaceTest : public ::testing::Test {
     {
         fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(2));
     }
-    // Every name in the folder: no temporary file may stay behind.
-    std::set<std::string> Names() const
-    {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-
-    const TemporaryFolder folder{"orvel-replace-"};
 };
 
 TEST_F(FileReplaceTest, AnExistingFileKeepsItsPermissions)
@@ -229,18 +212,31 @@ TEST_F(FileReplaceTest, ANameNearTheSystemsLimitSaves)
         fs::remove(file);
     }
 
-    // A killed save's temporary file of such a name is found and cleared too.
-    const fs::path file = folder / (chinese + "ab.oxl");
-    Write(file, "old");
-    const std::string stale = chinese.substr(0, 240) + ".a1B2c3.saving"; // 80 whole characters
-    Write(folder / stale, "half");
-    MakeOld(folder / stale);
-    ReplaceFileContents(file, "new");
-    EXPECT_EQ(Names(), std::set<std::string>{chinese + "ab.oxl"});
+    // A killed save's temporary file of such a name is found and cleared too: its name is cut
+    // to 255 bytes, or to the last whole character before.
+    struct {
+        std::string Name;
+        std::size_t Kept; // bytes of the name before the temporary file's tail
+    } const killed[] = {
+        {chinese + "ab.oxl", 240}, // 80 whole characters
+        {std::string(238, 'p') + ".oxl", 241},
+        {std::string(245, 'p') + ".oxl", 241},
+        {std::string(251, 'p') + ".oxl", 241},
+    };
+    for (const auto& [name, kept] : killed) {
+        const std::string stale = name.substr(0, kept) + ".a1B2c3.saving";
+        SCOPED_TRACE(std::to_string(name.size()) + " bytes");
+        Write(folder / name, "old");
+        Write(folder / stale, "half");
+        MakeOld(folder / stale);
+        ReplaceFileContents(folder / name, "new");
+        EXPECT_EQ(Names(), std::set<std::string>{name});
+        fs::remove(folder / name);
+    }
 }
 
 // A lock file left by a save that was killed holds no lock: the next save takes it and
-// removes it. A link put where the lock file goes is never followed.
+// removes it.
 TEST_F(FileReplaceTest, ALockFileLeftBehindIsTakenAndRemoved)
 {
     const fs::path file = folder / "project.oxl";
@@ -249,11 +245,6 @@ TEST_F(FileReplaceTest, ALockFileLeftBehindIsTakenAndRemoved)
     ReplaceFileContents(file, "new");
     EXPECT_EQ(Contents(file), "new");
     EXPECT_EQ(Names(), std::set<std::string>{"project.oxl"});
-
-    fs::create_symlink(folder / "elsewhere", folder / "project.oxl.saving-lock");
-    ReplaceFileContents(file, "newer");
-    EXPECT_EQ(Contents(file), "newer");
-    EXPECT_FALSE(fs::exists(folder / "elsewhere"));
 }
 
 // A new file has no name until it is committed, and takes one only that nothing has; every

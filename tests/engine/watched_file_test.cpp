@@ -5,13 +5,11 @@
 #include "engine/file_replace.h"
 
 #include "tests/fixtures/child_processes.h"
-#include "tests/fixtures/temporary_folder.h"
+#include "tests/fixtures/save_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,15 +21,9 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t Limit = 1u << 20;
 
-std::string Contents(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class WatchedFileTest : public ::testing::Test {
+class WatchedFileTest : public SaveFolderTest {
   protected:
-    const TemporaryFolder folder{"orvel-watched-"};
+    WatchedFileTest() : SaveFolderTest("orvel-watched-") {}
     const fs::path file = folder / "project.oxl";
 };
 
@@ -116,24 +108,53 @@ bool AddLines(const fs::path& file, char who, int count)
     return true;
 }
 
-// Two programs saving one file in a loop, as fast as they can: no line either adds is lost.
+// Two programs saving one file in a loop, as fast as they can: no line either adds is lost,
+// with a short name and with one too long for the lock's name to be the name and a suffix.
 TEST_F(WatchedFileTest, TwoProgramsSavingOneFileLoseNothing)
 {
     constexpr int Lines = 150;
-    ReplaceFileContents(file, "");
-    RunInChildProcesses(2, [&](int child) { return AddLines(file, child == 0 ? 'a' : 'b', Lines); });
+    std::string chinese;
+    for (int i = 0; i < 82; ++i)
+        chinese += "\u58f0"; // three bytes each
+    for (const fs::path& saved : {file, folder / (chinese + ".oxl")}) {
+        SCOPED_TRACE(std::to_string(saved.filename().string().size()) + " bytes");
+        ReplaceFileContents(saved, "");
+        RunInChildProcesses(2, [&](int child) { return AddLines(saved, child == 0 ? 'a' : 'b', Lines); });
 
-    std::set<std::string> lines;
-    std::istringstream in(Contents(file));
-    for (std::string line; std::getline(in, line);)
-        EXPECT_TRUE(lines.insert(line).second) << line << " twice";
-    std::set<std::string> expected;
-    for (const char who : {'a', 'b'})
-        for (int n = 0; n < Lines; ++n)
-            expected.insert(who + std::to_string(n));
-    EXPECT_EQ(lines.size(), expected.size());
-    EXPECT_EQ(lines, expected);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "nothing left beside it";
+        std::set<std::string> lines;
+        std::istringstream in(Contents(saved));
+        for (std::string line; std::getline(in, line);)
+            EXPECT_TRUE(lines.insert(line).second) << line << " twice";
+        std::set<std::string> expected;
+        for (const char who : {'a', 'b'})
+            for (int n = 0; n < Lines; ++n)
+                expected.insert(who + std::to_string(n));
+        EXPECT_EQ(lines.size(), expected.size());
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(Names(), std::set<std::string>{saved.filename().string()}) << "nothing left beside it";
+        fs::remove(saved);
+    }
+}
+
+// With a folder where the lock file goes, saves cannot take turns: every save of either
+// program is refused, none is made unlocked, and the file keeps what it held.
+TEST_F(WatchedFileTest, TwoProgramsWithAFolderAtTheLocksNameAreBothRefused)
+{
+    ReplaceFileContents(file, "kept\n");
+    fs::create_directory(folder / "project.oxl.saving-lock");
+    RunInChildProcesses(2, [&](int child) {
+        TWatchedFile watched{file, StampOfBytes("kept\n")};
+        for (int n = 0; n < 100; ++n) {
+            try {
+                SaveWatchedFile(watched, file, std::string(1, child == 0 ? 'a' : 'b') + std::to_string(n),
+                                Limit, [] { return true; });
+                return false;
+            } catch (const EngineError&) {
+            }
+        }
+        return true;
+    });
+    EXPECT_EQ(Contents(file), "kept\n");
 }
 
 } // namespace
