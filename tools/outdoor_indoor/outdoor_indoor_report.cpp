@@ -217,8 +217,7 @@ TOutdoorIndoorReportPage OutdoorIndoorReportPage(const TOutdoorIndoorReportInput
         page.SpectrumRow(1100 + f, element.R, -1,
                          t.Element + " " + std::to_string(j + 1) + " ," + element.Description + " STL");
         page.SpectrumRow(1150 + f, element.FacadeShapeLevelDifference, 1, "    " + t.CalcTexts[4]);
-        page.ValueRow(1200 + f, 10.0 * std::log10(element.Area), t.UnitArea,
-                      element.Area * in.DimensionFactor * in.DimensionFactor,
+        page.ValueRow(1200 + f, 10.0 * std::log10(element.Area), t.UnitArea, element.Area * in.AreaFactor,
                       "    " + t.Area2 + " (+10Log A)");
         page.SpectrumRow(1260 + f, element.LprevElement, 1, "    " + t.CalcTexts[6]);
         page.Text(R4, 1260 + f, 11, page.Fixed(element.LprevElement[0], 4, 0));

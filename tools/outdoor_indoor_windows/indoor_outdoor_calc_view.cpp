@@ -465,7 +465,7 @@ TOutdoorIndoorReportInputs TFmIndoorOutDoorCalc::ReportInputs() const
     inputs.Date = {today.year(), today.month(), today.day()};
     inputs.Texts = ReportTextsOf(texts_, CalcTexts, Label6->text().toStdString());
     inputs.Texts.CalcTexts[2] = CriterionLabel().toStdString();
-    inputs.DimensionFactor = shownSizes_.Units.DimensionFactor;
+    inputs.AreaFactor = shownSizes_.Units.AreaFactor();
     inputs.VolumeFactor = shownSizes_.Units.VolumeFactor;
     inputs.Texts.UnitArea = shownSizes_.AreaUnit;
     inputs.Texts.UnitVolume = shownSizes_.VolumeUnit;
