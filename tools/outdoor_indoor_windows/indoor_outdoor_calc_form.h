@@ -187,7 +187,6 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     bool ReadAndRecalculate();
     void Save(bool saveAs);
     void ShowFileName();
-    bool WriteFile(const QString& name);
     // The area of the current element and the room volume, when typed, in the units shown.
     void ReadSizes(TOutdoorIndoorCalc& read);
     // The area and volume fields with their unit labels, in the units in use.
