@@ -129,6 +129,7 @@ void TFmIndoorOutDoorCalc::Initialise()
     Results = TOutdoorIndoorResults{};
     Results.RoomSingleNumberT0 = roomSingleNumberT0;
     ResultsValid = false;
+    savedCalculation_ = OutdoorIndoorData;
 }
 
 QString TFmIndoorOutDoorCalc::CriterionLabel() const
@@ -213,7 +214,7 @@ void TFmIndoorOutDoorCalc::ChangeBandwidth()
     filling_ = filling;
 }
 
-void TFmIndoorOutDoorCalc::GetDataFromForm()
+bool TFmIndoorOutDoorCalc::GetDataFromForm()
 {
     // Only what the user changed is read: a value shown rounded stays as it was typed or read.
     TOutdoorIndoorCalc read = OutdoorIndoorData;
@@ -224,7 +225,7 @@ void TFmIndoorOutDoorCalc::GetDataFromForm()
     TFacadeElement& element = read.Facade[static_cast<std::size_t>(CurrentElement)];
     if (Edited(*LeDescription))
         element.Description = LeDescription->text().toStdString();
-    ReadSizes(read);
+    const bool sizesRead = ReadSizes(read);
 
     namespace Range = OutdoorIndoorRange;
     // A cell's value in its range; `sign` -1 for the rows that show a loss as a negative level.
@@ -246,11 +247,13 @@ void TFmIndoorOutDoorCalc::GetDataFromForm()
                                                    "reverberation time");
     }
     OutdoorIndoorData = std::move(read);
+    return sizesRead;
 }
 
-void TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
+bool TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
 {
     const ShownSizeUnits& shown = shownSizes_;
+    bool allRead = true;
     if (Edited(*LeArea)) {
         const TTypedValue area =
             EvaluateAreaExpression(LeArea->text().toStdString(), shown.Units.AreaFactor(),
@@ -259,6 +262,7 @@ void TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
             read.Facade[static_cast<std::size_t>(CurrentElement)].Area = *area.Value;
         else
             Messages().Error(this, "Orvel", Q(area.Message));
+        allRead = allRead && area.Value.has_value();
     }
     if (Edited(*LeVolume)) {
         const TTypedValue volume =
@@ -268,7 +272,9 @@ void TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
             read.TheRoom.Volume = *volume.Value;
         else
             Messages().Error(this, "Orvel", Q(volume.Message));
+        allRead = allRead && volume.Value.has_value();
     }
+    return allRead;
 }
 
 void TFmIndoorOutDoorCalc::ShowSizes()
