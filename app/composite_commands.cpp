@@ -131,6 +131,12 @@ bool TForm1::AskToSaveCompositeLines()
     return !CompositeTLForm || CompositeTLForm->AskToSaveLines();
 }
 
+void TForm1::CloseCompositeCalculator()
+{
+    if (CompositeTLForm && CompositeTLForm->isVisible())
+        CompositeTLForm->close();
+}
+
 void TForm1::compositespeedbuttonClick()
 {
     TCompositeTLForm& form = CompositeCalculator();

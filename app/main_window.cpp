@@ -637,12 +637,19 @@ void TForm1::FormShow()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    // One round of questions before any window goes: Cancel to any of them leaves every
+    // window open. The calculators then go before this window does; the program's end
+    // would otherwise close them after it, and the composite would ask again then.
     bool goOn = true;
-    Guarded([this, &goOn] { goOn = AskToSaveChanges() && AskToSaveCompositeLines(); });
+    Guarded([this, &goOn] {
+        goOn = AskToSaveChanges() && AskToSaveCompositeLines() && AskToSaveOutdoorIndoorCalculation();
+    });
     if (!goOn) {
         event->ignore();
         return;
     }
+    Guarded([this] { CloseCompositeCalculator(); });
+    HideOutdoorIndoorCalculator();
     Guarded([this] { FormClose(); });
     QMainWindow::closeEvent(event);
 }

@@ -423,6 +423,9 @@ class TForm1 : public QMainWindow, private TPageHost {
     // Before the program ends: whether to save the composite lines that are in no file;
     // false when the user cancels.
     bool AskToSaveCompositeLines();
+    // As the program ends, after its questions: the shown calculator closes, asking
+    // whether to keep its data, while the main window is still there.
+    void CloseCompositeCalculator();
     // The area of the element added to the composite calculator; replaced by tests.
     std::function<QString(QWidget* parent, const QString& caption, const QString& prompt, const QString& area)>
         AskCompositeArea;
@@ -461,6 +464,12 @@ class TForm1 : public QMainWindow, private TPageHost {
     QAction* OutdoorToIndoorCalculator1 = nullptr;
     QToolButton* BbIndoorOutdoorCalc = nullptr;
     void ShowOutdoorIndoorCalculator();
+    // Before the program ends: whether to save the calculation that is in no file; false
+    // when the user cancels.
+    bool AskToSaveOutdoorIndoorCalculation();
+    // As the program ends, after its questions: the calculator goes without reading its
+    // grids again.
+    void HideOutdoorIndoorCalculator();
     // The calculator's area and volume in the units now in use (outdoor_indoor_commands.cpp).
     void ShowOutdoorIndoorUnits();
     // The calculator's report on the printer, or in the preview first (outdoor_indoor_commands.cpp).

@@ -93,6 +93,23 @@ void TForm1::ShowOutdoorIndoorCalculator()
 #endif
 }
 
+bool TForm1::AskToSaveOutdoorIndoorCalculation()
+{
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+    return !FmIndoorOutDoorCalc || FmIndoorOutDoorCalc->AskToSaveCalculation();
+#else
+    return true;
+#endif
+}
+
+void TForm1::HideOutdoorIndoorCalculator()
+{
+#ifdef ORVEL_HAVE_OUTDOOR_INDOOR
+    if (FmIndoorOutDoorCalc)
+        FmIndoorOutDoorCalc->hide();
+#endif
+}
+
 void TForm1::ShowOutdoorIndoorUnits()
 {
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR

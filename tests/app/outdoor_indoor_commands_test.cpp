@@ -2,16 +2,24 @@
 
 #include "app/controls.h"
 #include "app/language_switch.h"
+#include "app/panel_page.h"
 #include "app/settings_dialog.h"
 
+#include "tests/fixtures/temporary_folder.h"
+#include "tools/outdoor_indoor/orz_file.h"
+#include "tools/outdoor_indoor_windows/grid_numbers.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
+#include "tools/windows/composite_tl_form.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -24,6 +32,24 @@ class OutdoorIndoorCommands : public MainWindowTest {
   protected:
     void SetUp() override { OpenWindow("en_AU"); }
 };
+
+// Notes in `log`, among the questions, when the window it watches goes.
+class HideRecorder : public QObject {
+  public:
+    HideRecorder(QWidget& window, QStringList& log) : log_(log) { window.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            log_ << "hidden " + watched->objectName();
+        return false;
+    }
+
+  private:
+    QStringList& log_;
+};
+
+const QString CalculationQuestion =
+    "The Outdoor to Indoor Calculator has a calculation that is not saved. Save it?";
 
 TEST_F(OutdoorIndoorCommands, TheCalculatorOpensBesideTheMainWindowAndTakesItsResult)
 {
@@ -93,6 +119,107 @@ TEST_F(OutdoorIndoorCommands, TheMenuItemCarriesTheCalculatorsCaption)
     SwitchLanguage(state, 0);
     EXPECT_EQ(window->OutdoorToIndoorCalculator1->text(), "Outdoor to Indoor Sound Insulation Calculation");
     EXPECT_EQ(window->FmIndoorOutDoorCalc->CalcTexts[8], "File Name");
+}
+
+// Exit asks about a calculation that is in no file as it asks about composite lines;
+// Cancel keeps every window open with its data, and Save writes the calculation before the
+// program ends.
+TEST_F(OutdoorIndoorCommands, ExitAsksToSaveACalculationThatIsInNoFile)
+{
+    const TemporaryFolder folder("orvel_exit_");
+    TForm1& form = *window;
+    // Composite lines that are saved: no question about them, but the one whether to keep them.
+    TCompositeTLForm& composite = form.CompositeCalculator();
+    form.compositespeedbuttonClick();
+    composite.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "3");
+    composite.AskSaveFileName = [&folder](QWidget*, const QString&) {
+        return QString::fromStdString((folder / "facade.crv").string());
+    };
+    composite.CTLSave1click();
+    TFmIndoorOutDoorCalc& calculator = *form.FmIndoorOutDoorCalc;
+    form.BbIndoorOutdoorCalc->click();
+    EXPECT_FALSE(calculator.HasUnsavedCalculation()) << "a new calculation holds nothing to lose";
+    calculator.LeArea->setText("12"); // typed, not calculated
+
+    messages.SaveAnswer = SaveChoice::Cancel;
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(messages.Asked, QStringList{CalculationQuestion});
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(calculator.isVisible());
+    EXPECT_TRUE(composite.isVisible());
+    EXPECT_TRUE(composite.Composite.State.InUse[0]);
+    EXPECT_DOUBLE_EQ(calculator.OutdoorIndoorData.Facade[0].Area, 12);
+
+    // Save, but its file dialog is cancelled: still open.
+    messages.SaveAnswer = SaveChoice::Save;
+    calculator.AskSaveFileName = [](QWidget*, const QString&) { return QString(); };
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(messages.SaveQuestions, 2);
+    EXPECT_TRUE(calculator.isVisible());
+
+    const QString name = QString::fromStdString((folder / "bedroom.orz").string());
+    calculator.AskSaveFileName = [&name](QWidget*, const QString&) { return name; };
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(messages.SaveQuestions, 3);
+    EXPECT_FALSE(calculator.isVisible());
+    EXPECT_DOUBLE_EQ(OpenOrzFile(folder / "bedroom.orz", NewOutdoorIndoorCalc()).Facade[0].Area, 12);
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+}
+
+// A calculation as it was saved, opened or begun anew is not asked about; a cell that
+// cannot be read is something to lose.
+TEST_F(OutdoorIndoorCommands, OnlyACalculationThatDiffersFromItsFileIsAskedAbout)
+{
+    const TemporaryFolder folder("orvel_exit_");
+    TFmIndoorOutDoorCalc& calculator = *window->FmIndoorOutDoorCalc;
+    calculator.show();
+    calculator.LeVolume->setText("80");
+    calculator.CalcClick();
+    EXPECT_TRUE(calculator.HasUnsavedCalculation());
+    const QString name = QString::fromStdString((folder / "room.orz").string());
+    calculator.AskSaveFileName = [&name](QWidget*, const QString&) { return name; };
+    calculator.SaveClick();
+    EXPECT_FALSE(calculator.HasUnsavedCalculation());
+    calculator.CalcClick(); // calculating again changes no input
+    EXPECT_FALSE(calculator.HasUnsavedCalculation());
+
+    calculator.NewClick();
+    EXPECT_FALSE(calculator.HasUnsavedCalculation());
+    ASSERT_TRUE(calculator.OpenFile(name));
+    EXPECT_FALSE(calculator.HasUnsavedCalculation());
+    SetCellText(*calculator.SgLpinc, 1, 1, "loud");
+    EXPECT_TRUE(calculator.HasUnsavedCalculation());
+    SetCellText(*calculator.SgLpinc, 1, 1, "0");
+    EXPECT_FALSE(calculator.HasUnsavedCalculation());
+}
+
+// After Discard, every question of Exit comes in one round before any window goes: the
+// construction, the composite's lines, the calculation, then whether the composite
+// keeps its data.
+TEST_F(OutdoorIndoorCommands, ExitAsksEveryQuestionBeforeAnyWindowGoes)
+{
+    TForm1& form = *window;
+    form.PanelPages[0]->Layers[0].SeNumLinings->setValue(2);
+    form.Calculate();
+    TCompositeTLForm& composite = form.CompositeCalculator();
+    form.compositespeedbuttonClick();
+    composite.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "3");
+    TFmIndoorOutDoorCalc& calculator = *form.FmIndoorOutDoorCalc;
+    form.BbIndoorOutdoorCalc->click();
+    calculator.LeArea->setText("12");
+    const HideRecorder formGoes(form, messages.Asked);
+    const HideRecorder compositeGoes(composite, messages.Asked);
+    const HideRecorder calculatorGoes(calculator, messages.Asked);
+
+    messages.SaveAnswer = SaveChoice::Discard;
+    EXPECT_TRUE(form.close());
+    QApplication::processEvents();
+    EXPECT_EQ(messages.Asked,
+              (QStringList{"The construction has changed. Save the changes?",
+                           "The Composite TL Calculator has lines that are not saved. Save them?",
+                           CalculationQuestion, "FmCompositeTLClose", "hidden CompositeTLForm",
+                           "hidden FmIndoorOutDoorCalc", "hidden Form1"}));
+    EXPECT_FALSE(composite.Composite.State.InUse[0]) << "the box was left as by its Clear button";
 }
 
 } // namespace

@@ -28,19 +28,23 @@ class RecordingMessages : public MessageBoxes {
         return Answer;
     }
     // The question before unsaved changes are lost: counted apart from the other boxes.
-    SaveChoice SaveChanges(QWidget*, const QString&, const QString&) override
+    SaveChoice SaveChanges(QWidget*, const QString&, const QString& text) override
     {
         ++SaveQuestions;
+        Asked << text;
         return SaveAnswer;
     }
     // A dialog no test plays: left at once, as by its Cancel button.
     int Run(QDialog& dialog) override
     {
         Dialogs << dialog.objectName();
+        Asked << dialog.objectName();
         return QDialog::Rejected;
     }
     QStringList Shown;
     QStringList Dialogs;
+    // The save questions and the dialogs, in the order they came.
+    QStringList Asked;
     bool Answer = true;
     int SaveQuestions = 0;
     SaveChoice SaveAnswer = SaveChoice::Discard;

@@ -417,6 +417,40 @@ TEST(OutdoorIndoorReportPage, HeaderTitleLineChartAndTableAtTheirPlaces)
     }
 }
 
+// The rows of the sizes name the units their logarithms take; each label ends before the
+// bracket that shows the size in the units in use, and the bracket before the band values.
+TEST(OutdoorIndoorReportPage, TheLabelsOfTheSizesEndBeforeTheirBrackets)
+{
+    for (const bool imperial : {false, true}) {
+        SCOPED_TRACE(imperial ? "imperial" : "metric");
+        TOutdoorIndoorReportSource source = OutdoorIndoorSource();
+        if (imperial) {
+            source.Inputs.AreaFactor = 3.2808 * 3.2808;
+            source.Inputs.VolumeFactor = 35.3147;
+            source.Inputs.Texts.UnitArea = " ft2";
+            source.Inputs.Texts.UnitVolume = " ft3";
+        }
+        const TRecordingCanvas canvas = DrawOutdoorIndoor(source);
+        TRecordingCanvas measure(A4Paper().Width, A4Paper().Height);
+        const int separator = 180 + 500;
+        for (const QString label : {"    Area (+10Log A/m²)", "Room volume (-10Log V/m³)"}) {
+            SCOPED_TRACE(label.toStdString());
+            const TDrawOp* op = canvas.Text(label);
+            ASSERT_NE(op, nullptr);
+            const TDrawOp* bracket = nullptr;
+            for (const TDrawOp& text : canvas.Ops)
+                if (text.Kind == DrawOpKind::Text && text.At.Y == op->At.Y && text.Text.startsWith('['))
+                    bracket = &text;
+            ASSERT_NE(bracket, nullptr);
+            measure.Font = op->Font;
+            EXPECT_LT(op->At.X + measure.TextWidth(label), bracket->At.X);
+            measure.Font = bracket->Font;
+            EXPECT_LT(bracket->At.X + measure.TextWidth(bracket->Text), separator)
+                << bracket->Text.toStdString();
+        }
+    }
+}
+
 TEST(OutdoorIndoorReportPage, AValueThatIsNotFinitePrintsAsADash)
 {
     TOutdoorIndoorReportSource source = OutdoorIndoorSource();

@@ -92,7 +92,7 @@ TEST_F(CalculatorDialogs, TheTerraceFacadeGivesFiveThenSevenDecibels)
     w.FacadeClick();
     EXPECT_EQ(label, "Estimated Facade Shape Level Difference = 5 (dB)");
     for (int c = 1; c <= 7; ++c)
-        EXPECT_EQ(Cell(w.SgPath, c, 1), "-5") << c;
+        EXPECT_EQ(Cell(w.SgPath, c, 1), "-5.0") << c;
     const TFacadeElement& element = w.OutdoorIndoorData.Facade[0];
     EXPECT_EQ(element.DesignType, 9);
     EXPECT_EQ(element.LineOfSightHeight, 2);
@@ -109,7 +109,7 @@ TEST_F(CalculatorDialogs, TheTerraceFacadeGivesFiveThenSevenDecibels)
     w.FacadeClick();
     EXPECT_EQ(label, "Estimated Facade Shape Level Difference = 7 (dB)");
     EXPECT_EQ(w.OutdoorIndoorData.Facade[0].DesignType, 10);
-    EXPECT_EQ(Cell(w.SgPath, 4, 1), "-7");
+    EXPECT_EQ(Cell(w.SgPath, 4, 1), "-7.0");
 
     Dialog = [&](QDialog&) {
         d.Rb[0]->click();
@@ -117,7 +117,7 @@ TEST_F(CalculatorDialogs, TheTerraceFacadeGivesFiveThenSevenDecibels)
     };
     w.FacadeClick();
     EXPECT_EQ(w.OutdoorIndoorData.Facade[0].DesignType, 10) << "Cancel changes nothing";
-    EXPECT_EQ(Cell(w.SgPath, 4, 1), "-7");
+    EXPECT_EQ(Cell(w.SgPath, 4, 1), "-7.0");
 }
 
 TEST_F(CalculatorDialogs, ABandwidthChangeAnsweredNoKeepsTheCalculationButTakesTheCriterion)
@@ -199,7 +199,7 @@ TEST_F(CalculatorDialogs, EnglishTexts)
     EXPECT_EQ(w.ChartLp->SeriesTitle(LevelSeries::Total), "Lp Total");
     EXPECT_EQ(Cell(w.SgPath, 0, 0), "-Sound Transmission Loss");
     EXPECT_EQ(Cell(w.SgPath, 0, 1), "-Facade Shape Level diff.");
-    EXPECT_EQ(Cell(w.SgCalc, 0, 0), "-10 Log(V)+14");
+    EXPECT_EQ(Cell(w.SgCalc, 0, 0), "-10 Log(V/m³)+10.93");
     EXPECT_EQ(w.StatusPanel->text(), "File Name: ");
     EXPECT_EQ(w.FmSourceSpectrumcalculator->CbSourceSpectrum->itemText(3), "Normal Male Speech (ANSI S3.5)");
     EXPECT_EQ(w.FmSettings->RgBandwidth->ItemText(1), "1/3 octave");

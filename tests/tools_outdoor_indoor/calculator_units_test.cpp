@@ -49,7 +49,7 @@ TEST_F(CalculatorUnits, SizesAreShownTypedAndPrintedInTheUnitsInUse)
         // The report's bracketed area is the number the field shows, in the unit it names.
         const TOutdoorIndoorReportPage page = OutdoorIndoorReportPage(w.ReportInputs(), 180);
         const auto bracket = std::find_if(page.Texts.begin(), page.Texts.end(),
-                                          [](const TReportText& t) { return t.X == 530 && t.Y == 1200; });
+                                          [](const TReportText& t) { return t.X == 545 && t.Y == 1200; });
         ASSERT_NE(bracket, page.Texts.end());
         EXPECT_EQ(bracket->Text, std::string("[10  ") + c.AreaUnit + "]");
 

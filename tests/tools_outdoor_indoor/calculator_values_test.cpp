@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -103,7 +104,7 @@ TEST_F(CalculatorValues, OpeningLookingCalculatingAndSavingLeaveTheFileAsItWas)
     Write(text);
     w.OpenClick();
     ASSERT_TRUE(w.ResultsValid) << Messages.Shown.join("\n").toStdString();
-    EXPECT_EQ(Cell(w.SgPath, 1, LossRow), "-29") << "29.3 dB shown rounded";
+    EXPECT_EQ(Cell(w.SgPath, 1, LossRow), "-29.3");
     EXPECT_EQ(Cell(w.SgCalc, 1, TimeRow), "0.5");
 
     // Every tab in turn, a calculation, the settings closed with Cancel.
@@ -177,12 +178,16 @@ TEST_F(CalculatorValues, ThePrintedReportShowsTheCalculationTheWindowShows)
                 return QString::fromStdString(text.Text);
         return QString("(nothing)");
     };
+    // The report prints whole decibels, the window tenths.
+    const auto printedAsShown = [](const QString& text, const QString& shown) {
+        return std::abs(CellValue(text, '.') - CellValue(shown, '.')) <= 0.5 + 1e-9;
+    };
     for (int c = 1; c <= 7; ++c) {
         SCOPED_TRACE(c);
         const int x = left + 550 + (c - 1) * 156;
         EXPECT_EQ(Cell(w.SgCalc, c, RoomRow), shownRoom[c - 1]) << "printing changes nothing";
-        EXPECT_EQ(textAt(x, 1625), shownRoom[c - 1]) << "the room level";
-        EXPECT_EQ(textAt(x, 1100), shownLoss[c - 1]) << "the window's loss";
+        EXPECT_PRED2(printedAsShown, textAt(x, 1625), shownRoom[c - 1]) << "the room level";
+        EXPECT_PRED2(printedAsShown, textAt(x, 1100), shownLoss[c - 1]) << "the window's loss";
     }
     EXPECT_EQ(printed.Calc.Facade[0].R[5], 33.4);
 }

@@ -1,5 +1,6 @@
 #include "tests/tools_outdoor_indoor/window_test_support.h"
 
+#include "tools/outdoor_indoor_windows/grid_numbers.h"
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int IncidentRow = 1;
 constexpr int LossRow = 0, FacadeRow = 1, AreaRow = 2, LevelDifferenceRow = 3;
-constexpr int TimeRow = 1, ElementRow = 3, RoomRow = 4;
+constexpr int VolumeRow = 0, TimeRow = 1, LogTimeRow = 2, ElementRow = 3, RoomRow = 4;
 
 class CalculatorWindow : public ::testing::Test, public CalculatorFixture {};
 
@@ -27,11 +28,11 @@ TEST_F(CalculatorWindow, ANewCalculationShowsTheWorkedValues)
     EXPECT_EQ(w.SgCalc->columnCount(), 9);
     for (int c = 1; c <= 7; ++c) {
         SCOPED_TRACE(c);
-        EXPECT_EQ(Cell(w.SgCalc, c, RoomRow), "1"); // 0.93 dB
-        EXPECT_EQ(Cell(w.SgCalc, c, ElementRow), "1");
+        EXPECT_EQ(Cell(w.SgCalc, c, RoomRow), "0.9"); // 0.93 dB
+        EXPECT_EQ(Cell(w.SgCalc, c, ElementRow), "0.9");
         EXPECT_EQ(Cell(w.SgPath, c, LevelDifferenceRow), "2.2");
         EXPECT_EQ(Cell(w.SgPath, c, AreaRow), "10.0");
-        EXPECT_EQ(Cell(w.SgCalc, c, 0), "-3"); // -10 log(50) + 14
+        EXPECT_EQ(Cell(w.SgCalc, c, VolumeRow), "-6.1"); // -10 log(50) + 10.93
         EXPECT_EQ(Cell(w.SgCalc, c, TimeRow), "0.5");
     }
     EXPECT_EQ(Cell(w.SgLpinc, 3, 0), "250");
@@ -39,6 +40,47 @@ TEST_F(CalculatorWindow, ANewCalculationShowsTheWorkedValues)
     EXPECT_EQ(w.ChartLp->Points(LevelSeries::Total).size(), 7u);
     EXPECT_TRUE(w.ChartLp->InLegend(LevelSeries::FirstElement));
     EXPECT_DOUBLE_EQ(w.ChartLp->LevelMaximum(), 60);
+}
+
+// Each row of the path and room grids is a term of the current element's share as it
+// enters the sum: the shown terms add up to the shown share in every band, to the tenth of
+// a decibel they show, in either bandwidth and unit system.
+TEST_F(CalculatorWindow, TheShownTermsAddUpToTheShownShare)
+{
+    TFmIndoorOutDoorCalc& w = *Window;
+    const auto shown = [this](const QTableWidget* grid, int column, int row) {
+        return CellValue(Cell(grid, column, row), '.');
+    };
+    for (const std::uint8_t units : {0, 1})
+        for (const std::int32_t bandwidth : {OctaveBands, ThirdOctaveBands}) {
+            SCOPED_TRACE(testing::Message() << "units " << int(units) << ", bandwidth " << bandwidth);
+            UseUnits(units);
+            w.NewClick();
+            w.OutdoorIndoorData.Bandwidth = bandwidth;
+            w.ChangeBandwidth();
+            w.PutDataOnForm();
+            w.LeArea->setText("7.3");
+            w.LeVolume->setText("45");
+            for (int c = w.Columns.First; c <= w.Columns.Last; ++c) {
+                Type(w.SgLpinc, c, IncidentRow, QString::number(60.26 + c));
+                Type(w.SgPath, c, LossRow, QString::number(-27.46 - c));
+                Type(w.SgPath, c, FacadeRow, "-2.35");
+                Type(w.SgCalc, c, TimeRow, QString::number(0.37 + 0.01 * c));
+            }
+            w.CalcClick();
+            ASSERT_TRUE(w.ResultsValid) << Messages.Shown.join("\n").toStdString();
+            for (int c = w.Columns.First; c <= w.Columns.Last; ++c) {
+                const double terms = shown(w.SgLpinc, c, IncidentRow) + shown(w.SgPath, c, LossRow) +
+                                     shown(w.SgPath, c, FacadeRow) + shown(w.SgPath, c, AreaRow) +
+                                     shown(w.SgCalc, c, VolumeRow) + shown(w.SgCalc, c, LogTimeRow);
+                // Six terms and the share, each rounded to 0.1 dB.
+                EXPECT_NEAR(terms, shown(w.SgCalc, c, ElementRow), 7 * 0.05 + 1e-9) << c;
+                EXPECT_EQ(Cell(w.SgCalc, c, RoomRow), Cell(w.SgCalc, c, ElementRow))
+                    << "a facade of one element";
+            }
+        }
+    EXPECT_EQ(Cell(w.SgPath, 0, AreaRow), "+10 Log(A/m²)");
+    EXPECT_EQ(Cell(w.SgCalc, 0, VolumeRow), "-10 Log(V/m³)+10.93");
 }
 
 TEST_F(CalculatorWindow, AnElementWithoutAreaShowsNoShare)
@@ -192,7 +234,7 @@ TEST_F(CalculatorWindow, GetTLTakesOnlyAnAirborneTransmissionLoss)
     w.GetRClick();
     EXPECT_DOUBLE_EQ(w.OutdoorIndoorData.Facade[0].R[2], 102) << "octave mode takes the octave result";
     EXPECT_DOUBLE_EQ(w.OutdoorIndoorData.Facade[0].R[8], 108);
-    EXPECT_EQ(Cell(w.SgPath, 1, LossRow), "-102");
+    EXPECT_EQ(Cell(w.SgPath, 1, LossRow), "-102.0");
     EXPECT_TRUE(w.ResultsValid);
 }
 

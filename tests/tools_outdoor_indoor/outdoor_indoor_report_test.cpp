@@ -1,11 +1,14 @@
 #include "tools/outdoor_indoor/outdoor_indoor_report.h"
 
+#include "tools/outdoor_indoor/outdoor_indoor_calculation.h"
+
 #include "engine/engine_error.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -28,6 +31,7 @@ TOutdoorIndoorReportInputs Inputs(std::int32_t bandwidth)
     in.Texts.PathCaption = "Path";
     in.Texts.CalcTexts[1] = "Incident sound level (freefield)";
     in.Texts.CalcTexts[2] = "Overall dBA";
+    in.Texts.CalcTexts[4] = "Facade Shape Level diff.";
     in.Texts.CalcTexts[7] = "Room sound level";
     in.Texts.DateLabel = "Date";
     in.Date = {2024, 3, 5};
@@ -131,8 +135,44 @@ TEST(OutdoorIndoorReport, ElementsKeepTheirSlotsAndTheReceiverFollowsTheLastShow
     EXPECT_FALSE(TextAt(page, Left, 1350)) << "the second slot stays empty";
     EXPECT_EQ(TextAt(page, Left, 1850)->Text, "Receiver");
     // The bracketed area: one decimal below 9, none from there; the unit brings its own blank.
-    EXPECT_EQ(TextAt(page, Left + 350, 1200)->Text, "[8.5  m²]");
-    EXPECT_EQ(TextAt(page, Left + 350, 1700)->Text, "[12  m²]");
+    EXPECT_EQ(TextAt(page, Left + 365, 1200)->Text, "[8.5  m²]");
+    EXPECT_EQ(TextAt(page, Left + 365, 1700)->Text, "[12  m²]");
+}
+
+// The rows of an element's share print its terms as they enter the sum (the facade shape
+// lowers the level), so that they add up to the share; the rows of the sizes say which
+// unit their logarithm takes, whatever unit the bracket shows the size in.
+TEST(OutdoorIndoorReport, TheRowsOfAShareAddUpToIt)
+{
+    TOutdoorIndoorReportInputs in = Inputs(OctaveBands);
+    in.Texts.RoomVolume = "Room volume";
+    in.Texts.UnitArea = " ft2";
+    in.AreaFactor = 3.2808 * 3.2808;
+    TFacadeElement& element = in.Calc.Facade[0];
+    element.Area = 10;
+    for (std::size_t b = 2; b <= 8; ++b) {
+        in.Calc.Lpinc[b] = 70;
+        element.R[b] = 30;
+        element.FacadeShapeLevelDifference[b] = 3;
+    }
+    const int current[] = {0};
+    RecalculateOutdoorIndoor(in.Calc, CriterionAWeighted, current, {});
+    const TOutdoorIndoorReportPage page = OutdoorIndoorReportPage(in, Left);
+
+    // Incident level, -R, -facade shape, area, volume, reverberation time and the constant.
+    const int receiver = 250; // below one element
+    const int terms[] = {950, 1100, 1150, 1200, receiver + 1175, receiver + 1275, receiver + 1325};
+    for (int c = 0; c < 7; ++c) {
+        const int x = Left + 550 + 156 * c;
+        int sum = 0;
+        for (int y : terms)
+            sum += std::stoi(TextAt(page, x, y)->Text);
+        EXPECT_EQ(sum, std::stoi(TextAt(page, x, 1260)->Text)) << c;
+    }
+    EXPECT_EQ(TextAt(page, Left, 1150)->Text, "    -Facade Shape Level diff.");
+    EXPECT_EQ(TextAt(page, Left, 1200)->Text, "    Area (+10Log A/m²)");
+    EXPECT_EQ(TextAt(page, Left + 365, 1200)->Text, "[108  ft2]");
+    EXPECT_EQ(TextAt(page, Left, receiver + 1175)->Text, "Room volume (-10Log V/m³)");
 }
 
 TEST(OutdoorIndoorReport, SpectrumValuesPrintWithTwoSignificantDigits)

@@ -1,11 +1,35 @@
 #include "tools/outdoor_indoor/outdoor_indoor_data.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double DefaultReverberationTime = 0.5; // s
 constexpr double DefaultVolume = 50.0;           // m³
 constexpr int FirstCalculationOctave = 2;        // 63 Hz
 constexpr int LastCalculationOctave = 8;         // 4 kHz
+
+bool SameAbsorption(const TSoundAbsorption& a, const TSoundAbsorption& b)
+{
+    return a.FirstText == b.FirstText && a.SecondText == b.SecondText && a.ThirdText == b.ThirdText &&
+           a.Coefficients == b.Coefficients && a.Quantity == b.Quantity && a.Kind == b.Kind;
+}
+
+bool SameRoom(const TSimpleRoom& a, const TSimpleRoom& b)
+{
+    return a.Volume == b.Volume && a.Length == b.Length && a.Width == b.Width && a.Height == b.Height &&
+           a.SurfaceArea == b.SurfaceArea && a.ReverberationTimes == b.ReverberationTimes &&
+           std::equal(a.Absorptions.begin(), a.Absorptions.end(), b.Absorptions.begin(), SameAbsorption);
+}
+
+bool SameElementInputs(const TFacadeElement& a, const TFacadeElement& b)
+{
+    return a.Description == b.Description && a.Area == b.Area && a.R == b.R &&
+           a.FacadeShapeLevelDifference == b.FacadeShapeLevelDifference && a.Roct == b.Roct &&
+           a.FacadeShapeLevelDifferenceOct == b.FacadeShapeLevelDifferenceOct &&
+           a.DesignType == b.DesignType && a.AbsorptionType == b.AbsorptionType &&
+           a.LineOfSightHeight == b.LineOfSightHeight;
+}
 
 } // namespace
 
@@ -17,4 +41,12 @@ TOutdoorIndoorCalc NewOutdoorIndoorCalc()
         calc.TOct[static_cast<std::size_t>(band)] = DefaultReverberationTime;
     InitSimpleRoom(calc.TheRoom, DefaultVolume, DefaultReverberationTime);
     return calc;
+}
+
+bool SameInputs(const TOutdoorIndoorCalc& a, const TOutdoorIndoorCalc& b)
+{
+    return a.Title == b.Title && a.Comment == b.Comment && a.Lpinc == b.Lpinc && a.T == b.T &&
+           a.TOct == b.TOct && a.Bandwidth == b.Bandwidth && a.Standard == b.Standard &&
+           SameRoom(a.TheRoom, b.TheRoom) &&
+           std::equal(a.Facade.begin(), a.Facade.end(), b.Facade.begin(), SameElementInputs);
 }

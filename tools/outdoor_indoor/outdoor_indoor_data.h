@@ -66,3 +66,7 @@ struct TOutdoorIndoorCalc {
 // A calculation with the defaults of a new one: levels 0 dB, times 0.5 s, a room of 50 m³,
 // eight empty elements (plane facade). The window then gives the first element 10 m².
 TOutdoorIndoorCalc NewOutdoorIndoorCalc();
+
+// Whether two calculations are made from the same values: everything but the levels a
+// calculation finds (the room levels and each element's share).
+bool SameInputs(const TOutdoorIndoorCalc& a, const TOutdoorIndoorCalc& b);

@@ -1,6 +1,7 @@
 #include "tools/outdoor_indoor/outdoor_indoor_report.h"
 
 #include "tools/outdoor_indoor/band_columns.h"
+#include "tools/outdoor_indoor/outdoor_indoor_calculation.h"
 
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int SecondColumn = 550;   // band columns start here, from the left column
+constexpr int BracketColumn = 365;  // a size in its bracket, clear of the labels that name its term
 constexpr int OverallColumn = 1700; // the column of the overall values
 constexpr int ElementHeight = 250;
 
@@ -59,7 +61,7 @@ class PageBuilder {
         const int pitch = ColumnPitch(in_.Calc.Bandwidth);
         Text(left_, y, 8, label);
         if (bracketValue != 0)
-            Text(left_ + 350, y, 8,
+            Text(left_ + BracketColumn, y, 8,
                  "[" + Fixed(bracketValue, 14, bracketValue < 9 ? 1 : 0) + " " + unit + "]");
         const std::string shown = Fixed(value, 14, 0);
         for (int c = columns.First; c <= columns.Last; ++c)
@@ -216,10 +218,11 @@ TOutdoorIndoorReportPage OutdoorIndoorReportPage(const TOutdoorIndoorReportInput
         const int f = ElementHeight * j;
         page.SpectrumRow(1100 + f, element.R, -1,
                          t.Element + " " + std::to_string(j + 1) + " ," + element.Description + " STL");
-        page.SpectrumRow(1150 + f, element.FacadeShapeLevelDifference, 1, "    " + t.CalcTexts[4]);
-        page.ValueRow(1200 + f, 10.0 * std::log10(element.Area), t.UnitArea,
-                      element.Area * in.DimensionFactor * in.DimensionFactor,
-                      "    " + t.Area2 + " (+10Log A)");
+        // Each row as it enters the element's share: the facade shape lowers it, and the
+        // logarithm takes the area in m² whatever unit its bracket shows.
+        page.SpectrumRow(1150 + f, element.FacadeShapeLevelDifference, -1, "    -" + t.CalcTexts[4]);
+        page.ValueRow(1200 + f, 10.0 * std::log10(element.Area), t.UnitArea, element.Area * in.AreaFactor,
+                      "    " + t.Area2 + " (+10Log A/m²)");
         page.SpectrumRow(1260 + f, element.LprevElement, 1, "    " + t.CalcTexts[6]);
         page.Text(R4, 1260 + f, 11, page.Fixed(element.LprevElement[0], 4, 0));
         page.Rule(1325 + f);
@@ -229,10 +232,10 @@ TOutdoorIndoorReportPage OutdoorIndoorReportPage(const TOutdoorIndoorReportInput
     // The receiver.
     const int g = ElementHeight * n;
     page.ValueRow(g + 1175, -10.0 * std::log10(calc.TheRoom.Volume), t.UnitVolume,
-                  calc.TheRoom.Volume * in.VolumeFactor, t.RoomVolume + " (-10Log V)");
+                  calc.TheRoom.Volume * in.VolumeFactor, t.RoomVolume + " (-10Log V/m³)");
     page.SpectrumRow(g + 1225, calc.TheRoom.ReverberationTimes, 1, t.ReverberationTime + " (s)");
     page.SpectrumRow(g + 1275, t10, 1, "RT (+10Log T)");
-    page.ValueRow(g + 1325, 11, {}, 0, t.Equation + " " + t.Constant);
+    page.ValueRow(g + 1325, RoomLevelConstant, {}, 0, t.Equation + " " + t.Constant);
     page.SpectrumRow(g + 1375, calc.Lprev, 1, t.CalcTexts[7]);
     page.Rule(g + 1450);
     page.Text(L, g + 1100, 11, t.Receiver, true);

@@ -73,8 +73,8 @@ struct TOutdoorIndoorReportInputs {
     std::string Initials;
     TReportDate Date;
     TOutdoorIndoorReportTexts Texts;
-    double DimensionFactor = 1; // m to the displayed length unit
-    double VolumeFactor = 1;    // m³ to the displayed volume unit
+    double AreaFactor = 1;   // m² to the displayed area unit
+    double VolumeFactor = 1; // m³ to the displayed volume unit
     char DecimalSeparator = '.';
 };
 

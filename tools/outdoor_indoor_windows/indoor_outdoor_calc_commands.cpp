@@ -87,6 +87,7 @@ bool TFmIndoorOutDoorCalc::OpenFile(const QString& name)
         return false;
     }
     OutdoorIndoorData = std::move(opened);
+    savedCalculation_ = OutdoorIndoorData;
     watchedFile_ = {path, stamp};
     FileName = name;
     ShowFileName();
@@ -126,9 +127,31 @@ void TFmIndoorOutDoorCalc::Save(bool saveAs)
     if (!SaveOrzFile(watchedFile_, LocalFilePath(name), OutdoorIndoorData,
                      [&] { return AskToReplaceChangedFile(this, "Outdoor to Indoor Calc", name, "calculation"); }))
         return;
+    savedCalculation_ = OutdoorIndoorData;
     SaveAsNeeded = false;
     FileName = name;
     ShowFileName();
+}
+
+bool TFmIndoorOutDoorCalc::HasUnsavedCalculation()
+{
+    try {
+        if (!GetDataFromForm())
+            return true;
+    } catch (const EngineError&) {
+        return true;
+    }
+    return !SameInputs(OutdoorIndoorData, savedCalculation_);
+}
+
+bool TFmIndoorOutDoorCalc::AskToSaveCalculation()
+{
+    if (!HasUnsavedCalculation())
+        return true;
+    return GoOnAfterAskingToSave(
+        this, windowTitle(), "The Outdoor to Indoor Calculator has a calculation that is not saved. Save it?",
+        // A save that fails is shown, and the calculation stays.
+        [this] { Guarded([this] { Save(false); }); }, [this] { return !HasUnsavedCalculation(); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -328,6 +351,7 @@ void TFmIndoorOutDoorCalc::SettingsClick()
                 Messages().Question(this, "Orvel", Q(CalcTexts[9]))) {
                 Initialise();
                 OutdoorIndoorData.Bandwidth = bandwidth;
+                savedCalculation_ = OutdoorIndoorData; // agreed to begin anew
             }
             OutdoorIndoorData.Standard = StandardEN12354; // the only standard offered
             static const char* const labels[] = {"Overall dBA", "NC", "PNC", "NR"};

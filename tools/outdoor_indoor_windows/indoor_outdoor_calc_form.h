@@ -102,8 +102,8 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     // Reads what the user changed in the fields and the input cells into the calculation;
     // a value left as shown keeps the value it stands for. A cell that is not a number or
     // is outside its plausible range raises EngineError and changes nothing; a refused
-    // area or volume is reported and keeps its value.
-    void GetDataFromForm();
+    // area or volume is reported, keeps its value and makes the answer false.
+    bool GetDataFromForm();
     // Calculates the composite, the room levels and the contribution of every element (the
     // current one last); a refusal is reported and leaves the results blank.
     bool Recalculate();
@@ -126,6 +126,12 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     bool OpenFile(const QString& name);
     void SaveClick();
     void SaveAsClick();
+    // Whether the calculation differs from the one last saved, opened or begun anew; what
+    // was typed is read first, and what cannot be read counts as a change.
+    bool HasUnsavedCalculation();
+    // Before the program ends: asks to save such a calculation (Save, Discard or Cancel)
+    // and says whether to go on.
+    bool AskToSaveCalculation();
     void CalcClick();
     void PrintClick();
     void PrintPreviewClick();
@@ -187,9 +193,9 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     bool ReadAndRecalculate();
     void Save(bool saveAs);
     void ShowFileName();
-    bool WriteFile(const QString& name);
-    // The area of the current element and the room volume, when typed, in the units shown.
-    void ReadSizes(TOutdoorIndoorCalc& read);
+    // The area of the current element and the room volume, when typed, in the units shown;
+    // false when one was refused.
+    bool ReadSizes(TOutdoorIndoorCalc& read);
     // The area and volume fields with their unit labels, in the units in use.
     void ShowSizes();
     void ShowResults();
@@ -212,4 +218,6 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     bool handling_ = false;
     // The file last opened or saved here, to notice another program's save.
     TWatchedFile watchedFile_;
+    // The calculation as it was last saved, opened or begun anew.
+    TOutdoorIndoorCalc savedCalculation_;
 };

@@ -90,15 +90,30 @@ void SizeGrid(QTableWidget& grid, int labelWidth, int bandWidth, int bands, int 
                       grid.rowCount() * rowHeight + frame);
 }
 
+// The rows of the sizes' terms name the units their logarithms take, whatever units the
+// sizes are shown in; the volume's row carries the constant of the room level.
+QString AreaTermLabel()
+{
+    return "+10 Log(A/m²)";
+}
+
+QString VolumeTermLabel(char decimalSeparator)
+{
+    return "-10 Log(V/m³)+" + CellNumber(RoomLevelConstant, 2, decimalSeparator);
+}
+
 // Wide enough for the longest row label of the grids, in the language in use, and for the
 // name of the source that labels the incident level.
 int LabelColumnWidth(const QFontMetrics& metrics, const std::array<std::string, 10>& texts,
-                     const QString& source)
+                     const QString& source, char decimalSeparator)
 {
     int width = std::max(120, metrics.horizontalAdvance(source) + 14);
     for (std::size_t i : {0u, 1u, 3u, 4u, 5u, 6u, 7u})
         width = std::max(width, metrics.horizontalAdvance("-" + Q(texts[i])) + 14);
-    return std::max(width, metrics.horizontalAdvance("Shielding (dB)") + 14);
+    for (const QString& label :
+         {QString("Shielding (dB)"), AreaTermLabel(), VolumeTermLabel(decimalSeparator)})
+        width = std::max(width, metrics.horizontalAdvance(label) + 14);
+    return width;
 }
 
 // Input cells can be typed in; the others show results.
@@ -129,6 +144,7 @@ void TFmIndoorOutDoorCalc::Initialise()
     Results = TOutdoorIndoorResults{};
     Results.RoomSingleNumberT0 = roomSingleNumberT0;
     ResultsValid = false;
+    savedCalculation_ = OutdoorIndoorData;
 }
 
 QString TFmIndoorOutDoorCalc::CriterionLabel() const
@@ -172,14 +188,15 @@ void TFmIndoorOutDoorCalc::GetLanguageStrings()
     SetCellText(*SgLpinc, Columns.Last + 1, HeadingRow, CriterionLabel());
     SetCellText(*SgPath, 0, LossRow, "-" + Q(CalcTexts[3]));
     SetCellText(*SgPath, 0, FacadeRow, Q(CalcTexts[4]));
-    SetCellText(*SgPath, 0, AreaRow, "+10 Log(A)");
-    SetCellText(*SgCalc, 0, VolumeRow, "-10 Log(V)+14");
+    SetCellText(*SgPath, 0, AreaRow, AreaTermLabel());
+    SetCellText(*SgCalc, 0, VolumeRow, VolumeTermLabel(decimalSeparator_));
     SetCellText(*SgCalc, 0, TimeRow, Q(CalcTexts[5]));
     SetCellText(*SgCalc, 0, LogTimeRow, "+10 Log(T)");
     SetCellText(*SgCalc, 0, ElementRow, Q(CalcTexts[6]));
     SetCellText(*SgCalc, 0, RoomRow, Q(CalcTexts[7]));
     // The labels of another language may be longer: the label column grows with them.
-    const int labelWidth = LabelColumnWidth(SgLpinc->fontMetrics(), CalcTexts, IncidentSource);
+    const int labelWidth =
+        LabelColumnWidth(SgLpinc->fontMetrics(), CalcTexts, IncidentSource, decimalSeparator_);
     for (QTableWidget* grid : {SgLpinc, SgPath, SgCalc}) {
         grid->setFixedWidth(grid->width() - grid->columnWidth(0) + labelWidth);
         grid->setColumnWidth(0, labelWidth);
@@ -193,12 +210,12 @@ void TFmIndoorOutDoorCalc::ChangeBandwidth()
     filling_ = true;
     Columns = BandColumnsFor(OutdoorIndoorData.Bandwidth);
     const bool thirds = OutdoorIndoorData.Bandwidth == ThirdOctaveBands;
-    // Wide enough for what the cells show: "-100" in a band, the criterion and the labels.
+    // Wide enough for what the cells show: "-100.0" in a band, the criterion and the labels.
     const QFontMetrics metrics = SgLpinc->fontMetrics();
-    const int bandWidth = thirds ? std::max(30, metrics.horizontalAdvance("100.0") + 10)
+    const int bandWidth = thirds ? std::max(30, metrics.horizontalAdvance("-100.0") + 10)
                                  : std::max(60, metrics.horizontalAdvance("-100.0") + 14);
     const int overallWidth = std::max(60, metrics.horizontalAdvance(Q(CalcTexts[2])) + 14);
-    const int labelWidth = LabelColumnWidth(metrics, CalcTexts, IncidentSource);
+    const int labelWidth = LabelColumnWidth(metrics, CalcTexts, IncidentSource, decimalSeparator_);
     for (QTableWidget* grid : {SgLpinc, SgPath, SgCalc}) {
         grid->clearContents();
         SizeGrid(*grid, labelWidth, bandWidth, Columns.Count(), overallWidth);
@@ -213,7 +230,7 @@ void TFmIndoorOutDoorCalc::ChangeBandwidth()
     filling_ = filling;
 }
 
-void TFmIndoorOutDoorCalc::GetDataFromForm()
+bool TFmIndoorOutDoorCalc::GetDataFromForm()
 {
     // Only what the user changed is read: a value shown rounded stays as it was typed or read.
     TOutdoorIndoorCalc read = OutdoorIndoorData;
@@ -224,7 +241,7 @@ void TFmIndoorOutDoorCalc::GetDataFromForm()
     TFacadeElement& element = read.Facade[static_cast<std::size_t>(CurrentElement)];
     if (Edited(*LeDescription))
         element.Description = LeDescription->text().toStdString();
-    ReadSizes(read);
+    const bool sizesRead = ReadSizes(read);
 
     namespace Range = OutdoorIndoorRange;
     // A cell's value in its range; `sign` -1 for the rows that show a loss as a negative level.
@@ -246,11 +263,13 @@ void TFmIndoorOutDoorCalc::GetDataFromForm()
                                                    "reverberation time");
     }
     OutdoorIndoorData = std::move(read);
+    return sizesRead;
 }
 
-void TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
+bool TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
 {
     const ShownSizeUnits& shown = shownSizes_;
+    bool allRead = true;
     if (Edited(*LeArea)) {
         const TTypedValue area =
             EvaluateAreaExpression(LeArea->text().toStdString(), shown.Units.AreaFactor(),
@@ -259,6 +278,7 @@ void TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
             read.Facade[static_cast<std::size_t>(CurrentElement)].Area = *area.Value;
         else
             Messages().Error(this, "Orvel", Q(area.Message));
+        allRead = allRead && area.Value.has_value();
     }
     if (Edited(*LeVolume)) {
         const TTypedValue volume =
@@ -268,7 +288,9 @@ void TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
             read.TheRoom.Volume = *volume.Value;
         else
             Messages().Error(this, "Orvel", Q(volume.Message));
+        allRead = allRead && volume.Value.has_value();
     }
+    return allRead;
 }
 
 void TFmIndoorOutDoorCalc::ShowSizes()
@@ -357,12 +379,14 @@ void TFmIndoorOutDoorCalc::PutDataOnForm()
     for (int c = Columns.First; c <= Columns.Last; ++c) {
         const std::size_t b = Columns.Index(c);
         ShowCellNumber(*SgLpinc, c, IncidentRow, calc.Lpinc[b], 1, sep);
-        ShowCellNumber(*SgPath, c, LossRow, -element.R[b], 0, sep);
-        ShowCellNumber(*SgPath, c, FacadeRow, -element.FacadeShapeLevelDifference[b], 0, sep);
+        // The terms of an element's share of the room level, each as it enters the sum and
+        // to the tenth of a decibel, so that the shown rows add up to the shown share.
+        ShowCellNumber(*SgPath, c, LossRow, -element.R[b], 1, sep);
+        ShowCellNumber(*SgPath, c, FacadeRow, -element.FacadeShapeLevelDifference[b], 1, sep);
         SetCellText(*SgPath, c, AreaRow,
                     element.Area > 0 ? CellNumber(10.0 * std::log10(element.Area), 1, sep) : "-");
         SetCellText(*SgCalc, c, VolumeRow,
-                    volume > 0 ? CellNumber(-10.0 * std::log10(volume) + 14.0, 0, sep) : "-");
+                    volume > 0 ? CellNumber(-10.0 * std::log10(volume) + RoomLevelConstant, 1, sep) : "-");
         const double time = calc.TheRoom.ReverberationTimes[b];
         ShowCellNumber(*SgCalc, c, TimeRow, time, 1, sep);
         SetCellText(*SgCalc, c, LogTimeRow, time > 0 ? CellNumber(10.0 * std::log10(time), 1, sep) : "-");
@@ -387,8 +411,8 @@ void TFmIndoorOutDoorCalc::ShowResults()
             SetCellText(*SgPath, c, LevelDifferenceRow,
                         shown ? CellNumber(Results.D2mnT[b], 1, sep) : QString());
         SetCellText(*SgCalc, c, ElementRow,
-                    elementShown ? CellNumber(element.LprevElement[b], 0, sep) : (shown ? "-" : QString()));
-        SetCellText(*SgCalc, c, RoomRow, shown ? CellNumber(calc.Lprev[b], 0, sep) : QString());
+                    elementShown ? CellNumber(element.LprevElement[b], 1, sep) : (shown ? "-" : QString()));
+        SetCellText(*SgCalc, c, RoomRow, shown ? CellNumber(calc.Lprev[b], 1, sep) : QString());
     }
     SetCellText(*SgLpinc, overall, IncidentRow,
                 shown ? CellNumber(Results.IncidentSingleNumber, 1, sep) : QString());
@@ -465,7 +489,7 @@ TOutdoorIndoorReportInputs TFmIndoorOutDoorCalc::ReportInputs() const
     inputs.Date = {today.year(), today.month(), today.day()};
     inputs.Texts = ReportTextsOf(texts_, CalcTexts, Label6->text().toStdString());
     inputs.Texts.CalcTexts[2] = CriterionLabel().toStdString();
-    inputs.DimensionFactor = shownSizes_.Units.DimensionFactor;
+    inputs.AreaFactor = shownSizes_.Units.AreaFactor();
     inputs.VolumeFactor = shownSizes_.Units.VolumeFactor;
     inputs.Texts.UnitArea = shownSizes_.AreaUnit;
     inputs.Texts.UnitVolume = shownSizes_.VolumeUnit;

@@ -137,7 +137,8 @@ TCompositeTLForm::TCompositeTLForm(SettingsStore& settings, const TInterfaceText
         return QFileDialog::getOpenFileName(owner, QString(), name,
                                             "Orvel Composite data file (.crv) (*.crv)");
     };
-    ShowCloseDialog = [](TFmCompositeTLClose& dialog) { dialog.exec(); };
+    // Run as every other question of the program is.
+    ShowCloseDialog = [](TFmCompositeTLClose& dialog) { Messages().Run(dialog); };
 
     // The window's own texts are the English ones until a language is applied.
     if (services_.SetEnglishTexts)
