@@ -24,13 +24,6 @@ void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t, con
         ApplyEnglishWindowTable(dialog, t, CurrentTextConditions(t, options));
 }
 
-void SetRainTypeAnswers(QWidget* dialog, const QString& dontChange, const QString& change)
-{
-    const ElementDialogTexts c(dialog);
-    c.Caption("DontChangeRainButton", dontChange);
-    c.Caption("ChangeRainButton", change);
-}
-
 void ApplyElementDialogTexts(QWidget* dialog, const TInterfaceTexts& texts, const TProgramOptions& options)
 {
     SetLanguageWindowTexts(dialog, texts, options);

@@ -60,9 +60,6 @@ void ApplyElementDialogTexts(QWidget* dialog, const TInterfaceTexts& texts, cons
 // The English texts, with the table entries taken from `t`.
 void SetEnglishElementDialogTexts(QWidget* dialog, const TInterfaceTexts& t, const TProgramOptions& options);
 
-// The two answers of the rain-type question.
-void SetRainTypeAnswers(QWidget* dialog, const QString& dontChange, const QString& change);
-
 // The partition dialog's four texts on Sewell's correction and edge damping, in the
 // current language.
 struct TPanelDimensionsTexts {

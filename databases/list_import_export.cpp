@@ -44,31 +44,6 @@ void ExportKindListXml(MEListCategory kind, pugi::xml_document& document, const 
     });
 }
 
-void ExportMaterialsListXml(pugi::xml_document& document, const TMaterialsList& list, int index)
-{
-    ExportKindListXml(MEListCategory::MaterialsList, document, list, index);
-}
-
-void ExportProfilesListXml(pugi::xml_document& document, const TMaterialsList& list, int index)
-{
-    ExportKindListXml(MEListCategory::ProfilesList, document, list, index);
-}
-
-void ExportGlazingListXml(pugi::xml_document& document, const TMaterialsList& list, int index)
-{
-    ExportKindListXml(MEListCategory::GlazingList, document, list, index);
-}
-
-void ExportFloorCoversListXml(pugi::xml_document& document, const TMaterialsList& list, int index)
-{
-    ExportKindListXml(MEListCategory::FloorCoversList, document, list, index);
-}
-
-void ExportAbsorptionListXml(pugi::xml_document& document, const TMaterialsList& list, int index)
-{
-    ExportKindListXml(MEListCategory::AbsorptionList, document, list, index);
-}
-
 std::string ExportFileName(MEListCategory kind, int heldList, const TInterfaceTexts& texts)
 {
     const std::string word = heldList == UserListCode ? texts.txtUser : std::string("Orvel");

@@ -16,14 +16,9 @@
 #include <string>
 #include <vector>
 
-// Export writers: `document` holds a list file of the kind with record `index`
+// The export writer: `document` holds a list file of the kind with record `index`
 // of `list` alone, marked as a user record (Custom) and open, so that it comes
 // back through an import as a user entry.
-void ExportMaterialsListXml(pugi::xml_document& document, const TMaterialsList& list, int index);
-void ExportProfilesListXml(pugi::xml_document& document, const TMaterialsList& list, int index);
-void ExportGlazingListXml(pugi::xml_document& document, const TMaterialsList& list, int index);
-void ExportFloorCoversListXml(pugi::xml_document& document, const TMaterialsList& list, int index);
-void ExportAbsorptionListXml(pugi::xml_document& document, const TMaterialsList& list, int index);
 void ExportKindListXml(MEListCategory kind, pugi::xml_document& document, const TMaterialsList& list,
                        int index);
 

@@ -4,7 +4,6 @@
 #include "engine/interface_texts.h"
 #include "engine/settings_store.h"
 
-#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -86,14 +85,6 @@ void RegionFromLocale(TRegionFilter& filter, std::string_view locale)
     for (const LocaleRegion& entry : LocaleRegions)
         if (entry.Locale == locale)
             filter.Flags[static_cast<std::size_t>(entry.Region)] = true;
-}
-
-std::string SystemLocaleName()
-{
-    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"})
-        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0')
-            return value;
-    return {};
 }
 
 void InitRegionFilter(TRegionFilter& filter, SettingsStore& settings, std::string_view locale)

@@ -25,8 +25,6 @@ void WriteRegionSettings(const TRegionFilter& filter, SettingsStore& settings);
 // "en_AU.UTF-8" (an empty, "C" or "POSIX" name counts as "en_US"). A locale
 // outside the table selects nothing.
 void RegionFromLocale(TRegionFilter& filter, std::string_view locale);
-// The locale name of the environment (LC_ALL, LC_CTYPE or LANG, the first set).
-std::string SystemLocaleName();
 
 // Start-up: clears the filter, then reads it from the settings when "RegionAll"
 // is stored there, or derives it from the locale and marks the first run.

@@ -13,11 +13,6 @@ void ClearPlate(TPlate& plate)
     plate.Sort = MatType::Orthotropic;
 }
 
-void AssignSheetMaterial(TSheetMaterial& destination, const TSheetMaterial& source)
-{
-    destination = source;
-}
-
 void AssignPlate(TPlate& destination, const TPlate& source)
 {
     // Lx and Ly belong to where the layer sits, not to the material.

@@ -282,7 +282,6 @@ struct TPanels : TOldMaterial {
 
 void ClearPlate(TPlate& plate);
 void AssignPlate(TPlate& destination, const TPlate& source);
-void AssignSheetMaterial(TSheetMaterial& destination, const TSheetMaterial& source);
 void SetProfile(TProfile& profile, std::string_view name, double RibW, double RibL, double RibH, double RibV);
 void SetCoreMaterial(TCoreMaterial& core, std::int32_t colour, double E, double eta, double Plateau,
                      double Density, double T);

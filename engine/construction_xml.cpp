@@ -344,19 +344,6 @@ void ReadPartitionXml(TPartition& partition, const pugi::xml_document& document)
     partition = read;
 }
 
-void ReadSolidXml(TSolid& solid, pugi::xml_node sheetElement, std::string_view where)
-{
-    ReadWhole(solid,
-              [&](TSolid& read) { ReadSolid(read, XmlValueReader(sheetElement, std::string(where))); });
-}
-
-void ReadSheetXml(TSheetMaterial& sheet, pugi::xml_node sheetElement, std::string_view where)
-{
-    ReadWhole(sheet, [&](TSheetMaterial& read) {
-        ReadSheet(read, XmlValueReader(sheetElement, std::string(where)));
-    });
-}
-
 void ReadPlateXml(TPlate& plate, const pugi::xml_document& document, int i)
 {
     const std::string where = AtPosition("Plate", i);

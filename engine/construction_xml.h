@@ -30,12 +30,10 @@ void ReadPartitionXml(TPartition& partition, const pugi::xml_document& document)
 pugi::xml_node WritePlateXml(const TPlate& plate, pugi::xml_node parent);
 void ReadPlateXml(TPlate& plate, const pugi::xml_document& document, int i);
 
-// The values of a sheet ("Material_1", "Material_2") and of its solid, written
-// into and read from the sheet element itself. `where` names it in errors.
+// The values of a sheet ("Material_1", "Material_2") and of its solid, written into the
+// sheet element itself.
 void WriteSolidXml(const TSolid& solid, pugi::xml_node sheetElement);
-void ReadSolidXml(TSolid& solid, pugi::xml_node sheetElement, std::string_view where = "Material");
 void WriteSheetXml(const TSheetMaterial& sheet, pugi::xml_node sheetElement);
-void ReadSheetXml(TSheetMaterial& sheet, pugi::xml_node sheetElement, std::string_view where = "Material");
 
 // "Core": of a layer or of a cavity (inside its "Absorber"); read from the
 // child "Core" of child `j` of root child `i`.

@@ -407,29 +407,3 @@ void ConnectionCoupling24(const FinePoints& floorMobility, const FinePoints& cei
 {
     ConnectionCoupling(floorMobility, ceilingMobility, out, Link24Stiffness);
 }
-
-void FloorCoupling23(const TFloorCeiling& fc, FinePoints& out)
-{
-    FinePoints Yf{};
-    FinePoints Yc{};
-    FloorCoupling(fc, Yf, Yc, out, ConnectionCoupling23);
-}
-
-void FloorCoupling24(const TFloorCeiling& fc, FinePoints& out)
-{
-    FinePoints Yf{};
-    FinePoints Yc{};
-    FloorCoupling(fc, Yf, Yc, out, ConnectionCoupling24);
-}
-
-void FloorCeilingTransmission23(const TFloorCeiling& fc, bool edgeDamping, FinePoints& out,
-                                double linksPerArea)
-{
-    LinkTransmission(fc, edgeDamping, out, linksPerArea, ConnectionCoupling23);
-}
-
-void FloorCeilingTransmission24(const TFloorCeiling& fc, bool edgeDamping, FinePoints& out,
-                                double linksPerArea)
-{
-    LinkTransmission(fc, edgeDamping, out, linksPerArea, ConnectionCoupling24);
-}

@@ -49,15 +49,9 @@ void FloorCavityTransmission(const TFloorCeiling& fc, bool edgeDamping, FinePoin
 // Insulation of the structural path through studs or joists.
 void BridgedConnectionTransmission(const TFloorCeiling& fc, FinePoints& out, double bridge);
 
-void FloorCoupling23(const TFloorCeiling& fc, FinePoints& out);
-void FloorCoupling24(const TFloorCeiling& fc, FinePoints& out);
 // Coupling of floor and ceiling through one resilient link, from the two point mobilities.
 void ConnectionCoupling23(const FinePoints& floorMobility, const FinePoints& ceilingMobility,
                           FinePoints& out);
 void ConnectionCoupling24(const FinePoints& floorMobility, const FinePoints& ceilingMobility,
                           FinePoints& out);
-// Insulation of the path through N resilient links per m².
-void FloorCeilingTransmission23(const TFloorCeiling& fc, bool edgeDamping, FinePoints& out,
-                                double linksPerArea);
-void FloorCeilingTransmission24(const TFloorCeiling& fc, bool edgeDamping, FinePoints& out,
-                                double linksPerArea);
+

@@ -371,13 +371,6 @@ void FinishRainNoise(TRoofDoublePanel& r, const TRainModelInputs& in, const Fine
 
 } // namespace
 
-void RoofRadiatedPower(const TRoof& roof, const FinePoints& forceSquared, FinePoints& out)
-{
-    const double m = SurfaceMass(roof.Floor.Panel);
-    for (int p = 0; p < FinePointCount; ++p)
-        out[p] = DirectlyRadiatedPower(forceSquared[p], m);
-}
-
 void RoofDrivingResponse(const TRoof& roof, const TPartition& partition, TJoist& joist, FinePoints& out,
                          double x)
 {

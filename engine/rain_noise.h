@@ -29,8 +29,6 @@ struct TRainModelInputs {
     const TSimpleRoom& Room;
 };
 
-// Power radiated at the impact point, per drop and Hz, from a squared force spectrum.
-void RoofRadiatedPower(const TRoof& roof, const FinePoints& forceSquared, FinePoints& out);
 // Real part of the roof's point mobility on `joist` in the roof of `partition`;
 // x is the critical frequency the loss factor and the plate term use.
 void RoofDrivingResponse(const TRoof& roof, const TPartition& partition, TJoist& joist, FinePoints& out,

@@ -1,6 +1,5 @@
 // The list kinds' names match the global lists' names: read them first.
 #include "databases/editor_list_files.h"
-#include "databases/editor_list_save.h"
 #include "databases/editor_session.h"
 #include "databases/list_kinds.h"
 // (keep this order)
@@ -666,27 +665,6 @@ void TMaterialsEditorForm::ShowFirstRow(MEListCategory kind)
     c.Grid->blockSignals(false);
     ShowFields(kind, CurrentRow(kind));
     RefreshUpDownSBs(CurrentRow(kind));
-}
-
-void TMaterialsEditorForm::SBMaterialsListsUpdate()
-{
-    ListButtonClick(MEListCategory::MaterialsList);
-}
-void TMaterialsEditorForm::SBProfileListsUpdate()
-{
-    ListButtonClick(MEListCategory::ProfilesList);
-}
-void TMaterialsEditorForm::SBGlazingListsUpdate()
-{
-    ListButtonClick(MEListCategory::GlazingList);
-}
-void TMaterialsEditorForm::SBFloorCoverListsUpdate()
-{
-    ListButtonClick(MEListCategory::FloorCoversList);
-}
-void TMaterialsEditorForm::SBAbsorptionListsUpdate()
-{
-    ListButtonClick(MEListCategory::AbsorptionList);
 }
 
 void TMaterialsEditorForm::TFEPageControlChange()

@@ -169,11 +169,6 @@ class TMaterialsEditorForm : public QDialog {
 
     // --- grids, lists and pages
     void UpdateStringGrids();
-    void SBMaterialsListsUpdate();
-    void SBProfileListsUpdate();
-    void SBGlazingListsUpdate();
-    void SBFloorCoverListsUpdate();
-    void SBAbsorptionListsUpdate();
     void TFEPageControlChange();
     void CBCoreTypeChange();
     void CBGlazingCoreTypeChange();

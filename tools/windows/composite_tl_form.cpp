@@ -421,11 +421,6 @@ QTableWidget* TCompositeTLForm::ElementGrid(CompositeGrid grid) const
     return grid == CompositeGrid::ThirdOctaves ? CTLthirdOctaveSG : CTLoctaveSG;
 }
 
-QTableWidget* TCompositeTLForm::TotalGrid(CompositeGrid grid) const
-{
-    return grid == CompositeGrid::ThirdOctaves ? CTLthirdOctaveTotalSG : CTLOctaveTotalSG;
-}
-
 QTableWidget* TCompositeTLForm::FocusedGrid() const
 {
     QWidget* focus = QApplication::focusWidget();

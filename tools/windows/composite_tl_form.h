@@ -240,7 +240,6 @@ class TCompositeTLForm : public QMainWindow {
     // Runs a handler; an error it raises is shown, never left to end the program.
     void Guarded(const std::function<void()>& handler);
     QTableWidget* ElementGrid(CompositeGrid grid) const;
-    QTableWidget* TotalGrid(CompositeGrid grid) const;
     QTableWidget* FocusedGrid() const;
     double AreaFactor() const;
 
