@@ -345,7 +345,8 @@ void TAboutBox::DownloadAndSave()
     try {
         file = FreeInstallerName(DownloadFolder, release);
     } catch (const EngineError& error) {
-        Messages().Error(this, MessageTitle, "The installer was not saved: " + QString::fromUtf8(error.what()));
+        Messages().Error(this, MessageTitle,
+                         "The installer was not saved: " + QString::fromUtf8(error.what()));
         return;
     }
     BbCheckUpdates->setEnabled(false);

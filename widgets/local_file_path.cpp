@@ -31,8 +31,8 @@ fs::path EntryReadAs(const fs::path& folder, const fs::path& part)
         }
     }
     if (matches > 1)
-        throw EngineError("The folder " + QDir::toNativeSeparators(ShownPath(listed)).toStdString() + " holds " +
-                          std::to_string(matches) + " files shown as \"" + shown.toStdString() +
+        throw EngineError("The folder " + QDir::toNativeSeparators(ShownPath(listed)).toStdString() +
+                          " holds " + std::to_string(matches) + " files shown as \"" + shown.toStdString() +
                           "\", where \uFFFD stands for what cannot be read in a name: the name does not "
                           "tell which of them is meant. Rename them so that their names tell them apart.");
     return matches == 1 ? found : part;

@@ -72,6 +72,17 @@ class ProjectCommands : public MainWindowTest {
         form.Calculate();
     }
 
+    // A name as the dialogs give it, with U+FFFD for what is not UTF-8.
+    static QString Shown(const fs::path& file)
+    {
+        return QFile::decodeName(QByteArray::fromStdString(file.string()));
+    }
+    // The linings of panel 1's first layer in a saved project.
+    static int SavedLinings(const fs::path& file)
+    {
+        return OpenProjectFile(file, TProject{}).Project.Construction.Panels[0].Layers[0].NumberOfLinings;
+    }
+
     // The names of the test's folder, as their bytes.
     std::vector<fs::path> FolderEntries() const
     {
@@ -553,8 +564,8 @@ TEST_F(ProjectCommands, ANameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes)
     ChangeLinings(first, 4);
     const fs::path file = File("caf\xE9.oxl");
     SaveProjectFile(file, first.Project());
-    const QString shown = QFile::decodeName(QByteArray::fromStdString(file.string()));
-    auto linings = [&] { return OpenProjectFile(file, TProject{}).Project.Construction.Panels[0].Layers[0].NumberOfLinings; };
+    const QString shown = Shown(file);
+    auto linings = [&] { return SavedLinings(file); };
 
     TForm1& form = Start({file});
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
@@ -593,11 +604,8 @@ TEST_F(ProjectCommands, ANameTwoFilesAnswerToIsRefused)
             ChangeLinings(first, 2);
             SaveProjectFile(twin, first.Project());
         }
-        const QString shown = QFile::decodeName(QByteArray::fromStdString(file.string()));
-        ASSERT_EQ(shown, QFile::decodeName(QByteArray::fromStdString(twin.string())));
-        auto linings = [](const fs::path& path) {
-            return OpenProjectFile(path, TProject{}).Project.Construction.Panels[0].Layers[0].NumberOfLinings;
-        };
+        const QString shown = Shown(file);
+        ASSERT_EQ(shown, Shown(twin));
         auto refused = [&] {
             EXPECT_EQ(messages.Shown.size(), 1) << messages.Shown.join("\n").toStdString();
             const QString message = messages.Shown.value(0);
@@ -616,8 +624,8 @@ TEST_F(ProjectCommands, ANameTwoFilesAnswerToIsRefused)
         NextSaveName = shown;
         form.SbXMLWriteClick();
         EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
-        EXPECT_EQ(linings(file), 5);
-        EXPECT_EQ(linings(twin), 2);
+        EXPECT_EQ(SavedLinings(file), 5);
+        EXPECT_EQ(SavedLinings(twin), 2);
 
         // Chosen in the open dialog: refused, the construction stays.
         ChangeLinings(form, 1);
@@ -633,8 +641,8 @@ TEST_F(ProjectCommands, ANameTwoFilesAnswerToIsRefused)
         NextSaveName = shown;
         fresh.SbXMLWrite->click();
         refused();
-        EXPECT_EQ(linings(file), 5);
-        EXPECT_EQ(linings(twin), 2);
+        EXPECT_EQ(SavedLinings(file), 5);
+        EXPECT_EQ(SavedLinings(twin), 2);
         EXPECT_TRUE(fresh.ConstructionChanged());
         EXPECT_EQ(FolderEntries().size(), 2u) << "no third file";
 

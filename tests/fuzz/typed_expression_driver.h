@@ -1,9 +1,10 @@
 #pragma once
 
 // Evaluates one text as a typed area and as a typed volume, in the SI unit and in a
-// displayed unit and under either decimal mark, and checks what evaluation promises on any input: a value comes back
-// finite and within its range without a message, or no value comes back with a message
-// saying why. Shared by the fuzz target and the corpus test.
+// displayed unit and under either decimal mark, and checks what evaluation promises on
+// any input: a value comes back finite and within its range without a message, or no
+// value comes back with a message saying why. Shared by the fuzz target and the corpus
+// test.
 
 #include "tools/outdoor_indoor/outdoor_indoor_ranges.h"
 #include "tools/outdoor_indoor/typed_expression.h"

@@ -303,7 +303,8 @@ TEST_F(CalculatorFiles, ANameTwoFilesAnswerToIsRefused)
     EXPECT_TRUE(Messages.Shown[0].contains(folder.path())) << Messages.Shown[0].toStdString();
     EXPECT_EQ(w.EdTitle->text(), "saved back");
     EXPECT_EQ(title(twin), "twin");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
+    using std::filesystem::directory_iterator;
+    EXPECT_EQ(std::distance(directory_iterator(dir), directory_iterator()), 2) << "no third file";
 }
 
 } // namespace

@@ -69,7 +69,8 @@ TEST(LocalFilePath, ANameSeveralEntriesReadAsIsRefused)
         } catch (const EngineError& error) {
             // The first part of the name is where it stops: in the test's folder.
             const std::string message = error.what();
-            EXPECT_NE(message.find(Shown(folder).toStdString() + " holds 2 files"), std::string::npos) << message;
+            EXPECT_NE(message.find(Shown(folder).toStdString() + " holds 2 files"), std::string::npos)
+                << message;
             EXPECT_NE(message.find('"' + Shown(*first.begin()).toStdString() + '"'), std::string::npos)
                 << message;
         }

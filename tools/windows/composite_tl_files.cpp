@@ -35,8 +35,8 @@ bool TCompositeTLForm::SaveCompositeAs(const QString& name)
     header.ProgramVersion = services_.ProgramVersion;
     header.ProgramRelease = services_.ProgramRelease;
     try {
-        if (!SaveCompositeFile(watchedFile_, LocalFilePath(name, watchedFile_.Path), Composite, CompositeJobInfo,
-                               header,
+        const std::filesystem::path path = LocalFilePath(name, watchedFile_.Path);
+        if (!SaveCompositeFile(watchedFile_, path, Composite, CompositeJobInfo, header,
                                [&] { return AskToReplaceChangedFile(this, windowTitle(), name, "calculation"); }))
             return false;
     } catch (const std::exception& error) {
