@@ -11,6 +11,7 @@
 #include "widgets/qt_text.h"
 
 #include "engine/country_setting.h"
+#include "engine/engine_error.h"
 #include "engine/number_format.h"
 #include "engine/program_state.h"
 #include "engine/settings_store.h"
@@ -340,7 +341,14 @@ void TAboutBox::DownloadAndSave()
         return;
     }
     const QString release = ReleaseForDisplay(reply_.Latest);
-    const QString file = FreeInstallerName(DownloadFolder, release);
+    QString file;
+    try {
+        file = FreeInstallerName(DownloadFolder, release);
+    } catch (const EngineError& error) {
+        Messages().Error(this, MessageTitle,
+                         "The installer was not saved: " + QString::fromUtf8(error.what()));
+        return;
+    }
     BbCheckUpdates->setEnabled(false);
     PbDownload->setValue(0);
     PbDownload->setVisible(true);

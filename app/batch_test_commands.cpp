@@ -54,8 +54,7 @@ void TForm1::SbReferenceTestClick()
     const QString folder = QFileInfo(chosen).absolutePath();
     batchTestFolder_ = folder;
     // The folder by its own bytes, which its name as shown may have lost.
-    const std::filesystem::path folderPath =
-        LocalFilePath(QFileInfo(chosen).absoluteFilePath()).parent_path();
+    const std::filesystem::path folderPath = LocalFilePath(folder);
     const std::filesystem::path resultsFile = folderPath / BatchResultsFileName;
     if (std::filesystem::exists(resultsFile) &&
         !Messages().Question(this, MessageTitle,
@@ -87,7 +86,7 @@ void TForm1::SbReferenceTestClick()
     }
 
     if (!results.LastFile.empty())
-        OpenXMLRoutine(QString::fromStdString(results.LastFile.string()));
+        OpenXMLRoutine(results.LastFile);
 
     BatchTestPage->ShowResults(results, units_.DecimalSeparator);
     PcResults->setTabVisible(PcResults->indexOf(BatchTestPage), true);

@@ -18,6 +18,8 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
@@ -47,8 +49,9 @@ int main(int argc, char* argv[])
     SetSaveWaiter(&saveWaiter);
 
     QtSettingsStore settings;
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
+    // The names after the program's, as the bytes they came as (the platform has taken out
+    // its own options): a name that is not UTF-8 opens the file it names.
+    const std::vector<std::filesystem::path> arguments(argv + 1, argv + argc);
     // The program state of the whole run, which the main window and the windows it opens share.
     TOrvelState state;
     TForm1 window(state, settings, DefaultStartupServices(), UserLocaleOfEnvironment(), arguments);

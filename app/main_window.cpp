@@ -113,7 +113,7 @@ constexpr int ResultsTablePage = 1;
 } // namespace
 
 TForm1::TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services, TUserLocale locale,
-               QStringList arguments, QWidget* parent)
+               std::vector<std::filesystem::path> arguments, QWidget* parent)
     : QMainWindow(parent), state_(state), units_(state.Units), programSettings_(state.ProgramSettings),
       referenceSpectra_(state.ReferenceSpectra), lists_(state.Lists), texts_(state.Texts), settings_(settings),
       services_(std::move(services)), locale_(std::move(locale)), arguments_(std::move(arguments))
@@ -621,7 +621,7 @@ void TForm1::FormShow()
         UpdateComboBoxes();
         programSettings_.FirstRun = false;
     }
-    if (!arguments_.isEmpty() && !arguments_.front().isEmpty())
+    if (!arguments_.empty() && !arguments_.front().empty())
         OpenXMLRoutine(arguments_.front());
     CbFlankingLimit->setChecked(state_.Options.ShowFlanking);
     // The standard in use, whatever the kind: an opened floor or roof rates by it as well.
@@ -637,10 +637,11 @@ void TForm1::FormShow()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // One round of questions before any window goes: Cancel to any of them leaves every
-    // window open. The calculators then go before this window does; the program's end
-    // would otherwise close them after it, and the composite would ask again then.
-    bool goOn = true;
+    // One round of questions before any window goes: Cancel to any of them, or a save that
+    // fails on the way, leaves every window open with what it holds. The calculators then go
+    // before this window does; the program's end would otherwise close them after it, and
+    // the composite would ask again then.
+    bool goOn = false;
     Guarded([this, &goOn] {
         goOn = AskToSaveChanges() && AskToSaveCompositeLines() && AskToSaveOutdoorIndoorCalculation();
     });

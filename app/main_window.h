@@ -29,11 +29,13 @@
 #include <QStringList>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -113,9 +115,9 @@ class TForm1 : public QMainWindow, private TPageHost {
   public:
     // `state` is the program state the window and the windows it opens work on; it
     // outlives the window. `arguments` are the command-line arguments after the program
-    // name; the first names a project file to open.
+    // name, as the bytes they arrived as; the first names a project file to open.
     TForm1(TOrvelState& state, SettingsStore& settings, StartupServices services,
-           TUserLocale locale, QStringList arguments = {}, QWidget* parent = nullptr);
+           TUserLocale locale, std::vector<std::filesystem::path> arguments = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The construction the pages show and edit, the calculations predict and the project
@@ -255,10 +257,15 @@ class TForm1 : public QMainWindow, private TPageHost {
 
     // Project files and the file commands (project_commands.cpp).
     // Saves the project; false when the user chose not to replace a file that another
-    // program changed since this window read or wrote it. A failure raises EngineError.
+    // program changed since this window read or wrote it. The file this window opened or
+    // saved is written by the bytes of its name; another name is found by LocalFilePath,
+    // which refuses a name several files answer to. A failure raises EngineError.
     bool SaveXMLRoutine(const QString& Filestring);
-    // Opens a project file; a file that cannot be read is reported and changes nothing.
+    // Opens a project file; a file that cannot be read, or a name several files answer to,
+    // is reported and changes nothing.
     bool OpenXMLRoutine(const QString& Filestring);
+    // The same, for a file named by the bytes of its name (as the command line names it).
+    bool OpenXMLRoutine(const std::filesystem::path& file);
     void GetHeader();
     void SetHeader();
     void SetOrvelState();
@@ -665,7 +672,7 @@ class TForm1 : public QMainWindow, private TPageHost {
     SettingsStore& settings_;
     StartupServices services_;
     TUserLocale locale_;
-    QStringList arguments_;
+    std::vector<std::filesystem::path> arguments_;
     bool shown_ = false;
     bool calculating_ = false;
     bool handling_ = false;

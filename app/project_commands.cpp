@@ -328,7 +328,7 @@ bool TForm1::SaveXMLRoutine(const QString& Filestring)
 {
     TakeReferencesFromTable();
     // A save that fails (a read-only file, a full disk) leaves the window's name as it was.
-    if (!SaveProjectFile(watchedFile_, LocalFilePath(Filestring), Project(),
+    if (!SaveProjectFile(watchedFile_, LocalFilePath(Filestring, watchedFile_.Path), Project(),
                          [&] { return AskToReplaceChangedFile(this, MessageTitle, Filestring, "construction"); }))
         return false;
     ShowProjectName(Filestring);
@@ -338,9 +338,21 @@ bool TForm1::SaveXMLRoutine(const QString& Filestring)
 
 bool TForm1::OpenXMLRoutine(const QString& Filestring)
 {
+    std::filesystem::path path;
+    try {
+        path = LocalFilePath(Filestring);
+    } catch (const EngineError& error) {
+        Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
+        return false;
+    }
+    return OpenXMLRoutine(path);
+}
+
+bool TForm1::OpenXMLRoutine(const std::filesystem::path& path)
+{
+    const QString shown = ShownPath(path);
     // The file is read whole into a project of its own: a file that cannot be read leaves
     // the construction, its pages and name and the recent files as they are.
-    const std::filesystem::path path = LocalFilePath(Filestring);
     TProjectOpenResult opened;
     try {
         opened = OpenProjectFile(path, Project());
@@ -363,11 +375,11 @@ bool TForm1::OpenXMLRoutine(const QString& Filestring)
         CurrentResult = previousResult;
         ShowResults();
         Messages().Error(this, MessageTitle,
-                         "Cannot open " + Filestring + ": " + QString::fromUtf8(error.what()));
+                         "Cannot open " + shown + ": " + QString::fromUtf8(error.what()));
         return false;
     }
-    ShowProjectName(Filestring);
-    SaveFileName = Filestring;
+    ShowProjectName(shown);
+    SaveFileName = shown;
     watchedFile_ = {path, opened.Stamp};
     if (opened.FloorMigrationWarning)
         Messages().Information(this, MessageTitle,

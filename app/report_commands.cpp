@@ -276,7 +276,7 @@ void TForm1::SBMakePDFClick()
         throw EngineError("Type a name for the PDF file.");
     if (SameFile(pdf, SaveFileName))
         throw EngineError("The PDF cannot take the name of the project file " + pdf.toStdString() + ".");
-    const std::filesystem::path file = PdfFilePath(pdf, SaveFileName);
+    const std::filesystem::path file = PdfFilePath(pdf, SaveFileName, watchedFile_.Path);
     if (!MayWriteFile(this, file))
         return;
     WriteReportPdf(*this, file);
@@ -292,7 +292,7 @@ bool TForm1::SaveProjectAndPdf(const QString& typedName)
     // Saving over the project being edited is a save; over any other file, only when agreed.
     if (!SameFile(project, SaveFileName) && !MayWriteFile(this, LocalFilePath(project)))
         return false;
-    const std::filesystem::path file = PdfFilePath(pdf, project);
+    const std::filesystem::path file = PdfFilePath(pdf, project, watchedFile_.Path);
     if (!MayWriteFile(this, file))
         return false;
     Calculate();
@@ -313,7 +313,7 @@ void TForm1::Saveandpdf1Click()
     const QString name = SaveProjectUnderAskedName();
     if (name.isEmpty())
         return;
-    const std::filesystem::path file = PdfFilePath(PdfNameBesideProject(name), name);
+    const std::filesystem::path file = PdfFilePath(PdfNameBesideProject(name), name, watchedFile_.Path);
     if (!MayWriteFile(this, file))
         return;
     WriteReportPdf(*this, file);

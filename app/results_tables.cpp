@@ -691,7 +691,7 @@ ResultsTable::TEntry ResultsTable::ReadEntry(std::string_view text, int row, int
     const std::string typed(text);
     const std::optional<double> value = ParseRealWithSeparator(text, decimalSeparator);
     if (!value)
-        return {{}, "'" + typed + "' is not a valid floating point value"};
+        return {{}, NotANumberMessage(typed, decimalSeparator)};
     const bool referenceBand = referenceBands && (column == ReferenceColumn1 || column == ReferenceColumn2) &&
                                row >= FirstBandRow && row <= LastBandRow;
     if (referenceBand && !InRange(InputRange::ReferenceLevel, *value))

@@ -40,7 +40,8 @@ struct TEntry {
 // decimal mark is `decimalSeparator`: an empty text or a number is taken. With
 // `referenceBands` a band of "Ref" or "Ref2" takes a level only within the range a project
 // file keeps, so that a project saved with it opens again. A refusal reads "'<text>' is not
-// a valid floating point value" or "'<text>' cannot be <done>: <why>", its numbers with the
+// a valid floating point value" (NotANumberMessage: with why, where the other mark would
+// stand between thousands) or "'<text>' cannot be <done>: <why>", its numbers with the
 // user's decimal mark, as the table shows them.
 TEntry ReadEntry(std::string_view text, int row, int column, char decimalSeparator, bool referenceBands,
                  std::string_view done);

@@ -133,5 +133,6 @@ void DownloadVerified(UpdateTransport& transport, const QUrl& url, TransferLimit
                       std::function<void(qint64 received, qint64 total)> progress = {});
 
 // A name for the installer of a release in `folder` that nothing has yet, not even a
-// symbolic link.
+// symbolic link. A folder whose name several folders answer to raises EngineError
+// (LocalFilePath).
 QString FreeInstallerName(const QString& folder, const QString& release);

@@ -104,6 +104,28 @@ std::optional<double> ParseRealWithSeparator(std::string_view text, char separat
     return ParseBareReal(text, ",.");
 }
 
+std::string NotANumberMessage(std::string_view text, char separator)
+{
+    std::string message = "'" + std::string(text) + "' is not a valid floating point value";
+    if (!MayBeGroupedNumber(text, separator))
+        return message;
+    const std::string_view number = TrimBlanks(text);
+    const std::size_t mark = number.find(OtherMark(separator));
+    // The two readings it could stand for: a decimal with the user's own mark, trailing
+    // zeros dropped, and the whole number without the mark.
+    std::string decimal(number);
+    decimal[mark] = separator;
+    decimal.erase(decimal.find_last_not_of('0') + 1);
+    if (decimal.back() == separator)
+        decimal.pop_back();
+    std::string whole(number);
+    whole.erase(mark, 1);
+    const bool comma = separator == ',';
+    return message + ": with the decimal " + (comma ? "comma" : "point") + " in use, the " +
+           (comma ? "point" : "comma") + " would stand between thousands. Type " + decimal + " or " + whole +
+           ".";
+}
+
 double TextToReal(std::string_view text)
 {
     if (const auto value = ParseReal(text))

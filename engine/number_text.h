@@ -33,6 +33,12 @@ std::optional<double> ParseRealWithSeparator(std::string_view text, char separat
 // under a decimal point).
 bool MayBeGroupedNumber(std::string_view text, char separator);
 
+// Why `text` is refused as a number in the user's number format: "'<text>' is not a valid
+// floating point value", and for a number MayBeGroupedNumber refuses, that the other mark
+// would stand between thousands there and what to type instead ("Type 1,5 or 1500."),
+// written with `separator`.
+std::string NotANumberMessage(std::string_view text, char separator);
+
 // ParseReal raising EngineError "'<text>' is not a valid floating point value".
 double TextToReal(std::string_view text);
 

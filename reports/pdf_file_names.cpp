@@ -85,13 +85,13 @@ QString ProjectNameForPdf(const QString& typed, const QString& folder, const QSt
 }
 
 std::filesystem::path PdfFilePath(const QString& pdf, const QString& projectFile,
-                                  const QString& projectSuffix)
+                                  const std::filesystem::path& projectPath, const QString& projectSuffix)
 {
     if (projectFile.isEmpty() || pdf != PdfNameBesideProject(projectFile, projectSuffix))
         return LocalFilePath(pdf);
     const QString project = Whole(projectFile, DefaultReportFolder(projectFile));
     // The ending is plain ASCII: its characters are its bytes.
-    std::string bytes = LocalFilePath(project).string();
+    std::string bytes = LocalFilePath(project, projectPath).string();
     if (EndsWith(project, projectSuffix))
         bytes.resize(bytes.size() - static_cast<std::size_t>(projectSuffix.size()));
     return bytes + PdfSuffix.toStdString();

@@ -34,8 +34,10 @@ QString ProjectNameForPdf(const QString& typed, const QString& folder,
 // The file on disk that the PDF name `pdf` stands for. The PDF beside the project file
 // (PdfNameBesideProject) takes the bytes of the project's own name with its ending
 // changed, so that a project whose name is not valid UTF-8 gets its PDF beside it under
-// the same name; any other name is the file it names (LocalFilePath).
+// the same name; those bytes are `projectPath`'s when the project file is the one the
+// window opened or saved there (LocalFilePath). Any other name is the file it names.
 std::filesystem::path PdfFilePath(const QString& pdf, const QString& projectFile,
+                                  const std::filesystem::path& projectPath,
                                   const QString& projectSuffix = QStringLiteral(".oxl"));
 
 // Whether `file` may be written: a file that exists is replaced only when the user

@@ -86,9 +86,11 @@ void TFMMaterialsUserLists::ChooseClick(std::size_t kind)
 
 void TFMMaterialsUserLists::BTOkClick()
 {
+    // A location left as it was shown keeps the bytes it is stored by.
+    const TUserListLocations stored = CurrentUserListLocations(files_);
     TUserListLocations locations;
     for (std::size_t k = 0; k < Edits.size(); ++k)
-        locations[k] = LocalFilePath(Edits[k]->text());
+        locations[k] = LocalFilePath(Edits[k]->text(), stored[k]);
     TProgressBarForm* const progress = ReloadSteps.Progress;
     if (progress) {
         progress->UpdateProgress(0.1);

@@ -442,7 +442,7 @@ RunningProgram::RunningProgram()
     settings_->Write("File1", home_.Path("projects/steel_stud_wall.oxl").toStdString());
     SetNotifier(&notifier_);
     QApplication::setQuitOnLastWindowClosed(false);
-    window_ = std::make_unique<TForm1>(state_, *settings_, DefaultStartupServices(), "en_AU.UTF-8", QStringList{});
+    window_ = std::make_unique<TForm1>(state_, *settings_, DefaultStartupServices(), "en_AU.UTF-8");
     programWindows_ = CreateProgramWindows(*window_);
     window_->show();
     Settle();

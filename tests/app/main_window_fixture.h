@@ -18,9 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -35,7 +37,8 @@ class MainWindowTest : public ::testing::Test {
     // in place before it is shown. `locale` is the system's: it picks the first language and
     // the decimal separator.
     TForm1& OpenWindow(const std::string& locale = "en_AU.UTF-8",
-                       const std::function<void(TForm1&)>& prepare = {}, const QStringList& arguments = {})
+                       const std::function<void(TForm1&)>& prepare = {},
+                       const std::vector<std::filesystem::path>& arguments = {})
     {
         window.reset();
         window = std::make_unique<TForm1>(state, settings, services.Services(), locale, arguments);

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -45,7 +46,8 @@ namespace fs = std::filesystem;
 // A shown main window on a small database, with its file prompts answered by the test.
 class ProjectCommands : public MainWindowTest {
   protected:
-    TForm1& Start(QStringList arguments = {})
+    // `arguments` are the command line's, as its bytes.
+    TForm1& Start(const std::vector<fs::path>& arguments = {})
     {
         const auto answerPrompts = [this](TForm1& form) {
             form.AskSaveFileName = [this](QWidget*, const QString&, const QString&) { return NextSaveName; };
@@ -55,6 +57,7 @@ class ProjectCommands : public MainWindowTest {
     }
 
     QString Path(const std::string& name) const { return QString::fromStdString((folder_ / name).string()); }
+    fs::path File(const std::string& name) const { return folder_ / name; }
 
     void SaveAs(TForm1& form, const std::string& name)
     {
@@ -67,6 +70,26 @@ class ProjectCommands : public MainWindowTest {
     {
         form.PanelPages[0]->Layers[0].SeNumLinings->setValue(linings);
         form.Calculate();
+    }
+
+    // A name as the dialogs give it, with U+FFFD for what is not UTF-8.
+    static QString Shown(const fs::path& file)
+    {
+        return QFile::decodeName(QByteArray::fromStdString(file.string()));
+    }
+    // The linings of panel 1's first layer in a saved project.
+    static int SavedLinings(const fs::path& file)
+    {
+        return OpenProjectFile(file, TProject{}).Project.Construction.Panels[0].Layers[0].NumberOfLinings;
+    }
+
+    // The names of the test's folder, as their bytes.
+    std::vector<fs::path> FolderEntries() const
+    {
+        std::vector<fs::path> names;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            names.push_back(entry.path().filename());
+        return names;
     }
 
     QString NextSaveName;
@@ -362,7 +385,7 @@ TEST_F(ProjectCommands, ProjectNamedOnTheCommandLineOpensAtStartUp)
         SaveAs(first, "start.oxl");
         window.reset();
     }
-    TForm1& form = Start({Path("start.oxl")});
+    TForm1& form = Start({File("start.oxl")});
     EXPECT_EQ(form.Construction.Panels[0].Layers[0].NumberOfLinings, 5);
     EXPECT_EQ(form.PanelPages[0]->Layers[0].SeNumLinings->value(), 5);
     EXPECT_FALSE(form.ConstructionChanged());
@@ -370,7 +393,7 @@ TEST_F(ProjectCommands, ProjectNamedOnTheCommandLineOpensAtStartUp)
 
     window.reset();
     messages.Shown.clear();
-    Start({Path("absent.oxl")});
+    Start({File("absent.oxl")});
     ASSERT_EQ(messages.Shown.size(), 1);
     EXPECT_TRUE(messages.Shown.front().contains("absent.oxl"));
 }
@@ -539,13 +562,12 @@ TEST_F(ProjectCommands, ANameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes)
 {
     TForm1& first = Start();
     ChangeLinings(first, 4);
-    const fs::path folder = fs::path(Path("x").toStdString()).parent_path();
-    const fs::path file = folder / "caf\xE9.oxl";
+    const fs::path file = File("caf\xE9.oxl");
     SaveProjectFile(file, first.Project());
-    const QString shown = QFile::decodeName(QByteArray::fromStdString(file.string()));
-    auto linings = [&] { return OpenProjectFile(file, TProject{}).Project.Construction.Panels[0].Layers[0].NumberOfLinings; };
+    const QString shown = Shown(file);
+    auto linings = [&] { return SavedLinings(file); };
 
-    TForm1& form = Start({shown});
+    TForm1& form = Start({file});
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
     EXPECT_EQ(form.Construction.Panels[0].Layers[0].NumberOfLinings, 4);
     ChangeLinings(form, 2);
@@ -562,10 +584,85 @@ TEST_F(ProjectCommands, ANameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes)
     form.SbXMLWriteClick();
     EXPECT_EQ(linings(), 5);
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
-    std::vector<fs::path> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename());
-    EXPECT_EQ(names, std::vector<fs::path>{"caf\xE9.oxl"});
+    EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"caf\xE9.oxl"});
+}
+
+// Two files whose names read alike, "x\xE9" and "x\xE8", or "y\xE9" and a real "y\uFFFD":
+// the name the dialogs give answers to both, so it is refused, naming the folder and the
+// name, and neither is opened, written over or joined by a third file. The file named by
+// its bytes on the command line opens, and saves back under those bytes.
+TEST_F(ProjectCommands, ANameTwoFilesAnswerToIsRefused)
+{
+    for (const auto& [opened, other] : {std::pair{"x\xE9.oxl", "x\xE8.oxl"}, {"y\xE9.oxl", "y\uFFFD.oxl"}}) {
+        const fs::path file = File(opened);
+        const fs::path twin = File(other);
+        SCOPED_TRACE(file.filename().string());
+        {
+            TForm1& first = Start();
+            ChangeLinings(first, 4);
+            SaveProjectFile(file, first.Project());
+            ChangeLinings(first, 2);
+            SaveProjectFile(twin, first.Project());
+        }
+        const QString shown = Shown(file);
+        ASSERT_EQ(shown, Shown(twin));
+        auto refused = [&] {
+            EXPECT_EQ(messages.Shown.size(), 1) << messages.Shown.join("\n").toStdString();
+            const QString message = messages.Shown.value(0);
+            const QString folder = QString::fromStdString(File("x").parent_path().string());
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(folder))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QFileInfo(shown).fileName())) << message.toStdString();
+            messages.Shown.clear();
+        };
+
+        // Opened from the command line by its bytes, saved back under them.
+        messages.Shown.clear();
+        TForm1& form = Start({file});
+        EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+        EXPECT_EQ(form.Construction.Panels[0].Layers[0].NumberOfLinings, 4);
+        ChangeLinings(form, 5);
+        NextSaveName = shown;
+        form.SbXMLWriteClick();
+        EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+        EXPECT_EQ(SavedLinings(file), 5);
+        EXPECT_EQ(SavedLinings(twin), 2);
+
+        // Chosen in the open dialog: refused, the construction stays.
+        ChangeLinings(form, 1);
+        messages.SaveAnswer = SaveChoice::Discard;
+        NextOpenName = shown;
+        form.SbXMLOpenClick();
+        refused();
+        EXPECT_EQ(form.Construction.Panels[0].Layers[0].NumberOfLinings, 1);
+
+        // Chosen in the save dialog of a window that opened neither: refused, nothing written.
+        TForm1& fresh = Start();
+        ChangeLinings(fresh, 3);
+        NextSaveName = shown;
+        fresh.SbXMLWrite->click();
+        refused();
+        EXPECT_EQ(SavedLinings(file), 5);
+        EXPECT_EQ(SavedLinings(twin), 2);
+        EXPECT_TRUE(fresh.ConstructionChanged());
+        EXPECT_EQ(FolderEntries().size(), 2u) << "no third file";
+
+        window.reset();
+        fs::remove(file);
+        fs::remove(twin);
+    }
+}
+
+// A save that fails while the window closes keeps it open with its changes.
+TEST_F(ProjectCommands, ASaveThatFailsOnClosingKeepsTheWindowOpen)
+{
+    TForm1& form = Start();
+    ChangeLinings(form, 2);
+    messages.SaveAnswer = SaveChoice::Save;
+    NextSaveName = Path("no such folder/closing.oxl");
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(messages.Shown.size(), 1) << "the failure is shown";
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.ConstructionChanged());
 }
 
 // A reference level that a project file could not hold is refused when it is pasted, with the
@@ -617,7 +714,7 @@ TEST_F(ProjectCommands, ANamedPipeIsRefusedWhereverItIsNamed)
 {
     const std::string pipe = Path("pipe.oxl").toStdString();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    TForm1& form = Start({Path("pipe.oxl")});
+    TForm1& form = Start({File("pipe.oxl")});
     ASSERT_EQ(messages.Shown.size(), 1);
     EXPECT_TRUE(messages.Shown[0].endsWith("pipe.oxl: it is not a regular file"))
         << messages.Shown[0].toStdString();
@@ -649,7 +746,7 @@ TEST_F(ProjectCommands, TheStandardsRadioShowsTheStandardInUseForEveryKind)
                 QApplication::processEvents();
                 SaveAs(first, "kind.oxl");
             }
-            TForm1& form = Start({Path("kind.oxl")});
+            TForm1& form = Start({File("kind.oxl")});
             ASSERT_EQ(form.ConstructionType, type);
             EXPECT_EQ(form.RgEvaluationStandard->ItemIndex(), astm);
             if (type == PartitionType::Floor) {

@@ -171,6 +171,12 @@ TEST_F(CommaLocale, TheCalculatorsShowAndReadTheComma)
     outdoor.CalcClick();
     EXPECT_DOUBLE_EQ(outdoor.OutdoorIndoorData.Facade[0].Area, 3.75);
     EXPECT_EQ(outdoor.LeArea->text(), "3,75");
+    // Every comma of an expression is a decimal mark.
+    outdoor.LeArea->setText("1,5+1,25");
+    outdoor.CalcClick();
+    EXPECT_DOUBLE_EQ(outdoor.OutdoorIndoorData.Facade[0].Area, 2.75);
+    outdoor.LeArea->setText("2,5*1.5");
+    outdoor.CalcClick();
     messages.Shown.clear();
     outdoor.LeArea->setText("1.500");
     outdoor.CalcClick();
@@ -233,7 +239,8 @@ TEST_F(CommaLocale, MessagesNameNumbersWithTheComma)
          "'-1000,25' cannot be entered: reference level -1000,25 dB lies outside the plausible range "
          "-1000 to 1000 dB"},
         {"a typed level that may hold a group separator", [&] { type("1.500"); },
-         "'1.500' is not a valid floating point value"},
+         "'1.500' is not a valid floating point value: with the decimal comma in use, the point would stand "
+         "between thousands. Type 1,5 or 1500."},
     };
     window->PcResults->setCurrentIndex(1);
     window->SbEdit->click();

@@ -324,7 +324,16 @@ TEST(ResultsTableEntry, TheCellKeepsTheNumberInTheUsersFormatOrSaysWhyNot)
         {"42.5", band, ReferenceColumn2, ',', true, "42,5", ""},
         {"42,5", band, ReferenceColumn1, '.', true, "42.5", ""},
         {"-1e3", band, ReferenceColumn1, '.', true, "-1e3", ""},
-        {"1.500", band, ReferenceColumn1, ',', true, "", "'1.500' is not a valid floating point value"},
+        // A mark that could only stand between thousands: why, and what to type instead.
+        {"1.500", band, ReferenceColumn1, ',', true, "",
+         "'1.500' is not a valid floating point value: with the decimal comma in use, the point would stand "
+         "between thousands. Type 1,5 or 1500."},
+        {"-12.000", band, ReferenceColumn1, ',', true, "",
+         "'-12.000' is not a valid floating point value: with the decimal comma in use, the point would "
+         "stand between thousands. Type -12 or -12000."},
+        {"1,500", band, ResultColumn, '.', false, "",
+         "'1,500' is not a valid floating point value: with the decimal point in use, the comma would stand "
+         "between thousands. Type 1.5 or 1500."},
         {"abc", band, ResultColumn, '.', false, "", "'abc' is not a valid floating point value"},
         {"1000,5", band, ReferenceColumn1, ',', true, "",
          "'1000,5' cannot be done: reference level 1000,5 dB lies outside the plausible range -1000 to "

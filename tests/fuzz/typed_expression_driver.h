@@ -1,9 +1,10 @@
 #pragma once
 
 // Evaluates one text as a typed area and as a typed volume, in the SI unit and in a
-// displayed unit, and checks what evaluation promises on any input: a value comes back
-// finite and within its range without a message, or no value comes back with a message
-// saying why. Shared by the fuzz target and the corpus test.
+// displayed unit and under either decimal mark, and checks what evaluation promises on
+// any input: a value comes back finite and within its range without a message, or no
+// value comes back with a message saying why. Shared by the fuzz target and the corpus
+// test.
 
 #include "tools/outdoor_indoor/outdoor_indoor_ranges.h"
 #include "tools/outdoor_indoor/typed_expression.h"
@@ -51,6 +52,8 @@ inline Outcome Evaluate(const std::uint8_t* data, std::size_t size)
     Check(outcome, "area in ft²", EvaluateAreaExpression(text, SquareFeet, "ft²"), ElementArea);
     Check(outcome, "volume", EvaluateVolumeExpression(text), RoomVolume);
     Check(outcome, "volume in ft³", EvaluateVolumeExpression(text, CubicFeet, "ft³"), RoomVolume);
+    Check(outcome, "area under a decimal comma", EvaluateAreaExpression(text, 1, "m²", ','), ElementArea);
+    Check(outcome, "volume under a decimal comma", EvaluateVolumeExpression(text, 1, "m³", ','), RoomVolume);
     return outcome;
 }
 

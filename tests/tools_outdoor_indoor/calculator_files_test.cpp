@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 QByteArray Contents(const QString& name)
@@ -262,6 +266,45 @@ TEST_F(CalculatorFiles, AFailedOpenLeavesTheCalculatorAsItWas)
     }
     EXPECT_FALSE(w.OpenFile(Path("missing.orz")));
     EXPECT_EQ(WriteOrzText(w.OutdoorIndoorData), before);
+}
+
+// A file opened under a name that is not UTF-8 is saved back by its bytes, even once
+// another file reads alike; that name, as the open dialog gives it, is then refused, and
+// neither file is opened or written over, nor a third one written.
+TEST_F(CalculatorFiles, ANameTwoFilesAnswerToIsRefused)
+{
+    TFmIndoorOutDoorCalc& w = *Window;
+    const std::filesystem::path dir = folder.path().toStdString();
+    const std::filesystem::path mine = dir / "c\xE9.orz";
+    const std::filesystem::path twin = dir / "c\xE8.orz";
+    const QString shown = QFile::decodeName(QByteArray::fromStdString(mine.string()));
+    const auto title = [](const std::filesystem::path& file) {
+        return OpenOrzFile(file, NewOutdoorIndoorCalc()).Title;
+    };
+    TOutdoorIndoorCalc calc = NewOutdoorIndoorCalc();
+    calc.Facade[0].Area = 10;
+    calc.Title = "mine";
+    std::ofstream(mine, std::ios::binary) << WriteOrzText(calc);
+    openName = shown;
+    w.OpenClick();
+    EXPECT_EQ(w.EdTitle->text(), "mine");
+
+    calc.Title = "twin";
+    std::ofstream(twin, std::ios::binary) << WriteOrzText(calc);
+    w.EdTitle->setText("saved back");
+    saveName = shown;
+    w.SaveClick();
+    EXPECT_TRUE(Messages.Shown.isEmpty()) << Messages.Shown.join("\n").toStdString();
+    EXPECT_EQ(title(mine), "saved back");
+    EXPECT_EQ(title(twin), "twin");
+
+    w.OpenClick();
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_TRUE(Messages.Shown[0].contains(folder.path())) << Messages.Shown[0].toStdString();
+    EXPECT_EQ(w.EdTitle->text(), "saved back");
+    EXPECT_EQ(title(twin), "twin");
+    using std::filesystem::directory_iterator;
+    EXPECT_EQ(std::distance(directory_iterator(dir), directory_iterator()), 2) << "no third file";
 }
 
 } // namespace

@@ -173,8 +173,9 @@ TEST(OrzFile, CommentsComeBackAsTheReaderRebuildsThem)
     };
     const std::string heading = "[Incident Sound Level]";
     const Case cases[] = {
-        {"three lines with an empty one", "a\r\n\r\nb", 3, "a\r\n \r\nb"},
-        {"empty", "", 1, " "},
+        {"three lines with an empty one", "a\r\n\r\nb", 3, "a\r\n\r\nb"},
+        {"empty", "", 1, ""},
+        {"a blank", " ", 1, " "},
         {"one line", "quiet street", 1, "quiet street"},
         {"a line reading like the heading", "before\r\n" + heading + "\r\nafter", 3,
          "before\r\n" + heading + "\r\nafter"},
@@ -192,6 +193,37 @@ TEST(OrzFile, CommentsComeBackAsTheReaderRebuildsThem)
         EXPECT_EQ(read.Comment, c.readBack);
         EXPECT_EQ(read.Lpinc, calc.Lpinc) << "the spectra after the comment are read in their place";
     }
+}
+
+// A file the program wrote, opened and saved with nothing changed, keeps its bytes, empty
+// comment lines included.
+TEST(OrzFile, AFileSavedUnchangedKeepsItsBytes)
+{
+    for (const std::string comment : {"", " ", "a\r\n\r\nb", "\r\n", "\r\n \r\n"}) {
+        SCOPED_TRACE("comment \"" + comment + "\"");
+        TOutdoorIndoorCalc calc = SampleCalc(OctaveBands);
+        calc.Comment = comment;
+        const std::string written = WriteOrzText(calc);
+        EXPECT_EQ(WriteOrzText(ReadOrzText(written, NewOutdoorIndoorCalc())), written);
+    }
+    const std::string fresh = WriteOrzText(NewOutdoorIndoorCalc());
+    EXPECT_EQ(WriteOrzText(ReadOrzText(fresh, NewOutdoorIndoorCalc())), fresh);
+}
+
+// A first heading ended by a lone CR runs on into the title's line: the next line is
+// taken as the title, and the comment holds no line at all. Saved, that is one empty line,
+// and the file settles there.
+TEST(OrzFile, AFirstHeadingEndedByALoneCrSettlesAfterOneSave)
+{
+    TOutdoorIndoorCalc calc = SampleCalc(ThirdOctaveBands);
+    calc.Comment = "one line";
+    std::string file = WriteOrzText(calc);
+    file.replace(0, std::string("[Details]\r\n").size(), "[Details]\r");
+    const TOutdoorIndoorCalc opened = ReadOrzText(file, NewOutdoorIndoorCalc());
+    EXPECT_EQ(opened.Title, "one line");
+    EXPECT_EQ(opened.Comment, "");
+    const std::string saved = WriteOrzText(opened);
+    EXPECT_EQ(WriteOrzText(ReadOrzText(saved, NewOutdoorIndoorCalc())), saved);
 }
 
 // Whatever line breaks a comment holds, typed or in a file written elsewhere, the file

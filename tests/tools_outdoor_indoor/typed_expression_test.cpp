@@ -71,11 +71,50 @@ TEST(TypedExpression, NoNumberIsReadWithAGroupSeparator)
         const TTypedValue area = EvaluateAreaExpression(c.text, 1, "m²", c.separator);
         if (c.value == 0) {
             EXPECT_FALSE(area.Value.has_value());
-            EXPECT_NE(area.Message.find("group separator"), std::string::npos) << area.Message;
+            EXPECT_NE(area.Message.find("would stand between thousands"), std::string::npos) << area.Message;
         } else {
             ASSERT_TRUE(area.Value.has_value()) << area.Message;
             EXPECT_NEAR(*area.Value, c.value, 1e-12);
         }
+    }
+}
+
+// Under a decimal comma each number of an expression is read as a typed number is: every
+// comma is a decimal mark, a point is taken where it cannot stand between thousands, and a
+// function's arguments are separated by semicolons.
+TEST(TypedExpression, UnderADecimalCommaEveryCommaIsADecimalMark)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case accepted[] = {
+        {"1,5+1,5", 3},       {"2,5*1,2", 3},         {"12.5+1,5", 14}, {"(0,5+0,25)*4", 3},
+        {"1,5e1*2", 30},      {"max(1,5;2)", 2},      {",5*4", 2},      {"sum(1,5;2,5;1)", 5},
+        {"log10(1000)*1,5", 4.5},
+    };
+    for (const Case& c : accepted) {
+        SCOPED_TRACE(c.text);
+        const TTypedValue area = EvaluateAreaExpression(c.text, 1, "m²", ',');
+        ASSERT_TRUE(area.Value.has_value()) << area.Message;
+        EXPECT_NEAR(*area.Value, c.value, 1e-12);
+    }
+    struct Refused {
+        const char* text;
+        const char* said;
+    };
+    const Refused refused[] = {
+        {"1.500+1", "'1.500' is not a valid floating point value: with the decimal comma in use, the point "
+                    "would stand between thousands. Type 1,5 or 1500."},
+        {"1,5,2*2", "'1,5,2' is not a valid floating point value"},
+        {"2*1,5.5", "'1,5.5' is not a valid floating point value"},
+        {"1,5;2", "holds more than one value"},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.text);
+        const TTypedValue area = EvaluateAreaExpression(c.text, 1, "m²", ',');
+        EXPECT_FALSE(area.Value.has_value());
+        EXPECT_NE(area.Message.find(c.said), std::string::npos) << area.Message;
     }
 }
 

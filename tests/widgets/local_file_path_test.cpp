@@ -1,5 +1,7 @@
 #include "widgets/local_file_path.h"
 
+#include "engine/engine_error.h"
+
 #include "tests/fixtures/temporary_folder.h"
 
 #include <QByteArray>
@@ -9,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -37,14 +40,54 @@ TEST(LocalFilePath, ANameThatIsNotUtf8IsFoundAgainByItsBytes)
 
     // UTF-8 names are their bytes, U+FFFD included when a file has it in its name.
     EXPECT_EQ(LocalFilePath(QString::fromUtf8("/tmp/\u58f0.oxl")), fs::path("/tmp/\u58f0.oxl"));
-    const fs::path replacement = folder / "caf\uFFFD.oxl";
+    const fs::path replacement = depot / "real\uFFFD.oxl";
     std::ofstream(replacement) << "x";
-    EXPECT_EQ(LocalFilePath(Shown(latin)), replacement);
-    fs::remove(replacement);
+    EXPECT_EQ(LocalFilePath(Shown(replacement)), replacement);
+}
 
-    // Two names that read alike: neither is taken for the other.
-    std::ofstream(folder / "caf\xE8.oxl") << "x";
-    EXPECT_EQ(LocalFilePath(Shown(latin)), replacement);
+// A name that several entries of a folder read as names none of them: it is refused, naming
+// the folder and the name, whichever of them has the bytes the name would be written as.
+TEST(LocalFilePath, ANameSeveralEntriesReadAsIsRefused)
+{
+    const TemporaryFolder folder{"orvel-names-"};
+    const std::pair<fs::path, fs::path> twins[] = {
+        {"x\xE9.oxl", "x\xE8.oxl"},        // two names that are not UTF-8
+        {"y\xE9.oxl", "y\uFFFD.oxl"},      // one of them a real U+FFFD
+        {"d\xE9/new.oxl", "d\xE8/new.oxl"}, // two folders
+    };
+    for (const auto& [first, second] : twins) {
+        SCOPED_TRACE(first.string());
+        for (const fs::path& name : {first, second}) {
+            fs::create_directories((folder / name).parent_path());
+            std::ofstream(folder / name) << "x";
+        }
+        const QString shown = Shown(folder / first);
+        ASSERT_EQ(shown, Shown(folder / second));
+        try {
+            const fs::path taken = LocalFilePath(shown);
+            ADD_FAILURE() << "taken as " << taken;
+        } catch (const EngineError& error) {
+            // The first part of the name is where it stops: in the test's folder.
+            const std::string message = error.what();
+            EXPECT_NE(message.find(Shown(folder).toStdString() + " holds 2 files"), std::string::npos)
+                << message;
+            EXPECT_NE(message.find('"' + Shown(*first.begin()).toStdString() + '"'), std::string::npos)
+                << message;
+        }
+    }
+}
+
+// The file a window opened is written back by its own bytes, however its name is written.
+TEST(LocalFilePath, TheFileAWindowOpenedKeepsItsBytes)
+{
+    const TemporaryFolder folder{"orvel-names-"};
+    const fs::path opened = folder / "x\xE9.oxl";
+    std::ofstream(opened) << "x";
+    std::ofstream(folder / "x\xE8.oxl") << "x";
+    EXPECT_EQ(LocalFilePath(Shown(opened), opened), opened);
+    EXPECT_EQ(LocalFilePath(Shown(folder / "." / "x\xE9.oxl"), opened), opened);
+    EXPECT_THROW(LocalFilePath(Shown(opened), folder / "other.oxl"), EngineError);
+    EXPECT_EQ(LocalFilePath(Shown(folder / "new.oxl"), opened), folder / "new.oxl");
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "widgets/local_file_path.h"
 #include "widgets/message_box.h"
 
+#include "engine/engine_error.h"
+
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,15 +75,22 @@ void TFormAudioSource::RGAudioSourceClick(int item)
     const QString name = AskWaveFile ? AskWaveFile(this) : QString();
     if (name.isEmpty())
         return;
+    std::filesystem::path file;
+    try {
+        file = LocalFilePath(name);
+    } catch (const EngineError& error) {
+        Messages().Error(this, "Orvel", QString::fromUtf8(error.what()));
+        return;
+    }
     std::error_code error;
-    if (!std::filesystem::exists(LocalFilePath(name), error)) {
+    if (!std::filesystem::exists(file, error)) {
         Messages().Error(this, "Orvel", "Error opening file " + name);
         return;
     }
-    ReadAside(name);
+    ReadAside(file);
 }
 
-void TFormAudioSource::ReadAside(const QString& fileName)
+void TFormAudioSource::ReadAside(const std::filesystem::path& fileName)
 {
     const unsigned ticket = ++tickets_;
     reading_ = ticket;
@@ -89,7 +98,7 @@ void TFormAudioSource::ReadAside(const QString& fileName)
     // The reader shares nothing with the dialog but its result, so a dialog closed or
     // gone before it ends leaves it nothing to touch.
     auto file = std::make_shared<TListeningFile>();
-    QThread* reader = QThread::create([file, name = LocalFilePath(fileName).string()] {
+    QThread* reader = QThread::create([file, name = fileName.string()] {
         try {
             *file = TAuralisation::ReadWAV(name);
         } catch (...) {

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+#include <filesystem>
 #include <functional>
 
 class QPushButton;
@@ -44,7 +45,7 @@ class TFormAudioSource : public QDialog {
 
   private:
     void RGAudioSourceClick(int item);
-    void ReadAside(const QString& fileName);
+    void ReadAside(const std::filesystem::path& fileName);
     void FileRead(unsigned ticket, TListeningFile file);
     void ShowReading(bool reading);
     void FormClose();

@@ -168,9 +168,10 @@ void ReadElement(TextSectionReader& reader, TFacadeElement& element, int number)
     element.LineOfSightHeight = design[2];
 }
 
-// The comment: every line up to the heading that ends it, an empty line as one blank. A
-// lone CR inside a line breaks it as the writer would, so that what is read is saved as
-// it was read and the file settles after one save.
+// The comment: every line up to the heading that ends it, each as it stands (an empty
+// line stays empty), so that a file read and saved unchanged keeps its bytes. A lone CR
+// inside a line breaks it as the writer would, so that any other file settles after one
+// save.
 std::string ReadComment(std::istream& in)
 {
     std::string comment;
@@ -186,7 +187,7 @@ std::string ReadComment(std::istream& in)
         for (std::string part : CommentLines(line)) {
             if (IsHeadingWithBlanks(part))
                 part.pop_back(); // written with one blank more than the comment held
-            comment += part.empty() ? std::string(" ") : part;
+            comment += part;
             comment += LineEnd;
         }
     }

@@ -14,14 +14,17 @@ struct TTypedValue {
     std::string Message;         // why it was refused
 };
 
-// Evaluates `text` with its first comma taken as the decimal point ("2,5" is 2.5). An
-// empty text gives `emptyValue` without a message; an expression the parser rejects
-// gives the parser's message. An expression whose commas could as well separate a
-// function's arguments ("sum(1,2,3)", "max(2,5)") is refused as ambiguous, and so is one
-// that holds more than one value or has no finite value, or a number that may carry a
-// group separator where the user's decimal separator is `decimalSeparator` ("1.500"
-// under a decimal comma, "1,500" under a decimal point). The result keeps twelve
-// significant digits, so that 2.4*1.5 is 3.6 and not 3.5999999999999996.
+// Evaluates `text` with its numbers read in the user's number format, whose decimal mark
+// is `decimalSeparator`. Under a decimal comma every number is read as a typed number is
+// (ParseRealWithSeparator: "1,5+1,5" is 3, "12.5" is 12.5) and a function's arguments are
+// separated by semicolons ("max(1,5;2)"). Under a decimal point the first comma is taken as
+// the point ("2,5" is 2.5), and an expression whose commas could as well separate a
+// function's arguments ("sum(1,2,3)", "max(2,5)") is refused as ambiguous. An empty text
+// gives `emptyValue` without a message; an expression the parser rejects gives the
+// parser's message. An expression that holds more than one value or has no finite value is
+// refused, and so is a number that may carry a group separator ("1.500" under a decimal
+// comma, "1,500" under a decimal point), saying why (NotANumberMessage). The result keeps
+// twelve significant digits, so that 2.4*1.5 is 3.6 and not 3.5999999999999996.
 TTypedValue EvaluateTypedExpression(std::string_view text, double emptyValue, char decimalSeparator = '.');
 
 // A typed value in a displayed unit (the SI value times `factor`) turned into SI and

@@ -77,10 +77,11 @@ void TFmIndoorOutDoorCalc::OpenClick()
 
 bool TFmIndoorOutDoorCalc::OpenFile(const QString& name)
 {
-    const std::filesystem::path path = LocalFilePath(name);
+    std::filesystem::path path;
     TOutdoorIndoorCalc opened;
     TFileStamp stamp;
     try {
+        path = LocalFilePath(name);
         opened = OpenOrzFile(path, OutdoorIndoorData, &stamp);
     } catch (const EngineError& error) {
         Messages().Error(this, "Orvel", QString::fromUtf8(error.what()));
@@ -110,21 +111,24 @@ void TFmIndoorOutDoorCalc::SaveAsClick()
 void TFmIndoorOutDoorCalc::Save(bool saveAs)
 {
     QString name = FileName;
-    if (saveAs || SaveAsNeeded || name.isEmpty()) {
+    const bool asked = saveAs || SaveAsNeeded || name.isEmpty();
+    if (asked) {
         name = AskSaveFileName(this, FileName.isEmpty() ? QString("Calculation.orz") : FileName);
         if (name.isEmpty())
             return;
         if (QFileInfo(name).suffix().isEmpty())
             name += ".orz";
-        // Another file of that name, or this one under Save As, is replaced only when the user agrees.
-        if (QFileInfo::exists(name) && (saveAs || QFileInfo(name) != QFileInfo(FileName)) &&
-            !Messages().Question(this, "Outdoor to Indoor Calc",
-                                 QFileInfo(name).fileName() + " already exists.\nDo you want to replace it?"))
-            return;
     }
+    const std::filesystem::path path = LocalFilePath(name, watchedFile_.Path);
+    // Another file of that name, or this one under Save As, is replaced only when the user agrees.
+    std::error_code error;
+    if (asked && std::filesystem::exists(path, error) && (saveAs || QFileInfo(name) != QFileInfo(FileName)) &&
+        !Messages().Question(this, "Outdoor to Indoor Calc",
+                             QFileInfo(name).fileName() + " already exists.\nDo you want to replace it?"))
+        return;
     // The grids are read before anything is written: a cell that is not a number stops here.
     GetDataFromForm();
-    if (!SaveOrzFile(watchedFile_, LocalFilePath(name), OutdoorIndoorData,
+    if (!SaveOrzFile(watchedFile_, path, OutdoorIndoorData,
                      [&] { return AskToReplaceChangedFile(this, "Outdoor to Indoor Calc", name, "calculation"); }))
         return;
     savedCalculation_ = OutdoorIndoorData;

@@ -51,7 +51,8 @@ bool TCompositeTLForm::SaveCompositeAs(const QString& name)
     header.ProgramVersion = services_.ProgramVersion;
     header.ProgramRelease = services_.ProgramRelease;
     try {
-        if (!SaveCompositeFile(watchedFile_, LocalFilePath(name), Composite, CompositeJobInfo, header,
+        const std::filesystem::path path = LocalFilePath(name, watchedFile_.Path);
+        if (!SaveCompositeFile(watchedFile_, path, Composite, CompositeJobInfo, header,
                                [&] { return AskToReplaceChangedFile(this, windowTitle(), name, "calculation"); }))
             return false;
     } catch (const std::exception& error) {
@@ -74,9 +75,10 @@ void TCompositeTLForm::OpenSpeedButtonClick()
     // Read into copies: a file that cannot be read leaves everything as it was.
     TCompositeTL read = Composite;
     TJobInfo job = CompositeJobInfo;
-    const std::filesystem::path path = LocalFilePath(name);
+    std::filesystem::path path;
     TFileStamp stamp;
     try {
+        path = LocalFilePath(name);
         stamp = OpenCompositeFile(path, read, job);
     } catch (const std::exception& error) {
         Messages().Error(this, windowTitle(),

@@ -138,7 +138,7 @@ void TCompositeTLForm::SBMakePDFClick()
     const QString pdf = ResolvePdfFileName(typed, DefaultReportFolder(SaveFileName), CompositeSuffix);
     if (pdf.isEmpty())
         throw EngineError("Type a name for the PDF file.");
-    const std::filesystem::path pdfFile = PdfFilePath(pdf, SaveFileName, CompositeSuffix);
+    const std::filesystem::path pdfFile = PdfFilePath(pdf, SaveFileName, watchedFile_.Path, CompositeSuffix);
     if (!MayWriteFile(this, pdfFile))
         return;
     WriteReportPdf(pdfFile);
@@ -154,7 +154,7 @@ void TCompositeTLForm::SaveCompositeAndPdf(const QString& typedName)
     // Saving over the calculator's own file is a save; over any other file, only when agreed.
     if (!SameFile(file, SaveFileName) && !MayWriteFile(this, LocalFilePath(file)))
         return;
-    const std::filesystem::path pdfFile = PdfFilePath(pdf, file, CompositeSuffix);
+    const std::filesystem::path pdfFile = PdfFilePath(pdf, file, watchedFile_.Path, CompositeSuffix);
     if (!MayWriteFile(this, pdfFile))
         return;
     if (!SaveCompositeAs(file))
