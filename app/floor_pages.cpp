@@ -211,7 +211,9 @@ void TForm1::ConnectFloorHandlers()
         RegisterNumericField(depth, ClickEnterGroup);
     connect(FloorJoistButton, &QPushButton::clicked, this,
             [this] { Guarded([this] { FloorJoistButtonClick(); }); });
-    connect(BbJoistPicture, &QToolButton::clicked, this, [this] { PoMnJoist->popup(QPoint(240, 500)); });
+    // The menu opens under the button, wherever the window is.
+    connect(BbJoistPicture, &QToolButton::clicked, this,
+            [this] { PoMnJoist->popup(BbJoistPicture->mapToGlobal(QPoint(0, BbJoistPicture->height()))); });
     const std::pair<QAction*, int> shapes[] = {{MiSolid, 0}, {MiLVL, 1}, {MiPosiJoist, 2}, {MiEngJoist, 3}};
     for (const auto& [item, shape] : shapes)
         connect(item, &QAction::triggered, this,

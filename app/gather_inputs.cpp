@@ -76,6 +76,31 @@ void CollectControlsAndLayouts(const QObject* root, std::vector<QWidget*>& widge
     }
 }
 
+// Whether `layout`, or a layout nested in it, holds `widget`; each one that does works its
+// sizes out anew.
+bool InvalidatePathTo(QLayout* layout, const QWidget* widget)
+{
+    bool holds = layout->indexOf(widget) >= 0;
+    for (int i = 0; !holds && i < layout->count(); ++i)
+        if (QLayout* inner = layout->itemAt(i)->layout())
+            holds = InvalidatePathTo(inner, widget);
+    if (holds)
+        layout->invalidate();
+    return holds;
+}
+
+// Every layout between `widget` and its window works its sizes out anew. A box layout nested
+// in another keeps the sizes it last worked out until told, and a window shown while one is
+// stale (a project opened at start-up) takes a width that no page needs.
+void InvalidateLayoutsAbove(QWidget* widget)
+{
+    for (QWidget* child = widget; child && !child->isWindow(); child = child->parentWidget()) {
+        child->updateGeometry();
+        if (QWidget* parent = child->parentWidget(); parent && parent->layout())
+            InvalidatePathTo(parent->layout(), child);
+    }
+}
+
 // Ceilings, floors and roofs: the construction types with ceiling cavities.
 bool CeilingType(int type)
 {
@@ -517,7 +542,7 @@ void TForm1::ShowCavityControls()
         for (QLayout* layout : layouts)
             layout->invalidate();
     }
-    PcConstruction->updateGeometry();
+    InvalidateLayoutsAbove(PcConstruction);
 }
 
 void TForm1::CheckForNonIsotropiclayers()

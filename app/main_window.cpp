@@ -24,6 +24,7 @@
 #include "app/search_prompt.h"
 #include "app/tool_bar_pictures.h"
 #include "app/window_placement.h"
+#include "widgets/compact_tabs.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
 #include "widgets/stored_colour.h"
@@ -313,6 +314,8 @@ void TForm1::BuildWindow()
     constructionColumn->addWidget(TsPartitionType);
 
     PcConstruction = NewNamed<QTabWidget>("PcConstruction", central);
+    // Every page's tab in sight, in any language, in the width the pages need.
+    UseCompactTabs(PcConstruction);
     // Built in the order of their tabs, as the texts and the tests find them.
     Pages[ConstructionPage::Panel1] = PanelPages[0] = new TPanelPage(1);
     Pages[ConstructionPage::Frame1] = FramePages[0] = new TFramePage(1);

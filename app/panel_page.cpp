@@ -5,6 +5,7 @@
 
 #include "app/controls.h"
 #include "app/page_controls.h"
+#include "widgets/compact_tabs.h"
 #include "widgets/named_widget.h"
 
 #include <QComboBox>
@@ -94,6 +95,8 @@ TPanelPage::TPanelPage(int panel, QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout(page);
 
     PcPanelLayer = NewNamed<QTabWidget>(layerControlNames[p], page);
+    // All six layers' tabs in sight, in any language.
+    UseCompactTabs(PcPanelLayer);
     for (int layer = 1; layer <= 6; ++layer)
         PcPanelLayer->addTab(BuildLayerTab(panel, layer), "Layer " + Num(layer));
     column->addWidget(PcPanelLayer);

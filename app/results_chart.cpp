@@ -316,9 +316,10 @@ void TResultsChart::PlaceLegend()
         const QString shown = entry.text->fontMetrics().elidedText(entry.title, Qt::ElideRight, std::max(room, 0));
         if (shown != entry.text->text()) {
             entry.text->setText(shown);
-            entry.text->setToolTip(shown == entry.title ? QString() : entry.title);
             entry.widget->adjustSize();
         }
+        // Set each time: a title that changed (another language) keeps no hint of the old one.
+        entry.text->setToolTip(shown == entry.title ? QString() : entry.title);
         const QSize size = entry.widget->sizeHint();
         rowHeight = std::max(rowHeight, size.height());
         if (!rows.back().empty() && rowWidths.back() + gap + size.width() > width() - 2 * margin) {

@@ -24,6 +24,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -226,6 +228,17 @@ QWidget* TForm1::BuildRatingRow(QWidget* parent)
     OctTable->setFixedHeight(2 * RowHeight + 2 * OctTable->frameWidth());
     for (int c = 0; c < 7; ++c)
         SetCell(OctTable, 0, c, FromStd(OctaveLabels[static_cast<std::size_t>(c + 2)]));
+    // However long the accuracy note beside it, each column keeps room for its band (levels
+    // take no more than "125").
+    const QFontMetricsF metrics(OctTable->font());
+    qreal widest = 0;
+    for (int c = 0; c < 7; ++c)
+        widest = std::max(widest, metrics.horizontalAdvance(CellText(OctTable, 0, c)));
+    // A cell's text keeps a margin each side and the grid line takes a pixel.
+    const int cellMargins =
+        2 * (OctTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, OctTable) + 1) + 1;
+    OctTable->setMinimumWidth(7 * (static_cast<int>(std::ceil(widest)) + cellMargins) +
+                              2 * OctTable->frameWidth());
     layout->addWidget(OctTable, 1, Qt::AlignTop);
 
     GbAccuracy = NewNamed<QGroupBox>("GbAccuracy", "Accuracy", row);

@@ -116,6 +116,10 @@ TOrvelSettings::TOrvelSettings(SettingsStore& settings, const TDisplayUnits& uni
     Applybutton->setEnabled(false);
     buttons.Row->addWidget(Applybutton);
 
+    // Every tab in sight in any language: the dialog takes the width its tab rows need.
+    for (QTabWidget* pages : {PageControl1, PageControl2, PcFlanking})
+        pages->setUsesScrollButtons(false);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addLayout(buttons.Row);

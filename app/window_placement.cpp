@@ -22,7 +22,7 @@ std::optional<int> StoredLength(const SettingsStore& settings, const char* name)
 
 QRect OpeningGeometry(QRect available, std::optional<QSize> stored, QSize preferred)
 {
-    const QSize room = (available.size() - WindowFrameAllowance).expandedTo(QSize(1, 1));
+    const QSize room = RoomForWindow(available);
     const bool storedFits = stored && stored->width() <= room.width() && stored->height() <= room.height();
     const QSize size = storedFits ? *stored : preferred.boundedTo(room);
     const QSize framed = size + WindowFrameAllowance;

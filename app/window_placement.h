@@ -6,6 +6,8 @@
 
 #include "engine/settings_store.h"
 
+#include "widgets/window_frame.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -13,9 +15,6 @@
 
 // The main window's size where the screen has room for it.
 inline constexpr QSize PreferredWindowSize(1366, 840);
-
-// The room a window's frame and title bar take beyond the window's own size.
-inline constexpr QSize WindowFrameAllowance(8, 40);
 
 // The window's place on a screen whose free area is `available`: the stored size where it
 // fits with its frame, else the preferred size cut to the free area. The result's corner

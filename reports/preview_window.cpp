@@ -6,6 +6,7 @@
 
 #include "languages/preview_tool_texts.h"
 #include "widgets/named_widget.h"
+#include "widgets/window_frame.h"
 
 #include <QAction>
 #include <QEvent>
@@ -51,9 +52,9 @@ TForm4::TForm4(std::function<void(QPrinter& printer)> draw, QWidget* parent)
     column->addWidget(ToolBar);
     column->addWidget(Panel1, 1);
 
-    // 700 pixels wide and as high as the screen allows.
+    // 700 pixels wide and as high as the screen's free area holds with the frame.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int height = screen ? screen->availableGeometry().height() - 20 : 900;
+    const int height = screen ? RoomForWindow(screen->availableGeometry()).height() : 900;
     resize(700, std::max(400, height));
 }
 

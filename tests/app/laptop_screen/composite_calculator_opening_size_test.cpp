@@ -2,8 +2,9 @@
 // 1366 × 728 under a taskbar): opened from the main window in every language, it stands
 // whole within the screen's free area with its frame, and no smaller than it needs.
 
-#include "started_program.h"
+#include "tests/app/laptop_screen/started_window.h"
 
+#include "app/language_switch.h"
 #include "app/window_placement.h"
 #include "tools/windows/composite_tl_form.h"
 
@@ -21,12 +22,14 @@ namespace {
 TEST(CompositeCalculatorOnALaptopScreen, OpensWholeWithinTheFreeAreaInEveryLanguage)
 {
     const QRect area = QApplication::primaryScreen()->availableGeometry();
-    for (const std::uint8_t language : AvailableLanguages()) {
+    for (std::uint8_t language = 0; language < 0x80; ++language) {
+        if (!LanguageAvailable(language))
+            continue;
         SCOPED_TRACE("language " + std::to_string(language));
         MemorySettingsStore settings;
         settings.Write("Language", std::to_string(language));
-        StartedProgram program(settings);
-        TForm1& window = program.window;
+        StartedWindow started(settings);
+        TForm1& window = *started.Window;
         window.compositespeedbuttonClick();
         QApplication::processEvents();
         const TCompositeTLForm& form = window.CompositeCalculator();
@@ -37,7 +40,7 @@ TEST(CompositeCalculatorOnALaptopScreen, OpensWholeWithinTheFreeAreaInEveryLangu
         // What it shows in this language needs no more room than it has.
         EXPECT_GE(form.width(), form.sizeHint().width());
         EXPECT_GE(form.height(), form.sizeHint().height());
-        EXPECT_TRUE(program.messages.Shown.isEmpty()) << program.messages.Shown.join("\n").toStdString();
+        EXPECT_TRUE(started.Messages.Shown.isEmpty()) << started.Messages.Shown.join("\n").toStdString();
     }
 }
 

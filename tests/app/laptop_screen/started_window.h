@@ -1,0 +1,59 @@
+#pragma once
+
+// The main window started as a user starts it on the laptop screen the tests are given:
+// shown with no resize, on the settings of earlier runs, a project named on its command line
+// as a double-click on the file names it; its message boxes recorded.
+
+#include "tests/app/window_test_support.h"
+
+#include "engine/settings_store.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+
+// The example project `name` (no extension) of data/examples.
+inline QString ExampleProject(const char* name)
+{
+    return QString(ORVEL_SOURCE_DIR) + "/data/examples/" + name + ".oxl";
+}
+
+struct StartedWindow {
+    StartedWindow(SettingsStore& settings, const QStringList& arguments = {})
+    {
+        Services.Load = FillSmallDatabase;
+        Window = std::make_unique<TForm1>(State, settings, Services.Services(), "en_AU.UTF-8", arguments);
+        Window->show();
+        QApplication::processEvents();
+    }
+
+    RecordingMessages Messages;
+    CountingServices Services;
+    TOrvelState State;
+    std::unique_ptr<TForm1> Window;
+};
+
+// Settings of a run that has shown its region dialog, in interface language `language`,
+// rating by the ASTM standard or the ISO one.
+inline MemorySettingsStore EarlierRunSettings(std::uint8_t language, bool astm = false)
+{
+    MemorySettingsStore settings;
+    settings.Write("RegionAll", "1");
+    settings.Write("Language", std::to_string(language));
+    settings.Write("Criteria", astm ? "True" : "False");
+    return settings;
+}
+
+// Sizes and places in failure messages as a user reads them.
+inline void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << " x " << size.height();
+}
+inline void PrintTo(const QPoint& point, std::ostream* out)
+{
+    *out << "(" << point.x() << ", " << point.y() << ")";
+}
