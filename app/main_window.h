@@ -568,6 +568,8 @@ class TForm1 : public QMainWindow, private TPageHost {
     // Puts an opened project's construction, pages and choices in place of the window's.
     void TakeProject(TProject project);
     void ShowProjectControls(bool olderLayout);
+    // The lining spinners offer the counts the construction's layers hold.
+    void OfferLiningCountsOfConstruction();
     void BuildFloorPages();
     void ConnectFloorHandlers();
     void SetDefaultFloorPages();
