@@ -325,7 +325,8 @@ class TForm1 : public QMainWindow, private TPageHost {
     // File-name prompts; replaced by tests. An empty name: cancelled.
     std::function<QString(QWidget* parent, const QString& title, const QString& name)> AskSaveFileName;
     std::function<QString(QWidget* parent, const QString& name)> AskOpenFileName;
-    QString SaveFileName = "orvel"; // what the save dialog proposes
+    static constexpr const char* InitialProjectName = "orvel";
+    QString SaveFileName = InitialProjectName; // what the save dialog proposes
     QString OpenFileName;           // where the open dialog starts
     QString ProjectFileName;        // the file the construction was saved to or opened from; empty when new
     QString SaveDialogTitle;

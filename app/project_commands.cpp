@@ -491,8 +491,13 @@ void TForm1::ClearButtonClick()
     if (!AskToSaveChanges())
         return;
     ResetToInitialConditions();
-    // A new construction has no file yet.
+    // A new construction has no file yet: nothing is named after the one before, and
+    // saving it asks before replacing that one as it asks before replacing any file.
     ShowProjectName(QString());
+    SaveFileName = InitialProjectName;
+    if (!OpenFileName.isEmpty())
+        OpenFileName = QFileInfo(OpenFileName).absolutePath();
+    watchedFile_ = {};
 }
 
 void TForm1::ResetToInitialConditions()
