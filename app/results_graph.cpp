@@ -349,37 +349,39 @@ void TForm1::PlotResults()
             minimum = m - 5;
     }
 
-    // The rating contour or the criterion curve.
-    switch (r.RatingMode) {
-    case RatingModeSTC:
-    case RatingModeRw:
-        for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
-            plot.Add(RatingContour, c, r.RatingValue + AirborneContour[static_cast<std::size_t>(c)]);
-        break;
-    case RatingModeIIC:
-        for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
-            plot.Add(RatingContour, c, -r.RatingValue + IICContour[static_cast<std::size_t>(c)]);
-        break;
-    case RatingModeLnw:
-        for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
-            plot.Add(RatingContour, c, r.RatingValue + LnwContour[static_cast<std::size_t>(c)]);
-        break;
-    case RatingModeNC:
-    case RatingModePNC:
-    case RatingModeNR: {
-        double rating = 0;
-        bool inRange = true;
-        OctSpectrum curve{};
-        const TNoiseCriterion& criterion = NoiseCriterionOf(r.RatingMode);
-        criterion.Rating(r.OctaveResult, rating, inRange);
-        criterion.Curve(rating, curve);
-        // Octaves 63 Hz (index 2) to 4 kHz (index 8) at positions 2, 5, .., 20.
-        for (int j = 0; j < 7; ++j)
-            plot.Add(RatingContour, 3 * j + 2, curve[static_cast<std::size_t>(j + 2)]);
-        break;
-    }
-    default:
-        break;
+    // The rating contour or the criterion curve; none for a construction with nothing to rate.
+    if (!r.NothingToRate) {
+        switch (r.RatingMode) {
+        case RatingModeSTC:
+        case RatingModeRw:
+            for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
+                plot.Add(RatingContour, c, r.RatingValue + AirborneContour[static_cast<std::size_t>(c)]);
+            break;
+        case RatingModeIIC:
+            for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
+                plot.Add(RatingContour, c, -r.RatingValue + IICContour[static_cast<std::size_t>(c)]);
+            break;
+        case RatingModeLnw:
+            for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
+                plot.Add(RatingContour, c, r.RatingValue + LnwContour[static_cast<std::size_t>(c)]);
+            break;
+        case RatingModeNC:
+        case RatingModePNC:
+        case RatingModeNR: {
+            double rating = 0;
+            bool inRange = true;
+            OctSpectrum curve{};
+            const TNoiseCriterion& criterion = NoiseCriterionOf(r.RatingMode);
+            criterion.Rating(r.OctaveResult, rating, inRange);
+            criterion.Curve(rating, curve);
+            // Octaves 63 Hz (index 2) to 4 kHz (index 8) at positions 2, 5, .., 20.
+            for (int j = 0; j < 7; ++j)
+                plot.Add(RatingContour, 3 * j + 2, curve[static_cast<std::size_t>(j + 2)]);
+            break;
+        }
+        default:
+            break;
+        }
     }
 
     // Whatever else is drawn below 0 dB, a negative rain-noise level for one, stays on the

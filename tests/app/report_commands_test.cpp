@@ -235,6 +235,24 @@ TEST_F(ReportCommands, AfterNewNothingIsNamedAfterThePreviousProject)
     EXPECT_FALSE(form.OpenFileName.endsWith("p1.oxl")) << form.OpenFileName.toStdString();
 }
 
+// A construction with nothing to rate (a porous layer without thickness) is reported with
+// "-" for its ratings, as the window shows it.
+TEST_F(ReportCommands, TheReportGivesNoRatingWhereThereIsNothingToRate)
+{
+    TForm1& form = Start();
+    form.Construction.FacingMaterial.Thickness = 0;
+    form.PcConstruction->setCurrentIndex(ConstructionPage::Facing);
+    ASSERT_TRUE(form.CurrentResult.NothingToRate);
+    form.RunPdfDialog = [&](TPDFDialog& dialog) {
+        dialog.EdFileName->setText(Path("porous.pdf"));
+        return static_cast<int>(QDialog::Accepted);
+    };
+    form.SBMakePDF->click();
+    const QString text = PdfText(Path("porous.pdf")).simplified();
+    EXPECT_TRUE(text.contains("Rw - dB")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Rw 0")) << text.toStdString();
+}
+
 TEST_F(ReportCommands, DialogSaveAndPdfSavesBothOnceAndClosesAsCancelled)
 {
     TForm1& form = Start();
