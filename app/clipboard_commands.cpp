@@ -66,20 +66,20 @@ std::string BandLines(std::span<const double> centres, std::span<const double> v
 std::string RatingLines(const TCalculationResult& r, int constructionType, const TProgramSettings& program,
                         std::uint8_t standard)
 {
-    std::string text = program.RatingName + "\t" + std::to_string(r.RatingValue) + LineEnd;
+    std::string text = program.RatingName + "\t" + RatingText(r, r.RatingValue) + LineEnd;
     switch (constructionType) {
     case PartitionType::Wall:
     case PartitionType::Ceiling:
     case PartitionType::Glazing:
         if (standard != 0) {
-            text += "OITC\t" + std::to_string(r.RatingOITC) + LineEnd;
+            text += "OITC\t" + RatingText(r, r.RatingOITC) + LineEnd;
         } else {
             static const char* suffixes[] = {" ", ",50-5000", ",50-3150", ",100-5000", ",50-2500"};
             const char* suffix = program.CCorrectionRange >= 0 && program.CCorrectionRange <= 4
                                      ? suffixes[program.CCorrectionRange]
                                      : " ";
-            text += std::string("C") + suffix + "\t" + std::to_string(r.RatingC) + LineEnd;
-            text += std::string("Ctr") + suffix + "\t" + std::to_string(r.RatingCtr) + LineEnd;
+            text += std::string("C") + suffix + "\t" + RatingText(r, r.RatingC) + LineEnd;
+            text += std::string("Ctr") + suffix + "\t" + RatingText(r, r.RatingCtr) + LineEnd;
         }
         break;
     case PartitionType::Floor:

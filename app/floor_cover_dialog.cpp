@@ -250,7 +250,7 @@ TFMFloorCoverProperties::TFMFloorCoverProperties(const TFloorCover& cover, const
     auto* underlayRows = new QGridLayout;
     LBFloorCoverHasUnderlay = NewNamed<QLabel>("LBFloorCoverHasUnderlay", UnderlayTab);
     CBFloorCoverHasUnderlay = NewNamed<QComboBox>("CBFloorCoverHasUnderlay", UnderlayTab);
-    CBFloorCoverHasUnderlay->addItems({UnderlayText(false), UnderlayText(true)});
+    CBFloorCoverHasUnderlay->addItems({QString(), QString()}); // named by SetCaptions
     LBFloorCoverHasUnderlay->setBuddy(CBFloorCoverHasUnderlay);
     underlayRows->addWidget(LBFloorCoverHasUnderlay, 0, 0);
     underlayRows->addWidget(CBFloorCoverHasUnderlay, 0, 1);
@@ -340,6 +340,8 @@ void TFMFloorCoverProperties::SetCaptions()
     BTUnderlayTexture->setText(Q(t.txtTexture) + "...");
     RGFloorCoverSource->SetItemText(0, Q(t.txtMeasured));
     RGFloorCoverSource->SetItemText(1, Q(t.txtCalculated));
+    CBFloorCoverHasUnderlay->setItemText(0, Q(UnderlayText(false, t)));
+    CBFloorCoverHasUnderlay->setItemText(1, Q(UnderlayText(true, t)));
     ShowAdvancedCaptions();
 }
 
@@ -376,7 +378,7 @@ bool TFMFloorCoverProperties::FillFields()
         FixedText(c.UnderlayThickness * services_.Units.LengthFactor, 4, 1, separator));
     LBFlooringType->setText(Q(t.txtType2) + ": " + Q(FloorCategoryText(c.Category, t)));
     LBBaseFloorType->setText(Q(t.txtBaseFloorType) + ": " + Q(BaseFloorText(c.CoverType, t)));
-    LBFloorCoverGeneralHasUnderlay->setText(Q(t.txtUnderlay) + ": " + UnderlayText(c.Underlay));
+    LBFloorCoverGeneralHasUnderlay->setText(Q(t.txtUnderlay) + ": " + Q(UnderlayText(c.Underlay, t)));
     CBFloorCoverHasUnderlay->setCurrentIndex(c.Underlay ? 1 : 0);
     RGFloorCoverSource->SetItemIndex(static_cast<int>(c.Source));
 

@@ -762,6 +762,7 @@ int TForm1::ActiveLayer()
 
 void TForm1::SetPartitionType()
 {
+    const std::uint8_t before = ConstructionType;
     const int page = PcConstruction->currentIndex();
     const int tab = TsPartitionType->currentIndex();
     if (page == ConstructionPage::Glazing && tab != PartitionType::Glazing) {
@@ -782,14 +783,15 @@ void TForm1::SetPartitionType()
     }
     if (PcConstruction->currentIndex() == ConstructionPage::Facing)
         ConstructionType = PartitionType::Porous;
+    // However the roof is reached (its tab, or a page left after the tab was chosen on the
+    // porous-material page), it starts with rain that falls.
+    if (ConstructionType == PartitionType::Roof && before != PartitionType::Roof)
+        RainPage->StartRoofRain();
 }
 
 void TForm1::TsPartitionTypeClick()
 {
-    const std::uint8_t before = ConstructionType;
     SetPartitionType();
-    if (ConstructionType == PartitionType::Roof && before != PartitionType::Roof)
-        RainPage->StartRoofRain();
     const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = Construction.Cavities[ceilingCavities ? n + 3 : n];

@@ -332,7 +332,8 @@ class TForm1 : public QMainWindow, private TPageHost {
     // File-name prompts; replaced by tests. An empty name: cancelled.
     std::function<QString(QWidget* parent, const QString& title, const QString& name)> AskSaveFileName;
     std::function<QString(QWidget* parent, const QString& name)> AskOpenFileName;
-    QString SaveFileName = "orvel"; // what the save dialog proposes
+    static constexpr const char* InitialProjectName = "orvel";
+    QString SaveFileName = InitialProjectName; // what the save dialog proposes
     QString OpenFileName;           // where the open dialog starts
     QString ProjectFileName;        // the file the construction was saved to or opened from; empty when new
     QString SaveDialogTitle;
@@ -584,6 +585,8 @@ class TForm1 : public QMainWindow, private TPageHost {
     // Puts an opened project's construction, pages and choices in place of the window's.
     void TakeProject(TProject project);
     void ShowProjectControls(bool olderLayout);
+    // The lining spinners offer the counts the construction's layers hold.
+    void OfferLiningCountsOfConstruction();
     void BuildFloorPages();
     void ConnectFloorHandlers();
     void SetDefaultFloorPages();

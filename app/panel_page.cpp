@@ -20,11 +20,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 QString Num(int n)
 {
     return QString::number(n);
+}
+
+// The lining counts a user may give a layer (both counted from 1): panel 1 keeps at least
+// one sheet in its first layer and at most four in layers 3 to 6.
+std::pair<int, int> TypedLiningCounts(int panel, int layer)
+{
+    return {(panel == 1 && layer == 1) ? 1 : 0, (panel == 1 && layer >= 3) ? 4 : 20};
 }
 
 } // namespace
@@ -59,9 +69,7 @@ QWidget* TPanelPage::BuildLayerTab(int panel, int layer)
     c.LbNumLinings = NewNamed<QLabel>("LbNumLinings" + pl, "Number of linings", tab);
     c.SeNumLinings = NewNamed<QSpinBox>("SeNumLinings" + pl, tab);
     c.SeNumLinings->setAlignment(Qt::AlignCenter);
-    // Panel 1 keeps at least one sheet in its first layer and at most four in layers 3 to 6.
-    const int lowest = (panel == 1 && layer == 1) ? 1 : 0;
-    const int highest = (panel == 1 && layer >= 3) ? 4 : 20;
+    const auto [lowest, highest] = TypedLiningCounts(panel, layer);
     c.SeNumLinings->setRange(lowest, highest);
     c.SeNumLinings->setValue(layer == 1 ? 1 : 0);
     c.BbMaterialProps = NewNamed<QPushButton>("BbMaterialProps" + pl, "Material Properties", tab);
@@ -84,7 +92,7 @@ QWidget* TPanelPage::BuildLayerTab(int panel, int layer)
     return tab;
 }
 
-TPanelPage::TPanelPage(int panel, QWidget* parent) : QWidget(parent)
+TPanelPage::TPanelPage(int panel, QWidget* parent) : QWidget(parent), panel_(panel)
 {
     const auto p = static_cast<std::size_t>(panel - 1);
     static const char* pageNames[] = {"Panel_1_Page", "Panel_2_Page", "Panel_3_Page", "Panel_4_Page"};
@@ -157,4 +165,14 @@ TPanelPage::TPanelPage(int panel, QWidget* parent) : QWidget(parent)
     properties->setColumnStretch(1, 1);
     properties->setColumnStretch(3, 1);
     column->addWidget(GbPanelProperties);
+}
+
+void TPanelPage::OfferLiningCounts(std::size_t layer, int count)
+{
+    const auto [lowest, highest] = TypedLiningCounts(panel_, static_cast<int>(layer) + 1);
+    QSpinBox* spinner = Layers[layer].SeNumLinings;
+    // The count itself is shown by whoever offers it; a narrower range must not reach the
+    // construction through the spinner's change signal meanwhile.
+    const QSignalBlocker quiet(spinner);
+    spinner->setRange(std::min(lowest, count), std::max(highest, count));
 }

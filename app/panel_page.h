@@ -57,6 +57,12 @@ class TPanelPage : public QWidget {
     PanelDataLabels PanelData;
     QLabel* LbPanelSTC = nullptr; // panels 2 and 3
 
+    // The lining counts the spinner of `layer` (from 0) offers: those a user may give it,
+    // widened to take `count`, so that a count a project file holds is shown as read.
+    void OfferLiningCounts(std::size_t layer, int count);
+
   private:
     QWidget* BuildLayerTab(int panel, int layer);
+
+    int panel_ = 0;
 };

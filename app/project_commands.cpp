@@ -286,6 +286,7 @@ void TForm1::ShowProjectControls(bool olderLayout)
     if (const auto item = CeilingFrameItem(cavities[5].Connection))
         FramePages[2]->RgCeilingFrame->SetItemIndex(*item);
 
+    OfferLiningCountsOfConstruction();
     RefreshLayerFields();
     ShowReferencesInTable();
     SetFacingMaterial();
@@ -293,6 +294,13 @@ void TForm1::ShowProjectControls(bool olderLayout)
     SetFloorCover();
     RefreshFloorFields();
     LeakPage->TakeLeakOfProject();
+}
+
+void TForm1::OfferLiningCountsOfConstruction()
+{
+    for (std::size_t p = 0; p < 4; ++p)
+        for (std::size_t l = 0; l < 6; ++l)
+            PanelPages[p]->OfferLiningCounts(l, Construction.Panels[p].Layers[l].NumberOfLinings);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -495,8 +503,13 @@ void TForm1::ClearButtonClick()
     if (!AskToSaveChanges())
         return;
     ResetToInitialConditions();
-    // A new construction has no file yet.
+    // A new construction has no file yet: nothing is named after the one before, and
+    // saving it asks before replacing that one as it asks before replacing any file.
     ShowProjectName(QString());
+    SaveFileName = InitialProjectName;
+    if (!OpenFileName.isEmpty())
+        OpenFileName = QFileInfo(OpenFileName).absolutePath();
+    watchedFile_ = {};
 }
 
 void TForm1::ResetToInitialConditions()
@@ -526,6 +539,7 @@ void TForm1::ResetToInitialConditions()
             label->clear();
         }
     }
+    OfferLiningCountsOfConstruction();
     RefreshLayerFields();
     LbDntw->clear();
     LbDnTAtr->clear();

@@ -289,8 +289,9 @@ bool TForm1::SaveProjectAndPdf(const QString& typedName)
     const QString pdf = ResolvePdfFileName(typedName, folder);
     if (project.isEmpty() || pdf.isEmpty())
         throw EngineError("Type a name for the PDF file.");
-    // Saving over the project being edited is a save; over any other file, only when agreed.
-    if (!SameFile(project, SaveFileName) && !MayWriteFile(this, LocalFilePath(project)))
+    // Saving over the file of the project shown is a save; over any other file, only when
+    // agreed. A new project has no file of its own.
+    if (!SameFile(project, ProjectFileName) && !MayWriteFile(this, LocalFilePath(project)))
         return false;
     const std::filesystem::path file = PdfFilePath(pdf, project, watchedFile_.Path);
     if (!MayWriteFile(this, file))

@@ -21,6 +21,7 @@
 #include "engine/number_format.h"
 #include "engine/number_text.h"
 #include "engine/program_state.h"
+#include "engine/rain_records.h"
 #include "engine/ratings.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 spectrum EmptyComparison()
 {
@@ -44,6 +46,22 @@ spectrum EmptyComparison()
     for (int b = 4; b <= 24; ++b)
         s[static_cast<std::size_t>(b)] = NoValue;
     return s;
+}
+
+LevelQuantity QuantityOf(CalcType kind, std::uint8_t rainOutput)
+{
+    if (IsImpactKind(kind))
+        return LevelQuantity::ImpactLevel;
+    if (!IsRainKind(kind))
+        return LevelQuantity::TransmissionLoss;
+    switch (rainOutput) {
+    case RainIntensityLevel:
+        return LevelQuantity::RainIntensity;
+    case RainPressureLevel:
+        return LevelQuantity::RainPressure;
+    default:
+        return LevelQuantity::RainPower;
+    }
 }
 
 bool HoldsValues(const spectrum& s, int first, int last)
@@ -263,10 +281,17 @@ void TForm1::PlotResults()
     const spectrum& limit = FlankingLimitOf(state_.Options.Flanking, state_.Options.Flanking.Path);
     const spectrum& leakTL = r.LeakTL;
 
+    // Only curves of the result's own quantity share its level axis: a comparison stored
+    // from another kind of result, or the diagnostic transmission losses beside an impact
+    // or rain-noise level, are left off.
+    const LevelQuantity quantity = QuantityOf(r.Kind, Construction.CurrentRainFall.RainOutPut);
+    const bool airborne = quantity == LevelQuantity::TransmissionLoss;
     // A diagnostic spectrum that nothing has filled holds only zeros: nothing to draw.
     const TDiagnosticSpectra& diagnostics = DiagnosticSpectra;
-    const bool zb = Filled(diagnostics.Zb);
-    const bool z2 = Filled(diagnostics.Z2);
+    const bool zb = airborne && Filled(diagnostics.Zb);
+    const bool z2 = airborne && Filled(diagnostics.Z2);
+    const bool comparison1 = referenceSpectra_.ComparisonQuantity[0] == quantity;
+    const bool comparison2 = referenceSpectra_.ComparisonQuantity[1] == quantity;
 
     chart->SetInLegend(LeakTL, false);
     for (int p = 1; p <= 21; ++p) {
@@ -278,12 +303,13 @@ void TForm1::PlotResults()
         else
             plot.Add(Result, p, r.ResultSpectrum[b]);
         // References and comparisons are drawn where they hold values.
-        const std::pair<int, const spectrum*> stored[] = {{FirstComparison, &referenceSpectra_.Comparison1},
-                                                          {FirstReference, &Construction.UserReference1},
-                                                          {SecondReference, &Construction.UserReference2},
-                                                          {SecondComparison, &referenceSpectra_.Comparison2}};
-        for (const auto& [series, values] : stored)
-            if ((*values)[b] != NoValue)
+        const std::tuple<int, const spectrum*, bool> stored[] = {
+            {FirstComparison, &referenceSpectra_.Comparison1, comparison1},
+            {FirstReference, &Construction.UserReference1, true},
+            {SecondReference, &Construction.UserReference2, true},
+            {SecondComparison, &referenceSpectra_.Comparison2, comparison2}};
+        for (const auto& [series, values, drawn] : stored)
+            if (drawn && (*values)[b] != NoValue)
                 plot.Add(series, p, (*values)[b]);
         if (panelShown)
             plot.Add(PanelResult, p, r.PanelResult[b]);
@@ -294,11 +320,11 @@ void TForm1::PlotResults()
         if (leakable && plotLeakTL)
             plot.Add(LeakTL, p, leakTL[b]);
         if (state_.Options.ExpertMode) {
-            if (Filled(diagnostics.Sigma))
+            if (airborne && Filled(diagnostics.Sigma))
                 plot.Add(Sigma, p, diagnostics.Sigma[b]);
-            if (Filled(diagnostics.Rdelta))
+            if (airborne && Filled(diagnostics.Rdelta))
                 plot.Add(Rdelta, p, diagnostics.Rdelta[b]);
-            if (Filled(diagnostics.ZbZ2))
+            if (airborne && Filled(diagnostics.ZbZ2))
                 plot.Add(ZbZ2, p, diagnostics.ZbZ2[b]);
             if (!freeField && r.HasObliqueResult)
                 plot.Add(Rangle, p, r.ObliqueResult[b]);
@@ -323,37 +349,48 @@ void TForm1::PlotResults()
             minimum = m - 5;
     }
 
-    // The rating contour or the criterion curve.
-    switch (r.RatingMode) {
-    case RatingModeSTC:
-    case RatingModeRw:
-        for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
-            plot.Add(RatingContour, c, r.RatingValue + AirborneContour[static_cast<std::size_t>(c)]);
-        break;
-    case RatingModeIIC:
-        for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
-            plot.Add(RatingContour, c, -r.RatingValue + IICContour[static_cast<std::size_t>(c)]);
-        break;
-    case RatingModeLnw:
-        for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
-            plot.Add(RatingContour, c, r.RatingValue + LnwContour[static_cast<std::size_t>(c)]);
-        break;
-    case RatingModeNC:
-    case RatingModePNC:
-    case RatingModeNR: {
-        double rating = 0;
-        bool inRange = true;
-        OctSpectrum curve{};
-        const TNoiseCriterion& criterion = NoiseCriterionOf(r.RatingMode);
-        criterion.Rating(r.OctaveResult, rating, inRange);
-        criterion.Curve(rating, curve);
-        // Octaves 63 Hz (index 2) to 4 kHz (index 8) at positions 2, 5, .., 20.
-        for (int j = 0; j < 7; ++j)
-            plot.Add(RatingContour, 3 * j + 2, curve[static_cast<std::size_t>(j + 2)]);
-        break;
+    // The rating contour or the criterion curve; none for a construction with nothing to rate.
+    if (!r.NothingToRate) {
+        switch (r.RatingMode) {
+        case RatingModeSTC:
+        case RatingModeRw:
+            for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
+                plot.Add(RatingContour, c, r.RatingValue + AirborneContour[static_cast<std::size_t>(c)]);
+            break;
+        case RatingModeIIC:
+            for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
+                plot.Add(RatingContour, c, -r.RatingValue + IICContour[static_cast<std::size_t>(c)]);
+            break;
+        case RatingModeLnw:
+            for (int c = r.RatingContourFirst; c >= 1 && c <= r.RatingContourLast && c <= 21; ++c)
+                plot.Add(RatingContour, c, r.RatingValue + LnwContour[static_cast<std::size_t>(c)]);
+            break;
+        case RatingModeNC:
+        case RatingModePNC:
+        case RatingModeNR: {
+            double rating = 0;
+            bool inRange = true;
+            OctSpectrum curve{};
+            const TNoiseCriterion& criterion = NoiseCriterionOf(r.RatingMode);
+            criterion.Rating(r.OctaveResult, rating, inRange);
+            criterion.Curve(rating, curve);
+            // Octaves 63 Hz (index 2) to 4 kHz (index 8) at positions 2, 5, .., 20.
+            for (int j = 0; j < 7; ++j)
+                plot.Add(RatingContour, 3 * j + 2, curve[static_cast<std::size_t>(j + 2)]);
+            break;
+        }
+        default:
+            break;
+        }
     }
-    default:
-        break;
+
+    // Whatever else is drawn below 0 dB, a negative rain-noise level for one, stays on the
+    // chart: the axis reaches down to the next ten below it.
+    for (int series = 0; series < ChartSeries::Count; ++series) {
+        if (series == LeakTL)
+            continue;
+        for (const QPointF& point : plot.Points(series))
+            minimum = std::min(minimum, 10 * std::floor(point.y() / 10));
     }
 
     chart->ShowPlot(plot);
@@ -542,6 +579,8 @@ void TForm1::SetComparison(int k)
     const spectrum& result = CurrentResult.ResultSpectrum;
     for (int b = FirstBand; b <= LastBand; ++b)
         comparison[Band(b)] = held ? result[Band(b)] : NoValue;
+    referenceSpectra_.ComparisonQuantity[static_cast<std::size_t>(k - 1)] =
+        held ? QuantityOf(CurrentResult.Kind, Construction.CurrentRainFall.RainOutPut) : LevelQuantity::None;
     // The copy holds only the bands 50 Hz to 5 kHz; its rating is taken from them.
     spectrum copy{};
     for (int b = FirstBand; b <= LastBand; ++b)

@@ -389,7 +389,8 @@ void TForm1::ShowResults()
     if (programSettings_.RatingMode == RatingModeAWeighted)
         SetLabel(LbSTC, prefix + name + " " + Num(CurrentResult.RatingValue) + " dB");
     else
-        SetLabel(LbSTC, prefix + " " + name + " " + Num(CurrentResult.RatingValue));
+        SetLabel(LbSTC,
+                 prefix + " " + name + " " + FromStd(RatingText(CurrentResult, CurrentResult.RatingValue)));
     WriteToStringGrid();
 
     ShowChartTitles();
@@ -434,14 +435,16 @@ void TForm1::SetEvaluationCriteria()
         for (QLabel* l : labels)
             SetLabel(l, QString());
     };
-    // What the room-normalised levels show when the room or the partition has no size.
+    // What the room-normalised levels show when the room or the partition has no size, or
+    // the construction nothing to rate.
     const QString noValue = "-";
+    const bool roomTerm = r.RoomTermValid && !r.NothingToRate;
 
     switch (programSettings_.RatingMode) {
     case RatingModeSTC:
         if (r.RatingDeviationFlag)
             SetLabel(LbAccuracy, "deviation > 8 dB, accuracy of STC may be degraded");
-        SetLabel(LbCtr, Num(r.RatingOITC));
+        SetLabel(LbCtr, FromStd(RatingText(r, r.RatingOITC)));
         moveTo(LbCtr, 60, LbCtr->y());
         SetLabel(LbCp, "OITC");
         moveTo(LbCp, 16, 32);
@@ -449,15 +452,15 @@ void TForm1::SetEvaluationCriteria()
         RatingContourTitle = "     STC";
         break;
     case RatingModeRw: {
-        SetLabel(LbCtr, "Ctr " + Num(r.RatingCtr));
+        SetLabel(LbCtr, "Ctr " + FromStd(RatingText(r, r.RatingCtr)));
         moveTo(LbCtr, 95, LbCtr->y());
-        SetLabel(LbCp, "C " + Num(r.RatingC));
+        SetLabel(LbCp, "C " + FromStd(RatingText(r, r.RatingC)));
         moveTo(LbCp, 94, 11);
         if (programSettings_.LocaleRegion == CountrySetting::Chile) {
-            SetLabel(LbDntw, "DnTA pink    " + (r.RoomTermValid ? Num(r.DnTAPink) : noValue));
-            SetLabel(LbDnTAtr, "DnTA traffic " + (r.RoomTermValid ? Num(r.DnTATraffic) : noValue));
+            SetLabel(LbDntw, "DnTA pink    " + (roomTerm ? Num(r.DnTAPink) : noValue));
+            SetLabel(LbDnTAtr, "DnTA traffic " + (roomTerm ? Num(r.DnTATraffic) : noValue));
         } else {
-            SetLabel(LbDntw, "DnTw " + (r.RoomTermValid ? Num(r.DnTw) : noValue));
+            SetLabel(LbDntw, "DnTw " + (roomTerm ? Num(r.DnTw) : noValue));
             SetLabel(LbDnTAtr, QString());
         }
         static const char* ranges[] = {"100-3150", " 50-5000", " 50-3150", "100-5000", " 50-2500"};
@@ -515,7 +518,7 @@ void TForm1::WriteToStringGrid()
         if (headings2[c])
             SetCell(ThirdOctaveTable2, HeadingRow, c, headings2[c]);
     SetCell(SgThirdOctTable, RatingRow, FrequencyColumn, QString::fromStdString(programSettings_.RatingName));
-    SetCell(SgThirdOctTable, RatingRow, ResultColumn, Num(r.RatingValue));
+    SetCell(SgThirdOctTable, RatingRow, ResultColumn, FromStd(RatingText(r, r.RatingValue)));
     for (int row = FirstTermRow; row < RowCount; ++row)
         for (int c : {FrequencyColumn, ResultColumn})
             SetCell(SgThirdOctTable, row, c, QString());
@@ -557,6 +560,9 @@ void TForm1::WriteToStringGrid()
             // deviations must not stand beside this one.
             break;
         }
+        // Nor has a construction with nothing to rate.
+        if (r.NothingToRate)
+            deviation.clear();
         SetCell(SgThirdOctTable, p, DeviationColumn, deviation);
         SetCell(ThirdOctaveTable2, p, DeviationColumn, deviation);
     }
@@ -585,15 +591,16 @@ void TForm1::WriteToStringGrid()
     switch (programSettings_.RatingMode) {
     case RatingModeSTC:
         SetCell(SgThirdOctTable, FirstTermRow, FrequencyColumn, "OITC");
-        SetCell(SgThirdOctTable, FirstTermRow, ResultColumn, Num(r.RatingOITC));
+        SetCell(SgThirdOctTable, FirstTermRow, ResultColumn, FromStd(RatingText(r, r.RatingOITC)));
         break;
     case RatingModeRw:
         SetCell(SgThirdOctTable, FirstTermRow, FrequencyColumn, "Dntw");
-        SetCell(SgThirdOctTable, FirstTermRow, ResultColumn, r.RoomTermValid ? Num(r.DnTw) : QString("-"));
+        SetCell(SgThirdOctTable, FirstTermRow, ResultColumn,
+                r.RoomTermValid ? FromStd(RatingText(r, r.DnTw)) : QString("-"));
         SetCell(SgThirdOctTable, FirstTermRow + 1, FrequencyColumn, "C");
-        SetCell(SgThirdOctTable, FirstTermRow + 1, ResultColumn, Num(r.RatingC));
+        SetCell(SgThirdOctTable, FirstTermRow + 1, ResultColumn, FromStd(RatingText(r, r.RatingC)));
         SetCell(SgThirdOctTable, FirstTermRow + 2, FrequencyColumn, "Ctr");
-        SetCell(SgThirdOctTable, FirstTermRow + 2, ResultColumn, Num(r.RatingCtr));
+        SetCell(SgThirdOctTable, FirstTermRow + 2, ResultColumn, FromStd(RatingText(r, r.RatingCtr)));
         break;
     case RatingModeLnw:
         SetCell(SgThirdOctTable, FirstTermRow, FrequencyColumn, "CI");

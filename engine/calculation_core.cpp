@@ -371,6 +371,7 @@ class Calculation {
         r.ResultSpectrum.fill(0);
         ApplyFacingMaterial(c_->FacingMaterial, r.ResultSpectrum);
         r.ConstructionMass = InfillSurfaceMass(c_->FacingMaterial);
+        r.NothingToRate = !(c_->FacingMaterial.Thickness > 0);
         return true;
     }
 
@@ -388,10 +389,12 @@ class Calculation {
             notices_.push_back(CalculationNotice::SlitHeightLimited);
             r.LimitedSlitHeight = *limitedHeight;
         }
-        if (request_.LeakOnly)
+        if (request_.LeakOnly) {
             r.ResultSpectrum = leak.LeakTL;
-        else
+            r.NothingToRate = false;
+        } else {
             CombineWallAndLeakTL(leak, r.ResultSpectrum);
+        }
         r.LeakApplied = true;
         r.LeakArea = leak.LeakArea;
         r.LeakWallArea = leak.WallArea;

@@ -76,6 +76,9 @@ struct TCalculationResult {
     double RatingCI = 0;
     // A deviation above 8 dB ended the STC or IIC fit; the accuracy of the rating may be degraded.
     bool RatingDeviationFlag = false;
+    // The construction holds nothing that stops sound (a porous layer without thickness):
+    // its spectrum is 0 dB and its ratings stand for no construction; none is given.
+    bool NothingToRate = false;
     // The range of the adaptation terms (Rw) or of CI (Ln,w), e.g. "100-3150"; empty otherwise.
     std::string_view FrequencyRangeLabel;
     // NC and PNC: false when the octave levels lie beyond the criterion table.
@@ -134,3 +137,9 @@ struct TCalculationResult {
     std::array<TTriplePanel, 3> TriplePanels{};
     TFloorDoublePanel FloorDoublePanel{};
 };
+
+// A rating of `r` as a user reads it: "-" where the construction has nothing to rate.
+inline std::string RatingText(const TCalculationResult& r, int rating)
+{
+    return r.NothingToRate ? std::string("-") : std::to_string(rating);
+}

@@ -26,7 +26,7 @@ const std::string& BaseFloorText(BaseFloor base, const TInterfaceTexts& t)
     return t.txtAll;
 }
 
-const char* UnderlayText(bool underlay)
+const std::string& UnderlayText(bool underlay, const TInterfaceTexts& t)
 {
-    return underlay ? "Yes" : "No";
+    return underlay ? t.txtTrue : t.txtFalse;
 }

@@ -10,5 +10,5 @@
 
 const std::string& FloorCategoryText(FloorCategory category, const TInterfaceTexts& texts);
 const std::string& BaseFloorText(BaseFloor base, const TInterfaceTexts& texts);
-// The interface texts hold no plain words for yes and no.
-const char* UnderlayText(bool underlay);
+// Whether a covering lies on an underlay, in the language's words for true and false.
+const std::string& UnderlayText(bool underlay, const TInterfaceTexts& texts);

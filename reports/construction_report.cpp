@@ -178,7 +178,7 @@ void PrintResultsTable(TPageCanvas& canvas, const TConstructionReport& report, c
 
     // The rating line.
     const std::string name = RatingLabel(r);
-    const std::string value = std::to_string(r.RatingValue);
+    const std::string value = RatingText(r, r.RatingValue);
     std::string line = name + "  " + value;
     if (c.SoundFieldSettings.TypeOfSoundField == 1)
         line = name + " (" + std::to_string(Degrees(c.SoundFieldSettings.IncidentAngle)) + "\u00B0" + ") " +
@@ -209,17 +209,18 @@ void PrintResultsTable(TPageCanvas& canvas, const TConstructionReport& report, c
     const int v = range.empty() ? 75 : 175;
     switch (r.RatingMode) {
     case RatingModeSTC:
-        canvas.TextOut(xr, Y + 120, Q("OITC    " + std::to_string(r.RatingOITC)));
+        canvas.TextOut(xr, Y + 120, Q("OITC    " + RatingText(r, r.RatingOITC)));
         break;
     case RatingModeRw: {
         RatingLabelWithSubscript(canvas, xr, Y + 95, QStringLiteral("C"), Q(range));
-        canvas.TextOut(xr + v, Y + 95, Q("  " + std::to_string(r.RatingC) + " dB"));
+        canvas.TextOut(xr + v, Y + 95, Q("  " + RatingText(r, r.RatingC) + " dB"));
         RatingLabelWithSubscript(canvas, xr, Y + 155, QStringLiteral("C"),
                                  Q("tr" + (range.empty() ? std::string() : "," + range)));
-        canvas.TextOut(xr + v, Y + 155, Q("  " + std::to_string(r.RatingCtr) + " dB"));
+        canvas.TextOut(xr + v, Y + 155, Q("  " + RatingText(r, r.RatingCtr) + " dB"));
         const double volume = c.ReceivingRoom.Volume;
         const double area = c.Partition.Height * c.Partition.Length;
-        const std::optional<int> dntw = StandardizedLevelDifference(r.RatingValue, volume, area);
+        const std::optional<int> dntw =
+            r.NothingToRate ? std::nullopt : StandardizedLevelDifference(r.RatingValue, volume, area);
         RatingLabelWithSubscript(canvas, xr, Y + 215, QStringLiteral("D"), QStringLiteral("nTw"));
         canvas.TextOut(xr + v, Y + 215, Q("  " + (dntw ? std::to_string(*dntw) : std::string("-")) + " dB"));
         canvas.Font.Size = 5;

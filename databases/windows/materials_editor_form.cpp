@@ -401,7 +401,7 @@ void TMaterialsEditorForm::FormShow()
     fill(CBFlooringType, names.FloorCategoryNames, FloorCategoryCount);
     for (QComboBox* combo : {CBFloorCoverHasUnderlay, CBFloorCoverGeneralHasUnderlay}) {
         combo->clear();
-        combo->addItems({UnderlayText(false), UnderlayText(true)});
+        combo->addItems({Q(UnderlayText(false, t)), Q(UnderlayText(true, t))});
     }
     fill(CBBaseFloorType, names.BaseFloorNames, BaseFloorCount);
     RBFloorCoverMeasured->setText(Q(std::string(names.DataSourceNames[0])));

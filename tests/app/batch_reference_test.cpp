@@ -246,14 +246,7 @@ TEST_F(BatchReferenceTest, ResultsFileReadsBackAndItsSummaryFollowsFromItsLines)
 
 TEST_F(BatchReferenceTest, EachFileIsPredictedAsTheWindowPredictsIt)
 {
-    TBatchSettings batch;
-    batch.Calculation = window->CalculationSettings;
-    batch.Units = state.Units;
-    batch.Calculation.EvaluationStandard = state.Options.EvaluationStandard;
-    batch.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
-    batch.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
-    batch.NoiseCriteria = state.ProgramSettings.NoiseCriteria;
-    batch.Region = state.ProgramSettings.LocaleRegion;
+    const TBatchSettings batch = WindowBatchSettings();
     for (const fs::path& example : BatchProjectFiles(Examples())) {
         SCOPED_TRACE(example.filename().string());
         TProject project = OpenProjectFile(example, window->Project()).Project;

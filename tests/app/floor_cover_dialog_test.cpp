@@ -177,11 +177,11 @@ TEST_F(FloorCoverDialog, TheCoveringIsDescribedInWordsAndItsColoursAsSwatches)
     };
     const Case cases[] = {
         {FloorCategory::Timber, BaseFloor::HeavyWeight, true, "Type: Timber", "Base Floor Type: Heavy Weight",
-         "Underlay: Yes"},
+         "Underlay: True"},
         {FloorCategory::AllFloorCategories, BaseFloor::All, false, "Type: All floors", "Base Floor Type: All",
-         "Underlay: No"},
+         "Underlay: False"},
         {FloorCategory::RaisedAccess, BaseFloor::LightWeight, false, "Type: Raised access floor",
-         "Base Floor Type: Light Weight", "Underlay: No"},
+         "Base Floor Type: Light Weight", "Underlay: False"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -195,8 +195,8 @@ TEST_F(FloorCoverDialog, TheCoveringIsDescribedInWordsAndItsColoursAsSwatches)
         EXPECT_EQ(d->LBFlooringType->text(), c.type);
         EXPECT_EQ(d->LBBaseFloorType->text(), c.baseFloor);
         EXPECT_EQ(d->LBFloorCoverGeneralHasUnderlay->text(), c.hasUnderlay);
-        EXPECT_EQ(d->CBFloorCoverHasUnderlay->itemText(0), "No");
-        EXPECT_EQ(d->CBFloorCoverHasUnderlay->itemText(1), "Yes");
+        EXPECT_EQ(d->CBFloorCoverHasUnderlay->itemText(0), "False");
+        EXPECT_EQ(d->CBFloorCoverHasUnderlay->itemText(1), "True");
         EXPECT_EQ(d->CBFloorCoverHasUnderlay->currentIndex(), c.underlay ? 1 : 0);
         EXPECT_EQ(d->PanelFloorCoverDisplay->Colour(), 8454143);
         EXPECT_EQ(d->PanelUnderlayDisplay->Colour(), 12639424);
@@ -217,6 +217,26 @@ TEST_F(FloorCoverDialog, TheCoveringIsDescribedInWordsAndItsColoursAsSwatches)
     d.ColourClick(true);
     EXPECT_EQ(d.PanelUnderlayDisplay->Colour(), 255);
     EXPECT_EQ(d.FFLoorCover.UnderlayColour, 255);
+}
+
+// Whether the covering lies on an underlay is said in the words of the language in use.
+TEST_F(FloorCoverDialog, TheUnderlayIsAnsweredInTheLanguageInUse)
+{
+    struct Case {
+        std::uint8_t language;
+        const char* without;
+        const char* with;
+    };
+    for (const Case& c : {Case{1, "Faux", "Vrai"}, Case{0, "False", "True"}}) {
+        SCOPED_TRACE(c.with);
+        SwitchLanguage(state, c.language);
+        const auto d = Open(TimberOnUnderlay());
+        EXPECT_EQ(d->CBFloorCoverHasUnderlay->itemText(0), c.without);
+        EXPECT_EQ(d->CBFloorCoverHasUnderlay->itemText(1), c.with);
+        EXPECT_EQ(d->CBFloorCoverHasUnderlay->currentText(), c.with);
+        EXPECT_TRUE(d->LBFloorCoverGeneralHasUnderlay->text().endsWith(QString(": ") + c.with))
+            << d->LBFloorCoverGeneralHasUnderlay->text().toStdString();
+    }
 }
 
 TEST_F(FloorCoverDialog, CancelAndACancelledColourChangeNothing)

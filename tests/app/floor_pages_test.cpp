@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -207,6 +208,40 @@ TEST_F(FloorPages, ARoofChosenAfterAWallProjectStartsWithTheDefaultRain)
     Show(PartitionType::Roof, ConstructionPage::Panel1);
     EXPECT_EQ(window->Construction.CurrentRainFall.RainfallRate, 80);
     EXPECT_EQ(window->RainPage->RainRateEdit->text(), "80");
+}
+
+// The roof starts with rain that falls however it is reached after a wall project: by its
+// tab, or by its tab chosen on the porous-material page and a panel page after it.
+TEST_F(FloorPages, EveryWayToTheRoofStartsWithTheDefaultRain)
+{
+    const QString wall = QString(ORVEL_SOURCE_DIR) + "/data/examples/concrete_wall_200mm.oxl";
+    struct Case {
+        const char* way;
+        std::function<void()> choose;
+    };
+    const Case cases[] = {
+        {"the roof tab", [this] { window->TsPartitionType->setCurrentIndex(PartitionType::Roof); }},
+        {"the roof tab on the porous-material page",
+         [this] {
+             window->PcConstruction->setCurrentIndex(ConstructionPage::Facing);
+             window->TsPartitionType->setCurrentIndex(PartitionType::Roof);
+             window->PcConstruction->setCurrentIndex(ConstructionPage::Panel1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        ASSERT_TRUE(window->OpenXMLRoutine(wall));
+        ASSERT_EQ(window->Construction.CurrentRainFall.RainfallRate, 0) << "what the wall project stores";
+        messages.Shown.clear();
+        c.choose();
+        QApplication::processEvents();
+        EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+        EXPECT_EQ(window->ConstructionType, PartitionType::Roof);
+        EXPECT_EQ(window->Construction.CurrentRainFall.RainfallRate, 40);
+        EXPECT_EQ(window->RainPage->RainRateEdit->text(), "40.0");
+        EXPECT_EQ(window->CurrentResult.State, CalculationState::Calculated);
+        window->TsPartitionType->setCurrentIndex(PartitionType::Wall);
+    }
 }
 
 TEST_F(FloorPages, TheJoistDepthFollowsTheAirGapWhileLinked)

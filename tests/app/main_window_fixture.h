@@ -6,6 +6,7 @@
 
 #include "window_test_support.h"
 
+#include "app/batch_test.h"
 #include "app/leak_page.h"
 
 #include "engine/calculation_core.h"
@@ -81,6 +82,19 @@ class MainWindowTest : public ::testing::Test {
         return Recalculate(window->Construction, window->CalculationSettings, request);
     }
     TCalculationResult CoreResult() const { return CoreResult(CoreRequest()); }
+    // The settings under which the batch test predicts a project file: the window's.
+    TBatchSettings WindowBatchSettings() const
+    {
+        TBatchSettings batch;
+        batch.Calculation = window->CalculationSettings;
+        batch.Units = state.Units;
+        batch.Calculation.EvaluationStandard = state.Options.EvaluationStandard;
+        batch.CCorrectionRange = state.ProgramSettings.CCorrectionRange;
+        batch.CiCorrectionRange = state.ProgramSettings.CiCorrectionRange;
+        batch.NoiseCriteria = state.ProgramSettings.NoiseCriteria;
+        batch.Region = state.ProgramSettings.LocaleRegion;
+        return batch;
+    }
 
     RecordingMessages messages;
     MemorySettingsStore settings;

@@ -6,6 +6,7 @@
 
 #include "widgets/radio_group.h"
 
+#include "engine/calculation_core.h"
 #include "engine/calculation_result.h"
 #include "engine/leak_models.h"
 #include "engine/program_state.h"
@@ -32,12 +33,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -308,6 +310,61 @@ TEST_F(ProjectCommands, AReadOnlyProjectIsNotSavedOver)
     EXPECT_TRUE(form.ConstructionChanged());
 
     EXPECT_EQ(Contents(Path("mine.oxl")).toStdString(), before);
+}
+
+// A file may hold lining counts a user cannot give panel 1 (none in its first layer, more
+// than four sheets in layers 3 to 6): the window shows and calculates them as read, the
+// project counts as unchanged and saves as it was read. A new project offers the user's
+// counts again.
+TEST_F(ProjectCommands, LiningCountsAUserCannotTypeAreKeptAsRead)
+{
+    TForm1& form = Start();
+    struct Case {
+        const char* example;
+        std::array<int, 6> linings;
+    };
+    const Case cases[] = {
+        {"steel_stud_wall", {20, 20, 20, 20, 20, 20}},
+        {"gypsum_board_12mm", {1, 1, 6, 0, 0, 0}},
+        {"gypsum_board_12mm", {0, 2, 0, 0, 0, 0}},
+    };
+    const TBatchSettings batch = WindowBatchSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example + std::string(" ") + std::to_string(c.linings[0]) + "," +
+                     std::to_string(c.linings[2]));
+        TProject project =
+            OpenProjectFile(std::string(ORVEL_SOURCE_DIR) + "/data/examples/" + c.example + ".oxl",
+                            form.Project())
+                .Project;
+        for (std::size_t l = 0; l < 6; ++l)
+            project.Construction.Panels[0].Layers[l].NumberOfLinings = c.linings[l];
+        const fs::path file = Path("linings.oxl").toStdString();
+        SaveProjectFile(file, project);
+
+        // What the engine predicts of the file itself.
+        const TCalculationRequest request = RequestForProject(project, batch);
+        PrepareProjectForCalculation(project, request);
+        const TCalculationResult expected = Recalculate(project.Construction, batch.Calculation, request);
+
+        ASSERT_TRUE(form.OpenXMLRoutine(Path("linings.oxl")));
+        for (std::size_t l = 0; l < 6; ++l)
+            EXPECT_EQ(form.PanelPages[0]->Layers[l].SeNumLinings->value(), c.linings[l]) << "layer " << l + 1;
+        EXPECT_EQ(form.CurrentResult.RatingValue, expected.RatingValue);
+        EXPECT_EQ(form.CurrentResult.ResultSpectrum, expected.ResultSpectrum);
+        EXPECT_FALSE(form.ConstructionChanged());
+
+        SaveAs(form, "again.oxl");
+        const TProject again = OpenProjectFile(Path("again.oxl").toStdString(), form.Project()).Project;
+        for (std::size_t l = 0; l < 6; ++l)
+            EXPECT_EQ(again.Construction.Panels[0].Layers[l].NumberOfLinings, c.linings[l])
+                << "layer " << l + 1;
+    }
+
+    form.New1->trigger();
+    EXPECT_EQ(form.PanelPages[0]->Layers[0].SeNumLinings->minimum(), 1);
+    for (std::size_t l = 2; l < 6; ++l)
+        EXPECT_EQ(form.PanelPages[0]->Layers[l].SeNumLinings->maximum(), 4) << "layer " << l + 1;
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 }
 
 TEST_F(ProjectCommands, RecentFilesNewestFirst)

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -195,6 +196,61 @@ TEST_F(ReportCommands, TheReportNamesTheFileOfTheConstructionShown)
 
     ASSERT_TRUE(form.OpenXMLRoutine(Path("wall.oxl")));
     EXPECT_EQ(QString::fromStdString(form.ConstructionReport().ProjectFileName), Path("wall.oxl"));
+}
+
+// After New nothing is named after the project shown before: the save and PDF dialogs
+// propose the initial name, and the PDF dialog's "Save and PDF" asks before it replaces
+// the earlier project as it asks before replacing any file.
+TEST_F(ReportCommands, AfterNewNothingIsNamedAfterThePreviousProject)
+{
+    TForm1& form = Start();
+    NextSaveName = Path("p1.oxl");
+    form.SaveAs1->trigger();
+    const QByteArray earlier = Contents(Path("p1.oxl"));
+    messages.SaveAnswer = SaveChoice::Discard;
+    form.New1->trigger();
+
+    QString proposed;
+    form.RunPdfDialog = [&](TPDFDialog& dialog) {
+        proposed = dialog.EdFileName->text();
+        dialog.EdFileName->setText(Path("p1.pdf"));
+        messages.Answer = false;
+        dialog.SaveandPDF2->click();
+        return dialog.result();
+    };
+    form.SBMakePDF->click();
+    EXPECT_EQ(QFileInfo(proposed).fileName(), "orvel.pdf");
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown.front().contains("p1.oxl")) << messages.Shown.front().toStdString();
+    EXPECT_EQ(Contents(Path("p1.oxl")), earlier);
+    EXPECT_FALSE(QFile::exists(Path("p1.pdf")));
+
+    QString proposedProject;
+    form.AskSaveFileName = [&](QWidget*, const QString&, const QString& name) {
+        proposedProject = name;
+        return QString();
+    };
+    form.SaveAs1->trigger();
+    EXPECT_EQ(proposedProject, "orvel");
+    EXPECT_FALSE(form.OpenFileName.endsWith("p1.oxl")) << form.OpenFileName.toStdString();
+}
+
+// A construction with nothing to rate (a porous layer without thickness) is reported with
+// "-" for its ratings, as the window shows it.
+TEST_F(ReportCommands, TheReportGivesNoRatingWhereThereIsNothingToRate)
+{
+    TForm1& form = Start();
+    form.Construction.FacingMaterial.Thickness = 0;
+    form.PcConstruction->setCurrentIndex(ConstructionPage::Facing);
+    ASSERT_TRUE(form.CurrentResult.NothingToRate);
+    form.RunPdfDialog = [&](TPDFDialog& dialog) {
+        dialog.EdFileName->setText(Path("porous.pdf"));
+        return static_cast<int>(QDialog::Accepted);
+    };
+    form.SBMakePDF->click();
+    const QString text = PdfText(Path("porous.pdf")).simplified();
+    EXPECT_TRUE(text.contains("Rw - dB")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Rw 0")) << text.toStdString();
 }
 
 TEST_F(ReportCommands, DialogSaveAndPdfSavesBothOnceAndClosesAsCancelled)

@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "app/panel_page.h"
 #include "app/program_settings.h"
+#include "app/rain_page.h"
 #include "app/reference_spectra.h"
 #include "app/results_chart.h"
 #include "app/results_tables.h"
@@ -12,12 +13,16 @@
 #include "engine/leak_models.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
+#include "engine/rain_records.h"
 #include "engine/ratings.h"
+
+#include "widgets/radio_group.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
@@ -25,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -402,6 +408,45 @@ TEST_F(ResultsGraph, LeakLowersTheLevelAxis)
     W().TsPartitionType->setCurrentIndex(PartitionType::Floor);
     W().PlotResults();
     EXPECT_TRUE(Chart().Points(LeakTL).empty());
+    EXPECT_EQ(Chart().LevelMinimum(), 0);
+}
+
+// A roof in laboratory rain of moderate intensity gives levels below 0 dB: the level axis
+// reaches down to them. Only the roof's own curves share its chart: a comparison stored
+// from the wall and the wall's diagnostic curves are left off until the wall is shown again.
+TEST_F(ResultsGraph, TheRainChartHoldsTheRoofsOwnCurvesAndItsNegativeLevels)
+{
+    settings.Write("ShowMessageChangeRainType", "0");
+    ASSERT_TRUE(W().OpenXMLRoutine(QString(ORVEL_SOURCE_DIR) + "/data/examples/concrete_wall_200mm.oxl"));
+    W().SbSetComparison1->click();
+    for (int b = 4; b <= 24; ++b)
+        W().DiagnosticSpectra.Z2[static_cast<std::size_t>(b)] = 10 + b;
+    W().Calculate();
+    ASSERT_FALSE(Chart().Points(FirstComparison).empty());
+    ASSERT_FALSE(Chart().Points(Z2).empty());
+
+    W().TsPartitionType->setCurrentIndex(PartitionType::Roof);
+    W().RainPage->ChangeRainTypeButton->click();
+    ASSERT_EQ(W().Construction.CurrentRainFall.TypeOfRain, LaboratoryRain);
+    W().RainPage->ISORainRateRadioGroup->SetItemIndex(0); // moderate
+    emit W().RainPage->ISORainRateRadioGroup->ItemClicked(0);
+    const TCalculationResult& r = W().CurrentResult;
+    ASSERT_EQ(r.Kind, CalcType::RainNoiseCalc);
+    ExpectSpectrum(Result, r.ResultSpectrum);
+    double lowest = 0;
+    for (const QPointF& p : Chart().Points(Result))
+        lowest = std::min(lowest, p.y());
+    ASSERT_LT(lowest, 0) << "the rain on 200 mm of concrete is quieter than 0 dB somewhere";
+    EXPECT_LE(Chart().LevelMinimum(), lowest);
+    EXPECT_GT(Chart().LevelMinimum(), lowest - 10);
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    for (int series : {FirstComparison, Z2})
+        EXPECT_TRUE(Chart().Points(series).empty()) << "series " << series;
+    EXPECT_FALSE(Chart().LegendShows(FirstComparison));
+
+    W().TsPartitionType->setCurrentIndex(PartitionType::Wall);
+    for (int series : {FirstComparison, Z2})
+        EXPECT_FALSE(Chart().Points(series).empty()) << "series " << series;
     EXPECT_EQ(Chart().LevelMinimum(), 0);
 }
 

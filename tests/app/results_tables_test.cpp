@@ -1,5 +1,6 @@
 #include "results_window_fixture.h"
 
+#include "app/results_chart.h"
 #include "app/results_tables.h"
 
 #include "engine/calculation_core.h"
@@ -215,6 +216,43 @@ TEST_F(ResultsWindowTest, EachRatingFillsItsPanelLabelsAndRows)
     EXPECT_EQ(window->LbDntw->text(), "DnTw -");
     EXPECT_EQ(Table(23, 1), "-");
     EXPECT_TRUE(window->RatingContourInLegend);
+}
+
+// A porous layer without thickness (as the example projects keep it) stops no sound: the
+// porous-material page shows "-" for every rating and draws no contour, under either
+// standard, until the layer has a thickness.
+TEST_F(ResultsWindowTest, APorousLayerWithoutThicknessHasNothingToRate)
+{
+    ASSERT_TRUE(window->OpenXMLRoutine(QString(ORVEL_SOURCE_DIR) + "/data/examples/gypsum_board_12mm.oxl"));
+    ASSERT_EQ(window->Construction.FacingMaterial.Thickness, 0);
+    window->PcConstruction->setCurrentIndex(ConstructionPage::Facing);
+    ASSERT_EQ(window->CurrentResult.Kind, CalcType::PorousCalc);
+    ASSERT_EQ(window->CurrentResult.State, CalculationState::Calculated);
+    EXPECT_TRUE(window->CurrentResult.NothingToRate);
+    EXPECT_EQ(window->LbSTC->text().simplified(), "Rw -");
+    EXPECT_EQ(window->LbCp->text(), "C -");
+    EXPECT_EQ(window->LbCtr->text(), "Ctr -");
+    EXPECT_EQ(window->LbDntw->text(), "DnTw -");
+    for (int row : {RatingRow, 23, 24, 25})
+        EXPECT_EQ(Table(row, ResultColumn), "-") << "row " << row;
+    for (int row = FirstBandRow; row <= LastBandRow; ++row)
+        EXPECT_EQ(Table(row, DeviationColumn), "") << "row " << row;
+    EXPECT_TRUE(window->Chart1->Points(ChartSeries::RatingContour).empty());
+    window->CutButtonClick();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("\nRw\t-"))
+        << QApplication::clipboard()->text().toStdString();
+
+    ClickItem(window->RgEvaluationStandard, 1);
+    EXPECT_EQ(window->LbSTC->text().simplified(), "STC -");
+    EXPECT_EQ(window->LbCtr->text(), "-") << "OITC";
+    EXPECT_EQ(Table(23, ResultColumn), "-");
+    ClickItem(window->RgEvaluationStandard, 0);
+
+    window->Construction.FacingMaterial.Thickness = 0.05;
+    window->Calculate();
+    EXPECT_FALSE(window->CurrentResult.NothingToRate);
+    EXPECT_EQ(window->LbSTC->text().simplified(), "Rw " + N(window->CurrentResult.RatingValue));
+    EXPECT_FALSE(window->Chart1->Points(ChartSeries::RatingContour).empty());
 }
 
 TEST_F(ResultsWindowTest, RatingPanelClicksToggleTheStandardOrOpenTheEvaluationSettings)

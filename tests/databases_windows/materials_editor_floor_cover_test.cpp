@@ -103,19 +103,20 @@ TEST_F(FloorCoverPageTest, ACalculatedCoveringShowsItsImprovementRatingAndResona
     EXPECT_DOUBLE_EQ(calculated->at(20).y(), expected.CalculatedDeltaL[24]);
 }
 
-// Whether a covering lies on an underlay reads as a plain answer, on both pages that show it.
-TEST_F(FloorCoverPageTest, TheUnderlayChoiceReadsNoOrYes)
+// Whether a covering lies on an underlay reads as the language's true or false, on both
+// pages that show it.
+TEST_F(FloorCoverPageTest, TheUnderlayChoiceReadsFalseOrTrue)
 {
     TMaterialsEditorForm& e = Open();
     e.TFEPageControl->setCurrentIndex(3);
-    for (const auto& [name, underlay] : {std::pair{"Ceramic tiles 10 mm", "No"},
-                                         std::pair{"Ceramic tiles 10 mm on 3 mm cork underlay", "Yes"}}) {
+    for (const auto& [name, underlay] : {std::pair{"Ceramic tiles 10 mm", "False"},
+                                         std::pair{"Ceramic tiles 10 mm on 3 mm cork underlay", "True"}}) {
         SCOPED_TRACE(name);
         Select(e, name);
         for (const QComboBox* choice : {e.CBFloorCoverHasUnderlay, e.CBFloorCoverGeneralHasUnderlay}) {
             ASSERT_EQ(choice->count(), 2);
-            EXPECT_EQ(choice->itemText(0), "No");
-            EXPECT_EQ(choice->itemText(1), "Yes");
+            EXPECT_EQ(choice->itemText(0), "False");
+            EXPECT_EQ(choice->itemText(1), "True");
             EXPECT_EQ(choice->currentText(), underlay);
         }
     }
