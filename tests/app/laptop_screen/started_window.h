@@ -12,18 +12,20 @@
 #include <QString>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // The example project `name` (no extension) of data/examples.
-inline QString ExampleProject(const char* name)
+inline std::filesystem::path ExampleProject(const char* name)
 {
-    return QString(ORVEL_SOURCE_DIR) + "/data/examples/" + name + ".oxl";
+    return std::filesystem::path(ORVEL_SOURCE_DIR) / "data/examples" / (std::string(name) + ".oxl");
 }
 
 struct StartedWindow {
-    StartedWindow(SettingsStore& settings, const QStringList& arguments = {})
+    StartedWindow(SettingsStore& settings, const std::vector<std::filesystem::path>& arguments = {})
     {
         Services.Load = FillSmallDatabase;
         Window = std::make_unique<TForm1>(State, settings, Services.Services(), "en_AU.UTF-8", arguments);

@@ -15,13 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 // Starts the window twice on `settings`, as a first start and the next, and checks each.
-void ExpectOpensAsPlacedAndStoresItsSize(MemorySettingsStore& settings, const QStringList& arguments)
+void ExpectOpensAsPlacedAndStoresItsSize(MemorySettingsStore& settings,
+                                         const std::vector<std::filesystem::path>& arguments)
 {
     const QRect area = QApplication::primaryScreen()->availableGeometry();
     const QRect placed = OpeningGeometry(area, std::nullopt, PreferredWindowSize);
@@ -66,7 +69,7 @@ TEST(WindowOnALaptopScreen, OpensAsPlacedWithEveryExampleProjectNamedOnTheComman
     for (const QString& project : projects) {
         SCOPED_TRACE(project.toStdString());
         MemorySettingsStore settings;
-        ExpectOpensAsPlacedAndStoresItsSize(settings, {examples.filePath(project)});
+        ExpectOpensAsPlacedAndStoresItsSize(settings, {examples.filePath(project).toStdString()});
     }
 }
 
