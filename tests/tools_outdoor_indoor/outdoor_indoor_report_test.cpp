@@ -175,17 +175,19 @@ TEST(OutdoorIndoorReport, TheRowsOfAShareAddUpToIt)
     EXPECT_EQ(TextAt(page, Left, receiver + 1175)->Text, "Room volume (-10Log V/m³)");
 }
 
-TEST(OutdoorIndoorReport, SpectrumValuesPrintWithTwoSignificantDigits)
+TEST(OutdoorIndoorReport, SpectrumValuesPrintWithTwoSignificantDigitsAndEveryWholeDecibel)
 {
     TOutdoorIndoorReportInputs in = Inputs(OctaveBands);
     in.DecimalSeparator = ',';
+    in.Calc.Lpinc[5] = 99.6;
     in.Calc.Lpinc[2] = 104.2;
     in.Calc.Lpinc[3] = 45.3;
     in.Calc.Lpinc[4] = 0.54;
     in.Calc.TheRoom.ReverberationTimes[2] = 1.26;
     const TOutdoorIndoorReportPage page = OutdoorIndoorReportPage(in, Left);
     const int c = Left + 550;
-    EXPECT_EQ(TextAt(page, c, 950)->Text, "1E2");
+    EXPECT_EQ(TextAt(page, c + 468, 950)->Text, "100");
+    EXPECT_EQ(TextAt(page, c, 950)->Text, "104");
     EXPECT_EQ(TextAt(page, c + 156, 950)->Text, "45");
     EXPECT_EQ(TextAt(page, c + 312, 950)->Text, "0,54");
     EXPECT_EQ(TextAt(page, c, 250 + 1225)->Text, "1,3");

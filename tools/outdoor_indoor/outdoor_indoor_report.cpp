@@ -35,10 +35,16 @@ class PageBuilder {
     void Rule(int y) { page_.Rules.push_back({left_ - 25, y, left_ + OverallColumn + 135, y}); }
     void Line(int x1, int y1, int x2, int y2) { page_.Rules.push_back({x1, y1, x2, y2}); }
 
-    // A value that is not finite prints as "-": nothing undefined reaches the page.
+    // Two significant digits, as the columns have room for, but never fewer than the whole
+    // decibels: 104.2 dB prints as "104", not as "1E2". A value that is not finite prints as
+    // "-": nothing undefined reaches the page.
     std::string General2(double value) const
     {
-        return std::isfinite(value) ? FormatGeneral(value, 2, in_.DecimalSeparator) : "-";
+        if (!std::isfinite(value))
+            return "-";
+        if (std::fabs(value) >= 99.5)
+            return FormatFixed(value, 15, 0, in_.DecimalSeparator);
+        return FormatGeneral(value, 2, in_.DecimalSeparator);
     }
     std::string Fixed(double value, int precision, int decimals) const
     {
