@@ -18,18 +18,6 @@
 
 #include <cmath>
 
-QString FixedText(double value, int precision, int decimals, char separator)
-{
-    if (!std::isfinite(value))
-        return {};
-    return QString::fromStdString(FormatFixed(value, precision, decimals < 0 ? 0 : decimals, separator));
-}
-
-QString GeneralText(double value, int precision, char separator)
-{
-    return std::isfinite(value) ? GeneralNumberText(value, precision, separator) : QString();
-}
-
 QString GeneralNumberText(double value, int precision, char separator)
 {
     return QString::fromStdString(FormatGeneral(value, precision, separator));

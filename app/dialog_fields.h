@@ -4,6 +4,8 @@
 // back with a check when a dialog is accepted, so that a value the models cannot take is
 // refused by name before anything is stored.
 
+#include "widgets/shown_numbers.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -18,13 +20,9 @@ class QPushButton;
 class QWidget;
 struct TClosingButtons;
 
-// Fixed notation with `precision` significant digits and `decimals` decimals, and the
-// general notation, with the decimal separator `separator` of the user's number format; a
-// value that is not finite shows as empty.
-QString FixedText(double value, int precision, int decimals, char separator);
-QString GeneralText(double value, int precision, char separator);
-// The general notation of a value the window has just computed or checked: one that is not
-// finite raises EngineError, as FormatGeneral does.
+// The general notation of a value the window has just computed or checked, with the decimal
+// separator `separator` of the user's number format: one that is not finite raises
+// EngineError, as FormatGeneral does (FixedText and GeneralText show it as empty).
 QString GeneralNumberText(double value, int precision, char separator);
 // A number typed in the user's number format, whose decimal separator is `separator`, as
 // ParseRealWithSeparator reads it; none when it is no number.

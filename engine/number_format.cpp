@@ -146,6 +146,20 @@ std::string FormatFixed(double value, int precision, int decimals, char decimalS
     return PlainText(value < 0, decimal.digits, decimal.exponent, decimals, decimalSeparator);
 }
 
+std::string ShownFixed(double value, int precision, int decimals, char separator, std::string_view undefined)
+{
+    if (!std::isfinite(value))
+        return std::string(undefined);
+    return FormatFixed(value, precision, decimals, separator);
+}
+
+std::string ShownGeneral(double value, int precision, char separator, std::string_view undefined)
+{
+    if (!std::isfinite(value))
+        return std::string(undefined);
+    return FormatGeneral(value, precision, separator);
+}
+
 std::optional<double> ParseReal(std::string_view text, std::string_view separators)
 {
     return ParseBareReal(Trim(text), separators);

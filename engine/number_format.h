@@ -17,12 +17,18 @@
 // NaN or infinity.
 std::string FormatGeneral(double value, int precision = 15, char decimalSeparator = '.');
 
-// Fixed format: `decimals` decimals, the value rounded to at most `precision`
+// Fixed format: `decimals` decimals (none below 0), the value rounded to at most `precision`
 // significant digits ("2500.0" for Fixed(8, 1), "0.01250" for Fixed(8, 5)).
 // When the integer part needs more than `precision` digits the value falls
 // back to exponent notation with `precision` significant digits. Throws
 // EngineError for NaN or infinity.
 std::string FormatFixed(double value, int precision, int decimals, char decimalSeparator = '.');
+
+// A number shown to the user (a window, a grid, a printed page) in the fixed or the general
+// format, with the decimal separator of the user's number format. Showing never raises: a
+// value that is not finite shows as `undefined` (an empty field in a window, "-" on a page).
+std::string ShownFixed(double value, int precision, int decimals, char separator, std::string_view undefined);
+std::string ShownGeneral(double value, int precision, char separator, std::string_view undefined);
 
 // A real in plain or exponent notation whose decimal mark is any one character
 // of `separators` (the point or the comma unless told), surrounded by optional

@@ -20,14 +20,10 @@ int ReportRound(double value)
 
 std::string ReportGeneral(double value, int precision, char separator)
 {
-    if (!std::isfinite(value) || std::abs(value) > LargestPrintable)
-        return "-";
-    return FormatGeneral(value, precision, separator);
+    return std::abs(value) > LargestPrintable ? "-" : ShownGeneral(value, precision, separator, "-");
 }
 
 std::string ReportFixed(double value, int precision, int decimals, char separator)
 {
-    if (!std::isfinite(value) || std::abs(value) > LargestPrintable)
-        return "-";
-    return FormatFixed(value, precision, std::max(0, decimals), separator);
+    return std::abs(value) > LargestPrintable ? "-" : ShownFixed(value, precision, decimals, separator, "-");
 }

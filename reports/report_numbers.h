@@ -1,7 +1,8 @@
 #pragma once
 
-// Numbers as the reports print them, in the user's decimal separator. A value that is
-// not finite prints as "-": nothing undefined reaches the page.
+// Numbers as the reports print them: the shown formats in the user's decimal separator.
+// A value that is not finite, or beyond 1e15 (more digits than a column holds), prints as
+// "-": nothing undefined reaches the page.
 
 #include <string>
 

@@ -49,7 +49,7 @@ std::vector<TCompositeReportRating> RatingBox(const TCompositeTL& composite, Com
 // A value that is not finite prints as "-": nothing undefined reaches the page.
 std::string RoundedGeneral(double value, char separator)
 {
-    return std::isfinite(value) ? FormatGeneral(std::nearbyint(value) + 0.0, 15, separator) : "-";
+    return ShownGeneral(std::nearbyint(value) + 0.0, 15, separator, "-");
 }
 
 std::string AreaText(double area, char separator)
@@ -122,9 +122,8 @@ TCompositeReport CompositeReportContents(const TCompositeTL& composite, Composit
     for (int band = FirstEditedOctave; band <= LastEditedOctave; ++band) {
         report.OctaveLabels.emplace_back(OctaveLabels[static_cast<std::size_t>(band)]);
         const double value = data.CompositeOctaveTL[static_cast<std::size_t>(band)];
-        report.OctaveValues.push_back(HasCompositeValue(data) && std::isfinite(value)
-                                          ? FormatFixed(value, 7, 0, decimalSeparator)
-                                          : "-");
+        report.OctaveValues.push_back(HasCompositeValue(data) ? ShownFixed(value, 7, 0, decimalSeparator, "-")
+                                                              : "-");
     }
 
     report.MainRatingHeading = std::string(CompositeRatingName(data));

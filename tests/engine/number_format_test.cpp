@@ -110,6 +110,25 @@ TEST(NumberFormat, NonFiniteValuesAreNeverWritten)
     }
 }
 
+TEST(NumberFormat, ShownNumbersNeverRaise)
+{
+    // Finite values as the formats write them, with the user's separator.
+    EXPECT_EQ(ShownFixed(52.04, 5, 1, ',', ""), "52,0");
+    EXPECT_EQ(ShownFixed(123456.0, 5, 1, ',', "-"), "1,2346E5");
+    EXPECT_EQ(ShownFixed(12.4, 8, -1, '.', ""), "12");
+    EXPECT_EQ(ShownGeneral(1.5e-7, 15, ',', "-"), "1,5E-7");
+    EXPECT_EQ(ShownGeneral(0.0, 4, ',', "-"), "0");
+    // What is not a number shows as the caller's mark for it.
+    const double values[] = {std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+    for (double v : values) {
+        EXPECT_EQ(ShownFixed(v, 15, 1, ',', ""), "") << v;
+        EXPECT_EQ(ShownFixed(v, 15, 1, ',', "-"), "-") << v;
+        EXPECT_EQ(ShownGeneral(v, 4, '.', "-"), "-") << v;
+    }
+}
+
 TEST(NumberFormat, RealsReadWithPointOrComma)
 {
     const std::pair<const char*, double> good[] = {

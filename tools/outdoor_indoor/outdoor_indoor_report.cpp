@@ -40,15 +40,13 @@ class PageBuilder {
     // "-": nothing undefined reaches the page.
     std::string General2(double value) const
     {
-        if (!std::isfinite(value))
-            return "-";
         if (std::fabs(value) >= 99.5)
-            return FormatFixed(value, 15, 0, in_.DecimalSeparator);
-        return FormatGeneral(value, 2, in_.DecimalSeparator);
+            return Fixed(value, 15, 0);
+        return ShownGeneral(value, 2, in_.DecimalSeparator, "-");
     }
     std::string Fixed(double value, int precision, int decimals) const
     {
-        return std::isfinite(value) ? FormatFixed(value, precision, decimals, in_.DecimalSeparator) : "-";
+        return ShownFixed(value, precision, decimals, in_.DecimalSeparator, "-");
     }
 
     void SpectrumRow(int y, const spectrum& values, int factor, const std::string& label)
