@@ -6,21 +6,11 @@
 #include "app/batch_test.h"
 #include "app/comparison_chart.h"
 #include "widgets/named_widget.h"
-
-#include "engine/number_format.h"
+#include "widgets/shown_numbers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-QString Fixed(double value, int precision, char decimalSeparator)
-{
-    return QString::fromStdString(FormatFixed(value, precision, 1, decimalSeparator));
-}
-
-} // namespace
 
 TBatchTestPage::TBatchTestPage(QWidget* parent) : QWidget(parent)
 {
@@ -45,8 +35,9 @@ TBatchTestPage::TBatchTestPage(QWidget* parent) : QWidget(parent)
 void TBatchTestPage::ShowResults(const TBatchResults& results, char decimalSeparator)
 {
     LbNumber->setText("Number=" + QString::number(results.Ratings.Count()));
-    LbMean->setText("mean=" + Fixed(results.Ratings.Mean(), 4, decimalSeparator) + "dB");
-    LbSigma->setText("sigma=" + Fixed(results.Ratings.StandardDeviation(), 4, decimalSeparator) + "dB");
+    LbMean->setText("mean=" + FixedText(results.Ratings.Mean(), 4, 1, decimalSeparator) + "dB");
+    LbSigma->setText("sigma=" + FixedText(results.Ratings.StandardDeviation(), 4, 1, decimalSeparator) +
+                     "dB");
     ChComparison->ClearSeries();
     for (int i = 0; i < BatchBandCount; ++i) {
         const TRunningStatistics& band = results.Bands[static_cast<std::size_t>(i)];

@@ -21,11 +21,10 @@
 
 #include "engine/calculation_core.h"
 #include "engine/calculation_kinds.h"
-#include "engine/loaded_lists.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
+#include "engine/loaded_lists.h"
 #include "engine/notifier.h"
-#include "engine/number_format.h"
 #include "engine/panel_properties.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
@@ -52,16 +51,11 @@ QString Q(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Fixed(double value, int decimals, char separator)
-{
-    return Q(FormatFixed(value, 15, decimals, separator));
-}
-
 // A frequency in whole hertz; "-" for one that does not exist (a massless leaf puts the
 // mass-air-mass resonance at infinity).
 QString Hertz(double frequency, char separator)
 {
-    return std::isfinite(frequency) && frequency > 0 ? Fixed(frequency, 0, separator) + " Hz"
+    return std::isfinite(frequency) && frequency > 0 ? FixedText(frequency, 15, 0, separator) + " Hz"
                                                      : QStringLiteral("-");
 }
 
@@ -313,18 +307,20 @@ void TForm1::ShowPanelData()
             const double dilatation = PanelDilatationalResonance(panel);
             if (std::isfinite(dilatation) && dilatation < 5000)
                 labels.Lbfdil->setText(Q(texts_.txtDilitationalResonance) + " " +
-                                       Fixed(dilatation, 0, separator) + " Hz");
+                                       FixedText(dilatation, 15, 0, separator) + " Hz");
         }
-        PanelPages[p]->LbSurfaceMassValue->setText(Fixed(mass * units_.SurfaceMassFactor, 1, separator) +
-                                       Q(texts_.txtUnitSurfaceMass));
+        PanelPages[p]->LbSurfaceMassValue->setText(
+            FixedText(mass * units_.SurfaceMassFactor, 15, 1, separator) + Q(texts_.txtUnitSurfaceMass));
         const double shear = first.SideA.Density > 0 ? ShearFrequency(first.SideA) : 0;
-        labels.Lbfs->setText(shear > 0 && shear < 3000 ? "Shear freq " + Fixed(shear, 0, separator) + " Hz"
-                                                       : QString());
+        labels.Lbfs->setText(shear > 0 && shear < 3000
+                                 ? "Shear freq " + FixedText(shear, 15, 0, separator) + " Hz"
+                                 : QString());
         if (first.Sort == MatType::Isotropic && PlateSurfaceMass(first) <= 65 && first.Lx > 0 &&
             first.Ly > 0 && first.SideA.Thickness > 0) {
             const double f11 = PlateModeFrequency(first, 1, 1);
             if (std::isfinite(f11))
-                labels.LbPanelf11->setText(Q(texts_.txtPanelMode11) + Fixed(f11, 0, separator) + " Hz");
+                labels.LbPanelf11->setText(Q(texts_.txtPanelMode11) + FixedText(f11, 15, 0, separator) +
+                                           " Hz");
         }
         std::string type;
         MatTypeText(first.Sort, type);
@@ -383,7 +379,7 @@ void TForm1::ShowResonances()
         FramePages[2]->Lbfo->setText(massAirMass(triple.MassAirMassResonance2));
     }
     SbOrvelMass->setText(Q(texts_.txtMass) +
-                         Fixed(r.ConstructionMass * units_.SurfaceMassFactor, 1, separator) +
+                         FixedText(r.ConstructionMass * units_.SurfaceMassFactor, 15, 1, separator) +
                          Q(texts_.txtUnitSurfaceMass));
     const bool floorSize = IsImpactKind(r.Kind) || IsRainKind(r.Kind);
     const TPartition& partition = Construction.Partition;

@@ -2,8 +2,7 @@
 
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
-
-#include "engine/number_format.h"
+#include "widgets/shown_numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <exception>
 
 namespace {
@@ -45,13 +43,6 @@ std::string SelectedItem(const QComboBox* list)
     if (index < 0 || list->itemText(index) != list->currentText())
         return {};
     return list->itemText(index).toStdString();
-}
-
-QString Fixed(double value, int precision, int decimals, char separator)
-{
-    if (!std::isfinite(value))
-        return QString();
-    return QString::fromStdString(FormatFixed(value, precision, decimals, separator));
 }
 
 } // namespace
@@ -146,8 +137,8 @@ void TFmSONexport::ShowConstruction(const TCatalogueConstruction& construction)
 {
     if (construction.WindowMass < 250)
         CbLight->setChecked(true);
-    LeMass->setText(Fixed(construction.SurfaceMass, 5, 1, construction.DecimalSeparator));
-    LeThickness->setText(Fixed(construction.Thickness * 1000, 5, 0, construction.DecimalSeparator));
+    LeMass->setText(FixedText(construction.SurfaceMass, 5, 1, construction.DecimalSeparator));
+    LeThickness->setText(FixedText(construction.Thickness * 1000, 5, 0, construction.DecimalSeparator));
     LeDescriptor->setText(QString::fromStdString(construction.Description));
     if (const std::optional<TCatalogueItems> items = PreselectedCatalogueItems(construction.ConstructionType)) {
         CbType->setCurrentIndex(items->Type);

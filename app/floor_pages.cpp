@@ -26,7 +26,6 @@
 #include "engine/floor_cover_improvement.h"
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
-#include "engine/number_format.h"
 #include "engine/number_text.h"
 #include "engine/panel_properties.h"
 #include "engine/rain_records.h"
@@ -60,11 +59,6 @@ constexpr int MasonMountItem = 6;
 constexpr int ZGirtItem = 5;
 // Items 0 to 6 of the first ceiling group hang the ceiling on joists.
 constexpr int LastJoistedItem = 6;
-
-QString Fixed(double value, int decimals, char separator)
-{
-    return QString::fromStdString(FormatFixed(value, 5, decimals, separator));
-}
 
 // A length typed in display units, as a number or a whole number and a fraction, in metres.
 double ReadLength(const QLineEdit* field, const TDisplayUnits& units)
@@ -237,8 +231,10 @@ void TForm1::SetDefaultFloorPages()
     Gathered.FloorJoistDepth = joists[0].Depth;
     Gathered.FloorJoistDepth2 = joists[1].Depth;
     Gathered.FloorJoistDepthCopy = joists[0].Depth;
-    ShowValue(EdFloorJoistDepth, Fixed(joists[0].Depth * units_.LengthFactor, 0, units_.DecimalSeparator));
-    ShowValue(EdFloorJoistDepth2, Fixed(joists[1].Depth * units_.LengthFactor, 0, units_.DecimalSeparator));
+    ShowValue(EdFloorJoistDepth,
+              FixedText(joists[0].Depth * units_.LengthFactor, 5, 0, units_.DecimalSeparator));
+    ShowValue(EdFloorJoistDepth2,
+              FixedText(joists[1].Depth * units_.LengthFactor, 5, 0, units_.DecimalSeparator));
     joists[0].LinkToAirgap = true;
     joists[1].LinkToAirgap = true;
     CheckBoxLinktoAirGap->setChecked(true);
@@ -447,7 +443,7 @@ void TForm1::CoordCeilingVariables()
     if ((ConstructionType == PartitionType::Ceiling || ConstructionType == PartitionType::Floor) &&
         Construction.Joists[0].LinkToAirgap)
         ShowValue(EdFloorJoistDepth,
-                  Fixed(Gathered.FloorJoistDepth * units_.LengthFactor, 0, units_.DecimalSeparator));
+                  FixedText(Gathered.FloorJoistDepth * units_.LengthFactor, 5, 0, units_.DecimalSeparator));
 }
 
 void TForm1::GetFloorBeamLabelString(int i, const QString& text)
@@ -535,8 +531,10 @@ void TForm1::RefreshFloorFields()
     Gathered.FloorJoistDepth = joists[0].Depth;
     Gathered.FloorJoistDepthCopy = joists[0].Depth;
     Gathered.FloorJoistDepth2 = joists[1].Depth;
-    ShowValue(EdFloorJoistDepth, Fixed(joists[0].Depth * units_.LengthFactor, 0, units_.DecimalSeparator));
-    ShowValue(EdFloorJoistDepth2, Fixed(joists[1].Depth * units_.LengthFactor, 0, units_.DecimalSeparator));
+    ShowValue(EdFloorJoistDepth,
+              FixedText(joists[0].Depth * units_.LengthFactor, 5, 0, units_.DecimalSeparator));
+    ShowValue(EdFloorJoistDepth2,
+              FixedText(joists[1].Depth * units_.LengthFactor, 5, 0, units_.DecimalSeparator));
     for (QWidget* w : std::initializer_list<QWidget*>{FloorJoistDepthLabel, EdFloorJoistDepth, Label45})
         w->setEnabled(!joists[0].LinkToAirgap);
     for (QWidget* w : std::initializer_list<QWidget*>{LbFloorJoistDepth2, EdFloorJoistDepth2, Label7})

@@ -35,7 +35,6 @@
 #include "engine/file_locations.h"
 #include "engine/interface_texts.h"
 #include "engine/job_info.h"
-#include "engine/number_format.h"
 #include "engine/panel_properties.h"
 #include "engine/program_state.h"
 #include "engine/user_name.h"
@@ -90,11 +89,6 @@ namespace {
 QString Num(int n)
 {
     return QString::number(n);
-}
-
-QString Fixed(double value, int decimals, char separator)
-{
-    return QString::fromStdString(FormatFixed(value, 15, std::max(0, decimals), separator));
 }
 
 double PaneStepMetres(const TDisplayUnits& units)
@@ -795,8 +789,9 @@ void TForm1::TsPartitionTypeClick()
     const bool ceilingCavities = ConstructionType >= 1 && ConstructionType <= 3;
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = Construction.Cavities[ceilingCavities ? n + 3 : n];
-        ShowValue(FramePages[n]->EdFrameAirgap, Fixed(cavity.D * units_.LengthFactor,
-                                                      units_.ThicknessDecimals - 1, units_.DecimalSeparator));
+        ShowValue(FramePages[n]->EdFrameAirgap,
+                  FixedText(cavity.D * units_.LengthFactor, 15, units_.ThicknessDecimals - 1,
+                            units_.DecimalSeparator));
     }
     Calculate();
 }

@@ -12,6 +12,7 @@
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
+#include "widgets/shown_numbers.h"
 
 #include "engine/construction.h"
 #include "engine/display_units.h"
@@ -34,11 +35,6 @@
 #include <cmath>
 
 namespace {
-
-QString Fixed(double value, int decimals, char separator)
-{
-    return QString::fromStdString(FormatFixed(value, 15, decimals, separator));
-}
 
 constexpr const char* ShowRainTypePrompt = "ShowMessageChangeRainType";
 
@@ -122,7 +118,8 @@ void TRainPage::SetRainFallParameters()
     const TRainFallParameters& rain = construction_.CurrentRainFall;
     SetRainArrangement();
     ISORainRateRadioGroup->SetItemIndex(rain.ISORainIntensity);
-    ShowValue(RainRateEdit, Fixed(rain.RainfallRate * units_.RainfallRateFactor, 1, units_.DecimalSeparator));
+    ShowValue(RainRateEdit,
+              FixedText(rain.RainfallRate * units_.RainfallRateFactor, 15, 1, units_.DecimalSeparator));
     ChooseCurrentPowerLevelTitle(texts_, rain.RainOutPut);
     SetLaboratoryRainfall(construction_.LaboratoryRainDrops, rain.ISORainIntensity);
 }
@@ -178,23 +175,22 @@ void TRainPage::GatherRainInputs()
     if (!(rain.RainfallRate >= InputRange::RainfallRate.Lowest)) {
         Messages().Information(window(), MessageTitle, Q(texts_.txtRainfall) + " >= 0");
         rain.RainfallRate = InputRange::RainfallRate.Lowest;
-        ShowValue(RainRateEdit, Fixed(0, 1, separator));
+        ShowValue(RainRateEdit, FixedText(0, 15, 1, separator));
     }
     if (rain.RainfallRate > MaximumRainfallRate) {
-        Messages().Information(window(), MessageTitle,
-                               Q(texts_.txtRainfall) + " <= " +
-                                   Fixed(MaximumRainfallRate * units_.RainfallRateFactor, 1, separator));
+        const QString maximum = FixedText(MaximumRainfallRate * units_.RainfallRateFactor, 15, 1, separator);
+        Messages().Information(window(), MessageTitle, Q(texts_.txtRainfall) + " <= " + maximum);
         rain.RainfallRate = MaximumRainfallRate;
-        ShowValue(RainRateEdit, Fixed(MaximumRainfallRate * units_.RainfallRateFactor, 1, separator));
+        ShowValue(RainRateEdit, maximum);
     }
     const TRainDrops& drops = construction_.LaboratoryRainDrops;
     ISORainLabel->setText(
         Q(texts_.txtLaboratoryRainfallISO14018) + "\n" + Q(texts_.txtRainfall) + " " +
-        Fixed(std::nearbyint(drops.Rate * units_.RainfallRateFactor), 0, separator) + " " +
+        FixedText(std::nearbyint(drops.Rate * units_.RainfallRateFactor), 15, 0, separator) + " " +
         Q(texts_.txtUnitRainfallRate) + "\n" + Q(texts_.txtRainVelocity) + " " +
-        Fixed(std::nearbyint(drops.Velocity * units_.VelocityFactor), 0, separator) + " " +
+        FixedText(std::nearbyint(drops.Velocity * units_.VelocityFactor), 15, 0, separator) + " " +
         Q(texts_.txtUnitVelocity) + "\n" + Q(texts_.txtDropDiameter) + " " +
-        Fixed(drops.Diameter * units_.LengthFactor, 1, separator) + " " + Q(texts_.txtUnitThickness));
+        FixedText(drops.Diameter * units_.LengthFactor, 15, 1, separator) + " " + Q(texts_.txtUnitThickness));
 }
 
 void TRainPage::ShowUnits()
