@@ -22,6 +22,7 @@
 #include "widgets/chart_axis_titles.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
+#include "widgets/shown_numbers.h"
 #include "widgets/stored_colour.h"
 
 #include <QCategoryAxis>
@@ -39,12 +40,8 @@ std::size_t K(MEListCategory kind)
     return static_cast<std::size_t>(kind);
 }
 
-// Fixed-point text with `decimals` decimals at `precision` significant digits, with the
-// decimal separator of the user's number format.
-QString FixedNumber(double value, int decimals, int precision, char separator)
-{
-    return Q(FormatFixed(value, precision, std::max(decimals, 0), separator));
-}
+// The significant digits a record field shows unless it says otherwise.
+constexpr int FieldDigits = 6;
 
 void Show(QLineEdit* edit, const QString& text)
 {
@@ -91,8 +88,8 @@ QString FcmText(double youngs, double density, const TDisplayUnits& units, const
     const std::string unit = texts.txtUnitHzTimesMass;
     if (youngs == 0)
         return Q("0 " + unit);
-    return FixedNumber(CriticalFrequencyMassProduct(youngs, density) * units.SurfaceMassFactor, 0, 7,
-                       units.DecimalSeparator) +
+    return FixedText(CriticalFrequencyMassProduct(youngs, density) * units.SurfaceMassFactor, 7, 0,
+                     units.DecimalSeparator) +
            " " + Q(unit);
 }
 
@@ -104,7 +101,7 @@ QString DilatationText(const TPlate& plate, const TInterfaceTexts& texts, char s
     const double resonance = DilatationalResonance(plate);
     if (!std::isfinite(resonance))
         return QString();
-    return Q(texts.txtDilitationalResonance) + " " + FixedNumber(resonance, 0, 5, separator) + " Hz";
+    return Q(texts.txtDilitationalResonance) + " " + FixedText(resonance, 5, 0, separator) + " Hz";
 }
 
 void NameColour(QLineEdit* edit, int shownList)
@@ -134,11 +131,6 @@ std::string First45(const QString& text)
 constexpr std::uint8_t EmptyView = 255;
 
 } // namespace
-
-QString TMaterialsEditorForm::Fixed(double value, int decimals, int precision) const
-{
-    return FixedNumber(value, decimals, precision, units_.DecimalSeparator);
-}
 
 // Stores the field only when the user changed its text: an untouched field keeps the
 // stored value in full instead of the rounded value it shows. A value the list files
@@ -274,17 +266,20 @@ void TMaterialsEditorForm::ShowSkin(const TSkinFields& fields, const TPlate& pla
                                     const TSheetMaterial& skin)
 {
     const int td = units_.ThicknessDecimals;
-    Show(fields.Density, Fixed(skin.Density * units_.DensityFactor, fields.DensityDecimals));
-    Show(fields.Youngs, Fixed(skin.YoungsModulus * units_.ModulusFactor / 1e9, td + 2));
+    Show(fields.Density, FixedText(skin.Density * units_.DensityFactor, FieldDigits, fields.DensityDecimals,
+                                   units_.DecimalSeparator));
+    Show(fields.Youngs, FixedText(skin.YoungsModulus * units_.ModulusFactor / 1e9, FieldDigits, td + 2,
+                                  units_.DecimalSeparator));
     fields.Coincidence->setText("fc.m  " + FcmText(skin.YoungsModulus, skin.Density, units_, texts_));
-    Show(fields.Thickness,
-         Fixed(skin.Thickness * units_.LengthFactor, fields.ThicknessDecimals, fields.ThicknessPrecision));
-    Show(fields.Damping, Fixed(skin.eta, 3));
+    Show(fields.Thickness, FixedText(skin.Thickness * units_.LengthFactor, fields.ThicknessPrecision,
+                                     fields.ThicknessDecimals, units_.DecimalSeparator));
+    Show(fields.Damping, FixedText(skin.eta, FieldDigits, 3, units_.DecimalSeparator));
     if (fields.OrthotropicRatio)
-        Show(fields.OrthotropicRatio, Fixed(plate.OrthoRatio, 2));
+        Show(fields.OrthotropicRatio, FixedText(plate.OrthoRatio, FieldDigits, 2, units_.DecimalSeparator));
     if (fields.AnisotropicRatio)
-        Show(fields.AnisotropicRatio, Fixed(plate.AnisotropicRatio, 3));
-    Show(fields.PoissonsRatio, Fixed(skin.PoissonsRatio, 2));
+        Show(fields.AnisotropicRatio,
+             FixedText(plate.AnisotropicRatio, FieldDigits, 3, units_.DecimalSeparator));
+    Show(fields.PoissonsRatio, FixedText(skin.PoissonsRatio, FieldDigits, 2, units_.DecimalSeparator));
     ShowColour(fields.ColourNumber, DisplaySlots, fields.Slot, skin.Colour, skin.Texture);
     fields.Panel->update();
 }
@@ -295,12 +290,15 @@ void TMaterialsEditorForm::ShowPlate(const TPlateFields& fields, const TPlate& p
     const TCoreFields& core = fields.Core;
     ShowSkin(fields.SideA, plate, plate.SideA);
     SetComboText(core.Type, Q(plate.Core.Description.str()));
-    Show(core.Density, Fixed(plate.Core.Density * units_.DensityFactor, td - 1));
-    Show(core.Thickness, Fixed(plate.Core.T * units_.LengthFactor, core.ThicknessDecimals));
-    Show(core.Modulus, Fixed(plate.Core.E * units_.ModulusFactor / 1e6, td));
-    Show(core.Eta, Fixed(plate.Core.eta, 3));
-    Show(core.Plateau, Fixed(plate.Core.Plateau, 0));
-    Show(core.PoissonsRatio, Fixed(plate.Core.PoissonsRatio, 2));
+    Show(core.Density,
+         FixedText(plate.Core.Density * units_.DensityFactor, FieldDigits, td - 1, units_.DecimalSeparator));
+    Show(core.Thickness, FixedText(plate.Core.T * units_.LengthFactor, FieldDigits, core.ThicknessDecimals,
+                                   units_.DecimalSeparator));
+    Show(core.Modulus,
+         FixedText(plate.Core.E * units_.ModulusFactor / 1e6, FieldDigits, td, units_.DecimalSeparator));
+    Show(core.Eta, FixedText(plate.Core.eta, FieldDigits, 3, units_.DecimalSeparator));
+    Show(core.Plateau, FixedText(plate.Core.Plateau, FieldDigits, 0, units_.DecimalSeparator));
+    Show(core.PoissonsRatio, FixedText(plate.Core.PoissonsRatio, FieldDigits, 2, units_.DecimalSeparator));
     ShowColour(core.ColourNumber, DisplaySlots, core.Slot, plate.Core.Colour, plate.Core.Texture);
     core.Panel->update();
     core.Dilatation->setText(DilatationText(plate, texts_, units_.DecimalSeparator));
@@ -369,10 +367,14 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
                                        ColourOf(custom ? 0x8A5A00 : 0x3A3A3A), Qt::ForegroundRole);
     }
     SetComboText(CBMaterialProfile, Q(r.Profile.Name.str()));
-    Show(EDMaterialProfileHeight, Fixed(r.Profile.RibH * units_.LengthFactor, td - 1));
-    Show(EDMaterialProfilePeriod, Fixed(r.Profile.RibL * units_.LengthFactor, td - 1));
-    Show(EDMaterialProfileRibWidth, Fixed(r.Profile.RibW * units_.LengthFactor, td - 1));
-    Show(EDMaterialProfileValleyWidth, Fixed(r.Profile.RibV * units_.LengthFactor, td - 1));
+    Show(EDMaterialProfileHeight,
+         FixedText(r.Profile.RibH * units_.LengthFactor, FieldDigits, td - 1, units_.DecimalSeparator));
+    Show(EDMaterialProfilePeriod,
+         FixedText(r.Profile.RibL * units_.LengthFactor, FieldDigits, td - 1, units_.DecimalSeparator));
+    Show(EDMaterialProfileRibWidth,
+         FixedText(r.Profile.RibW * units_.LengthFactor, FieldDigits, td - 1, units_.DecimalSeparator));
+    Show(EDMaterialProfileValleyWidth,
+         FixedText(r.Profile.RibV * units_.LengthFactor, FieldDigits, td - 1, units_.DecimalSeparator));
 
     auto openControls = [&] {
         EnableSideA();
@@ -464,12 +466,12 @@ void TMaterialsEditorForm::UpdateProfileFields(int Row)
     ShowName(kind, r.Name.str());
     for (QLineEdit* e :
          {static_cast<QLineEdit*>(EDCorrugatedPeriod), static_cast<QLineEdit*>(EDTrapezoidalPeriod)})
-        Show(e, Fixed(r.RibL * units_.LengthFactor, 1, 4));
+        Show(e, FixedText(r.RibL * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
     for (QLineEdit* e :
          {static_cast<QLineEdit*>(EDCorrugatedHeight), static_cast<QLineEdit*>(EDTrapezoidalHeight)})
-        Show(e, Fixed(r.RibH * units_.LengthFactor, 1, 4));
-    Show(EDTrapezoidalRib, Fixed(r.RibW * units_.LengthFactor, 1, 4));
-    Show(EdTrapezoidalValley, Fixed(r.RibV * units_.LengthFactor, 1, 4));
+        Show(e, FixedText(r.RibH * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
+    Show(EDTrapezoidalRib, FixedText(r.RibW * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
+    Show(EdTrapezoidalValley, FixedText(r.RibV * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
     ChangeProfileType(r.Type);
 
@@ -575,9 +577,9 @@ void TMaterialsEditorForm::UpdateAbsorptionFields(int Row)
     const int item = CbAbsorptionCategory->findData(static_cast<int>(r.Category));
     if (item >= 0)
         CbAbsorptionCategory->setCurrentIndex(item);
-    Show(LEAbsorptionDamping, Fixed(r.FlowResistivity, 0));
-    Show(LEAbsorptionThickness, Fixed(r.Thickness * units_.LengthFactor, 1, 4));
-    Show(LEAbsorptionDensity, Q(FormatGeneral(r.Density * units_.DensityFactor, 3, units_.DecimalSeparator)));
+    Show(LEAbsorptionDamping, FixedText(r.FlowResistivity, FieldDigits, 0, units_.DecimalSeparator));
+    Show(LEAbsorptionThickness, FixedText(r.Thickness * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
+    Show(LEAbsorptionDensity, GeneralText(r.Density * units_.DensityFactor, 3, units_.DecimalSeparator));
     ShowColour(EDAbsorptionColourNumber, DisplaySlots, 16, r.Colour, r.Texture);
     PanelAbsorptionDisplay->update();
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
@@ -621,8 +623,9 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
     TFloorCover& r = index >= 0 ? lists_.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)] : blank;
     const int td = units_.ThicknessDecimals;
     ShowName(kind, r.Name.str());
-    Show(LEFloorCoverThickness, Fixed(r.Thickness * units_.LengthFactor, 1, 4));
-    Show(LEUnderlayThickness, Fixed(r.UnderlayThickness * units_.LengthFactor, 1, 4));
+    Show(LEFloorCoverThickness, FixedText(r.Thickness * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
+    Show(LEUnderlayThickness,
+         FixedText(r.UnderlayThickness * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
     const int searched = std::min(10, CBFlooringType->count() - 1);
     int item = searched;
     for (int i = 0; i <= searched; ++i)
@@ -638,13 +641,17 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
     (r.Source == OrvelDataSource::Measured ? RBFloorCoverMeasured : RBFloorCoverCalculated)->setChecked(true);
     Show(LEFloorCoverGeneralThickness, LEFloorCoverThickness->text());
     Show(LEUnderlayGeneralThickness, LEUnderlayThickness->text());
-    Show(LEFloorCoverDensity, Fixed(r.Density * units_.DensityFactor, td - 1));
-    Show(LEUnderlayDensity, Fixed(r.UnderlayDensity * units_.DensityFactor, td - 1));
-    Show(LEFloorCoverYoungs, Fixed(r.ElasticModulus * units_.ModulusFactor / 1e9, td + 3));
-    Show(LEUnderlayYoungs, Fixed(r.UnderlayElasticModulus * units_.ModulusFactor / 1e6, td + 3));
-    Show(LEFloorCoverDamping, Fixed(r.Damping, td + 2));
-    Show(LEUnderlayDamping, Fixed(r.UnderlayDamping, td + 2));
-    Show(LEFLoorCoverOrthoRatio, Fixed(r.OrthotropicRatio, td + 2));
+    Show(LEFloorCoverDensity,
+         FixedText(r.Density * units_.DensityFactor, FieldDigits, td - 1, units_.DecimalSeparator));
+    Show(LEUnderlayDensity,
+         FixedText(r.UnderlayDensity * units_.DensityFactor, FieldDigits, td - 1, units_.DecimalSeparator));
+    Show(LEFloorCoverYoungs, FixedText(r.ElasticModulus * units_.ModulusFactor / 1e9, FieldDigits, td + 3,
+                                       units_.DecimalSeparator));
+    Show(LEUnderlayYoungs, FixedText(r.UnderlayElasticModulus * units_.ModulusFactor / 1e6, FieldDigits,
+                                     td + 3, units_.DecimalSeparator));
+    Show(LEFloorCoverDamping, FixedText(r.Damping, FieldDigits, td + 2, units_.DecimalSeparator));
+    Show(LEUnderlayDamping, FixedText(r.UnderlayDamping, FieldDigits, td + 2, units_.DecimalSeparator));
+    Show(LEFLoorCoverOrthoRatio, FixedText(r.OrthotropicRatio, FieldDigits, td + 2, units_.DecimalSeparator));
     ShowColour(EDFloorCoverColourNumber, DisplaySlots, 12, r.Colour, r.Texture);
     ShowColour(EDUnderlayColourNumber, DisplaySlots, 14, r.UnderlayColour, r.UnderlayTexture);
     PanelFloorCoverDisplay->update();
@@ -660,8 +667,8 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
     LBCalculatedDeltaLw->setText(Q(texts_.txtCalculated) + " " + word + " " +
                                  QString::number(ratings.Calculated));
     LBCalculatedDeltaLw->setToolTip(failure ? Q(*failure) : QString());
-    LBFloorCoverResFreq->setText(Q(texts_.txtResonantFrequency) + " " + Fixed(r.ResonanceFrequency, 0, 4) +
-                                 " Hz");
+    LBFloorCoverResFreq->setText(Q(texts_.txtResonantFrequency) + " " +
+                                 FixedText(r.ResonanceFrequency, 4, 0, units_.DecimalSeparator) + " Hz");
     SetFloorCoverTable(r, ratings);
 
     LBFloorCoverCalcHints->clear();
@@ -749,9 +756,11 @@ void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover, const TC
     const bool wasBlocked = SGFloorData->blockSignals(true);
     for (int row = 1; row <= 21; ++row) {
         const auto band = static_cast<std::size_t>(row + 3);
-        SGFloorData->item(row, 1)->setText(Fixed(cover.DeltaL[band], 1, 4));
-        SGFloorData->item(row, 2)->setText(Fixed(cover.CalculatedDeltaL[band], 1, 4));
-        SGFloorData->item(row, 3)->setText(Fixed(cover.MeasuredDeltaL[band], 1, 4));
+        SGFloorData->item(row, 1)->setText(FixedText(cover.DeltaL[band], 4, 1, units_.DecimalSeparator));
+        SGFloorData->item(row, 2)->setText(
+            FixedText(cover.CalculatedDeltaL[band], 4, 1, units_.DecimalSeparator));
+        SGFloorData->item(row, 3)->setText(
+            FixedText(cover.MeasuredDeltaL[band], 4, 1, units_.DecimalSeparator));
         for (int column = 1; column <= 2; ++column)
             SGFloorData->item(row, column)->setForeground(ColourOf(0x3A3A3A));
     }
@@ -834,16 +843,20 @@ void TMaterialsEditorForm::UpdateFloorCoverData()
     r.Name = Pages[K(kind)].NameEdit->text().left(80).toStdString();
     StoreReal(LEFloorCoverThickness, r.Thickness, CoverThickness, 1, units_.LengthFactor);
     if (r.Thickness > 0.101) {
-        Messages().Information(this, windowTitle(),
-                               Q(t.txtTheMaximumFloorCoverThicknessExceeded) +
-                                   Fixed(0.1 * units_.LengthFactor, 0) + Q(t.txtUnitThickness));
+        Messages().Information(
+            this, windowTitle(),
+            Q(t.txtTheMaximumFloorCoverThicknessExceeded) +
+                FixedText(0.1 * units_.LengthFactor, FieldDigits, 0, units_.DecimalSeparator) +
+                Q(t.txtUnitThickness));
         r.Thickness = 0.1;
     }
     StoreReal(LEUnderlayThickness, r.UnderlayThickness, CoverThickness, 1, units_.LengthFactor);
     if (r.UnderlayThickness > 0.0901) {
-        Messages().Information(this, windowTitle(),
-                               Q(t.txtTheMaximumUnderlayThicknessExceededThickness) +
-                                   Fixed(0.09 * units_.LengthFactor, 0) + Q(t.txtUnitThickness));
+        Messages().Information(
+            this, windowTitle(),
+            Q(t.txtTheMaximumUnderlayThicknessExceededThickness) +
+                FixedText(0.09 * units_.LengthFactor, FieldDigits, 0, units_.DecimalSeparator) +
+                Q(t.txtUnitThickness));
         r.UnderlayThickness = 0.09;
     }
     if (CBFlooringType->currentIndex() >= 0)
@@ -925,11 +938,14 @@ void TMaterialsEditorForm::FillCoreFields(bool glazing)
         edit->setText(text);
         edit->setModified(true);
     };
-    set(fields.Density, Fixed(c.Density * units_.DensityFactor, td - 1));
-    set(fields.Thickness, Fixed(c.T * units_.LengthFactor, fields.ThicknessDecimals));
-    set(fields.Modulus, Fixed(c.E * units_.ModulusFactor / 1e6, td));
-    set(fields.Eta, Fixed(c.eta, 3));
-    set(fields.Plateau, Fixed(c.Plateau, 0));
+    set(fields.Density,
+        FixedText(c.Density * units_.DensityFactor, FieldDigits, td - 1, units_.DecimalSeparator));
+    set(fields.Thickness,
+        FixedText(c.T * units_.LengthFactor, FieldDigits, fields.ThicknessDecimals, units_.DecimalSeparator));
+    set(fields.Modulus,
+        FixedText(c.E * units_.ModulusFactor / 1e6, FieldDigits, td, units_.DecimalSeparator));
+    set(fields.Eta, FixedText(c.eta, FieldDigits, 3, units_.DecimalSeparator));
+    set(fields.Plateau, FixedText(c.Plateau, FieldDigits, 0, units_.DecimalSeparator));
     set(fields.ColourNumber, QString::number(c.Colour));
     DisplaySlots[static_cast<std::size_t>(fields.Slot)] = c.Colour;
     DisplaySlots[static_cast<std::size_t>(fields.Slot + 1)] = c.Texture;

@@ -26,10 +26,10 @@
 #include "widgets/chart_axis_titles.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
+#include "widgets/shown_numbers.h"
 #include "widgets/stored_colour.h"
 
 #include "engine/display_units.h"
-#include "engine/number_format.h"
 #include <QChart>
 #include <QChartView>
 #include <QColorDialog>
@@ -982,7 +982,7 @@ void TMaterialsEditorForm::ConnectHandlers()
             PushUndo();
             const TProfile& p = lists_.View.ProfileChoices[static_cast<std::size_t>(choice)];
             const auto general = [this](double metres) {
-                return Q(FormatGeneral(metres * units_.LengthFactor, 15, units_.DecimalSeparator));
+                return GeneralText(metres * units_.LengthFactor, 15, units_.DecimalSeparator);
             };
             for (auto [edit, value] :
                  {std::pair{EDMaterialProfileHeight, p.RibH}, std::pair{EDMaterialProfilePeriod, p.RibL},

@@ -497,10 +497,8 @@ class TMaterialsEditorForm : public QDialog {
     // Puts the rating of the covering's measured improvement under the measured column.
     void ShowMeasuredRating(const TFloorCover& cover);
     void SetSecurityLabel(QLabel* label, const std::string& text);
-    // Fixed-point text with `decimals` decimals at `precision` significant digits, and the
-    // value of a field the user changed stored into `target` (times `multiply`, divided by
-    // `divide`, refused outside `range`), in the user's number format.
-    QString Fixed(double value, int decimals, int precision = 6) const;
+    // The value of a field the user changed stored into `target` (times `multiply`, divided
+    // by `divide`, refused outside `range`), read in the user's number format.
     void StoreReal(const QLineEdit* edit, double& target, const TInputRange& range, double multiply = 1,
                    double divide = 1) const;
     // What a page does to its fields for each editing right of its record.
