@@ -11,6 +11,7 @@
 #include "widgets/qt_text.h"
 
 #include "engine/country_setting.h"
+#include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
 #include "engine/program_state.h"
@@ -76,7 +77,7 @@ void TProgramIcon::mouseDoubleClickEvent(QMouseEvent* event)
 // The about box
 
 TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TProgramSettings& program,
-                     const TInterfaceTexts& texts, const TProgramOptions& options, char decimalSeparator,
+                     const TInterfaceTexts& texts, const TProgramOptions& options, const TDisplayUnits& units,
                      QWidget* parent)
     : QDialog(parent), settings_(settings), programVersionNumber_(programVersionNumber), program_(program),
       texts_(texts), options_(options)
@@ -155,7 +156,7 @@ TAboutBox::TAboutBox(SettingsStore& settings, int programVersionNumber, const TP
     DownloadFolder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (DownloadFolder.isEmpty())
         DownloadFolder = QDir::homePath();
-    SetTransport(std::make_unique<NetworkUpdateTransport>(decimalSeparator));
+    SetTransport(std::make_unique<NetworkUpdateTransport>(units.DecimalSeparator));
     ShowContact = [this](QWidget* owner) {
         TContact contact(settings_, program_.LocaleRegion, texts_, options_, owner);
         contact.exec();

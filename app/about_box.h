@@ -22,6 +22,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class SettingsStore;
+struct TDisplayUnits;
 struct TProgramOptions;
 struct TProgramSettings;
 
@@ -47,9 +48,9 @@ class TAboutBox : public QDialog {
     // `programVersionNumber` counts version and release as 8012 for 8.0 release 12; the box
     // shows the company of `program` and its contact box the text of the user's region; in
     // the expert mode of `options` it offers the latest release's notes even when this one is as new.
-    // Its messages write numbers with the decimal mark `decimalSeparator`.
+    // Its messages write numbers with the decimal separator of the program's `units`.
     TAboutBox(SettingsStore& settings, int programVersionNumber, const TProgramSettings& program,
-              const TInterfaceTexts& texts, const TProgramOptions& options, char decimalSeparator,
+              const TInterfaceTexts& texts, const TProgramOptions& options, const TDisplayUnits& units,
               QWidget* parent = nullptr);
     ~TAboutBox() override;
 

@@ -22,8 +22,7 @@ void TForm1::BuildAboutCommands()
 
 void TForm1::SbAboutClick()
 {
-    TAboutBox box(settings_, ProgramVersionNumber, programSettings_, texts_, state_.Options,
-                  units_.DecimalSeparator, this);
+    TAboutBox box(settings_, ProgramVersionNumber, programSettings_, texts_, state_.Options, units_, this);
     // The icon is the switch of expert mode; the calculation shows or hides its controls.
     box.ToggleExpertMode = [this] {
         Guarded([this] {

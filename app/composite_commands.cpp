@@ -19,13 +19,13 @@
 #include "engine/calculation_kinds.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
-#include "engine/number_format.h"
 #include "engine/program_state.h"
 #include "languages/english_texts.h"
 #include "tools/windows/composite_tl_form.h"
 #include "tools/windows/composite_tl_texts.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
+#include "widgets/shown_numbers.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -34,15 +34,6 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
-
-namespace {
-
-QString Fixed(double value, int decimals, char separator)
-{
-    return Q(FormatFixed(value, 15, decimals, separator));
-}
-
-} // namespace
 
 void TForm1::BuildCompositeCommands(QMenu* tools)
 {
@@ -98,8 +89,6 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     services.ShowAbout = [this] { SbAboutClick(); };
     services.SetDialogLanguage = [this](QWidget* dialog) { SetLanguageWindowTexts(dialog, texts_, state_.Options); };
     services.SetEnglishTexts = ApplyFirstEnglishTexts;
-    services.DecimalSeparator = units_.DecimalSeparator;
-    services.AreaFactor = [this] { return units_.AreaFactor(); };
     services.ProgramVersion = ProgramVersion.str();
     services.ProgramRelease = ProgramRelease;
     services.ReportHeader = [this] {
@@ -111,7 +100,7 @@ TCompositeTLForm& TForm1::CompositeCalculator()
     };
     services.Region = programSettings_.LocaleRegion;
     // A window of its own beside this one; deleted with it.
-    CompositeTLForm = new TCompositeTLForm(settings_, texts_, std::move(services), this);
+    CompositeTLForm = new TCompositeTLForm(settings_, texts_, units_, std::move(services), this);
     // Its reports ask through the same print options and preview as this window's.
     CompositeTLForm->AskPrintOptions = [this](QWidget* parent, QPrinter& printer) {
         return AskPrintOptions && AskPrintOptions(parent, printer);
@@ -167,10 +156,11 @@ void TForm1::compositetlClick()
         return;
     }
     const double squared = units_.AreaFactor();
-    const QString area = Construction.PartitionHasLeaks && LeakOnly()
-                             ? Fixed(CurrentResult.LeakArea * squared, 8, units_.DecimalSeparator)
-                             : Fixed(Construction.Partition.Height * Construction.Partition.Length * squared,
-                                     1, units_.DecimalSeparator);
+    const QString area =
+        Construction.PartitionHasLeaks && LeakOnly()
+            ? FixedText(CurrentResult.LeakArea * squared, 15, 8, units_.DecimalSeparator)
+            : FixedText(Construction.Partition.Height * Construction.Partition.Length * squared, 15, 1,
+                        units_.DecimalSeparator);
     const TInterfaceTexts& t = texts_;
     const QString prompt = Q(t.txtPleaseInputElementArea) + " (" + Q(t.txtUnitArea) + ")";
     CompositeCalculator().AddElement(

@@ -61,7 +61,7 @@ void TForm1::BuildOutdoorIndoorCalculator()
 #ifdef ORVEL_HAVE_OUTDOOR_INDOOR
     // English until a language is applied.
     FmIndoorOutDoorCalc = new TFmIndoorOutDoorCalc(programSettings_.NoiseCriteria, units_, texts_,
-                                                   units_.DecimalSeparator, ApplyFirstEnglishTexts, this);
+                                                   ApplyFirstEnglishTexts, this);
     FmIndoorOutDoorCalc->MainResult = [this] { return CurrentResult; };
     FmIndoorOutDoorCalc->PrintReport = [this](const TOutdoorIndoorReportInputs& inputs, int kind) {
         PrintOutdoorIndoorReport(inputs, kind);

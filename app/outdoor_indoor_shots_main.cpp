@@ -121,13 +121,13 @@ int main(int argc, char* argv[])
     SetEnglishTableTexts(texts, LanguageSettings{});
 
     std::uint8_t criterion = 4;
-    TFmIndoorOutDoorCalc octave(criterion, metric, texts, '.', ApplyFirstEnglishTexts);
+    TFmIndoorOutDoorCalc octave(criterion, metric, texts, ApplyFirstEnglishTexts);
     octave.resize(1366, 768);
     octave.show();
     FillExample(octave, {22, 25, 29, 35, 38, 36, 40}, {40, 44, 50, 55, 58, 60, 62});
     bool ok = Save(octave, folder + "/outdoor-indoor-octave.png");
 
-    TFmIndoorOutDoorCalc thirds(criterion, metric, texts, '.', ApplyFirstEnglishTexts);
+    TFmIndoorOutDoorCalc thirds(criterion, metric, texts, ApplyFirstEnglishTexts);
     thirds.OutdoorIndoorData.Bandwidth = 1;
     thirds.ChangeBandwidth();
     thirds.PutDataOnForm();

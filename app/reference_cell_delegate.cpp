@@ -2,12 +2,14 @@
 
 #include "app/results_tables.h"
 
+#include "engine/display_units.h"
+
 #include <QLineEdit>
 #include <QMetaObject>
 
-TReferenceCellDelegate::TReferenceCellDelegate(std::function<char()> separator,
+TReferenceCellDelegate::TReferenceCellDelegate(const TDisplayUnits& units,
                                                std::function<void(const QString&)> refuse, QObject* parent)
-    : QStyledItemDelegate(parent), separator_(std::move(separator)), refuse_(std::move(refuse))
+    : QStyledItemDelegate(parent), units_(units), refuse_(std::move(refuse))
 {
 }
 
@@ -20,8 +22,9 @@ void TReferenceCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* m
         return;
     }
     // In the user's number format, as a paste takes it.
-    const ResultsTable::TEntry entry = ResultsTable::ReadEntry(
-        line->text().trimmed().toStdString(), index.row(), index.column(), separator_(), true, "entered");
+    const ResultsTable::TEntry entry =
+        ResultsTable::ReadEntry(line->text().trimmed().toStdString(), index.row(), index.column(),
+                                units_.DecimalSeparator, true, "entered");
     if (!entry.Refusal.empty()) {
         // Shown after the editor has closed, so that the message does not hold it open.
         const QString refusal = QString::fromStdString(entry.Refusal);

@@ -8,17 +8,19 @@
 
 #include <functional>
 
+struct TDisplayUnits;
+
 class TReferenceCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:
-    // `separator` is the decimal mark the table shows numbers with; `refuse` shows why a
-    // text was refused.
-    TReferenceCellDelegate(std::function<char()> separator, std::function<void(const QString&)> refuse,
+    // Numbers are typed with the decimal separator of the program's `units` (kept, not
+    // copied), as the table shows them; `refuse` shows why a text was refused.
+    TReferenceCellDelegate(const TDisplayUnits& units, std::function<void(const QString&)> refuse,
                            QObject* parent);
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
   private:
-    std::function<char()> separator_;
+    const TDisplayUnits& units_;
     std::function<void(const QString&)> refuse_;
 };

@@ -310,8 +310,8 @@ QWidget* TForm1::BuildTablePage()
     column->addWidget(SgThirdOctTable, 1);
     // A reference level typed in is checked as a pasted one is.
     auto* references = new TReferenceCellDelegate(
-        [this] { return units_.DecimalSeparator; },
-        [this](const QString& refusal) { Messages().Error(this, MessageTitle, refusal); }, SgThirdOctTable);
+        units_, [this](const QString& refusal) { Messages().Error(this, MessageTitle, refusal); },
+        SgThirdOctTable);
     SgThirdOctTable->setItemDelegateForColumn(ReferenceColumn1, references);
     SgThirdOctTable->setItemDelegateForColumn(ReferenceColumn2, references);
 

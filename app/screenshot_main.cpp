@@ -556,7 +556,7 @@ bool SaveSettingsPages(TForm1& window, SettingsStore& settings, const QString& f
 bool SaveAboutWindows(TForm1& window, SettingsStore& settings, const QString& folder)
 {
     TAboutBox about(settings, ProgramVersionNumber, window.ProgramSettings(), window.Texts(),
-                    window.Options(), window.DisplayUnits().DecimalSeparator, &window);
+                    window.Options(), window.DisplayUnits(), &window);
     about.show();
     about.BbCheckUpdates->click(); // no service is set up: the box says so
     QApplication::processEvents();

@@ -255,7 +255,7 @@ TEST_F(HungarianWindowTest, DialogsOpenedLaterKeepTheLanguageBeneath)
         {"about",
          [this] {
              return std::make_unique<TAboutBox>(settings, 1, window->ProgramSettings(), window->Texts(),
-                                                window->Options(), '.', window.get());
+                                                window->Options(), state.Units, window.get());
          }},
         {"settings",
          [this] {

@@ -62,7 +62,7 @@ TEST_F(LaterDialogLanguageTest, SettingsDialogOpenedAfterTheSwitchSpeaksTheLangu
 TEST_F(LaterDialogLanguageTest, AboutBoxOpenedAfterTheSwitchSpeaksTheLanguage)
 {
     ExpectTextsOfWindowsOpenedLater(kAboutCases, [this] {
-        TAboutBox box(settings, 1, window->ProgramSettings(), window->Texts(), window->Options(), '.',
+        TAboutBox box(settings, 1, window->ProgramSettings(), window->Texts(), window->Options(), state.Units,
                       window.get());
         return WindowTexts(&box);
     });
@@ -74,7 +74,7 @@ TEST_F(LaterDialogLanguageTest, SwedishSettingsDialogTitleAfterGerman)
     Switch(4);
     TOrvelSettings settingsDialog(settings, state.Units, window->Texts(), state.Options, window.get());
     EXPECT_EQ(settingsDialog.windowTitle(), QString::fromUtf8("Inställningar..."));
-    TAboutBox box(settings, 1, window->ProgramSettings(), window->Texts(), window->Options(), '.',
+    TAboutBox box(settings, 1, window->ProgramSettings(), window->Texts(), window->Options(), state.Units,
                   window.get());
     EXPECT_EQ(box.windowTitle(), "Om Orvel");
 }

@@ -10,6 +10,7 @@
 #include "app/program_settings.h"
 #include "app/update_check.h"
 
+#include "engine/display_units.h"
 #include "engine/program_state.h"
 
 #include <QApplication>
@@ -141,7 +142,7 @@ class UpdateCheckTest : public ::testing::Test {
 
     std::unique_ptr<TAboutBox> MakeBox()
     {
-        auto box = std::make_unique<TAboutBox>(settings, 8012, program, texts, options, '.');
+        auto box = std::make_unique<TAboutBox>(settings, 8012, program, texts, options, units);
         auto transport = std::make_unique<NetworkUpdateTransport>('.');
         transport->TimeoutMs = 1500; // long enough that a loaded machine still answers in time
         box->SetTransport(std::move(transport));
@@ -179,6 +180,7 @@ class UpdateCheckTest : public ::testing::Test {
     MemorySettingsStore settings;
     TProgramSettings program;
     TProgramOptions options;
+    TDisplayUnits units;
     TInterfaceTexts texts;
     LocalUpdateServer server;
     QTemporaryDir downloads;
@@ -369,13 +371,14 @@ TEST_F(UpdateCheckTest, EachRequestIsRefusedPastItsSizeOrTime)
     }
 }
 
-// The box writes the times its failures name with the decimal mark it is given: the main
-// window gives the user's.
+// The box writes the times its failures name with the decimal mark of the units it is
+// given: the main window gives the program's.
 TEST_F(UpdateCheckTest, ATimeInAFailureCarriesTheUsersDecimalMark)
 {
     server.Routes[CheckTarget] = {Reply("80.13", Sha256(Installer)), 200, {}, false};
     server.Drips[CheckTarget] = 20;
-    TAboutBox box(settings, 8012, program, texts, options, ','); // with the transport it makes itself
+    units.DecimalSeparator = ',';
+    TAboutBox box(settings, 8012, program, texts, options, units); // with the transport it makes itself
     box.Limits.Query = {1024, 500};
     Check(box);
     ASSERT_EQ(messages.Shown.size(), 1);

@@ -22,7 +22,7 @@ TInterfaceTexts EnglishTexts()
 CalculatorFixture::CalculatorFixture()
 {
     TestApplication();
-    Window = std::make_unique<TFmIndoorOutDoorCalc>(Criterion, Units, Texts, '.', ApplyFirstEnglishTexts);
+    Window = std::make_unique<TFmIndoorOutDoorCalc>(Criterion, Units, Texts, ApplyFirstEnglishTexts);
     Window->ExecDialog = [this](QDialog& dialog) { return Dialog(dialog); };
     Window->show();
     QApplication::processEvents();

@@ -291,8 +291,8 @@ void TFmIndoorOutDoorCalc::GetRClick()
                 throw EngineError(
                     "Get TL takes no transmission loss from the main window: " +
                     OutOfRangeMessage(OutdoorIndoorRange::TransmissionLoss, tl,
-                                      "transmission loss at " + Columns.BandName(c, decimalSeparator_),
-                                      decimalSeparator_));
+                                      "transmission loss at " + Columns.BandName(c, units_.DecimalSeparator),
+                                      units_.DecimalSeparator));
             loss[b] = tl;
         }
         OutdoorIndoorData.Facade[static_cast<std::size_t>(CurrentElement)].R = loss;

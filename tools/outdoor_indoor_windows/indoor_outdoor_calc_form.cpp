@@ -83,11 +83,10 @@ FramedPanel MakeFramedPanel(const QString& name)
 } // namespace
 
 TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TDisplayUnits& units,
-                                           const TInterfaceTexts& texts, char decimalSeparator,
+                                           const TInterfaceTexts& texts,
                                            const std::function<void(QWidget* window)>& setTexts,
                                            QWidget* parent)
-    : QMainWindow(parent), noiseCriteria_(noiseCriteria), units_(units), texts_(texts),
-      decimalSeparator_(decimalSeparator)
+    : QMainWindow(parent), noiseCriteria_(noiseCriteria), units_(units), texts_(texts)
 {
     setObjectName("FmIndoorOutDoorCalc");
     setWindowFlag(Qt::Window);
@@ -104,7 +103,7 @@ TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TD
     ExecDialog = [](QDialog& dialog) { return dialog.exec(); };
     MainResult = [] { return TCalculationResult{}; };
 
-    FmSourceSpectrumcalculator = new TFmSourceSpectrumcalculator(texts_, decimalSeparator_, this);
+    FmSourceSpectrumcalculator = new TFmSourceSpectrumcalculator(texts_, units_, this);
     FmFacadeFactors = new TFmFacadeFactors(this);
     FmSettings = new TFmSettings(this);
     FmRT = new TFmRT(this);

@@ -50,12 +50,12 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     Q_PROPERTY(QStringList CalcTexts READ CalcTextList WRITE SetCalcTextList)
   public:
     // `noiseCriteria` is the program's criterion setting (4 dBA, 5 NC, 6 PNC, 7 NR), which
-    // the calculator's settings change; `decimalSeparator` that of the user's number format.
-    // `units` are the program's, which its settings may change while the window is open;
-    // `texts` the interface texts, which a language change fills again. `setTexts` gives the
-    // window and each of its dialogs their texts as they are built.
-    TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TDisplayUnits& units, const TInterfaceTexts& texts,
-                         char decimalSeparator, const std::function<void(QWidget* window)>& setTexts,
+    // the calculator's settings change. `units` are the program's, which its settings may
+    // change while the window is open, with the decimal separator of the user's number
+    // format; `texts` the interface texts, which a language change fills again. `setTexts`
+    // gives the window and each of its dialogs their texts as they are built.
+    TFmIndoorOutDoorCalc(std::uint8_t& noiseCriteria, const TDisplayUnits& units,
+                         const TInterfaceTexts& texts, const std::function<void(QWidget* window)>& setTexts,
                          QWidget* parent = nullptr);
     ~TFmIndoorOutDoorCalc() override;
 
@@ -213,7 +213,6 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
         std::string VolumeUnit;
     };
     ShownSizeUnits shownSizes_;
-    char decimalSeparator_;
     bool filling_ = false; // the window is writing its own cells
     bool handling_ = false;
     // The file last opened or saved here, to notice another program's save.

@@ -189,14 +189,14 @@ void TFmIndoorOutDoorCalc::GetLanguageStrings()
     SetCellText(*SgPath, 0, LossRow, "-" + Q(CalcTexts[3]));
     SetCellText(*SgPath, 0, FacadeRow, Q(CalcTexts[4]));
     SetCellText(*SgPath, 0, AreaRow, AreaTermLabel());
-    SetCellText(*SgCalc, 0, VolumeRow, VolumeTermLabel(decimalSeparator_));
+    SetCellText(*SgCalc, 0, VolumeRow, VolumeTermLabel(units_.DecimalSeparator));
     SetCellText(*SgCalc, 0, TimeRow, Q(CalcTexts[5]));
     SetCellText(*SgCalc, 0, LogTimeRow, "+10 Log(T)");
     SetCellText(*SgCalc, 0, ElementRow, Q(CalcTexts[6]));
     SetCellText(*SgCalc, 0, RoomRow, Q(CalcTexts[7]));
     // The labels of another language may be longer: the label column grows with them.
     const int labelWidth =
-        LabelColumnWidth(SgLpinc->fontMetrics(), CalcTexts, IncidentSource, decimalSeparator_);
+        LabelColumnWidth(SgLpinc->fontMetrics(), CalcTexts, IncidentSource, units_.DecimalSeparator);
     for (QTableWidget* grid : {SgLpinc, SgPath, SgCalc}) {
         grid->setFixedWidth(grid->width() - grid->columnWidth(0) + labelWidth);
         grid->setColumnWidth(0, labelWidth);
@@ -215,7 +215,7 @@ void TFmIndoorOutDoorCalc::ChangeBandwidth()
     const int bandWidth = thirds ? std::max(30, metrics.horizontalAdvance("-100.0") + 10)
                                  : std::max(60, metrics.horizontalAdvance("-100.0") + 14);
     const int overallWidth = std::max(60, metrics.horizontalAdvance(Q(CalcTexts[2])) + 14);
-    const int labelWidth = LabelColumnWidth(metrics, CalcTexts, IncidentSource, decimalSeparator_);
+    const int labelWidth = LabelColumnWidth(metrics, CalcTexts, IncidentSource, units_.DecimalSeparator);
     for (QTableWidget* grid : {SgLpinc, SgPath, SgCalc}) {
         grid->clearContents();
         SizeGrid(*grid, labelWidth, bandWidth, Columns.Count(), overallWidth);
@@ -247,9 +247,9 @@ bool TFmIndoorOutDoorCalc::GetDataFromForm()
     // A cell's value in its range; `sign` -1 for the rows that show a loss as a negative level.
     const auto input = [this](const QTableWidget& grid, int row, int column, double sign,
                               const TInputRange& range, const std::string& what) {
-        const double value = sign * CellInput(grid, column, row, decimalSeparator_) + 0.0;
-        RequireInRange(range, value, what + " at " + Columns.BandName(column, decimalSeparator_),
-                       decimalSeparator_);
+        const double value = sign * CellInput(grid, column, row, units_.DecimalSeparator) + 0.0;
+        RequireInRange(range, value, what + " at " + Columns.BandName(column, units_.DecimalSeparator),
+                       units_.DecimalSeparator);
         return value;
     };
     for (int c = Columns.First; c <= Columns.Last; ++c) {
@@ -273,7 +273,7 @@ bool TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
     if (Edited(*LeArea)) {
         const TTypedValue area =
             EvaluateAreaExpression(LeArea->text().toStdString(), shown.Units.AreaFactor(),
-                                   TrimmedUnit(shown.AreaUnit), decimalSeparator_);
+                                   TrimmedUnit(shown.AreaUnit), units_.DecimalSeparator);
         if (area.Value)
             read.Facade[static_cast<std::size_t>(CurrentElement)].Area = *area.Value;
         else
@@ -283,7 +283,7 @@ bool TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
     if (Edited(*LeVolume)) {
         const TTypedValue volume =
             EvaluateVolumeExpression(LeVolume->text().toStdString(), shown.Units.VolumeFactor,
-                                     TrimmedUnit(shown.VolumeUnit), decimalSeparator_);
+                                     TrimmedUnit(shown.VolumeUnit), units_.DecimalSeparator);
         if (volume.Value)
             read.TheRoom.Volume = *volume.Value;
         else
@@ -301,8 +301,9 @@ void TFmIndoorOutDoorCalc::ShowSizes()
     const double area = calc.Facade[static_cast<std::size_t>(CurrentElement)].Area;
     LbAreaUnits->setText(Q(shown.AreaUnit));
     LbVolumeUnits->setText(Q(shown.VolumeUnit));
-    ShowFieldText(*LeArea, FieldNumber(area * shown.Units.AreaFactor(), decimalSeparator_));
-    ShowFieldText(*LeVolume, FieldNumber(calc.TheRoom.Volume * shown.Units.VolumeFactor, decimalSeparator_));
+    ShowFieldText(*LeArea, FieldNumber(area * shown.Units.AreaFactor(), units_.DecimalSeparator));
+    ShowFieldText(*LeVolume,
+                  FieldNumber(calc.TheRoom.Volume * shown.Units.VolumeFactor, units_.DecimalSeparator));
 }
 
 void TFmIndoorOutDoorCalc::ShowUnits()
@@ -319,8 +320,8 @@ bool TFmIndoorOutDoorCalc::Recalculate()
             elements.push_back(e);
     elements.push_back(CurrentElement); // its single number is the one shown
     try {
-        Results =
-            RecalculateOutdoorIndoor(OutdoorIndoorData, noiseCriteria_, elements, Results, decimalSeparator_);
+        Results = RecalculateOutdoorIndoor(OutdoorIndoorData, noiseCriteria_, elements, Results,
+                                           units_.DecimalSeparator);
         ResultsValid = true;
     } catch (const EngineError& error) {
         ResultsValid = false;
@@ -343,7 +344,7 @@ void TFmIndoorOutDoorCalc::PutDataOnForm()
     filling_ = true;
     const TOutdoorIndoorCalc& calc = OutdoorIndoorData;
     const TFacadeElement& element = calc.Facade[static_cast<std::size_t>(CurrentElement)];
-    const char sep = decimalSeparator_;
+    const char sep = units_.DecimalSeparator;
 
     TsElements->setCurrentIndex(CurrentElement);
     ShowFieldText(*EdTitle, Q(calc.Title));
@@ -400,7 +401,7 @@ void TFmIndoorOutDoorCalc::ShowResults()
 {
     const TOutdoorIndoorCalc& calc = OutdoorIndoorData;
     const TFacadeElement& element = calc.Facade[static_cast<std::size_t>(CurrentElement)];
-    const char sep = decimalSeparator_;
+    const char sep = units_.DecimalSeparator;
     const int overall = Columns.Last + 1;
     const bool en = calc.Standard != StandardASTME966;
     const bool shown = ResultsValid;
@@ -493,6 +494,6 @@ TOutdoorIndoorReportInputs TFmIndoorOutDoorCalc::ReportInputs() const
     inputs.VolumeFactor = shownSizes_.Units.VolumeFactor;
     inputs.Texts.UnitArea = shownSizes_.AreaUnit;
     inputs.Texts.UnitVolume = shownSizes_.VolumeUnit;
-    inputs.DecimalSeparator = decimalSeparator_;
+    inputs.DecimalSeparator = units_.DecimalSeparator;
     return inputs;
 }

@@ -7,6 +7,7 @@
 #include "tools/outdoor_indoor/band_columns.h"
 #include "tools/outdoor_indoor/source_spectra.h"
 
+#include "engine/display_units.h"
 #include "engine/engine_error.h"
 #include "engine/frequency_bands.h"
 #include "engine/interface_texts.h"
@@ -38,9 +39,9 @@ void AlignNumbers(QTableWidget& grid)
 
 } // namespace
 
-TFmSourceSpectrumcalculator::TFmSourceSpectrumcalculator(const TInterfaceTexts& texts, char decimalSeparator,
-                                                         QWidget* parent)
-    : QDialog(parent), texts_(texts), decimalSeparator_(decimalSeparator)
+TFmSourceSpectrumcalculator::TFmSourceSpectrumcalculator(const TInterfaceTexts& texts,
+                                                         const TDisplayUnits& units, QWidget* parent)
+    : QDialog(parent), texts_(texts), units_(units)
 {
     setObjectName("FmSourceSpectrumcalculator");
     auto* column = new QVBoxLayout(this);
@@ -149,15 +150,16 @@ void TFmSourceSpectrumcalculator::PrepareFor(std::int32_t bandwidth)
 
 void TFmSourceSpectrumcalculator::Calculate()
 {
-    const double level = CellValue(LE_AWtdLevel->text(), decimalSeparator_);
+    const double level = CellValue(LE_AWtdLevel->text(), units_.DecimalSeparator);
     const int choice = CbSourceSpectrum->currentIndex();
     const TSourceLevels source = SourceLevels(level, choice, bandwidth_);
     const TBandColumns columns = BandColumnsFor(bandwidth_);
     for (int c = columns.First; c <= columns.Last; ++c)
         SetCellText(*SgSourceSpectrum, c, 1,
-                    CellNumber(source.Levels[columns.Index(c)], 1, decimalSeparator_));
+                    CellNumber(source.Levels[columns.Index(c)], 1, units_.DecimalSeparator));
     SetCellText(*SgSourceSpectrum, 0, 1, choice >= 0 ? CbSourceSpectrum->currentText() : QString());
-    SetCellText(*SgSourceSpectrum, columns.Last + 1, 1, CellNumber(source.Overall, 1, decimalSeparator_));
+    SetCellText(*SgSourceSpectrum, columns.Last + 1, 1,
+                CellNumber(source.Overall, 1, units_.DecimalSeparator));
     AlignNumbers(*SgSourceSpectrum);
     if (std::isfinite(level) && level == std::trunc(level))
         position_ = std::clamp(static_cast<int>(level), 0, 140);

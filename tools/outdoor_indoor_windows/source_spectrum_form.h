@@ -14,12 +14,16 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
+struct TDisplayUnits;
 struct TInterfaceTexts;
 
 class TFmSourceSpectrumcalculator : public QDialog {
     Q_OBJECT
   public:
-    TFmSourceSpectrumcalculator(const TInterfaceTexts& texts, char decimalSeparator, QWidget* parent = nullptr);
+    // `units` are the program's (kept, not copied): levels are shown and typed with their
+    // decimal separator.
+    TFmSourceSpectrumcalculator(const TInterfaceTexts& texts, const TDisplayUnits& units,
+                                QWidget* parent = nullptr);
 
     // Lays the grid out for the calculator's bandwidth and calculates.
     void PrepareFor(std::int32_t bandwidth);
@@ -42,7 +46,7 @@ class TFmSourceSpectrumcalculator : public QDialog {
     void Step(int direction);
 
     const TInterfaceTexts& texts_;
-    char decimalSeparator_;
+    const TDisplayUnits& units_;
     std::int32_t bandwidth_ = 0;
     int position_ = 65; // of the up-down buttons, 0 to 140
 };

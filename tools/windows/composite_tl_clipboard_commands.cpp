@@ -68,14 +68,14 @@ void TCompositeTLForm::Copyz2Click()
         if (!IsCompositeLine(line))
             return;
     }
-    PutOnClipboard(CompositeSpectrumText(Composite, page, line, services_.DecimalSeparator));
+    PutOnClipboard(CompositeSpectrumText(Composite, page, line, units_.DecimalSeparator));
 }
 
 void TCompositeTLForm::CopyAllClick()
 {
     CTLCalculate();
-    PutOnClipboard(CompositeTableText(Composite, CurrentPage(), TableTexts(texts_),
-                                      services_.DecimalSeparator, AreaFactor()));
+    PutOnClipboard(CompositeTableText(Composite, CurrentPage(), TableTexts(texts_), units_.DecimalSeparator,
+                                      units_.AreaFactor()));
 }
 
 void TCompositeTLForm::Pastez1Click()
@@ -96,8 +96,8 @@ void TCompositeTLForm::Pastez1Click()
         target.Grid = grid == CTLthirdOctaveSG ? CompositeGrid::ThirdOctaves : CompositeGrid::Octaves;
         target.StartColumn = std::max(0, grid->currentColumn());
         target.StartLine = std::max(0, grid->currentRow());
-        target.DecimalSeparator = services_.DecimalSeparator;
-        target.AreaFactor = AreaFactor();
+        target.DecimalSeparator = units_.DecimalSeparator;
+        target.AreaFactor = units_.AreaFactor();
         target.TotalTexts = {TableTexts(texts_).Total, TCompositeTableTexts{}.Total};
         const std::vector<TPastedRow> rows = PlanCompositePaste(text, target);
         for (const TPastedRow& row : rows) {

@@ -98,8 +98,8 @@ void TCompositeTLForm::CTLUpdateStringGrids()
 {
     const TCompositeTLData& values = Composite.Data;
     const TCompositeTLState& state = Composite.State;
-    const char separator = services_.DecimalSeparator;
-    const double areaFactor = AreaFactor();
+    const char separator = units_.DecimalSeparator;
+    const double areaFactor = units_.AreaFactor();
     auto whole = [separator](double value) { return Q(WholeDecibelText(value, separator)); };
     refreshing_ = true;
     for (int line = 0; line < CompositeLineCount; ++line) {

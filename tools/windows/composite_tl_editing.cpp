@@ -32,7 +32,7 @@ void TCompositeTLForm::CellTextEdited(CompositeGrid grid, int row, int column, c
     if (refreshing_ || !IsCompositeLine(row))
         return;
     const TCellEdit edit = EditCompositeCell(Composite, Undo, grid, column, row, text.toStdString(),
-                                             services_.DecimalSeparator, AreaFactor());
+                                             units_.DecimalSeparator, units_.AreaFactor());
     UpdateUndoButtons();
     QTableWidget* own = ElementGrid(grid);
     QTableWidget* other = ElementGrid(OtherGrid(grid));
@@ -133,7 +133,8 @@ void TCompositeTLForm::AddElement(const spectrum& thirds, const OctSpectrum& oct
     } else {
         const QString typed = askAreaText ? askAreaText() : QString();
         TCellEdit refused;
-        const auto area = TypedArea(typed.toStdString(), services_.DecimalSeparator, AreaFactor(), refused);
+        const auto area =
+            TypedArea(typed.toStdString(), units_.DecimalSeparator, units_.AreaFactor(), refused);
         if (!area) {
             Messages().Error(this, windowTitle(), Q(refused.Message));
         } else if (!PutCompositeElement(Composite, line, *area, thirds, octaves)) {

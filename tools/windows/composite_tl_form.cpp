@@ -101,8 +101,10 @@ QToolButton* MakeToolButton(QToolBar* bar, const QString& name, const QString& t
 } // namespace
 
 TCompositeTLForm::TCompositeTLForm(SettingsStore& settings, const TInterfaceTexts& texts,
-                                   TCompositeWindowServices services, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), settings_(settings), texts_(texts), services_(std::move(services))
+                                   const TDisplayUnits& units, TCompositeWindowServices services,
+                                   QWidget* parent)
+    : QMainWindow(parent, Qt::Window), settings_(settings), texts_(texts), units_(units),
+      services_(std::move(services))
 {
     setObjectName("CompositeTLForm");
     setWindowTitle("Composite TL Calculator");
@@ -428,11 +430,6 @@ QTableWidget* TCompositeTLForm::FocusedGrid() const
         if (focus && (focus == grid || grid->isAncestorOf(focus)))
             return grid;
     return nullptr;
-}
-
-double TCompositeTLForm::AreaFactor() const
-{
-    return services_.AreaFactor ? services_.AreaFactor() : 1;
 }
 
 CompositePage TCompositeTLForm::CurrentPage() const

@@ -15,6 +15,7 @@
 #include "reports/construction_report_data.h"
 
 #include "engine/country_setting.h"
+#include "engine/display_units.h"
 #include "engine/job_info.h"
 #include "engine/watched_file.h"
 
@@ -62,11 +63,6 @@ struct TCompositeWindowServices {
     std::function<void(QWidget* dialog)> SetDialogLanguage;
     // Puts the English texts on the calculator as it is built, before it takes its size.
     std::function<void(QWidget* calculator)> SetEnglishTexts;
-    // The decimal separator of the user's number format, for grids, labels and clipboard.
-    char DecimalSeparator = '.';
-    // The area unit in use, as its number for one square metre (1 for m², about 10.76 for
-    // ft²), read whenever an area is shown or typed; while unset, square metres.
-    std::function<double()> AreaFactor;
     // The job header of the program, its texts, logo and date, read before each report;
     // while unset, the report commands are not offered.
     std::function<TConstructionReport()> ReportHeader;
@@ -89,9 +85,12 @@ inline constexpr const char* ShowMessageCompositeTLCloseFormSetting = "ShowMessa
 class TCompositeTLForm : public QMainWindow {
     Q_OBJECT
   public:
-    // `texts` are the interface texts the calculator speaks in (kept, not copied).
-    TCompositeTLForm(SettingsStore& settings, const TInterfaceTexts& texts, TCompositeWindowServices services,
-                     QWidget* parent = nullptr);
+    // `texts` are the interface texts the calculator speaks in and `units` the program's
+    // units (both kept, not copied): the area unit in use, read whenever an area is shown or
+    // typed, and the decimal separator of the user's number format for grids, labels and
+    // clipboard.
+    TCompositeTLForm(SettingsStore& settings, const TInterfaceTexts& texts, const TDisplayUnits& units,
+                     TCompositeWindowServices services, QWidget* parent = nullptr);
     ~TCompositeTLForm() override;
 
     // The calculator's records: its lines and composite, their display state, the undo
@@ -241,10 +240,10 @@ class TCompositeTLForm : public QMainWindow {
     void Guarded(const std::function<void()>& handler);
     QTableWidget* ElementGrid(CompositeGrid grid) const;
     QTableWidget* FocusedGrid() const;
-    double AreaFactor() const;
 
     SettingsStore& settings_;
     const TInterfaceTexts& texts_;
+    const TDisplayUnits& units_;
     // The file last opened or saved here, to notice another program's save.
     TWatchedFile watchedFile_;
     std::shared_ptr<QPrinter> printer_;

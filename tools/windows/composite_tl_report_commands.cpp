@@ -83,7 +83,7 @@ TCompositeReportSource TCompositeTLForm::ReportSource() const
     const int range = services_.RatingSettings ? services_.RatingSettings().CCorrectionRange : 0;
     source.Table = CompositeReportContents(Composite, CurrentPage(), range,
                                            {t.txtElement, t.txtArea2, t.txtThirdOctaveBandCentreFrequencyHz},
-                                           services_.DecimalSeparator, AreaFactor());
+                                           units_.DecimalSeparator, units_.AreaFactor());
     source.Chart = ReportChart();
     return source;
 }
