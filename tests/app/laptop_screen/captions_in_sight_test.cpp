@@ -4,7 +4,6 @@
 
 #include "tests/app/laptop_screen/started_window.h"
 
-#include "app/language_switch.h"
 #include "app/settings_dialog.h"
 
 #include <QFontMetricsF>
@@ -35,9 +34,7 @@ void ExpectEveryTabInSight(const QTabBar* bar)
 
 TEST(CaptionsInSight, EveryTabOfTheFloorPagesAndOfTheSettingsDialogInEveryLanguage)
 {
-    for (std::uint8_t language = 0; language < 0x80; ++language) {
-        if (!LanguageAvailable(language))
-            continue;
+    for (const std::uint8_t language : AvailableLanguages()) {
         SCOPED_TRACE("language " + std::to_string(language));
         MemorySettingsStore settings = EarlierRunSettings(language);
         StartedWindow started(settings, {ExampleProject("timber_joist_floor_with_ceiling")});

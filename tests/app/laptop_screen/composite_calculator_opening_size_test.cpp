@@ -4,7 +4,6 @@
 
 #include "tests/app/laptop_screen/started_window.h"
 
-#include "app/language_switch.h"
 #include "app/window_placement.h"
 #include "tools/windows/composite_tl_form.h"
 
@@ -22,9 +21,7 @@ namespace {
 TEST(CompositeCalculatorOnALaptopScreen, OpensWholeWithinTheFreeAreaInEveryLanguage)
 {
     const QRect area = QApplication::primaryScreen()->availableGeometry();
-    for (std::uint8_t language = 0; language < 0x80; ++language) {
-        if (!LanguageAvailable(language))
-            continue;
+    for (const std::uint8_t language : AvailableLanguages()) {
         SCOPED_TRACE("language " + std::to_string(language));
         MemorySettingsStore settings;
         settings.Write("Language", std::to_string(language));

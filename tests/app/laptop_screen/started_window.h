@@ -6,6 +6,7 @@
 
 #include "tests/app/window_test_support.h"
 
+#include "app/language_switch.h"
 #include "engine/settings_store.h"
 
 #include <QApplication>
@@ -22,6 +23,16 @@
 inline std::filesystem::path ExampleProject(const char* name)
 {
     return std::filesystem::path(ORVEL_SOURCE_DIR) / "data/examples" / (std::string(name) + ".oxl");
+}
+
+// The interface languages this release carries, by index.
+inline std::vector<std::uint8_t> AvailableLanguages()
+{
+    std::vector<std::uint8_t> languages;
+    for (std::uint8_t language = 0; language < 0x80; ++language)
+        if (LanguageAvailable(language))
+            languages.push_back(language);
+    return languages;
 }
 
 struct StartedWindow {

@@ -7,7 +7,6 @@
 
 #include "tests/app/laptop_screen/started_window.h"
 
-#include "app/language_switch.h"
 #include "app/window_placement.h"
 
 #include <QDir>
@@ -51,9 +50,7 @@ void ExpectOpensAsPlacedAndStoresItsSize(MemorySettingsStore& settings,
 
 TEST(WindowOnALaptopScreen, OpensWithinTheFreeAreaInEveryLanguageOnTheFirstStartAndTheNext)
 {
-    for (std::uint8_t language = 0; language < 0x80; ++language) {
-        if (!LanguageAvailable(language))
-            continue;
+    for (const std::uint8_t language : AvailableLanguages()) {
         SCOPED_TRACE("language " + std::to_string(language));
         MemorySettingsStore settings;
         settings.Write("Language", std::to_string(language));
