@@ -81,14 +81,22 @@ std::string RecordName(pugi::xml_node record)
     return ValidUtf8(record.child("Name").text().get());
 }
 
+// What becomes of a list whose file cannot be read.
+std::string ListAfterFailure(const KindTexts& texts, bool keepsItsEntries)
+{
+    return " The " + std::string(texts.Label) +
+           (keepsItsEntries ? " list keeps its previous entries." : " list is loaded without it.");
+}
+
 // What the user can do about a list file that cannot be read: the editor puts back the
 // factory copy of a program list, and a backup of either.
 std::string HowToGetItBack(bool programFile)
 {
-    return programFile ? " To get it back, open the Materials Editor and choose Tools > \"Restore: Orvel factory "
-                         "files\" or \"Restore: From back up file\"."
-                       : " To get it back, open the Materials Editor and choose Tools > \"Restore: From back up "
-                         "file\".";
+    return programFile
+               ? " To get it back, open the Materials Editor and choose Tools > \"Restore: Orvel factory "
+                 "files\" or \"Restore: From back up file\"."
+               : " To get it back, open the Materials Editor and choose Tools > \"Restore: From back up "
+                 "file\".";
 }
 
 // Reads the records of one file into `loaded`, at most `capacity` in all, keeping only
@@ -96,7 +104,8 @@ std::string HowToGetItBack(bool programFile)
 // `afterFailure` appended, when the file cannot be read whole.
 template <typename Record, typename Read>
 bool ReadKindFile(const fs::path& path, const KindTexts& texts, const TRegionFilter* regionRule,
-                  std::size_t capacity, Read read, std::vector<Record>& loaded, const std::string& afterFailure)
+                  std::size_t capacity, Read read, std::vector<Record>& loaded,
+                  const std::string& afterFailure)
 {
     int index = 0;
     try {
@@ -152,16 +161,14 @@ void LoadKind(const KindTexts& texts, const TRegionFilter& regions, const fs::pa
     // A reload keeps the entries in use when a file cannot be read; the first load goes on
     // with the other file, so that a broken user list leaves the program's records in use.
     const bool keepEntriesInUse = last >= 0;
-    const std::string label = texts.Label;
     for (const auto& [file, missing] : files) {
         const fs::path& path = *file;
         if (!FileExists(path)) {
             Notify(missing);
             continue;
         }
-        const std::string afterFailure = (keepEntriesInUse ? " The " + label + " list keeps its previous entries."
-                                                           : " The " + label + " list is loaded without it.") +
-                                         HowToGetItBack(file == &programFile);
+        const std::string afterFailure =
+            ListAfterFailure(texts, keepEntriesInUse) + HowToGetItBack(file == &programFile);
         const std::size_t before = loaded.size();
         if (!ReadKindFile(path, texts, &regions, N, read, loaded, afterFailure)) {
             whole = false;
@@ -292,8 +299,8 @@ void LoadDatabases(TLoadedLists& lists, const TFileLocations& files, const TBlan
     // The cores: the program's list alone, every record, and no message when it is missing.
     if (FileExists(files.OrvelCoresFile)) {
         std::vector<TPlate> cores;
-        if (ReadKindFile(files.OrvelCoresFile, CoresTexts, nullptr, lists.Cores.size(), ReadMaterialNode, cores,
-                         " The cores list keeps its previous entries.")) {
+        if (ReadKindFile(files.OrvelCoresFile, CoresTexts, nullptr, lists.Cores.size(), ReadMaterialNode,
+                         cores, ListAfterFailure(CoresTexts, true))) {
             for (std::size_t i = 0; i < cores.size(); ++i)
                 AssignPlate(lists.Cores[i], cores[i]);
             lists.CoresLast = static_cast<int>(cores.size()) - 1;

@@ -9,16 +9,17 @@ struct TFileLocations;
 struct TLoadedLists;
 struct TRegionFilter;
 
-// Fills `lists` from the list files `files` names. For each of the five kinds the user's list is read first and the program's
-// list follows it; only records of the regions `regions` views are kept, up to the
-// list's capacity. Every file of a kind is read whole before the list is
-// replaced: a file that cannot be read is reported (file, record and element)
-// and the kind keeps its previous entries. A record whose values lie outside
-// their physical ranges is left out with a notice naming it. Missing files, records left out for
-// want of room and empty kinds are reported; an empty kind's slot 0 receives its
-// record of `blank` while its last index stays -1. The cores come from the
-// program's cores list alone, without the region filter. Messages go to the
-// engine's notifier.
+// Fills `lists` from the list files `files` names. For each of the five kinds the user's
+// list is read first and the program's list follows it; only records of the regions
+// `regions` views are kept, up to the list's capacity. Every file of a kind is read whole
+// before the list is replaced: a file that cannot be read is reported (file, record,
+// element, and how to get the list back), and the kind keeps its previous entries or,
+// holding none yet (the first load), takes those of its other file. A record whose values
+// lie outside their physical ranges is left out with a notice naming it. Missing files,
+// records left out for want of room and empty kinds are reported; an empty kind's slot 0
+// receives its record of `blank` while its last index stays -1. The cores come from the
+// program's cores list alone, without the region filter. Messages go to the engine's
+// notifier.
 void LoadDatabases(TLoadedLists& lists, const TFileLocations& files, const TBlankLists& blank,
                    const TRegionFilter& regions);
 
