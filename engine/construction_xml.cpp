@@ -187,6 +187,10 @@ pugi::xml_node WritePartitionXml(const TPartition& partition, pugi::xml_node par
     return element;
 }
 
+namespace {
+
+// The values of a sheet ("Material_1", "Material_2") and of its solid, written into the
+// sheet element itself.
 void WriteSolidXml(const TSolid& solid, pugi::xml_node sheetElement)
 {
     AddXmlTextElement(sheetElement, "Name", solid.Name.str());
@@ -205,6 +209,8 @@ void WriteSheetXml(const TSheetMaterial& sheet, pugi::xml_node sheetElement)
     AddXmlInteger(sheetElement, "colour", sheet.Colour);
     AddXmlInteger(sheetElement, "Texture", sheet.Texture);
 }
+
+} // namespace
 
 pugi::xml_node WriteCoreXml(const TCoreMaterial& core, pugi::xml_node parent)
 {

@@ -12,8 +12,6 @@
 
 #include <pugixml.hpp>
 
-#include <string_view>
-
 // The section of a project file that holds "Partition" and the layers.
 constexpr int ConstructionSection = 1;
 
@@ -29,11 +27,6 @@ void ReadPartitionXml(TPartition& partition, const pugi::xml_document& document)
 // child 1 whatever its name. Lx, Ly and the list fields are not stored.
 pugi::xml_node WritePlateXml(const TPlate& plate, pugi::xml_node parent);
 void ReadPlateXml(TPlate& plate, const pugi::xml_document& document, int i);
-
-// The values of a sheet ("Material_1", "Material_2") and of its solid, written into the
-// sheet element itself.
-void WriteSolidXml(const TSolid& solid, pugi::xml_node sheetElement);
-void WriteSheetXml(const TSheetMaterial& sheet, pugi::xml_node sheetElement);
 
 // "Core": of a layer or of a cavity (inside its "Absorber"); read from the
 // child "Core" of child `j` of root child `i`.
