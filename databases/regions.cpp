@@ -5,6 +5,7 @@
 #include "engine/settings_store.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {

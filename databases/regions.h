@@ -8,7 +8,6 @@
 #include "engine/short_string.h"
 
 #include <array>
-#include <string>
 #include <string_view>
 
 class SettingsStore;

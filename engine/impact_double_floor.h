@@ -54,4 +54,3 @@ void ConnectionCoupling23(const FinePoints& floorMobility, const FinePoints& cei
                           FinePoints& out);
 void ConnectionCoupling24(const FinePoints& floorMobility, const FinePoints& ceilingMobility,
                           FinePoints& out);
-
