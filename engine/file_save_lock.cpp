@@ -47,7 +47,7 @@ const char* KindOfFile(mode_t mode)
                       ", not a lock file; remove it and save again");
 }
 
-// Without another program's help, waits up to half a minute.
+// With no SaveWaiter installed: takes the lock as soon as it is free, for up to half a minute.
 void WaitUnseen(const std::function<bool()>& takeLock)
 {
     const auto deadline = std::chrono::steady_clock::now() + Patience;
