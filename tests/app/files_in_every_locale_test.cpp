@@ -9,16 +9,16 @@
 #include "databases/editor_lists.h"
 #include "databases/load_databases.h"
 #include "databases/region_filter.h"
+#include "databases/user_list_locations.h"
 #include "databases/user_list_setup.h"
 #include "engine/catalogue_export.h"
 #include "engine/file_locations.h"
-#include "engine/file_read.h"
 #include "engine/project_file.h"
-#include "tools/composite_file.h"
-#include "tools/outdoor_indoor/orz_file.h"
 #include "tests/fixtures/comma_locale.h"
 #include "tests/fixtures/temporary_folder.h"
 #include "tests/fixtures/text_comparison.h"
+#include "tools/composite_file.h"
+#include "tools/outdoor_indoor/orz_file.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -29,7 +29,6 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -110,22 +109,21 @@ TEST(FilesInEveryLocale, UpgradedUserLists)
         fs::create_directories(user);
         TFileLocations files;
         PointListFiles(files, Source / "data/materials", user);
-        std::string text;
-        for (const fs::path* list : {&files.FileLocationUserMaterials, &files.FileLocationUserProfile, &files.FileLocationUserGlazing,
-                                     &files.FileLocationUserFlooring, &files.FileLocationUserAbsorption}) {
+        const TUserListLocations lists = CurrentUserListLocations(files);
+        for (const fs::path& list : lists) {
             // The shipped program list, marked as written by release 9.
             pugi::xml_document old;
-            EXPECT_TRUE(old.load_file((Source / "data/materials" / ("Orvel " + list->filename().string().substr(5)))
-                                          .c_str()));
+            EXPECT_TRUE(old.load_file(
+                (Source / "data/materials" / ("Orvel " + list.filename().string().substr(5))).c_str()));
             old.document_element().attribute("Release").set_value("9");
-            EXPECT_TRUE(old.save_file(list->c_str()));
+            EXPECT_TRUE(old.save_file(list.c_str()));
         }
         TRegionFilter regions;
         regions.All = true;
         UpgradeUserDatabaseFiles(files, regions);
-        for (const fs::path* list : {&files.FileLocationUserMaterials, &files.FileLocationUserProfile, &files.FileLocationUserGlazing,
-                                     &files.FileLocationUserFlooring, &files.FileLocationUserAbsorption})
-            text += ReadBytes(*list);
+        std::string text;
+        for (const fs::path& list : lists)
+            text += ReadBytes(list);
         return text;
     });
 }
