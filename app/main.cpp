@@ -2,12 +2,12 @@
 
 #include "app/locale_number_format.h"
 #include "app/main_window.h"
-#include "widgets/message_box.h"
 #include "app/message_box_notifier.h"
 #include "app/program_windows.h"
 #include "app/qt_settings_store.h"
 #include "app/save_wait_form.h"
 #include "app/startup_services.h"
+#include "widgets/message_box.h"
 
 #include "engine/notifier.h"
 #include "engine/save_waiter.h"

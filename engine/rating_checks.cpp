@@ -9,8 +9,8 @@ void ThrowNonFiniteBand(std::string_view rating, double centre)
 {
     char band[32];
     const auto written = std::to_chars(band, band + sizeof band, centre, std::chars_format::general);
-    throw EngineError("Cannot rate " + std::string(rating) + ": the value at " + std::string(band, written.ptr) +
-                      " Hz is not a finite number.");
+    throw EngineError("Cannot rate " + std::string(rating) + ": the value at " +
+                      std::string(band, written.ptr) + " Hz is not a finite number.");
 }
 
 void ThrowNotFinite(std::string_view rating, std::string_view what)

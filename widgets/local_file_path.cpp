@@ -22,8 +22,8 @@ fs::path EntryReadAs(const fs::path& folder, const fs::path& part)
     fs::path found;
     int matches = 0;
     std::error_code error;
-    for (fs::directory_iterator entries(listed, error), end;
-         !error && entries != end; entries.increment(error)) {
+    for (fs::directory_iterator entries(listed, error), end; !error && entries != end;
+         entries.increment(error)) {
         const fs::path name = entries->path().filename();
         if (ShownPath(name) == shown) {
             found = name;

@@ -127,7 +127,8 @@ TEST(StartUnderCommaLocale, AListBrokenByCommasIsRestoredFromTheFactoryCopy)
         editor.RestoreFactoryClick(MEListCategory::FloorCoversList);
         editor.BTOk->click();
     }));
-    EXPECT_EQ(program.Asked().Events.filter(flooring).size(), 1) << program.Asked().Events.join("\n").toStdString();
+    EXPECT_EQ(program.Asked().Events.filter(flooring).size(), 1)
+        << program.Asked().Events.join("\n").toStdString();
     EXPECT_TRUE(ListComplaints(program.Asked().Events).isEmpty());
     EXPECT_EQ(program.State().Lists.FloorCoversLast, floorCoverings);
     pugi::xml_document document;

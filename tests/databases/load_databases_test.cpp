@@ -377,7 +377,8 @@ TEST_F(LoadDatabasesTest, AnUnreadableFileOnTheFirstLoadLeavesTheOtherFilesRecor
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const std::string& message = notices.Messages[i];
-        EXPECT_NE(message.find(expected[i].first->string() + " could not be read"), std::string::npos) << message;
+        EXPECT_NE(message.find(expected[i].first->string() + " could not be read"), std::string::npos)
+            << message;
         EXPECT_NE(message.find(expected[i].second), std::string::npos) << message;
     }
 }

@@ -51,8 +51,8 @@ TEST(LocalFilePath, ANameSeveralEntriesReadAsIsRefused)
 {
     const TemporaryFolder folder{"orvel-names-"};
     const std::pair<fs::path, fs::path> twins[] = {
-        {"x\xE9.oxl", "x\xE8.oxl"},        // two names that are not UTF-8
-        {"y\xE9.oxl", "y\uFFFD.oxl"},      // one of them a real U+FFFD
+        {"x\xE9.oxl", "x\xE8.oxl"},         // two names that are not UTF-8
+        {"y\xE9.oxl", "y\uFFFD.oxl"},       // one of them a real U+FFFD
         {"d\xE9/new.oxl", "d\xE8/new.oxl"}, // two folders
     };
     for (const auto& [first, second] : twins) {

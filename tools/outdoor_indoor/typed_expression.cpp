@@ -59,8 +59,8 @@ std::vector<TNumberPlace> NumberPlaces(std::string_view text)
     std::vector<TNumberPlace> places;
     std::size_t i = 0;
     while (i < text.size()) {
-        const bool starts = IsDigit(text[i]) || (isNumberPart(text[i]) && i + 1 < text.size() &&
-                                                 IsDigit(text[i + 1]));
+        const bool starts =
+            IsDigit(text[i]) || (isNumberPart(text[i]) && i + 1 < text.size() && IsDigit(text[i + 1]));
         if (!starts || (i > 0 && IsNamePart(text[i - 1]))) {
             ++i;
             continue;
