@@ -3,23 +3,16 @@
 #include "tools/composite_clipboard.h"
 
 #include "engine/number_text.h"
+#include "engine/text_helpers.h"
 
 #include <algorithm>
 
 namespace {
 
-bool IsTrimmed(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
+// The text without the blanks and control characters around it.
 std::string Trimmed(std::string_view text)
 {
-    while (!text.empty() && IsTrimmed(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsTrimmed(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
+    return std::string(TrimEnds(text, [](char c) { return static_cast<unsigned char>(c) <= ' '; }));
 }
 
 using Cells = std::vector<std::string>;
