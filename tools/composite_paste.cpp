@@ -47,13 +47,6 @@ bool IsNoValuesRow(const Cells& cells, char separator)
            std::all_of(cells.begin() + 2, cells.end(), [](const std::string& cell) { return cell == "-"; });
 }
 
-int LastColumn(CompositeGrid grid)
-{
-    return (grid == CompositeGrid::ThirdOctaves ? CompositeColumn::ThirdCount
-                                                : CompositeColumn::OctaveCount) -
-           1;
-}
-
 } // namespace
 
 std::vector<std::vector<std::string>> PastedTextRows(std::string_view text)
@@ -113,7 +106,7 @@ std::vector<TPastedRow> PlanCompositePaste(std::string_view text, const TPasteTa
         }
         for (std::size_t k = 0; k < cells.size(); ++k) {
             const int column = target.StartColumn + static_cast<int>(k);
-            if (column > LastColumn(target.Grid))
+            if (column >= CompositeColumnCount(target.Grid))
                 break;
             if (auto refusal = CellRefusal(target.Grid, column, cells[k], separator, target.AreaFactor)) {
                 row.What = TPastedRow::Kind::Refused;
