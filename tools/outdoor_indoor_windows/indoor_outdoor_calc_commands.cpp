@@ -155,7 +155,7 @@ bool TFmIndoorOutDoorCalc::AskToSaveCalculation()
     return GoOnAfterAskingToSave(
         this, windowTitle(), "The Outdoor to Indoor Calculator has a calculation that is not saved. Save it?",
         // A save that fails is shown, and the calculation stays.
-        [this] { Guarded([this] { Save(false); }); }, [this] { return !HasUnsavedCalculation(); });
+        [this] { SaveClick(); }, [this] { return !HasUnsavedCalculation(); });
 }
 
 // ---------------------------------------------------------------------------------------
