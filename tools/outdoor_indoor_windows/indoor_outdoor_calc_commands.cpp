@@ -140,7 +140,8 @@ void TFmIndoorOutDoorCalc::Save(bool saveAs)
 bool TFmIndoorOutDoorCalc::HasUnsavedCalculation()
 {
     try {
-        if (!GetDataFromForm())
+        // A question only: a refused area or volume is reported when the calculation is saved.
+        if (!GetDataFromForm(false))
             return true;
     } catch (const EngineError&) {
         return true;
