@@ -18,6 +18,7 @@ struct TSoundAbsorption {
     spectrum Coefficients{}; // absorption per one-third-octave band
     double Quantity = 0;
     std::uint8_t Kind = 0; // 0 to 2
+    friend bool operator==(const TSoundAbsorption&, const TSoundAbsorption&) = default;
 };
 
 struct TSimpleRoom {
@@ -28,6 +29,7 @@ struct TSimpleRoom {
     double SurfaceArea = 0;        // m²
     spectrum ReverberationTimes{}; // s
     std::array<TSoundAbsorption, 8> Absorptions;
+    friend bool operator==(const TSimpleRoom&, const TSimpleRoom&) = default;
 };
 
 // Texts empty, Kind 0, Quantity 1, the coefficients of bands 2 to 8 0.1; the other bands unchanged.

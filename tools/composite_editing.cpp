@@ -5,6 +5,11 @@
 
 #include <cmath>
 
+int CompositeColumnCount(CompositeGrid grid)
+{
+    return grid == CompositeGrid::ThirdOctaves ? CompositeColumn::ThirdCount : CompositeColumn::OctaveCount;
+}
+
 int CompositeBandOfColumn(CompositeGrid grid, int column)
 {
     if (grid == CompositeGrid::ThirdOctaves)

@@ -30,6 +30,9 @@ constexpr int OctaveSecondRating = 10;
 constexpr int OctaveCount = 11;
 } // namespace CompositeColumn
 
+// The number of columns of `grid`: name, area, bands and ratings.
+int CompositeColumnCount(CompositeGrid grid);
+
 // The spectrum entry a band column edits (one-third octaves: column + 2; octaves: column),
 // or -1 for a column that holds no band.
 int CompositeBandOfColumn(CompositeGrid grid, int column);

@@ -3,23 +3,16 @@
 #include "tools/composite_clipboard.h"
 
 #include "engine/number_text.h"
+#include "engine/text_helpers.h"
 
 #include <algorithm>
 
 namespace {
 
-bool IsTrimmed(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
+// The text without the blanks and control characters around it.
 std::string Trimmed(std::string_view text)
 {
-    while (!text.empty() && IsTrimmed(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsTrimmed(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
+    return std::string(TrimEnds(text, [](char c) { return static_cast<unsigned char>(c) <= ' '; }));
 }
 
 using Cells = std::vector<std::string>;
@@ -52,13 +45,6 @@ bool IsNoValuesRow(const Cells& cells, char separator)
     const auto area = ParseRealWithSeparator(cells[1], separator);
     return (cells[1].empty() || area == 0.0) &&
            std::all_of(cells.begin() + 2, cells.end(), [](const std::string& cell) { return cell == "-"; });
-}
-
-int LastColumn(CompositeGrid grid)
-{
-    return (grid == CompositeGrid::ThirdOctaves ? CompositeColumn::ThirdCount
-                                                : CompositeColumn::OctaveCount) -
-           1;
 }
 
 } // namespace
@@ -120,7 +106,7 @@ std::vector<TPastedRow> PlanCompositePaste(std::string_view text, const TPasteTa
         }
         for (std::size_t k = 0; k < cells.size(); ++k) {
             const int column = target.StartColumn + static_cast<int>(k);
-            if (column > LastColumn(target.Grid))
+            if (column >= CompositeColumnCount(target.Grid))
                 break;
             if (auto refusal = CellRefusal(target.Grid, column, cells[k], separator, target.AreaFactor)) {
                 row.What = TPastedRow::Kind::Refused;

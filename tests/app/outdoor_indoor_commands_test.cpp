@@ -193,6 +193,28 @@ TEST_F(OutdoorIndoorCommands, OnlyACalculationThatDiffersFromItsFileIsAskedAbout
     EXPECT_FALSE(calculator.HasUnsavedCalculation());
 }
 
+// A typed area that is refused makes the calculation one to ask about; the question itself
+// reports nothing, and Save reports the refusal once and keeps the calculator open.
+TEST_F(OutdoorIndoorCommands, ARefusedAreaIsReportedOnceByTheSaveNotByTheQuestion)
+{
+    const TemporaryFolder folder("orvel_exit_");
+    TFmIndoorOutDoorCalc& calculator = *window->FmIndoorOutDoorCalc;
+    calculator.show();
+    calculator.LeArea->setText("abc");
+    const QString name = QString::fromStdString((folder / "room.orz").string());
+    calculator.AskSaveFileName = [&name](QWidget*, const QString&) { return name; };
+
+    messages.SaveAnswer = SaveChoice::Discard;
+    EXPECT_TRUE(calculator.AskToSaveCalculation());
+    EXPECT_EQ(messages.Asked, QStringList{CalculationQuestion});
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+
+    messages.SaveAnswer = SaveChoice::Save;
+    EXPECT_FALSE(calculator.AskToSaveCalculation()) << "the typed area is in no file";
+    ASSERT_EQ(messages.Shown.size(), 1) << messages.Shown.join("\n").toStdString();
+    EXPECT_TRUE(messages.Shown.front().contains("abc"));
+}
+
 // After Discard, every question of Exit comes in one round before any window goes: the
 // construction, the composite's lines, the calculation, then whether the composite
 // keeps its data.

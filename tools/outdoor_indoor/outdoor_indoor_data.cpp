@@ -9,19 +9,6 @@ constexpr double DefaultVolume = 50.0;           // m³
 constexpr int FirstCalculationOctave = 2;        // 63 Hz
 constexpr int LastCalculationOctave = 8;         // 4 kHz
 
-bool SameAbsorption(const TSoundAbsorption& a, const TSoundAbsorption& b)
-{
-    return a.FirstText == b.FirstText && a.SecondText == b.SecondText && a.ThirdText == b.ThirdText &&
-           a.Coefficients == b.Coefficients && a.Quantity == b.Quantity && a.Kind == b.Kind;
-}
-
-bool SameRoom(const TSimpleRoom& a, const TSimpleRoom& b)
-{
-    return a.Volume == b.Volume && a.Length == b.Length && a.Width == b.Width && a.Height == b.Height &&
-           a.SurfaceArea == b.SurfaceArea && a.ReverberationTimes == b.ReverberationTimes &&
-           std::equal(a.Absorptions.begin(), a.Absorptions.end(), b.Absorptions.begin(), SameAbsorption);
-}
-
 bool SameElementInputs(const TFacadeElement& a, const TFacadeElement& b)
 {
     return a.Description == b.Description && a.Area == b.Area && a.R == b.R &&
@@ -47,6 +34,6 @@ bool SameInputs(const TOutdoorIndoorCalc& a, const TOutdoorIndoorCalc& b)
 {
     return a.Title == b.Title && a.Comment == b.Comment && a.Lpinc == b.Lpinc && a.T == b.T &&
            a.TOct == b.TOct && a.Bandwidth == b.Bandwidth && a.Standard == b.Standard &&
-           SameRoom(a.TheRoom, b.TheRoom) &&
+           a.TheRoom == b.TheRoom &&
            std::equal(a.Facade.begin(), a.Facade.end(), b.Facade.begin(), SameElementInputs);
 }

@@ -140,7 +140,8 @@ void TFmIndoorOutDoorCalc::Save(bool saveAs)
 bool TFmIndoorOutDoorCalc::HasUnsavedCalculation()
 {
     try {
-        if (!GetDataFromForm())
+        // A question only: a refused area or volume is reported when the calculation is saved.
+        if (!GetDataFromForm(false))
             return true;
     } catch (const EngineError&) {
         return true;
@@ -155,7 +156,7 @@ bool TFmIndoorOutDoorCalc::AskToSaveCalculation()
     return GoOnAfterAskingToSave(
         this, windowTitle(), "The Outdoor to Indoor Calculator has a calculation that is not saved. Save it?",
         // A save that fails is shown, and the calculation stays.
-        [this] { Guarded([this] { Save(false); }); }, [this] { return !HasUnsavedCalculation(); });
+        [this] { SaveClick(); }, [this] { return !HasUnsavedCalculation(); });
 }
 
 // ---------------------------------------------------------------------------------------

@@ -102,8 +102,9 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     // Reads what the user changed in the fields and the input cells into the calculation;
     // a value left as shown keeps the value it stands for. A cell that is not a number or
     // is outside its plausible range raises EngineError and changes nothing; a refused
-    // area or volume is reported, keeps its value and makes the answer false.
-    bool GetDataFromForm();
+    // area or volume keeps its value, makes the answer false and is reported unless
+    // `reportRefusals` is false.
+    bool GetDataFromForm(bool reportRefusals = true);
     // Calculates the composite, the room levels and the contribution of every element (the
     // current one last); a refusal is reported and leaves the results blank.
     bool Recalculate();
@@ -195,7 +196,7 @@ class TFmIndoorOutDoorCalc : public QMainWindow {
     void ShowFileName();
     // The area of the current element and the room volume, when typed, in the units shown;
     // false when one was refused.
-    bool ReadSizes(TOutdoorIndoorCalc& read);
+    bool ReadSizes(TOutdoorIndoorCalc& read, bool reportRefusals = true);
     // The area and volume fields with their unit labels, in the units in use.
     void ShowSizes();
     void ShowResults();

@@ -230,7 +230,7 @@ void TFmIndoorOutDoorCalc::ChangeBandwidth()
     filling_ = filling;
 }
 
-bool TFmIndoorOutDoorCalc::GetDataFromForm()
+bool TFmIndoorOutDoorCalc::GetDataFromForm(bool reportRefusals)
 {
     // Only what the user changed is read: a value shown rounded stays as it was typed or read.
     TOutdoorIndoorCalc read = OutdoorIndoorData;
@@ -241,7 +241,7 @@ bool TFmIndoorOutDoorCalc::GetDataFromForm()
     TFacadeElement& element = read.Facade[static_cast<std::size_t>(CurrentElement)];
     if (Edited(*LeDescription))
         element.Description = LeDescription->text().toStdString();
-    const bool sizesRead = ReadSizes(read);
+    const bool sizesRead = ReadSizes(read, reportRefusals);
 
     namespace Range = OutdoorIndoorRange;
     // A cell's value in its range; `sign` -1 for the rows that show a loss as a negative level.
@@ -266,7 +266,7 @@ bool TFmIndoorOutDoorCalc::GetDataFromForm()
     return sizesRead;
 }
 
-bool TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
+bool TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read, bool reportRefusals)
 {
     const ShownSizeUnits& shown = shownSizes_;
     bool allRead = true;
@@ -276,7 +276,7 @@ bool TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
                                    TrimmedUnit(shown.AreaUnit), units_.DecimalSeparator);
         if (area.Value)
             read.Facade[static_cast<std::size_t>(CurrentElement)].Area = *area.Value;
-        else
+        else if (reportRefusals)
             Messages().Error(this, "Orvel", Q(area.Message));
         allRead = allRead && area.Value.has_value();
     }
@@ -286,7 +286,7 @@ bool TFmIndoorOutDoorCalc::ReadSizes(TOutdoorIndoorCalc& read)
                                      TrimmedUnit(shown.VolumeUnit), units_.DecimalSeparator);
         if (volume.Value)
             read.TheRoom.Volume = *volume.Value;
-        else
+        else if (reportRefusals)
             Messages().Error(this, "Orvel", Q(volume.Message));
         allRead = allRead && volume.Value.has_value();
     }

@@ -63,8 +63,7 @@ int ColumnWidth(CompositeGrid grid, int column)
 
 QTableWidget* MakeGrid(const QString& name, CompositeGrid grid, int rows, QWidget* parent)
 {
-    const int columns =
-        grid == CompositeGrid::ThirdOctaves ? CompositeColumn::ThirdCount : CompositeColumn::OctaveCount;
+    const int columns = CompositeColumnCount(grid);
     auto* table = NewNamed<QTableWidget>(name, rows, columns, parent);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(RowHeight);
