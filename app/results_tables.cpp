@@ -78,6 +78,13 @@ QString Num(int n)
     return QString::number(n);
 }
 
+// A room-normalised level of `r`: "-" when the room or the partition has no size, or the
+// construction nothing to rate.
+QString RoomLevelText(const TCalculationResult& r, int level)
+{
+    return r.RoomTermValid ? FromStd(RatingText(r, level)) : QStringLiteral("-");
+}
+
 // Rounded to the nearest integer, halves to even.
 int Nearest(double value)
 {
@@ -435,11 +442,6 @@ void TForm1::SetEvaluationCriteria()
         for (QLabel* l : labels)
             SetLabel(l, QString());
     };
-    // What the room-normalised levels show when the room or the partition has no size, or
-    // the construction nothing to rate.
-    const QString noValue = "-";
-    const bool roomTerm = r.RoomTermValid && !r.NothingToRate;
-
     switch (programSettings_.RatingMode) {
     case RatingModeSTC:
         if (r.RatingDeviationFlag)
@@ -457,10 +459,10 @@ void TForm1::SetEvaluationCriteria()
         SetLabel(LbCp, "C " + FromStd(RatingText(r, r.RatingC)));
         moveTo(LbCp, 94, 11);
         if (programSettings_.LocaleRegion == CountrySetting::Chile) {
-            SetLabel(LbDntw, "DnTA pink    " + (roomTerm ? Num(r.DnTAPink) : noValue));
-            SetLabel(LbDnTAtr, "DnTA traffic " + (roomTerm ? Num(r.DnTATraffic) : noValue));
+            SetLabel(LbDntw, "DnTA pink    " + RoomLevelText(r, r.DnTAPink));
+            SetLabel(LbDnTAtr, "DnTA traffic " + RoomLevelText(r, r.DnTATraffic));
         } else {
-            SetLabel(LbDntw, "DnTw " + (roomTerm ? Num(r.DnTw) : noValue));
+            SetLabel(LbDntw, "DnTw " + RoomLevelText(r, r.DnTw));
             SetLabel(LbDnTAtr, QString());
         }
         static const char* ranges[] = {"100-3150", " 50-5000", " 50-3150", "100-5000", " 50-2500"};
@@ -595,8 +597,7 @@ void TForm1::WriteToStringGrid()
         break;
     case RatingModeRw:
         SetCell(SgThirdOctTable, FirstTermRow, FrequencyColumn, "Dntw");
-        SetCell(SgThirdOctTable, FirstTermRow, ResultColumn,
-                r.RoomTermValid ? FromStd(RatingText(r, r.DnTw)) : QString("-"));
+        SetCell(SgThirdOctTable, FirstTermRow, ResultColumn, RoomLevelText(r, r.DnTw));
         SetCell(SgThirdOctTable, FirstTermRow + 1, FrequencyColumn, "C");
         SetCell(SgThirdOctTable, FirstTermRow + 1, ResultColumn, FromStd(RatingText(r, r.RatingC)));
         SetCell(SgThirdOctTable, FirstTermRow + 2, FrequencyColumn, "Ctr");
