@@ -12,12 +12,12 @@
 #include "app/results_chart.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
+#include "widgets/shown_numbers.h"
 
 #include "engine/calculation_core.h"
 #include "engine/display_units.h"
 #include "engine/input_ranges.h"
 #include "engine/interface_texts.h"
-#include "engine/number_format.h"
 #include "engine/number_text.h"
 #include "engine/panel_properties.h"
 #include "engine/simple_room.h"
@@ -94,13 +94,12 @@ int Nearest(double value)
 // Whole decibels of a band value (fixed notation, 3 significant digits, no decimals).
 QString BandValue(double value, char separator)
 {
-    return FromStd(FormatFixed(value, 3, 0, separator));
+    return FixedText(value, 3, 0, separator);
 }
 
 QString BandFrequency(int row, char separator)
 {
-    return FromStd(
-        FormatFixed(ThirdOctaveCentres[static_cast<std::size_t>(row + BandOffset)], 4, 0, separator));
+    return FixedText(ThirdOctaveCentres[static_cast<std::size_t>(row + BandOffset)], 4, 0, separator);
 }
 
 // A cell of a grid, created when it is missing.
@@ -506,8 +505,7 @@ void TForm1::WriteToStringGrid()
     for (int c = 0; c < 7; ++c) {
         SetCell(OctTable, 0, c, FromStd(OctaveLabels[static_cast<std::size_t>(c + 2)]));
         SetCell(OctTable, 1, c,
-                FromStd(FormatFixed(r.OctaveResult[static_cast<std::size_t>(c + 2)], 4, 0,
-                                    units_.DecimalSeparator)));
+                FixedText(r.OctaveResult[static_cast<std::size_t>(c + 2)], 4, 0, units_.DecimalSeparator));
     }
 
     const char* headings[ColumnCount] = {"freq", nullptr, "Devs", "Rext",    "Ref",
