@@ -26,7 +26,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QStringList>
 
 #include <array>
 #include <filesystem>

@@ -20,7 +20,6 @@
 #include "engine/default_cavities.h"
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
-#include "engine/number_format.h"
 #include "engine/panel_properties.h"
 
 #ifdef ORVEL_HAVE_DATABASES
@@ -328,8 +327,7 @@ void TForm1::CBAbsorber1Change(QComboBox* list)
     a.AllRegions = from.AllRegions;
     a.Region = from.Region;
     ShowValue(FramePages[k]->EdAbsorptionThickness,
-              QString::fromStdString(
-                  FormatFixed(a.Thickness * units_.LengthFactor, 15, 0, units_.DecimalSeparator)));
+              FixedText(a.Thickness * units_.LengthFactor, 15, 0, units_.DecimalSeparator));
     Construction.Cavities[k + 3].Absorber = a;
     Calculate();
 }

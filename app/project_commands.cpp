@@ -507,7 +507,8 @@ void TForm1::ClearButtonClick()
     // saving it asks before replacing that one as it asks before replacing any file.
     ShowProjectName(QString());
     SaveFileName = InitialProjectName;
-    if (!OpenFileName.isEmpty())
+    // The open dialog starts in the last project's folder; a New before this one left it there.
+    if (!OpenFileName.isEmpty() && !QFileInfo(OpenFileName).isDir())
         OpenFileName = QFileInfo(OpenFileName).absolutePath();
     watchedFile_ = {};
 }

@@ -11,6 +11,7 @@
 #include "app/results_chart.h"
 #include "app/results_tables.h"
 #include "widgets/named_widget.h"
+#include "widgets/shown_numbers.h"
 
 #include "engine/calculation_core.h"
 #include "engine/calculation_kinds.h"
@@ -18,7 +19,6 @@
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
 #include "engine/noise_criteria.h"
-#include "engine/number_format.h"
 #include "engine/number_text.h"
 #include "engine/program_state.h"
 #include "engine/rain_records.h"
@@ -98,7 +98,7 @@ QString IntText(int n)
 
 QString WholeDecibels(double value, char separator)
 {
-    return QString::fromStdString(FormatFixed(value, 15, 0, separator));
+    return FixedText(value, 15, 0, separator);
 }
 
 // A cell of the results table by column and row (rows 1 to 21 are the bands 50 Hz to

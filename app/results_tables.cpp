@@ -12,12 +12,12 @@
 #include "app/results_chart.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
+#include "widgets/shown_numbers.h"
 
 #include "engine/calculation_core.h"
 #include "engine/display_units.h"
 #include "engine/input_ranges.h"
 #include "engine/interface_texts.h"
-#include "engine/number_format.h"
 #include "engine/number_text.h"
 #include "engine/panel_properties.h"
 #include "engine/simple_room.h"
@@ -78,6 +78,13 @@ QString Num(int n)
     return QString::number(n);
 }
 
+// A room-normalised level of `r`: "-" when the room or the partition has no size, or the
+// construction nothing to rate.
+QString RoomLevelText(const TCalculationResult& r, int level)
+{
+    return r.RoomTermValid ? FromStd(RatingText(r, level)) : QStringLiteral("-");
+}
+
 // Rounded to the nearest integer, halves to even.
 int Nearest(double value)
 {
@@ -87,13 +94,12 @@ int Nearest(double value)
 // Whole decibels of a band value (fixed notation, 3 significant digits, no decimals).
 QString BandValue(double value, char separator)
 {
-    return FromStd(FormatFixed(value, 3, 0, separator));
+    return FixedText(value, 3, 0, separator);
 }
 
 QString BandFrequency(int row, char separator)
 {
-    return FromStd(
-        FormatFixed(ThirdOctaveCentres[static_cast<std::size_t>(row + BandOffset)], 4, 0, separator));
+    return FixedText(ThirdOctaveCentres[static_cast<std::size_t>(row + BandOffset)], 4, 0, separator);
 }
 
 // A cell of a grid, created when it is missing.
@@ -435,11 +441,6 @@ void TForm1::SetEvaluationCriteria()
         for (QLabel* l : labels)
             SetLabel(l, QString());
     };
-    // What the room-normalised levels show when the room or the partition has no size, or
-    // the construction nothing to rate.
-    const QString noValue = "-";
-    const bool roomTerm = r.RoomTermValid && !r.NothingToRate;
-
     switch (programSettings_.RatingMode) {
     case RatingModeSTC:
         if (r.RatingDeviationFlag)
@@ -457,10 +458,10 @@ void TForm1::SetEvaluationCriteria()
         SetLabel(LbCp, "C " + FromStd(RatingText(r, r.RatingC)));
         moveTo(LbCp, 94, 11);
         if (programSettings_.LocaleRegion == CountrySetting::Chile) {
-            SetLabel(LbDntw, "DnTA pink    " + (roomTerm ? Num(r.DnTAPink) : noValue));
-            SetLabel(LbDnTAtr, "DnTA traffic " + (roomTerm ? Num(r.DnTATraffic) : noValue));
+            SetLabel(LbDntw, "DnTA pink    " + RoomLevelText(r, r.DnTAPink));
+            SetLabel(LbDnTAtr, "DnTA traffic " + RoomLevelText(r, r.DnTATraffic));
         } else {
-            SetLabel(LbDntw, "DnTw " + (roomTerm ? Num(r.DnTw) : noValue));
+            SetLabel(LbDntw, "DnTw " + RoomLevelText(r, r.DnTw));
             SetLabel(LbDnTAtr, QString());
         }
         static const char* ranges[] = {"100-3150", " 50-5000", " 50-3150", "100-5000", " 50-2500"};
@@ -504,8 +505,7 @@ void TForm1::WriteToStringGrid()
     for (int c = 0; c < 7; ++c) {
         SetCell(OctTable, 0, c, FromStd(OctaveLabels[static_cast<std::size_t>(c + 2)]));
         SetCell(OctTable, 1, c,
-                FromStd(FormatFixed(r.OctaveResult[static_cast<std::size_t>(c + 2)], 4, 0,
-                                    units_.DecimalSeparator)));
+                FixedText(r.OctaveResult[static_cast<std::size_t>(c + 2)], 4, 0, units_.DecimalSeparator));
     }
 
     const char* headings[ColumnCount] = {"freq", nullptr, "Devs", "Rext",    "Ref",
@@ -595,8 +595,7 @@ void TForm1::WriteToStringGrid()
         break;
     case RatingModeRw:
         SetCell(SgThirdOctTable, FirstTermRow, FrequencyColumn, "Dntw");
-        SetCell(SgThirdOctTable, FirstTermRow, ResultColumn,
-                r.RoomTermValid ? FromStd(RatingText(r, r.DnTw)) : QString("-"));
+        SetCell(SgThirdOctTable, FirstTermRow, ResultColumn, RoomLevelText(r, r.DnTw));
         SetCell(SgThirdOctTable, FirstTermRow + 1, FrequencyColumn, "C");
         SetCell(SgThirdOctTable, FirstTermRow + 1, ResultColumn, FromStd(RatingText(r, r.RatingC)));
         SetCell(SgThirdOctTable, FirstTermRow + 2, FrequencyColumn, "Ctr");

@@ -367,6 +367,25 @@ TEST_F(ProjectCommands, LiningCountsAUserCannotTypeAreKeptAsRead)
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
 }
 
+// After New the open dialog starts in the folder of the project saved last, with no file
+// named, however often New is pressed.
+TEST_F(ProjectCommands, NewLeavesTheOpenDialogInTheFolderOfTheLastProject)
+{
+    TForm1& form = Start();
+    SaveAs(form, "p1.oxl");
+    QString start;
+    form.AskOpenFileName = [&start](QWidget*, const QString& name) {
+        start = name;
+        return QString();
+    };
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE("New pressed " + std::to_string(press) + " times");
+        form.New1->trigger();
+        form.SbXMLOpenClick();
+        EXPECT_EQ(start.toStdString(), QFileInfo(Path("p1.oxl")).absolutePath().toStdString());
+    }
+}
+
 TEST_F(ProjectCommands, RecentFilesNewestFirst)
 {
     TForm1& form = Start();
