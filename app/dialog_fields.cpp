@@ -47,7 +47,8 @@ void TFieldReader::Refuse(const QLineEdit* field, const QString& message)
 double TFieldReader::Number(const QLineEdit* field, const QString& name, ValueRule rule, bool fraction)
 {
     const QString text = field->text();
-    const QString notANumber = name + ": '" + text + "' is not a valid floating point value";
+    const QString notANumber =
+        name + ": " + QString::fromStdString(NotANumberMessage(text.toStdString(), separator_));
     std::optional<double> value;
     if (fraction) {
         try {

@@ -149,7 +149,8 @@ std::optional<double> TForm1::ReadEntry(QLineEdit* field, bool fraction, double 
     } else if (const auto value = ParseRealWithSeparator(text, units_.DecimalSeparator)) {
         return *value;
     } else {
-        Messages().Error(this, MessageTitle, "'" + field->text() + "' is not a valid floating point value");
+        Messages().Error(this, MessageTitle,
+                         QString::fromStdString(NotANumberMessage(text, units_.DecimalSeparator)));
     }
     // Not a number: the field shows the value it stands for again.
     ShowValue(field, GeneralNumberText(current, 4, units_.DecimalSeparator));
@@ -376,8 +377,10 @@ std::optional<double> TForm1::ExpertGlazingGapResistance()
     Messages().Information(
         this, MessageTitle,
         value ? "Flow resistivity of the gaps must be greater than zero and at most " +
-                    GeneralNumberText(InputRange::TypedFlowResistivity.Highest, 4, units_.DecimalSeparator) + " Rayl/m"
-              : "'" + field->text() + "' is not a valid floating point value");
+                    GeneralNumberText(InputRange::TypedFlowResistivity.Highest, 4, units_.DecimalSeparator) +
+                    " Rayl/m"
+              : QString::fromStdString(
+                    NotANumberMessage(field->text().toStdString(), units_.DecimalSeparator)));
     // Empty again: the gaps take the model's flow resistivity.
     field->clear();
     return std::nullopt;

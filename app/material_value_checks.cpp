@@ -1,6 +1,7 @@
 #include "app/material_value_checks.h"
 
 #include "engine/number_format.h"
+#include "engine/number_text.h"
 
 #include <cmath>
 #include <string>
@@ -21,7 +22,7 @@ TCheckedValue ReadCheckedValue(const QString& text, const QString& name, const T
 {
     const auto typed = TypedNumber(text, separator);
     if (!typed)
-        return {std::nullopt, "'" + text + "' is not a valid floating point value"};
+        return {std::nullopt, QString::fromStdString(NotANumberMessage(text.toStdString(), separator))};
     const double si = *typed / check.Factor;
     const QString refusal = RangeRefusal(si, name, check, separator);
     if (refusal.isEmpty())

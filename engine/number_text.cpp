@@ -126,6 +126,13 @@ std::string NotANumberMessage(std::string_view text, char separator)
            ".";
 }
 
+double TypedReal(std::string_view text, char separator)
+{
+    if (const auto value = ParseRealWithSeparator(text, separator))
+        return *value;
+    throw EngineError(NotANumberMessage(text, separator));
+}
+
 double TextToReal(std::string_view text)
 {
     if (const auto value = ParseReal(text))

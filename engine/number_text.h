@@ -39,6 +39,9 @@ bool MayBeGroupedNumber(std::string_view text, char separator);
 // written with `separator`.
 std::string NotANumberMessage(std::string_view text, char separator);
 
+// ParseRealWithSeparator raising EngineError with NotANumberMessage.
+double TypedReal(std::string_view text, char separator);
+
 // ParseReal raising EngineError "'<text>' is not a valid floating point value".
 double TextToReal(std::string_view text);
 

@@ -36,11 +36,6 @@ std::optional<std::string> TransmissionLossRefusal(double tl, std::string_view t
 
 namespace {
 
-std::string NotANumberMessage(std::string_view text)
-{
-    return "'" + std::string(text) + "' is not a valid floating point value";
-}
-
 TCellEdit Failed(TCellEdit::Outcome outcome, std::string message)
 {
     TCellEdit edit;
@@ -56,7 +51,7 @@ std::optional<double> TypedArea(std::string_view text, char decimalSeparator, do
 {
     const auto typed = ParseRealWithSeparator(text, decimalSeparator);
     if (!typed) {
-        refused = Failed(TCellEdit::Outcome::NotANumber, NotANumberMessage(text));
+        refused = Failed(TCellEdit::Outcome::NotANumber, NotANumberMessage(text, decimalSeparator));
         return std::nullopt;
     }
     // Typed in the unit in use, kept in square metres.
@@ -72,7 +67,7 @@ std::optional<double> TypedTransmissionLoss(std::string_view text, char decimalS
 {
     const auto tl = ParseRealWithSeparator(text, decimalSeparator);
     if (!tl) {
-        refused = Failed(TCellEdit::Outcome::NotANumber, NotANumberMessage(text));
+        refused = Failed(TCellEdit::Outcome::NotANumber, NotANumberMessage(text, decimalSeparator));
         return std::nullopt;
     }
     if (auto refusal = TransmissionLossRefusal(*tl, text)) {

@@ -81,10 +81,7 @@ void TMaterialsEditorForm::StoreMeasuredBands()
     std::array<double, 21> bands{};
     for (int band = 1; band <= 21; ++band) {
         const std::string cell = Cell(SGFloorData, band, 3)->text().trimmed().toStdString();
-        const auto value = ParseRealWithSeparator(cell, units_.DecimalSeparator);
-        if (!value)
-            throw EngineError("'" + cell + "' is not a valid floating point value");
-        bands[static_cast<std::size_t>(band - 1)] = *value;
+        bands[static_cast<std::size_t>(band - 1)] = TypedReal(cell, units_.DecimalSeparator);
     }
     // The whole column is one step.
     PushUndo();

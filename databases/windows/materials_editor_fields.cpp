@@ -51,11 +51,7 @@ void Show(QLineEdit* edit, const QString& text)
 
 double ReadReal(const QLineEdit* edit, char separator)
 {
-    const std::string text = edit->text().trimmed().toStdString();
-    const auto value = ParseRealWithSeparator(text, separator);
-    if (!value)
-        throw EngineError("'" + edit->text().toStdString() + "' is not a valid floating point value");
-    return *value;
+    return TypedReal(edit->text().trimmed().toStdString(), separator);
 }
 
 // Ratios and the core's plateau: any finite number.
@@ -903,10 +899,7 @@ void TMaterialsEditorForm::SGFloorDataSetEditText(int row, int)
     TFloorCover& r = lists_.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)];
     for (int band = 1; band <= 21; ++band) {
         const std::string cell = SGFloorData->item(band, 3)->text().trimmed().toStdString();
-        const auto value = ParseRealWithSeparator(cell, units_.DecimalSeparator);
-        if (!value)
-            throw EngineError("'" + cell + "' is not a valid floating point value");
-        r.MeasuredDeltaL[static_cast<std::size_t>(band + 3)] = *value;
+        r.MeasuredDeltaL[static_cast<std::size_t>(band + 3)] = TypedReal(cell, units_.DecimalSeparator);
     }
     ShowMeasuredRating(r);
 }

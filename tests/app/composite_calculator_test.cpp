@@ -286,7 +286,11 @@ TEST_F(CompositeCalculator, ARefusedOrCancelledEntryLeavesTheCellAsItWas)
         QStringList Shown;
     };
     const Case cases[] = {
-        {"refused", "1.500", Qt::Key_Return, {"'1.500' is not a valid floating point value"}},
+        {"refused",
+         "1.500",
+         Qt::Key_Return,
+         {"'1.500' is not a valid floating point value: with the decimal comma in use, the point would stand "
+          "between thousands. Type 1,5 or 1500."}},
         {"cancelled", "1,5", Qt::Key_Escape, {}},
     };
     for (const Case& c : cases) {

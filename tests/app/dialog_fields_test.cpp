@@ -33,8 +33,14 @@ TEST(DialogFields, EachRuleRefusesWhatTheModelsCannotTake)
         // The user's decimal separator and the other mark are taken, the other never where it
         // may separate thousands.
         {"12,5", '.', ValueRule::Positive, false, "", 12.5},
-        {"1,500", '.', ValueRule::Positive, false, "Size: '1,500' is not a valid floating point value", 0},
-        {"1.500", ',', ValueRule::Positive, false, "Size: '1.500' is not a valid floating point value", 0},
+        {"1,500", '.', ValueRule::Positive, false,
+         "Size: '1,500' is not a valid floating point value: with the decimal point in use, the comma would "
+         "stand between thousands. Type 1.5 or 1500.",
+         0},
+        {"1.500", ',', ValueRule::Positive, false,
+         "Size: '1.500' is not a valid floating point value: with the decimal comma in use, the point would "
+         "stand between thousands. Type 1,5 or 1500.",
+         0},
         {"12,5", ',', ValueRule::Positive, false, "", 12.5},
         {"12.5", ',', ValueRule::Positive, false, "", 12.5},
         {"1 1,5/2", ',', ValueRule::Positive, true, "", 1.75},

@@ -164,7 +164,9 @@ TEST_F(CommaLocale, TheCalculatorsShowAndReadTheComma)
     EXPECT_EQ(composite.Composite.Data.Areas[0], 3.5);
     composite.CellTextEdited(CompositeGrid::ThirdOctaves, 0, CompositeColumn::Area, "1.500");
     EXPECT_EQ(composite.Composite.Data.Areas[0], 3.5);
-    EXPECT_EQ(composite.LbCellWarning->text(), "'1.500' is not a valid floating point value");
+    EXPECT_EQ(composite.LbCellWarning->text(),
+              "'1.500' is not a valid floating point value: with the decimal comma in use, the point would "
+              "stand between thousands. Type 1,5 or 1500.");
 
     TFmIndoorOutDoorCalc& outdoor = *window->FmIndoorOutDoorCalc;
     outdoor.LeArea->setText("2,5*1.5");

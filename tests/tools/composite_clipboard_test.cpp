@@ -204,7 +204,9 @@ TEST(CompositePastePlan, ARowThatIsNoElementLineIsRefusedWholeAndNamed)
         EXPECT_EQ(rows[r].Line, static_cast<int>(r)) << "each row keeps its line";
     }
     EXPECT_TRUE(rows[1].Cells.empty()) << "nothing of a refused row is written";
-    EXPECT_EQ(rows[3].Refusal, "'1.500' is not a valid floating point value");
+    EXPECT_EQ(rows[3].Refusal,
+              "'1.500' is not a valid floating point value: "
+              "with the decimal comma in use, the point would stand between thousands. Type 1,5 or 1500.");
     EXPECT_EQ(rows[4].Refusal, "A transmission loss cannot be negative: '-12'");
     EXPECT_EQ(PasteRefusalMessage(rows),
               "Row 2 of the pasted text is not an element line and was not pasted: "

@@ -67,8 +67,10 @@ TEST_F(CompositeCellEdits, TextsThatAreNoValueLeaveTheStoredValue)
         const char* Message;
     };
     const Case cases[] = {
-        {CompositeColumn::Area, "4x", TCellEdit::Outcome::NotANumber, "'4x' is not a valid floating point value"},
-        {CompositeColumn::Area, "-3", TCellEdit::Outcome::Refused, "An element area cannot be negative: '-3'"},
+        {CompositeColumn::Area, "4x", TCellEdit::Outcome::NotANumber,
+         "'4x' is not a valid floating point value"},
+        {CompositeColumn::Area, "-3", TCellEdit::Outcome::Refused,
+         "An element area cannot be negative: '-3'"},
         {CompositeColumn::Area, "2e6", TCellEdit::Outcome::Refused,
          "An element area cannot be larger than 1000000: '2e6'"},
         {CompositeColumn::FirstBand, "1e999", TCellEdit::Outcome::NotANumber,
@@ -78,7 +80,8 @@ TEST_F(CompositeCellEdits, TextsThatAreNoValueLeaveTheStoredValue)
         // The user's separator is the comma: a point is a decimal mark only where it cannot
         // separate thousands.
         {CompositeColumn::FirstBand, "1.500", TCellEdit::Outcome::NotANumber,
-         "'1.500' is not a valid floating point value"},
+         "'1.500' is not a valid floating point value: with the decimal comma in use, the point would stand "
+         "between thousands. Type 1,5 or 1500."},
     };
     for (const Case& c : cases) {
         const TCellEdit edit = Edit(CompositeGrid::ThirdOctaves, c.Column, 1, c.Text, ',');

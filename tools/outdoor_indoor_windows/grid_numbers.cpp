@@ -42,10 +42,7 @@ QString CellNumber(double value, int decimals, char decimalSeparator)
 
 double CellValue(const QString& text, char decimalSeparator)
 {
-    const std::string typed = text.toStdString();
-    if (const auto value = ParseRealWithSeparator(typed, decimalSeparator))
-        return *value;
-    throw EngineError("'" + typed + "' is not a valid floating point value");
+    return TypedReal(text.toStdString(), decimalSeparator);
 }
 
 QString FieldNumber(double value, char decimalSeparator)
