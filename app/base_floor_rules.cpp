@@ -41,12 +41,8 @@ bool OfferedOnBaseFloor(const TFloorCover& cover, BaseFloor base)
 
 void TForm1::TakeBaseFloorOfProject()
 {
-    // The lists are refilled for the project's base floor without a notice, and the
-    // covering the project was saved with is not replaced by the first of the list.
-    const TFloorCover cover = Construction.CurrentFloorCover;
+    // Without a notice: the covering list follows when the project's covering is shown.
     OrvelBaseFloorType = BaseFloorClass(Construction.Panels[0]);
-    LoadFlooringComboBoxes();
-    Construction.CurrentFloorCover = cover;
 }
 
 void TForm1::ApplyBaseFloorRules()
@@ -62,7 +58,8 @@ void TForm1::ApplyBaseFloorRules()
         if (show && ShowBaseFloorNotice)
             ShowBaseFloorNotice(this, settings_);
         OrvelBaseFloorType = base;
-        LoadFlooringComboBoxes();
+        // The notice says so: a covering of the other class of floor gives way to this one's.
+        LoadFlooringComboBoxes(CoveringOnRefill::TakenFromList);
     }
     FloorCoveringPage->CbFlooringlist->setEnabled(true);
     FloorCoveringPage->CbFloorCategory->setEnabled(true);

@@ -464,43 +464,11 @@ void TForm1::SetJoistShape(int shape)
 // ---------------------------------------------------------------------------------------
 // Floor coverings
 
-void TForm1::CbFloorCategoryChange()
-{
-    const int item = FloorCoveringPage->CbFloorCategory->currentIndex();
-    const int category = item < 0 ? 0 : FloorCoveringPage->CbFloorCategory->itemData(item).toInt();
-    FloorCoveringPage->CbFlooringlist->clear();
-    for (int i = 0; i <= lists_.FloorCoversLast; ++i) {
-        const TFloorCover& cover = lists_.FloorCovers[static_cast<std::size_t>(i)];
-        const bool baseFloor = OfferedOnBaseFloor(cover, OrvelBaseFloorType);
-        const bool inCategory = category == 0 || static_cast<int>(cover.Category) == category ||
-                                cover.Category == FloorCategory::AllFloorCategories;
-        if (baseFloor && inCategory) {
-            FloorCoveringPage->CbFlooringlist->addItem(Q(cover.Name), i);
-            FloorCoveringPage->CbFlooringlist->setItemData(FloorCoveringPage->CbFlooringlist->count() - 1,
-                                        cover.Custom ? QColor(0, 90, 138) : QColor(58, 58, 58),
-                                        Qt::ForegroundRole);
-        }
-    }
-    // No covering of this base floor in the category: the current covering stays.
-    if (FloorCoveringPage->CbFlooringlist->count() > 0) {
-        FloorCoveringPage->CbFlooringlist->setCurrentIndex(0);
-        const TFloorCover& chosen =
-            lists_.FloorCovers[static_cast<std::size_t>(FloorCoveringPage->CbFlooringlist->itemData(0).toInt())];
-        SetListColour(FloorCoveringPage->CbFlooringlist, chosen.Custom);
-        Construction.CurrentFloorCover = chosen;
-    }
-    Calculate();
-}
-
 void TForm1::BBFloatingFloorPropertiesClick()
 {
     if (!ShowFloorCoverProperties || !ShowFloorCoverProperties(this))
         return;
-    // Accepted: the edited covering replaces its entry in the loaded list (not on disk).
-    const int item = FloorCoveringPage->CbFlooringlist->currentIndex();
-    const int entry = item < 0 ? -1 : FloorCoveringPage->CbFlooringlist->itemData(item).toInt();
-    if (entry >= 0 && entry <= lists_.FloorCoversLast)
-        lists_.FloorCovers[static_cast<std::size_t>(entry)] = Construction.CurrentFloorCover;
+    TakeFloorCoverIntoItsEntry();
     UpdateFloorCoverDeltaLabels();
     Calculate();
 }

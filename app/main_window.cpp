@@ -626,7 +626,9 @@ void TForm1::FormShow()
 #ifdef ORVEL_HAVE_DATABASES
     FillTypeNameTables(state_.Editor.TypeNames(), texts_);
 #endif
-    LoadFlooringComboBoxes();
+    // The category names are in the interface language now; a project opened above keeps
+    // the covering it holds.
+    LoadFlooringComboBoxes(CoveringOnRefill::Kept);
     UpdateFloorCoverDeltaLabels();
     Calculate();
     MarkUnchanged();

@@ -178,7 +178,11 @@ class TForm1 : public QMainWindow, private TPageHost {
 
     // Material lists.
     void UpdateComboBoxes();
-    void LoadFlooringComboBoxes();
+    // Whether refilling the covering list gives the construction the list's covering (a
+    // construction the lists start, or a base floor of the other class) or keeps its own,
+    // offered as an entry of its own where the list lacks it (everything a project holds).
+    enum class CoveringOnRefill { Kept, TakenFromList };
+    void LoadFlooringComboBoxes(CoveringOnRefill covering);
     void MaterialListExit(QComboBox* list);
     void CbMaterialList71Change(QComboBox* list);
     void CBAbsorber1Change(QComboBox* list);
@@ -269,6 +273,7 @@ class TForm1 : public QMainWindow, private TPageHost {
     void SetHeader();
     void SetOrvelState();
     void SetFacingMaterial();
+    // The covering list of the base floor, showing the construction's covering.
     void SetFloorCover();
     void SetTriplePanelParameters();
     void SbXMLOpenClick();
@@ -358,6 +363,15 @@ class TForm1 : public QMainWindow, private TPageHost {
     void SetJoistShape(int shape); // the joist menu: 0 solid, 1 LVL, 2 Posi Joist, 3 engineered I joist
     void CbFloorCategoryChange();
     void BBFloatingFloorPropertiesClick();
+    // The offered coverings of a category (0: all) into the covering list, the construction's
+    // own last where it is offered.
+    void FillFlooringList(int category);
+    // The covering an item of the covering list stands for.
+    const TFloorCover& FloorCoverOfItem(int object);
+    // A covering edited in its dialog goes back to the list entry it was chosen from.
+    void TakeFloorCoverIntoItsEntry();
+    // The construction's covering where the list holds none of its name, while it is offered.
+    std::optional<TFloorCover> OwnFloorCover;
     // Reads the joist depths and, for roofs, the rain settings into the records.
     void GatherFloorInputs();
     // Shows the joist links, depths, floor covering and rain settings of the records.

@@ -89,13 +89,9 @@ const TFloorCover& BlankFloorCover([[maybe_unused]] TEditorState& editor,
 // floor: the blank covering, which is no entry of the loaded list (entry 0 may be a covering
 // for the other class of floor).
 constexpr int BlankCoverItem = -2;
-
-const TFloorCover& CoverOfItem(int object, TEditorState& editor, const TLoadedLists& lists)
-{
-    if (object == BlankCoverItem)
-        return BlankFloorCover(editor, lists);
-    return lists.FloorCovers[static_cast<std::size_t>(std::max(0, object))];
-}
+// The object of the item that offers the construction's own covering where the list holds no
+// covering of its name: a project from another machine, or one saved before the list changed.
+constexpr int OwnCoverItem = -3;
 
 // The porous facing takes a list absorber's name, thickness, flow resistivity, density and colour.
 void TakeFacingAbsorber(TFacingMaterial& facing, const TInfill& from)
@@ -217,41 +213,100 @@ void TForm1::UpdateComboBoxes()
         EmptyCavityAbsorber(Construction.Cavities[k].Absorber);
     TakeFacingAbsorber(Construction.FacingMaterial, absorber0);
 
-    LoadFlooringComboBoxes();
+    // The construction here is the one the lists start: its covering is the list's.
+    LoadFlooringComboBoxes(CoveringOnRefill::TakenFromList);
 }
 
-void TForm1::LoadFlooringComboBoxes()
+void TForm1::LoadFlooringComboBoxes(CoveringOnRefill covering)
 {
-    FloorCoveringPage->CbFlooringlist->clear();
-    FloorCoveringPage->CbFloorCategory->clear();
+    QComboBox* list = FloorCoveringPage->CbFlooringlist;
+    OwnFloorCover.reset();
+    FillFlooringList(0);
     std::array<bool, FloorCategoryCount> present{};
-    for (int i = 0; i <= lists_.FloorCoversLast; ++i) {
-        const TFloorCover& cover = lists_.FloorCovers[static_cast<std::size_t>(i)];
-        if (OfferedOnBaseFloor(cover, OrvelBaseFloorType)) {
-            AddEntry(FloorCoveringPage->CbFlooringlist, Q(cover.Name), i, cover.Custom);
-            present[static_cast<std::size_t>(cover.Category)] = true;
-        }
-    }
-    if (FloorCoveringPage->CbFlooringlist->count() == 0) {
+    for (int item = 0; item < list->count(); ++item)
+        if (const int entry = list->itemData(item).toInt(); entry >= 0)
+            present[static_cast<std::size_t>(lists_.FloorCovers[static_cast<std::size_t>(entry)].Category)] = true;
+    if (list->count() == 0) {
         const TFloorCover& blank = BlankFloorCover(state_.Editor, lists_);
-        AddEntry(FloorCoveringPage->CbFlooringlist, Q(blank.Name), BlankCoverItem, blank.Custom);
+        AddEntry(list, Q(blank.Name), BlankCoverItem, blank.Custom);
     }
 
-    FloorCoveringPage->CbFlooringlist->setCurrentIndex(0);
-    const int current = FloorCoveringPage->CbFlooringlist->findText(Q(Construction.CurrentFloorCover.Name));
-    if (current >= 0)
-        FloorCoveringPage->CbFlooringlist->setCurrentIndex(current);
-    const TFloorCover& chosen =
-        CoverOfItem(EntryOf(FloorCoveringPage->CbFlooringlist), state_.Editor, lists_);
-    SetListColour(FloorCoveringPage->CbFlooringlist, chosen.Custom);
-    Construction.CurrentFloorCover = chosen;
+    TFloorCover& current = Construction.CurrentFloorCover;
+    const int named = list->findText(Q(current.Name), Qt::MatchExactly);
+    if (covering == CoveringOnRefill::TakenFromList) {
+        list->setCurrentIndex(std::max(named, 0));
+        current = FloorCoverOfItem(EntryOf(list));
+    } else if (named >= 0) {
+        list->setCurrentIndex(named);
+    } else {
+        // The list lacks the construction's covering: it is offered beside the list's own,
+        // and the construction keeps it.
+        OwnFloorCover = current;
+        AddEntry(list, Q(current.Name), OwnCoverItem, current.Custom);
+        list->setCurrentIndex(list->count() - 1);
+        present[static_cast<std::size_t>(current.Category)] = true;
+    }
+    SetListColour(list, FloorCoverOfItem(EntryOf(list)).Custom);
 
+    FloorCoveringPage->CbFloorCategory->clear();
     FloorCoveringPage->CbFloorCategory->addItem(FloorCategoryName(state_.Editor.TypeNames(), texts_, 0), 0);
     for (int category = 1; category < FloorCategoryCount; ++category)
         if (present[static_cast<std::size_t>(category)])
             FloorCoveringPage->CbFloorCategory->addItem(
                 FloorCategoryName(state_.Editor.TypeNames(), texts_, category), category);
     FloorCoveringPage->CbFloorCategory->setCurrentIndex(0);
+}
+
+void TForm1::FillFlooringList(int category)
+{
+    QComboBox* list = FloorCoveringPage->CbFlooringlist;
+    list->clear();
+    auto inCategory = [category](const TFloorCover& cover) {
+        return category == 0 || static_cast<int>(cover.Category) == category ||
+               cover.Category == FloorCategory::AllFloorCategories;
+    };
+    for (int i = 0; i <= lists_.FloorCoversLast; ++i) {
+        const TFloorCover& cover = lists_.FloorCovers[static_cast<std::size_t>(i)];
+        if (OfferedOnBaseFloor(cover, OrvelBaseFloorType) && inCategory(cover))
+            AddEntry(list, Q(cover.Name), i, cover.Custom);
+    }
+    if (OwnFloorCover && inCategory(*OwnFloorCover))
+        AddEntry(list, Q(OwnFloorCover->Name), OwnCoverItem, OwnFloorCover->Custom);
+}
+
+void TForm1::CbFloorCategoryChange()
+{
+    const int item = FloorCoveringPage->CbFloorCategory->currentIndex();
+    const int category = item < 0 ? 0 : FloorCoveringPage->CbFloorCategory->itemData(item).toInt();
+    FillFlooringList(category);
+    // No covering of this base floor in the category: the current covering stays.
+    QComboBox* list = FloorCoveringPage->CbFlooringlist;
+    if (list->count() > 0) {
+        list->setCurrentIndex(0);
+        Construction.CurrentFloorCover = FloorCoverOfItem(EntryOf(list));
+        SetListColour(list, Construction.CurrentFloorCover.Custom);
+    }
+    Calculate();
+}
+
+const TFloorCover& TForm1::FloorCoverOfItem(int object)
+{
+    if (object == OwnCoverItem && OwnFloorCover)
+        return *OwnFloorCover;
+    if (object < 0)
+        return BlankFloorCover(state_.Editor, lists_);
+    return lists_.FloorCovers[static_cast<std::size_t>(std::clamp(object, 0, std::max(0, lists_.FloorCoversLast)))];
+}
+
+void TForm1::TakeFloorCoverIntoItsEntry()
+{
+    // The edited covering replaces its entry in the loaded list (not on disk); the
+    // construction's own covering is no entry of the list, and the blank one stays blank.
+    const int entry = EntryOf(FloorCoveringPage->CbFlooringlist);
+    if (entry == OwnCoverItem)
+        OwnFloorCover = Construction.CurrentFloorCover;
+    else if (entry >= 0 && entry <= lists_.FloorCoversLast)
+        lists_.FloorCovers[static_cast<std::size_t>(entry)] = Construction.CurrentFloorCover;
 }
 
 void TForm1::MaterialListExit(QComboBox* list)
@@ -373,14 +428,15 @@ void TForm1::CbFacingMaterialNewChange()
 
 void TForm1::CbFlooringlistexit()
 {
+    // The construction's own covering stays offered until the list is filled anew, so no
+    // trailing item is taken away here.
     TFloorCover& cover = Construction.CurrentFloorCover;
-    RemoveTrailingItem(FloorCoveringPage->CbFlooringlist, lists_.FloorCoversLast + 1);
-    const int entry = EntryOf(FloorCoveringPage->CbFlooringlist);
-    if (entry < 0 && entry != BlankCoverItem) {
+    const int item = FloorCoveringPage->CbFlooringlist->currentIndex();
+    if (item < 0) {
         Messages().Information(this, MessageTitle, Q(texts_.txtNoSuchMaterial));
         SetListColour(FloorCoveringPage->CbFlooringlist, lists_.FloorCovers[0].Custom);
     } else {
-        cover = CoverOfItem(entry, state_.Editor, lists_);
+        cover = FloorCoverOfItem(EntryOf(FloorCoveringPage->CbFlooringlist));
         SetListColour(FloorCoveringPage->CbFlooringlist, cover.Custom);
     }
     spectrum& delta = cover.DeltaL;

@@ -197,7 +197,7 @@ void TForm1::SetFacingMaterial()
 
 void TForm1::SetFloorCover()
 {
-    ShowName(FloorCoveringPage->CbFlooringlist, FromStd(Construction.CurrentFloorCover.Name.str()));
+    LoadFlooringComboBoxes(CoveringOnRefill::Kept);
 }
 
 void TForm1::SetTriplePanelParameters()

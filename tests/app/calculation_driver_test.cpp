@@ -657,7 +657,7 @@ TEST_F(CalculationDriver, AFloorWithoutACeilingShowsItsImpactRating)
     state.Lists.FloorCovers[2] = floor_coverings::SingleSheet(
         "Vinyl 2mm", FloorCategory::Vinyl, BaseFloor::All, {0.002, 1400, 3e8, 0.1, 1, 0.3});
     state.Lists.FloorCoversLast = 2;
-    window->LoadFlooringComboBoxes();
+    window->LoadFlooringComboBoxes(TForm1::CoveringOnRefill::TakenFromList);
 
     ShowType(PartitionType::Floor, ConstructionPage::Panel1);
     Choose(Control<QComboBox>("CbMaterialList11"), 2); // concrete

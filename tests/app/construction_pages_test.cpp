@@ -291,7 +291,7 @@ TEST_F(MainWindowTest, FloorCoveringsFollowTheBaseFloor)
     EXPECT_EQ(window->FloorCoveringPage->CbFlooringlist->count(), 1) << "heavy floors: only the covering for all floors";
     EXPECT_EQ(window->FloorCoveringPage->CbFloorCategory->count(), 2);
     window->OrvelBaseFloorType = BaseFloor::LightWeight;
-    window->LoadFlooringComboBoxes();
+    window->LoadFlooringComboBoxes(TForm1::CoveringOnRefill::TakenFromList);
     EXPECT_EQ(window->FloorCoveringPage->CbFlooringlist->count(), 2);
     EXPECT_EQ(window->FloorCoveringPage->CbFloorCategory->count(), 3);
     state.Lists.FloorCovers[1].DeltaL[22] = 30; // 3.15 kHz, 4 and 5 kHz empty

@@ -377,7 +377,7 @@ class FloorCategories : public FloorPages {
         add("Sand screed", FloorCategory::Screed, BaseFloor::HeavyWeight);
         add("Cushioned vinyl", FloorCategory::Vinyl, BaseFloor::HeavyWeight);
         add("Light vinyl", FloorCategory::Vinyl, BaseFloor::LightWeight);
-        window->LoadFlooringComboBoxes();
+        window->LoadFlooringComboBoxes(TForm1::CoveringOnRefill::TakenFromList);
     }
     void ChooseCategory(FloorCategory category)
     {
