@@ -260,9 +260,10 @@ class TForm1 : public QMainWindow, private TPageHost {
 
     // Project files and the file commands (project_commands.cpp).
     // Saves the project; false when the user chose not to replace a file that another
-    // program changed since this window read or wrote it. The file this window opened or
-    // saved is written by the bytes of its name; another name is found by LocalFilePath,
-    // which refuses a name several files answer to. A failure raises EngineError.
+    // program changed since this window read or wrote it. The name is one the user chose
+    // (ChosenFilePath): the file it names is written by the bytes of its name, and a name
+    // several files answer to is refused, even when this window's file is one of them. A
+    // failure raises EngineError.
     bool SaveXMLRoutine(const QString& Filestring);
     // Opens a project file; a file that cannot be read, or a name several files answer to,
     // is reported and changes nothing.

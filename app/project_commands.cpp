@@ -336,7 +336,7 @@ bool TForm1::SaveXMLRoutine(const QString& Filestring)
 {
     TakeReferencesFromTable();
     // A save that fails (a read-only file, a full disk) leaves the window's name as it was.
-    if (!SaveProjectFile(watchedFile_, LocalFilePath(Filestring, watchedFile_.Path), Project(),
+    if (!SaveProjectFile(watchedFile_, ChosenFilePath(Filestring, watchedFile_.Path), Project(),
                          [&] { return AskToReplaceChangedFile(this, MessageTitle, Filestring, "construction"); }))
         return false;
     ShowProjectName(Filestring);

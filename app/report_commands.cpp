@@ -290,10 +290,12 @@ bool TForm1::SaveProjectAndPdf(const QString& typedName)
     if (project.isEmpty() || pdf.isEmpty())
         throw EngineError("Type a name for the PDF file.");
     // Saving over the file of the project shown is a save; over any other file, only when
-    // agreed. A new project has no file of its own.
-    if (!SameFile(project, ProjectFileName) && !MayWriteFile(this, LocalFilePath(project)))
+    // agreed. A new project has no file of its own. A name several files answer to is
+    // refused before anything is asked.
+    const std::filesystem::path projectPath = ChosenFilePath(project, watchedFile_.Path);
+    if (!SameFile(project, ProjectFileName) && !MayWriteFile(this, projectPath))
         return false;
-    const std::filesystem::path file = PdfFilePath(pdf, project, watchedFile_.Path);
+    const std::filesystem::path file = PdfFilePath(pdf, project, projectPath);
     if (!MayWriteFile(this, file))
         return false;
     Calculate();

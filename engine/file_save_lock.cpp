@@ -1,15 +1,20 @@
 #include "engine/file_save_lock.h"
 
 #include "engine/engine_error.h"
+#include "engine/notifier.h"
 #include "engine/save_waiter.h"
 #include "engine/sibling_names.h"
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -47,6 +52,33 @@ const char* KindOfFile(mode_t mode)
                       ", not a lock file; remove it and save again");
 }
 
+FileLockCall InstalledLockCall = nullptr;
+
+int Lock(int file, int operation)
+{
+    return InstalledLockCall != nullptr ? InstalledLockCall(file, operation) : ::flock(file, operation);
+}
+
+// Says, the first time in a run that a folder's file system refuses a lock, that saves
+// there cannot take turns; once is enough for the user to know it of the folder.
+void TellCannotLock(const fs::path& lockFile, int error)
+{
+    static std::mutex guard;
+    static std::set<fs::path> told;
+    std::error_code failed;
+    fs::path folder = fs::absolute(FolderOf(lockFile), failed).lexically_normal();
+    if (failed)
+        folder = FolderOf(lockFile);
+    {
+        const std::lock_guard<std::mutex> hold(guard);
+        if (!told.insert(folder).second)
+            return;
+    }
+    Notify("Files in the folder " + folder.string() + " cannot be locked (" + std::strerror(error) +
+           "), so saves of two programs there cannot take turns: save a file there from one program "
+           "at a time.");
+}
+
 // With no SaveWaiter installed: takes the lock as soon as it is free, for up to half a minute.
 void WaitUnseen(const std::function<bool()>& takeLock)
 {
@@ -59,6 +91,11 @@ void WaitUnseen(const std::function<bool()>& takeLock)
 }
 
 } // namespace
+
+FileLockCall SetFileLockCall(FileLockCall call)
+{
+    return std::exchange(InstalledLockCall, call);
+}
 
 TFileSaveLock::TFileSaveLock(const fs::path& target) : lockFile_(SiblingPath(target, LockSuffix))
 {
@@ -105,15 +142,22 @@ bool TFileSaveLock::TakeIfFree()
             ::close(file);
             RefuseKind(lockFile_, held.st_mode);
         }
-        if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        if (Lock(file, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
-            ::close(file);
-            if (error == EINTR)
-                continue;
-            if (error == EWOULDBLOCK)
+            if (error == EINTR || error == EWOULDBLOCK) {
+                ::close(file);
+                if (error == EINTR)
+                    continue;
                 return false;
-            throw EngineError(lockFile_.string() + " cannot be locked (" + std::strerror(error) +
-                              "); saves of the file cannot take turns there");
+            }
+            // A file system that cannot lock (ENOLCK, EOPNOTSUPP, ENOSYS): the save goes on
+            // unlocked, as saves did before they took turns. A lock file there holds nothing,
+            // so none is left behind.
+            if (StillNamed(file, lockFile_))
+                ::unlink(lockFile_.c_str());
+            ::close(file);
+            TellCannotLock(lockFile_, error);
+            return true;
         }
         // A save that ended meanwhile removed the file this one locked: lock the new one.
         if (StillNamed(file, lockFile_)) {

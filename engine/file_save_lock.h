@@ -11,8 +11,19 @@
 // since another program's save could not be held off. Only a folder where no lock file can
 // be made (read-only, or another user's) leaves the save unlocked; the save itself then
 // reports why it cannot write there.
+//
+// A file system that cannot lock at all (some network shares) leaves the save unlocked
+// too, as saves were before they took turns: a save of a file a window opened still checks
+// that no other program changed it (SaveWatchedFile). The user is told once per folder in
+// a run, through the engine's notifier, that saves of two programs there cannot take turns.
 
 #include <filesystem>
+
+// How a lock is taken on an open file, as flock(2) takes it: 0, or -1 with errno set.
+using FileLockCall = int (*)(int file, int operation);
+// Installs the call that saves lock with (nullptr: flock); returns the previous one. Tests
+// stand in with it for a file system that cannot lock.
+FileLockCall SetFileLockCall(FileLockCall call);
 
 class TFileSaveLock {
   public:

@@ -1,7 +1,8 @@
 #pragma once
 
-// Notices that a calculation raises for the user while it goes on (a value it
-// had to limit, an input it replaced). The engine shows no windows: the
+// Notices that the engine raises for the user while it goes on (a value a
+// calculation had to limit, an input it replaced, a folder where saves cannot
+// take turns). The engine shows no windows: the
 // program installs a notifier that puts the text in a message box, tests
 // install one that records it. With none installed, notices are dropped.
 

@@ -44,6 +44,12 @@ QString WholeName(const QString& name)
     return QDir::cleanPath(QFileInfo(name).absoluteFilePath());
 }
 
+// Whether `name` is how the windows show the file `file`.
+bool ReadsAs(const QString& name, const fs::path& file)
+{
+    return !file.empty() && !name.isEmpty() && WholeName(ShownPath(file)) == WholeName(name);
+}
+
 } // namespace
 
 QString ShownPath(const fs::path& path)
@@ -64,7 +70,16 @@ fs::path LocalFilePath(const QString& name)
 
 fs::path LocalFilePath(const QString& name, const fs::path& known)
 {
-    if (!known.empty() && !name.isEmpty() && WholeName(ShownPath(known)) == WholeName(name))
+    if (ReadsAs(name, known))
         return known;
     return LocalFilePath(name);
+}
+
+fs::path ChosenFilePath(const QString& name, const fs::path& open)
+{
+    const fs::path path = LocalFilePath(name);
+    std::error_code error;
+    if (ReadsAs(name, open) && !fs::exists(fs::symlink_status(path, error)))
+        return open;
+    return path;
 }

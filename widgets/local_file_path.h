@@ -17,9 +17,16 @@
 // the folder and the name.
 std::filesystem::path LocalFilePath(const QString& name);
 
-// LocalFilePath, except that a name that reads as `known`, the file a window opened or
-// saved, is `known`: that file is saved back by the bytes it was opened by.
+// LocalFilePath for the name a window keeps for its own file (a Save that asks for no
+// name): a name that reads as `known`, the file the window opened or saved, is `known`, so
+// that file is saved back by the bytes it was opened by even when another entry reads alike.
 std::filesystem::path LocalFilePath(const QString& name, const std::filesystem::path& known);
+
+// LocalFilePath for a name the user chose in a dialog or typed. Such a name may stand for
+// any entry that reads as it, so one that several entries read as is refused, even when
+// `open`, the file the window opened or saved, is among them. Only where no entry reads as
+// it (the open file was removed since) does a name that reads as `open` keep its bytes.
+std::filesystem::path ChosenFilePath(const QString& name, const std::filesystem::path& open);
 
 // `path` as the windows show it: its bytes read as the platform reads a name.
 QString ShownPath(const std::filesystem::path& path);

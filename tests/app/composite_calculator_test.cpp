@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <unistd.h>
 
@@ -491,6 +493,51 @@ TEST_F(CompositeCalculator, AFileChangedByAnotherProgramIsNotReplacedUnasked)
     TJobInfo job;
     OpenCompositeFile(file, read, job);
     EXPECT_EQ(read.State.ElementNames[3], "Vent");
+}
+
+// A composite file opened under a name that is not UTF-8 is saved back by its bytes while
+// it is the one file that reads so. Once another reads alike, the name the save dialog
+// gives may stand for either: the save is refused, naming the folder and the name, and
+// neither file is written over nor a third one written.
+TEST_F(CompositeCalculator, ANameTwoFilesAnswerToIsNotSavedOver)
+{
+    fs::create_directories(Folder());
+    TCompositeTLForm& form = Form();
+    const fs::path mine = Folder() / "c\xE9.crv";
+    const fs::path twin = Folder() / "c\xE8.crv";
+    const QString shown = QFile::decodeName(QByteArray::fromStdString(mine.string()));
+    const auto lineName = [](const fs::path& file) {
+        TCompositeTL read;
+        TJobInfo job;
+        OpenCompositeFile(file, read, job);
+        return read.State.ElementNames[3];
+    };
+    const auto name = [&](const char* text) {
+        form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, CompositeColumn::Name, text);
+    };
+    name("Vent");
+    const fs::path plain = Folder() / "plain.crv";
+    form.AskSaveFileName = [&](QWidget*, const QString&) { return QString::fromStdString(plain.string()); };
+    form.CTLSave1click();
+    fs::rename(plain, mine);
+    ASSERT_EQ(lineName(mine), "Vent");
+    form.AskOpenFileName = [&](QWidget*, const QString&) { return shown; };
+    form.OpenSpeedButtonClick();
+    form.AskSaveFileName = [&](QWidget*, const QString&) { return shown; };
+    name("Door");
+    form.CTLSave1click();
+    EXPECT_EQ(lineName(mine), "Door");
+
+    fs::copy_file(mine, twin);
+    name("Window");
+    form.CTLSave1click();
+    ASSERT_EQ(messages.Shown.size(), 1);
+    EXPECT_TRUE(messages.Shown[0].contains(QString::fromStdString(Folder().string()) + " holds 2 files"))
+        << messages.Shown[0].toStdString();
+    EXPECT_EQ(lineName(mine), "Door");
+    EXPECT_EQ(lineName(twin), "Door");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 2)
+        << "no third file";
 }
 
 TEST_F(CompositeCalculator, AddedLinesAreNamedAfterTheProjectOrElseTheConstruction)

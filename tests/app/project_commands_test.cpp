@@ -666,7 +666,8 @@ TEST_F(ProjectCommands, ANameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes)
 // Two files whose names read alike, "x\xE9" and "x\xE8", or "y\xE9" and a real "y\uFFFD":
 // the name the dialogs give answers to both, so it is refused, naming the folder and the
 // name, and neither is opened, written over or joined by a third file. The file named by
-// its bytes on the command line opens, and saves back under those bytes.
+// its bytes on the command line opens; saving it under the name its save dialog then gives
+// is refused as well, since that name answers to the other file just as much.
 TEST_F(ProjectCommands, ANameTwoFilesAnswerToIsRefused)
 {
     for (const auto& [opened, other] : {std::pair{"x\xE9.oxl", "x\xE8.oxl"}, {"y\xE9.oxl", "y\uFFFD.oxl"}}) {
@@ -691,17 +692,18 @@ TEST_F(ProjectCommands, ANameTwoFilesAnswerToIsRefused)
             messages.Shown.clear();
         };
 
-        // Opened from the command line by its bytes, saved back under them.
+        // Opened from the command line by its bytes; saved under the dialog's name: refused.
         messages.Shown.clear();
         TForm1& form = Start({file});
         EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
         EXPECT_EQ(form.Construction.Panels[0].Layers[0].NumberOfLinings, 4);
         ChangeLinings(form, 5);
         NextSaveName = shown;
-        form.SbXMLWriteClick();
-        EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
-        EXPECT_EQ(SavedLinings(file), 5);
+        form.SbXMLWrite->click();
+        refused();
+        EXPECT_EQ(SavedLinings(file), 4);
         EXPECT_EQ(SavedLinings(twin), 2);
+        EXPECT_TRUE(form.ConstructionChanged());
 
         // Chosen in the open dialog: refused, the construction stays.
         ChangeLinings(form, 1);
@@ -717,7 +719,7 @@ TEST_F(ProjectCommands, ANameTwoFilesAnswerToIsRefused)
         NextSaveName = shown;
         fresh.SbXMLWrite->click();
         refused();
-        EXPECT_EQ(SavedLinings(file), 5);
+        EXPECT_EQ(SavedLinings(file), 4);
         EXPECT_EQ(SavedLinings(twin), 2);
         EXPECT_TRUE(fresh.ConstructionChanged());
         EXPECT_EQ(FolderEntries().size(), 2u) << "no third file";

@@ -1,6 +1,10 @@
 #include "engine/engine_error.h"
 #include "engine/file_replace.h"
+#include "engine/file_save_lock.h"
+#include "engine/file_stamp.h"
+#include "engine/notifier.h"
 #include "engine/save_waiter.h"
+#include "engine/watched_file.h"
 
 #include "tests/fixtures/child_processes.h"
 #include "tests/fixtures/engine_errors.h"
@@ -8,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -167,6 +172,97 @@ TEST_F(FileSaveLockTest, AWaitingSaveGoesThroughTheWaiter)
     // A free lock asks no waiter.
     ReplaceFileContents(file, "newer");
     EXPECT_EQ(waits.Files.size(), 1u);
+}
+
+// A file system that cannot lock, as some network shares: every lock call fails so.
+template <int Error> int CannotLock(int, int)
+{
+    errno = Error;
+    return -1;
+}
+
+// Saves lock through `call` while it lives.
+class ScopedLockCall {
+  public:
+    explicit ScopedLockCall(FileLockCall call) : previous_(SetFileLockCall(call)) {}
+    ~ScopedLockCall() { SetFileLockCall(previous_); }
+    ScopedLockCall(const ScopedLockCall&) = delete;
+    ScopedLockCall& operator=(const ScopedLockCall&) = delete;
+
+  private:
+    FileLockCall previous_;
+};
+
+class NoticeRecorder : public Notifier {
+  public:
+    NoticeRecorder() : previous_(SetNotifier(this)) {}
+    ~NoticeRecorder() override { SetNotifier(previous_); }
+    void Notify(const std::string& message) override { Notices.push_back(message); }
+    std::vector<std::string> Notices;
+
+  private:
+    Notifier* previous_;
+};
+
+// Where the file system cannot lock, a save goes on unlocked as before saves took turns:
+// it still does not replace unasked a file another program changed, leaves no lock file,
+// and says once per folder that saves of two programs there cannot take turns. Anything
+// but a lock file at the lock's name is still refused.
+TEST_F(FileSaveLockTest, WhereNoFileCanBeLockedSavesGoOnGuardedByTheChangeCheck)
+{
+    const struct {
+        const char* What;
+        int Error;
+        FileLockCall Call;
+    } cases[] = {
+        {"ENOLCK", ENOLCK, CannotLock<ENOLCK>},
+        {"EOPNOTSUPP", EOPNOTSUPP, CannotLock<EOPNOTSUPP>},
+        {"ENOSYS", ENOSYS, CannotLock<ENOSYS>},
+    };
+    // A folder is told of once in a run: a repeated test takes new ones.
+    static int run = 0;
+    ++run;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const fs::path share = folder / (c.What + std::to_string(run));
+        fs::create_directory(share);
+        const fs::path project = share / "project.oxl";
+        Write(project, "old");
+        NoticeRecorder notices;
+        const ScopedLockCall lockCall(c.Call);
+
+        TWatchedFile watched{project, StampOfFile(project, 100)};
+        int asked = 0;
+        const auto declines = [&] {
+            ++asked;
+            return false;
+        };
+        EXPECT_TRUE(SaveWatchedFile(watched, project, "mine", 100, declines));
+        EXPECT_EQ(Contents(project), "mine");
+        Write(project, "another program's");
+        EXPECT_FALSE(SaveWatchedFile(watched, project, "mine again", 100, declines));
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(Contents(project), "another program's");
+        ReplaceFileContents(share / "other.oxl", "new");
+        EXPECT_EQ(Contents(share / "other.oxl"), "new");
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(share))
+            names.insert(entry.path().filename().string());
+        EXPECT_EQ(names, (std::set<std::string>{"other.oxl", "project.oxl"})) << "no lock file stays";
+
+        ASSERT_EQ(notices.Notices.size(), 1u) << "once for the folder";
+        EXPECT_NE(notices.Notices[0].find("Files in the folder " + share.string() + " cannot be locked (" +
+                                          std::strerror(c.Error) +
+                                          "), so saves of two programs there cannot take turns"),
+                  std::string::npos)
+            << notices.Notices[0];
+
+        fs::create_directory(share / "project.oxl.saving-lock");
+        EXPECT_EQ(ErrorOf([&] { ReplaceFileContents(project, "new"); }),
+                  "Cannot write " + project.string() + ": " + project.string() +
+                      ".saving-lock is a folder, not a lock file; remove it and save again");
+        EXPECT_EQ(Contents(project), "another program's");
+    }
 }
 
 } // namespace

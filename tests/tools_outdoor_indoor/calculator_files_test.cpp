@@ -268,9 +268,10 @@ TEST_F(CalculatorFiles, AFailedOpenLeavesTheCalculatorAsItWas)
     EXPECT_EQ(WriteOrzText(w.OutdoorIndoorData), before);
 }
 
-// A file opened under a name that is not UTF-8 is saved back by its bytes, even once
-// another file reads alike; that name, as the open dialog gives it, is then refused, and
-// neither file is opened or written over, nor a third one written.
+// A file opened under a name that is not UTF-8 is saved back by its bytes by a Save that
+// asks no name, even once another file reads alike; that name, as the open and save
+// dialogs give it, is then refused (Save As may have chosen either file), and neither file
+// is opened or written over, nor a third one written.
 TEST_F(CalculatorFiles, ANameTwoFilesAnswerToIsRefused)
 {
     TFmIndoorOutDoorCalc& w = *Window;
@@ -289,15 +290,34 @@ TEST_F(CalculatorFiles, ANameTwoFilesAnswerToIsRefused)
     w.OpenClick();
     EXPECT_EQ(w.EdTitle->text(), "mine");
 
+    // The first save asks for a name; the file is the one that reads so.
+    w.EdTitle->setText("first save");
+    saveName = shown;
+    w.SaveClick();
+    EXPECT_EQ(saveAsked, 1);
+    EXPECT_EQ(title(mine), "first save");
+
+    // Saved again without a dialog, it goes back to its own bytes.
     calc.Title = "twin";
     std::ofstream(twin, std::ios::binary) << WriteOrzText(calc);
     w.EdTitle->setText("saved back");
-    saveName = shown;
     w.SaveClick();
+    EXPECT_EQ(saveAsked, 1);
     EXPECT_TRUE(Messages.Shown.isEmpty()) << Messages.Shown.join("\n").toStdString();
     EXPECT_EQ(title(mine), "saved back");
     EXPECT_EQ(title(twin), "twin");
 
+    w.EdTitle->setText("saved as");
+    Messages.Asked.clear();
+    w.SaveAsClick();
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_TRUE(Messages.Shown[0].contains(folder.path())) << Messages.Shown[0].toStdString();
+    EXPECT_TRUE(Messages.Asked.isEmpty()) << "refused before any question";
+    EXPECT_EQ(title(mine), "saved back");
+    EXPECT_EQ(title(twin), "twin");
+
+    Messages.Shown.clear();
+    w.EdTitle->setText("saved back");
     w.OpenClick();
     ASSERT_EQ(Messages.Shown.size(), 1);
     EXPECT_TRUE(Messages.Shown[0].contains(folder.path())) << Messages.Shown[0].toStdString();

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,6 +89,53 @@ TEST(LocalFilePath, TheFileAWindowOpenedKeepsItsBytes)
     EXPECT_EQ(LocalFilePath(Shown(folder / "." / "x\xE9.oxl"), opened), opened);
     EXPECT_THROW(LocalFilePath(Shown(opened), folder / "other.oxl"), EngineError);
     EXPECT_EQ(LocalFilePath(Shown(folder / "new.oxl"), opened), folder / "new.oxl");
+}
+
+// A name chosen in a dialog may stand for any entry that reads as it: with the open file's
+// namesake beside it, it is refused as at opening, never taken for the open file. The open
+// file keeps its bytes where it is the one entry read so, or where none is any more.
+TEST(LocalFilePath, AChosenNameIsTheFileChosenOrRefused)
+{
+    const TemporaryFolder folder{"orvel-names-"};
+    const fs::path opened = folder / "x\xE9.oxl";
+    const fs::path twin = folder / "x\xE8.oxl";
+    const QString shown = Shown(opened);
+    ASSERT_EQ(shown, Shown(twin));
+    const struct {
+        const char* What;
+        std::vector<fs::path> Entries;
+        fs::path Expected; // empty: refused
+    } cases[] = {
+        {"the open file and its namesake", {opened, twin}, {}},
+        {"the open file and a real U+FFFD", {opened, folder / "x\uFFFD.oxl"}, {}},
+        {"the open file alone", {opened}, opened},
+        {"the open file removed", {}, opened},
+        {"only its namesake left", {twin}, twin},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (const auto& entry : fs::directory_iterator(folder))
+            fs::remove(entry.path());
+        for (const fs::path& entry : c.Entries)
+            std::ofstream(entry) << "x";
+        if (c.Expected.empty()) {
+            try {
+                const fs::path taken = ChosenFilePath(shown, opened);
+                ADD_FAILURE() << "taken as " << taken;
+            } catch (const EngineError& error) {
+                const std::string message = error.what();
+                EXPECT_NE(message.find(Shown(folder).toStdString() + " holds 2 files shown as \"" +
+                                       Shown(opened.filename()).toStdString() + '"'),
+                          std::string::npos)
+                    << message;
+            }
+        } else {
+            EXPECT_EQ(ChosenFilePath(shown, opened), c.Expected);
+        }
+    }
+    // Any other name is the file it names.
+    EXPECT_EQ(ChosenFilePath(Shown(folder / "new.oxl"), opened), folder / "new.oxl");
+    EXPECT_EQ(ChosenFilePath(shown, {}), twin);
 }
 
 } // namespace

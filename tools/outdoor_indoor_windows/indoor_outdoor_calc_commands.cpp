@@ -119,7 +119,9 @@ void TFmIndoorOutDoorCalc::Save(bool saveAs)
         if (QFileInfo(name).suffix().isEmpty())
             name += ".orz";
     }
-    const std::filesystem::path path = LocalFilePath(name, watchedFile_.Path);
+    // A chosen name may stand for any file that reads as it; the window's own stands for its file.
+    const std::filesystem::path path =
+        asked ? ChosenFilePath(name, watchedFile_.Path) : LocalFilePath(name, watchedFile_.Path);
     // Another file of that name, or this one under Save As, is replaced only when the user agrees.
     std::error_code error;
     if (asked && std::filesystem::exists(path, error) && (saveAs || QFileInfo(name) != QFileInfo(FileName)) &&

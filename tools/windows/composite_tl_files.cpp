@@ -51,7 +51,7 @@ bool TCompositeTLForm::SaveCompositeAs(const QString& name)
     header.ProgramVersion = services_.ProgramVersion;
     header.ProgramRelease = services_.ProgramRelease;
     try {
-        const std::filesystem::path path = LocalFilePath(name, watchedFile_.Path);
+        const std::filesystem::path path = ChosenFilePath(name, watchedFile_.Path);
         if (!SaveCompositeFile(watchedFile_, path, Composite, CompositeJobInfo, header,
                                [&] { return AskToReplaceChangedFile(this, windowTitle(), name, "calculation"); }))
             return false;

@@ -230,7 +230,8 @@ class TCompositeTLForm : public QMainWindow {
     void FormClose();
     // The caption: the calculator's name, and the file its lines are in.
     void ShowTitle();
-    // Writes the composite file `name`; a failure is shown and gives false.
+    // Writes the composite file `name`, a name the user chose (ChosenFilePath); a failure,
+    // or a name several files answer to, is shown and gives false.
     bool SaveCompositeAs(const QString& name);
     // "Save and PDF" of the PDF dialog: the composite file under the typed name, then the PDF.
     void SaveCompositeAndPdf(const QString& typedName);

@@ -152,9 +152,11 @@ void TCompositeTLForm::SaveCompositeAndPdf(const QString& typedName)
     if (file.isEmpty() || pdf.isEmpty())
         throw EngineError("Type a name for the PDF file.");
     // Saving over the calculator's own file is a save; over any other file, only when agreed.
-    if (!SameFile(file, SaveFileName) && !MayWriteFile(this, LocalFilePath(file)))
+    // A name several files answer to is refused before anything is asked.
+    const std::filesystem::path path = ChosenFilePath(file, watchedFile_.Path);
+    if (!SameFile(file, SaveFileName) && !MayWriteFile(this, path))
         return;
-    const std::filesystem::path pdfFile = PdfFilePath(pdf, file, watchedFile_.Path, CompositeSuffix);
+    const std::filesystem::path pdfFile = PdfFilePath(pdf, file, path, CompositeSuffix);
     if (!MayWriteFile(this, pdfFile))
         return;
     if (!SaveCompositeAs(file))
