@@ -582,8 +582,8 @@ void TForm1::FormCreate()
         item->setText(name.isEmpty() ? QString() : Num(n) + " " + name);
     }
 
-    if (services_.LoadDatabases)
-        services_.LoadDatabases(state_.Lists, state_.Files, state_.Editor);
+    if (services_.LoadDatabasesAtStart)
+        services_.LoadDatabasesAtStart(state_.Lists, state_.Files, state_.Editor);
     UpdateComboBoxes();
     SetDefaultConstruction();
     ChangeUnits(units_.UnitsOfMeasurement);
@@ -613,8 +613,8 @@ void TForm1::FormShow()
     if (programSettings_.FirstRun) {
         if (services_.ShowRegionSettings)
             services_.ShowRegionSettings(this, state_.Editor, settings_, texts_, state_.Options);
-        if (services_.LoadDatabases)
-            services_.LoadDatabases(state_.Lists, state_.Files, state_.Editor);
+        if (services_.LoadDatabasesAtStart)
+            services_.LoadDatabasesAtStart(state_.Lists, state_.Files, state_.Editor);
         UpdateComboBoxes();
         programSettings_.FirstRun = false;
     }

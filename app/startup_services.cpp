@@ -34,6 +34,9 @@ StartupServices DefaultStartupServices()
     services.LoadDatabases = [](TLoadedLists& lists, const TFileLocations& files, TEditorState& state) {
         LoadDatabases(lists, files, state.Blank(), state.Regions);
     };
+    services.LoadDatabasesAtStart = [](TLoadedLists& lists, const TFileLocations& files, TEditorState& state) {
+        LoadDatabases(lists, files, state.Blank(), state.Regions, &state.StartLoads());
+    };
 #ifdef ORVEL_HAVE_DATABASE_WINDOWS
     services.ShowRegionSettings = [](QWidget* parent, TEditorState& state, SettingsStore& settings,
                                      const TInterfaceTexts& texts, const TProgramOptions& options) {
@@ -54,6 +57,7 @@ StartupServices DefaultStartupServices()
     };
     services.UpgradeUserDatabaseFiles = [](const TFileLocations&, const TEditorState&) {};
     services.LoadDatabases = [](TLoadedLists&, const TFileLocations&, TEditorState&) {};
+    services.LoadDatabasesAtStart = services.LoadDatabases;
     services.ShowRegionSettings = [](QWidget*, TEditorState&, SettingsStore& settings, const TInterfaceTexts&,
                                      const TProgramOptions&) {
         settings.Write("RegionAll", "1");

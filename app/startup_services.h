@@ -25,6 +25,10 @@ struct StartupServices {
     // Fills the lists from the list files the locations name (the editor state gives the
     // default records).
     std::function<void(TLoadedLists&, const TFileLocations&, TEditorState&)> LoadDatabases;
+    // The same for the loads of the start: when the window is made and, at a first start,
+    // again after the region choice. The user is told of a list file that cannot be read
+    // once per start.
+    std::function<void(TLoadedLists&, const TFileLocations&, TEditorState&)> LoadDatabasesAtStart;
     // Shows the region settings dialog modally in the words of the texts given, in the
     // language of the options; true when the databases must be reloaded.
     std::function<bool(QWidget* parent, TEditorState&, SettingsStore&, const TInterfaceTexts&, const TProgramOptions&)>

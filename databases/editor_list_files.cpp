@@ -2,13 +2,15 @@
 
 #include "databases/list_kinds.h"
 #include "databases/list_values.h"
+#include "databases/unreadable_list_copy.h"
 #include "engine/engine_error.h"
 #include "engine/file_replace.h"
 #include "engine/file_size_limit.h"
 #include "engine/notifier.h"
 
-#include <sstream>
+#include <chrono>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 const std::array<TListFileId, ListFileCount> EditorListFiles = {{
@@ -137,11 +139,14 @@ std::string FormattedText(const pugi::xml_document& document, MEListCategory kin
 const std::string ChangedElsewhereMessage =
     "another program has changed the file since the editor read it; it is not overwritten";
 
-std::string DocumentText(const pugi::xml_document& document)
+// The text the editor writes for `file`: the kind's list file, built with progress and
+// re-indented as FormattedText does.
+std::string BuiltListFileText(const TAllLists& lists, TListFileId file, double weight,
+                              const ListProgress& progress)
 {
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw, pugi::encoding_utf8);
-    return text.str();
+    pugi::xml_document document;
+    WriteKindListXml(file.Kind, document, CurrentList(lists, file.List), weight, progress);
+    return FormattedText(document, file.Kind, progress);
 }
 
 } // namespace
@@ -202,7 +207,7 @@ std::string ListFileText(const TAllLists& lists, TListFileId file)
 {
     pugi::xml_document document;
     WriteKindListXml(file.Kind, document, CurrentList(lists, file.List), 0);
-    return DocumentText(document);
+    return ListDocumentText(document);
 }
 
 void TListsOnDisk::Record(const TAllLists& lists)
@@ -213,7 +218,12 @@ void TListsOnDisk::Record(const TAllLists& lists)
 
 void TListsOnDisk::Record(const TAllLists& lists, std::size_t file)
 {
-    texts_.at(file) = ListFileText(lists, EditorListFiles.at(file));
+    Record(file, ListFileText(lists, EditorListFiles.at(file)));
+}
+
+void TListsOnDisk::Record(std::size_t file, std::string text)
+{
+    texts_.at(file) = std::move(text);
 }
 
 void TListsOnDisk::MarkUnreadable(std::size_t file, bool unreadable)
@@ -228,10 +238,13 @@ void TListsOnDisk::MarkHeldInPart(std::size_t file, bool heldInPart)
 
 bool TListsOnDisk::NeedsSaving(const TAllLists& lists, std::size_t file) const
 {
-    if (heldInPart_.at(file))
-        return false;
-    const auto& text = texts_.at(file);
-    return !text || *text != ListFileText(lists, EditorListFiles.at(file));
+    return !heldInPart_.at(file) && NeedsSaving(file, ListFileText(lists, EditorListFiles.at(file)));
+}
+
+bool TListsOnDisk::NeedsSaving(std::size_t file, const std::string& text) const
+{
+    const auto& recorded = texts_.at(file);
+    return !heldInPart_.at(file) && (!recorded || *recorded != text);
 }
 
 bool TListsOnDisk::NeedsSaving(const TAllLists& lists) const
@@ -258,15 +271,25 @@ std::vector<std::size_t> FilesChangedOnBothSides(const TAllLists& lists, const T
 {
     std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < ListFileCount; ++i) {
-        if (!disk.NeedsSaving(lists, i))
+        // The file is looked at first: building the list's text is the dearer question, and
+        // seldom needed.
+        const auto now = disk.WrittenElsewhere(i, ListFilePath(files, EditorListFiles[i]));
+        if (!now || !disk.NeedsSaving(lists, i))
             continue;
-        if (const auto now = disk.WrittenElsewhere(i, ListFilePath(files, EditorListFiles[i]))) {
-            changed.push_back(i);
-            if (found != nullptr)
-                found->Found[i] = now;
-        }
+        changed.push_back(i);
+        if (found != nullptr)
+            found->Found[i] = now;
     }
     return changed;
+}
+
+std::vector<std::size_t> UnreadableFilesToReplace(const TAllLists& lists, const TListsOnDisk& disk)
+{
+    std::vector<std::size_t> files;
+    for (std::size_t i = 0; i < ListFileCount; ++i)
+        if (disk.Unreadable(i) && disk.NeedsSaving(lists, i))
+            files.push_back(i);
+    return files;
 }
 
 TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TListsOnDisk* disk,
@@ -278,33 +301,42 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
     for (std::size_t k = 0; k < 5; ++k)
         total += static_cast<double>(files.UserFileSizes[k]) + static_cast<double>(files.ProgramFileSizes[k]);
 
+    const auto now = std::chrono::system_clock::now();
     TSaveAllResult result;
     for (std::size_t i = 0; i < ListFileCount; ++i) {
         const TListFileId file = EditorListFiles[i];
         const fs::path& path = ListFilePath(files, file);
-        const bool listChanged = disk == nullptr || disk->NeedsSaving(lists, i);
-        if (disk != nullptr && (disk->Unreadable(i) || disk->HeldInPart(i)) && !listChanged) {
-            result.Kept.push_back(path);
-            continue;
-        }
-        // Another instance's changes to a list this one did not touch are kept; over
-        // a list both changed only the user decides. The file is looked at once, under the
-        // save's lock: another program's save between the look and the rename would
-        // otherwise be lost.
-        auto mayReplace = [&] {
-            if (disk == nullptr)
-                return true;
-            const std::optional<TFileStamp> found = disk->WrittenElsewhere(i, path);
-            return !found || (listChanged && found == agreed.Found[i]);
-        };
         const std::size_t k = static_cast<std::size_t>(file.Kind);
         const double size = file.List == UserListCode ? files.UserFileSizes[k] : files.ProgramFileSizes[k];
         const double weight = total > 0 ? size / total : 1.0 / ListFileCount;
-
-        pugi::xml_document document;
-        WriteKindListXml(file.Kind, document, CurrentList(lists, file.List), weight, progress);
         try {
-            const std::string text = FormattedText(document, file.Kind, progress);
+            // Built once: the same text is compared with the file's, written and recorded.
+            std::string text = BuiltListFileText(lists, file, weight, progress);
+            const bool listChanged = disk == nullptr || disk->NeedsSaving(i, text);
+            const bool unreadable = disk != nullptr && disk->Unreadable(i);
+            // A file the editor could not read is replaced only with the user's yes, a file
+            // it holds in part never.
+            const bool kept = disk != nullptr &&
+                              (disk->HeldInPart(i) || (unreadable && !(listChanged && agreed.Unreadable[i])));
+            if (kept) {
+                result.Kept.push_back(path);
+                continue;
+            }
+            // Another instance's changes to a list this one did not touch are kept; over
+            // a list both changed only the user decides. The file is looked at once, under the
+            // save's lock: another program's save between the look and the rename would
+            // otherwise be lost. What an unreadable file held is copied aside under the same lock.
+            std::optional<fs::path> copy;
+            auto mayReplace = [&] {
+                if (disk == nullptr)
+                    return true;
+                const std::optional<TFileStamp> found = disk->WrittenElsewhere(i, path);
+                if (found && !(listChanged && found == agreed.Found[i]))
+                    return false;
+                if (unreadable)
+                    copy = KeepUnreadableCopy(path, now);
+                return true;
+            };
             if (!ReplaceFileContentsIf(path, text, mayReplace)) {
                 if (listChanged)
                     result.Failures.push_back({path, ChangedElsewhereMessage});
@@ -312,9 +344,11 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
                     result.Kept.push_back(path);
                 continue;
             }
+            if (copy)
+                result.Copies.push_back({path, *copy});
             if (disk != nullptr) {
-                disk->Record(lists, i);
                 disk->RecordStamp(i, StampOfBytes(text));
+                disk->Record(i, std::move(text));
                 disk->MarkUnreadable(i, false);
             }
         } catch (const EngineError& error) {

@@ -72,20 +72,23 @@ const std::filesystem::path& ListFilePath(const TFileLocations& files, TListFile
 // The list as the editor holds it now: the working copy stands for the list it was taken from.
 const TMaterialsList& CurrentList(const TAllLists& lists, int list);
 
-// The text the editor would write for `file` now.
+// The text the editor would write for `file` now, byte for byte.
 std::string ListFileText(const TAllLists& lists, TListFileId file);
 
 // What the ten files hold as far as the editor knows: the lists it loaded
 // from them or last wrote to them, and the stamp of the bytes it read or
 // wrote, which tells whether another program (another instance above all)
 // has written a file since. A file the editor could not read is marked so
-// that saving leaves it alone until its list is changed; a file holding more
-// records than the editor's list takes is marked so that saving never writes it.
+// that saving leaves it alone until its list is changed and the user agrees to
+// replace it; a file holding more records than the editor's list takes is marked
+// so that saving never writes it.
 class TListsOnDisk {
   public:
     // Records every file as holding the lists as they are now.
     void Record(const TAllLists& lists);
     void Record(const TAllLists& lists, std::size_t file);
+    // Records `file` as holding `text` (ListFileText of its list).
+    void Record(std::size_t file, std::string text);
     void MarkUnreadable(std::size_t file, bool unreadable = true);
     void MarkHeldInPart(std::size_t file, bool heldInPart = true);
     void RecordStamp(std::size_t file, const TFileStamp& stamp) { stamps_.at(file) = stamp; }
@@ -95,6 +98,8 @@ class TListsOnDisk {
     // Whether saving would change `file`: the editor's list differs from what the
     // file holds, and the editor holds the file's list whole.
     bool NeedsSaving(const TAllLists& lists, std::size_t file) const;
+    // The same for the list whose ListFileText is `text`.
+    bool NeedsSaving(std::size_t file, const std::string& text) const;
     // Whether any of the ten files needs saving.
     bool NeedsSaving(const TAllLists& lists) const;
     // What the file at `path` holds now when another program has written it since the
@@ -114,19 +119,31 @@ struct TListFileFailure {
     std::string Message;
 };
 
+// A file the editor could not read, replaced by a save, and the copy of what it held.
+struct TKeptCopy {
+    std::filesystem::path File;
+    std::filesystem::path Copy;
+};
+
 struct TSaveAllResult {
     // Files that could not be written, or that another program changed while the
     // editor saved; each still holds its old content.
     std::vector<TListFileFailure> Failures;
-    // Files left as they are because the editor did not change their list: files it
-    // could not read, and files another program has written since the editor read them.
+    // Files left as they are: files the editor could not read, unless their list changed
+    // and the user agreed to replace them; files it holds in part; and files another
+    // program has written since the editor read them whose list the editor did not change.
     std::vector<std::filesystem::path> Kept;
+    // The files the editor could not read that were replaced, each kept in a copy first.
+    std::vector<TKeptCopy> Copies;
 };
 
-// The files of FilesChangedOnBothSides the user agreed to overwrite, each with what it
-// held when asked: one another program changes again after the question is left alone.
+// What the user agreed to before a save, by EditorListFiles position. Found: the files of
+// FilesChangedOnBothSides the user agreed to overwrite, each with what it held when asked
+// (one another program changes again after the question is left alone). Unreadable: the
+// files of UnreadableFilesToReplace the user agreed to replace.
 struct TAgreedOverwrites {
     std::array<std::optional<TFileStamp>, ListFileCount> Found;
+    std::array<bool, ListFileCount> Unreadable{};
 };
 
 // The positions (in EditorListFiles) of the files whose list the editor changed
@@ -137,13 +154,20 @@ std::vector<std::size_t> FilesChangedOnBothSides(const TAllLists& lists, const T
                                                  const TListsOnDisk& disk,
                                                  TAgreedOverwrites* found = nullptr);
 
+// The positions (in EditorListFiles) of the files the editor could not read whose list it
+// has changed: saving would replace whatever they hold, which the editor never does unasked.
+std::vector<std::size_t> UnreadableFilesToReplace(const TAllLists& lists, const TListsOnDisk& disk);
+
 // Stores the working copy back into its list, then writes the ten files,
 // each to a temporary file renamed over the old one. A file that fails is
 // reported and the others are still written; every file ends either old or
-// new. With `disk` a file another program has written since the editor read it
-// is never overwritten unasked: left alone when its list is unchanged, reported
-// as a failure when it changed too, unless `agreed` holds it as it still is; and
-// `disk` records each file written.
+// new. Each list's text is built once, for the comparison with the file, the
+// write and the record. With `disk` a file another program has written since the
+// editor read it is never overwritten unasked: left alone when its list is unchanged,
+// reported as a failure when it changed too, unless `agreed` holds it as it still is;
+// a file the editor could not read is left alone unless `agreed` holds it, and then
+// copied beside itself (KeepUnreadableCopy) before it is replaced; and `disk` records
+// each file written.
 TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TListsOnDisk* disk,
                             const ListProgress& progress = {}, const TAgreedOverwrites& agreed = {});
 

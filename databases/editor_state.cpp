@@ -4,6 +4,7 @@
 #include "databases/editor_list_files.h"
 #include "databases/editor_lists.h"
 #include "databases/list_undo.h"
+#include "databases/load_databases.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ template <typename T> T& MadeOnFirstUse(std::unique_ptr<T>& held)
 
 TEditorState::TEditorState()
     : filter_(std::make_unique<TMaterialsFilter>(Regions)), onDisk_(std::make_unique<TListsOnDisk>()),
-      typeNames_(std::make_unique<TTypeNameTables>()), blank_(std::make_unique<TBlankLists>())
+      typeNames_(std::make_unique<TTypeNameTables>()), blank_(std::make_unique<TBlankLists>()),
+      startLoads_(std::make_unique<TStartLoads>())
 {
 }
 

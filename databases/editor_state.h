@@ -3,7 +3,7 @@
 // The materials editor's state for the whole run: its lists and their filtered views, the
 // region filter, the search filters, the undo history, what the list files held when it last read or wrote
 // them, the names of the record types and regions in the interface language, and the default
-// records.
+// records; beside them, what the start's loads of the lists have told the user.
 // The lists and the undo history are tens of megabytes each: they live on the heap and are
 // made when first used, so a program state is cheap to make and fits on any stack. The
 // parts are only named here, so that the program state does not bring the editor's headers
@@ -16,6 +16,7 @@
 struct TAllLists;
 struct TBlankLists;
 struct TMaterialsListUndoRedo;
+struct TStartLoads;
 class TMaterialsFilter;
 class TListsOnDisk;
 struct TTypeNameTables;
@@ -41,6 +42,8 @@ struct TEditorState {
     // Zero-filled until the editor is first made, which fills them; the loads of the
     // databases before then give an empty kind a zero-filled record.
     TBlankLists& Blank() { return *blank_; }
+    // The notices the loads of this start have given, each told once.
+    TStartLoads& StartLoads() { return *startLoads_; }
 
   private:
     std::unique_ptr<TAllLists> lists_;
@@ -49,4 +52,5 @@ struct TEditorState {
     std::unique_ptr<TListsOnDisk> onDisk_;
     std::unique_ptr<TTypeNameTables> typeNames_;
     std::unique_ptr<TBlankLists> blank_;
+    std::unique_ptr<TStartLoads> startLoads_;
 };

@@ -3,6 +3,7 @@
 #include "databases/blank_lists.h"
 #include "databases/list_file.h"
 #include "databases/list_records.h"
+#include "databases/list_restores.h"
 #include "databases/list_values.h"
 #include "databases/regions.h"
 #include "engine/file_locations.h"
@@ -10,6 +11,7 @@
 #include "engine/notifier.h"
 #include "engine/text_helpers.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -75,6 +77,26 @@ bool PassesRegionRule(const TRegionFilter& regions, pugi::xml_node record)
     return false;
 }
 
+// Passes the notices of one load to the user; the loads of a start tell each notice once.
+class Teller {
+  public:
+    explicit Teller(TStartLoads* start) : start_(start) {}
+    // Whether the load is one of the start's.
+    bool AtStart() const { return start_ != nullptr; }
+    void operator()(const std::string& notice) const
+    {
+        if (start_ != nullptr) {
+            if (std::find(start_->Told.begin(), start_->Told.end(), notice) != start_->Told.end())
+                return;
+            start_->Told.push_back(notice);
+        }
+        Notify(notice);
+    }
+
+  private:
+    TStartLoads* start_;
+};
+
 // The name a record element carries, as a notice shows it.
 std::string RecordName(pugi::xml_node record)
 {
@@ -88,15 +110,17 @@ std::string ListAfterFailure(const KindTexts& texts, bool keepsItsEntries)
            (keepsItsEntries ? " list keeps its previous entries." : " list is loaded without it.");
 }
 
-// What the user can do about a list file that cannot be read: the editor puts back the
-// factory copy of a program list, and a backup of either.
-std::string HowToGetItBack(bool programFile)
+// What the user can do about a list file that cannot be read: only the editor's restores
+// that exist for it are named.
+std::string HowToGetItBack(const TFileLocations& files, const fs::path& path)
 {
-    return programFile
-               ? " To get it back, open the Materials Editor and choose Tools > \"Restore: Orvel factory "
-                 "files\" or \"Restore: From back up file\"."
-               : " To get it back, open the Materials Editor and choose Tools > \"Restore: From back up "
-                 "file\".";
+    const std::optional<TListRestores> restores = RestoresOf(files, path);
+    if (!restores)
+        return {};
+    const std::string commands = RestoreCommands(*restores, TRestoreWords{});
+    if (commands.empty())
+        return " " + NoRestoreText(*restores);
+    return " To get it back, open the Materials Editor and choose " + commands + ".";
 }
 
 // Reads the records of one file into `loaded`, at most `capacity` in all, keeping only
@@ -105,7 +129,7 @@ std::string HowToGetItBack(bool programFile)
 template <typename Record, typename Read>
 bool ReadKindFile(const fs::path& path, const KindTexts& texts, const TRegionFilter* regionRule,
                   std::size_t capacity, Read read, std::vector<Record>& loaded,
-                  const std::string& afterFailure)
+                  const std::string& afterFailure, const Teller& tell)
 {
     int index = 0;
     try {
@@ -129,20 +153,20 @@ bool ReadKindFile(const fs::path& path, const KindTexts& texts, const TRegionFil
             } catch (const ListRecordRangeError& error) {
                 // An implausible record is left out on its own; its neighbours still load.
                 scratch = before;
-                Notify("Record " + std::to_string(index) + " (\"" + RecordName(node) + "\") of " +
+                tell("Record " + std::to_string(index) + " (\"" + RecordName(node) + "\") of " +
                        path.string() + " was not loaded: " + error.what() + ".");
                 continue;
             }
             loaded.push_back(scratch);
         }
         if (leftOut > 0)
-            Notify(std::to_string(leftOut) + (leftOut == 1 ? " record" : " records") + " of " +
+            tell(std::to_string(leftOut) + (leftOut == 1 ? " record" : " records") + " of " +
                    path.string() + " could not be loaded: the " + texts.Label + " list holds at most " +
                    std::to_string(capacity) + " entries.");
         return true;
     } catch (const ListFileError& error) {
         const std::string where = index > 0 ? ", record " + std::to_string(index) : std::string();
-        Notify("The file " + path.string() + " could not be read" + where + ": " + error.what() + "." +
+        tell("The file " + path.string() + " could not be read" + where + ": " + error.what() + "." +
                afterFailure);
         return false;
     }
@@ -150,27 +174,29 @@ bool ReadKindFile(const fs::path& path, const KindTexts& texts, const TRegionFil
 
 // Loads one kind from the user's and the program's file into `list`.
 template <typename Record, std::size_t N, typename Read, typename Store, typename SetDefault>
-void LoadKind(const KindTexts& texts, const TRegionFilter& regions, const fs::path& userFile,
+void LoadKind(const KindTexts& texts, const TRegionFilter& regions, const TFileLocations& locations,
+              const fs::path& userFile,
               const fs::path& programFile, std::array<Record, N>& list, int& last, Read read, Store store,
-              SetDefault setDefault)
+              SetDefault setDefault, const Teller& tell)
 {
     std::vector<Record> loaded;
     bool whole = true;
     const std::pair<const fs::path*, const char*> files[] = {{&userFile, texts.UserMissing},
                                                              {&programFile, texts.ProgramMissing}};
-    // A reload keeps the entries in use when a file cannot be read; the first load goes on
-    // with the other file, so that a broken user list leaves the program's records in use.
-    const bool keepEntriesInUse = last >= 0;
+    // A reload keeps the entries in use when a file cannot be read; the loads of the start go
+    // on with the other file, so that a broken user list leaves the program's records in use
+    // (after the region choice of a first start, in the regions chosen).
+    const bool keepEntriesInUse = !tell.AtStart() && last >= 0;
     for (const auto& [file, missing] : files) {
         const fs::path& path = *file;
         if (!FileExists(path)) {
-            Notify(missing);
+            tell(missing);
             continue;
         }
         const std::string afterFailure =
-            ListAfterFailure(texts, keepEntriesInUse) + HowToGetItBack(file == &programFile);
+            ListAfterFailure(texts, keepEntriesInUse) + HowToGetItBack(locations, path);
         const std::size_t before = loaded.size();
-        if (!ReadKindFile(path, texts, &regions, N, read, loaded, afterFailure)) {
+        if (!ReadKindFile(path, texts, &regions, N, read, loaded, afterFailure, tell)) {
             whole = false;
             loaded.resize(before);
             if (keepEntriesInUse)
@@ -182,7 +208,7 @@ void LoadKind(const KindTexts& texts, const TRegionFilter& regions, const fs::pa
     last = static_cast<int>(loaded.size()) - 1;
     if (loaded.empty()) {
         if (whole)
-            Notify(texts.Empty);
+            tell(texts.Empty);
         setDefault(list[0]);
     }
 }
@@ -276,31 +302,35 @@ void UpgradeFile(const TRegionFilter& regions, const fs::path& path, ListKind ki
 } // namespace
 
 void LoadDatabases(TLoadedLists& lists, const TFileLocations& files, const TBlankLists& blank,
-                   const TRegionFilter& regions)
+                   const TRegionFilter& regions, TStartLoads* start)
 {
-    LoadKind(MaterialsTexts, regions, files.FileLocationUserMaterials, files.OrvelMaterialsFile, lists.Materials,
-             lists.MaterialsLast, ReadMaterialNode, AssignPlateTo, DefaultPlate);
-    LoadKind(ProfilesTexts, regions, files.FileLocationUserProfile, files.OrvelProfileFile, lists.Profiles,
+    const Teller tell(start);
+    LoadKind(MaterialsTexts, regions, files, files.FileLocationUserMaterials, files.OrvelMaterialsFile,
+             lists.Materials, lists.MaterialsLast, ReadMaterialNode, AssignPlateTo, DefaultPlate, tell);
+    LoadKind(ProfilesTexts, regions, files, files.FileLocationUserProfile, files.OrvelProfileFile, lists.Profiles,
              lists.ProfilesLast, ReadProfileNode, WholeCopy<TProfile>,
-             [&blank](TProfile& slot) { slot = blank.BlankProfile; });
-    LoadKind(GlazingTexts, regions, files.FileLocationUserGlazing, files.OrvelGlazingFile, lists.Glazings,
-             lists.GlazingsLast, ReadGlazingNode, AssignPlateTo, DefaultPlate);
-    LoadKind(FlooringTexts, regions, files.FileLocationUserFlooring, files.OrvelFlooringFile, lists.FloorCovers,
-             lists.FloorCoversLast, ReadFloorCoverNode, WholeCopy<TFloorCover>,
-             [&blank](TFloorCover& slot) { slot = blank.BlankFloorCover; });
-    LoadKind(AbsorbersTexts, regions, files.FileLocationUserAbsorption, files.OrvelAbsorptionFile, lists.Absorbers,
-             lists.AbsorbersLast, ReadAbsorptionNode, AssignInfill, [&blank](TInfill& slot) {
-                 slot = blank.BlankAbsorber;
-                 slot.Thickness = 0.001;
-                 slot.FlowResistivity = 1.0;
-                 slot.Density = 1.0;
-             });
+             [&blank](TProfile& slot) { slot = blank.BlankProfile; }, tell);
+    LoadKind(GlazingTexts, regions, files, files.FileLocationUserGlazing, files.OrvelGlazingFile, lists.Glazings,
+             lists.GlazingsLast, ReadGlazingNode, AssignPlateTo, DefaultPlate, tell);
+    LoadKind(FlooringTexts, regions, files, files.FileLocationUserFlooring, files.OrvelFlooringFile,
+             lists.FloorCovers, lists.FloorCoversLast, ReadFloorCoverNode, WholeCopy<TFloorCover>,
+             [&blank](TFloorCover& slot) { slot = blank.BlankFloorCover; }, tell);
+    LoadKind(
+        AbsorbersTexts, regions, files, files.FileLocationUserAbsorption, files.OrvelAbsorptionFile,
+        lists.Absorbers, lists.AbsorbersLast, ReadAbsorptionNode, AssignInfill,
+        [&blank](TInfill& slot) {
+            slot = blank.BlankAbsorber;
+            slot.Thickness = 0.001;
+            slot.FlowResistivity = 1.0;
+            slot.Density = 1.0;
+        },
+        tell);
 
     // The cores: the program's list alone, every record, and no message when it is missing.
     if (FileExists(files.OrvelCoresFile)) {
         std::vector<TPlate> cores;
         if (ReadKindFile(files.OrvelCoresFile, CoresTexts, nullptr, lists.Cores.size(), ReadMaterialNode,
-                         cores, ListAfterFailure(CoresTexts, true))) {
+                         cores, ListAfterFailure(CoresTexts, true), tell)) {
             for (std::size_t i = 0; i < cores.size(); ++i)
                 AssignPlate(lists.Cores[i], cores[i]);
             lists.CoresLast = static_cast<int>(cores.size()) - 1;

@@ -1,7 +1,9 @@
 // The list kinds' names match the global lists' names: read them first.
 #include "databases/editor_list_files.h"
 #include "databases/editor_session.h"
+#include "databases/list_backup.h"
 #include "databases/list_kinds.h"
+#include "databases/list_restores.h"
 // (keep this order)
 #include "databases/windows/materials_editor_form.h"
 
@@ -422,15 +424,8 @@ void TMaterialsEditorForm::FormShow()
     const TLoadEditorListsResult loaded =
         OpenEditorLists(files_, lists_, undo_, onDisk_, filter_, state_.Blank(), texts_,
                         EditorProgress(ProgressWindow, texts_));
-    if (!loaded.Failures.empty()) {
-        QString text;
-        for (const TListFileFailure& failure : loaded.Failures)
-            text += Q(failure.File.string() + ": " + failure.Message) + "\n";
-        // The Tools menu's restores bring such a list back.
-        text += "\n" + Q(texts_.txtTools) + " > " + Q(texts_.txtRestoreFromBackUpFile) + ", " +
-                Q(texts_.txtRestoreOrvelFactoryFiles);
-        Messages().Error(this, windowTitle(), text.trimmed());
-    }
+    if (!loaded.Failures.empty())
+        Messages().Error(this, windowTitle(), LoadFailuresText(loaded.Failures));
     // A list cut to what the editor takes is never saved over the whole file.
     for (const TPartlyHeldFile& partly : loaded.HeldInPart)
         Messages().Information(
@@ -705,14 +700,24 @@ bool TMaterialsEditorForm::SaveAllLists()
     const std::optional<TAgreedOverwrites> agreed = AskToReplaceChangedFiles();
     if (!agreed)
         return false;
+    // Nor is a file the editor could not read.
+    const TAgreedOverwrites answers = AskToReplaceUnreadableFiles(*agreed);
     if (ProgressWindow) {
         ProgressWindow->ProgressBar1->setValue(0);
         ProgressWindow->show();
     }
     // Each file goes to a temporary file renamed over the old one: a failure leaves it whole.
     const TSaveAllResult saved =
-        ::SaveAllLists(lists_, files_, &onDisk_, EditorProgress(ProgressWindow, texts_), *agreed);
+        ::SaveAllLists(lists_, files_, &onDisk_, EditorProgress(ProgressWindow, texts_), answers);
     ReloadOrvelFilesOnClose = true;
+    if (!saved.Copies.empty()) {
+        QString text = "What these list files held before this save is kept beside them:";
+        for (const TKeptCopy& kept : saved.Copies)
+            text += "\n" + Q(kept.File.string()) + "\n    in " + Q(kept.Copy.string());
+        if (ProgressWindow)
+            ProgressWindow->close();
+        Messages().Information(this, windowTitle(), text);
+    }
     if (saved.Failures.empty())
         return true;
     QString text = "These list files could not be written; they keep their former content:";
@@ -738,6 +743,38 @@ std::optional<TAgreedOverwrites> TMaterialsEditorForm::AskToReplaceChangedFiles(
     if (!Messages().Question(this, windowTitle(), text))
         return std::nullopt;
     return found;
+}
+
+TAgreedOverwrites TMaterialsEditorForm::AskToReplaceUnreadableFiles(TAgreedOverwrites agreed)
+{
+    for (const std::size_t file : UnreadableFilesToReplace(lists_, onDisk_)) {
+        const TListFileId id = EditorListFiles[file];
+        const QString text =
+            "The editor could not read this list file when it opened:\n" +
+            Q(ListFilePath(files_, id).string()) +
+            "\n\nSaving replaces everything it holds with the editor's " +
+            Q(RestoreListDescription(id.Kind, id.List, texts_)) +
+            " list. A copy of the file as it is now is kept beside it first.\n\nReplace this file? "
+            "No leaves it as it is and saves the other lists.";
+        agreed.Unreadable[file] = Messages().Question(this, windowTitle(), text);
+    }
+    return agreed;
+}
+
+QString TMaterialsEditorForm::LoadFailuresText(const std::vector<TListFileFailure>& failures) const
+{
+    // Each file with the restores of the Tools menu that bring it back, where there are any.
+    const TRestoreWords words = RestoreWordsOf(texts_);
+    QString text;
+    for (const TListFileFailure& failure : failures) {
+        text += Q(failure.File.string() + ": " + failure.Message) + "\n";
+        if (const std::optional<TListRestores> restores = RestoresOf(files_, failure.File)) {
+            const std::string commands = RestoreCommands(*restores, words);
+            text += Q(commands.empty() ? NoRestoreText(*restores) : commands) + "\n";
+        }
+        text += "\n";
+    }
+    return text.trimmed();
 }
 
 void TMaterialsEditorForm::UndoRedo(bool undo)

@@ -34,11 +34,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct TFileLocations;
 struct TInputRange;
 struct TInterfaceTexts;
 struct TAgreedOverwrites;
+struct TListFileFailure;
 class TLabeledEdit;
 class TDisplayPanel;
 class TTextureForm;
@@ -180,6 +182,12 @@ class TMaterialsEditorForm : public QDialog {
     // When the user changed lists that another program has saved since the editor read
     // them, asks whether to replace them: nothing when the user says no.
     std::optional<TAgreedOverwrites> AskToReplaceChangedFiles();
+    // Asks, file by file, whether to replace the list files the editor could not read whose
+    // list the user changed: `agreed` with each Yes added.
+    TAgreedOverwrites AskToReplaceUnreadableFiles(TAgreedOverwrites agreed);
+    // The failures of the load when the editor is shown, each with the restores that can
+    // bring its file back.
+    QString LoadFailuresText(const std::vector<TListFileFailure>& failures) const;
     void UndoRedo(bool undo);
     void Save1Click();
     void BTOkClick();

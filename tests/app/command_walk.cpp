@@ -223,7 +223,7 @@ void Seams::Error(QWidget*, const QString&, const QString& text)
 bool Seams::Question(QWidget*, const QString&, const QString& text)
 {
     Events << "question: " + text;
-    return QuestionAnswer;
+    return AnswerTo ? AnswerTo(text) : QuestionAnswer;
 }
 
 SaveChoice Seams::SaveChanges(QWidget*, const QString&, const QString& text)
@@ -434,12 +434,15 @@ void RunningProgram::CloseWindowsOpenedSince(const std::set<QWidget*>& before) c
 // ---------------------------------------------------------------------------------------
 // The program
 
-RunningProgram::RunningProgram()
+RunningProgram::RunningProgram() : RunningProgram([](ProgramHome&, SettingsStore&) {}) {}
+
+RunningProgram::RunningProgram(const std::function<void(ProgramHome& home, SettingsStore& settings)>& beforeStart)
 {
     settings_ = std::make_unique<WatchedSettings>(home_.Path("settings.ini"));
     settings_->Write(MachineDataFolderSetting, home_.Path("machine").toStdString());
     // One recent project, so that the File menu offers it.
     settings_->Write("File1", home_.Path("projects/steel_stud_wall.oxl").toStdString());
+    beforeStart(home_, *settings_);
     SetNotifier(&notifier_);
     QApplication::setQuitOnLastWindowClosed(false);
     window_ = std::make_unique<TForm1>(state_, *settings_, DefaultStartupServices(), "en_AU.UTF-8");

@@ -70,6 +70,8 @@ class Seams : public QObject, public MessageBoxes {
     int ClipboardChanges = 0;
     SaveChoice SaveAnswer = SaveChoice::Discard;
     bool QuestionAnswer = false;
+    // When set, answers each question by its text in place of QuestionAnswer.
+    std::function<bool(const QString& text)> AnswerTo;
     // A window the caller handles itself when it is shown (the materials editor): true
     // when it took it.
     std::function<bool(QWidget* window)> Take;
@@ -118,6 +120,8 @@ struct WalkPlan {
 class RunningProgram {
   public:
     RunningProgram();
+    // `beforeStart` prepares the folder and the settings before the program starts.
+    explicit RunningProgram(const std::function<void(ProgramHome& home, SettingsStore& settings)>& beforeStart);
     ~RunningProgram();
     TForm1& Window() { return *window_; }
     Seams& Asked() { return seams_; }

@@ -71,6 +71,7 @@ struct CountingServices {
             ++Loads;
             Load(lists);
         };
+        s.LoadDatabasesAtStart = s.LoadDatabases;
         s.ShowRegionSettings = [this](QWidget*, TEditorState&, SettingsStore& settings, const TInterfaceTexts&,
                                       const TProgramOptions&) {
             ++RegionDialogs;

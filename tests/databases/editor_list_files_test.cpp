@@ -160,12 +160,80 @@ TEST_F(EditorListFilesTest, SavingLeavesAnUnreadableFileAloneUntilItsListChanges
     EXPECT_EQ(ReadWholeFile(files.OrvelGlazingFile), broken);
     EXPECT_FALSE(ListsNeedSaving(*reopened, disk));
 
-    // Once the user puts something in that list, it is written.
+    // Once the user puts something in that list, it still waits for the user's yes.
     SwitchWorkingList(*reopened, ProgramListCode);
     reopened->WorkingList.GlazingItems[0].Name = "new pane";
+    EXPECT_EQ(UnreadableFilesToReplace(*reopened, disk), std::vector<std::size_t>{7});
     saved = SaveAllLists(*reopened, files, &disk);
+    EXPECT_EQ(saved.Kept, std::vector<std::filesystem::path>{files.OrvelGlazingFile});
+    EXPECT_EQ(ReadWholeFile(files.OrvelGlazingFile), broken);
+}
+
+// A user list an earlier release wrote with decimal commas ("<Hz31,5>" is no element name)
+// holds the user's records: a save replaces it only after the user's yes, and keeps what it
+// held in a copy beside it first.
+TEST_F(EditorListFilesTest, AnUnreadableUserListIsReplacedOnlyWhenAgreedAndKeptInACopyFirst)
+{
+    SaveSample();
+    std::string broken = ReadWholeFile(files.FileLocationUserFlooring);
+    ASSERT_NE(broken.find("Hz31.5"), std::string::npos);
+    for (std::size_t at; (at = broken.find("Hz31.5")) != std::string::npos;)
+        broken.replace(at, 6, "Hz31,5");
+    std::ofstream(files.FileLocationUserFlooring, std::ios::binary | std::ios::trunc) << broken;
+    const auto copiesBeside = [&] {
+        std::vector<std::filesystem::path> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(files.FileLocationUserFlooring.parent_path()))
+            if (entry.path().filename().string().starts_with("User Flooring.unreadable-"))
+                copies.push_back(entry.path());
+        return copies;
+    };
+
+    auto reopened = Reopen();
+    ASSERT_TRUE(disk.Unreadable(3));
+    // A record copied into the list the editor shows empty.
+    SwitchWorkingList(*reopened, UserListCode);
+    reopened->WorkingList.FloorCoverItems[1] = EditorCover("copied cover");
+    reopened->WorkingList.LastFloorCover = 1;
+    reopened->WorkingList.MaterialItems[0].Name = "renamed board";
+    ASSERT_EQ(UnreadableFilesToReplace(*reopened, disk), std::vector<std::size_t>{3});
+
+    // Without the user's yes the file stays as it is; the other lists are saved.
+    TSaveAllResult saved = SaveAllLists(*reopened, files, &disk);
+    EXPECT_TRUE(saved.Failures.empty());
+    EXPECT_EQ(saved.Kept, std::vector<std::filesystem::path>{files.FileLocationUserFlooring});
+    EXPECT_TRUE(saved.Copies.empty());
+    EXPECT_EQ(ReadWholeFile(files.FileLocationUserFlooring), broken);
+    EXPECT_TRUE(copiesBeside().empty());
+    EXPECT_NE(ReadWholeFile(files.FileLocationUserMaterials).find("renamed board"), std::string::npos);
+
+    // With it, the file is copied aside first, then replaced.
+    TAgreedOverwrites agreed;
+    agreed.Unreadable[3] = true;
+    saved = SaveAllLists(*reopened, files, &disk, {}, agreed);
+    EXPECT_TRUE(saved.Failures.empty());
     EXPECT_TRUE(saved.Kept.empty());
-    EXPECT_NE(ReadWholeFile(files.OrvelGlazingFile), broken);
+    const std::vector<std::filesystem::path> copies = copiesBeside();
+    ASSERT_EQ(copies.size(), 1u);
+    ASSERT_EQ(saved.Copies.size(), 1u);
+    EXPECT_EQ(saved.Copies[0].File, files.FileLocationUserFlooring);
+    EXPECT_EQ(saved.Copies[0].Copy, copies[0]);
+    EXPECT_EQ(copies[0].extension(), ".xml");
+    EXPECT_EQ(ReadWholeFile(copies[0]), broken);
+    const auto userCoversOnDisk = [&] {
+        auto read = std::make_unique<TAllLists>();
+        const TLoadEditorListsResult loaded = LoadEditorLists(*read, files, DefaultBlankLists());
+        EXPECT_TRUE(loaded.Failures.empty());
+        return Names(KCovers, read->UserList);
+    };
+    EXPECT_EQ(userCoversOnDisk().back(), "copied cover");
+
+    // The file is readable now: later saves neither ask nor copy.
+    reopened->WorkingList.FloorCoverItems[0].Name = "first cover";
+    EXPECT_TRUE(UnreadableFilesToReplace(*reopened, disk).empty());
+    saved = SaveAllLists(*reopened, files, &disk);
+    EXPECT_TRUE(saved.Copies.empty());
+    EXPECT_EQ(copiesBeside().size(), 1u);
+    EXPECT_EQ(userCoversOnDisk(), (NameList{"first cover", "copied cover"}));
 }
 
 TEST_F(EditorListFilesTest, AFileThatCannotBeWrittenIsReportedAndEveryOtherIsStillWritten)

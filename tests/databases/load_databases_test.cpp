@@ -351,10 +351,17 @@ TEST_F(LoadDatabasesTest, AnImplausibleRecordIsLeftOutWithANoticeAndItsNeighbour
 }
 
 // At start-up a list that cannot be read leaves the other file's records in use, and the
-// message says how to get the list back; with neither readable, slot 0 stays usable.
+// message names the restores that can bring it back, and only those: the factory copy of a
+// program list where it is installed, a backup where one was made. With neither readable,
+// slot 0 stays usable.
 TEST_F(LoadDatabasesTest, AnUnreadableFileOnTheFirstLoadLeavesTheOtherFilesRecordsInUse)
 {
     WriteEveryKind();
+    files.FileLocationFactoryGlazing = folder / "Factory Glazing.xml";
+    files.FileLocationBackUpUserFlooring = folder / "User Flooring Backup.xml";
+    for (const auto* made : {&files.FileLocationFactoryGlazing, &files.FileLocationBackUpUserFlooring})
+        std::ofstream(*made) << "<list/>";
+    files.FileLocationBackUpUserGlazing = folder / "never made.xml";
     // What a release that wrote its numbers in the user's format left: "<Hz31,5>" is no XML name.
     std::string broken = ReadWholeFile(files.FileLocationUserFlooring);
     for (std::size_t at; (at = broken.find("Hz31.5")) != std::string::npos;)
@@ -369,18 +376,72 @@ TEST_F(LoadDatabasesTest, AnUnreadableFileOnTheFirstLoadLeavesTheOtherFilesRecor
     EXPECT_EQ(lists.FloorCovers[0].Name, "Orvel Flooring");
     EXPECT_EQ(lists.GlazingsLast, -1);
     EXPECT_EQ(lists.Glazings[0].SideA.Density, 1.0);
-    ASSERT_EQ(notices.Messages.size(), 3u);
-    const std::pair<const std::filesystem::path*, const char*> expected[] = {
-        {&files.FileLocationUserGlazing, "Tools > \"Restore: From back up file\""},
-        {&files.OrvelGlazingFile, "Tools > \"Restore: Orvel factory files\""},
-        {&files.FileLocationUserFlooring, "Tools > \"Restore: From back up file\""},
+    struct Case {
+        const std::filesystem::path* File;
+        std::string Advice;
+        std::vector<std::string> NotNamed;
     };
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const Case cases[] = {
+        {&files.FileLocationUserGlazing,
+         "No backup of this list exists to restore it from. The file is kept as it is",
+         {"Restore: From back up file", "Restore: Orvel factory files"}},
+        {&files.OrvelGlazingFile, "Tools > \"Restore: Orvel factory files\".", {"Restore: From back up file"}},
+        {&files.FileLocationUserFlooring,
+         "Tools > \"Restore: From back up file\" (" + files.FileLocationBackUpUserFlooring.string() + ").",
+         {"Restore: Orvel factory files"}},
+    };
+    ASSERT_EQ(notices.Messages.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
         const std::string& message = notices.Messages[i];
-        EXPECT_NE(message.find(expected[i].first->string() + " could not be read"), std::string::npos)
-            << message;
-        EXPECT_NE(message.find(expected[i].second), std::string::npos) << message;
+        EXPECT_NE(message.find(cases[i].File->string() + " could not be read"), std::string::npos) << message;
+        EXPECT_NE(message.find(cases[i].Advice), std::string::npos) << message;
+        for (const std::string& absent : cases[i].NotNamed)
+            EXPECT_EQ(message.find(absent), std::string::npos) << message;
     }
+}
+
+// The start loads the lists when the window is made and, at a first start, again once the
+// user has chosen the regions: a list that cannot be read is told once, and the second load
+// takes the other file's records of the chosen regions. A reload the user asks for later
+// tells it again and keeps the entries in use.
+TEST_F(LoadDatabasesTest, TheLoadsOfAStartTellOfAnUnreadableListOnce)
+{
+    WriteEveryKind();
+    WriteListFile(files.OrvelFlooringFile, ListKind::FloorCovers, 2, [](pugi::xml_node root, int i) {
+        TFloorCover cover = NamedCover(i == 0 ? "american cover" : "british cover");
+        cover.Region[USA] = i == 0;
+        cover.Region[UK] = i == 1;
+        WriteFloorCoverNode(root, cover);
+    });
+    std::ofstream(files.FileLocationUserFlooring, std::ios::trunc) << "<OrvelFloorCover><FloorCover>";
+    const auto toldOfTheFile = [&] {
+        return std::count_if(notices.Messages.begin(), notices.Messages.end(), [&](const std::string& message) {
+            return message.find(files.FileLocationUserFlooring.string()) != std::string::npos;
+        });
+    };
+
+    TStartLoads start;
+    regions.All = false;
+    regions.Flags[USA] = true;
+    LoadDatabases(lists, files, DefaultBlankLists(), regions, &start);
+    EXPECT_EQ(toldOfTheFile(), 1);
+    ASSERT_EQ(lists.FloorCoversLast, 0);
+    EXPECT_EQ(lists.FloorCovers[0].Name, "american cover");
+
+    // The region choice of a first start.
+    regions.Flags[USA] = false;
+    regions.Flags[UK] = true;
+    LoadDatabases(lists, files, DefaultBlankLists(), regions, &start);
+    EXPECT_EQ(toldOfTheFile(), 1) << notices.Messages.back();
+    ASSERT_EQ(lists.FloorCoversLast, 0);
+    EXPECT_EQ(lists.FloorCovers[0].Name, "british cover");
+
+    regions.Flags[USA] = true;
+    LoadDatabases(lists, files, DefaultBlankLists(), regions);
+    EXPECT_EQ(toldOfTheFile(), 2);
+    EXPECT_NE(notices.Messages.back().find("keeps its previous entries"), std::string::npos);
+    EXPECT_EQ(lists.FloorCoversLast, 0);
+    EXPECT_EQ(lists.FloorCovers[0].Name, "british cover");
 }
 
 TEST_F(LoadDatabasesTest, AnOversizedListIsRefusedAtOnceNamingTheLimit)
