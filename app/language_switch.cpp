@@ -6,6 +6,7 @@
 #include "app/editor_window_texts.h"
 #include "app/language_type_fits.h"
 #include "app/program_settings.h"
+#include "app/qt_texts_language.h"
 #include "app/window_text_applier.h"
 
 #include "reports/preview_window.h"
@@ -302,6 +303,8 @@ void ChangeLanguage(QWidget* mainWindow, TInterfaceTexts& texts, const TProgramO
     if (!LanguageAvailable(options.Language))
         return;
     const std::uint8_t language = options.Language & 0x7F;
+    // What Qt draws itself, a question's buttons among it, speaks the language too.
+    SetQtTextsLanguage(language);
     const window_texts::InterfaceLanguage& chosen = *window_texts::FindInterfaceLanguage(language);
     if (!chosen.Partial) {
         ApplyFullLanguage(mainWindow, texts, language, options);

@@ -16,11 +16,13 @@ class QWidget;
 
 // Applies the interface language of `options` (the low seven bits of its index: 0 English,
 // 1 French, 2 German, 3 Spanish, 4 Swedish, 5 Polish, 6 Traditional Chinese, 7 Hungarian)
-// under its evaluation standard: fills the interface text table and sets the texts of
-// `mainWindow` and of the windows it owns. The windows of another program state keep their
-// language. An index naming no language, or a language whose texts this release does not
-// carry, changes nothing. Hungarian, a partial translation, lies over the complete language
-// applied before it (English at first start).
+// under its evaluation standard: fills the interface text table, sets the texts of
+// `mainWindow` and of the windows it owns, and puts the words Qt draws itself into the
+// language (SetQtTextsLanguage). The windows of another program state keep their language;
+// Qt's words belong to the whole application and follow the last switch. An index naming no
+// language, or a language whose texts this release does not carry, changes nothing.
+// Hungarian, a partial translation, lies over the complete language applied before it
+// (English at first start).
 void ChangeLanguage(QWidget* mainWindow, TInterfaceTexts& texts, const TProgramOptions& options);
 // Whether this release carries the texts of language `index`.
 bool LanguageAvailable(std::uint8_t index);

@@ -2,20 +2,13 @@
 
 #include "app/locale_number_format.h"
 #include "app/main_window.h"
-#include "app/message_box_notifier.h"
+#include "app/program_startup.h"
 #include "app/program_windows.h"
 #include "app/qt_settings_store.h"
-#include "app/save_wait_form.h"
 #include "app/startup_services.h"
-#include "widgets/message_box.h"
-
-#include "engine/notifier.h"
-#include "engine/save_waiter.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,19 +28,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
-    // The application object hands the user's locale to the C library. Numbers the user sees
-    // follow the user's format through the program's own formatters; whatever else formats
-    // or reads a number, in this program or a library, must keep the point of the files.
-    std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName("Orvel ");
-    QApplication::setApplicationDisplayName("Orvel");
-    QApplication::setOrganizationName("Quenby");
-
-    MessageBoxNotifier notifier;
-    SetNotifier(&notifier);
-    SaveWaitFormWaiter saveWaiter;
-    SetSaveWaiter(&saveWaiter);
-
+    const ProgramStartup startup;
     QtSettingsStore settings;
     // The names after the program's, as the bytes they came as (the platform has taken out
     // its own options): a name that is not UTF-8 opens the file it names.
@@ -59,7 +40,5 @@ int main(int argc, char* argv[])
     window.show();
     const int result = QApplication::exec();
     settings.Sync();
-    SetSaveWaiter(nullptr);
-    SetNotifier(nullptr);
     return result;
 }

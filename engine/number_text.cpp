@@ -48,6 +48,37 @@ bool AllDigits(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// `text` without the other mark where it stands between thousands before the decimal part
+// ("1.000,5", "1.000.000", "-12.000.000,25" under a decimal comma, "1,000.5" under a decimal
+// point): "1000,5", "1000000", "-12000000,25". Empty for any other text, and for a single
+// group with no decimal part ("1.500"), which may as well be a decimal.
+std::optional<std::string> WithoutThousandsMarks(std::string_view text, char separator)
+{
+    text = TrimBlanks(text);
+    std::string plain;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        plain += text.front();
+        text.remove_prefix(1);
+    }
+    const char mark = OtherMark(separator);
+    const std::size_t lead = std::min(text.find(mark), text.size());
+    // A group of thousands never leads with a zero: "0.000,5" is no thousands.
+    if (lead == 0 || lead > 3 || text.front() == '0' || !AllDigits(text.substr(0, lead)))
+        return std::nullopt;
+    plain += text.substr(0, lead);
+    text.remove_prefix(lead);
+    int groups = 0;
+    while (text.size() >= 4 && text.front() == mark && AllDigits(text.substr(1, 3))) {
+        plain += text.substr(1, 3);
+        text.remove_prefix(4);
+        ++groups;
+    }
+    const bool decimals = text.size() >= 2 && text.front() == separator && AllDigits(text.substr(1));
+    if (groups == 0 || (!text.empty() && !decimals) || (groups == 1 && !decimals))
+        return std::nullopt;
+    return plain + std::string(text);
+}
+
 } // namespace
 
 std::string PadLeft(std::string_view text, std::size_t width)
@@ -96,6 +127,11 @@ bool MayBeGroupedNumber(std::string_view text, char separator)
     return groups.size() == 3 && AllDigits(text.substr(0, mark)) && AllDigits(groups);
 }
 
+bool HasThousandsMarks(std::string_view text, char separator)
+{
+    return MayBeGroupedNumber(text, separator) || WithoutThousandsMarks(text, separator).has_value();
+}
+
 std::optional<double> ParseRealWithSeparator(std::string_view text, char separator)
 {
     text = TrimBlanks(text);
@@ -107,6 +143,11 @@ std::optional<double> ParseRealWithSeparator(std::string_view text, char separat
 std::string NotANumberMessage(std::string_view text, char separator)
 {
     std::string message = "'" + std::string(text) + "' is not a valid floating point value";
+    const bool comma = separator == ',';
+    const std::string inUse = std::string(": with the decimal ") + (comma ? "comma" : "point") +
+                              " in use, the " + (comma ? "point" : "comma");
+    if (const auto plain = WithoutThousandsMarks(text, separator))
+        return message + inUse + " between thousands is not accepted. Type " + *plain + ".";
     if (!MayBeGroupedNumber(text, separator))
         return message;
     const std::string_view number = TrimBlanks(text);
@@ -120,10 +161,7 @@ std::string NotANumberMessage(std::string_view text, char separator)
         decimal.pop_back();
     std::string whole(number);
     whole.erase(mark, 1);
-    const bool comma = separator == ',';
-    return message + ": with the decimal " + (comma ? "comma" : "point") + " in use, the " +
-           (comma ? "point" : "comma") + " would stand between thousands. Type " + decimal + " or " + whole +
-           ".";
+    return message + inUse + " would stand between thousands. Type " + decimal + " or " + whole + ".";
 }
 
 double TypedReal(std::string_view text, char separator)

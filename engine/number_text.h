@@ -33,10 +33,17 @@ std::optional<double> ParseRealWithSeparator(std::string_view text, char separat
 // under a decimal point).
 bool MayBeGroupedNumber(std::string_view text, char separator);
 
+// Whether `text` carries the mark that is not `separator` between thousands, as a number
+// ParseRealWithSeparator refuses: MayBeGroupedNumber, and the other mark between groups of
+// three digits before the decimal part or in more than one place ("1.000,5", "1.000.000"
+// under a decimal comma, "1,000.5" under a decimal point).
+bool HasThousandsMarks(std::string_view text, char separator);
+
 // Why `text` is refused as a number in the user's number format: "'<text>' is not a valid
-// floating point value", and for a number MayBeGroupedNumber refuses, that the other mark
-// would stand between thousands there and what to type instead ("Type 1,5 or 1500."),
-// written with `separator`.
+// floating point value", and for a number HasThousandsMarks finds, what the other mark is
+// taken for and what to type instead, written with `separator`: for a number
+// MayBeGroupedNumber refuses that the mark would stand between thousands there ("Type 1,5 or
+// 1500."), for any other that a mark between thousands is not accepted ("Type 1000,5.").
 std::string NotANumberMessage(std::string_view text, char separator);
 
 // ParseRealWithSeparator raising EngineError with NotANumberMessage.

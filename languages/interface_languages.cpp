@@ -37,14 +37,14 @@ constexpr PanelDimensionsNotes ChineseNotes = {" 啟用Sewell修正", "停用Sew
 
 // Spanish has no words for the partition dialog's notes.
 const InterfaceLanguage Languages[] = {
-    {SetEnglishTableTexts, EnglishWindowTables, false, &EnglishNotes},
-    {SetFrenchTableTexts, FrenchWindowTables, false, &FrenchNotes},
-    {SetGermanTableTexts, GermanWindowTables, false, &GermanNotes},
-    {SetSpanishTableTexts, SpanishWindowTables},
-    {SetSwedishTableTexts, SwedishWindowTables, false, &SwedishNotes},
-    {SetPolishTableTexts, PolishWindowTables, false, &PolishNotes},
-    {SetChineseTableTexts, ChineseWindowTables, false, &ChineseNotes},
-    {SetHungarianTableTexts, HungarianWindowTables, true},
+    {SetEnglishTableTexts, EnglishWindowTables, false, &EnglishNotes, "en"},
+    {SetFrenchTableTexts, FrenchWindowTables, false, &FrenchNotes, "fr"},
+    {SetGermanTableTexts, GermanWindowTables, false, &GermanNotes, "de"},
+    {SetSpanishTableTexts, SpanishWindowTables, false, nullptr, "es"},
+    {SetSwedishTableTexts, SwedishWindowTables, false, &SwedishNotes, "sv"},
+    {SetPolishTableTexts, PolishWindowTables, false, &PolishNotes, "pl"},
+    {SetChineseTableTexts, ChineseWindowTables, false, &ChineseNotes, "zh_TW"},
+    {SetHungarianTableTexts, HungarianWindowTables, true, nullptr, "hu"},
 };
 
 } // namespace

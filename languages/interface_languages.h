@@ -31,6 +31,9 @@ struct InterfaceLanguage {
     // The partition dialog's notes; none: those of the language beneath (English's for a
     // complete language).
     const PanelDimensionsNotes* Notes = nullptr;
+    // The language as locale names write it ("de", "zh_TW"): it names the catalogues of the
+    // words the toolkit draws itself in this language.
+    const char* LocaleName = "en";
 };
 
 // The language at `index`, or nullptr for one this release does not carry.

@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev libgl-dev
+  qt6-translations-l10n  # the words Qt draws itself, in the interface languages
   libpugixml-dev libmuparser-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -208,12 +209,19 @@ TEST_F(ClipboardTest, PasteRefusesTextThatIsNoNumberAndLeavesTheTableAsItWas)
     PasteAt(table, FirstBandRow, ReferenceColumn1, "41\t42\r\n43\t44\r\n");
     const QStringList before =
         Column(ReferenceColumn1, 0, RowCount - 1) + Column(ReferenceColumn2, 0, RowCount - 1);
-    for (const char* bad : {"45\t4x\r\n", "1,000.5\r\n", "45\r\nabc\r\n", "inf\r\n", "12..5"}) {
+    // Each text and the end of the message it gets.
+    const std::pair<const char*, const char*> cases[] = {
+        {"45\t4x\r\n", "is not a valid floating point value"},
+        {"1,000.5\r\n", "the comma between thousands is not accepted. Type 1000.5."},
+        {"45\r\nabc\r\n", "is not a valid floating point value"},
+        {"inf\r\n", "is not a valid floating point value"},
+        {"12..5", "is not a valid floating point value"},
+    };
+    for (const auto& [bad, ending] : cases) {
         messages.Shown.clear();
         PasteAt(table, FirstBandRow, ReferenceColumn1, bad);
         ASSERT_EQ(messages.Shown.size(), 1) << bad;
-        EXPECT_TRUE(messages.Shown[0].endsWith("is not a valid floating point value"))
-            << messages.Shown[0].toStdString();
+        EXPECT_TRUE(messages.Shown[0].endsWith(ending)) << messages.Shown[0].toStdString();
         EXPECT_EQ(Column(ReferenceColumn1, 0, RowCount - 1) + Column(ReferenceColumn2, 0, RowCount - 1),
                   before)
             << bad;

@@ -41,6 +41,10 @@ TEST(DialogFields, EachRuleRefusesWhatTheModelsCannotTake)
          "Size: '1.500' is not a valid floating point value: with the decimal comma in use, the point would "
          "stand between thousands. Type 1,5 or 1500.",
          0},
+        {"1.000,5", ',', ValueRule::Positive, false,
+         "Size: '1.000,5' is not a valid floating point value: with the decimal comma in use, the point "
+         "between thousands is not accepted. Type 1000,5.",
+         0},
         {"12,5", ',', ValueRule::Positive, false, "", 12.5},
         {"12.5", ',', ValueRule::Positive, false, "", 12.5},
         {"1 1,5/2", ',', ValueRule::Positive, true, "", 1.75},

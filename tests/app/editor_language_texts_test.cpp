@@ -102,12 +102,13 @@ const LaterText kEditorCases[] = {
     {2, "cbmaterialcategory.items6", "Insulated Panel"},
     {2, "cbmaterialcategory.items8", "Weitere"},
     // Spanish: its category list ends "Otro"; the exit command keeps the Spanish word; the
-    // hints, the glazing core and side B fields and the glazing page stay English.
+    // hints, the glazing core and side B fields and the glazing page stay English, the
+    // hints' shortcuts written as Qt writes them in Spanish.
     {3, "cbmaterialcategory.items0", "Lista completa"},
     {3, "cbmaterialcategory.items8", "Otro"},
     {3, "exit1.caption", "Salir"},
-    {3, "sbundo.hint", "Undo (Ctrl+Z)"},
-    {3, "sbmateriallock.hint", "Un/Lock the selected item (Ctrl+L)"},
+    {3, "sbundo.hint", "Undo (Control+Z)"},
+    {3, "sbmateriallock.hint", "Un/Lock the selected item (Control+L)"},
     {3, "leglazingcoredensitylabel.caption", "Density"},
     {3, "btglazingsidebtexture.caption", "Texture..."},
     {3, "tfepagecontrol.tabs2", "Glazing"},

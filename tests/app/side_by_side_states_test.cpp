@@ -5,6 +5,7 @@
 #include "app/leak_page.h"
 #include "app/leak_picture_window.h"
 #include "app/panel_page.h"
+#include "app/qt_texts_language.h"
 #include "language_window_fixture.h"
 #include "window_test_support.h"
 
@@ -125,12 +126,15 @@ TEST_F(SideBySideStates, MetricAndImperialWindowsEachGiveWhatTheyGiveAlone)
 
 TEST_F(SideBySideStates, ALanguageSwitchInOneWindowLeavesTheOtherStatesWindowsInTheirLanguage)
 {
-    // Each alone, switched as the settings dialog switches.
+    // Each alone, switched as the settings dialog switches. The words Qt writes itself (the
+    // key names of the hints' shortcuts) belong to the whole application and follow the last
+    // switch, which below is to English.
     const auto alone = [this](std::uint8_t language) {
         TOrvelState state;
         MemorySettingsStore settings;
         const auto window = Start(state, settings, 0);
         window->ChangeLanguage(language);
+        SetQtTextsLanguage(0);
         return Shown(*window, state, settings);
     };
     const std::map<QString, QString> englishAlone = alone(0);

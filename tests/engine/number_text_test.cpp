@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 TEST(NumberText, WritingIgnoresTheProcessLocale)
 {
@@ -115,6 +116,47 @@ TEST(NumberText, TypedNumbersFollowTheUsersSeparatorAndNeverReadAGroupSeparator)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseRealWithSeparator(c.text, c.separator), c.value) << c.text << " under " << c.separator;
+}
+
+// A refused number says what its marks would be taken for and what to type instead: a mark
+// that may be a decimal or stand between thousands gives both readings, a mark that can
+// only stand between thousands gives the number without it.
+TEST(NumberText, ARefusedMarkBetweenThousandsSaysWhatToType)
+{
+    struct Case {
+        const char* text;
+        char separator;
+        std::string why; // after "'<text>' is not a valid floating point value"
+    };
+    const std::string point = ": with the decimal comma in use, the point ";
+    const std::string comma = ": with the decimal point in use, the comma ";
+    const Case cases[] = {
+        {"1.000,5", ',', point + "between thousands is not accepted. Type 1000,5."},
+        {"1.000.000,5", ',', point + "between thousands is not accepted. Type 1000000,5."},
+        {"-12.345.678,25", ',', point + "between thousands is not accepted. Type -12345678,25."},
+        {"1.000.000", ',', point + "between thousands is not accepted. Type 1000000."},
+        {"1,000.5", '.', comma + "between thousands is not accepted. Type 1000.5."},
+        {"+1,000,000", '.', comma + "between thousands is not accepted. Type +1000000."},
+        // One group and no decimals may as well be a decimal: both readings.
+        {"1.500", ',', point + "would stand between thousands. Type 1,5 or 1500."},
+        {"1,500", '.', comma + "would stand between thousands. Type 1.5 or 1500."},
+        // Marks that stand between no thousands: refused without a reading.
+        {"0.000,5", ',', ""},
+        {"1.00,5", ',', ""},
+        {"1.0000,5", ',', ""},
+        {"1234.567,5", ',', ""},
+        {"1.000,", ',', ""},
+        {"1.000,5,5", ',', ""},
+        {"1,000.5", ',', ""},
+        {"1.000,5", '.', ""},
+        {"1.000.00", ',', ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " under " + c.separator);
+        EXPECT_EQ(NotANumberMessage(c.text, c.separator),
+                  "'" + std::string(c.text) + "' is not a valid floating point value" + c.why);
+        EXPECT_EQ(ParseRealWithSeparator(c.text, c.separator), std::nullopt);
+    }
 }
 
 TEST(NumberText, ReadsIntegers)

@@ -25,11 +25,10 @@
 #include "widget_dump.h"
 
 #include "app/main_window.h"
-#include "app/message_box_notifier.h"
+#include "app/program_startup.h"
 #include "app/program_windows.h"
 #include "app/startup_services.h"
 
-#include "engine/notifier.h"
 #include "engine/project_file.h"
 #include "engine/settings_store.h"
 
@@ -238,10 +237,7 @@ int main(int argc, char* argv[])
         Usage("no temporary folder");
     FixEnvironment(home.path());
     QApplication application(argc, argv);
-    // As the program starts.
-    QApplication::setApplicationName("Orvel ");
-    QApplication::setApplicationDisplayName("Orvel");
-    QApplication::setOrganizationName("Quenby");
+    const ProgramStartup startup; // as the program starts
     const Arguments a = ReadArguments(QApplication::arguments());
     NamePathInDumps(home.path(), QStringLiteral("<home>"));
     NamePathInDumps(QDir(QApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath(),
@@ -250,8 +246,6 @@ int main(int argc, char* argv[])
     NamePathInDumps(QDir::tempPath(), QStringLiteral("<temp>"));
 
     MessageLog messages;
-    MessageBoxNotifier notifier;
-    SetNotifier(&notifier);
     std::unique_ptr<MemorySettingsStore> settings = StartSettings(a);
     TOrvelState state;
     TForm1 window(state, *settings, DefaultStartupServices(), "en_AU.UTF-8");
@@ -268,6 +262,5 @@ int main(int argc, char* argv[])
         ResultsRun(a, window, messages);
     else
         Usage("unknown run");
-    SetNotifier(nullptr);
     return HadProblems() ? 1 : 0;
 }

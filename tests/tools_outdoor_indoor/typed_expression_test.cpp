@@ -77,6 +77,12 @@ TEST(TypedExpression, NoNumberIsReadWithAGroupSeparator)
             EXPECT_NEAR(*area.Value, c.value, 1e-12);
         }
     }
+    // A comma that can only stand between thousands, never taken for the decimal point.
+    const TTypedValue grouped = EvaluateAreaExpression("1,000.5*2", 1, "m²", '.');
+    EXPECT_FALSE(grouped.Value.has_value());
+    EXPECT_EQ(grouped.Message,
+              "'1,000.5' is not a valid floating point value: with the decimal point in use, the "
+              "comma between thousands is not accepted. Type 1000.5.");
 }
 
 // Under a decimal comma each number of an expression is read as a typed number is: every
@@ -107,6 +113,8 @@ TEST(TypedExpression, UnderADecimalCommaEveryCommaIsADecimalMark)
         {"1.500+1", "'1.500' is not a valid floating point value: with the decimal comma in use, the point "
                     "would stand between thousands. Type 1,5 or 1500."},
         {"1,5,2*2", "'1,5,2' is not a valid floating point value"},
+        {"1.000.000,5*2", "'1.000.000,5' is not a valid floating point value: with the decimal comma in use, "
+                          "the point between thousands is not accepted. Type 1000000,5."},
         {"2*1,5.5", "'1,5.5' is not a valid floating point value"},
         {"1,5;2", "holds more than one value"},
     };

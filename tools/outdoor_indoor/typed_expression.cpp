@@ -84,13 +84,13 @@ std::vector<TNumberPlace> NumberPlaces(std::string_view text)
     return places;
 }
 
-// The first number of `text` that may carry a group separator, as ParseRealWithSeparator
-// refuses it; empty when there is none.
+// The first number of `text` that carries, or may carry, a mark between thousands, as
+// ParseRealWithSeparator refuses it; empty when there is none.
 std::string_view GroupedNumber(std::string_view text, char decimalSeparator)
 {
     for (const TNumberPlace& place : NumberPlaces(text)) {
         const std::string_view number = text.substr(place.Start, place.Length);
-        if (MayBeGroupedNumber(number, decimalSeparator))
+        if (HasThousandsMarks(number, decimalSeparator))
             return number;
     }
     return {};

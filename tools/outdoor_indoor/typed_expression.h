@@ -22,8 +22,9 @@ struct TTypedValue {
 // function's arguments ("sum(1,2,3)", "max(2,5)") is refused as ambiguous. An empty text
 // gives `emptyValue` without a message; an expression the parser rejects gives the
 // parser's message. An expression that holds more than one value or has no finite value is
-// refused, and so is a number that may carry a group separator ("1.500" under a decimal
-// comma, "1,500" under a decimal point), saying why (NotANumberMessage). The result keeps
+// refused, and so is a number that carries or may carry a group separator ("1.500" or
+// "1.000,5" under a decimal comma, "1,500" or "1,000.5" under a decimal point), saying why
+// (NotANumberMessage). The result keeps
 // twelve significant digits, so that 2.4*1.5 is 3.6 and not 3.5999999999999996.
 TTypedValue EvaluateTypedExpression(std::string_view text, double emptyValue, char decimalSeparator = '.');
 
