@@ -240,21 +240,41 @@ TEST_F(CompositeCalculator, PasteFillsTheElementRowsRefusesARowThatIsNoLineAndNe
 }
 
 // A facade copied whole, the calculator reset and the copy pasted at the first cell: the
-// same lines and the same rating; the heading and totals rows are no lines, the stray row
-// stays left out and the vent keeps its 0.01 m².
+// same lines, every cell and rating shown as before, also bands whose one decimal would
+// round the other way (54.54 dB shows 55, where 54.5 would show 54; 25.46 shows 25, where
+// 25.5 would show 26); the heading and totals rows are no lines, the stray row stays left
+// out and the vent keeps its 0.01 m².
 TEST_F(CompositeCalculator, CopyAllPastesBackAsTheSameLinesAndRating)
 {
     TCompositeTLForm& form = Form();
     TypeLine(0, "Wall", "10", 45);
     TypeLine(1, "Door", "2.5", 25);
     TypeLine(2, "Vent", "0.01", 0);
+    for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; column += 2) {
+        form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, column, "54.54");
+        form.CellTextEdited(CompositeGrid::ThirdOctaves, 1, column, "25.46");
+    }
     form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, CompositeColumn::Name, "Stray");
     form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, CompositeColumn::Area, "4");
     form.Returnkeypress();
+    // Every cell of the four grids and the rating panel, as the window shows them.
+    const auto shown = [&form] {
+        QStringList cells;
+        for (QTableWidget* grid :
+             {form.CTLthirdOctaveSG, form.CTLthirdOctaveTotalSG, form.CTLoctaveSG, form.CTLOctaveTotalSG})
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int column = 0; column < grid->columnCount(); ++column)
+                    cells << grid->objectName() + QString(" %1,%2: ").arg(row).arg(column) +
+                                 (grid->item(row, column) ? grid->item(row, column)->text() : QString());
+        for (QLabel* label : {form.TxtSTC, form.LbCp, form.LbCtr, form.LbLeftOut})
+            cells << label->objectName() + ": " + label->text();
+        return cells;
+    };
     const TCompositeTL before = form.Composite;
-    const QString rating = form.TxtSTC->text();
-    const QString leftOut = form.LbLeftOut->text();
-    ASSERT_FALSE(leftOut.isEmpty());
+    const QStringList cells = shown();
+    ASSERT_TRUE(cells.contains("CTLthirdOctaveSG 0,2: 55"));
+    ASSERT_TRUE(cells.contains("CTLthirdOctaveSG 1,2: 25"));
+    ASSERT_FALSE(form.LbLeftOut->text().isEmpty());
 
     form.findChild<QAction*>("CopyAll1")->trigger();
     form.CTLClearlist();
@@ -263,8 +283,10 @@ TEST_F(CompositeCalculator, CopyAllPastesBackAsTheSameLinesAndRating)
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
     EXPECT_TRUE(SameLines(form.Composite, before));
     EXPECT_EQ(form.Composite.Data.TLEntered, before.Data.TLEntered);
-    EXPECT_EQ(form.TxtSTC->text(), rating);
-    EXPECT_EQ(form.LbLeftOut->text(), leftOut);
+    const QStringList pasted = shown();
+    ASSERT_EQ(pasted.size(), cells.size());
+    for (qsizetype k = 0; k < cells.size(); ++k)
+        EXPECT_EQ(pasted[k].toStdString(), cells[k].toStdString());
     EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 2, CompositeColumn::Area), "1.0E-2");
     EXPECT_FALSE(form.Composite.State.InUse[4]);
 }
