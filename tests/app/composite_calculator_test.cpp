@@ -291,6 +291,39 @@ TEST_F(CompositeCalculator, CopyAllPastesBackAsTheSameLinesAndRating)
     EXPECT_FALSE(form.Composite.State.InUse[4]);
 }
 
+// A transmission loss no element can have is refused, typed or pasted, with the reason,
+// and the band stays as it was.
+TEST_F(CompositeCalculator, ATransmissionLossNoElementCanHaveIsRefusedTypedOrPasted)
+{
+    TCompositeTLForm& form = Form();
+    TypeLine(0, "Wall", "10", 45);
+    form.Returnkeypress();
+    const QString rating = form.TxtSTC->text();
+    const int column = CompositeColumn::FirstBand + 3;
+    Focus(form.CTLthirdOctaveSG, 0, column);
+    form.CTLthirdOctaveSG->editItem(form.CTLthirdOctaveSG->item(0, column));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "1e308");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !messages.Shown.isEmpty(); }, 2000));
+    QApplication::processEvents();
+    EXPECT_EQ(messages.Shown, QStringList{"A transmission loss cannot be larger than 200 dB: '1e308'"});
+    EXPECT_EQ(form.Composite.Data.ThirdOctaveTL[0][static_cast<std::size_t>(column + 2)], 45);
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 0, column), "45");
+    EXPECT_EQ(form.TxtSTC->text(), rating);
+
+    messages.Shown.clear();
+    QApplication::clipboard()->setText("Door\t2\t30\t1e308\r\n");
+    Focus(form.CTLthirdOctaveSG, 1, CompositeColumn::Name);
+    form.Pastez1Click();
+    EXPECT_EQ(messages.Shown, QStringList{"Row 1 of the pasted text is not an element line and was not pasted: "
+                                          "A transmission loss cannot be larger than 200 dB: '1e308'"});
+    EXPECT_FALSE(form.Composite.State.InUse[1]);
+    EXPECT_EQ(form.TxtSTC->text(), rating);
+}
+
 // Under a decimal comma "1.500" is refused: typed over a door of 2,5 m² it leaves the door
 // as it was, not at the 1,5 its first keystrokes read, and so does an entry cancelled by Escape.
 TEST_F(CompositeCalculator, ARefusedOrCancelledEntryLeavesTheCellAsItWas)
