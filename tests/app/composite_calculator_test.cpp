@@ -11,8 +11,10 @@
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
 #include "tools/composite_file.h"
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "tools/windows/composite_tl_close_form.h"
 #include "tools/windows/composite_tl_form.h"
+#include "widgets/message_box.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -318,8 +321,9 @@ TEST_F(CompositeCalculator, ATransmissionLossNoElementCanHaveIsRefusedTypedOrPas
     QApplication::clipboard()->setText("Door\t2\t30\t1e308\r\n");
     Focus(form.CTLthirdOctaveSG, 1, CompositeColumn::Name);
     form.Pastez1Click();
-    EXPECT_EQ(messages.Shown, QStringList{"Row 1 of the pasted text is not an element line and was not pasted: "
-                                          "A transmission loss cannot be larger than 200 dB: '1e308'"});
+    EXPECT_EQ(messages.Shown,
+              QStringList{"Row 1 of the pasted text is not an element line and was not pasted: "
+                          "A transmission loss cannot be larger than 200 dB: '1e308'"});
     EXPECT_FALSE(form.Composite.State.InUse[1]);
     EXPECT_EQ(form.TxtSTC->text(), rating);
 }
@@ -403,6 +407,47 @@ TEST_F(CompositeCalculator, TheCaptionAndTheReportNameTheCalculatorsOwnFile)
     window->ChangeLanguage(2);
     EXPECT_TRUE(form.windowTitle().startsWith(QString::fromStdString(state.Texts.txtCompositeTLCalculator)));
     EXPECT_TRUE(form.windowTitle().endsWith("File name: facade.crv")) << form.windowTitle().toStdString();
+}
+
+// What a platform that adds the application's display name to a window title that does
+// not end with it shows as the window's title.
+QString TitleOnScreen(const QWidget& window)
+{
+    const QString title = window.windowTitle();
+    const QString name = QGuiApplication::applicationDisplayName();
+    return title.endsWith(name) ? title : title + QString::fromUtf8(" \u2014 ") + name;
+}
+
+// The calculators' windows name their own file or none, never the main window's project,
+// while it is open and after File › New; the main window names its project.
+TEST_F(CompositeCalculator, TheCalculatorWindowsNameNoProjectOfTheMainWindow)
+{
+    const fs::path gypsum = fs::path(ORVEL_SOURCE_DIR) / "data" / "examples" / "gypsum_board_12mm.oxl";
+    ASSERT_TRUE(window->OpenXMLRoutine(QString::fromStdString(gypsum.string())));
+    EXPECT_EQ(TitleOnScreen(*window).toStdString(), "Orvel \u2014 gypsum_board_12mm.oxl");
+    Typed = "4";
+    window->AddtoCompositeTLCalculator1->trigger();
+    window->OutdoorToIndoorCalculator1->trigger();
+    TCompositeTLForm& form = Form();
+    ASSERT_TRUE(form.Composite.State.InUse[0]);
+    const QWidget& outdoor = *window->FmIndoorOutDoorCalc;
+    EXPECT_EQ(TitleOnScreen(form).toStdString(), "Composite TL Calculator");
+    EXPECT_EQ(TitleOnScreen(outdoor).toStdString(), "Outdoor to Indoor Sound Insulation Calculation");
+
+    window->ClearButtonClick();
+    EXPECT_EQ(TitleOnScreen(*window).toStdString(), "Orvel");
+    EXPECT_EQ(TitleOnScreen(form).toStdString(), "Composite TL Calculator");
+    EXPECT_EQ(TitleOnScreen(outdoor).toStdString(), "Outdoor to Indoor Sound Insulation Calculation");
+
+    fs::create_directories(Folder());
+    const QString facade = QString::fromStdString((Folder() / "facade.crv").string());
+    form.AskSaveFileName = [&](QWidget*, const QString&) { return facade; };
+    form.CTLSave1click();
+    EXPECT_TRUE(TitleOnScreen(form).endsWith("File name: facade.crv")) << TitleOnScreen(form).toStdString();
+    // A box the main window titles with the program's name names its project.
+    window->SaveXMLRoutine(QString::fromStdString((Folder() / "Lobby door.oxl").string()));
+    EXPECT_EQ(ShownBoxTitle("Orvel").toStdString(), "Orvel \u2014 Lobby door.oxl");
+    EXPECT_TRUE(TitleOnScreen(form).endsWith("File name: facade.crv")) << TitleOnScreen(form).toStdString();
 }
 
 TEST_F(CompositeCalculator, TypedOctavesDisableTheOneThirdOctavePage)
