@@ -5,13 +5,13 @@
 #include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
+#include "widgets/program_title.h"
 #include "widgets/qt_text.h"
 
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
 #include "engine/settings_store.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +22,7 @@ TFMChangeBaseFloorType::TFMChangeBaseFloorType(SettingsStore& settings, const TI
     : QDialog(parent), settings_(settings)
 {
     setObjectName("FMChangeBaseFloorType");
-    setWindowTitle(QApplication::applicationDisplayName());
+    setWindowTitle(ProgramTitle());
     LBChangeBaseFloorHeading =
         NewNamed<QLabel>("LBChangeBaseFloorHeading", Q(t.txtBaseFloorTypeChanging), this);
     QFont italic = LBChangeBaseFloorHeading->font();

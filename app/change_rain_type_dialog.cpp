@@ -11,9 +11,9 @@
 #include "engine/settings_store.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/named_widget.h"
+#include "widgets/program_title.h"
 #include "widgets/qt_text.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -77,7 +77,7 @@ void TFmChangeRainType::FormActivate(std::uint8_t typeOfRain, const TDisplayUnit
     AlwaysShowCheckBox->setChecked(true);
     DontChangeRainButton->setEnabled(true);
     CheckBoxAdditionalNote->setText(Q(t.txtUncheckHideMessageChangeRainType));
-    setWindowTitle(QApplication::applicationDisplayName());
+    setWindowTitle(ProgramTitle());
 }
 
 void TFmChangeRainType::ChangeRainButtonClick()

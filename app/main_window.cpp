@@ -268,7 +268,7 @@ QWidget* TForm1::BuildResultsArea()
 
 void TForm1::BuildWindow()
 {
-    setWindowTitle("Orvel");
+    ShowProjectName(QString());
     BuildMenus();
 
     auto* central = new QWidget(this);

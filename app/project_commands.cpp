@@ -245,14 +245,12 @@ void TForm1::ShowReferencesInTable()
 
 void TForm1::ShowProjectName(const QString& name)
 {
-    // "Orvel — file name", or "Orvel" before the construction has a file. The platform adds
-    // the display name to a window title that does not end with it, at the moment the title
-    // is set: the display name changes first, so that the title shown never carries the
-    // name of the file shown before.
+    // "Orvel — file name", or "Orvel" before the construction has a file: the program's
+    // title, which its boxes are shown under too; no other window's title names the file.
     ProjectFileName = name;
     const QString title =
         name.isEmpty() ? QStringLiteral("Orvel") : "Orvel \u2014 " + QFileInfo(name).fileName();
-    QApplication::setApplicationDisplayName(title);
+    SetProgramTitle(title);
     setWindowTitle(title);
 }
 

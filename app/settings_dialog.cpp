@@ -15,6 +15,7 @@
 #include "engine/flanking_limits.h"
 #include "engine/frequency_bands.h"
 #include "engine/number_format.h"
+#include "engine/pasted_table.h"
 #include "engine/settings_store.h"
 
 #include <QApplication>
@@ -540,23 +541,13 @@ void TOrvelSettings::SbPasteToGridClick()
         return;
     }
     QTableWidget* grid = SgFlankingTable;
+    // Below the heading row, from the limit column on.
     const int firstColumn = std::max(LimitColumn, grid->currentColumn());
-    int row = std::max(1, grid->currentRow());
-    const QStringList lines = text.split('\n');
-    for (qsizetype l = 0; l < lines.size() && row < grid->rowCount(); ++l) {
-        QString line = lines[l];
-        if (line.endsWith('\r'))
-            line.chop(1);
-        // A line break ending the text adds no row.
-        if (l == lines.size() - 1 && line.isEmpty())
-            break;
-        int column = firstColumn;
-        for (const QString& field : line.split('\t')) {
-            grid->item(row, column)->setText(field.trimmed());
-            column = std::min(column + 1, grid->columnCount() - 1);
-        }
-        ++row;
-    }
+    const int firstRow = std::max(1, grid->currentRow());
+    for (const TPastedTableCell& cell :
+         PlacePastedTable(text.toStdString(), firstColumn, firstRow, grid->columnCount(), grid->rowCount(),
+                          PastedTextEnd::MoreThanOneCharacter))
+        grid->item(cell.Row, cell.Column)->setText(Q(cell.Text));
     EnableApplybutton();
 }
 

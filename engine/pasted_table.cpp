@@ -16,39 +16,64 @@ std::string_view Trimmed(std::string_view field)
 
 } // namespace
 
+TPastedTextReader::TPastedTextReader(std::string_view text, PastedTextEnd end)
+    : text_(text), end_(end), contentEnd_(text.size())
+{
+    while (contentEnd_ > 0 && Blank(text_[contentEnd_ - 1]))
+        --contentEnd_;
+}
+
+bool TPastedTextReader::AtEnd() const
+{
+    if (end_ == PastedTextEnd::AnythingButBlanks)
+        return at_ >= contentEnd_;
+    const std::size_t left = text_.size() - at_;
+    if (left <= 1)
+        return left == 0 || Blank(text_[at_]);
+    // Only blanks are left: they make a field when a tab or line feed ends it.
+    return at_ >= contentEnd_ && text_.find_first_of("\t\n", at_) == std::string_view::npos;
+}
+
+std::optional<TPastedField> TPastedTextReader::NextField()
+{
+    if (AtEnd())
+        return std::nullopt;
+    std::size_t stop = at_;
+    while (stop < text_.size() && text_[stop] != '\t' && text_[stop] != '\n')
+        ++stop;
+    const TPastedField field{Trimmed(text_.substr(at_, stop - at_)),
+                             stop == text_.size() || text_[stop] == '\n'};
+    at_ = stop < text_.size() ? stop + 1 : stop;
+    return field;
+}
+
+std::vector<std::string_view> TPastedTextReader::NextLine()
+{
+    std::vector<std::string_view> fields;
+    while (const auto field = NextField()) {
+        fields.push_back(field->Text);
+        if (field->EndsLine)
+            break;
+    }
+    return fields;
+}
+
 std::vector<TPastedTableCell> PlacePastedTable(std::string_view text, int column0, int row0, int columns,
                                                int rows, PastedTextEnd end)
 {
     std::vector<TPastedTableCell> cells;
     if (columns <= 0 || rows <= 0 || column0 < 0 || row0 < 0 || column0 >= columns || row0 >= rows)
         return cells;
-    // Where the text stops holding anything but blanks.
-    std::size_t contentEnd = text.size();
-    while (contentEnd > 0 && Blank(text[contentEnd - 1]))
-        --contentEnd;
-    const auto more = [&](std::size_t at) {
-        const std::size_t left = text.size() - at;
-        if (end == PastedTextEnd::MoreThanOneCharacter)
-            return left > 1 || (left == 1 && !Blank(text[at]));
-        return at < contentEnd;
-    };
-    const auto place = [&](int column, int row, std::string_view field) {
-        // Only the last column takes a second field, which replaces the first.
-        if (!cells.empty() && cells.back().Column == column && cells.back().Row == row)
-            cells.back().Text.assign(Trimmed(field));
-        else
-            cells.push_back({column, row, std::string(Trimmed(field))});
-    };
-
+    TPastedTextReader reader(text, end);
     int column = column0;
     int row = row0;
-    std::size_t at = 0;
-    while (more(at)) {
-        std::size_t stop = at;
-        while (stop < text.size() && text[stop] != '\t' && text[stop] != '\n')
-            ++stop;
-        place(column, row, text.substr(at, stop - at));
-        if (stop < text.size() && text[stop] == '\t') {
+    while (const auto field = reader.NextField()) {
+        // Only the last column takes a second field, which replaces the first.
+        if (!cells.empty() && cells.back().Column == column && cells.back().Row == row)
+            cells.back().Text.assign(field->Text);
+        else
+            cells.push_back({column, row, std::string(field->Text)});
+        if (!field->EndsLine) {
             if (column < columns - 1)
                 ++column;
         } else {
@@ -57,7 +82,6 @@ std::vector<TPastedTableCell> PlacePastedTable(std::string_view text, int column
             ++row;
             column = column0;
         }
-        at = stop < text.size() ? stop + 1 : stop;
     }
     return cells;
 }

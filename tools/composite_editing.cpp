@@ -29,9 +29,12 @@ std::optional<std::string> AreaRefusal(double area, std::string_view typed)
 
 std::optional<std::string> TransmissionLossRefusal(double tl, std::string_view typed)
 {
-    if (!std::isfinite(tl) || tl < 0)
+    if (UsableElementTL(tl))
+        return std::nullopt;
+    if (tl < 0)
         return "A transmission loss cannot be negative: '" + std::string(typed) + "'";
-    return std::nullopt;
+    return "A transmission loss cannot be larger than " + FormatGeneral(MaximumElementTL, 15, '.') + " dB: '" +
+           std::string(typed) + "'";
 }
 
 namespace {

@@ -43,7 +43,7 @@ struct TCellEdit {
         Stored,     // the value or name is in the records
         Unchanged,  // the text changes nothing ("-", an empty name, a column without data)
         NotANumber, // the text does not read as a number; the stored value stays
-        Refused,    // a negative area or transmission loss; the stored value stays
+        Refused,    // an area or transmission loss no element can have; the stored value stays
         NameCut,    // a name over 13 characters, stored cut: `Text` is the cut name
     };
     Outcome Result = Outcome::Unchanged;
@@ -62,7 +62,8 @@ std::optional<double> TypedArea(std::string_view text, char decimalSeparator, do
                                 TCellEdit& refused);
 
 // A transmission loss typed or pasted, read with `decimalSeparator`: its decibels; or
-// nothing, with `refused` saying why (not a number, or negative) and its message.
+// nothing, with `refused` saying why (not a number, or negative or above the largest
+// loss an element can have) and its message.
 std::optional<double> TypedTransmissionLoss(std::string_view text, char decimalSeparator, TCellEdit& refused);
 
 // Why `text` cannot go into cell `column` of a line of `grid`, or nothing when it can: an

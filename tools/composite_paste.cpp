@@ -3,26 +3,20 @@
 #include "tools/composite_clipboard.h"
 
 #include "engine/number_text.h"
-#include "engine/text_helpers.h"
+#include "engine/pasted_table.h"
 
 #include <algorithm>
 
 namespace {
 
-// The text without the blanks and control characters around it.
-std::string Trimmed(std::string_view text)
-{
-    return std::string(TrimEnds(text, [](char c) { return static_cast<unsigned char>(c) <= ' '; }));
-}
-
-using Cells = std::vector<std::string>;
+using Cells = std::vector<std::string_view>;
 
 // Whether the cells after the name and the area are the band centre frequencies of either
 // page, as Copy all heads its table.
 bool IsHeadingRow(const Cells& cells, char separator)
 {
     for (const CompositePage page : {CompositePage::ThirdOctaves, CompositePage::Octaves}) {
-        const Cells headings = CompositeBandHeadings(page, separator);
+        const std::vector<std::string> headings = CompositeBandHeadings(page, separator);
         if (cells.size() >= 2 + headings.size() &&
             std::equal(headings.begin(), headings.end(), cells.begin() + 2))
             return true;
@@ -44,60 +38,35 @@ bool IsNoValuesRow(const Cells& cells, char separator)
         return false;
     const auto area = ParseRealWithSeparator(cells[1], separator);
     return (cells[1].empty() || area == 0.0) &&
-           std::all_of(cells.begin() + 2, cells.end(), [](const std::string& cell) { return cell == "-"; });
+           std::all_of(cells.begin() + 2, cells.end(), [](std::string_view cell) { return cell == "-"; });
 }
 
 } // namespace
 
-std::vector<std::vector<std::string>> PastedTextRows(std::string_view text)
-{
-    std::vector<Cells> rows(1);
-    while (text.size() > 1) {
-        const std::size_t tab = text.find('\t');
-        const std::size_t lineFeed = text.find('\n');
-        if (tab != std::string_view::npos && (lineFeed == std::string_view::npos || tab < lineFeed)) {
-            rows.back().push_back(Trimmed(text.substr(0, tab)));
-            text.remove_prefix(tab + 1);
-        } else if (lineFeed != std::string_view::npos) {
-            rows.back().push_back(Trimmed(text.substr(0, lineFeed)));
-            text.remove_prefix(lineFeed + 1);
-            rows.emplace_back();
-        } else {
-            break;
-        }
-    }
-    // A last line without a line feed.
-    if (std::string last = Trimmed(text); !last.empty())
-        rows.back().push_back(std::move(last));
-    if (rows.back().empty())
-        rows.pop_back();
-    return rows;
-}
-
 std::vector<TPastedRow> PlanCompositePaste(std::string_view text, const TPasteTarget& target)
 {
-    const std::vector<Cells> textRows = PastedTextRows(text);
+    TPastedTextReader reader(text, PastedTextEnd::MoreThanOneCharacter);
     const char separator = target.DecimalSeparator;
     std::vector<TPastedRow> plan;
     bool copiedTable = false; // a heading row came first: the text is a table this program copied
     int line = target.StartLine;
-    for (std::size_t r = 0; r < textRows.size(); ++r) {
-        const Cells& cells = textRows[r];
+    for (int textRow = 1; !reader.AtEnd(); ++textRow) {
+        const Cells cells = reader.NextLine();
         TPastedRow row;
-        row.TextRow = static_cast<int>(r) + 1;
+        row.TextRow = textRow;
         if (IsHeadingRow(cells, separator)) {
             copiedTable = true;
             row.What = TPastedRow::Kind::Heading;
             plan.push_back(std::move(row));
             continue;
         }
-        if (copiedTable && r + 1 == textRows.size() && IsTotalsRow(cells, target)) {
+        if (copiedTable && reader.AtEnd() && IsTotalsRow(cells, target)) {
             row.What = TPastedRow::Kind::Totals;
             plan.push_back(std::move(row));
             continue;
         }
         if (!IsCompositeLine(line))
-            break; // past the last line the rest is dropped
+            break; // past the last line the rest is not read
         row.Line = line++;
         if (copiedTable && IsNoValuesRow(cells, separator)) {
             row.What = TPastedRow::Kind::NoValues;
@@ -114,7 +83,7 @@ std::vector<TPastedRow> PlanCompositePaste(std::string_view text, const TPasteTa
                 row.Cells.clear();
                 break;
             }
-            row.Cells.push_back({column, row.Line, cells[k]});
+            row.Cells.push_back({column, row.Line, std::string(cells[k])});
         }
         plan.push_back(std::move(row));
     }

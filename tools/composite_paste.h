@@ -12,11 +12,6 @@
 #include <string_view>
 #include <vector>
 
-// The rows of a pasted text, each the texts of its cells with the blanks and control
-// characters around them removed: a tab ends a cell, a line feed a row. A last line
-// without a line feed is a row of its own when it holds anything.
-std::vector<std::vector<std::string>> PastedTextRows(std::string_view text);
-
 // Where a paste goes and how its numbers read.
 struct TPasteTarget {
     CompositeGrid Grid = CompositeGrid::ThirdOctaves;
@@ -53,8 +48,9 @@ struct TPastedRow {
 };
 
 // The rows of `text` as they go into the grid of `target`: a heading or totals row takes
-// no line; every other row takes the next line from the start line, until the last line;
-// cells past the grid's last column are dropped.
+// no line; every other row takes the next line from the start line, until the last line,
+// where reading stops; cells past the grid's last column are dropped. A tab ends a cell, a
+// line feed a row, and the blanks and control characters around a cell are removed.
 std::vector<TPastedRow> PlanCompositePaste(std::string_view text, const TPasteTarget& target);
 
 // What the paste says of its refused rows, naming the first; empty when none was refused.

@@ -43,6 +43,17 @@ inline bool UsableElementArea(double area)
     return std::isfinite(area) && area >= 0 && area <= MaximumElementArea;
 }
 
+// The largest transmission loss of an element, in decibels: a transmission coefficient of
+// 1e-20. Flanking keeps what a building element achieves far below it; the outdoor-to-indoor
+// calculator takes none higher either.
+inline constexpr double MaximumElementTL = 200;
+
+// Whether `tl` can be an element's transmission loss: finite, not negative, at most the maximum.
+inline bool UsableElementTL(double tl)
+{
+    return std::isfinite(tl) && tl >= 0 && tl <= MaximumElementTL;
+}
+
 // The two pages of the calculator.
 enum class CompositePage : int { ThirdOctaves = 0, Octaves = 1 };
 

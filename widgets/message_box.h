@@ -3,8 +3,9 @@
 // Every message box and question of the windows goes through one object, so that
 // tests can put their own in its place and an offscreen run never waits for a click.
 
+#include "widgets/program_title.h"
+
 #include <QDialog>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
@@ -34,12 +35,11 @@ class MessageBoxes {
     virtual int Run(QDialog& dialog) { return dialog.exec(); }
 };
 
-// The title a box is shown under. The platform adds the program's title, which names the
-// open project, to a window title that does not end with it; a box titled with the
-// program's name takes the program's title whole, so that the name is not said twice.
+// The title a box is shown under: a box titled with the program's name takes the program's
+// title, which names the open project; any other title stays as it is.
 inline QString ShownBoxTitle(const QString& title)
 {
-    const QString program = QGuiApplication::applicationDisplayName();
+    const QString program = ProgramTitle();
     return program.startsWith(title) ? program : title;
 }
 

@@ -11,8 +11,10 @@
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
 #include "tools/composite_file.h"
+#include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "tools/windows/composite_tl_close_form.h"
 #include "tools/windows/composite_tl_form.h"
+#include "widgets/message_box.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +23,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -242,21 +245,41 @@ TEST_F(CompositeCalculator, PasteFillsTheElementRowsRefusesARowThatIsNoLineAndNe
 }
 
 // A facade copied whole, the calculator reset and the copy pasted at the first cell: the
-// same lines and the same rating; the heading and totals rows are no lines, the stray row
-// stays left out and the vent keeps its 0.01 m².
+// same lines, every cell and rating shown as before, also bands whose one decimal would
+// round the other way (54.54 dB shows 55, where 54.5 would show 54; 25.46 shows 25, where
+// 25.5 would show 26); the heading and totals rows are no lines, the stray row stays left
+// out and the vent keeps its 0.01 m².
 TEST_F(CompositeCalculator, CopyAllPastesBackAsTheSameLinesAndRating)
 {
     TCompositeTLForm& form = Form();
     TypeLine(0, "Wall", "10", 45);
     TypeLine(1, "Door", "2.5", 25);
     TypeLine(2, "Vent", "0.01", 0);
+    for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; column += 2) {
+        form.CellTextEdited(CompositeGrid::ThirdOctaves, 0, column, "54.54");
+        form.CellTextEdited(CompositeGrid::ThirdOctaves, 1, column, "25.46");
+    }
     form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, CompositeColumn::Name, "Stray");
     form.CellTextEdited(CompositeGrid::ThirdOctaves, 3, CompositeColumn::Area, "4");
     form.Returnkeypress();
+    // Every cell of the four grids and the rating panel, as the window shows them.
+    const auto shown = [&form] {
+        QStringList cells;
+        for (QTableWidget* grid :
+             {form.CTLthirdOctaveSG, form.CTLthirdOctaveTotalSG, form.CTLoctaveSG, form.CTLOctaveTotalSG})
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int column = 0; column < grid->columnCount(); ++column)
+                    cells << grid->objectName() + QString(" %1,%2: ").arg(row).arg(column) +
+                                 (grid->item(row, column) ? grid->item(row, column)->text() : QString());
+        for (QLabel* label : {form.TxtSTC, form.LbCp, form.LbCtr, form.LbLeftOut})
+            cells << label->objectName() + ": " + label->text();
+        return cells;
+    };
     const TCompositeTL before = form.Composite;
-    const QString rating = form.TxtSTC->text();
-    const QString leftOut = form.LbLeftOut->text();
-    ASSERT_FALSE(leftOut.isEmpty());
+    const QStringList cells = shown();
+    ASSERT_TRUE(cells.contains("CTLthirdOctaveSG 0,2: 55"));
+    ASSERT_TRUE(cells.contains("CTLthirdOctaveSG 1,2: 25"));
+    ASSERT_FALSE(form.LbLeftOut->text().isEmpty());
 
     form.findChild<QAction*>("CopyAll1")->trigger();
     form.CTLClearlist();
@@ -265,10 +288,46 @@ TEST_F(CompositeCalculator, CopyAllPastesBackAsTheSameLinesAndRating)
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
     EXPECT_TRUE(SameLines(form.Composite, before));
     EXPECT_EQ(form.Composite.Data.TLEntered, before.Data.TLEntered);
-    EXPECT_EQ(form.TxtSTC->text(), rating);
-    EXPECT_EQ(form.LbLeftOut->text(), leftOut);
+    const QStringList pasted = shown();
+    ASSERT_EQ(pasted.size(), cells.size());
+    for (qsizetype k = 0; k < cells.size(); ++k)
+        EXPECT_EQ(pasted[k].toStdString(), cells[k].toStdString());
     EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 2, CompositeColumn::Area), "1.0E-2");
     EXPECT_FALSE(form.Composite.State.InUse[4]);
+}
+
+// A transmission loss no element can have is refused, typed or pasted, with the reason,
+// and the band stays as it was.
+TEST_F(CompositeCalculator, ATransmissionLossNoElementCanHaveIsRefusedTypedOrPasted)
+{
+    TCompositeTLForm& form = Form();
+    TypeLine(0, "Wall", "10", 45);
+    form.Returnkeypress();
+    const QString rating = form.TxtSTC->text();
+    const int column = CompositeColumn::FirstBand + 3;
+    Focus(form.CTLthirdOctaveSG, 0, column);
+    form.CTLthirdOctaveSG->editItem(form.CTLthirdOctaveSG->item(0, column));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "1e308");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !messages.Shown.isEmpty(); }, 2000));
+    QApplication::processEvents();
+    EXPECT_EQ(messages.Shown, QStringList{"A transmission loss cannot be larger than 200 dB: '1e308'"});
+    EXPECT_EQ(form.Composite.Data.ThirdOctaveTL[0][static_cast<std::size_t>(column + 2)], 45);
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 0, column), "45");
+    EXPECT_EQ(form.TxtSTC->text(), rating);
+
+    messages.Shown.clear();
+    QApplication::clipboard()->setText("Door\t2\t30\t1e308\r\n");
+    Focus(form.CTLthirdOctaveSG, 1, CompositeColumn::Name);
+    form.Pastez1Click();
+    EXPECT_EQ(messages.Shown,
+              QStringList{"Row 1 of the pasted text is not an element line and was not pasted: "
+                          "A transmission loss cannot be larger than 200 dB: '1e308'"});
+    EXPECT_FALSE(form.Composite.State.InUse[1]);
+    EXPECT_EQ(form.TxtSTC->text(), rating);
 }
 
 // Under a decimal comma "1.500" is refused: typed over a door of 2,5 m² it leaves the door
@@ -350,6 +409,47 @@ TEST_F(CompositeCalculator, TheCaptionAndTheReportNameTheCalculatorsOwnFile)
     window->ChangeLanguage(2);
     EXPECT_TRUE(form.windowTitle().startsWith(QString::fromStdString(state.Texts.txtCompositeTLCalculator)));
     EXPECT_TRUE(form.windowTitle().endsWith("File name: facade.crv")) << form.windowTitle().toStdString();
+}
+
+// What a platform that adds the application's display name to a window title that does
+// not end with it shows as the window's title.
+QString TitleOnScreen(const QWidget& window)
+{
+    const QString title = window.windowTitle();
+    const QString name = QGuiApplication::applicationDisplayName();
+    return title.endsWith(name) ? title : title + QString::fromUtf8(" \u2014 ") + name;
+}
+
+// The calculators' windows name their own file or none, never the main window's project,
+// while it is open and after File › New; the main window names its project.
+TEST_F(CompositeCalculator, TheCalculatorWindowsNameNoProjectOfTheMainWindow)
+{
+    const fs::path gypsum = fs::path(ORVEL_SOURCE_DIR) / "data" / "examples" / "gypsum_board_12mm.oxl";
+    ASSERT_TRUE(window->OpenXMLRoutine(QString::fromStdString(gypsum.string())));
+    EXPECT_EQ(TitleOnScreen(*window).toStdString(), "Orvel \u2014 gypsum_board_12mm.oxl");
+    Typed = "4";
+    window->AddtoCompositeTLCalculator1->trigger();
+    window->OutdoorToIndoorCalculator1->trigger();
+    TCompositeTLForm& form = Form();
+    ASSERT_TRUE(form.Composite.State.InUse[0]);
+    const QWidget& outdoor = *window->FmIndoorOutDoorCalc;
+    EXPECT_EQ(TitleOnScreen(form).toStdString(), "Composite TL Calculator");
+    EXPECT_EQ(TitleOnScreen(outdoor).toStdString(), "Outdoor to Indoor Sound Insulation Calculation");
+
+    window->ClearButtonClick();
+    EXPECT_EQ(TitleOnScreen(*window).toStdString(), "Orvel");
+    EXPECT_EQ(TitleOnScreen(form).toStdString(), "Composite TL Calculator");
+    EXPECT_EQ(TitleOnScreen(outdoor).toStdString(), "Outdoor to Indoor Sound Insulation Calculation");
+
+    fs::create_directories(Folder());
+    const QString facade = QString::fromStdString((Folder() / "facade.crv").string());
+    form.AskSaveFileName = [&](QWidget*, const QString&) { return facade; };
+    form.CTLSave1click();
+    EXPECT_TRUE(TitleOnScreen(form).endsWith("File name: facade.crv")) << TitleOnScreen(form).toStdString();
+    // A box the main window titles with the program's name names its project.
+    window->SaveXMLRoutine(QString::fromStdString((Folder() / "Lobby door.oxl").string()));
+    EXPECT_EQ(ShownBoxTitle("Orvel").toStdString(), "Orvel \u2014 Lobby door.oxl");
+    EXPECT_TRUE(TitleOnScreen(form).endsWith("File name: facade.crv")) << TitleOnScreen(form).toStdString();
 }
 
 TEST_F(CompositeCalculator, TypedOctavesDisableTheOneThirdOctavePage)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -37,6 +38,7 @@ TEST(PastedTable, FieldsLandByTabsAndLineFeedsWithinTheTable)
         {"last line without a line feed", "1\n2", 0, 0, part, "0,0=1;0,1=2;"},
         {"one character", "7", 3, 2, part, "3,2=7;"},
         {"an empty last line gives an empty cell", "1\r\n\r\n", 0, 0, part, "0,0=1;0,1=;"},
+        {"but blanks without a line end give none", "1\r\n \r", 0, 0, part, "0,0=1;"},
         {"or nothing when blanks end the text", "1\r\n\r\n", 0, 0, blanks, "0,0=1;"},
         {"empty fields between tabs", "\t\t5\n", 0, 0, part, "0,0=;1,0=;2,0=5;"},
         {"nothing", "", 0, 0, part, ""},
@@ -56,6 +58,39 @@ TEST(PastedTable, EachCellAppearsOnceHoweverLongTheText)
         text += "x\ty\r\n";
     const auto cells = PlacePastedTable(text, 0, 0, 4, 3, PastedTextEnd::MoreThanOneCharacter);
     EXPECT_EQ(Cells(cells), "0,0=0;1,0=1;2,0=2;3,0=last;0,1=x;1,1=y;0,2=x;1,2=y;");
+}
+
+// Each line of a text as the composite calculator's paste reads it, field by field.
+TEST(PastedTextReader, ReadsLineByLineAndStopsWhereItIsLeft)
+{
+    using Lines = std::vector<std::vector<std::string_view>>;
+    const auto lines = [](std::string_view text) {
+        TPastedTextReader reader(text, PastedTextEnd::MoreThanOneCharacter);
+        Lines read;
+        while (!reader.AtEnd())
+            read.push_back(reader.NextLine());
+        EXPECT_TRUE(reader.NextLine().empty());
+        return read;
+    };
+    // Two rows as a spreadsheet copies them, the last row ended too.
+    EXPECT_EQ(lines("Wall\t10,5\t33\r\nDoor \t2\t-\r\n"), (Lines{{"Wall", "10,5", "33"}, {"Door", "2", "-"}}));
+    // A last line without a line feed is taken; trailing blanks alone are not a line.
+    EXPECT_EQ(lines("7\t8"), (Lines{{"7", "8"}}));
+    EXPECT_EQ(lines("7\r\n \r"), (Lines{{"7"}}));
+    EXPECT_EQ(lines("7\r\n\t \r\n"), (Lines{{"7"}, {"", ""}}));
+    EXPECT_TRUE(lines("").empty());
+
+    // A reader left after its first line has read no further.
+    const std::string text = "1\t2\r\n3\r\n";
+    TPastedTextReader reader(text, PastedTextEnd::AnythingButBlanks);
+    const auto first = reader.NextField();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->Text, "1");
+    EXPECT_FALSE(first->EndsLine);
+    EXPECT_EQ(first->Text.data(), text.data()) << "a field is a view of the text";
+    EXPECT_EQ(reader.NextLine(), (std::vector<std::string_view>{"2"}));
+    EXPECT_EQ(reader.NextLine(), (std::vector<std::string_view>{"3"}));
+    EXPECT_TRUE(reader.AtEnd());
 }
 
 } // namespace

@@ -151,18 +151,6 @@ TEST(CompositeCopySelectedRow, ALineOrTheCompositeWithTheirRatings)
     EXPECT_EQ(CompositeSpectrumText(astm, CompositePage::Octaves, CompositeLineCount + 1, '.'), "");
 }
 
-TEST(CompositePasteRows, SpreadsheetRowsAndTheirCells)
-{
-    // Two rows as a spreadsheet copies them, the last row ended too.
-    using Rows = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(PastedTextRows("Wall\t10,5\t33\r\nDoor \t2\t-\r\n"),
-              (Rows{{"Wall", "10,5", "33"}, {"Door", "2", "-"}}));
-    // A last line without a line feed is taken; trailing blanks alone are not a row.
-    EXPECT_EQ(PastedTextRows("7\t8"), (Rows{{"7", "8"}}));
-    EXPECT_EQ(PastedTextRows("7\r\n \r"), (Rows{{"7"}}));
-    EXPECT_TRUE(PastedTextRows("").empty());
-}
-
 // The texts of the cells a paste writes, as "text@column,line".
 std::vector<std::string> PlacedCells(const std::vector<TPastedRow>& rows)
 {

@@ -77,6 +77,11 @@ TEST_F(CompositeCellEdits, TextsThatAreNoValueLeaveTheStoredValue)
          "'1e999' is not a valid floating point value"},
         {CompositeColumn::FirstBand, "-12", TCellEdit::Outcome::Refused,
          "A transmission loss cannot be negative: '-12'"},
+        // A transmission coefficient of 1e-20 is the least any element lets through.
+        {CompositeColumn::FirstBand, "1e308", TCellEdit::Outcome::Refused,
+         "A transmission loss cannot be larger than 200 dB: '1e308'"},
+        {CompositeColumn::FirstBand + 1, "200,01", TCellEdit::Outcome::Refused,
+         "A transmission loss cannot be larger than 200 dB: '200,01'"},
         // The user's separator is the comma: a point is a decimal mark only where it cannot
         // separate thousands.
         {CompositeColumn::FirstBand, "1.500", TCellEdit::Outcome::NotANumber,
@@ -90,6 +95,9 @@ TEST_F(CompositeCellEdits, TextsThatAreNoValueLeaveTheStoredValue)
     }
     EXPECT_EQ(composite.Data.Areas[1], 4);
     EXPECT_EQ(composite.Data.ThirdOctaveTL[1][4], 30);
+    EXPECT_EQ(composite.Data.ThirdOctaveTL[1][5], 30);
+    EXPECT_EQ(Edit(CompositeGrid::ThirdOctaves, CompositeColumn::FirstBand, 1, "200").Result,
+              TCellEdit::Outcome::Stored);
 }
 
 // The calculator keeps its areas in square metres whatever unit they are typed in, so that

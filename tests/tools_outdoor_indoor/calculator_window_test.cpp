@@ -268,6 +268,14 @@ TEST_F(CalculatorWindow, CopyingAndPastingARow)
     EXPECT_EQ(cells[1], "60");
     EXPECT_EQ(cells[9], "");
 
+    // A block of a spreadsheet goes along the row, value by value, whatever parts them.
+    w.SgLpinc->setCurrentCell(IncidentRow, 1);
+    QApplication::clipboard()->setText("70\t71\r\n72\t73\r\n");
+    w.PasteClick();
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(Cell(w.SgLpinc, c, IncidentRow), QString::number(69 + c)) << c;
+    EXPECT_EQ(Cell(w.SgLpinc, 5, IncidentRow), "65");
+
     QApplication::clipboard()->clear();
     w.PasteClick();
     ASSERT_FALSE(Messages.Shown.isEmpty());

@@ -1,26 +1,33 @@
 // The titles the platform's message boxes are shown under.
 
 #include "widgets/message_box.h"
+#include "widgets/program_title.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The platform adds the program's title to a title that does not end with it, as it
-// shows a window.
+// The platform adds the application's display name to a title that does not end with it,
+// as it shows a window.
 QString OnScreen(const QString& title)
 {
-    const QString program = QGuiApplication::applicationDisplayName();
-    return title.endsWith(program) ? title : title + QString::fromUtf8(" \u2014 ") + program;
+    const QString name = QGuiApplication::applicationDisplayName();
+    return title.endsWith(name) ? title : title + QString::fromUtf8(" \u2014 ") + name;
 }
 
-// A box titled with the program's name shows it once, with the open project after it; a
-// box titled otherwise keeps its own title before the program's.
+// A box titled with the program's name shows the program's title, which names the open
+// project; a box titled otherwise shows its own title, and the platform adds nothing to
+// either.
 TEST(MessageBoxTitle, TheProgramIsNamedOnce)
 {
-    const QString before = QGuiApplication::applicationDisplayName();
+    // The application object holds the program's title.
+    int argc = 1;
+    char name[] = "widgets_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
     struct Case {
         const char* Program;
         const char* Title;
@@ -29,13 +36,12 @@ TEST(MessageBoxTitle, TheProgramIsNamedOnce)
     const Case cases[] = {
         {"Orvel \u2014 steel_stud_wall.oxl", "Orvel", "Orvel \u2014 steel_stud_wall.oxl"},
         {"Orvel", "Orvel", "Orvel"},
-        {"Orvel \u2014 steel_stud_wall.oxl", "Settings", "Settings \u2014 Orvel \u2014 steel_stud_wall.oxl"},
+        {"Orvel \u2014 steel_stud_wall.oxl", "Settings", "Settings"},
     };
     for (const Case& c : cases) {
-        QGuiApplication::setApplicationDisplayName(QString::fromUtf8(c.Program));
+        SetProgramTitle(QString::fromUtf8(c.Program));
         EXPECT_EQ(OnScreen(ShownBoxTitle(QString::fromUtf8(c.Title))), QString::fromUtf8(c.Shown)) << c.Title;
     }
-    QGuiApplication::setApplicationDisplayName(before);
 }
 
 } // namespace

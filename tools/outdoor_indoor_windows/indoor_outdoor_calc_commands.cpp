@@ -19,6 +19,7 @@
 
 #include "engine/calculation_kinds.h"
 #include "engine/engine_error.h"
+#include "engine/pasted_table.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,15 +31,6 @@
 
 #include <cmath>
 #include <filesystem>
-
-namespace {
-
-bool IsBlankOrControl(QChar c)
-{
-    return c.isSpace() || c.category() == QChar::Other_Control;
-}
-
-} // namespace
 
 void TFmIndoorOutDoorCalc::ShowFileName()
 {
@@ -228,7 +220,7 @@ void TFmIndoorOutDoorCalc::CopyClick()
 void TFmIndoorOutDoorCalc::PasteClick()
 {
     Guarded([&] {
-        QString text = QApplication::clipboard()->text();
+        const QString text = QApplication::clipboard()->text();
         if (text.isEmpty()) {
             Messages().Information(this, "Orvel", "There is no text on the Clipboard");
             return;
@@ -237,29 +229,17 @@ void TFmIndoorOutDoorCalc::PasteClick()
         if (grid != SgLpinc && grid != SgPath && grid != SgCalc)
             return;
         const int row = std::max(0, grid->currentRow());
-        int column = std::max(0, grid->currentColumn());
         const int lastColumn = grid->columnCount() - 1;
-        // Pieces end at a TAB, else at a line end; what is left after the last one (the LF
-        // of a CR LF) holds nothing to paste.
-        auto holdsSomething = [](const QString& rest) {
-            return std::any_of(rest.begin(), rest.end(), [](QChar c) { return !IsBlankOrControl(c); });
-        };
-        while (holdsSomething(text) && column <= lastColumn) {
-            qsizetype end = text.indexOf('\t');
-            if (end < 0)
-                end = text.indexOf('\r');
-            if (end < 0)
-                end = text.indexOf('\n');
-            const qsizetype length = end < 0 ? text.size() : end + 1;
-            QString piece = text.left(length);
-            text.remove(0, length);
-            while (!piece.isEmpty() && IsBlankOrControl(piece.front()))
-                piece.remove(0, 1);
-            while (!piece.isEmpty() && IsBlankOrControl(piece.back()))
-                piece.chop(1);
-            SetCellText(*grid, column, row, piece);
+        // The values go along the row, whether tabs or line ends part them (a spreadsheet's
+        // row or column); reading stops after the last column.
+        const std::string pasted = text.toStdString();
+        TPastedTextReader reader(pasted, PastedTextEnd::AnythingButBlanks);
+        for (int column = std::max(0, grid->currentColumn()); column <= lastColumn; ++column) {
+            const auto field = reader.NextField();
+            if (!field)
+                break;
+            SetCellText(*grid, column, row, Q(std::string(field->Text)));
             grid->setCurrentCell(row, std::min(column + 1, lastColumn));
-            ++column;
         }
     });
 }

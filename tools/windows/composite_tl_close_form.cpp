@@ -5,9 +5,9 @@
 #include "engine/interface_texts.h"
 #include "engine/settings_store.h"
 #include "widgets/named_widget.h"
+#include "widgets/program_title.h"
 #include "widgets/qt_text.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,7 +61,7 @@ void TFmCompositeTLClose::FormActivate()
         KeepTLDataButton->setText(Q(t.txtKeepData));
     if (!t.txtClearData.empty())
         ClearTLDataButton->setText(Q(t.txtClearData));
-    setWindowTitle(QApplication::applicationDisplayName());
+    setWindowTitle(ProgramTitle());
 }
 
 void TFmCompositeTLClose::AlwaysShowCheckBoxClick()
