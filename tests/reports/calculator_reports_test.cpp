@@ -528,7 +528,8 @@ TEST(CalculatorReportPdf, TheOutdoorIndoorReportHoldsItsRows)
         ++brackets;
         const QRawFont font = QRawFont::fromFont(PageQFont(op.Font));
         for (const QChar sign : op.Text)
-            EXPECT_TRUE(font.supportsCharacter(sign)) << op.Text.toStdString() << " in " << font.familyName().toStdString();
+            EXPECT_TRUE(font.supportsCharacter(sign))
+                << op.Text.toStdString() << " in " << font.familyName().toStdString();
     }
     EXPECT_EQ(brackets, 2);
 }
