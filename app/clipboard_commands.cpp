@@ -51,13 +51,21 @@ std::string OctaveValue(double value, char separator)
     return FormatFixed(value, 7, 0, separator);
 }
 
-// A line "<centre>\t<value>" for each band from `first` to `last`.
-std::string BandLines(std::span<const double> centres, std::span<const double> values, std::size_t first,
-                      std::size_t last, std::string (*format)(double, char), char separator)
+// A band value of `r` as the window shows it: none where the construction has nothing to rate.
+std::string BandText(const TCalculationResult& r, double value, std::string (*format)(double, char),
+                     char separator)
+{
+    return r.NothingToRate ? std::string(NoValueMark) : format(value, separator);
+}
+
+// A line "<centre>\t<value>" for each band of `r`'s `values` from `first` to `last`.
+std::string BandLines(const TCalculationResult& r, std::span<const double> centres,
+                      std::span<const double> values, std::size_t first, std::size_t last,
+                      std::string (*format)(double, char), char separator)
 {
     std::string text;
     for (std::size_t b = first; b <= last; ++b)
-        text += Frequency(centres[b], separator) + "\t" + format(values[b], separator) + LineEnd;
+        text += Frequency(centres[b], separator) + "\t" + BandText(r, values[b], format, separator) + LineEnd;
     return text;
 }
 
@@ -130,23 +138,28 @@ void TForm1::CutButtonClick()
 {
     std::string description;
     GenerateDescription(description);
-    PutText(description + LineEnd +
-            BandLines(ThirdOctaveCentres, CurrentResult.ResultSpectrum, 4, 24, ThirdOctaveValue,
-                      units_.DecimalSeparator) +
-            RatingLines(CurrentResult, ConstructionType, programSettings_, state_.Options.EvaluationStandard));
+    PutText(
+        description + LineEnd +
+        BandLines(CurrentResult, ThirdOctaveCentres, CurrentResult.ResultSpectrum, 4, 24, ThirdOctaveValue,
+                  units_.DecimalSeparator) +
+        RatingLines(CurrentResult, ConstructionType, programSettings_, state_.Options.EvaluationStandard));
 }
 
 void TForm1::CopyOctaveSpectrumClick()
 {
-    PutText(BandLines(OctaveCentres, CurrentResult.OctaveResult, 2, 8, OctaveValue, units_.DecimalSeparator) +
-            RatingLines(CurrentResult, ConstructionType, programSettings_, state_.Options.EvaluationStandard));
+    PutText(
+        BandLines(CurrentResult, OctaveCentres, CurrentResult.OctaveResult, 2, 8, OctaveValue,
+                  units_.DecimalSeparator) +
+        RatingLines(CurrentResult, ConstructionType, programSettings_, state_.Options.EvaluationStandard));
 }
 
 void TForm1::SBBastianCopyClick()
 {
     std::string text;
     for (std::size_t b = 4; b <= 24; ++b)
-        text += ThirdOctaveValue(CurrentResult.ResultSpectrum[b], units_.DecimalSeparator) + "\t";
+        text += BandText(CurrentResult, CurrentResult.ResultSpectrum[b], ThirdOctaveValue,
+                         units_.DecimalSeparator) +
+                "\t";
     PutText(text);
 }
 

@@ -298,10 +298,9 @@ void TForm1::PlotResults()
         const auto b = Band(p + 3);
         if (flanking && limit[b] != NoValue)
             plot.Add(FlankingLimit, p, limit[b]);
-        if (freeField)
-            plot.Add(Rangle, p, r.ObliqueResult[b]);
-        else
-            plot.Add(Result, p, r.ResultSpectrum[b]);
+        // A construction with nothing to rate has no curve of its own to draw.
+        if (!r.NothingToRate)
+            plot.Add(freeField ? Rangle : Result, p, freeField ? r.ObliqueResult[b] : r.ResultSpectrum[b]);
         // References and comparisons are drawn where they hold values.
         const std::tuple<int, const spectrum*, bool> stored[] = {
             {FirstComparison, &referenceSpectra_.Comparison1, comparison1},
@@ -574,8 +573,9 @@ void TForm1::SetComparison(int k)
     if (k != 1 && k != 2)
         return;
     spectrum& comparison = k == 1 ? referenceSpectra_.Comparison1 : referenceSpectra_.Comparison2;
-    // Without a current result there is nothing to store: the comparison holds no values.
-    const bool held = CurrentResult.State == CalculationState::Calculated;
+    // Without a current result, or one of a construction with nothing to rate, there is
+    // nothing to store: the comparison holds no values.
+    const bool held = CurrentResult.State == CalculationState::Calculated && !CurrentResult.NothingToRate;
     const spectrum& result = CurrentResult.ResultSpectrum;
     for (int b = FirstBand; b <= LastBand; ++b)
         comparison[Band(b)] = held ? result[Band(b)] : NoValue;

@@ -91,10 +91,11 @@ int Nearest(double value)
     return static_cast<int>(std::nearbyint(ClampReal(value, -1.0e9, 1.0e9)));
 }
 
-// Whole decibels of a band value (fixed notation, 3 significant digits, no decimals).
-QString BandValue(double value, char separator)
+// A band value of `r` in whole decibels (fixed notation, `precision` significant digits), as
+// the tables show it: none where the construction has nothing to rate.
+QString ResultBandText(const TCalculationResult& r, double value, int precision, char separator)
 {
-    return FixedText(value, 3, 0, separator);
+    return r.NothingToRate ? QString(NoValueMark) : FixedText(value, precision, 0, separator);
 }
 
 QString BandFrequency(int row, char separator)
@@ -504,8 +505,9 @@ void TForm1::WriteToStringGrid()
     const TCalculationResult& r = CurrentResult;
     for (int c = 0; c < 7; ++c) {
         SetCell(OctTable, 0, c, FromStd(OctaveLabels[static_cast<std::size_t>(c + 2)]));
-        SetCell(OctTable, 1, c,
-                FixedText(r.OctaveResult[static_cast<std::size_t>(c + 2)], 4, 0, units_.DecimalSeparator));
+        SetCell(
+            OctTable, 1, c,
+            ResultBandText(r, r.OctaveResult[static_cast<std::size_t>(c + 2)], 4, units_.DecimalSeparator));
     }
 
     const char* headings[ColumnCount] = {"freq", nullptr, "Devs", "Rext",    "Ref",
@@ -528,11 +530,11 @@ void TForm1::WriteToStringGrid()
         const auto b = static_cast<std::size_t>(p + BandOffset);
         const double value = r.ResultSpectrum[b];
         for (QTableWidget* grid : {SgThirdOctTable, ThirdOctaveTable2}) {
-            SetCell(grid, p, ResultColumn, BandValue(value, units_.DecimalSeparator));
+            SetCell(grid, p, ResultColumn, ResultBandText(r, value, 3, units_.DecimalSeparator));
             SetCell(grid, p, FrequencyColumn, BandFrequency(p, units_.DecimalSeparator));
         }
         SetCell(SgThirdOctTable, p, FreeFieldColumn,
-                freeField ? BandValue(r.ObliqueResult[b], units_.DecimalSeparator) : QString());
+                freeField ? ResultBandText(r, r.ObliqueResult[b], 3, units_.DecimalSeparator) : QString());
         SetCell(ThirdOctaveTable2, p, 3, CellText(SgThirdOctTable, p, ReferenceColumn1));
         SetCell(ThirdOctaveTable2, p, 4, CellText(SgThirdOctTable, p, ReferenceColumn2));
 

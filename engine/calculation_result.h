@@ -77,7 +77,8 @@ struct TCalculationResult {
     // A deviation above 8 dB ended the STC or IIC fit; the accuracy of the rating may be degraded.
     bool RatingDeviationFlag = false;
     // The construction holds nothing that stops sound (a porous layer without thickness):
-    // its spectrum is 0 dB and its ratings stand for no construction; none is given.
+    // its spectrum is 0 dB and it and its ratings stand for no construction; none is given,
+    // neither band values nor ratings.
     bool NothingToRate = false;
     // The range of the adaptation terms (Rw) or of CI (Ln,w), e.g. "100-3150"; empty otherwise.
     std::string_view FrequencyRangeLabel;
@@ -138,8 +139,11 @@ struct TCalculationResult {
     TFloorDoublePanel FloorDoublePanel{};
 };
 
+// What stands for each rating and band value of a construction with nothing to rate.
+inline constexpr const char* NoValueMark = "-";
+
 // A rating of `r` as a user reads it: "-" where the construction has nothing to rate.
 inline std::string RatingText(const TCalculationResult& r, int rating)
 {
-    return r.NothingToRate ? std::string("-") : std::to_string(rating);
+    return r.NothingToRate ? std::string(NoValueMark) : std::to_string(rating);
 }

@@ -255,16 +255,19 @@ void PrintResultsTable(TPageCanvas& canvas, const TConstructionReport& report, c
     const QString levelHeading = Q(texts.txtCurrentYAxisTitle + "(dB)");
     canvas.TextOut(x + 300, Y + 770, levelHeading);
     canvas.TextOut(x + 440, Y + 770, levelHeading);
+    // A construction with nothing to rate has no band values either, as the window shows it.
+    const auto bandText = [&r, sep](double level) {
+        return Q(r.NothingToRate ? std::string(NoValueMark) : ReportFixed(level, 15, 0, sep));
+    };
     for (std::size_t i = 4; i <= 24; ++i) {
         const int y = Y + 630 + 50 * static_cast<int>(i);
         const QString frequency = Q(ReportFixed(ThirdOctaveCentres[i], 15, 0, sep));
-        const QString level = Q(ReportFixed(r.ResultSpectrum[i], 15, 0, sep));
+        const QString level = bandText(r.ResultSpectrum[i]);
         canvas.TextOut(CentredLeft(canvas, x + 120, frequency), y, frequency);
         canvas.TextOut(CentredLeft(canvas, x + 340, level), y, level);
     }
     for (std::size_t i = 2; i <= 8; ++i)
-        canvas.TextOut(x + 440, Y + 580 + 150 * static_cast<int>(i),
-                       Q(ReportFixed(r.OctaveResult[i], 15, 0, sep)));
+        canvas.TextOut(x + 440, Y + 580 + 150 * static_cast<int>(i), bandText(r.OctaveResult[i]));
 
     canvas.Pen.Width = 3;
     canvas.Polyline(

@@ -8,6 +8,7 @@
 #include "app/cross_section_geometry.h"
 #include "app/panel_page.h"
 #include "app/program_settings.h"
+#include "app/results_chart.h"
 
 #include "reports/construction_report_data.h"
 #include "reports/pdf_dialog.h"
@@ -236,7 +237,7 @@ TEST_F(ReportCommands, AfterNewNothingIsNamedAfterThePreviousProject)
 }
 
 // A construction with nothing to rate (a porous layer without thickness) is reported with
-// "-" for its ratings, as the window shows it.
+// "-" for its ratings and its bands, as the window shows it.
 TEST_F(ReportCommands, TheReportGivesNoRatingWhereThereIsNothingToRate)
 {
     TForm1& form = Start();
@@ -251,6 +252,13 @@ TEST_F(ReportCommands, TheReportGivesNoRatingWhereThereIsNothingToRate)
     const QString text = PdfText(Path("porous.pdf")).simplified();
     EXPECT_TRUE(text.contains("Rw - dB")) << text.toStdString();
     EXPECT_FALSE(text.contains("Rw 0")) << text.toStdString();
+    // Nor does it give band values: each band of the table reads "-".
+    for (const char* band : {"50 -", "1000 -", "5000 -"})
+        EXPECT_TRUE(text.contains(band)) << band << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("5000 0")) << text.toStdString();
+    // Its chart draws what the window's draws: no curve of the construction.
+    for (const TReportChartSeries& series : form.ConstructionReport().Chart.Series)
+        EXPECT_NE(series.Title, form.Chart1->SeriesTitle(ChartSeries::Result)) << series.Title.toStdString();
 }
 
 TEST_F(ReportCommands, DialogSaveAndPdfSavesBothOnceAndClosesAsCancelled)

@@ -219,8 +219,9 @@ TEST_F(ResultsWindowTest, EachRatingFillsItsPanelLabelsAndRows)
 }
 
 // A porous layer without thickness (as the example projects keep it) stops no sound: the
-// porous-material page shows "-" for every rating and draws no contour, under either
-// standard, until the layer has a thickness.
+// porous-material page shows "-" for every rating and every band, and draws neither the
+// result nor a contour, under either standard, until the layer has a thickness; the
+// copies and a stored comparison take no values from it either.
 TEST_F(ResultsWindowTest, APorousLayerWithoutThicknessHasNothingToRate)
 {
     ASSERT_TRUE(window->OpenXMLRoutine(QString(ORVEL_SOURCE_DIR) + "/data/examples/gypsum_board_12mm.oxl"));
@@ -235,12 +236,30 @@ TEST_F(ResultsWindowTest, APorousLayerWithoutThicknessHasNothingToRate)
     EXPECT_EQ(window->LbDntw->text(), "DnTw -");
     for (int row : {RatingRow, 23, 24, 25})
         EXPECT_EQ(Table(row, ResultColumn), "-") << "row " << row;
-    for (int row = FirstBandRow; row <= LastBandRow; ++row)
+    for (int row = FirstBandRow; row <= LastBandRow; ++row) {
         EXPECT_EQ(Table(row, DeviationColumn), "") << "row " << row;
+        EXPECT_EQ(Table(row, ResultColumn), "-") << "row " << row;
+        EXPECT_EQ(Cell(window->ThirdOctaveTable2, row, ResultColumn), "-") << "row " << row;
+    }
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(Cell(window->OctTable, 1, c), "-") << "octave " << c;
+    EXPECT_TRUE(window->Chart1->Points(ChartSeries::Result).empty());
     EXPECT_TRUE(window->Chart1->Points(ChartSeries::RatingContour).empty());
+    const auto clipboard = [] { return QApplication::clipboard()->text().toStdString(); };
     window->CutButtonClick();
-    EXPECT_TRUE(QApplication::clipboard()->text().contains("\nRw\t-"))
-        << QApplication::clipboard()->text().toStdString();
+    EXPECT_NE(clipboard().find("\r\n50\t-\r\n"), std::string::npos) << clipboard();
+    EXPECT_NE(clipboard().find("\r\n5000\t-\r\nRw\t-"), std::string::npos) << clipboard();
+    window->CopyOctaveSpectrumClick();
+    EXPECT_EQ(clipboard().substr(0, 18), "63\t-\r\n125\t-\r\n250\t-") << clipboard();
+    window->SBBastianCopyClick();
+    std::string dashes;
+    for (int band = 0; band < 21; ++band)
+        dashes += "-\t";
+    EXPECT_EQ(clipboard(), dashes);
+    window->AskComparisonName = nullptr;
+    window->SetComparison(1);
+    EXPECT_TRUE(window->Chart1->Points(ChartSeries::FirstComparison).empty());
+    EXPECT_EQ(Table(FirstBandRow, ComparisonColumn1), "");
 
     ClickItem(window->RgEvaluationStandard, 1);
     EXPECT_EQ(window->LbSTC->text().simplified(), "STC -");
@@ -253,6 +272,9 @@ TEST_F(ResultsWindowTest, APorousLayerWithoutThicknessHasNothingToRate)
     EXPECT_FALSE(window->CurrentResult.NothingToRate);
     EXPECT_EQ(window->LbSTC->text().simplified(), "Rw " + N(window->CurrentResult.RatingValue));
     EXPECT_FALSE(window->Chart1->Points(ChartSeries::RatingContour).empty());
+    EXPECT_EQ(window->Chart1->Points(ChartSeries::Result).size(), 21u);
+    EXPECT_EQ(Table(LastBandRow, ResultColumn).toStdString(),
+              FormatFixed(window->CurrentResult.ResultSpectrum[LastBandRow + BandOffset], 3, 0));
 }
 
 TEST_F(ResultsWindowTest, RatingPanelClicksToggleTheStandardOrOpenTheEvaluationSettings)

@@ -20,6 +20,7 @@
 #include "engine/engine_error.h"
 
 #include <QPrinter>
+#include <QRawFont>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -515,6 +516,22 @@ TEST(CalculatorReportPdf, TheOutdoorIndoorReportHoldsItsRows)
           "Title :Bedroom 2", "Incident sound level (freefield)", "Element 1 ,Window STL", "Receiver",
           "Room sound level", "Overall dBA"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+    // The sizes in the units' own signs, the area's and the volume's alike, each a glyph of
+    // the font its bracket is printed in.
+    for (const char* expected : {"[10 m²]", "[50 m³]"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    const TRecordingCanvas canvas = DrawOutdoorIndoor(source);
+    int brackets = 0;
+    for (const TDrawOp& op : canvas.Ops) {
+        if (op.Kind != DrawOpKind::Text || !op.Text.startsWith('['))
+            continue;
+        ++brackets;
+        const QRawFont font = QRawFont::fromFont(PageQFont(op.Font));
+        for (const QChar sign : op.Text)
+            EXPECT_TRUE(font.supportsCharacter(sign))
+                << op.Text.toStdString() << " in " << font.familyName().toStdString();
+    }
+    EXPECT_EQ(brackets, 2);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ struct UnitCase {
     double CubicMetresPerUnit;
 };
 
-const UnitCase Metric{0, "m²", "m3", "10.0", "50.0", 1, 1};
+const UnitCase Metric{0, "m²", "m³", "10.0", "50.0", 1, 1};
 const UnitCase Imperial{1, "ft2", "ft3", "107.64", "1765.7", 1 / (3.2808 * 3.2808), 1 / 35.3147};
 
 TEST_F(CalculatorUnits, SizesAreShownTypedAndPrintedInTheUnitsInUse)
@@ -46,12 +46,16 @@ TEST_F(CalculatorUnits, SizesAreShownTypedAndPrintedInTheUnitsInUse)
         EXPECT_DOUBLE_EQ(w.OutdoorIndoorData.TheRoom.Volume, 1000 * c.CubicMetresPerUnit);
         EXPECT_EQ(w.LeArea->text(), "10.0");
 
-        // The report's bracketed area is the number the field shows, in the unit it names.
+        // The report's bracketed area and volume are the numbers the fields show, in the
+        // units they name, written alike.
         const TOutdoorIndoorReportPage page = OutdoorIndoorReportPage(w.ReportInputs(), 180);
-        const auto bracket = std::find_if(page.Texts.begin(), page.Texts.end(),
-                                          [](const TReportText& t) { return t.X == 545 && t.Y == 1200; });
-        ASSERT_NE(bracket, page.Texts.end());
-        EXPECT_EQ(bracket->Text, std::string("[10  ") + c.AreaUnit + "]");
+        const auto bracket = [&page](int y) {
+            const auto text = std::find_if(page.Texts.begin(), page.Texts.end(),
+                                           [y](const TReportText& t) { return t.X == 545 && t.Y == y; });
+            return text == page.Texts.end() ? std::string("(none)") : text->Text;
+        };
+        EXPECT_EQ(bracket(1200), std::string("[10  ") + c.AreaUnit + "]");
+        EXPECT_EQ(bracket(1425), std::string("[1000  ") + c.VolumeUnit + "]");
 
         // A refused area is named in the unit it was typed in.
         Messages.Shown.clear();

@@ -4,7 +4,10 @@
 #include "tools/outdoor_indoor_windows/outdoor_indoor_chart.h"
 
 #include <QApplication>
+#include <QChart>
 #include <QClipboard>
+#include <QGraphicsTextItem>
+#include <QLegend>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -19,6 +22,21 @@ constexpr int LossRow = 0, FacadeRow = 1, AreaRow = 2, LevelDifferenceRow = 3;
 constexpr int VolumeRow = 0, TimeRow = 1, LogTimeRow = 2, ElementRow = 3, RoomRow = 4;
 
 class CalculatorWindow : public ::testing::Test, public CalculatorFixture {};
+
+// The texts the chart's legend draws, in no particular order.
+QStringList DrawnLegendTexts(const TOutdoorIndoorChart& chart)
+{
+    QStringList texts;
+    QList<QGraphicsItem*> items = chart.chart()->legend()->childItems();
+    while (!items.isEmpty()) {
+        QGraphicsItem* item = items.takeFirst();
+        items += item->childItems();
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible())
+            texts << text->toPlainText();
+    }
+    texts.sort();
+    return texts;
+}
 
 TEST_F(CalculatorWindow, ANewCalculationShowsTheWorkedValues)
 {
@@ -97,6 +115,26 @@ TEST_F(CalculatorWindow, AnElementWithoutAreaShowsNoShare)
     EXPECT_TRUE(w.ChartLp->Points(LevelSeries::FirstElement + 2).empty());
     EXPECT_FALSE(w.ChartLp->InLegend(LevelSeries::FirstElement + 2));
     EXPECT_EQ(w.LeArea->text(), "0.0");
+}
+
+// Each element given an area is named in the legend beside its marker once calculated,
+// whichever element gets its area first.
+TEST_F(CalculatorWindow, EveryElementWithAnAreaIsNamedInTheLegend)
+{
+    TFmIndoorOutDoorCalc& w = *Window;
+    QStringList expected = {"Lp Incident", "Lp Total"};
+    for (const int element : {0, 3, 1}) {
+        SCOPED_TRACE(element);
+        w.TsElements->setCurrentIndex(element);
+        w.LeArea->setText("2.4");
+        w.CalcClick();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.ResultsValid) << Messages.Shown.join("\n").toStdString();
+        expected << w.ChartLp->SeriesTitle(LevelSeries::FirstElement + element);
+        expected.sort();
+        EXPECT_EQ(DrawnLegendTexts(*w.ChartLp).join(", ").toStdString(), expected.join(", ").toStdString());
+    }
+    EXPECT_EQ(w.ChartLp->SeriesTitle(LevelSeries::FirstElement), "Lp Element1");
 }
 
 TEST_F(CalculatorWindow, AreasAreTypedAsExpressions)

@@ -2,6 +2,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -87,6 +88,10 @@ void TOutdoorIndoorChart::SetInLegend(int index, bool shown)
         chart()->legend()->markers(series_.at(static_cast<std::size_t>(index)));
     for (QLegendMarker* marker : markers)
         marker->setVisible(shown);
+    // The legend cuts each label to the room it had when last laid out, and a marker hidden
+    // then had none: lay it out again now, or a marker shown later stands without its name.
+    chart()->legend()->layout()->invalidate();
+    chart()->legend()->layout()->activate();
 }
 
 bool TOutdoorIndoorChart::InLegend(int index) const
