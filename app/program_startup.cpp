@@ -1,5 +1,7 @@
 #include "app/program_startup.h"
 
+#include "widgets/program_title.h"
+
 #include <QApplication>
 
 #include <clocale>
@@ -13,7 +15,7 @@ void SetUpProcess()
     // or reads a number, in this program or a library, must keep the point of the files.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Orvel ");
-    QApplication::setApplicationDisplayName("Orvel");
+    SetProgramTitle("Orvel");
     QApplication::setOrganizationName("Quenby");
 }
 
