@@ -10,6 +10,7 @@
 #include "engine/calculation_result.h"
 #include "engine/project_file.h"
 
+#include "tests/fixtures/example_files.h"
 #include "tests/fixtures/temporary_folder.h"
 
 #include <QAction>
@@ -82,11 +83,6 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-fs::path Example(const std::string& name)
-{
-    return fs::path(ORVEL_SOURCE_DIR) / "data" / "examples" / (name + ".oxl");
-}
-
 class ProjectOpeningRoutes : public MainWindowTest {
   protected:
     // The shipped examples, a colleague's concrete floor whose screed this machine's list does
@@ -98,7 +94,7 @@ class ProjectOpeningRoutes : public MainWindowTest {
             if (entry.path().extension() == ".oxl")
                 projects.push_back(entry.path());
 
-        const std::string slab = TextOf(Example("concrete_slab_floating_floor"));
+        const std::string slab = TextOf(examples::ExampleFilePath("concrete_slab_floating_floor"));
         const std::string screed = "<Description>Sand-cement screed 50 mm on 25 mm mineral wool impact board</Description>";
         const fs::path colleague = folder_ / "colleague_floor.oxl";
         WriteText(colleague, Replaced(slab, screed, "<Description>Screed of a colleague, 60 mm on 30 mm board</Description>"));
@@ -107,7 +103,7 @@ class ProjectOpeningRoutes : public MainWindowTest {
         const std::string start = "<FloorCovering>";
         const std::string covering = slab.substr(slab.find(start), slab.find("</FloorCovering>") - slab.find(start));
         const std::string laminate = Replaced(covering, screed, "<Description>Laminate 8 mm on 2 mm foam</Description>");
-        const std::string timber = TextOf(Example("timber_joist_floor_with_ceiling"));
+        const std::string timber = TextOf(examples::ExampleFilePath("timber_joist_floor_with_ceiling"));
         const std::string blank = timber.substr(timber.find(start), timber.find("</FloorCovering>") - timber.find(start));
         const fs::path light = folder_ / "timber_floor_with_laminate.oxl";
         WriteText(light, Replaced(timber, blank, laminate));
