@@ -46,11 +46,6 @@
 
 namespace {
 
-QString Q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A frequency in whole hertz; "-" for one that does not exist (a massless leaf puts the
 // mass-air-mass resonance at infinity).
 QString Hertz(double frequency, char separator)
