@@ -1,6 +1,6 @@
 #include "widgets/shown_numbers.h"
 
-#include "engine/number_format.h"
+#include "engine/number_text.h"
 
 QString FixedText(double value, int precision, int decimals, char separator)
 {
