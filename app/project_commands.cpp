@@ -234,7 +234,8 @@ void TForm1::ShowReferencesInTable()
                 SgThirdOctTable->setItem(row, column, new QTableWidgetItem);
             const double value = (*reference)[band];
             SgThirdOctTable->item(row, column)
-                ->setText(value == NoValue ? QString() : GeneralNumberText(value, 4, units_.DecimalSeparator));
+                ->setText(value == NoValue ? QString()
+                                           : FiniteGeneralText(value, 4, units_.DecimalSeparator));
         }
     }
 }

@@ -94,12 +94,12 @@ int Nearest(double value)
 // Whole decibels of a band value (fixed notation, 3 significant digits, no decimals).
 QString BandValue(double value, char separator)
 {
-    return FixedText(value, 3, 0, separator);
+    return ShownFixedText(value, 3, 0, separator);
 }
 
 QString BandFrequency(int row, char separator)
 {
-    return FixedText(ThirdOctaveCentres[static_cast<std::size_t>(row + BandOffset)], 4, 0, separator);
+    return ShownFixedText(ThirdOctaveCentres[static_cast<std::size_t>(row + BandOffset)], 4, 0, separator);
 }
 
 // A cell of a grid, created when it is missing.
@@ -505,7 +505,7 @@ void TForm1::WriteToStringGrid()
     for (int c = 0; c < 7; ++c) {
         SetCell(OctTable, 0, c, FromStd(OctaveLabels[static_cast<std::size_t>(c + 2)]));
         SetCell(OctTable, 1, c,
-                FixedText(r.OctaveResult[static_cast<std::size_t>(c + 2)], 4, 0, units_.DecimalSeparator));
+                ShownFixedText(r.OctaveResult[static_cast<std::size_t>(c + 2)], 4, 0, units_.DecimalSeparator));
     }
 
     const char* headings[ColumnCount] = {"freq", nullptr, "Devs", "Rext",    "Ref",
