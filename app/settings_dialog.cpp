@@ -295,7 +295,9 @@ QWidget* TOrvelSettings::BuildFlankingPage()
     fixedCell(0, LimitColumn, "R'");
     for (int band = FirstBand; band <= LastBand; ++band) {
         const int row = band - FirstBand + 1;
-        fixedCell(row, 0, Q(FormatFixed(ThirdOctaveCentres[static_cast<std::size_t>(band)], 4, 0)));
+        fixedCell(row, 0,
+                  FiniteFixedText(ThirdOctaveCentres[static_cast<std::size_t>(band)], 4, 0,
+                                  units_.DecimalSeparator));
         SgFlankingTable->setItem(row, LimitColumn, new QTableWidgetItem);
         SgFlankingTable->item(row, LimitColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
