@@ -97,8 +97,8 @@ TFmAbsorberProperties::TFmAbsorberProperties(TDialogServices services, const TIn
     estimatorGrid->addWidget(RgFibreType, 0, 0, 3, 1);
     LeDensityCalculator =
         AddLabelledEdit(estimatorGrid, 0, 1, "LeDensityCalculator", "Density (kg/m3)", estimator);
-    LeDensityCalculator->setText(
-        GeneralText(StartingDensity * services_.Units.DensityFactor, 4, services_.Units.DecimalSeparator));
+    LeDensityCalculator->setText(ShownGeneralText(StartingDensity * services_.Units.DensityFactor, 4,
+                                                  services_.Units.DecimalSeparator));
     LeFlowResistivityCalculator = AddLabelledEdit(estimatorGrid, 1, 1, "LeFlowResistivityCalculator",
                                                   "Flow Resistivity (Rayls/m)", estimator);
     LeFlowResistivityCalculator->setText("100");
@@ -136,9 +136,9 @@ void TFmAbsorberProperties::FormShow(const TInfill& absorber)
 
     EditedAbsorber = absorber;
     LeName->setText(Q(absorber.Description));
-    LeDensity->setText(FixedText(absorber.Density * services_.Units.DensityFactor, 5, 2, separator));
-    LeFlowResistivity->setText(FixedText(absorber.FlowResistivity, 5, 0, separator));
-    LeThickness->setText(FixedText(absorber.Thickness * services_.Units.LengthFactor, 5, 1, separator));
+    LeDensity->setText(ShownFixedText(absorber.Density * services_.Units.DensityFactor, 5, 2, separator));
+    LeFlowResistivity->setText(ShownFixedText(absorber.FlowResistivity, 5, 0, separator));
+    LeThickness->setText(ShownFixedText(absorber.Thickness * services_.Units.LengthFactor, 5, 1, separator));
     ShowColour(absorber.Colour);
 }
 
@@ -176,9 +176,10 @@ bool TFmAbsorberProperties::ReadFields()
 void TFmAbsorberProperties::BbCalculateClick()
 {
     const char separator = services_.Units.DecimalSeparator;
-    const double typed =
-        TypedNumber(LeFlowResistivityCalculator->text(), separator).value_or(UntypedFlowResistivity);
-    const double density = TypedNumber(LeDensityCalculator->text(), separator).value_or(UntypedDensity) /
+    const double typed = ParseRealWithSeparator(LeFlowResistivityCalculator->text().toStdString(), separator)
+                             .value_or(UntypedFlowResistivity);
+    const double density = ParseRealWithSeparator(LeDensityCalculator->text().toStdString(), separator)
+                               .value_or(UntypedDensity) /
                            services_.Units.DensityFactor;
     // A blanket without mass has no flow resistivity to estimate.
     if (!(density > 0) || !std::isfinite(density)) {
@@ -188,7 +189,7 @@ void TFmAbsorberProperties::BbCalculateClick()
         return;
     }
     const double estimate = EstimatedFlowResistivity(RgFibreType->ItemIndex(), density, typed);
-    LeFlowResistivityCalculator->setText(FixedText(estimate, 6, 0, separator));
+    LeFlowResistivityCalculator->setText(ShownFixedText(estimate, 6, 0, separator));
 }
 
 void TFmAbsorberProperties::SbEditClick()

@@ -35,8 +35,8 @@ TBatchTestPage::TBatchTestPage(QWidget* parent) : QWidget(parent)
 void TBatchTestPage::ShowResults(const TBatchResults& results, char decimalSeparator)
 {
     LbNumber->setText("Number=" + QString::number(results.Ratings.Count()));
-    LbMean->setText("mean=" + FixedText(results.Ratings.Mean(), 4, 1, decimalSeparator) + "dB");
-    LbSigma->setText("sigma=" + FixedText(results.Ratings.StandardDeviation(), 4, 1, decimalSeparator) +
+    LbMean->setText("mean=" + ShownFixedText(results.Ratings.Mean(), 4, 1, decimalSeparator) + "dB");
+    LbSigma->setText("sigma=" + ShownFixedText(results.Ratings.StandardDeviation(), 4, 1, decimalSeparator) +
                      "dB");
     ChComparison->ClearSeries();
     for (int i = 0; i < BatchBandCount; ++i) {

@@ -46,16 +46,11 @@
 
 namespace {
 
-QString Q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A frequency in whole hertz; "-" for one that does not exist (a massless leaf puts the
 // mass-air-mass resonance at infinity).
 QString Hertz(double frequency, char separator)
 {
-    return std::isfinite(frequency) && frequency > 0 ? FixedText(frequency, 15, 0, separator) + " Hz"
+    return std::isfinite(frequency) && frequency > 0 ? ShownFixedText(frequency, 15, 0, separator) + " Hz"
                                                      : QStringLiteral("-");
 }
 
@@ -307,19 +302,19 @@ void TForm1::ShowPanelData()
             const double dilatation = PanelDilatationalResonance(panel);
             if (std::isfinite(dilatation) && dilatation < 5000)
                 labels.Lbfdil->setText(Q(texts_.txtDilitationalResonance) + " " +
-                                       FixedText(dilatation, 15, 0, separator) + " Hz");
+                                       ShownFixedText(dilatation, 15, 0, separator) + " Hz");
         }
         PanelPages[p]->LbSurfaceMassValue->setText(
-            FixedText(mass * units_.SurfaceMassFactor, 15, 1, separator) + Q(texts_.txtUnitSurfaceMass));
+            ShownFixedText(mass * units_.SurfaceMassFactor, 15, 1, separator) + Q(texts_.txtUnitSurfaceMass));
         const double shear = first.SideA.Density > 0 ? ShearFrequency(first.SideA) : 0;
         labels.Lbfs->setText(shear > 0 && shear < 3000
-                                 ? "Shear freq " + FixedText(shear, 15, 0, separator) + " Hz"
+                                 ? "Shear freq " + ShownFixedText(shear, 15, 0, separator) + " Hz"
                                  : QString());
         if (first.Sort == MatType::Isotropic && PlateSurfaceMass(first) <= 65 && first.Lx > 0 &&
             first.Ly > 0 && first.SideA.Thickness > 0) {
             const double f11 = PlateModeFrequency(first, 1, 1);
             if (std::isfinite(f11))
-                labels.LbPanelf11->setText(Q(texts_.txtPanelMode11) + FixedText(f11, 15, 0, separator) +
+                labels.LbPanelf11->setText(Q(texts_.txtPanelMode11) + ShownFixedText(f11, 15, 0, separator) +
                                            " Hz");
         }
         std::string type;
@@ -379,17 +374,18 @@ void TForm1::ShowResonances()
         FramePages[2]->Lbfo->setText(massAirMass(triple.MassAirMassResonance2));
     }
     SbOrvelMass->setText(Q(texts_.txtMass) +
-                         FixedText(r.ConstructionMass * units_.SurfaceMassFactor, 15, 1, separator) +
+                         ShownFixedText(r.ConstructionMass * units_.SurfaceMassFactor, 15, 1, separator) +
                          Q(texts_.txtUnitSurfaceMass));
     const bool floorSize = IsImpactKind(r.Kind) || IsRainKind(r.Kind);
     const TPartition& partition = Construction.Partition;
     const double height = floorSize ? partition.FloorWidth : partition.Height;
     const double length = floorSize ? partition.FloorLength : partition.Length;
-    SbOrvelSize->setText(
-        partition.SewellsCorrection
-            ? Q(texts_.txtPanelSize) + GeneralNumberText(height * units_.DimensionFactor, 2, separator) + "x" +
-                  GeneralNumberText(length * units_.DimensionFactor, 2, separator) + Q(texts_.txtUnitLength)
-            : Q(texts_.txtPanelSize) + "infinite");
+    SbOrvelSize->setText(partition.SewellsCorrection
+                             ? Q(texts_.txtPanelSize) +
+                                   FiniteGeneralText(height * units_.DimensionFactor, 2, separator) + "x" +
+                                   FiniteGeneralText(length * units_.DimensionFactor, 2, separator) +
+                                   Q(texts_.txtUnitLength)
+                             : Q(texts_.txtPanelSize) + "infinite");
 }
 
 void TForm1::ShowCalculationWarnings()
@@ -402,12 +398,14 @@ void TForm1::ShowCalculationWarnings()
         if (r.GlazingGap1Widened) {
             GlazingPage->LbGlazingGap[0]->setText(Q(texts_.txtMinimumAirGap3mm));
             ShowValue(GlazingPage->EdCavityAirgap[0],
-                      GeneralNumberText(Construction.Cavities[6].D * units_.LengthFactor, 2, units_.DecimalSeparator));
+                      FiniteGeneralText(Construction.Cavities[6].D * units_.LengthFactor, 2,
+                                        units_.DecimalSeparator));
         }
         if (r.GlazingGap2Widened) {
             GlazingPage->LbGlazingGap[1]->setText("Minimum air gap is 3mm");
             ShowValue(GlazingPage->EdCavityAirgap[1],
-                      GeneralNumberText(Construction.Cavities[7].D * units_.LengthFactor, 2, units_.DecimalSeparator));
+                      FiniteGeneralText(Construction.Cavities[7].D * units_.LengthFactor, 2,
+                                        units_.DecimalSeparator));
         }
         if (r.TripleGlazingGapsTooWide)
             GlazingPage->LbGlazingWarning->setText(Q(texts_.txtTripleGlazingNotValidatedGlazingThickness));

@@ -137,8 +137,8 @@ void TFmSONexport::ShowConstruction(const TCatalogueConstruction& construction)
 {
     if (construction.WindowMass < 250)
         CbLight->setChecked(true);
-    LeMass->setText(FixedText(construction.SurfaceMass, 5, 1, construction.DecimalSeparator));
-    LeThickness->setText(FixedText(construction.Thickness * 1000, 5, 0, construction.DecimalSeparator));
+    LeMass->setText(ShownFixedText(construction.SurfaceMass, 5, 1, construction.DecimalSeparator));
+    LeThickness->setText(ShownFixedText(construction.Thickness * 1000, 5, 0, construction.DecimalSeparator));
     LeDescriptor->setText(QString::fromStdString(construction.Description));
     if (const std::optional<TCatalogueItems> items = PreselectedCatalogueItems(construction.ConstructionType)) {
         CbType->setCurrentIndex(items->Type);

@@ -6,13 +6,13 @@
 
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
-#include "engine/number_format.h"
 #include "engine/rain_records.h"
 #include "engine/settings_store.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/named_widget.h"
 #include "widgets/program_title.h"
 #include "widgets/qt_text.h"
+#include "widgets/shown_numbers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -67,7 +67,7 @@ void TFmChangeRainType::FormActivate(std::uint8_t typeOfRain, const TDisplayUnit
         const double area = LaboratoryRainArea * units.AreaFactor();
         ConfirmChangeRainTypeLabel->setText(Q(t.txtWouldLikeChangeLaboratoryRainfall));
         ConfirmChangeRainTypeLabel2->setText(Q(t.txtRainTypeNote) +
-                                             Q(FormatFixed(area, 5, 2, units.DecimalSeparator)) +
+                                             FiniteFixedText(area, 5, 2, units.DecimalSeparator) +
                                              Q(t.txtUnitArea) + ".");
     } else {
         ConfirmChangeRainTypeLabel->setText(Q(t.txtWouldLikeChangeNaturalRain));

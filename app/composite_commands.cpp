@@ -158,9 +158,9 @@ void TForm1::compositetlClick()
     const double squared = units_.AreaFactor();
     const QString area =
         Construction.PartitionHasLeaks && LeakOnly()
-            ? FixedText(CurrentResult.LeakArea * squared, 15, 8, units_.DecimalSeparator)
-            : FixedText(Construction.Partition.Height * Construction.Partition.Length * squared, 15, 1,
-                        units_.DecimalSeparator);
+            ? ShownFixedText(CurrentResult.LeakArea * squared, 15, 8, units_.DecimalSeparator)
+            : ShownFixedText(Construction.Partition.Height * Construction.Partition.Length * squared, 15, 1,
+                             units_.DecimalSeparator);
     const TInterfaceTexts& t = texts_;
     const QString prompt = Q(t.txtPleaseInputElementArea) + " (" + Q(t.txtUnitArea) + ")";
     CompositeCalculator().AddElement(

@@ -18,16 +18,6 @@
 
 #include <cmath>
 
-QString GeneralNumberText(double value, int precision, char separator)
-{
-    return QString::fromStdString(FormatGeneral(value, precision, separator));
-}
-
-std::optional<double> TypedNumber(const QString& text, char separator)
-{
-    return ParseRealWithSeparator(text.toStdString(), separator);
-}
-
 QString FieldName(const QString& label)
 {
     QString name = label.trimmed();
@@ -57,7 +47,7 @@ double TFieldReader::Number(const QLineEdit* field, const QString& name, ValueRu
             value.reset();
         }
     } else {
-        value = TypedNumber(text, separator_);
+        value = ParseRealWithSeparator(text.toStdString(), separator_);
     }
     if (!value || !std::isfinite(*value)) {
         Refuse(field, notANumber);

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 
 class QDialog;
 class QGridLayout;
@@ -19,14 +18,6 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 struct TClosingButtons;
-
-// The general notation of a value the window has just computed or checked, with the decimal
-// separator `separator` of the user's number format: one that is not finite raises
-// EngineError, as FormatGeneral does (FixedText and GeneralText show it as empty).
-QString GeneralNumberText(double value, int precision, char separator);
-// A number typed in the user's number format, whose decimal separator is `separator`, as
-// ParseRealWithSeparator reads it; none when it is no number.
-std::optional<double> TypedNumber(const QString& text, char separator);
 
 // What a value must be to be stored.
 enum class ValueRule {

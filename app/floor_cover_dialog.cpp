@@ -373,33 +373,34 @@ bool TFMFloorCoverProperties::FillFields()
     filling_ = true;
     TFloorCover& c = FFLoorCover;
     LEFloorCoverName->setText(Q(c.Name.str()));
-    LEFloorCoverThickness->setText(FixedText(c.Thickness * services_.Units.LengthFactor, 4, 1, separator));
+    LEFloorCoverThickness->setText(
+        ShownFixedText(c.Thickness * services_.Units.LengthFactor, 4, 1, separator));
     LEUnderlayThickness->setText(
-        FixedText(c.UnderlayThickness * services_.Units.LengthFactor, 4, 1, separator));
+        ShownFixedText(c.UnderlayThickness * services_.Units.LengthFactor, 4, 1, separator));
     LBFlooringType->setText(Q(t.txtType2) + ": " + Q(FloorCategoryText(c.Category, t)));
     LBBaseFloorType->setText(Q(t.txtBaseFloorType) + ": " + Q(BaseFloorText(c.CoverType, t)));
     LBFloorCoverGeneralHasUnderlay->setText(Q(t.txtUnderlay) + ": " + Q(UnderlayText(c.Underlay, t)));
     CBFloorCoverHasUnderlay->setCurrentIndex(c.Underlay ? 1 : 0);
     RGFloorCoverSource->SetItemIndex(static_cast<int>(c.Source));
 
-    LEFloorCoverDensity->setText(
-        FixedText(c.Density * services_.Units.DensityFactor, 6, Decimals(-1, services_.Units), separator));
-    LEUnderlayDensity->setText(FixedText(c.UnderlayDensity * services_.Units.DensityFactor, 6,
-                                         Decimals(-1, services_.Units), separator));
-    LEFloorCoverYoungs->setText(FixedText(c.ElasticModulus * services_.Units.ModulusFactor / 1e9, 6,
-                                          Decimals(3, services_.Units), separator));
-    LEUnderlayYoungs->setText(FixedText(c.UnderlayElasticModulus * services_.Units.ModulusFactor / 1e6, 6,
-                                        Decimals(3, services_.Units), separator));
-    LEFloorCoverDamping->setText(FixedText(c.Damping, 6, Decimals(2, services_.Units), separator));
-    LEUnderlayDamping->setText(FixedText(c.UnderlayDamping, 6, Decimals(2, services_.Units), separator));
+    LEFloorCoverDensity->setText(ShownFixedText(c.Density * services_.Units.DensityFactor, 6,
+                                                Decimals(-1, services_.Units), separator));
+    LEUnderlayDensity->setText(ShownFixedText(c.UnderlayDensity * services_.Units.DensityFactor, 6,
+                                              Decimals(-1, services_.Units), separator));
+    LEFloorCoverYoungs->setText(ShownFixedText(c.ElasticModulus * services_.Units.ModulusFactor / 1e9, 6,
+                                               Decimals(3, services_.Units), separator));
+    LEUnderlayYoungs->setText(ShownFixedText(c.UnderlayElasticModulus * services_.Units.ModulusFactor / 1e6,
+                                             6, Decimals(3, services_.Units), separator));
+    LEFloorCoverDamping->setText(ShownFixedText(c.Damping, 6, Decimals(2, services_.Units), separator));
+    LEUnderlayDamping->setText(ShownFixedText(c.UnderlayDamping, 6, Decimals(2, services_.Units), separator));
     LEFLoorCoverOrthoRatio->setText(
-        FixedText(c.OrthotropicRatio, 6, Decimals(2, services_.Units), separator));
+        ShownFixedText(c.OrthotropicRatio, 6, Decimals(2, services_.Units), separator));
 
     PanelFloorCoverDisplay->Show(c.Colour, c.Texture);
     PanelUnderlayDisplay->Show(c.UnderlayColour, c.UnderlayTexture);
 
     const bool computed = Recompute(c);
-    LeDynamicStiffness->setText(FixedText(c.DynamicStiffness / 1e6, 6, 0, separator));
+    LeDynamicStiffness->setText(ShownFixedText(c.DynamicStiffness / 1e6, 6, 0, separator));
 
     const std::uint8_t kind = options_.EvaluationStandard == 1 ? DeltaIICRatingKind : DeltaLwRatingKind;
     const QString prefix = QString::fromUtf8(ratingMode_ == RatingModeIIC ? "\u0394IIC" : "\u0394Lw");
@@ -407,7 +408,7 @@ bool TFMFloorCoverProperties::FillFields()
     LBCalculatedDeltaLw->setText(Q(t.txtCalculated) + " " + prefix + " " +
                                  QString::number(FloorCoverRatingText(kind, c.CalculatedDeltaL)));
     LBFloorCoverResFreq->setText(Q(t.txtResonantFrequency).trimmed() + " " +
-                                 FixedText(c.ResonanceFrequency, 4, 0, separator) + " Hz");
+                                 ShownFixedText(c.ResonanceFrequency, 4, 0, separator) + " Hz");
     Enable(FloorCoverEnabling(c, texts_));
     filling_ = false;
     return computed;
@@ -494,7 +495,8 @@ bool TFMFloorCoverProperties::ReadInto(TFloorCover& cover)
         if (!(typed > largest))
             return typed;
         Messages().Information(this, MessageTitle,
-                               (Q(exceeded) + FixedText(reset * services_.Units.LengthFactor, 6, 0, separator) +
+                               (Q(exceeded) +
+                                ShownFixedText(reset * services_.Units.LengthFactor, 6, 0, separator) +
                                 Q(texts_.txtUnitThickness))
                                    .trimmed());
         return reset;
@@ -544,26 +546,28 @@ void TFMFloorCoverProperties::LeDynamicStiffnessChange()
 {
     const char separator = services_.Units.DecimalSeparator;
     // Text that is no number yet changes nothing while it is typed.
-    const std::optional<double> stiffness = TypedNumber(LeDynamicStiffness->text(), separator);
+    const std::optional<double> stiffness =
+        ParseRealWithSeparator(LeDynamicStiffness->text().toStdString(), separator);
     if (!stiffness || !std::isfinite(*stiffness))
         return;
     FFLoorCover.DynamicStiffness = *stiffness * 1e6;
-    LEUnderlayYoungs->setText(FixedText(FFLoorCover.DynamicStiffness * services_.Units.ModulusFactor *
-                                            FFLoorCover.UnderlayThickness / 1e6,
-                                        6, 6, separator));
+    LEUnderlayYoungs->setText(ShownFixedText(FFLoorCover.DynamicStiffness * services_.Units.ModulusFactor *
+                                                 FFLoorCover.UnderlayThickness / 1e6,
+                                             6, 6, separator));
 }
 
 void TFMFloorCoverProperties::LEUnderlayYoungsExit()
 {
     const char separator = services_.Units.DecimalSeparator;
-    const std::optional<double> modulus = TypedNumber(LEUnderlayYoungs->text(), separator);
+    const std::optional<double> modulus =
+        ParseRealWithSeparator(LEUnderlayYoungs->text().toStdString(), separator);
     if (!modulus || !std::isfinite(*modulus))
         return; // refused by name when the dialog is accepted
     FFLoorCover.UnderlayElasticModulus = *modulus * 1e6 / services_.Units.ModulusFactor;
     if (FFLoorCover.UnderlayThickness == 0)
         return;
     FFLoorCover.DynamicStiffness = FFLoorCover.UnderlayElasticModulus / FFLoorCover.UnderlayThickness;
-    LeDynamicStiffness->setText(FixedText(FFLoorCover.DynamicStiffness / 1e6, 6, 0, separator));
+    LeDynamicStiffness->setText(ShownFixedText(FFLoorCover.DynamicStiffness / 1e6, 6, 0, separator));
 }
 
 void TFMFloorCoverProperties::ColourClick(bool underlay)

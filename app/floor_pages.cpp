@@ -232,9 +232,9 @@ void TForm1::SetDefaultFloorPages()
     Gathered.FloorJoistDepth2 = joists[1].Depth;
     Gathered.FloorJoistDepthCopy = joists[0].Depth;
     ShowValue(EdFloorJoistDepth,
-              FixedText(joists[0].Depth * units_.LengthFactor, 5, 0, units_.DecimalSeparator));
+              ShownFixedText(joists[0].Depth * units_.LengthFactor, 5, 0, units_.DecimalSeparator));
     ShowValue(EdFloorJoistDepth2,
-              FixedText(joists[1].Depth * units_.LengthFactor, 5, 0, units_.DecimalSeparator));
+              ShownFixedText(joists[1].Depth * units_.LengthFactor, 5, 0, units_.DecimalSeparator));
     joists[0].LinkToAirgap = true;
     joists[1].LinkToAirgap = true;
     CheckBoxLinktoAirGap->setChecked(true);
@@ -424,7 +424,7 @@ void TForm1::CoordinateJoistDepth(int cavity)
     QLineEdit* depthField = first ? EdFloorJoistDepth : EdFloorJoistDepth2;
     const TCavity& floorCavity = Construction.Cavities[first ? 3 : 4];
     const double depth = ReadLength(airgap, units_) - ConnectionWidth(floorCavity.Connection);
-    ShowValue(depthField, GeneralNumberText(depth * units_.LengthFactor, 3, units_.DecimalSeparator));
+    ShowValue(depthField, FiniteGeneralText(depth * units_.LengthFactor, 3, units_.DecimalSeparator));
     const std::string shown = depthField->text().toStdString();
     const double readBack =
         ParseRealWithSeparator(shown, units_.DecimalSeparator).value_or(depth * units_.LengthFactor) /
@@ -442,8 +442,8 @@ void TForm1::CoordCeilingVariables()
 {
     if ((ConstructionType == PartitionType::Ceiling || ConstructionType == PartitionType::Floor) &&
         Construction.Joists[0].LinkToAirgap)
-        ShowValue(EdFloorJoistDepth,
-                  FixedText(Gathered.FloorJoistDepth * units_.LengthFactor, 5, 0, units_.DecimalSeparator));
+        ShowValue(EdFloorJoistDepth, ShownFixedText(Gathered.FloorJoistDepth * units_.LengthFactor, 5, 0,
+                                                    units_.DecimalSeparator));
 }
 
 void TForm1::GetFloorBeamLabelString(int i, const QString& text)
@@ -500,9 +500,9 @@ void TForm1::RefreshFloorFields()
     Gathered.FloorJoistDepthCopy = joists[0].Depth;
     Gathered.FloorJoistDepth2 = joists[1].Depth;
     ShowValue(EdFloorJoistDepth,
-              FixedText(joists[0].Depth * units_.LengthFactor, 5, 0, units_.DecimalSeparator));
+              ShownFixedText(joists[0].Depth * units_.LengthFactor, 5, 0, units_.DecimalSeparator));
     ShowValue(EdFloorJoistDepth2,
-              FixedText(joists[1].Depth * units_.LengthFactor, 5, 0, units_.DecimalSeparator));
+              ShownFixedText(joists[1].Depth * units_.LengthFactor, 5, 0, units_.DecimalSeparator));
     for (QWidget* w : std::initializer_list<QWidget*>{FloorJoistDepthLabel, EdFloorJoistDepth, Label45})
         w->setEnabled(!joists[0].LinkToAirgap);
     for (QWidget* w : std::initializer_list<QWidget*>{LbFloorJoistDepth2, EdFloorJoistDepth2, Label7})

@@ -153,7 +153,7 @@ std::optional<double> TForm1::ReadEntry(QLineEdit* field, bool fraction, double 
                          QString::fromStdString(NotANumberMessage(text, units_.DecimalSeparator)));
     }
     // Not a number: the field shows the value it stands for again.
-    ShowValue(field, GeneralNumberText(current, 4, units_.DecimalSeparator));
+    ShowValue(field, FiniteGeneralText(current, 4, units_.DecimalSeparator));
     return std::nullopt;
 }
 
@@ -342,7 +342,7 @@ void TForm1::GatherInputs()
             RangeRefusal(texts_.txtAbsorptionThickness, model, absorber.Thickness, units_, texts_));
         absorber.Thickness = absorber.Thickness < model.Lowest ? model.Lowest : model.Highest;
         ShowValue(FramePages[n]->EdAbsorptionThickness,
-                  GeneralNumberText(absorber.Thickness * units_.LengthFactor, 3, units_.DecimalSeparator));
+                  FiniteGeneralText(absorber.Thickness * units_.LengthFactor, 3, units_.DecimalSeparator));
     }
 
     TFacingMaterial& facing = Construction.FacingMaterial;
@@ -377,7 +377,7 @@ std::optional<double> TForm1::ExpertGlazingGapResistance()
     Messages().Information(
         this, MessageTitle,
         value ? "Flow resistivity of the gaps must be greater than zero and at most " +
-                    GeneralNumberText(InputRange::TypedFlowResistivity.Highest, 4, units_.DecimalSeparator) +
+                    FiniteGeneralText(InputRange::TypedFlowResistivity.Highest, 4, units_.DecimalSeparator) +
                     " Rayl/m"
               : QString::fromStdString(
                     NotANumberMessage(field->text().toStdString(), units_.DecimalSeparator)));
@@ -396,7 +396,8 @@ void TForm1::RefreshLayerFields()
         for (std::size_t l = 0; l < 6; ++l) {
             const TPlate& layer = panels[p].Layers[l];
             LayerControls& c = PanelPages[p]->Layers[l];
-            ShowValue(c.EdThickness, GeneralNumberText(SheetThickness(layer) * units_.LengthFactor, 3, separator));
+            ShowValue(c.EdThickness,
+                      FiniteGeneralText(SheetThickness(layer) * units_.LengthFactor, 3, separator));
             c.EdThickness->setEnabled(!IsCored(layer.Sort));
             c.SeNumLinings->setValue(layer.NumberOfLinings);
             ShowListName(c.CbMaterialList, layer.Name);
@@ -404,38 +405,40 @@ void TForm1::RefreshLayerFields()
     for (std::size_t i = 0; i < 3; ++i) {
         const TPlate& pane = panels[4 + i].Layers[0];
         ShowValue(GlazingPage->Panes[i].EdThickness,
-                  GeneralNumberText(SkinsThickness(pane) * units_.LengthFactor, 3, separator));
+                  FiniteGeneralText(SkinsThickness(pane) * units_.LengthFactor, 3, separator));
         ShowListName(GlazingPage->Panes[i].CbMaterialList, pane.Name);
         ShowValue(GlazingPage->Panes[i].EdInterLayer,
-                  GeneralNumberText(pane.Core.T * units_.LengthFactor, 2, separator));
+                  FiniteGeneralText(pane.Core.T * units_.LengthFactor, 2, separator));
     }
     // The frame fields show the cavity of the construction type: ceiling, floor and roof
     // cavities for those types, wall cavities otherwise.
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = cavities[CeilingType(ConstructionType) ? n + 3 : n];
         FrameControls& f = *FramePages[n];
-        ShowValue(f.EdFrameAirgap, GeneralNumberText(cavity.D * units_.LengthFactor, 4, separator));
+        ShowValue(f.EdFrameAirgap, FiniteGeneralText(cavity.D * units_.LengthFactor, 4, separator));
         ShowValue(f.EdAbsorptionThickness,
-                  GeneralNumberText(cavity.Absorber.Thickness * units_.LengthFactor, 3, separator));
-        ShowValue(f.EdStudToStud, GeneralNumberText(cavity.StudSpacing * units_.LengthFactor, 4, separator));
-        ShowValue(f.EdCoreThickness, GeneralNumberText(cavities[n + 3].Core.T * units_.LengthFactor, 4, separator));
+                  FiniteGeneralText(cavity.Absorber.Thickness * units_.LengthFactor, 3, separator));
+        ShowValue(f.EdStudToStud, FiniteGeneralText(cavity.StudSpacing * units_.LengthFactor, 4, separator));
+        ShowValue(f.EdCoreThickness,
+                  FiniteGeneralText(cavities[n + 3].Core.T * units_.LengthFactor, 4, separator));
         ShowListName(f.CBAbsorber, cavity.Absorber.Description);
     }
     for (std::size_t g = 0; g < 2; ++g) {
         ShowValue(GlazingPage->EdCavityAirgap[g],
-                  GeneralNumberText(cavities[6 + g].D * units_.LengthFactor, 4, separator));
+                  FiniteGeneralText(cavities[6 + g].D * units_.LengthFactor, 4, separator));
         GlazingPage->CbArgon[g]->setChecked(cavities[6 + g].ArgonFilled);
     }
     if (FramePages[0]->LeResistance)
-        ShowValue(FramePages[0]->LeResistance,
-                  GeneralNumberText(cavities[CeilingType(ConstructionType) ? 3 : 0].Resistance, 5, separator));
+        ShowValue(
+            FramePages[0]->LeResistance,
+            FiniteGeneralText(cavities[CeilingType(ConstructionType) ? 3 : 0].Resistance, 5, separator));
     {
         const QSignalBlocker quiet(SeIncidentAngle);
         SeIncidentAngle->setValue(static_cast<int>(
             std::nearbyint(Construction.SoundFieldSettings.IncidentAngle * 180.0 / std::numbers::pi)));
     }
     FacingPage->LbFacingThicknessValue->setText(
-        GeneralNumberText(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3, separator) +
+        FiniteGeneralText(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3, separator) +
         LengthUnitText(texts_));
     liningChangesActive_ = true;
 }

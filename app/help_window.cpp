@@ -2,6 +2,7 @@
 
 #include "app/help_topics.h"
 #include "widgets/named_widget.h"
+#include "widgets/qt_text.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -14,11 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QToolButton* MakeButton(const QString& name, const QString& text, QStyle::StandardPixmap icon, QWidget* parent)
 {

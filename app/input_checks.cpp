@@ -75,9 +75,11 @@ QString RangeRefusal(const std::string& name, const TInputRange& range, double m
         return MustBePositive(name, texts);
     if (std::isfinite(metres) && metres < range.Lowest + RangeTolerance)
         return what + " must be at least " +
-               GeneralNumberText(range.Lowest * units.LengthFactor, 4, units.DecimalSeparator) + LengthUnitText(texts);
+               FiniteGeneralText(range.Lowest * units.LengthFactor, 4, units.DecimalSeparator) +
+               LengthUnitText(texts);
     return what + " must be at most " +
-           GeneralNumberText(range.Highest * units.LengthFactor, 4, units.DecimalSeparator) + LengthUnitText(texts);
+           FiniteGeneralText(range.Highest * units.LengthFactor, 4, units.DecimalSeparator) +
+           LengthUnitText(texts);
 }
 
 bool InTypedRange(const TInputRange& range, double metres)
@@ -128,7 +130,7 @@ void TForm1::CheckLengthRange(QLineEdit* field, bool fraction, const std::string
             shown = LayerFallback;
     }
     RefuseEntry(field, RangeRefusal(name, range, value, units_, texts_),
-                GeneralNumberText(shown * units_.LengthFactor, digits, units_.DecimalSeparator), valid);
+                FiniteGeneralText(shown * units_.LengthFactor, digits, units_.DecimalSeparator), valid);
 }
 
 void TForm1::CheckInputData()
@@ -145,7 +147,8 @@ void TForm1::CheckInputData()
             // The layer keeps the thickness it had; one that never had any gets 10 mm.
             const bool valid = InTypedRange(InputRange::LayerThickness, last);
             RefuseEntry(field, RangeRefusal(t.txtThickness, InputRange::LayerThickness, value, units_, t),
-                        GeneralNumberText((valid ? last : LayerFallback) * units_.LengthFactor, 3, separator), valid);
+                        FiniteGeneralText((valid ? last : LayerFallback) * units_.LengthFactor, 3, separator),
+                        valid);
         }
 
     // Glazing panes and their gaps, whatever the construction type: a refused pane keeps
@@ -210,9 +213,9 @@ void TForm1::CheckInputData()
         if (value && !InRange(InputRange::TypedFlowResistivity, *value))
             RefuseEntry(resistance,
                         "Flow resistivity must be greater than zero and at most " +
-                            GeneralNumberText(InputRange::TypedFlowResistivity.Highest, 4, separator) + " " +
+                            FiniteGeneralText(InputRange::TypedFlowResistivity.Highest, 4, separator) + " " +
                             Q(t.txtUnitFlowResistivity).trimmed(),
-                        GeneralNumberText(last, 5, separator), true);
+                        FiniteGeneralText(last, 5, separator), true);
     }
 
     FrameControls& f = *FramePages[0];
@@ -220,24 +223,25 @@ void TForm1::CheckInputData()
     if (type == PartitionType::Wall || type == PartitionType::Ceiling) {
         if (CheckedEntry(f.EdFrameAirgap, false, cavity.D) <= 0)
             RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap, t),
-                        GeneralNumberText(cavity.D * units_.LengthFactor, 4, separator), true);
+                        FiniteGeneralText(cavity.D * units_.LengthFactor, 4, separator), true);
     }
     if (type == PartitionType::Wall) {
         if (CheckedEntry(f.EdStudToStud, false, cavity.StudSpacing) <= 0)
             RefuseEntry(f.EdStudToStud, MustBePositive(t.txtStudSpacing, t),
-                        GeneralNumberText(cavity.StudSpacing * units_.LengthFactor, 4, separator), true);
+                        FiniteGeneralText(cavity.StudSpacing * units_.LengthFactor, 4, separator), true);
     } else if (CheckedEntry(f.EdStudToStud, false, cavity.StudSpacing) <= 0) {
         // A ceiling starts again from the usual joist spacing; floors and roofs keep theirs.
         if (type == PartitionType::Ceiling)
             RefuseEntry(f.EdStudToStud, MustBePositive(t.txtJoistSpacing, t),
-                        GeneralNumberText(units_.DefaultJoistSpacing * units_.LengthFactor, 4, separator), false);
+                        FiniteGeneralText(units_.DefaultJoistSpacing * units_.LengthFactor, 4, separator),
+                        false);
         else
-            RefuseEntry(
-                f.EdStudToStud, MustBePositive(t.txtJoistSpacing, t),
-                GeneralNumberText((type == PartitionType::Floor ? Gathered.StudToStud : Gathered.StudToStudCopy) *
-                            units_.LengthFactor,
-                        4, separator),
-                true);
+            RefuseEntry(f.EdStudToStud, MustBePositive(t.txtJoistSpacing, t),
+                        FiniteGeneralText(
+                            (type == PartitionType::Floor ? Gathered.StudToStud : Gathered.StudToStudCopy) *
+                                units_.LengthFactor,
+                            4, separator),
+                        true);
     }
 
     if (type != PartitionType::Floor && type != PartitionType::Roof)
@@ -247,7 +251,7 @@ void TForm1::CheckInputData()
     if (!Construction.Joists[0].LinkToAirgap) {
         if (CheckedEntry(f.EdFrameAirgap, false, lastGap) <= 0)
             RefuseEntry(f.EdFrameAirgap, MustBePositive(t.txtAirgap, t),
-                        GeneralNumberText(lastGap * units_.LengthFactor, 4, separator), true);
+                        FiniteGeneralText(lastGap * units_.LengthFactor, 4, separator), true);
         const double lastDepth = floor ? Gathered.FloorJoistDepth : Gathered.FloorJoistDepthCopy;
         CheckLengthRange(EdFloorJoistDepth, true, t.txtJoistDepth, InputRange::JoistDepth, lastDepth, 3);
         return;
@@ -262,10 +266,12 @@ void TForm1::CheckInputData()
     if (rule.ZeroPasses ? room >= 0 : room > 0)
         return;
     const QString message = Q(t.txtWith) + Q(t.*rule.Name) + ", " + Q(t.txtAirgap) + Q(t.txtMustGreaterThan) +
-                            " " + GeneralNumberText(width * units_.LengthFactor, 3, separator) + LengthUnitText(t);
+                            " " + FiniteGeneralText(width * units_.LengthFactor, 3, separator) +
+                            LengthUnitText(t);
     if (floor ? rule.RaiseFloor : rule.RaiseRoof)
         RefuseEntry(f.EdFrameAirgap, message,
-                    GeneralNumberText((width + MountClearance) * units_.LengthFactor, 4, separator), false);
+                    FiniteGeneralText((width + MountClearance) * units_.LengthFactor, 4, separator), false);
     else
-        RefuseEntry(f.EdFrameAirgap, message, GeneralNumberText(lastGap * units_.LengthFactor, 4, separator), true);
+        RefuseEntry(f.EdFrameAirgap, message, FiniteGeneralText(lastGap * units_.LengthFactor, 4, separator),
+                    true);
 }

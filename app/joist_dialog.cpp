@@ -32,7 +32,7 @@ namespace {
 // Whole numbers in the display unit, as the width and depth fields show them.
 QString Whole(double value, char separator)
 {
-    return FixedText(value, 15, 0, separator);
+    return ShownFixedText(value, 15, 0, separator);
 }
 
 // A row of a group's grid: a label, a number field and (when named) its unit label, made
@@ -130,8 +130,9 @@ void TFmJoistDialog::FormActivate()
     LBBendingStiffness->setVisible(false);
     Label1->setVisible(false);
     JoistDensityEdit->setText(Whole(Joist.Density * context_.Units.DensityFactor, separator));
-    JoistYoungsEdit->setText(FixedText(Joist.Modulus / 1e9 * context_.Units.ModulusFactor, 15, 3, separator));
-    JoistDampingEdit->setText(FixedText(Joist.Eta, 15, 3, separator));
+    JoistYoungsEdit->setText(
+        ShownFixedText(Joist.Modulus / 1e9 * context_.Units.ModulusFactor, 15, 3, separator));
+    JoistDampingEdit->setText(ShownFixedText(Joist.Eta, 15, 3, separator));
     JoistDepthLabel->setText(Q(t.txtJoistDepth));
     JoistWidthLabel->setText(Q(t.txtJoistWidth));
     JoistDepthEdit->setText(Whole(Joist.Depth * context_.Units.LengthFactor, separator));
@@ -171,8 +172,9 @@ void TFmJoistDialog::JoistDefaultButtonClick()
 {
     const char separator = context_.Units.DecimalSeparator;
     JoistDensityEdit->setText(Whole(TimberDensity * context_.Units.DensityFactor, separator));
-    JoistYoungsEdit->setText(FixedText(TimberModulusGPa * context_.Units.ModulusFactor, 15, 3, separator));
-    JoistDampingEdit->setText(FixedText(TimberEta, 15, 3, separator));
+    JoistYoungsEdit->setText(
+        ShownFixedText(TimberModulusGPa * context_.Units.ModulusFactor, 15, 3, separator));
+    JoistDampingEdit->setText(ShownFixedText(TimberEta, 15, 3, separator));
 }
 
 double TFmJoistDialog::CheckJoistWidth(double width)
@@ -181,9 +183,10 @@ double TFmJoistDialog::CheckJoistWidth(double width)
     // The limits as the field shows them; a width typed as the shown limit is within it.
     const QString smallestText = Whole(SmallestJoistWidth * context_.Units.LengthFactor, separator);
     const QString largestText = Whole(LargestJoistWidth * context_.Units.LengthFactor, separator);
-    const double smallestShown =
-        TypedNumber(smallestText, separator).value_or(0) / context_.Units.LengthFactor;
-    const double largestShown = TypedNumber(largestText, separator).value_or(0) / context_.Units.LengthFactor;
+    const double smallestShown = ParseRealWithSeparator(smallestText.toStdString(), separator).value_or(0) /
+                                 context_.Units.LengthFactor;
+    const double largestShown = ParseRealWithSeparator(largestText.toStdString(), separator).value_or(0) /
+                                context_.Units.LengthFactor;
     const QString message = Q(texts_.txtJoistWidthMustGreaterThan);
     if (width < std::min(SmallestJoistWidth, smallestShown)) {
         JoistWidthEdit->setText(smallestText);

@@ -158,8 +158,8 @@ void TLeakDialog::Formactivate(const TLeakageParameters& leak, const TMechelAper
     }
     if (AbsorberList->count() > 0)
         AbsorberList->setCurrentIndex(chosen);
-    massoneedit->setText(GeneralText(Mechel.Mass1 * services_.Units.SurfaceMassFactor, 15, separator));
-    masstwoedit->setText(GeneralText(Mechel.Mass2 * services_.Units.SurfaceMassFactor, 15, separator));
+    massoneedit->setText(ShownGeneralText(Mechel.Mass1 * services_.Units.SurfaceMassFactor, 15, separator));
+    masstwoedit->setText(ShownGeneralText(Mechel.Mass2 * services_.Units.SurfaceMassFactor, 15, separator));
     PositionGroup->SetItemIndex(kind_ == LeakKind::Aperture ? Leak.APositionIndex : Leak.SPositionIndex);
     SealedGroup->SetItemIndex(Mechel.Sealed ? SealedItem : UnsealedItem);
     ShowModel();

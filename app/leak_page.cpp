@@ -238,11 +238,11 @@ void TLeakPage::SbSetLeakage1Click()
         if (const std::optional<double> depth = depthOfConstruction_()) {
             leak.aperturedepth = *depth;
             leak.slitdepth = *depth;
-            ShowValue(aperturedepthedit, FixedText(*depth * units_.LengthFactor, 7, 2, separator));
+            ShowValue(aperturedepthedit, ShownFixedText(*depth * units_.LengthFactor, 7, 2, separator));
             ShowValue(LeLeakDepth, aperturedepthedit->text());
         }
         leak.length = construction_.Partition.Length;
-        ShowValue(LeLeakLength, FixedText(leak.length * units_.LengthFactor, 15, 0, separator));
+        ShowValue(LeLeakLength, ShownFixedText(leak.length * units_.LengthFactor, 15, 0, separator));
     }
     for (QToolButton* button : SBSetLeakage)
         button->setChecked(construction_.PartitionHasLeaks);
@@ -283,7 +283,7 @@ void ShowLeakDepth(QWidget* window, QLineEdit* field, double& recorded, double d
         depth = SmallestLeakDepth;
     }
     recorded = depth;
-    ShowValue(field, FixedText(depth * units.LengthFactor, 7, 2, units.DecimalSeparator));
+    ShowValue(field, ShownFixedText(depth * units.LengthFactor, 7, 2, units.DecimalSeparator));
 }
 
 } // namespace
@@ -332,8 +332,8 @@ namespace {
 // decimal the thicknesses take.
 QString LeakLength(double metres, int decimals, const TDisplayUnits& units)
 {
-    return FixedText(metres * units.LengthFactor, 5, decimals + units.ThicknessDecimals - 1,
-                     units.DecimalSeparator);
+    return ShownFixedText(metres * units.LengthFactor, 5, decimals + units.ThicknessDecimals - 1,
+                          units.DecimalSeparator);
 }
 
 // An area in square metres or feet with five decimals; an area too small for them keeps
@@ -341,8 +341,8 @@ QString LeakLength(double metres, int decimals, const TDisplayUnits& units)
 QString LeakAreaText(double area, char separator)
 {
     constexpr double SmallestFixed = 0.000005;
-    return area != 0 && std::abs(area) < SmallestFixed ? GeneralText(area, 3, separator)
-                                                       : FixedText(area, 15, 5, separator);
+    return area != 0 && std::abs(area) < SmallestFixed ? ShownGeneralText(area, 3, separator)
+                                                       : ShownFixedText(area, 15, 5, separator);
 }
 
 } // namespace
@@ -396,7 +396,7 @@ void TLeakPage::ShowLeakResults(const TCalculationResult& r)
         const double square = units_.AreaFactor();
         const QString unit = Q(texts_.txtUnitArea);
         leakArea = Q(texts_.txtLeakArea) + LeakAreaText(r.LeakArea * square, separator) + unit;
-        panelArea = Q(texts_.txtPanelArea) + FixedText(r.LeakWallArea * square, 15, 1, separator) + unit;
+        panelArea = Q(texts_.txtPanelArea) + ShownFixedText(r.LeakWallArea * square, 15, 1, separator) + unit;
     }
     for (QLabel* label : {Apertureleakarealabel, Slitleakarealabel})
         label->setText(leakArea);

@@ -792,8 +792,8 @@ void TForm1::TsPartitionTypeClick()
     for (std::size_t n = 0; n < 3; ++n) {
         const TCavity& cavity = Construction.Cavities[ceilingCavities ? n + 3 : n];
         ShowValue(FramePages[n]->EdFrameAirgap,
-                  FixedText(cavity.D * units_.LengthFactor, 15, units_.ThicknessDecimals - 1,
-                            units_.DecimalSeparator));
+                  ShownFixedText(cavity.D * units_.LengthFactor, 15, units_.ThicknessDecimals - 1,
+                                 units_.DecimalSeparator));
     }
     Calculate();
 }
@@ -852,7 +852,7 @@ void TForm1::PaneStep(int pane, int direction)
     layer.SideB.Thickness = std::max(SmallestSkin, layer.SideB.Thickness + step);
     QLineEdit* field = GlazingPage->Panes[static_cast<std::size_t>(pane - 5)].EdThickness;
     if (layer.Sort == MatType::Isotropic || IsCored(layer.Sort))
-        ShowValue(field, GeneralNumberText(SkinsThickness(layer) * units_.LengthFactor, 3, separator));
+        ShowValue(field, FiniteGeneralText(SkinsThickness(layer) * units_.LengthFactor, 3, separator));
     Calculate();
 }
 
@@ -861,7 +861,7 @@ void TForm1::InterlayerStep(int pane, int direction)
     TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     layer.Core.T = std::max(InterlayerStepMetres, layer.Core.T + InterlayerStepMetres * direction);
     ShowValue(GlazingPage->Panes[static_cast<std::size_t>(pane - 5)].EdInterLayer,
-              GeneralNumberText(layer.Core.T * units_.LengthFactor, 2, units_.DecimalSeparator));
+              FiniteGeneralText(layer.Core.T * units_.LengthFactor, 2, units_.DecimalSeparator));
     Calculate();
 }
 

@@ -422,25 +422,28 @@ void TFmMaterial::Show()
     const std::pair<SideControls*, const TSheetMaterial*> sides[] = {{&Leaf1, &layer_.SideA},
                                                                      {&Leaf2, &layer_.SideB}};
     for (const auto& [c, sheet] : sides) {
-        SetValue(c->Thickness, GeneralText(sheet->Thickness * context_.Units.LengthFactor, 3, separator));
-        SetValue(c->Density, FixedText(sheet->Density * context_.Units.DensityFactor, 4, TD - 1, separator));
+        SetValue(c->Thickness,
+                 ShownGeneralText(sheet->Thickness * context_.Units.LengthFactor, 3, separator));
+        SetValue(c->Density,
+                 ShownFixedText(sheet->Density * context_.Units.DensityFactor, 4, TD - 1, separator));
         SetValue(c->Youngs,
-                 GeneralText(sheet->YoungsModulus * context_.Units.ModulusFactor / 1e9, 3, separator));
-        SetValue(c->Damping, FixedText(sheet->eta, 4, 3, separator));
-        SetValue(c->PoissonsRatio, FixedText(sheet->PoissonsRatio, 4, 1, separator));
+                 ShownGeneralText(sheet->YoungsModulus * context_.Units.ModulusFactor / 1e9, 3, separator));
+        SetValue(c->Damping, ShownFixedText(sheet->eta, 4, 3, separator));
+        SetValue(c->PoissonsRatio, ShownFixedText(sheet->PoissonsRatio, 4, 1, separator));
     }
-    SetValue(LeLeaf1OrthotropicRatio, FixedText(layer_.OrthoRatio, 4, 1, separator));
-    SetValue(LELeaf1AnisotropicRatio, FixedText(layer_.AnisotropicRatio, 4, 3, separator));
+    SetValue(LeLeaf1OrthotropicRatio, ShownFixedText(layer_.OrthoRatio, 4, 1, separator));
+    SetValue(LELeaf1AnisotropicRatio, ShownFixedText(layer_.AnisotropicRatio, 4, 3, separator));
     CbCoreType->setCurrentIndex(
         CbCoreType->findText(Q(std::string(layer_.Core.Description)), Qt::MatchFixedString));
-    SetValue(LeCoreThicknessProps, FixedText(layer_.Core.T * context_.Units.LengthFactor, 4, TD, separator));
+    SetValue(LeCoreThicknessProps,
+             ShownFixedText(layer_.Core.T * context_.Units.LengthFactor, 4, TD, separator));
     SetValue(LeCoreDensityProps,
-             FixedText(layer_.Core.Density * context_.Units.DensityFactor, 4, TD - 1, separator));
+             ShownFixedText(layer_.Core.Density * context_.Units.DensityFactor, 4, TD - 1, separator));
     SetValue(LeCoreModulusProps,
-             FixedText(layer_.Core.E * context_.Units.ModulusFactor / 1e6, 4, TD - 1, separator));
-    SetValue(LeCoreEta, FixedText(layer_.Core.eta, 4, 3, separator));
-    SetValue(LeCorePlateau, FixedText(layer_.Core.Plateau, 4, 3, separator));
-    SetValue(LeCorePoissonsRatio, FixedText(layer_.Core.PoissonsRatio, 4, 3, separator));
+             ShownFixedText(layer_.Core.E * context_.Units.ModulusFactor / 1e6, 4, TD - 1, separator));
+    SetValue(LeCoreEta, ShownFixedText(layer_.Core.eta, 4, 3, separator));
+    SetValue(LeCorePlateau, ShownFixedText(layer_.Core.Plateau, 4, 3, separator));
+    SetValue(LeCorePoissonsRatio, ShownFixedText(layer_.Core.PoissonsRatio, 4, 3, separator));
     for (Part part : {SideA, Core, SideB}) {
         const auto p = static_cast<std::size_t>(part);
         SetValue(ColourNumbers[p], QString::number(PartColour(part)));
@@ -476,39 +479,41 @@ void TFmMaterial::ShowDerivedValues()
     const QString mass = Q(t.txtUnitSurfaceMass);
     Leaf1.SurfaceMass->setText(
         Q(t.txtMass) +
-        FixedText(Derived(SheetSurfaceMass(layer_.SideA)) * context_.Units.SurfaceMassFactor, 6, 1,
-                  separator) +
+        ShownFixedText(Derived(SheetSurfaceMass(layer_.SideA)) * context_.Units.SurfaceMassFactor, 6, 1,
+                       separator) +
         mass);
     Leaf2.SurfaceMass->setText(
         Q(t.txtMass) +
-        FixedText(Derived(SheetSurfaceMass(layer_.SideB)) * context_.Units.SurfaceMassFactor, 6, 1,
-                  separator) +
+        ShownFixedText(Derived(SheetSurfaceMass(layer_.SideB)) * context_.Units.SurfaceMassFactor, 6, 1,
+                       separator) +
         mass);
     LbSurfaceMassCore->setText(
         Q(t.txtMass) +
-        FixedText(Derived(CoreSurfaceMass(layer_.Core)) * context_.Units.SurfaceMassFactor, 6, 1, separator) +
+        ShownFixedText(Derived(CoreSurfaceMass(layer_.Core)) * context_.Units.SurfaceMassFactor, 6, 1,
+                       separator) +
         mass);
     for (const auto& [c, sheet] : {std::pair{&Leaf1, &layer_.SideA}, std::pair{&Leaf2, &layer_.SideB}}) {
         const double fcm = Derived(CriticalFrequencyMassProduct(sheet->YoungsModulus, sheet->Density));
-        c->FcmValueAndUnits->setText(FixedText(fcm * context_.Units.SurfaceMassFactor, 7, 0, separator) +
+        c->FcmValueAndUnits->setText(ShownFixedText(fcm * context_.Units.SurfaceMassFactor, 7, 0, separator) +
                                      " " + Q(t.txtUnitHzTimesMass));
     }
     LbDilFreq->setText(Q(t.txtDilitationalResonance) + " = " +
-                       FixedText(Derived(DilatationalResonance(layer_)), 5, 0, separator) + " Hz");
+                       ShownFixedText(Derived(DilatationalResonance(layer_)), 5, 0, separator) + " Hz");
     TMultiLayer panel = panel_;
     panel.Layers[static_cast<std::size_t>(context_.Layer - 1)] = layer_;
-    SetValue(EdFc1, FixedText(Derived(CriticalFrequency1(panel)), 6, 0, separator));
-    SetValue(EdFc2, FixedText(Derived(CriticalFrequency2(panel)), 6, 0, separator));
+    SetValue(EdFc1, ShownFixedText(Derived(CriticalFrequency1(panel)), 6, 0, separator));
+    SetValue(EdFc2, ShownFixedText(Derived(CriticalFrequency2(panel)), 6, 0, separator));
 }
 
 void TFmMaterial::ShowProfile()
 {
     const char separator = context_.Units.DecimalSeparator;
     const TProfile& p = layer_.Profile;
-    SetValue(EdMaterialProfileHeight, GeneralText(p.RibH * context_.Units.LengthFactor, 3, separator));
-    SetValue(EdMaterialProfilePeriod, GeneralText(p.RibL * context_.Units.LengthFactor, 3, separator));
-    SetValue(EdMaterialProfileRibWidth, GeneralText(p.RibW * context_.Units.LengthFactor, 3, separator));
-    SetValue(EdMaterialProfileValleyWidth, GeneralText(p.RibV * context_.Units.LengthFactor, 3, separator));
+    SetValue(EdMaterialProfileHeight, ShownGeneralText(p.RibH * context_.Units.LengthFactor, 3, separator));
+    SetValue(EdMaterialProfilePeriod, ShownGeneralText(p.RibL * context_.Units.LengthFactor, 3, separator));
+    SetValue(EdMaterialProfileRibWidth, ShownGeneralText(p.RibW * context_.Units.LengthFactor, 3, separator));
+    SetValue(EdMaterialProfileValleyWidth,
+             ShownGeneralText(p.RibV * context_.Units.LengthFactor, 3, separator));
     ApplyProfileLayout();
     ShowModelLabels();
 }
@@ -544,7 +549,7 @@ void TFmMaterial::ShowModelLabels()
     // A web shorter than a micrometre is no web: what the subtraction leaves of a profile
     // whose period is its rib and valley widths.
     const double ratio = web < 1e-6 ? 0 : Derived(p.RibW / web);
-    LbLcLw->setText("Lc/Lw = " + FixedText(ratio, 5, 2, context_.Units.DecimalSeparator));
+    LbLcLw->setText("Lc/Lw = " + ShownFixedText(ratio, 5, 2, context_.Units.DecimalSeparator));
     const bool ribModel = ratio > 0.5 && ratio < 3 && context_.UseLamWindle;
     LbAlgorithm->setText(ribModel ? "Lam + Windle algorithms" : "Heckl  algorithms");
 }
@@ -567,11 +572,13 @@ void TFmMaterial::ChooseCore(int item)
     core.Plateau = entry.Plateau;
     const int TD = context_.Units.ThicknessDecimals;
     SetValue(LeCoreDensityProps,
-             FixedText(core.Density * context_.Units.DensityFactor, 6, TD - 1, separator));
-    SetValue(LeCoreThicknessProps, FixedText(core.T * context_.Units.LengthFactor, 6, TD + 1, separator));
-    SetValue(LeCoreModulusProps, FixedText(core.E * context_.Units.ModulusFactor / 1e6, 6, TD, separator));
-    SetValue(LeCoreEta, FixedText(core.eta, 6, 3, separator));
-    SetValue(LeCorePlateau, FixedText(core.Plateau, 6, 0, separator));
+             ShownFixedText(core.Density * context_.Units.DensityFactor, 6, TD - 1, separator));
+    SetValue(LeCoreThicknessProps,
+             ShownFixedText(core.T * context_.Units.LengthFactor, 6, TD + 1, separator));
+    SetValue(LeCoreModulusProps,
+             ShownFixedText(core.E * context_.Units.ModulusFactor / 1e6, 6, TD, separator));
+    SetValue(LeCoreEta, ShownFixedText(core.eta, 6, 3, separator));
+    SetValue(LeCorePlateau, ShownFixedText(core.Plateau, 6, 0, separator));
     ShowDerivedValues();
 }
 

@@ -328,7 +328,8 @@ void TForm1::MaterialListExit(QComboBox* list)
 
     QLineEdit* thickness =
         PanelPages[static_cast<std::size_t>(panel - 1)]->Layers[static_cast<std::size_t>(layer - 1)].EdThickness;
-    ShowValue(thickness, GeneralNumberText(SheetThickness(target) * units_.LengthFactor, 3, units_.DecimalSeparator));
+    ShowValue(thickness,
+              FiniteGeneralText(SheetThickness(target) * units_.LengthFactor, 3, units_.DecimalSeparator));
     thickness->setEnabled(!IsCored(target.Sort));
 
     const bool fixedOnWasher =
@@ -358,8 +359,8 @@ void TForm1::CbMaterialList71Change(QComboBox* list)
     TPlate& layer = Construction.Panels[static_cast<std::size_t>(pane - 1)].Layers[0];
     layer = glazing;
     PaneControls& c = GlazingPage->Panes[static_cast<std::size_t>(pane - 5)];
-    ShowValue(c.EdThickness, GeneralNumberText(SkinsThickness(layer) * units_.LengthFactor, 3, separator));
-    ShowValue(c.EdInterLayer, GeneralNumberText(layer.Core.T * units_.LengthFactor, 3, separator));
+    ShowValue(c.EdThickness, FiniteGeneralText(SkinsThickness(layer) * units_.LengthFactor, 3, separator));
+    ShowValue(c.EdInterLayer, FiniteGeneralText(layer.Core.T * units_.LengthFactor, 3, separator));
     Calculate();
 }
 
@@ -382,7 +383,7 @@ void TForm1::CBAbsorber1Change(QComboBox* list)
     a.AllRegions = from.AllRegions;
     a.Region = from.Region;
     ShowValue(FramePages[k]->EdAbsorptionThickness,
-              FixedText(a.Thickness * units_.LengthFactor, 15, 0, units_.DecimalSeparator));
+              ShownFixedText(a.Thickness * units_.LengthFactor, 15, 0, units_.DecimalSeparator));
     Construction.Cavities[k + 3].Absorber = a;
     Calculate();
 }
@@ -406,8 +407,8 @@ void TForm1::CbCoreType1Change(QComboBox* list)
     target.E = core.Core.E;
     target.T = core.Core.T;
     FrameControls& f = *FramePages[static_cast<std::size_t>(CurrentCavity - 3)];
-    ShowValue(f.EdCoreThickness, GeneralNumberText(target.T * units_.LengthFactor, 4, separator));
-    ShowValue(f.EdFrameAirgap, GeneralNumberText(target.T * units_.LengthFactor, 4, separator));
+    ShowValue(f.EdCoreThickness, FiniteGeneralText(target.T * units_.LengthFactor, 4, separator));
+    ShowValue(f.EdFrameAirgap, FiniteGeneralText(target.T * units_.LengthFactor, 4, separator));
     Calculate();
 }
 
@@ -421,7 +422,8 @@ void TForm1::CbFacingMaterialNewChange()
     SetListColour(FacingPage->CbFacingMaterialNew, from.Custom);
     TakeFacingAbsorber(Construction.FacingMaterial, from);
     FacingPage->LbFacingThicknessValue->setText(
-        GeneralNumberText(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3, units_.DecimalSeparator) +
+        FiniteGeneralText(Construction.FacingMaterial.Thickness * units_.LengthFactor, 3,
+                          units_.DecimalSeparator) +
         " " + Q(texts_.txtUnitThicknessBracketed));
     Calculate();
 }

@@ -10,7 +10,7 @@ namespace {
 
 QString Limit(double si, const TValueCheck& check, char separator)
 {
-    const QString number = GeneralText(si * check.Factor, 6, separator);
+    const QString number = ShownGeneralText(si * check.Factor, 6, separator);
     const QString unit = check.Unit.trimmed();
     return unit.isEmpty() ? number : number + " " + unit;
 }
@@ -20,7 +20,7 @@ QString Limit(double si, const TValueCheck& check, char separator)
 TCheckedValue ReadCheckedValue(const QString& text, const QString& name, const TValueCheck& check,
                                char separator)
 {
-    const auto typed = TypedNumber(text, separator);
+    const auto typed = ParseRealWithSeparator(text.toStdString(), separator);
     if (!typed)
         return {std::nullopt, QString::fromStdString(NotANumberMessage(text.toStdString(), separator))};
     const double si = *typed / check.Factor;

@@ -36,7 +36,7 @@ void AddRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* edit, QLabel* 
 
 QString Shown(double value, char separator)
 {
-    return FixedText(value, 4, 1, separator);
+    return ShownFixedText(value, 4, 1, separator);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "widgets/local_file_path.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
+#include "widgets/qt_text.h"
 
 #include "engine/default_cavities.h"
 #include "engine/display_units.h"
@@ -58,11 +59,6 @@ namespace {
 constexpr const char* DialogFilter = "Orvel data files (*.oxl)";
 using ResultsTable::ReferenceColumn1; // "Ref" and "Ref2" of the results table
 using ResultsTable::ReferenceColumn2;
-
-QString FromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // Selects `name` in a list, adding it at the end when the list lacks it.
 void ShowName(QComboBox* list, const QString& name)
@@ -160,13 +156,13 @@ void TForm1::GetHeader()
 void TForm1::SetHeader()
 {
     const TJobInfo& job = Construction.CurrentJob;
-    TxtJobNo->setText(FromStd(job.JobNo.str()));
-    TxtJobName->setText(FromStd(job.JobName.str()));
-    TxtInitials->setText(FromStd(job.Initials.str()));
+    TxtJobNo->setText(Q(job.JobNo.str()));
+    TxtJobName->setText(Q(job.JobName.str()));
+    TxtInitials->setText(Q(job.Initials.str()));
     if (auto* notes = findChild<QPlainTextEdit*>("Notes")) {
         QStringList lines;
         for (const std::string& line : job.Notes)
-            lines << FromStd(line);
+            lines << Q(line);
         notes->setPlainText(lines.join('\n'));
     }
 }
@@ -192,7 +188,7 @@ void TForm1::SetOrvelState()
 void TForm1::SetFacingMaterial()
 {
     FacingPage->CbFacingMaterial->setChecked(Construction.FacingMaterial.Applied);
-    ShowName(FacingPage->CbFacingMaterialNew, FromStd(Construction.FacingMaterial.Description));
+    ShowName(FacingPage->CbFacingMaterialNew, Q(Construction.FacingMaterial.Description));
 }
 
 void TForm1::SetFloorCover()
@@ -238,7 +234,8 @@ void TForm1::ShowReferencesInTable()
                 SgThirdOctTable->setItem(row, column, new QTableWidgetItem);
             const double value = (*reference)[band];
             SgThirdOctTable->item(row, column)
-                ->setText(value == NoValue ? QString() : GeneralNumberText(value, 4, units_.DecimalSeparator));
+                ->setText(value == NoValue ? QString()
+                                           : FiniteGeneralText(value, 4, units_.DecimalSeparator));
         }
     }
 }
@@ -264,23 +261,23 @@ void TForm1::ShowProjectControls(bool olderLayout)
     for (std::size_t p = 0; p < 4; ++p)
         for (std::size_t l = 0; l < 6; ++l)
             if (!olderLayout || (p < 3 && l < 2))
-                ShowName(PanelPages[p]->Layers[l].CbMaterialList, FromStd(panels[p].Layers[l].Name));
+                ShowName(PanelPages[p]->Layers[l].CbMaterialList, Q(panels[p].Layers[l].Name));
     for (std::size_t i = 0; i < 3; ++i)
-        ShowName(GlazingPage->Panes[i].CbMaterialList, FromStd(panels[4 + i].Layers[0].Name));
+        ShowName(GlazingPage->Panes[i].CbMaterialList, Q(panels[4 + i].Layers[0].Name));
 
-    ShowName(FramePages[0]->CBAbsorber, FromStd(cavities[0].Absorber.Description));
+    ShowName(FramePages[0]->CBAbsorber, Q(cavities[0].Absorber.Description));
     if (const auto item = FrameTypeItem(cavities[0].Connection, true))
         FramePages[0]->RgFrameType->SetItemIndex(*item);
-    ShowName(FramePages[1]->CBAbsorber, FromStd(cavities[1].Absorber.Description));
+    ShowName(FramePages[1]->CBAbsorber, Q(cavities[1].Absorber.Description));
     if (const auto item = FrameTypeItem(cavities[1].Connection, false))
         FramePages[1]->RgFrameType->SetItemIndex(*item);
-    FramePages[0]->CbCoreType->setCurrentText(FromStd(cavities[3].Core.Description.str()));
+    FramePages[0]->CbCoreType->setCurrentText(Q(cavities[3].Core.Description.str()));
     if (const auto item = CeilingFrameItem(cavities[3].Connection))
         FramePages[0]->RgCeilingFrame->SetItemIndex(*item);
-    FramePages[1]->CbCoreType->setCurrentText(FromStd(cavities[4].Core.Description.str()));
+    FramePages[1]->CbCoreType->setCurrentText(Q(cavities[4].Core.Description.str()));
     if (const auto item = CeilingFrameItem(cavities[4].Connection))
         FramePages[1]->RgCeilingFrame->SetItemIndex(*item);
-    ShowName(FramePages[2]->CBAbsorber, FromStd(cavities[5].Absorber.Description));
+    ShowName(FramePages[2]->CBAbsorber, Q(cavities[5].Absorber.Description));
     if (const auto item = CeilingFrameItem(cavities[5].Connection))
         FramePages[2]->RgCeilingFrame->SetItemIndex(*item);
 
@@ -404,7 +401,7 @@ void TForm1::PushRecentFile(const QString& name)
     for (int n = 5; n >= 1; --n) {
         QAction* item = RecentFile[static_cast<std::size_t>(n - 1)];
         const QString file =
-            QFileInfo(FromStd(programSettings_.RecentFiles[static_cast<std::size_t>(n - 1)])).fileName();
+            QFileInfo(Q(programSettings_.RecentFiles[static_cast<std::size_t>(n - 1)])).fileName();
         item->setVisible(!file.isEmpty());
         item->setText(file.isEmpty() ? QString() : QString::number(n) + " " + file);
     }
@@ -414,7 +411,7 @@ void TForm1::SbXMLWriteClick()
 {
     Calculate();
     GetHeader();
-    SaveDialogTitle = FromStd(texts_.txtSaveAs);
+    SaveDialogTitle = Q(texts_.txtSaveAs);
     if (SaveDialogTitle.isEmpty())
         SaveDialogTitle = "Save As";
     SaveProjectUnderAskedName();
@@ -462,7 +459,7 @@ void TForm1::RecentFileClick(int n)
 {
     if (n < 1 || n > 5 || !AskToSaveChanges())
         return;
-    const QString name = FromStd(programSettings_.RecentFiles[static_cast<std::size_t>(n - 1)]);
+    const QString name = Q(programSettings_.RecentFiles[static_cast<std::size_t>(n - 1)]);
     if (OpenXMLRoutine(name))
         Calculate();
 }
@@ -567,7 +564,7 @@ void TForm1::ResetToInitialConditions()
     // The first absorber, shown even where a search left only other items in the list.
     for (std::size_t f = 0; f < 2; ++f) {
         SelectFirst(FramePages[f]->CBAbsorber);
-        ShowName(FramePages[f]->CBAbsorber, FromStd(lists_.Absorbers[0].Description));
+        ShowName(FramePages[f]->CBAbsorber, Q(lists_.Absorbers[0].Description));
     }
     SelectFirst(FacingPage->CbFacingMaterialNew);
 

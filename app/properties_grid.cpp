@@ -290,16 +290,18 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
     case Page::SideA: {
         TSheetMaterial& a = layer.SideA;
         number(0, Q(t.txtThickness) + L,
-               FixedText(a.Thickness * context_.Units.LengthFactor, 4, TD, separator), a.Thickness, length);
+               ShownFixedText(a.Thickness * context_.Units.LengthFactor, 4, TD, separator), a.Thickness,
+               length);
         number(1, Q(t.txtDensity) + D,
-               FixedText(a.Density * context_.Units.DensityFactor, 4, TD - 1, separator), a.Density, density);
+               ShownFixedText(a.Density * context_.Units.DensityFactor, 4, TD - 1, separator), a.Density,
+               density);
         number(2, Q(t.txtYoungsModulus) + M,
-               GeneralText(a.YoungsModulus * context_.Units.ModulusFactor / 1e9, 3, separator),
+               ShownGeneralText(a.YoungsModulus * context_.Units.ModulusFactor / 1e9, 3, separator),
                a.YoungsModulus, modulus);
-        number(3, Q(t.txtDamping), FixedText(a.eta, 4, 3, separator), a.eta, loss);
+        number(3, Q(t.txtDamping), ShownFixedText(a.eta, 4, 3, separator), a.eta, loss);
         integer(LiningsRow, Q(t.txtNumberLinings), layer.NumberOfLinings, -1000000, 1000000);
         if (layer.Sort == MatType::Orthotropic)
-            number(5, Q(t.txtOrthotropicRatio), FixedText(layer.OrthoRatio, 4, 1, separator),
+            number(5, Q(t.txtOrthotropicRatio), ShownFixedText(layer.OrthoRatio, 4, 1, separator),
                    layer.OrthoRatio, TValueCheck{MaterialRange::StiffnessRatio, 1, {}});
         std::string kind;
         MatTypeText(layer.Sort, kind);
@@ -312,13 +314,14 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
     }
     case Page::Core: {
         TCoreMaterial& c = layer.Core;
-        number(0, Q(t.txtThickness) + L, FixedText(c.T * context_.Units.LengthFactor, 4, TD + 1, separator),
-               c.T, length);
+        number(0, Q(t.txtThickness) + L,
+               ShownFixedText(c.T * context_.Units.LengthFactor, 4, TD + 1, separator), c.T, length);
         number(1, Q(t.txtDensity) + D,
-               FixedText(c.Density * context_.Units.DensityFactor, 4, TD - 1, separator), c.Density, density);
+               ShownFixedText(c.Density * context_.Units.DensityFactor, 4, TD - 1, separator), c.Density,
+               density);
         number(2, Q(t.txtYoungsModulus) + M,
-               FixedText(c.E * context_.Units.ModulusFactor / 1e9, 7, TD + 3, separator), c.E, modulus);
-        number(3, Q(t.txtDamping), FixedText(c.eta, 4, 2, separator), c.eta, loss);
+               ShownFixedText(c.E * context_.Units.ModulusFactor / 1e9, 7, TD + 3, separator), c.E, modulus);
+        number(3, Q(t.txtDamping), ShownFixedText(c.eta, 4, 2, separator), c.eta, loss);
         text(ColourRow, Q(t.txtColour), {}); // shown as its swatch
         integer(TextureRow, Q(t.txtTexture), c.Texture, 0, HighestTexture);
         text(10, Q(t.txtRegions), {});
@@ -329,27 +332,29 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
         text(0, "Profile Name", Q(std::string(p.Name)));
         const TValueCheck span{MaterialRange::ProfileSpan, context_.Units.LengthFactor, lengthUnit};
         const TValueCheck width{MaterialRange::ProfileWidth, context_.Units.LengthFactor, lengthUnit};
-        number(1, "Rib Width " + L, FixedText(p.RibW * context_.Units.LengthFactor, 4, TD - 1, separator),
-               p.RibW, width);
-        number(2, "Rib Period " + L, FixedText(p.RibL * context_.Units.LengthFactor, 4, TD - 1, separator),
-               p.RibL, span);
-        number(3, "Rib Valley " + L, FixedText(p.RibV * context_.Units.LengthFactor, 4, TD - 1, separator),
-               p.RibV, width);
-        number(4, "Rib Height " + L, FixedText(p.RibH * context_.Units.LengthFactor, 4, TD - 1, separator),
-               p.RibH, span);
+        number(1, "Rib Width " + L,
+               ShownFixedText(p.RibW * context_.Units.LengthFactor, 4, TD - 1, separator), p.RibW, width);
+        number(2, "Rib Period " + L,
+               ShownFixedText(p.RibL * context_.Units.LengthFactor, 4, TD - 1, separator), p.RibL, span);
+        number(3, "Rib Valley " + L,
+               ShownFixedText(p.RibV * context_.Units.LengthFactor, 4, TD - 1, separator), p.RibV, width);
+        number(4, "Rib Height " + L,
+               ShownFixedText(p.RibH * context_.Units.LengthFactor, 4, TD - 1, separator), p.RibH, span);
         text(10, Q(t.txtRegions), {});
         break;
     }
     case Page::SideB: {
         TSheetMaterial& b = layer.SideB;
         number(0, Q(t.txtThickness) + L,
-               FixedText(b.Thickness * context_.Units.LengthFactor, 4, TD, separator), b.Thickness, length);
+               ShownFixedText(b.Thickness * context_.Units.LengthFactor, 4, TD, separator), b.Thickness,
+               length);
         number(1, Q(t.txtDensity) + D,
-               FixedText(b.Density * context_.Units.DensityFactor, 4, TD - 1, separator), b.Density, density);
+               ShownFixedText(b.Density * context_.Units.DensityFactor, 4, TD - 1, separator), b.Density,
+               density);
         number(2, Q(t.txtYoungsModulus) + M,
-               FixedText(b.YoungsModulus * context_.Units.ModulusFactor / 1e9, 4, TD, separator),
+               ShownFixedText(b.YoungsModulus * context_.Units.ModulusFactor / 1e9, 4, TD, separator),
                b.YoungsModulus, modulus);
-        number(3, Q(t.txtDamping), FixedText(b.eta, 4, 3, separator), b.eta, loss);
+        number(3, Q(t.txtDamping), ShownFixedText(b.eta, 4, 3, separator), b.eta, loss);
         text(ColourRow, Q(t.txtColour), {}); // shown as its swatch
         integer(TextureRow, Q(t.txtTexture), b.Texture, 0, HighestTexture);
         break;
@@ -358,13 +363,13 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
     case Page::Facing: {
         TInfill& a = *EditedInfill();
         number(0, Q(t.txtThickness) + L,
-               FixedText(a.Thickness * context_.Units.LengthFactor, 4, TD, separator), a.Thickness,
+               ShownFixedText(a.Thickness * context_.Units.LengthFactor, 4, TD, separator), a.Thickness,
                TValueCheck{InputRange::AbsorberThickness, context_.Units.LengthFactor, lengthUnit});
         number(1, Q(t.txtFlowResistivityCopy) + Q(t.txtUnitFlowResistivity),
-               FixedText(a.FlowResistivity, 5, TD, separator), a.FlowResistivity,
+               ShownFixedText(a.FlowResistivity, 5, TD, separator), a.FlowResistivity,
                TValueCheck{InputRange::TypedFlowResistivity, 1, Q(t.txtUnitFlowResistivity)});
         number(2, Q(t.txtDensity) + D,
-               FixedText(a.Density * context_.Units.DensityFactor, 4, TD - 1, separator), a.Density,
+               ShownFixedText(a.Density * context_.Units.DensityFactor, 4, TD - 1, separator), a.Density,
                TValueCheck{MaterialRange::AbsorberDensity, context_.Units.DensityFactor, densityUnit});
         text(ColourRow, Q(t.txtColour), {}); // shown as its swatch
         text(10, Q(t.txtRegions), page == Page::Absorber ? RegionNames(a.Region, t) : QString());
@@ -372,11 +377,12 @@ std::vector<TFmProperties::Field> TFmProperties::Fields(Page page)
     }
     case Page::Frame: {
         TCavity& cavity = construction_.Cavities[static_cast<std::size_t>(std::clamp(context_.Cavity, 0, 7))];
-        number(0, Q(t.txtAirgap) + L, FixedText(cavity.D * context_.Units.LengthFactor, 5, TD, separator),
-               cavity.D, TValueCheck{InputRange::TypedAirGap, context_.Units.LengthFactor, lengthUnit});
+        number(0, Q(t.txtAirgap) + L,
+               ShownFixedText(cavity.D * context_.Units.LengthFactor, 5, TD, separator), cavity.D,
+               TValueCheck{InputRange::TypedAirGap, context_.Units.LengthFactor, lengthUnit});
         if (context_.ConstructionType != PartitionType::Glazing)
             number(1, Q(t.txtStudSpacing) + L,
-                   FixedText(cavity.StudSpacing * context_.Units.LengthFactor, 5, TD, separator),
+                   ShownFixedText(cavity.StudSpacing * context_.Units.LengthFactor, 5, TD, separator),
                    cavity.StudSpacing,
                    TValueCheck{InputRange::TypedStudSpacing, context_.Units.LengthFactor, lengthUnit});
         text(ColourRow, Q(t.txtColour), {}); // shown as its swatch

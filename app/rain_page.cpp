@@ -119,7 +119,7 @@ void TRainPage::SetRainFallParameters()
     SetRainArrangement();
     ISORainRateRadioGroup->SetItemIndex(rain.ISORainIntensity);
     ShowValue(RainRateEdit,
-              FixedText(rain.RainfallRate * units_.RainfallRateFactor, 15, 1, units_.DecimalSeparator));
+              ShownFixedText(rain.RainfallRate * units_.RainfallRateFactor, 15, 1, units_.DecimalSeparator));
     ChooseCurrentPowerLevelTitle(texts_, rain.RainOutPut);
     SetLaboratoryRainfall(construction_.LaboratoryRainDrops, rain.ISORainIntensity);
 }
@@ -175,10 +175,11 @@ void TRainPage::GatherRainInputs()
     if (!(rain.RainfallRate >= InputRange::RainfallRate.Lowest)) {
         Messages().Information(window(), MessageTitle, Q(texts_.txtRainfall) + " >= 0");
         rain.RainfallRate = InputRange::RainfallRate.Lowest;
-        ShowValue(RainRateEdit, FixedText(0, 15, 1, separator));
+        ShowValue(RainRateEdit, ShownFixedText(0, 15, 1, separator));
     }
     if (rain.RainfallRate > MaximumRainfallRate) {
-        const QString maximum = FixedText(MaximumRainfallRate * units_.RainfallRateFactor, 15, 1, separator);
+        const QString maximum =
+            ShownFixedText(MaximumRainfallRate * units_.RainfallRateFactor, 15, 1, separator);
         Messages().Information(window(), MessageTitle, Q(texts_.txtRainfall) + " <= " + maximum);
         rain.RainfallRate = MaximumRainfallRate;
         ShowValue(RainRateEdit, maximum);
@@ -186,11 +187,12 @@ void TRainPage::GatherRainInputs()
     const TRainDrops& drops = construction_.LaboratoryRainDrops;
     ISORainLabel->setText(
         Q(texts_.txtLaboratoryRainfallISO14018) + "\n" + Q(texts_.txtRainfall) + " " +
-        FixedText(std::nearbyint(drops.Rate * units_.RainfallRateFactor), 15, 0, separator) + " " +
+        ShownFixedText(std::nearbyint(drops.Rate * units_.RainfallRateFactor), 15, 0, separator) + " " +
         Q(texts_.txtUnitRainfallRate) + "\n" + Q(texts_.txtRainVelocity) + " " +
-        FixedText(std::nearbyint(drops.Velocity * units_.VelocityFactor), 15, 0, separator) + " " +
+        ShownFixedText(std::nearbyint(drops.Velocity * units_.VelocityFactor), 15, 0, separator) + " " +
         Q(texts_.txtUnitVelocity) + "\n" + Q(texts_.txtDropDiameter) + " " +
-        FixedText(drops.Diameter * units_.LengthFactor, 15, 1, separator) + " " + Q(texts_.txtUnitThickness));
+        ShownFixedText(drops.Diameter * units_.LengthFactor, 15, 1, separator) + " " +
+        Q(texts_.txtUnitThickness));
 }
 
 void TRainPage::ShowUnits()

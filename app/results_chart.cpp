@@ -415,7 +415,7 @@ void TResultsChart::ShowValueMark(int index, int pointIndex, char separator)
         return;
     const QPointF value = series->at(pointIndex);
     const QPointF at = chart()->mapToPosition(value, series);
-    markText_ = FixedText(value.y(), 15, 1, separator);
+    markText_ = ShownFixedText(value.y(), 15, 1, separator);
 
     const QPen green(Green, 1);
     auto* line = new QGraphicsLineItem(at.x(), at.y(), at.x(), at.y() - 13);

@@ -98,7 +98,7 @@ QString IntText(int n)
 
 QString WholeDecibels(double value, char separator)
 {
-    return FixedText(value, 15, 0, separator);
+    return ShownFixedText(value, 15, 0, separator);
 }
 
 // A cell of the results table by column and row (rows 1 to 21 are the bands 50 Hz to

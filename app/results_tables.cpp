@@ -12,6 +12,7 @@
 #include "app/results_chart.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
+#include "widgets/qt_text.h"
 #include "widgets/shown_numbers.h"
 
 #include "engine/calculation_core.h"
@@ -68,11 +69,6 @@ int WholeHeight(const QTableWidget* grid)
 }
 const QColor RatingTextColour(214, 214, 214);
 
-QString FromStd(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Num(int n)
 {
     return QString::number(n);
@@ -82,7 +78,7 @@ QString Num(int n)
 // construction nothing to rate.
 QString RoomLevelText(const TCalculationResult& r, int level)
 {
-    return r.RoomTermValid ? FromStd(RatingText(r, level)) : QStringLiteral("-");
+    return r.RoomTermValid ? Q(RatingText(r, level)) : QStringLiteral("-");
 }
 
 // Rounded to the nearest integer, halves to even.
@@ -95,12 +91,12 @@ int Nearest(double value)
 // the tables show it: none where the construction has nothing to rate.
 QString ResultBandText(const TCalculationResult& r, double value, int precision, char separator)
 {
-    return r.NothingToRate ? QString(NoValueMark) : FixedText(value, precision, 0, separator);
+    return r.NothingToRate ? QString(NoValueMark) : ShownFixedText(value, precision, 0, separator);
 }
 
 QString BandFrequency(int row, char separator)
 {
-    return FixedText(ThirdOctaveCentres[static_cast<std::size_t>(row + BandOffset)], 4, 0, separator);
+    return ShownFixedText(ThirdOctaveCentres[static_cast<std::size_t>(row + BandOffset)], 4, 0, separator);
 }
 
 // A cell of a grid, created when it is missing.
@@ -234,7 +230,7 @@ QWidget* TForm1::BuildRatingRow(QWidget* parent)
     OctTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     OctTable->setFixedHeight(2 * RowHeight + 2 * OctTable->frameWidth());
     for (int c = 0; c < 7; ++c)
-        SetCell(OctTable, 0, c, FromStd(OctaveLabels[static_cast<std::size_t>(c + 2)]));
+        SetCell(OctTable, 0, c, Q(OctaveLabels[static_cast<std::size_t>(c + 2)]));
     // However long the accuracy note beside it, each column keeps room for its band (levels
     // take no more than "125").
     const QFontMetricsF metrics(OctTable->font());
@@ -386,18 +382,18 @@ void TForm1::ShowResults()
 {
     if (CurrentResult.State != CalculationState::Calculated) {
         ClearResults();
-        Chart1->chart()->setTitle(FromStd(CurrentResult.NoModelReason));
+        Chart1->chart()->setTitle(Q(CurrentResult.NoModelReason));
         Chart1->setVisible(true);
         return;
     }
     SetEvaluationCriteria();
-    const QString prefix = FromStd(CurrentResult.RatingPrefix);
+    const QString prefix = Q(CurrentResult.RatingPrefix);
     const QString name = QString::fromStdString(programSettings_.RatingName);
     if (programSettings_.RatingMode == RatingModeAWeighted)
         SetLabel(LbSTC, prefix + name + " " + Num(CurrentResult.RatingValue) + " dB");
     else
         SetLabel(LbSTC,
-                 prefix + " " + name + " " + FromStd(RatingText(CurrentResult, CurrentResult.RatingValue)));
+                 prefix + " " + name + " " + Q(RatingText(CurrentResult, CurrentResult.RatingValue)));
     WriteToStringGrid();
 
     ShowChartTitles();
@@ -446,7 +442,7 @@ void TForm1::SetEvaluationCriteria()
     case RatingModeSTC:
         if (r.RatingDeviationFlag)
             SetLabel(LbAccuracy, "deviation > 8 dB, accuracy of STC may be degraded");
-        SetLabel(LbCtr, FromStd(RatingText(r, r.RatingOITC)));
+        SetLabel(LbCtr, Q(RatingText(r, r.RatingOITC)));
         moveTo(LbCtr, 60, LbCtr->y());
         SetLabel(LbCp, "OITC");
         moveTo(LbCp, 16, 32);
@@ -454,9 +450,9 @@ void TForm1::SetEvaluationCriteria()
         RatingContourTitle = "     STC";
         break;
     case RatingModeRw: {
-        SetLabel(LbCtr, "Ctr " + FromStd(RatingText(r, r.RatingCtr)));
+        SetLabel(LbCtr, "Ctr " + Q(RatingText(r, r.RatingCtr)));
         moveTo(LbCtr, 95, LbCtr->y());
-        SetLabel(LbCp, "C " + FromStd(RatingText(r, r.RatingC)));
+        SetLabel(LbCp, "C " + Q(RatingText(r, r.RatingC)));
         moveTo(LbCp, 94, 11);
         if (programSettings_.LocaleRegion == CountrySetting::Chile) {
             SetLabel(LbDntw, "DnTA pink    " + RoomLevelText(r, r.DnTAPink));
@@ -504,7 +500,7 @@ void TForm1::WriteToStringGrid()
 {
     const TCalculationResult& r = CurrentResult;
     for (int c = 0; c < 7; ++c) {
-        SetCell(OctTable, 0, c, FromStd(OctaveLabels[static_cast<std::size_t>(c + 2)]));
+        SetCell(OctTable, 0, c, Q(OctaveLabels[static_cast<std::size_t>(c + 2)]));
         SetCell(
             OctTable, 1, c,
             ResultBandText(r, r.OctaveResult[static_cast<std::size_t>(c + 2)], 4, units_.DecimalSeparator));
@@ -520,7 +516,7 @@ void TForm1::WriteToStringGrid()
         if (headings2[c])
             SetCell(ThirdOctaveTable2, HeadingRow, c, headings2[c]);
     SetCell(SgThirdOctTable, RatingRow, FrequencyColumn, QString::fromStdString(programSettings_.RatingName));
-    SetCell(SgThirdOctTable, RatingRow, ResultColumn, FromStd(RatingText(r, r.RatingValue)));
+    SetCell(SgThirdOctTable, RatingRow, ResultColumn, Q(RatingText(r, r.RatingValue)));
     for (int row = FirstTermRow; row < RowCount; ++row)
         for (int c : {FrequencyColumn, ResultColumn})
             SetCell(SgThirdOctTable, row, c, QString());
@@ -584,7 +580,7 @@ void TForm1::WriteToStringGrid()
         heading = "Ln";
         break;
     default:
-        heading = r.RatingPrefix.empty() ? QString("L") : FromStd(r.RatingPrefix);
+        heading = r.RatingPrefix.empty() ? QString("L") : Q(r.RatingPrefix);
         break;
     }
     SetCell(SgThirdOctTable, HeadingRow, ResultColumn, heading);
@@ -593,15 +589,15 @@ void TForm1::WriteToStringGrid()
     switch (programSettings_.RatingMode) {
     case RatingModeSTC:
         SetCell(SgThirdOctTable, FirstTermRow, FrequencyColumn, "OITC");
-        SetCell(SgThirdOctTable, FirstTermRow, ResultColumn, FromStd(RatingText(r, r.RatingOITC)));
+        SetCell(SgThirdOctTable, FirstTermRow, ResultColumn, Q(RatingText(r, r.RatingOITC)));
         break;
     case RatingModeRw:
         SetCell(SgThirdOctTable, FirstTermRow, FrequencyColumn, "Dntw");
         SetCell(SgThirdOctTable, FirstTermRow, ResultColumn, RoomLevelText(r, r.DnTw));
         SetCell(SgThirdOctTable, FirstTermRow + 1, FrequencyColumn, "C");
-        SetCell(SgThirdOctTable, FirstTermRow + 1, ResultColumn, FromStd(RatingText(r, r.RatingC)));
+        SetCell(SgThirdOctTable, FirstTermRow + 1, ResultColumn, Q(RatingText(r, r.RatingC)));
         SetCell(SgThirdOctTable, FirstTermRow + 2, FrequencyColumn, "Ctr");
-        SetCell(SgThirdOctTable, FirstTermRow + 2, ResultColumn, FromStd(RatingText(r, r.RatingCtr)));
+        SetCell(SgThirdOctTable, FirstTermRow + 2, ResultColumn, Q(RatingText(r, r.RatingCtr)));
         break;
     case RatingModeLnw:
         SetCell(SgThirdOctTable, FirstTermRow, FrequencyColumn, "CI");

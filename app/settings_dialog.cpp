@@ -296,7 +296,9 @@ QWidget* TOrvelSettings::BuildFlankingPage()
     fixedCell(0, LimitColumn, "R'");
     for (int band = FirstBand; band <= LastBand; ++band) {
         const int row = band - FirstBand + 1;
-        fixedCell(row, 0, Q(FormatFixed(ThirdOctaveCentres[static_cast<std::size_t>(band)], 4, 0)));
+        fixedCell(row, 0,
+                  FiniteFixedText(ThirdOctaveCentres[static_cast<std::size_t>(band)], 4, 0,
+                                  units_.DecimalSeparator));
         SgFlankingTable->setItem(row, LimitColumn, new QTableWidgetItem);
         SgFlankingTable->item(row, LimitColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -414,8 +416,8 @@ void TOrvelSettings::FormActivate(const TSettingsChoices& choices, const TPartit
     for (int band = FirstBand; band <= LastBand; ++band) {
         // Shown rounded; the shown text marks the cell as unchanged (ReadChoices).
         QTableWidgetItem* cell = SgFlankingTable->item(band - FirstBand + 1, LimitColumn);
-        cell->setText(
-            GeneralNumberText(choices.CustomFlankingLimit[static_cast<std::size_t>(band)], 4, units_.DecimalSeparator));
+        cell->setText(FiniteGeneralText(choices.CustomFlankingLimit[static_cast<std::size_t>(band)], 4,
+                                        units_.DecimalSeparator));
         cell->setData(Qt::UserRole, cell->text());
     }
 
@@ -456,7 +458,7 @@ void TOrvelSettings::UpdateISORainArea()
         caption->setEnabled(custom);
     // Shown rounded; read back only when the user changed it, so the area keeps its value.
     ShowValue(RainCustomAreaLabelEdit,
-              GeneralNumberText(RainAreaInUse(choices_, partition_) * units_.AreaFactor(), 4,
+              FiniteGeneralText(RainAreaInUse(choices_, partition_) * units_.AreaFactor(), 4,
                                 units_.DecimalSeparator));
 }
 
@@ -488,7 +490,8 @@ void TOrvelSettings::ISORainAreaRadioGroupClick(int item)
 {
     // A custom area typed so far is kept when another choice is clicked.
     if (choices_.RainAreaChoice == 2 && ValueEdited(RainCustomAreaLabelEdit))
-        if (const auto typed = TypedNumber(RainCustomAreaLabelEdit->text(), units_.DecimalSeparator))
+        if (const auto typed = ParseRealWithSeparator(RainCustomAreaLabelEdit->text().toStdString(),
+                                                      units_.DecimalSeparator))
             choices_.CustomRainArea = *typed / units_.AreaFactor();
     choices_.RainAreaChoice = static_cast<std::uint8_t>(std::clamp(item, 0, 2));
     UpdateISORainArea();
@@ -593,7 +596,7 @@ std::optional<TSettingsChoices> TOrvelSettings::ReadChoices(QString& refused) co
     if (RainEvaluationRadioGroup->ItemIndex() >= 0)
         c.NoiseCriteria = static_cast<std::uint8_t>(4 + RainEvaluationRadioGroup->ItemIndex());
     if (c.RainAreaChoice == 2 && ValueEdited(RainCustomAreaLabelEdit)) {
-        const auto area = TypedNumber(RainCustomAreaLabelEdit->text(), separator);
+        const auto area = ParseRealWithSeparator(RainCustomAreaLabelEdit->text().toStdString(), separator);
         if (!area) {
             refused = "The custom rain area '" + RainCustomAreaLabelEdit->text() + "' is not a number.";
             return std::nullopt;
@@ -615,7 +618,7 @@ std::optional<TSettingsChoices> TOrvelSettings::ReadChoices(QString& refused) co
             limit = NoLimit;
             continue;
         }
-        const auto value = TypedNumber(text, separator);
+        const auto value = ParseRealWithSeparator(text.toStdString(), separator);
         if (!value) {
             refused = "The custom flanking limit at " +
                       QString::fromUtf8(ThirdOctaveLabels[static_cast<std::size_t>(band + 3)].data()) + " Hz, '" +

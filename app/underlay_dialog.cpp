@@ -48,9 +48,9 @@ TFmUnderlayProperties::TFmUnderlayProperties(const TCoreMaterial& core, const TD
     const int decimals = units_.ThicknessDecimals;
     const char separator = units_.DecimalSeparator;
     LeCoreDensityProps->setText(
-        FixedText(core.Density * units_.DensityFactor, 4, std::max(0, decimals - 1), separator));
-    LeCoreModulusProps->setText(FixedText(core.E * units_.ModulusFactor / 1e6, 4, decimals, separator));
-    LeCoreEta->setText(FixedText(core.eta, 4, 3, separator));
+        ShownFixedText(core.Density * units_.DensityFactor, 4, std::max(0, decimals - 1), separator));
+    LeCoreModulusProps->setText(ShownFixedText(core.E * units_.ModulusFactor / 1e6, 4, decimals, separator));
+    LeCoreEta->setText(ShownFixedText(core.eta, 4, 3, separator));
 }
 
 void TFmUnderlayProperties::BbOkClick()

@@ -1,10 +1,10 @@
 #include "app/update_check.h"
 
 #include "widgets/local_file_path.h"
+#include "widgets/shown_numbers.h"
 
 #include "engine/engine_error.h"
 #include "engine/new_file.h"
-#include "engine/number_format.h"
 
 #include <QDir>
 #include <QHostAddress>
@@ -175,7 +175,7 @@ QString ByteCount(qint64 bytes)
 
 QString Seconds(int ms, char decimalSeparator)
 {
-    return QString::fromStdString(FormatGeneral(ms / 1000.0, 6, decimalSeparator));
+    return FiniteGeneralText(ms / 1000.0, 6, decimalSeparator);
 }
 
 bool IsRedirect(const QNetworkReply& reply)

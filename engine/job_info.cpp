@@ -1,6 +1,6 @@
 #include "engine/job_info.h"
 
-#include "engine/number_text.h"
+#include "engine/number_format.h"
 #include "engine/text_helpers.h"
 #include "engine/text_section.h"
 #include "engine/xml_helpers.h"

@@ -92,6 +92,23 @@ std::string PlainText(bool negative, const std::string& digits, int exponent, in
     return text;
 }
 
+std::string FixedDecimals(double value, int decimals, char separator)
+{
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string s(buffer, result.ptr);
+    bool allZero = true;
+    for (char c : s)
+        if (c >= '1' && c <= '9')
+            allZero = false;
+    if (allZero && !s.empty() && s.front() == '-')
+        s.erase(0, 1);
+    if (const auto dot = s.find('.'); dot != std::string::npos)
+        s[dot] = separator;
+    return s;
+}
+
 std::string_view Trim(std::string_view text)
 {
     return TrimEnds(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
@@ -146,18 +163,37 @@ std::string FormatFixed(double value, int precision, int decimals, char decimalS
     return PlainText(value < 0, decimal.digits, decimal.exponent, decimals, decimalSeparator);
 }
 
-std::string ShownFixed(double value, int precision, int decimals, char separator, std::string_view undefined)
+std::string PadLeft(std::string_view text, std::size_t width)
 {
-    if (!std::isfinite(value))
-        return std::string(undefined);
-    return FormatFixed(value, precision, decimals, separator);
+    std::size_t length = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80)
+            ++length;
+    std::string s;
+    if (length < width)
+        s.append(width - length, ' ');
+    s += text;
+    return s;
 }
 
-std::string ShownGeneral(double value, int precision, char separator, std::string_view undefined)
+std::string FormatField(double value, int width, int decimals)
 {
     if (!std::isfinite(value))
-        return std::string(undefined);
-    return FormatGeneral(value, precision, separator);
+        throw EngineError("A number to be written is not finite");
+    return PadLeft(FixedDecimals(value, decimals, '.'), static_cast<std::size_t>(width));
+}
+
+std::string FormatExactField(double value, int width, int decimals)
+{
+    std::string text = FormatField(value, width, decimals);
+    if (ParseReal(text, ".") == value)
+        return text;
+    // The shortest fixed notation that reads back as the same double; the widest (the
+    // largest double, the smallest subnormal) has some 330 characters.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return PadLeft(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
+                   static_cast<std::size_t>(width));
 }
 
 std::optional<double> ParseReal(std::string_view text, std::string_view separators)
@@ -213,6 +249,13 @@ std::optional<double> ParseBareReal(std::string_view text, std::string_view sepa
     return value;
 }
 
+double TextToReal(std::string_view text)
+{
+    if (const auto value = ParseReal(text))
+        return *value;
+    throw EngineError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
 std::optional<std::int32_t> ParseInteger(std::string_view text)
 {
     text = Trim(text);
@@ -226,6 +269,13 @@ std::optional<std::int32_t> ParseInteger(std::string_view text)
     if (result.ec != std::errc() || result.ptr != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+long long TextToInteger(std::string_view text)
+{
+    if (const auto value = ParseInteger(text))
+        return *value;
+    throw EngineError("'" + std::string(text) + "' is not a valid integer value");
 }
 
 std::optional<bool> ParseBoolean(std::string_view text)

@@ -2,9 +2,11 @@
 
 // Numbers as text, independent of the process locale. Files always carry the
 // point as decimal mark; the readers also take a comma, so a file saved under
-// a decimal-comma setting by an older release still opens. Grids and the
-// clipboard may pass their own separator to the formatters.
+// a decimal-comma setting by an older release still opens. The user's numbers
+// (shown in the user's number format, and typed) are in number_text.h, which
+// builds on the two formats here.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,11 +26,16 @@ std::string FormatGeneral(double value, int precision = 15, char decimalSeparato
 // EngineError for NaN or infinity.
 std::string FormatFixed(double value, int precision, int decimals, char decimalSeparator = '.');
 
-// A number shown to the user (a window, a grid, a printed page) in the fixed or the general
-// format, with the decimal separator of the user's number format. Showing never raises: a
-// value that is not finite shows as `undefined` (an empty field in a window, "-" on a page).
-std::string ShownFixed(double value, int precision, int decimals, char separator, std::string_view undefined);
-std::string ShownGeneral(double value, int precision, char separator, std::string_view undefined);
+// Fixed notation with `decimals` decimals and the point, right-aligned in `width`
+// characters (wider when the number needs more), as text sections write their numbers.
+std::string FormatField(double value, int width, int decimals);
+
+// FormatField, with more decimals when `decimals` would not give the value back exactly
+// ("0.05" for 0.05 at one decimal), so that a file read back holds what was written.
+std::string FormatExactField(double value, int width, int decimals);
+
+// Right-aligns `text` in `width` characters (counted as UTF-8 characters).
+std::string PadLeft(std::string_view text, std::size_t width);
 
 // A real in plain or exponent notation whose decimal mark is any one character
 // of `separators` (the point or the comma unless told), surrounded by optional
@@ -39,8 +46,14 @@ std::optional<double> ParseReal(std::string_view text, std::string_view separato
 // As ParseReal, but the number alone: a blank or line end around it is refused.
 std::optional<double> ParseBareReal(std::string_view text, std::string_view separators);
 
+// ParseReal raising EngineError "'<text>' is not a valid floating point value".
+double TextToReal(std::string_view text);
+
 // A decimal integer of 32 bits with an optional sign, surrounded by optional blanks.
 std::optional<std::int32_t> ParseInteger(std::string_view text);
+
+// ParseInteger raising EngineError "'<text>' is not a valid integer value".
+long long TextToInteger(std::string_view text);
 
 // "True" or "False" in any case, or an integer (0 false, any other true).
 std::optional<bool> ParseBoolean(std::string_view text);

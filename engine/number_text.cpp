@@ -4,28 +4,9 @@
 #include "engine/text_helpers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
-
-std::string FixedDecimals(double value, int decimals, char separator)
-{
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string s(buffer, result.ptr);
-    bool allZero = true;
-    for (char c : s)
-        if (c >= '1' && c <= '9')
-            allZero = false;
-    if (allZero && !s.empty() && s.front() == '-')
-        s.erase(0, 1);
-    if (const auto dot = s.find('.'); dot != std::string::npos)
-        s[dot] = separator;
-    return s;
-}
 
 bool IsBlank(char c)
 {
@@ -81,37 +62,18 @@ std::optional<std::string> WithoutThousandsMarks(std::string_view text, char sep
 
 } // namespace
 
-std::string PadLeft(std::string_view text, std::size_t width)
-{
-    std::size_t length = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
-            ++length;
-    std::string s;
-    if (length < width)
-        s.append(width - length, ' ');
-    s += text;
-    return s;
-}
-
-std::string FormatField(double value, int width, int decimals)
+std::string ShownFixed(double value, int precision, int decimals, char separator, std::string_view undefined)
 {
     if (!std::isfinite(value))
-        throw EngineError("A number to be written is not finite");
-    return PadLeft(FixedDecimals(value, decimals, '.'), static_cast<std::size_t>(width));
+        return std::string(undefined);
+    return FormatFixed(value, precision, decimals, separator);
 }
 
-std::string FormatExactField(double value, int width, int decimals)
+std::string ShownGeneral(double value, int precision, char separator, std::string_view undefined)
 {
-    std::string text = FormatField(value, width, decimals);
-    if (ParseReal(text, ".") == value)
-        return text;
-    // The shortest fixed notation that reads back as the same double; the widest (the
-    // largest double, the smallest subnormal) has some 330 characters.
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return PadLeft(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
-                   static_cast<std::size_t>(width));
+    if (!std::isfinite(value))
+        return std::string(undefined);
+    return FormatGeneral(value, precision, separator);
 }
 
 bool MayBeGroupedNumber(std::string_view text, char separator)
@@ -169,18 +131,4 @@ double TypedReal(std::string_view text, char separator)
     if (const auto value = ParseRealWithSeparator(text, separator))
         return *value;
     throw EngineError(NotANumberMessage(text, separator));
-}
-
-double TextToReal(std::string_view text)
-{
-    if (const auto value = ParseReal(text))
-        return *value;
-    throw EngineError("'" + std::string(text) + "' is not a valid floating point value");
-}
-
-long long TextToInteger(std::string_view text)
-{
-    if (const auto value = ParseInteger(text))
-        return *value;
-    throw EngineError("'" + std::string(text) + "' is not a valid integer value");
 }

@@ -1,24 +1,26 @@
 #pragma once
 
+// The user's numbers: shown in a window, a grid, the clipboard or a printed page, and read
+// back as typed or pasted, in the user's number format, whose decimal separator `separator`
+// is the point or the comma. Files write their numbers with the point (number_format.h).
+//
+// Showing has two behaviours:
+// - a shown value (ShownFixed, ShownGeneral) never raises: one that is not finite shows as
+//   the caller's mark for it;
+// - a value the program has just computed or checked, which must be finite, is written with
+//   FormatFixed or FormatGeneral and the user's separator: one that is not finite raises
+//   EngineError.
+
 #include "engine/number_format.h"
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Numbers in text sections and typed fields, beside the general and fixed formats.
-
-// Fixed notation with `decimals` decimals and the point, right-aligned in `width`
-// characters (wider when the number needs more), as text sections write their numbers.
-std::string FormatField(double value, int width, int decimals);
-
-// FormatField, with more decimals when `decimals` would not give the value back exactly
-// ("0.05" for 0.05 at one decimal), so that a file read back holds what was written.
-std::string FormatExactField(double value, int width, int decimals);
-
-// Right-aligns `text` in `width` characters (counted as UTF-8 characters).
-std::string PadLeft(std::string_view text, std::size_t width);
+// A shown value in the fixed or the general format with the user's separator; one that is
+// not finite shows as `undefined` (an empty field in a window, "-" on a page).
+std::string ShownFixed(double value, int precision, int decimals, char separator, std::string_view undefined);
+std::string ShownGeneral(double value, int precision, char separator, std::string_view undefined);
 
 // A number typed or pasted in the user's number format, whose decimal mark `separator`
 // is the point or the comma. The other of the two is taken as the decimal mark too, as
@@ -48,9 +50,3 @@ std::string NotANumberMessage(std::string_view text, char separator);
 
 // ParseRealWithSeparator raising EngineError with NotANumberMessage.
 double TypedReal(std::string_view text, char separator);
-
-// ParseReal raising EngineError "'<text>' is not a valid floating point value".
-double TextToReal(std::string_view text);
-
-// ParseInteger raising EngineError "'<text>' is not a valid integer value".
-long long TextToInteger(std::string_view text);

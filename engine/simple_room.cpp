@@ -3,7 +3,6 @@
 #include "engine/input_ranges.h"
 
 #include "engine/number_format.h"
-#include "engine/number_text.h"
 #include "engine/text_section.h"
 #include "engine/xml_helpers.h"
 

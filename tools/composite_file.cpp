@@ -3,11 +3,10 @@
 #include "engine/engine_error.h"
 #include "engine/file_read.h"
 #include "engine/file_size_limit.h"
-#include "engine/number_text.h"
+#include "engine/number_format.h"
 #include "engine/text_helpers.h"
 #include "engine/text_section.h"
 
-#include <charconv>
 #include <cmath>
 #include <span>
 #include <sstream>
@@ -21,17 +20,11 @@ constexpr int RealDecimals = 17;
 constexpr int OctavesStored = 10; // 16 Hz to 8 kHz; the 16 kHz entry is not stored
 constexpr int OlderLineCount = 10;
 
-// A real in its field with 17 decimals; a value that these do not give back exactly
-// (a tiny area, many digits below the first) takes the decimals it needs, so that what
-// is written reads back as it was.
+// A real in its field with 17 decimals, or the decimals it needs to read back as it was
+// (a tiny area, many digits below the first).
 std::string Real(double value)
 {
-    const std::string field = FormatField(value, RealWidth, RealDecimals);
-    if (ParseReal(field) == value)
-        return field;
-    char buffer[400];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return PadLeft(std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)), RealWidth);
+    return FormatExactField(value, RealWidth, RealDecimals);
 }
 
 // Reals side by side in their fields; a value that fills its field is kept apart from

@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include <string>
+#include <string_view>
 
-inline QString Q(const std::string& text)
+inline QString Q(std::string_view text)
 {
-    return QString::fromStdString(text);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -1,13 +1,23 @@
 #include "widgets/shown_numbers.h"
 
-#include "engine/number_format.h"
+#include "widgets/qt_text.h"
 
-QString FixedText(double value, int precision, int decimals, char separator)
+QString ShownFixedText(double value, int precision, int decimals, char separator)
 {
-    return QString::fromStdString(ShownFixed(value, precision, decimals, separator, {}));
+    return Q(ShownFixed(value, precision, decimals, separator, {}));
 }
 
-QString GeneralText(double value, int precision, char separator)
+QString FiniteFixedText(double value, int precision, int decimals, char separator)
 {
-    return QString::fromStdString(ShownGeneral(value, precision, separator, {}));
+    return Q(FormatFixed(value, precision, decimals, separator));
+}
+
+QString ShownGeneralText(double value, int precision, char separator)
+{
+    return Q(ShownGeneral(value, precision, separator, {}));
+}
+
+QString FiniteGeneralText(double value, int precision, char separator)
+{
+    return Q(FormatGeneral(value, precision, separator));
 }

@@ -84,8 +84,8 @@ QString FcmText(double youngs, double density, const TDisplayUnits& units, const
     const std::string unit = texts.txtUnitHzTimesMass;
     if (youngs == 0)
         return Q("0 " + unit);
-    return FixedText(CriticalFrequencyMassProduct(youngs, density) * units.SurfaceMassFactor, 7, 0,
-                     units.DecimalSeparator) +
+    return ShownFixedText(CriticalFrequencyMassProduct(youngs, density) * units.SurfaceMassFactor, 7, 0,
+                          units.DecimalSeparator) +
            " " + Q(unit);
 }
 
@@ -97,7 +97,7 @@ QString DilatationText(const TPlate& plate, const TInterfaceTexts& texts, char s
     const double resonance = DilatationalResonance(plate);
     if (!std::isfinite(resonance))
         return QString();
-    return Q(texts.txtDilitationalResonance) + " " + FixedText(resonance, 5, 0, separator) + " Hz";
+    return Q(texts.txtDilitationalResonance) + " " + ShownFixedText(resonance, 5, 0, separator) + " Hz";
 }
 
 void NameColour(QLineEdit* edit, int shownList)
@@ -262,20 +262,21 @@ void TMaterialsEditorForm::ShowSkin(const TSkinFields& fields, const TPlate& pla
                                     const TSheetMaterial& skin)
 {
     const int td = units_.ThicknessDecimals;
-    Show(fields.Density, FixedText(skin.Density * units_.DensityFactor, FieldDigits, fields.DensityDecimals,
-                                   units_.DecimalSeparator));
-    Show(fields.Youngs, FixedText(skin.YoungsModulus * units_.ModulusFactor / 1e9, FieldDigits, td + 2,
-                                  units_.DecimalSeparator));
+    Show(fields.Density, ShownFixedText(skin.Density * units_.DensityFactor, FieldDigits,
+                                        fields.DensityDecimals, units_.DecimalSeparator));
+    Show(fields.Youngs, ShownFixedText(skin.YoungsModulus * units_.ModulusFactor / 1e9, FieldDigits, td + 2,
+                                       units_.DecimalSeparator));
     fields.Coincidence->setText("fc.m  " + FcmText(skin.YoungsModulus, skin.Density, units_, texts_));
-    Show(fields.Thickness, FixedText(skin.Thickness * units_.LengthFactor, fields.ThicknessPrecision,
-                                     fields.ThicknessDecimals, units_.DecimalSeparator));
-    Show(fields.Damping, FixedText(skin.eta, FieldDigits, 3, units_.DecimalSeparator));
+    Show(fields.Thickness, ShownFixedText(skin.Thickness * units_.LengthFactor, fields.ThicknessPrecision,
+                                          fields.ThicknessDecimals, units_.DecimalSeparator));
+    Show(fields.Damping, ShownFixedText(skin.eta, FieldDigits, 3, units_.DecimalSeparator));
     if (fields.OrthotropicRatio)
-        Show(fields.OrthotropicRatio, FixedText(plate.OrthoRatio, FieldDigits, 2, units_.DecimalSeparator));
+        Show(fields.OrthotropicRatio,
+             ShownFixedText(plate.OrthoRatio, FieldDigits, 2, units_.DecimalSeparator));
     if (fields.AnisotropicRatio)
         Show(fields.AnisotropicRatio,
-             FixedText(plate.AnisotropicRatio, FieldDigits, 3, units_.DecimalSeparator));
-    Show(fields.PoissonsRatio, FixedText(skin.PoissonsRatio, FieldDigits, 2, units_.DecimalSeparator));
+             ShownFixedText(plate.AnisotropicRatio, FieldDigits, 3, units_.DecimalSeparator));
+    Show(fields.PoissonsRatio, ShownFixedText(skin.PoissonsRatio, FieldDigits, 2, units_.DecimalSeparator));
     ShowColour(fields.ColourNumber, DisplaySlots, fields.Slot, skin.Colour, skin.Texture);
     fields.Panel->update();
 }
@@ -286,15 +287,16 @@ void TMaterialsEditorForm::ShowPlate(const TPlateFields& fields, const TPlate& p
     const TCoreFields& core = fields.Core;
     ShowSkin(fields.SideA, plate, plate.SideA);
     SetComboText(core.Type, Q(plate.Core.Description.str()));
-    Show(core.Density,
-         FixedText(plate.Core.Density * units_.DensityFactor, FieldDigits, td - 1, units_.DecimalSeparator));
-    Show(core.Thickness, FixedText(plate.Core.T * units_.LengthFactor, FieldDigits, core.ThicknessDecimals,
-                                   units_.DecimalSeparator));
+    Show(core.Density, ShownFixedText(plate.Core.Density * units_.DensityFactor, FieldDigits, td - 1,
+                                      units_.DecimalSeparator));
+    Show(core.Thickness, ShownFixedText(plate.Core.T * units_.LengthFactor, FieldDigits,
+                                        core.ThicknessDecimals, units_.DecimalSeparator));
     Show(core.Modulus,
-         FixedText(plate.Core.E * units_.ModulusFactor / 1e6, FieldDigits, td, units_.DecimalSeparator));
-    Show(core.Eta, FixedText(plate.Core.eta, FieldDigits, 3, units_.DecimalSeparator));
-    Show(core.Plateau, FixedText(plate.Core.Plateau, FieldDigits, 0, units_.DecimalSeparator));
-    Show(core.PoissonsRatio, FixedText(plate.Core.PoissonsRatio, FieldDigits, 2, units_.DecimalSeparator));
+         ShownFixedText(plate.Core.E * units_.ModulusFactor / 1e6, FieldDigits, td, units_.DecimalSeparator));
+    Show(core.Eta, ShownFixedText(plate.Core.eta, FieldDigits, 3, units_.DecimalSeparator));
+    Show(core.Plateau, ShownFixedText(plate.Core.Plateau, FieldDigits, 0, units_.DecimalSeparator));
+    Show(core.PoissonsRatio,
+         ShownFixedText(plate.Core.PoissonsRatio, FieldDigits, 2, units_.DecimalSeparator));
     ShowColour(core.ColourNumber, DisplaySlots, core.Slot, plate.Core.Colour, plate.Core.Texture);
     core.Panel->update();
     core.Dilatation->setText(DilatationText(plate, texts_, units_.DecimalSeparator));
@@ -364,13 +366,13 @@ void TMaterialsEditorForm::UpdateMaterialsFields(int Row)
     }
     SetComboText(CBMaterialProfile, Q(r.Profile.Name.str()));
     Show(EDMaterialProfileHeight,
-         FixedText(r.Profile.RibH * units_.LengthFactor, FieldDigits, td - 1, units_.DecimalSeparator));
+         ShownFixedText(r.Profile.RibH * units_.LengthFactor, FieldDigits, td - 1, units_.DecimalSeparator));
     Show(EDMaterialProfilePeriod,
-         FixedText(r.Profile.RibL * units_.LengthFactor, FieldDigits, td - 1, units_.DecimalSeparator));
+         ShownFixedText(r.Profile.RibL * units_.LengthFactor, FieldDigits, td - 1, units_.DecimalSeparator));
     Show(EDMaterialProfileRibWidth,
-         FixedText(r.Profile.RibW * units_.LengthFactor, FieldDigits, td - 1, units_.DecimalSeparator));
+         ShownFixedText(r.Profile.RibW * units_.LengthFactor, FieldDigits, td - 1, units_.DecimalSeparator));
     Show(EDMaterialProfileValleyWidth,
-         FixedText(r.Profile.RibV * units_.LengthFactor, FieldDigits, td - 1, units_.DecimalSeparator));
+         ShownFixedText(r.Profile.RibV * units_.LengthFactor, FieldDigits, td - 1, units_.DecimalSeparator));
 
     auto openControls = [&] {
         EnableSideA();
@@ -462,12 +464,12 @@ void TMaterialsEditorForm::UpdateProfileFields(int Row)
     ShowName(kind, r.Name.str());
     for (QLineEdit* e :
          {static_cast<QLineEdit*>(EDCorrugatedPeriod), static_cast<QLineEdit*>(EDTrapezoidalPeriod)})
-        Show(e, FixedText(r.RibL * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
+        Show(e, ShownFixedText(r.RibL * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
     for (QLineEdit* e :
          {static_cast<QLineEdit*>(EDCorrugatedHeight), static_cast<QLineEdit*>(EDTrapezoidalHeight)})
-        Show(e, FixedText(r.RibH * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
-    Show(EDTrapezoidalRib, FixedText(r.RibW * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
-    Show(EdTrapezoidalValley, FixedText(r.RibV * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
+        Show(e, ShownFixedText(r.RibH * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
+    Show(EDTrapezoidalRib, ShownFixedText(r.RibW * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
+    Show(EdTrapezoidalValley, ShownFixedText(r.RibV * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
     ChangeProfileType(r.Type);
 
@@ -573,9 +575,10 @@ void TMaterialsEditorForm::UpdateAbsorptionFields(int Row)
     const int item = CbAbsorptionCategory->findData(static_cast<int>(r.Category));
     if (item >= 0)
         CbAbsorptionCategory->setCurrentIndex(item);
-    Show(LEAbsorptionDamping, FixedText(r.FlowResistivity, FieldDigits, 0, units_.DecimalSeparator));
-    Show(LEAbsorptionThickness, FixedText(r.Thickness * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
-    Show(LEAbsorptionDensity, GeneralText(r.Density * units_.DensityFactor, 3, units_.DecimalSeparator));
+    Show(LEAbsorptionDamping, ShownFixedText(r.FlowResistivity, FieldDigits, 0, units_.DecimalSeparator));
+    Show(LEAbsorptionThickness,
+         ShownFixedText(r.Thickness * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
+    Show(LEAbsorptionDensity, ShownGeneralText(r.Density * units_.DensityFactor, 3, units_.DecimalSeparator));
     ShowColour(EDAbsorptionColourNumber, DisplaySlots, 16, r.Colour, r.Texture);
     PanelAbsorptionDisplay->update();
     Show(Pages[K(kind)].ManufacturerEdit, Q(r.Manufacturer));
@@ -619,9 +622,10 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
     TFloorCover& r = index >= 0 ? lists_.WorkingList.FloorCoverItems[static_cast<std::size_t>(index)] : blank;
     const int td = units_.ThicknessDecimals;
     ShowName(kind, r.Name.str());
-    Show(LEFloorCoverThickness, FixedText(r.Thickness * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
+    Show(LEFloorCoverThickness,
+         ShownFixedText(r.Thickness * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
     Show(LEUnderlayThickness,
-         FixedText(r.UnderlayThickness * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
+         ShownFixedText(r.UnderlayThickness * units_.LengthFactor, 4, 1, units_.DecimalSeparator));
     const int searched = std::min(10, CBFlooringType->count() - 1);
     int item = searched;
     for (int i = 0; i <= searched; ++i)
@@ -638,16 +642,17 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
     Show(LEFloorCoverGeneralThickness, LEFloorCoverThickness->text());
     Show(LEUnderlayGeneralThickness, LEUnderlayThickness->text());
     Show(LEFloorCoverDensity,
-         FixedText(r.Density * units_.DensityFactor, FieldDigits, td - 1, units_.DecimalSeparator));
-    Show(LEUnderlayDensity,
-         FixedText(r.UnderlayDensity * units_.DensityFactor, FieldDigits, td - 1, units_.DecimalSeparator));
-    Show(LEFloorCoverYoungs, FixedText(r.ElasticModulus * units_.ModulusFactor / 1e9, FieldDigits, td + 3,
-                                       units_.DecimalSeparator));
-    Show(LEUnderlayYoungs, FixedText(r.UnderlayElasticModulus * units_.ModulusFactor / 1e6, FieldDigits,
-                                     td + 3, units_.DecimalSeparator));
-    Show(LEFloorCoverDamping, FixedText(r.Damping, FieldDigits, td + 2, units_.DecimalSeparator));
-    Show(LEUnderlayDamping, FixedText(r.UnderlayDamping, FieldDigits, td + 2, units_.DecimalSeparator));
-    Show(LEFLoorCoverOrthoRatio, FixedText(r.OrthotropicRatio, FieldDigits, td + 2, units_.DecimalSeparator));
+         ShownFixedText(r.Density * units_.DensityFactor, FieldDigits, td - 1, units_.DecimalSeparator));
+    Show(LEUnderlayDensity, ShownFixedText(r.UnderlayDensity * units_.DensityFactor, FieldDigits, td - 1,
+                                           units_.DecimalSeparator));
+    Show(LEFloorCoverYoungs, ShownFixedText(r.ElasticModulus * units_.ModulusFactor / 1e9, FieldDigits,
+                                            td + 3, units_.DecimalSeparator));
+    Show(LEUnderlayYoungs, ShownFixedText(r.UnderlayElasticModulus * units_.ModulusFactor / 1e6, FieldDigits,
+                                          td + 3, units_.DecimalSeparator));
+    Show(LEFloorCoverDamping, ShownFixedText(r.Damping, FieldDigits, td + 2, units_.DecimalSeparator));
+    Show(LEUnderlayDamping, ShownFixedText(r.UnderlayDamping, FieldDigits, td + 2, units_.DecimalSeparator));
+    Show(LEFLoorCoverOrthoRatio,
+         ShownFixedText(r.OrthotropicRatio, FieldDigits, td + 2, units_.DecimalSeparator));
     ShowColour(EDFloorCoverColourNumber, DisplaySlots, 12, r.Colour, r.Texture);
     ShowColour(EDUnderlayColourNumber, DisplaySlots, 14, r.UnderlayColour, r.UnderlayTexture);
     PanelFloorCoverDisplay->update();
@@ -664,7 +669,7 @@ void TMaterialsEditorForm::UpdateFloorCoverFields(int Row)
                                  QString::number(ratings.Calculated));
     LBCalculatedDeltaLw->setToolTip(failure ? Q(*failure) : QString());
     LBFloorCoverResFreq->setText(Q(texts_.txtResonantFrequency) + " " +
-                                 FixedText(r.ResonanceFrequency, 4, 0, units_.DecimalSeparator) + " Hz");
+                                 ShownFixedText(r.ResonanceFrequency, 4, 0, units_.DecimalSeparator) + " Hz");
     SetFloorCoverTable(r, ratings);
 
     LBFloorCoverCalcHints->clear();
@@ -752,11 +757,11 @@ void TMaterialsEditorForm::SetFloorCoverTable(const TFloorCover& cover, const TC
     const bool wasBlocked = SGFloorData->blockSignals(true);
     for (int row = 1; row <= 21; ++row) {
         const auto band = static_cast<std::size_t>(row + 3);
-        SGFloorData->item(row, 1)->setText(FixedText(cover.DeltaL[band], 4, 1, units_.DecimalSeparator));
+        SGFloorData->item(row, 1)->setText(ShownFixedText(cover.DeltaL[band], 4, 1, units_.DecimalSeparator));
         SGFloorData->item(row, 2)->setText(
-            FixedText(cover.CalculatedDeltaL[band], 4, 1, units_.DecimalSeparator));
+            ShownFixedText(cover.CalculatedDeltaL[band], 4, 1, units_.DecimalSeparator));
         SGFloorData->item(row, 3)->setText(
-            FixedText(cover.MeasuredDeltaL[band], 4, 1, units_.DecimalSeparator));
+            ShownFixedText(cover.MeasuredDeltaL[band], 4, 1, units_.DecimalSeparator));
         for (int column = 1; column <= 2; ++column)
             SGFloorData->item(row, column)->setForeground(ColourOf(0x3A3A3A));
     }
@@ -842,7 +847,7 @@ void TMaterialsEditorForm::UpdateFloorCoverData()
         Messages().Information(
             this, windowTitle(),
             Q(t.txtTheMaximumFloorCoverThicknessExceeded) +
-                FixedText(0.1 * units_.LengthFactor, FieldDigits, 0, units_.DecimalSeparator) +
+                ShownFixedText(0.1 * units_.LengthFactor, FieldDigits, 0, units_.DecimalSeparator) +
                 Q(t.txtUnitThickness));
         r.Thickness = 0.1;
     }
@@ -851,7 +856,7 @@ void TMaterialsEditorForm::UpdateFloorCoverData()
         Messages().Information(
             this, windowTitle(),
             Q(t.txtTheMaximumUnderlayThicknessExceededThickness) +
-                FixedText(0.09 * units_.LengthFactor, FieldDigits, 0, units_.DecimalSeparator) +
+                ShownFixedText(0.09 * units_.LengthFactor, FieldDigits, 0, units_.DecimalSeparator) +
                 Q(t.txtUnitThickness));
         r.UnderlayThickness = 0.09;
     }
@@ -932,13 +937,13 @@ void TMaterialsEditorForm::FillCoreFields(bool glazing)
         edit->setModified(true);
     };
     set(fields.Density,
-        FixedText(c.Density * units_.DensityFactor, FieldDigits, td - 1, units_.DecimalSeparator));
-    set(fields.Thickness,
-        FixedText(c.T * units_.LengthFactor, FieldDigits, fields.ThicknessDecimals, units_.DecimalSeparator));
+        ShownFixedText(c.Density * units_.DensityFactor, FieldDigits, td - 1, units_.DecimalSeparator));
+    set(fields.Thickness, ShownFixedText(c.T * units_.LengthFactor, FieldDigits, fields.ThicknessDecimals,
+                                         units_.DecimalSeparator));
     set(fields.Modulus,
-        FixedText(c.E * units_.ModulusFactor / 1e6, FieldDigits, td, units_.DecimalSeparator));
-    set(fields.Eta, FixedText(c.eta, FieldDigits, 3, units_.DecimalSeparator));
-    set(fields.Plateau, FixedText(c.Plateau, FieldDigits, 0, units_.DecimalSeparator));
+        ShownFixedText(c.E * units_.ModulusFactor / 1e6, FieldDigits, td, units_.DecimalSeparator));
+    set(fields.Eta, ShownFixedText(c.eta, FieldDigits, 3, units_.DecimalSeparator));
+    set(fields.Plateau, ShownFixedText(c.Plateau, FieldDigits, 0, units_.DecimalSeparator));
     set(fields.ColourNumber, QString::number(c.Colour));
     DisplaySlots[static_cast<std::size_t>(fields.Slot)] = c.Colour;
     DisplaySlots[static_cast<std::size_t>(fields.Slot + 1)] = c.Texture;

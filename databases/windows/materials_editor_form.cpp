@@ -1019,7 +1019,7 @@ void TMaterialsEditorForm::ConnectHandlers()
             PushUndo();
             const TProfile& p = lists_.View.ProfileChoices[static_cast<std::size_t>(choice)];
             const auto general = [this](double metres) {
-                return GeneralText(metres * units_.LengthFactor, 15, units_.DecimalSeparator);
+                return ShownGeneralText(metres * units_.LengthFactor, 15, units_.DecimalSeparator);
             };
             for (auto [edit, value] :
                  {std::pair{EDMaterialProfileHeight, p.RibH}, std::pair{EDMaterialProfilePeriod, p.RibL},

@@ -77,7 +77,7 @@ TEST(ComplexSolver, DiagonalSystemsAreSolvedExactlyAboveTheDivisorLimit)
         DoubleArray A = Matrix({{c.pivot, 0, 0}, {0, TComplex(0, 4), 0}, {0, 0, 1e3}});
         ArrayComplex b = {TComplex(1, 2), TComplex(3, -1), TComplex(7)};
         if (c.refused) {
-            EXPECT_THROW(SolveComplexSystem(A, b, 3), EngineError) << c.pivot.ToString();
+            EXPECT_THROW(SolveComplexSystem(A, b, 3), EngineError) << c.pivot.Real << " " << c.pivot.Imaginary;
             continue;
         }
         const ArrayComplex x = SolveComplexSystem(A, b, 3);

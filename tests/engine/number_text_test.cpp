@@ -1,73 +1,32 @@
-#include "engine/engine_error.h"
 #include "engine/number_text.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 
-TEST(NumberText, WritingIgnoresTheProcessLocale)
+TEST(NumberText, ShownNumbersNeverRaise)
 {
-    // Whatever the C locale says, files carry the point.
-    const char* before = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = before ? before : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-        std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
-    EXPECT_EQ(FormatField(50, 8, 3), "  50.000");
-    EXPECT_DOUBLE_EQ(TextToReal("0,5"), 0.5);
-    std::setlocale(LC_NUMERIC, saved.c_str());
-}
-
-TEST(NumberText, NonFiniteValuesAreNeverWritten)
-{
-    EXPECT_THROW(FormatField(std::numeric_limits<double>::infinity(), 5, 1), EngineError);
-}
-
-TEST(NumberText, FieldsAreRightAligned)
-{
-    EXPECT_EQ(FormatField(50, 8, 3), "  50.000");
-    EXPECT_EQ(FormatField(0.1, 5, 2), " 0.10");
-    EXPECT_EQ(FormatField(123456, 5, 1), "123456.0");
-    EXPECT_EQ(PadLeft("m²", 4), "  m²");
-}
-
-TEST(NumberText, ExactFieldsTakeTheDecimalsAValueNeedsToReadBack)
-{
-    struct Case {
-        double value;
-        const char* written;
-    };
-    const Case cases[] = {
-        {27.3, " 27.3"},         {0.05, " 0.05"},     {0.45, " 0.45"},  {-100, "-100.0"},
-        {3.5999999999999996, "3.5999999999999996"},   {1e-300, nullptr}, {1.7e308, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
-        const std::string text = FormatExactField(c.value, 5, 1);
-        if (c.written) {
-            EXPECT_EQ(text, c.written);
-        }
-        EXPECT_EQ(text.find('e'), std::string::npos) << "fixed notation";
-        EXPECT_EQ(TextToReal(text), c.value);
+    // Finite values as the formats write them, with the user's separator.
+    EXPECT_EQ(ShownFixed(52.04, 5, 1, ',', ""), "52,0");
+    EXPECT_EQ(ShownFixed(123456.0, 5, 1, ',', "-"), "1,2346E5");
+    EXPECT_EQ(ShownFixed(12.4, 8, -1, '.', ""), "12");
+    EXPECT_EQ(ShownGeneral(1.5e-7, 15, ',', "-"), "1,5E-7");
+    EXPECT_EQ(ShownGeneral(0.0, 4, ',', "-"), "0");
+    // What is not a number shows as the caller's mark for it.
+    const double values[] = {std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+    for (double v : values) {
+        EXPECT_EQ(ShownFixed(v, 15, 1, ',', ""), "") << v;
+        EXPECT_EQ(ShownFixed(v, 15, 1, ',', "-"), "-") << v;
+        EXPECT_EQ(ShownGeneral(v, 4, '.', "-"), "-") << v;
     }
-    EXPECT_THROW(FormatExactField(std::numeric_limits<double>::quiet_NaN(), 5, 1), EngineError);
 }
 
 TEST(NumberText, ReadsPointOrCommaAndRejectsEverythingElse)
 {
-    struct Case {
-        const char* text;
-        double value;
-    };
-    const Case good[] = {
-        {"0.5", 0.5}, {"0,5", 0.5},   {" 12 ", 12}, {"-1.5E3", -1500},
-        {"+2", 2},    {"4E-6", 4e-6}, {".5", 0.5},  {"5.", 5},
-    };
-    for (const auto& c : good)
-        EXPECT_DOUBLE_EQ(TextToReal(c.text), c.value) << c.text;
     for (const char* bad :
          {"", " ", "abc", "1.2.3", "1,2,3", "1e", "nan", "inf", "1e999", "1 2", "0x10", "--1"})
         EXPECT_FALSE(ParseRealWithSeparator(bad, '.').has_value()) << bad;
@@ -86,12 +45,6 @@ TEST(NumberText, ReadsPointOrCommaAndRejectsEverythingElse)
                            {"1.5\r", '.', std::nullopt}};
     for (const Typed& c : typed)
         EXPECT_EQ(ParseRealWithSeparator(c.text, c.separator), c.value) << c.text;
-    try {
-        TextToReal("abc");
-        FAIL();
-    } catch (const EngineError& e) {
-        EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
-    }
 }
 
 TEST(NumberText, TypedNumbersFollowTheUsersSeparatorAndNeverReadAGroupSeparator)
@@ -159,10 +112,3 @@ TEST(NumberText, ARefusedMarkBetweenThousandsSaysWhatToType)
     }
 }
 
-TEST(NumberText, ReadsIntegers)
-{
-    EXPECT_EQ(TextToInteger(" 7 "), 7);
-    EXPECT_EQ(TextToInteger("-1"), -1);
-    for (const char* bad : {"", "1.0", "x", "99999999999999999999999"})
-        EXPECT_THROW(TextToInteger(bad), EngineError) << bad;
-}

@@ -5,7 +5,7 @@
 #include "engine/engine_error.h"
 #include "engine/file_read.h"
 #include "engine/file_size_limit.h"
-#include "engine/number_text.h"
+#include "engine/number_format.h"
 #include "engine/text_section.h"
 
 #include <cmath>

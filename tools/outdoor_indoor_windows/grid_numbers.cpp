@@ -1,8 +1,6 @@
 #include "tools/outdoor_indoor_windows/grid_numbers.h"
 
-#include "engine/engine_error.h"
-#include "engine/number_format.h"
-#include "engine/number_text.h"
+#include "widgets/shown_numbers.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,15 +27,8 @@ QTableWidgetItem& ItemOf(QTableWidget& grid, int column, int row)
 
 QString CellNumber(double value, int decimals, char decimalSeparator)
 {
-    QString text = QString::fromStdString(FormatFixed(value + 0.0, 4, decimals, decimalSeparator));
-    // A value that rounds to zero reads as zero, whatever its sign.
-    bool zero = true;
-    for (QChar c : text)
-        if (c.isDigit() && c != QLatin1Char('0'))
-            zero = false;
-    if (zero && text.startsWith(QLatin1Char('-')))
-        text.remove(0, 1);
-    return text;
+    // The fixed format writes a value that rounds to zero as zero, whatever its sign.
+    return FiniteFixedText(value, 4, decimals, decimalSeparator);
 }
 
 double CellValue(const QString& text, char decimalSeparator)
@@ -47,11 +38,11 @@ double CellValue(const QString& text, char decimalSeparator)
 
 QString FieldNumber(double value, char decimalSeparator)
 {
-    const std::string general = FormatGeneral(value + 0.0, 5, decimalSeparator);
-    const auto separator = general.find(decimalSeparator);
-    const bool oneDecimalShowsIt = general.find('E') == std::string::npos &&
-                                   (separator == std::string::npos || general.size() - separator <= 2);
-    return QString::fromStdString(oneDecimalShowsIt ? FormatFixed(value + 0.0, 5, 1, decimalSeparator) : general);
+    const QString general = FiniteGeneralText(value, 5, decimalSeparator);
+    const qsizetype separator = general.indexOf(QLatin1Char(decimalSeparator));
+    const bool oneDecimalShowsIt =
+        !general.contains(QLatin1Char('E')) && (separator < 0 || general.size() - separator <= 2);
+    return oneDecimalShowsIt ? FiniteFixedText(value, 5, 1, decimalSeparator) : general;
 }
 
 QString CellText(const QTableWidget& grid, int column, int row)
