@@ -8,8 +8,8 @@
 
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
-#include "engine/number_text.h"
 #include "engine/text_helpers.h"
+#include "engine/user_numbers.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -26,10 +26,10 @@
 #include "engine/floor_cover_improvement.h"
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
-#include "engine/number_text.h"
 #include "engine/panel_properties.h"
 #include "engine/rain_records.h"
 #include "engine/text_helpers.h"
+#include "engine/user_numbers.h"
 
 #include <QAction>
 #include <QActionGroup>

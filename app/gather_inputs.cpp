@@ -29,10 +29,10 @@
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
 #include "engine/number_format.h"
-#include "engine/number_text.h"
 #include "engine/panel_properties.h"
 #include "engine/program_state.h"
 #include "engine/text_helpers.h"
+#include "engine/user_numbers.h"
 
 #include <QToolButton>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "app/material_value_checks.h"
 
 #include "engine/number_format.h"
-#include "engine/number_text.h"
+#include "engine/user_numbers.h"
 
 #include <cmath>
 #include <string>

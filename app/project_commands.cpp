@@ -28,10 +28,10 @@
 #include "engine/interface_texts.h"
 #include "engine/job_info.h"
 #include "engine/number_format.h"
-#include "engine/number_text.h"
 #include "engine/program_state.h"
 #include "engine/project_file.h"
 #include "engine/simple_room.h"
+#include "engine/user_numbers.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -19,10 +19,10 @@
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
 #include "engine/noise_criteria.h"
-#include "engine/number_text.h"
 #include "engine/program_state.h"
 #include "engine/rain_records.h"
 #include "engine/ratings.h"
+#include "engine/user_numbers.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -19,9 +19,9 @@
 #include "engine/display_units.h"
 #include "engine/input_ranges.h"
 #include "engine/interface_texts.h"
-#include "engine/number_text.h"
 #include "engine/panel_properties.h"
 #include "engine/simple_room.h"
+#include "engine/user_numbers.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

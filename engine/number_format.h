@@ -3,7 +3,7 @@
 // Numbers as text, independent of the process locale. Files always carry the
 // point as decimal mark; the readers also take a comma, so a file saved under
 // a decimal-comma setting by an older release still opens. The user's numbers
-// (shown in the user's number format, and typed) are in number_text.h, which
+// (shown in the user's number format, and typed) are in user_numbers.h, which
 // builds on the two formats here.
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "engine/text_helpers.h"
 
 #include "engine/engine_error.h"
-#include "engine/number_text.h"
+#include "engine/user_numbers.h"
 
 namespace {
 

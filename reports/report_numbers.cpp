@@ -1,6 +1,6 @@
 #include "reports/report_numbers.h"
 
-#include "engine/number_text.h"
+#include "engine/user_numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "tools/composite_editing.h"
 
-#include "engine/number_text.h"
 #include "engine/text_helpers.h"
+#include "engine/user_numbers.h"
 
 #include <cmath>
 

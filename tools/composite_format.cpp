@@ -2,7 +2,7 @@
 
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
-#include "engine/number_text.h"
+#include "engine/user_numbers.h"
 
 #include <charconv>
 #include <cmath>

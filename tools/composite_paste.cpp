@@ -2,8 +2,8 @@
 
 #include "tools/composite_clipboard.h"
 
-#include "engine/number_text.h"
 #include "engine/pasted_table.h"
+#include "engine/user_numbers.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "tools/composite_calculation.h"
 #include "tools/composite_format.h"
 
-#include "engine/number_text.h"
+#include "engine/user_numbers.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-// The user's numbers in a window's fields, labels and grids: the texts of engine/number_text.h
+// The user's numbers in a window's fields, labels and grids: the texts of engine/user_numbers.h
 // as Qt text, with the decimal separator `separator` of the user's number format. Two
 // behaviours, each with its own names:
 // - a shown value (ShownFixedText, ShownGeneralText): one that is not finite shows as empty;
@@ -9,7 +9,7 @@
 // A typed or pasted number is read with the engine's ParseRealWithSeparator (TypedReal
 // raises with NotANumberMessage, which says why it is no number).
 
-#include "engine/number_text.h"
+#include "engine/user_numbers.h"
 
 #include <QString>
 

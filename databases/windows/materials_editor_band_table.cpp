@@ -1,12 +1,12 @@
 // Copying and pasting the band table of floor coverings through the clipboard.
 
-#include "widgets/message_box.h"
 #include "databases/windows/materials_editor_form.h"
 #include "engine/engine_error.h"
 #include "engine/interface_texts.h"
 #include "engine/number_format.h"
-#include "engine/number_text.h"
 #include "engine/pasted_table.h"
+#include "engine/user_numbers.h"
+#include "widgets/message_box.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

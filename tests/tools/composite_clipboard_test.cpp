@@ -7,7 +7,7 @@
 #include "tools/composite_editing.h"
 #include "tools/composite_paste.h"
 
-#include "engine/number_text.h"
+#include "engine/user_numbers.h"
 
 #include "tests/fixtures/text_pieces.h"
 

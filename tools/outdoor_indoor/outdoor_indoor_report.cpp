@@ -4,7 +4,7 @@
 #include "tools/outdoor_indoor/outdoor_indoor_calculation.h"
 
 #include "engine/engine_error.h"
-#include "engine/number_text.h"
+#include "engine/user_numbers.h"
 
 #include <algorithm>
 #include <cmath>

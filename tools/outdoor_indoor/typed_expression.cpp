@@ -3,7 +3,7 @@
 #include "tools/outdoor_indoor/outdoor_indoor_ranges.h"
 
 #include "engine/number_format.h"
-#include "engine/number_text.h"
+#include "engine/user_numbers.h"
 
 #include <muParser.h>
 

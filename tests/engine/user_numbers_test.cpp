@@ -1,4 +1,4 @@
-#include "engine/number_text.h"
+#include "engine/user_numbers.h"
 
 #include <gtest/gtest.h>
 
