@@ -238,7 +238,7 @@ void TFmIndoorOutDoorCalc::PasteClick()
             const auto field = reader.NextField();
             if (!field)
                 break;
-            SetCellText(*grid, column, row, Q(std::string(field->Text)));
+            SetCellText(*grid, column, row, Q(field->Text));
             grid->setCurrentCell(row, std::min(column + 1, lastColumn));
         }
     });
