@@ -13,6 +13,8 @@ struct TUndefuzzedComplex : ComplexArithmetic<TUndefuzzedComplex> {
     double Real = 0.0;
     double Imaginary = 0.0;
 
+    static constexpr bool DefuzzComplexAtZero = false;
+
     constexpr TUndefuzzedComplex() = default;
     // The implicit conversion from a real (also from integers): (value, 0).
     constexpr TUndefuzzedComplex(double value) : Real(value) {}
