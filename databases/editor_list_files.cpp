@@ -309,6 +309,8 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
         const std::size_t k = static_cast<std::size_t>(file.Kind);
         const double size = file.List == UserListCode ? files.UserFileSizes[k] : files.ProgramFileSizes[k];
         const double weight = total > 0 ? size / total : 1.0 / ListFileCount;
+        // What an unreadable file held, once copied aside.
+        std::optional<fs::path> copy;
         try {
             // Built once: the same text is compared with the file's, written and recorded.
             std::string text = BuiltListFileText(lists, file, weight, progress);
@@ -325,19 +327,20 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
             // Another instance's changes to a list this one did not touch are kept; over
             // a list both changed only the user decides. The file is looked at once, under the
             // save's lock: another program's save between the look and the rename would
-            // otherwise be lost. What an unreadable file held is copied aside under the same lock.
-            std::optional<fs::path> copy;
+            // otherwise be lost.
             auto mayReplace = [&] {
                 if (disk == nullptr)
                     return true;
                 const std::optional<TFileStamp> found = disk->WrittenElsewhere(i, path);
-                if (found && !(listChanged && found == agreed.Found[i]))
-                    return false;
+                return !found || (listChanged && found == agreed.Found[i]);
+            };
+            // What an unreadable file held is copied aside under the same lock, and only once
+            // the save can write it: a file that may not be replaced leaves no copy behind.
+            auto keepUnreadable = [&] {
                 if (unreadable)
                     copy = KeepUnreadableCopy(path, now);
-                return true;
             };
-            if (!ReplaceFileContentsIf(path, text, mayReplace)) {
+            if (!ReplaceFileContentsIf(path, text, mayReplace, keepUnreadable)) {
                 if (listChanged)
                     result.Failures.push_back({path, ChangedElsewhereMessage});
                 else
@@ -352,7 +355,11 @@ TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TList
                 disk->MarkUnreadable(i, false);
             }
         } catch (const EngineError& error) {
-            result.Failures.push_back({path, error.what()});
+            std::string message = error.what();
+            // The copy stays where the save failed after it was made; the user is told where.
+            if (copy)
+                message += "; what it held is kept in a copy: " + copy->string();
+            result.Failures.push_back({path, std::move(message)});
         }
     }
     if (progress.Text)

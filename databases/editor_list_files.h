@@ -166,8 +166,9 @@ std::vector<std::size_t> UnreadableFilesToReplace(const TAllLists& lists, const 
 // editor read it is never overwritten unasked: left alone when its list is unchanged,
 // reported as a failure when it changed too, unless `agreed` holds it as it still is;
 // a file the editor could not read is left alone unless `agreed` holds it, and then
-// copied beside itself (KeepUnreadableCopy) before it is replaced; and `disk` records
-// each file written.
+// copied beside itself (KeepUnreadableCopy) before it is replaced, once nothing the save
+// checks first refuses it (a read-only file leaves no copy); a failure after the copy
+// names it. `disk` records each file written.
 TSaveAllResult SaveAllLists(TAllLists& lists, const TFileLocations& files, TListsOnDisk* disk,
                             const ListProgress& progress = {}, const TAgreedOverwrites& agreed = {});
 

@@ -39,7 +39,8 @@ bool Writable(const fs::path& path, const struct stat& status)
     return ::access(path.c_str(), W_OK) == 0;
 }
 
-bool ReplaceTarget(const fs::path& target, std::string_view bytes, const std::function<bool()>& mayReplace)
+bool ReplaceTarget(const fs::path& target, std::string_view bytes, const std::function<bool()>& mayReplace,
+                   const std::function<void()>& beforeWriting)
 {
     const TFileSaveLock lock(target);
     if (mayReplace && !mayReplace())
@@ -55,6 +56,8 @@ bool ReplaceTarget(const fs::path& target, std::string_view bytes, const std::fu
         mode = status.st_mode & 07777;
     }
     TSaveTemporary temporary(target);
+    if (beforeWriting)
+        beforeWriting();
     temporary.Write(bytes);
     temporary.Replace(mode);
     return true;
@@ -62,12 +65,13 @@ bool ReplaceTarget(const fs::path& target, std::string_view bytes, const std::fu
 
 } // namespace
 
-bool ReplaceFileContentsIf(const fs::path& path, std::string_view bytes, const std::function<bool()>& mayReplace)
+bool ReplaceFileContentsIf(const fs::path& path, std::string_view bytes, const std::function<bool()>& mayReplace,
+                           const std::function<void()>& beforeWriting)
 {
-    return NamingTheFile(path, [&] { return ReplaceTarget(FollowLinks(path), bytes, mayReplace); });
+    return NamingTheFile(path, [&] { return ReplaceTarget(FollowLinks(path), bytes, mayReplace, beforeWriting); });
 }
 
 void ReplaceFileContents(const fs::path& path, std::string_view bytes)
 {
-    ReplaceFileContentsIf(path, bytes, {});
+    ReplaceFileContentsIf(path, bytes, {}, {});
 }

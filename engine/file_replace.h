@@ -23,5 +23,11 @@ void ReplaceFileContents(const std::filesystem::path& path, std::string_view byt
 // The same, but first asks `mayReplace`, with every other save of the file held off
 // (TFileSaveLock) from that question until the new contents are in place; when it
 // answers false nothing is written and false is returned. It must not wait on the user.
+//
+// `beforeWriting` runs under the same lock once nothing the save checks before it writes
+// can refuse it any more (the lock is taken, the file may be replaced, its temporary file
+// is made), just before the new contents are written. Whatever it leaves on disk stays
+// when the write fails after it; when it raises, nothing is written.
 bool ReplaceFileContentsIf(const std::filesystem::path& path, std::string_view bytes,
-                           const std::function<bool()>& mayReplace);
+                           const std::function<bool()>& mayReplace,
+                           const std::function<void()>& beforeWriting = {});

@@ -252,4 +252,27 @@ TEST(StartUnderCommaLocale, AUserListItCannotReadIsReplacedOnlyAfterAYesAndKeptI
         << events.join("\n").toStdString();
 }
 
+// The same list made read-only: Yes to replacing it makes no copy of its 828 KB, since the
+// save cannot write it, and the error that keeps the editor open says why.
+TEST(StartUnderCommaLocale, AReadOnlyUserListItCannotReadIsNeitherCopiedNorReplaced)
+{
+    StartWithBrokenUserList start;
+    RunningProgram& program = start.Program;
+    const QByteArray broken = Bytes(start.UserMaterials);
+    ASSERT_TRUE(QFile::setPermissions(start.UserMaterials, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    ASSERT_TRUE(InTheEditor(program, [](TMaterialsEditorForm& editor) {
+        editor.DuplicateClick(MEListCategory::MaterialsList);
+        editor.BTOk->click();
+        editor.BTCancel->click();
+    }));
+    const QStringList events = program.Asked().Events;
+    EXPECT_EQ(events.filter("replaces everything it holds").size(), 1) << events.join("\n").toStdString();
+    EXPECT_TRUE(start.CopiesBeside().isEmpty());
+    EXPECT_EQ(Bytes(start.UserMaterials), broken);
+    const QStringList refused = events.filter("error: ").filter(start.UserMaterials + ": the file is read-only");
+    EXPECT_EQ(refused.size(), 1) << events.join("\n").toStdString();
+    EXPECT_TRUE(events.filter(".unreadable-").isEmpty()) << events.join("\n").toStdString();
+}
+
 } // namespace

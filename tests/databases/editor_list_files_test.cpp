@@ -7,6 +7,7 @@
 #include "databases/list_records.h"
 #include "databases/list_values.h"
 #include "engine/engine_error.h"
+#include "engine/file_replace.h"
 
 #include "tests/fixtures/child_processes.h"
 #include "tests/fixtures/text_comparison.h"
@@ -234,6 +235,69 @@ TEST_F(EditorListFilesTest, AnUnreadableUserListIsReplacedOnlyWhenAgreedAndKeptI
     EXPECT_TRUE(saved.Copies.empty());
     EXPECT_EQ(copiesBeside().size(), 1u);
     EXPECT_EQ(userCoversOnDisk(), (NameList{"first cover", "copied cover"}));
+}
+
+// Yes to replacing a list the editor could not read keeps a copy of it only once the save
+// can write the file: a read-only one is neither copied nor replaced, and the user is told
+// why in the save's own words. Where the save fails after the copy was made (here a disk
+// too full for the new list), the failure names the copy.
+TEST_F(EditorListFilesTest, AnUnreadableListIsCopiedOnlyWhereTheSaveCanReplaceIt)
+{
+    SaveSample();
+    const std::filesystem::path& flooring = files.FileLocationUserFlooring;
+    const std::string broken = "<list of an earlier release";
+    std::ofstream(flooring, std::ios::binary | std::ios::trunc) << broken;
+    const auto copiesBeside = [&] {
+        std::vector<std::filesystem::path> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(flooring.parent_path()))
+            if (entry.path().filename().string().starts_with("User Flooring.unreadable-"))
+                copies.push_back(entry.path());
+        return copies;
+    };
+    const auto failureOf = [&](const TSaveAllResult& saved) {
+        for (const TListFileFailure& failure : saved.Failures)
+            if (failure.File == flooring)
+                return failure.Message;
+        return std::string("no failure");
+    };
+    auto reopened = Reopen();
+    ASSERT_TRUE(disk.Unreadable(3));
+    SwitchWorkingList(*reopened, UserListCode);
+    reopened->WorkingList.FloorCoverItems[1] = EditorCover("copied cover");
+    reopened->WorkingList.LastFloorCover = 1;
+    TAgreedOverwrites agreed;
+    agreed.Unreadable[3] = true;
+
+    std::filesystem::permissions(flooring, std::filesystem::perms::owner_read);
+    std::string saveRefusal;
+    try {
+        ReplaceFileContents(flooring, "anything");
+    } catch (const EngineError& error) {
+        saveRefusal = error.what();
+    }
+    ASSERT_NE(saveRefusal.find("read-only"), std::string::npos) << saveRefusal;
+    TSaveAllResult saved = SaveAllLists(*reopened, files, &disk, {}, agreed);
+    EXPECT_EQ(failureOf(saved), saveRefusal);
+    EXPECT_EQ(saved.Failures.size(), 1u);
+    EXPECT_TRUE(saved.Copies.empty());
+    EXPECT_TRUE(copiesBeside().empty());
+    EXPECT_EQ(ReadWholeFile(flooring), broken);
+    EXPECT_TRUE(disk.Unreadable(3));
+
+    std::filesystem::permissions(flooring, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::size_t newList = ListFileText(*reopened, EditorListFiles[3]).size();
+    ASSERT_GT(newList, 2 * broken.size());
+    const std::string failure = OutcomeInChildProcess([&] {
+        if (!LimitFileSizes(2 * broken.size()))
+            return std::string("no limit to the file sizes");
+        return failureOf(SaveAllLists(*reopened, files, &disk, {}, agreed));
+    });
+    const std::vector<std::filesystem::path> copies = copiesBeside();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadWholeFile(copies[0]), broken);
+    EXPECT_EQ(failure, "Cannot write " + flooring.string() + ": File too large; what it held is kept in a copy: " +
+                           copies[0].string());
+    EXPECT_EQ(ReadWholeFile(flooring), broken);
 }
 
 TEST_F(EditorListFilesTest, AFileThatCannotBeWrittenIsReportedAndEveryOtherIsStillWritten)

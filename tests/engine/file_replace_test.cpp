@@ -2,6 +2,7 @@
 #include "engine/file_replace.h"
 #include "engine/new_file.h"
 
+#include "tests/fixtures/child_processes.h"
 #include "tests/fixtures/save_folder.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +290,74 @@ TEST_F(FileReplaceTest, ANewFileTakesItsNameOnlyWhenCommittedAndOnlyAFreeOne)
         dropped.Write("never committed");
     }
     EXPECT_EQ(Names(), (std::set<std::string>{"installer.exe", "taken.exe"}));
+}
+
+// The step a save takes just before it writes (where the materials editor copies aside a
+// list it could not read) runs only once nothing the save checks first refuses it: a
+// refused save leaves nothing beside the file. What the step left stays when the write
+// fails after it; a step that fails stops the save with nothing written. Each save runs in
+// a child process of an ordinary user, whom a folder's permissions hold.
+TEST_F(FileReplaceTest, TheStepBeforeWritingRunsOnlyOnceTheSaveCanWrite)
+{
+    const fs::path file = folder / "list.xml";
+    const fs::path lock = folder / "list.xml.saving-lock";
+    const std::string refused = "Cannot write " + file.string() + ": ";
+    const struct {
+        const char* What;
+        std::function<bool()> Prepare; // in the child, before it becomes an ordinary user
+        bool MayReplace;
+        bool StepFails;
+        std::string Outcome;
+    } cases[] = {
+        {"a file it may write", [] { return true; }, true, false,
+         "step found: old; written | file: new contents | left beside: step.txt"},
+        {"a read-only file", [&] { return ::chmod(file.c_str(), 0444) == 0; }, true, false,
+         refused + "the file is read-only (save it under another name) | file: old | left beside:"},
+        {"a folder it may not write to", [&] { return ::chmod(folder.c_str(), 0555) == 0; }, true, false,
+         refused + "Permission denied | file: old | left beside:"},
+        {"a folder at the lock's name", [&] { return fs::create_directory(lock); }, true, false,
+         refused + lock.string() +
+             " is a folder, not a lock file; remove it and save again | file: old | left beside:"},
+        {"a save the question stops", [] { return true; }, false, false, "not written | file: old | left beside:"},
+        {"a step that fails", [] { return true; }, true, true,
+         "step found: old; " + refused + "no room for the step | file: old | left beside:"},
+        {"a write that fails after the step", [] { return LimitFileSizes(8); }, true, false,
+         "step found: old; " + refused + "File too large | file: old | left beside: step.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Write(file, "old");
+        ::chmod(file.c_str(), 0666);
+        ::chmod(folder.c_str(), 0777);
+        const std::string outcome = OutcomeInChildProcess([&] {
+            if (!c.Prepare() || !BecomeAnOrdinaryUser())
+                return std::string("could not prepare the case");
+            const std::set<std::string> before = Names();
+            std::string told;
+            try {
+                const bool written = ReplaceFileContentsIf(
+                    file, "new contents", [&] { return c.MayReplace; },
+                    [&] {
+                        told += "step found: " + Contents(file) + "; ";
+                        if (c.StepFails)
+                            throw EngineError("no room for the step");
+                        Write(folder / "step.txt", "kept");
+                    });
+                told += written ? "written" : "not written";
+            } catch (const EngineError& error) {
+                told += error.what();
+            }
+            told += " | file: " + Contents(file) + " | left beside:";
+            for (const std::string& name : Names())
+                if (!before.contains(name))
+                    told += " " + name;
+            return told;
+        });
+        EXPECT_EQ(outcome, c.Outcome);
+        ::chmod(folder.c_str(), 0777);
+        fs::remove(folder / "step.txt");
+        fs::remove_all(lock);
+    }
 }
 
 } // namespace

@@ -37,13 +37,6 @@ class FileSaveLockTest : public SaveFolderTest {
     const fs::path lock = folder / "project.oxl.saving-lock";
 };
 
-// The superuser opens any file; an ordinary user is what meets a file it may not open.
-bool BecomeAnOrdinaryUser()
-{
-    constexpr uid_t Nobody = 65534;
-    return ::geteuid() != 0 || (::setgid(Nobody) == 0 && ::setuid(Nobody) == 0);
-}
-
 void MakeSocket(const fs::path& path)
 {
     const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
