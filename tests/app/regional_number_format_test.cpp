@@ -78,6 +78,11 @@ TEST(LocaleNumberFormat, TheEnvironmentNamesTheCountryAndTheNumberFormatApart)
         saved[i] ? ::setenv(variables[i], saved[i]->c_str(), 1) : ::unsetenv(variables[i]);
 }
 
+// "1.500" under a decimal comma: why it is refused and what to type instead.
+constexpr const char* GroupedRefusal =
+    "'1.500' is not a valid floating point value: with the decimal comma in use, the point would stand between "
+    "thousands. Type 1,5 or 1500.";
+
 // The program started under a German locale, whose decimal mark is the comma.
 class CommaLocale : public ElementDialogWindow {
   protected:
@@ -109,7 +114,7 @@ TEST_F(CommaLocale, TheMainWindowShowsAndReadsTheComma)
     const Case cases[] = {
         {"12,5", 0.0125, ""},
         {"13.5", 0.0135, ""}, // the point cannot separate thousands here
-        {"1.500", 0.0135, "'1.500' is not a valid floating point value"},
+        {"1.500", 0.0135, GroupedRefusal},
         {"1,5.5", 0.0135, "'1,5.5' is not a valid floating point value"},
         {"1 1,5/2", 0.00175, ""},
     };
