@@ -478,13 +478,15 @@ void TForm1::BBFloatingFloorPropertiesClick()
 
 void TForm1::GatherFloorInputs()
 {
-    if (ValueEdited(EdFloorJoistDepth)) {
-        Gathered.FloorJoistDepth = ReadLength(EdFloorJoistDepth, units_);
+    // A depth that is no number is refused, and the field shows the depth gathered last again.
+    const double factor = units_.LengthFactor;
+    if (const auto depth = ReadEntry(EdFloorJoistDepth, true, Gathered.FloorJoistDepth * factor)) {
+        Gathered.FloorJoistDepth = *depth / factor;
         Gathered.FloorJoistDepthCopy = Gathered.FloorJoistDepth;
         EdFloorJoistDepth->setProperty("ShownValue", EdFloorJoistDepth->text());
     }
-    if (ValueEdited(EdFloorJoistDepth2)) {
-        Gathered.FloorJoistDepth2 = ReadLength(EdFloorJoistDepth2, units_);
+    if (const auto depth = ReadEntry(EdFloorJoistDepth2, true, Gathered.FloorJoistDepth2 * factor)) {
+        Gathered.FloorJoistDepth2 = *depth / factor;
         EdFloorJoistDepth2->setProperty("ShownValue", EdFloorJoistDepth2->text());
     }
     if (ConstructionType == PartitionType::Roof)

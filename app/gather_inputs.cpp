@@ -21,17 +21,16 @@
 #include "app/message_box_notifier.h"
 #include "app/panel_page.h"
 #include "app/program_settings.h"
+#include "app/typed_entry.h"
 
 #include "engine/calculation_core.h"
 #include "engine/connection_codes.h"
 #include "engine/display_units.h"
-#include "engine/engine_error.h"
 #include "engine/interface_texts.h"
 #include "engine/leak_models.h"
 #include "engine/number_format.h"
 #include "engine/panel_properties.h"
 #include "engine/program_state.h"
-#include "engine/text_helpers.h"
 #include "engine/user_numbers.h"
 
 #include <QToolButton>
@@ -139,19 +138,8 @@ std::optional<double> TForm1::ReadEntry(QLineEdit* field, bool fraction, double 
 {
     if (field == nullptr || (!always && !ValueEdited(field)))
         return std::nullopt;
-    const std::string text = field->text().toStdString();
-    if (fraction) {
-        try {
-            return FractionTextToFloat(text, units_.DecimalSeparator);
-        } catch (const EngineError& error) {
-            Messages().Error(this, MessageTitle, QString::fromUtf8(error.what()));
-        }
-    } else if (const auto value = ParseRealWithSeparator(text, units_.DecimalSeparator)) {
-        return *value;
-    } else {
-        Messages().Error(this, MessageTitle,
-                         QString::fromStdString(NotANumberMessage(text, units_.DecimalSeparator)));
-    }
+    if (const auto value = ReadTypedEntry(this, field, fraction, units_.DecimalSeparator))
+        return value;
     // Not a number: the field shows the value it stands for again.
     ShowValue(field, FiniteGeneralText(current, 4, units_.DecimalSeparator));
     return std::nullopt;

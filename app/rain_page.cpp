@@ -9,6 +9,7 @@
 #include "app/floor_pages.h"
 #include "app/message_box_notifier.h"
 #include "app/program_settings.h"
+#include "app/typed_entry.h"
 #include "widgets/message_box.h"
 #include "widgets/named_widget.h"
 #include "widgets/qt_text.h"
@@ -21,7 +22,6 @@
 #include "engine/number_format.h"
 #include "engine/rain_records.h"
 #include "engine/settings_store.h"
-#include "engine/text_helpers.h"
 
 #include "languages/table_helpers.h"
 
@@ -165,9 +165,14 @@ void TRainPage::GatherRainInputs()
     const char separator = units_.DecimalSeparator;
     TRainFallParameters& rain = construction_.CurrentRainFall;
     if (ValueEdited(RainRateEdit)) {
-        rain.RainfallRate = FractionTextToFloat(RainRateEdit->text().toStdString(), units_.DecimalSeparator) /
-                            units_.RainfallRateFactor;
-        RainRateEdit->setProperty("ShownValue", RainRateEdit->text());
+        if (const auto rate = ReadTypedEntry(window(), RainRateEdit, true, separator)) {
+            rain.RainfallRate = *rate / units_.RainfallRateFactor;
+            RainRateEdit->setProperty("ShownValue", RainRateEdit->text());
+        } else {
+            // Not a number: the rain keeps its rate, and the field shows it again.
+            ShowValue(RainRateEdit,
+                      ShownFixedText(rain.RainfallRate * units_.RainfallRateFactor, 15, 1, separator));
+        }
     }
     if (ISORainRateRadioGroup->ItemIndex() >= 0)
         rain.ISORainIntensity = ISORainRateRadioGroup->ItemIndex();

@@ -5,13 +5,6 @@
 
 namespace {
 
-double ReadPart(std::string_view part, char separator)
-{
-    if (const auto value = ParseRealWithSeparator(part, separator))
-        return *value;
-    throw EngineError("'" + std::string(part) + "' is not a valid floating point value");
-}
-
 double Divide(double numerator, double denominator)
 {
     if (denominator == 0.0)
@@ -39,16 +32,16 @@ double FractionTextToFloat(std::string_view text, char separator)
     if (blank != std::string_view::npos && slash != std::string_view::npos) {
         const auto whole = text.substr(0, blank + 1);
         if (slash < blank) // "1/2 3": the whole part "1/2 " is no number, so this raises the error
-            return ReadPart(whole, separator);
+            return TypedReal(whole, separator);
         const auto numerator = text.substr(blank + 1, slash - blank - 1);
         const auto denominator = text.substr(slash + 1);
-        return Divide(ReadPart(numerator, separator), ReadPart(denominator, separator)) +
-               ReadPart(whole, separator);
+        return Divide(TypedReal(numerator, separator), TypedReal(denominator, separator)) +
+               TypedReal(whole, separator);
     }
     if (slash != std::string_view::npos)
-        return Divide(ReadPart(text.substr(0, slash), separator),
-                      ReadPart(text.substr(slash + 1), separator));
-    return ReadPart(text, separator);
+        return Divide(TypedReal(text.substr(0, slash), separator),
+                      TypedReal(text.substr(slash + 1), separator));
+    return TypedReal(text, separator);
 }
 
 std::string StripLeadingNumber(std::string_view text)

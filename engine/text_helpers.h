@@ -6,9 +6,10 @@
 
 // Reads a typed number that may be a whole number with a fraction, as thicknesses
 // in inches are typed: "1 1/2", "5/8", "12.5". Leading blanks are ignored. Each part
-// is read with `separator` as decimal mark; a part that is not a number raises
-// EngineError "'<part>' is not a valid floating point value", a zero denominator
-// EngineError "Floating point division by zero".
+// is read as the user's number with `separator` as decimal mark (TypedReal): a part that
+// is not a number raises EngineError with NotANumberMessage ("'<part>' is not a valid
+// floating point value", with why for a mark that could stand between thousands), a zero
+// denominator EngineError "Floating point division by zero".
 double FractionTextToFloat(std::string_view text, char separator = '.');
 
 // The text without its leading number: blanks, double quotes, points, slashes and

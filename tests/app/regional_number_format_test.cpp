@@ -4,11 +4,19 @@
 #include "element_dialog_fixture.h"
 
 #include "app/controls.h"
+#include "app/dialog_fields.h"
+#include "app/floor_pages.h"
+#include "app/glazing_page.h"
+#include "app/joist_dialog.h"
 #include "app/locale_number_format.h"
+#include "app/panel_page.h"
 #include "app/partition_dialog.h"
+#include "app/rain_page.h"
 #include "app/results_tables.h"
 
+#include "engine/interface_texts.h"
 #include "engine/project_file.h"
+#include "engine/user_numbers.h"
 #include "tools/outdoor_indoor_windows/grid_numbers.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "tools/windows/composite_tl_form.h"
@@ -17,6 +25,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +87,11 @@ TEST(LocaleNumberFormat, TheEnvironmentNamesTheCountryAndTheNumberFormatApart)
         saved[i] ? ::setenv(variables[i], saved[i]->c_str(), 1) : ::unsetenv(variables[i]);
 }
 
+// "1.500" under a decimal comma: why it is refused and what to type instead.
+constexpr const char* GroupedRefusal =
+    "'1.500' is not a valid floating point value: with the decimal comma in use, the point would stand between "
+    "thousands. Type 1,5 or 1500.";
+
 // The program started under a German locale, whose decimal mark is the comma.
 class CommaLocale : public ElementDialogWindow {
   protected:
@@ -109,7 +123,7 @@ TEST_F(CommaLocale, TheMainWindowShowsAndReadsTheComma)
     const Case cases[] = {
         {"12,5", 0.0125, ""},
         {"13.5", 0.0135, ""}, // the point cannot separate thousands here
-        {"1.500", 0.0135, "'1.500' is not a valid floating point value"},
+        {"1.500", 0.0135, GroupedRefusal},
         {"1,5.5", 0.0135, "'1,5.5' is not a valid floating point value"},
         {"1 1,5/2", 0.00175, ""},
     };
@@ -122,6 +136,131 @@ TEST_F(CommaLocale, TheMainWindowShowsAndReadsTheComma)
             EXPECT_EQ(messages.Shown, QStringList{c.message});
         else
             EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    }
+}
+
+// The length fields that take a whole number and a fraction refuse a number that may hold a
+// mark between thousands in the words of the stud spacing, keep what they stand for, and take
+// the comma. Each field is in its display unit (mm, mm/h); the value is read in SI units.
+TEST_F(CommaLocale, EveryLengthFieldThatTakesFractionsRefusesAsTheStudSpacingDoes)
+{
+    Show(PartitionType::Wall, ConstructionPage::Frame1);
+    messages.Shown.clear();
+    Enter("EdStudToStud1", "1.500");
+    ASSERT_EQ(messages.Shown.join("\n").toStdString(), GroupedRefusal) << "the stud spacing's words";
+
+    TForm1& w = *window;
+    TConstruction& c = w.Construction;
+    TLeakageParameters& leak = c.LeakageParameters;
+    const auto showWall = [&] { Show(PartitionType::Wall, ConstructionPage::Panel1); };
+    const auto showLeak = [&](int page) {
+        showWall();
+        if (!c.PartitionHasLeaks)
+            w.LeakPage->SBSetLeakage[1]->click();
+        w.LeakPage->Leakpagecontrol->setCurrentIndex(page);
+    };
+    const auto showGlazing = [&](int item) {
+        Show(PartitionType::Glazing, ConstructionPage::Glazing);
+        QComboBox* list = w.GlazingPage->Panes[0].CbMaterialList;
+        list->setCurrentIndex(item);
+        emit list->activated(item);
+    };
+    // The joist depths typed, not following the air gap.
+    const auto showJoists = [&](int type) {
+        Show(type, ConstructionPage::Frame1);
+        if (c.Joists[0].LinkToAirgap)
+            w.CheckBoxLinktoAirGap->click();
+        if (c.Joists[1].LinkToAirgap)
+            w.CbLinkToAirgap2->click();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        QLineEdit* field;
+        std::function<double()> value; // SI units
+        double factor;                 // display units per SI unit
+    };
+    const Case cases[] = {
+        {"layer thickness", showWall, w.PanelPages[0]->Layers[0].EdThickness,
+         [&] { return c.Panels[0].Layers[0].SideA.Thickness; }, 1000},
+        {"pane", [&] { showGlazing(0); }, w.GlazingPage->Panes[0].EdThickness,
+         [&] { return c.Panels[4].Layers[0].SideA.Thickness; }, 1000},
+        {"interlayer", [&] { showGlazing(1); }, w.GlazingPage->Panes[0].EdInterLayer,
+         [&] { return c.Panels[4].Layers[0].Core.T; }, 1000},
+        {"aperture radius", [&] { showLeak(0); }, w.LeakPage->apertureradiusedit, [&] { return leak.radius; },
+         1000},
+        {"aperture depth", [&] { showLeak(0); }, w.LeakPage->aperturedepthedit,
+         [&] { return leak.aperturedepth; }, 1000},
+        {"slit height", [&] { showLeak(1); }, w.LeakPage->LeLeakHeight, [&] { return leak.height; }, 1000},
+        {"slit depth", [&] { showLeak(1); }, w.LeakPage->LeLeakDepth, [&] { return leak.slitdepth; }, 1000},
+        {"slit length", [&] { showLeak(1); }, w.LeakPage->LeLeakLength, [&] { return leak.length; }, 1000},
+        {"joist depth of a floor", [&] { showJoists(PartitionType::Floor); }, w.EdFloorJoistDepth,
+         [&] { return w.Gathered.FloorJoistDepth; }, 1000},
+        {"joist depth of a ceiling", [&] { showJoists(PartitionType::Ceiling); }, w.EdFloorJoistDepth,
+         [&] { return w.Gathered.FloorJoistDepth; }, 1000},
+        {"second joist depth", [&] { showJoists(PartitionType::Floor); }, w.EdFloorJoistDepth2,
+         [&] { return w.Gathered.FloorJoistDepth2; }, 1000},
+        {"rain rate", [&] { Show(PartitionType::Roof, ConstructionPage::Panel1); }, w.RainPage->RainRateEdit,
+         [&] { return c.CurrentRainFall.RainfallRate; }, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        k.show();
+        ASSERT_FALSE(k.field->isHidden());
+        ASSERT_TRUE(k.field->isEnabled());
+        const double kept = k.value();
+        const QString shown = k.field->text();
+        messages.Shown.clear();
+        Enter(k.field->objectName(), "1.500");
+        EXPECT_EQ(messages.Shown.join("\n").toStdString(), GroupedRefusal);
+        EXPECT_EQ(k.value(), kept);
+        const auto read = [](const QString& text) { return ParseRealWithSeparator(text.toStdString(), ','); };
+        EXPECT_EQ(read(k.field->text()), read(shown))
+            << "the field shows what it stands for again, not " << k.field->text().toStdString();
+
+        messages.Shown.clear();
+        Enter(k.field->objectName(), "1,5");
+        EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+        EXPECT_NEAR(k.value(), 1.5 / k.factor, 1e-12);
+    }
+}
+
+// The joist dialog's width and depth, which take a whole number and a fraction too, refuse in
+// the same words with the field's name before them, and store nothing.
+TEST_F(CommaLocale, TheJoistDialogsLengthsRefuseAsTheMainWindowsDo)
+{
+    struct Case {
+        QLineEdit* TFmJoistDialog::*field;
+        const std::string TInterfaceTexts::*name;
+        double TJoist::*value;
+        const char* accepted;
+        double metres;
+    };
+    const Case cases[] = {
+        // The width keeps within 19 to 300 mm.
+        {&TFmJoistDialog::JoistWidthEdit, &TInterfaceTexts::txtJoistWidth, &TJoist::Width, "45,5", 0.0455},
+        {&TFmJoistDialog::JoistDepthEdit, &TInterfaceTexts::txtJoistDepth, &TJoist::Depth, "1,5", 0.0015},
+    };
+    for (const Case& c : cases) {
+        const std::string name = window->Texts().*c.name;
+        SCOPED_TRACE(name);
+        TFmJoistDialog dialog(TimberJoist(), TJoistDialogContext{.Units = state.Units}, window->Texts(),
+                              state.Options);
+        QLineEdit* field = dialog.*c.field;
+        messages.Shown.clear();
+        Type(field, "1.500");
+        dialog.OKBtn->click();
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(messages.Shown.join("\n").toStdString(),
+                  FieldName(QString::fromStdString(name)).toStdString() + ": " + GroupedRefusal);
+        EXPECT_EQ(dialog.Joist.*c.value, TimberJoist().*c.value);
+
+        messages.Shown.clear();
+        Type(field, c.accepted);
+        dialog.OKBtn->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+        EXPECT_NEAR(dialog.Joist.*c.value, c.metres, 1e-12);
     }
 }
 

@@ -21,21 +21,34 @@ TEST(TextHelpers, FractionTextReportsBadPartsAndZeroDenominators)
 {
     struct Case {
         const char* text;
+        char separator; // of the user's number format
         const char* message;
     };
     const Case cases[] = {
-        {"1/0", "Floating point division by zero"},
-        {"1 1/0", "Floating point division by zero"},
-        {"a/2", "'a' is not a valid floating point value"},
-        {"1 x/2", "'x' is not a valid floating point value"},
-        {"abc", "'abc' is not a valid floating point value"},
-        {"", "'' is not a valid floating point value"},
-        {"1/2 3", "'1/2 ' is not a valid floating point value"},
-        {"1,500", "'1,500' is not a valid floating point value"}, // the comma may separate thousands here
+        {"1/0", '.', "Floating point division by zero"},
+        {"1 1/0", '.', "Floating point division by zero"},
+        {"a/2", '.', "'a' is not a valid floating point value"},
+        {"1 x/2", '.', "'x' is not a valid floating point value"},
+        {"abc", '.', "'abc' is not a valid floating point value"},
+        {"", '.', "'' is not a valid floating point value"},
+        {"1/2 3", '.', "'1/2 ' is not a valid floating point value"},
+        // A mark that may stand between thousands is refused as every typed number is: saying why.
+        {"1,500", '.',
+         "'1,500' is not a valid floating point value: with the decimal point in use, the comma would stand "
+         "between thousands. Type 1.5 or 1500."},
+        {"1.500", ',',
+         "'1.500' is not a valid floating point value: with the decimal comma in use, the point would stand "
+         "between thousands. Type 1,5 or 1500."},
+        {"1.000,5", ',',
+         "'1.000,5' is not a valid floating point value: with the decimal comma in use, the point between "
+         "thousands is not accepted. Type 1000,5."},
+        {"1 1.500/2", ',',
+         "'1.500' is not a valid floating point value: with the decimal comma in use, the point would stand "
+         "between thousands. Type 1,5 or 1500."},
     };
     for (const auto& c : cases) {
         try {
-            FractionTextToFloat(c.text);
+            FractionTextToFloat(c.text, c.separator);
             ADD_FAILURE() << c.text;
         } catch (const EngineError& e) {
             EXPECT_STREQ(e.what(), c.message) << c.text;
