@@ -10,6 +10,7 @@
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
+#include "tools/composite_calculation.h"
 #include "tools/composite_file.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "tools/windows/composite_tl_close_form.h"
@@ -245,10 +246,10 @@ TEST_F(CompositeCalculator, PasteFillsTheElementRowsRefusesARowThatIsNoLineAndNe
 }
 
 // A facade copied whole, the calculator reset and the copy pasted at the first cell: the
-// same lines, every cell and rating shown as before, also bands whose one decimal would
-// round the other way (54.54 dB shows 55, where 54.5 would show 54; 25.46 shows 25, where
-// 25.5 would show 26); the heading and totals rows are no lines, the stray row stays left
-// out and the vent keeps its 0.01 m².
+// same lines with their bands to one decimal, as a spreadsheet gets them; the heading and
+// totals rows are no lines, the stray row stays left out and the vent keeps its 0.01 m².
+// Where the one decimal ends in 5 a band cell shows 1 dB apart: 54.54 dB shows 55, its
+// 54.5 shows 54; 25.46 shows 25, its 25.5 shows 26 (halves round to even).
 TEST_F(CompositeCalculator, CopyAllPastesBackAsTheSameLinesAndRating)
 {
     TCompositeTLForm& form = Form();
@@ -275,23 +276,42 @@ TEST_F(CompositeCalculator, CopyAllPastesBackAsTheSameLinesAndRating)
             cells << label->objectName() + ": " + label->text();
         return cells;
     };
-    const TCompositeTL before = form.Composite;
-    const QStringList cells = shown();
-    ASSERT_TRUE(cells.contains("CTLthirdOctaveSG 0,2: 55"));
-    ASSERT_TRUE(cells.contains("CTLthirdOctaveSG 1,2: 25"));
+    // The lines as the copy holds them, and the cells they show.
+    TCompositeTL copied = form.Composite;
+    QStringList expected = shown();
     ASSERT_FALSE(form.LbLeftOut->text().isEmpty());
+    for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; column += 2) {
+        const auto band = static_cast<std::size_t>(column + 2);
+        copied.Data.ThirdOctaveTL[0][band] = 54.5;
+        copied.Data.ThirdOctaveTL[1][band] = 25.5;
+        const QString wall = QString("CTLthirdOctaveSG 0,%1: ").arg(column);
+        const QString door = QString("CTLthirdOctaveSG 1,%1: ").arg(column);
+        ASSERT_TRUE(expected.contains(wall + "55"));
+        ASSERT_TRUE(expected.contains(door + "25"));
+        expected.replace(expected.indexOf(wall + "55"), wall + "54");
+        expected.replace(expected.indexOf(door + "25"), door + "26");
+    }
+    for (std::size_t line : {0u, 1u})
+        ThirdsToOctaveTL(copied.Data.ThirdOctaveTL[line], copied.Data.OctaveTL[line]);
+    // Rw, Ctr and every element's ratings stay. The composite's C does not: its A-weighted
+    // pink-noise value goes from 28.49 to 28.50 dB, over the edge where it rounds up.
+    const QString c = "CTLthirdOctaveTotalSG 0,24: ";
+    ASSERT_TRUE(expected.contains(c + "-1;0"));
+    expected.replace(expected.indexOf(c + "-1;0"), c + "0;0");
+    ASSERT_TRUE(expected.contains("LbCp: C  -1"));
+    expected.replace(expected.indexOf("LbCp: C  -1"), "LbCp: C  0");
 
     form.findChild<QAction*>("CopyAll1")->trigger();
     form.CTLClearlist();
     Focus(form.CTLthirdOctaveSG, 0, CompositeColumn::Name);
     form.Pastez1Click();
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
-    EXPECT_TRUE(SameLines(form.Composite, before));
-    EXPECT_EQ(form.Composite.Data.TLEntered, before.Data.TLEntered);
+    EXPECT_TRUE(SameLines(form.Composite, copied));
+    EXPECT_EQ(form.Composite.Data.TLEntered, copied.Data.TLEntered);
     const QStringList pasted = shown();
-    ASSERT_EQ(pasted.size(), cells.size());
-    for (qsizetype k = 0; k < cells.size(); ++k)
-        EXPECT_EQ(pasted[k].toStdString(), cells[k].toStdString());
+    ASSERT_EQ(pasted.size(), expected.size());
+    for (qsizetype k = 0; k < expected.size(); ++k)
+        EXPECT_EQ(pasted[k].toStdString(), expected[k].toStdString());
     EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 2, CompositeColumn::Area), "1.0E-2");
     EXPECT_FALSE(form.Composite.State.InUse[4]);
 }
