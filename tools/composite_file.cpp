@@ -3,6 +3,7 @@
 #include "engine/engine_error.h"
 #include "engine/file_read.h"
 #include "engine/file_size_limit.h"
+#include "engine/frequency_bands.h"
 #include "engine/number_format.h"
 #include "engine/text_helpers.h"
 #include "engine/text_section.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <span>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -151,6 +153,27 @@ void RequireUsableAreas(const TCompositeTLData& data)
     }
 }
 
+// A transmission loss above the bound that typing and pasting keep to would fill the chart
+// and hide every other curve. Every stored band is checked, the bands the window does not
+// show included; a loss below zero stays, as a leak's result can have one.
+void RequireBoundedBand(double tl, std::size_t line, std::string_view bands, double centre)
+{
+    if (!(tl <= MaximumElementTL))
+        throw EngineError("The file gives element " + std::to_string(line + 1) +
+                          " a transmission loss larger than " + FormatGeneral(MaximumElementTL) +
+                          " dB in the " + std::string(bands) + " of " + FormatGeneral(centre) + " Hz");
+}
+
+void RequireBoundedTransmissionLosses(const TCompositeTLData& data)
+{
+    for (std::size_t i = 0; i < data.ThirdOctaveTL.size(); ++i) {
+        for (std::size_t b = 0; b < data.ThirdOctaveTL[i].size(); ++b)
+            RequireBoundedBand(data.ThirdOctaveTL[i][b], i, "one-third octave", ThirdOctaveCentres[b]);
+        for (std::size_t b = 0; b < OctavesStored; ++b)
+            RequireBoundedBand(data.OctaveTL[i][b], i, "octave", OctaveCentres[b]);
+    }
+}
+
 } // namespace
 
 std::string CompositeSectionsText(const TCompositeTL& composite)
@@ -218,6 +241,7 @@ void ReadCompositeFile(std::istream& in, TCompositeTL& composite, TJobInfo& job)
     else
         ReadTenElements(reader, read);
     RequireUsableAreas(read.Data);
+    RequireBoundedTransmissionLosses(read.Data);
     composite = std::move(read);
     job = std::move(readJob);
 }

@@ -565,11 +565,18 @@ TEST_F(CompositeCalculator, SavedFilesOpenAgainAndABrokenOneChangesNothing)
     EXPECT_EQ(form.Composite.Data.Areas[3], 0.05);
     EXPECT_EQ(Cell(form.CTLoctaveSG, 3, CompositeColumn::Name), "Vent");
 
-    // A file cut short, and one far larger than any composite (a comment of megabytes).
+    // A file cut short, one far larger than any composite (a comment of megabytes), and one
+    // whose element would fill the chart.
     std::ofstream(Folder() / "broken.crv") << "[Composite TL Calculator File broken.crv]\r\n8.0 12\r\n";
     std::ofstream(Folder() / "huge.crv") << "[Composite TL Calculator File huge.crv]\r\n8.0 12\r\n"
                                          << std::string(3 * CompositeFileSizeLimit, 'x');
-    for (const char* file : {"broken.crv", "huge.crv"}) {
+    TCompositeTL loud = form.Composite;
+    loud.Data.ThirdOctaveTL[3][FirstEditedThirdBand] = 1.797e308;
+    const std::string loudText = CompositeFileText(loud, TJobInfo{}, {"loud.crv", "8.0", 12});
+    std::ofstream(Folder() / "loud.crv", std::ios::binary) << loudText;
+    const TCompositeTL shownBefore = form.Composite;
+    QStringList refusals;
+    for (const char* file : {"loud.crv", "broken.crv", "huge.crv"}) {
         messages.Shown.clear();
         const int steps = form.Undo.UndoCount;
         form.AskOpenFileName = [&](QWidget*, const QString&) {
@@ -578,11 +585,19 @@ TEST_F(CompositeCalculator, SavedFilesOpenAgainAndABrokenOneChangesNothing)
         form.OpenSpeedButtonClick();
         ASSERT_EQ(messages.Shown.size(), 1) << file;
         EXPECT_TRUE(messages.Shown.front().startsWith(QString(file) + ": ")) << messages.Shown.front().toStdString();
-        EXPECT_EQ(form.Composite.State.ElementNames[3], "Vent") << file;
+        EXPECT_TRUE(SameLines(form.Composite, shownBefore)) << file;
+        EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 3, CompositeColumn::Name), "Vent") << file;
         EXPECT_EQ(form.Undo.UndoCount, steps) << file;
+        refusals << messages.Shown.front();
     }
-    EXPECT_TRUE(messages.Shown.front().contains("more than the 1 MB a composite file may hold"))
-        << messages.Shown.front().toStdString();
+    EXPECT_EQ(refusals[0].toStdString(),
+              "loud.crv: The file gives element 4 a transmission loss larger than 200 dB "
+              "in the one-third octave of 50 Hz");
+    EXPECT_TRUE(refusals[2].contains("more than the 1 MB a composite file may hold"))
+        << refusals[2].toStdString();
+    std::ifstream loudFile(Folder() / "loud.crv", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(loudFile), {}), loudText)
+        << "opening writes nothing";
 }
 
 // Two programs with the same composite file: the second to save is asked before it
