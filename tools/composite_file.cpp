@@ -3,7 +3,6 @@
 #include "engine/engine_error.h"
 #include "engine/file_read.h"
 #include "engine/file_size_limit.h"
-#include "engine/frequency_bands.h"
 #include "engine/number_format.h"
 #include "engine/text_helpers.h"
 #include "engine/text_section.h"
@@ -11,7 +10,6 @@
 #include <cmath>
 #include <span>
 #include <sstream>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -154,23 +152,17 @@ void RequireUsableAreas(const TCompositeTLData& data)
 }
 
 // A transmission loss above the bound that typing and pasting keep to would fill the chart
-// and hide every other curve. Every stored band is checked, the bands the window does not
-// show included; a loss below zero stays, as a leak's result can have one.
-void RequireBoundedBand(double tl, std::size_t line, std::string_view bands, double centre)
-{
-    if (!(tl <= MaximumElementTL))
-        throw EngineError("The file gives element " + std::to_string(line + 1) +
-                          " a transmission loss larger than " + FormatGeneral(MaximumElementTL) +
-                          " dB in the " + std::string(bands) + " of " + FormatGeneral(centre) + " Hz");
-}
-
+// and hide every other curve. Every band the file stores is checked, the bands the window
+// does not show included.
 void RequireBoundedTransmissionLosses(const TCompositeTLData& data)
 {
     for (std::size_t i = 0; i < data.ThirdOctaveTL.size(); ++i) {
-        for (std::size_t b = 0; b < data.ThirdOctaveTL[i].size(); ++b)
-            RequireBoundedBand(data.ThirdOctaveTL[i][b], i, "one-third octave", ThirdOctaveCentres[b]);
-        for (std::size_t b = 0; b < OctavesStored; ++b)
-            RequireBoundedBand(data.OctaveTL[i][b], i, "octave", OctaveCentres[b]);
+        const std::string band =
+            BandAboveMaximumTL(data.ThirdOctaveTL[i], std::span(data.OctaveTL[i]).first(OctavesStored));
+        if (!band.empty())
+            throw EngineError("The file gives element " + std::to_string(i + 1) +
+                              " a transmission loss larger than " + FormatGeneral(MaximumElementTL) +
+                              " dB in the " + band);
     }
 }
 

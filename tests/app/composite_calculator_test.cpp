@@ -137,6 +137,38 @@ TEST_F(CompositeCalculator, TheCurrentTransmissionLossGoesIntoTheFirstFreeLine)
     EXPECT_FALSE(form.Composite.State.InUse[1]);
 }
 
+// A result above the largest transmission loss (1 m layers of concrete on separate studs
+// reach 304 dB at 5 kHz) is refused before the area is asked, naming the band; the line
+// stays free.
+TEST_F(CompositeCalculator, AResultAboveTheLargestTransmissionLossIsNotAdded)
+{
+    TCompositeTLForm& form = Form();
+    spectrum thirds{};
+    thirds.fill(60);
+    thirds[24] = 304;
+    OctSpectrum octaves{};
+    octaves.fill(60);
+    bool asked = false;
+    const auto askArea = [&asked] {
+        asked = true;
+        return QString("10");
+    };
+    form.AddElement(thirds, octaves, askArea, "Bunker");
+    EXPECT_EQ(messages.Shown,
+              QStringList{"A transmission loss cannot be larger than 200 dB: the result has more "
+                          "in the one-third octave of 5000 Hz"});
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(AnyLineInUse(form.Composite.State));
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 0, CompositeColumn::Name), "");
+
+    thirds[24] = 60;
+    messages.Shown.clear();
+    form.AddElement(thirds, octaves, askArea, "Wall");
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(form.Composite.State.InUse[0]);
+}
+
 // Each construction page adds the current result from a button beside its leak button;
 // levels under floors and roofs do not combine by area, so there the buttons are off.
 TEST_F(CompositeCalculator, EveryConstructionPageHasAnAddButtonForWalls)
