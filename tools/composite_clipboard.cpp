@@ -34,16 +34,9 @@ std::string Frequency(CompositePage page, int band, char separator)
     return FormatGeneral(CentreOf(page, band), 4, separator);
 }
 
-// How a copy writes its band values.
-enum class BandDigits {
-    OneDecimal, // as a spreadsheet reader expects them
-    Every,      // as many as the value needs to read back as itself
-};
-
 // The value of band `band` of line `line` or of the composite; "-" where the page has no
 // value for it, as the window and the report show it.
-std::string BandValue(const TCompositeTL& composite, CompositePage page, int line, int band, char separator,
-                      BandDigits digits)
+std::string BandValue(const TCompositeTL& composite, CompositePage page, int line, int band, char separator)
 {
     const TCompositeTLData& data = composite.Data;
     if (!HasValuesOnPage(data, page, line))
@@ -54,8 +47,7 @@ std::string BandValue(const TCompositeTL& composite, CompositePage page, int lin
                              ? (thirds ? data.CompositeThirdOctaveTL[b] : data.CompositeOctaveTL[b])
                              : (thirds ? data.ThirdOctaveTL[static_cast<std::size_t>(line)][b]
                                        : data.OctaveTL[static_cast<std::size_t>(line)][b]);
-    return digits == BandDigits::Every ? ExactDecimalText(value, separator)
-                                       : OneDecimalText(value, separator);
+    return OneDecimalText(value, separator);
 }
 
 // The ratings of line `line` or of the composite as the page shows them: main, then
@@ -88,14 +80,13 @@ std::string JoinedByTabs(const std::vector<std::string>& cells)
 std::string TableLine(const TCompositeTL& composite, CompositePage page, int line, const std::string& name,
                       double area, char separator)
 {
-    // Every digit of an element's area and bands, so that a paste gives the line back as it
-    // was and shows the same whole decibels: a band of 54.54 dB shows 55, its one decimal
-    // 54.5 would show 54. The composite is worked out again, not pasted.
+    // Every digit of the area, so that a paste gives the area back as it was (a vent of
+    // 0.01 m² is no "0.0", square feet come back as the same square metres); the bands with
+    // one decimal, as a spreadsheet takes them.
     std::string text = name + Tab + ExactDecimalText(area, separator) + Tab;
-    const BandDigits digits = line == CompositeEntry ? BandDigits::OneDecimal : BandDigits::Every;
     const PageBands bands = BandsOf(page);
     for (int band = bands.First; band <= bands.Last; ++band)
-        text += BandValue(composite, page, line, band, separator, digits) + Tab;
+        text += BandValue(composite, page, line, band, separator) + Tab;
     return text + JoinedByTabs(Ratings(composite, page, line)) + LineEnd;
 }
 
@@ -145,7 +136,7 @@ std::string CompositeSpectrumText(const TCompositeTL& composite, CompositePage p
     const PageBands bands = BandsOf(page);
     for (int band = bands.First; band <= bands.Last; ++band)
         text += Frequency(page, band, decimalSeparator) + Tab +
-                BandValue(composite, page, line, band, decimalSeparator, BandDigits::OneDecimal) + LineEnd;
+                BandValue(composite, page, line, band, decimalSeparator) + LineEnd;
     const std::vector<std::string> ratings = Ratings(composite, page, line);
     const bool astm = CompositeRatedByASTM(data);
     const std::vector<std::string> labels = astm ? std::vector<std::string>{"OITC"} : std::vector<std::string>{"C", "Ctr"};

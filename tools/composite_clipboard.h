@@ -34,10 +34,10 @@ std::vector<std::string> CompositeBandHeadings(CompositePage page, char decimalS
 
 // Copy all: a heading line, one line per line in use (line 1 when none is) and the
 // totals line, for the page's bands and ratings, areas in the unit in use (`areaFactor` of
-// them to the square metre). Areas and the elements' bands have every digit they have, so
-// that a paste gives back the lines and the very cells the window showed; the composite's
-// bands have one decimal. Where the window shows "-" (a line without transmission loss, a
-// composite without area, one-third octaves of octave data) the copy holds "-" too.
+// them to the square metre). Areas have every digit they have, so that a paste gives them
+// back as they were; bands have one decimal, as a spreadsheet takes them. Where the window
+// shows "-" (a line without transmission loss, a composite without area, one-third octaves
+// of octave data) the copy holds "-" too.
 std::string CompositeTableText(const TCompositeTL& composite, CompositePage page,
                                const TCompositeTableTexts& texts, char decimalSeparator, double areaFactor);
 

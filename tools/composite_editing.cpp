@@ -37,6 +37,15 @@ std::optional<std::string> TransmissionLossRefusal(double tl, std::string_view t
            std::string(typed) + "'";
 }
 
+std::optional<std::string> ResultRefusal(const spectrum& thirds, const OctSpectrum& octaves)
+{
+    const std::string band = BandAboveMaximumTL(thirds, octaves);
+    if (band.empty())
+        return std::nullopt;
+    return "A transmission loss cannot be larger than " + FormatGeneral(MaximumElementTL, 15, '.') +
+           " dB: the result has more in the " + band;
+}
+
 namespace {
 
 TCellEdit Failed(TCellEdit::Outcome outcome, std::string message)
@@ -222,7 +231,7 @@ void ResetComposite(TCompositeTL& composite, TJobInfo& job, TCompositeTLUndo& un
 bool PutCompositeElement(TCompositeTL& composite, int line, double area, const spectrum& thirds,
                          const OctSpectrum& octaves)
 {
-    if (!IsCompositeLine(line) || AreaRefusal(area, {}))
+    if (!IsCompositeLine(line) || AreaRefusal(area, {}) || !BandAboveMaximumTL(thirds, octaves).empty())
         return false;
     for (double value : thirds)
         if (!std::isfinite(value))

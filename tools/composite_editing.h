@@ -54,6 +54,9 @@ struct TCellEdit {
 // Why a value cannot be an element's area or transmission loss, or nothing when it can.
 std::optional<std::string> AreaRefusal(double area, std::string_view typed);
 std::optional<std::string> TransmissionLossRefusal(double tl, std::string_view typed);
+// Why a construction's result cannot be put into a line: a loss above the largest, in the
+// band named; or nothing when it can.
+std::optional<std::string> ResultRefusal(const spectrum& thirds, const OctSpectrum& octaves);
 
 // An area typed in the unit in use, `areaFactor` of them to the square metre, and read
 // with `decimalSeparator`: its square metres; or nothing, with `refused` saying why (not a
@@ -100,6 +103,7 @@ void ResetComposite(TCompositeTL& composite, TJobInfo& job, TCompositeTLUndo& un
 
 // Puts an element's area and spectra into line `line`, its transmission loss given, and
 // makes it in use; its name is not set, so a removed line's name comes back. False when
-// the line is not one of the 14 or the area or a value is refused.
+// the line is not one of the 14, the area is refused, or a value is not a number or above
+// the largest transmission loss.
 bool PutCompositeElement(TCompositeTL& composite, int line, double area, const spectrum& thirds,
                          const OctSpectrum& octaves);

@@ -151,6 +151,21 @@ void RequireUsableAreas(const TCompositeTLData& data)
     }
 }
 
+// A transmission loss above the bound that typing and pasting keep to would fill the chart
+// and hide every other curve. Every band the file stores is checked, the bands the window
+// does not show included.
+void RequireBoundedTransmissionLosses(const TCompositeTLData& data)
+{
+    for (std::size_t i = 0; i < data.ThirdOctaveTL.size(); ++i) {
+        const std::string band =
+            BandAboveMaximumTL(data.ThirdOctaveTL[i], std::span(data.OctaveTL[i]).first(OctavesStored));
+        if (!band.empty())
+            throw EngineError("The file gives element " + std::to_string(i + 1) +
+                              " a transmission loss larger than " + FormatGeneral(MaximumElementTL) +
+                              " dB in the " + band);
+    }
+}
+
 } // namespace
 
 std::string CompositeSectionsText(const TCompositeTL& composite)
@@ -218,6 +233,7 @@ void ReadCompositeFile(std::istream& in, TCompositeTL& composite, TJobInfo& job)
     else
         ReadTenElements(reader, read);
     RequireUsableAreas(read.Data);
+    RequireBoundedTransmissionLosses(read.Data);
     composite = std::move(read);
     job = std::move(readJob);
 }

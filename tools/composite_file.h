@@ -49,9 +49,10 @@ bool SaveCompositeFile(TWatchedFile& watched, const std::filesystem::path& path,
 // Reads a file of either layout over the records as they stand: the values the file
 // holds replace theirs, `LoadedFileVersion` is set, names are cut to 13 characters and a
 // calculation type other than 0 or 1 leaves the current one. A file of the older layout
-// fills lines 1 to 10 and empties lines 11 to 14. A file that cannot be read, or holds an
-// area that is negative or larger than the largest element area, raises EngineError and
-// changes nothing; so does a file larger than the limit. Opening gives the stamp of what
-// the file held.
+// fills lines 1 to 10 and empties lines 11 to 14. A file that cannot be read, holds an
+// area that is negative or larger than the largest element area, or a transmission loss
+// larger than the largest element loss in any band it stores, raises EngineError naming
+// the element (and the band) and changes nothing; so does a file larger than the limit.
+// Opening gives the stamp of what the file held.
 void ReadCompositeFile(std::istream& in, TCompositeTL& composite, TJobInfo& job);
 TFileStamp OpenCompositeFile(const std::filesystem::path& path, TCompositeTL& composite, TJobInfo& job);

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 
 inline constexpr int CompositeLineCount = 14;
@@ -53,6 +54,12 @@ inline bool UsableElementTL(double tl)
 {
     return std::isfinite(tl) && tl >= 0 && tl <= MaximumElementTL;
 }
+
+// The first band of a line's spectra whose loss is above the maximum, as
+// "one-third octave of 50 Hz" or "octave of 63 Hz": of `thirds` (20 Hz up), then of
+// `octaves` (16 Hz up); empty when there is none. A loss below zero passes: a leak's result
+// can have one where the window shows no band.
+std::string BandAboveMaximumTL(std::span<const double> thirds, std::span<const double> octaves);
 
 // The two pages of the calculator.
 enum class CompositePage : int { ThirdOctaves = 0, Octaves = 1 };

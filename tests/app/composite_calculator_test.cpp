@@ -10,6 +10,7 @@
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
 #include "engine/program_state.h"
+#include "tools/composite_calculation.h"
 #include "tools/composite_file.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "tools/windows/composite_tl_close_form.h"
@@ -136,6 +137,38 @@ TEST_F(CompositeCalculator, TheCurrentTransmissionLossGoesIntoTheFirstFreeLine)
     EXPECT_FALSE(form.Composite.State.InUse[1]);
 }
 
+// A result above the largest transmission loss (1 m layers of concrete on separate studs
+// reach 304 dB at 5 kHz) is refused before the area is asked, naming the band; the line
+// stays free.
+TEST_F(CompositeCalculator, AResultAboveTheLargestTransmissionLossIsNotAdded)
+{
+    TCompositeTLForm& form = Form();
+    spectrum thirds{};
+    thirds.fill(60);
+    thirds[24] = 304;
+    OctSpectrum octaves{};
+    octaves.fill(60);
+    bool asked = false;
+    const auto askArea = [&asked] {
+        asked = true;
+        return QString("10");
+    };
+    form.AddElement(thirds, octaves, askArea, "Bunker");
+    EXPECT_EQ(messages.Shown,
+              QStringList{"A transmission loss cannot be larger than 200 dB: the result has more "
+                          "in the one-third octave of 5000 Hz"});
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(AnyLineInUse(form.Composite.State));
+    EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 0, CompositeColumn::Name), "");
+
+    thirds[24] = 60;
+    messages.Shown.clear();
+    form.AddElement(thirds, octaves, askArea, "Wall");
+    EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(form.Composite.State.InUse[0]);
+}
+
 // Each construction page adds the current result from a button beside its leak button;
 // levels under floors and roofs do not combine by area, so there the buttons are off.
 TEST_F(CompositeCalculator, EveryConstructionPageHasAnAddButtonForWalls)
@@ -245,10 +278,10 @@ TEST_F(CompositeCalculator, PasteFillsTheElementRowsRefusesARowThatIsNoLineAndNe
 }
 
 // A facade copied whole, the calculator reset and the copy pasted at the first cell: the
-// same lines, every cell and rating shown as before, also bands whose one decimal would
-// round the other way (54.54 dB shows 55, where 54.5 would show 54; 25.46 shows 25, where
-// 25.5 would show 26); the heading and totals rows are no lines, the stray row stays left
-// out and the vent keeps its 0.01 m².
+// same lines with their bands to one decimal, as a spreadsheet gets them; the heading and
+// totals rows are no lines, the stray row stays left out and the vent keeps its 0.01 m².
+// Where the one decimal ends in 5 a band cell shows 1 dB apart: 54.54 dB shows 55, its
+// 54.5 shows 54; 25.46 shows 25, its 25.5 shows 26 (halves round to even).
 TEST_F(CompositeCalculator, CopyAllPastesBackAsTheSameLinesAndRating)
 {
     TCompositeTLForm& form = Form();
@@ -275,23 +308,42 @@ TEST_F(CompositeCalculator, CopyAllPastesBackAsTheSameLinesAndRating)
             cells << label->objectName() + ": " + label->text();
         return cells;
     };
-    const TCompositeTL before = form.Composite;
-    const QStringList cells = shown();
-    ASSERT_TRUE(cells.contains("CTLthirdOctaveSG 0,2: 55"));
-    ASSERT_TRUE(cells.contains("CTLthirdOctaveSG 1,2: 25"));
+    // The lines as the copy holds them, and the cells they show.
+    TCompositeTL copied = form.Composite;
+    QStringList expected = shown();
     ASSERT_FALSE(form.LbLeftOut->text().isEmpty());
+    for (int column = CompositeColumn::FirstBand; column <= CompositeColumn::LastThirdBand; column += 2) {
+        const auto band = static_cast<std::size_t>(column + 2);
+        copied.Data.ThirdOctaveTL[0][band] = 54.5;
+        copied.Data.ThirdOctaveTL[1][band] = 25.5;
+        const QString wall = QString("CTLthirdOctaveSG 0,%1: ").arg(column);
+        const QString door = QString("CTLthirdOctaveSG 1,%1: ").arg(column);
+        ASSERT_TRUE(expected.contains(wall + "55"));
+        ASSERT_TRUE(expected.contains(door + "25"));
+        expected.replace(expected.indexOf(wall + "55"), wall + "54");
+        expected.replace(expected.indexOf(door + "25"), door + "26");
+    }
+    for (std::size_t line : {0u, 1u})
+        ThirdsToOctaveTL(copied.Data.ThirdOctaveTL[line], copied.Data.OctaveTL[line]);
+    // Rw, Ctr and every element's ratings stay. The composite's C does not: its A-weighted
+    // pink-noise value goes from 28.49 to 28.50 dB, over the edge where it rounds up.
+    const QString c = "CTLthirdOctaveTotalSG 0,24: ";
+    ASSERT_TRUE(expected.contains(c + "-1;0"));
+    expected.replace(expected.indexOf(c + "-1;0"), c + "0;0");
+    ASSERT_TRUE(expected.contains("LbCp: C  -1"));
+    expected.replace(expected.indexOf("LbCp: C  -1"), "LbCp: C  0");
 
     form.findChild<QAction*>("CopyAll1")->trigger();
     form.CTLClearlist();
     Focus(form.CTLthirdOctaveSG, 0, CompositeColumn::Name);
     form.Pastez1Click();
     EXPECT_TRUE(messages.Shown.isEmpty()) << messages.Shown.join("\n").toStdString();
-    EXPECT_TRUE(SameLines(form.Composite, before));
-    EXPECT_EQ(form.Composite.Data.TLEntered, before.Data.TLEntered);
+    EXPECT_TRUE(SameLines(form.Composite, copied));
+    EXPECT_EQ(form.Composite.Data.TLEntered, copied.Data.TLEntered);
     const QStringList pasted = shown();
-    ASSERT_EQ(pasted.size(), cells.size());
-    for (qsizetype k = 0; k < cells.size(); ++k)
-        EXPECT_EQ(pasted[k].toStdString(), cells[k].toStdString());
+    ASSERT_EQ(pasted.size(), expected.size());
+    for (qsizetype k = 0; k < expected.size(); ++k)
+        EXPECT_EQ(pasted[k].toStdString(), expected[k].toStdString());
     EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 2, CompositeColumn::Area), "1.0E-2");
     EXPECT_FALSE(form.Composite.State.InUse[4]);
 }
@@ -545,11 +597,18 @@ TEST_F(CompositeCalculator, SavedFilesOpenAgainAndABrokenOneChangesNothing)
     EXPECT_EQ(form.Composite.Data.Areas[3], 0.05);
     EXPECT_EQ(Cell(form.CTLoctaveSG, 3, CompositeColumn::Name), "Vent");
 
-    // A file cut short, and one far larger than any composite (a comment of megabytes).
+    // A file cut short, one far larger than any composite (a comment of megabytes), and one
+    // whose element would fill the chart.
     std::ofstream(Folder() / "broken.crv") << "[Composite TL Calculator File broken.crv]\r\n8.0 12\r\n";
     std::ofstream(Folder() / "huge.crv") << "[Composite TL Calculator File huge.crv]\r\n8.0 12\r\n"
                                          << std::string(3 * CompositeFileSizeLimit, 'x');
-    for (const char* file : {"broken.crv", "huge.crv"}) {
+    TCompositeTL loud = form.Composite;
+    loud.Data.ThirdOctaveTL[3][FirstEditedThirdBand] = 1.797e308;
+    const std::string loudText = CompositeFileText(loud, TJobInfo{}, {"loud.crv", "8.0", 12});
+    std::ofstream(Folder() / "loud.crv", std::ios::binary) << loudText;
+    const TCompositeTL shownBefore = form.Composite;
+    QStringList refusals;
+    for (const char* file : {"loud.crv", "broken.crv", "huge.crv"}) {
         messages.Shown.clear();
         const int steps = form.Undo.UndoCount;
         form.AskOpenFileName = [&](QWidget*, const QString&) {
@@ -558,11 +617,19 @@ TEST_F(CompositeCalculator, SavedFilesOpenAgainAndABrokenOneChangesNothing)
         form.OpenSpeedButtonClick();
         ASSERT_EQ(messages.Shown.size(), 1) << file;
         EXPECT_TRUE(messages.Shown.front().startsWith(QString(file) + ": ")) << messages.Shown.front().toStdString();
-        EXPECT_EQ(form.Composite.State.ElementNames[3], "Vent") << file;
+        EXPECT_TRUE(SameLines(form.Composite, shownBefore)) << file;
+        EXPECT_EQ(Cell(form.CTLthirdOctaveSG, 3, CompositeColumn::Name), "Vent") << file;
         EXPECT_EQ(form.Undo.UndoCount, steps) << file;
+        refusals << messages.Shown.front();
     }
-    EXPECT_TRUE(messages.Shown.front().contains("more than the 1 MB a composite file may hold"))
-        << messages.Shown.front().toStdString();
+    EXPECT_EQ(refusals[0].toStdString(),
+              "loud.crv: The file gives element 4 a transmission loss larger than 200 dB "
+              "in the one-third octave of 50 Hz");
+    EXPECT_TRUE(refusals[2].contains("more than the 1 MB a composite file may hold"))
+        << refusals[2].toStdString();
+    std::ifstream loudFile(Folder() / "loud.crv", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(loudFile), {}), loudText)
+        << "opening writes nothing";
 }
 
 // Two programs with the same composite file: the second to save is asked before it

@@ -2,9 +2,9 @@
 
 // Reads one text as the composite calculator's ".crv" file over records that already
 // hold values, and checks what the reader promises on any input: it either reads the
-// file, leaving only usable areas and finite spectra that can be saved again, or raises
-// EngineError and leaves the records exactly as they were. Shared by the fuzz target
-// and the corpus test.
+// file, leaving only usable areas and finite spectra no larger than the largest
+// transmission loss, that can be saved again, or raises EngineError and leaves the
+// records exactly as they were. Shared by the fuzz target and the corpus test.
 
 #include "tools/composite_file.h"
 
@@ -51,11 +51,11 @@ inline std::string Unusable(const TCompositeTL& composite)
         if (!UsableElementArea(composite.Data.Areas[i]))
             return "the area of " + line + " is not usable";
         for (double value : composite.Data.ThirdOctaveTL[i])
-            if (!std::isfinite(value))
-                return "a third-octave value of " + line + " is not finite";
+            if (!std::isfinite(value) || value > MaximumElementTL)
+                return "a third-octave value of " + line + " is not finite or above the largest";
         for (double value : composite.Data.OctaveTL[i])
-            if (!std::isfinite(value))
-                return "an octave value of " + line + " is not finite";
+            if (!std::isfinite(value) || value > MaximumElementTL)
+                return "an octave value of " + line + " is not finite or above the largest";
     }
     if (composite.Data.CalculationType != CompositeOctaveData &&
         composite.Data.CalculationType != CompositeThirdOctaveData)

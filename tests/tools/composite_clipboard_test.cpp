@@ -91,6 +91,45 @@ TEST(CompositeCopyAll, AreasInTheUnitInUseWithEveryDigitTheyHave)
     EXPECT_EQ(SplitText(metric[3], "\t")[1], "12,01");
 }
 
+// The bands go to a spreadsheet with one decimal in the user's number format, rounded as
+// the calculator writes every one decimal: the composite of one element copies the very
+// same texts on its totals line.
+TEST(CompositeCopyAll, BandsWithOneDecimalAsTheTotalsHaveThem)
+{
+    struct Case {
+        double Value;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {10.573190799967605, "10,6"},
+        {54.54, "54,5"}, // the window shows 55; the one decimal is what a spreadsheet gets
+        {25.46, "25,5"}, // the window shows 25
+        {54.55, "54,5"}, // held as 54.5499…
+        {0.04, "0,0"},
+        {0, "0,0"},
+        {199.96, "200,0"},
+        {120, "120,0"},
+    };
+    TCompositeTL composite;
+    PutFlatLine(composite, 0, "Wall", 10, 45);
+    for (std::size_t k = 0; k < std::size(cases); ++k)
+        composite.Data.ThirdOctaveTL[0][FirstEditedThirdBand + k] = cases[k].Value;
+    CompositeCalculate(composite, {0, 0});
+    const std::vector<std::string> lines =
+        SplitText(CompositeTableText(composite, CompositePage::ThirdOctaves, {}, ',', 1), "\r\n");
+    ASSERT_EQ(lines.size(), 4u);
+    const std::vector<std::string> wall = SplitText(lines[1], "\t");
+    const std::vector<std::string> total = SplitText(lines[2], "\t");
+    ASSERT_EQ(wall.size(), 26u);
+    ASSERT_EQ(total.size(), 26u);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_EQ(wall[2 + k], cases[k].Text) << cases[k].Value;
+        EXPECT_EQ(total[2 + k], wall[2 + k]) << cases[k].Value;
+    }
+    EXPECT_EQ(wall[22], "45,0");
+    EXPECT_EQ(wall[1], "10,0");
+}
+
 // Where the window shows "-", so does the copy: a line left out of the composite (an area,
 // its transmission loss never given), and the one-third octaves of octave data.
 TEST(CompositeCopyAll, DashesWhereTheWindowHasNoValue)

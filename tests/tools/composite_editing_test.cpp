@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -266,6 +268,47 @@ TEST(CompositeLines, PuttingAnElementRefusesANegativeAreaOrAValueThatIsNoNumber)
     broken[7] = std::numeric_limits<double>::infinity();
     EXPECT_FALSE(PutCompositeElement(composite, 0, 1, broken, FlatOctaves(30)));
     EXPECT_FALSE(composite.State.InUse[0]);
+}
+
+// A result above the largest transmission loss in any band would go into a file that could
+// not be opened again; a loss below zero (a leak's result at 6.3 kHz) and one at the largest
+// go in.
+TEST(CompositeLines, PuttingAnElementRefusesALossAboveTheLargestInAnyBand)
+{
+    struct Case {
+        bool Octave;
+        std::size_t Band;
+        double Value;
+        const char* Refusal; // empty: put in
+    };
+    const Case cases[] = {
+        {false, 0, 200.5, "the one-third octave of 20 Hz"},
+        {false, 24, 304, "the one-third octave of 5000 Hz"},
+        {false, 27, 1.797e308, "the one-third octave of 10000 Hz"},
+        {true, 0, 200.5, "the octave of 16 Hz"},
+        {true, 10, 200.5, "the octave of 16000 Hz"},
+        {false, 24, MaximumElementTL, ""},
+        {false, 25, -0.00011356372673322015, ""},
+        {true, 8, MaximumElementTL, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Refusal);
+        spectrum thirds = FlatThirds(40);
+        OctSpectrum octaves = FlatOctaves(40);
+        (c.Octave ? octaves[c.Band] : thirds[c.Band]) = c.Value;
+        TCompositeTL composite;
+        const bool refused = *c.Refusal != '\0';
+        EXPECT_EQ(PutCompositeElement(composite, 2, 5, thirds, octaves), !refused);
+        EXPECT_EQ(composite.State.InUse[2], !refused);
+        const std::optional<std::string> refusal = ResultRefusal(thirds, octaves);
+        if (refused)
+            EXPECT_EQ(
+                refusal.value_or(""),
+                std::string("A transmission loss cannot be larger than 200 dB: the result has more in ") +
+                    c.Refusal);
+        else
+            EXPECT_FALSE(refusal.has_value()) << *refusal;
+    }
 }
 
 TEST(CompositeLines, ResetEmptiesEverythingButTheJobDate)

@@ -102,18 +102,21 @@ TEST(CompositeFile, AValueThatFillsItsFieldStaysApartAndReadsBack)
 {
     TCompositeTL saved;
     PutFlatLine(saved, 0, "odd", 1, 30);
-    saved.Data.ThirdOctaveTL[0][1] = 1234567.25;  // 25 characters: fills its field
-    saved.Data.ThirdOctaveTL[0][2] = 98765432.5;  // wider than its field
-    saved.Data.OctaveTL[0][3] = 1234567.25;
+    // Values that 17 decimals do not give back are written with every decimal they need.
+    saved.Data.ThirdOctaveTL[0][1] = 1.5e-22; // 25 characters: fills its field
+    saved.Data.ThirdOctaveTL[0][2] = 2.5e-23; // wider than its field
+    saved.Data.OctaveTL[0][3] = 1.5e-22;
     const std::string text = CompositeFileText(saved, TJobInfo{}, Header);
     const std::vector<std::string> lines = SplitText(text, "\r\n");
-    EXPECT_NE(lines[61].find("00000 1234567.25000000000000000 98765432.50000000000000000"), std::string::npos);
+    EXPECT_NE(lines[61].find("30.00000000000000000 0.00000000000000000000015 0.000000000000000000000025"),
+              std::string::npos)
+        << lines[61];
     EXPECT_EQ(lines[62].size(), 28u * 25u); // lines of ordinary values keep the exact layout
 
     TJobInfo job;
     const TCompositeTL read = ReadBack(text, job);
     EXPECT_EQ(read.Data.ThirdOctaveTL[0], saved.Data.ThirdOctaveTL[0]);
-    EXPECT_EQ(read.Data.OctaveTL[0][3], 1234567.25);
+    EXPECT_EQ(read.Data.OctaveTL[0][3], 1.5e-22);
     EXPECT_EQ(read.Data.OctaveTL[0][4], 30);
 }
 
@@ -323,6 +326,83 @@ TEST(CompositeFile, AFileThatCannotBeReadChangesNothing)
         EXPECT_EQ(current.State.LoadedFileVersion, 0);
         EXPECT_EQ(job.JobName, "kept");
     }
+}
+
+// A transmission loss beyond the one typing and pasting stop at is refused in any band the
+// file stores, naming the element and the band; what was shown stays. Up to the bound, and
+// below zero (a leak's result can be), a loss reads back as it was.
+TEST(CompositeFile, ATransmissionLossBeyondTheLargestIsRefused)
+{
+    struct Case {
+        int Line;
+        bool Octave;
+        std::size_t Band;
+        double Value;
+        const char* Refusal;
+    };
+    const Case cases[] = {
+        {0, false, 0, 1.797e308,
+         "element 1 a transmission loss larger than 200 dB in the one-third octave of 20 Hz"},
+        {13, false, 27, 1.797e308,
+         "element 14 a transmission loss larger than 200 dB in the one-third octave of 10000 Hz"},
+        {4, false, 4, 200.5,
+         "element 5 a transmission loss larger than 200 dB in the one-third octave of 50 Hz"},
+        {4, false, 24, 200.5,
+         "element 5 a transmission loss larger than 200 dB in the one-third octave of 5000 Hz"},
+        {0, true, 0, 200.5, "element 1 a transmission loss larger than 200 dB in the octave of 16 Hz"},
+        {13, true, 9, 1.797e308,
+         "element 14 a transmission loss larger than 200 dB in the octave of 8000 Hz"},
+        {2, true, 2, 1.797e308, "element 3 a transmission loss larger than 200 dB in the octave of 63 Hz"},
+        {2, true, 8, 200.5, "element 3 a transmission loss larger than 200 dB in the octave of 4000 Hz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Refusal);
+        TCompositeTL saved;
+        PutFlatLine(saved, c.Line, "wall", 10, 40);
+        auto& band = c.Octave ? saved.Data.OctaveTL[static_cast<std::size_t>(c.Line)][c.Band]
+                              : saved.Data.ThirdOctaveTL[static_cast<std::size_t>(c.Line)][c.Band];
+        band = c.Value;
+        const std::string text = CompositeFileText(saved, TJobInfo{}, Header);
+        TCompositeTL current;
+        PutFlatLine(current, 6, "kept", 3, 25);
+        const TCompositeTL before = current;
+        TJobInfo job;
+        job.JobName = "kept";
+        std::istringstream in(text);
+        try {
+            ReadCompositeFile(in, current, job);
+            ADD_FAILURE() << "the file was read";
+        } catch (const EngineError& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("The file gives ") + c.Refusal);
+        }
+        EXPECT_TRUE(SameLines(current, before));
+        EXPECT_EQ(job.JobName, "kept");
+    }
+
+    // The older layout is held to the same bound.
+    std::string older = TenElementFile("6.4  4");
+    older.replace(older.rfind("39\r\n"), 2, "200.5");
+    TCompositeTL current;
+    TJobInfo job;
+    std::istringstream in(older);
+    try {
+        ReadCompositeFile(in, current, job);
+        ADD_FAILURE() << "the older file was read";
+    } catch (const EngineError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "The file gives element 10 a transmission loss larger than 200 dB "
+                  "in the one-third octave of 10000 Hz");
+    }
+    EXPECT_EQ(current.State.LoadedFileVersion, 0);
+
+    TCompositeTL bounded;
+    PutFlatLine(bounded, 0, "wall", 10, 40);
+    bounded.Data.ThirdOctaveTL[0][4] = MaximumElementTL;
+    bounded.Data.OctaveTL[0][9] = MaximumElementTL;
+    bounded.Data.ThirdOctaveTL[0][27] = -0.00019870830108359303;
+    const TCompositeTL read = ReadBack(CompositeFileText(bounded, TJobInfo{}, Header), job);
+    EXPECT_EQ(read.Data.ThirdOctaveTL[0], bounded.Data.ThirdOctaveTL[0]);
+    EXPECT_EQ(read.Data.OctaveTL[0][9], MaximumElementTL);
 }
 
 TEST(CompositeFile, SavingReplacesTheFileWhole)

@@ -130,6 +130,9 @@ void TCompositeTLForm::AddElement(const spectrum& thirds, const OctSpectrum& oct
     const int line = FindFreeLine(Composite.State);
     if (!IsCompositeLine(line)) {
         Messages().Information(this, windowTitle(), Q(texts_.txtTheCompositeTLCalculatorFullAll));
+    } else if (const auto refusal = ResultRefusal(thirds, octaves)) {
+        // A file saved with it could not be opened again.
+        Messages().Error(this, windowTitle(), Q(*refusal));
     } else {
         const QString typed = askAreaText ? askAreaText() : QString();
         TCellEdit refused;
