@@ -22,6 +22,10 @@ namespace {
 
 constexpr const char* BaseFloorWarningSetting = "ShowMessageChangeBaseFloorWarning";
 
+constexpr std::size_t Band3150Hz = 22;
+constexpr std::size_t Band4kHz = 23;
+constexpr std::size_t Band5kHz = 24;
+
 } // namespace
 
 BaseFloor BaseFloorClass(const TMultiLayer& slab)
@@ -37,6 +41,14 @@ BaseFloor BaseFloorClass(const TMultiLayer& slab)
 bool OfferedOnBaseFloor(const TFloorCover& cover, BaseFloor base)
 {
     return cover.CoverType == base || cover.CoverType == BaseFloor::All;
+}
+
+void ContinueImprovementFlatTo5kHz(spectrum& deltaL)
+{
+    if (deltaL[Band4kHz] == 0)
+        deltaL[Band4kHz] = deltaL[Band3150Hz];
+    if (deltaL[Band5kHz] == 0)
+        deltaL[Band5kHz] = deltaL[Band4kHz];
 }
 
 void TForm1::TakeBaseFloorOfProject()
@@ -68,10 +80,5 @@ void TForm1::ApplyBaseFloorRules()
     CalcFloorCoverImprovement(cover, Construction.Joists[0], Construction.Partition.FloorLength);
     cover.DeltaL = cover.Source == OrvelDataSource::Measured ? cover.MeasuredDeltaL : cover.CalculatedDeltaL;
     UpdateFloorCoverDeltaLabels();
-    // Data that end at 3.15 kHz go on flat to 5 kHz.
-    constexpr std::size_t b3k15 = 22;
-    if (cover.DeltaL[b3k15 + 1] == 0)
-        cover.DeltaL[b3k15 + 1] = cover.DeltaL[b3k15];
-    if (cover.DeltaL[b3k15 + 2] == 0)
-        cover.DeltaL[b3k15 + 2] = cover.DeltaL[b3k15 + 1];
+    ContinueImprovementFlatTo5kHz(cover.DeltaL);
 }

@@ -1,5 +1,7 @@
 #include "app/batch_test.h"
 
+#include "app/base_floor_rules.h"
+
 #include "engine/calculation_kinds.h"
 #include "engine/connection_codes.h"
 #include "engine/display_units.h"
@@ -237,12 +239,7 @@ void PrepareProjectForCalculation(TProject& project, const TCalculationRequest& 
         TFloorCover& cover = c.CurrentFloorCover;
         CalcFloorCoverImprovement(cover, c.Joists[0], partition.FloorLength);
         cover.DeltaL = cover.Source == OrvelDataSource::Measured ? cover.MeasuredDeltaL : cover.CalculatedDeltaL;
-        // Data that end at 3.15 kHz go on flat to 5 kHz.
-        constexpr std::size_t b3k15 = 22;
-        if (cover.DeltaL[b3k15 + 1] == 0)
-            cover.DeltaL[b3k15 + 1] = cover.DeltaL[b3k15];
-        if (cover.DeltaL[b3k15 + 2] == 0)
-            cover.DeltaL[b3k15 + 2] = cover.DeltaL[b3k15 + 1];
+        ContinueImprovementFlatTo5kHz(cover.DeltaL);
     }
 }
 

@@ -441,12 +441,7 @@ void TForm1::CbFlooringlistexit()
         cover = FloorCoverOfItem(EntryOf(FloorCoveringPage->CbFlooringlist));
         SetListColour(FloorCoveringPage->CbFlooringlist, cover.Custom);
     }
-    spectrum& delta = cover.DeltaL;
-    constexpr std::size_t b3k15 = 22; // 3.15 kHz; 4 and 5 kHz follow
-    if (delta[b3k15 + 1] == 0)
-        delta[b3k15 + 1] = delta[b3k15];
-    if (delta[b3k15 + 2] == 0)
-        delta[b3k15 + 2] = delta[b3k15 + 1];
+    ContinueImprovementFlatTo5kHz(cover.DeltaL);
     Calculate();
 }
 

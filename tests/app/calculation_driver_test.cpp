@@ -5,6 +5,7 @@
 
 #include "main_window_fixture.h"
 
+#include "app/base_floor_rules.h"
 #include "app/controls.h"
 #include "app/facing_page.h"
 #include "app/floor_covering_page.h"
@@ -604,6 +605,32 @@ TEST(BaseFloorClass, DenseSlabsThickerThan30mmAreHeavy)
     EXPECT_EQ(BaseFloorClass(slab(0.02, 2400, 3e10)), BaseFloor::LightWeight) << "not thicker than 30 mm";
     EXPECT_EQ(BaseFloorClass(slab(0.15, 7800, 2.1e11)), BaseFloor::LightWeight) << "stiffer than 50 GPa";
     EXPECT_EQ(BaseFloorClass(slab(0.15, 1500, 3e10)), BaseFloor::LightWeight) << "not denser than 1500 kg/m³";
+}
+
+// An improvement measured up to 3.15 kHz goes on flat; a band of its own, even a negative
+// one, stays.
+TEST(CoveringImprovement, DataEndingAt3150HzGoOnFlatTo5kHz)
+{
+    struct Case {
+        std::array<double, 3> Given, Used; // 3.15, 4 and 5 kHz
+    };
+    const Case cases[] = {
+        {{18, 0, 0}, {18, 18, 18}},
+        {{18, 21, 0}, {18, 21, 21}},
+        {{18, 0, 24}, {18, 18, 24}},
+        {{18, -2, 0}, {18, -2, -2}},
+        {{0, 0, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        spectrum deltaL{};
+        deltaL[21] = 15;
+        std::copy(c.Given.begin(), c.Given.end(), deltaL.begin() + 22);
+        ContinueImprovementFlatTo5kHz(deltaL);
+        EXPECT_EQ((std::array<double, 3>{deltaL[22], deltaL[23], deltaL[24]}), c.Used)
+            << c.Given[0] << " " << c.Given[1] << " " << c.Given[2];
+        EXPECT_EQ(deltaL[21], 15);
+        EXPECT_EQ(deltaL[25], 0) << "nothing beyond 5 kHz";
+    }
 }
 
 // The dimensions of a construction as the records hold them.

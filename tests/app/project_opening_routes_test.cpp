@@ -1,6 +1,6 @@
 // Every way a user opens a project shows what the engine predicts of the file itself, and a
-// save writes back the floor covering the file holds, whether or not this machine's list
-// offers that covering.
+// save writes back the floor covering the file holds, whether this machine's list offers that
+// covering, lacks it or holds one of its name with other values.
 
 #include "main_window_fixture.h"
 
@@ -11,6 +11,7 @@
 #include "engine/project_file.h"
 
 #include "tests/fixtures/example_files.h"
+#include "tests/fixtures/floor_coverings.h"
 #include "tests/fixtures/temporary_folder.h"
 
 #include <QAction>
@@ -85,8 +86,28 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 class ProjectOpeningRoutes : public MainWindowTest {
   protected:
+    // The list holds the slab example's screed, with the small database's timber on battens,
+    // a covering for light floors only, ahead of it: in a heavy floor's list the screed's item
+    // is not its entry. A heavy-floor covering follows it.
+    ProjectOpeningRoutes()
+    {
+        const TFloorCover screed =
+            OpenProjectFile(examples::ExampleFilePath("concrete_slab_floating_floor"), TProject{})
+                .Project.Construction.CurrentFloorCover;
+        services.Load = [screed](TLoadedLists& lists) {
+            FillSmallDatabase(lists);
+            EXPECT_EQ(lists.FloorCovers[1].CoverType, BaseFloor::LightWeight);
+            lists.FloorCovers[static_cast<std::size_t>(++lists.FloorCoversLast)] = screed;
+            lists.FloorCovers[static_cast<std::size_t>(++lists.FloorCoversLast)] = floor_coverings::SingleSheet(
+                "Natural stone tiles 20 mm", FloorCategory::Tiled, BaseFloor::HeavyWeight,
+                {.Thickness = 0.02, .Density = 2600, .ElasticModulus = 5e10, .Damping = 0.01,
+                 .OrthotropicRatio = 1, .PoissonsRatio = 0.2});
+        };
+    }
+
     // The shipped examples, a colleague's concrete floor whose screed this machine's list does
-    // not hold, and a timber floor saved with a covering the list offers on heavy floors only.
+    // not hold, the slab example with the list's screed on a stiffer underlay than the list's,
+    // and a timber floor saved with a covering the list offers on heavy floors only.
     std::vector<fs::path> Projects() const
     {
         std::vector<fs::path> projects;
@@ -99,6 +120,11 @@ class ProjectOpeningRoutes : public MainWindowTest {
         const fs::path colleague = folder_ / "colleague_floor.oxl";
         WriteText(colleague, Replaced(slab, screed, "<Description>Screed of a colleague, 60 mm on 30 mm board</Description>"));
         projects.push_back(colleague);
+
+        const fs::path stiffer = folder_ / "slab_with_stiffer_underlay.oxl";
+        WriteText(stiffer, Replaced(slab, "<UnderlayElasticModulus>250000</UnderlayElasticModulus>",
+                                    "<UnderlayElasticModulus>5000000</UnderlayElasticModulus>"));
+        projects.push_back(stiffer);
 
         const std::string start = "<FloorCovering>";
         const std::string covering = slab.substr(slab.find(start), slab.find("</FloorCovering>") - slab.find(start));
@@ -184,15 +210,15 @@ TEST_F(ProjectOpeningRoutes, EveryRouteShowsWhatTheFileHoldsAndSavesItsCoveringB
                             Route::ToolBar, Route::RecentFile, Route::BatchTest};
     for (const fs::path& file : Projects()) {
         const TProject held = OpenProjectFile(file, TProject{}).Project;
-        const QString covering = QString::fromStdString(held.Construction.CurrentFloorCover.Name.str());
+        const std::string covering = held.Construction.CurrentFloorCover.Name.str();
         for (const Route route : routes) {
             SCOPED_TRACE(file.filename().string() + ", " + RouteName(route));
             messages.Shown.clear();
             TForm1& form = OpenBy(route, file);
             ASSERT_EQ(form.ProjectFileName.toStdString(), Opened.string()) << messages.Shown.join("\n").toStdString();
 
-            EXPECT_EQ(form.FloorCoveringPage->CbFlooringlist->currentText(), covering);
-            EXPECT_EQ(form.Construction.CurrentFloorCover.Name.str(), held.Construction.CurrentFloorCover.Name.str());
+            EXPECT_EQ(form.FloorCoveringPage->CbFlooringlist->currentText().toStdString(), covering);
+            EXPECT_EQ(form.Construction.CurrentFloorCover.Name.str(), covering);
             const TCalculationResult expected = EngineResult(Opened);
             EXPECT_EQ(form.CurrentResult.Kind, expected.Kind);
             EXPECT_EQ(form.CurrentResult.RatingValue, expected.RatingValue);

@@ -67,8 +67,11 @@ TEST(PastedTextReader, ReadsLineByLineAndStopsWhereItIsLeft)
     const auto lines = [](std::string_view text) {
         TPastedTextReader reader(text, PastedTextEnd::MoreThanOneCharacter);
         Lines read;
-        while (!reader.AtEnd())
+        // A text holds at most one line more than it has characters: a reader that stops
+        // moving fails here instead of filling the memory.
+        while (!reader.AtEnd() && read.size() <= text.size())
             read.push_back(reader.NextLine());
+        EXPECT_TRUE(reader.AtEnd()) << "the reader stopped short of the end of '" << text << "'";
         EXPECT_TRUE(reader.NextLine().empty());
         return read;
     };
