@@ -516,9 +516,9 @@ TEST(CalculatorReportPdf, TheOutdoorIndoorReportHoldsItsRows)
           "Title :Bedroom 2", "Incident sound level (freefield)", "Element 1 ,Window STL", "Receiver",
           "Room sound level", "Overall dBA"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
-    // The sizes in the units' own signs, the area's and the volume's alike, each a glyph of
-    // the font its bracket is printed in.
-    for (const char* expected : {"[10 m²]", "[50 m³]"})
+    // The sizes with the unit labels of the unit table (the area in m², the volume in m3),
+    // each sign a glyph of the font its bracket is printed in.
+    for (const char* expected : {"[10 m²]", "[50 m3]"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     const TRecordingCanvas canvas = DrawOutdoorIndoor(source);
     int brackets = 0;
