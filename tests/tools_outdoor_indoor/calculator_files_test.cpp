@@ -268,6 +268,44 @@ TEST_F(CalculatorFiles, AFailedOpenLeavesTheCalculatorAsItWas)
     EXPECT_EQ(WriteOrzText(w.OutdoorIndoorData), before);
 }
 
+// A third-octave file with an incident level at 10 kHz that no rating can sum, a band no
+// cell shows, is refused as it is opened, naming the file and the band, rather than
+// opened to give no result with a message that names neither; the calculator and the
+// file stay as they were.
+TEST_F(CalculatorFiles, ALevelInABandNoCellShowsIsRefusedAsTheFileOpens)
+{
+    TFmIndoorOutDoorCalc& w = *Window;
+    TypeExample();
+    const std::string before = WriteOrzText(w.OutdoorIndoorData);
+    const QString shownLoss = Cell(w.SgPath, 3, 0);
+
+    TOutdoorIndoorCalc thirds = NewOutdoorIndoorCalc();
+    thirds.Bandwidth = ThirdOctaveBands;
+    thirds.Facade[0].Area = 10;
+    thirds.Lpinc.fill(60);
+    thirds.Lpinc[27] = 1e308;
+    openName = Path("thirds.orz");
+    const QByteArray bytes = QByteArray::fromStdString(WriteOrzText(thirds));
+    Write(openName, bytes);
+    EXPECT_FALSE(w.OpenFile(openName));
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_TRUE(
+        Messages.Shown[0].startsWith("Cannot open " + openName + ": The incident sound level at 10000 Hz"))
+        << Messages.Shown[0].toStdString();
+    EXPECT_EQ(WriteOrzText(w.OutdoorIndoorData), before);
+    EXPECT_EQ(Cell(w.SgPath, 3, 0), shownLoss);
+    EXPECT_TRUE(w.ResultsValid);
+    EXPECT_EQ(Contents(openName), bytes);
+
+    // In octave bands the calculation uses no such entry: the file opens and gives its result.
+    thirds.Bandwidth = OctaveBands;
+    Write(openName, QByteArray::fromStdString(WriteOrzText(thirds)));
+    Messages.Shown.clear();
+    EXPECT_TRUE(w.OpenFile(openName));
+    EXPECT_TRUE(Messages.Shown.isEmpty()) << Messages.Shown.join("\n").toStdString();
+    EXPECT_TRUE(w.ResultsValid);
+}
+
 // A file opened under a name that is not UTF-8 is saved back by its bytes by a Save that
 // asks no name, even once another file reads alike; that name, as the open and save
 // dialogs give it, is then refused (Save As may have chosen either file), and neither file
