@@ -78,6 +78,11 @@
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
 #include "tools/outdoor_indoor_windows/typical_rt_form.h"
+#include "tools/outdoor_indoor_windows/grid_numbers.h"
+#include "tools/outdoor_indoor_windows/outdoor_indoor_report_chart.h"
+#include "reports/outdoor_indoor_report_page.h"
+
+#include <QPrinter>
 #endif
 
 #include <QApplication>
@@ -839,7 +844,38 @@ bool SaveOutdoorIndoorCalculator(TForm1& window, const QString& folder)
         {calculator.FmRT, "typical-times"}};
     for (const auto& [dialog, name] : dialogs)
         saved = SaveWindow(*dialog, folder + "/outdoor-indoor-" + name + ".png") && saved;
-    return saved;
+
+    // Before a source is chosen: transmission losses typed, the room levels far below 0 dB.
+    calculator.show();
+    QApplication::processEvents();
+    for (int c = calculator.Columns.First; c <= calculator.Columns.Last; ++c)
+        SetCellText(*calculator.SgPath, c, 0, QString::number(-30 - 5 * c));
+    calculator.CalcClick();
+    QApplication::processEvents();
+    saved = Save(calculator, folder + "/outdoor-indoor-calculator-no-source.png") && saved;
+    // Its report in the language of the run, through a printer that writes PDF.
+    const QString pdf = folder + "/report-outdoor-indoor.pdf";
+    const auto print = calculator.PrintReport;
+    calculator.PrintReport = [&calculator, &pdf](const TOutdoorIndoorReportInputs& inputs, int) {
+        TOutdoorIndoorReportSource source;
+        source.Inputs = inputs;
+        source.ProgramVersion = "8.0";
+        source.ProgramRelease = 12;
+        source.Chart = OutdoorIndoorReportChart(*calculator.ChartLp, inputs.Calc.Bandwidth);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        TReportSources sources;
+        sources.OutdoorIndoor = &source;
+        TReportBox box;
+        box.Printer = &printer;
+        PrintReport(ReportKinds::OutdoorIndoorPrinter, sources, box, A4Paper());
+        std::printf("%s\n", qPrintable(pdf));
+    };
+    calculator.PrintClick();
+    calculator.PrintReport = print;
+    calculator.hide();
+    return saved && QFileInfo::exists(pdf);
 }
 #else
 bool SaveOutdoorIndoorCalculator(TForm1&, const QString&)

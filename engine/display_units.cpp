@@ -24,7 +24,7 @@ const UnitSystem Metric = {
     .thicknessBracketed = "(mm)", .thickness = " mm ", .area = " m²", .densityBracketed = " (kg/m3)",
     .densityLabel = " kg/m3", .thermalTransmittance = " W/(m²K)", .coreModulus = "(MPa)",
     .rainfallRateLabel = "mm/hr", .velocityLabel = "m/s", .modulusBracketed = "(GPa)", .modulusLabel = "GPa",
-    .lengthLabel = " m", .volumeLabel = " m³", .flowResistivityLabel = " Rayl/m",
+    .lengthLabel = " m", .volumeLabel = " m3", .flowResistivityLabel = " Rayl/m",
     .cavityDepth12 = 0.1, .cavityDepth4 = 0.05, .cavityDepth5 = 0.012,
 };
 

@@ -74,8 +74,9 @@ void PrintConstructionHeader(TPageCanvas& canvas, const TConstructionReport& rep
     const int x2 = page.Column2();
     const int x3 = page.Column3();
 
-    PrintPageHeader(canvas, x, labels.Title, report.ProgramVersion, report.ProgramRelease);
-    DrawReportLogo(canvas, x, ReportLogo(report.UseCustomLogo, report.CustomLogoFile));
+    const QImage logo = ReportLogo(report.UseCustomLogo, report.CustomLogoFile);
+    PrintPageHeader(canvas, x, labels.Title, report.ProgramVersion, report.ProgramRelease, logo);
+    DrawReportLogo(canvas, x, logo);
     canvas.Brush.Clear = true;
 
     canvas.Font.Size = 11;

@@ -566,7 +566,7 @@ void DrawMaterialsReport(TPageCanvas& canvas, const TMaterialsReport& report, co
 {
     const QImage logo = ReportLogo(report.UseCustomLogo, report.CustomLogoFile);
     PrintPageHeader(canvas, page.Left, report.Texts.ReportTexts.Title, report.ProgramVersion,
-                    report.ProgramRelease);
+                    report.ProgramRelease, logo);
     DrawReportLogo(canvas, page.Left, logo);
     PrintMaterialsHeader(canvas, report, page.Left);
     PrintMaterialsList(canvas, report, page, logo);

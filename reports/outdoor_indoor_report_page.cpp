@@ -35,9 +35,10 @@ void DrawOutdoorIndoorReport(TPageCanvas& canvas, const TOutdoorIndoorReportSour
 
     DrawTexts(canvas, contents, false);
     canvas.Font.Size = 11;
+    const QImage logo = ReportLogo(source.UseCustomLogo, source.CustomLogoFile);
     PrintPageHeader(canvas, page.Left, source.Inputs.Texts.ReportTitle, source.ProgramVersion,
-                    source.ProgramRelease);
-    DrawReportLogo(canvas, page.Left, ReportLogo(source.UseCustomLogo, source.CustomLogoFile));
+                    source.ProgramRelease, logo);
+    DrawReportLogo(canvas, page.Left, logo);
     DrawReportChart(canvas, page.ChartRect, source.Chart);
 
     DrawTexts(canvas, contents, true);

@@ -5,11 +5,15 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int TitleTop = 100;
+constexpr double TitleSize = 14;        // points
+constexpr double SmallestTitleSize = 8; // the page's small print: a wider logo may cover the rest
+constexpr int TitleGap = 20;            // between the title and the logo
 constexpr int RuleY = 170;
 constexpr int RuleLength = 810;
 constexpr int LogoRight = 1800;
@@ -23,12 +27,25 @@ int Round(double value)
 } // namespace
 
 void PrintPageHeader(TPageCanvas& canvas, int x, const std::string& title, const std::string& version,
-                     int release)
+                     int release, const QImage& logo)
 {
     canvas.Brush.Clear = true;
-    canvas.Font.Size = 14;
-    canvas.TextOut(x, TitleTop,
-                   QString::fromStdString(title + " (v" + version + "." + std::to_string(release) + ")"));
+    canvas.Font.Size = TitleSize;
+    const QString line =
+        QString::fromStdString(title + " (v" + version + "." + std::to_string(release) + ")");
+    const int room = ReportLogoRect(x, logo).Left - TitleGap - x;
+    const int width = canvas.TextWidth(line);
+    int top = TitleTop;
+    if (width > room) {
+        // Smaller in proportion, standing on the line the full-size title would.
+        const int height = canvas.TextHeight(line);
+        canvas.Font.Size = std::max(SmallestTitleSize, TitleSize * room / width);
+        while (canvas.Font.Size > SmallestTitleSize && canvas.TextWidth(line) > room)
+            canvas.Font.Size -= 0.1;
+        top += height - canvas.TextHeight(line);
+    }
+    canvas.TextOut(x, top, line);
+    canvas.Font.Size = TitleSize;
     canvas.Pen.Width = 3;
     canvas.Line({x, RuleY}, {x + RuleLength, RuleY});
 }
@@ -77,12 +94,18 @@ QImage ReportLogo(bool useCustomLogo, const std::string& customLogoFile)
     return logo;
 }
 
-void DrawReportLogo(TPageCanvas& canvas, int x, const QImage& logo)
+TPageRect ReportLogoRect(int x, const QImage& logo)
 {
     if (logo.isNull())
-        return;
+        return {x + LogoRight, TitleTop, x + LogoRight, TitleTop};
     const int w = Round(logo.width() / PixelsPerTenth);
     const int h = Round(logo.height() / PixelsPerTenth);
     const int left = x + LogoRight - w;
-    canvas.StretchDraw({left, TitleTop, left + w, TitleTop + h}, logo);
+    return {left, TitleTop, left + w, TitleTop + h};
+}
+
+void DrawReportLogo(TPageCanvas& canvas, int x, const QImage& logo)
+{
+    if (!logo.isNull())
+        canvas.StretchDraw(ReportLogoRect(x, logo), logo);
 }

@@ -94,7 +94,7 @@ TEST_F(OutdoorIndoorCommands, UnitsChangedInTheSettingsReachTheOpenCalculator)
         const char* volume;
         const char* volumeUnit;
     };
-    for (const Case& c : {Case{1, "107.64", "ft2", "1765.7", "ft3"}, Case{0, "10.0", "m²", "50.0", "m³"}}) {
+    for (const Case& c : {Case{1, "107.64", "ft2", "1765.7", "ft3"}, Case{0, "10.0", "m²", "50.0", "m3"}}) {
         SCOPED_TRACE(c.areaUnit);
         window->RunSettingsDialog = [&c](TOrvelSettings& dialog) {
             dialog.ChooseUnitsRadioGroup->findChildren<QRadioButton*>().at(c.units)->click();

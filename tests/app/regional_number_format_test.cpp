@@ -366,7 +366,7 @@ TEST_F(CommaLocale, MessagesNameNumbersWithTheComma)
              outdoor.LeVolume->setText("0,5");
              outdoor.CalcClick();
          },
-         "The room volume (0,5 m³) lies outside the plausible range 1 to 1000000 m³."},
+         "The room volume (0,5 m3) lies outside the plausible range 1 to 1000000 m3."},
         {"a reverberation time",
          [&] {
              SetCellText(*outdoor.SgCalc, 3, TimeRow, "0,01");

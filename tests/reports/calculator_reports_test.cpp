@@ -17,6 +17,8 @@
 #include "tools/outdoor_indoor/band_columns.h"
 #include "tools/outdoor_indoor/outdoor_indoor_calculation.h"
 
+#include "languages/interface_languages.h"
+
 #include "engine/engine_error.h"
 
 #include <QPrinter>
@@ -497,6 +499,50 @@ TEST(CalculatorReportPdf, TheCompositeReportHoldsItsRows)
         << text.toStdString();
 }
 
+// The report's title line ends before the logo in every language: a title wider than the
+// room beside the logo at 14 point (the German and the Polish) is printed smaller on the
+// same line, whole; one that fits keeps its size.
+TEST(OutdoorIndoorReportPage, TheTitleEndsBeforeTheLogoInEveryLanguage)
+{
+    LanguageSettings settings;
+    settings.ProgramVersion = "8.0";
+    settings.ProgramRelease = 12;
+    std::vector<int> shrunk;
+    for (std::uint8_t language = 0; language < 8; ++language) {
+        const window_texts::InterfaceLanguage* words = window_texts::FindInterfaceLanguage(language);
+        ASSERT_NE(words, nullptr) << int(language);
+        TInterfaceTexts texts = report_fixture::EnglishTexts();
+        words->SetTableTexts(texts, settings);
+        const QString expected =
+            QString::fromStdString(texts.txtOutdoorIndoorSoundTransmissionCalculation + " (v8.0.12)");
+        SCOPED_TRACE(expected.toStdString());
+        TOutdoorIndoorReportSource source = OutdoorIndoorSource();
+        source.Inputs.Texts.ReportTitle = texts.txtOutdoorIndoorSoundTransmissionCalculation;
+        TRecordingCanvas canvas = DrawOutdoorIndoor(source);
+
+        const TDrawOp* title = canvas.Text(expected);
+        ASSERT_NE(title, nullptr) << "the title is drawn whole";
+        const std::vector<const TDrawOp*> logos = canvas.OfKind(DrawOpKind::Picture);
+        ASSERT_EQ(logos.size(), 1u);
+        const int logoLeft = logos[0]->Rect.Left;
+        canvas.Font = title->Font;
+        const int width = canvas.TextWidth(expected);
+        const int bottom = title->At.Y + canvas.TextHeight(expected);
+        EXPECT_LT(title->At.X + width, logoLeft);
+
+        canvas.Font.Size = 14;
+        if (title->Font.Size < 14) {
+            shrunk.push_back(language);
+            EXPECT_GE(title->At.X + canvas.TextWidth(expected), logoLeft) << "it shrinks only when it must";
+            EXPECT_GT(width, (logoLeft - title->At.X) * 9 / 10) << "and no more than it must";
+        }
+        EXPECT_LE(title->Font.Size, 14);
+        // It stands on the line the full-size title would.
+        EXPECT_NEAR(bottom, 100 + canvas.TextHeight(expected), 1);
+    }
+    EXPECT_EQ(shrunk, (std::vector<int>{2, 5})) << "German and Polish";
+}
+
 TEST(CalculatorReportPdf, TheOutdoorIndoorReportHoldsItsRows)
 {
     // The calculator's report has no PDF kind of its own: a printer writing PDF stands in.
@@ -516,9 +562,9 @@ TEST(CalculatorReportPdf, TheOutdoorIndoorReportHoldsItsRows)
           "Title :Bedroom 2", "Incident sound level (freefield)", "Element 1 ,Window STL", "Receiver",
           "Room sound level", "Overall dBA"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
-    // The sizes in the units' own signs, the area's and the volume's alike, each a glyph of
-    // the font its bracket is printed in.
-    for (const char* expected : {"[10 m²]", "[50 m³]"})
+    // The sizes with the unit labels of the unit table (the area in m², the volume in m3),
+    // each sign a glyph of the font its bracket is printed in.
+    for (const char* expected : {"[10 m²]", "[50 m3]"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     const TRecordingCanvas canvas = DrawOutdoorIndoor(source);
     int brackets = 0;

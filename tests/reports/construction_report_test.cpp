@@ -10,6 +10,8 @@
 #include "reports/print_report.h"
 #include "reports/report_page.h"
 
+#include "languages/interface_languages.h"
+
 #include <QApplication>
 #include <QClipboard>
 
@@ -148,6 +150,32 @@ TEST(ConstructionReport, FrameTitleLogoAndChartOnA4AndLetter)
         EXPECT_EQ(pictures[0]->Rect, (TPageRect{c.Left + 1800 - 417, 100, c.Left + 1800, 268}));
 
         EXPECT_EQ(drawn.Page.ChartRect, c.Chart);
+    }
+}
+
+// The title of each prediction ends before the logo in every language, whole: the page
+// header the calculators' reports share shrinks a title that would run under the logo.
+TEST(ConstructionReport, EveryTitleEndsBeforeTheLogoInEveryLanguage)
+{
+    LanguageSettings settings;
+    settings.ProgramVersion = "8.0";
+    settings.ProgramRelease = 12;
+    for (std::uint8_t language = 0; language < 8; ++language) {
+        TInterfaceTexts texts = report_fixture::EnglishTexts();
+        window_texts::FindInterfaceLanguage(language)->SetTableTexts(texts, settings);
+        for (const std::string& title : {texts.txtSoundInsulationPrediction, texts.txtImpactSoundPrediction,
+                                         texts.txtRainfallNoisePrediction}) {
+            SCOPED_TRACE(title);
+            TConstructionReport report = WallReport();
+            report.Texts.ReportTexts.Title = title;
+            DrawnReport drawn = Draw(report);
+            const TDrawOp* line = drawn.Canvas.Text(QString::fromStdString(title + " (v8.0.12)"));
+            ASSERT_NE(line, nullptr);
+            const std::vector<const TDrawOp*> logos = drawn.Canvas.OfKind(DrawOpKind::Picture);
+            ASSERT_EQ(logos.size(), 1u);
+            drawn.Canvas.Font = line->Font;
+            EXPECT_LT(line->At.X + drawn.Canvas.TextWidth(line->Text), logos[0]->Rect.Left);
+        }
     }
 }
 

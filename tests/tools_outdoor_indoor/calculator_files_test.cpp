@@ -268,6 +268,75 @@ TEST_F(CalculatorFiles, AFailedOpenLeavesTheCalculatorAsItWas)
     EXPECT_EQ(WriteOrzText(w.OutdoorIndoorData), before);
 }
 
+// A third-octave file with an incident level at 10 kHz that no rating can sum, a band no
+// cell shows, is refused as it is opened, naming the file and the band, rather than
+// opened to give no result with a message that names neither; the calculator and the
+// file stay as they were.
+TEST_F(CalculatorFiles, ALevelInABandNoCellShowsIsRefusedAsTheFileOpens)
+{
+    TFmIndoorOutDoorCalc& w = *Window;
+    TypeExample();
+    const std::string before = WriteOrzText(w.OutdoorIndoorData);
+    const QString shownLoss = Cell(w.SgPath, 3, 0);
+
+    TOutdoorIndoorCalc thirds = NewOutdoorIndoorCalc();
+    thirds.Bandwidth = ThirdOctaveBands;
+    thirds.Facade[0].Area = 10;
+    thirds.Lpinc.fill(60);
+    thirds.Lpinc[27] = 1e308;
+    openName = Path("thirds.orz");
+    const QByteArray bytes = QByteArray::fromStdString(WriteOrzText(thirds));
+    Write(openName, bytes);
+    EXPECT_FALSE(w.OpenFile(openName));
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_TRUE(
+        Messages.Shown[0].startsWith("Cannot open " + openName + ": The incident sound level at 10000 Hz"))
+        << Messages.Shown[0].toStdString();
+    EXPECT_EQ(WriteOrzText(w.OutdoorIndoorData), before);
+    EXPECT_EQ(Cell(w.SgPath, 3, 0), shownLoss);
+    EXPECT_TRUE(w.ResultsValid);
+    EXPECT_EQ(Contents(openName), bytes);
+
+    // In octave bands the calculation uses no such entry: the file opens and gives its result.
+    thirds.Bandwidth = OctaveBands;
+    Write(openName, QByteArray::fromStdString(WriteOrzText(thirds)));
+    Messages.Shown.clear();
+    EXPECT_TRUE(w.OpenFile(openName));
+    EXPECT_TRUE(Messages.Shown.isEmpty()) << Messages.Shown.join("\n").toStdString();
+    EXPECT_TRUE(w.ResultsValid);
+}
+
+// A third-octave file gives the same result whatever was open before: the results of an
+// octave calculation in entries the third octaves do not calculate (31.5 and 40 Hz, and the
+// element's single number in entry 0) are not summed into its A-weighted levels.
+TEST_F(CalculatorFiles, AFileGivesTheSameResultWhateverWasOpenBefore)
+{
+    TFmIndoorOutDoorCalc& w = *Window;
+    TOutdoorIndoorCalc thirds = NewOutdoorIndoorCalc();
+    thirds.Bandwidth = ThirdOctaveBands;
+    thirds.Facade[0].Area = 10;
+    thirds.Facade[0].R.fill(40);
+    for (std::size_t b = 4; b <= 24; ++b)
+        thirds.Lpinc[b] = 60;
+    openName = Path("thirds.orz");
+    Write(openName, QByteArray::fromStdString(WriteOrzText(thirds)));
+    ASSERT_TRUE(w.OpenFile(openName));
+    const TOutdoorIndoorResults first = w.Results;
+    const double firstShare = w.OutdoorIndoorData.Facade[0].LprevElement[0];
+    ASSERT_NEAR(first.RoomSingleNumberT0, 31.9, 0.05);
+
+    // A loud road in octave bands, through no transmission loss, then the same file.
+    w.NewClick();
+    for (int c = 1; c <= w.Columns.Last; ++c)
+        Type(w.SgLpinc, c, 1, "90");
+    w.CalcClick();
+    ASSERT_TRUE(w.ResultsValid);
+    ASSERT_TRUE(w.OpenFile(openName));
+    EXPECT_DOUBLE_EQ(w.Results.RoomSingleNumberT0, first.RoomSingleNumberT0);
+    EXPECT_DOUBLE_EQ(w.Results.RoomSingleNumber, first.RoomSingleNumber);
+    EXPECT_DOUBLE_EQ(w.OutdoorIndoorData.Facade[0].LprevElement[0], firstShare);
+}
+
 // A file opened under a name that is not UTF-8 is saved back by its bytes by a Save that
 // asks no name, even once another file reads alike; that name, as the open and save
 // dialogs give it, is then refused (Save As may have chosen either file), and neither file

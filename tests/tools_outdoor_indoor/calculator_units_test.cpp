@@ -24,7 +24,7 @@ struct UnitCase {
     double CubicMetresPerUnit;
 };
 
-const UnitCase Metric{0, "m²", "m³", "10.0", "50.0", 1, 1};
+const UnitCase Metric{0, "m²", "m3", "10.0", "50.0", 1, 1};
 const UnitCase Imperial{1, "ft2", "ft3", "107.64", "1765.7", 1 / (3.2808 * 3.2808), 1 / 35.3147};
 
 TEST_F(CalculatorUnits, SizesAreShownTypedAndPrintedInTheUnitsInUse)

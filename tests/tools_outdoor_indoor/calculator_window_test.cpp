@@ -15,6 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr int IncidentRow = 1;
@@ -35,6 +41,31 @@ QStringList DrawnLegendTexts(const TOutdoorIndoorChart& chart)
             texts << text->toPlainText();
     }
     texts.sort();
+    return texts;
+}
+
+// The labels the level axis draws, bottom to top: the texts left of the plot that are not
+// turned like its title, nor empty like the chart's own title.
+QStringList DrawnLevelLabels(const TOutdoorIndoorChart& chart)
+{
+    const QRectF plot = chart.chart()->plotArea();
+    std::vector<std::pair<double, QString>> labels;
+    QList<QGraphicsItem*> items = chart.chart()->childItems();
+    while (!items.isEmpty()) {
+        QGraphicsItem* item = items.takeFirst();
+        items += item->childItems();
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text == nullptr || !text->isVisible() || text->rotation() != 0 || text->toPlainText().isEmpty())
+            continue;
+        const QRectF box = text->mapRectToItem(chart.chart(), text->boundingRect());
+        if (box.right() <= plot.left() + 1 && box.center().y() >= plot.top() - box.height() &&
+            box.center().y() <= plot.bottom() + box.height())
+            labels.emplace_back(-box.center().y(), text->toPlainText());
+    }
+    std::sort(labels.begin(), labels.end());
+    QStringList texts;
+    for (const auto& label : labels)
+        texts << label.second;
     return texts;
 }
 
@@ -318,6 +349,37 @@ TEST_F(CalculatorWindow, CopyingAndPastingARow)
     w.PasteClick();
     ASSERT_FALSE(Messages.Shown.isEmpty());
     EXPECT_EQ(Messages.Shown.last(), "There is no text on the Clipboard");
+}
+
+// Before a source is chosen the levels in the room are negative, as far down as the
+// transmission losses typed: the level axis, 20 dB a label, then holds more labels than
+// its height has room for, and the chart elides every one of them to "...". They step
+// further apart instead, and each reads in full.
+TEST_F(CalculatorWindow, TheLevelAxisLabelsReadInFullWithNegativeLevels)
+{
+    TFmIndoorOutDoorCalc& w = *Window;
+    for (const QSize size : {w.size(), QSize(1366, 768)}) {
+        w.resize(size);
+        for (const char* loss : {"0", "-40", "-100", "-200"}) {
+            SCOPED_TRACE(std::to_string(size.height()) + " high, R " + loss);
+            for (int c = 1; c <= w.Columns.Last; ++c)
+                Type(w.SgPath, c, LossRow, loss);
+            w.CalcClick();
+            ASSERT_TRUE(w.ResultsValid) << Messages.Shown.join("\n").toStdString();
+            QApplication::processEvents();
+            const QStringList labels = DrawnLevelLabels(*w.ChartLp);
+            EXPECT_GE(labels.size(), 3) << labels.join(" ").toStdString();
+            EXPECT_TRUE(labels.contains("0")) << labels.join(" ").toStdString();
+            int previous = std::numeric_limits<int>::min();
+            for (const QString& label : labels) {
+                bool whole = false;
+                const int level = label.toInt(&whole);
+                EXPECT_TRUE(whole) << "'" << label.toStdString() << "'";
+                EXPECT_GT(level, previous) << labels.join(" ").toStdString();
+                previous = level;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tools/outdoor_indoor/orz_file.h"
+#include "tools/outdoor_indoor/outdoor_indoor_calculation.h"
 #include "tools/outdoor_indoor/outdoor_indoor_ranges.h"
 
 #include "engine/engine_error.h"
@@ -431,6 +432,61 @@ TEST(OrzFile, EveryValueAtTheLimitsOfItsRangeReadsBackAndBeyondThemIsRefused)
     calc.TheRoom.ReverberationTimes[20] = 0;
     calc.Lpinc[0] = 1000;
     EXPECT_NO_THROW(ReadOrzText(WriteOrzText(calc), NewOutdoorIndoorCalc()));
+}
+
+// The A-weighted level of a third-octave calculation sums all 28 bands of the incident and
+// room levels, the seven the window does not show among them: a file's level there is
+// refused as one in a shown band is, named with its band, rather than opened to give no
+// result, or the rating of a level beyond any sound. Octave mode uses only its seven
+// octaves and carries the other entries as they are.
+TEST(OrzFile, ALevelInABandTheWindowDoesNotShowIsCheckedWhereTheAWeightedLevelSumsIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TOutdoorIndoorCalc&)> set;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"an incident level beyond any rating at 10 kHz", [](TOutdoorIndoorCalc& c) { c.Lpinc[27] = 1e308; },
+         "The incident sound level at 10000 Hz (1E308 dB)"},
+        {"an incident level just above the range at 20 Hz", [](TOutdoorIndoorCalc& c) { c.Lpinc[0] = 200.5; },
+         "The incident sound level at 20 Hz (200.5 dB)"},
+        {"an incident level below the range at 8 kHz", [](TOutdoorIndoorCalc& c) { c.Lpinc[26] = -1000; },
+         "The incident sound level at 8000 Hz (-1000 dB)"},
+        {"a room level beyond any rating at 6.3 kHz", [](TOutdoorIndoorCalc& c) { c.Lprev[25] = 5000; },
+         "The room sound level at 6300 Hz (5000 dB)"},
+        {"a room level below the range at 25 Hz", [](TOutdoorIndoorCalc& c) { c.Lprev[1] = -150; },
+         "The room sound level at 25 Hz (-150 dB)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TOutdoorIndoorCalc thirds = SampleCalc(ThirdOctaveBands);
+        c.set(thirds);
+        try {
+            ReadOrzText(WriteOrzText(thirds), NewOutdoorIndoorCalc());
+            ADD_FAILURE() << "read";
+        } catch (const EngineError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.named, 0), 0u) << error.what();
+            EXPECT_NE(std::string(error.what()).find("plausible range -100 to 200 dB"), std::string::npos)
+                << error.what();
+        }
+
+        TOutdoorIndoorCalc octaves = SampleCalc(OctaveBands);
+        c.set(octaves);
+        const std::string written = WriteOrzText(octaves);
+        TOutdoorIndoorCalc read = ReadOrzText(written, NewOutdoorIndoorCalc());
+        EXPECT_EQ(WriteOrzText(read), written);
+        EXPECT_NO_THROW(RecalculateOutdoorIndoor(read, CriterionAWeighted, std::vector<int>{1, 2}, {}));
+    }
+    // At the limits of the range the third-octave file opens and gives a result.
+    for (double limit : {-100.0, 200.0}) {
+        TOutdoorIndoorCalc thirds = SampleCalc(ThirdOctaveBands);
+        for (std::size_t b : {0u, 3u, 25u, 27u})
+            thirds.Lpinc[b] = thirds.Lprev[b] = limit;
+        TOutdoorIndoorCalc read = ReadOrzText(WriteOrzText(thirds), NewOutdoorIndoorCalc());
+        EXPECT_NO_THROW(RecalculateOutdoorIndoor(read, CriterionAWeighted, std::vector<int>{1, 2}, {}))
+            << limit;
+    }
 }
 
 TEST(OrzFile, AnOversizedFileIsRefusedBeforeItIsRead)

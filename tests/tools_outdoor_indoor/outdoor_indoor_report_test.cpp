@@ -26,7 +26,7 @@ TOutdoorIndoorReportInputs Inputs(std::int32_t bandwidth)
     in.Texts.Element = "Element";
     in.Texts.Area2 = "Area";
     in.Texts.UnitArea = " m²";
-    in.Texts.UnitVolume = " m³";
+    in.Texts.UnitVolume = " m3";
     in.Texts.Receiver = "Receiver";
     in.Texts.PathCaption = "Path";
     in.Texts.CalcTexts[1] = "Incident sound level (freefield)";

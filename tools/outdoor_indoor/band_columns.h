@@ -22,11 +22,18 @@ struct TBandColumns {
     int Band(int column) const { return column + Offset; }
     std::size_t Index(int column) const { return static_cast<std::size_t>(column + Offset); }
     int Count() const { return Last - First + 1; }
+    // Whether a grid column shows entry `band`.
+    bool Shows(std::size_t band) const { return band >= Index(First) && band <= Index(Last); }
     // "250 Hz": the centre frequency of a column's band, as messages name it, with the
     // decimal mark `decimalSeparator`.
     std::string BandName(int column, char decimalSeparator) const
     {
-        const std::size_t band = Index(column);
+        return BandNameAt(Index(column), decimalSeparator);
+    }
+    // The same for entry `band` of the spectra, shown or not: 0 to 10 in octave mode, 0 to
+    // 27 in third-octave mode.
+    std::string BandNameAt(std::size_t band, char decimalSeparator) const
+    {
         const double centre = Offset == 1 ? OctaveCentres[band] : ThirdOctaveCentres[band];
         return FormatGeneral(centre, 5, decimalSeparator) + " Hz";
     }

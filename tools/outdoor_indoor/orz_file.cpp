@@ -196,6 +196,20 @@ std::string ReadComment(std::istream& in)
     return comment;
 }
 
+// The results the file does not hold are calculated again after an open, in the bands of
+// the file's bandwidth only; a previous calculation's must not stay in the other bands, where
+// the A-weighted level of one-third octaves would sum them.
+void ForgetResultsNotInTheFile(TOutdoorIndoorCalc& calc)
+{
+    const TOutdoorIndoorCalc fresh = NewOutdoorIndoorCalc();
+    calc.Rcombined = fresh.Rcombined;
+    calc.LprevT0 = fresh.LprevT0;
+    calc.LprevElementOct = fresh.LprevElementOct;
+    calc.LprevOctT0 = fresh.LprevOctT0;
+    for (std::size_t e = 0; e < calc.Facade.size(); ++e)
+        calc.Facade[e].LprevElement = fresh.Facade[e].LprevElement;
+}
+
 } // namespace
 
 std::string WriteOrzText(const TOutdoorIndoorCalc& calc)
@@ -260,6 +274,7 @@ TOutdoorIndoorCalc ReadOrzText(std::string_view text, const TOutdoorIndoorCalc& 
     // What the window would refuse to take is refused here too, its numbers named as the
     // file writes them.
     RequireOutdoorIndoorRanges(calc, '.');
+    ForgetResultsNotInTheFile(calc);
     return calc;
 }
 

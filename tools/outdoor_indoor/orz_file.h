@@ -26,7 +26,8 @@ inline constexpr std::string_view IncidentLevelHeading = "[Incident Sound Level]
 std::string WriteOrzText(const TOutdoorIndoorCalc& calc);
 
 // Reads a whole file over a copy of `previous` (what the file does not hold keeps its
-// value) and returns it. Headings are skipped by their place. A file that ends early
+// value, but for the results an open calculates again, which start as a new calculation's)
+// and returns it. Headings are skipped by their place. A file that ends early
 // (inside the comment or later), a value that is not a number, a value the calculation
 // uses outside its plausible range, or a bandwidth, standard, facade shape, line-of-sight
 // or absorption class out of its range raises EngineError naming what was wrong; nothing

@@ -51,10 +51,18 @@ void RequireOutdoorIndoorRanges(const TOutdoorIndoorCalc& calc, char decimalSepa
     for (std::size_t e = 0; e < calc.Facade.size(); ++e)
         require(Range::ElementArea, calc.Facade[e].Area, "area of " + ElementName(e));
     require(Range::RoomVolume, calc.TheRoom.Volume, "room volume");
-    for (int c = columns.First; c <= columns.Last; ++c) {
-        const std::size_t b = columns.Index(c);
-        const std::string at = " at " + columns.BandName(c, decimalSeparator);
+    for (std::size_t b = 0; b < calc.Lpinc.size(); ++b) {
+        const bool shown = columns.Shows(b);
+        // Octave mode uses no entry beside its seven octaves; the A-weighted level of third
+        // octaves sums all 28 bands of the incident and room levels, shown or not.
+        if (!shown && calc.Bandwidth != ThirdOctaveBands)
+            continue;
+        const std::string at = " at " + columns.BandNameAt(b, decimalSeparator);
         require(Range::IncidentLevel, calc.Lpinc[b], "incident sound level" + at);
+        if (!shown) {
+            require(Range::RoomLevel, calc.Lprev[b], "room sound level" + at);
+            continue;
+        }
         require(Range::ReverberationTime, calc.TheRoom.ReverberationTimes[b], "reverberation time" + at);
         for (std::size_t e = 0; e < calc.Facade.size(); ++e) {
             const TFacadeElement& element = calc.Facade[e];

@@ -21,6 +21,9 @@ inline constexpr TInputRange RoomVolume{"room volume", "m³", 1, 1.0e6};
 inline constexpr TInputRange ReverberationTime{"reverberation time", "s", 0.05, 30};
 // Levels in dB; the standard source spectra reach -65 dB in a band at 0 dB(A).
 inline constexpr TInputRange IncidentLevel{"incident sound level", "dB", -100, 200};
+// The room level a file carries in the bands the window does not show, which the
+// A-weighted level of a third-octave calculation sums with the others.
+inline constexpr TInputRange RoomLevel{"room sound level", "dB", -100, 200};
 inline constexpr TInputRange TransmissionLoss{"transmission loss", "dB", -100, 200};
 inline constexpr TInputRange FacadeShapeLevelDifference{"facade shape level difference", "dB", -100, 100};
 } // namespace OutdoorIndoorRange
@@ -35,8 +38,10 @@ std::string OutOfRangeMessage(const TInputRange& range, double value, std::strin
 // Raises EngineError with OutOfRangeMessage when `value` (in the range's unit) is outside it.
 void RequireInRange(const TInputRange& range, double value, std::string_view what, char decimalSeparator);
 
-// Every value of `calc` that the calculation uses, in the bands of its bandwidth: the
-// incident level, each element's area, transmission loss and facade shape level
-// difference, the room volume and reverberation times. The first value outside its
-// range raises EngineError naming it, its numbers with the decimal mark `decimalSeparator`.
+// Every value of `calc` that the calculation uses: each element's area, the room volume,
+// and in the bands of its bandwidth the incident level, each element's transmission loss
+// and facade shape level difference and the reverberation times; in third-octave mode
+// also the incident and room levels of the bands outside the window's 21, which the
+// A-weighted level sums. The first value outside its range raises EngineError naming it
+// and its band, its numbers with the decimal mark `decimalSeparator`.
 void RequireOutdoorIndoorRanges(const TOutdoorIndoorCalc& calc, char decimalSeparator);

@@ -2,6 +2,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
@@ -17,6 +18,13 @@ namespace {
 const std::array<QColor, LevelSeries::Count> SeriesColours = {
     QColor(200, 30, 30), QColor(20, 20, 160), QColor(0, 130, 0),    QColor(200, 120, 0),
     QColor(130, 0, 160), QColor(0, 140, 150), QColor(110, 110, 110)};
+
+// The steps of the level axis's labels, dB, the finest first.
+constexpr std::array<double, 4> LevelSteps = {20, 40, 100, 200};
+// The chart gives each label of a vertical axis the axis height shared among the labels,
+// less this padding above and below it and a pixel of text margin, and elides every label
+// ("...") whose text is taller than that.
+constexpr double LabelPadding = 2 * 4 + 1;
 
 } // namespace
 
@@ -46,6 +54,8 @@ TOutdoorIndoorChart::TOutdoorIndoorChart(QWidget* parent) : QChartView(parent)
         series_[static_cast<std::size_t>(i)] = series;
     }
     setChart(chart);
+    // The room a label has changes with the plot's height.
+    connect(chart, &QChart::plotAreaChanged, this, [this] { FitLevelTicks(); });
     Clear({});
     SetLevelMaximum(60);
 }
@@ -145,7 +155,25 @@ void TOutdoorIndoorChart::SetLevelMaximum(double maximum)
     levels_->setRange(std::floor(smallest / 10.0) * 10.0, maximum);
     levels_->setTickType(QValueAxis::TicksDynamic);
     levels_->setTickAnchor(0);
-    levels_->setTickInterval(20);
+    FitLevelTicks();
+}
+
+// Negative levels lengthen the axis by a label every 20 dB in the same height; the finest
+// step whose labels each have room for their text.
+void TOutdoorIndoorChart::FitLevelTicks()
+{
+    const double height = chart()->plotArea().height();
+    const double needed = QFontMetricsF(levels_->labelsFont()).height() + LabelPadding;
+    double step = LevelSteps.back();
+    for (const double candidate : LevelSteps) {
+        const double labels =
+            std::floor(levels_->max() / candidate) - std::ceil(levels_->min() / candidate) + 1;
+        if (height <= 0 || height / labels >= needed) {
+            step = candidate;
+            break;
+        }
+    }
+    levels_->setTickInterval(step);
 }
 
 double TOutdoorIndoorChart::LevelMinimum() const

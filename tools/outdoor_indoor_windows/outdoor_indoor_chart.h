@@ -41,7 +41,9 @@ class TOutdoorIndoorChart : public QChartView {
     QString LevelAxisTitle() const;
     void SetFrequencyAxisTitle(const QString& title);
     QString FrequencyAxisTitle() const;
-    // The level axis from the smallest value shown (0 at most) to `maximum`.
+    // The level axis from the smallest value shown (0 at most) to `maximum`, labelled every
+    // 20 dB from 0, or every 40, 100 or 200 dB where the axis is too short for that many
+    // labels.
     void SetLevelMaximum(double maximum);
     double LevelMaximum() const;
     double LevelMinimum() const;
@@ -49,6 +51,8 @@ class TOutdoorIndoorChart : public QChartView {
     double LargestValue() const;
 
   private:
+    void FitLevelTicks();
+
     std::array<QLineSeries*, LevelSeries::Count> series_{};
     QCategoryAxis* bands_ = nullptr;
     QValueAxis* levels_ = nullptr;
