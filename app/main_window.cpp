@@ -181,6 +181,7 @@ void TForm1::BuildMenus()
     });
     BuildClipboardCommands(tools);
     BuildComparisonCommands(tools);
+    Reset1 = AddGuardedItem(tools, "Reset1", "Reset", [this] { ClearButtonClick(); });
     BuildCompositeCommands(tools);
 }
 

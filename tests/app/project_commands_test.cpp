@@ -425,10 +425,10 @@ std::string FileMenuItems(const TForm1& form)
     return items.join(" ").toStdString();
 }
 
-TEST_F(ProjectCommands, TheRecentFilesCloseTheFileMenuAfterASeparator)
+TEST_F(ProjectCommands, TheFileMenuEndsWithTheRecentFilesAfterASeparatorAndResetIsATool)
 {
     TForm1& form = Start();
-    const std::string order = "New1 Open1 Save2 SaveAs1 Saveandpdf1 Reset1 - Print2 MiPreview MiPrinterSetup Exit1 "
+    const std::string order = "New1 Open1 Save2 SaveAs1 Saveandpdf1 - Print2 MiPreview MiPrinterSetup Exit1 "
                               "- RecentFile1 RecentFile2 RecentFile3 RecentFile4 RecentFile5";
     ASSERT_EQ(FileMenuItems(form), order);
 
@@ -445,6 +445,11 @@ TEST_F(ProjectCommands, TheRecentFilesCloseTheFileMenuAfterASeparator)
     EXPECT_FALSE(items.back()->isVisible());
     second->trigger();
     EXPECT_EQ(form.Construction.Panels[0].Layers[0].NumberOfLinings, 3);
+
+    // Reset is a command of the Tools menu.
+    EXPECT_TRUE(form.findChild<QMenu*>("Print1")->actions().contains(form.Reset1));
+    form.Reset1->trigger();
+    EXPECT_EQ(form.Construction.Panels[0].Layers[0].NumberOfLinings, 1);
 }
 
 TEST_F(ProjectCommands, ResetRestoresTheDefaults)
