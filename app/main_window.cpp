@@ -160,13 +160,14 @@ TForm1::~TForm1() = default;
 void TForm1::BuildMenus()
 {
     QMenu* file = AddNamedMenu(menuBar(), "File2", "File");
+    Exit1 = AddNamedAction(file, "Exit1", "Exit");
+    connect(Exit1, &QAction::triggered, this, &QWidget::close);
+    // The projects saved last close the menu, after a separator.
+    file->addSeparator();
     for (int n = 0; n < 5; ++n) {
         RecentFile[static_cast<std::size_t>(n)] = AddNamedAction(file, "RecentFile" + Num(n + 1), QString());
         RecentFile[static_cast<std::size_t>(n)]->setVisible(false);
     }
-    file->addSeparator();
-    Exit1 = AddNamedAction(file, "Exit1", "Exit");
-    connect(Exit1, &QAction::triggered, this, &QWidget::close);
     BuildFileCommands(file);
 
     QMenu* tools = AddNamedMenu(menuBar(), "Print1", "Tools");
@@ -180,6 +181,7 @@ void TForm1::BuildMenus()
     });
     BuildClipboardCommands(tools);
     BuildComparisonCommands(tools);
+    Reset1 = AddGuardedItem(tools, "Reset1", "Reset", [this] { ClearButtonClick(); });
     BuildCompositeCommands(tools);
 }
 

@@ -22,6 +22,7 @@ TPictureSplitter::TPictureSplitter(SettingsStore& settings, QWidget* parent)
     setChildrenCollapsible(false);
     connect(this, &QSplitter::splitterMoved, this, [this](int position) {
         chosen_ = position;
+        given_ = position;
         StorePictureHeight(settings_, position);
     });
 }
@@ -36,27 +37,37 @@ int TPictureSplitter::PictureHeight(int total, std::optional<int> chosen, int pi
 bool TPictureSplitter::event(QEvent* event)
 {
     const bool handled = QSplitter::event(event);
-    // A page of another height below: the picture keeps its own.
+    // Something below asks for other room (a page of another height, a result's text): the
+    // picture keeps its height, giving way only to what the pages and results cannot do
+    // without.
     if (event->type() == QEvent::LayoutRequest)
-        Apply();
+        Keep();
     return handled;
 }
 
 void TPictureSplitter::resizeEvent(QResizeEvent* event)
 {
     QSplitter::resizeEvent(event);
-    Apply();
+    Share();
 }
 
-void TPictureSplitter::Apply()
+void TPictureSplitter::Share()
 {
-    if (applying_ || count() != 2)
+    if (count() != 2)
+        return;
+    const QWidget* lower = widget(1);
+    given_ = PictureHeight(height() - handleWidth(), chosen_, LeastHeight(widget(0)), LeastHeight(lower),
+                           lower->sizeHint().height());
+    Keep();
+}
+
+void TPictureSplitter::Keep()
+{
+    if (applying_ || count() != 2 || !given_)
         return;
     applying_ = true;
     const int total = height() - handleWidth();
-    const QWidget* lower = widget(1);
-    const int picture =
-        PictureHeight(total, chosen_, LeastHeight(widget(0)), LeastHeight(lower), lower->sizeHint().height());
+    const int picture = std::max(LeastHeight(widget(0)), std::min(*given_, total - LeastHeight(widget(1))));
     if (sizes().value(0) != picture)
         setSizes({picture, std::max(0, total - picture)});
     applying_ = false;

@@ -4,7 +4,9 @@
 // picture keeps the height the user drags it to as the window changes size (within what
 // the pages and results need), and that height is kept in the settings for the next run.
 // Until the user chooses one, the picture takes what the pages and results do not ask
-// for, up to a third of the height.
+// for, up to a third of the height. The heights are shared out only when the user drags
+// the handle or the splitter changes size: a recalculation, another page or a longer text
+// below leaves the picture the height it has.
 
 #include "engine/settings_store.h"
 
@@ -28,9 +30,14 @@ class TPictureSplitter : public QSplitter {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void Apply();
+    // Shares the height out afresh, as the splitter's size asks.
+    void Share();
+    // Gives the picture the height it was given last, as far as the least heights allow.
+    void Keep();
 
     SettingsStore& settings_;
     std::optional<int> chosen_;
+    // The picture's height as last shared out or dragged to.
+    std::optional<int> given_;
     bool applying_ = false;
 };

@@ -97,7 +97,6 @@ void TForm1::BuildFileCommands(QMenu* file)
     Open1 = add("Open1", "&Open", [this] { SbXMLOpenClick(); });
     Save2 = add("Save2", "&Save", [this] { Save1Click(); });
     SaveAs1 = add("SaveAs1", "Save As", [this] { SaveAs1Click(); });
-    Reset1 = add("Reset1", "Reset", [this] { ClearButtonClick(); });
     file->insertSeparator(first);
     for (int n = 1; n <= 5; ++n)
         connect(RecentFile[static_cast<std::size_t>(n - 1)], &QAction::triggered, this,

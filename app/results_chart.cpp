@@ -528,6 +528,11 @@ void TResultsChart::ApplyMargins()
     chart()->setMargins(QMargins(4, topMargin_, 8, legendHeight_ < 0 ? 2 : 4 + legendHeight_));
 }
 
+QSize TResultsChart::sizeHint() const
+{
+    return QAbstractScrollArea::sizeHint();
+}
+
 void TResultsChart::resizeEvent(QResizeEvent* event)
 {
     // The mark belongs to the picture it was drawn on.

@@ -65,6 +65,10 @@ class TResultsChart : public QChartView {
   public:
     explicit TResultsChart(QWidget* parent = nullptr);
 
+    // A scroll area's standard size. A view asks for its scene's size, which follows the
+    // view's own: every layout pass would ask for what the last one gave and a little more.
+    QSize sizeHint() const override;
+
     QXYSeries* Series(int index) const;
     // The points of a series as (position, value).
     std::vector<QPointF> Points(int index) const;

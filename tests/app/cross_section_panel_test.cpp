@@ -2,7 +2,8 @@
 // construction type, every frame of a wall's and a ceiling's cavity and every shipped
 // example is drawn whole inside the picture panel, its texts legible, the listen boxes
 // beside it; the user gives the picture more height by dragging the splitter below it,
-// and the height is kept for the next run.
+// and the height is kept for the next run; recalculations and other pages below leave the
+// picture the height the window's size and the user's drag gave it.
 
 #include "laptop_window_fixture.h"
 
@@ -11,17 +12,21 @@
 #include "app/frame_page.h"
 #include "app/glazing_page.h"
 #include "app/leak_page.h"
+#include "app/panel_page.h"
 #include "app/picture_splitter.h"
 #include "app/picture_window.h"
 #include "app/window_placement.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSplitterHandle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -278,6 +283,38 @@ TEST_F(CrossSectionPanel, TheUserGivesThePictureMoreHeightAndItIsKeptForTheNextR
     EXPECT_GE(lower->height(), lower->minimumSizeHint().height());
     EXPECT_LT(window->SpPicture->sizes().value(0), chosen);
     ExpectWholeInThePanel();
+}
+
+TEST_F(CrossSectionPanel, OnlyTheWindowsSizeAndTheUsersDragShareTheHeightOut)
+{
+    // A window where the picture takes what the wall's pages and results leave.
+    window->resize(1366, 800);
+    QApplication::processEvents();
+    const TPictureSplitter& splitter = *window->SpPicture;
+    const int shared = splitter.sizes().value(0);
+    // The floor's and roof's pages ask for more, and the pages still fit: the picture keeps its height.
+    for (const int type : {PartitionType::Ceiling, PartitionType::Floor, PartitionType::Roof, PartitionType::Glazing,
+                           PartitionType::Wall}) {
+        Show(type, ConstructionPage::Panel1);
+        EXPECT_EQ(splitter.sizes().value(0), shared) << "type " << type;
+    }
+
+    // Edits recalculate between resizes: each size gives the picture the same height every time.
+    window->resize(1366, 1000);
+    QApplication::processEvents();
+    const int roomy = splitter.sizes().value(0);
+    ASSERT_GT(roomy, shared);
+    QLineEdit* thickness = window->PanelPages[0]->Layers[0].EdThickness;
+    for (int round = 1; round <= 10; ++round) {
+        thickness->selectAll();
+        QTest::keyClicks(thickness, round % 2 == 1 ? "201" : "200");
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(thickness, &leave);
+        QApplication::processEvents();
+        window->resize(1366, round % 2 == 1 ? 800 : 1000);
+        QApplication::processEvents();
+        EXPECT_EQ(splitter.sizes().value(0), round % 2 == 1 ? shared : roomy) << "round " << round;
+    }
 }
 
 TEST(PictureSplitter, ThePictureTakesTheChosenHeightOrWhatThePagesLeaveWithinTheLeastHeights)

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
@@ -413,6 +414,42 @@ TEST_F(ProjectCommands, RecentFilesNewestFirst)
 
     form.close();
     EXPECT_EQ(*settings.Read("File1"), Path("four.oxl").toStdString());
+}
+
+// The File menu's items by name, in order, a separator as "-".
+std::string FileMenuItems(const TForm1& form)
+{
+    QStringList items;
+    for (const QAction* action : form.findChild<QMenu*>("File2")->actions())
+        items << (action->isSeparator() ? QString("-") : action->objectName());
+    return items.join(" ").toStdString();
+}
+
+TEST_F(ProjectCommands, TheFileMenuEndsWithTheRecentFilesAfterASeparatorAndResetIsATool)
+{
+    TForm1& form = Start();
+    const std::string order = "New1 Open1 Save2 SaveAs1 Saveandpdf1 - Print2 MiPreview MiPrinterSetup Exit1 "
+                              "- RecentFile1 RecentFile2 RecentFile3 RecentFile4 RecentFile5";
+    ASSERT_EQ(FileMenuItems(form), order);
+
+    // Saves fill the entries where they stand, and a click there opens the file.
+    ChangeLinings(form, 3);
+    SaveAs(form, "three.oxl");
+    ChangeLinings(form, 1);
+    SaveAs(form, "one.oxl");
+    ASSERT_EQ(FileMenuItems(form), order);
+    const QList<QAction*> items = form.findChild<QMenu*>("File2")->actions();
+    QAction* second = items[items.size() - 4];
+    EXPECT_EQ(second->text(), "2 three.oxl");
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_FALSE(items.back()->isVisible());
+    second->trigger();
+    EXPECT_EQ(form.Construction.Panels[0].Layers[0].NumberOfLinings, 3);
+
+    // Reset is a command of the Tools menu.
+    EXPECT_TRUE(form.findChild<QMenu*>("Print1")->actions().contains(form.Reset1));
+    form.Reset1->trigger();
+    EXPECT_EQ(form.Construction.Panels[0].Layers[0].NumberOfLinings, 1);
 }
 
 TEST_F(ProjectCommands, ResetRestoresTheDefaults)
