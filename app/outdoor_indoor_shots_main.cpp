@@ -3,20 +3,17 @@
 // report in both bandwidths as PDF files.
 // Usage: orvel_outdoor_indoor_shots <output folder>
 
+#include "app/outdoor_indoor_report_to_pdf.h"
 #include "app/window_text_applier.h"
 
 #include "tools/outdoor_indoor_windows/calculator_settings_form.h"
 #include "tools/outdoor_indoor_windows/facade_factors_form.h"
 #include "tools/outdoor_indoor_windows/grid_numbers.h"
 #include "tools/outdoor_indoor_windows/indoor_outdoor_calc_form.h"
-#include "tools/outdoor_indoor_windows/outdoor_indoor_report_chart.h"
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
 #include "tools/outdoor_indoor_windows/typical_rt_form.h"
 #include "app/printed_messages.h"
 #include "widgets/message_box.h"
-
-#include "reports/outdoor_indoor_report_page.h"
-#include "reports/print_report.h"
 
 #include "engine/display_units.h"
 #include "engine/interface_texts.h"
@@ -27,7 +24,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -83,29 +79,6 @@ void FillExample(TFmIndoorOutDoorCalc& w, const std::vector<double>& windowLoss,
     w.TsElements->setCurrentIndex(0);
 }
 
-// The calculator's Print writes its report to `file` through a printer that writes PDF.
-void PrintReportTo(TFmIndoorOutDoorCalc& w, const QString& file)
-{
-    w.PrintReport = [&w, file](const TOutdoorIndoorReportInputs& inputs, int) {
-        TOutdoorIndoorReportSource source;
-        source.Inputs = inputs;
-        source.Inputs.Initials = "JQ";
-        source.ProgramVersion = "8.0";
-        source.ProgramRelease = 12;
-        source.Chart = OutdoorIndoorReportChart(*w.ChartLp, inputs.Calc.Bandwidth);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        TReportSources sources;
-        sources.OutdoorIndoor = &source;
-        TReportBox box;
-        box.Printer = &printer;
-        PrintReport(ReportKinds::OutdoorIndoorPrinter, sources, box, A4Paper());
-        std::printf("%s\n", qPrintable(file));
-    };
-    w.PrintClick();
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -136,8 +109,8 @@ int main(int argc, char* argv[])
     FillExample(thirds, {21, 22, 23, 24, 26, 28, 29, 31, 33, 35, 36, 37, 38, 38, 37, 35, 34, 37, 40, 41, 42},
                 {38, 40, 42, 44, 46, 48, 50, 52, 53, 55, 56, 57, 58, 59, 60, 61, 62, 62, 63, 63, 64});
     ok = Save(thirds, folder + "/outdoor-indoor-third-octave.png") && ok;
-    PrintReportTo(octave, folder + "/report-outdoor-indoor-octave.pdf");
-    PrintReportTo(thirds, folder + "/report-outdoor-indoor-third-octave.pdf");
+    PrintOutdoorIndoorReportTo(octave, folder + "/report-outdoor-indoor-octave.pdf", "JQ");
+    PrintOutdoorIndoorReportTo(thirds, folder + "/report-outdoor-indoor-third-octave.pdf", "JQ");
 
     octave.FmSourceSpectrumcalculator->PrepareFor(0);
     octave.FmSourceSpectrumcalculator->show();

@@ -79,10 +79,7 @@
 #include "tools/outdoor_indoor_windows/source_spectrum_form.h"
 #include "tools/outdoor_indoor_windows/typical_rt_form.h"
 #include "tools/outdoor_indoor_windows/grid_numbers.h"
-#include "tools/outdoor_indoor_windows/outdoor_indoor_report_chart.h"
-#include "reports/outdoor_indoor_report_page.h"
-
-#include <QPrinter>
+#include "app/outdoor_indoor_report_to_pdf.h"
 #endif
 
 #include <QApplication>
@@ -855,25 +852,7 @@ bool SaveOutdoorIndoorCalculator(TForm1& window, const QString& folder)
     saved = Save(calculator, folder + "/outdoor-indoor-calculator-no-source.png") && saved;
     // Its report in the language of the run, through a printer that writes PDF.
     const QString pdf = folder + "/report-outdoor-indoor.pdf";
-    const auto print = calculator.PrintReport;
-    calculator.PrintReport = [&calculator, &pdf](const TOutdoorIndoorReportInputs& inputs, int) {
-        TOutdoorIndoorReportSource source;
-        source.Inputs = inputs;
-        source.ProgramVersion = "8.0";
-        source.ProgramRelease = 12;
-        source.Chart = OutdoorIndoorReportChart(*calculator.ChartLp, inputs.Calc.Bandwidth);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        TReportSources sources;
-        sources.OutdoorIndoor = &source;
-        TReportBox box;
-        box.Printer = &printer;
-        PrintReport(ReportKinds::OutdoorIndoorPrinter, sources, box, A4Paper());
-        std::printf("%s\n", qPrintable(pdf));
-    };
-    calculator.PrintClick();
-    calculator.PrintReport = print;
+    PrintOutdoorIndoorReportTo(calculator, pdf);
     calculator.hide();
     return saved && QFileInfo::exists(pdf);
 }
