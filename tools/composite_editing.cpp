@@ -27,14 +27,23 @@ std::optional<std::string> AreaRefusal(double area, std::string_view typed)
     return "An element area cannot be negative: '" + std::string(typed) + "'";
 }
 
+namespace {
+
+// The start of every refusal of a loss above the bound that typing, pasting and adding keep to.
+std::string AboveMaximumTL()
+{
+    return "A transmission loss cannot be larger than " + FormatGeneral(MaximumElementTL, 15, '.') + " dB: ";
+}
+
+} // namespace
+
 std::optional<std::string> TransmissionLossRefusal(double tl, std::string_view typed)
 {
     if (UsableElementTL(tl))
         return std::nullopt;
     if (tl < 0)
         return "A transmission loss cannot be negative: '" + std::string(typed) + "'";
-    return "A transmission loss cannot be larger than " + FormatGeneral(MaximumElementTL, 15, '.') + " dB: '" +
-           std::string(typed) + "'";
+    return AboveMaximumTL() + "'" + std::string(typed) + "'";
 }
 
 std::optional<std::string> ResultRefusal(const spectrum& thirds, const OctSpectrum& octaves)
@@ -42,8 +51,7 @@ std::optional<std::string> ResultRefusal(const spectrum& thirds, const OctSpectr
     const std::string band = BandAboveMaximumTL(thirds, octaves);
     if (band.empty())
         return std::nullopt;
-    return "A transmission loss cannot be larger than " + FormatGeneral(MaximumElementTL, 15, '.') +
-           " dB: the result has more in the " + band;
+    return AboveMaximumTL() + "the result has more in the " + band;
 }
 
 namespace {
